@@ -1,0 +1,37 @@
+# jd_module(<name> [DEPS <earlier modules or libraries>...])
+# One static library per folder of src/, built from every .cpp/.c in it.
+function(jd_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  # Program entry points (main_<program>.cpp) are not part of the library.
+  list(FILTER srcs EXCLUDE REGEX "/main_[^/]*\\.cpp$")
+  if(NOT srcs)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# jd_tests(<module> [DEPS ...]): one GoogleTest executable tests_<module>
+# from every .cpp of tests/<module>/.
+function(jd_tests module)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(tests_${module} ${srcs})
+  target_include_directories(tests_${module} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(tests_${module} PRIVATE ${module} ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(tests_${module} PRIVATE
+      JD_SOURCE_DIR="${PROJECT_SOURCE_DIR}" JD_DATA_DIR="${PROJECT_BINARY_DIR}/data")
+  gtest_discover_tests(tests_${module}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "JD_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
