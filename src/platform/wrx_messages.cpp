@@ -1,0 +1,102 @@
+#include "platform/wrx_messages.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text_output.h"
+
+namespace {
+
+constexpr std::size_t kMaxLines = 40;
+constexpr std::size_t kMaxLineBytes = 255;
+constexpr std::size_t kMaxMessageBytes = 1000;
+
+struct Message_Box {
+    std::string title;
+    std::vector<std::string> lines;
+};
+
+Message_Box the_box;
+std::deque<int> answers;
+FILE* headless_stream = nullptr;
+
+FILE* Out() { return headless_stream ? headless_stream : stderr; }
+
+// Skips the drawn box's leading format codes: a caret and a letter, repeated.
+const char* Skip_Format_Codes(const char* text) {
+    while (text[0] == '^' && text[1] != '\0') text += 2;
+    return text;
+}
+
+void Write_Line(std::string_view text) {
+    Write_Cp850_As_Utf8(Out(), text);
+    std::fputc('\n', Out());
+}
+
+void Write_Box() {
+    Write_Line(the_box.title.empty() ? std::string("==") : "== " + the_box.title);
+    for (const auto& line : the_box.lines) Write_Line(line);
+}
+
+}  // namespace
+
+int PrintMessage(const char* format, ...) {
+    if (!format) return 0;
+    char text[kMaxMessageBytes + 1];
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (n < 0) return 0;
+    std::string_view view(text);
+    if (!view.empty() && view.back() == '\n') view.remove_suffix(1);
+    Write_Line(view);
+    std::fflush(Out());
+    return 0;
+}
+
+void Init_Message(void) { the_box = Message_Box{}; }
+
+void Set_Message_Title(const char* title) {
+    the_box.title.assign(title ? title : "", 0, kMaxLineBytes);
+}
+
+void Fill_Message(const char* text) {
+    if (the_box.lines.size() >= kMaxLines) return;
+    std::string_view line(text ? Skip_Format_Codes(text) : "");
+    the_box.lines.emplace_back(line.substr(0, kMaxLineBytes));
+}
+
+void Set_Message_Symbol(int, int, int, int) {}
+
+int Draw_Message(void) {
+    Write_Box();
+    std::fflush(Out());
+    return 0;
+}
+
+void Show_Message(void) { Draw_Message(); }
+
+void Quit_Message(void) {}
+
+int Answer_is_Yes(int default_yes) {
+    int yes = default_yes != 0;
+    if (!answers.empty()) {
+        yes = answers.front() != 0;
+        answers.pop_front();
+    }
+    Write_Box();
+    Write_Line(yes ? "-> ja" : "-> nein");
+    std::fflush(Out());
+    return yes;
+}
+
+void Queue_Message_Answer(int yes) { answers.push_back(yes != 0); }
+
+void Clear_Message_Answers(void) { answers.clear(); }
+
+void Set_Headless_Message_Stream(FILE* stream) { headless_stream = stream; }
