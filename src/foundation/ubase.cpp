@@ -1,0 +1,79 @@
+#include "foundation/ubase.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+const void* debug_switch = &debug_switch;  // on at program start
+const void* timing_switch = nullptr;
+constexpr int kTimerSlots = 100;
+double timer_start_ms[kTimerSlots] = {};
+
+double Processor_Clock_Ms() {
+    return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
+
+}  // namespace
+
+int Fprintf_If_Open(FILE* file, const char* format, ...) {
+    if (!file) return 0;
+    va_list args;
+    va_start(args, format);
+    int n = std::vfprintf(file, format, args);
+    va_end(args);
+    return n;
+}
+
+void Debug_Set_Output(const void* handle) { debug_switch = handle; }
+
+int Debug_Printf(const char* format, ...) {
+    if (!debug_switch) return 0;
+    va_list args;
+    va_start(args, format);
+    int n = std::vprintf(format, args);
+    va_end(args);
+    std::fflush(stdout);
+    return n;
+}
+
+void Timing_Enable(const void* handle) {
+    if (handle) {
+        Debug_Printf("\n>> Rechenzeitmessung aktiviert\n");
+    } else if (timing_switch) {
+        Debug_Printf("\n>> Rechenzeitmessung deaktiviert\n");
+    }
+    timing_switch = handle;
+}
+
+void Timer_Start(int slot) {
+    if (timing_switch && slot >= 0 && slot < kTimerSlots) timer_start_ms[slot] = Processor_Clock_Ms();
+}
+
+void Timer_Stop(int slot, const char* label) {
+    if (!timing_switch || slot < 0 || slot >= kTimerSlots) return;
+    double seconds = (Processor_Clock_Ms() - timer_start_ms[slot]) * 0.001;
+    if (label)
+        Debug_Printf(">> Rechenzeit %2d: %10.2f sec (%s)\n", slot, seconds, label);
+    else
+        Debug_Printf(">> Rechenzeit %2d: %10.2f sec\n", slot, seconds);
+}
+
+char* Str_Copy_N(char* destination, const char* source, std::size_t n) {
+    if (!destination || !source || n == 0) return destination;
+    std::size_t i = 0;
+    for (; i + 1 < n && source[i]; ++i) destination[i] = source[i];
+    for (; i < n; ++i) destination[i] = '\0';
+    return destination;
+}
+
+void Str_Trim_Trailing_Blanks(char* text) {
+    if (!text) return;
+    for (char* p = text + std::strlen(text); p-- > text;) {
+        if (*p == ' ')
+            *p = '\0';
+        else if (*p != '\n' && *p != '\0')
+            break;
+    }
+}

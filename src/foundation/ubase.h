@@ -1,0 +1,30 @@
+// Utility base: output to a file that may be absent, debug output on standard
+// output, time measurement of program sections and two string tools.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+#define JD_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
+
+// Formatted output into file; a NULL file writes nothing and gives 0, else the
+// result of fprintf.  Every print-list and plot writer writes through it, so a
+// computation without an output file runs silently.
+int Fprintf_If_Open(FILE* file, const char* format, ...) JD_PRINTF(2, 3);
+
+// Debug output: on at program start; NULL switches it off, anything else on.
+// The handle is never written to: debug output always goes to standard output.
+void Debug_Set_Output(const void* handle);
+// Prints to standard output and flushes while debug output is on; else 0.
+int Debug_Printf(const char* format, ...) JD_PRINTF(1, 2);
+
+// Time measurement, printed through Debug_Printf.  Slots 0 to 99.
+void Timing_Enable(const void* handle);
+void Timer_Start(int slot);
+void Timer_Stop(int slot, const char* label);
+
+// Copies at most n-1 characters and fills the rest of the n bytes with zero
+// bytes; nothing for a NULL argument or n = 0.  Returns destination.
+char* Str_Copy_N(char* destination, const char* source, std::size_t n);
+// Removes trailing blanks (and a final line feed that follows them).
+void Str_Trim_Trailing_Blanks(char* text);

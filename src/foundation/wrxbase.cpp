@@ -1,0 +1,252 @@
+#include "foundation/wrxbase.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Base_Dir_Record {
+    char base[kMaxPath + 1] = "";
+    int length = 0;
+    char parent[kMaxPath + 1] = "";
+};
+Base_Dir_Record base_dir;
+char join_buffer[kMaxPath + 1];
+
+// Base + relative; false when the joined path has more than 260 characters.
+bool Join_Base(std::string& path, const char* relative) {
+    path.assign(base_dir.base, base_dir.length);
+    if (relative) path += relative;
+    return path.size() <= std::size_t(kMaxPath);
+}
+
+// The joined path in the shared buffer, or NULL when it does not fit.
+const char* Join_Static(const char* relative) {
+    std::string path;
+    if (!Join_Base(path, relative)) return nullptr;
+    std::memcpy(join_buffer, path.c_str(), path.size() + 1);
+    return join_buffer;
+}
+
+bool Is_Separator(char c) { return c == '\\' || c == '/'; }
+
+void Derive_Parent() {
+    const char* b = base_dir.base;
+    const char* sep = nullptr;
+    for (const char* p = b; *p; ++p)
+        if (Is_Separator(*p)) sep = p;
+    const char* colon = std::strrchr(b, ':');
+    if (sep) {
+        std::size_t n = std::size_t(sep - b);
+        std::memcpy(base_dir.parent, b, n);
+        base_dir.parent[n] = '\0';
+    } else if (colon) {
+        std::size_t n = std::size_t(colon - b) + 1;
+        std::memcpy(base_dir.parent, b, n);
+        base_dir.parent[n] = '\0';
+    } else if (!getcwd(base_dir.parent, sizeof base_dir.parent)) {
+        base_dir.parent[0] = '\0';
+    }
+}
+
+}  // namespace
+
+const char* Set_Base_Dir(const char* base) {
+    std::size_t n = base ? strnlen(base, kMaxPath) : 0;
+    if (n) std::memcpy(base_dir.base, base, n);
+    base_dir.base[n] = '\0';
+    base_dir.length = int(n);
+    Derive_Parent();
+    return base_dir.base;
+}
+
+const char* Get_Base_Dir() { return base_dir.base; }
+const char* Get_Base_Parent_Dir() { return base_dir.parent; }
+
+char* Make_Base_Path(char* destination, const char* relative, int size) {
+    if (!destination || size < 1) return nullptr;
+    std::string path;
+    bool fits = Join_Base(path, relative) && path.size() < std::size_t(size);
+    std::size_t n = std::min(path.size(), std::size_t(size - 1));
+    std::memcpy(destination, path.data(), n);
+    destination[n] = '\0';
+    return fits ? destination : nullptr;
+}
+
+const char* Make_Base_Path_Static(const char* relative) { return Join_Static(relative); }
+
+FILE* Fopen_Base(const char* relative, const char* mode) {
+    std::string path;
+    if (!Join_Base(path, relative)) return nullptr;
+    return std::fopen(path.c_str(), mode);
+}
+
+int Base_File_Exists(const char* relative) {
+    const char* path = Join_Static(relative);
+    return path && access(path, F_OK) == 0 ? 1 : 0;
+}
+
+int Remove_Base_File(const char* relative) {
+    const char* path = Join_Static(relative);
+    return path && std::remove(path) == 0 ? 0 : 1;
+}
+
+int Rename_Base_File(const char* from, const char* to) {
+    std::string old_path, new_path;
+    if (!Join_Base(old_path, from) || !Join_Base(new_path, to)) return 0;
+    return std::rename(old_path.c_str(), new_path.c_str()) == 0 ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Temporary files.  Every temporary file is created by mkstemp (mode 0600)
+// inside a directory of this process (mode 0700), so no other user can
+// foresee, take over or read it.
+
+namespace {
+
+constexpr int kTempSlots = 5;
+struct Temp_Slot {
+    FILE* file = nullptr;
+    char path[kMaxPath + 1] = "";
+};
+Temp_Slot temp_table[kTempSlots];
+
+std::string private_temp_dir;
+
+void Remove_Private_Temp_Dir() { rmdir(private_temp_dir.c_str()); }  // only when empty
+
+const char* Private_Temp_Dir() {
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        const char* temp = std::getenv("TEMP");
+        if (!temp || !*temp) temp = P_tmpdir;
+        std::string dir = std::string(temp) + "/WRX_XXXXXX";
+        if (dir.size() <= std::size_t(kMaxPath) && mkdtemp(dir.data())) {
+            private_temp_dir = dir;
+            std::atexit(Remove_Private_Temp_Dir);
+        }
+    }
+    return private_temp_dir.empty() ? nullptr : private_temp_dir.c_str();
+}
+
+// Creates a fresh temporary file, its path into buffer (261 bytes); the open
+// descriptor, or -1.
+int Create_Temp_File(char* buffer) {
+    const char* dir = Private_Temp_Dir();
+    if (!dir) return -1;
+    std::string path = std::string(dir) + "/WRX_XXXXXX";
+    if (path.size() > std::size_t(kMaxPath)) return -1;
+    int fd = mkstemp(path.data());
+    if (fd < 0) return -1;
+    std::memcpy(buffer, path.c_str(), path.size() + 1);
+    return fd;
+}
+
+}  // namespace
+
+char* Make_Temp_Name(char* buffer) {
+    if (!buffer) return nullptr;
+    int fd = Create_Temp_File(buffer);
+    if (fd < 0) return nullptr;
+    close(fd);
+    return buffer;
+}
+
+FILE* Open_Temp_File(const char* mode) {
+    for (Temp_Slot& slot : temp_table) {
+        if (slot.file) continue;
+        int fd = Create_Temp_File(slot.path);
+        if (fd < 0) return nullptr;
+        slot.file = fdopen(fd, mode);
+        if (!slot.file) {
+            close(fd);
+            std::remove(slot.path);
+        }
+        return slot.file;
+    }
+    return nullptr;
+}
+
+int Close_Temp_File(FILE* file) {
+    if (!file) return 0;
+    for (Temp_Slot& slot : temp_table) {
+        if (slot.file != file) continue;
+        int closed = std::fclose(file) == 0;
+        slot.file = nullptr;
+        std::remove(slot.path);
+        return closed;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Line and value readers.
+
+namespace {
+
+bool Convert(const char* p, char** end, double& value) {
+    value = std::strtod(p, end);
+    return *end != p;
+}
+
+bool Convert(const char* p, char** end, int& value) {
+    long v = std::strtol(p, end, 0);  // as "%i": 0x hexadecimal, leading 0 octal
+    value = int(std::clamp<long>(v, INT_MIN, INT_MAX));
+    return *end != p;
+}
+
+template <class T>
+int Read_Values_Line(FILE* file, T* values, int count) {
+    if (!values) count = 0;
+    char line[200];
+    if (!file || !std::fgets(line, sizeof line, file)) {
+        for (int i = 0; i < count; ++i) values[i] = 0;
+        return 0;
+    }
+    const char* p = line;
+    int i = 0;
+    for (; i < count; ++i) {
+        while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+        char* end;
+        if (!*p || !Convert(p, &end, values[i])) break;
+        for (p = end; *p && !std::isspace(static_cast<unsigned char>(*p));) ++p;
+    }
+    for (; i < count; ++i) values[i] = 0;
+    return 1;
+}
+
+bool Scan_One(FILE* file, double& value) { return std::fscanf(file, " %lf", &value) == 1; }
+
+bool Scan_One(FILE* file, int& value) {
+    long long v;
+    if (std::fscanf(file, " %lli", &v) != 1) return false;
+    value = int(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    return true;
+}
+
+template <class T>
+int Scan_Values(FILE* file, T* values, int count) {
+    if (!file || !values || count <= 0) return 0;
+    int n = 0;
+    while (n < count && Scan_One(file, values[n])) ++n;
+    for (int i = n; i < count; ++i) values[i] = 0;
+    return n;
+}
+
+}  // namespace
+
+int Read_Reals_Line(FILE* file, double* values, int count) {
+    return Read_Values_Line(file, values, count);
+}
+int Read_Ints_Line(FILE* file, int* values, int count) {
+    return Read_Values_Line(file, values, count);
+}
+int Scan_Reals(FILE* file, double* values, int count) { return Scan_Values(file, values, count); }
+int Scan_Ints(FILE* file, int* values, int count) { return Scan_Values(file, values, count); }

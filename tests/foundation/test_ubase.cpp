@@ -1,0 +1,85 @@
+#include "foundation/ubase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "foundation/file_fixture.h"
+
+namespace {
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+TEST(FprintfIfOpen, NullFileWritesNothingOpenFileFormats) {
+    EXPECT_EQ(Fprintf_If_Open(nullptr, "%d", 5), 0);
+    test::File f(std::tmpfile());
+    EXPECT_EQ(Fprintf_If_Open(f.get(), "%d", 5), 1);
+    EXPECT_EQ(Fprintf_If_Open(f.get(), " %s %.2f\n", "M_Ed", 12.345), 12);
+    EXPECT_EQ(test::Content_Of(f.get()), "5 M_Ed 12.35\n");
+}
+
+TEST(DebugOutput, OnFromStartOffAfterNull) {
+    CaptureStdout();
+    EXPECT_EQ(Debug_Printf("x=%d\n", 7), 4);
+    EXPECT_EQ(GetCapturedStdout(), "x=7\n");
+
+    CaptureStdout();
+    Debug_Set_Output(nullptr);
+    EXPECT_EQ(Debug_Printf("hidden\n"), 0);
+    Debug_Set_Output(stdout);
+    EXPECT_EQ(GetCapturedStdout(), "");
+}
+
+TEST(Timing, MessagesOnlyWhileTimingIsOn) {
+    CaptureStdout();
+    Timing_Enable(nullptr);  // off already: silent
+    Timer_Start(3);
+    Timer_Stop(3, "nothing");
+    EXPECT_EQ(GetCapturedStdout(), "");
+
+    CaptureStdout();
+    Timing_Enable(stdout);
+    Timer_Start(3);
+    Timer_Stop(3, "Knoten");
+    Timer_Stop(3, nullptr);
+    Timer_Stop(100, "outside");
+    Timer_Start(-1);
+    Timing_Enable(nullptr);
+    EXPECT_EQ(GetCapturedStdout(),
+              "\n>> Rechenzeitmessung aktiviert\n"
+              ">> Rechenzeit  3:       0.00 sec (Knoten)\n"
+              ">> Rechenzeit  3:       0.00 sec\n"
+              "\n>> Rechenzeitmessung deaktiviert\n");
+}
+
+TEST(StrCopyN, TerminatesInsideAndZeroFills) {
+    char out[6];
+    std::memset(out, 'x', sizeof out);
+    Str_Copy_N(out, "abcdef", 4);
+    EXPECT_EQ(std::string(out, 5), std::string("abc\0x", 5));
+    std::memset(out, 'x', sizeof out);
+    Str_Copy_N(out, "ab", 5);
+    EXPECT_EQ(std::string(out, 6), std::string("ab\0\0\0x", 6));
+    std::memset(out, 'x', sizeof out);
+    EXPECT_EQ(Str_Copy_N(out, "ab", 0), out);
+    EXPECT_EQ(out[0], 'x');
+    EXPECT_EQ(Str_Copy_N(nullptr, "ab", 3), nullptr);
+}
+
+TEST(StrTrimTrailingBlanks, Cases) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"a  \n", "a"}, {"a\n", "a\n"}, {"ab  ", "ab"}, {"   ", ""}, {"", ""}, {"a b", "a b"},
+    };
+    for (const auto& c : cases) {
+        char buf[16];
+        std::strcpy(buf, c.in);
+        Str_Trim_Trailing_Blanks(buf);
+        EXPECT_STREQ(buf, c.out) << '"' << c.in << '"';
+    }
+    Str_Trim_Trailing_Blanks(nullptr);
+}
+
+}  // namespace

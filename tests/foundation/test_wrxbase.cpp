@@ -1,0 +1,186 @@
+#include "foundation/wrxbase.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "foundation/file_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scratch directory as base "<dir>/P001" for the file operations.
+class BaseDirTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("jd_base_" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+        Set_Base_Dir((dir_.string() + "/P001").c_str());
+    }
+    void TearDown() override {
+        Set_Base_Dir(nullptr);
+        fs::remove_all(dir_);
+    }
+    fs::path dir_;
+};
+
+TEST(BaseDir, ParentDirectory) {
+    struct Case { const char* base; const char* parent; };
+    const Case cases[] = {
+        {"C:\\DATA\\P001", "C:\\DATA"}, {"C:P001", "C:"}, {"/home/bau/P001", "/home/bau"},
+    };
+    for (const auto& c : cases) {
+        Set_Base_Dir(c.base);
+        EXPECT_STREQ(Get_Base_Dir(), c.base);
+        EXPECT_STREQ(Get_Base_Parent_Dir(), c.parent) << c.base;
+    }
+    Set_Base_Dir("P001");
+    EXPECT_EQ(fs::path(Get_Base_Parent_Dir()), fs::current_path());
+    Set_Base_Dir(nullptr);
+    EXPECT_STREQ(Get_Base_Dir(), "");
+}
+
+TEST(BaseDir, JoinsAsPrefix) {
+    Set_Base_Dir("P001");
+    char buf[261];
+    EXPECT_STREQ(Make_Base_Path(buf, "_01.INP", sizeof buf), "P001_01.INP");
+    EXPECT_STREQ(Make_Base_Path_Static(nullptr), "P001");
+    EXPECT_STREQ(Make_Base_Path_Static("0007.SPF"), "P0010007.SPF");
+    Set_Base_Dir(nullptr);
+    EXPECT_STREQ(Make_Base_Path_Static("X.INP"), "X.INP");
+}
+
+TEST(BaseDir, PathsThatDoNotFit) {
+    // Exactly as long as the buffer: the terminating zero does not fit.
+    Set_Base_Dir("P001");
+    char small[10];
+    EXPECT_EQ(Make_Base_Path(small, "_01.IN", sizeof small), nullptr);
+    EXPECT_STREQ(small, "P001_01.I");
+    EXPECT_STREQ(Make_Base_Path(small, "_01.I", sizeof small), "P001_01.I");
+
+    // A base of 300 characters keeps 260: only the empty name still fits.
+    const std::string longer(300, 'a');
+    Set_Base_Dir(longer.c_str());
+    EXPECT_EQ(std::string(Get_Base_Dir()), longer.substr(0, 260));
+    EXPECT_NE(Make_Base_Path_Static(""), nullptr);
+    EXPECT_EQ(Make_Base_Path_Static("x"), nullptr);
+    EXPECT_EQ(Fopen_Base("x", "r"), nullptr);
+    EXPECT_EQ(Base_File_Exists("x"), 0);
+    EXPECT_EQ(Remove_Base_File("x"), 1);
+    EXPECT_EQ(Rename_Base_File("", "x"), 0);
+    char big[400];
+    EXPECT_EQ(Make_Base_Path(big, "x", sizeof big), nullptr);
+    EXPECT_EQ(std::string(big), longer.substr(0, 260) + "x");
+    Set_Base_Dir(nullptr);
+}
+
+TEST_F(BaseDirTest, OpenTestRenameRemove) {
+    FILE* f = Fopen_Base("_01.INP", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("18\n", f);
+    std::fclose(f);
+    EXPECT_TRUE(fs::exists(dir_ / "P001_01.INP"));
+    EXPECT_EQ(Base_File_Exists("_01.INP"), 1);
+    EXPECT_EQ(Rename_Base_File("_01.INP", "_01.BAK"), 1);
+    EXPECT_EQ(Base_File_Exists("_01.INP"), 0);
+    EXPECT_EQ(Rename_Base_File("_01.INP", "_01.BAK"), 0);
+    EXPECT_EQ(Remove_Base_File("_01.BAK"), 0);
+    EXPECT_EQ(Remove_Base_File("_01.BAK"), 1);
+}
+
+TEST(TempFiles, NamesArePrivateAndFresh) {
+    char a[261], b[261];
+    ASSERT_EQ(Make_Temp_Name(a), a);
+    ASSERT_EQ(Make_Temp_Name(b), b);
+    EXPECT_STRNE(a, b);
+    // The file is created at once by its owner alone, in a directory of ours.
+    struct stat st;
+    ASSERT_EQ(stat(a, &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(stat(fs::path(a).parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(Make_Temp_Name(nullptr), nullptr);
+    std::remove(a);
+    std::remove(b);
+}
+
+TEST(TempFiles, FiveSlotsRemovedOnClose) {
+    FILE* files[5];
+    for (FILE*& f : files) ASSERT_NE(f = Open_Temp_File("w+"), nullptr);
+    EXPECT_EQ(Open_Temp_File("w+"), nullptr);
+
+    // The path of a slot's file, found through /proc before it is closed.
+    auto path_of = [](FILE* f) {
+        return fs::read_symlink("/proc/self/fd/" + std::to_string(fileno(f)));
+    };
+    const fs::path second = path_of(files[1]);
+    EXPECT_TRUE(fs::exists(second));
+    EXPECT_EQ(Close_Temp_File(files[1]), 1);
+    EXPECT_FALSE(fs::exists(second));
+
+    files[1] = Open_Temp_File("w+");
+    ASSERT_NE(files[1], nullptr);
+    EXPECT_EQ(std::fputs("Lastfall 1\n", files[1]) >= 0, true);
+
+    test::File stranger(std::tmpfile());
+    EXPECT_EQ(Close_Temp_File(stranger.get()), 0);
+    EXPECT_EQ(Close_Temp_File(nullptr), 0);
+    for (FILE* f : files) EXPECT_EQ(Close_Temp_File(f), 1);
+}
+
+TEST(LineReaders, IntsAndReals) {
+    auto f = test::File_With("0x10 010 7\n\n-3 x 5\n");
+    int v[4] = {9, 9, 9, 9};
+    EXPECT_EQ(Read_Ints_Line(f.get(), v, 4), 1);
+    EXPECT_EQ(std::vector<int>(v, v + 4), (std::vector<int>{16, 8, 7, 0}));
+    EXPECT_EQ(Read_Ints_Line(f.get(), v, 4), 1);  // empty line
+    EXPECT_EQ(std::vector<int>(v, v + 4), (std::vector<int>{0, 0, 0, 0}));
+    v[0] = v[1] = v[2] = 9;
+    EXPECT_EQ(Read_Ints_Line(f.get(), v, 3), 1);  // a failed conversion zeroes the rest
+    EXPECT_EQ(std::vector<int>(v, v + 3), (std::vector<int>{-3, 0, 0}));
+    v[0] = 9;
+    EXPECT_EQ(Read_Ints_Line(f.get(), v, 4), 0);  // end of file
+    EXPECT_EQ(v[0], 0);
+    EXPECT_EQ(Read_Ints_Line(nullptr, v, 1), 0);
+
+    auto g = test::File_With("1.5 -2e3 4kN 7\nnext\n");
+    double d[5];
+    EXPECT_EQ(Read_Reals_Line(g.get(), d, 5), 1);
+    EXPECT_EQ(std::vector<double>(d, d + 5), (std::vector<double>{1.5, -2000, 4, 7, 0}));
+    EXPECT_EQ(Read_Reals_Line(g.get(), d, 0), 1);  // consumes the line
+    EXPECT_EQ(Read_Reals_Line(g.get(), d, 1), 0);
+}
+
+TEST(LineReaders, LongLineIsReadInPieces) {
+    std::string line(195, ' ');
+    line += "1 2 3 4 5\n";  // the first piece of 199 characters ends before "3"
+    auto f = test::File_With(line);
+    int v[3];
+    EXPECT_EQ(Read_Ints_Line(f.get(), v, 3), 1);
+    EXPECT_EQ(std::vector<int>(v, v + 3), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(Read_Ints_Line(f.get(), v, 3), 1);
+    EXPECT_EQ(std::vector<int>(v, v + 3), (std::vector<int>{3, 4, 5}));
+}
+
+TEST(ValueScanners, AcrossLineEnds) {
+    auto f = test::File_With("1.5\n2.5 x");
+    double d[3] = {9, 9, 9};
+    EXPECT_EQ(Scan_Reals(f.get(), d, 3), 2);
+    EXPECT_EQ(std::vector<double>(d, d + 3), (std::vector<double>{1.5, 2.5, 0}));
+    auto g = test::File_With(" 0x1F\n\n 12 010");
+    int v[3];
+    EXPECT_EQ(Scan_Ints(g.get(), v, 3), 3);
+    EXPECT_EQ(std::vector<int>(v, v + 3), (std::vector<int>{31, 12, 8}));
+    v[0] = 4;
+    EXPECT_EQ(Scan_Ints(g.get(), v, 0), 0);
+    EXPECT_EQ(Scan_Ints(nullptr, v, 2), 0);
+    EXPECT_EQ(v[0], 4);
+}
+
+}  // namespace
