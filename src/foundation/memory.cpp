@@ -6,11 +6,16 @@
 #include <new>
 
 #include "foundation/cp850.h"
+#include "platform/wrx_messages.h"
 
 namespace {
 
 // Standard containers and operator new end the program the same way.
 [[maybe_unused]] const std::new_handler installed_handler = std::set_new_handler(Out_Of_Memory_Abort);
+
+// Released first thing when memory runs out, so that the message box can
+// still be shown.
+void* emergency_reserve = std::malloc(64 * 1024);
 
 }  // namespace
 
@@ -37,8 +42,12 @@ void Out_Of_Memory_Abort() {
     static bool aborting = false;
     if (aborting) std::_Exit(0);  // showing the message ran out of memory too
     aborting = true;
-    std::fputs("Die Aktion erfordert eine Speicherkapazität, die\n"_cp, stderr);
-    std::fputs("vom Rechner zur Zeit nicht zur Verfügung gestellt\n"_cp, stderr);
-    std::fputs("wird. Die Sitzung muß leider abgebrochen werden.\n"_cp, stderr);
+    std::free(emergency_reserve);
+    emergency_reserve = nullptr;
+    Init_Message();
+    Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);
+    Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp);
+    Fill_Message("wird. Die Sitzung muß leider abgebrochen werden."_cp);
+    Draw_Message();
     std::exit(0);
 }

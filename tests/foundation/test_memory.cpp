@@ -35,9 +35,9 @@ TEST(CheckedMemory, BehavesAsTheRunTimeLibrary) {
 }
 
 const char* kAbortMessage =
-    "Die Aktion erfordert eine Speicherkapazit.t, die\n"
-    "vom Rechner zur Zeit nicht zur Verf.gung gestellt\n"
-    "wird. Die Sitzung mu. leider abgebrochen werden.";
+    "Die Aktion erfordert eine Speicherkapazit.*t, die\n"
+    "vom Rechner zur Zeit nicht zur Verf.*gung gestellt\n"
+    "wird. Die Sitzung mu.* leider abgebrochen werden.";
 
 TEST(OutOfMemoryDeathTest, AbortShowsThreeLinesAndExitsWithZero) {
     EXPECT_EXIT(Out_Of_Memory_Abort(), testing::ExitedWithCode(0), kAbortMessage);
