@@ -1,0 +1,89 @@
+#include "platform/oli_layout.h"
+
+#include <string>
+
+#include "platform/wrx_stdio.h"
+
+namespace {
+
+constexpr unsigned char kMarkup = 0xCE;
+constexpr unsigned char kOpenQuote = 0xAE, kCloseQuote = 0xAF;
+
+template <typename... Args>
+int Command(FILE* file, const char* format, Args... args) {
+    if (!file) return -1;
+    return WRX_STDIO_FCT->Fprintf(file, format, args...) < 0 ? -1 : 0;
+}
+
+}  // namespace
+
+int OLI_setMarginsCM(FILE* file, int mode, float left, float right) {
+    return Command(file, "#MARGINS_CM 0x%x %.6g %.6g\n", unsigned(mode), double(left),
+                   double(right));
+}
+
+int OLI_setMarginsChar(FILE* file, int mode, double left, int left_code, double right,
+                       int right_code) {
+    return Command(file, "#MARGINS_CHAR 0x%x %.6g %d %.6g %d\n", unsigned(mode), left, left_code,
+                   right, right_code);
+}
+
+int OLI_pushMargins(FILE* file) { return Command(file, "#PUSH_MARGINS\n"); }
+
+int OLI_popMargins(FILE* file, int flags) {
+    return Command(file, "#POP_MARGINS 0x%x\n", unsigned(flags));
+}
+
+int OLI_resetMaxMargin(FILE* file) { return Command(file, "#RESET_MAX_MARGIN\n"); }
+
+int OLI_reserveSpaceCM(FILE* file, float cm) {
+    return Command(file, "#RESERVE_SPACE_CM %.6g\n", double(cm));
+}
+
+int OLI_setYPositionCM(FILE* file, int mode, float cm) {
+    return Command(file, "#Y_POSITION_CM %d %.6g\n", mode, double(cm));
+}
+
+int OLI_storeYPosition(FILE* file, int slot) {
+    return Command(file, "#STORE_Y_POSITION %d\n", slot);
+}
+
+int OLI_restoreYPosition(FILE* file, int slot) {
+    return Command(file, "#RESTORE_Y_POSITION %d\n", slot);
+}
+
+int OLI_setBookmark(FILE* file, int kind, const char* text) {
+    if (!text) return Command(file, "#BOOKMARK %d\n", kind);
+    // The text stands between guillemets on the command's own line: a line
+    // end or a closing guillemet inside it would end it early.
+    std::string clean(text);
+    for (char& c : clean)
+        if (c == '\n' || c == '\r' || static_cast<unsigned char>(c) == kCloseQuote) c = ' ';
+    return Command(file, "#BOOKMARK %d %c%s%c\n", kind, kOpenQuote, clean.c_str(), kCloseQuote);
+}
+
+int OLI_setFlags(FILE* file, int flags) {
+    return Command(file, "#FLAGS 0x%x\n", unsigned(flags));
+}
+
+int OLI_setLayout(FILE* file, int layout) { return Command(file, "#LAYOUT %d\n", layout); }
+
+int OLI_setConvertionFlags(FILE* file, int flags) {
+    return Command(file, "#CONVERSION_FLAGS 0x%x\n", unsigned(flags));
+}
+
+int OLI_getPrintedLength(const char* text) {
+    if (!text) return 0;
+    int length = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if (*p != kMarkup) {
+            ++length;
+        } else if (p[1] == '{') {
+            ++p;
+            while (p[1] && *p != '}') ++p;
+        } else if (p[1]) {
+            ++p;
+        }
+    }
+    return length;
+}

@@ -1,0 +1,225 @@
+#include "platform/wrx_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+unsigned char Fold(unsigned char c) { return c < 0x80 ? std::toupper(c) : c; }
+
+bool Same_Folded(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return Fold(x) == Fold(y); });
+}
+
+bool Less_Folded(const std::string& a, const std::string& b) {
+    auto folded_less = [](char x, char y) { return Fold(x) < Fold(y); };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded_less))
+        return true;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded_less))
+        return false;
+    return a < b;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> Names_In(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.empty() ? "." : dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string_view n = e->d_name;
+            if (n != "." && n != "..") names.emplace_back(n);
+        }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end(), Less_Folded);
+    return names;
+}
+
+// Joins a directory prefix ("" for the working directory) and a name.
+std::string Join(const std::string& dir, std::string_view name) {
+    if (dir.empty()) return std::string(name);
+    return dir.back() == '/' ? dir + std::string(name) : dir + "/" + std::string(name);
+}
+
+std::string Native(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::string out = path.starts_with('/') ? "/" : "";
+    bool resolving = true;
+    std::size_t pos = 0;
+    while (pos < path.size()) {
+        std::size_t end = std::min(path.find('/', pos), path.size());
+        std::string_view part(path.data() + pos, end - pos);
+        pos = end + 1;
+        if (part.empty()) continue;
+        std::string candidate = Join(out, part);
+        if (resolving && !Exists(candidate)) {
+            resolving = false;
+            for (const auto& name : Names_In(out))
+                if (Same_Folded(name, part)) {
+                    candidate = Join(out, name);
+                    resolving = true;
+                    break;
+                }
+        }
+        out = candidate;
+    }
+    if (path.ends_with('/') && !out.empty() && !out.ends_with('/')) out += '/';
+    // A program named for the environment's file system: "tool.exe" is "tool" here.
+    if (!Exists(out) && out.size() > 4 && Same_Folded(std::string_view(out).substr(out.size() - 4), ".exe")) {
+        std::string bare = out.substr(0, out.size() - 4);
+        std::string dir = bare.substr(0, bare.rfind('/') + 1);
+        std::string base = bare.substr(dir.size());
+        if (Exists(bare)) return bare;
+        for (const auto& name : Names_In(dir))
+            if (Same_Folded(name, base)) return dir + name;
+    }
+    return out;
+}
+
+bool Native_String(const char* path, std::string* out) {
+    char buffer[4096];
+    if (!WRX_Native_Path(path, buffer, sizeof buffer)) return false;
+    *out = buffer;
+    return true;
+}
+
+bool Match(const char* p, const char* n) {
+    for (; *p; ++p, ++n) {
+        if (*p == '*') {
+            while (p[1] == '*') ++p;
+            if (!p[1]) return true;
+            for (; *n; ++n)
+                if (Match(p + 1, n)) return true;
+            return false;
+        }
+        if (!*n || (*p != '?' && Fold(*p) != Fold(*n))) return false;
+    }
+    return !*n;
+}
+
+struct Search {
+    std::vector<DOS_Find_Record> found;
+    std::size_t next = 0;
+};
+
+bool Deliver(DOS_Find_Record* record) {
+    auto* s = static_cast<Search*>(record->search);
+    if (!s || s->next >= s->found.size()) return false;
+    void* keep = record->search;
+    *record = s->found[s->next++];
+    record->search = keep;
+    return true;
+}
+
+int Find_First(const char* pattern, DOS_Find_Record* record, bool directories) {
+    if (!record) return 1;
+    *record = DOS_Find_Record{};
+    if (!pattern) return 1;
+    std::string p = pattern;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    std::size_t slash = p.rfind('/');
+    std::string dir, mask = p;
+    if (slash != std::string::npos) {
+        if (!Native_String(p.substr(0, slash + 1).c_str(), &dir)) return 1;
+        mask = p.substr(slash + 1);
+    }
+    auto* s = new Search;
+    for (const auto& name : Names_In(dir)) {
+        if (name.size() > std::size_t(WRX_MAX_PATH) || !DOS_Wildcard_Match(mask.c_str(), name.c_str()))
+            continue;
+        struct stat st;
+        if (stat(Join(dir, name).c_str(), &st) != 0) continue;
+        bool is_dir = S_ISDIR(st.st_mode);
+        if (directories ? !is_dir : !S_ISREG(st.st_mode)) continue;
+        DOS_Find_Record r{};
+        std::memcpy(r.name, name.c_str(), name.size() + 1);
+        r.is_directory = is_dir;
+        r.size = is_dir ? 0 : st.st_size;
+        s->found.push_back(r);
+    }
+    record->search = s;
+    return Deliver(record) ? 0 : 1;
+}
+
+}  // namespace
+
+char* WRX_Native_Path(const char* path, char* out, std::size_t size) {
+    if (!out || size == 0) return nullptr;
+    out[0] = '\0';
+    if (!path) return nullptr;
+    std::string native = Native(path);
+    if (native.size() >= size) return nullptr;
+    std::memcpy(out, native.c_str(), native.size() + 1);
+    return out;
+}
+
+int WRXRemoveFile(const char* name, int) {
+    std::string path;
+    if (!name || !Native_String(name, &path)) return 1;
+    return std::remove(path.c_str()) == 0 ? 0 : 1;
+}
+
+int WRXCopyFile(const char* from, const char* to, int fail_if_exists) {
+    std::string src, dst;
+    if (!from || !to || !Native_String(from, &src) || !Native_String(to, &dst)) return 0;
+    if (fail_if_exists && Exists(dst)) return 0;
+    FILE* in = std::fopen(src.c_str(), "rb");
+    if (!in) return 0;
+    std::string part = dst + ".wrxcopy";
+    FILE* out = std::fopen(part.c_str(), "wb");
+    bool ok = out != nullptr;
+    char buffer[65536];
+    while (ok) {
+        std::size_t n = std::fread(buffer, 1, sizeof buffer, in);
+        if (n > 0 && std::fwrite(buffer, 1, n, out) != n) ok = false;
+        if (n < sizeof buffer) {
+            ok = ok && !std::ferror(in);
+            break;
+        }
+    }
+    std::fclose(in);
+    if (out && std::fclose(out) != 0) ok = false;
+    if (ok) ok = std::rename(part.c_str(), dst.c_str()) == 0;
+    if (!ok && out) std::remove(part.c_str());
+    return ok ? 1 : 0;
+}
+
+int DOSFindFirstFile(const char* pattern, DOS_Find_Record* record) {
+    return Find_First(pattern, record, false);
+}
+
+int DOSFindFirstDirectory(const char* pattern, DOS_Find_Record* record) {
+    return Find_First(pattern, record, true);
+}
+
+int DOSFindNext(DOS_Find_Record* record) { return record && Deliver(record) ? 0 : 1; }
+
+void DOSFindClose(DOS_Find_Record* record) {
+    if (!record) return;
+    delete static_cast<Search*>(record->search);
+    record->search = nullptr;
+}
+
+int DOS_Wildcard_Match(const char* pattern, const char* name) {
+    if (!pattern || !name) return 0;
+    if (Match(pattern, name)) return 1;
+    std::string_view p = pattern;
+    if (p.size() >= 2 && p.ends_with(".*") && !std::strchr(name, '.'))
+        return Match(std::string(p.substr(0, p.size() - 2)).c_str(), name) ? 1 : 0;
+    return 0;
+}

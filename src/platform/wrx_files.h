@@ -1,0 +1,53 @@
+// File functions of the environment on this file system.
+//
+// Paths are written as the environment writes them, with "\\" between the
+// parts ("%s\\NAD\\%s.NAD").  `WRX_Native_Path` turns such a path into a
+// path of this file system: every "\\" becomes "/", and each part that does
+// not exist as written is matched without regard to case (as the
+// environment's file system did) against the names in its directory.  A
+// program "name.exe" that exists only without its extension is found as
+// "name".  Every function below maps its paths this way.
+#pragma once
+
+#include <cstddef>
+
+inline constexpr int WRX_MAX_PATH = 260;
+
+// The native form of `path` in `out` (`size` bytes, terminator included).
+// Returns `out`, or NULL when an argument is missing or the result does not
+// fit (then `out` holds the empty text when size > 0).
+char* WRX_Native_Path(const char* path, char* out, std::size_t size);
+
+// Removes the file; `flag` is not used.  0 when removed, 1 when not.
+int WRXRemoveFile(const char* name, int flag);
+
+// Copies the file `from` to `to`; with `fail_if_exists` non-zero an
+// existing `to` is left alone and the copy fails.  The copy is written next
+// to `to` and renamed onto it at the end, so a failed copy leaves `to` as
+// it was.  Non-zero when copied, 0 when not.
+int WRXCopyFile(const char* from, const char* to, int fail_if_exists);
+
+// Directory search.  The pattern is a directory (mapped as above) and a
+// last part with the wildcards "*" (any run of characters) and "?" (one
+// character), matched without regard to case; a pattern ending in ".*" also
+// matches names without a dot ("*.*" matches every name).  Matches come in
+// name order (without regard to case); "." and ".." are never reported.
+struct DOS_Find_Record {
+    char name[WRX_MAX_PATH + 1];  // found name (without directory)
+    int is_directory;             // 1 for a directory
+    long long size;               // bytes of a file
+    void* search;                 // the search in progress; NULL when none
+};
+
+// First file (regular file) or directory matching `pattern`.  0 when one is
+// found and stored in `record`, 1 when none (also on a missing argument).
+// Every search, found or not, is ended with DOSFindClose.
+int DOSFindFirstFile(const char* pattern, DOS_Find_Record* record);
+int DOSFindFirstDirectory(const char* pattern, DOS_Find_Record* record);
+// Next match: 0 when found, 1 when there is no further match.
+int DOSFindNext(DOS_Find_Record* record);
+void DOSFindClose(DOS_Find_Record* record);
+
+// 1 when `name` matches the wildcard `pattern` as the directory search
+// matches, else 0.
+int DOS_Wildcard_Match(const char* pattern, const char* name);

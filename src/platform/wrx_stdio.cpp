@@ -1,0 +1,77 @@
+#include "platform/wrx_stdio.h"
+
+#include <cstdarg>
+
+namespace {
+
+int Scan_File(FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int r = std::vfscanf(file, format, args);
+    va_end(args);
+    return r;
+}
+
+int Print_File(FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int r = std::vfprintf(file, format, args);
+    va_end(args);
+    return r;
+}
+
+int Scan_Text(const char* text, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int r = std::vsscanf(text, format, args);
+    va_end(args);
+    return r;
+}
+
+int Print_Text(char* buffer, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int r = std::vsprintf(buffer, format, args);
+    va_end(args);
+    return r;
+}
+
+const WRX_Stdio_Table runtime_table = {
+    WRX_STDIO_SLOTS,
+    [](const char* n, const char* m) { return std::fopen(n, m); },
+    [](FILE* f) { return std::fclose(f); },
+    [](void* d, std::size_t s, std::size_t n, FILE* f) { return std::fread(d, s, n, f); },
+    [](const void* d, std::size_t s, std::size_t n, FILE* f) { return std::fwrite(d, s, n, f); },
+    [](FILE* f) { return std::ferror(f); },
+    Scan_File,
+    Print_File,
+    [](FILE* f, long o, int w) { return std::fseek(f, o, w); },
+    [](FILE* f) { return std::ftell(f); },
+    [](FILE* f, const fpos_t* p) { return std::fsetpos(f, p); },
+    [](FILE* f, fpos_t* p) { return std::fgetpos(f, p); },
+    [](char* b, int n, FILE* f) { return std::fgets(b, n, f); },
+    [](FILE* f) { return std::fgetc(f); },
+    [](const char* t, FILE* f) { return std::fputs(t, f); },
+    [](int c, FILE* f) { return std::fputc(c, f); },
+    [](int c, FILE* f) { return std::ungetc(c, f); },
+    Scan_Text,
+    Print_Text,
+};
+
+bool Complete(const WRX_Stdio_Table& t) {
+    return t.count == WRX_STDIO_SLOTS && t.Fopen && t.Fclose && t.Fread && t.Fwrite && t.Ferror &&
+           t.Fscanf && t.Fprintf && t.Fseek && t.Ftell && t.Fsetpos && t.Fgetpos && t.Fgets &&
+           t.Fgetc && t.Fputs && t.Fputc && t.Ungetc && t.Sscanf && t.Sprintf;
+}
+
+}  // namespace
+
+const WRX_Stdio_Table* WRX_STDIO_FCT = &runtime_table;
+
+int WRXSetStdioFctPtr(const WRX_Stdio_Table* table) {
+    if (!table || !Complete(*table)) return 1;
+    WRX_STDIO_FCT = table;
+    return 0;
+}
+
+const WRX_Stdio_Table* WRX_Runtime_Stdio_Table(void) { return &runtime_table; }

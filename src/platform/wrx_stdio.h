@@ -1,0 +1,42 @@
+// The stdio function table through which the environment's layout calls
+// (and the print-list writer) act on the program's open files.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+inline constexpr int WRX_STDIO_SLOTS = 18;
+
+// The 18 slots in their fixed order after the count.
+struct WRX_Stdio_Table {
+    int count;  // WRX_STDIO_SLOTS
+    FILE* (*Fopen)(const char* name, const char* mode);
+    int (*Fclose)(FILE* file);
+    std::size_t (*Fread)(void* data, std::size_t size, std::size_t n, FILE* file);
+    std::size_t (*Fwrite)(const void* data, std::size_t size, std::size_t n, FILE* file);
+    int (*Ferror)(FILE* file);
+    int (*Fscanf)(FILE* file, const char* format, ...);
+    int (*Fprintf)(FILE* file, const char* format, ...);
+    int (*Fseek)(FILE* file, long offset, int origin);
+    long (*Ftell)(FILE* file);
+    int (*Fsetpos)(FILE* file, const fpos_t* pos);
+    int (*Fgetpos)(FILE* file, fpos_t* pos);
+    char* (*Fgets)(char* buffer, int size, FILE* file);
+    int (*Fgetc)(FILE* file);
+    int (*Fputs)(const char* text, FILE* file);
+    int (*Fputc)(int c, FILE* file);
+    int (*Ungetc)(int c, FILE* file);
+    int (*Sscanf)(const char* text, const char* format, ...);
+    int (*Sprintf)(char* buffer, const char* format, ...);
+};
+
+// The table in use.  Until the program hands over its own it is the
+// platform's table of the C run-time functions, so it is never NULL.
+extern const WRX_Stdio_Table* WRX_STDIO_FCT;
+
+// Makes `table` the one in use.  0 when taken; 1 when refused (NULL, a count
+// other than 18 or an empty slot), and the table in use stays.
+int WRXSetStdioFctPtr(const WRX_Stdio_Table* table);
+
+// The platform's own table of the C run-time functions.
+const WRX_Stdio_Table* WRX_Runtime_Stdio_Table(void);

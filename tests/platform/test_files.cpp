@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/wrx_files.h"
+#include "temp_dir.h"
+
+namespace {
+
+TEST(Files, WildcardsMatchWithoutRegardToCase) {
+    struct Case { const char* pattern; const char* name; int want; };
+    const Case cases[] = {
+        {"APP*.DEF", "APP0153.DEF", 1}, {"APP*.DEF", "app0154.def", 1},
+        {"APP*.DEF", "APP.DEF", 1},     {"APP*.DEF", "APP0153.DEFX", 0},
+        {"APP*.DEF", "XAPP1.DEF", 0},   {"*.*", "readme", 1},
+        {"*.*", "a.b.c", 1},            {"*", ".hidden", 1},
+        {"*.NAD", "1.nad", 1},          {"*.NAD", "1.nadx", 0},
+        {"?.NAD", "12.NAD", 0},         {"??.NAD", "12.nad", 1},
+        {"PROFIL", "profil", 1},        {"PROFIL", "PROFILE", 0},
+        {"WRX*", "wrx", 1},             {"*_TMP.EXP", "Pos_01_TMP.exp", 1},
+        {"a*b*c", "aXbYbZc", 1},        {"a*b*c", "aXbYbZ", 0},
+        {"", "", 1},                    {"", "x", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DOS_Wildcard_Match(c.pattern, c.name), c.want) << c.pattern << " ~ " << c.name;
+}
+
+class Search_Dir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"APP0153.DEF", "app0154.def", "App0161.Def", "readme", "Notes.txt",
+                                 "Tools/APP0165.DEF", "nad/Deutschland.NAD"})
+            dir.Write(name, name);
+    }
+    // Every name the search reports, in order.
+    std::vector<std::string> Find(const std::string& pattern, bool directories) {
+        std::vector<std::string> names;
+        DOS_Find_Record record;
+        int r = directories ? DOSFindFirstDirectory(pattern.c_str(), &record)
+                            : DOSFindFirstFile(pattern.c_str(), &record);
+        for (; r == 0; r = DOSFindNext(&record)) names.push_back(record.name);
+        DOSFindClose(&record);
+        EXPECT_EQ(record.search, nullptr);
+        return names;
+    }
+    Temp_Dir dir;
+};
+
+TEST_F(Search_Dir, FindsFilesByPatternInNameOrder) {
+    using V = std::vector<std::string>;
+    std::string base = dir.Path();
+    EXPECT_EQ(Find(base + "\\APP*.DEF", false), (V{"APP0153.DEF", "app0154.def", "App0161.Def"}));
+    EXPECT_EQ(Find(base + "\\*.*", false),
+              (V{"APP0153.DEF", "app0154.def", "App0161.Def", "Notes.txt", "readme"}));
+    EXPECT_EQ(Find(base + "\\TOOLS\\app*.def", false), (V{"APP0165.DEF"}));
+    EXPECT_EQ(Find(base + "/NAD/*.nad", false), (V{"Deutschland.NAD"}));
+    EXPECT_EQ(Find(base + "\\*.*", true), (V{"nad", "Tools"}));  // no "." and ".."
+    EXPECT_EQ(Find(base + "\\*.XYZ", false), V{});
+    EXPECT_EQ(Find(base + "\\missing\\*.*", false), V{});
+}
+
+TEST_F(Search_Dir, RecordCarriesNameKindAndSize) {
+    DOS_Find_Record record;
+    ASSERT_EQ(DOSFindFirstFile((dir.Path() + "\\notes.TXT").c_str(), &record), 0);
+    EXPECT_STREQ(record.name, "Notes.txt");
+    EXPECT_EQ(record.is_directory, 0);
+    EXPECT_EQ(record.size, 9);
+    EXPECT_EQ(DOSFindNext(&record), 1);
+    EXPECT_EQ(DOSFindNext(&record), 1);
+    DOSFindClose(&record);
+    DOSFindClose(&record);  // closing twice is harmless
+    EXPECT_EQ(DOSFindFirstFile(nullptr, &record), 1);
+    DOSFindClose(&record);
+    EXPECT_EQ(DOSFindFirstFile("*", nullptr), 1);
+}
+
+TEST_F(Search_Dir, NativePathMatchesPartsWithoutRegardToCase) {
+    struct Case { std::string in; std::string want; };
+    std::string base = dir.Path();
+    const Case cases[] = {
+        {base + "\\NAD\\deutschland.nad", base + "/nad/Deutschland.NAD"},
+        {base + "\\tools\\App0165.def", base + "/Tools/APP0165.DEF"},
+        {base + "\\tools\\neu.txt", base + "/Tools/neu.txt"},          // new file in a found dir
+        {base + "\\nix\\Tools\\x", base + "/nix/Tools/x"},              // below a missing part: as written
+        {base + "\\readme.exe", base + "/readme"},                      // a program without .exe
+        {base + "\\fehlt.EXE", base + "/fehlt.EXE"},                  // no such program: as written
+        {"relative\\name.TXT", "relative/name.TXT"},
+    };
+    for (const auto& c : cases) {
+        char out[512];
+        ASSERT_NE(WRX_Native_Path(c.in.c_str(), out, sizeof out), nullptr) << c.in;
+        EXPECT_EQ(std::string(out), c.want) << c.in;
+    }
+    char small[8] = "alt";
+    EXPECT_EQ(WRX_Native_Path("abcdefgh", small, sizeof small), nullptr);  // does not fit
+    EXPECT_STREQ(small, "");
+    char fits[9];
+    EXPECT_STREQ(WRX_Native_Path("abcdefgh", fits, sizeof fits), "abcdefgh");
+}
+
+TEST(Files, CopyAndRemove) {
+    Temp_Dir dir;
+    std::string from = dir.Write("Pos_01.EXP", std::string("Import\0Protokoll\xE1", 17));
+    std::string to = dir / "Pos_01_TMP.EXP";
+    std::string base = dir.Path();
+    EXPECT_NE(WRXCopyFile((base + "\\POS_01.exp").c_str(), to.c_str(), 0), 0);
+    EXPECT_EQ(Temp_Dir::Read(to), Temp_Dir::Read(from));
+
+    dir.Write("Pos_01_TMP.EXP", "alt");
+    EXPECT_EQ(WRXCopyFile(from.c_str(), to.c_str(), 1), 0);  // target exists: left alone
+    EXPECT_EQ(Temp_Dir::Read(to), "alt");
+    EXPECT_EQ(WRXCopyFile((base + "\\fehlt.exp").c_str(), to.c_str(), 0), 0);
+    EXPECT_EQ(Temp_Dir::Read(to), "alt");  // a failed copy does not touch the target
+    EXPECT_EQ(WRXCopyFile(from.c_str(), (base + "\\nodir\\x").c_str(), 0), 0);
+    EXPECT_NE(WRXCopyFile(from.c_str(), to.c_str(), 0), 0);  // overwrites when allowed
+    EXPECT_EQ(Temp_Dir::Read(to), Temp_Dir::Read(from));
+
+    EXPECT_EQ(WRXRemoveFile((base + "\\pos_01_tmp.exp").c_str(), 0), 0);
+    EXPECT_EQ(WRXRemoveFile(to.c_str(), 0), 1);  // already gone
+    EXPECT_EQ(WRXRemoveFile(nullptr, 0), 1);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "foundation/cp850.h"
+#include "platform/oli_layout.h"
+#include "platform/wrx_stdio.h"
+
+namespace {
+
+// Everything written into a temporary print list.
+std::string Contents(FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string out;
+    for (int c; (c = std::fgetc(f)) != EOF;) out += char(c);
+    return out;
+}
+
+TEST(Layout, EveryCommandWritesItsOwnLine) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    // The calls of the print-list header, the heading writer and the tables.
+    EXPECT_EQ(OLI_setFlags(f, 0x1000000), 0);
+    EXPECT_EQ(OLI_storeYPosition(f, 1), 0);
+    EXPECT_EQ(OLI_pushMargins(f), 0);
+    EXPECT_EQ(OLI_setMarginsCM(f, 1, 1.4f, 0.0f), 0);
+    EXPECT_EQ(OLI_restoreYPosition(f, 1), 0);
+    EXPECT_EQ(OLI_popMargins(f, 0x100000), 0);
+    EXPECT_EQ(OLI_setYPositionCM(f, 4, 0.0f), 0);
+    EXPECT_EQ(OLI_setYPositionCM(f, 1, -0.6011333f), 0);
+    EXPECT_EQ(OLI_reserveSpaceCM(f, 3.0f), 0);
+    EXPECT_EQ(OLI_reserveSpaceCM(f, 5 * 0.286f), 0);
+    EXPECT_EQ(OLI_setMarginsChar(f, 0x80001, 1.5, 7, 0, 7), 0);
+    EXPECT_EQ(OLI_resetMaxMargin(f), 0);
+    EXPECT_EQ(OLI_setBookmark(f, 17, nullptr), 0);
+    EXPECT_EQ(OLI_setBookmark(f, 15, ""), 0);
+    EXPECT_EQ(OLI_setBookmark(f, 16, "3.1 Schweißnähte"_cp), 0);
+    EXPECT_EQ(OLI_setFlags(f, 896), 0);
+    EXPECT_EQ(OLI_setLayout(f, 2), 0);
+    EXPECT_EQ(OLI_setConvertionFlags(f, 1), 0);
+    EXPECT_EQ(Contents(f), std::string("#FLAGS 0x1000000\n"
+                                       "#STORE_Y_POSITION 1\n"
+                                       "#PUSH_MARGINS\n"
+                                       "#MARGINS_CM 0x1 1.4 0\n"
+                                       "#RESTORE_Y_POSITION 1\n"
+                                       "#POP_MARGINS 0x100000\n"
+                                       "#Y_POSITION_CM 4 0\n"
+                                       "#Y_POSITION_CM 1 -0.601133\n"
+                                       "#RESERVE_SPACE_CM 3\n"
+                                       "#RESERVE_SPACE_CM 1.43\n"
+                                       "#MARGINS_CHAR 0x80001 1.5 7 0 7\n"
+                                       "#RESET_MAX_MARGIN\n"
+                                       "#BOOKMARK 17\n"
+                                       "#BOOKMARK 15 «»\n"
+                                       "#BOOKMARK 16 «3.1 Schweißnähte»\n"
+                                       "#FLAGS 0x380\n"
+                                       "#LAYOUT 2\n"
+                                       "#CONVERSION_FLAGS 0x1\n"_cp));
+    std::fclose(f);
+}
+
+TEST(Layout, BookmarkTextStaysOnItsLine) {
+    FILE* f = std::tmpfile();
+    OLI_setBookmark(f, 0, "Lk 1: «Wind»\nzweite Zeile\r"_cp);
+    EXPECT_EQ(Contents(f), std::string("#BOOKMARK 0 «Lk 1: «Wind  zweite Zeile »\n"_cp));
+    std::fclose(f);
+}
+
+TEST(Layout, NoFileWritesNothing) {
+    EXPECT_EQ(OLI_setMarginsCM(nullptr, 1, 0, 0), -1);
+    EXPECT_EQ(OLI_pushMargins(nullptr), -1);
+    EXPECT_EQ(OLI_setBookmark(nullptr, 17, "x"), -1);
+    EXPECT_EQ(OLI_setYPositionCM(nullptr, 1, 0.1f), -1);
+}
+
+// A program's own table: the layout commands go through its fprintf slot.
+int printed = 0;
+int Counting_Fprintf(FILE* f, const char* format, ...) {
+    ++printed;
+    va_list args;
+    va_start(args, format);
+    int r = std::vfprintf(f, format, args);
+    va_end(args);
+    return r;
+}
+int Failing_Fprintf(FILE*, const char*, ...) { return -1; }
+
+TEST(Layout, CommandsGoThroughTheStdioTable) {
+    const WRX_Stdio_Table* runtime = WRX_Runtime_Stdio_Table();
+    ASSERT_EQ(WRX_STDIO_FCT, runtime);
+    WRX_Stdio_Table own = *runtime;
+    own.Fprintf = Counting_Fprintf;
+    ASSERT_EQ(WRXSetStdioFctPtr(&own), 0);
+    FILE* f = std::tmpfile();
+    OLI_setFlags(f, 640);
+    OLI_reserveSpaceCM(f, 3.0f);
+    EXPECT_EQ(printed, 2);
+    EXPECT_EQ(Contents(f), "#FLAGS 0x280\n#RESERVE_SPACE_CM 3\n");
+
+    own.Fprintf = Failing_Fprintf;
+    EXPECT_EQ(OLI_setFlags(f, 640), -1);  // a write error reaches the caller
+
+    WRX_Stdio_Table incomplete = own;
+    incomplete.Ungetc = nullptr;
+    WRX_Stdio_Table wrong_count = own;
+    wrong_count.count = 17;
+    EXPECT_EQ(WRXSetStdioFctPtr(&incomplete), 1);
+    EXPECT_EQ(WRXSetStdioFctPtr(&wrong_count), 1);
+    EXPECT_EQ(WRXSetStdioFctPtr(nullptr), 1);
+    EXPECT_EQ(WRX_STDIO_FCT, &own);  // the table in use stays
+    EXPECT_EQ(WRXSetStdioFctPtr(runtime), 0);
+    std::fclose(f);
+}
+
+TEST(Layout, RuntimeTableServesEverySlot) {
+    const WRX_Stdio_Table& t = *WRX_Runtime_Stdio_Table();
+    EXPECT_EQ(t.count, 18);
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(t.Fprintf(f, "%d %s\n", 18, "Slots"), 9);
+    EXPECT_GE(t.Fputs("ab", f), 0);
+    t.Fputc('c', f);
+    EXPECT_EQ(t.Ftell(f), 12);
+    EXPECT_EQ(t.Fseek(f, 0, SEEK_SET), 0);
+    int n = 0;
+    char word[8];
+    EXPECT_EQ(t.Fscanf(f, "%d %7s", &n, word), 2);
+    EXPECT_EQ(n, 18);
+    EXPECT_STREQ(word, "Slots");
+    EXPECT_EQ(t.Fgetc(f), '\n');
+    EXPECT_EQ(t.Ungetc('x', f), 'x');
+    char line[8];
+    EXPECT_STREQ(t.Fgets(line, sizeof line, f), "xabc");
+    EXPECT_EQ(t.Ferror(f), 0);
+    char text[16];
+    EXPECT_EQ(t.Sprintf(text, "%.2f", 2.5), 4);
+    double v = 0;
+    EXPECT_EQ(t.Sscanf(text, "%lf", &v), 1);
+    EXPECT_EQ(v, 2.5);
+    EXPECT_EQ(t.Fclose(f), 0);
+}
+
+TEST(Layout, PrintedLengthLeavesOutTheMarkup) {
+    struct Case { const char* text; int want; };
+    const Case cases[] = {
+        {"M╬\\Ed╬r"_cp, 3},                     // M, E, d
+        {"╬HWiderstand = 0 ╬{C 4 230 0 0}!!╬{C 4}"_cp, 17},
+        {"f╬\\y╬r / └╬\\M0╬r"_cp, 8},           // f y / └ M 0 and the blanks
+        {"3╬/1/2╬r"_cp, 4},
+        {"offen ╬{C 1"_cp, 6},                  // unclosed brace command
+        {"Ende╬"_cp, 4},
+        {"", 0},
+        {nullptr, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OLI_getPrintedLength(c.text), c.want) << (c.text ? c.text : "(null)");
+}
+
+}  // namespace
