@@ -1,0 +1,362 @@
+#include "foundation/plotfile.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "foundation/cp850.h"
+#include "foundation/numeric.h"
+#include "foundation/plane.h"
+
+namespace {
+
+Plot_State g_plot;
+
+constexpr int kTitleMax = 255;
+constexpr int kColourFillings = 3;  // fillings per colour of the colour header
+constexpr int kPensPerColour = 7;
+constexpr int kGreyFillings = 8;
+
+int Pen_Count() { return kPensPerColour * (g_plot.colour_count + 1); }
+int Colour_Filling_Count() { return kColourFillings * (g_plot.colour_count + 1); }
+
+void Write_Head(std::FILE* f, const char* title, double width, double height) {
+    std::fprintf(f, "zyra-Planschau (1.0)A\n%s\n%lf %lf\n0\n\n", title, width, height);
+    std::fputs("*TABLES\n", f);
+}
+
+void Write_Colour_Pens(std::FILE* f) {
+    static const char* const kWidths[kPensPerColour] = {"0.180000", "0.200000", "0.350000",
+                                                        "0.500000", "0.750000", "1.000000",
+                                                        "0.020000"};
+    for (int c = 0; c <= g_plot.colour_count; ++c)
+        for (int w = 0; w < kPensPerColour; ++w)
+            std::fprintf(f, " %d  %s %d\n", kPensPerColour * c + w, kWidths[w], c);
+}
+
+// The twelve fonts; the grey header aligns the number and the height in
+// columns and names font 11 "1.00".
+void Write_Fonts(std::FILE* f, bool grey) {
+    struct Font {
+        const char* name;
+        int column;
+        double height;
+        double slant;
+    };
+    static const Font kFonts[12] = {
+        {"« 0.18  normal  »"_cp, 0, 1.8, 0.0},  {"« 0.18  kursiv  »"_cp, 0, 1.8, 15.0},
+        {"« 0.20  normal  »"_cp, 0, 2.0, 0.0},  {"« 0.20  kursiv  »"_cp, 0, 2.0, 15.0},
+        {"« 0.35  normal  »"_cp, 1, 3.5, 0.0},  {"« 0.35  kursiv  »"_cp, 1, 3.5, 15.0},
+        {"« 0.50  normal  »"_cp, 0, 5.0, 0.0},  {"« 0.50  kursiv  »"_cp, 0, 5.0, 15.0},
+        {"« 0.70  normal  »"_cp, 1, 7.0, 0.0},  {"« 0.70  kursiv  »"_cp, 1, 7.0, 15.0},
+        {"« 1.0   normal  »"_cp, 1, 10.0, 0.0}, {"« 1.0   kursiv  »"_cp, 1, 10.0, 15.0},
+    };
+    std::fputs("-fonts 12\n", f);
+    for (int i = 0; i < 12; ++i) {
+        const char* name = kFonts[i].name;
+        if (grey && i == 11) name = "« 1.00  kursiv  »"_cp;
+        std::fprintf(f, grey ? "%3d %s 0 %d %9lf 0.700000 3.000000 %lf 1\n"
+                             : " %d %s 0 %d %lf 0.700000 3.000000 %lf 1\n",
+                     i, name, kFonts[i].column, kFonts[i].height, kFonts[i].slant);
+    }
+}
+
+void Write_Coordinates_Layers(std::FILE* f, double x_offset, double y_offset) {
+    const double s = g_plot.scale_factor;
+    const double m = 100.0 / s;
+    std::fputs("-coordinates 1\n", f);
+    std::fprintf(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n"_cp, m, m,
+                 x_offset * s, y_offset * s);
+    std::fputs("-layers 5\n", f);
+    std::fputs(" 0 «Folie 1» 1 1 «Schnitt»\n"_cp, f);
+    std::fputs(" 1 «Folie 2» 1 1 «Bewehrung»\n"_cp, f);
+    std::fputs(" 2 «Folie 3» 1 1 «Vermaßung»\n"_cp, f);
+    std::fputs(" 3 «Folie 4» 1 1 «Schraffur»\n"_cp, f);
+    std::fputs(" 4 «Folie 5» 1 1 «Texte»\n"_cp, f);
+    std::fputs("*EOT\n\n", f);
+}
+
+void Start_Numbers() {
+    g_plot.next_entity = 1;
+    g_plot.next_point = 1;
+}
+
+// Opening steps shared by the three opening calls.
+int Open(std::FILE* file, double x1, double y1, double x2, double y2, double scale_factor,
+         double angle, const char* title, Plot_Header_Writer header_writer, int filling_count) {
+    g_plot.file = file;
+    g_plot.scale_factor = scale_factor;
+    if (!file) return 1;
+    g_plot.filling_count = filling_count;
+    Start_Numbers();
+
+    double x[4] = {x1, x2, x1, x2};
+    double y[4] = {y1, y1, y2, y2};
+    Plane_Points_To_Local(x, y, 4, 0.0, 0.0, angle, 1.0);
+    const double xmin = x[Index_Of_Extreme(4, x, 0)], xmax = x[Index_Of_Extreme(4, x, 1)];
+    const double ymin = y[Index_Of_Extreme(4, y, 0)], ymax = y[Index_Of_Extreme(4, y, 1)];
+    // 0 - v rather than -v: an origin at 0 is written as 0, not as -0.
+    header_writer(file, title, 0.0 - xmin, 0.0 - ymin, (xmax - xmin) * scale_factor,
+                  (ymax - ymin) * scale_factor);
+
+    std::fputs("*ENTITIES\n-setcoorsys 0\n", file);
+    std::fprintf(file, "-setlayer %d\n", 0);
+    g_plot.pen = g_plot.filling = g_plot.line_type = g_plot.font = 0;
+    return 0;
+}
+
+int Open_Formatted(std::FILE* file, double x1, double y1, double x2, double y2,
+                   double scale_factor, double angle, Plot_Header_Writer header_writer,
+                   int filling_count, const char* title_format, std::va_list args) {
+    char title[kTitleMax + 1] = "";
+    if (title_format) std::vsnprintf(title, sizeof title, title_format, args);
+    return Open(file, x1, y1, x2, y2, scale_factor, angle, title, header_writer, filling_count);
+}
+
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// Hands out the next entity and point numbers.
+void Write_Edge(std::FILE* f, double x, double y, int next_point, Plot_Edge form, bool last,
+                double radius) {
+    const int e = g_plot.next_entity++, p = g_plot.next_point++;
+    switch (form) {
+        case Plot_Edge::Polygon:
+            std::fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 1 0.0 )\n", e, p, x, y, next_point,
+                         g_plot.pen);
+            break;
+        case Plot_Edge::Rectangle:
+            if (last) {
+                std::fprintf(f, " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 0 0.0 )\n", e, p, x, y,
+                             next_point, g_plot.pen);
+                break;
+            }
+            [[fallthrough]];
+        case Plot_Edge::Outline:
+            std::fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 0.0 )\n", e, p, x, y, next_point,
+                         g_plot.pen);
+            break;
+        case Plot_Edge::Arc:
+            std::fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", e, p, x, y, next_point,
+                         g_plot.pen, radius);
+            break;
+    }
+}
+
+bool Area_Possible() { return g_plot.file && g_plot.filling >= 0; }
+
+void Write_Circle_Contour(double cx, double cy, double r) {
+    const double x[2] = {cx, cx};
+    const double y[2] = {cy + r, cy - r};
+    Plot_Area_Contour(2, x, y, Plot_Edge::Arc, r);
+}
+
+}  // namespace
+
+// ---- Opening and closing ---------------------------------------------------
+
+int Plot_Open_Colour(std::FILE* file, double x1, double y1, double x2, double y2,
+                     double scale_factor, double angle, const char* title_format, ...) {
+    std::va_list args;
+    va_start(args, title_format);
+    const int r = Open_Formatted(file, x1, y1, x2, y2, scale_factor, angle,
+                                 Plot_Write_Header_Colour, Colour_Filling_Count(), title_format,
+                                 args);
+    va_end(args);
+    return r;
+}
+
+int Plot_Open_Grey(std::FILE* file, double x1, double y1, double x2, double y2,
+                   double scale_factor, double angle, const char* title_format, ...) {
+    std::va_list args;
+    va_start(args, title_format);
+    const int r = Open_Formatted(file, x1, y1, x2, y2, scale_factor, angle, Plot_Write_Header_Grey,
+                                 kGreyFillings, title_format, args);
+    va_end(args);
+    return r;
+}
+
+int Plot_Open_Plain(std::FILE* file, double x1, double y1, double x2, double y2,
+                    double scale_factor, double angle, const char* title,
+                    Plot_Header_Writer header_writer) {
+    char text[kTitleMax + 1] = "";
+    if (title) std::snprintf(text, sizeof text, "%s", title);
+    return Open(file, x1, y1, x2, y2, scale_factor, angle, text,
+                header_writer ? header_writer : Plot_Write_Header_Colour, Colour_Filling_Count());
+}
+
+void Plot_Write_Header_Colour(std::FILE* f, const char* title, double x_offset, double y_offset,
+                              double width, double height) {
+    Start_Numbers();
+    if (!f) return;
+    Write_Head(f, title ? title : "", width, height);
+
+    const int n = g_plot.colour_count;
+    std::fprintf(f,
+                 "-colors %d\n 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n 4  255 101 255\n"
+                 " 5  255 255 0\n",
+                 n);
+    for (int i = 6; i <= n; ++i) {
+        const int grey = 20 * (i - 5);
+        std::fprintf(f, "%d  %d %d %d\n", i, grey, grey, grey);
+    }
+
+    std::fprintf(f, "-pens %d\n", Pen_Count());
+    Write_Colour_Pens(f);
+    std::fputs("-linetypes 4\n 0 0 1\n 1 1 0 2.0 1.0\n 2 2 0 3.0 1.0 1.0 1.0\n 3 1 0 1.0 2.0\n", f);
+    Write_Fonts(f, false);
+
+    std::fprintf(f, "-fillings %d\n", Colour_Filling_Count());
+    for (int c = 0; c <= n; ++c) {
+        const int hatch_pen = kPensPerColour * c + 6;
+        std::fprintf(f, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * c, hatch_pen);
+        std::fprintf(f, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * c + 1,
+                     hatch_pen, hatch_pen);
+        std::fprintf(f, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * c + 2, kPensPerColour * c);
+    }
+    Write_Coordinates_Layers(f, x_offset, y_offset);
+}
+
+void Plot_Write_Header_Grey(std::FILE* f, const char* title, double x_offset, double y_offset,
+                            double width, double height) {
+    Start_Numbers();
+    if (!f) return;
+    Write_Head(f, title ? title : "", width, height);
+
+    std::fputs("-colors 5\n 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
+               " 5  230 230 230\n",
+               f);
+    std::fprintf(f, "-pens %d\n", Pen_Count() + 1);
+    Write_Colour_Pens(f);
+    std::fprintf(f, " %d  0.0001 %d\n\n", Pen_Count(), 5);
+    std::fputs("-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n3 1 0 1.0 2.0\n"
+               "4 1 0 0.1 20.0\n",
+               f);
+    Write_Fonts(f, true);
+
+    std::fprintf(f, "-fillings %d\n", kGreyFillings);
+    for (int j = 0; j <= 5; ++j)
+        std::fprintf(f, " %d 00.0 1 0 0.20000 %d 0\n", j, kPensPerColour * j + 2);
+    std::fprintf(f, " %d 0.000000 1   0 1.000000 1 0\n", 6);
+    std::fprintf(f, " %d 0.000000 1   0 10000.000000 1 4\n", 7);
+    Write_Coordinates_Layers(f, x_offset, y_offset);
+}
+
+int Plot_Close() {
+    if (!g_plot.file) return 0;
+    std::fputs("*EOI\n\n", g_plot.file);
+    const int r = std::fclose(g_plot.file);
+    g_plot.file = nullptr;
+    g_plot.filling_count = Colour_Filling_Count();
+    return r;
+}
+
+// ---- Style -----------------------------------------------------------------
+
+int Plot_Set_Pen(int pen) { return g_plot.pen = Clamp(pen, 0, Pen_Count() - 1); }
+
+int Plot_Set_Filling(int filling) {
+    return g_plot.filling = filling < 0 ? -1 : Clamp(filling, 0, g_plot.filling_count - 1);
+}
+
+int Plot_Set_Linetype(int line_type) { return g_plot.line_type = Clamp(line_type, 0, 3); }
+
+int Plot_Set_Font(int font) { return g_plot.font = Clamp(font, 0, 11); }
+
+int Plot_Set_Layer(int layer) {
+    layer = Clamp(layer, 0, 4);
+    if (g_plot.file) std::fprintf(g_plot.file, "-setlayer %d\n", layer);
+    return layer;
+}
+
+Plot_Style Plot_Get_Style() {
+    return {g_plot.pen, g_plot.filling, g_plot.line_type, g_plot.font};
+}
+
+void Plot_Restore_Style(const Plot_Style& style) {
+    Plot_Set_Pen(style.pen);
+    Plot_Set_Filling(style.filling);
+    Plot_Set_Linetype(style.line_type);
+    Plot_Set_Font(style.font);
+}
+
+bool Plot_Is_Open() { return g_plot.file != nullptr; }
+
+const Plot_State& Plot_Current_State() { return g_plot; }
+
+// ---- Entities --------------------------------------------------------------
+
+void Plot_Write_Line(double x1, double y1, double x2, double y2) {
+    std::FILE* f = g_plot.file;
+    if (!f) return;
+    const int e = g_plot.next_entity++;
+    const int p = g_plot.next_point;
+    g_plot.next_point += 2;
+    std::fprintf(f, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", e, p, x1, y1, p + 1, g_plot.pen,
+                 g_plot.line_type);
+    std::fprintf(f, "-point @%d %lf %lf\n", p + 1, x2, y2);
+}
+
+int Plot_Area_Begin(int holes, int outer_edges) {
+    if (!Area_Possible()) return 1;
+    std::fprintf(g_plot.file, "-area / %d %d\n %d", holes, g_plot.filling, outer_edges);
+    return 0;
+}
+
+void Plot_Area_Hole(int edges) {
+    if (g_plot.file) std::fprintf(g_plot.file, " %d", edges);
+}
+
+void Plot_Area_Contour(int n, const double x[], const double y[], Plot_Edge form, double radius) {
+    std::FILE* f = g_plot.file;
+    if (!f || n < 1) return;
+    const int first = g_plot.next_point;
+    for (int i = 0; i < n; ++i) {
+        const bool last = i == n - 1;
+        Write_Edge(f, x[i], y[i], last ? first : g_plot.next_point + 1, form, last, radius);
+    }
+}
+
+void Plot_Write_Circle_Area(double cx, double cy, double r, double r_inner) {
+    if (!Area_Possible()) return;
+    const bool ring = r_inner > 0.0;
+    Plot_Open_Group();
+    if (ring) {
+        std::fprintf(g_plot.file, "-area / 1 %d\n", g_plot.filling);
+        Plot_Area_Hole(2);
+    } else {
+        Plot_Area_Begin(0, 2);
+    }
+    Write_Circle_Contour(cx, cy, r);
+    if (ring) {
+        Plot_Area_Hole(2);
+        Write_Circle_Contour(cx, cy, r_inner);
+    }
+    Plot_Close_Group();
+}
+
+void Plot_Write_Text(const char* text, int alignment, double x, double y, double angle_degrees) {
+    std::FILE* f = g_plot.file;
+    if (!f) return;
+    if (!text) text = "";
+    std::fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", int(std::strlen(text)) + 1,
+                 g_plot.font, alignment, x, y, angle_degrees);
+    std::fprintf(f, "    «%s»\n"_cp, text);
+}
+
+void Plot_Write_Text_Fixed(const char* text, int alignment, double x, double y,
+                           Plot_Text_Direction direction) {
+    std::FILE* f = g_plot.file;
+    if (!f) return;
+    if (!text) text = "";
+    std::fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", int(std::strlen(text)) + 1,
+                 g_plot.font, alignment, x, y,
+                 direction == Plot_Text_Direction::Vertical ? "90." : "0.");
+    std::fprintf(f, "    «%s»\n"_cp, text);
+}
+
+void Plot_Open_Group() {
+    if (g_plot.file) std::fputs("-opengroup\n", g_plot.file);
+}
+
+void Plot_Close_Group() {
+    if (g_plot.file) std::fputs("-closegroup\n", g_plot.file);
+}
