@@ -28,13 +28,17 @@ int OLI_setMarginsChar(FILE* file, int mode, double left, int left_code, double 
                    right, right_code);
 }
 
-int OLI_pushMargins(FILE* file) { return Command(file, "#PUSH_MARGINS\n"); }
+int OLI_pushMargins(FILE* file) {
+    return Command(file, "#PUSH_MARGINS\n");
+}
 
 int OLI_popMargins(FILE* file, int flags) {
     return Command(file, "#POP_MARGINS 0x%x\n", unsigned(flags));
 }
 
-int OLI_resetMaxMargin(FILE* file) { return Command(file, "#RESET_MAX_MARGIN\n"); }
+int OLI_resetMaxMargin(FILE* file) {
+    return Command(file, "#RESET_MAX_MARGIN\n");
+}
 
 int OLI_reserveSpaceCM(FILE* file, float cm) {
     return Command(file, "#RESERVE_SPACE_CM %.6g\n", double(cm));
@@ -66,7 +70,9 @@ int OLI_setFlags(FILE* file, int flags) {
     return Command(file, "#FLAGS 0x%x\n", unsigned(flags));
 }
 
-int OLI_setLayout(FILE* file, int layout) { return Command(file, "#LAYOUT %d\n", layout); }
+int OLI_setLayout(FILE* file, int layout) {
+    return Command(file, "#LAYOUT %d\n", layout);
+}
 
 int OLI_setConvertionFlags(FILE* file, int flags) {
     return Command(file, "#CONVERSION_FLAGS 0x%x\n", unsigned(flags));

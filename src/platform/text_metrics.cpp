@@ -27,7 +27,7 @@ constexpr int Standard_Width(unsigned char c) {
         return 7;
     }
     char32_t u = cp850::To_Unicode(c);
-    if (u >= 0x2500) return 8;                 // box and block characters
+    if (u >= 0x2500) return 8;                          // box and block characters
     if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return 8;  // accented capitals
     return 7;
 }
@@ -44,7 +44,9 @@ constexpr std::array<unsigned char, 256> Make_Table(bool small) {
 constexpr auto standard_widths = Make_Table(false);
 constexpr auto small_widths = Make_Table(true);
 
-bool Is_Small(int font) { return (font & 0xFFFF) == RFONT_SMALL; }
+bool Is_Small(int font) {
+    return (font & 0xFFFF) == RFONT_SMALL;
+}
 
 int current_font = RFONT_STANDARD;
 std::vector<int> kept_fonts;
@@ -62,9 +64,13 @@ void Push_RFont(void) {
     kept_fonts.pop_back();
 }
 
-int Current_RFont(void) { return current_font; }
+int Current_RFont(void) {
+    return current_font;
+}
 
-int RFont_Height(void) { return Is_Small(current_font) ? 12 : 16; }
+int RFont_Height(void) {
+    return Is_Small(current_font) ? 12 : 16;
+}
 
 int RFont_Char_Width(int font, unsigned char c) {
     return Is_Small(font) ? small_widths[c] : standard_widths[c];

@@ -118,12 +118,24 @@ int CurOb_Object_Id(void) {
     return Parse_Int(WRXGetEnv("WRX_OBJECT_ID"), -2147483647L, 2147483647L, &id) ? int(id) : 0;
 }
 
-const char* CurOb_Basicname(void) { return WRXGetEnv("WRX_BASICNAME"); }
-const char* CurOb_Filername(void) { return WRXGetEnv("WRX_FILERNAME"); }
-const char* CurOb_Suffixname(void) { return WRXGetEnv("WRX_SUFFIXNAME"); }
-const char* CurOb_Programname(void) { return WRXGetEnv("WRX_PROGRAMNAME"); }
-const char* CurOb_Programstring(void) { return WRXGetEnv("WRX_PROGRAMSTRING"); }
-const char* CurOb_Versionstring(void) { return WRXGetEnv("WRX_VERSIONSTRING"); }
+const char* CurOb_Basicname(void) {
+    return WRXGetEnv("WRX_BASICNAME");
+}
+const char* CurOb_Filername(void) {
+    return WRXGetEnv("WRX_FILERNAME");
+}
+const char* CurOb_Suffixname(void) {
+    return WRXGetEnv("WRX_SUFFIXNAME");
+}
+const char* CurOb_Programname(void) {
+    return WRXGetEnv("WRX_PROGRAMNAME");
+}
+const char* CurOb_Programstring(void) {
+    return WRXGetEnv("WRX_PROGRAMSTRING");
+}
+const char* CurOb_Versionstring(void) {
+    return WRXGetEnv("WRX_VERSIONSTRING");
+}
 
 const char* CurOb_Programpath(void) {
     const char* path = WRXGetEnv("WRX_PROGRAMPATH");

@@ -15,12 +15,13 @@
 
 namespace {
 
-unsigned char Fold(unsigned char c) { return c < 0x80 ? std::toupper(c) : c; }
+unsigned char Fold(unsigned char c) {
+    return c < 0x80 ? std::toupper(c) : c;
+}
 
 bool Same_Folded(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return Fold(x) == Fold(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return Fold(x) == Fold(y); });
 }
 
 bool Less_Folded(const std::string& a, const std::string& b) {
@@ -80,7 +81,8 @@ std::string Native(std::string path) {
     }
     if (path.ends_with('/') && !out.empty() && !out.ends_with('/')) out += '/';
     // A program named for the environment's file system: "tool.exe" is "tool" here.
-    if (!Exists(out) && out.size() > 4 && Same_Folded(std::string_view(out).substr(out.size() - 4), ".exe")) {
+    if (!Exists(out) && out.size() > 4 &&
+        Same_Folded(std::string_view(out).substr(out.size() - 4), ".exe")) {
         std::string bare = out.substr(0, out.size() - 4);
         std::string dir = bare.substr(0, bare.rfind('/') + 1);
         std::string base = bare.substr(dir.size());
@@ -140,7 +142,8 @@ int Find_First(const char* pattern, DOS_Find_Record* record, bool directories) {
     }
     auto* s = new Search;
     for (const auto& name : Names_In(dir)) {
-        if (name.size() > std::size_t(WRX_MAX_PATH) || !DOS_Wildcard_Match(mask.c_str(), name.c_str()))
+        if (name.size() > std::size_t(WRX_MAX_PATH) ||
+            !DOS_Wildcard_Match(mask.c_str(), name.c_str()))
             continue;
         struct stat st;
         if (stat(Join(dir, name).c_str(), &st) != 0) continue;
@@ -207,7 +210,9 @@ int DOSFindFirstDirectory(const char* pattern, DOS_Find_Record* record) {
     return Find_First(pattern, record, true);
 }
 
-int DOSFindNext(DOS_Find_Record* record) { return record && Deliver(record) ? 0 : 1; }
+int DOSFindNext(DOS_Find_Record* record) {
+    return record && Deliver(record) ? 0 : 1;
+}
 
 void DOSFindClose(DOS_Find_Record* record) {
     if (!record) return;

@@ -24,7 +24,9 @@ Message_Box the_box;
 std::deque<int> answers;
 FILE* headless_stream = nullptr;
 
-FILE* Out() { return headless_stream ? headless_stream : stderr; }
+FILE* Out() {
+    return headless_stream ? headless_stream : stderr;
+}
 
 // Skips the drawn box's leading format codes: a caret and a letter, repeated.
 const char* Skip_Format_Codes(const char* text) {
@@ -59,7 +61,9 @@ int PrintMessage(const char* format, ...) {
     return 0;
 }
 
-void Init_Message(void) { the_box = Message_Box{}; }
+void Init_Message(void) {
+    the_box = Message_Box{};
+}
 
 void Set_Message_Title(const char* title) {
     the_box.title.assign(title ? title : "", 0, kMaxLineBytes);
@@ -79,7 +83,9 @@ int Draw_Message(void) {
     return 0;
 }
 
-void Show_Message(void) { Draw_Message(); }
+void Show_Message(void) {
+    Draw_Message();
+}
 
 void Quit_Message(void) {}
 
@@ -95,8 +101,14 @@ int Answer_is_Yes(int default_yes) {
     return yes;
 }
 
-void Queue_Message_Answer(int yes) { answers.push_back(yes != 0); }
+void Queue_Message_Answer(int yes) {
+    answers.push_back(yes != 0);
+}
 
-void Clear_Message_Answers(void) { answers.clear(); }
+void Clear_Message_Answers(void) {
+    answers.clear();
+}
 
-void Set_Headless_Message_Stream(FILE* stream) { headless_stream = stream; }
+void Set_Headless_Message_Stream(FILE* stream) {
+    headless_stream = stream;
+}

@@ -62,6 +62,10 @@ int CheckWRXProcess(int id, int* exit_code) {
     return 1;
 }
 
-int ShowWRXProcessWindow(int, int) { return 0; }
+int ShowWRXProcessWindow(int, int) {
+    return 0;
+}
 
-int FindWRXWindow(const char*, int) { return 0; }
+int FindWRXWindow(const char*, int) {
+    return 0;
+}

@@ -74,4 +74,6 @@ int WRXSetStdioFctPtr(const WRX_Stdio_Table* table) {
     return 0;
 }
 
-const WRX_Stdio_Table* WRX_Runtime_Stdio_Table(void) { return &runtime_table; }
+const WRX_Stdio_Table* WRX_Runtime_Stdio_Table(void) {
+    return &runtime_table;
+}

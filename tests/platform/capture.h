@@ -7,7 +7,7 @@
 #include "platform/wrx_messages.h"
 
 class Message_Capture {
-public:
+  public:
     Message_Capture() : file_(std::tmpfile()) { Set_Headless_Message_Stream(file_); }
     ~Message_Capture() {
         Set_Headless_Message_Stream(nullptr);
@@ -22,6 +22,6 @@ public:
         return out;
     }
 
-private:
+  private:
     FILE* file_;
 };

@@ -7,7 +7,7 @@
 #include <string>
 
 class Temp_Dir {
-public:
+  public:
     Temp_Dir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "wrxtestXXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -27,6 +27,6 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-private:
+  private:
     std::string path_;
 };

@@ -11,14 +11,14 @@ namespace {
 
 // Sets (or with NULL removes) an environment variable for one test.
 class Env_Var {
-public:
+  public:
     Env_Var(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old, had_ = true;
         value ? setenv(name, value, 1) : unsetenv(name);
     }
     ~Env_Var() { had_ ? setenv(name_.c_str(), old_.c_str(), 1) : unsetenv(name_.c_str()); }
 
-private:
+  private:
     std::string name_, old_;
     bool had_ = false;
 };
@@ -37,10 +37,13 @@ TEST(Environment, VariablesAreBoundedOutsideInput) {
 }
 
 TEST(Environment, ApplicationNumberDefaultsTo153) {
-    struct Case { const char* value; int want; };
+    struct Case {
+        const char* value;
+        int want;
+    };
     const Case cases[] = {
-        {nullptr, 153}, {"154", 154}, {"161", 161}, {"165", 165},
-        {"", 153}, {"15x", 153}, {"0", 153}, {"-154", 153}, {"99999999999", 153},
+        {nullptr, 153}, {"154", 154}, {"161", 161},  {"165", 165},         {"", 153},
+        {"15x", 153},   {"0", 153},   {"-154", 153}, {"99999999999", 153},
     };
     Message_Capture capture;
     for (const auto& c : cases) {
@@ -69,27 +72,33 @@ TEST(Environment, CurrentObjectTexts) {
 
 TEST(Environment, UserSettingsFromTheSettingsFile) {
     Temp_Dir dir;
+    std::string too_long = "UseSheetHelpShortKey=" + std::string(2000, '9') + "\n";
     std::string file = dir.Write("wrxuser.ini",
                                  "# Tasten\n"
                                  "; alte Form\n"
                                  "UseSheetBreakShortKey = 27\r\n"
                                  "useSHEETokshortkey=13\n"
-                                 "kein Gleichheitszeichen\n"
-                                 "UseSheetHelpShortKey=" + std::string(2000, '9') + "\n"
-                                 "UseSheetJumpShortKey=  315  \n"
-                                 "UseSheetJumpShortKey=999\n"
-                                 "Leer=\n"
-                                 "Lang=123456789012345678901\n"
-                                 "Letzte=ohne Zeilenende");
+                                 "kein Gleichheitszeichen\n" +
+                                     too_long +
+                                     "UseSheetJumpShortKey=  315  \n"
+                                     "UseSheetJumpShortKey=999\n"
+                                     "Leer=\n"
+                                     "Lang=123456789012345678901\n"
+                                     "Letzte=ohne Zeilenende");
     Env_Var settings("WRX_USER_SETTINGS", file.c_str());
-    struct Case { const char* name; int size; int want; const char* text; };
+    struct Case {
+        const char* name;
+        int size;
+        int want;
+        const char* text;
+    };
     const Case cases[] = {
         {"UseSheetBreakShortKey", 21, 0, "27"},
-        {"UseSheetOkShortKey", 21, 0, "13"},      // names without regard to case
-        {"UseSheetHelpShortKey", 21, 1, ""},      // its line is too long: skipped
-        {"UseSheetJumpShortKey", 21, 0, "315"},   // the first line counts
+        {"UseSheetOkShortKey", 21, 0, "13"},     // names without regard to case
+        {"UseSheetHelpShortKey", 21, 1, ""},     // its line is too long: skipped
+        {"UseSheetJumpShortKey", 21, 0, "315"},  // the first line counts
         {"Leer", 21, 0, ""},
-        {"Lang", 21, 1, ""},                      // 21 characters do not fit in 21 bytes
+        {"Lang", 21, 1, ""},  // 21 characters do not fit in 21 bytes
         {"Lang", 22, 0, "123456789012345678901"},
         {"Letzte", 21, 0, "ohne Zeilenende"},
         {"Fehlt", 21, 1, ""},

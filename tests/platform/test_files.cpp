@@ -9,25 +9,39 @@
 namespace {
 
 TEST(Files, WildcardsMatchWithoutRegardToCase) {
-    struct Case { const char* pattern; const char* name; int want; };
+    struct Case {
+        const char* pattern;
+        const char* name;
+        int want;
+    };
     const Case cases[] = {
-        {"APP*.DEF", "APP0153.DEF", 1}, {"APP*.DEF", "app0154.def", 1},
-        {"APP*.DEF", "APP.DEF", 1},     {"APP*.DEF", "APP0153.DEFX", 0},
-        {"APP*.DEF", "XAPP1.DEF", 0},   {"*.*", "readme", 1},
-        {"*.*", "a.b.c", 1},            {"*", ".hidden", 1},
-        {"*.NAD", "1.nad", 1},          {"*.NAD", "1.nadx", 0},
-        {"?.NAD", "12.NAD", 0},         {"??.NAD", "12.nad", 1},
-        {"PROFIL", "profil", 1},        {"PROFIL", "PROFILE", 0},
-        {"WRX*", "wrx", 1},             {"*_TMP.EXP", "Pos_01_TMP.exp", 1},
-        {"a*b*c", "aXbYbZc", 1},        {"a*b*c", "aXbYbZ", 0},
-        {"", "", 1},                    {"", "x", 0},
+        {"APP*.DEF", "APP0153.DEF", 1},
+        {"APP*.DEF", "app0154.def", 1},
+        {"APP*.DEF", "APP.DEF", 1},
+        {"APP*.DEF", "APP0153.DEFX", 0},
+        {"APP*.DEF", "XAPP1.DEF", 0},
+        {"*.*", "readme", 1},
+        {"*.*", "a.b.c", 1},
+        {"*", ".hidden", 1},
+        {"*.NAD", "1.nad", 1},
+        {"*.NAD", "1.nadx", 0},
+        {"?.NAD", "12.NAD", 0},
+        {"??.NAD", "12.nad", 1},
+        {"PROFIL", "profil", 1},
+        {"PROFIL", "PROFILE", 0},
+        {"WRX*", "wrx", 1},
+        {"*_TMP.EXP", "Pos_01_TMP.exp", 1},
+        {"a*b*c", "aXbYbZc", 1},
+        {"a*b*c", "aXbYbZ", 0},
+        {"", "", 1},
+        {"", "x", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DOS_Wildcard_Match(c.pattern, c.name), c.want) << c.pattern << " ~ " << c.name;
 }
 
 class Search_Dir : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : {"APP0153.DEF", "app0154.def", "App0161.Def", "readme", "Notes.txt",
                                  "Tools/APP0165.DEF", "nad/Deutschland.NAD"})
@@ -76,15 +90,18 @@ TEST_F(Search_Dir, RecordCarriesNameKindAndSize) {
 }
 
 TEST_F(Search_Dir, NativePathMatchesPartsWithoutRegardToCase) {
-    struct Case { std::string in; std::string want; };
+    struct Case {
+        std::string in;
+        std::string want;
+    };
     std::string base = dir.Path();
     const Case cases[] = {
         {base + "\\NAD\\deutschland.nad", base + "/nad/Deutschland.NAD"},
         {base + "\\tools\\App0165.def", base + "/Tools/APP0165.DEF"},
-        {base + "\\tools\\neu.txt", base + "/Tools/neu.txt"},          // new file in a found dir
-        {base + "\\nix\\Tools\\x", base + "/nix/Tools/x"},              // below a missing part: as written
-        {base + "\\readme.exe", base + "/readme"},                      // a program without .exe
-        {base + "\\fehlt.EXE", base + "/fehlt.EXE"},                  // no such program: as written
+        {base + "\\tools\\neu.txt", base + "/Tools/neu.txt"},  // new file in a found dir
+        {base + "\\nix\\Tools\\x", base + "/nix/Tools/x"},     // below a missing part: as written
+        {base + "\\readme.exe", base + "/readme"},             // a program without .exe
+        {base + "\\fehlt.EXE", base + "/fehlt.EXE"},           // no such program: as written
         {"relative\\name.TXT", "relative/name.TXT"},
     };
     for (const auto& c : cases) {

@@ -86,7 +86,9 @@ int Counting_Fprintf(FILE* f, const char* format, ...) {
     va_end(args);
     return r;
 }
-int Failing_Fprintf(FILE*, const char*, ...) { return -1; }
+int Failing_Fprintf(FILE*, const char*, ...) {
+    return -1;
+}
 
 TEST(Layout, CommandsGoThroughTheStdioTable) {
     const WRX_Stdio_Table* runtime = WRX_Runtime_Stdio_Table();
@@ -143,13 +145,16 @@ TEST(Layout, RuntimeTableServesEverySlot) {
 }
 
 TEST(Layout, PrintedLengthLeavesOutTheMarkup) {
-    struct Case { const char* text; int want; };
+    struct Case {
+        const char* text;
+        int want;
+    };
     const Case cases[] = {
-        {"M╬\\Ed╬r"_cp, 3},                     // M, E, d
+        {"M╬\\Ed╬r"_cp, 3},  // M, E, d
         {"╬HWiderstand = 0 ╬{C 4 230 0 0}!!╬{C 4}"_cp, 17},
-        {"f╬\\y╬r / └╬\\M0╬r"_cp, 8},           // f y / └ M 0 and the blanks
+        {"f╬\\y╬r / └╬\\M0╬r"_cp, 8},  // f y / └ M 0 and the blanks
         {"3╬/1/2╬r"_cp, 4},
-        {"offen ╬{C 1"_cp, 6},                  // unclosed brace command
+        {"offen ╬{C 1"_cp, 6},  // unclosed brace command
         {"Ende╬"_cp, 4},
         {"", 0},
         {nullptr, 0},

@@ -41,8 +41,9 @@ TEST(Messages, AnswersComeFromTheQueueElseTheDefault) {
     EXPECT_EQ(Answer_is_Yes(0), 1);  // queued yes beats the default no
     EXPECT_EQ(Answer_is_Yes(1), 1);  // queue empty: the default
     EXPECT_EQ(Answer_is_Yes(0), 0);
-    EXPECT_EQ(capture.Text(), "==\nwie zuvor?\n-> nein\n==\nwie zuvor?\n-> ja\n"
-                              "==\nwie zuvor?\n-> ja\n==\nwie zuvor?\n-> nein\n");
+    EXPECT_EQ(capture.Text(),
+              "==\nwie zuvor?\n-> nein\n==\nwie zuvor?\n-> ja\n"
+              "==\nwie zuvor?\n-> ja\n==\nwie zuvor?\n-> nein\n");
 }
 
 TEST(Messages, PrintMessageFormatsOneMessage) {
@@ -50,9 +51,10 @@ TEST(Messages, PrintMessageFormatsOneMessage) {
     PrintMessage("%sStahldicke t = %.1lf mm > 80 mm"_cp, "Stütze: "_cp, 85.04);
     PrintMessage("!! ACHTUNG !!\nDie Eingabedatei ist aktueller\n");
     PrintMessage("%s", "%s%n is user text");
-    EXPECT_EQ(capture.Text(), "Stütze: Stahldicke t = 85.0 mm > 80 mm\n"
-                              "!! ACHTUNG !!\nDie Eingabedatei ist aktueller\n"
-                              "%s%n is user text\n");
+    EXPECT_EQ(capture.Text(),
+              "Stütze: Stahldicke t = 85.0 mm > 80 mm\n"
+              "!! ACHTUNG !!\nDie Eingabedatei ist aktueller\n"
+              "%s%n is user text\n");
 }
 
 TEST(Messages, LongLinesAndManyLinesAreCut) {
@@ -62,11 +64,12 @@ TEST(Messages, LongLinesAndManyLinesAreCut) {
     for (int i = 0; i < 50; ++i) Fill_Message(longline.c_str());
     Draw_Message();
     std::string text = capture.Text();
-    EXPECT_EQ(text, "==\n" + [] {
-        std::string s;
-        for (int i = 0; i < 40; ++i) s += std::string(255, 'x') + "\n";
-        return s;
-    }());
+    EXPECT_EQ(
+        text, "==\n" + [] {
+            std::string s;
+            for (int i = 0; i < 40; ++i) s += std::string(255, 'x') + "\n";
+            return s;
+        }());
 }
 
 }  // namespace

@@ -6,12 +6,17 @@
 namespace {
 
 TEST(TextMetrics, FixedWidthsOfTheStandardAndSmallFont) {
-    struct Case { int font; const char* text; int n; int want; };
+    struct Case {
+        int font;
+        const char* text;
+        int n;
+        int want;
+    };
     const Case cases[] = {
         {RFONT_STANDARD, "Nachweis", -1, 8 + 7 + 7 + 7 + 10 + 7 + 3 + 7},
         {RFONT_STANDARD, "Nachweis", 3, 8 + 7 + 7},
         {RFONT_STANDARD, "Nachweis", 0, 0},
-        {RFONT_STANDARD, "Nachweis", 99, 56},               // never beyond the end
+        {RFONT_STANDARD, "Nachweis", 99, 56},  // never beyond the end
         {RFONT_STANDARD, "ill.", -1, 12},
         {RFONT_STANDARD, "M W", -1, 11 + 4 + 11},
         {RFONT_STANDARD, "Größe"_cp, -1, 8 + 4 + 7 + 7 + 7},  // umlauts as their letters
@@ -21,13 +26,14 @@ TEST(TextMetrics, FixedWidthsOfTheStandardAndSmallFont) {
         {RFONT_STANDARD | RFONT_BOLD, "Nachweis", -1, 57},  // bold: one pixel more
         {RFONT_STANDARD | RFONT_BOLD, "", -1, 0},
         {RFONT_SMALL | RFONT_BOLD, "ab", -1, 11},
-        {0, "ab", -1, 14},                                  // other codes: standard
+        {0, "ab", -1, 14},  // other codes: standard
         {0x41003, "ab", -1, 14},
         {RFONT_STANDARD, nullptr, -1, 0},
     };
     for (const auto& c : cases) {
         Pop_RFont(c.font);
-        EXPECT_EQ(pxQTxX(c.text, c.n), c.want) << std::hex << c.font << " " << (c.text ? c.text : "");
+        EXPECT_EQ(pxQTxX(c.text, c.n), c.want)
+            << std::hex << c.font << " " << (c.text ? c.text : "");
         Push_RFont();
     }
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <string>
@@ -17,7 +16,10 @@ std::string Script(const Temp_Dir& dir, const std::string& name, const std::stri
 }
 
 TEST(Processes, ModeZeroReturnsWhenTheProgramHasEnded) {
-    struct Case { const char* program; int exit_code; };
+    struct Case {
+        const char* program;
+        int exit_code;
+    };
     const Case cases[] = {{"/bin/true", 0}, {"/bin/false", 1}};
     for (const auto& c : cases) {
         const char* argv[] = {c.program, nullptr};
@@ -32,13 +34,13 @@ TEST(Processes, ModeZeroReturnsWhenTheProgramHasEnded) {
 TEST(Processes, ArgumentsReachTheProgramAsTheyStand) {
     Temp_Dir dir;
     std::string out = dir / "args.txt";
-    std::string tool = Script(dir, "tool", "for a in \"$0\" \"$@\"; do echo \"[$a]\"; done > \"$1\"\n");
+    std::string tool =
+        Script(dir, "tool", "for a in \"$0\" \"$@\"; do echo \"[$a]\"; done > \"$1\"\n");
     std::string bad = dir / "injected";
     std::string hostile = "a b; touch " + bad + " $(touch " + bad + ")";
     const char* argv[] = {"TOOL", out.c_str(), hostile.c_str(), "", nullptr};
     ASSERT_GT(WRXSpawnv(0, tool.c_str(), argv), 0);
-    EXPECT_EQ(Temp_Dir::Read(out),
-              "[" + tool + "]\n[" + out + "]\n[" + hostile + "]\n[]\n");
+    EXPECT_EQ(Temp_Dir::Read(out), "[" + tool + "]\n[" + out + "]\n[" + hostile + "]\n[]\n");
     struct stat st;
     EXPECT_NE(stat(bad.c_str(), &st), 0) << "no command processor may run the arguments";
 }
@@ -90,7 +92,7 @@ TEST(Processes, UnknownIdentifiersCountAsEnded) {
     int code = 0;
     EXPECT_EQ(CheckWRXProcess(-1, &code), 1);  // the viewer was never started
     EXPECT_EQ(code, -1);
-    EXPECT_EQ(CheckWRXProcess(1, &code), 1);   // not a child of this program
+    EXPECT_EQ(CheckWRXProcess(1, &code), 1);  // not a child of this program
     EXPECT_EQ(FindWRXWindow("WRX - Profilmanager", 19), 0);
 }
 
