@@ -6,6 +6,7 @@
 #include <new>
 
 #include "foundation/cp850.h"
+#include "foundation/messages.h"
 #include "platform/wrx_messages.h"
 
 namespace {
@@ -51,3 +52,135 @@ void Out_Of_Memory_Abort() {
     Draw_Message();
     std::exit(0);
 }
+
+// ---------------------------------------------------------------------------
+// Counted allocator.
+
+namespace {
+
+#define COUNTED __FILE__, __LINE__, "null"
+
+int extra_size = 0;
+int live_blocks = 0;
+
+[[noreturn]] void Counted_Out_Of_Memory() {
+    static bool ending = false;
+    if (!ending) {
+        ending = true;
+        std::free(emergency_reserve);
+        emergency_reserve = nullptr;
+        Message_Printf("Speicher nicht aussreichend!");
+    }
+    std::exit(0);
+}
+
+void* Resize_Counted(void* block, std::size_t total) {
+    void* p = Mem_Realloc(COUNTED, block, total);
+    if (!p) Counted_Out_Of_Memory();
+    if (!block) ++live_blocks;
+    return p;
+}
+
+}  // namespace
+
+int Mem_Set_Extra_Size(int n) { return extra_size = n < 0 ? 0 : n; }
+void Mem_Reset_Block_Count() { live_blocks = 0; }
+int Mem_Block_Count() { return live_blocks; }
+
+void* Mem_Check_Or_Exit(void* block) {
+    if (!block) Counted_Out_Of_Memory();
+    return block;
+}
+
+void* Mem_Realloc_Or_Exit(void* block, std::size_t size, int zero) {
+    const std::size_t total = size + std::size_t(extra_size);
+    if (total == 0) {
+        if (!block) ++live_blocks;  // counted as a block although none is made
+        return nullptr;
+    }
+    void* p = Resize_Counted(block, total);
+    if (zero) std::memset(p, 0, total);
+    return p;
+}
+
+void* Mem_Calloc_Or_Exit(std::size_t size) {
+    const std::size_t total = size + std::size_t(extra_size);
+    void* p = Mem_Calloc(COUNTED, total ? total : 1, 1);
+    if (!p) Counted_Out_Of_Memory();
+    ++live_blocks;
+    return p;
+}
+
+double** Mem_Alloc_Matrix(double** block, int rows, int cols) {
+    if (rows <= 0 || cols <= 0) return nullptr;
+    const std::size_t table = sizeof(double*) * std::size_t(rows);
+    const std::size_t cells = sizeof(double) * std::size_t(rows) * std::size_t(cols);
+    if (cells / sizeof(double) / std::size_t(rows) != std::size_t(cols)) Counted_Out_Of_Memory();
+    auto** m = static_cast<double**>(Resize_Counted(block, table + cells + std::size_t(extra_size)));
+    auto* first = reinterpret_cast<double*>(reinterpret_cast<char*>(m) + table);
+    for (int i = 0; i < rows; ++i) m[i] = first + std::size_t(i) * std::size_t(cols);
+    return m;
+}
+
+char* Mem_Strdup_Counted(const char* text) {
+    char* copy = Mem_Strdup(COUNTED, text);
+    ++live_blocks;
+    return copy;
+}
+
+void Mem_Dup_Doubles(int n, double** block, const double* source) {
+    if (n <= 0) return;
+    const std::size_t total = sizeof(double) * std::size_t(n) + std::size_t(extra_size);
+    *block = static_cast<double*>(Resize_Counted(*block, total));
+    std::memcpy(*block, source, sizeof(double) * std::size_t(n));
+}
+
+void Mem_Free_Null_Void(void** block) {
+    if (!*block) return;
+    Mem_Free(COUNTED, *block);
+    --live_blocks;
+    *block = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Periodic callbacks.
+
+namespace {
+
+struct Callback_Stack {
+    Periodic_Callback* items = nullptr;
+    int count = 0;
+    int capacity = 0;
+};
+Callback_Stack callbacks;
+Periodic_Callback installed_callback = nullptr;
+
+void Install(Periodic_Callback fn) { installed_callback = fn; }
+Periodic_Callback Top() { return callbacks.count ? callbacks.items[callbacks.count - 1] : nullptr; }
+
+}  // namespace
+
+void Periodic_Callback_Push(Periodic_Callback fn) {
+    if (++callbacks.count > callbacks.capacity) {
+        callbacks.capacity += 10;
+        callbacks.items = static_cast<Periodic_Callback*>(Mem_Realloc_Or_Exit(
+            callbacks.items, sizeof(Periodic_Callback) * std::size_t(callbacks.capacity), 0));
+    }
+    callbacks.items[callbacks.count - 1] = fn;
+    Install(fn);
+}
+
+void Periodic_Callback_Pop() {
+    if (callbacks.count > 0) --callbacks.count;
+    Install(Top());
+}
+
+void Periodic_Callback_Suspend() { Install(nullptr); }
+void Periodic_Callback_Resume() { Install(Top()); }
+
+void Periodic_Callback_Clear() {
+    callbacks.count = 0;
+    Install(nullptr);
+}
+
+Periodic_Callback Periodic_Callback_Installed() { return installed_callback; }

@@ -53,4 +53,90 @@ TEST(OutOfMemoryDeathTest, StandardContainersEndTheSameWay) {
         testing::ExitedWithCode(0), kAbortMessage);
 }
 
+TEST(CountedMemory, CountsLiveBlocks) {
+    EXPECT_EQ(Mem_Set_Extra_Size(-5), 0);
+    const int before = Mem_Block_Count();
+
+    EXPECT_EQ(Mem_Set_Extra_Size(16), 16);
+    auto* z = static_cast<unsigned char*>(Mem_Realloc_Or_Exit(nullptr, 0, 1));
+    ASSERT_NE(z, nullptr);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(z[i], 0);
+    EXPECT_EQ(Mem_Block_Count(), before + 1);
+    z = static_cast<unsigned char*>(Mem_Realloc_Or_Exit(z, 100, 0));  // resizing counts nothing
+    EXPECT_EQ(Mem_Block_Count(), before + 1);
+    Mem_Free_Null(&z);
+    EXPECT_EQ(z, nullptr);
+    Mem_Free_Null(&z);  // NULL is left alone
+    EXPECT_EQ(Mem_Block_Count(), before);
+    Mem_Set_Extra_Size(0);
+
+    // Total size 0: NULL, and still counted as a block.
+    EXPECT_EQ(Mem_Realloc_Or_Exit(nullptr, 0, 0), nullptr);
+    EXPECT_EQ(Mem_Block_Count(), before + 1);
+    Mem_Reset_Block_Count();
+    EXPECT_EQ(Mem_Block_Count(), 0);
+
+    void* c = Mem_Calloc_Or_Exit(40);
+    double** m = Mem_Alloc_Matrix(nullptr, 3, 2);
+    double* d = nullptr;
+    const double src[] = {1.5, 2.5, 3.5};
+    Mem_Dup_Doubles(3, &d, src);
+    char* s = Mem_Strdup_Counted("HEB 300");
+    EXPECT_EQ(Mem_Block_Count(), 4);
+    EXPECT_EQ(d[2], 3.5);
+    EXPECT_STREQ(s, "HEB 300");
+
+    // Three row pointers two doubles apart, right behind the table, in one block.
+    EXPECT_EQ(static_cast<void*>(m[0]), static_cast<void*>(m + 3));
+    EXPECT_EQ(m[1] - m[0], 2);
+    EXPECT_EQ(m[2] - m[1], 2);
+    m[2][1] = 7;
+    m = Mem_Alloc_Matrix(m, 4, 3);  // reshaped in place of the old block
+    EXPECT_EQ(m[3] - m[0], 9);
+    EXPECT_EQ(Mem_Alloc_Matrix(nullptr, 0, 5), nullptr);
+    EXPECT_EQ(Mem_Block_Count(), 4);
+
+    Mem_Free_Null(&c);
+    Mem_Free_Null(&m);
+    Mem_Free_Null(&d);
+    Mem_Free_Null(&s);
+    EXPECT_EQ(Mem_Block_Count(), 0);
+}
+
+TEST(CountedMemoryDeathTest, ExhaustionEndsTheProgramWithZero) {
+    EXPECT_EXIT(Mem_Realloc_Or_Exit(nullptr, SIZE_MAX / 2, 0), testing::ExitedWithCode(0),
+                "Speicher nicht aussreichend!");
+    EXPECT_EXIT(Mem_Check_Or_Exit(nullptr), testing::ExitedWithCode(0),
+                "Speicher nicht aussreichend!");
+    EXPECT_EXIT(Mem_Alloc_Matrix(nullptr, 1 << 30, 1 << 30), testing::ExitedWithCode(0),
+                "Speicher nicht aussreichend!");
+}
+
+void First() {}
+void Second() {}
+void Third() {}
+
+TEST(PeriodicCallbacks, NestedDialogsGiveThePreviousOneBack) {
+    Periodic_Callback_Clear();
+    Periodic_Callback_Pop();  // an empty stack stays empty
+    EXPECT_EQ(Periodic_Callback_Installed(), nullptr);
+    Periodic_Callback_Push(First);
+    Periodic_Callback_Push(Second);
+    Periodic_Callback_Push(Third);
+    EXPECT_EQ(Periodic_Callback_Installed(), Third);
+    Periodic_Callback_Suspend();
+    EXPECT_EQ(Periodic_Callback_Installed(), nullptr);
+    Periodic_Callback_Resume();
+    EXPECT_EQ(Periodic_Callback_Installed(), Third);
+    Periodic_Callback_Pop();
+    Periodic_Callback_Pop();
+    EXPECT_EQ(Periodic_Callback_Installed(), First);
+    for (int i = 0; i < 15; ++i) Periodic_Callback_Push(Second);  // grows past 10 entries
+    EXPECT_EQ(Periodic_Callback_Installed(), Second);
+    Periodic_Callback_Clear();
+    EXPECT_EQ(Periodic_Callback_Installed(), nullptr);
+    Periodic_Callback_Resume();
+    EXPECT_EQ(Periodic_Callback_Installed(), nullptr);
+}
+
 }  // namespace
