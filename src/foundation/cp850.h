@@ -113,10 +113,41 @@ struct Literal_Store {
     static constexpr Encoded<sizeof(L.text)> value = Encode(L.text);
 };
 
-// Runtime conversions, for text drawing, dumps and tests.
-std::string To_Utf8(std::string_view cp850_text);
+// Runtime conversions, for text drawing, dumps and tests (header-only, so
+// that the platform layer below the foundation can use them too).
+inline std::string To_Utf8(std::string_view cp850_text) {
+    std::string out;
+    out.reserve(cp850_text.size() * 2);
+    for (unsigned char b : cp850_text) {
+        char32_t cp = To_Unicode(b);
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
 // UTF-8 to code page 850; nullopt when a character has no byte there.
-std::optional<std::string> From_Utf8(std::string_view utf8_text);
+inline std::optional<std::string> From_Utf8(std::string_view utf8_text) {
+    std::string out;
+    out.reserve(utf8_text.size());
+    std::size_t i = 0;
+    while (i < utf8_text.size()) {
+        char32_t cp = Decode_Utf8(utf8_text.data(), utf8_text.size(), i);
+        if (cp == char32_t(-1)) return std::nullopt;
+        int b = From_Unicode(cp);
+        if (b < 0) return std::nullopt;
+        out += static_cast<char>(b);
+    }
+    return out;
+}
 
 }  // namespace cp850
 
