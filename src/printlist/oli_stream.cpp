@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/wrx_stdio.h"
+
 const OLI_Para_Props OLI_Para_Defaults = {
     /*flags*/ 0,
     /*lead_hook*/ nullptr,
@@ -116,14 +118,19 @@ int Out(FILE* file, const char* format, ...) {
 
 int OLI_Fprintf(FILE* file, const char* format, ...) {
     if (!file) return 0;
+    char buf[OLI_Text_Max + 1];
     va_list ap;
     va_start(ap, format);
-    int n = vfprintf(file, format, ap);
+    int n = vsnprintf(buf, sizeof buf, format, ap);
     va_end(ap);
-    return n;
+    if (n < 0) return n;
+    if (n < int(sizeof buf)) return WRX_STDIO_FCT->Fprintf(file, "%s", buf);
+    std::string big(std::size_t(n) + 1, '\0');
+    va_start(ap, format);
+    vsnprintf(big.data(), big.size(), format, ap);
+    va_end(ap);
+    return WRX_STDIO_FCT->Fprintf(file, "%s", big.c_str());
 }
-
-void Init_WRX_Stdio() {}
 
 void OLI_Reset_Stream() { S = OLI_Stream_State{}; }
 

@@ -148,17 +148,13 @@ int OLI_Write_Tab_List(FILE* file, int kind, const int* kinds, const double* pos
 int OLI_Write_Tabs(FILE* file);
 int OLI_Write_Single_Tab(FILE* file, int kind, double position);
 
-// ---- Output and start-up --------------------------------------------------
+// ---- Output --------------------------------------------------
 
 // printf-style output of one piece of the print list through the fprintf
 // slot of the environment's stdio table (the one stream shared with the
-// layout library); the C library's when no table is installed.  The result
+// layout library).  The result
 // of the slot: negative on a write error.  No file: 0, nothing written.
 int OLI_Fprintf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-// Called once by main before any window or print list: hands the program's
-// stdio table to the environment and switches the mouse wheel on.
-void Init_WRX_Stdio();
 
 // The stream back to program start (state 0); for tests and new runs.
 void OLI_Reset_Stream();
