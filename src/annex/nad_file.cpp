@@ -1,0 +1,184 @@
+// NAD files: the file as a whole (header, section keys), loading an annex
+// file into a record, writing user annex files, and the one-time conversion
+// of the older annex list into user annex files.
+#include <cstring>
+
+#include "annex/nad.h"
+#include "annex/nad_internal.h"
+#include "foundation/textfields.h"
+
+namespace {
+
+constexpr unsigned char kOpenQuote = 0xAE;   // «
+constexpr unsigned char kCloseQuote = 0xAF;  // »
+
+// One section of a NAD file: its key line, the part's body writer and reader.
+struct Part_Section {
+    const char* key;
+    void (*write)(FILE*, const NAD_Record*);
+    void (*read)(FILE*, NAD_Record*);
+};
+
+const Part_Section kSections[] = {
+    {"#EC0", [](FILE* s, const NAD_Record* r) { EC0_Write(s, &r->ec0); },
+     [](FILE* s, NAD_Record* r) { EC0_Read(s, &r->ec0, 1); }},
+    {"#EC2", [](FILE* s, const NAD_Record* r) { EC2_Write(s, &r->ec2); },
+     [](FILE* s, NAD_Record* r) { EC2_Read(s, &r->ec2); }},
+    {"#EC3", [](FILE* s, const NAD_Record* r) { EC3_Write(s, &r->ec3); },
+     [](FILE* s, NAD_Record* r) { EC3_Read(s, &r->ec3, 1); }},
+    {"#EC5", [](FILE* s, const NAD_Record* r) { EC5_Write(s, &r->ec5); },
+     [](FILE* s, NAD_Record* r) { EC5_Read(s, &r->ec5, 1); }},
+    {"#EC6", [](FILE* s, const NAD_Record* r) { EC6_Write(s, &r->ec6); },
+     [](FILE* s, NAD_Record* r) { EC6_Read(s, &r->ec6); }},
+    {"#EC9", [](FILE* s, const NAD_Record* r) { EC9_Write(s, &r->ec9); },
+     [](FILE* s, NAD_Record* r) { EC9_Read(s, &r->ec9); }},
+};
+
+// A built-in annex name names one file in the installation's NAD folder:
+// a plain file name, never a path.
+bool Is_Plain_File_Name(const char* name) {
+    if (!name || !*name || name[0] == '.' || std::strlen(name) >= kNAD_Name_Size) return false;
+    return std::strpbrk(name, "/\\:") == nullptr;
+}
+
+// Writes the record to a new file; 0 when every byte reached the file.
+int Write_NAD_To(const std::string& path, const NAD_Record* record) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return 1;
+    NAD_Write_File(f, record);
+    const bool write_failed = std::ferror(f) != 0;
+    const bool close_failed = std::fclose(f) != 0;
+    return write_failed || close_failed ? 1 : 0;
+}
+
+}  // namespace
+
+// Reads the annex name that follows in the stream, bounded by the record's
+// name field (a longer name is cut to its first 27 characters).
+int Read_NAD_Name(FILE* stream, char (&name)[kNAD_Name_Size]) {
+    name[0] = '\0';
+    return Read_Delimited_String(stream, name, kNAD_Name_Size, kOpenQuote, kCloseQuote);
+}
+
+void NAD_Write_File(FILE* s, const NAD_Record* record) {
+    if (!s || !record) return;
+    std::fprintf(s, "NAD/Version 1\n\n");
+    std::fprintf(s, " %d \xAE%.27s\xAF %d\n", record->flag_index, record->name, record->variant);
+    for (const Part_Section& section : kSections) {
+        std::fprintf(s, "\n\n%s\n", section.key);
+        section.write(s, record);
+    }
+}
+
+int NAD_Read_File(FILE* s, NAD_Record* record) {
+    if (!s || !record) return 0;
+    int version = 0;
+    if (std::fscanf(s, "NAD/Version %d", &version) != 1) return 0;
+    (void)std::fscanf(s, "%d", &record->flag_index);
+    Read_NAD_Name(s, record->name);
+    (void)std::fscanf(s, "%d", &record->variant);
+    for (const Part_Section& section : kSections)
+        if (Find_Line_Key(s, section.key, 1)) section.read(s, record);
+    return 1;
+}
+
+int NAD_Load(int n, const char* builtin_name, NAD_Record* record) {
+    if (!record || n < 0) return 0;
+    if (n == 0 && !Is_Plain_File_Name(builtin_name)) return 0;
+    const auto path = n > 0 ? User_NAD_Path(n) : Builtin_NAD_Path(builtin_name);
+    if (!path) return 0;
+    FILE* f = std::fopen(path->c_str(), "r");
+    if (!f) return 0;
+    if (!NAD_Read_File(f, record)) {
+        std::fclose(f);
+        return 0;
+    }
+    record->user_file = n > 0 ? 1 : 0;
+    EC1_Load(n, record->name, &record->ec1);
+    EC1_Set_Variant(&record->ec1, record->variant);
+    EC2_Set_Variant(&record->ec2, record->variant);
+    EC3_Set_Variant(&record->ec3, record->variant);
+    EC5_Set_Variant(&record->ec5, record->variant);
+    EC6_Set_Variant(&record->ec6, record->variant);
+    EC9_Set_Variant(&record->ec9, record->variant);
+    std::fclose(f);
+    return 1;
+}
+
+int NAD_Save(int n, const NAD_Record* record) {
+    if (n < 1) return 1;
+    const auto path = User_NAD_Path(n);
+    if (!path) return 1;
+    if (!record) return std::remove(path->c_str()) == 0 ? 0 : 1;
+    return Write_NAD_To(*path, record);
+}
+
+int NAD_Write_Copy(const char* path_stem) {
+    if (!path_stem) return 1;
+    NAD_Get_Name();  // activates the default annex when none is current
+    return Write_NAD_To(std::string(path_stem) + "_EC2.NAD", Active_NAD_Record());
+}
+
+int Seek_NAD_Section_Key(FILE* s, const char* key, const char* stop_key, int* number) {
+    if (!s || !key) return 0;
+    fpos_t start;
+    if (std::fgetpos(s, &start) != 0) return 0;
+    const size_t key_len = std::strlen(key);
+    const size_t stop_len = stop_key ? std::strlen(stop_key) : 0;
+    char line[300];
+    while (std::fgets(line, sizeof line, s)) {
+        if (std::strncmp(line, key, key_len) == 0) {
+            int value = 0;
+            if (number && std::sscanf(line + key_len, "%d", &value) == 1) *number = value;
+            return 1;
+        }
+        if (stop_len && std::strncmp(line, stop_key, stop_len) == 0) {
+            std::fsetpos(s, &start);
+            return 2;
+        }
+    }
+    std::fsetpos(s, &start);
+    return 0;
+}
+
+void Safeguard_Proper_Version() {
+    const auto folder = User_NAD_Folder();
+    if (!folder) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+        return;
+    }
+    if (Path_Exists(*folder)) return;  // converted before
+    if (!Make_Directory(*folder)) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+        return;
+    }
+    if (!Path_Exists(*folder)) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+        return;
+    }
+    const auto legacy = Legacy_NAD_List_Path();
+    FILE* f = legacy ? std::fopen(legacy->c_str(), "r") : nullptr;
+    if (!f) return;
+    int k = 1;
+    char line[300];
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "#NAD", 4) != 0) continue;
+        NAD_Record record;
+        NAD_Record_Defaults(&record);
+        int flag_index = kNAD_Flag_Standard;
+        char name[kNAD_Name_Size] = "";
+        (void)std::fscanf(f, " %d", &flag_index);
+        Read_NAD_Name(f, name);
+        EC2_Read(f, &record.ec2);
+        EC3_Read(f, &record.ec3, 0);
+        EC5_Read(f, &record.ec5, 0);
+        EC0_Read(f, &record.ec0, 0);
+        record.flag_index = flag_index;
+        record.variant = 0;
+        std::memcpy(record.name, name, sizeof name);
+        // The user files are numbered without gaps: a block that could not be
+        // written gives its number to the next one.
+        if (NAD_Save(k, &record) == 0) ++k;
+    }
+    std::fclose(f);
+}

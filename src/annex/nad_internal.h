@@ -1,0 +1,30 @@
+// Shared inside the annex module: file places and the active record.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "annex/nad.h"
+
+// The active record (the getters of nad.h prepare it first).
+NAD_Record* Active_NAD_Record();
+
+// Reads the quoted annex name that follows in the stream into the record's
+// name field, cut to 27 characters.
+int Read_NAD_Name(FILE* stream, char (&name)[kNAD_Name_Size]);
+
+// File places.  Names are built only from the DRAM, DATA and EXEC roots,
+// fixed names and numbers; the folder and file names of an installation are
+// found without regard to case.  None when the root is not set.
+std::optional<std::string> User_NAD_Folder();                   // <DRAM>\NADS
+std::optional<std::string> User_NAD_Path(int n);                // <DRAM>\NADS\<n>.NAD
+std::optional<std::string> Builtin_NAD_Path(const char* name);  // <DATA>\NAD\<name>.NAD
+std::optional<std::string> Legacy_NAD_List_Path();              // <DRAM>\NADs-EC2.DEF
+std::optional<std::string> Program_File_Path(const char* module_dir, const char* file);
+// Numbers n of the user annex files <n>.NAD, ascending.
+std::vector<int> User_NAD_File_Numbers();
+
+bool Path_Exists(const std::string& path);
+bool Make_Directory(const std::string& path);

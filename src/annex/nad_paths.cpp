@@ -1,0 +1,97 @@
+// Places of the annex files.  Every path is built from a root directory of
+// the environment (DRAM, DATA, EXEC), fixed names and numbers, written with
+// "\\" as the environment writes it and mapped to this file system, where
+// each part is found without regard to case.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "annex/nad_internal.h"
+#include "platform/wrx_env.h"
+#include "platform/wrx_files.h"
+
+namespace {
+
+// The environment form of <root>\<parts...>, none when the root is not set.
+std::optional<std::string> Environment_Path(const char* root_variable,
+                                            std::initializer_list<std::string> parts) {
+    const char* root = WRXGetEnv(root_variable);
+    if (!root || !*root) return std::nullopt;
+    std::string path = root;
+    for (const std::string& part : parts) path += "\\" + part;
+    return path;
+}
+
+std::optional<std::string> Native(const std::optional<std::string>& path) {
+    if (!path) return std::nullopt;
+    char native[4096];
+    if (!WRX_Native_Path(path->c_str(), native, sizeof native)) return std::nullopt;
+    return std::string(native);
+}
+
+// The number of a user annex file name "<n>.NAD" (any case of the
+// extension), 0 for any other name.  Leading zeros are refused: the file of
+// number n is always named by its plain decimal digits.
+int User_File_Number(const char* name) {
+    const char* dot = std::strchr(name, '.');
+    if (!dot || dot == name || dot - name > 9 || name[0] == '0') return 0;
+    if (strcasecmp(dot, ".NAD") != 0) return 0;
+    int n = 0;
+    for (const char* c = name; c < dot; ++c) {
+        if (*c < '0' || *c > '9') return 0;
+        n = n * 10 + (*c - '0');
+    }
+    return n;
+}
+
+}  // namespace
+
+std::optional<std::string> User_NAD_Folder() {
+    return Native(Environment_Path("DRAM", {"NADS"}));
+}
+
+std::optional<std::string> User_NAD_Path(int n) {
+    if (n < 1) return std::nullopt;
+    return Native(Environment_Path("DRAM", {"NADS", std::to_string(n) + ".NAD"}));
+}
+
+std::optional<std::string> Builtin_NAD_Path(const char* name) {
+    if (!name) return std::nullopt;
+    return Native(Environment_Path("DATA", {"NAD", std::string(name) + ".NAD"}));
+}
+
+std::optional<std::string> Legacy_NAD_List_Path() {
+    return Native(Environment_Path("DRAM", {"NADs-EC2.DEF"}));
+}
+
+std::optional<std::string> Program_File_Path(const char* module_dir, const char* file) {
+    if (!module_dir || !file) return std::nullopt;
+    return Native(Environment_Path("EXEC", {module_dir, file}));
+}
+
+std::vector<int> User_NAD_File_Numbers() {
+    std::vector<int> numbers;
+    const auto pattern = Environment_Path("DRAM", {"NADS", "*.NAD"});
+    if (!pattern) return numbers;
+    DOS_Find_Record record{};
+    for (int found = DOSFindFirstFile(pattern->c_str(), &record); found == 0;
+         found = DOSFindNext(&record)) {
+        const int n = User_File_Number(record.name);
+        if (n > 0) numbers.push_back(n);
+    }
+    DOSFindClose(&record);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+bool Path_Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool Make_Directory(const std::string& path) {
+    return ::mkdir(path.c_str(), 0777) == 0;
+}

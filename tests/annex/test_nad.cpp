@@ -1,0 +1,253 @@
+// Annex list, active annex and NAD files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "annex/nad.h"
+#include "annex/nad_internal.h"
+#include "annex_fixture.h"
+#include "foundation/cp850.h"
+
+using namespace annex_test;
+
+namespace {
+
+// A user annex file with a header and an EN 1993 section.
+std::string User_Annex(int flag, const std::string& name, int variant, double gamma_M1 = 1.05) {
+    char body[200];
+    std::snprintf(body, sizeof body, " EC3-1 Parameter\n 5 1.0 %.2f 1.25 1.0 1.0 1.25 0 1.0\n",
+                  gamma_M1);
+    return "NAD/Version 1\n\n " + std::to_string(flag) + " \xAE" + name + "\xAF " +
+           std::to_string(variant) + "\n\n\n#EC3\n" + body;
+}
+
+std::vector<std::string> Listed_Names() {
+    std::vector<std::string> names;
+    for (const NAD_Entry& e : NAD_List()) names.push_back(e.name);
+    return names;
+}
+
+}  // namespace
+
+TEST_F(Annex_Test, FirstRequestLoadsTheGermanAnnex) {
+    Install_Builtin_Annexes();
+    const EC3_Params* ec3 = NAD_Get_EC3();
+    ASSERT_NE(ec3, nullptr);
+    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M0, 1.0);
+    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M2, 1.25);
+    EXPECT_DOUBLE_EQ(ec3->ec3_8.gamma_M3, 1.25);
+    EXPECT_DOUBLE_EQ(ec3->ec3_8.eta, 1.2);
+    EXPECT_EQ(ec3->variant, 1);
+    EXPECT_EQ(NAD_Get_Variant(), 1);
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+    EXPECT_STREQ(NAD_Get_Display_Name(), "Deutschland");
+    EXPECT_EQ(NAD_Get_Flag_Index(), 18);
+    EXPECT_STREQ(Active_NAD_Record()->name, "Deutschland");
+
+    // The standard set comes from Standard.NAD; the part pointer stays valid.
+    NAD_Set_Current_Name("EC-Standardparameter");
+    EXPECT_EQ(NAD_Activate(), 1);
+    EXPECT_EQ(NAD_Get_EC3(), ec3);
+    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(NAD_Get_Variant(), 0);
+    EXPECT_EQ(NAD_Get_Flag_Index(), 19);
+}
+
+TEST_F(Annex_Test, WithoutTheAnnexFileTheDefaultsStand) {
+    const EC3_Params* ec3 = NAD_Get_EC3();
+    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(ec3->variant, 0);
+    EXPECT_EQ(NAD_Get_Variant(), 0);
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+}
+
+TEST_F(Annex_Test, BuiltinFilesAreFoundWithoutRegardToCase) {
+    fs::copy_file(Built_Data_Dir() / "NAD" / "Deutschland.NAD", data_ / "NAD" / "deutschland.nad");
+    fs::rename(data_ / "NAD", data_ / "nad");
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.1);
+}
+
+TEST_F(Annex_Test, UnknownNameFallsBackToGermany) {
+    Install_Builtin_Annexes();
+    NAD_Set_Current_Name("Atlantis");
+    EXPECT_EQ(NAD_Activate(), 1);
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+    EXPECT_EQ(NAD_Get_Flag_Index(), 18);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.1);
+}
+
+TEST_F(Annex_Test, UserAnnexesAreListedInNumberOrderAcrossGaps) {
+    Write_Text(dram_ / "NADS" / "1.NAD", User_Annex(3, "Österreich"_cp, 0));
+    Write_Text(dram_ / "NADS" / "2.nad", User_Annex(7, "Norge", 1, 1.15));
+    Write_Text(dram_ / "NADS" / "4.NAD", User_Annex(9, "Ireland", 0));  // 3 was deleted
+    Write_Text(dram_ / "NADS" / "04.NAD", User_Annex(9, "leading zero", 0));
+    Write_Text(dram_ / "NADS" / "x.NAD", User_Annex(9, "not numbered", 0));
+    EXPECT_STREQ(Scan_NAD_List(), "Deutschland");
+    EXPECT_EQ(Listed_Names(), (std::vector<std::string>{"EC-Standardparameter", "Deutschland",
+                                                        "Österreich"_cp, "Norge", "Ireland"}));
+    EXPECT_EQ(NAD_List()[4].file_number, 4);
+
+    // A user annex: its header gives flag, name and variant to the record.
+    NAD_Set_Current_Name("Norge");
+    EXPECT_EQ(NAD_Activate(), 1);
+    EXPECT_EQ(NAD_Get_Flag_Index(), 7);
+    EXPECT_EQ(NAD_Get_Variant(), 1);
+    EXPECT_EQ(NAD_Get_EC3()->variant, 1);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.15);
+    EXPECT_STREQ(NAD_Get_Display_Name(), "Norge (benutzerdefiniert)");
+}
+
+TEST_F(Annex_Test, NamesAreBoundedByTheirFields) {
+    const std::string long_name(60, 'N');
+    Write_Text(dram_ / "NADS" / "1.NAD", User_Annex(5, long_name, 0));
+    Scan_NAD_List();
+    ASSERT_EQ(NAD_List().size(), 3u);
+    EXPECT_EQ(NAD_List()[2].name, long_name.substr(0, 27));
+    NAD_Set_Current_Name(NAD_List()[2].name.c_str());
+    EXPECT_EQ(NAD_Activate(), 1);
+    EXPECT_EQ(Active_NAD_Record()->name, long_name.substr(0, 27));
+
+    // The display name fits its 64 bytes whatever the current name.
+    NAD_Set_Current_Name(std::string(200, 'x').c_str());
+    const std::string shown = NAD_Get_Display_Name();
+    EXPECT_EQ(shown.size(), 63u);
+    EXPECT_EQ(shown.substr(43), " (benutzerdefiniert)");
+}
+
+TEST_F(Annex_Test, HeaderAndSectionsInAnyOrder) {
+    // Version 2 in the first line reads like version 1; "#EC9", "#EC3",
+    // "#EC0" in that order, no "#EC2".
+    const std::string text =
+        "NAD/Version 2\n\n 7 \xAEProbe\xAF 1\n\n\n#EC9\n\n\n#EC3\n EC3-1 Parameter\n"
+        " 5 1.0 1.05 1.25 1.0 1.0 1.25 0 1.0\n\n\n#EC0\n";
+    NAD_Record record;
+    NAD_Record_Defaults(&record);
+    FILE* f = Stream_Of(text);
+    EXPECT_EQ(NAD_Read_File(f, &record), 1);
+    std::fclose(f);
+    EXPECT_EQ(record.flag_index, 7);
+    EXPECT_STREQ(record.name, "Probe");
+    EXPECT_EQ(record.variant, 1);
+    EXPECT_DOUBLE_EQ(record.ec3.ec3_1.gamma_M1, 1.05);
+
+    f = Stream_Of("NAD/Versio 1\n 7 \xAEProbe\xAF 1\n");
+    EXPECT_EQ(NAD_Read_File(f, &record), 0);
+    std::fclose(f);
+}
+
+TEST_F(Annex_Test, SavedAnnexLoadsBackEqual) {
+    NAD_Record saved;
+    NAD_Record_Defaults(&saved);
+    EXPECT_EQ(NAD_Save(1, &saved), 1);  // no user folder yet
+    Scan_NAD_List();                    // creates it
+    NAD_Record_Defaults(&saved);
+    EC3_Defaults_Variant1(&saved.ec3);
+    saved.ec3.ec3_1.gamma_M0 = 1.0523;
+    saved.ec3.ec3_8.eta = 1.0;
+    saved.flag_index = 4;
+    saved.variant = 1;
+    std::snprintf(saved.name, sizeof saved.name, "%s", "Eigenes NAD");
+    ASSERT_EQ(NAD_Save(1, &saved), 0);
+
+    NAD_Record loaded;
+    NAD_Record_Defaults(&loaded);
+    ASSERT_EQ(NAD_Load(1, nullptr, &loaded), 1);
+    EXPECT_EQ(loaded.user_file, 1);
+    EXPECT_EQ(loaded.flag_index, 4);
+    EXPECT_STREQ(loaded.name, "Eigenes NAD");
+    EXPECT_EQ(EC3_Compare(&loaded.ec3, &saved.ec3), 0);
+
+    // Deleting the file; a second delete reports the missing file.
+    EXPECT_EQ(NAD_Save(1, nullptr), 0);
+    EXPECT_FALSE(fs::exists(dram_ / "NADS" / "1.NAD"));
+    EXPECT_EQ(NAD_Save(1, nullptr), 1);
+    EXPECT_EQ(NAD_Load(1, nullptr, &loaded), 0);
+}
+
+TEST_F(Annex_Test, FailedWritesAreReported) {
+    fs::create_directories(dram_ / "NADS");
+    NAD_Record record;
+    NAD_Record_Defaults(&record);
+    EXPECT_EQ(NAD_Save(0, &record), 1);
+    // A device that takes no data: the write fails when the file is closed.
+    if (fs::exists("/dev/full")) {
+        fs::create_symlink("/dev/full", dram_ / "NADS" / "1.NAD");
+        EXPECT_EQ(NAD_Save(1, &record), 1);
+        fs::create_symlink("/dev/full", root_ / "position_EC2.NAD");
+        EXPECT_EQ(NAD_Write_Copy((root_ / "position").c_str()), 1);
+    }
+    EXPECT_EQ(NAD_Write_Copy((root_ / "missing" / "position").c_str()), 1);
+    EXPECT_EQ(NAD_Write_Copy((root_ / "copy").c_str()), 0);
+    EXPECT_NE(Read_Text(root_ / "copy_EC2.NAD").find("#EC3\n EC3-1 Parameter\n"),
+              std::string::npos);
+    ::unsetenv("DRAM");
+    EXPECT_EQ(NAD_Save(1, &record), 1);
+}
+
+TEST_F(Annex_Test, BuiltinNameMustBeAPlainFileName) {
+    Write_Text(root_ / "evil.NAD", User_Annex(1, "evil", 1));
+    NAD_Record record;
+    NAD_Record_Defaults(&record);
+    EXPECT_EQ(NAD_Load(0, "../../evil", &record), 0);
+    EXPECT_EQ(NAD_Load(0, "", &record), 0);
+    EXPECT_EQ(NAD_Load(-1, nullptr, &record), 0);
+}
+
+TEST(Seek_NAD_Section_Key, FoundStoppedOrAtTheEnd) {
+    FILE* f = Stream_Of("a\n EC3-1 Parameter 12\nb\n#NAD 2\n EC3-8 Parameter\n");
+    int number = -1;
+    EXPECT_EQ(Seek_NAD_Section_Key(f, " EC3-1 Parameter", "#NAD", &number), 1);
+    EXPECT_EQ(number, 12);
+    char line[20];
+    ASSERT_TRUE(std::fgets(line, sizeof line, f));
+    EXPECT_STREQ(line, "b\n");
+    // The stop key comes first: back where the search began.
+    const long start = std::ftell(f);
+    EXPECT_EQ(Seek_NAD_Section_Key(f, " EC3-8 Parameter", "#NAD", &number), 2);
+    EXPECT_EQ(std::ftell(f), start);
+    EXPECT_EQ(Seek_NAD_Section_Key(f, " EC5 Parameter", nullptr, nullptr), 0);
+    EXPECT_EQ(std::ftell(f), start);
+    EXPECT_EQ(Seek_NAD_Section_Key(f, " EC3-8 Parameter", nullptr, &number), 1);
+    EXPECT_EQ(number, 12);  // no number after the key: left alone
+    std::fclose(f);
+}
+
+TEST_F(Annex_Test, OlderListIsConvertedOnce) {
+    std::string legacy;
+    for (int i = 1; i <= 3; ++i)
+        legacy += "#NAD\n " + std::to_string(i) + " \xAE" + "Alt " + std::to_string(i) +
+                  "\xAF\n EC3-8 Parameter\n 1\n 2 1.0 1." + std::to_string(i) +
+                  " 1.25 1.0 1.0 1.15 1\n 1.3 1.0 1.0 1.0 1.1 1.1\n";
+    Write_Text(dram_ / "NADs-EC2.DEF", legacy);
+    Scan_NAD_List();
+    EXPECT_EQ(Listed_Names(), (std::vector<std::string>{"EC-Standardparameter", "Deutschland",
+                                                        "Alt 1", "Alt 2", "Alt 3"}));
+    const std::string second = Read_Text(dram_ / "NADS" / "2.NAD");
+    EXPECT_EQ(second.rfind("NAD/Version 1\n\n 2 \xAE"
+                           "Alt 2\xAF 0\n",
+                           0),
+              0u);
+    for (const char* key : {"\n#EC0\n", "\n#EC2\n", "\n#EC3\n", "\n#EC5\n", "\n#EC6\n", "\n#EC9\n"})
+        EXPECT_NE(second.find(key), std::string::npos) << key;
+    NAD_Record record;
+    NAD_Record_Defaults(&record);
+    ASSERT_EQ(NAD_Load(2, nullptr, &record), 1);
+    EXPECT_DOUBLE_EQ(record.ec3.ec3_1.gamma_M1, 1.2);
+    EXPECT_DOUBLE_EQ(record.ec3.ec3_8.gamma_M3, 1.3);
+    EXPECT_EQ(record.variant, 0);
+
+    // The folder marks the conversion as done: a second scan converts nothing.
+    fs::remove(dram_ / "NADS" / "3.NAD");
+    Scan_NAD_List();
+    EXPECT_FALSE(fs::exists(dram_ / "NADS" / "3.NAD"));
+}
+
+TEST_F(Annex_Test, WithoutDramOnlyTheBuiltinsAreListed) {
+    ::unsetenv("DRAM");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Scan_NAD_List(), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+    EXPECT_EQ(NAD_List().size(), 2u);
+    EXPECT_EQ(NAD_Current_Name(), nullptr);
+}
