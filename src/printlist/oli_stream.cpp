@@ -1,0 +1,417 @@
+#include "printlist/oli_stream.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+
+#include "platform/wrx_stdio.h"
+
+const OLI_Para_Props OLI_Para_Defaults = {
+    /*flags*/ 0,
+    /*lead_hook*/ nullptr,
+    /*style_hook*/ nullptr,
+    /*text_style*/ 4,
+    /*space_before*/ 0.0,
+    /*extra_length*/ 0.0,
+    /*space_before_kind*/ 2,
+    /*extra_length_kind*/ 2,
+    /*left_indent*/ 0.0,
+    /*right_indent*/ 0.0,
+    /*left_indent_kind*/ 2,
+    /*right_indent_kind*/ 2,
+    /*factor*/ 1.0,
+    /*extra_int1*/ 0,
+    /*extra_int2*/ 0,
+    /*tab_hook*/ nullptr,
+    /*hook_data*/ nullptr,
+};
+
+bool OLI_Para_Props_Equal(const OLI_Para_Props& a, const OLI_Para_Props& b) {
+    return a.flags == b.flags && a.lead_hook == b.lead_hook && a.style_hook == b.style_hook &&
+           a.text_style == b.text_style && a.space_before == b.space_before &&
+           a.extra_length == b.extra_length && a.space_before_kind == b.space_before_kind &&
+           a.extra_length_kind == b.extra_length_kind && a.left_indent == b.left_indent &&
+           a.right_indent == b.right_indent && a.left_indent_kind == b.left_indent_kind &&
+           a.right_indent_kind == b.right_indent_kind && a.factor == b.factor &&
+           a.extra_int1 == b.extra_int1 && a.extra_int2 == b.extra_int2 &&
+           a.tab_hook == b.tab_hook && a.hook_data == b.hook_data;
+}
+
+int Kind_Code(int kind) {
+    if (kind & 2) return 2;
+    if (kind & 1) return 1;
+    return 4;
+}
+
+namespace {
+
+enum Stream_Phase { kInitial = 0, kNoBlock = 1, kLineComplete = 2, kLineOpen = 3 };
+
+// The one stream state of the program (one print list is written at a time).
+struct OLI_Stream_State {
+    int state = kInitial;
+    OLI_Para_Props current = OLI_Para_Defaults;
+    OLI_Para_Props written = OLI_Para_Defaults;
+    int generation = 0;
+    int written_generation = 0;
+    int tab_count = 0;  // 0 none, -1 one tab set by OLI_Set_Tab, 1..100 tabs
+    int tab_kinds[OLI_Tabs_Max] = {};
+    double tab_positions[OLI_Tabs_Max] = {};
+};
+
+OLI_Stream_State S;
+
+int Tab_Hook(FILE* file, void*) { return OLI_Write_Tabs(file); }
+
+void Clear_Tab_Table() { S.tab_count = 0; }
+
+// Leaves the initial state: both property records the defaults, no tabs.
+void Leave_Initial_State() {
+    if (S.state != kInitial) return;
+    S.current = S.written = OLI_Para_Defaults;
+    Clear_Tab_Table();
+    S.generation = S.written_generation = 0;
+    S.state = kNoBlock;
+}
+
+// Current properties back to the defaults after a block or a new text.
+void Reset_Current() {
+    S.current = OLI_Para_Defaults;
+    Clear_Tab_Table();
+    ++S.generation;
+}
+
+// The text word that closes a run: the caller's bit, the pending space
+// before and the forced mark.  Consumes the space before.
+OLI_Text_Word Take_Text_Word() {
+    OLI_Text_Word w;
+    if ((S.current.flags & 0x80) && (S.written.flags & 0x80)) w.word = OLI_WORD_CALLER_BIT;
+    if (S.current.space_before != 0.0) {
+        w.word += OLI_WORD_VALUE;
+        w.value = S.current.space_before;
+    }
+    if (S.written.flags & OLI_PARA_FORCED) w.word += OLI_WORD_FORCED;
+    S.current.space_before = 0.0;
+    return w;
+}
+
+void Tabs_Changed() {
+    ++S.generation;
+    S.current.tab_hook = Tab_Hook;
+}
+
+int Out(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int Out(FILE* file, const char* format, ...) {
+    char buf[256];
+    va_list ap;
+    va_start(ap, format);
+    int n = vsnprintf(buf, sizeof buf, format, ap);
+    va_end(ap);
+    if (n < 0 || n >= int(sizeof buf)) return -1;  // only short fixed lines pass here
+    return OLI_Fprintf(file, "%s", buf);
+}
+
+}  // namespace
+
+// ---- Output ------------------------------------------------------------------
+
+int OLI_Fprintf(FILE* file, const char* format, ...) {
+    if (!file) return 0;
+    char buf[OLI_Text_Max + 1];
+    va_list ap;
+    va_start(ap, format);
+    int n = vsnprintf(buf, sizeof buf, format, ap);
+    va_end(ap);
+    if (n < 0) return n;
+    if (n < int(sizeof buf)) return WRX_STDIO_FCT->Fprintf(file, "%s", buf);
+    std::string big(std::size_t(n) + 1, '\0');
+    va_start(ap, format);
+    vsnprintf(big.data(), big.size(), format, ap);
+    va_end(ap);
+    return WRX_STDIO_FCT->Fprintf(file, "%s", big.c_str());
+}
+
+void OLI_Reset_Stream() { S = OLI_Stream_State{}; }
+
+// ---- Block writers -----------------------------------------------------------
+
+int OLI_Write_Para_Block(FILE* file, const OLI_Para_Props* props, int header) {
+    if (!file) return -1;
+    const OLI_Para_Props& p = props ? *props : OLI_Para_Defaults;
+    uint32_t flags = p.flags & ~uint32_t(OLI_PARA_LEAD_HOOK | OLI_PARA_STYLE_HOOK |
+                                         OLI_PARA_SPACE_BEFORE | OLI_PARA_INDENTS | OLI_PARA_TABS |
+                                         OLI_PARA_EXTRA_INTS | OLI_PARA_FACTOR |
+                                         OLI_PARA_EXTRA_LENGTH);
+    if (p.lead_hook) flags |= OLI_PARA_LEAD_HOOK;
+    if (p.style_hook) flags |= OLI_PARA_STYLE_HOOK;
+    if (p.space_before != 0.0) flags |= OLI_PARA_SPACE_BEFORE;
+    if (p.left_indent != 0.0 || p.right_indent != 0.0) flags |= OLI_PARA_INDENTS;
+    if (p.tab_hook) flags |= OLI_PARA_TABS;
+    if (p.extra_int1 != 0 || p.extra_int2 != 0) flags |= OLI_PARA_EXTRA_INTS;
+    if (p.factor != 1.0) flags |= OLI_PARA_FACTOR;
+    if (p.extra_length != 0.0) flags |= OLI_PARA_EXTRA_LENGTH;
+
+    if (header && Out(file, "\n#SHOWPARA\n") < 0) return -1;
+    if (Out(file, "0x%x\n", flags) < 0) return -1;
+    if (p.lead_hook && !p.lead_hook(file, p.hook_data)) return -1;
+    if (p.style_hook && !p.style_hook(file, p.hook_data)) return -1;
+    if (Out(file, "%d\n", p.text_style) < 0) return -1;
+    if ((flags & OLI_PARA_SPACE_BEFORE) &&
+        Out(file, "%d %.6g\n", Kind_Code(p.space_before_kind), p.space_before) < 0)
+        return -1;
+    if ((flags & OLI_PARA_INDENTS) &&
+        Out(file, "%d %.6g %d %.6g\n", Kind_Code(p.left_indent_kind), p.left_indent,
+            Kind_Code(p.right_indent_kind), p.right_indent) < 0)
+        return -1;
+    if (p.tab_hook && !p.tab_hook(file, p.hook_data)) return -1;
+    if ((flags & OLI_PARA_FACTOR) && Out(file, "%.6g\n", p.factor) < 0) return -1;
+    if ((flags & OLI_PARA_EXTRA_LENGTH) &&
+        Out(file, "%d %.6g\n", Kind_Code(p.extra_length_kind), p.extra_length) < 0)
+        return -1;
+    if ((flags & OLI_PARA_EXTRA_INTS) && Out(file, "%d %d\n", p.extra_int1, p.extra_int2) < 0)
+        return -1;
+    return 0;
+}
+
+int OLI_Write_Para_Start(FILE* file, const OLI_Para_Props* props) {
+    return OLI_Write_Para_Block(file, props, 1);
+}
+
+int OLI_Write_Text_Word(FILE* file, const OLI_Text_Word* word, int closing) {
+    if (!file) return -1;
+    const OLI_Text_Word w = word ? *word : OLI_Text_Word{};
+    int bits = w.word & ~(OLI_WORD_VALUE | OLI_WORD_GOES_ON);
+    if (w.value != 0.0) bits |= OLI_WORD_VALUE;
+    if (!closing) bits |= OLI_WORD_GOES_ON;
+    if (Out(file, "0x%x\n", unsigned(bits)) < 0) return -1;
+    if ((bits & OLI_WORD_VALUE) && Out(file, "%d %.6g\n", Kind_Code(w.kind), w.value) < 0)
+        return -1;
+    if (closing && Out(file, "-1\n") < 0) return -1;
+    return 0;
+}
+
+int OLI_Write_Text_Start(FILE* file, const OLI_Text_Word* word, const OLI_Para_Props* props) {
+    if (OLI_Write_Text_Word(file, word, 0) < 0) return -1;
+    return OLI_Write_Para_Block(file, props, 0);
+}
+
+int OLI_Write_Text_Close(FILE* file, const OLI_Text_Word* word) {
+    return OLI_Write_Text_Word(file, word, 1);
+}
+
+int OLI_Write_Block_End(FILE* file) { return file && Out(file, "-1\n") >= 0 ? 0 : -1; }
+
+int OLI_Write_End_Of_Text(FILE* file) {
+    return file && Out(file, "#END_OF_TEXT\n") >= 0 ? 0 : -1;
+}
+
+int OLI_Write_Tab_List(FILE* file, int kind, const int* kinds, const double* positions, int n) {
+    if (!file) return 0;
+    n = std::max(n, 0);
+    if (Out(file, "0x%x %d\n", 0u, n) < 0) return 0;
+    for (int i = 0; i < n; ++i)
+        if (Out(file, "%d %.6g\n", Kind_Code(kinds ? kinds[i] : kind), positions[i]) < 0) return 0;
+    return 1;
+}
+
+int OLI_Write_Single_Tab(FILE* file, int kind, double position) {
+    if (!file) return 0;
+    if (Out(file, "0x%x\n", 2u) < 0) return 0;
+    return Out(file, "%d %.6g\n", Kind_Code(kind), position) < 0 ? 0 : 1;
+}
+
+int OLI_Write_Tabs(FILE* file) {
+    if (S.tab_count < 0) return OLI_Write_Single_Tab(file, S.tab_kinds[0], S.tab_positions[0]);
+    return OLI_Write_Tab_List(file, 0, S.tab_kinds, S.tab_positions, S.tab_count);
+}
+
+// ---- Writing text ------------------------------------------------------------
+
+int OLI_Printf(FILE* file, const char* format, ...) {
+    if (!file) return -1;
+    char text[OLI_Text_Max + 1];
+    va_list ap;
+    va_start(ap, format);
+    int n = vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    if (n < 0 || n > OLI_Text_Max) return -1;
+
+    Leave_Initial_State();
+    if (S.state == kNoBlock) {
+        if (OLI_Write_Para_Start(file, &S.current) < 0 || OLI_Write_Block_End(file) < 0)
+            return -1;
+        S.current.space_before = 0.0;
+        S.written = S.current;
+        S.state = kLineComplete;
+        S.generation = S.written_generation = 0;
+    } else if (S.state == kLineComplete || S.state == kLineOpen) {
+        if (!OLI_Para_Props_Equal(S.written, S.current) ||
+            S.generation != S.written_generation) {
+            if (S.state == kLineOpen) {
+                if (Out(file, "\n") < 0) return -1;
+                S.state = kLineComplete;
+            }
+            const OLI_Text_Word word = Take_Text_Word();
+            if (OLI_Write_End_Of_Text(file) < 0 ||
+                OLI_Write_Text_Start(file, &word, &S.current) < 0 ||
+                OLI_Write_Block_End(file) < 0)
+                return -1;
+            S.written = S.current;
+            S.written_generation = S.generation;
+        }
+    } else {
+        return -1;
+    }
+
+    // One text line per line of the text, each opened by a blank; a text
+    // without a final line end leaves its line open for the next call.
+    char* piece = text;
+    while (*piece) {
+        char* end = std::strchr(piece, '\n');
+        if (end) *end = '\0';
+        if (S.state != kLineOpen) {
+            if (Out(file, " ") < 0) return -1;
+            S.state = kLineOpen;
+        }
+        if (OLI_Fprintf(file, "%s", piece) < 0) return -1;
+        if (!end) break;
+        if (Out(file, "\n") < 0) return -1;
+        S.state = kLineComplete;
+        piece = end + 1;
+    }
+    return 0;
+}
+
+int OLI_End_Text(FILE* file) {
+    if (S.state == kInitial) {
+        S.written = S.current = OLI_Para_Defaults;
+        Clear_Tab_Table();
+        S.written_generation = 0;
+        S.generation = 1;
+        S.state = kNoBlock;
+        return -1;
+    }
+    if (S.state == kNoBlock || !file) {
+        Reset_Current();
+        S.state = kNoBlock;
+        return -1;
+    }
+    int rc = 0;
+    if (S.state == kLineOpen && Out(file, "\n") < 0) rc = -1;
+    if (rc == 0) {
+        const OLI_Text_Word word = Take_Text_Word();
+        if (OLI_Write_End_Of_Text(file) < 0 || OLI_Write_Text_Close(file, &word) < 0) rc = -1;
+    }
+    Reset_Current();
+    S.state = kNoBlock;
+    return rc;
+}
+
+// ---- Properties of the next text ---------------------------------------------
+
+void OLI_New_Text() {
+    if (S.state == kInitial) {
+        Leave_Initial_State();
+        S.generation = 1;
+        return;
+    }
+    Reset_Current();
+}
+
+int OLI_Set_Text_Style(int style) {
+    Leave_Initial_State();
+    S.current.text_style = style;
+    return style;
+}
+
+void OLI_Add_Space_Before(double cm) {
+    Leave_Initial_State();
+    S.current.space_before += cm;
+}
+
+void OLI_Force_Para_Output() {
+    Leave_Initial_State();
+    S.written.flags |= OLI_PARA_FORCED;
+}
+
+void OLI_Set_Extra_Length(double x) {
+    Leave_Initial_State();
+    S.current.extra_length = x;
+}
+
+void OLI_Set_Factor(double x) {
+    Leave_Initial_State();
+    S.current.factor = x;
+}
+
+void OLI_Set_Left_Indent(double cm) {
+    Leave_Initial_State();
+    S.current.left_indent = cm;
+}
+
+void OLI_Set_Right_Indent(double cm) {
+    Leave_Initial_State();
+    S.current.right_indent = cm;
+}
+
+int OLI_Get_Text_Style() {
+    Leave_Initial_State();
+    return S.current.text_style;
+}
+
+double OLI_Get_Extra_Length() {
+    Leave_Initial_State();
+    return S.current.extra_length;
+}
+
+double OLI_Get_Factor() {
+    Leave_Initial_State();
+    return S.current.factor;
+}
+
+double OLI_Get_Left_Indent() {
+    Leave_Initial_State();
+    return S.current.left_indent;
+}
+
+double OLI_Get_Right_Indent() {
+    Leave_Initial_State();
+    return S.current.right_indent;
+}
+
+void OLI_Set_Para_Flags(uint32_t word) {
+    Leave_Initial_State();
+    S.current.flags = (S.current.flags & ~uint32_t(OLI_PARA_CALLER_BITS)) |
+                      (word & OLI_PARA_CALLER_BITS);
+}
+
+void OLI_Clear_Tabs() {
+    if (S.tab_count == 0) return;
+    S.tab_count = 0;
+    Tabs_Changed();
+}
+
+void OLI_Set_Tabs(int kind, const int* kinds, const double* positions, int n) {
+    if (n < 1 || !positions) {
+        OLI_Clear_Tabs();
+        return;
+    }
+    S.tab_count = std::min(n, OLI_Tabs_Max);
+    for (int i = 0; i < S.tab_count; ++i) {
+        S.tab_positions[i] = positions[i];
+        S.tab_kinds[i] = kinds ? kinds[i] : kind;
+    }
+    Tabs_Changed();
+}
+
+void OLI_Set_Tab(int kind, double position) {
+    if (!(position > 0.0)) {
+        OLI_Clear_Tabs();
+        return;
+    }
+    S.tab_count = -1;
+    S.tab_kinds[0] = kind;
+    S.tab_positions[0] = position;
+    Tabs_Changed();
+}

@@ -1,0 +1,83 @@
+#include "printlist/text_utils.h"
+
+#include <cstring>
+
+#include "platform/wrx_messages.h"
+
+namespace {
+const int* Refresh_Mode_Flag = nullptr;
+}
+
+void Register_Refresh_Mode(const int* refresh_mode) { Refresh_Mode_Flag = refresh_mode; }
+
+int Check_File_Version(double file_version, double program_version, int kind) {
+    if (file_version <= program_version) return 1;
+    if (kind != 2 && !(Refresh_Mode_Flag && *Refresh_Mode_Flag)) {
+        if (kind == 0)
+            PrintMessage("%s",
+                         "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+                         "Bitte aktualisieren Sie das Programm.");
+        else
+            PrintMessage("%s",
+                         "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
+                         "Bitte fordern Sie eine neue Programmversion an.");
+    }
+    return 0;
+}
+
+int Tilde_To_Blanks(char* text) {
+    if (!text) return 0;
+    int other = 0;
+    for (char* p = text; *p; ++p) {
+        if (*p == '~')
+            *p = ' ';
+        else
+            other = 1;
+    }
+    return other;
+}
+
+int Blanks_To_Tilde(char* text) {
+    if (!text) return 1;
+    for (char* p = text; *p; ++p)
+        if (*p == ' ') *p = '~';
+    return 1;
+}
+
+int Trim_Blanks_In_Place(char* text) {
+    if (!text || !*text) return 0;
+    std::size_t n = std::strlen(text);
+    while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
+    std::size_t lead = std::strspn(text, " ");
+    if (lead) std::memmove(text, text + lead, n - lead + 1);
+    return 1;
+}
+
+int Remove_Blanks(char* text) {
+    if (!Trim_Blanks_In_Place(text)) return 0;
+    char* w = text;
+    for (const char* r = text; *r; ++r)
+        if (*r != ' ') *w++ = *r;
+    *w = '\0';
+    return *text ? 1 : 0;
+}
+
+void Pad_String_With_Blanks(char* text, int n) {
+    if (!text || n < 1) return;
+    const std::size_t want = std::size_t(n - 1);
+    std::size_t len = strnlen(text, want);
+    std::memset(text + len, ' ', want - len);
+    text[want] = '\0';
+}
+
+void String_To_Upper(char* text) {
+    if (!text) return;
+    for (char* p = text; *p; ++p)
+        if (*p >= 'a' && *p <= 'z') *p = char(*p - 'a' + 'A');
+}
+
+void Replace_Field_Text(char* field, const char* source, int n) {
+    if (!field || !source || !*source || !*field || n - 1 < 1) return;
+    std::strncpy(field, source, std::size_t(n - 1));
+    field[n - 1] = '\0';
+}

@@ -1,0 +1,31 @@
+// Small in-place string operations of the record readers and writers, and
+// the check that refuses a file written by a newer program version.
+//
+// "~" stands for a blank wherever a text must stay one word: in the joint
+// file, in the print options' preface and on the viewer's command line.
+#pragma once
+
+// 1 when file_version is not above program_version.  Otherwise 0, after the
+// message of the kind in the environment's message window (kind 0 input
+// file, 2 silent, any other an import file); no message in refresh mode.
+int Check_File_Version(double file_version, double program_version, int kind);
+
+// The shell's refresh-mode flag, registered by the program at start-up
+// (refresh mode shows no message boxes).  Null: not in refresh mode.
+void Register_Refresh_Mode(const int* refresh_mode);
+
+// Every "~" becomes a blank; 0 for an empty text or one made only of "~".
+int Tilde_To_Blanks(char* text);
+// Every blank becomes "~"; 1.
+int Blanks_To_Tilde(char* text);
+// Removes the trailing, then the leading blanks; 0 for an empty text, else 1.
+int Trim_Blanks_In_Place(char* text);
+// Trims, then removes every remaining blank; 0 when nothing is left, else 1.
+int Remove_Blanks(char* text);
+// Exactly n - 1 characters afterwards: padded with blanks or cut.
+void Pad_String_With_Blanks(char* text, int n);
+// Letters a to z upper-cased; other bytes stay.
+void String_To_Upper(char* text);
+// When source, the field's current text and n - 1 are all non-empty, copies
+// at most n - 1 characters of source into the field; otherwise nothing.
+void Replace_Field_Text(char* field, const char* source, int n);
