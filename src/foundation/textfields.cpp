@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdarg>
 #include <cstring>
+
+#include "platform/wrx_stdio.h"
 
 namespace {
 
@@ -20,7 +23,46 @@ int Write_Between(FILE* file, const char* string, int open, int close) {
     return ok ? 0 : 1;
 }
 
+// The program's formatted stream functions for the environment's table.
+int Table_Fscanf(FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int n = std::vfscanf(file, format, args);
+    va_end(args);
+    return n;
+}
+int Table_Fprintf(FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int n = std::vfprintf(file, format, args);
+    va_end(args);
+    return n;
+}
+int Table_Sscanf(const char* text, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int n = std::vsscanf(text, format, args);
+    va_end(args);
+    return n;
+}
+int Table_Sprintf(char* buffer, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int n = std::vsprintf(buffer, format, args);
+    va_end(args);
+    return n;
+}
+
+const WRX_Stdio_Table program_stdio_table = {
+    WRX_STDIO_SLOTS, std::fopen,   std::fclose,  std::fread,    std::fwrite,   std::ferror,
+    Table_Fscanf,    Table_Fprintf, std::fseek,  std::ftell,    std::fsetpos,  std::fgetpos,
+    std::fgets,      std::fgetc,   std::fputs,   std::fputc,    std::ungetc,   Table_Sscanf,
+    Table_Sprintf,
+};
+
 }  // namespace
+
+void Set_WRX_Stdio_Table() { WRXSetStdioFctPtr(&program_stdio_table); }
 
 int Skip_Blanks(FILE* file) {
     int c;

@@ -5,6 +5,11 @@
 
 #include <cstdio>
 
+// Hands the program's stream functions to the environment (WRX_STDIO_FCT),
+// so that its layout calls act on the program's open files.  Called once at
+// start, before any print-list output.
+void Set_WRX_Stdio_Table();
+
 constexpr int kQuotedStringSize = 100;  // a guillemet string keeps 99 characters
 
 // Reads characters until one that is not tab, line feed or blank; returns it

@@ -3,6 +3,13 @@
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
+#include <string>
+
+#include <limits.h>
+#include <unistd.h>
+
+#include "platform/wrx_env.h"
+#include "platform/wrx_files.h"
 
 namespace {
 
@@ -76,4 +83,19 @@ void Str_Trim_Trailing_Blanks(char* text) {
         else if (*p != '\n' && *p != '\0')
             break;
     }
+}
+
+int Section_Program_Present() {
+    static int answer = -1;
+    if (answer < 0) {
+        answer = 0;
+        const char* exec = WRXGetEnv("EXEC");
+        char native[PATH_MAX];
+        if (exec) {
+            const std::string program = std::string(exec) + "\\X7-SILOX\\Sx.exe";
+            answer = WRX_Native_Path(program.c_str(), native, sizeof native) &&
+                     access(native, F_OK) == 0;
+        }
+    }
+    return answer;
 }

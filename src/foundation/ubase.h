@@ -28,3 +28,7 @@ void Timer_Stop(int slot, const char* label);
 char* Str_Copy_N(char* destination, const char* source, std::size_t n);
 // Removes trailing blanks (and a final line feed that follows them).
 void Str_Trim_Trailing_Blanks(char* text);
+
+// 1 when the cross-section program "X7-SILOX\Sx.exe" exists under the
+// directory named by "EXEC"; the answer of the first call is kept for the run.
+int Section_Program_Present();

@@ -1,5 +1,6 @@
 #include "foundation/wrxbase.h"
 
+#include <limits.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "platform/wrx_env.h"
+#include "platform/wrx_files.h"
 
 namespace {
 
@@ -32,6 +36,17 @@ const char* Join_Static(const char* relative) {
     if (!Join_Base(path, relative)) return nullptr;
     std::memcpy(join_buffer, path.c_str(), path.size() + 1);
     return join_buffer;
+}
+
+// The joined path as a path of this file system ("\\" separators, names
+// matched without regard to case); false when it does not fit.
+bool Native_Base_Path(std::string& native, const char* relative) {
+    std::string path;
+    char buffer[PATH_MAX];
+    if (!Join_Base(path, relative) || !WRX_Native_Path(path.c_str(), buffer, sizeof buffer))
+        return false;
+    native = buffer;
+    return true;
 }
 
 bool Is_Separator(char c) { return c == '\\' || c == '/'; }
@@ -83,24 +98,53 @@ const char* Make_Base_Path_Static(const char* relative) { return Join_Static(rel
 
 FILE* Fopen_Base(const char* relative, const char* mode) {
     std::string path;
-    if (!Join_Base(path, relative)) return nullptr;
+    if (!Native_Base_Path(path, relative)) return nullptr;
     return std::fopen(path.c_str(), mode);
 }
 
 int Base_File_Exists(const char* relative) {
-    const char* path = Join_Static(relative);
-    return path && access(path, F_OK) == 0 ? 1 : 0;
+    std::string path;
+    if (!Join_Static(relative) || !Native_Base_Path(path, relative)) return 0;
+    return access(path.c_str(), F_OK) == 0 ? 1 : 0;
 }
 
 int Remove_Base_File(const char* relative) {
-    const char* path = Join_Static(relative);
-    return path && std::remove(path) == 0 ? 0 : 1;
+    std::string path;
+    if (!Join_Static(relative) || !Native_Base_Path(path, relative)) return 1;
+    return std::remove(path.c_str()) == 0 ? 0 : 1;
 }
 
 int Rename_Base_File(const char* from, const char* to) {
     std::string old_path, new_path;
-    if (!Join_Base(old_path, from) || !Join_Base(new_path, to)) return 0;
+    if (!Native_Base_Path(old_path, from) || !Native_Base_Path(new_path, to)) return 0;
     return std::rename(old_path.c_str(), new_path.c_str()) == 0 ? 1 : 0;
+}
+
+int Copy_Base_File(const char* from, const char* to, int flag) {
+    std::string source, target;
+    if (!Join_Base(source, from) || !Join_Base(target, to)) return 0;
+    return WRXCopyFile(source.c_str(), target.c_str(), flag) != 0 ? 1 : 0;
+}
+
+int Remove_Base_Files(const char* pattern) {
+    std::string path;
+    if (!Join_Base(path, pattern)) return -1;
+    // Where the file-name part begins: after the last separator, else after
+    // the first colon, else at the start.
+    std::size_t name_at = path.find_last_of("\\/");
+    if (name_at == std::string::npos) name_at = path.find(':');
+    name_at = name_at == std::string::npos ? 0 : name_at + 1;
+
+    int count = 0;
+    DOS_Find_Record found{};
+    for (int rc = DOSFindFirstFile(path.c_str(), &found); rc == 0; rc = DOSFindNext(&found)) {
+        const std::string file = path.substr(0, name_at) + found.name;
+        if (file.size() > std::size_t(kMaxPath)) continue;
+        WRXRemoveFile(file.c_str(), 0);
+        ++count;
+    }
+    DOSFindClose(&found);
+    return count;
 }
 
 // ---------------------------------------------------------------------------
@@ -125,8 +169,10 @@ const char* Private_Temp_Dir() {
     static bool tried = false;
     if (!tried) {
         tried = true;
-        const char* temp = std::getenv("TEMP");
-        if (!temp || !*temp) temp = P_tmpdir;
+        char native[PATH_MAX];
+        const char* temp = WRXGetEnv("TEMP");
+        if (!temp || !*temp || !WRX_Native_Path(temp, native, sizeof native)) temp = P_tmpdir;
+        else temp = native;
         std::string dir = std::string(temp) + "/WRX_XXXXXX";
         if (dir.size() <= std::size_t(kMaxPath) && mkdtemp(dir.data())) {
             private_temp_dir = dir;

@@ -26,6 +26,15 @@ FILE* Fopen_Base(const char* relative, const char* mode);
 int Base_File_Exists(const char* relative);            // 1 exists, else 0
 int Remove_Base_File(const char* relative);            // 0 removed, 1 not
 int Rename_Base_File(const char* from, const char* to);  // 1 renamed, else 0
+// 1 when the environment's copy (flag passed through: fail if the target
+// exists) succeeded, 0 when not or a path does not fit.
+int Copy_Base_File(const char* from, const char* to, int flag);
+// Removes the files matching the pattern ("*" and "?"); their number, -1
+// when the joined pattern does not fit.
+int Remove_Base_Files(const char* pattern);
+
+// Relative names may use "\\" between their parts; files are opened, tested,
+// renamed and removed under the native form of the joined path.
 
 // A fresh temporary file in the program's private directory under TEMP,
 // created empty with mode 0600 (the name is never reused by another

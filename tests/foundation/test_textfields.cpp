@@ -7,6 +7,7 @@
 
 #include "foundation/cp850.h"
 #include "foundation/file_fixture.h"
+#include "platform/wrx_stdio.h"
 
 namespace {
 
@@ -130,6 +131,23 @@ TEST(ReadLine, CutsLongLinesAndSkipsTheirRest) {
     EXPECT_EQ(Skip_Blanks(g.get()), 'x');
     EXPECT_EQ(Skip_Rest_Of_Line(g.get()), '\n');
     EXPECT_EQ(Skip_Rest_Of_Line(g.get()), EOF);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StdioTable, TheProgramsFunctionsActOnItsFiles) {
+    Set_WRX_Stdio_Table();
+    ASSERT_EQ(WRX_STDIO_FCT->count, 18);
+    test::File f(std::tmpfile());
+    EXPECT_EQ(WRX_STDIO_FCT->Fprintf(f.get(), "#SHOWPARA %d\n", 3), 12);
+    char buf[32];
+    EXPECT_EQ(WRX_STDIO_FCT->Sprintf(buf, "%.2f", 2.5), 4);
+    int n = 0;
+    EXPECT_EQ(WRX_STDIO_FCT->Sscanf("17", "%d", &n), 1);
+    EXPECT_EQ(n, 17);
+    EXPECT_EQ(test::Content_Of(f.get()), "#SHOWPARA 3\n");
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "foundation/file_fixture.h"
@@ -80,6 +84,18 @@ TEST(StrTrimTrailingBlanks, Cases) {
         EXPECT_STREQ(buf, c.out) << '"' << c.in << '"';
     }
     Str_Trim_Trailing_Blanks(nullptr);
+}
+
+TEST(SectionProgram, LookedUpOnceUnderExec) {
+    namespace fs = std::filesystem;
+    const fs::path exec = fs::temp_directory_path() / ("jd_exec_" + std::to_string(getpid()));
+    fs::create_directories(exec / "X7-SILOX");
+    std::fclose(std::fopen((exec / "X7-SILOX" / "Sx.exe").c_str(), "w"));
+    setenv("EXEC", exec.c_str(), 1);
+    EXPECT_EQ(Section_Program_Present(), 1);
+    fs::remove_all(exec);
+    EXPECT_EQ(Section_Program_Present(), 1);  // the first answer is kept
+    unsetenv("EXEC");
 }
 
 }  // namespace

@@ -94,6 +94,38 @@ TEST_F(BaseDirTest, OpenTestRenameRemove) {
     EXPECT_EQ(Remove_Base_File("_01.BAK"), 1);
 }
 
+TEST_F(BaseDirTest, CopyAndRemoveByPattern) {
+    fs::create_directories(dir_ / "Sub");
+    for (const char* name : {"P001_01.EXP", "P001_02.EXP", "P001_01.INP", "Sub/x.tmp"}) {
+        FILE* f = std::fopen((dir_ / name).c_str(), "w");
+        std::fputs("1\n", f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(Copy_Base_File("_01.EXP", "_01_TMP.EXP", 0), 1);
+    EXPECT_EQ(Copy_Base_File("_01.INP", "_01_TMP.EXP", 1), 0);  // target exists
+    EXPECT_EQ(Copy_Base_File("_09.EXP", "_09_TMP.EXP", 0), 0);
+    EXPECT_TRUE(fs::exists(dir_ / "P001_01_TMP.EXP"));
+
+    EXPECT_EQ(Remove_Base_Files("_0?.EXP"), 2);
+    EXPECT_FALSE(fs::exists(dir_ / "P001_01.EXP"));
+    EXPECT_TRUE(fs::exists(dir_ / "P001_01_TMP.EXP"));
+    EXPECT_EQ(Remove_Base_Files("*.exp"), 1);  // without regard to case
+    EXPECT_EQ(Remove_Base_Files("*.EXP"), 0);
+    EXPECT_TRUE(fs::exists(dir_ / "P001_01.INP"));
+
+    // A relative name with "\\" between its parts.
+    Set_Base_Dir((dir_.string() + "/").c_str());
+    EXPECT_EQ(Base_File_Exists("Sub\\x.tmp"), 1);
+    FILE* f = Fopen_Base("SUB\\X.TMP", "r");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(Remove_Base_Files("Sub\\*.tmp"), 1);
+    EXPECT_EQ(Base_File_Exists("Sub\\x.tmp"), 0);
+    const std::string longer(300, 'a');
+    EXPECT_EQ(Remove_Base_Files(longer.c_str()), -1);
+    EXPECT_EQ(Copy_Base_File(longer.c_str(), "x", 0), 0);
+}
+
 TEST(TempFiles, NamesArePrivateAndFresh) {
     char a[261], b[261];
     ASSERT_EQ(Make_Temp_Name(a), a);
