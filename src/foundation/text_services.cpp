@@ -129,13 +129,27 @@ const char* Oem_To_Html_Entities(const char* text) {
     for (const char* p = text; p && *p && n <= kStopAfter; ++p) {
         const char* entity = nullptr;
         switch (static_cast<unsigned char>(*p)) {
-            case 129: entity = "&uuml;"; break;
-            case 132: entity = "&auml;"; break;
-            case 142: entity = "&Auml;"; break;
-            case 148: entity = "&ouml;"; break;
-            case 153: entity = "&Ouml;"; break;
-            case 154: entity = "&Uuml;"; break;
-            case 225: entity = "&szlig;"; break;
+            case 129:
+                entity = "&uuml;";
+                break;
+            case 132:
+                entity = "&auml;";
+                break;
+            case 142:
+                entity = "&Auml;";
+                break;
+            case 148:
+                entity = "&ouml;";
+                break;
+            case 153:
+                entity = "&Ouml;";
+                break;
+            case 154:
+                entity = "&Uuml;";
+                break;
+            case 225:
+                entity = "&szlig;";
+                break;
         }
         if (entity) {
             const std::size_t len = std::strlen(entity);

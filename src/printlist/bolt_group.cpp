@@ -9,9 +9,8 @@
 Bolt_Group_Values Bolt_Group_Result;
 
 void Bolt_Group_Properties(int n, const double* y, const double* z, const double* weights,
-                           double* ys, double* zs, double* total, double* sum_z2,
-                           double* sum_y2, double* polar, int reference_kind, double y0,
-                           double z0) {
+                           double* ys, double* zs, double* total, double* sum_z2, double* sum_y2,
+                           double* polar, int reference_kind, double y0, double z0) {
     double g = 0.0, sy = 0.0, sz = 0.0, syy = 0.0, szz = 0.0;
     if (n > 0) {
         for (int i = 0; i < n; ++i) {
@@ -51,8 +50,8 @@ void Print_Derivation(FILE* file, const Bolt_Group_Values& g, double vy, double 
                       bool with_factors) {
     const char* p = OLI_Line_Prefix;
     const char* x = Times_Sign;
-    OLI_Printf(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n"_cp,
-               p, g.ys, g.zs);
+    OLI_Printf(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n"_cp, p,
+               g.ys, g.zs);
     OLI_Printf(file,
                "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "
                "I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n"_cp,
@@ -90,8 +89,8 @@ double Print_Bolt_Group_Max_Force(int n, const double* y, const double* z, const
     if (std::fabs(vy) < 0.001 && std::fabs(vz) < 0.001 && std::fabs(mx) < 0.001) return 0.0;
 
     Bolt_Group_Values& g = Bolt_Group_Result;
-    Bolt_Group_Properties(n, y, z, factors, &g.ys, &g.zs, &g.area, &g.sum_z2, &g.sum_y2, &g.ip,
-                          0, 0.0, 0.0);
+    Bolt_Group_Properties(n, y, z, factors, &g.ys, &g.zs, &g.area, &g.sum_z2, &g.sum_y2, &g.ip, 0,
+                          0.0, 0.0);
     if (kind == 1) g.ip = g.sum_y2;
     if (kind == 2) g.ip = g.sum_z2;
 
@@ -130,16 +129,17 @@ double Print_Bolt_Group_Max_Force(int n, const double* y, const double* z, const
         if (k >= 0) {
             const int no = k + 1;
             OLI_Printf(file, "%s%s %d: ╬t"_cp, OLI_Line_Prefix, "Punkt", no);
-            OLI_Printf(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t"_cp, no,
-                       y[k] - g.ys, no, z[k] - g.zs);
+            OLI_Printf(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t"_cp, no, y[k] - g.ys,
+                       no, z[k] - g.zs);
             if (std::fabs(vy) < 0.001 && std::fabs(m) < 0.001)
                 OLI_Printf(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n"_cp, no, no, tz_k / 1000.0);
             else if (std::fabs(vz) < 0.001 && std::fabs(m) < 0.001)
                 OLI_Printf(file, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n"_cp, no, no, ty_k / 1000.0);
             else
-                OLI_Printf(file,
-                           "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n"_cp,
-                           no, ty_k / 1000.0, no, tz_k / 1000.0, no, t_k / 1000.0);
+                OLI_Printf(
+                    file,
+                    "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n"_cp, no,
+                    ty_k / 1000.0, no, tz_k / 1000.0, no, t_k / 1000.0);
         } else if (best > 0.001) {
             OLI_Printf(file,
                        "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d "

@@ -20,9 +20,8 @@ extern Bolt_Group_Values Bolt_Group_Result;
 // weights (each output only when given).  Reference point of the moments:
 // kind 0 the centroid, 1 the origin, any other (y0, z0).  n < 1 gives 0.
 void Bolt_Group_Properties(int n, const double* y, const double* z, const double* weights,
-                           double* ys, double* zs, double* total, double* sum_z2,
-                           double* sum_y2, double* polar, int reference_kind, double y0,
-                           double z0);
+                           double* ys, double* zs, double* total, double* sum_z2, double* sum_y2,
+                           double* polar, int reference_kind, double y0, double z0);
 
 // Largest bolt force (N) of the group under Vy, Vz (N, lines of action
 // through z0 and y0) and Mx (N mm).  kind 0: the polar moment takes Mx;

@@ -10,11 +10,17 @@ namespace {
 
 bool Slot_Taken[Oli_Y_Slot_Count];
 
-bool Valid_Slot(int slot) { return slot >= 0 && slot < Oli_Y_Slot_Count; }
+bool Valid_Slot(int slot) {
+    return slot >= 0 && slot < Oli_Y_Slot_Count;
+}
 
-double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double Clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 
-int Box_Number(int variant, int p) { return (p > 64 ? 0 : p) + (variant ? 3840 : 0); }
+int Box_Number(int variant, int p) {
+    return (p > 64 ? 0 : p) + (variant ? 3840 : 0);
+}
 
 }  // namespace
 
@@ -45,7 +51,9 @@ void Oli_Free_Y_Slot(int slot) {
     if (Valid_Slot(slot)) Slot_Taken[slot] = false;
 }
 
-void Oli_Free_Y_Slots() { std::fill(std::begin(Slot_Taken), std::end(Slot_Taken), false); }
+void Oli_Free_Y_Slots() {
+    std::fill(std::begin(Slot_Taken), std::end(Slot_Taken), false);
+}
 
 void Oli_Move_Lines(FILE* file, double n) {
     if (file) OLI_setYPositionCM(file, 1, float(n * Oli_Line_Height));

@@ -25,13 +25,25 @@ int Markup_Plain_Mode = 0;
 int EC3_Condition_Hint_Pending = 0;
 int Markup_Error_Shown = 0;
 
-const char* Markup_Color_Red() { return JD_RED ""_cp; }
-const char* Markup_Color_Blue() { return JD_BLUE ""_cp; }
-const char* Markup_Color_Purple() { return JD_PURPLE ""_cp; }
-const char* Markup_Color_Grey() { return JD_GREY ""_cp; }
-const char* Markup_Color_Reset() { return JD_RESET ""_cp; }
+const char* Markup_Color_Red() {
+    return JD_RED ""_cp;
+}
+const char* Markup_Color_Blue() {
+    return JD_BLUE ""_cp;
+}
+const char* Markup_Color_Purple() {
+    return JD_PURPLE ""_cp;
+}
+const char* Markup_Color_Grey() {
+    return JD_GREY ""_cp;
+}
+const char* Markup_Color_Reset() {
+    return JD_RESET ""_cp;
+}
 
-const char* Markup_Ok() { return Markup_Plain_Mode ? "" : JD_BLUE "╬Hok" JD_RESET ""_cp; }
+const char* Markup_Ok() {
+    return Markup_Plain_Mode ? "" : JD_BLUE "╬Hok" JD_RESET ""_cp;
+}
 
 const char* Markup_Not_Ok() {
     Markup_Error_Shown = 1;
@@ -51,7 +63,9 @@ const char* Markup_Warning_Exclamation() {
     return Markup_Plain_Mode ? "" : JD_PURPLE "╬H!!" JD_RESET ""_cp;
 }
 
-const char* Markup_Check_Passed() { return JD_BLUE "Nachweis erbracht" JD_RESET ""_cp; }
+const char* Markup_Check_Passed() {
+    return JD_BLUE "Nachweis erbracht" JD_RESET ""_cp;
+}
 
 const char* Markup_Capacity_Not_Given() {
     return JD_RED "Tragfähigkeit nicht gewährleistet !!" JD_RESET ""_cp;
@@ -176,7 +190,9 @@ int Print_EC3_Condition_Hint(FILE* file) {
 
 // ---- Further operations --------------------------------------------------------
 
-void Markup_Set_Plain(int value) { Markup_Plain_Mode = value; }
+void Markup_Set_Plain(int value) {
+    Markup_Plain_Mode = value;
+}
 
 const char* Fmt_Static(const char* format, ...) {
     static char buf[100];

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/textfields.h"
 #include "platform/wrx_stdio.h"
 
 const OLI_Para_Props OLI_Para_Defaults = {
@@ -62,9 +63,13 @@ struct OLI_Stream_State {
 
 OLI_Stream_State S;
 
-int Tab_Hook(FILE* file, void*) { return OLI_Write_Tabs(file); }
+int Tab_Hook(FILE* file, void*) {
+    return OLI_Write_Tabs(file);
+}
 
-void Clear_Tab_Table() { S.tab_count = 0; }
+void Clear_Tab_Table() {
+    S.tab_count = 0;
+}
 
 // Leaves the initial state: both property records the defaults, no tabs.
 void Leave_Initial_State() {
@@ -132,17 +137,21 @@ int OLI_Fprintf(FILE* file, const char* format, ...) {
     return WRX_STDIO_FCT->Fprintf(file, "%s", big.c_str());
 }
 
-void OLI_Reset_Stream() { S = OLI_Stream_State{}; }
+void Init_WRX_Stdio() { Set_WRX_Stdio_Table(); }
+
+void OLI_Reset_Stream() {
+    S = OLI_Stream_State{};
+}
 
 // ---- Block writers -----------------------------------------------------------
 
 int OLI_Write_Para_Block(FILE* file, const OLI_Para_Props* props, int header) {
     if (!file) return -1;
     const OLI_Para_Props& p = props ? *props : OLI_Para_Defaults;
-    uint32_t flags = p.flags & ~uint32_t(OLI_PARA_LEAD_HOOK | OLI_PARA_STYLE_HOOK |
-                                         OLI_PARA_SPACE_BEFORE | OLI_PARA_INDENTS | OLI_PARA_TABS |
-                                         OLI_PARA_EXTRA_INTS | OLI_PARA_FACTOR |
-                                         OLI_PARA_EXTRA_LENGTH);
+    uint32_t flags =
+        p.flags & ~uint32_t(OLI_PARA_LEAD_HOOK | OLI_PARA_STYLE_HOOK | OLI_PARA_SPACE_BEFORE |
+                            OLI_PARA_INDENTS | OLI_PARA_TABS | OLI_PARA_EXTRA_INTS |
+                            OLI_PARA_FACTOR | OLI_PARA_EXTRA_LENGTH);
     if (p.lead_hook) flags |= OLI_PARA_LEAD_HOOK;
     if (p.style_hook) flags |= OLI_PARA_STYLE_HOOK;
     if (p.space_before != 0.0) flags |= OLI_PARA_SPACE_BEFORE;
@@ -200,7 +209,9 @@ int OLI_Write_Text_Close(FILE* file, const OLI_Text_Word* word) {
     return OLI_Write_Text_Word(file, word, 1);
 }
 
-int OLI_Write_Block_End(FILE* file) { return file && Out(file, "-1\n") >= 0 ? 0 : -1; }
+int OLI_Write_Block_End(FILE* file) {
+    return file && Out(file, "-1\n") >= 0 ? 0 : -1;
+}
 
 int OLI_Write_End_Of_Text(FILE* file) {
     return file && Out(file, "#END_OF_TEXT\n") >= 0 ? 0 : -1;
@@ -239,23 +250,20 @@ int OLI_Printf(FILE* file, const char* format, ...) {
 
     Leave_Initial_State();
     if (S.state == kNoBlock) {
-        if (OLI_Write_Para_Start(file, &S.current) < 0 || OLI_Write_Block_End(file) < 0)
-            return -1;
+        if (OLI_Write_Para_Start(file, &S.current) < 0 || OLI_Write_Block_End(file) < 0) return -1;
         S.current.space_before = 0.0;
         S.written = S.current;
         S.state = kLineComplete;
         S.generation = S.written_generation = 0;
     } else if (S.state == kLineComplete || S.state == kLineOpen) {
-        if (!OLI_Para_Props_Equal(S.written, S.current) ||
-            S.generation != S.written_generation) {
+        if (!OLI_Para_Props_Equal(S.written, S.current) || S.generation != S.written_generation) {
             if (S.state == kLineOpen) {
                 if (Out(file, "\n") < 0) return -1;
                 S.state = kLineComplete;
             }
             const OLI_Text_Word word = Take_Text_Word();
             if (OLI_Write_End_Of_Text(file) < 0 ||
-                OLI_Write_Text_Start(file, &word, &S.current) < 0 ||
-                OLI_Write_Block_End(file) < 0)
+                OLI_Write_Text_Start(file, &word, &S.current) < 0 || OLI_Write_Block_End(file) < 0)
                 return -1;
             S.written = S.current;
             S.written_generation = S.generation;
@@ -382,8 +390,8 @@ double OLI_Get_Right_Indent() {
 
 void OLI_Set_Para_Flags(uint32_t word) {
     Leave_Initial_State();
-    S.current.flags = (S.current.flags & ~uint32_t(OLI_PARA_CALLER_BITS)) |
-                      (word & OLI_PARA_CALLER_BITS);
+    S.current.flags =
+        (S.current.flags & ~uint32_t(OLI_PARA_CALLER_BITS)) | (word & OLI_PARA_CALLER_BITS);
 }
 
 void OLI_Clear_Tabs() {

@@ -156,5 +156,10 @@ int OLI_Write_Single_Tab(FILE* file, int kind, double position);
 // of the slot: negative on a write error.  No file: 0, nothing written.
 int OLI_Fprintf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// Called once by the main function of both programs before any window or
+// print list exists: hands the program's stdio table to the environment, so
+// that the layout library and this stream share one run-time stream.
+void Init_WRX_Stdio();
+
 // The stream back to program start (state 0); for tests and new runs.
 void OLI_Reset_Stream();

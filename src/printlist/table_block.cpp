@@ -22,7 +22,9 @@ void Oli_Table_Positions(FILE* file, const double* positions, int n) {
     Fprintf_If_Open(file, "\n");
 }
 
-void Oli_Table_End(FILE* file) { Fprintf_If_Open(file, "#END_OF_TEXT\n"); }
+void Oli_Table_End(FILE* file) {
+    Fprintf_If_Open(file, "#END_OF_TEXT\n");
+}
 
 void Oli_Table_Caption_Block(FILE* file, int kind, const char* text) {
     Oli_Table_Begin(file, kind == 1 ? 1 : 0, 0, kind == 1 ? 0 : 1, 1);

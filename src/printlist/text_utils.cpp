@@ -8,7 +8,9 @@ namespace {
 const int* Refresh_Mode_Flag = nullptr;
 }
 
-void Register_Refresh_Mode(const int* refresh_mode) { Refresh_Mode_Flag = refresh_mode; }
+void Register_Refresh_Mode(const int* refresh_mode) {
+    Refresh_Mode_Flag = refresh_mode;
+}
 
 int Check_File_Version(double file_version, double program_version, int kind) {
     if (file_version <= program_version) return 1;

@@ -1,10 +1,9 @@
-#include "foundation/text_services.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "foundation/text_services.h"
 #include "platform/wrx_messages.h"
 
 namespace {
@@ -37,7 +36,10 @@ TEST(TextServices, FindKeywordLine) {
 }
 
 TEST(TextServices, ReadLinesAndGuillemetTexts) {
-    Text_File t("  \xAE\xAF\n\t\xAE" "Stahlbau 1\xAF x \xAE" + std::string(300, 'q') + "\xAF");
+    Text_File t(
+        "  \xAE\xAF\n\t\xAE"
+        "Stahlbau 1\xAF x \xAE" +
+        std::string(300, 'q') + "\xAF");
     char buf[Guillemet_Text_Size];
     EXPECT_EQ(Read_Guillemet_String(t.f, buf), 0);
     EXPECT_STREQ(buf, "");
@@ -77,10 +79,14 @@ TEST(TextServices, GermanCharacters) {
     const std::string oem = "\x8E\x99\x9A\xE1\x84\x94\x81 Tr\x84ger";
     EXPECT_EQ(std::string(Ansi_To_Oem_Umlauts(ansi.c_str())), oem);
     EXPECT_EQ(std::string(Oem_To_Ansi_Umlauts(oem.c_str())), ansi);
-    EXPECT_STREQ(Oem_To_Html_Entities("Tr\x84ger Gr\x94\xE1" "e"), "Tr&auml;ger Gr&ouml;&szlig;e");
+    EXPECT_STREQ(Oem_To_Html_Entities("Tr\x84ger Gr\x94\xE1"
+                                      "e"),
+                 "Tr&auml;ger Gr&ouml;&szlig;e");
     EXPECT_EQ(std::string(Oem_To_Html_Entities(std::string(600, 'a').c_str())).size(), 504u);
     EXPECT_EQ(std::string(Oem_To_Html_Entities(std::string(600, '\xE1').c_str())).size(), 504u);
-    EXPECT_STREQ(Apostrophes_To_Accents("l'eau"), "l\xB4" "eau");
+    EXPECT_STREQ(Apostrophes_To_Accents("l'eau"),
+                 "l\xB4"
+                 "eau");
 }
 
 TEST(TextServices, FileNames) {

@@ -1,11 +1,10 @@
-#include "printlist/bolt_group.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "print_file.h"
+#include "printlist/bolt_group.h"
 
 namespace {
 
@@ -30,18 +29,20 @@ TEST(BoltGroup, TorsionOnARequestedBolt) {
     // bolt 4 at (50, 50): Ty = -M·z/Ip = -25 kN, Tz = M·y/Ip = 25 kN.
     Print_File p;
     double ty = 0, tz = 0;
-    const double t = Print_Bolt_Group_Max_Force(4, kY4, kZ4, nullptr, 0, 0, 10e6, 0, 0, 3, 0,
-                                                &ty, &tz, nullptr, p.f, 1);
+    const double t = Print_Bolt_Group_Max_Force(4, kY4, kZ4, nullptr, 0, 0, 10e6, 0, 0, 3, 0, &ty,
+                                                &tz, nullptr, p.f, 1);
     EXPECT_NEAR(ty, -25000, 1e-9);
     EXPECT_NEAR(tz, 25000, 1e-9);
     EXPECT_NEAR(t, 25000 * std::sqrt(2.0), 1e-9);
     EXPECT_DOUBLE_EQ(Bolt_Group_Result.ip, 20000);
     const std::string text = p.Text();
-    EXPECT_NE(text.find(" Schwerpunktskoordinaten  y\xCE\\s\xCEr' = 0.0 mm,  z\xCE\\s\xCEr' = 0.0 mm\n"),
-              std::string::npos);
-    EXPECT_NE(text.find("= 4,  polares Tr\x84gheitsmoment I\xCE\\p\xCEr' = \xB2y\xCE\\i\xCEr'\xFD + "
-                        "\xB2z\xCE\\i\xCEr'\xFD = 200.00 cm\xFD\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(" Schwerpunktskoordinaten  y\xCE\\s\xCEr' = 0.0 mm,  z\xCE\\s\xCEr' = 0.0 mm\n"),
+        std::string::npos);
+    EXPECT_NE(
+        text.find("= 4,  polares Tr\x84gheitsmoment I\xCE\\p\xCEr' = \xB2y\xCE\\i\xCEr'\xFD + "
+                  "\xB2z\xCE\\i\xCEr'\xFD = 200.00 cm\xFD\n"),
+        std::string::npos);
     EXPECT_NE(text.find(" Punkt 4: \xCEty\xCE\\4\xCEr' = 50.0 mm \xCEtz\xCE\\4\xCEr' = 50.0 mm "
                         "\xCEtT\xCE\\y,4\xCEr = -25.00 kN \xCEtT\xCE\\z,4\xCEr = 25.00 kN "
                         "\xCEtT\xCE\\4\xCEr = 35.36 kN\n"),
@@ -52,8 +53,8 @@ TEST(BoltGroup, MomentWithoutLeverArmIsNotTaken) {
     // All bolts at one point: Ip = 0, the torsion moment cannot be taken.
     const double y[] = {0, 0}, z[] = {0, 0};
     Print_File p;
-    EXPECT_EQ(Print_Bolt_Group_Max_Force(2, y, z, nullptr, 0, 0, 5e6, 0, 0, 0, 0, nullptr,
-                                         nullptr, nullptr, p.f, 0),
+    EXPECT_EQ(Print_Bolt_Group_Max_Force(2, y, z, nullptr, 0, 0, 5e6, 0, 0, 0, 0, nullptr, nullptr,
+                                         nullptr, p.f, 0),
               0.0);
     EXPECT_EQ(p.Text(), kParaHead +
                             " Maximale Beanspruchung nicht ermittelbar \xCE{C 1 230 0 0}\xCEH!!"
@@ -74,8 +75,8 @@ TEST(BoltGroup, SingleLineTakesTheMomentBySumY2) {
 
 TEST(BoltGroup, RequestedBoltOutsideTheGroupIsIgnored) {
     double ty = 1, tz = 1;
-    const double t = Print_Bolt_Group_Max_Force(4, kY4, kZ4, nullptr, 0, 40000, 0, 0, 0, 4, 0,
-                                                &ty, &tz, nullptr, nullptr, 0);
+    const double t = Print_Bolt_Group_Max_Force(4, kY4, kZ4, nullptr, 0, 40000, 0, 0, 0, 4, 0, &ty,
+                                                &tz, nullptr, nullptr, 0);
     EXPECT_DOUBLE_EQ(t, 10000);
     EXPECT_EQ(ty, 0.0);
     EXPECT_EQ(tz, 0.0);
@@ -104,7 +105,8 @@ TEST(Epsilon, Formula) {
     const Case cases[] = {
         {355, 0, std::sqrt(235.0 / 355), "\xBE = (235/355)\xCE/0.5\xCEr = 0.814"},
         {235, 200000, std::sqrt(200000.0 / 210000),
-         "\xBE = (235/235\xCE/.\xCEr" "200000/210000)\xCE/0.5\xCEr = 0.976"},
+         "\xBE = (235/235\xCE/.\xCEr"
+         "200000/210000)\xCE/0.5\xCEr = 0.976"},
         {5000, 70000, std::sqrt(235.0 / 5000 * 70000 / 210000),
          "\xBE = (70000/210000)\xCE/0.5\xCEr = 0.125"},
         {0, 210000, 0, ""},

@@ -20,14 +20,15 @@ TEST(TableBlock, Forms) {
         {"caption-only one-line text",
          [](FILE* f) { Oli_Table_Caption_Block(f, 3, "Anschluss rechts"); },
          "#SHOWTABLE\n 0 0 1\n Anschluss rechts\n 0 0 0 0\n"},
-        {"large one-line text",
-         [](FILE* f) { Oli_Table_Caption_Block(f, 1, "Stirnplatte"); },
+        {"large one-line text", [](FILE* f) { Oli_Table_Caption_Block(f, 1, "Stirnplatte"); },
          "#SHOWTABLE\n 1 0 0\n Stirnplatte\n 0 0 0 0\n"},
         {"table with titles, units, positions and tail",
          [](FILE* f) {
              const double pos[] = {12, 42.5};
              Oli_Table_Begin(f, 1, 0, 0, 1);
-             Oli_Table_Row(f, "Schnittgr\x94\xE1" "en");
+             Oli_Table_Row(f,
+                           "Schnittgr\x94\xE1"
+                           "en");
              Oli_Table_Line(f, 1, 1, 2, 2, 1);
              Oli_Table_Positions(f, pos, 2);
              Oli_Table_Row(f, "LK    N");
@@ -35,7 +36,8 @@ TEST(TableBlock, Forms) {
              Oli_Table_Row(f, "1   12.5");
              Oli_Table_End(f);
          },
-         "#SHOWTABLE\n 1 0 0\n Schnittgr\x94\xE1" "en\n 1 1 -1 -1 2 0 0 0 0 0 0 0 2\n"
+         "#SHOWTABLE\n 1 0 0\n Schnittgr\x94\xE1"
+         "en\n 1 1 -1 -1 2 0 0 0 0 0 0 0 2\n"
          " 12.000000 42.500000\n LK    N\n       kN\n 1   12.5\n#END_OF_TEXT\n"},
         {"header form without blanks and without n",
          [](FILE* f) {

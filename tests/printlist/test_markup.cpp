@@ -1,11 +1,10 @@
-#include "printlist/markup.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "foundation/cp850.h"
 #include "print_file.h"
+#include "printlist/markup.h"
 
 namespace {
 
@@ -33,8 +32,8 @@ TEST(Markup, MarkersAndColours) {
         {Markup_Color_Grey(), "\xCE{C 1 110 110 110}"},
         {Markup_Error_Text("Widerstand < 0"), kRed + "\xCEHWiderstand < 0 !!" + kEnd},
         {Markup_Purple_Text("Hinweis"), kPurple + "Hinweis" + kEnd},
-        {Markup_Grey_Text(std::string(200, 'g').c_str()), "\xCE{C 1 110 110 110}" +
-                                                              std::string(200, 'g') + kEnd},
+        {Markup_Grey_Text(std::string(200, 'g').c_str()),
+         "\xCE{C 1 110 110 110}" + std::string(200, 'g') + kEnd},
         {Markup_Error_Text(std::string(201, 'x').c_str()), Markup_Not_Ok()},
         {Times_Sign, "\xCE/.\xCEr"},
     };
@@ -89,21 +88,17 @@ TEST(Markup, MessageLines) {
         {"check not done with a reference",
          [](FILE* f) { return Print_Check_Not_Done(f, "Abschnitt 3"); },
          "\xCEHDer Nachweis konnte nicht erbracht werden, s. Abschnitt 3 " + red_mark + "\n"},
-        {"check not done without a reference",
-         [](FILE* f) { return Print_Check_Not_Done(f, ""); },
+        {"check not done without a reference", [](FILE* f) { return Print_Check_Not_Done(f, ""); },
          "\xCEHDer Nachweis konnte nicht erbracht werden " + red_mark + "\n"},
-        {"calculation error",
-         [](FILE* f) { return Print_Calculation_Error(f, "Gk 5"); },
+        {"calculation error", [](FILE* f) { return Print_Calculation_Error(f, "Gk 5"); },
          "\xCEH" + kRed + "Fehler bei der Berechnung Gk 5" + kEnd + " " + red_mark + "\n"},
-        {"data check error without text",
-         [](FILE* f) { return Print_Datacheck_Error(f, ""); },
+        {"data check error without text", [](FILE* f) { return Print_Datacheck_Error(f, ""); },
          "\xCEH" + kRed + "Fehler beim Datencheck" + kEnd + " " + red_mark + "\n"},
         {"ok line", [](FILE* f) { return Print_Ok_Line(f, "Abscheren"); },
          "Abscheren  " + kBlue + "\xCEHok" + kEnd + "\n"},
         {"not calculated", [](FILE* f) { return Print_Not_Calculated(f, "Gk 3"); },
          "Gk 3: Berechnung nicht durchgef\x81hrt " + purple_mark + "\n"},
-        {"not calculated without prefix",
-         [](FILE* f) { return Print_Not_Calculated(f, nullptr); },
+        {"not calculated without prefix", [](FILE* f) { return Print_Not_Calculated(f, nullptr); },
          "Berechnung nicht durchgef\x81hrt " + purple_mark + "\n"},
         {"hint", [](FILE* f) { return Print_Hint_Line(f, "Randabstand"); },
          kPurple + "Randabstand !" + kEnd + "\n"},

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "printlist/oli_stream.h"
 #include "print_file.h"
+#include "printlist/oli_stream.h"
 
 namespace {
 
@@ -33,12 +33,10 @@ TEST(OliStream, TextLines) {
              OLI_Printf(f, "%.2f kNm\n", 12.5);
          },
          kParaHead + " M = 12.50 kNm\n"},
-        {"one call with two lines",
-         [](FILE* f) { OLI_Printf(f, "a\nb\n"); },
+        {"one call with two lines", [](FILE* f) { OLI_Printf(f, "a\nb\n"); },
          kParaHead + " a\n b\n"},
         {"an empty text opens the block and writes no line",
-         [](FILE* f) { OLI_Printf(f, "%s", ""); },
-         kParaHead},
+         [](FILE* f) { OLI_Printf(f, "%s", ""); }, kParaHead},
         {"a new text between default properties",
          [](FILE* f) {
              OLI_Printf(f, "a\n");
@@ -201,6 +199,21 @@ TEST(OliStream, KindCodes) {
     EXPECT_EQ(Kind_Code(1), 1);
     EXPECT_EQ(Kind_Code(0), 4);
     EXPECT_EQ(Kind_Code(4), 4);
+}
+
+}  // namespace
+
+#include "platform/wrx_stdio.h"
+
+namespace {
+
+TEST(OliStream, WritesThroughTheProgramsStdioTable) {
+    Init_WRX_Stdio();
+    EXPECT_NE(WRX_STDIO_FCT, WRX_Runtime_Stdio_Table());
+    Print_File p;
+    OLI_Printf(p.f, "a\n");
+    EXPECT_EQ(p.Text(), kParaHead + " a\n");
+    WRXSetStdioFctPtr(WRX_Runtime_Stdio_Table());
 }
 
 }  // namespace

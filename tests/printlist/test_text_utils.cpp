@@ -1,8 +1,8 @@
-#include "printlist/text_utils.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "printlist/text_utils.h"
 
 namespace {
 
