@@ -48,6 +48,15 @@ void Set_Imperfections(EC3_1_Params* p, const double (&elastic)[5], const double
     std::memcpy(p->e0_plastic, plastic, sizeof plastic);
 }
 
+// Copies every value field of a sub-record; the target keeps its version.
+template <typename Sub_Record>
+void Copy_Keeping_Version(Sub_Record* target, const Sub_Record* source) {
+    if (!target || !source) return;
+    const int32_t version = target->version;
+    *target = *source;
+    target->version = version;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- defaults
@@ -279,17 +288,11 @@ int EC3_Compare(const EC3_Params* a, const EC3_Params* b) {
 }
 
 void EC3_1_Copy(EC3_1_Params* target, const EC3_1_Params* source) {
-    if (!target || !source) return;
-    const int32_t version = target->version;
-    *target = *source;
-    target->version = version;
+    Copy_Keeping_Version(target, source);
 }
 
 void EC3_8_Copy(EC3_8_Params* target, const EC3_8_Params* source) {
-    if (!target || !source) return;
-    const int32_t version = target->version;
-    *target = *source;
-    target->version = version;
+    Copy_Keeping_Version(target, source);
 }
 
 void EC3_Copy(EC3_Params* target, const EC3_Params* source) {
