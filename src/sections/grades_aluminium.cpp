@@ -126,9 +126,25 @@ constexpr const char kClassB[] = "B";
 // read by no computation; the built-in rows leave them 0.
 constexpr Aluminium_Grade_Record Make_Record(int i) {
     const Aluminium_Row& r = kRows[i];
-    return {i,   r.name, r.alloy, r.temper, r.t_from, r.t_to, 70000.0, 27000.0, 0.3, 2.3e-5,
-            r.f0, r.f_u, 0,       0,        0,        0,      0,       r.buckling_class == 'B' ? kClassB : kClassA,
-            0};
+    return {.id = i,
+            .name = r.name,
+            .alloy = r.alloy,
+            .temper = r.temper,
+            .t_from = r.t_from,
+            .t_to = r.t_to,
+            .E = 70000.0,
+            .G = 27000.0,
+            .nu = 0.3,
+            .alpha_T = 2.3e-5,
+            .f0 = r.f0,
+            .f_u = r.f_u,
+            .A = 0,
+            .f0_haz = 0,
+            .fu_haz = 0,
+            .rho0_haz = 0,
+            .rhou_haz = 0,
+            .buckling_class = r.buckling_class == 'B' ? kClassB : kClassA,
+            .n_p = 0};
 }
 
 constexpr std::array<Aluminium_Grade_Record, ALGUETE_ROWS> Make_Table() {
@@ -139,9 +155,25 @@ constexpr std::array<Aluminium_Grade_Record, ALGUETE_ROWS> Make_Table() {
 
 constexpr auto kTable = Make_Table();
 
-constexpr Aluminium_Grade_Record kDefault = {
-    ALGUETE_ROWS, GRADE_UNKNOWN_NAME, GRADE_UNKNOWN_NAME, GRADE_UNKNOWN_NAME,
-    0, 10, 70000.0, 27000.0, 0.3, 2.3e-5, 180, 220, 1, 75, 155, 0.42, 0.7, kClassA, 23};
+constexpr Aluminium_Grade_Record kDefault = {.id = ALGUETE_ROWS,
+                                             .name = GRADE_UNKNOWN_NAME,
+                                             .alloy = GRADE_UNKNOWN_NAME,
+                                             .temper = GRADE_UNKNOWN_NAME,
+                                             .t_from = 0,
+                                             .t_to = 10,
+                                             .E = 70000.0,
+                                             .G = 27000.0,
+                                             .nu = 0.3,
+                                             .alpha_T = 2.3e-5,
+                                             .f0 = 180,
+                                             .f_u = 220,
+                                             .A = 1,
+                                             .f0_haz = 75,
+                                             .fu_haz = 155,
+                                             .rho0_haz = 0.42,
+                                             .rhou_haz = 0.7,
+                                             .buckling_class = kClassA,
+                                             .n_p = 23};
 
 User_Grade_List<Aluminium_Grade_Record>& Users() {
     static User_Grade_List<Aluminium_Grade_Record> list;
@@ -150,7 +182,9 @@ User_Grade_List<Aluminium_Grade_Record>& Users() {
 
 }  // namespace
 
-const Aluminium_Grade_Record* AlGuete_Get_Default_Record() { return &kDefault; }
+const Aluminium_Grade_Record* AlGuete_Get_Default_Record() {
+    return &kDefault;
+}
 
 const Aluminium_Grade_Record* AlGuete_Get_Record(std::int32_t id) {
     const Aluminium_Grade_Record* r = nullptr;
@@ -161,10 +195,18 @@ const Aluminium_Grade_Record* AlGuete_Get_Record(std::int32_t id) {
     return r ? r : &kDefault;
 }
 
-double AlGuete_Get_Thickness_From(std::int32_t id) { return AlGuete_Get_Record(id)->t_from; }
-double AlGuete_Get_Thickness_To(std::int32_t id) { return AlGuete_Get_Record(id)->t_to; }
-double AlGuete_Get_f0(std::int32_t id) { return AlGuete_Get_Record(id)->f0; }
-double AlGuete_Get_fu(std::int32_t id) { return AlGuete_Get_Record(id)->f_u; }
+double AlGuete_Get_Thickness_From(std::int32_t id) {
+    return AlGuete_Get_Record(id)->t_from;
+}
+double AlGuete_Get_Thickness_To(std::int32_t id) {
+    return AlGuete_Get_Record(id)->t_to;
+}
+double AlGuete_Get_f0(std::int32_t id) {
+    return AlGuete_Get_Record(id)->f0;
+}
+double AlGuete_Get_fu(std::int32_t id) {
+    return AlGuete_Get_Record(id)->f_u;
+}
 
 double AlGuete_Get_E_G(std::int32_t id, double* G_out) {
     const Aluminium_Grade_Record* r = AlGuete_Get_Record(id);
@@ -172,9 +214,15 @@ double AlGuete_Get_E_G(std::int32_t id, double* G_out) {
     return r->E;
 }
 
-const char* AlGuete_Get_Name(std::int32_t id) { return AlGuete_Get_Record(id)->name; }
-const char* AlGuete_Get_Alloy(std::int32_t id) { return AlGuete_Get_Record(id)->alloy; }
-const char* AlGuete_Get_Temper(std::int32_t id) { return AlGuete_Get_Record(id)->temper; }
+const char* AlGuete_Get_Name(std::int32_t id) {
+    return AlGuete_Get_Record(id)->name;
+}
+const char* AlGuete_Get_Alloy(std::int32_t id) {
+    return AlGuete_Get_Record(id)->alloy;
+}
+const char* AlGuete_Get_Temper(std::int32_t id) {
+    return AlGuete_Get_Record(id)->temper;
+}
 
 int AlGuete_Is_Class_B(std::int32_t id) {
     const char* c = AlGuete_Get_Record(id)->buckling_class;
@@ -196,11 +244,17 @@ std::int32_t AlGuete_Set_User_Grade(const Aluminium_Grade_Record* record) {
     return key;
 }
 
-int AlGuete_Delete_User_Grade(std::int32_t id) { return Users().Remove(Users().Key(id)); }
+int AlGuete_Delete_User_Grade(std::int32_t id) {
+    return Users().Remove(Users().Key(id));
+}
 
-void AlGuete_Clear_User_Grades() { Users().Clear(); }
+void AlGuete_Clear_User_Grades() {
+    Users().Clear();
+}
 
-int AlGuete_User_Grade_Count() { return Users().Count(); }
+int AlGuete_User_Grade_Count() {
+    return Users().Count();
+}
 
 const Aluminium_Grade_Record* AlGuete_User_Grade_At(int index) {
     const Aluminium_Grade_Record* r = Users().At(index);

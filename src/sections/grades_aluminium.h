@@ -10,24 +10,24 @@
 
 struct Aluminium_Grade_Record {
     std::int32_t id;
-    const char* name;    // alloy and temper, with the thickness range where split
+    const char* name;  // alloy and temper, with the thickness range where split
     const char* alloy;
     const char* temper;
-    double t_from;       // thickness range of the row (mm)
+    double t_from;  // thickness range of the row (mm)
     double t_to;
-    double E;            // N/mm²
+    double E;  // N/mm²
     double G;
     double nu;
-    double alpha_T;      // 1/K
-    double f0;           // 0.2 % proof strength
-    double f_u;          // ultimate tensile strength
-    double A;            // elongation (%)
-    double f0_haz;       // heat-affected zone
+    double alpha_T;  // 1/K
+    double f0;       // 0.2 % proof strength
+    double f_u;      // ultimate tensile strength
+    double A;        // elongation (%)
+    double f0_haz;   // heat-affected zone
     double fu_haz;
     double rho0_haz;
     double rhou_haz;
     const char* buckling_class;  // "A" or "B"
-    double n_p;          // Ramberg-Osgood exponent
+    double n_p;                  // Ramberg-Osgood exponent
 };
 
 inline constexpr int ALGUETE_ROWS = 97;

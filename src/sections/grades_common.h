@@ -18,7 +18,7 @@ const char* Grade_Keep_Text(const char* text);
 // the last grade found is tried first by every search.
 template <class Record>
 class User_Grade_List {
-public:
+  public:
     static std::int32_t Key(std::int32_t id) { return (id & 0x7FFF) | 0x8000; }
 
     // Index of the grade with this key, or -1.
@@ -53,7 +53,7 @@ public:
         return index >= 0 && index < Count() ? &grades_[index] : nullptr;
     }
 
-private:
+  private:
     std::vector<Record> grades_;
     int last_ = -1;
 };

@@ -64,8 +64,18 @@ constexpr std::array<Steel_Row, STGUETE_ROWS> kRows = {{
 constexpr int kDefaultRow = 5;  // S235
 
 constexpr Steel_Grade_Record Make_Record(int id, const char* name, const Steel_Row& r, bool en) {
-    return {id,       name,      210000.0, 81000.0, 0.3,   1.2e-5,
-            en ? r.f_y_en : r.f_y_din, r.f_y_red, r.t_limit, r.t_max, r.f_u, r.weld_factor};
+    return {.id = id,
+            .name = name,
+            .E = 210000.0,
+            .G = 81000.0,
+            .nu = 0.3,
+            .alpha_T = 1.2e-5,
+            .f_y = en ? r.f_y_en : r.f_y_din,
+            .f_y_red = r.f_y_red,
+            .t_limit = r.t_limit,
+            .t_max = r.t_max,
+            .f_u = r.f_u,
+            .weld_factor = r.weld_factor};
 }
 
 constexpr std::array<Steel_Grade_Record, STGUETE_ROWS> Make_Table(bool en) {
@@ -88,7 +98,9 @@ User_Grade_List<Steel_Grade_Record>& Users() {
     return list;
 }
 
-bool Is_En(std::int32_t id) { return (id >> 16) == 1; }
+bool Is_En(std::int32_t id) {
+    return (id >> 16) == 1;
+}
 
 // The record of an id, or null when the id names no grade.
 const Steel_Grade_Record* Find_Record(std::int32_t id) {
@@ -109,7 +121,9 @@ const Steel_Grade_Record* StGuete_Get_Record(std::int32_t id) {
     return r ? r : StGuete_Get_Default_Record(Is_En(id) ? 1 : 0);
 }
 
-Steel_Grade_Record StGuete_Copy_Record(std::int32_t id) { return *StGuete_Get_Record(id); }
+Steel_Grade_Record StGuete_Copy_Record(std::int32_t id) {
+    return *StGuete_Get_Record(id);
+}
 
 double StGuete_Get_fy(std::int32_t id, double t) {
     const Steel_Grade_Record* r = StGuete_Get_Record(id);
@@ -122,7 +136,9 @@ double StGuete_Get_E_G(std::int32_t id, double* G_out) {
     return r->E;
 }
 
-const char* StGuete_Get_Name(std::int32_t id) { return StGuete_Get_Record(id)->name; }
+const char* StGuete_Get_Name(std::int32_t id) {
+    return StGuete_Get_Record(id)->name;
+}
 
 int StGuete_Get_Strengths(std::int32_t id, double t, double gamma, double* out) {
     if (out == nullptr) return 0;
@@ -144,11 +160,17 @@ std::int32_t StGuete_Set_User_Grade(const Steel_Grade_Record* record) {
     return key;
 }
 
-int StGuete_Delete_User_Grade(std::int32_t id) { return Users().Remove(Users().Key(id)); }
+int StGuete_Delete_User_Grade(std::int32_t id) {
+    return Users().Remove(Users().Key(id));
+}
 
-void StGuete_Clear_User_Grades() { Users().Clear(); }
+void StGuete_Clear_User_Grades() {
+    Users().Clear();
+}
 
-int StGuete_User_Grade_Count() { return Users().Count(); }
+int StGuete_User_Grade_Count() {
+    return Users().Count();
+}
 
 const Steel_Grade_Record* StGuete_User_Grade_At(int index) {
     const Steel_Grade_Record* r = Users().At(index);

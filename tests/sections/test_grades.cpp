@@ -12,7 +12,7 @@ namespace {
 constexpr std::int32_t EN = STGUETE_EN;
 
 class SteelGrades : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { StGuete_Clear_User_Grades(); }
 };
 
@@ -21,19 +21,14 @@ TEST_F(SteelGrades, YieldStrengthByThickness) {
         std::int32_t id;
         double t, f_y;
     } cases[] = {
-        {5 | EN, 40.0, 235},     // EN 1993-1-1 Table 3.1: S235, t <= 40 mm
-        {5 | EN, 40.1, 215},     // 40 < t <= 80 mm
-        {5, 40.0, 240},          // DIN 18800: St 37
-        {5, 40.1, 215},
-        {7 | EN, 40.0, 355},
-        {7 | EN, 80.0, 335},
-        {7, 10.0, 360},
-        {27 | EN, 80.0, 640},    // FK 8.8: limit 80, equal on both sides
-        {27 | EN, 80.1, 640},
-        {44 | EN, 10.0, 235},    // unlisted row: S235 values of the EN table
-        {44, 10.0, 240},         // ... and of the DIN table
-        {0x7FFF, 50.0, 215},
-        {0x8007 | EN, 10.0, 235},  // user grade not defined
+        {5 | EN, 40.0, 235},  // EN 1993-1-1 Table 3.1: S235, t <= 40 mm
+        {5 | EN, 40.1, 215},  // 40 < t <= 80 mm
+        {5, 40.0, 240},       // DIN 18800: St 37
+        {5, 40.1, 215},       {7 | EN, 40.0, 355},      {7 | EN, 80.0, 335},
+        {7, 10.0, 360},       {27 | EN, 80.0, 640},  // FK 8.8: limit 80, equal on both sides
+        {27 | EN, 80.1, 640}, {44 | EN, 10.0, 235},  // unlisted row: S235 values of the EN table
+        {44, 10.0, 240},                             // ... and of the DIN table
+        {0x7FFF, 50.0, 215},  {0x8007 | EN, 10.0, 235},  // user grade not defined
         {0x8007, 10.0, 240},
     };
     for (const Case& c : cases)
@@ -171,8 +166,8 @@ TEST_F(SteelGrades, UltimateStrengthsThatDifferFromEn1993Table31) {
     struct Difference {
         int row;
         double f_u_table;
-        double f_u_en_t40;    // EN 1993-1-1 Table 3.1, t <= 40 mm
-        double f_u_en_t80;    // 40 mm < t <= 80 mm
+        double f_u_en_t40;  // EN 1993-1-1 Table 3.1, t <= 40 mm
+        double f_u_en_t80;  // 40 mm < t <= 80 mm
     } differences[] = {
         {4, 490, 510, 470},   // S355J0
         {7, 490, 510, 470},   // S355
@@ -181,7 +176,8 @@ TEST_F(SteelGrades, UltimateStrengthsThatDifferFromEn1993Table31) {
     };
     for (const Difference& d : differences) {
         SCOPED_TRACE(d.row);
-        for (std::int32_t id : {d.row | EN, d.row}) EXPECT_EQ(StGuete_Get_Record(id)->f_u, d.f_u_table);
+        for (std::int32_t id : {d.row | EN, d.row})
+            EXPECT_EQ(StGuete_Get_Record(id)->f_u, d.f_u_table);
         EXPECT_TRUE(d.f_u_table != d.f_u_en_t40 || d.f_u_table != d.f_u_en_t80);
     }
 }
@@ -189,7 +185,7 @@ TEST_F(SteelGrades, UltimateStrengthsThatDifferFromEn1993Table31) {
 // ---------------------------------------------------------------- aluminium
 
 class AluminiumGrades : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { AlGuete_Clear_User_Grades(); }
 };
 
@@ -208,7 +204,7 @@ TEST_F(AluminiumGrades, RowsAndDefault) {
         {0x10000 | 96, 0, 100, 250, 290, 0, "6082"},  // the high word is ignored
         {97, 0, 10, 180, 220, 0, "?????"},            // default record
         {0x7FFF, 0, 10, 180, 220, 0, "?????"},
-        {0x8005, 0, 10, 180, 220, 0, "?????"},        // user grade not defined
+        {0x8005, 0, 10, 180, 220, 0, "?????"},  // user grade not defined
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
