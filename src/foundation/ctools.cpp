@@ -39,7 +39,9 @@ double Determinant(double x1, double y1, double x2, double y2, double x3, double
 
 }  // namespace
 
-int Sign_Eps(double x) { return x < -kEps ? -1 : x > kEps ? 1 : 0; }
+int Sign_Eps(double x) {
+    return x < -kEps ? -1 : x > kEps ? 1 : 0;
+}
 
 double Round_To_Step(double a, double step) {
     if (step == 0) step = 1;
@@ -90,9 +92,11 @@ int Interpolate_Between_Lines(double s1, double ua1, double ub1, double va1, dou
     const bool find_v = mode == 1;
     const double k = find_v ? *u : *v;
     double r1, r2;
-    bool ok1 = find_v ? Line_Value(ua1, va1, ub1, vb1, k, r1) : Line_Value(va1, ua1, vb1, ub1, k, r1);
+    bool ok1 =
+        find_v ? Line_Value(ua1, va1, ub1, vb1, k, r1) : Line_Value(va1, ua1, vb1, ub1, k, r1);
     if (!ok1 || !(find_v ? In_Range(k, ua1, ub1, r1) : In_Range(k, va1, vb1, r1))) return 0;
-    bool ok2 = find_v ? Line_Value(ua2, va2, ub2, vb2, k, r2) : Line_Value(va2, ua2, vb2, ub2, k, r2);
+    bool ok2 =
+        find_v ? Line_Value(ua2, va2, ub2, vb2, k, r2) : Line_Value(va2, ua2, vb2, ub2, k, r2);
     if (!ok2 || !(find_v ? In_Range(k, ua2, ub2, r2) : In_Range(k, va2, vb2, r2))) return 0;
     double r;
     double* out = find_v ? v : u;

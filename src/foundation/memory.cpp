@@ -12,7 +12,8 @@
 namespace {
 
 // Standard containers and operator new end the program the same way.
-[[maybe_unused]] const std::new_handler installed_handler = std::set_new_handler(Out_Of_Memory_Abort);
+[[maybe_unused]] const std::new_handler installed_handler =
+    std::set_new_handler(Out_Of_Memory_Abort);
 
 // Released first thing when memory runs out, so that the message box can
 // still be shown.
@@ -20,7 +21,9 @@ void* emergency_reserve = std::malloc(64 * 1024);
 
 }  // namespace
 
-void* Mem_Malloc(const char*, int, const char*, std::size_t size) { return std::malloc(size); }
+void* Mem_Malloc(const char*, int, const char*, std::size_t size) {
+    return std::malloc(size);
+}
 
 void* Mem_Calloc(const char*, int, const char*, std::size_t count, std::size_t size) {
     return std::calloc(count, size);
@@ -37,7 +40,9 @@ char* Mem_Strdup(const char*, int, const char*, const char* text) {
     return copy;
 }
 
-void Mem_Free(const char*, int, const char*, void* block) { std::free(block); }
+void Mem_Free(const char*, int, const char*, void* block) {
+    std::free(block);
+}
 
 void Out_Of_Memory_Abort() {
     static bool aborting = false;
@@ -83,9 +88,15 @@ void* Resize_Counted(void* block, std::size_t total) {
 
 }  // namespace
 
-int Mem_Set_Extra_Size(int n) { return extra_size = n < 0 ? 0 : n; }
-void Mem_Reset_Block_Count() { live_blocks = 0; }
-int Mem_Block_Count() { return live_blocks; }
+int Mem_Set_Extra_Size(int n) {
+    return extra_size = n < 0 ? 0 : n;
+}
+void Mem_Reset_Block_Count() {
+    live_blocks = 0;
+}
+int Mem_Block_Count() {
+    return live_blocks;
+}
 
 void* Mem_Check_Or_Exit(void* block) {
     if (!block) Counted_Out_Of_Memory();
@@ -116,7 +127,8 @@ double** Mem_Alloc_Matrix(double** block, int rows, int cols) {
     const std::size_t table = sizeof(double*) * std::size_t(rows);
     const std::size_t cells = sizeof(double) * std::size_t(rows) * std::size_t(cols);
     if (cells / sizeof(double) / std::size_t(rows) != std::size_t(cols)) Counted_Out_Of_Memory();
-    auto** m = static_cast<double**>(Resize_Counted(block, table + cells + std::size_t(extra_size)));
+    auto** m =
+        static_cast<double**>(Resize_Counted(block, table + cells + std::size_t(extra_size)));
     auto* first = reinterpret_cast<double*>(reinterpret_cast<char*>(m) + table);
     for (int i = 0; i < rows; ++i) m[i] = first + std::size_t(i) * std::size_t(cols);
     return m;
@@ -155,8 +167,12 @@ struct Callback_Stack {
 Callback_Stack callbacks;
 Periodic_Callback installed_callback = nullptr;
 
-void Install(Periodic_Callback fn) { installed_callback = fn; }
-Periodic_Callback Top() { return callbacks.count ? callbacks.items[callbacks.count - 1] : nullptr; }
+void Install(Periodic_Callback fn) {
+    installed_callback = fn;
+}
+Periodic_Callback Top() {
+    return callbacks.count ? callbacks.items[callbacks.count - 1] : nullptr;
+}
 
 }  // namespace
 
@@ -175,12 +191,18 @@ void Periodic_Callback_Pop() {
     Install(Top());
 }
 
-void Periodic_Callback_Suspend() { Install(nullptr); }
-void Periodic_Callback_Resume() { Install(Top()); }
+void Periodic_Callback_Suspend() {
+    Install(nullptr);
+}
+void Periodic_Callback_Resume() {
+    Install(Top());
+}
 
 void Periodic_Callback_Clear() {
     callbacks.count = 0;
     Install(nullptr);
 }
 
-Periodic_Callback Periodic_Callback_Installed() { return installed_callback; }
+Periodic_Callback Periodic_Callback_Installed() {
+    return installed_callback;
+}

@@ -13,8 +13,7 @@
 #include <cstddef>
 
 void* Mem_Malloc(const char* file, int line, const char* type, std::size_t size);
-void* Mem_Calloc(const char* file, int line, const char* type, std::size_t count,
-                 std::size_t size);
+void* Mem_Calloc(const char* file, int line, const char* type, std::size_t count, std::size_t size);
 // NULL on failure; the old block then stays valid.
 void* Mem_Realloc(const char* file, int line, const char* type, void* block, std::size_t size);
 char* Mem_Strdup(const char* file, int line, const char* type, const char* text);

@@ -1,6 +1,7 @@
 #include "foundation/messages.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -56,7 +57,9 @@ std::string Plain(const char* message) {
     return s;
 }
 
-bool Is_Open(int ch) { return ch >= 0 && ch < kMessageChannels && !channels[ch].free; }
+bool Is_Open(int ch) {
+    return ch >= 0 && ch < kMessageChannels && !channels[ch].free;
+}
 
 void Reset_Box_Cursor() {
     box.x = 15;
@@ -131,15 +134,20 @@ void Issue_In_Mode(int mode, const char* text) {
     if (saved == kMessageBox) Reset_Box_Cursor();
 }
 
-void Issue_Framed(int mode, const char* frame, const char* format, va_list args) {
-    if (!format || !*format) return;
+constexpr int kCurrentMode = INT_MIN;
+
+// Formats the caller's text (at most 500 characters), puts it into frame
+// when one is given, and issues it in mode (kCurrentMode: the current mode).
+void Issue_Formatted(int mode, const char* frame, const char* format, va_list args) {
+    if (!messages_on || !format || !*format) return;
     Text text, framed;
     Format(text, format, args);
-    std::snprintf(framed, sizeof framed, frame, text);
-    if (mode < 0)
-        Issue(framed);
+    if (frame) std::snprintf(framed, sizeof framed, frame, text);
+    const char* issued = frame ? framed : text;
+    if (mode == kCurrentMode)
+        Issue(issued);
     else
-        Issue_In_Mode(mode, framed);
+        Issue_In_Mode(mode, issued);
 }
 
 // Shows channel ch as a message box; returns the check-box value.
@@ -169,61 +177,24 @@ int Ask(int default_yes) {
 
 }  // namespace
 
-void Messages_On() { messages_on = 1; }
-void Messages_Off() { messages_on = 0; }
+void Messages_On() {
+    messages_on = 1;
+}
+void Messages_Off() {
+    messages_on = 0;
+}
 
 void Message_Set_Mode(int mode) {
     output_mode = mode;
     if (mode == kMessageBox) Reset_Box_Cursor();
 }
 
-int Message_Get_Mode() { return output_mode; }
-void Message_Force_Stdout(const void* handle) { stdout_handle = handle; }
-
-void Message_Printf(const char* format, ...) {
-    if (!messages_on || !format || !*format) return;
-    Text text;
-    va_list args;
-    va_start(args, format);
-    Format(text, format, args);
-    va_end(args);
-    Issue(text);
+int Message_Get_Mode() {
+    return output_mode;
 }
-
-void Message_Printf_Mode(int mode, const char* format, ...) {
-    if (!messages_on || !format || !*format) return;
-    Text text;
-    va_list args;
-    va_start(args, format);
-    Format(text, format, args);
-    va_end(args);
-    Issue_In_Mode(mode, text);
+void Message_Force_Stdout(const void* handle) {
+    stdout_handle = handle;
 }
-
-void Message_Printf_Channel(const char* format, ...) {
-    if (!messages_on || !format || !*format) return;
-    Text text;
-    va_list args;
-    va_start(args, format);
-    Format(text, format, args);
-    va_end(args);
-    Issue_In_Mode(kMessageChannel, text);
-}
-
-#define JD_FRAMED(mode, frame)                   \
-    {                                            \
-        va_list args;                            \
-        va_start(args, format);                  \
-        Issue_Framed(mode, frame, format, args); \
-        va_end(args);                            \
-    }
-
-void Message_Error_Mode(int mode, const char* format, ...) JD_FRAMED(mode, "^bFEHLER: %s!")
-void Message_Warning_Mode(int mode, const char* format, ...) JD_FRAMED(mode, "^bWARNUNG: %s!")
-void Message_Hint_Mode(int mode, const char* format, ...) JD_FRAMED(mode, "^bHINWEIS: %s.")
-void Message_Error(const char* format, ...) JD_FRAMED(-1, "^bFEHLER: %s!")
-void Message_Warning(const char* format, ...) JD_FRAMED(-1, "^bWARNUNG: %s!")
-void Message_Hint(const char* format, ...) JD_FRAMED(-1, "^bHINWEIS: %s.")
 
 int Channel_Open() {
     for (int ch = 0; ch < kMessageChannels; ++ch) {
@@ -254,8 +225,12 @@ int Channel_Set_Title(int ch, const char* title) {
     return 0;
 }
 
-int Channel_Count(int ch) { return Is_Open(ch) ? channels[ch].count : 0; }
-int Channel_Current_Count() { return Channel_Count(current_channel); }
+int Channel_Count(int ch) {
+    return Is_Open(ch) ? channels[ch].count : 0;
+}
+int Channel_Current_Count() {
+    return Channel_Count(current_channel);
+}
 
 void Channel_Set_Symbol(int ch, int symbol) {
     if (ch >= 0 && ch < kMessageChannels) channels[ch].symbol = symbol;
@@ -271,7 +246,9 @@ void Channel_Close(int ch) {
     c.free = 1;
 }
 
-std::string Channel_Title(int ch) { return Is_Open(ch) ? channels[ch].title : ""; }
+std::string Channel_Title(int ch) {
+    return Is_Open(ch) ? channels[ch].title : "";
+}
 
 std::vector<std::string> Channel_Messages(int ch) {
     std::vector<std::string> out;
@@ -280,7 +257,9 @@ std::vector<std::string> Channel_Messages(int ch) {
     return out;
 }
 
-void Message_Box_Set_Background(int colour) { box.background = colour; }
+void Message_Box_Set_Background(int colour) {
+    box.background = colour;
+}
 
 void Channel_Show(int ch, int kind) {
     if (!messages_on || !Is_Open(ch)) return;
@@ -300,7 +279,9 @@ void Channel_Show(int ch, int kind) {
     Draw_Message();
 }
 
-void Channel_Show_Current(int kind) { Channel_Show(current_channel, kind); }
+void Channel_Show_Current(int kind) {
+    Channel_Show(current_channel, kind);
+}
 
 int Channel_Box_Show_Again() {
     if (!messages_on || !Is_Open(current_channel)) return 1;
@@ -312,8 +293,12 @@ int Channel_Box_With_Checkbox(const char* text) {
     return Show_Box(current_channel, text ? text : "") ? 1 : 0;
 }
 
-int Channel_Ask_1() { return Ask(1); }
-int Channel_Ask_0() { return Ask(0); }
+int Channel_Ask_1() {
+    return Ask(1);
+}
+int Channel_Ask_0() {
+    return Ask(0);
+}
 
 void Channel_Print(FILE* print_list) {
     if (!list_hooks || !Is_Open(current_channel)) return;
@@ -332,10 +317,17 @@ Box_Line Parse_Box_Line(const char* text) {
     Box_Line line;
     for (; text[0] == '^' && text[1] != '\0'; text += 2) {
         switch (text[1]) {
-            case 'b': line.font += 0x10000; break;
-            case 'p': line.font ^= 0x1000; break;
-            case '2': line.line_height = 8; break;
-            default: break;
+            case 'b':
+                line.font += 0x10000;
+                break;
+            case 'p':
+                line.font ^= 0x1000;
+                break;
+            case '2':
+                line.line_height = 8;
+                break;
+            default:
+                break;
         }
     }
     std::string_view rest(text);
@@ -365,7 +357,9 @@ Box_Line Parse_Box_Line(const char* text) {
     return line;
 }
 
-void Set_Message_Box_Driver(const Message_Box_Driver* driver) { box_driver = driver; }
+void Set_Message_Box_Driver(const Message_Box_Driver* driver) {
+    box_driver = driver;
+}
 
 void Message_Box_Cursor(int* x, int* y) {
     *x = box.x;
@@ -377,4 +371,29 @@ void Message_Box_Set_Cursor(int x, int y) {
     box.y = y;
 }
 
-void Set_Message_List_Hooks(const Message_List_Hooks* hooks) { list_hooks = hooks; }
+void Set_Message_List_Hooks(const Message_List_Hooks* hooks) {
+    list_hooks = hooks;
+}
+
+// Issuing messages: every variant formats its text and hands it on once.
+// clang-format off
+#define JD_ISSUE(mode, frame)                       \
+    {                                               \
+        va_list args;                               \
+        va_start(args, format);                     \
+        Issue_Formatted(mode, frame, format, args); \
+        va_end(args);                               \
+    }
+
+void Message_Printf(const char* format, ...) JD_ISSUE(kCurrentMode, nullptr)
+void Message_Printf_Mode(int mode, const char* format, ...) JD_ISSUE(mode, nullptr)
+void Message_Printf_Channel(const char* format, ...) JD_ISSUE(kMessageChannel, nullptr)
+void Message_Error(const char* format, ...) JD_ISSUE(kCurrentMode, "^bFEHLER: %s!")
+void Message_Warning(const char* format, ...) JD_ISSUE(kCurrentMode, "^bWARNUNG: %s!")
+void Message_Hint(const char* format, ...) JD_ISSUE(kCurrentMode, "^bHINWEIS: %s.")
+void Message_Error_Mode(int mode, const char* format, ...)
+    JD_ISSUE(mode < 0 ? kCurrentMode : mode, "^bFEHLER: %s!")
+void Message_Warning_Mode(int mode, const char* format, ...)
+    JD_ISSUE(mode < 0 ? kCurrentMode : mode, "^bWARNUNG: %s!")
+void Message_Hint_Mode(int mode, const char* format, ...)
+    JD_ISSUE(mode < 0 ? kCurrentMode : mode, "^bHINWEIS: %s.")

@@ -92,8 +92,8 @@ struct Box_Piece {
     int colour = -1;  // colour index, -1 the current text colour
 };
 struct Box_Line {
-    int font = 4096;        // plus 0x10000 for bold ("^b"), bit 0x1000 toggled by "^p"
-    int line_height = 16;   // 8 after "^2"
+    int font = 4096;       // plus 0x10000 for bold ("^b"), bit 0x1000 toggled by "^p"
+    int line_height = 16;  // 8 after "^2"
     std::vector<Box_Piece> pieces;
 };
 // Reads the format codes and the markup of one box line (a trailing line

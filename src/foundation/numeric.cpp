@@ -28,20 +28,26 @@ const int* sort_key_ints = nullptr;
 int Ascending_Doubles(const void* a, const void* b) {
     return Compare_Tolerant(*static_cast<const double*>(a), *static_cast<const double*>(b));
 }
-int Descending_Doubles(const void* a, const void* b) { return Ascending_Doubles(b, a); }
+int Descending_Doubles(const void* a, const void* b) {
+    return Ascending_Doubles(b, a);
+}
 
 int Ascending_Index_Doubles(const void* a, const void* b) {
     return Compare_Tolerant(sort_key_doubles[*static_cast<const int*>(a)],
                             sort_key_doubles[*static_cast<const int*>(b)]);
 }
-int Descending_Index_Doubles(const void* a, const void* b) { return Ascending_Index_Doubles(b, a); }
+int Descending_Index_Doubles(const void* a, const void* b) {
+    return Ascending_Index_Doubles(b, a);
+}
 
 int Ascending_Index_Ints(const void* a, const void* b) {
     int x = sort_key_ints[*static_cast<const int*>(a)];
     int y = sort_key_ints[*static_cast<const int*>(b)];
     return (x > y) - (x < y);
 }
-int Descending_Index_Ints(const void* a, const void* b) { return Ascending_Index_Ints(b, a); }
+int Descending_Index_Ints(const void* a, const void* b) {
+    return Ascending_Index_Ints(b, a);
+}
 
 void Fill_Indices(int n, int* indices) {
     for (int i = 0; i < n; ++i) indices[i] = i;
@@ -65,7 +71,8 @@ void Scan_Extremes(int n, const double* values) {
 }  // namespace
 
 double Round_To_Decimals(double x, int n) {
-    if (n >= 0 && n <= 13) return double(std::floor(ext(x) * kPowersOfTen[n] + 0.5L) / kPowersOfTen[n]);
+    if (n >= 0 && n <= 13)
+        return double(std::floor(ext(x) * kPowersOfTen[n] + 0.5L) / kPowersOfTen[n]);
     if (n < 0) {  // to tens, hundreds, ...
         const ext step = kPowersOfTen[n < -18 ? 18 : -n];
         return double(std::floor(ext(x) / step + 0.5L) * step);

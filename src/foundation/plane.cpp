@@ -9,14 +9,18 @@ namespace {
 
 using ext = long double;
 
-bool Nearly_Zero(ext d) { return d > -kPlaneTolerance && d < kPlaneTolerance; }
+bool Nearly_Zero(ext d) {
+    return d > -kPlaneTolerance && d < kPlaneTolerance;
+}
 
 ext Atan_Direction(ext dx, ext dy, bool backwards) {
     ext t = std::atan(dy / dx);
     return backwards ? t + ext(kPi) : t;
 }
 
-int Round_Half_Away(double v) { return v >= 0 ? int(v + 0.5) : int(v - 0.5); }
+int Round_Half_Away(double v) {
+    return v >= 0 ? int(v + 0.5) : int(v - 0.5);
+}
 
 // Line coordinates (u, w) of a point and back.
 struct Line_Frame {
@@ -124,7 +128,9 @@ double Plane_Points_Width(int n, const double* x, const double* y, double a) {
     return double(std::fabs(hi - lo));
 }
 
-double Plane_Mirror_Coordinate(double v, double m) { return 2 * m - v; }
+double Plane_Mirror_Coordinate(double v, double m) {
+    return 2 * m - v;
+}
 
 void Plane_Point_Along_Line(double x1, double y1, double x2, double y2, double d, int from_end,
                             double* X, double* Y) {

@@ -70,8 +70,12 @@ void PtrArr_Delete(Ptr_Array* a) {
     Mem_Free(PTRARR, a);
 }
 
-int PtrArr_Count(const Ptr_Array* a) { return a->count; }
-int PtrArr_Capacity(const Ptr_Array* a) { return a->capacity; }
+int PtrArr_Count(const Ptr_Array* a) {
+    return a->count;
+}
+int PtrArr_Capacity(const Ptr_Array* a) {
+    return a->capacity;
+}
 
 void* PtrArr_Get(const Ptr_Array* a, int index) {
     return index >= 0 && index < a->count ? a->items[index] : nullptr;
@@ -98,7 +102,8 @@ void* PtrArr_Insert(Ptr_Array* a, int index, void* item) {
         return item;
     }
     if (!Grow(a, a->count + 1)) return nullptr;
-    std::memmove(a->items + index + 1, a->items + index, sizeof(void*) * std::size_t(a->count - index));
+    std::memmove(a->items + index + 1, a->items + index,
+                 sizeof(void*) * std::size_t(a->count - index));
     a->items[index] = item;
     ++a->count;
     return item;

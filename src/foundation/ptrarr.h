@@ -17,7 +17,7 @@ using PtrArr_Match = int (*)(const void* item, const void* key);
 // Comparison (pointer to item slot, pointer to key): <0, 0, >0.
 using PtrArr_Key_Compare = int (*)(const void* item_slot, const void* key);
 
-Ptr_Array* PtrArr_New(int capacity);  // NULL when allocation fails
+Ptr_Array* PtrArr_New(int capacity);              // NULL when allocation fails
 int PtrArr_Init(Ptr_Array* array, int capacity);  // 1, or 0 when allocation fails
 // Sets the capacity exactly (< 1 frees the slots); 1, or 0 when allocation fails.
 int PtrArr_Reserve(Ptr_Array* array, int capacity);

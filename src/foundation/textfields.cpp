@@ -12,8 +12,12 @@ namespace {
 constexpr int kOpenQuote = 0xAE;   // «
 constexpr int kCloseQuote = 0xAF;  // »
 
-bool Is_Blank(int c) { return c == '\t' || c == '\n' || c == ' '; }
-bool Is_Space(int c) { return c != EOF && std::isspace(static_cast<unsigned char>(c)); }
+bool Is_Blank(int c) {
+    return c == '\t' || c == '\n' || c == ' ';
+}
+bool Is_Space(int c) {
+    return c != EOF && std::isspace(static_cast<unsigned char>(c));
+}
 
 int Write_Between(FILE* file, const char* string, int open, int close) {
     if (!file) return 1;
@@ -54,15 +58,17 @@ int Table_Sprintf(char* buffer, const char* format, ...) {
 }
 
 const WRX_Stdio_Table program_stdio_table = {
-    WRX_STDIO_SLOTS, std::fopen,   std::fclose,  std::fread,    std::fwrite,   std::ferror,
-    Table_Fscanf,    Table_Fprintf, std::fseek,  std::ftell,    std::fsetpos,  std::fgetpos,
-    std::fgets,      std::fgetc,   std::fputs,   std::fputc,    std::ungetc,   Table_Sscanf,
-    Table_Sprintf,
+    WRX_STDIO_SLOTS, std::fopen,   std::fclose,   std::fread,    std::fwrite,
+    std::ferror,     Table_Fscanf, Table_Fprintf, std::fseek,    std::ftell,
+    std::fsetpos,    std::fgetpos, std::fgets,    std::fgetc,    std::fputs,
+    std::fputc,      std::ungetc,  Table_Sscanf,  Table_Sprintf,
 };
 
 }  // namespace
 
-void Set_WRX_Stdio_Table() { WRXSetStdioFctPtr(&program_stdio_table); }
+void Set_WRX_Stdio_Table() {
+    WRXSetStdioFctPtr(&program_stdio_table);
+}
 
 int Skip_Blanks(FILE* file) {
     int c;

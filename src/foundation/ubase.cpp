@@ -1,12 +1,12 @@
 #include "foundation/ubase.h"
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
 #include <string>
-
-#include <limits.h>
-#include <unistd.h>
 
 #include "platform/wrx_env.h"
 #include "platform/wrx_files.h"
@@ -33,7 +33,9 @@ int Fprintf_If_Open(FILE* file, const char* format, ...) {
     return n;
 }
 
-void Debug_Set_Output(const void* handle) { debug_switch = handle; }
+void Debug_Set_Output(const void* handle) {
+    debug_switch = handle;
+}
 
 int Debug_Printf(const char* format, ...) {
     if (!debug_switch) return 0;
@@ -55,7 +57,8 @@ void Timing_Enable(const void* handle) {
 }
 
 void Timer_Start(int slot) {
-    if (timing_switch && slot >= 0 && slot < kTimerSlots) timer_start_ms[slot] = Processor_Clock_Ms();
+    if (timing_switch && slot >= 0 && slot < kTimerSlots)
+        timer_start_ms[slot] = Processor_Clock_Ms();
 }
 
 void Timer_Stop(int slot, const char* label) {

@@ -49,7 +49,9 @@ bool Native_Base_Path(std::string& native, const char* relative) {
     return true;
 }
 
-bool Is_Separator(char c) { return c == '\\' || c == '/'; }
+bool Is_Separator(char c) {
+    return c == '\\' || c == '/';
+}
 
 void Derive_Parent() {
     const char* b = base_dir.base;
@@ -81,8 +83,12 @@ const char* Set_Base_Dir(const char* base) {
     return base_dir.base;
 }
 
-const char* Get_Base_Dir() { return base_dir.base; }
-const char* Get_Base_Parent_Dir() { return base_dir.parent; }
+const char* Get_Base_Dir() {
+    return base_dir.base;
+}
+const char* Get_Base_Parent_Dir() {
+    return base_dir.parent;
+}
 
 char* Make_Base_Path(char* destination, const char* relative, int size) {
     if (!destination || size < 1) return nullptr;
@@ -94,7 +100,9 @@ char* Make_Base_Path(char* destination, const char* relative, int size) {
     return fits ? destination : nullptr;
 }
 
-const char* Make_Base_Path_Static(const char* relative) { return Join_Static(relative); }
+const char* Make_Base_Path_Static(const char* relative) {
+    return Join_Static(relative);
+}
 
 FILE* Fopen_Base(const char* relative, const char* mode) {
     std::string path;
@@ -163,7 +171,9 @@ Temp_Slot temp_table[kTempSlots];
 
 std::string private_temp_dir;
 
-void Remove_Private_Temp_Dir() { rmdir(private_temp_dir.c_str()); }  // only when empty
+void Remove_Private_Temp_Dir() {
+    rmdir(private_temp_dir.c_str());
+}  // only when empty
 
 const char* Private_Temp_Dir() {
     static bool tried = false;
@@ -171,8 +181,10 @@ const char* Private_Temp_Dir() {
         tried = true;
         char native[PATH_MAX];
         const char* temp = WRXGetEnv("TEMP");
-        if (!temp || !*temp || !WRX_Native_Path(temp, native, sizeof native)) temp = P_tmpdir;
-        else temp = native;
+        if (!temp || !*temp || !WRX_Native_Path(temp, native, sizeof native))
+            temp = P_tmpdir;
+        else
+            temp = native;
         std::string dir = std::string(temp) + "/WRX_XXXXXX";
         if (dir.size() <= std::size_t(kMaxPath) && mkdtemp(dir.data())) {
             private_temp_dir = dir;
@@ -268,7 +280,9 @@ int Read_Values_Line(FILE* file, T* values, int count) {
     return 1;
 }
 
-bool Scan_One(FILE* file, double& value) { return std::fscanf(file, " %lf", &value) == 1; }
+bool Scan_One(FILE* file, double& value) {
+    return std::fscanf(file, " %lf", &value) == 1;
+}
 
 bool Scan_One(FILE* file, int& value) {
     long long v;
@@ -294,5 +308,9 @@ int Read_Reals_Line(FILE* file, double* values, int count) {
 int Read_Ints_Line(FILE* file, int* values, int count) {
     return Read_Values_Line(file, values, count);
 }
-int Scan_Reals(FILE* file, double* values, int count) { return Scan_Values(file, values, count); }
-int Scan_Ints(FILE* file, int* values, int count) { return Scan_Values(file, values, count); }
+int Scan_Reals(FILE* file, double* values, int count) {
+    return Scan_Values(file, values, count);
+}
+int Scan_Ints(FILE* file, int* values, int count) {
+    return Scan_Values(file, values, count);
+}

@@ -23,8 +23,8 @@ char* Make_Base_Path(char* destination, const char* relative, int size);
 // Make_Base_Path_Static, Base_File_Exists or Remove_Base_File.
 const char* Make_Base_Path_Static(const char* relative);
 FILE* Fopen_Base(const char* relative, const char* mode);
-int Base_File_Exists(const char* relative);            // 1 exists, else 0
-int Remove_Base_File(const char* relative);            // 0 removed, 1 not
+int Base_File_Exists(const char* relative);              // 1 exists, else 0
+int Remove_Base_File(const char* relative);              // 0 removed, 1 not
 int Rename_Base_File(const char* from, const char* to);  // 1 renamed, else 0
 // 1 when the environment's copy (flag passed through: fail if the target
 // exists) succeeded, 0 when not or a path does not fit.

@@ -1,16 +1,18 @@
-#include "foundation/ctools.h"
-
 #include <gtest/gtest.h>
+
+#include "foundation/ctools.h"
 
 namespace {
 
 TEST(DrawingScale, ExactAndSnapped) {
-    struct Case { double a, b, c, d, exact, snapped; };
+    struct Case {
+        double a, b, c, d, exact, snapped;
+    };
     const Case cases[] = {
         {1000, 500, 16, 5, 100.0 / 10000, 100.0 / 10000},
         {100, 10, 16, 5, 100.0 / 625, 100.0 / 625},
-        {101, 10, 16, 5, 100.0 / 632, 100.0 / 635},    // f = 631.25
-        {0.055, 0.01, 1, 1, 100.0 / 6, 100.0 / 10},     // n = 6
+        {101, 10, 16, 5, 100.0 / 632, 100.0 / 635},       // f = 631.25
+        {0.055, 0.01, 1, 1, 100.0 / 6, 100.0 / 10},       // n = 6
         {2.500005, 0, 1, 0.5, 100.0 / 250, 100.0 / 250},  // 250.0005 %: the fraction is dropped
         {2.50002, 0, 1, 0.5, 100.0 / 251, 100.0 / 255},
         {0.26, 0, 1, 1, 100.0 / 26, 100.0 / 30},
@@ -21,7 +23,8 @@ TEST(DrawingScale, ExactAndSnapped) {
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(Choose_Drawing_Scale(c.a, c.b, c.c, c.d, 1), c.exact) << c.a << ' ' << c.b;
-        EXPECT_DOUBLE_EQ(Choose_Drawing_Scale(c.a, c.b, c.c, c.d, 0), c.snapped) << c.a << ' ' << c.b;
+        EXPECT_DOUBLE_EQ(Choose_Drawing_Scale(c.a, c.b, c.c, c.d, 0), c.snapped)
+            << c.a << ' ' << c.b;
     }
 }
 
@@ -33,8 +36,10 @@ TEST(DrawingScale, NoExtentDoesNotDivideByZero) {
 }
 
 TEST(SmallTools, RoundSignRootsDistance) {
-    struct Step { double a, step, want; };
-    const Step steps[] = {{7.3, 2, 8}, {7.0, 2, 8}, {6.8, 2, 6}, {-7.3, 2, -8},
+    struct Step {
+        double a, step, want;
+    };
+    const Step steps[] = {{7.3, 2, 8}, {7.0, 2, 8},  {6.8, 2, 6}, {-7.3, 2, -8},
                           {2.4, 0, 2}, {2.45, 0, 3}, {0, 5, 0}};
     for (const auto& c : steps) EXPECT_DOUBLE_EQ(Round_To_Step(c.a, c.step), c.want) << c.a;
 
@@ -60,14 +65,16 @@ TEST(SmallTools, RoundSignRootsDistance) {
 }
 
 TEST(Interpolation, LinearCases) {
-    struct Case { double x1, y1, x2, y2, x, y; int in_range; };
+    struct Case {
+        double x1, y1, x2, y2, x, y;
+        int in_range;
+    };
     const Case cases[] = {
-        {0, 0, 10, 100, 12, 120, 0},  // extrapolated, still stored
-        {0, 0, 10, 100, 10, 100, 1},
-        {10, 100, 0, 0, 2.5, 25, 1},  // either order
-        {5, 1, 5, 3, 5, 2, 1},        // vertical: the mean
-        {5, 1, 5, 3, 6, 0, 0},        // vertical, x off it
-        {5, 1, 5, 1, 6, 2, 0},        // coinciding points: the offset is added
+        {0, 0, 10, 100, 12, 120, 0},                               // extrapolated, still stored
+        {0, 0, 10, 100, 10, 100, 1}, {10, 100, 0, 0, 2.5, 25, 1},  // either order
+        {5, 1, 5, 3, 5, 2, 1},                                     // vertical: the mean
+        {5, 1, 5, 3, 6, 0, 0},                                     // vertical, x off it
+        {5, 1, 5, 1, 6, 2, 0},  // coinciding points: the offset is added
     };
     for (const auto& c : cases) {
         double y = -99;
@@ -121,13 +128,15 @@ TEST(LineGeometry, Intersections) {
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
 
-    struct Case { double x3, y3, x4, y4; int result; double x, y; };
+    struct Case {
+        double x3, y3, x4, y4;
+        int result;
+        double x, y;
+    };
     const Case cases[] = {
-        {1, 1, 1, 3, -1, 0, 0},
-        {1, -1, 1, 1, 0, 1, 0},
+        {1, 1, 1, 3, -1, 0, 0}, {1, -1, 1, 1, 0, 1, 0},
         {2, -1, 2, 1, 0, 2, 0},  // at the end point
-        {1, -1, 3, 1, 0, 2, 0},
-        {3, -1, 3, 1, -1, 0, 0},
+        {1, -1, 3, 1, 0, 2, 0}, {3, -1, 3, 1, -1, 0, 0},
         {0, 1, 2, 1, 1, 0, 0},  // parallel
     };
     for (const auto& c : cases) {
@@ -137,14 +146,15 @@ TEST(LineGeometry, Intersections) {
         EXPECT_NEAR(y, c.y, 1e-12);
     }
 
-    struct Cross { double x1, y1, x2, y2, x3, y3, x4, y4; int crosses; };
+    struct Cross {
+        double x1, y1, x2, y2, x3, y3, x4, y4;
+        int crosses;
+    };
     const Cross crosses[] = {
         {0, 0, 2, 2, 1, 1, 3, -1, 0},  // the first point of the second segment
         {0, 0, 2, 2, 3, -1, 1, 1, 1},  // its second point
-        {0, -1, 2, 1, 0, 1, 2, -1, 1},
-        {0, 0, 2, 0, 1, 0, 1, 1, 0},  // no height: range test in y
-        {0, 0, 2, 0, 1, 1, 1, 0, 0},
-        {0, 0, 2, 0.5, 1, -1, 1, 1, 1},
+        {0, -1, 2, 1, 0, 1, 2, -1, 1}, {0, 0, 2, 0, 1, 0, 1, 1, 0},  // no height: range test in y
+        {0, 0, 2, 0, 1, 1, 1, 0, 0},   {0, 0, 2, 0.5, 1, -1, 1, 1, 1},
     };
     for (const auto& c : crosses)
         EXPECT_EQ(Segments_Cross(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4), c.crosses);
@@ -165,8 +175,8 @@ TEST(LineGeometry, Intersections) {
 TEST(LineGeometry, PointTests) {
     EXPECT_EQ(Point_On_Line(0, 0, 2, 2, 5, 5, 0.01), 1);
     EXPECT_EQ(Point_On_Line(0, 0, 2, 2, 5, 5.1, 0.01), 0);
-    EXPECT_EQ(Point_On_Line(1, 0, 1, 2, 1, 9, 0.01), 1);  // vertical
-    EXPECT_EQ(Point_On_Line(1, 0, 1, 0, 1, 9, 0.01), 0);  // no line at all
+    EXPECT_EQ(Point_On_Line(1, 0, 1, 2, 1, 9, 0.01), 1);   // vertical
+    EXPECT_EQ(Point_On_Line(1, 0, 1, 0, 1, 9, 0.01), 0);   // no line at all
     EXPECT_EQ(Point_On_Line(0, 3, 4, 3, -9, 3, 0.01), 1);  // horizontal
 
     EXPECT_EQ(Point_Inside_Segment(0, 0, 10, 0, 5, 0, 0.01), 1);

@@ -1,10 +1,10 @@
-#include "foundation/memory.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "foundation/memory.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "foundation/messages.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "foundation/cp850.h"
 #include "foundation/file_fixture.h"
+#include "foundation/messages.h"
 #include "platform/wrx_messages.h"
 
 namespace {
@@ -17,7 +16,7 @@ using testing::internal::GetCapturedStdout;
 // Every test starts with the program's starting state and the environment's
 // message texts going into a file of its own.
 class MessagesTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Set_Headless_Message_Stream(window_.get());
         Clear_Message_Answers();
@@ -73,8 +72,8 @@ TEST_F(MessagesTest, ChannelsOpenCloseAndCollect) {
     Message_Printf_Channel("ok");
     Message_Printf_Channel("ok");  // two characters: stored every time
     Message_Printf_Channel("100%% ausgenutzt");
-    EXPECT_EQ(Channel_Messages(2), (std::vector<std::string>{long_text + "\n", "ok\n", "ok\n",
-                                                              "100% ausgenutzt\n"}));
+    EXPECT_EQ(Channel_Messages(2),
+              (std::vector<std::string>{long_text + "\n", "ok\n", "ok\n", "100% ausgenutzt\n"}));
     EXPECT_EQ(Channel_Current_Count(), 4);
     EXPECT_EQ(Message_Get_Mode(), kMessageWindow);
 
@@ -149,7 +148,8 @@ TEST_F(MessagesTest, BoxWithoutDrawnBoxUsesTheEnvironmentsBox) {
     Message_Printf_Channel("%s", "Wert ╬bfett╬r normal"_cp);
     EXPECT_EQ(Channel_Box_Show_Again(), 1);
     EXPECT_EQ(Message_Get_Mode(), kMessageBox);
-    EXPECT_EQ(Window(), "== Hinweis\nWert fett normal\n[ ] Diesen Hinweis nicht nochmal anzeigen\n");
+    EXPECT_EQ(Window(),
+              "== Hinweis\nWert fett normal\n[ ] Diesen Hinweis nicht nochmal anzeigen\n");
 }
 
 TEST_F(MessagesTest, YesNoQuestion) {
@@ -169,8 +169,12 @@ TEST_F(MessagesTest, YesNoQuestion) {
 }
 
 std::vector<std::string> printed;
-void List_Open(int list) { printed.push_back("open " + std::to_string(list)); }
-void List_Add(int list, const char* text) { printed.push_back(text); }
+void List_Open(int list) {
+    printed.push_back("open " + std::to_string(list));
+}
+void List_Add(int list, const char* text) {
+    printed.push_back(text);
+}
 void List_Print(FILE* file, int list, double width) {
     printed.push_back("print " + std::to_string(list) + " " + std::to_string(width));
 }
@@ -187,7 +191,10 @@ TEST_F(MessagesTest, PrintIntoThePrintListAsBoldMessageList) {
 }
 
 TEST(BoxLine, FormatCodesAndMarkup) {
-    struct Case { const char* text; std::vector<Box_Piece> pieces; };
+    struct Case {
+        const char* text;
+        std::vector<Box_Piece> pieces;
+    };
     const Case cases[] = {
         {"Wert ╬bfett╬r normal"_cp, {{"Wert ", 0, -1}, {"fett", 1, -1}, {" normal", 0, -1}}},
         {"a╬ub╬rc"_cp, {{"a", 0, -1}, {"c", 0, -1}}},

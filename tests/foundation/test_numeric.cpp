@@ -1,20 +1,24 @@
-#include "foundation/numeric.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "foundation/numeric.h"
+
 namespace {
 
 TEST(RoundToDecimals, ExtendedPrecisionDecidesNearTies) {
-    struct Case { double x; int n; double want; };
+    struct Case {
+        double x;
+        int n;
+        double want;
+    };
     const Case cases[] = {
-        {2.675, 2, 2.67},     // stored as 2.67499999999999982...
-        {0.125, 2, 0.13},     // exact half: upwards
-        {-0.125, 2, -0.12},   // upwards for negative values too
+        {2.675, 2, 2.67},    // stored as 2.67499999999999982...
+        {0.125, 2, 0.13},    // exact half: upwards
+        {-0.125, 2, -0.12},  // upwards for negative values too
         {-2.5, 0, -2.0},
         {2.5, 0, 3.0},
-        {1.005, 2, 1.0},      // stored just below 1.005
+        {1.005, 2, 1.0},  // stored just below 1.005
         {123.456789, 4, 123.4568},
         {-0.0004, 3, 0.0},
         {0.1234567890123456, 13, 0.1234567890123},
@@ -32,8 +36,8 @@ TEST(NumericTools, PowerDigitsSwap) {
     EXPECT_EQ(Power_Positive(3, 2), 9);
     EXPECT_DOUBLE_EQ(Power_Positive(8, 1.0 / 3), 2);
 
-    const std::pair<int, int> digits[] = {{0, 1}, {9, 1}, {10, 2}, {-5, 1}, {99, 2},
-                                          {100000000, 9}, {999999999, 10}};
+    const std::pair<int, int> digits[] = {{0, 1},  {9, 1},         {10, 2},        {-5, 1},
+                                          {99, 2}, {100000000, 9}, {999999999, 10}};
     for (auto [a, n] : digits) EXPECT_EQ(Count_Integer_Digits(a), n) << a;
 
     double a = 1, b = 2;

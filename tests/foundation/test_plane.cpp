@@ -1,8 +1,8 @@
-#include "foundation/plane.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "foundation/plane.h"
 
 namespace {
 
@@ -30,7 +30,9 @@ TEST(PlaneFrames, LocalAndBackAndIntRounding) {
 }
 
 TEST(PlaneAngles, Directions) {
-    struct Case { double x2, y2, angle, full; };
+    struct Case {
+        double x2, y2, angle, full;
+    };
     const Case cases[] = {
         {-1, -1, std::atan(1.0) + kPi, 5 * kPi / 4},
         {1, -1, -kPi / 4, 7 * kPi / 4},
@@ -48,9 +50,11 @@ TEST(PlaneAngles, Directions) {
     EXPECT_NEAR(Plane_Vector_Angle(0, 0, 1, 1, 0, 0, -2, -2), kPi, 1e-7);
     EXPECT_EQ(Plane_Vector_Angle(0, 0, 0, 0, 0, 0, 1, 1), 0);
 
-    struct Bisector { double a, b, m; };
-    const Bisector bisectors[] = {{10, 50, 30}, {350, 10, 0}, {170, 190, 180}, {-90, 90, 180},
-                                  {50, 10, 30}};
+    struct Bisector {
+        double a, b, m;
+    };
+    const Bisector bisectors[] = {
+        {10, 50, 30}, {350, 10, 0}, {170, 190, 180}, {-90, 90, 180}, {50, 10, 30}};
     for (const auto& c : bisectors) EXPECT_DOUBLE_EQ(Plane_Bisector_Degrees(c.a, c.b), c.m);
     EXPECT_NEAR(Plane_Bisector_Converted(350 * kPi / 180, 30 * kPi / 180), 10 * kPi / 180, 1e-12);
 
@@ -68,7 +72,11 @@ TEST(PlaneAngles, Directions) {
 
 TEST(PlaneLines, PointsAlongAndBeyond) {
     double X, Y;
-    struct Case { double d; int from_end; double x, y; };
+    struct Case {
+        double d;
+        int from_end;
+        double x, y;
+    };
     const Case cases[] = {{10, 0, 6, 8}, {10, 1, 9, 12}, {-5, 0, -3, -4}};
     for (const auto& c : cases) {
         Plane_Point_Along_Line(0, 0, 3, 4, c.d, c.from_end, &X, &Y);

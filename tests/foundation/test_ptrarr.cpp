@@ -1,9 +1,9 @@
-#include "foundation/ptrarr.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+
+#include "foundation/ptrarr.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ int Value_Is(const void* item, const void* key) {
     return static_cast<const Item*>(item)->value == *static_cast<const int*>(key);
 }
 int Slot_Value_Compare(const void* slot, const void* key) {
-    int v = (*static_cast<Item* const*>(slot))->value, k = *static_cast<const int*>(key);
+    int v = (*static_cast<Item*const*>(slot))->value, k = *static_cast<const int*>(key);
     return (v > k) - (v < k);
 }
 
@@ -101,9 +101,13 @@ TEST(PtrArr, SortPutsNullLastAndSearches) {
     EXPECT_EQ(index, 1);
 
     // Sorted values 1, 3, 7.
-    struct Case { int key; Item* item; int index; };
-    const Case cases[] = {{5, nullptr, 2}, {9, nullptr, 3}, {0, nullptr, 0},
-                          {1, &A, 0},      {3, &B, 1},      {7, &C, 2}, {2, nullptr, 1}};
+    struct Case {
+        int key;
+        Item* item;
+        int index;
+    };
+    const Case cases[] = {{5, nullptr, 2}, {9, nullptr, 3}, {0, nullptr, 0}, {1, &A, 0},
+                          {3, &B, 1},      {7, &C, 2},      {2, nullptr, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(PtrArr_Find_Sorted(&a, &c.key, Slot_Value_Compare, &index), c.item) << c.key;
         EXPECT_EQ(index, c.index) << c.key;

@@ -1,5 +1,3 @@
-#include "foundation/textfields.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +5,7 @@
 
 #include "foundation/cp850.h"
 #include "foundation/file_fixture.h"
+#include "foundation/textfields.h"
 #include "platform/wrx_stdio.h"
 
 namespace {
@@ -72,7 +71,12 @@ TEST(DelimitedString, CutsToBufferAndSkipsToClose) {
 }
 
 TEST(TextField, TrimAndCopy) {
-    struct Case { const char* source; int width; int flags; const char* field; };
+    struct Case {
+        const char* source;
+        int width;
+        int flags;
+        const char* field;
+    };
     const Case cases[] = {
         {" AB", 6, kTrimLeading | kPadBlanks, "AB   "},
         {"  HEA 200  \n", 20, kTrimLeading | kTrimTrailing, "HEA 200"},

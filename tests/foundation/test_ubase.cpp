@@ -1,7 +1,4 @@
-#include "foundation/ubase.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +7,7 @@
 #include <string>
 
 #include "foundation/file_fixture.h"
+#include "foundation/ubase.h"
 
 namespace {
 
@@ -73,7 +71,10 @@ TEST(StrCopyN, TerminatesInsideAndZeroFills) {
 }
 
 TEST(StrTrimTrailingBlanks, Cases) {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {
         {"a  \n", "a"}, {"a\n", "a\n"}, {"ab  ", "ab"}, {"   ", ""}, {"", ""}, {"a b", "a b"},
     };

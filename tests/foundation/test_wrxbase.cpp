@@ -1,15 +1,13 @@
-#include "foundation/wrxbase.h"
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "foundation/file_fixture.h"
+#include "foundation/wrxbase.h"
 
 namespace fs = std::filesystem;
 
@@ -17,7 +15,7 @@ namespace {
 
 // A scratch directory as base "<dir>/P001" for the file operations.
 class BaseDirTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("jd_base_" + std::to_string(getpid()));
         fs::create_directories(dir_);
@@ -31,9 +29,14 @@ protected:
 };
 
 TEST(BaseDir, ParentDirectory) {
-    struct Case { const char* base; const char* parent; };
+    struct Case {
+        const char* base;
+        const char* parent;
+    };
     const Case cases[] = {
-        {"C:\\DATA\\P001", "C:\\DATA"}, {"C:P001", "C:"}, {"/home/bau/P001", "/home/bau"},
+        {"C:\\DATA\\P001", "C:\\DATA"},
+        {"C:P001", "C:"},
+        {"/home/bau/P001", "/home/bau"},
     };
     for (const auto& c : cases) {
         Set_Base_Dir(c.base);
