@@ -33,6 +33,7 @@ double Edge_Mean(int a, int b, double ym, double dy, double zm, double dz) {
 // Integral of y^a z^b over the triangle (origin, P1, P2): 2c/(a + b + 2)
 // times the mean along the edge, c = half the cross product P1 x P2.
 double Triangle(int a, int b, double y1, double z1, double y2, double z2) {
+    if (a < 0 || b < 0 || a > 5 || b > 5) return 0;  // beyond the binomial table
     double ym = (y1 + y2) / 2, zm = (z1 + z2) / 2, dy = (y2 - y1) / 2, dz = (z2 - z1) / 2;
     double c = ym * dz - dy * zm;
     return 2 * c / (a + b + 2) * Edge_Mean(a, b, ym, dy, zm, dz);

@@ -22,22 +22,13 @@ void* Allocate_Record(int line, size_t size) {
     return p;
 }
 
-DWQB_Node* Take_Node() {
-    DWQB_Node* n = DWQB_Model.node_free;
-    if (n) {
-        DWQB_Model.node_free = n->next;
-        return n;
-    }
-    return static_cast<DWQB_Node*>(Allocate_Record(__LINE__, sizeof(DWQB_Node)));
-}
-
-DWQB_Line* Take_Line() {
-    DWQB_Line* l = DWQB_Model.line_free;
-    if (l) {
-        DWQB_Model.line_free = l->next;
-        return l;
-    }
-    return static_cast<DWQB_Line*>(Allocate_Record(__LINE__, sizeof(DWQB_Line)));
+// A record from the free list, newest first, or a new one.
+template <class Record>
+Record* Take(Record*& free_list, int line) {
+    Record* r = free_list;
+    if (!r) return static_cast<Record*>(Allocate_Record(line, sizeof(Record)));
+    free_list = r->next;
+    return r;
 }
 
 // Zeroes the fields of a line from `first` up to, not including, `last`.
@@ -82,7 +73,7 @@ void DWQB_Init_Model() {
 }
 
 void DWQB_Add_Node(int id, double y, double z) {
-    DWQB_Node* n = Take_Node();
+    DWQB_Node* n = Take(DWQB_Model.node_free, __LINE__);
     std::memset(n, 0, sizeof *n);
     n->id = id;
     n->y = y;
@@ -98,7 +89,7 @@ void DWQB_Add_Node(int id, double y, double z) {
 void DWQB_Add_Line(int id, int kind, int start_id, int end_id, const double plate[9]) {
     static const double no_plate[9] = {};
     if (!plate) plate = no_plate;
-    DWQB_Line* l = Take_Line();
+    DWQB_Line* l = Take(DWQB_Model.line_free, __LINE__);
     l->next = nullptr;
     l->prev = DWQB_Model.line_tail;
     if (DWQB_Model.line_tail)
