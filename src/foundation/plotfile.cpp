@@ -82,11 +82,11 @@ void Start_Numbers() {
 
 // Opening steps shared by the three opening calls.
 int Open(std::FILE* file, double x1, double y1, double x2, double y2, double scale_factor,
-         double angle, const char* title, Plot_Header_Writer header_writer, int filling_count) {
+         double angle, const char* title, Plot_Header_Writer header_writer) {
     g_plot.file = file;
     g_plot.scale_factor = scale_factor;
     if (!file) return 1;
-    g_plot.filling_count = filling_count;
+    g_plot.filling_count = Colour_Filling_Count();  // the grey head declares fewer
     Start_Numbers();
 
     double x[4] = {x1, x2, x1, x2};
@@ -106,10 +106,10 @@ int Open(std::FILE* file, double x1, double y1, double x2, double y2, double sca
 
 int Open_Formatted(std::FILE* file, double x1, double y1, double x2, double y2,
                    double scale_factor, double angle, Plot_Header_Writer header_writer,
-                   int filling_count, const char* title_format, std::va_list args) {
+                   const char* title_format, std::va_list args) {
     char title[kTitleMax + 1] = "";
     if (title_format) std::vsnprintf(title, sizeof title, title_format, args);
-    return Open(file, x1, y1, x2, y2, scale_factor, angle, title, header_writer, filling_count);
+    return Open(file, x1, y1, x2, y2, scale_factor, angle, title, header_writer);
 }
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
@@ -143,12 +143,6 @@ void Write_Edge(std::FILE* f, double x, double y, int next_point, Plot_Edge form
 
 bool Area_Possible() { return g_plot.file && g_plot.filling >= 0; }
 
-void Write_Circle_Contour(double cx, double cy, double r) {
-    const double x[2] = {cx, cx};
-    const double y[2] = {cy + r, cy - r};
-    Plot_Area_Contour(2, x, y, Plot_Edge::Arc, r);
-}
-
 }  // namespace
 
 // ---- Opening and closing ---------------------------------------------------
@@ -158,8 +152,7 @@ int Plot_Open_Colour(std::FILE* file, double x1, double y1, double x2, double y2
     std::va_list args;
     va_start(args, title_format);
     const int r = Open_Formatted(file, x1, y1, x2, y2, scale_factor, angle,
-                                 Plot_Write_Header_Colour, Colour_Filling_Count(), title_format,
-                                 args);
+                                 Plot_Write_Header_Colour, title_format, args);
     va_end(args);
     return r;
 }
@@ -169,7 +162,7 @@ int Plot_Open_Grey(std::FILE* file, double x1, double y1, double x2, double y2,
     std::va_list args;
     va_start(args, title_format);
     const int r = Open_Formatted(file, x1, y1, x2, y2, scale_factor, angle, Plot_Write_Header_Grey,
-                                 kGreyFillings, title_format, args);
+                                 title_format, args);
     va_end(args);
     return r;
 }
@@ -180,7 +173,7 @@ int Plot_Open_Plain(std::FILE* file, double x1, double y1, double x2, double y2,
     char text[kTitleMax + 1] = "";
     if (title) std::snprintf(text, sizeof text, "%s", title);
     return Open(file, x1, y1, x2, y2, scale_factor, angle, text,
-                header_writer ? header_writer : Plot_Write_Header_Colour, Colour_Filling_Count());
+                header_writer ? header_writer : Plot_Write_Header_Colour);
 }
 
 void Plot_Write_Header_Colour(std::FILE* f, const char* title, double x_offset, double y_offset,
@@ -232,6 +225,8 @@ void Plot_Write_Header_Grey(std::FILE* f, const char* title, double x_offset, do
                f);
     Write_Fonts(f, true);
 
+    // Fillings beyond the declared ones would name patterns the file lacks.
+    g_plot.filling_count = kGreyFillings;
     std::fprintf(f, "-fillings %d\n", kGreyFillings);
     for (int j = 0; j <= 5; ++j)
         std::fprintf(f, " %d 00.0 1 0 0.20000 %d 0\n", j, kPensPerColour * j + 2);
@@ -315,6 +310,12 @@ void Plot_Area_Contour(int n, const double x[], const double y[], Plot_Edge form
     }
 }
 
+void Plot_Area_Circle_Contour(double cx, double cy, double r) {
+    const double x[2] = {cx, cx};
+    const double y[2] = {cy + r, cy - r};
+    Plot_Area_Contour(2, x, y, Plot_Edge::Arc, r);
+}
+
 void Plot_Write_Circle_Area(double cx, double cy, double r, double r_inner) {
     if (!Area_Possible()) return;
     const bool ring = r_inner > 0.0;
@@ -325,10 +326,10 @@ void Plot_Write_Circle_Area(double cx, double cy, double r, double r_inner) {
     } else {
         Plot_Area_Begin(0, 2);
     }
-    Write_Circle_Contour(cx, cy, r);
+    Plot_Area_Circle_Contour(cx, cy, r);
     if (ring) {
         Plot_Area_Hole(2);
-        Write_Circle_Contour(cx, cy, r_inner);
+        Plot_Area_Circle_Contour(cx, cy, r_inner);
     }
     Plot_Close_Group();
 }

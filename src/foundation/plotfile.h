@@ -115,6 +115,9 @@ void Plot_Area_Hole(int edges);
 // number per edge.
 void Plot_Area_Contour(int n, const double x[], const double y[], Plot_Edge form,
                        double radius = 0.0);
+// A circle as a contour of two arc edges: from its top point (cx, cy + r) to
+// its bottom point and back (an outer contour or a circular hole).
+void Plot_Area_Circle_Contour(double cx, double cy, double r);
 // A filled circle about (cx, cy) with radius r as a group of one area of two
 // arcs (top point, bottom point); with 0 < r_inner a ring with that inner
 // radius.  Nothing when no plot is open or the filling is negative.

@@ -316,6 +316,10 @@ TEST_F(Plot_File, GreyPlotKeepsFillingsToTheDeclaredEight) {
     EXPECT_EQ(Plot_Set_Filling(30), 7);
     EXPECT_EQ(Plot_Set_Pen(50), 41);
     Plot_Close();
+    Plot_Open_Plain(std::fopen(path_.c_str(), "wb"), 0, 0, 20, 10, 5, 0, "Grau",
+                    Plot_Write_Header_Grey);
+    EXPECT_EQ(Plot_Set_Filling(30), 7);
+    Plot_Close();
     Plot_Open_Colour(std::fopen(path_.c_str(), "wb"), 0, 0, 20, 10, 5, 0, "Farbe");
     EXPECT_EQ(Plot_Set_Filling(30), 17);
 }
