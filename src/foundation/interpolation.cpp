@@ -20,6 +20,7 @@ double Table_Column_Interpolate(const double table[], int n, int stride, double 
                                 int extrapolate) {
     auto key = [&](int i) { return table[i * stride + kc]; };
     auto value = [&](int i) { return table[i * stride + vc]; };
+    if (n < 2) return n == 1 ? value(0) : 0.0;  // no bracket: keep within the table
     const bool ascending = key(n - 1) > key(0);
 
     int hi = 1;
@@ -41,6 +42,9 @@ double Table_Column_Interpolate(const double table[], int n, int stride, double 
 double Table_Interpolate_2D(const double table[], int rows, int cols, double xr, double xc,
                             int extrapolate) {
     const double* keys = table + 1;  // C_0 .. C_(cols-1)
+    const double* value_rows = table + cols + 1;
+    if (cols < 2)  // a single column: interpolate over the rows only
+        return cols == 1 ? Table_Column_Interpolate(value_rows, rows, 2, xr, 0, 1, extrapolate) : 0.0;
     const bool descending = keys[0] > keys[1];
 
     int lo = 0, hi = 1;
@@ -56,7 +60,6 @@ double Table_Interpolate_2D(const double table[], int rows, int cols, double xr,
         if (after) lo = hi = cols - 1;
     }
 
-    const double* value_rows = table + cols + 1;
     const double a =
         Table_Column_Interpolate(value_rows, rows, cols + 1, xr, 0, lo + 1, extrapolate);
     const double b =

@@ -32,6 +32,8 @@ TEST(TableColumnInterpolate, FallingKeysStepsAndFlatBrackets) {
     EXPECT_DOUBLE_EQ(Table_Column_Interpolate(step, 3, 3, -3, 0, 2, 1), -0.3);
     const double flat[] = {0, 7, 10, 7.000004};
     EXPECT_EQ(Table_Column_Interpolate(flat, 2, 2, 5, 0, 1, 0), 7);
+    // A table of one row has no bracket: its value, read within the table.
+    EXPECT_EQ(Table_Column_Interpolate(flat, 1, 2, 5, 0, 1, 1), 7);
 }
 
 TEST(TableInterpolate2D, TwoByTwoTable) {

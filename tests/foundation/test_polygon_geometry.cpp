@@ -127,8 +127,8 @@ TEST(PlanePolygonLengthInside, WhollyAndHalfInside) {
     EXPECT_DOUBLE_EQ(Plane_Polygon_Length_Inside(4, kSquare4.x.data(), kSquare4.y.data(), 4,
                                                  big_x.data(), big_y.data()),
                      16);
-    // The square (2, -1)-(6, 3) is half inside (0, 0)-(4, 4): two half sides
-    // of 2, the side x = 2 inside for 3, ... measured edge by edge.
+    // The rectangle (-2, 1)-(2, 3) lies half in (0, 0)-(4, 4): the inner halves
+    // of its long sides (2 each) and its right side (2).
     const V half_x = {-2, 2, 2, -2}, half_y = {1, 1, 3, 3};
     EXPECT_DOUBLE_EQ(Plane_Polygon_Length_Inside(4, half_x.data(), half_y.data(), 4,
                                                  kSquare4.x.data(), kSquare4.y.data()),
