@@ -35,7 +35,8 @@ void Sort_Pairs_Doubles(int n, double keys[], int ascending, double seconds[], i
         std::vector<int> run_order, run_index;
         for (int c = 0; c < n - 1;) {
             int end = c;  // last position of the run starting at c
-            while (end < n - 1 && Equal_At(key_copy[order[end]], key_copy[order[end + 1]], decimals))
+            while (end < n - 1 &&
+                   Equal_At(key_copy[order[end]], key_copy[order[end + 1]], decimals))
                 ++end;
             if (end == c) {
                 ++c;

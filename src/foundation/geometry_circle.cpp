@@ -53,8 +53,7 @@ int Plane_Line_Circle_Intersect(double cx, double cy, double r, const double xa[
 }
 
 int Plane_Segment_Circle_Intersect(double cx, double cy, double r, const double xa[2],
-                                   const double ya[2], int end_points, double px[2],
-                                   double py[2]) {
+                                   const double ya[2], int end_points, double px[2], double py[2]) {
     px[0] = px[1] = py[0] = py[1] = 0.0;
     double qx[2], qy[2];
     if (Plane_Line_Circle_Intersect(cx, cy, r, xa, ya, qx, qy) < 2) return 0;

@@ -12,14 +12,13 @@ constexpr double kInfiniteSlope = 1e100;
 }  // namespace
 
 Slope_Line Plane_Slope_Form(double xa, double ya, double xb, double yb) {
-    if (-kTol < xa - xb && xa - xb < kTol)
-        return {kInfiniteSlope, ya - xa * kInfiniteSlope, true};
+    if (-kTol < xa - xb && xa - xb < kTol) return {kInfiniteSlope, ya - xa * kInfiniteSlope, true};
     const double m = (yb - ya) / (xb - xa);
     return {m, ya - xa * m, false};
 }
 
-bool Plane_Slope_Crossing(const Slope_Line& a, double x1, const Slope_Line& b, double x3,
-                          double* X, double* Y) {
+bool Plane_Slope_Crossing(const Slope_Line& a, double x1, const Slope_Line& b, double x3, double* X,
+                          double* Y) {
     if ((a.vertical && b.vertical) || (-kTol < a.m - b.m && a.m - b.m < kTol)) return false;
     if (a.vertical) {
         *X = x1;
@@ -35,8 +34,10 @@ bool Plane_Slope_Crossing(const Slope_Line& a, double x1, const Slope_Line& b, d
 }
 
 bool Plane_In_Range(double v, double e1, double e2, int decimals) {
-    return (Round_To_Decimals(e1 - v, decimals) <= 0.0 && Round_To_Decimals(v - e2, decimals) <= 0.0) ||
-           (Round_To_Decimals(e2 - v, decimals) <= 0.0 && Round_To_Decimals(v - e1, decimals) <= 0.0);
+    return (Round_To_Decimals(e1 - v, decimals) <= 0.0 &&
+            Round_To_Decimals(v - e2, decimals) <= 0.0) ||
+           (Round_To_Decimals(e2 - v, decimals) <= 0.0 &&
+            Round_To_Decimals(v - e1, decimals) <= 0.0);
 }
 
 bool Plane_Points_Coincide(double xa, double ya, double xb, double yb, int decimals) {

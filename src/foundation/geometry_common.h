@@ -16,8 +16,8 @@ Slope_Line Plane_Slope_Form(double xa, double ya, double xb, double yb);
 // Crossing point of two lines in slope form; x1 is the x of the first line's
 // first point, x3 that of the second line's.  False for parallel lines (both
 // vertical, or slopes within 0.00001), which leaves X and Y alone.
-bool Plane_Slope_Crossing(const Slope_Line& a, double x1, const Slope_Line& b, double x3,
-                          double* X, double* Y);
+bool Plane_Slope_Crossing(const Slope_Line& a, double x1, const Slope_Line& b, double x3, double* X,
+                          double* Y);
 
 // v within e1..e2 (either order) at n decimals: up to half a unit of the last
 // decimal beyond either end counts as inside.

@@ -156,9 +156,8 @@ int Plane_Polyline_Line_Points_Fixed(int n, const double x[], const double y[], 
     return count;
 }
 
-int Plane_Polyline_Segment_Points(int n, const double x[], const double y[], int closed,
-                                  double x1, double y1, double x2, double y2, double** px,
-                                  double** py) {
+int Plane_Polyline_Segment_Points(int n, const double x[], const double y[], int closed, double x1,
+                                  double y1, double x2, double y2, double** px, double** py) {
     Points ox, oy;
     Segment_Points(n, x, y, closed, x1, y1, x2, y2, ox, oy);
     return Plane_Return_Points(ox, oy, px, py);

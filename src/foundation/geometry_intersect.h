@@ -31,9 +31,8 @@ int Plane_Polyline_Line_Points(int n, const double x[], const double y[], int cl
 int Plane_Polyline_Line_Points_Fixed(int n, const double x[], const double y[], int closed,
                                      const double xa[2], const double ya[2], double px[10],
                                      double py[10]);
-int Plane_Polyline_Segment_Points(int n, const double x[], const double y[], int closed,
-                                  double x1, double y1, double x2, double y2, double** px,
-                                  double** py);
+int Plane_Polyline_Segment_Points(int n, const double x[], const double y[], int closed, double x1,
+                                  double y1, double x2, double y2, double** px, double** py);
 int Plane_Polyline_Segment_Points_Fixed(int n, const double x[], const double y[], int closed,
                                         double x1, double y1, double x2, double y2, double px[10],
                                         double py[10]);

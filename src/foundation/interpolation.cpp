@@ -10,9 +10,13 @@ namespace {
 constexpr double kTol = 0.00001;
 constexpr double kInfinite = 1e100;
 
-double Vertical_Step(double x) { return x >= 0.0 ? kInfinite : -kInfinite; }
+double Vertical_Step(double x) {
+    return x >= 0.0 ? kInfinite : -kInfinite;
+}
 
-bool Nearly_Equal(double a, double b) { return -kTol < a - b && a - b < kTol; }
+bool Nearly_Equal(double a, double b) {
+    return -kTol < a - b && a - b < kTol;
+}
 
 }  // namespace
 
@@ -44,7 +48,8 @@ double Table_Interpolate_2D(const double table[], int rows, int cols, double xr,
     const double* keys = table + 1;  // C_0 .. C_(cols-1)
     const double* value_rows = table + cols + 1;
     if (cols < 2)  // a single column: interpolate over the rows only
-        return cols == 1 ? Table_Column_Interpolate(value_rows, rows, 2, xr, 0, 1, extrapolate) : 0.0;
+        return cols == 1 ? Table_Column_Interpolate(value_rows, rows, 2, xr, 0, 1, extrapolate)
+                         : 0.0;
     const bool descending = keys[0] > keys[1];
 
     int lo = 0, hi = 1;

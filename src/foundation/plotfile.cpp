@@ -16,8 +16,12 @@ constexpr int kColourFillings = 3;  // fillings per colour of the colour header
 constexpr int kPensPerColour = 7;
 constexpr int kGreyFillings = 8;
 
-int Pen_Count() { return kPensPerColour * (g_plot.colour_count + 1); }
-int Colour_Filling_Count() { return kColourFillings * (g_plot.colour_count + 1); }
+int Pen_Count() {
+    return kPensPerColour * (g_plot.colour_count + 1);
+}
+int Colour_Filling_Count() {
+    return kColourFillings * (g_plot.colour_count + 1);
+}
 
 void Write_Head(std::FILE* f, const char* title, double width, double height) {
     std::fprintf(f, "zyra-Planschau (1.0)A\n%s\n%lf %lf\n0\n\n", title, width, height);
@@ -25,9 +29,8 @@ void Write_Head(std::FILE* f, const char* title, double width, double height) {
 }
 
 void Write_Colour_Pens(std::FILE* f) {
-    static const char* const kWidths[kPensPerColour] = {"0.180000", "0.200000", "0.350000",
-                                                        "0.500000", "0.750000", "1.000000",
-                                                        "0.020000"};
+    static const char* const kWidths[kPensPerColour] = {
+        "0.180000", "0.200000", "0.350000", "0.500000", "0.750000", "1.000000", "0.020000"};
     for (int c = 0; c <= g_plot.colour_count; ++c)
         for (int w = 0; w < kPensPerColour; ++w)
             std::fprintf(f, " %d  %s %d\n", kPensPerColour * c + w, kWidths[w], c);
@@ -54,8 +57,9 @@ void Write_Fonts(std::FILE* f, bool grey) {
     for (int i = 0; i < 12; ++i) {
         const char* name = kFonts[i].name;
         if (grey && i == 11) name = "« 1.00  kursiv  »"_cp;
-        std::fprintf(f, grey ? "%3d %s 0 %d %9lf 0.700000 3.000000 %lf 1\n"
-                             : " %d %s 0 %d %lf 0.700000 3.000000 %lf 1\n",
+        std::fprintf(f,
+                     grey ? "%3d %s 0 %d %9lf 0.700000 3.000000 %lf 1\n"
+                          : " %d %s 0 %d %lf 0.700000 3.000000 %lf 1\n",
                      i, name, kFonts[i].column, kFonts[i].height, kFonts[i].slant);
     }
 }
@@ -64,8 +68,8 @@ void Write_Coordinates_Layers(std::FILE* f, double x_offset, double y_offset) {
     const double s = g_plot.scale_factor;
     const double m = 100.0 / s;
     std::fputs("-coordinates 1\n", f);
-    std::fprintf(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n"_cp, m, m,
-                 x_offset * s, y_offset * s);
+    std::fprintf(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n"_cp, m, m, x_offset * s,
+                 y_offset * s);
     std::fputs("-layers 5\n", f);
     std::fputs(" 0 «Folie 1» 1 1 «Schnitt»\n"_cp, f);
     std::fputs(" 1 «Folie 2» 1 1 «Bewehrung»\n"_cp, f);
@@ -104,15 +108,17 @@ int Open(std::FILE* file, double x1, double y1, double x2, double y2, double sca
     return 0;
 }
 
-int Open_Formatted(std::FILE* file, double x1, double y1, double x2, double y2,
-                   double scale_factor, double angle, Plot_Header_Writer header_writer,
-                   const char* title_format, std::va_list args) {
+int Open_Formatted(std::FILE* file, double x1, double y1, double x2, double y2, double scale_factor,
+                   double angle, Plot_Header_Writer header_writer, const char* title_format,
+                   std::va_list args) {
     char title[kTitleMax + 1] = "";
     if (title_format) std::vsnprintf(title, sizeof title, title_format, args);
     return Open(file, x1, y1, x2, y2, scale_factor, angle, title, header_writer);
 }
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : v > hi ? hi : v;
+}
 
 // Hands out the next entity and point numbers.
 void Write_Edge(std::FILE* f, double x, double y, int next_point, Plot_Edge form, bool last,
@@ -141,7 +147,9 @@ void Write_Edge(std::FILE* f, double x, double y, int next_point, Plot_Edge form
     }
 }
 
-bool Area_Possible() { return g_plot.file && g_plot.filling >= 0; }
+bool Area_Possible() {
+    return g_plot.file && g_plot.filling >= 0;
+}
 
 }  // namespace
 
@@ -157,8 +165,8 @@ int Plot_Open_Colour(std::FILE* file, double x1, double y1, double x2, double y2
     return r;
 }
 
-int Plot_Open_Grey(std::FILE* file, double x1, double y1, double x2, double y2,
-                   double scale_factor, double angle, const char* title_format, ...) {
+int Plot_Open_Grey(std::FILE* file, double x1, double y1, double x2, double y2, double scale_factor,
+                   double angle, const char* title_format, ...) {
     std::va_list args;
     va_start(args, title_format);
     const int r = Open_Formatted(file, x1, y1, x2, y2, scale_factor, angle, Plot_Write_Header_Grey,
@@ -214,15 +222,17 @@ void Plot_Write_Header_Grey(std::FILE* f, const char* title, double x_offset, do
     if (!f) return;
     Write_Head(f, title ? title : "", width, height);
 
-    std::fputs("-colors 5\n 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
-               " 5  230 230 230\n",
-               f);
+    std::fputs(
+        "-colors 5\n 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
+        " 5  230 230 230\n",
+        f);
     std::fprintf(f, "-pens %d\n", Pen_Count() + 1);
     Write_Colour_Pens(f);
     std::fprintf(f, " %d  0.0001 %d\n\n", Pen_Count(), 5);
-    std::fputs("-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n3 1 0 1.0 2.0\n"
-               "4 1 0 0.1 20.0\n",
-               f);
+    std::fputs(
+        "-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n3 1 0 1.0 2.0\n"
+        "4 1 0 0.1 20.0\n",
+        f);
     Write_Fonts(f, true);
 
     // Fillings beyond the declared ones would name patterns the file lacks.
@@ -246,15 +256,21 @@ int Plot_Close() {
 
 // ---- Style -----------------------------------------------------------------
 
-int Plot_Set_Pen(int pen) { return g_plot.pen = Clamp(pen, 0, Pen_Count() - 1); }
+int Plot_Set_Pen(int pen) {
+    return g_plot.pen = Clamp(pen, 0, Pen_Count() - 1);
+}
 
 int Plot_Set_Filling(int filling) {
     return g_plot.filling = filling < 0 ? -1 : Clamp(filling, 0, g_plot.filling_count - 1);
 }
 
-int Plot_Set_Linetype(int line_type) { return g_plot.line_type = Clamp(line_type, 0, 3); }
+int Plot_Set_Linetype(int line_type) {
+    return g_plot.line_type = Clamp(line_type, 0, 3);
+}
 
-int Plot_Set_Font(int font) { return g_plot.font = Clamp(font, 0, 11); }
+int Plot_Set_Font(int font) {
+    return g_plot.font = Clamp(font, 0, 11);
+}
 
 int Plot_Set_Layer(int layer) {
     layer = Clamp(layer, 0, 4);
@@ -273,9 +289,13 @@ void Plot_Restore_Style(const Plot_Style& style) {
     Plot_Set_Font(style.font);
 }
 
-bool Plot_Is_Open() { return g_plot.file != nullptr; }
+bool Plot_Is_Open() {
+    return g_plot.file != nullptr;
+}
 
-const Plot_State& Plot_Current_State() { return g_plot; }
+const Plot_State& Plot_Current_State() {
+    return g_plot;
+}
 
 // ---- Entities --------------------------------------------------------------
 

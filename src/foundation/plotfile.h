@@ -51,9 +51,9 @@ using Plot_Header_Writer = void (*)(std::FILE* file, const char* title, double x
 // Writes the head with the colour (grey) tables, "*ENTITIES", the coordinate
 // system and layer 0, and resets pen, filling, line type and font to 0.
 // Returns 0 when a plot was opened, 1 when no file was given.
-[[gnu::format(printf, 8, 9)]] int Plot_Open_Colour(std::FILE* file, double x1, double y1,
-                                                   double x2, double y2, double scale_factor,
-                                                   double angle, const char* title_format, ...);
+[[gnu::format(printf, 8, 9)]] int Plot_Open_Colour(std::FILE* file, double x1, double y1, double x2,
+                                                   double y2, double scale_factor, double angle,
+                                                   const char* title_format, ...);
 [[gnu::format(printf, 8, 9)]] int Plot_Open_Grey(std::FILE* file, double x1, double y1, double x2,
                                                  double y2, double scale_factor, double angle,
                                                  const char* title_format, ...);
@@ -65,8 +65,8 @@ int Plot_Open_Plain(std::FILE* file, double x1, double y1, double x2, double y2,
 // Head items 1 to 10 with the colour (grey) tables; both start the entity and
 // point numbers at 1.  The coordinate system row uses the scale factor of the
 // plot state.
-void Plot_Write_Header_Colour(std::FILE* file, const char* title, double x_offset,
-                              double y_offset, double width, double height);
+void Plot_Write_Header_Colour(std::FILE* file, const char* title, double x_offset, double y_offset,
+                              double width, double height);
 void Plot_Write_Header_Grey(std::FILE* file, const char* title, double x_offset, double y_offset,
                             double width, double height);
 
@@ -76,11 +76,11 @@ int Plot_Close();
 
 // ---- Style -----------------------------------------------------------------
 
-int Plot_Set_Pen(int pen);            // clamped to 0 .. 7(n+1)-1
-int Plot_Set_Filling(int filling);    // negative: -1 (no areas); clamped to the declared fillings
-int Plot_Set_Linetype(int line_type); // clamped to 0 .. 3
-int Plot_Set_Font(int font);          // clamped to 0 .. 11
-int Plot_Set_Layer(int layer);        // writes "-setlayer" with 0 .. 4; returns the layer
+int Plot_Set_Pen(int pen);             // clamped to 0 .. 7(n+1)-1
+int Plot_Set_Filling(int filling);     // negative: -1 (no areas); clamped to the declared fillings
+int Plot_Set_Linetype(int line_type);  // clamped to 0 .. 3
+int Plot_Set_Font(int font);           // clamped to 0 .. 11
+int Plot_Set_Layer(int layer);         // writes "-setlayer" with 0 .. 4; returns the layer
 
 Plot_Style Plot_Get_Style();
 void Plot_Restore_Style(const Plot_Style& style);

@@ -38,7 +38,9 @@ Vec Corner(Vec p1, Vec p2, Vec p3, Vec p4, Vec m1, Vec m2) {
     return {(m1.x + m2.x) / 2.0, (m1.y + m2.y) / 2.0};
 }
 
-Vec Plus(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
+Vec Plus(Vec a, Vec b) {
+    return {a.x + b.x, a.y + b.y};
+}
 
 // Adds (sign) the centroid to every point.
 void Shift_By_Centroid(int n, double x[], double y[], double cx, double cy, double sign) {

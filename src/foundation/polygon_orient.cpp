@@ -46,7 +46,9 @@ void Plane_Polygon_Counterclockwise(int n, double x[], double y[]) {
     Plane_Polygon_Orient(n, x, y, 1);
 }
 
-void Plane_Polygon_Clockwise(int n, double x[], double y[]) { Plane_Polygon_Orient(n, x, y, 0); }
+void Plane_Polygon_Clockwise(int n, double x[], double y[]) {
+    Plane_Polygon_Orient(n, x, y, 0);
+}
 
 void Plane_Polygon_Flip_Y(int n, const double x[], const double y[], double h, double xo[],
                           double yo[]) {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/memory.h"
 #include "foundation/geometry_common.h"
 #include "foundation/geometry_intersect.h"
+#include "foundation/memory.h"
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
 
@@ -19,9 +19,13 @@ constexpr double kTol = 0.00001;
 // hitting vertices.
 constexpr int kMaxRayTurns = 60;
 
-bool Between(double v, double a, double b) { return (a <= v && v <= b) || (b <= v && v <= a); }
+bool Between(double v, double a, double b) {
+    return (a <= v && v <= b) || (b <= v && v <= a);
+}
 
-double Distance(double xa, double ya, double xb, double yb) { return std::hypot(xb - xa, yb - ya); }
+double Distance(double xa, double ya, double xb, double yb) {
+    return std::hypot(xb - xa, yb - ya);
+}
 
 bool Inside(int n, const double x[], const double y[], double px, double py) {
     return Plane_Point_In_Polygon(n, x, y, px, py) > 0;  // the outline counts as inside
@@ -194,5 +198,5 @@ double Plane_Polygons_Overlap_Area(int na, const double xa[], const double ya[],
                                    const double xb[], const double yb[]) {
     double area, width, height;
     return Plane_Polygons_Overlap_Grid(na, xa, ya, nb, xb, yb, &area, &width, &height) == 1 ? area
-                                                                                           : 0.0;
+                                                                                            : 0.0;
 }

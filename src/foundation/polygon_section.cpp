@@ -65,14 +65,16 @@ double Polygon_Moment_Sy(int n, const double xs[], const double ys[]) {
 }
 
 double Polygon_Inertia_Ix(int n, const double xs[], const double ys[]) {
-    return Edge_Sum(n, xs, ys,
-                    [](double, double y0, double, double y1) { return y0 * y0 + y0 * y1 + y1 * y1; }) /
+    return Edge_Sum(
+               n, xs, ys,
+               [](double, double y0, double, double y1) { return y0 * y0 + y0 * y1 + y1 * y1; }) /
            12.0;
 }
 
 double Polygon_Inertia_Iy(int n, const double xs[], const double ys[]) {
-    return Edge_Sum(n, xs, ys,
-                    [](double x0, double, double x1, double) { return x0 * x0 + x0 * x1 + x1 * x1; }) /
+    return Edge_Sum(
+               n, xs, ys,
+               [](double x0, double, double x1, double) { return x0 * x0 + x0 * x1 + x1 * x1; }) /
            12.0;
 }
 

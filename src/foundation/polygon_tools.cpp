@@ -20,7 +20,9 @@ double Shoelace(int n, const double x[], const double y[]) {
     return a / 2.0;
 }
 
-double Sign(double v) { return v < 0.0 ? -1.0 : 1.0; }
+double Sign(double v) {
+    return v < 0.0 ? -1.0 : 1.0;
+}
 
 bool Coincide(double xa, double ya, double xb, double yb) {
     return std::fabs(xa - xb) < kEps && std::fabs(ya - yb) < kEps;
@@ -152,8 +154,8 @@ int Intersect_Polygons(const double x1[], const double y1[], int n1, const doubl
         const Clockwise_Polygon& a = poly[k];
         const Clockwise_Polygon& b = poly[1 - k];
         for (int i = 0; i < a.size(); ++i) {
-            inside[k].push_back(
-                char(Point_In_Polygon(b.size(), b.x.data(), b.y.data(), a.x[i], a.y[i], kInsideTol)));
+            inside[k].push_back(char(
+                Point_In_Polygon(b.size(), b.x.data(), b.y.data(), a.x[i], a.y[i], kInsideTol)));
             inside_count[k] += inside[k].back();
         }
     }
@@ -214,7 +216,8 @@ int Intersect_Polygons(const double x1[], const double y1[], int n1, const doubl
     for (size_t i = 0; i < tx.size(); ++i) {
         bool repeats = false;
         for (int j = 0; j < count && !repeats; ++j)
-            repeats = std::fabs(tx[i] - xr[j]) <= kInsideTol && std::fabs(ty[i] - yr[j]) <= kInsideTol;
+            repeats =
+                std::fabs(tx[i] - xr[j]) <= kInsideTol && std::fabs(ty[i] - yr[j]) <= kInsideTol;
         if (repeats) break;
         xr[count] = tx[i];
         yr[count] = ty[i];

@@ -1,8 +1,8 @@
-#include "foundation/distinct_values.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "foundation/distinct_values.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "foundation/geometry_circle.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "foundation/geometry_circle.h"
 #include "foundation/memory.h"
 
 namespace {
@@ -47,8 +46,12 @@ TEST(PlaneSegmentCircleIntersect, EndPointsCountOnlyWithTheFlag) {
         int flag;
         int count;
     };
-    for (const Case& c : {Case{{0, 10}, 1, 1}, {{0, 10}, 0, 1}, {{-5, 5}, 1, 2}, {{-5, 5}, 0, 0},
-                          {{5, -5}, 1, 2}, {{6, 10}, 1, 0}}) {
+    for (const Case& c : {Case{{0, 10}, 1, 1},
+                          {{0, 10}, 0, 1},
+                          {{-5, 5}, 1, 2},
+                          {{-5, 5}, 0, 0},
+                          {{5, -5}, 1, 2},
+                          {{6, 10}, 1, 0}}) {
         const double ya[2] = {0, 0};
         double px[2], py[2];
         EXPECT_EQ(Plane_Segment_Circle_Intersect(0, 0, 5, c.xa, ya, c.flag, px, py), c.count)
@@ -88,8 +91,10 @@ TEST(PlaneCircleOverlap, LensContainedTouchingApart) {
         double area, depth, chord;
     };
     const double lens = 2 * M_PI / 3 - std::sqrt(3.0) / 2;  // 1.2284
-    for (const Case& c : {Case{1, 1, 1, 1, lens, 1, std::sqrt(3.0)}, {1, 1, 3, 0, 0, 0, 0},
-                          {1, 1, 2, 1, 0, 0, 0}, {2, 5, 1, 1, 4 * M_PI, 4, 4},
+    for (const Case& c : {Case{1, 1, 1, 1, lens, 1, std::sqrt(3.0)},
+                          {1, 1, 3, 0, 0, 0, 0},
+                          {1, 1, 2, 1, 0, 0, 0},
+                          {2, 5, 1, 1, 4 * M_PI, 4, 4},
                           {5, 2, 1, 1, 4 * M_PI, 4, 4},
                           // wholly inside without holding the other centre
                           {1, 5, 2, 1, M_PI, 2, 2}}) {

@@ -1,9 +1,8 @@
-#include "foundation/geometry_intersect.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "foundation/geometry_intersect.h"
 #include "foundation/memory.h"
 
 namespace {
@@ -59,8 +58,7 @@ TEST(PlaneLineSegmentIntersect, CrossingOnSegmentOrSegmentOnLine) {
     for (const Case& c : {Case{{0, 2}, {2, 0}, 1}, Case{{3, 4}, {0, -1}, 0},
                           Case{{2, 5}, {2, 5}, 2}, Case{{2, 5}, {3, 6}, 0}}) {
         double X, Y;
-        EXPECT_EQ(Plane_Line_Segment_Intersect(&X, &Y, xa, ya, c.xb, c.yb), c.result)
-            << c.xb[0];
+        EXPECT_EQ(Plane_Line_Segment_Intersect(&X, &Y, xa, ya, c.xb, c.yb), c.result) << c.xb[0];
     }
 }
 
@@ -87,24 +85,24 @@ TEST(PlanePolylinePoints, DiagonalOfTheClosedSquare) {
 
     // Nothing found frees the arrays.
     const double far_x[2] = {5, 6}, far_y[2] = {0, 0.5};
-    EXPECT_EQ(Plane_Polyline_Line_Points(4, kSquareX.data(), kSquareY.data(), 0, far_x, far_y, &px,
-                                         &py),
-              0);
+    EXPECT_EQ(
+        Plane_Polyline_Line_Points(4, kSquareX.data(), kSquareY.data(), 0, far_x, far_y, &px, &py),
+        0);
     EXPECT_EQ(px, nullptr);
     EXPECT_EQ(py, nullptr);
     EXPECT_EQ(Mem_Block_Count(), blocks);
 
     double fx[10], fy[10];
-    EXPECT_EQ(Plane_Polyline_Line_Points_Fixed(4, kSquareX.data(), kSquareY.data(), 1, xa, ya, fx,
-                                               fy),
-              3);
+    EXPECT_EQ(
+        Plane_Polyline_Line_Points_Fixed(4, kSquareX.data(), kSquareY.data(), 1, xa, ya, fx, fy),
+        3);
 }
 
 TEST(PlanePolylinePoints, SegmentThroughTheFirstVertexIsReportedOnce) {
     double* px = nullptr;
     double* py = nullptr;
     ASSERT_EQ(Plane_Polyline_Segment_Points(4, kSquareX.data(), kSquareY.data(), 1, -1, -1, 0.5,
-                                           0.5, &px, &py),
+                                            0.5, &px, &py),
               1);
     EXPECT_EQ(px[0], 0);
     EXPECT_EQ(py[0], 0);

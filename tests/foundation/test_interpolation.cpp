@@ -1,7 +1,6 @@
-#include "foundation/interpolation.h"
-
 #include <gtest/gtest.h>
 
+#include "foundation/interpolation.h"
 #include "foundation/memory.h"
 
 namespace {
@@ -15,8 +14,12 @@ struct Column_Case {
 TEST(TableColumnInterpolate, RisingKeysClampOrExtrapolate) {
     // Rows of stride 2: key, value.
     const double table[] = {0, 0, 10, 100, 20, 400};
-    for (const Column_Case& c : {Column_Case{15, 0, 250}, {25, 0, 400}, {25, 1, 550},
-                                 {-5, 0, 0}, {-5, 1, -50}, {20.000005, 0, 400.00015}}) {
+    for (const Column_Case& c : {Column_Case{15, 0, 250},
+                                 {25, 0, 400},
+                                 {25, 1, 550},
+                                 {-5, 0, 0},
+                                 {-5, 1, -50},
+                                 {20.000005, 0, 400.00015}}) {
         EXPECT_NEAR(Table_Column_Interpolate(table, 3, 2, c.x, 0, 1, c.extrapolate), c.expected,
                     1e-9)
             << c.x << " " << c.extrapolate;
@@ -44,8 +47,8 @@ TEST(TableInterpolate2D, TwoByTwoTable) {
         int extrapolate;
         double expected;
     };
-    for (const Case& c : {Case{0.5, 0.5, 0, 1.5}, {2, 0.5, 0, 2.5}, {2, 0.5, 1, 4.5},
-                          {0, 3, 0, 1}, {0, 3, 1, 3}}) {
+    for (const Case& c :
+         {Case{0.5, 0.5, 0, 1.5}, {2, 0.5, 0, 2.5}, {2, 0.5, 1, 4.5}, {0, 3, 0, 1}, {0, 3, 1, 3}}) {
         EXPECT_DOUBLE_EQ(Table_Interpolate_2D(table, 2, 2, c.xr, c.xc, c.extrapolate), c.expected)
             << c.xr << " " << c.xc << " " << c.extrapolate;
     }

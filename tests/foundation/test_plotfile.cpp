@@ -1,14 +1,13 @@
-#include "foundation/plotfile.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "foundation/cp850.h"
 #include "foundation/file_fixture.h"
+#include "foundation/plotfile.h"
 
 namespace {
 
@@ -299,12 +298,18 @@ struct Clamp_Case {
 };
 
 TEST(Plot_Style, SettersClampToTheColourTables) {
-    for (const Clamp_Case& c : {Clamp_Case{Plot_Set_Pen, 50, 41}, {Plot_Set_Pen, -3, 0},
-                                {Plot_Set_Pen, 41, 41}, {Plot_Set_Filling, -3, -1},
-                                {Plot_Set_Filling, 30, 17}, {Plot_Set_Filling, 0, 0},
-                                {Plot_Set_Linetype, 4, 3}, {Plot_Set_Linetype, -1, 0},
-                                {Plot_Set_Font, 12, 11}, {Plot_Set_Font, -1, 0},
-                                {Plot_Set_Layer, 9, 4}, {Plot_Set_Layer, -1, 0}}) {
+    for (const Clamp_Case& c : {Clamp_Case{Plot_Set_Pen, 50, 41},
+                                {Plot_Set_Pen, -3, 0},
+                                {Plot_Set_Pen, 41, 41},
+                                {Plot_Set_Filling, -3, -1},
+                                {Plot_Set_Filling, 30, 17},
+                                {Plot_Set_Filling, 0, 0},
+                                {Plot_Set_Linetype, 4, 3},
+                                {Plot_Set_Linetype, -1, 0},
+                                {Plot_Set_Font, 12, 11},
+                                {Plot_Set_Font, -1, 0},
+                                {Plot_Set_Layer, 9, 4},
+                                {Plot_Set_Layer, -1, 0}}) {
         EXPECT_EQ(c.setter(c.given), c.stored) << c.given;
     }
 }

@@ -1,9 +1,9 @@
-#include "foundation/polygon_section.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "foundation/polygon_section.h"
 
 namespace {
 

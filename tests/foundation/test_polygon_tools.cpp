@@ -1,9 +1,9 @@
-#include "foundation/polygon_tools.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "foundation/polygon_tools.h"
 
 namespace {
 
@@ -16,8 +16,13 @@ TEST(PointInPolygon, InsideOutsideAndOutlineByTolerance) {
         double px, py, tol;
         int result;
     };
-    for (const Case& c : {Case{5, 5, 0.01, 1}, {15, 5, 0.01, 0}, {10, 5, 0.01, 1},
-                          {10, 5, -1, 0}, {0, 0, 0.01, 1}, {5, 10, 0.01, 1}, {5, -3, 0.01, 0}})
+    for (const Case& c : {Case{5, 5, 0.01, 1},
+                          {15, 5, 0.01, 0},
+                          {10, 5, 0.01, 1},
+                          {10, 5, -1, 0},
+                          {0, 0, 0.01, 1},
+                          {5, 10, 0.01, 1},
+                          {5, -3, 0.01, 0}})
         EXPECT_EQ(Point_In_Polygon(4, kSquareX.data(), kSquareY.data(), c.px, c.py, c.tol),
                   c.result)
             << c.px << " " << c.py << " tol " << c.tol;
@@ -32,11 +37,20 @@ TEST(OffsetPolygon, CornersMoveAlongTheirBisectors) {
         V ex, ey;  // expected
     };
     for (const Case& c : {
-             Case{{-1, 1, 1, -1}, {-1, -1, 1, 1}, 1, {-1 - a, 1 + a, 1 + a, -1 - a},
+             Case{{-1, 1, 1, -1},
+                  {-1, -1, 1, 1},
+                  1,
+                  {-1 - a, 1 + a, 1 + a, -1 - a},
                   {-1 - a, -1 - a, 1 + a, 1 + a}},
-             Case{{-1, -1, 1, 1}, {-1, 1, 1, -1}, 1, {-1 - a, -1 - a, 1 + a, 1 + a},
+             Case{{-1, -1, 1, 1},
+                  {-1, 1, 1, -1},
+                  1,
+                  {-1 - a, -1 - a, 1 + a, 1 + a},
                   {-1 - a, 1 + a, 1 + a, -1 - a}},
-             Case{{-1, 1, 1, -1}, {-1, -1, 1, 1}, -1, {-1 + a, 1 - a, 1 - a, -1 + a},
+             Case{{-1, 1, 1, -1},
+                  {-1, -1, 1, 1},
+                  -1,
+                  {-1 + a, 1 - a, 1 - a, -1 + a},
                   {-1 + a, -1 + a, 1 - a, 1 - a}},
              // The diamond's corners meet vertical or horizontal chords.
              Case{{1, 0, -1, 0}, {0, 1, 0, -1}, 0.5, {1.5, 0, -1.5, 0}, {0, 1.5, 0, -1.5}},
@@ -82,8 +96,8 @@ TEST(OffsetPolygon, RefusalsLeaveThePointsAlone) {
 }
 
 TEST(PolygonSectionValuesOfTheToolSet, RectangleInBothOrdersAndAbsentCells) {
-    for (const auto& [x, y] : {std::pair{V{0, 4, 4, 0}, V{0, 0, 2, 2}},
-                               std::pair{V{0, 0, 4, 4}, V{0, 2, 2, 0}}}) {
+    for (const auto& [x, y] :
+         {std::pair{V{0, 4, 4, 0}, V{0, 0, 2, 2}}, std::pair{V{0, 0, 4, 4}, V{0, 2, 2, 0}}}) {
         double xs, ys, area, perimeter;
         Polygon_Section_Values(4, x.data(), y.data(), &xs, &ys, &area, &perimeter);
         EXPECT_DOUBLE_EQ(area, 8);
