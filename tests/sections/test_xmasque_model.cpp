@@ -150,8 +150,9 @@ TEST(XMasqueElements, LawCopiesAndLinks) {
     EXPECT_EQ(steel->hdr.refs, 4);
     EXPECT_EQ(concrete->link_value, 0.5);
 
+    concrete->hdr.refs = 3;
     XMasque_Law* clone = XMasque_Clone_Law(concrete);
-    EXPECT_EQ(clone->hdr.refs, concrete->hdr.refs);
+    EXPECT_EQ(clone->hdr.refs, 3);  // an exact copy, header included
     EXPECT_NE(clone->name, concrete->name);
     EXPECT_STREQ(clone->name, "C30/37");
     EXPECT_EQ(steel->hdr.refs, 5);
