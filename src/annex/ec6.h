@@ -1,15 +1,28 @@
-// EN 1996-1-1 (masonry) part of a national annex.
-//
-// The record, its default sets and its "#EC6" section body are still to
-// come; until then the record carries nothing, NAD files keep the section
-// key without a body, and the reader passes over the section.
+// EN 1996-1-1 (masonry) part of a national annex: the partial factors
+// gamma_M of masonry.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
-struct EC6_Params {};
+struct EC6_Params {
+    int32_t variant;     // annex variant
+    double gamma_M;      // 2.4.3(1) ULS, persistent and transient situation
+    double gamma_M_acc;  // 2.4.3 accidental situation
+    double gamma_M_eq;   // 2.4.3 seismic situation
+    double gamma_M_ser;  // 2.4.4 serviceability limit state
+};
 
-void EC6_Defaults(EC6_Params* params);
-void EC6_Set_Variant(EC6_Params* params, int variant);
-void EC6_Write(FILE* stream, const EC6_Params* params);
-int EC6_Read(FILE* stream, EC6_Params* params);
+// Recommended values, and the set of the German annex; each returns the
+// record and does nothing for a null record.
+EC6_Params* EC6_Defaults(EC6_Params* params);
+EC6_Params* EC6_Defaults_Variant1(EC6_Params* params);
+void EC6_Set_Variant(int32_t* variant_field, int variant);
+// The "#EC6" section body; the result of the last print.
+int EC6_Write(FILE* stream, const EC6_Params* params);
+// Clears the record, then reads a body (a damaged body leaves 0 in what it
+// did not reach).
+void EC6_Read(FILE* stream, EC6_Params* params);
+// 1 when both exist with the same variant and factors within 0.0001.
+int EC6_Equal(const EC6_Params* a, const EC6_Params* b);
+void EC6_Copy(EC6_Params* target, const EC6_Params* source);

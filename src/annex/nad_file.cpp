@@ -98,8 +98,8 @@ int NAD_Load(int n, const char* builtin_name, NAD_Record* record) {
     EC1_Set_Variant(&record->ec1, record->variant);
     EC2_Set_Variant(&record->ec2, record->variant);
     EC3_Set_Variant(&record->ec3, record->variant);
-    EC5_Set_Variant(&record->ec5, record->variant);
-    EC6_Set_Variant(&record->ec6, record->variant);
+    EC5_Set_Variant(&record->ec5.variant, record->variant);
+    EC6_Set_Variant(&record->ec6.variant, record->variant);
     EC9_Set_Variant(&record->ec9, record->variant);
     std::fclose(f);
     return 1;

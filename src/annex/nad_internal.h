@@ -8,6 +8,17 @@
 
 #include "annex/nad.h"
 
+// Prints the items of a section body one after another and stops at the
+// first failed print; result is that of the last print made.
+struct Body_Printer {
+    FILE* stream;
+    int result = 0;
+    template <typename... Args>
+    void operator()(const char* format, Args... args) {
+        if (result >= 0) result = std::fprintf(stream, format, args...);
+    }
+};
+
 // The active record (the getters of nad.h prepare it first).
 NAD_Record* Active_NAD_Record();
 
@@ -18,10 +29,12 @@ int Read_NAD_Name(FILE* stream, char (&name)[kNAD_Name_Size]);
 // File places.  Names are built only from the DRAM, DATA and EXEC roots,
 // fixed names and numbers; the folder and file names of an installation are
 // found without regard to case.  None when the root is not set.
-std::optional<std::string> User_NAD_Folder();                   // <DRAM>\NADS
-std::optional<std::string> User_NAD_Path(int n);                // <DRAM>\NADS\<n>.NAD
-std::optional<std::string> Builtin_NAD_Path(const char* name);  // <DATA>\NAD\<name>.NAD
-std::optional<std::string> Legacy_NAD_List_Path();              // <DRAM>\NADs-EC2.DEF
+std::optional<std::string> User_NAD_Folder();                      // <DRAM>\NADS
+std::optional<std::string> User_NAD_Path(int n);                   // <DRAM>\NADS\<n>.NAD
+std::optional<std::string> Builtin_NAD_Path(const char* name);     // <DATA>\NAD\<name>.NAD
+std::optional<std::string> Legacy_NAD_List_Path();                 // <DRAM>\NADs-EC2.DEF
+std::optional<std::string> Data_NAD_File_Path(const char* file);   // <DATA>\NAD\<file>
+std::optional<std::string> User_Data_File_Path(const char* file);  // <DRAM>\<file>
 std::optional<std::string> Program_File_Path(const char* module_dir, const char* file);
 // Numbers n of the user annex files <n>.NAD, ascending.
 std::vector<int> User_NAD_File_Numbers();

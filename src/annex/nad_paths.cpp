@@ -66,6 +66,16 @@ std::optional<std::string> Legacy_NAD_List_Path() {
     return Native(Environment_Path("DRAM", {"NADs-EC2.DEF"}));
 }
 
+std::optional<std::string> Data_NAD_File_Path(const char* file) {
+    if (!file) return std::nullopt;
+    return Native(Environment_Path("DATA", {"NAD", file}));
+}
+
+std::optional<std::string> User_Data_File_Path(const char* file) {
+    if (!file) return std::nullopt;
+    return Native(Environment_Path("DRAM", {file}));
+}
+
 std::optional<std::string> Program_File_Path(const char* module_dir, const char* file) {
     if (!module_dir || !file) return std::nullopt;
     return Native(Environment_Path("EXEC", {module_dir, file}));

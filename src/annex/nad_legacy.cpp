@@ -1,0 +1,173 @@
+// The older annex list and the older project key.
+#include "annex/nad_legacy.h"
+
+#include <cmath>
+#include <cstring>
+#include <list>
+
+#include "annex/ec0.h"
+#include "annex/nad_internal.h"
+#include "foundation/textfields.h"
+
+namespace {
+
+constexpr int kLegacyNameLength = 25;
+constexpr const char* kLocalName = "lokale Definitionen";
+
+struct Legacy_State {
+    std::list<NAD_Legacy_Entry> list;
+    NAD_Legacy_Entry* current = nullptr;
+    bool loaded = false;
+};
+
+Legacy_State& State() {
+    static Legacy_State state;
+    return state;
+}
+
+// The older arrangement of the EN 1990 building factors: F1 ... F56, then
+// psi0 ... psi2 of each category.
+void Default_Load_Factors(double (&factors)[kLegacy_Load_Factor_Count]) {
+    EC0_Params ec0;
+    EC0_Defaults(&ec0);
+    for (int n = 1; n <= 56; ++n) factors[n - 1] = EC0_F(&ec0, n);
+    for (int c = 0; c < 12; ++c)
+        for (int j = 0; j < 3; ++j) factors[56 + 3 * c + j] = EC0_F(&ec0, 57 + 4 * c + j);
+}
+
+void Set_Part_Defaults(NAD_Legacy_Entry* e) {
+    EC2_Defaults(&e->ec2);
+    EC3_Defaults(&e->ec3);
+    EC5_Defaults(&e->ec5);
+}
+
+void Read_Parts(FILE* s, NAD_Legacy_Entry* e) {
+    EC2_Read(s, &e->ec2);
+    EC3_Read(s, &e->ec3, 0);
+    EC5_Read(s, &e->ec5, 0);
+}
+
+// Two annexes are the same annex only when every value agrees; a nonzero
+// variant on both sides alone does not make them equal.
+bool Same_Values(const NAD_Legacy_Entry& a, const NAD_Legacy_Entry& b) {
+    if (EC2_Compare(&a.ec2, &b.ec2) != 0 || EC3_Compare(&a.ec3, &b.ec3) != 0 ||
+        EC5_Compare(&a.ec5, &b.ec5) != 0)
+        return false;
+    for (int i = 0; i < kLegacy_Load_Factor_Count; ++i)
+        if (std::fabs(a.load_factors[i] - b.load_factors[i]) > 0.0001) return false;
+    return true;
+}
+
+void Ensure_Loaded() {
+    if (!State().loaded) Load_Legacy_NAD_List();
+}
+
+}  // namespace
+
+NAD_Legacy_Entry* Legacy_New_Entry() {
+    Legacy_State& state = State();
+    NAD_Legacy_Entry& e = state.list.emplace_back();
+    e.flag_index = 19;
+    e.origin = 1;
+    std::snprintf(e.name, sizeof e.name, "%s", "EC-Standardparameter");
+    Set_Part_Defaults(&e);
+    Default_Load_Factors(e.load_factors);
+    state.current = &e;
+    return &e;
+}
+
+void Legacy_Read_Load_Factors(FILE* s, NAD_Legacy_Entry* e) {
+    if (!s || !e) return;
+    fpos_t start;
+    if (std::fgetpos(s, &start) != 0) return;
+    char word[32];
+    if (std::fscanf(s, "%31s", word) != 1 || std::strcmp(word, "Lastfaktoren") != 0) {
+        std::fsetpos(s, &start);
+        return;
+    }
+    int groups = 0;
+    if (std::fscanf(s, "%d", &groups) != 1) return;
+    double* f = e->load_factors;
+    auto read = [&](int first, int count) {
+        for (int i = first; i < first + count; ++i)
+            if (std::fscanf(s, "%lf", &f[i]) != 1) return false;
+        return true;
+    };
+    // Persistent situation; with a positive count the accidental, earthquake
+    // and serviceability situations; then the combination factors.
+    if (!read(0, 14)) return;
+    if (groups > 0 && !read(14, 42)) return;
+    read(56, 36);
+}
+
+void Load_Legacy_NAD_List() {
+    Legacy_State& state = State();
+    state.list.clear();
+    state.current = nullptr;
+    Legacy_New_Entry()->origin = 0;
+    const auto path = Legacy_NAD_List_Path();
+    if (FILE* f = path ? std::fopen(path->c_str(), "r") : nullptr) {
+        char line[200];
+        while (std::fgets(line, sizeof line, f)) {
+            if (std::strncmp(line, "#NAD", 4) != 0) continue;
+            NAD_Legacy_Entry* e = Legacy_New_Entry();
+            (void)std::fscanf(f, " %d", &e->flag_index);
+            char name[kQuotedStringSize];
+            Read_Quoted_String(f, name);
+            std::snprintf(e->name, sizeof e->name, "%.*s", kLegacyNameLength, name);
+            Set_Part_Defaults(e);
+            Read_Parts(f, e);
+            Legacy_Read_Load_Factors(f, e);
+        }
+        std::fclose(f);
+    }
+    state.current = &state.list.front();
+    for (NAD_Legacy_Entry& e : state.list)
+        if (e.flag_index == kNAD_Flag_Germany) {
+            state.current = &e;
+            break;
+        }
+    state.loaded = true;
+}
+
+int NAD_Read_Legacy_Project(FILE* s) {
+    if (!s || !Find_Line_Key(s, "ACTIV_NAD_EC2", 1)) return 0;
+    Ensure_Loaded();
+    Legacy_State& state = State();
+    NAD_Legacy_Entry& block = state.list.emplace_back();
+    block.flag_index = 17;
+    block.origin = 2;
+    std::snprintf(block.name, sizeof block.name, "%s", kLocalName);
+    Set_Part_Defaults(&block);
+    Read_Parts(s, &block);
+    Default_Load_Factors(block.load_factors);
+    Legacy_Read_Load_Factors(s, &block);
+    state.current = &block;
+    for (NAD_Legacy_Entry& e : state.list) {
+        if (&e == &block) break;
+        if (Same_Values(block, e)) {
+            state.current = &e;
+            state.list.pop_back();
+            break;
+        }
+    }
+    return 1;
+}
+
+const char* NAD_Legacy_Name() {
+    Ensure_Loaded();
+    const NAD_Legacy_Entry* e = State().current;
+    return e ? e->name : "*** unbekannt ***";
+}
+
+int Legacy_NAD_Count() {
+    Ensure_Loaded();
+    return int(State().list.size());
+}
+
+void NAD_Legacy_Forget_State() {
+    Legacy_State& state = State();
+    state.list.clear();
+    state.current = nullptr;
+    state.loaded = false;
+}
