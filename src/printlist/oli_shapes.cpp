@@ -1,0 +1,589 @@
+#include "printlist/oli_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <vector>
+
+#include "foundation/cp850.h"
+#include "foundation/numeric.h"
+#include "foundation/plane.h"
+#include "foundation/plotfile.h"
+#include "foundation/ubase.h"
+#include "printlist/oli_colours.h"
+#include "printlist/oli_graphic.h"
+
+namespace {
+
+Oli_Grafic_State& G = Oli_Grafic;
+
+constexpr double kDegree = kPi / 180.0;
+constexpr double kStep = kPi / 16.0;  // angular step of round polygons
+
+const char* Text_Or_Empty(const char* text) {
+    return text ? text : "";
+}
+
+// " x y" of one point on paper.
+void Write_Point(double x, double y) {
+    Fprintf_If_Open(G.out, " %lf %lf", x * G.scale_x, y * G.scale_y);
+}
+
+// One contour of a plot area with its y values mirrored as the window asks.
+void Plot_Contour(int n, const double* xs, const double* ys, Plot_Edge form, double radius = 0.0) {
+    if (!Plot_Is_Open() || n < 1) return;
+    std::vector<double> plot_y(ys, ys + n);
+    for (double& y : plot_y) y = Oli_Plot_Y(y);
+    Plot_Area_Contour(n, xs, plot_y.data(), form, radius);
+}
+
+// The two arc edges of a circle about a turned, unmirrored centre.
+void Plot_Circle_Contour(double cx, double cy, double r) {
+    if (!Plot_Is_Open()) return;
+    const double my = Oli_Plot_Y(cy);
+    const double xs[2] = {cx, cx};
+    const double ys[2] = {my + r, my - r};
+    Plot_Area_Contour(2, xs, ys, Plot_Edge::Arc, r);
+}
+
+// ---- Texts ------------------------------------------------------------------
+
+double Text_Angle_Degrees() {
+    return (G.rotation + G.text_angle) / kDegree;
+}
+
+void Write_Angle_Line() {
+    Fprintf_If_Open(G.out, " 14 %lf 0\n", (G.text_angle - G.rotation) / kDegree);
+}
+
+// Code 10 at the turned position with the text angle.
+void Rotated_Text(double x, double y, const char* text, Oli_Alignment alignment) {
+    text = Text_Or_Empty(text);
+    Oli_Turn_Point(&x, &y);
+    Write_Angle_Line();
+    Fprintf_If_Open(G.out, " 10 %lf %lf %lf %lf %d «%s»\n"_cp, x * G.scale_x, y * G.scale_y,
+                    x * G.scale_x, y * G.scale_y, alignment.code, text);
+    Plot_Write_Text(text, alignment.plot, x, Oli_Plot_Y(y), Text_Angle_Degrees());
+}
+
+// Code 9 at the position as given.
+void Aligned_Text(double x, double y, const char* text, int code) {
+    Fprintf_If_Open(G.out, " 9 %lf %lf %lf %lf %d «%s»\n"_cp, x * G.scale_x, y * G.scale_y,
+                    x * G.scale_x, y * G.scale_y, code, Text_Or_Empty(text));
+}
+
+void Aligned_Text_Fixed(double x, double y, const char* text, Oli_Alignment alignment,
+                        Plot_Text_Direction direction) {
+    Aligned_Text(x, y, text, alignment.code);
+    Plot_Write_Text_Fixed(Text_Or_Empty(text), alignment.plot, x, Oli_Plot_Y(y), direction);
+}
+
+// ---- Rectangles -------------------------------------------------------------
+
+struct Box {
+    double x1, y1, x2, y2;
+};
+
+// Grows the bounding box, turns the corners, orders them in the window's
+// directions and writes the " 24" line.
+Box Write_Rectangle(double x1, double y1, double x2, double y2) {
+    Oli_Grow_Bounding_Box(x1, y1);
+    Oli_Grow_Bounding_Box(x2, y2);
+    Oli_Turn_Point(&x1, &y1);
+    Oli_Turn_Point(&x2, &y2);
+    if ((x1 > x2 && G.x_direction == 1) || (x1 < x2 && G.x_direction == 3)) std::swap(x1, x2);
+    if ((y1 > y2 && G.y_mode == 0) || (y1 < y2 && G.y_mode == 2)) std::swap(y1, y2);
+    Fprintf_If_Open(G.out, " 24  %lf %lf %lf %lf\n", x1 * G.scale_x, y2 * G.scale_y, x2 * G.scale_x,
+                    y1 * G.scale_y);
+    return {x1, y1, x2, y2};
+}
+
+void Plot_Box(const Box& b, Plot_Edge form) {
+    const double xs[4] = {b.x1, b.x1, b.x2, b.x2};
+    const double ys[4] = {b.y1, b.y2, b.y2, b.y1};
+    Plot_Contour(4, xs, ys, form);
+}
+
+// ---- Round shapes -----------------------------------------------------------
+
+struct Arc_Range {
+    double s, e;
+};
+
+// Start in [0, 2 pi) for a negative start, end beyond the start.
+Arc_Range Normalise_Arc(double start, double sweep) {
+    double s = start * kDegree, e = (start + sweep) * kDegree;
+    if (s < 0.0) {
+        double before;
+        do {
+            before = s;
+            s += kTwoPi;
+        } while (before < -kTwoPi);
+    }
+    while (s > e) e += kTwoPi;
+    return {s, e};
+}
+
+// Calls chord(a, b) for the chords of an arc: through the multiples of the
+// step (the angle accumulated step by step) inside (s, e], then on to e.
+template <typename Chord>
+void Arc_Chords(double start, double sweep, Chord chord) {
+    const double step = sweep <= 180.0 ? kPi / 32.0 : kStep;
+    const Arc_Range a = Normalise_Arc(start, sweep);
+    double previous = a.s;
+    for (double t = 0.0;; t += step) {
+        if (t > a.s && t <= a.e) {
+            chord(previous, t);
+            previous = t;
+        }
+        if (Round_To_Decimals(t - a.e, 5) >= 0.0 || t + step >= 2.0 * kTwoPi) break;
+    }
+    chord(previous, a.e);
+}
+
+void Grow_Square(double x, double y, double d) {
+    Oli_Grow_Bounding_Box(x - d, y - d);
+    Oli_Grow_Bounding_Box(x + d, y + d);
+}
+
+// count points of a circle about a turned centre at k pi/16 from k = 0.
+void Write_Circle_Points(double cx, double cy, double r, int count, bool true_shape) {
+    for (int k = 0; k < count; ++k) {
+        const double t = k * kStep;
+        const double y = true_shape ? cy * G.scale_y + r * std::sin(t) * G.scale_x
+                                    : (cy + r * std::sin(t)) * G.scale_y;
+        Fprintf_If_Open(G.out, " %lf %lf", (cx + r * std::cos(t)) * G.scale_x, y);
+    }
+}
+
+void Filled_Circle(double x, double y, double d, bool true_shape) {
+    Grow_Square(x, y, d);
+    Oli_Turn_Point(&x, &y);
+    Fprintf_If_Open(G.out, " 18 32");
+    Write_Circle_Points(x, y, d / 2.0, 32, true_shape);
+    Fprintf_If_Open(G.out, "\n");
+    Plot_Write_Circle_Area(x, Oli_Plot_Y(y), d / 2.0);
+}
+
+// The 17 points of a half circle about (cx, cy) from the angle a0.
+void Half_Circle(double cx, double cy, double r, double a0, double* xs, double* ys) {
+    for (int k = 0; k <= 16; ++k) {
+        xs[k] = cx + r * std::cos(a0 + k * kStep);
+        ys[k] = cy + r * std::sin(a0 + k * kStep);
+    }
+}
+
+// The two half circles of an oblong, in drawing order.
+void Oblong_Ends(double x, double y, double length, double width, double* xs, double* ys) {
+    if (length > width) {
+        const double r = width / 2.0, a = length / 2.0 - r;
+        Half_Circle(x - a, y, r, kHalfPi, xs, ys);
+        Half_Circle(x + a, y, r, -kHalfPi, xs + 17, ys + 17);
+    } else {
+        const double r = length / 2.0, a = width / 2.0 - r;
+        Half_Circle(x, y + a, r, 0.0, xs, ys);
+        Half_Circle(x, y - a, r, kPi, xs + 17, ys + 17);
+    }
+}
+
+int Compare(double a, double b) {
+    return a > b ? -1 : a < b ? 1 : 0;
+}
+
+}  // namespace
+
+// ---- Lines --------------------------------------------------------------------
+
+void Oli_Line(double x1, double y1, double x2, double y2) {
+    Oli_Grow_Bounding_Box(x1, y1);
+    Oli_Grow_Bounding_Box(x2, y2);
+    Oli_Turn_Point(&x1, &y1);
+    Oli_Turn_Point(&x2, &y2);
+    Fprintf_If_Open(G.out, " 1  %lf %lf %lf %lf\n", x1 * G.scale_x, y1 * G.scale_y, x2 * G.scale_x,
+                    y2 * G.scale_y);
+    Plot_Write_Line(x1, Oli_Plot_Y(y1), x2, Oli_Plot_Y(y2));
+}
+
+void Oli_Line_Anchored(double x1, double y1, double x2, double y2, double ax, double ay) {
+    Oli_Grow_Bounding_Box(x1 + ax, y1 + ay);
+    Oli_Grow_Bounding_Box(x2 + ax, y2 + ay);
+    Oli_Turn_Point(&x1, &y1);
+    Oli_Turn_Point(&x2, &y2);
+    Oli_Turn_Point(&ax, &ay);
+    Fprintf_If_Open(G.out, " 1  %lf %lf %lf %lf\n", (x1 + ax) * G.scale_x,
+                    y1 * G.scale_x + ay * G.scale_y, (x2 + ax) * G.scale_x,
+                    y2 * G.scale_x + ay * G.scale_y);
+}
+
+void Oli_Polyline(int n, const double* xs, const double* ys) {
+    const int m = std::abs(n);
+    if (m < 2) return;
+    for (int i = 0; i + 1 < m; ++i) Oli_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]);
+    if (n > 0) Oli_Line(xs[0], ys[0], xs[m - 1], ys[m - 1]);
+}
+
+void Oli_Arrow_Line(double x1, double y1, double x2, double y2, double head_length,
+                    double head_width) {
+    Oli_Scope_Begin();
+    const double d = std::hypot(x2 - x1, y2 - y1);
+    const double a = std::atan2(y2 - y1, x2 - x1) + kPi;
+    double xs[4] = {0.0, -head_length, -head_length, -d};
+    double ys[4] = {0.0, -head_width / 2.0, head_width / 2.0, 0.0};
+    Plane_Points_To_Global(xs, ys, 4, 0.0, 0.0, a, 1.0);
+    Plane_Points_To_Global(xs, ys, 4, x1, y1, 0.0, 1.0);
+    Oli_Line(xs[0], ys[0], xs[3], ys[3]);
+    Oli_Line(xs[0], ys[0], xs[1], ys[1]);
+    Oli_Line(xs[0], ys[0], xs[2], ys[2]);
+    Oli_Scope_End();
+}
+
+void Oli_Thick_Line(double x1, double y1, double x2, double y2, double width, int outline) {
+    const double a = Plane_Line_Angle_Full(x1, y1, x2, y2);
+    // Half the width to the right of the direction from point 1 to point 2.
+    const double rx = width / 2.0 * std::sin(a), ry = -width / 2.0 * std::cos(a);
+    double xs[4] = {x1 + rx, x2 + rx, x2 - rx, x1 - rx};
+    double ys[4] = {y1 + ry, y2 + ry, y2 - ry, y1 - ry};
+    if (G.filling_on) Oli_Quadrilateral(xs, ys);
+    if (outline) Oli_Polyline(4, xs, ys);
+}
+
+// ---- Filled polygons and rectangles ------------------------------------------
+
+void Oli_Polygon(int n, double* xs, double* ys) {
+    if (n < 1) return;
+    Oli_Grow_Bounding_Box(xs[Index_Of_Extreme(n, xs, 0)], ys[Index_Of_Extreme(n, ys, 0)]);
+    Oli_Grow_Bounding_Box(xs[Index_Of_Extreme(n, xs, 1)], ys[Index_Of_Extreme(n, ys, 1)]);
+    Oli_Turn_Points(xs, ys, n);
+    Fprintf_If_Open(G.out, " 18 %d", n);
+    for (int i = 0; i < n; ++i) Write_Point(xs[i], ys[i]);
+    Fprintf_If_Open(G.out, " \n");
+    if (Plot_Area_Begin(0, n) == 0) Plot_Contour(n, xs, ys, Plot_Edge::Polygon);
+    Oli_Turn_Points_Back(xs, ys, n);
+}
+
+void Oli_Triangle(double* xs, double* ys) {
+    Oli_Polygon(3, xs, ys);
+}
+
+void Oli_Quadrilateral(double* xs, double* ys) {
+    Oli_Polygon(4, xs, ys);
+}
+
+void Oli_Fill_Polygon(int n, double* xs, double* ys) {
+    if (G.filling_on) Oli_Polygon(n, xs, ys);
+}
+
+void Oli_Rectangle(double x1, double y1, double x2, double y2) {
+    const Box b = Write_Rectangle(x1, y1, x2, y2);
+    if (Plot_Area_Begin(0, 4) == 0) Plot_Box(b, Plot_Edge::Rectangle);
+}
+
+void Oli_Rectangle_Outline(double x1, double y1, double x2, double y2) {
+    Oli_Line(x1, y1, x1, y2);
+    Oli_Line(x1, y2, x2, y2);
+    Oli_Line(x2, y2, x2, y1);
+    Oli_Line(x2, y1, x1, y1);
+}
+
+void Oli_Rectangle_Centred(double x, double y, double width, double height) {
+    Oli_Rectangle(x - width / 2.0, y - height / 2.0, x + width / 2.0, y + height / 2.0);
+}
+
+void Oli_Rectangle_Outline_Centred(double x, double y, double width, double height) {
+    Oli_Rectangle_Outline(x - width / 2.0, y - height / 2.0, x + width / 2.0, y + height / 2.0);
+}
+
+void Oli_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double hx1, double hy1,
+                             double hx2, double hy2) {
+    const Box outer = Write_Rectangle(x1, y1, x2, y2);
+    Fprintf_If_Open(G.out, " 20  0\n");
+    Oli_Turn_Point(&hx1, &hy1);
+    Oli_Turn_Point(&hx2, &hy2);
+    const Box hole = {std::min(hx1, hx2), std::min(hy1, hy2), std::max(hx1, hx2),
+                      std::max(hy1, hy2)};
+    const bool inside =
+        std::min(outer.x1, outer.x2) < hole.x1 && hole.x2 < std::max(outer.x1, outer.x2) &&
+        std::min(outer.y1, outer.y2) < hole.y1 && hole.y2 < std::max(outer.y1, outer.y2);
+    if (inside)
+        Fprintf_If_Open(G.out, " 24  %lf %lf %lf %lf\n", hole.x1 * G.scale_x, hole.y2 * G.scale_y,
+                        hole.x2 * G.scale_x, hole.y1 * G.scale_y);
+    if (Plot_Area_Begin(inside ? 1 : 0, 4) != 0) return;
+    Plot_Box(outer, Plot_Edge::Rectangle);
+    if (inside) {
+        Plot_Area_Hole(4);
+        Plot_Box(hole, Plot_Edge::Outline);
+    }
+}
+
+// ---- Texts --------------------------------------------------------------------
+
+void Oli_Text_Angled(double x, double y, const char* text) {
+    text = Text_Or_Empty(text);
+    Oli_Turn_Point(&x, &y);
+    Write_Angle_Line();
+    Fprintf_If_Open(G.out, " 3 %lf %lf «%s»\n"_cp, x * G.scale_x, y * G.scale_y, text);
+    Plot_Write_Text(text, 7, x, Oli_Plot_Y(y), Text_Angle_Degrees());
+}
+
+void Oli_Text_Rotated(double x, double y, const char* text) {
+    Rotated_Text(x, y, text, {210, 5});
+}
+
+void Oli_Text_Rotated_Printf(double x, double y, int vertical_kind, int horizontal_kind,
+                             const char* format, ...) {
+    char text[Oli_Grafic_Text_Max + 1] = "";
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Rotated_Text(x, y, text, Oli_Text_Alignment(vertical_kind, horizontal_kind));
+}
+
+void Oli_Text_At(double x, double y, const char* text) {
+    text = Text_Or_Empty(text);
+    Fprintf_If_Open(G.out, " 2 %lf %lf «%s»\n"_cp, x * G.scale_x, y * G.scale_y, text);
+    Plot_Write_Text_Fixed(text, 7, x, Oli_Plot_Y(y), Plot_Text_Direction::Level);
+}
+
+void Oli_Text_Right(double x, double y, const char* text) {
+    Aligned_Text_Fixed(x, y, text, {212, 6}, Plot_Text_Direction::Level);
+}
+
+void Oli_Text_Centred(double x, double y, const char* text) {
+    Aligned_Text_Fixed(x, y, text, {210, 5}, Plot_Text_Direction::Level);
+}
+
+void Oli_Text_Vertical(double x, double y, const char* text) {
+    Aligned_Text_Fixed(x, y, text, {466, 5}, Plot_Text_Direction::Vertical);
+}
+
+void Oli_Text_Align_226(double x, double y, const char* text) {
+    Aligned_Text_Fixed(x, y, text, {226, 8}, Plot_Text_Direction::Level);
+}
+
+void Oli_Text_Align_202(double x, double y, const char* text) {
+    Aligned_Text_Fixed(x, y, text, {202, 2}, Plot_Text_Direction::Level);
+}
+
+void Oli_Text_Printf(double x, double y, int vertical_kind, int horizontal_kind, const char* format,
+                     ...) {
+    char text[Oli_Grafic_Text_Max + 1] = "";
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    const Oli_Alignment alignment = Oli_Text_Alignment(vertical_kind, horizontal_kind);
+    Aligned_Text(x, y, text, alignment.code);
+    Plot_Write_Text(text, alignment.plot, x, Oli_Plot_Y(y), Text_Angle_Degrees());
+}
+
+// ---- Labels in a box ------------------------------------------------------------
+
+void Oli_Boxed_Label(const char* text, double x, double y, double height, double y_scale) {
+    text = Text_Or_Empty(text);
+    Oli_Scope_Begin();
+    Fprintf_If_Open(G.out, " 20  0\n");
+    const int n = int(std::strlen(text));
+    const double f = height / y_scale * 0.8;
+    const double g = n < 2 ? n * f : 0.8 * n * f;
+    Oli_Rectangle(x - g, y - f, x + g, y + f);
+    Oli_Line(x - g, y - f, x - g, y + f);
+    Oli_Line(x - g, y + f, x + g, y + f);
+    Oli_Line(x + g, y + f, x + g, y - f);
+    Oli_Line(x + g, y - f, x - g, y - f);
+    Oli_Text_Rotated(x, y, text);
+    Oli_Scope_End();
+}
+
+void Oli_Boxed_Label_Pen(double x, double y, double height, double y_scale, const char* text) {
+    Fprintf_If_Open(G.out, " 4 %d\n", 2);
+    Oli_Boxed_Label(text, x, y, height, y_scale);
+}
+
+void Oli_Symbol_Size(double x, double y, double height, const char* text) {
+    Fprintf_If_Open(G.out, " 13 %lf\n", height);
+    Oli_Boxed_Label(text, x, y, height, G.scale_y);
+}
+
+void Oli_Boxed_Number(double x, double y, double height, int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", number);
+    Oli_Symbol_Size(x, y, height, text);
+}
+
+// ---- Round shapes -----------------------------------------------------------------
+
+void Oli_Arc(double x, double y, double diameter, double start, double sweep) {
+    const double r = diameter / 2.0;
+    Plot_Open_Group();
+    Arc_Chords(start, sweep, [&](double a, double b) {
+        Oli_Line(x + r * std::cos(a), y + r * std::sin(a), x + r * std::cos(b),
+                 y + r * std::sin(b));
+    });
+    Plot_Close_Group();
+}
+
+void Oli_Arc_True_Shape(double x, double y, double diameter, double start, double sweep) {
+    const double r = diameter / 2.0;
+    Plot_Open_Group();
+    Arc_Chords(start, sweep, [&](double a, double b) {
+        Oli_Line_Anchored(r * std::cos(a), r * std::sin(a), r * std::cos(b), r * std::sin(b), x, y);
+    });
+    Plot_Close_Group();
+}
+
+void Oli_Filled_Sector(double x, double y, double diameter, double start, double sweep) {
+    const double r = diameter / 2.0;
+    Grow_Square(x, y, diameter);
+    const Arc_Range a = Normalise_Arc(start, sweep);
+    std::vector<double> between;
+    for (int k = 1; k <= 64; ++k) {
+        const double t = k * kStep;
+        if (t > a.s && t <= a.e) between.push_back(t);
+    }
+    Plot_Open_Group();
+    Fprintf_If_Open(G.out, " 18 %d", 3 + int(between.size()));
+    Write_Point(x, y);
+    Write_Point(x + r * std::cos(a.s), y + r * std::sin(a.s));
+    for (double t : between) Write_Point(x + r * std::cos(t), y + r * std::sin(t));
+    Write_Point(x + r * std::cos(a.e), y + r * std::sin(a.e));
+    Fprintf_If_Open(G.out, "\n");
+    Plot_Close_Group();
+}
+
+void Oli_Filled_Circle(double x, double y, double diameter) {
+    Filled_Circle(x, y, diameter, false);
+}
+
+void Oli_Filled_Circle_True_Shape(double x, double y, double diameter) {
+    Filled_Circle(x, y, diameter, true);
+}
+
+void Oli_Filled_Ring(double x, double y, double outer_diameter, double inner_diameter) {
+    Grow_Square(x, y, outer_diameter);
+    Oli_Turn_Point(&x, &y);
+    Fprintf_If_Open(G.out, " 18 66");
+    Write_Circle_Points(x, y, outer_diameter / 2.0, 33, false);
+    Write_Circle_Points(x, y, inner_diameter / 2.0, 33, false);
+    Fprintf_If_Open(G.out, "\n");
+    Plot_Write_Circle_Area(x, Oli_Plot_Y(y), outer_diameter / 2.0, inner_diameter / 2.0);
+}
+
+void Oli_Oblong_Outline(double x, double y, double length, double width) {
+    if (length > width) {
+        const double r = width / 2.0, a = length / 2.0 - r;
+        Oli_Line(x - a, y + r, x + a, y + r);
+        Oli_Line(x + a, y - r, x - a, y - r);
+    } else {
+        const double r = length / 2.0, a = width / 2.0 - r;
+        Oli_Line(x - r, y - a, x - r, y + a);
+        Oli_Line(x + r, y - a, x + r, y + a);
+    }
+    double xs[34], ys[34];
+    Oblong_Ends(x, y, length, width, xs, ys);
+    for (int end = 0; end < 2; ++end)
+        for (int k = 0; k < 16; ++k) {
+            const int i = 17 * end + k;
+            Oli_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]);
+        }
+}
+
+void Oli_Filled_Oblong(double x, double y, double length, double width) {
+    // Grows the bounding box as its outline would.
+    Oli_Grow_Bounding_Box(x - length / 2.0, y - width / 2.0);
+    Oli_Grow_Bounding_Box(x + length / 2.0, y + width / 2.0);
+    double xs[34], ys[34];
+    Oblong_Ends(x, y, length, width, xs, ys);
+    Fprintf_If_Open(G.out, " 18 34");
+    for (int i = 0; i < 34; ++i) Write_Point(xs[i], ys[i]);
+    Fprintf_If_Open(G.out, "\n");
+}
+
+void Oli_Polygon_With_Holes(int n, double* xs, double* ys, int hole_count, const int* hole_sizes,
+                            double* hole_xs, double* hole_ys, int circle_count,
+                            const double* circle_xs, const double* circle_ys,
+                            const double* circle_areas) {
+    if (n < 1) return;
+    Oli_Grow_Bounding_Box(xs[Index_Of_Extreme(n, xs, 0)], ys[Index_Of_Extreme(n, ys, 0)]);
+    Oli_Grow_Bounding_Box(xs[Index_Of_Extreme(n, xs, 1)], ys[Index_Of_Extreme(n, ys, 1)]);
+    Oli_Turn_Points(xs, ys, n);
+    Fprintf_If_Open(G.out, " 18 %d", n);
+    for (int i = 0; i < n; ++i) Write_Point(xs[i], ys[i]);
+    Fprintf_If_Open(G.out, " \n");
+    const bool area = Plot_Area_Begin(hole_count + circle_count, n) == 0;
+    if (area) Plot_Contour(n, xs, ys, Plot_Edge::Outline);
+    Oli_Turn_Points_Back(xs, ys, n);
+
+    Fprintf_If_Open(G.out, " 20  0\n");
+
+    int first = 0;
+    for (int h = 0; h < hole_count; ++h) {
+        const int m = hole_sizes[h];
+        double* hx = hole_xs + first;
+        double* hy = hole_ys + first;
+        first += m;
+        if (m < 1) continue;
+        Oli_Turn_Points(hx, hy, m);
+        Fprintf_If_Open(G.out, " 18 %d", m);
+        for (int i = 0; i < m; ++i) Write_Point(hx[i], hy[i]);
+        Fprintf_If_Open(G.out, " \n");
+        if (area) {
+            Plot_Area_Hole(m);
+            Plot_Contour(m, hx, hy, Plot_Edge::Outline);
+        }
+        Oli_Turn_Points_Back(hx, hy, m);
+    }
+
+    for (int c = 0; c < circle_count; ++c) {
+        const double r = std::sqrt(circle_areas[c] / kPi);
+        double cx = circle_xs[c], cy = circle_ys[c];
+        Oli_Turn_Point(&cx, &cy);
+        Fprintf_If_Open(G.out, " 18 32");
+        Write_Circle_Points(cx, cy, r, 32, false);
+        Fprintf_If_Open(G.out, "\n");
+        if (area) {
+            Plot_Area_Hole(2);
+            Plot_Circle_Contour(cx, cy, r);
+        }
+    }
+}
+
+void Oli_Circled_Label(double x, double y, double height, double y_scale, const char* text) {
+    text = Text_Or_Empty(text);
+    Oli_Scope_Begin();
+    Oli_Dash_Pattern(0);
+    Fprintf_If_Open(G.out, " 20  0\n");
+    Fprintf_If_Open(G.out, " 4 %d\n", 2);
+    const int n = int(std::strlen(text));
+    double d = n * (height / y_scale) * 1.52;
+    if (n <= 1) d *= 1.5;
+    Oli_Filled_Circle(x, y, d);
+    Oli_Arc(x, y, d, 0.0, 360.0);
+    Oli_Text_Rotated(x, y, text);
+    Oli_Scope_End();
+}
+
+void Oli_Circled_Number(double x, double y, double height, double y_scale, int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", number);
+    Oli_Circled_Label(x, y, height, y_scale, text);
+}
+
+// ---- Sort comparisons ---------------------------------------------------------------
+
+int Oli_Compare_Descending(const void* a, const void* b) {
+    return Compare(*static_cast<const double*>(a), *static_cast<const double*>(b));
+}
+
+int Oli_Compare_Ascending(const void* a, const void* b) {
+    return -Oli_Compare_Descending(a, b);
+}
+
+int Oli_Compare_Second_Descending(const void* a, const void* b) {
+    return Compare(static_cast<const double*>(a)[1], static_cast<const double*>(b)[1]);
+}
+
+int Oli_Compare_Second_Ascending(const void* a, const void* b) {
+    return -Oli_Compare_Second_Descending(a, b);
+}

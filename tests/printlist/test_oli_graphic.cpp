@@ -1,0 +1,308 @@
+#include <cmath>
+#include <cstring>
+
+#include "foundation/cp850.h"
+#include "foundation/plane.h"
+#include "grafic_fixture.h"
+#include "printlist/oli_colours.h"
+#include "printlist/oli_shapes.h"
+
+namespace {
+
+// ---- Block head and drawing state --------------------------------------------
+
+TEST_F(Grafic_Test, BlockHeadOfTheSampleSheetWindow) {
+    Oli_Grafic_Begin(print.f, 0, 26, 15, 0, 1.0, 1.0, 0.0, nullptr);
+    EXPECT_EQ(print.Text(),
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n");
+    EXPECT_EQ(Oli_Grafic.y_mode, 2);
+    EXPECT_EQ(Oli_Grafic.y_mirror_sum, 26.0);
+    EXPECT_EQ(Oli_Grafic.x_direction, 1);
+    EXPECT_EQ(Oli_Grafic.direction_sign, -1.0);
+    EXPECT_EQ(Oli_Grafic.y_down, 1);
+}
+
+TEST_F(Grafic_Test, TurnedWindowIsTheBoxOfItsTurnedCorners) {
+    struct Case {
+        double rotation;
+        const char* window_line;
+    };
+    const Case cases[] = {
+        {kHalfPi, "0.000000 5.000000 -10.000000 0.000000\n"},
+        {0.0004, "0.000000 10.000000 0.000000 5.000000\n"},  // rounds to 0.000: as given
+    };
+    for (const Case& c : cases) {
+        Print_File p;
+        Oli_Grafic_Begin(p.f, 0, 0, 10, 5, 1.0, 1.0, c.rotation, nullptr);
+        const std::string text = p.Text();
+        EXPECT_EQ(text.substr(text.find("-1\n") + 3), c.window_line) << c.rotation;
+    }
+    Print_File p;
+    Oli_Grafic_Begin(p.f, 0, 0, 10, 5, 1.0, 1.0, 0.0006, nullptr);
+    EXPECT_EQ(p.Text().find("0.000000 10.000000 0.000000 5.000000"), std::string::npos);
+}
+
+TEST_F(Grafic_Test, CaptionsWriteOnlyTheirPresentLines) {
+    Oli_Grafic_Captions captions{};
+    std::strcpy(captions.line[1], "oben");
+    std::strcpy(captions.line[4], "unten");
+    Oli_Grafic_Begin(print.f, 0, 0, 1, 1, 1.0, 1.0, 0.0, &captions);
+    EXPECT_EQ(print.Text().substr(0, 47), "#SHOWGRAFIC\n 0 1 0\n oben\n 0 1 0\n unten\n-1\n0.000");
+}
+
+TEST_F(Grafic_Test, TextAngleAndScopes) {
+    struct Case {
+        double sign, angle, stored;
+    };
+    for (const Case& c : {Case{1, 7.0, 7.0 - kTwoPi}, Case{1, -1.0, -1.0}, Case{-1, 1.0, -1.0}}) {
+        Oli_Grafic.direction_sign = c.sign;
+        Oli_Set_Text_Angle(c.angle);
+        EXPECT_DOUBLE_EQ(Oli_Get_Text_Angle(), c.stored);
+    }
+
+    Begin(0, 0, 10, 10);
+    Oli_Set_Text_Angle(0.1);
+    Oli_Scope_Begin();
+    Oli_Set_Text_Angle(0.2);
+    Oli_Scope_Begin();  // overwrites the first save
+    Oli_Set_Text_Angle(0.3);
+    Oli_Scope_End();
+    EXPECT_DOUBLE_EQ(Oli_Get_Text_Angle(), 0.2);
+    EXPECT_EQ(Codes(), " 30\n 52\n 30\n 52\n 31\n 53\n");
+
+    Oli_Grafic.grafic_open = 0;
+    Oli_Grafic_End();
+    EXPECT_EQ(Codes(), " 30\n 52\n 30\n 52\n 31\n 53\n");
+}
+
+TEST_F(Grafic_Test, ScopeRestoresThePlotStyle) {
+    Open_Plot();
+    Plot_Set_Pen(3);
+    Oli_Scope_Begin();
+    Plot_Set_Pen(5);
+    Plot_Set_Filling(-1);
+    Oli_Scope_End();
+    EXPECT_EQ(Plot_Current_State().pen, 3);
+    EXPECT_EQ(Plot_Current_State().filling, 0);
+}
+
+TEST_F(Grafic_Test, ScaleChoiceTakesTheFirstFittingScale) {
+    const double denominators[] = {10, 20, 50};
+    // 0.06 on paper per unit: 1:10 is too large, 1:20 fits.
+    EXPECT_EQ(Oli_Choose_Scale_Index(3.0, 3.0, 50.0, 40.0, 3, denominators), 1);
+    EXPECT_EQ(Oli_Choose_Scale_Index(1.0, 1.0, 100.0, 100.0, 3, denominators), -1);
+    EXPECT_EQ(Oli_Choose_Scale_Index(1.0, 1.0, 1.0, 1.0, 0, denominators), -1);
+}
+
+TEST(Grafic_Alignment, TableOfKinds) {
+    struct Case {
+        int vertical, horizontal, code, plot;
+    };
+    const Case cases[] = {
+        {0, 3, 201, 1}, {0, 4, 202, 2}, {0, 1, 204, 3}, {4, 3, 209, 4},
+        {4, 4, 210, 5}, {4, 1, 212, 6}, {2, 3, 225, 7}, {2, 4, 226, 8},
+        {2, 1, 228, 9}, {0, 7, 201, 5}, {9, 4, 226, 5},
+    };
+    for (const Case& c : cases) {
+        const Oli_Alignment a = Oli_Text_Alignment(c.vertical, c.horizontal);
+        EXPECT_EQ(a.code, c.code) << c.vertical << " " << c.horizontal;
+        EXPECT_EQ(a.plot, c.plot) << c.vertical << " " << c.horizontal;
+    }
+}
+
+// ---- Lines, rectangles, texts -------------------------------------------------
+
+TEST_F(Grafic_Test, LineAndItsPlotMirror) {
+    Open_Plot();
+    Begin(0, 0, 10, 10);
+    Oli_Line(0, 0, 1, 0);
+    EXPECT_EQ(Codes(), " 1  0.000000 0.000000 1.000000 0.000000\n");
+    EXPECT_EQ(Plot_Text(),
+              "-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n-point @2 1.000000 0.000000\n");
+    EXPECT_EQ(Plot_Current_State().next_entity, 2);
+    EXPECT_EQ(Plot_Current_State().next_point, 3);
+}
+
+TEST_F(Grafic_Test, RectangleCornersFollowTheWindow) {
+    Open_Plot();
+    Begin(0, 0, 10, 10);
+    Oli_Rectangle(1, 2, 3, 4);
+    EXPECT_EQ(Codes(), " 24  1.000000 4.000000 3.000000 2.000000\n");
+    EXPECT_EQ(Plot_Text(),
+              "-area / 0 0\n 4"
+              " 0 ( @1 ( @1 1.000000 2.000000 ) #2 0 0 0 0.0 )\n"
+              " 0 ( @2 ( @2 1.000000 4.000000 ) #3 0 0 0 0.0 )\n"
+              " 0 ( @3 ( @3 3.000000 4.000000 ) #4 0 0 0 0.0 )\n"
+              " 0 ( @4 ( @4 3.0000 2.0000 ) #1 0 0 0 0.0 )\n");
+
+    Print_File down;
+    Oli_Grafic_Begin(down.f, 0, 10, 10, 0, 1.0, 1.0, 0.0, nullptr);  // y runs downwards
+    Plot_Set_Filling(-1);
+    const long at = std::ftell(plot);
+    Oli_Rectangle(1, 2, 3, 4);
+    EXPECT_NE(down.Text().find(" 24  1.000000 2.000000 3.000000 4.000000\n"), std::string::npos);
+    EXPECT_EQ(Read_From(plot, at), "");  // no area without plot filling
+}
+
+TEST_F(Grafic_Test, RectangleWithTouchingHoleHasNoHole) {
+    Open_Plot();
+    Begin(0, 0, 10, 10);
+    Oli_Rectangle_With_Hole(0, 0, 4, 4, 0, 1, 2, 2);
+    EXPECT_EQ(Count_Of(Codes(), " 24 "), 1);
+    EXPECT_EQ(Plot_Text().rfind("-area / 0 0\n 4", 0), 0u);
+
+    Oli_Rectangle_With_Hole(0, 0, 4, 4, 1, 1, 2, 2);
+    EXPECT_EQ(Count_Of(Codes(), " 24 "), 3);
+    EXPECT_NE(Plot_Text().find("-area / 1 0\n 4"), std::string::npos);
+}
+
+TEST_F(Grafic_Test, PolylineCountsItsSegments) {
+    const double xs[3] = {0, 1, 2}, ys[3] = {0, 1, 0};
+    Begin(0, 0, 10, 10);
+    const struct { int n, lines; } cases[] = {{-1, 0}, {0, 0}, {1, 0}, {-3, 2}, {3, 3}};
+    int total = 0;
+    for (const auto& c : cases) {
+        Oli_Polyline(c.n, xs, ys);
+        total += c.lines;
+        EXPECT_EQ(Count_Of(Codes(), " 1  "), total) << c.n;
+    }
+}
+
+TEST_F(Grafic_Test, PolygonIsWrittenTurnedAndGivenBack) {
+    Open_Plot();
+    Oli_Grafic_Begin(print.f, 0, 0, 10, 10, 1.0, 1.0, kHalfPi, nullptr);
+    std::fflush(print.f);
+    codes_start = std::ftell(print.f);
+    double xs[3] = {1, 2, 1}, ys[3] = {0, 0, 1};
+    Oli_Triangle(xs, ys);
+    // (1, 0) turned by pi/2 is (0, -1).
+    EXPECT_EQ(Codes().rfind(" 18 3 0.000000 -1.000000", 0), 0u);
+    EXPECT_EQ(Codes().substr(Codes().size() - 2), " \n");
+    EXPECT_NEAR(xs[0], 1.0, 1e-12);
+    EXPECT_NEAR(ys[2], 1.0, 1e-12);
+    EXPECT_NE(Plot_Text().find("#1 0 0 1 0.0 )\n"), std::string::npos);  // closes on itself
+}
+
+TEST_F(Grafic_Test, TextsAreMirroredIntoThePlot) {
+    Open_Plot();
+    Oli_Grafic_Begin(print.f, 0, 10, 10, 0, 1.0, 1.0, 0.0, nullptr);
+    std::fflush(print.f);
+    codes_start = std::ftell(print.f);
+    Oli_Text_At(1, 2, "A");
+    Oli_Text_Centred(1, 2, "B");
+    Oli_Text_Rotated(1, 2, "");
+    EXPECT_EQ(Codes(),
+              " 2 1.000000 2.000000 «A»\n"
+              " 9 1.000000 2.000000 1.000000 2.000000 210 «B»\n"
+              " 14 0.000000 0\n"
+              " 10 1.000000 2.000000 1.000000 2.000000 210 «»\n"_cp);
+    EXPECT_EQ(Plot_Text(),
+              "-text / 1 2 0 2 1 7 1.000000 8.000000 0. 1.2 0. 0.\n    «A»\n"
+              "-text / 1 2 0 2 1 5 1.000000 8.000000 0. 1.2 0. 0.\n    «B»\n"
+              "-text / 1 1 0 2 1 5 1.000000 8.000000 0.000000 1.2 0. 0.\n    «»\n"_cp);
+}
+
+TEST_F(Grafic_Test, BoxedLabelSize) {
+    struct Case {
+        const char* text;
+        double half_width;
+    };
+    for (const Case& c : {Case{"A", 4.0}, Case{"ABC", 9.6}, Case{"", 0.0}}) {
+        Oli_Reset_Bounding_Box();
+        Begin(0, 0, 100, 100);
+        Oli_Boxed_Label(c.text, 50, 50, 0.5, 0.1);
+        double x0, y0, x1, y1;
+        Oli_Get_Bounding_Box(&x0, &y0, &x1, &y1);
+        EXPECT_NEAR(x0, 50 - c.half_width, 1e-12) << c.text;
+        EXPECT_NEAR(x1, 50 + c.half_width, 1e-12) << c.text;
+        EXPECT_NEAR(y1, 54.0, 1e-12) << c.text;
+    }
+}
+
+// ---- Round shapes ------------------------------------------------------------
+
+TEST_F(Grafic_Test, ArcChordCounts) {
+    struct Case {
+        double start, sweep;
+        int lines;
+    };
+    for (const Case& c : {Case{0, 100, 18}, Case{-30, 60, 12}, Case{0, 360, 32}}) {
+        Begin(0, 0, 100, 100);
+        Oli_Arc(10, 20, 4, c.start, c.sweep);
+        EXPECT_EQ(Count_Of(Codes(), " 1  "), c.lines) << c.start << " " << c.sweep;
+    }
+}
+
+TEST_F(Grafic_Test, ArcOfAFullCircleEndsOnItsStart) {
+    Open_Plot();
+    Begin(0, 0, 100, 100);
+    Oli_Arc(10, 20, 4, 0, 360);
+    const std::string codes = Codes();
+    EXPECT_EQ(codes.rfind(" 1  12.000000 20.000000", 0), 0u);
+    EXPECT_NE(codes.find(" 12.000000 20.000000\n", codes.size() - 40), std::string::npos);
+    const std::string plot_text = Plot_Text();
+    EXPECT_EQ(plot_text.rfind("-opengroup\n-line @1 ", 0), 0u);
+    EXPECT_EQ(Count_Of(plot_text, "-line"), 32);
+    EXPECT_EQ(plot_text.substr(plot_text.size() - 12), "-closegroup\n");
+}
+
+TEST_F(Grafic_Test, FilledRoundShapes) {
+    Open_Plot();
+    Begin(0, 0, 100, 100);
+    Oli_Filled_Sector(10, 20, 4, 0, 100);
+    EXPECT_EQ(Codes().rfind(" 18 11 10.000000 20.000000 12.000000 20.000000", 0), 0u);
+    EXPECT_EQ(Plot_Text(), "-opengroup\n-closegroup\n");
+
+    Begin(0, 0, 100, 100);
+    Oli_Filled_Ring(10, 20, 4, 2);
+    EXPECT_EQ(Count_Of(Codes(), " "), 2 + 2 * 66);
+    EXPECT_NE(Plot_Text().find("-area / 1 0\n 2 0 ( @1 ( @1 10.000000 22.000000 ) #2 0 0 0 "
+                               "2.000000 )\n 0 ( @2 ( @2 10.000000 18.000000 ) #1 0 0 0 "
+                               "2.000000 )\n 2 0 ( @3 ( @3 10.000000 21.000000 ) #4 0 0 0 "
+                               "1.000000 )\n"),
+              std::string::npos);
+
+    const long at = std::ftell(plot);
+    Plot_Set_Filling(-1);
+    Begin(0, 0, 100, 100);
+    Oli_Filled_Circle(10, 20, 4);
+    EXPECT_EQ(Codes().rfind(" 18 32 12.000000 20.000000", 0), 0u);
+    EXPECT_EQ(Read_From(plot, at), "");
+}
+
+TEST_F(Grafic_Test, CircledLabelDiameter) {
+    struct Case {
+        const char* text;
+        double diameter;
+    };
+    for (const Case& c : {Case{"A", 11.4}, Case{"ABC", 22.8}}) {
+        Oli_Reset_Bounding_Box();
+        Begin(0, 0, 100, 100);
+        Oli_Circled_Label(50, 50, 0.5, 0.1, c.text);
+        double x0, x1;
+        Oli_Get_Bounding_Box(&x0, nullptr, &x1, nullptr);
+        // The filled circle grows the box by one diameter about the centre.
+        EXPECT_NEAR(x1 - 50, c.diameter, 1e-9) << c.text;
+        EXPECT_EQ(Codes().rfind(" 30\n 52\n 38 0   0\n 20  0\n 4 2\n 18 32", 0), 0u);
+    }
+}
+
+TEST_F(Grafic_Test, PolygonWithHolesCountsAllHoles) {
+    Open_Plot();
+    Begin(0, 0, 100, 100);
+    double xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10};
+    const int sizes[2] = {3, 3};
+    double hx[6] = {1, 2, 1, 5, 6, 5}, hy[6] = {1, 1, 2, 5, 5, 6};
+    const double cx[3] = {8, 8, 3}, cy[3] = {2, 8, 8}, area[3] = {kPi, kPi, kPi};
+    Oli_Polygon_With_Holes(4, xs, ys, 2, sizes, hx, hy, 3, cx, cy, area);
+    const std::string codes = Codes();
+    EXPECT_EQ(Count_Of(codes, " 18 "), 6);
+    EXPECT_NE(codes.find(" \n 20  0\n 18 3 "), std::string::npos);
+    const std::string plot_text = Plot_Text();
+    EXPECT_EQ(plot_text.rfind("-area / 5 0\n 4 0 ( @1 ", 0), 0u);
+    // A circular hole of area pi has radius 1: its top point is (8, 3).
+    EXPECT_NE(plot_text.find(" 2 0 ( @11 ( @11 8.000000 3.000000 ) #12 0 0 0 1.000000 )"),
+              std::string::npos);
+}
+
+}  // namespace
