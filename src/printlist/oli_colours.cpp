@@ -78,6 +78,13 @@ void Write_Colour(int code, const Oli_Colour& c) {
     Fprintf_If_Open(G.out, "%d %d %d %d\n", code, r, g, b);
 }
 
+void Store_And_Write(int code, Oli_Colour& c, int r, int g, int b) {
+    c.r = r;
+    c.g = g;
+    c.b = b;
+    Write_Colour(code, c);
+}
+
 // The title line of the sample sheet as a text block of the print list
 // (text style 1; in the older format a table block of one line).
 void Write_Sheet_Title(FILE* f, const char* text) {
@@ -197,16 +204,13 @@ void Oli_Lighten_Rgb(int r, int g, int b, double p, int* out_r, int* out_g, int*
 }
 
 void Oli_Colour_Rgb(int r, int g, int b) {
-    G.colour.r = r;
-    G.colour.g = g;
-    G.colour.b = b;
-    Write_Colour(50, G.colour);
+    Store_And_Write(50, G.colour, r, g, b);
 }
 
 void Oli_Colour_Packed(int packed) {
     int r, g, b;
     Oli_Rgb_Unpack(packed, &r, &g, &b);
-    Oli_Colour_Rgb(r, g, b);
+    Store_And_Write(50, G.colour, r, g, b);
 }
 
 void Oli_Colour_Lighten(double p) {
@@ -215,16 +219,13 @@ void Oli_Colour_Lighten(double p) {
 }
 
 void Oli_Second_Colour_Rgb(int r, int g, int b) {
-    G.second_colour.r = r;
-    G.second_colour.g = g;
-    G.second_colour.b = b;
-    Write_Colour(51, G.second_colour);
+    Store_And_Write(51, G.second_colour, r, g, b);
 }
 
 void Oli_Second_Colour_Packed(int packed) {
     int r, g, b;
     Oli_Rgb_Unpack(packed, &r, &g, &b);
-    Oli_Second_Colour_Rgb(r, g, b);
+    Store_And_Write(51, G.second_colour, r, g, b);
 }
 
 void Oli_Colour_From_Second(double p) {

@@ -30,6 +30,19 @@ void Write_Point(double x, double y) {
     Fprintf_If_Open(G.out, " %lf %lf", x * G.scale_x, y * G.scale_y);
 }
 
+// " 18 n", the turned points and " \n".
+void Write_Polygon_Line(int n, const double* xs, const double* ys) {
+    Fprintf_If_Open(G.out, " 18 %d", n);
+    for (int i = 0; i < n; ++i) Write_Point(xs[i], ys[i]);
+    Fprintf_If_Open(G.out, " \n");
+}
+
+// Grows the bounding box by the smallest and largest x and y of the points.
+void Grow_By_Extremes(int n, const double* xs, const double* ys) {
+    Oli_Grow_Bounding_Box(xs[Index_Of_Extreme(n, xs, 0)], ys[Index_Of_Extreme(n, ys, 0)]);
+    Oli_Grow_Bounding_Box(xs[Index_Of_Extreme(n, xs, 1)], ys[Index_Of_Extreme(n, ys, 1)]);
+}
+
 // One contour of a plot area with its y values mirrored as the window asks.
 void Plot_Contour(int n, const double* xs, const double* ys, Plot_Edge form, double radius = 0.0) {
     if (!Plot_Is_Open() || n < 1) return;
@@ -252,12 +265,9 @@ void Oli_Thick_Line(double x1, double y1, double x2, double y2, double width, in
 
 void Oli_Polygon(int n, double* xs, double* ys) {
     if (n < 1) return;
-    Oli_Grow_Bounding_Box(xs[Index_Of_Extreme(n, xs, 0)], ys[Index_Of_Extreme(n, ys, 0)]);
-    Oli_Grow_Bounding_Box(xs[Index_Of_Extreme(n, xs, 1)], ys[Index_Of_Extreme(n, ys, 1)]);
+    Grow_By_Extremes(n, xs, ys);
     Oli_Turn_Points(xs, ys, n);
-    Fprintf_If_Open(G.out, " 18 %d", n);
-    for (int i = 0; i < n; ++i) Write_Point(xs[i], ys[i]);
-    Fprintf_If_Open(G.out, " \n");
+    Write_Polygon_Line(n, xs, ys);
     if (Plot_Area_Begin(0, n) == 0) Plot_Contour(n, xs, ys, Plot_Edge::Polygon);
     Oli_Turn_Points_Back(xs, ys, n);
 }
@@ -505,12 +515,9 @@ void Oli_Polygon_With_Holes(int n, double* xs, double* ys, int hole_count, const
                             const double* circle_xs, const double* circle_ys,
                             const double* circle_areas) {
     if (n < 1) return;
-    Oli_Grow_Bounding_Box(xs[Index_Of_Extreme(n, xs, 0)], ys[Index_Of_Extreme(n, ys, 0)]);
-    Oli_Grow_Bounding_Box(xs[Index_Of_Extreme(n, xs, 1)], ys[Index_Of_Extreme(n, ys, 1)]);
+    Grow_By_Extremes(n, xs, ys);
     Oli_Turn_Points(xs, ys, n);
-    Fprintf_If_Open(G.out, " 18 %d", n);
-    for (int i = 0; i < n; ++i) Write_Point(xs[i], ys[i]);
-    Fprintf_If_Open(G.out, " \n");
+    Write_Polygon_Line(n, xs, ys);
     const bool area = Plot_Area_Begin(hole_count + circle_count, n) == 0;
     if (area) Plot_Contour(n, xs, ys, Plot_Edge::Outline);
     Oli_Turn_Points_Back(xs, ys, n);
@@ -525,9 +532,7 @@ void Oli_Polygon_With_Holes(int n, double* xs, double* ys, int hole_count, const
         first += m;
         if (m < 1) continue;
         Oli_Turn_Points(hx, hy, m);
-        Fprintf_If_Open(G.out, " 18 %d", m);
-        for (int i = 0; i < m; ++i) Write_Point(hx[i], hy[i]);
-        Fprintf_If_Open(G.out, " \n");
+        Write_Polygon_Line(m, hx, hy);
         if (area) {
             Plot_Area_Hole(m);
             Plot_Contour(m, hx, hy, Plot_Edge::Outline);
