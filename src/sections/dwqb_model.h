@@ -162,6 +162,9 @@ enum {
     DWQB_NOT_CONNECTED = 4,
     DWQB_SINGULAR = 5,
     DWQB_UNKNOWN_NODE = 6,
+    // More lines at one node than the topology steps can order (100 for the
+    // winged-edge structure, 50 links or children for the cell search).
+    DWQB_NODE_OVERFLOW = 7,
 };
 
 extern DWQB_Section DWQB_Global_Section;  // the one global section record
