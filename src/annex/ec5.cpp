@@ -114,7 +114,9 @@ int Read_Gated(FILE* s, EC5_Params* p, int v) {
     if (v < 16) return 16;
     if (!Scan(s, "%lf", &p->ltb_glulam_factor)) return -1;
     if (v < 17) return 17;
-    if (!Scan(s, " %lf ", &p->gamma_M_clt)) return -1;
+    // The blanks after the last item stay in the stream: the readers of the
+    // older list that follow find their keys by whole lines.
+    if (!Scan(s, " %lf", &p->gamma_M_clt)) return -1;
     return 18;
 }
 
