@@ -45,6 +45,9 @@ struct DWQB_Part {
     double open_torsion;          // sum of integral t³/3 ds
     double closed_torsion;
     double totals[3];  // driver value, outer perimeter, cell perimeter
+    // Written by the warping shear flow step (not summed).
+    double omega_extremes[2];  // smallest and largest warping ordinate about the shear centre
+    double warping_shear;      // (open + closed torsion sum) times integral q_w²/t ds
 };
 
 inline DWQB_Part** DWQB_Part_Children(const DWQB_Part* group) {
@@ -60,6 +63,17 @@ struct DWQB_Line_Result {
     DWQB_Part entry;
     double torsion_share;      // closed-cell torsion share of the line
     double torsion_share_end;  // its end value
+    // From here on zeroed by the part shear step for every line.
+    double omega_start, omega_end;  // warping ordinates at the line's ends (line direction)
+    double centroid[2];             // pole-change reference: the centroid the ordinates are
+                                    // normalised about
+    double omega_increment;         // twice the area swept from the origin over the line
+    // Open static moments, turned by the shear assembly into the unit shear
+    // flows q1, q2 of transverse forces along y and z of the section.
+    DWQB_Line_Poly flow[2];
+    DWQB_Line_Poly warping_flow;  // warping shear flow per unit warping torsion moment
+    double flexibility;           // integral ds/t
+    double flow_integral[3];      // integral q1/t ds, q2/t ds, q_w/t ds
 };
 
 using DWQB_Group_Callback = int (*)(DWQB_Part* group, void* user);
