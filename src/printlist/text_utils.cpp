@@ -12,9 +12,13 @@ void Register_Refresh_Mode(const int* refresh_mode) {
     Refresh_Mode_Flag = refresh_mode;
 }
 
+int In_Refresh_Mode() {
+    return Refresh_Mode_Flag && *Refresh_Mode_Flag ? 1 : 0;
+}
+
 int Check_File_Version(double file_version, double program_version, int kind) {
     if (file_version <= program_version) return 1;
-    if (kind != 2 && !(Refresh_Mode_Flag && *Refresh_Mode_Flag)) {
+    if (kind != 2 && !In_Refresh_Mode()) {
         if (kind == 0)
             PrintMessage("%s",
                          "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"

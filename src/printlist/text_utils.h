@@ -13,6 +13,8 @@ int Check_File_Version(double file_version, double program_version, int kind);
 // The shell's refresh-mode flag, registered by the program at start-up
 // (refresh mode shows no message boxes).  Null: not in refresh mode.
 void Register_Refresh_Mode(const int* refresh_mode);
+// 1 while the registered refresh-mode flag is set, else 0.
+int In_Refresh_Mode();
 
 // Every "~" becomes a blank; 0 for an empty text or one made only of "~".
 int Tilde_To_Blanks(char* text);

@@ -1,0 +1,73 @@
+#include "annex/nad_project.h"
+
+#include <cstring>
+#include <string>
+
+#include "annex/nad.h"
+#include "foundation/cp850.h"
+#include "foundation/messages.h"
+#include "foundation/text_services.h"
+#include "foundation/textfields.h"
+#include "printlist/text_utils.h"
+
+namespace {
+
+constexpr const char* kProjectKey = "ACTIV_NADNAME";
+
+int Activate_Germany() {
+    NAD_Set_Current_Name(kNAD_Name_Germany);
+    return NAD_Activate();
+}
+
+// The annex named by the project is no longer listed.  The warning sheet
+// "Warnung" of the dialog toolkit is to say so interactively; until then,
+// and always in refresh mode (no window may open), a note names both annexes.
+void Report_Fallback(const std::string& requested, const char* used) {
+    Message_Printf_Mode(In_Refresh_Mode() ? kMessageStdout : kMessageWindow,
+                        "Das mit dem Programm verknüpfte NAD «%s» kann nicht gefunden "
+                        "werden. Es wird auf das NAD «%s» umgeschaltet."_cp,
+                        requested.c_str(), used);
+}
+
+}  // namespace
+
+int NAD_Set(const char* name) {
+    Scan_NAD_List();
+    NAD_Set_Current_Name(nullptr);
+    if (!name) return Activate_Germany();
+    if (std::strcmp(name, kNAD_Name_Local) == 0) {
+        Activate_Germany();
+        return 0;
+    }
+    const std::string requested = name;  // the caller's text may live in the list
+    NAD_Set_Current_Name(requested.c_str());
+    NAD_Activate();
+    const char* current = NAD_Current_Name();
+    if (current && requested == current) return 0;
+    Report_Fallback(requested, current ? current : kNAD_Name_Germany);
+    return 0;
+}
+
+void NAD_Read_Project(FILE* stream) {
+    char name[kQuotedStringSize] = "";
+    if (stream && Find_Keyword_Line(kProjectKey, stream, nullptr) &&
+        Read_Quoted_String(stream, name) > 0) {
+        NAD_Set(name);
+        return;
+    }
+    Scan_NAD_List();
+    Activate_Germany();
+}
+
+void NAD_Write_Project(FILE* stream) {
+    if (!stream) return;
+    const char* name = NAD_Get_Name();  // "Deutschland" current and active when none is
+    std::fprintf(stream, "\n\n%s\n", kProjectKey);
+    std::fprintf(stream, "\xAE%s\xAF\n", name);
+}
+
+void NAD_Save_To_Project(FILE* stream) {
+    NAD_Write_Project(stream);
+}
+
+void Do_Nothing() {}

@@ -1,0 +1,183 @@
+#include "printlist/print_options.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "foundation/cp850.h"
+#include "foundation/memory.h"
+#include "platform/wrx_env.h"
+#include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
+#include "printlist/wrap_text.h"
+
+int Preface_Line_Count = 0;
+int Detail_Mode = 0;
+double Detail_Number = 1.0;
+
+namespace {
+
+// A new preface of n bytes and its terminator; running out of memory ends the program.
+char* New_Preface(size_t n) {
+    auto* text =
+        static_cast<char*>(Mem_Calloc(__FILE__, __LINE__, "char", n + 1, sizeof(char)));
+    if (!text) Out_Of_Memory_Abort();
+    return text;
+}
+
+void Free_Preface(Print_Options* options) {
+    if (options->preface) Mem_Free(__FILE__, __LINE__, "char", options->preface);
+    options->preface = nullptr;
+}
+
+bool Read_Int(FILE* file, int* target) {
+    return std::fscanf(file, "%d", target) == 1;
+}
+
+bool Read_Double(FILE* file, double* target) {
+    return std::fscanf(file, "%lf", target) == 1;
+}
+
+// The preface: its length, one separator and exactly that many bytes.
+bool Read_Preface(FILE* file, Print_Options* options) {
+    int length = 0;
+    if (!Read_Int(file, &length) || length < 0 || length > Preface_Stored_Max) return false;
+    Free_Preface(options);
+    if (length == 0) return true;
+    if (std::fgetc(file) == EOF) return false;
+    char* text = New_Preface(static_cast<size_t>(length));
+    if (std::fread(text, 1, static_cast<size_t>(length), file) != static_cast<size_t>(length)) {
+        Mem_Free(__FILE__, __LINE__, "char", text);
+        return false;
+    }
+    Tilde_To_Blanks(text);
+    options->preface = text;
+    return true;
+}
+
+}  // namespace
+
+void Print_Options_Defaults(Print_Options* options) {
+    if (!options) return;
+    Free_Preface(options);
+    const int application = CurOb_Application_Number();
+    const bool standard_results = application == 150 || application == 152 || application == 162;
+    options->graphics = 1;
+    options->extra_info = 0;
+    options->material_factors = 1;
+    options->input_parameters = 1;
+    options->nad_parameters = 0;
+    options->rules = 1;
+    options->design_forces = 1;
+    options->intermediate_results = 1;
+    options->sketches = 1;
+    options->result_level = standard_results ? 1 : 3;
+    options->detailed_combination = 1;
+    options->no_numbering = 0;
+    options->extra_flag = !standard_results && (application == 157 || application == 170) ? 1 : 0;
+    options->drawing_scale = 0.0;
+    options->final_tolerance = 0.0;
+}
+
+void Print_Options_Copy(const Print_Options* source, Print_Options* target) {
+    if (!source || !target || source == target) return;
+    Print_Options_Defaults(target);
+    char* const own_preface = target->preface;  // none after the defaults
+    *target = *source;
+    target->preface = own_preface;
+    if (source->preface && *source->preface) {
+        const size_t n = std::strlen(source->preface);
+        target->preface = New_Preface(n);
+        std::memcpy(target->preface, source->preface, n);
+    }
+}
+
+int Print_Options_Write(FILE* file, const Print_Options* o) {
+    if (!file || !o) return 1;
+    std::string preface = o->preface ? o->preface : "";
+    Blanks_To_Tilde(preface.data());
+    bool ok = std::fprintf(file, " %d\n", Print_Options_Version) >= 0;
+    ok = ok && std::fprintf(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", o->graphics,
+                            o->extra_info, o->material_factors, o->input_parameters,
+                            o->result_level, o->drawing_scale, o->nad_parameters, o->rules,
+                            o->design_forces, o->intermediate_results, o->sketches,
+                            o->detailed_combination, o->no_numbering, o->extra_flag,
+                            o->final_tolerance) >= 0;
+    ok = ok && std::fprintf(file, " %d", static_cast<int>(preface.size())) >= 0;
+    if (!preface.empty()) ok = ok && std::fprintf(file, " %s", preface.c_str()) >= 0;
+    ok = ok && std::fprintf(file, "\n") >= 0;
+    return ok ? 0 : 1;
+}
+
+int Print_Options_Read(FILE* file, Print_Options* o) {
+    if (!file || !o) return 1;
+    int version = 0;
+    if (std::fscanf(file, " %d", &version) != 1) return 1;
+    if (!Check_File_Version(version, Print_Options_Version, 0)) return 1;
+    // The fields of version 0, then one more per version; 5 added the
+    // preface, 6 and 7 placed their fields before it.
+    if (!Read_Int(file, &o->graphics) || !Read_Int(file, &o->extra_info) ||
+        !Read_Int(file, &o->material_factors) || !Read_Int(file, &o->input_parameters) ||
+        !Read_Int(file, &o->result_level) || !Read_Double(file, &o->drawing_scale) ||
+        !Read_Int(file, &o->nad_parameters) || !Read_Int(file, &o->rules) ||
+        !Read_Int(file, &o->design_forces))
+        return 1;
+    if (version >= 1 && !Read_Int(file, &o->intermediate_results)) return 1;
+    if (version >= 2 && !Read_Int(file, &o->sketches)) return 1;
+    if (version >= 3 && !Read_Int(file, &o->detailed_combination)) return 1;
+    if (version >= 4 && !Read_Int(file, &o->no_numbering)) return 1;
+    if (version >= 6 && !Read_Int(file, &o->extra_flag)) return 1;
+    if (version >= 7 && !Read_Double(file, &o->final_tolerance)) return 1;
+    if (version >= 5 && !Read_Preface(file, o)) return 1;
+    return 0;
+}
+
+void Print_Preface(FILE* file, const char* text) {
+    if (!file || !text || !*text) return;
+    OLI_Printf(file, "%s", "╬HVorbemerkungen\n"_cp);
+    Wrap_Text_Line(file, text);
+    OLI_Add_Space_Before(0.3);
+}
+
+int Print_Options_Break_Preface(Print_Options* options) {
+    Preface_Line_Count = 0;
+    if (!options || !options->preface) return 0;
+    for (char* line = options->preface; *line;) {
+        char* end = std::strchr(line, '\n');
+        if (!end) break;  // the last line without a line end stays as it is
+        while (end - line > Preface_Line_Max) {
+            char* blank = nullptr;
+            for (char* p = line; p < line + Preface_Line_Max; ++p)
+                if (*p == ' ') blank = p;
+            if (!blank) break;  // no blank to break at: the line stays long
+            *blank = '\n';
+            line = blank + 1;
+        }
+        line = end + 1;
+    }
+    for (const char* p = options->preface; *p; ++p)
+        if (*p == '\n') ++Preface_Line_Count;
+    return Preface_Line_Count;
+}
+
+void Print_Options_Detail_From_Record(const Print_Options* options) {
+    if (!options) return;
+    if (options->detailed_combination < 0) {
+        Detail_Mode = 2;
+        Detail_Number = -static_cast<double>(options->detailed_combination);
+    } else {
+        Detail_Mode = options->detailed_combination != 0 ? 1 : 0;
+    }
+    if (Detail_Number < 0.1) Detail_Number = 1.0;
+}
+
+void Print_Options_Detail_To_Record(Print_Options* options) {
+    if (!options) return;
+    if (Detail_Mode == 1)
+        options->detailed_combination = 1;
+    else if (Detail_Mode == 2)
+        // -n for combination n; the field holds at most a 9-digit number
+        options->detailed_combination = static_cast<int>(-std::min(Detail_Number, 1e9) - 0.1);
+    else
+        options->detailed_combination = 0;
+}
