@@ -25,6 +25,13 @@ char* New_Preface(size_t n) {
     return text;
 }
 
+char* Copy_Of_Preface(const char* text) {
+    const size_t n = std::strlen(text);
+    char* copy = New_Preface(n);
+    std::memcpy(copy, text, n);
+    return copy;
+}
+
 void Free_Preface(Print_Options* options) {
     if (options->preface) Mem_Free(__FILE__, __LINE__, "char", options->preface);
     options->preface = nullptr;
@@ -85,11 +92,7 @@ void Print_Options_Copy(const Print_Options* source, Print_Options* target) {
     char* const own_preface = target->preface;  // none after the defaults
     *target = *source;
     target->preface = own_preface;
-    if (source->preface && *source->preface) {
-        const size_t n = std::strlen(source->preface);
-        target->preface = New_Preface(n);
-        std::memcpy(target->preface, source->preface, n);
-    }
+    if (source->preface && *source->preface) target->preface = Copy_Of_Preface(source->preface);
 }
 
 int Print_Options_Write(FILE* file, const Print_Options* o) {
@@ -137,6 +140,12 @@ void Print_Preface(FILE* file, const char* text) {
     OLI_Printf(file, "%s", "╬HVorbemerkungen\n"_cp);
     Wrap_Text_Line(file, text);
     OLI_Add_Space_Before(0.3);
+}
+
+void Print_Options_Set_Preface(Print_Options* options, const char* edited) {
+    if (!options) return;
+    Free_Preface(options);
+    if (edited && std::strlen(edited) > 4) options->preface = Copy_Of_Preface(edited);
 }
 
 int Print_Options_Break_Preface(Print_Options* options) {

@@ -60,6 +60,9 @@ void Print_Preface(FILE* file, const char* text);
 // the last blank among its first 110 characters, repeatedly; returns the
 // number of lines, the count of "\n" (0 without preface).
 int Print_Options_Break_Preface(Print_Options* options);
+// Takes the text of the preface editor: a text of more than 4 characters
+// becomes the preface (a copy), a shorter one or none leaves no preface.
+void Print_Options_Set_Preface(Print_Options* options, const char* edited);
 // Lines of the preface as the sheet shows them.
 extern int Preface_Line_Count;
 // The two controls that stand for detailed_combination: Detail_Mode 0 none,

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "annex/nad_project.h"
+#include "annex/nad_select.h"
 #include "annex_fixture.h"
 #include "foundation/cp850.h"
+#include "platform/text_metrics.h"
 #include "platform/wrx_messages.h"
 #include "printlist/text_utils.h"
 
@@ -97,4 +99,18 @@ TEST_F(NAD_Project_Test, ListedAnnexWithoutReadableFileStaysCurrent) {
     EXPECT_STREQ(NAD_Current_Name(), "Eigenes NAD");
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.0);
     EXPECT_EQ(Messages(), "");
+}
+
+TEST(NAD_List_Row, LongNamesAreCutWithAnEllipsis) {
+    const std::string name = "Ein sehr langer Name eines NAD";
+    const std::string shown = NAD_List_Shown_Name(name.c_str());
+    ASSERT_GT(pxQTxX(name.c_str(), -1), kNAD_List_Name_Width);
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    EXPECT_EQ(name.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0);
+    EXPECT_LE(pxQTxX(shown.c_str(), -1), kNAD_List_Name_Width);
+    // One character more would not fit.
+    const std::string longer = name.substr(0, shown.size() - 2) + "...";
+    EXPECT_GT(pxQTxX(longer.c_str(), -1), kNAD_List_Name_Width);
+    EXPECT_EQ(NAD_List_Shown_Name("Deutschland"), "Deutschland");
 }

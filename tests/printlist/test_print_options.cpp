@@ -143,6 +143,21 @@ TEST(PrintOptions, CopyOwnsItsPreface) {
     EXPECT_STREQ(b.o.preface, "Vorbemerkung");
 }
 
+TEST(PrintOptions, EditedPrefaceOfFourCharactersOrFewerIsDropped) {
+    Options opt;
+    for (const auto& [edited, kept] : {std::pair{"abcde", true}, std::pair{"abcd", false},
+                                       std::pair{"", false}}) {
+        opt.Set_Preface("alt und lang");
+        Print_Options_Set_Preface(&opt.o, edited);
+        if (kept)
+            EXPECT_STREQ(opt.o.preface, edited);
+        else
+            EXPECT_EQ(opt.o.preface, nullptr) << edited;
+    }
+    Print_Options_Set_Preface(&opt.o, nullptr);
+    EXPECT_EQ(opt.o.preface, nullptr);
+}
+
 TEST(PrintOptions, LongPrefaceLinesAreBrokenAtBlanks) {
     Options opt;
     std::string line;
