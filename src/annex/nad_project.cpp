@@ -32,14 +32,19 @@ void Report_Fallback(const std::string& requested, const char* used) {
 }  // namespace
 
 int NAD_Set(const char* name) {
+    if (!name) {
+        Scan_NAD_List();
+        NAD_Set_Current_Name(nullptr);
+        return Activate_Germany();
+    }
+    // A copy first: the caller's text may be the current name or a list entry.
+    const std::string requested = name;
     Scan_NAD_List();
     NAD_Set_Current_Name(nullptr);
-    if (!name) return Activate_Germany();
-    if (std::strcmp(name, kNAD_Name_Local) == 0) {
+    if (requested == kNAD_Name_Local) {
         Activate_Germany();
         return 0;
     }
-    const std::string requested = name;  // the caller's text may live in the list
     NAD_Set_Current_Name(requested.c_str());
     NAD_Activate();
     const char* current = NAD_Current_Name();

@@ -72,6 +72,10 @@ TEST_F(NAD_Project_Test, OlderAndMissingAnnexesFallBackToGermany) {
     EXPECT_STREQ(NAD_Current_Name(), "Deutschland");
     EXPECT_EQ(NAD_Set(nullptr), 1);  // Deutschland.NAD read
     EXPECT_STREQ(NAD_Current_Name(), "Deutschland");
+    EXPECT_EQ(NAD_Set(NAD_Current_Name()), 0);  // the current name itself
+    EXPECT_STREQ(NAD_Current_Name(), "Deutschland");
+    EXPECT_EQ(NAD_Set(NAD_List()[2].name.c_str()), 0);  // a name of the list
+    EXPECT_STREQ(NAD_Current_Name(), "Eigenes NAD");
     EXPECT_EQ(Messages(), "");
 
     // A project annex that is no longer listed: the user is told which
