@@ -7,12 +7,12 @@
 
 #include "annex/ec0.h"
 #include "annex/nad_internal.h"
+#include "annex/nad_project.h"
 #include "foundation/textfields.h"
 
 namespace {
 
 constexpr int kLegacyNameLength = 25;
-constexpr const char* kLocalName = "lokale Definitionen";
 
 struct Legacy_State {
     std::list<NAD_Legacy_Entry> list;
@@ -137,7 +137,7 @@ int NAD_Read_Legacy_Project(FILE* s) {
     NAD_Legacy_Entry& block = state.list.emplace_back();
     block.flag_index = 17;
     block.origin = 2;
-    std::snprintf(block.name, sizeof block.name, "%s", kLocalName);
+    std::snprintf(block.name, sizeof block.name, "%s", kNAD_Name_Local);
     Set_Part_Defaults(&block);
     Read_Parts(s, &block);
     Default_Load_Factors(block.load_factors);

@@ -1,0 +1,14 @@
+#include "app/shell_services.h"
+
+#include "annex/design_code.h"
+#include "app/position.h"
+#include "printlist/oli_stream.h"
+#include "printlist/print_header.h"
+#include "printlist/text_utils.h"
+
+void Shell_Register_Services() {
+    Init_WRX_Stdio();
+    Register_Refresh_Mode(&Refresh_Mode);
+    Register_Print_List_Name(Print_List_Name);
+    Register_Version_Text_Reader(Read_Version_File);
+}

@@ -1,0 +1,8 @@
+// Start-up of the design program's shell: hands the shell's program-wide
+// values to the modules below it, which cannot include the shell.
+#pragma once
+
+// Registers the refresh mode, the print-list name and the version-file
+// reader with the print-list writer, and the program's stdio table with the
+// environment.  Called once by main after Position_Set_Identity.
+void Shell_Register_Services();
