@@ -216,6 +216,21 @@ TEST(XMasqueIntegration, InitialStrainOfTheLaw) {
     EXPECT_EQ(XMasque_Mean_Initial_Strain(s.m, XMASQUE_SEL_TYPE2_PLAIN, &mean), 1);
     EXPECT_NEAR(mean.eps0, 0.5, 1e-12);
     EXPECT_NEAR(mean.kappa, 0.0, 1e-12);
+
+    // An initial curvature along z (angle π/2): the group is integrated in a
+    // frame turned onto its gradient and turned back.
+    Section c;
+    XMasque_Law_Params q = xmb::Unit_Linear_Params();
+    q.init_curvature = 0.1;
+    q.init_angle = kPi / 2;
+    c.Rectangle(c.Law(2, q), 1, 3, -1, 2);
+    const XMasque_Integrals r = Integrate(c.m, {0, 0, 0, 0});
+    EXPECT_NEAR(r.forces.N, 0.1 * kSz, 1e-12);
+    EXPECT_NEAR(r.forces.M1, 0.1 * kIzz, 1e-12);
+    EXPECT_NEAR(r.forces.M2, -0.1 * kIyz, 1e-12);
+    EXPECT_NEAR(T(r, 1, 2), -kIyy, 1e-12);
+    EXPECT_NEAR(T(r, 0, 2), -kSy, 1e-12);
+    EXPECT_EQ(c.m->frame.angle, 0.0);
 }
 
 TEST(XMasqueSectionValues, RectanglesAndPrincipalAxes) {

@@ -140,6 +140,16 @@ TEST(XMasqueStrainExtremes, ClassesAndGroupKinds) {
     EXPECT_EQ(r.min1, r.min2);
     EXPECT_EQ(r.max1, r.max2);
     EXPECT_EQ(r.y_max1, r.y_max2);
+    // Pre-strain of the law joins the extremes only with the model's switch.
+    XMasque_Law_Params p = steel->params;
+    p.epsV = 1.0;
+    XMasque_Copy_Law_Params(s.m, steel, &p);
+    XMasque_Strain_Extremes(s.m, &st, &r);
+    EXPECT_NEAR(r.max2, 7, 1e-12);
+    s.m->flags |= XMASQUE_USE_INITIAL;
+    XMasque_Strain_Extremes(s.m, &st, &r);
+    EXPECT_NEAR(r.min2, 3.5, 1e-12);
+    EXPECT_NEAR(r.max2, 8, 1e-12);
 
     Section none;
     none.Disc(none.Law(7, xmb::Unit_Linear_Params()), 0, 0, 1);
