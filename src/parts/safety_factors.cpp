@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "annex/ec9.h"
 #include "annex/nad.h"
 #include "foundation/cp850.h"
 #include "printlist/markup.h"
@@ -52,8 +53,12 @@ void Safety_Factors_From_NA(int kind, double* factors) {
             annex->ec3_8.gamma_M6_ser, annex->ec3_8.gamma_M7, annex->ec3_8.gamma_M3_ser};
         std::memcpy(factors, values, sizeof values);
     } else if (kind == 2) {
-        // EN 1999-1-1 6.1.3: gamma_M1 and gamma_M2 of the annex's EN 1999 part,
-        // which carries no factors yet; the factors stay as they are.
+        // Aluminium: the first two factors of the annex's EN 1999 part
+        // (EN 1999-1-1 6.1.3); the other seven stay.
+        const EC9_Params* annex = NAD_Get_EC9();
+        if (!annex || !factors) return;
+        factors[0] = annex->gamma_M0;
+        factors[1] = annex->gamma_M1;
     } else if (factors) {
         for (int i = 0; i < 9; ++i) factors[i] = 0.0;
     }

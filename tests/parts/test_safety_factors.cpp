@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "foundation/cp850.h"
+#include "annex/ec9.h"
+#include "annex/nad.h"
 #include "parts/safety_factors.h"
 #include "parts_test.h"
 
@@ -34,6 +36,26 @@ TEST(Safety_Factors, RefreshFollowsTheAnnexUnlessUserDefined) {
     Safety_Factors_Print(&user, p.f, 0);
     EXPECT_EQ(p.Text().find("Sicherheitsbeiwerte unabhängig von den Vorgaben des Eurocodes"_cpv),
               p.Text().find("╬S"_cpv) + 2);
+}
+
+// Aluminium members take gamma_M0 and gamma_M1 from the EN 1999 part of the
+// annex; the seven bolt and weld factors stay; other kinds are cleared.
+TEST(Safety_Factors, AluminiumTakesTheEn1999Factors) {
+    EC9_Params* ec9 = NAD_Get_EC9();
+    ASSERT_NE(ec9, nullptr);
+    const EC9_Params saved = *ec9;
+    ec9->gamma_M0 = 1.15;
+    ec9->gamma_M1 = 1.2;
+
+    double factors[9] = {9, 9, 9, 9, 9, 9, 9, 9, 9};
+    Safety_Factors_From_NA(2, factors);
+    EXPECT_DOUBLE_EQ(factors[0], 1.15);
+    EXPECT_DOUBLE_EQ(factors[1], 1.2);
+    for (int i = 2; i < 9; ++i) EXPECT_DOUBLE_EQ(factors[i], 9.0) << i;
+
+    Safety_Factors_From_NA(1, factors);
+    for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(factors[i], 0.0) << i;
+    *ec9 = saved;
 }
 
 TEST(Safety_Factors, PrintMasks) {
