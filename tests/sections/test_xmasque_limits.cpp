@@ -287,3 +287,31 @@ TEST(XMasqueHull, ConcretePivotCirclesAndCaching) {
     ASSERT_EQ(XMasque_Hull_Strain_State(discs.m, req, &st), 1);
     EXPECT_EQ(st.eps0, 0.0);
 }
+
+TEST(XMasqueIntegration, TangentIsTheDerivativeOfTheResultants) {
+    // Concrete and reinforcement in a skew strain plane: T[k][j] = ∂R_j/∂q_k
+    // with q = (ε0, gy, gz), checked by central differences.
+    Reinforced s;
+    const XMasque_Strain_Components q = {-1.0, 9.0, -4.0, 0.0};
+    auto forces = [&](const XMasque_Strain_Components& c) {
+        XMasque_Strain_State st;
+        XMasque_Strain_To_Polar(&c, &st);
+        XMasque_Integrals r;
+        XMasque_Element_Integrals_All(s.m, &st, 1.0, &r);
+        return r;
+    };
+    const XMasque_Integrals r = forces(q);
+    const double h = 1e-6;
+    for (int k = 0; k < 3; ++k) {
+        XMasque_Strain_Components up = q, down = q;
+        (&up.eps0)[k] += h;
+        (&down.eps0)[k] -= h;
+        const XMasque_Integrals a = forces(up), b = forces(down);
+        const double* ra = &a.forces.N;
+        const double* rb = &b.forces.N;
+        for (int j = 0; j < 3; ++j) {
+            const double fd = (ra[j] - rb[j]) / (2 * h);
+            EXPECT_NEAR(xmb::T(r, k, j), fd, 1e-5 * (1 + std::fabs(fd))) << k << j;
+        }
+    }
+}
