@@ -123,6 +123,20 @@ TEST_F(DwqbOutline, FreeEndsWithCutAnglesAndFillets) {
     }
 }
 
+TEST_F(DwqbOutline, EndCutAlongThePlateFallsBackToASquareEnd) {
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 100, 0);
+    Plate(1, 1, 2, 10, 0, Pi / 2);  // the cut ray runs along the plate: no intersection
+    const std::string miss =
+        "_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten 2, Rot = 1.571, Linie 1\n"
+        "_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie 1\n";
+    EXPECT_EQ(Build_Outlines(), miss + miss);
+    Expect_Point(L(1)->outline[2].y2, L(1)->outline[2].z2, 100, -5);
+    Expect_Point(L(1)->outline[7].y1, L(1)->outline[7].z1, 100, 5);
+    Expect_Closed_Contour(L(1));
+    EXPECT_NEAR(Total_Outline_Area(), 1000, 1e-9);
+}
+
 TEST_F(DwqbOutline, ShearLineAtANodeIsPassedOver) {
     DWQB_Add_Node(1, -10, 0);
     DWQB_Add_Node(2, 0, 0);
@@ -165,6 +179,60 @@ TEST_F(DwqbOutline, RolledISectionOutlinesGiveTheCatalogueArea) {
     for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) Expect_Closed_Contour(l);
     double area = 2 * 15 * 1.07 + (30 - 2 * 1.07) * 0.71 + (4 - Pi) * 1.5 * 1.5;
     EXPECT_NEAR(Total_Outline_Area(), area, 1e-3);  // 53.81 cm², fillets in chords
+}
+
+TEST_F(DwqbOutline, CornersOfEveryAngleTileTheStripsAndTheirFillets) {
+    // Two strips of t = 2 and 50 long meet at the node with the deflection
+    // theta: mitred they cover t (L1 + L2); an inner fillet adds and an outer
+    // one removes r² (cot(phi/2) - (pi - phi)/2), phi the angle between the faces.
+    struct Case {
+        double degrees, r_inner, r_outer;
+    };
+    const Case cases[] = {{30, 3, 0},  {60, 3, 1},   {90, 0, 2},  {120, 3, 3},
+                          {150, 3, 0}, {-45, 3, 1},  {-150, 2, 2}, {2, 3, 3}};
+    for (const Case& c : cases) {
+        DWQB_Init_Model();
+        double th = c.degrees * Pi / 180;
+        DWQB_Add_Node(1, -50, 0);
+        DWQB_Add_Node(2, 0, 0);
+        DWQB_Add_Node(3, 50 * std::cos(th), 50 * std::sin(th));
+        // The inner corner lies on the left faces (+1) for a left turn.
+        double rl = th > 0 ? c.r_inner : c.r_outer, rr = th > 0 ? c.r_outer : c.r_inner;
+        Plate(1, 1, 2, 2, 0, 0, 0, 0, rl, rr);
+        Plate(2, 2, 3, 2, 0, 0, rl, rr, 0, 0);
+        EXPECT_EQ(Build_Outlines(), "") << c.degrees;
+        for (int id = 1; id <= 2; ++id) Expect_Closed_Contour(L(id));
+        double phi = Pi - std::fabs(th);
+        auto fillet = [&](double r) {
+            bool nearly_straight = 0.25 * std::sin(std::fabs(th)) <= 0.01;  // a plain step
+            return nearly_straight ? 0 : r * r * (1 / std::tan(phi / 2) - (Pi - phi) / 2);
+        };
+        EXPECT_NEAR(Total_Outline_Area(), 200 + fillet(c.r_inner) - fillet(c.r_outer), 0.01)
+            << c.degrees;
+        for (int id = 1; id <= 2; ++id)
+            for (const DWQB_Outline_Edge& e : L(id)->outline)
+                if (e.flags & DWQB_EDGE_ARC) {
+                    EXPECT_GE(e.segments, 20) << c.degrees;
+                }
+    }
+}
+
+TEST_F(DwqbOutline, ArcPlatesMeetStraightPlatesWithFillets) {
+    // A quarter-circle web (R = 20) between two straight flanges, fillets 2.
+    DWQB_Add_Node(1, -30, 0);
+    DWQB_Add_Node(2, 0, 0);
+    DWQB_Add_Node(3, 20, 20);
+    DWQB_Add_Node(4, 20, 50);
+    double rise = 20 - 20 / std::sqrt(2.0);  // bulging to the lower right
+    Plate(1, 1, 2, 2, 0, 0, 0, 0, 2, 2);
+    Plate(2, 2, 3, 2, 0, 0, 2, 2, 2, 2, -rise);
+    Plate(3, 3, 4, 2, 0, 0, 2, 2, 0, 0);
+    EXPECT_EQ(Build_Outlines(), "");
+    for (int id = 1; id <= 3; ++id) Expect_Closed_Contour(L(id));
+    // The plates meet tangentially: perpendicular steps, no fillets; the
+    // areas are the strips' t times their centre-line lengths (the arc's
+    // faces in 20 chords each lose 0.065).
+    EXPECT_NEAR(Total_Outline_Area(), 2 * (30 + 30 + Pi * 10), 0.1);
 }
 
 TEST(DwqbFillet, SegmentsAndRise) {
