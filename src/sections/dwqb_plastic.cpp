@@ -230,3 +230,12 @@ int DWQB_Plate_Parts(int deduct, int negative) {
     }
     return chains;
 }
+
+void DWQB_Shift_Row_Moments(TSG_Node* row, double a, double b, double c, double d) {
+    if (!row) return;
+    const double shift[4] = {a, b, c, d};
+    for (int k = 0; k < 4; ++k) row->shear[k] += shift[k] * row->area;
+    if (row->sub_rows && row->sub_rows->nodes)
+        for (int i = 0; i < row->sub_rows->count; ++i)
+            DWQB_Shift_Row_Moments(&row->sub_rows->nodes[i], a, b, c, d);
+}

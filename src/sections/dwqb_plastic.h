@@ -5,6 +5,7 @@
 #pragma once
 
 #include "sections/dwqb_model.h"
+#include "sections/dwqb_rows.h"
 
 // Indices of DWQB_Line::plate_part.
 enum {
@@ -27,3 +28,6 @@ int DWQB_Plate_Parts(int deduct, int negative);
 // The other line at the node that continues the line straight on, or null.
 DWQB_Line* DWQB_Collinear_Neighbour(const DWQB_Line* line, const DWQB_Node* node,
                                     const DWQB_Line* exclude);
+// Raises V1 to V4 of a row and of all its sub-rows by (a, b, c, d) times
+// the row's own area, so that the balanced unit flows carry the unit forces.
+void DWQB_Shift_Row_Moments(TSG_Node* row, double a, double b, double c, double d);

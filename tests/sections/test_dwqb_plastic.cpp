@@ -125,4 +125,24 @@ TEST_F(DwqbPlastic, ChainShorterThanItsDeductionsHasNoWidth) {
     EXPECT_EQ(L(1)->plate_part_t, 1e-6);
 }
 
+TEST(DwqbShiftRowMoments, RaisesTheRowAndItsSubRowsByTheirOwnAreas) {
+    TSG_Node sub[2] = {};
+    sub[0].area = 1;
+    sub[1].area = 3;
+    sub[1].shear[3] = 10;
+    TSG_List list = {sub, 2, 2};
+    TSG_Node row = {};
+    row.area = 4;
+    row.shear[4] = 7;
+    row.sub_rows = &list;
+    DWQB_Shift_Row_Moments(&row, 1, 2, 3, 4);
+    EXPECT_EQ(row.shear[0], 4);
+    EXPECT_EQ(row.shear[3], 16);
+    EXPECT_EQ(row.shear[4], 7);  // V5, V6 stay
+    EXPECT_EQ(sub[0].shear[1], 2);
+    EXPECT_EQ(sub[1].shear[2], 9);
+    EXPECT_EQ(sub[1].shear[3], 22);
+    DWQB_Shift_Row_Moments(nullptr, 1, 1, 1, 1);
+}
+
 }  // namespace
