@@ -29,6 +29,14 @@ inline void Plate(int id, int from, int to, double t, double cut_start = 0, doub
     DWQB_Add_Line(id, 0, from, to, p);
 }
 
+// Closed box 10 x 5 of four lines counter-clockwise from node 1 at (0, 0),
+// t = 1: the cell lies on the left of every line.
+inline void Box() {
+    const double yz[4][2] = {{0, 0}, {10, 0}, {10, 5}, {0, 5}};
+    for (int i = 0; i < 4; ++i) DWQB_Add_Node(i + 1, yz[i][0], yz[i][1]);
+    for (int i = 0; i < 4; ++i) Plate(i + 1, i + 1, i == 3 ? 1 : i + 2, 1);
+}
+
 // Rolled I-section on its centre lines: nodes 1 (bottom web node), 2 (top
 // web node), 3/4 bottom flange tips (left/right), 5/6 top flange tips; web
 // line 1 from node 1 to 2, flange halves 2 to 5 start at the web nodes.

@@ -68,14 +68,7 @@ TEST_F(DwqbCells, TwoCellBoxSharesItsMiddleWebWithOppositeSigns) {
 }
 
 TEST_F(DwqbCells, TraversalStartsAtFreeEndsThenCutsAClosingLine) {
-    DWQB_Add_Node(1, 0, 0);
-    DWQB_Add_Node(2, 10, 0);
-    DWQB_Add_Node(3, 10, 5);
-    DWQB_Add_Node(4, 0, 5);
-    Plate(1, 1, 2, 1);
-    Plate(2, 2, 3, 1);
-    Plate(3, 3, 4, 1);
-    Plate(4, 4, 1, 1);
+    dwqb_test::Box();
     DWQB_Find_Cells();
     ASSERT_EQ(DWQB_Cells.count, 1);
     for (DWQB_Node* n = DWQB_Model.node_head; n; n = n->next) n->mark = n->references;
@@ -121,10 +114,7 @@ TEST_F(DwqbCells, BufferGrowsByElevenCellsAndKeepsItsKeys) {
 
 // A closed box as one part with line result blocks: Bredt's circulation.
 TEST_F(DwqbCells, BoxCellEquationsGiveBredtsTorsionCirculation) {
-    // 10 x 5, t = 1, counter-clockwise: the cell lies left of every line.
-    const double xy[4][2] = {{0, 0}, {10, 0}, {10, 5}, {0, 5}};
-    for (int i = 0; i < 4; ++i) DWQB_Add_Node(i + 1, xy[i][0], xy[i][1]);
-    for (int i = 0; i < 4; ++i) Plate(i + 1, i + 1, i == 3 ? 1 : i + 2, 1);
+    dwqb_test::Box();  // 10 x 5, t = 1
     _Winged_Edge_Structure();
 
     std::vector<DWQB_Line_Result> results(4);

@@ -21,14 +21,7 @@ protected:
 };
 
 TEST_F(DwqbTopology, RectangleOfFourLinesIsOneCellInsideOneOuterFace) {
-    DWQB_Add_Node(1, 0, 0);
-    DWQB_Add_Node(2, 10, 0);
-    DWQB_Add_Node(3, 10, 5);
-    DWQB_Add_Node(4, 0, 5);
-    Plate(1, 1, 2, 1);
-    Plate(2, 2, 3, 1);
-    Plate(3, 3, 4, 1);
-    Plate(4, 4, 1, 1);
+    dwqb_test::Box();
     EXPECT_EQ(Build(), "");  // Euler sum 4 + 1 - 4 - 1 = 0: no message
     for (int id = 1; id <= 4; ++id) {
         DWQB_Line* l = L(id);
