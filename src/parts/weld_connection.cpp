@@ -358,12 +358,14 @@ int Weld_Connection_Read(FILE* file, Weld_Connection* c) {
         c->F_tau_perp *= 2.0;
         c->F_tau_par *= 2.0;
         c->F_w_Ed *= 2.0;
-        PrintMessage(
+        if (!In_Refresh_Mode())
+            PrintMessage(
             "%s",
             "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***"_cp);
     } else if (c->with_loads && c->input_mode == 0 && (c->sides == 1 || c->sides == 2) &&
                !(c->flags & kWeld_Load_Eccentricity)) {
-        PrintMessage("%s",
+        if (!In_Refresh_Mode())
+            PrintMessage("%s",
                      "Einseitige Schweißnaht:\nZusatzspannungen aus Lastexzentrizität werden jetzt "
                      "immer berücksichtigt"_cp);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "parts/weld_test.h"
+#include "printlist/text_utils.h"
 
 namespace {
 
@@ -396,6 +397,20 @@ TEST_F(Weld_Connection_Test, SectionsOfVersions0To6) {
         EXPECT_EQ(r.F_tau_par, 300.0 * factor) << version;
         EXPECT_EQ(r.F_w_Ed, 400.0 * factor) << version;
         EXPECT_EQ(Contains(messages.Text(), "Nahtlänge bezogen"), version < 5) << version;
+    }
+
+    // The same conversion in refresh mode (no window): silent, still converted.
+    {
+        static int refresh = 1;
+        Register_Refresh_Mode(&refresh);
+        Message_Capture messages;
+        Weld_Connection r;
+        Weld_Connection_Init(&r);
+        Read_Stream in(Section(c, 4));
+        ASSERT_EQ(Weld_Connection_Read(in.f, &r), 0);
+        EXPECT_EQ(r.F_w_Ed, 800.0);
+        EXPECT_EQ(messages.Text(), "");
+        Register_Refresh_Mode(nullptr);
     }
 
     // One-sided weld: stored as 0 before version 6.
