@@ -1,0 +1,148 @@
+// A one-part result tree over the current thin-walled model, laid out as the
+// calculation driver lays it out (root group, part group, line entries with
+// their result blocks, items in shear-flow order), with the centreline
+// integrals of every line. The outline integrals are taken equal to the
+// centreline ones (thin walls).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "sections/dwqb_integrals.h"
+#include "sections/dwqb_model.h"
+#include "sections/dwqb_parts.h"
+#include "sections/dwqb_shear.h"
+#include "sections/dwqb_shear_centre.h"
+
+namespace dwqb_test {
+
+struct Item_Spec {
+    int line_id;
+    int32_t flags;
+};
+
+class Result_Tree {
+public:
+    // Items in the given order; every model line gets a line entry.
+    void Build(const std::vector<Item_Spec>& order) {
+        int n = 0;
+        for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) ++n;
+        blocks_.assign(n, DWQB_Line_Result{});
+        entries_.clear();
+        int i = 0;
+        for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next, ++i) {
+            l->length = std::hypot(l->end->y - l->start->y, l->end->z - l->start->z);
+            DWQB_Part& e = blocks_[i].entry;
+            e.kind = l->kind == 1 ? DWQB_PART_SHEAR_LINE : DWQB_PART_LINE;
+            e.child_count = 1;
+            e.children = l;
+            l->result = &e;
+            double A, Sy, Sz, yy, zz, yz;
+            DWQB_Line_Strip_Integrals(l, 1, &A, &Sy, &Sz, &yy, &zz, &yz);
+            double* c = e.centreline;
+            c[DWQB_INT_A] = A;
+            c[DWQB_INT_Y] = Sy;
+            c[DWQB_INT_Z] = Sz;
+            c[DWQB_INT_YY] = yy;
+            c[DWQB_INT_YZ] = yz;
+            c[DWQB_INT_ZZ] = zz;
+            std::copy(c, c + DWQB_INT_COUNT, e.outline);
+            double tm = (l->t_start + l->t_end) / 2, dt = l->t_end - l->t_start;
+            e.open_torsion = tm * (dt * dt / 4 + tm * tm) * l->geometry.length / 3;
+            entries_.push_back(&e);
+        }
+        items_.clear();
+        for (const Item_Spec& s : order) items_.push_back({s.flags, DWQB_Find_Line(s.line_id)});
+        part_ = {};
+        part_.kind = DWQB_PART_GROUP;
+        part_.child_count = n;
+        part_.children = entries_.data();
+        part_.item_count = static_cast<int>(items_.size());
+        part_.items = items_.data();
+        root_ = {};
+        root_.kind = DWQB_PART_GROUP;
+        root_.child_count = 1;
+        parts_[0] = &part_;
+        root_.children = parts_;
+        DWQB_Sum_Part_Values(&root_);
+    }
+
+    // The shear, sectorial and warping-flow steps, with the section values
+    // that the stress queries read.
+    void Calculate() {
+        DWQB_Section_Shear_Centre = {};
+        DWQB_Part_Shear_Step(&root_);
+        DWQB_Calc_Warping_Flow_Of(&root_);
+        DWQB_Part_Principal p;
+        DWQB_Part_Principal_Values(root_.outline, &p);
+        DWQB_Section_Values& v = DWQB_Global_Section.values;
+        v.A = p.A;
+        v.y_s = p.y_s;
+        v.z_s = p.z_s;
+        v.alpha = p.alpha;
+        v.I_eta = p.I_eta;
+        v.I_zeta = p.I_zeta;
+        v.I_t = root_.open_torsion + root_.closed_torsion;
+    }
+
+    DWQB_Part& Root() { return root_; }
+    DWQB_Line_Result& Block(int line_id) {
+        return *reinterpret_cast<DWQB_Line_Result*>(DWQB_Find_Line(line_id)->result);
+    }
+
+private:
+    std::vector<DWQB_Line_Result> blocks_;
+    std::vector<DWQB_Part*> entries_;
+    std::vector<DWQB_Part_Item> items_;
+    DWQB_Part part_ = {};
+    DWQB_Part root_ = {};
+    DWQB_Part* parts_[1] = {};
+};
+
+inline void Plate_Line(int id, int from, int to, double t, double rise = 0) {
+    const double p[9] = {t, t, rise, 0, 0, 0, 0, 0, 0};
+    DWQB_Add_Line(id, 0, from, to, p);
+}
+
+// Channel on its centre lines, web at y = y0 from z0 - h/2 to z0 + h/2,
+// flanges of width b towards +y: nodes 1 bottom tip, 2 bottom corner, 3 top
+// corner, 4 top tip; lines 1 (1->2), 2 (2->3), 3 (3->4).
+inline void Channel(double h, double b, double t, double y0, double z0) {
+    DWQB_Add_Node(1, y0 + b, z0 - h / 2);
+    DWQB_Add_Node(2, y0, z0 - h / 2);
+    DWQB_Add_Node(3, y0, z0 + h / 2);
+    DWQB_Add_Node(4, y0 + b, z0 + h / 2);
+    Plate_Line(1, 1, 2, t);
+    Plate_Line(2, 2, 3, t);
+    Plate_Line(3, 3, 4, t);
+}
+
+// I section on its centre lines about (y0, z0): h between the flange
+// centres, b flange width; nodes 1/2 web bottom/top, 3/4 bottom tips
+// (left/right), 5/6 top tips; web line 1 (1->2), flange halves 2 to 5
+// starting at the web.
+inline void I_Centre_Lines(double h, double b, double tw, double tf, double y0, double z0) {
+    DWQB_Add_Node(1, y0, z0 - h / 2);
+    DWQB_Add_Node(2, y0, z0 + h / 2);
+    DWQB_Add_Node(3, y0 - b / 2, z0 - h / 2);
+    DWQB_Add_Node(4, y0 + b / 2, z0 - h / 2);
+    DWQB_Add_Node(5, y0 - b / 2, z0 + h / 2);
+    DWQB_Add_Node(6, y0 + b / 2, z0 + h / 2);
+    Plate_Line(1, 1, 2, tw);
+    Plate_Line(2, 1, 3, tf);
+    Plate_Line(3, 1, 4, tf);
+    Plate_Line(4, 2, 5, tf);
+    Plate_Line(5, 2, 6, tf);
+}
+
+// Chains from the four tips: in to the bottom web node, up the web, out to
+// the top tips.
+inline const std::vector<Item_Spec> I_Order = {{2, DWQB_ITEM_REVERSED | DWQB_ITEM_CHAIN_START},
+                                               {3, DWQB_ITEM_REVERSED | DWQB_ITEM_CHAIN_START},
+                                               {1, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_END},
+                                               {4, DWQB_ITEM_REVERSED | DWQB_ITEM_CHAIN_START},
+                                               {5, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_END}};
+
+}  // namespace dwqb_test

@@ -1,0 +1,191 @@
+// Part shear flow, shear centre, warping ordinates and warping flow of the
+// outline-mode result tree, against thin-walled hand calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "sections/dwqb_cells.h"
+#include "sections/dwqb_fixture.h"
+#include "sections/dwqb_shear.h"
+#include "sections/dwqb_shear_centre.h"
+#include "sections/dwqb_topology.h"
+#include "sections/dwqb_tree_fixture.h"
+#include "sections/dwqb_warping.h"
+
+namespace {
+
+using dwqb_test::Result_Tree;
+
+class Part_Shear : public dwqb_test::Model {
+protected:
+    Result_Tree tree;
+
+    double Omega_At(int line_id, double s) {
+        double v[5];
+        EXPECT_EQ(DWQB_Omega_Values_At(DWQB_Find_Line(line_id), s, 2, 0, 0, v), 1);
+        return v[0];
+    }
+    double Flow(int line_id, int k, double s) {
+        double c[5];
+        DWQB_Unit_Shear_Flows_At(DWQB_Find_Line(line_id), s, 0, 0, c);
+        return c[k];
+    }
+};
+
+// I section h = 40 (flange centres), b = 20, tw = 1, tf = 2, placed at (5, 7).
+TEST_F(Part_Shear, ISectionShearCentreAtCentroidAndFlangeTipOrdinates) {
+    const double h = 40, b = 20, tw = 1, tf = 2;
+    dwqb_test::I_Centre_Lines(h, b, tw, tf, 5, 7);
+    tree.Build(dwqb_test::I_Order);
+    tree.Calculate();
+
+    const DWQB_Shear_Centre_Record& sc = DWQB_Section_Shear_Centre;
+    EXPECT_NEAR(sc.y_M, 5, 1e-9);
+    EXPECT_NEAR(sc.z_M, 7, 1e-9);
+    EXPECT_NEAR(sc.G_y, 0, 1e-6);
+    EXPECT_NEAR(sc.G_z, 0, 1e-6);
+    // I_w = t_f b³ h² / 24; omega at the tips = ±b h / 4, 0 along the web.
+    EXPECT_NEAR(sc.I_omega, tf * b * b * b * h * h / 24, 1e-6);
+    EXPECT_NEAR(std::fabs(Omega_At(2, 1)), b * h / 4, 1e-9);
+    EXPECT_NEAR(Omega_At(2, 1), -Omega_At(3, 1), 1e-9);
+    EXPECT_NEAR(Omega_At(2, 1), -Omega_At(4, 1), 1e-9);
+    EXPECT_NEAR(Omega_At(1, 0.3), 0, 1e-9);
+    EXPECT_NEAR(sc.omega_max, b * h / 4, 1e-9);
+    EXPECT_NEAR(sc.omega_min, -b * h / 4, 1e-9);
+
+    // Unit forces are carried in full, in their own direction only.
+    const DWQB_Part& root = tree.Root();
+    EXPECT_NEAR(root.shear[0], 1, 1e-9);
+    EXPECT_NEAR(root.shear[1], 0, 1e-9);
+    EXPECT_NEAR(root.shear[2], 0, 1e-9);
+    EXPECT_NEAR(root.shear[3], 1, 1e-9);
+    EXPECT_EQ(root.count_word, 0);
+    EXPECT_EQ(root.closed_torsion, 0);
+
+    // Web at mid-height: q_z = V S_y / I_y with S_y = b tf h/2 + tw (h/2)²/2.
+    const double I_y = 2 * b * tf * (h / 2) * (h / 2) + tw * h * h * h / 12;
+    const double S_y = b * tf * h / 2 + tw * h * h / 8;
+    EXPECT_NEAR(std::fabs(Flow(1, 1, 0)), S_y / I_y, 1e-9);
+    EXPECT_NEAR(Flow(1, 0, 0), 0, 1e-12);
+    // Free flange tips carry no flow; the flange flow is a parabola of the
+    // static moment, q(s) = V t_f (b/2)(1 - u²)... linear here: S grows
+    // linearly along a flange at constant z.
+    EXPECT_NEAR(Flow(2, 1, 1), 0, 1e-12);
+    EXPECT_NEAR(std::fabs(Flow(2, 1, -1)), tf * (b / 2) * (h / 2) / I_y, 1e-9);
+    // The warping flow vanishes at the free ends.
+    const DWQB_Line_Poly& w = tree.Block(2).warping_flow;
+    EXPECT_NEAR(w.f_end, 0, 1e-12);
+    EXPECT_NEAR(tree.Block(5).warping_flow.f_end, 0, 1e-12);
+}
+
+// Channel h = 20, b = 10, t = 1 (centre lines): shear centre 3b²/(6b + h)
+// behind the web, I_w = t b³ h² (3b + 2h) / (12 (6b + h)).
+TEST_F(Part_Shear, ChannelShearCentreAndWarpingConstant) {
+    const double h = 20, b = 10, t = 1;
+    dwqb_test::Channel(h, b, t, 2, 3);
+    tree.Build({{1, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_START},
+                {2, DWQB_ITEM_FORWARD},
+                {3, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_END}});
+    tree.Calculate();
+    const DWQB_Shear_Centre_Record& sc = DWQB_Section_Shear_Centre;
+    EXPECT_NEAR(sc.y_M, 2 - 3 * b * b / (6 * b + h), 1e-9);
+    EXPECT_NEAR(sc.z_M, 3, 1e-9);
+    EXPECT_NEAR(sc.I_omega, t * b * b * b * h * h * (3 * b + 2 * h) / (12 * (6 * b + h)), 1e-6);
+    // omega_M at the flange tips: ±(b - e) h / 2 ... with e the distance of
+    // the shear centre from the web: tip ordinate = h/2 (b - e) - e h/2
+    // measured from the web middle, made mean-free.
+    const double e = 3 * b * b / (6 * b + h);
+    const double corner = e * h / 2, tip = corner - b * h / 2;
+    EXPECT_NEAR(std::fabs(Omega_At(1, -1)), std::fabs(tip), 1e-9);
+    EXPECT_NEAR(std::fabs(Omega_At(1, 1)), corner, 1e-9);
+    EXPECT_NEAR(Omega_At(2, 0), 0, 1e-9);
+    EXPECT_NEAR(tree.Root().shear[0], 1, 1e-9);
+    EXPECT_NEAR(tree.Root().shear[3], 1, 1e-9);
+}
+
+// Closed rectangular tube b = 20, h = 10, t = 1: Bredt's torsion constant
+// 4 A_m² / (perimeter / t); warping constant t b² h² (b - h)² / (24 (b + h)).
+TEST_F(Part_Shear, ClosedBoxGivesBredtTorsionAndContinuousOrdinates) {
+    const double b = 20, h = 10, t = 1;
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, b, 0);
+    DWQB_Add_Node(3, b, h);
+    DWQB_Add_Node(4, 0, h);
+    dwqb_test::Plate_Line(1, 1, 2, t);
+    dwqb_test::Plate_Line(2, 2, 3, t);
+    dwqb_test::Plate_Line(3, 3, 4, t);
+    dwqb_test::Plate_Line(4, 4, 1, t);
+    _Winged_Edge_Structure();
+    tree.Build({{1, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_START | DWQB_ITEM_CELL_LINE},
+                {2, DWQB_ITEM_FORWARD},
+                {3, DWQB_ITEM_FORWARD},
+                {4, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_END}});
+    tree.Calculate();
+    const DWQB_Part& root = tree.Root();
+    const double Am = b * h, perimeter = 2 * (b + h);
+    const double bredt = 4 * Am * Am * t / perimeter;
+    EXPECT_EQ(root.count_word, 1);
+    EXPECT_NEAR(root.closed_torsion, bredt, 1e-6);
+    // Per unit torque every wall carries psi / I_t with psi = 2 A_m t / perimeter.
+    const double I_t = bredt + root.open_torsion;
+    for (int id = 1; id <= 4; ++id)
+        EXPECT_NEAR(std::fabs(tree.Block(id).torsion_share), 2 * Am * t / perimeter / I_t, 1e-12)
+            << id;
+    // Ordinates continuous around the cell.
+    for (int id = 1; id <= 4; ++id)
+        EXPECT_NEAR(Omega_At(id, 1), Omega_At(id % 4 + 1, -1), 1e-9) << id;
+    EXPECT_NEAR(DWQB_Section_Shear_Centre.y_M, b / 2, 1e-9);
+    EXPECT_NEAR(DWQB_Section_Shear_Centre.z_M, h / 2, 1e-9);
+    EXPECT_NEAR(DWQB_Section_Shear_Centre.I_omega,
+                t * b * b * h * h * (b - h) * (b - h) / (24 * (b + h)), 1e-6);
+    // The shear flows close around the cell: the unit forces are carried.
+    EXPECT_NEAR(root.shear[0], 1, 1e-9);
+    EXPECT_NEAR(root.shear[3], 1, 1e-9);
+    EXPECT_NEAR(root.shear[1], 0, 1e-9);
+}
+
+TEST_F(Part_Shear, SquareBoxWarpingConstantBelowThresholdIsZero) {
+    const double a = 10, t = 1;
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, a, 0);
+    DWQB_Add_Node(3, a, a);
+    DWQB_Add_Node(4, 0, a);
+    for (int i = 1; i <= 4; ++i) dwqb_test::Plate_Line(i, i, i % 4 + 1, t);
+    _Winged_Edge_Structure();
+    tree.Build({{1, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_START | DWQB_ITEM_CELL_LINE},
+                {2, DWQB_ITEM_FORWARD},
+                {3, DWQB_ITEM_FORWARD},
+                {4, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_END}});
+    tree.Calculate();
+    EXPECT_EQ(DWQB_Section_Shear_Centre.I_omega, 0);
+}
+
+TEST(Dwqb_Shear_Centre, FlatPlateHasItsShearCentreAtItsCentroid) {
+    DWQB_Part block = {};
+    // Centre line of a strip 10 x 1 along y from y = 0: A = 10, Sy = 50,
+    // integral y² = 1000/3, nothing across it.
+    block.centreline[DWQB_INT_A] = 10;
+    block.centreline[DWQB_INT_Y] = 50;
+    block.centreline[DWQB_INT_YY] = 1000.0 / 3;
+    DWQB_Shear_Centre_Record r;
+    DWQB_Shear_Centre_Values(&block, &r);
+    EXPECT_DOUBLE_EQ(r.y_M, 5);
+    EXPECT_DOUBLE_EQ(r.z_M, 0);
+    EXPECT_EQ(r.I_omega_coupled, 0);
+    DWQB_Part empty = {};
+    DWQB_Shear_Centre_Values(&empty, &r);
+    EXPECT_EQ(r.y_M, 0);
+}
+
+TEST(Dwqb_Shear_Rows, ArcSubRowsFollowTheOpeningAngle) {
+    const double deg = std::numbers::pi / 180;
+    const struct {
+        double opening;
+        int rows;
+    } cases[] = {{90, 4}, {100, 4}, {101.25, 5}, {10, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DWQB_Arc_Sub_Rows(c.opening * deg / 2), c.rows) << c.opening;
+}
+
+}  // namespace
