@@ -7,6 +7,7 @@
 
 #include "sections/dwqb_geometry.h"
 #include "sections/dwqb_outline.h"
+#include "sections/dwqb_plastic.h"
 #include "sections/dwqb_shear.h"
 #include "sections/dwqb_shear_centre.h"
 
@@ -248,4 +249,22 @@ const DWQB_Line* DWQB_Line_Point_Coords(const DWQB_Line* line, double y, double 
     if (s) *s = rs;
     if (d) *d = rd;
     return line;
+}
+
+int DWQB_Line_Plate_Part(int line_id, int* end_type, int* back_index, int* back_flag,
+                         double* back_deduction, int* front_index, int* front_flag,
+                         double* front_deduction, double* c, double* t) {
+    const DWQB_Line* l = DWQB_Model.line_head;
+    while (l && l->id != line_id) l = l->next;
+    if (!l) return 0;
+    if (end_type) *end_type = l->plate_part[DWQB_PP_END_TYPE];
+    if (back_index) *back_index = l->plate_part[DWQB_PP_BACK_LINE];
+    if (back_flag) *back_flag = l->plate_part[DWQB_PP_BACK_REVERSED];
+    if (back_deduction) *back_deduction = l->deduction[0];
+    if (front_index) *front_index = l->plate_part[DWQB_PP_FRONT_LINE];
+    if (front_flag) *front_flag = l->plate_part[DWQB_PP_FRONT_REVERSED];
+    if (front_deduction) *front_deduction = l->deduction[1];
+    if (c) *c = l->plate_part_c;
+    if (t) *t = l->plate_part_t;
+    return 1;
 }

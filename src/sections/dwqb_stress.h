@@ -76,3 +76,9 @@ void DWQB_Line_Section_Point(const DWQB_Line* line, double s, double d, double* 
 const DWQB_Line* DWQB_Line_Centre_Point(const DWQB_Line* line, double s, double* y, double* z);
 const DWQB_Line* DWQB_Line_Point_Coords(const DWQB_Line* line, double y, double z, double* s,
                                         double* d);
+
+// Plate-part values of the first line with this id (chain of collinear
+// lines, EN 1993-1-1 Table 5.2): 1, or 0 with the outputs untouched.
+int DWQB_Line_Plate_Part(int line_id, int* end_type, int* back_index, int* back_flag,
+                         double* back_deduction, int* front_index, int* front_flag,
+                         double* front_deduction, double* c, double* t);

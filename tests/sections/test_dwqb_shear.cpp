@@ -161,6 +161,35 @@ TEST_F(Part_Shear, SquareBoxWarpingConstantBelowThresholdIsZero) {
     EXPECT_EQ(DWQB_Section_Shear_Centre.I_omega, 0);
 }
 
+// The ordinate along an arc is twice the area swept from the origin:
+// integral (y dz - z dy), here summed over fine chords.
+TEST_F(Part_Shear, ArcOrdinateIsTheSweptArea) {
+    DWQB_Add_Node(1, 3, 1);
+    DWQB_Add_Node(2, 13, 6);
+    dwqb_test::Plate_Line(1, 1, 2, 1, 4);  // rise 4 to the left of the chord
+    tree.Build({{1, DWQB_ITEM_FORWARD}});
+    DWQB_Line* l = DWQB_Find_Line(1);
+    ASSERT_GT(l->geometry.segments, 0);
+    tree.Block(1).omega_start = 2;
+    for (double s : {-0.5, 0.3, 1.0}) {
+        double swept = 0, y0, z0;
+        DWQB_Eval_Line_Function(&l->geometry, -1, 0, &y0, &z0);
+        const int n = 20000;
+        for (int i = 1; i <= n; ++i) {
+            double y1, z1;
+            DWQB_Eval_Line_Function(&l->geometry, -1 + (s + 1) * i / n, 0, &y1, &z1);
+            swept += y0 * z1 - y1 * z0;
+            y0 = y1;
+            z0 = z1;
+        }
+        EXPECT_NEAR(DWQB_Line_Omega(l, s), 2 + swept, 1e-6) << s;
+    }
+    // The part shear step keeps the whole sweep as the line's increment.
+    tree.Calculate();
+    EXPECT_NEAR(tree.Block(1).omega_increment, DWQB_Line_Omega(l, 1) - DWQB_Line_Omega(l, -1),
+                1e-9);
+}
+
 TEST(Dwqb_Shear_Centre, FlatPlateHasItsShearCentreAtItsCentroid) {
     DWQB_Part block = {};
     // Centre line of a strip 10 x 1 along y from y = 0: A = 10, Sy = 50,
