@@ -7,6 +7,7 @@
 
 #include "dwqb_fixture.h"
 #include "sections/dwqb_results.h"
+#include "sections/dwqb_shear_centre.h"
 
 namespace {
 
@@ -127,6 +128,51 @@ TEST_F(DwqbPartOutline, OutlinePointsGiveTheModuliOfTheExtremeFibres) {
     EXPECT_NEAR(v[DWQB_PV_W_ETA_ZMIN], -Iy, 1e-9);
     EXPECT_NEAR(v[DWQB_PV_W_ETA_ZMAX], Iy, 1e-9);
     EXPECT_NEAR(v[DWQB_PV_W_ZETA_EMAX], Iz / 5, 1e-9);
+}
+
+TEST(DwqbSectionResult, DoublySymmetricOpenSection) {
+    // A rectangle 4 x 12 centred at (2, 3) as the root of two parts, with
+    // its shear centre at the centroid and no closed cells.
+    Rectangle r(4, 12, 2, 3, 1, 2);
+    DWQB_Part root = {};
+    root.kind = DWQB_PART_GROUP;
+    root.child_count = 2;
+    std::copy(r.extremes, r.extremes + 6, root.extremes);
+    root.totals[1] = 32;  // outer perimeter
+    root.open_torsion = 5;
+    root.closed_torsion = 0;
+    root.shear_deformation[0] = 1.2;
+    root.shear_deformation[2] = 1.2;
+    DWQB_Part_Values pv;
+    DWQB_Part_Values_Calc(&pv, r.integrals, r.extremes, nullptr);
+    pv.value[DWQB_PV_W_ETA_ZMIN] = pv.value[DWQB_PV_W_Y_ZMIN];  // as the outline points give
+    pv.value[DWQB_PV_W_ETA_ZMAX] = pv.value[DWQB_PV_W_Y_ZMAX];
+    DWQB_Shear_Centre_Record sc = {};
+    sc.y_M = 2;
+    sc.z_M = 3;
+    sc.I_omega = 10;
+    sc.omega_max = 4;  // omega min stays 0: its modulus is guarded
+
+    DWQB_Section_Result out = {};
+    EXPECT_EQ(DWQB_Section_Result_Fill(&out, &root, &pv, &sc), 1);
+    EXPECT_EQ(out.parts, 2);
+    EXPECT_EQ(out.width, 4);
+    EXPECT_EQ(out.height, 12);
+    EXPECT_EQ(out.cell_perimeter, 0);
+    EXPECT_EQ(out.perimeter, out.outer_perimeter);
+    EXPECT_NEAR(out.W_y_min, 4 * 12 * 12 / 6.0, 1e-9);
+    EXPECT_EQ(out.W_eta_min, out.W_y_min);
+    EXPECT_EQ(out.eta_M, 0);
+    EXPECT_EQ(out.zeta_M, 0);
+    EXPECT_NEAR(out.I_pM, out.I_eta + out.I_zeta, 1e-9);
+    EXPECT_NEAR(out.i_p, std::sqrt(out.I_pM / 48), 1e-12);
+    EXPECT_EQ(out.W_omega_min_point, 0);
+    EXPECT_EQ(out.W_omega_max_point, 2.5);
+    EXPECT_EQ(out.W_omega, 0);
+    EXPECT_EQ(out.I_t, 5);
+    EXPECT_NEAR(out.A_v_y, 48 / 1.2, 1e-12);
+    EXPECT_NEAR(out.kappa_eta, 1.2, 1e-12);
+    EXPECT_EQ(out.r_eta, 0);
 }
 
 }  // namespace
