@@ -7,7 +7,9 @@
 
 #include "sections/dwqb_cells.h"
 #include "sections/dwqb_integrals.h"
+#include "foundation/memory.h"
 #include "sections/dwqb_numeric.h"
+#include "sections/dwqb_rows.h"
 #include "sections/dwqb_shear_centre.h"
 #include "sections/dwqb_stress.h"
 #include "sections/dwqb_warping.h"
@@ -366,5 +368,111 @@ int DWQB_Walk_Line_Outline(const DWQB_Line* line, DWQB_Segment_Callback callback
         int n = (e.flags & DWQB_EDGE_ARC) ? 2 * e.segments : 1;
         if (!DWQB_Walk_Outline_Edge(&e, std::max(n, 1), Clamp_Segment, &w)) return 0;
     }
+    return 1;
+}
+
+// ---- partial-section rows -------------------------------------------------------
+
+namespace {
+
+void Torsion_Vector(TSG_Node* row, double share) {
+    row->torsion_vector[0] = std::cos(row->direction) * row->length * share;
+    row->torsion_vector[1] = std::sin(row->direction) * row->length * share;
+}
+
+double Shear_Factor(double A, double t_m) {
+    const double c = std::min(t_m, t_m != 0 ? A / t_m : 0.0);
+    const double den = (2 * A - c * c) * c;
+    return den != 0 ? 4 / den : 0.0;
+}
+
+// Centre-line centroid of the portion of a line between s_a and s_b.
+void Portion_Centroid(const DWQB_Line* l, double s_a, double s_b, double* y, double* z) {
+    double A0 = 0, Sy0 = 0, Sz0 = 0, A1, Sy1, Sz1;
+    if (s_a > -1) DWQB_Line_Strip_Integrals(l, s_a, &A0, &Sy0, &Sz0, nullptr, nullptr, nullptr);
+    DWQB_Line_Strip_Integrals(l, s_b, &A1, &Sy1, &Sz1, nullptr, nullptr, nullptr);
+    const double A = A1 - A0;
+    *y = A != 0 ? (Sy1 - Sy0) / A : 0.0;
+    *z = A != 0 ? (Sz1 - Sz0) / A : 0.0;
+}
+
+}  // namespace
+
+int DWQB_Line_Row(const DWQB_Line* l, TSG_Node* row) {
+    const DWQB_Line_Result* r = DWQB_Result_Of(l);
+    if (!r || !row) return 0;
+    const DWQB_Part& e = r->entry;
+    const DWQB_Shear_Centre_Record& sc = DWQB_Section_Shear_Centre;
+    row->number = l->id;
+    row->kind = l->kind;
+    const double A = e.outline[DWQB_INT_A];
+    const double* I = A != 0 ? e.outline : e.centreline;
+    if (I[DWQB_INT_A] != 0) {
+        row->y = I[DWQB_INT_Y] / I[DWQB_INT_A];
+        row->z = I[DWQB_INT_Z] / I[DWQB_INT_A];
+    }
+    row->direction = l->geometry.direction;
+    std::copy(e.shear, e.shear + 6, row->shear);
+    const double L = l->geometry.length;
+    row->length = L;
+    row->area = A;
+    row->inverse_area[0] = row->inverse_area[1] = A != 0 ? 1 / A : 0.0;
+    row->thickness = L != 0 ? A / L : 0.0;
+    row->shear_factor = Shear_Factor(A, row->thickness);
+    Torsion_Vector(row, r->torsion_share);
+    const double I_t = Root_Torsion();
+    row->torsion_share = I_t != 0 ? e.open_torsion / I_t : 0.0;
+    // Mean ordinate about the shear centre over the line's centre line.
+    const double A_c = e.centreline[DWQB_INT_A];
+    if (A_c != 0) {
+        DWQB_Omega_Moment_Context c = {l, DWQB_REF_MODEL, 1.0, sc.y_M, sc.z_M};
+        row->warping_ordinate = DWQB_Omega_Moment_Sum(&c) / A_c;
+    }
+
+    const int n = l->geometry.segments >= 2 ? DWQB_Arc_Sub_Rows(l->geometry.half_angle) : 0;
+    if (n < 2) return 1;
+    auto* list = static_cast<TSG_List*>(Mem_Malloc(
+        "dwqb", __LINE__, "TSG_List", sizeof(TSG_List) + n * sizeof(TSG_Node)));
+    if (!list) return 1;
+    *list = {};
+    list->nodes = reinterpret_cast<TSG_Node*>(list + 1);
+    list->count = list->capacity = n;
+    for (int i = 0; i < n; ++i) {
+        TSG_Node& sub = list->nodes[i];
+        sub = {};
+        const double s_a = -1 + 2.0 * i / n, s_b = -1 + 2.0 * (i + 1) / n;
+        const double s_mid = -1 + (2.0 * i + 1) / n;
+        sub.number = row->number;
+        sub.kind = row->kind;
+        sub.direction = row->direction - l->geometry.half_angle * s_mid;
+        sub.area = A / n;
+        sub.length = L / n;
+        sub.thickness = row->thickness;
+        for (int j = 0; j < 6; ++j) sub.shear[j] = row->shear[j] / n;
+        Torsion_Vector(&sub, r->torsion_share);
+        sub.inverse_area[0] = sub.inverse_area[1] = sub.area != 0 ? 1 / sub.area : 0.0;
+        sub.shear_factor = row->shear_factor * n;
+        sub.torsion_share = row->torsion_share / n;
+        Portion_Centroid(l, s_a, s_b, &sub.y, &sub.z);
+        sub.warping_ordinate = DWQB_Line_Omega_About(l, s_mid, sc.y_M, sc.z_M);
+    }
+    row->sub_rows = list;
+    return 1;
+}
+
+int DWQB_Line_Row_Cb(void* line, int kind, void* row) {
+    if (!row) return 1;
+    *static_cast<TSG_Node*>(row) = {};
+    return DWQB_Line_Row(static_cast<DWQB_Line*>(line), static_cast<TSG_Node*>(row));
+}
+
+int DWQB_Append_Line_Row(DWQB_Part_Item* item, void* rows) {
+    if (!item || !item->line || !rows) return 1;
+    auto* list = static_cast<TSG_List*>(rows);
+    if (!list->nodes || list->count >= list->capacity) return 0;
+    TSG_Node* row = &list->nodes[list->count];
+    *row = {};
+    if (!DWQB_Line_Row(item->line, row)) return 0;
+    ++list->count;
     return 1;
 }

@@ -53,5 +53,17 @@ void DWQB_Line_Point(const DWQB_Line_Geometry* g, double s, double* y, double* z
 // Number of sub-rows of an arc of half opening angle phi (0 below 2).
 int DWQB_Arc_Sub_Rows(double phi);
 
+struct TSG_Node;
+// Fills a zeroed partial-section row from a line of the last calculation;
+// arcs of two or more segments get their sub-rows (allocated; none when
+// the allocation fails). 0 without a line or its result block.
+int DWQB_Line_Row(const DWQB_Line* line, TSG_Node* row);
+// Entry callback (line, kind, row): zeroes and fills the row.
+int DWQB_Line_Row_Cb(void* line, int kind, void* row);
+// Item callback (item, TSG_List* with nodes, count, capacity): appends and
+// fills the next row; 1 for an item without a line or without a list; 0
+// when the list is full or has no rows, or the row cannot be filled.
+int DWQB_Append_Line_Row(DWQB_Part_Item* item, void* rows);
+
 // Walks the set outline edges of a line; 0 when the callback stopped.
 int DWQB_Walk_Line_Outline(const DWQB_Line* line, DWQB_Segment_Callback callback, void* user);

@@ -200,6 +200,13 @@ double DWQB_Omega_Moment_Integrand(const DWQB_Omega_Moment_Context* c, double s)
            DWQB_Line_Omega_About(c->line, sp, yR, zR);
 }
 
+double DWQB_Omega_Moment_Sum(const DWQB_Omega_Moment_Context* c) {
+    if (!c || !c->line) return 0;
+    double F;
+    Rule_Q(c->line, 1, &F, [&](double s, double* v) { v[0] = DWQB_Omega_Moment_Integrand(c, s); });
+    return F;
+}
+
 void DWQB_Warping_Flow_Integrand(double* out, const DWQB_Line* l, int count, double s) {
     double v[5] = {};
     DWQB_Warping_Point_Values(l, 2, v, s, 0, 0, 0);
@@ -272,9 +279,7 @@ int DWQB_Line_Warping_Flow(DWQB_Part_Item* item, void* user) {
     DWQB_Omega_Moment_Context c = {l, 0, 1.0, yM, zM};
     auto portion = [&](double a) {
         c.a = a;
-        double F;
-        Rule_Q(l, 1, &F, [&](double s, double* v) { v[0] = DWQB_Omega_Moment_Integrand(&c, s); });
-        return F;
+        return DWQB_Omega_Moment_Sum(&c);
     };
     const double F = portion(1.0);
     static constexpr double At[4] = {-0.6, -0.2, 0.2, 0.6};

@@ -53,6 +53,9 @@ struct DWQB_Omega_Moment_Context {
     double y0, z0;
 };
 double DWQB_Omega_Moment_Integrand(const DWQB_Omega_Moment_Context* context, double s);
+// Rule-Q sum of the integrand: integral of omega t ds from the start over
+// the portion a of the line.
+double DWQB_Omega_Moment_Sum(const DWQB_Omega_Moment_Context* context);
 void DWQB_Warping_Flow_Integrand(double* out, const DWQB_Line* line, int count, double s);
 
 // Working record of the warping flow walk.

@@ -6,7 +6,9 @@
 #include <numbers>
 
 #include "sections/dwqb_cells.h"
+#include "foundation/memory.h"
 #include "sections/dwqb_fixture.h"
+#include "sections/dwqb_rows.h"
 #include "sections/dwqb_shear.h"
 #include "sections/dwqb_shear_centre.h"
 #include "sections/dwqb_topology.h"
@@ -188,6 +190,72 @@ TEST_F(Part_Shear, ArcOrdinateIsTheSweptArea) {
     tree.Calculate();
     EXPECT_NEAR(tree.Block(1).omega_increment, DWQB_Line_Omega(l, 1) - DWQB_Line_Omega(l, -1),
                 1e-9);
+}
+
+TEST_F(Part_Shear, LineRowsOfAnISection) {
+    const double h = 40, b = 20, tw = 1, tf = 2;
+    dwqb_test::I_Centre_Lines(h, b, tw, tf, 0, 0);
+    tree.Build(dwqb_test::I_Order);
+    tree.Calculate();
+    TSG_Node rows[4];
+    TSG_List list = {};
+    list.nodes = rows;
+    list.capacity = 4;
+    DWQB_Part_Item* items = DWQB_Part_Children(&tree.Root())[0]->items;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(DWQB_Append_Line_Row(&items[i], &list), 1);
+    EXPECT_EQ(DWQB_Append_Line_Row(&items[4], &list), 0);  // full
+    EXPECT_EQ(list.count, 4);
+    DWQB_Part_Item no_line = {0, nullptr};
+    EXPECT_EQ(DWQB_Append_Line_Row(&no_line, &list), 1);
+
+    const TSG_Node& flange = rows[0];  // line 2: bottom left half flange
+    const double I_t = tree.Root().open_torsion;
+    EXPECT_EQ(flange.number, 2);
+    EXPECT_NEAR(flange.area, tf * b / 2, 1e-12);
+    EXPECT_NEAR(flange.y, -b / 4, 1e-12);
+    EXPECT_NEAR(flange.z, -h / 2, 1e-12);
+    EXPECT_NEAR(flange.thickness, tf, 1e-12);
+    EXPECT_NEAR(flange.torsion_share, tf * tf * tf * (b / 2) / 3 / I_t, 1e-12);
+    EXPECT_NEAR(std::fabs(flange.warping_ordinate), b * h / 8, 1e-9);  // linear 0 .. bh/4
+    EXPECT_NEAR(flange.shear_factor, 4 / ((2 * flange.area - tf * tf) * tf), 1e-12);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(flange.shear[k], tree.Block(2).entry.shear[k]);
+    EXPECT_EQ(flange.sub_rows, nullptr);
+    const TSG_Node& web = rows[2];
+    EXPECT_EQ(web.number, 1);
+    EXPECT_NEAR(web.warping_ordinate, 0, 1e-9);
+}
+
+TEST_F(Part_Shear, QuarterArcRowHasFourSubRows) {
+    const double R = 10;
+    DWQB_Add_Node(1, R, 0);
+    DWQB_Add_Node(2, 0, R);
+    // A quarter circle about the origin: rise R (1 - cos 45°) away from it,
+    // to the right of the chord.
+    dwqb_test::Plate_Line(1, 1, 2, 1, -R * (1 - std::cos(std::numbers::pi / 4)));
+    tree.Build({{1, DWQB_ITEM_FORWARD}});
+    tree.Calculate();
+    const DWQB_Line* l = DWQB_Find_Line(1);
+    ASSERT_GE(l->geometry.segments, 2);
+    TSG_Node row = {};
+    ASSERT_EQ(DWQB_Line_Row_Cb(const_cast<DWQB_Line*>(l), DWQB_PART_LINE, &row), 1);
+    ASSERT_NE(row.sub_rows, nullptr);
+    ASSERT_EQ(row.sub_rows->count, 4);
+    double area = 0, ay = 0, az = 0;
+    for (int i = 0; i < 4; ++i) {
+        const TSG_Node& sub = row.sub_rows->nodes[i];
+        area += sub.area;
+        ay += sub.area * sub.y;
+        az += sub.area * sub.z;
+        double ty, tz;  // the sub-row runs along the arc's tangent at its middle
+        DWQB_Line_Tangent(&l->geometry, -1 + (2.0 * i + 1) / 4, 0, &ty, &tz);
+        EXPECT_NEAR(sub.direction, std::atan2(tz, ty), 1e-12) << i;
+        EXPECT_NEAR(std::hypot(sub.y, sub.z), R * std::sin(std::numbers::pi / 16) /
+                                                  (std::numbers::pi / 16), 1e-9);
+    }
+    EXPECT_NEAR(area, row.area, 1e-9);
+    EXPECT_NEAR(ay / area, row.y, 1e-9);
+    EXPECT_NEAR(az / area, row.z, 1e-9);
+    Mem_Free("test", __LINE__, "TSG_List", row.sub_rows);
 }
 
 TEST(Dwqb_Shear_Centre, FlatPlateHasItsShearCentreAtItsCentroid) {
