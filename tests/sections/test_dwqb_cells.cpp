@@ -67,6 +67,26 @@ TEST_F(DwqbCells, TwoCellBoxSharesItsMiddleWebWithOppositeSigns) {
     EXPECT_EQ(Lines_Of(0, 1), (V{{7, -1}}));
 }
 
+TEST_F(DwqbCells, TubeOfTwoHalfArcsIsOneCellOfBothLines) {
+    // Two half circles R = 10 between the same two nodes, counter-clockwise.
+    DWQB_Add_Node(1, -10, 0);
+    DWQB_Add_Node(2, 10, 0);
+    Plate(1, 1, 2, 2, 0, 0, 0, 0, 0, 0, -10);  // below the chord
+    Plate(2, 2, 1, 2, 0, 0, 0, 0, 0, 0, -10);  // above it
+    DWQB_Find_Cells();
+    ASSERT_EQ(DWQB_Cells.count, 1);
+    using V = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(Lines_Of(0), (V{{2, -1}, {1, -1}}));  // the closing line, then the tree line
+
+    EXPECT_EQ(dwqb_test::Build_Outlines(), "");  // 2 + 1 - 2 - 1 = 0
+    EXPECT_TRUE(L(1)->left_flags & DWQB_SIDE_CELL);
+    EXPECT_TRUE(L(2)->left_flags & DWQB_SIDE_CELL);
+    EXPECT_EQ(L(2)->left_face, L(1));
+    // The half circles meet tangentially; the ring has pi (11² - 9²), its
+    // faces in chords.
+    EXPECT_NEAR(dwqb_test::Total_Outline_Area(), std::numbers::pi * 40, 0.2);
+}
+
 TEST_F(DwqbCells, TraversalStartsAtFreeEndsThenCutsAClosingLine) {
     dwqb_test::Box();
     DWQB_Find_Cells();
