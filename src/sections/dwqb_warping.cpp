@@ -297,20 +297,21 @@ void DWQB_Normalise_Part_Omega(DWQB_Part* part, DWQB_Omega_Normalisation* c) {
     if (c->root && c->root != part) DWQB_Shift_Sectorial(c->root->sectorial, *part, c->d);
 
     if (c->mode != 1 && c->part_count > 1) {
-        // The part's stiffness about its own centroid, placed at its shear
-        // centre: the common pole is their stiffness-weighted mean.
+        // A vertical force divides over separate parts by their I_y, a
+        // horizontal one by their I_z, each part's share acting at its own
+        // shear centre: the common pole is their stiffness-weighted mean.
         DWQB_Part_Principal p;
         DWQB_Part_Principal_Values(part->centreline, &p);
         DWQB_Shear_Centre_Record sc;
         DWQB_Shear_Centre_Values(part, &sc);
         double* s = c->sums;
-        s[0] += p.I_y;
-        s[1] += p.I_z;
+        s[0] += p.I_z;
+        s[1] += p.I_y;
         s[2] += p.I_yz;
-        s[3] += p.I_z * sc.y_M;
+        s[3] += p.I_y * sc.y_M;
         s[4] += p.I_yz * sc.y_M;
         s[5] += p.I_yz * sc.z_M;
-        s[6] += p.I_y * sc.z_M;
+        s[6] += p.I_z * sc.z_M;
     }
 }
 

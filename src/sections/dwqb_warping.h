@@ -37,8 +37,8 @@ struct DWQB_Omega_Normalisation {
     double d;            // shift of the current part
     double centroid[2];  // centroid pair stored in the line blocks
     // Sums over the parts that locate the common pole of separate parts:
-    // I_y, I_z, I_yz of each part about its centroid, and M1 to M4 (I_z y_M,
-    // I_yz y_M, I_yz z_M, I_y z_M with the part's shear centre).
+    // I_z, I_y, I_yz of each part about its centroid, and M1 to M4 (I_y y_M,
+    // I_yz y_M, I_yz z_M, I_z z_M with the part's shear centre).
     double sums[7];
 };
 

@@ -1,4 +1,4 @@
-// A one-part result tree over the current thin-walled model, laid out as the
+// A result tree over the current thin-walled model, laid out as the
 // calculation driver lays it out (root group, part group, line entries with
 // their result blocks, items in shear-flow order), with the centreline
 // integrals of every line. The outline integrals are taken equal to the
@@ -25,12 +25,14 @@ struct Item_Spec {
 
 class Result_Tree {
 public:
-    // Items in the given order; every model line gets a line entry.
-    void Build(const std::vector<Item_Spec>& order) {
+    // One part: items in the given order; every model line gets a line entry.
+    void Build(const std::vector<Item_Spec>& order) { Build_Parts({order}); }
+
+    // Parts with their items; a part's line entries are the lines of its items.
+    void Build_Parts(const std::vector<std::vector<Item_Spec>>& parts) {
         int n = 0;
         for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) ++n;
         blocks_.assign(n, DWQB_Line_Result{});
-        entries_.clear();
         int i = 0;
         for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next, ++i) {
             l->length = std::hypot(l->end->y - l->start->y, l->end->z - l->start->z);
@@ -51,21 +53,30 @@ public:
             std::copy(c, c + DWQB_INT_COUNT, e.outline);
             double tm = (l->t_start + l->t_end) / 2, dt = l->t_end - l->t_start;
             e.open_torsion = tm * (dt * dt / 4 + tm * tm) * l->geometry.length / 3;
-            entries_.push_back(&e);
         }
-        items_.clear();
-        for (const Item_Spec& s : order) items_.push_back({s.flags, DWQB_Find_Line(s.line_id)});
-        part_ = {};
-        part_.kind = DWQB_PART_GROUP;
-        part_.child_count = n;
-        part_.children = entries_.data();
-        part_.item_count = static_cast<int>(items_.size());
-        part_.items = items_.data();
+        const size_t count = parts.size();
+        entries_.assign(count, {});
+        items_.assign(count, {});
+        parts_.assign(count, DWQB_Part{});
+        part_pointers_.clear();
+        for (size_t k = 0; k < count; ++k) {
+            for (const Item_Spec& s : parts[k]) {
+                DWQB_Line* l = DWQB_Find_Line(s.line_id);
+                items_[k].push_back({s.flags, l});
+                entries_[k].push_back(l->result);
+            }
+            DWQB_Part& p = parts_[k];
+            p.kind = DWQB_PART_GROUP;
+            p.child_count = static_cast<int>(entries_[k].size());
+            p.children = entries_[k].data();
+            p.item_count = static_cast<int>(items_[k].size());
+            p.items = items_[k].data();
+            part_pointers_.push_back(&p);
+        }
         root_ = {};
         root_.kind = DWQB_PART_GROUP;
-        root_.child_count = 1;
-        parts_[0] = &part_;
-        root_.children = parts_;
+        root_.child_count = static_cast<int>(count);
+        root_.children = part_pointers_.data();
         DWQB_Sum_Part_Values(&root_);
     }
 
@@ -94,11 +105,11 @@ public:
 
 private:
     std::vector<DWQB_Line_Result> blocks_;
-    std::vector<DWQB_Part*> entries_;
-    std::vector<DWQB_Part_Item> items_;
-    DWQB_Part part_ = {};
+    std::vector<std::vector<DWQB_Part*>> entries_;
+    std::vector<std::vector<DWQB_Part_Item>> items_;
+    std::vector<DWQB_Part> parts_;
+    std::vector<DWQB_Part*> part_pointers_;
     DWQB_Part root_ = {};
-    DWQB_Part* parts_[1] = {};
 };
 
 inline void Plate_Line(int id, int from, int to, double t, double rise = 0) {

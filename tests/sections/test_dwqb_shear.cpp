@@ -258,6 +258,41 @@ TEST_F(Part_Shear, QuarterArcRowHasFourSubRows) {
     Mem_Free("test", __LINE__, "TSG_List", row.sub_rows);
 }
 
+// Two separate plates: each carries a force only along itself, so the shear
+// centre is where the two plate lines meet. Plate 1 runs on y = z/2, plate 2
+// on y = 20 + 2 z: they meet at (-20/3, -40/3).
+TEST_F(Part_Shear, SeparatePlatesMeetAtTheirShearCentre) {
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 5, 10);
+    DWQB_Add_Node(3, 20, 0);
+    DWQB_Add_Node(4, 30, 5);
+    dwqb_test::Plate_Line(1, 1, 2, 1);
+    dwqb_test::Plate_Line(2, 3, 4, 2);
+    tree.Build_Parts({{{1, DWQB_ITEM_FORWARD}}, {{2, DWQB_ITEM_FORWARD}}});
+    tree.Calculate();
+    EXPECT_NEAR(DWQB_Section_Shear_Centre.y_M, -20.0 / 3, 1e-9);
+    EXPECT_NEAR(DWQB_Section_Shear_Centre.z_M, -40.0 / 3, 1e-9);
+}
+
+// Two separate upright plates of heights 10 and 20 at y = 0 and y = 30
+// share a vertical force as h³: the shear centre lies at 30·20³/(10³ + 20³).
+TEST_F(Part_Shear, SeparateUprightPlatesShareAVerticalForceByTheirStiffness) {
+    DWQB_Add_Node(1, 0, -5);
+    DWQB_Add_Node(2, 0, 5);
+    DWQB_Add_Node(3, 30, -10);
+    DWQB_Add_Node(4, 30, 10);
+    dwqb_test::Plate_Line(1, 1, 2, 1);
+    dwqb_test::Plate_Line(2, 3, 4, 1);
+    tree.Build_Parts({{{1, DWQB_ITEM_FORWARD}}, {{2, DWQB_ITEM_FORWARD}}});
+    tree.Calculate();
+    EXPECT_NEAR(DWQB_Section_Shear_Centre.y_M, 30 * 8000.0 / 9000, 1e-6);
+    EXPECT_NEAR(DWQB_Section_Shear_Centre.z_M, 0, 1e-6);
+    DWQB_Part** parts = DWQB_Part_Children(&tree.Root());
+    EXPECT_NEAR(parts[0]->shear[3], 1000.0 / 9000, 1e-9);
+    EXPECT_NEAR(parts[1]->shear[3], 8000.0 / 9000, 1e-9);
+    EXPECT_NEAR(tree.Root().shear[3], 1, 1e-9);
+}
+
 TEST(Dwqb_Shear_Centre, FlatPlateHasItsShearCentreAtItsCentroid) {
     DWQB_Part block = {};
     // Centre line of a strip 10 x 1 along y from y = 0: A = 10, Sy = 50,
