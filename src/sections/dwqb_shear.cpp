@@ -5,21 +5,22 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/memory.h"
 #include "sections/dwqb_cells.h"
 #include "sections/dwqb_integrals.h"
-#include "foundation/memory.h"
 #include "sections/dwqb_numeric.h"
+#include "sections/dwqb_outline.h"
 #include "sections/dwqb_rows.h"
 #include "sections/dwqb_shear_centre.h"
 #include "sections/dwqb_stress.h"
+#include "sections/dwqb_walk.h"
 #include "sections/dwqb_warping.h"
 
 namespace {
 
-DWQB_Part* Shear_Root;  // root of the last shear step (torsion constant of the coefficients)
-
 double Root_Torsion() {
-    return Shear_Root ? Shear_Root->open_torsion + Shear_Root->closed_torsion : 0.0;
+    const DWQB_Part* r = DWQB_Result_Root;
+    return r ? r->open_torsion + r->closed_torsion : 0.0;
 }
 
 void Rotate(double angle, double& a, double& b) {
@@ -313,9 +314,9 @@ int DWQB_Part_Shear_Post(DWQB_Part* part, void* user) {
     return 1;
 }
 
-void DWQB_Part_Shear_Step(DWQB_Part* root) {
+void DWQB_Part_Shear_Step() {
+    DWQB_Part* root = DWQB_Result_Root;
     if (!root || root->kind != DWQB_PART_GROUP) return;
-    Shear_Root = root;
     DWQB_Shear_Context c = {};
     DWQB_Shear_Root_Pre(root, &c);
     DWQB_Visitor v = {};
@@ -340,7 +341,7 @@ void DWQB_Part_Shear_Step(DWQB_Part* root) {
     scale.entry_user = &factor;
     for (int i = 0; parts && i < root->child_count; ++i) DWQB_Visit_Part(parts[i], &scale);
 
-    DWQB_Sectorial_Integrals_Of(root);
+    DWQB_Sectorial_Integrals();
 }
 
 // ---- outline walks -------------------------------------------------------------
@@ -474,5 +475,51 @@ int DWQB_Append_Line_Row(DWQB_Part_Item* item, void* rows) {
     *row = {};
     if (!DWQB_Line_Row(item->line, row)) return 0;
     ++list->count;
+    return 1;
+}
+
+// ---- coefficient ranges ----------------------------------------------------------
+
+int DWQB_Line_Coefficient_Range(void* line, int, void* sampler) {
+    auto* c = static_cast<DWQB_Sampler*>(sampler);
+    if (!c) return 1;
+    const auto* l = static_cast<const DWQB_Line*>(line);
+    for (int i = 0; i < c->sample_count; ++i) {
+        double v[5] = {};
+        if (l)
+            DWQB_Point_Coefficients(l, c->direction_mode, DWQB_Sample_Parameter(i, c->sample_count),
+                                    c->per_thickness, v, c->angle);
+        DWQB_Sample_Extremes(&c->started, v, 5, 0x1f, c->minimum, c->maximum);
+    }
+    return 1;
+}
+
+int DWQB_Outline_Normal_Range(void* line, int kind, void* context) {
+    auto* c = static_cast<DWQB_Normal_Range_Context*>(context);
+    const auto* l = static_cast<const DWQB_Line*>(line);
+    if (!c || kind == DWQB_PART_SHEAR_LINE || (l && l->kind == 1)) return 1;
+    auto sample = [&](double y, double z) {
+        double v[3];
+        DWQB_Normal_Stress_Coefficients(y, z, c->force_system, c->e, c->f, c->direction_mode,
+                                        c->angle, v);
+        DWQB_Sample_Extremes(&c->started, v, 3, 0x7, c->minimum, c->maximum);
+    };
+    if (!l) {
+        sample(0, 0);
+        return 1;
+    }
+    // The outline points: both ends of a straight edge, the start and
+    // 2 n points along an arc edge.
+    for (const DWQB_Outline_Edge& e : l->outline) {
+        if (!(e.flags & DWQB_EDGE_SET) || (e.flags & DWQB_EDGE_UNSET)) continue;
+        double y, z;
+        DWQB_Line_Value_At(-1, &e, &y, &z);
+        sample(y, z);
+        const int n = (e.flags & DWQB_EDGE_ARC) ? std::max(2 * e.segments, 1) : 1;
+        for (int i = 1; i <= n; ++i) {
+            DWQB_Line_Value_At(i == n ? 1.0 : -1 + 2.0 * i / n, &e, &y, &z);
+            sample(y, z);
+        }
+    }
     return 1;
 }

@@ -22,8 +22,8 @@ struct DWQB_Shear_Context {
     int cells;
 };
 
-// The step over the tree whose root is given (the driver passes its root).
-void DWQB_Part_Shear_Step(DWQB_Part* root);
+// The step over the result tree, then the sectorial step.
+void DWQB_Part_Shear_Step();
 int DWQB_Shear_Root_Pre(DWQB_Part* root, void* context);
 int DWQB_Shear_Part_Pre(DWQB_Part* part, void* context);
 int DWQB_Shear_Line_Item(DWQB_Part_Item* item, void* context);

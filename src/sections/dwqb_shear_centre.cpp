@@ -9,6 +9,7 @@
 #include "sections/dwqb_numeric.h"
 #include "sections/dwqb_shear.h"
 #include "sections/dwqb_stress.h"
+#include "sections/dwqb_walk.h"
 #include "sections/dwqb_warping.h"
 
 DWQB_Shear_Centre_Record DWQB_Section_Shear_Centre = {};
@@ -352,7 +353,8 @@ int DWQB_Warping_Part_Post(DWQB_Part* part, void* user) {
     return 1;
 }
 
-int DWQB_Calc_Warping_Flow_Of(DWQB_Part* root) {
+int DWQB_Calc_Warping_Flow() {
+    DWQB_Part* root = DWQB_Result_Root;
     DWQB_Warping_Accumulator acc = {};
     if (root && root->kind == DWQB_PART_GROUP) {
         DWQB_Visitor v = {};
@@ -409,7 +411,8 @@ void Normalise_Walk(DWQB_Part* root, DWQB_Omega_Normalisation* c) {
 
 }  // namespace
 
-int DWQB_Sectorial_Integrals_Of(DWQB_Part* root) {
+int DWQB_Sectorial_Integrals() {
+    DWQB_Part* root = DWQB_Result_Root;
     if (!root || root->kind != DWQB_PART_GROUP || !root->children) return 1;
     DWQB_Part** parts = DWQB_Part_Children(root);
     for (int i = 0; i < root->child_count; ++i) {

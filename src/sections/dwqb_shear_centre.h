@@ -73,9 +73,8 @@ int DWQB_Warping_Part_Pre(DWQB_Part* part, void* accumulator);
 int DWQB_Line_Warping_Flow(DWQB_Part_Item* item, void* accumulator);
 int DWQB_Warping_Part_Post(DWQB_Part* part, void* accumulator);
 
-// Warping shear flow of every part of the tree under the root; the
-// section's record.
-int DWQB_Calc_Warping_Flow_Of(DWQB_Part* root);
-// Sectorial integrals of every line under the root, summed and normalised;
-// the section's record.
-int DWQB_Sectorial_Integrals_Of(DWQB_Part* root);
+// Warping shear flow of every part of the result tree; the section's record.
+int DWQB_Calc_Warping_Flow();
+// Sectorial integrals of every line of the result tree, summed and
+// normalised; the section's record.
+int DWQB_Sectorial_Integrals();

@@ -11,10 +11,13 @@
 #include "sections/dwqb_shear.h"
 #include "sections/dwqb_shear_centre.h"
 
+DWQB_Part_Values DWQB_Section_Part_Values = {};
+
 DWQB_Section_Axes DWQB_Current_Axes() {
-    const DWQB_Section_Values& v = DWQB_Global_Section.values;
+    const double* v = DWQB_Section_Part_Values.value;
     const DWQB_Shear_Centre_Record& sc = DWQB_Section_Shear_Centre;
-    return {v.A, v.y_s, v.z_s, v.alpha, v.I_eta, v.I_zeta, sc.y_M, sc.z_M};
+    return {v[DWQB_PV_A],     v[DWQB_PV_Y_S],    v[DWQB_PV_Z_S], v[DWQB_PV_ALPHA],
+            v[DWQB_PV_I_ETA], v[DWQB_PV_I_ZETA], sc.y_M,         sc.z_M};
 }
 
 int DWQB_Reference_Point(int system, double y, double z, double* y_out, double* z_out) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "sections/dwqb_model.h"
+#include "sections/dwqb_results.h"
 
 // Reference systems of force points and poles.
 enum { DWQB_REF_MODEL = 0, DWQB_REF_CENTROID = 1, DWQB_REF_SHEAR_CENTRE = 2 };
@@ -16,7 +17,11 @@ struct DWQB_Section_Axes {
     double I_eta, I_zeta;
     double y_M, z_M;  // shear centre
 };
-// The axes of the last calculation.
+// The part values of the whole section that the stress queries refer to
+// (filled by the calculation from the root's outline integrals).
+extern DWQB_Part_Values DWQB_Section_Part_Values;
+// The axes of the last calculation: centroid and principal axes of the
+// section's part values, shear centre of its shear-centre record.
 DWQB_Section_Axes DWQB_Current_Axes();
 
 int DWQB_Reference_Point(int system, double y, double z, double* y_out, double* z_out);

@@ -14,7 +14,10 @@
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_parts.h"
 #include "sections/dwqb_shear.h"
+#include "sections/dwqb_results.h"
 #include "sections/dwqb_shear_centre.h"
+#include "sections/dwqb_stress.h"
+#include "sections/dwqb_walk.h"
 
 namespace dwqb_test {
 
@@ -25,6 +28,16 @@ struct Item_Spec {
 
 class Result_Tree {
 public:
+    Result_Tree() = default;
+    Result_Tree(const Result_Tree&) = delete;
+    Result_Tree& operator=(const Result_Tree&) = delete;
+    ~Result_Tree() {
+        DWQB_Result_Root = nullptr;
+        DWQB_Section_Part_Values = {};
+        DWQB_Section_Shear_Centre = {};
+        DWQB_Global_Section.values = {};
+    }
+
     // One part: items in the given order; every model line gets a line entry.
     void Build(const std::vector<Item_Spec>& order) { Build_Parts({order}); }
 
@@ -78,14 +91,16 @@ public:
         root_.child_count = static_cast<int>(count);
         root_.children = part_pointers_.data();
         DWQB_Sum_Part_Values(&root_);
+        DWQB_Result_Root = &root_;
     }
 
     // The shear, sectorial and warping-flow steps, with the section values
     // that the stress queries read.
     void Calculate() {
         DWQB_Section_Shear_Centre = {};
-        DWQB_Part_Shear_Step(&root_);
-        DWQB_Calc_Warping_Flow_Of(&root_);
+        DWQB_Part_Values_Calc(&DWQB_Section_Part_Values, root_.outline, root_.extremes, nullptr);
+        DWQB_Part_Shear_Step();
+        DWQB_Calc_Warping_Flow();
         DWQB_Part_Principal p;
         DWQB_Part_Principal_Values(root_.outline, &p);
         DWQB_Section_Values& v = DWQB_Global_Section.values;

@@ -10,6 +10,7 @@
 #include "sections/dwqb_shear_centre.h"
 #include "sections/dwqb_stress.h"
 #include "sections/dwqb_tree_fixture.h"
+#include "sections/dwqb_walk.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST(Dwqb_Normal_Stress, ForceAxesFromThePrincipalAxesOrFromY) {
 }
 
 TEST(Dwqb_Reference, PointsAndAnglesBeforeAnyCalculation) {
-    DWQB_Global_Section.values = {};
+    DWQB_Section_Part_Values = {};
     DWQB_Section_Shear_Centre = {};
     double y = 0, z = 0, angle = 0;
     EXPECT_EQ(DWQB_Reference_Point(2, 3, 4, &y, &z), 1);
@@ -82,10 +83,10 @@ TEST(Dwqb_Reference, PointsAndAnglesBeforeAnyCalculation) {
     EXPECT_EQ(y, 3);
     EXPECT_EQ(DWQB_Reference_Angle(2, 0.5, &angle), 0);
     EXPECT_EQ(angle, 0.5);
-    DWQB_Global_Section.values.alpha = 0.25;
+    DWQB_Section_Part_Values.value[DWQB_PV_ALPHA] = 0.25;
     EXPECT_EQ(DWQB_Reference_Angle(1, 0.5, &angle), 1);
     EXPECT_EQ(angle, 0.75);
-    DWQB_Global_Section.values = {};
+    DWQB_Section_Part_Values = {};
 }
 
 // I section h = 40, b = 20, t_w = 1, t_f = 2 about (5, 7), calculated
@@ -97,11 +98,6 @@ protected:
         dwqb_test::I_Centre_Lines(40, 20, 1, 2, 5, 7);
         tree.Build(dwqb_test::I_Order);
         tree.Calculate();
-    }
-    void TearDown() override {
-        DWQB_Global_Section.values = {};
-        DWQB_Section_Shear_Centre = {};
-        dwqb_test::Model::TearDown();
     }
     dwqb_test::Result_Tree tree;
 };
@@ -207,6 +203,30 @@ TEST_F(Point_Stress, SectionPointsBetweenTheCapsAndOnTheFaces) {
     EXPECT_EQ(DWQB_Walk_Outline_Edge(&face, 4, chord, &count), 1);
     EXPECT_EQ(count.chords, 4);
     EXPECT_DOUBLE_EQ(count.last_sigma, face.s2);
+}
+
+TEST_F(Point_Stress, CoefficientRangesOverTheSection) {
+    // Largest unit shear flow of a vertical force: the web at mid-height;
+    // 11 points per line hit s = 0.
+    double lo[5], hi[5];
+    ASSERT_EQ(DWQB_Unit_Shear_Flow_Extremes(0, 0, 11, lo, hi), 1);
+    const double I_y = 2 * 20 * 2 * 20.0 * 20 + 40.0 * 40 * 40 / 12;
+    const double S_y = 20 * 2 * 20.0 + 40.0 * 40 / 8;
+    EXPECT_NEAR(std::max(std::fabs(lo[1]), std::fabs(hi[1])), S_y / I_y, 1e-9);
+    EXPECT_NEAR(hi[4], 1, 1e-12);  // 1/t of the web
+    EXPECT_NEAR(lo[4], 0.5, 1e-12);
+    DWQB_Unit_Shear_Stress_Extremes(0, 0, 11, lo, hi);
+    EXPECT_NEAR(std::max(std::fabs(lo[1]), std::fabs(hi[1])), S_y / I_y, 1e-9);  // t_w = 1
+
+    // Normal coefficients over the outline points: zeta/I_eta is largest at
+    // the top face of the top flange.
+    dwqb_test::Build_Outlines();
+    double nlo[3], nhi[3];
+    ASSERT_EQ(DWQB_Normal_Coefficient_Extremes(1, 0, 0, 0, 0, nlo, nhi), 1);
+    const double I_eta = DWQB_Section_Part_Values.value[DWQB_PV_I_ETA];
+    EXPECT_NEAR(nhi[1], 21 / I_eta, 1e-12);
+    EXPECT_NEAR(nlo[1], -21 / I_eta, 1e-12);
+    EXPECT_NEAR(nlo[0], nhi[0], 1e-15);  // 1/A everywhere
 }
 
 TEST_F(Point_Stress, PlatePartOfALine) {
