@@ -106,6 +106,81 @@ TEST_F(Part_Shear, ChannelShearCentreAndWarpingConstant) {
     EXPECT_NEAR(tree.Root().shear[3], 1, 1e-9);
 }
 
+// The flow field does not depend on where the chain starts: walked from the
+// other tip, every line is entered against its direction and the flows,
+// kept along each line's own direction, come out the same.
+TEST_F(Part_Shear, ChainFromTheOtherEndGivesTheSameFlows) {
+    dwqb_test::Channel(20, 10, 1, 0, 0);
+    tree.Build({{1, DWQB_ITEM_FORWARD}, {2, DWQB_ITEM_FORWARD}, {3, DWQB_ITEM_FORWARD}});
+    tree.Calculate();
+    double forward[3][2][3];
+    for (int id = 1; id <= 3; ++id)
+        for (int k = 0; k < 2; ++k)
+            for (int j = 0; j < 3; ++j) forward[id - 1][k][j] = Flow(id, k, -0.7 + 0.7 * j);
+    const double warping = tree.Block(2).warping_flow.f_start;
+    tree.Build({{3, DWQB_ITEM_REVERSED}, {2, DWQB_ITEM_REVERSED}, {1, DWQB_ITEM_REVERSED}});
+    tree.Calculate();
+    for (int id = 1; id <= 3; ++id)
+        for (int k = 0; k < 2; ++k)
+            for (int j = 0; j < 3; ++j)
+                EXPECT_NEAR(Flow(id, k, -0.7 + 0.7 * j), forward[id - 1][k][j], 1e-12)
+                    << id << " " << k << " " << j;
+    EXPECT_NEAR(tree.Block(2).warping_flow.f_start, warping, 1e-12);
+    EXPECT_NE(warping, 0);
+}
+
+TEST_F(Part_Shear, TaperedLineCoefficientsAndSampleRanges) {
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 0, 10);
+    const double p[9] = {1, 3, 0, 0, 0, 0, 0, 0, 0};
+    DWQB_Add_Line(1, 0, 1, 2, p);
+    tree.Build({{1, DWQB_ITEM_FORWARD}});
+    tree.Calculate();
+    double c[5];
+    DWQB_Unit_Shear_Stresses_At(DWQB_Find_Line(1), 1, 0, 0, c);
+    EXPECT_NEAR(c[4], 1.0 / 3, 1e-15);  // t at the end
+    const double I_t = tree.Root().open_torsion;
+    EXPECT_NEAR(c[3], 3 / I_t, 1e-15);
+    DWQB_Unit_Shear_Stresses_At(DWQB_Find_Line(1), -1, 0, 0, c);
+    EXPECT_NEAR(c[4], 1, 1e-15);
+    // Two samples: the ends only, where the flows vanish.
+    double lo[5], hi[5];
+    DWQB_Coefficient_Extremes(0, 2, 0, 1, lo, hi);
+    EXPECT_NEAR(lo[4], 1.0 / 3, 1e-15);
+    EXPECT_NEAR(hi[4], 1, 1e-15);
+    EXPECT_NEAR(hi[1], 0, 1e-12);
+    // Three samples add the middle, where the flow is largest.
+    DWQB_Coefficient_Extremes(0, 3, 0, 1, lo, hi);
+    EXPECT_GT(std::max(std::fabs(lo[1]), std::fabs(hi[1])), 0.01);
+}
+
+TEST_F(Part_Shear, OutlineWalkCoversTheStripOnce) {
+    dwqb_test::Channel(20, 10, 1, 0, 0);
+    tree.Build({{1, DWQB_ITEM_FORWARD}, {2, DWQB_ITEM_FORWARD}, {3, DWQB_ITEM_FORWARD}});
+    dwqb_test::Build_Outlines();
+    struct Sum {
+        double area;
+        double s_min, s_max;
+    };
+    auto add = [](double y1, double z1, double y2, double z2, double s1, double s2, void* u) {
+        auto* sum = static_cast<Sum*>(u);
+        sum->area += (y1 * z2 - y2 * z1) / 2;
+        sum->s_min = std::min({sum->s_min, s1, s2});
+        sum->s_max = std::max({sum->s_max, s1, s2});
+        return 1;
+    };
+    for (int id = 1; id <= 3; ++id) {
+        Sum sum = {0, 0, 0};
+        const DWQB_Line* l = DWQB_Find_Line(id);
+        EXPECT_EQ(DWQB_Walk_Line_Outline(l, add, &sum), 1);
+        EXPECT_NEAR(std::fabs(sum.area), dwqb_test::Outline_Area(l), 1e-9) << id;
+        EXPECT_GE(sum.s_min, -1);
+        EXPECT_LE(sum.s_max, 1);
+    }
+    auto stop = [](double, double, double, double, double, double, void*) { return 0; };
+    EXPECT_EQ(DWQB_Walk_Line_Outline(DWQB_Find_Line(2), stop, nullptr), 0);
+}
+
 // Closed rectangular tube b = 20, h = 10, t = 1: Bredt's torsion constant
 // 4 A_m² / (perimeter / t); warping constant t b² h² (b - h)² / (24 (b + h)).
 TEST_F(Part_Shear, ClosedBoxGivesBredtTorsionAndContinuousOrdinates) {
