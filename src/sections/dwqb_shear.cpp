@@ -88,20 +88,25 @@ int DWQB_Point_Coefficients(const DWQB_Line* line, int direction_mode, double s,
     return 1;
 }
 
-int DWQB_Unit_Shear_Flows_At(const DWQB_Line* line, double s, int mode, double angle,
-                             double out[5]) {
+namespace {
+
+int Unit_Values_At(const DWQB_Line* line, double s, int mode, double angle, int per_thickness,
+                   double out[5]) {
     if (!out) return 0;
     std::fill(out, out + 5, 0.0);
-    if (!line) return 0;
-    return DWQB_Point_Coefficients(line, mode, s, 0, out, angle);
+    return line ? DWQB_Point_Coefficients(line, mode, s, per_thickness, out, angle) : 0;
+}
+
+}  // namespace
+
+int DWQB_Unit_Shear_Flows_At(const DWQB_Line* line, double s, int mode, double angle,
+                             double out[5]) {
+    return Unit_Values_At(line, s, mode, angle, 0, out);
 }
 
 int DWQB_Unit_Shear_Stresses_At(const DWQB_Line* line, double s, int mode, double angle,
                                 double out[5]) {
-    if (!out) return 0;
-    std::fill(out, out + 5, 0.0);
-    if (!line) return 0;
-    return DWQB_Point_Coefficients(line, mode, s, 1, out, angle);
+    return Unit_Values_At(line, s, mode, angle, 1, out);
 }
 
 int DWQB_Arc_Sub_Rows(double phi) {

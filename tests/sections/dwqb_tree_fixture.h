@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "sections/dwqb_fixture.h"
 #include "sections/dwqb_integrals.h"
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_parts.h"
@@ -127,11 +128,6 @@ private:
     DWQB_Part root_ = {};
 };
 
-inline void Plate_Line(int id, int from, int to, double t, double rise = 0) {
-    const double p[9] = {t, t, rise, 0, 0, 0, 0, 0, 0};
-    DWQB_Add_Line(id, 0, from, to, p);
-}
-
 // Channel on its centre lines, web at y = y0 from z0 - h/2 to z0 + h/2,
 // flanges of width b towards +y: nodes 1 bottom tip, 2 bottom corner, 3 top
 // corner, 4 top tip; lines 1 (1->2), 2 (2->3), 3 (3->4).
@@ -140,9 +136,9 @@ inline void Channel(double h, double b, double t, double y0, double z0) {
     DWQB_Add_Node(2, y0, z0 - h / 2);
     DWQB_Add_Node(3, y0, z0 + h / 2);
     DWQB_Add_Node(4, y0 + b, z0 + h / 2);
-    Plate_Line(1, 1, 2, t);
-    Plate_Line(2, 2, 3, t);
-    Plate_Line(3, 3, 4, t);
+    Plate(1, 1, 2, t);
+    Plate(2, 2, 3, t);
+    Plate(3, 3, 4, t);
 }
 
 // I section on its centre lines about (y0, z0): h between the flange
@@ -156,11 +152,11 @@ inline void I_Centre_Lines(double h, double b, double tw, double tf, double y0, 
     DWQB_Add_Node(4, y0 + b / 2, z0 - h / 2);
     DWQB_Add_Node(5, y0 - b / 2, z0 + h / 2);
     DWQB_Add_Node(6, y0 + b / 2, z0 + h / 2);
-    Plate_Line(1, 1, 2, tw);
-    Plate_Line(2, 1, 3, tf);
-    Plate_Line(3, 1, 4, tf);
-    Plate_Line(4, 2, 5, tf);
-    Plate_Line(5, 2, 6, tf);
+    Plate(1, 1, 2, tw);
+    Plate(2, 1, 3, tf);
+    Plate(3, 1, 4, tf);
+    Plate(4, 2, 5, tf);
+    Plate(5, 2, 6, tf);
 }
 
 // Chains from the four tips: in to the bottom web node, up the web, out to
@@ -170,5 +166,12 @@ inline const std::vector<Item_Spec> I_Order = {{2, DWQB_ITEM_REVERSED | DWQB_ITE
                                                {1, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_END},
                                                {4, DWQB_ITEM_REVERSED | DWQB_ITEM_CHAIN_START},
                                                {5, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_END}};
+
+// The closed box of dwqb_fixture.h as one chain that cuts the cell at node 1.
+inline const std::vector<Item_Spec> Box_Order = {
+    {1, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_START | DWQB_ITEM_CELL_LINE},
+    {2, DWQB_ITEM_FORWARD},
+    {3, DWQB_ITEM_FORWARD},
+    {4, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_END}};
 
 }  // namespace dwqb_test

@@ -78,22 +78,18 @@ TEST_F(Section_Warping, GivenWarpingConstantScalesTheOrdinates) {
 TEST_F(Section_Warping, SingleStraightLineDoesNotWarp) {
     DWQB_Add_Node(1, 0, 0);
     DWQB_Add_Node(2, 10, 5);
-    dwqb_test::Plate_Line(1, 1, 2, 1);
+    dwqb_test::Plate(1, 1, 2, 1);
     Prepare(5, 2.5, 10.0 * std::sqrt(125.0) / 3);
     DWQB_Calc_Warping();
     EXPECT_EQ(DWQB_Global_Section.values.I_omega, 0);
     EXPECT_EQ(DWQB_Global_Section.values.r_omega, 0);
 }
 
-// Closed tube b = 20, h = 10, t = 1 with the cell's circulation
+// Closed box 10 x 5, t = 1, with the cell's circulation
 // psi = 2 A_m / (integral ds/t), signed by the cell's own orientation.
 TEST_F(Section_Warping, ClosedTubeOrdinatesAreContinuous) {
-    const double b = 20, h = 10, t = 1;
-    DWQB_Add_Node(1, 0, 0);
-    DWQB_Add_Node(2, b, 0);
-    DWQB_Add_Node(3, b, h);
-    DWQB_Add_Node(4, 0, h);
-    for (int i = 1; i <= 4; ++i) dwqb_test::Plate_Line(i, i, i % 4 + 1, t);
+    const double b = 10, h = 5, t = 1;
+    dwqb_test::Box();
     const double I_t = 4 * (b * h) * (b * h) * t / (2 * (b + h));
     Prepare(b / 2, h / 2, I_t);
     ASSERT_EQ(DWQB_Cells.count, 1);
@@ -140,8 +136,8 @@ TEST_F(Section_Warping, PartOrdinatesThatCannotBeReachedAreReported) {
     DWQB_Add_Node(2, 10, 0);
     DWQB_Add_Node(3, 20, 0);
     DWQB_Add_Node(4, 30, 0);
-    dwqb_test::Plate_Line(1, 1, 2, 1);
-    dwqb_test::Plate_Line(2, 3, 4, 1);
+    dwqb_test::Plate(1, 1, 2, 1);
+    dwqb_test::Plate(2, 3, 4, 1);
     dwqb_test::Result_Tree tree;
     tree.Build({{1, DWQB_ITEM_FORWARD}, {2, DWQB_ITEM_FORWARD}});
     tree.Block(2).omega_start = 7;
