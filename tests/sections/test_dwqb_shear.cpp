@@ -212,6 +212,136 @@ TEST_F(Part_Shear, ClosedBoxGivesBredtTorsionAndContinuousOrdinates) {
     EXPECT_NEAR(root.shear[1], 0, 1e-9);
 }
 
+// The ordinate along an arc is twice the area swept from the origin:
+// integral (y dz - z dy), here summed over fine chords.
+TEST_F(Part_Shear, ArcOrdinateIsTheSweptArea) {
+    DWQB_Add_Node(1, 3, 1);
+    DWQB_Add_Node(2, 13, 6);
+    dwqb_test::Plate(1, 1, 2, 1, 0, 0, 0, 0, 0, 0, 4);  // rise 4 to the left of the chord
+    tree.Build({{1, DWQB_ITEM_FORWARD}});
+    DWQB_Line* l = DWQB_Find_Line(1);
+    ASSERT_GT(l->geometry.segments, 0);
+    tree.Block(1).omega_start = 2;
+    for (double s : {-0.5, 0.3, 1.0}) {
+        double swept = 0, y0, z0;
+        DWQB_Eval_Line_Function(&l->geometry, -1, 0, &y0, &z0);
+        const int n = 20000;
+        for (int i = 1; i <= n; ++i) {
+            double y1, z1;
+            DWQB_Eval_Line_Function(&l->geometry, -1 + (s + 1) * i / n, 0, &y1, &z1);
+            swept += y0 * z1 - y1 * z0;
+            y0 = y1;
+            z0 = z1;
+        }
+        EXPECT_NEAR(DWQB_Line_Omega(l, s), 2 + swept, 1e-6) << s;
+    }
+    // The part shear step keeps the whole sweep as the line's increment.
+    tree.Calculate();
+    EXPECT_NEAR(tree.Block(1).omega_increment, DWQB_Line_Omega(l, 1) - DWQB_Line_Omega(l, -1),
+                1e-9);
+}
+
+TEST_F(Part_Shear, LineRowsOfAnISection) {
+    const double h = 40, b = 20, tw = 1, tf = 2;
+    dwqb_test::I_Centre_Lines(h, b, tw, tf, 0, 0);
+    tree.Build(dwqb_test::I_Order);
+    tree.Calculate();
+    TSG_Node rows[4];
+    TSG_List list = {};
+    list.nodes = rows;
+    list.capacity = 4;
+    DWQB_Part_Item* items = DWQB_Part_Children(&tree.Root())[0]->items;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(DWQB_Append_Line_Row(&items[i], &list), 1);
+    EXPECT_EQ(DWQB_Append_Line_Row(&items[4], &list), 0);  // full
+    EXPECT_EQ(list.count, 4);
+    DWQB_Part_Item no_line = {0, nullptr};
+    EXPECT_EQ(DWQB_Append_Line_Row(&no_line, &list), 1);
+
+    const TSG_Node& flange = rows[0];  // line 2: bottom left half flange
+    const double I_t = tree.Root().open_torsion;
+    EXPECT_EQ(flange.number, 2);
+    EXPECT_NEAR(flange.area, tf * b / 2, 1e-12);
+    EXPECT_NEAR(flange.y, -b / 4, 1e-12);
+    EXPECT_NEAR(flange.z, -h / 2, 1e-12);
+    EXPECT_NEAR(flange.thickness, tf, 1e-12);
+    EXPECT_NEAR(flange.torsion_share, tf * tf * tf * (b / 2) / 3 / I_t, 1e-12);
+    EXPECT_NEAR(std::fabs(flange.warping_ordinate), b * h / 8, 1e-9);  // linear 0 .. bh/4
+    EXPECT_NEAR(flange.shear_factor, 4 / ((2 * flange.area - tf * tf) * tf), 1e-12);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(flange.shear[k], tree.Block(2).entry.shear[k]);
+    EXPECT_EQ(flange.sub_rows, nullptr);
+    const TSG_Node& web = rows[2];
+    EXPECT_EQ(web.number, 1);
+    EXPECT_NEAR(web.warping_ordinate, 0, 1e-9);
+}
+
+TEST_F(Part_Shear, QuarterArcRowHasFourSubRows) {
+    const double R = 10;
+    DWQB_Add_Node(1, R, 0);
+    DWQB_Add_Node(2, 0, R);
+    // A quarter circle about the origin: rise R (1 - cos 45°) away from it,
+    // to the right of the chord.
+    dwqb_test::Plate(1, 1, 2, 1, 0, 0, 0, 0, 0, 0, -R * (1 - std::cos(std::numbers::pi / 4)));
+    tree.Build({{1, DWQB_ITEM_FORWARD}});
+    tree.Calculate();
+    const DWQB_Line* l = DWQB_Find_Line(1);
+    ASSERT_GE(l->geometry.segments, 2);
+    TSG_Node row = {};
+    ASSERT_EQ(DWQB_Line_Row_Cb(const_cast<DWQB_Line*>(l), DWQB_PART_LINE, &row), 1);
+    ASSERT_NE(row.sub_rows, nullptr);
+    ASSERT_EQ(row.sub_rows->count, 4);
+    double area = 0, ay = 0, az = 0;
+    for (int i = 0; i < 4; ++i) {
+        const TSG_Node& sub = row.sub_rows->nodes[i];
+        area += sub.area;
+        ay += sub.area * sub.y;
+        az += sub.area * sub.z;
+        double ty, tz;  // the sub-row runs along the arc's tangent at its middle
+        DWQB_Line_Tangent(&l->geometry, -1 + (2.0 * i + 1) / 4, 0, &ty, &tz);
+        EXPECT_NEAR(sub.direction, std::atan2(tz, ty), 1e-12) << i;
+        EXPECT_NEAR(std::hypot(sub.y, sub.z), R * std::sin(std::numbers::pi / 16) /
+                                                  (std::numbers::pi / 16), 1e-9);
+    }
+    EXPECT_NEAR(area, row.area, 1e-9);
+    EXPECT_NEAR(ay / area, row.y, 1e-9);
+    EXPECT_NEAR(az / area, row.z, 1e-9);
+    Mem_Free("test", __LINE__, "TSG_List", row.sub_rows);
+}
+
+// Two separate plates: each carries a force only along itself, so the shear
+// centre is where the two plate lines meet. Plate 1 runs on y = z/2, plate 2
+// on y = 20 + 2 z: they meet at (-20/3, -40/3).
+TEST_F(Part_Shear, SeparatePlatesMeetAtTheirShearCentre) {
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 5, 10);
+    DWQB_Add_Node(3, 20, 0);
+    DWQB_Add_Node(4, 30, 5);
+    dwqb_test::Plate(1, 1, 2, 1);
+    dwqb_test::Plate(2, 3, 4, 2);
+    tree.Build_Parts({{{1, DWQB_ITEM_FORWARD}}, {{2, DWQB_ITEM_FORWARD}}});
+    tree.Calculate();
+    EXPECT_NEAR(DWQB_Section_Shear_Centre.y_M, -20.0 / 3, 1e-9);
+    EXPECT_NEAR(DWQB_Section_Shear_Centre.z_M, -40.0 / 3, 1e-9);
+}
+
+// Two separate upright plates of heights 10 and 20 at y = 0 and y = 30
+// share a vertical force as h³: the shear centre lies at 30·20³/(10³ + 20³).
+TEST_F(Part_Shear, SeparateUprightPlatesShareAVerticalForceByTheirStiffness) {
+    DWQB_Add_Node(1, 0, -5);
+    DWQB_Add_Node(2, 0, 5);
+    DWQB_Add_Node(3, 30, -10);
+    DWQB_Add_Node(4, 30, 10);
+    dwqb_test::Plate(1, 1, 2, 1);
+    dwqb_test::Plate(2, 3, 4, 1);
+    tree.Build_Parts({{{1, DWQB_ITEM_FORWARD}}, {{2, DWQB_ITEM_FORWARD}}});
+    tree.Calculate();
+    EXPECT_NEAR(DWQB_Section_Shear_Centre.y_M, 30 * 8000.0 / 9000, 1e-6);
+    EXPECT_NEAR(DWQB_Section_Shear_Centre.z_M, 0, 1e-6);
+    DWQB_Part** parts = DWQB_Part_Children(&tree.Root());
+    EXPECT_NEAR(parts[0]->shear[3], 1000.0 / 9000, 1e-9);
+    EXPECT_NEAR(parts[1]->shear[3], 8000.0 / 9000, 1e-9);
+    EXPECT_NEAR(tree.Root().shear[3], 1, 1e-9);
+}
+
 TEST(Dwqb_Shear_Centre, FlatPlateHasItsShearCentreAtItsCentroid) {
     DWQB_Part block = {};
     // Centre line of a strip 10 x 1 along y from y = 0: A = 10, Sy = 50,
