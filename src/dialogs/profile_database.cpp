@@ -1,0 +1,183 @@
+// Reader of the profile database ProfilData.bin and the cache of the
+// profiles looked up so far.
+#include "dialogs/profile_database.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "dialogs/binary_le.h"
+#include "dialogs/environment_file.h"
+
+namespace {
+
+constexpr char kFamilyLetters[] = "DUTLRKZEFO";
+
+unsigned char Rotate_Right(unsigned char byte, int n) {
+    n &= 7;
+    return n ? static_cast<unsigned char>((byte >> n) | (byte << (8 - n))) : byte;
+}
+
+int Fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+// <0, 0, >0 as a sorts before, equal to or after b (letters folded).
+int Compare_Names(const std::string& a, const char* b) {
+    const auto* p = reinterpret_cast<const unsigned char*>(a.c_str());
+    const auto* q = reinterpret_cast<const unsigned char*>(b);
+    for (;; ++p, ++q) {
+        int d = Fold(*p) - Fold(*q);
+        if (d || !*p) return d;
+    }
+}
+
+struct File_Closer {
+    void operator()(FILE* f) const { std::fclose(f); }
+};
+using File_Ptr = std::unique_ptr<FILE, File_Closer>;
+
+bool Read_At(FILE* file, long index, ProfilData_Record* record) {
+    return std::fseek(file, index * PROFILDATA_RECORD_SIZE, SEEK_SET) == 0 &&
+           Read_ProfilData_Record(file, record);
+}
+
+// The cache: a list in the order of the first look-up, never shrinking.
+struct Profile_Cache {
+    std::vector<std::unique_ptr<ProfilData_Record>> owned;
+    ProfilData_Record* head = nullptr;
+    ProfilData_Record* tail = nullptr;
+};
+Profile_Cache cache;
+
+}  // namespace
+
+int ProfilData_Family_Letter(int code) {
+    return code >= 0 && code < 10 ? kFamilyLetters[code] : 0;
+}
+
+int ProfilData_Names_Equal(const std::string& a, const char* b) {
+    return !a.empty() && b && Compare_Names(a, b) == 0;
+}
+
+int Read_ProfilData_Record(FILE* file, ProfilData_Record* record) {
+    unsigned char head[5 + PROFILDATA_NAME_AREA];
+    unsigned char raw_values[4 * PROFILDATA_VALUE_COUNT];
+    if (!file || !record || std::fread(head, 1, 5, file) != 5 ||
+        std::fread(head + 5, 1, PROFILDATA_NAME_AREA, file) != PROFILDATA_NAME_AREA)
+        return 0;
+    if (head[0] < 0xA0) record->family = ProfilData_Family_Letter(head[0] >> 4);
+    record->profile_class = head[3];
+    record->flag_bit7 = head[4] >> 7 & 1;
+    record->flag_bit6 = head[4] >> 6 & 1;
+    record->flag_bits3_5 = head[4] >> 3 & 7;
+    record->flag_bits0_2 = head[4] & 7;
+
+    // The two lengths come from the file: together they must fit the area.
+    const int name_length = head[1], alias_length = head[2];
+    record->name.clear();
+    record->alias.clear();
+    if (name_length + alias_length <= PROFILDATA_NAME_AREA) {
+        char text[PROFILDATA_NAME_AREA];
+        for (int i = 0; i < name_length + alias_length; ++i)
+            text[i] = static_cast<char>(Rotate_Right(head[5 + i], head[0] & 0x0F));
+        record->name.assign(text, name_length);
+        record->alias.assign(text + name_length, alias_length);
+    }
+
+    // A short value block is not checked: the values read stay, the rest keep theirs.
+    size_t got = std::fread(raw_values, 4, PROFILDATA_VALUE_COUNT, file);
+    for (size_t i = 0; i < got; ++i) record->values[i] = Float_From_LE(raw_values + 4 * i);
+    record->values[12] *= 0.1f;
+    record->values[13] *= 0.1f;
+    if (record->family == 'Z') record->values[1] = 2 * record->values[1] - record->values[2];
+    return 1;
+}
+
+ProfilData_Record* Load_Profile_From_Database(const char* name) {
+    if (!name) return nullptr;
+    File_Ptr file(Open_Environment_File("DATA", "ProfilData.bin", "rb"));
+    if (!file) return nullptr;
+    auto record = std::make_unique<ProfilData_Record>();
+    FILE* f = file.get();
+
+    auto found = [&] { return ProfilData_Names_Equal(record->name, name); };
+    if (!Read_At(f, 0, record.get())) return nullptr;
+    if (found()) return record.release();
+
+    if (std::fseek(f, -PROFILDATA_RECORD_SIZE, SEEK_END) == 0) {
+        long p = std::ftell(f);
+        long hi = p / PROFILDATA_RECORD_SIZE;
+        if (p >= 0 && Read_ProfilData_Record(f, record.get())) {
+            if (found()) return record.release();
+            long lo = 0, mid = p / (2 * PROFILDATA_RECORD_SIZE);
+            while (mid != 0) {
+                if (!Read_At(f, mid, record.get())) break;
+                int c = Compare_Names(record->name, name);
+                if (c == 0) return record.release();
+                long next = c < 0 ? (hi + mid) / 2 : (lo + mid) / 2;
+                if (next == mid) break;
+                (c < 0 ? lo : hi) = mid;
+                mid = next;
+            }
+        }
+    }
+
+    // Not found by name: the first record whose alias is the key.
+    if (std::fseek(f, 0, SEEK_SET) != 0) return nullptr;
+    while (Read_ProfilData_Record(f, record.get()))
+        if (ProfilData_Names_Equal(record->alias, name)) return record.release();
+    return nullptr;
+}
+
+ProfilData_Record* Find_Profile(const char* name) {
+    if (!name) return nullptr;
+    for (ProfilData_Record* r = cache.head; r; r = r->next)
+        if (ProfilData_Names_Equal(r->name, name) || ProfilData_Names_Equal(r->alias, name))
+            return r;
+    ProfilData_Record* r = Load_Profile_From_Database(name);
+    if (!r) return nullptr;
+    r->next = nullptr;
+    cache.owned.emplace_back(r);
+    (cache.tail ? cache.tail->next : cache.head) = r;
+    cache.tail = r;
+    return r;
+}
+
+int Profile_Shear_Areas(const ProfilData_Record* record, double* web_area, double* shear_area_y,
+                        double* shear_area_z) {
+    *web_area = *shear_area_y = *shear_area_z = 0;
+    if (!record) return 0;
+    const double h = record->values[0], b = record->values[1], t_w = record->values[2],
+                 t_f = record->values[3], A = record->values[4], r = record->values[26];
+    const int c = record->profile_class;
+    auto in = [c](std::initializer_list<int> classes) {
+        for (int k : classes)
+            if (k == c) return true;
+        return false;
+    };
+    if ((c >= 1 && c <= 14) || (c >= 35 && c <= 40) || in({45, 46, 47, 53, 58})) {
+        // Rolled I and H sections, load parallel to the web.
+        *web_area = t_w * (h - 2 * t_f);
+        *shear_area_y = 2 * b * t_f;
+        *shear_area_z = A - 2 * b * t_f + (t_w + 2 * r) * t_f;
+    } else if (in({15, 16, 17, 18, 34, 54, 55, 59})) {  // channels
+        *web_area = t_w * (h - 2 * t_f);
+        *shear_area_y = 2 * b * t_f;
+        *shear_area_z = A - 2 * b * t_f + (t_w + r) * t_f;
+    } else if (in({19, 20, 21, 22, 23, 48, 49, 50})) {  // tees
+        *web_area = t_w * (h - t_f);
+        *shear_area_y = b * t_f;
+        *shear_area_z = A - b * t_f + (t_w + 2 * r) * t_f / 2;
+    } else if (in({24, 25, 41, 44})) {  // circular hollow: 2 A / pi
+        *shear_area_y = *shear_area_z = 0.6366197723677421 * A;
+    } else if (in({26, 27, 28, 29, 31, 42, 43})) {  // rectangular hollow
+        *shear_area_y = A * b / (b + h);
+        *shear_area_z = A * h / (b + h);
+    } else if (in({32, 33, 51, 52, 60})) {  // angles
+        *shear_area_y = b * t_f;
+        *shear_area_z = h * t_f;
+    } else if (!in({30, 56, 57})) {
+        return 0;
+    }
+    return 1;
+}

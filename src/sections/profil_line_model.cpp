@@ -1,0 +1,82 @@
+#include "sections/profil_line_model.h"
+
+#include <algorithm>
+
+#include "sections/dwqb_model.h"
+#include "sections/dwqb_outline.h"
+#include "sections/dwqb_topology.h"
+
+namespace {
+
+constexpr double kRadians = 0.017453292519943295;
+
+// FILL STEP (thin-walled calculation driver): the outlines are a product of
+// DWQB_Calc, which also computes the section values.  Until that driver is
+// part of the library, only its two outline steps run here: the winged-edge
+// structure of the model and the plate outlines with fillets.
+void Calculate_Outlines() {
+    _Winged_Edge_Structure();
+    _Set_Line_Outlines();
+}
+
+bool Edge_Used(const DWQB_Outline_Edge& e) {
+    return (e.flags & DWQB_EDGE_SET) && !(e.flags & DWQB_EDGE_UNSET);
+}
+
+// Points an outline edge contributes: arcs of k >= 2 segments give k points,
+// the two long faces (edges 2 and 7) 2 k; every other used edge one point.
+int Edge_Points(const DWQB_Outline_Edge& e, int index) {
+    if (!Edge_Used(e)) return 0;
+    if ((e.flags & DWQB_EDGE_ARC) && e.segments >= 2)
+        return index == 2 || index == 7 ? 2 * e.segments : e.segments;
+    return 1;
+}
+
+}  // namespace
+
+void Build_Line_Model_Outline(Line_Model* model) {
+    if (!model) return;
+    DWQB_Clear_Model();
+    for (int i = 0; i < model->node_count; ++i) {
+        const Line_Model_Node& n = *model->nodes[i];
+        if (n.references != 0) DWQB_Add_Node(i, n.y, n.z);
+    }
+    for (int i = 0; i < model->line_count; ++i) {
+        const Line_Model_Line& l = *model->lines[i];
+        const double plate[9] = {l.t_start,         l.t_end,          l.rise,
+                                 l.angle_start * kRadians, l.angle_end * kRadians,
+                                 l.radius_a_start,  l.radius_b_start, l.radius_a_end,
+                                 l.radius_b_end};
+        DWQB_Add_Line(i, 0, l.start, l.end, plate);
+    }
+    Calculate_Outlines();
+
+    bool first = true;
+    for (int i = 0; i < model->line_count; ++i) {
+        Line_Model_Line& l = *model->lines[i];
+        l.outline_count = 0;
+        l.outline_y.clear();
+        l.outline_z.clear();
+        const DWQB_Line* solved = DWQB_Find_Line(i);
+        if (!solved) continue;
+        for (int k = 0; k < 10; ++k) {
+            const int p = Edge_Points(solved->outline[k], k);
+            for (int j = 0; j < p; ++j) {
+                double y, z;
+                DWQB_Line_Value_At(-1 + 2.0 * j / p, &solved->outline[k], &y, &z);
+                l.outline_y.push_back(y);
+                l.outline_z.push_back(z);
+                if (first) {
+                    model->y_min = model->y_max = y;
+                    model->z_min = model->z_max = z;
+                    first = false;
+                }
+                model->y_min = std::min(model->y_min, y);
+                model->y_max = std::max(model->y_max, y);
+                model->z_min = std::min(model->z_min, z);
+                model->z_max = std::max(model->z_max, z);
+            }
+        }
+        l.outline_count = int(l.outline_y.size());
+    }
+}

@@ -1,0 +1,175 @@
+// Profile database ProfilData.bin: records with rotated names and aliases,
+// look-up by name and alias with its cache, shear areas by class.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/binary_le.h"
+#include "dialogs/profile_database.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One raw 200-byte record: name and alias rotated left by n bits.
+std::string Raw_Record(int family_code, int n, const std::string& name, const std::string& alias,
+                       int profile_class, std::vector<float> values, int name_length = -1) {
+    std::string r(PROFILDATA_RECORD_SIZE, '\0');
+    r[0] = char(family_code << 4 | n);
+    r[1] = char(name_length >= 0 ? name_length : int(name.size()));
+    r[2] = char(alias.size());
+    r[3] = char(profile_class);
+    const std::string text = name + alias;
+    for (size_t i = 0; i < text.size() && i < 39; ++i) {
+        unsigned b = static_cast<unsigned char>(text[i]);
+        int k = n & 7;
+        r[5 + i] = char(k ? (b << k | b >> (8 - k)) : b);
+    }
+    values.resize(PROFILDATA_VALUE_COUNT);
+    for (int i = 0; i < PROFILDATA_VALUE_COUNT; ++i)
+        Float_To_LE(values[i], reinterpret_cast<unsigned char*>(&r[44 + 4 * i]));
+    return r;
+}
+
+class ProfilDataFile : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("jd_profildata_" + std::to_string(getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override {
+        fs::remove_all(dir);
+        unsetenv("DATA");
+    }
+    void Write(const std::vector<std::string>& records) {
+        std::ofstream out(dir / "ProfilData.bin", std::ios::binary);
+        for (const std::string& r : records) out << r;
+        setenv("DATA", dir.c_str(), 1);
+    }
+};
+
+}  // namespace
+
+TEST_F(ProfilDataFile, RecordsDecodeRotatedNamesFamiliesFlagsAndScaledValues) {
+    std::vector<float> v(39, 0.0f);
+    v[1] = 6, v[2] = 0.5, v[12] = 30, v[13] = 40;
+    Write({Raw_Record(6, 11, "Z60", "ZED", 7, v), Raw_Record(0, 0, "", "", 0, {})});
+    FILE* f = std::fopen((dir / "ProfilData.bin").c_str(), "rb");
+    ASSERT_TRUE(f);
+    ProfilData_Record r;
+    ASSERT_EQ(Read_ProfilData_Record(f, &r), 1);
+    EXPECT_EQ(r.name, "Z60");
+    EXPECT_EQ(r.alias, "ZED");
+    EXPECT_EQ(r.family, 'Z');
+    EXPECT_EQ(r.profile_class, 7);
+    EXPECT_FLOAT_EQ(r.values[1], 2 * 6 - 0.5f);  // width over both flanges
+    EXPECT_FLOAT_EQ(r.values[12], 3);
+    EXPECT_FLOAT_EQ(r.values[13], 4);
+    ASSERT_EQ(Read_ProfilData_Record(f, &r), 1);
+    EXPECT_TRUE(r.name.empty());
+    EXPECT_EQ(r.family, 'D');
+    EXPECT_EQ(Read_ProfilData_Record(f, &r), 0);
+    std::fclose(f);
+}
+
+TEST_F(ProfilDataFile, LengthsBeyondTheNameAreaGiveNoName) {
+    // 30 + 12 bytes do not fit the 39-byte area: the record is read in step
+    // but never matches.
+    Write({Raw_Record(0, 3, std::string(30, 'A'), std::string(12, 'B'), 1, {}),
+           Raw_Record(0, 3, "OK", "", 1, {})});
+    FILE* f = std::fopen((dir / "ProfilData.bin").c_str(), "rb");
+    ProfilData_Record r;
+    ASSERT_EQ(Read_ProfilData_Record(f, &r), 1);
+    EXPECT_TRUE(r.name.empty());
+    EXPECT_TRUE(r.alias.empty());
+    ASSERT_EQ(Read_ProfilData_Record(f, &r), 1);
+    EXPECT_EQ(r.name, "OK");
+    std::fclose(f);
+}
+
+TEST_F(ProfilDataFile, SmallFilesAreSearchedByNameEndsThenByAlias) {
+    Write({Raw_Record(1, 1, "AB1", "FIRSTALIAS", 15, {}),
+           Raw_Record(1, 9, "AB2", "SECONDALIAS", 15, {})});
+    struct Case {
+        const char* key;
+        const char* name;  // nullptr: not found
+    } cases[] = {{"ab1", "AB1"}, {"AB2", "AB2"}, {"secondalias", "AB2"}, {"AB15", nullptr}};
+    for (const Case& c : cases) {
+        ProfilData_Record* r = Load_Profile_From_Database(c.key);
+        if (!c.name) {
+            EXPECT_EQ(r, nullptr) << c.key;
+            continue;
+        }
+        ASSERT_NE(r, nullptr) << c.key;
+        EXPECT_EQ(r->name, c.name);
+        delete r;
+    }
+}
+
+TEST(ProfilDataCatalogue, BisectionAliasScanAndCache) {
+    setenv("DATA", JD_DATA_DIR, 1);
+    // HE 280 A in the middle of the file, found by bisection.
+    ProfilData_Record* he = Find_Profile("he280a");
+    ASSERT_NE(he, nullptr);
+    EXPECT_EQ(he->name, "HE280A");
+    EXPECT_EQ(he->family, 'D');
+    EXPECT_FLOAT_EQ(he->values[0], 27.0f);
+    EXPECT_FLOAT_EQ(he->values[4], 97.3f);
+    EXPECT_FLOAT_EQ(he->values[26], 2.4f);
+    // An alias-only key (DIN 1025-3 IPBl 280) is found by the linear scan and
+    // is the cached record afterwards.
+    EXPECT_EQ(Find_Profile("IPBL280"), he);
+    ProfilData_Record* heb = Find_Profile("IPB300");
+    ASSERT_NE(heb, nullptr);
+    EXPECT_EQ(heb->name, "HE300B");
+    EXPECT_EQ(Find_Profile("HE300B"), heb);
+    // First and last records, and a key between two names.
+    for (const char* key : {"HD260X114", "UPN80", "L100X10", "R42.4X1.2", "UPE400"})
+        EXPECT_NE(Find_Profile(key), nullptr) << key;
+    EXPECT_EQ(Find_Profile("HE280AB"), nullptr);
+    unsetenv("DATA");
+}
+
+TEST(ProfilDataShearAreas, ByClassAsEN1993_1_1_6_2_6) {
+    ProfilData_Record p;
+    auto set = [&](int cls, double h, double b, double tw, double tf, double A, double r) {
+        p = ProfilData_Record{};
+        p.profile_class = cls;
+        p.values[0] = float(h), p.values[1] = float(b), p.values[2] = float(tw);
+        p.values[3] = float(tf), p.values[4] = float(A), p.values[26] = float(r);
+    };
+    struct Case {
+        int cls;
+        double h, b, tw, tf, A, r;
+        int result;
+        double web, Ay, Az;
+    } cases[] = {
+        // HE 280 A (cm): A_v,z = A - 2 b t_f + (t_w + 2 r) t_f = 31.78 cm².
+        {2, 27, 28, 0.8, 1.3, 97.3, 2.4, 1, 0.8 * (27 - 2.6), 72.8, 31.78},
+        // UPN 200: A - 2 b t_f + (t_w + r) t_f = 17.25 cm².
+        {15, 20, 7.5, 0.85, 1.15, 32.2, 1.15, 1, 0.85 * (20 - 2.3), 17.25, 17.25},
+        // Tee: web t_w (h - t_f), A - b t_f + (t_w + 2 r) t_f / 2.
+        {19, 10, 10, 1.1, 1.1, 20.9, 1.1, 1, 1.1 * 8.9, 11, 20.9 - 11 + 3.3 * 0.55},
+        // Circular hollow section: 2 A / pi.
+        {24, 4.24, 4.24, 0.12, 0.12, 1.5532, 0, 1, 0, 2 * 1.5532 / M_PI, 2 * 1.5532 / M_PI},
+        {26, 20, 10, 0.5, 0.5, 28, 0, 1, 0, 28.0 / 3, 56.0 / 3},
+        {32, 10, 10, 1, 1, 19.2, 1.2, 1, 0, 10, 10},
+        {30, 10, 10, 1, 1, 19.2, 1.2, 1, 0, 0, 0},
+        {99, 10, 10, 1, 1, 19.2, 1.2, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        set(c.cls, c.h, c.b, c.tw, c.tf, c.A, c.r);
+        double web = -1, Ay = -1, Az = -1;
+        EXPECT_EQ(Profile_Shear_Areas(&p, &web, &Ay, &Az), c.result) << c.cls;
+        EXPECT_NEAR(web, c.web, 1e-5) << c.cls;
+        EXPECT_NEAR(Ay, c.Ay, 1e-5) << c.cls;
+        EXPECT_NEAR(Az, c.Az, 1e-5) << c.cls;
+    }
+    double web = -1, Ay = -1, Az = -1;
+    EXPECT_EQ(Profile_Shear_Areas(nullptr, &web, &Ay, &Az), 0);
+    EXPECT_EQ(web + Ay + Az, 0);
+}
