@@ -43,8 +43,7 @@ void For_Each_Line(DWQB_Part* group, int (*f)(DWQB_Line*)) {
     if (!group || !group->children) return;
     DWQB_Part** c = DWQB_Part_Children(group);
     for (int i = 0; i < group->child_count; ++i)
-        if (c[i] && c[i]->kind != DWQB_PART_GROUP && DWQB_Part_Line(c[i]))
-            f(DWQB_Part_Line(c[i]));
+        if (c[i] && c[i]->kind != DWQB_PART_GROUP && DWQB_Part_Line(c[i])) f(DWQB_Part_Line(c[i]));
 }
 
 }  // namespace
@@ -57,8 +56,8 @@ void DWQB_Normal_Coefficients(double y, double z, double out[3]) {
     DWQB_Normal_Stress_Coefficients(y, z, DWQB_REF_CENTROID, 0, 0, 1, 0, out);
 }
 
-int DWQB_Point_Coefficients(const DWQB_Line* line, int direction_mode, double s,
-                            int per_thickness, double out[5], double angle) {
+int DWQB_Point_Coefficients(const DWQB_Line* line, int direction_mode, double s, int per_thickness,
+                            double out[5], double angle) {
     std::fill(out, out + 5, 0.0);
     const DWQB_Line_Result* r = DWQB_Result_Of(line);
     if (!r) return 1;
@@ -77,8 +76,10 @@ int DWQB_Point_Coefficients(const DWQB_Line* line, int direction_mode, double s,
     const double I_t = Root_Torsion(), L = line->geometry.length;
     double venant = 0;
     if (I_t > 0) {
-        if (per_thickness) venant = t / I_t;
-        else if (L > 0) venant = r->entry.open_torsion / (I_t * L);
+        if (per_thickness)
+            venant = t / I_t;
+        else if (L > 0)
+            venant = r->entry.open_torsion / (I_t * L);
     }
     out[0] = q1;
     out[1] = q2;
@@ -217,8 +218,14 @@ void DWQB_Shear_Flow_Integrand(double* out, const DWQB_Line* l, int count, doubl
     const double ty = dy * k, tz = dz * k;
     double py = 0, pz = 0;
     if (count >= 8) DWQB_Line_Point(&l->geometry, s, &py, &pz);
-    const double w[8] = {ty * q1, ty * q2, tz * q1, tz * q2, (py * tz - pz * ty) * psi,
-                         q1 * q1 * L * inv_t, q2 * q2 * L * inv_t, q1 * q2 * L * inv_t};
+    const double w[8] = {ty * q1,
+                         ty * q2,
+                         tz * q1,
+                         tz * q2,
+                         (py * tz - pz * ty) * psi,
+                         q1 * q1 * L * inv_t,
+                         q2 * q2 * L * inv_t,
+                         q1 * q2 * L * inv_t};
     for (int i = 3; i < std::min(count, 11); ++i) out[i] = w[i - 3];
 }
 
@@ -437,8 +444,8 @@ int DWQB_Line_Row(const DWQB_Line* l, TSG_Node* row) {
 
     const int n = l->geometry.segments >= 2 ? DWQB_Arc_Sub_Rows(l->geometry.half_angle) : 0;
     if (n < 2) return 1;
-    auto* list = static_cast<TSG_List*>(Mem_Malloc(
-        "dwqb", __LINE__, "TSG_List", sizeof(TSG_List) + n * sizeof(TSG_Node)));
+    auto* list = static_cast<TSG_List*>(
+        Mem_Malloc("dwqb", __LINE__, "TSG_List", sizeof(TSG_List) + n * sizeof(TSG_Node)));
     if (!list) return 1;
     *list = {};
     list->nodes = reinterpret_cast<TSG_Node*>(list + 1);

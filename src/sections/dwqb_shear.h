@@ -16,9 +16,9 @@ struct DWQB_Shear_Context {
     double y_c, z_c, alpha, I_eta, I_zeta;
     double I_y_p, I_z_p, I_yz_p;
     // Sums of the shear assembly over the parts.
-    double R[4];      // resultants of the unit flows
-    double K[3];      // integrals q1²/t, q1 q2/t, q2²/t
-    double C;         // closed-cell torsion sum
+    double R[4];  // resultants of the unit flows
+    double K[3];  // integrals q1²/t, q1 q2/t, q2²/t
+    double C;     // closed-cell torsion sum
     int cells;
 };
 
@@ -39,12 +39,12 @@ void DWQB_Shear_Flow_Integrand(double* out, const DWQB_Line* line, int count, do
 // plus the principal angle in direction mode 1), closed-cell torsion share,
 // St. Venant value, 1/t; with per_thickness the first three and the St.
 // Venant value as stresses.
-int DWQB_Point_Coefficients(const DWQB_Line* line, int direction_mode, double s,
-                            int per_thickness, double out[5], double angle = 0);
+int DWQB_Point_Coefficients(const DWQB_Line* line, int direction_mode, double s, int per_thickness,
+                            double out[5], double angle = 0);
 int DWQB_Unit_Shear_Flows_At(const DWQB_Line* line, double s, int direction_mode, double angle,
                              double out[5]);
-int DWQB_Unit_Shear_Stresses_At(const DWQB_Line* line, double s, int direction_mode,
-                                double angle, double out[5]);
+int DWQB_Unit_Shear_Stresses_At(const DWQB_Line* line, double s, int direction_mode, double angle,
+                                double out[5]);
 
 // 1/A, zeta/I_eta, -eta/I_zeta at a point of the section.
 void DWQB_Normal_Coefficients(double y, double z, double out[3]);

@@ -16,8 +16,8 @@ DWQB_Shear_Centre_Record DWQB_Section_Shear_Centre = {};
 
 namespace {
 
-constexpr double Gauss_Point[5] = {-0.906179845938664, -0.5384693101056831, 0.0,
-                                   0.5384693101056831, 0.906179845938664};
+constexpr double Gauss_Point[5] = {-0.906179845938664, -0.5384693101056831, 0.0, 0.5384693101056831,
+                                   0.906179845938664};
 constexpr double Half_Weight[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
                                    0.239314335249683, 0.1184634425280945};
 
@@ -149,8 +149,8 @@ double DWQB_Line_Omega_About(const DWQB_Line* l, double s, double y_R, double z_
     return DWQB_Line_Omega(l, s) + y_R * (r->centroid[1] - pz) + z_R * (py - r->centroid[0]);
 }
 
-void DWQB_Warping_Point_Values(const DWQB_Line* l, int system, double out[5], double s,
-                               double y0, double z0, int mode) {
+void DWQB_Warping_Point_Values(const DWQB_Line* l, int system, double out[5], double s, double y0,
+                               double z0, int mode) {
     const DWQB_Line_Result* r = DWQB_Result_Of(l);
     if (!r || !out) return;
     const DWQB_Line_Poly& q = r->warping_flow;
@@ -183,8 +183,8 @@ int DWQB_Omega_Values_At(const DWQB_Line* l, double s, int system, double y0, do
     return 1;
 }
 
-int DWQB_Warping_Stress_Values_At(const DWQB_Line* l, double s, int system, double y0,
-                                  double z0, double out[5]) {
+int DWQB_Warping_Stress_Values_At(const DWQB_Line* l, double s, int system, double y0, double z0,
+                                  double out[5]) {
     if (!out) return 0;
     std::fill(out, out + 5, 0.0);
     if (!l) return 0;
@@ -242,7 +242,8 @@ void Widen_Extremes(double value, int& started, double ext[2]) {
 
 // Warping flow integrand with the flow at its current scale.
 void Flow_Integrals(const DWQB_Line* l, int count, double* sums) {
-    Rule_Q(l, count, sums, [&](double s, double* v) { DWQB_Warping_Flow_Integrand(v, l, count, s); });
+    Rule_Q(l, count, sums,
+           [&](double s, double* v) { DWQB_Warping_Flow_Integrand(v, l, count, s); });
 }
 
 }  // namespace
@@ -343,7 +344,8 @@ int DWQB_Warping_Part_Post(DWQB_Part* part, void* user) {
     }
     part->shear[4] = acc->totals[1] - before[1];
     part->shear[5] = acc->totals[2] - before[2];
-    part->warping_shear = (part->open_torsion + part->closed_torsion) * (acc->totals[3] - before[3]);
+    part->warping_shear =
+        (part->open_torsion + part->closed_torsion) * (acc->totals[3] - before[3]);
     part->omega_extremes[0] = acc->part_extremes[0];
     part->omega_extremes[1] = acc->part_extremes[1];
     if (acc->part_started && acc->root) {

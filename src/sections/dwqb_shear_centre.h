@@ -7,12 +7,12 @@
 #include "sections/dwqb_parts.h"
 
 struct DWQB_Shear_Centre_Record {
-    double y_M, z_M;                // shear centre
-    double omega_min, omega_max;    // extreme ordinates (from the integral block)
-    double I_omega;                 // warping constant about the shear centre; 0 below threshold
-    double I_omega_coupled;         // I_omega + U (U alone below the threshold)
-    double G_z, G_y;                // sectorial cross products
-    double r_omega;                 // integral omega_M (y² + z²) dA / I_omega
+    double y_M, z_M;              // shear centre
+    double omega_min, omega_max;  // extreme ordinates (from the integral block)
+    double I_omega;               // warping constant about the shear centre; 0 below threshold
+    double I_omega_coupled;       // I_omega + U (U alone below the threshold)
+    double G_z, G_y;              // sectorial cross products
+    double r_omega;               // integral omega_M (y² + z²) dA / I_omega
 };
 
 // The record of the whole section (cleared by the driver before each calculation).
@@ -43,8 +43,8 @@ void DWQB_Warping_Point_Values(const DWQB_Line* line, int system, double out[5],
                                double y0, double z0, int mode);
 int DWQB_Omega_Values_At(const DWQB_Line* line, double s, int system, double y0, double z0,
                          double out[5]);
-int DWQB_Warping_Stress_Values_At(const DWQB_Line* line, double s, int system, double y0,
-                                  double z0, double out[5]);
+int DWQB_Warping_Stress_Values_At(const DWQB_Line* line, double s, int system, double y0, double z0,
+                                  double out[5]);
 
 struct DWQB_Omega_Moment_Context {
     const DWQB_Line* line;

@@ -221,8 +221,8 @@ void DWQB_Line_Section_Point(const DWQB_Line* line, double s, double d, double* 
         }
         double lo = std::min(face->s1, face->s2), hi = std::max(face->s1, face->s2);
         double x = std::clamp(sf, lo, hi);
-        double u = face->s1 != face->s2 ? (2 * x - (face->s1 + face->s2)) / (face->s2 - face->s1)
-                                        : 0.0;
+        double u =
+            face->s1 != face->s2 ? (2 * x - (face->s1 + face->s2)) / (face->s2 - face->s1) : 0.0;
         double fy, fz;
         DWQB_Line_Value_At(u, face, &fy, &fz);
         double sc = left ? ((o[9].s2 + o[5].s1) + s * (o[5].s1 - o[9].s2)) / 2

@@ -58,8 +58,8 @@ struct DWQB_Stress_Point {
     double t;
     double inv_t;
     double omega;
-    double normal[3];   // per N, M1, M2
-    double shear[3];    // per V1, V2, M_t
+    double normal[3];       // per N, M1, M2
+    double shear[3];        // per V1, V2, M_t
     double warping_normal;  // per bimoment
     double warping_shear;   // per warping torsion moment
 };

@@ -25,7 +25,9 @@ void Widen(double value, bool& first, double& lo, double& hi) {
     }
 }
 
-double Line_Area(const DWQB_Line* l) { return l->length * l->mean_thickness; }
+double Line_Area(const DWQB_Line* l) {
+    return l->length * l->mean_thickness;
+}
 
 // Subtracts the area-weighted mean ordinate; collects the extremes.
 void Remove_Mean(double& omega_min, double& omega_max) {
@@ -178,8 +180,8 @@ double Line_Cell_Circulation(const DWQB_Line* line) {
 // node's value; the other node takes the line's other value unless the line
 // closes a cell.
 void Match_Node(DWQB_Line_Result* r, const DWQB_Line* l, DWQB_Node* node, bool propagate) {
-    double shift = node->warping[DWQB_NODE_PART_OMEGA] -
-                   (node == l->start ? r->omega_start : r->omega_end);
+    double shift =
+        node->warping[DWQB_NODE_PART_OMEGA] - (node == l->start ? r->omega_start : r->omega_end);
     r->omega_start += shift;
     r->omega_end += shift;
     DWQB_Node* other = node == l->start ? l->end : l->start;
@@ -189,7 +191,9 @@ void Match_Node(DWQB_Line_Result* r, const DWQB_Line* l, DWQB_Node* node, bool p
     }
 }
 
-bool Is_Set(const DWQB_Node* n) { return n && (n->flag & DWQB_NODE_PART_SET); }
+bool Is_Set(const DWQB_Node* n) {
+    return n && (n->flag & DWQB_NODE_PART_SET);
+}
 
 void Set_Node(DWQB_Node* n, double omega) {
     n->flag |= DWQB_NODE_PART_SET;
@@ -214,8 +218,10 @@ void _Calc_Part_Warping(DWQB_Part* part) {
         DWQB_Line_Result* r = DWQB_Result_Of(l);
         if (!r || (!l->start && !l->end)) continue;
         if (!(items[i].flags & DWQB_ITEM_CELL_LINE)) {
-            if (l->start) Set_Node(l->start, r->omega_start);
-            else Set_Node(l->end, r->omega_end);
+            if (l->start)
+                Set_Node(l->start, r->omega_start);
+            else
+                Set_Node(l->end, r->omega_end);
         } else if (items[i].flags & DWQB_ITEM_REVERSED) {
             if (l->start) Set_Node(l->start, r->omega_start);
         } else if (l->end) {

@@ -14,8 +14,8 @@
 #include "sections/dwqb_integrals.h"
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_parts.h"
-#include "sections/dwqb_shear.h"
 #include "sections/dwqb_results.h"
+#include "sections/dwqb_shear.h"
 #include "sections/dwqb_shear_centre.h"
 #include "sections/dwqb_stress.h"
 #include "sections/dwqb_walk.h"
@@ -28,7 +28,7 @@ struct Item_Spec {
 };
 
 class Result_Tree {
-public:
+  public:
     Result_Tree() = default;
     Result_Tree(const Result_Tree&) = delete;
     Result_Tree& operator=(const Result_Tree&) = delete;
@@ -119,7 +119,7 @@ public:
         return *reinterpret_cast<DWQB_Line_Result*>(DWQB_Find_Line(line_id)->result);
     }
 
-private:
+  private:
     std::vector<DWQB_Line_Result> blocks_;
     std::vector<std::vector<DWQB_Part*>> entries_;
     std::vector<std::vector<DWQB_Part_Item>> items_;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "sections/dwqb_cells.h"
 #include "foundation/memory.h"
+#include "sections/dwqb_cells.h"
 #include "sections/dwqb_fixture.h"
 #include "sections/dwqb_rows.h"
 #include "sections/dwqb_shear.h"
@@ -20,7 +20,7 @@ namespace {
 using dwqb_test::Result_Tree;
 
 class Part_Shear : public dwqb_test::Model {
-protected:
+  protected:
     Result_Tree tree;
 
     double Omega_At(int line_id, double s) {
@@ -75,10 +75,17 @@ TEST_F(Part_Shear, ISectionShearCentreAtCentroidAndFlangeTipOrdinates) {
     // linearly along a flange at constant z.
     EXPECT_NEAR(Flow(2, 1, 1), 0, 1e-12);
     EXPECT_NEAR(std::fabs(Flow(2, 1, -1)), tf * (b / 2) * (h / 2) / I_y, 1e-9);
-    // The warping flow vanishes at the free ends.
+    // The warping flow vanishes at the free ends and reaches the sectorial
+    // static moment t_f (b/2)(b h/4)/2 over I_w at the flange root; the web
+    // carries none.
     const DWQB_Line_Poly& w = tree.Block(2).warping_flow;
     EXPECT_NEAR(w.f_end, 0, 1e-12);
     EXPECT_NEAR(tree.Block(5).warping_flow.f_end, 0, 1e-12);
+    EXPECT_NEAR(std::fabs(w.f_start), tf * b * b * h / 16 / sc.I_omega, 1e-12);
+    double v[5];
+    DWQB_Warping_Stress_Values_At(DWQB_Find_Line(2), -1, 2, 0, 0, v);
+    EXPECT_NEAR(std::fabs(v[3]), b * b * h / 16 / sc.I_omega, 1e-12);  // per t_f
+    EXPECT_NEAR(tree.Block(1).warping_flow.f_start, 0, 1e-12);
 }
 
 // Channel h = 20, b = 10, t = 1 (centre lines): shear centre 3b²/(6b + h)
@@ -298,8 +305,8 @@ TEST_F(Part_Shear, QuarterArcRowHasFourSubRows) {
         double ty, tz;  // the sub-row runs along the arc's tangent at its middle
         DWQB_Line_Tangent(&l->geometry, -1 + (2.0 * i + 1) / 4, 0, &ty, &tz);
         EXPECT_NEAR(sub.direction, std::atan2(tz, ty), 1e-12) << i;
-        EXPECT_NEAR(std::hypot(sub.y, sub.z), R * std::sin(std::numbers::pi / 16) /
-                                                  (std::numbers::pi / 16), 1e-9);
+        EXPECT_NEAR(std::hypot(sub.y, sub.z),
+                    R * std::sin(std::numbers::pi / 16) / (std::numbers::pi / 16), 1e-9);
     }
     EXPECT_NEAR(area, row.area, 1e-9);
     EXPECT_NEAR(ay / area, row.y, 1e-9);
@@ -366,7 +373,7 @@ TEST(Dwqb_Shear_Centre, WarpingConstantBelowTheTorsionThresholdIsZero) {
     double* c = block.centreline;
     c[DWQB_INT_A] = 40;
     c[DWQB_INT_YY] = c[DWQB_INT_ZZ] = 4000.0 / 3;
-    block.sectorial[3] = 0.5;  // integral omega²
+    block.sectorial[3] = 0.5;      // integral omega²
     block.closed_torsion = 20000;  // 20000 · 40 · 1e-6 > 0.5
     DWQB_Shear_Centre_Record r;
     DWQB_Shear_Centre_Values(&block, &r);

@@ -16,7 +16,9 @@ namespace {
 
 // Rectangle 20 (along y) x 5 (along z): A = 100, I_eta = 20·5³/12,
 // I_zeta = 5·20³/12; centroid (2, 1), shear centre (2, 1) unless moved.
-DWQB_Section_Axes Rectangle() { return {100, 2, 1, 0, 20 * 125 / 12.0, 5 * 8000 / 12.0, 2, 1}; }
+DWQB_Section_Axes Rectangle() {
+    return {100, 2, 1, 0, 20 * 125 / 12.0, 5 * 8000 / 12.0, 2, 1};
+}
 
 TEST(Dwqb_Normal_Stress, CoefficientsOfEccentricNormalForceAndMoments) {
     const DWQB_Section_Axes a = Rectangle();
@@ -43,7 +45,8 @@ TEST(Dwqb_Normal_Stress, CoefficientsOfEccentricNormalForceAndMoments) {
     };
     for (const auto& c : cases) {
         double out[3];
-        ASSERT_EQ(DWQB_Normal_Stress_Coefficients_Of(a, c.y, c.z, c.system, c.e, c.f, 0, 0, out), 1);
+        ASSERT_EQ(DWQB_Normal_Stress_Coefficients_Of(a, c.y, c.z, c.system, c.e, c.f, 0, 0, out),
+                  1);
         EXPECT_NEAR(out[0], c.c0, 1e-12) << c.name;
         EXPECT_NEAR(out[1], c.c1, 1e-12) << c.name;
         EXPECT_NEAR(out[2], c.c2, 1e-12) << c.name;
@@ -92,7 +95,7 @@ TEST(Dwqb_Reference, PointsAndAnglesBeforeAnyCalculation) {
 // I section h = 40, b = 20, t_w = 1, t_f = 2 about (5, 7), calculated
 // through the outline-mode tree.
 class Point_Stress : public dwqb_test::Model {
-protected:
+  protected:
     void SetUp() override {
         dwqb_test::Model::SetUp();
         dwqb_test::I_Centre_Lines(40, 20, 1, 2, 5, 7);
@@ -154,9 +157,9 @@ TEST_F(Point_Stress, SwitchesAndUnknownLines) {
     EXPECT_EQ(p.t, 0);
     EXPECT_EQ(DWQB_Line_Stresses(99, 5, 10, 0, 1, 0, 0, 0, 0, 2, 0, 0, &p), 0);
     EXPECT_EQ(p.line_id, 99);
-    EXPECT_EQ(DWQB_Line_Stresses(99, 5, 10, no_shear | DWQB_STRESS_NO_NORMAL, 1, 0, 0, 0, 0, 2,
-                                 0, 0, &p),
-              1);
+    EXPECT_EQ(
+        DWQB_Line_Stresses(99, 5, 10, no_shear | DWQB_STRESS_NO_NORMAL, 1, 0, 0, 0, 0, 2, 0, 0, &p),
+        1);
     EXPECT_EQ(DWQB_Line_Stresses(1, 5, 10, 0, 1, 0, 0, 0, 0, 2, 0, 0, nullptr), 0);
     double out[3] = {1, 1, 1};
     EXPECT_EQ(DWQB_Stress_From_Forces(nullptr, nullptr, out), 0);

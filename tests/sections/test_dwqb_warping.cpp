@@ -13,7 +13,7 @@
 namespace {
 
 class Section_Warping : public dwqb_test::Model {
-protected:
+  protected:
     // What the line-mode driver has before the warping step: lengths, the
     // working centroid and area, the nodes about the centroid, the cells;
     // the shear centre and the torsion constant are given here.
