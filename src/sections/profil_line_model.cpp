@@ -5,6 +5,7 @@
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_outline.h"
 #include "sections/dwqb_topology.h"
+#include "sections/profile_values.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr double kRadians = 0.017453292519943295;
 void Calculate_Outlines() {
     _Winged_Edge_Structure();
     _Set_Line_Outlines();
+    Reset_Profile_Key();  // the kept profile request no longer matches the model
 }
 
 bool Edge_Used(const DWQB_Outline_Edge& e) {

@@ -175,3 +175,29 @@ TEST_F(ProfilCatalogue, NewDatabaseGivesTheSameValuesAsTheCatalogue) {
     EXPECT_EQ(Copy_Profile_Data("NOSUCH", &record), 0);
     fs::remove_all(exec);
 }
+
+TEST_F(ProfilCatalogue, ManagerGetsItsArgumentVectorAndTheAnswerIsTrimmed) {
+    // A stand-in manager that records its arguments and answers with a name
+    // between blanks.
+    const fs::path dir = fs::temp_directory_path() / ("jd_manager_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path tool = dir / "Stahlkat";
+    std::ofstream(tool) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$TEMP/args\"\n"
+                           "printf '  HE 300 B  \\n' > \"$TEMP/PROFIL\"\n";
+    chmod(tool.c_str(), 0755);
+    setenv("EXEC", dir.c_str(), 1);
+    setenv("TEMP", dir.c_str(), 1);
+    Use_New_Profile_Manager();
+    Set_Profile_Manager_Default("HE 300 B");
+    Set_Profile_Manager_Filter("DU");
+    const char* answer = Run_Profile_Manager(2);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_STREQ(answer, "HE 300 B");
+    EXPECT_FALSE(fs::exists(dir / "PROFIL"));  // the answer file is removed
+    std::ifstream args(dir / "args");
+    std::string all, line;
+    while (std::getline(args, line)) all += line + "|";
+    EXPECT_EQ(all, "TRANSFER|DEFAULT=HE~300~B|FILTER=DU|");
+    unsetenv("TEMP");
+    fs::remove_all(dir);
+}
