@@ -104,10 +104,13 @@ ProfilData_Record* Load_Profile_From_Database(const char* name) {
     if (!Read_At(f, 0, record.get())) return nullptr;
     if (found()) return record.release();
 
-    if (std::fseek(f, -PROFILDATA_RECORD_SIZE, SEEK_END) == 0) {
-        long p = std::ftell(f);
-        long hi = p / PROFILDATA_RECORD_SIZE;
-        if (p >= 0 && Read_ProfilData_Record(f, record.get())) {
+    // The last whole record (trailing bytes of a cut record are not one).
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    const long hi = size / PROFILDATA_RECORD_SIZE - 1;
+    if (hi >= 1) {
+        const long p = hi * PROFILDATA_RECORD_SIZE;
+        if (Read_At(f, hi, record.get())) {
             if (found()) return record.release();
             long lo = 0, mid = p / (2 * PROFILDATA_RECORD_SIZE);
             while (mid != 0) {
