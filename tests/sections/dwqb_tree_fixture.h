@@ -22,7 +22,7 @@
 
 namespace dwqb_test {
 
-struct Item_Spec {
+struct Item_Order {
     int line_id;
     int32_t flags;
 };
@@ -40,10 +40,10 @@ class Result_Tree {
     }
 
     // One part: items in the given order; every model line gets a line entry.
-    void Build(const std::vector<Item_Spec>& order) { Build_Parts({order}); }
+    void Build(const std::vector<Item_Order>& order) { Build_Parts({order}); }
 
     // Parts with their items; a part's line entries are the lines of its items.
-    void Build_Parts(const std::vector<std::vector<Item_Spec>>& parts) {
+    void Build_Parts(const std::vector<std::vector<Item_Order>>& parts) {
         int n = 0;
         for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) ++n;
         blocks_.assign(n, DWQB_Line_Result{});
@@ -74,7 +74,7 @@ class Result_Tree {
         parts_.assign(count, DWQB_Part{});
         part_pointers_.clear();
         for (size_t k = 0; k < count; ++k) {
-            for (const Item_Spec& s : parts[k]) {
+            for (const Item_Order& s : parts[k]) {
                 DWQB_Line* l = DWQB_Find_Line(s.line_id);
                 items_[k].push_back({s.flags, l});
                 entries_[k].push_back(l->result);
@@ -161,14 +161,14 @@ inline void I_Centre_Lines(double h, double b, double tw, double tf, double y0, 
 
 // Chains from the four tips: in to the bottom web node, up the web, out to
 // the top tips.
-inline const std::vector<Item_Spec> I_Order = {{2, DWQB_ITEM_REVERSED | DWQB_ITEM_CHAIN_START},
-                                               {3, DWQB_ITEM_REVERSED | DWQB_ITEM_CHAIN_START},
-                                               {1, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_END},
-                                               {4, DWQB_ITEM_REVERSED | DWQB_ITEM_CHAIN_START},
-                                               {5, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_END}};
+inline const std::vector<Item_Order> I_Order = {{2, DWQB_ITEM_REVERSED | DWQB_ITEM_CHAIN_START},
+                                                {3, DWQB_ITEM_REVERSED | DWQB_ITEM_CHAIN_START},
+                                                {1, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_END},
+                                                {4, DWQB_ITEM_REVERSED | DWQB_ITEM_CHAIN_START},
+                                                {5, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_END}};
 
 // The closed box of dwqb_fixture.h as one chain that cuts the cell at node 1.
-inline const std::vector<Item_Spec> Box_Order = {
+inline const std::vector<Item_Order> Box_Order = {
     {1, DWQB_ITEM_FORWARD | DWQB_ITEM_CHAIN_START | DWQB_ITEM_CELL_LINE},
     {2, DWQB_ITEM_FORWARD},
     {3, DWQB_ITEM_FORWARD},
