@@ -1,0 +1,96 @@
+#include "parts/profile_bridge.h"
+
+#include <cmath>
+
+#include "foundation/ctools.h"
+#include "sections/grades_steel.h"
+
+namespace {
+
+// Saint-Venant torsion of a rectangle by its side ratio n = h/t.
+constexpr int kTorsion_Columns = 8;
+constexpr double kTorsion_n[kTorsion_Columns] = {1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 6.0, 10.0};
+constexpr double kTorsion_Alpha[kTorsion_Columns] = {0.14,  0.171, 0.196, 0.229,
+                                                     0.263, 0.281, 0.299, 0.313};
+constexpr double kTorsion_Beta[kTorsion_Columns] = {0.208, 0.221, 0.231, 0.246,
+                                                    0.267, 0.282, 0.299, 0.313};
+
+bool Needs_User_Grade(const Material* m) {
+    return (m->kind == 0 || m->kind == 1) && (m->user_defined || (m->kind == 0 && m->grade == 26));
+}
+
+}  // namespace
+
+double Rect_Torsion_Values(double a, double b, double* W_T) {
+    if (a < 0.001 || b < 0.001) return 0.0;
+    const double t = std::fmin(a, b);
+    const double h = std::fmax(a, b);
+    const double n = h / t;
+    double alpha = 0.333, beta = 0.333;
+    if (n <= 10.001 && n >= 10.0) {
+        alpha = beta = 0.313;
+    } else if (n < 10.0) {
+        int i = 0;  // column of the interval [n_i, n_i+1) that holds n
+        while (i < kTorsion_Columns - 2 && n >= kTorsion_n[i + 1]) ++i;
+        Interpolate_Linear(kTorsion_n[i], kTorsion_Alpha[i], kTorsion_n[i + 1],
+                           kTorsion_Alpha[i + 1], n, &alpha);
+        Interpolate_Linear(kTorsion_n[i], kTorsion_Beta[i], kTorsion_n[i + 1], kTorsion_Beta[i + 1],
+                           n, &beta);
+    }
+    if (W_T) *W_T = beta * h * t * t;
+    return alpha * h * t * t * t;
+}
+
+int Material_Grade_Code(const Material* m) {
+    if (!m) return -1;
+    if (m->kind == 0) {
+        if (m->user_defined || m->grade == 26) return 0x18000 | kEN_User_Grade_Id;
+        const int id = Steel_Grade_Library_Id(m->grade);
+        return id < 0 ? -1 : (id | 0x10000);
+    }
+    if (m->kind == 1) {
+        if (m->user_defined) return kDIN_User_Grade_Id | 0x8000;
+        const int id = Steel_Grade_Library_Id(m->grade);
+        return id < 0 ? -1 : id;
+    }
+    return -1;
+}
+
+int Register_Material_User_Grade(const Material* m) {
+    if (!m || !Needs_User_Grade(m)) return 0;
+    const bool en = m->kind == 0;
+    Steel_Grade_Record row = *StGuete_Get_Default_Record(en ? 1 : 0);
+    row.id = en ? kEN_User_Grade_Id : kDIN_User_Grade_Id;
+    row.name = "frei";
+    row.t_limit = 40.0;
+    row.t_max = 80.0;
+    row.f_y = row.f_y_red = m->f_y;
+    row.f_u = m->f_u;
+    row.weld_factor = m->beta_w;
+    row.E = m->E;
+    row.G = m->G;
+    row.nu = m->nu;
+    row.alpha_T = m->alpha_T * 1e-5;
+    StGuete_Set_User_Grade(&row);
+    return Material_Grade_Code(m);
+}
+
+Section_Desc_Record* Profile_To_Thin_Walled_Section(const Steel_Profile* p, int orientation) {
+    if (!p) return nullptr;
+    Register_Material_User_Grade(&p->material);
+    // The description record itself (catalogue name, plate shapes by type,
+    // section values at mid-length) is kept by the section description
+    // library, which this library does not link yet: no description.
+    return nullptr;
+}
+
+int Profile_Section_Stresses(const Steel_Profile* p, const double forces[8], double* s1,
+                             double* s2, double* s3, double* s4) {
+    double* out[4] = {s1, s2, s3, s4};
+    for (double* o : out)
+        if (o) *o = 0.0;
+    bool loaded = false;
+    for (int i = 0; forces && i < 8; ++i) loaded = loaded || std::fabs(forces[i]) >= 0.001;
+    if (!loaded) return 0;
+    return Profile_To_Thin_Walled_Section(p, 0) ? 0 : 1;
+}

@@ -1,0 +1,192 @@
+#include "parts/profile_file.h"
+
+#include <cstring>
+
+#include "foundation/cp850.h"
+#include "parts/profile_link.h"
+#include "parts/profile_values.h"
+#include "platform/wrx_messages.h"
+#include "printlist/text_utils.h"
+
+namespace {
+
+int Manager_Note_Shown = 0;      // "Der neue Profilmanager ist verfügbar"
+int No_Manager_Note_Shown = 0;  // "Der neue Profilmanager ist nicht verfügbar"
+
+void Show_Note_Once(int* shown, const char* text) {
+    if (*shown || In_Refresh_Mode()) return;
+    *shown = 1;
+    PrintMessage("%s", text);
+}
+
+// A catalogue profile by name: the link fills dimensions and values.
+void Default_From_Catalogue(Steel_Profile* p, int type, const char* name) {
+    if (!p) return;
+    Init_Profile(p);
+    p->source = kProfile_Catalogue;
+    p->type = type;
+    Profile_Manager_Link link;
+    Profile_Manager_Link_Init(&link);
+    Profile_Manager_Link_Set_Name(&link, name);
+    Profile_From_Manager_Link(&link, p);
+    size_t n = strnlen(p->name, kProfile_Name_Size - 1);
+    while (n > 0 && p->name[n - 1] == ' ') p->name[--n] = '\0';
+    Material_Init_Default(&p->material);
+    Compute_Profile_Values(p, nullptr, 0, nullptr);
+}
+
+// The angle's name in the spelling of the profile manager in use.
+void Default_Angle(Steel_Profile* p, const char* new_name, const char* old_name) {
+    Default_From_Catalogue(p, 3, Profile_Manager_Link_Init(nullptr) ? new_name : old_name);
+}
+
+}  // namespace
+
+int Write_Profile(FILE* file, const Steel_Profile* p) {
+    if (!file || !p) return 1;
+    // The name stays one word: always 39 characters, blanks as '~'.
+    char name[kProfile_Name_Size];
+    std::memcpy(name, p->name, sizeof name);
+    name[kProfile_Name_Size - 1] = '\0';
+    Pad_String_With_Blanks(name, kProfile_Name_Size);
+    Blanks_To_Tilde(name);
+    int bad = 0;
+    bad |= std::fprintf(file, " %d\n", kProfile_File_Version) < 0;
+    bad |= std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->source, p->type,
+                        p->d1, p->d2, p->d3, p->d4, p->d5, p->d6, p->rolled, p->r, p->a_o,
+                        p->a_u) < 0;
+    bad |= std::fprintf(file, " %s\n", name) < 0;
+    bad |= Material_Write(file, &p->material) != 0;
+    bad |= std::fprintf(file, " %lf %d\n", p->r2, p->manager_profile) < 0;
+    bad |= std::fprintf(file, " %lf %lf %d %d\n", p->d7, p->d8, p->full_penetration_upper,
+                        p->full_penetration_lower) < 0;
+    bad |= std::fprintf(file, " %d\n", p->hot_finished) < 0;
+    return bad ? 1 : 0;
+}
+
+int Read_Profile(FILE* file, Steel_Profile* p) {
+    if (!file || !p) return 1;
+    Init_Profile(p);
+    const int available = p->manager_profile;
+    int version = 0;
+    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Check_File_Version(version, kProfile_File_Version, 0)) return 1;
+    if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->source, &p->type, &p->d1, &p->d2,
+                    &p->d3, &p->d4, &p->d5, &p->d6, &p->rolled, &p->r, &p->a_o, &p->a_u) != 12)
+        return 1;
+    if (version >= 1) {
+        // The name is bounded by its field.
+        char name[kProfile_Name_Size] = {};
+        if (std::fscanf(file, "%39s", name) != 1) return 1;
+        Tilde_To_Blanks(name);
+        std::memcpy(p->name, name, sizeof name);
+        Pad_String_With_Blanks(p->name, kProfile_Name_Size);
+    }
+    if (Material_Read(file, &p->material)) return 1;
+    if (version <= 1) {
+        if (p->source == kProfile_Catalogue) {
+            char name[kProfile_Name_Size];
+            std::memcpy(name, p->name, sizeof name);
+            Set_Profile_From_Library(p, name);
+        } else if (p->type >= 2) {
+            ++p->type;  // the shape list gained the round bar at position 2
+        }
+    }
+    if (version >= 3 && std::fscanf(file, "%lf", &p->r2) != 1) return 1;
+    if (version <= 3) {
+        p->manager_profile = available;
+        if (available && p->source == kProfile_Catalogue)
+            Show_Note_Once(&Manager_Note_Shown,
+                           "!! Der neue Profilmanager ist verfügbar !!\nBitte kontrollieren Sie "
+                           "die gewählten Profile."_cp);
+        return 0;
+    }
+    int stored = 0;
+    if (std::fscanf(file, "%d", &stored) != 1) return 1;
+    if (!available && stored && p->source == kProfile_Catalogue) {
+        p->source = kProfile_Parametrised;  // the stored dimensions stand
+        Show_Note_Once(&No_Manager_Note_Shown,
+                       "!! ACHTUNG !!\nDer neue Profilmanager ist nicht verfügbar.\nDie betroffenen "
+                       "Profile werden parametrisiert angezeigt."_cp);
+    }
+    p->manager_profile = available;
+    if (version == 4) return 0;
+    if (std::fscanf(file, "%lf%lf", &p->d7, &p->d8) != 2) return 1;
+    if (version == 5) return 0;
+    if (std::fscanf(file, "%d%d", &p->full_penetration_upper, &p->full_penetration_lower) != 2)
+        return 1;
+    if (version <= 9) return 0;
+    if (std::fscanf(file, "%d", &p->hot_finished) != 1) return 1;
+    return 0;
+}
+
+int Set_Profile_From_Library(Steel_Profile* p, const char* name) {
+    if (!p || !name) return 1;
+    Material material;
+    Material_Copy(&p->material, &material);
+    const int type = p->type;
+    Init_Profile(p);
+    p->source = kProfile_Catalogue;
+    p->type = type;
+    Profile_Manager_Link link;
+    const int available = Profile_Manager_Link_Init(&link);
+    Profile_Manager_Link_Set_Name(&link, name);
+    Profile_From_Manager_Link(&link, p);
+    int result = 1;
+    if (Find_Profile_In_Library(name, &p->type)) {
+        result = link.value_record ? 0 : 1;
+        Material_Copy(&material, &p->material);
+        // The old catalogue keeps the radii of channels the other way round.
+        if (p->type == 6 && !available && p->r < p->r2) {
+            const double r = p->r;
+            p->r = p->r2;
+            p->r2 = r;
+        }
+    }
+    Compute_Profile_Values(p, nullptr, 0, "");
+    return result;
+}
+
+void Profile_From_Plate(const Plate* plate, Steel_Profile* p) {
+    if (!plate || !p) return;
+    Init_Profile(p);
+    p->source = kProfile_Parametrised;
+    p->type = 1;
+    p->d1 = plate->b;
+    p->d2 = plate->t;
+    Material_Copy(&plate->material, &p->material);
+    Compute_Profile_Values(p, nullptr, 0, nullptr);
+}
+
+double Profile_Net_Area(const Steel_Profile* p, int direction, int n, double d, double t) {
+    if (!p) return 0.0;
+    double A = p->A;
+    const bool uneven = direction == 0 ? p->d1 < p->d3 - 0.1 : p->d3 < p->d1 - 0.1;
+    if (p->type == 3 && uneven) {
+        Steel_Profile copy;
+        Copy_Profile(p, &copy);
+        Compute_Profile_Values(&copy, nullptr, 0, nullptr);
+        A = copy.A;
+    }
+    return A - n * d * t;
+}
+
+void Set_Default_Profile_HE280A(Steel_Profile* p) { Default_From_Catalogue(p, 5, "HE280A"); }
+void Set_Default_Angle_L150x100x10(Steel_Profile* p) {
+    Default_Angle(p, "L 150 X 100 X 10", "L150X100X10");
+}
+void Set_Default_Angle_L120x10(Steel_Profile* p) { Default_Angle(p, "L 120 X 10", "L120X10"); }
+void Set_Default_Angle_L100x10(Steel_Profile* p) { Default_Angle(p, "L 100 X 10", "L100X10"); }
+void Set_Default_Profile_T100(Steel_Profile* p) { Default_From_Catalogue(p, 11, "T100"); }
+void Set_Default_Tube_88_9x5(Steel_Profile* p) { Default_From_Catalogue(p, 9, "R 88.9 x 5.0(w)"); }
+
+void Set_Default_Flat_Bar_100x10(Steel_Profile* p) {
+    if (!p) return;
+    Init_Profile(p);
+    p->source = kProfile_Parametrised;
+    p->type = 1;
+    p->d1 = 100.0;
+    p->d2 = 10.0;
+    Material_Init_Default(&p->material);
+    Compute_Profile_Values(p, nullptr, 0, nullptr);
+}

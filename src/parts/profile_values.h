@@ -1,0 +1,28 @@
+// Section values of a Steel_Profile: dimension check and completion, weld
+// throats raised to their minimum, web depth and flange outstands without
+// fillets or welds, the thin-walled model for torsion, shear centre,
+// principal axes and plastic moduli, and closed forms of the plates and
+// fillets for area, perimeter, shear areas, centroid and second moments.
+// mm, mm², mm⁴.
+#pragma once
+
+#include <cstdio>
+
+#include "parts/steel_profile.h"
+
+// 0 when the profile and its material are in order, 1 when a fault was
+// reported (print-list line with the red marker when file is given, short
+// text to the message window with messages).  prefix NULL counts as "".
+// Imported sections and type 0 are left untouched (0).
+int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const char* prefix);
+
+// Closed-form pieces of Compute_Profile_Values.
+double Profile_Area(const Steel_Profile* p);
+double Profile_Second_Moment_Y(const Steel_Profile* p);
+double Profile_Shear_Area_Vz(const Steel_Profile* p);
+double Profile_Flange_Outstand(const Steel_Profile* p, int upper);
+// Trapezoid of height h, top width b1 and bottom width b2, symmetric to the
+// vertical axis: area, second moment about its horizontal centroidal axis,
+// centroid from the top and second moment about the vertical axis.
+void Trapezoid_Values(double h, double b1, double b2, double* A, double* I, double* z,
+                      double* I_z);

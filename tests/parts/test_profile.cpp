@@ -1,0 +1,366 @@
+// Steel profile record, profile-manager link and section values.
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "foundation/cp850.h"
+#include "parts/profile_bridge.h"
+#include "parts/profile_file.h"
+#include "parts/profile_link.h"
+#include "parts/profile_model.h"
+#include "parts/profile_values.h"
+#include "parts/steel_profile.h"
+#include "parts_test.h"
+#include "profile_fixture.h"
+
+namespace {
+
+using profile_test::Services_Scope;
+
+Steel_Profile Parametrised(int type, std::initializer_list<double> d, int rolled = 1) {
+    Steel_Profile p;
+    Init_Profile(&p);
+    p.type = type;
+    double* dims[6] = {&p.d1, &p.d2, &p.d3, &p.d4, &p.d5, &p.d6};
+    int i = 0;
+    for (double v : d) *dims[i++] = v;
+    p.rolled = rolled;
+    Material_Init_Default(&p.material);
+    return p;
+}
+
+std::string Name(const Steel_Profile& p) { return std::string(p.name, strnlen(p.name, 39)); }
+
+TEST(SteelProfile, FamiliesCornersTaperAndNames) {
+    Services_Scope services;
+    struct {
+        int family, type, match;
+    } const matches[] = {{9, 8, 1}, {8, 9, 0}, {4, 13, 1}, {12, 6, 1}, {11, 15, 1}, {3, 3, 1},
+                         {4, 16, 0}};
+    for (const auto& m : matches)
+        EXPECT_EQ(Profile_Types_Match(m.family, m.type), m.match) << m.family << " " << m.type;
+
+    // Welded I: c_o = sqrt(2) 33 = 46.7 would need 103.3 mm of flange.
+    Steel_Profile p = Parametrised(4, {300, 10, 100, 15, 200, 15}, 0);
+    p.a_o = 33, p.a_u = 5;
+    double c_o = -1, c_u = -1, c_2 = -1;
+    Get_Profile_Corner_Legs(&p, &c_o, &c_u, &c_2);
+    EXPECT_EQ(c_o, 0.0);
+    EXPECT_NEAR(c_u, 5 * std::sqrt(2.0), 1e-12);
+    EXPECT_EQ(c_2, 0.0);
+    p.full_penetration_lower = 1;
+    Get_Profile_Corner_Legs(&p, nullptr, &c_u, nullptr);
+    EXPECT_EQ(c_u, 0.0);
+
+    Steel_Profile trapezoid = Parametrised(17, {200, 10, 100, 10, 300}, 0);
+    EXPECT_NEAR(Get_Profile_Taper_Angle(&trapezoid), 0.4636476, 1e-6);
+    EXPECT_EQ(Get_Profile_Taper_Angle(&p), 0.0);
+    EXPECT_EQ(Get_Profile_Max_Thickness(&p), 15.0);
+    EXPECT_EQ(Get_Profile_Min_Thickness(&p), 10.0);
+
+    struct {
+        const char* in;
+        const char* out;
+    } const names[] = {{"HEA280", "HE280A"}, {"heb300  ", "HE300B  "}, {"HEM1000", "HE1000M"},
+                       {"HE280A", "HE280A"},  {"IPE300", "IPE300"},    {"HEAA", "HEAA"}};
+    for (const auto& n : names) {
+        char name[40];
+        std::snprintf(name, sizeof name, "%s", n.in);
+        Normalise_HE_Name(name);
+        EXPECT_STREQ(name, n.out);
+    }
+
+    int type = 0;
+    EXPECT_EQ(Find_Profile_In_Library("HE280A", &type), 1);
+    EXPECT_EQ(type, 5);
+    type = 0;
+    EXPECT_EQ(Find_Profile_In_Library("T100", &type), 1);
+    EXPECT_EQ(type, 11);
+    type = 3;
+    EXPECT_EQ(Find_Profile_In_Library("HE280A", &type), 0);
+    type = 0;
+    EXPECT_EQ(Find_Profile_In_Library("XYZ", &type), 0);
+}
+
+TEST(SteelProfile, CopyKeepsTheRunsManagerFlagAndEqualityTolerates0_01) {
+    Services_Scope services;
+    Steel_Profile a = Parametrised(4, {300, 10, 200, 15, 200, 15});
+    a.manager_profile = 1;  // read from a file written with the new manager
+    a.A = 123;
+    Steel_Profile b;
+    Copy_Profile(&a, &b);
+    EXPECT_EQ(b.manager_profile, 0);
+    EXPECT_EQ(b.A, 123);
+    EXPECT_TRUE(Profiles_Equal(&a, &b));
+    b.d3 += 0.009;
+    b.A = 0;  // section values are not compared
+    EXPECT_TRUE(Profiles_Equal(&a, &b));
+    b.d3 += 0.01;
+    EXPECT_FALSE(Profiles_Equal(&a, &b));
+    EXPECT_FALSE(Profiles_Equal(&a, nullptr));
+}
+
+TEST(ProfileValues, FlatBarAndClosedFormsOfAWeldedI) {
+    Services_Scope services;
+    Annex_Rules rules(0);
+    Steel_Profile bar = Parametrised(1, {100, 10}, 0);
+    EXPECT_EQ(Compute_Profile_Values(&bar, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(bar.rolled, 1);
+    EXPECT_DOUBLE_EQ(bar.d_w, 100);
+    EXPECT_DOUBLE_EQ(bar.A, 1000);
+    EXPECT_DOUBLE_EQ(bar.A_vz, 1000);
+    EXPECT_DOUBLE_EQ(bar.A_vy, 1000);
+    EXPECT_DOUBLE_EQ(bar.U, 220);
+    EXPECT_NEAR(bar.I_y, 10 * 100.0 * 100 * 100 / 12, 1e-6);
+    EXPECT_DOUBLE_EQ(bar.material.f_y, 235);  // checked for 10 mm
+
+    // Welded I 300 x 10, flanges 200 x 15: plates only, no weld area.
+    Steel_Profile I = Parametrised(4, {300, 10, 200, 15, 200, 15}, 0);
+    I.a_o = I.a_u = 5;
+    EXPECT_EQ(Compute_Profile_Values(&I, nullptr, 0, nullptr), 0);
+    EXPECT_DOUBLE_EQ(I.A, 2 * 200 * 15 + 270 * 10);
+    EXPECT_NEAR(I.I_y, 10 * 270.0 * 270 * 270 / 12 + 2 * (200 * 15.0 * 15 * 15 / 12 + 3000 * 142.5 * 142.5),
+                1e-6);
+    EXPECT_NEAR(I.I_z, 2 * 15 * 200.0 * 200 * 200 / 12 + 270 * 10.0 * 10 * 10 / 12, 1e-6);
+    EXPECT_DOUBLE_EQ(I.z_s, 150);
+    EXPECT_DOUBLE_EQ(I.A_vz, 270 * 10);  // h_w t_w
+    EXPECT_DOUBLE_EQ(I.A_vy, 2 * 200 * 15);
+    EXPECT_NEAR(I.d_w, 300 - 30 - 2 * 5 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(I.c_fo, 95 - 5 * std::sqrt(2.0), 1e-9);
+    EXPECT_EQ(I.symmetric, 1);
+    EXPECT_DOUBLE_EQ(I.U, 2 * (300 + 200 + 200 - 10));
+}
+
+TEST(ProfileValues, RolledFilletsOfHE280A) {
+    // 2 b t_f + (h - 2 t_f) t_w + 4 (1 - pi/4) r² = 9726.4 mm² (tables: 97.3 cm²).
+    Services_Scope services;
+    Steel_Profile p = Parametrised(5, {270, 8, 280, 13, 280, 13});
+    p.r = 24;
+    EXPECT_EQ(Compute_Profile_Values(&p, nullptr, 0, nullptr), 0);
+    const double fillets = 4 * (1 - M_PI / 4) * 24 * 24;
+    EXPECT_NEAR(p.A, 2 * 280 * 13 + 244 * 8 + fillets, 1e-6);
+    EXPECT_NEAR(p.A, 9730, 10);
+    // EN 1993-1-1 6.2.6(3): A - 2 b t_f + (t_w + 2 r) t_f.
+    EXPECT_NEAR(p.A_vz, p.A - 2 * 280 * 13 + (8 + 2 * 24) * 13, 1e-6);
+    EXPECT_NEAR(p.d_w, 270 - 26 - 48, 1e-12);
+    EXPECT_NEAR(p.c_fo, (280 - 8) / 2.0 - 24, 1e-12);
+    EXPECT_NEAR(p.I_y, 13670e4, 0.02 * 13700e4);
+}
+
+TEST(ProfileValues, DimensionFaultsThroatsAndHotFinish) {
+    Services_Scope services;
+    Annex_Rules rules(0);
+    struct {
+        int type;
+        std::initializer_list<double> d;
+        int fault;
+    } const cases[] = {
+        {3, {100, 50, 40, 10}, 1},              // l2 < t1
+        {3, {100, 50, 50, 10}, 0},
+        {16, {250, 10, 300, 15, 200, 15}, 1},  // h < 3 |b_fo - b_fu|
+        {16, {300, 10, 300, 15, 200, 15}, 0},
+        {4, {20, 10, 200, 15, 200, 15}, 1},    // h < t_fo + t_fu
+        {9, {88.9, 50}, 1},                     // d < 2 t
+    };
+    for (const auto& c : cases) {
+        Steel_Profile p = Parametrised(c.type, c.d, 0);
+        Print_File f;
+        EXPECT_EQ(Compute_Profile_Values(&p, f.f, 0, "Stütze: "_cp), c.fault) << c.type;
+        EXPECT_EQ(Contains(f.Text(), "Stütze: Fehler bei der Querschnittsbeschreibung "_cpv),
+                  c.fault == 1);
+    }
+
+    Steel_Profile I = Parametrised(4, {300, 10, 200, 15, 200, 15}, 0);
+    I.a_o = 2.5, I.a_u = 0.005;
+    Print_File f;
+    Compute_Profile_Values(&I, f.f, 0, "");
+    EXPECT_EQ(I.a_o, 3.0);
+    EXPECT_EQ(I.a_u, 0.005);
+    EXPECT_TRUE(Contains(
+        f.Text(), "wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt.\n"_cpv));
+    EXPECT_FALSE(Contains(f.Text(), "a╬\\u╬r <"_cpv));
+
+    for (const char* name : {"R 88.9 x 5.0(w)", "R 88.9 x 5.0(k)"}) {
+        Steel_Profile tube = Parametrised(9, {88.9, 5});
+        tube.source = kProfile_Catalogue;
+        std::snprintf(tube.name, sizeof tube.name, "%-39s", name);
+        EXPECT_EQ(Compute_Profile_Values(&tube, nullptr, 0, nullptr), 0);
+        EXPECT_EQ(tube.hot_finished, name[13] == 'w' ? 1 : 0) << name;
+        EXPECT_NEAR(tube.A, M_PI * 5 * 83.9, 1e-9);
+    }
+
+    Steel_Profile unnamed = Parametrised(4, {300, 10, 200, 15, 200, 15});
+    unnamed.source = kProfile_Catalogue;
+    std::snprintf(unnamed.name, sizeof unnamed.name, "%-39s", "H E");
+    Print_File g;
+    EXPECT_EQ(Compute_Profile_Values(&unnamed, g.f, 0, ""), 1);
+    EXPECT_TRUE(Contains(g.Text(), "Fehler bei der Profilauswahl "));
+}
+
+TEST(ProfileLink, CatalogueFill) {
+    Services_Scope services;
+    Profile_Manager_Link link;
+    Profile_Manager_Link_Init(&link);
+    Profile_Manager_Link_Set_Name(&link, "HE280A0   ");
+    EXPECT_EQ(std::string(link.name), "HE280A0" + std::string(32, ' '));
+    Steel_Profile p;
+    Init_Profile(&p);
+    Profile_From_Manager_Link(&link, &p);
+    EXPECT_NEAR(p.r, 13.0, 1e-5);  // no catalogue radius: r = t_f
+    EXPECT_NEAR(p.d1, 270, 1e-4);
+    EXPECT_NEAR(p.d3, 280, 1e-4);
+    EXPECT_NEAR(p.d5, 280, 1e-4);
+    EXPECT_NEAR(p.y_s, -140, 1e-4);
+    EXPECT_NEAR(p.z_s, 135, 1e-4);
+    EXPECT_EQ(p.rolled, 1);
+
+    Profile_Manager_Link_Set_Name(&link, "L150X100X10");
+    Profile_From_Manager_Link(&link, &p);
+    EXPECT_EQ(p.r2, 0.0);      // negative second radius
+    EXPECT_EQ(p.alpha, 0.0);   // tangent 0
+    EXPECT_EQ(p.I_yz, 0.0);
+
+    // An unknown name: the link keeps its name; the profile is empty, "???".
+    Profile_Manager_Link_Set_Name(&link, "HE999Z");
+    EXPECT_EQ(std::string(link.name), "L150X100X10" + std::string(28, ' '));
+    Profile_Manager_Link_Init(&link);
+    Profile_Manager_Link_Set_Name(&link, "HE999Z");
+    p.source = kProfile_Catalogue;
+    p.type = 5;
+    Profile_From_Manager_Link(&link, &p);
+    EXPECT_EQ(Name(p), "???" + std::string(36, ' '));
+    EXPECT_EQ(p.d1, 0.0);
+    Print_File f;
+    EXPECT_EQ(Compute_Profile_Values(&p, f.f, 0, ""), 1);
+    EXPECT_TRUE(Contains(f.Text(), "Fehler bei der Querschnittsbeschreibung"));
+}
+
+TEST(ProfileModel, HE280AFromTheCatalogue) {
+    Services_Scope services;
+    Steel_Profile p;
+    Set_Default_Profile_HE280A(&p);
+    EXPECT_EQ(p.source, kProfile_Catalogue);
+    EXPECT_EQ(p.type, 5);
+    EXPECT_STREQ(p.name, "HE280A");
+    EXPECT_NEAR(p.y_s, -140, 1e-9);
+    EXPECT_NEAR(p.z_s, 135, 1e-9);
+
+    // Six nodes, five lines; radius 24 at the web node of the flange lines
+    // on the web side, and at all four corner positions of the web.
+    int nodes = 0, lines = 0;
+    for (DWQB_Node* n = DWQB_Model.node_head; n; n = n->next) ++nodes;
+    for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) ++lines;
+    EXPECT_EQ(nodes, 6);
+    EXPECT_EQ(lines, 5);
+    const double expected[5][4] = {{0, 0, 0, 2.4}, {0, 0, 2.4, 0}, {0, 0, 2.4, 0}, {0, 0, 0, 2.4},
+                                   {2.4, 2.4, 2.4, 2.4}};
+    int i = 0;
+    for (DWQB_Line* l = DWQB_Model.line_head; l && i < 5; l = l->next, ++i)
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(l->plate[2 + k], expected[i][k], 1e-6) << i;
+
+    // I_T of the model, raised by 1.3 since r = 24 > 13.
+    const double model = (2 * 28 * 1.3 * 1.3 * 1.3 + 25.7 * 0.8 * 0.8 * 0.8) / 3;
+    EXPECT_NEAR(p.I_T, model * 1e4 * 1.3, 1e-6 * p.I_T);
+
+    // Welded: no radii, no factor.
+    p.source = kProfile_Parametrised;
+    p.rolled = 0;
+    p.a_o = p.a_u = 0;
+    Compute_Profile_Values(&p, nullptr, 0, nullptr);
+    for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next)
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(l->plate[2 + k], 0.0);
+    EXPECT_NEAR(p.I_T, model * 1e4, 1e-6 * p.I_T);
+}
+
+TEST(ProfileModel, StockyBarsGetClosedForms) {
+    Services_Scope services;
+    Steel_Profile bar = Parametrised(1, {40, 10});
+    EXPECT_EQ(Compute_Section_Values_Thin_Walled(&bar, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_DOUBLE_EQ(bar.A, 400);
+    EXPECT_DOUBLE_EQ(bar.I_y, 40.0 * 40 * 40 * 10 / 12);
+    EXPECT_DOUBLE_EQ(bar.I_z, 40.0 * 10 * 10 * 10 / 12);
+    EXPECT_DOUBLE_EQ(bar.y_s, -5);
+    EXPECT_DOUBLE_EQ(bar.z_s, 20);
+    EXPECT_NEAR(bar.I_T, Rect_Torsion_Values(40, 10, nullptr), 1e-9);
+
+    bar.d1 = 100;  // ratio 10: the model (one line)
+    Compute_Section_Values_Thin_Walled(&bar, nullptr, nullptr, 0, 0, nullptr);
+    EXPECT_NEAR(bar.A, 1000, 1e-9);
+    EXPECT_NEAR(bar.I_T, 100 * 1000 / 3.0, 1e-6);
+    EXPECT_NEAR(bar.y_s, -5, 1e-9);
+
+    Plastic_Moduli_Flag = 1;
+    Steel_Profile round = Parametrised(2, {40});
+    Compute_Section_Values_Thin_Walled(&round, nullptr, nullptr, 0, 0, nullptr);
+    Plastic_Moduli_Flag = 0;
+    EXPECT_NEAR(round.A, M_PI * 400, 1e-9);
+    EXPECT_NEAR(round.I_T, M_PI * 160000 / 2, 1e-6);
+    EXPECT_NEAR(round.W_pl_y, 4 * 8000 / 3.0, 1e-9);
+    EXPECT_DOUBLE_EQ(round.y_s, -20);
+    EXPECT_DOUBLE_EQ(round.z_s, 20);
+}
+
+// Web lines (z of their ends, mm) of the last model.
+std::vector<std::pair<double, double>> Web_Lines() {
+    std::vector<std::pair<double, double>> out;
+    for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next)
+        if (l->start->y == 0.0 && l->end->y == 0.0)
+            out.push_back({l->start->z * 10, l->end->z * 10});
+    return out;
+}
+
+TEST(ProfileModel, WebHolesPointsAndBounds) {
+    Services_Scope services;
+    Steel_Profile p = Parametrised(4, {300, 10, 200, 13, 200, 13}, 0);
+    Section_Hole_Row rows[3] = {};
+    Section_Hole_Geometry holes[3] = {};
+    for (auto& r : rows) r.last_hole = -1;
+    rows[0].last_hole = 1;
+    rows[0].spacing[0] = 77;
+    holes[0].diameter[0] = holes[0].diameter[1] = 22;
+    holes[0].position[0] = 60, holes[0].position[1] = 120;
+    Section_Point points[2] = {};
+    points[0] = Section_Point{1, kPoint_Web, 0, 0, 80, 0, 0, 0};
+    points[1] = Section_Point{2, kPoint_Web, 0, 0, 65, 0, 0, 0};  // inside the first hole
+    EXPECT_EQ(Compute_Section_Values_Thin_Walled(&p, rows, holes, 0, 1, points), 0);
+    const auto web = Web_Lines();
+    ASSERT_EQ(web.size(), 4u);
+    const double ends[4][2] = {{6.5, 49}, {71, 90}, {90, 109}, {131, 293.5}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(web[i].first, ends[i][0], 1e-9);
+        EXPECT_NEAR(web[i].second, ends[i][1], 1e-9);
+    }
+    EXPECT_EQ(points[0].line, 6);  // the web piece from 71 to 90
+    EXPECT_EQ(Compute_Section_Values_Thin_Walled(&p, rows, holes, 0, 2, points), 1);
+
+    // A flange point outside the flange stays on no line.
+    Section_Point far{1, kPoint_Top_Flange, 0, 500, 6.5, 0, 0, 0};
+    EXPECT_EQ(Compute_Section_Values_Thin_Walled(&p, nullptr, nullptr, 0, 1, &far), 1);
+
+    // More holes or points than the arrays hold are refused.
+    rows[0].last_hole = kSection_Max_Holes;
+    EXPECT_EQ(Compute_Section_Values_Thin_Walled(&p, rows, holes, 0, 0, nullptr), 1);
+    rows[0].last_hole = 1;
+    Section_Point many[kSection_Max_Points + 1] = {};
+    EXPECT_EQ(Compute_Section_Values_Thin_Walled(&p, rows, holes, 0, kSection_Max_Points + 1, many),
+              1);
+}
+
+TEST(LibraryBridge, RectangleTorsion) {
+    struct {
+        double a, b, alpha, beta;
+    } const cases[] = {{10, 10, 0.14, 0.208}, {50, 10, 0.290, 0.2905}, {10, 100, 0.313, 0.313},
+                       {200, 10, 0.333, 0.333}, {15, 10, 0.196, 0.231}};
+    for (const auto& c : cases) {
+        double W_T = 0;
+        const double h = std::fmax(c.a, c.b), t = std::fmin(c.a, c.b);
+        EXPECT_NEAR(Rect_Torsion_Values(c.a, c.b, &W_T), c.alpha * h * t * t * t, 1e-9) << c.a;
+        EXPECT_NEAR(W_T, c.beta * h * t * t, 1e-9) << c.a;
+    }
+    EXPECT_NEAR(Rect_Torsion_Values(10, 10, nullptr), 1400, 1e-9);
+    double W_T = -1;
+    EXPECT_EQ(Rect_Torsion_Values(0.0005, 10, &W_T), 0.0);
+    EXPECT_EQ(W_T, -1);
+}
+
+}  // namespace
