@@ -107,7 +107,7 @@ ProfilData_Record* Load_Profile_From_Database(const char* name) {
     // The last whole record (trailing bytes of a cut record are not one).
     long size = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    const long hi = size / PROFILDATA_RECORD_SIZE - 1;
+    long hi = size / PROFILDATA_RECORD_SIZE - 1;
     if (hi >= 1) {
         const long p = hi * PROFILDATA_RECORD_SIZE;
         if (Read_At(f, hi, record.get())) {
