@@ -110,3 +110,27 @@ TEST(LineModel, SettersCheckIndexesAndCountReferences) {
     EXPECT_EQ(Free_Line_Model(m), 0);
     EXPECT_EQ(Free_Line_Model(nullptr), 0);
 }
+
+TEST(ProfileOutline, NodeAndLineCountsOfEveryFamily) {
+    struct Case {
+        int family, nodes, lines;
+    } cases[] = {{'D', 6, 5}, {'T', 4, 3}, {'U', 4, 3}, {'Z', 4, 3}, {'L', 3, 2},
+                 {'R', 4, 4}, {'K', 2, 2}, {'E', 4, 4}, {'F', 2, 1}};
+    for (const Case& c : cases) {
+        ProfilData_Record p = Profile(c.family, 20, 10, 0.8, 1.2, 1.0, 0.5);
+        Line_Model* m = Build_Profile_Outline(&p);
+        ASSERT_NE(m, nullptr) << char(c.family);
+        EXPECT_EQ(m->node_count, c.nodes) << char(c.family);
+        EXPECT_EQ(m->line_count, c.lines) << char(c.family);
+        int ends = 0;
+        for (int i = 0; i < m->node_count; ++i) ends += m->nodes[i]->references;
+        EXPECT_EQ(ends, 2 * c.lines) << char(c.family);
+        Free_Line_Model(m);
+    }
+    // The circular hollow section: two half circles of the wall's midline.
+    ProfilData_Record k = Profile('K', 4.24, 4.24, 0.12, 0.12, 0, 0);
+    Line_Model* m = Build_Profile_Outline(&k);
+    EXPECT_NEAR(m->lines[0]->rise, -(4.24 - 0.12) / 2, 1e-6);
+    EXPECT_NEAR(m->nodes[0]->y - m->nodes[1]->y, 4.24 - 0.12, 1e-6);
+    Free_Line_Model(m);
+}

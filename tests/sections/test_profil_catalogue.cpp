@@ -91,10 +91,14 @@ TEST_F(ProfilCatalogue, UnknownNameGivesERRAndMissingCatalogueLeavesOutputs) {
     EXPECT_EQ(Profil_Read_Values("NOSUCH", v, type), 0);
     EXPECT_STREQ(type, "ERR");
     EXPECT_EQ(v[0], 0.0f);
+    ASSERT_GT(Profil_Read_Values("IPE300", v, type), 0);
     unsetenv("DATA");
+    // The last profile read comes from the cache; any other needs the file.
+    EXPECT_GT(Profil_Read_Values(" IPE300", v, type), 0);
     v[0] = 7;
-    EXPECT_EQ(Profil_Read_Values("IPE300", v, type), 0);
+    EXPECT_EQ(Profil_Read_Values("IPE330", v, type), 0);
     EXPECT_EQ(v[0], 7.0f);
+    EXPECT_EQ(Profil_Read_Values("IPE300", v, type), 0);  // a failure clears the cache
 }
 
 TEST_F(ProfilCatalogue, TypeCodesOfNames) {

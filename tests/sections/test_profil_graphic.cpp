@@ -73,6 +73,24 @@ TEST(ProfilGraphic, SinglePlateWritesOnePolygonWithAllEdges) {
     DWQB_Init_Model();
 }
 
+TEST(ProfilGraphic, EdgesAtAJunctionNodeAreLeftOut) {
+    // Two plates meeting at node 1: each polygon keeps its edges except the
+    // two that touch the shared node.
+    Line_Model* m = New_Line_Model(3, 2);
+    Set_Line_Model_Node(m, 0, 9.5, 0);
+    Set_Line_Model_Node(m, 1, 9.5, 9.5);
+    Set_Line_Model_Node(m, 2, 0, 9.5);
+    Set_Line_Model_Line(m, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0);
+    Set_Line_Model_Line(m, 1, 1, 2, 0, 1, 1, 0, 0, 0, 0, 0, 0);
+    const std::string out = Written([&](FILE* f) { Write_Line_Model_Graphic(f, m, 0, 0, 10, 10); });
+    EXPECT_EQ(Count(out, " 18 "), 2);
+    int points = 0;
+    for (int i = 0; i < 2; ++i) points += m->lines[i]->outline_count;
+    EXPECT_EQ(Count(out, "\n1 "), points - 4);
+    Free_Line_Model(m);
+    DWQB_Init_Model();
+}
+
 TEST(ProfilGraphic, FlatAndRoundBars) {
     ProfilData_Record flat;
     flat.family = 'F';
