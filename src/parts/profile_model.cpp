@@ -7,6 +7,7 @@
 #include "parts/profile_bridge.h"
 #include "parts/profile_services.h"
 #include "sections/dwqb_model.h"
+#include "sections/profile_values.h"
 
 int Plastic_Moduli_Flag = 0;
 
@@ -428,6 +429,7 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
         }
         default: break;
     }
+    Reset_Profile_Key();  // the kept profile request no longer stands in the model
     return 0;
 }
 

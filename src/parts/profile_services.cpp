@@ -1,9 +1,29 @@
 #include "parts/profile_services.h"
 
+#include "dialogs/profile_database.h"
+#include "sections/profil_catalogue.h"
+#include "sections/profil_manager.h"
+
+static_assert(kCatalogue_Values == PROFILE_VALUE_RECORD_VALUES);
+
 Profile_Services Default_Profile_Services() {
-    // Neither the catalogue client nor the solver's calculation driver is
-    // linked into this library yet: names stay unknown, models unsolved.
-    return Profile_Services{};
+    Profile_Services s{};
+    s.use_new_profile_manager = Use_New_Profile_Manager;
+    s.new_profile_manager_available = New_Profile_Manager_Available;
+    s.get_profile_data = [](const char* name) -> const float* {
+        const Profile_Value_Record* record = Get_Profile_Data(name);
+        return record ? record->values : nullptr;
+    };
+    s.find_profile = [](const char* name) -> const void* { return Find_Profile(name); };
+    // The database record names no shear-centre value: the link leaves y_M at
+    // 0 and the thin-walled model of Compute_Profile_Values supplies it.
+    s.entry_shear_centre = nullptr;
+    s.profile_series_index = Profile_Series_Index;
+    // The solver's calculation driver and its plastic moduli are not linked
+    // into this library yet: models stay unsolved.
+    s.solve_model = nullptr;
+    s.composite_values = nullptr;
+    return s;
 }
 
 Profile_Services& Profile_Library_Services() {

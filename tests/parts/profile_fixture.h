@@ -73,10 +73,14 @@ inline int Fake_Plastic(double blocks[8][11]) {
 
 class Services_Scope {
   public:
-    Services_Scope() : saved_(Profile_Library_Services()) {
+    // With real_catalogue the catalogue client of the library stays in place.
+    explicit Services_Scope(bool real_catalogue = false) : saved_(Profile_Library_Services()) {
         Profile_Services& s = Profile_Library_Services();
-        s.get_profile_data = Fake_Get_Profile_Data;
-        s.profile_series_index = Fake_Series;
+        if (!real_catalogue) {
+            s.get_profile_data = Fake_Get_Profile_Data;
+            s.find_profile = nullptr;
+            s.profile_series_index = Fake_Series;
+        }
         s.solve_model = Fake_Solve;
         s.composite_values = Fake_Plastic;
         auto& c = Catalogue();

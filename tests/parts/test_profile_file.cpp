@@ -157,3 +157,32 @@ TEST(ProfileFile, CatalogueDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProfileFile, DefaultsFromTheShippedCatalogue) {
+    Services_Scope services(true);
+    setenv("DATA", JD_DATA_DIR, 1);
+    Steel_Profile p;
+    Set_Default_Profile_HE280A(&p);
+    EXPECT_STREQ(p.name, "HE280A");
+    EXPECT_NEAR(p.d1, 270, 1e-4);
+    EXPECT_NEAR(p.d2, 8, 1e-4);
+    EXPECT_NEAR(p.d3, 280, 1e-4);
+    EXPECT_NEAR(p.d4, 13, 1e-4);
+    EXPECT_NEAR(p.r, 24, 1e-4);
+    EXPECT_NEAR(p.A, 9730, 10);  // tables: 97.3 cm²
+    EXPECT_NEAR(p.z_s, 135, 1e-4);
+
+    // Old files name profiles the way the old catalogue spelt them.
+    Steel_Profile old;
+    Init_Profile(&old);
+    EXPECT_EQ(Set_Profile_From_Library(&old, "L150X100X10"), 0);
+    EXPECT_EQ(old.type, 3);
+    EXPECT_NEAR(old.d1, 150, 1e-4);
+    EXPECT_NEAR(old.d3, 100, 1e-4);
+    EXPECT_NEAR(old.d2, 10, 1e-4);
+    unsetenv("DATA");
+}
+
+}  // namespace
