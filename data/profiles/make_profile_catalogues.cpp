@@ -56,13 +56,25 @@ int Class_Of(const Rolled_Section_Row& row) {
     return row.h == row.b ? 32 : 33;  // equal and unequal angles
 }
 
-// DIN names of the wide-flange beams: HE..A = IPBl, HE..B = IPB, HE..M = IPBv.
+// Catalogue name of a table row: the IPE variants carry their letters in
+// front of the size ("IPEA120", "IPEO180", "IPEV400", "IPEAA80"), as the
+// name series spell them; every other name as the table has it.
+std::string Catalogue_Name(const std::string& name) {
+    static const std::regex ipe("IPE([0-9]+)(A|AA|O|V)");
+    std::smatch m;
+    return std::regex_match(name, m, ipe) ? "IPE" + m[2].str() + m[1].str() : name;
+}
+
+// Alias: DIN names of the wide-flange beams (HE..A = IPBl, HE..B = IPB,
+// HE..M = IPBv); a renamed IPE variant keeps the table's spelling.
 std::string Alias_Of(const std::string& name) {
     static const std::regex he("HE([0-9]+)([ABM])");
     std::smatch m;
-    if (!std::regex_match(name, m, he)) return {};
-    const char* prefix = m[2] == "A" ? "IPBL" : m[2] == "B" ? "IPB" : "IPBV";
-    return prefix + m[1].str();
+    if (std::regex_match(name, m, he)) {
+        const char* prefix = m[2] == "A" ? "IPBL" : m[2] == "B" ? "IPB" : "IPBV";
+        return prefix + m[1].str();
+    }
+    return Catalogue_Name(name) != name ? name : std::string();
 }
 
 // FILL STEP (thin-walled solver): the values the table lacks and that have no
@@ -73,7 +85,7 @@ void Fill_From_Solver(Catalogue_Profile&) {}
 
 Catalogue_Profile From_Row(const Rolled_Section_Row& row) {
     Catalogue_Profile c;
-    c.name = row.name;
+    c.name = Catalogue_Name(row.name);
     c.alias = Alias_Of(row.name);
     c.series = row.series;
     const Rolled_Section_Dimensions d = Rolled_Section_Dimensions_Of(row);

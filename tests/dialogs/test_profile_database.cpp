@@ -127,6 +127,11 @@ TEST(ProfilDataCatalogue, BisectionAliasScanAndCache) {
     ASSERT_NE(heb, nullptr);
     EXPECT_EQ(heb->name, "HE300B");
     EXPECT_EQ(Find_Profile("HE300B"), heb);
+    // IPE variants are named as the series spell them; the table's spelling
+    // is their alias.
+    ProfilData_Record* ipea = Find_Profile("IPE120A");
+    ASSERT_NE(ipea, nullptr);
+    EXPECT_EQ(ipea->name, "IPEA120");
     // First and last records, and a key between two names.
     for (const char* key : {"HD260X114", "UPN80", "L100X10", "R42.4X1.2", "UPE400"})
         EXPECT_NE(Find_Profile(key), nullptr) << key;
