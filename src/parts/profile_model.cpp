@@ -124,17 +124,28 @@ class Model_Builder {
                 current = node_at(ev.c + dir * ev.half);
                 face = ev.c + dir * ev.half;
             } else {
-                double y, z;
-                point_at(ev.c, &y, &z);
-                const int k = Node(y, z);
-                piece(k, ev.c, false);
-                current = k;
-                face = ev.c;
-                if (row && (e.attach_y != 0.0 || e.attach_z != 0.0)) {
-                    Attach_Part_Profile(row->part_profile, k, y, z, e.attach_y, e.attach_z, e);
-                    if (e.attach_both)
-                        Attach_Part_Profile(row->part_profile, k, y, z, -e.attach_y, -e.attach_z,
-                                            e);
+                // A channel or trapezoid standing here splits the element at
+                // its two legs, before and after the node.
+                const bool attach = row && (e.attach_y != 0.0 || e.attach_z != 0.0);
+                const double split = attach ? Split_Offset(row->part_profile, e.t) : 0.0;
+                int splits[2] = {0, 0};
+                auto through = [&](double c) {
+                    const int n = node_at(c);
+                    piece(n, c, false);
+                    current = n;
+                    face = c;
+                    return n;
+                };
+                if (split > 0.0) splits[0] = through(ev.c - dir * split);
+                const int k = through(ev.c);
+                if (split > 0.0) splits[1] = through(ev.c + dir * split);
+                if (attach) {
+                    for (double sign : {1.0, -1.0}) {
+                        if (sign < 0.0 && !e.attach_both) break;
+                        Part_Site site{k, 0.0, 0.0, sign * e.attach_y, sign * e.attach_z, splits};
+                        point_at(ev.c, &site.y, &site.z);
+                        Attach_Part_Profile(row->part_profile, site, e, dir);
+                    }
                 }
             }
         }
@@ -142,25 +153,52 @@ class Model_Builder {
     }
 
   private:
-    // One part profile standing on the element at node k, pointing along
-    // (dy, dz) away from the element; "along" runs parallel to the element.
-    void Attach_Part_Profile(const Steel_Profile& part, int k, double y, double z, double dy,
-                             double dz, const Element& e) {
+    // Where a part profile stands: node k at (y, z) of the element, the
+    // direction (dy, dz) away from it, and the split nodes of a channel or
+    // trapezoid (before and after k in the element's direction).
+    struct Part_Site {
+        int k;
+        double y, z;
+        double dy, dz;
+        const int* splits;
+    };
+
+    // Half the distance of the split nodes of a channel (its flanges) or a
+    // trapezoid (its legs at the element's centre line); 0 for other parts.
+    static double Split_Offset(const Steel_Profile& part, double t_element) {
+        if (part.type == 6 || part.type == 12) return (part.d1 - part.d4) / 2.0;
+        if (part.type == 17) {
+            const double alpha = Get_Profile_Taper_Angle(&part);
+            return part.d5 / 2.0 - part.d2 / (2.0 * std::cos(alpha)) +
+                   t_element / 2.0 * std::tan(alpha);
+        }
+        return 0.0;
+    }
+
+    // Radius slot of a line (ly, lz) at its start or end on the side that
+    // faces (sy, sz): the normal side (-lz, ly) or the other one.
+    static double& Slot(Radii& r, bool start, double ly, double lz, double sy, double sz) {
+        const bool normal = -lz * sy + ly * sz > 0.0;
+        return start ? (normal ? r.r5 : r.r6) : (normal ? r.r7 : r.r8);
+    }
+
+    // One part profile standing on the element, pointing away from it;
+    // "along" runs parallel to the element.  Nothing is modelled at the
+    // junction with the element.
+    void Attach_Part_Profile(const Steel_Profile& part, const Part_Site& at_site, const Element& e,
+                             double dir) {
         const double half = e.t / 2.0;
+        const double y = at_site.y, z = at_site.z, dy = at_site.dy, dz = at_site.dz;
         // Along the element: +z on a web, +y under the top flange, -y over the bottom one.
         const double ay = e.axis == 0 ? (dz > 0 ? 1.0 : -1.0) : 0.0;
         const double az = e.axis == 1 ? 1.0 : 0.0;
         const double root = part.rolled ? part.r : kSqrt2 * part.a_o;
         const double toe = part.rolled ? part.r2 : 0.0;
-        // Radius on the side of the line (ly, lz) that faces (sy, sz): index 0
-        // the normal side, 1 the other.
-        auto side = [](double ly, double lz, double sy, double sz) {
-            return -lz * sy + ly * sz > 0.0 ? 0 : 1;
-        };
         auto at = [&](double s, double along, double* py, double* pz) {
             *py = y + dy * s + ay * along;
             *pz = z + dz * s + az * along;
         };
+        const int k = at_site.k;
         switch (part.type) {
             case 1: {
                 double py, pz;
@@ -173,13 +211,12 @@ class Model_Builder {
                 at(half + part.d1 - part.d4 / 2.0, 0.0, &py, &pz);
                 const int corner = Node(py, pz);
                 Radii leg1{};
-                (side(dy, dz, ay, az) == 0 ? leg1.r7 : leg1.r8) = root;
+                Slot(leg1, false, dy, dz, ay, az) = root;
                 Line(k, corner, part.d2, leg1, kNo_Tie);
                 at(half + part.d1 - part.d4 / 2.0, part.d3 - part.d2 / 2.0, &qy, &qz);
                 Radii leg2{};
-                const int s2 = side(ay, az, -dy, -dz);
-                (s2 == 0 ? leg2.r5 : leg2.r6) = root;
-                (s2 == 0 ? leg2.r7 : leg2.r8) = toe;
+                Slot(leg2, true, ay, az, -dy, -dz) = root;
+                Slot(leg2, false, ay, az, -dy, -dz) = toe;
                 Line(corner, Node(qy, qz), part.d4, leg2, kNo_Tie);
                 break;
             }
@@ -195,14 +232,48 @@ class Model_Builder {
                     at(s, sign * part.d3 / 2.0, &ty, &tz);
                     const int tip = Node(ty, tz);
                     Radii flange{};
-                    const int sd = side(-sign * ay, -sign * az, -dy, -dz);
-                    (sd == 0 ? flange.r5 : flange.r6) = toe;
-                    (sd == 0 ? flange.r7 : flange.r8) = root;
+                    Slot(flange, true, -sign * ay, -sign * az, -dy, -dz) = toe;
+                    Slot(flange, false, -sign * ay, -sign * az, -dy, -dz) = root;
                     Line(tip, web_end, part.d4, flange, kNo_Tie);
                 }
                 break;
             }
-            default:  // channels and trapezoids standing on a net section are not modelled
+            case 6:
+            case 12:
+            case 17: {
+                // A closed cell with the element's stretch between the split
+                // nodes: from the second one out, across and back to the first.
+                const double offset = Split_Offset(part, e.t);
+                const bool channel = part.type != 17;
+                const double s = half + (channel ? part.d3 : part.d1) - part.d4 / 2.0;
+                double top_offset = offset;  // the legs' centre lines at s
+                if (!channel) {
+                    const double alpha = Get_Profile_Taper_Angle(&part);
+                    top_offset = part.d5 / 2.0 - part.d2 / (2.0 * std::cos(alpha)) -
+                                 (part.d1 - part.d4 / 2.0) * std::tan(alpha);
+                }
+                // Element direction dir along "along": the first split lies at -dir.
+                const double first = -dir * (e.axis == 0 ? ay : az);
+                double py, pz, qy, qz;
+                at(s, -first * top_offset, &py, &pz);
+                at(s, first * top_offset, &qy, &qz);
+                const int far_second = Node(py, pz), far_first = Node(qy, qz);
+                const double sy = qy - py, sz = qz - pz;  // second to first across
+                const double leg_t = channel ? part.d4 : part.d2;
+                const double cross_t = channel ? part.d2 : part.d4;
+                Radii out{}, across{}, back{};
+                if (channel) {
+                    Slot(out, false, dy, dz, sy, sz) = root;
+                    Slot(across, true, sy, sz, -dy, -dz) = root;
+                    Slot(across, false, sy, sz, -dy, -dz) = root;
+                    Slot(back, true, -dy, -dz, -sy, -sz) = root;
+                }
+                Line(at_site.splits[1], far_second, leg_t, out, kNo_Tie);
+                Line(far_second, far_first, cross_t, across, kNo_Tie);
+                Line(far_first, at_site.splits[0], leg_t, back, kNo_Tie);
+                break;
+            }
+            default:
                 break;
         }
     }

@@ -1,7 +1,9 @@
 // Steel profile record, profile-manager link and section values.
 #include <cmath>
 #include <cstring>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "foundation/cp850.h"
 #include "parts/profile_bridge.h"
@@ -361,6 +363,61 @@ TEST(LibraryBridge, RectangleTorsion) {
     double W_T = -1;
     EXPECT_EQ(Rect_Torsion_Values(0.0005, 10, &W_T), 0.0);
     EXPECT_EQ(W_T, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProfileModel, ChannelStandingBetweenHolesClosesACell) {
+    Services_Scope services;
+    Steel_Profile bar = Parametrised(1, {300, 10});
+    Section_Hole_Row rows[3] = {};
+    Section_Hole_Geometry holes[3] = {};
+    for (auto& r : rows) r.last_hole = -1;
+    rows[0].last_hole = 1;
+    rows[0].spacing[0] = 150;
+    holes[0].diameter[0] = holes[0].diameter[1] = 22;
+    holes[0].position[0] = 50, holes[0].position[1] = 250;
+    Steel_Profile& u = rows[0].part_profile;
+    u = Parametrised(12, {100, 6, 50, 8.5});
+    u.r = 8.5;
+    EXPECT_EQ(Compute_Section_Values_Thin_Walled(&bar, rows, holes, 0, 0, nullptr), 0);
+
+    struct Segment {
+        double y1, z1, y2, z2, t;
+    };
+    std::vector<Segment> lines;
+    std::vector<std::array<double, 4>> radii;
+    for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) {
+        lines.push_back({l->start->y * 10, l->start->z * 10, l->end->y * 10, l->end->z * 10,
+                         l->t_start * 10});
+        radii.push_back({l->plate[2] * 10, l->plate[3] * 10, l->plate[4] * 10, l->plate[5] * 10});
+    }
+    // The bar: 0-39, 61-104.25, 104.25-150, 150-195.75, the channel, then
+    // 195.75-239 and 261-300; the channel's web stands 50.75 from the bar's axis.
+    ASSERT_EQ(lines.size(), 9u);
+    const Segment expected[9] = {{0, 0, 0, 39, 10},
+                                 {0, 61, 0, 104.25, 10},
+                                 {0, 104.25, 0, 150, 10},
+                                 {0, 150, 0, 195.75, 10},
+                                 {0, 195.75, 50.75, 195.75, 8.5},
+                                 {50.75, 195.75, 50.75, 104.25, 6},
+                                 {50.75, 104.25, 0, 104.25, 8.5},
+                                 {0, 195.75, 0, 239, 10},
+                                 {0, 261, 0, 300, 10}};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_NEAR(lines[i].y1, expected[i].y1, 1e-9) << i;
+        EXPECT_NEAR(lines[i].z1, expected[i].z1, 1e-9) << i;
+        EXPECT_NEAR(lines[i].y2, expected[i].y2, 1e-9) << i;
+        EXPECT_NEAR(lines[i].z2, expected[i].z2, 1e-9) << i;
+        EXPECT_NEAR(lines[i].t, expected[i].t, 1e-9) << i;
+    }
+    // Root radii inside the cell at the two corners of the channel web.
+    const std::array<double, 4> web_radii{0, 8.5, 0, 8.5};
+    EXPECT_EQ(radii[5], web_radii);
+    EXPECT_NEAR(radii[4][2] + radii[4][3], 8.5, 1e-12);
+    EXPECT_NEAR(radii[6][0] + radii[6][1], 8.5, 1e-12);
 }
 
 }  // namespace
