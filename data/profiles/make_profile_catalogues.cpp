@@ -77,10 +77,9 @@ std::string Alias_Of(const std::string& name) {
     return Catalogue_Name(name) != name ? name : std::string();
 }
 
-// FILL STEP (thin-walled solver): the values the table lacks and that have no
-// closed form wait for the section values of DWQB_Calc: of the angles the
-// plastic moduli about the principal axes (values 17 and 22) and the warping
-// constant (value 24).  They stay 0 until then.
+// FILL STEP (thin-walled solver): the value the table lacks and that has no
+// closed form waits for the section values of DWQB_Calc: the warping constant
+// of the angles (value 24).  It stays 0 until then.
 void Fill_From_Solver(Catalogue_Profile&) {}
 
 Catalogue_Profile From_Row(const Rolled_Section_Row& row) {
@@ -128,9 +127,10 @@ Catalogue_Profile From_Row(const Rolled_Section_Row& row) {
         if (farther(g.eta_max, -g.eta_min)) p[15] = p[11];
         if (farther(-g.xi_min, g.xi_max)) p[19] = p[12];
         if (farther(g.xi_max, -g.xi_min)) p[20] = p[12];
-        p[17] = table(row.W_pl_y, 0);
-        p[22] = table(row.W_pl_z, 0);
     }
+    // Plastic moduli about the axes parallel to the flanges (legs) and the web.
+    p[17] = table(row.W_pl_y, g.W_pl_y);
+    p[22] = table(row.W_pl_z, g.W_pl_z);
     p[23] = table(row.I_T, 0);
     p[24] = row.I_w >= 0 ? float(row.I_w * 1e6) : 0.0f;  // dm⁶ to cm⁶
     p[25] = float(d.r1);

@@ -1,5 +1,6 @@
 #include "sections/profil_shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +141,89 @@ void Extent(const std::vector<Piece>& pieces, double dy, double dz, double* lo, 
     }
 }
 
+// The boundary with y and z exchanged (a mirror: the orientation turns).
+std::vector<Piece> Exchanged(const std::vector<Piece>& pieces) {
+    std::vector<Piece> out = pieces;
+    for (Piece& p : out) {
+        std::swap(p.y1, p.z1);
+        std::swap(p.y2, p.z2);
+        std::swap(p.cy, p.cz);
+        p.theta0 = kPi / 2 - p.theta0;
+        p.sweep = -p.sweep;
+    }
+    return out;
+}
+
+// Area and first moment (integral of z dA) of the part z <= c of the region,
+// from the boundary pieces in that half-plane: the cut itself runs along
+// dz = 0 and adds nothing to the boundary integrals of y dz and y z dz.
+void Integrals_Below(const std::vector<Piece>& pieces, double c, double* area, double* moment) {
+    static const Gauss_Rule rule;
+    double a = 0, m = 0;
+    auto add = [&](double y, double z, double dz) {
+        a += y * dz;
+        m += y * z * dz;
+    };
+    for (const Piece& p : pieces) {
+        if (!p.arc) {
+            double t0 = 0, t1 = 1;
+            const double dz = p.z2 - p.z1;
+            if (dz == 0) continue;
+            const double tc = (c - p.z1) / dz;  // where the edge crosses z = c
+            if (dz > 0) t1 = std::min(t1, tc);
+            else t0 = std::max(t0, tc);
+            if (t1 <= t0) continue;
+            for (int i = 0; i < Gauss_Rule::N; ++i) {
+                const double u = t0 + (t1 - t0) * (rule.x[i] + 1) / 2;
+                add(p.y1 + u * (p.y2 - p.y1), p.z1 + u * dz, dz * (t1 - t0) * rule.w[i] / 2);
+            }
+            continue;
+        }
+        // Split the arc where it crosses z = c and keep the parts below.
+        const double lo = std::min(p.theta0, p.theta0 + p.sweep);
+        const double hi = std::max(p.theta0, p.theta0 + p.sweep);
+        std::vector<double> cuts = {lo, hi};
+        const double x = (c - p.cz) / p.radius;
+        if (std::fabs(x) < 1)
+            for (double base : {std::asin(x), kPi - std::asin(x)})
+                for (double t = base - 4 * kPi; t < hi; t += 2 * kPi)
+                    if (t > lo) cuts.push_back(t);
+        std::sort(cuts.begin(), cuts.end());
+        const double direction = p.sweep < 0 ? -1 : 1;
+        for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const double a0 = cuts[k], a1 = cuts[k + 1];
+            if (p.cz + p.radius * std::sin((a0 + a1) / 2) > c) continue;
+            for (int i = 0; i < Gauss_Rule::N; ++i) {
+                const double th = a0 + (a1 - a0) * (rule.x[i] + 1) / 2;
+                add(p.cy + p.radius * std::cos(th), p.cz + p.radius * std::sin(th),
+                    direction * p.radius * std::cos(th) * (a1 - a0) * rule.w[i] / 2);
+            }
+        }
+    }
+    *area = a;
+    *moment = m;
+}
+
+// Plastic modulus about the axis parallel to y (integral of |z - z_pl| dA,
+// z_pl halving the area), found by bisection to rounding.
+double Plastic_Modulus(const std::vector<Piece>& pieces) {
+    double z_lo = 0, z_hi = 0;
+    Extent(pieces, 0, 1, &z_lo, &z_hi);
+    double A, M;
+    Integrals_Below(pieces, z_hi + 1, &A, &M);
+    const double sign = A < 0 ? -1 : 1;
+    A *= sign, M *= sign;
+    double a = z_lo, b = z_hi, M_below = 0;
+    for (int i = 0; i < 200 && b - a > 1e-13 * (z_hi - z_lo); ++i) {
+        const double c = (a + b) / 2;
+        double A_c, M_c;
+        Integrals_Below(pieces, c, &A_c, &M_c);
+        (sign * A_c < A / 2 ? a : b) = c;
+        M_below = sign * M_c;
+    }
+    return M - 2 * M_below;
+}
+
 std::vector<Vertex> Outline_Of(const Rolled_Section_Dimensions& d) {
     const double h = d.h, b = d.b, tw = d.t_w, tf = d.t_f, r1 = d.r1, r2 = d.r2;
     switch (d.family) {
@@ -188,6 +272,8 @@ int Rolled_Section_Values_Of(const Rolled_Section_Dimensions& d, Rolled_Section_
     Extent(pieces, co, si, &v.xi_min, &v.xi_max);
     Extent(pieces, -si, co, &v.eta_min, &v.eta_max);
     v.xi_min -= c_xi, v.xi_max -= c_xi, v.eta_min -= c_eta, v.eta_max -= c_eta;
+    v.W_pl_y = Plastic_Modulus(pieces);
+    v.W_pl_z = Plastic_Modulus(Exchanged(pieces));
     return 1;
 }
 

@@ -33,6 +33,9 @@ struct Rolled_Section_Values {
     // Extremes of the principal coordinates xi = (y - y_s) cos + (z - z_s) sin
     // and eta = (z - z_s) cos - (y - y_s) sin over the outline.
     double xi_min = 0, xi_max = 0, eta_min = 0, eta_max = 0;
+    // Plastic moduli about the axes parallel to y and z through the lines
+    // that halve the area: integrals of |z - z_pl| dA and |y - y_pl| dA.
+    double W_pl_y = 0, W_pl_z = 0;
 };
 
 // 1 and the values for families D, U and L with positive dimensions; else 0.

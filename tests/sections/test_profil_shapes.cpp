@@ -33,8 +33,15 @@ TEST(ProfilShapes, OutlineValuesAgreeWithThePublishedTable) {
         struct {
             const char* what;
             double table, computed;
-        } checks[] = {{"A", row.A, g.A}, {"I_y", row.I_y, g.I_y}, {"I_z", row.I_z, g.I_z}};
+        } checks[] = {{"A", row.A, g.A},
+                      {"I_y", row.I_y, g.I_y},
+                      {"I_z", row.I_z, g.I_z},
+                      {"W_pl,y", row.W_pl_y, g.W_pl_y},
+                      {"W_pl,z", row.W_pl_z, g.W_pl_z}};
         for (const auto& c : checks) {
+            // W_pl is not published for the angles; the makers' W_pl of the
+            // channels follow their own convention (up to 15 % for UPE 400 about z).
+            if (c.table < 0 || (c.what[0] == 'W' && row.series[0] == 'U')) continue;
             // The makers' own outline conventions (fillet and toe shapes)
             // add up to 0.6 % beyond the rounding.  The large angles from
             // L 250 x 17 and L 300 x 25 and HL 1100 A, B, M are published
