@@ -164,9 +164,12 @@ const Profile_Value_Record* Get_Profile_Data(const char* name) {
     bool found = false;
     for (long k = 1; k <= n && !found; ++k) {
         if (!Profil_Read_Record(file, k, stored, values, type)) break;
-        for (char* c = stored; *c; ++c)
-            if (*c >= 'a' && *c <= 'z') *c = char(*c - 'a' + 'A');
-        found = std::strncmp(stored, key.c_str(), key_length) == 0;
+        // The stored name as the record holds it: 15 blank-padded bytes.
+        std::string padded(stored);
+        padded.resize(15, ' ');
+        for (char& c : padded)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        found = padded.compare(0, key_length, key, 0, key_length) == 0;
     }
     std::fclose(file);
     if (!found) return nullptr;

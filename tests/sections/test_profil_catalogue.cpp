@@ -205,3 +205,23 @@ TEST_F(ProfilCatalogue, ManagerGetsItsArgumentVectorAndTheAnswerIsTrimmed) {
     unsetenv("TEMP");
     fs::remove_all(dir);
 }
+
+TEST_F(ProfilCatalogue, AvailabilityIsTestedOnceAndKept) {
+    const fs::path dir = fs::temp_directory_path() / ("jd_avail_" + std::to_string(getpid()));
+    fs::create_directories(dir / "X7-Silox");
+    setenv("EXEC", dir.c_str(), 1);
+    Use_New_Profile_Manager();
+    EXPECT_EQ(New_Profile_Manager_Available(), 0);  // not installed at the first test
+    EXPECT_EQ(Formblick_Available(), 0);
+    for (const fs::path& p : {dir / "Stahlkat.exe", dir / "X7-Silox" / "Formblick.exe"}) {
+        std::ofstream(p) << "#!/bin/sh\n";
+        chmod(p.c_str(), 0755);
+    }
+    EXPECT_EQ(New_Profile_Manager_Available(), 0);  // installed later: still the old one
+    EXPECT_EQ(Formblick_Available(), 0);
+    // The old catalogue serves, with the key cut to 15 characters.
+    const Profile_Value_Record* r = Get_Profile_Data("L150X100X10    TRAILING");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->family, 'L');
+    fs::remove_all(dir);
+}
