@@ -178,3 +178,21 @@ TEST(ProfilDataShearAreas, ByClassAsEN1993_1_1_6_2_6) {
     EXPECT_EQ(Profile_Shear_Areas(nullptr, &web, &Ay, &Az), 0);
     EXPECT_EQ(web + Ay + Az, 0);
 }
+
+TEST(ProfilDataCatalogue, EveryGeneratedNameIsFoundByBisection) {
+    setenv("DATA", JD_DATA_DIR, 1);
+    std::ifstream in(fs::path(JD_DATA_DIR) / "PROFIL", std::ios::binary);
+    char raw[160];
+    int names = 0;
+    while (in.read(raw, sizeof raw)) {
+        std::string name(raw, 15);
+        name.erase(name.find_last_not_of(' ') + 1);
+        ProfilData_Record* r = Load_Profile_From_Database(name.c_str());
+        ASSERT_NE(r, nullptr) << name;
+        EXPECT_EQ(r->name, name);
+        delete r;
+        ++names;
+    }
+    EXPECT_EQ(names, 1793);
+    unsetenv("DATA");
+}
