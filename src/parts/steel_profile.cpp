@@ -50,7 +50,7 @@ int Profiles_Equal(const Steel_Profile* a, const Steel_Profile* b) {
     if (a->source != b->source) return 0;
     if (a->source < kProfile_Imported) {
         if (a->type != b->type) return 0;
-        if (std::memcmp(a->name, b->name, kProfile_Name_Size) != 0) return 0;
+        if (std::strncmp(a->name, b->name, kProfile_Name_Size) != 0) return 0;
         if (a->rolled != b->rolled) return 0;
         const double da[8] = {a->d1, a->d2, a->d3, a->d4, a->d5, a->d6, a->d7, a->d8};
         const double db[8] = {b->d1, b->d2, b->d3, b->d4, b->d5, b->d6, b->d7, b->d8};

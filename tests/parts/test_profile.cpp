@@ -13,6 +13,7 @@
 #include "parts/profile_values.h"
 #include "parts/steel_profile.h"
 #include "parts_test.h"
+#include "sections/grades_steel.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -418,6 +419,36 @@ TEST(ProfileModel, ChannelStandingBetweenHolesClosesACell) {
     EXPECT_EQ(radii[5], web_radii);
     EXPECT_NEAR(radii[4][2] + radii[4][3], 8.5, 1e-12);
     EXPECT_NEAR(radii[6][0] + radii[6][1], 8.5, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LibraryBridge, GradeCodesAndTheUserGrade) {
+    Material m;
+    Material_Init_Default(&m);  // S235
+    EXPECT_EQ(Material_Grade_Code(&m), Steel_Grade_Library_Id(m.grade) | 0x10000);
+    EXPECT_EQ(Register_Material_User_Grade(&m), 0);  // a table grade needs none
+
+    m.user_defined = 1;
+    m.f_y = 300, m.f_u = 420, m.beta_w = 0.85, m.alpha_T = 1.2;
+    const int code = Register_Material_User_Grade(&m);
+    EXPECT_EQ(code, 0x18000 | kEN_User_Grade_Id);
+    const Steel_Grade_Record row = StGuete_Copy_Record(code);
+    EXPECT_STREQ(row.name, "frei");
+    EXPECT_EQ(row.f_y, 300);
+    EXPECT_EQ(row.f_y_red, 300);
+    EXPECT_EQ(row.f_u, 420);
+    EXPECT_EQ(row.weld_factor, 0.85);
+    EXPECT_EQ(row.t_limit, 40);
+    EXPECT_EQ(row.t_max, 80);
+    EXPECT_NEAR(row.alpha_T, 1.2e-5, 1e-18);
+
+    m.kind = 1;  // DIN values
+    EXPECT_EQ(Material_Grade_Code(&m), kDIN_User_Grade_Id | 0x8000);
+    m.kind = 2;
+    EXPECT_EQ(Material_Grade_Code(&m), -1);
 }
 
 }  // namespace
