@@ -1,6 +1,7 @@
 #include "parts/profile_services.h"
 
 #include "dialogs/profile_database.h"
+#include "sections/dwqb_calc.h"
 #include "sections/profil_catalogue.h"
 #include "sections/profil_manager.h"
 
@@ -19,9 +20,9 @@ Profile_Services Default_Profile_Services() {
     // 0 and the thin-walled model of Compute_Profile_Values supplies it.
     s.entry_shear_centre = nullptr;
     s.profile_series_index = Profile_Series_Index;
-    // The solver's calculation driver and its plastic moduli are not linked
-    // into this library yet: models stay unsolved.
-    s.solve_model = nullptr;
+    s.solve_model = DWQB_Calc;
+    // The plastic moduli of the composite link are not linked into this
+    // library yet: asked for, they are reported as not delivered.
     s.composite_values = nullptr;
     return s;
 }

@@ -73,16 +73,20 @@ inline int Fake_Plastic(double blocks[8][11]) {
 
 class Services_Scope {
   public:
-    // With real_catalogue the catalogue client of the library stays in place.
-    explicit Services_Scope(bool real_catalogue = false) : saved_(Profile_Library_Services()) {
+    // With real_catalogue the catalogue client of the library stays in place,
+    // with real_solver the thin-walled solver.
+    explicit Services_Scope(bool real_catalogue = false, bool real_solver = false)
+        : saved_(Profile_Library_Services()) {
         Profile_Services& s = Profile_Library_Services();
         if (!real_catalogue) {
             s.get_profile_data = Fake_Get_Profile_Data;
             s.find_profile = nullptr;
             s.profile_series_index = Fake_Series;
         }
-        s.solve_model = Fake_Solve;
-        s.composite_values = Fake_Plastic;
+        if (!real_solver) {
+            s.solve_model = Fake_Solve;
+            s.composite_values = Fake_Plastic;
+        }
         auto& c = Catalogue();
         c.clear();
         auto he = I_Section(27.0f, 28.0f, 0.8f, 1.3f, 97.3f, 2.4f);

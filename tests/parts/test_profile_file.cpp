@@ -7,6 +7,7 @@
 #include "parts/profile_file.h"
 #include "parts/profile_link.h"
 #include "parts_test.h"
+#include "sections/dwqb_model.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -182,6 +183,29 @@ TEST(ProfileFile, DefaultsFromTheShippedCatalogue) {
     EXPECT_NEAR(old.d1, 150, 1e-4);
     EXPECT_NEAR(old.d3, 100, 1e-4);
     EXPECT_NEAR(old.d2, 10, 1e-4);
+    unsetenv("DATA");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProfileFile, HE280AWithTheThinWalledSolver) {
+    Services_Scope services(true, true);
+    setenv("DATA", JD_DATA_DIR, 1);
+    Steel_Profile p;
+    Set_Default_Profile_HE280A(&p);
+    ASSERT_GT(DWQB_Global_Section.values.A, 0);
+    EXPECT_NEAR(p.y_s, -140, 1e-6);
+    EXPECT_NEAR(p.z_s, 135, 1e-6);
+    EXPECT_NEAR(p.I_y, 13700e4, 0.01 * 13700e4);  // tables: 13700 cm⁴
+    EXPECT_NEAR(p.I_z, 4760e4, 0.01 * 4760e4);    // tables: 4760 cm⁴
+    // The model's torsion constant raised by 1.3 for fillets of r = 24 > 13
+    // (tables: 63.5 cm⁴).
+    EXPECT_NEAR(p.I_T, DWQB_Global_Section.values.I_t * 1e4 * 1.3, 1e-6 * p.I_T);
+    EXPECT_NEAR(p.I_T, 63.5e4, 0.1 * 63.5e4);
+    EXPECT_NEAR(p.y_M, 0, 1e-6);
+    EXPECT_NEAR(p.alpha, 0, 1e-6);
     unsetenv("DATA");
 }
 
