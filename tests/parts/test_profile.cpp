@@ -134,6 +134,26 @@ TEST(ProfileValues, FlatBarAndClosedFormsOfAWeldedI) {
     EXPECT_DOUBLE_EQ(I.U, 2 * (300 + 200 + 200 - 10));
 }
 
+TEST(ProfileValues, PerimeterRunsOnceRoundTheOutline) {
+    // Welded shapes, so no fillet corners: every face counted once.
+    Services_Scope services;
+    struct {
+        int type;
+        std::initializer_list<double> d;
+        double U;
+    } const cases[] = {
+        {3, {100, 10, 100, 10}, 400},           // angle: 2 (l1 + l2)
+        {12, {200, 8.5, 75, 11.5}, 683},        // channel: 2 h + 4 l - 2 t_w
+        {11, {100, 11, 100, 11}, 400},          // tee: 2 (h + b_f)
+        {8, {200, 10, 100, 10}, 600},           // hollow section: 2 (h + b)
+    };
+    for (const auto& c : cases) {
+        Steel_Profile p = Parametrised(c.type, c.d, 0);
+        EXPECT_EQ(Compute_Profile_Values(&p, nullptr, 0, nullptr), 0) << c.type;
+        EXPECT_NEAR(p.U, c.U, 1e-9) << c.type;
+    }
+}
+
 TEST(ProfileValues, RolledFilletsOfHE280A) {
     // 2 b t_f + (h - 2 t_f) t_w + 4 (1 - pi/4) r² = 9726.4 mm² (tables: 97.3 cm²).
     Services_Scope services;
