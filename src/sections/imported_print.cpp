@@ -4,13 +4,18 @@
 #include <cmath>
 #include <vector>
 
+#include "dialogs/line_model.h"
 #include "foundation/cp850.h"
+#include "sections/profil_graphic.h"
+#include "sections/profil_line_model.h"
 
 namespace {
 
 // Glyph codes of the print font: the two principal axes.
 constexpr const char* kAxis1 = "\xC1";
 constexpr const char* kAxis2 = "\xD3";
+// Glyph of the warping ordinate.
+constexpr const char* kOmega = "\xD0";
 
 constexpr int kLineSize = 256;
 
@@ -261,3 +266,182 @@ void QImport_Print_Section_Table(FILE* f, const Imported_Section* section) {
     Write_Moduli(f, section, "     ");
     std::fprintf(f, "#END_OF_TEXT\n");
 }
+
+namespace {
+
+double Value_Or_Zero(const Imported_Section* s, const char* key) {
+    double v = 0.0;
+    return QImport_Read_Values(s, key, &v) ? v : 0.0;
+}
+
+// A row of the NEWLINES block: a line of the model when k is 0.
+struct Newline {
+    int number, start, end, k;
+    double e[9];
+};
+
+// The rows of the NEWLINES block up to the first with a negative number;
+// false when the block is missing.
+bool Read_Newlines(const Imported_Section* section, std::vector<Newline>& rows) {
+    if (!QImport_Find_Block(section, "NEWLINES", nullptr)) return false;
+    char line[kLineSize];
+    while (QImport_Next_Line_Copy(line, sizeof line) != nullptr) {
+        Newline r{};
+        int i1 = 0, i2 = 0, i3 = 0;
+        const int n = std::sscanf(line, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &r.number,
+                                  &r.start, &r.end, &i1, &i2, &r.e[0], &r.e[1], &r.e[2], &r.k,
+                                  &r.e[5], &r.e[6], &r.e[7], &r.e[8], &i3, &r.e[3], &r.e[4]);
+        if (n < 1 || r.number < 0) break;
+        if (n == 16 && r.k == 0) rows.push_back(r);
+    }
+    return true;
+}
+
+// Index of the node of the given number (the last match), 0 when none.
+int Node_Index(const std::vector<Node>& nodes, int number) {
+    int index = 0;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].number == number) index = static_cast<int>(i);
+    return index;
+}
+
+// A line of section values whose symbol carries a glyph of the print font.
+struct Value_Line {
+    const char* key;
+    const char* before;  // text up to the glyph
+    const char* glyph;   // may be empty
+    const char* after;   // the rest, a format with the value
+};
+
+void Write_Value_Lines(FILE* f, const Imported_Section* s, const Value_Line* lines, int n) {
+    double v = 0.0;
+    for (int i = 0; i < n; ++i) {
+        if (!QImport_Read_Values(s, lines[i].key, &v)) continue;
+        std::fputs(lines[i].before, f);
+        std::fputs(lines[i].glyph, f);
+        std::fprintf(f, lines[i].after, v);
+    }
+}
+
+}  // namespace
+
+void QImport_Print_Section_Values(FILE* f, const Imported_Section* section, int mode) {
+    if (f == nullptr || section == nullptr) return;
+    std::vector<Newline> rows;
+    std::vector<Node> nodes;
+    if (!Read_Newlines(section, rows) || !Read_Nodes(section, nodes)) {
+        QImport_Print_Section_Graphic(f, section, mode);
+        return;
+    }
+    const double ey = Value_Or_Zero(section, ".EY_"), ez = Value_Or_Zero(section, ".EZ_");
+    Line_Model* model = nodes.empty() || rows.empty()
+                            ? nullptr
+                            : New_Line_Model(static_cast<int>(nodes.size()),
+                                             static_cast<int>(rows.size()));
+    if (model != nullptr) {
+        for (size_t i = 0; i < nodes.size(); ++i)
+            Set_Line_Model_Node(model, static_cast<int>(i), nodes[i].y - ey, nodes[i].z - ez);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const double* e = rows[i].e;
+            Set_Line_Model_Line(model, static_cast<int>(i), Node_Index(nodes, rows[i].start),
+                                Node_Index(nodes, rows[i].end), e[2], e[0], e[1], e[3], e[4], e[5],
+                                e[7], e[6], e[8]);
+        }
+        Build_Line_Model_Outline(model);
+    }
+    const double w = model ? model->y_max - model->y_min : 0.0;
+    const double h = model ? model->z_max - model->z_min : 0.0;
+    if (!(w > 0.0 && h > 0.0)) {  // no outline to draw: the drawing form
+        Free_Line_Model(model);
+        QImport_Print_Section_Graphic(f, section, mode);
+        return;
+    }
+    const double ratio = w / h;
+    const double box_w = ratio > 4.0 / 3.0 ? 6.0 : 4.5 * ratio;
+    const double box_h = ratio > 4.0 / 3.0 ? 6.0 / ratio : 4.5;
+
+    const double y_mn = Value_Or_Zero(section, ".YMN"), y_mx = Value_Or_Zero(section, ".YMX");
+    const double z_mn = Value_Or_Zero(section, ".ZMN"), z_mx = Value_Or_Zero(section, ".ZMX");
+    const double y_m = Value_Or_Zero(section, ".YM_"), z_m = Value_Or_Zero(section, ".ZM_");
+    const double angle = Value_Or_Zero(section, ".ALF") * 57.29577951308232;
+
+    std::fprintf(f, "#SHOWTABLE\n");
+    if (mode & QPRINT_NO_CAPTION)
+        std::fprintf(f, "0 0 0\n");
+    else
+        Write_Caption(f, section);
+    std::fprintf(f, " 0 0 -1 -1 0\n");
+    if (mode & QPRINT_MM) {
+        std::fprintf(f, " Querschnittsabmessungen:  y╬\\min╬r = %.1f mm, y╬\\max╬r = %.1f mm, z╬\\min╬r = %.1f mm, z╬\\max╬r = %.1f mm\n"_cp,
+                     y_mn * 10, y_mx * 10, z_mn * 10, z_mx * 10);
+        std::fprintf(f, " Querschnittsbreite/höhe:  b = %.1f mm, h = %.1f mm\n"_cp, w * 10, h * 10);
+        std::fprintf(f, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.1f mm, e╬\\z╬r = %.1f mm, ║ = %.2f °\n"_cp,
+                     ey * 10, ez * 10, angle);
+        if (mode & QPRINT_MORE_VALUES)
+            std::fprintf(f, " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.1f mm, z╬\\SM╬r = %.1f mm\n"_cp,
+                         (y_m - ey) * 10, (z_m - ez) * 10);
+    } else {
+        std::fprintf(f, " Querschnittsabmessungen:  y╬\\min╬r = %.2f cm, y╬\\max╬r = %.2f cm, z╬\\min╬r = %.2f cm, z╬\\max╬r = %.2f cm\n"_cp,
+                     y_mn, y_mx, z_mn, z_mx);
+        std::fprintf(f, " Querschnittsbreite/höhe:  b = %.2f cm, h = %.2f cm\n"_cp, w, h);
+        std::fprintf(f, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.2f cm, e╬\\z╬r = %.2f cm, ║ = %.2f °\n"_cp,
+                     ey, ez, angle);
+        if (mode & QPRINT_MORE_VALUES)
+            std::fprintf(f, " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.2f cm, z╬\\SM╬r = %.2f cm\n"_cp,
+                         y_m - ey, z_m - ez);
+    }
+    std::fprintf(f, "#END_OF_TEXT\n");
+
+    std::fprintf(f, "#SETFLAGS\n %d\n\n", 4231);
+    std::fprintf(f, "#SETYPOS\n%d 1\n", 768);
+    std::fprintf(f, "#SHOWGRAFIC\n0 0 0\n0 0 0\n%d\n", -1);
+    std::fprintf(f, "%f %f %f %f\n", 0.0, box_w, 0.0, box_h);
+    Write_Line_Model_Graphic(f, model, 0.0, 0.0, box_w, box_h);
+    std::fprintf(f, "%d\n", -1);
+    Free_Line_Model(model);
+
+    std::fprintf(f, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
+    std::fprintf(f, "#SETYPOS\n%d 1\n", 1024);
+    std::fprintf(f, "#SETYPOS\n%d -0.25\n", 256);
+    std::fprintf(f, "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n");
+    const Value_Line area_and_moments[] = {
+        {".A__", " Querschnittsfläche         A   = "_cp, "", "%12.2f cm╬/2╬r\n"_cp},
+        {".I11", " Biegeträgheitsmoment       I╬\\"_cp, kAxis1, "╬r  = %12.2f cm╬/4╬r\n"_cp},
+        {".I22", " Biegeträgheitsmoment       I╬\\"_cp, kAxis2, "╬r  = %12.2f cm╬/4╬r\n"_cp},
+    };
+    Write_Value_Lines(f, section, area_and_moments, 3);
+    Write_Moduli(f, section, " ");
+    const Value_Line torsion[] = {
+        {".IT_", " Torsionsträgheitsmoment    I╬\\T╬r  = "_cp, "", "%12.2f cm╬/4╬r\n"_cp},
+        {".CM_", " Wölbträgheitsmoment        I╬\\"_cp, kOmega, "╬r  = %12.2f cm╬/6╬r\n"_cp},
+        {".iM_", " Querschnittsstrecke        i╬\\M╬r  = "_cp, "", "%12.2f cm\n"},
+        {".r1_", " Querschnittsstrecke        r╬\\"_cp, kAxis1, "╬r  = %12.2f cm\n"_cp},
+        {".r2_", " Querschnittsstrecke        r╬\\"_cp, kAxis2, "╬r  = %12.2f cm\n"_cp},
+        {".rom", " Querschnittsstrecke        r╬\\"_cp, kOmega, "╬r  = %12.2f\n"_cp},
+    };
+    Write_Value_Lines(f, section, torsion, (mode & QPRINT_MORE_VALUES) ? 6 : 1);
+    std::fprintf(f, "#END_OF_TEXT\n");
+    std::fprintf(f, "#SETMARGINS\n%d 0 0\n", 257);
+    std::fprintf(f, "#SETYPOS\n%d 0\n", 4);
+}
+
+void QImport_Print_Section(FILE* file, const Imported_Section* section, int mode) {
+    if (mode & QPRINT_VALUES)
+        QImport_Print_Section_Values(file, section, mode);
+    else
+        QImport_Print_Section_Graphic(file, section, mode);
+}
+
+void QImport_Print_All(FILE* file, int mode) {
+    const int count = QImport_Section_Count();
+    for (int n = 1; n <= count; ++n) {
+        const Imported_Section* s = QImport_Section_By_Number(n);
+        if (s == nullptr || s->print_mark == 0) continue;
+        if (s->kind == 1)
+            QImport_Print_Section(file, s, mode);
+        else
+            QImport_Print_Section_Table(file, s);
+    }
+}
+
+void QImport_Print_All_Default(FILE* file) { QImport_Print_All(file, 0); }

@@ -143,3 +143,69 @@ TEST_F(Imported_Print, ThickWalledTable) {
 }
 
 }  // namespace
+
+namespace {
+
+class Imported_Print_Values : public Import_Test {};
+
+// The value form of the fixture's angle: its model holds the NEWLINES rows
+// with k = 0 (the first plate, 10 cm long and 1 cm thick), the values that
+// exist are listed, the others left out.
+TEST_F(Imported_Print_Values, ValueForm) {
+    Imported_Section* s = Section_From(Angle_Exchange() + ".CM_ 4.5\n");
+    const std::string cm = Printed([&](FILE* f) { QImport_Print_Section(f, s, QPRINT_VALUES); });
+    const std::string text_block =
+        "#SHOWTABLE\n1 0 1\n Sonderquerschnitt: Winkel 100x50           \n"s +
+        " importiert aus dem Programm ╬H╬_X7-SILOX╬r,  Typ: dünnwandig\n"_cp + " 0 0 -1 -1 0\n" +
+        " Querschnittsabmessungen:  y╬\\min╬r = 0.00 cm, y╬\\max╬r = 0.00 cm, z╬\\min╬r = 0.00 cm, z╬\\max╬r = 0.00 cm\n"_cp +
+        " Querschnittsbreite/höhe:  b = 10.00 cm, h = 1.00 cm\n"_cp +
+        " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = 0.00 cm, e╬\\z╬r = 0.00 cm, ║ = 0.00 °\n"_cp +
+        "#END_OF_TEXT\n#SETFLAGS\n 4231\n\n#SETYPOS\n768 1\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n"
+        "0.000000 6.000000 0.000000 0.600000\n";
+    EXPECT_EQ(cm.substr(0, text_block.size()), text_block);
+    const std::string values =
+        "-1\n#SETMARGINS\n257 8.500000 0\n#SETYPOS\n1024 1\n#SETYPOS\n256 -0.25\n"
+        "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n"s +
+        " Querschnittsfläche         A   =        19.50 cm╬/2╬r\n"_cp +
+        " Biegeträgheitsmoment       I╬\\"_cp + "\xC1" + "╬r  =       210.25 cm╬/4╬r\n"_cp +
+        " Torsionsträgheitsmoment    I╬\\T╬r  =         0.25 cm╬/4╬r\n"_cp +
+        "#END_OF_TEXT\n#SETMARGINS\n257 0 0\n#SETYPOS\n4 0\n";
+    ASSERT_GE(cm.size(), values.size());
+    EXPECT_EQ(cm.substr(cm.size() - values.size()), values);
+
+    // Mode 2 adds the shear centre and the warping constant; mode 8 gives mm.
+    const std::string more = Printed([&](FILE* f) { QImport_Print_Section(f, s, 1 | 2 | 4 | 8); });
+    EXPECT_EQ(more.rfind("#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n Querschnittsabmessungen:  y╬\\min╬r = 0.0 mm"_cp, 0), 0u);
+    EXPECT_NE(more.find(" Querschnittsbreite/höhe:  b = 100.0 mm, h = 10.0 mm\n"_cp), std::string::npos);
+    EXPECT_NE(more.find(" Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = 0.0 mm, z╬\\SM╬r = 0.0 mm\n"_cp),
+              std::string::npos);
+    EXPECT_NE(more.find(" Wölbträgheitsmoment        I╬\\"_cp + "\xD0"s + "╬r  =         4.50 cm╬/6╬r\n"_cp),
+              std::string::npos);
+}
+
+// Without NEWLINES the value form falls back to the drawing form.
+TEST_F(Imported_Print_Values, ValueFormFallsBackToDrawing) {
+    Imported_Section* s = Section_From(Exchange("\nNODES 2\n1 0 0\n2 10 0\n", "\nLINES 1\n1 1 2 1\n"));
+    EXPECT_EQ(Printed([&](FILE* f) { QImport_Print_Section(f, s, QPRINT_VALUES); }),
+              Printed([&](FILE* f) { QImport_Print_Section_Graphic_Plain(f, s); }));
+}
+
+// Only the marked sections are printed, thin-walled ones in the chosen
+// form, the others as tables.
+TEST_F(Imported_Print_Values, PrintAllMarked) {
+    Imported_Section* thin = Section_From(Angle_Exchange());
+    Section_From(Angle_Exchange("Nicht gedruckt          "));
+    Imported_Section* thick =
+        Section_From("\nOBJECT\n2 0 1\n\xAEVollquerschnitt         \xAF\nVALUES\n.A__ 12.5\n");
+    EXPECT_EQ(Printed([](FILE* f) { QImport_Print_All_Default(f); }), "");
+    QImport_Mark_For_Print(thin);
+    QImport_Mark_For_Print(thick);
+    EXPECT_EQ(Printed([](FILE* f) { QImport_Print_All_Default(f); }),
+              Printed([&](FILE* f) {
+                  QImport_Print_Section_Graphic(f, thin, 0);
+                  QImport_Print_Section_Table(f, thick);
+              }));
+    EXPECT_EQ(Printed([](FILE* f) { QImport_Print_All(f, QPRINT_VALUES); }).rfind("#SHOWTABLE\n1 0 1\n", 0), 0u);
+}
+
+}  // namespace

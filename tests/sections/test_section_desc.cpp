@@ -8,6 +8,7 @@
 
 #include "platform/capture.h"
 #include "sections/import_fixture.h"
+#include "sections/profil_catalogue.h"
 #include "sections/section_desc.h"
 
 namespace {
@@ -232,6 +233,133 @@ TEST_F(Section_Desc, EditImportedSection) {
 
     Section_Desc_Record plain = Tapered_Member();
     EXPECT_EQ(Section_Desc_Edit_Imported(&plain), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Catalogue records read the generated catalogue PROFIL.
+class Section_Desc_Catalogue : public Section_Desc {
+  protected:
+    void SetUp() override {
+        Section_Desc::SetUp();
+        setenv("DATA", JD_DATA_DIR, 1);
+        Profil_Clear_Cache();
+    }
+    void TearDown() override {
+        unsetenv("DATA");
+        Profil_Clear_Cache();
+        Section_Desc::TearDown();
+    }
+};
+
+std::string Trimmed(const char* name) {
+    std::string s(name);
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+}
+
+// IPE 300: h 300, b 150, t_w 7.1, t_f 10.7 mm, in cm in the start set.
+TEST_F(Section_Desc_Catalogue, ProfileFromTheCatalogue) {
+    Section_Desc_Record r;
+    Section_Desc_Init(&r);
+    ASSERT_EQ(Section_Desc_Set_Profile(&r, 7, 100, "IPE300"), 1);
+    EXPECT_GT(r.ints[SD_RECORD], 0);
+    EXPECT_EQ(r.grade_id, 7);
+    EXPECT_EQ(r.code, 100);
+    const double slots[][2] = {{0, 30.0}, {1, 15.0}, {5, 1.07}, {6, 0.71}};
+    for (const auto& s : slots) {
+        EXPECT_NEAR(r.start[int(s[0])], s[1], 1e-6);
+        EXPECT_NEAR(r.end[int(s[0])], s[1], 1e-6);
+    }
+    Section_Dims d;
+    Section_Desc_Get_Dims(&r, &d, nullptr);
+    const double expected[] = {30, 15, 0.71, 1.07, 15, 15, 1.42, 1.42, 1.07, 1.07};
+    for (int i = 0; i < SECTION_DESC_SLOTS; ++i) EXPECT_NEAR(d.d[i], expected[i], 1e-6) << i;
+
+    // A name that the catalogue does not know: record number 0, the default
+    // dimension record.
+    ASSERT_EQ(Section_Desc_Set_Profile(&r, 5, 100, "XYZ999"), 1);
+    EXPECT_EQ(r.ints[SD_RECORD], 0);
+    Section_Desc_Get_Dims(&r, &d, nullptr);
+    const double defaults[] = {20, 10, 1, 1, 10, 10, 2, 2, 1, 1};
+    for (int i = 0; i < SECTION_DESC_SLOTS; ++i) EXPECT_DOUBLE_EQ(d.d[i], defaults[i]) << i;
+}
+
+// A catalogue I shape of series 5, position 32 (IPE300) changed into other
+// types: the series of the new shape at the same position.
+TEST_F(Section_Desc_Catalogue, ChangeTypeOfACatalogueProfile) {
+    struct Case {
+        int type, series, position, kind;
+        const char* name;
+    } cases[] = {
+        {4, 6, 32, 0, "L60X5"},
+        {1, 8, 32, 0, "MSH60X40X4.5"},
+        {2, 2, 21, 0, "C380X86X74"},  // clamped to the last of 22 names
+        {3, 10, 18, 0, "TB60"},       // clamped to the last of 19 names
+        {0, 5, 32, 0, "IPE300"},
+        {6, 5, 32, 0, "R152.4X3.2"},  // tube of diameter index 32, thickness index 9
+    };
+    for (const Case& c : cases) {
+        Section_Desc_Record r;
+        Section_Desc_Init(&r);
+        Section_Desc_Set_Profile(&r, 5, 100, "IPE300");
+        r.ints[SD_TAPERED] = 1;
+        r.ints[SD_THICKNESS] = 9;
+        ASSERT_EQ(Section_Desc_Change_Type(c.type, &r), 1);
+        EXPECT_EQ(r.type, c.type) << c.name;
+        EXPECT_EQ(r.ints[SD_SERIES], c.series) << c.name;
+        EXPECT_EQ(r.ints[SD_POSITION], c.position) << c.name;
+        EXPECT_EQ(r.ints[SD_KIND], c.kind) << c.name;
+        if (c.type != 6) EXPECT_EQ(r.ints[SD_TAPERED], 0) << c.name;
+        EXPECT_EQ(Trimmed(r.name), c.name);
+        EXPECT_DOUBLE_EQ(r.start[0], 30.0) << c.name;  // the old dimensions carried over
+    }
+}
+
+// Into a plate-built shape the catalogue dimensions carry over by the slot
+// table; a name of the user's own stays when a tube is chosen.
+TEST_F(Section_Desc_Catalogue, ChangeTypeIntoPlatesAndOwnNames) {
+    Section_Desc_Record r;
+    Section_Desc_Init(&r);
+    Section_Desc_Set_Profile(&r, 5, 100, "IPE300");
+    r.ints[SD_THICKNESS] = 0;  // outside the tube's range 5..33: no such tube
+    Section_Desc_Record tube = r;
+    ASSERT_EQ(Section_Desc_Change_Type(6, &tube), 1);
+    EXPECT_STREQ(tube.name, " ??? ");
+    ASSERT_EQ(Section_Desc_Change_Type(7, &r), 1);
+    EXPECT_EQ(r.ints[SD_KIND], 1);
+    const double q31[] = {1.07, 0.71, 15.0, 30.0, 1.42};  // s0 t_f, s1 t_w, s2 b, s3 h, s4 d6
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(r.start[i], q31[i], 1e-6) << i;
+
+    Section_Desc_Set_Profile(&r, 5, 100, "Rohr eigen");
+    r.ints[SD_POSITION] = SECTION_POSITION_OWN_NAME;
+    ASSERT_EQ(Section_Desc_Change_Type(6, &r), 1);
+    EXPECT_EQ(r.ints[SD_SERIES], SECTION_SERIES_OWN_TUBE);
+    EXPECT_EQ(r.ints[SD_KIND], 0);
+    EXPECT_STREQ(r.name, "Rohr eigen");
+    ASSERT_EQ(Section_Desc_Change_Type(10, &r), 1);
+    EXPECT_EQ(r.ints[SD_SERIES], SECTION_SERIES_OWN_FLAT);
+    EXPECT_EQ(r.type, 10);
+
+    ASSERT_EQ(Section_Desc_Change_Type(SECTION_TYPE_IMPORTED, &r), 1);
+    EXPECT_EQ(r.type, SECTION_TYPE_IMPORTED);
+    EXPECT_EQ(Section_Desc_Change_Type(0, nullptr), 0);
+}
+
+// Flat bar of type 10, tapered from 20 x 1 to 30 x 2 cm.
+TEST_F(Section_Desc_Catalogue, FlatBarSize) {
+    const Section_Dims a = {{20, 0, 1, 0, 0, 0, 0, 0, 0, 0}}, b = {{30, 0, 2, 0, 0, 0, 0, 0, 0, 0}};
+    Section_Desc_Record r;
+    Section_Desc_Init(&r);
+    Section_Desc_Set_Plates(&r, 5, 100, 10, 1, &a, &b);
+    double w = 0, t = 0;
+    ASSERT_EQ(Section_Desc_Flat_Bar_Size(&r, 0.5, &w, &t), 1);
+    EXPECT_DOUBLE_EQ(w, 25.0);
+    EXPECT_DOUBLE_EQ(t, 1.5);
+    Section_Desc_Set_Profile(&r, 5, 100, "IPE300");
+    EXPECT_EQ(Section_Desc_Flat_Bar_Size(&r, 0.5, &w, &t), 0);
+    EXPECT_EQ(w, 0.0);
 }
 
 }  // namespace
