@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/ctools.h"
+#include "sections/dwqb_current.h"
 #include "sections/grades_steel.h"
 
 namespace {
@@ -92,5 +93,15 @@ int Profile_Section_Stresses(const Steel_Profile* p, const double forces[8], dou
     bool loaded = false;
     for (int i = 0; forces && i < 8; ++i) loaded = loaded || std::fabs(forces[i]) >= 0.001;
     if (!loaded) return 0;
-    return Profile_To_Thin_Walled_Section(p, 0) ? 0 : 1;
+    if (!Profile_To_Thin_Walled_Section(p, 0)) return 1;
+    // kN and kNm in, the library works in kN and kNcm.
+    auto f = [forces](int i, float scale) { return static_cast<double>(float(forces[i]) * scale); };
+    Calc_Section_Stress_Extremes(forces[0], forces[1], forces[2], f(3, 100.0f), f(4, 100.0f),
+                                 f(5, 100.0f), f(6, 100.0f), f(7, 10000.0f));
+    const Current_Section& c = Current_Section_Global;
+    if (s1) *s1 = c.extreme[SECTION_SIGMA_ABS_MAX] * 10.0;
+    if (s2) *s2 = c.extreme[SECTION_TAU_ABS_MAX] * 10.0;
+    if (s3) *s3 = c.extreme[SECTION_SIGMA_V_ABS_MAX] * 10.0;
+    if (s4) *s4 = c.extreme_index[SECTION_SIGMA_V_ABS_MAX];
+    return 0;
 }

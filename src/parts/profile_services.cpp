@@ -2,10 +2,12 @@
 
 #include "dialogs/profile_database.h"
 #include "sections/dwqb_calc.h"
+#include "sections/dwqb_composite.h"
 #include "sections/profil_catalogue.h"
 #include "sections/profil_manager.h"
 
 static_assert(kCatalogue_Values == PROFILE_VALUE_RECORD_VALUES);
+static_assert(DWQB_LIMIT_COUNT == 11);
 
 Profile_Services Default_Profile_Services() {
     Profile_Services s{};
@@ -21,9 +23,13 @@ Profile_Services Default_Profile_Services() {
     s.entry_shear_centre = nullptr;
     s.profile_series_index = Profile_Series_Index;
     s.solve_model = DWQB_Calc;
-    // The plastic moduli of the composite link are not linked into this
-    // library yet: asked for, they are reported as not delivered.
-    s.composite_values = nullptr;
+    s.composite_values = [](double values[8][11]) {
+        DWQB_Composite_Values composite;
+        const int done = DWQB_Get_Composite_Values(&composite);
+        for (int b = 0; b < 8; ++b)
+            for (int i = 0; i < 11; ++i) values[b][i] = composite.block[b][i];
+        return done;
+    };
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/cp850.h"
 #include "parts/profile_file.h"
 #include "parts/profile_link.h"
+#include "parts/profile_model.h"
 #include "parts_test.h"
 #include "sections/dwqb_model.h"
 #include "profile_fixture.h"
@@ -13,6 +14,16 @@
 namespace {
 
 using profile_test::Services_Scope;
+
+Steel_Profile Parametrised_Bar(double h, double t) {
+    Steel_Profile p;
+    Init_Profile(&p);
+    p.type = 1;
+    p.d1 = h, p.d2 = t;
+    p.rolled = 1;
+    Material_Init_Default(&p.material);
+    return p;
+}
 
 std::string Material_Text() {
     Material m;
@@ -207,6 +218,23 @@ TEST(ProfileFile, HE280AWithTheThinWalledSolver) {
     EXPECT_NEAR(p.y_M, 0, 1e-6);
     EXPECT_NEAR(p.alpha, 0, 1e-6);
     unsetenv("DATA");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProfileFile, PlasticModuliOfTheSolver) {
+    // A rectangle 100 x 10: W_pl,y = 10 100² / 4, W_pl,z = 100 10² / 4.
+    Services_Scope services(false, true);
+    Steel_Profile bar = Parametrised_Bar(100, 10);
+    Plastic_Moduli_Flag = 1;
+    const int result = Compute_Section_Values_Thin_Walled(&bar, nullptr, nullptr, 0, 0, nullptr);
+    Plastic_Moduli_Flag = 0;
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(bar.A, 1000, 1e-6);
+    EXPECT_NEAR(bar.W_pl_y, 25000, 0.001 * 25000);
+    EXPECT_NEAR(bar.W_pl_z, 2500, 0.001 * 2500);
 }
 
 }  // namespace
