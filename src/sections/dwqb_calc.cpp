@@ -407,10 +407,12 @@ void Line_Integrals(DWQB_Part* e) {
 
 // ---- the two paths ------------------------------------------------------------
 
+// No part tree: no line may keep a result block of an earlier section.
 void Clear_Values_After_Failure() {
     DWQB_Global_Section.values = {};
     DWQB_Result_Root = nullptr;
     DWQB_All_Lines = nullptr;
+    for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) l->result = nullptr;
 }
 
 int Outline_Path() {

@@ -33,6 +33,16 @@ protected:
     std::string trace;
 };
 
+// Two parallel plates 10 x 1, 5 apart.
+void Two_Plates() {
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 10, 0);
+    DWQB_Add_Node(3, 0, 5);
+    DWQB_Add_Node(4, 10, 5);
+    DWQB_Add_Line_Const(1, 1, 2, 1);
+    DWQB_Add_Line_Const(2, 3, 4, 1);
+}
+
 // ---- statuses ----------------------------------------------------------------
 
 TEST_F(DwqbCalc, StatusOfTheFirstFaultyLine) {
@@ -68,15 +78,7 @@ TEST_F(DwqbCalc, StatusOfTheFirstFaultyLine) {
              DWQB_Add_Line_Const(2, 1, 7, 1);
          },
          DWQB_UNKNOWN_NODE},
-        {"two plates, line mode", 0,
-         [] {
-             DWQB_Add_Node(1, 0, 0);
-             DWQB_Add_Node(2, 10, 0);
-             DWQB_Add_Node(3, 0, 5);
-             DWQB_Add_Node(4, 10, 5);
-             DWQB_Add_Line_Const(1, 1, 2, 1);
-             DWQB_Add_Line_Const(2, 3, 4, 1);
-         },
+        {"two plates, line mode", 0, Two_Plates,
          DWQB_NOT_CONNECTED},
     };
     for (const Case& c : cases) {
@@ -90,12 +92,7 @@ TEST_F(DwqbCalc, StatusOfTheFirstFaultyLine) {
 }
 
 TEST_F(DwqbCalc, SeparatePlatesAreTwoPartsInOutlineMode) {
-    DWQB_Add_Node(1, 0, 0);
-    DWQB_Add_Node(2, 10, 0);
-    DWQB_Add_Node(3, 0, 5);
-    DWQB_Add_Node(4, 10, 5);
-    DWQB_Add_Line_Const(1, 1, 2, 1);
-    DWQB_Add_Line_Const(2, 3, 4, 1);
+    Two_Plates();
     ASSERT_EQ(Calc(), 0);
     ASSERT_NE(DWQB_Result_Root, nullptr);
     EXPECT_EQ(DWQB_Result_Root->child_count, 2);
@@ -361,7 +358,7 @@ void* Refuse(void*, size_t) { return nullptr; }
 TEST_F(DwqbCalc, FailedResultBufferLeavesNoEarlierValues) {
     // The result buffer of this model size has not been needed yet: a model
     // larger than every earlier one makes it grow.
-    const int n = 90;
+    const int n = 150;
     for (int i = 0; i <= n; ++i) DWQB_Add_Node(i + 1, i, 0.001 * i * i);
     for (int i = 0; i < n; ++i) Plate(i + 1, i + 1, i + 2, 1);
     DWQB_Global_Section.values.A = 999;  // an earlier section
@@ -378,6 +375,8 @@ TEST_F(DwqbCalc, FailedResultBufferLeavesNoEarlierValues) {
     r.A = 5;
     EXPECT_EQ(DWQB_Get_Result_Record(&r), 0);
     EXPECT_EQ(r.A, 0);
+    for (const DWQB_Line* l = DWQB_Model.line_head; l; l = l->next)
+        EXPECT_EQ(l->result, nullptr) << "line " << l->id;
 
     DWQB_Clear_Model();  // the same model again calculates
     for (int i = 0; i <= n; ++i) DWQB_Add_Node(i + 1, i, 0.001 * i * i);
