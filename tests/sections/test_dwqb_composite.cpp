@@ -81,6 +81,32 @@ TEST_F(DwqbComposite, PlateOutlineBecomesOneAreaGroup) {
     EXPECT_EQ(DWQB_Get_Mask(), m);
 }
 
+TEST_F(DwqbComposite, ShearLineGivesAGroupWithoutOutline) {
+    DWQB_Add_Node(1, 0, -50);
+    DWQB_Add_Node(2, 0, 50);
+    DWQB_Add_Node(3, 20, 50);
+    Plate(1, 1, 2, 10);
+    const double shear[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    DWQB_Add_Line(2, 1, 2, 3, shear);
+    Tree();
+    const double law[5] = {23.5, 21000, 150, 0, 0};
+    Composite_Section_Model* m = DWQB_Mask_For_Law(law);
+    ASSERT_NE(m, nullptr);
+    XMasque_Group* g = DWQB_Mask_Element(m, 2);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(XMasque_Area_Group_Count(g), 0);
+    EXPECT_GT(XMasque_Area_Group_Count(DWQB_Mask_Element(m, 1)), 3);
+    EXPECT_EQ(DWQB_Mask_Element(nullptr, 1), nullptr);
+    // A changed law builds the model again.
+    const double other[5] = {35.5, 21000, 150, 0, 1};
+    Composite_Section_Model* m2 = DWQB_Mask_For_Law(other);
+    ASSERT_NE(m2, nullptr);
+    XMasque_Options o{};
+    XMasque_Get_Options(m2, &o);
+    EXPECT_EQ(o.word & XMASQUE_OPT_STIFFEN, XMASQUE_OPT_STIFFEN);
+    EXPECT_EQ(o.value, 1);
+}
+
 // The part records read W_pl,y and W_pl,z in cm³: the closed form of the
 // plate and the line-model moduli of the same section.
 TEST_F(DwqbComposite, PlasticModuliOfPlates) {

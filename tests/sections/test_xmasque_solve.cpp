@@ -36,6 +36,7 @@ TEST(StrainPlaneStart, LimitParameterForCompressionBendingAndSteepForces) {
         {{-1000, 0, 0, 0}, 1.0, 0.0},       // pure compression
         {{0, 100, 0, 0}, 16.0, kPi / 2},    // pure bending about y: gradient along z
         {{0, 0, 100, 0}, 16.0, kPi},        // M2 = −∫σ·y dA > 0: tension at −y
+        {{1000, 100, 0, 0}, 20.0, kPi / 2}, // steeper than 24°
     };
     for (const Case& c : cases) {
         const double T[4] = {c.T.N, c.T.M1, c.T.M2, c.T.B};
@@ -86,6 +87,85 @@ TEST(StrainPlaneStart, DirectionBasisIsOrthonormal) {
             for (int k = 0; k < 4; ++k) dot += b[i][k] * b[j][k];
             EXPECT_NEAR(dot, i == j, 1e-12) << i << " " << j;
         }
+}
+
+TEST(StrainPlaneStart, ResidualsAndElasticStart) {
+    Plate s(Steel());
+    const double T[4] = {-3, 2, 1, 0};
+    XMasque_Direction_Basis(T);
+    XMasque_Solver.y_r = XMasque_Solver.z_r = 0;
+    for (double c : {2.5, -2.0}) {
+        XMasque_Forces f = {c * T[0], c * T[1], c * T[2], 0};
+        const double point[2] = {0, 10};
+        double r[2] = {1, 1};
+        ASSERT_EQ(XMasque_Projection_Residuals(point, &f, r), 1);
+        EXPECT_NEAR(r[0], 0, 1e-15) << c;
+        EXPECT_NEAR(r[1], 0, 1e-15) << c;
+    }
+    XMasque_Solver.model = s.m;
+    const double zero[4] = {};
+    XMasque_Strain_State e;
+    ASSERT_EQ(XMasque_Elastic_Start(zero, &e), 1);
+    EXPECT_EQ(e.theta, 0);
+    EXPECT_EQ(e.eps0, -0.0001);
+    EXPECT_EQ(e.kappa, 0);
+    // Bending about y: the elastic gradient points along z.
+    const double M1[4] = {0, 1, 0, 0};
+    ASSERT_EQ(XMasque_Elastic_Start(M1, &e), 1);
+    EXPECT_NEAR(e.theta, kPi / 2, 1e-12);
+    XMasque_Solver.model = nullptr;
+}
+
+// I-like section with warping fields on the flanges (φ = −y·z): the fourth
+// strain component and its bimoment are independent of N, M1 and M2.
+struct Warping_I : xmb::Section {
+    int32_t mode = XMasque_Get_Mode();
+    explicit Warping_I(const XMasque_Law_Params& p) {
+        XMasque_Set_Mode(mode | XMASQUE_MODE_FOURTH);  // fields are taken only in this mode
+        XMasque_Law* law = Law(2, p);
+        for (double z : {-0.15, 0.15}) {
+            XMasque_Group* g = Rectangle(law, -0.1, 0.1, z - 0.01, z + 0.01);
+            const XMasque_Group_Field f = {0, -z, 0, XMASQUE_FIELD_ACTIVE, 0};
+            XMasque_Set_Group_Field(g, &f);
+        }
+        Rectangle(law, -0.005, 0.005, -0.14, 0.14);
+        XMasque_Options o{};
+        XMasque_Get_Options(m, &o);
+        o.word |= XMASQUE_OPT_FOURTH;
+        XMasque_Set_Options(m, &o);
+        XMasque_Update_Model(m, XMASQUE_CLEARABLE);
+    }
+    ~Warping_I() { XMasque_Set_Mode(mode); }
+};
+
+TEST(StrainPlaneSolver, EquilibriumWithTheFourthComponent) {
+    Warping_I s(xmb::Unit_Linear_Params());
+    ASSERT_EQ(XMasque_Model_Field_Active(s.m), 1);
+    const XMasque_Strain_State given = {0.3, -0.5, 2.0, 3.0};
+    XMasque_Forces F{};
+    XMasque_Element_Integrals(s.m, &given, 1.0, &F);
+    ASSERT_NE(F.B, 0);
+    Equilibrium_Result r{};
+    ASSERT_EQ(XMasque_Equilibrium(s.m, &F, 1.0, nullptr, &r, XMASQUE_SOLVE_NO_FALLBACK), 1);
+    // A linear law: the state is found again.
+    EXPECT_NEAR(r.state.theta, given.theta, 1e-4);
+    EXPECT_NEAR(r.state.eps0, given.eps0, 1e-4);
+    EXPECT_NEAR(r.state.kappa, given.kappa, 1e-4);
+    EXPECT_NEAR(r.state.w, given.w, 1e-4);
+}
+
+TEST(StrainPlaneSolver, UltimateBimoment) {
+    Warping_I s(Steel());
+    const XMasque_Forces T = {0, 0, 0, 1.0};
+    Strain_Plane_Result r{};
+    ASSERT_EQ(XMasque_Strain_Plane(s.m, &T, 1.0, nullptr, &r, 0), 1);
+    // Flanges fully plastic in opposite bending: B = f_y · 2 · (t b²/4) · h/2.
+    const double B_pl = kFy * 2 * (0.02 * 0.2 * 0.2 / 4) * 0.15;
+    EXPECT_NEAR(r.load_factor / B_pl, 1.0, 1e-3);
+    EXPECT_NEAR(r.forces.M1, 0, 1e-6 * B_pl);
+    double u[3];
+    ASSERT_EQ(XMasque_Strain_Utilisation(s.m, &r.state, u), 1);
+    EXPECT_NEAR(u[2], 1.0, 1e-4);
 }
 
 // The ultimate moment of a plate over f_y is its plastic modulus:
@@ -156,11 +236,15 @@ TEST(StrainPlaneSolver, EquilibriumReproducesTheForces) {
         EXPECT_NEAR(R.M1, F.M1, 1e-3 * Mpl) << F.M1;
         EXPECT_NEAR(R.M2, F.M2, 1e-3 * Mpl) << F.M1;
     }
-    // Beyond the resistance there is no equilibrium.
+    // Beyond the resistance there is no equilibrium, with or without the
+    // fallbacks, which leave the initial-strain factor at 1.
     const XMasque_Forces beyond = {0, 1.1 * Mpl, 0, 0};
-    Equilibrium_Result r{};
-    EXPECT_EQ(XMasque_Equilibrium(s.m, &beyond, 1.0, nullptr, &r, XMASQUE_SOLVE_NO_FALLBACK), 0);
-    EXPECT_NE(r.status, 0);
+    for (int32_t flags : {XMASQUE_SOLVE_NO_FALLBACK, 0}) {
+        Equilibrium_Result r{};
+        EXPECT_EQ(XMasque_Equilibrium(s.m, &beyond, 1.0, nullptr, &r, flags), 0);
+        EXPECT_NE(r.status, 0);
+        EXPECT_EQ(XMasque_Initial_Strain_Factor, 1.0);
+    }
 }
 
 TEST(StrainPlaneSolver, LimitSurfaceMeetsTheForceDirection) {
