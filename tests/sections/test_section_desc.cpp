@@ -363,3 +363,28 @@ TEST_F(Section_Desc_Catalogue, FlatBarSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Saving purges the sections that no record refers to; loading restores
+// the list from the conversion file and writes SILOX.EIN.
+TEST_F(Section_Desc, SaveAndLoadImportedSections) {
+    Section_From(Angle_Exchange("Unbenutzt               "));
+    Imported_Section* used = Section_From(Angle_Exchange());
+    Section_Desc_Record r;
+    Section_Desc_Init(&r);
+    Section_Desc_Set_Imported(&r, 5, 100, used);
+    ASSERT_EQ(Section_Desc_Save_Imports(), 1);
+    ASSERT_EQ(QImport_Section_Count(), 1);
+    EXPECT_EQ(QImport_Section_Number(r.imported), 1);
+    EXPECT_EQ(Read("P001.KWT").find("Unbenutzt"), std::string::npos);
+
+    Free_All();
+    std::remove((dir_ / "P001SILOX.EIN").c_str());
+    ASSERT_EQ(Section_Desc_Load_Imports(), 1);
+    ASSERT_EQ(QImport_Section_Count(), 1);
+    EXPECT_STREQ(QImport_Section_Name(QImport_Section_By_Number(1)), "Winkel 100x50           ");
+    EXPECT_EQ(Read("P001SILOX.EIN").rfind("\n#Q000001\n", 0), 0u);
+}
+
+}  // namespace
