@@ -206,6 +206,24 @@ TEST_F(DwqbCalc, LineModeOnTheCentreLines) {
     EXPECT_NEAR(V().q_max, 2 * 10 * 5 / (2 * 2 * 8000 / 12.0), 1e-9);
 }
 
+TEST_F(DwqbCalc, TwoCellBoxTwistsLikeItsOuterWall) {
+    // 10 x 5 with a middle web, t = 1: the equal cells leave the web without
+    // torsion flow, I_t = 4 A² / (perimeter / t) plus the open walls.
+    for (int flags : {DWQB_FLAG_OUTLINE, 0}) {
+        DWQB_Init_Model();
+        DWQB_Global_Section.flags = flags;
+        const double yz[6][2] = {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {5, 5}, {0, 5}};
+        for (int i = 0; i < 6; ++i) DWQB_Add_Node(i + 1, yz[i][0], yz[i][1]);
+        for (int i = 0; i < 6; ++i) Plate(i + 1, i + 1, i == 5 ? 1 : i + 2, 1);
+        Plate(7, 2, 5, 1);
+        ASSERT_EQ(Calc(), 0) << flags;
+        EXPECT_EQ(DWQB_Global_Section.cell_count, 2) << flags;
+        EXPECT_NEAR(V().I_t, 4 * 50.0 * 50 / 30 + 35 / 3.0, 1e-6) << flags;
+        EXPECT_NEAR(V().y_M, 5, 1e-9) << flags;
+        EXPECT_NEAR(V().z_M, 2.5, 1e-9) << flags;
+    }
+}
+
 // ---- rolled sections -----------------------------------------------------------
 
 TEST_F(DwqbCalc, RolledSectionsAgainstTheMakersTable) {

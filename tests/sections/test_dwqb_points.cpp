@@ -128,6 +128,29 @@ TEST_F(DwqbPoints, GivenTorsionConstantOnTheFaces) {
     EXPECT_NEAR(CS().tau[Slot(0, 5, 1)], -1 / V().I_t, 1e-12);
 }
 
+TEST_F(DwqbPoints, ClosedBoxCarriesTheBredtFlow) {
+    // 10 x 5, t = 1: the cell flow per unit torque is (2 A / (perimeter / t)) / I_t,
+    // the same on every wall; the faces add -/+ t / I_t.
+    for (int flags : {DWQB_FLAG_OUTLINE, 0}) {
+        DWQB_Init_Model();
+        Clear_Section_Points();
+        DWQB_Global_Section.flags = flags;
+        dwqb_test::Box();
+        DWQB_Export_Arrays();
+        ASSERT_EQ(DWQB_Calc(), 0);
+        ASSERT_EQ(DWQB_Calc_For_Profile(), 0);
+        CS().orientation_case = 1;
+        Calc_Section_Stress_Extremes(0, 0, 0, 1, 0, 0, 0, 0);
+        const double I_t = 4 * 50.0 * 50 / 30 + 10, q = 100 / 30.0 / I_t;
+        for (int line = 0; line < 4; ++line) {
+            EXPECT_NEAR(std::fabs(CS().tau[Slot(line, 5, 0)]), q, 1e-9) << flags << " " << line;
+            EXPECT_NEAR(std::fabs(CS().tau[Slot(line, 5, 1)] - CS().tau[Slot(line, 5, 0)]),
+                        1 / I_t, 1e-9)
+                << flags << " " << line;
+        }
+    }
+}
+
 TEST_F(DwqbPoints, LineModePointsOnTheChord) {
     DWQB_Global_Section.flags = 0;
     DWQB_Add_Node(1, 0, 0);
