@@ -68,7 +68,7 @@ void Prepare_Default_Law() {
         return;
     }
     // The grade table is in mm, the section in cm.
-    const double fy = StGuete_Get_fy(id, 10 * DWQB_Global_Section.values.t_max) / 1.1;
+    const double fy = StGuete_Get_fy(id, 10 * DWQB_Section_Part_Values.value[DWQB_PV_T_MAX]) / 1.1;
     XMasque_Steel_Law_Params(grade->E, fy, 150, fy / 150, &L.default_law);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dwqb_fixture.h"
+#include "sections/dwqb_calc.h"
 #include "sections/dwqb_composite.h"
 #include "sections/dwqb_plastic.h"
 #include "sections/dwqb_walk.h"
@@ -175,6 +176,36 @@ TEST_F(DwqbComposite, RolledSectionsMatchTheSectionTables) {
         EXPECT_NEAR(W_z, c.W_z, c.half_unit_z) << c.name;
         DWQB_Clear_Model();
     }
+}
+
+// After a calculation: the moduli of every direction, and the warping fields
+// of the groups carry the warping constant of the section.
+TEST_F(DwqbComposite, CalculatedIPE300) {
+    dwqb_test::I_Section(30, 15, 0.71, 1.07, 1.5);
+    DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+    ASSERT_EQ(DWQB_Calc(), 0);
+    DWQB_Composite_Values v;
+    ASSERT_EQ(DWQB_Get_Composite_Values(&v), 1);
+    const double W[4] = {628, 125, 628, 125};  // alpha = 0
+    for (int k = 0; k < 8; ++k) {
+        const double* b = v.block[k];
+        EXPECT_NEAR(b[DWQB_LIMIT_W], W[k % 4], 0.5) << k;
+        EXPECT_NEAR(b[DWQB_LIMIT_M], k < 4 ? b[DWQB_LIMIT_W] : -b[DWQB_LIMIT_W], 0.05) << k;
+        EXPECT_NEAR(b[DWQB_LIMIT_B], 0, 1.0) << k;  // no bimoment by symmetry
+        EXPECT_NEAR(b[DWQB_LIMIT_NA_Y], 0, 1e-6) << k;  // through the centroid
+        EXPECT_NEAR(b[DWQB_LIMIT_NA_Z], 0, 1e-6) << k;
+        EXPECT_NEAR(b[DWQB_LIMIT_EPS_MAX], 150, 1e-2) << k;
+    }
+    const double law[5] = {23.5, 21000, 150, 0, 0};
+    Composite_Section_Model* m = DWQB_Mask_For_Law(law);
+    ASSERT_NE(m, nullptr);
+    const int32_t mode = XMasque_Set_Mode(XMasque_Get_Mode() | XMASQUE_MODE_FOURTH);
+    XMasque_Section_Values s{};
+    XMasque_Calc_Section_Values(m, 0x0fffffff, 3, &s);
+    XMasque_Set_Mode(mode);
+    EXPECT_NEAR(s.A * 1e4, DWQB_Global_Section.values.A, 1e-9);
+    // Σ∫φ² dA in m⁶ against I_ω in cm⁶ (126 000 cm⁶ in the section tables).
+    EXPECT_NEAR(s.phi2 * 1e12 / DWQB_Global_Section.values.I_omega, 1.0, 0.01);
 }
 
 TEST_F(DwqbComposite, NoValuesOutsideOutlineModeOrWithoutTree) {
