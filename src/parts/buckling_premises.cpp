@@ -7,6 +7,7 @@
 #include "annex/nad.h"
 #include "foundation/cp850.h"
 #include "parts/section_class.h"
+#include "parts/steel_profile.h"
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -22,6 +23,34 @@ double Annex_Eta() {
     const EC3_Params* ec3 = NAD_Get_EC3();
     const double eta = ec3 ? ec3->ec3_8.eta : 1.0;
     return eta >= 0.001 ? eta : 1.0;
+}
+
+// Profile or web class against the class the check method admits.
+int Plate_Buckling_Class(const Steel_Profile* p, int method, double N, double M_y, double M_z,
+                         double gamma_M0, FILE* file, int detail, bool web_only) {
+    const int admitted = Section_Method_Admitted_Class(method);
+    const char* prefix = OLI_Line_Prefix;
+    if (file && detail > 1)
+        OLI_Printf(file, "%sNachweisverfahren '%s' ê zul. Q-Klasse %d\n"_cp, prefix,
+                   Section_Method_Name(method), admitted);
+    int web = 0;
+    const int profile = Check_Section_Class(p, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr,
+                                            &web, 0, nullptr, nullptr, 0, "");
+    const int cls = web_only ? web : profile;
+    const int exceeded = cls > admitted;
+    if (file) {
+        OLI_Printf(file, web_only ? "%sPlattenbeulen: Q-Klasse des Stegblechs %d"_cp
+                                  : "%sPlattenbeulen: Q-Klasse des Profils %d"_cp,
+                   prefix, cls);
+        if (exceeded)
+            OLI_Printf(file, " %s╬H>╬r%s %d  ê  genauer Nachweis erforderlich %s"_cp,
+                       Markup_Color_Red(), Markup_Color_Reset(), admitted,
+                       Markup_Error_Exclamation());
+        else
+            OLI_Printf(file, " ¾ %d  %s"_cp, admitted, Markup_Ok());
+        OLI_Printf(file, "\n");
+    }
+    return exceeded;
 }
 
 }  // namespace
@@ -94,4 +123,29 @@ int Check_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE* fil
         OLI_Printf(file, "\n");
     }
     return exceeded;
+}
+
+int Check_Plate_Buckling_Class(const Steel_Profile* p, int method, double N, double M_y,
+                               double M_z, double gamma_M0, FILE* file, int detail) {
+    if (!p || method < 0 || p->source == kProfile_Imported) return 0;
+    return Plate_Buckling_Class(p, method, N, M_y, M_z, gamma_M0, file, detail, false);
+}
+
+int Check_Web_Plate_Buckling_Class(const Steel_Profile* p, int method, double N, double M_y,
+                                   double M_z, double gamma_M0, FILE* file, int detail) {
+    if (!p || method < 0) return 0;
+    return Plate_Buckling_Class(p, method, N, M_y, M_z, gamma_M0, file, detail, true);
+}
+
+int Profile_Lacks_Two_Flanges(const Steel_Profile* p) {
+    if (!p || p->source != kProfile_Parametrised || !Profile_Is_I_Family(p->type)) return 0;
+    // Web with its fillets (rolled) or with the legs of its fillet welds.
+    double w_o = p->d2, w_u = p->d2;
+    if (p->rolled) {
+        w_o = w_u = p->d2 + 2.0 * p->r;
+    } else {
+        if (!p->full_penetration_upper) w_o += 2.0 * std::sqrt(2.0) * p->a_o;
+        if (!p->full_penetration_lower) w_u += 2.0 * std::sqrt(2.0) * p->a_u;
+    }
+    return w_o + 2.0 * p->d2 > p->d3 || w_u + 2.0 * p->d2 > p->d5;
 }

@@ -3,6 +3,7 @@
 #include "parts/buckling_premises.h"
 #include "parts/section_class.h"
 #include "parts_test.h"
+#include "section_test.h"
 
 namespace {
 
@@ -55,6 +56,54 @@ TEST(Buckling_Premises, ShearBucklingLimit) {
     Print_File q;
     EXPECT_EQ(Check_Shear_Buckling(100, 10, 0.0, 210000, q.f, 1), 1);
     EXPECT_TRUE(Contains(q.Text(), "Nachweis nicht möglich"_cpv));
+}
+
+TEST(Buckling_Premises, PlateBucklingClassAgainstTheMethod) {
+    section_test::Real_Solver solver;
+    // Welded I 300 x 200 x 15 with a 6.5 mm web: d_w/t_w = 255.86/6.5 = 39.4,
+    // class 3 in compression.
+    const Steel_Profile p = section_test::Profile(4, {300, 6.5, 200, 15, 200, 15}, 0, 5.0);
+    Print_File f;
+    EXPECT_EQ(Check_Plate_Buckling_Class(&p, 1, 1e6, 0, 0, 1.0, f.f, 2), 1);
+    EXPECT_TRUE(Contains(f.Text(), "Nachweisverfahren 'Elastisch-Plastisch' ê zul. Q-Klasse 2\n"_cpv));
+    EXPECT_TRUE(Contains(f.Text(), "Plattenbeulen: Q-Klasse des Profils 3 "_cpv));
+    EXPECT_TRUE(Contains(f.Text(), "genauer Nachweis erforderlich "_cpv));
+    Print_File g;
+    EXPECT_EQ(Check_Plate_Buckling_Class(&p, 0, 1e6, 0, 0, 1.0, g.f, 1), 0);
+    EXPECT_TRUE(Contains(g.Text(), "Plattenbeulen: Q-Klasse des Profils 3 ¾ 3  "_cpv));
+    Print_File w;
+    EXPECT_EQ(Check_Web_Plate_Buckling_Class(&p, 1, 1e6, 0, 0, 1.0, w.f, 0), 1);
+    EXPECT_TRUE(Contains(w.Text(), "Plattenbeulen: Q-Klasse des Stegblechs 3 "_cpv));
+    EXPECT_EQ(Check_Plate_Buckling_Class(&p, -1, 1e6, 0, 0, 1.0, nullptr, 0), 0);
+}
+
+TEST(Buckling_Premises, TwoPronouncedFlanges) {
+    Steel_Profile p;
+    Init_Profile(&p);
+    p.type = 4;
+    p.d1 = 300, p.d2 = 10, p.d4 = p.d6 = 15;
+    p.a_o = p.a_u = 5;  // web with weld legs 10 + 2 sqrt(2) 5 = 24.14
+    struct {
+        double b_fo, b_fu;
+        int rolled, full_penetration, source, expected;
+    } const cases[] = {
+        {50, 50, 0, 0, kProfile_Parametrised, 0},  // 24.14 + 20 < 50
+        {40, 50, 0, 0, kProfile_Parametrised, 1},
+        {50, 40, 0, 0, kProfile_Parametrised, 1},
+        {40, 40, 0, 1, kProfile_Parametrised, 0},  // full penetration: 10 + 20 < 40
+        {50, 50, 1, 0, kProfile_Parametrised, 1},  // rolled r 12: 34 + 20 > 50
+        {40, 40, 0, 0, kProfile_Catalogue, 0},
+    };
+    for (const auto& c : cases) {
+        p.d3 = c.b_fo, p.d5 = c.b_fu;
+        p.rolled = c.rolled, p.r = 12;
+        p.full_penetration_upper = p.full_penetration_lower = c.full_penetration;
+        p.source = c.source;
+        EXPECT_EQ(Profile_Lacks_Two_Flanges(&p), c.expected) << c.b_fo << " " << c.b_fu;
+    }
+    p.source = kProfile_Parametrised;
+    p.type = 8;
+    EXPECT_EQ(Profile_Lacks_Two_Flanges(&p), 0);
 }
 
 }  // namespace

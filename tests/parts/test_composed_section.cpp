@@ -6,23 +6,12 @@
 #include "foundation/cp850.h"
 #include "parts/composed_section.h"
 #include "parts/profile_services.h"
-#include "parts/profile_values.h"
 #include "parts_test.h"
-#include "sections/dwqb_calc.h"
+#include "section_test.h"
 
 namespace {
 
-// The thin-walled solver of the section library in the profile services.
-class Real_Solver {
-  public:
-    Real_Solver() : saved_(Profile_Library_Services()) {
-        Profile_Library_Services().solve_model = DWQB_Calc;
-    }
-    ~Real_Solver() { Profile_Library_Services() = saved_; }
-
-  private:
-    Profile_Services saved_;
-};
+using section_test::Real_Solver;
 
 // A record holding a flat bar h x t (S235) with active web points at the given z.
 void Flat_Bar(Section_Parts_Record* r, double h, double t, std::initializer_list<double> z) {

@@ -4,6 +4,7 @@
 #include "foundation/cp850.h"
 #include "parts/section_class.h"
 #include "parts_test.h"
+#include "section_test.h"
 
 namespace {
 
@@ -128,6 +129,145 @@ TEST(Section_Class, GradeWithoutStrengthIsAFault) {
     EXPECT_EQ(Check_Part_Class(kPart_Outstand, 2, &u, 5.0, 0.0, 210000, 0.0, 0, 0, nullptr, 0,
                                nullptr),
               0);
+}
+
+using section_test::Profile;
+using section_test::Real_Solver;
+
+// Welded I 300 x 200, t_f 15, fillet welds a 5 (legs 7.07): c_fo = 97 - 7.07,
+// d_w = 300 - 30 - 14.14 = 255.86.
+Steel_Profile Welded_I(double t_w) { return Profile(4, {300, t_w, 200, 15, 200, 15}, 0, 5.0); }
+
+TEST(Section_Class, ProfilePartsUnderCompressionAndBending) {
+    Real_Solver solver;
+    const Steel_Profile p = Welded_I(6);  // web d_w/t_w = 42.64 > 42: class 4 in compression
+    ASSERT_NEAR(p.d_w, 300 - 30 - 10 * std::sqrt(2.0), 1e-9);
+    struct {
+        const char* what;
+        double N, M_y;
+        int top, bottom, web, result;
+    } const cases[] = {
+        {"compression", 1e6, 0, 1, 1, 4, 4},
+        {"sagging moment", 0, 200e6, 1, 0, 1, 1},  // web in pure bending: 42.64 < 72
+        {"hogging moment", 0, -200e6, 0, 1, 1, 1},
+        {"tension only", -1e6, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int top = -9, bottom = -9, web = -9;
+        EXPECT_EQ(Check_Section_Class(&p, c.N, c.M_y, 0, 1.0, 1, 0, &top, &bottom, &web, 0,
+                                      nullptr, nullptr, 0, nullptr),
+                  c.result)
+            << c.what;
+        EXPECT_EQ(top, c.top) << c.what;
+        EXPECT_EQ(bottom, c.bottom) << c.what;
+        EXPECT_EQ(web, c.web) << c.what;
+    }
+    Steel_Profile none = p;
+    none.type = 0;
+    EXPECT_EQ(Check_Section_Class(&none, 1e6, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 0,
+                                  nullptr, nullptr, 0, nullptr),
+              -1);
+    Steel_Profile imported = p;
+    imported.source = kProfile_Imported;
+    EXPECT_EQ(Check_Section_Class(&imported, 1e6, 0, 0, 1.0, 1, 0, nullptr, nullptr, nullptr, 0,
+                                  nullptr, nullptr, 0, nullptr),
+              0);
+}
+
+TEST(Section_Class, CompressionFactorsOfTheElasticStressPlane) {
+    Real_Solver solver;
+    const Steel_Profile p = Welded_I(6);
+    // N and M_y: the web ends at z = +-d_w/2 carry n -+ M z / I_y, alpha =
+    // sigma_c / (sigma_c - sigma_t).
+    const double N = 400e3, M = 100e6;
+    const double n = N / p.A, m = M * (p.d_w / 2) / p.I_y;
+    double a_top, a_bottom, a_web, s_top, s_bottom, s_web;
+    Print_File f;
+    Part_Compression_Factors(&p, &a_top, &a_bottom, N, M, 0, &a_web, &s_top, &s_bottom, &s_web,
+                             f.f);
+    EXPECT_NEAR(a_web, (n + m) / (2 * m), 1e-9);
+    EXPECT_NEAR(s_web, n + m, 1e-9);
+    EXPECT_EQ(a_top, kAlpha_Full_Compression);
+    EXPECT_NEAR(s_top, n + M * (150 - 7.5) / p.I_y, 1e-9);
+    EXPECT_TRUE(Contains(f.Text(), "Der Beiwert ║ wird elastisch ermittelt.\n"_cpv));
+    // Bottom flange: n - M 142.5 / I_y < 0, entirely in tension.
+    ASSERT_LT(n - M * 142.5 / p.I_y, 0.0);
+    EXPECT_EQ(a_bottom, 0.0);
+    EXPECT_EQ(s_bottom, 0.0);
+
+    // M_z alone: each flange has one outstand compressed from root to tip,
+    // free edge in compression; alpha 1000 and the stress at the tip.
+    Part_Compression_Factors(&p, &a_top, &a_bottom, 0, 0, 50e6, &a_web, &s_top, &s_bottom, &s_web,
+                             nullptr);
+    EXPECT_EQ(a_top, kAlpha_Full_Compression);
+    EXPECT_NEAR(s_top, 50e6 * 100 / p.I_z, 1e-9);
+    EXPECT_EQ(a_web, 0.0);  // web on the neutral axis
+
+    // Compression without moments: every part 1000 and N/A, no note.
+    Print_File g;
+    Part_Compression_Factors(&p, &a_top, nullptr, N, 0, 0, &a_web, nullptr, nullptr, &s_web, g.f);
+    EXPECT_EQ(a_top, kAlpha_Full_Compression);
+    EXPECT_EQ(a_web, kAlpha_Full_Compression);
+    EXPECT_NEAR(s_web, n, 1e-12);
+    EXPECT_EQ(g.Text(), "");
+}
+
+TEST(Section_Class, ChannelUnderHoggingMomentClassifiesItsBottomFlange) {
+    Real_Solver solver;
+    // Channel 200 x 75, t_w 8, t_f 11.5: the flanges are alike; under a
+    // hogging moment the bottom flange is the compressed one.
+    const Steel_Profile c = Profile(12, {200, 8, 75, 11.5}, 1, 11.5);
+    int top = 0, bottom = 0;
+    const int sag = Check_Section_Class(&c, 0, 20e6, 0, 1.0, 1, 0, &top, &bottom, nullptr, 0,
+                                        nullptr, nullptr, 0, nullptr);
+    EXPECT_GE(top, 1);
+    const int hog = Check_Section_Class(&c, 0, -20e6, 0, 1.0, 1, 0, &top, &bottom, nullptr, 0,
+                                        nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(hog, sag);
+    EXPECT_GE(bottom, 1);
+}
+
+TEST(Section_Class, ProfilePrintAndMethod) {
+    Real_Solver solver;
+    const Steel_Profile p = Welded_I(6);
+    // Against class 3 (elastic-elastic) the web in compression is used to
+    // 42.64 / 42 = 1.015.
+    const double u_web = p.d_w / 6 / 42;
+    Print_File f;
+    EXPECT_NEAR(Section_Class_Utilisation(&p, 0, 1e6, 0, 0, 1.0, 1, 0, f.f, 2), u_web, 1e-9);
+    const std::string t = f.Text();
+    EXPECT_TRUE(Contains(t, "Querschnittsklasse (¥ = 1.00),  c/t-Ausnutzung bzgl. Q-Klasse 3: \n"_cpv));
+    EXPECT_TRUE(Contains(t, "Flansch oben\n   Q-Klasse 1 für"_cpv));
+    EXPECT_TRUE(Contains(t, "Steg\n   Q-Klasse 4 für"_cpv));
+    EXPECT_TRUE(Contains(t, Fmt_Static("Gesamt: Q-Klasse 4,  c/t-Ausnutzung U╬\\c/t╬r = %.3lf  >  1  "_cp, u_web)));
+    EXPECT_TRUE(Contains(t, "nicht ok !!"_cpv));
+
+    // The method check: elastic-plastic admits class 2.
+    EXPECT_EQ(Check_Section_Class_Method(&p, -1, 1e6, 0, 0, 1.0, 1, 0, f.f, 2), 0);
+    Print_File m;
+    EXPECT_EQ(Check_Section_Class_Method(&p, 1, 1e6, 0, 0, 1.0, 1, 0, m.f, 2), 1);
+    EXPECT_TRUE(Contains(m.Text(), "Nachweisverfahren 'Elastisch-Plastisch' ê zul. Q-Klasse 2\n"_cpv));
+    EXPECT_TRUE(Contains(m.Text(), "Q-Klasse des Profils 4 "_cpv));
+    EXPECT_TRUE(Contains(m.Text(), " 2  ê  genauer Nachweis erforderlich "_cpv));
+    Print_File ok;
+    EXPECT_EQ(Check_Section_Class_Method(&p, 1, 0, 200e6, 0, 1.0, 1, 0, ok.f, 0), 0);
+    EXPECT_TRUE(Contains(ok.Text(), "Q-Klasse des Profils 1 ¾ 2  "_cpv));
+}
+
+TEST(Section_Class, ProfileOfAGradeWithoutStrength) {
+    Real_Solver solver;
+    Steel_Profile p = Welded_I(6);
+    p.material.f_y = 0.0;
+    double u = 0;
+    int web = 0;
+    Print_File f;
+    EXPECT_EQ(Check_Section_Class(&p, 1e6, 0, 0, 1.0, 1, 0, nullptr, nullptr, &web, 3, &u, f.f, 1,
+                                  nullptr),
+              4);
+    EXPECT_EQ(web, 4);
+    EXPECT_EQ(u, kClass_Fault_Utilisation);
+    EXPECT_TRUE(Contains(f.Text(), "Querschnittsklasse nicht ermittelbar"_cpv));
+    EXPECT_EQ(Check_Section_Class_Method(&p, 0, 1e6, 0, 0, 1.0, 1, 0, nullptr, 0), 1);
 }
 
 }  // namespace
