@@ -331,7 +331,8 @@ int DWQB_Composite_Limit_State(Composite_Section_Model* model, const Solver_Opti
         const double c = std::cos(angle), s = std::sin(angle);
         block[DWQB_LIMIT_NA_Y] = y + 100 * (c * axis[1] - s * axis[2]);
         block[DWQB_LIMIT_NA_Z] = z + 100 * (s * axis[1] + c * axis[2]);
-        block[DWQB_LIMIT_NA_ANGLE] = std::fmod(axis[0] + angle, 2 * kPi);
+        const double na = std::fmod(axis[0] + angle, 2 * kPi);
+        block[DWQB_LIMIT_NA_ANGLE] = na < 0 ? na + 2 * kPi : na;
         XMasque_Extremes e{};
         if (XMasque_Strain_Extremes(model, &r.state, &e)) {
             block[DWQB_LIMIT_EPS_MIN] = e.min1;

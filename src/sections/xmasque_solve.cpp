@@ -485,6 +485,19 @@ double Normalised(const XMasque_Strain_State& s, int m, double v[4]) {
     return 1;
 }
 
+// Derivatives of the resultants (moments about the reference point) with
+// respect to the variables: the tangent's column of ε0 with reversed sign,
+// those of the gradient components and of w.
+bool Resultant_Derivatives(const XMasque_Strain_State& s, double dR[4][4]) {
+    XMasque_Integrals I{};
+    if (!XMasque_Element_Integrals_All(S.model, &s, S.w_r, &I)) return false;
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 4; ++i) dR[j][i] = (j == 0 ? -1 : 1) * I.tangent[4 * j + i];
+        Shift(dR[j]);
+    }
+    return true;
+}
+
 void Limit_System(int n, double* x, double* fvec, double* fjac, int ld, int* iflag) {
     if (!S.basis_current) XMasque_Direction_Basis(nullptr);
     const double* B[3] = {S.B3, S.B2, S.B1};
@@ -505,15 +518,12 @@ void Limit_System(int n, double* x, double* fvec, double* fjac, int ld, int* ifl
         std::fill(fjac, fjac + ld * n, 0.0);
         double v[4];
         const double L = Normalised(s, m, v);
-        XMasque_Integrals I{};
-        if (!XMasque_Element_Integrals_All(S.model, &s, S.w_r, &I)) return;
+        double dR[4][4];
+        if (!Resultant_Derivatives(s, dR)) return;
         for (int j = 0; j < n; ++j) {
-            double dR[4];
-            for (int i = 0; i < 4; ++i) dR[i] = (j == 0 ? -1 : 1) * I.tangent[4 * j + i];
-            Shift(dR);
-            const double c = Dot(v, dR, m);
+            const double c = Dot(v, dR[j], m);
             for (int k = 0; k < nd; ++k)
-                fjac[k + ld * j] = (Dot(B[k], dR, m) - Dot(B[k], v, m) * c) / L;
+                fjac[k + ld * j] = (Dot(B[k], dR[j], m) - Dot(B[k], v, m) * c) / L;
             double xa[4], xb[4], ua, ub;
             std::copy(x, x + n, xa);
             std::copy(x, x + n, xb);
@@ -544,14 +554,10 @@ void Equilibrium_System(int n, double* x, double* fvec, double* fjac, int ld, in
     } else if (*iflag == 2) {
         if (n == 3) Count_Jacobian();
         std::fill(fjac, fjac + ld * n, 0.0);
-        XMasque_Integrals I{};
-        if (!XMasque_Element_Integrals_All(S.model, &s, S.w_r, &I)) return;
-        for (int j = 0; j < n; ++j) {
-            double dR[4];
-            for (int i = 0; i < 4; ++i) dR[i] = (j == 0 ? -1 : 1) * I.tangent[4 * j + i];
-            Shift(dR);
-            for (int i = 0; i < n; ++i) fjac[i + ld * j] = sc[i] * dR[i];
-        }
+        double dR[4][4];
+        if (!Resultant_Derivatives(s, dR)) return;
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) fjac[i + ld * j] = sc[i] * dR[j][i];
     }
 }
 
