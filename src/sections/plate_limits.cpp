@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "sections/dwqb_current.h"
+
 namespace {
 
 // EN 1999-1-1 Table 6.2: beta_1/eps, beta_2/eps, beta_3/eps by buckling
@@ -222,4 +224,22 @@ int32_t Parts_Plate_Buckling_Collect(const Parts_Plate_Request* request, int par
         }
     }
     return 1;
+}
+
+namespace {
+
+Plate_Part_Stresses Read_Current_Part(int j, const void* table) {
+    Plate_Part_Stresses part{};
+    part.kind = Current_Section_Part(j, nullptr, &part.sigma_start, &part.sigma_end);
+    part.c_t = static_cast<const Current_Section*>(table)->parts[j].c_t;
+    return part;
+}
+
+}  // namespace
+
+int32_t Parts_Plate_Buckling_Check(const Parts_Plate_Request* request, Parts_Plate_Result* result) {
+    const Current_Section* table =
+        request && request->parts ? request->parts : &Current_Section_Global;
+    const int count = std::clamp<int>(table->part_count, 0, CURRENT_SECTION_MAX_PARTS);
+    return Parts_Plate_Buckling_Collect(request, count, Read_Current_Part, table, result);
 }

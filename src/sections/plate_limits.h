@@ -66,6 +66,13 @@ struct Parts_Plate_Result {
 // (1, 1, 1, 1, 0, 0, 0, 0).
 int32_t Plate_Buckling_Factor_Check(const Plate_Limits_Request* request, Plate_Limits* out);
 
+// The greatest ratios c/t / limit over the parts of a section (the
+// request's part table, or the current section): kinds and edge stresses of
+// the last stress calculation of the current section, c/t from the table.
+// 0 when the result is null (nothing written) or the request is null
+// (result all 0), else 1.
+int32_t Parts_Plate_Buckling_Check(const Parts_Plate_Request* request, Parts_Plate_Result* result);
+
 // One plate part as the check reads it.
 struct Plate_Part_Stresses {
     int32_t kind;  // -2 skips the part

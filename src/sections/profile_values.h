@@ -1,18 +1,79 @@
-// Section values of profiles: catalogue, parametric and solid sections and
-// sections of the cross-section program, built into the one global
-// thin-walled model.  The last request is kept as a key, so that the many
-// checks of one member that ask for the same section do not recalculate it.
+// Section values of profiles: catalogue, parametric and solid sections,
+// sections of the cross-section program and sections given by their values,
+// built into the one global thin-walled model and the current section
+// (stress points, plate parts).  The last request is kept as a key, so that
+// the many checks of one member that ask for the same section again and
+// again do not recalculate it.  Lengths in cm.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+
+// Request codes.
+inline constexpr int32_t PROFILE_REQUEST_CATALOGUE = 0;  // 1 to 14: parametric shapes
+inline constexpr int32_t PROFILE_REQUEST_FLAT_BAR = 11;
+inline constexpr int32_t PROFILE_REQUEST_ROUND_BAR = 12;
+inline constexpr int32_t PROFILE_REQUEST_TURNED_I = 14;
+inline constexpr int32_t PROFILE_REQUEST_IMPORTED = 99;  // section of SILOX.EIN
+// A negative code: a section given by its values.
+
+struct Section_Request {
+    int32_t reserved0;
+    int32_t grade_id;
+    int32_t reserved1;
+    int32_t catalogue_number;  // > 0: a catalogue profile named in the name record
+    int32_t reserved2;
+    int32_t request_code;
+    int32_t reserved3;
+};
+
+inline constexpr int PROFILE_NAME_LENGTH = 36;  // significant characters of a name
+
+struct Profile_Name_Record {
+    char mark;  // '-' turns the profile by 90 degrees
+    char reserved[3];
+    char name[PROFILE_NAME_LENGTH + 1];  // read up to the first zero, at most 36 characters
+};
+
+// Dimensions of a request in cm (r0 .. r7); a section given by its values:
+// r0 area (m²), r1 second moment (m⁴), r2 and r3 section moduli (m³).
+struct Section_Dimension_Record {
+    float r[8];
+};
+
+inline constexpr int PROFILE_VALUE_COUNT = 36;
 
 // Bits 2, 4, 8, 16: catalogue values replace the calculated axes and moduli,
 // I_T, I_w and the plastic moduli; bits 0x2000, 0x4000, 0x8000, 0x10000:
-// the shape formulas supply them for parametric sections.  The part records
-// set 0x1e01e.
+// the shape formulas supply the section values, I_T, I_w and the plastic
+// moduli of parametric sections.  The part records set 0x1e01e.
 extern int32_t Catalogue_Value_Mask;
+
+// The section values of a request, with a position (offset y, offset z in
+// cm, angle in radians) or null.  0 or negative: the section values and the
+// current section hold the section, and the current section's orientation
+// case is the caller's (solids: 1 -> 5, 2 -> 6).  Positive: failure (1 for
+// a bad argument, a section that cannot be read or a repeated failed
+// request; else the status of the thin-walled calculation), orientation
+// case 0.  section_file: the open SILOX.EIN (request code 99 only); print: a
+// print-list file for "Profil nicht bekannt." or null.
+int Profile_Section_Values_Calc(const double* position, const Section_Request* request,
+                                const Profile_Name_Record* name,
+                                const Section_Dimension_Record* dimensions,
+                                int orientation_case, FILE* section_file, FILE* print);
+// The same without a position.
+int Profile_Section_Values(const Section_Request* request, const Profile_Name_Record* name,
+                           const Section_Dimension_Record* dimensions, int orientation_case,
+                           FILE* section_file, FILE* print);
 
 // Forgets the kept request, so that the next request recomputes.  Every user
 // of the global thin-walled model other than the profile request calls it
 // after use (the cache cannot see who else built the model).
 void Reset_Profile_Key();
+
+// The profile value vector and name of a parametric request (codes 1 to 10,
+// 13, 14; other codes copy r0 .. r3 and leave the name).  name: a field of
+// PROFILE_NAME_LENGTH bytes, written zero-padded, or null.  Returns the number of values set: 4, 8 for codes 8 to 10,
+// 6 for code 13.
+int Parametric_Profile_Values(int32_t request_code, float values[PROFILE_VALUE_COUNT],
+                              const float dimensions[8], char* name);
