@@ -110,11 +110,12 @@ TEST_F(DwqbComposite, ShearLineGivesAGroupWithoutOutline) {
 
 // The part records read W_pl,y and W_pl,z in cm³: the closed form of the
 // plate and the line-model moduli of the same section.
-TEST_F(DwqbComposite, PlasticModuliOfPlates) {
+TEST_F(DwqbComposite, PlasticModuliOfPlatesAndT) {
     struct Case {
         const char* name;
         void (*build)();
         double W_y, W_z;
+        bool line_model;  // compare with the line model too
     } cases[] = {
         {"plate 100 x 10",
          [] {
@@ -122,14 +123,29 @@ TEST_F(DwqbComposite, PlasticModuliOfPlates) {
              DWQB_Add_Node(2, 0, 50);
              Plate(1, 1, 2, 10);
          },
-         10 * 100 * 100 / 4.0, 100 * 10 * 10 / 4.0},
+         10 * 100 * 100 / 4.0, 100 * 10 * 10 / 4.0, true},
         {"plate 10 x 100 off the origin",
          [] {
-             DWQB_Add_Node(1, -50, 0);
-             DWQB_Add_Node(2, 50, 0);
+             DWQB_Add_Node(1, -30, 20);
+             DWQB_Add_Node(2, 70, 20);
              Plate(1, 1, 2, 10);
          },
-         100 * 10 * 10 / 4.0, 10 * 100 * 100 / 4.0},
+         100 * 10 * 10 / 4.0, 10 * 100 * 100 / 4.0, true},
+        // T of a flange 200 x 20 and a web 180 x 10 (mm), sharp corners:
+        // plastic neutral axis 14.5 mm below the top, W_pl,y = 20 (1.45² +
+        // 0.55²) / 2 + (18.55² - 0.55²) / 2 cm³, W_pl,z = 2·20²/4 + 18·1²/4.
+        {"T 200 x 200",
+         [] {
+             DWQB_Add_Node(1, -10, 19);
+             DWQB_Add_Node(2, 0, 19);
+             DWQB_Add_Node(3, 10, 19);
+             DWQB_Add_Node(4, 0, 0);
+             Plate(1, 2, 1, 2);
+             Plate(2, 2, 3, 2);
+             Plate(3, 2, 4, 1);
+         },
+         20 * (1.45 * 1.45 + 0.55 * 0.55) / 2 + (18.55 * 18.55 - 0.55 * 0.55) / 2,
+         2 * 20 * 20 / 4.0 + 18 / 4.0, false},
     };
     for (const Case& c : cases) {
         DWQB_Init_Model();
@@ -139,10 +155,14 @@ TEST_F(DwqbComposite, PlasticModuliOfPlates) {
         double W_y = 0, W_z = 0;
         Moduli(&W_y, &W_z);
         // The ultimate strain of 150 per mille leaves an elastic core of
-        // ε_y / 150 and a hardening of 1/1000 below the limit stress.
-        EXPECT_NEAR(W_y / c.W_y, 1.0, 5e-4) << c.name;
-        EXPECT_NEAR(W_z / c.W_z, 1.0, 5e-4) << c.name;
+        // ε_y / 150 of the depth (across the wide flange of the T) and a
+        // hardening of 1/1000 below the limit stress.
+        EXPECT_NEAR(W_y / c.W_y, 1.0, 1.5e-3) << c.name;
+        EXPECT_NEAR(W_z / c.W_z, 1.0, 1.5e-3) << c.name;
+        DWQB_Clear_Model();
+        if (!c.line_model) continue;
         // The line model integrates along the plate only.
+        c.build();
         DWQB_Plastic_Moduli(1000, 0, 0);
         const DWQB_Section_Values& line_model = DWQB_Global_Section.values;
         EXPECT_NEAR(std::max(W_y, W_z) / std::max(line_model.W_pl_y, line_model.W_pl_z), 1.0,
