@@ -102,6 +102,27 @@ TEST(StrainPlaneStart, ResidualsAndElasticStart) {
         EXPECT_NEAR(r[0], 0, 1e-15) << c;
         EXPECT_NEAR(r[1], 0, 1e-15) << c;
     }
+    // Angle residuals: the angles between target and resultant in the plane
+    // of N and moment length, and between the moment vectors.
+    XMasque_Solver.target = T;
+    XMasque_Solver.target_moment = std::hypot(T[1], T[2]);
+    XMasque_Solver.s_N = XMasque_Solver.s_M1 = XMasque_Solver.s_M2 = XMasque_Solver.s_B = 1;
+    XMasque_Solver.a1 = XMasque_Solver.a2 = 1;
+    struct Angles {
+        XMasque_Forces f;
+        double r0, r1;
+    } angles[] = {
+        {{-6, 4, 2, 0}, 0, 0},
+        {{0, 4, 2, 0}, std::atan2(3, std::hypot(2, 1)), 0},  // N turned to 0
+        {{-3, -1, 2, 0}, 0, kPi / 2},                          // moment turned by 90°
+    };
+    for (Angles& a : angles) {
+        double r[2];
+        ASSERT_EQ(XMasque_Angle_Residuals(&a.f, r), 1);
+        EXPECT_NEAR(r[0], a.r0, 1e-12) << a.f.N;
+        EXPECT_NEAR(r[1], a.r1, 1e-12) << a.f.M1;
+    }
+    XMasque_Solver.target = nullptr;
     XMasque_Solver.model = s.m;
     const double zero[4] = {};
     XMasque_Strain_State e;
