@@ -529,8 +529,9 @@ int Profile_Section_Values_Calc(const double* position, const Section_Request* r
     }
     DWQB_Init_Model();
     Clear_Section_Points();
-    const int result = Calculate(*DWQB_Input_Fixed<Profile_Key>(&kept.key), position,
-                                 section_file, print, orientation_case);
+    const Profile_Key& k = *DWQB_Input_Fixed<Profile_Key>(&kept.key);
+    const int result = Calculate(k, k.position_flag ? k.position : nullptr, section_file, print,
+                                 orientation_case);
     DWQB_Input_Free(&kept.key);
     if (result > 0) {
         cs.orientation_case = 0;

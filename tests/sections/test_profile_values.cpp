@@ -5,11 +5,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "sections/dwqb_current.h"
 #include "sections/dwqb_model.h"
 #include "sections/plate_limits.h"
 #include "sections/profil_catalogue.h"
+#include "sections/profil_manager.h"
 #include "sections/profile_values.h"
 
 namespace {
@@ -25,7 +32,11 @@ class ProfileValues : public ::testing::Test {
     void TearDown() override {
         Reset_Profile_Key();
         Catalogue_Value_Mask = 30;
+        Reset_Profile_Manager_State();
+        Profil_Clear_Cache();
+        DWQB_Outline_Option = 0;
         unsetenv("DATA");
+        unsetenv("EXEC");
     }
 
     Section_Request request{};
@@ -197,6 +208,74 @@ TEST_F(ProfileValues, SolidsAndSectionsByValuesGetCornerPoints) {
     EXPECT_NEAR(cs.points.c_N[1], 0.01, 1e-7);
     EXPECT_NEAR(cs.points.c_My[0], 1 / 2000.0, 1e-9);
     EXPECT_NEAR(cs.points.c_My[1], -1 / 1000.0, 1e-9);
+}
+
+// With the new profile manager the model comes from the profile library's
+// outline (rolled fillets and all); the plate parts are derived from it.
+TEST_F(ProfileValues, CatalogueProfileFromTheOutlineOfTheProfileLibrary) {
+    namespace fs = std::filesystem;
+    const fs::path exec = fs::temp_directory_path() / ("jd_s6_exec_" + std::to_string(getpid()));
+    fs::create_directories(exec);
+    std::ofstream(exec / "Stahlkat.exe") << "#!/bin/sh\n";
+    chmod((exec / "Stahlkat.exe").c_str(), 0755);
+    setenv("EXEC", exec.c_str(), 1);
+    Use_New_Profile_Manager();
+    ASSERT_EQ(New_Profile_Manager_Available(), 1);
+
+    Catalogue("IPE300");
+    const int result = Calc(2);
+    fs::remove_all(exec);
+    ASSERT_LE(result, 0);
+    EXPECT_EQ(Current_Section_Global.orientation_case, 2);
+    EXPECT_NEAR(V(1), 53.8, 1e-4);
+    EXPECT_NEAR(V(15), 8360, 1e-2);
+    double fillets = 0;  // root radii come with the outline, not with the shape table
+    for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next)
+        for (int k = 2; k < 6; ++k) fillets += l->plate[k];
+    EXPECT_GT(fillets, 0.0);
+    // The derived flange and web parts measure c as EN 1993-1-1 Table 5.2.
+    const Current_Section& cs = Current_Section_Global;
+    int outstands = 0, internal = 0;
+    for (int i = 0; i < cs.part_count; ++i) {
+        const Current_Section_Part_Data& part = cs.parts[i];
+        if (part.support_kind == 0 || part.support_kind == 1) {
+            ++outstands;
+            EXPECT_NEAR(part.c_t, (7.5 - 0.355 - 1.5) / 1.07, 0.05) << i;
+        } else if (part.support_kind == 2) {
+            ++internal;
+            EXPECT_NEAR(part.c_t, (30 - 2.14 - 3) / 0.71, 0.05) << i;
+        }
+    }
+    EXPECT_EQ(outstands, 4);
+    EXPECT_EQ(internal, 1);
+}
+
+// A section of the cross-section program: an angle of two plates read from
+// its block in SILOX.EIN, name kept, parts derived after the calculation.
+TEST_F(ProfileValues, SectionOfTheCrossSectionProgram) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fputs("\n#Q000001\n 1 0 /\n 'Winkel' /\n 3 /\n 1 0 0 /\n 2 0 10 /\n 3 8 10 /\n"
+               " 2 /\n 1 1 2 1 /\n 2 2 3 1 /\n",
+               f);
+    request = {};
+    request.request_code = PROFILE_REQUEST_IMPORTED;
+    std::snprintf(name.name, sizeof name.name, "    #Q000001");
+    ASSERT_LE(Profile_Section_Values_Calc(nullptr, &request, &name, &dims, 2, f, nullptr), 0);
+    EXPECT_STREQ(DWQB_Global_Section.name, "Winkel");
+    EXPECT_NEAR(V(1), 18, 1e-9);
+    EXPECT_EQ(Current_Section_Global.orientation_case, 2);
+    EXPECT_EQ(Current_Section_Global.part_count, 2);
+    for (int i = 0; i < 2; ++i) {
+        const int kind = Current_Section_Global.parts[i].support_kind;
+        EXPECT_TRUE(kind == 0 || kind == 1) << i << ": " << kind;
+    }
+    // A block that is not in the file fails, and so does its repetition.
+    std::snprintf(name.name, sizeof name.name, "#Q000002");
+    EXPECT_EQ(Profile_Section_Values_Calc(nullptr, &request, &name, &dims, 2, f, nullptr), 1);
+    EXPECT_EQ(Current_Section_Global.orientation_case, 0);
+    EXPECT_EQ(Profile_Section_Values_Calc(nullptr, &request, &name, &dims, 2, f, nullptr), 1);
+    std::fclose(f);
 }
 
 TEST_F(ProfileValues, ParametricValuesAndNames) {
