@@ -161,9 +161,17 @@ TEST_F(ProfileValues, AFailedRequestIsNotRepeated) {
     EXPECT_GT(first, 0);
     EXPECT_EQ(Current_Section_Global.orientation_case, 0);
     EXPECT_EQ(Calc(2), 1);
-    // An unknown catalogue name: zero values, the calculation fails.
+    // An unknown catalogue name: zero values, the calculation fails; the
+    // print list says so.
     Catalogue("XYZ999");
-    EXPECT_GT(Calc(2), 0);
+    FILE* print = std::tmpfile();
+    ASSERT_NE(print, nullptr);
+    EXPECT_GT(Profile_Section_Values_Calc(nullptr, &request, &name, &dims, 2, nullptr, print), 0);
+    std::rewind(print);
+    char line[64] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, print), nullptr);
+    EXPECT_STREQ(line, " Profil nicht bekannt.\n");
+    std::fclose(print);
     EXPECT_EQ(Profile_Section_Values(nullptr, &name, &dims, 2, nullptr, nullptr), 1);
 }
 
