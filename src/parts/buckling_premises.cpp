@@ -28,29 +28,14 @@ double Annex_Eta() {
 // Profile or web class against the class the check method admits.
 int Plate_Buckling_Class(const Steel_Profile* p, int method, double N, double M_y, double M_z,
                          double gamma_M0, FILE* file, int detail, bool web_only) {
-    const int admitted = Section_Method_Admitted_Class(method);
-    const char* prefix = OLI_Line_Prefix;
-    if (file && detail > 1)
-        OLI_Printf(file, "%sNachweisverfahren '%s' ê zul. Q-Klasse %d\n"_cp, prefix,
-                   Section_Method_Name(method), admitted);
+    Print_Section_Method(file, method, detail);
     int web = 0;
     const int profile = Check_Section_Class(p, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr,
                                             &web, 0, nullptr, nullptr, 0, "");
-    const int cls = web_only ? web : profile;
-    const int exceeded = cls > admitted;
-    if (file) {
-        OLI_Printf(file, web_only ? "%sPlattenbeulen: Q-Klasse des Stegblechs %d"_cp
-                                  : "%sPlattenbeulen: Q-Klasse des Profils %d"_cp,
-                   prefix, cls);
-        if (exceeded)
-            OLI_Printf(file, " %s╬H>╬r%s %d  ê  genauer Nachweis erforderlich %s"_cp,
-                       Markup_Color_Red(), Markup_Color_Reset(), admitted,
-                       Markup_Error_Exclamation());
-        else
-            OLI_Printf(file, " ¾ %d  %s"_cp, admitted, Markup_Ok());
-        OLI_Printf(file, "\n");
-    }
-    return exceeded;
+    return web_only ? Print_Class_Verdict(file, "%sPlattenbeulen: Q-Klasse des Stegblechs %d", web,
+                                          Section_Method_Admitted_Class(method))
+                    : Print_Class_Verdict(file, "%sPlattenbeulen: Q-Klasse des Profils %d", profile,
+                                          Section_Method_Admitted_Class(method));
 }
 
 }  // namespace

@@ -230,6 +230,21 @@ bool Throats_Differ(const Steel_Profile* p) {
            std::fabs(p->a_o - p->a_u) > 0.001;
 }
 
+// "oben ..." and "unten ..." of the two web-to-flange welds of an I profile;
+// note follows a full-penetration weld.
+void Upper_And_Lower_Throats(Printer& out, const Steel_Profile* p, const char* note,
+                             const char* separator) {
+    if (p->full_penetration_upper)
+        out("oben durchgeschweißt%s"_cp, note);
+    else
+        out("oben Kehlnaht a╬\\o╬r = %.1lf mm"_cp, p->a_o);
+    out("%s", separator);
+    if (p->full_penetration_lower)
+        out("unten durchgeschweißt%s"_cp, note);
+    else
+        out("unten Kehlnaht a╬\\u╬r = %.1lf mm"_cp, p->a_u);
+}
+
 // Construction after the short dimensions, on the same line.
 void Construction_Suffix(Printer& out, const Steel_Profile* p) {
     const int t = p->type;
@@ -253,15 +268,7 @@ void Construction_Suffix(Printer& out, const Steel_Profile* p) {
         else
             out(",  ");
         if (Throats_Differ(p)) {
-            if (p->full_penetration_upper)
-                out("oben durchgeschweißt"_cp);
-            else
-                out("oben Kehlnaht a╬\\o╬r = %.1lf mm"_cp, p->a_o);
-            out(",  ");
-            if (p->full_penetration_lower)
-                out("unten durchgeschweißt"_cp);
-            else
-                out("unten Kehlnaht a╬\\u╬r = %.1lf mm"_cp, p->a_u);
+            Upper_And_Lower_Throats(out, p, "", ",  ");
         } else if (p->full_penetration_upper) {
             out("durchgeschweißt"_cp);
         } else {
@@ -297,15 +304,7 @@ void Construction_Line(Printer& out, const Steel_Profile* p) {
     if (Is_I(t)) {
         if (Throats_Differ(p)) {
             out(": ");
-            if (p->full_penetration_upper)
-                out("oben durchgeschweißt (DHV-Naht)"_cp);
-            else
-                out("oben Kehlnaht a╬\\o╬r = %.1lf mm"_cp, p->a_o);
-            out(", ");
-            if (p->full_penetration_lower)
-                out("unten durchgeschweißt (DHV-Naht)"_cp);
-            else
-                out("unten Kehlnaht a╬\\u╬r = %.1lf mm"_cp, p->a_u);
+            Upper_And_Lower_Throats(out, p, " (DHV-Naht)", ", ");
         } else if (p->full_penetration_upper) {
             out(", durchgeschweißt (DHV-Naht)"_cp);
         } else {

@@ -74,3 +74,8 @@ int Check_Section_Class_Method(const Steel_Profile* p, int method, double N, dou
 // Name of a check method and the class it admits (method nonzero: 2).
 const char* Section_Method_Name(int method);
 int Section_Method_Admitted_Class(int method);
+// With a file and detail > 1 the line naming the method and its class.
+void Print_Section_Method(FILE* file, int method, int detail);
+// With a file one line: what (a format with "%d" for the class), then the
+// verdict against the admitted class.  1 when the class exceeds it.
+int Print_Class_Verdict(FILE* file, const char* what, int cls, int admitted);

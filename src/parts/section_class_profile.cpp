@@ -185,6 +185,25 @@ const char* Section_Method_Name(int method) {
 
 int Section_Method_Admitted_Class(int method) { return method ? 2 : 3; }
 
+void Print_Section_Method(FILE* file, int method, int detail) {
+    if (file && detail > 1)
+        OLI_Printf(file, "%sNachweisverfahren '%s' ê zul. Q-Klasse %d\n"_cp, OLI_Line_Prefix,
+                   Section_Method_Name(method), Section_Method_Admitted_Class(method));
+}
+
+int Print_Class_Verdict(FILE* file, const char* what, int cls, int admitted) {
+    const int exceeded = cls > admitted;
+    if (!file) return exceeded;
+    OLI_Printf(file, what, OLI_Line_Prefix, cls);
+    if (exceeded)
+        OLI_Printf(file, " %s╬H>╬r%s %d  ê  genauer Nachweis erforderlich %s"_cp,
+                   Markup_Color_Red(), Markup_Color_Reset(), admitted, Markup_Error_Exclamation());
+    else
+        OLI_Printf(file, " ¾ %d  %s"_cp, admitted, Markup_Ok());
+    OLI_Printf(file, "\n");
+    return exceeded;
+}
+
 int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z,
                         double gamma_M0, int no_raise, int use_E, int* class_top,
                         int* class_bottom, int* class_web, int wanted, double* u, FILE* file,
@@ -338,23 +357,9 @@ int Check_Section_Class_Method(const Steel_Profile* p, int method, double N, dou
                                double M_z, double gamma_M0, int no_raise, int use_E, FILE* file,
                                int detail) {
     if (!p || method < 0 || p->source == kProfile_Imported) return 0;
-    const int admitted = Section_Method_Admitted_Class(method);
-    const char* prefix = OLI_Line_Prefix;
-    if (file && detail > 1)
-        OLI_Printf(file, "%sNachweisverfahren '%s' ê zul. Q-Klasse %d\n"_cp, prefix,
-                   Section_Method_Name(method), admitted);
+    Print_Section_Method(file, method, detail);
     const int cls = Check_Section_Class(p, N, M_y, M_z, gamma_M0, no_raise, use_E, nullptr,
                                         nullptr, nullptr, 0, nullptr, nullptr, 0, "");
-    const int exceeded = cls > admitted;
-    if (file) {
-        OLI_Printf(file, "%sQ-Klasse des Profils %d", prefix, cls);
-        if (exceeded)
-            OLI_Printf(file, " %s╬H>╬r%s %d  ê  genauer Nachweis erforderlich %s"_cp,
-                       Markup_Color_Red(), Markup_Color_Reset(), admitted,
-                       Markup_Error_Exclamation());
-        else
-            OLI_Printf(file, " ¾ %d  %s"_cp, admitted, Markup_Ok());
-        OLI_Printf(file, "\n");
-    }
-    return exceeded;
+    return Print_Class_Verdict(file, "%sQ-Klasse des Profils %d", cls,
+                               Section_Method_Admitted_Class(method));
 }

@@ -103,7 +103,11 @@ TEST(Profile_Print, WeldedConstruction) {
     p.a_u = 4;
     EXPECT_TRUE(Contains(Printed(p, 0, 0, 0), "t╬\\f╬r = 15.0 mm\n Kehlnaht a = 4.0 mm\n"_cpv));
     EXPECT_TRUE(Contains(Printed(p, 1, 0, 0), " geschweißtes Profil, Kehlnahtdicke a = 4.0 mm\n"_cpv));
-    p.full_penetration_upper = p.full_penetration_lower = 1;
+    p.full_penetration_upper = 1;  // kinds differ
+    EXPECT_TRUE(Contains(Printed(p, 1, 0, 0),
+                         " geschweißtes Profil: oben durchgeschweißt (DHV-Naht), unten Kehlnaht a╬\\u╬r = 4.0 mm\n"_cpv));
+    EXPECT_TRUE(Contains(Printed(p, 0, 0, 0), " oben durchgeschweißt,  unten Kehlnaht a╬\\u╬r = 4.0 mm\n"_cpv));
+    p.full_penetration_lower = 1;
     EXPECT_TRUE(Contains(Printed(p, 1, 0, 0), " geschweißtes Profil, durchgeschweißt (DHV-Naht)\n"_cpv));
     // Unequal flanges: the throats follow on the dimension line.
     p.d5 = 250;
