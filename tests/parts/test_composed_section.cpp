@@ -156,4 +156,26 @@ TEST(Composed_Section, SymmetricFlangeHolesKeepTheCentroid) {
     EXPECT_TRUE(Contains(g.Text(), "W╬\\pl,y╬r = 900.00 cm╬/3╬r, W╬\\pl,z╬r = 300.00 cm╬/3╬r\n"_cpv));
 }
 
+TEST(Composed_Section, PlasticModuliThroughTheSwitch) {
+    // Welded I 300 x 200 x 15, web 6 (no welds modelled): W_pl,y = 2 * 200 * 15
+    // * 142.5 + 6 * 270² / 4 = 964.35 cm³, W_pl,z = 2 * 15 * 200² / 4 + 270 * 6² / 4.
+    Section_Parts_Record r;
+    Init_Section_Parts_Record(&r);
+    Steel_Profile& p = r.profile;
+    p.type = 4;
+    p.d1 = 300, p.d2 = 6, p.d3 = 200, p.d4 = 15, p.d5 = 200, p.d6 = 15;
+    Material_Init_Default(&p.material);
+    Steel_Profile net = p;
+    Set_Plastic_Moduli_Flag(1);
+    Print_File f;
+    const int rc = Print_Section_Properties(&r, &net, f.f, 1, 1);
+    Set_Plastic_Moduli_Flag(0);
+    ASSERT_EQ(rc, 0);
+    // Within the accuracy of the composite section's strain-plane solution.
+    EXPECT_NEAR(net.W_pl_y, 964350, 1e-3 * 964350);
+    EXPECT_NEAR(net.W_pl_z, 300000 + 2430, 1e-3 * 302430);
+    EXPECT_TRUE(Contains(f.Text(), Fmt_Static("W╬\\pl,y╬r = %.2lf cm╬/3╬r, W╬\\pl,z╬r = %.2lf cm╬/3╬r\n"_cp,
+                                              net.W_pl_y * 0.001, net.W_pl_z * 0.001)));
+}
+
 }  // namespace
