@@ -30,6 +30,10 @@
 
 #include "sections/qimport.h"
 
+struct Section_Request;
+struct Section_Dimension_Record;
+struct Profile_Name_Record;
+
 inline constexpr int SECTION_DESC_SLOTS = 10;
 inline constexpr int SECTION_DESC_NAME_SIZE = 36;  // 35 characters and the zero
 inline constexpr int SECTION_TYPE_IMPORTED = 999;
@@ -107,6 +111,24 @@ int Section_Desc_Copy_At(Section_Desc_Record* target, const Section_Desc_Record*
                          double x);
 int Section_Desc_Flat_Bar_Size(const Section_Desc_Record* record, double x, double* width_out,
                                double* thickness_out);
+
+// The record at the relative position x (0 start, 1 end) as a request for
+// section values: the request (grade, catalogue record number, request
+// code), its dimension slots r0..r7 (parametric shapes) and its name
+// record ("    IPE300" padded to 35 characters, "-" first when mirrored;
+// "    #Q%06d" for an imported section).  0 for a type other than 0 to 12
+// and 999, or an imported section that is not in the list.
+int Section_Desc_At(const Section_Desc_Record* record, double x, Section_Request* request,
+                    Section_Dimension_Record* dims_out, Profile_Name_Record* name_out);
+// Section values of the record at x (position: offset y, offset z, angle,
+// or null): 1 when computed, the values then in the global section model.
+int Section_Desc_Values(const Section_Desc_Record* record, double x, const double* position,
+                        int orientation_case);
+// The same for a request that the caller built; SILOX.EIN is opened for a
+// section of the cross-section program.
+int Section_Request_Values(const double* position, const Section_Request* request,
+                           const Section_Dimension_Record* dims, const Profile_Name_Record* name,
+                           int orientation_case);
 
 // Text form.  Write: 1, or 0 when a write fails.  Read: see the results above.
 int Section_Desc_Read(FILE* file, Section_Desc_Record* record);
