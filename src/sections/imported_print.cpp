@@ -61,7 +61,12 @@ const Node* Node_By_Number(const std::vector<Node>& nodes, int number) {
     return nullptr;
 }
 
-void Write_Caption(FILE* f, const Imported_Section* s) {
+// The caption flags and lines; with mode bit 4 the flags "0 0 0" alone.
+void Write_Caption(FILE* f, const Imported_Section* s, int mode) {
+    if (mode & QPRINT_NO_CAPTION) {
+        std::fprintf(f, "0 0 0\n");
+        return;
+    }
     std::fprintf(f, "1 0 1\n");
     std::fprintf(f, " Sonderquerschnitt: %s\n", s->name);
     std::fputs(s->kind == 1
@@ -165,10 +170,7 @@ void QImport_Print_Section_Graphic(FILE* f, const Imported_Section* section, int
     std::fprintf(f, "#SETFLAGS\n %d\n\n", 4295);
     std::fprintf(f, "#SETYPOS\n%d 1\n", 768);
     std::fprintf(f, "#SHOWGRAFIC\n");
-    if (mode & QPRINT_NO_CAPTION)
-        std::fprintf(f, "0 0 0\n");
-    else
-        Write_Caption(f, section);
+    Write_Caption(f, section, mode);
     std::fprintf(f, "0 0 0\n");
     std::fprintf(f, "%d\n", static_cast<int>(graphic_density * box_w * box_h));
     std::fprintf(f, "%f %f %f %f\n", y_right * 10, y_left * 10, z_up * 10, z_low * 10);
@@ -366,10 +368,7 @@ void QImport_Print_Section_Values(FILE* f, const Imported_Section* section, int 
     const double angle = Value_Or_Zero(section, ".ALF") * 57.29577951308232;
 
     std::fprintf(f, "#SHOWTABLE\n");
-    if (mode & QPRINT_NO_CAPTION)
-        std::fprintf(f, "0 0 0\n");
-    else
-        Write_Caption(f, section);
+    Write_Caption(f, section, mode);
     std::fprintf(f, " 0 0 -1 -1 0\n");
     if (mode & QPRINT_MM) {
         std::fprintf(f, " Querschnittsabmessungen:  y╬\\min╬r = %.1f mm, y╬\\max╬r = %.1f mm, z╬\\min╬r = %.1f mm, z╬\\max╬r = %.1f mm\n"_cp,
