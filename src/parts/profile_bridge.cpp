@@ -1,10 +1,14 @@
 #include "parts/profile_bridge.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "foundation/ctools.h"
 #include "sections/dwqb_current.h"
 #include "sections/grades_steel.h"
+#include "sections/profile_values.h"
+#include "sections/section_desc.h"
 
 namespace {
 
@@ -76,13 +80,82 @@ int Register_Material_User_Grade(const Material* m) {
     return Material_Grade_Code(m);
 }
 
+namespace {
+
+// The module's one description record, initialised on its first use.
+Section_Desc_Record* Description() {
+    static Section_Desc_Record record;
+    static bool initialised = false;
+    if (!initialised) {
+        Section_Desc_Init(&record);
+        initialised = true;
+    } else {
+        Reset_Profile_Key();
+    }
+    return &record;
+}
+
+// Plate shape of the library for a parametrised profile, with its dimension
+// record (cm: d0 h, d1 b, d2 t_w, d3 t_f; unequal flanges and boxes also d4,
+// d5 flange widths, d6, d7 overhangs, d8, d9 flange thicknesses); -1 when the
+// library has no shape for the type.
+int Library_Shape(const Steel_Profile* p, int orientation, Section_Dims* dims) {
+    *dims = Section_Dims{};
+    double* d = dims->d;
+    const double h = 0.1 * p->d1, t_w = 0.1 * p->d2, b = 0.1 * p->d3, t_f = 0.1 * p->d4;
+    const double b_u = 0.1 * p->d5, t_u = 0.1 * p->d6;
+    d[0] = h, d[1] = b, d[2] = t_w, d[3] = t_f;
+    switch (p->type) {
+        case 1:
+            d[2] = t_w;  // the bar's thickness
+            if (orientation == 2 || orientation == 3) {
+                // Turned: two webs of half the thickness, plates of 0.001 cm across.
+                d[1] = t_w, d[2] = t_w / 2, d[3] = 0.001;
+                return 1;
+            }
+            return 10;
+        case 2: d[2] = h; return 11;
+        case 3: return 4;
+        case 4: case 5: case 7: case 10: case 13:
+            if (std::fabs(p->d3 - p->d5) < 0.001 && std::fabs(p->d4 - p->d6) < 0.001) return 0;
+            d[4] = b, d[5] = b_u, d[8] = t_f, d[9] = t_u;
+            return 12;
+        case 6: case 12: return 2;
+        case 8: return 1;
+        case 9: d[3] = t_w; return 6;
+        case 11: case 15: return 3;
+        case 14: d[1] = (b + t_w) / 2; return 5;
+        case 16:
+            d[4] = b, d[5] = b_u, d[6] = 0.1 * p->d7, d[7] = 0.1 * p->d8, d[8] = t_f, d[9] = t_u;
+            return 9;
+        case 17:
+            // As a channel on its side: the legs are its flanges, the top plate its web.
+            d[0] = b_u, d[1] = h, d[2] = t_f, d[3] = t_w;
+            return 2;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
 Section_Desc_Record* Profile_To_Thin_Walled_Section(const Steel_Profile* p, int orientation) {
     if (!p) return nullptr;
     Register_Material_User_Grade(&p->material);
-    // The description record itself (catalogue name, plate shapes by type,
-    // section values at mid-length) is kept by the section description
-    // library, which this library does not link yet: no description.
-    return nullptr;
+    Catalogue_Value_Mask = 0x1e01e;
+    Section_Desc_Record* record = Description();
+    const int code = Material_Grade_Code(&p->material);
+    if (p->source == kProfile_Catalogue) {
+        char name[kProfile_Name_Size];
+        std::snprintf(name, sizeof name, "%.39s", p->name);
+        for (size_t n = std::strlen(name); n > 0 && name[n - 1] == ' ';) name[--n] = '\0';
+        if (!Section_Desc_Set_Profile(record, code, 100, name)) return nullptr;
+    } else if (p->source == kProfile_Parametrised) {
+        Section_Dims dims;
+        const int kind = Library_Shape(p, orientation, &dims);
+        if (kind < 0 || !Section_Desc_Set_Plates(record, code, 100, kind, 0, &dims, &dims))
+            return nullptr;
+    }
+    return Section_Desc_Values(record, 0.5, nullptr, 2) ? record : nullptr;
 }
 
 int Profile_Section_Stresses(const Steel_Profile* p, const double forces[8], double* s1,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/cp850.h"
+#include "parts/profile_bridge.h"
 #include "parts/profile_file.h"
 #include "parts/profile_link.h"
 #include "parts/profile_model.h"
@@ -235,6 +236,41 @@ TEST(ProfileFile, PlasticModuliOfTheSolver) {
     EXPECT_NEAR(bar.A, 1000, 1e-6);
     EXPECT_NEAR(bar.W_pl_y, 25000, 0.001 * 25000);
     EXPECT_NEAR(bar.W_pl_z, 2500, 0.001 * 2500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProfileFile, DescriptionForTheSectionLibrary) {
+    Services_Scope services(true, true);
+    setenv("DATA", JD_DATA_DIR, 1);
+    Steel_Profile I = Parametrised_Bar(300, 10);
+    I.type = 4;
+    I.d3 = I.d5 = 200, I.d4 = I.d6 = 15;
+    I.rolled = 0;
+    ASSERT_NE(Profile_To_Thin_Walled_Section(&I, 0), nullptr);
+    EXPECT_NEAR(DWQB_Global_Section.values.A, 87.0, 0.01);  // cm²
+
+    // N = 100 kN on 87 cm²: sigma = 11.49 N/mm² everywhere.
+    const double forces[8] = {100, 0, 0, 0, 0, 0, 0, 0};
+    double s1 = 0, s2 = -1, s3 = 0, s4 = 0;
+    EXPECT_EQ(Profile_Section_Stresses(&I, forces, &s1, &s2, &s3, &s4), 0);
+    EXPECT_NEAR(s1, 1000.0 / 87, 0.01);
+    EXPECT_NEAR(s2, 0, 1e-9);
+    EXPECT_NEAR(s3, 1000.0 / 87, 0.01);
+
+    Steel_Profile he;
+    Set_Default_Profile_HE280A(&he);
+    ASSERT_NE(Profile_To_Thin_Walled_Section(&he, 0), nullptr);
+    EXPECT_NEAR(DWQB_Global_Section.values.A, 97.3, 0.05);  // the catalogue's area
+
+    Steel_Profile none = I;
+    none.type = 0;
+    EXPECT_EQ(Profile_To_Thin_Walled_Section(&none, 0), nullptr);
+    EXPECT_EQ(Profile_Section_Stresses(&none, forces, &s1, &s2, &s3, &s4), 1);
+    EXPECT_EQ(s1, 0.0);
+    unsetenv("DATA");
 }
 
 }  // namespace
