@@ -114,17 +114,33 @@ int Library_Shape(const Steel_Profile* p, int orientation, Section_Dims* dims) {
                 return 1;
             }
             return 10;
-        case 2: d[2] = h; return 11;
-        case 3: return 4;
-        case 4: case 5: case 7: case 10: case 13:
+        case 2:
+            d[2] = h;
+            return 11;
+        case 3:
+            return 4;
+        case 4:
+        case 5:
+        case 7:
+        case 10:
+        case 13:
             if (std::fabs(p->d3 - p->d5) < 0.001 && std::fabs(p->d4 - p->d6) < 0.001) return 0;
             d[4] = b, d[5] = b_u, d[8] = t_f, d[9] = t_u;
             return 12;
-        case 6: case 12: return 2;
-        case 8: return 1;
-        case 9: d[3] = t_w; return 6;
-        case 11: case 15: return 3;
-        case 14: d[1] = (b + t_w) / 2; return 5;
+        case 6:
+        case 12:
+            return 2;
+        case 8:
+            return 1;
+        case 9:
+            d[3] = t_w;
+            return 6;
+        case 11:
+        case 15:
+            return 3;
+        case 14:
+            d[1] = (b + t_w) / 2;
+            return 5;
         case 16:
             d[4] = b, d[5] = b_u, d[6] = 0.1 * p->d7, d[7] = 0.1 * p->d8, d[8] = t_f, d[9] = t_u;
             return 9;
@@ -132,7 +148,8 @@ int Library_Shape(const Steel_Profile* p, int orientation, Section_Dims* dims) {
             // As a channel on its side: the legs are its flanges, the top plate its web.
             d[0] = b_u, d[1] = h, d[2] = t_f, d[3] = t_w;
             return 2;
-        default: return -1;
+        default:
+            return -1;
     }
 }
 
@@ -158,8 +175,8 @@ Section_Desc_Record* Profile_To_Thin_Walled_Section(const Steel_Profile* p, int 
     return Section_Desc_Values(record, 0.5, nullptr, 2) ? record : nullptr;
 }
 
-int Profile_Section_Stresses(const Steel_Profile* p, const double forces[8], double* s1,
-                             double* s2, double* s3, double* s4) {
+int Profile_Section_Stresses(const Steel_Profile* p, const double forces[8], double* s1, double* s2,
+                             double* s3, double* s4) {
     double* out[4] = {s1, s2, s3, s4};
     for (double* o : out)
         if (o) *o = 0.0;

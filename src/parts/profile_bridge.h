@@ -34,5 +34,5 @@ Section_Desc_Record* Profile_To_Thin_Walled_Section(const Steel_Profile* p, int 
 
 // Extreme stresses (N/mm²) of the profile under eight internal forces; 1 when
 // no description could be built, else 0.  All four results 0 without forces.
-int Profile_Section_Stresses(const Steel_Profile* p, const double forces[8], double* s1,
-                             double* s2, double* s3, double* s4);
+int Profile_Section_Stresses(const Steel_Profile* p, const double forces[8], double* s1, double* s2,
+                             double* s3, double* s4);

@@ -10,7 +10,7 @@
 
 namespace {
 
-int Manager_Note_Shown = 0;      // "Der neue Profilmanager ist verfügbar"
+int Manager_Note_Shown = 0;     // "Der neue Profilmanager ist verfügbar"
 int No_Manager_Note_Shown = 0;  // "Der neue Profilmanager ist nicht verfügbar"
 
 void Show_Note_Once(int* shown, const char* text) {
@@ -52,9 +52,9 @@ int Write_Profile(FILE* file, const Steel_Profile* p) {
     Blanks_To_Tilde(name);
     int bad = 0;
     bad |= std::fprintf(file, " %d\n", kProfile_File_Version) < 0;
-    bad |= std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->source, p->type,
-                        p->d1, p->d2, p->d3, p->d4, p->d5, p->d6, p->rolled, p->r, p->a_o,
-                        p->a_u) < 0;
+    bad |=
+        std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->source, p->type,
+                     p->d1, p->d2, p->d3, p->d4, p->d5, p->d6, p->rolled, p->r, p->a_o, p->a_u) < 0;
     bad |= std::fprintf(file, " %s\n", name) < 0;
     bad |= Material_Write(file, &p->material) != 0;
     bad |= std::fprintf(file, " %lf %d\n", p->r2, p->manager_profile) < 0;
@@ -105,9 +105,10 @@ int Read_Profile(FILE* file, Steel_Profile* p) {
     if (std::fscanf(file, "%d", &stored) != 1) return 1;
     if (!available && stored && p->source == kProfile_Catalogue) {
         p->source = kProfile_Parametrised;  // the stored dimensions stand
-        Show_Note_Once(&No_Manager_Note_Shown,
-                       "!! ACHTUNG !!\nDer neue Profilmanager ist nicht verfügbar.\nDie betroffenen "
-                       "Profile werden parametrisiert angezeigt."_cp);
+        Show_Note_Once(
+            &No_Manager_Note_Shown,
+            "!! ACHTUNG !!\nDer neue Profilmanager ist nicht verfügbar.\nDie betroffenen "
+            "Profile werden parametrisiert angezeigt."_cp);
     }
     p->manager_profile = available;
     if (version == 4) return 0;
@@ -171,14 +172,24 @@ double Profile_Net_Area(const Steel_Profile* p, int direction, int n, double d, 
     return A - n * d * t;
 }
 
-void Set_Default_Profile_HE280A(Steel_Profile* p) { Default_From_Catalogue(p, 5, "HE280A"); }
+void Set_Default_Profile_HE280A(Steel_Profile* p) {
+    Default_From_Catalogue(p, 5, "HE280A");
+}
 void Set_Default_Angle_L150x100x10(Steel_Profile* p) {
     Default_Angle(p, "L 150 X 100 X 10", "L150X100X10");
 }
-void Set_Default_Angle_L120x10(Steel_Profile* p) { Default_Angle(p, "L 120 X 10", "L120X10"); }
-void Set_Default_Angle_L100x10(Steel_Profile* p) { Default_Angle(p, "L 100 X 10", "L100X10"); }
-void Set_Default_Profile_T100(Steel_Profile* p) { Default_From_Catalogue(p, 11, "T100"); }
-void Set_Default_Tube_88_9x5(Steel_Profile* p) { Default_From_Catalogue(p, 9, "R 88.9 x 5.0(w)"); }
+void Set_Default_Angle_L120x10(Steel_Profile* p) {
+    Default_Angle(p, "L 120 X 10", "L120X10");
+}
+void Set_Default_Angle_L100x10(Steel_Profile* p) {
+    Default_Angle(p, "L 100 X 10", "L100X10");
+}
+void Set_Default_Profile_T100(Steel_Profile* p) {
+    Default_From_Catalogue(p, 11, "T100");
+}
+void Set_Default_Tube_88_9x5(Steel_Profile* p) {
+    Default_From_Catalogue(p, 9, "R 88.9 x 5.0(w)");
+}
 
 void Set_Default_Flat_Bar_100x10(Steel_Profile* p) {
     if (!p) return;

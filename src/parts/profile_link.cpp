@@ -98,8 +98,8 @@ void Profile_From_Manager_Link(Profile_Manager_Link* link, Steel_Profile* p) {
     p->alpha = std::atan(v(kCat_tan_alpha)) * 57.29577951308232;
     // Product moment from the principal moments: (I_xi - I_eta)/2 sin(-2 alpha).
     p->I_yz = std::fabs(p->alpha) > 0.01 ? (v(kCat_I_xi) - v(kCat_I_eta)) * 5000.0 *
-                                                std::sin(p->alpha * -0.03490658503988659)
-                                          : 0.0;
+                                               std::sin(p->alpha * -0.03490658503988659)
+                                         : 0.0;
     p->I_T = v(kCat_I_T) * 10000.0;
     p->I_w = v(kCat_I_w) * 1000000.0;
     p->W_pl_y = v(kCat_W_pl_y) * 1000.0;

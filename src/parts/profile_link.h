@@ -4,9 +4,8 @@
 // connects the client and decides whether the new profile manager is there.
 #pragma once
 
-#include "parts/steel_profile.h"
-
 #include "parts/profile_services.h"
+#include "parts/steel_profile.h"
 
 struct Profile_Manager_Link {
     char name[kProfile_Name_Size];  // blank-padded to 39 characters when set

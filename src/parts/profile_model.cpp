@@ -69,7 +69,7 @@ class Model_Builder {
         int axis;
         double face0, face1;
         double ref, sign, node_ref;
-        bool first_hole_only;  // rectangular hollow sections
+        bool first_hole_only;       // rectangular hollow sections
         double attach_y, attach_z;  // direction of the part profile: none when both 0
         bool attach_both;           // also the opposite direction
     };
@@ -85,8 +85,8 @@ class Model_Builder {
             const int last = e.first_hole_only ? 0 : row->last_hole;
             for (int k = 0; k <= last; ++k)
                 if (holes.geometry->diameter[k] > 0.001)
-                    events.push_back(
-                        {e.ref + e.sign * holes.geometry->position[k], holes.geometry->diameter[k] / 2});
+                    events.push_back({e.ref + e.sign * holes.geometry->position[k],
+                                      holes.geometry->diameter[k] / 2});
             double sum = 0.0;
             for (int k = 0; !e.first_hole_only && k < row->last_hole; ++k) {
                 sum += row->spacing[k];
@@ -338,8 +338,12 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
                           Holes_Of(rows, holes, 0));
             break;
         }
-        case 2: Build_Ring(m, p->d1 / 4.0, p->d1 / 2.0); break;
-        case 9: Build_Ring(m, (p->d1 - p->d2) / 2.0, p->d2); break;
+        case 2:
+            Build_Ring(m, p->d1 / 4.0, p->d1 / 2.0);
+            break;
+        case 9:
+            Build_Ring(m, (p->d1 - p->d2) / 2.0, p->d2);
+            break;
         case 3: {
             const double l1 = p->d1, t1 = p->d2, l2 = p->d3, t2 = p->d4;
             const double s = mirror ? -1.0 : 1.0;
@@ -355,7 +359,11 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
             m.Line(n1, n3, t1, sided(r2, 0.0, r, 0.0), Tie{kPoint_Web, 1, 0.0, l1 - t2 / 2.0});
             break;
         }
-        case 4: case 5: case 7: case 10: case 13: {
+        case 4:
+        case 5:
+        case 7:
+        case 10:
+        case 13: {
             const double t_w = p->d2, b_o = p->d3, t_o = p->d4, b_u = p->d5, t_u = p->d6;
             const bool top = b_o > 0.001 && t_o > 0.001;
             const bool bottom = b_u > 0.001 && t_u > 0.001;
@@ -371,10 +379,10 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
             // tips, parts standing into the section.
             auto flange = [&](int tip, int web, double b, double z, double t, Radii radii, int bits,
                               double side, double inward, int entry) {
-                m.Add_Element(Element{tip, web, side * b / 2.0, z, 0.0, z, t, radii, bits, 0,
-                                      side * b / 2.0, 0.0, side * b / 2.0, -side, side * b / 2.0,
-                                      false, 0.0, inward, false},
-                              Holes_Of(rows, holes, entry));
+                m.Add_Element(
+                    Element{tip, web, side * b / 2.0, z, 0.0, z, t, radii, bits, 0, side * b / 2.0,
+                            0.0, side * b / 2.0, -side, side * b / 2.0, false, 0.0, inward, false},
+                    Holes_Of(rows, holes, entry));
             };
             if (top) {
                 flange(n1, n2, b_o, z_o, t_o, Radii{0, 0, 0, c_o}, kPoint_Top_Flange, 1.0, 1.0, 1);
@@ -383,21 +391,23 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
             if (bottom) {
                 flange(n4, n5, b_u, z_u, t_u, Radii{0, 0, c_u, 0}, kPoint_Bottom_Flange, 1.0, -1.0,
                        2);
-                flange(n6, n5, b_u, z_u, t_u, Radii{0, 0, 0, c_u}, kPoint_Bottom_Flange, -1.0,
-                       -1.0, 2);
+                flange(n6, n5, b_u, z_u, t_u, Radii{0, 0, 0, c_u}, kPoint_Bottom_Flange, -1.0, -1.0,
+                       2);
             }
             const int side = rows && holes ? rows[0].side : -1;
             const double dy = side == 0 || side == 2 ? 1.0 : (side == 1 ? -1.0 : 0.0);
-            m.Add_Element(Element{n2, n5, 0.0, z_o, 0.0, z_u, t_w, Radii{c_o, c_o, c_u, c_u},
-                                  kPoint_Web, 1, t_o, h - t_u, 0.0, 1.0, t_o, false, dy, 0.0,
-                                  side == 2},
-                          Holes_Of(rows, holes, 0));
+            m.Add_Element(
+                Element{n2, n5, 0.0, z_o, 0.0, z_u, t_w, Radii{c_o, c_o, c_u, c_u}, kPoint_Web, 1,
+                        t_o, h - t_u, 0.0, 1.0, t_o, false, dy, 0.0, side == 2},
+                Holes_Of(rows, holes, 0));
             break;
         }
-        case 6: case 12: {
+        case 6:
+        case 12: {
             const double t_w = p->d2, l = p->d3, t_f = p->d4;
             const int n1 = m.Node(-l / 2.0, t_f / 2.0), n2 = m.Node((l - t_w) / 2.0, t_f / 2.0);
-            const int n3 = m.Node(-l / 2.0, h - t_f / 2.0), n4 = m.Node((l - t_w) / 2.0, h - t_f / 2.0);
+            const int n3 = m.Node(-l / 2.0, h - t_f / 2.0),
+                      n4 = m.Node((l - t_w) / 2.0, h - t_f / 2.0);
             m.Line(n1, n2, t_f, Radii{r2, 0, r, 0},
                    Tie{kPoint_Top_Flange, 0, -l / 2.0, (l - t_w) / 2.0});
             m.Line(n3, n4, t_f, Radii{0, r2, 0, r},
@@ -419,8 +429,8 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
                                       sign, ref, true, 0.0, 0.0, false},
                               Holes_Of(rows, holes, entry));
             };
-            element(n1, n2, y, t_f / 2.0, -y, t_f / 2.0, t_f, outer_on_normal, kPoint_Top_Flange,
-                    0, y, -y, b / 2.0, -1.0, 1);
+            element(n1, n2, y, t_f / 2.0, -y, t_f / 2.0, t_f, outer_on_normal, kPoint_Top_Flange, 0,
+                    y, -y, b / 2.0, -1.0, 1);
             element(n3, n4, y, h - t_f / 2.0, -y, h - t_f / 2.0, t_f, inner_on_normal,
                     kPoint_Bottom_Flange, 0, y, -y, b / 2.0, -1.0, 2);
             element(n1, n3, y, t_f / 2.0, y, h - t_f / 2.0, t_w, inner_on_normal, kPoint_Web, 1,
@@ -429,7 +439,8 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
                     kPoint_Second_Web, 1, t_f / 2.0, h - t_f / 2.0, 0.0, 1.0, 0);
             break;
         }
-        case 11: case 15: {
+        case 11:
+        case 15: {
             const double t_w = p->d2, b_f = p->d3, t_f = p->d4;
             const bool flange = b_f > 0.001 && t_f > 0.001;
             int n1 = 0, n3 = 0;
@@ -486,7 +497,7 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
             break;
         }
         case 17: {
-            const double t_w = p->d2, b_f = p->d3, t_f = p->d4, b = p->d5;
+            const double t_w = p->d2, t_f = p->d4, b = p->d5;
             const double alpha = Get_Profile_Taper_Angle(p);
             const double X = std::cos(alpha) <= 0.001 ? t_w : t_w / std::cos(alpha);
             const double y_top = (b - X) / 2.0 - (h - t_f / 2.0) * std::tan(alpha);
@@ -495,10 +506,10 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
             m.Line(n2, n3, t_w, Radii{}, kNo_Tie);
             m.Line(n3, n4, t_f, Radii{}, kNo_Tie);
             m.Line(n4, n1, t_w, Radii{}, kNo_Tie);
-            (void)b_f;
             break;
         }
-        default: break;
+        default:
+            break;
     }
     Reset_Profile_Key();  // the kept profile request no longer stands in the model
     return 0;
@@ -557,14 +568,36 @@ int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
         const double y = v.y_s * 10.0;
         double y_s = y;
         switch (p->type) {
-            case 1: y_s = y - p->d2 / 2.0; break;
-            case 3: y_s = mirror ? -p->d3 / 2.0 - y : y - p->d3 / 2.0; break;
-            case 4: case 5: case 7: case 10: case 13: y_s = y - std::fmax(p->d3, p->d5) / 2.0; break;
-            case 8: case 14: y_s = y - p->d3 / 2.0; break;
-            case 16: y_s = y - std::fmax(p->d3 + 2.0 * p->d7, p->d5 + 2.0 * p->d8) / 2.0; break;
-            case 6: case 12: y_s = y - p->d3 / 2.0; break;
-            case 11: case 15: y_s = y - p->d3 / 2.0; break;
-            default: break;
+            case 1:
+                y_s = y - p->d2 / 2.0;
+                break;
+            case 3:
+                y_s = mirror ? -p->d3 / 2.0 - y : y - p->d3 / 2.0;
+                break;
+            case 4:
+            case 5:
+            case 7:
+            case 10:
+            case 13:
+                y_s = y - std::fmax(p->d3, p->d5) / 2.0;
+                break;
+            case 8:
+            case 14:
+                y_s = y - p->d3 / 2.0;
+                break;
+            case 16:
+                y_s = y - std::fmax(p->d3 + 2.0 * p->d7, p->d5 + 2.0 * p->d8) / 2.0;
+                break;
+            case 6:
+            case 12:
+                y_s = y - p->d3 / 2.0;
+                break;
+            case 11:
+            case 15:
+                y_s = y - p->d3 / 2.0;
+                break;
+            default:
+                break;
         }
         double z_s = v.z_s * 10.0;
         if (p->type == 2 || p->type == 9) {
@@ -575,8 +608,10 @@ int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
         double factor = 1.0;
         if (p->rolled) {
             const double t_max = Get_Profile_Max_Thickness(p);
-            if (p->type == 3 && p->r > std::fmax(p->d2, p->d4)) factor = 0.99;
-            else if (Profile_Is_I_Family(p->type) && p->r > t_max) factor = 1.3;
+            if (p->type == 3 && p->r > std::fmax(p->d2, p->d4))
+                factor = 0.99;
+            else if (Profile_Is_I_Family(p->type) && p->r > t_max)
+                factor = 1.3;
             else if ((p->type == 6 || p->type == 11 || p->type == 12 || p->type == 14 ||
                       p->type == 15) &&
                      p->r > std::fmax(p->d2, p->d4))
@@ -669,5 +704,9 @@ double Get_Profile_Leg_Distance(const Steel_Profile* p, double a) {
     return on ? p->d2 : 0.0;
 }
 
-std::intptr_t Set_Leg_Distance_Mode(std::intptr_t value) { return Leg_Distance_Mode = value; }
-std::intptr_t Get_Leg_Distance_Mode() { return Leg_Distance_Mode; }
+std::intptr_t Set_Leg_Distance_Mode(std::intptr_t value) {
+    return Leg_Distance_Mode = value;
+}
+std::intptr_t Get_Leg_Distance_Mode() {
+    return Leg_Distance_Mode;
+}

@@ -61,8 +61,8 @@ extern int Plastic_Moduli_Flag;
 // plastic moduli not delivered, an active point on no line, more holes or
 // points than the arrays hold).
 int Compute_Section_Values_Thin_Walled(Steel_Profile* profile, Section_Hole_Row* part_rows,
-                                       Section_Hole_Geometry* part_holes, int mirror,
-                                       int n_points, Section_Point* points);
+                                       Section_Hole_Geometry* part_holes, int mirror, int n_points,
+                                       Section_Point* points);
 // The model alone (cleared and built anew); 1 for more holes or points than
 // the arrays hold, else 0.
 int Build_Thin_Walled_Model(const Steel_Profile* profile, const Section_Hole_Row* part_rows,

@@ -73,7 +73,9 @@ Section_Sum Closed_Form_Sum(const Steel_Profile* p) {
     const double h = p->d1, k = kFillet_Lever;
     const double r = p->rolled ? p->r : 0.0, r2 = p->rolled ? p->r2 : 0.0;
     switch (p->type) {
-        case 1: s.Rect(-p->d2 / 2, p->d2 / 2, 0, h); break;
+        case 1:
+            s.Rect(-p->d2 / 2, p->d2 / 2, 0, h);
+            break;
         case 3: {
             const double l1 = h, t1 = p->d2, l2 = p->d3, t2 = p->d4;
             s.Rect(-t1, 0, 0, l1 - t2);
@@ -83,7 +85,11 @@ Section_Sum Closed_Form_Sum(const Steel_Profile* p) {
             s.Fillet(-l2 + k * r2, l1 - t2 + k * r2, r2, -1);
             break;
         }
-        case 4: case 5: case 7: case 10: case 13: {
+        case 4:
+        case 5:
+        case 7:
+        case 10:
+        case 13: {
             const double t_w = p->d2, b_o = p->d3, t_o = p->d4, b_u = p->d5, t_u = p->d6;
             s.Rect(-b_o / 2, b_o / 2, 0, t_o);
             s.Rect(-t_w / 2, t_w / 2, t_o, h - t_u);
@@ -94,7 +100,8 @@ Section_Sum Closed_Form_Sum(const Steel_Profile* p) {
             }
             break;
         }
-        case 6: case 12: {
+        case 6:
+        case 12: {
             const double t_w = p->d2, fl = p->d3, t_f = p->d4;
             s.Rect(-fl, 0, 0, t_f);
             s.Rect(-t_w, 0, t_f, h - t_f);
@@ -119,7 +126,8 @@ Section_Sum Closed_Form_Sum(const Steel_Profile* p) {
             }
             break;
         }
-        case 11: case 15: {
+        case 11:
+        case 15: {
             const double t_w = p->d2, b_f = p->d3, t_f = p->d4;
             s.Rect(-b_f / 2, b_f / 2, 0, t_f);
             s.Rect(-t_w / 2, t_w / 2, t_f, h);
@@ -150,7 +158,8 @@ Section_Sum Closed_Form_Sum(const Steel_Profile* p) {
             s.Rect(-y_web - t_w / 2, -y_web + t_w / 2, t_o, h - t_u);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return s;
 }
@@ -176,12 +185,14 @@ Trapezoid_Sum Trapezoid_Section(const Steel_Profile* p) {
 }
 
 void Report(FILE* file, int messages, const char* prefix, const char* text) {
-    if (file) OLI_Printf(file, "%s%s%s %s\n", OLI_Line_Prefix, prefix, text,
-                         Markup_Error_Exclamation());
+    if (file)
+        OLI_Printf(file, "%s%s%s %s\n", OLI_Line_Prefix, prefix, text, Markup_Error_Exclamation());
     if (messages) PrintMessage("%s%s", prefix, text);
 }
 
-bool Missing(double x) { return x < 0.001; }
+bool Missing(double x) {
+    return x < 0.001;
+}
 
 // Dimension check and completion; 1 on a fault.
 int Complete_Dimensions(Steel_Profile* p) {
@@ -207,7 +218,11 @@ int Complete_Dimensions(Steel_Profile* p) {
             p->d5 = p->d6 = 0.0;
             p->full_penetration_upper = p->full_penetration_lower = 0;
             return Missing(p->d4) || p->d3 < p->d2 || Missing(p->d2) || h < p->d4;
-        case 4: case 5: case 7: case 10: case 13:
+        case 4:
+        case 5:
+        case 7:
+        case 10:
+        case 13:
             p->d3 = std::max(p->d3, p->d2);
             p->d5 = std::max(p->d5, p->d2);
             if (Missing(p->d4)) p->d4 = p->d6;
@@ -215,7 +230,9 @@ int Complete_Dimensions(Steel_Profile* p) {
             p->r2 = 0.0;
             return Missing(p->d4) || Missing(p->d3) || Missing(p->d5) || Missing(p->d2) ||
                    h < p->d4 + p->d6;
-        case 6: case 12: case 14:
+        case 6:
+        case 12:
+        case 14:
             p->d5 = p->d6 = 0.0;
             p->full_penetration_upper = p->full_penetration_lower = 0;
             return Missing(p->d4) || p->d3 < p->d2 || Missing(p->d2) || h < 2 * p->d4;
@@ -231,7 +248,8 @@ int Complete_Dimensions(Steel_Profile* p) {
             no_welds();
             p->d3 = p->d4 = p->d5 = p->d6 = 0.0;
             return Missing(p->d2) || h < 2 * p->d2;
-        case 11: case 15:
+        case 11:
+        case 15:
             p->d3 = std::max(p->d3, p->d2);
             if (p->r2 < 0.001) p->r2 = 0.0;
             p->full_penetration_lower = 0;
@@ -256,20 +274,20 @@ int Complete_Dimensions(Steel_Profile* p) {
             // The top plate must reach the legs: b_f >= 2 (t_w/cos - t_f tan).
             for (int pass = 0; pass < 100; ++pass) {
                 const double theta = Get_Profile_Taper_Angle(p);
-                const double b_min =
-                    2 * (p->d2 / std::cos(theta) - p->d4 * std::tan(theta));
+                const double b_min = 2 * (p->d2 / std::cos(theta) - p->d4 * std::tan(theta));
                 if (!(p->d3 < b_min - 0.001)) break;
                 p->d3 = b_min;
                 if (p->d5 < p->d3) p->d5 = p->d3;
             }
-            const int fault = Missing(p->d4) || Missing(p->d3) || Missing(p->d5) ||
-                              Missing(p->d2) || h < p->d4;
+            const int fault =
+                Missing(p->d4) || Missing(p->d3) || Missing(p->d5) || Missing(p->d2) || h < p->d4;
             p->rolled = 0;
             p->r = p->r2 = 0.0;
             no_welds();
             return fault;
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -328,16 +346,32 @@ double Web_Depth(const Steel_Profile* p) {
     Get_Profile_Corner_Legs(p, &c_o, &c_u, &c_2);
     const double h = p->d1;
     switch (p->type) {
-        case 1: return h;
-        case 3: return h - p->d4 - (c_o + c_2);
-        case 4: case 5: case 7: case 10: case 13: case 16:
+        case 1:
+            return h;
+        case 3:
+            return h - p->d4 - (c_o + c_2);
+        case 4:
+        case 5:
+        case 7:
+        case 10:
+        case 13:
+        case 16:
             return h - (p->d4 + p->d6 + c_o + c_u);
-        case 6: case 12: case 14: return h - 2 * c_o - 2 * p->d4;
-        case 8: return h - 2 * c_2 - 2 * p->d4;
-        case 9: return h - 2 * p->d2;
-        case 11: case 15: return h - c_o - p->d4;
-        case 17: return (h - p->d4) / std::cos(Get_Profile_Taper_Angle(p));
-        default: return 0.0;
+        case 6:
+        case 12:
+        case 14:
+            return h - 2 * c_o - 2 * p->d4;
+        case 8:
+            return h - 2 * c_2 - 2 * p->d4;
+        case 9:
+            return h - 2 * p->d2;
+        case 11:
+        case 15:
+            return h - c_o - p->d4;
+        case 17:
+            return (h - p->d4) / std::cos(Get_Profile_Taper_Angle(p));
+        default:
+            return 0.0;
     }
 }
 
@@ -345,30 +379,57 @@ double Perimeter(const Steel_Profile* p) {
     const Legs l = Rolled_Legs(p);
     const double h = p->d1, t = p->d2;
     switch (p->type) {
-        case 1: return 2 * (h + t);
-        case 2: case 9: return kPi * h;
+        case 1:
+            return 2 * (h + t);
+        case 2:
+        case 9:
+            return kPi * h;
         // The outline of the angle, the channel and the tee: every face once.
-        case 3: return 2 * (h + p->d3) - (kCorner * l.c_o + kCorner2 * l.c_2);
-        case 4: case 5: case 7: case 10: case 13:
+        case 3:
+            return 2 * (h + p->d3) - (kCorner * l.c_o + kCorner2 * l.c_2);
+        case 4:
+        case 5:
+        case 7:
+        case 10:
+        case 13:
             return 2 * (h + p->d3 + p->d5 - t) - (kCorner2 * (l.c_o + l.c_u) + kCorner4 * l.c_2);
-        case 6: case 12: return 2 * h + 4 * p->d3 - 2 * t - kCorner2 * (l.c_2 + l.c_o);
-        case 8: return 2 * (h + p->d3) - kCorner4 * l.c_o;
-        case 11: case 15: return 2 * (h + p->d3) - kCorner2 * (l.c_2 + l.c_o);
-        case 14: return 2 * (h + p->d3) - kCorner2 * (l.c_2 + l.c_o);
-        case 16: return 2 * h + 2 * p->d7 + 2 * p->d8 + p->d3 + p->d5;
-        case 17: return p->d3 + p->d5 + 2 * h / std::cos(Get_Profile_Taper_Angle(p));
-        default: return 0.0;
+        case 6:
+        case 12:
+            return 2 * h + 4 * p->d3 - 2 * t - kCorner2 * (l.c_2 + l.c_o);
+        case 8:
+            return 2 * (h + p->d3) - kCorner4 * l.c_o;
+        case 11:
+        case 15:
+            return 2 * (h + p->d3) - kCorner2 * (l.c_2 + l.c_o);
+        case 14:
+            return 2 * (h + p->d3) - kCorner2 * (l.c_2 + l.c_o);
+        case 16:
+            return 2 * h + 2 * p->d7 + 2 * p->d8 + p->d3 + p->d5;
+        case 17:
+            return p->d3 + p->d5 + 2 * h / std::cos(Get_Profile_Taper_Angle(p));
+        default:
+            return 0.0;
     }
 }
 
 double Shear_Area_Vy(const Steel_Profile* p, double A, double A_vz) {
     const Legs l = Rolled_Legs(p);
     switch (p->type) {
-        case 4: case 5: case 7: case 10: case 13: return p->d3 * p->d4 + p->d5 * p->d6;
-        case 1: case 2: return A;
-        case 9: return 2 * A / kPi;
-        case 14: return (p->d3 + p->d2) * p->d4 - kFillet2 * l.c_2 * l.c_2;
-        default: return A - A_vz;
+        case 4:
+        case 5:
+        case 7:
+        case 10:
+        case 13:
+            return p->d3 * p->d4 + p->d5 * p->d6;
+        case 1:
+        case 2:
+            return A;
+        case 9:
+            return 2 * A / kPi;
+        case 14:
+            return (p->d3 + p->d2) * p->d4 - kFillet2 * l.c_2 * l.c_2;
+        default:
+            return A - A_vz;
     }
 }
 
@@ -415,23 +476,49 @@ double Profile_Shear_Area_Vz(const Steel_Profile* p) {
     if (type == 17) return 2 * t_w * (h - t_f);
     if (p->rolled) {
         switch (type) {
-            case 3: case 8: return A * p->d1 / (p->d1 + p->d3);
-            case 4: case 5: case 7: case 10: case 13:
+            case 3:
+            case 8:
+                return A * p->d1 / (p->d1 + p->d3);
+            case 4:
+            case 5:
+            case 7:
+            case 10:
+            case 13:
                 return std::max(A - p->d3 * p->d4 - p->d5 * p->d6 + t_w / 2 * (p->d4 + p->d6) +
                                     l.c_o * p->d4 + l.c_u * p->d6,
                                 (h - p->d4 - p->d6) * t_w);
-            case 6: case 12: return A - 2 * p->d3 * t_f + (t_w + p->r) * t_f;
-            case 11: case 15: return A - p->d3 * t_f + (2 * p->r + t_w) * t_f / 2;
-            case 14: return (h - 2 * t_f) * t_w + kFillet2 * l.c_o * l.c_o + (t_w / 2 + l.c_o) * t_f;
-            default: return 0.0;
+            case 6:
+            case 12:
+                return A - 2 * p->d3 * t_f + (t_w + p->r) * t_f;
+            case 11:
+            case 15:
+                return A - p->d3 * t_f + (2 * p->r + t_w) * t_f / 2;
+            case 14:
+                return (h - 2 * t_f) * t_w + kFillet2 * l.c_o * l.c_o + (t_w / 2 + l.c_o) * t_f;
+            default:
+                return 0.0;
         }
     }
     const double h_w = h - p->d4 - p->d6;
     switch (type) {
-        case 3: case 4: case 5: case 7: case 10: case 13: case 14: return h_w * t_w;
-        case 6: case 8: case 12: case 16: return 2 * t_w * h_w;
-        case 11: case 15: return t_w * (h - p->d4 / 2);
-        default: return 0.0;
+        case 3:
+        case 4:
+        case 5:
+        case 7:
+        case 10:
+        case 13:
+        case 14:
+            return h_w * t_w;
+        case 6:
+        case 8:
+        case 12:
+        case 16:
+            return 2 * t_w * h_w;
+        case 11:
+        case 15:
+            return t_w * (h - p->d4 / 2);
+        default:
+            return 0.0;
     }
 }
 
@@ -441,23 +528,35 @@ double Profile_Flange_Outstand(const Steel_Profile* p, int upper) {
     Get_Profile_Corner_Legs(p, &c_o, &c_u, &c_2);
     const double t_w = p->d2;
     switch (p->type) {
-        case 3: case 6: case 12: return p->d3 - t_w - (c_o + c_2);
-        case 4: case 5: case 7: case 10: case 13:
+        case 3:
+        case 6:
+        case 12:
+            return p->d3 - t_w - (c_o + c_2);
+        case 4:
+        case 5:
+        case 7:
+        case 10:
+        case 13:
             return upper ? (p->d3 - t_w) / 2 - (c_o + c_2) : (p->d5 - t_w) / 2 - (c_u + c_2);
-        case 8: return p->d3 - 2 * t_w - 2 * c_2;
-        case 11: case 14: case 15: return (p->d3 - t_w) / 2 - (c_o + c_2);
-        case 16: return upper ? p->d3 - 2 * t_w - 2 * c_o : p->d5 - 2 * t_w - 2 * c_u;
+        case 8:
+            return p->d3 - 2 * t_w - 2 * c_2;
+        case 11:
+        case 14:
+        case 15:
+            return (p->d3 - t_w) / 2 - (c_o + c_2);
+        case 16:
+            return upper ? p->d3 - 2 * t_w - 2 * c_o : p->d5 - 2 * t_w - 2 * c_u;
         case 17: {
             const double theta = Get_Profile_Taper_Angle(p);
             return p->d3 + 2 * (p->d4 * std::tan(theta) - t_w / std::cos(theta));
         }
-        default: return 0.0;
+        default:
+            return 0.0;
     }
 }
 
 int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const char* prefix) {
-    if (!p || p->source == kProfile_Imported || p->type <= 0 || p->type >= kProfile_Types)
-        return 0;
+    if (!p || p->source == kProfile_Imported || p->type <= 0 || p->type >= kProfile_Types) return 0;
     if (!prefix) prefix = "";
     if (p->source == kProfile_Catalogue) {
         p->name[kProfile_Name_Size - 1] = '\0';
@@ -501,11 +600,16 @@ int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const cha
         p->I_yz = 0.0;
     } else {
         const Section_Sum s = Closed_Form_Sum(p);
-        if (type == 14) p->z_s = h / 2;
-        else if (type != 1) p->z_s = s.z_s();
-        if (type == 3 || type == 6 || type == 12) p->y_s = s.y_s();
-        else if (type == 14) p->y_s = -p->d3 / 2;
-        else if (type == 16) p->y_s = -std::max(p->d3 + 2 * p->d7, p->d5 + 2 * p->d8) / 2;
+        if (type == 14)
+            p->z_s = h / 2;
+        else if (type != 1)
+            p->z_s = s.z_s();
+        if (type == 3 || type == 6 || type == 12)
+            p->y_s = s.y_s();
+        else if (type == 14)
+            p->y_s = -p->d3 / 2;
+        else if (type == 16)
+            p->y_s = -std::max(p->d3 + 2 * p->d7, p->d5 + 2 * p->d8) / 2;
         p->I_y = s.I_y();
         p->I_z = s.I_z();
         p->I_yz = type == 3 || type == 14 ? s.I_yz_c() : 0.0;

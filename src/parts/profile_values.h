@@ -24,5 +24,4 @@ double Profile_Flange_Outstand(const Steel_Profile* p, int upper);
 // Trapezoid of height h, top width b1 and bottom width b2, symmetric to the
 // vertical axis: area, second moment about its horizontal centroidal axis,
 // centroid from the top and second moment about the vertical axis.
-void Trapezoid_Values(double h, double b1, double b2, double* A, double* I, double* z,
-                      double* I_z);
+void Trapezoid_Values(double h, double b1, double b2, double* A, double* I, double* z, double* I_z);

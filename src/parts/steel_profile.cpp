@@ -8,16 +8,18 @@
 #include "parts/profile_services.h"
 
 const char Profile_Type_Names[kProfile_Types][12] = {
-    "Default",  "Flachstahl", "Rundstahl",  "L-Profil",  "I-Profil", "H-Profil",
-    "C-Profil", "DIL-Profil", "Rechteck",   "Rohr",      "S-Profil", "T-Profil",
-    "U-Profil", "W-Profil",   "Z-Profil",   "\xABI-Profil", "Hohlkasten", "Trapez",
+    "Default",  "Flachstahl", "Rundstahl", "L-Profil",     "I-Profil",   "H-Profil",
+    "C-Profil", "DIL-Profil", "Rechteck",  "Rohr",         "S-Profil",   "T-Profil",
+    "U-Profil", "W-Profil",   "Z-Profil",  "\xABI-Profil", "Hohlkasten", "Trapez",
 };
 
 namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
 
-bool Near(double a, double b) { return std::fabs(a - b) <= 0.01; }
+bool Near(double a, double b) {
+    return std::fabs(a - b) <= 0.01;
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ int Profile_Is_I_Family(int type) {
     return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;
 }
 
-int Profile_Has_Two_Flanges(int type) { return Profile_Is_I_Family(type) || type == 16; }
+int Profile_Has_Two_Flanges(int type) {
+    return Profile_Is_I_Family(type) || type == 16;
+}
 
 void Init_Profile(Steel_Profile* p) {
     if (!p) return;
@@ -117,21 +121,41 @@ double Profile_Thickness(const Steel_Profile* p, bool largest) {
     if (!p || p->source == kProfile_Imported) return 0.0;
     auto pick = [largest](double a, double b) { return largest ? std::max(a, b) : std::min(a, b); };
     switch (p->type) {
-        case 1: return std::min(p->d1, p->d2);
-        case 2: return p->d1;
-        case 3: case 6: case 8: case 11: case 12: case 14: case 15: case 17:
+        case 1:
+            return std::min(p->d1, p->d2);
+        case 2:
+            return p->d1;
+        case 3:
+        case 6:
+        case 8:
+        case 11:
+        case 12:
+        case 14:
+        case 15:
+        case 17:
             return pick(p->d2, p->d4);
-        case 4: case 5: case 7: case 10: case 13: case 16:
+        case 4:
+        case 5:
+        case 7:
+        case 10:
+        case 13:
+        case 16:
             return pick(pick(p->d2, p->d4), p->d6);
-        case 9: return p->d2;
-        default: return 0.0;
+        case 9:
+            return p->d2;
+        default:
+            return 0.0;
     }
 }
 
 }  // namespace
 
-double Get_Profile_Max_Thickness(const Steel_Profile* p) { return Profile_Thickness(p, true); }
-double Get_Profile_Min_Thickness(const Steel_Profile* p) { return Profile_Thickness(p, false); }
+double Get_Profile_Max_Thickness(const Steel_Profile* p) {
+    return Profile_Thickness(p, true);
+}
+double Get_Profile_Min_Thickness(const Steel_Profile* p) {
+    return Profile_Thickness(p, false);
+}
 
 int Profile_Types_Match(int family, int type) {
     if (Profile_Is_I_Family(type)) return family == 4;
@@ -171,19 +195,30 @@ int Find_Profile_In_Library(const char* name, int* type) {
     switch (s) {
         case 0: {
             int standard = 4;
-            if (first == 'H') standard = 5;
-            else if (first == 'D') standard = 7;
-            else if (first == 'S') standard = 10;
-            else if (first == 'W') standard = 13;
+            if (first == 'H')
+                standard = 5;
+            else if (first == 'D')
+                standard = 7;
+            else if (first == 'S')
+                standard = 10;
+            else if (first == 'W')
+                standard = 13;
             return take(standard, {4, 5, 7, 10, 13});
         }
-        case 1: return take(8, {8});
-        case 2: return take(first == 'C' ? 6 : 12, {12, 6});
-        case 3: return take(first == 'T' ? 11 : 15, {11, 15});
-        case 4: return take(3, {3});
-        case 5: return take(14, {14});
-        case 6: return take(9, {9});
-        default: return 0;
+        case 1:
+            return take(8, {8});
+        case 2:
+            return take(first == 'C' ? 6 : 12, {12, 6});
+        case 3:
+            return take(first == 'T' ? 11 : 15, {11, 15});
+        case 4:
+            return take(3, {3});
+        case 5:
+            return take(14, {14});
+        case 6:
+            return take(9, {9});
+        default:
+            return 0;
     }
 }
 

@@ -69,7 +69,7 @@ struct Steel_Profile {
 extern const char Profile_Type_Names[kProfile_Types][12];
 
 // Shape families.
-int Profile_Is_I_Family(int type);     // 4, 5, 7, 10, 13
+int Profile_Is_I_Family(int type);      // 4, 5, 7, 10, 13
 int Profile_Has_Two_Flanges(int type);  // the I family and 16
 
 void Init_Profile(Steel_Profile* p);

@@ -1,7 +1,7 @@
 // Steel profile record, profile-manager link and section values.
+#include <array>
 #include <cmath>
 #include <cstring>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -13,8 +13,8 @@
 #include "parts/profile_values.h"
 #include "parts/steel_profile.h"
 #include "parts_test.h"
-#include "sections/grades_steel.h"
 #include "profile_fixture.h"
+#include "sections/grades_steel.h"
 
 namespace {
 
@@ -32,14 +32,16 @@ Steel_Profile Parametrised(int type, std::initializer_list<double> d, int rolled
     return p;
 }
 
-std::string Name(const Steel_Profile& p) { return std::string(p.name, strnlen(p.name, 39)); }
+std::string Name(const Steel_Profile& p) {
+    return std::string(p.name, strnlen(p.name, 39));
+}
 
 TEST(SteelProfile, FamiliesCornersTaperAndNames) {
     Services_Scope services;
     struct {
         int family, type, match;
-    } const matches[] = {{9, 8, 1}, {8, 9, 0}, {4, 13, 1}, {12, 6, 1}, {11, 15, 1}, {3, 3, 1},
-                         {4, 16, 0}};
+    } const matches[] = {{9, 8, 1},   {8, 9, 0}, {4, 13, 1}, {12, 6, 1},
+                         {11, 15, 1}, {3, 3, 1}, {4, 16, 0}};
     for (const auto& m : matches)
         EXPECT_EQ(Profile_Types_Match(m.family, m.type), m.match) << m.family << " " << m.type;
 
@@ -65,7 +67,7 @@ TEST(SteelProfile, FamiliesCornersTaperAndNames) {
         const char* in;
         const char* out;
     } const names[] = {{"HEA280", "HE280A"}, {"heb300  ", "HE300B  "}, {"HEM1000", "HE1000M"},
-                       {"HE280A", "HE280A"},  {"IPE300", "IPE300"},    {"HEAA", "HEAA"}};
+                       {"HE280A", "HE280A"}, {"IPE300", "IPE300"},     {"HEAA", "HEAA"}};
     for (const auto& n : names) {
         char name[40];
         std::snprintf(name, sizeof name, "%s", n.in);
@@ -122,8 +124,9 @@ TEST(ProfileValues, FlatBarAndClosedFormsOfAWeldedI) {
     I.a_o = I.a_u = 5;
     EXPECT_EQ(Compute_Profile_Values(&I, nullptr, 0, nullptr), 0);
     EXPECT_DOUBLE_EQ(I.A, 2 * 200 * 15 + 270 * 10);
-    EXPECT_NEAR(I.I_y, 10 * 270.0 * 270 * 270 / 12 + 2 * (200 * 15.0 * 15 * 15 / 12 + 3000 * 142.5 * 142.5),
-                1e-6);
+    EXPECT_NEAR(
+        I.I_y, 10 * 270.0 * 270 * 270 / 12 + 2 * (200 * 15.0 * 15 * 15 / 12 + 3000 * 142.5 * 142.5),
+        1e-6);
     EXPECT_NEAR(I.I_z, 2 * 15 * 200.0 * 200 * 200 / 12 + 270 * 10.0 * 10 * 10 / 12, 1e-6);
     EXPECT_DOUBLE_EQ(I.z_s, 150);
     EXPECT_DOUBLE_EQ(I.A_vz, 270 * 10);  // h_w t_w
@@ -142,10 +145,10 @@ TEST(ProfileValues, PerimeterRunsOnceRoundTheOutline) {
         std::initializer_list<double> d;
         double U;
     } const cases[] = {
-        {3, {100, 10, 100, 10}, 400},           // angle: 2 (l1 + l2)
-        {12, {200, 8.5, 75, 11.5}, 683},        // channel: 2 h + 4 l - 2 t_w
-        {11, {100, 11, 100, 11}, 400},          // tee: 2 (h + b_f)
-        {8, {200, 10, 100, 10}, 600},           // hollow section: 2 (h + b)
+        {3, {100, 10, 100, 10}, 400},     // angle: 2 (l1 + l2)
+        {12, {200, 8.5, 75, 11.5}, 683},  // channel: 2 h + 4 l - 2 t_w
+        {11, {100, 11, 100, 11}, 400},    // tee: 2 (h + b_f)
+        {8, {200, 10, 100, 10}, 600},     // hollow section: 2 (h + b)
     };
     for (const auto& c : cases) {
         Steel_Profile p = Parametrised(c.type, c.d, 0);
@@ -178,12 +181,12 @@ TEST(ProfileValues, DimensionFaultsThroatsAndHotFinish) {
         std::initializer_list<double> d;
         int fault;
     } const cases[] = {
-        {3, {100, 50, 40, 10}, 1},              // l2 < t1
+        {3, {100, 50, 40, 10}, 1},  // l2 < t1
         {3, {100, 50, 50, 10}, 0},
         {16, {250, 10, 300, 15, 200, 15}, 1},  // h < 3 |b_fo - b_fu|
         {16, {300, 10, 300, 15, 200, 15}, 0},
-        {4, {20, 10, 200, 15, 200, 15}, 1},    // h < t_fo + t_fu
-        {9, {88.9, 50}, 1},                     // d < 2 t
+        {4, {20, 10, 200, 15, 200, 15}, 1},  // h < t_fo + t_fu
+        {9, {88.9, 50}, 1},                  // d < 2 t
     };
     for (const auto& c : cases) {
         Steel_Profile p = Parametrised(c.type, c.d, 0);
@@ -239,8 +242,8 @@ TEST(ProfileLink, CatalogueFill) {
 
     Profile_Manager_Link_Set_Name(&link, "L150X100X10");
     Profile_From_Manager_Link(&link, &p);
-    EXPECT_EQ(p.r2, 0.0);      // negative second radius
-    EXPECT_EQ(p.alpha, 0.0);   // tangent 0
+    EXPECT_EQ(p.r2, 0.0);     // negative second radius
+    EXPECT_EQ(p.alpha, 0.0);  // tangent 0
     EXPECT_EQ(p.I_yz, 0.0);
 
     // An unknown name: the link keeps its name; the profile is empty, "???".
@@ -275,8 +278,8 @@ TEST(ProfileModel, HE280AFromTheCatalogue) {
     for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) ++lines;
     EXPECT_EQ(nodes, 6);
     EXPECT_EQ(lines, 5);
-    const double expected[5][4] = {{0, 0, 0, 2.4}, {0, 0, 2.4, 0}, {0, 0, 2.4, 0}, {0, 0, 0, 2.4},
-                                   {2.4, 2.4, 2.4, 2.4}};
+    const double expected[5][4] = {
+        {0, 0, 0, 2.4}, {0, 0, 2.4, 0}, {0, 0, 2.4, 0}, {0, 0, 0, 2.4}, {2.4, 2.4, 2.4, 2.4}};
     int i = 0;
     for (DWQB_Line* l = DWQB_Model.line_head; l && i < 5; l = l->next, ++i)
         for (int k = 0; k < 4; ++k) EXPECT_NEAR(l->plate[2 + k], expected[i][k], 1e-6) << i;
@@ -372,8 +375,11 @@ TEST(ProfileModel, WebHolesPointsAndBounds) {
 TEST(LibraryBridge, RectangleTorsion) {
     struct {
         double a, b, alpha, beta;
-    } const cases[] = {{10, 10, 0.14, 0.208}, {50, 10, 0.290, 0.2905}, {10, 100, 0.313, 0.313},
-                       {200, 10, 0.333, 0.333}, {15, 10, 0.196, 0.231}};
+    } const cases[] = {{10, 10, 0.14, 0.208},
+                       {50, 10, 0.290, 0.2905},
+                       {10, 100, 0.313, 0.313},
+                       {200, 10, 0.333, 0.333},
+                       {15, 10, 0.196, 0.231}};
     for (const auto& c : cases) {
         double W_T = 0;
         const double h = std::fmax(c.a, c.b), t = std::fmin(c.a, c.b);
@@ -411,8 +417,8 @@ TEST(ProfileModel, ChannelStandingBetweenHolesClosesACell) {
     std::vector<Segment> lines;
     std::vector<std::array<double, 4>> radii;
     for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) {
-        lines.push_back({l->start->y * 10, l->start->z * 10, l->end->y * 10, l->end->z * 10,
-                         l->t_start * 10});
+        lines.push_back(
+            {l->start->y * 10, l->start->z * 10, l->end->y * 10, l->end->z * 10, l->t_start * 10});
         radii.push_back({l->plate[2] * 10, l->plate[3] * 10, l->plate[4] * 10, l->plate[5] * 10});
     }
     // The bar: 0-39, 61-104.25, 104.25-150, 150-195.75, the channel, then

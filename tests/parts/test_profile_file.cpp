@@ -9,8 +9,8 @@
 #include "parts/profile_link.h"
 #include "parts/profile_model.h"
 #include "parts_test.h"
-#include "sections/dwqb_model.h"
 #include "profile_fixture.h"
+#include "sections/dwqb_model.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ TEST(ProfileFile, RoundTripOfVersion10) {
     Material_Init_Default(&p.material);
     Steel_Profile back;
     Init_Profile(&back);
-    const std::string text = Round_Trip<Steel_Profile>(p, back, Write_Profile, Read_Profile,
-                                                       Profiles_Equal);
+    const std::string text =
+        Round_Trip<Steel_Profile>(p, back, Write_Profile, Read_Profile, Profiles_Equal);
     EXPECT_EQ(text.substr(0, 4), " 10\n");
     EXPECT_TRUE(Contains(text, " Kasten~1~~~"));
     EXPECT_EQ(back.hot_finished, 1);
@@ -81,9 +81,8 @@ TEST(ProfileFile, EveryVersionReads) {
         EXPECT_EQ(p.type, 1) << version;
         EXPECT_EQ(p.d1, 100);
         EXPECT_EQ(p.r, 5);
-        EXPECT_EQ(std::string(p.name, 39),
-                  std::string(version >= 1 ? "Blech 100 x 10" : "") +
-                      std::string(version >= 1 ? 25 : 39, ' '));
+        EXPECT_EQ(std::string(p.name, 39), std::string(version >= 1 ? "Blech 100 x 10" : "") +
+                                               std::string(version >= 1 ? 25 : 39, ' '));
         EXPECT_EQ(p.r2, version >= 3 ? 7 : 0) << version;
         EXPECT_EQ(p.d7, version >= 5 ? 3 : 0) << version;
         EXPECT_EQ(p.full_penetration_lower, version >= 6 ? 1 : 0) << version;
