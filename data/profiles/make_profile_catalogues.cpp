@@ -6,9 +6,10 @@
 //
 // Every value that the table gives is taken from it; the others come from
 // exact closed forms: the centroid, the principal axes and the principal
-// moduli of the rolled outline (fillets and flange slope included), and every
-// value of the round tubes (outer diameters and wall thicknesses of the tube
-// tables).  Both files are sorted by name.
+// moduli of the rolled outline (fillets and flange slope included), the
+// warping constant of the angles, and every value of the round tubes (outer
+// diameters and wall thicknesses of the tube tables).  Both files are sorted
+// by name.
 //
 // Usage: make_profile_catalogues <section table> <output folder>
 #include <algorithm>
@@ -77,10 +78,18 @@ std::string Alias_Of(const std::string& name) {
     return Catalogue_Name(name) != name ? name : std::string();
 }
 
-// FILL STEP (thin-walled solver): the value the table lacks and that has no
-// closed form waits for the section values of DWQB_Calc: the warping constant
-// of the angles (value 24).  It stays 0 until then.
-void Fill_From_Solver(Catalogue_Profile&) {}
+// Warping constant of an angle about its shear centre, the meeting point of
+// the leg centre lines (value 24, cm⁶).  The thin-walled solver's warping
+// constant is that of the centre lines (sectorial coordinates), which is
+// exactly 0 for an angle: both legs run through the pole.  What remains is
+// the warping across the wall thickness, whose exact thin-walled closed form
+// for legs b1 = b - t/2 and b2 = h - t/2 measured to the shear centre is
+//   I_w = t³/36 · (b1³ + b2³)
+// (each leg a strip of length b_i and thickness t rotating about one end).
+double Angle_Warping_Constant(double h, double b, double t) {
+    const double b1 = b - t / 2, b2 = h - t / 2;
+    return t * t * t / 36 * (b1 * b1 * b1 + b2 * b2 * b2);
+}
 
 Catalogue_Profile From_Row(const Rolled_Section_Row& row) {
     Catalogue_Profile c;
@@ -132,10 +141,12 @@ Catalogue_Profile From_Row(const Rolled_Section_Row& row) {
     p[17] = table(row.W_pl_y, g.W_pl_y);
     p[22] = table(row.W_pl_z, g.W_pl_z);
     p[23] = table(row.I_T, 0);
-    p[24] = row.I_w >= 0 ? float(row.I_w * 1e6) : 0.0f;  // dm⁶ to cm⁶
+    // I_w: the table's dm⁶ as cm⁶; the table has none for the angles.
+    p[24] = float(row.I_w >= 0      ? row.I_w * 1e6
+                  : d.family == 'L' ? Angle_Warping_Constant(d.h, d.b, d.t_w)
+                                    : 0.0);
     p[25] = float(d.r1);
     p[26] = float(d.r2);
-    Fill_From_Solver(c);
     return c;
 }
 

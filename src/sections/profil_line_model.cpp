@@ -2,23 +2,25 @@
 
 #include <algorithm>
 
+#include "sections/dwqb_calc.h"
 #include "sections/dwqb_model.h"
 #include "sections/dwqb_outline.h"
-#include "sections/dwqb_topology.h"
-#include "sections/profile_values.h"
+#include "sections/dwqb_stress.h"
 
 namespace {
 
 constexpr double kRadians = 0.017453292519943295;
 
-// FILL STEP (thin-walled calculation driver): the outlines are a product of
-// DWQB_Calc, which also computes the section values.  Until that driver is
-// part of the library, only its two outline steps run here: the winged-edge
-// structure of the model and the plate outlines with fillets.
+// The outlines are a product of the thin-walled calculation (DWQB_Calc, which
+// also forgets the kept profile request: the global model is overwritten).
+// Plate outlines with fillets exist only in outline mode; the design program
+// always runs in it, and a caller that has not switched it on program-wide
+// gets it for this calculation alone.
 void Calculate_Outlines() {
-    _Winged_Edge_Structure();
-    _Set_Line_Outlines();
-    Reset_Profile_Key();  // the kept profile request no longer matches the model
+    const int32_t flags = DWQB_Global_Section.flags;
+    DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+    DWQB_Calc();
+    DWQB_Global_Section.flags = flags;
 }
 
 bool Edge_Used(const DWQB_Outline_Edge& e) {
@@ -53,19 +55,23 @@ void Build_Line_Model_Outline(Line_Model* model) {
     }
     Calculate_Outlines();
 
+    // A model without outline points (nothing calculated: a line of zero
+    // length or thickness) has no extent; a box left from an earlier build
+    // would make the drawings frame a section that is no longer there.
+    model->y_min = model->y_max = model->z_min = model->z_max = 0;
     bool first = true;
     for (int i = 0; i < model->line_count; ++i) {
         Line_Model_Line& l = *model->lines[i];
         l.outline_count = 0;
         l.outline_y.clear();
         l.outline_z.clear();
-        const DWQB_Line* solved = DWQB_Find_Line(i);
-        if (!solved) continue;
+        const DWQB_Outline_Edge* outline = DWQB_Find_Line_Result(i);
+        if (!outline) continue;
         for (int k = 0; k < 10; ++k) {
-            const int p = Edge_Points(solved->outline[k], k);
+            const int p = Edge_Points(outline[k], k);
             for (int j = 0; j < p; ++j) {
                 double y, z;
-                DWQB_Line_Value_At(-1 + 2.0 * j / p, &solved->outline[k], &y, &z);
+                DWQB_Line_Value_At(-1 + 2.0 * j / p, &outline[k], &y, &z);
                 l.outline_y.push_back(y);
                 l.outline_z.push_back(z);
                 if (first) {

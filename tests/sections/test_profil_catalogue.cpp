@@ -58,6 +58,26 @@ TEST_F(ProfilCatalogue, HE280AHasItsTableDimensionsAndArea) {
     EXPECT_FLOAT_EQ(v[24], 785000.0f);
 }
 
+TEST_F(ProfilCatalogue, AnglesCarryTheWarpingConstantOfTheirLegs) {
+    // The centre lines of an angle meet at its shear centre, so only the
+    // warping across the legs' thickness remains: I_w = t³/36 (b1³ + b2³)
+    // with b1 = b - t/2, b2 = h - t/2 (cm⁶), worked by hand.
+    const struct {
+        const char* name;
+        float I_w;
+    } cases[] = {
+        {"L100X10", 1.0f / 36 * (2 * 9.5f * 9.5f * 9.5f)},                      // 47.63
+        {"L150X100X10", 1.0f / 36 * (14.5f * 14.5f * 14.5f + 9.5f * 9.5f * 9.5f)},  // 108.5
+        {"L200X20", 8.0f / 36 * (2 * 19.0f * 19.0f * 19.0f)},                   // 3048.4
+    };
+    for (const auto& c : cases) {
+        float v[PROFIL_VALUE_COUNT];
+        char type[5];
+        ASSERT_GT(Profil_Read_Values(c.name, v, type), 0) << c.name;
+        EXPECT_NEAR(v[24], c.I_w, 1e-5 * c.I_w) << c.name;
+    }
+}
+
 TEST_F(ProfilCatalogue, BisectionFindsEveryRecordAndRefusesOthers) {
     long n = 0;
     FILE* f = Profil_Open_Catalogue(&n);

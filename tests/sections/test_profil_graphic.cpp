@@ -36,6 +36,8 @@ TEST(ProfilLineModel, ISectionOutlinesSpanTheProfile) {
     p.family = 'D';
     p.values[0] = 27, p.values[1] = 28, p.values[2] = 0.8f, p.values[3] = 1.3f;
     p.values[26] = 2.4f;
+    DWQB_Init_Model();  // calculation flags 0
+    DWQB_Outline_Option = 0;
     Line_Model* m = Build_Profile_Outline(&p);
     Build_Line_Model_Outline(m);
     EXPECT_NEAR(m->y_min, 0, 1e-5);
@@ -43,6 +45,15 @@ TEST(ProfilLineModel, ISectionOutlinesSpanTheProfile) {
     EXPECT_NEAR(m->z_min, 0, 1e-5);
     EXPECT_NEAR(m->z_max, 27, 1e-5);
     for (int i = 0; i < 5; ++i) EXPECT_GE(m->lines[i]->outline_count, 4) << i;
+    // The outlines come from a full calculation in outline mode, switched on
+    // for this calculation only: the solver holds the section values of the
+    // rolled HE 280 A, A = 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r² = 97.26 cm²
+    // and I_w = I_z,flanges (h - t_f)² / 4 = 785 400 cm⁶.
+    EXPECT_EQ(DWQB_Global_Section.flags, 0);
+    const double A = 2 * 28 * 1.3 + 24.4 * 0.8 + (4 - 3.14159265358979) * 2.4 * 2.4;
+    EXPECT_NEAR(DWQB_Global_Section.values.A, A, 1e-4 * A);
+    const double I_w = 2 * 1.3 * 28 * 28 * 28 / 12 * 25.7 * 25.7 / 4;
+    EXPECT_NEAR(DWQB_Global_Section.values.I_omega, I_w, 5e-4 * I_w);
     const int count = m->lines[2]->outline_count;
     Build_Line_Model_Outline(m);  // again: the same outline
     EXPECT_EQ(m->lines[2]->outline_count, count);
