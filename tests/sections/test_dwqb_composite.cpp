@@ -219,7 +219,8 @@ TEST_F(DwqbComposite, CalculatedIPE300) {
     const double law[5] = {23.5, 21000, 150, 0, 0};
     Composite_Section_Model* m = DWQB_Mask_For_Law(law);
     ASSERT_NE(m, nullptr);
-    const int32_t mode = XMasque_Set_Mode(XMasque_Get_Mode() | XMASQUE_MODE_FOURTH);
+    const int32_t mode = XMasque_Get_Mode();
+    XMasque_Set_Mode(mode | XMASQUE_MODE_FOURTH);
     XMasque_Section_Values s{};
     XMasque_Calc_Section_Values(m, 0x0fffffff, 3, &s);
     XMasque_Set_Mode(mode);

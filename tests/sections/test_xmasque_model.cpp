@@ -202,11 +202,11 @@ TEST(XMasqueElements, GroupOptionsAndLawParams) {
     const XMasque_Group_Field field = {0, 1, 0, XMASQUE_FIELD_ACTIVE, 0};
     XMasque_Set_Group_Field(g, &field);
     EXPECT_EQ(g->field.c1, 0.0);
-    const int32_t mode = XMasque_Set_Mode(XMASQUE_MODE_FOURTH);
+    const int32_t mode = XMasque_Get_Mode();
+    XMasque_Set_Mode(XMASQUE_MODE_FOURTH);
     XMasque_Set_Group_Field(g, &field);
     EXPECT_EQ(g->field.c1, 1.0);
-    XMasque_Set_Mode(0);
-    (void)mode;
+    XMasque_Set_Mode(mode);
     XMasque_Free_Group(g);
     XMasque_Free_Law(law);
 }
