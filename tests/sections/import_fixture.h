@@ -61,14 +61,17 @@ class Import_Test : public ::testing::Test {
 };
 
 // An exchange file as the cross-section program returns it: an angle of two
-// plates, 10 cm and 5 cm long, with its FEM values and section values.
+// plates, 10 cm and 5 cm long, with its FEM values and section values.  The
+// NEWLINES end angles are degrees from the square cut (0 = end face square
+// to the plate, 90 would be a face along the plate): the long leg ends
+// square at both ends, the short one (part 3) is cut at 45° at its tip.
 inline std::string Angle_Exchange(const std::string& name24 = "Winkel 100x50           ") {
     return "\nOBJECT\n1 0 1\n\xAE" + name24 +
            "\xAF\n"
            "\nNODES 3\n1 0 0\n2 10 0\n3 0 5\n"
            "\nLINES 2\n1 1 2 1\n2 1 3 0.9\n"
            "\nNEWLINES\n"
-           "1 1 2 0 0 1 1 0 0 0 0 0 0 1 90 0 0\n"
+           "1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n"
            "2 1 3 0 0 1 0.8 0 3 0.5 0.6 0.7 0.8 1 0 45 0\n"
            " -1\n"
            "FEMVALUES\n"

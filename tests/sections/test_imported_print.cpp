@@ -2,8 +2,12 @@
 // tables, and the value table of a thick-walled section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "foundation/cp850.h"
 #include "sections/imported_print.h"
@@ -181,6 +185,40 @@ TEST_F(Imported_Print_Values, ValueForm) {
               std::string::npos);
     EXPECT_NE(more.find(" Wölbträgheitsmoment        I╬\\"_cp + "\xD0"s + "╬r  =         4.50 cm╬/6╬r\n"_cp),
               std::string::npos);
+}
+
+// The plate of the fixture's angle as the value form draws it: a 10 x 1 cm
+// strip with square ends (end angles 0 in the exchange file), scaled by
+// min(6 / 10, 0.6 / 1) = 0.6 into the 6 x 0.6 box, so its outline polygon
+// encloses 0.36 · 10 cm² = 3.6 and spans the whole box.  The outline is
+// built without any message of the thin-walled solver.
+TEST_F(Imported_Print_Values, ValueFormOutlineOfTheAngle) {
+    Imported_Section* s = Section_From(Angle_Exchange());
+    testing::internal::CaptureStdout();
+    const std::string out = Printed([&](FILE* f) { QImport_Print_Section(f, s, QPRINT_VALUES); });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    const size_t at = out.find(" 18 ");
+    ASSERT_NE(at, std::string::npos);
+    const char* p = out.c_str() + at + 4;
+    char* next = nullptr;
+    const long n = std::strtol(p, &next, 10);
+    ASSERT_GE(n, 4);
+    std::vector<double> x(n), y(n);
+    for (long j = 0; j < n; ++j) {
+        x[j] = std::strtod(next, &next);
+        y[j] = std::strtod(next, &next);
+    }
+    double twice_area = 0.0;
+    for (long j = 0; j < n; ++j) {
+        const long k = (j + 1) % n;
+        twice_area += x[j] * y[k] - x[k] * y[j];
+    }
+    EXPECT_NEAR(std::abs(twice_area) / 2, 3.6, 1e-5);
+    EXPECT_NEAR(*std::min_element(x.begin(), x.end()), 0.0, 1e-6);
+    EXPECT_NEAR(*std::max_element(x.begin(), x.end()), 6.0, 1e-6);
+    EXPECT_NEAR(*std::min_element(y.begin(), y.end()), 0.0, 1e-6);
+    EXPECT_NEAR(*std::max_element(y.begin(), y.end()), 0.6, 1e-6);
 }
 
 // Without NEWLINES the value form falls back to the drawing form.

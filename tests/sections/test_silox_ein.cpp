@@ -63,7 +63,7 @@ TEST_F(Silox_Ein, WithTheProgramInstalledEveryBlockHasItsDetails) {
               " 2 1 3 0.900000 /\n"
               " 2 /\n"
               " 0 1 1 2 1.000000 1.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
-              "1.570796 0.000000 /\n"
+              "0.000000 0.000000 /\n"
               " 3 2 1 3 1.000000 0.800000 0.000000 0.500000 0.600000 0.700000 0.800000 "
               "0.000000 0.785398 /\n"
               " 44 0.250000 12.500000 1.500000 2.500000 3.500000 4.500000 5.500000 6.500000 /\n");
@@ -83,7 +83,7 @@ TEST_F(Silox_Ein, WithTheProgramInstalledEveryBlockHasItsDetails) {
     EXPECT_EQ(parts_[1], 3);
     const double plate[9] = {1.0, 0.8, 0.0, 0.0, 0.785398, 0.5, 0.6, 0.7, 0.8};
     for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(plates_[1][k], plate[k]) << k;
-    EXPECT_DOUBLE_EQ(plates_[0][3], 1.570796);
+    EXPECT_EQ(plates_[0][3], 0.0);
     EXPECT_EQ(flags_, DWQB_FLAG_GIVEN_IT | DWQB_FLAG_GIVEN_IW | DWQB_FLAG_GIVEN_SHEAR_CENTRE);
     DWQB_Section_Values v = m.values;
     EXPECT_EQ(DWQB_Value(v, 9), 0.25);
@@ -91,6 +91,27 @@ TEST_F(Silox_Ein, WithTheProgramInstalledEveryBlockHasItsDetails) {
     EXPECT_EQ(DWQB_Value(v, 29), 1.5);
     EXPECT_EQ(DWQB_Value(v, 23), 2.5);
     EXPECT_EQ(DWQB_Value(v, 28), 6.5);
+}
+
+// The exchange file's end angles in degrees are written and read back in
+// radians, the start angle before the end angle.
+TEST_F(Silox_Ein, EndAnglesInDegreesBecomeRadians) {
+    Install_Program();
+    const int outline = DWQB_Outline_Option;
+    QImport_Enable();
+    DWQB_Outline_Option = outline;
+    std::string text = Angle_Exchange();
+    const std::string square = "1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n";
+    ASSERT_NE(text.find(square), std::string::npos);
+    text.replace(text.find(square), square.size(), "1 1 2 0 0 1 1 0 0 0 0 0 0 1 -30 15 0\n");
+    Section_From(text);
+    Write_SILOX_EIN();
+    EXPECT_NE(Block("#Q000001").find(" 0 1 1 2 1.000000 1.000000 0.000000 0.000000 0.000000 "
+                                     "0.000000 0.000000 -0.523599 0.261799 /\n"),
+              std::string::npos);
+    ASSERT_EQ(Read_Block("#Q000001"), 0);
+    EXPECT_DOUBLE_EQ(plates_[0][3], -0.523599);
+    EXPECT_DOUBLE_EQ(plates_[0][4], 0.261799);
 }
 
 TEST_F(Silox_Ein, WithoutTheProgramBlocksEndAfterTheLines) {
