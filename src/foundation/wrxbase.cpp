@@ -170,9 +170,12 @@ struct Temp_Slot {
 Temp_Slot temp_table[kTempSlots];
 
 std::string private_temp_dir;
+pid_t private_temp_dir_owner = 0;
 
+// Only the process that made the directory removes it: a forked child that
+// ends through exit() must not take its parent's directory away.
 void Remove_Private_Temp_Dir() {
-    rmdir(private_temp_dir.c_str());
+    if (getpid() == private_temp_dir_owner) rmdir(private_temp_dir.c_str());
 }  // only when empty
 
 const char* Private_Temp_Dir() {
@@ -188,6 +191,7 @@ const char* Private_Temp_Dir() {
         std::string dir = std::string(temp) + "/WRX_XXXXXX";
         if (dir.size() <= std::size_t(kMaxPath) && mkdtemp(dir.data())) {
             private_temp_dir = dir;
+            private_temp_dir_owner = getpid();
             std::atexit(Remove_Private_Temp_Dir);
         }
     }

@@ -181,6 +181,7 @@ void List_Print(FILE* file, int list, double width) {
 
 TEST_F(MessagesTest, PrintIntoThePrintListAsBoldMessageList) {
     const Message_List_Hooks hooks{List_Open, List_Add, List_Print};
+    printed.clear();
     Channel_Open();
     Message_Printf_Channel("^bA %%d");
     Channel_Print(nullptr);  // no print-list writer registered: nothing

@@ -169,6 +169,17 @@ TEST(TempFiles, FiveSlotsRemovedOnClose) {
     for (FILE* f : files) EXPECT_EQ(Close_Temp_File(f), 1);
 }
 
+// A forked child ending through exit() leaves the parent's directory alone.
+TEST(TempFilesDeathTest, ChildExitKeepsTheParentsDirectory) {
+    char a[261];
+    ASSERT_EQ(Make_Temp_Name(a), a);
+    std::remove(a);  // the directory is empty now: an exit handler could remove it
+    EXPECT_EXIT(std::exit(0), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(fs::is_directory(fs::path(a).parent_path()));
+    ASSERT_EQ(Make_Temp_Name(a), a);
+    std::remove(a);
+}
+
 TEST(LineReaders, IntsAndReals) {
     auto f = test::File_With("0x10 010 7\n\n-3 x 5\n");
     int v[4] = {9, 9, 9, 9};

@@ -9,6 +9,7 @@
 #include "parts/profile_link.h"
 #include "parts/profile_model.h"
 #include "parts_test.h"
+#include "platform/fresh_process.h"
 #include "profile_fixture.h"
 #include "sections/dwqb_model.h"
 
@@ -117,21 +118,24 @@ TEST(ProfileFile, NameBoundedByItsField) {
 }
 
 TEST(ProfileFile, CatalogueProfileOfTheNewManagerReadWithoutIt) {
-    Services_Scope services;
-    ASSERT_EQ(Profile_Manager_Link_Init(nullptr), 0);  // no new profile manager here
-    Message_Capture messages;
-    for (int i = 0; i < 2; ++i) {
-        Read_Stream in(Section_Text(4, 1, 5, 1));
-        Steel_Profile p;
-        ASSERT_EQ(Read_Profile(in.f, &p), 0);
-        EXPECT_EQ(p.source, kProfile_Parametrised);
-        EXPECT_EQ(p.d1, 100);
-        EXPECT_EQ(p.manager_profile, 0);
-    }
-    const std::string shown = messages.Text();
-    const std::string note = "Der neue Profilmanager ist nicht verfügbar.";
-    ASSERT_NE(shown.find(note), std::string::npos);
-    EXPECT_EQ(shown.find(note, shown.find(note) + 1), std::string::npos);  // once a run
+    // The note is shown once a run: seen in a run of its own.
+    Run_In_Fresh_Process([] {
+        Services_Scope services;
+        ASSERT_EQ(Profile_Manager_Link_Init(nullptr), 0);  // no new profile manager here
+        Message_Capture messages;
+        for (int i = 0; i < 2; ++i) {
+            Read_Stream in(Section_Text(4, 1, 5, 1));
+            Steel_Profile p;
+            ASSERT_EQ(Read_Profile(in.f, &p), 0);
+            EXPECT_EQ(p.source, kProfile_Parametrised);
+            EXPECT_EQ(p.d1, 100);
+            EXPECT_EQ(p.manager_profile, 0);
+        }
+        const std::string shown = messages.Text();
+        const std::string note = "Der neue Profilmanager ist nicht verfügbar.";
+        ASSERT_NE(shown.find(note), std::string::npos);
+        EXPECT_EQ(shown.find(note, shown.find(note) + 1), std::string::npos);  // once a run
+    });
 }
 
 TEST(ProfileFile, CatalogueDefaults) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "capture.h"
+#include "fresh_process.h"
 #include "platform/wrx_env.h"
 #include "temp_dir.h"
 
@@ -45,14 +46,16 @@ TEST(Environment, ApplicationNumberDefaultsTo153) {
         {nullptr, 153}, {"154", 154}, {"161", 161},  {"165", 165},         {"", 153},
         {"15x", 153},   {"0", 153},   {"-154", 153}, {"99999999999", 153},
     };
-    Message_Capture capture;
-    for (const auto& c : cases) {
-        Env_Var app("WRX_APPLICATION_NUMBER", c.value);
-        EXPECT_EQ(CurOb_Application_Number(), c.want) << (c.value ? c.value : "(unset)");
-    }
-    // A wrong value is reported once.
-    EXPECT_EQ(capture.Text(),
-              "WRX_APPLICATION_NUMBER \"\" ist keine Anwendungsnummer; es gilt 153.\n");
+    // A wrong value is reported once a run: seen in a run of its own.
+    Run_In_Fresh_Process([&] {
+        Message_Capture capture;
+        for (const auto& c : cases) {
+            Env_Var app("WRX_APPLICATION_NUMBER", c.value);
+            EXPECT_EQ(CurOb_Application_Number(), c.want) << (c.value ? c.value : "(unset)");
+        }
+        EXPECT_EQ(capture.Text(),
+                  "WRX_APPLICATION_NUMBER \"\" ist keine Anwendungsnummer; es gilt 153.\n");
+    });
 }
 
 TEST(Environment, CurrentObjectTexts) {

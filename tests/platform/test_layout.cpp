@@ -93,6 +93,11 @@ int Failing_Fprintf(FILE*, const char*, ...) {
 TEST(Layout, CommandsGoThroughTheStdioTable) {
     const WRX_Stdio_Table* runtime = WRX_Runtime_Stdio_Table();
     ASSERT_EQ(WRX_STDIO_FCT, runtime);
+    // The runtime table is back in use however the test ends.
+    struct Runtime_Table_Back {
+        ~Runtime_Table_Back() { WRXSetStdioFctPtr(WRX_Runtime_Stdio_Table()); }
+    } back;
+    printed = 0;
     WRX_Stdio_Table own = *runtime;
     own.Fprintf = Counting_Fprintf;
     ASSERT_EQ(WRXSetStdioFctPtr(&own), 0);
