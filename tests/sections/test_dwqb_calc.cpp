@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dwqb_fixture.h"
+#include "platform/fresh_process.h"
 #include "sections/dwqb_calc.h"
 #include "sections/dwqb_walk.h"
 
@@ -374,33 +375,36 @@ TEST_F(DwqbCalc, GivenAxesInTheOriginGiveUnturnedSecondMoments) {
 void* Refuse(void*, size_t) { return nullptr; }
 
 TEST_F(DwqbCalc, FailedResultBufferLeavesNoEarlierValues) {
-    // The result buffer of this model size has not been needed yet: a model
-    // larger than every earlier one makes it grow.
-    const int n = 150;
-    for (int i = 0; i <= n; ++i) DWQB_Add_Node(i + 1, i, 0.001 * i * i);
-    for (int i = 0; i < n; ++i) Plate(i + 1, i + 1, i + 2, 1);
-    DWQB_Global_Section.values.A = 999;  // an earlier section
-    DWQB_Global_Section.values.I_t = 999;
-    void* (*allocator)(void*, size_t) = DWQB_Result_Realloc;
-    DWQB_Result_Realloc = Refuse;
-    const int status = Calc();
-    DWQB_Result_Realloc = allocator;
-    EXPECT_EQ(status, DWQB_NO_RESULT);
-    EXPECT_EQ(DWQB_Status, DWQB_NO_RESULT);
-    for (int k = 1; k <= 49; ++k)
-        EXPECT_EQ(DWQB_Value(DWQB_Global_Section.values, k), 0) << "value " << k;
-    DWQB_Section_Result r;
-    r.A = 5;
-    EXPECT_EQ(DWQB_Get_Result_Record(&r), 0);
-    EXPECT_EQ(r.A, 0);
-    for (const DWQB_Line* l = DWQB_Model.line_head; l; l = l->next)
-        EXPECT_EQ(l->result, nullptr) << "line " << l->id;
+    // The result buffer is kept for the next calculation: in a run of its
+    // own it has not been needed yet, and a model larger than every earlier
+    // one makes it grow.
+    Run_In_Fresh_Process([&] {
+        const int n = 150;
+        for (int i = 0; i <= n; ++i) DWQB_Add_Node(i + 1, i, 0.001 * i * i);
+        for (int i = 0; i < n; ++i) Plate(i + 1, i + 1, i + 2, 1);
+        DWQB_Global_Section.values.A = 999;  // an earlier section
+        DWQB_Global_Section.values.I_t = 999;
+        void* (*allocator)(void*, size_t) = DWQB_Result_Realloc;
+        DWQB_Result_Realloc = Refuse;
+        const int status = Calc();
+        DWQB_Result_Realloc = allocator;
+        EXPECT_EQ(status, DWQB_NO_RESULT);
+        EXPECT_EQ(DWQB_Status, DWQB_NO_RESULT);
+        for (int k = 1; k <= 49; ++k)
+            EXPECT_EQ(DWQB_Value(DWQB_Global_Section.values, k), 0) << "value " << k;
+        DWQB_Section_Result r;
+        r.A = 5;
+        EXPECT_EQ(DWQB_Get_Result_Record(&r), 0);
+        EXPECT_EQ(r.A, 0);
+        for (const DWQB_Line* l = DWQB_Model.line_head; l; l = l->next)
+            EXPECT_EQ(l->result, nullptr) << "line " << l->id;
 
-    DWQB_Clear_Model();  // the same model again calculates
-    for (int i = 0; i <= n; ++i) DWQB_Add_Node(i + 1, i, 0.001 * i * i);
-    for (int i = 0; i < n; ++i) Plate(i + 1, i + 1, i + 2, 1);
-    EXPECT_EQ(Calc(), 0);
-    EXPECT_GT(V().A, n);
+        DWQB_Clear_Model();  // the same model again calculates
+        for (int i = 0; i <= n; ++i) DWQB_Add_Node(i + 1, i, 0.001 * i * i);
+        for (int i = 0; i < n; ++i) Plate(i + 1, i + 1, i + 2, 1);
+        EXPECT_EQ(Calc(), 0);
+        EXPECT_GT(V().A, n);
+    });
 }
 
 TEST_F(DwqbCalc, FailedFillClearsTheValues) {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <cstring>
+#include <string>
 
 #include "sections/dwqb_model.h"
 
@@ -125,9 +126,10 @@ TEST_F(DwqbModel, ClearKeepsTheSectionAndReusesRecordsNewestFirst) {
 TEST_F(DwqbModel, ClearReleasesTheCompositeLink) {
     static int released;
     released = 0;
+    void (*const link)() = DWQB_Clear_Composite_Link;  // the composite link's own
     DWQB_Clear_Composite_Link = [] { ++released; };
     DWQB_Clear_Model();
-    DWQB_Clear_Composite_Link = nullptr;
+    DWQB_Clear_Composite_Link = link;
     EXPECT_EQ(released, 1);
 }
 
@@ -188,6 +190,7 @@ TEST_F(DwqbModel, ExportOfMoreThanHundredLinesAndOfAMissingNode) {
 // out-of-memory exit (code 0 after the message), never through a null
 // pointer.
 TEST(DwqbModelDeathTest, FailedAllocationEndsThroughTheOutOfMemoryExit) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto exhaust = [](bool lines) {
         DWQB_Init_Model();
@@ -204,6 +207,7 @@ TEST(DwqbModelDeathTest, FailedAllocationEndsThroughTheOutOfMemoryExit) {
     };
     EXPECT_EXIT(exhaust(false), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(exhaust(true), ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 // ---- input snapshots -------------------------------------------------------
