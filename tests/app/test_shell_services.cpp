@@ -20,6 +20,15 @@ TEST(ShellServices, PrintListWriterUsesThePositionsNames) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "jd_shell_services";
     fs::create_directories(dir);
+    // However the test ends: no base directory, no refresh mode, no files.
+    struct Scope {
+        fs::path dir;
+        ~Scope() {
+            Set_Base_Dir(nullptr);
+            Refresh_Mode = 0;
+            fs::remove_all(dir);
+        }
+    } scope{dir};
     char msg[200];
     ASSERT_EQ(Position_Set_Identity("P001", 3, 12, 1, msg, sizeof msg), 0) << msg;
     const std::string base = (dir / "P001").string();
@@ -38,7 +47,6 @@ TEST(ShellServices, PrintListWriterUsesThePositionsNames) {
 
     Refresh_Mode = 0;
     EXPECT_EQ(In_Refresh_Mode(), 0);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ class MessagesTest : public testing::Test {
         Message_Set_Mode(kMessageWindow);
         Set_Message_List_Hooks(nullptr);
         Set_Headless_Message_Stream(nullptr);
+        Clear_Message_Answers();  // answers a test queued but did not use
     }
     std::string Window() { return test::Content_Of(window_.get()); }
     test::File window_{std::tmpfile()};

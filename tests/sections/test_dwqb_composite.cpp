@@ -283,7 +283,15 @@ TEST_F(DwqbComposite, ClientModelsAreCachedByKey) {
     EXPECT_EQ(DWQB_Request_Mask(p3), nullptr);  // no client
     EXPECT_EQ(DWQB_Call_Client(words), 0);
     Counting_Client client;
-    DWQB_Client* previous = DWQB_Set_Client(&client.table);
+    // However the test ends: the client's model given back while the client
+    // lives, then the client found before registered again.
+    struct Client_Scope {
+        DWQB_Client* previous;
+        ~Client_Scope() {
+            DWQB_Clear_Model();
+            DWQB_Set_Client(previous);
+        }
+    } scope{DWQB_Set_Client(&client.table)};
     EXPECT_EQ(DWQB_Get_Client(), &client.table);
     EXPECT_EQ(DWQB_Call_Client(words), 7);
     Composite_Section_Model* m = DWQB_Request_Mask(p1);
@@ -308,7 +316,6 @@ TEST_F(DwqbComposite, ClientModelsAreCachedByKey) {
     EXPECT_EQ(client.requests, 4);
     DWQB_Global_Section.flags &= ~DWQB_FLAG_OUTLINE;
     EXPECT_EQ(DWQB_Request_Mask(p1), nullptr);
-    DWQB_Set_Client(previous);
 }
 
 }  // namespace
