@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "foundation/memory.h"
+#include "sections/dwqb_calc.h"
+#include "sections/dwqb_walk.h"
 
 DWQB_Section DWQB_Global_Section = {};
 int32_t DWQB_Status = 0;
@@ -55,6 +57,10 @@ void DWQB_Clear_Model() {
     m.node_head = m.node_tail = nullptr;
     m.cached_id = 0;
     m.cached_line = nullptr;
+    // The part tree of the last calculation refers to the line records just
+    // given to the free list: no query may answer from it any more.
+    DWQB_Result_Root = nullptr;
+    DWQB_All_Lines = nullptr;
     if (DWQB_Clear_Composite_Link) DWQB_Clear_Composite_Link();
 }
 

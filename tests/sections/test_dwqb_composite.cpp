@@ -242,7 +242,12 @@ TEST_F(DwqbComposite, NoValuesOutsideOutlineModeOrWithoutTree) {
     for (const auto& b : v.block) EXPECT_EQ(b[DWQB_LIMIT_W], -1.0);
     Tree();
     EXPECT_EQ(DWQB_Get_Composite_Values(&v), 0);
-    DWQB_Clear_Model();  // forgets the failed build
+    DWQB_Clear_Model();  // forgets the failed build (and the tree of the cleared lines)
+    DWQB_Add_Node(1, 0, -50);
+    DWQB_Add_Node(2, 0, 50);
+    Plate(1, 1, 2, 10);
+    items.clear();
+    Tree();
     EXPECT_EQ(DWQB_Get_Composite_Values(&v), 1);
     DWQB_Global_Section.flags &= ~DWQB_FLAG_OUTLINE;
     EXPECT_EQ(DWQB_Get_Composite_Values(&v), 0);
@@ -251,6 +256,29 @@ TEST_F(DwqbComposite, NoValuesOutsideOutlineModeOrWithoutTree) {
     const double law[5] = {23.5, 21000, 150, 0, 0};
     EXPECT_EQ(DWQB_Mask_For_Law(law), nullptr);
     EXPECT_EQ(DWQB_Get_Mask(), nullptr);
+}
+
+// Clearing the model gives its line records to the free list: the part tree
+// of the calculation before refers to them and is forgotten with them, so
+// that the next section's values are never built from the lines of the last.
+TEST_F(DwqbComposite, ClearedModelLeavesNoTreeBehind) {
+    dwqb_test::I_Section(30, 15, 0.71, 1.07, 1.5);
+    DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+    ASSERT_EQ(DWQB_Calc(), 0);
+    DWQB_Composite_Values v;
+    ASSERT_EQ(DWQB_Get_Composite_Values(&v), 1);
+    EXPECT_NEAR(v.block[0][DWQB_LIMIT_W], 628, 0.5);
+    DWQB_Clear_Model();
+    EXPECT_EQ(DWQB_Result_Root, nullptr);
+    EXPECT_EQ(DWQB_All_Lines, nullptr);
+    // A plate on the records of the I-section, not calculated yet: no values.
+    DWQB_Add_Node(1, 0, -50);
+    DWQB_Add_Node(2, 0, 50);
+    Plate(1, 1, 2, 10);
+    EXPECT_EQ(DWQB_Get_Composite_Values(&v), 0);
+    EXPECT_EQ(v.block[0][DWQB_LIMIT_W], -1.0);
+    DWQB_Section_Result r;
+    EXPECT_EQ(DWQB_Get_Result_Record(&r), 0);
 }
 
 // A client that counts its requests and releases.
