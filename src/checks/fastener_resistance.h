@@ -1,0 +1,40 @@
+// Single resistances of one fastener of a bolted connection to EN 1993-1-8
+// 3.6 to 3.10 (Tables 3.4, 3.6, 3.7, 3.10) with their derivation in the
+// print list.  Detail level: 0 no text, 1 one line per result, 2 or more
+// the whole derivation; nothing is written without a print list.  The
+// record operations read the partial factors from the record's
+// safety_factors and store their result in the record; 1 reports a
+// negative resistance (or missing partial factors), the verdicts are the
+// caller's.  N, mm, N/mm².
+#pragma once
+
+#include <cstdio>
+
+#include "checks/bolted_connection.h"
+
+// M12 bolt (4.8, 5.8, 6.8, 8.8, 10.9) in a hole with up to 2 mm clearance
+// (EN 1993-1-8 Table 3.4, note 3): 1 and the factor 0.85 on F_v,Rd, else 0
+// and 1.0.  factor may be null.
+int Oversize_Hole_Shear_Factor(const Bolt* bolt, double* factor);
+
+// F_v,Rd per shear plane into results.f_v_rd.
+int Bolt_Shear_Resistance(Bolted_Connection* record, FILE* file, int detail);
+// F_b,Rd of plate 2 (plate 2) or plate 1 (any other number) into
+// results.f_b_rd_2 / results.f_b_rd_1.
+int Bolt_Bearing_Resistance(Bolted_Connection* record, FILE* file, int detail, int plate);
+
+// F_t,Rd into results.f_t_rd; injection bolts: nothing.
+int Print_Bolt_Tension_Resistance(Bolted_Connection* record, FILE* file, int detail);
+// B_p,Rd of the plate under head or nut into results.b_p_rd; rivets and
+// blind-hole bolts: nothing.
+int Punching_Shear_Resistance(Bolted_Connection* record, FILE* file, int detail);
+// Slip-resistance factor k_s of the hole type (EN 1993-1-8 Table 3.6).
+double Slip_Hole_Factor(int hole_type);
+// F_s,Rd (ultimate limit state) and the preload F_p,C used into
+// results.f_s_rd and results.f_p_c; rivets: nothing.
+int Slip_Resistance_ULS(Bolted_Connection* record, FILE* file, int detail);
+// V_eff,Rd of a bolt group (EN 1993-1-8 3.10.2), N: concentric (symmetric
+// group under concentric load) or eccentric; A_nt = t l_nt, A_nv = t l_nv.
+double Block_Tearing_Resistance(int concentric, double t, double l_nt, double l_nv, double f_y,
+                                double f_u, double gamma_M0, double gamma_M2, FILE* file,
+                                int detail);
