@@ -88,6 +88,23 @@ TEST_F(Record_Test, CopyCarriesTheInputsButNotMomentsSettingsOrResults) {
     EXPECT_EQ(target.results.u_max, 0);
 }
 
+TEST_F(Record_Test, PrepareTakesTheSettingsOfTheIndividualCheck) {
+    Bolted_Connection_Check_Record check;
+    Safety_Factors_Init(&check.safety_factors);
+    check.print_material = 1;
+    check.with_forces = 1;
+    check.connection = Filled(c_);
+    check.connection.print_material = check.connection.with_forces = 0;
+    EXPECT_EQ(Prepare_Bolted_Connection_Check(&check), &check);
+    EXPECT_EQ(check.connection.safety_factors, &check.safety_factors);
+    EXPECT_EQ(check.connection.closing_verdict, 1);
+    EXPECT_EQ(check.connection.tension_rupture, 0);
+    EXPECT_EQ(check.connection.print_material, 1);
+    EXPECT_EQ(check.connection.with_forces, 1);
+    EXPECT_EQ(Prepare_Bolted_Connection_Check(nullptr), nullptr);
+    EXPECT_EQ(Init_Bolted_Connection(nullptr), 0);
+}
+
 TEST_F(Record_Test, WriteAndReadBackGivesTheStoredInputs) {
     const Bolted_Connection original = Filled(c_);
     const std::string text = Written(original);

@@ -59,6 +59,11 @@ TEST_F(Input_Check_Test, CategoriesOfTheFastener) {
     EXPECT_FALSE(Contains(text, "Randabstand"));
     EXPECT_EQ(c_.slip_class, 3);
     EXPECT_TRUE(Contains(messages.Text(), "Kategorie B/C: Fehler Festigkeitsklasse !!"));
+    // Without a print list: the same result, the window texts all the same.
+    Message_Capture silent;
+    EXPECT_EQ(Check_Bolted_Connection_Input(&c_, nullptr, 1), 1);
+    EXPECT_TRUE(
+        Contains(silent.Text(), "Kategorie B/C: Fehler - Schraube nicht gleitfest vorgespannt !!"));
 
     // E needs a preloaded high-strength bolt.
     c_.shear_category = kShear_Category_A;
