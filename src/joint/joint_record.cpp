@@ -1,0 +1,198 @@
+#include "joint/joint_record.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "foundation/memory.h"
+#include "joint/joint_connection.h"
+#include "joint/loads.h"
+#include "platform/wrx_env.h"
+
+namespace {
+
+void Reset_Summary(Joint_Record* joint) {
+    joint->governing_combination = -1;
+    joint->max_utilisation = 0.0;
+    for (int s = 0; s < 2; ++s)
+        joint->min_stiffness[s] = joint->initial_stiffness[s] = joint->rotation[s] = 0.0;
+    joint->input_error = 0;
+    joint->checks_done = 0;
+    joint->summary_flag = 0;
+}
+
+bool Is_Failure(double u) {
+    return u < -0.001;
+}
+
+}  // namespace
+
+void Joint_Init(Joint_Record* joint) {
+    if (!joint) return;
+    joint->further_settings = 0;
+    Safety_Factors_Init(&joint->safety_factors);
+    joint->safety_factors.standard = 1;
+    Safety_Factors_Refresh(&joint->safety_factors);
+
+    joint->uniform_grade = 1;
+    Material_Init_Default(&joint->uniform_material);
+    joint->uniform_bolts = 1;
+    Bolt_Init_Default(&joint->uniform_bolt);
+
+    joint->selected_components = 0xC0EFF;  // 1..8, 10, 11, 12, 19, 20
+    joint->checks_enabled = 1;
+    joint->elastic_plastic = 1;
+    joint->splice_load_split = 0;
+    joint->check_face_section = 0;
+    joint->component_method = 1;
+    joint->check_welds = 1;
+    joint->welds_with_shear = 1;
+    joint->partial_forces_method = 0;
+    joint->rotational_stiffness = 0;
+    joint->haunch_checks = 0;
+    joint->stiffener_checks = 1;
+    joint->buckling_check = 1;
+    joint->buckling_method = 0;
+    joint->elastic_shear_panel = 0;
+    joint->column_web_panel = 1;
+    joint->face_section_with_column = 1;
+    joint->weld_method = 0;
+    joint->no_weld_component = 0;
+    joint->component_scope = 0;
+    joint->column_forces_from_equilibrium = 0;
+    joint->equilibrium_control = 0;
+    joint->separate_window = 0;
+
+    Joint_Connection_Init(&joint->connection);
+
+    const int application = CurOb_Application_Number();
+    if (application == 161) {
+        joint->further_settings = 0;
+        joint->component_scope = 0;
+        joint->checks_enabled = 1;
+        joint->welds_with_shear = 1;
+        joint->partial_forces_method = 0;
+        joint->haunch_checks = 1;
+        joint->elastic_shear_panel = 0;
+        joint->buckling_check = 0;
+        joint->stiffener_checks = 0;
+        joint->rotational_stiffness = 0;
+    } else if (application == 165 || application == 167) {
+        joint->further_settings = 1;
+        joint->component_scope = 0;
+        joint->checks_enabled = 1;
+        joint->welds_with_shear = 1;
+        joint->component_method = 0;
+        joint->haunch_checks = 0;
+        joint->elastic_shear_panel = 0;
+        joint->buckling_check = 0;
+        joint->stiffener_checks = 0;
+        joint->check_welds = 0;
+        joint->rotational_stiffness = 0;
+    }
+    joint->column_web_panel = 1;
+    Joint_Type_For_Application(&joint->connection);
+
+    Loads_Alloc(&joint->loads, 1, joint->loads.input_mode);
+
+    Print_Options_Defaults(&joint->print_options);
+    joint->print_options.extra_info = 0;
+    joint->print_options.nad_parameters = 0;
+
+    // Results of an earlier position do not belong to the new state.
+    Joint_Results_Free(joint);
+
+    Joint_Side& right = joint->connection.right;
+    if (right.connection_kind == kConnection_Cover_Plates) {
+        joint->print_options.sketches = 0;
+        joint->uniform_bolt.size = 5;
+        if (joint->uniform_bolts) {
+            Bolt_Check(&joint->uniform_bolt, nullptr, 0);
+            Bolt_Copy(&joint->uniform_bolt, &right.bolt);
+            for (Splice_Plate_Set* set :
+                 {&joint->connection.cover_plates_top, &joint->connection.cover_plates_web,
+                  &joint->connection.cover_plates_bottom}) {
+                Bolt_Copy(&joint->uniform_bolt, &set->left.bolt);
+                Bolt_Copy(&joint->uniform_bolt, &set->right.bolt);
+            }
+        }
+    } else {
+        joint->print_options.intermediate_results = 0;
+    }
+}
+
+void Joint_Release(Joint_Record* joint) {
+    if (!joint) return;
+    Loads_Free(&joint->loads);
+    Joint_Results_Free(joint);
+    Print_Options_Defaults(&joint->print_options);
+}
+
+void Joint_Results_Free(Joint_Record* joint) {
+    if (!joint) return;
+    if (joint->results) Mem_Free(__FILE__, __LINE__, "null", joint->results);
+    joint->results = nullptr;
+    joint->result_count = 0;
+}
+
+void Joint_Results_Alloc(Joint_Record* joint) {
+    if (!joint) return;
+    Joint_Results_Free(joint);
+    if (joint->loads.count < 1) joint->loads.count = 1;
+    void* block = Mem_Calloc(__FILE__, __LINE__, "Joint_Result", std::size_t(joint->loads.count),
+                             sizeof(Joint_Result));
+    if (!block) Out_Of_Memory_Abort();
+    joint->results = static_cast<Joint_Result*>(block);
+    joint->result_count = joint->loads.count;
+    Reset_Summary(joint);
+}
+
+Joint_Result* Joint_Result_Of(Joint_Record* joint, int index) {
+    if (!joint || !joint->results || index < 0 || index >= joint->result_count) return nullptr;
+    return &joint->results[index];
+}
+
+const Joint_Result* Joint_Result_Of(const Joint_Record* joint, int index) {
+    return Joint_Result_Of(const_cast<Joint_Record*>(joint), index);
+}
+
+void Joint_Results_Summary(Joint_Record* joint) {
+    if (!joint) return;
+    joint->governing_combination = -1;
+    joint->max_utilisation = 0.0;
+    const int count = joint->result_count;
+    if (!joint->input_error) {
+        bool failed = false;
+        for (int i = 0; i < count && !failed; ++i) {
+            const Joint_Result& r = joint->results[i];
+            for (int s = 0; s < 2 && !failed; ++s) {
+                const Joint_Result_Side& side = r.side[s];
+                const double fields[5] = {side.U, side.U_stage2, side.U_intermediate_plate,
+                                          side.splice.U_max, side.U_z};
+                for (double u : fields) {
+                    if (Is_Failure(u)) {
+                        // An error wins over every utilisation, later ones included.
+                        joint->max_utilisation = u;
+                        joint->governing_combination = i + 1;
+                        failed = true;
+                        break;
+                    }
+                    if (u > joint->max_utilisation) {
+                        joint->max_utilisation = u;
+                        joint->governing_combination = i + 1;
+                    }
+                }
+            }
+        }
+    }
+    for (int s = 0; s < 2; ++s) {
+        for (int i = 0; i < count; ++i) {
+            const Joint_Result_Side& side = joint->results[i].side[s];
+            if (i == 0 || side.S_j < joint->min_stiffness[s]) {
+                joint->min_stiffness[s] = side.S_j;
+                joint->initial_stiffness[s] = side.S_j_ini;
+                joint->rotation[s] = side.phi_j;
+            }
+            if (Is_Failure(side.S_j)) break;
+        }
+    }
+}

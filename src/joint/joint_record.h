@@ -1,0 +1,27 @@
+// The joint record of one position: its initial state, its result array
+// (one Joint_Result per load combination) and the result summary.
+#pragma once
+
+#include "components/joint_records.h"
+
+// Initial state by application number.  The record must hold valid pointers
+// or nulls (a static or value-initialised record): the old load arrays and
+// results are freed; the record then owns one empty load combination and no
+// results.
+void Joint_Init(Joint_Record* joint);
+// Frees what the record owns: loads, results, the preface of the print options.
+void Joint_Release(Joint_Record* joint);
+
+// A fresh zero-filled array of one Joint_Result per load combination (a
+// count below 1 becomes 1) and the summary reset (governing combination -1).
+void Joint_Results_Alloc(Joint_Record* joint);
+void Joint_Results_Free(Joint_Record* joint);
+// Element `index` (from 0) of the result array; null when there is none.
+Joint_Result* Joint_Result_Of(Joint_Record* joint, int index);
+const Joint_Result* Joint_Result_Of(const Joint_Record* joint, int index);
+
+// The summary over the load combinations after a computation: maximum
+// utilisation with its governing combination (a failure wins and keeps the
+// first failed combination), and per side the smallest secant stiffness with
+// the initial stiffness and rotation of that combination.
+void Joint_Results_Summary(Joint_Record* joint);

@@ -1,0 +1,268 @@
+#include "joint/loads.h"
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+#include "foundation/cp850.h"
+#include "foundation/memory.h"
+#include "platform/wrx_env.h"
+#include "platform/wrx_messages.h"
+#include "printlist/text_utils.h"
+
+namespace {
+
+Load_Combination** Array_Slot(Joint_Loads* loads, int which) {
+    switch (which) {
+        case 0:
+            return &loads->face_axis_loads;
+        case 1:
+            return &loads->node_loads;
+        case 2:
+            return &loads->face_plane_loads;
+        default:
+            return nullptr;
+    }
+}
+
+Load_Combination* Fresh_Array(int count) {
+    void* block = Mem_Calloc(__FILE__, __LINE__, "Load_Combination", std::size_t(count),
+                             sizeof(Load_Combination));
+    if (!block) Out_Of_Memory_Abort();
+    return static_cast<Load_Combination*>(block);
+}
+
+void Copy_Name(char* target, const char* source) {
+    std::strncpy(target, source, kLoad_Name_Size - 1);
+    target[kLoad_Name_Size - 1] = '\0';
+}
+
+// The name as the file keeps it: '~' read as a blank, blanks trimmed.
+void Normalise_Name(char* name) {
+    Tilde_To_Blanks(name);
+    Trim_Blanks_In_Place(name);
+}
+
+int Write_Combination(FILE* file, Load_Combination* c) {
+    c->name[kLoad_Name_Size - 1] = '\0';
+    Pad_String_With_Blanks(c->name, kLoad_Name_Stored + 1);
+    Blanks_To_Tilde(c->name);
+    const int written = std::fprintf(file, " %d %s\n", 0, c->name);
+    Normalise_Name(c->name);
+    if (written < 0) return 1;
+    for (int s = 0; s < 4; ++s)
+        if (std::fprintf(file, " %lf %lf %lf", c->forces[3 * s], c->forces[3 * s + 1],
+                         c->forces[3 * s + 2]) < 0)
+            return 1;
+    std::fprintf(file, "\n");
+    return 0;
+}
+
+int Read_Name(FILE* file, Load_Combination* c) {
+    int reserved = 0;
+    if (std::fscanf(file, "%d%47s", &reserved, c->name) != 2) return 1;
+    Normalise_Name(c->name);
+    return 0;
+}
+
+int Read_Section(FILE* file, double* f) {
+    return std::fscanf(file, "%lf%lf%lf", &f[0], &f[1], &f[2]) == 3 ? 0 : 1;
+}
+
+// Older files kept a single value in section 4; it is the shear force.
+void Move_Section4_To_V(Load_Combination* c) {
+    c->forces[11] = c->forces[9];
+    c->forces[9] = c->forces[10] = 0.0;
+}
+
+void Zero_Sections(Load_Combination* array, int count, int first, int last) {
+    for (int i = 0; i < count; ++i)
+        for (int k = 3 * first; k < 3 * (last + 1); ++k) array[i].forces[k] = 0.0;
+}
+
+}  // namespace
+
+void Loads_Alloc(Joint_Loads* loads, int count, int mode) {
+    if (!loads) return;
+    loads->with_cantilever = 0;
+    loads->unhaunched_axis = 0;
+    loads->input_mode = mode;
+    loads->count = count < 1 ? 1 : count;
+    for (int a = 0; a < 3; ++a) {
+        Load_Combination** slot = Array_Slot(loads, a);
+        if (*slot) Mem_Free(__FILE__, __LINE__, "Load_Combination", *slot);
+        *slot = Fresh_Array(loads->count);
+        for (int i = 0; i < loads->count; ++i) std::strcpy((*slot)[i].name, " ");
+    }
+}
+
+void Loads_Free(Joint_Loads* loads) {
+    if (!loads) return;
+    for (int a = 0; a < 3; ++a) {
+        Load_Combination** slot = Array_Slot(loads, a);
+        if (*slot) Mem_Free(__FILE__, __LINE__, "Load_Combination", *slot);
+        *slot = nullptr;
+    }
+    loads->count = 0;
+}
+
+void Loads_Copy(const Joint_Loads* source, Joint_Loads* target) {
+    if (!source || !target || source == target) return;
+    Loads_Alloc(target, source->count, source->input_mode);
+    target->with_cantilever = source->with_cantilever;
+    target->unhaunched_axis = source->unhaunched_axis;
+    for (int a = 0; a < 3; ++a) {
+        const Load_Combination* from = *Array_Slot(const_cast<Joint_Loads*>(source), a);
+        Load_Combination* to = *Array_Slot(target, a);
+        if (!from) continue;
+        for (int i = 0; i < target->count; ++i) {
+            Copy_Name(to[i].name, from[i].name);
+            std::memcpy(to[i].forces, from[i].forces, sizeof to[i].forces);
+        }
+    }
+}
+
+void Loads_Convert(Joint_Loads* loads, int from, int to) {
+    if (!loads || to < 0 || to > 2 || loads->count < 1) return;
+    Load_Combination** target = Array_Slot(loads, to);
+    Load_Combination* old = *target;
+    Load_Combination* fresh = Fresh_Array(loads->count);
+    Load_Combination* const* source_slot =
+        from >= 0 && from <= 2 ? Array_Slot(loads, from) : nullptr;
+    const Load_Combination* source = source_slot ? *source_slot : nullptr;
+    // The third array takes the names of the first.
+    const Load_Combination* names = to == 2 ? loads->face_axis_loads : source;
+    for (int i = 0; i < loads->count; ++i) {
+        if (source) std::memcpy(fresh[i].forces, source[i].forces, sizeof fresh[i].forces);
+        if (names) Copy_Name(fresh[i].name, names[i].name);
+    }
+    *target = fresh;
+    if (old) Mem_Free(__FILE__, __LINE__, "Load_Combination", old);
+}
+
+Load_Combination* Loads_Array_In_Force(const Joint_Loads* loads) {
+    if (!loads) return nullptr;
+    switch (loads->input_mode) {
+        case kLoads_Face_Axis_EC3:
+        case kLoads_Face_Axis_Statics:
+            return loads->face_axis_loads;
+        case kLoads_Node:
+            return loads->node_loads;
+        case kLoads_Face_Plane:
+            return loads->face_plane_loads;
+        default:
+            return nullptr;
+    }
+}
+
+int Load_Combination_Has_Forces(const Joint_Loads* loads, int index) {
+    const Load_Combination* array = Loads_Array_In_Force(loads);
+    if (!array || index < 0 || index >= loads->count) return 0;
+    for (double f : array[index].forces)
+        if (std::fabs(f) > 0.001) return 1;
+    return 0;
+}
+
+void Loads_Remove_Empty(Joint_Loads* loads) {
+    if (!loads || loads->count < 1 || !Loads_Array_In_Force(loads)) return;
+    int i = 0;
+    while (i < loads->count) {
+        if (Load_Combination_Has_Forces(loads, i)) {
+            ++i;
+            continue;
+        }
+        if (loads->count == 1) break;  // the last one stays
+        // The same combination leaves every array, so the three stay paired.
+        for (int a = 0; a < 3; ++a) {
+            Load_Combination* array = *Array_Slot(loads, a);
+            if (!array) continue;
+            std::memmove(array + i, array + i + 1,
+                         sizeof(Load_Combination) * std::size_t(loads->count - i - 1));
+            array[loads->count - 1] = Load_Combination{};
+        }
+        --loads->count;
+    }
+}
+
+int Loads_Write(FILE* file, Joint_Loads* loads) {
+    if (!file || !loads) return 1;
+    if (std::fprintf(file, " %d\n", kLoads_File_Version) < 0) return 1;
+    if (std::fprintf(file, " %d %d %d %d\n", loads->input_mode, loads->count,
+                     loads->with_cantilever, loads->unhaunched_axis) < 0)
+        return 1;
+    for (int a = 0; a < 3; ++a) {
+        Load_Combination* array = *Array_Slot(loads, a);
+        for (int i = 0; i < loads->count; ++i)
+            if (!array || Write_Combination(file, &array[i])) return 1;
+    }
+    return 0;
+}
+
+int Loads_Read(FILE* file, Joint_Loads* loads) {
+    if (!file || !loads) return 1;
+    int v = 0;
+    if (std::fscanf(file, "%d", &v) != 1) return 1;
+    if (!Check_File_Version(v, kLoads_File_Version, 0)) return 1;
+    int mode = 0, count = 0;
+    if (std::fscanf(file, "%d%d", &mode, &count) != 2) return 1;
+    // The count sizes three arrays: a count beyond any real position is a
+    // damaged file, refused before anything is allocated.
+    if (count > kLoads_Max_Count) return 1;
+    Loads_Alloc(loads, count, mode);
+    if (v >= 4 && std::fscanf(file, "%d", &loads->with_cantilever) != 1) return 1;
+    if (v >= 6 && std::fscanf(file, "%d", &loads->unhaunched_axis) != 1) return 1;
+
+    const int n = loads->count;
+    for (Load_Combination* array : {loads->face_axis_loads, loads->node_loads})
+        for (int i = 0; i < n; ++i) {
+            if (Read_Name(file, &array[i])) return 1;
+            for (int s = 0; s < 4; ++s)
+                if (Read_Section(file, &array[i].forces[3 * s])) return 1;
+        }
+    for (int i = 0; i < n; ++i) {
+        Load_Combination* c = &loads->face_plane_loads[i];
+        if (Read_Name(file, c) || Read_Section(file, &c->forces[0])) return 1;
+        if (v <= 2) {
+            double dropped = 0.0;
+            if (std::fscanf(file, "%lf%lf%lf%lf", &c->forces[4], &c->forces[3], &dropped,
+                            &c->forces[5]) != 4)
+                return 1;
+        } else if (Read_Section(file, &c->forces[3])) {
+            return 1;
+        }
+        if (v >= 1 && Read_Section(file, &c->forces[6])) return 1;
+        if (v >= 2 && Read_Section(file, &c->forces[9])) return 1;
+    }
+
+    if (v <= 4) {
+        int frame_corner = 0;
+        for (int i = 0; i < n; ++i) {
+            Move_Section4_To_V(&loads->face_axis_loads[i]);
+            Move_Section4_To_V(&loads->node_loads[i]);
+            if (v >= 2) Move_Section4_To_V(&loads->face_plane_loads[i]);
+            if (loads->input_mode == kLoads_Face_Axis_EC3 &&
+                std::fabs(loads->face_axis_loads[i].forces[5]) > 0.01)
+                frame_corner = 1;
+            if (loads->input_mode == kLoads_Face_Plane &&
+                std::fabs(loads->face_plane_loads[i].forces[5]) > 0.01)
+                frame_corner = 1;
+        }
+        if (frame_corner && CurOb_Application_Number() == 154 && !In_Refresh_Mode())
+            PrintMessage("%s",
+                         "*** Rahmeneckvariante 2 ***\nDie Kraglasten sind auf die Anschnittebene "
+                         "(Stützenflansch) zu beziehen"_cp);
+    }
+
+    const int application = CurOb_Application_Number();
+    if (application == 165) {
+        loads->input_mode = kLoads_Node;
+        Zero_Sections(loads->face_axis_loads, n, 0, 3);
+        Zero_Sections(loads->face_plane_loads, n, 0, 3);
+        Zero_Sections(loads->node_loads, n, 2, 3);
+    } else if (application == 161) {
+        Zero_Sections(loads->face_axis_loads, n, 2, 3);
+        Zero_Sections(loads->node_loads, n, 2, 3);
+        Zero_Sections(loads->face_plane_loads, n, 2, 3);
+    }
+    return 0;
+}

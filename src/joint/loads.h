@@ -1,0 +1,33 @@
+// Load combinations of a joint position (Joint_Loads): allocation, copy,
+// conversion between the three input arrays, the test for an empty
+// combination, the removal of empty combinations and the loads section of
+// the joint text file.
+#pragma once
+
+#include <cstdio>
+
+#include "components/joint_records.h"
+
+inline constexpr int kLoads_File_Version = 6;
+
+// Mode, count (below 1 gives 1) and three fresh arrays of zero forces and
+// names of a single blank; the flags become 0.  Null loads: nothing.
+void Loads_Alloc(Joint_Loads* loads, int count, int mode);
+// Frees the three arrays; count 0 afterwards (the record is then empty).
+void Loads_Free(Joint_Loads* loads);
+// Target := source (own arrays).  Either null: nothing.
+void Loads_Copy(const Joint_Loads* source, Joint_Loads* target);
+// Array `to` (0 first, 1 second, 2 third) anew from array `from`; the third
+// array takes its names from the first.  `to` outside 0..2: nothing.
+void Loads_Convert(Joint_Loads* loads, int from, int to);
+// The array that the input mode puts in force; null for mode 3 or outside 0..4.
+Load_Combination* Loads_Array_In_Force(const Joint_Loads* loads);
+// 1 when a force of combination `index` of the array in force exceeds 0.001.
+int Load_Combination_Has_Forces(const Joint_Loads* loads, int index);
+// Removes the combinations without forces from all three arrays alike; at
+// least one combination stays.  Nothing for mode 3.
+void Loads_Remove_Empty(Joint_Loads* loads);
+// Loads section of the joint file (version 6): 0 written or read, 1 failed.
+// The writer leaves every name trimmed to at most 40 characters.
+int Loads_Write(FILE* file, Joint_Loads* loads);
+int Loads_Read(FILE* file, Joint_Loads* loads);
