@@ -35,11 +35,33 @@ struct Profile_Name_Record {
     char name[PROFILE_NAME_LENGTH + 1];  // read up to the first zero, at most 36 characters
 };
 
+// Block of the values record in which a partial-section method leaves the
+// geometry or factors it prepared.  Code word: bits 0-3 the kind of
+// division, bits 4-23 a tag of the preparing caller, bit 24 prepared.
+struct Section_Part_Block {
+    int32_t code;
+    float slot[16];
+};
+inline constexpr int32_t SECTION_PART_PREPARED = 0x1000000;
+
 // Dimensions of a request in cm (r0 .. r7); a section given by its values:
 // r0 area (m²), r1 second moment (m⁴), r2 and r3 section moduli (m³).
+// Behind them what a member check of the section reads: its four option
+// words, the partial-section block, the simple section of the plastic
+// interaction, the plastic-limit parameters, the buckling lengths and the
+// fire reduction factors.  Only r0 .. r7 take part in the section values.
 struct Section_Dimension_Record {
     float r[8];
+    int32_t option[4];  // option words s0 .. s3 of the member check
+    Section_Part_Block part_block;
+    float simple[6];      // simple section of the plastic interaction by type
+    int32_t simple_type;  // 1 to 5, else none
+    float plastic_limit[4];
+    float beta_y, L_y, beta_z, L_z;  // buckling length factors, lengths (m)
+    float k_y, k_E;                  // fire reduction of strength and stiffness
 };
+// The values record of a section request.
+using Profile_Values = Section_Dimension_Record;
 
 inline constexpr int PROFILE_VALUE_COUNT = 36;
 
@@ -59,8 +81,8 @@ extern int32_t Catalogue_Value_Mask;
 // print-list file for "Profil nicht bekannt." or null.
 int Profile_Section_Values_Calc(const double* position, const Section_Request* request,
                                 const Profile_Name_Record* name,
-                                const Section_Dimension_Record* dimensions,
-                                int orientation_case, FILE* section_file, FILE* print);
+                                const Section_Dimension_Record* dimensions, int orientation_case,
+                                FILE* section_file, FILE* print);
 // The same without a position.
 int Profile_Section_Values(const Section_Request* request, const Profile_Name_Record* name,
                            const Section_Dimension_Record* dimensions, int orientation_case,
@@ -73,7 +95,7 @@ void Reset_Profile_Key();
 
 // The profile value vector and name of a parametric request (codes 1 to 10,
 // 13, 14; other codes copy r0 .. r3 and leave the name).  name: a field of
-// PROFILE_NAME_LENGTH bytes, written zero-padded, or null.  Returns the number of values set: 4, 8 for codes 8 to 10,
-// 6 for code 13.
+// PROFILE_NAME_LENGTH bytes, written zero-padded, or null.  Returns the number of values set: 4, 8
+// for codes 8 to 10, 6 for code 13.
 int Parametric_Profile_Values(int32_t request_code, float values[PROFILE_VALUE_COUNT],
                               const float dimensions[8], char* name);

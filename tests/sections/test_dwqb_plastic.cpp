@@ -130,7 +130,7 @@ TEST(DwqbShiftRowMoments, RaisesTheRowAndItsSubRowsByTheirOwnAreas) {
     sub[0].area = 1;
     sub[1].area = 3;
     sub[1].shear[3] = 10;
-    TSG_List list = {sub, 2, 2};
+    TSG_List list = {sub, 2, 2, 0, {}, {}};
     TSG_Node row = {};
     row.area = 4;
     row.shear[4] = 7;

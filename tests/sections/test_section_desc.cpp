@@ -311,7 +311,9 @@ TEST_F(Section_Desc_Catalogue, ChangeTypeOfACatalogueProfile) {
         EXPECT_EQ(r.ints[SD_SERIES], c.series) << c.name;
         EXPECT_EQ(r.ints[SD_POSITION], c.position) << c.name;
         EXPECT_EQ(r.ints[SD_KIND], c.kind) << c.name;
-        if (c.type != 6) EXPECT_EQ(r.ints[SD_TAPERED], 0) << c.name;
+        if (c.type != 6) {
+            EXPECT_EQ(r.ints[SD_TAPERED], 0) << c.name;
+        }
         EXPECT_EQ(Trimmed(r.name), c.name);
         EXPECT_DOUBLE_EQ(r.start[0], 30.0) << c.name;  // the old dimensions carried over
     }

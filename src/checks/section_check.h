@@ -1,0 +1,177 @@
+// Member cross-section verification of one section of a member for eight
+// internal forces after DIN 18800 (steel), EN 1993-1-1 (steel) or
+// EN 1999-1-1 (aluminium): section values and elastic stresses from the
+// section library, then the proofs the selection word asks for (plastic
+// interaction of simple sections, a partial-section method, the elastic
+// stress proofs, the c/t classification and flexural buckling after
+// EN 1993-1-1 6.3.1).
+//
+// Forces in kN, kNm and kNm²; stresses returned in N/mm² (MN/m²); the
+// result record keeps stresses and limits in kN/cm² and lengths in cm.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "checks/tsv_ex.h"
+#include "checks/tsv_i_section.h"
+#include "sections/profile_values.h"
+
+// Low 16 bits of opts[0].
+enum : int32_t {
+    kCheck_DIN18800 = 0,
+    kCheck_EN1993 = 1,
+    kCheck_EN1999 = 2,
+};
+
+// Selection word.
+enum : int32_t {
+    kSel_Interaction = 0x1,
+    kSel_Sigma = 0x4,
+    kSel_Tau = 0x8,
+    kSel_Sigma_V = 0x10,
+    kSel_El747 = 0x20,
+    kSel_El749 = 0x40,
+    kSel_El750 = 0x80,
+    kSel_Fire = 0x400,
+    kSel_Classification = 0x1000,
+    kSel_Buckling_Y = 0x10000,
+    kSel_Buckling_Z = 0x20000,
+    kSel_Buckling_None = 0x40000,
+    kSel_TSV_I = 0x100000,
+    kSel_No_Alpha_Limit = 0x200000,
+    kSel_Plastic_Limit = 0x400000,
+    kSel_TSV_Ex = 0x1000000,
+    kSel_Elastic_Any = 0x31c,
+};
+
+// Return flags.
+enum : int32_t {
+    kCheck_Normal_Stresses = 0x100,
+    kCheck_Proof_Valid = 0x800,
+    kCheck_Classified = 0x1000,
+    kCheck_Governing_Stress = 0x2000,
+    kCheck_Limit_Moment = 0x4000,
+    kCheck_Method_Failed = 0x11008000,
+    kCheck_Not_Computable = 0x1f008000,
+};
+
+// Result of the plastic limit of the section library.
+struct PLO_Limit_Result {
+    int32_t flags;  // 0x1000000 complete
+    double U;
+    double M_limit;  // kN cm
+};
+
+// One stress point: y - y_S, z - z_S (cm), sigma, tau, sigma_v (kN/cm²).
+struct Section_Check_Point {
+    double y, z, sigma, tau, sigma_v;
+};
+
+enum {
+    kPoint_Sigma_Min,
+    kPoint_Sigma_Max,
+    kPoint_Sigma_Abs,
+    kPoint_Tau_Min,
+    kPoint_Tau_Max,
+    kPoint_Tau_Abs,
+    kPoint_Sigma_V,
+    kPoint_Count
+};
+
+struct Section_Check_Result {
+    int32_t sel_initial;
+    int32_t sel_final;
+    int32_t flags;
+    int32_t class_code;  // -1 none, 0 plastic global analysis, 1 plastic section, 2 elastic
+    int32_t opts[2];
+    TSV_Result tsv;
+    TSV_Ex_Result tsv_ex;
+    Section_Check_Point points[kPoint_Count];
+    double sigma_Rd, tau_Rd, sigma_v_Rd;
+    double U_sigma, U_tau, U_v, U_el;
+    PLO_Limit_Result plo;
+    double U_ct1, U_ct2;  // parts supported on both edges, on one edge
+    double U_proof;
+    double U_ct;
+    double U_b;
+    double U_total;
+};
+
+// Calls into the plastic modules of the section library, which build after
+// this one and register themselves.  Without them the methods that need
+// them are not determinable: the check marks the method failed and falls
+// back to the elastic proof.
+struct Section_Check_Plastic_Hooks {
+    // strengths: 0.1 f, 0.1 f_y,d, 0.1 E and the four plastic-limit reals.
+    // Nonzero when done.
+    int (*plo_calc)(const Section_Force_Vector* forces, const double strengths[7],
+                    const Section_Request* request, const Profile_Values* values,
+                    PLO_Limit_Result* result, void* collect);
+    void (*plo_print)(FILE* file, const PLO_Limit_Result* result);
+    // 0 done, 1 to 4 the failed condition, -1 a type outside 1 to 5.
+    int (*interaction)(const int32_t* opts, double N, double M_y, double V_z, const float simple[6],
+                       int simple_type, double* M_limit, double* U, const void* import_record);
+};
+// Installs the hooks; returns the previous ones.
+Section_Check_Plastic_Hooks Section_Check_Set_Plastic_Hooks(const Section_Check_Plastic_Hooks& h);
+
+int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, double T_t, double M_y,
+                      double M_z, double T_w, double B, const Section_Request* request,
+                      const Profile_Name_Record* name, Profile_Values* values, double gamma_M,
+                      double* out1, double* out2, double* out3, double* out4, double* out5,
+                      double* out6, double* out7, double* out8, double* out9,
+                      double gamma_M_buckling, double* out_buckling, int flags_in, int full,
+                      FILE* section_file, const void* import_record, Section_Check_Result* result);
+int32_t Section_Check_Call(const int32_t* opts, double N, double V_y, double V_z, double T_t,
+                           double M_y, double M_z, double T_w, double B,
+                           const Section_Request* request, const Profile_Name_Record* name,
+                           Profile_Values* values, double gamma_M, double* out1, double* out2,
+                           double* out3, double* out4, double* out5, double* out6, double* out7,
+                           double* out8, double* out9, int flags_in, int full, FILE* section_file,
+                           const void* import_record, Section_Check_Result* result);
+int32_t Section_Check_No_Result(const int32_t* opts, double N, double V_y, double V_z, double T_t,
+                                double M_y, double M_z, double T_w, double B,
+                                const Section_Request* request, const Profile_Name_Record* name,
+                                Profile_Values* values, double gamma_M, double* out1, double* out2,
+                                double* out3, double* out4, double* out5, double* out6,
+                                double* out7, double* out8, double* out9, int flags_in, int full,
+                                FILE* section_file, const void* import_record);
+int32_t Section_Check_Seven(const int32_t* opts, double N, double V_y, double V_z, double T_t,
+                            double M_y, double M_z, double B, const Section_Request* request,
+                            const Profile_Name_Record* name, Profile_Values* values, double gamma_M,
+                            double* out1, double* out2, double* out3, double* out4, double* out5,
+                            double* out6, double* out7, double* out8, double* out9, int flags_in,
+                            int full, FILE* section_file, const void* import_record);
+
+int32_t Check_Selection_Word(const int32_t* opts, const Section_Request* request,
+                             const Profile_Name_Record* name, const Profile_Values* values,
+                             int axis_flag);
+
+// Buckling curve of EN 1993-1-1 Table 6.2: 0 a0, 1 a, 2 b, 3 c, 4 d, -1 none.
+// axis 0 y, 1 z; grade the row of the grade table (12, 13: S460); type the
+// catalogue family (rolled) or the parametrised shape type (welded).
+int Buckling_Curve(int axis, int grade, int type, double h_b, double t_f, int rolled);
+
+// Module settings, each returning the previous value.
+int Check_Set_Values_Mode(int mode);  // -1 automatic
+int Check_Get_Values_Mode();
+int Check_Values_Mode_For(int type, int full);
+int Check_Set_Symbol_Flag(int flag);
+int Check_Get_Symbol_Flag();
+int Check_Set_Collect(int on);
+int Check_Get_Collect();
+void** Check_Collect_Block();  // the two collect slots when collecting, else null
+double Check_Set_C(double c);  // the EN 1999 constant C (x > 0 ? x : 1.2)
+double Check_Get_C();
+// Print list of the check's derivation; none by default.
+FILE* Check_Set_Print_File(FILE* file);
+
+// Options pair (type 1 EN 1993, 2 EN 1999, other DIN).
+void Check_Options_Make(int type, int value, int32_t opts[2]);
+
+// Grade helpers; opts null means no options.
+int32_t Check_Grade_Id(const int32_t* opts, int32_t grade);
+double Check_Grade_fy(const int32_t* opts, int32_t grade, double t);
+double Check_Grade_E(const int32_t* opts, int32_t grade, double* G);
+const char* Check_Grade_Name(const int32_t* opts, int32_t grade);

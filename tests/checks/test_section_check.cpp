@@ -1,0 +1,318 @@
+// Member cross-section verification, the partial-section block and the
+// partial-internal-forces methods.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "checks/section_check.h"
+#include "checks/section_parts.h"
+#include "checks/tsv_ex.h"
+#include "checks/tsv_i_section.h"
+#include "sections/dwqb_model.h"
+#include "sections/grades_aluminium.h"
+#include "sections/grades_steel.h"
+
+namespace {
+
+// A parametrised section request (cm) with its values record.
+struct Section {
+    Section_Request request{};
+    Profile_Values values{};
+    Profile_Name_Record name{};
+    Section(int code, std::initializer_list<float> d, int grade = 5) {
+        name.mark = ' ';
+        request.request_code = code;
+        request.grade_id = grade;
+        int i = 0;
+        for (float v : d) values.r[i++] = v;
+    }
+};
+
+struct Out {
+    double v[10] = {};
+};
+
+int32_t Check_Run(const int32_t* opts, Section& s, const Section_Force_Vector& f, double gamma,
+                  Out& o, Section_Check_Result* r, int full = 1) {
+    return Section_Check_Call(opts, f.N, f.V_y, f.V_z, f.T, f.M_y, f.M_z, f.T_w, f.B, &s.request,
+                              &s.name, &s.values, gamma, &o.v[1], &o.v[2], &o.v[3], &o.v[4],
+                              &o.v[5], &o.v[6], &o.v[7], &o.v[8], &o.v[9], 0, full, nullptr,
+                              nullptr, r);
+}
+
+TEST(SectionCheck, ElasticVonMisesProofOfAFlatBar) {
+    // Flat bar 10 x 1 cm, S235 (EN): N = 100 kN gives 100 N/mm² everywhere.
+    Section s(11, {10, 1});
+    s.values.option[2] = 4;  // sigma_v proof
+    const int32_t opts[2] = {kCheck_EN1993, 0};
+    Out o;
+    Section_Check_Result r;
+    const int32_t flags = Check_Run(opts, s, {100, 0, 0, 0, 0, 0, 0, 0}, 1.0, o, &r);
+    EXPECT_EQ(flags & 0x900, 0x900) << std::hex << flags;
+    EXPECT_NEAR(o.v[1], 100, 1e-6);
+    EXPECT_NEAR(o.v[4], 100, 1e-6);
+    EXPECT_NEAR(r.sigma_v_Rd, 23.5, 1e-9);
+    EXPECT_NEAR(r.U_v, 100.0 / 235, 1e-9);
+    EXPECT_NEAR(o.v[9], 100.0 / 235, 1e-9);
+    EXPECT_NEAR(r.U_total, 100.0 / 235, 1e-9);
+    EXPECT_EQ(r.sel_final, kSel_Sigma_V);
+}
+
+TEST(SectionCheck, AluminiumComparisonStressLimitIsSqrtCTimesFyd) {
+    Section s(11, {10, 1}, 3);
+    s.values.option[2] = 4;
+    const int32_t opts[2] = {kCheck_EN1999, 0};
+    Out o;
+    Section_Check_Result r;
+    Check_Run(opts, s, {100, 0, 0, 0, 0, 0, 0, 0}, 1.1, o, &r);
+    const double f_yd = AlGuete_Get_f0(3) / 1.1;
+    EXPECT_NEAR(r.sigma_v_Rd, std::sqrt(1.2) * f_yd / 10, 1e-9);
+    EXPECT_NEAR(r.U_v, 100 / (std::sqrt(1.2) * f_yd), 1e-9);
+    EXPECT_NEAR(r.sigma_Rd, f_yd / 10, 1e-9);
+}
+
+TEST(SectionCheck, SectionGivenByValues) {
+    // A = 0.01 m², W_o = W_u = 0.001 m³, N = 100 kN, M = 10 kNm:
+    // sigma_o = 10 - 10 = 0, sigma_u = 10 + 10 = 20 N/mm².
+    Section s(-1, {0.01f, 0, 0.001f, 0.001f});
+    s.values.option[2] = 4;
+    const int32_t opts[2] = {kCheck_EN1993, 0};
+    Out o;
+    Section_Check_Result r;
+    const int32_t flags = Check_Run(opts, s, {100, 0, 0, 0, 10, 0, 0, 0}, 1.0, o, &r);
+    EXPECT_EQ(flags, 0x2900);
+    EXPECT_NEAR(o.v[1], 0, 1e-6);
+    EXPECT_NEAR(o.v[2], 20, 1e-5);
+    EXPECT_NEAR(o.v[9], 20.0 / 235, 1e-6);
+}
+
+TEST(SectionCheck, GeneralThinWalledMethodWithoutClientFallsBackToElastic) {
+    // No composite client registered: the method is not applicable, the
+    // elastic proof stands in and the method counts as failed.
+    Section s(11, {10, 1});
+    s.values.option[0] = 5;
+    s.values.option[2] = 4;
+    s.values.part_block.code = SECTION_PART_PREPARED;
+    const int32_t opts[2] = {kCheck_EN1993, 0};
+    Out o;
+    Section_Check_Result r;
+    const int32_t flags = Check_Run(opts, s, {100, 0, 0, 0, 0, 0, 0, 0}, 1.0, o, &r);
+    EXPECT_EQ(r.sel_initial & kSel_TSV_Ex, kSel_TSV_Ex);
+    EXPECT_EQ(flags & kCheck_Method_Failed, kCheck_Method_Failed);
+    EXPECT_EQ(r.sel_final & kSel_TSV_Ex, 0);
+    EXPECT_NEAR(r.U_v, 100.0 / 235, 1e-9);
+
+    const Section_Force_Vector f{};
+    const double strengths[2] = {23.5, 23.5};
+    TSV_Ex_Result ex;
+    EXPECT_EQ(TSV_Ex_Check(&f, strengths, nullptr, &ex, nullptr), 0);
+    EXPECT_EQ(ex.U_pl, -1.0);
+    // A plastic interaction nobody registered is not determinable either.
+    s.values.option[0] = 1;
+    s.values.simple_type = 1;
+    Check_Run(opts, s, {100, 0, 0, 0, 0, 0, 0, 0}, 1.0, o, &r, 0);
+    EXPECT_EQ(r.sel_initial & kSel_Interaction, kSel_Interaction);
+    EXPECT_EQ(r.flags & kCheck_Method_Failed, kCheck_Method_Failed);
+}
+
+TEST(SectionCheck, BucklingCurvesOfTable62) {
+    struct Case {
+        int axis, grade, type;
+        double h_b, t_f;
+        int rolled, curve;
+    } cases[] = {
+        {0, 5, 1, 1.5, 20, 1, 1},   {1, 5, 1, 1.5, 20, 1, 2},    // rolled I, h/b > 1.2: a, b
+        {0, 12, 1, 1.5, 20, 1, 0},  {1, 13, 1, 1.5, 20, 1, 0},   // S460: a0
+        {0, 5, 1, 1.5, 60, 1, 2},   {1, 5, 1, 1.5, 60, 1, 3},    // 40 < t_f <= 100: b, c
+        {0, 5, 1, 1.5, 120, 1, -1},                              // beyond the table
+        {0, 5, 1, 1.0, 20, 1, 2},   {1, 5, 1, 1.0, 20, 1, 3},    // h/b <= 1.2: b, c
+        {0, 5, 1, 1.0, 120, 1, 4},  {0, 12, 1, 1.0, 120, 1, 3},  // t_f > 100: d (S460 c)
+        {0, 5, 7, 1, 10, 1, 3},     {0, 5, 5, 1, 10, 1, 2},      // tube c, angle b
+        {0, 5, 9, 1, 10, 1, -1},                                 // none
+        {0, 5, 1, 1, 30, 0, 2},     {1, 5, 1, 1, 30, 0, 3},      // welded I: b, c
+        {0, 5, 2, 1, 50, 0, 3},     {1, 5, 2, 1, 50, 0, 4},      // t_f > 40: c, d
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Buckling_Curve(c.axis, c.grade, c.type, c.h_b, c.t_f, c.rolled), c.curve)
+            << c.axis << " " << c.grade << " " << c.type << " " << c.h_b << " " << c.t_f;
+}
+
+TEST(SectionCheck, FlexuralBucklingOfAStrut) {
+    // Solid round bar d = 4 cm (welded table: curve c), S235, L = 1 m,
+    // beta 1: i = 1 cm, lambda_1 = pi sqrt(210000/235) = 93.91,
+    // lambda_bar = 100 / 93.91 = 1.0648, chi(c) = 0.4980.
+    Section s(12, {4, 0, 0, 0});
+    s.values.option[3] = 0x300;
+    s.values.beta_y = s.values.beta_z = 1;
+    s.values.L_y = s.values.L_z = 1;
+    const int32_t opts[2] = {kCheck_EN1993, 0};
+    Section_Check_Result r;
+    double U_b = -1;
+    double o[10];
+    const double N = -100;
+    Section_Check(opts, N, 0, 0, 0, 0, 0, 0, 0, &s.request, &s.name, &s.values, 1.0, &o[1], &o[2],
+                  &o[3], &o[4], &o[5], &o[6], &o[7], &o[8], &o[9], 1.0, &U_b, 0, 0, nullptr,
+                  nullptr, &r);
+    const double A = std::numbers::pi * 4;
+    const double lb = 100 / (std::numbers::pi * std::sqrt(210000.0 / 235));
+    const double phi = 0.5 * (1 + 0.49 * (lb - 0.2) + lb * lb);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - lb * lb));
+    EXPECT_NEAR(U_b, 100 / (chi * 23.5 * A), 1e-3);
+    EXPECT_NEAR(r.U_b, U_b, 1e-12);
+    // Tension needs no buckling check.
+    Section_Check(opts, 100, 0, 0, 0, 0, 0, 0, 0, &s.request, &s.name, &s.values, 1.0, &o[1], &o[2],
+                  &o[3], &o[4], &o[5], &o[6], &o[7], &o[8], &o[9], 1.0, &U_b, 0, 0, nullptr,
+                  nullptr, &r);
+    EXPECT_EQ(U_b, 0.0);
+}
+
+TEST(PartialSections, BlockAccessorsAndPartStresses) {
+    Section_Request req{};
+    Profile_Values v{};
+    TSV_Part_Set_Code(&req, &v, 0x1000013);
+    EXPECT_EQ(Check_Part_Get_Code(&req, &v), 0x1000013);
+    EXPECT_EQ(TSV_Ex_Part_Block(&req, &v), v.part_block.slot);
+    EXPECT_EQ(TSV_Part_Get_Code(nullptr, &v), 0);
+    EXPECT_EQ(Check_Part_Get_Code(&req, nullptr), 0);
+    EXPECT_EQ(TSV_Part_Block(nullptr, &v), nullptr);
+
+    Partial_Section_Row row{};
+    row.id = 4, row.c_yy = 0.5, row.c_zz = 1, row.c_t = 0.25, row.k_y = 0.1, row.k_z = 0.2,
+    row.k_t = 2;
+    Part_Stress_Record out;
+    // Shear only: resultant sqrt((0.1 * 5)² + (0.2 * 10)²).
+    Section_Force_Vector f{0, 10, 10, 0, 0, 0, 0, 0};
+    ASSERT_EQ(Part_Stresses_From_Forces(&f, &row, 23.5, &out), 1);
+    EXPECT_EQ(out.id, 4);
+    EXPECT_NEAR(out.tau, std::hypot(0.5, 2.0), 1e-12);
+    EXPECT_NEAR(out.U_tau, out.tau * std::sqrt(3.0) / 23.5, 1e-12);
+    // Torsion only: k_t |T_t,i|; f = 0 leaves U at 0.
+    f = {0, 0, 0, 8, 0, 0, 0, 0};
+    Part_Stresses_From_Forces(&f, &row, 0, &out);
+    EXPECT_NEAR(out.tau, 2 * 2.0, 1e-12);
+    EXPECT_EQ(out.U_tau, 0.0);
+    out.id = 99;
+    EXPECT_EQ(Part_Stresses_From_Forces(nullptr, &row, 1, &out), 0);
+    EXPECT_EQ(out.id, 99);
+    EXPECT_EQ(Scale_Section_Forces(nullptr, 2), nullptr);
+    EXPECT_EQ(Scale_Section_Forces(&f, 2)->T, 16);
+}
+
+TSV_Geometry I_Plates(double h, double b, double t_w, double t_f) {
+    TSV_Geometry g{};
+    g.kind = kPart_Kind_Two_Flanges;
+    g.z_o = -(h - t_f) / 2, g.b_o = b, g.t_o = t_f;
+    g.z_u = (h - t_f) / 2, g.b_u = b, g.t_u = t_f;
+    g.h_s = h - t_f, g.t_s = t_w;
+    return g;
+}
+
+TEST(PartialInternalForces, ISectionBendingShearAndNormalForce) {
+    // HE280A-like plates: M_pl = 28 1.3 25.7 23.5 + 25.7² 0.8 23.5 / 4 kN cm.
+    const TSV_Geometry g = I_Plates(27, 28, 0.8, 1.3);
+    const double M_pl = 28 * 1.3 * 25.7 * 23.5 + 25.7 * 25.7 * 0.8 * 23.5 / 4;
+    const double s[2] = {23.5, 23.5};
+    TSV_Result r;
+    Section_Force_Vector f{0, 0, 0, 0, 10000, 0, 0, 0};
+    ASSERT_EQ(TSV_Load_Increase(&f, s, &g, &r), 1);
+    EXPECT_EQ(r.V_o, 0.0);
+    EXPECT_EQ(r.M_Sa_o, 0.0);
+    EXPECT_NEAR(r.M_max_s, M_pl, 1e-6 * M_pl);
+    EXPECT_NEAR(r.U, 10000 / M_pl, 0.003);
+    EXPECT_TRUE(r.flags & kTSV_Complete);
+
+    // Web shear: V_z = 100 kN on 25.7 x 0.8 gives U_tau = 4.864 sqrt3 / 23.5.
+    f = {0, 0, 100, 0, 0, 0, 0, 0};
+    TSV_Partial_Forces(&r, nullptr, &f, s, &g);
+    EXPECT_NEAR(r.U_tau_s, 100 / (25.7 * 0.8) * std::sqrt(3.0) / 23.5, 1e-9);
+    EXPECT_NEAR(r.rho_s, std::sqrt(1 - r.U_tau_s * r.U_tau_s), 1e-12);
+
+    // N alone: U_N = N / N_pl with N_pl = A f.
+    const double N_pl = (2 * 28 * 1.3 + 25.7 * 0.8) * 23.5;
+    f = {-0.5 * N_pl, 0, 0, 0, 0, 0, 0, 0};
+    TSV_Partial_Forces(&r, nullptr, &f, s, &g);
+    EXPECT_NEAR(r.U_N, 0.5, 1e-9);
+
+    // Shear beyond the web's capacity stops before the normal force check.
+    f = {0, 0, 1000, 0, 0, 0, 0, 0};
+    TSV_Partial_Forces(&r, nullptr, &f, s, &g);
+    EXPECT_GT(r.U_tau, 1);
+    EXPECT_FALSE(r.flags & kTSV_Shear_Passed);
+    EXPECT_EQ(r.U_N, -1.0);
+    // ... the load search then finds the limit load factor.
+    TSV_Load_Increase(&f, s, &g, &r);
+    EXPECT_NEAR(r.U, 1000 / (25.7 * 0.8 * 23.5 / std::sqrt(3.0)), 0.01);
+}
+
+TEST(PartialInternalForces, TubeAndFlatBarCores) {
+    const double s[2] = {23.5, 23.5};
+    TSV_Geometry tube{};
+    tube.kind = kPart_Kind_Tube, tube.h_s = 20, tube.t_s = 1;
+    const double N_pl = std::numbers::pi * 23.5 * (100 - 81);
+    TSV_Result r;
+    Section_Force_Vector f{N_pl, 0, 0, 0, 0, 0, 0, 0};
+    TSV_Partial_Forces(&r, nullptr, &f, s, &tube);
+    EXPECT_NEAR(r.U_N, 1, 1e-12);
+    EXPECT_NEAR(r.M_max, 0, 1e-9);
+    EXPECT_NEAR(r.M_min, 0, 1e-9);
+
+    // Flat bar 10 x 1 cm with only M_z: U = 2 x_2 with x_2 = 2 M / (t N_pl).
+    TSV_Geometry flat{};
+    flat.kind = kPart_Kind_Flat_Bar, flat.h_s = 10, flat.t_s = 1;
+    f = {0, 0, 0, 0, 0, 20, 0, 0};
+    int need = -1;
+    TSV_Partial_Forces(&r, &need, &f, s, &flat);
+    EXPECT_EQ(need, 0);
+    EXPECT_NEAR(r.U, 2 * (2 * 20 / (1 * 235.0)), 1e-12);
+    EXPECT_EQ(r.U_My, 0.0);
+    // Only M_y: the plastic moment f t h² / 4.
+    f = {0, 0, 0, 0, 23.5 * 100 / 4 / 2, 0, 0, 0};
+    TSV_Partial_Forces(&r, &need, &f, s, &flat);
+    EXPECT_NEAR(r.U, 0.5, 1e-12);
+}
+
+TEST(PartialInternalForces, PreparationOfParametrisedSections) {
+    // Welded I 30 x 20 cm, t_w 1, t_f 1.5: web between the flanges.
+    Section i(1, {30, 20, 1, 1.5});
+    ASSERT_EQ(TSV_Calc_I_Section(1, &i.request, &i.values, &i.name, 0), kTSV_Prepared);
+    const float* slot = i.values.part_block.slot;
+    EXPECT_EQ(i.values.part_block.code, 3 | (1 << 4) | SECTION_PART_PREPARED);
+    EXPECT_FLOAT_EQ(slot[kSlot_Top_Z], -14.25f);
+    EXPECT_FLOAT_EQ(slot[kSlot_Web_H], 27.0f);
+    EXPECT_FLOAT_EQ(slot[kSlot_Bottom_B], 20.0f);
+    // alpha_pl,y: W_pl of the three plates over the elastic modulus of the
+    // section values (thin-walled model).
+    const DWQB_Section_Values& v = DWQB_Global_Section.values;
+    const double W_el = std::min(std::fabs(v.W_eta_top), std::fabs(v.W_eta_bottom));
+    const double W_pl = 20 * 1.5 * 28.5 + 27 * 27 * 1.0 / 4;
+    EXPECT_GT(W_el, 900);
+    EXPECT_NEAR(slot[kSlot_Alpha_Pl_Y], W_pl / W_el, 0.003);
+
+    Section none(99, {});
+    EXPECT_EQ(TSV_Calc_I_Section(1, &none.request, &none.values, &none.name, 0),
+              kTSV_Not_Applicable);
+    Section angle(5, {10, 10, 1, 1});  // an angle bent about its weak axis
+    EXPECT_EQ(TSV_Calc_I_Section(1, &angle.request, &angle.values, &angle.name, 1),
+              kTSV_Not_Applicable);
+    EXPECT_EQ(TSV_Calc_I_Section(1, nullptr, &i.values, &i.name, 0), kTSV_Not_Applicable);
+}
+
+TEST(PartialInternalForces, GeneralLineList) {
+    TSV_Ex_Line_List* list = TSV_Ex_Lines_Alloc(nullptr, 0);
+    ASSERT_NE(list, nullptr);
+    int index = -1;
+    EXPECT_EQ(TSV_Ex_Find_Line(list, 3, &index), nullptr);
+    EXPECT_EQ(index, 0);
+    ASSERT_EQ(TSV_Ex_Lines_Alloc(list, 4), list);
+    list->rows[1].id = 3;
+    list->count = 2;
+    ASSERT_EQ(TSV_Ex_Lines_Alloc(list, 8), list);
+    EXPECT_EQ(TSV_Ex_Find_Line(list, 3, &index), &list->rows[1]);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(TSV_Ex_Find_Line(list, 7, &index), nullptr);
+    EXPECT_EQ(index, 2);
+    TSV_Ex_Lines_Free(list);
+}
+
+}  // namespace
