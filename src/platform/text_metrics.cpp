@@ -64,6 +64,10 @@ void Push_RFont(void) {
     kept_fonts.pop_back();
 }
 
+void Set_RFont(int font) {
+    current_font = font;
+}
+
 int Current_RFont(void) {
     return current_font;
 }

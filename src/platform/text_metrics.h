@@ -18,6 +18,8 @@ inline constexpr int RFONT_SHADOW_2 = 0x40000;
 void Pop_RFont(int font);
 void Push_RFont(void);
 int Current_RFont(void);
+// Makes `font` current without keeping the previous one.
+void Set_RFont(int font);
 
 // Line height in pixels of the current font: 16 standard, 12 small.
 int RFont_Height(void);

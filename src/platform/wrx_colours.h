@@ -10,8 +10,11 @@ inline constexpr int BLACK_CI = 0x000000;
 inline constexpr int WHITE_CI = 0xFFFFFF;
 
 // Environment colour numbers that GetWRXColor knows.
-inline constexpr int WRX_Color_Window = -1;   // window background
-inline constexpr int WRX_Color_Panel = -21;   // panels and sheets
+inline constexpr int WRX_Color_Window = -1;  // window background
+inline constexpr int WRX_Color_Panel = -21;  // panels and sheets
+// State colours of screen texts: a passive (grey) and a marked (dark blue) state.
+inline constexpr int WRX_Color_State_Passive = -6;
+inline constexpr int WRX_Color_State_Marked = -9;
 
 int Nearest_RGB_Color(int r, int g, int b);
 int Nearest_Color_Index(int r, int g, int b);
