@@ -11,10 +11,6 @@ namespace {
 
 constexpr double kDefaultStiffness = 100000.0;
 
-int Non_Negative(int n) {
-    return n < 0 ? 0 : n;
-}
-
 std::size_t Aligned(std::size_t n) {
     const std::size_t a = alignof(std::max_align_t);
     return (n + a - 1) / a * a;
@@ -35,30 +31,49 @@ class Carver {
     unsigned char* at_;
 };
 
+// The four counts, negative ones taken as 0.
+struct Counts {
+    int nt, nc, ntg, ncg;
+    Counts(int t, int c, int tg, int cg)
+        : nt(std::max(t, 0)), nc(std::max(c, 0)), ntg(std::max(tg, 0)), ncg(std::max(cg, 0)) {}
+    // Size of per_t items per tension row, per_c per compression row and one
+    // per group.
+    std::size_t Items(std::size_t per_t, std::size_t per_c) const {
+        return per_t * static_cast<std::size_t>(nt) + per_c * static_cast<std::size_t>(nc) +
+               static_cast<std::size_t>(ntg) + static_cast<std::size_t>(ncg);
+    }
+};
+
+// A record T with its counts, followed in the same block by tail bytes that
+// the carver hands out; nullptr when memory is short.
+template <class T>
+T* New_Block(const char* type, const Counts& n, std::size_t tail, Carver* carve) {
+    const std::size_t head = Aligned(sizeof(T));
+    auto* block = static_cast<unsigned char*>(Mem_Malloc(__FILE__, __LINE__, type, head + tail));
+    if (!block) return nullptr;
+    T* rec = new (block) T{};
+    rec->nt = n.nt;
+    rec->nc = n.nc;
+    rec->ntg = n.ntg;
+    rec->ncg = n.ncg;
+    *carve = Carver(block + head);
+    return rec;
+}
+
 }  // namespace
 
 jointNMV_Input* jointNMV_New_Input(int nt, int nc, int ntg, int ncg) {
-    nt = Non_Negative(nt);
-    nc = Non_Negative(nc);
-    ntg = Non_Negative(ntg);
-    ncg = Non_Negative(ncg);
-    static_assert(alignof(jointNMV_Group) <= alignof(jointNMV_Row));
-    const std::size_t head = Aligned(sizeof(jointNMV_Input));
-    const std::size_t size = head + (static_cast<std::size_t>(nt) + nc) * sizeof(jointNMV_Row) +
-                             (static_cast<std::size_t>(ntg) + ncg) * sizeof(jointNMV_Group);
-    auto* block =
-        static_cast<unsigned char*>(Mem_Malloc(__FILE__, __LINE__, "jointNMV_Input", size));
-    if (!block) return nullptr;
-    auto* in = new (block) jointNMV_Input{};
-    in->nt = nt;
-    in->nc = nc;
-    in->ntg = ntg;
-    in->ncg = ncg;
-    Carver carve(block + head);
-    in->tension = carve.Take<jointNMV_Row>(nt);
-    in->compression = carve.Take<jointNMV_Row>(nc);
-    in->tension_groups = carve.Take<jointNMV_Group>(ntg);
-    in->compression_groups = carve.Take<jointNMV_Group>(ncg);
+    const Counts n(nt, nc, ntg, ncg);
+    static_assert(sizeof(jointNMV_Row) % alignof(jointNMV_Group) == 0);
+    const std::size_t tail = (static_cast<std::size_t>(n.nt) + n.nc) * sizeof(jointNMV_Row) +
+                             (static_cast<std::size_t>(n.ntg) + n.ncg) * sizeof(jointNMV_Group);
+    Carver carve(nullptr);
+    jointNMV_Input* in = New_Block<jointNMV_Input>("jointNMV_Input", n, tail, &carve);
+    if (!in) return nullptr;
+    in->tension = carve.Take<jointNMV_Row>(n.nt);
+    in->compression = carve.Take<jointNMV_Row>(n.nc);
+    in->tension_groups = carve.Take<jointNMV_Group>(n.ntg);
+    in->compression_groups = carve.Take<jointNMV_Group>(n.ncg);
     jointNMV_Init_Input(in);
     return in;
 }
@@ -92,26 +107,15 @@ void jointNMV_Free_Input(jointNMV_Input* in) {
 }
 
 jointNMV_Result* jointNMV_New_Result(int nt, int nc, int ntg, int ncg) {
-    nt = Non_Negative(nt);
-    nc = Non_Negative(nc);
-    ntg = Non_Negative(ntg);
-    ncg = Non_Negative(ncg);
-    const std::size_t head = Aligned(sizeof(jointNMV_Result));
-    const std::size_t doubles = 5 * static_cast<std::size_t>(nt) +
-                                2 * static_cast<std::size_t>(nc) + static_cast<std::size_t>(ntg) +
-                                ncg;
-    const std::size_t ints = 3 * static_cast<std::size_t>(nt) + static_cast<std::size_t>(nc) +
-                             static_cast<std::size_t>(ntg) + ncg;
-    const std::size_t size = head + doubles * sizeof(double) + ints * sizeof(int);
-    auto* block =
-        static_cast<unsigned char*>(Mem_Malloc(__FILE__, __LINE__, "jointNMV_Result", size));
-    if (!block) return nullptr;
-    auto* res = new (block) jointNMV_Result{};
-    res->nt = nt;
-    res->nc = nc;
-    res->ntg = ntg;
-    res->ncg = ncg;
-    Carver carve(block + head);
+    const Counts n(nt, nc, ntg, ncg);
+    const std::size_t tail = n.Items(5, 2) * sizeof(double) + n.Items(3, 1) * sizeof(int);
+    Carver carve(nullptr);
+    jointNMV_Result* res = New_Block<jointNMV_Result>("jointNMV_Result", n, tail, &carve);
+    if (!res) return nullptr;
+    nt = n.nt;
+    nc = n.nc;
+    ntg = n.ntg;
+    ncg = n.ncg;
     res->Ft = carve.Take<double>(nt);
     res->Fc = carve.Take<double>(nc);
     res->Fv = carve.Take<double>(nt);

@@ -53,6 +53,8 @@ TEST(JointNmv, HandWorkedEndPlate) {
     // F_c = (b - a) / 9 >= 0; the group gives a = b = 75.
     // Moment and shear, M = V: row 0 at F_t,Rd, V_0 = 50 (1 - 100/140);
     // row 1 from 0.5 100 + 0.4 b = 100 - (5/14)(100 + b), b = 1000/53.
+    // V = 10 M: only row 0, 0.5 a = 10 - a/28, a = 56/3; the sign of dV
+    // goes to the shear forces alone.
     const double b = 1000.0 / 53.0;
     struct Case {
         double dN, dM, dV;
@@ -62,7 +64,8 @@ TEST(JointNmv, HandWorkedEndPlate) {
         {0, 1, 0, 70, 100, 50, 150, 0, 0},
         {1, 0.25, 0, 150, 75, 75, 0, 0, 0},
         {0, 1, 1, 3050.0 / 53, 100, b, 100 + b, 50.0 * 2 / 7, 50 * (1 - b / 140)},
-        {0, 1, -1, 3050.0 / 53, 100, b, 100 + b, -50.0 * 2 / 7, -50 * (1 - b / 140)},
+        {0, 1, 10, 28.0 / 3, 56.0 / 3, 0, 56.0 / 3, 130.0 / 3, 50},
+        {0, 1, -10, 28.0 / 3, 56.0 / 3, 0, 56.0 / 3, -130.0 / 3, -50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dN " << c.dN << " dM " << c.dM << " dV " << c.dV);
