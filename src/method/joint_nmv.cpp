@@ -187,13 +187,14 @@ class Program {
 int Program::Allocate() {
     nm_ = !(res_.flags & jointNMV_NO_NM);
     shear_ = !(res_.flags & jointNMV_NO_SHEAR);
+    // Active groups lie inside their row arrays.
     int largest_group = 0;
-    for (int k = 0; k < in_.ntg; ++k)
-        largest_group =
-            std::max(largest_group, in_.tension_groups[k].last - in_.tension_groups[k].first + 1);
-    for (int k = 0; k < in_.ncg; ++k)
-        largest_group = std::max(
-            largest_group, in_.compression_groups[k].last - in_.compression_groups[k].first + 1);
+    const auto largest = [&](const jointNMV_Group* g, int ng, const int* st) {
+        for (int k = 0; k < ng; ++k)
+            if (Active(st[k])) largest_group = std::max(largest_group, g[k].last - g[k].first + 1);
+    };
+    largest(in_.tension_groups, in_.ntg, res_.st_tg);
+    largest(in_.compression_groups, in_.ncg, res_.st_cg);
     int ncol = 0;
     for (int i = 0; i < in_.nt; ++i)
         ncol += (nm_ && Active(res_.st_t[i])) + (shear_ && Active(res_.st_v[i]));
