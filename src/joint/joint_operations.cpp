@@ -1,0 +1,227 @@
+#include "joint/joint_operations.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "foundation/cp850.h"
+#include "joint/joint_connection.h"
+#include "joint/splice_sets.h"
+#include "parts/profile_values.h"
+#include "platform/wrx_messages.h"
+#include "printlist/markup.h"
+#include "printlist/oli_stream.h"
+
+namespace {
+
+// Sides in use: the right unless the joint is left-sided, the left unless right-sided.
+template <class Fn>
+void For_Used_Sides(Joint_Connection* c, Fn fn) {
+    if (c->joint_side != kSide_Left) fn(c->right);
+    if (c->joint_side != kSide_Right) fn(c->left);
+}
+
+void Register(const Material* uniform, Material* part, double t) {
+    Material_For_Thickness(uniform, part, t);
+}
+
+void Register_Set(const Material* uniform, Splice_Plate_Set* set) {
+    double t = set->outer.t;
+    if (set->inner_present && set->inner.t > t) t = set->inner.t;
+    Register(uniform, &set->outer.material, t);
+    Register(uniform, &set->inner.material, t);
+}
+
+Splice_Plate_Set* Sets(Joint_Connection* c, int i) {
+    Splice_Plate_Set* all[3] = {&c->cover_plates_top, &c->cover_plates_web,
+                                &c->cover_plates_bottom};
+    return all[i];
+}
+
+const char* Kind_Text(int kind) {
+    switch (kind) {
+        case 4:
+            return "Doppel-T-Profile";
+        case 3:
+            return "L-Profile";
+        case 1:
+            return "Flachstähle"_cp;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+int Always_True() {
+    return 1;
+}
+
+void Joint_Side_Copy_Unchecked(const Joint_Side* source, Joint_Side* target) {
+    if (source == target) return;
+    Joint_Side_Clear(target);
+    Joint_Side_Init(&source->beam, &target->beam);
+    const Beam_Member beam = target->beam;
+    *target = *source;
+    target->beam = beam;
+    Copy_Profile(&source->angle_profile, &target->angle_profile);
+    Bolt_Copy(&source->bolt, &target->bolt);
+}
+
+void Joint_Side_Copy(const Joint_Side* source, Joint_Side* target) {
+    if (!source || !target) return;
+    Joint_Side_Copy_Unchecked(source, target);
+}
+
+void Joint_Connection_Copy(const Joint_Connection* source, Joint_Connection* target) {
+    if (!source || !target || source == target) return;
+    Joint_Connection_Init(target);
+    Joint_Side right = target->right, left = target->left;
+    *target = *source;
+    // Parts with their own copy rules.
+    Copy_Profile(&source->column.profile, &target->column.profile);
+    target->right = right;
+    target->left = left;
+    Joint_Side_Copy_Unchecked(&source->right, &target->right);
+    Joint_Side_Copy_Unchecked(&source->left, &target->left);
+    const int rows = std::clamp(source->tension_plate_rows, 0, kJoint_Max_Rows);
+    std::fill(std::begin(target->tension_plate_pitches), std::end(target->tension_plate_pitches),
+              0.0);
+    std::copy(source->tension_plate_pitches, source->tension_plate_pitches + rows,
+              target->tension_plate_pitches);
+    Bolt_Copy(&source->tension_plate_bolt, &target->tension_plate_bolt);
+    for (int i = 0; i < 3; ++i)
+        Splice_Plate_Set_Copy(Sets(const_cast<Joint_Connection*>(source), i), Sets(target, i));
+}
+
+void Joint_Register_Thicknesses(Joint_Record* joint) {
+    if (!joint) return;
+    Safety_Factors_Refresh(&joint->safety_factors);
+    Joint_Connection* c = &joint->connection;
+    if (joint->uniform_grade) {
+        const Material* m = &joint->uniform_material;
+        Material_Check(&joint->uniform_material, 0.0, nullptr, 0, "");
+        Column_Member& col = c->column;
+        Register(m, &col.profile.material, Get_Profile_Max_Thickness(&col.profile));
+        Register(m, &col.web_plate.material,
+                 col.web_plate.t < 0.001 ? col.profile.d2 : col.web_plate.t);
+        Register(m, &col.stiffener_plate.material, col.stiffener_plate.t);
+        Register(m, &col.diagonal_plate.material, col.diagonal_plate.t);
+        Register_Set(m, &c->cover_plates_top);
+        Register(m, &c->cover_plates_web.outer.material, c->cover_plates_web.outer.t);
+        Register_Set(m, &c->cover_plates_bottom);
+        For_Used_Sides(c, [m](Joint_Side& s) {
+            Beam_Member& b = s.beam;
+            Register(m, &b.profile.material, Get_Profile_Max_Thickness(&b.profile));
+            for (Plate* p : {&b.web_plate, &b.stiffener_plate, &b.spare_plate, &b.splice_end_plate,
+                             &s.packing_plate, &s.end_plate})
+                Register(m, &p->material, p->t);
+            Register(m, &s.angle_profile.material, Get_Profile_Max_Thickness(&s.angle_profile));
+            Register(m, &s.rib_plate.material, s.rib_plate.t);
+        });
+        Register(m, &c->tension_plate.material,
+                 c->tension_plate.t < 0.001 ? c->right.beam.profile.d4 : c->tension_plate.t);
+        Register(m, &c->intermediate_plate.material, c->intermediate_plate.t);
+    }
+    if (joint->uniform_bolts) {
+        const Bolt* bolt = &joint->uniform_bolt;
+        Bolt_Check(&joint->uniform_bolt, nullptr, 0);
+        For_Used_Sides(c, [bolt](Joint_Side& s) { Bolt_Copy(bolt, &s.bolt); });
+        for (int i = 0; i < 3; ++i) {
+            Bolt_Copy(bolt, &Sets(c, i)->left.bolt);
+            Bolt_Copy(bolt, &Sets(c, i)->right.bolt);
+        }
+        Bolt_Copy(bolt, &c->tension_plate_bolt);
+    }
+    c->bolts_uniform_copy = joint->uniform_bolts ? 1 : 0;
+    c->materials_uniform_copy = joint->uniform_grade;
+}
+
+void Joint_Prepare(Joint_Record* joint) {
+    if (!joint) return;
+    if (joint->further_settings == 0) {
+        Joint_Connection* c = &joint->connection;
+        joint->safety_factors.standard = 1;
+        joint->checks_enabled = 1;
+        joint->partial_forces_method = 0;
+        joint->welds_with_shear = 1;
+        joint->column_web_panel = 1;
+        joint->haunch_checks = 1;
+        if (joint->component_scope == 1) joint->component_scope = 0;
+        if (joint->check_face_section) joint->face_section_with_column = 1;
+        joint->column_forces_from_equilibrium = 0;
+        joint->no_weld_component = 0;
+
+        Symmetrise_Profile_Flanges(&c->column.profile);
+
+        c->rows_individually = 1;
+        c->tension_bolts_elastic = 0;
+        c->auto_bolt_groups = 1;
+        c->bolt_distance_check = c->bolt_distance_check > 0 ? 1 : 0;
+        c->limit_bolt_resistance = 0;
+        c->tstub_welds = 1;
+        c->tstub_alternative = 1;
+        c->check_corresponding_row = 1;
+        c->simplified_shear = 0;
+        c->no_block_tearing = 0;
+        c->plate_shear_check = 1;
+        c->groups_all_rel_row1 = 2;
+
+        // Preloadable: grades 8.8, 10.9 and stainless 80, or f_ub above 700 N/mm².
+        Bolt& bolt = joint->uniform_bolt;
+        if (bolt.user_strengths ? bolt.f_ub > 700.1
+                                : (bolt.grade == 5 || bolt.grade == 6 || bolt.grade == 9))
+            bolt.large_wrench = 1;
+        bolt.slip_resistant = 0;
+
+        For_Used_Sides(c, [](Joint_Side& s) {
+            Symmetrise_Profile_Flanges(&s.beam.profile);
+            s.column_end_e1 = 0.0;
+            s.beam.web_plate.b = s.beam.web_plate.l = 0.0;
+            s.beam.stiffener_cope = 0.0;
+            s.beam.stiffener_plate.b = s.beam.stiffener_plate.l = 0.0;
+            const double four_d = 4.0 * Bolt_Size_Diameter(s.bolt.size, s.bolt.d, 0);
+            s.packing_plate.b = s.packing_plate.l = four_d;
+            s.rib_cope = 0.0;
+        });
+        c->tension_plate.t = c->tension_plate.b = c->tension_plate.l = 0.0;
+        c->intermediate_plate.b = c->intermediate_plate.l = 0.0;
+        c->column.web_plate.b = c->column.web_plate.l = 0.0;
+        c->column.stiffener_cope = 0.0;
+        c->column.stiffener_plate.b = c->column.stiffener_plate.l = 0.0;
+    }
+    Joint_Register_Thicknesses(joint);
+}
+
+int Profile_Type_Check(Steel_Profile* profile, const int* kinds, FILE* file, int messages,
+                       const char* label) {
+    if (!profile) return 0;
+    if (!kinds || kinds[0] < 0 || profile->source >= kProfile_Imported || profile->type <= 0) {
+        Compute_Profile_Values(profile, nullptr, 0, "");
+        return 0;
+    }
+    for (const int* k = kinds; *k >= 0; ++k) {
+        if (Profile_Types_Match(*k, profile->type)) {
+            Compute_Profile_Values(profile, nullptr, 0, "");
+            return 0;
+        }
+    }
+    if (!file && !messages) return 1;
+    // The caller's label is left untouched: a long one is cut in the message only.
+    std::string text =
+        label ? std::string(label).substr(0, std::strlen(label) > 50 ? 49 : 50) : std::string();
+    text += "Es sind nur ";
+    bool first = true;
+    for (const int* k = kinds; *k >= 0; ++k) {
+        const char* kind = Kind_Text(*k);
+        if (!kind) continue;
+        if (!first) text += ", ";
+        text += kind;
+        first = false;
+    }
+    text += " zugelassen!";
+    if (file) OLI_Printf(file, "%s%s\n", Print_Line_Prefix, text.c_str());
+    if (!file || messages) PrintMessage("%s", text.c_str());
+    return 1;
+}

@@ -1,0 +1,223 @@
+// Load combinations: allocation, the file section in its versions, the
+// removal of empty combinations.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "annex/annex_fixture.h"
+#include "foundation/cp850.h"
+#include "joint/loads.h"
+#include "joint_test.h"
+#include "platform/capture.h"
+
+namespace {
+
+using annex_test::Written_By;
+
+struct Loads {
+    Joint_Loads l{};
+    Loads(int count, int mode) { Loads_Alloc(&l, count, mode); }
+    ~Loads() { Loads_Free(&l); }
+    Joint_Loads* operator->() { return &l; }
+};
+
+struct Stream {
+    FILE* f;
+    explicit Stream(const std::string& text) : f(std::tmpfile()) {
+        std::fputs(text.c_str(), f);
+        std::rewind(f);
+    }
+    ~Stream() { std::fclose(f); }
+};
+
+void Set(Load_Combination& c, const char* name, std::initializer_list<double> forces) {
+    std::strcpy(c.name, name);
+    int k = 0;
+    for (double f : forces) c.forces[k++] = f;
+}
+
+TEST(Loads, Alloc_Gives_At_Least_One_Blank_Combination) {
+    for (int count : {0, -4}) {
+        Loads loads(count, 1);
+        EXPECT_EQ(loads->count, 1);
+        EXPECT_EQ(loads->input_mode, 1);
+        EXPECT_STREQ(loads->face_plane_loads[0].name, " ");
+        EXPECT_EQ(Load_Combination_Has_Forces(&loads.l, 0), 0);
+    }
+}
+
+TEST(Loads, Section_Written_Byte_For_Byte_And_Read_Back) {
+    Loads loads(1, kLoads_Node);
+    loads->with_cantilever = 1;
+    Set(loads->face_axis_loads[0], "Eigengewicht", {1000.5});
+    Set(loads->node_loads[0], "Lk mit einem Namen, der 40 Zeichen übersteigt"_cp,
+        {0, 2.5e7, -3000});
+    Set(loads->face_plane_loads[0], "    ", {});
+    const std::string text = Written_By([&](FILE* f) { EXPECT_EQ(Loads_Write(f, &loads.l), 0); });
+    const std::string zeros3 = " 0.000000 0.000000 0.000000";
+    const std::string expected =
+        " 6\n 1 1 1 0\n"
+        " 0 Eigengewicht~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
+        " 1000.500000 0.000000 0.000000" +
+        zeros3 + zeros3 + zeros3 +
+        "\n"
+        " 0 Lk~mit~einem~Namen,~der~40~Zeichen~\x81"
+        "bers\n"
+        " 0.000000 25000000.000000 -3000.000000" +
+        zeros3 + zeros3 + zeros3 +
+        "\n"
+        " 0 ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n" +
+        zeros3 + zeros3 + zeros3 + zeros3 + "\n";
+    EXPECT_EQ(text, expected);
+    // The names in memory are those of the file.
+    EXPECT_STREQ(loads->node_loads[0].name,
+                 "Lk mit einem Namen, der 40 Zeichen \x81"
+                 "bers");
+    EXPECT_STREQ(loads->face_plane_loads[0].name, "");
+
+    Application app(153);
+    Loads back(3, 0);
+    Stream in(text);
+    ASSERT_EQ(Loads_Read(in.f, &back.l), 0);
+    EXPECT_EQ(back->count, 1);
+    EXPECT_EQ(back->with_cantilever, 1);
+    EXPECT_STREQ(back->face_axis_loads[0].name, "Eigengewicht");
+    EXPECT_STREQ(back->face_plane_loads[0].name, "");
+    EXPECT_DOUBLE_EQ(back->node_loads[0].forces[1], 2.5e7);
+    EXPECT_EQ(Written_By([&](FILE* f) { Loads_Write(f, &back.l); }), text);
+}
+
+const char* const kArrays12 = " 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 12000.0 0.0 0.0\n";
+
+TEST(Loads, Version_4_Moves_Section_4_To_Shear) {
+    Application app(153);
+    const std::string text =
+        std::string(" 4\n 0 1 1\n 0 A\n") + kArrays12 + " 0 B\n" + kArrays12 + " 0 C\n" + kArrays12;
+    Loads loads(1, 0);
+    Stream in(text);
+    ASSERT_EQ(Loads_Read(in.f, &loads.l), 0);
+    EXPECT_EQ(loads->with_cantilever, 1);
+    for (const Load_Combination* a :
+         {loads->face_axis_loads, loads->node_loads, loads->face_plane_loads}) {
+        EXPECT_DOUBLE_EQ(a[0].forces[9], 0.0);
+        EXPECT_DOUBLE_EQ(a[0].forces[11], 12000.0);
+    }
+}
+
+TEST(Loads, Version_2_Third_Array_And_Frame_Corner_Notice) {
+    Application app(154);
+    Message_Capture messages;
+    // Third array, section 2 of version 2: M, N, a dropped value, V.
+    const std::string text = std::string(" 2\n 2 1\n 0 A\n") + kArrays12 + " 0 B\n" + kArrays12 +
+                             " 0 C\n 1 2 3 40 50 99 60 7 8 9 5000 0 0\n";
+    Loads loads(1, 0);
+    Stream in(text);
+    ASSERT_EQ(Loads_Read(in.f, &loads.l), 0);
+    const double* f = loads->face_plane_loads[0].forces;
+    const double want[12] = {1, 2, 3, 50, 40, 60, 7, 8, 9, 0, 0, 5000};
+    for (int k = 0; k < 12; ++k) EXPECT_DOUBLE_EQ(f[k], want[k]) << k;
+    EXPECT_NE(messages.Text().find("Rahmeneckvariante 2"), std::string::npos);
+}
+
+TEST(Loads, Read_Refuses_Bad_Input) {
+    Application app(153);
+    struct Case {
+        const char* text;
+        int count_after;  // the record's count afterwards
+    };
+    const Case cases[] = {
+        {" 7\n 1 1 0 0\n", 2},      // newer than the program
+        {" 6\n 1 10001 0 0\n", 2},  // more combinations than any position holds
+        {" 6\n 1 1 0 0\n 0 ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ 1 2 3\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Loads loads(2, 0);
+        Stream in(c.text);
+        EXPECT_EQ(Loads_Read(in.f, &loads.l), 1);
+        EXPECT_EQ(loads->count, c.count_after);
+        EXPECT_LE(std::strlen(loads->face_axis_loads[0].name), 47u);
+    }
+}
+
+TEST(Loads, Cover_Plate_Splice_Keeps_Beam_Node_Forces_Only) {
+    Application app(165);
+    Loads loads(1, 0);
+    Set(loads->face_axis_loads[0], "A", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    Set(loads->node_loads[0], "A", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    Set(loads->face_plane_loads[0], "A", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    const std::string text = Written_By([&](FILE* f) { Loads_Write(f, &loads.l); });
+    Loads back(1, 0);
+    Stream in(text);
+    ASSERT_EQ(Loads_Read(in.f, &back.l), 0);
+    EXPECT_EQ(back->input_mode, kLoads_Node);
+    for (int k = 0; k < 12; ++k) {
+        EXPECT_DOUBLE_EQ(back->face_axis_loads[0].forces[k], 0.0);
+        EXPECT_DOUBLE_EQ(back->face_plane_loads[0].forces[k], 0.0);
+        EXPECT_DOUBLE_EQ(back->node_loads[0].forces[k], k < 6 ? k + 1.0 : 0.0);
+    }
+}
+
+TEST(Loads, Remove_Empty_Keeps_The_Arrays_Paired) {
+    struct Case {
+        const char* name;
+        int mode;
+        double forces[4];  // M of section 1 of each combination in the array in force
+        int count;
+        const char* names;  // first letters of the remaining names, in every array
+    };
+    const Case cases[] = {
+        {"first of three empty", kLoads_Node, {0, 5, 6, 0}, 2, "BC"},
+        {"all empty", kLoads_Node, {0, 0.001, -0.001, 0}, 1, "C"},
+        {"0.0011 counts as loaded", kLoads_Face_Plane, {0.0011, 0, 1, 0}, 2, "AC"},
+        {"mode 3 removes nothing", kLoads_None, {0, 0, 0, 0}, 3, "ABC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loads loads(3, c.mode);
+        for (int i = 0; i < 3; ++i) {
+            const char name[2] = {char('A' + i), 0};
+            for (Load_Combination* a :
+                 {loads->face_axis_loads, loads->node_loads, loads->face_plane_loads})
+                Set(a[i], name, {});
+            loads->face_axis_loads[i].forces[0] = 100;  // not the array in force
+            Load_Combination* in_force = Loads_Array_In_Force(&loads.l);
+            if (in_force) in_force[i].forces[1] = c.forces[i];
+        }
+        Loads_Remove_Empty(&loads.l);
+        ASSERT_EQ(loads->count, c.count);
+        for (int i = 0; i < c.count; ++i) {
+            const char want[2] = {c.names[i], 0};
+            EXPECT_STREQ(loads->face_axis_loads[i].name, want);
+            EXPECT_STREQ(loads->node_loads[i].name, want);
+            EXPECT_STREQ(loads->face_plane_loads[i].name, want);
+        }
+    }
+}
+
+TEST(Loads, Copy_And_Convert) {
+    Loads source(2, kLoads_Face_Plane);
+    source->unhaunched_axis = 1;
+    Set(source->face_axis_loads[1], "Wind", {0, 1});
+    Set(source->face_plane_loads[1], "anders", {0, 0, 0, 7});
+    Loads target(5, 0);
+    Loads_Copy(&source.l, &target.l);
+    EXPECT_EQ(target->count, 2);
+    EXPECT_EQ(target->input_mode, kLoads_Face_Plane);
+    EXPECT_EQ(target->unhaunched_axis, 1);
+    EXPECT_STREQ(target->face_plane_loads[1].name, "anders");
+
+    // The edited third array into the first, then into the second.
+    Loads_Convert(&target.l, 2, 0);
+    Loads_Convert(&target.l, 2, 1);
+    EXPECT_STREQ(target->face_axis_loads[1].name, "anders");
+    EXPECT_DOUBLE_EQ(target->node_loads[1].forces[3], 7.0);
+    // Into the third array the names come from the first.
+    Set(target->face_axis_loads[1], "erste", {});
+    Loads_Convert(&target.l, 1, 2);
+    EXPECT_STREQ(target->face_plane_loads[1].name, "erste");
+    EXPECT_DOUBLE_EQ(target->face_plane_loads[1].forces[3], 7.0);
+}
+
+}  // namespace
