@@ -1,0 +1,90 @@
+// Result array of a joint and the summary over the load combinations.
+#include <gtest/gtest.h>
+
+#include "joint/loads.h"
+#include "joint_test.h"
+
+namespace {
+
+struct Computed : Joint {
+    explicit Computed(int count) {
+        Loads_Alloc(&r.loads, count, kLoads_Node);
+        Joint_Results_Alloc(&r);
+    }
+    Joint_Result_Side& Side(int i, int s) { return r.results[i].side[s]; }
+};
+
+TEST(Joint_Results_Alloc, Fresh_Zero_Array_And_Reset_Summary) {
+    Computed j(3);
+    j->max_utilisation = 0.9;
+    j->input_error = 1;
+    j.Side(2, 1).U = 0.7;
+    j->loads.count = 0;
+    Joint_Results_Alloc(&j.r);
+    EXPECT_EQ(j->loads.count, 1);
+    EXPECT_EQ(j->result_count, 1);
+    EXPECT_EQ(j->governing_combination, -1);
+    EXPECT_EQ(j->input_error, 0);
+    EXPECT_DOUBLE_EQ(j->max_utilisation, 0.0);
+    EXPECT_DOUBLE_EQ(j.Side(0, 1).U, 0.0);
+    EXPECT_EQ(Joint_Result_Of(&j.r, 1), nullptr);
+}
+
+TEST(Joint_Results_Summary, Governing_Combination) {
+    struct Case {
+        const char* name;
+        double U[3][2];  // combination, side
+        double max;
+        int governing;
+    };
+    const Case cases[] = {
+        {"ties keep the first", {{0.8, 0.2}, {0.3, 0.8}, {0.1, 0}}, 0.8, 1},
+        {"left side governs", {{0.4, 0.2}, {0.3, 0.9}, {0.1, 0}}, 0.9, 2},
+        {"a failure wins over later values", {{0.4, 0}, {-1.0, 0}, {0.5, 0}}, -1.0, 2},
+        {"a failure wins over earlier values", {{1.4, 0}, {0.5, -1.0}, {-1.0, 0}}, -1.0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Computed j(3);
+        for (int i = 0; i < 3; ++i)
+            for (int s = 0; s < 2; ++s) j.Side(i, s).U = c.U[i][s];
+        Joint_Results_Summary(&j.r);
+        EXPECT_DOUBLE_EQ(j->max_utilisation, c.max);
+        EXPECT_EQ(j->governing_combination, c.governing);
+    }
+}
+
+TEST(Joint_Results_Summary, Further_Utilisations_And_Input_Error) {
+    Computed j(2);
+    j.Side(1, 0).U_z = 1.3;
+    j.Side(0, 1).splice.U_max = 0.6;
+    Joint_Results_Summary(&j.r);
+    EXPECT_DOUBLE_EQ(j->max_utilisation, 1.3);
+    EXPECT_EQ(j->governing_combination, 2);
+    j->input_error = 1;
+    Joint_Results_Summary(&j.r);
+    EXPECT_DOUBLE_EQ(j->max_utilisation, 0.0);
+    EXPECT_EQ(j->governing_combination, -1);
+}
+
+TEST(Joint_Results_Summary, Smallest_Stiffness_Per_Side) {
+    Computed j(3);
+    const double S_j[3] = {5e9, 2e9, 3e9};
+    for (int i = 0; i < 3; ++i) {
+        j.Side(i, 0).S_j = S_j[i];
+        j.Side(i, 0).S_j_ini = 2 * S_j[i];
+        j.Side(i, 0).phi_j = 0.001 * (i + 1);
+        j.Side(i, 1).S_j = 2e20;  // infinitely stiff
+    }
+    j.Side(2, 0).S_j = -1.0;  // a later error is kept
+    Joint_Results_Summary(&j.r);
+    EXPECT_DOUBLE_EQ(j->min_stiffness[0], -1.0);
+    EXPECT_DOUBLE_EQ(j->min_stiffness[1], 2e20);
+    j.Side(2, 0).S_j = 3e9;
+    Joint_Results_Summary(&j.r);
+    EXPECT_DOUBLE_EQ(j->min_stiffness[0], 2e9);
+    EXPECT_DOUBLE_EQ(j->initial_stiffness[0], 4e9);
+    EXPECT_DOUBLE_EQ(j->rotation[0], 0.002);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// Cover-plate sets: defaults, file section, plate and bolt checks, the
+// utilisation table of a cover-plate splice.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "annex/annex_fixture.h"
+#include "foundation/cp850.h"
+#include "joint/loads.h"
+#include "joint/splice_sets.h"
+#include "joint_test.h"
+#include "platform/capture.h"
+
+namespace {
+
+using annex_test::Written_By;
+
+Splice_Plate_Set Defaults(int position) {
+    Splice_Plate_Set s;
+    Splice_Plate_Set_Init(&s);
+    Splice_Plate_Set_Defaults(&s, position);
+    return s;
+}
+
+// An I beam with its section values (z_s at mid-height).
+Steel_Profile Beam(double h, double b, double t_w, double t_f) {
+    Steel_Profile p;
+    Init_Profile(&p);
+    p.type = 4;
+    p.d1 = h;
+    p.d2 = t_w;
+    p.d3 = p.d5 = b;
+    p.d4 = p.d6 = t_f;
+    p.rolled = 1;
+    p.r = 0.0;
+    p.z_s = h / 2.0;
+    return p;
+}
+
+TEST(Splice_Plate_Set, Defaults_Of_Flange_And_Web) {
+    struct Case {
+        int position;
+        double outer_b;
+        int cols;
+        double e2, p2;
+    };
+    const Case cases[] = {{kSplice_Top, 260, 1, 50, 0},
+                          {kSplice_Web, 190, 3, 30, 65},
+                          {kSplice_Bottom, 260, 1, 50, 0}};
+    for (const Case& c : cases) {
+        const Splice_Plate_Set s = Defaults(c.position);
+        EXPECT_EQ(s.outer_present, 1);
+        EXPECT_DOUBLE_EQ(s.outer.t, 8.0);
+        EXPECT_DOUBLE_EQ(s.outer.b, c.outer_b);
+        EXPECT_DOUBLE_EQ(s.outer.l, 400.0);
+        EXPECT_DOUBLE_EQ(s.inner.t, 8.0);
+        EXPECT_DOUBLE_EQ(s.inner.b, 100.0);
+        EXPECT_DOUBLE_EQ(s.inner.l, 400.0);
+        for (const Splice_Bolt_Group* g : {&s.left, &s.right}) {
+            EXPECT_EQ(g->rows, 3);
+            EXPECT_EQ(g->cols, c.cols);
+            EXPECT_EQ(g->bolt.size, 6);   // M20
+            EXPECT_EQ(g->bolt.grade, 6);  // 10.9
+            EXPECT_DOUBLE_EQ(g->e1, 30.0);
+            EXPECT_DOUBLE_EQ(g->p1, 60.0);
+            EXPECT_DOUBLE_EQ(g->e2, c.e2);
+            EXPECT_DOUBLE_EQ(g->p2, c.p2);
+        }
+    }
+}
+
+Splice_Plate_Set Read_Set(const std::string& text, int version, int* result) {
+    Splice_Plate_Set back;
+    Splice_Plate_Set_Init(&back);
+    FILE* f = std::tmpfile();
+    std::fputs(text.c_str(), f);
+    std::rewind(f);
+    *result = Splice_Plate_Set_Read(f, &back, version);
+    std::fclose(f);
+    return back;
+}
+
+TEST(Splice_Plate_Set, File_Section_By_Block_Version) {
+    Splice_Plate_Set s = Defaults(kSplice_Top);
+    s.left.option = 4;
+    s.right.option = 5;
+    s.option = 1;
+    const std::string text =
+        Written_By([&](FILE* f) { EXPECT_EQ(Splice_Plate_Set_Write(f, &s), 0); });
+    int result = 1;
+    const Splice_Plate_Set back = Read_Set(text, 32, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(back.left.option, 4);
+    EXPECT_EQ(back.right.option, 5);
+    EXPECT_EQ(back.option, 1);
+    // Read materials carry their table strengths: from then on the text is stable.
+    const std::string text2 = Written_By([&](FILE* f) { Splice_Plate_Set_Write(f, &back); });
+    const Splice_Plate_Set again = Read_Set(text2, 32, &result);
+    EXPECT_TRUE(Splice_Plate_Set_Equal(&back, &again));
+    EXPECT_EQ(Written_By([&](FILE* f) { Splice_Plate_Set_Write(f, &again); }), text2);
+
+    // Older blocks: version 30 has the set option only, 29 no option at all.
+    auto old_text = [&](bool set_option) {
+        return Written_By([&](FILE* f) {
+            std::fprintf(f, " 1 1\n");
+            Plate_Write(f, &s.outer);
+            Plate_Write(f, &s.inner);
+            Bolt_Write(f, &s.left.bolt);
+            std::fprintf(f, " 2 1 30.0 60.0 50.0 0.0\n");
+            Bolt_Write(f, &s.right.bolt);
+            std::fprintf(f, " 3 1 30.0 70.0 50.0 0.0\n");
+            if (set_option) std::fprintf(f, " 1\n");
+        });
+    };
+    for (int version : {29, 30}) {
+        SCOPED_TRACE(version);
+        const Splice_Plate_Set o = Read_Set(old_text(version == 30), version, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(o.left.rows, 2);
+        EXPECT_DOUBLE_EQ(o.right.p1, 70.0);
+        EXPECT_EQ(o.left.option + o.right.option, 0);
+        EXPECT_EQ(o.option, version == 30 ? 1 : 0);
+    }
+}
+
+TEST(Splice_Check_Plate_Widths, Flange_Plate_Against_The_Narrower_Flange) {
+    const Steel_Profile left = Beam(300, 250, 10, 15), right = Beam(300, 300, 10, 15);
+    struct Case {
+        double b;
+        int fault;
+    };
+    for (const Case& c : {Case{260.0, 1}, Case{250.0005, 0}}) {
+        SCOPED_TRACE(c.b);
+        Splice_Plate_Set s = Defaults(kSplice_Top);
+        s.inner_present = 0;
+        s.outer.b = c.b;
+        s.outer.material.grade = 0;
+        std::string text;
+        text = Written_By([&](FILE* f) {
+            EXPECT_EQ(Splice_Check_Plate_Widths(&s, &left, &right, 0, 0, 10, kSplice_Top, f, 0,
+                                                "Gurtlasche oben: "),
+                      c.fault);
+        });
+        EXPECT_EQ(
+            text.find("Gurtlasche oben: Breite der Außenlasche 260.0 mm > max b = 250.0 mm"_cp) !=
+                std::string::npos,
+            c.fault == 1);
+        // Derived distances: (400 - 10)/2 - 30 - 2 * 60 and 400 - 2 (30 + 120).
+        EXPECT_DOUBLE_EQ(s.left.e1_joint, 45.0);
+        EXPECT_DOUBLE_EQ(s.gap_pitch, 100.0);
+        EXPECT_DOUBLE_EQ(s.p2_across, c.b - 100.0);
+    }
+}
+
+TEST(Splice_Check_Plate_Widths, A_Group_Without_Bolts_Is_A_Fault) {
+    for (int which : {0, 1}) {
+        Splice_Plate_Set s = Defaults(kSplice_Web);
+        (which ? s.right.cols : s.left.rows) = 0;
+        EXPECT_EQ(
+            Splice_Check_Plate_Widths(&s, nullptr, nullptr, 0, 0, 10, kSplice_Web, nullptr, 0, ""),
+            1);
+    }
+}
+
+TEST(Splice_Check_Plate_Widths, Web_Plate_Too_High_Is_A_Note) {
+    const Steel_Profile beam = Beam(400, 200, 10, 15);
+    Splice_Plate_Set s = Defaults(kSplice_Web);
+    s.outer.material.grade = 0;
+    // Clear height 185 above and below the centroid; the 190 plate raised by 100.
+    Message_Capture messages;
+    const std::string text = Written_By([&](FILE* f) {
+        EXPECT_EQ(Splice_Check_Plate_Widths(&s, &beam, &beam, 0, -100, 10, kSplice_Web, f, 1,
+                                            "Steglasche: "),
+                  0);
+    });
+    EXPECT_NE(text.find("Steglasche zu weit oben (\xA3z = -10.0 mm)"), std::string::npos);
+    EXPECT_NE(messages.Text().find("Steglasche zu weit oben !"), std::string::npos);
+    EXPECT_DOUBLE_EQ(s.left.e2_far, 190.0 - 30.0 - 2 * 65.0);
+}
+
+TEST(Splice_Check_Bolt_Spacing, Zero_Pitch_Counts_Only_With_Several_Rows) {
+    const Steel_Profile beam = Beam(400, 260, 10, 15);
+    for (int rows : {1, 2}) {
+        SCOPED_TRACE(rows);
+        Splice_Plate_Set s = Defaults(kSplice_Top);
+        s.left.rows = s.right.rows = rows;
+        s.left.p1 = s.right.p1 = 0.0;
+        s.left.e1 = s.right.e1 = 40.0;
+        s.outer.l = 200.0;
+        Splice_Check_Plate_Widths(&s, &beam, &beam, 0, 0, 10, kSplice_Top, nullptr, 0, "");
+        s.outer.l = 200.0;
+        EXPECT_EQ(Splice_Check_Bolt_Spacing(&s, &beam, &beam, kSplice_Top, nullptr, 0, 0),
+                  rows == 2 ? 1 : 0);
+    }
+}
+
+TEST(Splice_Print_Utilisation, Table_Of_A_Symmetric_Splice) {
+    Application app(165);
+    Joint j;
+    Loads_Alloc(&j->loads, 2, kLoads_Node);
+    Joint_Results_Alloc(&j.r);
+    j->connection.cover_plates_top = Defaults(kSplice_Top);
+    j->connection.cover_plates_web = Defaults(kSplice_Web);
+    j->connection.cover_plates_bottom = Defaults(kSplice_Bottom);
+    j->results[0].side[1].splice.U_max = 0.5;
+    j->results[0].side[1].splice.U_face_stress = 0.4;
+    j->results[0].max_utilisation = 0.5;
+    j->results[1].side[1].splice.U_max = 1.2;
+    j->results[1].side[1].splice.U_face_stress = 0.3;
+    j->results[1].max_utilisation = 1.2;
+    const std::string text = Written_By([&](FILE* f) { Splice_Print_Utilisation(&j.r, f); });
+    const std::string head = "#SHOWTABLE\n0 0 0\n1 1 -1 -1 4\n4.4 4.6 4.5 20.5\n";
+    ASSERT_NE(text.find(head), std::string::npos) << text;
+    EXPECT_EQ(text.find("Tr\x84ger links"), std::string::npos);
+    EXPECT_NE(text.find(" 1      0.500   0.400  0.500 \n"), std::string::npos) << text;
+    // The second combination is governing and above 1.001: marked "*".
+    EXPECT_NE(text.find("  1.200\xCEH*\xCEr"), std::string::npos) << text;
+}
+
+}  // namespace
