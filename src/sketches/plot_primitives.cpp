@@ -1,6 +1,7 @@
 #include "sketches/plot_primitives.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "foundation/plane.h"
