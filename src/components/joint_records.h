@@ -354,10 +354,10 @@ struct Joint_Result_Side {
     int mirrored;   // 0 normal, 1 upside down
     int load_case;  // 0 bending, 1 compression with bending, 2 tension
     Beam_Member beam;
-    double plate_top_tension;      // end-plate projection at the tension side
-    double plate_top_compression;  // at the compression side
-    double end_tension;            // end distance at the tension side
-    double end_compression;        // at the compression side
+    double plate_projection_tension;      // end-plate projection at the tension side
+    double plate_projection_compression;  // at the compression side
+    double end_tension;                   // end distance at the tension side
+    double end_compression;               // at the compression side
     double row_pitch[kJoint_Max_Rows];
     double column_end_e1;
     double intermediate_edges[2];

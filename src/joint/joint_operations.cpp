@@ -77,12 +77,9 @@ void Joint_Side_Copy(const Joint_Side* source, Joint_Side* target) {
 void Joint_Connection_Copy(const Joint_Connection* source, Joint_Connection* target) {
     if (!source || !target || source == target) return;
     Joint_Connection_Init(target);
-    Joint_Side right = target->right, left = target->left;
     *target = *source;
     // Parts with their own copy rules.
     Copy_Profile(&source->column.profile, &target->column.profile);
-    target->right = right;
-    target->left = left;
     Joint_Side_Copy_Unchecked(&source->right, &target->right);
     Joint_Side_Copy_Unchecked(&source->left, &target->left);
     const int rows = std::clamp(source->tension_plate_rows, 0, kJoint_Max_Rows);

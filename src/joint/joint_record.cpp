@@ -1,5 +1,6 @@
 #include "joint/joint_record.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -194,5 +195,73 @@ void Joint_Results_Summary(Joint_Record* joint) {
             }
             if (Is_Failure(side.S_j)) break;
         }
+    }
+}
+
+namespace {
+
+void Copy_Back_Side(const Joint_Result_Side& s, Joint_Result_Side& t) {
+    t.face_beam = s.face_beam;
+    t.face_column = s.face_column;
+    t.face_haunch = s.face_haunch;
+    t.U_layer = s.U_layer;
+    t.U_layer_bolts = s.U_layer_bolts;
+    t.M_j_Rd = s.M_j_Rd;
+    t.N_j_t_Rd = s.N_j_t_Rd;
+    t.U_m = s.U_m;
+    // The shear resistance shown is the smallest of the joint, the end plate
+    // and the column flange.
+    double V = s.V_j_Rd;
+    if (s.V_ep_Rd > 0.001) V = std::min(V, s.V_ep_Rd);
+    if (s.V_cf_Rd > 0.001) V = std::min(V, s.V_cf_Rd);
+    t.V_j_Rd = V;
+    t.U_v = s.U_v;
+    t.U_v2 = s.U_v2;
+    t.N_j_c_Rd = s.N_j_c_Rd;
+    t.V_pl_Rd = s.V_pl_Rd;
+    t.U_wp = s.U_wp;
+    t.U_pl = s.U_pl;
+    t.U_ep = s.U_ep;
+    t.U_cf = s.U_cf;
+    t.U_sb = s.U_sb;
+    t.U_ss = s.U_ss;
+    t.U_Gk = s.U_Gk;
+    t.U_sc = s.U_sc;
+    t.U_sw = s.U_sw;
+    t.U_z = s.U_z;
+    t.U = s.U;
+    t.U_stage2 = s.U_stage2;
+    t.S_j = s.S_j;
+    t.S_j_ini = s.S_j_ini;
+    t.phi_j = s.phi_j;
+    t.components_done = s.components_done;
+    // Cover plates: the five utilisations of each part, then the beam end,
+    // the side's maximum and the intermediate plate.
+    for (int p = 0; p < 3; ++p)
+        for (int k = 6; k <= 10; ++k) t.splice.parts[p].slot[k] = s.splice.parts[p].slot[k];
+    t.splice.U_face_stress = s.splice.U_face_stress;
+    t.splice.U_face_ct = s.splice.U_face_ct;
+    t.splice.U_max = s.splice.U_max;
+    t.U_intermediate_plate = s.U_intermediate_plate;
+}
+
+}  // namespace
+
+void Joint_Results_Copy_Back(const Joint_Record* source, Joint_Record* target) {
+    if (!source || !target || source == target) return;
+    target->governing_combination = source->governing_combination;
+    target->input_error = source->input_error;
+    target->max_utilisation = source->max_utilisation;
+    for (int s = 0; s < 2; ++s) {
+        target->min_stiffness[s] = source->min_stiffness[s];
+        target->initial_stiffness[s] = source->initial_stiffness[s];
+        target->rotation[s] = source->rotation[s];
+    }
+    const int count = std::min(source->result_count, target->result_count);
+    for (int i = 0; i < count; ++i) {
+        const Joint_Result& from = source->results[i];
+        Joint_Result& to = target->results[i];
+        to.max_utilisation = from.max_utilisation;
+        for (int s = 0; s < 2; ++s) Copy_Back_Side(from.side[s], to.side[s]);
     }
 }

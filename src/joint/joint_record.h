@@ -25,3 +25,10 @@ const Joint_Result* Joint_Result_Of(const Joint_Record* joint, int index);
 // first failed combination), and per side the smallest secant stiffness with
 // the initial stiffness and rotation of that combination.
 void Joint_Results_Summary(Joint_Record* joint);
+
+// The results that a computation on a calculation copy gives back to the
+// caller's record: the summary and, for every combination both records
+// hold, the element's maximum utilisation and the side values shown to the
+// user (joint resistances, utilisations, stiffness, component bits, the
+// cover-plate and intermediate-plate values).  The element's flag word stays.
+void Joint_Results_Copy_Back(const Joint_Record* source, Joint_Record* target);

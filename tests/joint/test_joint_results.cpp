@@ -88,3 +88,36 @@ TEST(Joint_Results_Summary, Smallest_Stiffness_Per_Side) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Joint_Results_Copy_Back, Summary_And_Shown_Values_Only) {
+    Computed copy(3), caller(2);
+    copy->governing_combination = 2;
+    copy->max_utilisation = 0.8;
+    copy->min_stiffness[1] = 4e9;
+    Joint_Result_Side& s = copy.Side(1, 0);
+    s.U = 0.8;
+    s.M_j_Rd = 2.5e8;
+    s.V_j_Rd = 300e3;
+    s.V_ep_Rd = 250e3;
+    s.V_cf_Rd = 0.0005;    // not determined: left out of the smallest
+    s.F_tr_Rd[0] = 100e3;  // a working value, not shown
+    s.splice.parts[2].slot[10] = 0.4;
+    s.splice.parts[2].slot[0] = 5e4;
+    copy->results[1].flags = 0x10;
+    Joint_Results_Copy_Back(&copy.r, &caller.r);
+    EXPECT_EQ(caller->governing_combination, 2);
+    EXPECT_DOUBLE_EQ(caller->max_utilisation, 0.8);
+    EXPECT_DOUBLE_EQ(caller->min_stiffness[1], 4e9);
+    const Joint_Result_Side& t = caller.Side(1, 0);
+    EXPECT_DOUBLE_EQ(t.U, 0.8);
+    EXPECT_DOUBLE_EQ(t.M_j_Rd, 2.5e8);
+    EXPECT_DOUBLE_EQ(t.V_j_Rd, 250e3);
+    EXPECT_DOUBLE_EQ(t.F_tr_Rd[0], 0.0);
+    EXPECT_DOUBLE_EQ(t.splice.parts[2].slot[10], 0.4);
+    EXPECT_DOUBLE_EQ(t.splice.parts[2].slot[0], 0.0);
+    EXPECT_EQ(caller->results[1].flags, 0);
+}
+
+}  // namespace
