@@ -64,18 +64,6 @@ int32_t Option(const Profile_Values* v, int k) {
     return v ? v->option[k] : 0;
 }
 
-// Catalogue name of a request as a terminated, trimmed text.
-void Catalogue_Name(const Profile_Name_Record* name, char out[PROFILE_NAME_LENGTH + 1]) {
-    out[0] = '\0';
-    if (!name) return;
-    std::memcpy(out, name->name, PROFILE_NAME_LENGTH);
-    out[PROFILE_NAME_LENGTH] = '\0';
-    char* s = out;
-    while (*s == ' ') ++s;
-    std::memmove(out, s, std::strlen(s) + 1);
-    for (size_t n = std::strlen(out); n > 0 && out[n - 1] == ' ';) out[--n] = '\0';
-}
-
 bool Has_Catalogue_Values(const Section_Request* r) {
     return r && r->catalogue_number > 0 && r->request_code != PROFILE_REQUEST_IMPORTED;
 }
@@ -83,7 +71,7 @@ bool Has_Catalogue_Values(const Section_Request* r) {
 int Catalogue_Family(const Section_Request* r, const Profile_Name_Record* name) {
     if (!Has_Catalogue_Values(r)) return 0;
     char n[PROFILE_NAME_LENGTH + 1];
-    Catalogue_Name(name, n);
+    Request_Catalogue_Name(name, n);
     return Profile_Type_Of_Name(n);
 }
 

@@ -2,7 +2,10 @@
 #include "checks/section_parts.h"
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+
+#include "foundation/textfields.h"
 
 namespace {
 
@@ -48,6 +51,15 @@ int32_t TSV_Ex_Part_Get_Code(const Section_Request* request, const Profile_Value
 }
 float* TSV_Ex_Part_Block(const Section_Request* request, Profile_Values* values) {
     return Block(request, values);
+}
+
+void Request_Catalogue_Name(const Profile_Name_Record* name, char out[PROFILE_NAME_LENGTH + 1]) {
+    out[0] = '\0';
+    if (!name) return;
+    char bounded[PROFILE_NAME_LENGTH + 1];
+    std::memcpy(bounded, name->name, PROFILE_NAME_LENGTH);
+    bounded[PROFILE_NAME_LENGTH] = '\0';
+    Copy_String_Field(bounded, out, PROFILE_NAME_LENGTH + 1, kTrimLeading | kTrimTrailing);
 }
 
 int Part_Stresses_From_Forces(const Section_Force_Vector* forces, const Partial_Section_Row* row,

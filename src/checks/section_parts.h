@@ -56,6 +56,10 @@ void TSV_Ex_Part_Set_Code(const Section_Request* request, Profile_Values* values
 int32_t TSV_Ex_Part_Get_Code(const Section_Request* request, const Profile_Values* values);
 float* TSV_Ex_Part_Block(const Section_Request* request, Profile_Values* values);
 
+// The catalogue name of a request's name record, without blanks at its
+// ends ("" for none).
+void Request_Catalogue_Name(const Profile_Name_Record* name, char out[PROFILE_NAME_LENGTH + 1]);
+
 // One row of a partial-section tree: its id, reference point, a third
 // geometric value, and the influence coefficients of the part's shear forces
 // and shear stress.

@@ -438,9 +438,13 @@ void Print_TSV(FILE* file, const Section_Check_Result& r, int detail) {
     OLI_Clear_Tabs();
 }
 
-int Check_Section_Thin_Walled(const Section_Desc_Record* model, int method, int checks,
-                              double gamma_M0, int tube, const Forces& f, const Outputs& out,
-                              FILE* file, int detail) {
+}  // namespace
+
+// The member check on the section model at mid-length, and its print.
+[[gnu::noinline]] static int Check_Section_Thin_Walled(const Section_Desc_Record* model, int method,
+                                                       int checks, double gamma_M0, int tube,
+                                                       const Forces& f, const Outputs& out,
+                                                       FILE* file, int detail) {
     Section_Request request{};
     Profile_Values values{};
     Profile_Name_Record name{};
@@ -560,8 +564,6 @@ int Check_Section_Thin_Walled(const Section_Desc_Record* model, int method, int 
     if (r.U_ct1 > 0.01 || r.U_ct2 > 0.01) Print_Ct_Block(file, r, detail, tube != 0);
     return result;
 }
-
-}  // namespace
 
 void Set_Suffix_Number(int number) {
     g_suffix_number = number;

@@ -22,14 +22,8 @@ bool Import_Switch() {
 
 bool Is_Bar(const Section_Request* request, const Profile_Name_Record* name) {
     if (request->catalogue_number > 0) {
-        char text[PROFILE_NAME_LENGTH + 1];
-        std::memcpy(text, name->name, PROFILE_NAME_LENGTH);
-        text[PROFILE_NAME_LENGTH] = '\0';
-        const char* s = text;
-        while (*s == ' ') ++s;
         char trimmed[PROFILE_NAME_LENGTH + 1];
-        std::strcpy(trimmed, s);
-        for (size_t n = std::strlen(trimmed); n > 0 && trimmed[n - 1] == ' ';) trimmed[--n] = '\0';
+        Request_Catalogue_Name(name, trimmed);
         const int family = Profile_Type_Of_Name(trimmed);
         return family == PROFILE_TYPE_FLAT || family == PROFILE_TYPE_ROUND;
     }

@@ -37,15 +37,6 @@ void Web(Plates& p, double y, double z, double h, double t) {
     p.y_s = y, p.z_s = z, p.h_s = h, p.t_s = t;
 }
 
-void Catalogue_Text(const Profile_Name_Record* name, char out[PROFILE_NAME_LENGTH + 1]) {
-    std::memcpy(out, name->name, PROFILE_NAME_LENGTH);
-    out[PROFILE_NAME_LENGTH] = '\0';
-    char* s = out;
-    while (*s == ' ') ++s;
-    std::memmove(out, s, std::strlen(s) + 1);
-    for (size_t n = std::strlen(out); n > 0 && out[n - 1] == ' ';) out[--n] = '\0';
-}
-
 // Plates of a catalogue profile of the family; false when the table has none.
 bool Catalogue_Plates(int family, const float* v, bool weak, bool turned, bool idealise,
                       Plates& p) {
@@ -532,7 +523,7 @@ int TSV_Calc_I_Section(int mode, const Section_Request* request, Profile_Values*
     Plates p;
     if (request->catalogue_number > 0) {
         char text[PROFILE_NAME_LENGTH + 1];
-        Catalogue_Text(name, text);
+        Request_Catalogue_Name(name, text);
         const int family = Profile_Type_Of_Name(text);
         float v[PROFIL_VALUE_COUNT] = {};
         char type[5] = "";
@@ -696,7 +687,7 @@ int TSV_Section_Suits_Axis(const Section_Request* request, const Profile_Values*
     const bool turned = name->mark == '-';
     if (request->catalogue_number > 0) {
         char text[PROFILE_NAME_LENGTH + 1];
-        Catalogue_Text(name, text);
+        Request_Catalogue_Name(name, text);
         switch (Profile_Type_Of_Name(text)) {
             case 1:
             case 7:
@@ -745,7 +736,7 @@ int TSV_Section_Suits(const Section_Request* request, const Profile_Values*,
     if (request->request_code == PROFILE_REQUEST_IMPORTED) return 0;
     if (request->catalogue_number > 0) {
         char text[PROFILE_NAME_LENGTH + 1];
-        Catalogue_Text(name, text);
+        Request_Catalogue_Name(name, text);
         switch (Profile_Type_Of_Name(text)) {
             case 1:
             case 2:

@@ -179,6 +179,15 @@ TEST_F(ThinWalled, RolledIElasticAndPlastic) {
     EXPECT_NEAR(r.s_v, 99.0, 2.0);
     EXPECT_NEAR(r.U_proof, r.s_v / 235, 1e-6);
     EXPECT_TRUE(Contains(pf.Text(), "elastischer Spannungsnachweis"));
+    // With the c/t result: the outstands of the flanges govern, their
+    // class-3 limit raised for sigma below f_yd (EN 1993-1-1 5.5.2(9)).
+    double ct = -1;
+    Print_File pc;
+    Check_Section_Resistance(&p, 1.0, 0, 0, 1, 0, 0, 100, 0, 0, 0, 0, 0, 0, nullptr, nullptr, &ct,
+                             nullptr, nullptr, nullptr, nullptr, nullptr, pc.f, 2);
+    EXPECT_GT(ct, 0.3);
+    EXPECT_LT(ct, 0.7);
+    EXPECT_TRUE(Contains(pc.Text(), "einseitig gestützt: Ausnutzung U╬\\c/t╬r"_cp));
 
     // Elastic-plastic: the partial-internal-forces method on three plates,
     // M_pl = 28 1.3 25.7 23.5 + 25.7² 0.8 23.5 / 4 = 250.9 kNm.
@@ -189,6 +198,17 @@ TEST_F(ThinWalled, RolledIElasticAndPlastic) {
     EXPECT_FALSE(plastic & 0x8000);
     EXPECT_NEAR(q.U_proof, 100 / 250.87, 0.01);
     EXPECT_NEAR(q.M, 250.87, 2.5);
+
+    // With shear on the web: tau = 150 / (25.7 0.8) = 72.96 N/mm²,
+    // U = 72.96 sqrt3 / 235 = 0.538; the load search raises the governing
+    // utilisation above that of the moment alone.
+    Print_File pq;
+    Results v;
+    Check(p, 1, {-200, 100, 0, 0, 150}, v, pq.f, 2);
+    const std::string t = pq.Text();
+    EXPECT_TRUE(Contains(t, "Schubspg. Í╬\\S╬r = 72.96 N/mm²  ê  U╬\\Í,S╬r = 0.538"_cp));
+    EXPECT_TRUE(Contains(t, "Gesamt (ggf. aus Laststeigerung): max U = "));
+    EXPECT_GT(v.U_proof, q.U_proof);
 }
 
 TEST_F(ThinWalled, GradeYieldStrengthMustMatchTheMaterial) {
@@ -198,6 +218,23 @@ TEST_F(ThinWalled, GradeYieldStrengthMustMatchTheMaterial) {
     Results r;
     EXPECT_EQ(Check(p, 0, {0, 100}, r), 0x80000);
     EXPECT_EQ(r.U, -1);
+}
+
+TEST_F(ThinWalled, PlasticMethodFallsBackToTheElasticProof) {
+    // A plate-built box: the partial-internal-forces method does not take it
+    // about its strong axis, so the elastic result stands in and is marked
+    // usable for the plastic method.
+    Steel_Profile p = Flat_Bar(300, 10);
+    p.type = 16;
+    p.d3 = 200, p.d4 = 15, p.d5 = 200, p.d6 = 15, p.d7 = 0, p.d8 = 0;
+    p.rolled = 0;
+    Results r;
+    Print_File pf;
+    const int word = Check(p, 1, {0, 50}, r, pf.f, 1);
+    EXPECT_EQ(word & 0x4100, 0x4100) << std::hex << word;
+    EXPECT_TRUE(Contains(pf.Text(), "Der Querschnitt kann plastisch nicht nachgewiesen werden"));
+    EXPECT_TRUE(Contains(pf.Text(), "Nachweis: ╬t╠╬\\v╬r = "_cp));
+    EXPECT_NEAR(r.U_proof, r.s_v / 235, 1e-6);
 }
 
 TEST_F(ThinWalled, FlatBarUnderMethod3GoesToTheModel) {
