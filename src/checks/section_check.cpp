@@ -152,6 +152,46 @@ void Check_Options_Make(int type, int value, int32_t opts[2]) {
     opts[1] = type == 2 ? 2 : (type == 1) << 16;
 }
 
+namespace {
+
+int32_t Item_Options(const Check_Data_Item* item) {
+    if (!item) return 0;
+    int32_t v = 0;
+    switch (item->code) {
+        case 211:
+            v = 1 | (item->flags[0] ? 0x10000 : 0);
+            break;
+        case 212:
+        case 213:
+        case 214:
+            v = 0x10001;
+            break;
+        case 261:
+            v = 2 | (item->flags[0] ? 0x10000 : 0);
+            break;
+        case 262:
+        case 264:
+            v = 0x10002;
+            break;
+        default:
+            return 0;
+    }
+    if (item->sub_count >= 2 && item->flags[1]) v |= 0x20000;
+    if (item->sub_count > 2 && item->flags[2]) v |= 0x40000;
+    return v;
+}
+
+}  // namespace
+
+void Check_Options_From_Item(const Check_Data_Item* item, int32_t opts[2]) {
+    opts[0] = opts[1] = Item_Options(item);
+}
+
+void Check_Options_From_Item_Ex(const Check_Data_Item* item, int32_t opts[2]) {
+    opts[0] = Item_Options(item);
+    opts[1] = item && item->code == 214 ? 0x10000 : 0;
+}
+
 int32_t Check_Grade_Id(const int32_t* opts, int32_t grade) {
     if (!opts) return grade | STGUETE_EN;
     if (Mode_Of(opts) == kCheck_EN1999) return grade;

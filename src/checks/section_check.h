@@ -167,6 +167,21 @@ double Check_Get_C();
 // Print list of the check's derivation; none by default.
 FILE* Check_Set_Print_File(FILE* file);
 
+// One item of a check-data container: its code, the number of its
+// sub-values and their flags.
+struct Check_Data_Item {
+    int32_t code;
+    int32_t sub_count;
+    int32_t flags[3];
+};
+// Options pair of an item: code 211 EN 1993, 212 to 214 EN 1993 with bit
+// 0x10000, 261 EN 1999, 262 and 264 EN 1999 with 0x10000 (211 and 261 get
+// it from the first flag); 0x20000 and 0x40000 from the second and third
+// flag.  Both halves alike; the _Ex form sets 0x10000 in the second half
+// for code 214 only.  A null item gives {0, 0}.
+void Check_Options_From_Item(const Check_Data_Item* item, int32_t opts[2]);
+void Check_Options_From_Item_Ex(const Check_Data_Item* item, int32_t opts[2]);
+
 // Options pair (type 1 EN 1993, 2 EN 1999, other DIN).
 void Check_Options_Make(int type, int value, int32_t opts[2]);
 

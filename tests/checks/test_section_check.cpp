@@ -9,6 +9,8 @@
 #include "checks/section_parts.h"
 #include "checks/tsv_ex.h"
 #include "checks/tsv_i_section.h"
+#include "printlist/print_file.h"
+#include "sections/dwqb_composite.h"
 #include "sections/dwqb_model.h"
 #include "sections/grades_aluminium.h"
 #include "sections/grades_steel.h"
@@ -114,6 +116,36 @@ TEST(SectionCheck, GeneralThinWalledMethodWithoutClientFallsBackToElastic) {
     Check_Run(opts, s, {100, 0, 0, 0, 0, 0, 0, 0}, 1.0, o, &r, 0);
     EXPECT_EQ(r.sel_initial & kSel_Interaction, kSel_Interaction);
     EXPECT_EQ(r.flags & kCheck_Method_Failed, kCheck_Method_Failed);
+}
+
+TEST(SectionCheck, OptionsOfCheckDataItems) {
+    struct Case {
+        Check_Data_Item item;
+        int32_t plain, ex1;
+    } cases[] = {
+        {{211, 1, {0, 0, 0}}, 1, 0},
+        {{211, 1, {1, 0, 0}}, 0x10001, 0},
+        {{214, 3, {0, 1, 1}}, 0x70001, 0x10000},
+        {{261, 2, {0, 1, 1}}, 0x20002, 0},  // a third flag needs three sub-values
+        {{264, 1, {0, 0, 0}}, 0x10002, 0},
+        {{300, 3, {1, 1, 1}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t o[2], e[2];
+        Check_Options_From_Item(&c.item, o);
+        Check_Options_From_Item_Ex(&c.item, e);
+        EXPECT_EQ(o[0], c.plain) << c.item.code;
+        EXPECT_EQ(o[1], c.plain) << c.item.code;
+        EXPECT_EQ(e[0], c.plain) << c.item.code;
+        EXPECT_EQ(e[1], c.ex1) << c.item.code;
+    }
+    int32_t m[2];
+    Check_Options_Make(1, 7, m);
+    EXPECT_EQ(m[0], 0x10007);
+    EXPECT_EQ(m[1], 0x10000);
+    Check_Options_Make(2, 7, m);
+    EXPECT_EQ(m[0], 7);
+    EXPECT_EQ(m[1], 2);
 }
 
 TEST(SectionCheck, BucklingCurvesOfTable62) {
@@ -313,6 +345,88 @@ TEST(PartialInternalForces, GeneralLineList) {
     EXPECT_EQ(TSV_Ex_Find_Line(list, 7, &index), nullptr);
     EXPECT_EQ(index, 2);
     TSV_Ex_Lines_Free(list);
+}
+
+}  // namespace
+
+namespace {
+
+// A composite client that answers every request with a stand-in model and
+// records the section information it is called with.
+struct Line_Client {
+    int model = 0;
+    TSV_Ex_Section seen{};
+    double strengths[2] = {};
+    DWQB_Client table{
+        [](const double*, void* u) {
+            return reinterpret_cast<Composite_Section_Model*>(&static_cast<Line_Client*>(u)->model);
+        },
+        [](const intptr_t w[6], void* u) -> int {
+            auto* c = static_cast<Line_Client*>(u);
+            c->seen = *reinterpret_cast<const TSV_Ex_Section*>(w[1]);
+            const double* s = reinterpret_cast<const double*>(w[3]);
+            c->strengths[0] = s[0], c->strengths[1] = s[1];
+            auto* result = reinterpret_cast<TSV_Ex_Result*>(w[4]);
+            result->flags |= kTSV_Ex_Complete;
+            result->f_pl = 2.0, result->U_pl = 0.5;
+            auto** collect = reinterpret_cast<TSV_Ex_Line_List**>(w[5]);
+            if (collect) {
+                *collect = TSV_Ex_Lines_Alloc(nullptr, 2);
+                (*collect)->count = 2;
+                (*collect)->rows[0] = TSV_Ex_Line{};
+                (*collect)->rows[0].id = 3, (*collect)->rows[0].sub_index = 0;
+                (*collect)->rows[1] = TSV_Ex_Line{};
+                (*collect)->rows[1].id = 4, (*collect)->rows[1].sub_index = -1;
+            }
+            return 1;
+        },
+        [](Composite_Section_Model*, void*) {}, this};
+};
+
+TEST(PartialInternalForces, GeneralMethodHandsTheSectionToTheClient) {
+    Line_Client client;
+    const DWQB_Section_Values saved = DWQB_Global_Section.values;
+    struct Scope {
+        DWQB_Client* previous;
+        DWQB_Section_Values values;
+        ~Scope() {
+            DWQB_Clear_Model();
+            DWQB_Set_Client(previous);
+            DWQB_Global_Section.flags &= ~DWQB_FLAG_OUTLINE;
+            DWQB_Global_Section.values = values;
+        }
+    } scope{DWQB_Set_Client(&client.table), saved};
+    DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+    DWQB_Global_Section.values.I_t = 10, DWQB_Global_Section.values.I_omega = 0;
+    DWQB_Global_Section.values.y_M = 1.5;
+
+    // Without section information: c = 100, the current section values and
+    // the warping-negligible bit for I_omega = 0.
+    const Section_Force_Vector f{10, 0, 0, 0, 0, 0, 0, 0};
+    const double strengths[2] = {23.5, 21.4};
+    TSV_Ex_Result r;
+    TSV_Ex_Line_List* lines = nullptr;
+    ASSERT_EQ(TSV_Ex_Check(&f, strengths, nullptr, &r, &lines), 1);
+    EXPECT_EQ(client.seen.c, 100.0);
+    EXPECT_EQ(client.seen.y_M, 1.5);
+    EXPECT_EQ(client.seen.code & 1, 1);
+    EXPECT_EQ(client.strengths[1], 21.4);
+    EXPECT_EQ(r.flags & (kTSV_Ex_Lines | kTSV_Ex_Complete), kTSV_Ex_Lines | kTSV_Ex_Complete);
+    ASSERT_NE(lines, nullptr);
+
+    // A line without a letter: three blanks after its number.
+    Print_File pf;
+    EXPECT_EQ(TSV_Ex_Print_Results(pf.f, 0, "", &f, &r, lines), 1);
+    const std::string t = pf.Text();
+    EXPECT_NE(t.find("  3a:  N = 0.00"), std::string::npos);
+    EXPECT_NE(t.find("  4:   N = 0.00"), std::string::npos);
+    EXPECT_NE(t.find(":  U\xCE\\pl\xCEr = 0.500"), std::string::npos);
+    TSV_Ex_Lines_Free(lines);
+
+    // Warping that is not negligible: no bit.
+    DWQB_Global_Section.values.I_omega = 1e6;
+    TSV_Ex_Check(&f, strengths, nullptr, &r, nullptr);
+    EXPECT_EQ(client.seen.code & 1, 0);
 }
 
 }  // namespace
