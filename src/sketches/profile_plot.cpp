@@ -106,6 +106,19 @@ void Rounded_Box(Outline& o, double x0, double y0, double w, double h, double r,
     }
 }
 
+// Left half of an upper flange of half width b and lower face yf on a web of
+// half thickness w: outer edge, toe arc c_2, root arc c_o down to the web.
+void Upper_Flange_Left(Outline& o, double X, double Y, double b, double yf, double w, double c_o,
+                       double c_2, bool rd) {
+    o.Add(X - b, Y);
+    o.Add(X - b, yf - c_2);
+    Quarter_Arc(o, {X - b, yf - c_2}, {X - b + c_2, yf}, {X - b + c_2, yf - c_2}, rd);
+    o.Add(X - b + c_2, yf);
+    o.Add(X - w - c_o, yf);
+    Quarter_Arc(o, {X - w - c_o, yf}, {X - w, yf + c_o}, {X - w - c_o, yf + c_o}, rd);
+    o.Add(X - w, yf + c_o);
+}
+
 struct Dims {
     double h, t_w, b_fo, t_fo, b_fu, t_fu, d7, d8;
     double c_o, c_u, c_2;
@@ -136,13 +149,7 @@ void Build_Outline(int type, const Dims& d, double X, double Y, Outline& o, Outl
     } else if (Is_I(type)) {
         const double bo = d.b_fo / 2.0, bu = d.b_fu / 2.0, w = tw / 2.0;
         const double yo = Y + d.t_fo, yu = Y + h - d.t_fu;
-        o.Add(X - bo, Y);
-        o.Add(X - bo, yo - c_2);
-        Quarter_Arc(o, {X - bo, yo - c_2}, {X - bo + c_2, yo}, {X - bo + c_2, yo - c_2}, rd);
-        o.Add(X - bo + c_2, yo);
-        o.Add(X - w - c_o, yo);
-        Quarter_Arc(o, {X - w - c_o, yo}, {X - w, yo + c_o}, {X - w - c_o, yo + c_o}, rd);
-        o.Add(X - w, yo + c_o);
+        Upper_Flange_Left(o, X, Y, bo, yo, w, c_o, c_2, rd);
         o.Add(X - w, yu - c_u);
         Quarter_Arc(o, {X - w, yu - c_u}, {X - w - c_u, yu}, {X - w - c_u, yu - c_u}, rd);
         o.Add(X - w - c_u, yu);
@@ -168,13 +175,7 @@ void Build_Outline(int type, const Dims& d, double X, double Y, Outline& o, Outl
         Rounded_Box(inner, X - b / 2.0 + tw, Y + tf, b - 2.0 * tw, h - 2.0 * tf, c_2, rd, true);
     } else if (Is_T(type)) {  // h, t_w, b_f, t_f
         const double bf = d.b_fo / 2.0, yf = Y + d.t_fo, w = tw / 2.0;
-        o.Add(X - bf, Y);
-        o.Add(X - bf, yf - c_2);
-        Quarter_Arc(o, {X - bf, yf - c_2}, {X - bf + c_2, yf}, {X - bf + c_2, yf - c_2}, rd);
-        o.Add(X - bf + c_2, yf);
-        o.Add(X - w - c_o, yf);
-        Quarter_Arc(o, {X - w - c_o, yf}, {X - w, yf + c_o}, {X - w - c_o, yf + c_o}, rd);
-        o.Add(X - w, yf + c_o);
+        Upper_Flange_Left(o, X, Y, bf, yf, w, c_o, c_2, rd);
         o.Add(X - w, Y + h);
         Mirror_Half_X(o, X);
     } else if (type == 14) {  // h, t_w, b, t_f
@@ -665,6 +666,41 @@ void Arc_Points(int n, int k, double cx, double cy, double rx, double ry, int di
         std::reverse(xs, xs + n);
         std::reverse(ys, ys + n);
     }
+}
+
+void Profile_Outline_Points(const Steel_Profile* profile, int mirror, const double* x0,
+                            const double* y0, double angle_deg, int* count, double* xs, double* ys,
+                            double* further_x, double* further_y) {
+    if (count) *count = 0;
+    if (!profile || !x0 || !y0 || !count || !xs || !ys) return;
+    const Steel_Profile* s = profile;
+    if (s->source == kProfile_Imported || s->type <= 0 || s->type > 17 || s->type == 2) return;
+    Dims d{s->d1, s->d2, s->d3, s->d4, s->d5, s->d6, s->d7, s->d8, 0.0, 0.0, 0.0, s->rolled != 0};
+    Get_Profile_Corner_Legs(s, &d.c_o, &d.c_u, &d.c_2);
+    Outline o, inner;
+    if (s->type == 9) {
+        for (int k = 0; k < 32; ++k)
+            o.Add(d.h / 2.0 * std::cos(k * kPi / 16.0), d.h / 2.0 * std::sin(k * kPi / 16.0));
+    } else {
+        Build_Outline(s->type, d, 0.0, 0.0, o, inner);
+    }
+    if (s->type == 3) {
+        Rotate_Points(0.0, 0.0, o.x.data(), o.y.data(), o.Size(), kPi / 2.0);
+        if (!mirror)
+            for (double& x : o.x) x = -x;
+    }
+    const int n = std::min(o.Size(), Profile_Outline_Max_Points);
+    if (n == 0) return;
+    const double min_x = *std::min_element(o.x.begin(), o.x.end());
+    const double min_y = *std::min_element(o.y.begin(), o.y.end());
+    for (int i = 0; i < n; ++i) {
+        xs[i] = o.x[i] - min_x + *x0;
+        ys[i] = o.y[i] - min_y + *y0;
+    }
+    const double a = angle_deg * kPi / 180.0;
+    Rotate_Points(*x0, *y0, xs, ys, n, a);
+    if (further_x && further_y) Rotate_Point_Checked(further_x, further_y, *x0, *y0, a);
+    *count = n;
 }
 
 double Plot_Profile(const Profile_Plot_Params* params, FILE* file, int label_flags, int marker_mode,

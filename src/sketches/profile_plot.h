@@ -65,3 +65,17 @@ void Arc_Points3(int k, double cx, double cy, double rx, double ry, int directio
 // that size), reversed for a negative direction when n != 1.
 void Arc_Points(int n, int k, double cx, double cy, double rx, double ry, int direction, double* xs,
                 double* ys);
+
+// Most corners Profile_Outline_Points writes.
+inline constexpr int Profile_Outline_Max_Points = 64;
+
+// The outer contour of the profile with the corner construction of
+// Plot_Profile and its lower left corner at (*x0, *y0): hollow sections
+// without their inner contour, circular hollow sections as 32 corners, round
+// bars and profiles that are not drawn none.  Angles are turned by a further
+// 90 degrees, and mirrored about the vertical when mirror is 0.  All corners
+// and the further point (both pointers may be NULL) are then turned by
+// angle_deg about (*x0, *y0).  xs and ys hold Profile_Outline_Max_Points.
+void Profile_Outline_Points(const Steel_Profile* profile, int mirror, const double* x0,
+                            const double* y0, double angle_deg, int* count, double* xs, double* ys,
+                            double* further_x, double* further_y);

@@ -113,30 +113,16 @@ TEST_F(Primitive_Test, WeldLeaderReferenceLineAndSymbol) {
         double a;
         int direction;
         const char* reference;  // knee to the end of the reference line
+        int alignment;          // of the label at the knee
         const char* label;
         size_t triangles;
     } cases[] = {
         // s = 10: one paper millimetre is 1.
-        {false, 10.0, 0, " 1  1.000000 -1.000000 7.000000 -1.000000",
-         "225 \xAE"
-         "a10",
-         1},
-        {false, 9.0, 0, " 1  1.000000 -1.000000 6.000000 -1.000000",
-         "225 \xAE"
-         "a9",
-         1},
-        {false, 9.0, 2, " 1  -1.000000 3.000000 -6.000000 3.000000",
-         "228 \xAE"
-         "a9",
-         1},
-        {true, 9.0, 0, " 1  1.000000 -3.000000 6.000000 -3.000000",
-         "225 \xAE"
-         "a9",
-         2},
-        {true, 9.0, 1, " 1  -1.000000 -3.000000 -6.000000 -3.000000",
-         "228 \xAE"
-         "a9",
-         2},
+        {false, 10.0, 0, " 1  1.000000 -1.000000 7.000000 -1.000000", 225, "a10", 1},
+        {false, 9.0, 0, " 1  1.000000 -1.000000 6.000000 -1.000000", 225, "a9", 1},
+        {false, 9.0, 2, " 1  -1.000000 3.000000 -6.000000 3.000000", 228, "a9", 1},
+        {true, 9.0, 0, " 1  1.000000 -3.000000 6.000000 -3.000000", 225, "a9", 2},
+        {true, 9.0, 1, " 1  -1.000000 -3.000000 -6.000000 -3.000000", 228, "a9", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reference);
@@ -149,7 +135,8 @@ TEST_F(Primitive_Test, WeldLeaderReferenceLineAndSymbol) {
         const std::vector<std::string> lines = Lines_Of(codes, " 1 ");
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[1], c.reference);
-        EXPECT_NE(Lines_Of(codes, " 9 ").at(0).find(c.label), std::string::npos);
+        const std::string label = std::to_string(c.alignment) + " \xAE" + c.label + "\xAF";
+        EXPECT_NE(Lines_Of(codes, " 9 ").at(0).find(label), std::string::npos);
         EXPECT_EQ(Lines_Of(codes, " 18 3 ").size(), c.triangles);
         EXPECT_EQ(lines.size(), 2 + 3 * c.triangles);
     }

@@ -1,10 +1,12 @@
 // Steel-profile plot: outlines, welds, the own graphic's scale and the marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "parts/plate.h"
 #include "parts/steel_profile.h"
 #include "printlist/oli_graphic.h"
 #include "sketch_fixture.h"
@@ -186,6 +188,84 @@ TEST_F(Profile_Plot_Test, ChannelMarksAtItsCentroid) {
     EXPECT_EQ(Codes().find("\xAE"
                            "M\xAF"),
               std::string::npos);  // no shear-centre offset
+}
+
+TEST_F(Profile_Plot_Test, StiffenersAndWebPlates) {
+    Steel_Profile p = Profile(4, {300, 10, 150, 15, 150, 15}, 0);
+    p.a_o = p.a_u = 5.0;  // corner legs 5 sqrt 2
+    Plate plate;
+    Plate_Init(&plate);
+    plate.t = 10.0;  // width 0: (150 - 10) / 2; length 0: the clear height
+    params.profile = &p;
+    params.stiffener = 1;
+    params.stiffener_plate = &plate;
+    Plot_Profile(&params, nullptr, 0, 0, 0);
+    std::vector<std::string> fills = Lines_Of(Codes(), " 18 ");
+    ASSERT_EQ(fills.size(), 1u + 4u + 2u);  // outline, four welds, two stiffeners
+    const double cut = 1.5 * 5.0 * std::sqrt(2.0);
+    const std::vector<Point> left = Corners_Of(fills[5]);
+    ASSERT_EQ(left.size(), 12u);
+    EXPECT_EQ(left[0], (Point{-75, 15}));
+    EXPECT_NEAR(left[1].x, -5 - cut, 1e-6);  // cut-out about the corner (-5, 15)
+    EXPECT_NEAR(left[3].x, -5 - cut / std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(left[3].y, 15 + cut / std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(left[5].y, 15 + cut, 1e-6);
+    EXPECT_EQ(left[11], (Point{-75, 285}));
+    EXPECT_EQ(Corners_Of(fills[6])[0], (Point{75, 15}));
+
+    // Web plates 8 x 100 on both faces with fillet welds a = 4 at their ends.
+    Restart();
+    params.stiffener = 0;
+    plate.t = 8.0;
+    plate.b = 100.0;
+    params.doubler_sides = 2;
+    params.doubler_plate = &plate;
+    params.doubler_weld = 4.0;
+    Plot_Profile(&params, nullptr, 0, 0, 0);
+    fills = Lines_Of(Codes(), " 18 ");
+    ASSERT_EQ(fills.size(), 1u + 4u + 2u * 3u);  // each plate and its two welds
+    EXPECT_EQ(Corners_Of(fills[5]),
+              (std::vector<Point>{{-13, 100}, {-13, 200}, {-5, 200}, {-5, 100}}));
+    const std::vector<Point> weld = Corners_Of(fills[6]);
+    EXPECT_EQ(weld[0], (Point{-5, 100}));
+    EXPECT_NEAR(weld[1].x, -5 - 4 * std::sqrt(2.0), 1e-6);   // along the plate end
+    EXPECT_NEAR(weld[2].y, 100 - 4 * std::sqrt(2.0), 1e-6);  // along the web, outside
+}
+
+TEST(Profile_Outline, LowerLeftCornerAtTheReferencePoint) {
+    const struct {
+        int type;
+        std::vector<double> d;
+        int count;
+        double width;
+    } cases[] = {
+        {4, {300, 10, 150, 15, 150, 15}, 44, 150},
+        {8, {200, 8, 100, 8}, 20, 100},  // outer contour only
+        {9, {100, 5}, 32, 100},
+        {2, {40}, 0, 0},
+    };
+    double xs[Profile_Outline_Max_Points], ys[Profile_Outline_Max_Points];
+    const double x0 = 100.0, y0 = 50.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const Steel_Profile p = Profile(c.type, c.d, 1, 10.0, 3.0);
+        int n = -1;
+        Profile_Outline_Points(&p, 1, &x0, &y0, 0.0, &n, xs, ys, nullptr, nullptr);
+        ASSERT_EQ(n, c.count);
+        if (n == 0) continue;
+        EXPECT_NEAR(*std::min_element(xs, xs + n), x0, 1e-9);
+        EXPECT_NEAR(*std::min_element(ys, ys + n), y0, 1e-9);
+        EXPECT_NEAR(*std::max_element(xs, xs + n) - x0, c.width, 1e-9);
+    }
+    // Turned by 90 degrees about the reference point, with the further point.
+    const Steel_Profile p = Profile(4, {300, 10, 150, 15, 150, 15}, 1, 10.0, 3.0);
+    int n = 0;
+    double fx = x0 + 10.0, fy = y0;
+    Profile_Outline_Points(&p, 1, &x0, &y0, 90.0, &n, xs, ys, &fx, &fy);
+    EXPECT_EQ(fx, x0);
+    EXPECT_EQ(fy, y0 - 10.0);
+    EXPECT_NEAR(*std::max_element(ys, ys + n), y0, 1e-9);
+    EXPECT_NEAR(*std::min_element(ys, ys + n), y0 - 150.0, 1e-9);
 }
 
 }  // namespace
