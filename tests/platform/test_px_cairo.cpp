@@ -11,6 +11,7 @@
 #include "foundation/cp850.h"
 #include "platform/px_cairo.h"
 #include "platform/px_graphics.h"
+#include "platform/px_pictures.h"
 #include "temp_dir.h"
 
 namespace {
@@ -222,6 +223,59 @@ TEST(PxCairoPng, TheCanvasWritesAPngOfItsSizeThatIsNotBlank) {
     EXPECT_GT(dark, 20);  // the symbols were drawn
     EXPECT_EQ(canvas.Pixel(30, 30), 0xC4C4FFu);
     cairo_surface_destroy(png);
+}
+
+}  // namespace
+
+namespace {
+
+// The pictures the build draws keep the cell geometry of their callers.
+TEST(PxCairoPictures, TheBuiltPicturesHaveTheirCallersGeometry) {
+    const char* kept = std::getenv("DATA");
+    std::string old_data = kept ? kept : "";
+    setenv("DATA", JD_DATA_DIR, 1);
+    const struct {
+        const char* name;
+        int width, height;
+    } pictures[] = {
+        {"Buttons.bmp", 345, 202},        // 42 x 37 cells down to y = 165
+        {"NAD\\Buttons.bmp", 168, 639},   // rows to 598 + 41, 4 x 42 wide
+        {"NAD\\EuroFlags.bmp", 26, 380},  // 20 flags of 26 x 19
+        {"NAD\\EC5VelmoNads.bmp", 376, 1049},
+        {"NAD\\NAD_bridge_bahn_psi.bmp", 382, 895},
+        {"NAD\\NAD-Kbws.bmp", 520, 1501},
+        {"Glory3.bmp", 144, 108},
+        {"SniGrImportButton.bmp", 204, 112},
+        {"deskbuts.bmp", 152, 288},
+        {"act_but.bmp", 14, 14},
+        {"updown_but.bmp", 16, 18},
+        {"Anima1.bmp", 18 * 63, 63},
+        {"Anima2.bmp", 1 + 12 * 85, 86},
+        {"animsandclock.bmp", 11 * 31 + 32, 62},
+        {"tools\\bemop_fcd.bmp", 221, 193},
+        {"TextButtonBgInaktive_ro.bmp", 200, 24},
+    };
+    for (const auto& p : pictures) {
+        cairo_surface_t* png = cairo_image_surface_create_from_png(Px_Picture_Path(p.name).c_str());
+        ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << p.name;
+        EXPECT_EQ(cairo_image_surface_get_width(png), p.width) << p.name;
+        EXPECT_EQ(cairo_image_surface_get_height(png), p.height) << p.name;
+        cairo_surface_destroy(png);
+    }
+    // The flag of Deutschland (index 18) as the annex pages draw it.
+    Px_Cairo_Canvas canvas(40, 30);
+    Px_Canvas* old = Px_Set_Canvas(&canvas);
+    Px_Reset_State();
+    pxDrawPartialTransparentDIB((std::string(JD_DATA_DIR) + "\\NAD\\EuroFlags.bmp").c_str(), 0,
+                                19 * 18, 25, 19 * 18 + 18, 5, 5, 29, 23, 201, -1, 255, 251, 240);
+    Px_Set_Canvas(old);
+    EXPECT_EQ(canvas.Pixel(10, 6), 0x000000u);
+    EXPECT_EQ(canvas.Pixel(10, 13), 0xDD0000u);
+    EXPECT_EQ(canvas.Pixel(10, 20), 0xFFCE00u);
+    if (kept)
+        setenv("DATA", old_data.c_str(), 1);
+    else
+        unsetenv("DATA");
 }
 
 }  // namespace
