@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -46,6 +47,15 @@ Front& F() {
     static Front front;
     return front;
 }
+
+// The wait animation draws from a thread of its own: one call at a time.
+std::recursive_mutex& Px_Mutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+struct Hold {
+    std::lock_guard<std::recursive_mutex> lock{Px_Mutex()};
+};
 
 std::uint32_t Rgb_Of(int colour) {
     int index = colour < 0 ? GetWRXColor(colour) : colour;
@@ -343,16 +353,19 @@ void Draw_Picture(const char* name, int sx1, int sy1, int sx2, int sy2, int x1, 
 // --- Canvas -----------------------------------------------------------------
 
 Px_Canvas* Px_Set_Canvas(Px_Canvas* canvas) {
+    const Hold hold;
     Px_Canvas* old = F().canvas;
     F().canvas = canvas;
     return old;
 }
 
 Px_Canvas* Px_Current_Canvas(void) {
+    const Hold hold;
     return F().canvas;
 }
 
 void Px_Reset_State(void) {
+    const Hold hold;
     Px_Canvas* canvas = F().canvas;
     F() = Front{};
     F().canvas = canvas;
@@ -361,21 +374,25 @@ void Px_Reset_State(void) {
 // --- State ------------------------------------------------------------------
 
 void pxFgc(int colour) {
+    const Hold hold;
     F().state.colour = colour;
     Log("pxFgc", Args(colour), 0);
 }
 
 void pxQFgc(int* colour) {
+    const Hold hold;
     if (colour) *colour = F().state.colour;
 }
 
 void pxBgc(int colour) {
+    const Hold hold;
     F().background = colour;
     F().background_set = true;
     Log("pxBgc", Args(colour), 0);
 }
 
 void pxCls(void) {
+    const Hold hold;
     Log("pxCls", "", 0);
     if (!C()) return;
     Front& f = F();
@@ -388,6 +405,7 @@ void pxCls(void) {
 }
 
 void pxView(int x1, int y1, int x2, int y2) {
+    const Hold hold;
     if (!In_Range(x1, y1, x2, y2)) return;
     Px_State& s = F().state;
     s.view_x1 = std::min(x1, x2);
@@ -399,6 +417,7 @@ void pxView(int x1, int y1, int x2, int y2) {
 }
 
 void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
+    const Hold hold;
     const Px_State& s = S();
     if (x1) *x1 = s.view_x1;
     if (y1) *y1 = s.view_y1;
@@ -407,6 +426,7 @@ void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
 }
 
 void pxSLn(int style) {
+    const Hold hold;
     static constexpr std::uint32_t patterns[] = {0xFFFFFFFFu, 0xAAAAAAAAu, 0xF0F0F0F0u,
                                                  0xFFE0E000u, 0xFF00FF00u, 0xFFFFF0C0u};
     Px_State& s = F().state;
@@ -419,6 +439,7 @@ void pxSLn(int style) {
 }
 
 void pxSULn(unsigned int pattern) {
+    const Hold hold;
     F().user_line = pattern;
     Px_State& s = F().state;
     s.line_style = PX_USER_LINE_STYLE;
@@ -427,11 +448,13 @@ void pxSULn(unsigned int pattern) {
 }
 
 void pxSFA(int style) {
+    const Hold hold;
     F().state.fill_style = style == 1 ? 1 : 0;
     Log("pxSFA", Args(style), 0);
 }
 
 void pxSUFA(const unsigned short* rows) {
+    const Hold hold;
     if (!rows) return;
     Px_State& s = F().state;
     std::string args;
@@ -446,11 +469,13 @@ void pxSUFA(const unsigned short* rows) {
 }
 
 void pxSBop(int mode) {
+    const Hold hold;
     F().state.mode = mode;
     Log("pxSBop", Args(mode), 0);
 }
 
 int pxBuff(int state) {
+    const Hold hold;
     int old = F().buffering;
     F().buffering = state == -1 ? 1 : state == 0 ? 0 : 1;
     Log("pxBuff", Args(state), 0);
@@ -458,6 +483,7 @@ int pxBuff(int state) {
 }
 
 void pxFlsh(void) {
+    const Hold hold;
     Log("pxFlsh", "", 0);
     if (C()) C()->Flush();
 }
@@ -478,11 +504,13 @@ bool Save_Box(int& x1, int& y1, int& x2, int& y2, int& w, int& h) {
 }  // namespace
 
 int pxQSvR(int x1, int y1, int x2, int y2) {
+    const Hold hold;
     int w, h;
     return Save_Box(x1, y1, x2, y2, w, h) ? w * h * 4 : 0;
 }
 
 void pxSvRc(int x1, int y1, int x2, int y2, void* buffer) {
+    const Hold hold;
     int w, h;
     if (!buffer || !Save_Box(x1, y1, x2, y2, w, h)) return;
     Log("pxSvRc", Args(x1, y1, x2, y2), 0);
@@ -494,6 +522,7 @@ void pxSvRc(int x1, int y1, int x2, int y2, void* buffer) {
 }
 
 void pxStRc(int x1, int y1, int x2, int y2, const void* buffer) {
+    const Hold hold;
     int w, h;
     if (!buffer || !Save_Box(x1, y1, x2, y2, w, h)) return;
     Log("pxStRc", Args(x1, y1, x2, y2), 0);
@@ -501,6 +530,7 @@ void pxStRc(int x1, int y1, int x2, int y2, const void* buffer) {
 }
 
 int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+    const Hold hold;
     int w, h;
     if (!Save_Box(x1, y1, x2, y2, w, h)) return 1;
     Log("Save_Screen_Rectangle", Args(x1, y1, x2, y2), 0);
@@ -511,6 +541,7 @@ int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 int Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+    const Hold hold;
     int w, h;
     if (!Save_Box(x1, y1, x2, y2, w, h)) return 1;
     auto& saved = F().saved;
@@ -527,6 +558,7 @@ int Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
 // --- Shapes -----------------------------------------------------------------
 
 void pxRect(int x1, int y1, int x2, int y2) {
+    const Hold hold;
     if (!In_Range(x1, y1, x2, y2)) return;
     Log("pxRect", Args(x1, y1, x2, y2), PX_SHOW_COLOUR | PX_SHOW_FILL);
     if (C())
@@ -534,6 +566,7 @@ void pxRect(int x1, int y1, int x2, int y2) {
 }
 
 void pxFill(int n, const int* x, const int* y) {
+    const Hold hold;
     if (!x || !y || n <= 0 || n > kMaxPoints) return;
     std::vector<Px_Point> points;
     std::string args = Args(n);
@@ -547,30 +580,35 @@ void pxFill(int n, const int* x, const int* y) {
 }
 
 void pxLine(int x1, int y1, int x2, int y2) {
+    const Hold hold;
     if (!In_Range(x1, y1, x2, y2)) return;
     Log("pxLine", Args(x1, y1, x2, y2), PX_SHOW_COLOUR | PX_SHOW_LINE);
     if (C()) C()->Stroke_Line(S(), {x1, y1}, {x2, y2}, 1);
 }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+    const Hold hold;
     if (!In_Range(x1, y1, x2, y2) || width < 1 || width > 100) return;
     Log("pxTkLn", Args(x1, y1, x2, y2, width), PX_SHOW_COLOUR | PX_SHOW_LINE);
     if (C()) C()->Stroke_Line(S(), {x1, y1}, {x2, y2}, width);
 }
 
 void pxDot(int x, int y) {
+    const Hold hold;
     if (!In_Range(x, y)) return;
     Log("pxDot", Args(x, y), PX_SHOW_COLOUR);
     if (C()) C()->Fill_Rect(S(), x, y, x, y);
 }
 
 void pxCrcl(int x, int y, int radius) {
+    const Hold hold;
     if (!In_Range(x, y, radius) || radius < 0) return;
     Log("pxCrcl", Args(x, y, radius), PX_SHOW_COLOUR | PX_SHOW_LINE);
     if (C()) C()->Stroke_Arc(S(), {x, y}, radius, radius, 0, 2 * std::numbers::pi);
 }
 
 void pxArc(int x, int y, int rx, int ry, double start, double sweep) {
+    const Hold hold;
     if (!In_Range(x, y, rx, ry) || rx < 0 || ry < 0 || !std::isfinite(start) ||
         !std::isfinite(sweep))
         return;
@@ -579,6 +617,7 @@ void pxArc(int x, int y, int rx, int ry, double start, double sweep) {
 }
 
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
+    const Hold hold;
     if (!In_Range(x1, y1, x2, y2) || !In_Range(x3, y3)) return;
     Log("pxTri", Args(x1, y1, x2, y2, x3, y3), PX_SHOW_COLOUR | PX_SHOW_FILL);
     const Px_Point p[] = {{x1, y1}, {x2, y2}, {x3, y3}};
@@ -586,6 +625,7 @@ void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
 }
 
 void pxMask(int x1, int y1, int x2, int y2, const void* bits, int mode) {
+    const Hold hold;
     if (!bits || !In_Range(x1, y1, x2, y2)) return;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -617,6 +657,7 @@ void pxMask(int x1, int y1, int x2, int y2, const void* bits, int mode) {
 }
 
 void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flags) {
+    const Hold hold;
     if (!In_Range(x1, y1, x2, y2)) return;
     Log("Draw_Funny_Area_to_PS", Args(style, x1, y1, x2, y2, flags), 0);
     if (!C() || style <= 0) return;
@@ -644,11 +685,13 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flags)
 // --- Texts ------------------------------------------------------------------
 
 void pxSFnt(int font) {
+    const Hold hold;
     Set_RFont(font);
     Log("pxSFnt", Args(font), 0);
 }
 
 void pxText(int x, int y, const char* text, int count) {
+    const Hold hold;
     std::string_view t;
     if (!Text_Of(text, count, t) || !In_Range(x, y)) return;
     Log("pxText", Args(x, y, Quoted{t}, count), PX_SHOW_COLOUR | PX_SHOW_FONT);
@@ -656,6 +699,7 @@ void pxText(int x, int y, const char* text, int count) {
 }
 
 void pxRTxt(int x, int y, const char* text, int count, int flags) {
+    const Hold hold;
     std::string_view t;
     if (!Text_Of(text, count, t) || !In_Range(x, y)) return;
     Log("pxRTxt", Args(x, y, Quoted{t}, count, flags), PX_SHOW_COLOUR | PX_SHOW_FONT);
@@ -663,6 +707,7 @@ void pxRTxt(int x, int y, const char* text, int count, int flags) {
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int count, int flags) {
+    const Hold hold;
     std::string_view t;
     if (!Text_Of(text, count, t) || !In_Range(x1, y1, x2, y2)) return;
     Log("pxBTxt", Args(x1, y1, x2, y2, Quoted{t}, count, flags), PX_SHOW_COLOUR | PX_SHOW_FONT);
@@ -670,6 +715,7 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int count, int fla
 }
 
 void pxOrnt(double angle, double slant) {
+    const Hold hold;
     if (!std::isfinite(angle) || !std::isfinite(slant)) return;
     F().orientation = angle;
     F().slant = slant;
@@ -677,24 +723,28 @@ void pxOrnt(double angle, double slant) {
 }
 
 void pxChH(double height) {
+    const Hold hold;
     if (!std::isfinite(height) || height < 0 || height > 1000) return;
     F().char_height = height;
     Log("pxChH", Args(height), 0);
 }
 
 void pxExpF(double factor) {
+    const Hold hold;
     if (!std::isfinite(factor) || factor < 0 || factor > 100) return;
     F().expansion = factor;
     Log("pxExpF", Args(factor), 0);
 }
 
 void pxSpac(double spacing) {
+    const Hold hold;
     if (!std::isfinite(spacing) || std::fabs(spacing) > 100) return;
     F().spacing = spacing;
     Log("pxSpac", Args(spacing), 0);
 }
 
 void pxQGTX(const char* text, int count, int* x1, int* y1, int* x2, int* y2) {
+    const Hold hold;
     std::string_view t;
     if (!Text_Of(text, count, t)) t = {};
     double w = Graphic_Width(t), a = F().char_height, d = F().char_height / 4;
@@ -713,6 +763,7 @@ void pxQGTX(const char* text, int count, int* x1, int* y1, int* x2, int* y2) {
 }
 
 void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int count, int flags) {
+    const Hold hold;
     std::string_view t;
     if (!Text_Of(text, count, t) || !In_Range(x1, y1, x2, y2)) return;
     Log("pxGBTt", Args(x1, y1, x2, y2, Quoted{t}, count, flags), PX_SHOW_COLOUR);
@@ -737,6 +788,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int count, int fla
 // --- Pictures ---------------------------------------------------------------
 
 void pxDrawDIB(const char* name, int x1, int y1, int x2, int y2, int mode, int colour) {
+    const Hold hold;
     if (!name || !In_Range(x1, y1, x2, y2)) return;
     Log("pxDrawDIB", Args(Quoted{name}, x1, y1, x2, y2, mode, colour), 0);
     Draw_Picture(name, 0, 0, -1, -1, x1, y1, x2, y2, -1, -1, -1);
@@ -744,6 +796,7 @@ void pxDrawDIB(const char* name, int x1, int y1, int x2, int y2, int mode, int c
 
 void pxDrawTransparentDIB(const char* name, int x1, int y1, int x2, int y2, int mode, int colour,
                           int r, int g, int b) {
+    const Hold hold;
     if (!name || !In_Range(x1, y1, x2, y2)) return;
     Log("pxDrawTransparentDIB", Args(Quoted{name}, x1, y1, x2, y2, mode, colour, r, g, b), 0);
     Draw_Picture(name, 0, 0, -1, -1, x1, y1, x2, y2, r, g, b);
@@ -752,6 +805,7 @@ void pxDrawTransparentDIB(const char* name, int x1, int y1, int x2, int y2, int 
 void pxDrawPartialTransparentDIB(const char* name, int sx1, int sy1, int sx2, int sy2, int x1,
                                  int y1, int x2, int y2, int mode, int colour, int r, int g,
                                  int b) {
+    const Hold hold;
     if (!name || !In_Range(sx1, sy1, sx2, sy2) || !In_Range(x1, y1, x2, y2)) return;
     Log("pxDrawPartialTransparentDIB",
         Args(Quoted{name}, sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, colour, r, g, b), 0);
@@ -759,6 +813,7 @@ void pxDrawPartialTransparentDIB(const char* name, int sx1, int sy1, int sx2, in
 }
 
 void Draw_TreeViewImage(const int* image, int x, int y, int colour) {
+    const Hold hold;
     if (!image || !In_Range(x, y)) return;
     int kind = *image;
     Log("Draw_TreeViewImage", Args(kind, x, y, colour), 0);

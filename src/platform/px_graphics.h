@@ -20,7 +20,7 @@
 //
 // Drawing mode (pxSBop): 3 exclusive or: the covered pixels are inverted
 // (exclusive or with white) whatever the colour, so drawing twice restores
-// the screen; any other mode paints.
+// the screen; any other mode paints.  Pictures are copied in every mode.
 //
 // Texts: (x, y) of pxText is the left end of the baseline.  The standard
 // font (4096 and every code but 4098) has a line height of 16 pixels, ascent

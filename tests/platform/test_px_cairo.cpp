@@ -142,6 +142,53 @@ TEST_F(PxCairo, TextInkStaysWithinItsMeasuredWidth) {
     }
 }
 
+TEST_F(PxCairo, FramesOfAreasAreOneOrTwoPixelsWideInsideTheirRectangle) {
+    const struct {
+        int style;
+        int width;  // rings of the rectangle that change
+    } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {7, 2}};
+    for (const auto& c : cases) {
+        pxFgc(kBlue);
+        pxRect(0, 0, 63, 47);
+        Draw_Funny_Area_to_PS(c.style, 10, 10, 40, 30, 0);
+        for (int ring = 0; ring < 4; ++ring) {
+            // Every pixel of the ring, walked along its four sides.
+            int changed = 0, count = 0;
+            for (int x = 10 + ring; x <= 40 - ring; ++x)
+                for (int y = 10 + ring; y <= 30 - ring; ++y) {
+                    if (x != 10 + ring && x != 40 - ring && y != 10 + ring && y != 30 - ring)
+                        continue;
+                    ++count;
+                    changed += canvas_.Pixel(x, y) != 0x0000FFu;
+                }
+            EXPECT_EQ(changed, ring < c.width ? count : 0) << c.style << " ring " << ring;
+        }
+        EXPECT_EQ(canvas_.Pixel(9, 20), 0x0000FFu) << c.style;  // nothing outside
+    }
+}
+
+TEST_F(PxCairo, MasksPaintTheirSetBitsHighBitLeftmost) {
+    pxFgc(kRed);
+    const unsigned char disc[] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};  // one byte a row
+    pxMask(8, 8, 12, 12, disc, 1);
+    const unsigned short corner[] = {0x8001, 0x0000, 0xC000};  // 16-bit rows (mode 2)
+    pxMask(30, 30, 45, 32, corner, 2);
+    std::vector<std::string> rows;
+    for (int y = 7; y <= 13; ++y) {
+        std::string row;
+        for (int x = 7; x <= 13; ++x) row += canvas_.Pixel(x, y) == 0xFF0000u ? '#' : '.';
+        rows.push_back(row);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{".......", "..###..", ".#####.", ".#####.", ".#####.",
+                                              "..###..", "......."}));
+    EXPECT_EQ(canvas_.Pixel(30, 30), 0xFF0000u);
+    EXPECT_EQ(canvas_.Pixel(45, 30), 0xFF0000u);
+    EXPECT_NE(canvas_.Pixel(31, 30), 0xFF0000u);
+    EXPECT_NE(canvas_.Pixel(30, 31), 0xFF0000u);
+    EXPECT_EQ(canvas_.Pixel(31, 32), 0xFF0000u);
+    EXPECT_NE(canvas_.Pixel(32, 32), 0xFF0000u);
+}
+
 TEST(PxCairoPictures, APartialPictureDrawsItsCellAndAMissingOneAPlaceholder) {
     Temp_Dir data;
     std::filesystem::create_directories(data / "pictures/nad");
