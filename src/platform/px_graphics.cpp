@@ -21,6 +21,7 @@ constexpr int kMaxCoordinate = 1000000;
 constexpr int kMaxPoints = 100000;
 constexpr int kMaxSaved = 4096;
 constexpr int kMaxMask = 64;
+constexpr std::size_t kMaxSavedRectangles = 64;
 
 struct Saved_Rectangle {
     int x1, y1, x2, y2;
@@ -536,7 +537,9 @@ int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
     Log("Save_Screen_Rectangle", Args(x1, y1, x2, y2), 0);
     Saved_Rectangle r{x1, y1, x2, y2, std::vector<std::uint32_t>(std::size_t(w) * h)};
     if (C()) C()->Read_Pixels(x1, y1, w, h, r.pixels.data());
-    F().saved.push_back(std::move(r));
+    auto& saved = F().saved;
+    if (saved.size() >= kMaxSavedRectangles) saved.erase(saved.begin());  // the oldest goes
+    saved.push_back(std::move(r));
     return 0;
 }
 

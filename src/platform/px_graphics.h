@@ -89,7 +89,8 @@ void pxFlsh(void);
 // saved); pxSvRc copies the screen into it, pxStRc puts it back (the
 // viewport does not clip them).  Save_Screen_Rectangle keeps the pixels
 // itself; Restore_Screen_Rectangle of the same rectangle puts back the last
-// save of it and forgets it.  Both give 0, or 1 when there is nothing to do.
+// save of it and forgets it; of more than 64 kept saves the oldest is
+// dropped.  Both give 0, or 1 when there is nothing to do.
 int pxQSvR(int x1, int y1, int x2, int y2);
 void pxSvRc(int x1, int y1, int x2, int y2, void* buffer);
 void pxStRc(int x1, int y1, int x2, int y2, const void* buffer);

@@ -145,4 +145,12 @@ TEST_F(PxRecording, ViewportAndBufferingGiveTheirStateBack) {
     EXPECT_NE(GetWRXColor(-9), GetWRXColor(-6));
 }
 
+TEST_F(PxRecording, SavedRectanglesAreKeptUpToSixtyFour) {
+    for (int k = 0; k <= 64; ++k) ASSERT_EQ(Save_Screen_Rectangle(k, 0, k + 9, 9), 0);
+    EXPECT_EQ(Restore_Screen_Rectangle(0, 0, 9, 9), 1);  // the oldest was dropped
+    EXPECT_EQ(Restore_Screen_Rectangle(64, 0, 73, 9), 0);
+    EXPECT_EQ(Restore_Screen_Rectangle(1, 0, 10, 9), 0);
+    EXPECT_EQ(log_.Lines().back(), "Restore_Screen_Rectangle 1 0 10 9");
+}
+
 }  // namespace
