@@ -38,3 +38,16 @@ int Slip_Resistance_ULS(Bolted_Connection* record, FILE* file, int detail);
 double Block_Tearing_Resistance(int concentric, double t, double l_nt, double l_nv, double f_y,
                                 double f_u, double gamma_M0, double gamma_M2, FILE* file,
                                 int detail);
+
+// F_s,Rd,ser of shear category B (EN 1993-1-8 3.9) and the preload F_p,C
+// into results.f_s_rd_ser and results.f_p_c; 1 for a bolt that is not
+// slip-resistant preloaded or a negative resistance; rivets: nothing.
+int Slip_Resistance_SLS(Bolted_Connection* record, FILE* file, int detail);
+// N_u,Rd of an angle in tension connected by one leg with one row of bolts
+// (EN 1993-1-8 3.10.3) into results.n_u_rd; 1 when negative; rivets:
+// nothing.
+int Angle_One_Leg_Resistance(Bolted_Connection* record, FILE* file, int detail);
+// Thread engagement depth e of a bolt (diameter d, f_ub) screwed into a
+// blind hole of a plate of f_u: at least e_req = (600/f_u)(0.3 + 0.0008
+// f_ub) d.  1 when too small or not determinable (f_ub not above f_u).
+int Blind_Hole_Depth_Check(double f_u, double f_ub, double d, double e, FILE* file, int detail);
