@@ -91,6 +91,13 @@ double Power_Positive(double x, double e) {
     return std::pow(x, e);
 }
 
+double Epsilon_Factor(double f_ref, double f_y, double E_ref, double E) {
+    double q = 1.0;
+    if (f_y > 0.0) q *= f_ref / f_y;
+    if (E > 0.0) q *= E / E_ref;
+    return std::sqrt(q);
+}
+
 int Count_Integer_Digits(int a) {
     ext x = a;
     int count = 0;

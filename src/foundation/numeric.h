@@ -13,6 +13,10 @@ constexpr double kSortTolerance = 0.00001;
 double Round_To_Decimals(double x, int n);
 // 0 for x <= 0; x*x for e == 2; else pow(x, e).
 double Power_Positive(double x, double e);
+// Material factor epsilon = sqrt(f_ref/f_y * E/E_ref) of the
+// width-to-thickness limits (EN 1993-1-1: 235 and 210000 N/mm²); a strength
+// or modulus of 0 or less leaves its ratio out.
+double Epsilon_Factor(double f_ref, double f_y, double E_ref, double E);
 // Number of decimal digits of a (1 for 0 and negative a).
 int Count_Integer_Digits(int a);
 void Swap_Doubles(double* a, double* b);

@@ -47,7 +47,6 @@ constexpr Grade_Row kGrades[kBolt_Grades] = {
     {6.8, 480, 600, 8},  {8.8, 640, 800, 12}, {10.9, 900, 1000, 9}, {50, 210, 500, 0},
     {70, 450, 700, 0},   {80, 600, 800, 0},
 };
-constexpr int kFirst_Stainless = 7;
 
 // Rivet steels (DIN 18800-1 / NA-DE to EN 1993-1-8): USt 36 and RSt 38.
 constexpr const char* kRivet_Steels[2] = {"USt 36", "RSt 38"};
@@ -64,9 +63,6 @@ bool Size_In_Table(int size) {
 bool Grade_In_Table(int grade) {
     return grade >= 0 && grade < kBolt_Grades;
 }
-bool Stainless(int grade) {
-    return grade >= kFirst_Stainless && grade < kBolt_Grades;
-}
 
 double Size_Column(int size, double x, int hv, double Size_Row::*normal, double Size_Row::*high) {
     if (!Size_In_Table(size)) return x;
@@ -82,7 +78,7 @@ struct Fault_Reporter {
 
     template <class... Args>
     void Line(const char* format, Args... args) {
-        if (file) OLI_Printf(file, format, OLI_Line_Prefix, args..., Markup_Error_Exclamation());
+        Print_Fault_Line(file, format, args...);
     }
     template <class... Args>
     void Message(const char* format, Args... args) {
@@ -98,7 +94,7 @@ const char* Bolt_Grade_Text(int grade) {
     static char text[16];
     text[0] = '\0';
     if (Grade_In_Table(grade))
-        std::snprintf(text, sizeof text, Stainless(grade) ? "%.0lf" : "%.1lf",
+        std::snprintf(text, sizeof text, Bolt_Grade_Is_Stainless(grade) ? "%.0lf" : "%.1lf",
                       kGrades[grade].number);
     return text;
 }
@@ -132,10 +128,10 @@ double Bolt_Grade_Fub(int grade, double x) {
 }
 
 double Bolt_Grade_Elongation(int grade, double d, double L, double x) {
-    if (grade >= 0 && grade < kFirst_Stainless) return kGrades[grade].A;
-    if (Stainless(grade) && L > 0.001) {
+    if (grade >= 0 && grade < kBolt_First_Stainless) return kGrades[grade].A;
+    if (Bolt_Grade_Is_Stainless(grade) && L > 0.001) {
         const double factor[3] = {0.6, 0.4, 0.3};
-        return factor[grade - kFirst_Stainless] * d / L * 100.0;
+        return factor[grade - kBolt_First_Stainless] * d / L * 100.0;
     }
     return x;
 }
@@ -394,7 +390,7 @@ int Bolt_Check(Bolt* b, FILE* file, int show) {
                 fault.Line("%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", grade);
                 fault.result = 1;
             }
-            if (Stainless(b->grade)) b->countersunk = 0;
+            if (Bolt_Grade_Is_Stainless(b->grade)) b->countersunk = 0;
         } else if (b->grade != 5 && b->grade != 6) {
             fault.Message("Schraubenklasse %s nicht zugelassen", grade);
             fault.Line("%sSchraubenklasse %s nicht zugelassen %s\n", grade);
@@ -402,12 +398,12 @@ int Bolt_Check(Bolt* b, FILE* file, int show) {
         }
         b->f_yb = Bolt_Grade_Fyb(b->grade, b->f_yb);
         b->f_ub = Bolt_Grade_Fub(b->grade, b->f_ub);
-        if (b->grade >= 0 && b->grade < kFirst_Stainless) b->A = kGrades[b->grade].A;
+        if (b->grade >= 0 && b->grade < kBolt_First_Stainless) b->A = kGrades[b->grade].A;
 
         // 8. Stainless bolts (EN ISO 3506-1): largest admitted diameters.
-        if (!injection && Stainless(b->grade)) {
+        if (!injection && Bolt_Grade_Is_Stainless(b->grade)) {
             const double limit[3] = {39.1, 24.1, 20.1};
-            if (b->d > limit[b->grade - kFirst_Stainless]) {
+            if (b->d > limit[b->grade - kBolt_First_Stainless]) {
                 char size[32];
                 if (b->user_dimensions)
                     std::snprintf(size, sizeof size, "d = %.1lf mm", b->d);
@@ -450,7 +446,7 @@ int Bolt_Check(Bolt* b, FILE* file, int show) {
     // 10. Grade the record stands for.
     if (!b->user_strengths) {
         b->derived_grade = b->grade;
-    } else if (b->grade < kFirst_Stainless) {
+    } else if (b->grade < kBolt_First_Stainless) {
         const double f[5] = {400, 500, 600, 800, 1000};
         const int g[5] = {0, 2, 4, 5, 6};
         b->grade = b->derived_grade = Nearest(b->f_ub, f, g, 5);

@@ -13,6 +13,12 @@
 inline constexpr int kBolt_File_Version = 6;
 inline constexpr int kBolt_Sizes = 12;   // M5 .. M36
 inline constexpr int kBolt_Grades = 10;  // 4.6 .. 10.9, stainless 50, 70, 80
+inline constexpr int kBolt_First_Stainless = 7;
+
+// 1 for the stainless strength classes A 50, 70, 80 (EN ISO 3506-1).
+inline int Bolt_Grade_Is_Stainless(int grade) {
+    return grade >= kBolt_First_Stainless && grade < kBolt_Grades;
+}
 
 enum : int { kBolt_Screw = 0, kBolt_Rivet = 1, kBolt_Injection = 2, kBolt_Pin = 3 };
 

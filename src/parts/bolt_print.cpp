@@ -18,10 +18,6 @@ void Indent(double cm) {
     OLI_Set_Left_Indent(OLI_Get_Left_Indent() + cm);
 }
 
-bool Stainless_Class(const Bolt* b) {
-    return b->grade >= 7 && b->grade <= 9;
-}
-
 // One spacing value against its minimum f d0 and, where there is one, its
 // maximum (EN 1993-1-8 Table 3.3).  Its line opens with the label text and
 // ends with the red marker when the minimum is not met, the purple one when
@@ -253,7 +249,7 @@ void Print_Wrench_And_Preload(const Bolt* b, FILE* file, int detail) {
         const bool hv = b->user_strengths ? b->f_ub > 700.1 : (b->grade == 5 || b->grade == 6);
         if (hv) OLI_Printf(file, " (HV-Schraube)");
     }
-    const bool stainless = Stainless_Class(b);
+    const bool stainless = Bolt_Grade_Is_Stainless(b->grade);
     if (b->slip_resistant && b->F_pC_given > 0.1) {
         const double F_pC = Preload_Force(b->f_ub, b->A_s, 0.0, nullptr, 0);
         OLI_Printf(file, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
@@ -386,7 +382,7 @@ void Bolt_Print(const Bolt* b, int shear_plane, int flags, FILE* file, int detai
         OLI_Printf(file, "%schar. Zugfestigkeit f╬\\ub╬r = %.1lf N/mm²\n"_cp, OLI_Line_Prefix,
                    b->f_ub);
         if ((flags & 0x40) && b->kind == kBolt_Screw) {
-            if (Stainless_Class(b))
+            if (Bolt_Grade_Is_Stainless(b->grade))
                 OLI_Printf(file, "%sEdelstahl: Bruchdehnung abhänigig von der Schraubenlänge\n"_cp,
                            OLI_Line_Prefix);
             else

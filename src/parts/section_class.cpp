@@ -10,6 +10,7 @@
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "sections/plate_limits.h"
 
 namespace {
 
@@ -33,11 +34,12 @@ Class_Limits Limits_Of(int part_type, double alpha, double psi, bool tip_in_tens
             } else if (std::fabs(alpha - 0.5) < 0.01) {
                 set(72, 83, 124, "Biegung");
             } else {
-                const double l1 = alpha <= 0.5 ? 36.0 / alpha : 396.0 / (13.0 * alpha - 1.0);
-                const double l2 = alpha <= 0.5 ? 41.5 / alpha : 456.0 / (13.0 * alpha - 1.0);
+                // Class 3 as 126/(2 + psi) and psi down to -3: the plate-part
+                // check of the thin-walled sections reads Table 5.2 otherwise
+                // (see Class_Limits of Plate_Buckling_Factor_Check).
                 const double l3 =
                     psi > -1.0 ? 126.0 / (2.0 + psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
-                set(l1, l2, l3, "");
+                set(Internal_Part_Limit(1, alpha, 1.0), Internal_Part_Limit(2, alpha, 1.0), l3, "");
                 std::snprintf(c.stress, sizeof c.stress, "Druck+Biegung (Ê = %.2lf)"_cp, psi);
             }
             break;
@@ -45,11 +47,9 @@ Class_Limits Limits_Of(int part_type, double alpha, double psi, bool tip_in_tens
             if (alpha > 0.99) {
                 set(9, 10, 14, "Druck");
             } else {
-                const double k = tip_in_tension ? alpha * std::sqrt(alpha) : alpha;
-                double k_sigma = tip_in_tension ? 1.7 - 5.0 * psi + 17.1 * psi * psi
-                                                : 0.57 - 0.21 * psi + 0.07 * psi * psi;
-                k_sigma = std::max(k_sigma, 0.43);
-                set(9.0 / k, 10.0 / k, 21.0 * std::sqrt(k_sigma), "");
+                const double k_sigma = std::max(Outstand_K_Sigma(psi, tip_in_tension), 0.43);
+                set(Outstand_Limit(1, alpha, tip_in_tension, 1.0),
+                    Outstand_Limit(2, alpha, tip_in_tension, 1.0), 21.0 * std::sqrt(k_sigma), "");
                 std::snprintf(c.stress, sizeof c.stress,
                               "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)"_cp, psi, k_sigma);
             }

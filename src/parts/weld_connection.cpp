@@ -423,11 +423,10 @@ int Weld_Connection_Check_Input(Weld_Connection* c, FILE* file, int messages, in
         Weld_Check_Effective_Length(kWeld_Fillet, w.full_penetration, w.a, c->l_eff, file, "",
                                     print_ok);
 
-    if (hole_fault && file)
-        OLI_Printf(
+    if (hole_fault)
+        Print_Fault_Line(
             file,
-            "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n"_cp,
-            OLI_Line_Prefix, Markup_Error_Exclamation());
+            "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n"_cp);
     w.a = a_saved;
     return hole_fault;
 }

@@ -118,10 +118,6 @@ constexpr const char* kCondition1_Verdict =
 constexpr const char* kCondition2_Verdict =
     "%s╠╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  %s  1"_cp;
 
-void Error_Line(FILE* file, const char* format) {
-    if (file) OLI_Printf(file, format, OLI_Line_Prefix, Markup_Error_Exclamation());
-}
-
 void Hint_Line(FILE* file, const char* format) {
     if (file) OLI_Printf(file, format, OLI_Line_Prefix, Markup_Warning_Exclamation());
 }
@@ -129,7 +125,7 @@ void Hint_Line(FILE* file, const char* format) {
 // Check of a force per length against the resistance F_w,Rd; 1 on an error.
 int Check_Force_Against_Resistance(Weld_Connection* c, FILE* file, const char* u_subscript) {
     if (c->F_w_Rd < -0.001) {
-        Error_Line(file, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n"_cp);
+        Print_Fault_Line(file, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n"_cp);
         return 1;
     }
     if (c->F_w_Rd < 0.001) {
@@ -145,9 +141,7 @@ int Check_Force_Against_Resistance(Weld_Connection* c, FILE* file, const char* u
 int Check_Condition(Weld_Connection* c, FILE* file, int n, double E, double f,
                     const char* u_subscript) {
     if (f < -0.001) {
-        if (file)
-            OLI_Printf(file, "%s╬HFehler╬r: f╬\\%dw,d╬r < 0 %s\n"_cp, OLI_Line_Prefix, n,
-                       Markup_Error_Exclamation());
+        Print_Fault_Line(file, "%s╬HFehler╬r: f╬\\%dw,d╬r < 0 %s\n"_cp, n);
         return 1;
     }
     if (f < 0.001) {
@@ -514,7 +508,7 @@ int Weld_Throat_Forces(Weld_Connection* c, FILE* file, int mode) {
                     file,
                     "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n"_cp,
                     OLI_Line_Prefix);
-            Error_Line(file, format);
+            Print_Fault_Line(file, format);
         }
         c->F_sigma_perp = c->F_tau_perp = c->F_tau_par = 0.0;
         return 1;
@@ -693,13 +687,13 @@ int Weld_Resultant_Force(Weld_Connection* c, FILE* file, int mode) {
                 return 0;
             }
             if (detailed) OLI_Printf(file, kHeading, OLI_Line_Prefix);
-            Error_Line(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n"_cp);
+            Print_Fault_Line(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n"_cp);
             c->F_w_Ed_result = 0.0;
             return 1;
         }
         case 1:
             if (a < 0.001 && c->F_w_Ed > 0.001) {
-                Error_Line(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht wirksam %s\n"_cp);
+                Print_Fault_Line(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht wirksam %s\n"_cp);
                 c->F_w_Ed_result = 0.0;
                 return 1;
             }
@@ -716,7 +710,8 @@ int Weld_Resultant_Force(Weld_Connection* c, FILE* file, int mode) {
             return 0;
         case 2: {
             if (a < 0.001 && c->sigma_w_Ed > 0.001) {
-                Error_Line(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n"_cp);
+                Print_Fault_Line(file,
+                                 "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n"_cp);
                 return 1;
             }
             const double F = 1000.0 * c->sigma_w_Ed * a;
@@ -759,7 +754,7 @@ int Weld_Check_Seam(Weld_Connection* c, FILE* file, int mode, const char* u_subs
         }
         if (resistance == kResistance_Not_Applicable) return 1;
         if (c->F_w_Ed_result < -0.001) {
-            Error_Line(file, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n"_cp);
+            Print_Fault_Line(file, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n"_cp);
             return 1;
         }
         return Check_Force_Against_Resistance(c, file, u_subscript);
@@ -823,7 +818,8 @@ int Weld_Check_Seam(Weld_Connection* c, FILE* file, int mode, const char* u_subs
                             std::fabs(c->F_tau_perp) > 0.001 || std::fabs(c->F_tau_par) > 0.001;
         if (w.a < 0.001 && forces) {
             if (detailed) OLI_Printf(file, kStress_Heading, OLI_Line_Prefix);
-            Error_Line(file, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n"_cp);
+            Print_Fault_Line(file,
+                             "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n"_cp);
             return no_stresses();
         }
         const double k = w.a >= 0.001 ? 0.001 / w.a : 0.0;

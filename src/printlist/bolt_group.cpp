@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/cp850.h"
+#include "foundation/numeric.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
@@ -165,7 +166,7 @@ double Print_Bolt_Group_Max_Force(int n, const double* y, const double* z, const
 double Compute_Epsilon(double fy, double e, FILE* file) {
     if (fy < 0.001) return 0.0;
     if (e < 0.001) e = 210000.0;
-    const double eps = std::sqrt((235.0 / fy) * (e / 210000.0));
+    const double eps = Epsilon_Factor(235.0, fy, 210000.0, e);
     if (file) {
         const bool e_differs = std::fabs(e - 210000.0) > 1.0;
         OLI_Printf(file, "%s", "\xBE");

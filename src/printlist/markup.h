@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+#include "printlist/oli_stream.h"
+
 // Byte that opens every markup code.
 inline constexpr char OLI_Markup_Byte = '\xCE';
 
@@ -84,6 +86,13 @@ int Print_Ok_Line(FILE* file, const char* text);
 int Print_Not_Calculated(FILE* file, const char* prefix);
 int Print_Hint_Line(FILE* file, const char* text);
 int Print_EC3_Condition_Hint(FILE* file);
+// A fault line of an input or calculation check: format takes the line
+// prefix first, then args, then the red "!!".
+template <class... Args>
+int Print_Fault_Line(FILE* file, const char* format, Args... args) {
+    if (!file) return 0;
+    return OLI_Printf(file, format, OLI_Line_Prefix, args..., Markup_Error_Exclamation());
+}
 
 // ---- Further operations -----------------------------------------------------
 void Markup_Set_Plain(int value);

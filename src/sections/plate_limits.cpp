@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/numeric.h"
 #include "sections/dwqb_current.h"
 
 namespace {
@@ -32,9 +33,9 @@ const double* Alu_Beta(int32_t kind, int32_t flags) {
 double K_Sigma(int32_t kind, double psi) {
     switch (kind) {
         case 0:
-            return 0.57 - 0.21 * psi + 0.07 * psi * psi;
+            return Outstand_K_Sigma(psi, false);
         case 1:
-            return psi >= 0.0 ? 0.578 / (psi + 0.34) : 1.7 - 5.0 * psi + 17.1 * psi * psi;
+            return psi >= 0.0 ? 0.578 / (psi + 0.34) : Outstand_K_Sigma(psi, true);
         case 2:
             return psi > 0.0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
         default:
@@ -44,26 +45,27 @@ double K_Sigma(int32_t kind, double psi) {
 
 // The three class limits and the reported alpha, EN 1993-1-1 Table 5.2
 // and DIN 18800.
+//
+// Table 5.2 is read here for a plate part between two given edge stresses,
+// psi not below -1, and differs from the c/t check of the part records
+// (Check_Part_Class): class 3 of an internal part is 42/(0.67 + 0.33 psi)
+// there 126/(2 + psi); below psi = -1 this part keeps the limits of
+// psi = -1 (123.5 eps at psi = -2) where the part records go on with 36/alpha,
+// 41.5/alpha and 62 (1 - psi) sqrt(-psi) (263 eps); an outstand with its free
+// edge in tension and psi >= 0 takes k_sigma = 0.578/(psi + 0.34).
 void Class_Limits(int32_t rule, int32_t kind, Plate_Limits& p) {
     const double e = p.eps, es = p.eps_sigma, psi = p.psi, a = p.alpha;
     double* l = p.limit;
     if (rule == PLATE_RULE_EN1993) {
         switch (kind) {
             case 0:
-                l[0] = 9.0 * e / a, l[1] = 10.0 * e / a;
-                l[2] = 21.0 * es * std::sqrt(p.k_sigma);
-                return;
             case 1:
-                l[0] = 9.0 * e / std::pow(a, 1.5), l[1] = 10.0 * e / std::pow(a, 1.5);
+                for (int k = 0; k < 2; ++k) l[k] = Outstand_Limit(k + 1, a, kind == 1, e);
                 l[2] = 21.0 * es * std::sqrt(p.k_sigma);
                 return;
             case 2:
-                if (a > 0.5) {
-                    l[0] = 396.0 * e / (13.0 * a - 1.0), l[1] = 456.0 * e / (13.0 * a - 1.0);
-                } else {
-                    l[0] = 72.0 * e, l[1] = 83.0 * e;
-                    p.alpha = 0.5;
-                }
+                if (!(a > 0.5)) p.alpha = 0.5;
+                for (int k = 0; k < 2; ++k) l[k] = Internal_Part_Limit(k + 1, p.alpha, e);
                 l[2] = 42.0 * es / (0.67 + 0.33 * psi);
                 return;
             case -1:
@@ -122,6 +124,20 @@ void Alu_Limits(int32_t kind, int32_t flags, Plate_Limits& p) {
 
 }  // namespace
 
+double Internal_Part_Limit(int cls, double alpha, double eps) {
+    if (alpha > 0.5) return (cls == 1 ? 396.0 : 456.0) * eps / (13.0 * alpha - 1.0);
+    return (cls == 1 ? 36.0 : 41.5) * eps / alpha;
+}
+
+double Outstand_Limit(int cls, double alpha, bool tip_in_tension, double eps) {
+    return (cls == 1 ? 9.0 : 10.0) * eps / (tip_in_tension ? alpha * std::sqrt(alpha) : alpha);
+}
+
+double Outstand_K_Sigma(double psi, bool tip_in_tension) {
+    return tip_in_tension ? 1.7 - 5.0 * psi + 17.1 * psi * psi
+                          : 0.57 - 0.21 * psi + 0.07 * psi * psi;
+}
+
 int32_t Plate_Buckling_Factor_Check(const Plate_Limits_Request* request, Plate_Limits* out) {
     Plate_Limits p{1.0, 1.0, 1.0, 1.0, 0.0, {0.0, 0.0, 0.0}};
     if (out) *out = p;
@@ -153,13 +169,12 @@ int32_t Plate_Buckling_Factor_Check(const Plate_Limits_Request* request, Plate_L
 
     // epsilon: EN 1993-1-1 sqrt(235/f_y), EN 1999-1-1 sqrt(250/f_o),
     // DIN 18800 sqrt(240/f_y), with the modulus ratio.
-    double eps = (q.flags & PLATE_FLAG_EPS_FACTOR) ? q.eps_factor : 1.0;
-    if (q.f_y > 0.0)
-        eps *= std::sqrt((base == PLATE_RULE_EN1999   ? 250.0
-                          : base == PLATE_RULE_DIN18800 ? 240.0
-                                                        : 235.0) /
-                         q.f_y);
-    if (q.E > 0.0) eps *= std::sqrt(q.E / (base == PLATE_RULE_EN1999 ? 70000.0 : 210000.0));
+    const double f_ref = base == PLATE_RULE_EN1999     ? 250.0
+                         : base == PLATE_RULE_DIN18800 ? 240.0
+                                                       : 235.0;
+    const double E_ref = base == PLATE_RULE_EN1999 ? 70000.0 : 210000.0;
+    const double eps = ((q.flags & PLATE_FLAG_EPS_FACTOR) ? q.eps_factor : 1.0) *
+                       Epsilon_Factor(f_ref, q.f_y, E_ref, q.E);
     p.eps = p.eps_sigma = eps;
     // Class 3 at a compression below the design strength (EN 1993-1-1 5.5.2(9)).
     if (rule != PLATE_RULE_EN1999 && q.f_d > 0.0 && s1 < q.f_d &&

@@ -21,6 +21,20 @@ inline constexpr int32_t PLATE_FLAG_EPS_FACTOR = 0x4;    // multiply epsilon by 
 inline constexpr int32_t PLATE_FLAG_ALU_CLASS_B = 0x1000;  // aluminium buckling class B
 inline constexpr int32_t PLATE_FLAG_WELDED = 0x2000;       // welded part
 
+// EN 1993-1-1 Table 5.2 where both c/t classifications of the system read
+// it alike (this one and Check_Part_Class of the part records), times
+// epsilon; class 1 or 2.  Internal part in compression and bending with
+// the compressed share alpha of its width: 396/(13 alpha - 1), 456/(13
+// alpha - 1) above alpha = 0.5, else 36/alpha, 41.5/alpha.
+double Internal_Part_Limit(int cls, double alpha, double eps);
+// Outstand: 9/alpha, 10/alpha with the free edge compressed, 9/alpha^1.5,
+// 10/alpha^1.5 with the free edge on the tension side.
+double Outstand_Limit(int cls, double alpha, bool tip_in_tension, double eps);
+// k_sigma of an outstand, EN 1993-1-5 Table 4.2: free edge compressed
+// 0.57 - 0.21 psi + 0.07 psi²; free edge in tension, psi < 0: 1.7 - 5 psi
+// + 17.1 psi².
+double Outstand_K_Sigma(double psi, bool tip_in_tension);
+
 struct Plate_Limits_Request {
     int32_t rule;
     int32_t flags;

@@ -13,6 +13,7 @@
 
 #include "annex/nad.h"
 #include "annex/registry.h"
+#include "platform/temp_dir.h"
 
 namespace annex_test {
 
@@ -59,8 +60,7 @@ inline fs::path Built_Data_Dir() {
 class Annex_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/annex_test_XXXXXX";
-        root_ = ::mkdtemp(pattern);
+        root_ = temp_.Path();
         dram_ = root_ / "dram";
         data_ = root_ / "data";
         exec_ = root_ / "exec";
@@ -79,8 +79,6 @@ class Annex_Test : public ::testing::Test {
         ::unsetenv("DRAM");
         ::unsetenv("DATA");
         ::unsetenv("EXEC");
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
     }
     // Copies the built-in annex files of the build into this test's DATA.
     void Install_Builtin_Annexes() {
@@ -88,6 +86,7 @@ class Annex_Test : public ::testing::Test {
             fs::copy_file(Built_Data_Dir() / "NAD" / name, data_ / "NAD" / name);
     }
 
+    Temp_Dir temp_;  // removed with the fixture
     fs::path root_, dram_, data_, exec_;
 };
 

@@ -5,6 +5,7 @@
 #include "parts/section_class.h"
 #include "parts_test.h"
 #include "section_test.h"
+#include "sections/plate_limits.h"
 
 namespace {
 
@@ -72,6 +73,45 @@ TEST(Section_Class, LimitsOfCompressionAndBending) {
     // U just above 1 counts as 1.
     Check_Part_Class(kPart_Internal, 1, &u, 33.02, 235, 210000, 1000, 0, 0, nullptr, 0, nullptr);
     EXPECT_EQ(u, 1.0);
+}
+
+// Table 5.2 is read twice: by this c/t check and by the plate-part check of
+// the thin-walled sections.  Classes 1 and 2 agree from psi = 0 down to -1;
+// class 3 of an internal part is 126/(2 + psi) here, 42/(0.67 + 0.33 psi)
+// there; this check takes a part compressed over 99 % of its width as
+// compressed throughout; below psi = -1 the plate-part check keeps the
+// limits of psi = -1.  S235, epsilon 1.
+TEST(Section_Class, TwoReadingsOfTable52) {
+    const struct {
+        int part_type;
+        double psi;
+        double here[3], plate[3];
+    } cases[] = {
+        {kPart_Internal, 0.0, {33, 38, 42}, {33, 38, 62.6866}},
+        {kPart_Internal, -1.0 / 3, {45.2571, 52.1143, 75.6}, {45.2571, 52.1143, 75.0}},
+        {kPart_Internal, -1.0, {72, 83, 124}, {72, 83, 123.5294}},
+        {kPart_Internal, -2.0, {108, 124.5, 263.0437}, {72, 83, 123.5294}},
+        {kPart_Outstand, -1.0, {18, 20, 19.3610}, {18, 20, 19.3610}},
+        {kPart_Outstand, -2.0, {27, 30, 23.6658}, {18, 20, 19.3610}},
+    };
+    for (const auto& c : cases) {
+        const double alpha = 1.0 / (1.0 - c.psi);
+        Plate_Limits_Request q{};
+        q.rule = PLATE_RULE_EN1993;
+        q.kind = c.part_type == kPart_Internal ? 2 : 0;  // free edge at the greater compression
+        q.f_y = 235, q.E = 210000;
+        q.sigma_a = -100, q.sigma_b = -100 * c.psi;
+        Plate_Limits plate;
+        ASSERT_EQ(Plate_Buckling_Factor_Check(&q, &plate), 1);
+        for (int k = 0; k < 3; ++k) {
+            double u = 0;
+            Check_Part_Class(c.part_type, k + 1, &u, 10.0, 235, 210000, alpha, 0, 0, nullptr, 0,
+                             nullptr);
+            EXPECT_NEAR(10.0 / u, c.here[k], 5e-5) << c.part_type << " " << c.psi << " " << k;
+            EXPECT_NEAR(plate.limit[k], c.plate[k], 5e-5)
+                << c.part_type << " " << c.psi << " " << k;
+        }
+    }
 }
 
 TEST(Section_Class, RaisedClass3Limit) {

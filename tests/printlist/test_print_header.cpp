@@ -10,6 +10,7 @@
 
 #include "foundation/cp850.h"
 #include "foundation/wrxbase.h"
+#include "platform/temp_dir.h"
 #include "print_file.h"
 #include "printlist/markup.h"
 #include "printlist/print_header.h"
@@ -27,8 +28,7 @@ std::string Read_File(const fs::path& path) {
 class Print_List_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/print_header_XXXXXX";
-        dir_ = ::mkdtemp(pattern);
+        dir_ = temp_.Path();
         Set_Base_Dir((dir_ / "P001").c_str());
         Register_Print_List_Name("_01.OLI");
         ::setenv("WRX_APPLICATION_NUMBER", "153", 1);
@@ -39,9 +39,9 @@ class Print_List_Test : public ::testing::Test {
         Register_Version_Text_Reader(nullptr);
         Set_Base_Dir(nullptr);
         ::unsetenv("WRX_APPLICATION_NUMBER");
-        fs::remove_all(dir_);
     }
     std::string Print_List() const { return Read_File(dir_ / "P001_01.OLI"); }
+    Temp_Dir temp_;  // removed with the fixture
     fs::path dir_;
 };
 
