@@ -105,49 +105,44 @@ int Library_Shape(const Steel_Profile* p, int orientation, Section_Dims* dims) {
     const double h = 0.1 * p->d1, t_w = 0.1 * p->d2, b = 0.1 * p->d3, t_f = 0.1 * p->d4;
     const double b_u = 0.1 * p->d5, t_u = 0.1 * p->d6;
     d[0] = h, d[1] = b, d[2] = t_w, d[3] = t_f;
-    switch (p->type) {
-        case 1:
+    switch (Profile_Family_Of(p->type)) {
+        case kFamily_Flat_Bar:
             d[2] = t_w;  // the bar's thickness
             if (orientation == 2 || orientation == 3) {
                 // Turned: two webs of half the thickness, plates of 0.001 cm across.
                 d[1] = t_w, d[2] = t_w / 2, d[3] = 0.001;
-                return 1;
+                return SECTION_TYPE_RHS;
             }
-            return 10;
-        case 2:
+            return SECTION_TYPE_FLAT_BAR;
+        case kFamily_Round_Bar:
             d[2] = h;
-            return 11;
-        case 3:
-            return 4;
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 13:
-            if (std::fabs(p->d3 - p->d5) < 0.001 && std::fabs(p->d4 - p->d6) < 0.001) return 0;
+            return SECTION_TYPE_ROUND_BAR;
+        case kFamily_Angle:
+            return SECTION_TYPE_ANGLE;
+        case kFamily_I:
+            if (std::fabs(p->d3 - p->d5) < 0.001 && std::fabs(p->d4 - p->d6) < 0.001)
+                return SECTION_TYPE_I;
             d[4] = b, d[5] = b_u, d[8] = t_f, d[9] = t_u;
-            return 12;
-        case 6:
-        case 12:
-            return 2;
-        case 8:
-            return 1;
-        case 9:
+            return SECTION_TYPE_Q22;
+        case kFamily_Channel:
+            return SECTION_TYPE_CHANNEL;
+        case kFamily_Rectangular_Hollow:
+            return SECTION_TYPE_RHS;
+        case kFamily_Tube:
             d[3] = t_w;
-            return 6;
-        case 11:
-        case 15:
-            return 3;
-        case 14:
+            return SECTION_TYPE_TUBE;
+        case kFamily_Tee:
+            return SECTION_TYPE_T;
+        case kFamily_Z:
             d[1] = (b + t_w) / 2;
-            return 5;
-        case 16:
+            return SECTION_TYPE_Z;
+        case kFamily_Box:
             d[4] = b, d[5] = b_u, d[6] = 0.1 * p->d7, d[7] = 0.1 * p->d8, d[8] = t_f, d[9] = t_u;
-            return 9;
-        case 17:
+            return SECTION_TYPE_Q24;
+        case kFamily_Trapezoid:
             // As a channel on its side: the legs are its flanges, the top plate its web.
             d[0] = b_u, d[1] = h, d[2] = t_f, d[3] = t_w;
-            return 2;
+            return SECTION_TYPE_CHANNEL;
         default:
             return -1;
     }

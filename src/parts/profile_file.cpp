@@ -88,7 +88,7 @@ int Read_Profile(FILE* file, Steel_Profile* p) {
             char name[kProfile_Name_Size];
             std::memcpy(name, p->name, sizeof name);
             Set_Profile_From_Library(p, name);
-        } else if (p->type >= 2) {
+        } else if (p->type >= kType_Round_Bar) {
             ++p->type;  // the shape list gained the round bar at position 2
         }
     }
@@ -138,7 +138,7 @@ int Set_Profile_From_Library(Steel_Profile* p, const char* name) {
         result = link.value_record ? 0 : 1;
         Material_Copy(&material, &p->material);
         // The old catalogue keeps the radii of channels the other way round.
-        if (p->type == 6 && !available && p->r < p->r2) {
+        if (p->type == kType_C && !available && p->r < p->r2) {
             const double r = p->r;
             p->r = p->r2;
             p->r2 = r;
@@ -152,7 +152,7 @@ void Profile_From_Plate(const Plate* plate, Steel_Profile* p) {
     if (!plate || !p) return;
     Init_Profile(p);
     p->source = kProfile_Parametrised;
-    p->type = 1;
+    p->type = kType_Flat_Bar;
     p->d1 = plate->b;
     p->d2 = plate->t;
     Material_Copy(&plate->material, &p->material);
@@ -163,7 +163,7 @@ double Profile_Net_Area(const Steel_Profile* p, int direction, int n, double d, 
     if (!p) return 0.0;
     double A = p->A;
     const bool uneven = direction == 0 ? p->d1 < p->d3 - 0.1 : p->d3 < p->d1 - 0.1;
-    if (p->type == 3 && uneven) {
+    if (p->type == kType_Angle && uneven) {
         Steel_Profile copy;
         Copy_Profile(p, &copy);
         Compute_Profile_Values(&copy, nullptr, 0, nullptr);
@@ -195,7 +195,7 @@ void Set_Default_Flat_Bar_100x10(Steel_Profile* p) {
     if (!p) return;
     Init_Profile(p);
     p->source = kProfile_Parametrised;
-    p->type = 1;
+    p->type = kType_Flat_Bar;
     p->d1 = 100.0;
     p->d2 = 10.0;
     Material_Init_Default(&p->material);

@@ -166,8 +166,8 @@ class Model_Builder {
     // Half the distance of the split nodes of a channel (its flanges) or a
     // trapezoid (its legs at the element's centre line); 0 for other parts.
     static double Split_Offset(const Steel_Profile& part, double t_element) {
-        if (part.type == 6 || part.type == 12) return (part.d1 - part.d4) / 2.0;
-        if (part.type == 17) {
+        if (Profile_Family_Of(part.type) == kFamily_Channel) return (part.d1 - part.d4) / 2.0;
+        if (part.type == kType_Trapezoid) {
             const double alpha = Get_Profile_Taper_Angle(&part);
             return part.d5 / 2.0 - part.d2 / (2.0 * std::cos(alpha)) +
                    t_element / 2.0 * std::tan(alpha);
@@ -199,14 +199,14 @@ class Model_Builder {
             *pz = z + dz * s + az * along;
         };
         const int k = at_site.k;
-        switch (part.type) {
-            case 1: {
+        switch (Profile_Family_Of(part.type)) {
+            case kFamily_Flat_Bar: {
                 double py, pz;
                 at(half + part.d1, 0.0, &py, &pz);
                 Line(k, Node(py, pz), part.d2, Radii{}, kNo_Tie);
                 break;
             }
-            case 3: {
+            case kFamily_Angle: {
                 double py, pz, qy, qz;
                 at(half + part.d1 - part.d4 / 2.0, 0.0, &py, &pz);
                 const int corner = Node(py, pz);
@@ -220,8 +220,7 @@ class Model_Builder {
                 Line(corner, Node(qy, qz), part.d4, leg2, kNo_Tie);
                 break;
             }
-            case 11:
-            case 15: {
+            case kFamily_Tee: {
                 const double s = half + part.d1 - part.d4 / 2.0;
                 double py, pz;
                 at(s, 0.0, &py, &pz);
@@ -238,13 +237,12 @@ class Model_Builder {
                 }
                 break;
             }
-            case 6:
-            case 12:
-            case 17: {
+            case kFamily_Channel:
+            case kFamily_Trapezoid: {
                 // A closed cell with the element's stretch between the split
                 // nodes: from the second one out, across and back to the first.
                 const double offset = Split_Offset(part, e.t);
-                const bool channel = part.type != 17;
+                const bool channel = part.type != kType_Trapezoid;
                 const double s = half + (channel ? part.d3 : part.d1) - part.d4 / 2.0;
                 double top_offset = offset;  // the legs' centre lines at s
                 if (!channel) {
@@ -330,21 +328,21 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
     Model_Builder m(points, n_points);
     const double h = p->d1;
     using Element = Model_Builder::Element;
-    switch (p->type) {
-        case 1: {
+    switch (Profile_Family_Of(p->type)) {
+        case kFamily_Flat_Bar: {
             const int n1 = m.Node(0.0, 0.0), n2 = m.Node(0.0, h);
             m.Add_Element(Element{n1, n2, 0.0, 0.0, 0.0, h, p->d2, Radii{}, kPoint_Web, 1, 0.0, h,
                                   0.0, 1.0, 0.0, false, 1.0, 0.0, false},
                           Holes_Of(rows, holes, 0));
             break;
         }
-        case 2:
+        case kFamily_Round_Bar:
             Build_Ring(m, p->d1 / 4.0, p->d1 / 2.0);
             break;
-        case 9:
+        case kFamily_Tube:
             Build_Ring(m, (p->d1 - p->d2) / 2.0, p->d2);
             break;
-        case 3: {
+        case kFamily_Angle: {
             const double l1 = p->d1, t1 = p->d2, l2 = p->d3, t2 = p->d4;
             const double s = mirror ? -1.0 : 1.0;
             const int n1 = m.Node(s * (l2 - t1) / 2.0, 0.0);
@@ -359,11 +357,7 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
             m.Line(n1, n3, t1, sided(r2, 0.0, r, 0.0), Tie{kPoint_Web, 1, 0.0, l1 - t2 / 2.0});
             break;
         }
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 13: {
+        case kFamily_I: {
             const double t_w = p->d2, b_o = p->d3, t_o = p->d4, b_u = p->d5, t_u = p->d6;
             const bool top = b_o > 0.001 && t_o > 0.001;
             const bool bottom = b_u > 0.001 && t_u > 0.001;
@@ -402,8 +396,7 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
                 Holes_Of(rows, holes, 0));
             break;
         }
-        case 6:
-        case 12: {
+        case kFamily_Channel: {
             const double t_w = p->d2, l = p->d3, t_f = p->d4;
             const int n1 = m.Node(-l / 2.0, t_f / 2.0), n2 = m.Node((l - t_w) / 2.0, t_f / 2.0);
             const int n3 = m.Node(-l / 2.0, h - t_f / 2.0),
@@ -415,7 +408,7 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
             m.Line(n2, n4, t_w, Radii{r, 0, r, 0}, Tie{kPoint_Web, 1, t_f, h - t_f});
             break;
         }
-        case 8: {
+        case kFamily_Rectangular_Hollow: {
             const double t_w = p->d2, b = p->d3, t_f = p->d4;
             const double y = (b - t_w) / 2.0;
             const int n1 = m.Node(y, t_f / 2.0), n2 = m.Node(-y, t_f / 2.0);
@@ -439,8 +432,7 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
                     kPoint_Second_Web, 1, t_f / 2.0, h - t_f / 2.0, 0.0, 1.0, 0);
             break;
         }
-        case 11:
-        case 15: {
+        case kFamily_Tee: {
             const double t_w = p->d2, b_f = p->d3, t_f = p->d4;
             const bool flange = b_f > 0.001 && t_f > 0.001;
             int n1 = 0, n3 = 0;
@@ -455,7 +447,7 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
             m.Line(n2, n4, t_w, Radii{r, r, 0, 0}, Tie{kPoint_Web, 1, t_f, h});
             break;
         }
-        case 14: {
+        case kFamily_Z: {
             const double t_w = p->d2, b = p->d3, t_f = p->d4;
             const int n1 = m.Node(b / 2.0, t_f / 2.0), n2 = m.Node(0.0, t_f / 2.0);
             const int n3 = m.Node(-b / 2.0, h - t_f / 2.0), n4 = m.Node(0.0, h - t_f / 2.0);
@@ -464,7 +456,7 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
             m.Line(n2, n4, t_w, Radii{0, r, r, 0}, Tie{kPoint_Web, 1, t_f / 2.0, h - t_f / 2.0});
             break;
         }
-        case 16: {
+        case kFamily_Box: {
             const double t_w = p->d2;
             const double b[2] = {p->d3, p->d5}, t[2] = {p->d4, p->d6}, over[2] = {p->d7, p->d8};
             const double z[2] = {p->d4 / 2.0, h - p->d6 / 2.0};
@@ -496,7 +488,7 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
             }
             break;
         }
-        case 17: {
+        case kFamily_Trapezoid: {
             const double t_w = p->d2, t_f = p->d4, b = p->d5;
             const double alpha = Get_Profile_Taper_Angle(p);
             const double X = std::cos(alpha) <= 0.001 ? t_w : t_w / std::cos(alpha);
@@ -528,7 +520,7 @@ int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
     const Profile_Services& services = Profile_Library_Services();
     const int status = services.solve_model ? services.solve_model() : DWQB_NO_NODES_OR_LINES;
     const double h = p->d1;
-    if (p->type == 1 && !rows && !holes) {
+    if (p->type == kType_Flat_Bar && !rows && !holes) {
         const double t = p->d2;
         const double ratio = std::fmax(h, t) / std::fmin(h, t);
         if (ratio < 5.001 || h == t) {
@@ -546,7 +538,7 @@ int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
             if (n_points <= 0) return status;
         }
     }
-    if (p->type == 2) {
+    if (p->type == kType_Round_Bar) {
         const double r = h / 2.0;
         p->A = kPi * r * r;
         p->z_s = r;
@@ -567,40 +559,34 @@ int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
         auto kept = [](double x) { return std::fabs(x) < 0.001 ? 0.0 : x; };
         const double y = v.y_s * 10.0;
         double y_s = y;
-        switch (p->type) {
-            case 1:
+        switch (Profile_Family_Of(p->type)) {
+            case kFamily_Flat_Bar:
                 y_s = y - p->d2 / 2.0;
                 break;
-            case 3:
+            case kFamily_Angle:
                 y_s = mirror ? -p->d3 / 2.0 - y : y - p->d3 / 2.0;
                 break;
-            case 4:
-            case 5:
-            case 7:
-            case 10:
-            case 13:
+            case kFamily_I:
                 y_s = y - std::fmax(p->d3, p->d5) / 2.0;
                 break;
-            case 8:
-            case 14:
+            case kFamily_Rectangular_Hollow:
+            case kFamily_Z:
                 y_s = y - p->d3 / 2.0;
                 break;
-            case 16:
+            case kFamily_Box:
                 y_s = y - std::fmax(p->d3 + 2.0 * p->d7, p->d5 + 2.0 * p->d8) / 2.0;
                 break;
-            case 6:
-            case 12:
+            case kFamily_Channel:
                 y_s = y - p->d3 / 2.0;
                 break;
-            case 11:
-            case 15:
+            case kFamily_Tee:
                 y_s = y - p->d3 / 2.0;
                 break;
             default:
                 break;
         }
         double z_s = v.z_s * 10.0;
-        if (p->type == 2 || p->type == 9) {
+        if (p->type == kType_Round_Bar || p->type == kType_Tube) {
             y_s = -p->d1 / 2.0;
             z_s = p->d1 / 2.0;
         }
@@ -608,12 +594,12 @@ int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
         double factor = 1.0;
         if (p->rolled) {
             const double t_max = Get_Profile_Max_Thickness(p);
-            if (p->type == 3 && p->r > std::fmax(p->d2, p->d4))
+            if (p->type == kType_Angle && p->r > std::fmax(p->d2, p->d4))
                 factor = 0.99;
             else if (Profile_Is_I_Family(p->type) && p->r > t_max)
                 factor = 1.3;
-            else if ((p->type == 6 || p->type == 11 || p->type == 12 || p->type == 14 ||
-                      p->type == 15) &&
+            else if ((p->type == kType_C || p->type == kType_T || p->type == kType_U ||
+                      p->type == kType_Z || p->type == kType_Half_I) &&
                      p->r > std::fmax(p->d2, p->d4))
                 factor = 1.12;
         }
@@ -644,7 +630,8 @@ int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
 // ---- Leg geometry of two-legged profiles ------------------------------------
 
 int Profile_Is_Two_Legged(const Steel_Profile* p) {
-    return p && (p->type == 6 || p->type == 12 || p->type == 17) ? 1 : 0;
+    if (!p) return 0;
+    return Profile_Family_Of(p->type) == kFamily_Channel || p->type == kType_Trapezoid;
 }
 
 namespace {
@@ -679,25 +666,26 @@ void Get_Profile_Leg_Values(const Steel_Profile* p, double a, double* alpha, dou
                             double* shift, double* half_distance) {
     Set_Outputs(alpha, t_h, shift, half_distance, 0, 0, 0, 0);
     if (!p) return;
-    if (p->type == 6 || p->type == 12) {
+    if (Profile_Family_Of(p->type) == kFamily_Channel) {
         if (half_distance) *half_distance = (p->d1 - p->d4) / 2.0;
-    } else if (p->type == 17) {
+    } else if (p->type == kType_Trapezoid) {
         Get_Trapezoid_Leg_Values(p, a, alpha, t_h, shift, half_distance);
     }
 }
 
 double Get_Profile_Leg_Thickness(const Steel_Profile* p) {
     if (!p) return 0.0;
-    if (p->type == 6 || p->type == 12) return p->d4;
-    if (p->type == 17) return Leg_Thickness_Of_Trapezoid(p, Get_Profile_Taper_Angle(p));
+    if (Profile_Family_Of(p->type) == kFamily_Channel) return p->d4;
+    if (p->type == kType_Trapezoid)
+        return Leg_Thickness_Of_Trapezoid(p, Get_Profile_Taper_Angle(p));
     return p->d2;
 }
 
 double Get_Profile_Leg_Distance(const Steel_Profile* p, double a) {
     if (!p) return 0.0;
     const bool on = Leg_Distance_Mode != 0;
-    if (p->type == 6 || p->type == 12) return on ? p->d1 : p->d1 - p->d4;
-    if (p->type == 17) {
+    if (Profile_Family_Of(p->type) == kFamily_Channel) return on ? p->d1 : p->d1 - p->d4;
+    if (p->type == kType_Trapezoid) {
         const double angle = Get_Profile_Taper_Angle(p);
         return p->d5 + a * std::tan(angle) - Leg_Thickness_Of_Trapezoid(p, angle);
     }

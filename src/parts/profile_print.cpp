@@ -52,21 +52,21 @@ bool Short_Dimensions(Printer& out, const Steel_Profile* p) {
     const int t = p->type;
     const double h = p->d1, tw = p->d2;
     out("%s", out.Prefix());
-    switch (t) {
-        case 1:
+    switch (Profile_Family_Of(t)) {
+        case kFamily_Flat_Bar:
             out("h = %.1lf mm,  t = %.1lf mm", h, tw);
             return false;  // the caller ends the line or appends the material
-        case 2:
+        case kFamily_Round_Bar:
             out("d = %.1lf mm", h);
             return false;
-        case 3:
+        case kFamily_Angle:
             if (Equal(p->d2, p->d4))
                 out("l╬\\1╬r = %.1lf mm,  l╬\\2╬r = %.1lf mm,  t = %.1lf mm"_cp, p->d1, p->d3, p->d2);
             else
                 out("l╬\\1╬r = %.1lf mm,  t╬\\1╬r = %.1lf mm,  l╬\\2╬r = %.1lf mm,  t╬\\2╬r = %.1lf mm"_cp,
                     p->d1, p->d2, p->d3, p->d4);
             return false;
-        case 4: case 5: case 7: case 10: case 13:
+        case kFamily_I:
             out("h = %.1lf mm,  t╬\\w╬r = %.1lf mm,  "_cp, h, tw);
             if (Equal(p->d3, p->d5) && Equal(p->d4, p->d6))
                 out("b╬\\f╬r = %.1lf mm,  t╬\\f╬r = %.1lf mm"_cp, p->d3, p->d4);
@@ -74,25 +74,25 @@ bool Short_Dimensions(Printer& out, const Steel_Profile* p) {
                 out("b╬\\fo╬r = %.1lf mm,  t╬\\fo╬r = %.1lf mm,  b╬\\fu╬r = %.1lf mm,  t╬\\fu╬r = %.1lf mm"_cp,
                     p->d3, p->d4, p->d5, p->d6);
             return false;
-        case 6: case 12:
+        case kFamily_Channel:
             if (Equal(p->d2, p->d4))
                 out("h = %.1lf mm,  l = %.1lf mm,  t = %.1lf mm", h, p->d3, tw);
             else
                 out("h = %.1lf mm,  t╬\\w╬r = %.1lf mm,  l = %.1lf mm,  t╬\\f╬r = %.1lf mm"_cp, h, tw,
                     p->d3, p->d4);
             return false;
-        case 8:
+        case kFamily_Rectangular_Hollow:
             out("h = %.1lf mm,  t╬\\w╬r = %.1lf mm,  b = %.1lf mm,  t╬\\f╬r = %.1lf mm"_cp, h, tw,
                 p->d3, p->d4);
             return false;
-        case 9:
+        case kFamily_Tube:
             out("d = %.1lf mm,  t = %.1lf mm,  %sgefertigt\n", h, tw, Finish(p));
             return true;
-        case 11: case 15:
+        case kFamily_Tee:
             out("h = %.1lf mm,  t╬\\w╬r = %.1lf mm,  b╬\\f╬r = %.1lf mm,  t╬\\f╬r = %.1lf mm"_cp, h, tw,
                 p->d3, p->d4);
             return false;
-        case 14: {
+        case kFamily_Z: {
             const double b_f = (p->d3 + tw) / 2;
             if (Equal(p->d4, tw))
                 out("h = %.1lf mm,  b = %.1lf mm (b╬\\f╬r = %.1lf mm),  t = %.1lf mm"_cp, h, p->d3,
@@ -102,7 +102,7 @@ bool Short_Dimensions(Printer& out, const Steel_Profile* p) {
                     h, tw, p->d3, b_f, p->d4);
             return false;
         }
-        case 16:
+        case kFamily_Box:
             out("h = %.1lf mm,  t╬\\w╬r = %.1lf mm (2x),  "_cp, h, tw);
             if (Equal(p->d3, p->d5))
                 out("b╬\\f╬r = %.1lf mm"_cp, p->d3);
@@ -130,14 +130,14 @@ bool Long_Dimensions(Printer& out, const Steel_Profile* p) {
     const int t = p->type;
     const double h = p->d1, tw = p->d2;
     const char* pre = out.Prefix();
-    switch (t) {
-        case 1:
+    switch (Profile_Family_Of(t)) {
+        case kFamily_Flat_Bar:
             out("%sHöhe h = %.1lf mm,  Dicke t = %.1lf mm\n"_cp, pre, h, tw);
             return true;
-        case 2:
+        case kFamily_Round_Bar:
             out("%sDurchmesser d = %.1lf mm\n", pre, h);
             return true;
-        case 3:
+        case kFamily_Angle:
             if (Equal(p->d2, p->d4))
                 out("%sSchenkellängen l╬\\1╬r = %.1lf mm,  l╬\\2╬r = %.1lf mm,  Schenkeldicke t = %.1lf mm"_cp,
                     pre, p->d1, p->d3, p->d2);
@@ -146,7 +146,7 @@ bool Long_Dimensions(Printer& out, const Steel_Profile* p) {
                     "%sSchenkellänge 2 l╬\\2╬r = %.1lf mm,  Schenkeldicke 2 t╬\\2╬r = %.1lf mm"_cp,
                     pre, p->d1, p->d2, pre, p->d3, p->d4);
             return false;
-        case 4: case 5: case 7: case 10: case 13:
+        case kFamily_I:
             out("%sGesamthöhe h = %.1lf mm,  Stegdicke t╬\\w╬r = %.1lf mm\n"_cp, pre, h, tw);
             if (Equal(p->d3, p->d5) && Equal(p->d4, p->d6))
                 out("%sFlanschbreite b╬\\f╬r = %.1lf mm,  Flanschdicke t╬\\f╬r = %.1lf mm"_cp, pre,
@@ -156,7 +156,7 @@ bool Long_Dimensions(Printer& out, const Steel_Profile* p) {
                     "%sFlanschbreite unten b╬\\fu╬r = %.1lf mm,  Flanschdicke unten t╬\\fu╬r = %.1lf mm"_cp,
                     pre, p->d3, p->d4, pre, p->d5, p->d6);
             return false;
-        case 6: case 12:
+        case kFamily_Channel:
             if (Equal(p->d2, p->d4))
                 out("%sProfilhöhe h = %.1lf mm,  Schenkellängen l = %.1lf mm,  Profildicke t = %.1lf mm"_cp,
                     pre, h, p->d3, tw);
@@ -165,21 +165,21 @@ bool Long_Dimensions(Printer& out, const Steel_Profile* p) {
                     "%sSchenkellängen l = %.1lf mm,  Schenkeldicken t╬\\f╬r = %.1lf mm"_cp,
                     pre, h, tw, pre, p->d3, p->d4);
             return false;
-        case 8:
+        case kFamily_Rectangular_Hollow:
             out("%sGesamthöhe h = %.1lf mm,  Stegdicke t╬\\w╬r = %.1lf mm\n"
                 "%sGesamtbreite b = %.1lf mm,  Flanschdicke t╬\\f╬r = %.1lf mm"_cp,
                 pre, h, tw, pre, p->d3, p->d4);
             return false;
-        case 9:
+        case kFamily_Tube:
             out("%sDurchmesser d = %.1lf mm,  Wanddicke t = %.1lf mm,  %sgefertigt", pre, h, tw,
                 Finish(p));
             return false;
-        case 11: case 15:
+        case kFamily_Tee:
             out("%sGesamthöhe h = %.1lf mm,  Stegdicke t╬\\w╬r = %.1lf mm\n"
                 "%sFlanschbreite b╬\\f╬r = %.1lf mm,  Flanschdicke t╬\\f╬r = %.1lf mm"_cp,
                 pre, h, tw, pre, p->d3, p->d4);
             return false;
-        case 14: {
+        case kFamily_Z: {
             const double b_f = (p->d3 + tw) / 2;
             if (Equal(p->d4, tw))
                 out("%sProfilhöhe h = %.1lf mm,  Profilbreite b = %.1lf mm (Flanschbreite b╬\\f╬r = %.1lf mm),  "
@@ -191,7 +191,7 @@ bool Long_Dimensions(Printer& out, const Steel_Profile* p) {
                     pre, h, tw, pre, p->d3, b_f, p->d4);
             return false;
         }
-        case 16:
+        case kFamily_Box:
             out("%sGesamthöhe h = %.1lf mm,  Stegdicke t╬\\w╬r = %.1lf mm,  "_cp, pre, h, tw);
             if (Equal(p->d3, p->d5))
                 out("Flanschbreite b╬\\f╬r = %.1lf mm"_cp, p->d3);
@@ -248,14 +248,16 @@ void Upper_And_Lower_Throats(Printer& out, const Steel_Profile* p, const char* n
 // Construction after the short dimensions, on the same line.
 void Construction_Suffix(Printer& out, const Steel_Profile* p) {
     const int t = p->type;
-    if (t == 1 || t == 2 || t == 9 || t == 16 || t == 17) return;
+    if (t == kType_Flat_Bar || t == kType_Round_Bar || t == kType_Tube || t == kType_Box ||
+        t == kType_Trapezoid)
+        return;
     if (p->rolled) {
         if (Is_I(t)) {
             if (p->r > 0.1) out(",  gewalzt mit r = %.1lf mm", p->r);
             return;
         }
         out(",  gewalzt");
-        const bool channel = t == 6 || t == 12;
+        const bool channel = Profile_Family_Of(t) == kFamily_Channel;
         if (p->r > 0.1 || p->r2 > 0.1) {
             out(" mit");
             if (p->r > 0.1) out(" r = %.1lf mm", p->r);
@@ -274,7 +276,7 @@ void Construction_Suffix(Printer& out, const Steel_Profile* p) {
         } else {
             out("Kehlnaht a = %.1lf mm", p->a_o);
         }
-    } else if (t == 11 || t == 15) {
+    } else if (Profile_Family_Of(t) == kFamily_Tee) {
         if (p->full_penetration_upper)
             out(",  durchgeschweißt"_cp);
         else
@@ -283,13 +285,13 @@ void Construction_Suffix(Printer& out, const Steel_Profile* p) {
         out(",  durchgeschweißt"_cp);
     }
     // Hollow sections are named by how they were finished, rolled or welded.
-    if (t == 8) out(",  %sgefertigt", Finish(p));
+    if (t == kType_Rectangular_Hollow) out(",  %sgefertigt", Finish(p));
 }
 
 // Construction line of the long form (types 3 to 16).
 void Construction_Line(Printer& out, const Steel_Profile* p) {
     const int t = p->type;
-    if (t < 3 || t > 16) return;
+    if (t < kType_Angle || t > kType_Box) return;
     const char* pre = out.Prefix();
     if (p->rolled) {
         if (p->r <= 0.1 && p->r2 <= 0.1) return;
@@ -310,7 +312,8 @@ void Construction_Line(Printer& out, const Steel_Profile* p) {
         } else {
             out(", Kehlnahtdicke a = %.1lf mm", p->a_o);
         }
-    } else if (t == 3 || t == 6 || t == 8 || t == 12 || t == 16) {
+    } else if (t == kType_Angle || t == kType_C || t == kType_Rectangular_Hollow || t == kType_U ||
+               t == kType_Box) {
         out(" (durchgeschweißt)"_cp);
     } else if (p->full_penetration_upper) {
         out(", durchgeschweißt (DHV-Naht)"_cp);
@@ -325,10 +328,10 @@ void Construction_Line(Printer& out, const Steel_Profile* p) {
 void Long_Values(Printer& out, const Steel_Profile* p) {
     const int t = p->type;
     const char* pre = out.Prefix();
-    if (t == 17) {
+    if (t == kType_Trapezoid) {
         out("%slichte Profilhöhe d╬\\w╬r = %.1lf mm,  lichte Flanschbreite c╬\\f╬r = %.1lf mm\n"_cp,
             pre, p->d_w, p->c_fo);
-    } else if (t == 16) {
+    } else if (t == kType_Box) {
         out("%slichte Profilhöhe d╬\\w╬r = %.1lf mm,  "_cp, pre, p->d_w);
         if (Equal(p->d3, p->d5))
             out("lichte Flanschbreite b╬\\f╬r = %.1lf mm"_cp, p->c_fo);
@@ -336,9 +339,9 @@ void Long_Values(Printer& out, const Steel_Profile* p) {
             out("lichte Flanschbreiten c╬\\fo╬r = %.1lf mm,  c╬\\fu╬r = %.1lf mm"_cp, p->c_fo,
                 p->c_fu);
         out("\n");
-    } else if (t >= 3 && t <= 15 && t != 9) {
+    } else if (t >= kType_Angle && t <= kType_Half_I && t != kType_Tube) {
         out("%sSteghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = %.1lf mm\n"_cp, pre, p->d_w);
-        if (t != 8) {
+        if (t != kType_Rectangular_Hollow) {
             if (Equal(p->c_fo, p->c_fu))
                 out("%sBreite einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\f╬r = %.1lf mm\n"_cp,
                     pre, p->c_fo);
@@ -348,7 +351,7 @@ void Long_Values(Printer& out, const Steel_Profile* p) {
                     pre, p->c_fo, p->c_fu);
         }
     }
-    if (t == 3 || t == 6 || t == 12)
+    if (t == kType_Angle || Profile_Family_Of(t) == kFamily_Channel)
         out("%sSchwerpunktabstand von links oben y╬\\s╬r = %.1lf mm,  z╬\\s╬r = %.1lf mm\n"_cp, pre,
             p->y_s, p->z_s);
     else
@@ -494,7 +497,7 @@ void Print_Profile_Parameters(const Steel_Profile* p_in, FILE* file, int long_fo
     const double indent = OLI_Get_Left_Indent();
     OLI_Set_Left_Indent(indent + 0.3);
     const int t = p->type;
-    if (t == 0 || t >= kProfile_Types) {
+    if (t == kType_Default || t >= kProfile_Types) {
         out("%s╬HProfil nicht möglich %s\n"_cp, pre, Markup_Error_Exclamation());
         OLI_Set_Left_Indent(indent);
         return;
@@ -503,7 +506,7 @@ void Print_Profile_Parameters(const Steel_Profile* p_in, FILE* file, int long_fo
     if (long_form) {
         if (!Long_Dimensions(out, p)) out("\n");
         Construction_Line(out, p);
-    } else if (t == 1 && !with_values && (flags & kProfile_Print_Material)) {
+    } else if (t == kType_Flat_Bar && !with_values && (flags & kProfile_Print_Material)) {
         Short_Dimensions(out, p);
         out(",  ");
         Material_Block(p, file, 0, flags);

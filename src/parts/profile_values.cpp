@@ -72,11 +72,11 @@ Section_Sum Closed_Form_Sum(const Steel_Profile* p) {
     const Legs l = Rolled_Legs(p);
     const double h = p->d1, k = kFillet_Lever;
     const double r = p->rolled ? p->r : 0.0, r2 = p->rolled ? p->r2 : 0.0;
-    switch (p->type) {
-        case 1:
+    switch (Profile_Family_Of(p->type)) {
+        case kFamily_Flat_Bar:
             s.Rect(-p->d2 / 2, p->d2 / 2, 0, h);
             break;
-        case 3: {
+        case kFamily_Angle: {
             const double l1 = h, t1 = p->d2, l2 = p->d3, t2 = p->d4;
             s.Rect(-t1, 0, 0, l1 - t2);
             s.Rect(-l2, 0, l1 - t2, l1);
@@ -85,11 +85,7 @@ Section_Sum Closed_Form_Sum(const Steel_Profile* p) {
             s.Fillet(-l2 + k * r2, l1 - t2 + k * r2, r2, -1);
             break;
         }
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 13: {
+        case kFamily_I: {
             const double t_w = p->d2, b_o = p->d3, t_o = p->d4, b_u = p->d5, t_u = p->d6;
             s.Rect(-b_o / 2, b_o / 2, 0, t_o);
             s.Rect(-t_w / 2, t_w / 2, t_o, h - t_u);
@@ -100,8 +96,7 @@ Section_Sum Closed_Form_Sum(const Steel_Profile* p) {
             }
             break;
         }
-        case 6:
-        case 12: {
+        case kFamily_Channel: {
             const double t_w = p->d2, fl = p->d3, t_f = p->d4;
             s.Rect(-fl, 0, 0, t_f);
             s.Rect(-t_w, 0, t_f, h - t_f);
@@ -112,7 +107,7 @@ Section_Sum Closed_Form_Sum(const Steel_Profile* p) {
             s.Fillet(-fl + k * r2, h - t_f + k * r2, r2, -1);
             break;
         }
-        case 8: {
+        case kFamily_Rectangular_Hollow: {
             const double t_w = p->d2, b = p->d3, t_f = p->d4;
             s.Rect(-b / 2, b / 2, 0, t_f);
             s.Rect(-b / 2, b / 2, h - t_f, h);
@@ -126,8 +121,7 @@ Section_Sum Closed_Form_Sum(const Steel_Profile* p) {
             }
             break;
         }
-        case 11:
-        case 15: {
+        case kFamily_Tee: {
             const double t_w = p->d2, b_f = p->d3, t_f = p->d4;
             s.Rect(-b_f / 2, b_f / 2, 0, t_f);
             s.Rect(-t_w / 2, t_w / 2, t_f, h);
@@ -137,7 +131,7 @@ Section_Sum Closed_Form_Sum(const Steel_Profile* p) {
             }
             break;
         }
-        case 14: {
+        case kFamily_Z: {
             const double t_w = p->d2, b = p->d3, t_f = p->d4;
             s.Rect(-t_w / 2, t_w / 2, t_f, h - t_f);
             s.Rect(-t_w / 2, b / 2, 0, t_f);
@@ -148,7 +142,7 @@ Section_Sum Closed_Form_Sum(const Steel_Profile* p) {
             s.Fillet(-b / 2 + k * r2, h - t_f + k * r2, r2, -1);
             break;
         }
-        case 16: {
+        case kFamily_Box: {
             const double t_w = p->d2, b_o = p->d3 + 2 * p->d7, t_o = p->d4;
             const double b_u = p->d5 + 2 * p->d8, t_u = p->d6;
             const double y_web = ((p->d3 + p->d5) / 2 - t_w) / 2;  // mean web axis
@@ -185,8 +179,7 @@ Trapezoid_Sum Trapezoid_Section(const Steel_Profile* p) {
 }
 
 void Report(FILE* file, int messages, const char* prefix, const char* text) {
-    if (file)
-        OLI_Printf(file, "%s%s%s %s\n", OLI_Line_Prefix, prefix, text, Markup_Error_Exclamation());
+    Print_Fault_Line(file, "%s%s%s %s\n", prefix, text);
     if (messages) PrintMessage("%s%s", prefix, text);
 }
 
@@ -201,28 +194,24 @@ int Complete_Dimensions(Steel_Profile* p) {
         p->full_penetration_upper = p->full_penetration_lower = 0;
     };
     double& h = p->d1;
-    switch (p->type) {
-        case 1:
+    switch (Profile_Family_Of(p->type)) {
+        case kFamily_Flat_Bar:
             p->rolled = 1;
             p->r = p->r2 = 0.0;
             no_welds();
             p->d3 = p->d4 = p->d5 = p->d6 = 0.0;
             return Missing(p->d2) || Missing(h);
-        case 2:
+        case kFamily_Round_Bar:
             p->rolled = 1;
             p->r = p->r2 = 0.0;
             no_welds();
             p->d2 = p->d3 = p->d4 = p->d5 = p->d6 = 0.0;
             return Missing(h);
-        case 3:
+        case kFamily_Angle:
             p->d5 = p->d6 = 0.0;
             p->full_penetration_upper = p->full_penetration_lower = 0;
             return Missing(p->d4) || p->d3 < p->d2 || Missing(p->d2) || h < p->d4;
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 13:
+        case kFamily_I:
             p->d3 = std::max(p->d3, p->d2);
             p->d5 = std::max(p->d5, p->d2);
             if (Missing(p->d4)) p->d4 = p->d6;
@@ -230,32 +219,30 @@ int Complete_Dimensions(Steel_Profile* p) {
             p->r2 = 0.0;
             return Missing(p->d4) || Missing(p->d3) || Missing(p->d5) || Missing(p->d2) ||
                    h < p->d4 + p->d6;
-        case 6:
-        case 12:
-        case 14:
+        case kFamily_Channel:
+        case kFamily_Z:
             p->d5 = p->d6 = 0.0;
             p->full_penetration_upper = p->full_penetration_lower = 0;
             return Missing(p->d4) || p->d3 < p->d2 || Missing(p->d2) || h < 2 * p->d4;
-        case 8:
+        case kFamily_Rectangular_Hollow:
             p->d5 = p->d3;
             p->d6 = p->d4;
             p->full_penetration_upper = p->full_penetration_lower = 0;
             p->a_u = p->a_o;
             return Missing(p->d2) || Missing(p->d3) || Missing(p->d4) || Missing(h);
-        case 9:
+        case kFamily_Tube:
             p->rolled = 1;
             p->r2 = 0.0;
             no_welds();
             p->d3 = p->d4 = p->d5 = p->d6 = 0.0;
             return Missing(p->d2) || h < 2 * p->d2;
-        case 11:
-        case 15:
+        case kFamily_Tee:
             p->d3 = std::max(p->d3, p->d2);
             if (p->r2 < 0.001) p->r2 = 0.0;
             p->full_penetration_lower = 0;
             p->d5 = p->d6 = 0.0;
             return Missing(p->d4) || Missing(p->d2) || Missing(p->d3) || h < p->d4;
-        case 16: {
+        case kFamily_Box: {
             p->d3 = std::max(p->d3, 2 * p->d2);
             p->d5 = std::max(p->d5, 2 * p->d2);
             if (Missing(p->d4)) p->d4 = p->d6;
@@ -269,7 +256,7 @@ int Complete_Dimensions(Steel_Profile* p) {
             no_welds();
             return fault;
         }
-        case 17: {
+        case kFamily_Trapezoid: {
             p->d5 = std::min(p->d5, h + p->d3);
             // The top plate must reach the legs: b_f >= 2 (t_w/cos - t_f tan).
             for (int pass = 0; pass < 100; ++pass) {
@@ -291,9 +278,17 @@ int Complete_Dimensions(Steel_Profile* p) {
     }
 }
 
+// Every shape of plates joined at its corners: none but the bars and tubes.
 bool Has_Web_Welds(int type) {
-    return type == 3 || Profile_Is_I_Family(type) || type == 6 || type == 8 || type == 11 ||
-           type == 12 || type == 14 || type == 15 || type == 16 || type == 17;
+    switch (Profile_Family_Of(type)) {
+        case kFamily_None:
+        case kFamily_Flat_Bar:
+        case kFamily_Round_Bar:
+        case kFamily_Tube:
+            return false;
+        default:
+            return true;
+    }
 }
 
 void Raise_Throats(Steel_Profile* p, FILE* file, const char* prefix) {
@@ -331,7 +326,7 @@ void Name_Without_Blanks(const char* name, char out[kProfile_Name_Size]) {
 }
 
 void Set_Hot_Finished(Steel_Profile* p) {
-    if (p->type != 8 && p->type != 9) {
+    if (p->type != kType_Rectangular_Hollow && p->type != kType_Tube) {
         p->hot_finished = 0;
     } else if (p->source == kProfile_Catalogue) {
         char name[kProfile_Name_Size];
@@ -345,30 +340,24 @@ double Web_Depth(const Steel_Profile* p) {
     double c_o, c_u, c_2;
     Get_Profile_Corner_Legs(p, &c_o, &c_u, &c_2);
     const double h = p->d1;
-    switch (p->type) {
-        case 1:
+    switch (Profile_Family_Of(p->type)) {
+        case kFamily_Flat_Bar:
             return h;
-        case 3:
+        case kFamily_Angle:
             return h - p->d4 - (c_o + c_2);
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 13:
-        case 16:
+        case kFamily_I:
+        case kFamily_Box:
             return h - (p->d4 + p->d6 + c_o + c_u);
-        case 6:
-        case 12:
-        case 14:
+        case kFamily_Channel:
+        case kFamily_Z:
             return h - 2 * c_o - 2 * p->d4;
-        case 8:
+        case kFamily_Rectangular_Hollow:
             return h - 2 * c_2 - 2 * p->d4;
-        case 9:
+        case kFamily_Tube:
             return h - 2 * p->d2;
-        case 11:
-        case 15:
+        case kFamily_Tee:
             return h - c_o - p->d4;
-        case 17:
+        case kFamily_Trapezoid:
             return (h - p->d4) / std::cos(Get_Profile_Taper_Angle(p));
         default:
             return 0.0;
@@ -378,34 +367,28 @@ double Web_Depth(const Steel_Profile* p) {
 double Perimeter(const Steel_Profile* p) {
     const Legs l = Rolled_Legs(p);
     const double h = p->d1, t = p->d2;
-    switch (p->type) {
-        case 1:
+    switch (Profile_Family_Of(p->type)) {
+        case kFamily_Flat_Bar:
             return 2 * (h + t);
-        case 2:
-        case 9:
+        case kFamily_Round_Bar:
+        case kFamily_Tube:
             return kPi * h;
         // The outline of the angle, the channel and the tee: every face once.
-        case 3:
+        case kFamily_Angle:
             return 2 * (h + p->d3) - (kCorner * l.c_o + kCorner2 * l.c_2);
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 13:
+        case kFamily_I:
             return 2 * (h + p->d3 + p->d5 - t) - (kCorner2 * (l.c_o + l.c_u) + kCorner4 * l.c_2);
-        case 6:
-        case 12:
+        case kFamily_Channel:
             return 2 * h + 4 * p->d3 - 2 * t - kCorner2 * (l.c_2 + l.c_o);
-        case 8:
+        case kFamily_Rectangular_Hollow:
             return 2 * (h + p->d3) - kCorner4 * l.c_o;
-        case 11:
-        case 15:
+        case kFamily_Tee:
             return 2 * (h + p->d3) - kCorner2 * (l.c_2 + l.c_o);
-        case 14:
+        case kFamily_Z:
             return 2 * (h + p->d3) - kCorner2 * (l.c_2 + l.c_o);
-        case 16:
+        case kFamily_Box:
             return 2 * h + 2 * p->d7 + 2 * p->d8 + p->d3 + p->d5;
-        case 17:
+        case kFamily_Trapezoid:
             return p->d3 + p->d5 + 2 * h / std::cos(Get_Profile_Taper_Angle(p));
         default:
             return 0.0;
@@ -414,19 +397,15 @@ double Perimeter(const Steel_Profile* p) {
 
 double Shear_Area_Vy(const Steel_Profile* p, double A, double A_vz) {
     const Legs l = Rolled_Legs(p);
-    switch (p->type) {
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 13:
+    switch (Profile_Family_Of(p->type)) {
+        case kFamily_I:
             return p->d3 * p->d4 + p->d5 * p->d6;
-        case 1:
-        case 2:
+        case kFamily_Flat_Bar:
+        case kFamily_Round_Bar:
             return A;
-        case 9:
+        case kFamily_Tube:
             return 2 * A / kPi;
-        case 14:
+        case kFamily_Z:
             return (p->d3 + p->d2) * p->d4 - kFillet2 * l.c_2 * l.c_2;
         default:
             return A - A_vz;
@@ -447,21 +426,21 @@ void Trapezoid_Values(double h, double b1, double b2, double* A, double* I, doub
 
 double Profile_Area(const Steel_Profile* p) {
     if (!p) return 0.0;
-    if (p->type == 2) return kPi * p->d1 * p->d1 / 4;
-    if (p->type == 9) return kPi * p->d2 * (p->d1 - p->d2);
-    if (p->type == 17) return Trapezoid_Section(p).A;
+    if (p->type == kType_Round_Bar) return kPi * p->d1 * p->d1 / 4;
+    if (p->type == kType_Tube) return kPi * p->d2 * (p->d1 - p->d2);
+    if (p->type == kType_Trapezoid) return Trapezoid_Section(p).A;
     return Closed_Form_Sum(p).A;
 }
 
 double Profile_Second_Moment_Y(const Steel_Profile* p) {
     if (!p) return 0.0;
     const double d = p->d1;
-    if (p->type == 2) return kPi * d * d * d * d / 64;
-    if (p->type == 9) {
+    if (p->type == kType_Round_Bar) return kPi * d * d * d * d / 64;
+    if (p->type == kType_Tube) {
         const double di = d - 2 * p->d2;
         return kPi * (d * d * d * d - di * di * di * di) / 64;
     }
-    if (p->type == 17) return Trapezoid_Section(p).I_y;
+    if (p->type == kType_Trapezoid) return Trapezoid_Section(p).I_y;
     return Closed_Form_Sum(p).I_y();
 }
 
@@ -471,51 +450,39 @@ double Profile_Shear_Area_Vz(const Steel_Profile* p) {
     const Legs l = Rolled_Legs(p);
     const double h = p->d1, t_w = p->d2, t_f = p->d4;
     const int type = p->type;
-    if (type == 1 || type == 2) return A;
-    if (type == 9) return 2 * A / kPi;
-    if (type == 17) return 2 * t_w * (h - t_f);
+    if (type == kType_Flat_Bar || type == kType_Round_Bar) return A;
+    if (type == kType_Tube) return 2 * A / kPi;
+    if (type == kType_Trapezoid) return 2 * t_w * (h - t_f);
     if (p->rolled) {
-        switch (type) {
-            case 3:
-            case 8:
+        switch (Profile_Family_Of(type)) {
+            case kFamily_Angle:
+            case kFamily_Rectangular_Hollow:
                 return A * p->d1 / (p->d1 + p->d3);
-            case 4:
-            case 5:
-            case 7:
-            case 10:
-            case 13:
+            case kFamily_I:
                 return std::max(A - p->d3 * p->d4 - p->d5 * p->d6 + t_w / 2 * (p->d4 + p->d6) +
                                     l.c_o * p->d4 + l.c_u * p->d6,
                                 (h - p->d4 - p->d6) * t_w);
-            case 6:
-            case 12:
+            case kFamily_Channel:
                 return A - 2 * p->d3 * t_f + (t_w + p->r) * t_f;
-            case 11:
-            case 15:
+            case kFamily_Tee:
                 return A - p->d3 * t_f + (2 * p->r + t_w) * t_f / 2;
-            case 14:
+            case kFamily_Z:
                 return (h - 2 * t_f) * t_w + kFillet2 * l.c_o * l.c_o + (t_w / 2 + l.c_o) * t_f;
             default:
                 return 0.0;
         }
     }
     const double h_w = h - p->d4 - p->d6;
-    switch (type) {
-        case 3:
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 13:
-        case 14:
+    switch (Profile_Family_Of(type)) {
+        case kFamily_Angle:
+        case kFamily_I:
+        case kFamily_Z:
             return h_w * t_w;
-        case 6:
-        case 8:
-        case 12:
-        case 16:
+        case kFamily_Channel:
+        case kFamily_Rectangular_Hollow:
+        case kFamily_Box:
             return 2 * t_w * h_w;
-        case 11:
-        case 15:
+        case kFamily_Tee:
             return t_w * (h - p->d4 / 2);
         default:
             return 0.0;
@@ -527,26 +494,20 @@ double Profile_Flange_Outstand(const Steel_Profile* p, int upper) {
     double c_o, c_u, c_2;
     Get_Profile_Corner_Legs(p, &c_o, &c_u, &c_2);
     const double t_w = p->d2;
-    switch (p->type) {
-        case 3:
-        case 6:
-        case 12:
+    switch (Profile_Family_Of(p->type)) {
+        case kFamily_Angle:
+        case kFamily_Channel:
             return p->d3 - t_w - (c_o + c_2);
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 13:
+        case kFamily_I:
             return upper ? (p->d3 - t_w) / 2 - (c_o + c_2) : (p->d5 - t_w) / 2 - (c_u + c_2);
-        case 8:
+        case kFamily_Rectangular_Hollow:
             return p->d3 - 2 * t_w - 2 * c_2;
-        case 11:
-        case 14:
-        case 15:
+        case kFamily_Tee:
+        case kFamily_Z:
             return (p->d3 - t_w) / 2 - (c_o + c_2);
-        case 16:
+        case kFamily_Box:
             return upper ? p->d3 - 2 * t_w - 2 * c_o : p->d5 - 2 * t_w - 2 * c_u;
-        case 17: {
+        case kFamily_Trapezoid: {
             const double theta = Get_Profile_Taper_Angle(p);
             return p->d3 + 2 * (p->d4 * std::tan(theta) - t_w / std::cos(theta));
         }
@@ -586,12 +547,12 @@ int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const cha
     p->U = Perimeter(p);
     const int type = p->type;
     const double h = p->d1;
-    if (type == 2 || type == 9) {
+    if (type == kType_Round_Bar || type == kType_Tube) {
         p->z_s = h / 2;
         p->y_s = -h / 2;
         p->I_y = p->I_z = Profile_Second_Moment_Y(p);
         p->I_yz = 0.0;
-    } else if (type == 17) {
+    } else if (type == kType_Trapezoid) {
         const Trapezoid_Sum t = Trapezoid_Section(p);
         p->z_s = t.z_s;
         p->y_s = -p->d5 / 2;
@@ -600,19 +561,19 @@ int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const cha
         p->I_yz = 0.0;
     } else {
         const Section_Sum s = Closed_Form_Sum(p);
-        if (type == 14)
+        if (type == kType_Z)
             p->z_s = h / 2;
-        else if (type != 1)
+        else if (type != kType_Flat_Bar)
             p->z_s = s.z_s();
-        if (type == 3 || type == 6 || type == 12)
+        if (type == kType_Angle || Profile_Family_Of(type) == kFamily_Channel)
             p->y_s = s.y_s();
-        else if (type == 14)
+        else if (type == kType_Z)
             p->y_s = -p->d3 / 2;
-        else if (type == 16)
+        else if (type == kType_Box)
             p->y_s = -std::max(p->d3 + 2 * p->d7, p->d5 + 2 * p->d8) / 2;
         p->I_y = s.I_y();
         p->I_z = s.I_z();
-        p->I_yz = type == 3 || type == 14 ? s.I_yz_c() : 0.0;
+        p->I_yz = type == kType_Angle || type == kType_Z ? s.I_yz_c() : 0.0;
     }
 
     p->symmetric = std::fabs(p->d4 - p->d6) < 0.01 && std::fabs(p->d3 - p->d5) < 0.01 &&

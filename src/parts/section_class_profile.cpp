@@ -60,8 +60,6 @@ Part_Stress Flange_Outstands(const Stress_Plane& s, double root, double tip, dou
                      Evaluate_Part(s, -root, z, -tip, z, true));
 }
 
-bool Is_I_Family(int type) { return Profile_Is_I_Family(type) != 0; }
-
 struct Profile_Parts {
     Part_Stress top, bottom, web;
     bool has_top = false, has_bottom = false, has_web = false;
@@ -71,32 +69,33 @@ struct Profile_Parts {
 Profile_Parts Evaluate_Profile(const Steel_Profile* p, const Stress_Plane& s) {
     double c_o = 0, c_u = 0, c_2 = 0;
     Get_Profile_Corner_Legs(p, &c_o, &c_u, &c_2);
-    const int t = p->type;
+    const Profile_Family f = Profile_Family_Of(p->type);
+    const bool boxed = f == kFamily_Rectangular_Hollow || f == kFamily_Box;
     const double tw = p->d2, zs = p->z_s, ys = p->y_s;
     Profile_Parts r;
 
     // Top flange.
-    if (Is_I_Family(t) || t == 6 || t == 11 || t == 12 || t == 15) {
+    if (f == kFamily_I || f == kFamily_Channel || f == kFamily_Tee) {
         r.top = Flange_Outstands(s, tw / 2 + c_o, p->d3 / 2, p->d4 / 2 - zs);
         r.has_top = true;
-    } else if (t == 8 || t == 16) {
+    } else if (boxed) {
         const double y = p->d3 / 2 - tw - c_2;
         r.top = Evaluate_Part(s, -y, p->d4 / 2 - zs, y, p->d4 / 2 - zs, false);
         r.has_top = true;
-    } else if (t == 3) {  // second leg, from its root to its tip
+    } else if (f == kFamily_Angle) {  // second leg, from its root to its tip
         const double z = p->d1 - zs - p->d4 / 2;
         r.top = Evaluate_Part(s, -ys - p->d2 - c_o, z, -ys - p->d3, z, true);
         r.has_top = true;
     }
 
     // Bottom flange; channels have their second flange there as well.
-    if (Is_I_Family(t)) {
+    if (f == kFamily_I) {
         r.bottom = Flange_Outstands(s, tw / 2 + c_u, p->d5 / 2, p->d1 - zs - p->d6 / 2);
         r.has_bottom = true;
-    } else if (t == 6 || t == 12) {
+    } else if (f == kFamily_Channel) {
         r.bottom = Flange_Outstands(s, tw / 2 + c_o, p->d3 / 2, p->d1 - zs - p->d4 / 2);
         r.has_bottom = true;
-    } else if (t == 8 || t == 16) {
+    } else if (boxed) {
         const double y = p->d5 / 2 - tw - c_2;
         const double z = p->d1 - zs - p->d6 / 2;
         r.bottom = Evaluate_Part(s, -y, z, y, z, false);
@@ -104,14 +103,14 @@ Profile_Parts Evaluate_Profile(const Steel_Profile* p, const Stress_Plane& s) {
     }
 
     // Web.
-    if (t == 1 || Is_I_Family(t) || t == 6 || t == 11 || t == 12 || t == 15) {
+    if (f == kFamily_Flat_Bar || f == kFamily_I || f == kFamily_Channel || f == kFamily_Tee) {
         r.web = Evaluate_Part(s, 0, p->d4 + c_o - zs, 0, p->d1 - c_u - zs - p->d6, false);
         r.has_web = true;
-    } else if (t == 8 || t == 16) {
+    } else if (boxed) {
         const double y = tw / 2 - p->d3 / 2;
         r.web = Evaluate_Part(s, y, p->d4 + c_2 - zs, y, p->d1 - c_2 - zs - p->d6, false);
         r.has_web = true;
-    } else if (t == 3) {  // first leg
+    } else if (f == kFamily_Angle) {  // first leg
         const double y = -(p->d2 / 2 + ys);
         r.web = Evaluate_Part(s, y, -zs, y, p->d1 - c_o - zs - p->d4, false);
         r.has_web = true;
@@ -141,7 +140,8 @@ void Part_Compression_Factors(const Steel_Profile* p, double* alpha_top, double*
         return;
     }
 
-    if (p->type == 2 || p->type == 9) {  // round: the web values at the extreme fibres
+    // Round: the web values at the extreme fibres.
+    if (p->type == kType_Round_Bar || p->type == kType_Tube) {
         const double m = p->I_y > 0.0 ? p->d1 / 2 * std::hypot(M_y, M_z) / p->I_y : 0.0;
         const double c = n + m, t = n - m;
         if (c > 0.0) {
@@ -219,7 +219,7 @@ int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z
     };
     if (!p) return report(-1);
     if (p->source == kProfile_Imported) return report(0);
-    if (p->type == 0 || p->type > 17) return report(-1);
+    if (p->type == kType_Default || p->type > kType_Trapezoid) return report(-1);
     if (N <= 0.01 && std::fabs(M_y) <= 0.0001 && std::fabs(M_z) <= 0.0001) return report(0);
     if (!label) label = "";
     const char* prefix = OLI_Line_Prefix;
@@ -233,7 +233,7 @@ int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z
         OLI_Printf(file, "%sQuerschnittsklasse%s (¥ = %.2lf)"_cp, prefix, label, eps);
         if (wanted > 0) OLI_Printf(file, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", shown_wanted);
         OLI_Printf(file, ": ");
-        if (p->type != 2) OLI_Printf(file, "\n");
+        if (p->type != kType_Round_Bar) OLI_Printf(file, "\n");
     } else if (file && detail == 1 && wanted > 0) {
         OLI_Printf(file, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n"_cp, prefix, shown_wanted);
     }
@@ -261,14 +261,14 @@ int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z
     };
 
     const double tw = p->d2;
-    switch (p->type) {
-        case 1:
+    switch (Profile_Family_Of(p->type)) {
+        case kFamily_Flat_Bar:
             web = part("", kPart_Internal, p->d1, p->d2, a_web, s_web);
             break;
-        case 2:
+        case kFamily_Round_Bar:
             web = 1;
             break;
-        case 3: {
+        case kFamily_Angle: {
             top = part("Schenkel 2", kPart_Outstand, p->c_fo, p->d4, a_top, s_top);
             web = part("Schenkel 1", kPart_Outstand, p->d_w, p->d2, a_web, s_web);
             const bool compressed = std::fabs(a_top) >= kAlpha_Full_Compression &&
@@ -287,35 +287,35 @@ int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z
             }
             break;
         }
-        case 4: case 5: case 7: case 10: case 13:
+        case kFamily_I:
             top = part("Flansch oben", kPart_Outstand, p->c_fo, p->d4, a_top, s_top);
             bottom = part("Flansch unten", kPart_Outstand, p->c_fu, p->d6, a_bottom, s_bottom);
             web = part("Steg", kPart_Internal, p->d_w, tw, a_web, s_web);
             break;
-        case 6: case 12: {
+        case kFamily_Channel: {
             // Both flanges alike: the more compressed one governs.
             const Part_Stress f = Governing({a_top, s_top}, {a_bottom, s_bottom});
             top = bottom = part("Flansche", kPart_Outstand, p->c_fo, p->d4, f.alpha, f.sigma);
             web = part("Steg", kPart_Internal, p->d_w, tw, a_web, s_web);
             break;
         }
-        case 8:
+        case kFamily_Rectangular_Hollow:
             top = part("Flansch oben", kPart_Internal, p->c_fo, p->d4, a_top, s_top);
             bottom = part("Flansch unten", kPart_Internal, p->c_fu, p->d6, a_bottom, s_bottom);
             web = part("Stege", kPart_Internal, p->d_w, tw, a_web, s_web);
             break;
-        case 9:
+        case kFamily_Tube:
             web = part("", kPart_Tube, p->d1, p->d2, a_web, s_web);
             break;
-        case 11: case 15:
+        case kFamily_Tee:
             top = part("Flansch", kPart_Outstand, p->c_fo, p->d4, a_top, s_top);
             web = part("Steg", kPart_Outstand, p->d_w, tw, a_web, s_web);
             break;
-        case 14:
+        case kFamily_Z:
             top = bottom = part("Flansche", kPart_Outstand, p->c_fo, p->d4, 1.0, 0.0);
             web = part("Steg", kPart_Internal, p->d_w, tw, 1.0, 0.0);
             break;
-        case 16:
+        case kFamily_Box:
             top = part("Flansch oben", kPart_Internal, p->c_fo, p->d4, a_top, s_top);
             if (top >= 1 && p->d7 > 0.001)
                 top = std::max(top, part("Überstand oben"_cp, kPart_Outstand, p->d7, p->d4, 1.0,

@@ -17,18 +17,55 @@ namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
 
+// Labels of d1..d6.
+constexpr const char* kNo_Dimensions[6] = {"", "", "", "", "", ""};
+constexpr const char* kBar_Dimensions[6] = {"h", "t", "", "", "", ""};
+constexpr const char* kRound_Dimensions[6] = {"d", "", "", "", "", ""};
+constexpr const char* kAngle_Dimensions[6] = {"l1", "t1", "l2", "t2", "", ""};
+constexpr const char* kTwo_Flange_Dimensions[6] = {"h", "t_w", "b_fo", "t_fo", "b_fu", "t_fu"};
+constexpr const char* kChannel_Dimensions[6] = {"h", "t_w", "l", "t_f", "", ""};
+constexpr const char* kWidth_Dimensions[6] = {"h", "t_w", "b", "t_f", "", ""};
+constexpr const char* kTube_Dimensions[6] = {"d", "t", "", "", "", ""};
+constexpr const char* kTee_Dimensions[6] = {"h", "t_w", "b_f", "t_f", "", ""};
+constexpr const char* kTrapezoid_Dimensions[6] = {"h", "t_w", "b_f", "t_f", "b", ""};
+
+const Profile_Type_Traits kTraits[kProfile_Types] = {
+    {kFamily_None, kType_Default, 0, Profile_Type_Names[0], kNo_Dimensions},
+    {kFamily_Flat_Bar, kType_Flat_Bar, 0, Profile_Type_Names[1], kBar_Dimensions},
+    {kFamily_Round_Bar, kType_Round_Bar, 0, Profile_Type_Names[2], kRound_Dimensions},
+    {kFamily_Angle, kType_Angle, 0, Profile_Type_Names[3], kAngle_Dimensions},
+    {kFamily_I, kType_I, 2, Profile_Type_Names[4], kTwo_Flange_Dimensions},
+    {kFamily_I, kType_I, 2, Profile_Type_Names[5], kTwo_Flange_Dimensions},
+    {kFamily_Channel, kType_U, 1, Profile_Type_Names[6], kChannel_Dimensions},
+    {kFamily_I, kType_I, 2, Profile_Type_Names[7], kTwo_Flange_Dimensions},
+    {kFamily_Rectangular_Hollow, kType_Tube, 1, Profile_Type_Names[8], kWidth_Dimensions},
+    {kFamily_Tube, kType_Tube, 0, Profile_Type_Names[9], kTube_Dimensions},
+    {kFamily_I, kType_I, 2, Profile_Type_Names[10], kTwo_Flange_Dimensions},
+    {kFamily_Tee, kType_T, 1, Profile_Type_Names[11], kTee_Dimensions},
+    {kFamily_Channel, kType_U, 1, Profile_Type_Names[12], kChannel_Dimensions},
+    {kFamily_I, kType_I, 2, Profile_Type_Names[13], kTwo_Flange_Dimensions},
+    {kFamily_Z, kType_Z, 1, Profile_Type_Names[14], kWidth_Dimensions},
+    {kFamily_Tee, kType_T, 1, Profile_Type_Names[15], kTee_Dimensions},
+    {kFamily_Box, kType_Box, 2, Profile_Type_Names[16], kTwo_Flange_Dimensions},
+    {kFamily_Trapezoid, kType_Trapezoid, 1, Profile_Type_Names[17], kTrapezoid_Dimensions},
+};
+
 bool Near(double a, double b) {
     return std::fabs(a - b) <= 0.01;
 }
 
 }  // namespace
 
+const Profile_Type_Traits& Profile_Traits(int type) {
+    return kTraits[type >= 0 && type < kProfile_Types ? type : kType_Default];
+}
+
 int Profile_Is_I_Family(int type) {
-    return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;
+    return Profile_Family_Of(type) == kFamily_I;
 }
 
 int Profile_Has_Two_Flanges(int type) {
-    return Profile_Is_I_Family(type) || type == 16;
+    return Profile_Traits(type).flanges == 2;
 }
 
 void Init_Profile(Steel_Profile* p) {
@@ -84,21 +121,33 @@ void Get_Profile_Corner_Legs(const Steel_Profile* p, double* c_o_out, double* c_
             c_o = p->full_penetration_upper ? 0.0 : kSqrt2 * p->a_o;
             c_u = p->full_penetration_lower ? 0.0 : kSqrt2 * p->a_u;
         }
-        const int type = p->type;
-        if (type == 1 || type == 2 || type == 9) {
-            c_o = c_u = c_2 = 0.0;
-        } else if (type == 3 || type == 6 || type == 12) {
-            c_u = 0.0;
-            if (!p->rolled) c_o = 0.0;
-        } else if (type == 8) {
-            if (!p->rolled) c_o = c_u = 0.0;
-        } else if (type == 11 || type == 15) {
-            c_u = 0.0;
-        } else if (Profile_Is_I_Family(type)) {
-            if (p->d3 < p->d2 + 2.0 * c_o) c_o = 0.0;
-            if (p->d2 + 2.0 * c_u > p->d5) c_u = 0.0;
-        } else if (type == 16 || type == 17) {
-            c_o = c_u = 0.0;
+        switch (Profile_Family_Of(p->type)) {
+            case kFamily_Flat_Bar:
+            case kFamily_Round_Bar:
+            case kFamily_Tube:
+                c_o = c_u = c_2 = 0.0;
+                break;
+            case kFamily_Angle:
+            case kFamily_Channel:
+                c_u = 0.0;
+                if (!p->rolled) c_o = 0.0;
+                break;
+            case kFamily_Rectangular_Hollow:
+                if (!p->rolled) c_o = c_u = 0.0;
+                break;
+            case kFamily_Tee:
+                c_u = 0.0;
+                break;
+            case kFamily_I:
+                if (p->d3 < p->d2 + 2.0 * c_o) c_o = 0.0;
+                if (p->d2 + 2.0 * c_u > p->d5) c_u = 0.0;
+                break;
+            case kFamily_Box:
+            case kFamily_Trapezoid:
+                c_o = c_u = 0.0;
+                break;
+            default:
+                break;
         }
     }
     if (c_o_out) *c_o_out = c_o;
@@ -107,10 +156,10 @@ void Get_Profile_Corner_Legs(const Steel_Profile* p, double* c_o_out, double* c_
 }
 
 double Get_Profile_Taper_Angle(const Steel_Profile* p) {
-    if (!p || (p->type != 16 && p->type != 17)) return 0.0;
+    if (!p || (p->type != kType_Box && p->type != kType_Trapezoid)) return 0.0;
     const double delta = p->d5 - p->d3;
     if (std::fabs(delta) <= 0.001) return 0.0;
-    const double H = p->type == 17 ? p->d1 : p->d1 - p->d4 - p->d6;
+    const double H = p->type == kType_Trapezoid ? p->d1 : p->d1 - p->d4 - p->d6;
     return std::atan(delta / 2.0 / H);
 }
 
@@ -120,31 +169,18 @@ namespace {
 double Profile_Thickness(const Steel_Profile* p, bool largest) {
     if (!p || p->source == kProfile_Imported) return 0.0;
     auto pick = [largest](double a, double b) { return largest ? std::max(a, b) : std::min(a, b); };
-    switch (p->type) {
-        case 1:
-            return std::min(p->d1, p->d2);
-        case 2:
-            return p->d1;
-        case 3:
-        case 6:
-        case 8:
-        case 11:
-        case 12:
-        case 14:
-        case 15:
-        case 17:
-            return pick(p->d2, p->d4);
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 13:
-        case 16:
-            return pick(pick(p->d2, p->d4), p->d6);
-        case 9:
-            return p->d2;
-        default:
+    switch (Profile_Family_Of(p->type)) {
+        case kFamily_None:
             return 0.0;
+        case kFamily_Flat_Bar:
+            return std::min(p->d1, p->d2);
+        case kFamily_Round_Bar:
+            return p->d1;
+        case kFamily_Tube:
+            return p->d2;
+        default:  // web d2, flange d4, a second flange d6
+            return Profile_Has_Two_Flanges(p->type) ? pick(pick(p->d2, p->d4), p->d6)
+                                                    : pick(p->d2, p->d4);
     }
 }
 
@@ -158,11 +194,8 @@ double Get_Profile_Min_Thickness(const Steel_Profile* p) {
 }
 
 int Profile_Types_Match(int family, int type) {
-    if (Profile_Is_I_Family(type)) return family == 4;
-    if (type == 6 || type == 12) return family == 12;
-    if (type == 8 || type == 9) return family == 9;
-    if (type == 11 || type == 15) return family == 11;
-    return family == type;
+    if (type < 0 || type >= kProfile_Types) return family == type;
+    return family == Profile_Traits(type).match_family;
 }
 
 void Symmetrise_Profile_Flanges(Steel_Profile* p) {
@@ -171,7 +204,7 @@ void Symmetrise_Profile_Flanges(Steel_Profile* p) {
         p->d5 = p->d3;
         p->d6 = p->d4;
         if (!p->rolled) p->a_u = p->a_o;
-    } else if (p->type == 3 || p->type == 17) {
+    } else if (p->type == kType_Angle || p->type == kType_Trapezoid) {
         p->d4 = p->d6 = p->d2;
     }
 }
@@ -194,29 +227,29 @@ int Find_Profile_In_Library(const char* name, int* type) {
     };
     switch (s) {
         case 0: {
-            int standard = 4;
+            int standard = kType_I;
             if (first == 'H')
-                standard = 5;
+                standard = kType_H;
             else if (first == 'D')
-                standard = 7;
+                standard = kType_DIL;
             else if (first == 'S')
-                standard = 10;
+                standard = kType_S;
             else if (first == 'W')
-                standard = 13;
-            return take(standard, {4, 5, 7, 10, 13});
+                standard = kType_W;
+            return take(standard, {kType_I, kType_H, kType_DIL, kType_S, kType_W});
         }
         case 1:
-            return take(8, {8});
+            return take(kType_Rectangular_Hollow, {kType_Rectangular_Hollow});
         case 2:
-            return take(first == 'C' ? 6 : 12, {12, 6});
+            return take(first == 'C' ? kType_C : kType_U, {kType_U, kType_C});
         case 3:
-            return take(first == 'T' ? 11 : 15, {11, 15});
+            return take(first == 'T' ? kType_T : kType_Half_I, {kType_T, kType_Half_I});
         case 4:
-            return take(3, {3});
+            return take(kType_Angle, {kType_Angle});
         case 5:
-            return take(14, {14});
+            return take(kType_Z, {kType_Z});
         case 6:
-            return take(9, {9});
+            return take(kType_Tube, {kType_Tube});
         default:
             return 0;
     }

@@ -7,25 +7,71 @@
 // top edge, y_s from the web axis (negative to the left).  mm, mm², mm⁴, mm⁶,
 // degrees.
 //
-// Shape types and dimensions d1..d6:
-//    0 "Default"      no shape
-//    1 "Flachstahl"   h, t
-//    2 "Rundstahl"    d
-//    3 "L-Profil"     l1, t1, l2, t2
-//    4 "I-Profil"     h, t_w, b_fo, t_fo, b_fu, t_fu   (5 H, 7 DIL, 10 S, 13 W alike)
-//    6 "C-Profil"     h, t_w, flange length l, t_f     (12 U alike)
-//    8 "Rechteck"     h, t_w, overall width b, t_f
-//    9 "Rohr"         d, t
-//   11 "T-Profil"     h, t_w, b_f, t_f                  (15 half I alike)
-//   14 "Z-Profil"     h, t_w, overall width b, t_f; flange width (b + t_w)/2
-//   16 "Hohlkasten"   h, t_w of each web, b_fo, t_fo, b_fu, t_fu; d7, d8 overhangs
-//   17 "Trapez"       h, t_w, top flange b_f, t_f, foot width b
+// The shape types with their dimensions d1..d6 are listed below
+// (Profile_Type, Profile_Type_Traits).
 #pragma once
 
 #include "parts/material.h"
 
 inline constexpr int kProfile_Name_Size = 40;  // 39 characters and the end
 inline constexpr int kProfile_Types = 18;
+
+// Shape types, the integers of the joint file.  Dimensions d1..d6 in order:
+enum Profile_Type : int {
+    kType_Default = 0,             // no shape
+    kType_Flat_Bar = 1,            // h, t
+    kType_Round_Bar = 2,           // d
+    kType_Angle = 3,               // l1, t1, l2, t2
+    kType_I = 4,                   // h, t_w, b_fo, t_fo, b_fu, t_fu
+    kType_H = 5,                   // as I
+    kType_C = 6,                   // h, t_w, flange length l, t_f
+    kType_DIL = 7,                 // as I
+    kType_Rectangular_Hollow = 8,  // h, t_w, overall width b, t_f
+    kType_Tube = 9,                // d, t
+    kType_S = 10,                  // as I
+    kType_T = 11,                  // h, t_w, b_f, t_f
+    kType_U = 12,                  // as C
+    kType_W = 13,                  // as I
+    kType_Z = 14,                  // h, t_w, overall width b, t_f; flange width (b + t_w)/2
+    kType_Half_I = 15,             // as T
+    kType_Box = 16,                // h, t_w of each web, b_fo, t_fo, b_fu, t_fu; d7, d8 overhangs
+    kType_Trapezoid = 17,          // h, t_w, top flange b_f, t_f, foot width b
+};
+
+// Shape families: the types that share their geometry and formulas.
+enum Profile_Family : int {
+    kFamily_None = 0,  // type 0 and every type out of range
+    kFamily_Flat_Bar,
+    kFamily_Round_Bar,
+    kFamily_Angle,
+    kFamily_I,        // I, H, DIL, S, W
+    kFamily_Channel,  // C, U
+    kFamily_Rectangular_Hollow,
+    kFamily_Tube,
+    kFamily_Tee,  // T, half I
+    kFamily_Z,
+    kFamily_Box,
+    kFamily_Trapezoid,
+};
+
+struct Profile_Type_Traits {
+    Profile_Family family;
+    // Family number of Profile_Types_Match: 4 the I family, 12 channels,
+    // 9 hollow sections (8 and 9), 11 tees; any other type itself.
+    int match_family;
+    // Flanges with dimensions of their own: 2 where the upper (d3, d4) and
+    // the lower flange (d5, d6) are given apart, 1 where one flange size
+    // stands for all, 0 without flanges.
+    int flanges;
+    const char* print_name;        // Profile_Type_Names
+    const char* const* dimension;  // six labels of d1..d6, "" where unused
+};
+
+// The row of a shape type; the row of type 0 for a type out of range.
+const Profile_Type_Traits& Profile_Traits(int type);
+inline Profile_Family Profile_Family_Of(int type) {
+    return Profile_Traits(type).family;
+}
 
 enum : int {
     kProfile_Parametrised = 0,
@@ -35,7 +81,7 @@ enum : int {
 
 struct Steel_Profile {
     int source;  // kProfile_Parametrised, kProfile_Catalogue, kProfile_Imported
-    int type;    // 0..17
+    int type;    // Profile_Type, 0..17
     double d1, d2, d3, d4, d5, d6;
     double d7, d8;  // flange overhangs beyond the webs (type 16)
     int rolled;     // 1: root radii r, r2 apply; 0: welded, throats a_o, a_u apply

@@ -108,7 +108,7 @@ void Solid_To_Key(int32_t shape, float s0, float s1, Profile_Key& k, int& orient
     const float sizes[2] = {s0, s1};
     double out[SOLID_VALUE_COUNT];
     Solid_Section_Values(shape, sizes, out, SOLID_VALUE_COUNT);
-    k.request_code = -1;
+    k.request_code = PROFILE_REQUEST_BY_VALUES;
     k.catalogue_number = 0;
     float* p = k.values;
     std::fill(p, p + PROFILE_VALUE_COUNT, 0.0f);
@@ -417,8 +417,8 @@ void Place_Model(const Profile_Key& k, const double* position) {
     }
     if (k.catalogue_number > 0 && k.request_code == PROFILE_REQUEST_CATALOGUE)
         Catalogue_Values(k.values, c_y, c_z);
-    else if (k.catalogue_number <= 0 && k.request_code >= 1 && k.request_code <= 98 &&
-             (Catalogue_Value_Mask & 0x1e000))
+    else if (k.catalogue_number <= 0 && k.request_code > PROFILE_REQUEST_CATALOGUE &&
+             k.request_code < PROFILE_REQUEST_IMPORTED && (Catalogue_Value_Mask & 0x1e000))
         Formula_Values(k.request_code, k.values);
 
     if (turned) {  // the given values turn with the model
@@ -488,10 +488,18 @@ int Parametric_Profile_Values(int32_t request_code, float values[PROFILE_VALUE_C
         const char* name;
     };
     static constexpr Row rows[] = {
-        {1, 4, "I-Querschnitt  "}, {14, 4, "I-Querschnitt  "}, {2, 4, "T-Querschnitt  "},
-        {3, 4, "U-Querschnitt  "}, {4, 4, "M-Querschnitt  "},  {5, 4, "L-Querschnitt  "},
-        {6, 4, "Z-Querschnitt  "}, {7, 4, "R-Querschnitt  "},  {8, 8, "Q31"},
-        {9, 8, "Q23"},             {10, 8, "Q24"},             {13, 6, "Q22"},
+        {PROFILE_REQUEST_I, 4, "I-Querschnitt  "},
+        {PROFILE_REQUEST_TURNED_I, 4, "I-Querschnitt  "},
+        {PROFILE_REQUEST_T, 4, "T-Querschnitt  "},
+        {PROFILE_REQUEST_CHANNEL, 4, "U-Querschnitt  "},
+        {PROFILE_REQUEST_RHS, 4, "M-Querschnitt  "},
+        {PROFILE_REQUEST_ANGLE, 4, "L-Querschnitt  "},
+        {PROFILE_REQUEST_Z, 4, "Z-Querschnitt  "},
+        {PROFILE_REQUEST_TUBE, 4, "R-Querschnitt  "},
+        {PROFILE_REQUEST_Q31, 8, "Q31"},
+        {PROFILE_REQUEST_Q23, 8, "Q23"},
+        {PROFILE_REQUEST_Q24, 8, "Q24"},
+        {PROFILE_REQUEST_Q22, 6, "Q22"},
     };
     const Row* row = nullptr;
     for (const Row& r : rows)
@@ -499,7 +507,8 @@ int Parametric_Profile_Values(int32_t request_code, float values[PROFILE_VALUE_C
     const int count = row ? row->count : 4;
     if (values && dimensions) {
         std::copy(dimensions, dimensions + count, values);
-        if (request_code == 6) values[1] = 2 * dimensions[1] - dimensions[2];  // overall width
+        if (request_code == PROFILE_REQUEST_Z)
+            values[1] = 2 * dimensions[1] - dimensions[2];  // overall width
     }
     if (row && name) std::strncpy(name, row->name, PROFILE_NAME_LENGTH);
     return count;

@@ -9,13 +9,27 @@
 #include <cstdint>
 #include <cstdio>
 
-// Request codes.
-inline constexpr int32_t PROFILE_REQUEST_CATALOGUE = 0;  // 1 to 14: parametric shapes
-inline constexpr int32_t PROFILE_REQUEST_FLAT_BAR = 11;
-inline constexpr int32_t PROFILE_REQUEST_ROUND_BAR = 12;
-inline constexpr int32_t PROFILE_REQUEST_TURNED_I = 14;
-inline constexpr int32_t PROFILE_REQUEST_IMPORTED = 99;  // section of SILOX.EIN
-// A negative code: a section given by its values.
+// Request codes.  The thin-walled parametric shapes carry the codes of
+// their Profile_Shape; any negative code is a section given by its values.
+enum Profile_Request_Code : int32_t {
+    PROFILE_REQUEST_BY_VALUES = -1,
+    PROFILE_REQUEST_CATALOGUE = 0,
+    PROFILE_REQUEST_I = 1,
+    PROFILE_REQUEST_T = 2,
+    PROFILE_REQUEST_CHANNEL = 3,
+    PROFILE_REQUEST_RHS = 4,
+    PROFILE_REQUEST_ANGLE = 5,
+    PROFILE_REQUEST_Z = 6,
+    PROFILE_REQUEST_TUBE = 7,
+    PROFILE_REQUEST_Q31 = 8,
+    PROFILE_REQUEST_Q23 = 9,
+    PROFILE_REQUEST_Q24 = 10,
+    PROFILE_REQUEST_FLAT_BAR = 11,
+    PROFILE_REQUEST_ROUND_BAR = 12,
+    PROFILE_REQUEST_Q22 = 13,
+    PROFILE_REQUEST_TURNED_I = 14,  // the I shape turned by 90 degrees
+    PROFILE_REQUEST_IMPORTED = 99,  // section of SILOX.EIN
+};
 
 struct Section_Request {
     int32_t reserved0;

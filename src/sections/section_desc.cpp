@@ -33,24 +33,24 @@ void Put_Basic_Slots(double* set, const Section_Dims& d) {
 void Put_Set(int type, double* s, const Section_Dims& dims) {
     const double* d = dims.d;
     switch (type) {
-        case 7:
+        case SECTION_TYPE_Q31:
             s[0] = d[3], s[1] = d[2], s[2] = d[1], s[3] = d[0], s[4] = d[6];
             break;
-        case 8:
+        case SECTION_TYPE_Q23:
             s[0] = d[0], s[1] = d[4], s[2] = d[5], s[3] = d[2], s[4] = d[8], s[5] = d[9];
             s[6] = d[6], s[7] = d[7];
             break;
-        case 9:
+        case SECTION_TYPE_Q24:
             s[0] = d[0], s[1] = d[4], s[2] = d[2], s[3] = d[8], s[4] = d[9], s[5] = d[6];
             s[6] = d[7];
             break;
-        case 10:
+        case SECTION_TYPE_FLAT_BAR:
             s[0] = d[0], s[1] = d[2];
             break;
-        case 11:
+        case SECTION_TYPE_ROUND_BAR:
             s[0] = d[2];
             break;
-        case 12:
+        case SECTION_TYPE_Q22:
             s[0] = d[0], s[1] = d[4], s[2] = d[5], s[4] = d[9], s[5] = d[8], s[6] = d[2];
             break;
         default:  // 0 to 6, and the catalogue layout of every other type
@@ -83,31 +83,37 @@ void Section_Dims_From_Set(int type, const double set[SECTION_DESC_SLOTS], Secti
     double* d = dims->d;
     const double* s = set;
     switch (type) {
-        case 0: case 1: case 2: case 3: case 4: case 5: case 6:
+        case SECTION_TYPE_I:
+        case SECTION_TYPE_RHS:
+        case SECTION_TYPE_CHANNEL:
+        case SECTION_TYPE_T:
+        case SECTION_TYPE_ANGLE:
+        case SECTION_TYPE_Z:
+        case SECTION_TYPE_TUBE:
             d[0] = s[0], d[1] = s[1], d[3] = s[5], d[2] = s[6];
             d[4] = s[1], d[8] = d[9] = s[5], d[6] = d[7] = 0.2 * s[1], d[5] = 0.4 * s[1];
             break;
-        case 7:
+        case SECTION_TYPE_Q31:
             d[3] = s[0], d[2] = s[1], d[1] = s[2], d[0] = s[3], d[6] = s[4];
             d[4] = s[2], d[8] = d[9] = s[0], d[7] = s[4], d[5] = 2 * s[4];
             break;
-        case 8:
+        case SECTION_TYPE_Q23:
             d[0] = s[0], d[4] = s[1], d[5] = s[2], d[2] = s[3], d[8] = s[4], d[9] = s[5];
             d[6] = s[6], d[7] = s[7], d[1] = s[1], d[3] = s[4];
             break;
-        case 9:
+        case SECTION_TYPE_Q24:
             d[0] = s[0], d[4] = s[1], d[2] = s[2], d[8] = s[3], d[9] = s[4], d[6] = s[5];
             d[7] = s[6], d[1] = s[1], d[3] = s[3], d[5] = 2 * s[6];
             break;
-        case 10:
+        case SECTION_TYPE_FLAT_BAR:
             d[0] = s[0], d[2] = s[1], d[1] = d[4] = s[0], d[3] = d[8] = d[9] = s[1];
             d[6] = d[7] = 0.2 * s[0], d[5] = 0.4 * s[0];
             break;
-        case 11:
+        case SECTION_TYPE_ROUND_BAR:
             d[2] = d[3] = d[8] = d[9] = s[0], d[0] = d[1] = d[4] = 10 * s[0];
             d[6] = d[7] = 2 * s[0], d[5] = 4 * s[0];
             break;
-        case 12:
+        case SECTION_TYPE_Q22:
             d[0] = s[0], d[4] = s[1], d[5] = s[2], d[9] = s[4], d[8] = s[5], d[2] = s[6];
             d[1] = s[1], d[3] = s[5], d[6] = d[7] = 0.2 * s[1];
             break;
@@ -167,7 +173,7 @@ void Section_Desc_Put_Dims(Section_Desc_Record* record, const Section_Dims* star
         return;
     }
     Put_Set(record->type, record->start, *start);
-    if (Tapered(record) && record->type != 6 && end != nullptr)
+    if (Tapered(record) && record->type != SECTION_TYPE_TUBE && end != nullptr)
         Put_Set(record->type, record->end, *end);
     else
         Copy_Set(record->end, record->start);

@@ -36,8 +36,24 @@ struct Profile_Name_Record;
 
 inline constexpr int SECTION_DESC_SLOTS = 10;
 inline constexpr int SECTION_DESC_NAME_SIZE = 36;  // 35 characters and the zero
-inline constexpr int SECTION_TYPE_IMPORTED = 999;
-inline constexpr int SECTION_LAST_SHAPE = 12;      // types 0 to 12 are shapes
+// Section types (the list above).
+enum Section_Type : int {
+    SECTION_TYPE_I = 0,
+    SECTION_TYPE_RHS = 1,
+    SECTION_TYPE_CHANNEL = 2,
+    SECTION_TYPE_T = 3,
+    SECTION_TYPE_ANGLE = 4,
+    SECTION_TYPE_Z = 5,
+    SECTION_TYPE_TUBE = 6,
+    SECTION_TYPE_Q31 = 7,
+    SECTION_TYPE_Q23 = 8,
+    SECTION_TYPE_Q24 = 9,
+    SECTION_TYPE_FLAT_BAR = 10,
+    SECTION_TYPE_ROUND_BAR = 11,
+    SECTION_TYPE_Q22 = 12,
+    SECTION_TYPE_IMPORTED = 999,
+};
+inline constexpr int SECTION_LAST_SHAPE = SECTION_TYPE_Q22;  // types 0 to 12 are shapes
 
 // Values of the series integer i1 that keep a user's own name.
 inline constexpr int SECTION_SERIES_OWN_TUBE = 0x1000;

@@ -128,29 +128,30 @@ int Section_Desc_Change_Type(int new_type, Section_Desc_Record* record) {
         return 1;
     }
     const bool own_name = n[SD_POSITION] == SECTION_POSITION_OWN_NAME;
-    const bool to_plates = n[SD_KIND] != 0 || new_type > 10 ||
-                           (new_type >= 7 && new_type <= 9) || (new_type == 10 && !own_name);
+    const bool to_plates = n[SD_KIND] != 0 || new_type > SECTION_TYPE_FLAT_BAR ||
+                           (new_type >= SECTION_TYPE_Q31 && new_type <= SECTION_TYPE_Q24) ||
+                           (new_type == SECTION_TYPE_FLAT_BAR && !own_name);
     if (to_plates || new_type < 0) {
-        if (n[SD_KIND] != 0 && new_type == 6) n[SD_TAPERED] = 0;
+        if (n[SD_KIND] != 0 && new_type == SECTION_TYPE_TUBE) n[SD_TAPERED] = 0;
         n[SD_KIND] = 1;
         record->type = new_type;
         Section_Desc_Put_Dims(record, &start, &end);
         return 1;
     }
-    if (new_type == 6 && !own_name) {  // a catalogue tube of the choice (i2, i4)
+    if (new_type == SECTION_TYPE_TUBE && !own_name) {  // a catalogue tube of the choice (i2, i4)
         const int diameter = std::clamp(n[SD_POSITION], 0, kTubeLastDiameter);
         const int thickness = std::clamp(n[SD_THICKNESS], 0, kTubeLastThickness);
         char tube[PROFIL_KEY_LENGTH] = "";
         Find_Tube_Profile_Name(diameter, thickness, tube);
         Copy_String_Field(tube, record->name, SECTION_DESC_NAME_SIZE, 0);
-        record->type = 6;
+        record->type = SECTION_TYPE_TUBE;
         Put_Catalogue_Start(record, start);
         return 1;
     }
     int series;
-    if (new_type == 6)
+    if (new_type == SECTION_TYPE_TUBE)
         series = SECTION_SERIES_OWN_TUBE;
-    else if (new_type == 10)
+    else if (new_type == SECTION_TYPE_FLAT_BAR)
         series = SECTION_SERIES_OWN_FLAT;
     else
         series = Series_For_Type(new_type, n[SD_SERIES]);
@@ -183,7 +184,8 @@ int Section_Desc_Flat_Bar_Size(const Section_Desc_Record* record, double x, doub
             t = mirrored ? c[0] : c[1];
             result = 1;
         }
-    } else if (record != nullptr && record->ints[SD_KIND] != 0 && record->type == 10) {
+    } else if (record != nullptr && record->ints[SD_KIND] != 0 &&
+               record->type == SECTION_TYPE_FLAT_BAR) {
         const double f = record->ints[SD_TAPERED] ? x : 0.0;
         w = (1.0 - f) * record->start[0] + f * record->end[0];
         t = (1.0 - f) * record->start[1] + f * record->end[1];

@@ -12,7 +12,12 @@
 namespace {
 
 // Request code of each section type 0 to 12.
-constexpr int32_t kRequestCode[SECTION_LAST_SHAPE + 1] = {1, 4, 3, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+constexpr Profile_Request_Code kRequestCode[SECTION_LAST_SHAPE + 1] = {
+    PROFILE_REQUEST_I,     PROFILE_REQUEST_RHS, PROFILE_REQUEST_CHANNEL,  PROFILE_REQUEST_T,
+    PROFILE_REQUEST_ANGLE, PROFILE_REQUEST_Z,   PROFILE_REQUEST_TUBE,     PROFILE_REQUEST_Q31,
+    PROFILE_REQUEST_Q23,   PROFILE_REQUEST_Q24, PROFILE_REQUEST_FLAT_BAR, PROFILE_REQUEST_ROUND_BAR,
+    PROFILE_REQUEST_Q22,
+};
 
 // The dimension slots r0 .. r7 of a parametric shape from its set; the
 // slots a shape does not use keep what they held.
@@ -22,13 +27,27 @@ void Request_Dims(int type, const double* s, float* r) {
         for (double v : values) r[i++] = static_cast<float>(v);
     };
     switch (type) {
-        case 6: r[0] = float(s[0]), r[2] = float(s[5]); break;
-        case 7: put({s[2], s[0], s[4], 0.0, s[2], s[0], 2 * s[1], s[3]}); break;
-        case 8: put({s[2], s[5], s[6], s[7], s[1], s[4], 2 * s[3], s[0]}); break;
-        case 9: put({s[1], s[4], s[5], s[6], s[1], s[3], 2 * s[2], s[0]}); break;
-        case 10: put({s[0], s[1]}); break;
-        case 11: put({s[0], 0.0}); break;
-        case 12: put({s[0], s[5], s[4], s[6], s[1], s[2]}); break;
+        case SECTION_TYPE_TUBE:
+            r[0] = float(s[0]), r[2] = float(s[5]);
+            break;
+        case SECTION_TYPE_Q31:
+            put({s[2], s[0], s[4], 0.0, s[2], s[0], 2 * s[1], s[3]});
+            break;
+        case SECTION_TYPE_Q23:
+            put({s[2], s[5], s[6], s[7], s[1], s[4], 2 * s[3], s[0]});
+            break;
+        case SECTION_TYPE_Q24:
+            put({s[1], s[4], s[5], s[6], s[1], s[3], 2 * s[2], s[0]});
+            break;
+        case SECTION_TYPE_FLAT_BAR:
+            put({s[0], s[1]});
+            break;
+        case SECTION_TYPE_ROUND_BAR:
+            put({s[0], 0.0});
+            break;
+        case SECTION_TYPE_Q22:
+            put({s[0], s[5], s[4], s[6], s[1], s[2]});
+            break;
         default: put({s[0], s[1], s[6], s[5]}); break;  // 0 to 5
     }
 }
@@ -67,7 +86,7 @@ int Section_Desc_At(const Section_Desc_Record* record, double x, Section_Request
     request->grade_id = record->grade_id;
     request->catalogue_number = 0;
     request->reserved3 = 0;
-    request->request_code = -1;
+    request->request_code = PROFILE_REQUEST_BY_VALUES;
 
     if (type == SECTION_TYPE_IMPORTED) {
         const int n = QImport_Section_Number(record->imported);

@@ -36,6 +36,30 @@ std::string Name(const Steel_Profile& p) {
     return std::string(p.name, strnlen(p.name, 39));
 }
 
+// One row per shape type: the families and flange sets decide the thickness
+// range, and a type out of range reads as no shape.
+TEST(SteelProfile, TypeRowsDecideThicknessRange) {
+    Services_Scope services;
+    // d2 web 7, d4 flange 5, d6 lower flange 9: the one-flange shapes range
+    // over d2 and d4, the two-flange set over d2, d4 and d6; bars and tubes
+    // have one thickness.
+    const double range[kProfile_Types][2] = {{0, 0}, {7, 7}, {100, 100}, {7, 5}, {9, 5}, {9, 5},
+                                             {7, 5}, {9, 5}, {7, 5},     {7, 7}, {9, 5}, {7, 5},
+                                             {7, 5}, {9, 5}, {7, 5},     {7, 5}, {9, 5}, {7, 5}};
+    for (int type = 0; type < kProfile_Types; ++type) {
+        const Steel_Profile p = Parametrised(type, {100, 7, 30, 5, 50, 9});
+        EXPECT_EQ(Get_Profile_Max_Thickness(&p), range[type][0]) << type;
+        EXPECT_EQ(Get_Profile_Min_Thickness(&p), range[type][1]) << type;
+        EXPECT_EQ(Profile_Has_Two_Flanges(type), range[type][0] == 9) << type;
+    }
+    for (int type : {-1, kProfile_Types}) {
+        EXPECT_EQ(Profile_Family_Of(type), kFamily_None);
+        EXPECT_EQ(Profile_Types_Match(type, type), 1);
+    }
+    EXPECT_STREQ(Profile_Traits(kType_Half_I).print_name, "\xABI-Profil");
+    EXPECT_STREQ(Profile_Traits(kType_Box).dimension[4], "b_fu");
+}
+
 TEST(SteelProfile, FamiliesCornersTaperAndNames) {
     Services_Scope services;
     struct {
