@@ -2,6 +2,7 @@
 // (EN 1993-1-8 3.6.1, 3.8, Tables 3.4 and 3.10).
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "checks/fastener_resistance.h"
 #include "foundation/cp850.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 bool Screw_Like(const Bolt& b) {
     return b.kind == kBolt_Screw || b.kind == kBolt_Injection;

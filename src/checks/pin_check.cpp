@@ -5,6 +5,7 @@
 // sequence checks a bolt in bending through a separation layer.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "checks/bolted_check_rule.h"
 #include "checks/bolted_connection_check.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 bool Checked(const Bolted_Connection& r, int eye_bar) {
     return !(r.flags & (eye_bar == 2 ? kBC_Plate2_Unchecked : kBC_Plate1_Unchecked));

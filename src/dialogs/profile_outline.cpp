@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kDegrees = 57.29577951308232;
+constexpr double kDegrees = 180.0 / std::numbers::pi;
 
 // Flange midline and thickness at the tip and at the web of a flange whose
 // inner face slopes by s percent; L is the distance from the tip to the web

@@ -9,11 +9,13 @@
 // u = c*x + s*y along the line, w = c*y - s*x across it (positive on the left).
 #pragma once
 
+#include <numbers>
+
 constexpr double kPlaneTolerance = 0.00001;
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kPi = 3.141592653589793;
-constexpr double kThreeHalfPi = 4.71238898038469;
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kHalfPi = std::numbers::pi / 2.0;
+constexpr double kPi = std::numbers::pi;
+constexpr double kThreeHalfPi = 3.0 * std::numbers::pi / 2.0;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 struct Line_Direction {
     double c;

@@ -2,6 +2,7 @@
 // a checked fastener.
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "foundation/cp850.h"
 #include "parts/bolt.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 void Indent(double cm) {
     OLI_Set_Left_Indent(OLI_Get_Left_Indent() + cm);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "parts/profile_bridge.h"
@@ -13,7 +14,7 @@ int Plastic_Moduli_Flag = 0;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kDeg = 57.29577951308232;
 
@@ -303,6 +304,250 @@ void Build_Ring(Model_Builder& m, double R, double t) {
     for (int k = 0; k < 32; ++k) m.Line(first + k, first + (k + 1) % 32, t, Radii{}, kNo_Tie);
 }
 
+// What every shape builder reads: the model under construction, the
+// profile with its hole rows, and the corner legs and radii (0 when welded).
+struct Shape_Build {
+    Model_Builder& m;
+    const Steel_Profile* p;
+    const Section_Hole_Row* rows;
+    const Section_Hole_Geometry* holes;
+    int mirror;
+    double c_o, c_u, c_2, r, r2;
+};
+
+void Build_Flat_Bar(const Shape_Build& build) {
+    Model_Builder& m = build.m;
+    const Steel_Profile* p = build.p;
+    const Section_Hole_Row* rows = build.rows;
+    const Section_Hole_Geometry* holes = build.holes;
+    const double h = p->d1;
+    using Element = Model_Builder::Element;
+    const int n1 = m.Node(0.0, 0.0), n2 = m.Node(0.0, h);
+    m.Add_Element(Element{n1, n2, 0.0, 0.0, 0.0, h, p->d2, Radii{}, kPoint_Web, 1, 0.0, h, 0.0, 1.0,
+                          0.0, false, 1.0, 0.0, false},
+                  Holes_Of(rows, holes, 0));
+}
+
+void Build_Round_Bar(const Shape_Build& build) {
+    Model_Builder& m = build.m;
+    const Steel_Profile* p = build.p;
+    Build_Ring(m, p->d1 / 4.0, p->d1 / 2.0);
+}
+
+void Build_Angle(const Shape_Build& build) {
+    Model_Builder& m = build.m;
+    const Steel_Profile* p = build.p;
+    const int mirror = build.mirror;
+    const double r = build.r;
+    const double r2 = build.r2;
+    const double l1 = p->d1, t1 = p->d2, l2 = p->d3, t2 = p->d4;
+    const double s = mirror ? -1.0 : 1.0;
+    const int n1 = m.Node(s * (l2 - t1) / 2.0, 0.0);
+    const int n2 = m.Node(s * -l2 / 2.0, l1 - t2 / 2.0);
+    const int n3 = m.Node(s * (l2 - t1) / 2.0, l1 - t2 / 2.0);
+    // Mirrored, the radii change sides.
+    auto sided = [mirror](double a5, double a6, double a7, double a8) {
+        return mirror ? Radii{a6, a5, a8, a7} : Radii{a5, a6, a7, a8};
+    };
+    m.Line(n2, n3, t2, sided(0.0, r2, 0.0, r),
+           Tie{kPoint_Bottom_Flange, 0, s * -l2 / 2.0, s * (l2 - t1) / 2.0});
+    m.Line(n1, n3, t1, sided(r2, 0.0, r, 0.0), Tie{kPoint_Web, 1, 0.0, l1 - t2 / 2.0});
+}
+
+void Build_I(const Shape_Build& build) {
+    Model_Builder& m = build.m;
+    const Steel_Profile* p = build.p;
+    const Section_Hole_Row* rows = build.rows;
+    const Section_Hole_Geometry* holes = build.holes;
+    const double c_o = build.c_o;
+    const double c_u = build.c_u;
+    const double h = p->d1;
+    using Element = Model_Builder::Element;
+    const double t_w = p->d2, b_o = p->d3, t_o = p->d4, b_u = p->d5, t_u = p->d6;
+    const bool top = b_o > 0.001 && t_o > 0.001;
+    const bool bottom = b_u > 0.001 && t_u > 0.001;
+    const double z_o = t_o / 2.0, z_u = h - t_u / 2.0;
+    int n1 = 0, n3 = 0, n4 = 0, n6 = 0;
+    if (top) n1 = m.Node(b_o / 2.0, z_o);
+    const int n2 = m.Node(0.0, z_o);
+    if (top) n3 = m.Node(-b_o / 2.0, z_o);
+    if (bottom) n4 = m.Node(b_u / 2.0, z_u);
+    const int n5 = m.Node(0.0, z_u);
+    if (bottom) n6 = m.Node(-b_u / 2.0, z_u);
+    // Flange halves from each tip to the web; holes measured from the
+    // tips, parts standing into the section.
+    auto flange = [&](int tip, int web, double b, double z, double t, Radii radii, int bits,
+                      double side, double inward, int entry) {
+        m.Add_Element(
+            Element{tip, web, side * b / 2.0, z, 0.0, z, t, radii, bits, 0, side * b / 2.0, 0.0,
+                    side * b / 2.0, -side, side * b / 2.0, false, 0.0, inward, false},
+            Holes_Of(rows, holes, entry));
+    };
+    if (top) {
+        flange(n1, n2, b_o, z_o, t_o, Radii{0, 0, 0, c_o}, kPoint_Top_Flange, 1.0, 1.0, 1);
+        flange(n3, n2, b_o, z_o, t_o, Radii{0, 0, c_o, 0}, kPoint_Top_Flange, -1.0, 1.0, 1);
+    }
+    if (bottom) {
+        flange(n4, n5, b_u, z_u, t_u, Radii{0, 0, c_u, 0}, kPoint_Bottom_Flange, 1.0, -1.0, 2);
+        flange(n6, n5, b_u, z_u, t_u, Radii{0, 0, 0, c_u}, kPoint_Bottom_Flange, -1.0, -1.0, 2);
+    }
+    const int side = rows && holes ? rows[0].side : -1;
+    const double dy = side == 0 || side == 2 ? 1.0 : (side == 1 ? -1.0 : 0.0);
+    m.Add_Element(Element{n2, n5, 0.0, z_o, 0.0, z_u, t_w, Radii{c_o, c_o, c_u, c_u}, kPoint_Web, 1,
+                          t_o, h - t_u, 0.0, 1.0, t_o, false, dy, 0.0, side == 2},
+                  Holes_Of(rows, holes, 0));
+}
+
+void Build_Channel(const Shape_Build& build) {
+    Model_Builder& m = build.m;
+    const Steel_Profile* p = build.p;
+    const double r = build.r;
+    const double r2 = build.r2;
+    const double h = p->d1;
+    const double t_w = p->d2, l = p->d3, t_f = p->d4;
+    const int n1 = m.Node(-l / 2.0, t_f / 2.0), n2 = m.Node((l - t_w) / 2.0, t_f / 2.0);
+    const int n3 = m.Node(-l / 2.0, h - t_f / 2.0), n4 = m.Node((l - t_w) / 2.0, h - t_f / 2.0);
+    m.Line(n1, n2, t_f, Radii{r2, 0, r, 0}, Tie{kPoint_Top_Flange, 0, -l / 2.0, (l - t_w) / 2.0});
+    m.Line(n3, n4, t_f, Radii{0, r2, 0, r},
+           Tie{kPoint_Bottom_Flange, 0, -l / 2.0, (l - t_w) / 2.0});
+    m.Line(n2, n4, t_w, Radii{r, 0, r, 0}, Tie{kPoint_Web, 1, t_f, h - t_f});
+}
+
+void Build_Rectangular_Hollow(const Shape_Build& build) {
+    Model_Builder& m = build.m;
+    const Steel_Profile* p = build.p;
+    const Section_Hole_Row* rows = build.rows;
+    const Section_Hole_Geometry* holes = build.holes;
+    const double r = build.r;
+    const double r2 = build.r2;
+    const double h = p->d1;
+    using Element = Model_Builder::Element;
+    const double t_w = p->d2, b = p->d3, t_f = p->d4;
+    const double y = (b - t_w) / 2.0;
+    const int n1 = m.Node(y, t_f / 2.0), n2 = m.Node(-y, t_f / 2.0);
+    const int n3 = m.Node(y, h - t_f / 2.0), n4 = m.Node(-y, h - t_f / 2.0);
+    // Outer radius r and inner radius r2 at both ends of every line.
+    const Radii outer_on_normal{r, r2, r, r2}, inner_on_normal{r2, r, r2, r};
+    auto element = [&](int a, int b_node, double ya, double za, double yb, double zb, double t,
+                       Radii radii, int bits, int axis, double f0, double f1, double ref,
+                       double sign, int entry) {
+        m.Add_Element(Element{a, b_node, ya, za, yb, zb, t, radii, bits, axis, f0, f1, ref, sign,
+                              ref, true, 0.0, 0.0, false},
+                      Holes_Of(rows, holes, entry));
+    };
+    element(n1, n2, y, t_f / 2.0, -y, t_f / 2.0, t_f, outer_on_normal, kPoint_Top_Flange, 0, y, -y,
+            b / 2.0, -1.0, 1);
+    element(n3, n4, y, h - t_f / 2.0, -y, h - t_f / 2.0, t_f, inner_on_normal, kPoint_Bottom_Flange,
+            0, y, -y, b / 2.0, -1.0, 2);
+    element(n1, n3, y, t_f / 2.0, y, h - t_f / 2.0, t_w, inner_on_normal, kPoint_Web, 1, t_f / 2.0,
+            h - t_f / 2.0, 0.0, 1.0, 0);
+    element(n2, n4, -y, t_f / 2.0, -y, h - t_f / 2.0, t_w, outer_on_normal, kPoint_Second_Web, 1,
+            t_f / 2.0, h - t_f / 2.0, 0.0, 1.0, 0);
+}
+
+void Build_Tube(const Shape_Build& build) {
+    Model_Builder& m = build.m;
+    const Steel_Profile* p = build.p;
+    Build_Ring(m, (p->d1 - p->d2) / 2.0, p->d2);
+}
+
+void Build_Tee(const Shape_Build& build) {
+    Model_Builder& m = build.m;
+    const Steel_Profile* p = build.p;
+    const double r = build.r;
+    const double r2 = build.r2;
+    const double h = p->d1;
+    const double t_w = p->d2, b_f = p->d3, t_f = p->d4;
+    const bool flange = b_f > 0.001 && t_f > 0.001;
+    int n1 = 0, n3 = 0;
+    if (flange) n1 = m.Node(b_f / 2.0, t_f / 2.0);
+    const int n2 = m.Node(0.0, t_f / 2.0);
+    if (flange) n3 = m.Node(-b_f / 2.0, t_f / 2.0);
+    const int n4 = m.Node(0.0, h);
+    if (flange) {
+        m.Line(n1, n2, t_f, Radii{0, r2, 0, r}, Tie{kPoint_Top_Flange, 0, 0.0, b_f / 2.0});
+        m.Line(n2, n3, t_f, Radii{0, r, 0, r2}, Tie{kPoint_Top_Flange, 0, -b_f / 2.0, 0.0});
+    }
+    m.Line(n2, n4, t_w, Radii{r, r, 0, 0}, Tie{kPoint_Web, 1, t_f, h});
+}
+
+void Build_Z(const Shape_Build& build) {
+    Model_Builder& m = build.m;
+    const Steel_Profile* p = build.p;
+    const double r = build.r;
+    const double r2 = build.r2;
+    const double h = p->d1;
+    const double t_w = p->d2, b = p->d3, t_f = p->d4;
+    const int n1 = m.Node(b / 2.0, t_f / 2.0), n2 = m.Node(0.0, t_f / 2.0);
+    const int n3 = m.Node(-b / 2.0, h - t_f / 2.0), n4 = m.Node(0.0, h - t_f / 2.0);
+    m.Line(n1, n2, t_f, Radii{0, r2, 0, r}, Tie{kPoint_Top_Flange, 0, 0.0, b / 2.0});
+    m.Line(n3, n4, t_f, Radii{0, r2, 0, r}, Tie{kPoint_Bottom_Flange, 0, -b / 2.0, 0.0});
+    m.Line(n2, n4, t_w, Radii{0, r, r, 0}, Tie{kPoint_Web, 1, t_f / 2.0, h - t_f / 2.0});
+}
+
+void Build_Box(const Shape_Build& build) {
+    Model_Builder& m = build.m;
+    const Steel_Profile* p = build.p;
+    const Section_Hole_Row* rows = build.rows;
+    const Section_Hole_Geometry* holes = build.holes;
+    const double h = p->d1;
+    using Element = Model_Builder::Element;
+    const double t_w = p->d2;
+    const double b[2] = {p->d3, p->d5}, t[2] = {p->d4, p->d6}, over[2] = {p->d7, p->d8};
+    const double z[2] = {p->d4 / 2.0, h - p->d6 / 2.0};
+    int web_right[2], web_left[2];
+    for (int f = 0; f < 2; ++f) {
+        const double y_web = (b[f] - t_w) / 2.0, y_out = b[f] / 2.0 + over[f];
+        const bool overhang = over[f] > 0.001;
+        const int outer_right = overhang ? m.Node(y_out, z[f]) : 0;
+        web_right[f] = m.Node(y_web, z[f]);
+        web_left[f] = m.Node(-y_web, z[f]);
+        const int outer_left = overhang ? m.Node(-y_out, z[f]) : 0;
+        if (overhang) m.Line(outer_right, web_right[f], t[f], Radii{}, kNo_Tie);
+        // Holes from y = b/2, nodes between them from y = b/2 - t_w;
+        // parts into the section.
+        m.Add_Element(Element{web_right[f], web_left[f], y_web, z[f], -y_web, z[f], t[f], Radii{},
+                              0, 0, y_web, -y_web, b[f] / 2.0, -1.0, b[f] / 2.0 - t_w, false, 0.0,
+                              f == 0 ? 1.0 : -1.0, false},
+                      Holes_Of(rows, holes, 1 + f));
+        if (overhang) m.Line(web_left[f], outer_left, t[f], Radii{}, kNo_Tie);
+    }
+    for (int w = 0; w < 2; ++w) {
+        const int a = w == 0 ? web_right[0] : web_left[0];
+        const int e = w == 0 ? web_right[1] : web_left[1];
+        const double ya = (w == 0 ? 1.0 : -1.0) * (b[0] - t_w) / 2.0;
+        const double ye = (w == 0 ? 1.0 : -1.0) * (b[1] - t_w) / 2.0;
+        m.Add_Element(Element{a, e, ya, z[0], ye, z[1], t_w, Radii{}, 0, 1, z[0], z[1], 0.0, 1.0,
+                              t[0], false, w == 0 ? -1.0 : 1.0, 0.0, false},
+                      Holes_Of(rows, holes, 0));
+    }
+}
+
+void Build_Trapezoid(const Shape_Build& build) {
+    Model_Builder& m = build.m;
+    const Steel_Profile* p = build.p;
+    const double h = p->d1;
+    const double t_w = p->d2, t_f = p->d4, b = p->d5;
+    const double alpha = Get_Profile_Taper_Angle(p);
+    const double X = std::cos(alpha) <= 0.001 ? t_w : t_w / std::cos(alpha);
+    const double y_top = (b - X) / 2.0 - (h - t_f / 2.0) * std::tan(alpha);
+    const int n1 = m.Node((b - X) / 2.0, h), n2 = m.Node(-(b - X) / 2.0, h);
+    const int n3 = m.Node(-y_top, t_f / 2.0), n4 = m.Node(y_top, t_f / 2.0);
+    m.Line(n2, n3, t_w, Radii{}, kNo_Tie);
+    m.Line(n3, n4, t_f, Radii{}, kNo_Tie);
+    m.Line(n4, n1, t_w, Radii{}, kNo_Tie);
+}
+
+using Shape_Builder = void (*)(const Shape_Build&);
+
+// The builder of each family, in the order of Profile_Family (none first).
+constexpr Shape_Builder kShape_Builders[] = {
+    nullptr,       Build_Flat_Bar,           Build_Round_Bar, Build_Angle, Build_I,
+    Build_Channel, Build_Rectangular_Hollow, Build_Tube,      Build_Tee,   Build_Z,
+    Build_Box,     Build_Trapezoid,
+};
+static_assert(std::size(kShape_Builders) == kFamily_Trapezoid + 1);
+
 }  // namespace
 
 void Add_Model_Line(int id, int start, int end, const double reals[9]) {
@@ -326,183 +571,8 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
     double r = p->r, r2 = p->r2;
     if (!p->rolled) c_o = c_u = c_2 = r = r2 = 0.0;
     Model_Builder m(points, n_points);
-    const double h = p->d1;
-    using Element = Model_Builder::Element;
-    switch (Profile_Family_Of(p->type)) {
-        case kFamily_Flat_Bar: {
-            const int n1 = m.Node(0.0, 0.0), n2 = m.Node(0.0, h);
-            m.Add_Element(Element{n1, n2, 0.0, 0.0, 0.0, h, p->d2, Radii{}, kPoint_Web, 1, 0.0, h,
-                                  0.0, 1.0, 0.0, false, 1.0, 0.0, false},
-                          Holes_Of(rows, holes, 0));
-            break;
-        }
-        case kFamily_Round_Bar:
-            Build_Ring(m, p->d1 / 4.0, p->d1 / 2.0);
-            break;
-        case kFamily_Tube:
-            Build_Ring(m, (p->d1 - p->d2) / 2.0, p->d2);
-            break;
-        case kFamily_Angle: {
-            const double l1 = p->d1, t1 = p->d2, l2 = p->d3, t2 = p->d4;
-            const double s = mirror ? -1.0 : 1.0;
-            const int n1 = m.Node(s * (l2 - t1) / 2.0, 0.0);
-            const int n2 = m.Node(s * -l2 / 2.0, l1 - t2 / 2.0);
-            const int n3 = m.Node(s * (l2 - t1) / 2.0, l1 - t2 / 2.0);
-            // Mirrored, the radii change sides.
-            auto sided = [mirror](double a5, double a6, double a7, double a8) {
-                return mirror ? Radii{a6, a5, a8, a7} : Radii{a5, a6, a7, a8};
-            };
-            m.Line(n2, n3, t2, sided(0.0, r2, 0.0, r),
-                   Tie{kPoint_Bottom_Flange, 0, s * -l2 / 2.0, s * (l2 - t1) / 2.0});
-            m.Line(n1, n3, t1, sided(r2, 0.0, r, 0.0), Tie{kPoint_Web, 1, 0.0, l1 - t2 / 2.0});
-            break;
-        }
-        case kFamily_I: {
-            const double t_w = p->d2, b_o = p->d3, t_o = p->d4, b_u = p->d5, t_u = p->d6;
-            const bool top = b_o > 0.001 && t_o > 0.001;
-            const bool bottom = b_u > 0.001 && t_u > 0.001;
-            const double z_o = t_o / 2.0, z_u = h - t_u / 2.0;
-            int n1 = 0, n3 = 0, n4 = 0, n6 = 0;
-            if (top) n1 = m.Node(b_o / 2.0, z_o);
-            const int n2 = m.Node(0.0, z_o);
-            if (top) n3 = m.Node(-b_o / 2.0, z_o);
-            if (bottom) n4 = m.Node(b_u / 2.0, z_u);
-            const int n5 = m.Node(0.0, z_u);
-            if (bottom) n6 = m.Node(-b_u / 2.0, z_u);
-            // Flange halves from each tip to the web; holes measured from the
-            // tips, parts standing into the section.
-            auto flange = [&](int tip, int web, double b, double z, double t, Radii radii, int bits,
-                              double side, double inward, int entry) {
-                m.Add_Element(
-                    Element{tip, web, side * b / 2.0, z, 0.0, z, t, radii, bits, 0, side * b / 2.0,
-                            0.0, side * b / 2.0, -side, side * b / 2.0, false, 0.0, inward, false},
-                    Holes_Of(rows, holes, entry));
-            };
-            if (top) {
-                flange(n1, n2, b_o, z_o, t_o, Radii{0, 0, 0, c_o}, kPoint_Top_Flange, 1.0, 1.0, 1);
-                flange(n3, n2, b_o, z_o, t_o, Radii{0, 0, c_o, 0}, kPoint_Top_Flange, -1.0, 1.0, 1);
-            }
-            if (bottom) {
-                flange(n4, n5, b_u, z_u, t_u, Radii{0, 0, c_u, 0}, kPoint_Bottom_Flange, 1.0, -1.0,
-                       2);
-                flange(n6, n5, b_u, z_u, t_u, Radii{0, 0, 0, c_u}, kPoint_Bottom_Flange, -1.0, -1.0,
-                       2);
-            }
-            const int side = rows && holes ? rows[0].side : -1;
-            const double dy = side == 0 || side == 2 ? 1.0 : (side == 1 ? -1.0 : 0.0);
-            m.Add_Element(
-                Element{n2, n5, 0.0, z_o, 0.0, z_u, t_w, Radii{c_o, c_o, c_u, c_u}, kPoint_Web, 1,
-                        t_o, h - t_u, 0.0, 1.0, t_o, false, dy, 0.0, side == 2},
-                Holes_Of(rows, holes, 0));
-            break;
-        }
-        case kFamily_Channel: {
-            const double t_w = p->d2, l = p->d3, t_f = p->d4;
-            const int n1 = m.Node(-l / 2.0, t_f / 2.0), n2 = m.Node((l - t_w) / 2.0, t_f / 2.0);
-            const int n3 = m.Node(-l / 2.0, h - t_f / 2.0),
-                      n4 = m.Node((l - t_w) / 2.0, h - t_f / 2.0);
-            m.Line(n1, n2, t_f, Radii{r2, 0, r, 0},
-                   Tie{kPoint_Top_Flange, 0, -l / 2.0, (l - t_w) / 2.0});
-            m.Line(n3, n4, t_f, Radii{0, r2, 0, r},
-                   Tie{kPoint_Bottom_Flange, 0, -l / 2.0, (l - t_w) / 2.0});
-            m.Line(n2, n4, t_w, Radii{r, 0, r, 0}, Tie{kPoint_Web, 1, t_f, h - t_f});
-            break;
-        }
-        case kFamily_Rectangular_Hollow: {
-            const double t_w = p->d2, b = p->d3, t_f = p->d4;
-            const double y = (b - t_w) / 2.0;
-            const int n1 = m.Node(y, t_f / 2.0), n2 = m.Node(-y, t_f / 2.0);
-            const int n3 = m.Node(y, h - t_f / 2.0), n4 = m.Node(-y, h - t_f / 2.0);
-            // Outer radius r and inner radius r2 at both ends of every line.
-            const Radii outer_on_normal{r, r2, r, r2}, inner_on_normal{r2, r, r2, r};
-            auto element = [&](int a, int b_node, double ya, double za, double yb, double zb,
-                               double t, Radii radii, int bits, int axis, double f0, double f1,
-                               double ref, double sign, int entry) {
-                m.Add_Element(Element{a, b_node, ya, za, yb, zb, t, radii, bits, axis, f0, f1, ref,
-                                      sign, ref, true, 0.0, 0.0, false},
-                              Holes_Of(rows, holes, entry));
-            };
-            element(n1, n2, y, t_f / 2.0, -y, t_f / 2.0, t_f, outer_on_normal, kPoint_Top_Flange, 0,
-                    y, -y, b / 2.0, -1.0, 1);
-            element(n3, n4, y, h - t_f / 2.0, -y, h - t_f / 2.0, t_f, inner_on_normal,
-                    kPoint_Bottom_Flange, 0, y, -y, b / 2.0, -1.0, 2);
-            element(n1, n3, y, t_f / 2.0, y, h - t_f / 2.0, t_w, inner_on_normal, kPoint_Web, 1,
-                    t_f / 2.0, h - t_f / 2.0, 0.0, 1.0, 0);
-            element(n2, n4, -y, t_f / 2.0, -y, h - t_f / 2.0, t_w, outer_on_normal,
-                    kPoint_Second_Web, 1, t_f / 2.0, h - t_f / 2.0, 0.0, 1.0, 0);
-            break;
-        }
-        case kFamily_Tee: {
-            const double t_w = p->d2, b_f = p->d3, t_f = p->d4;
-            const bool flange = b_f > 0.001 && t_f > 0.001;
-            int n1 = 0, n3 = 0;
-            if (flange) n1 = m.Node(b_f / 2.0, t_f / 2.0);
-            const int n2 = m.Node(0.0, t_f / 2.0);
-            if (flange) n3 = m.Node(-b_f / 2.0, t_f / 2.0);
-            const int n4 = m.Node(0.0, h);
-            if (flange) {
-                m.Line(n1, n2, t_f, Radii{0, r2, 0, r}, Tie{kPoint_Top_Flange, 0, 0.0, b_f / 2.0});
-                m.Line(n2, n3, t_f, Radii{0, r, 0, r2}, Tie{kPoint_Top_Flange, 0, -b_f / 2.0, 0.0});
-            }
-            m.Line(n2, n4, t_w, Radii{r, r, 0, 0}, Tie{kPoint_Web, 1, t_f, h});
-            break;
-        }
-        case kFamily_Z: {
-            const double t_w = p->d2, b = p->d3, t_f = p->d4;
-            const int n1 = m.Node(b / 2.0, t_f / 2.0), n2 = m.Node(0.0, t_f / 2.0);
-            const int n3 = m.Node(-b / 2.0, h - t_f / 2.0), n4 = m.Node(0.0, h - t_f / 2.0);
-            m.Line(n1, n2, t_f, Radii{0, r2, 0, r}, Tie{kPoint_Top_Flange, 0, 0.0, b / 2.0});
-            m.Line(n3, n4, t_f, Radii{0, r2, 0, r}, Tie{kPoint_Bottom_Flange, 0, -b / 2.0, 0.0});
-            m.Line(n2, n4, t_w, Radii{0, r, r, 0}, Tie{kPoint_Web, 1, t_f / 2.0, h - t_f / 2.0});
-            break;
-        }
-        case kFamily_Box: {
-            const double t_w = p->d2;
-            const double b[2] = {p->d3, p->d5}, t[2] = {p->d4, p->d6}, over[2] = {p->d7, p->d8};
-            const double z[2] = {p->d4 / 2.0, h - p->d6 / 2.0};
-            int web_right[2], web_left[2];
-            for (int f = 0; f < 2; ++f) {
-                const double y_web = (b[f] - t_w) / 2.0, y_out = b[f] / 2.0 + over[f];
-                const bool overhang = over[f] > 0.001;
-                const int outer_right = overhang ? m.Node(y_out, z[f]) : 0;
-                web_right[f] = m.Node(y_web, z[f]);
-                web_left[f] = m.Node(-y_web, z[f]);
-                const int outer_left = overhang ? m.Node(-y_out, z[f]) : 0;
-                if (overhang) m.Line(outer_right, web_right[f], t[f], Radii{}, kNo_Tie);
-                // Holes from y = b/2, nodes between them from y = b/2 - t_w;
-                // parts into the section.
-                m.Add_Element(Element{web_right[f], web_left[f], y_web, z[f], -y_web, z[f], t[f],
-                                      Radii{}, 0, 0, y_web, -y_web, b[f] / 2.0, -1.0,
-                                      b[f] / 2.0 - t_w, false, 0.0, f == 0 ? 1.0 : -1.0, false},
-                              Holes_Of(rows, holes, 1 + f));
-                if (overhang) m.Line(web_left[f], outer_left, t[f], Radii{}, kNo_Tie);
-            }
-            for (int w = 0; w < 2; ++w) {
-                const int a = w == 0 ? web_right[0] : web_left[0];
-                const int e = w == 0 ? web_right[1] : web_left[1];
-                const double ya = (w == 0 ? 1.0 : -1.0) * (b[0] - t_w) / 2.0;
-                const double ye = (w == 0 ? 1.0 : -1.0) * (b[1] - t_w) / 2.0;
-                m.Add_Element(Element{a, e, ya, z[0], ye, z[1], t_w, Radii{}, 0, 1, z[0], z[1], 0.0,
-                                      1.0, t[0], false, w == 0 ? -1.0 : 1.0, 0.0, false},
-                              Holes_Of(rows, holes, 0));
-            }
-            break;
-        }
-        case kFamily_Trapezoid: {
-            const double t_w = p->d2, t_f = p->d4, b = p->d5;
-            const double alpha = Get_Profile_Taper_Angle(p);
-            const double X = std::cos(alpha) <= 0.001 ? t_w : t_w / std::cos(alpha);
-            const double y_top = (b - X) / 2.0 - (h - t_f / 2.0) * std::tan(alpha);
-            const int n1 = m.Node((b - X) / 2.0, h), n2 = m.Node(-(b - X) / 2.0, h);
-            const int n3 = m.Node(-y_top, t_f / 2.0), n4 = m.Node(y_top, t_f / 2.0);
-            m.Line(n2, n3, t_w, Radii{}, kNo_Tie);
-            m.Line(n3, n4, t_f, Radii{}, kNo_Tie);
-            m.Line(n4, n1, t_w, Radii{}, kNo_Tie);
-            break;
-        }
-        default:
-            break;
-    }
+    const Shape_Build build{m, p, rows, holes, mirror, c_o, c_u, c_2, r, r2};
+    if (const Shape_Builder shape = kShape_Builders[Profile_Family_Of(p->type)]) shape(build);
     Reset_Profile_Key();  // the kept profile request no longer stands in the model
     return 0;
 }

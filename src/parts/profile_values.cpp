@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "foundation/cp850.h"
 #include "parts/profile_model.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 // A rolled fillet of radius c: area (1 - pi/4) c², concentrated 0.22337 c
 // from each of the two faces it joins; a fillet corner shortens the
 // perimeter by (2 - pi/2) c.

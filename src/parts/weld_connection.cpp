@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "foundation/cp850.h"
 #include "parts/material.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kIndent = 0.3;     // cm, block indent after a heading
 constexpr const char* kPerp = "s";  // subscript "senkrecht"
 constexpr const char* kPar = "p";   // subscript "parallel"

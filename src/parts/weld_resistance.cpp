@@ -4,6 +4,7 @@
 // fillet welds with packing plates.  Every step writes its derivation.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kInv_Sqrt3 = 0.5773502691896258;
 constexpr double kIndent = 0.3;     // cm, block indent after a heading
 constexpr const char* kPerp = "s";  // subscript "senkrecht"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "annex/ec3.h"
 #include "annex/nad.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kInv_Sqrt3 = 0.5773502691896258;
 // Sine of 0.1 degrees: below it a plate counts as in line with the weld.
 constexpr double kSin_In_Line = 1.7453283658983088e-3;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "dialogs/profile_outline.h"
@@ -87,7 +88,7 @@ void Write_Bar_Profile_Graphic(FILE* file, const ProfilData_Record* profile, dou
         width = height = profile->values[0];
         const double r = width / 2;
         for (int i = 0; i < 60; ++i) {
-            const double a = 6.0 * i * 0.017453292519943295;
+            const double a = 6.0 * i * (std::numbers::pi / 180.0);  // every 6 degrees
             y.push_back(r * std::cos(a));
             z.push_back(r * std::sin(a));
         }

@@ -1,6 +1,7 @@
 #include "sections/profil_line_model.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "sections/dwqb_calc.h"
 #include "sections/dwqb_model.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr double kRadians = 0.017453292519943295;
+constexpr double kRadians = std::numbers::pi / 180.0;
 
 // The outlines are a product of the thin-walled calculation (DWQB_Calc, which
 // also forgets the kept profile request: the global model is overwritten).

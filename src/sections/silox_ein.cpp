@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <numbers>
 #include <string>
 
 #include "foundation/cp850.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
+constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr int kRawLine = 512;  // one line of the exchange text
 
 char g_name[100] = "SILOX.EIN";

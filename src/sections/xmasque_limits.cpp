@@ -242,11 +242,8 @@ int XMasque_Limit_State_Derivatives(Composite_Section_Model* model, const double
                                     double out[4]) {
     if (!model || !input || !out) return 0;
     out[0] = out[1] = out[2] = out[3] = 0.0;
-    double d_theta = 2.0 * std::numbers::pi * h;
-    if (h <= 0) {
-        h = 0.0001;
-        d_theta = 0.0006283185307179586;
-    }
+    if (h <= 0) h = 0.0001;
+    const double d_theta = 2.0 * std::numbers::pi * h;
     const double d_t = 33.0 * h;
     const double at[4][2] = {{input[0] - d_theta, input[1]},
                              {input[0] + d_theta, input[1]},

@@ -11,8 +11,38 @@
 #include "sections/xmasque_calc.h"
 
 XMasque_Solver_State XMasque_Solver = {
-    nullptr, 1.0, 1e-8, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0, nullptr, 0.0, {}, {}, {}, {}, 0,
-    1.0, 1.0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 0, 0, {}, 0.0};
+    .model = nullptr,
+    .w_r = 1.0,
+    .tau2 = 1e-8,
+    .y_r = 0.0,
+    .z_r = 0.0,
+    .s_N = 1.0,
+    .s_M1 = 1.0,
+    .s_M2 = 1.0,
+    .s_B = 1.0,
+    .target = nullptr,
+    .target_moment = 0.0,
+    .d = {},
+    .B1 = {},
+    .B2 = {},
+    .B3 = {},
+    .basis_current = 0,
+    .a1 = 1.0,
+    .a2 = 1.0,
+    .residual_count = 0,
+    .jacobian_count = 0,
+    .counting = 0,
+    .w_min = 0.0,
+    .w_max = 0.0,
+    .ln_w_min = 0.0,
+    .ln_w_max = 0.0,
+    .u_target = 1.0,
+    .gamma_target = 1.0,
+    .variant = 0,
+    .stopped = 0,
+    .stop_x = {},
+    .stop_norm = 0.0,
+};
 
 namespace {
 
@@ -21,6 +51,39 @@ constexpr int32_t kAllGroups = 0x0fffffff;
 constexpr double kFar = 1e10;  // load factor of forces without a component towards the resultants
 
 XMasque_Solver_State& S = XMasque_Solver;
+
+// The limit search starts at the limit-state parameter 16 for bending alone
+// and at 20 from 24 degrees of axial force on (the angle of the forces
+// vector from the moment plane), in between linearly: 4 per 24 degrees is
+// 30/pi per radian.
+constexpr double kStart_Ramp_End = 24.0 * kPi / 180.0;
+constexpr double kStart_Ramp_Slope = 30.0 / kPi;
+// Largest change of the angle theta in one step of the limit-surface
+// search, radians; the step is scaled by its inverse.
+constexpr double kInverse_Angle_Step = 1.0 / 0.35;
+
+// A value of the solver state set for one scope and given back at its end
+// (a solution may start another one inside).
+template <class T>
+class Scoped_Value {
+  public:
+    Scoped_Value(T& value, T scoped) : value_(value), saved_(value) { value_ = scoped; }
+    ~Scoped_Value() { value_ = saved_; }
+    Scoped_Value(const Scoped_Value&) = delete;
+    Scoped_Value& operator=(const Scoped_Value&) = delete;
+
+  private:
+    T& value_;
+    T saved_;
+};
+
+// Model and reference point of one solution.
+struct Solver_Scope {
+    Solver_Scope(Composite_Section_Model* model, double y_r, double z_r)
+        : model_(S.model, model), y_r_(S.y_r, y_r), z_r_(S.z_r, z_r) {}
+    Scoped_Value<Composite_Section_Model*> model_;
+    Scoped_Value<double> y_r_, z_r_;
+};
 
 double Dot(const double* a, const double* b, int n) {
     double s = 0;
@@ -255,17 +318,13 @@ int XMasque_Reference_Resistance(Composite_Section_Model* model, const double T[
 int XMasque_Limit_Start(Composite_Section_Model* model, const double T[4], double start[2],
                         double w_r, double y_r, double z_r) {
     if (!model || !T || !start) return 0;
-    Composite_Section_Model* saved_model = S.model;
-    const double saved_y = S.y_r, saved_z = S.z_r;
-    S.model = model;
-    S.y_r = y_r;
-    S.z_r = z_r;
+    const Solver_Scope scope(model, y_r, z_r);
     const double M1 = T[1] - z_r * T[0], M2 = T[2] + y_r * T[0];
     const double m = std::hypot(M1, M2);
     double t0 = 16;
     if (T[0] != 0 || m != 0) {
         const double phi = std::atan2(T[0], m);
-        t0 = phi > 0.41887902047863906 ? 20.0 : 9.549296585513721 * phi + 16;
+        t0 = phi > kStart_Ramp_End ? 20.0 : kStart_Ramp_Slope * phi + 16;
     }
     // Moment responses per unit gradient along y and along z.
     auto response = [&](double theta, bool along_y, double fallback[2], double out[2]) {
@@ -325,9 +384,6 @@ int XMasque_Limit_Start(Composite_Section_Model* model, const double T[4], doubl
     }
     start[0] = theta;
     start[1] = best_t;
-    S.model = saved_model;
-    S.y_r = saved_y;
-    S.z_r = saved_z;
     return 1;
 }
 
@@ -428,7 +484,8 @@ void Limit_Surface_Step(double t, double* p) {
         const double tt = t <= 3 ? t : 33 - t;
         c = std::fabs(tt) < 1 ? 0.5 : std::fabs(tt) < 4 ? tt / 2 : 2;
     }
-    const double q = (p[0] / c) * (p[0] / c) + (p[1] * 2.857142857142857) * (p[1] * 2.857142857142857);
+    const double q =
+        (p[0] / c) * (p[0] / c) + (p[1] * kInverse_Angle_Step) * (p[1] * kInverse_Angle_Step);
     if (q > 1.0000000000000002) {
         const double s = std::sqrt(q);
         p[0] /= s;
@@ -684,8 +741,7 @@ int XMasque_Limit_In_Direction(Composite_Section_Model* model, const XMasque_For
                                Strain_Plane_Result* result, int32_t flags, double limit) {
     if (!model || !result) return 0;
     result->status = 1;
-    const double saved_u = S.u_target;
-    S.u_target = limit;
+    const Scoped_Value<double> target_utilisation(S.u_target, limit);
     Set_Options(options);
     S.model = model;
     S.w_r = w_r;
@@ -754,7 +810,6 @@ int XMasque_Limit_In_Direction(Composite_Section_Model* model, const XMasque_For
     result->load_factor = Load_Factor(given, R, 4);
     result->utilisation = limit;
     End_Solution();
-    S.u_target = saved_u;
     return result->status == 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 #include "foundation/ubase.h"
 #include "parts/bolt.h"
@@ -215,7 +216,7 @@ void Plot_Bolt_Hexagon(FILE*, double u, double x, double y, const Bolt* bolt, in
     double xs[6], ys[6];
     const double r = b.e / 2.0;
     for (int k = 0; k < 6; ++k) {
-        const double a = (180.0 - 60.0 * k) * 3.141592653589793 / 180.0;
+        const double a = (180.0 - 60.0 * k) * std::numbers::pi / 180.0;
         xs[k] = x + r * Snap_Unit_Value(std::cos(a));
         ys[k] = y + r * Snap_Unit_Value(std::sin(a));
     }
