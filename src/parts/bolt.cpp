@@ -326,21 +326,8 @@ int Nearest(double x, const double* values, const int* indexes, int n) {
     return indexes[best];
 }
 
-}  // namespace
-
-int Bolt_Check(Bolt* b, FILE* file, int show) {
-    if (!b) return 0;
-    if (b->kind < kBolt_Screw || b->kind > kBolt_Pin) return 1;
-    const EC3_Params* annex = NAD_Get_EC3();
-    const bool na_de = annex && annex->variant != 0;
-    if (b->kind == kBolt_Rivet || b->kind == kBolt_Pin)
-        return Check_Rivet_Or_Pin(b, file, show, na_de);
-
-    Fault_Reporter fault{file, show};
-    const bool injection = b->kind == kBolt_Injection;
-    const bool standard_size = !b->user_dimensions && Size_In_Table(b->size);
-
-    // 1./2. Combinations that are not admitted.
+// Steps 1 and 2: combinations that are not admitted.
+void Check_Combinations(Bolt* b, bool injection, bool standard_size, Fault_Reporter& fault) {
     if (injection) {
         b->large_wrench = 1;
         b->blind_hole = b->fit_bolt = b->countersunk = 0;
@@ -360,9 +347,10 @@ int Bolt_Check(Bolt* b, FILE* file, int show) {
         }
         if (b->countersunk || b->blind_hole) b->hole_type = 0;
     }
+}
 
-    // 3.-5. Dimensions of a standard size, holes, bearing diameter.
-    const double d_m_input = b->d_m;
+// Steps 3 to 5: dimensions of a standard size, holes, bearing diameter.
+void Complete_Dimensions(Bolt* b, bool standard_size) {
     if (standard_size) Take_Size_Dimensions(b);
     if (b->hole_type == 1) {
         if (b->oversize < b->delta_d) b->oversize = b->delta_d;
@@ -370,8 +358,24 @@ int Bolt_Check(Bolt* b, FILE* file, int show) {
         b->oversize = 0.0;
     }
     Raise_Bearing_Diameter(b);
+}
 
-    // 6./7. Strengths.
+// Step 8: largest diameters of the stainless classes (EN ISO 3506-1).
+void Check_Stainless_Size(const Bolt* b, const char* grade, Fault_Reporter& fault) {
+    const double limit[3] = {39.1, 24.1, 20.1};
+    if (b->d <= limit[b->grade - kBolt_First_Stainless]) return;
+    char size[32];
+    if (b->user_dimensions)
+        std::snprintf(size, sizeof size, "d = %.1lf mm", b->d);
+    else
+        std::snprintf(size, sizeof size, "%s", Bolt_Size_Text(b->size));
+    fault.Message("Edelstahl FK %s: Schraubengröße %s nicht zugelassen"_cp, grade, size);
+    fault.Line("%sEdelstahl FK %s: Schraubengröße %s nicht zugelassen %s\n"_cp, grade, size);
+    fault.result = 1;
+}
+
+// Steps 6 to 8: strengths given by the user, or of the class.
+void Check_Strengths(Bolt* b, bool injection, bool na_de, Fault_Reporter& fault) {
     if (b->user_strengths) {
         if (b->f_yb > b->f_ub) {
             if (b->f_yb - b->f_ub <= 0.1) {
@@ -382,44 +386,33 @@ int Bolt_Check(Bolt* b, FILE* file, int show) {
                 fault.result = 1;
             }
         }
-    } else {
-        const char* grade = Bolt_Grade_Text(b->grade);
-        if (!injection) {
-            // NA-DE to EN 1993-1-8 3.1.1: classes 4.8, 5.8 and 6.8 are not admitted.
-            if (na_de && (b->grade == 1 || b->grade == 3 || b->grade == 4)) {
-                fault.Message("NA-DE: Schraubenklasse %s nicht zugelassen", grade);
-                fault.Line("%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", grade);
-                fault.result = 1;
-            }
-            if (Bolt_Grade_Is_Stainless(b->grade)) b->countersunk = 0;
-        } else if (b->grade != 5 && b->grade != 6) {
-            fault.Message("Schraubenklasse %s nicht zugelassen", grade);
-            fault.Line("%sSchraubenklasse %s nicht zugelassen %s\n", grade);
+        return;
+    }
+    const char* grade = Bolt_Grade_Text(b->grade);
+    if (!injection) {
+        // NA-DE to EN 1993-1-8 3.1.1: classes 4.8, 5.8 and 6.8 are not admitted.
+        if (na_de && (b->grade == 1 || b->grade == 3 || b->grade == 4)) {
+            fault.Message("NA-DE: Schraubenklasse %s nicht zugelassen", grade);
+            fault.Line("%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", grade);
             fault.result = 1;
         }
-        b->f_yb = Bolt_Grade_Fyb(b->grade, b->f_yb);
-        b->f_ub = Bolt_Grade_Fub(b->grade, b->f_ub);
-        if (b->grade >= 0 && b->grade < kBolt_First_Stainless) b->A = kGrades[b->grade].A;
-
-        // 8. Stainless bolts (EN ISO 3506-1): largest admitted diameters.
-        if (!injection && Bolt_Grade_Is_Stainless(b->grade)) {
-            const double limit[3] = {39.1, 24.1, 20.1};
-            if (b->d > limit[b->grade - kBolt_First_Stainless]) {
-                char size[32];
-                if (b->user_dimensions)
-                    std::snprintf(size, sizeof size, "d = %.1lf mm", b->d);
-                else
-                    std::snprintf(size, sizeof size, "%s", Bolt_Size_Text(b->size));
-                fault.Message("Edelstahl FK %s: Schraubengröße %s nicht zugelassen"_cp, grade,
-                              size);
-                fault.Line("%sEdelstahl FK %s: Schraubengröße %s nicht zugelassen %s\n"_cp, grade,
-                           size);
-                fault.result = 1;
-            }
-        }
+        if (Bolt_Grade_Is_Stainless(b->grade)) b->countersunk = 0;
+    } else if (b->grade != 5 && b->grade != 6) {
+        fault.Message("Schraubenklasse %s nicht zugelassen", grade);
+        fault.Line("%sSchraubenklasse %s nicht zugelassen %s\n", grade);
+        fault.result = 1;
     }
+    b->f_yb = Bolt_Grade_Fyb(b->grade, b->f_yb);
+    b->f_ub = Bolt_Grade_Fub(b->grade, b->f_ub);
+    if (b->grade >= 0 && b->grade < kBolt_First_Stainless) b->A = kGrades[b->grade].A;
+    if (!injection && Bolt_Grade_Is_Stainless(b->grade)) Check_Stainless_Size(b, grade, fault);
+}
 
-    // 9. Preload (EN 1993-1-8 3.1.2: classes 8.8 and 10.9 with HV sets).
+// Step 9: preload (EN 1993-1-8 3.1.2: classes 8.8 and 10.9 with HV sets).
+// d_m_input: the bearing diameter as given, for a set that loses its HV
+// dimensions.
+void Set_Preload(Bolt* b, bool injection, bool standard_size, double d_m_input, FILE* file,
+                 int show) {
     const bool high_strength =
         b->user_strengths ? b->f_ub > 700.1 : (b->grade == 5 || b->grade == 6 || b->grade == 9);
     b->preloaded = injection || (b->large_wrench && high_strength);
@@ -443,8 +436,10 @@ int Bolt_Check(Bolt* b, FILE* file, int show) {
             OLI_Line_Prefix, Markup_Warning_Exclamation());
     if (b->preloaded && standard_size) b->washers = 2;
     if (!b->preloaded) b->slip_resistant = 0;
+}
 
-    // 10. Grade the record stands for.
+// Steps 10 and 11: the class and the size the record stands for.
+void Derive_Grade_And_Size(Bolt* b) {
     if (!b->user_strengths) {
         b->derived_grade = b->grade;
     } else if (b->grade < kBolt_First_Stainless) {
@@ -456,8 +451,6 @@ int Bolt_Check(Bolt* b, FILE* file, int show) {
         const int g[3] = {7, 8, 9};
         b->grade = b->derived_grade = Nearest(b->f_ub, f, g, 3);
     }
-
-    // 11. Size the record stands for.
     if (!b->user_dimensions) {
         b->derived_size = b->size;
     } else {
@@ -466,6 +459,27 @@ int Bolt_Check(Bolt* b, FILE* file, int show) {
         for (int i = 0; i < kBolt_Sizes; ++i) d[i] = kSizes[i].d, index[i] = i;
         b->size = b->derived_size = Nearest(b->d, d, index, kBolt_Sizes);
     }
+}
+
+}  // namespace
+
+int Bolt_Check(Bolt* b, FILE* file, int show) {
+    if (!b) return 0;
+    if (b->kind < kBolt_Screw || b->kind > kBolt_Pin) return 1;
+    const EC3_Params* annex = NAD_Get_EC3();
+    const bool na_de = annex && annex->variant != 0;
+    if (b->kind == kBolt_Rivet || b->kind == kBolt_Pin)
+        return Check_Rivet_Or_Pin(b, file, show, na_de);
+
+    Fault_Reporter fault{file, show};
+    const bool injection = b->kind == kBolt_Injection;
+    const bool standard_size = !b->user_dimensions && Size_In_Table(b->size);
+    Check_Combinations(b, injection, standard_size, fault);
+    const double d_m_input = b->d_m;
+    Complete_Dimensions(b, standard_size);
+    Check_Strengths(b, injection, na_de, fault);
+    Set_Preload(b, injection, standard_size, d_m_input, file, show);
+    Derive_Grade_And_Size(b);
     return fault.result;
 }
 

@@ -879,59 +879,75 @@ int XMasque_Limit_Surface(Composite_Section_Model* model, const XMasque_Forces* 
     return ok;
 }
 
-int XMasque_Strain_Plane_Solve(Composite_Section_Model* model, const XMasque_Forces* F,
-                               double w_r, const Solver_Options* options,
-                               Strain_Plane_Result* result, int32_t flags, double u_lim) {
-    if (!model || !F || !result) return 0;
-    result->load_factor = -1.0;
-    double T[4], Sref[4], y_r, z_r;
-    To_Array(*F, T);
-    XMasque_Reference_Resistance(model, T, w_r, Sref, &y_r, &z_r);
-    const double k = Enlargement(T, Sref);
-    for (double& c : T) c *= k;
-    const XMasque_Forces Fk = {T[0], T[1], T[2], T[3]};
-    int ok = XMasque_Limit_In_Direction(model, &Fk, options, w_r, y_r, z_r, result, flags, u_lim);
-    if (ok && result->load_factor >= 0) {
-        result->load_factor *= k;
-        return 1;
-    }
-    double f = 1, bound = 0.1;
-    if (!ok && result->load_factor > 0 && result->residual < 0.1) {
-        f = result->load_factor / 2;
-        bound = result->residual;
-    }
-    if (flags & XMASQUE_SOLVE_NO_FALLBACK) {
-        result->load_factor *= k;
-        return ok;
-    }
-    const double direct_factor = result->load_factor;
-    int iterations = result->iterations;
-    if (!(flags & XMASQUE_SOLVE_NO_SURFACE)) {
-        Limit_Surface_Result L{};
-        L.status = 1;
-        const int lok = XMasque_Limit_Surface_Solve(model, &Fk, options, w_r, y_r, z_r, &L,
-                                                    flags & ~XMASQUE_SOLVE_START_GIVEN);
-        iterations += L.iterations;
-        if (lok && L.load_factor >= 0) {
-            const double in[2] = {L.theta, L.t};
-            XMasque_Strain_State E{};
-            double u;
-            if (XMasque_Limit_State(model, in, &E) && Utilisation(model, E, &u) &&
-                std::fabs(u - 1) <= 0.001) {
-                result->state = E;
-                result->forces = L.forces;
-                result->residual = L.residual;
-                result->iterations = iterations;
-                result->fallback_word = L.unused;
-                result->load_factor = k * L.load_factor;
-                result->utilisation = u;
-                result->status = 0;
-                return 1;
-            }
-        } else if (!lok && L.load_factor > 0 && L.residual < bound) {
-            f = L.load_factor / 2;
+namespace {
+
+// The forces of one strain-plane solution, enlarged by k, and their
+// reference point.
+struct Plane_Problem {
+    Composite_Section_Model* model;
+    const Solver_Options* options;
+    double w_r, y_r, z_r, k, u_lim;
+    int32_t flags;
+    double T[4];
+    XMasque_Forces Fk;
+};
+
+// Fallback stage: the ultimate state on the limit surface through the
+// direction of the forces.  True when its state reaches the utilisation 1
+// (the result holds it); otherwise the start factor f of the bracketing may
+// change, from a near solution whose residual is below bound.
+bool Surface_Stage(const Plane_Problem& q, Strain_Plane_Result* result, int& iterations,
+                   double bound, double& f) {
+    Composite_Section_Model* const model = q.model;
+    const Solver_Options* const options = q.options;
+    const double w_r = q.w_r;
+    const double y_r = q.y_r;
+    const double z_r = q.z_r;
+    const double k = q.k;
+    const int32_t flags = q.flags;
+    const XMasque_Forces& Fk = q.Fk;
+    Limit_Surface_Result L{};
+    L.status = 1;
+    const int lok = XMasque_Limit_Surface_Solve(model, &Fk, options, w_r, y_r, z_r, &L,
+                                                flags & ~XMASQUE_SOLVE_START_GIVEN);
+    iterations += L.iterations;
+    if (lok && L.load_factor >= 0) {
+        const double in[2] = {L.theta, L.t};
+        XMasque_Strain_State E{};
+        double u;
+        if (XMasque_Limit_State(model, in, &E) && Utilisation(model, E, &u) &&
+            std::fabs(u - 1) <= 0.001) {
+            result->state = E;
+            result->forces = L.forces;
+            result->residual = L.residual;
+            result->iterations = iterations;
+            result->fallback_word = L.unused;
+            result->load_factor = k * L.load_factor;
+            result->utilisation = u;
+            result->status = 0;
+            return true;
         }
+    } else if (!lok && L.load_factor > 0 && L.residual < bound) {
+        f = L.load_factor / 2;
     }
+    return false;
+}
+
+// Bracketing stage: equilibrium states at load factors around the one of
+// the utilisation u_lim, narrowed until a direct solution from a near state
+// succeeds or the bracket closes.
+int Bracketing_Stage(const Plane_Problem& q, Strain_Plane_Result* result, int iterations, double f,
+                     double direct_factor) {
+    Composite_Section_Model* const model = q.model;
+    const Solver_Options* const options = q.options;
+    const double w_r = q.w_r;
+    const double y_r = q.y_r;
+    const double z_r = q.z_r;
+    const double k = q.k;
+    const double u_lim = q.u_lim;
+    const int32_t flags = q.flags;
+    const double* const T = q.T;
+    const XMasque_Forces& Fk = q.Fk;
     // Search over the load factor with equilibrium states bracketing u_lim.
     struct End {
         double U = -1, f = -1;
@@ -1022,6 +1038,43 @@ int XMasque_Strain_Plane_Solve(Composite_Section_Model* model, const XMasque_For
     result->status = 0;
     result->iterations = iterations;
     return 1;
+}
+
+}  // namespace
+
+int XMasque_Strain_Plane_Solve(Composite_Section_Model* model, const XMasque_Forces* F, double w_r,
+                               const Solver_Options* options, Strain_Plane_Result* result,
+                               int32_t flags, double u_lim) {
+    if (!model || !F || !result) return 0;
+    result->load_factor = -1.0;
+    double T[4], Sref[4], y_r, z_r;
+    To_Array(*F, T);
+    XMasque_Reference_Resistance(model, T, w_r, Sref, &y_r, &z_r);
+    const double k = Enlargement(T, Sref);
+    for (double& c : T) c *= k;
+    Plane_Problem q{model, options, w_r, y_r, z_r, k, u_lim, flags, {}, {T[0], T[1], T[2], T[3]}};
+    std::copy(T, T + 4, q.T);
+    // Direct stage: the ultimate state in the direction of the forces.
+    const int ok =
+        XMasque_Limit_In_Direction(model, &q.Fk, options, w_r, y_r, z_r, result, flags, u_lim);
+    if (ok && result->load_factor >= 0) {
+        result->load_factor *= k;
+        return 1;
+    }
+    double f = 1, bound = 0.1;
+    if (!ok && result->load_factor > 0 && result->residual < 0.1) {
+        f = result->load_factor / 2;
+        bound = result->residual;
+    }
+    if (flags & XMASQUE_SOLVE_NO_FALLBACK) {
+        result->load_factor *= k;
+        return ok;
+    }
+    const double direct_factor = result->load_factor;
+    int iterations = result->iterations;
+    if (!(flags & XMASQUE_SOLVE_NO_SURFACE) && Surface_Stage(q, result, iterations, bound, f))
+        return 1;
+    return Bracketing_Stage(q, result, iterations, f, direct_factor);
 }
 
 int XMasque_Strain_Plane(Composite_Section_Model* model, const XMasque_Forces* F, double w_r,
