@@ -489,14 +489,182 @@ int Weld_Seam_Resistance_Per_Length(Weld_Connection* c, FILE* file, int mode) {
 
 // ---- Forces on the throat ----------------------------------------------------------
 
+namespace {
+
+// The forces of one weld per length and how they were formed.
+struct Throat_Load {
+    bool full_butt, hole, both_sides, older;
+    double dM;  // root moment from the load eccentricity of a one-sided weld
+    bool dM_used;
+    double F_N = 0.0, F_Vp = 0.0, F_Vs = 0.0;  // kN/m
+};
+
+// Forces per length of the weld (kN/m): F_N normal to the weld's length,
+// F_Vp and F_Vs the shear along and across it; for a weld on both sides
+// the forces of one of them, listed in detail.
+void Forces_Per_Length(const Weld_Connection* c, FILE* file, bool detailed, Throat_Load& t) {
+    const Weld_Seam& w = c->seam;
+    const double L = c->l_eff;
+    const double t2 = c->plate2.t;
+    const double N = c->N_Ed;
+    const double M_p = c->M_p_Ed;
+    const double M_s = c->M_s_Ed;
+    const double V_p = c->V_p_Ed;
+    const double V_s = c->V_s_Ed;
+    const bool full_butt = t.full_butt;
+    const bool hole = t.hole;
+    const bool both_sides = t.both_sides;
+    const bool older = t.older;
+    const double dM = t.dM;
+    const bool dM_used = t.dM_used;
+    if (full_butt) {
+        const double moment = std::fabs(M_p) > 0.001 ? 6000.0 * M_p / t2 : 0.0;
+        t.F_N = (std::fabs(N + moment) + 6000.0 * std::fabs(M_s) / L) / L;
+        t.F_Vp = std::fabs(V_p) / L;
+        t.F_Vs = std::fabs(V_s) / L;
+    } else {
+        double F = 0.0, M = 0.0, Vp = 0.0, Vs = 0.0;
+        const double M_p_t2 = std::fabs(M_p) > 0.001 ? 1000.0 * M_p / t2 : 0.0;
+        if (both_sides) {
+            F = std::fabs(M_p_t2) + std::fabs(N) / 2.0;
+            M = 500.0 * std::fabs(M_s);
+            Vp = std::fabs(V_p) / 2.0;
+            Vs = std::fabs(V_s) / 2.0;
+            if (detailed) {
+                const std::string break_sep = std::string(",\n") + OLI_Line_Prefix;
+                Print_List(file, "je Naht: ", Half_Forces(N, M_s, V_p, V_s), ", ",
+                           break_sep.c_str());
+            }
+        } else if (older) {
+            if (file) Hint_Line(file, "%szweiseitige Naht, nur eine Seite wird betrachtet %s\n");
+            if (detailed) Print_List(file, "je Naht: ", Half_Forces(N, M_s, 0.0, 0.0), ",  ");
+            F = std::fabs(c->sides == 1 ? N / 2.0 + M_p_t2 : N / 2.0 - M_p_t2);
+            M = 500.0 * std::fabs(M_s);
+            Vp = std::fabs(V_p);
+            Vs = std::fabs(V_s);
+        } else {
+            F = dM_used ? std::fabs(N + dM / w.a) : std::fabs(N);
+            M = 1000.0 * std::fabs(M_s);
+            Vp = std::fabs(V_p);
+            Vs = std::fabs(V_s);
+        }
+        t.F_N = hole ? 0.0 : (6.0 * M / L + F) / L;
+        t.F_Vp = Vp / L;
+        t.F_Vs = Vs / L;
+    }
+}
+
+// The forces resolved on the throat plane (N/m); returns the angle between
+// F_N and the throat plane.
+double Resolve_On_Throat(Weld_Connection* c, const Throat_Load& t) {
+    const Weld_Seam& w = c->seam;
+    // Angle between the force t.F_N and the throat plane.
+    double theta = w.kind == kWeld_Butt ? w.angle * kPi / 180.0 : w.angle * kPi / 360.0;
+    double sin_t = std::sin(theta), cos_t = std::cos(theta);
+    if (w.angle < 0.1) {
+        theta = kPi / 2.0;
+        sin_t = 1.0;
+        cos_t = std::cos(kPi / 2.0);
+    }
+    c->F_sigma_perp = 1000.0 * (t.F_N * sin_t + t.F_Vs * cos_t);
+    c->F_tau_perp = 1000.0 * (t.F_N * cos_t - t.F_Vs * sin_t);
+    c->F_tau_par = 1000.0 * t.F_Vp;
+
+    return theta;
+}
+
+// The forces on the throat in the print list: their derivation in detail,
+// else (mode 1) their list.
+void Print_Throat_Forces(const Weld_Connection* c, FILE* file, int mode, bool detailed,
+                         const Throat_Load& t, double theta) {
+    const double N = c->N_Ed;
+    const double M_p = c->M_p_Ed;
+    const double M_s = c->M_s_Ed;
+    const bool full_butt = t.full_butt;
+    const bool both_sides = t.both_sides;
+    const bool older = t.older;
+    const double dM = t.dM;
+    const bool dM_used = t.dM_used;
+    if (detailed) {
+        OLI_Printf(file, "%sBemessungswerte der %smaximalen Kräfte:\n"_cp, OLI_Line_Prefix,
+                   full_butt ? "" : "im Wurzelpunkt wirkenden ");
+        if (!full_butt && !both_sides && !older) {
+            if (dM_used)
+                OLI_Printf(file,
+                           "%sMoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s "
+                           "M╬\\%s,Ed╬r = %.2lf kNm\n"_cp,
+                           OLI_Line_Prefix, kPar, Times_Sign, c->sides == 1 ? "-" : "+", kPar,
+                           dM * 1e-6);
+            else
+                OLI_Printf(file,
+                           "%sMoment aus Lastexzentrizität braucht nicht berücksichtigt zu werden "
+                           "(kein Zug in der Nahtwurzel)\n"_cp,
+                           OLI_Line_Prefix);
+        }
+        if (t.F_N > 0.001) {
+            std::vector<std::string> terms;
+            const bool with_M_p = std::fabs(M_p) > 0.001;
+            if (std::fabs(N) > 0.001) terms.emplace_back(older ? "N╬\\Ed╬r/2"_cp : "N╬\\Ed╬r"_cp);
+            if (full_butt && with_M_p) {
+                terms.emplace_back(Fmt_Static("M╬\\%s,Ed╬r%s6/t╬\\2╬r"_cp, kPar, Times_Sign));
+            } else if (both_sides && with_M_p) {
+                terms.emplace_back(Fmt_Static("M╬\\%s,Ed╬r/t╬\\2╬r"_cp, kPar));
+            } else if (older && with_M_p) {
+                const std::string term =
+                    Fmt_Static(" %s M╬\\%s,Ed╬r/t╬\\2╬r"_cp, c->sides == 1 ? "+" : "-", kPar);
+                if (terms.empty())
+                    terms.push_back(term);
+                else
+                    terms.back() += term;
+            } else if (dM_used) {
+                terms.emplace_back(Fmt_Static("úM╬\\%s,Ed╬r/a"_cp, kPar));
+            }
+            if (std::fabs(M_s) > 0.001)
+                terms.emplace_back(Fmt_Static("M╬\\%s,Ed╬r%s6/l╬\\eff╬r"_cp, kPerp, Times_Sign));
+            const bool moments = std::fabs(M_s) > 0.001 || dM_used ||
+                                 (with_M_p && (full_butt || both_sides || older));
+            OLI_Printf(file, "%sF╬\\N,Ed╬r = "_cp, OLI_Line_Prefix);
+            if (!moments) {
+                OLI_Printf(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp, t.F_N);
+            } else {
+                OLI_Printf(file, "(");
+                for (size_t i = 0; i < terms.size(); ++i)
+                    OLI_Printf(file, "%s%s", i ? " + " : "", terms[i].c_str());
+                OLI_Printf(file, ")");
+                OLI_Printf(file, " / l╬\\eff╬r = %.2lf kN/m\n"_cp, t.F_N);
+            }
+        }
+        if (t.F_Vp > 0.001)
+            OLI_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp,
+                       OLI_Line_Prefix, kPar, kPar, t.F_Vp);
+        if (t.F_Vs > 0.001)
+            OLI_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp,
+                       OLI_Line_Prefix, kPerp, kPerp, t.F_Vs);
+        Print_Throat_Components(c, file, theta, t.F_Vs);
+    } else if (file && mode == 1) {
+        std::vector<std::string> items;
+        if (std::fabs(c->F_sigma_perp) > 0.001)
+            items.emplace_back(
+                Fmt_Static("F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/m"_cp, kPerp, c->F_sigma_perp * 0.001));
+        if (std::fabs(c->F_tau_perp) > 0.001)
+            items.emplace_back(
+                Fmt_Static("F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/m"_cp, kPerp, c->F_tau_perp * 0.001));
+        if (std::fabs(c->F_tau_par) > 0.001)
+            items.emplace_back(
+                Fmt_Static("F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/m"_cp, kPar, c->F_tau_par * 0.001));
+        Print_List(file, "Kräfte auf der wirksamen Nahtfläche: "_cp, items, ", ");
+    }
+}
+
+}  // namespace
+
 int Weld_Throat_Forces(Weld_Connection* c, FILE* file, int mode) {
     if (!c) return 1;
     const Weld_Seam& w = c->seam;
     const bool detailed = Detailed(file, mode);
     const double L = c->l_eff;
     const double t2 = c->plate2.t;
-    const double N = c->N_Ed, M_p = c->M_p_Ed, M_s = c->M_s_Ed;
-    const double V_p = c->V_p_Ed, V_s = c->V_s_Ed;
+    const double N = c->N_Ed, M_p = c->M_p_Ed;
     const bool full_butt = w.kind == kWeld_Butt && w.full_penetration;
     const bool hole = Is_Hole_Weld(w);
     const bool both_sides = c->sides <= 0;
@@ -530,205 +698,108 @@ int Weld_Throat_Forces(Weld_Connection* c, FILE* file, int mode) {
     if (dM_used && w.a < 0.001)
         return fail("%swirksame Nahtdicke = 0  ê  Kräfte nicht ermittelbar %s\n"_cp);
 
-    double F_N = 0.0, F_Vp = 0.0, F_Vs = 0.0;
-    if (full_butt) {
-        const double moment = std::fabs(M_p) > 0.001 ? 6000.0 * M_p / t2 : 0.0;
-        F_N = (std::fabs(N + moment) + 6000.0 * std::fabs(M_s) / L) / L;
-        F_Vp = std::fabs(V_p) / L;
-        F_Vs = std::fabs(V_s) / L;
-    } else {
-        double F = 0.0, M = 0.0, Vp = 0.0, Vs = 0.0;
-        const double M_p_t2 = std::fabs(M_p) > 0.001 ? 1000.0 * M_p / t2 : 0.0;
-        if (both_sides) {
-            F = std::fabs(M_p_t2) + std::fabs(N) / 2.0;
-            M = 500.0 * std::fabs(M_s);
-            Vp = std::fabs(V_p) / 2.0;
-            Vs = std::fabs(V_s) / 2.0;
-            if (detailed) {
-                const std::string break_sep = std::string(",\n") + OLI_Line_Prefix;
-                Print_List(file, "je Naht: ", Half_Forces(N, M_s, V_p, V_s), ", ",
-                           break_sep.c_str());
-            }
-        } else if (older) {
-            if (file) Hint_Line(file, "%szweiseitige Naht, nur eine Seite wird betrachtet %s\n");
-            if (detailed) Print_List(file, "je Naht: ", Half_Forces(N, M_s, 0.0, 0.0), ",  ");
-            F = std::fabs(c->sides == 1 ? N / 2.0 + M_p_t2 : N / 2.0 - M_p_t2);
-            M = 500.0 * std::fabs(M_s);
-            Vp = std::fabs(V_p);
-            Vs = std::fabs(V_s);
+    Throat_Load t{full_butt, hole, both_sides, older, dM, dM_used};
+    Forces_Per_Length(c, file, detailed, t);
+    const double theta = Resolve_On_Throat(c, t);
+    Print_Throat_Forces(c, file, mode, detailed, t, theta);
+    return 0;
+}
+
+namespace {
+
+constexpr const char* kResultant_Heading =
+    "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n"_cp;
+
+// Input mode 0: the resultant of the forces on the throat.
+int Resultant_Of_Throat_Forces(Weld_Connection* c, FILE* file, int mode) {
+    const bool detailed = Detailed(file, mode);
+    const double a = c->seam.a;
+    if (Weld_Throat_Forces(c, file, mode)) {
+        c->F_w_Ed_result = 0.0;
+        return 1;
+    }
+    const bool hole = Is_Hole_Weld(c->seam);
+    const double s2 = hole ? 0.0 : c->F_sigma_perp * c->F_sigma_perp;
+    const double F =
+        std::sqrt(s2 + c->F_tau_perp * c->F_tau_perp + c->F_tau_par * c->F_tau_par) * 0.001;
+    if (file && mode >= 1) {
+        if (detailed) OLI_Printf(file, kResultant_Heading, OLI_Line_Prefix);
+        OLI_Printf(file, "%s%s", OLI_Line_Prefix, detailed ? "" : "resultierende Nahtkraft: ");
+        if (hole)
+            OLI_Printf(file, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r"_cp,
+                       kPerp, kPar);
+        else
+            OLI_Printf(file,
+                       "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
+                       "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r"_cp,
+                       kPerp, kPerp, kPar);
+        OLI_Printf(file, " = %.2lf kN/m\n", F);
+    }
+    if (a >= 0.001 || F <= 0.001) {
+        c->sigma_w_Ed = a >= 0.001 ? F / a : 0.0;
+        c->F_w_Ed = c->F_w_Ed_result = 1000.0 * F;
+        return 0;
+    }
+    if (detailed) OLI_Printf(file, kResultant_Heading, OLI_Line_Prefix);
+    Print_Fault_Line(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n"_cp);
+    c->F_w_Ed_result = 0.0;
+    return 1;
+}
+
+// Input mode 1: the force per length as given.
+int Resultant_As_Given(Weld_Connection* c, FILE* file, int mode) {
+    const double a = c->seam.a;
+    if (a < 0.001 && c->F_w_Ed > 0.001) {
+        Print_Fault_Line(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht wirksam %s\n"_cp);
+        c->F_w_Ed_result = 0.0;
+        return 1;
+    }
+    c->F_w_Ed_result = c->F_w_Ed;
+    if (file && mode > 0 && c->seam.l_w > 0.1) {
+        OLI_Printf(file, "%s%s", OLI_Line_Prefix,
+                   mode == 1 ? "Nahtkraft "
+                             : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden "
+                               "Kraft "_cp);
+        OLI_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/m\n"_cp, c->F_w_Ed * 0.001);
+    }
+    c->sigma_w_Ed = a >= 0.001 ? 0.001 * c->F_w_Ed / a : 0.0;
+    return 0;
+}
+
+// Input mode 2: the force per length from the given stress.
+int Resultant_Of_Stress(Weld_Connection* c, FILE* file, int mode) {
+    const bool detailed = Detailed(file, mode);
+    const double a = c->seam.a;
+    if (a < 0.001 && c->sigma_w_Ed > 0.001) {
+        Print_Fault_Line(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n"_cp);
+        return 1;
+    }
+    const double F = 1000.0 * c->sigma_w_Ed * a;
+    c->F_w_Ed_result = c->F_w_Ed = F;
+    if (file && mode >= 1) {
+        if (detailed) {
+            OLI_Printf(file, kResultant_Heading, OLI_Line_Prefix);
+            OLI_Printf(file, "%s", OLI_Line_Prefix);
         } else {
-            F = dM_used ? std::fabs(N + dM / w.a) : std::fabs(N);
-            M = 1000.0 * std::fabs(M_s);
-            Vp = std::fabs(V_p);
-            Vs = std::fabs(V_s);
+            OLI_Printf(file, "%sresultierende Nahtkraft ", OLI_Line_Prefix);
         }
-        F_N = hole ? 0.0 : (6.0 * M / L + F) / L;
-        F_Vp = Vp / L;
-        F_Vs = Vs / L;
-    }
-
-    // Angle between the force F_N and the throat plane.
-    double theta = w.kind == kWeld_Butt ? w.angle * kPi / 180.0 : w.angle * kPi / 360.0;
-    double sin_t = std::sin(theta), cos_t = std::cos(theta);
-    if (w.angle < 0.1) {
-        theta = kPi / 2.0;
-        sin_t = 1.0;
-        cos_t = std::cos(kPi / 2.0);
-    }
-    c->F_sigma_perp = 1000.0 * (F_N * sin_t + F_Vs * cos_t);
-    c->F_tau_perp = 1000.0 * (F_N * cos_t - F_Vs * sin_t);
-    c->F_tau_par = 1000.0 * F_Vp;
-
-    if (detailed) {
-        OLI_Printf(file, "%sBemessungswerte der %smaximalen Kräfte:\n"_cp, OLI_Line_Prefix,
-                   full_butt ? "" : "im Wurzelpunkt wirkenden ");
-        if (!full_butt && !both_sides && !older) {
-            if (dM_used)
-                OLI_Printf(file,
-                           "%sMoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s "
-                           "M╬\\%s,Ed╬r = %.2lf kNm\n"_cp,
-                           OLI_Line_Prefix, kPar, Times_Sign, c->sides == 1 ? "-" : "+", kPar,
-                           dM * 1e-6);
-            else
-                OLI_Printf(file,
-                           "%sMoment aus Lastexzentrizität braucht nicht berücksichtigt zu werden "
-                           "(kein Zug in der Nahtwurzel)\n"_cp,
-                           OLI_Line_Prefix);
-        }
-        if (F_N > 0.001) {
-            std::vector<std::string> terms;
-            const bool with_M_p = std::fabs(M_p) > 0.001;
-            if (std::fabs(N) > 0.001) terms.emplace_back(older ? "N╬\\Ed╬r/2"_cp : "N╬\\Ed╬r"_cp);
-            if (full_butt && with_M_p) {
-                terms.emplace_back(Fmt_Static("M╬\\%s,Ed╬r%s6/t╬\\2╬r"_cp, kPar, Times_Sign));
-            } else if (both_sides && with_M_p) {
-                terms.emplace_back(Fmt_Static("M╬\\%s,Ed╬r/t╬\\2╬r"_cp, kPar));
-            } else if (older && with_M_p) {
-                const std::string term =
-                    Fmt_Static(" %s M╬\\%s,Ed╬r/t╬\\2╬r"_cp, c->sides == 1 ? "+" : "-", kPar);
-                if (terms.empty())
-                    terms.push_back(term);
-                else
-                    terms.back() += term;
-            } else if (dM_used) {
-                terms.emplace_back(Fmt_Static("úM╬\\%s,Ed╬r/a"_cp, kPar));
-            }
-            if (std::fabs(M_s) > 0.001)
-                terms.emplace_back(Fmt_Static("M╬\\%s,Ed╬r%s6/l╬\\eff╬r"_cp, kPerp, Times_Sign));
-            const bool moments = std::fabs(M_s) > 0.001 || dM_used ||
-                                 (with_M_p && (full_butt || both_sides || older));
-            OLI_Printf(file, "%sF╬\\N,Ed╬r = "_cp, OLI_Line_Prefix);
-            if (!moments) {
-                OLI_Printf(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp, F_N);
-            } else {
-                OLI_Printf(file, "(");
-                for (size_t i = 0; i < terms.size(); ++i)
-                    OLI_Printf(file, "%s%s", i ? " + " : "", terms[i].c_str());
-                OLI_Printf(file, ")");
-                OLI_Printf(file, " / l╬\\eff╬r = %.2lf kN/m\n"_cp, F_N);
-            }
-        }
-        if (F_Vp > 0.001)
-            OLI_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp,
-                       OLI_Line_Prefix, kPar, kPar, F_Vp);
-        if (F_Vs > 0.001)
-            OLI_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp,
-                       OLI_Line_Prefix, kPerp, kPerp, F_Vs);
-        Print_Throat_Components(c, file, theta, F_Vs);
-    } else if (file && mode == 1) {
-        std::vector<std::string> items;
-        if (std::fabs(c->F_sigma_perp) > 0.001)
-            items.emplace_back(
-                Fmt_Static("F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/m"_cp, kPerp, c->F_sigma_perp * 0.001));
-        if (std::fabs(c->F_tau_perp) > 0.001)
-            items.emplace_back(
-                Fmt_Static("F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/m"_cp, kPerp, c->F_tau_perp * 0.001));
-        if (std::fabs(c->F_tau_par) > 0.001)
-            items.emplace_back(
-                Fmt_Static("F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/m"_cp, kPar, c->F_tau_par * 0.001));
-        Print_List(file, "Kräfte auf der wirksamen Nahtfläche: "_cp, items, ", ");
+        OLI_Printf(file, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa"_cp, Times_Sign);
+        OLI_Printf(file, " = %.2lf kN/m\n", F * 0.001);
     }
     return 0;
 }
 
+}  // namespace
+
 int Weld_Resultant_Force(Weld_Connection* c, FILE* file, int mode) {
     if (!c) return 1;
-    const bool detailed = Detailed(file, mode);
-    const double a = c->seam.a;
-    constexpr const char* kHeading =
-        "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n"_cp;
     switch (c->input_mode) {
-        case 0: {
-            if (Weld_Throat_Forces(c, file, mode)) {
-                c->F_w_Ed_result = 0.0;
-                return 1;
-            }
-            const bool hole = Is_Hole_Weld(c->seam);
-            const double s2 = hole ? 0.0 : c->F_sigma_perp * c->F_sigma_perp;
-            const double F =
-                std::sqrt(s2 + c->F_tau_perp * c->F_tau_perp + c->F_tau_par * c->F_tau_par) * 0.001;
-            if (file && mode >= 1) {
-                if (detailed) OLI_Printf(file, kHeading, OLI_Line_Prefix);
-                OLI_Printf(file, "%s%s", OLI_Line_Prefix,
-                           detailed ? "" : "resultierende Nahtkraft: ");
-                if (hole)
-                    OLI_Printf(file,
-                               "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r"_cp,
-                               kPerp, kPar);
-                else
-                    OLI_Printf(file,
-                               "F╬\\w,Ed╬r = (F╬\\Ed╬r(╠╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)² + "
-                               "F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r"_cp,
-                               kPerp, kPerp, kPar);
-                OLI_Printf(file, " = %.2lf kN/m\n", F);
-            }
-            if (a >= 0.001 || F <= 0.001) {
-                c->sigma_w_Ed = a >= 0.001 ? F / a : 0.0;
-                c->F_w_Ed = c->F_w_Ed_result = 1000.0 * F;
-                return 0;
-            }
-            if (detailed) OLI_Printf(file, kHeading, OLI_Line_Prefix);
-            Print_Fault_Line(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n"_cp);
-            c->F_w_Ed_result = 0.0;
-            return 1;
-        }
+        case 0:
+            return Resultant_Of_Throat_Forces(c, file, mode);
         case 1:
-            if (a < 0.001 && c->F_w_Ed > 0.001) {
-                Print_Fault_Line(file, "%swirksame Nahtdicke = 0  ê  Kraft nicht wirksam %s\n"_cp);
-                c->F_w_Ed_result = 0.0;
-                return 1;
-            }
-            c->F_w_Ed_result = c->F_w_Ed;
-            if (file && mode > 0 && c->seam.l_w > 0.1) {
-                OLI_Printf(file, "%s%s", OLI_Line_Prefix,
-                           mode == 1
-                               ? "Nahtkraft "
-                               : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden "
-                                 "Kraft "_cp);
-                OLI_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/m\n"_cp, c->F_w_Ed * 0.001);
-            }
-            c->sigma_w_Ed = a >= 0.001 ? 0.001 * c->F_w_Ed / a : 0.0;
-            return 0;
-        case 2: {
-            if (a < 0.001 && c->sigma_w_Ed > 0.001) {
-                Print_Fault_Line(file,
-                                 "%swirksame Nahtdicke = 0  ê  Kraft nicht ermittelbar %s\n"_cp);
-                return 1;
-            }
-            const double F = 1000.0 * c->sigma_w_Ed * a;
-            c->F_w_Ed_result = c->F_w_Ed = F;
-            if (file && mode >= 1) {
-                if (detailed) {
-                    OLI_Printf(file, kHeading, OLI_Line_Prefix);
-                    OLI_Printf(file, "%s", OLI_Line_Prefix);
-                } else {
-                    OLI_Printf(file, "%sresultierende Nahtkraft ", OLI_Line_Prefix);
-                }
-                OLI_Printf(file, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa"_cp, Times_Sign);
-                OLI_Printf(file, " = %.2lf kN/m\n", F * 0.001);
-            }
-            return 0;
-        }
+            return Resultant_As_Given(c, file, mode);
+        case 2:
+            return Resultant_Of_Stress(c, file, mode);
         default:
             return 0;
     }
@@ -736,32 +807,35 @@ int Weld_Resultant_Force(Weld_Connection* c, FILE* file, int mode) {
 
 // ---- Checks --------------------------------------------------------------------
 
-int Weld_Check_Seam(Weld_Connection* c, FILE* file, int mode, const char* u_subscript) {
-    if (!c) return 1;
+namespace {
+
+// Simplified method, EN 1993-1-8 4.5.3.3: the resultant force per length
+// against F_w,Rd.
+int Check_Seam_Simplified(Weld_Connection* c, FILE* file, int mode, const char* u_subscript) {
+    if (c->with_loads && Weld_Resultant_Force(c, file, mode)) {
+        c->U_max = 1000.0;
+        return 1;
+    }
+    const int resistance = Weld_Connection_Resistance(c, file, mode);
+    if (!c->with_loads) {
+        if (file && mode == 0 && resistance != kResistance_Not_Applicable)
+            OLI_Printf(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/m\n"_cp,
+                       OLI_Line_Prefix, c->F_w_Rd * 0.001);
+        return resistance ? 1 : 0;
+    }
+    if (resistance == kResistance_Not_Applicable) return 1;
+    if (c->F_w_Ed_result < -0.001) {
+        Print_Fault_Line(file, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n"_cp);
+        return 1;
+    }
+    return Check_Force_Against_Resistance(c, file, u_subscript);
+}
+
+// Directional method, EN 1993-1-8 4.5.3.2(6): the two conditions on the
+// stresses of the throat.
+int Check_Seam_Directional(Weld_Connection* c, FILE* file, int mode, const char* u_subscript) {
     const Weld_Seam& w = c->seam;
     const bool detailed = Detailed(file, mode);
-
-    if (!(c->flags & kWeld_Directional)) {
-        if (c->with_loads && Weld_Resultant_Force(c, file, mode)) {
-            c->U_max = 1000.0;
-            return 1;
-        }
-        const int resistance = Weld_Connection_Resistance(c, file, mode);
-        if (!c->with_loads) {
-            if (file && mode == 0 && resistance != kResistance_Not_Applicable)
-                OLI_Printf(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/m\n"_cp,
-                           OLI_Line_Prefix, c->F_w_Rd * 0.001);
-            return resistance ? 1 : 0;
-        }
-        if (resistance == kResistance_Not_Applicable) return 1;
-        if (c->F_w_Ed_result < -0.001) {
-            Print_Fault_Line(file, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n"_cp);
-            return 1;
-        }
-        return Check_Force_Against_Resistance(c, file, u_subscript);
-    }
-
-    // Directional method, EN 1993-1-8 4.5.3.2(6).
     const Weld_Strength_Data s = Strength_Data(c);
     if (!s.applies) {
         c->f_1w_d = c->f_2w_d = 0.0;
@@ -897,6 +971,14 @@ int Weld_Check_Seam(Weld_Connection* c, FILE* file, int mode, const char* u_subs
         print_f2();
     }
     return error | Check_Condition(c, file, 2, c->sigma_2_w_Ed, c->f_2w_d, u_subscript);
+}
+
+}  // namespace
+
+int Weld_Check_Seam(Weld_Connection* c, FILE* file, int mode, const char* u_subscript) {
+    if (!c) return 1;
+    if (!(c->flags & kWeld_Directional)) return Check_Seam_Simplified(c, file, mode, u_subscript);
+    return Check_Seam_Directional(c, file, mode, u_subscript);
 }
 
 int Weld_Check_Butt(Weld_Connection* c, FILE* file, int mode, const char* u_subscript) {
