@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "checks/bolted_connection.h"
+#include "foundation/cp850.h"
 
 // One run of Check_Bolted_Connection.
 struct Bolted_Check {
@@ -30,6 +31,19 @@ struct Utilisation_Row {
     bool suffix = false;
 };
 
+// Fault, zero and resistance lines that bolts and pins share.
+inline constexpr const char* kShear_Fault_Line = "%s╬HFehler╬r: F╬\\v,Rd╬r < 0 %s\n"_cp;
+inline constexpr const char* kShear_Zero_Line =
+    "%sF╬\\v,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp;
+inline constexpr const char* kShear_Resistance_Line = "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp;
+inline constexpr const char* kBearing_Fault_Line = "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp;
+inline constexpr const char* kBearing_Zero_Line =
+    "%sF╬\\b,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp;
+inline constexpr const char* kBearing_Resistance_Line = "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp;
+inline constexpr const char* kTension_Fault_Line = "%s╬HFehler╬r: F╬\\t,Rd╬r < 0 %s\n"_cp;
+inline constexpr const char* kTension_Zero_Line =
+    "%sF╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp;
+
 enum Rule_Result { kRule_Passed, kRule_Failed, kRule_Zero, kRule_Fault, kRule_No_Forces };
 
 // Without forces only the resistance line at detail 0 (and a fault's bits).
@@ -41,6 +55,10 @@ enum Rule_Result { kRule_Passed, kRule_Failed, kRule_Zero, kRule_Fault, kRule_No
 Rule_Result Utilisation_Check(Bolted_Check& c, const Utilisation_Row& row, double E, double R,
                               int fault, const char* suffix = "", double pass_limit = 1.0,
                               bool zero_is_inapplicable = false);
+
+// The end of an interaction line, " = U  sign  1  verdict"; counts U and
+// raises u_max with it.  The caller has taken 1 < U < its limit as 1.
+void Interaction_Verdict(Bolted_Check& c, double U, bool passed);
 
 // u_max becomes U unless it is -1 (a fault) or not smaller.
 void Raise_U_Max(Bolted_Connection& r, double U);
@@ -59,6 +77,17 @@ class Indent_Scope {
     bool active_ = false;
     double saved_ = 0.0;
 };
+
+// The texts of a slip resistance in one limit state: the title and formula
+// under tension, and the formula without.
+struct Slip_Texts {
+    const char* combined_title;    // prefix, colon
+    const char* combined_formula;  // prefix, four times signs, F
+    const char* plain_formula;     // prefix, colon, three times signs, F
+};
+// Writes the result lines of a slip resistance F (detail 1 or more).
+void Print_Slip_Result(FILE* file, int detail, const Slip_Texts& texts, bool combined, double F,
+                       double k_s, int n);
 
 // The pin and eye-bar sequence (EN 1993-1-8 3.13) of the complete check.
 void Check_Pin_Connection(Bolted_Check& c);

@@ -74,36 +74,44 @@ Rule_Result Utilisation_Check(Bolted_Check& c, const Utilisation_Row& row, doubl
     return passed ? kRule_Passed : kRule_Failed;
 }
 
+void Interaction_Verdict(Bolted_Check& c, double U, bool passed) {
+    ++c.determined;
+    Raise_U_Max(c.r, U);
+    if (!c.file) return;
+    OLI_Printf(c.file, " = %.3lf  %s  1", U, Relation_Sign_Le(float(U), 1.0f));
+    OLI_Printf(c.file, "  %s\n", passed ? Markup_Ok() : Markup_Not_Ok());
+}
+
 namespace {
 
 // ---- Rows ----------------------------------------------------------------------
 
-const Utilisation_Row kShear_Row = {
+constexpr Utilisation_Row kShear_Row = {
     "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
-    "%s╬HFehler╬r: F╬\\v,Rd╬r < 0 %s\n"_cp,
-    "%sF╬\\v,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp,
+    kShear_Fault_Line,
+    kShear_Zero_Line,
+    kShear_Resistance_Line,
     kBC_Shear_Failed,
     0.001,
     true};
-const Utilisation_Row kBearing_1_Row = {
+constexpr Utilisation_Row kBearing_1_Row = {
     "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
-    "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
-    "%sF╬\\b,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp,
+    kBearing_Fault_Line,
+    kBearing_Zero_Line,
+    kBearing_Resistance_Line,
     kBC_Bearing_Failed,
     0.001,
     false};
-const Utilisation_Row kBearing_2_Row = {
+constexpr Utilisation_Row kBearing_2_Row = {
     "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
-    kBearing_1_Row.error,
-    kBearing_1_Row.zero,
-    kBearing_1_Row.resistance,
+    kBearing_Fault_Line,
+    kBearing_Zero_Line,
+    kBearing_Resistance_Line,
     kBC_Bearing_Failed,
     0.001,
     true};
 // The error line names the resistance F_s,Rd,ser (not the action).
-const Utilisation_Row kSlip_SLS_Row = {
+constexpr Utilisation_Row kSlip_SLS_Row = {
     "%sF╬\\v,Ed,ser╬r = %.1lf kN  %s  F╬\\s,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: F╬\\s,Rd,ser╬r < 0 %s\n"_cp,
     "%sF╬\\s,Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
@@ -111,7 +119,7 @@ const Utilisation_Row kSlip_SLS_Row = {
     kBC_Shear_Failed,
     0.001,
     false};
-const Utilisation_Row kSlip_ULS_Row = {
+constexpr Utilisation_Row kSlip_ULS_Row = {
     "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\s,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: F╬\\s,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\s,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
@@ -119,7 +127,7 @@ const Utilisation_Row kSlip_ULS_Row = {
     kBC_Shear_Failed,
     0.001,
     false};
-const Utilisation_Row kNet_Section_Row = {
+constexpr Utilisation_Row kNet_Section_Row = {
     "%s▓F╬\\v,Ed╬r = %.1lf kN  %s  N╬\\net,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: N╬\\net,Rd╬r < 0 %s\n"_cp,
     "%sN╬\\net,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
@@ -127,7 +135,7 @@ const Utilisation_Row kNet_Section_Row = {
     kBC_Interaction_Failed,
     0.001,
     false};
-const Utilisation_Row kResin_Row = {
+constexpr Utilisation_Row kResin_Row = {
     "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd,resin╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: F╬\\b,Rd,resin╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd,resin╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
@@ -135,15 +143,15 @@ const Utilisation_Row kResin_Row = {
     kBC_Bearing_Failed,
     0.001,
     false};
-const Utilisation_Row kTension_Row = {
+constexpr Utilisation_Row kTension_Row = {
     "%sF╬\\t,Ed╬r = %.1lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
-    "%s╬HFehler╬r: F╬\\t,Rd╬r < 0 %s\n"_cp,
-    "%sF╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
+    kTension_Fault_Line,
+    kTension_Zero_Line,
     "%sF╬\\t,Rd╬r = %.2lf kN\n"_cp,
     kBC_Tension_Failed,
     0.001,
     false};
-const Utilisation_Row kPunching_Row = {
+constexpr Utilisation_Row kPunching_Row = {
     "%sF╬\\t,Ed╬r = %.1lf kN  %s  B╬\\p,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: B╬\\p,Rd╬r < 0 %s\n"_cp,
     "%sB╬\\p,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
@@ -151,7 +159,7 @@ const Utilisation_Row kPunching_Row = {
     kBC_Punching_Failed,
     0.001,
     false};
-const Utilisation_Row kBlock_Tearing_Row = {
+constexpr Utilisation_Row kBlock_Tearing_Row = {
     "%sV╬\\eff,Ed╬r = %.1lf kN  %s  V╬\\eff,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: V╬\\eff,Rd╬r < 0 %s\n"_cp,
     "%sV╬\\eff,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
@@ -159,7 +167,7 @@ const Utilisation_Row kBlock_Tearing_Row = {
     kBC_Failed,
     0.001,
     false};
-const Utilisation_Row kAngle_Row = {
+constexpr Utilisation_Row kAngle_Row = {
     "%sN╬\\Ed╬r = %.1lf kN  %s  N╬\\u,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: N╬\\u,Rd╬r < 0 %s\n"_cp,
     "%sN╬\\u,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
@@ -207,6 +215,15 @@ void Open_Group(const Bolted_Check& c, Indent_Scope& indent, const char* heading
     if (!c.file || c.detail < 2) return;
     OLI_Printf(c.file, "%s%s", Print_Line_Prefix, heading);
     indent.Add(c.file);
+}
+
+// Opens a check of its own after a category: at detail 2 the underlined
+// name between two indents, at detail 1 the underlined name, at detail 0
+// "name: ".
+void Open_Indented_Check(const Bolted_Check& c, Indent_Scope& indent, const char* name) {
+    if (!c.file) return;
+    if (c.detail >= 2) indent.Add(c.file);
+    Open_Check(c, indent, name);
 }
 
 // ---- Shear categories -----------------------------------------------------------------
@@ -334,14 +351,8 @@ void M12_Rule(Bolted_Check& c) {
     if (!passed) r.outcome |= kBC_Shear_Failed;
     FILE* file = c.file;
     if (!file) return;
-    static const char* const kName = "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm"_cp;
     Indent_Scope indent;
-    if (c.detail >= 2) indent.Add(file);
-    if (c.detail >= 1)
-        OLI_Printf(file, "%s╬_%s\n"_cp, Print_Line_Prefix, kName);
-    else
-        OLI_Printf(file, "%s%s: ", Print_Line_Prefix, kName);
-    if (c.detail >= 2) indent.Add(file);
+    Open_Indented_Check(c, indent, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm"_cp);
     OLI_Printf(file, "%s", Print_Line_Prefix);
     if (passed)
         OLI_Printf(file, "F╬\\v,Rd╬r = %.2lf kN ¾ %.2lf kN = F╬\\b,Rd╬r  %s"_cp, F_v * 0.001,
@@ -359,15 +370,7 @@ void Resin_Bearing_Check(Bolted_Check& c) {
     FILE* file = c.file;
     const char* pre = Print_Line_Prefix;
     Indent_Scope indent;
-    if (file) {
-        static const char* const kName = "Lochleibung des Injektionsharzes";
-        if (c.detail >= 2) indent.Add(file);
-        if (c.detail >= 1)
-            OLI_Printf(file, "%s╬_%s\n"_cp, pre, kName);
-        else
-            OLI_Printf(file, "%s%s: ", pre, kName);
-        if (c.detail >= 2) indent.Add(file);
-    }
+    Open_Indented_Check(c, indent, "Lochleibung des Injektionsharzes");
     const bool serviceability = r.shear_category == kShear_Category_B;
     const double k_t = serviceability ? 1.0 : 1.2;
     const bool oversize = b.hole_type == 1;
@@ -459,18 +462,8 @@ void Shear_Tension_Interaction(Bolted_Check& c) {
     r.results.u_shear_tension = U;
     FILE* file = c.file;
     const char* pre = Print_Line_Prefix;
-    static const char* const kName = "Kombination von Abscheren und Zug";
     Indent_Scope indent;
-    if (file) {
-        if (c.detail >= 2) {
-            OLI_Printf(file, "%s╬H%s\n"_cp, pre, kName);
-            indent.Add(file);
-        } else if (c.detail == 1) {
-            OLI_Printf(file, "%s╬_%s\n"_cp, pre, kName);
-        } else {
-            OLI_Printf(file, "%s%s: ", pre, kName);
-        }
-    }
+    Open_Heading_Check(c, indent, "Kombination von Abscheren und Zug");
     if (U < -0.001) {
         if (file)
             OLI_Printf(file, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n"_cp, pre,
@@ -480,14 +473,10 @@ void Shear_Tension_Interaction(Bolted_Check& c) {
     }
     if (U > 1.0 && U < 1.001) U = 1.0;
     const bool passed = U <= 1.0;
-    ++c.determined;
-    if (file) {
-        OLI_Printf(file, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1"_cp, pre,
-                   two ? "(F╬\\v,Ed╬r/2)"_cp : "F╬\\v,Ed╬r"_cp, Times_Sign, U,
-                   Relation_Sign_Le(float(U), 1.0f));
-        OLI_Printf(file, "  %s\n", passed ? Markup_Ok() : Markup_Not_Ok());
-    }
-    Raise_U_Max(r, U);
+    if (file)
+        OLI_Printf(file, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)"_cp, pre,
+                   two ? "(F╬\\v,Ed╬r/2)"_cp : "F╬\\v,Ed╬r"_cp, Times_Sign);
+    Interaction_Verdict(c, U, passed);
     if (!passed) r.outcome |= kBC_Interaction_Failed;
 }
 
@@ -526,17 +515,7 @@ void Blind_Hole_Check(Bolted_Check& c) {
     Bolted_Connection& r = c.r;
     const Bolt& b = r.bolt;
     Indent_Scope indent;
-    if (c.file) {
-        static const char* const kName = "Einschraubtiefe bei Sacklochverbindungen";
-        if (c.detail >= 2) {
-            OLI_Printf(c.file, "%s╬H%s\n"_cp, Print_Line_Prefix, kName);
-            indent.Add(c.file);
-        } else if (c.detail == 1) {
-            OLI_Printf(c.file, "%s╬_%s\n"_cp, Print_Line_Prefix, kName);
-        } else {
-            OLI_Printf(c.file, "%s%s: ", Print_Line_Prefix, kName);
-        }
-    }
+    Open_Heading_Check(c, indent, "Einschraubtiefe bei Sacklochverbindungen");
     if (Blind_Hole_Depth_Check(r.plate2.material.f_u, b.f_ub, b.d, b.delta_e, c.file, c.detail))
         r.outcome |= kBC_Failed;
 }

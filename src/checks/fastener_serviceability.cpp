@@ -3,6 +3,7 @@
 // the thread engagement depth of a bolt in a blind hole.
 #include <cmath>
 
+#include "checks/bolted_check_rule.h"
 #include "checks/fastener_resistance.h"
 #include "foundation/cp850.h"
 #include "foundation/ctools.h"
@@ -67,24 +68,11 @@ int Slip_Resistance_SLS(Bolted_Connection* r, FILE* file, int detail) {
     const double F = gamma_M3_ser < 0.001 ? 0.0 : k_s * n * mu * force / gamma_M3_ser;
     r->results.f_s_rd_ser = F;
 
-    if (print) {
-        const char* colon = detail >= 2 ? ": " : "";
-        if (combined) {
-            OLI_Printf(file, "%sGleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.)%s\n",
-                       pre, colon);
-            OLI_Printf(
-                file,
-                "%s  F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed,ser╬r)) / └╬\\M3,ser╬r = %.2lf kN"_cp,
-                pre, Times_Sign, Times_Sign, Times_Sign, Times_Sign, F * 0.001);
-        } else {
-            OLI_Printf(
-                file,
-                "%sGleitwiderstand im GZG%s F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3,ser╬r = %.2lf kN"_cp,
-                pre, colon, Times_Sign, Times_Sign, Times_Sign, F * 0.001);
-        }
-        if (detail == 1) OLI_Printf(file, ",  k╬\\s╬r = %.2lf,  n = %d"_cp, k_s, n);
-        OLI_Printf(file, "\n");
-    }
+    static constexpr Slip_Texts kTexts = {
+        "%sGleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.)%s\n",
+        "%s  F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed,ser╬r)) / └╬\\M3,ser╬r = %.2lf kN"_cp,
+        "%sGleitwiderstand im GZG%s F╬\\s,Rd,ser╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3,ser╬r = %.2lf kN"_cp};
+    Print_Slip_Result(file, detail, kTexts, combined, F, k_s, n);
     return F < -0.001 ? 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 // resistance in the ultimate limit state (3.9) and block tearing (3.10.2).
 #include <algorithm>
 
+#include "checks/bolted_check_rule.h"
 #include "checks/fastener_resistance.h"
 #include "foundation/cp850.h"
 #include "parts/bolt_preload.h"
@@ -140,24 +141,30 @@ int Slip_Resistance_ULS(Bolted_Connection* r, FILE* file, int detail) {
         else
             Preload_Force(b.f_ub, b.A_s, 0.0, file, detail);
         OLI_Printf(file, "\n");
-        const char* colon = detail == 1 ? "" : ": ";
-        if (combined) {
-            OLI_Printf(file, "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n",
-                       pre, colon);
-            OLI_Printf(
-                file,
-                "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = %.2lf kN"_cp,
-                pre, Times_Sign, Times_Sign, Times_Sign, Times_Sign, F * 0.001);
-        } else {
-            OLI_Printf(
-                file,
-                "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3╬r = %.2lf kN"_cp,
-                pre, colon, Times_Sign, Times_Sign, Times_Sign, F * 0.001);
-        }
-        if (detail == 1) OLI_Printf(file, ",  k╬\\s╬r = %.2lf,  n = %d"_cp, k_s, n);
-        OLI_Printf(file, "\n");
+        static constexpr Slip_Texts kTexts = {
+            "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n",
+            "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = %.2lf kN"_cp,
+            "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3╬r = %.2lf kN"_cp};
+        Print_Slip_Result(file, detail, kTexts, combined, F, k_s, n);
     }
     return F < -0.001 ? 1 : 0;
+}
+
+void Print_Slip_Result(FILE* file, int detail, const Slip_Texts& texts, bool combined, double F,
+                       double k_s, int n) {
+    if (!file || detail < 1) return;
+    const char* pre = Print_Line_Prefix;
+    const char* colon = detail == 1 ? "" : ": ";
+    if (combined) {
+        OLI_Printf(file, texts.combined_title, pre, colon);
+        OLI_Printf(file, texts.combined_formula, pre, Times_Sign, Times_Sign, Times_Sign,
+                   Times_Sign, F * 0.001);
+    } else {
+        OLI_Printf(file, texts.plain_formula, pre, colon, Times_Sign, Times_Sign, Times_Sign,
+                   F * 0.001);
+    }
+    if (detail == 1) OLI_Printf(file, ",  k╬\\s╬r = %.2lf,  n = %d"_cp, k_s, n);
+    OLI_Printf(file, "\n");
 }
 
 double Block_Tearing_Resistance(int concentric, double t, double l_nt, double l_nv, double f_y,

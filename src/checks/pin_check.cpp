@@ -111,24 +111,22 @@ int Pin_Bearing_Resistance_SLS(Bolted_Connection* r, FILE* file, int detail, int
 
 namespace {
 
-const Utilisation_Row kPin_Shear_Row = {
+constexpr Utilisation_Row kPin_Shear_Row = {
     "%sF╬\\v,Ed╬r = F╬\\Ed╬r%s = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
-    "%s╬HFehler╬r: F╬\\v,Rd╬r < 0 %s\n"_cp,
-    "%sF╬\\v,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp,
+    kShear_Fault_Line,
+    kShear_Zero_Line,
+    kShear_Resistance_Line,
     kBC_Shear_Failed,
     0.001,
     true};
-const Utilisation_Row kPin_Bearing_Row[2] = {
+constexpr Utilisation_Row kPin_Bearing_Row[2] = {
     {"%sF╬\\b,Ed╬r = F╬\\Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
-     "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
-     "%sF╬\\b,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp, "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp,
-     kBC_Bearing_Failed, 0.001, false},
+     kBearing_Fault_Line, kBearing_Zero_Line, kBearing_Resistance_Line, kBC_Bearing_Failed, 0.001,
+     false},
     {"%sF╬\\b,Ed╬r = F╬\\Ed╬r/2 = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
-     "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
-     "%sF╬\\b,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp, "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp,
-     kBC_Bearing_Failed, 0.001, false}};
-const Utilisation_Row kPin_Bearing_SLS_Row[2] = {
+     kBearing_Fault_Line, kBearing_Zero_Line, kBearing_Resistance_Line, kBC_Bearing_Failed, 0.001,
+     false}};
+constexpr Utilisation_Row kPin_Bearing_SLS_Row[2] = {
     {"%sF╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r = %.1lf kN  %s  F╬\\b,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
      "%s╬HFehler╬r: F╬\\b,Rd,ser╬r < 0 %s\n"_cp,
      "%sF╬\\b,Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
@@ -137,7 +135,7 @@ const Utilisation_Row kPin_Bearing_SLS_Row[2] = {
      "%s╬HFehler╬r: F╬\\b,Rd,ser╬r < 0 %s\n"_cp,
      "%sF╬\\b,Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
      "%sF╬\\b,Rd,ser╬r = %.2lf kN\n"_cp, kBC_Bearing_Failed, 0.001, false}};
-const Utilisation_Row kContact_Stress_Row = {
+constexpr Utilisation_Row kContact_Stress_Row = {
     "%s╠╬\\h,Ed╬r = %.1lf N/mm²  %s  f╬\\h,Rd╬r = %.2lf N/mm²  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: f╬\\h,Rd╬r < 0 %s\n"_cp,
     "%sf╬\\h,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
@@ -146,7 +144,7 @@ const Utilisation_Row kContact_Stress_Row = {
     1.0,
     false};
 // Moments in N mm, printed in kNm.
-const Utilisation_Row kBending_Row = {
+constexpr Utilisation_Row kBending_Row = {
     "%sM╬\\Ed╬r = %.2lf kNm  %s  M╬\\Rd╬r = %.3lf kNm  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: M╬\\Rd╬r < 0 %s\n"_cp,
     "%sM╬\\Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
@@ -154,7 +152,7 @@ const Utilisation_Row kBending_Row = {
     kBC_Pin_Failed,
     1e-6,
     false};
-const Utilisation_Row kBending_SLS_Row = {
+constexpr Utilisation_Row kBending_SLS_Row = {
     "%sM╬\\Ed,ser╬r = %.2lf kNm  %s  M╬\\Rd,ser╬r = %.3lf kNm  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: M╬\\Rd,ser╬r < 0 %s\n"_cp,
     "%sM╬\\Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
@@ -162,10 +160,10 @@ const Utilisation_Row kBending_SLS_Row = {
     kBC_Pin_Failed,
     1e-6,
     false};
-const Utilisation_Row kPin_Tension_Row = {
+constexpr Utilisation_Row kPin_Tension_Row = {
     "%sF╬\\t,Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.3lf kN  ê  U = %.3lf  %s  1"_cp,
-    "%s╬HFehler╬r: F╬\\t,Rd╬r < 0 %s\n"_cp,
-    "%sF╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
+    kTension_Fault_Line,
+    kTension_Zero_Line,
     "%sF╬\\t,Rd╬r = %.3lf kN\n"_cp,
     kBC_Pin_Failed,
     0.001,
@@ -509,16 +507,6 @@ void Tension(Bolted_Check& c) {
     Utilisation_Check(c, kPin_Tension_Row, r.f_t_ed, r.results.f_t_rd, fault);
 }
 
-// Writes the interaction value U with its verdict and counts it; the caller
-// has clamped U.
-void Interaction_Result(Bolted_Check& c, double U, bool passed, const char* end) {
-    ++c.determined;
-    Raise_U_Max(c.r, U);
-    if (!c.file) return;
-    OLI_Printf(c.file, " = %.3lf  %s  1", U, Relation_Sign_Le(float(U), 1.0f));
-    OLI_Printf(c.file, end, passed ? Markup_Ok() : Markup_Not_Ok());
-}
-
 // 7. and 8. Interactions of shear with bending and with tension.
 void Interactions(Bolted_Check& c) {
     Bolted_Connection& r = c.r;
@@ -547,7 +535,7 @@ void Interactions(Bolted_Check& c) {
             if (U > 1.0 && U < 1.001) U = 1.0;
             const bool passed = U <= 1.0;
             if (file) OLI_Printf(file, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²"_cp, pre);
-            Interaction_Result(c, U, passed, "  %s\n");
+            Interaction_Verdict(c, U, passed);
             failed = !passed;
         }
     }
@@ -565,7 +553,7 @@ void Interactions(Bolted_Check& c) {
             OLI_Printf(file, "%s", pre);
             OLI_Printf(file, "F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)"_cp, Times_Sign);
         }
-        Interaction_Result(c, U, passed, "  %s\n");
+        Interaction_Verdict(c, U, passed);
         failed = failed || !passed;
     }
     if (failed) r.outcome |= kBC_Failed;

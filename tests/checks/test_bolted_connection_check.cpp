@@ -258,6 +258,16 @@ TEST_F(Check_Test, SlipAtServiceabilityInCategoryB) {
         EXPECT_NEAR(c_.results.f_s_rd_ser, k.expected, 1e-9) << k.kind << k.tension_category;
         EXPECT_NEAR(c_.results.f_p_c, 171500, 1e-9);
     }
+    Print_File combined;
+    c_.bolt = slip_bolt(kBolt_Screw);
+    c_.tension_category = kTension_Category_E;
+    c_.with_forces = 1;
+    Slip_Resistance_SLS(&c_, combined.f, 1);
+    EXPECT_TRUE(
+        Contains(combined.Text(), "Gleitwiderstand im GZG (kombinierte Scher- und Zugbeanspr.)\n"));
+    EXPECT_TRUE(
+        Contains(combined.Text(), "/ └╬\\M3,ser╬r = 70.68 kN,  k╬\\s╬r = 1.00,  n = 1\n"_cpv));
+
     // A bolt that is not preloaded has no slip resistance.
     c_.bolt = Checked_M20(5);
     Print_File p;
