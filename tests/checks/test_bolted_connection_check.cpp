@@ -77,6 +77,12 @@ TEST_F(Check_Test, EachFailureSetsItsOutcomeBits) {
     } cases[] = {
         {"angle on one leg: N_u,Rd = 2 (30 - 11) 10 360 / 1.25 = 109.44 kN",
          [](Bolted_Connection& c) { c.check_angle = 1, c.n_ed = 120000; }, 0x1},
+        {"blind hole in a 40 mm plate: e = 25 mm < 1.567 d = 31.33 mm (no punching)",
+         [](Bolted_Connection& c) {
+             c.bolt.blind_hole = 1, c.bolt.delta_e = 25, c.plate2 = S235_Plate(40);
+             c.tension_category = kTension_Category_D, c.f_t_ed = 50000;
+         },
+         0x1},
         {"shear: F_v,Rd = 120.64 kN",
          [](Bolted_Connection& c) {
              c.shear_category = kShear_Category_A, c.check_bearing = 0, c.f_v_ed = 130000;
