@@ -307,46 +307,47 @@ void Build_Ring(Model_Builder& m, double R, double t) {
 // What every shape builder reads: the model under construction, the
 // profile with its hole rows, and the corner legs and radii (0 when welded).
 struct Shape_Build {
+    using Element = Model_Builder::Element;
+    void Flat_Bar() const;
+    void Round_Bar() const;
+    void Angle() const;
+    void I() const;
+    void Channel() const;
+    void Rectangular_Hollow() const;
+    void Tube() const;
+    void Tee() const;
+    void Z() const;
+    void Box() const;
+    void Trapezoid() const;
+
     Model_Builder& m;
     const Steel_Profile* p;
     const Section_Hole_Row* rows;
     const Section_Hole_Geometry* holes;
     int mirror;
     double c_o, c_u, c_2, r, r2;
+    double h;  // d1
 };
 
-void Build_Flat_Bar(const Shape_Build& build) {
-    Model_Builder& m = build.m;
-    const Steel_Profile* p = build.p;
-    const Section_Hole_Row* rows = build.rows;
-    const Section_Hole_Geometry* holes = build.holes;
-    const double h = p->d1;
-    using Element = Model_Builder::Element;
+void Shape_Build::Flat_Bar() const {
     const int n1 = m.Node(0.0, 0.0), n2 = m.Node(0.0, h);
     m.Add_Element(Element{n1, n2, 0.0, 0.0, 0.0, h, p->d2, Radii{}, kPoint_Web, 1, 0.0, h, 0.0, 1.0,
                           0.0, false, 1.0, 0.0, false},
                   Holes_Of(rows, holes, 0));
 }
 
-void Build_Round_Bar(const Shape_Build& build) {
-    Model_Builder& m = build.m;
-    const Steel_Profile* p = build.p;
+void Shape_Build::Round_Bar() const {
     Build_Ring(m, p->d1 / 4.0, p->d1 / 2.0);
 }
 
-void Build_Angle(const Shape_Build& build) {
-    Model_Builder& m = build.m;
-    const Steel_Profile* p = build.p;
-    const int mirror = build.mirror;
-    const double r = build.r;
-    const double r2 = build.r2;
+void Shape_Build::Angle() const {
     const double l1 = p->d1, t1 = p->d2, l2 = p->d3, t2 = p->d4;
     const double s = mirror ? -1.0 : 1.0;
     const int n1 = m.Node(s * (l2 - t1) / 2.0, 0.0);
     const int n2 = m.Node(s * -l2 / 2.0, l1 - t2 / 2.0);
     const int n3 = m.Node(s * (l2 - t1) / 2.0, l1 - t2 / 2.0);
     // Mirrored, the radii change sides.
-    auto sided = [mirror](double a5, double a6, double a7, double a8) {
+    auto sided = [this](double a5, double a6, double a7, double a8) {
         return mirror ? Radii{a6, a5, a8, a7} : Radii{a5, a6, a7, a8};
     };
     m.Line(n2, n3, t2, sided(0.0, r2, 0.0, r),
@@ -354,15 +355,7 @@ void Build_Angle(const Shape_Build& build) {
     m.Line(n1, n3, t1, sided(r2, 0.0, r, 0.0), Tie{kPoint_Web, 1, 0.0, l1 - t2 / 2.0});
 }
 
-void Build_I(const Shape_Build& build) {
-    Model_Builder& m = build.m;
-    const Steel_Profile* p = build.p;
-    const Section_Hole_Row* rows = build.rows;
-    const Section_Hole_Geometry* holes = build.holes;
-    const double c_o = build.c_o;
-    const double c_u = build.c_u;
-    const double h = p->d1;
-    using Element = Model_Builder::Element;
+void Shape_Build::I() const {
     const double t_w = p->d2, b_o = p->d3, t_o = p->d4, b_u = p->d5, t_u = p->d6;
     const bool top = b_o > 0.001 && t_o > 0.001;
     const bool bottom = b_u > 0.001 && t_u > 0.001;
@@ -398,12 +391,7 @@ void Build_I(const Shape_Build& build) {
                   Holes_Of(rows, holes, 0));
 }
 
-void Build_Channel(const Shape_Build& build) {
-    Model_Builder& m = build.m;
-    const Steel_Profile* p = build.p;
-    const double r = build.r;
-    const double r2 = build.r2;
-    const double h = p->d1;
+void Shape_Build::Channel() const {
     const double t_w = p->d2, l = p->d3, t_f = p->d4;
     const int n1 = m.Node(-l / 2.0, t_f / 2.0), n2 = m.Node((l - t_w) / 2.0, t_f / 2.0);
     const int n3 = m.Node(-l / 2.0, h - t_f / 2.0), n4 = m.Node((l - t_w) / 2.0, h - t_f / 2.0);
@@ -413,15 +401,7 @@ void Build_Channel(const Shape_Build& build) {
     m.Line(n2, n4, t_w, Radii{r, 0, r, 0}, Tie{kPoint_Web, 1, t_f, h - t_f});
 }
 
-void Build_Rectangular_Hollow(const Shape_Build& build) {
-    Model_Builder& m = build.m;
-    const Steel_Profile* p = build.p;
-    const Section_Hole_Row* rows = build.rows;
-    const Section_Hole_Geometry* holes = build.holes;
-    const double r = build.r;
-    const double r2 = build.r2;
-    const double h = p->d1;
-    using Element = Model_Builder::Element;
+void Shape_Build::Rectangular_Hollow() const {
     const double t_w = p->d2, b = p->d3, t_f = p->d4;
     const double y = (b - t_w) / 2.0;
     const int n1 = m.Node(y, t_f / 2.0), n2 = m.Node(-y, t_f / 2.0);
@@ -445,18 +425,11 @@ void Build_Rectangular_Hollow(const Shape_Build& build) {
             t_f / 2.0, h - t_f / 2.0, 0.0, 1.0, 0);
 }
 
-void Build_Tube(const Shape_Build& build) {
-    Model_Builder& m = build.m;
-    const Steel_Profile* p = build.p;
+void Shape_Build::Tube() const {
     Build_Ring(m, (p->d1 - p->d2) / 2.0, p->d2);
 }
 
-void Build_Tee(const Shape_Build& build) {
-    Model_Builder& m = build.m;
-    const Steel_Profile* p = build.p;
-    const double r = build.r;
-    const double r2 = build.r2;
-    const double h = p->d1;
+void Shape_Build::Tee() const {
     const double t_w = p->d2, b_f = p->d3, t_f = p->d4;
     const bool flange = b_f > 0.001 && t_f > 0.001;
     int n1 = 0, n3 = 0;
@@ -471,12 +444,7 @@ void Build_Tee(const Shape_Build& build) {
     m.Line(n2, n4, t_w, Radii{r, r, 0, 0}, Tie{kPoint_Web, 1, t_f, h});
 }
 
-void Build_Z(const Shape_Build& build) {
-    Model_Builder& m = build.m;
-    const Steel_Profile* p = build.p;
-    const double r = build.r;
-    const double r2 = build.r2;
-    const double h = p->d1;
+void Shape_Build::Z() const {
     const double t_w = p->d2, b = p->d3, t_f = p->d4;
     const int n1 = m.Node(b / 2.0, t_f / 2.0), n2 = m.Node(0.0, t_f / 2.0);
     const int n3 = m.Node(-b / 2.0, h - t_f / 2.0), n4 = m.Node(0.0, h - t_f / 2.0);
@@ -485,13 +453,7 @@ void Build_Z(const Shape_Build& build) {
     m.Line(n2, n4, t_w, Radii{0, r, r, 0}, Tie{kPoint_Web, 1, t_f / 2.0, h - t_f / 2.0});
 }
 
-void Build_Box(const Shape_Build& build) {
-    Model_Builder& m = build.m;
-    const Steel_Profile* p = build.p;
-    const Section_Hole_Row* rows = build.rows;
-    const Section_Hole_Geometry* holes = build.holes;
-    const double h = p->d1;
-    using Element = Model_Builder::Element;
+void Shape_Build::Box() const {
     const double t_w = p->d2;
     const double b[2] = {p->d3, p->d5}, t[2] = {p->d4, p->d6}, over[2] = {p->d7, p->d8};
     const double z[2] = {p->d4 / 2.0, h - p->d6 / 2.0};
@@ -523,10 +485,7 @@ void Build_Box(const Shape_Build& build) {
     }
 }
 
-void Build_Trapezoid(const Shape_Build& build) {
-    Model_Builder& m = build.m;
-    const Steel_Profile* p = build.p;
-    const double h = p->d1;
+void Shape_Build::Trapezoid() const {
     const double t_w = p->d2, t_f = p->d4, b = p->d5;
     const double alpha = Get_Profile_Taper_Angle(p);
     const double X = std::cos(alpha) <= 0.001 ? t_w : t_w / std::cos(alpha);
@@ -538,13 +497,22 @@ void Build_Trapezoid(const Shape_Build& build) {
     m.Line(n4, n1, t_w, Radii{}, kNo_Tie);
 }
 
-using Shape_Builder = void (*)(const Shape_Build&);
+using Shape_Builder = void (Shape_Build::*)() const;
 
 // The builder of each family, in the order of Profile_Family (none first).
 constexpr Shape_Builder kShape_Builders[] = {
-    nullptr,       Build_Flat_Bar,           Build_Round_Bar, Build_Angle, Build_I,
-    Build_Channel, Build_Rectangular_Hollow, Build_Tube,      Build_Tee,   Build_Z,
-    Build_Box,     Build_Trapezoid,
+    nullptr,
+    &Shape_Build::Flat_Bar,
+    &Shape_Build::Round_Bar,
+    &Shape_Build::Angle,
+    &Shape_Build::I,
+    &Shape_Build::Channel,
+    &Shape_Build::Rectangular_Hollow,
+    &Shape_Build::Tube,
+    &Shape_Build::Tee,
+    &Shape_Build::Z,
+    &Shape_Build::Box,
+    &Shape_Build::Trapezoid,
 };
 static_assert(std::size(kShape_Builders) == kFamily_Trapezoid + 1);
 
@@ -571,8 +539,8 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
     double r = p->r, r2 = p->r2;
     if (!p->rolled) c_o = c_u = c_2 = r = r2 = 0.0;
     Model_Builder m(points, n_points);
-    const Shape_Build build{m, p, rows, holes, mirror, c_o, c_u, c_2, r, r2};
-    if (const Shape_Builder shape = kShape_Builders[Profile_Family_Of(p->type)]) shape(build);
+    const Shape_Build build{m, p, rows, holes, mirror, c_o, c_u, c_2, r, r2, p->d1};
+    if (const Shape_Builder shape = kShape_Builders[Profile_Family_Of(p->type)]) (build.*shape)();
     Reset_Profile_Key();  // the kept profile request no longer stands in the model
     return 0;
 }

@@ -493,35 +493,28 @@ namespace {
 
 // The forces of one weld per length and how they were formed.
 struct Throat_Load {
+    double N, M_p, M_s, V_p, V_s;  // N, N mm
+    double L, t2;                  // effective length, thickness of plate 2
     bool full_butt, hole, both_sides, older;
     double dM;  // root moment from the load eccentricity of a one-sided weld
     bool dM_used;
     double F_N = 0.0, F_Vp = 0.0, F_Vs = 0.0;  // kN/m
+
+    void Forces_Per_Length(const Weld_Connection* c, FILE* file, bool detailed);
+    double Resolve_On_Throat(Weld_Connection* c) const;
+    void Print(const Weld_Connection* c, FILE* file, int mode, bool detailed, double theta) const;
 };
 
 // Forces per length of the weld (kN/m): F_N normal to the weld's length,
 // F_Vp and F_Vs the shear along and across it; for a weld on both sides
 // the forces of one of them, listed in detail.
-void Forces_Per_Length(const Weld_Connection* c, FILE* file, bool detailed, Throat_Load& t) {
+void Throat_Load::Forces_Per_Length(const Weld_Connection* c, FILE* file, bool detailed) {
     const Weld_Seam& w = c->seam;
-    const double L = c->l_eff;
-    const double t2 = c->plate2.t;
-    const double N = c->N_Ed;
-    const double M_p = c->M_p_Ed;
-    const double M_s = c->M_s_Ed;
-    const double V_p = c->V_p_Ed;
-    const double V_s = c->V_s_Ed;
-    const bool full_butt = t.full_butt;
-    const bool hole = t.hole;
-    const bool both_sides = t.both_sides;
-    const bool older = t.older;
-    const double dM = t.dM;
-    const bool dM_used = t.dM_used;
     if (full_butt) {
         const double moment = std::fabs(M_p) > 0.001 ? 6000.0 * M_p / t2 : 0.0;
-        t.F_N = (std::fabs(N + moment) + 6000.0 * std::fabs(M_s) / L) / L;
-        t.F_Vp = std::fabs(V_p) / L;
-        t.F_Vs = std::fabs(V_s) / L;
+        F_N = (std::fabs(N + moment) + 6000.0 * std::fabs(M_s) / L) / L;
+        F_Vp = std::fabs(V_p) / L;
+        F_Vs = std::fabs(V_s) / L;
     } else {
         double F = 0.0, M = 0.0, Vp = 0.0, Vs = 0.0;
         const double M_p_t2 = std::fabs(M_p) > 0.001 ? 1000.0 * M_p / t2 : 0.0;
@@ -548,17 +541,17 @@ void Forces_Per_Length(const Weld_Connection* c, FILE* file, bool detailed, Thro
             Vp = std::fabs(V_p);
             Vs = std::fabs(V_s);
         }
-        t.F_N = hole ? 0.0 : (6.0 * M / L + F) / L;
-        t.F_Vp = Vp / L;
-        t.F_Vs = Vs / L;
+        F_N = hole ? 0.0 : (6.0 * M / L + F) / L;
+        F_Vp = Vp / L;
+        F_Vs = Vs / L;
     }
 }
 
 // The forces resolved on the throat plane (N/m); returns the angle between
 // F_N and the throat plane.
-double Resolve_On_Throat(Weld_Connection* c, const Throat_Load& t) {
+double Throat_Load::Resolve_On_Throat(Weld_Connection* c) const {
     const Weld_Seam& w = c->seam;
-    // Angle between the force t.F_N and the throat plane.
+    // Angle between the force F_N and the throat plane.
     double theta = w.kind == kWeld_Butt ? w.angle * kPi / 180.0 : w.angle * kPi / 360.0;
     double sin_t = std::sin(theta), cos_t = std::cos(theta);
     if (w.angle < 0.1) {
@@ -566,25 +559,16 @@ double Resolve_On_Throat(Weld_Connection* c, const Throat_Load& t) {
         sin_t = 1.0;
         cos_t = std::cos(kPi / 2.0);
     }
-    c->F_sigma_perp = 1000.0 * (t.F_N * sin_t + t.F_Vs * cos_t);
-    c->F_tau_perp = 1000.0 * (t.F_N * cos_t - t.F_Vs * sin_t);
-    c->F_tau_par = 1000.0 * t.F_Vp;
-
+    c->F_sigma_perp = 1000.0 * (F_N * sin_t + F_Vs * cos_t);
+    c->F_tau_perp = 1000.0 * (F_N * cos_t - F_Vs * sin_t);
+    c->F_tau_par = 1000.0 * F_Vp;
     return theta;
 }
 
 // The forces on the throat in the print list: their derivation in detail,
 // else (mode 1) their list.
-void Print_Throat_Forces(const Weld_Connection* c, FILE* file, int mode, bool detailed,
-                         const Throat_Load& t, double theta) {
-    const double N = c->N_Ed;
-    const double M_p = c->M_p_Ed;
-    const double M_s = c->M_s_Ed;
-    const bool full_butt = t.full_butt;
-    const bool both_sides = t.both_sides;
-    const bool older = t.older;
-    const double dM = t.dM;
-    const bool dM_used = t.dM_used;
+void Throat_Load::Print(const Weld_Connection* c, FILE* file, int mode, bool detailed,
+                        double theta) const {
     if (detailed) {
         OLI_Printf(file, "%sBemessungswerte der %smaximalen Kräfte:\n"_cp, OLI_Line_Prefix,
                    full_butt ? "" : "im Wurzelpunkt wirkenden ");
@@ -601,7 +585,7 @@ void Print_Throat_Forces(const Weld_Connection* c, FILE* file, int mode, bool de
                            "(kein Zug in der Nahtwurzel)\n"_cp,
                            OLI_Line_Prefix);
         }
-        if (t.F_N > 0.001) {
+        if (F_N > 0.001) {
             std::vector<std::string> terms;
             const bool with_M_p = std::fabs(M_p) > 0.001;
             if (std::fabs(N) > 0.001) terms.emplace_back(older ? "N╬\\Ed╬r/2"_cp : "N╬\\Ed╬r"_cp);
@@ -625,22 +609,22 @@ void Print_Throat_Forces(const Weld_Connection* c, FILE* file, int mode, bool de
                                  (with_M_p && (full_butt || both_sides || older));
             OLI_Printf(file, "%sF╬\\N,Ed╬r = "_cp, OLI_Line_Prefix);
             if (!moments) {
-                OLI_Printf(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp, t.F_N);
+                OLI_Printf(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp, F_N);
             } else {
                 OLI_Printf(file, "(");
                 for (size_t i = 0; i < terms.size(); ++i)
                     OLI_Printf(file, "%s%s", i ? " + " : "", terms[i].c_str());
                 OLI_Printf(file, ")");
-                OLI_Printf(file, " / l╬\\eff╬r = %.2lf kN/m\n"_cp, t.F_N);
+                OLI_Printf(file, " / l╬\\eff╬r = %.2lf kN/m\n"_cp, F_N);
             }
         }
-        if (t.F_Vp > 0.001)
+        if (F_Vp > 0.001)
             OLI_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp,
-                       OLI_Line_Prefix, kPar, kPar, t.F_Vp);
-        if (t.F_Vs > 0.001)
+                       OLI_Line_Prefix, kPar, kPar, F_Vp);
+        if (F_Vs > 0.001)
             OLI_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp,
-                       OLI_Line_Prefix, kPerp, kPerp, t.F_Vs);
-        Print_Throat_Components(c, file, theta, t.F_Vs);
+                       OLI_Line_Prefix, kPerp, kPerp, F_Vs);
+        Print_Throat_Components(c, file, theta, F_Vs);
     } else if (file && mode == 1) {
         std::vector<std::string> items;
         if (std::fabs(c->F_sigma_perp) > 0.001)
@@ -698,10 +682,11 @@ int Weld_Throat_Forces(Weld_Connection* c, FILE* file, int mode) {
     if (dM_used && w.a < 0.001)
         return fail("%swirksame Nahtdicke = 0  ê  Kräfte nicht ermittelbar %s\n"_cp);
 
-    Throat_Load t{full_butt, hole, both_sides, older, dM, dM_used};
-    Forces_Per_Length(c, file, detailed, t);
-    const double theta = Resolve_On_Throat(c, t);
-    Print_Throat_Forces(c, file, mode, detailed, t, theta);
+    Throat_Load t{N,         M_p,  c->M_s_Ed,  c->V_p_Ed, c->V_s_Ed, L,      t2,
+                  full_butt, hole, both_sides, older,     dM,        dM_used};
+    t.Forces_Per_Length(c, file, detailed);
+    const double theta = t.Resolve_On_Throat(c);
+    t.Print(c, file, mode, detailed, theta);
     return 0;
 }
 

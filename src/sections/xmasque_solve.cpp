@@ -890,22 +890,18 @@ struct Plane_Problem {
     int32_t flags;
     double T[4];
     XMasque_Forces Fk;
+
+    bool Surface_Stage(Strain_Plane_Result* result, int& iterations, double bound, double& f) const;
+    int Bracketing_Stage(Strain_Plane_Result* result, int iterations, double f,
+                         double direct_factor) const;
 };
 
 // Fallback stage: the ultimate state on the limit surface through the
 // direction of the forces.  True when its state reaches the utilisation 1
 // (the result holds it); otherwise the start factor f of the bracketing may
 // change, from a near solution whose residual is below bound.
-bool Surface_Stage(const Plane_Problem& q, Strain_Plane_Result* result, int& iterations,
-                   double bound, double& f) {
-    Composite_Section_Model* const model = q.model;
-    const Solver_Options* const options = q.options;
-    const double w_r = q.w_r;
-    const double y_r = q.y_r;
-    const double z_r = q.z_r;
-    const double k = q.k;
-    const int32_t flags = q.flags;
-    const XMasque_Forces& Fk = q.Fk;
+bool Plane_Problem::Surface_Stage(Strain_Plane_Result* result, int& iterations, double bound,
+                                  double& f) const {
     Limit_Surface_Result L{};
     L.status = 1;
     const int lok = XMasque_Limit_Surface_Solve(model, &Fk, options, w_r, y_r, z_r, &L,
@@ -936,18 +932,8 @@ bool Surface_Stage(const Plane_Problem& q, Strain_Plane_Result* result, int& ite
 // Bracketing stage: equilibrium states at load factors around the one of
 // the utilisation u_lim, narrowed until a direct solution from a near state
 // succeeds or the bracket closes.
-int Bracketing_Stage(const Plane_Problem& q, Strain_Plane_Result* result, int iterations, double f,
-                     double direct_factor) {
-    Composite_Section_Model* const model = q.model;
-    const Solver_Options* const options = q.options;
-    const double w_r = q.w_r;
-    const double y_r = q.y_r;
-    const double z_r = q.z_r;
-    const double k = q.k;
-    const double u_lim = q.u_lim;
-    const int32_t flags = q.flags;
-    const double* const T = q.T;
-    const XMasque_Forces& Fk = q.Fk;
+int Plane_Problem::Bracketing_Stage(Strain_Plane_Result* result, int iterations, double f,
+                                    double direct_factor) const {
     // Search over the load factor with equilibrium states bracketing u_lim.
     struct End {
         double U = -1, f = -1;
@@ -1072,9 +1058,9 @@ int XMasque_Strain_Plane_Solve(Composite_Section_Model* model, const XMasque_For
     }
     const double direct_factor = result->load_factor;
     int iterations = result->iterations;
-    if (!(flags & XMASQUE_SOLVE_NO_SURFACE) && Surface_Stage(q, result, iterations, bound, f))
+    if (!(flags & XMASQUE_SOLVE_NO_SURFACE) && q.Surface_Stage(result, iterations, bound, f))
         return 1;
-    return Bracketing_Stage(q, result, iterations, f, direct_factor);
+    return q.Bracketing_Stage(result, iterations, f, direct_factor);
 }
 
 int XMasque_Strain_Plane(Composite_Section_Model* model, const XMasque_Forces* F, double w_r,
