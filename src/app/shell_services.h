@@ -2,7 +2,7 @@
 // values to the modules below it, which cannot include the shell.
 #pragma once
 
-// Registers the refresh mode, the print-list name and the version-file
-// reader with the print-list writer, and the program's stdio table with the
-// environment.  Called once by main after Position_Set_Identity.
+// Registers the refresh mode, the print-list name, the version-file reader
+// and the message lists with the print-list writer, and the program's stdio
+// table with the environment.  Called once by main after Position_Set_Identity.
 void Shell_Register_Services();

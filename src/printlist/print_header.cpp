@@ -72,8 +72,8 @@ std::string Contents_Line(const char* position, const char* title) {
 // The version line at 13 cm on the line of the contents entry; nothing when
 // the module has no version file.
 void Write_Version_Line(FILE* file) {
-    char* version = Registered_Version_Reader ? Registered_Version_Reader(Module_Version_Dir())
-                                              : nullptr;
+    char* version =
+        Registered_Version_Reader ? Registered_Version_Reader(Module_Version_Dir()) : nullptr;
     if (!version) return;
     char code[2];
     Code_Of(CurOb_Application_Number(), code);
@@ -125,6 +125,10 @@ void Register_Print_List_Name(const char* name) {
 
 void Register_Version_Text_Reader(Version_Text_Reader reader) {
     Registered_Version_Reader = reader;
+}
+
+Version_Text_Reader Registered_Version_Text_Reader() {
+    return Registered_Version_Reader;
 }
 
 FILE* Write_Print_List_Header(const char* position, const char* title, int skip_new_page,

@@ -16,6 +16,8 @@ void Register_Print_List_Name(const char* name);
 // the header has no version line.
 using Version_Text_Reader = char* (*)(const char* module_dir);
 void Register_Version_Text_Reader(Version_Text_Reader reader);
+// The registered reader; none while the shell has registered none.
+Version_Text_Reader Registered_Version_Text_Reader();
 
 // Creates the print list and writes its header.  The open file, or none when
 // it cannot be created.  space_cm is reserved below the contents entry.

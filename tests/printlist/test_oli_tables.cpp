@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/cp850.h"
+#include "platform/wrx_messages.h"
+#include "print_file.h"
+#include "printlist/load_combinations.h"
+#include "printlist/oli_lists.h"
+#include "printlist/oli_table.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Columns of the caller, freed however the test ends.
+struct Columns {
+    Oli_Table_Column* cols = nullptr;
+    explicit Columns(int n) { Oli_Table_Columns_Alloc(n, &cols); }
+    ~Columns() { Oli_Table_Columns_Free(&cols); }
+    Oli_Table_Column& operator[](int i) { return cols[i]; }
+};
+
+void Number_Column(Oli_Table_Column& c, const char* title, int width, const double* data) {
+    std::strcpy(c.title, title);
+    std::strcpy(c.type, "kN");
+    c.width = width;
+    c.data = data;
+}
+
+TEST(OliTabelle, OneRunningNumberColumnIsWrittenWhole) {
+    Print_File pf;
+    Columns cols(1);
+    OliTabelle(pf.f, 1, 2, cols.cols, nullptr, nullptr, 0, OLI_TABLE_NO_MOVES, nullptr, nullptr, 0,
+               nullptr);
+    // Table line "1 1 -1 -1 0" and no positions line; title and unit centred.
+    EXPECT_EQ(
+        pf.Text(),
+        "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 0\n  ╬rNr \n   ╬r  \n    1\n    2\n#END_OF_TEXT\n"_cp);
+}
+
+TEST(OliTabelle, FramedColumnsGiveTheirEndPositions) {
+    Print_File pf;
+    Columns cols(3);
+    const double a[] = {1.0}, b[] = {2.0}, c[] = {3.0};
+    Number_Column(cols[0], "a", 5, a);
+    Number_Column(cols[1], "b", 8, b);
+    Number_Column(cols[2], "c", 6, c);
+    OliTabelle(pf.f, 3, 1, cols.cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    const std::vector<std::string> lines = Lines(pf.Text());
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "#Y_POSITION_CM 1 0.1");
+    EXPECT_EQ(lines[3], " 1 1 -1 -1 2");
+    EXPECT_EQ(lines[4], " 6.000000 15.000000");
+    EXPECT_EQ(lines[7], "     1        2      3");  // each cell " " + w positions
+    EXPECT_EQ(lines.back(), "#Y_POSITION_CM 1 -0.4");
+}
+
+TEST(OliTabelle, SumsRowAndSpecialValues) {
+    Print_File pf;
+    Columns cols(2);
+    const double v[] = {1.0, 2e100, 3.0};
+    Number_Column(cols[1], "N", 6, v);
+    cols[1].sum = 1;
+    OliTabelle(pf.f, 2, 3, cols.cols, nullptr, nullptr, 0, OLI_TABLE_NO_MOVES, nullptr, nullptr, 0,
+               nullptr);
+    const std::vector<std::string> lines = Lines(pf.Text());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], "    2  n.e. ");
+    // Sum of 2e100: "n.e. "; the first other column carries 0xB2 (last
+    // position of a running-number column).
+    EXPECT_EQ(lines[lines.size() - 2], "    \xB2  n.e.  ╬{╬L 0 -1 -1 0.000000 0.000000 }"_cp);
+    EXPECT_EQ(lines.back(), "#END_OF_TEXT");
+}
+
+// Rows shown under flag 0x10: extremes, first and last row, turning points
+// and sign changes, compared pairwise only up to rows n - 3 and n - 2.
+TEST(OliTabelle, RowSelection) {
+    struct Case {
+        std::vector<double> v;
+        std::vector<std::string> rows;
+    } const cases[] = {
+        {{1, 3, 2, 5}, {"    1", "    3", "    2", "    5"}},
+        {{1, 3, 2, -1}, {"    1", "    3", "   -1"}},
+    };
+    for (const Case& c : cases) {
+        Print_File pf;
+        Columns cols(1);
+        Number_Column(cols[0], "v", 4, c.v.data());
+        OliTabelle(pf.f, 1, int(c.v.size()), cols.cols, nullptr, nullptr, 0,
+                   OLI_TABLE_SELECT | OLI_TABLE_NO_MOVES, nullptr, nullptr, 0, nullptr);
+        std::vector<std::string> lines = Lines(pf.Text());
+        ASSERT_GE(lines.size(), 6u);
+        const std::vector<std::string> rows(lines.begin() + 5, lines.end() - 1);
+        EXPECT_EQ(rows, c.rows) << c.v.back();
+    }
+}
+
+TEST(OliTabelle, TooFewAllocatedColumnsAreReportedAndNothingIsWritten) {
+    Print_File pf;
+    FILE* messages = std::tmpfile();
+    Set_Headless_Message_Stream(messages);
+    {
+        Columns cols(2);
+        OliTabelle(pf.f, 3, 1, cols.cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    }
+    Set_Headless_Message_Stream(nullptr);
+    EXPECT_EQ(pf.Text(), "");
+    std::rewind(messages);
+    char line[200] = "";
+    ASSERT_NE(std::fgets(line, sizeof line, messages), nullptr);
+    EXPECT_NE(std::strstr(line, "zu wenig Spalten allociert"), nullptr);
+    std::fclose(messages);
+}
+
+TEST(LoadCombinationTable, FactorsGroupedAndTable) {
+    EXPECT_STREQ(Oli_Load_Combination_Text(0), "???");  // before any run
+    Oli_Load_Combination_Set set;
+    Oli_Load_Combinations_Init(4, 2, &set);
+    Oli_Load_Combination& c = set.combinations[0];
+    c.factor_a[0] = c.factor_a[1] = 1.35;
+    c.factor_a[2] = 1.5, c.factor_b[2] = 0.7;
+    c.factor_a[3] = 0.0;  // left out
+    set.case_numbers[1] = -1;
+    set.combinations[1].factor_a[0] = 0.0;
+    set.case_numbers[1] = 2;
+    set.case_numbers[3] = -1;
+    for (int t = 0; t < 4; ++t) set.combinations[1].factor_b[t] = 0.0;  // no case at all
+    Print_File pf;
+    Oli_Load_Combination_Table(pf.f, &set);
+    EXPECT_STREQ(Oli_Load_Combination_Text(0), "1.35╬/.╬r(Lf1+Lf2)+1.5╬/.╬r0.7╬/.╬rLf3"_cp);
+    EXPECT_STREQ(Oli_Load_Combination_Text(1), "");
+    EXPECT_STREQ(Oli_Load_Combination_Text(2), "???");
+    const std::vector<std::string> lines = Lines(pf.Text());
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[2], " 0 0 0");
+    EXPECT_EQ(lines[3], " 1 0 -1 -1 2");  // no unit row; LK and situation framed
+    // Factor texts at their printed width, markup made good by blanks.
+    EXPECT_EQ(lines[4], " 4.000000 20.000000");
+    EXPECT_EQ(lines[6], "   1  ???             1.35╬/.╬r(Lf1+Lf2)+1.5╬/.╬r0.7╬/.╬rLf3"_cp);
+    EXPECT_EQ(lines.back(), "#FLAGS 0x380");
+    Oli_Load_Combinations_Free(&set);
+    EXPECT_EQ(set.ncombinations, 0);
+}
+
+TEST(LoadCombinationTable, TwelveCombinationsSwitchTheLayoutFlags) {
+    Oli_Load_Combination_Set set;
+    Oli_Load_Combinations_Init(1, 12, &set);
+    set.tail = 1;
+    Print_File pf;
+    Oli_Load_Combination_Table(pf.f, &set);
+    const std::vector<std::string> lines = Lines(pf.Text());
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "#FLAGS 0x280");
+    EXPECT_EQ(lines[4], " 1 0 -1 -1 2 0 0 0 0 0 0 0 2");
+    EXPECT_EQ(lines.back(), "#FLAGS 0x380");
+    Oli_Load_Combinations_Free(&set);
+}
+
+TEST(FixedTable, OneValueGivesTwoPositions) {
+    Print_File pf;
+    const double f[] = {12.5}, g[] = {3.0};
+    Oli_Fixed_Row rows[2] = {{"N", "kN", 6, 1, f, 1.0}, {"Moment", "kNm", 6, 1, g, 1.0}};
+    Oli_Fixed_Table(pf.f, 2, 1, rows);
+    const std::vector<std::string> lines = Lines(pf.Text());
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[3], " 0 0 -1 -1 2");
+    EXPECT_EQ(lines[4], " 7.000000 12.000000");
+    EXPECT_EQ(lines[5], " ╬bN╬r       kN╬r     12.5 ╬{╬L 0 -1 -1 1.000000 1.000000 }"_cp);
+    EXPECT_EQ(lines[6], " ╬bMoment╬r  kNm╬r     3.0"_cp);
+}
+
+}  // namespace
