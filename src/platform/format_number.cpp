@@ -6,7 +6,17 @@
 
 namespace {
 
+// A value exactly half-way between two texts goes away from zero (printf
+// would round it to even: 2.5 -> "2").
+double Round_Half_Away(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    if (!std::isfinite(scaled) || std::fabs(scaled - std::trunc(scaled)) != 0.5) return value;
+    return (std::trunc(scaled) + (scaled > 0 ? 1.0 : -1.0)) / scale;
+}
+
 std::string Fixed(double value, int decimals) {
+    value = Round_Half_Away(value, decimals);
     char buffer[32];
     const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     if (n >= 0 && n < int(sizeof buffer)) return buffer;

@@ -12,6 +12,7 @@
 //   else (0)                            fixed `decimals`, right-aligned in
 //                                       `width`
 //
+// Half-way values are rounded away from zero (2.5 -> 3, 0.125 -> 0.13).
 // Other bits and `digits` are accepted and not used.  A text longer than
 // the width is not cut.  A value that rounds to zero is written without a
 // minus sign.  Decimals are limited to 0..15 and the width to 0..255.

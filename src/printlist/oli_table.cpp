@@ -133,12 +133,6 @@ std::vector<double> Values_Of(const Oli_Table_Column& c, int nrows) {
     return v;
 }
 
-const Footnote* Footnote_Of(int key) {
-    for (const Footnote& f : Footnotes)
-        if (f.key == key) return &f;
-    return nullptr;
-}
-
 int Longest_Footnote_Name() {
     int n = 0;
     for (const Footnote& f : Footnotes) n = std::max(n, int(std::strlen(f.name)));

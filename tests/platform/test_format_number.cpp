@@ -16,7 +16,8 @@ TEST(FormatNumber, ThreeFormsByFlags) {
         {1234.5, 0, 3, 1, "1234.5"},  // never cut
         // whole numbers
         {7.0, 16, 4, 3, "   7"},
-        {2.5, 16, 2, 0, " 3"},
+        {2.5, 16, 2, 0, " 3"},  // half-way: away from zero
+        {-0.125, 0, 0, 2, "-0.13"},
         // shortest text: the factors of a load combination
         {1.35, 882, 20, 2, "1.35"},
         {1.5, 882, 20, 2, "1.5"},

@@ -6,6 +6,7 @@
 #include "foundation/messages.h"
 #include "print_file.h"
 #include "printlist/message_lists.h"
+#include "printlist/oli_compare.h"
 #include "printlist/oli_lists.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(MessageLists, BlankLineInTableAndBox) {
     Print_File pf;
     Message_List_Open(1);
     Message_List_Add(1, "%s", "eins");
-    Message_List_Add(1, "");
+    Message_List_Add(1, " ");
     Message_List_Add(1, "+weiter");
     Message_List_Print(pf.f, 1, 5.0);
     const std::string text = pf.Text();

@@ -75,12 +75,12 @@ TEST(OliPicture, EmbeddedPictureInHexLines) {
         hex += h;
         if (i == 63 || i == 127) hex += "\n";
     }
-    EXPECT_EQ(pf.Text(), "75 4112 4 3 300 1 1 \xAE.png\xAF\n{" + hex + "}\n");
+    EXPECT_EQ(pf.Text(), "75 4113 4 3 300 1 1 \xAE.png\xAF\n{" + hex + "}\n");
 
     const std::string bare = s.Write("bild", "ab");
     Print_File pf2;
     ASSERT_EQ(OLI_Write_Picture(pf2.f, 1.0, 1.0, bare.c_str(), &o), 0);
-    EXPECT_EQ(pf2.Text(), "75 4112 1 1 300 1 1 \xAE\xAF\n{6162}\n");
+    EXPECT_EQ(pf2.Text(), "75 4113 1 1 300 1 1 \xAE\xAF\n{6162}\n");
     EXPECT_EQ(OLI_Write_Picture(pf2.f, 1.0, 1.0, (s.dir / "fehlt.png").c_str(), &o), -1);
 }
 

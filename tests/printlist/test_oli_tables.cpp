@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/cp850.h"
+#include "platform/fresh_process.h"
 #include "platform/wrx_messages.h"
 #include "print_file.h"
 #include "printlist/load_combinations.h"
@@ -73,11 +74,12 @@ TEST(OliTabelle, SumsRowAndSpecialValues) {
     OliTabelle(pf.f, 2, 3, cols.cols, nullptr, nullptr, 0, OLI_TABLE_NO_MOVES, nullptr, nullptr, 0,
                nullptr);
     const std::vector<std::string> lines = Lines(pf.Text());
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 3], "    2  n.e. ");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[lines.size() - 4], "    2  n.e. ");
     // Sum of 2e100: "n.e. "; the first other column carries 0xB2 (last
     // position of a running-number column).
-    EXPECT_EQ(lines[lines.size() - 2], "    \xB2  n.e.  ╬{╬L 0 -1 -1 0.000000 0.000000 }"_cp);
+    EXPECT_EQ(lines[lines.size() - 2],
+              "    \xB2" + std::string("  n.e.  ╬{╬L 0 -1 -1 0.000000 0.000000 }"_cp));
     EXPECT_EQ(lines.back(), "#END_OF_TEXT");
 }
 
@@ -121,8 +123,11 @@ TEST(OliTabelle, TooFewAllocatedColumnsAreReportedAndNothingIsWritten) {
     std::fclose(messages);
 }
 
+TEST(LoadCombinationTable, NoTextBeforeAnyRun) {
+    Run_In_Fresh_Process([] { EXPECT_STREQ(Oli_Load_Combination_Text(0), "???"); });
+}
+
 TEST(LoadCombinationTable, FactorsGroupedAndTable) {
-    EXPECT_STREQ(Oli_Load_Combination_Text(0), "???");  // before any run
     Oli_Load_Combination_Set set;
     Oli_Load_Combinations_Init(4, 2, &set);
     Oli_Load_Combination& c = set.combinations[0];

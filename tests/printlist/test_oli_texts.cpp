@@ -28,7 +28,7 @@ TEST(OliText, StripZerosCleansNumbers) {
 TEST(OliText, RaisedDigitsReopenOpenMarkup) {
     std::string text = "╬bA"_cp;
     for (int i = 0; i < 60; ++i) text += "\xFD";
-    text += " B╬r \xFA";
+    text += " B" + std::string("╬r"_cp) + " \xFA";
     Oli_Text(nullptr, "%s", text.c_str());
     std::string expected = "╬bA"_cp;
     for (int i = 0; i < 60; ++i) expected += "╬/2╬r╬b"_cp;
