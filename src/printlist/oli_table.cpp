@@ -363,11 +363,20 @@ std::string Cell(const char* type, const void* data, int row, int w, int width_f
 
 }  // namespace
 
-std::string Oli_Table_Cell(const char* type, const void* data, int row, int w, int width_field,
-                           int decimals, double factor, int underline, int bold,
-                           const int* footnote_key) {
+std::string Oli_Table_Cell_Text(const char* type, const void* data, int row, int w, int width_field,
+                                int decimals, double factor, int underline, int bold,
+                                const int* footnote_key) {
     return Cell(type, data, row, w, width_field, decimals, factor, underline, bold, footnote_key,
                 -1);
+}
+
+void Oli_Table_Cell(const char* type, const void* data, int row, int w, int width_field,
+                    int decimals, double factor, int underline, int bold, char* out,
+                    const int* footnote_key) {
+    if (!out) return;
+    const std::string cell = Oli_Table_Cell_Text(type, data, row, w, width_field, decimals, factor,
+                                                 underline, bold, footnote_key);
+    Str_Copy_N(out, cell.c_str(), Oli_Table_Cell_Max + 1);
 }
 
 void Oli_Table_Columns_Alloc(int n, Oli_Table_Column** array) {

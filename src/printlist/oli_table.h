@@ -93,9 +93,15 @@ void Oli_Footnotes_Clear();
 
 bool Oli_Column_Is_Numeric(const Oli_Table_Column& column);
 // One cell of width w: the text written for the row, with its leading blank.
-std::string Oli_Table_Cell(const char* type, const void* data, int row, int w, int width_field,
-                           int decimals, double factor, int underline, int bold,
-                           const int* footnote_key);
+std::string Oli_Table_Cell_Text(const char* type, const void* data, int row, int w, int width_field,
+                                int decimals, double factor, int underline, int bold,
+                                const int* footnote_key);
+// The same into out, which holds Oli_Table_Cell_Max + 1 bytes (a longer
+// cell is cut there).
+inline constexpr int Oli_Table_Cell_Max = 1023;
+void Oli_Table_Cell(const char* type, const void* data, int row, int w, int width_field,
+                    int decimals, double factor, int underline, int bold, char* out,
+                    const int* footnote_key);
 // Row of the largest (mode 0), smallest (1), largest absolute (2) or
 // smallest absolute (3) value among the shown rows (shown none: all),
 // passing over ±2e100 and ±3e100; -1 when none.

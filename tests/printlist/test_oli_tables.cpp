@@ -37,6 +37,34 @@ void Number_Column(Oli_Table_Column& c, const char* title, int width, const doub
     c.data = data;
 }
 
+TEST(OliTableCell, CellsByColumnType) {
+    const double numbers[] = {2e100, -1e100, 0.0, 12.5};
+    const Oli_Bar_Set bars[] = {{3, 1, 5}, {3, 2, 5}, {-1, 0, 0}};
+    const char chars[] = {'x'};
+    struct Case {
+        const char* type;
+        const void* data;
+        int row, w, decimals, underline;
+        std::string cell;
+    } const cases[] = {
+        {"kN", numbers, 0, 6, 1, 0, "  n.e. "},
+        {"kN", numbers, 1, 4, 1, 0, "  -\xEC "},
+        {"cm╬/2"_cp, numbers, 2, 5, 2, 0, "   -  "},  // no area: a dash
+        {"kN", numbers, 3, 6, 1, 1, " ╬u  12.5╬r"_cp},
+        {"ZZ", nullptr, 0, 4, 10, 0, "   10"},  // numbering from 10
+        {"CHAR", chars, 0, 3, 0, 0, "  x "},
+        {"GEW", bars, 0, 9, 0, 0, "    ╬b3 î 16╬r"_cp},
+        {"GEW", bars, 1, 9, 0, 0, "  ╬b3 î 16 2er Bnd.╬r"_cp},
+        {"GEW", bars, 2, 6, 0, 0, "  ---  "},
+    };
+    for (const Case& c : cases) {
+        char out[Oli_Table_Cell_Max + 1];
+        Oli_Table_Cell(c.type, c.data, c.row, c.w, c.w, c.decimals, 1.0, c.underline, 0, out,
+                       nullptr);
+        EXPECT_EQ(out, c.cell) << c.type << " row " << c.row;
+    }
+}
+
 TEST(OliTabelle, OneRunningNumberColumnIsWrittenWhole) {
     Print_File pf;
     Columns cols(1);
