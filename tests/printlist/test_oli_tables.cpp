@@ -151,6 +151,32 @@ TEST(OliTabelle, TooFewAllocatedColumnsAreReportedAndNothingIsWritten) {
     std::fclose(messages);
 }
 
+// A registered footnote widens the column; the number gives way to the mark
+// and the used footnote is listed below the table.
+TEST(OliTabelle, FootnoteMarksAndLines) {
+    Oli_Footnotes_Clear();
+    EXPECT_EQ(Oli_Footnote_Add(7, "1)", "Randbedingung"), 1);
+    EXPECT_EQ(Oli_Footnote_Add(8, "1)", "anders"), 0);  // name taken
+    EXPECT_NE(Oli_Footnote_Add(7, "2)", "anders"), 0);  // key taken
+    EXPECT_EQ(Oli_Footnote_Count(), 1);
+    Print_File pf;
+    Columns cols(1);
+    const double v[] = {12.5};
+    const int keys[] = {7};
+    Number_Column(cols[0], "F", 6, v);
+    cols[0].decimals = 1;
+    cols[0].footnote_keys = keys;
+    OliTabelle(pf.f, 1, 1, cols.cols, nullptr, nullptr, 0, OLI_TABLE_NO_MOVES, nullptr, nullptr, 0,
+               nullptr);
+    Oli_Footnotes_Clear();
+    const std::string text = pf.Text();
+    EXPECT_NE(text.find("\n   12.5╬/1)╬r\n#END_OF_TEXT\n#RESERVE_SPACE_CM 0.286\n"
+                        "#Y_POSITION_CM 1 -0.114\n"_cp),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" ╬/1)╬r Randbedingung\n"_cp), std::string::npos) << text;
+}
+
 TEST(LoadCombinationTable, NoTextBeforeAnyRun) {
     Run_In_Fresh_Process([] { EXPECT_STREQ(Oli_Load_Combination_Text(0), "???"); });
 }

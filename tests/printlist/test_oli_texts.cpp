@@ -7,6 +7,7 @@
 #include "printlist/oli_compare.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_text.h"
+#include "printlist/print_header.h"
 
 namespace {
 
@@ -52,6 +53,23 @@ TEST(OliText, VersionLineWithoutVersionFile) {
     Print_File pf;
     Oli_Version_Line(pf.f, "x7-ec306");
     EXPECT_TRUE(Has(pf.Text(), " X7-EC306 Version: ???\n")) << pf.Text();
+}
+
+// The version text of the registered reader, right-aligned: the left margin
+// moves to L + W + 1 - 0.13333 cm per character and back.
+TEST(OliText, VersionLineFromTheRegisteredReader) {
+    const Version_Text_Reader old = Registered_Version_Text_Reader();
+    Register_Version_Text_Reader([](const char*) {
+        static char text[] = "Version 2.01";
+        return text;
+    });
+    Print_File pf;
+    Oli_Version_Line(pf.f, "X7-EC306");
+    Register_Version_Text_Reader(old);
+    const std::string text = pf.Text();
+    EXPECT_EQ(text.rfind("#MARGINS_CM 0x1 16.4", 0), 0u) << text;  // 17 + 1 - 12 x 0.13333
+    EXPECT_NE(text.find(" Version 2.01\n"), std::string::npos);
+    EXPECT_NE(text.find("#MARGINS_CM 0x1 0 0\n"), std::string::npos);
 }
 
 TEST(OliCompare, RelationSigns) {
