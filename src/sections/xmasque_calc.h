@@ -152,6 +152,9 @@ int XMasque_Get_Strain_Extremes(Composite_Section_Model* model, const XMasque_St
 int XMasque_State_From_Fibre_Strains(Composite_Section_Model* model, const double input[3],
                                      int flags, XMasque_Strain_State* state);
 // input = (θ, t), t from 0 (uniform compression) to 33 (uniform tension).
+// The last stretch of t, 16 to 33, turns the states from the diagonal to
+// uniform tension; (t - 16) times this factor is the share covered.
+inline constexpr double XMASQUE_PER_LAST_STRETCH = 1.0 / 17.0;
 int XMasque_Limit_State(Composite_Section_Model* model, const double input[2],
                         XMasque_Strain_State* state);
 int XMasque_Limit_State_Extremes(Composite_Section_Model* model, const double input[2],

@@ -369,7 +369,7 @@ int XMasque_Hull_Strain_State(Composite_Section_Model* model, const double reque
         } else {
             // Lines turning about the highest-limit hull from the diagonal to
             // uniform tension.
-            k = h.slopes[1] + (h.slopes[2] - h.slopes[1]) * (t - 16.0) * 0.058823529411764705;
+            k = h.slopes[1] + (h.slopes[2] - h.slopes[1]) * (t - 16.0) * XMASQUE_PER_LAST_STRETCH;
             const double* s = h.highest_slopes;
             int a = h.highest_bottom, b = h.diag_highest >= 0 ? h.diag_highest : h.highest_bottom;
             while (a >= 0 && a <= b) {

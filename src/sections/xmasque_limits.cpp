@@ -218,7 +218,7 @@ int XMasque_Limit_State(Composite_Section_Model* model, const double input[2],
         e_lo = A;
         d_hi = d2, e_hi = 0.1 * (t - 6.0) * Cs;
     } else {
-        e_lo = A + (t - 16.0) * 0.058823529411764705 * (Cs - A);
+        e_lo = A + (t - 16.0) * XMASQUE_PER_LAST_STRETCH * (Cs - A);
         d_hi = d2, e_hi = Cs;
     }
     if (d_hi <= d_lo) {

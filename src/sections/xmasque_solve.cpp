@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "sections/dwqb_solver.h"
@@ -486,7 +487,7 @@ void Limit_Surface_Step(double t, double* p) {
     }
     const double q =
         (p[0] / c) * (p[0] / c) + (p[1] * kInverse_Angle_Step) * (p[1] * kInverse_Angle_Step);
-    if (q > 1.0000000000000002) {
+    if (q > 1.0 + std::numeric_limits<double>::epsilon()) {  // beyond rounding
         const double s = std::sqrt(q);
         p[0] /= s;
         p[1] /= s;
