@@ -8,6 +8,7 @@
 
 #include "foundation/file_fixture.h"
 #include "foundation/wrxbase.h"
+#include "platform/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -17,14 +18,11 @@ namespace {
 class BaseDirTest : public testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("jd_base_" + std::to_string(getpid()));
-        fs::create_directories(dir_);
+        dir_ = temp_.Path();
         Set_Base_Dir((dir_.string() + "/P001").c_str());
     }
-    void TearDown() override {
-        Set_Base_Dir(nullptr);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { Set_Base_Dir(nullptr); }
+    Temp_Dir temp_;  // removed with the fixture
     fs::path dir_;
 };
 
