@@ -46,13 +46,16 @@ double K_Sigma(int32_t kind, double psi) {
 // The three class limits and the reported alpha, EN 1993-1-1 Table 5.2
 // and DIN 18800.
 //
-// Table 5.2 is read here for a plate part between two given edge stresses,
-// psi not below -1, and differs from the c/t check of the part records
-// (Check_Part_Class): class 3 of an internal part is 42/(0.67 + 0.33 psi)
-// there 126/(2 + psi); below psi = -1 this part keeps the limits of
-// psi = -1 (123.5 eps at psi = -2) where the part records go on with 36/alpha,
-// 41.5/alpha and 62 (1 - psi) sqrt(-psi) (263 eps); an outstand with its free
-// edge in tension and psi >= 0 takes k_sigma = 0.578/(psi + 0.34).
+// EN 1993-1-1 Table 5.2 is read here for a plate part between two given
+// edge stresses, with psi not below -1.  The c/t check of the part records
+// (Check_Part_Class) reads it otherwise, and both readings are kept:
+// - class 3 of an internal part: 42/(0.67 + 0.33 psi) here, 126/(2 + psi)
+//   there;
+// - below psi = -1 this check keeps the limits of psi = -1 (class 3 123.5
+//   eps at psi = -2), the part records go on with 36/alpha, 41.5/alpha and
+//   62 (1 - psi) sqrt(-psi) (263 eps);
+// - an outstand with its free edge in tension and psi >= 0 takes k_sigma =
+//   0.578/(psi + 0.34) of EN 1993-1-5 Table 4.2 here.
 void Class_Limits(int32_t rule, int32_t kind, Plate_Limits& p) {
     const double e = p.eps, es = p.eps_sigma, psi = p.psi, a = p.alpha;
     double* l = p.limit;
