@@ -900,7 +900,7 @@ int Check_Seam_Directional(Weld_Connection* c, FILE* file, int mode, const char*
                 items.emplace_back(
                     Fmt_Static("F╬\\Ed╬r(Í╬\\%s╬r) = F╬\\Ed╬r(Í╬\\%s╬r)/l╬\\eff╬r = %.2lf kN/m"_cp,
                                kPar, kPar, c->F_tau_par * 0.001));
-            Print_List(file, "bezogene Nahtkräfte: ", items, ", ");
+            Print_List(file, "bezogene Nahtkräfte: "_cp, items, ", ");
         }
     }
 
@@ -930,7 +930,7 @@ int Check_Seam_Directional(Weld_Connection* c, FILE* file, int mode, const char*
             items.emplace_back(Fmt_Static("Í╬\\%s╬r = %.2lf N/mm²"_cp, kPerp, c->tau_perp));
         if (c->tau_par > 0.001)
             items.emplace_back(Fmt_Static("Í╬\\%s╬r = %.2lf N/mm²"_cp, kPar, c->tau_par));
-        Print_List(file, "Spannungen auf der wirksamen Nahtfläche:  ", items, ", ");
+        Print_List(file, "Spannungen auf der wirksamen Nahtfläche:  "_cp, items, ", ");
     }
 
     // Condition 1: sqrt(sigma² + 3 (tau_perp² + tau_par²)) <= f_u / (beta_w gamma_M2).
