@@ -6,6 +6,7 @@
 
 #include "foundation/memory.h"
 #include "joint/joint_connection.h"
+#include "joint/joint_operations.h"
 #include "joint/loads.h"
 #include "platform/wrx_env.h"
 
@@ -126,6 +127,48 @@ void Joint_Release(Joint_Record* joint) {
     Loads_Free(&joint->loads);
     Joint_Results_Free(joint);
     Print_Options_Defaults(&joint->print_options);
+}
+
+void Joint_Defaults(Joint_Record* joint) {
+    Joint_Init(joint);
+}
+
+void Joint_Copy(const Joint_Record* source, Joint_Record* target) {
+    if (!source || !target || source == target) return;
+    Joint_Defaults(target);
+    target->further_settings = source->further_settings;
+    Safety_Factors_Copy(&source->safety_factors, &target->safety_factors);
+    target->uniform_grade = source->uniform_grade;
+    Material_Copy(&source->uniform_material, &target->uniform_material);
+    target->uniform_bolts = source->uniform_bolts;
+    Bolt_Copy(&source->uniform_bolt, &target->uniform_bolt);
+    // The option block from the component set to the equilibrium control.
+    target->selected_components = source->selected_components;
+    target->checks_enabled = source->checks_enabled;
+    target->elastic_plastic = source->elastic_plastic;
+    target->splice_load_split = source->splice_load_split;
+    target->check_face_section = source->check_face_section;
+    target->component_method = source->component_method;
+    target->check_welds = source->check_welds;
+    target->welds_with_shear = source->welds_with_shear;
+    target->partial_forces_method = source->partial_forces_method;
+    target->rotational_stiffness = source->rotational_stiffness;
+    target->haunch_checks = source->haunch_checks;
+    target->stiffener_checks = source->stiffener_checks;
+    target->buckling_check = source->buckling_check;
+    target->buckling_method = source->buckling_method;
+    target->elastic_shear_panel = source->elastic_shear_panel;
+    target->column_web_panel = source->column_web_panel;
+    target->face_section_with_column = source->face_section_with_column;
+    target->weld_method = source->weld_method;
+    target->no_weld_component = source->no_weld_component;
+    target->component_scope = source->component_scope;
+    target->column_forces_from_equilibrium = source->column_forces_from_equilibrium;
+    target->equilibrium_control = source->equilibrium_control;
+    Joint_Connection_Copy(&source->connection, &target->connection);
+    Loads_Copy(&source->loads, &target->loads);
+    Print_Options_Copy(&source->print_options, &target->print_options);
+    Joint_Results_Alloc(target);
 }
 
 void Joint_Results_Free(Joint_Record* joint) {

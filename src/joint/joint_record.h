@@ -11,6 +11,14 @@
 void Joint_Init(Joint_Record* joint);
 // Frees what the record owns: loads, results, the preface of the print options.
 void Joint_Release(Joint_Record* joint);
+// The initial state of a whole record (Joint_Init); null: nothing.
+void Joint_Defaults(Joint_Record* joint);
+// Target := source for a computation: the target starts from its defaults,
+// takes the options, partial factors, uniform steel and bolt, the
+// connection, the loads and the print options, and owns a fresh empty
+// result array of its own.  The source's results are not copied.  The
+// target must hold valid pointers or nulls.  Either null: nothing.
+void Joint_Copy(const Joint_Record* source, Joint_Record* target);
 
 // A fresh zero-filled array of one Joint_Result per load combination (a
 // count below 1 becomes 1) and the summary reset (governing combination -1).

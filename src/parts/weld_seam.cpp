@@ -201,6 +201,8 @@ void Weld_Seam_Defaults(Weld_Seam* w) {
     w->full_length = 1;
 }
 
+void Weld_Seam_Set_Safety_Factors(Weld_Seam* /*w*/) {}
+
 Weld_Seam* Weld_Seam_Copy(const Weld_Seam* src, Weld_Seam* dst) {
     if (!dst) return dst;
     Weld_Seam_Init(dst);

@@ -34,6 +34,11 @@ struct Weld_Seam {
 void Weld_Seam_Init(Weld_Seam* w);
 // The seam of a new joint: fillet weld a = 4 mm, full size over its length.
 void Weld_Seam_Defaults(Weld_Seam* w);
+// Prepares a seam for the design strengths of the active national annex.
+// The seam holds no factors of its own: beta_w comes with the material of
+// the joined plates and gamma_M2 is passed to each strength, both taken
+// from the annex by the callers; so nothing in the seam changes.
+void Weld_Seam_Set_Safety_Factors(Weld_Seam* w);
 Weld_Seam* Weld_Seam_Copy(const Weld_Seam* src, Weld_Seam* dst);
 int Weld_Seam_Equal(const Weld_Seam* a, const Weld_Seam* b);
 // Joint-file section (version 2); 0 on success, 1 on failure.

@@ -1,0 +1,43 @@
+// Shared state and reporting of the phases of the data check.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "components/joint_records.h"
+
+struct Data_Check {
+    Joint_Connection* c;
+    int mode;
+    FILE* file;
+    int level;
+    int messages;
+    int result;
+};
+
+inline constexpr double kCheck_Eps = 0.001;
+
+const char* Check_Prefix();
+// Formats into a string (at most 999 bytes).
+std::string Check_Format(const char* format, ...);
+// An error: the line into the print list, the short text into the message
+// window (with the message switch), the result becomes 1.
+void Check_Error(Data_Check& k, const std::string& line, const std::string& short_text);
+// A note: the line alone.
+void Check_Note(Data_Check& k, const std::string& line);
+
+bool Side_Used(const Joint_Connection& c, int side);
+Joint_Side& Side_Of(Joint_Connection& c, int side);
+
+// Phases of Joint_Check_Data in other files.
+void Check_Bolt_Rows(Data_Check& k, Joint_Side& s);                // rows of an end plate
+void Check_Rows_In_Overhangs(Data_Check& k, Joint_Side& s);        // end plates
+void Check_Column_End(Data_Check& k);                              // e1' of the used sides
+void Check_Intermediate_Stiffeners(Data_Check& k, Joint_Side& s);  // per used side
+void Check_Intermediate_Overlap(Data_Check& k);                    // two-sided
+void Check_Column_Stiffener_Positions(Data_Check& k);
+void Check_Intermediate_Positions(Data_Check& k);
+void Check_Column_Web_Plate_Length(Data_Check& k);
+void Check_Beam_Stiffener_Distances(Data_Check& k);
+void Check_Beam_Web_Plates(Data_Check& k);
+void Check_Bolt_Distances(Data_Check& k);

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "foundation/cp850.h"
+#include "joint/check_data.h"
+#include "joint/joint_connection.h"
+#include "joint/joint_defaults.h"
+#include "joint/joint_test.h"
+#include "joint/loads.h"
+#include "joint/member_checks.h"
+#include "parts/profile_file.h"
+#include "parts/profile_fixture.h"
+#include "printlist/oli_stream.h"
+
+namespace {
+
+// A print list in a temporary file and the text written into it.
+class Print_List {
+  public:
+    Print_List() : file_(std::tmpfile()) {}
+    ~Print_List() { std::fclose(file_); }
+    FILE* file() { return file_; }
+    std::string Text() {
+        OLI_End_Text(file_);
+        std::fflush(file_);
+        std::string out;
+        std::rewind(file_);
+        for (int c; (c = std::fgetc(file_)) != EOF;) out += char(c);
+        return out;
+    }
+
+  private:
+    FILE* file_;
+};
+
+bool Has(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The standard joint of an application, checked silently.
+struct Standard_Joint {
+    profile_test::Services_Scope services;
+    Application application;
+    Joint_Connection c{};
+    explicit Standard_Joint(int number) : application(number) { Joint_Connection_Defaults(&c); }
+};
+
+// Runs the check twice: the second call on its own output changes nothing.
+int Check_Twice(Joint_Connection& c, std::string* text = nullptr) {
+    Print_List out;
+    const int first = Joint_Check_Data(&c, 0, out.file(), 1, 0);
+    const Joint_Connection after = c;
+    const int second = Joint_Check_Data(&c, 0, nullptr, 0, 0);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(std::memcmp(&after, &c, sizeof c), 0) << "the second call changed the record";
+    if (text) *text = out.Text();
+    return first;
+}
+
+}  // namespace
+
+TEST(Joint_Defaults, Standard_Joint_Of_Beam_To_Column_Connections) {
+    Standard_Joint j(153);
+    const Joint_Connection& c = j.c;
+    EXPECT_EQ(c.joint_type, kJoint_Beam_Column);
+    EXPECT_STREQ(c.column.profile.name, "HE280A");
+    for (const Joint_Side* s : {&c.right, &c.left}) {
+        EXPECT_EQ(s->connection_kind, kConnection_End_Plate);
+        EXPECT_STREQ(s->beam.profile.name, "HE280A");
+        EXPECT_EQ(s->row_count, 3);
+        EXPECT_DOUBLE_EQ(s->row_pitches[0], 90.0);
+        EXPECT_DOUBLE_EQ(s->row_pitches[1], 170.0);
+        EXPECT_DOUBLE_EQ(s->first_row_edge, 40.0);
+        EXPECT_DOUBLE_EQ(s->end_plate.t, 20.0);
+        EXPECT_DOUBLE_EQ(s->end_plate.b, 280.0);
+        EXPECT_DOUBLE_EQ(s->end_plate_top, 80.0);
+    }
+    // Derived by the data check: l_p = 80 + 270 + 20, e_u = 370 - 40 - 260.
+    EXPECT_DOUBLE_EQ(c.right.end_plate.l, 370.0);
+    EXPECT_DOUBLE_EQ(c.right.last_row_edge, 70.0);
+    EXPECT_DOUBLE_EQ(c.tension_plate_length, 470.0);
+    Joint_Connection copy = c;
+    EXPECT_EQ(Check_Twice(copy), 0);
+}
+
+TEST(Joint_Defaults, Standard_Frame_Corner) {
+    Standard_Joint j(154);
+    const Joint_Connection& c = j.c;
+    EXPECT_EQ(c.joint_type, kJoint_Frame_Corner);
+    EXPECT_EQ(c.joint_side, kSide_Right);
+    EXPECT_EQ(c.right.row_count, 2);
+    EXPECT_DOUBLE_EQ(c.right.row_pitches[0], 170.0);
+    EXPECT_DOUBLE_EQ(c.right.first_row_edge, 70.0);
+    EXPECT_DOUBLE_EQ(c.right.end_plate_top, 20.0);
+    EXPECT_EQ(c.column.stiffeners, 1);
+    EXPECT_DOUBLE_EQ(c.column.stiffener_plate.t, c.right.beam.profile.d4);
+    EXPECT_DOUBLE_EQ(c.column.stiffener_weld_flange, 4.0);
+    // The unused side is a copy of the used one.
+    EXPECT_EQ(c.left.row_count, 2);
+    Joint_Connection copy = c;
+    EXPECT_EQ(Check_Twice(copy), 0);
+}
+
+TEST(Joint_Defaults, Reset_Opens_The_Viewer_And_Null_Records_Stay_Untouched) {
+    profile_test::Services_Scope services;
+    Application application(165);
+    Joint joint;
+    Joint_Reset(&joint.r);
+    EXPECT_EQ(joint->separate_window, 1);
+    EXPECT_EQ(joint->connection.right.connection_kind, kConnection_Cover_Plates);
+    EXPECT_EQ(joint->partial_forces_method, 1);
+    Joint_Defaults(nullptr);
+    Joint_Reset(nullptr);
+}
+
+TEST(Joint_Copy, Takes_Input_And_Owns_Fresh_Results) {
+    profile_test::Services_Scope services;
+    Application application(153);
+    Joint source;
+    Joint_Reset(&source.r);
+    source->selected_components = 0x3;
+    source->equilibrium_control = 1;
+    source->separate_window = 1;
+    Loads_Alloc(&source->loads, 3, kLoads_Node);
+    source->loads.node_loads[2].forces[1] = 5.0e7;
+    Joint_Results_Alloc(&source.r);
+    source->results[0].max_utilisation = 0.7;
+
+    Joint target;
+    Joint_Copy(&source.r, &target.r);
+    EXPECT_EQ(target->selected_components, 0x3);
+    EXPECT_EQ(target->equilibrium_control, 1);
+    EXPECT_EQ(target->separate_window, 0);  // outside the copied option block
+    EXPECT_DOUBLE_EQ(target->connection.right.row_pitches[1], 170.0);
+    ASSERT_EQ(target->loads.count, 3);
+    EXPECT_NE(target->loads.node_loads, source->loads.node_loads);
+    EXPECT_DOUBLE_EQ(target->loads.node_loads[2].forces[1], 5.0e7);
+    ASSERT_EQ(target->result_count, 3);
+    EXPECT_NE(target->results, source->results);
+    EXPECT_EQ(target->results[0].max_utilisation, 0.0);
+    EXPECT_EQ(target->governing_combination, -1);
+}
+
+TEST(Joint_Check_Data, Rows_Pitches_And_Plate_Limits) {
+    Standard_Joint j(153);
+    Joint_Connection& c = j.c;
+    c.joint_side = kSide_Right;
+    c.right.row_pitches[0] = 80.0;
+    c.right.row_pitches[1] = 0.0;
+    std::string text;
+    EXPECT_EQ(Check_Twice(c, &text), 0);
+    EXPECT_DOUBLE_EQ(c.right.row_pitches[1], 80.0);
+    EXPECT_TRUE(Has(text, "╬HDatencheck"_cp));
+
+    // l_p = 300: e_o 50 and two pitches of 125 leave e_u = 0.
+    c.right.end_plate_top = 10.0;
+    c.right.end_plate_bottom = 20.0;
+    c.right.beam.profile.d1 = 270.0;
+    c.right.first_row_edge = 50.0;
+    c.right.row_pitches[0] = c.right.row_pitches[1] = 125.0;
+    EXPECT_EQ(Check_Twice(c, &text), 1);
+    EXPECT_DOUBLE_EQ(c.right.last_row_edge, 0.0);
+    EXPECT_TRUE(
+        Has(text, "Mindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!"_cp));
+
+    // Four bolts per row only in a beam splice; counts stay inside the rows.
+    Standard_Joint four(153);
+    four.c.joint_side = kSide_Right;
+    four.c.right.bolts_per_row = 4;
+    four.c.right.inner_pitch_w2 = 40.0;
+    four.c.right.edge_e2 = 30.0;
+    four.c.right.row_count = 25;
+    four.c.right.shear_rows_top = 30;
+    EXPECT_EQ(Check_Twice(four.c, &text), 1);
+    EXPECT_TRUE(Has(text, "4 Schrauben je Reihe können nur"_cp));
+    EXPECT_EQ(four.c.right.row_count, kJoint_Max_Rows);
+    EXPECT_LE(four.c.right.shear_rows_top, kJoint_Max_Rows);
+}
+
+TEST(Joint_Check_Data, Thermal_Separation_Layer) {
+    const struct {
+        double b_p, l_p_extra, t_p, t_e;
+        int result;
+        double t_after;
+        const char* text;
+    } cases[] = {
+        // l_e x b_e = 1300 x 1000: a note; 1000 x 1300: an error.
+        {1020.0, 1300.0, 25.0, 10.0, 0, 10.0, "Trennschichtlänge von 1200 mm ist überschritten"},
+        {1320.0, 1000.0, 25.0, 10.0, 1, 10.0, "1200 x 1200 mm² ist überschritten"},
+        {300.0, 0.0, 25.0, 30.0, 0, 25.0, "Datencheck"},
+        {300.0, 0.0, 15.0, 30.0, 1, 20.0, "Trennschichtdicke ist größer als die Stirnblechdicke"},
+    };
+    for (const auto& t : cases) {
+        Standard_Joint j(161);
+        Joint_Connection& c = j.c;
+        Joint_Side& s = c.right;
+        ASSERT_EQ(c.joint_type, kJoint_Beam_Splice);
+        ASSERT_EQ(s.has_thermal_layer, 1);
+        s.end_plate.b = t.b_p;
+        s.end_plate.t = t.t_p;
+        s.thermal_layer.t = t.t_e;
+        s.thermal_layer_edge = 10.0;
+        if (t.l_p_extra > 0.0) s.end_plate_bottom = t.l_p_extra + 20.0 - 270.0 - s.end_plate_top;
+        std::string text;
+        EXPECT_EQ(Check_Twice(c, &text), t.result) << t.text;
+        EXPECT_DOUBLE_EQ(s.thermal_layer.t, t.t_after) << t.text;
+        EXPECT_TRUE(Has(text, cp850::From_Utf8(t.text).value().c_str())) << t.text;
+    }
+}
+
+TEST(Joint_Check_Data, Intermediate_Stiffener_Moves_Clear_Of_The_Flange) {
+    Standard_Joint j(153);
+    Joint_Connection& c = j.c;
+    c.joint_side = kSide_Right;
+    c.column.stiffeners = 1;
+    c.column.stiffener_plate.t = 12.0;
+    c.right.intermediate_stiffeners_given = 1;
+    c.right.intermediate_stiffener_position = 5.0;
+    c.right.intermediate_stiffener_thickness = 10.0;
+    EXPECT_EQ(Check_Twice(c), 0);
+    EXPECT_EQ(c.right.has_intermediate_stiffeners, 1);
+    EXPECT_DOUBLE_EQ(c.right.intermediate_stiffener_position, 30.0);
+    EXPECT_EQ(c.right.flange_at_stiffener, 3);
+}
+
+TEST(Joint_Check_Data, Normalisation_By_Joint_Type) {
+    Standard_Joint corner(154);
+    corner.c.joint_side = kSide_Both;
+    corner.c.variant = 3;
+    corner.c.right.beam.beam_angle = -10.0;
+    Check_Twice(corner.c);
+    EXPECT_EQ(corner.c.joint_side, kSide_Right);
+    EXPECT_DOUBLE_EQ(corner.c.right.beam.beam_angle, 0.0);
+    EXPECT_DOUBLE_EQ(corner.c.left.beam.beam_angle, 0.0);
+
+    Standard_Joint t_joint(154);
+    t_joint.c.joint_type = kJoint_T_Joint;
+    t_joint.c.variant = 4;
+    Check_Twice(t_joint.c);
+    EXPECT_EQ(t_joint.c.variant, 1);
+    EXPECT_EQ(t_joint.c.joint_side, kSide_Both);
+
+    Standard_Joint splice(153);
+    splice.c.joint_type = kJoint_Beam_Splice;
+    splice.c.right.beam.beam_angle = 80.0;
+    splice.c.right.beam.haunch_angle = 80.0;
+    Check_Twice(splice.c);
+    EXPECT_DOUBLE_EQ(splice.c.right.beam.beam_angle, 70.0);
+}
+
+TEST(Joint_Check_Data, Cover_Plate_Splice_Of_Flat_Bars_Without_Web_Plates) {
+    Standard_Joint j(165);
+    Joint_Connection& c = j.c;
+    c.beam_gap = 35.0;
+    EXPECT_EQ(Check_Twice(c), 0);
+    EXPECT_DOUBLE_EQ(c.beam_gap, 20.0);
+
+    Set_Default_Flat_Bar_100x10(&c.right.beam.profile);
+    c.cover_plates_web.outer_present = 0;
+    std::string text;
+    EXPECT_EQ(Check_Twice(c, &text), 1);
+    EXPECT_TRUE(Has(text, "Laschenstoß: keine Laschen vorhanden!"_cp));
+}
+
+TEST(Beam_Geometry_Check, Haunch_Rules_And_Weld_Minimum) {
+    profile_test::Services_Scope services;
+    Beam_Member b;
+    Beam_Member_Init(&b);
+    Set_Default_Profile_HE280A(&b.profile);
+    b.beam_angle = 10.0;
+    b.haunch_angle = 5.0;
+    b.haunch_length = 500.0;
+    Print_List out;
+    EXPECT_EQ(Beam_Geometry_Check(&b, 0, 0, 0, nullptr, out.file(), 1, 0), 0);
+    EXPECT_DOUBLE_EQ(b.haunch_angle, 10.0);
+    EXPECT_EQ(b.has_haunch, 0);
+    std::string text = out.Text();
+    EXPECT_TRUE(Has(
+        text, "Träger: Voute: Differenzwinkel negativ (ú║v = ║v-║b = 5.0 - 10.0 = -5.0 < 0)"_cp));
+
+    // A haunch length of 0.0005 mm removes the haunch silently.
+    b.haunch_angle = 20.0;
+    b.haunch_length = 0.0005;
+    Print_List quiet;
+    Beam_Geometry_Check(&b, 0, 0, 0, nullptr, quiet.file(), 1, 0);
+    EXPECT_DOUBLE_EQ(b.haunch_angle, 10.0);
+    EXPECT_FALSE(Has(quiet.Text(), "Voute"));
+
+    // Stiffener welds: 2 mm becomes 3 mm, 0.005 mm (no weld) stays.
+    Beam_Member s;
+    Beam_Member_Init(&s);
+    Set_Default_Profile_HE280A(&s.profile);
+    s.stiffeners = 1;
+    s.stiffener_plate.t = 10.0;
+    s.stiffener_weld_flange = 2.0;
+    s.stiffener_weld_web = 0.005;
+    Print_List weld;
+    Beam_Geometry_Check(&s, 0, 0, 0, nullptr, weld.file(), 1, 0);
+    EXPECT_DOUBLE_EQ(s.stiffener_weld_flange, 3.0);
+    EXPECT_DOUBLE_EQ(s.stiffener_weld_web, 0.005);
+    EXPECT_TRUE(Has(weld.Text(), "Trägerrippe: wirksame Nahtdicke a╬\\st,f╬r < 3.0 mm"_cp));
+}
