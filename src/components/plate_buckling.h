@@ -28,3 +28,25 @@ double Buckling_Chi_W(int rigid_end_post, FILE* file, int level, double lambda_w
 // (hogging); kappa to *kappa when given; 0 when t, L_e or b_0 is missing.
 double Buckling_Panel_Factor(int kind, double* kappa, double alpha_0, double b_0, double t,
                              double L_e);
+
+// ---- Checks (EN 1993-1-5 Sections 4, 5 and 10) -----------------------------
+
+// Effective width of a panel with edge stresses sigma_1, sigma_2 (4.4,
+// 4.5.4 with column_like set, 3.2 with a shear-lag length L_e above 0 and
+// the shear-lag kind); the gate value must be at least 0.001 for a
+// slenderness to be formed.  Outs b_e1 and b_t,eff; result b_c,eff.
+double Buckling_Effective_Width_Check(const Plate* plate, int lag_kind, double L_e, int internal,
+                                      double sigma_1, double sigma_2, int column_like, double gate,
+                                      double* b_e1, double* b_t_eff, FILE* file, int level);
+// Shear buckling resistance V_b,Rd = V_bw,Rd + V_bf,Rd <= eta f_yw h_w t_w /
+// (sqrt(3) gamma_M1) of a web (b = h_w, l = a) with its two flanges (b_f,
+// t_f); V_bw,Rd to *V_bw_Rd.  N.
+double Buckling_Shear_Resistance(const Plate* web, const Plate* flange_1, const Plate* flange_2,
+                                 int rigid_end_post, double N_Ed, double M_Ed, double gamma_M0,
+                                 double gamma_M1, double* V_bw_Rd, FILE* file, int level);
+// Reduced stress method; the utilisation (0 when nothing is in
+// compression or shear).  The plate's width is the working width: b for
+// the normal stresses, h_w for shear; afterwards it holds h_w.
+double Buckling_Reduced_Stress_Check(Plate* plate, double h_w, int internal, double sigma_1,
+                                     double sigma_2, double tau_Ed, int rigid_end_post,
+                                     double gamma_M1, FILE* file, int level);

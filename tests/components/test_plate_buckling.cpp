@@ -81,3 +81,93 @@ TEST(Plate_Buckling, Shear_Lag_Factors_Of_EN_1993_1_5_Table_3_1) {
     EXPECT_EQ(Buckling_Panel_Factor(1, nullptr, 0.0, 500.0, 10.0, 0.0), 0.0);
     EXPECT_EQ(Buckling_Panel_Factor(3, nullptr, 0.0, 500.0, 10.0, 1000.0), 0.0);
 }
+
+namespace {
+
+// Keeps the annex's eta and sets it for one test.
+class Eta_Scope {
+  public:
+    explicit Eta_Scope(double eta) : kept_(NAD_Get_EC3()->ec3_8.eta) {
+        NAD_Get_EC3()->ec3_8.eta = eta;
+    }
+    ~Eta_Scope() { NAD_Get_EC3()->ec3_8.eta = kept_; }
+
+  private:
+    double kept_;
+};
+
+// lambda_p and rho of the 10 x 500 mm S235 panel in pure compression.
+double Rho_Of_Panel(const Plate& p) {
+    const double lambda = std::sqrt(235.0 / (4.0 * Buckling_Sigma_E(&p)));
+    return (lambda - 0.22) / (lambda * lambda);
+}
+
+}  // namespace
+
+TEST(Plate_Buckling_Checks, Effective_Width) {
+    const Plate p = Panel(10.0, 500.0, 1000.0);
+    double b_e1 = -1, b_t = -1;
+    // Tension only: the full width, nothing of it in compression.
+    EXPECT_DOUBLE_EQ(Buckling_Effective_Width_Check(&p, 2, 0.0, 1, -50.0, -20.0, 0, 1.0, &b_e1,
+                                                    &b_t, nullptr, 0),
+                     500.0);
+    EXPECT_DOUBLE_EQ(b_t, 0.0);
+    // Uniform compression: rho b, half of it at each edge.
+    const double b_c = Buckling_Effective_Width_Check(&p, 2, 0.0, 1, 100.0, 100.0, 0, 1.0, &b_e1,
+                                                      &b_t, nullptr, 0);
+    EXPECT_NEAR(b_c, Rho_Of_Panel(p) * 500.0, 1e-9);
+    EXPECT_NEAR(b_e1, b_c / 2.0, 1e-9);
+    // The column-like step changes nothing for a long panel (sigma_cr,c below 1 N/mm²)
+    // nor for a short one whose sigma_cr,p is at least twice sigma_cr,c.
+    const Plate slender = Panel(10.0, 500.0, 5000.0);
+    const Plate stocky = Panel(10.0, 500.0, 600.0);
+    for (const Plate* q : {&slender, &stocky})
+        EXPECT_NEAR(Buckling_Effective_Width_Check(q, 2, 0.0, 1, 100.0, 100.0, 1, 1.0, nullptr,
+                                                   nullptr, nullptr, 0),
+                    b_c, 1e-9);
+    // Bending: psi = -1, b_c = rho b / 2, b_t = b / 2.
+    Buckling_Effective_Width_Check(&p, 2, 0.0, 1, 100.0, -100.0, 0, 1.0, &b_e1, &b_t, nullptr, 0);
+    EXPECT_DOUBLE_EQ(b_t, 250.0);
+}
+
+TEST(Plate_Buckling_Checks, Shear_Resistance_Of_A_Web_With_Flanges) {
+    Eta_Scope eta(1.0);
+    const Plate web = Panel(8.0, 500.0, 1000.0);
+    const Plate flange = Panel(15.0, 200.0, 1000.0);
+    const double V_pl = 235.0 * 500.0 * 8.0 / std::sqrt(3.0);
+    const double chi = Buckling_Lambda_W(&web, 0, nullptr, 0, 1.0);
+    double V_bw = 0;
+    // The flanges are used up by the moment: web only.
+    const double M_f = 200.0 * 15.0 * 235.0 * 515.0;
+    EXPECT_NEAR(
+        Buckling_Shear_Resistance(&web, &flange, &flange, 0, 0.0, M_f, 1.0, 1.1, &V_bw, nullptr, 0),
+        std::min(chi, 1.0) * V_pl / 1.1, 1e-6);
+    EXPECT_NEAR(V_bw, chi * V_pl / 1.1, 1e-6);
+    // An axial force beyond the flanges' capacity leaves no flange moment.
+    EXPECT_NEAR(Buckling_Shear_Resistance(&web, &flange, &flange, 0, 3.0e6, 0.0, 1.0, 1.1, &V_bw,
+                                          nullptr, 0),
+                std::min(chi, 1.0) * V_pl / 1.1, 1e-6);
+    // Without moment the flanges add V_bf,Rd up to eta V_pl / gamma_M1.
+    const Plate thin = Panel(5.0, 800.0, 2400.0);
+    const double with_flanges = Buckling_Shear_Resistance(&thin, &flange, &flange, 0, 0.0, 0.0, 1.0,
+                                                          1.1, &V_bw, nullptr, 0);
+    EXPECT_GT(with_flanges, V_bw);
+    EXPECT_LE(with_flanges, 235.0 * 800.0 * 5.0 / std::sqrt(3.0) / 1.1 + 1e-6);
+}
+
+TEST(Plate_Buckling_Checks, Reduced_Stress_Method) {
+    Eta_Scope eta(1.0);
+    Plate p = Panel(10.0, 500.0, 1000.0);
+    EXPECT_EQ(Buckling_Reduced_Stress_Check(&p, 500.0, 1, -10.0, -10.0, 0.0, 0, 1.1, nullptr, 0),
+              0.0);
+    // Compression only: sigma_Ed / (rho f_y / gamma_M1).
+    EXPECT_NEAR(Buckling_Reduced_Stress_Check(&p, 500.0, 1, 100.0, 100.0, 0.0, 0, 1.1, nullptr, 0),
+                100.0 * 1.1 / (Rho_Of_Panel(p) * 235.0), 1e-9);
+    // Shear only, chi_w = eta: sqrt(3) tau_Ed / (f_y / gamma_M1).
+    Print_Capture out;
+    const double U =
+        Buckling_Reduced_Stress_Check(&p, 500.0, 1, 0.0, 0.0, 50.0, 0, 1.1, out.file(), 1);
+    EXPECT_NEAR(U, std::sqrt(3.0) * 50.0 * 1.1 / 235.0, 1e-9);
+    EXPECT_DOUBLE_EQ(p.b, 500.0);
+    EXPECT_NE(out.Text().find("╬_Schubbeulen"_cp), std::string::npos);
+}
