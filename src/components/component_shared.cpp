@@ -244,70 +244,41 @@ int Web_Plates_Check(const Plate* plate, double a_s, double t_wc, double d_c,
             if (boxes) PrintMessage("Stegblechbreite > %.2lf mm (40*¥*Stegblechdicke)!"_cp, limit);
         }
     }
-    if (a_s > 0.001) {
-        const double limit = d_c - 2.0 * kSqrt2 * a_s;
-        const bool fails = b_s < limit - 0.05;
+    // A dimension that must reach a limit: printed when it fails (or always
+    // with show_all), failing 0.05 mm below the limit.
+    auto at_least = [&](double value, double limit, const char* format, const char* message,
+                        const char* tail) {
+        const bool fails = value < limit - 0.05;
         if (file && (fails || show_all)) {
-            OLI_Printf(
-                file,
-                "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm"_cp,
-                Pre(), b_s, Relation_Sign_Ge(b_s, limit), Times_Sign, Times_Sign, limit);
+            OLI_Printf(file, format, Pre(), value, Relation_Sign_Ge(value, limit), limit);
+            if (fails && tail) OLI_Printf(file, "%s", tail);
             end_line(fails);
         }
         if (fails) {
             failed = true;
-            if (boxes)
-                PrintMessage(
-                    "%s",
-                    "Stegblechbreite < Steghöhe (ohne Ausrundung) - 2 * Länge des Schweißnahtschenkels am Steg!"_cp);
+            if (boxes) PrintMessage("%s", message);
         }
-    } else {
-        const bool fails = b_s < d_c - 0.05;
-        if (file && (fails || show_all)) {
-            OLI_Printf(
-                file,
-                "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm"_cp,
-                Pre(), b_s, Relation_Sign_Ge(b_s, d_c), d_c);
-            end_line(fails);
-        }
-        if (fails) {
-            failed = true;
-            if (boxes)
-                PrintMessage("%s",
-                             "Stegblechbreite < Stützensteghöhe zwischen den Ausrundungen!"_cp);
-        }
-    }
-    if (b_eff_c > 0.1 && b_eff_t > 0.1 && l_s > 0.001) {
-        const double limit = b_eff_c + b_eff_t;
-        const bool fails = l_s < limit - 0.05;
-        if (file && (fails || show_all)) {
-            OLI_Printf(
-                file,
-                "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm"_cp,
-                Pre(), l_s, Relation_Sign_Ge(l_s, limit), limit);
-            end_line(fails);
-        }
-        if (fails) {
-            failed = true;
-            if (boxes)
-                PrintMessage(
-                    "%s",
-                    "Stegblechlänge < wirksame Breiten des St³ützenstegs für Querdruck und Querzug!"_cp);
-        }
-    }
-    if (l_s_min > 0.1 && l_s > 0.1) {
-        const bool fails = l_s < l_s_min - 0.05;
-        if (file && (fails || show_all)) {
-            OLI_Printf(file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm"_cp,
-                       Pre(), l_s, Relation_Sign_Ge(l_s, l_s_min), l_s_min);
-            if (fails) OLI_Printf(file, "%s", ", Stegblech wird nicht berücksichtigt."_cp);
-            end_line(fails);
-        }
-        if (fails) {
-            failed = true;
-            if (boxes) PrintMessage("%s", "Stegblechlänge < Trägerhöhe!"_cp);
-        }
-    }
+    };
+    if (a_s > 0.001)
+        at_least(
+            b_s, d_c - 2.0 * kSqrt2 * a_s,
+            "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2╬/.╬ra╬\\s╬r╬/.╬r2╬/1/2╬r = %.1lf mm"_cp,
+            "Stegblechbreite < Steghöhe (ohne Ausrundung) - 2 * Länge des Schweißnahtschenkels am Steg!"_cp,
+            nullptr);
+    else
+        at_least(
+            b_s, d_c,
+            "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm"_cp,
+            "Stegblechbreite < Stützensteghöhe zwischen den Ausrundungen!"_cp, nullptr);
+    if (b_eff_c > 0.1 && b_eff_t > 0.1 && l_s > 0.001)
+        at_least(
+            l_s, b_eff_c + b_eff_t,
+            "%sStegblechlänge l╬\\s╬r = %.1lf mm %s b╬\\eff,c╬r+b╬\\eff,t╬r = %.2lf mm"_cp,
+            "Stegblechlänge < wirksame Breiten des St³ützenstegs für Querdruck und Querzug!"_cp,
+            nullptr);
+    if (l_s_min > 0.1 && l_s > 0.1)
+        at_least(l_s, l_s_min, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s min l╬\\s╬r = %.2lf mm"_cp,
+                 "Stegblechlänge < Trägerhöhe!"_cp, ", Stegblech wird nicht berücksichtigt."_cp);
     if (column) {
         const bool weaker =
             plate->material.f_y < column->f_y - 0.1 || plate->material.f_u < column->f_u - 0.1;
