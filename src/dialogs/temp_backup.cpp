@@ -62,9 +62,8 @@ void Remove_If_Enabled(const char* path) {
 
 }  // namespace
 
-void Init_Temp_Backup(Backup_Read_Function read, Backup_Write_Function write,
-                      const char* directory, const char* name, const char* first_file,
-                      const char* second_file) {
+void Init_Temp_Backup(Backup_Read_Function read, Backup_Write_Function write, const char* directory,
+                      const char* name, const char* first_file, const char* second_file) {
     Form_Backup_Paths(read, write, directory, name);
     Form_Path(first_path, "%s", Or_Empty(first_file));
     Form_Path(second_path, "%s", Or_Empty(second_file));

@@ -20,9 +20,8 @@ using Backup_Write_Function = int (*)(FILE* file);
 // Reads the open file and closes it.
 using Backup_Path_Reader = int (*)(FILE* file, const char* path);
 
-void Init_Temp_Backup(Backup_Read_Function read, Backup_Write_Function write,
-                      const char* directory, const char* name, const char* first_file,
-                      const char* second_file);
+void Init_Temp_Backup(Backup_Read_Function read, Backup_Write_Function write, const char* directory,
+                      const char* name, const char* first_file, const char* second_file);
 void Init_Temp_Backup_In_Dir(Backup_Read_Function read, Backup_Write_Function write,
                              const char* directory, const char* name, const char* first_file,
                              const char* second_file);
