@@ -303,3 +303,53 @@ TEST(Beam_Geometry_Check, Haunch_Rules_And_Weld_Minimum) {
     EXPECT_DOUBLE_EQ(s.stiffener_weld_web, 0.005);
     EXPECT_TRUE(Has(weld.Text(), "Trägerrippe: wirksame Nahtdicke a╬\\st,f╬r < 3.0 mm"_cp));
 }
+
+TEST(Joint_Check_Data, Derived_Dimensions_Of_The_Connection) {
+    // Column end: 0.4 mm is a column running on, 20 mm lies at the first row.
+    const struct {
+        double e1, e_o, expected;
+    } ends[] = {{0.4, 45.0, 0.0}, {20.0, 45.0, 45.0}, {60.0, 45.0, 60.0}};
+    for (const auto& t : ends) {
+        Standard_Joint j(153);
+        j.c.joint_side = kSide_Right;
+        j.c.right.column_end_e1 = t.e1;
+        j.c.right.first_row_edge = t.e_o;
+        Check_Twice(j.c);
+        EXPECT_DOUBLE_EQ(j.c.right.column_end_e1, t.expected) << t.e1;
+    }
+
+    // Packing plate on M20 bolts: 4 d square; a recessed overhang stops at 0.8 t_f.
+    Standard_Joint j(153);
+    Joint_Side& s = j.c.right;
+    j.c.joint_side = kSide_Right;
+    s.packing_plate.b = s.packing_plate.l = 0.0;
+    s.end_plate_top = -20.0;  // HE280A: t_f = 13 mm
+    s.first_row_edge = 60.0;
+    Check_Twice(j.c);
+    EXPECT_DOUBLE_EQ(s.packing_plate.b, 80.0);
+    EXPECT_DOUBLE_EQ(s.packing_plate.l, 80.0);
+    EXPECT_NEAR(s.end_plate_top, -0.8 * 13.0, 1e-5);  // catalogue values in float
+
+    // Two beams of equal depth at one level: both flanges at the stiffeners.
+    Standard_Joint two(153);
+    two.c.joint_side = kSide_Both;
+    two.c.column.stiffeners = 1;
+    two.c.column.stiffener_plate.t = 12.0;
+    EXPECT_EQ(Check_Twice(two.c), 0);
+    EXPECT_EQ(two.c.right.flange_at_stiffener, 3);
+    EXPECT_EQ(two.c.left.flange_at_stiffener, 3);
+    EXPECT_NEAR(two.c.column.stiffener_distance, 270.0 - 13.0, 1e-5);
+
+    // Mitred end plate of a frame corner of variant 3 with h_c = h_b.
+    Standard_Joint corner(154);
+    corner.c.variant = 3;
+    Check_Twice(corner.c);
+    EXPECT_NEAR(corner.c.right.end_plate_angle, 45.0, 1e-9);
+}
+
+TEST(Joint_Check_Data, Beam_Splice_Needs_No_Column) {
+    Standard_Joint j(161);
+    Init_Profile(&j.c.column.profile);
+    std::string text;
+    EXPECT_EQ(Check_Twice(j.c, &text), 0) << cp850::To_Utf8(text);
+}
