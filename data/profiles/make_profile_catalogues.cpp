@@ -23,9 +23,9 @@
 
 #include "dialogs/binary_le.h"
 #include "dialogs/profile_database.h"
-#include "sections/profil_catalogue.h"
-#include "sections/profil_series.h"
-#include "sections/profil_shapes.h"
+#include "sections/catalogue/profil_catalogue.h"
+#include "sections/catalogue/profil_series.h"
+#include "sections/catalogue/profil_shapes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 
 namespace {
 

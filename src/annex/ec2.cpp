@@ -11,7 +11,7 @@
 #include "annex/design_code.h"
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "annex/nad_print.h"
 
 #include "annex/nad.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_stream.h"
 #include "printlist/table_block.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "annex/nad.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/messages.h"
 #include "foundation/text_services.h"
 #include "foundation/textfields.h"

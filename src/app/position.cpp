@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 
 int Refresh_Mode = 0;
 char Component_Id[Component_Id_Max + 1] = "";

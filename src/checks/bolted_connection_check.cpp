@@ -10,7 +10,7 @@
 
 #include "checks/bolted_check_rule.h"
 #include "checks/fastener_resistance.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "checks/bolted_connection.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"

@@ -5,7 +5,7 @@
 
 #include "checks/bolted_check_rule.h"
 #include "checks/fastener_resistance.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/ctools.h"
 #include "parts/bolt_preload.h"
 #include "printlist/markup.h"

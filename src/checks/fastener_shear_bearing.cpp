@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "checks/fastener_resistance.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 

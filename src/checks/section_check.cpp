@@ -7,13 +7,13 @@
 #include <numbers>
 
 #include "checks/section_parts.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/oli_stream.h"
-#include "sections/dwqb_model.h"
-#include "sections/grades_aluminium.h"
-#include "sections/grades_steel.h"
-#include "sections/plate_limits.h"
-#include "sections/profil_catalogue.h"
+#include "sections/thinwalled/dwqb_model.h"
+#include "sections/grades/grades_aluminium.h"
+#include "sections/grades/grades_steel.h"
+#include "sections/request/plate_limits.h"
+#include "sections/catalogue/profil_catalogue.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "checks/tsv_ex.h"
 #include "checks/tsv_i_section.h"
-#include "sections/profile_values.h"
+#include "sections/request/profile_request.h"
 
 // Low 16 bits of opts[0].
 enum : int32_t {

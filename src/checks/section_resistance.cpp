@@ -7,14 +7,14 @@
 #include <numbers>
 
 #include "checks/section_check.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/profile_bridge.h"
 #include "parts/section_class.h"
 #include "parts/steel_profile.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
-#include "sections/grades_steel.h"
-#include "sections/section_desc.h"
+#include "sections/grades/grades_steel.h"
+#include "sections/request/section_desc.h"
 
 namespace {
 

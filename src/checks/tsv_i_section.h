@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "sections/dwqb_current.h"
-#include "sections/profile_values.h"
+#include "sections/thinwalled/dwqb_current.h"
+#include "sections/request/profile_request.h"
 
 // Method codes of the preparation.
 inline constexpr int kTSV_Not_Applicable = 2;

@@ -6,7 +6,7 @@
 // lies towards (-dz, dy), side B towards (dz, -dy).
 //
 // The outline of every plate (with fillets) is computed by the thin-walled
-// solver: Build_Line_Model_Outline (sections/profil_line_model.h).
+// solver: Build_Line_Model_Outline (sections/drawing/profil_line_model.h).
 #pragma once
 
 #include <vector>

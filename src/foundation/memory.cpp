@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/messages.h"
 #include "platform/wrx_messages.h"
 

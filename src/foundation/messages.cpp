@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/memory.h"
 #include "platform/wrx_messages.h"
 

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/memory.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"

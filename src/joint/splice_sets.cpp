@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/bolt.h"
 #include "parts/bolt_preload.h"
 #include "platform/wrx_messages.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "annex/nad.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/section_class.h"
 #include "parts/steel_profile.h"
 #include "printlist/bolt_group.h"

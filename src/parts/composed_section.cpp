@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/cp850.h"
-#include "parts/profile_values.h"
+#include "platform/cp850.h"
+#include "parts/steel_profile_values.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
-#include "sections/dwqb_stress.h"
+#include "sections/thinwalled/dwqb_stress.h"
 
 namespace {
 

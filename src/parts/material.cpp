@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "annex/nad.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 #include "printlist/text_utils.h"
-#include "sections/grades_aluminium.h"
-#include "sections/grades_steel.h"
+#include "sections/grades/grades_aluminium.h"
+#include "sections/grades/grades_steel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"

@@ -7,7 +7,7 @@
 
 #include "parts/profile_services.h"
 #include "printlist/text_utils.h"
-#include "sections/qimport.h"
+#include "sections/imported/qimport.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "parts/profile_bridge.h"
 #include "parts/profile_services.h"
-#include "sections/dwqb_model.h"
-#include "sections/profile_values.h"
+#include "sections/thinwalled/dwqb_model.h"
+#include "sections/request/profile_request.h"
 
 int Plastic_Moduli_Flag = 0;
 

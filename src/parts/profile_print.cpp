@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/composed_section.h"
-#include "parts/profile_values.h"
+#include "parts/steel_profile_values.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 

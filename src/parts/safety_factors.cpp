@@ -5,7 +5,7 @@
 
 #include "annex/ec9.h"
 #include "annex/nad.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 #include "printlist/text_utils.h"

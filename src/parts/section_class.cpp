@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
-#include "sections/plate_limits.h"
+#include "sections/request/plate_limits.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/section_class.h"
 #include "parts/steel_profile.h"
 #include "printlist/bolt_group.h"

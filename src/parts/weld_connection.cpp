@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/material.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_connection.h"
 #include "printlist/markup.h"

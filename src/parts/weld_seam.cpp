@@ -6,7 +6,7 @@
 
 #include "annex/ec3.h"
 #include "annex/nad.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/plate.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"

@@ -1,6 +1,6 @@
 #include "platform/px_symbols.h"
 
-#include "foundation/cp850.h"  // header-only table of the code page
+#include "platform/cp850.h"  // header-only table of the code page
 
 char32_t Px_Screen_Char(unsigned char byte) {
     switch (byte) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/cp850.h"  // header-only table of the code page
+#include "platform/cp850.h"
 
 namespace {
 

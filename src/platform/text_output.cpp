@@ -1,6 +1,6 @@
 #include "platform/text_output.h"
 
-#include "foundation/cp850.h"  // header-only table; the platform links no later module
+#include "platform/cp850.h"
 
 void Write_Cp850_As_Utf8(FILE* out, std::string_view text) {
     const std::string utf8 = cp850::To_Utf8(text);

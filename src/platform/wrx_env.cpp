@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/cp850.h"  // header-only literals
+#include "platform/cp850.h"
 #include "platform/wrx_files.h"
 #include "platform/wrx_messages.h"
 

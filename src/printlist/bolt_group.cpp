@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "foundation/cp850.h"
 #include "foundation/numeric.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 

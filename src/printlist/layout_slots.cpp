@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/ubase.h"
 #include "platform/oli_layout.h"
 

@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/oli_stream.h"
 
 // Colour starts (formatted with 1) and the colour end (formatted with 768).

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/plane.h"
 #include "foundation/ubase.h"
 #include "printlist/oli_codes.h"

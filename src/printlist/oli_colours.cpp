@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/ubase.h"
 #include "foundation/wrxbase.h"
 #include "platform/oli_layout.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/messages.h"
 #include "foundation/numeric.h"
 #include "foundation/plane.h"

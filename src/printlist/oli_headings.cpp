@@ -5,7 +5,7 @@
 #include <cstdarg>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/ubase.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_graphic.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
 #include "foundation/plotfile.h"

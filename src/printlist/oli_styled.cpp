@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/plane.h"
 #include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/wrxbase.h"
 #include "platform/oli_layout.h"
 #include "platform/wrx_env.h"

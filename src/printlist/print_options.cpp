@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/memory.h"
 #include "platform/wrx_env.h"
 #include "printlist/oli_stream.h"

@@ -5,7 +5,7 @@
 
 #include "annex/design_code.h"
 #include "annex_fixture.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 
 using annex_test::Annex_Test;
 using annex_test::Write_Text;

@@ -6,7 +6,7 @@
 
 #include "annex/ec3_print.h"
 #include "annex_fixture.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/oli_stream.h"
 
 using namespace annex_test;

@@ -4,7 +4,7 @@
 
 #include "annex/ec9.h"
 #include "annex_fixture.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/oli_stream.h"
 
 using namespace annex_test;

@@ -6,7 +6,7 @@
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
 #include "annex_fixture.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 
 using namespace annex_test;
 

@@ -6,7 +6,7 @@
 #include "annex/nad_project.h"
 #include "annex/nad_select.h"
 #include "annex_fixture.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/text_metrics.h"
 #include "platform/wrx_messages.h"
 #include "printlist/text_utils.h"

@@ -12,7 +12,7 @@
 #include "annex/ec5.h"
 #include "annex/ec6.h"
 #include "annex_fixture.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 
 using annex_test::Stream_Of;
 using annex_test::Written_By;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 
 namespace {
 

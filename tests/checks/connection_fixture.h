@@ -8,7 +8,7 @@
 #include <string>
 
 #include "checks/bolted_connection.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/parts_test.h"
 
 // A checked table bolt: M20 (size 6) of the strength class (5 = 8.8).

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "checks/section_resistance.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/profile_file.h"
 #include "parts/profile_fixture.h"
 #include "parts/steel_profile.h"

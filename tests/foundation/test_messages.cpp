@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/file_fixture.h"
 #include "foundation/messages.h"
 #include "platform/wrx_messages.h"

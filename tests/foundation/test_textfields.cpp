@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/file_fixture.h"
 #include "foundation/textfields.h"
 #include "platform/wrx_stdio.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "annex/annex_fixture.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "joint/joint_connection.h"
 #include "joint/joint_operations.h"
 #include "joint_test.h"

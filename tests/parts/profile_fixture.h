@@ -9,7 +9,7 @@
 
 #include "parts/profile_services.h"
 #include "parts/steel_profile.h"
-#include "sections/dwqb_model.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace profile_test {
 

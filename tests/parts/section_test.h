@@ -7,9 +7,9 @@
 
 #include "parts/material.h"
 #include "parts/profile_services.h"
-#include "parts/profile_values.h"
+#include "parts/steel_profile_values.h"
 #include "parts/steel_profile.h"
-#include "sections/dwqb_calc.h"
+#include "sections/thinwalled/dwqb_calc.h"
 
 namespace section_test {
 

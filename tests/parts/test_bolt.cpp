@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/bolt.h"
 #include "parts_test.h"
 

@@ -1,5 +1,5 @@
 // Plate, stiffener and shear-buckling premises of EN 1993-1-5.
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/buckling_premises.h"
 #include "parts/section_class.h"
 #include "parts_test.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/composed_section.h"
 #include "parts/profile_services.h"
 #include "parts_test.h"

@@ -2,7 +2,7 @@
 // EN 1993-1-8 Table 4.1 with NA-DE, user strengths, file section, print.
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/material.h"
 #include "parts_test.h"
 

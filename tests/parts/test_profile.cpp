@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/profile_bridge.h"
 #include "parts/profile_file.h"
 #include "parts/profile_link.h"
 #include "parts/profile_model.h"
-#include "parts/profile_values.h"
+#include "parts/steel_profile_values.h"
 #include "parts/steel_profile.h"
 #include "parts_test.h"
 #include "profile_fixture.h"
-#include "sections/grades_steel.h"
+#include "sections/grades/grades_steel.h"
 
 namespace {
 

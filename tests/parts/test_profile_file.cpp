@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/profile_bridge.h"
 #include "parts/profile_file.h"
 #include "parts/profile_link.h"
@@ -11,7 +11,7 @@
 #include "parts_test.h"
 #include "platform/fresh_process.h"
 #include "profile_fixture.h"
-#include "sections/dwqb_model.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Print block of a steel profile.
 #include <cmath>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
 #include "parts_test.h"

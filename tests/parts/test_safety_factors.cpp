@@ -1,7 +1,7 @@
 // Partial factors gamma_M from the national annex or the user.
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "annex/ec9.h"
 #include "annex/nad.h"
 #include "parts/safety_factors.h"

@@ -1,11 +1,11 @@
 // Cross-section class by c/t, EN 1993-1-1 Table 5.2 and 5.5.2(9).
 #include <cmath>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/section_class.h"
 #include "parts_test.h"
 #include "section_test.h"
-#include "sections/plate_limits.h"
+#include "sections/request/plate_limits.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/material.h"
 #include "parts/parts_test.h"
 #include "parts/plate.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "platform/wrx_stdio.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/text_metrics.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/px_cairo.h"
 #include "platform/px_graphics.h"
 #include "platform/px_pictures.h"

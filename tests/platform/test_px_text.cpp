@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/px_canvas.h"
 #include "platform/px_graphics.h"
 #include "platform/px_pictures.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/grafic_fixture.h"
 #include "printlist/oli_arrows.h"
 #include "printlist/oli_graphic.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/wrxbase.h"
 #include "grafic_fixture.h"
 #include "printlist/oli_colours.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/plane.h"
 #include "grafic_fixture.h"
 #include "printlist/oli_colours.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_headings.h"
 #include "printlist/print_file.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/plane.h"
 #include "printlist/grafic_fixture.h"
 #include "printlist/oli_graphic.h"

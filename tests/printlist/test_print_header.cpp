@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/wrxbase.h"
 #include "platform/temp_dir.h"
 #include "print_file.h"

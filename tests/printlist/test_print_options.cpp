@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/memory.h"
 #include "print_file.h"
 #include "printlist/print_options.h"

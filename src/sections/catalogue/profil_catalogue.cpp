@@ -1,0 +1,336 @@
+// Reader of the rolled-profile catalogue PROFIL, the type codes of profile
+// names and the registry of looked-up profiles.
+#include "sections/catalogue/profil_catalogue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dialogs/binary_le.h"
+#include "dialogs/environment_file.h"
+#include "dialogs/profile_database.h"
+#include "sections/catalogue/profil_manager.h"
+
+namespace {
+
+int Upper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// Order of the search name against a stored name: the search character in
+// upper case against the stored byte, both unsigned; a name that ends first
+// is the smaller.
+int Compare_Search(const std::string& search, const char* stored) {
+    for (size_t i = 0;; ++i) {
+        int a = i < search.size() ? Upper(static_cast<unsigned char>(search[i])) : 0;
+        int b = static_cast<unsigned char>(stored[i]);
+        if (a != b || !a) return a - b;
+    }
+}
+
+bool Equal_Ignoring_Case(const std::string& search, const char* stored) {
+    if (search.size() != std::strlen(stored)) return false;
+    for (size_t i = 0; i < search.size(); ++i)
+        if (Upper(static_cast<unsigned char>(search[i])) !=
+            Upper(static_cast<unsigned char>(stored[i])))
+            return false;
+    return true;
+}
+
+// The text without leading and trailing white space, at most `limit` characters.
+std::string Trimmed(const char* text, size_t limit) {
+    if (!text) return {};
+    std::string s(text);
+    size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+    return s.substr(a, std::min(b - a, limit));
+}
+
+void Set_Not_Found(float values[PROFIL_VALUE_COUNT], char type[5]) {
+    std::fill(values, values + PROFIL_VALUE_COUNT, 0.0f);
+    std::strcpy(type, "ERR");
+}
+
+struct Read_Cache {
+    std::string name;  // empty: nothing cached
+    float values[PROFIL_VALUE_COUNT] = {};
+    char type[5] = {};
+    int result = 0;
+} last_read;
+
+struct Registered_Profile {
+    int id;
+    int type;
+    char name[PROFIL_KEY_LENGTH];
+    float values[PROFIL_VALUE_COUNT];
+};
+std::vector<Registered_Profile> registry;
+
+const Registered_Profile* Find_Registered(const std::string& name) {
+    for (const Registered_Profile& e : registry)
+        if (name == e.name) return &e;
+    return nullptr;
+}
+
+void Copy_Registered(const Registered_Profile& e, float* values, int n, int* type_out) {
+    if (values)
+        for (int i = 0; i < n; ++i) values[i] = i < PROFIL_VALUE_COUNT ? e.values[i] : 0.0f;
+    if (type_out) *type_out = e.type;
+}
+
+std::string Fixed_Text(const char* name, int length, int limit) {
+    if (!name || length <= 0) return {};
+    return std::string(name, strnlen(name, std::min(length, limit)));
+}
+
+}  // namespace
+
+FILE* Profil_Open_Catalogue(long* record_count) {
+    FILE* file = Open_Environment_File("DATA", "PROFIL", "rb");
+    if (!file) return nullptr;
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+        std::fclose(file);
+        return nullptr;
+    }
+    if (record_count) *record_count = size / PROFIL_RECORD_SIZE;
+    return file;
+}
+
+int Profil_Read_Record(FILE* file, long k, char name[PROFIL_NAME_SIZE],
+                       float values[PROFIL_VALUE_COUNT], char type[5]) {
+    unsigned char raw[PROFIL_RECORD_SIZE];
+    if (!file || k < 1 || std::fseek(file, (k - 1) * PROFIL_RECORD_SIZE, SEEK_SET) != 0 ||
+        std::fread(raw, 1, PROFIL_RECORD_SIZE, file) != PROFIL_RECORD_SIZE)
+        return 0;
+    int length = 0;
+    while (length < PROFIL_NAME_SIZE - 1 && raw[length] != ' ' && raw[length]) ++length;
+    std::memcpy(name, raw, length);
+    name[length] = 0;
+    if (values)
+        for (int i = 0; i < PROFIL_VALUE_COUNT; ++i) values[i] = Float_From_LE(raw + 16 + 4 * i);
+    if (type) {
+        std::memcpy(type, raw + 156, 4);
+        type[4] = 0;
+    }
+    return 1;
+}
+
+int Profil_File_Search(const char* name, FILE* file, long n, float values[PROFIL_VALUE_COUNT],
+                       char type[5]) {
+    // Work on a copy: the name ends at its first blank.
+    std::string key = name ? name : "";
+    key = key.substr(0, key.find(' '));
+    char lo_name[PROFIL_NAME_SIZE], hi_name[PROFIL_NAME_SIZE], mid_name[PROFIL_NAME_SIZE],
+        q_name[PROFIL_NAME_SIZE];
+    long found = 0;
+    long lo = 1, hi = n;
+    for (int passes = 11; n > 0 && passes > 0;) {
+        const long mid = (lo + hi) / 2;
+        if (!Profil_Read_Record(file, lo, lo_name, nullptr, nullptr) ||
+            !Profil_Read_Record(file, hi, hi_name, nullptr, nullptr) ||
+            !Profil_Read_Record(file, mid, mid_name, nullptr, nullptr))
+            break;
+        if (Equal_Ignoring_Case(key, lo_name)) found = lo;
+        else if (Equal_Ignoring_Case(key, mid_name)) found = mid;
+        else if (Equal_Ignoring_Case(key, hi_name)) found = hi;
+        if (found || --passes == 0) break;
+        if (Compare_Search(key, mid_name) > 0) {
+            const long q = (mid + hi) / 2;
+            lo = q;
+            if (!Profil_Read_Record(file, q, q_name, nullptr, nullptr)) break;
+            if (Compare_Search(key, q_name) < 0) hi = q, lo = mid;
+        } else {
+            const long q = (lo + mid) / 2;
+            if (!Profil_Read_Record(file, q, q_name, nullptr, nullptr)) break;
+            (Compare_Search(key, q_name) > 0 ? lo : hi) = q;
+        }
+    }
+    if (found && Profil_Read_Record(file, found, q_name, values, type)) return int(found);
+    Set_Not_Found(values, type);
+    return 0;
+}
+
+int Profil_Name_Missing(const char* name, FILE* file, long n, float values[PROFIL_VALUE_COUNT],
+                        char type[5]) {
+    return Profil_File_Search(name, file, n, values, type) == 0;
+}
+
+int Profil_Tube_Run(FILE* file, long n, long* first, long* count) {
+    // The tubes are the records whose names begin with "R": find the first
+    // by bisection, then count the run.
+    char name[PROFIL_NAME_SIZE];
+    long lo = 1, hi = n + 1;
+    while (lo < hi) {
+        const long mid = (lo + hi) / 2;
+        if (!Profil_Read_Record(file, mid, name, nullptr, nullptr)) return 0;
+        if (static_cast<unsigned char>(name[0]) < 'R') lo = mid + 1;
+        else hi = mid;
+    }
+    long k = lo;
+    while (k <= n && Profil_Read_Record(file, k, name, nullptr, nullptr) && name[0] == 'R') ++k;
+    *first = lo;
+    *count = k - lo;
+    return *count > 0;
+}
+
+void Profil_Clear_Cache() { last_read.name.clear(); }
+
+int Profil_Read_Values(const char* name, float values[PROFIL_VALUE_COUNT], char type[5]) {
+    const std::string key = Trimmed(name, PROFIL_KEY_LENGTH);
+    if (!last_read.name.empty() && key == last_read.name) {
+        std::copy(last_read.values, last_read.values + PROFIL_VALUE_COUNT, values);
+        std::memcpy(type, last_read.type, 5);
+        return last_read.result;
+    }
+    int result = 0;
+    if (New_Profile_Manager_Available()) {
+        const ProfilData_Record* p = Find_Profile(key.c_str());
+        if (!p) {
+            Set_Not_Found(values, type);
+            Profil_Clear_Cache();
+            return 0;
+        }
+        const float* f = p->values;
+        std::fill(values, values + PROFIL_VALUE_COUNT, 0.0f);
+        for (int i = 0; i <= 8; ++i) values[i] = f[i];
+        for (int i = 9; i <= 26; ++i) values[i] = f[i + 1];
+        values[27] = f[29];
+        for (int i = 29; i <= 33; ++i) values[i] = f[i + 1];
+        for (int i : {24, 25, 26, 27, 29, 30, 31, 32, 33}) values[i] = std::max(values[i], 0.0f);
+        std::strcpy(type, "0   ");
+        result = PROFIL_FROM_DATABASE;
+    } else {
+        long n = 0;
+        FILE* file = Profil_Open_Catalogue(&n);
+        if (!file) {
+            Profil_Clear_Cache();
+            return 0;
+        }
+        result = Profil_File_Search(key.c_str(), file, n, values, type);
+        std::fclose(file);
+    }
+    if (result > 0) {
+        last_read.name = key;
+        std::copy(values, values + PROFIL_VALUE_COUNT, last_read.values);
+        std::memcpy(last_read.type, type, 5);
+        last_read.result = result;
+    } else {
+        Profil_Clear_Cache();
+    }
+    return result;
+}
+
+int Profile_Type_Of_Name(const char* name) {
+    if (!name) return PROFILE_TYPE_NONE;
+    if (New_Profile_Manager_Available()) {
+        if (const ProfilData_Record* p = Find_Profile(Trimmed(name, 35).c_str())) {
+            switch (p->family) {
+            case 'D': return PROFILE_TYPE_I;
+            case 'F': return PROFILE_TYPE_FLAT;
+            case 'K': return PROFILE_TYPE_TUBE;
+            case 'L': return PROFILE_TYPE_ANGLE;
+            case 'O': return PROFILE_TYPE_ROUND;
+            case 'R': return PROFILE_TYPE_RHS;
+            case 'T': return PROFILE_TYPE_T;
+            case 'U': return PROFILE_TYPE_CHANNEL;
+            case 'Z': return PROFILE_TYPE_Z;
+            default: break;
+            }
+        }
+    }
+    const int first = Upper(static_cast<unsigned char>(name[0]));
+    const int second = first ? Upper(static_cast<unsigned char>(name[1])) : 0;
+    switch (first) {
+    case '1': case 'T': case 0xAB: return PROFILE_TYPE_T;  // 0xAB: the half sign
+    case 'C': case 'U': return PROFILE_TYPE_CHANNEL;
+    case 'D': case 'H': case 'I': case 'S': case 'W': return PROFILE_TYPE_I;
+    case 'F': return PROFILE_TYPE_FLAT;
+    case 'L': return PROFILE_TYPE_ANGLE;
+    case 'M': return PROFILE_TYPE_RHS;
+    case 'Q': return second == 'R' ? PROFILE_TYPE_RHS : PROFILE_TYPE_NONE;
+    case 'R': return second == 'R' ? PROFILE_TYPE_RHS : PROFILE_TYPE_TUBE;
+    case 'Z': return PROFILE_TYPE_Z;
+    default: return PROFILE_TYPE_NONE;
+    }
+}
+
+int Profile_Series_Index(const char* name) {
+    static const int kIndex[14] = {-1, 0, 3, 2, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const int code = Profile_Type_Of_Name(name);
+    return code >= 0 && code <= 13 ? kIndex[code] : -1;
+}
+
+int Register_Profile_Name(const char* name) {
+    const std::string key = Trimmed(name, PROFIL_KEY_LENGTH - 1);
+    if (const Registered_Profile* e = Find_Registered(key)) return e->id;
+    Registered_Profile entry{};
+    char type[5];
+    if (Profil_Read_Values(key.c_str(), entry.values, type) <= 0) return 0;
+    std::memcpy(entry.name, key.c_str(), key.size() + 1);
+    entry.type = Profile_Type_Of_Name(key.c_str());
+    entry.id = int(registry.size() + 1) | PROFILE_ID_BASE;
+    if (registry.size() == registry.capacity()) registry.reserve(registry.size() + 10);
+    registry.push_back(entry);
+    return entry.id;
+}
+
+int Registered_Profile_By_Name(const char* name, float* values, int n, int* type_out) {
+    const Registered_Profile* e = Find_Registered(Trimmed(name, PROFIL_KEY_LENGTH - 1));
+    if (!e) return 0;
+    Copy_Registered(*e, values, n, type_out);
+    return e->id;
+}
+
+int Registered_Profile_By_Id(int id, char* name_out, int name_size, float* values, int n,
+                             int* type_out) {
+    for (const Registered_Profile& e : registry) {
+        if (e.id != id) continue;
+        if (name_out && name_size > 0) {
+            size_t k = std::min<size_t>(std::strlen(e.name), size_t(name_size - 1));
+            std::memcpy(name_out, e.name, k);
+            name_out[k] = 0;
+        }
+        Copy_Registered(e, values, n, type_out);
+        return e.id;
+    }
+    return 0;
+}
+
+void Profil_Read_Values_Fixed(int* result_out, float values[PROFIL_VALUE_COUNT],
+                              const char* name, int length) {
+    if (!New_Profile_Manager_Available()) {
+        *result_out = -1;
+        return;
+    }
+    float read[PROFIL_VALUE_COUNT];
+    char type[5];
+    *result_out = Profil_Read_Values(Fixed_Text(name, length, 35).c_str(), read, type);
+    if (*result_out > 0) std::copy(read, read + PROFIL_VALUE_COUNT, values);
+}
+
+void Register_Profile_Name_Fixed(int* result_out, const char* name, int length) {
+    *result_out = Register_Profile_Name(Fixed_Text(name, length, 35).c_str());
+}
+
+void Registered_Profile_By_Name_Fixed(int* result_out, float* values, const int* n_in,
+                                      int* type_out, const char* name, int length) {
+    *result_out = Registered_Profile_By_Name(Fixed_Text(name, length, 35).c_str(), values,
+                                             n_in ? *n_in : 0, type_out);
+}
+
+void Registered_Profile_By_Id_Fixed(int* result_out, const int* id_in, float* values,
+                                    const int* n_in, int* type_out, char* name_out,
+                                    int name_size) {
+    char name[PROFIL_KEY_LENGTH];
+    *result_out = Registered_Profile_By_Id(id_in ? *id_in : 0, name, sizeof name, values,
+                                           n_in ? *n_in : 0, type_out);
+    if (*result_out && name_out && name_size > 0) {
+        const size_t k = std::min<size_t>(std::strlen(name), size_t(std::min(name_size, 35)));
+        std::memset(name_out, ' ', name_size);
+        std::memcpy(name_out, name, k);
+    }
+}

@@ -1,0 +1,696 @@
+// Stress integration of the composite section model: the four group kinds
+// (points, area edges, discs, thin lines) integrated exactly for constant
+// stress and by Gauss-Legendre quadrature inside each law segment, the
+// integration of the whole model for a strain state with its tangent, and the
+// weighted section values computed with the same routines.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "foundation/ptrarr.h"
+#include "sections/composite/xmasque_calc.h"
+#include "sections/composite/internal/xmasque_calc_util.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Three-point Gauss-Legendre rule on [0, 1] (lines and area edges).
+constexpr double kGauss3_X[3] = {0.11270166537926, 0.5, 0.88729833462074};
+constexpr double kGauss3_W[3] = {0.2777777777777778, 0.4444444444444444, 0.2777777777777778};
+// Five-point rule on [0, 1] (discs, in the angle ψ).
+constexpr double kGauss5_X[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415,
+                                 0.9530899229693319};
+constexpr double kGauss5_W[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
+                                 0.239314335249683, 0.1184634425280945};
+constexpr double kMax_Disc_Span = std::numbers::pi / 8.0;
+
+double& T(XMasque_Integrals& r, int k, int j) {
+    return r.tangent[4 * k + j];
+}
+
+// Strain after the global law modification, used for the segment choice.
+double Modified_Strain(double eps) {
+    return XMasque_Law_Modification_Factors(eps, nullptr, nullptr) * eps;
+}
+
+const XMasque_Law_Segment* Find_Segment(const XMasque_Law_Table& t, double eps_modified) {
+    const int n = std::min<int>(t.count, XMASQUE_MAX_SEGMENTS);
+    for (int i = 0; i < n; ++i)
+        if (t.segments[i].eps_upper >= eps_modified) return &t.segments[i];
+    return nullptr;
+}
+
+// Stress of a constant segment: σ_base with the stress factor of the side of
+// the segment's upper bound.
+double Constant_Stress(const XMasque_Law_Segment& s) {
+    double ks;
+    XMasque_Law_Modification_Factors(s.eps_upper, &ks, nullptr);
+    return s.sigma_base * ks;
+}
+
+// Walks the pieces of an element along which the strain runs linearly from
+// eps_a (u = 0) to eps_b (u = 1), each piece inside one law segment; calls
+// piece(u0, u1, segment) with u0 < u1 for every segment that carries stress.
+// Piece ends follow from the modified strains by linear interpolation.
+template <class Piece>
+void For_Pieces(const XMasque_Law_Table& t, double eps_a, double eps_b, Piece&& piece) {
+    const double ma = Modified_Strain(eps_a), mb = Modified_Strain(eps_b);
+    if (ma == mb) {
+        const XMasque_Law_Segment* s = Find_Segment(t, ma);
+        if (s && s->type >= 0) piece(0.0, 1.0, *s);
+        return;
+    }
+    const double hi = std::max(ma, mb);
+    double current = std::min(ma, mb);
+    const int n = std::min<int>(t.count, XMASQUE_MAX_SEGMENTS);
+    for (int i = 0; i < n; ++i) {
+        const XMasque_Law_Segment& s = t.segments[i];
+        if (s.eps_upper <= current) continue;
+        const double end = std::min(s.eps_upper, hi);
+        if (s.type >= 0) {
+            const double u0 = (current - ma) / (mb - ma), u1 = (end - ma) / (mb - ma);
+            piece(std::min(u0, u1), std::max(u0, u1), s);
+        }
+        current = end;
+        if (end >= hi) break;
+    }
+}
+
+// Stress σ and tangent S of a shaped segment at a strain.
+void Shaped_Stress(const XMasque_Law_Segment& s, double eps, double& sigma, double& tangent) {
+    XMasque_Segment_Stress(&s, 1.0, eps, &sigma, &tangent);
+}
+
+// Adds σ·dA at the point (y, z) and, with the tangent, S·a_k·g_j·dA.
+void Add_Point(XMasque_Integrals& r, double sigma, double S, double y, double z, double dA,
+               bool tangent) {
+    r.forces.N += sigma * dA;
+    r.forces.M1 += sigma * z * dA;
+    r.forces.M2 -= sigma * y * dA;
+    if (!tangent) return;
+    const double a[3] = {1.0, y, z}, g[3] = {1.0, z, -y};
+    for (int k = 0; k < 3; ++k)
+        for (int j = 0; j < 3; ++j) T(r, k, j) += S * a[k] * g[j] * dA;
+}
+
+// Completes B and row and column 3 of a record from its first three
+// resultants and the 3 × 3 tangent, for the field φ = d0 + d1·y + d2·z.
+void Complete_Field(XMasque_Integrals& r, const double d[3], bool tangent) {
+    r.forces.B = d[0] * r.forces.N + d[2] * r.forces.M1 - d[1] * r.forces.M2;
+    if (!tangent) return;
+    for (int k = 0; k < 3; ++k)
+        T(r, k, 3) = d[0] * T(r, k, 0) + d[2] * T(r, k, 1) - d[1] * T(r, k, 2);
+    T(r, 3, 0) = -T(r, 0, 3);
+    T(r, 3, 1) = -T(r, 2, 3);
+    T(r, 3, 2) = T(r, 1, 3);
+    T(r, 3, 3) = d[0] * T(r, 3, 0) + d[2] * T(r, 3, 1) - d[1] * T(r, 3, 2);
+}
+
+bool Field_In_Use(const XMasque_Group_Field* field, double d[3]) {
+    if (!XMasque_Field_Active(field)) return false;
+    d[0] = field->c0;
+    d[1] = field->c1;
+    d[2] = field->c2;
+    return true;
+}
+
+void Add_Record(XMasque_Integrals& to, const XMasque_Integrals& from) {
+    XMasque_Add_Integrals(&to, &from, &to);
+}
+
+// Turns a record computed in a frame turned by θ back into the frame before
+// the turn: each pair (a, b) becomes (c·a − s·b, s·a + c·b).
+void Turn_Back(XMasque_Integrals& r, double theta, bool fourth) {
+    const double c = std::cos(theta), s = std::sin(theta);
+    auto turn = [c, s](double& a, double& b) {
+        const double a2 = c * a - s * b, b2 = s * a + c * b;
+        a = a2;
+        b = b2;
+    };
+    turn(r.forces.M1, r.forces.M2);
+    turn(T(r, 0, 1), T(r, 0, 2));
+    turn(T(r, 1, 0), T(r, 2, 0));
+    for (int k = 1; k <= 2; ++k) turn(T(r, k, 1), T(r, k, 2));
+    for (int j = 1; j <= 2; ++j) turn(T(r, 1, j), T(r, 2, j));
+    if (fourth) {
+        turn(T(r, 1, 3), T(r, 2, 3));
+        turn(T(r, 3, 1), T(r, 3, 2));
+    }
+}
+
+// Line group with the tangent entries on request.
+void Integrate_Line_Items(const XMasque_Law_Table& t, const Ptr_Array* items, double weight,
+                          XMasque_Integrals& r, int flags) {
+    const bool tangent = flags & XMASQUE_WITH_TANGENT;
+    const double e0 = t.current.eps0, e1 = t.current.kappa;
+    const int n = XMasque_Item_Count(items);
+    for (int i = 0; i < n; ++i) {
+        const auto* item = static_cast<const XMasque_Group_Item*>(PtrArr_Get(items, i));
+        if (!item || !item->edge || !item->edge->start || !item->edge->end) continue;
+        const XMasque_Node *p = item->edge->start, *q = item->edge->end;
+        if (q->yl < p->yl) std::swap(p, q);
+        const double w = weight * item->value;
+        const double dy = q->yl - p->yl, dz = q->zl - p->zl;
+        For_Pieces(t, e0 + e1 * p->yl, e0 + e1 * q->yl,
+                   [&](double u0, double u1, const XMasque_Law_Segment& s) {
+                       const double L = (u1 - u0) * std::hypot(dy, dz);
+                       if (s.type == 0) {
+                           const double u = 0.5 * (u0 + u1);
+                           Add_Point(r, Constant_Stress(s), 0.0, p->yl + u * dy, p->zl + u * dz,
+                                     w * L, false);
+                           return;
+                       }
+                       for (int g = 0; g < 3; ++g) {
+                           const double u = u0 + kGauss3_X[g] * (u1 - u0);
+                           const double y = p->yl + u * dy, z = p->zl + u * dz;
+                           double sigma, S;
+                           Shaped_Stress(s, e0 + e1 * y, sigma, S);
+                           Add_Point(r, sigma, S, y, z, w * L * kGauss3_W[g], tangent);
+                       }
+                   });
+    }
+}
+
+// Integrates one group with a law table by its kind; 0 for an unknown kind.
+int Integrate_Kind(const XMasque_Law_Table& t, const XMasque_Group& g,
+                   const XMasque_Group_Field* field, double weight, XMasque_Integrals& r,
+                   int flags) {
+    switch (g.kind) {
+        case XMASQUE_POINTS:
+            return XMasque_Integrate_Points(field, &t, g.items, weight, &r, flags);
+        case XMASQUE_AREA: {
+            const int n = XMasque_Item_Count(g.items);
+            for (int i = 0; i < n; ++i) {
+                const auto* e = static_cast<const XMasque_Edge*>(PtrArr_Get(g.items, i));
+                if (e) XMasque_Integrate_Edge(field, &t, e->start, e->end, weight, &r, flags);
+            }
+            return 1;
+        }
+        case XMASQUE_CIRCLE:
+            return XMasque_Integrate_Circle(&t, g.centre, g.radius, &r, weight, flags);
+        case XMASQUE_LINES:
+            Integrate_Line_Items(t, g.items, weight, r, flags);
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Group kinds
+// ---------------------------------------------------------------------------
+
+int XMasque_Integrate_Points(const XMasque_Group_Field* field, const XMasque_Law_Table* table,
+                             const Ptr_Array* items, double weight, XMasque_Integrals* record,
+                             int flags) {
+    if (!table || !record) return 0;
+    const bool tangent = flags & XMASQUE_WITH_TANGENT;
+    const double e0 = table->current.eps0, e1 = table->current.kappa;
+    XMasque_Integrals local{};
+    const int n = XMasque_Item_Count(items);
+    for (int i = 0; i < n; ++i) {
+        const auto* item = static_cast<const XMasque_Group_Item*>(PtrArr_Get(items, i));
+        if (!item || !item->node) continue;
+        const double y = item->node->yl, z = item->node->zl, eps = e0 + e1 * y;
+        const XMasque_Law_Segment* s = Find_Segment(*table, Modified_Strain(eps));
+        if (!s || s->type < 0) continue;
+        double sigma, S;
+        Shaped_Stress(*s, eps, sigma, S);
+        Add_Point(local, sigma, S, y, z, weight * item->value, tangent && s->type != 0);
+    }
+    double d[3];
+    if (Field_In_Use(field, d)) Complete_Field(local, d, tangent);
+    Add_Record(*record, local);
+    return 1;
+}
+
+int XMasque_Integrate_Edge(const XMasque_Group_Field* field, const XMasque_Law_Table* table,
+                           const XMasque_Node* start, const XMasque_Node* end, double weight,
+                           XMasque_Integrals* record, int flags) {
+    if (!table || !start || !end || !record) return 0;
+    if (start->yl == end->yl) return 1;
+    const bool tangent = flags & XMASQUE_WITH_TANGENT;
+    const XMasque_Node *p = start, *q = end;
+    double w = weight;
+    if (q->yl < p->yl) {
+        std::swap(p, q);
+        w = -w;
+    }
+    const double e0 = table->current.eps0, e1 = table->current.kappa;
+    const double dy = q->yl - p->yl, dz = q->zl - p->zl;
+    XMasque_Integrals local{};
+    // Strip integrals over z from 0 to z', summed over the piece and times −w.
+    For_Pieces(*table, e0 + e1 * p->yl, e0 + e1 * q->yl,
+               [&](double u0, double u1, const XMasque_Law_Segment& s) {
+                   const double y1 = p->yl + u0 * dy, z1 = p->zl + u0 * dz;
+                   const double y2 = p->yl + u1 * dy, z2 = p->zl + u1 * dz;
+                   const double h = y2 - y1;
+                   if (s.type == 0) {
+                       const double sigma = Constant_Stress(s);
+                       local.forces.N -= w * sigma * h * (z1 + z2) / 2.0;
+                       local.forces.M1 -= w * sigma * h * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
+                       local.forces.M2 +=
+                           w * sigma * h * (2 * y1 * z1 + 2 * y2 * z2 + y1 * z2 + y2 * z1) / 6.0;
+                       return;
+                   }
+                   for (int g = 0; g < 3; ++g) {
+                       const double y = y1 + kGauss3_X[g] * h, z = z1 + kGauss3_X[g] * (z2 - z1);
+                       double sigma, S;
+                       Shaped_Stress(s, e0 + e1 * y, sigma, S);
+                       const double f = -w * h * kGauss3_W[g];
+                       local.forces.N += f * sigma * z;
+                       local.forces.M1 += f * sigma * z * z / 2.0;
+                       local.forces.M2 -= f * sigma * y * z;
+                       if (!tangent) continue;
+                       const double strip[3][3] = {
+                           {z, z * z / 2.0, -y * z},
+                           {y * z, y * z * z / 2.0, -y * y * z},
+                           {z * z / 2.0, z * z * z / 3.0, -y * z * z / 2.0}};
+                       for (int k = 0; k < 3; ++k)
+                           for (int j = 0; j < 3; ++j) T(local, k, j) += f * S * strip[k][j];
+                   }
+               });
+    double d[3];
+    if (Field_In_Use(field, d)) Complete_Field(local, d, tangent);
+    Add_Record(*record, local);
+    return 1;
+}
+
+int XMasque_Integrate_Circle(const XMasque_Law_Table* table, const XMasque_Node* centre,
+                             double radius, XMasque_Integrals* record, double weight, int flags) {
+    if (!table || !centre || !record) return 0;
+    if (radius == 0) return 1;
+    double r = radius, w = weight;
+    if (r < 0) {
+        r = -r;
+        w = -w;
+    }
+    const bool tangent = flags & XMASQUE_WITH_TANGENT;
+    const double e0 = table->current.eps0, e1 = table->current.kappa;
+    const double yc = centre->yl, zc = centre->zl;
+    // Angle ψ of the chord at the fraction u of the diameter (ψ = 0 at yc − r).
+    auto psi_at = [r](double u) {
+        const double d = r * (1.0 - 2.0 * u);
+        return std::atan2(std::sqrt(std::max(r * r - d * d, 0.0)), d);
+    };
+    XMasque_Integrals local{};
+    For_Pieces(
+        *table, e0 + e1 * (yc - r), e0 + e1 * (yc + r),
+        [&](double u0, double u1, const XMasque_Law_Segment& s) {
+            const double pa = psi_at(u0), pb = psi_at(u1), dpsi = pb - pa;
+            if (s.type == 0) {
+                const double sigma = Constant_Stress(s);
+                const double area =
+                    r * r *
+                    ((pb - std::sin(pb) * std::cos(pb)) - (pa - std::sin(pa) * std::cos(pa)));
+                const double sa = std::sin(pa), sb = std::sin(pb);
+                const double ymom =
+                    yc * area + 2.0 / 3.0 * r * r * r * (sa * sa * sa - sb * sb * sb);
+                local.forces.N += sigma * area;
+                local.forces.M1 += sigma * zc * area;
+                local.forces.M2 -= sigma * ymom;
+                return;
+            }
+            // The five-point rule on chord-angle spans of at most π/8, so
+            // that polynomial stresses over a whole disc come out exact.
+            const int spans = std::max(1, int(std::ceil(dpsi / kMax_Disc_Span)));
+            const double step = dpsi / spans;
+            for (int n = 0; n < spans; ++n)
+                for (int g = 0; g < 5; ++g) {
+                    const double psi = pa + (n + kGauss5_X[g]) * step, sn = std::sin(psi);
+                    const double y = yc - r * std::cos(psi);
+                    double sigma, S;
+                    Shaped_Stress(s, e0 + e1 * y, sigma, S);
+                    const double dA = 2.0 * r * r * sn * sn * kGauss5_W[g] * step;
+                    local.forces.N += sigma * dA;
+                    local.forces.M1 += sigma * zc * dA;
+                    local.forces.M2 -= sigma * y * dA;
+                    if (!tangent) continue;
+                    // Chord integrals of 1, z', z'² at this y'.
+                    const double h = r * sn, c1 = 2.0 * h, cz = c1 * zc,
+                                 czz = c1 * (zc * zc + h * h / 3.0);
+                    const double f = S * r * sn * kGauss5_W[g] * step;
+                    const double chord[3][3] = {
+                        {c1, cz, -y * c1}, {y * c1, y * cz, -y * y * c1}, {cz, czz, -y * cz}};
+                    for (int k = 0; k < 3; ++k)
+                        for (int j = 0; j < 3; ++j) T(local, k, j) += f * chord[k][j];
+                }
+        });
+    local.forces.N *= w;
+    local.forces.M1 *= w;
+    local.forces.M2 *= w;
+    for (double& v : local.tangent) v *= w;
+    Add_Record(*record, local);
+    return 1;
+}
+
+int XMasque_Integrate_Lines(const XMasque_Law_Table* table, const Ptr_Array* items,
+                            double record[3], double weight) {
+    if (!table || !record) return 0;
+    XMasque_Integrals local{};
+    Integrate_Line_Items(*table, items, weight, local, 0);
+    record[0] += local.forces.N;
+    record[1] += local.forces.M1;
+    record[2] += local.forces.M2;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Model integration
+// ---------------------------------------------------------------------------
+
+namespace {
+struct Component_Factors {
+    double s[4] = {1.0, 1.0, 1.0, 1.0};
+    bool active = false;
+} g_factors;
+
+// Scales resultants and tangent by the active component factors; the first
+// curvature component belongs to M2, the second to M1.
+void Apply_Factors_To_Record(XMasque_Integrals& r) {
+    if (!g_factors.active) return;
+    const double* s = g_factors.s;
+    const int c[4] = {0, 2, 1, 3};
+    double* R = &r.forces.N;
+    for (int j = 0; j < 4; ++j) R[j] *= s[j];
+    for (int k = 0; k < 4; ++k)
+        for (int j = 0; j < 4; ++j) {
+            const double f = s[c[k]] * s[j];
+            T(r, k, j) *= f;
+            // Keep the tangent regular where a component is switched off.
+            if (j == c[k] && f == 0) T(r, k, j) = 1e-6;
+        }
+}
+}  // namespace
+
+int XMasque_Integrate_Group(Composite_Section_Model* model, XMasque_Law* law,
+                            const XMasque_Strain_State* state, const XMasque_Group* group,
+                            double weight, XMasque_Integrals* record, int flags) {
+    if (!model || !law || !group || !record) return 0;
+    if (weight == 0) return 1;
+    const XMasque_Frame saved = model->frame;
+    const XMasque_Strain_State S = state ? *state : XMasque_Strain_State{};
+
+    XMasque_Strain_State& initial = law->table.initial;
+    const XMasque_Strain_State initial_saved = initial;
+    if (XMasque_Initial_Strain_Factor != 1.0) {
+        initial.eps0 *= XMasque_Initial_Strain_Factor;
+        initial.kappa *= XMasque_Initial_Strain_Factor;
+    }
+    const bool use_initial = initial.eps0 != 0 || initial.kappa != 0;
+    const bool fourth =
+        (model->options.word & XMASQUE_OPT_FOURTH) && XMasque_Field_Active(&group->field);
+
+    // Total state in the current frame; its gradient is turned onto y' below.
+    XMasque_Strain_State total = {0.0, S.eps0, S.kappa, 0.0};
+    double d[3] = {0.0, 0.0, 0.0};
+    bool turned = false;
+    if (use_initial || fourth || S.kappa < 0) {
+        XMasque_Add_States(&total, nullptr, &total);
+        if (use_initial) {
+            // The initial strain state belongs to the section's coordinates.
+            XMasque_Strain_State in_frame;
+            XMasque_State_To_Given_Frame(&initial, &model->frame, &in_frame, 0);
+            XMasque_Add_States(&total, &in_frame, &total);
+        }
+        if (fourth) {
+            XMasque_Field_In_Frame(group->field, model->frame, d);
+            XMasque_Strain_State plane;
+            XMasque_Plane_To_Strain_State(d, S.w, &plane);
+            XMasque_Add_States(&total, &plane, &total);
+        }
+        if (total.kappa != 0 && std::fabs(total.theta) > 1e-10) {
+            XMasque_Turn_Frame(model, total.theta);
+            if (fourth) XMasque_Field_In_Frame(group->field, model->frame, d);
+            turned = true;
+        }
+    }
+    law->table.current = {0.0, total.eps0, total.kappa, 0.0};
+
+    XMasque_Integrals local{};
+    const bool use_local = fourth || turned;
+    const int ok =
+        Integrate_Kind(law->table, *group, nullptr, weight, use_local ? local : *record, flags);
+    if (fourth) Complete_Field(local, d, flags & XMASQUE_WITH_TANGENT);
+    if (turned) {
+        Turn_Back(local, total.theta, fourth);
+        XMasque_Restore_Frame(model, saved);
+    }
+    if (use_local) Add_Record(*record, local);
+    initial = initial_saved;
+    return ok;
+}
+
+int XMasque_Integrate_Model(Composite_Section_Model* model, const XMasque_Strain_State* state,
+                            XMasque_Integrals* record, double factor, int flags) {
+    if (!model || !record) return 0;
+    const XMasque_Strain_State S = state ? *state : XMasque_Strain_State{};
+    const XMasque_Frame saved = model->frame;
+    if (S.theta != 0) Geom_Set_Frame(model, saved.y0, saved.z0, saved.angle + S.theta, 0);
+    XMasque_Update_Model(model, 0);
+
+    int ok = 1;
+    const int n = XMasque_Count_Groups(model);
+    for (int i = 0; i < n; ++i) {
+        const XMasque_Group* g = XMasque_Get_Group(model, i);
+        if (!g || !g->law) {
+            ok = 0;
+            continue;
+        }
+        XMasque_Law* law = g->law;
+        double w = g->options.factor;
+        if (XMasque_Law_Typ(law->type_word) == 2 && g->options.option != 0) w *= factor;
+        const int done = XMasque_Integrate_Group(model, law, &S, g, w, record, flags);
+        if (!done) ok = 0;
+        XMasque_Law* linked = law->link;
+        if (done && linked && linked != law && law->link_value != 0) {
+            XMasque_Integrals extra{};
+            if (!XMasque_Integrate_Group(model, linked, &S, g, law->link_value * w, &extra, flags))
+                ok = 0;
+            Add_Record(*record, extra);
+        }
+    }
+    if (S.theta != 0) {
+        Turn_Back(*record, S.theta, model->options.word & XMASQUE_OPT_FOURTH);
+        Geom_Copy_Frame(model, &saved, 0);
+    }
+    Apply_Factors_To_Record(*record);
+    return ok;
+}
+
+int XMasque_Element_Integrals_All(Composite_Section_Model* model, const XMasque_Strain_State* state,
+                                  double factor, XMasque_Integrals* record) {
+    if (!record || !model || !state) return 0;
+    *record = {};
+    return XMasque_Integrate_Model(model, state, record, factor, XMASQUE_WITH_TANGENT);
+}
+
+int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Strain_State* state,
+                              double factor, XMasque_Forces* forces) {
+    if (!forces) return 0;
+    XMasque_Integrals record{};
+    if (model && state) XMasque_Integrate_Model(model, state, &record, factor, 0);
+    *forces = record.forces;
+    return 1;
+}
+
+int XMasque_Set_Law_Factors(const double factors[4]) {
+    g_factors = {};
+    if (factors) {
+        std::copy(factors, factors + 4, g_factors.s);
+        g_factors.active = true;
+    }
+    return 1;
+}
+
+const double* XMasque_Get_Law_Factors(double factors[4]) {
+    if (factors) std::copy(g_factors.s, g_factors.s + 4, factors);
+    if (!g_factors.active) return nullptr;
+    return factors ? factors : g_factors.s;
+}
+
+int XMasque_Scale_Forces(XMasque_Forces* forces, const double factors[4]) {
+    if (!forces || !factors) return 0;
+    forces->N *= factors[0];
+    forces->M1 *= factors[1];
+    forces->M2 *= factors[2];
+    forces->B *= factors[3];
+    return 1;
+}
+
+int XMasque_Apply_Law_Factors(XMasque_Forces* forces) {
+    if (!forces) return 0;
+    if (g_factors.active) XMasque_Scale_Forces(forces, g_factors.s);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Section values
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// One segment over every strain: constant σ_base (type 0) or σ = strain (type 1).
+XMasque_Law_Table Scratch_Table(int32_t type, double eps0, double kappa) {
+    XMasque_Law_Table t{};
+    t.current = {0.0, eps0, kappa, 0.0};
+    t.count = 1;
+    XMasque_Law_Segment& s = t.segments[0];
+    s.eps_upper = XMASQUE_FLT_MAX;
+    s.type = type;
+    s.scale = 1.0;
+    if (type == 0) {
+        s.sigma_base = 1.0;
+    } else {
+        s.sigma_amp = 1.0;
+        s.p = 1.0;
+    }
+    return t;
+}
+
+XMasque_Law_Table g_unit_table = Scratch_Table(0, 1.0, 0.0);
+XMasque_Law_Table g_moment_table = Scratch_Table(1, 0.0, 1.0);
+XMasque_Law_Table g_field_table = Scratch_Table(1, 0.0, 1.0);
+XMasque_Law_Table g_initial_table = Scratch_Table(1, 0.0, 1.0);
+
+bool Selected(const XMasque_Group* g, int32_t selection) {
+    if (!g || !g->law) return false;
+    switch (XMasque_Law_Typ(g->law->type_word)) {
+        case 1:
+            return selection & XMASQUE_SEL_TYPE1;
+        case 2:
+            return selection &
+                   (g->options.option ? XMASQUE_SEL_TYPE2_OPTION : XMASQUE_SEL_TYPE2_PLAIN);
+        default:
+            return selection & XMASQUE_SEL_OTHER;
+    }
+}
+
+}  // namespace
+
+int XMasque_Group_Section_Values(Composite_Section_Model* model, const XMasque_Group* group,
+                                 int level, XMasque_Section_Values* values) {
+    if (!model || !group || !values) return 0;
+    if (level < 1) level = 1000;
+    const double w = group->options.factor;
+    if (w == 0) return 1;
+    if (group->kind < XMASQUE_POINTS || group->kind > XMASQUE_LINES) return 0;
+
+    XMasque_Integrals r{};
+    Integrate_Kind(g_unit_table, *group, nullptr, w, r, 0);
+    values->A += r.forces.N;
+    values->yc -= r.forces.M2;
+    values->zc += r.forces.M1;
+    if (level == 1) return 1;
+
+    const XMasque_Frame saved = model->frame;
+    r = {};
+    Integrate_Kind(g_moment_table, *group, nullptr, w, r, 0);
+    values->Syy -= r.forces.M2;
+    values->Syz += r.forces.M1;
+    XMasque_Turn_Frame(model, kPi / 2.0);  // y' becomes the former z'
+    r = {};
+    Integrate_Kind(g_moment_table, *group, nullptr, w, r, 0);
+    values->Szz -= r.forces.M2;
+    XMasque_Restore_Frame(model, saved);
+    if (level == 2) return 1;
+
+    if (!XMasque_Field_Active(&group->field)) return 1;
+    double d[3];
+    XMasque_Field_In_Frame(group->field, model->frame, d);
+    double angle = 0.0;
+    if (d[1] != 0 || d[2] != 0) {
+        angle = std::atan2(d[2], d[1]);
+        if (angle < 0) angle += 2.0 * kPi;
+    }
+    g_field_table.current = {angle, d[0], std::hypot(d[1], d[2]), 0.0};
+    const bool turned = std::fabs(angle) > 1e-10;
+    if (turned) {
+        XMasque_Turn_Frame(model, angle);
+        XMasque_Field_In_Frame(group->field, model->frame, d);
+    }
+    const XMasque_Group_Field in_frame = {d[0], d[1], d[2], XMASQUE_FIELD_ACTIVE, 0};
+    r = {};
+    Integrate_Kind(g_field_table, *group, &in_frame, w, r, 0);
+    values->phi2 += r.forces.B;
+    if (turned) XMasque_Restore_Frame(model, saved);
+    return 1;
+}
+
+int XMasque_Calc_Section_Values(Composite_Section_Model* model, int32_t selection, int level,
+                                XMasque_Section_Values* values) {
+    if (!values) return 0;
+    *values = {};
+    if (!model) return 0;
+    if (level < 1) level = 1000;
+    XMasque_Update_Model(model, 0);
+    int ok = 1;
+    const int n = XMasque_Count_Groups(model);
+    for (int i = 0; i < n; ++i) {
+        const XMasque_Group* g = XMasque_Get_Group(model, i);
+        if (Selected(g, selection) && !XMasque_Group_Section_Values(model, g, level, values))
+            ok = 0;
+    }
+    XMasque_Section_Values& v = *values;
+    if (v.A != 0) {
+        v.yc /= v.A;
+        v.zc /= v.A;
+    }
+    if (level == 1) return ok;
+    const double Iy = v.Szz - v.A * v.zc * v.zc, Iz = v.Syy - v.A * v.yc * v.yc,
+                 Iyz = v.Syz - v.A * v.yc * v.zc;
+    if (std::fabs(Iyz) <= 1e-10 * (std::fabs(Iy) + std::fabs(Iz))) {
+        v.I1 = Iy;
+        v.I2 = Iz;
+        v.angle = 0.0;
+        return ok;
+    }
+    const double beta = std::atan2(-2.0 * Iyz, Iy - Iz) / 2.0;
+    const double R = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyz * Iyz);
+    const double I1 = (Iy + Iz + R) / 2.0, I2 = (Iy + Iz - R) / 2.0;
+    if (std::fabs(beta) <= kPi / 4.0) {
+        v.I1 = I1, v.I2 = I2, v.angle = beta;
+    } else if (beta > kPi / 4.0) {
+        v.I1 = I2, v.I2 = I1, v.angle = beta - kPi / 2.0;
+    } else {
+        v.I1 = I2, v.I2 = I1, v.angle = beta + kPi / 2.0;
+    }
+    return ok;
+}
+
+int XMasque_Mean_Initial_Strain(Composite_Section_Model* model, int32_t selection,
+                                XMasque_Strain_State* state) {
+    if (!model || !state) return 0;
+    *state = {};
+    XMasque_Update_Model(model, 0);
+    double sum_A = 0, sum_N = 0, sum_M1 = 0, sum_M2 = 0;
+    int ok = 1;
+    const int n = XMasque_Count_Groups(model);
+    for (int i = 0; i < n; ++i) {
+        const XMasque_Group* g = XMasque_Get_Group(model, i);
+        if (!Selected(g, selection) || g->options.factor == 0) continue;
+        const double w = g->options.factor;
+        XMasque_Integrals r{};
+        if (!Integrate_Kind(g_unit_table, *g, nullptr, w, r, 0)) {
+            ok = 0;
+            continue;
+        }
+        sum_A += r.forces.N;
+        // Stress = initial strain e0 + e1·y' along y'; the initial angle is not applied.
+        g_initial_table.current = g_initial_table.initial = g->law->table.initial;
+        r = {};
+        Integrate_Kind(g_initial_table, *g, nullptr, w, r, 0);
+        sum_N += r.forces.N;
+        sum_M1 += r.forces.M1;
+        sum_M2 += r.forces.M2;
+    }
+    // A weighted area of 0 gives the zero state; a negative one is divided too.
+    if (sum_A == 0) return ok;
+    const double s = 1.0 / sum_A;
+    const XMasque_Strain_Components c = {s * sum_N, -s * sum_M2, s * sum_M1, 0.0};
+    XMasque_Strain_To_Polar(&c, state);
+    return ok;
+}

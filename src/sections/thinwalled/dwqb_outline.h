@@ -1,0 +1,41 @@
+// Plate outlines of the thin-walled model: every line owns a closed contour
+// of ten edges around its strip, closed at each node by an end cut (a free
+// end) or by its share of the corner with the neighbouring line, fillets
+// included.
+//
+// Edge order around a line: start node -> 0 -> 1 -> 2 (face d = -1) -> 3 ->
+// 4 -> end node -> 5 -> 6 -> 7 (face d = +1) -> 8 -> 9 -> start node.
+#pragma once
+
+#include "sections/thinwalled/dwqb_model.h"
+
+// Direction codes of a line at a node: 5 traversed forward, 10 backward.
+enum { DWQB_FORWARD = 5, DWQB_BACKWARD = 10 };
+
+// Line plate data (DWQB_Line::plate): cut angles at start and end, then the
+// corner radii start face +1, start face -1, end face +1, end face -1.
+enum {
+    DWQB_PLATE_CUT_START, DWQB_PLATE_CUT_END,
+    DWQB_PLATE_RADIUS_START_LEFT, DWQB_PLATE_RADIUS_START_RIGHT,
+    DWQB_PLATE_RADIUS_END_LEFT, DWQB_PLATE_RADIUS_END_RIGHT
+};
+
+// A radius up to this is a sharp corner; so is an end cut angle.
+inline constexpr double DWQB_SHARP = 1e-6;
+
+// Builds the outlines of all lines; needs the winged-edge links.
+void _Set_Line_Outlines();
+// The edges of line A (into the node) and line B (out of it) at one node;
+// either line may be absent (a free end).
+void _Line_Outline(DWQB_Node* node, DWQB_Line* a, int code_a, int a_first, int a_second,
+                   DWQB_Line* b, int code_b, int b_first, int b_second);
+// Moves *s to where face d of the line meets the ray from the node in the
+// direction (-sin rot, cos rot); 0 (s unchanged) when they do not meet.
+int _Calc_Line_Node_Rot_Outline(const DWQB_Node* node, const DWQB_Line* line, double* s,
+                                double rot, double d);
+// Point of an outline edge at edge parameter s in [-1, 1].
+void DWQB_Line_Value_At(double s, const DWQB_Outline_Edge* edge, double* y, double* z);
+// Rise of a fillet arc of radius r over a chord c (positive r: convex corner).
+double DWQB_Fillet_Rise(double r, double c);
+// Chords of a fillet arc: 0 for a flat arc, else at least 20.
+int DWQB_Fillet_Segments(double c, double rise);

@@ -1,3 +1,0 @@
-// Must not compile: "≤" has no byte in code page 850.
-#include "foundation/cp850.h"
-const char* text = "a ≤ b"_cp;

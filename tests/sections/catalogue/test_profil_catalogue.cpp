@@ -1,0 +1,247 @@
+// Catalogue PROFIL: bisection by name, the last-read cache, type codes of
+// names, the registry, and the profile-manager client's value record.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "dialogs/profile_database.h"
+#include "sections/thinwalled/dwqb_model.h"
+#include "sections/catalogue/profil_catalogue.h"
+#include "sections/catalogue/profil_manager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProfilCatalogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_Profile_Manager_State();
+        Profil_Clear_Cache();
+        setenv("DATA", JD_DATA_DIR, 1);
+    }
+    void TearDown() override {
+        Reset_Profile_Manager_State();
+        Profil_Clear_Cache();
+        DWQB_Outline_Option = 0;
+        unsetenv("DATA");
+        unsetenv("EXEC");
+    }
+};
+
+}  // namespace
+
+TEST_F(ProfilCatalogue, HE280AHasItsTableDimensionsAndArea) {
+    float v[PROFIL_VALUE_COUNT];
+    char type[5];
+    ASSERT_GT(Profil_Read_Values("HE280A", v, type), 0);
+    EXPECT_STREQ(type, "HE D");
+    // h 270, b 280, t_w 8, t_f 13, r 24 mm and A = 97.3 cm², in cm.
+    EXPECT_FLOAT_EQ(v[0], 27.0f);
+    EXPECT_FLOAT_EQ(v[1], 28.0f);
+    EXPECT_FLOAT_EQ(v[2], 0.8f);
+    EXPECT_FLOAT_EQ(v[3], 1.3f);
+    EXPECT_FLOAT_EQ(v[25], 2.4f);
+    EXPECT_FLOAT_EQ(v[4], 97.3f);
+    // Doubly symmetric: centroid at mid height and mid width, principal axes
+    // along the flanges, I_w in cm⁶ (0.785 dm⁶).
+    EXPECT_FLOAT_EQ(v[6], 13.5f);
+    EXPECT_FLOAT_EQ(v[7], 14.0f);
+    EXPECT_EQ(v[8], 0.0f);
+    EXPECT_FLOAT_EQ(v[13], 13700.0f);
+    EXPECT_FLOAT_EQ(v[24], 785000.0f);
+}
+
+TEST_F(ProfilCatalogue, AnglesCarryTheWarpingConstantOfTheirLegs) {
+    // The centre lines of an angle meet at its shear centre, so only the
+    // warping across the legs' thickness remains: I_w = t³/36 (b1³ + b2³)
+    // with b1 = b - t/2, b2 = h - t/2 (cm⁶), worked by hand.
+    const struct {
+        const char* name;
+        float I_w;
+    } cases[] = {
+        {"L100X10", 1.0f / 36 * (2 * 9.5f * 9.5f * 9.5f)},                      // 47.63
+        {"L150X100X10", 1.0f / 36 * (14.5f * 14.5f * 14.5f + 9.5f * 9.5f * 9.5f)},  // 108.5
+        {"L200X20", 8.0f / 36 * (2 * 19.0f * 19.0f * 19.0f)},                   // 3048.4
+    };
+    for (const auto& c : cases) {
+        float v[PROFIL_VALUE_COUNT];
+        char type[5];
+        ASSERT_GT(Profil_Read_Values(c.name, v, type), 0) << c.name;
+        EXPECT_NEAR(v[24], c.I_w, 1e-5 * c.I_w) << c.name;
+    }
+}
+
+TEST_F(ProfilCatalogue, BisectionFindsEveryRecordAndRefusesOthers) {
+    long n = 0;
+    FILE* f = Profil_Open_Catalogue(&n);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(n, 556 + 1237);  // the table's rows and the round tubes
+    float v[PROFIL_VALUE_COUNT];
+    char type[5], name[PROFIL_NAME_SIZE];
+    for (long k = 1; k <= n; ++k) {
+        ASSERT_TRUE(Profil_Read_Record(f, k, name, nullptr, nullptr));
+        ASSERT_EQ(Profil_File_Search(name, f, n, v, type), k) << name;
+    }
+    // Lower case finds the upper-case name; the caller's text is not cut.
+    char key[] = "ipe300 extra";
+    EXPECT_GT(Profil_File_Search(key, f, n, v, type), 0);
+    EXPECT_STREQ(key, "ipe300 extra");
+    for (const char* missing : {"IPE 300", "HE280AB", "A", "ZZZ", ""}) {
+        EXPECT_EQ(Profil_File_Search(missing, f, n, v, type), 0) << missing;
+        EXPECT_STREQ(type, "ERR");
+        EXPECT_EQ(v[0], 0.0f);
+        EXPECT_EQ(Profil_Name_Missing(missing, f, n, v, type), 1);
+    }
+    long first = 0, count = 0;
+    ASSERT_EQ(Profil_Tube_Run(f, n, &first, &count), 1);
+    EXPECT_EQ(count, 1237);
+    std::fclose(f);
+}
+
+TEST_F(ProfilCatalogue, UnknownNameGivesERRAndMissingCatalogueLeavesOutputs) {
+    float v[PROFIL_VALUE_COUNT] = {7};
+    char type[5] = "abc";
+    EXPECT_EQ(Profil_Read_Values("NOSUCH", v, type), 0);
+    EXPECT_STREQ(type, "ERR");
+    EXPECT_EQ(v[0], 0.0f);
+    ASSERT_GT(Profil_Read_Values("IPE300", v, type), 0);
+    unsetenv("DATA");
+    // The last profile read comes from the cache; any other needs the file.
+    EXPECT_GT(Profil_Read_Values(" IPE300", v, type), 0);
+    v[0] = 7;
+    EXPECT_EQ(Profil_Read_Values("IPE330", v, type), 0);
+    EXPECT_EQ(v[0], 7.0f);
+    EXPECT_EQ(Profil_Read_Values("IPE300", v, type), 0);  // a failure clears the cache
+}
+
+TEST_F(ProfilCatalogue, TypeCodesOfNames) {
+    struct Case {
+        const char* name;
+        int type;
+    } cases[] = {{"HE280A", 1}, {"IPE300", 1}, {"W310X310X97", 1}, {"DIL100", 1},
+                 {"T100", 2},   {"1/2IPE300", 2}, {"\xAB" "IPE300", 2}, {"UPN200", 3},
+                 {"C150X51X12.2", 3}, {"RR100X5", 4}, {"MSH40X40X2.6", 4}, {"QR60X4", 4},
+                 {"Q31", 0},    {"L100X10", 5}, {"Z30", 6}, {"R42.4X1.2", 7}, {"FL20X10", 11},
+                 {"ROUND", 7},  {"X", 0}};
+    for (const Case& c : cases) EXPECT_EQ(Profile_Type_Of_Name(c.name), c.type) << c.name;
+    EXPECT_EQ(Profile_Type_Of_Name(nullptr), 0);
+    EXPECT_EQ(Profile_Series_Index("UPN200"), 2);
+    EXPECT_EQ(Profile_Series_Index("X"), -1);
+}
+
+TEST_F(ProfilCatalogue, RegistryKeepsOneEntryPerNameWithItsValues) {
+    const int id = Register_Profile_Name("  IPE300 ");
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(id & PROFILE_ID_BASE, PROFILE_ID_BASE);
+    EXPECT_EQ(Register_Profile_Name("IPE300"), id);
+    EXPECT_EQ(Register_Profile_Name("NOSUCH"), 0);
+    float v[40];
+    int type = 0;
+    EXPECT_EQ(Registered_Profile_By_Name("IPE300", v, 40, &type), id);
+    EXPECT_EQ(type, PROFILE_TYPE_I);
+    EXPECT_FLOAT_EQ(v[0], 30.0f);
+    EXPECT_EQ(v[39], 0.0f);
+    char name[5];
+    EXPECT_EQ(Registered_Profile_By_Id(id, name, sizeof name, nullptr, 0, nullptr), id);
+    EXPECT_STREQ(name, "IPE3");
+    int result = 0, n = 2;
+    char fixed[10];
+    Registered_Profile_By_Id_Fixed(&result, &id, v, &n, &type, fixed, sizeof fixed);
+    EXPECT_EQ(result, id);
+    EXPECT_EQ(std::string(fixed, sizeof fixed), "IPE300    ");
+    Profil_Read_Values_Fixed(&result, v, "IPE300", 6);
+    EXPECT_EQ(result, -1);  // the fixed reader answers only with the new manager
+}
+
+TEST_F(ProfilCatalogue, OldCatalogueValueRecordIsFoundWithoutRegardToCase) {
+    const Profile_Value_Record* r = Get_Profile_Data(" he280a ");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->family, 'D');
+    EXPECT_STREQ(r->name, "HE280A         ");
+    EXPECT_FLOAT_EQ(r->values[4], 97.3f);
+    EXPECT_FLOAT_EQ(r->values[25], 2.4f);
+    EXPECT_EQ(Get_Profile_Data("NOSUCH"), nullptr);
+    EXPECT_EQ(Get_Profile_Data("   "), nullptr);
+    EXPECT_EQ(New_Profile_Manager_Available(), 0);  // switch off: not tested
+}
+
+TEST_F(ProfilCatalogue, NewDatabaseGivesTheSameValuesAsTheCatalogue) {
+    const fs::path exec = fs::temp_directory_path() / ("jd_exec_" + std::to_string(getpid()));
+    fs::create_directories(exec);
+    std::ofstream(exec / "Stahlkat.exe") << "#!/bin/sh\n";
+    chmod((exec / "Stahlkat.exe").c_str(), 0755);
+    setenv("EXEC", exec.c_str(), 1);
+
+    float from_file[PROFIL_VALUE_COUNT], from_database[PROFIL_VALUE_COUNT];
+    char type[5];
+    ASSERT_GT(Profil_Read_Values("UPN200", from_file, type), 0);
+    Use_New_Profile_Manager();
+    EXPECT_EQ(DWQB_Outline_Option, 1);
+    EXPECT_EQ(New_Profile_Manager_Available(), 1);
+    Profil_Clear_Cache();
+    ASSERT_EQ(Profil_Read_Values("upn200", from_database, type), PROFIL_FROM_DATABASE);
+    EXPECT_STREQ(type, "0   ");
+    for (int i = 0; i <= 26; ++i) EXPECT_FLOAT_EQ(from_database[i], from_file[i]) << i;
+
+    Profile_Value_Record record{};
+    ASSERT_EQ(Copy_Profile_Data("HE280A", &record), 1);
+    EXPECT_STREQ(record.name, "IPBL280");  // the alias
+    ASSERT_EQ(Copy_Profile_Data("UPN200", &record), 1);
+    EXPECT_STREQ(record.name, "neues Profil   ");
+    EXPECT_FLOAT_EQ(record.values[9], from_file[9]);
+    EXPECT_EQ(Copy_Profile_Data("NOSUCH", &record), 0);
+    fs::remove_all(exec);
+}
+
+TEST_F(ProfilCatalogue, ManagerGetsItsArgumentVectorAndTheAnswerIsTrimmed) {
+    // A stand-in manager that records its arguments and answers with a name
+    // between blanks.
+    const fs::path dir = fs::temp_directory_path() / ("jd_manager_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path tool = dir / "Stahlkat";
+    std::ofstream(tool) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$TEMP/args\"\n"
+                           "printf '  HE 300 B  \\n' > \"$TEMP/PROFIL\"\n";
+    chmod(tool.c_str(), 0755);
+    setenv("EXEC", dir.c_str(), 1);
+    setenv("TEMP", dir.c_str(), 1);
+    Use_New_Profile_Manager();
+    Set_Profile_Manager_Default("HE 300 B");
+    Set_Profile_Manager_Filter("DU");
+    const char* answer = Run_Profile_Manager(2);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_STREQ(answer, "HE 300 B");
+    EXPECT_FALSE(fs::exists(dir / "PROFIL"));  // the answer file is removed
+    std::ifstream args(dir / "args");
+    std::string all, line;
+    while (std::getline(args, line)) all += line + "|";
+    EXPECT_EQ(all, "TRANSFER|DEFAULT=HE~300~B|FILTER=DU|");
+    unsetenv("TEMP");
+    fs::remove_all(dir);
+}
+
+TEST_F(ProfilCatalogue, AvailabilityIsTestedOnceAndKept) {
+    const fs::path dir = fs::temp_directory_path() / ("jd_avail_" + std::to_string(getpid()));
+    fs::create_directories(dir / "X7-Silox");
+    setenv("EXEC", dir.c_str(), 1);
+    Use_New_Profile_Manager();
+    EXPECT_EQ(New_Profile_Manager_Available(), 0);  // not installed at the first test
+    EXPECT_EQ(Formblick_Available(), 0);
+    for (const fs::path& p : {dir / "Stahlkat.exe", dir / "X7-Silox" / "Formblick.exe"}) {
+        std::ofstream(p) << "#!/bin/sh\n";
+        chmod(p.c_str(), 0755);
+    }
+    EXPECT_EQ(New_Profile_Manager_Available(), 0);  // installed later: still the old one
+    EXPECT_EQ(Formblick_Available(), 0);
+    // The old catalogue serves, with the key cut to 15 characters.
+    const Profile_Value_Record* r = Get_Profile_Data("L150X100X10    TRAILING");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->family, 'L');
+    fs::remove_all(dir);
+}

@@ -1,0 +1,349 @@
+// Composite link of the thin-walled model: the composite model built from the
+// plate outlines, the plastic moduli it hands to the part records, the
+// client's models and the model of a given steel law.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "sections/thinwalled/dwqb_fixture.h"
+#include "sections/thinwalled/dwqb_calc.h"
+#include "sections/request/dwqb_composite.h"
+#include "sections/thinwalled/internal/dwqb_plastic.h"
+#include "sections/thinwalled/dwqb_walk.h"
+#include "sections/composite/xmasque_calc.h"
+
+namespace {
+
+using dwqb_test::Plate;
+
+// The part tree of an outline-mode calculation in its simplest form: one
+// part holding every line of the model, after the outlines are built.
+class DwqbComposite : public dwqb_test::Model {
+protected:
+    std::vector<DWQB_Part_Item> items;
+    DWQB_Part part{}, root{};
+    DWQB_Part* parts[1] = {&part};
+
+    void TearDown() override {
+        DWQB_Result_Root = nullptr;
+        DWQB_Global_Section.flags &= ~DWQB_FLAG_OUTLINE;
+        dwqb_test::Model::TearDown();
+    }
+    // Outline mode is a flag of the section record, cleared by DWQB_Init_Model.
+    void Tree() {
+        DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+        ASSERT_EQ(dwqb_test::Build_Outlines(), "");
+        for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next)
+            items.push_back({DWQB_ITEM_FORWARD, l});
+        part.kind = root.kind = DWQB_PART_GROUP;
+        part.items = items.data();
+        part.item_count = static_cast<int32_t>(items.size());
+        root.children = parts;
+        root.child_count = 1;
+        DWQB_Result_Root = &root;
+    }
+    // W_pl,y and W_pl,z (cm³) as the part records read them.
+    static void Moduli(double* W_y, double* W_z) {
+        DWQB_Composite_Values v;
+        ASSERT_EQ(DWQB_Get_Composite_Values(&v), 1);
+        *W_y = v.block[0][DWQB_LIMIT_W];
+        *W_z = v.block[1][DWQB_LIMIT_W];
+    }
+};
+
+TEST_F(DwqbComposite, PlateOutlineBecomesOneAreaGroup) {
+    // 100 × 10 plate along z.
+    DWQB_Add_Node(1, 0, -50);
+    DWQB_Add_Node(2, 0, 50);
+    Plate(7, 1, 2, 10);
+    Tree();
+    ASSERT_EQ(DWQB_Build_Composite_Model(nullptr), 1);
+    DWQB_Composite_Values v;
+    ASSERT_EQ(DWQB_Get_Composite_Values(&v), 1);
+    XMasque_Group* g = DWQB_Mask_Element(DWQB_Get_Mask() ? DWQB_Get_Mask() : nullptr, 7);
+    EXPECT_EQ(g, nullptr);  // no model of a given law yet
+    const double law[5] = {23.5, 21000, 0, 0, 0};
+    Composite_Section_Model* m = DWQB_Mask_For_Law(law);
+    ASSERT_NE(m, nullptr);
+    g = DWQB_Mask_Element(m, 7);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->kind, XMASQUE_AREA);
+    XMasque_Section_Values s{};
+    ASSERT_EQ(XMasque_Calc_Section_Values(m, 0x0fffffff, 2, &s), 1);
+    EXPECT_NEAR(s.A, 0.1 * 1.0, 1e-12);  // m²
+    EXPECT_NEAR(s.I1, 0.1 * 1.0 / 12, 1e-12);
+    // A limit strain of 0 stands for 150 per mille; E and f_y in N/mm².
+    EXPECT_EQ(g->law->params.epsu, 150);
+    EXPECT_NEAR(g->law->params.betaZ, 235000, 1e-6);
+    EXPECT_EQ(DWQB_Mask_For_Law(law), m);
+    EXPECT_EQ(DWQB_Get_Mask(), m);
+}
+
+TEST_F(DwqbComposite, ShearLineGivesAGroupWithoutOutline) {
+    DWQB_Add_Node(1, 0, -50);
+    DWQB_Add_Node(2, 0, 50);
+    DWQB_Add_Node(3, 20, 50);
+    Plate(1, 1, 2, 10);
+    const double shear[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    DWQB_Add_Line(2, 1, 2, 3, shear);
+    Tree();
+    const double law[5] = {23.5, 21000, 150, 0, 0};
+    Composite_Section_Model* m = DWQB_Mask_For_Law(law);
+    ASSERT_NE(m, nullptr);
+    XMasque_Group* g = DWQB_Mask_Element(m, 2);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(XMasque_Area_Group_Count(g), 0);
+    EXPECT_GT(XMasque_Area_Group_Count(DWQB_Mask_Element(m, 1)), 3);
+    EXPECT_EQ(DWQB_Mask_Element(nullptr, 1), nullptr);
+    // A changed law builds the model again.
+    const double other[5] = {35.5, 21000, 150, 0, 1};
+    Composite_Section_Model* m2 = DWQB_Mask_For_Law(other);
+    ASSERT_NE(m2, nullptr);
+    XMasque_Options o{};
+    XMasque_Get_Options(m2, &o);
+    EXPECT_EQ(o.word & XMASQUE_OPT_STIFFEN, XMASQUE_OPT_STIFFEN);
+    EXPECT_EQ(o.value, 1);
+}
+
+// The part records read W_pl,y and W_pl,z in cm³: the closed form of the
+// plate and the line-model moduli of the same section.
+TEST_F(DwqbComposite, PlasticModuliOfPlatesAndT) {
+    struct Case {
+        const char* name;
+        void (*build)();
+        double W_y, W_z;
+        bool line_model;  // compare with the line model too
+    } cases[] = {
+        {"plate 100 x 10",
+         [] {
+             DWQB_Add_Node(1, 0, -50);
+             DWQB_Add_Node(2, 0, 50);
+             Plate(1, 1, 2, 10);
+         },
+         10 * 100 * 100 / 4.0, 100 * 10 * 10 / 4.0, true},
+        {"plate 10 x 100 off the origin",
+         [] {
+             DWQB_Add_Node(1, -30, 20);
+             DWQB_Add_Node(2, 70, 20);
+             Plate(1, 1, 2, 10);
+         },
+         100 * 10 * 10 / 4.0, 10 * 100 * 100 / 4.0, true},
+        // T of a flange 200 x 20 and a web 180 x 10 (mm), sharp corners:
+        // plastic neutral axis 14.5 mm below the top, W_pl,y = 20 (1.45² +
+        // 0.55²) / 2 + (18.55² - 0.55²) / 2 cm³, W_pl,z = 2·20²/4 + 18·1²/4.
+        {"T 200 x 200",
+         [] {
+             DWQB_Add_Node(1, -10, 19);
+             DWQB_Add_Node(2, 0, 19);
+             DWQB_Add_Node(3, 10, 19);
+             DWQB_Add_Node(4, 0, 0);
+             Plate(1, 2, 1, 2);
+             Plate(2, 2, 3, 2);
+             Plate(3, 2, 4, 1);
+         },
+         20 * (1.45 * 1.45 + 0.55 * 0.55) / 2 + (18.55 * 18.55 - 0.55 * 0.55) / 2,
+         2 * 20 * 20 / 4.0 + 18 / 4.0, false},
+    };
+    for (const Case& c : cases) {
+        DWQB_Init_Model();
+        items.clear();
+        c.build();
+        Tree();
+        double W_y = 0, W_z = 0;
+        Moduli(&W_y, &W_z);
+        // The ultimate strain of 150 per mille leaves an elastic core of
+        // ε_y / 150 of the depth (across the wide flange of the T) and a
+        // hardening of 1/1000 below the limit stress.
+        EXPECT_NEAR(W_y / c.W_y, 1.0, 1.5e-3) << c.name;
+        EXPECT_NEAR(W_z / c.W_z, 1.0, 1.5e-3) << c.name;
+        DWQB_Clear_Model();
+        if (!c.line_model) continue;
+        // The line model integrates along the plate only.
+        c.build();
+        DWQB_Plastic_Moduli(1000, 0, 0);
+        const DWQB_Section_Values& line_model = DWQB_Global_Section.values;
+        EXPECT_NEAR(std::max(W_y, W_z) / std::max(line_model.W_pl_y, line_model.W_pl_z), 1.0,
+                    5e-4)
+            << c.name;
+        DWQB_Clear_Model();
+    }
+}
+
+// Rolled sections with their root fillets: W_pl,y and W_pl,z within the
+// rounding to three figures of the steel makers' section tables
+// (IPE 300: h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm, W_pl,y 628, W_pl,z 125 cm³;
+// HE 280 A: h 270, b 280, t_w 8, t_f 13, r 24 mm, W_pl,y 1110, W_pl,z 518 cm³).
+TEST_F(DwqbComposite, RolledSectionsMatchTheSectionTables) {
+    struct Case {
+        const char* name;
+        double h, b, tw, tf, r;  // cm
+        double W_y, W_z, half_unit_y, half_unit_z;
+    } cases[] = {
+        {"IPE 300", 30, 15, 0.71, 1.07, 1.5, 628, 125, 0.5, 0.5},
+        {"HE 280 A", 27, 28, 0.8, 1.3, 2.4, 1110, 518, 5, 0.5},
+    };
+    for (const Case& c : cases) {
+        DWQB_Init_Model();
+        items.clear();
+        dwqb_test::I_Section(c.h, c.b, c.tw, c.tf, c.r);
+        Tree();
+        double W_y = 0, W_z = 0;
+        Moduli(&W_y, &W_z);
+        EXPECT_NEAR(W_y, c.W_y, c.half_unit_y) << c.name;
+        EXPECT_NEAR(W_z, c.W_z, c.half_unit_z) << c.name;
+        DWQB_Clear_Model();
+    }
+}
+
+// After a calculation: the moduli of every direction, and the warping fields
+// of the groups carry the warping constant of the section.
+TEST_F(DwqbComposite, CalculatedIPE300) {
+    dwqb_test::I_Section(30, 15, 0.71, 1.07, 1.5);
+    DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+    ASSERT_EQ(DWQB_Calc(), 0);
+    DWQB_Composite_Values v;
+    ASSERT_EQ(DWQB_Get_Composite_Values(&v), 1);
+    const double W[4] = {628, 125, 628, 125};  // alpha = 0
+    for (int k = 0; k < 8; ++k) {
+        const double* b = v.block[k];
+        EXPECT_NEAR(b[DWQB_LIMIT_W], W[k % 4], 0.5) << k;
+        EXPECT_NEAR(b[DWQB_LIMIT_M], k < 4 ? b[DWQB_LIMIT_W] : -b[DWQB_LIMIT_W], 0.05) << k;
+        EXPECT_NEAR(b[DWQB_LIMIT_B], 0, 1.0) << k;  // no bimoment by symmetry
+        EXPECT_NEAR(b[DWQB_LIMIT_NA_Y], 0, 1e-6) << k;  // through the centroid
+        EXPECT_NEAR(b[DWQB_LIMIT_NA_Z], 0, 1e-6) << k;
+        EXPECT_NEAR(b[DWQB_LIMIT_EPS_MAX], 150, 1e-2) << k;
+    }
+    const double law[5] = {23.5, 21000, 150, 0, 0};
+    Composite_Section_Model* m = DWQB_Mask_For_Law(law);
+    ASSERT_NE(m, nullptr);
+    const int32_t mode = XMasque_Get_Mode();
+    XMasque_Set_Mode(mode | XMASQUE_MODE_FOURTH);
+    XMasque_Section_Values s{};
+    XMasque_Calc_Section_Values(m, 0x0fffffff, 3, &s);
+    XMasque_Set_Mode(mode);
+    EXPECT_NEAR(s.A * 1e4, DWQB_Global_Section.values.A, 1e-9);
+    // Σ∫φ² dA in m⁶ against I_ω in cm⁶ (126 000 cm⁶ in the section tables).
+    EXPECT_NEAR(s.phi2 * 1e12 / DWQB_Global_Section.values.I_omega, 1.0, 0.01);
+}
+
+TEST_F(DwqbComposite, NoValuesOutsideOutlineModeOrWithoutTree) {
+    DWQB_Add_Node(1, 0, -50);
+    DWQB_Add_Node(2, 0, 50);
+    Plate(1, 1, 2, 10);
+    DWQB_Composite_Values v;
+    v.block[3][0] = 7;
+    DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+    // No part tree: the build fails and is not repeated.
+    EXPECT_EQ(DWQB_Get_Composite_Values(&v), 0);
+    EXPECT_EQ(v.block[3][0], 0);
+    for (const auto& b : v.block) EXPECT_EQ(b[DWQB_LIMIT_W], -1.0);
+    Tree();
+    EXPECT_EQ(DWQB_Get_Composite_Values(&v), 0);
+    DWQB_Clear_Model();  // forgets the failed build (and the tree of the cleared lines)
+    DWQB_Add_Node(1, 0, -50);
+    DWQB_Add_Node(2, 0, 50);
+    Plate(1, 1, 2, 10);
+    items.clear();
+    Tree();
+    EXPECT_EQ(DWQB_Get_Composite_Values(&v), 1);
+    DWQB_Global_Section.flags &= ~DWQB_FLAG_OUTLINE;
+    EXPECT_EQ(DWQB_Get_Composite_Values(&v), 0);
+    for (const auto& b : v.block) EXPECT_EQ(b[DWQB_LIMIT_W], -1.0);
+    EXPECT_EQ(DWQB_Get_Composite_Values(nullptr), 0);
+    const double law[5] = {23.5, 21000, 150, 0, 0};
+    EXPECT_EQ(DWQB_Mask_For_Law(law), nullptr);
+    EXPECT_EQ(DWQB_Get_Mask(), nullptr);
+}
+
+// Clearing the model gives its line records to the free list: the part tree
+// of the calculation before refers to them and is forgotten with them, so
+// that the next section's values are never built from the lines of the last.
+TEST_F(DwqbComposite, ClearedModelLeavesNoTreeBehind) {
+    dwqb_test::I_Section(30, 15, 0.71, 1.07, 1.5);
+    DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+    ASSERT_EQ(DWQB_Calc(), 0);
+    DWQB_Composite_Values v;
+    ASSERT_EQ(DWQB_Get_Composite_Values(&v), 1);
+    EXPECT_NEAR(v.block[0][DWQB_LIMIT_W], 628, 0.5);
+    DWQB_Clear_Model();
+    EXPECT_EQ(DWQB_Result_Root, nullptr);
+    EXPECT_EQ(DWQB_All_Lines, nullptr);
+    // A plate on the records of the I-section, not calculated yet: no values.
+    DWQB_Add_Node(1, 0, -50);
+    DWQB_Add_Node(2, 0, 50);
+    Plate(1, 1, 2, 10);
+    EXPECT_EQ(DWQB_Get_Composite_Values(&v), 0);
+    EXPECT_EQ(v.block[0][DWQB_LIMIT_W], -1.0);
+    DWQB_Section_Result r;
+    EXPECT_EQ(DWQB_Get_Result_Record(&r), 0);
+}
+
+// A client that counts its requests and releases.
+struct Counting_Client {
+    int requests = 0, releases = 0, calls = 0;
+    bool answer = true;
+    Composite_Section_Model* last = nullptr;
+    DWQB_Client table = {
+        [](const double*, void* u) -> Composite_Section_Model* {
+            auto* c = static_cast<Counting_Client*>(u);
+            ++c->requests;
+            c->last = c->answer ? XMasque_New_Model(c->requests, 0) : nullptr;
+            return c->last;
+        },
+        [](const intptr_t w[6], void* u) -> int {
+            ++static_cast<Counting_Client*>(u)->calls;
+            return static_cast<int>(w[0] + w[5]);
+        },
+        [](Composite_Section_Model* m, void* u) {
+            ++static_cast<Counting_Client*>(u)->releases;
+            XMasque_Free_Model(m);
+        },
+        this};
+};
+
+TEST_F(DwqbComposite, ClientModelsAreCachedByKey) {
+    const intptr_t words[6] = {3, 0, 0, 0, 0, 4};
+    const double p1[1] = {1.0}, p2[1] = {1.0 + 1e-9}, p3[1] = {1.0 + 1e-7};
+    DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+    EXPECT_EQ(DWQB_Request_Mask(p3), nullptr);  // no client
+    EXPECT_EQ(DWQB_Call_Client(words), 0);
+    Counting_Client client;
+    // However the test ends: the client's model given back while the client
+    // lives, then the client found before registered again.
+    struct Client_Scope {
+        DWQB_Client* previous;
+        ~Client_Scope() {
+            DWQB_Clear_Model();
+            DWQB_Set_Client(previous);
+        }
+    } scope{DWQB_Set_Client(&client.table)};
+    EXPECT_EQ(DWQB_Get_Client(), &client.table);
+    EXPECT_EQ(DWQB_Call_Client(words), 7);
+    Composite_Section_Model* m = DWQB_Request_Mask(p1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(DWQB_Request_Mask(p2), m);
+    EXPECT_EQ(DWQB_Cached_Mask(), m);
+    EXPECT_EQ(client.requests, 1);
+    Composite_Section_Model* m3 = DWQB_Request_Mask(p3);
+    EXPECT_EQ(client.releases, 1);
+    EXPECT_EQ(client.requests, 2);
+    // An unanswered request is not repeated for the same key.
+    client.answer = false;
+    DWQB_Clear_Model();
+    EXPECT_EQ(client.releases, 2);
+    EXPECT_NE(m3, nullptr);
+    EXPECT_EQ(DWQB_Request_Mask(p3), nullptr);
+    EXPECT_EQ(DWQB_Request_Mask(p3), nullptr);
+    EXPECT_EQ(client.requests, 3);
+    EXPECT_EQ(DWQB_Cached_Mask(), nullptr);
+    DWQB_Clear_Model();
+    EXPECT_EQ(DWQB_Request_Mask(p3), nullptr);
+    EXPECT_EQ(client.requests, 4);
+    DWQB_Global_Section.flags &= ~DWQB_FLAG_OUTLINE;
+    EXPECT_EQ(DWQB_Request_Mask(p1), nullptr);
+}
+
+}  // namespace
