@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "foundation/ptrarr.h"
-#include "sections/composite/xmasque.h"
+#include "sections/composite/xmasque_elements.h"
+#include "sections/composite/xmasque_model.h"
+#include "sections/composite/xmasque_strain.h"
 #include "sections/composite/internal/xmasque_mem.h"
 
 const XMasque_Type XMasque_Type_Law = {"Spannungsdehnungslinie", "M", 0};

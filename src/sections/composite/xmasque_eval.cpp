@@ -3,7 +3,7 @@
 // modification and the stress at one point of a group.
 #include <cmath>
 
-#include "sections/composite/xmasque.h"
+#include "sections/composite/xmasque_laws.h"
 
 double XMasque_Initial_Strain_Factor = 1.0;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sections/composite/xmasque.h"
+#include "sections/composite/xmasque_laws.h"
 
 namespace {
 

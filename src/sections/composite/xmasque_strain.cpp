@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "sections/composite/xmasque.h"
+#include "sections/composite/xmasque_strain.h"
 
 namespace {
 int32_t g_mode = 0;
