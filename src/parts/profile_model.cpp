@@ -8,7 +8,6 @@
 #include "parts/profile_bridge.h"
 #include "parts/profile_services.h"
 #include "sections/thinwalled/dwqb_model.h"
-#include "sections/request/profile_request.h"
 
 int Plastic_Moduli_Flag = 0;
 
@@ -541,7 +540,6 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
     Model_Builder m(points, n_points);
     const Shape_Build build{m, p, rows, holes, mirror, c_o, c_u, c_2, r, r2, p->d1};
     if (const Shape_Builder shape = kShape_Builders[Profile_Family_Of(p->type)]) (build.*shape)();
-    Reset_Profile_Key();  // the kept profile request no longer stands in the model
     return 0;
 }
 

@@ -44,6 +44,9 @@ struct Kept_Request {
     // The calculation behind the key succeeded: a repeated request is
     // answered as a success, whatever orientation case the caller stored.
     bool succeeded;
+    // Generation of the global model after that calculation: the key stands
+    // for the model only while nobody has changed it since.
+    uint64_t generation;
 };
 
 void Init_Key(DWQB_Input_Snapshot* key) {
@@ -526,7 +529,7 @@ int Profile_Section_Values_Calc(const double* position, const Section_Request* r
     Kept_Request& kept = Kept();
     DWQB_Input_Snapshot key;
     Build_Key(position, *request, *name, *dimensions, print, &key, orientation_case);
-    if (DWQB_Input_Compare(&key, &kept.key) == 0) {
+    if (DWQB_Input_Compare(&key, &kept.key) == 0 && kept.generation == DWQB_Model_Generation()) {
         if (!kept.succeeded) return 1;  // the last calculation of this section failed
         cs.orientation_case = orientation_case;
         return 0;
@@ -542,6 +545,7 @@ int Profile_Section_Values_Calc(const double* position, const Section_Request* r
     const int result = Calculate(k, k.position_flag ? k.position : nullptr, section_file, print,
                                  orientation_case);
     DWQB_Input_Free(&kept.key);
+    kept.generation = DWQB_Model_Generation();
     if (result > 0) {
         cs.orientation_case = 0;
         return result;

@@ -102,9 +102,10 @@ int Profile_Section_Values(const Section_Request* request, const Profile_Name_Re
                            const Section_Dimension_Record* dimensions, int orientation_case,
                            FILE* section_file, FILE* print);
 
-// Forgets the kept request, so that the next request recomputes.  Every user
-// of the global thin-walled model other than the profile request calls it
-// after use (the cache cannot see who else built the model).
+// Forgets the kept request, so that the next request recomputes.  A use of
+// the global thin-walled model by anyone else needs no reset: the kept request
+// holds the model generation of its calculation and is not used once the
+// model has changed since (DWQB_Model_Generation).
 void Reset_Profile_Key();
 
 // The profile value vector and name of a parametric request (codes 1 to 10,

@@ -19,7 +19,6 @@
 #include "sections/thinwalled/dwqb_stress.h"
 #include "sections/thinwalled/internal/dwqb_topology.h"
 #include "sections/thinwalled/dwqb_walk.h"
-#include "sections/request/profile_request.h"
 
 DWQB_Section_Values DWQB_Given_Values;
 DWQB_Part_Values DWQB_Section_Working_Values;
@@ -495,6 +494,7 @@ void DWQB_Line_Fillet_Torsion(const DWQB_Line* l, double* out) {
 }
 
 int DWQB_Calc_Results() {
+    DWQB_Model_Changed();
     DWQB_Work.flags = DWQB_Global_Section.flags;
     DWQB_Work.exact_strips = DWQB_Force_Option || (DWQB_Work.flags & DWQB_FLAG_EXACT_STRIPS);
     DWQB_Work.outline = DWQB_Outline_Option || (DWQB_Work.flags & DWQB_FLAG_OUTLINE);
@@ -510,8 +510,4 @@ int DWQB_Calc_Results() {
     return DWQB_Work.outline ? Outline_Path() : DWQB_Calc_Line_Mode();
 }
 
-int DWQB_Calc() {
-    const int status = DWQB_Calc_Results();
-    Reset_Profile_Key();
-    return status;
-}
+int DWQB_Calc() { return DWQB_Calc_Results(); }

@@ -36,8 +36,9 @@ extern DWQB_Part_Values DWQB_Section_Working_Values;
 // mode), 6 a line with an unknown node, 7 too many lines at a node,
 // DWQB_NO_RESULT. A status already set is returned at once.
 int DWQB_Calc_Results();
-// DWQB_Calc_Results, then the kept profile request is forgotten
-// (Reset_Profile_Key: the global model has been overwritten).
+// DWQB_Calc_Results.  The calculation raises the model generation
+// (DWQB_Model_Generation), so a kept profile request no longer answers from
+// the overwritten model.
 int DWQB_Calc();
 
 // St. Venant torsion share of one line with the fillet zones at its

@@ -40,10 +40,17 @@ void Zero_Range(A* first, B* last) {
                 reinterpret_cast<char*>(last) - reinterpret_cast<char*>(first));
 }
 
+uint64_t model_generation = 0;
+
 }  // namespace
+
+uint64_t DWQB_Model_Generation() { return model_generation; }
+
+void DWQB_Model_Changed() { ++model_generation; }
 
 void DWQB_Clear_Model() {
     DWQB_Model_Lists& m = DWQB_Model;
+    DWQB_Model_Changed();
     DWQB_Status = 0;
     if (m.line_head) {  // the free lists are singly linked through next
         m.line_tail->next = m.line_free;
@@ -79,6 +86,7 @@ void DWQB_Init_Model() {
 }
 
 void DWQB_Add_Node(int id, double y, double z) {
+    DWQB_Model_Changed();
     DWQB_Node* n = Take(DWQB_Model.node_free, __LINE__);
     std::memset(n, 0, sizeof *n);
     n->id = id;
@@ -95,6 +103,7 @@ void DWQB_Add_Node(int id, double y, double z) {
 void DWQB_Add_Line(int id, int kind, int start_id, int end_id, const double plate[9]) {
     static const double no_plate[9] = {};
     if (!plate) plate = no_plate;
+    DWQB_Model_Changed();
     DWQB_Line* l = Take(DWQB_Model.line_free, __LINE__);
     l->next = nullptr;
     l->prev = DWQB_Model.line_tail;

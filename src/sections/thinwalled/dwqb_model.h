@@ -190,6 +190,14 @@ extern DWQB_Model_Lists DWQB_Model;
 // composite link of the model.
 extern void (*DWQB_Clear_Composite_Link)();
 
+// Generation of the global model: raised whenever its nodes or lines change
+// (clearing, adding) and by every calculation, never lowered.  Whoever keeps
+// results of the model (the profile request) keeps the generation it saw
+// with them and trusts them only while the generation is unchanged, so no
+// other user of the model has to tell it about its own use.
+uint64_t DWQB_Model_Generation();
+void DWQB_Model_Changed();
+
 void DWQB_Init_Model();
 void DWQB_Clear_Model();
 void DWQB_Add_Node(int id, double y, double z);

@@ -143,6 +143,13 @@ TEST_F(ProfileValues, ARepeatedRequestIsAnsweredFromTheKeptKey) {
     ASSERT_LE(Calc(2), 0);
     EXPECT_NEAR(V(1), 53.8, 1e-4);
 
+    // Any other use of the global model needs no reset: the request sees
+    // that the model has changed since and recomputes.
+    DWQB_Init_Model();
+    ASSERT_EQ(V(1), 0);
+    ASSERT_LE(Calc(2), 0);
+    EXPECT_NEAR(V(1), 53.8, 1e-4);
+
     // The same profile at a position: moved, the catalogue not read again
     // (DATA is gone), the centroid placed at R(alpha) (0 + d).
     unsetenv("DATA");
