@@ -1,0 +1,8 @@
+# Tests of the source tree itself: the conventions of CONTRIBUTING.md that a
+# compiler does not enforce.
+set(JD_CHECKS_DIR ${CMAKE_CURRENT_LIST_DIR}/checks)
+
+# A module includes only itself and the modules before it in JD_MODULES.
+add_test(NAME include_order
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src
+                 "-DMODULES=${JD_MODULES}" -P ${JD_CHECKS_DIR}/include_order.cmake)

@@ -1,0 +1,42 @@
+# cmake -DSOURCE_DIR=<src> -DMODULES=<m1;m2;...> -P include_order.cmake
+#
+# Every #include "<module>/..." in a file of src/<m>/ must name <m> itself or
+# a module before it in MODULES (the build order): a library may use only the
+# libraries built before it.  Lists every offending line and fails when there
+# is one.
+if(NOT SOURCE_DIR OR NOT MODULES)
+  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=... -DMODULES=... -P include_order.cmake")
+endif()
+
+file(GLOB_RECURSE files LIST_DIRECTORIES false
+     ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.c ${SOURCE_DIR}/*.cpp)
+set(faults 0)
+foreach(file IN LISTS files)
+  file(RELATIVE_PATH rel ${SOURCE_DIR} ${file})
+  string(REGEX MATCH "^[^/]+" module "${rel}")
+  if(module STREQUAL rel)
+    continue()  # a file directly in src/ belongs to no module
+  endif()
+  list(FIND MODULES ${module} own)
+  if(own EQUAL -1)
+    message(SEND_ERROR "${rel}: folder '${module}' is not in the build order")
+    math(EXPR faults "${faults} + 1")
+    continue()
+  endif()
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "\"([^\"/]+)/" _ "${line}")
+    set(used ${CMAKE_MATCH_1})
+    list(FIND MODULES ${used} index)
+    if(index GREATER own)
+      string(STRIP "${line}" line)
+      message(SEND_ERROR "${rel}: ${line} -- '${module}' may not use the later module '${used}'")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+list(LENGTH files count)
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) against the build order in ${count} files")
+endif()
+message(STATUS "${count} files include only their own or earlier modules")
