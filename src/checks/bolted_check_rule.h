@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "checks/bolted_connection.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 
 // One run of Check_Bolted_Connection.
 struct Bolted_Check {

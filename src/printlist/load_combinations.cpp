@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/memory.h"
 #include "foundation/ubase.h"
 #include "platform/format_number.h"

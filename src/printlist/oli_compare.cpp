@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/numeric.h"
 #include "foundation/ubase.h"
 #include "printlist/oli_headings.h"

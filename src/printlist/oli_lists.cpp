@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/ubase.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_compare.h"

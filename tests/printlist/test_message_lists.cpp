@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/messages.h"
 #include "print_file.h"
 #include "printlist/message_lists.h"

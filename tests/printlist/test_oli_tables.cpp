@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/fresh_process.h"
 #include "platform/wrx_messages.h"
 #include "print_file.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "print_file.h"
 #include "printlist/oli_compare.h"
 #include "printlist/oli_graphic.h"
