@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "parts/profile_link.h"
-#include "parts/profile_values.h"
+#include "parts/steel_profile_values.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_connection.h"
 

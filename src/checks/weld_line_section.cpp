@@ -11,7 +11,7 @@
 
 #include "checks/weld_group.h"
 #include "checks/weld_line_print.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_connection.h"
 #include "printlist/markup.h"

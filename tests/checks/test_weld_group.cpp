@@ -7,7 +7,7 @@
 #include <string>
 
 #include "checks/weld_group.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "parts/parts_test.h"
 #include "parts/weld_seam.h"
 #include "printlist/print_file.h"
