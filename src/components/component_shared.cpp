@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "annex/nad.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 

@@ -6,7 +6,7 @@
 
 #include "annex/nad.h"
 #include "components/plate_buckling.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"

@@ -6,7 +6,7 @@
 
 #include "components/component_shared.h"
 #include "components/joint_geometry.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "joint/check_data_internal.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"

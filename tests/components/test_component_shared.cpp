@@ -4,7 +4,7 @@
 #include <string>
 
 #include "components/component_shared.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "print_capture.h"
 
 TEST(Component_Shared, Names_Share_One_Buffer) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "components/joint_geometry.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 
 namespace {
 

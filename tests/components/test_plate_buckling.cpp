@@ -5,7 +5,7 @@
 
 #include "annex/nad.h"
 #include "components/plate_buckling.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "print_capture.h"
 
 namespace {

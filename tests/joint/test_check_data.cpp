@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "joint/check_data.h"
 #include "joint/joint_connection.h"
 #include "joint/joint_defaults.h"
