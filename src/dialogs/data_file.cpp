@@ -5,7 +5,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "foundation/numeric.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/memory.h"
 #include "foundation/numeric.h"
 

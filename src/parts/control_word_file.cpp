@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/ubase.h"
 #include "platform/wrx_messages.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dialogs/data_file.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/file_fixture.h"
 #include "foundation/memory.h"
 #include "platform/capture.h"

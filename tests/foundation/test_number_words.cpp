@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "foundation/number_words.h"
 
 namespace fs = std::filesystem;
