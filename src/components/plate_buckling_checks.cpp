@@ -242,8 +242,22 @@ double Buckling_Shear_Resistance(const Plate* web, const Plate* f1, const Plate*
     double M_fRd = M_fk / gamma_M0;
     if (print) {
         OLI_Printf(file, "%saufnehmbares Moment ", Pre());
+        if (level >= 2) OLI_Printf(file, "%s", "alleine der eff. Flächen der Flansche "_cp);
         OLI_Printf(file, "M╬\\f,Rd╬r = M╬\\f,k╬r/└╬\\M0╬r = %.2lf kNm"_cp, M_fRd * 1e-6);
-        OLI_Printf(file, ",  M╬\\f,k╬r = %.2lf kNm\n"_cp, M_fk * 1e-6);
+        if (level >= 2) {
+            OLI_Printf(file, "\n%s", Pre());
+            OLI_Printf(
+                file,
+                "%s  mit M╬\\f,k╬r = min(A╬\\f1╬r,A╬\\f2╬r)%s(h╬\\w╬r+(t╬\\f1╬r+t╬\\f2╬r)/2)%sf╬\\y╬r = %.2lf kNm"_cp,
+                "", Times_Sign, Times_Sign, M_fk * 1e-6);
+            OLI_Printf(
+                file,
+                ",  A╬\\f1╬r = b╬\\f1╬r%st╬\\f1╬r = %.2lf cm²,  A╬\\f2╬r = b╬\\f2╬r%st╬\\f2╬r = %.2lf cm²"_cp,
+                Times_Sign, A_f1 * 0.01, Times_Sign, A_f2 * 0.01);
+            OLI_Printf(file, "\n");
+        } else {
+            OLI_Printf(file, ",  M╬\\f,k╬r = %.2lf kNm\n"_cp, M_fk * 1e-6);
+        }
     }
     if (N_Ed > 0.001) {
         const double capacity = A_f1 * fy1 + A_f2 * fy2;
@@ -273,6 +287,22 @@ double Buckling_Shear_Resistance(const Plate* web, const Plate* f1, const Plate*
             c[i] =
                 a * (0.25 + (den > 0.0 ? 1.6 * b_eff[i] * f.t * f.t * f.material.f_y / den : 0.0));
             strength[i] = b_eff[i] * f.t * f.material.f_y;
+        }
+        if (file && level >= 2) {
+            for (int i = 0; i < 2; ++i) {
+                const Plate& f = *flanges[i];
+                const double eps = Compute_Epsilon(f.material.f_y, f.material.E, nullptr);
+                OLI_Printf(
+                    file,
+                    "%sFlansch %d: t╬\\f╬r = %.1lf mm,  b╬\\f╬r = %.1lf mm %s 2%s15%st╬\\f╬r%s¥ + t╬\\w╬r = %.1lf mm,  a = %.1lf mm\n"_cp,
+                    Pre(), i + 1, f.t, f.b, Relation_Sign_Le(f.b, t_w + 30.0 * eps * f.t),
+                    Times_Sign, Times_Sign, Times_Sign, t_w + 30.0 * eps * f.t, a);
+                OLI_Printf(
+                    file,
+                    "%s  c = a%s(0.25 + 1.6%sb╬\\f╬r%st╬\\f╬r²%sf╬\\yf╬r/(t╬\\w╬r%sh╬\\w╬r²%sf╬\\yw╬r)) = %.1lf mm\n"_cp,
+                    Pre(), Times_Sign, Times_Sign, Times_Sign, Times_Sign, Times_Sign, Times_Sign,
+                    c[i]);
+            }
         }
         const int g = strength[1] < strength[0] ? 1 : 0;
         const Plate& f = *flanges[g];

@@ -171,3 +171,20 @@ TEST(Plate_Buckling_Checks, Reduced_Stress_Method) {
     EXPECT_DOUBLE_EQ(p.b, 500.0);
     EXPECT_NE(out.Text().find("╬_Schubbeulen"_cp), std::string::npos);
 }
+
+TEST(Plate_Buckling_Checks, Shear_Resistance_Print_Shows_Both_Contributions) {
+    Eta_Scope eta(1.2);
+    const Plate web = Panel(5.0, 800.0, 2400.0);
+    const Plate flange = Panel(15.0, 200.0, 2400.0);
+    Print_Capture out;
+    double V_bw = 0;
+    const double V_b = Buckling_Shear_Resistance(&web, &flange, &flange, 0, 0.0, 0.0, 1.0, 1.1,
+                                                 &V_bw, out.file(), 2);
+    const std::string text = out.Text();
+    EXPECT_NE(text.find("Beitrag des Stegs:"), std::string::npos);
+    EXPECT_NE(text.find("Flansch 2: t╬\\f╬r = 15.0 mm"_cp), std::string::npos);
+    char line[80];
+    std::snprintf(line, sizeof line, "└╬\\M1╬r) = %.2lf kN", V_bw * 0.001);
+    EXPECT_NE(text.find(cp850::From_Utf8(line).value()), std::string::npos);
+    EXPECT_GT(V_b, V_bw);
+}
