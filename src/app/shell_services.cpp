@@ -2,6 +2,7 @@
 
 #include "annex/design_code.h"
 #include "app/position.h"
+#include "checks/bolted_connection_drawing.h"
 #include "printlist/message_lists.h"
 #include "printlist/oli_stream.h"
 #include "printlist/print_header.h"
@@ -13,4 +14,5 @@ void Shell_Register_Services() {
     Register_Print_List_Name(Print_List_Name);
     Register_Version_Text_Reader(Read_Version_File);
     Register_Message_Lists();
+    Register_Bolted_Connection_Drawing();
 }

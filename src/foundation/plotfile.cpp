@@ -299,6 +299,16 @@ const Plot_State& Plot_Current_State() {
 
 // ---- Entities --------------------------------------------------------------
 
+std::FILE* Plot_Suspend() {
+    std::FILE* f = g_plot.file;
+    g_plot.file = nullptr;
+    return f;
+}
+
+void Plot_Resume(std::FILE* file) {
+    g_plot.file = file;
+}
+
 void Plot_Write_Line(double x1, double y1, double x2, double y2) {
     std::FILE* f = g_plot.file;
     if (!f) return;

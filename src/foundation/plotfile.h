@@ -90,6 +90,12 @@ void Plot_Restore_Style(const Plot_Style& style);
 bool Plot_Is_Open();
 const Plot_State& Plot_Current_State();
 
+// Switches the open plot off for a drawing call that must not reach it and
+// back on; numbers and style stay as they are.  Plot_Suspend returns the file
+// to hand to Plot_Resume (NULL when no plot was open).
+std::FILE* Plot_Suspend();
+void Plot_Resume(std::FILE* file);
+
 // ---- Entities (written only while a plot is open) ----------------------------
 
 // A line from (x1, y1) to (x2, y2) with the current pen and line type: one
