@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/cp850.h"
 #include "foundation/ctools.h"
 #include "foundation/plane.h"
 #include "foundation/ubase.h"
 #include "parts/weld_connection.h"
 #include "parts/weld_seam.h"
+#include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_arrows.h"
 #include "printlist/oli_codes.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "foundation/cp850.h"
 #include "parts/bolt.h"
 #include "parts/weld_test.h"
+#include "platform/cp850.h"
 #include "sketch_fixture.h"
 #include "sketches/connection_drawing.h"
 #include "sketches/fastener_plot.h"
