@@ -143,6 +143,9 @@ void Plot_Set_Style_Color(int row) {
 }
 
 int Round_To_Pixel(double x) {
+    if (std::isnan(x)) return Pixel_Out_Of_Range;
+    if (!(std::fabs(x) < Pixel_Out_Of_Range))
+        return x < 0.0 ? -Pixel_Out_Of_Range : Pixel_Out_Of_Range;
     const int v = int(std::fabs(x) + 5.0 / 9.0);
     return x < 0.0 ? -v : v;
 }

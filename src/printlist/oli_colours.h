@@ -42,7 +42,13 @@ int Plot_Get_Style_Rgb(int row, int* r, int* g, int* b);
 // Sets the drawing colour to a usable row (Oli_Colour_Rgb); else nothing.
 void Plot_Set_Style_Color(int row);
 
+// Magnitude that Round_To_Pixel gives for a value it cannot convert; far
+// beyond any screen, so that a shape with such a point is not drawn, and
+// small enough that sums of a few such terms stay within int.
+inline constexpr int Pixel_Out_Of_Range = 1 << 28;
 // sign(x) int(|x| + 5/9): drawing coordinates to pixels, degrees to steps.
+// A value that is not finite or not below Pixel_Out_Of_Range in magnitude
+// gives +-Pixel_Out_Of_Range (NaN the positive one).
 int Round_To_Pixel(double x);
 // Exactly 0, 1 or -1 within 0.001 of them; else x.
 double Snap_Unit_Value(double x);
