@@ -1,0 +1,92 @@
+// Module pattern of the basic components of EN 1993-1-8 (component method,
+// "Grundkomponente", printed "Gk %d").
+//
+// Every basic component k has one module gkNN.h/.cpp (NN = two digits of k)
+// with one plain record and the ten operations of Component_Slots:
+//
+//   struct GkNN_Record   plain value, no pointers, part records embedded by
+//                        value; fields in this order: standard flag (1 the
+//                        partial factors follow the national annex, 0 the
+//                        user's), the partial factors, the input (N, mm,
+//                        N/mm², option ints, part records, profile-source
+//                        flag with its Steel_Profile), the results (N, N mm;
+//                        0 after Init, Clear_Results and at the start of
+//                        Compute).
+//   int  GkNN_Compute(r, file, level)        Component_Status
+//   GkNN_Record* GkNN_Clear_Results(r)       results 0, returns r
+//   void GkNN_Init(r)                        all 0, standard 1, parts init
+//   void GkNN_Set_Safety_Factors(r)          annex factors when standard
+//   int  GkNN_Check_Input(r, file, info, msg)  1 on any input fault
+//   void GkNN_Set_Defaults(r)                HE 280 A, default steel
+//   void GkNN_Copy(src, dst)                 null src: dst only initialised
+//   int  GkNN_Write(file, r)                 text format; 0 ok, 1 failed
+//   int  GkNN_Read(file, r)                  reads every older version
+//   void GkNN_Print_Input(r, file, part_print, all)
+//
+// Every operation does nothing for a null record (Write and Read return 1).
+// The joint computation uses Init, Check_Input and Compute only, running the
+// components in Component_Order.  Compute writes its derivation only with a
+// print list; without one it computes the same values.  Detail level 0
+// minimal, 1 standard, 2 and more grouped under highlighted sub-headings
+// (Component_Heading) whose lines stand 0.3 cm further in; the indent is
+// restored on every return (Indent_Scope).  The final resistance is judged
+// by Component_Verdict.
+//
+// Text format: " %d\n" version, then groups of items each led by a blank
+// (" %d", " %lf"), part records by their own writers.  Read starts with
+// Component_Read_Version; it does not initialise the record, a short group
+// returns 1 at once; counts that size or index arrays are read with
+// Component_Read_Count and refused outside their array.
+#pragma once
+
+#include <cstdio>
+
+#include "checks/bolted_check_rule.h"
+
+// Result of GkNN_Compute: 0 resistance computed, 1 failed, 2 method not
+// applicable (component 1).
+using Component_Status = int;
+enum : int {
+    kComponent_Computed = 0,
+    kComponent_Failed = 1,
+    kComponent_Not_Applicable = 2,
+};
+
+// The ten operations of a basic-component module over its record R.
+template <class R>
+struct Component_Slots {
+    int (*compute)(R*, FILE*, int);
+    R* (*clear_results)(R*);
+    void (*init)(R*);
+    void (*set_safety_factors)(R*);
+    int (*check_input)(R*, FILE*, int, int);
+    void (*set_defaults)(R*);
+    void (*copy)(const R*, R*);
+    int (*write)(FILE*, const R*);
+    int (*read)(FILE*, R*);
+    void (*print_input)(const R*, FILE*, int, int);
+};
+
+// The order in which the component method runs the components: 3 takes
+// its effective width from the effective lengths of 4, as 8 does from 5.
+inline constexpr int kComponent_Count = 15;
+inline constexpr int Component_Order[kComponent_Count] = {1, 2,  4,  3,  5,  6,  7, 8,
+                                                          9, 10, 11, 12, 19, 20, 15};
+
+// Verdict on the final resistance R [N]: below -0.001 "Widerstand < 0",
+// below 0.001 "Widerstand = 0", both status 1; else 0.  Lines only with a
+// print list.
+Component_Status Component_Verdict(double R, FILE* file);
+
+// Highlighted sub-heading of the detailed derivation; the scope then holds
+// the following lines 0.3 cm further in.
+void Component_Heading(FILE* file, const char* heading, Indent_Scope& scope);
+
+// Version line of a record's text: 0 with *version set to continue; 1 for
+// a failed scan or a file newer than module_version.  A version of 0 or
+// less gives 0 with *version <= 0: the caller returns 0 without reading on.
+int Component_Read_Version(FILE* file, int module_version, int* version);
+
+// A count of a record's text, refused (1) when it does not scan or lies
+// outside 0..max, the size of the array it indexes.
+int Component_Read_Count(FILE* file, int* count, int max);

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "components/tstub_alpha.h"
+#include "components/tstub_row_lengths.h"
+#include "foundation/cp850.h"
+#include "print_capture.h"
+
+TEST(TStub_Alpha, Chart_Points) {
+    // lambda_1 = m/(m+e), lambda_2 = m_2/(m+e) with m + e = 100.
+    const struct {
+        double m, e, m_2, alpha, tol;
+        const char* label;
+    } cases[] = {
+        {40, 60, 30, 7.21, 0.005, "(berechnet)"},               // (0.4, 0.3) bisection
+        {50, 50, 50, 5.650, 0.0005, "(berechnet)"},             // (0.5, 0.5)
+        {60, 40, 10, 8.0, 0.0, "(berechnet)"},                  // below the alpha = 8 curve
+        {80, 20, 200, 4.45, 0.0, "(berechnet)"},                // flat part, above 4.45
+        {70, 30, 200, 2.75 + 1.25 / 0.7, 0.01, "(berechnet)"},  // 1.25/(a - 2.75) = 0.7
+    };
+    for (const auto& c : cases) {
+        Print_Capture out;
+        const double alpha = TStub_Alpha_Factor(out.file(), 1, c.m, c.e, c.m_2);
+        EXPECT_NEAR(alpha, c.alpha, c.tol + 1e-12) << c.m << " " << c.m_2;
+        EXPECT_EQ(TStub_Alpha_Factor(nullptr, 0, c.m, c.e, c.m_2), alpha);
+        const std::string text = out.Text();
+        EXPECT_NE(text.find("Beiwert für ausgesteifte"_cp), std::string::npos);
+        EXPECT_NE(text.find(c.label), std::string::npos) << text;
+    }
+}
+
+TEST(TStub_Alpha, Undeterminable_Input) {
+    Print_Capture out;
+    EXPECT_EQ(TStub_Alpha_Factor(out.file(), 2, 0.0, 60.0, 30.0), -1.0);
+    EXPECT_EQ(TStub_Alpha_Factor(out.file(), 2, 40.0, 0.0, 30.0), -1.0);
+    EXPECT_EQ(out.Text().find("Beiwert"), std::string::npos);  // nothing printed
+}
+
+TEST(TStub_Row_Lengths, Two_Bolt_Rows) {
+    // Column flange, single inner row, m = 40, e = 60:
+    // l_eff,cp = 2 pi 40 = 251.3 mm, l_eff,nc = 4 40 + 1.25 60 = 235 mm.
+    TStub_Row_Lengths r{};
+    r.single = 1;
+    r.inner = 1;
+    r.m = 40.0;
+    r.e = 60.0;
+    r.p = 70.0;
+    TStub_Leff_Column_Flange_Row(&r, nullptr, 0);
+    EXPECT_NEAR(r.l_eff_cp_i, 251.327, 0.001);
+    EXPECT_DOUBLE_EQ(r.l_eff_nc_i, 235.0);
+
+    // Single end row with e_1 = 0.05 counts as without free end.
+    r.inner = 0;
+    r.e_1 = 0.05;
+    TStub_Leff_Column_Flange_Row(&r, nullptr, 0);
+    EXPECT_NEAR(r.l_eff_cp_a, 251.327, 0.001);
+    EXPECT_DOUBLE_EQ(r.l_eff_nc_a, 235.0);
+    EXPECT_EQ(r.l_eff_cp_i, 0.0);  // cleared on entry
+    // e_1 = 30: min(2 pi m, pi m + 2 e_1) = 185.7, min(235, 80 + 37.5 + 30) = 147.5.
+    r.e_1 = 30.0;
+    TStub_Leff_Column_Flange_Row(&r, nullptr, 0);
+    EXPECT_NEAR(r.l_eff_cp_a, 3.141592653589793 * 40.0 + 60.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r.l_eff_nc_a, 147.5);
+
+    // Group inner row next to a stiffener: pi m + p and 0.5 p + alpha m - (2 m + 0.625 e).
+    r.single = 0;
+    r.inner = 1;
+    r.stiffener = 1;
+    r.m_2 = 30.0;
+    Print_Capture out;
+    TStub_Leff_Column_Flange_Row(&r, out.file(), 2);
+    EXPECT_NEAR(r.alpha, 7.21, 0.005);
+    EXPECT_NEAR(r.l_eff_cp_si, 3.141592653589793 * 40.0 + 70.0, 1e-9);
+    EXPECT_NEAR(r.l_eff_nc_si, 35.0 + r.alpha * 40.0 - 117.5, 1e-9);
+    EXPECT_NE(out.Text().find("innere Schraubenreihe neben einer Steife"), std::string::npos);
+
+    // Group end row next to a stiffener: not relevant, both 0.
+    r.inner = 0;
+    Print_Capture out2;
+    TStub_Leff_Column_Flange_Row(&r, out2.file(), 2);
+    EXPECT_EQ(r.l_eff_cp_sa, 0.0);
+    EXPECT_EQ(r.l_eff_nc_sa, 0.0);
+    EXPECT_NE(out2.Text().find("nicht relevant"), std::string::npos);
+
+    // m = 0 next to a stiffener: alpha -1, all lengths 0.
+    r.single = 1;
+    r.inner = 1;
+    r.m = 0.0;
+    TStub_Leff_Column_Flange_Row(&r, nullptr, 0);
+    EXPECT_EQ(r.alpha, -1.0);
+    EXPECT_EQ(r.l_eff_cp_si, 0.0);
+    EXPECT_EQ(r.l_eff_nc_si, 0.0);
+}
+
+TEST(TStub_Row_Lengths, End_Plate_Extended_Part) {
+    // w_x not given: w = b_p - 2 e = 200 - 80 = 120 mm.  m_x = 30, e_x = 35:
+    // cp = min(188.5, 94.2 + 120, 94.2 + 80) = 174.2,
+    // nc = min(163.75, 40 + 60 + 21.875, 100, 60 + 60 + 21.875) = 100.
+    TStub_Row_Lengths r{};
+    r.single = 1;
+    r.stiffener = 1;
+    r.m = 40.0;
+    r.e = 40.0;
+    r.e_1 = 35.0;
+    r.m_x = 30.0;
+    r.b_p = 200.0;
+    Print_Capture out;
+    TStub_Leff_End_Plate_Row(&r, out.file(), 2);
+    EXPECT_NEAR(r.l_eff_cp_sa, 3.141592653589793 * 30.0 + 80.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r.l_eff_nc_sa, 100.0);
+    EXPECT_NE(out.Text().find("= 120.0 mm  mit"), std::string::npos);
+
+    // Stiffened overhang: the candidates with w and b_p drop out.
+    r.stiffened_overhang = 1;
+    TStub_Leff_End_Plate_Row(&r, nullptr, 0);
+    EXPECT_NEAR(r.l_eff_cp_sa, 3.141592653589793 * 30.0 + 80.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r.l_eff_nc_sa, 121.875);
+}
+
+TEST(TStub_Row_Lengths, Four_Bolt_Rows) {
+    // Inner row next to the flange: m = 40, w_3 = e = 30, w_2 = 50, m_2 = 30.
+    TStub_Row_Lengths r{};
+    r.single = 1;
+    r.stiffener = 1;
+    r.inner = 1;
+    r.m = 40.0;
+    r.e = 30.0;
+    r.w = 50.0;
+    r.m_2 = 30.0;
+    r.b_p = 300.0;
+    const double pi = 3.141592653589793;
+
+    // AIF: l_eff,cp,si = 4 pi m whatever w_2 and w_3; l_eff,nc,si = alpha m
+    // with alpha from e = w_2 + w_3 = 80 (lambda_1 1/3, lambda_2 0.25).
+    TStub_Leff_Four_Bolt_Row(&r, 0, nullptr, 0);
+    EXPECT_NEAR(r.l_eff_cp_si, 4.0 * pi * 40.0, 1e-9);
+    EXPECT_NEAR(r.alpha, TStub_Alpha_Factor(nullptr, 0, 40.0, 80.0, 30.0), 1e-12);
+    EXPECT_NEAR(r.l_eff_nc_si, r.alpha * 40.0, 1e-9);
+
+    // Wagenknecht: min(4 pi m, 2 (pi m + w_2), pi m + 2 (w_2 + w_3)) = 285.7;
+    // alpha m (> 300) above 4 m + 1.25 (w_2 + w_3) = 260 takes the latter.
+    TStub_Leff_Four_Bolt_Row(&r, 2, nullptr, 0);
+    EXPECT_NEAR(r.l_eff_cp_si, std::min(2.0 * (pi * 40.0 + 50.0), pi * 40.0 + 160.0), 1e-9);
+    EXPECT_GT(r.alpha * 40.0, 260.0);
+    EXPECT_DOUBLE_EQ(r.l_eff_nc_si, 260.0);
+
+    // Schmidt without m_2: l_eff,nc,si stays 0.
+    r.m_2 = 0.0;
+    TStub_Leff_Four_Bolt_Row(&r, 1, nullptr, 0);
+    EXPECT_GT(r.l_eff_cp_si, 0.0);
+    EXPECT_EQ(r.l_eff_nc_si, 0.0);
+
+    // Methods 0 and 1 do not cover rows away from a stiffener.
+    r.stiffener = 0;
+    for (int method : {0, 1}) {
+        TStub_Leff_Four_Bolt_Row(&r, method, nullptr, 0);
+        EXPECT_EQ(r.l_eff_cp_i + r.l_eff_nc_i + r.l_eff_cp_a + r.l_eff_nc_a, 0.0) << method;
+    }
+}
+
+TEST(TStub_Row_Lengths, Four_Bolt_Extended_Part) {
+    // m_x = 30, e_x = 40, w_3 = 30, w_2 = 50, b_p = 300: w_1 = 140.
+    TStub_Row_Lengths r{};
+    r.single = 1;
+    r.stiffener = 1;
+    r.m = 40.0;
+    r.e = 30.0;
+    r.w = 50.0;
+    r.e_1 = 40.0;
+    r.m_x = 30.0;
+    r.b_p = 300.0;
+    const double pi = 3.141592653589793;
+    // Method 0, not stiffened: cp = min(2 (30 pi + 50), 30 pi + 160, 120 pi)
+    // = 254.2 (30 pi + 100 + 140 is not below the first); nc = min(220,
+    // 135 + 70, 135 + 30, 340, 80 + 70) = 150.
+    Print_Capture out;
+    TStub_Leff_Four_Bolt_Row(&r, 0, out.file(), 2);
+    EXPECT_NEAR(r.l_eff_cp_sa, 30.0 * pi + 160.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r.l_eff_nc_sa, 150.0);
+    const std::string text = out.Text();
+    EXPECT_NE(text.find("l\xCE\\eff,nc,sa\xCEr = min(l\xCE\\eff,nc,1\xCEr, l\xCE\\eff,nc,2\xCEr, "
+                        "l\xCE\\eff,nc,3\xCEr, "
+                        "l\xCE\\eff,nc,4\xCEr, l\xCE\\eff,nc,5\xCEr) = 150.0 mm"),
+              std::string::npos)
+        << text;
+
+    // Stiffened: the candidates with w_1 drop out: nc = min(220, 165, 340) = 165.
+    r.stiffened_overhang = 1;
+    TStub_Leff_Four_Bolt_Row(&r, 0, nullptr, 0);
+    EXPECT_DOUBLE_EQ(r.l_eff_nc_sa, 165.0);
+}
