@@ -1,6 +1,6 @@
 #include "components/basic_component.h"
 
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 #include "printlist/text_utils.h"

@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "components/component_shared.h"
-#include "foundation/cp850.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
-#include "parts/profile_values.h"
 #include "parts/safety_factors.h"
+#include "parts/steel_profile_values.h"
 #include "parts/weld_seam.h"
+#include "platform/cp850.h"
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"

@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "checks/bolted_check_rule.h"
-#include "foundation/cp850.h"
 #include "foundation/ctools.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 

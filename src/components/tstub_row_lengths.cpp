@@ -6,7 +6,7 @@
 
 #include "checks/bolted_check_rule.h"
 #include "components/tstub_alpha.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 

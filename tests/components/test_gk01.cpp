@@ -8,7 +8,7 @@
 
 #include "components/basic_component.h"
 #include "components/gk01.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "print_capture.h"
 
 namespace {

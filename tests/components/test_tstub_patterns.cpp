@@ -5,7 +5,7 @@
 
 #include "components/tstub_alpha.h"
 #include "components/tstub_row_lengths.h"
-#include "foundation/cp850.h"
+#include "platform/cp850.h"
 #include "print_capture.h"
 
 TEST(TStub_Alpha, Chart_Points) {
