@@ -159,10 +159,10 @@ TEST_F(Gk01_Catalogue, Defaults_Take_The_HE280A_Column) {
     Gk01_Record r;
     Gk01_Set_Defaults(&r);
     EXPECT_EQ(r.profile_source, 1);
-    EXPECT_DOUBLE_EQ(r.t_wc, 8.0);
-    EXPECT_DOUBLE_EQ(r.d_c, 196.0);  // 270 - 2 13 - 2 24
+    EXPECT_NEAR(r.t_wc, 8.0, 1e-5);   // catalogue values in single precision
+    EXPECT_NEAR(r.d_c, 196.0, 1e-4);  // 270 - 2 13 - 2 24
     EXPECT_NEAR(r.A_vc, 3174.0, 1.0);
-    EXPECT_DOUBLE_EQ(r.s, 24.0);  // root radius
+    EXPECT_NEAR(r.s, 24.0, 1e-5);  // root radius
     EXPECT_EQ(Gk01_Check_Input(&r, nullptr, 0, 0), 0);
 
     r.profile_source = 0;
