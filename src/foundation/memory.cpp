@@ -8,6 +8,7 @@
 #include "platform/cp850.h"
 #include "foundation/messages.h"
 #include "platform/wrx_messages.h"
+#include "platform/wrx_sheets.h"
 
 namespace {
 
@@ -165,10 +166,10 @@ struct Callback_Stack {
     int capacity = 0;
 };
 Callback_Stack callbacks;
-Periodic_Callback installed_callback = nullptr;
 
+// The window library calls the installed function of the active sheet.
 void Install(Periodic_Callback fn) {
-    installed_callback = fn;
+    Set_CallSometimesFunc_to_PS(fn);
 }
 Periodic_Callback Top() {
     return callbacks.count ? callbacks.items[callbacks.count - 1] : nullptr;
@@ -204,5 +205,5 @@ void Periodic_Callback_Clear() {
 }
 
 Periodic_Callback Periodic_Callback_Installed() {
-    return installed_callback;
+    return Get_CallSometimesFunc_of_PS();
 }

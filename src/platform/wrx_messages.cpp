@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/text_output.h"
+#include "platform/wrx_window.h"
 
 namespace {
 
@@ -78,6 +79,9 @@ void Fill_Message(const char* text) {
 void Set_Message_Symbol(int, int, int, int) {}
 
 int Draw_Message(void) {
+    bool yes = true;
+    if (Wrx_Current_Window_System()->Message_Box(the_box.title, the_box.lines, false, true, &yes))
+        return 0;
     Write_Box();
     std::fflush(Out());
     return 0;
@@ -94,6 +98,11 @@ int Answer_is_Yes(int default_yes) {
     if (!answers.empty()) {
         yes = answers.front() != 0;
         answers.pop_front();
+    } else {
+        bool shown = yes;
+        if (Wrx_Current_Window_System()->Message_Box(the_box.title, the_box.lines, true, yes,
+                                                     &shown))
+            return shown ? 1 : 0;
     }
     Write_Box();
     Write_Line(yes ? "-> ja" : "-> nein");

@@ -1,10 +1,11 @@
-// Messages of the environment, headless.
+// Messages of the environment.
 //
 // The message window (`PrintMessage`) and the message box (`Init_Message`,
 // `Fill_Message`, `Draw_Message`, `Answer_is_Yes`) write their text to
 // standard error, code page 850 turned into UTF-8.  A yes/no question takes
 // its answer from the answer queue (filled by tests and batch drivers), else
-// the default the caller passes.
+// the default the caller passes.  A window system that shows boxes of its
+// own (wrx_window.h) shows the box instead; a queued answer always wins.
 #pragma once
 
 #include <cstdio>

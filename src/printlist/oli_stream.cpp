@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/textfields.h"
+#include "platform/wrx_sheets.h"
 #include "platform/wrx_stdio.h"
 
 const OLI_Para_Props OLI_Para_Defaults = {
@@ -137,7 +138,10 @@ int OLI_Fprintf(FILE* file, const char* format, ...) {
     return WRX_STDIO_FCT->Fprintf(file, "%s", big.c_str());
 }
 
-void Init_WRX_Stdio() { Set_WRX_Stdio_Table(); }
+void Init_WRX_Stdio() {
+    Set_WRX_Stdio_Table();
+    Set_MouseWheel_Activity(1);
+}
 
 void OLI_Reset_Stream() {
     S = OLI_Stream_State{};

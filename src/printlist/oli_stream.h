@@ -158,7 +158,8 @@ int OLI_Fprintf(FILE* file, const char* format, ...) __attribute__((format(print
 
 // Called once by the main function of both programs before any window or
 // print list exists: hands the program's stdio table to the environment, so
-// that the layout library and this stream share one run-time stream.
+// that the layout library and this stream share one run-time stream, and
+// switches the mouse wheel on.
 void Init_WRX_Stdio();
 
 // The stream back to program start (state 0); for tests and new runs.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "foundation/memory.h"
+#include "platform/wrx_sheets.h"
+#include "platform/wrx_window.h"
 
 namespace {
 
@@ -137,6 +139,35 @@ TEST(PeriodicCallbacks, NestedDialogsGiveThePreviousOneBack) {
     EXPECT_EQ(Periodic_Callback_Installed(), nullptr);
     Periodic_Callback_Resume();
     EXPECT_EQ(Periodic_Callback_Installed(), nullptr);
+}
+
+int outer_ticks = 0, inner_ticks = 0;
+void Outer_Tick() {
+    ++outer_ticks;
+}
+void Inner_Tick() {
+    ++inner_ticks;
+}
+
+TEST(PeriodicCallbacks, ThePushedOneRunsOnIdleTicksOfTheSheet) {
+    Wrx_Reset_Sheets();
+    Wrx_Script_Clear();
+    Periodic_Callback_Clear();
+    Define_Prop_Sheet(0, 0, 99, 99, 1, 0, "Dialog", 1, 1);
+    Activate_Prop_Sheet();
+    Periodic_Callback_Push(Outer_Tick);
+    Periodic_Callback_Push(Inner_Tick);
+    Wrx_Script_Idle(2);
+    Edit_Prop_Sheet();
+    EXPECT_EQ(inner_ticks, 2);
+    EXPECT_EQ(outer_ticks, 0);
+    Periodic_Callback_Pop();  // the inner dialog closes
+    Wrx_Script_Idle(3);
+    Edit_Prop_Sheet();
+    EXPECT_EQ(inner_ticks, 2);
+    EXPECT_EQ(outer_ticks, 3);
+    Periodic_Callback_Clear();
+    Wrx_Reset_Sheets();
 }
 
 }  // namespace

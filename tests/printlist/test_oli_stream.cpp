@@ -203,13 +203,16 @@ TEST(OliStream, KindCodes) {
 
 }  // namespace
 
+#include "platform/wrx_sheets.h"
 #include "platform/wrx_stdio.h"
 
 namespace {
 
 TEST(OliStream, WritesThroughTheProgramsStdioTable) {
+    Set_MouseWheel_Activity(0);
     Init_WRX_Stdio();
     EXPECT_NE(WRX_STDIO_FCT, WRX_Runtime_Stdio_Table());
+    EXPECT_EQ(Get_MouseWheel_Activity(), 1);  // the start-up switches the wheel on
     Print_File p;
     OLI_Printf(p.f, "a\n");
     EXPECT_EQ(p.Text(), kParaHead + " a\n");

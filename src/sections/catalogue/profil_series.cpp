@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/wrx_sheets.h"
 #include "sections/catalogue/profil_catalogue.h"
 
 namespace {
@@ -303,6 +304,17 @@ int Tube_Name_Of(int diameter, int thickness, char* out, int size) {
     double t = std::atof(Tube_Thickness_Table[thickness]);
     std::snprintf(out, size, "R%.1fX%.1f", D, t);
     return 1;
+}
+
+void Fill_Tube_Diameter_List(int list, int colour) {
+    for (const Tube_Diameter& d : Tube_Diameter_Table) Fill_Stringlist_of_PS(list, colour, d.text);
+}
+
+void Fill_Tube_Thickness_List(int diameter, int list, int colour) {
+    if (diameter < 0 || diameter >= TUBE_DIAMETER_COUNT) return;
+    const Tube_Diameter& d = Tube_Diameter_Table[diameter];
+    for (int t = d.first; t <= d.last; ++t)
+        Fill_Stringlist_of_PS(list, colour, Tube_Thickness_Table[t]);
 }
 
 void Find_Tube_Profile_Name(int diameter, int thickness, char* name_out) {

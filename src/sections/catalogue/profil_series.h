@@ -34,6 +34,12 @@ struct Tube_Diameter {
 };
 extern const Tube_Diameter Tube_Diameter_Table[TUBE_DIAMETER_COUNT];
 
+// Appends the 55 diameter texts, or the thickness texts of one diameter's
+// range in order, to a sheet's choice list in a colour index.  A diameter
+// index outside 0..54 adds nothing.
+void Fill_Tube_Diameter_List(int list, int colour);
+void Fill_Tube_Thickness_List(int diameter, int list, int colour);
+
 // The catalogue name of tube (diameter index, thickness index), as stored in
 // PROFIL with its trailing blanks, into name_out (at least 16 bytes); " ??? "
 // when the pair is outside the tables, the tube is not in the catalogue or

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/wrx_colours.h"
+#include "platform/wrx_sheets.h"
 #include "sections/grades/grades_common.h"
 
 namespace {
@@ -180,4 +182,14 @@ const Steel_Grade_Record* StGuete_User_Grade_At(int index) {
 std::int32_t StGuete_Id_Of_Choice(int index, const std::int32_t* ids, int n) {
     if (ids == nullptr || index < 0 || index >= n) return kDefaultRow;
     return ids[index];
+}
+
+int StGuete_Fill_Choice_List(int list, const std::int32_t* ids, int n, std::int32_t current) {
+    if (ids == nullptr || n <= 0) return 0;
+    int position = 0;
+    for (int i = 0; i < n; ++i) {
+        Fill_Stringlist_of_PS(list, BLACK_CI, StGuete_Get_Name(ids[i]));
+        if (ids[i] == current) position = i;
+    }
+    return position;
 }

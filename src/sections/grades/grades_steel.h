@@ -58,3 +58,7 @@ const Steel_Grade_Record* StGuete_User_Grade_At(int index);
 
 // Choice field: ids[index] for 0 <= index < n, else 5 ("S235").
 std::int32_t StGuete_Id_Of_Choice(int index, const std::int32_t* ids, int n);
+// Appends the names of the n ids in order to the sheet's choice list; returns
+// the position of the last id equal to current, 0 when none is, and 0 without
+// an entry for null ids or n <= 0.
+int StGuete_Fill_Choice_List(int list, const std::int32_t* ids, int n, std::int32_t current);

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/wrx_colours.h"
+#include "platform/wrx_sheets.h"
+#include "platform/wrx_window.h"
 #include "sections/catalogue/profil_series.h"
 
 TEST(ProfilSeries, CountsAndOrderOfTheSeries) {
@@ -55,6 +58,43 @@ TEST(ProfilSeries, ClampKeepsTheChoiceInsideTheTables) {
     EXPECT_EQ(d, 54);
     EXPECT_EQ(t, 12);
     EXPECT_EQ(p, 0);
+}
+
+TEST(ProfilSeries, TubeChoiceListsHoldTheTableTexts) {
+    Wrx_Reset_Sheets();
+    Define_Prop_Sheet(0, 0, 99, 99, 1, 0, "Rohr", 1, 1);
+    const int diameters = Add_Stringlist_to_PS(0, 0, 99, 99, 1, nullptr);
+    Fill_Tube_Diameter_List(diameters, BLACK_CI);
+    ASSERT_EQ(Stringlist_Count_PS(diameters), 55);
+    EXPECT_STREQ(Stringlist_Text_PS(diameters, 13), "  42.4");
+    EXPECT_STREQ(Stringlist_Text_PS(diameters, 54), "1016.0");
+    struct Case {
+        int diameter, count;
+        const char* first;
+    } cases[] = {
+        {0, 8, " 1.0"},    // thicknesses 0..7
+        {13, 0, " 1.2"},   // 42.4 starts at index 1
+        {54, 0, " 4.5"},   // 1016.0 starts at index 12
+        {-1, 0, nullptr},  // outside the tables: nothing
+        {55, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        const int list = Add_Stringlist_to_PS(0, 0, 99, 99, 1, nullptr);
+        Fill_Tube_Thickness_List(c.diameter, list, BLACK_CI);
+        if (!c.first) {
+            EXPECT_EQ(Stringlist_Count_PS(list), 0) << c.diameter;
+            continue;
+        }
+        const Tube_Diameter& d = Tube_Diameter_Table[c.diameter];
+        EXPECT_EQ(Stringlist_Count_PS(list), d.last - d.first + 1) << c.diameter;
+        if (c.count) {
+            EXPECT_EQ(Stringlist_Count_PS(list), c.count);
+        }
+        EXPECT_STREQ(Stringlist_Text_PS(list, 0), c.first) << c.diameter;
+        EXPECT_STREQ(Stringlist_Text_PS(list, Stringlist_Count_PS(list) - 1),
+                     Tube_Thickness_Table[d.last]);
+    }
+    Wrx_Reset_Sheets();
 }
 
 TEST(ProfilSeries, TubeNameFromTheCatalogueRun) {

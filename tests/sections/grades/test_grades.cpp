@@ -3,7 +3,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "platform/wrx_sheets.h"
+#include "platform/wrx_window.h"
 #include "sections/grades/grades_aluminium.h"
 #include "sections/grades/grades_steel.h"
 
@@ -156,6 +159,41 @@ TEST_F(SteelGrades, ChoiceIdFallsBackToS235) {
     EXPECT_EQ(StGuete_Id_Of_Choice(2, ids, 3), 7);
     EXPECT_EQ(StGuete_Id_Of_Choice(3, ids, 3), 5);
     EXPECT_EQ(StGuete_Id_Of_Choice(-1, ids, 3), 5);
+}
+
+TEST_F(SteelGrades, ChoiceListTakesTheNamesAndFindsTheCurrentId) {
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> ids;
+        int n;
+        std::int32_t current;
+        int position;
+        int entries;
+    };
+    const Case cases[] = {
+        {"last of two equal ids", {5, EN | 7, 5}, 3, 5, 2, 3},
+        {"in the middle", {5, EN | 7, 6}, 3, EN | 7, 1, 3},
+        {"none matches", {5, 6}, 2, 9, 0, 2},
+        {"n counts, not the array", {5, 6, 7}, 2, 7, 0, 2},
+        {"no ids", {}, 3, 5, 0, 0},
+        {"n = 0", {5}, 0, 5, 0, 0},
+        {"n < 0", {5}, -1, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Wrx_Reset_Sheets();
+        Define_Prop_Sheet(0, 0, 99, 99, 1, 0, "Stahl", 1, 1);
+        int selected = 0;
+        const int list = Add_Stringlist_to_PS(0, 0, 99, 99, 1, &selected);
+        EXPECT_EQ(
+            StGuete_Fill_Choice_List(list, c.ids.empty() ? nullptr : c.ids.data(), c.n, c.current),
+            c.position)
+            << c.what;
+        ASSERT_EQ(Stringlist_Count_PS(list), c.entries) << c.what;
+        for (int i = 0; i < c.entries; ++i)
+            EXPECT_STREQ(Stringlist_Text_PS(list, i), StGuete_Get_Name(c.ids[std::size_t(i)]));
+    }
+    EXPECT_STRNE(StGuete_Get_Name(5), StGuete_Get_Name(EN | 7));
+    Wrx_Reset_Sheets();
 }
 
 // The ultimate strengths of the grade library are kept as the table has
