@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
 #include "foundation/textfields.h"
 #include "foundation/wrxbase.h"
+#include "platform/cp850.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_files.h"
 #include "platform/wrx_messages.h"
 #include "platform/wrx_process.h"
+#include "sections/imported/qimport_geometry.h"
 #include "sections/thinwalled/dwqb_model.h"
 
 namespace {
@@ -237,6 +238,7 @@ Imported_Section* QImport_New_Section() {
 
 void QImport_Free_Section(Imported_Section* section) {
     if (section == nullptr) return;
+    QImport_Geometry_Forget(section);
     Unlink(section);
     delete[] section->text;
     delete section;
