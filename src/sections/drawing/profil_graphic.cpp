@@ -1,8 +1,6 @@
 #include "sections/drawing/profil_graphic.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "dialogs/profile_outline.h"
@@ -58,54 +56,27 @@ void Write_Line_Model_Graphic(FILE* file, Line_Model* model, double x0, double y
             x[j] = x0 + s * (model->y_max - l.outline_y[j]);
             y[j] = y0 + s * (model->z_max - l.outline_z[j]);
         }
-        // Edges touching a junction node (more than one line there) are left
-        // out, so that the plates read as one outline.
-        const Line_Model_Node* ends[2] = {model->nodes[l.start], model->nodes[l.end]};
-        auto at_junction = [&](size_t j) {
-            for (const Line_Model_Node* n : ends)
-                if (n->references > 1 && l.outline_y[j] == n->y && l.outline_z[j] == n->z)
-                    return true;
-            return false;
-        };
-        Write_Polygon(file, style.fill, style.line, x, y,
-                      [&](size_t j, size_t k) { return !at_junction(j) && !at_junction(k); });
+        Write_Polygon(file, style.fill, style.line, x, y, [&](size_t j, size_t k) {
+            return !Outline_Point_At_Junction(model, l, int(j)) &&
+                   !Outline_Point_At_Junction(model, l, int(k));
+        });
     }
 }
 
 void Write_Bar_Profile_Graphic(FILE* file, const ProfilData_Record* profile, double x0, double y0,
                                double x1, double y1) {
-    if (!file || !profile) return;
-    std::vector<double> y, z;
-    double width, height, ref_y, ref_z;
-    if (profile->family == 'F') {
-        width = profile->values[1];
-        height = profile->values[0];
-        y = {0, width, width, 0};
-        z = {0, 0, height, height};
-        ref_y = width;
-        ref_z = height;
-    } else if (profile->family == 'O') {
-        width = height = profile->values[0];
-        const double r = width / 2;
-        for (int i = 0; i < 60; ++i) {
-            const double a = 6.0 * i * (std::numbers::pi / 180.0);  // every 6 degrees
-            y.push_back(r * std::cos(a));
-            z.push_back(r * std::sin(a));
-        }
-        ref_y = ref_z = r;
-    } else {
-        return;
-    }
-    if (width == 0 || height == 0) return;
-    const double s = std::min((x1 - x0) / width, (y1 - y0) / height);
-    std::vector<double> x(y.size()), yy(y.size());
-    for (size_t j = 0; j < y.size(); ++j) {
-        x[j] = x0 + s * (ref_y - y[j]);
-        yy[j] = y0 + s * (ref_z - z[j]);
+    Bar_Outline bar;
+    if (!file || !Build_Bar_Outline(profile, &bar)) return;
+    const double s = std::min((x1 - x0) / bar.width, (y1 - y0) / bar.height);
+    const double ref_y = bar.y_min + bar.width, ref_z = bar.z_min + bar.height;
+    std::vector<double> x(bar.y.size()), y(bar.y.size());
+    for (size_t j = 0; j < bar.y.size(); ++j) {
+        x[j] = x0 + s * (ref_y - bar.y[j]);
+        y[j] = y0 + s * (ref_z - bar.z[j]);
     }
     static const int kFill[3] = {79, 133, 162}, kLine[3] = {0, 0, 0};
     std::fprintf(file, " 4 2\n");
-    Write_Polygon(file, kFill, kLine, x, yy, [](size_t, size_t) { return true; });
+    Write_Polygon(file, kFill, kLine, x, y, [](size_t, size_t) { return true; });
 }
 
 void Write_Profile_Graphic(FILE* file, const char* name, double x0, double y0, double x1,

@@ -1,6 +1,7 @@
 #include "sections/drawing/profil_line_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "sections/thinwalled/dwqb_calc.h"
@@ -48,9 +49,14 @@ void Build_Line_Model_Outline(Line_Model* model) {
     }
     for (int i = 0; i < model->line_count; ++i) {
         const Line_Model_Line& l = *model->lines[i];
-        const double plate[9] = {l.t_start,         l.t_end,          l.rise,
-                                 l.angle_start * kRadians, l.angle_end * kRadians,
-                                 l.radius_a_start,  l.radius_b_start, l.radius_a_end,
+        const double plate[9] = {l.t_start,
+                                 l.t_end,
+                                 l.rise,
+                                 l.angle_start * kRadians,
+                                 l.angle_end * kRadians,
+                                 l.radius_a_start,
+                                 l.radius_b_start,
+                                 l.radius_a_end,
                                  l.radius_b_end};
         DWQB_Add_Line(i, 0, l.start, l.end, plate);
     }
@@ -88,4 +94,36 @@ void Build_Line_Model_Outline(Line_Model* model) {
         }
         l.outline_count = int(l.outline_y.size());
     }
+}
+
+bool Outline_Point_At_Junction(const Line_Model* model, const Line_Model_Line& line, int j) {
+    for (int node : {line.start, line.end}) {
+        const Line_Model_Node* n = model->nodes[node];
+        if (n->references > 1 && line.outline_y[j] == n->y && line.outline_z[j] == n->z)
+            return true;
+    }
+    return false;
+}
+
+bool Build_Bar_Outline(const ProfilData_Record* profile, Bar_Outline* out) {
+    *out = {};
+    if (!profile) return false;
+    if (profile->family == 'F') {
+        out->width = profile->values[1];
+        out->height = profile->values[0];
+        out->y = {0, out->width, out->width, 0};
+        out->z = {0, 0, out->height, out->height};
+    } else if (profile->family == 'O') {
+        out->width = out->height = profile->values[0];
+        const double r = out->width / 2;
+        for (int i = 0; i < 60; ++i) {
+            const double a = 6.0 * i * kRadians;
+            out->y.push_back(r * std::cos(a));
+            out->z.push_back(r * std::sin(a));
+        }
+        out->y_min = out->z_min = -r;
+    } else {
+        return false;
+    }
+    return out->width != 0 && out->height != 0;
 }

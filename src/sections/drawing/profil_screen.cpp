@@ -1,8 +1,6 @@
 #include "sections/drawing/profil_screen.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "dialogs/profile_outline.h"
@@ -108,51 +106,24 @@ void Draw_Line_Model_Screen(Line_Model* model, int left, int top, int right, int
             xs[j] = p.x, ys[j] = p.y;
         }
         Fill_Polygon(xs, ys);
-        // Edges touching a junction node (more than one line there) are left
-        // out, so that the plates read as one outline.
-        const Line_Model_Node* ends[2] = {model->nodes[l.start], model->nodes[l.end]};
-        auto at_junction = [&](int j) {
-            for (const Line_Model_Node* n : ends)
-                if (n->references > 1 && l.outline_y[j] == n->y && l.outline_z[j] == n->z)
-                    return true;
-            return false;
-        };
         for (int j = 0; j < l.outline_count; ++j) {
             const int k = (j + 1) % l.outline_count;
-            if (!at_junction(j) && !at_junction(k)) pxLine(xs[j], ys[j], xs[k], ys[k]);
+            if (!Outline_Point_At_Junction(model, l, j) && !Outline_Point_At_Junction(model, l, k))
+                pxLine(xs[j], ys[j], xs[k], ys[k]);
         }
     }
 }
 
 void Draw_Bar_Profile_Screen(const ProfilData_Record* profile, int left, int top, int right,
                              int bottom) {
-    if (!profile) return;
-    std::vector<double> y, z;
-    double width, height, y_min, z_min;
-    if (profile->family == 'F') {
-        width = profile->values[1];
-        height = profile->values[0];
-        y = {0, width, width, 0};
-        z = {0, 0, height, height};
-        y_min = z_min = 0;
-    } else if (profile->family == 'O') {
-        width = height = profile->values[0];
-        const double r = width / 2;
-        for (int i = 0; i < 60; ++i) {
-            const double a = 6.0 * i * (std::numbers::pi / 180.0);  // every 6 degrees
-            y.push_back(r * std::cos(a));
-            z.push_back(r * std::sin(a));
-        }
-        y_min = z_min = -r;
-    } else {
-        return;
-    }
-    if (width == 0 || height == 0) return;
-    const double s = std::min((right - left) / width, (bottom - top) / height);
-    Place_And_Rule(s, y_min, y_min + width, z_min, z_min + height, left, top);
-    std::vector<int> xs(y.size()), ys(y.size());
-    for (size_t j = 0; j < y.size(); ++j) {
-        const Px_Point p = To_Pixel(y[j], z[j]);
+    Bar_Outline bar;
+    if (!Build_Bar_Outline(profile, &bar)) return;
+    const double s = std::min((right - left) / bar.width, (bottom - top) / bar.height);
+    Place_And_Rule(s, bar.y_min, bar.y_min + bar.width, bar.z_min, bar.z_min + bar.height, left,
+                   top);
+    std::vector<int> xs(bar.y.size()), ys(bar.y.size());
+    for (size_t j = 0; j < bar.y.size(); ++j) {
+        const Px_Point p = To_Pixel(bar.y[j], bar.z[j]);
         xs[j] = p.x, ys[j] = p.y;
     }
     Fill_Polygon(xs, ys);
