@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parts/plate.h"
+#include "parts/profile_maker.h"
 #include "parts/steel_profile.h"
 #include "printlist/oli_graphic.h"
 #include "sketch_fixture.h"
@@ -16,16 +18,7 @@ namespace {
 
 Steel_Profile Profile(int type, std::vector<double> d, int rolled = 1, double r = 0.0,
                       double r2 = 0.0) {
-    Steel_Profile p;
-    Init_Profile(&p);
-    p.type = type;
-    d.resize(8, 0.0);
-    p.d1 = d[0], p.d2 = d[1], p.d3 = d[2], p.d4 = d[3], p.d5 = d[4], p.d6 = d[5];
-    p.d7 = d[6], p.d8 = d[7];
-    p.rolled = rolled;
-    p.r = r;
-    p.r2 = r2;
-    return p;
+    return Make_Profile(type, std::move(d), rolled, r, r2);
 }
 
 class Profile_Plot_Test : public Sketch_Test {
