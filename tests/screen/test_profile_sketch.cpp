@@ -316,18 +316,21 @@ TEST_F(ProfileSketch, StiffenerWidthsAndSnipes) {
     const Steel_Profile i = He280a();
     const struct {
         const char* what;
-        double t, snipe;
+        double t, snipe, length;
         size_t fills;
         std::pair<int, int> p0, p1, p5;
     } cases[] = {
-        {"thickness 0.05: off", 0.05, 0, 1, {}, {}, {}},
+        {"thickness 0.05: off", 0.05, 0, 0, 1, {}, {}, {}},
         // width 0: (280 - 8)/2 = 136 to the flange tip; snipe 0: 1.5 x 24
-        {"snipe 0", 10, 0, 3, {60, 113}, {160, 113}, {196, 149}},
+        {"snipe 0", 10, 0, 0, 3, {60, 113}, {160, 113}, {196, 149}},
         // no cut-out: the root radius of 24
-        {"snipe -1", 10, -1, 3, {60, 113}, {172, 113}, {196, 137}},
+        {"snipe -1", 10, -1, 0, 3, {60, 113}, {172, 113}, {196, 137}},
+        // 100 of a clear web of 244: standing on the bottom flange (357)
+        {"length 100", 10, 0, 100, 3, {60, 257}, {160, 257}, {196, 257}},
     };
     for (const auto& c : cases) {
         st.t = c.t;
+        st.l = c.length;
         params.stiffener_snipe = c.snipe;
         Draw(i);
         const auto fills = Calls("pxFill");
@@ -337,7 +340,10 @@ TEST_F(ProfileSketch, StiffenerWidthsAndSnipes) {
         EXPECT_EQ(left[0], c.p0) << c.what;
         EXPECT_EQ(left[1], c.p1) << c.what;
         EXPECT_EQ(left[5], c.p5) << c.what;
+        // The right stiffener mirrors the left about the web's axis x = 200.
+        EXPECT_EQ(Points_Of(fills[2])[0], std::make_pair(400 - c.p0.first, c.p0.second));
     }
+    st.l = 0;
     // Welded, a_o 5, no snipe: chamfers of [7.07] along flange and web.
     Steel_Profile welded = Profile(4, {270, 8, 280, 13, 280, 13}, 0);
     welded.a_o = welded.a_u = 5;
