@@ -25,14 +25,10 @@ void Calculate_Outlines() {
     DWQB_Global_Section.flags = flags;
 }
 
-bool Edge_Used(const DWQB_Outline_Edge& e) {
-    return (e.flags & DWQB_EDGE_SET) && !(e.flags & DWQB_EDGE_UNSET);
-}
-
 // Points an outline edge contributes: arcs of k >= 2 segments give k points,
 // the two long faces (edges 2 and 7) 2 k; every other used edge one point.
 int Edge_Points(const DWQB_Outline_Edge& e, int index) {
-    if (!Edge_Used(e)) return 0;
+    if (!DWQB_Edge_Used(e)) return 0;
     if ((e.flags & DWQB_EDGE_ARC) && e.segments >= 2)
         return index == 2 || index == 7 ? 2 * e.segments : e.segments;
     return 1;
@@ -40,7 +36,7 @@ int Edge_Points(const DWQB_Outline_Edge& e, int index) {
 
 }  // namespace
 
-void Build_Line_Model_Outline(Line_Model* model) {
+void Calculate_Line_Model(const Line_Model* model) {
     if (!model) return;
     DWQB_Clear_Model();
     for (int i = 0; i < model->node_count; ++i) {
@@ -61,6 +57,11 @@ void Build_Line_Model_Outline(Line_Model* model) {
         DWQB_Add_Line(i, 0, l.start, l.end, plate);
     }
     Calculate_Outlines();
+}
+
+void Build_Line_Model_Outline(Line_Model* model) {
+    if (!model) return;
+    Calculate_Line_Model(model);
 
     // A model without outline points (nothing calculated: a line of zero
     // length or thickness) has no extent; a box left from an earlier build

@@ -25,3 +25,7 @@ struct Bar_Outline {
 };
 // False for other families and for a zero size.
 bool Build_Bar_Outline(const ProfilData_Record* profile, Bar_Outline* out);
+
+// Loads the model into the solver (nodes with references, every line) and
+// calculates it in outline mode, without reading the outlines back.
+void Calculate_Line_Model(const Line_Model* model);

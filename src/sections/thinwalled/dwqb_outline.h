@@ -20,6 +20,11 @@ enum {
     DWQB_PLATE_RADIUS_END_LEFT, DWQB_PLATE_RADIUS_END_RIGHT
 };
 
+// An edge takes part in the outline: set and not excluded.
+inline bool DWQB_Edge_Used(const DWQB_Outline_Edge& e) {
+    return (e.flags & DWQB_EDGE_SET) && !(e.flags & DWQB_EDGE_UNSET);
+}
+
 // A radius up to this is a sharp corner; so is an end cut angle.
 inline constexpr double DWQB_SHARP = 1e-6;
 
