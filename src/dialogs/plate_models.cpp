@@ -53,19 +53,24 @@ void Web_Positions(double b, double t_w, double w, double* right, double* left) 
     *left = inset ? w : t_w / 2;
 }
 
-}  // namespace
-
-Line_Model* Build_Hollow_Box_Model(double h, double b, double t_f, double t_w) {
+// Four plates round one cell: side plates at y_right and y_left.
+Line_Model* Closed_Box(double h, double y_right, double y_left, double t_f, double t_w) {
     Plates p;
-    p.Node(b - t_w / 2, t_f / 2);
-    p.Node(t_w / 2, t_f / 2);
-    p.Node(b - t_w / 2, h - t_f / 2);
-    p.Node(t_w / 2, h - t_f / 2);
+    p.Node(y_right, t_f / 2);
+    p.Node(y_left, t_f / 2);
+    p.Node(y_right, h - t_f / 2);
+    p.Node(y_left, h - t_f / 2);
     p.Line(0, 1, t_f);
     p.Line(0, 2, t_w);
     p.Line(1, 3, t_w);
     p.Line(2, 3, t_f);
     return p.Model();
+}
+
+}  // namespace
+
+Line_Model* Build_Hollow_Box_Model(double h, double b, double t_f, double t_w) {
+    return Closed_Box(h, b - t_w / 2, t_w / 2, t_f, t_w);
 }
 
 Line_Model* Build_Channel_Model(double h, double b, double t_f, double t_w) {
@@ -176,15 +181,7 @@ Line_Model* Build_Box_Section_Model(double h, double b, double t_f, double t_w, 
         Row_Lines(p, bottom, t_f);
         return p.Model();
     }
-    p.Node(b, t_f / 2);
-    p.Node(0, t_f / 2);
-    p.Node(b, h - t_f / 2);
-    p.Node(0, h - t_f / 2);
-    p.Line(0, 1, t_f);
-    p.Line(0, 2, t_w);
-    p.Line(1, 3, t_w);
-    p.Line(2, 3, t_f);
-    return p.Model();
+    return Closed_Box(h, b, 0, t_f, t_w);
 }
 
 Line_Model* Build_Box_Raised_Bottom_Model(double h, double b, double t_t, double t_b, double t_w,
