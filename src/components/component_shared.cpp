@@ -449,3 +449,28 @@ void TStub_Report_Resistance_Undefined(FILE* file) {
     OLI_Printf(file, "%s%sTragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !%s\n"_cp,
                Pre(), Markup_Color_Red(), Markup_Color_Reset());
 }
+
+double Bolt_Row_Stiffener_Distance(int i, int n, const double* y, const double* c, int n_st,
+                                   const double* s) {
+    if (!y || !c || !s || i < 0 || i >= n) return 0.0;
+    const double row = y[i];
+    int j = 0;
+    while (j < n_st && !(row < s[j])) ++j;
+    // No stiffener below the row: the slot after the last one holds 0.
+    const double s_j = j < n_st ? s[j] : 0.0;
+    if (row + 0.001 > s_j) return 0.0;
+    double g = 0.0;
+    if (c[j] > 0.001) {
+        g = std::max(s_j - row - c[j], 0.0);
+        if (i < n - 1 && g > y[i + 1] - row) g = 0.0;
+    }
+    double u = 0.0;
+    if (j > 0 && c[j - 1] > 0.001) {
+        u = std::max(row - (s[j - 1] + c[j - 1]), 0.0);
+        if (i > 0 && u > row - y[i - 1]) u = 0.0;
+    }
+    if (u > 0.001 && g > 0.001) return std::min(u, g);
+    if (u > 0.001) return u;
+    if (g > 0.001) return g;
+    return 0.0;
+}

@@ -51,6 +51,12 @@ int Bolt_Rows_Above_Stiffener(int* n, const double* p, double a, int m, const do
 int Stiffener_Weld_Min_Length(int stiffener, const Plate* plate, double r, double t, double F_Rd,
                               double f_y, double gamma_M0, const char* thickness_label, FILE* file,
                               int level);
+// Clear distance m_2 of bolt row i (of n, positions y growing downwards)
+// from the weld toe of the nearest stiffener above or below it (n_st
+// stiffeners at s with offsets c from their axis to the weld toe); 0 when no
+// stiffener counts or another row lies between.
+double Bolt_Row_Stiffener_Distance(int i, int n, const double* y, const double* c, int n_st,
+                                   const double* s);
 // 1 when 0.001 < x < 2.499.
 int Value_In_Range_0_To_2_5(double x);
 // out[0] = x, out[i] = out[i-1] + p[i-1] for i < n.

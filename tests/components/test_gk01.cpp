@@ -10,6 +10,7 @@
 #include "components/gk01.h"
 #include "platform/cp850.h"
 #include "print_capture.h"
+#include "record_text.h"
 
 namespace {
 
@@ -30,23 +31,11 @@ Gk01_Record Plain_Column(double d_c, double t_wc, double A_vc) {
 }
 
 std::string Written(const Gk01_Record& r) {
-    std::FILE* f = std::tmpfile();
-    EXPECT_EQ(Gk01_Write(f, &r), 0);
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s += char(c);
-    std::fclose(f);
-    return s;
+    return Record_Text(r, Gk01_Write);
 }
 
 int Read_From(const std::string& text, Gk01_Record* r) {
-    std::FILE* f = std::tmpfile();
-    std::fputs(text.c_str(), f);
-    std::rewind(f);
-    const int rc = Gk01_Read(f, r);
-    std::fclose(f);
-    return rc;
+    return Record_From_Text(text, r, Gk01_Read);
 }
 
 // The default column HE 280 A comes from the profile catalogue.
