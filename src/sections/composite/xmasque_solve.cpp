@@ -10,6 +10,7 @@
 
 #include "foundation/nonlinear_solver.h"
 #include "sections/composite/xmasque_calc.h"
+#include "sections/composite/xmasque_rc.h"
 
 XMasque_Solver_State XMasque_Solver = {
     .model = nullptr,
@@ -1068,4 +1069,238 @@ int XMasque_Strain_Plane(Composite_Section_Model* model, const XMasque_Forces* F
                          const Solver_Options* options, Strain_Plane_Result* result,
                          int32_t flags) {
     return XMasque_Strain_Plane_Solve(model, F, w_r, options, result, flags, 1.0);
+}
+
+// ---------------------------------------------------------------------------
+// Reinforcement design
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Largest number of bracket steps of one design.
+constexpr int kMaxDesignSteps = 200;
+
+double Bounded_Log_W(double ln_w) {
+    return std::clamp(ln_w, S.ln_w_min, S.ln_w_max);
+}
+
+double Safety_Of(Composite_Section_Model* model, const XMasque_Strain_State& s, double given) {
+    double gamma = given;
+    XMasque_Safety_Factor(model, &s, given, &gamma, nullptr);
+    return gamma;
+}
+
+// Resultants of the state with factor w, moved to the reference point and scaled.
+bool Scaled_Resultants(const XMasque_Strain_State& s, double w, double out[3]) {
+    XMasque_Forces f{};
+    if (!S.model || !XMasque_Element_Integrals(S.model, &s, w, &f)) return false;
+    double v[4];
+    To_Array(f, v);
+    Shift(v);
+    const double sc[3] = {S.s_N, S.s_M1, S.s_M2};
+    for (int i = 0; i < 3; ++i) out[i] = sc[i] * v[i];
+    return true;
+}
+
+// An end of the bracket of the design search.
+struct Bracket_End {
+    Strain_Plane_Result plane;
+    double w;
+    double e;
+};
+
+}  // namespace
+
+void XMasque_Design_Equations(int*, double* x, double* fvec, double* fjac, int* ld, int* iflag) {
+    const XMasque_Strain_State s = State_Of(x, 3);
+    const double w = std::exp(Bounded_Log_W(x[3]));
+    if (*iflag == 1) {
+        Count_Residual();
+        const double gamma = S.gamma_target > 0 ? S.gamma_target : Safety_Of(S.model, s, 0);
+        double u;
+        const double g = Utilisation(S.model, s, &u) ? 1 - u : 0.0;
+        double R[3] = {};
+        Scaled_Resultants(s, w, R);
+        for (int i = 0; i < 3; ++i) fvec[i] = R[i] - gamma * S.target[i];
+        fvec[3] = g;
+        Test_Converged(4, x, fvec, iflag);
+    } else if (*iflag == 2) {
+        Count_Jacobian();
+        std::fill(fjac, fjac + *ld * 4, 0.0);
+        XMasque_Integrals I{};
+        if (!S.model || !XMasque_Element_Integrals_All(S.model, &s, w, &I)) return;
+        const double sc[3] = {S.s_N, S.s_M1, S.s_M2};
+        for (int j = 0; j < 3; ++j) {
+            double d[4];
+            for (int i = 0; i < 4; ++i) d[i] = (j == 0 ? -1 : 1) * I.tangent[4 * j + i];
+            Shift(d);
+            for (int i = 0; i < 3; ++i) fjac[i + *ld * j] = sc[i] * d[i];
+        }
+        double R[3] = {}, R11[3] = {};
+        const double wc = std::clamp(w, S.w_min, S.w_max);
+        if (Scaled_Resultants(s, w, R) && Scaled_Resultants(s, 1.1 * w, R11) && wc * w != 0)
+            for (int i = 0; i < 3; ++i) fjac[i + *ld * 3] = (R11[i] - R[i]) * 10 / (wc * w);
+        for (int j = 0; j < 3; ++j) {
+            double xa[4], xb[4], ua, ub;
+            std::copy(x, x + 4, xa);
+            std::copy(x, x + 4, xb);
+            xa[j] -= 0.001;
+            xb[j] += 0.001;
+            if (Utilisation(S.model, State_Of(xa, 3), &ua) &&
+                Utilisation(S.model, State_Of(xb, 3), &ub))
+                fjac[3 + *ld * j] = (ua - ub) * 500;
+        }
+    }
+}
+
+namespace {
+
+// The direct solution of the design system from the state and w of the
+// result: status 0 when it converged.
+void Direct_Design(Composite_Section_Model* model, const XMasque_Forces* T, double gamma_l,
+                   const Solver_Options* options, Design_Result* result) {
+    Set_Options(options);
+    XMasque_Section_Values v{};
+    XMasque_Calc_Section_Values(model, kAllGroups, 1, &v);
+    Solver_Scope scope(model, v.yc, v.zc);
+    const double saved_w = S.w_r;
+    S.w_r = 1.0;
+    S.gamma_target = gamma_l;
+    double target[4];
+    To_Array(*T, target);
+    XMasque_Solver_Scales(target);
+    Shift(target);
+    target[0] *= S.s_N;
+    target[1] *= S.s_M1;
+    target[2] *= S.s_M2;
+    target[3] *= S.s_B;
+    S.target = target;
+    double x[4];
+    Variables_Of(result->plane.state, x, 3);
+    x[3] = Bounded_Log_W(std::log(std::max(result->w, 0.0)));
+    const Solution r = Run_Hybrj(XMasque_Design_Equations, 4, x, options);
+    Strain_Plane_Result& p = result->plane;
+    p.status = r.info + 1;
+    p.residual = r.norm;
+    result->w = std::exp(Bounded_Log_W(x[3]));
+    result->code = 0;
+    p.state = State_Of(x, 3);
+    if (p.state.kappa == 0) p.state.theta = 0;
+    p.state.theta = Angle_0_2pi(p.state.theta);
+    p.iterations = r.iterations;
+    XMasque_Forces f{};
+    XMasque_Element_Integrals(model, &p.state, result->w, &f);
+    p.forces = f;
+    double Tv[4], Rv[4];
+    To_Array(*T, Tv);
+    To_Array(f, Rv);
+    const double tt = Dot(Tv, Tv, 3);
+    p.load_factor = tt > 0 ? Dot(Tv, Rv, 3) / tt : 0.0;
+    S.w_r = saved_w;
+    End_Solution();
+}
+
+// The ultimate state at factor w from the result's state, else from the
+// solver's own start.
+bool Plane_At(Composite_Section_Model* model, const XMasque_Forces* T, double w,
+              const Solver_Options* options, Strain_Plane_Result* plane) {
+    const XMasque_Strain_State start = plane->state;
+    if (XMasque_Strain_Plane_Solve(model, T, w, options, plane, XMASQUE_SOLVE_START_GIVEN, 1.0))
+        return true;
+    plane->state = start;
+    return XMasque_Strain_Plane_Solve(model, T, w, options, plane, 0, 1.0) != 0;
+}
+
+}  // namespace
+
+int XMasque_Design_Reinforcement(Composite_Section_Model* model, const XMasque_Forces* T,
+                                 const Design_Limits* limits, const Solver_Options* options,
+                                 Design_Result* result) {
+    if (result) result->plane.status = 1;
+    if (!model || !T || !limits || !result) return 0;
+    const double gamma_l = limits->gamma;
+    const double w_lo = std::max(limits->w_min, 0.0), w_hi = std::max(w_lo, limits->w_max);
+    S.w_min = w_lo;
+    S.w_max = w_hi;
+    S.ln_w_min = std::log(std::max(w_lo, 1e-10));
+    S.ln_w_max = std::log(std::max(w_hi, 1e-10));
+    int iterations = 0;
+    auto finish = [&](int code, double w) {
+        result->code = code;
+        result->w = w;
+        result->plane.iterations = iterations;
+        return result->plane.status == 0 ? 1 : 0;
+    };
+    if (!XMasque_Strain_Plane_Solve(model, T, w_hi, options, &result->plane, 0, 1.0))
+        return finish(4096, w_hi);
+    iterations = result->plane.iterations;
+    auto gamma_of = [&](const XMasque_Strain_State& s) {
+        return gamma_l > 0 ? gamma_l : Safety_Of(model, s, 0);
+    };
+    const double rho = result->plane.load_factor / gamma_of(result->plane.state);
+    if (rho < 0.999) return finish(2, w_hi);
+    if (rho <= 1.001) return finish(0, w_hi);
+
+    Bracket_End A{result->plane, w_hi, rho - 1};
+    Bracket_End B = A;
+    B.plane.state.eps0 = B.plane.state.kappa = 0;
+    B.w = 0;
+    B.e = -1;
+    double e_prev = -1, d = 3.0;
+    for (int step = 0; step < kMaxDesignSteps; ++step) {
+        const double lo = std::min(A.w, B.w), hi = std::max(A.w, B.w);
+        const double delta = (lo + 1) * 0.001;
+        if (hi - lo <= delta) {
+            const Bracket_End& end = B.w > A.w ? B : A;
+            result->plane = end.plane;
+            return finish(0, end.w);
+        }
+        if (hi <= w_lo + delta) {
+            const Bracket_End& end = A.w == hi ? A : B;
+            result->plane = end.plane;
+            if (hi < w_lo - delta) {
+                if (Plane_At(model, T, w_lo, options, &result->plane)) {
+                    iterations += result->plane.iterations;
+                    return finish(1, w_lo);
+                }
+                result->plane = end.plane;
+            }
+            return finish(1, hi);
+        }
+        const double q = A.e / (A.e - B.e);
+        const double w_new = q * B.w + (1 - q) * A.w;
+        const XMasque_Strain_State& sa = A.plane.state;
+        const XMasque_Strain_State& sb = B.plane.state;
+        const double gy =
+            q * sb.kappa * std::cos(sb.theta) + (1 - q) * sa.kappa * std::cos(sa.theta);
+        const double gz =
+            q * sb.kappa * std::sin(sb.theta) + (1 - q) * sa.kappa * std::sin(sa.theta);
+        XMasque_Strain_State P;
+        P.eps0 = q * sb.eps0 + (1 - q) * sa.eps0;
+        P.kappa = std::hypot(gy, gz);
+        P.theta = gy == 0 && gz == 0 ? 0.0 : std::atan2(gz, gy);
+        P.w = 0;
+
+        if (std::fabs(A.e - e_prev) < d) {
+            result->plane.state = P;
+            result->w = w_new;
+            Direct_Design(model, T, gamma_l, options, result);
+            iterations += result->plane.iterations;
+            if (result->plane.status == 0) return finish(0, result->w);
+            d /= 2;
+        }
+        result->plane.state = P;
+        if (!Plane_At(model, T, w_new, options, &result->plane)) return finish(4096, w_new);
+        iterations += result->plane.iterations;
+        const double e_new = result->plane.load_factor / gamma_of(result->plane.state) - 1;
+        if (std::fabs(e_new) <= 0.001) return finish(0, w_new);
+        if (A.e * e_new < 0) {
+            B = A;
+            e_prev = A.e;
+        } else {
+            B.e *= e_new / A.e >= 1 ? 0.5 : 1 - e_new / A.e;
+        }
+        A = {result->plane, w_new, e_new};
+    }
+    return finish(4096, A.w);
 }
