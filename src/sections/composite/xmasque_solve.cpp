@@ -110,6 +110,15 @@ void Shift(double v[4], double y_r, double z_r) {
 
 void Shift(double v[4]) { Shift(v, S.y_r, S.z_r); }
 
+// A target as the systems compare it: moved to the reference point and scaled.
+void Shift_And_Scale(double T[4]) {
+    Shift(T);
+    T[0] *= S.s_N;
+    T[1] *= S.s_M1;
+    T[2] *= S.s_M2;
+    T[3] *= S.s_B;
+}
+
 // State from the variables (−ε0, κ·cos θ, κ·sin θ [, w]).
 XMasque_Strain_State State_Of(const double* x, int n) {
     XMasque_Strain_State s;
@@ -689,11 +698,7 @@ int XMasque_Equilibrium_Solve(Composite_Section_Model* model, const XMasque_Forc
     S.z_r = v.zc;
     XMasque_Solver_Scales(T);
     if (!(flags & XMASQUE_SOLVE_START_GIVEN)) XMasque_Elastic_Start(T, &result->state);
-    Shift(T);
-    T[0] *= S.s_N;
-    T[1] *= S.s_M1;
-    T[2] *= S.s_M2;
-    T[3] *= S.s_B;
+    Shift_And_Scale(T);
     S.target = T;
     const int n = XMasque_Model_Field_Active(model) ? 4 : 3;
     double x[4];
@@ -1169,11 +1174,7 @@ void Direct_Design(Composite_Section_Model* model, const XMasque_Forces* T, doub
     double target[4];
     To_Array(*T, target);
     XMasque_Solver_Scales(target);
-    Shift(target);
-    target[0] *= S.s_N;
-    target[1] *= S.s_M1;
-    target[2] *= S.s_M2;
-    target[3] *= S.s_B;
+    Shift_And_Scale(target);
     S.target = target;
     double x[4];
     Variables_Of(result->plane.state, x, 3);
