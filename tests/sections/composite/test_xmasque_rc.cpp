@@ -63,16 +63,50 @@ TEST(XMasqueRCQueries, PureCompressionReachesTheHandSum) {
     EXPECT_EQ(XMasque_RC_Point_Count(s.m), 8);
     EXPECT_NEAR(r.strain[7], eps, 1e-6);
     EXPECT_NEAR(r.stress[0], -sigma_c, 1e-6 * sigma_c);
+}
 
-    // In service at half the capacity the equilibrium holds; beyond the
-    // capacity there is none to report.
-    RC_Limit_Result service{};
-    XMasque_Forces half{N / 2, 0, 0, 0};
-    ASSERT_EQ(XMasque_RC_Service_State(s.m, &half, &service), 1);
-    EXPECT_NEAR(half.N, N / 2, 1e-3 * std::fabs(N));
-    EXPECT_GT(service.eps0, eps);
-    XMasque_Forces over{2 * N, 0, 0, 0};
-    EXPECT_EQ(XMasque_RC_Service_State(s.m, &over, &service), 0);
+TEST(XMasqueRCQueries, ServiceStateUpToTheUltimateState) {
+    // Pure compression with N_u = Ac·17500 + As·400000 = 4225 kN at -2 per
+    // mille.  Beyond it the steel carries more up to its yield strain -2.5:
+    // 1.003 N_u is in equilibrium at a utilisation of about 1.008 (reported
+    // as the ultimate state, λ = 1/1.003), 1.01 N_u has λ = 0.990 <= 0.995,
+    // 1.09 N_u a utilisation of about 1.245 >= 1.2.
+    RC_Section s;
+    const double N_u = RC_Section::Ac * 17500 + RC_Section::As * 400000;
+    struct Case {
+        double factor;
+        int ok;
+        double eps0;
+    } cases[] = {{0.5, 1, 0}, {1.003, 1, -2}, {1.01, 0, 0}, {1.09, 0, 0}};
+    for (const Case& c : cases) {
+        RC_Limit_Result r{};
+        XMasque_Forces f{-c.factor * N_u, 0, 0, 0};
+        EXPECT_EQ(XMasque_RC_Service_State(s.m, &f, &r), c.ok) << c.factor;
+        if (c.ok && c.factor > 1) {
+            EXPECT_NEAR(r.eps0, c.eps0, 1e-5);
+        }
+        if (c.ok && c.factor < 1) {
+            EXPECT_GT(r.eps0, -2);
+            EXPECT_NEAR(f.N, -c.factor * N_u, 1e-4 * N_u);  // in equilibrium
+        }
+    }
+}
+
+TEST(XMasqueRCQueries, ZoneValuesOfASectionWhollyInCompression) {
+    // Strains -3 at the fibre z = -0.25 and -1 at z = +0.25 (θ = 90°):
+    // ε = -2 + 4 z, no tension anywhere.  The reinforcement point is then
+    // (0, 0): d = 0.25 from the most compressed fibre; the neutral axis at
+    // z = 0.5 gives x = 0.75.
+    RC_Section s;
+    RC_Limit_Result r{};
+    const double in[3] = {std::acos(-1.0) / 2, -3, -1};
+    ASSERT_EQ(XMasque_RC_Zone_Values(s.m, in, 0x10, &r), 1);
+    EXPECT_NEAR(r.axis_z, 0.25, 1e-9);  // d
+    EXPECT_NEAR(r.axis_y, 0.75, 1e-9);  // x
+    EXPECT_EQ(r.axis_angle, 0);         // no tension zone: no lever arm
+    EXPECT_EQ(r.N, 0);                  // first zone (tension) empty
+    EXPECT_LT(r.load_factor, 0);        // second zone: compression
+    for (double v : {r.work, r.eps_s_min, r.eps_c_min, r.eps_c_max}) EXPECT_EQ(v, 0);
 }
 
 TEST(XMasqueRCQueries, CirclePointsOnTheEqualAreaPolygon) {
