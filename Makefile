@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build check run-example clean
+.PHONY: all deps configure build check clean
 
 all: build
 
@@ -9,16 +9,13 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJD_WERROR=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 check: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
-
-run-example: build
-	@scripts/run-example $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

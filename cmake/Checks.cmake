@@ -6,3 +6,9 @@ set(JD_CHECKS_DIR ${CMAKE_CURRENT_LIST_DIR}/checks)
 add_test(NAME include_order
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src
                  "-DMODULES=${JD_MODULES}" -P ${JD_CHECKS_DIR}/include_order.cmake)
+
+# Every string or character literal with bytes outside ASCII carries the
+# code-page-850 suffix (_cp, _cpv); without it UTF-8 reaches the print list.
+add_executable(cp_literals ${JD_CHECKS_DIR}/cp_literals.cpp)
+add_test(NAME cp_literals
+         COMMAND cp_literals ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/data)

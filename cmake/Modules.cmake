@@ -33,5 +33,20 @@ function(jd_tests module)
   gtest_discover_tests(tests_${module}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60
+      TEST_FILTER "-${JD_OUT_OF_MEMORY_TESTS}"
       PROPERTIES ENVIRONMENT "JD_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(tests_${module}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      DISCOVERY_TIMEOUT 60
+      TEST_FILTER "${JD_OUT_OF_MEMORY_TESTS}"
+      TEST_LIST tests_${module}_out_of_memory
+      PROPERTIES ENVIRONMENT "JD_SOURCE_DIR=${PROJECT_SOURCE_DIR}" LABELS no_sanitizer)
 endfunction()
+
+# Death tests that exhaust the heap on purpose (a gtest filter).  They carry
+# the CTest label no_sanitizer: under the address sanitizer an allocation
+# beyond the heap is reported and aborts instead of reaching the program's
+# out-of-memory exit, so the sanitizer run leaves them out (ctest -LE
+# no_sanitizer).
+set(JD_OUT_OF_MEMORY_TESTS
+    "OutOfMemoryDeathTest.*:CountedMemoryDeathTest.Exhaustion*:DwqbModelDeathTest.FailedAllocation*")

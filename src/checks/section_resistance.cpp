@@ -149,7 +149,7 @@ int Check_Bar(const Steel_Profile* p, double gamma_M0, int switch_b, int switch_
             OLI_Printf(file, "  %s  1  %s╬r"_cp, Relation_Sign_Le(U, 1),
                        U <= 1 ? Markup_Ok() : Markup_Not_Ok());
             OLI_Printf(file, ",  ");
-            if (detail >= 1) OLI_Printf(file, "c/t-Verhältnis ");
+            if (detail >= 1) OLI_Printf(file, "%s", "c/t-Verhältnis "_cp);
             OLI_Printf(file, "U╬\\c/t╬r = %.3lf"_cp, U_ct);
             OLI_Printf(file, "  %s  1  %s╬r"_cp, Relation_Sign_Le(U_ct, 1),
                        U_ct <= 1 ? Markup_Ok() : Markup_Not_Ok());
@@ -219,7 +219,7 @@ void Print_Ct_Block(FILE* file, const Section_Check_Result& r, int detail, bool 
     const char* pre = Print_Line_Prefix;
     OLI_Set_Tab(2, 10.0);
     if (detail >= 2) OLI_Add_Space_Before(0.3);
-    OLI_Printf(file, "%s%s%s", pre, "c/t-Verhältnis", ": "_cp);
+    OLI_Printf(file, "%s%s%s", pre, "c/t-Verhältnis"_cp, ": "_cp);
     auto line = [&](const char* what, double u, bool first) {
         if (!first) OLI_Printf(file, "%s", pre);
         OLI_Printf(file, "%s", "╬t"_cp);

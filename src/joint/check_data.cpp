@@ -662,7 +662,7 @@ void Check_Side(Data_Check& k, int i) {
         Bolt_Check(&s.bolt, k.file, k.messages))
         k.result = 1;
     if (s.has_packing && c.joint_type != kJoint_Beam_Splice &&
-        Plate_Check(&pack, k.file, k.messages, 0x51, "Flanschverstärkung: "))
+        Plate_Check(&pack, k.file, k.messages, 0x51, "Flanschverstärkung: "_cp))
         k.result = 1;
     Check_Fit_Bolt(k, s.bolt, s.thread_in_shear_plane);
     if (end_plate) Check_Rows_In_Overhangs(k, s);

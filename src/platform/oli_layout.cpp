@@ -70,6 +70,18 @@ int OLI_setFlags(FILE* file, int flags) {
     return Command(file, "#FLAGS 0x%x\n", unsigned(flags));
 }
 
+int OLI_setFlagsBlock(FILE* file, int flags) {
+    return Command(file, "#SETFLAGS\n %d\n\n", flags);
+}
+
+int OLI_setYPosBlock(FILE* file, int mode, double cm, int decimals) {
+    return Command(file, "#SETYPOS\n%d %.*f\n", mode, decimals, cm);
+}
+
+int OLI_setMarginsBlock(FILE* file, int mode, double left, int decimals) {
+    return Command(file, "#SETMARGINS\n%d %.*f 0\n", mode, decimals, left);
+}
+
 int OLI_setLayout(FILE* file, int layout) {
     return Command(file, "#LAYOUT %d\n", layout);
 }

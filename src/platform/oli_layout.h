@@ -25,6 +25,17 @@ int OLI_setFlags(FILE* file, int flags);
 int OLI_setLayout(FILE* file, int layout);
 int OLI_setConvertionFlags(FILE* file, int flags);
 
+// The block form of three layout commands: a keyword line and a value line.
+// The imported-section print writes its layout in this form; both forms are
+// listed in docs/print-list-format.md.  Numbers are written with the given
+// count of decimals ("%.*f"), so 1 with 0 decimals is "1", with 1 "1.0".
+// "#SETFLAGS\n <flags>\n\n" (flags "%d")
+int OLI_setFlagsBlock(FILE* file, int flags);
+// "#SETYPOS\n<mode> <cm>\n"
+int OLI_setYPosBlock(FILE* file, int mode, double cm, int decimals);
+// "#SETMARGINS\n<mode> <left> 0\n"
+int OLI_setMarginsBlock(FILE* file, int mode, double left, int decimals);
+
 // Printed length of a print-list text: its characters without the markup
 // (the byte 0xCE with its code letter, or with a brace command "{...}").
 int OLI_getPrintedLength(const char* text);

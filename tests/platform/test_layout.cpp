@@ -19,6 +19,25 @@ std::string Contents(FILE* f) {
     return out;
 }
 
+TEST(Layout, BlockFormsWriteKeywordAndValueLines) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(OLI_setFlagsBlock(f, 4295), 0);
+    EXPECT_EQ(OLI_setYPosBlock(f, 768, 1, 0), 0);
+    EXPECT_EQ(OLI_setYPosBlock(f, 256, 1, 1), 0);
+    EXPECT_EQ(OLI_setYPosBlock(f, 256, -0.25, 2), 0);
+    EXPECT_EQ(OLI_setMarginsBlock(f, 257, 2.6342761, 6), 0);
+    EXPECT_EQ(OLI_setMarginsBlock(f, 257, 0, 0), 0);
+    EXPECT_EQ(Contents(f), std::string("#SETFLAGS\n 4295\n\n"
+                                       "#SETYPOS\n768 1\n"
+                                       "#SETYPOS\n256 1.0\n"
+                                       "#SETYPOS\n256 -0.25\n"
+                                       "#SETMARGINS\n257 2.634276 0\n"
+                                       "#SETMARGINS\n257 0 0\n"));
+    std::fclose(f);
+    EXPECT_EQ(OLI_setFlagsBlock(nullptr, 1), -1);
+}
+
 TEST(Layout, EveryCommandWritesItsOwnLine) {
     FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);

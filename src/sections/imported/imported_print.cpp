@@ -6,6 +6,7 @@
 
 #include "dialogs/line_model.h"
 #include "platform/cp850.h"
+#include "platform/oli_layout.h"
 #include "sections/drawing/profil_graphic.h"
 #include "sections/drawing/profil_line_model.h"
 
@@ -167,8 +168,8 @@ void QImport_Print_Section_Graphic(FILE* f, const Imported_Section* section, int
     const double y_left = (y_min + y_max - w) / 2.0, y_right = (y_min + y_max + w) / 2.0;
     const double z_low = (z_min + z_max - h) / 2.0, z_up = (z_min + z_max + h) / 2.0;
 
-    std::fprintf(f, "#SETFLAGS\n %d\n\n", 4295);
-    std::fprintf(f, "#SETYPOS\n%d 1\n", 768);
+    OLI_setFlagsBlock(f, 4295);
+    OLI_setYPosBlock(f, 768, 1, 0);
     std::fprintf(f, "#SHOWGRAFIC\n");
     Write_Caption(f, section, mode);
     std::fprintf(f, "0 0 0\n");
@@ -225,9 +226,9 @@ void QImport_Print_Section_Graphic(FILE* f, const Imported_Section* section, int
         std::fprintf(f, " 9 %f %f %f %f 210 \xAES\xAF\n", ly, lz, ly, lz);
     }
     std::fprintf(f, "-1\n\n");
-    std::fprintf(f, "#SETMARGINS\n%d %f 0\n", 257, margin);
-    std::fprintf(f, "#SETYPOS\n%d 1\n", 1024);
-    if (!(mode & QPRINT_NO_CAPTION)) std::fprintf(f, "#SETYPOS\n%d 1.0\n", 256);
+    OLI_setMarginsBlock(f, 257, margin, 6);
+    OLI_setYPosBlock(f, 1024, 1, 0);
+    if (!(mode & QPRINT_NO_CAPTION)) OLI_setYPosBlock(f, 256, 1, 1);
 
     std::fprintf(f, "#SHOWTABLE\n 0 1 0\n");
     std::fputs(" ╬H╬_Punktkoordinaten╬r\n"_cp, f);
@@ -245,8 +246,8 @@ void QImport_Print_Section_Graphic(FILE* f, const Imported_Section* section, int
         std::fprintf(f, " ╬b%4d╬r %5d%5d %6.1f\n"_cp, p.number, p.start, p.end, p.t * 10);
     std::fprintf(f, "#END_OF_TEXT\n");
 
-    std::fprintf(f, "#SETMARGINS\n%d 0 0\n", 257);
-    std::fprintf(f, "#SETYPOS\n%d 0\n", 4);
+    OLI_setMarginsBlock(f, 257, 0, 0);
+    OLI_setYPosBlock(f, 4, 0, 0);
 }
 
 void QImport_Print_Section_Table(FILE* f, const Imported_Section* section) {
@@ -391,17 +392,17 @@ void QImport_Print_Section_Values(FILE* f, const Imported_Section* section, int 
     }
     std::fprintf(f, "#END_OF_TEXT\n");
 
-    std::fprintf(f, "#SETFLAGS\n %d\n\n", 4231);
-    std::fprintf(f, "#SETYPOS\n%d 1\n", 768);
+    OLI_setFlagsBlock(f, 4231);
+    OLI_setYPosBlock(f, 768, 1, 0);
     std::fprintf(f, "#SHOWGRAFIC\n0 0 0\n0 0 0\n%d\n", -1);
     std::fprintf(f, "%f %f %f %f\n", 0.0, box_w, 0.0, box_h);
     Write_Line_Model_Graphic(f, model, 0.0, 0.0, box_w, box_h);
     std::fprintf(f, "%d\n", -1);
     Free_Line_Model(model);
 
-    std::fprintf(f, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
-    std::fprintf(f, "#SETYPOS\n%d 1\n", 1024);
-    std::fprintf(f, "#SETYPOS\n%d -0.25\n", 256);
+    OLI_setMarginsBlock(f, 257, 8.5, 6);
+    OLI_setYPosBlock(f, 1024, 1, 0);
+    OLI_setYPosBlock(f, 256, -0.25, 2);
     std::fprintf(f, "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n");
     const Value_Line area_and_moments[] = {
         {".A__", " Querschnittsfläche         A   = "_cp, "", "%12.2f cm╬/2╬r\n"_cp},
@@ -420,8 +421,8 @@ void QImport_Print_Section_Values(FILE* f, const Imported_Section* section, int 
     };
     Write_Value_Lines(f, section, torsion, (mode & QPRINT_MORE_VALUES) ? 6 : 1);
     std::fprintf(f, "#END_OF_TEXT\n");
-    std::fprintf(f, "#SETMARGINS\n%d 0 0\n", 257);
-    std::fprintf(f, "#SETYPOS\n%d 0\n", 4);
+    OLI_setMarginsBlock(f, 257, 0, 0);
+    OLI_setYPosBlock(f, 4, 0, 0);
 }
 
 void QImport_Print_Section(FILE* file, const Imported_Section* section, int mode) {
