@@ -12,3 +12,13 @@ add_test(NAME include_order
 add_executable(cp_literals ${JD_CHECKS_DIR}/cp_literals.cpp)
 add_test(NAME cp_literals
          COMMAND cp_literals ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/data)
+
+# Sources under src/ and tests/ are formatted with .clang-format (by
+# scripts/format-tree).  Skipped where clang-format 14 is missing; off until
+# the tree has been formatted once (-DJD_FORMAT_CHECK=ON turns it on).
+option(JD_FORMAT_CHECK "Run the format check of src/ and tests/" OFF)
+add_test(NAME format_check COMMAND ${PROJECT_SOURCE_DIR}/scripts/format-tree --check)
+set_tests_properties(format_check PROPERTIES SKIP_RETURN_CODE 77)
+if(NOT JD_FORMAT_CHECK)
+  set_tests_properties(format_check PROPERTIES DISABLED TRUE)
+endif()
