@@ -7,10 +7,10 @@
 #include <numbers>
 
 #include "checks/section_check.h"
-#include "platform/cp850.h"
 #include "parts/profile_bridge.h"
 #include "parts/section_class.h"
 #include "parts/steel_profile.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 #include "sections/grades/grades_steel.h"
@@ -80,7 +80,7 @@ void Print_Force_List_Closed(FILE* file, const Forces& f, bool no_axes) {
 // Closed-form check of a flat (type 1) or round bar (type 2), method 0.
 int Check_Bar(const Steel_Profile* p, double gamma_M0, int switch_b, int switch_c, Forces f,
               const Outputs& out, FILE* file, int detail) {
-    const bool round = p->type == 2;
+    const bool round = p->type == kType_Round_Bar;
     const double f_yd = p->material.f_y / gamma_M0;
     const double A = p->A;
     const double sigma_N = A > 0 ? f.N * 1000.0 / A : 0.0;
@@ -252,7 +252,7 @@ void Print_Stress_Point(FILE* file, const char* label, const Section_Check_Point
                10 * p.sigma_v);
 }
 
-void Print_Elastic(FILE* file, const Section_Check_Result& r, int detail, int lib_type) {
+void Print_Elastic(FILE* file, const Section_Check_Result& r, int detail, int section_type) {
     const char* pre = Print_Line_Prefix;
     const Section_Check_Point* pt = r.points;
     if (detail >= 2) {
@@ -271,7 +271,7 @@ void Print_Elastic(FILE* file, const Section_Check_Result& r, int detail, int li
         const double tabs[2] = {9.0, 35.0};
         OLI_Set_Tabs(2, nullptr, tabs, 2);
         OLI_Set_Left_Indent(indent + 0.3);
-        if (lib_type != 1 && lib_type != 10) {
+        if (section_type != SECTION_TYPE_RHS && section_type != SECTION_TYPE_FLAT_BAR) {
             if (Passes(pt[kPoint_Sigma_Max].sigma))
                 Print_Stress_Point(file, "max ╠╬\\x╬r"_cp, pt[kPoint_Sigma_Max],
                                    pt[kPoint_Sigma_Max].tau);
@@ -481,8 +481,8 @@ void Print_TSV(FILE* file, const Section_Check_Result& r, int detail) {
     const bool plastic_sel =
         (r.sel_final & (kSel_Interaction | kSel_Plastic_Limit | kSel_TSV_Ex | kSel_TSV_I)) != 0;
     const double* d = model->start;
-    if (model->type == 9 && 10 * d[1] + 5 * d[6] - 0.001 > 10 * d[2]) r.U_ct2 = 0.0;
-    if (model->type == 1 && !plastic_sel &&
+    if (model->type == SECTION_TYPE_Q24 && 10 * d[1] + 5 * d[6] - 0.001 > 10 * d[2]) r.U_ct2 = 0.0;
+    if (model->type == SECTION_TYPE_RHS && !plastic_sel &&
         (std::fabs(20 * d[6] - 10 * d[1]) < 0.001 || std::fabs(20 * d[6] - 10 * d[0]) < 0.001)) {
         r.U_ct1 *= 0.5, r.U_ct2 *= 0.5, r.U_ct *= 0.5;
     }
@@ -614,9 +614,9 @@ int Check_Section_Resistance(const Steel_Profile* profile, double gamma_M0, int 
         if (std::fabs(f.T_w) > 0.0001 || std::fabs(f.B) > 0.000001) {
             f.T_w = f.B = 0.0;
             if (print) {
-                const char* what = type == 9   ? "Hohlprofil"
-                                   : type == 1 ? "Flachstahl"
-                                               : "Rundstahl";
+                const char* what = type == kType_Tube       ? "Hohlprofil"
+                                   : type == kType_Flat_Bar ? "Flachstahl"
+                                                            : "Rundstahl";
                 OLI_Printf(file,
                            "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
                            "berücksichtigt.\n"_cp,
@@ -630,10 +630,11 @@ int Check_Section_Resistance(const Steel_Profile* profile, double gamma_M0, int 
         const double f_y = StGuete_Get_fy(Material_Grade_Code(&profile->material),
                                           Get_Profile_Max_Thickness(profile));
         if (std::fabs(f_y - profile->material.f_y) > 1.0) return kResistance_Grade_Differs;
-        return Check_Section_Thin_Walled(record, code, checks, gamma_M0, type == 9, f, out, file,
-                                         detail);
+        return Check_Section_Thin_Walled(record, code, checks, gamma_M0, type == kType_Tube, f, out,
+                                         file, detail);
     };
-    const bool bar_or_tube = (type == 1 || type == 2 || type == 9) && !imported;
+    const bool bar = type == kType_Flat_Bar || type == kType_Round_Bar;
+    const bool bar_or_tube = (bar || type == kType_Tube) && !imported;
     const char* plastic_refusal = "%splastischer Nachweis für dieses Profil nicht möglich %s\n"_cp;
 
     if (method < 0) {
@@ -643,21 +644,21 @@ int Check_Section_Resistance(const Steel_Profile* profile, double gamma_M0, int 
     if (method == 0) {
         if (bar_or_tube) warping_rule();
         if (imported) return thin_walled(1, 0);
-        if (type == 1 || type == 2)
-            return Check_Bar(profile, gamma_M0, switch_b, switch_c, f, out, file, detail);
+        if (bar) return Check_Bar(profile, gamma_M0, switch_b, switch_c, f, out, file, detail);
         return thin_walled(1, 0);
     }
     if (imported) {
         if (method == 1) return refuse("%sX7-SILOX-Profil: Nachweis nicht möglich %s\n"_cp);
         return thin_walled(0, method);
     }
-    if (type == 2) return refuse(plastic_refusal);
+    if (type == kType_Round_Bar) return refuse(plastic_refusal);
     if (method == 3) {
-        if (type == 9 || type == 1) warping_rule();
+        if (type == kType_Tube || type == kType_Flat_Bar) warping_rule();
         return thin_walled(0, method);
     }
-    if (type == 1) return refuse(plastic_refusal);
-    if (method == 1 && (type == 8 || Profile_Types_Match(9, type))) return refuse(plastic_refusal);
-    if (type == 9) warping_rule();
+    if (type == kType_Flat_Bar) return refuse(plastic_refusal);
+    if (method == 1 && (type == kType_Rectangular_Hollow || Profile_Types_Match(kType_Tube, type)))
+        return refuse(plastic_refusal);
+    if (type == kType_Tube) warping_rule();
     return thin_walled(0, method);
 }

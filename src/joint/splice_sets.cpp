@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "parts/steel_profile.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "platform/wrx_messages.h"
@@ -181,16 +182,16 @@ int Splice_Check_Plate_Widths(Splice_Plate_Set* set, const Steel_Profile* left,
 
     int fault = 0;
     if (web) {
-        const char* word = left && left->type == 1 ? "L" : "Stegl";
+        const char* word = left && left->type == kType_Flat_Bar ? "L" : "Stegl";
         set->inner_present = 0;
         if (Plate_Check(&set->outer, file, show_messages, 0x71, label)) fault = 1;
         for (Splice_Bolt_Group* g : {&set->left, &set->right})
             g->e2_far = b - g->e2 - (g->cols - 1) * g->p2;
         if (beams) {
-            const double tfo_l = left->type == 1 ? 0.0 : left->d4;
-            const double tfu_l = left->type == 1 ? 0.0 : left->d6;
-            const double tfo_r = right->type == 1 ? 0.0 : right->d4;
-            const double tfu_r = right->type == 1 ? 0.0 : right->d6;
+            const double tfo_l = left->type == kType_Flat_Bar ? 0.0 : left->d4;
+            const double tfu_l = left->type == kType_Flat_Bar ? 0.0 : left->d6;
+            const double tfo_r = right->type == kType_Flat_Bar ? 0.0 : right->d4;
+            const double tfu_r = right->type == kType_Flat_Bar ? 0.0 : right->d6;
             const double top_l = left->z_s - co_l - tfo_l;
             const double top_r = right->z_s - tfo_r - co_r - dz;
             const double bottom_l = left->d1 - cu_l - tfu_l - left->z_s;
@@ -297,7 +298,8 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Set* set, const Steel_Profile* left,
             if (!equal) OLI_Printf(file, "%s Träger: "_cp, g == 0 ? "linker" : "rechter");
             OLI_Printf(file, "%s", "Schraubenabstände"_cp);
             if (position == kSplice_Top) OLI_Printf(file, " am Obergurt");
-            if (position == kSplice_Web && left->type != 1) OLI_Printf(file, " am Steg");
+            if (position == kSplice_Web && left->type != kType_Flat_Bar)
+                OLI_Printf(file, " am Steg");
             if (position == kSplice_Bottom) OLI_Printf(file, " am Untergurt");
             OLI_Printf(file, "\n");
         }

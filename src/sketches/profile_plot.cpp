@@ -40,13 +40,20 @@ struct Outline {
 
 // Shape families of the plot.
 bool Is_I(int type) {
-    return Profile_Is_I_Family(type) != 0;
+    return Profile_Family_Of(type) == kFamily_I;
 }
 bool Is_T(int type) {
-    return type == 11 || type == 15;
+    return Profile_Family_Of(type) == kFamily_Tee;
 }
 bool Is_Channel(int type) {
-    return type == 6 || type == 12;
+    return Profile_Family_Of(type) == kFamily_Channel;
+}
+bool Is_Circular(int type) {
+    return type == kType_Round_Bar || type == kType_Tube;
+}
+// A shape of the table, not 0.
+bool Profile_In_Range(int type) {
+    return type > kType_Default && type < kProfile_Types;
 }
 
 // Step index 0..15 of a point on the circle about c in the parametrisation
@@ -130,9 +137,9 @@ struct Dims {
 void Build_Outline(int type, const Dims& d, double X, double Y, Outline& o, Outline& inner) {
     const double h = d.h, tw = d.t_w, c_o = d.c_o, c_u = d.c_u, c_2 = d.c_2;
     const bool rd = d.round;
-    if (type == 1) {  // flat bar h = d1, t = d2
+    if (type == kType_Flat_Bar) {  // h = d1, t = d2
         o.Add(X, Y), o.Add(X, Y + h), o.Add(X + tw, Y + h), o.Add(X + tw, Y);
-    } else if (type == 3) {  // angle l1, t1, l2, t2
+    } else if (type == kType_Angle) {  // l1, t1, l2, t2
         const double l1 = d.h, t1 = d.t_w, l2 = d.b_fo, t2 = d.t_fo;
         o.Add(X, Y - l2), o.Add(X, Y), o.Add(X + l1, Y), o.Add(X + l1, Y - t1 + c_2);
         Quarter_Arc(o, {X + l1, Y - t1 + c_2}, {X + l1 - c_2, Y - t1}, {X + l1 - c_2, Y - t1 + c_2},
@@ -169,7 +176,7 @@ void Build_Outline(int type, const Dims& d, double X, double Y, Outline& o, Outl
         o.Add(X + l, Y - h / 2.0);
         o.Add(X, Y - h / 2.0);
         Mirror_Half_Y(o, Y);
-    } else if (type == 8) {  // h, t_w, b, t_f
+    } else if (type == kType_Rectangular_Hollow) {  // h, t_w, b, t_f
         const double b = d.b_fo, tf = d.t_fo;
         Rounded_Box(o, X - b / 2.0, Y, b, h, c_o, rd, false);
         Rounded_Box(inner, X - b / 2.0 + tw, Y + tf, b - 2.0 * tw, h - 2.0 * tf, c_2, rd, true);
@@ -178,7 +185,7 @@ void Build_Outline(int type, const Dims& d, double X, double Y, Outline& o, Outl
         Upper_Flange_Left(o, X, Y, bf, yf, w, c_o, c_2, rd);
         o.Add(X - w, Y + h);
         Mirror_Half_X(o, X);
-    } else if (type == 14) {  // h, t_w, b, t_f
+    } else if (type == kType_Z) {  // h, t_w, b, t_f
         const double b = d.b_fo / 2.0, yf = Y + d.t_fo, w = tw / 2.0;
         o.Add(X - w, yf + c_o);
         Quarter_Arc(o, {X - w, yf + c_o}, {X - w - c_o, yf}, {X - w - c_o, yf + c_o}, rd);
@@ -190,7 +197,7 @@ void Build_Outline(int type, const Dims& d, double X, double Y, Outline& o, Outl
         o.Add(X + w, Y);
         const int n = o.Size();
         for (int i = 0; i < n; ++i) o.Add(2.0 * X - o.x[i], 2.0 * Y + h - o.y[i]);
-    } else if (type == 16) {
+    } else if (type == kType_Box) {
         const double bo = d.b_fo / 2.0, bu = d.b_fu / 2.0;
         const double yo = Y + d.t_fo, yu = Y + h - d.t_fu;
         o.Add(X - bo - d.d7, Y), o.Add(X - bo - d.d7, yo), o.Add(X - bo, yo);
@@ -201,7 +208,7 @@ void Build_Outline(int type, const Dims& d, double X, double Y, Outline& o, Outl
         const double w = clear > 0.0 ? tw * L / clear : tw;
         inner.Add(X - bo + w, yo), inner.Add(X + bo - w, yo);
         inner.Add(X + bu - w, yu), inner.Add(X - bu + w, yu);
-    } else if (type == 17) {  // h, t_w, b_f, t_f, b
+    } else if (type == kType_Trapezoid) {  // h, t_w, b_f, t_f, b
         const double bf = d.b_fo / 2.0, b = d.b_fu / 2.0, tf = d.t_fo;
         const double th = std::atan2(b - bf, h);
         o.Add(X - bf, Y);
@@ -216,23 +223,23 @@ void Build_Outline(int type, const Dims& d, double X, double Y, Outline& o, Outl
 bool Own_Frame(int type, const Dims& d, bool mirror_x, bool mirror_y, double* w, double* H,
                Pt* ref) {
     const double h = d.h;
-    if (type == 1)
+    if (type == kType_Flat_Bar)
         *w = d.t_w, *H = h, *ref = {mirror_x ? d.t_w : 0.0, 0.0};
-    else if (type == 2 || type == 9)
+    else if (Is_Circular(type))
         *w = h, *H = h, *ref = {h / 2.0, 0.0};
-    else if (type == 3)
+    else if (type == kType_Angle)
         *w = d.h, *H = d.b_fo, *ref = {0.0, mirror_y ? 0.0 : d.b_fo};
     else if (Is_I(type))
         *w = std::max(d.b_fo, d.b_fu), *H = h, *ref = {*w / 2.0, 0.0};
-    else if (type == 17)
+    else if (type == kType_Trapezoid)
         *w = std::max(d.b_fo, d.b_fu), *H = h, *ref = {*w / 2.0, 0.0};
     else if (Is_Channel(type))
         *w = d.b_fo, *H = h, *ref = {0.0, h / 2.0};
-    else if (type == 8 || type == 14)
+    else if (type == kType_Rectangular_Hollow || type == kType_Z)
         *w = d.b_fo, *H = h, *ref = {d.b_fo / 2.0, 0.0};
     else if (Is_T(type))
         *w = d.b_fo, *H = h, *ref = {d.b_fo / 2.0, mirror_y ? h : 0.0};
-    else if (type == 16)
+    else if (type == kType_Box)
         *w = std::max(2.0 * d.d8 + d.b_fu, 2.0 * d.d7 + d.b_fo), *H = h, *ref = {*w / 2.0, 0.0};
     else
         return false;
@@ -284,13 +291,13 @@ void Draw_Outline(const Plot& g, int label_flags) {
     const Profile_Plot_Params* p = g.p;
     const int type = g.type;
     const double X = g.X, Y = g.Y;
-    if (type == 2 || type == 9) {
+    if (Is_Circular(type)) {
         const double dd = g.d.h, cy = Y + dd / 2.0;
         const Pt c = g.Map(X, cy);
         if (p->fill_row >= 0) {
             Plot_Set_Style_Color(p->fill_row);
             Oli_Fill_Pattern(Style_Pattern_A);
-            if (type == 2)
+            if (type == kType_Round_Bar)
                 Oli_Filled_Circle(c.x, c.y, dd);
             else
                 Oli_Filled_Ring(c.x, c.y, dd, dd - 2.0 * g.d.t_w);
@@ -300,14 +307,14 @@ void Draw_Outline(const Plot& g, int label_flags) {
         Plot_Set_Style_Color(p->outline_row);
         Oli_Pen_Code(p->pen);
         Oli_Arc(c.x, c.y, dd, 0.0, 360.0);
-        if (type == 9 && !(label_flags & kProfile_No_Inner_Line))
+        if (type == kType_Tube && !(label_flags & kProfile_No_Inner_Line))
             Oli_Arc(c.x, c.y, dd - 2.0 * g.d.t_w, 0.0, 360.0);
         Oli_Scope_End();
         return;
     }
     Outline o, inner;
     Build_Outline(type, g.d, X, Y, o, inner);
-    if (type == 8 && (label_flags & kProfile_Outer_Only)) inner = Outline{};
+    if (type == kType_Rectangular_Hollow && (label_flags & kProfile_Outer_Only)) inner = Outline{};
     g.Map_All(o);
     g.Map_All(inner);
     if (p->fill_row >= 0) {
@@ -339,7 +346,7 @@ void Draw_Welds(const Plot& g) {
         }
     } else if (Is_T(g.type) && !d.round) {
         for (double s : {-1.0, 1.0}) g.Wedge({X + s * w, Y + d.t_fo}, {s, 0.0}, {0.0, 1.0}, d.c_o);
-    } else if (g.type == 8 && !d.round) {
+    } else if (g.type == kType_Rectangular_Hollow && !d.round) {
         const double b = d.b_fo / 2.0, tf = d.t_fo;
         const struct {
             int quadrant;
@@ -355,7 +362,7 @@ void Draw_Welds(const Plot& g) {
             Plot_Corner_Triangle(c.quadrant, Style_Grey, g.p->outline_row, m.x, m.y, d.t_w, tf,
                                  g.rot);
         }
-    } else if (g.type == 16) {
+    } else if (g.type == kType_Box) {
         const double bo = d.b_fo / 2.0, bu = d.b_fu / 2.0, clear = d.h - d.t_fo - d.t_fu;
         const double L = std::hypot(bo - bu, clear);
         if (L <= 0.0 || clear <= 0.0) return;
@@ -478,15 +485,15 @@ void Draw_Dimensions(const Plot& g, bool marks) {
     const double X = g.X, Y = g.Y, Q = g.Q, h = d.h;
     const double o1 = 0.48 * Q, o2 = 0.24 * Q, o3 = 0.6 * Q, o4 = 0.3 * Q, o5 = 0.4 * Q;
     Plot_Set_Style_Color(Style_Black);
-    switch (g.type) {
-        case 1:
+    switch (Profile_Family_Of(g.type)) {
+        case kFamily_Flat_Bar:
             g.Dim(X - o1, Y, X - o1, Y + h);
             g.Dim(X + d.t_w, Y + h - o5, X, Y + h - o5);
             break;
-        case 2:
+        case kFamily_Round_Bar:
             g.Dim(X - h / 2.0 - o3, Y, X - h / 2.0 - o3, Y + h);
             break;
-        case 3: {
+        case kFamily_Angle: {
             const double l1 = d.h, l2 = d.b_fo;
             if (g.p->mirror_y) {
                 g.Dim(X + l1 + o1, Y, X + l1 + o1, Y + l2);
@@ -497,15 +504,14 @@ void Draw_Dimensions(const Plot& g, bool marks) {
             }
             break;
         }
-        case 6:
-        case 12: {
+        case kFamily_Channel: {
             const double x = marks && std::fabs(s->y_M) > 0.1 ? X - s->y_s - s->y_M - o1 : X - o1;
             g.Dim(x, Y - h / 2.0, x, Y + h / 2.0);
             const double y = Y - h / 2.0 + d.t_fo + o1;
             g.Dim(X + d.b_fo, y, X, y);
             break;
         }
-        case 8: {
+        case kFamily_Rectangular_Hollow: {
             const double b = d.b_fo / 2.0;
             g.Dim(X + b + o3, Y, X + b + o3, Y + h);
             g.Dim(X - b - o3, Y + d.t_fo, X - b - o3, Y + h - d.t_fo);
@@ -513,12 +519,11 @@ void Draw_Dimensions(const Plot& g, bool marks) {
             g.Dim(X + b - d.t_w, Y + h / 2.0 - o4, X - b + d.t_w, Y + h / 2.0 - o4);
             break;
         }
-        case 9:
+        case kFamily_Tube:
             g.Dim(X + h / 2.0 + o3, Y, X + h / 2.0 + o3, Y + h);
             g.Dim(X - h / 2.0 - o3, Y + d.t_w, X - h / 2.0 - o3, Y + h - d.t_w);
             break;
-        case 11:
-        case 15: {
+        case kFamily_Tee: {
             const double b = d.b_fo / 2.0, x = X - b - o1;
             if (g.p->mirror_y) {
                 g.Dim(x, Y - h, x, Y);
@@ -529,13 +534,13 @@ void Draw_Dimensions(const Plot& g, bool marks) {
             }
             break;
         }
-        case 14: {
+        case kFamily_Z: {
             const double b = d.b_fo / 2.0;
             g.Dim(X - b - o1, Y, X - b - o1, Y + h);
             g.Dim(X + b, Y + d.t_fo + o1, X - b, Y + d.t_fo + o1);
             break;
         }
-        case 16: {
+        case kFamily_Box: {
             const double bo = d.b_fo / 2.0, bu = d.b_fu / 2.0;
             const double x = X - (2.0 * d.d8 + d.b_fu) / 2.0 - o1;
             g.Dim(x, Y, x, Y + h);
@@ -548,7 +553,7 @@ void Draw_Dimensions(const Plot& g, bool marks) {
             g.Dim(X - bu, yb, X - bu - d.d8, yb, 2);
             break;
         }
-        case 17: {
+        case kFamily_Trapezoid: {
             const double bf = d.b_fo / 2.0, b = d.b_fu / 2.0, x = X - std::max(bf, b) - o1;
             g.Dim(x, Y, x, Y + h);
             g.Dim(X + bf, Y - o1, X - bf, Y - o1);
@@ -572,24 +577,22 @@ void Draw_Dimensions(const Plot& g, bool marks) {
 Pt Mark_Origin(const Plot& g) {
     const Dims& d = g.d;
     const double X = g.X, Y = g.Y;
-    switch (g.type) {
-        case 1:
+    switch (Profile_Family_Of(g.type)) {
+        case kFamily_Flat_Bar:
             return {X, Y};
-        case 2:
-        case 9:
+        case kFamily_Round_Bar:
+        case kFamily_Tube:
             return {X - d.h / 2.0, Y};
-        case 3:
+        case kFamily_Angle:
             return {X + d.h, Y};
-        case 6:
-        case 12:
+        case kFamily_Channel:
             return {X, Y - d.h / 2.0};
-        case 8:
-        case 11:
-        case 15:
+        case kFamily_Rectangular_Hollow:
+        case kFamily_Tee:
             return {X - d.b_fo / 2.0, Y};
-        case 14:
+        case kFamily_Z:
             return {X + g.s->y_s, Y};
-        case 16:
+        case kFamily_Box:
             return {X - std::max(2.0 * d.d8 + d.b_fu, 2.0 * d.d7 + d.b_fo) / 2.0, Y};
         default:  // I family and trapezoid
             return {X - std::max(d.b_fo, d.b_fu) / 2.0, Y};
@@ -609,10 +612,10 @@ void Draw_Marks(const Plot& g, int marker_mode) {
     const Pt R = Mark_Origin(g);
     const double sign = g.p->mirror_y ? -1.0 : 1.0;
     Plot_Set_Style_Color(Style_Green);
-    const Pt S =
-        g.type == 3 ? Pt{R.x - s->z_s, R.y + sign * s->y_s} : Pt{R.x - s->y_s, R.y + sign * s->z_s};
-    const char* l1 = g.type == 3 ? "y" : "z";
-    const char* l2 = g.type == 3 ? "z" : "y";
+    const Pt S = g.type == kType_Angle ? Pt{R.x - s->z_s, R.y + sign * s->y_s}
+                                       : Pt{R.x - s->y_s, R.y + sign * s->z_s};
+    const char* l1 = g.type == kType_Angle ? "y" : "z";
+    const char* l2 = g.type == kType_Angle ? "z" : "y";
     if (marker_mode == 1)
         Oli_Labelled_Marker(S.x, S.y, l1, l2, 0.5, kPi / 2.0);
     else if (marker_mode == 2)
@@ -674,17 +677,18 @@ void Profile_Outline_Points(const Steel_Profile* profile, int mirror, const doub
     if (count) *count = 0;
     if (!profile || !x0 || !y0 || !count || !xs || !ys) return;
     const Steel_Profile* s = profile;
-    if (s->source == kProfile_Imported || s->type <= 0 || s->type > 17 || s->type == 2) return;
+    if (s->source == kProfile_Imported || !Profile_In_Range(s->type) || s->type == kType_Round_Bar)
+        return;
     Dims d{s->d1, s->d2, s->d3, s->d4, s->d5, s->d6, s->d7, s->d8, 0.0, 0.0, 0.0, s->rolled != 0};
     Get_Profile_Corner_Legs(s, &d.c_o, &d.c_u, &d.c_2);
     Outline o, inner;
-    if (s->type == 9) {
+    if (s->type == kType_Tube) {
         for (int k = 0; k < 32; ++k)
             o.Add(d.h / 2.0 * std::cos(k * kPi / 16.0), d.h / 2.0 * std::sin(k * kPi / 16.0));
     } else {
         Build_Outline(s->type, d, 0.0, 0.0, o, inner);
     }
-    if (s->type == 3) {
+    if (s->type == kType_Angle) {
         Rotate_Points(0.0, 0.0, o.x.data(), o.y.data(), o.Size(), kPi / 2.0);
         if (!mirror)
             for (double& x : o.x) x = -x;
@@ -706,19 +710,21 @@ void Profile_Outline_Points(const Steel_Profile* profile, int mirror, const doub
 double Plot_Profile(const Profile_Plot_Params* params, FILE* file, int label_flags, int marker_mode,
                     int with_dimensions) {
     const Steel_Profile* s = params->profile;
-    if (!s || s->source == kProfile_Imported || s->type <= 0 || s->type > 17) return params->scale;
+    if (!s || s->source == kProfile_Imported || !Profile_In_Range(s->type)) return params->scale;
     Plot g{};
     g.p = params;
     g.s = s;
     g.type = s->type;
     g.d = {s->d1, s->d2, s->d3, s->d4, s->d5, s->d6, s->d7, s->d8, 0.0, 0.0, 0.0, s->rolled != 0};
     Get_Profile_Corner_Legs(s, &g.d.c_o, &g.d.c_u, &g.d.c_2);
-    g.mx = params->mirror_x && (g.type == 1 || g.type == 3 || Is_Channel(g.type));
-    g.my = params->mirror_y && (g.type == 3 || Is_T(g.type));
+    g.mx = params->mirror_x &&
+           (g.type == kType_Flat_Bar || g.type == kType_Angle || Is_Channel(g.type));
+    g.my = params->mirror_y && (g.type == kType_Angle || Is_T(g.type));
 
     const bool dims = with_dimensions != 0;
     const double m = dims ? 1.0 : 0.4, m_w = dims ? 1.2 : 0.0, m_d = dims ? 0.6 : 0.0;
-    const double m_b = g.type == 1 ? 0.4 : m, m_h = g.type == 1 ? 0.0 : m_d;
+    const bool flat = g.type == kType_Flat_Bar;
+    const double m_b = flat ? 0.4 : m, m_h = flat ? 0.0 : m_d;
     const double rot = params->angle * kPi / 180.0;
     const bool own = params->scale < 1e-8;
     bool show_extras = true;
@@ -752,7 +758,7 @@ double Plot_Profile(const Profile_Plot_Params* params, FILE* file, int label_fla
         Draw_Stiffeners(g);
         Draw_Doublers(g);
     }
-    if (g.type == 3 && (label_flags & kProfile_Leg_Numbers)) Draw_Leg_Numbers(g);
+    if (g.type == kType_Angle && (label_flags & kProfile_Leg_Numbers)) Draw_Leg_Numbers(g);
     const bool marks = show_extras && marker_mode >= 1 && marker_mode <= 3;
     if (show_extras && dims) Draw_Dimensions(g, marks);
     if (marks) Draw_Marks(g, marker_mode);

@@ -5,7 +5,7 @@
 
 #include "components/component_shared.h"
 #include "platform/cp850.h"
-#include "print_capture.h"
+#include "printlist/print_capture.h"
 
 TEST(Component_Shared, Names_Share_One_Buffer) {
     const char* name = Component_Name(13, 0);

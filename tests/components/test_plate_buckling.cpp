@@ -6,7 +6,7 @@
 #include "annex/nad.h"
 #include "components/plate_buckling.h"
 #include "platform/cp850.h"
-#include "print_capture.h"
+#include "printlist/print_capture.h"
 
 namespace {
 

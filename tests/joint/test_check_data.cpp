@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "platform/cp850.h"
 #include "joint/check_data.h"
 #include "joint/joint_connection.h"
 #include "joint/joint_defaults.h"
@@ -13,28 +11,10 @@
 #include "joint/member_checks.h"
 #include "parts/profile_file.h"
 #include "parts/profile_fixture.h"
-#include "printlist/oli_stream.h"
+#include "platform/cp850.h"
+#include "printlist/print_capture.h"
 
 namespace {
-
-// A print list in a temporary file and the text written into it.
-class Print_List {
-  public:
-    Print_List() : file_(std::tmpfile()) {}
-    ~Print_List() { std::fclose(file_); }
-    FILE* file() { return file_; }
-    std::string Text() {
-        OLI_End_Text(file_);
-        std::fflush(file_);
-        std::string out;
-        std::rewind(file_);
-        for (int c; (c = std::fgetc(file_)) != EOF;) out += char(c);
-        return out;
-    }
-
-  private:
-    FILE* file_;
-};
 
 bool Has(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -50,7 +30,7 @@ struct Standard_Joint {
 
 // Runs the check twice: the second call on its own output changes nothing.
 int Check_Twice(Joint_Connection& c, std::string* text = nullptr) {
-    Print_List out;
+    Print_Capture out;
     const int first = Joint_Check_Data(&c, 0, out.file(), 1, 0);
     const Joint_Connection after = c;
     const int second = Joint_Check_Data(&c, 0, nullptr, 0, 0);
@@ -273,7 +253,7 @@ TEST(Beam_Geometry_Check, Haunch_Rules_And_Weld_Minimum) {
     b.beam_angle = 10.0;
     b.haunch_angle = 5.0;
     b.haunch_length = 500.0;
-    Print_List out;
+    Print_Capture out;
     EXPECT_EQ(Beam_Geometry_Check(&b, 0, 0, 0, nullptr, out.file(), 1, 0), 0);
     EXPECT_DOUBLE_EQ(b.haunch_angle, 10.0);
     EXPECT_EQ(b.has_haunch, 0);
@@ -284,7 +264,7 @@ TEST(Beam_Geometry_Check, Haunch_Rules_And_Weld_Minimum) {
     // A haunch length of 0.0005 mm removes the haunch silently.
     b.haunch_angle = 20.0;
     b.haunch_length = 0.0005;
-    Print_List quiet;
+    Print_Capture quiet;
     Beam_Geometry_Check(&b, 0, 0, 0, nullptr, quiet.file(), 1, 0);
     EXPECT_DOUBLE_EQ(b.haunch_angle, 10.0);
     EXPECT_FALSE(Has(quiet.Text(), "Voute"));
@@ -297,7 +277,7 @@ TEST(Beam_Geometry_Check, Haunch_Rules_And_Weld_Minimum) {
     s.stiffener_plate.t = 10.0;
     s.stiffener_weld_flange = 2.0;
     s.stiffener_weld_web = 0.005;
-    Print_List weld;
+    Print_Capture weld;
     Beam_Geometry_Check(&s, 0, 0, 0, nullptr, weld.file(), 1, 0);
     EXPECT_DOUBLE_EQ(s.stiffener_weld_flange, 3.0);
     EXPECT_DOUBLE_EQ(s.stiffener_weld_web, 0.005);
