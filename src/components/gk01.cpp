@@ -376,7 +376,7 @@ void Gk01_Print_Input(const Gk01_Record* r, FILE* file, int part_print, int all)
         if (r->profile_source == 0) {
             Material_Print(&r->column_material, file, 0, part_print, "");
             OLI_Printf(file, "%sSchubfläche %sA╬\\vc╬r = %.1lf mm²\n"_cp, OLI_Line_Prefix,
-                       plates ? "(ohne Verstärkung) " : "", r->A_vc);
+                       plates ? "(ohne Verstärkung) "_cp : "", r->A_vc);
         }
     }
     if (plates) {

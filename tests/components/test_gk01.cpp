@@ -9,7 +9,7 @@
 #include "components/basic_component.h"
 #include "components/gk01.h"
 #include "platform/cp850.h"
-#include "print_capture.h"
+#include "printlist/print_capture.h"
 #include "record_text.h"
 
 namespace {
@@ -200,6 +200,19 @@ TEST_F(Gk01_Catalogue, Write_Read_Round_Trip) {
     EXPECT_EQ(probe.web_plates, 0);
     EXPECT_EQ(Read_From(" 1\n 1 2 3", &probe), 1);  // short group
     EXPECT_EQ(probe.t_fc, 3.0);
+}
+
+TEST(Gk01, Input_Of_A_Plain_Column_With_Web_Plates_Prints_In_Code_Page) {
+    Gk01_Record r = Plain_Column(196.0, 8.0, 3174.0);
+    r.profile_source = 0;
+    r.web_plates = 1;
+    r.web_plate.t = 8.0;
+    r.web_plate.b = 150.0;
+    Print_Capture out;
+    Gk01_Print_Input(&r, out.file(), 0, 0);
+    const std::string text = out.Text();
+    EXPECT_NE(text.find("Schubfläche (ohne Verstärkung) A"_cp), std::string::npos);
+    EXPECT_EQ(text.find("ä"), std::string::npos);  // no UTF-8 in the print list
 }
 
 TEST_F(Gk01_Catalogue, Copy_And_Print_Input) {

@@ -6,7 +6,7 @@
 #include "components/tstub_alpha.h"
 #include "components/tstub_row_lengths.h"
 #include "platform/cp850.h"
-#include "print_capture.h"
+#include "printlist/print_capture.h"
 
 TEST(TStub_Alpha, Chart_Points) {
     // lambda_1 = m/(m+e), lambda_2 = m_2/(m+e) with m + e = 100.
