@@ -7,7 +7,7 @@
 #include "components/component_shared.h"
 #include "components/gk04.h"
 #include "platform/cp850.h"
-#include "print_capture.h"
+#include "printlist/print_capture.h"
 #include "record_text.h"
 
 namespace {

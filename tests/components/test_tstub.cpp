@@ -7,7 +7,7 @@
 #include "components/tstub.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
-#include "print_capture.h"
+#include "printlist/print_capture.h"
 
 namespace {
 
