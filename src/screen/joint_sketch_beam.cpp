@@ -1,0 +1,402 @@
+// The beam of a side in the joint elevation, with its haunch: the haunch
+// triangle with its flange strip, the beam stub with web area, flange
+// strips, the packings of a cover-plate splice, and its edges.
+#include <algorithm>
+#include <cmath>
+
+#include "components/joint_geometry.h"
+#include "printlist/oli_colours.h"
+#include "printlist/screen_colours.h"
+#include "screen/joint_sketch_frame.h"
+#include "screen/pixel_primitives.h"
+
+namespace {
+
+constexpr double kTiny = 1e-9;
+
+int R(double v) {
+    return Round_To_Pixel(v);
+}
+
+struct Pt {
+    int x, y;
+};
+
+void Fill(const Pt* p, int n, int colour) {
+    int xs[8], ys[8];
+    for (int i = 0; i < n; ++i) xs[i] = p[i].x, ys[i] = p[i].y;
+    Draw_Polygon(n, xs, ys, colour, -1, -1);
+}
+
+void Line(Pt a, Pt b, int colour = -2) {
+    Draw_Line(a.x, a.y, b.x, b.y, colour == -2 ? Screen_Colors.Color_Black : colour, 1);
+}
+
+// x of the face from which the haunch and the beam start.
+int Layer_Face(const Sketch_Side& s, double sc) {
+    return s.x_f + s.dir * R(0.5 * sc * s.layer);
+}
+
+// A haunch triangle P0 P1 P2 with, when P3 is given, its flange strip
+// P1 P2 P3 P4, and the black edges.
+void Haunch_Figure(const Sketch_Frame& f, Pt P0, Pt P1, Pt P2, const Pt* P3, Pt P4) {
+    const Pt tri[3] = {P0, P1, P2};
+    Fill(tri, 3, f.colour_web);
+    if (P3) {
+        const Pt q[4] = {P1, P2, *P3, P4};
+        Fill(q, 4, f.colour_flange);
+        Line(*P3, P4);
+    }
+    Line(P1, P2);
+    Line(P0, P1);
+}
+
+}  // namespace
+
+bool Sketch_Haunch_Drawn(const Sketch_Frame& f, const Sketch_Side& s) {
+    return s.side->beam.has_haunch && !f.tee_v2 && std::fabs(s.cos_v) >= kTiny &&
+           std::fabs(std::sin(s.alpha_v - s.alpha_b)) >= kTiny;
+}
+
+void Sketch_Haunch(const Sketch_Frame& f, const Sketch_Side& s) {
+    if (!Sketch_Haunch_Drawn(f, s)) return;
+    const Joint_Side& js = *s.side;
+    const Beam_Member& b = js.beam;
+    const double sc = f.scale, Lv = b.haunch_length, tfv = b.haunch_flange_thickness;
+    const int dir = s.dir;
+    const double d = Section_Depth_In_Joint_Plane(&b), hv = Sketch_Haunch_Height(b);
+    int xf = Layer_Face(s, sc);
+    if (js.connection_kind == kConnection_End_Plate && !f.corner_v2)
+        xf += dir * R(sc * js.end_plate.t);
+    if (js.connection_kind == kConnection_Flange_Angles) xf += dir * R(sc * js.angle_gap);
+    int y0 = s.y_t + R(sc * d);
+    if (js.connection_kind == kConnection_End_Plate && f.corner_v2)
+        y0 += R(sc * js.end_plate.t / s.cos_b);
+    else if (b.haunch_both_flanges)
+        y0 += R(sc * hv);
+    const double psi = s.alpha_v - s.alpha_b;
+    const bool rolled = b.profile.rolled != 0;
+    const double den = rolled ? std::sin(psi) : std::cos(psi);
+    const bool strip = tfv > 0.001 && std::fabs(den) >= kTiny;
+    const double k = strip ? sc * tfv / den : 0.0;
+
+    const Pt P0{xf, y0}, P1{xf, y0 + R(sc * hv)};
+    const Pt P2{xf + dir * R(sc * Lv), y0 - R(sc * Lv * s.tan_b)};
+    const Pt P3 = rolled ? Pt{P2.x - dir * R(k * s.cos_b), P2.y + R(k * s.sin_b)}
+                         : Pt{P2.x - dir * R(k * s.sin_b), P2.y - R(k * s.cos_b)};
+    const Pt P4{P1.x, P1.y - R(sc * tfv / s.cos_v)};
+    Haunch_Figure(f, P0, P1, P2, strip ? &P3 : nullptr, P4);
+
+    if (!b.haunch_both_flanges) return;
+    const int y0u = s.y_t + R(sc * hv);
+    const Pt Q0{xf, y0u}, Q1{xf, y0u - R(sc * hv)}, Q2{P2.x, y0u + R(sc * Lv * s.tan_b)};
+    const Pt Q3{P3.x, rolled ? Q2.y - R(k * s.sin_b) : Q2.y + R(k * s.cos_b)};
+    const Pt Q4{Q1.x, Q1.y + R(sc * tfv / s.cos_v)};
+    Haunch_Figure(f, Q0, Q1, Q2, strip ? &Q3 : nullptr, Q4);
+}
+
+// The two haunches under a beam carried over the column, one at each face.
+void Sketch_Tee_Haunches(const Sketch_Frame& f, const Sketch_Side& s) {
+    const Joint_Side& js = *s.side;
+    const Beam_Member& b = js.beam;
+    if (!f.tee_v2 || !b.has_haunch) return;
+    const double sa = std::sin(s.alpha_v);
+    // Without a slope the haunch has neither height nor flange: nothing drawn.
+    if (std::fabs(sa) < kTiny || std::fabs(s.cos_v) < kTiny) return;
+    const double sc = f.scale, Lv = b.haunch_length, tfv = b.haunch_flange_thickness;
+    const double hv = Sketch_Haunch_Height(b);
+    const int hc = R(sc * b.profile.d1);
+    const bool end_plate = js.connection_kind == kConnection_End_Plate;
+    const double projection[2] = {js.end_plate_bottom + Lv, js.end_plate_top + Lv};
+    const int face_x[2] = {s.x_f, s.x_f - R(sc * Column_Depth(f))};
+    for (int i = 0; i < 2; ++i) {
+        const int away = i == 0 ? 1 : -1;
+        Pt P0{face_x[i], s.y_t + hc};
+        if (end_plate && projection[i] > 0.1) P0.y += R(sc * js.end_plate.t);
+        const Pt P1{P0.x, P0.y + R(sc * hv)}, P2{P0.x + away * R(sc * Lv), P0.y};
+        const Pt P3{P2.x - away * R(sc * tfv / sa), P2.y};
+        const Pt P4{P1.x, P1.y - R(sc * tfv / s.cos_v)};
+        Haunch_Figure(f, P0, P1, P2, tfv > 0.001 ? &P3 : nullptr, P4);
+    }
+}
+
+namespace {
+
+// Packing plates of a cover-plate splice on this side's beam, at one of the
+// four positions (0 above the upper flange, 1 under it, 2 under the lower
+// flange, 3 above it).
+struct Packing {
+    bool present = false;
+    int height = 0;
+    double thickness = 0;
+};
+
+Packing Packing_At(const Sketch_Frame& f, const Sketch_Side& s, const Splice_Plate_Set& set,
+                   bool inner) {
+    Packing p;
+    const double t = inner ? set.inner.t : set.outer.t;
+    const double k = inner ? set.dt_inner : set.dt_outer;
+    const bool here = s.index == 0 ? k > 0.001 : k < -0.001;
+    if (t > 0.001 && here) {
+        p.present = true;
+        p.thickness = std::fabs(k);
+        p.height = R(f.scale * p.thickness);
+    }
+    return p;
+}
+
+}  // namespace
+
+void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
+    const Joint_Connection& c = f.c;
+    const Joint_Side& js = *s.side;
+    const Beam_Member& b = js.beam;
+    const double sc = f.scale;
+    const int dir = s.dir;
+    const int kind = js.connection_kind;
+    const bool splice = c.joint_type == kJoint_Beam_Splice;
+    const bool cover = splice && c.right.connection_kind == kConnection_Cover_Plates;
+    const bool haunch = Sketch_Haunch_Drawn(f, s);
+    const double hb = b.profile.d1, t1 = b.profile.d4, t2 = b.profile.d6;
+    const double sn = s.sin_b, cs = s.cos_b, tn = s.tan_b;
+    const double d = Section_Depth_In_Joint_Plane(&b), hv = Sketch_Haunch_Height(b);
+    const double hc = Column_Depth(f), Lb = f.layout.L[s.index];
+    const double ts = s.plate_present ? s.plate.t : 0.0;
+    const double tp = js.end_plate.t, hpo = js.end_plate_top;
+    const bool lying = kind == kConnection_End_Plate && js.stiffener_mode == 1;
+    const int black = Screen_Colors.Color_Black;
+
+    // Mitre of the diagonal frame corner.
+    double k = 0.0, den = 1.0, m = 0.0;
+    if (f.corner_v3) {
+        m = js.end_plate_angle * kSketch_Deg;
+        den = std::cos(M_PI / 2.0 - m - s.alpha_b);
+        if (std::fabs(den) < kTiny) return;
+        double tm = tp;
+        if (kind == kConnection_Welded && c.intermediate_plate.t > 0.1)
+            tm = c.intermediate_plate.t / 2.0;
+        k = sc * tm / den;
+    }
+
+    // 1. Start of the beam.
+    int y_t = s.y_t;
+    if (b.inclined && kind == kConnection_End_Plate && (f.corner_v1 || f.tee_v1))
+        y_t -= R(sc * tp * tn);
+    int x0 = Layer_Face(s, sc);
+    if (!(f.corner_v2 || f.corner_v3 || f.tee_v2)) {
+        if (kind == kConnection_End_Plate) x0 += dir * R(sc * tp);
+        if (kind == kConnection_Flange_Angles) x0 += dir * R(sc * js.angle_gap);
+        if (kind == kConnection_Cover_Plates) x0 += dir * R(0.5 * sc * c.beam_gap);
+    }
+    int y0 = y_t;
+
+    // 2. Face points.
+    double depth = d;
+    Packing pack[4];
+    int pack_x_end = x0;
+    const Steel_Profile& lp = c.left.beam.profile;
+    if (cover) {
+        const Splice_Plate_Set& top = c.cover_plates_top;
+        const Splice_Plate_Set& bot = c.cover_plates_bottom;
+        depth = lp.d1;
+        if (top.outer.t > 0.001) {
+            y0 = s.y_t + R(sc * top.outer.t);
+        } else if (s.index == 0) {
+            const double dz = c.beam_height_offset + c.right.beam.profile.z_s - lp.z_s;
+            y0 = s.y_t + R(sc * dz);
+        }
+        pack[0] = Packing_At(f, s, top, false);
+        pack[1] = Packing_At(f, s, top, true);
+        pack[2] = Packing_At(f, s, bot, false);
+        pack[3] = Packing_At(f, s, bot, true);
+        if (pack[0].present) y0 += pack[0].height;
+        pack_x_end = x0 + dir * (R(sc * top.outer.l / 2.0) - R(0.5 * sc * c.beam_gap));
+    } else if (haunch && b.haunch_both_flanges) {
+        y0 += R(sc * hv);
+    }
+    Pt P0{x0, y0}, P1{x0, y0 + R(sc * depth)};
+
+    // 3. Far end.
+    const bool square_far = haunch || b.has_end_plate_splice;
+    Pt P2, P3;
+    if (square_far) {
+        const double L = 0.5 * hb + b.haunch_length;
+        P2 = {P1.x + dir * R(sc * L), P1.y - R(sc * L * tn)};
+        P3 = {P2.x - dir * R(sc * hb * sn), P2.y - R(sc * hb * cs)};
+    } else {
+        P2 = {P1.x + dir * R(sc * Lb), P1.y - R(sc * Lb * tn)};
+        P3 = {P2.x, P0.y - R(sc * Lb * tn)};
+    }
+
+    // 4. Near end.
+    const bool welded_plate = kind == kConnection_Welded && ts > 0.1;
+    const bool plumb_v2 = f.corner_v2 && (welded_plate || lying);
+    const bool square_v2 = f.corner_v2 && !plumb_v2;
+    if (f.corner_v3) {
+        P0.x -= dir * (R(sc * hc) - R(k * cs));
+        P0.y += R(sc * hc * tn) - R(k * sn);
+        P1.x += dir * R(k * cs);
+        P1.y -= R(k * sn);
+    } else if (plumb_v2) {
+        P0.x = P1.x = s.x_f - dir * R(sc * hc);
+        P0.y += R(sc * hc * tn);
+        P1.y += R(sc * hc * tn);
+        if (welded_plate) {
+            P0.x += dir * R(sc * ts), P1.x += dir * R(sc * ts);
+            P0.y -= R(sc * ts * tn), P1.y -= R(sc * ts * tn);
+        } else {
+            P0.x -= dir * R(sc * hpo * cs), P1.x -= dir * R(sc * hpo * cs);
+            P0.y += R(sc * hpo * cs * tn), P1.y += R(sc * hpo * cs * tn);
+        }
+    } else if (square_v2) {
+        P1.x -= dir * (R(sc * hc) + R(sc * hpo * cs) + R(sc * tp * sn));
+        P1.y += R(sc * hc * tn) + R(sc * hpo * cs * tn) + R(sc * tp * tn * sn);
+        P0 = {P1.x - dir * R(sc * hb * sn), P1.y - R(sc * hb * cs)};
+    } else if (f.tee_v2) {
+        P1.x -= dir * (R(sc * hc) + R(sc * Lb));
+        P1.y += R(sc * hc * tn) + R(sc * Lb * tn);
+        P0 = {P1.x, P1.y - R(sc * hb / cs)};
+    }
+
+    // 5. Web area, with the packing over the upper flange before and after it.
+    auto packing_box = [&](int i) {
+        if (!pack[i].present) return;
+        int ya = 0, yb = 0;
+        switch (i) {
+            case 0:
+                ya = P0.y - pack[0].height, yb = P0.y;
+                break;
+            case 1:
+                ya = P0.y + R(sc * lp.d4), yb = ya + pack[1].height;
+                break;
+            case 2:
+                ya = P1.y, yb = P1.y + pack[2].height;
+                break;
+            default:
+                yb = P1.y - R(sc * lp.d6), ya = yb - pack[3].height;
+                break;
+        }
+        Draw_Outlined_Box(x0, ya, pack_x_end, yb, f.colour_stiffener, 1, f.colour_weld);
+    };
+    packing_box(0);
+    const Pt web[4] = {P0, P1, P2, P3};
+    Fill(web, 4, f.colour_web);
+
+    // 6. Head plate of the horizontal frame corner.
+    const double tk = c.head_plate_thickness;
+    if (f.corner_v2 && kind == kConnection_End_Plate && tk > 0.1) {
+        Pt Q0, Q1, Q2, Q3;
+        if (lying) {
+            Q0 = {P0.x, P0.y + R(0.5 * sc * t1)};
+            Q1 = {Q0.x - dir * R(sc * tk), Q0.y};
+            Q3 = {P1.x, P1.y - R(0.5 * sc * t2)};
+            Q2 = {Q3.x - dir * R(sc * tk), Q3.y};
+        } else {
+            Q0 = {P0.x + dir * R(0.5 * t1 * sc * sn), P0.y + R(0.5 * t1 * sc * cs)};
+            Q3 = {P1.x - dir * R(0.5 * t2 * sc * sn), P1.y - R(0.5 * t2 * sc * cs)};
+            const int dx = -dir * R(sc * tk * cs), dy = R(sc * tk * sn);
+            Q1 = {Q0.x + dx, Q0.y + dy};
+            Q2 = {Q3.x + dx, Q3.y + dy};
+        }
+        const int xs[4] = {Q0.x, Q1.x, Q2.x, Q3.x}, ys[4] = {Q0.y, Q1.y, Q2.y, Q3.y};
+        Draw_Quad(xs, ys, f.colour_stiffener, 1, black);
+    }
+
+    if (f.tee_v2) Sketch_Tee_Haunches(f, s);
+
+    // 7. Flange strips; 8. the splice's packings and straight strips.
+    const bool plates_haunch = haunch && !b.profile.rolled && !f.corner_v2;
+    Pt H{};
+    if (cover) {
+        for (int i = 0; i < 4; ++i) packing_box(i);
+        if (Profile_Is_I_Family(lp.type)) {
+            if (lp.d4 > 0.001) {
+                const Pt in0{P0.x, P0.y + R(sc * lp.d4)}, in1{P3.x, P3.y + R(sc * lp.d4)};
+                const Pt q[4] = {P0, in0, in1, P3};
+                Fill(q, 4, f.colour_flange);
+                Line(in0, in1);
+                Line(P0, in0);
+            }
+            if (lp.d6 > 0.001) {
+                const Pt in0{P1.x, P1.y - R(sc * lp.d6)}, in1{P2.x, P2.y - R(sc * lp.d6)};
+                const Pt q[4] = {P1, P2, in1, in0};
+                Fill(q, 4, f.colour_flange);
+                Line(in0, in1);
+                Line(P1, in0);
+            }
+        }
+    } else {
+        if (t1 > 0.001) {
+            Pt in_near;
+            if (square_v2)
+                in_near = {P0.x + dir * R(sc * t1 * sn), P0.y + R(sc * t1 * cs)};
+            else if (f.corner_v3) {
+                const double k1 = sc * t1 * std::cos(m) / den;
+                in_near = {P0.x + dir * R(k1), P0.y + R(sc * t1) - R(k1 * tn)};
+            } else
+                in_near = {P0.x, P0.y + R(sc * t1 / cs)};
+            const Pt in_far = square_far ? Pt{P3.x + dir * R(sc * t1 * sn), P3.y + R(sc * t1 * cs)}
+                                         : Pt{P3.x, P3.y + R(sc * b.face_profile.d4)};
+            const Pt q[4] = {P0, in_near, in_far, P3};
+            Fill(q, 4, f.colour_flange);
+            Line(in_near, in_far);
+            if (!f.tee_v2) Line(P0, in_near);
+        }
+        if (t2 > 0.001) {
+            Pt outer = P1, in_near;
+            if (f.tee_v2)
+                in_near = {P1.x, P1.y - R(sc * t2 / cs)};
+            else if (haunch && f.corner_v2)
+                in_near = {P1.x - dir * R(sc * t2 * sn), P1.y - R(sc * t2 * cs)};
+            else if (haunch && b.profile.rolled)
+                in_near = {P1.x, P1.y - R(sc * t2 / cs)};
+            else if (plates_haunch) {
+                H = {P1.x + dir * R(sc * b.haunch_length), P1.y - R(sc * b.haunch_length * tn)};
+                outer = H;
+                in_near = {H.x, H.y - R(sc * t2 / cs)};
+            } else if (square_far || (f.corner_v2 && lying))
+                in_near = {P1.x, P1.y - R(sc * t2 / cs)};
+            else if (f.corner_v2)
+                in_near = {P1.x - dir * R(sc * t2 * sn), P1.y - R(sc * t2 * cs)};
+            else if (f.corner_v3) {
+                const double k2 = sc * t2 * std::cos(m) / den;
+                in_near = {P1.x - dir * R(k2), P1.y + R(k2 * tn) - R(sc * t2)};
+            } else
+                in_near = {P1.x, P1.y - R(sc * b.face_profile.d6)};
+            const Pt in_far = square_far ? Pt{P2.x - dir * R(sc * t2 * sn), P2.y - R(sc * t2 * cs)}
+                                         : Pt{P2.x, P2.y - R(sc * t2)};
+            const Pt q[4] = {outer, in_near, in_far, P2};
+            Fill(q, 4, f.colour_flange);
+            Line(in_near, in_far);
+            if (!f.tee_v2) Line(outer, in_near);
+            const double psi = s.alpha_v - s.alpha_b;
+            const double tfv = b.haunch_flange_thickness;
+            if (plates_haunch && std::fabs(std::cos(psi)) >= kTiny &&
+                std::fabs(std::sin(psi)) >= kTiny) {
+                const double back = sc * tfv / std::sin(psi);
+                const Pt up{H.x, H.y - R(sc * tfv / s.cos_v)};
+                const Pt along{H.x - dir * R(back * cs), H.y + R(back * sn)};
+                const Pt tri[3] = {H, up, along};
+                Fill(tri, 3, f.colour_flange);
+                Line(up, along);
+            }
+        }
+    }
+
+    // 9. Edges.
+    if (plates_haunch) {
+        Line(P2, P1, Screen_Colors.Color_Grey_180);
+        Line(H, P2);
+    } else {
+        Line(P2, P1);
+    }
+    Line(P0, P3);
+    bool near_line = false;
+    if (f.has_column && !f.corner_v3)
+        near_line = !f.tee_v2;
+    else
+        near_line = (kind == kConnection_Cover_Plates && c.beam_gap > 0.001) || s.layer > 0.1 ||
+                    (f.corner_v3 && kind == kConnection_Welded && c.intermediate_plate.t > 0.1) ||
+                    splice;
+    if (near_line) Line(P0, P1);
+}

@@ -1,0 +1,98 @@
+// The frame of the screen joint sketch that every element of the elevation
+// and of the connection views reads: the rectangle after the fit, the scale,
+// the joint's flags, the origin, the fill colours, the layout measures, and
+// per side the side frame (direction sign, connection-plane x, beam-top y,
+// angles, bolt symbol sizes, side plates).  None of the elements changes it.
+//
+// Lengths in mm, angles in radians, screen positions in pixels; R(v) is
+// Round_To_Pixel(v), and every position is a sum of terms rounded one by one.
+#pragma once
+
+#include "components/joint_records.h"
+
+// Layout measures of the fit (mm); all 0 with a fixed scale, except the
+// per-side drawn beam length and column part below the beam, which the
+// passes use at any scale.
+struct Sketch_Layout {
+    double W, H;
+    double X0;      // left edge of the drawing to the connection plane
+    double V[2];    // top of the drawing to the beam top at the face, per side
+    double XR, XL;  // left edge of the right view, right edge of the left view
+    double L[2];    // drawn beam length per side
+    double reach[2];
+    double X[2];    // connection plane within the side's reach
+    double gap[2];  // elevation to view
+    double view_width[2];
+    double height[2];
+    double below[2];  // column part drawn below the beam
+};
+
+struct Sketch_Frame {
+    Joint_Connection c;  // the working copy that the sketch draws
+    int x1, y1, x2, y2;  // after the fit
+    double scale;        // pixels per mm
+    int preview;
+    int selector;
+    int corner_v1, corner_v2, corner_v3;  // frame corner of that variant
+    int tee_v1, tee_v2;                   // T-joint of that variant
+    int has_column;
+    int x_origin;   // x1 + 10 + R(s X0)
+    int y_top[2];   // x1 + 10 + R(s V_s), per side
+    int x_view[2];  // right view's left edge, left view's right edge
+    int colour_web, colour_flange, colour_stiffener, colour_plate, colour_bolt, colour_weld;
+    Sketch_Layout layout;
+    int column_drawn;  // the column is drawn once per sketch
+};
+
+struct Sketch_Side {
+    int index;  // 0 right, 1 left
+    int dir;    // +1 right, -1 left
+    const Joint_Side* side;
+    int x_f;  // connection plane (on the left side of a two-sided joint the left column face)
+    int y_t;  // top edge of the beam at the connection face
+    double alpha_b, sin_b, cos_b, tan_b;
+    double alpha_v, sin_v, cos_v, tan_v;
+    double d_b;  // system line below the beam top, in the joint plane
+    // Bolt symbol sizes (pixels): shank, head across corners (halves), head,
+    // nut and washer heights, washer (half).
+    int bolt_shank, bolt_head, bolt_head_height, bolt_nut_height, bolt_washer_height, bolt_washer;
+    int plate_present;  // Joint_Get_Side_Plate
+    double plate_pos[3];
+    Plate plate;
+    int plate_ext_present;  // Joint_Get_Side_Plate_Ext
+    double plate_ext_pos[3];
+    Plate plate_ext;
+    int web_plate_present;  // column web plate of the side
+    Plate web_plate;
+    double layer;  // t_e: layer centred on the connection plane of a splice
+};
+
+inline constexpr double kSketch_Deg = 0.017453292519943295;
+inline constexpr double kSketch_Sqrt2 = 1.4142135623730951;
+inline constexpr int kSketch_Margin = 10;
+
+// Layout: the measures of the fit (preview leaves out gaps and views).
+void Sketch_Measure(Sketch_Frame* f);
+// Drawn beam length and column part below the beam of a side, at any scale.
+void Sketch_Side_Lengths(const Sketch_Frame& f, int side, double* L, double* below);
+// Side frame of side index 0 or 1.
+void Sketch_Side_Frame(const Sketch_Frame& f, int index, Sketch_Side* s);
+// Whether a side is drawn by the passes (side mode and selector).
+bool Sketch_Side_Drawn(const Sketch_Frame& f, int index);
+
+// Elements of the elevation of one side, in drawing order.
+void Sketch_Column(Sketch_Frame& f, const Sketch_Side& s);
+void Sketch_Haunch(const Sketch_Frame& f, const Sketch_Side& s);
+void Sketch_Tee_Haunches(const Sketch_Frame& f, const Sketch_Side& s);
+void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s);
+
+// The view of a side's connection plane at its view edge f.x_view[index].
+void Sketch_Connection_View(Sketch_Frame& f, const Sketch_Side& s);
+
+// Haunch condition shared by the beam elements: flag set, not a T-joint of
+// variant 2, cos alpha_v and sin(alpha_v - alpha_b) not 0.
+bool Sketch_Haunch_Drawn(const Sketch_Frame& f, const Sketch_Side& s);
+// Haunch height at the face, mm.
+double Sketch_Haunch_Height(const Beam_Member& b);
+// Depth of the column profile (0 without a column).
+double Column_Depth(const Sketch_Frame& f);
