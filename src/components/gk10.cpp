@@ -1,0 +1,185 @@
+#include "components/gk10.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "checks/bolted_connection.h"
+#include "checks/fastener_resistance.h"
+#include "parts/safety_factors.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+#include "printlist/oli_stream.h"
+
+Component_Status Gk10_Compute(Gk10_Record* r, FILE* file, int level) {
+    if (!r) return kComponent_Failed;
+    Gk10_Clear_Results(r);
+    Safety_Factors sf{};
+    sf.gamma_M2 = r->gamma_M2;
+    sf.gamma_M7 = r->gamma_M7;
+    Bolted_Connection c;
+    Init_Bolted_Connection(&c);
+    Bolt_Copy(&r->bolt, &c.bolt);
+    Plate_Copy(&r->connected_plate, &c.plate1);
+    Plate_Copy(&r->connected_plate, &c.plate2);
+    c.tension_rupture = r->fracture;
+    c.safety_factors = &sf;
+    // Category E with controlled preload, else D (Table 3.2).
+    const bool E = r->bolt.preloaded && r->bolt.slip_resistant;
+    c.tension_category = E ? kTension_Category_E : kTension_Category_D;
+    if (file && level >= 2)
+        OLI_Printf(file, "%sSchraubenkategorie %s:\n", OLI_Line_Prefix, E ? "E" : "D");
+
+    FILE* out = level >= 1 ? file : nullptr;
+    bool failed = false;
+    if (r->tension && (Print_Bolt_Tension_Resistance(&c, out, level) || c.results.f_t_rd < 0.001))
+        failed = true;
+    if (r->punching && Punching_Shear_Resistance(&c, out, level)) failed = true;
+    if (out && level == 1) OLI_Printf(out, "\n");
+    if (failed) return Component_Verdict(0.0, file);
+
+    const bool both = r->tension && r->punching;
+    double F = 0.0;
+    if (both)
+        F = std::min(c.results.f_t_rd, c.results.b_p_rd);
+    else if (r->tension)
+        F = c.results.f_t_rd;
+    else if (r->punching)
+        F = c.results.b_p_rd;
+    const int n = r->n_s;
+    r->F_tp_Rd = n * F;
+    if (file) {
+        const double kN = r->F_tp_Rd * 0.001;
+        const char* x = Times_Sign;
+        if (level < 1) {
+            if (both)
+                OLI_Printf(file, "%sZug-/Durchstanztragfähigkeit F╬\\tp,Rd╬r = %.2lf kN\n"_cp,
+                           OLI_Line_Prefix, kN);
+            else if (r->tension)
+                OLI_Printf(file, "%sZugtragfähigkeit F╬\\t,Rd╬r = %.2lf kN\n"_cp, OLI_Line_Prefix,
+                           kN);
+            else
+                OLI_Printf(file, "%sDurchstanztragfähigkeit B╬\\p,Rd╬r = %.2lf kN\n"_cp,
+                           OLI_Line_Prefix, kN);
+        } else if (n <= 1) {
+            if (both)
+                OLI_Printf(file,
+                           "%sZug-/Durchstanztragfähigkeit:  F╬\\tp,Rd╬r = min(F╬\\t,Rd╬r, "
+                           "B╬\\p,Rd╬r) = %.2lf kN\n"_cp,
+                           OLI_Line_Prefix, kN);
+        } else if (both) {
+            OLI_Printf(file,
+                       "%sZug-/Durchstanztragfähigkeit für %d Schrauben:  ▓F╬\\tp,Rd╬r = "
+                       "%d%smin(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n"_cp,
+                       OLI_Line_Prefix, n, n, x, kN);
+        } else if (r->tension) {
+            OLI_Printf(file,
+                       "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = "
+                       "%.2lf kN\n"_cp,
+                       OLI_Line_Prefix, n, n, x, kN);
+        } else {
+            OLI_Printf(file,
+                       "%sDurchstanztragfähigkeit für %d Schrauben:  ▓B╬\\p,Rd╬r = %d%sB╬\\p,Rd╬r "
+                       "= %.2lf kN\n"_cp,
+                       OLI_Line_Prefix, n, n, x, kN);
+        }
+    }
+    return Component_Verdict(r->F_tp_Rd, file);
+}
+
+Gk10_Record* Gk10_Clear_Results(Gk10_Record* r) {
+    if (r) r->F_tp_Rd = 0.0;
+    return r;
+}
+
+void Gk10_Init(Gk10_Record* r) {
+    if (!r) return;
+    std::memset(static_cast<void*>(r), 0, sizeof *r);
+    r->standard = 1;
+    Bolt_Init(&r->bolt);
+    Plate_Init(&r->connected_plate);
+    r->n_s = 1;
+    r->tension = 1;
+    r->punching = 1;
+}
+
+void Gk10_Set_Safety_Factors(Gk10_Record* r) {
+    if (!r || r->standard != 1) return;
+    double f[9] = {};
+    Safety_Factors_From_NA(0, f);
+    r->gamma_M2 = f[2];
+    r->gamma_M7 = f[7];
+}
+
+void Gk10_Set_Defaults(Gk10_Record* r) {
+    if (!r) return;
+    Gk10_Init(r);
+    Bolt_Init_Default(&r->bolt);
+    r->connected_plate.t = 20.0;
+    Material_Init_Default(&r->connected_plate.material);
+    Gk10_Set_Safety_Factors(r);
+}
+
+int Gk10_Check_Input(Gk10_Record* r, FILE* file, int info, int messages) {
+    if (!r) return 0;
+    if (r->n_s <= 0) r->n_s = 1;
+    int fault = Bolt_Check(&r->bolt, file, messages);
+    if (Plate_Check(&r->connected_plate, file, messages, kPlate_Material | kPlate_Thickness,
+                    "Anschlussblech: "))
+        fault = 1;
+    return fault ? 1 : 0;
+}
+
+void Gk10_Copy(const Gk10_Record* src, Gk10_Record* dst) {
+    if (!dst) return;
+    Gk10_Init(dst);
+    if (!src) return;
+    dst->standard = src->standard;
+    dst->gamma_M2 = src->gamma_M2;
+    dst->gamma_M7 = src->gamma_M7;
+    Bolt_Copy(&src->bolt, &dst->bolt);
+    dst->n_s = src->n_s;
+    Plate_Copy(&src->connected_plate, &dst->connected_plate);
+    dst->fracture = src->fracture;
+    dst->tension = src->tension;
+    dst->punching = src->punching;
+}
+
+int Gk10_Write(FILE* file, const Gk10_Record* r) {
+    if (!file || !r) return 1;
+    bool ok = std::fprintf(file, " %d\n %lf\n", kGk10_File_Version, r->gamma_M2) >= 0;
+    ok = ok && !Bolt_Write(file, &r->bolt);
+    ok = ok && std::fprintf(file, " %d %d\n", r->standard, r->n_s) >= 0;
+    ok = ok && !Plate_Write(file, &r->connected_plate);
+    ok = ok && std::fprintf(file, " %lf\n", r->gamma_M7) >= 0;
+    return ok ? 0 : 1;
+}
+
+int Gk10_Read(FILE* file, Gk10_Record* r) {
+    if (!file || !r) return 1;
+    int version = 0;
+    if (Component_Read_Version(file, kGk10_File_Version, &version)) return 1;
+    if (version <= 0) return 0;
+    if (std::fscanf(file, "%lf", &r->gamma_M2) != 1 || Bolt_Read(file, &r->bolt)) return 1;
+    if (version < 2) return 0;
+    if (std::fscanf(file, "%d", &r->standard) != 1) return 1;
+    if (version < 3) return 0;
+    if (std::fscanf(file, "%d", &r->n_s) != 1) return 1;
+    if (version < 4) return 0;
+    if (Plate_Read(file, &r->connected_plate)) return 1;
+    if (version < 5) return 0;
+    return std::fscanf(file, "%lf", &r->gamma_M7) == 1 ? 0 : 1;
+}
+
+void Gk10_Print_Input(const Gk10_Record* r, FILE* file, int part_print, int all) {
+    if (!r || !file) return;
+    OLI_Printf(file, "%sVerbindungsmittel:\n", OLI_Line_Prefix);
+    Bolt_Print(&r->bolt, -1, 0, file, 5);
+    OLI_Printf(file, "%sAnschlussblech:\n", OLI_Line_Prefix);
+    Plate_Print_Dimensions(&r->connected_plate, file, kPlate_Material | kPlate_Thickness,
+                           part_print, "");
+    if (r->n_s > 1)
+        OLI_Printf(file, "%sAnzahl Schrauben n╬\\s╬r = %d\n"_cp, OLI_Line_Prefix, r->n_s);
+    OLI_Printf(file, "%sMaterialsicherheitsbeiwerte:  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf%s\n"_cp,
+               OLI_Line_Prefix, r->gamma_M2, r->gamma_M7,
+               r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+}
