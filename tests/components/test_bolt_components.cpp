@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "components/gk08.h"
 #include "components/gk10.h"
 #include "components/gk11.h"
 #include "components/gk12.h"
@@ -174,6 +175,40 @@ TEST(Gk12, Old_Files_Count_The_Rows_From_The_Pitch) {
     ASSERT_EQ(Record_From_Text(text, &back, Gk12_Read), 0);
     EXPECT_EQ(back.n_s1, 2);  // p_1 = 120
     EXPECT_EQ(back.single_lap, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// F_t,wb,Rd = b_eff,t,wb t_wb f_y / gamma_M0 = 100 8 235 = 188 kN; welds
+// a_w 3: F_t,w,Rd = 2 f_vw,d a_w b_eff, f_vw,d = 360 / (sqrt3 0.8 1.25).
+TEST(Gk08, Beam_Web_In_Tension_And_Its_Welds) {
+    const double f_vw = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
+    const struct {
+        int welds_ignored;
+        double F;
+        bool total_line;
+    } cases[] = {{1, 188000.0, false}, {0, 2.0 * f_vw * 3.0 * 100.0, true}};
+    for (const auto& c : cases) {
+        Gk08_Record r;
+        Gk08_Set_Defaults(&r);
+        r.standard = 0;
+        r.gamma_M0 = 1.0;
+        r.gamma_M2 = 1.25;
+        r.a_w = 3.0;
+        r.weld_method = 1;
+        r.welds_ignored = c.welds_ignored;
+        ASSERT_EQ(Gk08_Check_Input(&r, nullptr, 0, 0), 0);
+        Print_Capture out;
+        EXPECT_EQ(Gk08_Compute(&r, out.file(), 1), 0);
+        EXPECT_NEAR(r.F_t_wb_Rd, c.F, 1e-6);
+        EXPECT_EQ(Has(out.Text(), "Gesamttragfähigkeit des Blechs"_cp), c.total_line);
+    }
+    Gk08_Record none;
+    Gk08_Set_Defaults(&none);
+    none.b_eff_t_wb = 0.0;  // component 5 not computed
+    EXPECT_EQ(Gk08_Check_Input(&none, nullptr, 0, 0), 1);
 }
 
 }  // namespace
