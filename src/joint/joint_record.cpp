@@ -66,31 +66,7 @@ void Joint_Init(Joint_Record* joint) {
 
     Joint_Connection_Init(&joint->connection);
 
-    const int application = CurOb_Application_Number();
-    if (application == 161) {
-        joint->further_settings = 0;
-        joint->component_scope = 0;
-        joint->checks_enabled = 1;
-        joint->welds_with_shear = 1;
-        joint->partial_forces_method = 0;
-        joint->haunch_checks = 1;
-        joint->elastic_shear_panel = 0;
-        joint->buckling_check = 0;
-        joint->stiffener_checks = 0;
-        joint->rotational_stiffness = 0;
-    } else if (application == 165 || application == 167) {
-        joint->further_settings = 1;
-        joint->component_scope = 0;
-        joint->checks_enabled = 1;
-        joint->welds_with_shear = 1;
-        joint->component_method = 0;
-        joint->haunch_checks = 0;
-        joint->elastic_shear_panel = 0;
-        joint->buckling_check = 0;
-        joint->stiffener_checks = 0;
-        joint->check_welds = 0;
-        joint->rotational_stiffness = 0;
-    }
+    Joint_Application_Options(joint);
     joint->column_web_panel = 1;
     Joint_Type_For_Application(&joint->connection);
 
@@ -119,6 +95,35 @@ void Joint_Init(Joint_Record* joint) {
         }
     } else {
         joint->print_options.intermediate_results = 0;
+    }
+}
+
+void Joint_Application_Options(Joint_Record* joint) {
+    if (!joint) return;
+    const int application = CurOb_Application_Number();
+    if (application == 161) {
+        joint->further_settings = 0;
+        joint->component_scope = 0;
+        joint->checks_enabled = 1;
+        joint->welds_with_shear = 1;
+        joint->partial_forces_method = 0;
+        joint->haunch_checks = 1;
+        joint->elastic_shear_panel = 0;
+        joint->buckling_check = 0;
+        joint->stiffener_checks = 0;
+        joint->rotational_stiffness = 0;
+    } else if (application == 165 || application == 167) {
+        joint->further_settings = 1;
+        joint->component_scope = 0;
+        joint->checks_enabled = 1;
+        joint->welds_with_shear = 1;
+        joint->component_method = 0;
+        joint->haunch_checks = 0;
+        joint->elastic_shear_panel = 0;
+        joint->buckling_check = 0;
+        joint->stiffener_checks = 0;
+        joint->check_welds = 0;
+        joint->rotational_stiffness = 0;
     }
 }
 

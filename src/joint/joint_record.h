@@ -9,6 +9,9 @@
 // results are freed; the record then owns one empty load combination and no
 // results.
 void Joint_Init(Joint_Record* joint);
+// The option words that applications 161 (separation layer) and 165, 167
+// (cover-plate splice) impose; other applications: nothing.  Null: nothing.
+void Joint_Application_Options(Joint_Record* joint);
 // Frees what the record owns: loads, results, the preface of the print options.
 void Joint_Release(Joint_Record* joint);
 // The initial state of a whole record (Joint_Init); null: nothing.

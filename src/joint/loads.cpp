@@ -4,8 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "platform/cp850.h"
 #include "foundation/memory.h"
+#include "platform/cp850.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
 #include "printlist/text_utils.h"
@@ -208,6 +208,8 @@ int Loads_Read(FILE* file, Joint_Loads* loads) {
     // The count sizes three arrays: a count beyond any real position is a
     // damaged file, refused before anything is allocated.
     if (count > kLoads_Max_Count) return 1;
+    // The mode selects the array in force: a mode outside 0..4 is refused.
+    if (mode < kLoads_Face_Axis_EC3 || mode > kLoads_Face_Axis_Statics) return 1;
     Loads_Alloc(loads, count, mode);
     if (v >= 4 && std::fscanf(file, "%d", &loads->with_cantilever) != 1) return 1;
     if (v >= 6 && std::fscanf(file, "%d", &loads->unhaunched_axis) != 1) return 1;

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "annex/annex_fixture.h"
-#include "platform/cp850.h"
 #include "joint/loads.h"
 #include "joint_test.h"
 #include "platform/capture.h"
+#include "platform/cp850.h"
 
 namespace {
 
@@ -129,6 +129,7 @@ TEST(Loads, Read_Refuses_Bad_Input) {
     const Case cases[] = {
         {" 7\n 1 1 0 0\n", 2},      // newer than the program
         {" 6\n 1 10001 0 0\n", 2},  // more combinations than any position holds
+        {" 6\n 7 1 0 0\n", 2},      // no such input mode
         {" 6\n 1 1 0 0\n 0 ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ 1 2 3\n", 1},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,426 @@
+// The joint text file: write and read back in every application, old
+// versions with their conversions, the new-position and viewer-end lines,
+// and files that must be refused without touching the record.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "annex/annex_fixture.h"
+#include "joint/joint_defaults.h"
+#include "joint/joint_file.h"
+#include "joint/loads.h"
+#include "joint/splice_sets.h"
+#include "joint_test.h"
+#include "parts/bolt.h"
+#include "parts/material.h"
+#include "parts/plate.h"
+#include "parts/profile_file.h"
+#include "parts/safety_factors.h"
+#include "parts/weld_seam.h"
+#include "platform/capture.h"
+#include "platform/cp850.h"
+#include "printlist/print_options.h"
+
+namespace {
+
+using annex_test::Stream_Of;
+using annex_test::Written_By;
+
+std::string Write(Joint_Record* r) {
+    return Written_By([&](FILE* f) { EXPECT_EQ(Joint_Write(f, r), 0); });
+}
+
+int Read(const std::string& text, Joint_Record* r, int kind = kJoint_File_Input) {
+    Joint_File_Kind = kind;
+    FILE* f = Stream_Of(text);
+    const int result = Joint_Read(f, r);
+    std::fclose(f);
+    return result;
+}
+
+// The standard joint of the application with a few values off their defaults.
+void Standard_Joint(Joint& j) {
+    Joint_Reset(&j.r);
+    Joint_Connection& c = j->connection;
+    c.right.row_count = 3;
+    c.right.row_pitches[0] = 90.0;
+    c.right.row_pitches[1] = 170.0;
+    c.right.row_bolts[2] = 4;
+    c.has_tension_plate = 1;
+    c.tension_plate_rows = 3;
+    c.tension_plate_pitches[1] = 75.5;
+    c.right.beta = 0.75;
+    c.right.stiffener_mode = 1;
+    std::strcpy(j->loads.node_loads[0].name, "Eigengewicht");
+    j->loads.node_loads[0].forces[1] = 2.5e7;
+}
+
+TEST(Joint_File, Write_Read_Write_Gives_The_Same_Bytes_In_Every_Application) {
+    for (int application : {153, 154, 161, 165}) {
+        SCOPED_TRACE(application);
+        Application app(application);
+        Joint j;
+        Standard_Joint(j);
+        // Derived values (the plates' design strengths) are not read back:
+        // from the first read on the bytes stay the same.
+        Joint once, twice;
+        ASSERT_EQ(Read(Write(&j.r), &once.r), 0);
+        const std::string first = Write(&once.r);
+        ASSERT_EQ(Read(first, &twice.r), 0);
+        EXPECT_EQ(Write(&twice.r), first);
+        Joint_Record* back = &twice.r;
+        EXPECT_EQ(back->connection.joint_type, j->connection.joint_type);
+        EXPECT_EQ(back->connection.right.connection_kind, j->connection.right.connection_kind);
+        EXPECT_DOUBLE_EQ(back->connection.tension_plate_pitches[1], 75.5);
+        if (application == 153) {
+            EXPECT_DOUBLE_EQ(back->connection.right.beta, 0.75);
+        }
+        EXPECT_EQ(back->connection.right.stiffener_mode, 1);
+        EXPECT_STREQ(back->loads.node_loads[0].name, "Eigengewicht");
+        EXPECT_EQ(back->separate_window, 1);
+    }
+}
+
+TEST(Joint_File, Row_Lines_Hold_Pitches_And_Row_Bolts) {
+    Application app(153);
+    Joint j;
+    Standard_Joint(j);
+    Joint_Side& s = j->connection.right;
+    s.thread_in_shear_plane = 1;
+    const int bolts[3] = {5, 6, 7}, kinds[3] = {1, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+        s.row_bolts[i] = bolts[i];
+        s.row_bolt_kind[i] = kinds[i];
+    }
+    const std::string text = Write(&j.r);
+    // Item 31 (two pitches of three rows) and item 54 (six integers).
+    EXPECT_NE(text.find("\n 90.000000 170.000000\n 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n 5 1 6 0 7 2\n 0.750000 1\n"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(0, 4), " 18\n");
+}
+
+TEST(Joint_File, New_Position_Gets_The_Standard_Joint) {
+    Application app(165);
+    Joint j;
+    j->separate_window = 0;
+    EXPECT_EQ(Read(" -1\n garbage that is never read", &j.r), 2);
+    EXPECT_EQ(j->separate_window, 1);
+    EXPECT_EQ(j->partial_forces_method, 1);
+    EXPECT_EQ(j->connection.right.connection_kind, kConnection_Cover_Plates);
+    Joint reset;
+    Joint_Reset(&reset.r);
+    EXPECT_EQ(Write(&j.r), Write(&reset.r));
+}
+
+TEST(Joint_File, Newer_Files_Are_Refused_With_The_Warning_Of_Their_Kind) {
+    Application app(153);
+    struct Case {
+        const char* text;
+        int kind;
+        const char* warning;  // nullptr: no message
+    };
+    const Case cases[] = {
+        {" 19\n 1 1 1\n", kJoint_File_Input,
+         "Die Eingabedatei ist aktueller als die Programmversion"},
+        {" 19\n", kJoint_File_Exchange, "Die Importdatei ist aktueller als die Programmversion"},
+        {" 9999\n", kJoint_File_Viewer, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Message_Capture messages;
+        Joint j;
+        j->connection.right.row_count = 7;
+        EXPECT_EQ(Read(c.text, &j.r, c.kind), 1);
+        EXPECT_EQ(j->connection.right.row_count, 7);  // untouched
+        if (c.warning)
+            EXPECT_NE(messages.Text().find(c.warning), std::string::npos) << messages.Text();
+        else
+            EXPECT_EQ(messages.Text(), "");
+    }
+    EXPECT_STREQ(kJoint_Viewer_End_Line, " 9999\n");
+}
+
+// Replaces the n-th whitespace-separated value of the text (0 first).
+std::string With_Value(const std::string& text, int n, const std::string& value) {
+    size_t pos = 0;
+    for (int k = 0;; ++k) {
+        pos = text.find_first_not_of(" \n", pos);
+        const size_t end = text.find_first_of(" \n", pos);
+        if (k == n) return text.substr(0, pos) + value + text.substr(end);
+        pos = end;
+    }
+}
+
+// Index of the first value that follows `marker` in the text.
+int Value_Index_After(const std::string& text, const std::string& marker) {
+    const size_t at = text.find(marker);
+    int n = 0;
+    size_t pos = 0;
+    while (true) {
+        pos = text.find_first_not_of(" \n", pos);
+        if (pos >= at + marker.size()) return n;
+        pos = text.find_first_of(" \n", pos);
+        ++n;
+    }
+}
+
+TEST(Joint_File, Bad_Counts_And_Kinds_Refuse_The_File_And_Leave_The_Record) {
+    Application app(153);
+    Joint source;
+    Standard_Joint(source);
+    const std::string good = Write(&source.r);
+    // Item 25 stands right after the block version's beam part; find it by
+    // the joint type line " 0 1 0\n" that follows the right beam.
+    const int type_at = Value_Index_After(good, "\n 0 1 0\n") - 3;
+    ASSERT_GT(type_at, 0);
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"joint type 4", With_Value(good, type_at, "4")},
+        {"connection kind -1", With_Value(good, type_at + 1, "-1")},
+        {"joint side 3", With_Value(good, type_at + 2, "3")},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"no number", " x\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint j;
+        j->connection.right.row_count = 7;
+        j->connection.right.row_pitches[5] = 123.0;
+        EXPECT_EQ(Read(c.text, &j.r), 1);
+        EXPECT_EQ(j->connection.right.row_count, 7);
+        EXPECT_DOUBLE_EQ(j->connection.right.row_pitches[5], 123.0);
+    }
+}
+
+TEST(Joint_File, More_Than_20_Rows_Refuse_The_File) {
+    Application app(153);
+    Joint source;
+    Standard_Joint(source);
+    const std::string good = Write(&source.r);
+    // Right side: the line of item 30 ends with the row count 3.
+    const std::string marker = " 1 3\n 90.000000 170.000000\n";
+    ASSERT_NE(good.find(marker), std::string::npos);
+    std::string rows21 = " 1 21\n";
+    for (int i = 0; i < 20; ++i) rows21 += " 90.000000";
+    std::string bad = good;
+    bad.replace(good.find(marker), marker.size(), rows21 + "\n");
+    Joint j;
+    EXPECT_EQ(Read(bad, &j.r), 1);
+    // Tension plate rows: item 76 " 1 3 0 ...".
+    std::string bad2 = good;
+    const size_t t = good.find("\n 1 3 0 200.000000");
+    ASSERT_NE(t, std::string::npos);
+    bad2.replace(t, 6, "\n 1 99");
+    EXPECT_EQ(Read(bad2, &j.r), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A file of an older record version `rv` and block version `v`, written
+// item by item as files of those versions hold them.
+std::string Old_File(Joint_Record* j, int rv, int v) {
+    return Written_By([&](FILE* f) {
+        const Joint_Connection& c = j->connection;
+        const Column_Member& col = c.column;
+        const Joint_Side& s = c.right;
+        const Beam_Member& b = s.beam;
+        std::fprintf(f, " %d\n %d %d %d\n", rv, j->selected_components, j->checks_enabled,
+                     j->uniform_grade);
+        Safety_Factors_Write(f, &j->safety_factors);
+        Material_Write(f, &j->uniform_material);
+        Loads_Write(f, &j->loads);
+        std::fprintf(f, " %d\n", v);
+        Write_Profile(f, &col.profile);
+        Plate_Write(f, &col.web_plate);
+        Plate_Write(f, &col.stiffener_plate);
+        std::fprintf(f, " %d %d %lf %lf %lf", col.web_plate_count, col.stiffeners,
+                     col.stiffener_cope, col.stiffener_weld_flange, col.web_plate_weld);
+        if (v >= 2) std::fprintf(f, " %lf", col.stiffener_weld_web);
+        if (v >= 7 && v <= 37) std::fprintf(f, " 0");  // old head-plate marker
+        std::fprintf(f, "\n");
+        if (v >= 10) Plate_Write(f, &col.diagonal_plate);
+        if (v >= 21) std::fprintf(f, " 1.5 2.5");
+        if (v >= 27) std::fprintf(f, " 3.5");
+        // Right beam.
+        Write_Profile(f, &b.profile);
+        std::fprintf(f, " %d %lf %lf %lf  %lf %lf %lf %lf\n", b.stiffeners, b.beam_angle,
+                     b.haunch_angle, b.haunch_length, b.haunch_web_thickness, b.haunch_flange_width,
+                     b.haunch_flange_thickness, b.haunch_weld);
+        if (v >= 3) {
+            Plate_Write(f, &b.stiffener_plate);
+            std::fprintf(f, " %lf %lf", b.stiffener_weld_flange, b.stiffener_weld_web);
+        }
+        if (v >= 9) std::fprintf(f, " %lf", b.stiffener_cope);
+        if (v >= 11) {
+            Plate_Write(f, &b.splice_end_plate);
+            std::fprintf(f, " %d %lf %lf %lf 0 0 0", b.has_end_plate_splice, b.splice_edge_e2,
+                         b.splice_end_eo, b.splice_pitch);
+        }
+        if (v >= 14) std::fprintf(f, " %d %lf\n", b.haunch_rolled, b.haunch_radius);
+        if (v >= 15) {
+            Plate_Write(f, &b.web_plate);
+            std::fprintf(f, " %d %lf", b.web_plate_count, b.web_plate_weld);
+        }
+        if (v >= 29) Write_Profile(f, &b.profile);  // dropped by the reader
+        // Joint kind and right side.
+        std::fprintf(f, " %d %d %d\n", c.joint_type, s.connection_kind, c.joint_side);
+        Plate_Write(f, &s.end_plate);
+        Write_Profile(f, &s.angle_profile);
+        std::fprintf(f, " %lf %lf %lf %lf %d %lf %lf %lf %d %d %lf %lf %d %d %d\n", s.end_plate_top,
+                     s.end_plate_bottom, s.angle_length, s.angle_gap, s.tension_rows_top, s.edge_e2,
+                     s.first_row_edge, s.column_end_e1, c.bolt_distance_check, s.angle_rows,
+                     s.angle_end_et, s.angle_pitch_pt, s.has_packing, s.shear_rows_top,
+                     s.row_count);
+        for (int i = 0; i + 1 < s.row_count; ++i) std::fprintf(f, " %lf", s.row_pitches[i]);
+        std::fprintf(f, "\n %d\n", s.thread_in_shear_plane);
+        Plate_Write(f, &s.packing_plate);
+        Bolt_Write(f, &s.bolt);
+        Weld_Seam_Write(f, &s.weld_flange_top);
+        Weld_Seam_Write(f, &s.weld_web);
+        Weld_Seam_Write(f, &s.weld_flange_bottom);
+        std::fprintf(f, " %d %d %d %d %lf %d", s.tension_rows_bottom, s.slip_class,
+                     s.weld_execution, s.bolts_per_row, s.inner_pitch_w2, s.shear_rows_bottom);
+        if (v >= 7) std::fprintf(f, " %d", c.four_bolt_method);
+        if (v >= 8) std::fprintf(f, " %d %d\n", c.rows_individually, c.limit_bolt_resistance);
+        if (v >= 10) Plate_Write(f, &c.tension_plate);
+        if (v >= 11) std::fprintf(f, " %d %lf", c.variant, c.plate_weld_web);
+        if (v >= 12) std::fprintf(f, " %lf", c.plate_weld_flange);
+        if (v >= 13) std::fprintf(f, " 0");
+        if (v >= 16) {
+            std::fprintf(f, " %d %lf\n", s.has_thermal_layer, s.thermal_layer_gamma);
+            Plate_Write(f, &s.thermal_layer);
+        }
+        if (v >= 17) std::fprintf(f, " %lf %d", s.preload_force, s.preload_given);
+        if (v >= 18) std::fprintf(f, " %d", c.tstub_welds);
+        if (v >= 19) std::fprintf(f, " %d", c.contact_for_stiffener_welds);
+        if (v >= 20) std::fprintf(f, " %d", c.angle_leg_bending);
+        if (v >= 22) std::fprintf(f, " %lf", s.contact_share);
+        if (v >= 23) std::fprintf(f, " %d", c.web_plate_full_penetration);
+        if (v >= 24) std::fprintf(f, " %d", c.tension_bolts_elastic);
+        if (v >= 25) {
+            std::fprintf(f, " %d %lf %lf\n", s.rib, s.rib_weld, s.rib_cope);
+            Plate_Write(f, &s.rib_plate);
+        }
+        if (v >= 26) std::fprintf(f, " %lf", s.thermal_layer_edge);
+        if (v >= 28) std::fprintf(f, " %d", c.tstub_alternative);
+        if (v >= 29) {
+            std::fprintf(f, " %lf %lf %lf\n", c.beam_gap, c.beam_height_offset, c.web_plate_offset);
+            Splice_Plate_Set_Write(f, &c.cover_plates_top);
+            Splice_Plate_Set_Write(f, &c.cover_plates_web);
+            Splice_Plate_Set_Write(f, &c.cover_plates_bottom);
+            std::fprintf(f, " %d", c.auto_bolt_groups);
+        }
+        if (v >= 30) std::fprintf(f, " %d %d", c.no_height_offset, c.web_plates_position);
+        if (v >= 31) std::fprintf(f, " %d", c.contact_compression);
+        if (v >= 33) std::fprintf(f, " %lf %d", c.head_plate_thickness, c.head_plate_effective);
+        if (v >= 34) std::fprintf(f, " %d", c.check_corresponding_row);
+        if (v >= 35) {
+            std::fprintf(f, " %d\n", c.simplified_shear);
+            for (int i = 0; i < s.row_count; ++i) std::fprintf(f, " %d", s.row_bolts[i]);
+        }
+        std::fprintf(f, "\n");
+        // Print options and option words.
+        Print_Options_Write(f, &j->print_options);
+        std::fprintf(f, " %d %d %d %d %d %d", j->component_method, j->partial_forces_method,
+                     j->rotational_stiffness, j->haunch_checks, j->check_welds, j->component_scope);
+        if (rv >= 1)
+            std::fprintf(f, " %d %d %d", j->weld_method, j->welds_with_shear, j->stiffener_checks);
+        if (rv >= 2) std::fprintf(f, " %d %d", j->check_face_section, j->elastic_plastic);
+        if (rv >= 3) std::fprintf(f, " %d", j->column_web_panel);
+        if (rv >= 5) std::fprintf(f, " 0");
+        if (rv >= 6) std::fprintf(f, " %d", j->buckling_check);
+        if (rv >= 7) std::fprintf(f, " %d", j->elastic_shear_panel);
+        if (rv >= 8) std::fprintf(f, " %d", j->buckling_method);
+        if (rv >= 9) std::fprintf(f, " %d", j->face_section_with_column);
+        if (rv >= 10) std::fprintf(f, " %d", j->further_settings);
+        if (rv >= 13) std::fprintf(f, " %d %d", j->uniform_bolts, j->splice_load_split);
+        std::fprintf(f, "\n");
+        if (rv >= 13) Bolt_Write(f, &j->uniform_bolt);
+        if (rv >= 14) std::fprintf(f, " 0 0.0");
+        if (rv >= 15) std::fprintf(f, " %d", j->column_forces_from_equilibrium);
+        if (rv >= 16) std::fprintf(f, " %d", j->separate_window);
+        if (rv >= 17) std::fprintf(f, " %d", j->equilibrium_control);
+        std::fprintf(f, "\n");
+    });
+}
+
+// A standard joint whose sides and options differ from the initial state.
+void Old_Fixture(Joint& j) {
+    Joint_Reset(&j.r);
+    Joint_Connection& c = j->connection;
+    c.right.first_row_edge = 45.0;
+    c.right.bolt.size = 7;
+    c.four_bolt_method = 1;
+    c.auto_bolt_groups = 0;
+    c.left.first_row_edge = 99.0;
+    j->further_settings = 0;
+    j->uniform_bolts = 0;
+    j->check_welds = 0;
+}
+
+TEST(Joint_File, Block_Version_35_Copies_The_Right_Side_To_The_Left) {
+    Application app(153);
+    Joint source;
+    Old_Fixture(source);
+    const std::string text = Old_File(&source.r, 17, 35);
+    Joint j;
+    ASSERT_EQ(Read(text, &j.r), 0) << text;
+    const Joint_Connection& c = j->connection;
+    EXPECT_DOUBLE_EQ(c.right.first_row_edge, 45.0);
+    EXPECT_DOUBLE_EQ(c.left.first_row_edge, 45.0);
+    EXPECT_EQ(c.left.bolt.size, 7);
+    EXPECT_EQ(c.four_bolt_method, 1);
+    EXPECT_EQ(c.left.row_count, c.right.row_count);
+}
+
+TEST(Joint_File, Old_Versions_Convert_As_Their_Time_Requires) {
+    struct Case {
+        int rv, v;
+        int four_bolt_method;
+        int uniform_bolts;
+        int uniform_bolt_size;  // the right bolt's copy for record versions up to 12
+    };
+    const Case cases[] = {
+        {12, 6, 2, 1, 7},  // four-bolt method after Wagenknecht before block version 7
+        {12, 7, 1, 1, 7},  // from version 7 read from the file
+        {17, 35, 1, 0, 6},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.v);
+        Application app(153);
+        Joint source;
+        Old_Fixture(source);
+        source->further_settings = 1;  // item 83 of record version 12 keeps it
+        Joint j;
+        ASSERT_EQ(Read(Old_File(&source.r, k.rv, k.v), &j.r), 0);
+        EXPECT_EQ(j->connection.four_bolt_method, k.four_bolt_method);
+        EXPECT_EQ(j->uniform_bolts, k.uniform_bolts);
+        EXPECT_EQ(j->uniform_bolt.size, k.uniform_bolt_size);
+        EXPECT_EQ(j->further_settings, 1);
+    }
+}
+
+TEST(Joint_File, Old_Welded_Check_Notices_Only_For_The_Input_File) {
+    Application app(153);
+    Joint source;
+    Old_Fixture(source);
+    source->check_welds = 1;
+    const std::string text = Old_File(&source.r, 11, 35);
+    for (int kind : {kJoint_File_Input, kJoint_File_Viewer}) {
+        SCOPED_TRACE(kind);
+        Message_Capture messages;
+        Joint j;
+        ASSERT_EQ(Read(text, &j.r, kind), 0);
+        const bool shown =
+            messages.Text().find("Nach der konventionellen Methode") != std::string::npos;
+        EXPECT_EQ(shown, kind == kJoint_File_Input) << messages.Text();
+    }
+}
+
+}  // namespace
