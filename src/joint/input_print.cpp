@@ -479,6 +479,21 @@ void Print_Row_Role(Printer& pr, bool tension, int count, int first, int last, c
     }
 }
 
+// "Achsabstand der Schraubenreihen voneinander  p1-2 = ..., ...": the line
+// is broken after the third pitch and then after every sixth.
+void Print_Pitches(Printer& pr, const double* pitches, int rows, const char* index) {
+    FILE* f = pr.file;
+    OLI_Printf(f, "%sAchsabstand der Schraubenreihen voneinander", pr.P());
+    for (int i = 0; i + 1 < rows; ++i) {
+        if (i > 0) {
+            OLI_Printf(f, ",");
+            if (i == 3 || (i > 3 && (i - 3) % 6 == 0)) OLI_Printf(f, "\n%s", pr.P());
+        }
+        OLI_Printf(f, "  p╬\\%s%d-%d╬r = %.1lf mm"_cp, index, i + 1, i + 2, pitches[i]);
+    }
+    OLI_Printf(f, "\n");
+}
+
 void Print_Bolt_Rows(Printer& pr, const Joint_Side& side) {
     const Joint_Connection& c = pr.c;
     FILE* f = pr.file;
@@ -594,17 +609,7 @@ void Print_Bolt_Rows(Printer& pr, const Joint_Side& side) {
                    "%sAchsabstand der ersten Schraubenreihe zum freien Rand der Stütze (Endreihe) "
                    "e╬\\1╬r' = %.1lf mm\n"_cp,
                    pr.P(), side.column_end_e1);
-    if (end_plate && r >= 2) {
-        OLI_Printf(f, "%sAchsabstand der Schraubenreihen voneinander", pr.P());
-        for (int i = 0; i + 1 < r; ++i) {
-            if (i > 0) {
-                OLI_Printf(f, ",");
-                if (i == 3 || (i > 3 && (i - 3) % 6 == 0)) OLI_Printf(f, "\n%s", pr.P());
-            }
-            OLI_Printf(f, "  p╬\\%d-%d╬r = %.1lf mm"_cp, i + 1, i + 2, side.row_pitches[i]);
-        }
-        OLI_Printf(f, "\n");
-    }
+    if (end_plate && r >= 2) Print_Pitches(pr, side.row_pitches, r, "");
     if (!end_plate) {
         OLI_Printf(f, "%s%d Schraubenreihen mit je %d Schrauben am Trägerflansch\n"_cp, pr.P(),
                    side.angle_rows, 2);
@@ -719,18 +724,7 @@ void Print_Tension_Plate(Printer& pr, const Joint_Side& side) {
                "%sAchsabstand der ersten Schraubenreihe zum freien Rand der Zuglasche (Endreihe) "
                "e╬\\z1╬r = %.1lf mm\n"_cp,
                pr.P(), c.tension_plate_end);
-    if (rows >= 2) {
-        OLI_Printf(f, "%sAchsabstand der Schraubenreihen voneinander", pr.P());
-        for (int i = 0; i + 1 < rows; ++i) {
-            if (i > 0) {
-                OLI_Printf(f, ",");
-                if (i == 3 || (i > 3 && (i - 3) % 6 == 0)) OLI_Printf(f, "\n%s", pr.P());
-            }
-            OLI_Printf(f, "  p╬\\z,%d-%d╬r = %.1lf mm"_cp, i + 1, i + 2,
-                       c.tension_plate_pitches[i]);
-        }
-        OLI_Printf(f, "\n");
-    }
+    if (rows >= 2) Print_Pitches(pr, c.tension_plate_pitches, rows, "z,");
     if (c.plate_weld_flange > 0.1 || c.plate_weld_web > 0.1) {
         OLI_Printf(f, "%sSchweißnähte im Anschluss Stütze-Zuglasche:\n"_cp, pr.P());
         OLI_Printf(f, "%sStützenflansche:  Kehlnaht, Nahtdicke a╬\\z,f╬r = %.1lf mm"_cp, pr.P(),
