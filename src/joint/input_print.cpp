@@ -119,7 +119,7 @@ void Print_Column(Printer& pr) {
         Print_Web_Plates(pr, col.web_plate_count, plate, col.web_plate_weld);
     }
     if (col.stiffeners >= 1) {
-        OLI_Printf(f, "%sVerstärkung des Profils durch Quersteifen", pr.P());
+        OLI_Printf(f, "%sVerstärkung des Profils durch Quersteifen"_cp, pr.P());
         if (col.stiffener_distance > 0.1) {
             if (c.joint_side == kSide_Both) {
                 OLI_Printf(f,
@@ -300,7 +300,7 @@ void Print_Beam(Printer& pr, Joint_Side& side) {
     if (beam.web_plate_count >= 1)
         Print_Web_Plates(pr, beam.web_plate_count, beam.web_plate, beam.web_plate_weld);
     if (beam.stiffeners >= 1) {
-        OLI_Printf(f, "%sVerstärkung des Profils durch Quersteifen", pr.P());
+        OLI_Printf(f, "%sVerstärkung des Profils durch Quersteifen"_cp, pr.P());
         if (beam.stiffener_distance > 0.1)
             OLI_Printf(f, " (Abstand d╬\\st╬r = %.1lf mm)"_cp, beam.stiffener_distance);
         OLI_Printf(f, ":\n");
@@ -576,7 +576,7 @@ void Print_Bolt_Rows(Printer& pr, const Joint_Side& side) {
         if (c.joint_type == kJoint_Beam_Splice) {
             static const char* const sources[3] = {
                 "dem Schlussbericht des AIF-Projekts 15059",
-                "B. Schmidt, Dissertation, Universität Hannover",
+                "B. Schmidt, Dissertation, Universität Hannover"_cp,
                 "Wagenknecht, Stahlbau-Praxis nach Eurocode 3, Band 3"};
             const int k =
                 c.four_bolt_method >= 0 && c.four_bolt_method <= 2 ? c.four_bolt_method : 0;

@@ -298,7 +298,7 @@ void Loads_Print_Tables(const Joint_Record* joint, FILE* file, int level) {
     else if (mode == kLoads_Node)
         OLI_Printf(file, "%s╬HSchnittgrößen im Schnittpunkt der Systemachsen%s\n"_cp,
                    Print_Line_Prefix,
-                   loads.unhaunched_axis ? " bezogen auf die ungevoutete Trägerachse" : "");
+                   loads.unhaunched_axis ? " bezogen auf die ungevoutete Trägerachse"_cp : "");
     else
         OLI_Printf(
             file, "%s╬HSchnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen\n"_cp,
