@@ -279,6 +279,8 @@ void Gk04_Set_Defaults(Gk04_Record* r) {
     Bolt_Init_Default(&r->bolt);
     r->backing = 0;
     r->stiffeners = 0;
+    // Every row carries its two bolts, so that the default record computes.
+    for (int i = 0; i < kGk04_Max_Rows; ++i) r->row_bolts[i] = r->n_sr;
     Annex_Factors(r);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <string>
 
@@ -203,6 +204,29 @@ TEST(Gk04_Input, Check_Corrects_And_Reports) {
     EXPECT_TRUE(Has(text, "b╬\\ep╬r = 200.0 mm < "_cp));
     EXPECT_TRUE(Has(text, " = 204.0 mm\n"));
     EXPECT_TRUE(Has(text, "(e╬\\1╬r' = 20.0 mm < d = 24.0 mm)"_cp));
+}
+
+class Gk04_Catalogue : public ::testing::Test {
+  protected:
+    void SetUp() override { setenv("DATA", JD_DATA_DIR, 1); }
+    void TearDown() override { unsetenv("DATA"); }
+};
+
+// HE 280 A: b 280, t_f 13, t_w 8, r 24; M20 10.9 rows 95 apart, e_2s 75:
+// m = 0.5 (280 - 8) - 0.8 24 - 75 = 41.8.
+TEST_F(Gk04_Catalogue, Default_Record_Computes_Both_Rows) {
+    Gk04_Record r;
+    Gk04_Set_Defaults(&r);
+    EXPECT_DOUBLE_EQ(r.column_flange.b, 280.0);
+    EXPECT_NEAR(r.s_c, 24.0, 1e-5);  // catalogue values are single precision
+    ASSERT_EQ(Gk04_Check_Input(&r, nullptr, 0, 0), 0);
+    Print_Capture out;
+    EXPECT_EQ(Gk04_Compute(&r, out.file(), 2), 0);
+    EXPECT_NEAR(r.m[0], 0.5 * (280.0 - 8.0) - 0.8 * 24.0 - 75.0, 1e-5);
+    EXPECT_GT(r.F_t_fc_Rd[0], 0.0);
+    EXPECT_GT(r.F_t_fc_Rd[1], 0.0);
+    EXPECT_GT(r.l_eff_min[1], 0.0);
+    EXPECT_TRUE(Has(out.Text(), "Stützenflanschs mit Biegung (je Schraubenreihe)"_cp));
 }
 
 TEST(Gk04_Text, Write_Read_Round_Trip) {
