@@ -87,6 +87,8 @@ void Draw_Side_Elevation(Sketch_Frame& f, const Sketch_Side& s) {
     Sketch_Column(f, s);
     Sketch_Haunch(f, s);
     Sketch_Beam(f, s);
+    Sketch_End_Plate(f, s);
+    Sketch_Diagonal_Plates(f, s);
 }
 
 }  // namespace

@@ -85,6 +85,12 @@ void Sketch_Column(Sketch_Frame& f, const Sketch_Side& s);
 void Sketch_Haunch(const Sketch_Frame& f, const Sketch_Side& s);
 void Sketch_Tee_Haunches(const Sketch_Frame& f, const Sketch_Side& s);
 void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s);
+// End plate, its flange welds, the thermal layer and the bolt rows (also
+// the bolt rows of the horizontal connection); then the tension plate's bolts.
+void Sketch_End_Plate(const Sketch_Frame& f, const Sketch_Side& s);
+void Sketch_Tension_Plate_Bolts(const Sketch_Frame& f, const Sketch_Side& s);
+// The plate pair along the cut of a diagonal frame corner with its welds.
+void Sketch_Diagonal_Plates(const Sketch_Frame& f, const Sketch_Side& s);
 
 // The view of a side's connection plane at its view edge f.x_view[index].
 void Sketch_Connection_View(Sketch_Frame& f, const Sketch_Side& s);

@@ -16,87 +16,11 @@
 #include "platform/cp850.h"
 #include "printlist/px_log_fixture.h"
 #include "screen/joint_sketch.h"
+#include "screen/joint_sketch_fixture.h"
 
 namespace {
 
-using Pts = std::vector<std::pair<int, int>>;
-
-// Numbers after the call's name up to the state fields (c=...).
-std::vector<int> Numbers_Of(const std::string& line) {
-    std::istringstream in(line);
-    std::string word;
-    in >> word;
-    std::vector<int> out;
-    while (in >> word && word.find('=') == std::string::npos && word[0] != '"')
-        out.push_back(std::stoi(word));
-    return out;
-}
-
-Pts Points_Of(const std::string& fill) {
-    const std::vector<int> n = Numbers_Of(fill);
-    Pts pts;
-    for (size_t i = 1; i + 1 < n.size(); i += 2) pts.emplace_back(n[i], n[i + 1]);
-    return pts;
-}
-
-// The example joint: column 300 deep with 300 x 19 flanges, face profile
-// 400 deep with 180 x 13.5 flanges, end plate 20 x 200 x 500 with 50 mm
-// projections, e'1 40, e_o 0, flange welds 5.
-Joint_Connection Example_Joint() {
-    Joint_Connection c;
-    Joint_Connection_Init(&c);
-    c.joint_type = kJoint_Beam_Column;
-    c.joint_side = kSide_Right;
-    c.variant = 1;
-    c.column.profile = Make_Profile(4, {300, 11, 300, 19, 300, 19});
-    for (Joint_Side* s : {&c.right, &c.left}) {
-        s->beam.profile = Make_Profile(4, {400, 8.6, 180, 13.5, 180, 13.5});
-        s->beam.face_profile = s->beam.profile;
-        s->connection_kind = kConnection_End_Plate;
-        s->end_plate.t = 20, s->end_plate.b = 200, s->end_plate.l = 500;
-        s->end_plate_top = s->end_plate_bottom = 50;
-        s->column_end_e1 = 40;
-        s->first_row_edge = 0;
-        s->weld_flange_top.a = s->weld_flange_bottom.a = 5;
-    }
-    return c;
-}
-
-class JointSketch : public Px_Log_Test {
-  protected:
-    Joint_Connection c = Example_Joint();
-
-    int Draw(int x2 = 800, int y2 = 600, double scale = 0.0, int preview = 0, int selector = 0) {
-        Sketch_Set_View(preview, selector);
-        log_.Clear();
-        return Joint_Draw_Sketch(0, 0, x2, y2, scale, &c);
-    }
-    std::string Tag(int r, int g, int b) {
-        return " c=" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
-    }
-    std::vector<Pts> Fills_In(const std::string& tag) {
-        std::vector<Pts> out;
-        for (const std::string& l : Calls("pxFill"))
-            if (l.find(tag) != std::string::npos) out.push_back(Points_Of(l));
-        return out;
-    }
-    std::vector<Pts> Web_Fills() { return Fills_In(Tag(213, 213, 255)); }
-    std::vector<int> Background() {
-        const auto rects = Calls("pxRect");
-        return rects.empty() ? std::vector<int>{} : Numbers_Of(rects.front());
-    }
-};
-
-int Min_X(const Pts& p) {
-    int m = INT_MAX;
-    for (auto& q : p) m = std::min(m, q.first);
-    return m;
-}
-int Max_X(const Pts& p) {
-    int m = INT_MIN;
-    for (auto& q : p) m = std::max(m, q.first);
-    return m;
-}
+using namespace joint_sketch_test;
 
 TEST_F(JointSketch, ExampleJointFitsByWidthAndByHeightInPreview) {
     // W 1070, H 690: the width governs at scale 780/1070.
