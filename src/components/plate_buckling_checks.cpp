@@ -6,6 +6,8 @@
 
 #include "annex/nad.h"
 #include "components/plate_buckling.h"
+#include "parts/buckling_premises.h"
+#include "parts/section_class.h"
 #include "platform/cp850.h"
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
@@ -34,7 +36,9 @@ void Indent(FILE* file, double cm) {
 }
 
 // Interaction of plate-like and column-like behaviour (4.5.4); rho_c.
-double Column_Like(const Plate& p, double sigma_cr_p, double rho, FILE* file, int level) {
+// sigma_max: the larger edge stress, which classifies the plate.
+double Column_Like(const Plate& p, int internal, double sigma_max, double sigma_cr_p, double rho,
+                   FILE* file, int level) {
     const double E = p.material.E, nu = p.material.nu, f_y = p.material.f_y;
     const double a = p.l, t = p.t;
     if (a < 0.001 || f_y < 0.001 || E < 0.001) return rho;
@@ -59,8 +63,19 @@ double Column_Like(const Plate& p, double sigma_cr_p, double rho, FILE* file, in
                    "%sTrägheitsradius des Blechs i = (I╬\\p╬r / A╬\\p╬r)╬/1/2╬r = %.1lf mm\n"_cp,
                    Pre(), i);
         OLI_Printf(file, "%sKnicklänge des Blechs L╬\\cr╬r = %.1lf mm\n"_cp, Pre(), a);
-        OLI_Printf(file, "%sSchlankheitsgrad ┼ = L╬\\cr╬r / (i%s┼╬\\1╬r) = %.3lf"_cp, Pre(),
-                   Times_Sign, lambda);
+        // A plate of class 4 shows the slenderness in the form of a class-4
+        // section (EN 1993-1-1 6.3.1.3); the value is that of the plate
+        // without stiffeners, EN 1993-1-5 4.5.3(3).
+        const int part = internal ? kPart_Internal : kPart_Outstand;
+        const bool class_4 =
+            Check_Plate_Ratio(part, p.b, t, f_y, sigma_max * p.b * t, 1.0, nullptr, 0) == 4;
+        OLI_Printf(file, "%sSchlankheitsgrad ┼"_cp, Pre());
+        if (class_4)
+            OLI_Printf(file, " = (A╬\\eff╬r/A╬\\p╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)"_cp,
+                       Times_Sign, Times_Sign);
+        else
+            OLI_Printf(file, " = L╬\\cr╬r / (i%s┼╬\\1╬r)"_cp, Times_Sign);
+        OLI_Printf(file, " = %.3lf", lambda);
         OLI_Printf(file, "  mit ┼╬\\1╬r = ╔%s(E╬\\p╬r/f╬\\y,p╬r)╬/1/2╬r = %.1lf\n"_cp, Times_Sign,
                    lambda_1);
     } else if (print) {
@@ -154,7 +169,8 @@ double Buckling_Effective_Width_Check(const Plate* plate, int lag_kind, double L
         OLI_Printf(file, "\n");
     }
     double rho = Buckling_Rho(internal, file, level, lambda_p, psi);
-    if (column_like) rho = Column_Like(*plate, sigma_cr, rho, file, level);
+    if (column_like)
+        rho = Column_Like(*plate, internal, std::max(sigma_1, sigma_2), sigma_cr, rho, file, level);
 
     double b_c, b_t;
     if (psi >= 0.0) {
@@ -393,9 +409,13 @@ double Buckling_Reduced_Stress_Check(Plate* plate, double h_w, int internal, dou
     const double alpha_ult = sum > 0.001 ? 1.0 / std::sqrt(sum) : 0.0;
     if (file) {
         OLI_Printf(file, "%sLaststeigerungsfaktor für Spannungen ║╬\\ult╬r"_cp, Pre());
-        if (level >= 2)
-            OLI_Printf(file, " = 1 / ((╠╬\\Ed╬r/f╬\\y╬r)²+3%s(Í╬\\Ed╬r/f╬\\y╬r)²)╬/1/2╬r"_cp,
-                       Times_Sign);
+        if (level >= 2) {
+            OLI_Printf(file, " = 1 / (");
+            if (compression) OLI_Printf(file, "%s", "(╠╬\\Ed╬r/f╬\\y╬r)²"_cp);
+            if (compression && shear) OLI_Printf(file, "+");
+            if (shear) OLI_Printf(file, "3%s(Í╬\\Ed╬r/f╬\\y╬r)²"_cp, Times_Sign);
+            OLI_Printf(file, "%s", ")╬/1/2╬r"_cp);
+        }
         OLI_Printf(file, " = %.3lf\n", alpha_ult);
     }
     const double a_x = (compression && sigma_cr > 0.001) ? sigma_cr / sigma_Ed : 0.0;
@@ -411,6 +431,11 @@ double Buckling_Reduced_Stress_Check(Plate* plate, double h_w, int internal, dou
     const double alpha_cr = inv > 0.0 ? 1.0 / inv : 0.0;
     if (file) {
         OLI_Printf(file, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r"_cp, Pre());
+        if (level >= 2)
+            OLI_Printf(file,
+                       " = 1 / ((1+©)/(4%s║╬\\cr,x╬r)+(((1+©)/(4%s║╬\\cr,x╬r))²+(1-©)/"
+                       "(2%s║╬\\cr,x╬r²)+1/║╬\\cr,Í╬r²)╬/1/2╬r"_cp,
+                       Times_Sign, Times_Sign, Times_Sign);
         OLI_Printf(file, " = %.3lf\n", alpha_cr);
         if (level >= 2) {
             OLI_Printf(file, "%s  mit ║╬\\cr,x╬r = "_cp, Pre());

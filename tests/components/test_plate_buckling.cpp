@@ -188,3 +188,58 @@ TEST(Plate_Buckling_Checks, Shear_Resistance_Print_Shows_Both_Contributions) {
     EXPECT_NE(text.find(cp850::From_Utf8(line).value()), std::string::npos);
     EXPECT_GT(V_b, V_bw);
 }
+
+TEST(Plate_Buckling_Checks, Column_Like_Slenderness_Line_By_Plate_Class) {
+    // lambda = a / (i lambda_1), i = t / 12^0.5, lambda_1 = pi (E / f_y)^0.5 = 93.91:
+    // At sigma = f_y: t = 10 mm: c/t = 50 > 42 eps (class 4), lambda = 3.689;
+    // t = 20 mm: c/t = 25 (class 1), lambda = 1.844.
+    struct Case {
+        double t;
+        const char* form;
+        const char* value;
+    };
+    const Case cases[] = {
+        {10.0, "Schlankheitsgrad ┼ = (A╬\\eff╬r/A╬\\p╬r)╬/1/2╬r╬/.╬rL╬\\cr╬r / (i╬/.╬r┼╬\\1╬r)",
+         " = 3.689"},
+        {20.0, "Schlankheitsgrad ┼ = L╬\\cr╬r / (i╬/.╬r┼╬\\1╬r)", " = 1.844"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        const Plate p = Panel(c.t, 500.0, 1000.0);
+        Print_Capture out;
+        Buckling_Effective_Width_Check(&p, 2, 0.0, 1, 235.0, 235.0, 1, 1.0, nullptr, nullptr,
+                                       out.file(), 2);
+        const std::string text = out.Text();
+        const std::string line = cp850::From_Utf8(std::string(c.form) + c.value).value();
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+    }
+}
+
+TEST(Plate_Buckling_Checks, Reduced_Stress_Level_2_Shows_The_Load_Factor_Formulas) {
+    Eta_Scope eta(1.0);
+    struct Case {
+        double sigma, tau;
+        const char* alpha_ult;
+    };
+    const Case cases[] = {
+        {100.0, 50.0, " = 1 / ((╠╬\\Ed╬r/f╬\\y╬r)²+3╬/.╬r(Í╬\\Ed╬r/f╬\\y╬r)²)╬/1/2╬r = "},
+        {0.0, 50.0, " = 1 / (3╬/.╬r(Í╬\\Ed╬r/f╬\\y╬r)²)╬/1/2╬r = "},
+        {100.0, 0.0, " = 1 / ((╠╬\\Ed╬r/f╬\\y╬r)²)╬/1/2╬r = "},
+    };
+    const std::string alpha_cr =
+        cp850::From_Utf8(
+            "║╬\\cr╬r = 1 / ((1+©)/(4╬/.╬r║╬\\cr,x╬r)+(((1+©)/(4╬/.╬r║╬\\cr,x╬r))²+(1-©)/"
+            "(2╬/.╬r║╬\\cr,x╬r²)+1/║╬\\cr,Í╬r²)╬/1/2╬r = ")
+            .value();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alpha_ult);
+        Plate p = Panel(10.0, 500.0, 1000.0);
+        Print_Capture out;
+        Buckling_Reduced_Stress_Check(&p, 500.0, 1, c.sigma, c.sigma, c.tau, 0, 1.1, out.file(), 2);
+        const std::string text = out.Text();
+        EXPECT_NE(text.find("║╬\\ult╬r"_cp + cp850::From_Utf8(c.alpha_ult).value()),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(alpha_cr), std::string::npos) << text;
+    }
+}
