@@ -89,6 +89,9 @@ void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s);
 // the bolt rows of the horizontal connection); then the tension plate's bolts.
 void Sketch_End_Plate(const Sketch_Frame& f, const Sketch_Side& s);
 void Sketch_Tension_Plate_Bolts(const Sketch_Frame& f, const Sketch_Side& s);
+// Welded connection: intermediate plate of a splice, side plate of a
+// horizontal frame corner, the weld triangles of the beam end.
+void Sketch_Welded(const Sketch_Frame& f, const Sketch_Side& s);
 // The plate pair along the cut of a diagonal frame corner with its welds.
 void Sketch_Diagonal_Plates(const Sketch_Frame& f, const Sketch_Side& s);
 
