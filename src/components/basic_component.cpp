@@ -27,6 +27,16 @@ void Component_Heading(FILE* file, const char* heading, Indent_Scope& scope) {
     scope.Add(file);
 }
 
+void Component_Block(FILE* file, int level, const char* heading, const char* tail0,
+                     Indent_Scope& scope, int indent_from) {
+    if (!file) return;
+    if (level >= 2)
+        OLI_Printf(file, "%s╬H%s\n"_cp, OLI_Line_Prefix, heading);
+    else
+        OLI_Printf(file, "%s%s%s", OLI_Line_Prefix, heading, level == 1 ? ":\n" : tail0);
+    if (level >= indent_from) scope.Add(file);
+}
+
 int Component_Read_Version(FILE* file, int module_version, int* version) {
     *version = 0;
     if (!file || std::fscanf(file, "%d", version) != 1) return 1;

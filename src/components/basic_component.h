@@ -82,6 +82,13 @@ Component_Status Component_Verdict(double R, FILE* file);
 // the following lines 0.3 cm further in.
 void Component_Heading(FILE* file, const char* heading, Indent_Scope& scope);
 
+// Heading of a derivation block by detail level: from 2 on highlighted and
+// ended by a line break, at level 1 followed by ":\n", at level 0 by
+// tail0.  From level indent_from on the scope holds the block's lines
+// 0.3 cm further in.  Nothing without a print list.
+void Component_Block(FILE* file, int level, const char* heading, const char* tail0,
+                     Indent_Scope& scope, int indent_from = 1);
+
 // Version line of a record's text: 0 with *version set to continue; 1 for
 // a failed scan or a file newer than module_version.  A version of 0 or
 // less gives 0 with *version <= 0: the caller returns 0 without reading on.
