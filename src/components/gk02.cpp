@@ -599,32 +599,10 @@ void Gk02_Copy(const Gk02_Record* src, Gk02_Record* dst) {
     if (!dst) return;
     Gk02_Init(dst);
     if (!src) return;
-    Gk02_Record& d = *dst;
-    d.standard = src->standard;
-    d.gamma_M0 = src->gamma_M0;
-    d.gamma_M1 = src->gamma_M1;
-    d.d_wc = src->d_wc;
-    d.t_wc = src->t_wc;
-    d.A_vc = src->A_vc;
-    d.beta = src->beta;
-    Material_Copy(&src->column_material, &d.column_material);
-    d.sigma_com_Ed = src->sigma_com_Ed;
-    d.connection = src->connection;
-    d.t_fb = src->t_fb;
-    d.a = src->a;
-    d.t_fc = src->t_fc;
-    d.s_c = src->s_c;
-    d.s_p = src->s_p;
-    d.stiffeners = src->stiffeners;
-    Plate_Copy(&src->stiffener, &d.stiffener);
-    d.d_st = src->d_st;
-    d.c_st = src->c_st;
-    d.web_plates = src->web_plates;
-    Plate_Copy(&src->web_plate, &d.web_plate);
-    d.a_s = src->a_s;
-    d.b_eff_t_wc = src->b_eff_t_wc;
-    d.profile_source = src->profile_source;
-    Copy_Profile(&src->column_profile, &d.column_profile);
+    // Plain values: every part record is embedded by value.
+    *dst = *src;
+    Copy_Profile(&src->column_profile, &dst->column_profile);
+    Gk02_Clear_Results(dst);
 }
 
 int Gk02_Write(FILE* file, const Gk02_Record* r) {

@@ -285,28 +285,11 @@ void Gk03_Copy(const Gk03_Record* src, Gk03_Record* dst) {
     if (!dst) return;
     Gk03_Init(dst);
     if (!src) return;
-    Gk03_Record& d = *dst;
-    d.standard = src->standard;
-    d.gamma_M0 = src->gamma_M0;
-    d.d_c = src->d_c;
-    d.t_wc = src->t_wc;
-    d.A_vc = src->A_vc;
-    d.beta = src->beta;
-    Material_Copy(&src->column_material, &d.column_material);
-    d.bolted = src->bolted;
-    d.t_fb = src->t_fb;
-    d.a_b = src->a_b;
-    d.t_fc = src->t_fc;
-    d.s_c = src->s_c;
-    d.b_eff_t = src->b_eff_t;
-    d.stiffeners = src->stiffeners;
-    Plate_Copy(&src->stiffener, &d.stiffener);
-    d.web_plates = src->web_plates;
-    Plate_Copy(&src->web_plate, &d.web_plate);
-    d.a_s = src->a_s;
-    d.b_eff_c = src->b_eff_c;
-    d.profile_source = src->profile_source;
-    Copy_Profile(&src->column_profile, &d.column_profile);
+    // Plain values: every part record is embedded by value.
+    *dst = *src;
+    Copy_Profile(&src->column_profile, &dst->column_profile);
+    dst->e = 0.0;  // set for the computation only
+    Gk03_Clear_Results(dst);
 }
 
 int Gk03_Write(FILE* file, const Gk03_Record* r) {

@@ -290,22 +290,10 @@ void Gk07_Copy(const Gk07_Record* src, Gk07_Record* dst) {
     if (!dst) return;
     Gk07_Init(dst);
     if (!src) return;
-    Gk07_Record& d = *dst;
-    d.standard = src->standard;
-    d.gamma_M0 = src->gamma_M0;
-    d.cls = src->cls;
-    d.V_Ed = src->V_Ed;
-    d.A_v = src->A_v;
-    d.h = src->h;
-    d.t_f = src->t_f;
-    d.W = src->W;
-    Material_Copy(&src->material, &d.material);
-    d.profile_source = src->profile_source;
-    Copy_Profile(&src->profile, &d.profile);
-    d.weld_check = src->weld_check;
-    d.a_f = src->a_f;
-    d.gamma_M2 = src->gamma_M2;
-    d.b_f = src->b_f;
+    // Plain values: every part record is embedded by value.
+    *dst = *src;
+    Copy_Profile(&src->profile, &dst->profile);
+    Gk07_Clear_Results(dst);
 }
 
 int Gk07_Write(FILE* file, const Gk07_Record* r) {

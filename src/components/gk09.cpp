@@ -145,20 +145,9 @@ void Gk09_Copy(const Gk09_Record* src, Gk09_Record* dst) {
     if (!dst) return;
     Gk09_Init(dst);
     if (!src) return;
-    Gk09_Record& d = *dst;
-    d.standard = src->standard;
-    d.gamma_M0 = src->gamma_M0;
-    d.gamma_M2 = src->gamma_M2;
-    d.t = src->t;
-    d.b = src->b;
-    d.l = src->l;
-    Material_Copy(&src->material, &d.material);
-    d.tension = src->tension;
-    d.compression = src->compression;
-    d.shear = src->shear;
-    d.b_net = src->b_net;
-    d.cls = src->cls;
-    d.b_eff = src->b_eff;
+    // Plain values: every part record is embedded by value.
+    *dst = *src;
+    Gk09_Clear_Results(dst);
 }
 
 int Gk09_Write(FILE* file, const Gk09_Record* r) {

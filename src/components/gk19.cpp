@@ -145,16 +145,9 @@ void Gk19_Copy(const Gk19_Record* src, Gk19_Record* dst) {
     if (!dst) return;
     Gk19_Init(dst);
     if (!src) return;
-    dst->standard = src->standard;
-    dst->gamma_M2 = src->gamma_M2;
-    dst->one_sided = src->one_sided;
-    dst->packing = src->packing;
-    dst->t_p = src->t_p;
-    dst->evaluation_only = src->evaluation_only;
-    dst->directional = src->directional;
-    Weld_Seam_Copy(&src->seam, &dst->seam);
-    Plate_Copy(&src->plate1, &dst->plate1);
-    Plate_Copy(&src->plate2, &dst->plate2);
+    // Plain values: every part record is embedded by value.
+    *dst = *src;
+    dst->F_w_Rd = dst->f_1w_d = dst->f_2w_d = 0.0;
 }
 
 int Gk19_Write(FILE* file, const Gk19_Record* r) {

@@ -418,33 +418,11 @@ void Gk20_Copy(const Gk20_Record* src, Gk20_Record* dst) {
     if (!dst) return;
     Gk20_Init(dst);
     if (!src) return;
-    Gk20_Record& d = *dst;
-    d.standard = src->standard;
-    d.gamma_M0 = src->gamma_M0;
-    d.gamma_M1 = src->gamma_M1;
-    d.haunch_toe_check = src->haunch_toe_check;
-    d.column_face_check = src->column_face_check;
-    d.t_w_v = src->t_w_v;
-    d.b_f_v = src->b_f_v;
-    d.b_f_b = src->b_f_b;
-    d.t_w_b = src->t_w_b;
-    d.t_f_b = src->t_f_b;
-    d.h_b = src->h_b;
-    d.t_f_v = src->t_f_v;
-    d.L_v = src->L_v;
-    d.alpha_v = src->alpha_v;
-    d.a_v = src->a_v;
-    Material_Copy(&src->material, &d.material);
-    d.cls = src->cls;
-    d.V_Ed_v = src->V_Ed_v;
-    d.sigma_com_Ed = src->sigma_com_Ed;
-    d.s_b = src->s_b;
-    d.d_b = src->d_b;
-    d.stiffeners = src->stiffeners;
-    Plate_Copy(&src->stiffener, &d.stiffener);
-    d.c_st = src->c_st;
-    d.profile_source = src->profile_source;
-    Copy_Profile(&src->profile, &d.profile);
+    // Plain values: every part record is embedded by value.
+    *dst = *src;
+    Copy_Profile(&src->profile, &dst->profile);
+    dst->dimension_comparison = 1;
+    dst->F_c_f_Rd_cos = dst->F_c_w_Rd = dst->F_c_v_Rd = 0.0;
 }
 
 int Gk20_Write(FILE* file, const Gk20_Record* r) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "catalogue_fixture.h"
 #include "components/gk02.h"
 #include "platform/cp850.h"
 #include "print_capture.h"
@@ -38,11 +39,7 @@ bool Has(const std::string& text, const char* part) {
     return cp850::To_Utf8(text).find(part) != std::string::npos;
 }
 
-class Gk02_Catalogue : public ::testing::Test {
-  protected:
-    void SetUp() override { setenv("DATA", JD_DATA_DIR, 1); }
-    void TearDown() override { unsetenv("DATA"); }
-};
+using Gk02_Catalogue = Catalogue_Test;
 
 }  // namespace
 

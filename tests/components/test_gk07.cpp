@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "catalogue_fixture.h"
 #include "components/effective_section.h"
 #include "components/gk07.h"
 #include "parts/steel_profile_values.h"
@@ -130,11 +131,7 @@ TEST(Gk07, Class_4_Takes_The_Effective_Section) {
     EXPECT_TRUE(Has(out.Text(), "Verfahren nicht anwendbar"));
 }
 
-class Gk07_Catalogue : public ::testing::Test {
-  protected:
-    void SetUp() override { setenv("DATA", JD_DATA_DIR, 1); }
-    void TearDown() override { unsetenv("DATA"); }
-};
+using Gk07_Catalogue = Catalogue_Test;
 
 TEST_F(Gk07_Catalogue, Welds_And_Round_Trip) {
     Gk07_Record defaults;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "annex/nad.h"
+#include "catalogue_fixture.h"
 #include "components/gk02.h"
 #include "components/gk20.h"
 #include "platform/cp850.h"
@@ -13,11 +14,7 @@
 
 namespace {
 
-class Gk20_Catalogue : public ::testing::Test {
-  protected:
-    void SetUp() override { setenv("DATA", JD_DATA_DIR, 1); }
-    void TearDown() override { unsetenv("DATA"); }
-};
+using Gk20_Catalogue = Catalogue_Test;
 
 bool Has(const std::string& text, const char* part) {
     return cp850::To_Utf8(text).find(part) != std::string::npos;

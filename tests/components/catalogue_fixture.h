@@ -1,0 +1,12 @@
+// Tests that read the profile catalogue of the build's data directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+class Catalogue_Test : public ::testing::Test {
+  protected:
+    void SetUp() override { setenv("DATA", JD_DATA_DIR, 1); }
+    void TearDown() override { unsetenv("DATA"); }
+};
