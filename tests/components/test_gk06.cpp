@@ -87,12 +87,12 @@ TEST_F(Gk06_Catalogue, Defaults_And_Round_Trip) {
     EXPECT_EQ(Gk06_Check_Input(&r, nullptr, 0, 0), 0);
     r.leg_bending_check = 1;
     r.t_2 = 12.0;
-    const std::string text = Record_Text(Gk06_Write, r);
+    const std::string text = Record_Text(r, Gk06_Write);
     EXPECT_EQ(text.rfind(" 6\n", 0), 0u);
     Gk06_Record back;
     Gk06_Init(&back);
     back.alternative_method = 0;
-    ASSERT_EQ(Record_From_Text(Gk06_Read, text, &back), 0);
+    ASSERT_EQ(Record_From_Text(text, &back, Gk06_Read), 0);
     EXPECT_EQ(back.alternative_method, 1);
     EXPECT_EQ(back.b_a, 260.0);
     EXPECT_EQ(back.t_2, 12.0);
@@ -100,9 +100,9 @@ TEST_F(Gk06_Catalogue, Defaults_And_Round_Trip) {
     EXPECT_EQ(back.gamma_M7, r.gamma_M7);
     // The bolt reader completes its default material; from then on the
     // text stays the same.
-    const std::string again = Record_Text(Gk06_Write, back);
+    const std::string again = Record_Text(back, Gk06_Write);
     Gk06_Record third;
     Gk06_Init(&third);
-    ASSERT_EQ(Record_From_Text(Gk06_Read, again, &third), 0);
-    EXPECT_EQ(Record_Text(Gk06_Write, third), again);
+    ASSERT_EQ(Record_From_Text(again, &third, Gk06_Read), 0);
+    EXPECT_EQ(Record_Text(third, Gk06_Write), again);
 }

@@ -153,16 +153,16 @@ TEST_F(Gk07_Catalogue, Welds_And_Round_Trip) {
     EXPECT_NEAR(r.F_c_fb_Rd, std::sqrt(2.0) * 360.0 * 3.0 * 280.0, 1e-6);
     EXPECT_TRUE(Has(out.Text(), "Gesamttragfähigkeit des Flanschs"));
 
-    const std::string text = Record_Text(Gk07_Write, r);
+    const std::string text = Record_Text(r, Gk07_Write);
     EXPECT_EQ(text.rfind(" 4\n", 0), 0u);
     Gk07_Record back;
     Gk07_Init(&back);
-    ASSERT_EQ(Record_From_Text(Gk07_Read, text, &back), 0);
-    EXPECT_EQ(Record_Text(Gk07_Write, back), text);
+    ASSERT_EQ(Record_From_Text(text, &back, Gk07_Read), 0);
+    EXPECT_EQ(Record_Text(back, Gk07_Write), text);
     EXPECT_EQ(back.F_c_fb_Rd, 0.0);
     Gk07_Record copy;
     Gk07_Copy(&r, &copy);
-    EXPECT_EQ(Record_Text(Gk07_Write, copy), text);
+    EXPECT_EQ(Record_Text(copy, Gk07_Write), text);
 
     for (int cls : {0, 5}) {
         r.cls = cls;

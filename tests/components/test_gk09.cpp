@@ -75,12 +75,12 @@ TEST(Gk09, Round_Trip) {
     r.cls = 4;
     r.b_eff = 150.0;
     r.N_t_Rd = 7.0;
-    const std::string text = Record_Text(Gk09_Write, r);
+    const std::string text = Record_Text(r, Gk09_Write);
     EXPECT_EQ(text.rfind(" 4\n", 0), 0u);
     Gk09_Record back;
     Gk09_Init(&back);
-    ASSERT_EQ(Record_From_Text(Gk09_Read, text, &back), 0);
-    EXPECT_EQ(Record_Text(Gk09_Write, back), text);
+    ASSERT_EQ(Record_From_Text(text, &back, Gk09_Read), 0);
+    EXPECT_EQ(Record_Text(back, Gk09_Write), text);
     EXPECT_EQ(back.l, 2.0 * back.b);  // the silent check after reading
     EXPECT_EQ(back.N_t_Rd, 0.0);
 }

@@ -78,12 +78,12 @@ TEST(Gk19, Round_Trip_And_Evaluation_Only) {
     r.packing = 1;
     r.t_p = 5.0;
     r.directional = 1;
-    const std::string text = Record_Text(Gk19_Write, r);
+    const std::string text = Record_Text(r, Gk19_Write);
     EXPECT_EQ(text.rfind(" 3\n", 0), 0u);
     Gk19_Record back;
     Gk19_Init(&back);
-    ASSERT_EQ(Record_From_Text(Gk19_Read, text, &back), 0);
-    EXPECT_EQ(Record_Text(Gk19_Write, back), text);
+    ASSERT_EQ(Record_From_Text(text, &back, Gk19_Read), 0);
+    EXPECT_EQ(Record_Text(back, Gk19_Write), text);
 
     r.evaluation_only = 1;
     r.F_w_Rd = 5.0;

@@ -88,13 +88,13 @@ TEST_F(Gk20_Catalogue, Checks_And_Round_Trip) {
     r.c_st = 12.0;
     r.V_Ed_v = 1000.0;
     Material_Init_Default(&r.stiffener.material);
-    const std::string text = Record_Text(Gk20_Write, r);
+    const std::string text = Record_Text(r, Gk20_Write);
     EXPECT_EQ(text.rfind(" 6\n", 0), 0u);
     Gk20_Record back;
     Gk20_Init(&back);
-    ASSERT_EQ(Record_From_Text(Gk20_Read, text, &back), 0);
-    EXPECT_EQ(Record_Text(Gk20_Write, back), text);
+    ASSERT_EQ(Record_From_Text(text, &back, Gk20_Read), 0);
+    EXPECT_EQ(Record_Text(back, Gk20_Write), text);
     Gk20_Record copy;
     Gk20_Copy(&r, &copy);
-    EXPECT_EQ(Record_Text(Gk20_Write, copy), text);
+    EXPECT_EQ(Record_Text(copy, Gk20_Write), text);
 }
