@@ -163,7 +163,7 @@ bool Web_Stiffeners_Act(const Gk02_Record* r, double h_wc, double t_w, double b_
     const bool lines = file && level >= 1;
     const bool detailed = file && level >= 2;
     Indent_Scope in;
-    Component_Block(file, level, "Verstärkung des Stegs durch Stegsteifen", ":\n", in);
+    Component_Block(file, level, "Verstärkung des Stegs durch Stegsteifen"_cp, ":\n", in);
     const Plate& st = r->stiffener;
     if (!(st.l > h_wc / 2.0 - 0.1)) {
         if (lines)
@@ -393,8 +393,8 @@ double Transverse_Stiffeners(const Gk02_Record* r, double F_unstiffened, double 
     if (file) {
         Indent_Scope in;
         Component_Block(file, level,
-                        "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung", ":  ",
-                        in);
+                        "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung"_cp,
+                        ":  ", in);
         if (!lines) {
             OLI_Printf(file, "%sF╬\\c,w,Rd╬r = %.1lf kN\n"_cp, Pre(), s.F_st * 0.001);
         } else {
@@ -406,7 +406,7 @@ double Transverse_Stiffeners(const Gk02_Record* r, double F_unstiffened, double 
                            "%seffektive Fläche der Steifen A╬\\eff╬r = A╬\\st╬r = %.2lf cm²\n"_cp,
                            Pre(), s.A_st * 0.01);
             if (detailed) {
-                OLI_Printf(file, "%sTrägheitsradius der Steifen i", Pre());
+                OLI_Printf(file, "%sTrägheitsradius der Steifen i"_cp, Pre());
                 OLI_Printf(file, "%s", " = (I╬\\st╬r / A╬\\st╬r)╬/1/2╬r"_cp);
                 OLI_Printf(file, " = %.1lf mm\n", s.i);
                 OLI_Printf(file, "%sKnicklänge der Steifen L╬\\cr╬r"_cp, Pre());
@@ -456,7 +456,7 @@ double Transverse_Stiffeners(const Gk02_Record* r, double F_unstiffened, double 
     const double F = std::max(F_unstiffened, s.F_st);
     if (file) {
         Indent_Scope in;
-        Component_Block(file, level, "Maximale Tragfähigkeit", ":\n", in);
+        Component_Block(file, level, "Maximale Tragfähigkeit"_cp, ":\n", in);
         OLI_Printf(file, "%sF╬\\c,w,Rd╬r = %.1lf kN"_cp, Pre(), F * 0.001);
         if (F_unstiffened > s.F_st + 0.1)
             OLI_Printf(file, "%s", "  (Tragfähigkeit ohne Quersteifen)"_cp);
@@ -679,7 +679,7 @@ void Gk02_Print_Input(const Gk02_Record* r, FILE* file, int part_print) {
                        Pre(), r->s_c);
             Material_Print(&r->column_material, file, 4, part_print, "");
             OLI_Printf(file, "%sSchubfläche %sA╬\\vc╬r = %.1lf mm²\n"_cp, Pre(),
-                       plates ? "(ohne Verstärkung) " : "", r->A_vc);
+                       plates ? "(ohne Verstärkung) "_cp : "", r->A_vc);
         }
         if (plates && r->b_eff_t_wc > 0.1)
             OLI_Printf(file, "%seffektive Stegbreite aus Querzug b╬\\eff,t╬r = %.1lf mm\n"_cp,

@@ -365,7 +365,7 @@ void Gk03_Print_Input(const Gk03_Record* r, FILE* file, int part_print, int all)
             }
             Material_Print(&r->column_material, file, 0, part_print, "");
             OLI_Printf(file, "%sSchubfläche %sA╬\\vc╬r = %.1lf mm²\n"_cp, Pre(),
-                       plates ? "(ohne Verstärkung) " : "", r->A_vc);
+                       plates ? "(ohne Verstärkung) "_cp : "", r->A_vc);
         }
         if (r->bolted)
             OLI_Printf(file,

@@ -42,7 +42,7 @@ double Compression_Resistance(const Gk09_Record* r, double f_y, FILE* file, int 
     if (level >= 1)
         OLI_Printf(file, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d: "_cp, Pre(), r->cls);
     else
-        OLI_Printf(file, "%sDrucktragfähigkeit ", Pre());
+        OLI_Printf(file, "%sDrucktragfähigkeit "_cp, Pre());
     if (class4)
         OLI_Printf(file, "N╬\\c,Rd╬r = (A╬\\eff╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp, x,
                    N * 0.001);

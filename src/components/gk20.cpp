@@ -163,7 +163,7 @@ Face_Section Column_Face_Section(const Gk20_Record* r, double h_v, FILE* file, i
 // Column face with component 7; false when it fails.
 bool Column_Face(Gk20_Record* r, double h_v, double cos_a, FILE* file, int level) {
     Indent_Scope in;
-    Check_Heading(file, level, "Anschluss Voute-Stütze:", 7, in);
+    Check_Heading(file, level, "Anschluss Voute-Stütze:"_cp, 7, in);
     const Face_Section s = Column_Face_Section(r, h_v, file, level);
     Gk07_Record g;
     Gk07_Init(&g);
@@ -199,7 +199,7 @@ bool Column_Face(Gk20_Record* r, double h_v, double cos_a, FILE* file, int level
 // Haunch toe with component 2; false when it fails.
 bool Haunch_Toe(Gk20_Record* r, double s_s, double cot_a, FILE* file, int level) {
     Indent_Scope in;
-    Check_Heading(file, level, "Anschluss Voute-Träger:", 2, in);
+    Check_Heading(file, level, "Anschluss Voute-Träger:"_cp, 2, in);
     Gk02_Record g;
     Gk02_Init(&g);
     g.standard = 0;

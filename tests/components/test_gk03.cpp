@@ -7,7 +7,7 @@
 #include "catalogue_fixture.h"
 #include "components/gk03.h"
 #include "platform/cp850.h"
-#include "print_capture.h"
+#include "printlist/print_capture.h"
 #include "record_text.h"
 
 namespace {

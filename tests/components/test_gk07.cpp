@@ -9,7 +9,7 @@
 #include "components/gk07.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
-#include "print_capture.h"
+#include "printlist/print_capture.h"
 #include "record_text.h"
 
 namespace {

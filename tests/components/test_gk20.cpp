@@ -9,7 +9,7 @@
 #include "components/gk02.h"
 #include "components/gk20.h"
 #include "platform/cp850.h"
-#include "print_capture.h"
+#include "printlist/print_capture.h"
 #include "record_text.h"
 
 namespace {
