@@ -3,6 +3,7 @@
 #include "annex/design_code.h"
 #include "app/position.h"
 #include "checks/bolted_connection_drawing.h"
+#include "checks/section_plastic_link.h"
 #include "printlist/message_lists.h"
 #include "printlist/oli_stream.h"
 #include "printlist/print_header.h"
@@ -15,4 +16,5 @@ void Shell_Register_Services() {
     Register_Version_Text_Reader(Read_Version_File);
     Register_Message_Lists();
     Register_Bolted_Connection_Drawing();
+    Register_Section_Plastic_Limit();
 }
