@@ -1,0 +1,577 @@
+// The GTK 3 window system.
+#include "platform/gtk/wrx_gtk.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/cp850.h"
+#include "platform/px_cairo.h"
+#include "platform/px_graphics.h"
+#include "platform/wrx_window.h"
+
+namespace {
+
+constexpr int kTickMs = 100;
+
+std::string Utf8(const std::string& cp850_text) {
+    return cp850::To_Utf8(cp850_text);
+}
+std::string Cp850(const char* utf8) {
+    if (!utf8) return {};
+    auto text = cp850::From_Utf8(utf8);
+    return text ? *text : std::string();
+}
+
+struct Sheet_Window {
+    int number = 0;
+    GtkWidget* window = nullptr;
+    GtkWidget* fixed = nullptr;
+    GtkWidget* background = nullptr;
+    std::map<int, GtkWidget*> widgets;  // member handle -> widget
+    int x1 = 0, y1 = 0;                 // screen position of the client area
+    int width = 0, height = 0;
+    bool updating = false;  // widgets are being set from the members
+};
+
+class Gtk_Window_System;
+Gtk_Window_System* the_system = nullptr;
+
+struct Member_Ref {
+    int sheet;
+    int member;
+};
+
+class Gtk_Window_System : public Wrx_Window_System {
+  public:
+    Gtk_Window_System() : screen_(NPIXEL_X, NPIXEL_Y) {
+        previous_canvas_ = Px_Set_Canvas(&screen_);
+        tick_ = g_timeout_add(kTickMs, On_Tick, this);
+    }
+    ~Gtk_Window_System() override {
+        g_source_remove(tick_);
+        for (auto& [n, w] : windows_) gtk_widget_destroy(w->window);
+        windows_.clear();
+        Px_Set_Canvas(previous_canvas_);
+        while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    }
+
+    bool Next_Event(Wrx_Event& event, int timeout_ms) override {
+        bool timed_out = false;
+        guint timer = 0;
+        if (timeout_ms >= 0) timer = g_timeout_add(guint(timeout_ms), On_Timeout, &timed_out);
+        while (events_.empty() && !timed_out) gtk_main_iteration_do(TRUE);
+        if (timer && !timed_out) g_source_remove(timer);
+        if (events_.empty()) return false;
+        event = std::move(events_.front());
+        events_.pop_front();
+        return true;
+    }
+
+    void Sheet_Shown(const Wrx_Sheet& sheet) override {
+        auto& w = windows_[sheet.number];
+        if (!w) w = Make_Window(sheet);
+        Sync(sheet, *w);
+        gtk_widget_show_all(w->window);
+    }
+    void Sheet_Changed(const Wrx_Sheet& sheet) override {
+        auto it = windows_.find(sheet.number);
+        if (it == windows_.end()) return;
+        Sync(sheet, *it->second);
+        gtk_widget_show_all(it->second->window);
+        gtk_widget_queue_draw(it->second->window);
+    }
+    void Sheet_Removed(const Wrx_Sheet& sheet) override {
+        auto it = windows_.find(sheet.number);
+        if (it == windows_.end()) return;
+        gtk_widget_destroy(it->second->window);
+        windows_.erase(it);
+    }
+    void Paint_Area(const Wrx_Sheet& sheet, int area) override {
+        auto it = windows_.find(sheet.number);
+        if (it != windows_.end()) {
+            auto widget = it->second->widgets.find(area);
+            if (widget != it->second->widgets.end()) {
+                gtk_widget_queue_draw(widget->second);
+                return;
+            }
+        }
+        Wrx_Paint_Area_Now(sheet.number, area);
+    }
+
+    bool Message_Box(const std::string& title, const std::vector<std::string>& lines, bool question,
+                     bool default_yes, bool* yes) override {
+        std::string text;
+        for (const auto& line : lines) text += Utf8(line) + "\n";
+        GtkWidget* dialog = gtk_message_dialog_new(
+            Top_Window(), GTK_DIALOG_MODAL, question ? GTK_MESSAGE_QUESTION : GTK_MESSAGE_INFO,
+            question ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK, "%s", text.c_str());
+        if (!title.empty()) gtk_window_set_title(GTK_WINDOW(dialog), Utf8(title).c_str());
+        if (question)
+            gtk_dialog_set_default_response(GTK_DIALOG(dialog),
+                                            default_yes ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);
+        const int response = gtk_dialog_run(GTK_DIALOG(dialog));
+        gtk_widget_destroy(dialog);
+        if (yes) *yes = question ? response == GTK_RESPONSE_YES : true;
+        return true;
+    }
+
+    void Set_Clipboard(const std::string& text) override {
+        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), Utf8(text).c_str(), -1);
+    }
+    std::string Clipboard() override {
+        gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+        std::string result = Cp850(text);
+        g_free(text);
+        return result;
+    }
+    void Frame_Changed() override {
+        if (GtkWindow* top = Top_Window())
+            gtk_window_set_title(top, Utf8(WRXGetFrameTitle()).c_str());
+    }
+    void Mouse_Cursor(int shape) override {
+        for (auto& [n, w] : windows_) {
+            GdkWindow* gw = gtk_widget_get_window(w->window);
+            if (!gw) continue;
+            GdkCursor* cursor = shape
+                                    ? gdk_cursor_new_for_display(gdk_window_get_display(gw),
+                                                                 shape == 6 ? GDK_WATCH : GDK_HAND2)
+                                    : nullptr;
+            gdk_window_set_cursor(gw, cursor);
+            if (cursor) g_object_unref(cursor);
+        }
+    }
+
+    Sheet_Window* Window(int sheet) {
+        auto it = windows_.find(sheet);
+        return it == windows_.end() ? nullptr : it->second.get();
+    }
+    void Push(Wrx_Event e) { events_.push_back(std::move(e)); }
+    Px_Cairo_Canvas& Screen() { return screen_; }
+
+  private:
+    static gboolean On_Tick(gpointer self) {
+        auto* s = static_cast<Gtk_Window_System*>(self);
+        if (s->events_.empty()) s->Push(Wrx_Event{});
+        for (auto& [n, w] : s->windows_)
+            if (w->background) gtk_widget_queue_draw(w->background);
+        return G_SOURCE_CONTINUE;
+    }
+    static gboolean On_Timeout(gpointer flag) {
+        *static_cast<bool*>(flag) = true;
+        return G_SOURCE_REMOVE;
+    }
+
+    GtkWindow* Top_Window() {
+        return windows_.empty() ? nullptr : GTK_WINDOW(windows_.begin()->second->window);
+    }
+
+    std::unique_ptr<Sheet_Window> Make_Window(const Wrx_Sheet& sheet);
+    void Sync(const Wrx_Sheet& sheet, Sheet_Window& w);
+    GtkWidget* Make_Member(const Wrx_Sheet& sheet, Sheet_Window& w, int handle,
+                           const Wrx_Member& m);
+
+    Px_Cairo_Canvas screen_;
+    Px_Canvas* previous_canvas_ = nullptr;
+    guint tick_ = 0;
+    std::deque<Wrx_Event> events_;
+    std::map<int, std::unique_ptr<Sheet_Window>> windows_;
+};
+
+// ---- GDK events -> events of the sheet calls ----------------------------------
+
+Sheet_Window* Window_Of(gpointer number) {
+    return the_system ? the_system->Window(GPOINTER_TO_INT(number)) : nullptr;
+}
+
+// The screen point of a widget's point.
+void To_Screen(Sheet_Window* w, GtkWidget* widget, double x, double y, int* sx, int* sy) {
+    int wx = 0, wy = 0;
+    gtk_widget_translate_coordinates(widget, w->fixed, int(x), int(y), &wx, &wy);
+    *sx = w->x1 + wx;
+    *sy = w->y1 + wy;
+}
+
+gboolean On_Button(GtkWidget* widget, GdkEventButton* e, gpointer number) {
+    Sheet_Window* w = Window_Of(number);
+    if (!w || (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE)) return FALSE;
+    Wrx_Event ev;
+    ev.kind = e->type == GDK_BUTTON_PRESS ? Wrx_Event_Kind::Press : Wrx_Event_Kind::Release;
+    ev.button = e->button == 3 ? 2 : 1;
+    To_Screen(w, widget, e->x, e->y, &ev.x, &ev.y);
+    the_system->Push(ev);
+    return TRUE;
+}
+
+gboolean On_Motion(GtkWidget* widget, GdkEventMotion* e, gpointer number) {
+    Sheet_Window* w = Window_Of(number);
+    if (!w) return FALSE;
+    Wrx_Event ev;
+    ev.kind = Wrx_Event_Kind::Move;
+    To_Screen(w, widget, e->x, e->y, &ev.x, &ev.y);
+    the_system->Push(ev);
+    return TRUE;
+}
+
+gboolean On_Scroll(GtkWidget* widget, GdkEventScroll* e, gpointer number) {
+    Sheet_Window* w = Window_Of(number);
+    if (!w) return FALSE;
+    int steps = 0;
+    if (e->direction == GDK_SCROLL_UP) steps = 1;
+    if (e->direction == GDK_SCROLL_DOWN) steps = -1;
+    if (e->direction == GDK_SCROLL_SMOOTH) steps = e->delta_y < 0 ? 1 : e->delta_y > 0 ? -1 : 0;
+    if (!steps) return TRUE;
+    Wrx_Event move;
+    move.kind = Wrx_Event_Kind::Move;
+    To_Screen(w, widget, e->x, e->y, &move.x, &move.y);
+    the_system->Push(move);
+    Wrx_Event ev;
+    ev.kind = Wrx_Event_Kind::Wheel;
+    ev.wheel = steps;
+    the_system->Push(ev);
+    return TRUE;
+}
+
+int Key_Code(const GdkEventKey* e) {
+    switch (e->keyval) {
+        case GDK_KEY_Return:
+        case GDK_KEY_KP_Enter:
+            return WRX_KEY_RETURN;
+        case GDK_KEY_Escape:
+            return WRX_KEY_ESCAPE;
+        case GDK_KEY_BackSpace:
+            return WRX_KEY_BACKSPACE;
+        case GDK_KEY_Tab:
+            return 9;
+        case GDK_KEY_F1:
+            return WRX_KEY_F1;
+        case GDK_KEY_Home:
+            return WRX_KEY_HOME;
+        case GDK_KEY_Up:
+            return WRX_KEY_UP;
+        case GDK_KEY_Page_Up:
+            return WRX_KEY_PAGE_UP;
+        case GDK_KEY_Left:
+            return WRX_KEY_LEFT;
+        case GDK_KEY_Right:
+            return WRX_KEY_RIGHT;
+        case GDK_KEY_End:
+            return WRX_KEY_END;
+        case GDK_KEY_Down:
+            return WRX_KEY_DOWN;
+        case GDK_KEY_Page_Down:
+            return WRX_KEY_PAGE_DOWN;
+        case GDK_KEY_Delete:
+            return WRX_KEY_DELETE;
+        default:
+            break;
+    }
+    if (e->state & GDK_CONTROL_MASK) {
+        switch (gdk_keyval_to_lower(e->keyval)) {
+            case GDK_KEY_a:
+                return WRX_KEY_CTRL_A;
+            case GDK_KEY_c:
+                return WRX_KEY_CTRL_C;
+            case GDK_KEY_v:
+                return WRX_KEY_CTRL_V;
+            case GDK_KEY_x:
+                return WRX_KEY_CTRL_X;
+            default:
+                return -1;
+        }
+    }
+    const gunichar c = gdk_keyval_to_unicode(e->keyval);
+    if (c < 32) return -1;
+    char utf8[8] = {};
+    g_unichar_to_utf8(c, utf8);
+    const std::string byte = Cp850(utf8);
+    return byte.size() == 1 ? static_cast<unsigned char>(byte[0]) : -1;
+}
+
+gboolean On_Key(GtkWidget* window, GdkEventKey* e, gpointer number) {
+    // Entries edit their own text.
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+    if (focus && GTK_IS_ENTRY(focus)) return FALSE;
+    if (!Window_Of(number)) return FALSE;
+    const int key = Key_Code(e);
+    if (key < 0) return FALSE;
+    Wrx_Event ev;
+    ev.kind = Wrx_Event_Kind::Key;
+    ev.key = key;
+    the_system->Push(ev);
+    return TRUE;
+}
+
+gboolean On_Delete(GtkWidget*, GdkEvent*, gpointer number) {
+    if (!Window_Of(number)) return FALSE;
+    Wrx_Event ev;
+    ev.kind = Wrx_Event_Kind::Close;
+    the_system->Push(ev);
+    return TRUE;  // the sheet calls decide; the window stays until undefined
+}
+
+gboolean On_Configure(GtkWidget*, GdkEventConfigure* e, gpointer number) {
+    Sheet_Window* w = Window_Of(number);
+    if (!w || (e->width == w->width && e->height == w->height)) return FALSE;
+    w->width = e->width;
+    w->height = e->height;
+    Wrx_Event ev;
+    ev.kind = Wrx_Event_Kind::Resize;
+    ev.x = e->width;
+    ev.y = e->height;
+    the_system->Push(ev);
+    return FALSE;
+}
+
+// Paints the screen canvas under a widget.
+void Paint_Screen(Sheet_Window* w, GtkWidget* widget, cairo_t* cr) {
+    int wx = 0, wy = 0;
+    gtk_widget_translate_coordinates(widget, w->fixed, 0, 0, &wx, &wy);
+    cairo_surface_t* surface = the_system->Screen().Surface();
+    cairo_surface_flush(surface);
+    cairo_set_source_surface(cr, surface, -(w->x1 + wx), -(w->y1 + wy));
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+}
+
+gboolean On_Draw_Background(GtkWidget* widget, cairo_t* cr, gpointer number) {
+    if (Sheet_Window* w = Window_Of(number)) Paint_Screen(w, widget, cr);
+    return FALSE;
+}
+
+gboolean On_Draw_Area(GtkWidget* widget, cairo_t* cr, gpointer ref) {
+    const auto* r = static_cast<const Member_Ref*>(ref);
+    Sheet_Window* w = the_system ? the_system->Window(r->sheet) : nullptr;
+    if (!w) return FALSE;
+    Wrx_Paint_Area_Now(r->sheet, r->member);
+    Paint_Screen(w, widget, cr);
+    return TRUE;
+}
+
+void Push_Member(const Member_Ref* r, std::string text = {}, int index = 0) {
+    Sheet_Window* w = the_system ? the_system->Window(r->sheet) : nullptr;
+    if (!w || w->updating) return;
+    Wrx_Event ev;
+    ev.kind = Wrx_Event_Kind::Member;
+    ev.member = r->member;
+    ev.text = std::move(text);
+    ev.x = index;
+    the_system->Push(ev);
+}
+
+void On_Clicked(GtkWidget*, gpointer ref) {
+    Push_Member(static_cast<const Member_Ref*>(ref));
+}
+void On_Toggled(GtkToggleButton* button, gpointer ref) {
+    if (gtk_toggle_button_get_active(button)) Push_Member(static_cast<const Member_Ref*>(ref));
+}
+void On_Activate(GtkEntry* entry, gpointer ref) {
+    Push_Member(static_cast<const Member_Ref*>(ref), Cp850(gtk_entry_get_text(entry)));
+}
+void On_Changed(GtkComboBox* box, gpointer ref) {
+    const int index = gtk_combo_box_get_active(box);
+    if (index >= 0) Push_Member(static_cast<const Member_Ref*>(ref), {}, index);
+}
+
+void Free_Ref(gpointer ref, GClosure*) {
+    delete static_cast<Member_Ref*>(ref);
+}
+
+void Listen_To_Mouse(GtkWidget* widget, int number) {
+    gtk_widget_add_events(widget, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                      GDK_POINTER_MOTION_MASK | GDK_SCROLL_MASK);
+    gpointer n = GINT_TO_POINTER(number);
+    g_signal_connect(widget, "button-press-event", G_CALLBACK(On_Button), n);
+    g_signal_connect(widget, "button-release-event", G_CALLBACK(On_Button), n);
+    g_signal_connect(widget, "motion-notify-event", G_CALLBACK(On_Motion), n);
+    g_signal_connect(widget, "scroll-event", G_CALLBACK(On_Scroll), n);
+}
+
+std::unique_ptr<Sheet_Window> Gtk_Window_System::Make_Window(const Wrx_Sheet& sheet) {
+    auto w = std::make_unique<Sheet_Window>();
+    w->number = sheet.number;
+    w->x1 = sheet.x1;
+    w->y1 = sheet.y1;
+    w->width = sheet.x2 - sheet.x1 + 1;
+    w->height = sheet.y2 - sheet.y1 + 1;
+    gpointer n = GINT_TO_POINTER(sheet.number);
+    w->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    const std::string title = sheet.title.empty() ? WRXGetFrameTitle() : sheet.title;
+    gtk_window_set_title(GTK_WINDOW(w->window), Utf8(title).c_str());
+    gtk_window_set_decorated(GTK_WINDOW(w->window), sheet.framed);
+    gtk_window_set_default_size(GTK_WINDOW(w->window), w->width, w->height);
+    gtk_window_move(GTK_WINDOW(w->window), sheet.x1, sheet.y1);
+    g_signal_connect(w->window, "key-press-event", G_CALLBACK(On_Key), n);
+    g_signal_connect(w->window, "delete-event", G_CALLBACK(On_Delete), n);
+    g_signal_connect(w->window, "configure-event", G_CALLBACK(On_Configure), n);
+    w->fixed = gtk_fixed_new();
+    gtk_widget_set_size_request(w->fixed, w->width, w->height);
+    gtk_container_add(GTK_CONTAINER(w->window), w->fixed);
+    w->background = gtk_drawing_area_new();
+    gtk_widget_set_size_request(w->background, w->width, w->height);
+    gtk_fixed_put(GTK_FIXED(w->fixed), w->background, 0, 0);
+    g_signal_connect(w->background, "draw", G_CALLBACK(On_Draw_Background), n);
+    Listen_To_Mouse(w->background, sheet.number);
+    return w;
+}
+
+GtkWidget* Gtk_Window_System::Make_Member(const Wrx_Sheet& sheet, Sheet_Window& w, int handle,
+                                          const Wrx_Member& m) {
+    GtkWidget* widget = nullptr;
+    auto* ref = new Member_Ref{sheet.number, handle};
+    const char* signal = "clicked";
+    GCallback callback = G_CALLBACK(On_Clicked);
+    switch (m.kind) {
+        case Wrx_Member_Kind::Button:
+            widget = gtk_button_new_with_label(m.raster && m.raster->label ? m.raster->label : "");
+            break;
+        case Wrx_Member_Kind::Help:
+            widget = gtk_button_new_with_label("?");
+            break;
+        case Wrx_Member_Kind::Register_Tab:
+            widget = gtk_button_new();
+            break;
+        case Wrx_Member_Kind::Float_Field:
+        case Wrx_Member_Kind::Text_Field:
+            widget = gtk_entry_new();
+            gtk_entry_set_has_frame(GTK_ENTRY(widget), m.framed);
+            signal = "activate";
+            callback = G_CALLBACK(On_Activate);
+            break;
+        case Wrx_Member_Kind::Alternative:
+            widget = gtk_radio_button_new_with_label(nullptr, Utf8(m.label).c_str());
+            signal = "toggled";
+            callback = G_CALLBACK(On_Toggled);
+            break;
+        case Wrx_Member_Kind::String_List:
+            widget = gtk_combo_box_text_new();
+            signal = "changed";
+            callback = G_CALLBACK(On_Changed);
+            break;
+        case Wrx_Member_Kind::Area:
+            widget = gtk_drawing_area_new();
+            signal = "draw";
+            callback = G_CALLBACK(On_Draw_Area);
+            Listen_To_Mouse(widget, sheet.number);
+            break;
+        default:  // escape areas, registers and sliders act through the mouse
+            delete ref;
+            return nullptr;
+    }
+    g_signal_connect_data(widget, signal, callback, ref, Free_Ref, GConnectFlags(0));
+    gtk_widget_set_size_request(widget, m.x2 - m.x1 + 1, m.y2 - m.y1 + 1);
+    gtk_fixed_put(GTK_FIXED(w.fixed), widget, m.x1 - sheet.x1, m.y1 - sheet.y1);
+    return widget;
+}
+
+// Brings the widgets in line with the members.
+void Gtk_Window_System::Sync(const Wrx_Sheet& sheet, Sheet_Window& w) {
+    w.updating = true;
+    for (std::size_t i = 0; i < sheet.members.size(); ++i) {
+        const int handle = static_cast<int>(i) + 1;
+        const Wrx_Member& m = sheet.members[i];
+        auto it = w.widgets.find(handle);
+        GtkWidget* widget = it != w.widgets.end() ? it->second : nullptr;
+        if (it == w.widgets.end()) {
+            widget = Make_Member(sheet, w, handle, m);
+            w.widgets[handle] = widget;
+        }
+        if (!widget) continue;
+        gtk_widget_set_sensitive(widget, m.activity > 0);
+        if (m.kind == Wrx_Member_Kind::Float_Field && m.value && !gtk_widget_has_focus(widget)) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%g", *m.value);
+            gtk_entry_set_text(GTK_ENTRY(widget), text);
+        } else if (m.kind == Wrx_Member_Kind::Text_Field && m.text &&
+                   !gtk_widget_has_focus(widget)) {
+            gtk_entry_set_text(
+                GTK_ENTRY(widget),
+                Utf8(std::string(m.text, strnlen(m.text, std::size_t(m.capacity)))).c_str());
+        } else if (m.kind == Wrx_Member_Kind::Alternative && m.selected) {
+            gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(widget), *m.selected == m.own_value);
+        } else if (m.kind == Wrx_Member_Kind::String_List) {
+            GtkComboBoxText* box = GTK_COMBO_BOX_TEXT(widget);
+            gtk_combo_box_text_remove_all(box);
+            for (const auto& line : m.lines)
+                gtk_combo_box_text_append_text(box, Utf8(line).c_str());
+            if (m.selected && *m.selected >= 0 && *m.selected < static_cast<int>(m.lines.size()))
+                gtk_combo_box_set_active(GTK_COMBO_BOX(box), *m.selected);
+        }
+    }
+    w.updating = false;
+}
+
+}  // namespace
+
+int Wrx_Gtk_Start(int* argc, char*** argv) {
+    if (the_system) return 1;
+    if (argc && argv)
+        for (int i = 1; i < *argc; ++i)
+            if (std::strcmp((*argv)[i], "-refresh") == 0) return 0;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland)) return 0;
+    if (!gtk_init_check(argc, argv)) return 0;
+    // The screen is the work area of the first monitor.
+    if (GdkDisplay* display = gdk_display_get_default()) {
+        GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+        if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+        GdkRectangle r{};
+        if (monitor) gdk_monitor_get_workarea(monitor, &r);
+        if (r.width > 0 && r.height > 0) {
+            NPIXEL_X = std::min(r.width, 8192);
+            NPIXEL_Y = std::min(r.height, 8192);
+        }
+    }
+    the_system = new Gtk_Window_System();
+    Wrx_Set_Window_System(the_system);
+    return 1;
+}
+
+void Wrx_Gtk_Stop(void) {
+    if (!the_system) return;
+    Wrx_Set_Window_System(nullptr);
+    delete the_system;
+    the_system = nullptr;
+}
+
+void Wrx_Gtk_Process(int ms) {
+    if (!the_system) return;
+    const gint64 end = g_get_monotonic_time() + gint64(std::max(ms, 0)) * 1000;
+    do {
+        while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+        if (g_get_monotonic_time() < end) g_usleep(10000);
+    } while (g_get_monotonic_time() < end);
+}
+
+void* Wrx_Gtk_Widget(int sheet, int member) {
+    Sheet_Window* w = the_system ? the_system->Window(sheet) : nullptr;
+    if (!w) return nullptr;
+    if (member == 0) return w->window;
+    auto it = w->widgets.find(member);
+    return it == w->widgets.end() ? nullptr : it->second;
+}
+
+int Wrx_Gtk_Screenshot(int sheet, const char* path, int* width, int* height) {
+    Sheet_Window* w = the_system ? the_system->Window(sheet) : nullptr;
+    if (!w || !path || !gtk_widget_get_mapped(w->window)) return 1;
+    const int wd = gtk_widget_get_allocated_width(w->window);
+    const int ht = gtk_widget_get_allocated_height(w->window);
+    if (wd <= 0 || ht <= 0) return 1;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, wd, ht);
+    cairo_t* cr = cairo_create(surface);
+    gtk_widget_draw(w->window, cr);
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (width) *width = wd;
+    if (height) *height = ht;
+    return ok ? 0 : 1;
+}

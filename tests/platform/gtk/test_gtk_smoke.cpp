@@ -1,0 +1,107 @@
+// Smoke test of the GTK window system: a property sheet with a button and a
+// scrollable area, and a view window, shown on a virtual X server.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/gtk/wrx_gtk.h"
+#include "platform/px_graphics.h"
+#include "platform/wrx_sheets.h"
+#include "platform/wrx_window.h"
+
+namespace {
+
+void Draw_Sheet_Area(int, int, int, int x1, int y1, int x2, int y2, void*) {
+    pxFgc(Nearest_Color_Index(0, 0, 255));
+    pxRect(x1, y1, x2, y2);
+    pxFgc(Nearest_Color_Index(255, 255, 0));
+    pxLine(x1, y1, x2, y2);
+}
+
+void Draw_View(int, int, int, int x1, int y1, int x2, int y2, void*) {
+    pxFgc(Nearest_Color_Index(255, 255, 255));
+    pxRect(x1, y1, x2, y2);
+    pxFgc(Nearest_Color_Index(200, 0, 0));
+    pxCrcl((x1 + x2) / 2, (y1 + y2) / 2, 100);
+}
+
+struct Shot {
+    int width = 0, height = 0;
+    std::set<std::uint32_t> colours;
+    std::uint32_t Pixel(int x, int y) const { return pixels.at(std::size_t(y * width + x)); }
+    std::vector<std::uint32_t> pixels;
+};
+
+// A screenshot of the sheet's window, read back from its PNG file.
+Shot Take(int sheet, const std::string& path) {
+    Shot shot;
+    int w = 0, h = 0;
+    EXPECT_EQ(Wrx_Gtk_Screenshot(sheet, path.c_str(), &w, &h), 0) << path;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << path;
+    shot.width = cairo_image_surface_get_width(png);
+    shot.height = cairo_image_surface_get_height(png);
+    EXPECT_EQ(shot.width, w);
+    EXPECT_EQ(shot.height, h);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    for (int y = 0; data && y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint32_t p =
+                reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
+            shot.pixels.push_back(p);
+            shot.colours.insert(p);
+        }
+    cairo_surface_destroy(png);
+    return shot;
+}
+
+TEST(GtkSmoke, SheetAndViewWindowsAreShownAndAnswer) {
+    alarm(90);  // never hangs, whatever the display does
+    int argc = 1;
+    char name[] = "tests_platform_gtk";
+    char* args[] = {name, nullptr};
+    char** argv = args;
+    if (Wrx_Gtk_Start(&argc, &argv) != 1) GTEST_SKIP() << "no display: run under xvfb-run";
+
+    const int sheet = Define_Prop_Sheet(50, 50, 349, 249, 1, 0, "Blatt", 4, 1);
+    const int button = Add_Single_Button_to_PS(60, 210, 1, 7, 0, SYMBOLIC_OK_RASTER, 0);
+    Add_Scrollable_Area_to_PS(60, 60, 339, 199, 1, 0, 10, 10, Draw_Sheet_Area, nullptr, 1);
+    Set_Windows_Break_Button(2);
+    Activate_Prop_Sheet();
+    Wrx_Gtk_Process(500);
+    const Shot s = Take(sheet, "gtk_sheet.png");
+    EXPECT_EQ(s.width, 300);
+    EXPECT_EQ(s.height, 200);
+    EXPECT_GT(s.colours.size(), 2u);         // not blank
+    EXPECT_EQ(s.Pixel(250, 30), 0x0000FFu);  // the area's draw callback painted it
+    EXPECT_EQ(s.Pixel(10, 10), 0xFFFF00u);   // where its diagonal starts
+
+    // GTK's signals become the sheet's events.
+    gtk_button_clicked(GTK_BUTTON(Wrx_Gtk_Widget(sheet, button)));
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    gtk_window_close(GTK_WINDOW(Wrx_Gtk_Widget(sheet, 0)));
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    Undefine_Prop_Sheet();
+
+    const int view = Define_Prop_Sheet(100, 100, 499, 399, 0, 0, "Ansicht", 1, 1);
+    Add_Scrollable_Area_to_PS(100, 100, 499, 399, 0, 0, 10, 10, Draw_View, nullptr, 1);
+    Activate_Prop_Sheet();
+    Wrx_Gtk_Process(500);
+    const Shot v = Take(view, "gtk_view.png");
+    EXPECT_EQ(v.width, 400);
+    EXPECT_EQ(v.height, 300);
+    EXPECT_GT(v.colours.size(), 1u);
+    EXPECT_EQ(v.Pixel(5, 5), 0xFFFFFFu);
+    EXPECT_EQ(v.colours.count(0xC80000u), 1u);  // the circle
+    Undefine_Prop_Sheet();
+    Wrx_Gtk_Stop();
+    alarm(0);
+}
+
+}  // namespace
