@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "foundation/textfields.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 
 namespace {
@@ -60,6 +60,10 @@ char* Read_Text_Line(char* buffer, int size, FILE* file) {
     const std::size_t len = std::strlen(buffer);
     if (len > 0 && buffer[len - 1] == '\n') buffer[len - 1] = '\0';
     return buffer;
+}
+
+int Skip_White(FILE* file) {
+    return file ? Skip_Blanks(file) : EOF;
 }
 
 int Read_Guillemet_String(FILE* file, char* buffer) {

@@ -18,6 +18,9 @@ int Find_Keyword_Line(const char* keyword, FILE* file, int* value);
 // One line of at most size - 1 characters without its line feed; null for a
 // null buffer or file, a size below 1 or the end of the file.
 char* Read_Text_Line(char* buffer, int size, FILE* file);
+// Reads bytes until one that is not a tab, line feed or blank and returns it
+// (EOF at the end or for NULL).
+int Skip_White(FILE* file);
 // Size of the buffer of Read_Guillemet_String.
 inline constexpr int Guillemet_Text_Size = 256;
 // Skips tabs, line feeds and blanks; when « follows, reads up to » or the end

@@ -72,6 +72,10 @@ int Current_RFont(void) {
     return current_font;
 }
 
+int RFONT_WIDTH(int font) {
+    return RFont_Char_Width(font, 'n');
+}
+
 int RFont_Height(void) {
     return Is_Small(current_font) ? 12 : 16;
 }

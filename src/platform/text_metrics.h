@@ -21,6 +21,12 @@ int Current_RFont(void);
 // Makes `font` current without keeping the previous one.
 void Set_RFont(int font);
 
+// Character cell of a font for fields sized in characters: the width of
+// most characters, with no extra spacing between them (the widths include
+// it).
+inline constexpr int RFONT_SPACE = 0;
+int RFONT_WIDTH(int font);
+
 // Line height in pixels of the current font: 16 standard, 12 small.
 int RFont_Height(void);
 #define RFONT_HEIGHT (RFont_Height())

@@ -96,30 +96,6 @@ void Changed(Wrx_Sheet* s) {
     if (s && s->active) Sys().Sheet_Changed(*s);
 }
 
-// A printf format for one double: exactly one conversion f, e, E, g or G;
-// anything else formats with "%g".
-bool Double_Format(const char* format) {
-    if (!format) return false;
-    int conversions = 0;
-    for (const char* p = format; *p; ++p) {
-        if (*p != '%') continue;
-        if (p[1] == '%') {
-            ++p;
-            continue;
-        }
-        ++p;
-        while (*p && std::strchr("-+ #0", *p)) ++p;
-        while (*p >= '0' && *p <= '9') ++p;
-        if (*p == '.') {
-            ++p;
-            while (*p >= '0' && *p <= '9') ++p;
-        }
-        if (!*p || !std::strchr("feEgG", *p)) return false;
-        ++conversions;
-    }
-    return conversions == 1;
-}
-
 std::string Format_Value(const char* format, double value) {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, Double_Format(format) ? format : "%g", value);
@@ -487,6 +463,28 @@ Edit_Result Short_Edit(Edit_State& e, bool is_float, int capacity, const Wrx_Mem
 }
 
 }  // namespace
+
+bool Double_Format(const char* format) {
+    if (!format) return false;
+    int conversions = 0;
+    for (const char* p = format; *p; ++p) {
+        if (*p != '%') continue;
+        if (p[1] == '%') {
+            ++p;
+            continue;
+        }
+        ++p;
+        while (*p && std::strchr("-+ #0", *p)) ++p;
+        while (*p >= '0' && *p <= '9') ++p;
+        if (*p == '.') {
+            ++p;
+            while (*p >= '0' && *p <= '9') ++p;
+        }
+        if (!*p || !std::strchr("feEgG", *p)) return false;
+        ++conversions;
+    }
+    return conversions == 1;
+}
 
 // ---- Mouse and keys ------------------------------------------------------------
 

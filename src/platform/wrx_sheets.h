@@ -233,6 +233,11 @@ void Fill_Stringlist_of_PS(int list, int colour, const char* text);
 int Stringlist_Count_PS(int list);
 const char* Stringlist_Text_PS(int list, int index);  // NULL outside
 
+// 1 when the format is a printf format for one double: exactly one
+// conversion f, e, E, g or G (%% aside).  Float fields show a value with any
+// other format by "%g".
+bool Double_Format(const char* format);
+
 // Scrollable areas.  The draw callback paints the area: its handle, the
 // scroll origin and the clip rectangle on the screen, and the caller's data.
 using WRX_Area_Draw = void (*)(int handle, int scroll_x, int scroll_y, int x1, int y1, int x2,
