@@ -90,6 +90,7 @@ void Draw_Side_Elevation(Sketch_Frame& f, const Sketch_Side& s) {
     Sketch_End_Plate(f, s);
     Sketch_Diagonal_Plates(f, s);
     Sketch_Welded(f, s);
+    Sketch_Labels(f, s);
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ void Sketch_Tension_Plate_Bolts(const Sketch_Frame& f, const Sketch_Side& s);
 // Welded connection: intermediate plate of a splice, side plate of a
 // horizontal frame corner, the weld triangles of the beam end.
 void Sketch_Welded(const Sketch_Frame& f, const Sketch_Side& s);
+// Dimension labels of the side by its connection kind.
+void Sketch_Labels(const Sketch_Frame& f, const Sketch_Side& s);
 // The plate pair along the cut of a diagonal frame corner with its welds.
 void Sketch_Diagonal_Plates(const Sketch_Frame& f, const Sketch_Side& s);
 
