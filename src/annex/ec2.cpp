@@ -555,3 +555,9 @@ int EC2_Validate(EC2_Params* p, int repair) {
     check(p->spare_choice, {0, 1, 2}, 1);
     return count;
 }
+
+void Register_EC2_Annex() {
+    static const EC2_Annex_Services kServices = {NAD_Get_EC2, EC2_Copy, EC2_Defaults_By_Type,
+                                                 EC2_Defaults_Deutschland, Set_Design_Code_Context};
+    Register_EC2_Annex_Services(&kServices);
+}

@@ -1,6 +1,7 @@
 #include "app/shell_services.h"
 
 #include "annex/design_code.h"
+#include "annex/ec2.h"
 #include "app/position.h"
 #include "checks/bolted_connection_drawing.h"
 #include "checks/section_plastic_link.h"
@@ -17,4 +18,5 @@ void Shell_Register_Services() {
     Register_Message_Lists();
     Register_Bolted_Connection_Drawing();
     Register_Section_Plastic_Limit();
+    Register_EC2_Annex();
 }

@@ -103,6 +103,12 @@ int Begin_Structure_Read(double program_structure_version) {
     return Newer(version, program_structure_version);
 }
 
+int Begin_Structure_Read_As(double version) {
+    if (level + 1 >= kDataVersionLevels) return 1;
+    versions[++level] = version;
+    return 0;
+}
+
 void End_Structure_Read() {
     if (level > 0) --level;
 }

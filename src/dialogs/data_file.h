@@ -23,6 +23,9 @@ constexpr int kDataTextSize = 255;  // a text item keeps 254 characters
 int Begin_Data_Read(FILE* file, double program_version);
 // 1 also when the structure would be the 21st version level.
 int Begin_Structure_Read(double program_structure_version);
+// Opens a structure level that the file gives no version for (older records
+// without one); 1 when it would be the 21st level.
+int Begin_Structure_Read_As(double version);
 void End_Structure_Read();
 double Current_Data_Version();
 void Set_Current_Data_Version(double version);
