@@ -5,12 +5,12 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "foundation/numeric.h"
 #include "foundation/ubase.h"
 #include "foundation/wrxparam.h"
+#include "platform/cp850.h"
 
 namespace {
 

@@ -139,8 +139,11 @@ struct Set_Fixture {
     ~Set_Fixture() { RC_Set_Free(&set); }
     RC_Concrete& concrete() { return set.concretes[0]; }
     RC_Rebar& rebar(int k = 0) { return set.rebars[k]; }
+    // DIN 1045-1 with the factors of 5.3.3: gamma_c 1.5, gamma_s 1.15.
     void Din1045_1(int concrete_index, int rebar_index) {
         set.new_codes = 1;
+        set.gamma_c = 1.5;
+        set.gamma_s = 1.15;
         concrete().index = concrete_index;
         concrete().rho = 2200;
         rebar().index = rebar_index;
@@ -181,8 +184,6 @@ TEST(RCMaterialSet, NormalisationByDesignCode) {
 TEST(RCMaterialSet, DeriveServiceSwitchAndRestore) {
     Set_Fixture f;
     f.Din1045_1(9, 4);
-    f.set.gamma_c = 1.5;
-    f.set.gamma_s = 1.15;
     EXPECT_EQ(RC_Set_Derive(&f.set, 1), 0);
     // C30/37 under DIN 1045-1: f_cd = 0.85 * 30 / 1.5.
     EXPECT_STREQ(f.concrete().name, " C30/37");
@@ -213,16 +214,12 @@ TEST(RCMaterialSet, GivenRelativeDepthLimitsTheRebarStrain) {
     // xi = 0.45, eps_cu2 = -3.5: eps_lim = (1 - 1/0.45) * -3.5 = 4.278 per mille.
     Set_Fixture f;
     f.Din1045_1(9, 4);
-    f.set.gamma_c = 1.5;
-    f.set.gamma_s = 1.15;
     f.set.xi = 0.45;
     EXPECT_EQ(RC_Set_Derive(&f.set, 0), 0);
     EXPECT_NEAR(f.rebar().eps_lim, 4.2778, 5e-5);
     // A free grade raises its eps_uk to the limit.
     Set_Fixture old;
     old.Din1045_1(9, 13);
-    old.set.gamma_c = 1.5;
-    old.set.gamma_s = 1.15;
     old.set.xi = 0.2;  // eps_lim = 14 per mille
     old.rebar().f_yk = 500;
     old.rebar().eps_uk = 5;
@@ -231,8 +228,6 @@ TEST(RCMaterialSet, GivenRelativeDepthLimitsTheRebarStrain) {
     // BSt 420 (eps_uk 5 per mille) cuts it back and reports so.
     Set_Fixture cut;
     cut.Din1045_1(9, 1);
-    cut.set.gamma_c = 1.5;
-    cut.set.gamma_s = 1.15;
     cut.set.xi = 0.2;
     EXPECT_EQ(RC_Set_Derive(&cut.set, 0), 1);
     EXPECT_DOUBLE_EQ(cut.rebar().eps_lim, 5);
@@ -241,8 +236,6 @@ TEST(RCMaterialSet, GivenRelativeDepthLimitsTheRebarStrain) {
 TEST(RCMaterialSet, NonlinearAnalysisTakesOneFactorForBothMaterials) {
     Set_Fixture f;
     f.Din1045_1(9, 4);
-    f.set.gamma_c = 1.5;
-    f.set.gamma_s = 1.15;
     f.set.nonlinear = 1;
     RC_Set_Derive(&f.set, 0);
     EXPECT_DOUBLE_EQ(f.set.gamma_c, 1.3);
@@ -255,8 +248,6 @@ TEST(RCMaterialSet, NonlinearAnalysisTakesOneFactorForBothMaterials) {
 TEST(RCMaterialSet, PutValuesAndRelativeDepthLimit) {
     Set_Fixture f;
     f.Din1045_1(30, 4);
-    f.set.gamma_c = 1.5;
-    f.set.gamma_s = 1.15;
     // w1 = 0 must not divide: alpha_cc 0 takes the default at normalisation.
     RC_Set_Put_Values(&f.set, 0, 0, 0, 0.85 * 30, -2, -3.5, 2, 30000, 2.9);
     EXPECT_DOUBLE_EQ(f.concrete().alpha_cc, 0);
@@ -307,8 +298,6 @@ TEST(RCSetPrint, LightweightConcreteShowsItsNameAndDensity) {
 TEST(RCSetPrint, WithoutConcreteOnlyTheRebarTable) {
     Set_Fixture f;
     f.Din1045_1(9, 4);
-    f.set.gamma_c = 1.5;
-    f.set.gamma_s = 1.15;
     RC_Set_Derive(&f.set, 0);
     f.concrete().index = -1;
     const std::string text = Print(f.set, 0);
