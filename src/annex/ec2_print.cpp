@@ -661,12 +661,7 @@ void EC2_Print_All(FILE* s) {
     OLI_End_Text(s);
     OLI_setFlags(s, 896);
     OLI_reserveSpaceCM(s, 6.0f);
-    Oli_Table_Begin(s, 1, 1, 0, 0);
-    Text(s, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
-    OLI_Fprintf(s, " %s\n", NAD_Get_Name());
-    Oli_Table_Line(s, 0, 0, -1, -1, 0);
-    Oli_Table_End(s);
-    OLI_setYPositionCM(s, 1, -0.5f);
+    NAD_Print_Title(s);
     EC2_Select_Clauses();
     EC2_Print(s);
     if (P(27)) EC2_Print_Fire(s);

@@ -300,3 +300,15 @@ void EC3_Copy(EC3_Params* target, const EC3_Params* source) {
     EC3_1_Copy(&target->ec3_1, &source->ec3_1);
     EC3_8_Copy(&target->ec3_8, &source->ec3_8);
 }
+
+int EC3_No_Op() {
+    return 0;
+}
+
+int EC3_1_No_Op() {
+    return 0;
+}
+
+int EC3_8_No_Op() {
+    return 0;
+}

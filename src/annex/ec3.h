@@ -60,6 +60,10 @@ void EC3_1_Defaults(EC3_1_Params* p);
 void EC3_1_Defaults_Variant1(EC3_1_Params* p);
 void EC3_8_Defaults(EC3_8_Params* p);
 void EC3_8_Defaults_Variant1(EC3_8_Params* p);
+// Operations without arguments of the three record modules; each returns 0.
+int EC3_No_Op();
+int EC3_1_No_Op();
+int EC3_8_No_Op();
 
 void EC3_Set_Variant(EC3_Params* params, int variant);
 

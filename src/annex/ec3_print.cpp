@@ -36,7 +36,8 @@ void Bow_Imperfection_Rows(FILE* stream, const EC3_1_Params& p) {
     Text(stream,
          " 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n"_cp);
     for (int i = 0; i < 5; ++i)
-        OLI_Fprintf(stream, "              e╬\\0╬r/L = 1/%-3.0lf  e╬\\0╬r/L = 1/%-3.0lf    %-40s\n"_cp,
+        OLI_Fprintf(stream,
+                    "              e╬\\0╬r/L = 1/%-3.0lf  e╬\\0╬r/L = 1/%-3.0lf    %-40s\n"_cp,
                     p.e0_elastic[i], p.e0_plastic[i], kCurves[i]);
 }
 
@@ -51,15 +52,18 @@ void Steel_Factor_Rows(FILE* stream, const EC3_1_Params& p) {
     if (Flag(EC3_Clause_M2)) {
         NAD_Print_Factor_Row(stream, "M2", p.gamma_M2, "Bruchversagen infolge Zug");
         if (Flag(EC3_Clause_Joints)) {
-            Text(stream, "                                            bzw. Beanspruchbarkeit von "
-                         "Schrauben,\n");
-            Text(stream, "                                            Schweißnähten, Blechen auf "
-                         "Lochleibung\n"_cp);
+            Text(stream,
+                 "                                            bzw. Beanspruchbarkeit von "
+                 "Schrauben,\n");
+            Text(stream,
+                 "                                            Schweißnähten, Blechen auf "
+                 "Lochleibung\n"_cp);
         }
     }
     if (Flag(EC3_Clause_Accidental)) {
-        Text(stream, "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für "
-                     "Baustahl\n"_cp);
+        Text(stream,
+             "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für "
+             "Baustahl\n"_cp);
         NAD_Print_Factor_Row(stream, "M0", p.gamma_M0_acc, "Querschnittsversagen");
         NAD_Print_Factor_Row(stream, "M1", p.gamma_M1_acc, "Stabilitätsversagen"_cp);
         if (Flag(EC3_Clause_M2))
@@ -72,9 +76,10 @@ void Buckling_Rows(FILE* stream, const EC3_1_Params& p) {
     Text(stream, p.chi_LT_mod
                      ? "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n"_cp
                      : "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n"_cp);
-    OLI_Fprintf(stream,
-                " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n"_cp,
-                p.lambda_LT0);
+    OLI_Fprintf(
+        stream,
+        " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n"_cp,
+        p.lambda_LT0);
     OLI_Fprintf(stream,
                 "              ╗ = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n"_cp,
                 p.beta);
@@ -205,9 +210,10 @@ void EC3_6_Print(FILE* stream) {
     if (!params || !Flag(EC3_Clause_6)) return;
     NAD_Print_Caption(stream, 27, 1);
     NAD_Print_Table_Head(stream);
-    OLI_Fprintf(stream,
-                " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n"_cp,
-                params->ec3_8.gamma_M_ser);
+    OLI_Fprintf(
+        stream,
+        " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n"_cp,
+        params->ec3_8.gamma_M_ser);
     Oli_Table_End(stream);
 }
 
@@ -217,12 +223,7 @@ void EC3_Print(FILE* stream) {
     OLI_setFlags(stream, 896);
     OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
     OLI_reserveSpaceCM(stream, 6.0f);
-    Oli_Table_Begin(stream, 1, 1, 0, 0);
-    Text(stream, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
-    OLI_Fprintf(stream, " %s\n", NAD_Get_Name());
-    Oli_Table_Line(stream, 0, 0, -1, -1, 0);
-    Oli_Table_End(stream);
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    NAD_Print_Title(stream);
     EC3_1_Print(stream);
     EC3_8_Print(stream);
     EC3_1_5_Print(stream);

@@ -3,7 +3,14 @@
 
 #include <cmath>
 
+#include "annex/nad.h"
 #include "annex/nad_internal.h"
+#include "annex/nad_print.h"
+#include "annex/registry.h"
+#include "platform/cp850.h"
+#include "platform/oli_layout.h"
+#include "printlist/oli_stream.h"
+#include "printlist/table_block.h"
 
 namespace {
 
@@ -64,4 +71,60 @@ int EC6_Equal(const EC6_Params* a, const EC6_Params* b) {
 
 void EC6_Copy(EC6_Params* target, const EC6_Params* source) {
     if (target && source) *target = *source;
+}
+
+int EC6_Show_Ultimate = 0;
+int EC6_Show_Accidental = 0;
+
+void EC6_Select_Rows() {
+    EC6_Show_Ultimate = EC6_Show_Accidental = 0;
+    if (NAD_Registry_Detail() == 1) {
+        EC6_Show_Ultimate = NAD_Part_Used(6, 0);
+        EC6_Show_Accidental = NAD_Part_Used(6, 1);
+        return;
+    }
+    EC6_Show_Ultimate = 1;
+    const int application = Find_Current_Application();
+    EC6_Show_Accidental = application == 100 || application == 94;
+}
+
+void EC6_Print(FILE* stream) {
+    if (!stream) return;
+    const EC6_Params* p = NAD_Get_EC6();
+    if (!p) return;
+    EC6_Select_Rows();
+    OLI_End_Text(stream);
+    OLI_setFlags(stream, 896);
+    OLI_reserveSpaceCM(stream, 6.0f);
+    NAD_Print_Title(stream);
+    NAD_Print_Caption(stream, 22, 0);
+    OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
+    NAD_Print_Table_Head(stream);
+    if (EC6_Show_Ultimate) {
+        OLI_Fprintf(stream, "%s",
+                    " 2.4.3                                      Teilsicherheitsbeiwerte für "
+                    "Mauerwerk\n"_cp);
+        OLI_Fprintf(stream, "%s",
+                    "                                            im Grenzzustand der Tragfähigkeit "
+                    "für die\n"_cp);
+        OLI_Fprintf(stream,
+                    "              └╬\\M╬r = %-5.2lf                    - ständige und "
+                    "vorübergehende Bemessungssituation\n"_cp,
+                    p->gamma_M);
+        if (EC6_Show_Accidental) {
+            OLI_Fprintf(stream,
+                        "              └╬\\M╬r = %-5.2lf                    - außergewöhnliche "
+                        "Bemessungssituation\n"_cp,
+                        p->gamma_M_acc);
+            OLI_Fprintf(stream,
+                        "              └╬\\M╬r = %-5.2lf                    - "
+                        "Erdbeben-Bemessungssituation\n"_cp,
+                        p->gamma_M_eq);
+        }
+    }
+    OLI_Fprintf(stream,
+                " 2.4.4        └╬\\M╬r = %-5.2lf                    im Grenzzustand der "
+                "Gebrauchstauglichkeit\n"_cp,
+                p->gamma_M_ser);
+    Oli_Table_End(stream);
 }

@@ -26,3 +26,12 @@ void EC6_Read(FILE* stream, EC6_Params* params);
 // 1 when both exist with the same variant and factors within 0.0001.
 int EC6_Equal(const EC6_Params* a, const EC6_Params* b);
 void EC6_Copy(EC6_Params* target, const EC6_Params* source);
+
+// Shown rows of page and print: the ultimate-limit-state rows, and among them
+// the accidental and seismic rows; set from the application registry.
+extern int EC6_Show_Ultimate;
+extern int EC6_Show_Accidental;
+void EC6_Select_Rows();
+// The EN 1996-1-1 table of the active annex under the title; nothing without
+// a stream.
+void EC6_Print(FILE* stream);

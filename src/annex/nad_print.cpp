@@ -1,6 +1,11 @@
 #include "annex/nad_print.h"
 
+#include "annex/ec2_print.h"
+#include "annex/ec3_print.h"
+#include "annex/ec6.h"
+#include "annex/ec9.h"
 #include "annex/nad.h"
+#include "annex/registry.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_stream.h"
@@ -30,4 +35,55 @@ void NAD_Print_Factor_Row(FILE* stream, const char* subscript, double value,
     std::snprintf(label, sizeof label, "└╬\\%s╬r"_cp, subscript);
     OLI_Fprintf(stream, "              %-11.11s = %-5.2lf               %-40s\n", label, value,
                 explanation);
+}
+
+void NAD_Print_Title(FILE* stream) {
+    if (!stream) return;
+    Oli_Table_Begin(stream, 1, 1, 0, 0);
+    OLI_Fprintf(stream, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
+    OLI_Fprintf(stream, " %s\n", NAD_Get_Name());
+    Oli_Table_Line(stream, 0, 0, -1, -1, 0);
+    Oli_Table_End(stream);
+    OLI_setYPositionCM(stream, 1, -0.5f);
+}
+
+namespace {
+
+NAD_Table_Writer g_ec0_print = nullptr;
+NAD_Table_Writer g_ec5_print = nullptr;
+
+bool Any(const NAD_Part_Counts& c) {
+    return c.ec2 || c.ec3 || c.ec5 || c.ec6 || c.ec9;
+}
+
+}  // namespace
+
+NAD_Part_Counts NAD_Groups_Used() {
+    return {NAD_Groups_Used_EC2(), NAD_Groups_Used_EC3(), NAD_Groups_Used_EC5(),
+            NAD_Groups_Used_EC6(), NAD_Groups_Used_EC9()};
+}
+
+void Register_NAD_Table_Writers(NAD_Table_Writer ec0_print, NAD_Table_Writer ec5_print) {
+    g_ec0_print = ec0_print;
+    g_ec5_print = ec5_print;
+}
+
+void NAD_Print_EC0(FILE* stream) {
+    NAD_Print_EC0_Of(stream, NAD_Groups_Used());
+}
+
+void NAD_Print_EC0_Of(FILE* stream, const NAD_Part_Counts& counts) {
+    if (Any(counts) && g_ec0_print) g_ec0_print(stream);
+}
+
+void NAD_Print_Used_Parts(FILE* stream) {
+    NAD_Print_Used_Parts_Of(stream, NAD_Groups_Used());
+}
+
+void NAD_Print_Used_Parts_Of(FILE* stream, const NAD_Part_Counts& counts) {
+    if (counts.ec2) EC2_Print_All(stream);
+    if (counts.ec3) EC3_Print(stream);
+    if (counts.ec5 && g_ec5_print) g_ec5_print(stream);
+    if (counts.ec6) EC6_Print(stream);
+    if (counts.ec9) EC9_Print(stream);
 }

@@ -15,3 +15,30 @@ void NAD_Print_Table_Head(FILE* stream);
 // "└<subscript>" = value  explanation: a partial factor gamma with its index.
 void NAD_Print_Factor_Row(FILE* stream, const char* subscript, double value,
                           const char* explanation);
+
+// The title block "Ausgewählte Bemessungsparameter des nationalen Anhangs"
+// with the annex name, and the step of 0.5 cm back up to what follows.
+void NAD_Print_Title(FILE* stream);
+
+// ---- Print of the parts in use -------------------------------------------------
+
+// Parameter-group counts of the Eurocode parts that the program uses.
+struct NAD_Part_Counts {
+    int ec2, ec3, ec5, ec6, ec9;
+};
+// The counts of this program (NAD_Groups_Used_EC2 ... _EC9).
+NAD_Part_Counts NAD_Groups_Used();
+
+// The EN 1990 and EN 1995 tables come with the modules of their editor pages,
+// which register their writers here; until then those two tables are left
+// out.  None keeps a table out.
+using NAD_Table_Writer = void (*)(FILE* stream);
+void Register_NAD_Table_Writers(NAD_Table_Writer ec0_print, NAD_Table_Writer ec5_print);
+
+// The EN 1990 table when the program uses any Eurocode part.
+void NAD_Print_EC0(FILE* stream);
+void NAD_Print_EC0_Of(FILE* stream, const NAD_Part_Counts& counts);
+// The tables of EN 1992, EN 1993, EN 1995, EN 1996 and EN 1999, in this
+// order, each only when the program uses its part.
+void NAD_Print_Used_Parts(FILE* stream);
+void NAD_Print_Used_Parts_Of(FILE* stream, const NAD_Part_Counts& counts);

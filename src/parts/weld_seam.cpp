@@ -6,8 +6,8 @@
 
 #include "annex/ec3.h"
 #include "annex/nad.h"
-#include "platform/cp850.h"
 #include "parts/plate.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kInv_Sqrt3 = 0.5773502691896258;
-// Sine of 0.1 degrees: below it a plate counts as in line with the weld.
+// Sine of 0.1 degrees: below it a plate lies in line with the weld.
 constexpr double kSin_In_Line = 1.7453283658983088e-3;
 
 double Radians(double degrees) {
@@ -76,14 +76,12 @@ int Check_Fillet_Throat(const Weld_Seam* w, double t1, double t2, int hollow, FI
                 OLI_Printf(file, "  %s\n",
                            five_mm_failed ? Markup_Error_Exclamation() : Markup_Ok());
             }
-            if (five_mm_failed) {
-                if (messages)
-                    PrintMessage(
-                        "%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
-                        prefix, a, Relation_Sign_Le(float(a), 5.0f), 5.0);
-                // The red marker says the weld is not admissible: it counts.
-                result = 1;
-            }
+            // Reported with the red marker and the message; like the other
+            // minimum throats it leaves the result and the hint switch alone.
+            if (five_mm_failed && messages)
+                PrintMessage(
+                    "%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp,
+                    prefix, a, Relation_Sign_Le(float(a), 5.0f), 5.0);
         } else if (t_max > 2.999) {
             const double a_min = std::sqrt(t_max) - 0.5;
             const bool fails = a < a_min - 0.001;
@@ -143,24 +141,28 @@ int Check_Partial_Butt(const Weld_Seam* w, double t1, double t2, int sides, FILE
             OLI_Printf(file, "%s%sNahtdicke a = 0  ê  kein Check\n"_cp, OLI_Line_Prefix, prefix);
         return 0;
     }
-    // Thickness of plate 2 across the weld; a plate in line with the weld
-    // (sine below that of 0.1 degrees) is taken with its own thickness.
+    // Thickness of plate 2 across the weld, t2' = |t2 / sin|.  Where the sine
+    // vanishes (plate 2 in line with the weld) t2' is unbounded: it never
+    // gives the limit, and only plate 1 of a butt joint in line can.
     const double s = std::sin(Radians(sides == 2 ? 90.0 - w->angle : w->angle));
-    const double t2_eff = std::fabs(s) < kSin_In_Line ? t2 : std::fabs(t2 / s);
-    const double t = std::max(t1, t2_eff);
-    if (t <= 2.499) return 0;
+    const bool t2_unbounded = std::fabs(s) < kSin_In_Line;
+    const double t2_eff = t2_unbounded ? 0.0 : std::fabs(t2 / s);
+    if (!t2_unbounded && std::max(t1, t2_eff) <= 2.499) return 0;
 
     const bool both = sides == 0;
     auto deduction = [both](double ti) { return both && ti <= 15.0 ? 3.0 : 0.2 * ti; };
-    double L = t, dt = 0.0;
-    if (t1 > 2.499 && w->angle < 0.1 && t1 - deduction(t1) < L) {
+    bool bounded = !t2_unbounded;
+    double L = std::max(t1, t2_eff), dt = 0.0;
+    if (t1 > 2.499 && w->angle < 0.1 && (!bounded || t1 - deduction(t1) < L)) {
         dt = deduction(t1);
         L = t1 - dt;
+        bounded = true;
     }
-    if (t2_eff > 2.499 && t2_eff - deduction(t2_eff) < L) {
+    if (!t2_unbounded && t2_eff > 2.499 && t2_eff - deduction(t2_eff) < L) {
         dt = deduction(t2_eff);
         L = t2_eff - dt;
     }
+    if (!bounded) return 0;  // no plate limits the throat
     const double limit = both ? L / 2.0 : L;
     const bool fails = a > limit + 0.001;
     if (file && (fails || print_ok)) {

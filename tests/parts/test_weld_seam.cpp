@@ -117,8 +117,9 @@ TEST_F(Weld_Seam_Test, FilletThroatRules) {
          "NA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = 3.2 mm < a╬\\min╬r = "
          "t╬\\max╬r╬/1/2╬r - 0.5 = 3.50 mm",
          "a╬\\min╬r = 3 mm"},
-        // NA-DE t_max >= 30: a >= 5 mm; the red marker counts as a failure.
-        {1, 40, 10, 4.0, 1, 0,
+        // NA-DE t_max >= 30: a >= 5 mm with the red marker; the result and
+        // the hint switch stay, the 3 mm line stays away.
+        {1, 40, 10, 4.0, 0, 0,
          "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm",
          "a╬\\min╬r = 3 mm"},
         // NA-DE maximum 0.7 t_min is a warning only.
@@ -136,10 +137,19 @@ TEST_F(Weld_Seam_Test, FilletThroatRules) {
         const std::string text = out.Text();
         EXPECT_TRUE(Contains(text, *cp850::From_Utf8(k.line))) << k.a << text;
         EXPECT_FALSE(Contains(text, *cp850::From_Utf8(k.absent))) << k.a;
-        if (k.result) {
+        if (k.t1 > 29.999) {
+            EXPECT_TRUE(Contains(text, Markup_Error_Exclamation())) << text;
             EXPECT_TRUE(Contains(messages.Text(), "amin = 5.00 mm"));
         }
     }
+    Annex_Rules rules(1);
+    Print_File out;
+    Weld_Seam w = Fillet(5.0);
+    EXPECT_EQ(Weld_Check_Geometry(&w, 40, 10, 0, 0, out.f, 0, "", 1), 0);
+    const std::string line =
+        *cp850::From_Utf8("NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = 5.0 mm");
+    EXPECT_TRUE(Contains(out.Text(), line + " ¾ a╬\\min╬r = 5 mm  "_cp + Markup_Ok() + "\n"))
+        << out.Text();
 }
 
 TEST_F(Weld_Seam_Test, PlateThicknessRules) {
@@ -182,27 +192,51 @@ TEST_F(Weld_Seam_Test, HoleLengthsAndFullPenetration) {
     EXPECT_EQ(out.Text(), "");
 }
 
-TEST_F(Weld_Seam_Test, PartialButtWeldInLineTakesThePlateThickness) {
+TEST_F(Weld_Seam_Test, PartialButtWeldInLineIsLimitedByPlateOneOnly) {
     Annex_Rules rules(0);
-    // Plates in line (angle 0), t1 unknown, t2 = 10 mm welded from both
-    // sides: limit (t - 3 mm)/2 = 3.5 mm, t2 is not divided by sin 0.
-    Weld_Seam w = Fillet(4.0);
+    // Plate 2 in line with the weld: t2' = t2 / sin 0 is unbounded, so only
+    // plate 1 of the butt joint limits the throat (EN 1993-1-8 4.7.2).
+    struct Case {
+        int sides;
+        double t1, a;
+        int result;
+        const char* line;  // UTF-8; none: no line at all
+    } cases[] = {
+        // Both sides, t1 > 15 mm: (t - 0.2 t)/2 = (20 - 4)/2 = 8 mm.
+        {0, 20, 8.0, 0,
+         "nicht durchgeschweißt: Nahtdicke a = 8.0 mm ‗ (t-út)/2 = 8.0 mm, t = 20.0 mm, "
+         "út = 4.0 mm"},
+        {0, 20, 8.1, 1, "Nahtdicke a = 8.1 mm > (t-út)/2 = 8.0 mm, t = 20.0 mm, út = 4.0 mm"},
+        // One side: t - 0.2 t = 16 mm.
+        {1, 20, 16.0, 0, "Nahtdicke a = 16.0 mm ‗ t-út = 16.0 mm, t = 20.0 mm, út = 4.0 mm"},
+        {1, 20, 16.5, 1, "Nahtdicke a = 16.5 mm > t-út = 16.0 mm"},
+        // Both sides, t1 <= 15 mm: (12 - 3)/2 = 4.5 mm.
+        {0, 12, 4.6, 1, "Nahtdicke a = 4.6 mm > (t-út)/2 = 4.5 mm, t = 12.0 mm, út = 3.0 mm"},
+        // No plate 1: nothing limits, the weld passes without a line.
+        {0, 0, 9.0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        Weld_Seam w = Fillet(c.a);
+        w.kind = kWeld_Butt;
+        w.angle = 0.0;
+        Print_File out;
+        EXPECT_EQ(Weld_Check_Geometry(&w, c.t1, 10.0, c.sides, 0, out.f, 0, "", 1), c.result)
+            << c.t1 << " " << c.a;
+        if (c.line)
+            EXPECT_TRUE(Contains(out.Text(), *cp850::From_Utf8(c.line))) << out.Text();
+        else
+            EXPECT_FALSE(Contains(out.Text(), "durchgeschwei")) << out.Text();
+    }
+    // One side at 90°: plate 2 across the weld, t - 0.2 t = 8 mm.
+    Weld_Seam w = Fillet(8.5);
     w.kind = kWeld_Butt;
-    w.angle = 0.0;
-    Print_File out;
-    EXPECT_EQ(Weld_Check_Geometry(&w, 0.0, 10.0, 0, 0, out.f, 0, "", 0), 1);
-    EXPECT_TRUE(Contains(out.Text(),
-                         "nicht durchgeschweißt: Nahtdicke a = 4.0 mm > (t-út)/2 = "
-                         "3.5 mm, t = 10.0 mm, út = 3.0 mm"_cp));
-    w.a = 3.5;
-    EXPECT_EQ(Weld_Check_Geometry(&w, 0.0, 10.0, 0, 0, nullptr, 0, "", 0), 0);
-    // One side: limit t - 0.2 t = 8 mm; at 90° the plate is across the weld.
-    w.a = 8.5;
     w.angle = 90.0;
     EXPECT_EQ(Weld_Check_Geometry(&w, 0.0, 10.0, 1, 0, nullptr, 0, "", 0), 1);
     w.a = 8.0;
     EXPECT_EQ(Weld_Check_Geometry(&w, 0.0, 10.0, 1, 0, nullptr, 0, "", 0), 0);
-    // Angle measured from the other face: 90° puts the plate in line.
+    // Angle measured from the other face: 90° puts plate 2 in line, and
+    // without plate 1 no limit is left.
+    w.a = 20.0;
     EXPECT_EQ(Weld_Check_Geometry(&w, 0.0, 10.0, 2, 0, nullptr, 0, "", 0), 0);
 }
 
