@@ -53,6 +53,9 @@ function(jd_tests module)
   target_link_libraries(tests_${module} PRIVATE ${module} ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(tests_${module} PRIVATE
       JD_SOURCE_DIR="${PROJECT_SOURCE_DIR}" JD_DATA_DIR="${PROJECT_BINARY_DIR}/data")
+  if(JD_SANITIZE)
+    target_sources(tests_${module} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizer_options.cpp)
+  endif()
   gtest_discover_tests(tests_${module}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60
