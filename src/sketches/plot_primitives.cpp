@@ -177,10 +177,13 @@ void Plot_Weld_Leader(double x, double y, double a, int direction, double s, int
 
 // Hexagon side shape in the frame of a head along +x from (0, 0): corners and
 // the two visible edges with their chamfer ticks, as line pairs.
+// Outline corners, and the edge lines of the faces: three per half of the
+// width, five with a washer face (a3 > 0).
 struct Hex_Shape {
+    static constexpr int kMax_Lines = 10;
     double xs[8], ys[8];
     int lines = 0;
-    double lx1[8], ly1[8], lx2[8], ly2[8];
+    double lx1[kMax_Lines], ly1[kMax_Lines], lx2[kMax_Lines], ly2[kMax_Lines];
 };
 
 Hex_Shape Hex_Local(double a1, double a2, double a3, double w, double c) {

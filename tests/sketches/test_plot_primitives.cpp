@@ -155,6 +155,18 @@ TEST_F(Primitive_Test, WeldLeaderReferenceLineAndSymbol) {
     EXPECT_TRUE(Lines_Of(bare, " 18").empty());
 }
 
+// A hex side view with a washer face draws its eight outline edges and all
+// ten face edges, the first one unspoilt: a3 = 3, a1 = 10, w = 24 gives
+// (3, -6) to (13, -6), the last (3, 6) to (0, 8).
+TEST_F(Primitive_Test, HexSideWithWasherFaceDrawsTenFaceEdges) {
+    Restart();
+    Plot_Hex_Side(0, Style_Green, 34, 0.0, 0.0, 10.0, 5.0, 3.0, 24.0, 0);
+    const std::vector<std::string> lines = Lines_Of(Codes(), " 1 ");
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(Numbers_Of(lines[8]), (std::vector<double>{3, -6, 13, -6}));
+    EXPECT_EQ(Numbers_Of(lines[17]), (std::vector<double>{3, 6, 0, 8}));
+}
+
 // Bolt side views: the filled parts in drawing order are head washer, head,
 // nut washer, tip and nut; their extents along the bolt axis.
 TEST_F(Primitive_Test, BoltSideViewPartsAlongTheAxis) {
