@@ -15,8 +15,8 @@ add_test(NAME cp_literals
 
 # Sources under src/ and tests/ are formatted with .clang-format (by
 # scripts/format-tree).  Skipped where clang-format 14 is missing; off until
-# the tree has been formatted once (-DJD_FORMAT_CHECK=ON turns it on).
-option(JD_FORMAT_CHECK "Run the format check of src/ and tests/" OFF)
+# the tree is formatted (-DJD_FORMAT_CHECK=OFF turns it off).
+option(JD_FORMAT_CHECK "Run the format check of src/ and tests/" ON)
 add_test(NAME format_check COMMAND ${PROJECT_SOURCE_DIR}/scripts/format-tree --check)
 set_tests_properties(format_check PROPERTIES SKIP_RETURN_CODE 77)
 if(NOT JD_FORMAT_CHECK)

@@ -151,8 +151,7 @@ void EC9_Print(FILE* stream) {
     OLI_Fprintf(stream, "              %-7.7s = %-5.2lf               %-40s\n", "C", p->C,
                 "Konstante, ANMERKUNG 2");
     if (EC9_Show_Sections && EC9_Show_Connections) {
-        OLI_Fprintf(stream, "%s",
-                    " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"_cp);
+        OLI_Fprintf(stream, "%s", " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"_cp);
         for (const Connection_Factor& factor : kConnectionFactors)
             NAD_Print_Factor_Row(stream, factor.subscript, p->*factor.field, factor.label);
     }

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "annex/nad.h"
-#include "platform/cp850.h"
 #include "foundation/messages.h"
 #include "foundation/text_services.h"
 #include "foundation/textfields.h"
+#include "platform/cp850.h"
 #include "printlist/text_utils.h"
 
 namespace {

@@ -54,7 +54,9 @@ const char* Position_File_Suffix() {
     return suffix;
 }
 
-int Count_One(int) { return 1; }
+int Count_One(int) {
+    return 1;
+}
 
 int Check_Component_Id(const char* id, char* message, int size) {
     if (id == nullptr || id[0] == '\0') {

@@ -52,8 +52,8 @@ int Check_Component_Id(const char* id, char* message, int size);
 // id (0..99), position id (0..9999) and refresh mode, and builds the file
 // names above.  Returns 0, or 1 when the identifier or an id is refused (the
 // names are then left empty); the reason goes to message as above.
-int Position_Set_Identity(const char* component_id, int file_id, int position_id,
-                          int refresh, char* message, int size);
+int Position_Set_Identity(const char* component_id, int file_id, int position_id, int refresh,
+                          char* message, int size);
 
 // Name of the position title file: the first four characters of the
 // component identifier followed by "_%02d.TXT" with the file id.

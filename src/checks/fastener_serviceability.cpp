@@ -5,9 +5,9 @@
 
 #include "checks/bolted_check_rule.h"
 #include "checks/fastener_resistance.h"
-#include "platform/cp850.h"
 #include "foundation/ctools.h"
 #include "parts/bolt_preload.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 

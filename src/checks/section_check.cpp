@@ -9,11 +9,11 @@
 #include "checks/section_parts.h"
 #include "platform/cp850.h"
 #include "printlist/oli_stream.h"
-#include "sections/thinwalled/dwqb_model.h"
+#include "sections/catalogue/profil_catalogue.h"
 #include "sections/grades/grades_aluminium.h"
 #include "sections/grades/grades_steel.h"
 #include "sections/request/plate_limits.h"
-#include "sections/catalogue/profil_catalogue.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "sections/thinwalled/dwqb_current.h"
 #include "sections/request/profile_request.h"
+#include "sections/thinwalled/dwqb_current.h"
 
 // Kinds of division in bits 0-3 of the block's code word.
 enum : int32_t {

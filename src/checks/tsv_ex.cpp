@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "checks/section_parts.h"
-#include "platform/cp850.h"
 #include "foundation/memory.h"
+#include "platform/cp850.h"
 #include "printlist/oli_stream.h"
+#include "sections/catalogue/profil_catalogue.h"
 #include "sections/request/dwqb_composite.h"
 #include "sections/thinwalled/dwqb_model.h"
-#include "sections/catalogue/profil_catalogue.h"
 
 namespace {
 

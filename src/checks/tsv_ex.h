@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "sections/thinwalled/dwqb_current.h"
 #include "sections/request/profile_request.h"
+#include "sections/thinwalled/dwqb_current.h"
 
 inline constexpr int kTSV_Ex_Prepared = 5;
 

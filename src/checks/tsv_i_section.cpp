@@ -9,9 +9,9 @@
 #include "checks/section_parts.h"
 #include "platform/cp850.h"
 #include "printlist/oli_stream.h"
-#include "sections/thinwalled/dwqb_model.h"
-#include "sections/grades/grades_steel.h"
 #include "sections/catalogue/profil_catalogue.h"
+#include "sections/grades/grades_steel.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace {
 

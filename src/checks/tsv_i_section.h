@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "sections/thinwalled/dwqb_current.h"
 #include "sections/request/profile_request.h"
+#include "sections/thinwalled/dwqb_current.h"
 
 // Method codes of the preparation.
 inline constexpr int kTSV_Not_Applicable = 2;

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "parts/profile_link.h"
-#include "parts/steel_profile_values.h"
 #include "parts/safety_factors.h"
+#include "parts/steel_profile_values.h"
 #include "parts/weld_connection.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/cp850.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/markup.h"
 #include "printlist/oli_colours.h"

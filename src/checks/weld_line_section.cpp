@@ -11,9 +11,9 @@
 
 #include "checks/weld_group.h"
 #include "checks/weld_line_print.h"
-#include "platform/cp850.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_connection.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 inline float Float_From_LE(const unsigned char* b) {
-    const uint32_t bits = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
-                          uint32_t(b[3]) << 24;
+    const uint32_t bits =
+        uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
     float f;
     std::memcpy(&f, &bits, sizeof f);
     return f;

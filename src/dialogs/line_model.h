@@ -30,8 +30,8 @@ struct Line_Model {
     int node_count = 0;
     int line_count = 0;
     double y_min = 0, y_max = 0, z_min = 0, z_max = 0;  // outline box
-    Line_Model_Node** nodes = nullptr;  // into one block starting at nodes[0]
-    Line_Model_Line** lines = nullptr;  // into one block starting at lines[0]
+    Line_Model_Node** nodes = nullptr;                  // into one block starting at nodes[0]
+    Line_Model_Line** lines = nullptr;                  // into one block starting at lines[0]
 };
 
 // A model of n nodes and m lines (both at least 1), all zero.

@@ -19,7 +19,9 @@ unsigned char Rotate_Right(unsigned char byte, int n) {
     return n ? static_cast<unsigned char>((byte >> n) | (byte << (8 - n))) : byte;
 }
 
-int Fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+int Fold(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
 
 // <0, 0, >0 as a sorts before, equal to or after b (letters folded).
 int Compare_Names(const std::string& a, const char* b) {

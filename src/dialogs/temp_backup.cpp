@@ -5,10 +5,10 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "foundation/wrxbase.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 
 namespace {

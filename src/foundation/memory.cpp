@@ -5,8 +5,8 @@
 #include <cstring>
 #include <new>
 
-#include "platform/cp850.h"
 #include "foundation/messages.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "platform/wrx_sheets.h"
 

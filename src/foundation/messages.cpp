@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "foundation/memory.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 
 namespace {

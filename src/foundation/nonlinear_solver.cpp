@@ -245,8 +245,8 @@ int Difference_Function(void*, int n, const double* x, double* fvec, int) {
 
 int Jacobian_D(Hybrid_Problem& p) {
     Current_Hybrd = p.fcn_d;
-    int iflag = fdjac1(Difference_Function, nullptr, p.n, p.x, p.fvec, p.fjac, p.ldfjac, p.ml,
-                       p.mu, p.epsfcn, p.wa1, p.wa2);
+    int iflag = fdjac1(Difference_Function, nullptr, p.n, p.x, p.fvec, p.fjac, p.ldfjac, p.ml, p.mu,
+                       p.epsfcn, p.wa1, p.wa2);
     Settings.nfev += std::min(p.ml + p.mu + 1, p.n);
     return iflag;
 }

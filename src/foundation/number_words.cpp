@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/cp850.h"
 #include "foundation/memory.h"
 #include "foundation/numeric.h"
+#include "platform/cp850.h"
 
 namespace {
 

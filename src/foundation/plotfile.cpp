@@ -3,9 +3,9 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
+#include "platform/cp850.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "components/component_shared.h"
 #include "components/joint_geometry.h"
-#include "platform/cp850.h"
 #include "joint/check_data_internal.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 

@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/cp850.h"
 #include "joint/joint_connection.h"
 #include "joint/splice_sets.h"
 #include "parts/steel_profile_values.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"

@@ -5,8 +5,8 @@
 
 #include "components/component_shared.h"
 #include "components/joint_geometry.h"
-#include "platform/cp850.h"
 #include "parts/steel_profile_values.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"

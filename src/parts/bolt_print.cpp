@@ -4,9 +4,9 @@
 #include <cstring>
 #include <numbers>
 
-#include "platform/cp850.h"
 #include "parts/bolt.h"
 #include "parts/bolt_preload.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "annex/nad.h"
-#include "platform/cp850.h"
 #include "parts/section_class.h"
 #include "parts/steel_profile.h"
+#include "platform/cp850.h"
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -15,7 +15,9 @@
 namespace {
 
 // Compressive stress of a plate c x t under F.
-double Plate_Stress(double c, double t, double F) { return F / (c * t); }
+double Plate_Stress(double c, double t, double F) {
+    return F / (c * t);
+}
 
 // The factor eta of EN 1993-1-5 5.1(2) from the active annex; 1.0 when the
 // annex gives none (a zero eta would make every web slender-proof).
@@ -30,8 +32,8 @@ int Plate_Buckling_Class(const Steel_Profile* p, int method, double N, double M_
                          double gamma_M0, FILE* file, int detail, bool web_only) {
     Print_Section_Method(file, method, detail);
     int web = 0;
-    const int profile = Check_Section_Class(p, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr,
-                                            &web, 0, nullptr, nullptr, 0, "");
+    const int profile = Check_Section_Class(p, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr, &web,
+                                            0, nullptr, nullptr, 0, "");
     return web_only ? Print_Class_Verdict(file, "%sPlattenbeulen: Q-Klasse des Stegblechs %d", web,
                                           Section_Method_Admitted_Class(method))
                     : Print_Class_Verdict(file, "%sPlattenbeulen: Q-Klasse des Profils %d", profile,
@@ -43,8 +45,8 @@ int Plate_Buckling_Class(const Steel_Profile* p, int method, double N, double M_
 int Check_Plate_Ratio(int part_type, double c, double t, double f_y, double F, double gamma_M0,
                       FILE* file, int detail) {
     if (c < 0.001 || t < 0.001) return 0;
-    return Check_Part_Class(part_type, 0, nullptr, c / t, f_y, 210000.0, 1.0,
-                            Plate_Stress(c, t, F), gamma_M0, file, detail, nullptr);
+    return Check_Part_Class(part_type, 0, nullptr, c / t, f_y, 210000.0, 1.0, Plate_Stress(c, t, F),
+                            gamma_M0, file, detail, nullptr);
 }
 
 int Check_Stiffener_Buckling_Premise(double c, double t, double f_y, double F, double gamma_M0,
@@ -58,9 +60,8 @@ int Check_Stiffener_Buckling_Premise(double c, double t, double f_y, double F, d
         else
             OLI_Printf(file, "\n%s", prefix);
     }
-    const int cls = sized ? Check_Part_Class(kPart_Outstand, 0, nullptr, c / t, f_y, 210000.0,
-                                             1.0, Plate_Stress(c, t, F), gamma_M0, file, detail,
-                                             nullptr)
+    const int cls = sized ? Check_Part_Class(kPart_Outstand, 0, nullptr, c / t, f_y, 210000.0, 1.0,
+                                             Plate_Stress(c, t, F), gamma_M0, file, detail, nullptr)
                           : 0;
     const int failed = cls == 4;
     if (file) {
@@ -98,8 +99,7 @@ int Check_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE* fil
         else
             OLI_Printf(file, "%s", " ¾ "_cp);
         OLI_Printf(file, "72%s¥/┴ = %.2lf"_cp, Times_Sign, limit);
-        if (detail > 1)
-            OLI_Printf(file, ",  h╬\\p╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm"_cp, h_p, t_p);
+        if (detail > 1) OLI_Printf(file, ",  h╬\\p╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm"_cp, h_p, t_p);
         if (exceeded)
             OLI_Printf(file, "  ê  genauer Nachweis erforderlich %s"_cp,
                        Markup_Error_Exclamation());
@@ -110,8 +110,8 @@ int Check_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE* fil
     return exceeded;
 }
 
-int Check_Plate_Buckling_Class(const Steel_Profile* p, int method, double N, double M_y,
-                               double M_z, double gamma_M0, FILE* file, int detail) {
+int Check_Plate_Buckling_Class(const Steel_Profile* p, int method, double N, double M_y, double M_z,
+                               double gamma_M0, FILE* file, int detail) {
     if (!p || method < 0 || p->source == kProfile_Imported) return 0;
     return Plate_Buckling_Class(p, method, N, M_y, M_z, gamma_M0, file, detail, false);
 }

@@ -24,8 +24,8 @@ int Check_Stiffener_Buckling_Premise(double c, double t, double f_y, double F, d
 // 1 when the profile's class (web: the web's class) exceeds the class the
 // check method admits (method nonzero 2, method 0 3); 0 for a negative
 // method (the profile check also for an imported section).
-int Check_Plate_Buckling_Class(const Steel_Profile* p, int method, double N, double M_y,
-                               double M_z, double gamma_M0, FILE* file, int detail);
+int Check_Plate_Buckling_Class(const Steel_Profile* p, int method, double N, double M_y, double M_z,
+                               double gamma_M0, FILE* file, int detail);
 int Check_Web_Plate_Buckling_Class(const Steel_Profile* p, int method, double N, double M_y,
                                    double M_z, double gamma_M0, FILE* file, int detail);
 

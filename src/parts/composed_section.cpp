@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "parts/steel_profile_values.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 #include "sections/thinwalled/dwqb_stress.h"
@@ -37,7 +37,8 @@ int Net_Section_Failed(FILE* file) {
 
 int Geometry_Step(Section_Parts_Record* r, FILE* file) {
     if (!Points_In_Range(r)) return Net_Section_Failed(file);
-    for (int i = 0; i < r->n_points; ++i) r->points[i].sigma = r->points[i].tau = r->points[i].v = 0;
+    for (int i = 0; i < r->n_points; ++i)
+        r->points[i].sigma = r->points[i].tau = r->points[i].v = 0;
     if (Compute_Section_Values_Thin_Walled(&r->profile, r->rows, r->holes, r->mirror, r->n_points,
                                            r->points))
         return Net_Section_Failed(file);
@@ -61,8 +62,9 @@ int Force_Step(Section_Parts_Record* r, const Section_Forces* f) {
     if (!any) return 0;
     if (!Points_In_Range(r)) return 1;
     // kN and kN cm: N, M_y, M_z, V_y, V_z, M_T, bimoment, warping torsion moment.
-    const double forces[8] = {f->N * 0.001,   f->M_y * 0.0001, f->M_z * 0.0001, f->V_y * 0.001,
-                              f->V_z * 0.001, 0.0,             0.0,             0.0};
+    const double forces[8] = {
+        f->N * 0.001, f->M_y * 0.0001, f->M_z * 0.0001, f->V_y * 0.001, f->V_z * 0.001, 0.0, 0.0,
+        0.0};
     for (int i = 0; i < r->n_points; ++i) {
         Section_Point& pt = r->points[i];
         if (pt.number < 0) continue;
@@ -77,7 +79,9 @@ int Force_Step(Section_Parts_Record* r, const Section_Forces* f) {
 
 }  // namespace
 
-int Set_Plastic_Moduli_Flag(int value) { return Plastic_Moduli_Flag = value; }
+int Set_Plastic_Moduli_Flag(int value) {
+    return Plastic_Moduli_Flag = value;
+}
 
 void Init_Section_Parts_Record(Section_Parts_Record* r) {
     if (!r) return;

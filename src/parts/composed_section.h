@@ -21,8 +21,8 @@
 enum : int { kSection_Web = 0, kSection_Top_Flange = 1, kSection_Bottom_Flange = 2 };
 
 struct Section_Parts_Record {
-    Steel_Profile profile;  // the beam; receives the net values of Determine_Section_Properties
-    Section_Hole_Row rows[3];        // web, top flange, bottom flange
+    Steel_Profile profile;     // the beam; receives the net values of Determine_Section_Properties
+    Section_Hole_Row rows[3];  // web, top flange, bottom flange
     Section_Hole_Geometry holes[3];  // diameters and positions of those holes
     int mirror;                      // mirrors an angle
     int n_points;                    // used entries of points

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/cp850.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 
 namespace {

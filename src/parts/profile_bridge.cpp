@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "foundation/ctools.h"
-#include "sections/thinwalled/dwqb_current.h"
 #include "sections/grades/grades_steel.h"
 #include "sections/request/profile_request.h"
 #include "sections/request/section_desc.h"
+#include "sections/thinwalled/dwqb_current.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "parts/profile_link.h"
 #include "parts/steel_profile_values.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/text_utils.h"
 

@@ -4,15 +4,17 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "parts/composed_section.h"
 #include "parts/steel_profile_values.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
 namespace {
 
-bool Equal(double a, double b) { return std::fabs(a - b) < 0.001; }
+bool Equal(double a, double b) {
+    return std::fabs(a - b) < 0.001;
+}
 
 // Text without its trailing blanks, of a field of at most n bytes.
 struct Trimmed {
@@ -25,7 +27,9 @@ struct Trimmed {
     }
 };
 
-const char* Finish(const Steel_Profile* p) { return p->hot_finished ? "warm" : "kalt"; }
+const char* Finish(const Steel_Profile* p) {
+    return p->hot_finished ? "warm" : "kalt";
+}
 
 // Writes one piece of the print through OLI_Printf.
 class Printer {
@@ -61,7 +65,8 @@ bool Short_Dimensions(Printer& out, const Steel_Profile* p) {
             return false;
         case kFamily_Angle:
             if (Equal(p->d2, p->d4))
-                out("l╬\\1╬r = %.1lf mm,  l╬\\2╬r = %.1lf mm,  t = %.1lf mm"_cp, p->d1, p->d3, p->d2);
+                out("l╬\\1╬r = %.1lf mm,  l╬\\2╬r = %.1lf mm,  t = %.1lf mm"_cp, p->d1, p->d3,
+                    p->d2);
             else
                 out("l╬\\1╬r = %.1lf mm,  t╬\\1╬r = %.1lf mm,  l╬\\2╬r = %.1lf mm,  t╬\\2╬r = %.1lf mm"_cp,
                     p->d1, p->d2, p->d3, p->d4);
@@ -78,8 +83,8 @@ bool Short_Dimensions(Printer& out, const Steel_Profile* p) {
             if (Equal(p->d2, p->d4))
                 out("h = %.1lf mm,  l = %.1lf mm,  t = %.1lf mm", h, p->d3, tw);
             else
-                out("h = %.1lf mm,  t╬\\w╬r = %.1lf mm,  l = %.1lf mm,  t╬\\f╬r = %.1lf mm"_cp, h, tw,
-                    p->d3, p->d4);
+                out("h = %.1lf mm,  t╬\\w╬r = %.1lf mm,  l = %.1lf mm,  t╬\\f╬r = %.1lf mm"_cp, h,
+                    tw, p->d3, p->d4);
             return false;
         case kFamily_Rectangular_Hollow:
             out("h = %.1lf mm,  t╬\\w╬r = %.1lf mm,  b = %.1lf mm,  t╬\\f╬r = %.1lf mm"_cp, h, tw,
@@ -89,8 +94,8 @@ bool Short_Dimensions(Printer& out, const Steel_Profile* p) {
             out("d = %.1lf mm,  t = %.1lf mm,  %sgefertigt\n", h, tw, Finish(p));
             return true;
         case kFamily_Tee:
-            out("h = %.1lf mm,  t╬\\w╬r = %.1lf mm,  b╬\\f╬r = %.1lf mm,  t╬\\f╬r = %.1lf mm"_cp, h, tw,
-                p->d3, p->d4);
+            out("h = %.1lf mm,  t╬\\w╬r = %.1lf mm,  b╬\\f╬r = %.1lf mm,  t╬\\f╬r = %.1lf mm"_cp, h,
+                tw, p->d3, p->d4);
             return false;
         case kFamily_Z: {
             const double b_f = (p->d3 + tw) / 2;
@@ -117,8 +122,8 @@ bool Short_Dimensions(Printer& out, const Steel_Profile* p) {
             return true;
         default:  // 17
             if (Equal(p->d4, tw))
-                out("h = %.1lf mm,  b╬\\f╬r = %.1lf mm,  t = %.1lf mm,  b = %.1lf mm\n"_cp, h, p->d3,
-                    tw, p->d5);
+                out("h = %.1lf mm,  b╬\\f╬r = %.1lf mm,  t = %.1lf mm,  b = %.1lf mm\n"_cp, h,
+                    p->d3, tw, p->d5);
             else
                 out("h = %.1lf mm,  t╬\\w╬r = %.1lf mm,  b╬\\f╬r = %.1lf mm,  t╬\\f╬r = %.1lf mm,  b = %.1lf mm\n"_cp,
                     h, tw, p->d3, p->d4, p->d5);
@@ -199,7 +204,8 @@ bool Long_Dimensions(Printer& out, const Steel_Profile* p) {
                 out("Flanschbreiten b╬\\fo╬r = %.1lf mm,  b╬\\fu╬r = %.1lf mm"_cp, p->d3, p->d5);
             out("\n%s", pre);
             if (Equal(p->d4, p->d6) && Equal(p->d7, p->d8))
-                out("Überstand b╬\\ü╬r = %.1lf mm,  Flanschdicke t╬\\f╬r = %.1lf mm"_cp, p->d7, p->d4);
+                out("Überstand b╬\\ü╬r = %.1lf mm,  Flanschdicke t╬\\f╬r = %.1lf mm"_cp, p->d7,
+                    p->d4);
             else
                 out("Flanschdicken t╬\\fo╬r = %.1lf mm,  t╬\\fu╬r = %.1lf mm,  "
                     "Überstande b╬\\üo╬r = %.1lf mm,  b╬\\üu╬r = %.1lf mm"_cp,
@@ -218,7 +224,9 @@ bool Long_Dimensions(Printer& out, const Steel_Profile* p) {
     }
 }
 
-bool Is_I(int type) { return Profile_Is_I_Family(type) != 0; }
+bool Is_I(int type) {
+    return Profile_Is_I_Family(type) != 0;
+}
 
 bool Equal_Flanges(const Steel_Profile* p) {
     return Equal(p->d3, p->d5) && Equal(p->d4, p->d6);
@@ -261,7 +269,8 @@ void Construction_Suffix(Printer& out, const Steel_Profile* p) {
         if (p->r > 0.1 || p->r2 > 0.1) {
             out(" mit");
             if (p->r > 0.1) out(" r = %.1lf mm", p->r);
-            if (p->r2 > 0.1 && !channel) out("%s r╬\\2╬r = %.1lf mm"_cp, p->r > 0.1 ? "," : "", p->r2);
+            if (p->r2 > 0.1 && !channel)
+                out("%s r╬\\2╬r = %.1lf mm"_cp, p->r > 0.1 ? "," : "", p->r2);
         }
     } else if (Is_I(t)) {
         if (p->a_o <= 0.1 && p->a_u <= 0.1) return;
@@ -420,8 +429,10 @@ void Short_Values(Printer& out, const Steel_Profile* p) {
     } else if (torsion) {
         out(",  I╬\\T╬r = %.2lf cm╬/4╬r"_cp, p->I_T * 1e-4);
     } else {
-        if (std::fabs(p->y_s) > 0.01) out(",  y╬\\s╬r = %.1lf mm"_cp, p->y_s);
-        else c = k;
+        if (std::fabs(p->y_s) > 0.01)
+            out(",  y╬\\s╬r = %.1lf mm"_cp, p->y_s);
+        else
+            c = k;
         y_s_done = true;
     }
     if (!y_s_done && std::fabs(p->y_s) > 0.01) {
@@ -460,8 +471,8 @@ void Principal_Second_Moments(double I_y, double I_z, double I_yz, double* I_1, 
     if (I_2) *I_2 = mean - r;
 }
 
-void Print_Profile_Parameters(const Steel_Profile* p_in, FILE* file, int long_form,
-                              int with_values, int flags) {
+void Print_Profile_Parameters(const Steel_Profile* p_in, FILE* file, int long_form, int with_values,
+                              int flags) {
     if (!p_in || !file) return;
     Steel_Profile copy;
     Copy_Profile(p_in, &copy);

@@ -1,10 +1,10 @@
 #include "parts/profile_services.h"
 
 #include "dialogs/profile_database.h"
-#include "sections/thinwalled/dwqb_calc.h"
-#include "sections/request/dwqb_composite.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/catalogue/profil_manager.h"
+#include "sections/request/dwqb_composite.h"
+#include "sections/thinwalled/dwqb_calc.h"
 
 static_assert(kCatalogue_Values == PROFILE_VALUE_RECORD_VALUES);
 static_assert(DWQB_LIMIT_COUNT == 11);

@@ -111,10 +111,11 @@ int Check_Part_Class(int part_type, int wanted, double* u, double c_t, double f_
         const double f = tube ? q : std::sqrt(q);
         if (f > 1.0) {
             const char* sup = tube ? "²"_cp : "";
-            std::snprintf(note, sizeof note,
-                          "╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf"_cp,
-                          sigma_com, f, Times_Sign, lim.l[2], Times_Sign, sup, f * lim.l[2],
-                          Times_Sign, sup, f * lim.l[2] * eps_k);
+            std::snprintf(
+                note, sizeof note,
+                "╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf"_cp,
+                sigma_com, f, Times_Sign, lim.l[2], Times_Sign, sup, f * lim.l[2], Times_Sign, sup,
+                f * lim.l[2] * eps_k);
             lim.l[2] *= f;
         }
     }
@@ -168,9 +169,10 @@ int Check_Part_Class(int part_type, int wanted, double* u, double c_t, double f_
     if (U > 0.001) {
         OLI_Printf(file, "\n%s  Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = %.3lf"_cp, prefix, U);
         if (!note_written)
-            OLI_Printf(file, tube ? ",  max c/t = %.2lf%s¥² = %.2lf"_cp
-                                  : ",  max c/t = %.2lf%s¥ = %.2lf"_cp,
-                       R / U, Times_Sign, eps_k * R / U);
+            OLI_Printf(
+                file,
+                tube ? ",  max c/t = %.2lf%s¥² = %.2lf"_cp : ",  max c/t = %.2lf%s¥ = %.2lf"_cp,
+                R / U, Times_Sign, eps_k * R / U);
     }
     return cls;
 }

@@ -12,9 +12,9 @@ struct Steel_Profile;
 
 // Part types of Check_Part_Class.
 enum : int {
-    kPart_Internal = 0,        // supported on both sides ("beidseitig")
-    kPart_Outstand = 1,        // supported on one side ("einseitig")
-    kPart_Tube = 2,            // circular hollow section, d/t against limits times eps²
+    kPart_Internal = 0,           // supported on both sides ("beidseitig")
+    kPart_Outstand = 1,           // supported on one side ("einseitig")
+    kPart_Tube = 2,               // circular hollow section, d/t against limits times eps²
     kPart_Angle_Condition_1 = 3,  // angle: h/t <= 15 eps for class 3
     kPart_Angle_Condition_2 = 4,  // angle: (b + h)/2t <= 11.5 eps for class 3
 };
@@ -53,10 +53,9 @@ void Part_Compression_Factors(const Steel_Profile* p, double* alpha_top, double*
 // no_raise nonzero keeps the class-3 limits of Table 5.2; use_E nonzero
 // takes E of the profile's material into eps.  *u: largest part utilisation
 // against the wanted class.  Every out pointer may be null.
-int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z,
-                        double gamma_M0, int no_raise, int use_E, int* class_top,
-                        int* class_bottom, int* class_web, int wanted, double* u, FILE* file,
-                        int detail, const char* label);
+int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z, double gamma_M0,
+                        int no_raise, int use_E, int* class_top, int* class_bottom, int* class_web,
+                        int wanted, double* u, FILE* file, int detail, const char* label);
 
 // c/t utilisation against class 2 (method nonzero, elastic-plastic) or class
 // 3 (method 0, elastic-elastic); 0 for a negative method or an imported
@@ -67,9 +66,8 @@ double Section_Class_Utilisation(const Steel_Profile* p, int method, double N, d
 
 // 1 when the profile's class exceeds the class the method admits (2
 // "Elastisch-Plastisch", 3 "Elastisch-Elastisch"), else 0.
-int Check_Section_Class_Method(const Steel_Profile* p, int method, double N, double M_y,
-                               double M_z, double gamma_M0, int no_raise, int use_E, FILE* file,
-                               int detail);
+int Check_Section_Class_Method(const Steel_Profile* p, int method, double N, double M_y, double M_z,
+                               double gamma_M0, int no_raise, int use_E, FILE* file, int detail);
 
 // Name of a check method and the class it admits (method nonzero: 2).
 const char* Section_Method_Name(int method);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/cp850.h"
 #include "parts/section_class.h"
 #include "parts/steel_profile.h"
+#include "platform/cp850.h"
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -163,7 +163,8 @@ void Part_Compression_Factors(const Steel_Profile* p, double* alpha_top, double*
         return;
     }
     // Tension positive: sigma = [(M_y I_z + M_z I_yz) z - (M_z I_y + M_y I_yz) y] / D.
-    const Stress_Plane s{n, (M_z * p->I_y + M_y * p->I_yz) / D, -(M_y * p->I_z + M_z * p->I_yz) / D};
+    const Stress_Plane s{n, (M_z * p->I_y + M_y * p->I_yz) / D,
+                         -(M_y * p->I_z + M_z * p->I_yz) / D};
     const Profile_Parts parts = Evaluate_Profile(p, s);
     bool elastic = false;  // a factor of the stress plane that is not 1
     auto put = [&elastic](bool has, const Part_Stress& ps, double* a, double* sg) {
@@ -183,7 +184,9 @@ const char* Section_Method_Name(int method) {
     return method ? "Elastisch-Plastisch" : "Elastisch-Elastisch";
 }
 
-int Section_Method_Admitted_Class(int method) { return method ? 2 : 3; }
+int Section_Method_Admitted_Class(int method) {
+    return method ? 2 : 3;
+}
 
 void Print_Section_Method(FILE* file, int method, int detail) {
     if (file && detail > 1)
@@ -204,10 +207,9 @@ int Print_Class_Verdict(FILE* file, const char* what, int cls, int admitted) {
     return exceeded;
 }
 
-int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z,
-                        double gamma_M0, int no_raise, int use_E, int* class_top,
-                        int* class_bottom, int* class_web, int wanted, double* u, FILE* file,
-                        int detail, const char* label) {
+int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z, double gamma_M0,
+                        int no_raise, int use_E, int* class_top, int* class_bottom, int* class_web,
+                        int wanted, double* u, FILE* file, int detail, const char* label) {
     int top = 0, bottom = 0, web = 0;
     double U = 0.0;
     auto report = [&](int result) {
@@ -239,7 +241,8 @@ int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z
     }
     if (eps <= 0.0) {  // a grade without yield strength: no class can be formed
         if (file)
-            Print_Error_Line(file, "Streckgrenze f╬\\y╬r = 0: Querschnittsklasse nicht ermittelbar"_cp);
+            Print_Error_Line(file,
+                             "Streckgrenze f╬\\y╬r = 0: Querschnittsklasse nicht ermittelbar"_cp);
         top = bottom = web = 4;
         if (wanted > 0) U = kClass_Fault_Utilisation;
         return report(4);
@@ -253,8 +256,8 @@ int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z
                     double sigma) {
         const double ratio = t > 0.001 ? c / t : 0.0;
         double u_part = 0.0;
-        const int cls = Check_Part_Class(part_type, wanted, &u_part, ratio, f_y, E, alpha, sigma,
-                                         g, file, detail, name);
+        const int cls = Check_Part_Class(part_type, wanted, &u_part, ratio, f_y, E, alpha, sigma, g,
+                                         file, detail, name);
         if (file && detail >= 1 && cls != 0) OLI_Printf(file, "\n");
         U = std::max(U, u_part);
         return cls;
@@ -275,7 +278,8 @@ int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z
                                     std::fabs(a_web) >= kAlpha_Full_Compression;
             if (std::max(top, web) >= 3 && compressed) {
                 if (file && detail >= 1)
-                    OLI_Printf(file, "%sL-Profil auf Druck beansprucht für Querschnittsklasse > 2:\n"_cp,
+                    OLI_Printf(file,
+                               "%sL-Profil auf Druck beansprucht für Querschnittsklasse > 2:\n"_cp,
                                prefix);
                 const double r1 = p->d3 / p->d4, r2 = p->d1 / p->d2;
                 const double sigma = std::max(s_top, s_web);
@@ -318,8 +322,8 @@ int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z
         case kFamily_Box:
             top = part("Flansch oben", kPart_Internal, p->c_fo, p->d4, a_top, s_top);
             if (top >= 1 && p->d7 > 0.001)
-                top = std::max(top, part("Überstand oben"_cp, kPart_Outstand, p->d7, p->d4, 1.0,
-                                         s_top));
+                top = std::max(top,
+                               part("Überstand oben"_cp, kPart_Outstand, p->d7, p->d4, 1.0, s_top));
             bottom = part("Flansch unten", kPart_Internal, p->c_fu, p->d6, a_bottom, s_bottom);
             if (bottom >= 1 && p->d8 > 0.001)
                 bottom = std::max(bottom, part("Überstand unten"_cp, kPart_Outstand, p->d8, p->d6,
@@ -336,8 +340,8 @@ int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z
         OLI_Printf(file, "%s%sQ-Klasse %d", prefix, detail >= 1 ? "Gesamt: " : "", result);
         if (U > 0.001)
             OLI_Printf(file, ",  %sU╬\\c/t╬r = %.3lf  %s  1  %s╬r"_cp,
-                       detail >= 1 ? "c/t-Ausnutzung " : "", U,
-                       Relation_Sign_Le(float(U), 1.0f), U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
+                       detail >= 1 ? "c/t-Ausnutzung " : "", U, Relation_Sign_Le(float(U), 1.0f),
+                       U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
         OLI_Printf(file, "\n");
     }
     return report(result);
@@ -353,13 +357,12 @@ double Section_Class_Utilisation(const Steel_Profile* p, int method, double N, d
     return u;
 }
 
-int Check_Section_Class_Method(const Steel_Profile* p, int method, double N, double M_y,
-                               double M_z, double gamma_M0, int no_raise, int use_E, FILE* file,
-                               int detail) {
+int Check_Section_Class_Method(const Steel_Profile* p, int method, double N, double M_y, double M_z,
+                               double gamma_M0, int no_raise, int use_E, FILE* file, int detail) {
     if (!p || method < 0 || p->source == kProfile_Imported) return 0;
     Print_Section_Method(file, method, detail);
-    const int cls = Check_Section_Class(p, N, M_y, M_z, gamma_M0, no_raise, use_E, nullptr,
-                                        nullptr, nullptr, 0, nullptr, nullptr, 0, "");
+    const int cls = Check_Section_Class(p, N, M_y, M_z, gamma_M0, no_raise, use_E, nullptr, nullptr,
+                                        nullptr, 0, nullptr, nullptr, 0, "");
     return Print_Class_Verdict(file, "%sQ-Klasse des Profils %d", cls,
                                Section_Method_Admitted_Class(method));
 }

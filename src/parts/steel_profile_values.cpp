@@ -5,8 +5,8 @@
 #include <cstring>
 #include <numbers>
 
-#include "platform/cp850.h"
 #include "parts/profile_model.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/cp850.h"
 #include "parts/material.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -361,14 +361,15 @@ int Weld_Connection_Read(FILE* file, Weld_Connection* c) {
         c->F_w_Ed *= 2.0;
         if (!In_Refresh_Mode())
             PrintMessage(
-            "%s",
-            "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***"_cp);
+                "%s",
+                "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***"_cp);
     } else if (c->with_loads && c->input_mode == 0 && (c->sides == 1 || c->sides == 2) &&
                !(c->flags & kWeld_Load_Eccentricity)) {
         if (!In_Refresh_Mode())
-            PrintMessage("%s",
-                     "Einseitige Schweißnaht:\nZusatzspannungen aus Lastexzentrizität werden jetzt "
-                     "immer berücksichtigt"_cp);
+            PrintMessage(
+                "%s",
+                "Einseitige Schweißnaht:\nZusatzspannungen aus Lastexzentrizität werden jetzt "
+                "immer berücksichtigt"_cp);
     }
     c->flags |= kWeld_Load_Eccentricity;
     return 0;

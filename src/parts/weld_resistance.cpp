@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_connection.h"
+#include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 

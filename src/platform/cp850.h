@@ -59,7 +59,10 @@ constexpr int From_Unicode(char32_t cp) {
 constexpr char32_t Decode_Utf8(const char* s, std::size_t n, std::size_t& i) {
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char c = byte(i);
-    if (c < 0x80) { ++i; return c; }
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
     int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
     if (extra < 0) return char32_t(-1);
     char32_t cp = c & (0x3F >> extra);
@@ -88,7 +91,7 @@ void literal_has_character_outside_code_page_850();
 
 template <std::size_t N>
 struct Encoded {
-    char data[N]{};     // NUL-terminated code page 850 bytes
+    char data[N]{};  // NUL-terminated code page 850 bytes
     std::size_t size = 0;
 };
 

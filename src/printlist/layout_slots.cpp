@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/cp850.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 #include "platform/oli_layout.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
 #include "foundation/memory.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 #include "platform/format_number.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_table.h"

@@ -5,9 +5,9 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "foundation/messages.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/layout_slots.h"
 #include "printlist/oli_compare.h"

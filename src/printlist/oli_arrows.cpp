@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "foundation/plane.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 #include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_dimension.h"

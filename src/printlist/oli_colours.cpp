@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "foundation/ubase.h"
 #include "foundation/wrxbase.h"
+#include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_shapes.h"

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/cp850.h"
 #include "foundation/numeric.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 #include "printlist/oli_headings.h"
 #include "printlist/oli_stream.h"
 #include "printlist/oli_text.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/cp850.h"
 #include "foundation/messages.h"
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 
 Oli_Grafic_State Oli_Grafic;
 

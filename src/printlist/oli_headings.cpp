@@ -5,8 +5,8 @@
 #include <cstdarg>
 #include <string>
 
-#include "platform/cp850.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_stream.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_compare.h"
 #include "printlist/oli_headings.h"

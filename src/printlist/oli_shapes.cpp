@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/cp850.h"
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
 #include "foundation/plotfile.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/cp850.h"
 #include "foundation/plane.h"
+#include "platform/cp850.h"
 #include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/cp850.h"
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "foundation/numeric.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 #include "platform/format_number.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_headings.h"

@@ -4,8 +4,8 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "foundation/ubase.h"
+#include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_headings.h"

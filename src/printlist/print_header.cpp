@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/cp850.h"
 #include "foundation/wrxbase.h"
+#include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_files.h"

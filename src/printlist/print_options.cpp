@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/cp850.h"
 #include "foundation/memory.h"
+#include "platform/cp850.h"
 #include "platform/wrx_env.h"
 #include "printlist/oli_stream.h"
 #include "printlist/text_utils.h"
@@ -19,8 +19,7 @@ namespace {
 
 // A new preface of n bytes and its terminator; running out of memory ends the program.
 char* New_Preface(size_t n) {
-    auto* text =
-        static_cast<char*>(Mem_Calloc(__FILE__, __LINE__, "char", n + 1, sizeof(char)));
+    auto* text = static_cast<char*>(Mem_Calloc(__FILE__, __LINE__, "char", n + 1, sizeof(char)));
     if (!text) Out_Of_Memory_Abort();
     return text;
 }
@@ -100,12 +99,12 @@ int Print_Options_Write(FILE* file, const Print_Options* o) {
     std::string preface = o->preface ? o->preface : "";
     Blanks_To_Tilde(preface.data());
     bool ok = std::fprintf(file, " %d\n", Print_Options_Version) >= 0;
-    ok = ok && std::fprintf(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", o->graphics,
-                            o->extra_info, o->material_factors, o->input_parameters,
-                            o->result_level, o->drawing_scale, o->nad_parameters, o->rules,
-                            o->design_forces, o->intermediate_results, o->sketches,
-                            o->detailed_combination, o->no_numbering, o->extra_flag,
-                            o->final_tolerance) >= 0;
+    ok =
+        ok && std::fprintf(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", o->graphics,
+                           o->extra_info, o->material_factors, o->input_parameters, o->result_level,
+                           o->drawing_scale, o->nad_parameters, o->rules, o->design_forces,
+                           o->intermediate_results, o->sketches, o->detailed_combination,
+                           o->no_numbering, o->extra_flag, o->final_tolerance) >= 0;
     ok = ok && std::fprintf(file, " %d", static_cast<int>(preface.size())) >= 0;
     if (!preface.empty()) ok = ok && std::fprintf(file, " %s", preface.c_str()) >= 0;
     ok = ok && std::fprintf(file, "\n") >= 0;

@@ -47,7 +47,9 @@ void Init_Screen_Colors() {
     s.Color_Pale_Olive = rgb(228, 228, 196);
 }
 
-void Screen_Set_Panel_Colour(int color_index) { Screen_Colors.Color_Panel = color_index; }
+void Screen_Set_Panel_Colour(int color_index) {
+    Screen_Colors.Color_Panel = color_index;
+}
 
 namespace {
 
@@ -60,6 +62,10 @@ int Scaled_Lightness(int packed, double p) {
 
 }  // namespace
 
-int Oli_Screen_Colour_Lighter(int packed, double p) { return Scaled_Lightness(packed, p); }
+int Oli_Screen_Colour_Lighter(int packed, double p) {
+    return Scaled_Lightness(packed, p);
+}
 
-int Oli_Screen_Colour_Darker(int packed, double p) { return Scaled_Lightness(packed, -p); }
+int Oli_Screen_Colour_Darker(int packed, double p) {
+    return Scaled_Lightness(packed, -p);
+}

@@ -47,15 +47,16 @@ std::string Caption(const char* code) {
 TEST_F(EC3_Print_Test, Application153PrintsTheSteelFactorsWordedForJoints) {
     Run_Application(153);
     // German annex: EN 1993-1-1/NA 6.1(1) gamma_M0 = 1.00, gamma_M1 = 1.10, gamma_M2 = 1.25.
-    EXPECT_EQ(Written_By(EC3_1_Print),
-              Caption("EN 1993-1-1 (EC 3, Hochbau)") + kHead +
-                  " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n"
-                  "              └╬\\M0╬r     = 1.00                Querschnittsversagen                    \n"
-                  "              └╬\\M1╬r     = 1.10                Stabilitätsversagen                     \n"
-                  "              └╬\\M2╬r     = 1.25                Bruchversagen infolge Zug               \n"
-                  "                                            bzw. Beanspruchbarkeit von Schrauben,\n"
-                  "                                            Schweißnähten, Blechen auf Lochleibung\n"
-                  "#END_OF_TEXT\n"_cp);
+    EXPECT_EQ(
+        Written_By(EC3_1_Print),
+        Caption("EN 1993-1-1 (EC 3, Hochbau)") + kHead +
+            " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n"
+            "              └╬\\M0╬r     = 1.00                Querschnittsversagen                    \n"
+            "              └╬\\M1╬r     = 1.10                Stabilitätsversagen                     \n"
+            "              └╬\\M2╬r     = 1.25                Bruchversagen infolge Zug               \n"
+            "                                            bzw. Beanspruchbarkeit von Schrauben,\n"
+            "                                            Schweißnähten, Blechen auf Lochleibung\n"
+            "#END_OF_TEXT\n"_cp);
     // Neither the joint factors of EN 1993-1-8 nor EN 1993-1-5 for application 153.
     EXPECT_EQ(Written_By(EC3_8_Print), "");
     EXPECT_EQ(Written_By(EC3_1_5_Print), "");
@@ -63,23 +64,25 @@ TEST_F(EC3_Print_Test, Application153PrintsTheSteelFactorsWordedForJoints) {
 
 TEST_F(EC3_Print_Test, Application150PrintsTheJointFactorsAnd154ShearLag) {
     Run_Application(150);
-    EXPECT_EQ(Written_By(EC3_8_Print),
-              Caption("EN 1993-1-8 (EC 3, Anschlüsse)"_cp) + kHead +
-                  " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"
-                  "              └╬\\M3╬r     = 1.25                Gleitfestigkeit (Kat.C, GZT)            \n"
-                  "              └╬\\M3,ser╬r = 1.10                Gleitfestigkeit (Kat.B, GZG)            \n"
-                  "              └╬\\M4╬r     = 1.00                Injektionsschrauben                     \n"
-                  "              └╬\\M6,ser╬r = 1.00                Bolzen (GZG)                            \n"
-                  "              └╬\\M7╬r     = 1.10                Vorspannung hochfester Schrauben        \n"
-                  "              └╬\\M5╬r     = 1.00                Hohlprofile in Fachwerken               \n"
-                  "#END_OF_TEXT\n"_cp);
+    EXPECT_EQ(
+        Written_By(EC3_8_Print),
+        Caption("EN 1993-1-8 (EC 3, Anschlüsse)"_cp) + kHead +
+            " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"
+            "              └╬\\M3╬r     = 1.25                Gleitfestigkeit (Kat.C, GZT)            \n"
+            "              └╬\\M3,ser╬r = 1.10                Gleitfestigkeit (Kat.B, GZG)            \n"
+            "              └╬\\M4╬r     = 1.00                Injektionsschrauben                     \n"
+            "              └╬\\M6,ser╬r = 1.00                Bolzen (GZG)                            \n"
+            "              └╬\\M7╬r     = 1.10                Vorspannung hochfester Schrauben        \n"
+            "              └╬\\M5╬r     = 1.00                Hohlprofile in Fachwerken               \n"
+            "#END_OF_TEXT\n"_cp);
     NAD_Registry_Forget_State();
     Run_Application(154);
-    EXPECT_EQ(Written_By(EC3_1_5_Print),
-              Caption("EN 1993-1-5 (EC 3, Plattenbeulen)") + kHead +
-                  " 3.1(1)       Anmerkung 3                   zur Berücksichtigung der Schubverzerrungen\n"
-                  " 5.1(2)       ┴ = 1.20                      Beiwert zur Berechnung des Schubbeulens\n"
-                  "#END_OF_TEXT\n"_cp);
+    EXPECT_EQ(
+        Written_By(EC3_1_5_Print),
+        Caption("EN 1993-1-5 (EC 3, Plattenbeulen)") + kHead +
+            " 3.1(1)       Anmerkung 3                   zur Berücksichtigung der Schubverzerrungen\n"
+            " 5.1(2)       ┴ = 1.20                      Beiwert zur Berechnung des Schubbeulens\n"
+            "#END_OF_TEXT\n"_cp);
 }
 
 TEST_F(EC3_Print_Test, WithoutRegistryEntryEveryTableIsPrinted) {

@@ -42,7 +42,8 @@ TEST(EC9, BodiesOfEveryVersion) {
         double M0, M1, M2, Mp, Mw, Ma, C;
     };
     const Case cases[] = {
-        {" 4\n 1\n 1.2 1.3 1.4 1.5 1.6 1.7 1.8 2.9 1.05\n 1.1\n", 4, 1.2, 1.3, 1.4, 1.5, 1.6, 2.9, 1.1},
+        {" 4\n 1\n 1.2 1.3 1.4 1.5 1.6 1.7 1.8 2.9 1.05\n 1.1\n", 4, 1.2, 1.3, 1.4, 1.5, 1.6, 2.9,
+         1.1},
         // Version 3: one factor for cross-sections and members, then gamma_M2.
         {" 3 0 1.2 1.4 1.5 1.6 1.7 1.8 2.9 1.05 1.1", 3, 1.2, 1.2, 1.4, 1.5, 1.6, 2.9, 1.1},
         // Version 2: no constant C.
@@ -98,24 +99,25 @@ TEST_F(Annex_Test, EC9FactorsComeFromTheActiveAnnexAndArePrinted) {
     EXPECT_DOUBLE_EQ(p->gamma_M1, 1.2);
 
     OLI_Reset_Stream();
-    EXPECT_EQ(Written_By(EC9_Print),
-              "#FLAGS 0x380\n#RESERVE_SPACE_CM 6\n"
-              "#SHOWTABLE\n0 0 1\n EN 1999-1-1 (EC 9)\n0 0 -1 -1\n#END_OF_TEXT\n"
-              "#Y_POSITION_CM 1 -0.5\n"
-              "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
-              " Kapitel      Wert                          Bedeutung\n"
-              " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n"
-              "              └╬\\M0╬r     = 1.15                Querschnittsversagen                    \n"
-              "              └╬\\M1╬r     = 1.20                Stabilitätsversagen                     \n"
-              "              └╬\\M2╬r     = 1.25                Bruchversagen infolge Zug               \n"
-              " 6.2.1(5)     Beanspruchbark. d. Querschn.\n"
-              "              C       = 1.20                Konstante, ANMERKUNG 2                  \n"
-              " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"
-              "              └╬\\Mp╬r     = 1.25                Bolzenverbindungen                      \n"
-              "              └╬\\Mw╬r     = 1.25                Schweißverbindungen                     \n"
-              "              └╬\\Ms,ser╬r = 1.10                Gleitwiderstand im GZ d. Gebrauchst.    \n"
-              "              └╬\\Ms,ult╬r = 1.25                Gleitwiderstand im GZ d. Tragf.         \n"
-              "              └╬\\Ma╬r     = 3.00                Geklebte Verbindungen                   \n"
-              "              └╬\\Mp,ser╬r = 1.00                Bolzen im GZ d. Gebrauchst.             \n"
-              "\n#END_OF_TEXT\n"_cp);
+    EXPECT_EQ(
+        Written_By(EC9_Print),
+        "#FLAGS 0x380\n#RESERVE_SPACE_CM 6\n"
+        "#SHOWTABLE\n0 0 1\n EN 1999-1-1 (EC 9)\n0 0 -1 -1\n#END_OF_TEXT\n"
+        "#Y_POSITION_CM 1 -0.5\n"
+        "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
+        " Kapitel      Wert                          Bedeutung\n"
+        " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n"
+        "              └╬\\M0╬r     = 1.15                Querschnittsversagen                    \n"
+        "              └╬\\M1╬r     = 1.20                Stabilitätsversagen                     \n"
+        "              └╬\\M2╬r     = 1.25                Bruchversagen infolge Zug               \n"
+        " 6.2.1(5)     Beanspruchbark. d. Querschn.\n"
+        "              C       = 1.20                Konstante, ANMERKUNG 2                  \n"
+        " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"
+        "              └╬\\Mp╬r     = 1.25                Bolzenverbindungen                      \n"
+        "              └╬\\Mw╬r     = 1.25                Schweißverbindungen                     \n"
+        "              └╬\\Ms,ser╬r = 1.10                Gleitwiderstand im GZ d. Gebrauchst.    \n"
+        "              └╬\\Ms,ult╬r = 1.25                Gleitwiderstand im GZ d. Tragf.         \n"
+        "              └╬\\Ma╬r     = 3.00                Geklebte Verbindungen                   \n"
+        "              └╬\\Mp,ser╬r = 1.00                Bolzen im GZ d. Gebrauchst.             \n"
+        "\n#END_OF_TEXT\n"_cp);
 }

@@ -21,7 +21,9 @@ class NAD_Project_Test : public Annex_Test {
         Annex_Test::SetUp();
         Install_Builtin_Annexes();
         Scan_NAD_List();  // creates the user folder
-        Write_Text(dram_ / "NADS" / "1.NAD", "NAD/Version 1\n\n 4 \xAE" "Eigenes NAD\xAF 0\n");
+        Write_Text(dram_ / "NADS" / "1.NAD",
+                   "NAD/Version 1\n\n 4 \xAE"
+                   "Eigenes NAD\xAF 0\n");
         messages_ = std::tmpfile();
         Set_Headless_Message_Stream(messages_);
     }
@@ -51,13 +53,19 @@ class NAD_Project_Test : public Annex_Test {
 }  // namespace
 
 TEST_F(NAD_Project_Test, KeyBlockIsWrittenAndReadBack) {
-    EXPECT_EQ(Written_By(NAD_Write_Project), "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+    EXPECT_EQ(Written_By(NAD_Write_Project),
+              "\n\nACTIV_NADNAME\n\xAE"
+              "Deutschland\xAF\n");
     EXPECT_STREQ(NAD_Current_Name(), "Deutschland");
 
     const std::string joint = "Stoss 153\n 1 2 3\n";  // the joint's data come first
-    EXPECT_EQ(Read_Project(joint + "\n\nACTIV_NADNAME\n\xAE" "Eigenes NAD\xAF\n"), "Eigenes NAD");
+    EXPECT_EQ(Read_Project(joint + "\n\nACTIV_NADNAME\n\xAE"
+                                   "Eigenes NAD\xAF\n"),
+              "Eigenes NAD");
     EXPECT_EQ(NAD_Get_Flag_Index(), 4);
-    EXPECT_EQ(Written_By(NAD_Save_To_Project), "\n\nACTIV_NADNAME\n\xAE" "Eigenes NAD\xAF\n");
+    EXPECT_EQ(Written_By(NAD_Save_To_Project),
+              "\n\nACTIV_NADNAME\n\xAE"
+              "Eigenes NAD\xAF\n");
 
     // Without the key, or with the key but no name: "Deutschland", silently.
     EXPECT_EQ(Read_Project(joint), "Deutschland");
@@ -90,15 +98,21 @@ TEST_F(NAD_Project_Test, OlderAndMissingAnnexesFallBackToGermany) {
     EXPECT_EQ(NAD_Set("100% weg"), 0);
     const std::string note = testing::internal::GetCapturedStdout();
     EXPECT_STREQ(NAD_Current_Name(), "Deutschland");
-    EXPECT_NE(note.find("NAD \xAE" "100% weg\xAF kann nicht gefunden werden"), std::string::npos);
-    EXPECT_NE(note.find("\xAE" "Deutschland\xAF umgeschaltet"), std::string::npos);
+    EXPECT_NE(note.find("NAD \xAE"
+                        "100% weg\xAF kann nicht gefunden werden"),
+              std::string::npos);
+    EXPECT_NE(note.find("\xAE"
+                        "Deutschland\xAF umgeschaltet"),
+              std::string::npos);
     EXPECT_EQ(std::ftell(messages_), before);  // no window in refresh mode
 }
 
 TEST_F(NAD_Project_Test, ListedAnnexWithoutReadableFileStaysCurrent) {
     // Listed, but its file no longer reads as a NAD file: no warning, the
     // parts keep their defaults.
-    Write_Text(dram_ / "NADS" / "1.NAD", "NAD-Datei\n\n 4 \xAE" "Eigenes NAD\xAF 0\n 1 1.1\n");
+    Write_Text(dram_ / "NADS" / "1.NAD",
+               "NAD-Datei\n\n 4 \xAE"
+               "Eigenes NAD\xAF 0\n 1 1.1\n");
     EXPECT_EQ(NAD_Set("Eigenes NAD"), 0);
     EXPECT_STREQ(NAD_Current_Name(), "Eigenes NAD");
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.0);

@@ -1,10 +1,9 @@
-#include "app/position.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "app/position.h"
 #include "platform/cp850.h"
 
 namespace {
@@ -26,12 +25,14 @@ TEST(Position, IdentityBuildsTheFileNames) {
 }
 
 TEST(Position, ComponentIdentifierIsCheckedAsOutsideInput) {
-    struct Case { const char* id; bool ok; };
+    struct Case {
+        const char* id;
+        bool ok;
+    };
     const Case cases[] = {
-        {"P001", true},       {"ABCDEFGHIJK", true}, {"ABCDEFGHIJKL", false},
-        {"", false},          {nullptr, false},      {"../P001", false},
-        {"..", false},        {"a/b", false},        {"a\\b", false},
-        {"C:P001", false},    {"P0\n1", false},      {"P.001", true},
+        {"P001", true},   {"ABCDEFGHIJK", true}, {"ABCDEFGHIJKL", false}, {"", false},
+        {nullptr, false}, {"../P001", false},    {"..", false},           {"a/b", false},
+        {"a\\b", false},  {"C:P001", false},     {"P0\n1", false},        {"P.001", true},
     };
     for (const auto& c : cases) {
         char msg[200] = "";
@@ -54,7 +55,12 @@ TEST(Position, FileAndPositionIdsAreBounded) {
 }
 
 TEST(Position, TitleFileLayouts) {
-    struct Case { std::string content; const char* number; const char* title; int status; };
+    struct Case {
+        std::string content;
+        const char* number;
+        const char* title;
+        int status;
+    };
     const Case cases[] = {
         {"12: Sto\xE1\n", "12", "Stoß"_cp, 0},
         {"12:Sto\xE1", "12", "Stoß"_cp, 0},

@@ -1,5 +1,3 @@
-#include "app/shell_services.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +6,7 @@
 #include <sstream>
 
 #include "app/position.h"
+#include "app/shell_services.h"
 #include "foundation/wrxbase.h"
 #include "printlist/print_header.h"
 #include "printlist/text_utils.h"

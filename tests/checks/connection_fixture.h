@@ -8,8 +8,8 @@
 #include <string>
 
 #include "checks/bolted_connection.h"
-#include "platform/cp850.h"
 #include "parts/parts_test.h"
+#include "platform/cp850.h"
 
 // A checked table bolt: M20 (size 6) of the strength class (5 = 8.8).
 inline Bolt Checked_M20(int grade, int large_wrench = 0) {

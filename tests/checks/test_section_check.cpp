@@ -10,10 +10,10 @@
 #include "checks/tsv_ex.h"
 #include "checks/tsv_i_section.h"
 #include "printlist/print_file.h"
-#include "sections/request/dwqb_composite.h"
-#include "sections/thinwalled/dwqb_model.h"
 #include "sections/grades/grades_aluminium.h"
 #include "sections/grades/grades_steel.h"
+#include "sections/request/dwqb_composite.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace {
 

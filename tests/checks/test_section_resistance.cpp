@@ -8,10 +8,10 @@
 #include <string>
 
 #include "checks/section_resistance.h"
-#include "platform/cp850.h"
 #include "parts/profile_file.h"
 #include "parts/profile_fixture.h"
 #include "parts/steel_profile.h"
+#include "platform/cp850.h"
 #include "printlist/print_file.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "checks/weld_group.h"
-#include "platform/cp850.h"
 #include "parts/parts_test.h"
 #include "parts/weld_seam.h"
+#include "platform/cp850.h"
 #include "printlist/print_file.h"
 
 namespace {

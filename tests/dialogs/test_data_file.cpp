@@ -3,10 +3,10 @@
 #include <string>
 
 #include "dialogs/data_file.h"
-#include "platform/cp850.h"
 #include "foundation/file_fixture.h"
 #include "foundation/memory.h"
 #include "platform/capture.h"
+#include "platform/cp850.h"
 
 using test::Content_Of;
 using test::File_With;

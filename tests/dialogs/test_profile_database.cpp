@@ -38,7 +38,7 @@ std::string Raw_Record(int family_code, int n, const std::string& name, const st
 }
 
 class ProfilDataFile : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = fs::temp_directory_path() / ("jd_profildata_" + std::to_string(getpid()));
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
 #include "foundation/file_fixture.h"
 #include "foundation/messages.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 
 namespace {

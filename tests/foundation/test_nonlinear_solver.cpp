@@ -1,8 +1,7 @@
 // Powell's hybrid method: our iteration against the library's own hybrj and
 // hybrd where no addition changes anything, then each addition alone.
-#include <gtest/gtest.h>
-
 #include <cminpack.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
@@ -223,7 +222,7 @@ void Expect_Same_Run(const Outcome& ours, const Outcome& lib, const char* name) 
 }
 
 class HybridMethod : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Reset_Hooks(); }
     void TearDown() override { Reset_Hooks(); }
 };

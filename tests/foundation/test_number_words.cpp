@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/cp850.h"
 #include "foundation/number_words.h"
+#include "platform/cp850.h"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/cp850.h"
 #include "foundation/file_fixture.h"
 #include "foundation/plotfile.h"
+#include "platform/cp850.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/cp850.h"
 #include "foundation/file_fixture.h"
 #include "foundation/textfields.h"
+#include "platform/cp850.h"
 #include "platform/wrx_stdio.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "annex/annex_fixture.h"
-#include "platform/cp850.h"
 #include "joint/joint_connection.h"
 #include "joint/joint_operations.h"
 #include "joint_test.h"
 #include "platform/capture.h"
+#include "platform/cp850.h"
 
 namespace {
 

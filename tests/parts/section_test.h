@@ -7,8 +7,8 @@
 
 #include "parts/material.h"
 #include "parts/profile_services.h"
-#include "parts/steel_profile_values.h"
 #include "parts/steel_profile.h"
+#include "parts/steel_profile_values.h"
 #include "sections/thinwalled/dwqb_calc.h"
 
 namespace section_test {

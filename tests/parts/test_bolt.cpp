@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "parts/bolt.h"
 #include "parts_test.h"
+#include "platform/cp850.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // (Table 3.3), elongation length and the print block of a fastener.
 #include <cmath>
 
-#include "platform/cp850.h"
 #include "parts/bolt.h"
 #include "parts/bolt_preload.h"
 #include "parts_test.h"
+#include "platform/cp850.h"
 
 namespace {
 

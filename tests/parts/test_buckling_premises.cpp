@@ -1,8 +1,8 @@
 // Plate, stiffener and shear-buckling premises of EN 1993-1-5.
-#include "platform/cp850.h"
 #include "parts/buckling_premises.h"
 #include "parts/section_class.h"
 #include "parts_test.h"
+#include "platform/cp850.h"
 #include "section_test.h"
 
 namespace {
@@ -17,16 +17,16 @@ TEST(Buckling_Premises, PlateRatio) {
               3);
     EXPECT_EQ(Check_Plate_Ratio(kPart_Outstand, 200, 10, 235, 200 * 10 * 235.0, 1.0, nullptr, 0),
               4);
-    EXPECT_EQ(Check_Plate_Ratio(kPart_Outstand, 200, 10, 235, 200 * 10 * 235.0 / 4, 1.0, nullptr,
-                                0),
-              3);
+    EXPECT_EQ(
+        Check_Plate_Ratio(kPart_Outstand, 200, 10, 235, 200 * 10 * 235.0 / 4, 1.0, nullptr, 0), 3);
 }
 
 TEST(Buckling_Premises, StiffenerPremise) {
     // c/t 14 under F = f_y c t / gamma_M0: no raise, class 3, the premise holds.
     Print_File p;
     EXPECT_EQ(Check_Stiffener_Buckling_Premise(140, 10, 235, 140 * 10 * 235.0, 1.0, p.f, 1), 0);
-    EXPECT_TRUE(Contains(p.Text(), "Voraussetzung: Steifen nicht beulgefährdet:   Q-Klasse 3 ¾ 3  "_cpv));
+    EXPECT_TRUE(
+        Contains(p.Text(), "Voraussetzung: Steifen nicht beulgefährdet:   Q-Klasse 3 ¾ 3  "_cpv));
     EXPECT_TRUE(Contains(p.Text(), "Hok"_cpv));
     // c/t 14.5: class 4, the premise fails.
     Print_File q;
@@ -45,7 +45,9 @@ TEST(Buckling_Premises, ShearBucklingLimit) {
     Print_File p;
     EXPECT_EQ(Check_Shear_Buckling(600.02, 10, 235, 210000, p.f, 2), 1);
     EXPECT_TRUE(Contains(p.Text(), "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 60.00 "_cpv));
-    EXPECT_TRUE(Contains(p.Text(), "72╬/.╬r¥/┴ = 60.00,  h╬\\p╬r = 600.0 mm,  t╬\\p╬r = 10.0 mm  ê  genauer Nachweis erforderlich"_cpv));
+    EXPECT_TRUE(Contains(
+        p.Text(),
+        "72╬/.╬r¥/┴ = 60.00,  h╬\\p╬r = 600.0 mm,  t╬\\p╬r = 10.0 mm  ê  genauer Nachweis erforderlich"_cpv));
     rules->ec3_8.eta = 1.0;
     EXPECT_EQ(Check_Shear_Buckling(719, 10, 235, 210000, nullptr, 0), 0);
     EXPECT_EQ(Check_Shear_Buckling(721, 10, 235, 210000, nullptr, 0), 1);
@@ -65,7 +67,8 @@ TEST(Buckling_Premises, PlateBucklingClassAgainstTheMethod) {
     const Steel_Profile p = section_test::Profile(4, {300, 6.5, 200, 15, 200, 15}, 0, 5.0);
     Print_File f;
     EXPECT_EQ(Check_Plate_Buckling_Class(&p, 1, 1e6, 0, 0, 1.0, f.f, 2), 1);
-    EXPECT_TRUE(Contains(f.Text(), "Nachweisverfahren 'Elastisch-Plastisch' ê zul. Q-Klasse 2\n"_cpv));
+    EXPECT_TRUE(
+        Contains(f.Text(), "Nachweisverfahren 'Elastisch-Plastisch' ê zul. Q-Klasse 2\n"_cpv));
     EXPECT_TRUE(Contains(f.Text(), "Plattenbeulen: Q-Klasse des Profils 3 "_cpv));
     EXPECT_TRUE(Contains(f.Text(), "genauer Nachweis erforderlich "_cpv));
     Print_File g;
@@ -88,8 +91,7 @@ TEST(Buckling_Premises, TwoPronouncedFlanges) {
         int rolled, full_penetration, source, expected;
     } const cases[] = {
         {50, 50, 0, 0, kProfile_Parametrised, 0},  // 24.14 + 20 < 50
-        {40, 50, 0, 0, kProfile_Parametrised, 1},
-        {50, 40, 0, 0, kProfile_Parametrised, 1},
+        {40, 50, 0, 0, kProfile_Parametrised, 1}, {50, 40, 0, 0, kProfile_Parametrised, 1},
         {40, 40, 0, 1, kProfile_Parametrised, 0},  // full penetration: 10 + 20 < 40
         {50, 50, 1, 0, kProfile_Parametrised, 1},  // rolled r 12: 34 + 20 > 50
         {40, 40, 0, 0, kProfile_Catalogue, 0},

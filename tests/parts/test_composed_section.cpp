@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "parts/composed_section.h"
 #include "parts/profile_services.h"
 #include "parts_test.h"
+#include "platform/cp850.h"
 #include "section_test.h"
 
 namespace {
@@ -101,7 +101,9 @@ TEST(Composed_Section, HolesInTheNetSection) {
     EXPECT_NEAR(net.A, 4780, 1e-6);
     const double z_s = (89 * 44.5 + 389 * 305.5) / 478;
     EXPECT_NEAR(net.z_s, z_s, 1e-6);
-    EXPECT_TRUE(Contains(p.Text(), Fmt_Static("Querschnittswerte: A = 47.80 cm²,  z╬\\s╬r = %.1lf mm, I╬\\y╬r = "_cp, z_s)));
+    EXPECT_TRUE(Contains(
+        p.Text(),
+        Fmt_Static("Querschnittswerte: A = 47.80 cm²,  z╬\\s╬r = %.1lf mm, I╬\\y╬r = "_cp, z_s)));
     EXPECT_TRUE(Contains(p.Text(), "y╬\\s╬r = 0.0 mm, I╬\\z╬r = "_cpv));
 
     // mode 2: the heading on a line of its own; mode 0 prints nothing.
@@ -153,7 +155,8 @@ TEST(Composed_Section, SymmetricFlangeHolesKeepTheCentroid) {
     Print_File g;
     ASSERT_EQ(Print_Section_Properties(&r, &net, g.f, 1, 1), 0);
     Set_Plastic_Moduli_Flag(0);
-    EXPECT_TRUE(Contains(g.Text(), "W╬\\pl,y╬r = 900.00 cm╬/3╬r, W╬\\pl,z╬r = 300.00 cm╬/3╬r\n"_cpv));
+    EXPECT_TRUE(
+        Contains(g.Text(), "W╬\\pl,y╬r = 900.00 cm╬/3╬r, W╬\\pl,z╬r = 300.00 cm╬/3╬r\n"_cpv));
 }
 
 TEST(Composed_Section, PlasticModuliThroughTheSwitch) {
@@ -174,8 +177,9 @@ TEST(Composed_Section, PlasticModuliThroughTheSwitch) {
     // Within the accuracy of the composite section's strain-plane solution.
     EXPECT_NEAR(net.W_pl_y, 964350, 1e-3 * 964350);
     EXPECT_NEAR(net.W_pl_z, 300000 + 2430, 1e-3 * 302430);
-    EXPECT_TRUE(Contains(f.Text(), Fmt_Static("W╬\\pl,y╬r = %.2lf cm╬/3╬r, W╬\\pl,z╬r = %.2lf cm╬/3╬r\n"_cp,
-                                              net.W_pl_y * 0.001, net.W_pl_z * 0.001)));
+    EXPECT_TRUE(
+        Contains(f.Text(), Fmt_Static("W╬\\pl,y╬r = %.2lf cm╬/3╬r, W╬\\pl,z╬r = %.2lf cm╬/3╬r\n"_cp,
+                                      net.W_pl_y * 0.001, net.W_pl_z * 0.001)));
 }
 
 }  // namespace

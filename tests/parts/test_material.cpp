@@ -2,9 +2,9 @@
 // EN 1993-1-8 Table 4.1 with NA-DE, user strengths, file section, print.
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "parts/material.h"
 #include "parts_test.h"
+#include "platform/cp850.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Plate record and the plate resistances of EN 1993-1-1 6.2.3 and 6.2.6.
 #include <cmath>
 
-#include "platform/cp850.h"
 #include "parts/plate.h"
 #include "parts_test.h"
+#include "platform/cp850.h"
 
 namespace {
 

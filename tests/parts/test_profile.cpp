@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
 #include "parts/profile_bridge.h"
 #include "parts/profile_file.h"
 #include "parts/profile_link.h"
 #include "parts/profile_model.h"
-#include "parts/steel_profile_values.h"
 #include "parts/steel_profile.h"
+#include "parts/steel_profile_values.h"
 #include "parts_test.h"
+#include "platform/cp850.h"
 #include "profile_fixture.h"
 #include "sections/grades/grades_steel.h"
 

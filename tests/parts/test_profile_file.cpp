@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "platform/cp850.h"
 #include "parts/profile_bridge.h"
 #include "parts/profile_file.h"
 #include "parts/profile_link.h"
 #include "parts/profile_model.h"
 #include "parts_test.h"
+#include "platform/cp850.h"
 #include "platform/fresh_process.h"
 #include "profile_fixture.h"
 #include "sections/thinwalled/dwqb_model.h"

@@ -1,10 +1,10 @@
 // Print block of a steel profile.
 #include <cmath>
 
-#include "platform/cp850.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
 #include "parts_test.h"
+#include "platform/cp850.h"
 #include "profile_fixture.h"
 #include "section_test.h"
 
@@ -34,7 +34,8 @@ TEST(Profile_Print, CatalogueProfileHE280A) {
     Steel_Profile he;
     Set_Default_Profile_HE280A(&he);
     // Without values, with the material: name and grade on one line.
-    EXPECT_EQ(Printed(he, 0, 0, kProfile_Print_Material), kParaHead + " Profil  HE280A,  Stahlgüte S235\n"_cp);
+    EXPECT_EQ(Printed(he, 0, 0, kProfile_Print_Material),
+              kParaHead + " Profil  HE280A,  Stahlgüte S235\n"_cp);
     EXPECT_EQ(Printed(he, 1, 0, 0), kParaHead + " Profil  HE280A\n");
 }
 
@@ -46,25 +47,32 @@ TEST(Profile_Print, RolledIWithSectionValues) {
     const std::string s = Printed(unchanged, 0, 1, 0);
     EXPECT_EQ(unchanged.A, 1.0);
     EXPECT_TRUE(Contains(s, " Profilparameter (I-Profil):\n"_cpv));
-    EXPECT_TRUE(Contains(s, " h = 270.0 mm,  t╬\\w╬r = 8.0 mm,  b╬\\f╬r = 280.0 mm,  t╬\\f╬r = 13.0 mm,  gewalzt mit r = 24.0 mm\n"_cpv));
+    EXPECT_TRUE(Contains(
+        s,
+        " h = 270.0 mm,  t╬\\w╬r = 8.0 mm,  b╬\\f╬r = 280.0 mm,  t╬\\f╬r = 13.0 mm,  gewalzt mit r = 24.0 mm\n"_cpv));
     // A = 244 * 8 + 2 * 280 * 13 + 4 * (1 - pi/4) 24² mm².
     EXPECT_TRUE(Contains(s, " A = 97.26 cm²,  I╬\\y╬r = "_cpv));
     EXPECT_TRUE(Contains(s, "y╬\\s╬r = -140.0 mm\n z╬\\s╬r = 135.0 mm\n"_cpv));
 
     const std::string l = Printed(p, 1, 1, 0);
-    EXPECT_TRUE(Contains(l, " Gesamthöhe h = 270.0 mm,  Stegdicke t╬\\w╬r = 8.0 mm\n Flanschbreite b╬\\f╬r = 280.0 mm,  Flanschdicke t╬\\f╬r = 13.0 mm\n gewalztes Profil, Ausrundungsradius r = 24.0 mm\n"_cpv));
+    EXPECT_TRUE(Contains(
+        l,
+        " Gesamthöhe h = 270.0 mm,  Stegdicke t╬\\w╬r = 8.0 mm\n Flanschbreite b╬\\f╬r = 280.0 mm,  Flanschdicke t╬\\f╬r = 13.0 mm\n gewalztes Profil, Ausrundungsradius r = 24.0 mm\n"_cpv));
     EXPECT_TRUE(Contains(l, " Steghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = 196.0 mm\n"_cpv));
-    EXPECT_TRUE(Contains(l, " Breite einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\f╬r = 112.0 mm\n"_cpv));
+    EXPECT_TRUE(Contains(
+        l, " Breite einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\f╬r = 112.0 mm\n"_cpv));
     EXPECT_TRUE(Contains(l, " Querschnittsfläche A = 97.26 cm²,  Umfang U = "_cpv));
     EXPECT_FALSE(Contains(l, "Hauptträgheitsmomente"_cpv));
 }
 
 TEST(Profile_Print, AnglesAndPrincipalAxes) {
     // Long form: equal thicknesses on one line, unequal on two.
-    EXPECT_TRUE(Contains(Printed(Plain(3, {100, 10, 100, 10}, 1), 1, 0, 0),
-                         " Schenkellängen l╬\\1╬r = 100.0 mm,  l╬\\2╬r = 100.0 mm,  Schenkeldicke t = 10.0 mm\n"_cpv));
-    EXPECT_TRUE(Contains(Printed(Plain(3, {100, 10, 80, 8}, 1), 1, 0, 0),
-                         " Schenkellänge 1 l╬\\1╬r = 100.0 mm,  Schenkeldicke 1 t╬\\1╬r = 10.0 mm\n Schenkellänge 2 l╬\\2╬r = 80.0 mm,  Schenkeldicke 2 t╬\\2╬r = 8.0 mm\n"_cpv));
+    EXPECT_TRUE(Contains(
+        Printed(Plain(3, {100, 10, 100, 10}, 1), 1, 0, 0),
+        " Schenkellängen l╬\\1╬r = 100.0 mm,  l╬\\2╬r = 100.0 mm,  Schenkeldicke t = 10.0 mm\n"_cpv));
+    EXPECT_TRUE(Contains(
+        Printed(Plain(3, {100, 10, 80, 8}, 1), 1, 0, 0),
+        " Schenkellänge 1 l╬\\1╬r = 100.0 mm,  Schenkeldicke 1 t╬\\1╬r = 10.0 mm\n Schenkellänge 2 l╬\\2╬r = 80.0 mm,  Schenkeldicke 2 t╬\\2╬r = 8.0 mm\n"_cpv));
 
     // Principal moments: I_1 is the major one whatever the sign of I_y - I_z.
     struct {
@@ -88,27 +96,34 @@ TEST(Profile_Print, AnglesAndPrincipalAxes) {
     double I_1, I_2;
     Principal_Second_Moments(a.I_y, a.I_z, a.I_yz, &I_1, &I_2);
     EXPECT_NEAR(I_1, a.I_y + std::fabs(a.I_yz), 1e-6);
-    EXPECT_TRUE(Contains(Printed(a, 1, 1, 0),
-                         Fmt_Static("Hauptträgheitsmomente I╬\\┴╬r = %.2lf cm╬/4╬r,  I╬\\Ë╬r = %.2lf cm╬/4╬r"_cp,
-                                    I_1 * 1e-4, I_2 * 1e-4)));
+    EXPECT_TRUE(Contains(
+        Printed(a, 1, 1, 0),
+        Fmt_Static("Hauptträgheitsmomente I╬\\┴╬r = %.2lf cm╬/4╬r,  I╬\\Ë╬r = %.2lf cm╬/4╬r"_cp,
+                   I_1 * 1e-4, I_2 * 1e-4)));
 }
 
 TEST(Profile_Print, WeldedConstruction) {
     Steel_Profile p = Plain(4, {300, 10, 200, 15, 200, 15});
     p.a_o = 4, p.a_u = 5;
-    EXPECT_TRUE(Contains(Printed(p, 0, 0, 0),
-                         "t╬\\f╬r = 15.0 mm\n oben Kehlnaht a╬\\o╬r = 4.0 mm,  unten Kehlnaht a╬\\u╬r = 5.0 mm\n"_cpv));
-    EXPECT_TRUE(Contains(Printed(p, 1, 0, 0),
-                         " geschweißtes Profil: oben Kehlnaht a╬\\o╬r = 4.0 mm, unten Kehlnaht a╬\\u╬r = 5.0 mm\n"_cpv));
+    EXPECT_TRUE(Contains(
+        Printed(p, 0, 0, 0),
+        "t╬\\f╬r = 15.0 mm\n oben Kehlnaht a╬\\o╬r = 4.0 mm,  unten Kehlnaht a╬\\u╬r = 5.0 mm\n"_cpv));
+    EXPECT_TRUE(Contains(
+        Printed(p, 1, 0, 0),
+        " geschweißtes Profil: oben Kehlnaht a╬\\o╬r = 4.0 mm, unten Kehlnaht a╬\\u╬r = 5.0 mm\n"_cpv));
     p.a_u = 4;
     EXPECT_TRUE(Contains(Printed(p, 0, 0, 0), "t╬\\f╬r = 15.0 mm\n Kehlnaht a = 4.0 mm\n"_cpv));
-    EXPECT_TRUE(Contains(Printed(p, 1, 0, 0), " geschweißtes Profil, Kehlnahtdicke a = 4.0 mm\n"_cpv));
+    EXPECT_TRUE(
+        Contains(Printed(p, 1, 0, 0), " geschweißtes Profil, Kehlnahtdicke a = 4.0 mm\n"_cpv));
     p.full_penetration_upper = 1;  // kinds differ
-    EXPECT_TRUE(Contains(Printed(p, 1, 0, 0),
-                         " geschweißtes Profil: oben durchgeschweißt (DHV-Naht), unten Kehlnaht a╬\\u╬r = 4.0 mm\n"_cpv));
-    EXPECT_TRUE(Contains(Printed(p, 0, 0, 0), " oben durchgeschweißt,  unten Kehlnaht a╬\\u╬r = 4.0 mm\n"_cpv));
+    EXPECT_TRUE(Contains(
+        Printed(p, 1, 0, 0),
+        " geschweißtes Profil: oben durchgeschweißt (DHV-Naht), unten Kehlnaht a╬\\u╬r = 4.0 mm\n"_cpv));
+    EXPECT_TRUE(Contains(Printed(p, 0, 0, 0),
+                         " oben durchgeschweißt,  unten Kehlnaht a╬\\u╬r = 4.0 mm\n"_cpv));
     p.full_penetration_lower = 1;
-    EXPECT_TRUE(Contains(Printed(p, 1, 0, 0), " geschweißtes Profil, durchgeschweißt (DHV-Naht)\n"_cpv));
+    EXPECT_TRUE(
+        Contains(Printed(p, 1, 0, 0), " geschweißtes Profil, durchgeschweißt (DHV-Naht)\n"_cpv));
     // Unequal flanges: the throats follow on the dimension line.
     p.d5 = 250;
     EXPECT_TRUE(Contains(Printed(p, 0, 0, 0), "t╬\\fu╬r = 15.0 mm,  durchgeschweißt\n"_cpv));
@@ -130,8 +145,10 @@ TEST(Profile_Print, ShapesWithoutDimensionsAndFlatBars) {
     // Hollow sections name how they were finished.
     Steel_Profile rhs = Plain(8, {200, 8, 100, 8}, 1);
     rhs.hot_finished = 1;
-    EXPECT_TRUE(Contains(Printed(rhs, 0, 0, 0), "t╬\\f╬r = 8.0 mm,  gewalzt,  warmgefertigt\n"_cpv));
-    EXPECT_TRUE(Contains(Printed(Plain(9, {88.9, 5}), 0, 0, 0), " d = 88.9 mm,  t = 5.0 mm,  kaltgefertigt\n"_cpv));
+    EXPECT_TRUE(
+        Contains(Printed(rhs, 0, 0, 0), "t╬\\f╬r = 8.0 mm,  gewalzt,  warmgefertigt\n"_cpv));
+    EXPECT_TRUE(Contains(Printed(Plain(9, {88.9, 5}), 0, 0, 0),
+                         " d = 88.9 mm,  t = 5.0 mm,  kaltgefertigt\n"_cpv));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Partial factors gamma_M from the national annex or the user.
 #include <vector>
 
-#include "platform/cp850.h"
 #include "annex/ec9.h"
 #include "annex/nad.h"
 #include "parts/safety_factors.h"
 #include "parts_test.h"
+#include "platform/cp850.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Cross-section class by c/t, EN 1993-1-1 Table 5.2 and 5.5.2(9).
 #include <cmath>
 
-#include "platform/cp850.h"
 #include "parts/section_class.h"
 #include "parts_test.h"
+#include "platform/cp850.h"
 #include "section_test.h"
 #include "sections/request/plate_limits.h"
 
@@ -41,8 +41,8 @@ TEST(Section_Class, PartClassByRatio) {
     };
     for (const auto& c : cases) {
         double u = -1;
-        EXPECT_EQ(Check_Part_Class(c.part_type, 0, &u, c.c_t, c.f_y, 210000, c.alpha, 0, 0,
-                                   nullptr, 0, nullptr),
+        EXPECT_EQ(Check_Part_Class(c.part_type, 0, &u, c.c_t, c.f_y, 210000, c.alpha, 0, 0, nullptr,
+                                   0, nullptr),
                   c.expected)
             << c.what;
         EXPECT_EQ(u, 0.0) << c.what;
@@ -118,12 +118,13 @@ TEST(Section_Class, RaisedClass3Limit) {
     // 5.5.2(9): sigma_com,Ed 100 N/mm², f_y 235, gamma_M0 1.0: 42 sqrt(2.35) = 64.385.
     double u = 0;
     Print_File p;
-    EXPECT_EQ(Check_Part_Class(kPart_Internal, 3, &u, 50.0, 235, 210000, 1000, 100, 1.0, p.f, 2,
-                               "Steg"),
-              3);
+    EXPECT_EQ(
+        Check_Part_Class(kPart_Internal, 3, &u, 50.0, 235, 210000, 1000, 100, 1.0, p.f, 2, "Steg"),
+        3);
     EXPECT_NEAR(50.0 / u, 42.0 * std::sqrt(2.35), 1e-9);
     const std::string t = p.Text();
-    EXPECT_TRUE(Contains(t, "Steg\n   Q-Klasse 3 für ║ = 1.000,  c/t = 50.00 (beidseitig gestützt) < 64.38"_cpv));
+    EXPECT_TRUE(Contains(
+        t, "Steg\n   Q-Klasse 3 für ║ = 1.000,  c/t = 50.00 (beidseitig gestützt) < 64.38"_cpv));
     EXPECT_TRUE(Contains(t, "╠╬\\com,Ed╬r = 100.00 N/mm²:  max c/t = 1.53"_cpv));
     EXPECT_TRUE(Contains(t, "42.00"_cpv));
     EXPECT_TRUE(Contains(t, "Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = 0.777"_cpv));
@@ -132,8 +133,8 @@ TEST(Section_Class, RaisedClass3Limit) {
                                nullptr),
               4);
     // A stress at f_y/gamma_M0 raises nothing.
-    EXPECT_EQ(Check_Part_Class(kPart_Internal, 3, &u, 50.0, 235, 210000, 1000, 235, 1.0, nullptr,
-                               0, nullptr),
+    EXPECT_EQ(Check_Part_Class(kPart_Internal, 3, &u, 50.0, 235, 210000, 1000, 235, 1.0, nullptr, 0,
+                               nullptr),
               4);
 }
 
@@ -141,9 +142,12 @@ TEST(Section_Class, PrintedLines) {
     Print_File p;
     Check_Part_Class(kPart_Outstand, 2, nullptr, 9.5, 235, 210000, 1000, 0, 0, p.f, 2,
                      "Flansch oben");
-    EXPECT_TRUE(Contains(p.Text(),
-                         "Flansch oben\n   Q-Klasse 2 für ║ = 1.000,  c/t = 9.50 (einseitig gestützt) < 10.00"_cpv));
-    EXPECT_TRUE(Contains(p.Text(), "¥ = 10.00\n   Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = 0.950,  max c/t = 10.00"_cpv));
+    EXPECT_TRUE(Contains(
+        p.Text(),
+        "Flansch oben\n   Q-Klasse 2 für ║ = 1.000,  c/t = 9.50 (einseitig gestützt) < 10.00"_cpv));
+    EXPECT_TRUE(Contains(
+        p.Text(),
+        "¥ = 10.00\n   Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = 0.950,  max c/t = 10.00"_cpv));
 
     Print_File q;  // detail 1: one line with the utilisation
     Check_Part_Class(kPart_Internal, 1, nullptr, 36.0, 235, 210000, 0.5, 0, 0, q.f, 1, "Steg");
@@ -151,24 +155,25 @@ TEST(Section_Class, PrintedLines) {
 
     Print_File r;  // bending text of an internal part
     Check_Part_Class(kPart_Internal, 0, nullptr, 84.0, 235, 210000, 0.5, 0, 0, r.f, 2, nullptr);
-    EXPECT_TRUE(Contains(r.Text(), "Q-Klasse 3 für c/t = 84.00 (beidseitig gestützt, Biegung) < 124.00"_cpv));
+    EXPECT_TRUE(Contains(r.Text(),
+                         "Q-Klasse 3 für c/t = 84.00 (beidseitig gestützt, Biegung) < 124.00"_cpv));
 }
 
 TEST(Section_Class, GradeWithoutStrengthIsAFault) {
     // eps = 0 would divide: the part is reported unclassifiable and fails.
     double u = 0;
     Print_File p;
-    EXPECT_EQ(Check_Part_Class(kPart_Outstand, 2, &u, 5.0, 0.0, 210000, 1000, 0, 0, p.f, 2,
-                               "Flansch"),
-              4);
+    EXPECT_EQ(
+        Check_Part_Class(kPart_Outstand, 2, &u, 5.0, 0.0, 210000, 1000, 0, 0, p.f, 2, "Flansch"),
+        4);
     EXPECT_EQ(u, kClass_Fault_Utilisation);
     EXPECT_TRUE(Contains(p.Text(), "Flansch: "_cpv));
     EXPECT_TRUE(Contains(p.Text(), "Q-Klasse nicht ermittelbar"_cpv));
     EXPECT_TRUE(Markup_Error_Shown);
     // Still nothing to classify without compression.
-    EXPECT_EQ(Check_Part_Class(kPart_Outstand, 2, &u, 5.0, 0.0, 210000, 0.0, 0, 0, nullptr, 0,
-                               nullptr),
-              0);
+    EXPECT_EQ(
+        Check_Part_Class(kPart_Outstand, 2, &u, 5.0, 0.0, 210000, 0.0, 0, 0, nullptr, 0, nullptr),
+        0);
 }
 
 using section_test::Profile;
@@ -176,7 +181,9 @@ using section_test::Real_Solver;
 
 // Welded I 300 x 200, t_f 15, fillet welds a 5 (legs 7.07): c_fo = 97 - 7.07,
 // d_w = 300 - 30 - 14.14 = 255.86.
-Steel_Profile Welded_I(double t_w) { return Profile(4, {300, t_w, 200, 15, 200, 15}, 0, 5.0); }
+Steel_Profile Welded_I(double t_w) {
+    return Profile(4, {300, t_w, 200, 15, 200, 15}, 0, 5.0);
+}
 
 TEST(Section_Class, ProfilePartsUnderCompressionAndBending) {
     Real_Solver solver;
@@ -194,8 +201,8 @@ TEST(Section_Class, ProfilePartsUnderCompressionAndBending) {
     };
     for (const auto& c : cases) {
         int top = -9, bottom = -9, web = -9;
-        EXPECT_EQ(Check_Section_Class(&p, c.N, c.M_y, 0, 1.0, 1, 0, &top, &bottom, &web, 0,
-                                      nullptr, nullptr, 0, nullptr),
+        EXPECT_EQ(Check_Section_Class(&p, c.N, c.M_y, 0, 1.0, 1, 0, &top, &bottom, &web, 0, nullptr,
+                                      nullptr, 0, nullptr),
                   c.result)
             << c.what;
         EXPECT_EQ(top, c.top) << c.what;
@@ -276,17 +283,20 @@ TEST(Section_Class, ProfilePrintAndMethod) {
     Print_File f;
     EXPECT_NEAR(Section_Class_Utilisation(&p, 0, 1e6, 0, 0, 1.0, 1, 0, f.f, 2), u_web, 1e-9);
     const std::string t = f.Text();
-    EXPECT_TRUE(Contains(t, "Querschnittsklasse (¥ = 1.00),  c/t-Ausnutzung bzgl. Q-Klasse 3: \n"_cpv));
+    EXPECT_TRUE(
+        Contains(t, "Querschnittsklasse (¥ = 1.00),  c/t-Ausnutzung bzgl. Q-Klasse 3: \n"_cpv));
     EXPECT_TRUE(Contains(t, "Flansch oben\n   Q-Klasse 1 für"_cpv));
     EXPECT_TRUE(Contains(t, "Steg\n   Q-Klasse 4 für"_cpv));
-    EXPECT_TRUE(Contains(t, Fmt_Static("Gesamt: Q-Klasse 4,  c/t-Ausnutzung U╬\\c/t╬r = %.3lf  >  1  "_cp, u_web)));
+    EXPECT_TRUE(Contains(
+        t, Fmt_Static("Gesamt: Q-Klasse 4,  c/t-Ausnutzung U╬\\c/t╬r = %.3lf  >  1  "_cp, u_web)));
     EXPECT_TRUE(Contains(t, "nicht ok !!"_cpv));
 
     // The method check: elastic-plastic admits class 2.
     EXPECT_EQ(Check_Section_Class_Method(&p, -1, 1e6, 0, 0, 1.0, 1, 0, f.f, 2), 0);
     Print_File m;
     EXPECT_EQ(Check_Section_Class_Method(&p, 1, 1e6, 0, 0, 1.0, 1, 0, m.f, 2), 1);
-    EXPECT_TRUE(Contains(m.Text(), "Nachweisverfahren 'Elastisch-Plastisch' ê zul. Q-Klasse 2\n"_cpv));
+    EXPECT_TRUE(
+        Contains(m.Text(), "Nachweisverfahren 'Elastisch-Plastisch' ê zul. Q-Klasse 2\n"_cpv));
     EXPECT_TRUE(Contains(m.Text(), "Q-Klasse des Profils 4 "_cpv));
     EXPECT_TRUE(Contains(m.Text(), " 2  ê  genauer Nachweis erforderlich "_cpv));
     Print_File ok;

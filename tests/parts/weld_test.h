@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "platform/cp850.h"
 #include "parts/material.h"
 #include "parts/parts_test.h"
 #include "parts/plate.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_connection.h"
+#include "platform/cp850.h"
 
 // A table-grade plate with the design values for its thickness.
 inline Plate Steel_Plate(int grade, double t) {

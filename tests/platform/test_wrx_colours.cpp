@@ -1,13 +1,17 @@
-#include "platform/wrx_colours.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/wrx_colours.h"
 
 namespace {
 
 TEST(WrxColours, IndexesAreTheColoursThemselves) {
-    struct Case { int r, g, b, want_r, want_g, want_b; };
-    const Case cases[] = {{0, 0, 0, 0, 0, 0},         {255, 255, 255, 255, 255, 255},
-                          {4, 2, 252, 4, 2, 252},     {300, -5, 128, 255, 0, 128},
+    struct Case {
+        int r, g, b, want_r, want_g, want_b;
+    };
+    const Case cases[] = {{0, 0, 0, 0, 0, 0},
+                          {255, 255, 255, 255, 255, 255},
+                          {4, 2, 252, 4, 2, 252},
+                          {300, -5, 128, 255, 0, 128},
                           {128, 64, 0, 128, 64, 0}};
     for (const auto& c : cases) {
         int ci = Nearest_RGB_Color(c.r, c.g, c.b);

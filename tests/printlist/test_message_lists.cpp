@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/cp850.h"
 #include "foundation/messages.h"
+#include "platform/cp850.h"
 #include "print_file.h"
 #include "printlist/message_lists.h"
 #include "printlist/oli_compare.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/cp850.h"
 #include "foundation/wrxbase.h"
 #include "grafic_fixture.h"
+#include "platform/cp850.h"
 #include "printlist/oli_colours.h"
 
 namespace {

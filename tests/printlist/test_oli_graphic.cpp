@@ -1,9 +1,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/cp850.h"
 #include "foundation/plane.h"
 #include "grafic_fixture.h"
+#include "platform/cp850.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_shapes.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
 #include "foundation/plane.h"
+#include "platform/cp850.h"
 #include "printlist/grafic_fixture.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_symbols.h"

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/cp850.h"
 #include "foundation/wrxbase.h"
+#include "platform/cp850.h"
 #include "platform/temp_dir.h"
 #include "print_file.h"
 #include "printlist/markup.h"
@@ -115,7 +115,7 @@ TEST(PrintHeader, UtilisationCells) {
         std::string want;
     };
     const Case cases[] = {
-        {0.85, 0.85, " ╬u  0.850╬r"_cp},              // governing: underlined
+        {0.85, 0.85, " ╬u  0.850╬r"_cp},                   // governing: underlined
         {1.2, 1.2, " " + red + "╬u  1.200╬r"_cp + reset},  // above 1.001: red as well
         {1.2, 0.5, "   0.500"},
         {1.0, 0.0, "   ---  "},  // not computed

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/cp850.h"
 #include "foundation/memory.h"
+#include "platform/cp850.h"
 #include "print_file.h"
 #include "printlist/print_options.h"
 
@@ -71,8 +71,7 @@ TEST(PrintOptions, Version7RecordRoundTripsWithItsPreface) {
     opt.o.drawing_scale = 10;
     opt.o.final_tolerance = 2.5;
     opt.o.detailed_combination = -3;
-    EXPECT_EQ(Written(opt.o),
-              " 7\n 1 0 1 1 3 10.000000 0 1 1 1 1 -3 0 0 2.500000\n 3 a~b\n");
+    EXPECT_EQ(Written(opt.o), " 7\n 1 0 1 1 3 10.000000 0 1 1 1 1 -3 0 0 2.500000\n 3 a~b\n");
     EXPECT_STREQ(opt.o.preface, "a b");  // the record keeps its blanks
 
     Options back;
@@ -114,10 +113,10 @@ TEST(PrintOptions, OlderVersionsKeepTheDefaultsOfWhatTheyLack) {
 
 TEST(PrintOptions, FaultyRecordsAreRefused) {
     const char* const cases[] = {
-        " 8\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0 0\n 0\n",         // a newer program wrote it
-        " 7\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0\n",               // a field missing
-        " 7\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0 0\n 9 kurz\n",    // fewer preface bytes than said
-        " 7\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0 0\n -4 abcd\n",   // a negative length
+        " 8\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0 0\n 0\n",           // a newer program wrote it
+        " 7\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0\n",                 // a field missing
+        " 7\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0 0\n 9 kurz\n",      // fewer preface bytes than said
+        " 7\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0 0\n -4 abcd\n",     // a negative length
         " 7\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0 0\n 99999999 x\n",  // beyond any preface
         "",
     };
@@ -145,8 +144,8 @@ TEST(PrintOptions, CopyOwnsItsPreface) {
 
 TEST(PrintOptions, EditedPrefaceOfFourCharactersOrFewerIsDropped) {
     Options opt;
-    for (const auto& [edited, kept] : {std::pair{"abcde", true}, std::pair{"abcd", false},
-                                       std::pair{"", false}}) {
+    for (const auto& [edited, kept] :
+         {std::pair{"abcde", true}, std::pair{"abcd", false}, std::pair{"", false}}) {
         opt.Set_Preface("alt und lang");
         Print_Options_Set_Preface(&opt.o, edited);
         if (kept)

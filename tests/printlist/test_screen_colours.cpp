@@ -1,9 +1,8 @@
-#include "printlist/screen_colours.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/wrx_colours.h"
 #include "printlist/oli_colours.h"
+#include "printlist/screen_colours.h"
 
 namespace {
 

@@ -16,7 +16,9 @@
 
 namespace {
 
-int Upper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+int Upper(unsigned char c) {
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
 
 // Order of the search name against a stored name: the search character in
 // upper case against the stored byte, both unsigned; a name that ends first
@@ -134,9 +136,12 @@ int Profil_File_Search(const char* name, FILE* file, long n, float values[PROFIL
             !Profil_Read_Record(file, hi, hi_name, nullptr, nullptr) ||
             !Profil_Read_Record(file, mid, mid_name, nullptr, nullptr))
             break;
-        if (Equal_Ignoring_Case(key, lo_name)) found = lo;
-        else if (Equal_Ignoring_Case(key, mid_name)) found = mid;
-        else if (Equal_Ignoring_Case(key, hi_name)) found = hi;
+        if (Equal_Ignoring_Case(key, lo_name))
+            found = lo;
+        else if (Equal_Ignoring_Case(key, mid_name))
+            found = mid;
+        else if (Equal_Ignoring_Case(key, hi_name))
+            found = hi;
         if (found || --passes == 0) break;
         if (Compare_Search(key, mid_name) > 0) {
             const long q = (mid + hi) / 2;
@@ -167,8 +172,10 @@ int Profil_Tube_Run(FILE* file, long n, long* first, long* count) {
     while (lo < hi) {
         const long mid = (lo + hi) / 2;
         if (!Profil_Read_Record(file, mid, name, nullptr, nullptr)) return 0;
-        if (static_cast<unsigned char>(name[0]) < 'R') lo = mid + 1;
-        else hi = mid;
+        if (static_cast<unsigned char>(name[0]) < 'R')
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     long k = lo;
     while (k <= n && Profil_Read_Record(file, k, name, nullptr, nullptr) && name[0] == 'R') ++k;
@@ -177,7 +184,9 @@ int Profil_Tube_Run(FILE* file, long n, long* first, long* count) {
     return *count > 0;
 }
 
-void Profil_Clear_Cache() { last_read.name.clear(); }
+void Profil_Clear_Cache() {
+    last_read.name.clear();
+}
 
 int Profil_Read_Values(const char* name, float values[PROFIL_VALUE_COUNT], char type[5]) {
     const std::string key = Trimmed(name, PROFIL_KEY_LENGTH);
@@ -229,32 +238,59 @@ int Profile_Type_Of_Name(const char* name) {
     if (New_Profile_Manager_Available()) {
         if (const ProfilData_Record* p = Find_Profile(Trimmed(name, 35).c_str())) {
             switch (p->family) {
-            case 'D': return PROFILE_TYPE_I;
-            case 'F': return PROFILE_TYPE_FLAT;
-            case 'K': return PROFILE_TYPE_TUBE;
-            case 'L': return PROFILE_TYPE_ANGLE;
-            case 'O': return PROFILE_TYPE_ROUND;
-            case 'R': return PROFILE_TYPE_RHS;
-            case 'T': return PROFILE_TYPE_T;
-            case 'U': return PROFILE_TYPE_CHANNEL;
-            case 'Z': return PROFILE_TYPE_Z;
-            default: break;
+                case 'D':
+                    return PROFILE_TYPE_I;
+                case 'F':
+                    return PROFILE_TYPE_FLAT;
+                case 'K':
+                    return PROFILE_TYPE_TUBE;
+                case 'L':
+                    return PROFILE_TYPE_ANGLE;
+                case 'O':
+                    return PROFILE_TYPE_ROUND;
+                case 'R':
+                    return PROFILE_TYPE_RHS;
+                case 'T':
+                    return PROFILE_TYPE_T;
+                case 'U':
+                    return PROFILE_TYPE_CHANNEL;
+                case 'Z':
+                    return PROFILE_TYPE_Z;
+                default:
+                    break;
             }
         }
     }
     const int first = Upper(static_cast<unsigned char>(name[0]));
     const int second = first ? Upper(static_cast<unsigned char>(name[1])) : 0;
     switch (first) {
-    case '1': case 'T': case 0xAB: return PROFILE_TYPE_T;  // 0xAB: the half sign
-    case 'C': case 'U': return PROFILE_TYPE_CHANNEL;
-    case 'D': case 'H': case 'I': case 'S': case 'W': return PROFILE_TYPE_I;
-    case 'F': return PROFILE_TYPE_FLAT;
-    case 'L': return PROFILE_TYPE_ANGLE;
-    case 'M': return PROFILE_TYPE_RHS;
-    case 'Q': return second == 'R' ? PROFILE_TYPE_RHS : PROFILE_TYPE_NONE;
-    case 'R': return second == 'R' ? PROFILE_TYPE_RHS : PROFILE_TYPE_TUBE;
-    case 'Z': return PROFILE_TYPE_Z;
-    default: return PROFILE_TYPE_NONE;
+        case '1':
+        case 'T':
+        case 0xAB:
+            return PROFILE_TYPE_T;  // 0xAB: the half sign
+        case 'C':
+        case 'U':
+            return PROFILE_TYPE_CHANNEL;
+        case 'D':
+        case 'H':
+        case 'I':
+        case 'S':
+        case 'W':
+            return PROFILE_TYPE_I;
+        case 'F':
+            return PROFILE_TYPE_FLAT;
+        case 'L':
+            return PROFILE_TYPE_ANGLE;
+        case 'M':
+            return PROFILE_TYPE_RHS;
+        case 'Q':
+            return second == 'R' ? PROFILE_TYPE_RHS : PROFILE_TYPE_NONE;
+        case 'R':
+            return second == 'R' ? PROFILE_TYPE_RHS : PROFILE_TYPE_TUBE;
+        case 'Z':
+            return PROFILE_TYPE_Z;
+        default:
+            return PROFILE_TYPE_NONE;
     }
 }
 
@@ -300,8 +336,8 @@ int Registered_Profile_By_Id(int id, char* name_out, int name_size, float* value
     return 0;
 }
 
-void Profil_Read_Values_Fixed(int* result_out, float values[PROFIL_VALUE_COUNT],
-                              const char* name, int length) {
+void Profil_Read_Values_Fixed(int* result_out, float values[PROFIL_VALUE_COUNT], const char* name,
+                              int length) {
     if (!New_Profile_Manager_Available()) {
         *result_out = -1;
         return;
@@ -323,8 +359,7 @@ void Registered_Profile_By_Name_Fixed(int* result_out, float* values, const int*
 }
 
 void Registered_Profile_By_Id_Fixed(int* result_out, const int* id_in, float* values,
-                                    const int* n_in, int* type_out, char* name_out,
-                                    int name_size) {
+                                    const int* n_in, int* type_out, char* name_out, int name_size) {
     char name[PROFIL_KEY_LENGTH];
     *result_out = Registered_Profile_By_Id(id_in ? *id_in : 0, name, sizeof name, values,
                                            n_in ? *n_in : 0, type_out);

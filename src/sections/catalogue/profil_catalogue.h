@@ -97,11 +97,10 @@ int Registered_Profile_By_Id(int id, char* name_out, int name_size, float* value
                              int* type_out);
 
 // Fixed-length variants: names as a text and a length, results through pointers.
-void Profil_Read_Values_Fixed(int* result_out, float values[PROFIL_VALUE_COUNT],
-                              const char* name, int length);
+void Profil_Read_Values_Fixed(int* result_out, float values[PROFIL_VALUE_COUNT], const char* name,
+                              int length);
 void Register_Profile_Name_Fixed(int* result_out, const char* name, int length);
 void Registered_Profile_By_Name_Fixed(int* result_out, float* values, const int* n_in,
                                       int* type_out, const char* name, int length);
 void Registered_Profile_By_Id_Fixed(int* result_out, const int* id_in, float* values,
-                                    const int* n_in, int* type_out, char* name_out,
-                                    int name_size);
+                                    const int* n_in, int* type_out, char* name_out, int name_size);

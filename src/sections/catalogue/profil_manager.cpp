@@ -9,8 +9,8 @@
 
 #include "dialogs/environment_file.h"
 #include "dialogs/profile_database.h"
-#include "platform/cp850.h"
 #include "foundation/text_services.h"
+#include "platform/cp850.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_files.h"
 #include "platform/wrx_messages.h"
@@ -39,7 +39,9 @@ int Executable_Exists(const char* relative) {
     return !path.empty() && access(path.c_str(), X_OK) == 0 ? 1 : 0;
 }
 
-bool New_In_Use() { return New_Profile_Manager_Available() == 1; }
+bool New_In_Use() {
+    return New_Profile_Manager_Available() == 1;
+}
 
 int Manager_Window_Open() {
     const char* title = New_In_Use() ? kNewTitle : kOldTitle;
@@ -179,4 +181,6 @@ const Profile_Value_Record* Get_Profile_Data(const char* name) {
     return &value_record;
 }
 
-void Reset_Profile_Manager_State() { state = Manager_State{}; }
+void Reset_Profile_Manager_State() {
+    state = Manager_State{};
+}

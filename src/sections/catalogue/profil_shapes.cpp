@@ -109,8 +109,8 @@ void Integrate(const std::vector<Piece>& pieces, double s[6]) {
                 Add_Integrand(p.cy + p.radius * std::cos(th), p.cz + p.radius * std::sin(th),
                               p.radius * std::cos(th) * p.sweep * w, s);
             } else {
-                Add_Integrand(p.y1 + u * (p.y2 - p.y1), p.z1 + u * (p.z2 - p.z1),
-                              (p.z2 - p.z1) * w, s);
+                Add_Integrand(p.y1 + u * (p.y2 - p.y1), p.z1 + u * (p.z2 - p.z1), (p.z2 - p.z1) * w,
+                              s);
             }
         }
     }
@@ -171,8 +171,10 @@ void Integrals_Below(const std::vector<Piece>& pieces, double c, double* area, d
             const double dz = p.z2 - p.z1;
             if (dz == 0) continue;
             const double tc = (c - p.z1) / dz;  // where the edge crosses z = c
-            if (dz > 0) t1 = std::min(t1, tc);
-            else t0 = std::max(t0, tc);
+            if (dz > 0)
+                t1 = std::min(t1, tc);
+            else
+                t0 = std::max(t0, tc);
             if (t1 <= t0) continue;
             for (int i = 0; i < Gauss_Rule::N; ++i) {
                 const double u = t0 + (t1 - t0) * (rule.x[i] + 1) / 2;
@@ -228,28 +230,31 @@ double Plastic_Modulus(const std::vector<Piece>& pieces) {
 std::vector<Vertex> Outline_Of(const Rolled_Section_Dimensions& d) {
     const double h = d.h, b = d.b, tw = d.t_w, tf = d.t_f, r1 = d.r1, r2 = d.r2;
     switch (d.family) {
-    case 'D': {
-        const double yl = -b / 2 - tw / 2, yr = -b / 2 + tw / 2;
-        return {{-b, -h, 0},      {0, -h, 0},       {0, -h + tf, r2}, {yr, -h + tf, r1},
-                {yr, -tf, r1},    {0, -tf, r2},     {0, 0, 0},        {-b, 0, 0},
-                {-b, -tf, r2},    {yl, -tf, r1},    {yl, -h + tf, r1}, {-b, -h + tf, r2}};
-    }
-    case 'U': {
-        // Flange thickness at the distance e from the back of the web: t_f at
-        // the reference distance (b / 2, or the middle of the inner face).
-        auto t = [&](double e) { return tf + d.slope / 100 * (d.t_f_at - e); };
-        return {{0, -h, 0},          {0, 0, 0},           {-b, 0, 0},
-                {-b, -t(b), r2},     {-tw, -t(tw), r1},   {-tw, -h + t(tw), r1},
-                {-b, -h + t(b), r2}, {-b, -h, 0}};
-    }
-    case 'L':
-        return {{0, 0, 0}, {0, -h, 0}, {-tw, -h, r2}, {-tw, -tf, r1}, {-b, -tf, r2}, {-b, 0, 0}};
-    default:
-        return {};
+        case 'D': {
+            const double yl = -b / 2 - tw / 2, yr = -b / 2 + tw / 2;
+            return {{-b, -h, 0},   {0, -h, 0},    {0, -h + tf, r2},  {yr, -h + tf, r1},
+                    {yr, -tf, r1}, {0, -tf, r2},  {0, 0, 0},         {-b, 0, 0},
+                    {-b, -tf, r2}, {yl, -tf, r1}, {yl, -h + tf, r1}, {-b, -h + tf, r2}};
+        }
+        case 'U': {
+            // Flange thickness at the distance e from the back of the web: t_f at
+            // the reference distance (b / 2, or the middle of the inner face).
+            auto t = [&](double e) { return tf + d.slope / 100 * (d.t_f_at - e); };
+            return {{0, -h, 0},          {0, 0, 0},         {-b, 0, 0},
+                    {-b, -t(b), r2},     {-tw, -t(tw), r1}, {-tw, -h + t(tw), r1},
+                    {-b, -h + t(b), r2}, {-b, -h, 0}};
+        }
+        case 'L':
+            return {{0, 0, 0},      {0, -h, 0},    {-tw, -h, r2},
+                    {-tw, -tf, r1}, {-b, -tf, r2}, {-b, 0, 0}};
+        default:
+            return {};
     }
 }
 
-double Field(const std::string& s) { return s.empty() ? -1.0 : std::atof(s.c_str()); }
+double Field(const std::string& s) {
+    return s.empty() ? -1.0 : std::atof(s.c_str());
+}
 
 }  // namespace
 
@@ -290,10 +295,10 @@ std::vector<Rolled_Section_Row> Read_Rolled_Section_Table(const char* path) {
         for (std::string cell; std::getline(ss, cell, ',');) f.push_back(cell);
         if (line.size() && line.back() == ',') f.push_back("");
         if (f.size() < 18) continue;
-        rows.push_back({f[0], f[1], Field(f[2]), Field(f[3]), Field(f[4]), Field(f[5]),
-                        Field(f[6]), Field(f[7]), Field(f[8]), Field(f[9]), Field(f[10]),
-                        Field(f[11]), Field(f[12]), Field(f[13]), Field(f[14]), Field(f[15]),
-                        Field(f[16]), Field(f[17])});
+        rows.push_back({f[0], f[1], Field(f[2]), Field(f[3]), Field(f[4]), Field(f[5]), Field(f[6]),
+                        Field(f[7]), Field(f[8]), Field(f[9]), Field(f[10]), Field(f[11]),
+                        Field(f[12]), Field(f[13]), Field(f[14]), Field(f[15]), Field(f[16]),
+                        Field(f[17])});
     }
     return rows;
 }
@@ -301,9 +306,12 @@ std::vector<Rolled_Section_Row> Read_Rolled_Section_Table(const char* path) {
 Rolled_Section_Dimensions Rolled_Section_Dimensions_Of(const Rolled_Section_Row& row) {
     Rolled_Section_Dimensions d;
     const std::string& s = row.series;
-    if (s == "IPE" || s == "HE" || s == "HD" || s == "HL" || s == "HP") d.family = 'D';
-    else if (s == "UPN" || s == "UPE") d.family = 'U';
-    else if (s == "L") d.family = 'L';
+    if (s == "IPE" || s == "HE" || s == "HD" || s == "HL" || s == "HP")
+        d.family = 'D';
+    else if (s == "UPN" || s == "UPE")
+        d.family = 'U';
+    else if (s == "L")
+        d.family = 'L';
     d.h = row.h / 10, d.b = row.b / 10, d.t_w = row.t_w / 10, d.t_f = row.t_f / 10;
     d.r1 = std::max(row.r1, 0.0) / 10, d.r2 = std::max(row.r2, 0.0) / 10;
     d.t_f_at = d.b / 2;

@@ -15,21 +15,21 @@
 #include <vector>
 
 struct Rolled_Section_Dimensions {
-    char family = 0;   // 'D' I and H sections, 'U' channels, 'L' angles
+    char family = 0;                        // 'D' I and H sections, 'U' channels, 'L' angles
     double h = 0, b = 0, t_w = 0, t_f = 0;  // angle: t_w leg of height h, t_f leg of width b
-    double r1 = 0;     // root radius
-    double r2 = 0;     // toe radius (0: sharp)
-    double slope = 0;   // inner flange slope in percent (channels)
-    double t_f_at = 0;  // channels: distance from the back of the web where the
+    double r1 = 0;                          // root radius
+    double r2 = 0;                          // toe radius (0: sharp)
+    double slope = 0;                       // inner flange slope in percent (channels)
+    double t_f_at = 0;                      // channels: distance from the back of the web where the
                         // flange is t_f thick (b / 2; UPN above 300: mid inner face)
 };
 
 struct Rolled_Section_Values {
     double A = 0;
-    double y_s = 0, z_s = 0;          // centroid
+    double y_s = 0, z_s = 0;            // centroid
     double I_y = 0, I_z = 0, I_yz = 0;  // about the centroid: integrals of z², y², y z
-    double alpha = 0;                 // principal angle as the thin-walled solver defines it
-    double I_xi = 0, I_eta = 0;       // principal second moments (xi near the y axis)
+    double alpha = 0;                   // principal angle as the thin-walled solver defines it
+    double I_xi = 0, I_eta = 0;         // principal second moments (xi near the y axis)
     // Extremes of the principal coordinates xi = (y - y_s) cos + (z - z_s) sin
     // and eta = (z - z_s) cos - (y - y_s) sin over the outline.
     double xi_min = 0, xi_max = 0, eta_min = 0, eta_max = 0;

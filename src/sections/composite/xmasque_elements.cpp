@@ -1,13 +1,14 @@
 // Elements of the composite section model: header, laws, nodes, edges, groups,
 // and the built-in stress-strain laws of DIN 1045 and EN 1992-1-1.
+#include "sections/composite/xmasque_elements.h"
+
 #include <cmath>
 #include <cstring>
 
 #include "foundation/ptrarr.h"
-#include "sections/composite/xmasque_elements.h"
+#include "sections/composite/internal/xmasque_mem.h"
 #include "sections/composite/xmasque_model.h"
 #include "sections/composite/xmasque_strain.h"
-#include "sections/composite/internal/xmasque_mem.h"
 
 const XMasque_Type XMasque_Type_Law = {"Spannungsdehnungslinie", "M", 0};
 const XMasque_Type XMasque_Type_Node = {"Querschnittsknoten", "N", 1};
@@ -37,11 +38,15 @@ void XMasque_Set_Id(XMasque_Element* element, int32_t id) {
     if (element) element->id = id;
 }
 
-int32_t XMasque_Get_Id(const XMasque_Element* element) { return element ? element->id : 0; }
+int32_t XMasque_Get_Id(const XMasque_Element* element) {
+    return element ? element->id : 0;
+}
 int32_t XMasque_Get_Number(const XMasque_Element* element) {
     return element ? element->number : 0;
 }
-int32_t XMasque_Get_Refs(const XMasque_Element* element) { return element ? element->refs : 0; }
+int32_t XMasque_Get_Refs(const XMasque_Element* element) {
+    return element ? element->refs : 0;
+}
 const XMasque_Type* XMasque_Get_Type(const XMasque_Element* element) {
     return element ? element->type : nullptr;
 }
@@ -223,7 +228,9 @@ XMasque_Law* Builtin_Laws() {
 
 }  // namespace
 
-int XMasque_Builtin_Law_Count() { return kBuiltinCount; }
+int XMasque_Builtin_Law_Count() {
+    return kBuiltinCount;
+}
 
 XMasque_Law* XMasque_Builtin_Law(int index) {
     if (index < 0 || index >= kBuiltinCount) return nullptr;
@@ -403,8 +410,7 @@ XMasque_Group* XMasque_New_Circle(int32_t number, XMasque_Law* law, XMasque_Node
     return group;
 }
 
-XMasque_Group_Item* XMasque_Point_Group_Add(XMasque_Group* group, XMasque_Node* node,
-                                            double area) {
+XMasque_Group_Item* XMasque_Point_Group_Add(XMasque_Group* group, XMasque_Node* node, double area) {
     return Add_Item(group, XMASQUE_POINTS, node ? &node->hdr : nullptr, area);
 }
 
@@ -423,8 +429,12 @@ int XMasque_Group_Add_Item(XMasque_Group* group, XMasque_Edge* edge) {
 int XMasque_Point_Group_Count(const XMasque_Group* group) {
     return Count_Of(group, XMASQUE_POINTS);
 }
-int XMasque_Area_Group_Count(const XMasque_Group* group) { return Count_Of(group, XMASQUE_AREA); }
-int XMasque_Line_Group_Count(const XMasque_Group* group) { return Count_Of(group, XMASQUE_LINES); }
+int XMasque_Area_Group_Count(const XMasque_Group* group) {
+    return Count_Of(group, XMASQUE_AREA);
+}
+int XMasque_Line_Group_Count(const XMasque_Group* group) {
+    return Count_Of(group, XMASQUE_LINES);
+}
 
 XMasque_Group_Item* XMasque_Point_Group_Get(const XMasque_Group* group, int index) {
     return static_cast<XMasque_Group_Item*>(Get_Of(group, XMASQUE_POINTS, index));
@@ -491,8 +501,7 @@ XMasque_Group_Options* XMasque_Get_Group_Options(XMasque_Group_Options* result,
     return result;
 }
 
-XMasque_Law_Params* XMasque_Swap_Group_Law_Params(XMasque_Law_Params* result,
-                                                  XMasque_Group* group,
+XMasque_Law_Params* XMasque_Swap_Group_Law_Params(XMasque_Law_Params* result, XMasque_Group* group,
                                                   const XMasque_Law_Params* params) {
     XMasque_Law_Params previous{};
     if (!group) {

@@ -119,7 +119,9 @@ constexpr uint32_t XMASQUE_LAW_EXTERN = 0x8000;
 inline int32_t XMasque_Law_Typ(uint32_t type_word) {
     return int32_t(type_word & XMASQUE_LAW_TYP_MASK);
 }
-inline int32_t XMasque_Law_Family(uint32_t type_word) { return int32_t(type_word >> 24); }
+inline int32_t XMasque_Law_Family(uint32_t type_word) {
+    return int32_t(type_word >> 24);
+}
 
 struct XMasque_Law {
     XMasque_Element hdr;
@@ -179,10 +181,10 @@ struct XMasque_Group_Item {
 struct XMasque_Group {
     XMasque_Element hdr;
     int32_t kind;
-    XMasque_Law* law;     // counted reference, never null
-    Ptr_Array* items;     // kinds 0, 1, 3 (kind 1: the bounding edges)
-    XMasque_Node* centre; // kind 2: counted reference
-    double radius;        // kind 2
+    XMasque_Law* law;      // counted reference, never null
+    Ptr_Array* items;      // kinds 0, 1, 3 (kind 1: the bounding edges)
+    XMasque_Node* centre;  // kind 2: counted reference
+    double radius;         // kind 2
     XMasque_Group_Options options;
     XMasque_Group_Field field;
 };
@@ -230,8 +232,7 @@ XMasque_Group* XMasque_New_Area_Group(int32_t number, XMasque_Law* law);
 XMasque_Group* XMasque_New_Line_Group(int32_t number, XMasque_Law* law);
 XMasque_Group* XMasque_New_Circle(int32_t number, XMasque_Law* law, XMasque_Node* centre,
                                   double radius);
-XMasque_Group_Item* XMasque_Point_Group_Add(XMasque_Group* group, XMasque_Node* node,
-                                            double area);
+XMasque_Group_Item* XMasque_Point_Group_Add(XMasque_Group* group, XMasque_Node* node, double area);
 XMasque_Group_Item* XMasque_Line_Group_Add(XMasque_Group* group, XMasque_Edge* edge,
                                            double thickness);
 int XMasque_Group_Add_Item(XMasque_Group* group, XMasque_Edge* edge);
@@ -249,8 +250,7 @@ XMasque_Group_Options* XMasque_Set_Group_Options(XMasque_Group_Options* result,
                                                  const XMasque_Group_Options* options);
 XMasque_Group_Options* XMasque_Get_Group_Options(XMasque_Group_Options* result,
                                                  const XMasque_Group* group);
-XMasque_Law_Params* XMasque_Swap_Group_Law_Params(XMasque_Law_Params* result,
-                                                  XMasque_Group* group,
+XMasque_Law_Params* XMasque_Swap_Group_Law_Params(XMasque_Law_Params* result, XMasque_Group* group,
                                                   const XMasque_Law_Params* params);
 XMasque_Law_Params* XMasque_Get_Group_Law_Params(XMasque_Law_Params* result,
                                                  const XMasque_Group* group);

@@ -69,8 +69,7 @@ void XMasque_Set_Law_Modification(const XMasque_Law_Modification* mod) {
     if (mod) g_modification = *mod;
 }
 
-double XMasque_Law_Modification_Factors(double eps, double* stress_factor,
-                                        double* tangent_factor) {
+double XMasque_Law_Modification_Factors(double eps, double* stress_factor, double* tangent_factor) {
     const XMasque_Law_Modification& m = g_modification;
     double ke = 1.0, ks = 1.0, kt = 1.0;
     if (eps <= m.eps_lim) {
@@ -101,8 +100,8 @@ double Modified_Stress(const XMasque_Law_Table& t, double eps) {
     const double e = XMasque_Law_Modification_Factors(eps, &ks, nullptr) * eps;
     const XMasque_Law_Segment* s = Find_Segment(t, e);
     if (!s || s->type < 0) return 0.0;
-    return (s->sigma_base + s->sigma_amp * XMasque_Law_Value(s->type, (e - s->eps_ref) * s->scale,
-                                                             s->p)) *
+    return (s->sigma_base +
+            s->sigma_amp * XMasque_Law_Value(s->type, (e - s->eps_ref) * s->scale, s->p)) *
            ks;
 }
 
@@ -129,8 +128,8 @@ int XMasque_Segment_Stress(const XMasque_Law_Segment* segment, double weight, do
     return 1;
 }
 
-int XMasque_Table_Stress(const XMasque_Law_Table* table, double weight, double eps,
-                         double* stress, double* tangent) {
+int XMasque_Table_Stress(const XMasque_Law_Table* table, double weight, double eps, double* stress,
+                         double* tangent) {
     if (!table) return 0;
     const double ke = XMasque_Law_Modification_Factors(eps, nullptr, nullptr);
     const XMasque_Law_Segment* s = Find_Segment(*table, ke * eps);

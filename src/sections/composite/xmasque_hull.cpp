@@ -14,8 +14,8 @@
 
 #include "foundation/memory.h"
 #include "foundation/ptrarr.h"
-#include "sections/composite/xmasque_calc.h"
 #include "sections/composite/internal/xmasque_calc_util.h"
+#include "sections/composite/xmasque_calc.h"
 
 namespace {
 

@@ -41,12 +41,11 @@ double XMasque_Law_Value(int32_t type, double eta, double p);
 double XMasque_Law_Derivative(int32_t type, double eta, double p);
 void XMasque_Get_Law_Modification(XMasque_Law_Modification* out);
 void XMasque_Set_Law_Modification(const XMasque_Law_Modification* mod);
-double XMasque_Law_Modification_Factors(double eps, double* stress_factor,
-                                        double* tangent_factor);
+double XMasque_Law_Modification_Factors(double eps, double* stress_factor, double* tangent_factor);
 int XMasque_Segment_Stress(const XMasque_Law_Segment* segment, double weight, double eps,
                            double* stress, double* tangent);
-int XMasque_Table_Stress(const XMasque_Law_Table* table, double weight, double eps,
-                         double* stress, double* tangent);
+int XMasque_Table_Stress(const XMasque_Law_Table* table, double weight, double eps, double* stress,
+                         double* tangent);
 int XMasque_Law_Stress(const XMasque_Law* law, double eps, double* stress);
 int XMasque_Point_Stress(const Composite_Section_Model* model, const XMasque_Group* group,
                          const XMasque_Strain_State* state, double y, double z, double* strain,

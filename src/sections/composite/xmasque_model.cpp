@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "foundation/ptrarr.h"
-#include "sections/composite/xmasque.h"
 #include "sections/composite/internal/xmasque_mem.h"
+#include "sections/composite/xmasque.h"
 
 // ---------------------------------------------------------------------------
 // Creation and deletion
@@ -119,27 +119,27 @@ T* Find(const Composite_Section_Model* model, Ptr_Array* list, int32_t key, bool
 
 }  // namespace
 
-#define XMASQUE_LIST_FAMILY(T, Name, Plural, member)                                         \
-    int XMasque_Add_##Name(Composite_Section_Model* model, T* element) {                      \
-        return Add(model, model ? model->member : nullptr, element);                          \
-    }                                                                                         \
-    T* XMasque_Remove_##Name(Composite_Section_Model* model, int index) {                     \
-        return Remove<T>(model, model ? model->member : nullptr, index);                      \
-    }                                                                                         \
-    int XMasque_Count_##Plural(const Composite_Section_Model* model) {                        \
-        return Count(model, model ? model->member : nullptr);                                 \
-    }                                                                                         \
-    int XMasque_Index_Of_##Name(const Composite_Section_Model* model, const T* element) {     \
-        return Index_Of(model, model ? model->member : nullptr, element);                     \
-    }                                                                                         \
-    T* XMasque_Get_##Name(const Composite_Section_Model* model, int index) {                  \
-        return Get<T>(model, model ? model->member : nullptr, index);                         \
-    }                                                                                         \
-    T* XMasque_Find_##Name(const Composite_Section_Model* model, int32_t number) {            \
-        return Find<T>(model, model ? model->member : nullptr, number, false);                \
-    }                                                                                         \
-    T* XMasque_Find_##Name##_Id(const Composite_Section_Model* model, int32_t id) {           \
-        return Find<T>(model, model ? model->member : nullptr, id, true);                     \
+#define XMASQUE_LIST_FAMILY(T, Name, Plural, member)                                      \
+    int XMasque_Add_##Name(Composite_Section_Model* model, T* element) {                  \
+        return Add(model, model ? model->member : nullptr, element);                      \
+    }                                                                                     \
+    T* XMasque_Remove_##Name(Composite_Section_Model* model, int index) {                 \
+        return Remove<T>(model, model ? model->member : nullptr, index);                  \
+    }                                                                                     \
+    int XMasque_Count_##Plural(const Composite_Section_Model* model) {                    \
+        return Count(model, model ? model->member : nullptr);                             \
+    }                                                                                     \
+    int XMasque_Index_Of_##Name(const Composite_Section_Model* model, const T* element) { \
+        return Index_Of(model, model ? model->member : nullptr, element);                 \
+    }                                                                                     \
+    T* XMasque_Get_##Name(const Composite_Section_Model* model, int index) {              \
+        return Get<T>(model, model ? model->member : nullptr, index);                     \
+    }                                                                                     \
+    T* XMasque_Find_##Name(const Composite_Section_Model* model, int32_t number) {        \
+        return Find<T>(model, model ? model->member : nullptr, number, false);            \
+    }                                                                                     \
+    T* XMasque_Find_##Name##_Id(const Composite_Section_Model* model, int32_t id) {       \
+        return Find<T>(model, model ? model->member : nullptr, id, true);                 \
     }
 
 XMASQUE_LIST_FAMILY(XMasque_Node, Node, Nodes, nodes)
@@ -173,8 +173,7 @@ int Geom_Copy_Frame(Composite_Section_Model* model, const XMasque_Frame* frame, 
     return Geom_Invert_Frame(frame, &model->frame, flags);
 }
 
-int Geom_Set_Frame(Composite_Section_Model* model, double y0, double z0, double angle,
-                   int flags) {
+int Geom_Set_Frame(Composite_Section_Model* model, double y0, double z0, double angle, int flags) {
     const XMasque_Frame frame = {y0, z0, angle};
     return Geom_Copy_Frame(model, &frame, flags);
 }
@@ -378,5 +377,9 @@ int XMasque_Release_Limit_Model() {
     return 1;
 }
 
-Composite_Section_Model* XMasque_Limit_Model() { return g_limit_model; }
-int XMasque_Limit_Reference_Switch() { return g_reference_switch; }
+Composite_Section_Model* XMasque_Limit_Model() {
+    return g_limit_model;
+}
+int XMasque_Limit_Reference_Switch() {
+    return g_reference_switch;
+}

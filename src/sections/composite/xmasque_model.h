@@ -20,11 +20,11 @@ struct XMasque_Frame {
 };
 
 // Option word bits.
-constexpr int32_t XMASQUE_OPT_STIFFEN = 0x1;         // stiffening slope beyond the limits
-constexpr int32_t XMASQUE_OPT_NO_STIFFEN_COMP = 0x2; // ... not for compression-limited laws
-constexpr int32_t XMASQUE_OPT_NO_STIFFEN_SYM = 0x4;  // ... not for symmetric laws
-constexpr int32_t XMASQUE_OPT_NO_INITIAL = 0x1000;   // ignore the initial strains
-constexpr int32_t XMASQUE_OPT_FOURTH = 0x2000;       // fourth strain component in use
+constexpr int32_t XMASQUE_OPT_STIFFEN = 0x1;          // stiffening slope beyond the limits
+constexpr int32_t XMASQUE_OPT_NO_STIFFEN_COMP = 0x2;  // ... not for compression-limited laws
+constexpr int32_t XMASQUE_OPT_NO_STIFFEN_SYM = 0x4;   // ... not for symmetric laws
+constexpr int32_t XMASQUE_OPT_NO_INITIAL = 0x1000;    // ignore the initial strains
+constexpr int32_t XMASQUE_OPT_FOURTH = 0x2000;        // fourth strain component in use
 
 struct XMasque_Options {
     int32_t word;
@@ -56,7 +56,7 @@ struct Composite_Section_Model {
     Ptr_Array* groups;
     XMasque_Frame frame;
     XMasque_Frame applied;
-    double lone;  // 0 after every strain-limit computation
+    double lone;                // 0 after every strain-limit computation
     double comp_min, comp_max;  // laws limited in compression only
     double sym_min, sym_max;    // laws limited in both directions
     double reserve[4];          // 0 after every strain-limit computation
@@ -107,8 +107,7 @@ XMasque_Group* XMasque_Find_Group(const Composite_Section_Model* model, int32_t 
 XMasque_Group* XMasque_Find_Group_Id(const Composite_Section_Model* model, int32_t id);
 
 // Frames; flag bit 0 stores or gives the inverse frame.
-int Geom_Set_Frame(Composite_Section_Model* model, double y0, double z0, double angle,
-                   int flags);
+int Geom_Set_Frame(Composite_Section_Model* model, double y0, double z0, double angle, int flags);
 int Geom_Copy_Frame(Composite_Section_Model* model, const XMasque_Frame* frame, int flags);
 int Geom_Invert_Frame(const XMasque_Frame* source, XMasque_Frame* destination, int flags);
 int XMasque_Apply_Frame(Composite_Section_Model* model);

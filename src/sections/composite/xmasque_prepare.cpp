@@ -39,7 +39,7 @@ double Raw_Tangent(const XMasque_Law_Segment& s, double eps) {
 // Collects the segments of one law in order of rising strain and keeps the
 // tangent steps between neighbours.
 class Segment_Builder {
-public:
+  public:
     explicit Segment_Builder(XMasque_Law_Table& table) : table_(table) {
         table_.count = 0;
         for (auto& s : table_.segments) s = Empty_Segment();
@@ -87,7 +87,7 @@ public:
         return table_.count > 0 ? &table_.segments[table_.count - 1] : nullptr;
     }
 
-private:
+  private:
     XMasque_Law_Table& table_;
 };
 
@@ -102,8 +102,7 @@ Shape Curve_Shape(int32_t family, double n) {
 
 // Families 5 and 6: symmetric elastic-plastic curve with a rounded knee
 // (s is the elastic modulus).  Family 6 falls to 0 between eZ and eu.
-void Prepare_Knee_Curve(Segment_Builder& b, const XMasque_Law_Params& P, int32_t family,
-                        double d) {
+void Prepare_Knee_Curve(Segment_Builder& b, const XMasque_Law_Params& P, int32_t family, double d) {
     double fD = P.betaD, fZ = P.betaZ, E = P.steigung;
     const double eD = P.epsD, eZ = P.epsZ, eu = std::fabs(P.epsu), n = P.exponent;
     const double e_el = E > 0 ? fZ / E : 0.0;
@@ -136,8 +135,7 @@ void Prepare_Knee_Curve(Segment_Builder& b, const XMasque_Law_Params& P, int32_t
     }
     if (e1 < eZ) b.Constant(-e1, -e1, -f1);
     const double knee_amp = (f1 - fZ) * (m - 1) / (m - 2);  // m >= 2.01
-    const double knee_scale =
-        e1 > e_el ? std::sqrt(m * (m - 2)) / ((e1 - e_el) * (m - 1)) : 1.0;
+    const double knee_scale = e1 > e_el ? std::sqrt(m * (m - 2)) / ((e1 - e_el) * (m - 1)) : 1.0;
     if (e_el < e1) b.Add(-e_el, -e1, CIRCULAR, -f1, knee_amp, knee_scale, m);
     if (e_el > 0) {
         b.Linear(0.0, 0.0, 0.0, E);

@@ -93,7 +93,9 @@ double Dot(const double* a, const double* b, int n) {
     return s;
 }
 
-double Length(const double* a, int n) { return std::sqrt(Dot(a, a, n)); }
+double Length(const double* a, int n) {
+    return std::sqrt(Dot(a, a, n));
+}
 
 void To_Array(const XMasque_Forces& f, double a[4]) {
     a[0] = f.N;
@@ -108,7 +110,9 @@ void Shift(double v[4], double y_r, double z_r) {
     v[2] += y_r * v[0];
 }
 
-void Shift(double v[4]) { Shift(v, S.y_r, S.z_r); }
+void Shift(double v[4]) {
+    Shift(v, S.y_r, S.z_r);
+}
 
 // A target as the systems compare it: moved to the reference point and scaled.
 void Shift_And_Scale(double T[4]) {
@@ -343,8 +347,7 @@ int XMasque_Limit_Start(Composite_Section_Model* model, const double T[4], doubl
         XMasque_Strain_State s{};
         double R[4];
         const double c = along_y ? std::cos(theta) : std::sin(theta);
-        if (Limit_Forces(theta, t0, w_r, R) && XMasque_Limit_State(model, in, &s) &&
-            s.kappa != 0) {
+        if (Limit_Forces(theta, t0, w_r, R) && XMasque_Limit_State(model, in, &s) && s.kappa != 0) {
             Shift(R, y_r, z_r);
             out[0] = R[1] / (c * s.kappa);
             out[1] = R[2] / (c * s.kappa);
@@ -435,8 +438,7 @@ int XMasque_Direction_Basis(const double direction[4]) {
     return 1;
 }
 
-int XMasque_Projection_Residuals(const double limit_point[2], XMasque_Forces* forces,
-                                 double r[2]) {
+int XMasque_Projection_Residuals(const double limit_point[2], XMasque_Forces* forces, double r[2]) {
     if (!limit_point || !forces || !r) return 0;
     double v[4];
     To_Array(*forces, v);
@@ -658,7 +660,9 @@ void XMasque_Equilibrium_Equations_4(int*, double* x, double* fvec, double* fjac
     Equilibrium_System(4, x, fvec, fjac, *ld, iflag);
 }
 
-void XMasque_Reset_Eval_Counts() { S.residual_count = S.jacobian_count = 0; }
+void XMasque_Reset_Eval_Counts() {
+    S.residual_count = S.jacobian_count = 0;
+}
 
 void XMasque_Get_Eval_Counts(int32_t* residuals, int32_t* jacobians) {
     if (residuals) *residuals = S.residual_count;
@@ -685,8 +689,8 @@ void End_Solution() {
 }  // namespace
 
 int XMasque_Equilibrium_Solve(Composite_Section_Model* model, const XMasque_Forces* F,
-                              const Solver_Options* options, double w_r,
-                              Equilibrium_Result* result, int32_t flags) {
+                              const Solver_Options* options, double w_r, Equilibrium_Result* result,
+                              int32_t flags) {
     Set_Options(options);
     S.w_r = w_r;
     S.model = model;
@@ -716,8 +720,7 @@ int XMasque_Equilibrium_Solve(Composite_Section_Model* model, const XMasque_Forc
 }
 
 int XMasque_Equilibrium(Composite_Section_Model* model, const XMasque_Forces* F, double w_r,
-                        const Solver_Options* options, Equilibrium_Result* result,
-                        int32_t flags) {
+                        const Solver_Options* options, Equilibrium_Result* result, int32_t flags) {
     if (!model || !F || !result) return 0;
     result->status = 1;
     if (XMasque_Equilibrium_Solve(model, F, options, w_r, result, flags)) return 1;
@@ -850,8 +853,7 @@ int XMasque_Limit_Surface_Solve(Composite_Section_Model* model, const XMasque_Fo
     result->t = x[0];
     result->theta = Angle_0_2pi(x[1]);
     double R[4] = {};
-    if (Limit_Forces(result->theta, result->t, w_r, R))
-        result->forces = {R[0], R[1], R[2], R[3]};
+    if (Limit_Forces(result->theta, result->t, w_r, R)) result->forces = {R[0], R[1], R[2], R[3]};
     result->residual = r.norm;
     result->iterations = r.iterations;
     result->load_factor = Load_Factor(given, R, 3);
@@ -957,8 +959,10 @@ int Plane_Problem::Bracketing_Stage(Strain_Plane_Result* result, int iterations,
         if (have_low && have_high) {
             const double q = (f - low.f) / (high.f - low.f);
             const XMasque_Strain_State &a = low.state, &b = high.state;
-            const double gy = (1 - q) * a.kappa * std::cos(a.theta) + q * b.kappa * std::cos(b.theta);
-            const double gz = (1 - q) * a.kappa * std::sin(a.theta) + q * b.kappa * std::sin(b.theta);
+            const double gy =
+                (1 - q) * a.kappa * std::cos(a.theta) + q * b.kappa * std::cos(b.theta);
+            const double gz =
+                (1 - q) * a.kappa * std::sin(a.theta) + q * b.kappa * std::sin(b.theta);
             e.state.eps0 = (1 - q) * a.eps0 + q * b.eps0;
             e.state.w = (1 - q) * a.w + q * b.w;
             e.state.kappa = std::hypot(gy, gz);

@@ -54,19 +54,19 @@ struct Limit_Surface_Result {
 };
 
 // Driver flags.
-constexpr int32_t XMASQUE_SOLVE_START_GIVEN = 0x1;     // the result holds the start
-constexpr int32_t XMASQUE_SOLVE_NO_FALLBACK = 0x2;     // no fallbacks
-constexpr int32_t XMASQUE_SOLVE_NO_SURFACE = 0x4;      // no limit-surface fallback
+constexpr int32_t XMASQUE_SOLVE_START_GIVEN = 0x1;  // the result holds the start
+constexpr int32_t XMASQUE_SOLVE_NO_FALLBACK = 0x2;  // no fallbacks
+constexpr int32_t XMASQUE_SOLVE_NO_SURFACE = 0x4;   // no limit-surface fallback
 
 // Solver state of the module (valid during one solution) and its settings.
 struct XMasque_Solver_State {
     Composite_Section_Model* model;
-    double w_r;   // reinforcement factor of every integration
-    double tau2;  // squared tolerance of the residual norm
-    double y_r, z_r;  // reference point of the moments
-    double s_N, s_M1, s_M2, s_B;  // scale factors
-    const double* target;  // N, M1', M2', B
-    double target_moment;  // sqrt(T1² + T2²)
+    double w_r;                        // reinforcement factor of every integration
+    double tau2;                       // squared tolerance of the residual norm
+    double y_r, z_r;                   // reference point of the moments
+    double s_N, s_M1, s_M2, s_B;       // scale factors
+    const double* target;              // N, M1', M2', B
+    double target_moment;              // sqrt(T1² + T2²)
     double d[4], B1[4], B2[4], B3[4];  // unit target direction and its complement
     int32_t basis_current;
     double a1, a2;  // weights of the angle residuals
@@ -88,8 +88,8 @@ extern XMasque_Solver_State XMasque_Solver;
 // Equation systems.
 int XMasque_Solver_Scales(const double target[4]);
 int XMasque_Elastic_Start(const double target[4], XMasque_Strain_State* state);
-int XMasque_Reference_Resistance(Composite_Section_Model* model, const double target[4],
-                                 double w_r, double S[4], double* y_r, double* z_r);
+int XMasque_Reference_Resistance(Composite_Section_Model* model, const double target[4], double w_r,
+                                 double S[4], double* y_r, double* z_r);
 // start = (θ, t)
 int XMasque_Limit_Start(Composite_Section_Model* model, const double target[4], double start[2],
                         double w_r, double y_r, double z_r);
@@ -117,8 +117,8 @@ int32_t XMasque_Set_Eval_Counting(int32_t on);
 
 // Drivers.
 int XMasque_Equilibrium_Solve(Composite_Section_Model* model, const XMasque_Forces* forces,
-                              const Solver_Options* options, double w_r,
-                              Equilibrium_Result* result, int32_t flags);
+                              const Solver_Options* options, double w_r, Equilibrium_Result* result,
+                              int32_t flags);
 int XMasque_Equilibrium(Composite_Section_Model* model, const XMasque_Forces* forces, double w_r,
                         const Solver_Options* options, Equilibrium_Result* result, int32_t flags);
 int XMasque_Limit_In_Direction(Composite_Section_Model* model, const XMasque_Forces* forces,
@@ -127,12 +127,11 @@ int XMasque_Limit_In_Direction(Composite_Section_Model* model, const XMasque_For
 int XMasque_Limit_Surface_Solve(Composite_Section_Model* model, const XMasque_Forces* forces,
                                 const Solver_Options* options, double w_r, double y_r, double z_r,
                                 Limit_Surface_Result* result, int32_t flags);
-int XMasque_Limit_Surface(Composite_Section_Model* model, const XMasque_Forces* forces,
-                          double w_r, const Solver_Options* options, Limit_Surface_Result* result,
+int XMasque_Limit_Surface(Composite_Section_Model* model, const XMasque_Forces* forces, double w_r,
+                          const Solver_Options* options, Limit_Surface_Result* result,
                           int32_t flags);
 int XMasque_Strain_Plane_Solve(Composite_Section_Model* model, const XMasque_Forces* forces,
                                double w_r, const Solver_Options* options,
                                Strain_Plane_Result* result, int32_t flags, double u_lim);
 int XMasque_Strain_Plane(Composite_Section_Model* model, const XMasque_Forces* forces, double w_r,
-                         const Solver_Options* options, Strain_Plane_Result* result,
-                         int32_t flags);
+                         const Solver_Options* options, Strain_Plane_Result* result, int32_t flags);

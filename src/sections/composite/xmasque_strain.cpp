@@ -1,17 +1,19 @@
 // Plane strain states of the composite model, their transfer between frames,
 // force vectors in a frame and its base, the neutral axis, and the optional
 // fourth strain component (a linear field stored with each group).
+#include "sections/composite/xmasque_strain.h"
+
 #include <cmath>
 #include <numbers>
-
-#include "sections/composite/xmasque_strain.h"
 
 namespace {
 int32_t g_mode = 0;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 }  // namespace
 
-int32_t XMasque_Get_Mode() { return g_mode; }
+int32_t XMasque_Get_Mode() {
+    return g_mode;
+}
 
 int32_t XMasque_Set_Mode(int32_t mode) {
     g_mode = mode;
@@ -32,7 +34,7 @@ double XMasque_Field_Value(const XMasque_Group_Field* field, double y, double z)
 
 int XMasque_Model_Field_Active(const Composite_Section_Model* model) {
     return (g_mode & XMASQUE_MODE_FOURTH) && model && (model->flags & XMASQUE_FIELDS_ACTIVE) ? 1
-                                                                                           : 0;
+                                                                                             : 0;
 }
 
 int XMasque_Strain_To_Polar(const XMasque_Strain_Components* in, XMasque_Strain_State* out) {
@@ -61,11 +63,10 @@ int XMasque_Strain_From_Polar(const XMasque_Strain_State* in, XMasque_Strain_Com
     return 1;
 }
 
-int XMasque_Plane_To_Strain_State(const double plane[3], double factor,
-                                  XMasque_Strain_State* out) {
+int XMasque_Plane_To_Strain_State(const double plane[3], double factor, XMasque_Strain_State* out) {
     if (!plane || !out) return 0;
-    const XMasque_Strain_Components c = {-factor * plane[0], -factor * plane[1],
-                                         -factor * plane[2], 0.0};
+    const XMasque_Strain_Components c = {-factor * plane[0], -factor * plane[1], -factor * plane[2],
+                                         0.0};
     return XMasque_Strain_To_Polar(&c, out);
 }
 
@@ -218,6 +219,7 @@ int XMasque_Neutral_Axis(const Composite_Section_Model* model, const XMasque_Str
 int XMasque_Strain_At_Point(const Composite_Section_Model*, const XMasque_Strain_State* state,
                             double y, double z, double* strain) {
     if (!state || !strain) return 0;
-    *strain = state->eps0 + state->kappa * (y * std::cos(state->theta) + z * std::sin(state->theta));
+    *strain =
+        state->eps0 + state->kappa * (y * std::cos(state->theta) + z * std::sin(state->theta));
     return 1;
 }

@@ -25,8 +25,7 @@ int XMasque_Model_Field_Active(const Composite_Section_Model* model);
 
 int XMasque_Strain_To_Polar(const XMasque_Strain_Components* in, XMasque_Strain_State* out);
 int XMasque_Strain_From_Polar(const XMasque_Strain_State* in, XMasque_Strain_Components* out);
-int XMasque_Plane_To_Strain_State(const double plane[3], double factor,
-                                  XMasque_Strain_State* out);
+int XMasque_Plane_To_Strain_State(const double plane[3], double factor, XMasque_Strain_State* out);
 int XMasque_Add_States(const XMasque_Strain_State* a, const XMasque_Strain_State* b,
                        XMasque_Strain_State* out);
 int XMasque_Sum_States(const XMasque_Strain_State* a, const XMasque_Strain_State* b,
@@ -51,6 +50,5 @@ int XMasque_Node_Bounds(const Composite_Section_Model* model, double bounds[4], 
 // axis: direction of the zero-strain line, nearest point (y, z); axis[3] untouched
 int XMasque_Neutral_Axis(const Composite_Section_Model* model, const XMasque_Strain_State* state,
                          double axis[4]);
-int XMasque_Strain_At_Point(const Composite_Section_Model* model,
-                            const XMasque_Strain_State* state, double y, double z,
-                            double* strain);
+int XMasque_Strain_At_Point(const Composite_Section_Model* model, const XMasque_Strain_State* state,
+                            double y, double z, double* strain);

@@ -70,10 +70,11 @@ void Write_Caption(FILE* f, const Imported_Section* s, int mode) {
     }
     std::fprintf(f, "1 0 1\n");
     std::fprintf(f, " Sonderquerschnitt: %s\n", s->name);
-    std::fputs(s->kind == 1
-                        ? " importiert aus dem Programm ╬H╬_X7-SILOX╬r,  Typ: dünnwandig\n"_cp
-                        : " importiert aus dem Programm ╬H╬_X7-SILOX╬r,  Typ: dickwandig (ohne Abbildung)\n"_cp,
-               f);
+    std::fputs(
+        s->kind == 1
+            ? " importiert aus dem Programm ╬H╬_X7-SILOX╬r,  Typ: dünnwandig\n"_cp
+            : " importiert aus dem Programm ╬H╬_X7-SILOX╬r,  Typ: dickwandig (ohne Abbildung)\n"_cp,
+        f);
 }
 
 // A text of the drawing at (y, z), the point given twice.
@@ -88,8 +89,8 @@ void Write_Moduli(FILE* f, const Imported_Section* s, const char* indent) {
         const char* key;
         const char* axis;
         char sign;
-    } moduli[] = {{".W1+", kAxis1, '+'}, {".W1-", kAxis1, '-'}, {".W2+", kAxis2, '+'},
-                  {".W2-", kAxis2, '-'}};
+    } moduli[] = {
+        {".W1+", kAxis1, '+'}, {".W1-", kAxis1, '-'}, {".W2+", kAxis2, '+'}, {".W2-", kAxis2, '-'}};
     double v = 0;
     for (const auto& m : moduli)
         if (QImport_Read_Values(s, m.key, &v))
@@ -99,7 +100,9 @@ void Write_Moduli(FILE* f, const Imported_Section* s, const char* indent) {
 
 }  // namespace
 
-void QImport_Set_Graphic_Density(int factor) { graphic_density = factor; }
+void QImport_Set_Graphic_Density(int factor) {
+    graphic_density = factor;
+}
 
 void QImport_Print_Section_Graphic_Plain(FILE* file, const Imported_Section* section) {
     QImport_Print_Section_Graphic(file, section, 0);
@@ -120,8 +123,8 @@ void QImport_Print_Axis(FILE* f, double y0, double z0, double y1, double z1, con
     std::fprintf(f, " 6 0.01\n");
     std::fprintf(f, " 20 10\n");
     const double by = 0.1 * size * uz, bz = -0.1 * size * uy;
-    std::fprintf(f, "18 3 %f %f %f %f %f %f\n", ey + 0.3 * size * uy, ez + 0.3 * size * uz,
-                 ey + by, ez + bz, ey - by, ez - bz);
+    std::fprintf(f, "18 3 %f %f %f %f %f %f\n", ey + 0.3 * size * uy, ez + 0.3 * size * uz, ey + by,
+                 ez + bz, ey - by, ez - bz);
     std::fprintf(f, " 7 5\n");
     std::fprintf(f, " 23 0 0\n");
     const double reach = factor != 0 ? 0.6 * size / factor + length : length;
@@ -254,7 +257,8 @@ void QImport_Print_Section_Table(FILE* f, const Imported_Section* section) {
     if (f == nullptr || section == nullptr) return;
     std::fprintf(f, "#SHOWTABLE\n1 0 1\n");
     std::fprintf(f, " Sonderquerschnitt: %s\n", section->name);
-    std::fputs(" importiert aus dem Programm ╬H╬_X7-SILOX╬r,  Typ: dickwandig (ohne Abbildung)\n"_cp, f);
+    std::fputs(
+        " importiert aus dem Programm ╬H╬_X7-SILOX╬r,  Typ: dickwandig (ohne Abbildung)\n"_cp, f);
     std::fprintf(f, " 1 0 -1 -1 0\n");
     std::fprintf(f, " Kennwerte\n");
     double v = 0;
@@ -263,9 +267,11 @@ void QImport_Print_Section_Table(FILE* f, const Imported_Section* section) {
     if (QImport_Read_Values(section, ".ALF", &v))
         std::fprintf(f, "     Hauptachsenwinkel          ║   = %12.2f °\n"_cp, v);
     if (QImport_Read_Values(section, ".I11", &v))
-        std::fprintf(f, "     Trägheitsmoment            I╬\\%s╬r  = %12.2f cm╬/4╬r\n"_cp, kAxis1, v);
+        std::fprintf(f, "     Trägheitsmoment            I╬\\%s╬r  = %12.2f cm╬/4╬r\n"_cp, kAxis1,
+                     v);
     if (QImport_Read_Values(section, ".I22", &v))
-        std::fprintf(f, "     Trägheitsmoment            I╬\\%s╬r  = %12.2f cm╬/4╬r\n"_cp, kAxis2, v);
+        std::fprintf(f, "     Trägheitsmoment            I╬\\%s╬r  = %12.2f cm╬/4╬r\n"_cp, kAxis2,
+                     v);
     Write_Moduli(f, section, "     ");
     std::fprintf(f, "#END_OF_TEXT\n");
 }
@@ -337,10 +343,10 @@ void QImport_Print_Section_Values(FILE* f, const Imported_Section* section, int 
         return;
     }
     const double ey = Value_Or_Zero(section, ".EY_"), ez = Value_Or_Zero(section, ".EZ_");
-    Line_Model* model = nodes.empty() || rows.empty()
-                            ? nullptr
-                            : New_Line_Model(static_cast<int>(nodes.size()),
-                                             static_cast<int>(rows.size()));
+    Line_Model* model =
+        nodes.empty() || rows.empty()
+            ? nullptr
+            : New_Line_Model(static_cast<int>(nodes.size()), static_cast<int>(rows.size()));
     if (model != nullptr) {
         for (size_t i = 0; i < nodes.size(); ++i)
             Set_Line_Model_Node(model, static_cast<int>(i), nodes[i].y - ey, nodes[i].z - ez);
@@ -372,23 +378,35 @@ void QImport_Print_Section_Values(FILE* f, const Imported_Section* section, int 
     Write_Caption(f, section, mode);
     std::fprintf(f, " 0 0 -1 -1 0\n");
     if (mode & QPRINT_MM) {
-        std::fprintf(f, " Querschnittsabmessungen:  y╬\\min╬r = %.1f mm, y╬\\max╬r = %.1f mm, z╬\\min╬r = %.1f mm, z╬\\max╬r = %.1f mm\n"_cp,
-                     y_mn * 10, y_mx * 10, z_mn * 10, z_mx * 10);
+        std::fprintf(
+            f,
+            " Querschnittsabmessungen:  y╬\\min╬r = %.1f mm, y╬\\max╬r = %.1f mm, z╬\\min╬r = %.1f mm, z╬\\max╬r = %.1f mm\n"_cp,
+            y_mn * 10, y_mx * 10, z_mn * 10, z_mx * 10);
         std::fprintf(f, " Querschnittsbreite/höhe:  b = %.1f mm, h = %.1f mm\n"_cp, w * 10, h * 10);
-        std::fprintf(f, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.1f mm, e╬\\z╬r = %.1f mm, ║ = %.2f °\n"_cp,
-                     ey * 10, ez * 10, angle);
+        std::fprintf(
+            f,
+            " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.1f mm, e╬\\z╬r = %.1f mm, ║ = %.2f °\n"_cp,
+            ey * 10, ez * 10, angle);
         if (mode & QPRINT_MORE_VALUES)
-            std::fprintf(f, " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.1f mm, z╬\\SM╬r = %.1f mm\n"_cp,
-                         (y_m - ey) * 10, (z_m - ez) * 10);
+            std::fprintf(
+                f,
+                " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.1f mm, z╬\\SM╬r = %.1f mm\n"_cp,
+                (y_m - ey) * 10, (z_m - ez) * 10);
     } else {
-        std::fprintf(f, " Querschnittsabmessungen:  y╬\\min╬r = %.2f cm, y╬\\max╬r = %.2f cm, z╬\\min╬r = %.2f cm, z╬\\max╬r = %.2f cm\n"_cp,
-                     y_mn, y_mx, z_mn, z_mx);
+        std::fprintf(
+            f,
+            " Querschnittsabmessungen:  y╬\\min╬r = %.2f cm, y╬\\max╬r = %.2f cm, z╬\\min╬r = %.2f cm, z╬\\max╬r = %.2f cm\n"_cp,
+            y_mn, y_mx, z_mn, z_mx);
         std::fprintf(f, " Querschnittsbreite/höhe:  b = %.2f cm, h = %.2f cm\n"_cp, w, h);
-        std::fprintf(f, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.2f cm, e╬\\z╬r = %.2f cm, ║ = %.2f °\n"_cp,
-                     ey, ez, angle);
+        std::fprintf(
+            f,
+            " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.2f cm, e╬\\z╬r = %.2f cm, ║ = %.2f °\n"_cp,
+            ey, ez, angle);
         if (mode & QPRINT_MORE_VALUES)
-            std::fprintf(f, " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.2f cm, z╬\\SM╬r = %.2f cm\n"_cp,
-                         y_m - ey, z_m - ez);
+            std::fprintf(
+                f,
+                " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.2f cm, z╬\\SM╬r = %.2f cm\n"_cp,
+                y_m - ey, z_m - ez);
     }
     std::fprintf(f, "#END_OF_TEXT\n");
 
@@ -444,4 +462,6 @@ void QImport_Print_All(FILE* file, int mode) {
     }
 }
 
-void QImport_Print_All_Default(FILE* file) { QImport_Print_All(file, 0); }
+void QImport_Print_All_Default(FILE* file) {
+    QImport_Print_All(file, 0);
+}

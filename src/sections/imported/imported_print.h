@@ -14,10 +14,10 @@
 
 // Mode bits of the print operations.
 enum QImport_Print_Mode {
-    QPRINT_VALUES = 1,      // value form instead of the drawing form
-    QPRINT_MORE_VALUES = 2, // value form: shear centre, warping constant, lengths
-    QPRINT_NO_CAPTION = 4,  // leave out the caption
-    QPRINT_MM = 8,          // value form: dimensions in mm with one decimal
+    QPRINT_VALUES = 1,       // value form instead of the drawing form
+    QPRINT_MORE_VALUES = 2,  // value form: shear centre, warping constant, lengths
+    QPRINT_NO_CAPTION = 4,   // leave out the caption
+    QPRINT_MM = 8,           // value form: dimensions in mm with one decimal
 };
 
 void QImport_Print_Section(FILE* file, const Imported_Section* section, int mode);

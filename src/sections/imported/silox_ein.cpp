@@ -5,12 +5,12 @@
 #include <numbers>
 #include <string>
 
-#include "platform/cp850.h"
 #include "foundation/textfields.h"
 #include "foundation/wrxbase.h"
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
-#include "sections/thinwalled/dwqb_model.h"
 #include "sections/imported/qimport.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace {
 

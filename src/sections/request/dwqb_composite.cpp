@@ -5,14 +5,14 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "sections/composite/xmasque_calc.h"
+#include "sections/composite/xmasque_solve.h"
+#include "sections/grades/grades_steel.h"
 #include "sections/thinwalled/dwqb_model.h"
 #include "sections/thinwalled/dwqb_outline.h"
 #include "sections/thinwalled/dwqb_shear_centre.h"
 #include "sections/thinwalled/dwqb_stress.h"
 #include "sections/thinwalled/dwqb_walk.h"
-#include "sections/grades/grades_steel.h"
-#include "sections/composite/xmasque_calc.h"
-#include "sections/composite/xmasque_solve.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Slot {
 struct Link_State {
     DWQB_Client* client = nullptr;
     double key = 0.0;
-    Slot cached;  // the client's model
+    Slot cached;    // the client's model
     Slot slots[2];  // 0: default steel law, 1: the given law
     XMasque_Law_Params default_law{};
     int default_prepared = 0;
@@ -157,8 +157,7 @@ void Line_Warping_Field(DWQB_Composite_Context& c, const DWQB_Line* line) {
     c.field += m[0];
     c.field_y += m[1];
     c.field_z += m[2];
-    XMasque_Group_Field f{k[0] * 0.0001, k[1] * kToModel, k[2] * kToModel, XMASQUE_FIELD_ACTIVE,
-                          0};
+    XMasque_Group_Field f{k[0] * 0.0001, k[1] * kToModel, k[2] * kToModel, XMASQUE_FIELD_ACTIVE, 0};
     XMasque_Set_Group_Field(c.group, &f);
 }
 
@@ -197,7 +196,8 @@ int DWQB_Composite_Line_Group(DWQB_Part_Item* item, void* context) {
         c.group = nullptr;
         return 0;
     }
-    const bool shear_line = line->kind != 0 || (line->result && line->result->kind == DWQB_PART_SHEAR_LINE);
+    const bool shear_line =
+        line->kind != 0 || (line->result && line->result->kind == DWQB_PART_SHEAR_LINE);
     if (shear_line) return 1;
     c.first = c.last = nullptr;
     for (const DWQB_Outline_Edge& e : line->outline) {
@@ -275,8 +275,8 @@ int DWQB_Build_Composite_Model(const XMasque_Law_Params* law) {
 // Limit states
 // ---------------------------------------------------------------------------
 
-void DWQB_Composite_Limits(Composite_Section_Model* model, double* a, double* b, double m,
-                           double y, double z, double angle) {
+void DWQB_Composite_Limits(Composite_Section_Model* model, double* a, double* b, double m, double y,
+                           double z, double angle) {
     for (double* block : {a, b}) {
         if (!block) continue;
         for (int i = 0; i < DWQB_LIMIT_COUNT; ++i) block[i] = 0.0;
@@ -322,8 +322,8 @@ int DWQB_Composite_Limit_State(Composite_Section_Model* model, const Solver_Opti
     const XMasque_Forces T = {0.0, sense * m, 0.0, 0.0};
     Strain_Plane_Result r{};
     r.status = 1;
-    const int ok = m > 0 && XMasque_Strain_Plane(model, &T, 1.0, options, &r, 0) &&
-                   r.load_factor >= 0;
+    const int ok =
+        m > 0 && XMasque_Strain_Plane(model, &T, 1.0, options, &r, 0) && r.load_factor >= 0;
     if (ok) {
         block[DWQB_LIMIT_W] = r.load_factor * 1e6;
         double axis[4] = {};
@@ -364,7 +364,9 @@ DWQB_Client* DWQB_Set_Client(DWQB_Client* table) {
     return previous;
 }
 
-DWQB_Client* DWQB_Get_Client() { return L.client; }
+DWQB_Client* DWQB_Get_Client() {
+    return L.client;
+}
 
 Composite_Section_Model* DWQB_Request_Mask(const double* parameters) {
     if (!parameters || !Outline_Mode()) return nullptr;
@@ -437,8 +439,7 @@ Composite_Section_Model* DWQB_Mask_For_Law(const double law[5]) {
     XMasque_Law_Params p{};
     const int prepared = XMasque_Steel_Law_Params(10 * law[1], 10 * law[0], limit,
                                                   10 * law[0] * 1000 / limit * law[3], &p);
-    if (!prepared || !DWQB_Build_Composite_Model(&p) || !slot.model || slot.failed)
-        return nullptr;
+    if (!prepared || !DWQB_Build_Composite_Model(&p) || !slot.model || slot.failed) return nullptr;
     XMasque_Options o{};
     XMasque_Get_Options(slot.model, &o);
     if (law[4] > 0)

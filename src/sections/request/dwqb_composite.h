@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "sections/thinwalled/dwqb_parts.h"
 #include "sections/composite/xmasque.h"
+#include "sections/thinwalled/dwqb_parts.h"
 
 struct Solver_Options;
 
@@ -27,14 +27,17 @@ struct DWQB_Client {
 
 // Limit-state block of one direction (11 reals).
 enum {
-    DWQB_LIMIT_Y, DWQB_LIMIT_Z,  // reference point (cm)
-    DWQB_LIMIT_ANGLE,            // direction of the bending axis (rad)
-    DWQB_LIMIT_W,                // plastic modulus about the bending axis (cm³); -1 not computed
-    DWQB_LIMIT_NA_Y, DWQB_LIMIT_NA_Z,  // point of the neutral axis nearest the reference (cm)
-    DWQB_LIMIT_NA_ANGLE,               // direction of the neutral axis (rad)
-    DWQB_LIMIT_M,                // ultimate moment over the limit stress (cm³, signed)
-    DWQB_LIMIT_B,                // bimoment of that state over the limit stress (cm⁴)
-    DWQB_LIMIT_EPS_MIN, DWQB_LIMIT_EPS_MAX,  // extreme strains of the limit state (per mille)
+    DWQB_LIMIT_Y,
+    DWQB_LIMIT_Z,      // reference point (cm)
+    DWQB_LIMIT_ANGLE,  // direction of the bending axis (rad)
+    DWQB_LIMIT_W,      // plastic modulus about the bending axis (cm³); -1 not computed
+    DWQB_LIMIT_NA_Y,
+    DWQB_LIMIT_NA_Z,      // point of the neutral axis nearest the reference (cm)
+    DWQB_LIMIT_NA_ANGLE,  // direction of the neutral axis (rad)
+    DWQB_LIMIT_M,         // ultimate moment over the limit stress (cm³, signed)
+    DWQB_LIMIT_B,         // bimoment of that state over the limit stress (cm⁴)
+    DWQB_LIMIT_EPS_MIN,
+    DWQB_LIMIT_EPS_MAX,  // extreme strains of the limit state (per mille)
     DWQB_LIMIT_COUNT
 };
 

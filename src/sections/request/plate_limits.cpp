@@ -13,7 +13,7 @@ namespace {
 // EN 1999-1-1 Table 6.2: beta_1/eps, beta_2/eps, beta_3/eps by buckling
 // class (A, B) and welding (without, with), for internal and outstand parts.
 constexpr double Alu_Beta_Internal[2][2][3] = {
-    {{11.0, 16.0, 22.0}, {9.0, 13.0, 18.0}},    // class A
+    {{11.0, 16.0, 22.0}, {9.0, 13.0, 18.0}},   // class A
     {{13.0, 16.5, 18.0}, {10.0, 13.5, 15.0}},  // class B
 };
 constexpr double Alu_Beta_Outstand[2][2][3] = {
@@ -147,9 +147,8 @@ int32_t Plate_Buckling_Factor_Check(const Plate_Limits_Request* request, Plate_L
     if (!request) return 0;
     const Plate_Limits_Request& q = *request;
     const int32_t base = q.rule & 0xFFFF;
-    const int32_t rule = (base == PLATE_RULE_EN1993 || base == PLATE_RULE_EN1999)
-                             ? base
-                             : PLATE_RULE_DIN18800;
+    const int32_t rule =
+        (base == PLATE_RULE_EN1993 || base == PLATE_RULE_EN1999) ? base : PLATE_RULE_DIN18800;
     int32_t kind = q.kind;
 
     if (kind == -2) {

@@ -15,9 +15,9 @@ inline constexpr int32_t PLATE_RULE_EN1993 = 1;
 inline constexpr int32_t PLATE_RULE_EN1999 = 2;
 
 // Flags.
-inline constexpr int32_t PLATE_FLAG_EPS_SIGMA = 0x1;     // EN 1993: class-3 factor eps_sigma
-inline constexpr int32_t PLATE_FLAG_NO_GRADIENT = 0x2;   // alpha stays 1 for negative psi
-inline constexpr int32_t PLATE_FLAG_EPS_FACTOR = 0x4;    // multiply epsilon by the given factor
+inline constexpr int32_t PLATE_FLAG_EPS_SIGMA = 0x1;       // EN 1993: class-3 factor eps_sigma
+inline constexpr int32_t PLATE_FLAG_NO_GRADIENT = 0x2;     // alpha stays 1 for negative psi
+inline constexpr int32_t PLATE_FLAG_EPS_FACTOR = 0x4;      // multiply epsilon by the given factor
 inline constexpr int32_t PLATE_FLAG_ALU_CLASS_B = 0x1000;  // aluminium buckling class B
 inline constexpr int32_t PLATE_FLAG_WELDED = 0x2000;       // welded part
 

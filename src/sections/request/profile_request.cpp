@@ -10,15 +10,15 @@
 #include "dialogs/profile_database.h"
 #include "dialogs/profile_outline.h"
 #include "foundation/textfields.h"
+#include "sections/catalogue/profil_catalogue.h"
+#include "sections/catalogue/profil_manager.h"
+#include "sections/imported/silox_ein.h"
+#include "sections/request/shape_models.h"
+#include "sections/request/solid_sections.h"
 #include "sections/thinwalled/dwqb_calc.h"
 #include "sections/thinwalled/dwqb_current.h"
 #include "sections/thinwalled/dwqb_model.h"
 #include "sections/thinwalled/dwqb_points.h"
-#include "sections/catalogue/profil_catalogue.h"
-#include "sections/catalogue/profil_manager.h"
-#include "sections/request/shape_models.h"
-#include "sections/imported/silox_ein.h"
-#include "sections/request/solid_sections.h"
 
 int32_t Catalogue_Value_Mask = 30;
 
@@ -34,7 +34,7 @@ struct Profile_Key {
     int32_t catalogue_number;
     int32_t position_flag;
     float values[PROFILE_VALUE_COUNT];
-    double position[3];  // offset y, offset z (cm), angle (radians)
+    double position[3];              // offset y, offset z (cm), angle (radians)
     char name[PROFILE_NAME_LENGTH];  // trimmed, zero-padded
     char mark;
 };
@@ -79,7 +79,9 @@ bool Begins(const char* text, const char* prefix) {
 }
 
 // Section values of the thin-walled model by number (1 to 49).
-double& Value(int k) { return DWQB_Value(DWQB_Global_Section.values, k); }
+double& Value(int k) {
+    return DWQB_Value(DWQB_Global_Section.values, k);
+}
 
 void Rotate(double angle, double& y, double& z) {
     const double c = std::cos(angle), s = std::sin(angle);
@@ -115,22 +117,25 @@ void Solid_To_Key(int32_t shape, float s0, float s1, Profile_Key& k, int& orient
     k.catalogue_number = 0;
     float* p = k.values;
     std::fill(p, p + PROFILE_VALUE_COUNT, 0.0f);
-    const int from[11] = {SOLID_A,         SOLID_I_1,          SOLID_W1_TOP,      SOLID_W1_BOTTOM,
-                          SOLID_SHEAR_AREA_1, SOLID_I_2,        SOLID_W2_RIGHT,    SOLID_W2_LEFT,
-                          SOLID_SHEAR_AREA_2, SOLID_W_T,        SOLID_I_T};
+    const int from[11] = {SOLID_A,         SOLID_I_1,          SOLID_W1_TOP,
+                          SOLID_W1_BOTTOM, SOLID_SHEAR_AREA_1, SOLID_I_2,
+                          SOLID_W2_RIGHT,  SOLID_W2_LEFT,      SOLID_SHEAR_AREA_2,
+                          SOLID_W_T,       SOLID_I_T};
     for (int i = 0; i < 11; ++i) p[i] = static_cast<float>(out[from[i]]);
     p[13] = static_cast<float>(out[SOLID_Y_MIN] - out[SOLID_Y_C]);
     p[14] = static_cast<float>(out[SOLID_Y_MAX] - out[SOLID_Y_C]);
     p[15] = static_cast<float>(out[SOLID_Z_MIN] - out[SOLID_Z_C]);
     p[16] = static_cast<float>(out[SOLID_Z_MAX] - out[SOLID_Z_C]);
-    if (orientation_case == 1) orientation_case = 5;
-    else if (orientation_case == 2) orientation_case = 6;
+    if (orientation_case == 1)
+        orientation_case = 5;
+    else if (orientation_case == 2)
+        orientation_case = 6;
 }
 
 // Lays the request into the key.  orientation_case is converted for solids.
 void Build_Key(const double* position, const Section_Request& request,
-               const Profile_Name_Record& name, const Section_Dimension_Record& dims,
-               FILE* print, DWQB_Input_Snapshot* snapshot, int& orientation_case) {
+               const Profile_Name_Record& name, const Section_Dimension_Record& dims, FILE* print,
+               DWQB_Input_Snapshot* snapshot, int& orientation_case) {
     Init_Key(snapshot);
     Profile_Key& k = *DWQB_Input_Fixed<Profile_Key>(snapshot);
     k.request_code = request.request_code;
@@ -222,7 +227,17 @@ int32_t Shape_Of_Catalogue(const char* name) {
     switch (t) {
         case 0:
             return Shape_Of_Name(name);
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 13:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 13:
             return t;
         default:  // flat and round bars, unknown types: no thin-walled model
             return PROFILE_SHAPE_NONE;
@@ -273,7 +288,11 @@ void Section_By_Values(const Profile_Key& k, const double* position, int orienta
     Value(17) = p[2], Value(18) = p[3];
     int n;
     switch (orientation_case) {
-        case 1: case 2: case 5: case 6: case 7: {
+        case 1:
+        case 2:
+        case 5:
+        case 6:
+        case 7: {
             // The four corners of the bounding box.
             n = 4;
             const double y[4] = {p[14], p[13], p[14], p[13]}, z[4] = {p[16], p[16], p[15], p[15]};
@@ -367,8 +386,9 @@ void Formula_Values(int32_t code, const float* p) {
     if (f.flags & SHAPE_FORMULA_VALUES) {
         flags |= DWQB_FLAG_GIVEN_AXES;
         const int to[12] = {31, 32, 1, 2, 3, 14, 15, 16, 17, 18, 19, 20};
-        const double from[12] = {f.width, f.height, f.A,   f.y_c,      f.z_c,     f.angle,
-                                 f.I_1,   f.I_2,    f.W_1_plus, f.W_1_minus, f.W_2_plus, f.W_2_minus};
+        const double from[12] = {f.width,    f.height,    f.A,        f.y_c,
+                                 f.z_c,      f.angle,     f.I_1,      f.I_2,
+                                 f.W_1_plus, f.W_1_minus, f.W_2_plus, f.W_2_minus};
         for (int i = 0; i < 12; ++i) Value(to[i]) = from[i];
     }
     if (f.flags & SHAPE_FORMULA_PLASTIC) {
@@ -438,7 +458,8 @@ void Place_Model(const Profile_Key& k, const double* position) {
     if (position) {
         // The principal angle turns once with the section, whichever of the
         // given axes and the given shear centre it belongs to.
-        if (s.flags & (DWQB_FLAG_GIVEN_AXES | DWQB_FLAG_GIVEN_SHEAR_CENTRE)) Value(14) += position[2];
+        if (s.flags & (DWQB_FLAG_GIVEN_AXES | DWQB_FLAG_GIVEN_SHEAR_CENTRE))
+            Value(14) += position[2];
         if (s.flags & DWQB_FLAG_GIVEN_AXES) Place(position, Value(2), Value(3));
         if (s.flags & DWQB_FLAG_GIVEN_SHEAR_CENTRE) Place(position, Value(23), Value(24));
     }
@@ -519,8 +540,8 @@ int Parametric_Profile_Values(int32_t request_code, float values[PROFILE_VALUE_C
 
 int Profile_Section_Values_Calc(const double* position, const Section_Request* request,
                                 const Profile_Name_Record* name,
-                                const Section_Dimension_Record* dimensions,
-                                int orientation_case, FILE* section_file, FILE* print) {
+                                const Section_Dimension_Record* dimensions, int orientation_case,
+                                FILE* section_file, FILE* print) {
     Current_Section& cs = Current_Section_Global;
     if (!request || !name || !dimensions) {
         cs.orientation_case = 0;
@@ -542,8 +563,8 @@ int Profile_Section_Values_Calc(const double* position, const Section_Request* r
     DWQB_Init_Model();
     Clear_Section_Points();
     const Profile_Key& k = *DWQB_Input_Fixed<Profile_Key>(&kept.key);
-    const int result = Calculate(k, k.position_flag ? k.position : nullptr, section_file, print,
-                                 orientation_case);
+    const int result =
+        Calculate(k, k.position_flag ? k.position : nullptr, section_file, print, orientation_case);
     DWQB_Input_Free(&kept.key);
     kept.generation = DWQB_Model_Generation();
     if (result > 0) {

@@ -72,9 +72,13 @@ void Init_Fields(Section_Desc_Record* r, int grade_id, int code) {
     std::strcpy(r->name, "IPE300");
 }
 
-void Give_Back(Section_Desc_Record* record) { Section_Ref_Add(record->imported, -1); }
+void Give_Back(Section_Desc_Record* record) {
+    Section_Ref_Add(record->imported, -1);
+}
 
-bool Tapered(const Section_Desc_Record* r) { return r->ints[SD_TAPERED] != 0; }
+bool Tapered(const Section_Desc_Record* r) {
+    return r->ints[SD_TAPERED] != 0;
+}
 
 }  // namespace
 
@@ -165,8 +169,8 @@ int Section_Desc_Set_Imported(Section_Desc_Record* record, int grade_id, int cod
 void Section_Desc_Put_Dims(Section_Desc_Record* record, const Section_Dims* start,
                            const Section_Dims* end) {
     if (record == nullptr || start == nullptr) return;
-    const bool shape = record->ints[SD_KIND] != 0 && record->type >= 0 &&
-                       record->type <= SECTION_LAST_SHAPE;
+    const bool shape =
+        record->ints[SD_KIND] != 0 && record->type >= 0 && record->type <= SECTION_LAST_SHAPE;
     if (!shape) {
         Put_Basic_Slots(record->start, *start);
         Copy_Set(record->end, record->start);
@@ -192,8 +196,7 @@ int Section_Desc_Cut(Section_Desc_Record* record, double x0, double x1) {
     return 1;
 }
 
-int Section_Desc_Copy_At(Section_Desc_Record* target, const Section_Desc_Record* source,
-                         double x) {
+int Section_Desc_Copy_At(Section_Desc_Record* target, const Section_Desc_Record* source, double x) {
     if (target == nullptr || source == nullptr) return 0;
     Section_Desc_Record copy = *source;
     if (Tapered(&copy)) {
@@ -210,10 +213,12 @@ int Section_Desc_Copy_At(Section_Desc_Record* target, const Section_Desc_Record*
 int Section_Desc_Write(FILE* file, const Section_Desc_Record* record) {
     if (file == nullptr || record == nullptr) return 0;
     bool ok = std::fprintf(file, "%d %d %d\n", record->type, record->grade_id, record->code) > 0;
-    for (int i = 0; i < SECTION_DESC_SLOTS; ++i) ok = ok && std::fprintf(file, " %d", record->ints[i]) > 0;
+    for (int i = 0; i < SECTION_DESC_SLOTS; ++i)
+        ok = ok && std::fprintf(file, " %d", record->ints[i]) > 0;
     ok = ok && std::fputc('\n', file) != EOF;
     for (const double* set : {record->set1, record->start, record->end}) {
-        for (int i = 0; i < SECTION_DESC_SLOTS; ++i) ok = ok && std::fprintf(file, " %lf", set[i]) > 0;
+        for (int i = 0; i < SECTION_DESC_SLOTS; ++i)
+            ok = ok && std::fprintf(file, " %lf", set[i]) > 0;
         ok = ok && std::fputc('\n', file) != EOF;
     }
     ok = ok && Write_Quoted_String(file, record->name) == 0 && std::fputc('\n', file) != EOF;

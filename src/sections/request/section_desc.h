@@ -100,8 +100,7 @@ int Section_Desc_Init(Section_Desc_Record* record);
 int Section_Desc_Copy(Section_Desc_Record* target, const Section_Desc_Record* source);
 void Section_Desc_Release(Section_Desc_Record* record);
 
-int Section_Desc_Set_Profile(Section_Desc_Record* record, int grade_id, int code,
-                             const char* name);
+int Section_Desc_Set_Profile(Section_Desc_Record* record, int grade_id, int code, const char* name);
 int Section_Desc_Set_Plates(Section_Desc_Record* record, int grade_id, int code, int type,
                             int tapered, const Section_Dims* start, const Section_Dims* end);
 int Section_Desc_Set_Imported(Section_Desc_Record* record, int grade_id, int code,
@@ -123,8 +122,7 @@ void Section_Dims_From_Set(int type, const double set[SECTION_DESC_SLOTS], Secti
 int Section_Desc_Change_Type(int new_type, Section_Desc_Record* record);
 
 int Section_Desc_Cut(Section_Desc_Record* record, double x0, double x1);
-int Section_Desc_Copy_At(Section_Desc_Record* target, const Section_Desc_Record* source,
-                         double x);
+int Section_Desc_Copy_At(Section_Desc_Record* target, const Section_Desc_Record* source, double x);
 int Section_Desc_Flat_Bar_Size(const Section_Desc_Record* record, double x, double* width_out,
                                double* thickness_out);
 

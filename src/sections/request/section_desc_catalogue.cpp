@@ -63,12 +63,18 @@ int Series_For_Type(int t, int current) {
         return std::find(kept.begin(), kept.end(), current) != kept.end() ? current : other;
     };
     switch (t) {
-        case 0: return keep({3, 4, 5, 7, 9, 12}, 5);
-        case 1: return 8;
-        case 2: return keep({2, 11}, 2);
-        case 3: return keep({1, 10}, 10);
-        case 4: return 6;
-        default: return 13;  // 5: Z shapes
+        case 0:
+            return keep({3, 4, 5, 7, 9, 12}, 5);
+        case 1:
+            return 8;
+        case 2:
+            return keep({2, 11}, 2);
+        case 3:
+            return keep({1, 10}, 10);
+        case 4:
+            return 6;
+        default:
+            return 13;  // 5: Z shapes
     }
 }
 
@@ -174,8 +180,8 @@ int Section_Desc_Flat_Bar_Size(const Section_Desc_Record* record, double x, doub
                                double* thickness_out) {
     double w = 0.0, t = 0.0;
     int result = 0;
-    if (record != nullptr && record->ints[SD_KIND] == 0 &&
-        record->type != SECTION_TYPE_IMPORTED && Profile_Series_Index(record->name) == 10) {
+    if (record != nullptr && record->ints[SD_KIND] == 0 && record->type != SECTION_TYPE_IMPORTED &&
+        Profile_Series_Index(record->name) == 10) {
         float c[PROFIL_VALUE_COUNT] = {};
         char type[5] = "";
         if (Profil_Read_Values(record->name, c, type) == record->ints[SD_RECORD]) {

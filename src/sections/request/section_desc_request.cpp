@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "foundation/textfields.h"
+#include "sections/imported/silox_ein.h"
 #include "sections/request/profile_request.h"
 #include "sections/request/section_desc.h"
-#include "sections/imported/silox_ein.h"
 
 namespace {
 
@@ -48,7 +48,9 @@ void Request_Dims(int type, const double* s, float* r) {
         case SECTION_TYPE_Q22:
             put({s[0], s[5], s[4], s[6], s[1], s[2]});
             break;
-        default: put({s[0], s[1], s[6], s[5]}); break;  // 0 to 5
+        default:
+            put({s[0], s[1], s[6], s[5]});
+            break;  // 0 to 5
     }
 }
 
@@ -65,8 +67,8 @@ int Request_Values(const double* position, const Section_Request* request,
                    int orientation_case) {
     FILE* section_file = nullptr;
     if (request->request_code == PROFILE_REQUEST_IMPORTED) section_file = Open_SILOX_EIN("r");
-    const int result = Profile_Section_Values_Calc(position, request, name, dims,
-                                                   orientation_case, section_file, nullptr);
+    const int result = Profile_Section_Values_Calc(position, request, name, dims, orientation_case,
+                                                   section_file, nullptr);
     if (section_file != nullptr) std::fclose(section_file);
     return result <= 0;
 }

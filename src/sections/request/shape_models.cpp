@@ -25,10 +25,14 @@ struct Shape_Line {
 };
 
 // Width-to-thickness ratio; a plate without thickness has none.
-double Ratio(double c, double t) { return t != 0.0 ? c / t : 0.0; }
+double Ratio(double c, double t) {
+    return t != 0.0 ? c / t : 0.0;
+}
 
 // A dimension of 0 that would make a plate of no length.
-double Not_Zero(double v) { return v == 0.0 ? 0.001 : v; }
+double Not_Zero(double v) {
+    return v == 0.0 ? 0.001 : v;
+}
 
 int Add_Shape(const std::vector<Shape_Node>& nodes, const std::vector<Shape_Line>& lines) {
     const int n = static_cast<int>(nodes.size()), m = static_cast<int>(lines.size());
@@ -88,36 +92,36 @@ int T_Shape(const float* p) {
 int Channel_Shape(const float* p) {
     const double h = p[0], b = p[1], tw = p[2], tf = p[3], a = std::min(tw, tf);
     const double cf = Ratio(b - tw / 2 - a, tf);
-    return Add_Shape({{-b, tf / 2 - h}, {-tw / 2, tf / 2 - h}, {-tw / 2, -tf / 2}, {-b, -tf / 2}},
-                     {{1, 2, tf, 0, cf},
-                      {2, 3, tw, 2, Ratio(h - 2 * tf - 2 * a, tw)},
-                      {3, 4, tf, 1, cf}});
+    return Add_Shape(
+        {{-b, tf / 2 - h}, {-tw / 2, tf / 2 - h}, {-tw / 2, -tf / 2}, {-b, -tf / 2}},
+        {{1, 2, tf, 0, cf}, {2, 3, tw, 2, Ratio(h - 2 * tf - 2 * a, tw)}, {3, 4, tf, 1, cf}});
 }
 
 int Z_Shape(const float* p) {
     const double h = p[0], b = p[1], tw = p[2], tf = p[3], a = std::min(tw, tf);
     const double cf = Ratio((b - tw) / 2 - a, tf);
-    return Add_Shape({{0, tf / 2 - h}, {-b / 2, tf / 2 - h}, {-b / 2, -tf / 2}, {-b, -tf / 2}},
-                     {{1, 2, tf, 0, cf},
-                      {2, 3, tw, 2, Ratio(h - 2 * tf - 2 * a, tw)},
-                      {4, 3, tf, 0, cf}});
+    return Add_Shape(
+        {{0, tf / 2 - h}, {-b / 2, tf / 2 - h}, {-b / 2, -tf / 2}, {-b, -tf / 2}},
+        {{1, 2, tf, 0, cf}, {2, 3, tw, 2, Ratio(h - 2 * tf - 2 * a, tw)}, {4, 3, tf, 0, cf}});
 }
 
 int Angle_Shape(const float* p) {
     const double h = p[0], b = p[1], t1 = p[2];
     const double t2 = std::fabs(p[3]) < 0.01 ? t1 : p[3];
     const double a = std::min(t1, t2);
-    return Add_Shape({{-t1 / 2, -h}, {-t1 / 2, -t2 / 2}, {-b, -t2 / 2}},
-                     {{1, 2, t1, 0, Ratio(h - a - t2 / 2, t1)},
-                      {3, 2, t2, 0, Ratio(b - t1 / 2 - a, t2)}});
+    return Add_Shape(
+        {{-t1 / 2, -h}, {-t1 / 2, -t2 / 2}, {-b, -t2 / 2}},
+        {{1, 2, t1, 0, Ratio(h - a - t2 / 2, t1)}, {3, 2, t2, 0, Ratio(b - t1 / 2 - a, t2)}});
 }
 
 int Hollow_Rectangle_Shape(const float* p) {
     const double h = p[0], b = p[1], tw = p[2], tf = p[3], a = std::min(tw, tf);
     const double cf = Ratio(b - 2 * tw - 2 * a, tf), cw = Ratio(h - 2 * tf - 2 * a, tw);
-    return Add_Shape(
-        {{-tw / 2, -tf / 2}, {tw / 2 - b, -tf / 2}, {-tw / 2, tf / 2 - h}, {tw / 2 - b, tf / 2 - h}},
-        {{1, 2, tf, 2, cf}, {2, 4, tw, 2, cw}, {4, 3, tf, 2, cf}, {3, 1, tw, 2, cw}});
+    return Add_Shape({{-tw / 2, -tf / 2},
+                      {tw / 2 - b, -tf / 2},
+                      {-tw / 2, tf / 2 - h},
+                      {tw / 2 - b, tf / 2 - h}},
+                     {{1, 2, tf, 2, cf}, {2, 4, tw, 2, cw}, {4, 3, tf, 2, cf}, {3, 1, tw, 2, cw}});
 }
 
 // Round tube as 16 chords of its mid-line circle.
@@ -159,13 +163,11 @@ int Q23_Shape(const float* p) {
     const double yw = B / 2 - e, zo = to / 2 - H, zu = -tu / 2;
     std::vector<Shape_Node> nodes;
     Upper_Flange_Nodes(nodes, B, yw, zo);
-    nodes.insert(nodes.end(), {{yw + u, zu},
-                               {yw, zu},
-                               {yw + u - w, zu},
-                               {-(yw + u - w), zu},
-                               {-yw, zu},
-                               {-yw - u, zu}});
-    const double cu = Ratio(u - tw / 2, tu), cw = Ratio(H - 2 * std::min({tu, to, tw}) - (tu + to), tw);
+    nodes.insert(
+        nodes.end(),
+        {{yw + u, zu}, {yw, zu}, {yw + u - w, zu}, {-(yw + u - w), zu}, {-yw, zu}, {-yw - u, zu}});
+    const double cu = Ratio(u - tw / 2, tu),
+                 cw = Ratio(H - 2 * std::min({tu, to, tw}) - (tu + to), tw);
     const double ce = Ratio(e - tw / 2, to), cb = Ratio(B - tw, to);
     return Add_Shape(nodes, {{6, 7, tu, 0, cu},
                              {8, 7, tu, 0, cu},

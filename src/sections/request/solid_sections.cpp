@@ -12,7 +12,9 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 
 // Quotient with a zero divisor giving 0 (a degenerate section has no modulus).
-double Div(double a, double b) { return b != 0.0 ? a / b : 0.0; }
+double Div(double a, double b) {
+    return b != 0.0 ? a / b : 0.0;
+}
 
 // A rectangle of a composed section: area, centre and own second moments.
 struct Rect {
@@ -115,8 +117,8 @@ void Solid_Tee(const float* s, double* v) {
 
 void Solid_Three_Plate_I(const float* s, double* v) {
     const double s0 = s[0], s1 = s[1], s2 = s[2], s3 = s[3], s4 = s[4], s5 = s[5];
-    const Rect r[3] = {Make_Rect(s1, s0, 0, s4 + s2 + s0 / 2.0), Make_Rect(s3, s2, 0, s4 + s2 / 2.0),
-                       Make_Rect(s5, s4, 0, s4 / 2.0)};
+    const Rect r[3] = {Make_Rect(s1, s0, 0, s4 + s2 + s0 / 2.0),
+                       Make_Rect(s3, s2, 0, s4 + s2 / 2.0), Make_Rect(s5, s4, 0, s4 / 2.0)};
     const double A = r[0].A + r[1].A + r[2].A;
     const double z_c = Div(r[0].A * r[0].z + r[1].A * r[1].z + r[2].A * r[2].z, A);
     const double I_1 = Stack_I_1(r, 3, z_c);
@@ -127,8 +129,7 @@ void Solid_Three_Plate_I(const float* s, double* v) {
     v[SOLID_W1_TOP] = Div(I_1, z_c);
     v[SOLID_W1_BOTTOM] = Div(I_1, z_c - H);
     const double S = Div((s0 + 2.0 * s2) * r[0].A + r[1].A * s2 - r[2].A * s4, 2.0 * A);
-    v[SOLID_SHEAR_AREA_1] =
-        Div(2.0 * I_1, (2.0 * S + s4) * Div(s2 * r[2].A, r[1].A) + S * S);
+    v[SOLID_SHEAR_AREA_1] = Div(2.0 * I_1, (2.0 * S + s4) * Div(s2 * r[2].A, r[1].A) + S * S);
 }
 
 // A section given by its values in metre units, converted to cm.
@@ -239,15 +240,17 @@ void Composed_Shape_Values(int32_t kind, const float* p, Shape_Formula_Values& o
     out.width = width, out.height = h;
     out.A = c.A, out.y_c = c.y_c, out.z_c = c.z_c;
     if (kind == 5) {
-        const double corner[6][2] = {{b / 2, -h / 2},       {b / 2, h / 2},
-                                     {-b / 2, h / 2},       {-b / 2, h / 2 - t_f},
-                                     {b / 2 - t_w, h / 2 - t_f}, {b / 2 - t_w, -h / 2}};
+        const double corner[6][2] = {{b / 2, -h / 2},
+                                     {b / 2, h / 2},
+                                     {-b / 2, h / 2},
+                                     {-b / 2, h / 2 - t_f},
+                                     {b / 2 - t_w, h / 2 - t_f},
+                                     {b / 2 - t_w, -h / 2}};
         Principal_From_Corners(c, corner, 6, out);
     } else if (kind == 6) {
-        const double corner[8][2] = {{b / 2, -h / 2},        {b / 2, t_f - h / 2},
-                                     {t_w / 2, t_f - h / 2}, {t_w / 2, h / 2},
-                                     {-b / 2, h / 2},        {-b / 2, h / 2 - t_f},
-                                     {-t_w / 2, h / 2 - t_f}, {-t_w / 2, -h / 2}};
+        const double corner[8][2] = {
+            {b / 2, -h / 2}, {b / 2, t_f - h / 2},  {t_w / 2, t_f - h / 2},  {t_w / 2, h / 2},
+            {-b / 2, h / 2}, {-b / 2, h / 2 - t_f}, {-t_w / 2, h / 2 - t_f}, {-t_w / 2, -h / 2}};
         Principal_From_Corners(c, corner, 8, out);
     } else {
         // Symmetric shapes: the bounding box gives the extreme fibres.

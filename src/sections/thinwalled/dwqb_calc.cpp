@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "foundation/memory.h"
-#include "sections/thinwalled/internal/dwqb_cells.h"
-#include "sections/thinwalled/internal/dwqb_numeric.h"
 #include "sections/thinwalled/dwqb_outline.h"
 #include "sections/thinwalled/dwqb_parts.h"
-#include "sections/thinwalled/internal/dwqb_plastic.h"
-#include "sections/thinwalled/internal/dwqb_shear.h"
 #include "sections/thinwalled/dwqb_shear_centre.h"
 #include "sections/thinwalled/dwqb_stress.h"
-#include "sections/thinwalled/internal/dwqb_topology.h"
 #include "sections/thinwalled/dwqb_walk.h"
+#include "sections/thinwalled/internal/dwqb_cells.h"
+#include "sections/thinwalled/internal/dwqb_numeric.h"
+#include "sections/thinwalled/internal/dwqb_plastic.h"
+#include "sections/thinwalled/internal/dwqb_shear.h"
+#include "sections/thinwalled/internal/dwqb_topology.h"
 
 DWQB_Section_Values DWQB_Given_Values;
 DWQB_Part_Values DWQB_Section_Working_Values;
@@ -106,7 +106,7 @@ bool Bounds(const DWQB_Line* l, const Cell& c) {
 }
 
 class Chain_Builder {
-public:
+  public:
     Chain_Builder(DWQB_Part* group, DWQB_Part_Item* items) : group_(group), items_(items) {
         count_ = group->child_count;
         placed_.assign(count_, false);
@@ -126,7 +126,7 @@ public:
         return placed_count_;
     }
 
-private:
+  private:
     DWQB_Line* Line(int k) const { return DWQB_Part_Line(DWQB_Part_Children(group_)[k]); }
 
     bool Free_End_Start(int* k_out, DWQB_Node** node_out) const {
@@ -328,11 +328,26 @@ double Edge_Length(const DWQB_Outline_Edge& e) {
 // Does an edge count for the perimeter, and on which side (true: left)?
 bool Perimeter_Side(const DWQB_Line* l, int index, bool* left) {
     switch (index) {
-        case 1: case 2: case 3: *left = false; return true;
-        case 6: case 7: case 8: *left = true; return true;
-        case 0: case 9: *left = false; return !Has_Neighbour(l, false);
-        case 4: case 5: *left = true; return !Has_Neighbour(l, true);
-        default: return false;
+        case 1:
+        case 2:
+        case 3:
+            *left = false;
+            return true;
+        case 6:
+        case 7:
+        case 8:
+            *left = true;
+            return true;
+        case 0:
+        case 9:
+            *left = false;
+            return !Has_Neighbour(l, false);
+        case 4:
+        case 5:
+            *left = true;
+            return !Has_Neighbour(l, true);
+        default:
+            return false;
     }
 }
 
@@ -343,8 +358,8 @@ double Thickness_At(const DWQB_Line* l, double s) {
 // The four cubic integrals of the centre-line strip by 5-point
 // Gauss-Legendre on 1 (straight) or 1 to 4 (arc) sub-intervals.
 void Cubic_Integrals(const DWQB_Line* l, double out[4]) {
-    static constexpr double X[5] = {0, -0.5384693101056831, 0.5384693101056831,
-                                    -0.9061798459386640, 0.9061798459386640};
+    static constexpr double X[5] = {0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
+                                    0.9061798459386640};
     static constexpr double W[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
                                     0.2369268850561891, 0.2369268850561891};
     const DWQB_Line_Geometry& g = l->geometry;
@@ -397,8 +412,8 @@ void Line_Integrals(DWQB_Part* e) {
     e->extremes[DWQB_EXT_T_MAX] = std::max(l->t_start, l->t_end);
 
     double* c = e->centreline;
-    DWQB_Line_Strip_Integrals(l, 1, &c[DWQB_INT_A], &c[DWQB_INT_Y], &c[DWQB_INT_Z],
-                              &c[DWQB_INT_YY], &c[DWQB_INT_ZZ], &c[DWQB_INT_YZ]);
+    DWQB_Line_Strip_Integrals(l, 1, &c[DWQB_INT_A], &c[DWQB_INT_Y], &c[DWQB_INT_Z], &c[DWQB_INT_YY],
+                              &c[DWQB_INT_ZZ], &c[DWQB_INT_YZ]);
     Cubic_Integrals(l, &c[DWQB_INT_YYY]);
     e->open_torsion = Open_Torsion(l);
     DWQB_Line_Fillet_Torsion(l, &e->totals[0]);
@@ -458,8 +473,8 @@ void DWQB_Line_Fillet_Torsion(const DWQB_Line* l, double* out) {
     *out = 0;
     if (!l) return;
     double sum = Open_Torsion(l);
-    const double chord = std::hypot(l->geometry.y2 - l->geometry.y1,
-                                    l->geometry.z2 - l->geometry.z1);
+    const double chord =
+        std::hypot(l->geometry.y2 - l->geometry.y1, l->geometry.z2 - l->geometry.z1);
     // Corner edges with their partner at the same node: 1 and 8 at the start
     // node, 3 and 6 at the end node.
     static constexpr int Corners[2][2] = {{1, 8}, {3, 6}};
@@ -510,4 +525,6 @@ int DWQB_Calc_Results() {
     return DWQB_Work.outline ? Outline_Path() : DWQB_Calc_Line_Mode();
 }
 
-int DWQB_Calc() { return DWQB_Calc_Results(); }
+int DWQB_Calc() {
+    return DWQB_Calc_Results();
+}

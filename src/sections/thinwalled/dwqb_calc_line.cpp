@@ -213,9 +213,9 @@ bool Shear_Flows(DWQB_Section_Values& v, double A, double y_c, double z_c) {
         ky += Simpson(qy2, L) / t;
         kz += Simpson(qz2, L) / t;
         const DWQB_Node* s = l->start;
-        const double arm = L > 0 ? ((l->end->y - s->y) * (z_c - s->z) -
-                                    (l->end->z - s->z) * (y_c - s->y)) / L
-                                 : 0.0;
+        const double arm =
+            L > 0 ? ((l->end->y - s->y) * (z_c - s->z) - (l->end->z - s->z) * (y_c - s->y)) / L
+                  : 0.0;
         mz += Simpson(l->shear_flow[0], L) * arm;
         my += Simpson(l->shear_flow[1], L) * arm;
         const double inv_t = t > 0 ? 1 / t : 1.0;

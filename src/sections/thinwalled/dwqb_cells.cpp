@@ -29,7 +29,8 @@ DWQB_Cell_Link* Take_Link() {
         B.free_links = k->next;
         return k;
     }
-    return static_cast<DWQB_Cell_Link*>(Mem_Malloc("dwqb", __LINE__, "null", sizeof(DWQB_Cell_Link)));
+    return static_cast<DWQB_Cell_Link*>(
+        Mem_Malloc("dwqb", __LINE__, "null", sizeof(DWQB_Cell_Link)));
 }
 
 bool Grow_Records(int n) {
@@ -260,8 +261,12 @@ int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line* face, int32_t side_flags) {
     return 1;
 }
 
-DWQB_Cell_Key* DWQB_Cells_Keys() { return static_cast<DWQB_Cell_Key*>(DWQB_Part_Cells.block); }
-double* DWQB_Cells_Matrix() { return Reals(); }
+DWQB_Cell_Key* DWQB_Cells_Keys() {
+    return static_cast<DWQB_Cell_Key*>(DWQB_Part_Cells.block);
+}
+double* DWQB_Cells_Matrix() {
+    return Reals();
+}
 double* DWQB_Cells_Rhs(int k) {
     int n = DWQB_Part_Cells.count;
     return Reals() + static_cast<size_t>(n) * n + static_cast<size_t>(k) * n;
@@ -292,7 +297,8 @@ bool Bounds_Cell(const DWQB_Line* l, bool left, const DWQB_Line* face, int32_t s
 
 // The cells on the right and left of a line (-1 where the side is no cell).
 void Line_Cells(const DWQB_Line* l, int* right, int* left) {
-    *right = (l->right_flags & DWQB_SIDE_CELL) ? DWQB_Cells_Index(l->right_face, l->right_flags) : -1;
+    *right =
+        (l->right_flags & DWQB_SIDE_CELL) ? DWQB_Cells_Index(l->right_face, l->right_flags) : -1;
     *left = (l->left_flags & DWQB_SIDE_CELL) ? DWQB_Cells_Index(l->left_face, l->left_flags) : -1;
 }
 
@@ -352,7 +358,8 @@ int DWQB_Visit_Cell_Lines(DWQB_Part** children, int child_count, DWQB_Line* face
         DWQB_Part* c = children[i];
         if (!c || c->kind == DWQB_PART_GROUP) continue;
         DWQB_Line* l = DWQB_Part_Line(c);
-        if (!l || !(Bounds_Cell(l, true, face, side_flags) || Bounds_Cell(l, false, face, side_flags)))
+        if (!l ||
+            !(Bounds_Cell(l, true, face, side_flags) || Bounds_Cell(l, false, face, side_flags)))
             continue;
         if (cb->line && !cb->line(l)) return 0;
     }
@@ -368,10 +375,10 @@ int DWQB_Visit_Cells(DWQB_Part* part, const DWQB_Cell_Callbacks* cb) {
         DWQB_Line* l = DWQB_Part_Line(c);
         if (!l) continue;
         bool left_cell = l->left_face == l && (l->left_flags & DWQB_SIDE_CELL);
-        bool right_cell = l->right_face == l && (l->right_flags & DWQB_SIDE_CELL) &&
-                          !(left_cell && ((l->right_flags ^ l->left_flags) & DWQB_SIDE_ORIGIN) == 0);
-        if (left_cell &&
-            !DWQB_Visit_Cell_Lines(children, part->child_count, l, l->left_flags, cb))
+        bool right_cell =
+            l->right_face == l && (l->right_flags & DWQB_SIDE_CELL) &&
+            !(left_cell && ((l->right_flags ^ l->left_flags) & DWQB_SIDE_ORIGIN) == 0);
+        if (left_cell && !DWQB_Visit_Cell_Lines(children, part->child_count, l, l->left_flags, cb))
             return 0;
         if (right_cell &&
             !DWQB_Visit_Cell_Lines(children, part->child_count, l, l->right_flags, cb))
@@ -382,7 +389,8 @@ int DWQB_Visit_Cells(DWQB_Part* part, const DWQB_Cell_Callbacks* cb) {
 
 int DWQB_Cells_Assemble_3(DWQB_Line* l) {
     if (DWQB_Line_Result* r = Result(l)) {
-        const double terms[3] = {r->flow_integral[0], r->flow_integral[1], r->omega_start - r->omega_end};
+        const double terms[3] = {r->flow_integral[0], r->flow_integral[1],
+                                 r->omega_start - r->omega_end};
         Assemble(l, terms, 3);
     }
     return 1;

@@ -97,8 +97,8 @@ int Clear_Section_Points() {
     return 0;
 }
 
-void Rotate_Section_Forces(double* N, double* V_y, double* V_z, double* T, double* M_y,
-                           double* M_z, double* T_w, double* B, double angle,
+void Rotate_Section_Forces(double* N, double* V_y, double* V_z, double* T, double* M_y, double* M_z,
+                           double* T_w, double* B, double angle,
                            Orientation_Case orientation_case) {
     Section_Force_Vector f = {*N, *V_y, *V_z, *T, *M_y, *M_z, *T_w, *B};
     Map_Forces(f, std::cos(angle), std::sin(angle), orientation_case, false);
@@ -112,12 +112,12 @@ void Rotate_Section_Forces(double* N, double* V_y, double* V_z, double* T, doubl
     *B = f.B;
 }
 
-int Calc_Section_Stress_Extremes(double N, double V_y, double V_z, double T, double M_y,
-                                 double M_z, double T_w, double B) {
+int Calc_Section_Stress_Extremes(double N, double V_y, double V_z, double T, double M_y, double M_z,
+                                 double T_w, double B) {
     Current_Section& cs = Current_Section_Global;
     std::memset(cs.extreme_index, 0, sizeof cs.extreme_index);
-    const int n = cs.point_count < CURRENT_SECTION_MAX_POINTS ? cs.point_count
-                                                              : CURRENT_SECTION_MAX_POINTS;
+    const int n =
+        cs.point_count < CURRENT_SECTION_MAX_POINTS ? cs.point_count : CURRENT_SECTION_MAX_POINTS;
     if (n <= 0) {
         std::memset(cs.extreme, 0, sizeof cs.extreme);
         return 0;
@@ -200,10 +200,10 @@ void Section_Forces_To_Principal(const void*, double y0, double z0, double omega
     Turn(*M_y, *M_z, c, s);
 }
 
-void Section_Forces_From_Principal(const void*, double y0, double z0, double omega0,
-                                   double alpha, double y_s, double z_s, double y_M, double z_M,
-                                   double* N, double* V_y, double* V_z, double*, double* M_y,
-                                   double* M_z, double* T_w, double* B) {
+void Section_Forces_From_Principal(const void*, double y0, double z0, double omega0, double alpha,
+                                   double y_s, double z_s, double y_M, double z_M, double* N,
+                                   double* V_y, double* V_z, double*, double* M_y, double* M_z,
+                                   double* T_w, double* B) {
     const double c = std::cos(-alpha), s = std::sin(-alpha);
     Turn(*V_y, *V_z, c, s);
     Turn(*M_y, *M_z, c, s);

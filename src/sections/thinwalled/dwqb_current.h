@@ -35,13 +35,13 @@ inline constexpr int CURRENT_SECTION_MAX_POINTS = 3300;
 inline constexpr int CURRENT_SECTION_SAMPLES = 11;  // samples along a line
 
 struct Current_Section_Part_Data {
-    int32_t support_kind;  // Part_Support_Kind
+    int32_t support_kind;    // Part_Support_Kind
     int32_t point_range[2];  // stress point at the part's start and at its end
     double c_t;
     double end_fraction[2];  // shares left out from the start and from the end
     // Working values of the point calculation of a thin-walled line.
-    double cell_torsion;        // closed-cell torsion share
-    double omega_ends[2];       // warping ordinates at the start and end node
+    double cell_torsion;                      // closed-cell torsion share
+    double omega_ends[2];                     // warping ordinates at the start and end node
     double flow[3][CURRENT_SECTION_SAMPLES];  // unit shear flows q_z, q_y; warping flow
 };
 
@@ -68,9 +68,15 @@ struct Section_Point_Table {
 
 // Extremes, in this order in Current_Section::extreme and ::extreme_index.
 enum {
-    SECTION_SIGMA_MIN, SECTION_SIGMA_MAX, SECTION_TAU_MIN, SECTION_TAU_MAX,
-    SECTION_SIGMA_V_MIN, SECTION_SIGMA_V_MAX,
-    SECTION_SIGMA_ABS_MAX, SECTION_TAU_ABS_MAX, SECTION_SIGMA_V_ABS_MAX,
+    SECTION_SIGMA_MIN,
+    SECTION_SIGMA_MAX,
+    SECTION_TAU_MIN,
+    SECTION_TAU_MAX,
+    SECTION_SIGMA_V_MIN,
+    SECTION_SIGMA_V_MAX,
+    SECTION_SIGMA_ABS_MAX,
+    SECTION_TAU_ABS_MAX,
+    SECTION_SIGMA_V_ABS_MAX,
     SECTION_EXTREME_COUNT
 };
 
@@ -101,15 +107,14 @@ extern Current_Section Current_Section_Global;
 int Clear_Section_Points();
 
 // Stresses at every point and their extremes for the forces (cm, kN); 0.
-int Calc_Section_Stress_Extremes(double N, double V_y, double V_z, double T, double M_y,
-                                 double M_z, double T_w, double B);
+int Calc_Section_Stress_Extremes(double N, double V_y, double V_z, double T, double M_y, double M_z,
+                                 double T_w, double B);
 int Calc_Section_Stress_Extremes_7(double N, double V_y, double V_z, double T, double M_y,
                                    double M_z, double B);
 
 // Maps the forces in place by the orientation case, turning by `angle`.
-void Rotate_Section_Forces(double* N, double* V_y, double* V_z, double* T, double* M_y,
-                           double* M_z, double* T_w, double* B, double angle,
-                           Orientation_Case orientation_case);
+void Rotate_Section_Forces(double* N, double* V_y, double* V_z, double* T, double* M_y, double* M_z,
+                           double* T_w, double* B, double angle, Orientation_Case orientation_case);
 
 // Support kind of part i with its c/t (at least 1) and the normal stresses
 // (N/mm²) at its two ends of the last stress calculation; PART_NONE and

@@ -31,10 +31,11 @@ int Warping_Extremes(int system, double y0, double z0, int count, int mode, doub
 
 }  // namespace
 
-int DWQB_Coefficient_Extremes(int direction_mode, int sample_count, double angle,
-                              int per_thickness, double minimum[5], double maximum[5]) {
-    DWQB_Sampler s = {0,     direction_mode, sample_count < 2 ? 11 : sample_count, per_thickness,
-                      angle, nullptr,        nullptr};
+int DWQB_Coefficient_Extremes(int direction_mode, int sample_count, double angle, int per_thickness,
+                              double minimum[5], double maximum[5]) {
+    DWQB_Sampler s = {
+        0,       direction_mode, sample_count < 2 ? 11 : sample_count, per_thickness, angle,
+        nullptr, nullptr};
     return Sampled_Extremes<5>(DWQB_Line_Coefficient_Range, s, minimum, maximum);
 }
 
@@ -78,4 +79,3 @@ int DWQB_Normal_Coefficient_Extremes(int force_system, double e, double f, int d
     DWQB_Normal_Range_Context c = {0, force_system, direction_mode, e, f, angle, nullptr, nullptr};
     return Sampled_Extremes<3>(DWQB_Outline_Normal_Range, c, minimum, maximum);
 }
-

@@ -8,7 +8,9 @@ DWQB_Intersect_Context DWQB_Intersect = {};
 
 namespace {
 
-bool Is_Arc(const DWQB_Line_Geometry* g) { return g->segments >= 1; }
+bool Is_Arc(const DWQB_Line_Geometry* g) {
+    return g->segments >= 1;
+}
 
 // Distance of the point (s, d) from the centre, signed like the radius
 // (for a straight strip: the offset from the middle line).
@@ -113,8 +115,7 @@ void DWQB_Line_Tangent(const DWQB_Line_Geometry* g, double s, double d, double* 
     To_Section(g, along, across, dy_ds, dz_ds);
 }
 
-void DWQB_Line_Local_Coords(const DWQB_Line_Geometry* g, double y, double z, double* s,
-                            double* d) {
+void DWQB_Line_Local_Coords(const DWQB_Line_Geometry* g, double y, double z, double* s, double* d) {
     double rs = 0, rd = 0;
     if (g) {
         double dy = y - g->centre_y, dz = z - g->centre_z;

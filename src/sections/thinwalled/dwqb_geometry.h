@@ -22,8 +22,8 @@ struct DWQB_Line_Geometry {
     double half_angle;            // signed half opening angle phi, 0 straight
     double cos_direction;
     double sin_direction;
-    double tolerance;             // 0.001: a rise up to tolerance * chord is straight
-    int32_t segments;             // chords approximating an arc; 0 = straight strip
+    double tolerance;  // 0.001: a rise up to tolerance * chord is straight
+    int32_t segments;  // chords approximating an arc; 0 = straight strip
 };
 
 // The two curves of an outline intersection: P_A(sA, dA) = P_B(sB, dB).
@@ -41,8 +41,7 @@ inline constexpr double DWQB_GEOMETRY_TOLERANCE = 0.001;
 
 void DWQB_Set_Line_Geometry(double y1, double z1, double y2, double z2, double rise, double t1,
                             double t2, double tol, DWQB_Line_Geometry* g);
-void DWQB_Eval_Line_Function(const DWQB_Line_Geometry* g, double s, double d, double* y,
-                             double* z);
+void DWQB_Eval_Line_Function(const DWQB_Line_Geometry* g, double s, double d, double* y, double* z);
 void DWQB_Line_Tangent(const DWQB_Line_Geometry* g, double s, double d, double* dy_ds,
                        double* dz_ds);
 void DWQB_Line_Local_Coords(const DWQB_Line_Geometry* g, double y, double z, double* s, double* d);

@@ -56,8 +56,8 @@ double DWQB_Tri_Int_Y3(double y1, double z1, double y2, double z2) {
     return 0.4 * c * ym * (ym * ym + dy * dy);
 }
 
-void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, double z1,
-                        double y2, double z2) {
+void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, double z1, double y2,
+                        double z2) {
     double* I = acc->integrals;
     I[0] += DWQB_Tri_Int_Zn(0, y1, z1, y2, z2);
     I[1] += DWQB_Tri_Int_YZn(0, y1, z1, y2, z2);

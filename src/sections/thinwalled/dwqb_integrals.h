@@ -20,8 +20,8 @@ struct DWQB_Poly_Integrals {
     double y_min, y_max, z_min, z_max;
 };
 // initialised: 0 before the first edge (which sets the box), then 1.
-void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, double z1,
-                        double y2, double z2);
+void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, double z1, double y2,
+                        double z2);
 
 // Record of Apply_Init_Line_Shear_Constants.
 struct DWQB_Shear_Constants_Record {
@@ -45,9 +45,9 @@ void DWQB_Rect_Integrals(double y1, double y2, double z1, double z2, double t, d
 
 struct DWQB_Part_Principal {
     double A, y_s, z_s, Sy, Sz;
-    double zz, yy, yz;     // about the model axes
+    double zz, yy, yz;      // about the model axes
     double I_y, I_z, I_yz;  // about the centroid
-    double alpha;          // in [-pi/4, pi/4], eta the axis nearest to y
+    double alpha;           // in [-pi/4, pi/4], eta the axis nearest to y
     double I_eta, I_zeta;
 };
 void DWQB_Part_Principal_Values(const double integrals[10], DWQB_Part_Principal* out);

@@ -44,9 +44,13 @@ uint64_t model_generation = 0;
 
 }  // namespace
 
-uint64_t DWQB_Model_Generation() { return model_generation; }
+uint64_t DWQB_Model_Generation() {
+    return model_generation;
+}
 
-void DWQB_Model_Changed() { ++model_generation; }
+void DWQB_Model_Changed() {
+    ++model_generation;
+}
 
 void DWQB_Clear_Model() {
     DWQB_Model_Lists& m = DWQB_Model;
@@ -211,10 +215,11 @@ int DWQB_Export_Arrays() {
 
 namespace {
 
-constexpr size_t Compared_Size =
-    offsetof(DWQB_Input_Snapshot, tail_length) + sizeof(int32_t);
+constexpr size_t Compared_Size = offsetof(DWQB_Input_Snapshot, tail_length) + sizeof(int32_t);
 
-int Sign(int c) { return (c > 0) - (c < 0); }
+int Sign(int c) {
+    return (c > 0) - (c < 0);
+}
 
 }  // namespace
 

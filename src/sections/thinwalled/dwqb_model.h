@@ -99,9 +99,9 @@ struct DWQB_Section_Values {
     double I_p;
     double alpha;  // principal angle, radians
     double I_eta, I_zeta;
-    double W_eta_top, W_eta_bottom;   // I_eta / zeta max, I_eta / zeta min
+    double W_eta_top, W_eta_bottom;    // I_eta / zeta max, I_eta / zeta min
     double W_zeta_right, W_zeta_left;  // I_zeta / eta max, I_zeta / eta min
-    double r_zeta, r_eta;             // asymmetry integrals
+    double r_zeta, r_eta;              // asymmetry integrals
     double y_M, z_M;
     double i_p2;
     double r_omega;

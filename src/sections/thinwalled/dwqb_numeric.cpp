@@ -5,8 +5,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "sections/thinwalled/dwqb_geometry.h"
 #include "foundation/nonlinear_solver.h"
+#include "sections/thinwalled/dwqb_geometry.h"
 
 namespace {
 
@@ -46,12 +46,15 @@ void DWQB_Gauss_Solve(double* matrix, int n, double* b1, double* b2, double* b3,
     Gauss(matrix, n, rhs, mode == 3 ? 3 : 1);
 }
 
-void DWQB_Gauss_Solve_1(double* matrix, int n, double* b) { Gauss(matrix, n, &b, 1); }
+void DWQB_Gauss_Solve_1(double* matrix, int n, double* b) {
+    Gauss(matrix, n, &b, 1);
+}
 
 int DWQB_Principal_2x2(double* a, double* b, double* c, double* inverse_det) {
     double R = std::sqrt((*a - *b) * (*a - *b) + 4 * *c * *c);
     double I1 = (*a + *b + R) / 2, I2 = (*a + *b - R) / 2;
-    bool significant = std::fabs(I1) >= 1e-6 * std::fabs(I2) && std::fabs(I2) >= 1e-6 * std::fabs(I1);
+    bool significant =
+        std::fabs(I1) >= 1e-6 * std::fabs(I2) && std::fabs(I2) >= 1e-6 * std::fabs(I1);
     if (!significant) {
         if (std::fabs(I2) < 1e-6 * std::fabs(I1))
             I2 = I2 < 0 ? -1e-6 * std::fabs(I1) : 1e-6 * std::fabs(I1);
@@ -85,8 +88,7 @@ namespace {
 bool stopped_at_point;
 double stop_point[2];
 
-void Intersection_Residual(int* n, double* x, double* fvec, double* fjac, int* ldfjac,
-                           int* iflag) {
+void Intersection_Residual(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag) {
     DWQB_Intersect_Residual(n, x, fvec, fjac, ldfjac, iflag);
     if (*iflag < 0) {
         stopped_at_point = true;
@@ -102,8 +104,8 @@ int DWQB_Solve_Intersection(double* sa, double* sb, double sa0, double sb0) {
     double x[2] = {sa0, sb0}, fvec[2] = {}, fjac[4] = {}, wa[15];
     double xtol = 0.001 * std::sqrt(DWQB_Intersect.tolerance);
     stopped_at_point = false;
-    Solve_Hybrj(Intersection_Residual, &n, x, fvec, fjac, &ldfjac, &xtol, &maxit, &info, wa,
-                &lwa, &iterations);
+    Solve_Hybrj(Intersection_Residual, &n, x, fvec, fjac, &ldfjac, &xtol, &maxit, &info, wa, &lwa,
+                &iterations);
     if (info == -1 && stopped_at_point) {
         x[0] = stop_point[0];
         x[1] = stop_point[1];

@@ -12,7 +12,9 @@ namespace {
 
 constexpr double Intersection_Tolerance = 1e-10;  // on the squared distance
 
-bool Is_Set(const DWQB_Outline_Edge& e) { return (e.flags & DWQB_EDGE_SET) != 0; }
+bool Is_Set(const DWQB_Outline_Edge& e) {
+    return (e.flags & DWQB_EDGE_SET) != 0;
+}
 
 // One line at a node as the outline passes it: A arrives, B leaves.
 struct Side {
@@ -159,11 +161,13 @@ void Free_End(const Side& x, const DWQB_Node* n, bool is_a) {
             return;
         }
         if (is_a)
-            DWQB_Trace("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n",
-                       l->id, n->id);
+            DWQB_Trace(
+                "_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n",
+                l->id, n->id);
         else
-            DWQB_Trace("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n",
-                       n->id, l->id);
+            DWQB_Trace(
+                "_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n",
+                n->id, l->id);
     }
     if (is_a)
         Plain_A(x, n, s);
@@ -182,8 +186,8 @@ void Corner(const Side& a, const Side& b, const DWQB_Node* n) {
     double sa = a.s0, sb = b.s0;
 
     bool perpendicular = std::fabs(cross) <= 0.01;
-    if (!perpendicular && !Intersect(&a.line->geometry, a.d, &b.line->geometry, b.d, a.s0, b.s0,
-                                     &sa, &sb)) {
+    if (!perpendicular &&
+        !Intersect(&a.line->geometry, a.d, &b.line->geometry, b.d, a.s0, b.s0, &sa, &sb)) {
         DWQB_Trace("_Line_Outline: Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n",
                    n->id, a.line->id, b.line->id);
         perpendicular = true;
@@ -221,8 +225,9 @@ void Corner(const Side& a, const Side& b, const DWQB_Node* n) {
             Point(a.line, sa2, a.d, &ay, &az);
             Point(b.line, sb2, b.d, &by, &bz);
             DWQB_Line_Geometry arc;
-            DWQB_Set_Line_Geometry(ay, az, by, bz, DWQB_Fillet_Rise(r, std::hypot(by - ay, bz - az)),
-                                   0, 0, DWQB_GEOMETRY_TOLERANCE, &arc);
+            DWQB_Set_Line_Geometry(ay, az, by, bz,
+                                   DWQB_Fillet_Rise(r, std::hypot(by - ay, bz - az)), 0, 0,
+                                   DWQB_GEOMETRY_TOLERANCE, &arc);
             double my, mz;
             DWQB_Eval_Line_Function(&arc, 0, 0, &my, &mz);
             Fillet_A(a, n, r, sa2, my, mz, sa);
@@ -344,14 +349,15 @@ int _Calc_Line_Node_Rot_Outline(const DWQB_Node* n, const DWQB_Line* l, double* 
         *s = s_line;
         return 1;
     }
-    DWQB_Trace("_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten %d, Rot = %.3f, "
-               "Linie %d\n",
-               n->id, rot, l->id);
+    DWQB_Trace(
+        "_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten %d, Rot = %.3f, "
+        "Linie %d\n",
+        n->id, rot, l->id);
     return 0;
 }
 
-void _Line_Outline(DWQB_Node* n, DWQB_Line* a, int code_a, int a_first, int a_second,
-                   DWQB_Line* b, int code_b, int b_first, int b_second) {
+void _Line_Outline(DWQB_Node* n, DWQB_Line* a, int code_a, int a_first, int a_second, DWQB_Line* b,
+                   int code_b, int b_first, int b_second) {
     Side sa = Arriving(a, code_a, a_first, a_second);
     Side sb = Leaving(b, code_b, b_first, b_second);
     if (a && b) {
@@ -409,7 +415,8 @@ void DWQB_Line_Value_At(double s, const DWQB_Outline_Edge* e, double* y, double*
         DWQB_Eval_Line_Function(&e->face_line->geometry, sigma, delta, &ry, &rz);
     } else if (e) {
         DWQB_Line_Geometry g;
-        DWQB_Set_Line_Geometry(e->y1, e->z1, e->y2, e->z2, e->rise, 0, 0, DWQB_GEOMETRY_TOLERANCE, &g);
+        DWQB_Set_Line_Geometry(e->y1, e->z1, e->y2, e->z2, e->rise, 0, 0, DWQB_GEOMETRY_TOLERANCE,
+                               &g);
         DWQB_Eval_Line_Function(&g, s, 0, &ry, &rz);
     }
     if (y) *y = ry;

@@ -15,9 +15,12 @@ enum { DWQB_FORWARD = 5, DWQB_BACKWARD = 10 };
 // Line plate data (DWQB_Line::plate): cut angles at start and end, then the
 // corner radii start face +1, start face -1, end face +1, end face -1.
 enum {
-    DWQB_PLATE_CUT_START, DWQB_PLATE_CUT_END,
-    DWQB_PLATE_RADIUS_START_LEFT, DWQB_PLATE_RADIUS_START_RIGHT,
-    DWQB_PLATE_RADIUS_END_LEFT, DWQB_PLATE_RADIUS_END_RIGHT
+    DWQB_PLATE_CUT_START,
+    DWQB_PLATE_CUT_END,
+    DWQB_PLATE_RADIUS_START_LEFT,
+    DWQB_PLATE_RADIUS_START_RIGHT,
+    DWQB_PLATE_RADIUS_END_LEFT,
+    DWQB_PLATE_RADIUS_END_RIGHT
 };
 
 // An edge takes part in the outline: set and not excluded.
@@ -36,8 +39,8 @@ void _Line_Outline(DWQB_Node* node, DWQB_Line* a, int code_a, int a_first, int a
                    DWQB_Line* b, int code_b, int b_first, int b_second);
 // Moves *s to where face d of the line meets the ray from the node in the
 // direction (-sin rot, cos rot); 0 (s unchanged) when they do not meet.
-int _Calc_Line_Node_Rot_Outline(const DWQB_Node* node, const DWQB_Line* line, double* s,
-                                double rot, double d);
+int _Calc_Line_Node_Rot_Outline(const DWQB_Node* node, const DWQB_Line* line, double* s, double rot,
+                                double d);
 // Point of an outline edge at edge parameter s in [-1, 1].
 void DWQB_Line_Value_At(double s, const DWQB_Outline_Edge* edge, double* y, double* z);
 // Rise of a fillet arc of radius r over a chord c (positive r: convex corner).

@@ -23,11 +23,27 @@ struct DWQB_Part_Item {
 
 // Ten integrals (dA), always in this order.
 enum {
-    DWQB_INT_A, DWQB_INT_Y, DWQB_INT_Z, DWQB_INT_YY, DWQB_INT_YZ, DWQB_INT_ZZ,
-    DWQB_INT_YYY, DWQB_INT_YYZ, DWQB_INT_YZZ, DWQB_INT_ZZZ, DWQB_INT_COUNT
+    DWQB_INT_A,
+    DWQB_INT_Y,
+    DWQB_INT_Z,
+    DWQB_INT_YY,
+    DWQB_INT_YZ,
+    DWQB_INT_ZZ,
+    DWQB_INT_YYY,
+    DWQB_INT_YYZ,
+    DWQB_INT_YZZ,
+    DWQB_INT_ZZZ,
+    DWQB_INT_COUNT
 };
 // Extremes: y min, y max, z min, z max, thickness min, thickness max.
-enum { DWQB_EXT_Y_MIN, DWQB_EXT_Y_MAX, DWQB_EXT_Z_MIN, DWQB_EXT_Z_MAX, DWQB_EXT_T_MIN, DWQB_EXT_T_MAX };
+enum {
+    DWQB_EXT_Y_MIN,
+    DWQB_EXT_Y_MAX,
+    DWQB_EXT_Z_MIN,
+    DWQB_EXT_Z_MAX,
+    DWQB_EXT_T_MIN,
+    DWQB_EXT_T_MAX
+};
 
 struct DWQB_Part {
     int32_t kind;         // DWQB_PART_GROUP, _LINE or _SHEAR_LINE
@@ -36,7 +52,7 @@ struct DWQB_Part {
     int32_t count_word;
     void* children;  // group: DWQB_Part* array; line entry: its DWQB_Line
     DWQB_Part_Item* items;
-    double outline[DWQB_INT_COUNT];     // over the true plate outline
+    double outline[DWQB_INT_COUNT];  // over the true plate outline
     double extremes[6];
     double centreline[DWQB_INT_COUNT];  // over the centre lines with thickness
     double sectorial[7];  // omega, omega y, omega z, omega², omega y², omega y z, omega z²
@@ -104,6 +120,6 @@ struct DWQB_Position_Context {
 int DWQB_Visit_Part(DWQB_Part* group, const DWQB_Visitor* visitor);
 void DWQB_Sum_Part_Values(DWQB_Part* group);
 void DWQB_Sum_Sectorial_Integrals(DWQB_Part* group);
-int DWQB_Count_Entry(DWQB_Part_Item* item, void* counter);          // counter: int*
-int DWQB_Line_Position_Code(DWQB_Part_Item* item, void* context);   // DWQB_Position_Context*
+int DWQB_Count_Entry(DWQB_Part_Item* item, void* counter);            // counter: int*
+int DWQB_Line_Position_Code(DWQB_Part_Item* item, void* context);     // DWQB_Position_Context*
 int DWQB_Scale_Line_Torsion(void* children, int kind, void* factor);  // factor: double*

@@ -13,10 +13,16 @@ namespace {
 // ---- plastic neutral axes ------------------------------------------------
 
 using Coordinate = double (*)(const DWQB_Node*);
-double Y_Of(const DWQB_Node* n) { return n->y; }
-double Z_Of(const DWQB_Node* n) { return n->z; }
+double Y_Of(const DWQB_Node* n) {
+    return n->y;
+}
+double Z_Of(const DWQB_Node* n) {
+    return n->z;
+}
 
-bool Has_Nodes(const DWQB_Line* l) { return l->start && l->end; }
+bool Has_Nodes(const DWQB_Line* l) {
+    return l->start && l->end;
+}
 
 double Chord(const DWQB_Line* l) {
     return std::hypot(l->end->y - l->start->y, l->end->z - l->start->z);
@@ -110,8 +116,7 @@ struct Chain_End {
 };
 
 // Follows collinear lines through nodes of two lines, numbering them.
-Chain_End Walk_Chain(DWQB_Line* line, DWQB_Node* node, int number, double* length,
-                     double* area) {
+Chain_End Walk_Chain(DWQB_Line* line, DWQB_Node* node, int number, double* length, double* area) {
     while (node && node->references == 2) {
         DWQB_Line* next = DWQB_Collinear_Neighbour(line, node, line);
         if (!next || next->mark != 0) break;

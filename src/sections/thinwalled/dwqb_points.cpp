@@ -8,10 +8,10 @@
 #include "sections/thinwalled/dwqb_calc.h"
 #include "sections/thinwalled/dwqb_current.h"
 #include "sections/thinwalled/dwqb_outline.h"
-#include "sections/thinwalled/internal/dwqb_plastic.h"
-#include "sections/thinwalled/internal/dwqb_shear.h"
 #include "sections/thinwalled/dwqb_shear_centre.h"
 #include "sections/thinwalled/dwqb_stress.h"
+#include "sections/thinwalled/internal/dwqb_plastic.h"
+#include "sections/thinwalled/internal/dwqb_shear.h"
 #include "sections/thinwalled/internal/dwqb_topology.h"
 #include "sections/thinwalled/internal/dwqb_warping.h"
 
@@ -73,7 +73,9 @@ void Line_Extent(Extent& e) {
     }
 }
 
-double Reciprocal(double x) { return x != 0 ? 1 / x : 0.0; }
+double Reciprocal(double x) {
+    return x != 0 ? 1 / x : 0.0;
+}
 
 // Points and coefficients of one line from the outline-mode results.
 void Outline_Line_Points(DWQB_Line* l, int i) {
@@ -215,8 +217,8 @@ int DWQB_Move_Model(const double placement[3]) {
         if (!l->start || !l->end) continue;
         DWQB_Line_Geometry& g = l->geometry;
         const double m = g.half_thickness_mean, k = g.half_thickness_slope;
-        DWQB_Set_Line_Geometry(l->start->y, l->start->z, l->end->y, l->end->z, g.rise,
-                               2 * (m - k), 2 * (m + k), DWQB_GEOMETRY_TOLERANCE, &g);
+        DWQB_Set_Line_Geometry(l->start->y, l->start->z, l->end->y, l->end->z, g.rise, 2 * (m - k),
+                               2 * (m + k), DWQB_GEOMETRY_TOLERANCE, &g);
     }
     return 1;
 }
@@ -270,19 +272,26 @@ int DWQB_Derive_Part_Data() {
             if (m->id == sec.line_id[i]) l = m;
         if (!l) return 11;
         switch (l->plate_part[DWQB_PP_END_TYPE]) {
-            case 2: part.support_kind = PART_OUTSTAND_FREE_AT_START; break;
-            case 1: part.support_kind = PART_OUTSTAND_FREE_AT_END; break;
-            case 3: part.support_kind = PART_INTERNAL; break;
-            default: continue;
+            case 2:
+                part.support_kind = PART_OUTSTAND_FREE_AT_START;
+                break;
+            case 1:
+                part.support_kind = PART_OUTSTAND_FREE_AT_END;
+                break;
+            case 3:
+                part.support_kind = PART_INTERNAL;
+                break;
+            default:
+                continue;
         }
         part.c_t = l->plate_part_t != 0 ? std::fabs(l->plate_part_c / l->plate_part_t) : 0.0;
         auto end_point = [](int index, int reversed) {
             return CURRENT_SECTION_POINTS_PER_PART * index + (reversed == 1 ? 30 : 0);
         };
-        part.point_range[0] = end_point(l->plate_part[DWQB_PP_BACK_LINE],
-                                        l->plate_part[DWQB_PP_BACK_REVERSED]);
-        part.point_range[1] = end_point(l->plate_part[DWQB_PP_FRONT_LINE],
-                                        l->plate_part[DWQB_PP_FRONT_REVERSED]);
+        part.point_range[0] =
+            end_point(l->plate_part[DWQB_PP_BACK_LINE], l->plate_part[DWQB_PP_BACK_REVERSED]);
+        part.point_range[1] =
+            end_point(l->plate_part[DWQB_PP_FRONT_LINE], l->plate_part[DWQB_PP_FRONT_REVERSED]);
         part.end_fraction[0] = l->deduction[0];
         part.end_fraction[1] = l->deduction[1];
     }

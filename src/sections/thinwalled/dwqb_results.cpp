@@ -9,7 +9,9 @@
 
 namespace {
 
-double Ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
+double Ratio(double a, double b) {
+    return b != 0 ? a / b : 0.0;
+}
 
 void Add_Point(DWQB_Outline_Extremes_Context* c, double y, double z) {
     double dy = y - c->y_s, dz = z - c->z_s;
@@ -95,11 +97,11 @@ void DWQB_Part_Values_Calc(DWQB_Part_Values* out, const double integrals[DWQB_IN
         v[DWQB_PV_I_YZ] = I[DWQB_INT_YZ] - ys * zs * A;
         // integral Y (Y² + Z²) and Z (Y² + Z²) dA about the centroid.
         double yyy = I[DWQB_INT_YYY] - 3 * ys * I[DWQB_INT_YY] + 2 * A * ys * ys * ys;
-        double yzz = I[DWQB_INT_YZZ] - 2 * zs * I[DWQB_INT_YZ] - ys * I[DWQB_INT_ZZ] +
-                     2 * A * ys * zs * zs;
+        double yzz =
+            I[DWQB_INT_YZZ] - 2 * zs * I[DWQB_INT_YZ] - ys * I[DWQB_INT_ZZ] + 2 * A * ys * zs * zs;
         double zzz = I[DWQB_INT_ZZZ] - 3 * zs * I[DWQB_INT_ZZ] + 2 * A * zs * zs * zs;
-        double yyz = I[DWQB_INT_YYZ] - 2 * ys * I[DWQB_INT_YZ] - zs * I[DWQB_INT_YY] +
-                     2 * A * zs * ys * ys;
+        double yyz =
+            I[DWQB_INT_YYZ] - 2 * ys * I[DWQB_INT_YZ] - zs * I[DWQB_INT_YY] + 2 * A * zs * ys * ys;
         S_y = yyy + yzz;
         S_z = zzz + yyz;
     }

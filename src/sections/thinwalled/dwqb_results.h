@@ -10,23 +10,43 @@
 // The 38 part values, by index.
 enum {
     DWQB_PV_A,
-    DWQB_PV_Y_S, DWQB_PV_Z_S,
-    DWQB_PV_SY, DWQB_PV_SZ,
-    DWQB_PV_ZZ, DWQB_PV_YY, DWQB_PV_YZ,      // about the model axes
-    DWQB_PV_I_Y, DWQB_PV_I_Z, DWQB_PV_I_YZ,  // about the centroid
+    DWQB_PV_Y_S,
+    DWQB_PV_Z_S,
+    DWQB_PV_SY,
+    DWQB_PV_SZ,
+    DWQB_PV_ZZ,
+    DWQB_PV_YY,
+    DWQB_PV_YZ,  // about the model axes
+    DWQB_PV_I_Y,
+    DWQB_PV_I_Z,
+    DWQB_PV_I_YZ,  // about the centroid
     DWQB_PV_ALPHA,
-    DWQB_PV_I_ETA, DWQB_PV_I_ZETA,
+    DWQB_PV_I_ETA,
+    DWQB_PV_I_ZETA,
     DWQB_PV_R_ETA,   // integral eta (eta² + zeta²) dA / I_zeta
     DWQB_PV_R_ZETA,  // integral zeta (eta² + zeta²) dA / I_eta
-    DWQB_PV_DY_MIN, DWQB_PV_DY_MAX, DWQB_PV_DZ_MIN, DWQB_PV_DZ_MAX,  // extremes - centroid
-    DWQB_PV_T_MIN, DWQB_PV_T_MAX,
-    DWQB_PV_W_Y_ZMIN, DWQB_PV_W_Y_ZMAX,  // I_y / (z min - z_s), I_y / (z max - z_s)
-    DWQB_PV_W_Z_YMIN, DWQB_PV_W_Z_YMAX,  // I_z / (y min - y_s), I_z / (y max - y_s)
-    DWQB_PV_KY_MIN, DWQB_PV_KY_MAX,      // 1 / min, 1 / max of k_y over the outline points
-    DWQB_PV_KZ_MIN, DWQB_PV_KZ_MAX,
-    DWQB_PV_ETA_MIN, DWQB_PV_ETA_MAX, DWQB_PV_ZETA_MIN, DWQB_PV_ZETA_MAX,
-    DWQB_PV_W_ETA_ZMIN, DWQB_PV_W_ETA_ZMAX,  // I_eta / zeta min, I_eta / zeta max
-    DWQB_PV_W_ZETA_EMIN, DWQB_PV_W_ZETA_EMAX,  // I_zeta / eta min, I_zeta / eta max
+    DWQB_PV_DY_MIN,
+    DWQB_PV_DY_MAX,
+    DWQB_PV_DZ_MIN,
+    DWQB_PV_DZ_MAX,  // extremes - centroid
+    DWQB_PV_T_MIN,
+    DWQB_PV_T_MAX,
+    DWQB_PV_W_Y_ZMIN,
+    DWQB_PV_W_Y_ZMAX,  // I_y / (z min - z_s), I_y / (z max - z_s)
+    DWQB_PV_W_Z_YMIN,
+    DWQB_PV_W_Z_YMAX,  // I_z / (y min - y_s), I_z / (y max - y_s)
+    DWQB_PV_KY_MIN,
+    DWQB_PV_KY_MAX,  // 1 / min, 1 / max of k_y over the outline points
+    DWQB_PV_KZ_MIN,
+    DWQB_PV_KZ_MAX,
+    DWQB_PV_ETA_MIN,
+    DWQB_PV_ETA_MAX,
+    DWQB_PV_ZETA_MIN,
+    DWQB_PV_ZETA_MAX,
+    DWQB_PV_W_ETA_ZMIN,
+    DWQB_PV_W_ETA_ZMAX,  // I_eta / zeta min, I_eta / zeta max
+    DWQB_PV_W_ZETA_EMIN,
+    DWQB_PV_W_ZETA_EMAX,  // I_zeta / eta min, I_zeta / eta max
     DWQB_PV_COUNT
 };
 
@@ -55,9 +75,9 @@ struct DWQB_Shear_Centre_Record;
 // The complete section values that callers receive from the last
 // outline-mode calculation.
 struct DWQB_Section_Result {
-    int32_t parts;       // number of parts
-    int32_t count_word;  // the root's count word
-    double y_min, y_max, z_min, z_max;  // outline bounding box
+    int32_t parts;                          // number of parts
+    int32_t count_word;                     // the root's count word
+    double y_min, y_max, z_min, z_max;      // outline bounding box
     double dy_min, dy_max, dz_min, dz_max;  // extremes relative to the centroid
     double eta_min, eta_max, zeta_min, zeta_max;
     double width, height;

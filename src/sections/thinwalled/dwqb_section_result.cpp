@@ -7,8 +7,12 @@
 
 namespace {
 
-double Ratio_Or(double a, double b, double otherwise) { return b != 0 ? a / b : otherwise; }
-double Root_Abs(double x) { return std::sqrt(std::fabs(x)); }
+double Ratio_Or(double a, double b, double otherwise) {
+    return b != 0 ? a / b : otherwise;
+}
+double Root_Abs(double x) {
+    return std::sqrt(std::fabs(x));
+}
 
 }  // namespace
 

@@ -6,10 +6,10 @@
 
 #include "sections/thinwalled/dwqb_geometry.h"
 #include "sections/thinwalled/dwqb_integrals.h"
-#include "sections/thinwalled/internal/dwqb_numeric.h"
-#include "sections/thinwalled/internal/dwqb_shear.h"
 #include "sections/thinwalled/dwqb_stress.h"
 #include "sections/thinwalled/dwqb_walk.h"
+#include "sections/thinwalled/internal/dwqb_numeric.h"
+#include "sections/thinwalled/internal/dwqb_shear.h"
 #include "sections/thinwalled/internal/dwqb_warping.h"
 
 DWQB_Shear_Centre_Record DWQB_Section_Shear_Centre = {};

@@ -7,9 +7,9 @@
 
 #include "sections/thinwalled/dwqb_geometry.h"
 #include "sections/thinwalled/dwqb_outline.h"
+#include "sections/thinwalled/dwqb_shear_centre.h"
 #include "sections/thinwalled/internal/dwqb_plastic.h"
 #include "sections/thinwalled/internal/dwqb_shear.h"
-#include "sections/thinwalled/dwqb_shear_centre.h"
 
 DWQB_Part_Values DWQB_Section_Part_Values = {};
 

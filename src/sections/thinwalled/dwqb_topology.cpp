@@ -17,10 +17,16 @@ namespace {
 
 constexpr double Two_Pi = 2 * std::numbers::pi;
 
-bool Is_Left(int32_t state) { return (state & DWQB_SIDE_LEFT) != 0; }
+bool Is_Left(int32_t state) {
+    return (state & DWQB_SIDE_LEFT) != 0;
+}
 
-int32_t& Side_Flags(DWQB_Line* l, bool left) { return left ? l->left_flags : l->right_flags; }
-DWQB_Line*& Side_Face(DWQB_Line* l, bool left) { return left ? l->left_face : l->right_face; }
+int32_t& Side_Flags(DWQB_Line* l, bool left) {
+    return left ? l->left_flags : l->right_flags;
+}
+DWQB_Line*& Side_Face(DWQB_Line* l, bool left) {
+    return left ? l->left_face : l->right_face;
+}
 
 int Area_Of_Chord(double y1, double z1, double y2, double z2, double, double, void* user) {
     *static_cast<double*>(user) += DWQB_Tri_Int_Zn(0, y1, z1, y2, z2);
@@ -119,8 +125,9 @@ int _Winged_Edge_Outline(DWQB_Line* first, int32_t first_state) {
         }
         Side_Flags(l, left) = state;
         Side_Face(l, left) = first;
-        bool other_same_face = Side_Face(l, !left) == first &&
-                               (Side_Flags(l, !left) & DWQB_SIDE_ORIGIN) == (state & DWQB_SIDE_ORIGIN);
+        bool other_same_face =
+            Side_Face(l, !left) == first &&
+            (Side_Flags(l, !left) & DWQB_SIDE_ORIGIN) == (state & DWQB_SIDE_ORIGIN);
         count += other_same_face ? -1 : 1;
 
         // The left side runs from start to end, the right side back.
@@ -170,9 +177,11 @@ void _Winged_Edge_Structure() {
     int n_cells = 0;
     for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) {
         if (!l->left_face)
-            n_cells += _Winged_Edge_Outline(l, DWQB_SIDE_FROM_LEFT | DWQB_SIDE_SENSE_PREV | DWQB_SIDE_LEFT);
+            n_cells += _Winged_Edge_Outline(
+                l, DWQB_SIDE_FROM_LEFT | DWQB_SIDE_SENSE_PREV | DWQB_SIDE_LEFT);
         if (!l->right_face)
-            n_cells += _Winged_Edge_Outline(l, DWQB_SIDE_FROM_RIGHT | DWQB_SIDE_SENSE_NEXT | DWQB_SIDE_RIGHT);
+            n_cells += _Winged_Edge_Outline(
+                l, DWQB_SIDE_FROM_RIGHT | DWQB_SIDE_SENSE_NEXT | DWQB_SIDE_RIGHT);
     }
 
     int euler = n_nodes + n_cells - n_lines - n_parts;

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "sections/thinwalled/dwqb_calc.h"
-#include "sections/thinwalled/internal/dwqb_plastic.h"
 #include "sections/thinwalled/dwqb_shear_centre.h"
 #include "sections/thinwalled/dwqb_stress.h"
 #include "sections/thinwalled/dwqb_walk.h"
+#include "sections/thinwalled/internal/dwqb_plastic.h"
 
 namespace {
 

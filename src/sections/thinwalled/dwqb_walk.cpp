@@ -8,7 +8,9 @@ DWQB_Part* DWQB_Result_Root = nullptr;
 
 namespace {
 
-bool Is_Group(const DWQB_Part* p) { return p && p->kind == DWQB_PART_GROUP; }
+bool Is_Group(const DWQB_Part* p) {
+    return p && p->kind == DWQB_PART_GROUP;
+}
 
 }  // namespace
 
@@ -74,4 +76,6 @@ int DWQB_Line_Position(int line_id, int* sign) {
     return c.counter;
 }
 
-int DWQB_Line_Kind(const DWQB_Line* line) { return line ? line->kind : 0; }
+int DWQB_Line_Kind(const DWQB_Line* line) {
+    return line ? line->kind : 0;
+}

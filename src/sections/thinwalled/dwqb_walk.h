@@ -60,8 +60,8 @@ void DWQB_Sample_Extremes(int32_t* started, const double* values, int n, unsigne
 // Minimum and maximum over all line entries of the five point coefficients
 // (two unit shear flows, torsion flow share, St. Venant value, 1/t) at c
 // points per line (11 when c < 2). Either output may be null; result 1.
-int DWQB_Coefficient_Extremes(int direction_mode, int sample_count, double angle,
-                              int per_thickness, double minimum[5], double maximum[5]);
+int DWQB_Coefficient_Extremes(int direction_mode, int sample_count, double angle, int per_thickness,
+                              double minimum[5], double maximum[5]);
 int DWQB_Unit_Shear_Flow_Extremes(int direction_mode, double angle, int sample_count,
                                   double minimum[5], double maximum[5]);
 int DWQB_Unit_Shear_Stress_Extremes(int direction_mode, double angle, int sample_count,
@@ -87,5 +87,5 @@ int DWQB_Line_Kind(const DWQB_Line* line);
 // that the extremes above walk with, and the warping values at a point.
 int DWQB_Line_Coefficient_Range(void* line, int kind, void* sampler);
 int DWQB_Outline_Normal_Range(void* line, int kind, void* context);
-void DWQB_Warping_Point_Values(const DWQB_Line* line, int reference_system, double out[5],
-                               double s, double y0, double z0, int mode);
+void DWQB_Warping_Point_Values(const DWQB_Line* line, int reference_system, double out[5], double s,
+                               double y0, double z0, int mode);

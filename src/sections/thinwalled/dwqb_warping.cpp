@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sections/thinwalled/internal/dwqb_cells.h"
 #include "sections/thinwalled/dwqb_integrals.h"
-#include "sections/thinwalled/internal/dwqb_numeric.h"
 #include "sections/thinwalled/dwqb_shear_centre.h"
+#include "sections/thinwalled/internal/dwqb_cells.h"
+#include "sections/thinwalled/internal/dwqb_numeric.h"
 
 namespace {
 

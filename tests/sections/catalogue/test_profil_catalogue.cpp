@@ -11,16 +11,16 @@
 #include <string>
 
 #include "dialogs/profile_database.h"
-#include "sections/thinwalled/dwqb_model.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/catalogue/profil_manager.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 class ProfilCatalogue : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Reset_Profile_Manager_State();
         Profil_Clear_Cache();
@@ -66,9 +66,9 @@ TEST_F(ProfilCatalogue, AnglesCarryTheWarpingConstantOfTheirLegs) {
         const char* name;
         float I_w;
     } cases[] = {
-        {"L100X10", 1.0f / 36 * (2 * 9.5f * 9.5f * 9.5f)},                      // 47.63
+        {"L100X10", 1.0f / 36 * (2 * 9.5f * 9.5f * 9.5f)},                          // 47.63
         {"L150X100X10", 1.0f / 36 * (14.5f * 14.5f * 14.5f + 9.5f * 9.5f * 9.5f)},  // 108.5
-        {"L200X20", 8.0f / 36 * (2 * 19.0f * 19.0f * 19.0f)},                   // 3048.4
+        {"L200X20", 8.0f / 36 * (2 * 19.0f * 19.0f * 19.0f)},                       // 3048.4
     };
     for (const auto& c : cases) {
         float v[PROFIL_VALUE_COUNT];
@@ -125,11 +125,27 @@ TEST_F(ProfilCatalogue, TypeCodesOfNames) {
     struct Case {
         const char* name;
         int type;
-    } cases[] = {{"HE280A", 1}, {"IPE300", 1}, {"W310X310X97", 1}, {"DIL100", 1},
-                 {"T100", 2},   {"1/2IPE300", 2}, {"\xAB" "IPE300", 2}, {"UPN200", 3},
-                 {"C150X51X12.2", 3}, {"RR100X5", 4}, {"MSH40X40X2.6", 4}, {"QR60X4", 4},
-                 {"Q31", 0},    {"L100X10", 5}, {"Z30", 6}, {"R42.4X1.2", 7}, {"FL20X10", 11},
-                 {"ROUND", 7},  {"X", 0}};
+    } cases[] = {{"HE280A", 1},
+                 {"IPE300", 1},
+                 {"W310X310X97", 1},
+                 {"DIL100", 1},
+                 {"T100", 2},
+                 {"1/2IPE300", 2},
+                 {"\xAB"
+                  "IPE300",
+                  2},
+                 {"UPN200", 3},
+                 {"C150X51X12.2", 3},
+                 {"RR100X5", 4},
+                 {"MSH40X40X2.6", 4},
+                 {"QR60X4", 4},
+                 {"Q31", 0},
+                 {"L100X10", 5},
+                 {"Z30", 6},
+                 {"R42.4X1.2", 7},
+                 {"FL20X10", 11},
+                 {"ROUND", 7},
+                 {"X", 0}};
     for (const Case& c : cases) EXPECT_EQ(Profile_Type_Of_Name(c.name), c.type) << c.name;
     EXPECT_EQ(Profile_Type_Of_Name(nullptr), 0);
     EXPECT_EQ(Profile_Series_Index("UPN200"), 2);

@@ -31,9 +31,10 @@ TEST(ProfilSeries, TubeNamesParseIntoTableIndexes) {
         const char* name;
         int result, diameter, position, thickness;
     } cases[] = {
-        {"R42.4X1.2", 1, 13, 0, 1},     // the range of 42.4 starts at index 1
+        {"R42.4X1.2", 1, 13, 0, 1},  // the range of 42.4 starts at index 1
         {"R1016.0X40.0", 1, 54, 20, 32},
-        {"R42.4X1.0", 0, 13, -1, -1},   // 1.0 is outside the range of 42.4
+        {"R42.4X1.0", 0, 13, -1, -1},  // 1.0 is outside the range
+                                       // of 42.4
         {"R42.5X1.2", 0, -1, -1, -1},
         {"IPE300", 0, -1, -1, -1},
         {"R42.4", 0, -1, -1, -1},

@@ -22,8 +22,7 @@ double Unit(double v) {
 }  // namespace
 
 TEST(ProfilShapes, OutlineValuesAgreeWithThePublishedTable) {
-    const auto rows =
-        Read_Rolled_Section_Table(JD_SOURCE_DIR "/data/sources/rolled-sections.csv");
+    const auto rows = Read_Rolled_Section_Table(JD_SOURCE_DIR "/data/sources/rolled-sections.csv");
     ASSERT_EQ(rows.size(), 556u);
     int compared = 0;
     std::vector<std::string> off;
@@ -56,8 +55,7 @@ TEST(ProfilShapes, OutlineValuesAgreeWithThePublishedTable) {
                 continue;
             }
             const double tolerance = Unit(c.table) + (large ? 0.025 : 0.006) * c.table;
-            if (std::fabs(c.computed - c.table) > tolerance)
-                off.push_back(row.name + " " + c.what);
+            if (std::fabs(c.computed - c.table) > tolerance) off.push_back(row.name + " " + c.what);
         }
         ++compared;
     }
@@ -74,16 +72,14 @@ TEST(ProfilShapes, CentroidsAndPrincipalAxesOfChannelsAndAngles) {
         int slot;
         double expected, tolerance;
     } cases[] = {
-        {"UPN200", 7, 2.01, 0.005},       // e_y of UPN 200
-        {"UPN320", 7, 2.60, 0.005},
-        {"UPE200", 7, 2.56, 0.005},
-        {"L100X10", 6, 2.82, 0.005},      // e of L 100 x 10
-        {"L100X10", 16, 1.95, 0.005},     // i_v
-        {"L150X100X10", 6, 4.81, 0.005},  // e along the long leg
-        {"L150X100X10", 7, 2.34, 0.005},
-        {"L150X100X10", 8, 0.439, 0.001},  // tan alpha
-        {"L150X100X10", 13, 637, 0.5},     // I_u
-        {"L150X100X10", 18, 114, 0.5},     // I_v
+        {"UPN200", 7, 2.01, 0.005},  // e_y of UPN 200
+        {"UPN320", 7, 2.60, 0.005},      {"UPE200", 7, 2.56, 0.005},
+        {"L100X10", 6, 2.82, 0.005},                                        // e of L 100 x 10
+        {"L100X10", 16, 1.95, 0.005},                                       // i_v
+        {"L150X100X10", 6, 4.81, 0.005},                                    // e along the long leg
+        {"L150X100X10", 7, 2.34, 0.005}, {"L150X100X10", 8, 0.439, 0.001},  // tan alpha
+        {"L150X100X10", 13, 637, 0.5},                                      // I_u
+        {"L150X100X10", 18, 114, 0.5},                                      // I_v
     };
     for (const Case& c : cases) {
         float v[PROFIL_VALUE_COUNT];

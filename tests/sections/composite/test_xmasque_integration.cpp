@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "sections/composite/xmasque.h"
-#include "sections/composite/xmasque_calc.h"
 #include "sections/composite/xmasque_build.h"
+#include "sections/composite/xmasque_calc.h"
 
 using xmb::kPi;
 using xmb::Section;

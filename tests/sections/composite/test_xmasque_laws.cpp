@@ -10,7 +10,9 @@
 
 namespace {
 
-XMasque_Law* Clone(const char* name) { return XMasque_Clone_Law(XMasque_Find_Builtin_Law(name)); }
+XMasque_Law* Clone(const char* name) {
+    return XMasque_Clone_Law(XMasque_Find_Builtin_Law(name));
+}
 
 // Stress of a prepared law at a strain, 0 where no segment covers it.
 double Stress(const XMasque_Law& law, double eps) {
@@ -73,8 +75,8 @@ TEST(XMasqueLawPreparation, ConcreteParabolaRectangle) {
     struct Point {
         double eps, sigma;
     };
-    const Point points[] = {{-5, -17500}, {-3.5, -17500}, {-2, -17500},    {-1.5, -16406.25},
-                            {-1, -13125}, {-0.5, -7656.25}, {0, 0},         {0.3, 0},
+    const Point points[] = {{-5, -17500}, {-3.5, -17500},   {-2, -17500}, {-1.5, -16406.25},
+                            {-1, -13125}, {-0.5, -7656.25}, {0, 0},       {0.3, 0},
                             {10, 0}};
     for (const Point& p : points) EXPECT_NEAR(Stress(*b25, p.eps), p.sigma, 1e-9) << p.eps;
     double tangent;
@@ -156,22 +158,34 @@ TEST(XMasqueLawPreparation, CurveFamilies) {
     const double fZ = 2000;
     const Case cases[] = {
         // Concrete with a linear tension branch cut off at the tensile strength.
-        {"tension cut-off", 1, Params(20000, fZ, -2, 0.1, -3.5, 2, 0),
+        {"tension cut-off",
+         1,
+         Params(20000, fZ, -2, 0.1, -3.5, 2, 0),
          {{0.05, 1000}, {0.1, 2000}, {0.11, 0}, {-2, -20000}}},
         // Family 8: softening to 20 % over three times epsZ.
-        {"softening", 1u | (8u << 24), with(Params(20000, fZ, -2, 0.1, -3.5, 2, 0), 0.2, 3),
+        {"softening",
+         1u | (8u << 24),
+         with(Params(20000, fZ, -2, 0.1, -3.5, 2, 0), 0.2, 3),
          {{0.1, 2000}, {0.25, 1200}, {0.4, 400}, {5, 400}}},
         // Family 8 without softening length: a step to the residual stress.
-        {"residual step", 1u | (8u << 24), with(Params(20000, fZ, -2, 0.1, -3.5, 2, 0), 0.5, 0),
+        {"residual step",
+         1u | (8u << 24),
+         with(Params(20000, fZ, -2, 0.1, -3.5, 2, 0), 0.5, 0),
          {{0.1, 2000}, {0.1000001, 1000}, {3, 1000}}},
         // Family 9: linear up to fZ, then the plateau.
-        {"tension plateau", 1u | (9u << 24), Params(20000, fZ, -2, 0.1, -3.5, 2, 0),
+        {"tension plateau",
+         1u | (9u << 24),
+         Params(20000, fZ, -2, 0.1, -3.5, 2, 0),
          {{0.05, 1000}, {1.0, 2000}}},
         // Family 4: falls linearly from −fD at eD to 0 at the limit strain.
-        {"linear softening in compression", 1u | (4u << 24), Params(20000, 0, -2, 0, -3.5, 2, 0),
+        {"linear softening in compression",
+         1u | (4u << 24),
+         Params(20000, 0, -2, 0, -3.5, 2, 0),
          {{-2.75, -10000}, {-3.5, 0}, {-4, 0}, {-1, -20000 * 1.5 / 2.125}}},
         // Family 1: rational shape of EN 1992-1-1 3.1.5 with k = 2 equals the parabola.
-        {"rational shape", 1u | (1u << 24), Params(20000, 0, -2, 0, -3.5, 2, 0),
+        {"rational shape",
+         1u | (1u << 24),
+         Params(20000, 0, -2, 0, -3.5, 2, 0),
          {{-1, -15000}, {-2, -20000}}},
     };
     for (const Case& c : cases) {
@@ -248,13 +262,23 @@ TEST(XMasqueLawEvaluation, ShapeFunctions) {
         double eta, p, f, df;
     };
     const Case cases[] = {
-        {-1, 0.5, 2, 0, 0},       {0, 0.5, 0, 0, 0},        {0, 1.5, 2, 0, 0},
-        {1, 2.0, 0, 2, 1},        {2, 0.5, 0, 0.75, 1},     {2, 2.0, 0, 0, -2},
-        {3, 0.5, 2, 0.75, 1},     {3, 1.5, 2, 1, 0},        {3, 0.5, 1.4, 1 - std::pow(0.5, 1.4),
-                                                              1.4 * std::pow(0.5, 0.4)},
-        {4, 0.5, 2, 0.75, 1},     {4, 1.5, 2, 1, 0},        {4, 0.5, 3, 1.25 / 1.5, 1.75 / 2.25},
-        {5, 1.0, 0, 1, 0},        {5, 0.5, 0, 1.5 / 2.125, 6 * 0.875 / (2.125 * 2.125)},
-        {6, 0.6, 0, 0.2, 0.75},   {6, 1.2, 0, 1, 0},        {9, 0.5, 2, 0.75, 1},
+        {-1, 0.5, 2, 0, 0},
+        {0, 0.5, 0, 0, 0},
+        {0, 1.5, 2, 0, 0},
+        {1, 2.0, 0, 2, 1},
+        {2, 0.5, 0, 0.75, 1},
+        {2, 2.0, 0, 0, -2},
+        {3, 0.5, 2, 0.75, 1},
+        {3, 1.5, 2, 1, 0},
+        {3, 0.5, 1.4, 1 - std::pow(0.5, 1.4), 1.4 * std::pow(0.5, 0.4)},
+        {4, 0.5, 2, 0.75, 1},
+        {4, 1.5, 2, 1, 0},
+        {4, 0.5, 3, 1.25 / 1.5, 1.75 / 2.25},
+        {5, 1.0, 0, 1, 0},
+        {5, 0.5, 0, 1.5 / 2.125, 6 * 0.875 / (2.125 * 2.125)},
+        {6, 0.6, 0, 0.2, 0.75},
+        {6, 1.2, 0, 1, 0},
+        {9, 0.5, 2, 0.75, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " eta " << c.eta);
@@ -289,7 +313,7 @@ TEST(XMasqueLawEvaluation, SegmentChoiceAndModification) {
     EXPECT_NEAR(s, -17500 * 0.85, 1e-9);  // evaluated at −2
     EXPECT_NEAR(t, 0.0, 1e-9);
     XMasque_Table_Stress(&b25->table, 1.0, -0.5, &s, &t);
-    EXPECT_NEAR(s, -13125 * 0.85, 1e-9);  // evaluated at −1
+    EXPECT_NEAR(s, -13125 * 0.85, 1e-9);      // evaluated at −1
     EXPECT_NEAR(t, 17500 / 2.0 * 0.5, 1e-9);  // f'·scale·σ_amp times the tangent factor
     double ls;
     XMasque_Law_Stress(b25, -0.5, &ls);

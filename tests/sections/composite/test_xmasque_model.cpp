@@ -17,7 +17,9 @@ struct Model_Fixture {
     ~Model_Fixture() { XMasque_Free_Model(m); }
 };
 
-XMasque_Law* Clone(const char* name) { return XMasque_Clone_Law(XMasque_Find_Builtin_Law(name)); }
+XMasque_Law* Clone(const char* name) {
+    return XMasque_Clone_Law(XMasque_Find_Builtin_Law(name));
+}
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "sections/composite/xmasque_solve.h"
 #include "sections/composite/xmasque_build.h"
+#include "sections/composite/xmasque_solve.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ TEST(StrainPlaneStart, LimitParameterForCompressionBendingAndSteepForces) {
         double t0;
         double theta;
     } cases[] = {
-        {{-1000, 0, 0, 0}, 1.0, 0.0},       // pure compression
-        {{0, 100, 0, 0}, 16.0, kPi / 2},    // pure bending about y: gradient along z
-        {{0, 0, 100, 0}, 16.0, kPi},        // M2 = −∫σ·y dA > 0: tension at −y
-        {{1000, 100, 0, 0}, 20.0, kPi / 2}, // steeper than 24°
+        {{-1000, 0, 0, 0}, 1.0, 0.0},        // pure compression
+        {{0, 100, 0, 0}, 16.0, kPi / 2},     // pure bending about y: gradient along z
+        {{0, 0, 100, 0}, 16.0, kPi},         // M2 = −∫σ·y dA > 0: tension at −y
+        {{1000, 100, 0, 0}, 20.0, kPi / 2},  // steeper than 24°
     };
     for (const Case& c : cases) {
         const double T[4] = {c.T.N, c.T.M1, c.T.M2, c.T.B};
@@ -51,11 +51,11 @@ TEST(StrainPlaneStart, StepLimiterOfTheLimitSurface) {
     struct Case {
         double t, pt, ptheta, et, etheta;
     } cases[] = {
-        {10, 0.1, 0.1, 0.1, 0.1},    // inside: unchanged
-        {10, 0, 1.0, 0, 0.35},       // θ by at most 0.35 rad
-        {10, 4.0, 0, 2.0, 0},        // t by at most 2
-        {0.5, 1.0, 0, 0.5, 0},       // near t = 0 by at most 0.5
-        {31, -3.0, 0, -1.0, 0},      // 33 − t = 2: by at most 1
+        {10, 0.1, 0.1, 0.1, 0.1},  // inside: unchanged
+        {10, 0, 1.0, 0, 0.35},     // θ by at most 0.35 rad
+        {10, 4.0, 0, 2.0, 0},      // t by at most 2
+        {0.5, 1.0, 0, 0.5, 0},     // near t = 0 by at most 0.5
+        {31, -3.0, 0, -1.0, 0},    // 33 − t = 2: by at most 1
     };
     for (const Case& c : cases) {
         double x[2] = {c.t, 0}, step[2] = {c.pt, c.ptheta}, fjac[4];
@@ -114,7 +114,7 @@ TEST(StrainPlaneStart, ResidualsAndElasticStart) {
     } angles[] = {
         {{-6, 4, 2, 0}, 0, 0},
         {{0, 4, 2, 0}, std::atan2(3, std::hypot(2, 1)), 0},  // N turned to 0
-        {{-3, -1, 2, 0}, 0, kPi / 2},                          // moment turned by 90°
+        {{-3, -1, 2, 0}, 0, kPi / 2},                        // moment turned by 90°
     };
     for (Angles& a : angles) {
         double r[2];
@@ -243,7 +243,7 @@ TEST(StrainPlaneSolver, EquilibriumReproducesTheForces) {
     Plate s(Steel());
     const double Mpl = kFy * 0.025;
     const XMasque_Forces cases[] = {
-        {0, 0.5 * Mpl, 0, 0},               // elastic
+        {0, 0.5 * Mpl, 0, 0},                          // elastic
         {-0.2 * kFy * 0.1, 0.8 * Mpl, 0.02 * Mpl, 0},  // partly plastic, skew
         {0, 0, 0, 0},
     };

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "dialogs/profile_outline.h"
-#include "sections/thinwalled/dwqb_model.h"
 #include "sections/drawing/profil_graphic.h"
 #include "sections/drawing/profil_line_model.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace {
 
@@ -117,7 +117,8 @@ TEST(ProfilGraphic, FlatAndRoundBars) {
     ProfilData_Record round;
     round.family = 'O';
     round.values[0] = 2;
-    const std::string o = Written([&](FILE* f) { Write_Bar_Profile_Graphic(f, &round, 0, 0, 4, 4); });
+    const std::string o =
+        Written([&](FILE* f) { Write_Bar_Profile_Graphic(f, &round, 0, 0, 4, 4); });
     EXPECT_EQ(Count(o, " 18 60\n"), 1);
     EXPECT_EQ(Count(o, "\n1 "), 60);
     EXPECT_NE(o.find(" 0.000000 2.000000\n"), std::string::npos);  // angle 0: y = r

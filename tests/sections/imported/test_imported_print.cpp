@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/cp850.h"
-#include "sections/imported/imported_print.h"
 #include "sections/imported/import_fixture.h"
+#include "sections/imported/imported_print.h"
 
 using namespace std::string_literals;
 
@@ -57,7 +57,8 @@ TEST_F(Imported_Print, DrawingFormOfAnAngle) {
         " 1 100.000000 -5.000000 100.000000 5.000000\n"
         " 1 100.000000 5.000000 0.000000 5.000000\n"
         " 6 0.03\n 1 0.000000 0.000000 100.000000 0.000000\n 4 1\n"
-        " 9 50.000000 0.000000 50.000000 0.000000 210 \xAE" "1 \xAF\n";
+        " 9 50.000000 0.000000 50.000000 0.000000 210 \xAE"
+        "1 \xAF\n";
     EXPECT_EQ(out.substr(0, head.size()), head);
     // Node number 2 at (100, 0) mm moved by (-0.2 s, -0.1 s), s = 18.227 mm/cm.
     EXPECT_NE(out.find(" 34 100.000000 0.000000 Global_Node_Mask\n"
@@ -65,7 +66,8 @@ TEST_F(Imported_Print, DrawingFormOfAnAngle) {
               std::string::npos);
     const std::string tail =
         "-1\n\n#SETMARGINS\n257 8.500000 0\n#SETYPOS\n1024 1\n#SETYPOS\n256 1.0\n"
-        "#SHOWTABLE\n 0 1 0\n"s + " ╬H╬_Punktkoordinaten╬r\n"_cp +
+        "#SHOWTABLE\n 0 1 0\n"s +
+        " ╬H╬_Punktkoordinaten╬r\n"_cp +
         " 1 1 -1 -1 1\n 5.4\n   Nr.      y       z\n    -      mm      mm\n" +
         " ╬b   1╬r      0.0     0.0\n"_cp + " ╬b   2╬r    100.0     0.0\n"_cp +
         " ╬b   3╬r      0.0    50.0\n"_cp + "#END_OF_TEXT\n#SHOWTABLE\n 0 1 0\n" +
@@ -82,8 +84,8 @@ TEST_F(Imported_Print, DrawingFormOfAnAngle) {
 // the caption and the y position of the caption.  A line of zero length
 // gets no plate, no outline and no number.
 TEST_F(Imported_Print, TallSectionWithoutCaptionAndZeroLengthLine) {
-    Imported_Section* s = Section_From(Exchange("\nNODES 3\n1 0 0\n2 0 10\n3 0 10\n",
-                                                "\nLINES 2\n1 1 2 1\n7 2 3 1\n"));
+    Imported_Section* s = Section_From(
+        Exchange("\nNODES 3\n1 0 0\n2 0 10\n3 0 10\n", "\nLINES 2\n1 1 2 1\n7 2 3 1\n"));
     const std::string out = Printed([&](FILE* f) { QImport_Print_Section_Graphic(f, s, 4); });
     EXPECT_NE(out.find("#SHOWGRAFIC\n0 0 0\n0 0 0\n"), std::string::npos);
     EXPECT_EQ(out.find("Sonderquerschnitt"), std::string::npos);
@@ -91,7 +93,9 @@ TEST_F(Imported_Print, TallSectionWithoutCaptionAndZeroLengthLine) {
               std::string::npos);
     EXPECT_EQ(out.find("#SETYPOS\n256"), std::string::npos);
     EXPECT_EQ(out.find("18 4\n"), out.rfind("18 4\n"));  // one plate
-    EXPECT_EQ(out.find("\xAE" "7 \xAF"), std::string::npos);
+    EXPECT_EQ(out.find("\xAE"
+                       "7 \xAF"),
+              std::string::npos);
     EXPECT_NE(out.find(" ╬b   7╬r     2    3   10.0\n"_cp), std::string::npos);  // still listed
 }
 
@@ -114,8 +118,7 @@ TEST_F(Imported_Print, CentroidAxes) {
 // that does not exist.
 TEST_F(Imported_Print, IncompleteSectionsAreNotDrawn) {
     const std::string cases[] = {
-        Exchange("\nNODES 2\n1 0 0\n2 10 0\n", ""),
-        Exchange("", "\nLINES 1\n1 1 2 1\n"),
+        Exchange("\nNODES 2\n1 0 0\n2 10 0\n", ""), Exchange("", "\nLINES 1\n1 1 2 1\n"),
         Exchange("\nNODES 2\n1 0 0\n2 10 0\n", "\nLINES 1\n1 1 9 1\n"),
         Exchange("\nNODES 3\n1 0 0\n2 10 0\n", "\nLINES 1\n1 1 2 1\n"),  // a node row missing
     };
@@ -128,9 +131,10 @@ TEST_F(Imported_Print, IncompleteSectionsAreNotDrawn) {
 TEST_F(Imported_Print, ThickWalledTable) {
     Imported_Section* s = Section_From(
         "\nOBJECT\n2 0 1\n\xAEVollquerschnitt         \xAF\n\nPOLYS 0\nVALUES\n.A__ 12.5\n");
-    const std::string head = "#SHOWTABLE\n1 0 1\n Sonderquerschnitt: Vollquerschnitt         \n"s +
-                             " importiert aus dem Programm ╬H╬_X7-SILOX╬r,  Typ: dickwandig (ohne Abbildung)\n"_cp +
-                             " 1 0 -1 -1 0\n Kennwerte\n";
+    const std::string head =
+        "#SHOWTABLE\n1 0 1\n Sonderquerschnitt: Vollquerschnitt         \n"s +
+        " importiert aus dem Programm ╬H╬_X7-SILOX╬r,  Typ: dickwandig (ohne Abbildung)\n"_cp +
+        " 1 0 -1 -1 0\n Kennwerte\n";
     EXPECT_EQ(Printed([&](FILE* f) { QImport_Print_Section_Table(f, s); }),
               head + "     Querschnittsfläche         A   =        12.50 cm╬/2╬r\n"_cp +
                   "#END_OF_TEXT\n");
@@ -141,9 +145,8 @@ TEST_F(Imported_Print, ThickWalledTable) {
     EXPECT_EQ(Printed([&](FILE* f) { QImport_Print_Section_Table(f, full); }),
               head + "     Hauptachsenwinkel          ║   =         0.50 °\n"_cp +
                   "     Trägheitsmoment            I╬\\"_cp + "\xD3"s +
-                  "╬r  =        80.00 cm╬/4╬r\n"_cp +
-                  "     Widerstandsmoment          W\xD3"s + "- =        16.00 cm╬/3╬r\n"_cp +
-                  "#END_OF_TEXT\n");
+                  "╬r  =        80.00 cm╬/4╬r\n"_cp + "     Widerstandsmoment          W\xD3"s +
+                  "- =        16.00 cm╬/3╬r\n"_cp + "#END_OF_TEXT\n");
 }
 
 }  // namespace
@@ -179,11 +182,18 @@ TEST_F(Imported_Print_Values, ValueForm) {
 
     // Mode 2 adds the shear centre and the warping constant; mode 8 gives mm.
     const std::string more = Printed([&](FILE* f) { QImport_Print_Section(f, s, 1 | 2 | 4 | 8); });
-    EXPECT_EQ(more.rfind("#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n Querschnittsabmessungen:  y╬\\min╬r = 0.0 mm"_cp, 0), 0u);
-    EXPECT_NE(more.find(" Querschnittsbreite/höhe:  b = 100.0 mm, h = 10.0 mm\n"_cp), std::string::npos);
-    EXPECT_NE(more.find(" Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = 0.0 mm, z╬\\SM╬r = 0.0 mm\n"_cp),
+    EXPECT_EQ(
+        more.rfind(
+            "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n Querschnittsabmessungen:  y╬\\min╬r = 0.0 mm"_cp, 0),
+        0u);
+    EXPECT_NE(more.find(" Querschnittsbreite/höhe:  b = 100.0 mm, h = 10.0 mm\n"_cp),
               std::string::npos);
-    EXPECT_NE(more.find(" Wölbträgheitsmoment        I╬\\"_cp + "\xD0"s + "╬r  =         4.50 cm╬/6╬r\n"_cp),
+    EXPECT_NE(
+        more.find(
+            " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = 0.0 mm, z╬\\SM╬r = 0.0 mm\n"_cp),
+        std::string::npos);
+    EXPECT_NE(more.find(" Wölbträgheitsmoment        I╬\\"_cp + "\xD0"s +
+                        "╬r  =         4.50 cm╬/6╬r\n"_cp),
               std::string::npos);
 }
 
@@ -223,7 +233,8 @@ TEST_F(Imported_Print_Values, ValueFormOutlineOfTheAngle) {
 
 // Without NEWLINES the value form falls back to the drawing form.
 TEST_F(Imported_Print_Values, ValueFormFallsBackToDrawing) {
-    Imported_Section* s = Section_From(Exchange("\nNODES 2\n1 0 0\n2 10 0\n", "\nLINES 1\n1 1 2 1\n"));
+    Imported_Section* s =
+        Section_From(Exchange("\nNODES 2\n1 0 0\n2 10 0\n", "\nLINES 1\n1 1 2 1\n"));
     EXPECT_EQ(Printed([&](FILE* f) { QImport_Print_Section(f, s, QPRINT_VALUES); }),
               Printed([&](FILE* f) { QImport_Print_Section_Graphic_Plain(f, s); }));
 }
@@ -238,12 +249,14 @@ TEST_F(Imported_Print_Values, PrintAllMarked) {
     EXPECT_EQ(Printed([](FILE* f) { QImport_Print_All_Default(f); }), "");
     QImport_Mark_For_Print(thin);
     QImport_Mark_For_Print(thick);
-    EXPECT_EQ(Printed([](FILE* f) { QImport_Print_All_Default(f); }),
-              Printed([&](FILE* f) {
+    EXPECT_EQ(Printed([](FILE* f) { QImport_Print_All_Default(f); }), Printed([&](FILE* f) {
                   QImport_Print_Section_Graphic(f, thin, 0);
                   QImport_Print_Section_Table(f, thick);
               }));
-    EXPECT_EQ(Printed([](FILE* f) { QImport_Print_All(f, QPRINT_VALUES); }).rfind("#SHOWTABLE\n1 0 1\n", 0), 0u);
+    EXPECT_EQ(Printed([](FILE* f) {
+                  QImport_Print_All(f, QPRINT_VALUES);
+              }).rfind("#SHOWTABLE\n1 0 1\n", 0),
+              0u);
 }
 
 }  // namespace

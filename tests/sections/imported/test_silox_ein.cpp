@@ -7,9 +7,9 @@
 #include "foundation/textfields.h"
 #include "platform/capture.h"
 #include "platform/temp_dir.h"
-#include "sections/thinwalled/dwqb_model.h"
 #include "sections/imported/import_fixture.h"
 #include "sections/imported/silox_ein.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace {
 
@@ -106,8 +106,9 @@ TEST_F(Silox_Ein, EndAnglesInDegreesBecomeRadians) {
     text.replace(text.find(square), square.size(), "1 1 2 0 0 1 1 0 0 0 0 0 0 1 -30 15 0\n");
     Section_From(text);
     Write_SILOX_EIN();
-    EXPECT_NE(Block("#Q000001").find(" 0 1 1 2 1.000000 1.000000 0.000000 0.000000 0.000000 "
-                                     "0.000000 0.000000 -0.523599 0.261799 /\n"),
+    EXPECT_NE(Block("#Q000001")
+                  .find(" 0 1 1 2 1.000000 1.000000 0.000000 0.000000 0.000000 "
+                        "0.000000 0.000000 -0.523599 0.261799 /\n"),
               std::string::npos);
     ASSERT_EQ(Read_Block("#Q000001"), 0);
     EXPECT_DOUBLE_EQ(plates_[0][3], -0.523599);

@@ -8,12 +8,12 @@
 #include <numbers>
 #include <vector>
 
-#include "sections/thinwalled/dwqb_fixture.h"
-#include "sections/thinwalled/dwqb_calc.h"
-#include "sections/request/dwqb_composite.h"
-#include "sections/thinwalled/internal/dwqb_plastic.h"
-#include "sections/thinwalled/dwqb_walk.h"
 #include "sections/composite/xmasque_calc.h"
+#include "sections/request/dwqb_composite.h"
+#include "sections/thinwalled/dwqb_calc.h"
+#include "sections/thinwalled/dwqb_fixture.h"
+#include "sections/thinwalled/dwqb_walk.h"
+#include "sections/thinwalled/internal/dwqb_plastic.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using dwqb_test::Plate;
 // The part tree of an outline-mode calculation in its simplest form: one
 // part holding every line of the model, after the outlines are built.
 class DwqbComposite : public dwqb_test::Model {
-protected:
+  protected:
     std::vector<DWQB_Part_Item> items;
     DWQB_Part part{}, root{};
     DWQB_Part* parts[1] = {&part};
@@ -165,8 +165,7 @@ TEST_F(DwqbComposite, PlasticModuliOfPlatesAndT) {
         c.build();
         DWQB_Plastic_Moduli(1000, 0, 0);
         const DWQB_Section_Values& line_model = DWQB_Global_Section.values;
-        EXPECT_NEAR(std::max(W_y, W_z) / std::max(line_model.W_pl_y, line_model.W_pl_z), 1.0,
-                    5e-4)
+        EXPECT_NEAR(std::max(W_y, W_z) / std::max(line_model.W_pl_y, line_model.W_pl_z), 1.0, 5e-4)
             << c.name;
         DWQB_Clear_Model();
     }
@@ -211,7 +210,7 @@ TEST_F(DwqbComposite, CalculatedIPE300) {
         const double* b = v.block[k];
         EXPECT_NEAR(b[DWQB_LIMIT_W], W[k % 4], 0.5) << k;
         EXPECT_NEAR(b[DWQB_LIMIT_M], k < 4 ? b[DWQB_LIMIT_W] : -b[DWQB_LIMIT_W], 0.05) << k;
-        EXPECT_NEAR(b[DWQB_LIMIT_B], 0, 1.0) << k;  // no bimoment by symmetry
+        EXPECT_NEAR(b[DWQB_LIMIT_B], 0, 1.0) << k;      // no bimoment by symmetry
         EXPECT_NEAR(b[DWQB_LIMIT_NA_Y], 0, 1e-6) << k;  // through the centroid
         EXPECT_NEAR(b[DWQB_LIMIT_NA_Z], 0, 1e-6) << k;
         EXPECT_NEAR(b[DWQB_LIMIT_EPS_MAX], 150, 1e-2) << k;
@@ -286,22 +285,21 @@ struct Counting_Client {
     int requests = 0, releases = 0, calls = 0;
     bool answer = true;
     Composite_Section_Model* last = nullptr;
-    DWQB_Client table = {
-        [](const double*, void* u) -> Composite_Section_Model* {
-            auto* c = static_cast<Counting_Client*>(u);
-            ++c->requests;
-            c->last = c->answer ? XMasque_New_Model(c->requests, 0) : nullptr;
-            return c->last;
-        },
-        [](const intptr_t w[6], void* u) -> int {
-            ++static_cast<Counting_Client*>(u)->calls;
-            return static_cast<int>(w[0] + w[5]);
-        },
-        [](Composite_Section_Model* m, void* u) {
-            ++static_cast<Counting_Client*>(u)->releases;
-            XMasque_Free_Model(m);
-        },
-        this};
+    DWQB_Client table = {[](const double*, void* u) -> Composite_Section_Model* {
+                             auto* c = static_cast<Counting_Client*>(u);
+                             ++c->requests;
+                             c->last = c->answer ? XMasque_New_Model(c->requests, 0) : nullptr;
+                             return c->last;
+                         },
+                         [](const intptr_t w[6], void* u) -> int {
+                             ++static_cast<Counting_Client*>(u)->calls;
+                             return static_cast<int>(w[0] + w[5]);
+                         },
+                         [](Composite_Section_Model* m, void* u) {
+                             ++static_cast<Counting_Client*>(u)->releases;
+                             XMasque_Free_Model(m);
+                         },
+                         this};
 };
 
 TEST_F(DwqbComposite, ClientModelsAreCachedByKey) {

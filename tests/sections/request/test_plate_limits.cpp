@@ -117,8 +117,7 @@ TEST(PlateLimits, Aluminium_EN1999_Table62) {
         {PLATE_FLAG_ALU_CLASS_B, 2, -100, -100, 13, 16.5, 18, "class B unwelded internal"},
         {PLATE_FLAG_ALU_CLASS_B | PLATE_FLAG_WELDED, 0, -100, -100, 3, 3.5, 4,
          "class B welded outstand"},
-        {PLATE_FLAG_WELDED, -1, -100, -100, 81.0 / 9, 169.0 / 9, 324.0 / 9,
-         "class A welded tube"},
+        {PLATE_FLAG_WELDED, -1, -100, -100, 81.0 / 9, 169.0 / 9, 324.0 / 9, "class A welded tube"},
     };
     for (const Case& c : cases) {
         Plate_Limits p = Check(2, c.flags, c.kind, 250, 70000, c.s_a, c.s_b, 200);
@@ -166,19 +165,19 @@ Plate_Part_Stresses Read(int j, const void* context) {
 TEST(PlateLimits, GreatestRatiosOverTheParts) {
     const double e = eps355;
     Part_Table table{{
-        {0, 10.0, -355, -355},  // flange outstand
-        {1, 8.0, -355, -355},   // smaller outstand
-        {2, 40.0, -355, -355},  // web
-        {2, 60.0, 100, 100},    // part in tension: no limits, no ratio
-        {-2, 99.0, -355, -355}, // no part
+        {0, 10.0, -355, -355},   // flange outstand
+        {1, 8.0, -355, -355},    // smaller outstand
+        {2, 40.0, -355, -355},   // web
+        {2, 60.0, 100, 100},     // part in tension: no limits, no ratio
+        {-2, 99.0, -355, -355},  // no part
     }};
     Parts_Plate_Request q{1, PLATE_FLAG_EPS_SIGMA, 355, 210000, 355, 0, nullptr};
     Parts_Plate_Result r;
     ASSERT_EQ(Parts_Plate_Buckling_Collect(&q, 5, Read, &table, &r), 1);
     const double out1 = 10 / (9 * e), out2 = 10 / (10 * e), out3 = 10 / (21 * e * std::sqrt(0.43));
     const double in1 = 40 / (33 * e), in2 = 40 / (38 * e), in3 = 40 / (42 * e);
-    const double expected[15] = {out1, out2, out3, in1,  in2, in3, in1, in2,
-                                 in3,  0,    0,    in3 * in3, e,  e,  e};
+    const double expected[15] = {out1, out2, out3, in1,       in2, in3, in1, in2,
+                                 in3,  0,    0,    in3 * in3, e,   e,   e};
     for (int k = 0; k < 15; ++k) EXPECT_NEAR(r.value[k], expected[k], 1e-9) << "value " << k;
 
     // Without flag 1 value 11 stays 0; an empty table gives zeros and 1.

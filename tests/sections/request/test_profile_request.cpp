@@ -1,6 +1,8 @@
 // Profile section values: catalogue, parametric, solid and by-value
 // sections, the kept request and its reset.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -9,15 +11,13 @@
 #include <fstream>
 #include <numbers>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "sections/thinwalled/dwqb_current.h"
-#include "sections/thinwalled/dwqb_model.h"
-#include "sections/request/plate_limits.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/catalogue/profil_manager.h"
+#include "sections/request/plate_limits.h"
 #include "sections/request/profile_request.h"
+#include "sections/thinwalled/dwqb_current.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace {
 
@@ -270,9 +270,10 @@ TEST_F(ProfileValues, CatalogueProfileFromTheOutlineOfTheProfileLibrary) {
 TEST_F(ProfileValues, SectionOfTheCrossSectionProgram) {
     FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
-    std::fputs("\n#Q000001\n 1 0 /\n 'Winkel' /\n 3 /\n 1 0 0 /\n 2 0 10 /\n 3 8 10 /\n"
-               " 2 /\n 1 1 2 1 /\n 2 2 3 1 /\n",
-               f);
+    std::fputs(
+        "\n#Q000001\n 1 0 /\n 'Winkel' /\n 3 /\n 1 0 0 /\n 2 0 10 /\n 3 8 10 /\n"
+        " 2 /\n 1 1 2 1 /\n 2 2 3 1 /\n",
+        f);
     request = {};
     request.request_code = PROFILE_REQUEST_IMPORTED;
     std::snprintf(name.name, sizeof name.name, "    #Q000001");

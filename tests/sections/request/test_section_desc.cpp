@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/capture.h"
-#include "sections/imported/import_fixture.h"
 #include "sections/catalogue/profil_catalogue.h"
+#include "sections/imported/import_fixture.h"
 #include "sections/request/section_desc.h"
 
 namespace {
@@ -62,12 +62,14 @@ TEST_F(Section_Desc, InitialRecordInTextForm) {
     Section_Desc_Record r;
     ASSERT_EQ(Section_Desc_Init(&r), 1);
     ASSERT_EQ(Section_Desc_Write(file_, &r), 1);
-    const std::string zeros = " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
-                              "0.000000 0.000000 0.000000\n";
-    EXPECT_EQ(Written(), "0 5 110\n 0 5 32 0 0 311 0 0 0 7319\n"
-                         " 180.000000 1.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
-                         "0.000000 0.000000 0.000000\n" +
-                             zeros + zeros + "\xAEIPE300\xAF\n0\n");
+    const std::string zeros =
+        " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
+        "0.000000 0.000000 0.000000\n";
+    EXPECT_EQ(Written(),
+              "0 5 110\n 0 5 32 0 0 311 0 0 0 7319\n"
+              " 180.000000 1.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
+              "0.000000 0.000000 0.000000\n" +
+                  zeros + zeros + "\xAEIPE300\xAF\n0\n");
     EXPECT_EQ(Section_Desc_Init(nullptr), 0);
 }
 
@@ -85,12 +87,14 @@ TEST_F(Section_Desc, TextRoundTrip) {
     tapered.start[3] = 12.125;
     std::strcpy(tapered.name, "Q31 Blech");
 
-    for (const Section_Desc_Record* r : {&tapered, &imported}) ASSERT_EQ(Section_Desc_Write(file_, r), 1);
+    for (const Section_Desc_Record* r : {&tapered, &imported})
+        ASSERT_EQ(Section_Desc_Write(file_, r), 1);
     const std::string text = Written();
     EXPECT_NE(text.find("\xAEIPE300\xAF\n2\n"), std::string::npos);  // the second of the list
 
     Section_Desc_Record back[2];
-    for (Section_Desc_Record& r : back) ASSERT_EQ(Section_Desc_Read(file_, &r), SECTION_DESC_READ_OK);
+    for (Section_Desc_Record& r : back)
+        ASSERT_EQ(Section_Desc_Read(file_, &r), SECTION_DESC_READ_OK);
     Expect_Same(back[0], tapered);
     Expect_Same(back[1], imported);
     EXPECT_EQ(second->ref_count, 2);
@@ -144,10 +148,10 @@ TEST_F(Section_Desc, IncompleteTextIsRefused) {
     ASSERT_EQ(Section_Desc_Write(file_, &r), 1);
     const std::string text = Written();
     const std::string broken[] = {
-        text.substr(0, text.find(" 311")),                    // integers cut short
-        text.substr(0, text.rfind("\xAE")),                   // no name
-        text.substr(0, text.rfind("\xAE")) + "IPE300\n0\n",   // name without guillemets
-        text.substr(0, text.rfind("\n0\n") + 1),              // no section number
+        text.substr(0, text.find(" 311")),                   // integers cut short
+        text.substr(0, text.rfind("\xAE")),                  // no name
+        text.substr(0, text.rfind("\xAE")) + "IPE300\n0\n",  // name without guillemets
+        text.substr(0, text.rfind("\n0\n") + 1),             // no section number
     };
     for (const std::string& t : broken) {
         FILE* f = std::tmpfile();
@@ -164,7 +168,9 @@ TEST_F(Section_Desc, IncompleteTextIsRefused) {
 TEST_F(Section_Desc, StretchesOfATaperedMember) {
     struct Case {
         double x0, x1, start, end;
-    } cases[] = {{0.0, 1.0, 10.0, 20.0}, {0.25, 0.75, 12.5, 17.5}, {0.0, 0.5, 10.0, 15.0},
+    } cases[] = {{0.0, 1.0, 10.0, 20.0},
+                 {0.25, 0.75, 12.5, 17.5},
+                 {0.0, 0.5, 10.0, 15.0},
                  {0.5, 1.0, 15.0, 20.0}};
     for (const Case& c : cases) {
         Section_Desc_Record r = Tapered_Member();

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "sections/thinwalled/dwqb_model.h"
-#include "sections/imported/import_fixture.h"
 #include "sections/catalogue/profil_catalogue.h"
+#include "sections/imported/import_fixture.h"
 #include "sections/request/profile_request.h"
 #include "sections/request/section_desc.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace {
 
@@ -33,7 +33,9 @@ class Section_Request_Test : public Import_Test {
         name_ = Profile_Name_Record{};
         return Section_Desc_At(&record_, x, &request_, &dims_, &name_);
     }
-    std::string Name() const { return std::string(1, name_.mark) + std::string(name_.reserved, 3) + name_.name; }
+    std::string Name() const {
+        return std::string(1, name_.mark) + std::string(name_.reserved, 3) + name_.name;
+    }
 
     Section_Desc_Record record_;
     Section_Request request_;
@@ -75,7 +77,8 @@ TEST_F(Section_Request_Test, ImportedSection) {
 // x = 1 give the start and the end set, x = 0.5 their mean.
 TEST_F(Section_Request_Test, TaperedPlateBuiltBox) {
     Section_Desc_Set_Plates(&record_, 5, 100, 7, 1, nullptr, nullptr);
-    for (int i = 0; i < SECTION_DESC_SLOTS; ++i) record_.start[i] = 10.0 + i, record_.end[i] = 20.0 + i;
+    for (int i = 0; i < SECTION_DESC_SLOTS; ++i)
+        record_.start[i] = 10.0 + i, record_.end[i] = 20.0 + i;
     struct Case {
         double x;
         float r[8];  // s2, s0, s4, 0, s2, s0, 2·s1, s3
@@ -96,7 +99,9 @@ TEST_F(Section_Request_Test, TaperedPlateBuiltBox) {
     for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(dims_.r[i], i_shape[i]) << i;
 }
 
-double Area() { return DWQB_Value(DWQB_Global_Section.values, 1); }
+double Area() {
+    return DWQB_Value(DWQB_Global_Section.values, 1);
+}
 
 // Section values of IPE 300 from the catalogue (A = 53.8 cm²), and of the
 // imported angle read from SILOX.EIN (A = 10·1.0 + 5·0.9 = 14.5 cm² along

@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "dialogs/line_model.h"
+#include "sections/request/shape_models.h"
 #include "sections/thinwalled/dwqb_current.h"
 #include "sections/thinwalled/dwqb_model.h"
-#include "sections/request/shape_models.h"
 
 namespace {
 

@@ -16,11 +16,9 @@ TEST(SolidSections, RectangleTorsionSeries) {
     struct Case {
         double a, b, I_T, W_T;
     } cases[] = {
-        {1, 1, 0.14058, 0.20817},
-        {2, 1, 0.45736, 0.49176},
-        {1, 2, 0.45736, 0.49176},
-        {10, 1, 3.12325, 3.12325},
-        {4, 2, 16 * 0.45736, 8 * 0.49176},  // I_T scales with L⁴, W_T with L³
+        {1, 1, 0.14058, 0.20817},  {2, 1, 0.45736, 0.49176},          {1, 2, 0.45736, 0.49176},
+        {10, 1, 3.12325, 3.12325}, {4, 2, 16 * 0.45736, 8 * 0.49176},  // I_T scales with L⁴, W_T
+                                                                       // with L³
     };
     for (const Case& c : cases) {
         double I_T = -1;
@@ -38,10 +36,9 @@ TEST(SolidSections, RectangleAndCircle) {
     double v[20];
     const float bar[2] = {2, 4};  // b x h
     EXPECT_EQ(Solid_Section_Values(SOLID_RECTANGLE, bar, v, 20), 0);
-    const double expected[17] = {
-        8,           3.93408,   16.0 / 3, -16.0 / 3, 8.0 / 3, -8.0 / 3, 16.0 / 3, 16.0 / 3,
-        32.0 / 3,    8.0 / 3,  7.31776,  0,         2,       -1,       1,        0,
-        4};
+    const double expected[17] = {8,        3.93408,  16.0 / 3, -16.0 / 3, 8.0 / 3, -8.0 / 3,
+                                 16.0 / 3, 16.0 / 3, 32.0 / 3, 8.0 / 3,   7.31776, 0,
+                                 2,        -1,       1,        0,         4};
     for (int k = 0; k < 17; ++k)
         EXPECT_NEAR(v[k], expected[k], 2e-4 * std::max(1.0, std::fabs(expected[k]))) << k;
     EXPECT_EQ(v[17], 0.0);
@@ -80,7 +77,8 @@ TEST(SolidSections, ComposedAndMetreShapes) {
     const float tee[4] = {1, 2, 10, 8};
     Solid_Section_Values(SOLID_TEE, tee, v, 17);
     const double z_c = 212.0 / 28;
-    const double I_1 = 512.0 / 12 + 8 * (4 - z_c) * (4 - z_c) + 80.0 / 12 + 20 * (9 - z_c) * (9 - z_c);
+    const double I_1 =
+        512.0 / 12 + 8 * (4 - z_c) * (4 - z_c) + 80.0 / 12 + 20 * (9 - z_c) * (9 - z_c);
     EXPECT_NEAR(v[SOLID_A], 28, 1e-9);
     EXPECT_NEAR(v[SOLID_Z_C], z_c, 1e-9);
     EXPECT_NEAR(v[SOLID_I_1], I_1, 1e-9);
@@ -122,7 +120,8 @@ TEST(ShapeFormulas, ParametricI) {
     EXPECT_EQ(s.I_w, 0.0);
 
     // Only the torsion constant: the section values stay 0.
-    ASSERT_EQ(Torsion_Constant_Formulas(1, I, SHAPE_FORMULA_TORSION | SHAPE_FORMULA_PLASTIC, &s), 1);
+    ASSERT_EQ(Torsion_Constant_Formulas(1, I, SHAPE_FORMULA_TORSION | SHAPE_FORMULA_PLASTIC, &s),
+              1);
     EXPECT_EQ(s.flags, SHAPE_FORMULA_TORSION);
     EXPECT_EQ(s.A, 0.0);
 }
@@ -156,7 +155,8 @@ TEST(ShapeFormulas, AngleUsesItsCornersAndPrincipalAxes) {
 TEST(ShapeFormulas, ClosedShapesAndUnknownKinds) {
     Shape_Formula_Values s;
     const float tube[4] = {10, 0, 1, 0};
-    ASSERT_EQ(Torsion_Constant_Formulas(7, tube, SHAPE_FORMULA_VALUES | SHAPE_FORMULA_TORSION, &s), 1);
+    ASSERT_EQ(Torsion_Constant_Formulas(7, tube, SHAPE_FORMULA_VALUES | SHAPE_FORMULA_TORSION, &s),
+              1);
     EXPECT_NEAR(s.A, 9 * Pi, 1e-9);
     EXPECT_NEAR(s.I_1, Pi * (10000 - 4096) / 64, 1e-9);
     EXPECT_NEAR(s.I_T, Pi * (10000 - 4096) / 32, 1e-9);

@@ -15,7 +15,7 @@
 namespace dwqb_test {
 
 class Model : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { DWQB_Init_Model(); }
     void TearDown() override { DWQB_Init_Model(); }
 };
@@ -24,8 +24,8 @@ protected:
 inline void Plate(int id, int from, int to, double t, double cut_start = 0, double cut_end = 0,
                   double r_start_left = 0, double r_start_right = 0, double r_end_left = 0,
                   double r_end_right = 0, double rise = 0) {
-    const double p[9] = {t,           t,           rise, cut_start, cut_end, r_start_left,
-                         r_start_right, r_end_left, r_end_right};
+    const double p[9] = {
+        t, t, rise, cut_start, cut_end, r_start_left, r_start_right, r_end_left, r_end_right};
     DWQB_Add_Line(id, 0, from, to, p);
 }
 

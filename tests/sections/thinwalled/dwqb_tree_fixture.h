@@ -15,10 +15,10 @@
 #include "sections/thinwalled/dwqb_model.h"
 #include "sections/thinwalled/dwqb_parts.h"
 #include "sections/thinwalled/dwqb_results.h"
-#include "sections/thinwalled/internal/dwqb_shear.h"
 #include "sections/thinwalled/dwqb_shear_centre.h"
 #include "sections/thinwalled/dwqb_stress.h"
 #include "sections/thinwalled/dwqb_walk.h"
+#include "sections/thinwalled/internal/dwqb_shear.h"
 
 namespace dwqb_test {
 

@@ -7,19 +7,21 @@
 #include <cmath>
 #include <string>
 
-#include "sections/thinwalled/dwqb_fixture.h"
 #include "platform/fresh_process.h"
 #include "sections/thinwalled/dwqb_calc.h"
+#include "sections/thinwalled/dwqb_fixture.h"
 #include "sections/thinwalled/dwqb_walk.h"
 
 namespace {
 
 using dwqb_test::Plate;
 
-const DWQB_Section_Values& V() { return DWQB_Global_Section.values; }
+const DWQB_Section_Values& V() {
+    return DWQB_Global_Section.values;
+}
 
 class DwqbCalc : public dwqb_test::Model {
-protected:
+  protected:
     void SetUp() override {
         dwqb_test::Model::SetUp();
         DWQB_Global_Section.flags = DWQB_FLAG_OUTLINE;
@@ -79,8 +81,7 @@ TEST_F(DwqbCalc, StatusOfTheFirstFaultyLine) {
              DWQB_Add_Line_Const(2, 1, 7, 1);
          },
          DWQB_UNKNOWN_NODE},
-        {"two plates, line mode", 0, Two_Plates,
-         DWQB_NOT_CONNECTED},
+        {"two plates, line mode", 0, Two_Plates, DWQB_NOT_CONNECTED},
     };
     for (const Case& c : cases) {
         DWQB_Init_Model();
@@ -288,8 +289,8 @@ TEST_F(DwqbCalc, ISectionChainsStartAtTheFlangeTips) {
     // Chains: flange 2 from its tip (node 3, its end node), then flange 3
     // from its tip into the web, then flanges 4 and 5 over the top node.
     const int line[5] = {2, 3, 1, 4, 5};
-    const int32_t flags[5] = {0x20000 | 0x2 | 0x40000, 0x20000 | 0x2, 0x1 | 0x40000,
-                              0x20000 | 0x2, 0x1 | 0x40000};
+    const int32_t flags[5] = {0x20000 | 0x2 | 0x40000, 0x20000 | 0x2, 0x1 | 0x40000, 0x20000 | 0x2,
+                              0x1 | 0x40000};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(part->items[i].line->id, line[i]) << i;
         EXPECT_EQ(part->items[i].flags & 0x7ffff, flags[i]) << i;  // without the visit mark
@@ -372,7 +373,9 @@ TEST_F(DwqbCalc, GivenAxesInTheOriginGiveUnturnedSecondMoments) {
 
 // ---- failures ------------------------------------------------------------------------
 
-void* Refuse(void*, size_t) { return nullptr; }
+void* Refuse(void*, size_t) {
+    return nullptr;
+}
 
 TEST_F(DwqbCalc, FailedResultBufferLeavesNoEarlierValues) {
     // The result buffer is kept for the next calculation: in a run of its

@@ -15,7 +15,7 @@ namespace {
 using dwqb_test::Plate;
 
 class DwqbCells : public dwqb_test::Model {
-protected:
+  protected:
     void TearDown() override {
         DWQB_Free_Cells();
         DWQB_Part_Cells.count = 0;
@@ -160,8 +160,8 @@ TEST_F(DwqbCells, BoxCellEquationsGiveBredtsTorsionCirculation) {
     part.children = children.data();
 
     DWQB_Part_Cells.count = 0;
-    DWQB_Cell_Callbacks reg = {[](DWQB_Line* f, int32_t s) { return REALLOC_DWQB_CELLS_BUFFER(f, s); },
-                               nullptr, nullptr};
+    DWQB_Cell_Callbacks reg = {
+        [](DWQB_Line* f, int32_t s) { return REALLOC_DWQB_CELLS_BUFFER(f, s); }, nullptr, nullptr};
     ASSERT_EQ(DWQB_Visit_Cells(&part, &reg), 1);
     ASSERT_EQ(DWQB_Part_Cells.count, 1);
     DWQB_Cells_Zero_System();

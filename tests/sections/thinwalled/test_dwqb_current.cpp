@@ -10,10 +10,12 @@
 
 namespace {
 
-Current_Section& CS() { return Current_Section_Global; }
+Current_Section& CS() {
+    return Current_Section_Global;
+}
 
 class CurrentSection : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         DWQB_Init_Model();
         Clear_Section_Points();
@@ -156,7 +158,7 @@ TEST_F(CurrentSection, PartEndStressesWithEndFractions) {
 
     double ct, a, b;
     EXPECT_EQ(Current_Section_Part(0, &ct, &a, &b), PART_INTERNAL);
-    EXPECT_EQ(ct, 1.0);  // at least 1
+    EXPECT_EQ(ct, 1.0);       // at least 1
     EXPECT_DOUBLE_EQ(a, 10);  // N/mm²
     EXPECT_DOUBLE_EQ(b, 30);
     p.end_fraction[0] = 0.25;
@@ -208,8 +210,8 @@ TEST(CurrentSectionForces, ToPrincipalAndBack) {
 
     const double start[8] = {10, 3, 4, -2, 5, 6, 7, 8};
     std::copy(start, start + 8, f);
-    Section_Forces_To_Principal(nullptr, 1.5, -0.5, 2.0, 0.35, 2, 1, 3, -1, p[0], p[1], p[2],
-                                p[3], p[4], p[5], p[6], p[7]);
+    Section_Forces_To_Principal(nullptr, 1.5, -0.5, 2.0, 0.35, 2, 1, 3, -1, p[0], p[1], p[2], p[3],
+                                p[4], p[5], p[6], p[7]);
     Section_Forces_From_Principal(nullptr, 1.5, -0.5, 2.0, 0.35, 2, 1, 3, -1, p[0], p[1], p[2],
                                   p[3], p[4], p[5], p[6], p[7]);
     for (int i = 0; i < 8; ++i) EXPECT_NEAR(f[i], start[i], 1e-12) << i;

@@ -12,7 +12,7 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 
 class DwqbIntegrals : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         DWQB_Init_Model();
         DWQB_Work = {};
@@ -32,8 +32,8 @@ TEST(DwqbPolygon, RectangleGivesTheTenIntegralsAndItsBox) {
         DWQB_Poly_Add_Edge(&acc, &initialised, y[i], z[i], y[(i + 1) % 4], z[(i + 1) % 4]);
     // Integrals of y^p z^q over [1, 5] x [2, 5].
     auto I = [](int p, int q) {
-        return (std::pow(5.0, p + 1) - 1) / (p + 1) * (std::pow(5.0, q + 1) - std::pow(2.0, q + 1)) /
-               (q + 1);
+        return (std::pow(5.0, p + 1) - 1) / (p + 1) *
+               (std::pow(5.0, q + 1) - std::pow(2.0, q + 1)) / (q + 1);
     };
     const double expected[10] = {I(0, 0), I(1, 0), I(0, 1), I(2, 0), I(1, 1),
                                  I(0, 2), I(3, 0), I(2, 1), I(1, 2), I(0, 3)};

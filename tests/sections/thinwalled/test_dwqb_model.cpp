@@ -11,7 +11,7 @@
 namespace {
 
 class DwqbModel : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { DWQB_Init_Model(); }
     void TearDown() override { DWQB_Init_Model(); }
 };

@@ -17,7 +17,7 @@ using dwqb_test::Total_Outline_Area;
 constexpr double Pi = std::numbers::pi;
 
 class DwqbOutline : public dwqb_test::Model {
-protected:
+  protected:
     static DWQB_Line* L(int id) { return DWQB_Find_Line(id); }
     static void Expect_Point(double y, double z, double ey, double ez, double tol = 1e-6) {
         EXPECT_NEAR(y, ey, tol);
@@ -98,9 +98,9 @@ TEST_F(DwqbOutline, FreeEndsWithCutAnglesAndFillets) {
     };
     const double t5 = 5 * std::tan(0.5);
     const Case cases[] = {
-        {0, 0, 100, 100, 1000},                            // square end at the node
-        {0.5, 0, 100 + t5, 100 - t5, 1000},                // the cut turns about the node
-        {0, 2, 98, 100, 1000 - (1 - Pi / 4) * 4},          // fillet between face and cut
+        {0, 0, 100, 100, 1000},                    // square end at the node
+        {0.5, 0, 100 + t5, 100 - t5, 1000},        // the cut turns about the node
+        {0, 2, 98, 100, 1000 - (1 - Pi / 4) * 4},  // fillet between face and cut
     };
     for (const Case& c : cases) {
         DWQB_Init_Model();
@@ -188,8 +188,8 @@ TEST_F(DwqbOutline, CornersOfEveryAngleTileTheStripsAndTheirFillets) {
     struct Case {
         double degrees, r_inner, r_outer;
     };
-    const Case cases[] = {{30, 3, 0},  {60, 3, 1},   {90, 0, 2},  {120, 3, 3},
-                          {150, 3, 0}, {-45, 3, 1},  {-150, 2, 2}, {2, 3, 3}};
+    const Case cases[] = {{30, 3, 0},  {60, 3, 1},  {90, 0, 2},   {120, 3, 3},
+                          {150, 3, 0}, {-45, 3, 1}, {-150, 2, 2}, {2, 3, 3}};
     for (const Case& c : cases) {
         DWQB_Init_Model();
         double th = c.degrees * Pi / 180;

@@ -81,9 +81,15 @@ TEST(DwqbPartTree, GroupOfShearLinesOnlyKeepsZeroOutline) {
 
 // Records the order of the callbacks.
 std::string order;
-int Pre(DWQB_Part*, void* u) { return order += "pre ", *static_cast<int*>(u); }
-int Post(DWQB_Part*, void*) { return order += "post ", 7; }
-int On_Entry(void*, int kind, void*) { return order += "e" + std::to_string(kind) + " ", 1; }
+int Pre(DWQB_Part*, void* u) {
+    return order += "pre ", *static_cast<int*>(u);
+}
+int Post(DWQB_Part*, void*) {
+    return order += "post ", 7;
+}
+int On_Entry(void*, int kind, void*) {
+    return order += "e" + std::to_string(kind) + " ", 1;
+}
 int On_Item(DWQB_Part_Item* item, void*) {
     order += "i" + std::to_string(item->flags) + " ";
     return item->flags != 99;
@@ -98,7 +104,8 @@ TEST(DwqbPartTree, VisitCallsPreEntriesItemsPost) {
     g.items = items;
     g.item_count = 2;
     int go = 1;
-    DWQB_Visitor v = {nullptr, Pre, On_Entry, On_Item, Post, nullptr, nullptr, &go, nullptr, nullptr};
+    DWQB_Visitor v = {nullptr, Pre,     On_Entry, On_Item, Post,
+                      nullptr, nullptr, &go,      nullptr, nullptr};
 
     order.clear();
     EXPECT_EQ(DWQB_Visit_Part(&g, &v), 1);

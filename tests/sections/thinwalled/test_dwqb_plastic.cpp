@@ -13,7 +13,7 @@ namespace {
 using dwqb_test::Plate;
 
 class DwqbPlastic : public dwqb_test::Model {
-protected:
+  protected:
     static DWQB_Line* L(int id) { return DWQB_Find_Line(id); }
     static const DWQB_Section_Values& V() { return DWQB_Global_Section.values; }
 };
@@ -86,7 +86,7 @@ TEST_F(DwqbPlastic, AngleLegsWithNegativeDeductionReachTheOuterCorner) {
     dwqb_test::Build_Outlines();
     EXPECT_EQ(DWQB_Plate_Parts(1, 0), 2);
     EXPECT_EQ(L(1)->plate_part[DWQB_PP_END_TYPE], 1);  // the kink counts as connected
-    EXPECT_NEAR(L(1)->plate_part_c, 90, 1e-6);          // to the inner face of the other leg
+    EXPECT_NEAR(L(1)->plate_part_c, 90, 1e-6);         // to the inner face of the other leg
     EXPECT_EQ(DWQB_Plate_Parts(1, 1), 2);
     EXPECT_NEAR(L(1)->plate_part_c, 100, 1e-6);  // to the outer corner
     EXPECT_NEAR(L(2)->plate_part_c, 100, 1e-6);

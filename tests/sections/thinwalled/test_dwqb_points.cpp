@@ -6,20 +6,24 @@
 #include <cmath>
 #include <numbers>
 
-#include "sections/thinwalled/dwqb_fixture.h"
 #include "sections/thinwalled/dwqb_calc.h"
 #include "sections/thinwalled/dwqb_current.h"
+#include "sections/thinwalled/dwqb_fixture.h"
 #include "sections/thinwalled/dwqb_points.h"
 
 namespace {
 
 using dwqb_test::Plate;
 
-Current_Section& CS() { return Current_Section_Global; }
-const DWQB_Section_Values& V() { return DWQB_Global_Section.values; }
+Current_Section& CS() {
+    return Current_Section_Global;
+}
+const DWQB_Section_Values& V() {
+    return DWQB_Global_Section.values;
+}
 
 class DwqbPoints : public dwqb_test::Model {
-protected:
+  protected:
     void SetUp() override {
         dwqb_test::Model::SetUp();
         Clear_Section_Points();
@@ -144,8 +148,8 @@ TEST_F(DwqbPoints, ClosedBoxCarriesTheBredtFlow) {
         const double I_t = 4 * 50.0 * 50 / 30 + 10, q = 100 / 30.0 / I_t;
         for (int line = 0; line < 4; ++line) {
             EXPECT_NEAR(std::fabs(CS().tau[Slot(line, 5, 0)]), q, 1e-9) << flags << " " << line;
-            EXPECT_NEAR(std::fabs(CS().tau[Slot(line, 5, 1)] - CS().tau[Slot(line, 5, 0)]),
-                        1 / I_t, 1e-9)
+            EXPECT_NEAR(std::fabs(CS().tau[Slot(line, 5, 1)] - CS().tau[Slot(line, 5, 0)]), 1 / I_t,
+                        1e-9)
                 << flags << " " << line;
         }
     }

@@ -6,11 +6,11 @@
 #include <numbers>
 
 #include "sections/thinwalled/dwqb_fixture.h"
-#include "sections/thinwalled/internal/dwqb_plastic.h"
 #include "sections/thinwalled/dwqb_shear_centre.h"
 #include "sections/thinwalled/dwqb_stress.h"
 #include "sections/thinwalled/dwqb_tree_fixture.h"
 #include "sections/thinwalled/dwqb_walk.h"
+#include "sections/thinwalled/internal/dwqb_plastic.h"
 
 namespace {
 

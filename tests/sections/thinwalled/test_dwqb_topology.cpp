@@ -11,7 +11,7 @@ namespace {
 using dwqb_test::Plate;
 
 class DwqbTopology : public dwqb_test::Model {
-protected:
+  protected:
     std::string Build() {
         testing::internal::CaptureStdout();
         _Winged_Edge_Structure();

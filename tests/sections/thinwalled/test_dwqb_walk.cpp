@@ -11,7 +11,7 @@ namespace {
 
 // Root with two part groups: part 1 with lines 1 to 3, part 2 with lines 4, 5.
 class DwqbWalk : public dwqb_test::Model {
-protected:
+  protected:
     void SetUp() override {
         dwqb_test::Model::SetUp();
         DWQB_Add_Node(1, 0, 0);
@@ -61,11 +61,21 @@ struct Trace {
     }
 };
 
-int Group(DWQB_Part*, void* t) { return static_cast<Trace*>(t)->Next('G'); }
-int Post(DWQB_Part*, void* t) { return static_cast<Trace*>(t)->Next('g'); }
-int Entry(void*, int kind, void* t) { return static_cast<Trace*>(t)->Next(kind == 1 ? 'e' : '?'); }
-int Item(DWQB_Part_Item*, void* t) { return static_cast<Trace*>(t)->Next('i'); }
-int Root(DWQB_Part*, void* t) { return static_cast<Trace*>(t)->Next('R'); }
+int Group(DWQB_Part*, void* t) {
+    return static_cast<Trace*>(t)->Next('G');
+}
+int Post(DWQB_Part*, void* t) {
+    return static_cast<Trace*>(t)->Next('g');
+}
+int Entry(void*, int kind, void* t) {
+    return static_cast<Trace*>(t)->Next(kind == 1 ? 'e' : '?');
+}
+int Item(DWQB_Part_Item*, void* t) {
+    return static_cast<Trace*>(t)->Next('i');
+}
+int Root(DWQB_Part*, void* t) {
+    return static_cast<Trace*>(t)->Next('R');
+}
 int Root_Post_Zero(DWQB_Part*, void* t) {
     static_cast<Trace*>(t)->Next('r');
     return 0;
@@ -79,7 +89,7 @@ TEST_F(DwqbWalk, VisitsPartsEntriesAndItemsInOrder) {
 
     part_children[0][1] = nullptr;  // a null entry is passed over
     Trace u;
-    u.stop_at = 5;                   // the fifth callback after the root stops the walk
+    u.stop_at = 5;  // the fifth callback after the root stops the walk
     v.root_user = v.group_user = v.entry_user = v.item_user = &u;
     EXPECT_EQ(DWQB_Walk_Tree(&v), 0);
     EXPECT_EQ(u.calls, "RGeeii");

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "sections/thinwalled/internal/dwqb_cells.h"
 #include "sections/thinwalled/dwqb_fixture.h"
 #include "sections/thinwalled/dwqb_shear_centre.h"
 #include "sections/thinwalled/dwqb_tree_fixture.h"
+#include "sections/thinwalled/internal/dwqb_cells.h"
 #include "sections/thinwalled/internal/dwqb_warping.h"
 
 namespace {

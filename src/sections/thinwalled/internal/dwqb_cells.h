@@ -36,14 +36,14 @@ struct DWQB_Cell_Link {
 struct DWQB_Cell_Basis {
     DWQB_Cell_Search* records;  // one per node, grown with Mem_Realloc
     int32_t record_capacity;
-    int32_t record_count;      // records holding a node
-    DWQB_Cell_Link** cells;    // first link of every cell
-    double* psi;               // torsion circulation of every cell (written by the driver)
+    int32_t record_count;    // records holding a node
+    DWQB_Cell_Link** cells;  // first link of every cell
+    double* psi;             // torsion circulation of every cell (written by the driver)
     int32_t cell_capacity;
-    int32_t count;             // cells; -1 failed search, -2 allocation failure
+    int32_t count;  // cells; -1 failed search, -2 allocation failure
     DWQB_Cell_Link* free_links;
-    DWQB_Cell_Link* cursor;    // iterator of DWQB_Next_Cell_Line
-    int32_t other_cell;        // -1: every line of the cell
+    DWQB_Cell_Link* cursor;  // iterator of DWQB_Next_Cell_Line
+    int32_t other_cell;      // -1: every line of the cell
 };
 extern DWQB_Cell_Basis DWQB_Cells;
 

@@ -31,7 +31,7 @@ struct TSG_List {
     int32_t count;
     int32_t capacity;
     // Top-level lists only:
-    int32_t code_word;       // the section's cell count at the build
-    double reference[2];     // shear centre
-    double check[16];        // 4 x 4 sums over the leaf rows, row by row
+    int32_t code_word;    // the section's cell count at the build
+    double reference[2];  // shear centre
+    double check[16];     // 4 x 4 sums over the leaf rows, row by row
 };

@@ -10,8 +10,8 @@
 // Side flag bits of DWQB_Line::left_flags and right_flags.
 inline constexpr int32_t DWQB_SIDE_LEFT = 0x1;
 inline constexpr int32_t DWQB_SIDE_RIGHT = 0x2;
-inline constexpr int32_t DWQB_SIDE_SENSE_NEXT = 0x4;  // the trace turns by next neighbours
-inline constexpr int32_t DWQB_SIDE_SENSE_PREV = 0x8;  // the trace turns by previous neighbours
+inline constexpr int32_t DWQB_SIDE_SENSE_NEXT = 0x4;   // the trace turns by next neighbours
+inline constexpr int32_t DWQB_SIDE_SENSE_PREV = 0x8;   // the trace turns by previous neighbours
 inline constexpr int32_t DWQB_SIDE_FROM_RIGHT = 0x10;  // the face was traced from a right side
 inline constexpr int32_t DWQB_SIDE_FROM_LEFT = 0x20;   // the face was traced from a left side
 inline constexpr int32_t DWQB_SIDE_ORIGIN = 0x30;
