@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 
 #include "parts/material.h"
+#include "parts/plate.h"
 #include "parts/steel_profile.h"
 
 // Computes the profile's values and takes d_w, t_w, the upper flange
@@ -32,3 +34,18 @@ double Column_Web_Omega(double b_eff, double t_w, double A_vc, int web_plates, d
 
 // The note that omega is not applied, for beta outside the range.
 void Print_Omega_Not_Applied(FILE* file);
+
+// Initial state shared by the records of components 1 to 3 (column web
+// panel, web in compression, web in tension): everything zero, standard
+// mode, column material, stiffener and web plate initialised, column profile
+// from the catalogue.
+template <class Record>
+void Column_Web_Record_Init(Record* r) {
+    std::memset(r, 0, sizeof *r);
+    r->standard = 1;
+    Material_Init(&r->column_material);
+    Plate_Init(&r->stiffener);
+    Plate_Init(&r->web_plate);
+    Init_Profile(&r->column_profile);
+    r->column_profile.source = kProfile_Catalogue;
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "components/column_web.h"
 #include "components/component_shared.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
@@ -217,13 +218,7 @@ Gk01_Record* Gk01_Clear_Results(Gk01_Record* r) {
 
 void Gk01_Init(Gk01_Record* r) {
     if (!r) return;
-    std::memset(r, 0, sizeof *r);
-    r->standard = 1;
-    Material_Init(&r->column_material);
-    Plate_Init(&r->stiffener);
-    Plate_Init(&r->web_plate);
-    Init_Profile(&r->column_profile);
-    r->column_profile.source = kProfile_Catalogue;
+    Column_Web_Record_Init(r);
     r->weld_check_off = 1;
 }
 

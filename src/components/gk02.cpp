@@ -536,13 +536,7 @@ Gk02_Record* Gk02_Clear_Results(Gk02_Record* r) {
 
 void Gk02_Init(Gk02_Record* r) {
     if (!r) return;
-    std::memset(r, 0, sizeof *r);
-    r->standard = 1;
-    Material_Init(&r->column_material);
-    Plate_Init(&r->stiffener);
-    Plate_Init(&r->web_plate);
-    Init_Profile(&r->column_profile);
-    r->column_profile.source = kProfile_Catalogue;
+    Column_Web_Record_Init(r);
 }
 
 void Gk02_Set_Safety_Factors(Gk02_Record* r) {

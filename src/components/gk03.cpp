@@ -226,13 +226,7 @@ Gk03_Record* Gk03_Clear_Results(Gk03_Record* r) {
 
 void Gk03_Init(Gk03_Record* r) {
     if (!r) return;
-    std::memset(r, 0, sizeof *r);
-    r->standard = 1;
-    Material_Init(&r->column_material);
-    Plate_Init(&r->stiffener);
-    Plate_Init(&r->web_plate);
-    Init_Profile(&r->column_profile);
-    r->column_profile.source = kProfile_Catalogue;
+    Column_Web_Record_Init(r);
 }
 
 void Gk03_Set_Safety_Factors(Gk03_Record* r) {
