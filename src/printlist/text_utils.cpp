@@ -87,3 +87,7 @@ void Replace_Field_Text(char* field, const char* source, int n) {
     std::strncpy(field, source, std::size_t(n - 1));
     field[n - 1] = '\0';
 }
+
+void Trim_Trailing_Blanks(char* text) {
+    if (text) Trim_Blanks_In_Place(text);
+}

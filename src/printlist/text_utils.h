@@ -22,6 +22,9 @@ int Tilde_To_Blanks(char* text);
 int Blanks_To_Tilde(char* text);
 // Removes the trailing, then the leading blanks; 0 for an empty text, else 1.
 int Trim_Blanks_In_Place(char* text);
+// The blanks at the end, then those at the beginning removed (the rest
+// moves to the front), in place.  Null: nothing.
+void Trim_Trailing_Blanks(char* text);
 // Trims, then removes every remaining blank; 0 when nothing is left, else 1.
 int Remove_Blanks(char* text);
 // Exactly n - 1 characters afterwards: padded with blanks or cut.

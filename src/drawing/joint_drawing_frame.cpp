@@ -1,0 +1,55 @@
+#include "drawing/joint_drawing_frame.h"
+
+#include <cstdio>
+
+#include "foundation/ctools.h"
+#include "foundation/ubase.h"
+#include "platform/cp850.h"
+#include "printlist/oli_colours.h"
+#include "printlist/oli_graphic.h"
+
+void Joint_Drawing_Styles_Init(Joint_Drawing_Styles* styles) {
+    if (!styles) return;
+    Init_Plot_Styles();
+    styles->layer_style = {26, Style_Brown};
+    styles->weld_style = {64, Style_Grey};
+    styles->bolt_style = {59, Style_Green};
+    styles->plate_style = {43, Style_Slate};
+    styles->stiffener_style = {26, Style_Light_Grey};
+    styles->flange_style = {26, Style_Blue};
+    styles->web_style = {34, Style_Light_Blue};
+}
+
+void Joint_Drawing_Label_Room(const Joint_Connection* c, int side, int* n, int* m) {
+    int columns = 4, rows = 2;
+    if (c) {
+        const bool cover_splice = c->joint_type == kJoint_Beam_Splice &&
+                                  c->right.connection_kind == kConnection_Cover_Plates;
+        if (cover_splice || c->has_tension_plate) {
+            rows = 3;
+        } else if (c->joint_side == kSide_Both && (side == 1 || side == 2)) {
+            columns = 6;
+        }
+    }
+    if (n) *n = columns;
+    if (m) *m = rows;
+}
+
+double Joint_Drawing_Paper_Scale(double W, double H, int n, int m, double fixed_scale) {
+    if (fixed_scale > 0.001) return 0.1 / fixed_scale;
+    return Choose_Drawing_Scale(W, H, 16.0 - 0.8 - 0.6 * n, 22.0 - 1.2 - 0.6 * m, 1);
+}
+
+void Joint_Drawing_Opening_Codes(FILE* file) {
+    if (!file) return;
+    Fprintf_If_Open(file, " 8 %d\n", 6);
+    Fprintf_If_Open(file, " 7 %d\n", 9);
+    Fprintf_If_Open(file, " 4 %d\n", 1);
+    Fprintf_If_Open(file, " 38 %d %s %d\n", 0, " ", 0);
+    Oli_Set_Dimension_Style(8);
+}
+
+void Joint_Drawing_Scale_Note(double R, char* text, std::size_t n) {
+    if (!text || n == 0) return;
+    std::snprintf(text, n, "Maßstab 1:%.1lf"_cp, 0.1 * R);
+}
