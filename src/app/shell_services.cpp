@@ -5,6 +5,7 @@
 #include "app/position.h"
 #include "checks/bolted_connection_drawing.h"
 #include "checks/section_plastic_link.h"
+#include "drawing/joint_drawing.h"
 #include "printlist/message_lists.h"
 #include "printlist/oli_stream.h"
 #include "printlist/print_header.h"
@@ -14,6 +15,7 @@ void Shell_Register_Services() {
     Init_WRX_Stdio();
     Register_Refresh_Mode(&Refresh_Mode);
     Register_Print_List_Name(Print_List_Name);
+    Register_Position_Plot(Position_Plot_File_Name, Position_Number, Position_Title);
     Register_Version_Text_Reader(Read_Version_File);
     Register_Message_Lists();
     Register_Bolted_Connection_Drawing();

@@ -1,0 +1,270 @@
+#include "drawing/joint_drawing.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "drawing/joint_drawing_frame.h"
+#include "drawing/joint_drawing_internal.h"
+#include "foundation/messages.h"
+#include "foundation/plotfile.h"
+#include "foundation/ubase.h"
+#include "joint/joint_operations.h"
+#include "joint/splice_sets.h"
+#include "parts/bolt.h"
+#include "parts/material.h"
+#include "parts/steel_profile.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+#include "printlist/oli_colours.h"
+#include "printlist/oli_graphic.h"
+#include "printlist/oli_shapes.h"
+#include "printlist/oli_stream.h"
+#include "sketches/profile_plot.h"
+
+namespace {
+
+const char* g_plot_name = nullptr;
+const char* g_position_number = nullptr;
+const char* g_position_title = nullptr;
+
+const char* Or_Empty(const char* s) {
+    return s ? s : "";
+}
+
+// A side s is drawn when the joint has it alone, or has both and the
+// caller asks for both or for that one.
+bool Side_Drawn(const Joint_Connection* c, int side_arg, int s) {
+    if (c->joint_side == s) return true;
+    return c->joint_side == kSide_Both && (side_arg == kSide_Both || side_arg == s);
+}
+
+int Kind_Fails(const Steel_Profile& p, const int* kinds) {
+    Steel_Profile copy = p;  // the check completes the section values; the joint stays as it is
+    return Profile_Type_Check(&copy, kinds, nullptr, 0, "");
+}
+
+// The profile kinds that can be drawn; 0 when every drawn side can be drawn,
+// else 1 + the index of the first side that cannot.
+int Profile_Kinds_Fail(const Joint_Drawing& D) {
+    const Joint_Connection& c = *D.c;
+    static const int kI[] = {4, -1};
+    static const int kI_Flat[] = {4, 1, -1};
+    static const int kI_Angle[] = {4, 3, -1};
+    for (int s = 0; s < 2; ++s) {
+        if (!D.drawn[s]) continue;
+        const Joint_Side& side = s == 0 ? c.right : c.left;
+        const int* kinds = side.connection_kind == kConnection_Cover_Plates ? kI_Flat : kI;
+        bool fail = Joint_Drawing_Has_Column(&c) && Kind_Fails(c.column.profile, kinds);
+        fail = fail || Kind_Fails(side.beam.profile, kinds);
+        if (side.connection_kind == kConnection_Cover_Plates)
+            fail = fail || Kind_Fails(c.left.beam.profile, kinds);
+        if (side.connection_kind == kConnection_Flange_Angles)
+            fail = fail || Kind_Fails(side.angle_profile, kI_Angle);
+        if (fail) return s + 1;
+    }
+    return 0;
+}
+
+// The plain sketch of the beam's profile in place of the drawing.
+double Profile_Sketch_Instead(Joint_Drawing& D, int s, FILE* file) {
+    const Joint_Side& side = s == 0 ? D.c->right : D.c->left;
+    OLI_Printf(file, "%sTrägerprofil:\n"_cp, Print_Line_Prefix);
+    OLI_End_Text(file);
+    Profile_Plot_Params params;
+    Init_Profile_Plot_Params(&params);
+    params.x = 0.0;
+    params.y = 0.0;
+    params.scale = 0.0;
+    params.fill_row = D.styles.web_style.row;
+    params.outline_row = 0;
+    params.pen = 2;
+    params.profile = &side.beam.profile;
+    if (side.beam.has_haunch) {
+        params.stiffener = side.beam.stiffeners;
+        params.stiffener_plate = &side.beam.stiffener_plate;
+        params.stiffener_cut = side.beam.stiffener_cope;
+    }
+    return Plot_Profile(&params, file, 1, 1, 1);
+}
+
+// Opens the position's plot file for the window of the drawing; reports a
+// file that cannot be created.
+int Open_Plot_File(const Joint_Drawing& D) {
+    if (!g_plot_name || !*g_plot_name) {
+        Message_Warning("Keine Plotdatei der Position angegeben");
+        return 0;
+    }
+    FILE* f = std::fopen(g_plot_name, "w");
+    if (!f) {
+        Message_Warning("Die Plotdatei %s kann nicht angelegt werden", g_plot_name);
+        return 0;
+    }
+    const double R = D.R;
+    Plot_Open_Colour(f, -0.4 * R, D.H + 1.8 * R, D.Xr + 2.8 * R, -0.6 * R, D.w, 0.0, "%s: %s",
+                     Or_Empty(g_position_number), Or_Empty(g_position_title));
+    return 1;
+}
+
+void Scale_Note(const Joint_Drawing& D, double fixed) {
+    if (fixed <= 0.001) return;
+    const double R = D.R;
+    char note[40];
+    Joint_Drawing_Scale_Note(R, note, sizeof note);
+    Plot_Set_Style_Color(10);
+    if (D.c->joint_type == kJoint_Beam_Splice &&
+        D.c->right.connection_kind == kConnection_Cover_Plates)
+        Oli_Text_Printf(-0.4 * R, -0.6 * R, 2, 3, "%s", note);
+    else if (D.side_arg == 0)
+        Oli_Text_Printf(-0.4 * R, -0.4 * R, 0, 3, "%s", note);
+    else if (D.side_arg == 1)
+        Oli_Text_Printf(D.Xr + 0.4 * R, -0.4 * R, 0, 1, "%s", note);
+    else
+        Oli_Text_Printf(D.Xr / 2.0, -0.4 * R, 0, 4, "%s", note);
+    Plot_Set_Style_Color(0);
+}
+
+void Draw_Side(Joint_Drawing& D, int s) {
+    Joint_Drawing_Side S;
+    Joint_Drawing_Side_Setup(&D, s, &S);
+    Joint_Drawing_Column(&D, &S);
+    Joint_Drawing_Beam(&D, &S);
+    switch (S.side->connection_kind) {
+        case kConnection_End_Plate:
+            Joint_Drawing_End_Plate(&D, &S);
+            Joint_Drawing_Bolts(&D, &S);
+            break;
+        case kConnection_Flange_Angles:
+            Joint_Drawing_Flange_Angles(&D, &S);
+            break;
+        case kConnection_Welded:
+            Joint_Drawing_Welded(&D, &S);
+            Joint_Drawing_Fastener_Label(&D, &S);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void Register_Position_Plot(const char* file_name, const char* number, const char* title) {
+    g_plot_name = file_name;
+    g_position_number = number;
+    g_position_title = title;
+}
+
+void Joint_Drawing_Plot_Layer_Pen(const Joint_Drawing* D, int layer, int pen) {
+    if (!D || !D->plot_open) return;
+    Plot_Set_Layer(layer);
+    Plot_Set_Pen(pen);
+}
+
+double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double scale,
+                       int force_mode, FILE* file, int print_level, int plot_flag) {
+    if (!joint) return 0.0;
+    Joint_Drawing D{};
+    D.joint = joint;
+    D.c = &joint->connection;
+    D.side_arg = side;
+    D.print_level = print_level;
+    D.force_mode = force_mode;
+    for (int s = 0; s < 2; ++s) D.drawn[s] = Side_Drawn(D.c, side, s) ? 1 : 0;
+    Joint_Drawing_Styles_Init(&D.styles);
+
+    if (const int failed = Profile_Kinds_Fail(D))
+        return Profile_Sketch_Instead(D, failed - 1, file);
+
+    Joint_Drawing_Measure(&D);
+    if (D.W < 0.001 || D.H < 0.001) return 0.0;
+
+    Joint_Drawing_Label_Room(D.c, side, &D.n, &D.m);
+    D.w = Joint_Drawing_Paper_Scale(D.W, D.H, D.n, D.m, scale);
+    if (!(D.w > 0.0)) return 0.0;
+    D.R = 1.0 / D.w;
+    const double R = D.R;
+
+    // Room on the right of the drawn content.
+    const Joint_Connection& c = *D.c;
+    const bool cover_splice =
+        c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates;
+    D.Xr = D.W + std::fmax(D.gap[0], (cover_splice ? 1.2 : 0.6) * R);
+    if (cover_splice) {
+        bool symmetric = Profiles_Equal(&c.right.beam.profile, &c.left.beam.profile) &&
+                         std::fabs(c.beam_height_offset) < 0.001;
+        for (const Splice_Plate_Set* set :
+             {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
+            symmetric = symmetric && Splice_Bolt_Group_Equal(&set->right, &set->left);
+        if (!symmetric) {
+            D.Xr += 0.6 * R;
+            D.x_R += 0.6 * R;
+        }
+    }
+    if (c.joint_type == kJoint_Beam_Splice) D.Xr += 0.6 * R;
+    if (D.n == 6 && (c.joint_type == kJoint_Beam_Column || c.joint_type == kJoint_T_Joint)) {
+        D.Xr += 1.2 * R;
+        D.gap[0] += 1.2 * R;
+        D.x_R += 1.2 * R;
+    }
+
+    // Opening of the graphic block and of the plot file.
+    Init_Plot_Styles();
+    Joint_Drawing_Styles_Init(&D.styles);
+    OLI_End_Text(file);
+    Oli_Grafic_Begin(file, -0.4 * R, D.H + 1.8 * R, D.Xr + (0.6 * D.n + 0.4) * R,
+                     -(D.m - 1) * 0.6 * R, D.w, D.w, 0.0, nullptr);
+    Oli_Set_Extended_Codes(1);
+    Oli_Scope_Begin();
+    if (plot_flag) D.plot_open = Open_Plot_File(D);
+    Joint_Drawing_Opening_Codes(file);
+    Plot_Set_Style_Color(0);
+    if (D.plot_open) {
+        Plot_Set_Font(0);
+        Plot_Set_Layer(0);
+        Plot_Set_Linetype(0);
+        Plot_Set_Pen(0);
+        Plot_Set_Filling(-1);
+    }
+    Scale_Note(D, scale);
+
+    for (int s = 0; s < 2; ++s)
+        if (D.drawn[s]) Draw_Side(D, s);
+
+    Oli_Scope_End();
+    Oli_Grafic_End();
+    if (D.plot_open) Plot_Close();
+    return R;
+}
+
+void Joint_Fastener_Label_Text(const Joint_Record* joint, int side, char* text, std::size_t n) {
+    if (!text || n == 0) return;
+    text[0] = '\0';
+    if (!joint) return;
+    const Joint_Connection& c = joint->connection;
+    const Joint_Side& s = side == 0 ? c.right : c.left;
+    const int kind = s.connection_kind;
+    const bool bolts = (kind == kConnection_End_Plate || kind == kConnection_Flange_Angles ||
+                        (kind == kConnection_Cover_Plates && c.bolts_uniform_copy)) &&
+                       !s.bolt.user_dimensions;
+    std::string label;
+    if (joint->uniform_grade)
+        label =
+            Steel_Grade_Name(joint->uniform_material.user_defined, joint->uniform_material.grade);
+    if (bolts) {
+        const char* size = Bolt_Size_Text(s.bolt.size);
+        if (*size) {
+            if (!label.empty()) label += ",";
+            label += size;
+        }
+        if (!s.bolt.user_strengths) {
+            const char* grade = Bolt_Grade_Text(s.bolt.grade);
+            if (*grade) {
+                if (!label.empty()) label += ",";
+                label += grade;
+                if (s.bolt.preloaded) label += "(HV)";
+            }
+        }
+    }
+    std::snprintf(text, n, "%s", label.c_str());
+}

@@ -1,0 +1,80 @@
+// State of one scaled joint drawing shared by the frame and the elements of
+// the elevation: the measured extents, the scale, the label room, the styles
+// and, per drawn side, the reference quantities every element reads.  One
+// instance lives for one call of Joint_Draw_Plot.
+//
+// Coordinates are object millimetres, x to the right, y downwards; the
+// origin is the upper left corner of the measured drawing.
+#pragma once
+
+#include <cstddef>
+
+#include "components/joint_records.h"
+#include "drawing/joint_drawing_frame.h"
+
+inline constexpr double kJD_Pi = 3.14159265358979323846;
+inline constexpr double kJD_Sqrt2 = 1.41421356237309504880;
+inline constexpr double kJD_Deg = kJD_Pi / 180.0;
+
+struct Joint_Drawing {
+    Joint_Record* joint;
+    const Joint_Connection* c;
+    Joint_Drawing_Styles styles;
+    int side_arg;     // 0 right, 1 left, 2 all sides the joint has
+    int print_level;  // result detail of the print options
+    int force_mode;   // input mode of the loads, or -1
+    int plot_open;    // the position's plot file is being written
+    int drawn[2];     // side 0 right, 1 left is drawn
+    double h_c;       // column depth; 0 for beam splices
+    // Measured per side (index 0 right, 1 left).
+    double l_b[2], reach[2], view_width[2], gap[2], above[2], below[2], depth[2], level[2];
+    double W, H;
+    double x_R, Xr;
+    int n, m;
+    double w, R;  // paper cm per object mm, object mm per paper cm
+    int column_drawn;
+    char text[256];
+};
+
+// Reference quantities of the side being drawn.
+struct Joint_Drawing_Side {
+    int s;     // 0 right, 1 left
+    double d;  // +1 right, -1 left
+    const Joint_Side* side;
+    double h_c;
+    double t_c;  // thickness clamped on the far side of the face line
+    double x_f;  // face line
+    double g;    // gap centred on the face line
+    double alpha_b, c_f, s_f, tau_f;
+    double alpha_v, c_v;
+    double y_of, y_uf;
+    double l_b;
+};
+
+// Whether a joint has a column (every joint type but the beam splice).
+inline bool Joint_Drawing_Has_Column(const Joint_Connection* c) {
+    return c->joint_type != kJoint_Beam_Splice;
+}
+
+// Whether the joint is of the type and variant (frame corners, T-joints).
+inline bool Is_Variant(const Joint_Connection& c, int type, int variant) {
+    return c.joint_type == type && c.variant == variant;
+}
+
+// The measuring pass: per-side extents, W, H and x_R of the drawing.
+void Joint_Drawing_Measure(Joint_Drawing* D);
+// The reference quantities of side s (after the measuring pass and scale).
+void Joint_Drawing_Side_Setup(const Joint_Drawing* D, int s, Joint_Drawing_Side* S);
+
+// Elements of the elevation of one side.
+void Joint_Drawing_Column(Joint_Drawing* D, const Joint_Drawing_Side* S);
+void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S);
+void Joint_Drawing_End_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S);
+void Joint_Drawing_Bolts(Joint_Drawing* D, const Joint_Drawing_Side* S);
+void Joint_Drawing_Flange_Angles(Joint_Drawing* D, const Joint_Drawing_Side* S);
+void Joint_Drawing_Welded(Joint_Drawing* D, const Joint_Drawing_Side* S);
+// The short fastener label under the elevation (one side drawn alone).
+void Joint_Drawing_Fastener_Label(Joint_Drawing* D, const Joint_Drawing_Side* S);
+
+// Plot-file style switches; nothing while no plot is open.
+void Joint_Drawing_Plot_Layer_Pen(const Joint_Drawing* D, int layer, int pen);

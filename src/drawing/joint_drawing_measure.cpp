@@ -1,0 +1,238 @@
+// The measuring pass of the joint drawing: for every drawn side the drawn
+// beam length, the reach of the elevation from the face line, the room
+// above and below the beam at the face, the gap to the end view and the
+// end view's width; from them the size W x H of the drawing and the face
+// line x_R of the first drawn side.  Then the reference quantities of a
+// side for the elements of the elevation.
+#include <algorithm>
+#include <cmath>
+
+#include "components/joint_geometry.h"
+#include "drawing/joint_drawing_internal.h"
+
+namespace {
+
+double Beam_Angle(const Beam_Member& b) {
+    return b.inclined ? b.beam_angle * kJD_Deg : 0.0;
+}
+
+double Face_Depth(const Beam_Member& b) {
+    return b.face_profile.d1 > 0.001 ? b.face_profile.d1 : Section_Depth_In_Joint_Plane(&b);
+}
+
+// Half length of the longest cover plate of the joint.
+double Cover_Plate_Half_Length(const Joint_Connection& c) {
+    double h = 0.0;
+    for (const Splice_Plate_Set* set :
+         {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom}) {
+        if (!set->outer_present) continue;
+        h = std::max(h, set->outer.l / 2.0);
+        if (set->inner_present) h = std::max(h, set->inner.l / 2.0);
+    }
+    return h;
+}
+
+// Projection of the cover plates below the lower beam edge.
+double Cover_Plate_Below(const Joint_Connection& c) {
+    const Splice_Plate_Set& b = c.cover_plates_bottom;
+    return b.outer_present ? b.outer.t : 0.0;
+}
+
+double Splice_Depth(const Joint_Connection& c, int s) {
+    const Joint_Side& side = Joint_Side_Of(c, s);
+    double h = side.beam.profile.d1;
+    if (side.connection_kind == kConnection_Cover_Plates)
+        h = std::max(c.right.beam.profile.d1, c.left.beam.profile.d1);
+    return h;
+}
+
+// The gap g centred on the face line (beam splices only).
+double Face_Gap(const Joint_Connection& c, const Joint_Side& side) {
+    if (c.joint_type != kJoint_Beam_Splice) return 0.0;
+    if (side.connection_kind == kConnection_Welded && c.intermediate_plate.t > 0.1)
+        return c.intermediate_plate.t;
+    if (side.connection_kind == kConnection_End_Plate && side.has_thermal_layer)
+        return side.thermal_layer.t;
+    return 0.0;
+}
+
+void Measure_Side(Joint_Drawing* D, int s) {
+    const Joint_Connection& c = *D->c;
+    const Joint_Side& side = Joint_Side_Of(c, s);
+    const Beam_Member& b = side.beam;
+    const bool column = Joint_Drawing_Has_Column(&c);
+    const double h_c = D->h_c;
+    const double tau = std::tan(Beam_Angle(b));
+    const int kind = side.connection_kind;
+    const double g = Face_Gap(c, side);
+
+    // Drawn beam length from the end face.
+    double l_b = column ? h_c : Splice_Depth(c, s);
+    if (kind == kConnection_Welded || kind == kConnection_End_Plate)
+        l_b =
+            std::max(l_b, kJD_Sqrt2 * std::max(side.weld_flange_top.a, side.weld_flange_bottom.a));
+    else if (kind == kConnection_Flange_Angles)
+        l_b = std::max(l_b, side.angle_profile.d1);
+    else if (kind == kConnection_Cover_Plates)
+        l_b = std::max(l_b, 1.5 * Cover_Plate_Half_Length(c));
+    if (side.rib) l_b = std::max({l_b, side.rib_plate.b, side.rib_plate.l});
+    if (c.has_tension_plate)
+        l_b = std::max(l_b, c.tension_plate_length * std::cos(Beam_Angle(b)) - h_c);
+    D->l_b[s] = l_b;
+
+    // Reach of the side's elevation from its face line.
+    double reach = g / 2.0;
+    if (kind == kConnection_End_Plate)
+        reach += side.end_plate.t + l_b;
+    else if (kind == kConnection_Flange_Angles)  // the beam starts behind the gap
+        reach += side.angle_gap + l_b;
+    else if (kind == kConnection_Cover_Plates)
+        reach += std::max(c.beam_gap, 0.0) / 2.0 + l_b;
+    else
+        reach += l_b;
+    if (c.has_tension_plate)
+        reach = std::max(reach, c.tension_plate_length * std::cos(Beam_Angle(b)) - h_c);
+    D->reach[s] = reach;
+
+    const double depth = Face_Depth(b);
+    D->depth[s] = depth;
+
+    // Room above the beam's upper edge at the face.
+    double above = 0.0;
+    if (column) {
+        above = h_c / 2.0;
+        if (side.column_end_e1 > 0.001) {
+            above = kind >= kConnection_End_Plate
+                        ? std::max(0.0, side.column_end_e1 - side.first_row_edge)
+                        : side.column_end_e1;
+        }
+    }
+    if (kind == kConnection_End_Plate && side.end_plate_top > 0.1) above += side.end_plate_top;
+    if (kind == kConnection_Welded && c.joint_type == kJoint_Beam_Splice &&
+        c.intermediate_plate.t > 0.1)
+        above = std::max(above, c.intermediate_plate_top);
+    if (kind == kConnection_Welded || kind == kConnection_End_Plate)
+        above = std::max(above, kJD_Sqrt2 * side.weld_flange_top.a);
+    if (c.has_tension_plate) {
+        above = std::max(above, 30.0);
+        if (kind == kConnection_End_Plate && c.head_plate_thickness > 0.1 &&
+            (Is_Variant(c, kJoint_Frame_Corner, 1) || Is_Variant(c, kJoint_T_Joint, 1)))
+            above += c.head_plate_thickness;
+        if (b.inclined)
+            above = std::max(above, c.tension_plate_length * std::sin(Beam_Angle(b)) - h_c * tau);
+    }
+    // The beam rises away from the face.
+    if (tau > 0.0) above = std::max(above, reach * tau);
+    D->above[s] = above;
+
+    // Room below the beam's lower edge at the face.
+    double below = column ? std::max(h_c / 2.0, h_c * tau) : 0.0;
+    if (kind == kConnection_End_Plate) {
+        if (side.end_plate_bottom > 0.0) below += side.end_plate_bottom;
+    } else if (kind == kConnection_Welded) {
+        below += side.end_plate_bottom > 0.0 ? side.end_plate_bottom
+                                             : kJD_Sqrt2 * side.weld_flange_bottom.a;
+        if (c.joint_type == kJoint_Beam_Splice && c.intermediate_plate.t > 0.1)
+            below = std::max(below, c.intermediate_plate.l - c.intermediate_plate_top - depth);
+    } else if (kind == kConnection_Flange_Angles) {
+        below += side.angle_profile.d3;
+    } else if (kind == kConnection_Cover_Plates) {
+        below += Cover_Plate_Below(c);
+    }
+    if (tau < 0.0) below += reach * -tau;
+    if (b.has_haunch)
+        below += Joint_Haunch_Height(b.haunch_length, Beam_Angle(b), b.haunch_angle * kJD_Deg);
+    D->below[s] = below;
+
+    // Gap to the end view and the end view's width.
+    double gap = column ? h_c / 2.0 : Splice_Depth(c, s) / 2.0;
+    if (b.has_haunch && !Is_Variant(c, kJoint_Frame_Corner, 2) && c.joint_type != kJoint_T_Joint &&
+        !(column && !b.stiffeners && b.haunch_length > 2.0 * h_c))
+        gap *= 2.0;
+    D->gap[s] = gap;
+
+    double width = std::max(b.face_profile.d3, b.face_profile.d5);
+    if (column)
+        width = std::max({width, c.column.profile.d3, c.column.profile.d5});
+    else
+        width = std::max(width, c.right.end_plate.b);
+    if (kind == kConnection_End_Plate) width = std::max(width, side.end_plate.b);
+    if (kind == kConnection_Flange_Angles) width = std::max(width, side.angle_length);
+    if (kind == kConnection_Welded && c.intermediate_plate.t > 0.1 &&
+        (c.joint_type == kJoint_Beam_Splice || Is_Variant(c, kJoint_Frame_Corner, 3)))
+        width = std::max(width, c.intermediate_plate.b);
+    if (kind == kConnection_Cover_Plates)
+        for (const Splice_Plate_Set* set :
+             {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
+            if (set->outer_present) width = std::max(width, set->outer.b);
+    D->view_width[s] = width;
+}
+
+}  // namespace
+
+void Joint_Drawing_Measure(Joint_Drawing* D) {
+    const Joint_Connection& c = *D->c;
+    D->h_c = Joint_Drawing_Has_Column(&c) ? c.column.profile.d1 : 0.0;
+    // Both sides of a two-sided joint share their reference level, whichever is drawn.
+    for (int s = 0; s < 2; ++s)
+        if (D->drawn[s] || c.joint_side == kSide_Both) Measure_Side(D, s);
+
+    // Left end view, gap and elevation; the column; right elevation, gap and view.
+    double W = 0.0;
+    if (D->drawn[1]) W += D->view_width[1] + D->gap[1] + D->reach[1];
+    D->x_R = W;
+    if (D->drawn[0]) {
+        W += D->h_c;
+        D->x_R = W;
+        W += D->reach[0] + D->gap[0] + D->view_width[0];
+    } else {
+        W += D->h_c;
+    }
+    D->W = W;
+
+    for (int s = 0; s < 2; ++s) D->level[s] = D->above[s];
+    if (c.joint_side == kSide_Both) {
+        const double top = std::max(D->above[0], D->above[1]);
+        D->level[0] = D->level[1] = top;
+    }
+    double H = 0.0;
+    for (int s = 0; s < 2; ++s)
+        if (D->drawn[s]) H = std::max(H, D->level[s] + D->depth[s] + D->below[s]);
+    if (c.joint_side == kSide_Both) {
+        const double v = c.beam_level_offset;
+        if (v < -0.01) D->level[0] += -v;
+        if (v > 0.01) D->level[1] += v;
+        H += std::fabs(v) > 0.01 ? std::fabs(v) : 0.0;
+    }
+    D->H = H;
+}
+
+void Joint_Drawing_Side_Setup(const Joint_Drawing* D, int s, Joint_Drawing_Side* S) {
+    const Joint_Connection& c = *D->c;
+    const Joint_Side& side = Joint_Side_Of(c, s);
+    const Beam_Member& b = side.beam;
+    *S = Joint_Drawing_Side{};
+    S->s = s;
+    S->d = s == 0 ? 1.0 : -1.0;
+    S->side = &side;
+    S->h_c = D->h_c;
+    if (Joint_Drawing_Has_Column(&c))
+        S->t_c = s == 0 ? c.column.profile.d6 : c.column.profile.d4;
+    else
+        S->t_c = s == 0 ? c.right.end_plate.t : 0.0;
+    S->x_f = D->x_R;
+    if (s == 1 && D->drawn[0]) S->x_f = D->x_R - D->h_c;
+    S->g = Face_Gap(c, side);
+    S->alpha_b = Beam_Angle(b);
+    S->c_f = std::cos(S->alpha_b);
+    S->s_f = std::sin(S->alpha_b);
+    S->tau_f = std::tan(S->alpha_b);
+    S->alpha_v = b.has_haunch ? b.haunch_angle * kJD_Deg : S->alpha_b;
+    S->c_v = std::cos(S->alpha_v);
+    S->y_of = D->level[s];
+    if ((Is_Variant(c, kJoint_Frame_Corner, 1) || Is_Variant(c, kJoint_T_Joint, 1)) &&
+        side.connection_kind == kConnection_End_Plate && b.inclined)
+        S->y_of -= side.end_plate.t * S->tau_f;
+    S->y_uf = S->y_of + Face_Depth(b);
+    S->l_b = D->l_b[s];
+}

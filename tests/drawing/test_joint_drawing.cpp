@@ -1,0 +1,278 @@
+// The scaled joint drawing: scale and window, the plot file, the fastener
+// label, the profile sketch in place of a drawing and the flange-angle
+// detail.  Graphics are tested by invariants: every entity lies inside the
+// window, the expected texts are present.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "annex/annex_fixture.h"
+#include "drawing/detail_section.h"
+#include "drawing/joint_drawing.h"
+#include "foundation/plotfile.h"
+#include "joint/joint_defaults.h"
+#include "joint/joint_test.h"
+#include "parts/bolt.h"
+#include "parts/material.h"
+#include "platform/capture.h"
+#include "platform/cp850.h"
+#include "platform/temp_dir.h"
+#include "printlist/oli_graphic.h"
+#include "printlist/oli_stream.h"
+
+namespace {
+
+using annex_test::Written_By;
+
+struct Drawn {
+    double R = 0.0;
+    std::string text;
+};
+
+Drawn Draw(Joint_Record* joint, int side, double scale = 0.0, int plot = 0) {
+    Drawn d;
+    OLI_End_Text(nullptr);
+    d.text = Written_By([&](FILE* f) {
+        Oli_Reset_Bounding_Box();
+        d.R = Joint_Draw_Plot(joint, side, nullptr, scale, -1, f, 2, plot);
+    });
+    return d;
+}
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The window line of the first graphic block, in paper cm: x1 x2 y1 y2.
+bool Window_Of(const std::string& text, double w[4]) {
+    const size_t at = text.find("#SHOWGRAFIC");
+    if (at == std::string::npos) return false;
+    std::istringstream in(text.substr(at));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line) && line != "-1") {
+    }
+    return static_cast<bool>(in >> w[0] >> w[1] >> w[2] >> w[3]);
+}
+
+// Everything drawn lies inside the window of the block.
+void Expect_Inside_Window(const Drawn& d) {
+    double w[4];
+    ASSERT_TRUE(Window_Of(d.text, w)) << d.text.substr(0, 200);
+    double x0, y0, x1, y1;
+    Oli_Get_Bounding_Box(&x0, &y0, &x1, &y1);
+    ASSERT_LE(x0, x1);
+    const double k = 1.0 / d.R;  // paper cm per drawing unit
+    const double tol = 1e-6;
+    EXPECT_GE(x0 * k, std::min(w[0], w[1]) - tol);
+    EXPECT_LE(x1 * k, std::max(w[0], w[1]) + tol);
+    EXPECT_GE(y0 * k, std::min(w[2], w[3]) - tol);
+    EXPECT_LE(y1 * k, std::max(w[2], w[3]) + tol);
+}
+
+// The default joint with its profiles from the catalogue of the build.
+class Joint_Drawing_Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("DATA", JD_DATA_DIR, 1);
+        Joint_Reset(&j.r);
+        Register_Position_Plot(plot_name.c_str(), "12", "Rahmenecke");
+    }
+    void TearDown() override {
+        Register_Position_Plot(nullptr, nullptr, nullptr);
+        unsetenv("DATA");
+    }
+    Application app{153};
+    Joint j;
+    Temp_Dir dir;
+    std::string plot_name = dir / "P0010012.SPF";
+};
+
+TEST_F(Joint_Drawing_Test, Default_Joint_Automatic_Scale_Fits_The_Window) {
+    const Drawn d = Draw(&j.r, 2);
+    ASSERT_GT(d.R, 0.0);
+    // The automatic scale is 100 / k for a whole k.
+    const double k = 100.0 * d.R;
+    EXPECT_NEAR(k, std::round(k), 1e-6);
+    EXPECT_TRUE(Has(d.text, "#SHOWGRAFIC"));
+    EXPECT_TRUE(Has(d.text, " 8 6\n 7 9\n 4 1\n 38 0   0\n")) << d.text.substr(0, 300);
+    EXPECT_FALSE(Has(d.text, "Maßstab"_cp));
+    EXPECT_TRUE(Has(d.text, "HE280A")) << "profile names";
+    Expect_Inside_Window(d);
+}
+
+TEST_F(Joint_Drawing_Test, Fixed_Scale_Gives_R_And_The_Note) {
+    const Drawn d = Draw(&j.r, 0, 20.0);
+    EXPECT_DOUBLE_EQ(d.R, 200.0);
+    EXPECT_TRUE(Has(d.text, "Maßstab 1:20.0"_cp));
+    Expect_Inside_Window(d);
+}
+
+TEST_F(Joint_Drawing_Test, Plot_File_Of_Each_Connection_Kind_Is_Complete) {
+    for (int kind : {kConnection_End_Plate, kConnection_Welded, kConnection_Flange_Angles}) {
+        SCOPED_TRACE(kind);
+        j->connection.right.connection_kind = kind;
+        const Drawn d = Draw(&j.r, 0, 0.0, 1);
+        ASSERT_GT(d.R, 0.0);
+        Expect_Inside_Window(d);
+        const std::string plot = Temp_Dir::Read(plot_name);
+        EXPECT_TRUE(Has(plot, "*ENTITIES")) << plot.substr(0, 200);
+        EXPECT_TRUE(Has(plot, "12: Rahmenecke"));
+        ASSERT_GE(plot.size(), 6u);
+        EXPECT_EQ(plot.substr(plot.size() - 6), "*EOI\n\n");
+        EXPECT_FALSE(Plot_Is_Open());
+    }
+}
+
+TEST_F(Joint_Drawing_Test, Plot_File_That_Cannot_Be_Created_Is_Reported) {
+    const std::string bad = dir / "missing/dir/P.SPF";
+    Register_Position_Plot(bad.c_str(), "1", "T");
+    Message_Capture messages;
+    const Drawn d = Draw(&j.r, 0, 0.0, 1);
+    EXPECT_GT(d.R, 0.0);
+    EXPECT_TRUE(Has(d.text, "#SHOWGRAFIC")) << "the print list is written all the same";
+    EXPECT_TRUE(Has(messages.Text(), "Plotdatei")) << messages.Text();
+}
+
+TEST_F(Joint_Drawing_Test, Fastener_Label_By_Grade_And_Bolt) {
+    struct Case {
+        int uniform, user_strengths, user_dimensions, kind;
+        const char* label;
+    };
+    const Case cases[] = {
+        {1, 0, 0, kConnection_End_Plate, "S355,M20,10.9(HV)"},
+        {0, 0, 0, kConnection_End_Plate, "M20,10.9(HV)"},
+        {0, 1, 0, kConnection_End_Plate, "M20"},
+        {1, 0, 1, kConnection_End_Plate, "S355"},
+        {0, 0, 0, kConnection_Welded, ""},
+        {1, 0, 0, kConnection_Welded, "S355"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Joint_Reset(&j.r);
+        j->uniform_grade = c.uniform;
+        j->uniform_material.user_defined = 0;
+        j->uniform_material.grade = 0;
+        while (std::string(Steel_Grade_Name(0, j->uniform_material.grade)) != "S355")
+            ++j->uniform_material.grade;
+        Joint_Side& s = j->connection.right;
+        s.connection_kind = c.kind;
+        Bolt_Init_Default(&s.bolt);
+        s.bolt.user_strengths = c.user_strengths;
+        s.bolt.user_dimensions = c.user_dimensions;
+        char text[64];
+        Joint_Fastener_Label_Text(&j.r, 0, text, sizeof text);
+        EXPECT_STREQ(text, c.label);
+        // Drawn under the elevation of one side alone, never with both sides.
+        if (*c.label) {
+            EXPECT_TRUE(Has(Draw(&j.r, 0).text, c.label));
+            j->connection.joint_side = kSide_Both;
+            j->connection.left = j->connection.right;
+            EXPECT_FALSE(Has(Draw(&j.r, 2).text, c.label));
+        }
+    }
+}
+
+TEST_F(Joint_Drawing_Test, Two_Sided_Joint_Is_Wider_And_Keeps_The_Window) {
+    const double R_one = Draw(&j.r, 0).R;
+    j->connection.joint_side = kSide_Both;
+    j->connection.left = j->connection.right;
+    for (int side : {0, 1, 2}) {
+        SCOPED_TRACE(side);
+        const Drawn d = Draw(&j.r, side);
+        ASSERT_GT(d.R, 0.0);
+        Expect_Inside_Window(d);
+        if (side == 0) {
+            EXPECT_DOUBLE_EQ(d.R, R_one) << "the right side alone as before";
+        }
+        if (side == 2) {
+            EXPECT_GT(d.R, R_one) << "both sides need a smaller scale";
+        }
+    }
+}
+
+TEST_F(Joint_Drawing_Test, Beam_Level_Offset_Lowers_One_Side) {
+    j->connection.joint_side = kSide_Both;
+    j->connection.left = j->connection.right;
+    const Drawn level = Draw(&j.r, 2, 20.0);
+    j->connection.beam_level_offset = -50.0;
+    const Drawn low = Draw(&j.r, 2, 20.0);
+    Expect_Inside_Window(low);
+    double w0[4], w1[4];
+    ASSERT_TRUE(Window_Of(level.text, w0));
+    ASSERT_TRUE(Window_Of(low.text, w1));
+    // H grows by 50 mm: the window's lower edge moves down by 50 mm of the object.
+    EXPECT_NEAR((w1[2] - w0[2]) * 200.0, 50.0, 1e-3);
+    j->connection.beam_level_offset = 0.005;
+    double w2[4];
+    ASSERT_TRUE(Window_Of(Draw(&j.r, 2, 20.0).text, w2));
+    EXPECT_DOUBLE_EQ(w2[2], w0[2]) << "an offset below 0.01 mm changes nothing";
+}
+
+TEST_F(Joint_Drawing_Test, Flange_Angles_Name_Their_Legs_On_One_Side_Only) {
+    j->connection.right.connection_kind = kConnection_Flange_Angles;
+    const Drawn one = Draw(&j.r, 0);
+    EXPECT_TRUE(Has(one.text, "Schenkel 1"));
+    EXPECT_TRUE(Has(one.text, "Schenkel 2"));
+    j->connection.joint_side = kSide_Both;
+    j->connection.left = j->connection.right;
+    const Drawn both = Draw(&j.r, 2);
+    EXPECT_FALSE(Has(both.text, "Schenkel"));
+    Expect_Inside_Window(both);
+}
+
+TEST_F(Joint_Drawing_Test, Column_Of_Another_Kind_Gives_The_Beam_Profile_Sketch) {
+    j->connection.column.profile.type = kType_Flat_Bar;
+    const Drawn d = Draw(&j.r, 0);
+    EXPECT_TRUE(Has(d.text, "Trägerprofil:\n"_cp));
+    EXPECT_GT(d.R, 0.0) << "the scale of the profile sketch";
+    EXPECT_FALSE(Has(d.text, "Schenkel"));
+}
+
+TEST_F(Joint_Drawing_Test, Turned_End_Plate_Shows_Its_Rounded_Angle) {
+    struct Case {
+        double angle;
+        const char* text;
+    };
+    for (const Case& c : {Case{84.5, "85°"_cp}, Case{84.4, "84°"_cp}}) {
+        SCOPED_TRACE(c.angle);
+        j->connection.joint_type = kJoint_Frame_Corner;
+        j->connection.variant = 3;
+        j->connection.right.end_plate_angle = c.angle;
+        const Drawn d = Draw(&j.r, 0);
+        EXPECT_TRUE(Has(d.text, c.text)) << "angle text";
+    }
+}
+
+TEST_F(Joint_Drawing_Test, Flange_Angle_Detail_In_The_Print_List) {
+    Joint_Connection& c = j->connection;
+    OLI_End_Text(nullptr);
+    EXPECT_EQ(Written_By([&](FILE* f) {
+                  EXPECT_EQ(Plot_Detail_Section(16, 43, &c, 0.0, 0.0, 0.0, 0, f, 6), 0.0);
+              }),
+              "")
+        << "an end-plate side has no angle detail";
+
+    c.right.connection_kind = kConnection_Flange_Angles;
+    c.left = c.right;
+    struct Case {
+        int joint_side, pass;
+        const char* name;
+    };
+    for (const Case& k : {Case{kSide_Right, 0, "A - A"}, Case{kSide_Left, 1, "A - A"},
+                          Case{kSide_Both, 1, "B - B"}, Case{kSide_Both, 0, "A - A"}}) {
+        SCOPED_TRACE(k.name);
+        c.joint_side = k.joint_side;
+        double width = 0.0;
+        const std::string text = Written_By(
+            [&](FILE* f) { width = Plot_Detail_Section(16, 43, &c, 0.0, 0.0, 0.0, k.pass, f, 6); });
+        EXPECT_TRUE(Has(text, std::string("Details ╬S(Schnitt "_cp) + k.name + ")\n")) << text;
+        EXPECT_GT(width, 2.0);
+    }
+}
+
+}  // namespace
