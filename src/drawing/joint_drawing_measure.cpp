@@ -180,6 +180,13 @@ void Joint_Drawing_Measure(Joint_Drawing* D) {
     // Left end view, gap and elevation; the column; right elevation, gap and view.
     double W = 0.0;
     if (D->drawn[1]) W += D->view_width[1] + D->gap[1] + D->reach[1];
+    // A splice drawn from its right side alone: the far end plate and the nuts
+    // of its bolts stand left of the joint line.
+    if (!D->drawn[1] && c.joint_type == kJoint_Beam_Splice &&
+        c.right.connection_kind == kConnection_End_Plate) {
+        const Bolt& b = c.right.bolt;
+        W += Face_Gap(c, c.right) / 2.0 + c.right.end_plate.t + b.t_p + b.t_m + b.d;
+    }
     D->x_R = W;
     if (D->drawn[0]) {
         W += D->h_c;

@@ -198,6 +198,105 @@ void Column_Welds(const Joint_Drawing* D, const Joint_Drawing_Side* S, const Thr
     p.L2(x, yo + f.d1 / 2.0, a.w, s);
 }
 
+// The tension plate of a welded frame corner whose beam runs over the column.
+void Tension_Plate(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
+    const Joint_Connection& c = *D->c;
+    int present = 0;
+    Plate plate{};
+    double a_zf = 0.0, a_zw = 0.0;
+    Joint_Get_Side_Plate(&c, S->s, 0, &present, nullptr, &a_zf, &a_zw, &plate);
+    const double t_z = present ? plate.t : 0.0;
+    if (t_z <= 0.1) return;
+    const Steel_Profile& f = S->side->beam.face_profile;
+    const double d = S->d, ab = S->alpha_b, tau = S->tau_f;
+    const double h = f.d1, t_fo = f.d4;
+    const double p0x = S->x_f + d * (t_z - S->h_c), p0y = S->y_of + t_fo + (S->h_c - t_z) * tau;
+    double xs[4] = {p0x, p0x - d * t_z, p0x - d * t_z, p0x};
+    double ys[4] = {p0y, p0y, p0y + (h - t_fo) + t_z * tau, p0y + h - t_fo};
+    const Joint_Drawing_Styles& st = D->styles;
+    Plot_Polygon(4, xs, ys, st.flange_style.row, st.flange_style.pattern, 2, 0);
+    Weld_Pen p{D};
+    if (a_zf > 0.1) {
+        p.W(p0x, p0y, S->s == 0 ? kPi / 2.0 : 0.0, kPi / 2.0, a_zf * kJD_Sqrt2);
+        p.L2(p0x - a_zf / kJD_Sqrt2, p0y - a_zf / kJD_Sqrt2, a_zf, 1);
+        p.W(p0x, p0y, S->s == 0 ? 3.0 * kPi / 2.0 : kPi - ab, ab + kPi / 2.0,
+            Weld_Pen::Fillet(a_zf, ab + kPi / 2.0));
+    }
+    if (a_zw > 0.1) p.L2(p0x, (ys[0] + ys[3]) / 2.0, a_zw, 0);
+}
+
+// Welds of the column's two flanges to the lower edge of a beam that runs
+// over the column.
+void Column_Under_Beam_Welds(const Joint_Drawing* D, const Joint_Drawing_Side* S,
+                             const Throats& a) {
+    const Joint_Connection& c = *D->c;
+    const Beam_Member& b = S->side->beam;
+    const double d = S->d, ab = S->alpha_b, tau = S->tau_f, beta = S->alpha_v;
+    const double h_c = S->h_c;
+    const bool tee = c.joint_type == kJoint_T_Joint;
+    const bool haunch = b.has_haunch != 0;
+    const double L_v = b.haunch_length, t_fv = b.haunch_flange_thickness;
+    const double t_f1 = c.column.profile.d4, t_f2 = c.column.profile.d6;
+    const double t_far = S->s == 0 ? t_f1 : t_f2, t_near = S->s == 0 ? t_f2 : t_f1;
+    const double Ax = S->x_f - d * h_c, Ay = S->y_uf + h_c * tau;
+    const double Bx = S->x_f, By = S->y_uf;
+    const double sb = std::sin(beta);
+    Weld_Pen p{D};
+    const bool right = S->s == 0;
+
+    // Far face, outer corner.
+    if (tee && !haunch) {
+        p.W(Ax, Ay, ab + kPi, kPi / 2.0 - ab, Weld_Pen::Fillet(a.o, kPi / 2.0 - ab));
+    } else if (tee) {
+        p.W(Ax - L_v, Ay, 0.0, -beta, a.o / std::cos(beta / 2.0));
+    } else {
+        int present = 0;
+        Plate plate{};
+        double a_zf = 0.0;
+        Joint_Get_Side_Plate(&c, S->s, 0, &present, nullptr, &a_zf, nullptr, &plate);
+        const double t_z = present ? plate.t : 0.0;
+        p.last = 0.0;
+        if (t_z > 0.1 && a_zf > 0.1) {
+            const double r = std::min(t_z / S->c_f, t_far);
+            if (t_z / S->c_f < t_far + 0.001)
+                p.W(Ax, Ay, right ? ab : kPi / 2.0, kPi / 2.0 - ab, r);
+            else
+                p.W(Ax, Ay, right ? 3.0 * kPi / 2.0 : kPi - ab, ab + kPi / 2.0, r);
+        }
+    }
+    p.L1(Ax - d * p.last / 2.0, Ay + p.last / 2.0, a.u, right ? 2 : 3);
+
+    // Far face, inner corner (T-joints).
+    double inner_x = Ax + d * t_far, inner_y = Ay - t_far * tau;
+    if (tee) {
+        if (!haunch || std::fabs(sb) < 1e-9) {
+            p.W(inner_x, inner_y, 3.0 * kPi / 2.0, d * (ab + kPi / 2.0),
+                Weld_Pen::Fillet(a.o, ab + kPi / 2.0));
+        } else {
+            inner_x = Ax - L_v + t_fv / sb, inner_y = Ay;
+            p.W(inner_x, inner_y, 0.0, -beta, a.o / std::cos(beta / 2.0));
+        }
+        p.L1(inner_x + d * p.last / 2.0, inner_y + p.last / 2.0, a.o, right ? 3 : 2);
+    }
+
+    // Near face, outer and inner corner.
+    if (tee && haunch) {
+        p.W(Bx + L_v, By, kPi, beta, a.u / std::cos(beta / 2.0));
+    } else {
+        p.W(Bx, By, 3.0 * kPi / 2.0, d * (ab + kPi / 2.0), Weld_Pen::Fillet(a.u, ab + kPi / 2.0));
+    }
+    p.L1(Bx + d * p.last / 2.0, By + p.last / 2.0, a.u, right ? 3 : 2);
+    const double Nx = S->x_f - d * t_near, Ny = S->y_uf + t_near * tau;
+    if (tee && haunch && std::fabs(sb) > 1e-9)
+        p.W(Bx + L_v - t_fv / sb, By, kPi, beta, a.u / std::cos(beta / 2.0));
+    else
+        p.W(Nx, Ny, 3.0 * kPi / 2.0, d * (ab - kPi / 2.0), Weld_Pen::Fillet(a.u, kPi / 2.0 - ab));
+    p.L1(Nx - d * p.last / 2.0, Ny + p.last / 2.0, a.u, right ? 2 : 3);
+
+    // Web.
+    p.L2((inner_x + Nx) / 2.0, (inner_y + Ny) / 2.0, a.w, 3);
+}
+
 void Face_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Side& side = *S->side;
     const Steel_Profile& f = side.beam.face_profile;
@@ -229,7 +328,11 @@ void Joint_Drawing_Welded(Joint_Drawing* D, const Joint_Drawing_Side* S) {
         Face_Chain(D, S);
         return;
     }
-    if ((c.joint_type == kJoint_Frame_Corner || c.joint_type == kJoint_T_Joint) && c.variant >= 2)
-        return;  // the column under the beam: welds of the head plates
+    if (Is_Variant(c, kJoint_Frame_Corner, 2)) Tension_Plate(D, S);
+    if (Is_Variant(c, kJoint_Frame_Corner, 2) || Is_Variant(c, kJoint_T_Joint, 2)) {
+        Column_Under_Beam_Welds(D, S, a);
+        return;
+    }
+    if (Is_Variant(c, kJoint_Frame_Corner, 3)) return;  // the turned plates carry their welds
     Column_Welds(D, S, a);
 }

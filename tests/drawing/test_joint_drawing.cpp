@@ -213,6 +213,59 @@ TEST_F(Joint_Drawing_Test, Beam_Level_Offset_Lowers_One_Side) {
     EXPECT_DOUBLE_EQ(w2[2], w0[2]) << "an offset below 0.01 mm changes nothing";
 }
 
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Weld leaders by joint and execution, with throats of 5 mm: end plate with
+// overhangs (outer and inner seam per flange and the web), welded to the
+// column (one leader per flange and the web), a fillet-welded splice (one
+// per flange and the web), a full-penetration splice (none).  Every variant
+// completes its plot file; those with the column beside the beam stay inside
+// their window.
+TEST_F(Joint_Drawing_Test, Weld_Leaders_And_Window_By_Joint) {
+    struct Case {
+        int joint_type, variant, kind, execution;
+        int leaders;  // -1: not counted
+        bool window;
+    };
+    const Case cases[] = {
+        {kJoint_Beam_Column, 1, kConnection_End_Plate, 0, 5, true},
+        {kJoint_Beam_Column, 1, kConnection_Welded, 0, 3, true},
+        {kJoint_Beam_Splice, 1, kConnection_Welded, 0, 3, true},
+        {kJoint_Beam_Splice, 1, kConnection_Welded, 1, 0, true},
+        {kJoint_Beam_Splice, 1, kConnection_End_Plate, 0, -1, true},
+        {kJoint_Frame_Corner, 1, kConnection_Welded, 0, -1, true},
+        {kJoint_T_Joint, 1, kConnection_End_Plate, 0, -1, true},
+        {kJoint_Frame_Corner, 2, kConnection_Welded, 0, -1, false},
+        {kJoint_Frame_Corner, 2, kConnection_End_Plate, 0, -1, false},
+        {kJoint_T_Joint, 2, kConnection_Welded, 0, -1, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.joint_type << "/" << k.variant << " kind " << k.kind
+                                        << " execution " << k.execution);
+        Joint_Reset(&j.r);
+        Joint_Connection& c = j->connection;
+        c.joint_type = k.joint_type;
+        c.variant = k.variant;
+        Joint_Side& s = c.right;
+        s.connection_kind = k.kind;
+        s.weld_execution = k.execution;
+        for (Weld_Seam* w : {&s.weld_flange_top, &s.weld_web, &s.weld_flange_bottom}) w->a = 5.0;
+        const Drawn d = Draw(&j.r, 2, 0.0, 1);
+        ASSERT_GT(d.R, 0.0);
+        if (k.window) Expect_Inside_Window(d);
+        if (k.leaders >= 0) {
+            EXPECT_EQ(Count(d.text, "a5"), size_t(k.leaders));
+        }
+        const std::string plot = Temp_Dir::Read(plot_name);
+        ASSERT_GE(plot.size(), 6u);
+        EXPECT_EQ(plot.substr(plot.size() - 6), "*EOI\n\n");
+    }
+}
+
 TEST_F(Joint_Drawing_Test, Flange_Angles_Name_Their_Legs_On_One_Side_Only) {
     j->connection.right.connection_kind = kConnection_Flange_Angles;
     const Drawn one = Draw(&j.r, 0);
