@@ -12,6 +12,7 @@
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/grades/grades_aluminium.h"
 #include "sections/grades/grades_steel.h"
+#include "sections/request/nchwdata.h"
 #include "sections/request/plate_limits.h"
 #include "sections/thinwalled/dwqb_model.h"
 
@@ -190,6 +191,25 @@ void Check_Options_From_Item(const Check_Data_Item* item, int32_t opts[2]) {
 void Check_Options_From_Item_Ex(const Check_Data_Item* item, int32_t opts[2]) {
     opts[0] = Item_Options(item);
     opts[1] = item && item->code == 214 ? 0x10000 : 0;
+}
+
+const Check_Data_Item* Check_Data_Item_Of(const Check_Owner_Record* owner) {
+    const NchwData* data = NchwData_Get_Items(owner);
+    if (!data || !data->items || !data->descriptor) return nullptr;
+    // The describing record announces the item words (its third word).
+    int32_t words = 0;
+    std::memcpy(&words, static_cast<const char*>(data->descriptor) + 2 * sizeof(int32_t),
+                sizeof words);
+    if (words < static_cast<int32_t>(sizeof(Check_Data_Item) / sizeof(int32_t))) return nullptr;
+    return reinterpret_cast<const Check_Data_Item*>(data->items);
+}
+
+void Check_Options_From_Container(const Check_Owner_Record* owner, int32_t opts[2]) {
+    Check_Options_From_Item(Check_Data_Item_Of(owner), opts);
+}
+
+void Check_Options_From_Container_Ex(const Check_Owner_Record* owner, int32_t opts[2]) {
+    Check_Options_From_Item_Ex(Check_Data_Item_Of(owner), opts);
 }
 
 int32_t Check_Grade_Id(const int32_t* opts, int32_t grade) {
@@ -542,13 +562,13 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
 
     // Plastic interaction of a simple section.
     if (sel & kSel_Interaction) {
-        double M_limit = 0, U = 0;
+        double M_limit = 0, U = 0, report[2] = {0, 0};
         float simple[6];
         std::copy(values->simple, values->simple + 6, simple);
         if (gamma_M > 0) simple[4] = static_cast<float>(simple[4] / gamma_M);
         const int k = st.hooks.interaction
                           ? st.hooks.interaction(opts, N, M_y, V_z, simple, values->simple_type,
-                                                 &M_limit, &U, import_record)
+                                                 &M_limit, &U, report, import_record)
                           : -2;
         if (k == 0) {
             method_U = U;
@@ -565,7 +585,25 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
             flags |= 0x700;
             if (pf) {
                 OLI_Printf(pf, "%s╬bFehler╬r in Interaktion:  "_cp, "");
-                OLI_Printf(pf, "%s\n", "unbekannter Fehler !!!");
+                switch (k) {
+                    case 1:
+                        OLI_Printf(pf, "N / N╬\\pl╬r = %.2f > %.2f"_cp, report[0], report[1]);
+                        break;
+                    case 2:
+                        OLI_Printf(pf, "%s / %s╬\\pl╬r = %.2f > %.2f"_cp, sym.shear, sym.shear,
+                                   report[0], report[1]);
+                        break;
+                    case 3:
+                        OLI_Printf(pf, "N╬\\0╬r / N╬\\pl╬r = %.2f > %.2f"_cp, report[0], report[1]);
+                        break;
+                    case 4:
+                        OLI_Printf(pf, "M / M╬\\pl╬r = %.2f > %.2f"_cp, report[0], report[1]);
+                        break;
+                    default:
+                        OLI_Printf(pf, "%s", "unbekannter Fehler !!!");
+                        break;
+                }
+                OLI_Printf(pf, "\n");
             }
         }
     }

@@ -109,9 +109,11 @@ struct Section_Check_Plastic_Hooks {
                     const Section_Request* request, const Profile_Values* values,
                     PLO_Limit_Result* result, void* collect);
     void (*plo_print)(FILE* file, const PLO_Limit_Result* result);
-    // 0 done, 1 to 4 the failed condition, -1 a type outside 1 to 5.
+    // 0 done, 1 to 4 the failed condition (report: its ratio and limit),
+    // -1 a type outside 1 to 5.
     int (*interaction)(const int32_t* opts, double N, double M_y, double V_z, const float simple[6],
-                       int simple_type, double* M_limit, double* U, const void* import_record);
+                       int simple_type, double* M_limit, double* U, double report[2],
+                       const void* import_record);
 };
 // Installs the hooks; returns the previous ones.
 Section_Check_Plastic_Hooks Section_Check_Set_Plastic_Hooks(const Section_Check_Plastic_Hooks& h);
@@ -181,6 +183,13 @@ struct Check_Data_Item {
 // for code 214 only.  A null item gives {0, 0}.
 void Check_Options_From_Item(const Check_Data_Item* item, int32_t opts[2]);
 void Check_Options_From_Item_Ex(const Check_Data_Item* item, int32_t opts[2]);
+
+// The same from the item of the owner's check-data container ({0, 0}
+// without owner, container or a complete item).
+struct Check_Owner_Record;
+const Check_Data_Item* Check_Data_Item_Of(const Check_Owner_Record* owner);
+void Check_Options_From_Container(const Check_Owner_Record* owner, int32_t opts[2]);
+void Check_Options_From_Container_Ex(const Check_Owner_Record* owner, int32_t opts[2]);
 
 // Options pair (type 1 EN 1993, 2 EN 1999, other DIN).
 void Check_Options_Make(int type, int value, int32_t opts[2]);

@@ -66,12 +66,12 @@ void Print_Hook(FILE* file, const PLO_Limit_Result*) {
 }
 
 int Interaction_Hook(const int32_t*, double N, double M_y, double V_z, const float simple[6],
-                     int simple_type, double* M_limit, double* U, const void*) {
+                     int simple_type, double* M_limit, double* U, double report[2], const void*) {
     double values[6];
     for (int i = 0; i < 6; ++i) values[i] = simple[i];
     int32_t exceeded = 0;
     return Plastic_Interaction_By_Type(N, M_y, V_z, values, simple_type, M_limit, &exceeded, U,
-                                       nullptr);
+                                       report);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "checks/bolted_check_rule.h"
 #include "components/component_shared.h"
+#include "components/tstub.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
 #include "parts/safety_factors.h"
@@ -78,17 +79,6 @@ int Check_Stiffeners(Gk04_Record* r, FILE* file, int messages) {
         fault = 1;
     if (r->n < r->group_rows) r->group_rows = r->n;
     return fault;
-}
-
-const char* Four_Bolt_Reference(int method) {
-    switch (method) {
-        case 0:
-            return "dem Schlussbericht des AIF-Projekts 15059";
-        case 1:
-            return "der Dissertation von B. Schmidt (Universität Kassel)"_cp;
-        default:
-            return "Wagenknecht, Stahlbau-Praxis nach Eurocode 3, Band 3";
-    }
 }
 
 // " p_i-j = x mm" entries, four to a line.
@@ -519,7 +509,7 @@ void Gk04_Print_Input(const Gk04_Record* r, FILE* file, int part_print, int all)
             }
             OLI_Printf(file, "\n");
             OLI_Printf(file, "%sBerechnungsmethode nach %s\n", OLI_Line_Prefix,
-                       Four_Bolt_Reference(r->four_bolt_method));
+                       TStub_Four_Bolt_Reference(r->four_bolt_method));
         }
         if (r->e_1s > 0.001)
             OLI_Printf(file,

@@ -8,6 +8,7 @@
 
 #include "checks/bolted_check_rule.h"
 #include "components/component_shared.h"
+#include "components/tstub.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
 #include "parts/safety_factors.h"
@@ -36,17 +37,6 @@ void Message(FILE* file, int messages, const char* window, const char* line, Arg
 
 bool Scan(FILE* file, const char* format, void* value) {
     return std::fscanf(file, format, value) == 1;
-}
-
-const char* Four_Bolt_Reference(int method) {
-    switch (method) {
-        case 0:
-            return "dem Schlussbericht des AIF-Projekts 15059";
-        case 1:
-            return "der Dissertation von B. Schmidt (Universität Kassel)"_cp;
-        default:
-            return "Wagenknecht, Stahlbau-Praxis nach Eurocode 3, Band 3";
-    }
 }
 
 // Rows between the flanges: the other flange and the stiffener below the
@@ -526,7 +516,7 @@ void Gk05_Print_Input(const Gk05_Record* r, FILE* file, int part_print, int) {
             OLI_Printf(file, "Reihe %d: %d %schrauben", i + 1, bolts, kind);
         }
         OLI_Printf(file, "\n%sBerechnungsmethode nach %s\n", OLI_Line_Prefix,
-                   Four_Bolt_Reference(r->four_bolt_method));
+                   TStub_Four_Bolt_Reference(r->four_bolt_method));
     }
     OLI_Printf(file, "%sRandabstand der Schrauben e╬\\2╬r = %.1lf mm"_cp, OLI_Line_Prefix, r->e_2);
     if (std::fabs(r->b_fc - r->end_plate.b) > 0.1)

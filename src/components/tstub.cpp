@@ -192,6 +192,17 @@ void Print_Group_Sum(FILE* file, const char* kind_text, int kind, bool stiffener
 
 }  // namespace
 
+const char* TStub_Four_Bolt_Reference(int method) {
+    switch (method) {
+        case 0:
+            return "dem Schlussbericht des AIF-Projekts 15059";
+        case 1:
+            return "der Dissertation von B. Schmidt (Universität Kassel)"_cp;
+        default:
+            return "Wagenknecht, Stahlbau-Praxis nach Eurocode 3, Band 3";
+    }
+}
+
 int TStub_Init(TStub* t) {
     if (!t) return 0;
     const int flags = t->result_flags;

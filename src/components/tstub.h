@@ -102,6 +102,14 @@ int TStub_Check_Dimensions(TStub* t, FILE* file, int messages, int stand_alone);
 // 0 prints no resistance line.
 int TStub_Resistance(TStub* t, FILE* file, int level, int component);
 
+// Source of a method for four bolts per row (0 AIF 15059, 1 B. Schmidt,
+// 2 Wagenknecht), as the print list names it after "nach ".
+const char* TStub_Four_Bolt_Reference(int method);
+
+// Closing block of a T-stub check with loads: the maximum utilisation
+// (level 1 or more) and the verdict, then the pending EC 3 hint.
+void TStub_Print_Summary(FILE* file, int level, double U_max, bool failed);
+
 // Note printed before a T-stub with four bolts per row.  connection: 0 IH4,
 // 1 IH2, above 1 none.
 void TStub_Print_Four_Bolt_Note(int method, int connection, FILE* file, int level);

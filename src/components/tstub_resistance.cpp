@@ -659,28 +659,7 @@ void Load_Check(TStub* t, FILE* file, int level) {
 
 void Summary(const TStub* t, FILE* file, int level) {
     if (!(t->loads && t->summary && file)) return;
-    const bool failed = t->result_flags & 1;
-    if (level < 1) {
-        if (t->U_max < -0.001 || t->U_max > 1.0 || failed) {
-            OLI_Add_Space_Before(0.3);
-            OLI_Printf(file, "%s╬B%s\n"_cp, OLI_Line_Prefix, Markup_Capacity_Not_Given());
-        }
-    } else {
-        if (t->U_max > 0.001 && t->U_max < 999.999) {
-            OLI_Add_Space_Before(0.3);
-            OLI_Printf(file, "%s", OLI_Line_Prefix);
-            OLI_Printf(file, "%s",
-                       level >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp
-                                  : "maximale Ausnutzung U╬\\max╬r"_cp);
-            OLI_Printf(file, " = %.3lf  %s  1  %s\n", t->U_max, Relation_Sign_Le(t->U_max, 1.0),
-                       t->U_max > 1.0 ? Markup_Not_Ok() : Markup_Ok());
-        }
-        OLI_Add_Space_Before(0.3);
-        const bool passed = t->U_max >= -0.001 && t->U_max <= 1.0 && !failed;
-        OLI_Printf(file, "%s╬B%s\n"_cp, OLI_Line_Prefix,
-                   passed ? Markup_Check_Passed() : Markup_Capacity_Not_Given());
-    }
-    Print_EC3_Condition_Hint(file);
+    TStub_Print_Summary(file, level, t->U_max, (t->result_flags & 1) != 0);
 }
 
 int Failure_End(TStub* t, FILE* file, int level) {
@@ -691,6 +670,31 @@ int Failure_End(TStub* t, FILE* file, int level) {
 }
 
 }  // namespace
+
+void TStub_Print_Summary(FILE* file, int level, double U_max, bool failed) {
+    if (!file) return;
+    if (level < 1) {
+        if (U_max < -0.001 || U_max > 1.0 || failed) {
+            OLI_Add_Space_Before(0.3);
+            OLI_Printf(file, "%s╬B%s\n"_cp, OLI_Line_Prefix, Markup_Capacity_Not_Given());
+        }
+    } else {
+        if (U_max > 0.001 && U_max < 999.999) {
+            OLI_Add_Space_Before(0.3);
+            OLI_Printf(file, "%s", OLI_Line_Prefix);
+            OLI_Printf(file, "%s",
+                       level >= 2 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp
+                                  : "maximale Ausnutzung U╬\\max╬r"_cp);
+            OLI_Printf(file, " = %.3lf  %s  1  %s\n", U_max, Relation_Sign_Le(U_max, 1.0),
+                       U_max > 1.0 ? Markup_Not_Ok() : Markup_Ok());
+        }
+        OLI_Add_Space_Before(0.3);
+        const bool passed = U_max >= -0.001 && U_max <= 1.0 && !failed;
+        OLI_Printf(file, "%s╬B%s\n"_cp, OLI_Line_Prefix,
+                   passed ? Markup_Check_Passed() : Markup_Capacity_Not_Given());
+    }
+    Print_EC3_Condition_Hint(file);
+}
 
 int TStub_Resistance(TStub* t, FILE* file, int level, int component) {
     if (!t) return 1;

@@ -7,12 +7,15 @@
 
 #include "checks/section_check.h"
 #include "checks/section_parts.h"
+#include "checks/section_plastic_link.h"
 #include "checks/tsv_ex.h"
 #include "checks/tsv_i_section.h"
+#include "platform/cp850.h"
 #include "printlist/print_file.h"
 #include "sections/grades/grades_aluminium.h"
 #include "sections/grades/grades_steel.h"
 #include "sections/request/dwqb_composite.h"
+#include "sections/request/nchwdata.h"
 #include "sections/thinwalled/dwqb_model.h"
 
 namespace {
@@ -427,6 +430,64 @@ TEST(PartialInternalForces, GeneralMethodHandsTheSectionToTheClient) {
     DWQB_Global_Section.values.I_omega = 1e6;
     TSV_Ex_Check(&f, strengths, nullptr, &r, nullptr);
     EXPECT_EQ(client.seen.code & 1, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SectionCheck, InteractionNamesTheExhaustedResistance) {
+    // Model 3 (A 100, A_w 30, h 40 cm², cm): V = 488.4 kN gives v = sqrt3 V /
+    // (A_w f_yd) = 1.2, the web's shear resistance used up.
+    const Section_Check_Plastic_Hooks saved = Section_Check_Set_Plastic_Hooks({});
+    Section_Check_Set_Plastic_Hooks(saved);
+    Register_Section_Plastic_Limit();
+    Print_File pf;
+    FILE* before = Check_Set_Print_File(pf.f);
+    Section s(11, {10, 1});
+    s.values.option[0] = 1;
+    s.values.option[2] = 4;
+    s.values.simple_type = 3;
+    const float simple[6] = {100, 30, 40, 0, 23.5f, 0};
+    std::copy(simple, simple + 6, s.values.simple);
+    const int32_t opts[2] = {kCheck_EN1993, 0};
+    Out o;
+    Section_Check_Result r;
+    Check_Run(opts, s, {0, 0, 1.2 * 30 * 23.5 / std::sqrt(3.0), 0, 10, 0, 0, 0}, 1.0, o, &r, 0);
+    Check_Set_Print_File(before);
+    Section_Check_Set_Plastic_Hooks(saved);
+    EXPECT_EQ(r.flags & kCheck_Method_Failed, kCheck_Method_Failed);
+    EXPECT_NE(pf.Text().find("in Interaktion:  V / V╬\\pl╬r = 1.20 > 1.00"_cp), std::string::npos)
+        << pf.Text();
+}
+
+TEST(SectionCheck, OptionsFromTheCheckDataContainer) {
+    // The describing record announces five item words: code, sub-value count
+    // and three flags.
+    static const int32_t five[3] = {0, 0, 5};
+    static const int32_t two[3] = {0, 0, 2};
+    struct Case {
+        NchwData_Describe describe;
+        int32_t expected;
+    } cases[] = {
+        {[](uint32_t) -> const void* { return five; }, 0x10001},
+        {[](uint32_t) -> const void* { return two; }, 0},  // no complete item
+        {nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        NchwData* data = NchwData_New(212, 1, 2, c.describe);
+        ASSERT_NE(data, nullptr);
+        if (c.describe == cases[0].describe) data->items[0] = 212;
+        Check_Owner_Record owner{data};
+        int32_t opts[2] = {-1, -1};
+        Check_Options_From_Container(&owner, opts);
+        EXPECT_EQ(opts[0], c.expected);
+        EXPECT_EQ(opts[1], c.expected);
+        NchwData_Free(data);
+    }
+    int32_t opts[2] = {-1, -1};
+    Check_Options_From_Container_Ex(nullptr, opts);
+    EXPECT_EQ(opts[0], 0);
 }
 
 }  // namespace

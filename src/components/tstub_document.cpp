@@ -1,0 +1,391 @@
+// T-stubs of the stand-alone check (see tstub_document.h).
+#include "components/tstub_document.h"
+
+#include <cstdio>
+
+#include "checks/bolted_check_rule.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+#include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
+
+namespace {
+
+template <class... T>
+bool Scan(FILE* file, const char* format, T*... values) {
+    return std::fscanf(file, format, values...) == static_cast<int>(sizeof...(T));
+}
+
+}  // namespace
+
+void TStub_Copy(const TStub* s, TStub* t) {
+    if (!t) return;
+    TStub_Init(t);
+    if (!s) return;
+    t->n_sr = s->n_sr;
+    t->n_b = s->n_b;
+    t->single = s->single;
+    t->inner = s->inner;
+    t->stiffener = s->stiffener;
+    t->stiffened_overhang = s->stiffened_overhang;
+    t->e = s->e;
+    t->p = s->p;
+    t->m = s->m;
+    t->m_2 = s->m_2;
+    t->e_1 = s->e_1;
+    t->m_1 = s->m_1;
+    t->w_x = s->w_x;
+    t->b_p = s->b_p;
+    t->w = s->w;
+    t->b_st = s->b_st;
+    t->a_st = s->a_st;
+    t->four_bolt_method = s->four_bolt_method;
+    t->lengths_given = s->lengths_given;
+    t->check_mode = s->check_mode;
+    Plate_Copy(&s->flange, &t->flange);
+    Plate_Copy(&s->stiffener_plate, &t->stiffener_plate);
+    t->t_bp = s->t_bp;
+    Bolt_Copy(&s->bolt, &t->bolt);
+    t->backing = s->backing;
+    t->kind = s->kind;
+    t->method = s->method;
+    for (int i = 0; i < kTStub_Max_Rows; ++i) t->F_t_Ed[i] = s->F_t_Ed[i];
+    t->t_2 = s->t_2;
+    t->t_w = s->t_w;
+    t->ih2 = s->ih2;
+    t->weld_check_off = s->weld_check_off;
+    t->l_stub = s->l_stub;
+    t->one_bolt = s->one_bolt;
+}
+
+int TStub_Write(FILE* file, const TStub* t) {
+    if (!file || !t) return 1;
+    if (std::fprintf(file, " %d\n", kTStub_File_Version) < 0) return 1;
+    if (std::fprintf(file, " %d\n", kTStub_Geometry_Version) < 0) return 1;
+    if (std::fprintf(file, " %d %d %d\n", t->lengths_given, t->inner, t->stiffener) < 0) return 1;
+    if (std::fprintf(file, " %lf %lf", t->sum_l_eff_1, t->sum_l_eff_2) < 0) return 1;
+    if (std::fprintf(file, " %lf %lf %d %lf %lf %lf %lf %lf\n", t->e, t->e_1, t->n_b, t->p, t->m,
+                     t->b_p, t->m_2, t->m_1) < 0)
+        return 1;
+    if (std::fprintf(file, " %d", t->single) < 0) return 1;
+    if (std::fprintf(file, " %d %lf %lf %lf", t->n_sr, t->w, t->b_st, t->a_st) < 0) return 1;
+    if (std::fprintf(file, " %d", t->four_bolt_method) < 0) return 1;
+    if (std::fprintf(file, " %lf", t->w_x) < 0) return 1;
+    if (std::fprintf(file, " %d\n", t->stiffened_overhang) < 0) return 1;
+    if (Plate_Write(file, &t->flange)) return 1;
+    Plate backing;
+    Plate_Init(&backing);
+    backing.t = t->t_bp;
+    if (Plate_Write(file, &backing)) return 1;
+    if (Bolt_Write(file, &t->bolt)) return 1;
+    if (std::fprintf(file, " %d %d %lf", t->kind, t->method, t->F_t_Ed[0]) < 0) return 1;
+    const int rows = t->n_b < kTStub_Max_Rows ? t->n_b : kTStub_Max_Rows;
+    for (int i = 1; i < rows; ++i)
+        if (std::fprintf(file, " %lf", t->F_t_Ed[i]) < 0) return 1;
+    std::fprintf(file, "\n");
+    if (std::fprintf(file, " %d", t->backing) < 0) return 1;
+    if (std::fprintf(file, " %lf\n", t->t_2) < 0) return 1;
+    if (Plate_Write(file, &t->stiffener_plate)) return 1;
+    if (std::fprintf(file, " %lf %d %d %d %d\n", t->t_w, t->ih2, t->weld_check_off, t->l_stub,
+                     t->one_bolt) < 0)
+        return 1;
+    return 0;
+}
+
+int TStub_Read(FILE* file, TStub* t) {
+    if (!file || !t) return 1;
+    int v = 0, g = 0;
+    if (!Scan(file, "%d", &v) || !Check_File_Version(v, kTStub_File_Version, 0)) return 1;
+    if (!Scan(file, "%d", &g) || !Check_File_Version(g, kTStub_Geometry_Version, 0)) return 1;
+    if (!Scan(file, "%d%d%d", &t->lengths_given, &t->inner, &t->stiffener)) return 1;
+    if (!Scan(file, "%lf%lf", &t->sum_l_eff_1, &t->sum_l_eff_2)) return 1;
+    int n_b = 0;
+    if (!Scan(file, "%lf%lf%d%lf%lf%lf%lf%lf", &t->e, &t->e_1, &n_b, &t->p, &t->m, &t->b_p, &t->m_2,
+              &t->m_1))
+        return 1;
+    // The row count sizes the loads read below: at most the 20 slots.
+    if (n_b < 1 || n_b > kTStub_Max_Rows) return 1;
+    t->n_b = n_b;
+    if (g >= 1 && !Scan(file, "%d", &t->single)) return 1;
+    if (g >= 2 && !Scan(file, "%d%lf", &t->n_sr, &t->w)) return 1;
+    if (g >= 2 && !Scan(file, "%lf%lf", &t->b_st, &t->a_st)) return 1;
+    if (g >= 3 && !Scan(file, "%d", &t->four_bolt_method)) return 1;
+    if (g >= 4 && !Scan(file, "%lf", &t->w_x)) return 1;
+    if (g >= 5 && !Scan(file, "%d", &t->stiffened_overhang)) return 1;
+    if (Plate_Read(file, &t->flange)) return 1;
+    Plate backing;
+    Plate_Init(&backing);
+    if (Plate_Read(file, &backing)) return 1;
+    t->t_bp = backing.t;
+    if (Bolt_Read(file, &t->bolt)) return 1;
+    if (!Scan(file, "%d%d%lf", &t->kind, &t->method, &t->F_t_Ed[0])) return 1;
+    if (v >= 1)
+        for (int i = 1; i < n_b; ++i)
+            if (!Scan(file, "%lf", &t->F_t_Ed[i])) return 1;
+    if (v <= 1) {
+        // These files kept the flange length in the width.
+        t->flange.l = t->flange.b;
+        t->flange.b = 0.0;
+    }
+    if (v <= 2) {
+        t->backing = t->t_bp > 0.1;
+        t->t_2 = 0.0;
+    } else {
+        if (!Scan(file, "%d", &t->backing)) return 1;
+        if (v == 3)
+            t->t_2 = 0.0;
+        else if (!Scan(file, "%lf", &t->t_2))
+            return 1;
+    }
+    if (v >= 5) {
+        if (Plate_Read(file, &t->stiffener_plate)) return 1;
+        if (!Scan(file, "%lf%d", &t->t_w, &t->ih2)) return 1;
+    } else {
+        Plate_Init(&t->stiffener_plate);
+        t->stiffener_plate.l = t->b_st;
+        t->ih2 = 0;
+    }
+    if (v >= 6) {
+        if (!Scan(file, "%d", &t->weld_check_off)) return 1;
+    } else {
+        t->weld_check_off = 1;
+    }
+    if (v >= 7 && !Scan(file, "%d", &t->l_stub)) return 1;
+    if (v == 8 && !Scan(file, "%d", &t->one_bolt)) return 1;
+    return 0;
+}
+
+TStub_Check_Document* TStub_Prepare(TStub_Check_Document* d) {
+    if (!d) return d;
+    TStub& t = d->tstub;
+    t.owner_option = d->owner_option;
+    t.loads = d->loads_option;
+    t.summary = 1;
+    t.safety_factors = &d->factors;
+    t.ultimate = 0;
+    t.weld_formula = 1;
+    return d;
+}
+
+TStub_Check_Document* TStub_Compression_Prepare(TStub_Check_Document* d) {
+    if (!d) return d;
+    TStub_Compression& t = d->compression;
+    t.owner_option = d->owner_option;
+    t.loads = d->loads_option;
+    t.summary = 1;
+    t.safety_factors = &d->factors;
+    if (t.c_2 > 0.1) {
+        t.l_eff = t.plate.b;
+        t.b_eff = t.c_1 + t.c_2 + t.t_s;
+    } else {
+        t.l_eff = t.b_eff = 0.0;
+    }
+    return d;
+}
+
+int TStub_Option_Set(const TStub* t) {
+    return t && t->l_stub && (t->lengths_given || t->kind == kTStub_Extended_Part) ? 1 : 0;
+}
+
+void TStub_Print_Input(const TStub* t, FILE* file, int design) {
+    if (!t || !file) return;
+    const char* pre = OLI_Line_Prefix;
+    const bool four = t->n_sr == 4;
+    auto block = [&](const char* heading, auto body) {
+        OLI_Printf(file, heading, pre);
+        Indent_Scope scope;
+        scope.Add(file);
+        body();
+    };
+    OLI_Printf(file, "%s╬HT-Stummelflansch╬r mit "_cp, pre);
+    Plate_Print_Dimensions(
+        &t->flange, file,
+        t->kind == kTStub_Extended_Part || (four && t->four_bolt_method == 1) ? 81 : 65, design,
+        "f");
+    if (!four && t->kind == kTStub_Column_Flange && t->backing) {
+        OLI_Printf(file, "%sVerstärkungsblech mit "_cp, pre);
+        OLI_Printf(file, "Dicke t╬\\p╬r = %.1lf mm\n"_cp, t->t_bp);
+    }
+    if (four) {
+        OLI_Printf(file, "%s╬HZugsteife╬r mit "_cp, pre);
+        Plate_Print_Dimensions(&t->stiffener_plate, file, t->kind == kTStub_Column_Flange ? 65 : 81,
+                               design, "st");
+    }
+    block("%s╬HVerbindungsmittel\n"_cp, [&] {
+        Bolt_Print(&t->bolt, -1, 6, file, design);
+        if (t->t_2 > 0.1)
+            OLI_Printf(file, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n"_cp, pre, t->t_2);
+    });
+    if (t->loads)
+        block("%s╬HBelastung\n"_cp, [&] {
+            const int rows = t->n_b < kTStub_Max_Rows ? t->n_b : kTStub_Max_Rows;
+            for (int i = 0; i < rows; ++i) {
+                OLI_Printf(file, "%sBemessungswert der Zugkraft je Schraube ", pre);
+                if (t->n_b > 1) OLI_Printf(file, "in Reihe %d ", i + 1);
+                OLI_Printf(file, "F╬\\t,Ed╬r = %.1lf kN\n"_cp, t->F_t_Ed[i] * 0.001);
+            }
+        });
+    block("%s╬HNachweisparameter\n"_cp, [&] {
+        const char* e_line = "%sAbstand der Schraubenachse zum Flanschrand e = %.1lf mm\n";
+        const char* m_line = "%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm\n";
+        const char* w_line = "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n";
+        if (!t->lengths_given) {
+            if (t->kind == kTStub_Column_Flange)
+                OLI_Printf(file, "%sNachweis des Stützenflanschs\n"_cp, pre);
+            else if (t->kind == kTStub_End_Plate)
+                OLI_Printf(file,
+                           "%sNachweis des Anschlussblechs (Stirnblech) zwischen den "
+                           "Trägerflanschen\n"_cp,
+                           pre);
+            else
+                OLI_Printf(
+                    file,
+                    "%sNachweis des überstehenden Teils des Anschlussblechs (Stirnblech)\n"_cp,
+                    pre);
+        }
+        if (four) {
+            OLI_Printf(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, pre, 4);
+            if (t->inner && t->stiffener)
+                OLI_Printf(file, " (%s-Anschluss)", t->ih2 ? "IH2" : "IH4");
+            OLI_Printf(file, "\n");
+            OLI_Printf(file, "%sBerechnungsmethode nach %s", pre,
+                       TStub_Four_Bolt_Reference(t->four_bolt_method));
+            OLI_Printf(file, "\n");
+        } else {
+            OLI_Printf(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d\n"_cp, pre,
+                       t->n_sr);
+        }
+        if (!four || t->four_bolt_method == 1)
+            OLI_Printf(file, "%sAnwendung von Verfahren %d\n", pre, t->method + 1);
+
+        const bool stiff = t->stiffener;
+        auto rows_block = [&](const char* next_to_row, const char* next_to_group, int bolts) {
+            if (t->n_b <= 1) {
+                OLI_Printf(file,
+                           "%sSchraubenreihe (2 Schrauben je Reihe) einzeln betrachtet "
+                           "(n╬\\b╬r = 1)\n"_cp,
+                           pre);
+                OLI_Printf(
+                    file, t->inner ? "%sinnere Schraubenreihe" : "%säußere Schraubenreihe"_cp, pre);
+                if (stiff) OLI_Printf(file, "%s", next_to_row);
+                OLI_Printf(file, "\n");
+                return;
+            }
+            if (bolts)
+                OLI_Printf(file,
+                           "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n"_cp,
+                           pre, t->n_sr, t->n_b);
+            else
+                OLI_Printf(file,
+                           "%sAnzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, pre,
+                           t->n_b);
+            OLI_Printf(file, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", pre, t->p);
+            OLI_Printf(file,
+                       t->single ? "%sSchraubenreihe einzeln betrachtet\n"
+                                 : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen "
+                                   "betrachtet\n",
+                       pre);
+            if (stiff) OLI_Printf(file, next_to_group, pre);
+        };
+        if (t->lengths_given) {
+            if (!four) {
+                OLI_Printf(file, e_line, pre, t->e);
+                OLI_Printf(file, m_line, pre, t->m);
+            } else {
+                OLI_Printf(file, w_line, pre, t->w);
+                OLI_Printf(file,
+                           "%sAbstand der Schraubenachse zum seitlichen Rand des Stirnblechs e = "
+                           "%.1lf mm\n",
+                           pre, t->e);
+                OLI_Printf(file,
+                           "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf "
+                           "mm\n"_cp,
+                           pre, t->m);
+                if (stiff)
+                    OLI_Printf(file,
+                               "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers "
+                               "m╬\\2╬r = %.1lf mm\n"_cp,
+                               pre, t->m_2);
+            }
+            OLI_Printf(file,
+                       "%sWirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = %.1lf mm\n"_cp,
+                       pre, t->sum_l_eff_1);
+            OLI_Printf(file,
+                       "%sWirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = %.1lf mm\n"_cp,
+                       pre, t->sum_l_eff_2);
+        } else {
+            if (four) {
+                if (t->kind == kTStub_Extended_Part)
+                    OLI_Printf(file,
+                               "%sSchweißnahtdicke am Trägerzugflansch a╬\\st╬r = %.1lf mm\n"_cp,
+                               pre, t->a_st);
+                OLI_Printf(file, w_line, pre, t->w);
+            }
+            const char* side =
+                "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf "
+                "mm\n";
+            if (t->kind == kTStub_Extended_Part) {
+                OLI_Printf(file, side, pre, t->e);
+                OLI_Printf(file,
+                           "%sAbstand der Schraubenachse zum Zugrand des Anschlussblechs e╬\\1╬r = "
+                           "%.1lf mm\n"_cp,
+                           pre, t->e_1);
+                OLI_Printf(file,
+                           "%sAbstand der Schraubenachse zum Anschnitt des Trägerzugflanschs "
+                           "m╬\\1╬r = %.1lf mm\n"_cp,
+                           pre, t->m_1);
+            } else if (t->kind == kTStub_End_Plate) {
+                OLI_Printf(file, side, pre, t->e);
+                if (t->e_1 > 0.1)
+                    OLI_Printf(file,
+                               "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs "
+                               "(Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
+                               pre, t->e_1);
+                OLI_Printf(file,
+                           "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf "
+                           "mm\n"_cp,
+                           pre, t->m);
+                if (stiff)
+                    OLI_Printf(file,
+                               "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers "
+                               "m╬\\2╬r = %.1lf mm\n"_cp,
+                               pre, t->m_2);
+                if (four)
+                    OLI_Printf(file, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n"_cp, pre,
+                               t->t_w);
+                rows_block(" neben dem Trägerzugflansch"_cp,
+                           "%sEine (innere) Schraubenreihe befindet sich neben dem "
+                           "Trägerzugflansch\n"_cp,
+                           0);
+            } else {
+                OLI_Printf(file,
+                           "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf "
+                           "mm\n"_cp,
+                           pre, t->e);
+                OLI_Printf(file,
+                           "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs "
+                           "(Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
+                           pre, t->e_1);
+                OLI_Printf(file,
+                           "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf "
+                           "mm\n"_cp,
+                           pre, t->m);
+                if (stiff)
+                    OLI_Printf(file,
+                               "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife "
+                               "m╬\\2╬r = %.1lf mm\n"_cp,
+                               pre, t->m_2);
+                if (four)
+                    OLI_Printf(file, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n"_cp, pre, t->t_w);
+                rows_block(" neben einer Steife",
+                           "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n", 1);
+            }
+        }
+        if (TStub_Option_Set(t))
+            OLI_Printf(
+                file, "%sBerechnung als L-Stummelflansch (reduzierter T-Stummelflansch)\n"_cp, pre);
+        if (t->kind == kTStub_Extended_Part && !four && t->one_bolt && t->loads)
+            OLI_Printf(file, "%sNachweis für nur eine Schraube im Überstand\n"_cp, pre);
+        OLI_Printf(file, "\n");
+    });
+}
