@@ -446,7 +446,7 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
                 P("\n");
             };
             if (tube) {
-                P("%sAbminderungsfaktor für ", P.pre);
+                P("%sAbminderungsfaktor für "_cp, P.pre);
                 line(true);
             } else {
                 P("%sAbminderungsfaktoren:\n", P.pre);

@@ -64,7 +64,7 @@ double Limit_To_C(FILE* file, int level, const char* head, double value, double 
     return over ? c : value;
 }
 
-const char kLabel[] = "Äquivalenter T-Stummel (Druck): ";
+const char* const kLabel = "Äquivalenter T-Stummel (Druck): "_cp;
 
 }  // namespace
 
