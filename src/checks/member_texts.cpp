@@ -385,12 +385,18 @@ void Print_Plastic_Proof(const int32_t* opts, int32_t handle, double gamma_M, in
     OLI_Printf(
         f, ":\n %s %s╬\\M╬r = %.2f,  f╬\\y,d╬r = %.2f MN/m╬/2╬r,  %s╬\\R,d╬r = %.2f MN/m╬/2╬r\n"_cp,
         pre, "└"_cp, gamma_M, f_yd, "Í"_cp, f_yd / std::sqrt(3.0));
-    if (sel & kSel_No_Alpha_Limit)
+    if (sel & kSel_No_Alpha_Limit) {
         OLI_Printf(f,
                    mode == kCheck_DIN18800
                        ? " %s Keine Begrenzung der Grenzbiegemomente nach Element 755.\n"
                        : " %s Keine Begrenzung der Grenzbiegemomente.\n",
                    pre);
+    } else {
+        const float* slot = r.values->part_block.slot;
+        OLI_Printf(f, " %s Faktoren der Biegemomente wegen der Begrenzung nach El. 755:", pre);
+        OLI_Printf(f, "  %s╬\\M%s╬r = %.3f,  %s╬\\M%s╬r = %.3f\n"_cp, "k", "y",
+                   Moment_Limit_Factor(slot[14]), "k", "z", Moment_Limit_Factor(slot[15]));
+    }
 }
 
 void Print_Elastic_Proof(int32_t handle, const Check_Data_Item* item, double gamma_M, int32_t sel) {

@@ -84,10 +84,6 @@ void P(const char* format, double a = 0, double b = 0, double c = 0) {
     if (S().print) OLI_Printf(S().print, format, "", a, b, c);
 }
 
-double Moment_Limit_Factor(float alpha_pl) {
-    return alpha_pl > 1.25f ? 0.8 * alpha_pl : 1.0;
-}
-
 // Class level of a plastic method from its utilisation.
 int Class_Level(double U, double sigma_v, double f_yd, int flags_in) {
     if (U > 0.999) return (flags_in & 4) ? 2 : 1;
@@ -95,6 +91,10 @@ int Class_Level(double U, double sigma_v, double f_yd, int flags_in) {
 }
 
 }  // namespace
+
+double Moment_Limit_Factor(float alpha_pl) {
+    return alpha_pl > 1.25f ? 0.8 * alpha_pl : 1.0;
+}
 
 Section_Check_Plastic_Hooks Section_Check_Set_Plastic_Hooks(const Section_Check_Plastic_Hooks& h) {
     const Section_Check_Plastic_Hooks old = S().hooks;

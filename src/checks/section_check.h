@@ -146,6 +146,10 @@ int32_t Section_Check_Seven(const int32_t* opts, double N, double V_y, double V_
                             double* out6, double* out7, double* out8, double* out9, int flags_in,
                             int full, FILE* section_file, const void* import_record);
 
+// Factor of a moment under the alpha_pl limitation of the partial-section
+// methods: 0.8 alpha_pl where alpha_pl > 1.25, else 1.
+double Moment_Limit_Factor(float alpha_pl);
+
 int32_t Check_Selection_Word(const int32_t* opts, const Section_Request* request,
                              const Profile_Name_Record* name, const Profile_Values* values,
                              int axis_flag);

@@ -621,23 +621,18 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
                 const double a_w = std::min(0.5, (A - 2 * b_fo * t_fo) / A);
                 const double a_f = std::min(0.5, (A - 2 * h * t_w) / A);
                 const double fy_ = (1 - n) / (1 - 0.5 * a_w), fz_ = (1 - n) / (1 - 0.5 * a_f);
-                if (P && lvl2 && has_My) {
-                    P("%sAbminderung M╬\\y╬r:  "_cp, P.pre);
-                    P("f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, x, fy_,
-                      Relation_Sign_Le(fy_, 1));
-                    P(",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf,  a = (A╬\\%s╬r-A╬\\f╬r)/A╬\\%s╬r = "
+                // 6.2.9.1(5): the webs' share a_w for M_y, the flanges' a_f for M_z.
+                auto line = [&](const char* axis, const char* part, double f, double a) {
+                    P("%sAbminderung M╬\\%s╬r:  "_cp, P.pre, axis);
+                    P("f╬\\N,%s╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, axis, x, f,
+                      Relation_Sign_Le(f, 1));
+                    P(",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf,  a = (A╬\\%s╬r-A╬\\%s╬r)/A╬\\%s╬r = "
                       "%.3lf ¾ 0.5\n"_cp,
-                      nb.c_str(), n, red, red, a_w);
-                }
+                      nb.c_str(), n, red, part, red, a);
+                };
+                if (P && lvl2 && has_My) line("y", "f", fy_, a_w);
                 f_Ny = std::min(fy_, 1.0);
-                if (P && lvl2 && has_Mz) {
-                    P("%sAbminderung M╬\\z╬r:  "_cp, P.pre);
-                    P("f╬\\N,z╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, x, fz_,
-                      Relation_Sign_Le(fz_, 1));
-                    P(",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf,  a = (A╬\\%s╬r-A╬\\w╬r)/A╬\\%s╬r = "
-                      "%.3lf ¾ 0.5\n"_cp,
-                      nb.c_str(), n, red, red, a_f);
-                }
+                if (P && lvl2 && has_Mz) line("z", "w", fz_, a_f);
                 f_Nz = std::min(fz_, 1.0);
                 break;
             }

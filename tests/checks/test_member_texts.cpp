@@ -49,6 +49,10 @@ TEST(MemberTexts, WrittenOnlyWithHookAndFile) {
     Print_Section_Geometry(opts, 7, 0);
     Print_Material_Line(opts, 7);
     Print_Plastic_Proof(opts, 7, 1.1, 0x10);
+    // The partial-internal-forces method limits M_y by 0.8 alpha_pl,y = 1.2.
+    Bar.values.part_block.slot[14] = 1.5f;
+    Bar.values.part_block.slot[15] = 1.1f;
+    Print_Plastic_Proof(opts, 7, 1.0, kSel_TSV_I);
     Set_Check_Hook(saved);
     Check_Set_Text_File(before);
     const std::string t = pf.Text();
@@ -58,6 +62,8 @@ TEST(MemberTexts, WrittenOnlyWithHookAndFile) {
     EXPECT_TRUE(Contains(t, "Material (EN 1993):  Stahl"));
     EXPECT_TRUE(Contains(t, "Elastischer Nachweis (EN 1993-1-1 6.2.1(5)):  └╬\\M╬r = 1.10"_cp));
     EXPECT_TRUE(Contains(t, ",  Ausnutzung aus ╠╬\\v╬r\n"_cp));
+    EXPECT_TRUE(Contains(t, "Teilschnittgrößenverfahren mit Umlagerung"_cp));
+    EXPECT_TRUE(Contains(t, "k╬\\My╬r = 1.200,  k╬\\Mz╬r = 1.000"_cp)) << t;
 }
 
 TEST(MemberTexts, CornerStresses) {

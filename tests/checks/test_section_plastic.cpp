@@ -232,6 +232,13 @@ TEST_F(SectionPlastic, ClassificationOnTheThinWalledModel) {
     const std::string t = pf.Text();
     EXPECT_TRUE(Contains(t, "Querschnitt in Klasse 1")) << t;
     EXPECT_TRUE(Contains(t, "(bzgl. Querschnittsklasse 3)"));
+    // Fire case with the factor not given: epsilon times 0.85; the limits
+    // shrink, the utilisation grows by 1/0.85.
+    double U_fire = -1;
+    Print_File pfire;
+    Check_Section_Class_ct(&p, 1.0, 1, 1, 0.0, 0, -500, 0, 0, 0, 0, 0, 0, 0, &U_fire, pfire.f, 2);
+    EXPECT_NEAR(U_fire, U / 0.85, 1e-9);
+    EXPECT_TRUE(Contains(pfire.Text(), "Brandfall: 0.85"));
     // Tension only: nothing in compression, U stays 0 and nothing printed.
     Print_File pt;
     EXPECT_EQ(Check_Section_Class_ct(&p, 1.0, 1, 0, 0, 1, 500, 0, 0, 0, 0, 0, 0, 0, &U, pt.f, 2),
