@@ -87,6 +87,26 @@ TEST(TStub_Compression, BearingStrengthAndEffectiveArea) {
     EXPECT_TRUE(Has(outl.Text(), limited));
 }
 
+TEST(TStub_Compression, TStubFlangeVariant) {
+    // c_2 of 0.1 or more: a T-stub flange 250 wide with projections 30 and
+    // 40 on both sides of a 10 mm web, all within c; l_eff = b_p.
+    Base_Plate b;
+    b.t.plate.b = 250;
+    b.t.c_1 = 30, b.t.c_2 = 40, b.t.t_s = 10, b.t.b_s = 0;
+    b.t.loads = 1;
+    Print_Capture out;
+    EXPECT_EQ(TStub_Compression_Resistance(&b.t, out.file(), 2, 0), 0);
+    EXPECT_EQ(b.t.l_eff, 250);
+    EXPECT_EQ(b.t.b_eff, 80);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "t╬\\f╬r"_cp));
+    EXPECT_FALSE(Has(text, "c╬\\3╬r"_cp));
+    Print_Capture in;
+    TStub_Compression_Print_Input(&b.t, in.file(), 1);
+    EXPECT_TRUE(Has(in.Text(), "Ausbreitungsmaße c╬\\1╬r = 30.0 mm,  c╬\\2╬r = 40.0 mm"_cp));
+    EXPECT_TRUE(Has(in.Text(), "Bemessungswert der Druckkraft"));
+}
+
 TEST(TStub_Compression, CheckOfTheForceAndFaults) {
     Base_Plate b;
     TStub_Compression_Resistance(&b.t, nullptr, 0, 0);
