@@ -322,11 +322,21 @@ struct TStub_Component_Result {
     int row_in_group[kJoint_Max_Rows];
     double row[kJoint_Max_Rows];
     double l_eff[kJoint_Max_Rows];
-    double row_values[4][kJoint_Max_Rows];
+    double row_values[4][kJoint_Max_Rows];  // indexed by TStub_Row_Value
     double group_widths[kJoint_Max_Rows];
     double group_values[kJoint_Max_Rows];
     int group_first[kJoint_Max_Rows];
     int group_last[kJoint_Max_Rows];
+};
+
+// Per-row values of a T-stub component besides F and l_eff: the smallest
+// effective length, alpha_F of the flange part of a four-bolt row, the
+// clear distance m_2 to the flange or stiffener and m.
+enum TStub_Row_Value : int {
+    kTStub_Row_L_Eff_Min = 0,
+    kTStub_Row_Alpha_F = 1,
+    kTStub_Row_M2 = 2,
+    kTStub_Row_M = 3,
 };
 
 // Component bits of Joint_Result_Side::components_done.
@@ -400,7 +410,7 @@ struct Joint_Result_Side {
     double F_v_row_Rd;                // (11) full bolt row in shear
     double F_b_Rd_leg1, F_b_Rd_leg2;  // (12) cleat legs
     double F_b_Rd_row[kJoint_Max_Rows];
-    double F_c_e_Rd, F_c_e_partner, U_layer, U_layer_bolts;  // (15)
+    double F_c_e_Rd, F_c_e_partner, U_layer, U_layer_bolts;  // (15); partner: A_eff [mm²]
     double F_w_Rd[3];                                        // (19) kinds 0, 1, 2
     double F_c_v_Rd_lower, F_c_v_Rd_upper;                   // (20)
 
@@ -444,6 +454,7 @@ struct Joint_Result_Side {
     double U_intermediate_plate;
     double F_v_Rd_row[kJoint_Max_Rows];  // before the reduction for tension
     int active_rows;
+    int imposed_tension_rows;  // > 0: the lever arm and stiffness take this many tension rows
 };
 
 // Results of one load combination.

@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "components/joint_stiffness.h"
+#include "components/lever_arm.h"
+#include "parts/bolt.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+#include "printlist/print_capture.h"
+
+namespace {
+
+bool Has(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+constexpr double kE = 210000.0;
+
+// Beam 400 deep with 20 mm flanges, centroid at mid-depth; column web
+// t_wc 11, clear depth d_c 208, flange t_fc 19, shear area A_vc 4743 mm²;
+// end plate 20 mm, M20 10.9 bolts (preloaded, not slip resistant).
+struct Fixture {
+    Joint_Record j{};
+    Joint_Result element{};
+
+    explicit Fixture(int kind) {
+        Joint_Side& s = j.connection.right;
+        s.connection_kind = kind;
+        s.bolts_per_row = 2;
+        s.row_count = 2;
+        s.end_plate.t = 20.0;
+        s.end_plate.material.E = kE;
+        s.end_plate.material.f_u = 360.0;
+        Bolt_Init_Default(&s.bolt);
+        Steel_Profile& col = j.connection.column.profile;
+        col.d2 = 11.0;
+        col.d4 = 19.0;
+        col.d_w = 208.0;
+        col.A_vz = 4743.0;
+        Joint_Result_Side& r = rs();
+        Steel_Profile& b = r.beam.profile;
+        b.d1 = 400.0;
+        b.d4 = b.d6 = 20.0;
+        b.z_s = 200.0;
+        b.A = 8450.0;
+        b.material.E = kE;
+        b.material.f_y = 235.0;
+        r.beta_j = 1.0;
+        r.M_j_Rd = 200e6;
+        j.safety_factors.gamma_M0 = 1.0;
+    }
+    Joint_Result_Side& rs() { return element.side[0]; }
+    // One bolted row: the T-stub values of components 4 and 5.
+    void Row(int i, double l_eff, double h_r) {
+        Joint_Result_Side& r = rs();
+        r.tension_bolts[i] = 2;
+        r.h_r[i] = h_r;
+        r.fc.l_eff[i] = r.ep.l_eff[i] = l_eff;
+        r.fc.row_values[kTStub_Row_M][i] = 30.0;
+        r.ep.row_values[kTStub_Row_M][i] = 35.0;
+    }
+    void Done(std::initializer_list<int> ks) {
+        for (int k : ks) rs().components_done |= Component_Bit(k);
+    }
+    double Lever_Arm() {
+        return Joint_Lever_Arm_By_Type(&j.connection, 0, &rs(), nullptr, nullptr, nullptr, 0);
+    }
+};
+
+// Table 6.11 by hand for the fixture (one row, l_eff = 200):
+//   k_3 = 0.7 x 200 x 11 / 208 = 7.4038    k_4 = 0.9 x 200 x 19³ / 30³ = 45.726
+//   k_5 = 0.9 x 200 x 20³ / 35³ = 33.586   k_10 = 1.6 A_s / L_b = 1.6 x 245 / 61.25 = 6.4
+//   (L_b = t_fc + t_p + 2 washers 4 + (t_k 12.5 + t_m 16)/2 = 61.25)
+constexpr double kK3 = 0.7 * 200.0 * 11.0 / 208.0;
+constexpr double kK4 = 0.9 * 200.0 * 19.0 * 19.0 * 19.0 / (30.0 * 30.0 * 30.0);
+constexpr double kK5 = 0.9 * 200.0 * 8000.0 / (35.0 * 35.0 * 35.0);
+constexpr double kK10 = 1.6 * 245.0 / 61.25;
+
+}  // namespace
+
+TEST(Lever_Arm, By_Connection_Kind) {
+    const struct {
+        const char* name;
+        int kind, load_case, tension_rows;
+        double h_po, h_pu, e_o;
+        double z, z_c;
+    } cases[] = {
+        // Welded, h_b 400, t_f 20: z = 400 - 10 - 10, z_c = 400 - 200 - 10.
+        {"welded", kConnection_Welded, 0, 0, 0.0, 0.0, 0.0, 380.0, 190.0},
+        // One tension row: z = 400 + 80 - 40 - 10.
+        {"one row", kConnection_End_Plate, 0, 1, 80.0, 0.0, 40.0, 430.0, 190.0},
+        // The plate ends 5 mm inside the lower flange: K = 12.5.
+        {"short plate", kConnection_End_Plate, 0, 1, 80.0, -5.0, 40.0, 427.5, 187.5},
+        // Two rows, the first in the overhang: z = 400 + 80 - (100/2 + 40) - 10.
+        {"overhang", kConnection_End_Plate, 0, 2, 80.0, 0.0, 40.0, 380.0, 190.0},
+        // Both flanges in compression: the flange centres, whatever the rows.
+        {"compression", kConnection_End_Plate, 1, 2, 80.0, 0.0, 40.0, 380.0, 190.0},
+        {"cover plates", kConnection_Cover_Plates, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        Fixture f(c.kind);
+        Joint_Result_Side& r = f.rs();
+        r.load_case = c.load_case;
+        r.tension_rows = c.tension_rows;
+        r.plate_projection_tension = c.h_po;
+        r.plate_projection_compression = c.h_pu;
+        r.end_tension = c.e_o;
+        r.row_pitch[0] = 100.0;
+        double z_t = -1.0, z_c = -1.0;
+        const double z = Joint_Lever_Arm_By_Type(&f.j.connection, 0, &r, &z_t, &z_c, nullptr, 0);
+        EXPECT_NEAR(z, c.z, 1e-9) << c.name;
+        EXPECT_NEAR(z_c, c.z_c, 1e-9) << c.name;
+        EXPECT_NEAR(z_t + z_c, z, 1e-9) << c.name;
+    }
+
+    // Flange angles L 100 x 10 with the row 60 from the edge: 400 + 40 + 5.
+    Fixture a(kConnection_Flange_Angles);
+    a.j.connection.right.angle_profile.d1 = 100.0;
+    a.j.connection.right.angle_profile.d2 = 10.0;
+    a.j.connection.right.first_row_edge = 60.0;
+    EXPECT_NEAR(a.Lever_Arm(), 445.0, 1e-9);
+    // No result side.
+    EXPECT_EQ(Joint_Lever_Arm_By_Type(&a.j.connection, 0, nullptr, nullptr, nullptr, nullptr, 0),
+              0.0);
+}
+
+TEST(Lever_Arm, Equivalent_And_Approximate) {
+    Fixture f(kConnection_End_Plate);
+    f.Done({3, 4, 5, 10});
+    f.Row(0, 200.0, 450.0);
+    f.Row(1, 200.0, 350.0);
+    f.Row(2, 200.0, 250.0);
+    Joint_Result_Side& r = f.rs();
+    r.end_tension = 50.0;
+    r.row_pitch[0] = 100.0;
+    r.row_pitch[1] = 100.0;
+    // Equal rows: z_eq = sum h² / sum h.
+    r.tension_rows = 2;
+    EXPECT_NEAR(f.Lever_Arm(), (450.0 * 450.0 + 350.0 * 350.0) / 800.0, 1e-9);
+    // A weaker second row (l_eff 100) counts less.
+    f.Row(1, 100.0, 350.0);
+    const double k1 = 1.0 / (1.0 / kK3 + 1.0 / kK4 + 1.0 / kK5 + 1.0 / kK10);
+    const double k2 = 1.0 / (2.0 / kK3 + 2.0 / kK4 + 2.0 / kK5 + 1.0 / kK10);
+    const double z_eq = (k1 * 450.0 * 450.0 + k2 * 350.0 * 350.0) / (k1 * 450.0 + k2 * 350.0);
+    Print_Capture out;
+    EXPECT_NEAR(Equivalent_Lever_Arm(&f.j.connection, 0, &r, out.file(), 2), z_eq, 1e-9);
+    EXPECT_TRUE(Has(out.Text(), Fmt_Static(" = %.1lf mm\n", z_eq))) << out.Text();
+    EXPECT_NEAR(Bolt_Row_Effective_Stiffness(&f.j.connection, 0, 0, &r, nullptr, 0), k1, 1e-9);
+
+    // The imposed count wins; the approximation replaces z_eq: three rows
+    // give z = 400 + 0 - (50 + 100/2) - 10.
+    r.imposed_tension_rows = 3;
+    Lever_Arm_Approximation = 1;
+    EXPECT_NEAR(f.Lever_Arm(), 290.0, 1e-9);
+    Lever_Arm_Approximation = 0;
+
+    // Every row infinitely stiff (nothing computed), or an invalid row:
+    // z_eq cannot be formed.
+    r.components_done = 0;
+    EXPECT_EQ(Equivalent_Lever_Arm(&f.j.connection, 0, &r, nullptr, 0), -1.0);
+    f.Done({3, 4, 5, 10});
+    r.fc.row_values[kTStub_Row_M][0] = 0.0;  // k_4 = 0
+    EXPECT_EQ(Bolt_Row_Effective_Stiffness(&f.j.connection, 0, 0, &r, nullptr, 0), -1.0);
+    EXPECT_EQ(Equivalent_Lever_Arm(&f.j.connection, 0, &r, nullptr, 0), -1.0);
+}
+
+TEST(Stiffness, Coefficients_Of_Table_6_11) {
+    Fixture f(kConnection_End_Plate);
+    f.Done({2, 3, 4, 5, 10, 11, 12});
+    f.Row(0, 200.0, 430.0);
+    Joint_Result_Side& r = f.rs();
+    r.b_eff_c_wc = 250.0;
+    r.shear_rows = 2;
+    r.end_tension = 50.0;
+    r.row_pitch[0] = 80.0;
+    auto k = [&](int n) {
+        return Component_Stiffness_Coefficient(&f.j.connection, 0, 0, n, &r, nullptr, 0);
+    };
+    EXPECT_NEAR(k(2), 0.7 * 250.0 * 11.0 / 208.0, 1e-9);
+    EXPECT_NEAR(k(3), kK3, 1e-9);
+    EXPECT_NEAR(k(4), kK4, 1e-9);
+    EXPECT_NEAR(k(5), kK5, 1e-9);
+    EXPECT_NEAR(k(10), kK10, 1e-9);
+    // k_11 = 16 n_b d² f_ub / (E d_M16) = 16 x 2 x 400 x 1000 / (210000 x 16)
+    EXPECT_NEAR(k(11), 3.8095238, 1e-6);
+    // k_12 = 24 n_b k_b k_t d f_u / E, e_b = 50, p_b = 80: k_b1 = 1.125,
+    // k_b2 = 1.375 -> 1.25; k_b = 1.125, k_t = 1.5 x 20/16 = 1.875.
+    EXPECT_NEAR(k(12), 24.0 * 2 * 1.125 * 1.875 * 20.0 * 360.0 / kE, 1e-9);
+    EXPECT_EQ(k(7), kStiffness_Infinite);
+    EXPECT_EQ(k(1), kStiffness_Infinite);  // not computed for this side
+
+    // Preloaded slip-resistant bolts: k_10 keeps 1.6 A_s / L_b, k_11 and
+    // k_12 are infinite (EN 1993-1-8 Table 6.11).
+    f.j.connection.right.bolt.slip_resistant = 1;
+    EXPECT_NEAR(k(10), kK10, 1e-9);
+    EXPECT_EQ(k(11), kStiffness_Infinite);
+    EXPECT_EQ(k(12), kStiffness_Infinite);
+
+    // Column stiffened over the full depth: k_2 infinite; inactive row: 0.
+    f.j.connection.column.stiffener_full_depth = 1;
+    EXPECT_EQ(k(2), kStiffness_Infinite);
+    r.tension_bolts[0] = 0;
+    EXPECT_EQ(k(3), 0.0);
+    EXPECT_EQ(Bolt_Row_Effective_Stiffness(&f.j.connection, 0, 0, &r, nullptr, 0), 0.0);
+
+    // Separation layer: k_15 = A_eff E_e / (t_e E_p).
+    f.Done({15});
+    r.F_c_e_partner = 6591.0;
+    f.j.connection.right.thermal_layer.t = 10.0;
+    f.j.connection.right.thermal_layer.material.E = 3000.0;
+    EXPECT_NEAR(k(15), 6591.0 * 3000.0 / (10.0 * kE), 1e-9);
+}
+
+// S_j,ini = E z² / sum(1/k_i) (EN 1993-1-8 6.3.1) of a welded and an
+// end-plate side, one-sided (beta = 1), with M_j,Rd = 200 kNm.
+TEST(Stiffness, Initial_And_Secant_Stiffness_By_Hand) {
+    // Welded: z = 380; k_1 = 0.38 x 4743 / 380, k_2 = k_3 = 0.7 x 250 x 11 / 208.
+    Fixture w(kConnection_Welded);
+    w.Done({1, 2, 3});
+    w.rs().b_eff_c_wc = w.rs().b_eff_t_wc = 250.0;
+    w.rs().M_d = 100e6;
+    const double k1 = 0.38 * 4743.0 / 380.0, k23 = 0.7 * 250.0 * 11.0 / 208.0;
+    const double S_w = kE * 380.0 * 380.0 / (1.0 / k1 + 2.0 / k23);
+    Print_Capture out;
+    EXPECT_EQ(Joint_Rotational_Stiffness(&w.j, 0, &w.element, 0, out.file(), 2), 0);
+    EXPECT_NEAR(w.rs().S_j_ini, S_w, 1e-6 * S_w);
+    // 100 kNm <= 2/3 M_j,Rd: mu = 1.
+    EXPECT_NEAR(w.rs().S_j, S_w, 1e-6 * S_w);
+    EXPECT_NEAR(w.rs().phi_j, 100e6 / S_w, 1e-12);
+    EXPECT_TRUE(Has(out.Text(), Fmt_Static("= %.1lf kNm/rad", S_w * 1e-6))) << out.Text();
+
+    // End plate, one tension row at h_r = z = 430 (h_po 80, e_o 40).
+    Fixture e(kConnection_End_Plate);
+    e.Done({1, 2, 3, 4, 5, 10});
+    e.Row(0, 200.0, 430.0);
+    e.rs().tension_rows = 1;
+    e.rs().plate_projection_tension = 80.0;
+    e.rs().end_tension = 40.0;
+    e.rs().b_eff_c_wc = 250.0;
+    e.rs().M_d = 200e6;  // = M_j,Rd: mu = 1.5^2.7
+    const double sum =
+        1.0 / (0.38 * 4743.0 / 430.0) + 1.0 / k23 + 1.0 / kK3 + 1.0 / kK4 + 1.0 / kK5 + 1.0 / kK10;
+    const double S_e = kE * 430.0 * 430.0 / sum;
+    Print_Capture out2;
+    EXPECT_EQ(Joint_Rotational_Stiffness(&e.j, 0, &e.element, 0, out2.file(), 1), 0);
+    EXPECT_NEAR(e.rs().S_j_ini, S_e, 1e-6 * S_e);
+    EXPECT_NEAR(e.rs().S_j_ini / e.rs().S_j, 2.9885, 5e-5);
+    EXPECT_TRUE(Has(out2.Text(), "= 2.988,  © = 2.7"_cp)) << out2.Text();
+}
+
+TEST(Stiffness, Cases_Without_Stiffness) {
+    const struct {
+        const char* name;
+        void (*change)(Fixture&);
+        int result;
+        double S_j_ini, S_j, phi;
+        const char* line;
+    } cases[] = {
+        {"compression", [](Fixture& f) { f.rs().load_case = 1; }, 0, 0.0, 0.0, 0.0,
+         "nur für biegebeanspruchte Verbindungen"_cp},
+        {"layer",
+         [](Fixture& f) {
+             f.j.connection.right.connection_kind = kConnection_End_Plate;
+             f.j.connection.right.has_thermal_layer = 1;
+         },
+         0, 0.0, 0.0, 0.0, "thermischen Trennschicht nicht ermittelt"},
+        {"no M_j,Rd", [](Fixture& f) { f.rs().M_j_Rd = 0.0; }, 0, -2.0, 0.0, 0.0,
+         "Rotationssteifigkeit und Verdrehung nicht ermittelbar"},
+        {"small moment", [](Fixture& f) { f.rs().M_d = 50000.0; }, 0, -2.0, 0.0, 0.0, nullptr},
+        {"cover plates",
+         [](Fixture& f) { f.j.connection.right.connection_kind = kConnection_Cover_Plates; }, 0,
+         kStiffness_Infinite, kStiffness_Infinite, 0.0, "▓(1/k╬\\i╬r) = 0"_cp},
+        {"column web missing", [](Fixture& f) { f.j.connection.column.profile.d_w = 0.0; }, 1, 0.0,
+         0.0, 0.0, "Fehler bei der Berechnung"},
+    };
+    for (const auto& c : cases) {
+        Fixture f(kConnection_Welded);
+        f.Done({1, 2, 3});
+        f.rs().b_eff_c_wc = f.rs().b_eff_t_wc = 250.0;
+        f.rs().M_d = 100e6;
+        c.change(f);
+        Print_Capture out;
+        EXPECT_EQ(Joint_Rotational_Stiffness(&f.j, 0, &f.element, 0, out.file(), 1), c.result)
+            << c.name;
+        if (c.S_j_ini > -1.0) {
+            EXPECT_EQ(f.rs().S_j_ini, c.S_j_ini) << c.name;
+        } else {
+            EXPECT_GT(f.rs().S_j_ini, 1e9) << c.name;  // written
+        }
+        EXPECT_EQ(f.rs().S_j, c.S_j) << c.name;
+        EXPECT_EQ(f.rs().phi_j, c.phi) << c.name;
+        if (c.line) {
+            EXPECT_TRUE(Has(out.Text(), c.line)) << c.name << "\n" << out.Text();
+        }
+    }
+
+    // Two-sided joint with equal moments: k_1 drops out.
+    Fixture f(kConnection_Welded);
+    f.Done({1, 2, 3});
+    f.rs().b_eff_c_wc = f.rs().b_eff_t_wc = 250.0;
+    f.rs().M_d = f.rs().M_d2 = 100e6;
+    EXPECT_EQ(Joint_Rotational_Stiffness(&f.j, 0, &f.element, 0, nullptr, 0), 0);
+    const double k23 = 0.7 * 250.0 * 11.0 / 208.0;
+    EXPECT_NEAR(f.rs().S_j_ini, kE * 380.0 * 380.0 / (2.0 / k23), 1e-3);
+
+    // Flange angles: psi = 3.1, mu = 1.5^3.1 at M_j,Ed = M_j,Rd (only k_2
+    // computed here).
+    Fixture a(kConnection_Flange_Angles);
+    a.Done({2});
+    a.rs().b_eff_c_wc = 250.0;
+    a.rs().M_d = 200e6;
+    a.j.connection.right.angle_profile.d1 = 100.0;
+    a.j.connection.right.angle_profile.d2 = 10.0;
+    a.j.connection.right.first_row_edge = 60.0;
+    a.rs().M_d2 = 200e6;  // no k_1
+    EXPECT_EQ(Joint_Rotational_Stiffness(&a.j, 0, &a.element, 0, nullptr, 0), 0);
+    EXPECT_NEAR(a.rs().S_j_ini / a.rs().S_j, 3.5147, 5e-5);
+}
+
+TEST(Lever_Arm, Bolt_Rows_Centroid) {
+    // Plate 500 long, lower flange 20, first row 40 below the top: rows at
+    // 500 - 10 - 40 = 450 and 350 above the centre of compression.
+    Fixture f(kConnection_End_Plate);
+    Joint_Side& s = f.j.connection.right;
+    s.end_plate.l = 500.0;
+    s.first_row_edge = 40.0;
+    s.row_pitches[0] = 100.0;
+    s.beam.profile.d6 = 20.0;
+    const struct {
+        int per_row, bolts_1, bolts_2;
+        double y;
+    } cases[] = {
+        {2, 2, 2, 400.0},
+        {2, 2, 0, 450.0},                        // a row without bolts counts 0
+        {4, 4, 2, (450.0 + 0.5 * 350.0) / 1.5},  // weighted by bolts / full row
+        {2, 0, 0, 0.0},                          // no weight
+    };
+    for (const auto& c : cases) {
+        s.bolts_per_row = c.per_row;
+        s.row_bolts[0] = c.bolts_1;
+        s.row_bolts[1] = c.bolts_2;
+        EXPECT_NEAR(Bolt_Rows_Centroid(&f.j.connection, 0, nullptr), c.y, 1e-9) << c.y;
+    }
+    // From the result side: its tension rows only, with its overhang h_pu
+    // -5 (the flange counts 25 thick): 500 - 12.5 - (-5 + 40).
+    Joint_Result_Side& r = f.rs();
+    s.row_bolts[0] = s.row_bolts[1] = 2;
+    s.bolts_per_row = 2;
+    r.tension_rows = 1;
+    r.tension_bolts[0] = r.tension_bolts[1] = 2;
+    r.end_tension = 40.0;
+    r.plate_projection_compression = -5.0;
+    EXPECT_NEAR(Bolt_Rows_Centroid(&f.j.connection, 0, &r), 452.5, 1e-9);
+    s.connection_kind = kConnection_Welded;
+    EXPECT_EQ(Bolt_Rows_Centroid(&f.j.connection, 0, nullptr), 0.0);
+}
