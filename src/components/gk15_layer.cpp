@@ -67,7 +67,8 @@ int Bolt_Check_Through_Layer(Gk15_Record* r, int n_d, FILE* file, int level) {
         if (level >= 1) OLI_Printf(file, ", t╬\\e╬r = %.1lf mm, n╬\\d╬r = %d"_cp, r->layer.t, n_d);
         OLI_Printf(file, "\n");
         if (level >= 2) {
-            OLI_Printf(file, "%sNachweis für Schrauben mit dem Gewinde in der Scherfuge:\n", pre);
+            OLI_Printf(file, "%sNachweis für Schrauben mit dem Gewinde in der Scherfuge:\n"_cp,
+                       pre);
             OLI_Printf(
                 file,
                 "%s  Durchmesser des Spannungsquerschnitts d = 2%s(A╬\\s╬r/╔)╬/1/2╬r = %.2lf mm\n"_cp,

@@ -78,6 +78,22 @@ TEST(Gk15, Layer_Analysis_Cases) {
     EXPECT_NEAR(pre.f_e, Sigma_Zul(320.0, 130.0, 10.0, 4), 1e-9);
     EXPECT_NEAR(pre.U_layer, 320000.0 / (130.0 * 320.0) / pre.f_e, 1e-9);
 
+    // Utilisation just above 1: up to 1.001 it counts as 1 and passes.
+    for (const double U : {1.0005, 1.002}) {
+        Gk15_Record edge = pre;
+        edge.F_pC = U * Sigma_Zul(320.0, 130.0, 10.0, 4) * 130.0 * 320.0 / 4.0;
+        Print_Capture out;
+        const double h_m = Gk15_Layer_Analysis(&edge, out.file(), 0);
+        if (U < 1.001) {
+            EXPECT_EQ(h_m, 320.0);
+            EXPECT_EQ(edge.U_layer, 1.0);
+            EXPECT_TRUE(Has(out.Text(), " 1.000  ")) << out.Text();
+        } else {
+            EXPECT_EQ(h_m, -1.0);
+            EXPECT_TRUE(Has(out.Text(), " 1.002  >  1  ")) << out.Text();
+        }
+    }
+
     // A thin layer has a large shape factor: sigma_m,zul is capped at 30.
     Gk15_Record thin = pre;
     thin.layer.t = 2.0;
@@ -128,6 +144,7 @@ TEST(Gk15, Bolts_In_The_Compressed_Zone) {
     EXPECT_TRUE(Has(text, "= 0.25 kNm, t╬\\e╬r = 10.0 mm, n╬\\d╬r = 2"_cp));
     EXPECT_TRUE(Has(text, "(A╬\\s╬r/╔)╬/1/2╬r = 17.66 mm"_cp));
     EXPECT_TRUE(Has(text, "Vorspannkraft wird analog EC 3-1-8"));
+    EXPECT_TRUE(Has(text, "Nachweis für Schrauben mit dem Gewinde in der Scherfuge"_cp));
 
     // No row in the compressed zone (M = -10 kNm, no preload, rows at -40
     // and +105: h_m = 108.5, compressed y < -51.5): the check is made for
