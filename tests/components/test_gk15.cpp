@@ -137,8 +137,11 @@ TEST(Gk15, Bolts_In_The_Compressed_Zone) {
     r.V_Ed = 50000.0;
     Print_Capture out;
     EXPECT_GT(Gk15_Layer_Analysis(&r, out.file(), 2), 0.0);
-    EXPECT_GT(r.U_bolts, 0.0);
-    EXPECT_LT(r.U_bolts, 1.0);
+    // Bending governs: M_Rd = 0.9 f_yb W_el / gamma_M0 (10.9 bolt, elastic
+    // modulus) = 0.9 x 900 x pi d³/32 = 0.4381 kNm, U = 0.25/0.4381; shear
+    // 25/98 and the interaction (0.571² + 0.255²) stay below it.
+    const double d = 2.0 * std::sqrt(245.0 / kPi);
+    EXPECT_NEAR(r.U_bolts, 0.25e6 / (0.9 * 900.0 * kPi * d * d * d / 32.0), 1e-9);
     const std::string text = out.Text();
     EXPECT_TRUE(Has(text, "F╬\\Ed╬r = V╬\\Ed╬r / n╬\\d╬r = 25.0 kN"_cp)) << text;
     EXPECT_TRUE(Has(text, "= 0.25 kNm, t╬\\e╬r = 10.0 mm, n╬\\d╬r = 2"_cp));
