@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "components/basic_component.h"
+#include "components/tstub_groups.h"
 #include "parts/bolt.h"
 #include "parts/plate.h"
 #include "parts/steel_profile.h"
@@ -93,11 +94,6 @@ void Gk04_Copy(const Gk04_Record* src, Gk04_Record* dst);
 int Gk04_Write(FILE* file, const Gk04_Record* r);
 int Gk04_Read(FILE* file, Gk04_Record* r);
 void Gk04_Print_Input(const Gk04_Record* r, FILE* file, int part_print, int all);
-
-// Rows first .. end-1 of a group give up what the group F_group cannot
-// carry, starting with the last row: a row that can bear the rest of the
-// excess is reduced by it, one that cannot drops to 0.
-void Reduce_Row_Resistances(double* F, int first, int end, double F_group);
 
 inline constexpr Component_Slots<Gk04_Record> Gk04_Slots = {
     Gk04_Compute,     Gk04_Clear_Results, Gk04_Init, Gk04_Set_Safety_Factors,

@@ -8,6 +8,7 @@
 #include "components/component_shared.h"
 #include "components/gk04.h"
 #include "components/tstub.h"
+#include "components/tstub_groups.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
@@ -197,23 +198,8 @@ void Stiffener_Next_To_Row(Bolted& b, TStub& t, int i, double e_w) {
     const double b_fc = r->column_flange.b;
     const double m_raw =
         TStub_Distance_M(kTStub_Column_Flange, b_fc, r->t_wc, b.w_s, e_w, 0.0, 0.0, nullptr, 0);
-    double m_2 = Bolt_Row_Stiffener_Distance(i, b.n_eff, b.y, b.c, b.n_st, b.s);
-    FILE* out = At_Level(b, 2);
-    if (m_2 > 0.001) {
-        if (out)
-            OLI_Printf(out, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm"_cp,
-                       OLI_Line_Prefix, m_2);
-        if (m_raw > 0.001 && m_2 > 2.0 * m_raw + 0.001) {
-            m_2 = 0.0;
-            if (out)
-                OLI_Printf(out, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0"_cp, Times_Sign, 2.0 * m_raw);
-        } else {
-            t.stiffener = 1;
-        }
-        if (out) OLI_Printf(out, "\n");
-    }
-    t.m_2 = m_2;
-    r->m_2[i] = m_2;
+    const double m_2 = Bolt_Row_Stiffener_Distance(i, b.n_eff, b.y, b.c, b.n_st, b.s);
+    r->m_2[i] = TStub_Row_Stiffener(t, m_2, m_raw, At_Level(b, 2));
 }
 
 Component_Status Failure_Exit(Bolted& b) {
@@ -373,152 +359,87 @@ bool Single_Row(Bolted& b, int i) {
 
 // ---- Groups --------------------------------------------------------------------
 
-// Result of one attempt.
-enum class Attempt { Computed, Closed, Failed };
-
-struct Group {
-    int first, end;  // rows first .. end-1
-    double p_min;    // smallest pitch of the range
-    double F, l_eff;
-    int closed_at;
+constexpr Group_Texts kGroup_Texts = {
+    " eines Stützenflanschs mit Biegung"_cp,
+    "%sF╬\\t,fc,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n"_cp,
+    "%sF╬\\t,fc,Rd╬r = %.1lf kN"_cp,
+    1,
+    1,
+    1,
+    0,
 };
 
-// The pitch rules of row i in the group; true when the group closes there.
-bool Pitch_Closes(const Bolted& b, const Group& g, int i, bool inner, double p) {
-    const double* pitch = b.r->p;
-    const double h = 0.5 * g.p_min;
-    FILE* out = At_Level(b, 1);
-    if (inner && std::fabs(pitch[i - 1] - pitch[i]) > h + 0.001) {
-        if (out)
-            OLI_Printf(out,
-                       "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, "
-                       "p╬\\%d-%d╬r = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
-                       OLI_Line_Prefix, i + 1, i, pitch[i - 1], i + 1, i + 2, pitch[i]);
-        return true;
-    }
-    if (p > 3.0 * h + 0.001) {
-        // The limit shown is the one tested, 1.5 p_min.
-        if (out)
-            OLI_Printf(out,
-                       "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp = "
-                       "%.1lf mm)  ê  Gruppe geschlossen\n"_cp,
-                       OLI_Line_Prefix, p, 3.0 * h);
-        return true;
-    }
-    return false;
-}
+// The rows of a group on the column flange.
+class Flange_Group_Rows : public Group_Rows {
+  public:
+    Flange_Group_Rows(Bolted& b, const char* where) : b_(b), where_(where) {}
 
-Attempt Group_Attempt(Bolted& b, Group& g, const char* header, const char* where) {
-    Gk04_Record* r = b.r;
-    const double b_fc = r->column_flange.b;
-    const int n_b = g.end - g.first;
-    if (b.file && b.level >= 1) {
-        OLI_Printf(b.file, header, OLI_Line_Prefix);
-        OLI_Printf(b.file, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d%s\n"_cp,
-                   OLI_Line_Prefix, n_b, where);
+    void Count_Line(const Row_Group& g) override {
+        OLI_Printf(b_.file, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d%s\n"_cp,
+                   OLI_Line_Prefix, g.end - g.first, where_);
     }
-    TStub& t = b.tstub;
-    double sum_cp = 0.0, sum_nc = 0.0, e = 0.0, e_1 = 0.0, m = 0.0;
-    for (int i = g.first; i < g.end; ++i) {
-        Indent_Scope in;
-        if (FILE* out = At_Level(b, 2)) {
-            OLI_Printf(out, "%s╬HReihe %d\n"_cp, OLI_Line_Prefix, i + 1);
-            in.Add(out);
-        }
-        TStub_Reset_Geometry(&t);
-        t.n_b = 1;
-        t.single = 0;
+
+    Group_Row Prepare(TStub& t, const Row_Group& g, int i, double) override {
+        Gk04_Record* r = b_.r;
         const int bolts = r->n_sr == 2 && r->row_bolts[i] == 0 ? 2 : r->row_bolts[i];
         double w = 0.0;
-        if (!Row_Bolts(b, t, i, bolts, &w, &e)) continue;
+        if (!Row_Bolts(b_, t, i, bolts, &w, &e_)) return Group_Row::Skip;
         const bool first = i == g.first, last = i == g.end - 1;
-        double p = 0.0;
-        e_1 = 0.0;
-        if (first) {
-            if (i == 0 && r->e_1s > 0.1) e_1 = r->e_1s;
-            p = r->p[i];
-        } else if (last) {
-            p = r->p[i - 1];
-        } else {
-            p = 0.5 * (r->p[i - 1] + r->p[i]);
-        }
+        e_1_ = first && i == 0 && r->e_1s > 0.1 ? r->e_1s : 0.0;
         t.inner = first || last ? 0 : 1;
-        t.e = e;
-        t.e_1 = e_1;
-        if (FILE* out = At_Level(b, 2))
+        t.e = e_;
+        t.e_1 = e_1_;
+        if (FILE* out = At_Level(b_, 2))
             OLI_Printf(out, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n",
-                       OLI_Line_Prefix, e);
-        m = TStub_Distance_M(kTStub_Column_Flange, b_fc, r->t_wc, b.w_s + w, e, 0.0, 0.0, b.file,
-                             b.level >= 2 ? 1 : 0);
-        t.m = m;
+                       OLI_Line_Prefix, e_);
+        const double b_fc = r->column_flange.b;
+        m_ = TStub_Distance_M(kTStub_Column_Flange, b_fc, r->t_wc, b_.w_s + w, e_, 0.0, 0.0,
+                              b_.file, b_.level >= 2 ? 1 : 0);
+        t.m = m_;
         t.w = w;
         t.b_p = b_fc;
-        if (Pitch_Closes(b, g, i, t.inner != 0, p)) {
-            g.closed_at = i;
-            return Attempt::Closed;
-        }
-        if (FILE* out = At_Level(b, 2); out && p > 0.001)
-            OLI_Printf(out, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n",
-                       OLI_Line_Prefix, p);
-        t.p = p;
-        Stiffener_Next_To_Row(b, t, i, e + w);
-        if (!t.inner && t.stiffener && (e_1 < 0.001 || r->e_st < 0.001)) t.inner = 1;
-        if (t.stiffener) t.b_st = b_fc;
+        w_ = w;
+        return Group_Row::Ok;
+    }
+
+    void Complete(TStub& t, int i) override {
+        Gk04_Record* r = b_.r;
+        Stiffener_Next_To_Row(b_, t, i, e_ + w_);
+        if (!t.inner && t.stiffener && (e_1_ < 0.001 || r->e_st < 0.001)) t.inner = 1;
+        if (t.stiffener) t.b_st = r->column_flange.b;
         t.check_mode = r->check_mode;
-        if (TStub_Check_Leff(&t, kTStub_Column_Flange, b.d_p, b.file, 0))
-            return Leff_Failure(b), Attempt::Failed;
-        TStub_Effective_Lengths(&t, kTStub_Column_Flange, b.d_p, b.file, b.level, 1);
-        if (t.sum_l_eff_1 < 0.001 || t.sum_l_eff_2 < 0.001) return Leff_Failure(b), Attempt::Failed;
-        sum_cp += t.sum_l_eff_1;
-        sum_nc += t.sum_l_eff_2;
     }
-    // EN 1993-1-8 Table 6.4: the group's sums.
-    t.sum_l_eff_1 = std::min(sum_cp, sum_nc);
-    t.sum_l_eff_2 = sum_nc;
-    if (b.file && b.level >= 1) {
-        OLI_Printf(b.file, "%s%s", OLI_Line_Prefix, b.level >= 2 ? "╬HW"_cp : "w");
-        OLI_Printf(b.file, "%s%s\n", "irksame Länge des T-Stummelflanschs (Stützenflansch)"_cp,
-                   b.level == 1 ? ":" : "");
-        Indent_Scope in;
-        in.Add(b.file);
-        OLI_Printf(b.file,
-                   "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  "
-                   "▓l╬\\eff,cp╬r = %.1lf mm\n"_cp,
-                   OLI_Line_Prefix, t.sum_l_eff_1, sum_cp);
-        OLI_Printf(b.file, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n"_cp,
-                   OLI_Line_Prefix, t.sum_l_eff_2);
-    }
-    t.n_b = n_b;
-    t.single = 0;
-    t.e_min = TStub_Distance_Emin(kTStub_Column_Flange, b_fc, r->b_ep, e, e_1, b.file, 0);
-    t.m_R = m;
-    if (TStub_Resistance(&t, b.file, b.level, 1)) {
-        TStub_Report_Resistance_Undefined(b.file);
-        b.status = kComponent_Failed;
-        Failure_Exit(b);
-        return Attempt::Failed;
-    }
-    b.status = kComponent_Computed;
-    g.F = t.F_T_Rd;
-    g.l_eff = t.l_eff_R;
-    return Attempt::Computed;
-}
 
-double Smallest_Pitch(const Gk04_Record* r, int first, int end) {
-    double p_min = 0.0;
-    for (int i = first; i + 1 < end; ++i)
-        if (i == first || r->p[i] < p_min) p_min = r->p[i];
-    return p_min;
-}
+    void Resistance_Input(TStub& t) override {
+        t.e_min = TStub_Distance_Emin(kTStub_Column_Flange, b_.r->column_flange.b, b_.r->b_ep, e_,
+                                      e_1_, b_.file, 0);
+        t.m_R = m_;
+    }
 
-// "Tragfähigkeit[en][ und effektive Länge[n]] eines Stützenflanschs mit
-// Biegung"; the caller writes the rest of the line.
-void Print_Result_Heading(const Bolted& b, bool plural, bool length) {
-    OLI_Printf(b.file, "%s%sTragfähigkeit%s"_cp, OLI_Line_Prefix, b.level >= 1 ? "╬H"_cp : "",
-               plural ? "en"_cp : "");
-    if (length)
-        OLI_Printf(b.file, "%s", plural ? " und effektive Längen"_cp : " und effektive Länge"_cp);
-    OLI_Printf(b.file, "%s", " eines Stützenflanschs mit Biegung"_cp);
+    void Leff_Failure() override { ::Leff_Failure(b_); }
+
+    void Resistance_Failure() override {
+        TStub_Report_Resistance_Undefined(b_.file);
+        b_.status = kComponent_Failed;
+        Failure_Exit(b_);
+    }
+
+  private:
+    Bolted& b_;
+    const char* where_;
+    double e_ = 0.0, e_1_ = 0.0, m_ = 0.0, w_ = 0.0;
+};
+
+Group_Frame Frame(Bolted& b) {
+    return Group_Frame{b.file,
+                       b.level,
+                       &b.tstub,
+                       kTStub_Column_Flange,
+                       b.d_p,
+                       b.r->p,
+                       "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp = "
+                       "%.1lf mm)  ê  Gruppe geschlossen\n"_cp,
+                       "(Stützenflansch)"_cp};
 }
 
 // Rows 0 .. k-1 above the top stiffener; false when the computation ends.
@@ -530,19 +451,19 @@ bool Group_Above_Stiffener(Bolted& b, int g_rows) {
     r->rows_above_stiffener = k;
     if (k < 2) return true;
     if (b.file && b.level >= 1) OLI_Add_Space_Before(0.3);
-    Group g{0, k, Smallest_Pitch(r, 0, k), 0.0, 0.0, -1};
-    const Attempt a =
-        Group_Attempt(b, g, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n"_cp,
-                      " (oberhalb einer Steife)");
-    if (a == Attempt::Failed) return false;
-    if (a == Attempt::Closed) {
+    Row_Group g{0, k, Smallest_Pitch(r->p, 0, k), 0.0, 0.0, -1};
+    Group_Frame f = Frame(b);
+    Flange_Group_Rows rows(b, " (oberhalb einer Steife)");
+    const Group_Attempt a = Group_Attempt_Compute(f, rows, g, 0);
+    if (a == Group_Attempt::Failed) return false;
+    if (a == Group_Attempt::Closed) {
         r->rows_above_stiffener = 0;
         return true;
     }
     r->F_above = g.F;
     r->l_eff_above = g.l_eff;
     if (b.file) {
-        Print_Result_Heading(b, false, g.l_eff > 0.001);
+        Print_Group_Result_Heading(b.file, b.level >= 1, kGroup_Texts.part, false, g.l_eff > 0.001);
         OLI_Printf(b.file, " (Schraubengruppe, %d Reihen)\n", k);
         Indent_Scope in;
         in.Add(b.file);
@@ -588,118 +509,13 @@ bool Groups(Bolted& b) {
     if (!Group_Above_Stiffener(b, std::min(r->group_rows, b.n))) return false;
     int r0 = 0, r1 = 0;
     if (!Group_Range(b, g_rows, &r0, &r1)) return true;
-    const bool automatic = r->auto_groups != 0;
-    const char* where = r->stiffeners ? " (zwischen den Steifen)" : "";
-    const double p_min = Smallest_Pitch(r, r0, r1);
-    const int attempts = automatic ? (r1 - r0) - 1 : 1;
-    double governing_per_row = -1.0, governing_F = 0.0, governing_l = 0.0;
-    int governing_rows = 0;
-    Group g{r0, automatic ? r0 + 2 : r1, p_min, 0.0, 0.0, -1};
-    for (int k = 0; k < attempts; ++k) {
-        // After a restart the growing attempts end at the range's last row.
-        if (g.end > r1) break;
-        if (b.file && b.level >= 1 && (k == 0 || b.level >= 2)) OLI_Add_Space_Before(0.3);
-        char header[160];
-        if (automatic)
-            std::snprintf(header, sizeof header,
-                          "%%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n"_cp, k + 1);
-        else
-            std::snprintf(header, sizeof header, "%s",
-                          "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n"_cp);
-        r->group_l_eff[k] = 0.0;
-        r->governing_rows = 0;
-        r->F_governing = r->l_eff_governing = 0.0;
-        const Attempt a = Group_Attempt(b, g, header, where);
-        if (a == Attempt::Failed) return false;
-        if (a == Attempt::Closed) {
-            if (r1 - (g.closed_at + 1) >= 2) {
-                g.first = g.closed_at + 1;
-                g.end = g.first + 2;
-            } else {
-                ++g.end;
-            }
-            continue;
-        }
-        const int n_b = g.end - g.first;
-        r->F_governing = g.F;
-        r->l_eff_governing = g.l_eff;
-        r->governing_rows = n_b;
-        r->group_l_eff[k] = g.l_eff;
-        r->group_F[k] = g.F;
-        r->group_first[k] = g.first;
-        r->group_last[k] = g.end - 1;
-        if (automatic) {
-            if (r->group_evaluation == 0) {
-                const double per_row = g.F / n_b;
-                if (governing_per_row < 0.0 || (per_row > 0.001 && per_row < governing_per_row)) {
-                    governing_per_row = per_row;
-                    governing_F = g.F;
-                    governing_l = g.l_eff;
-                    governing_rows = n_b;
-                }
-            } else if (r->group_evaluation == 1) {
-                Reduce_Row_Resistances(r->F_t_fc_Rd, g.first, g.end, g.F);
-            }
-        } else if (b.file && g.l_eff > 0.001) {
-            Indent_Scope in;
-            if (b.level < 1) {
-                Print_Result_Heading(b, false, true);
-                OLI_Printf(b.file, " (Schraubengruppe)\n");
-                in.Add(b.file);
-                OLI_Printf(b.file, "%sF╬\\t,fc,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n"_cp,
-                           OLI_Line_Prefix, g.F * 0.001, g.l_eff);
-            } else {
-                in.Add(b.file);
-                OLI_Printf(b.file, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n"_cp,
-                           OLI_Line_Prefix, g.l_eff, n_b);
-            }
-        }
-        if (!automatic) b.status = Component_Verdict(g.F, b.file);
-        ++g.end;
-    }
-    if (!automatic) return true;
-
-    if (r->group_evaluation == 0) {
-        r->governing_rows = governing_rows;
-        r->F_governing = governing_F;
-        r->l_eff_governing = governing_l;
-        if (b.file) {
-            if (b.level >= 2) OLI_Add_Space_Before(0.3);
-            Print_Result_Heading(b, false, governing_l > 0.001);
-            OLI_Printf(b.file, "%s", " (maßgebende Schraubengruppe)\n"_cp);
-            Indent_Scope in;
-            in.Add(b.file);
-            OLI_Printf(b.file, "%sF╬\\t,fc,Rd╬r = %.1lf kN"_cp, OLI_Line_Prefix,
-                       governing_F * 0.001);
-            if (governing_l > 0.001) OLI_Printf(b.file, ",  ▓l╬\\eff╬r = %.1lf mm"_cp, governing_l);
-            OLI_Printf(b.file, ",  %d Reihen\n", governing_rows);
-        }
-        if (Component_Verdict(governing_F, b.file) != kComponent_Computed)
-            b.status = kComponent_Failed;
-        return true;
-    }
-    r->governing_rows = 0;
-    r->F_governing = r->l_eff_governing = 0.0;
-    if (b.file) {
-        bool length = false;
-        for (int k = 0; k < kGk04_Max_Rows; ++k) length = length || r->group_l_eff[k] > 0.001;
-        if (b.level >= 2) OLI_Add_Space_Before(0.3);
-        Print_Result_Heading(b, true, length);
-        OLI_Printf(b.file, " (je Schraubengruppe):\n");
-        Indent_Scope in;
-        in.Add(b.file);
-        for (int k = 0; k < kGk04_Max_Rows; ++k) {
-            if (r->group_F[k] < 0.001 || r->group_first[k] < 0) continue;
-            OLI_Printf(b.file, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN"_cp, OLI_Line_Prefix,
-                       r->group_first[k] + 1, r->group_last[k] + 1, r->group_F[k] * 0.001);
-            if (r->group_l_eff[k] > 0.001)
-                OLI_Printf(b.file, ",  ▓l╬\\eff╬r = %.1lf mm"_cp, r->group_l_eff[k]);
-            if (b.level >= 1)
-                OLI_Printf(b.file, ",  %d Reihen", r->group_last[k] - r->group_first[k] + 1);
-            OLI_Printf(b.file, "\n");
-        }
-    }
-    return true;
+    Group_Frame f = Frame(b);
+    Flange_Group_Rows rows(b, r->stiffeners ? " (zwischen den Steifen)" : "");
+    const Group_Results out = {r->F_t_fc_Rd,    r->group_l_eff,     r->group_F,
+                               r->group_first,  r->group_last,      &r->governing_rows,
+                               &r->F_governing, &r->l_eff_governing};
+    return Group_Series(f, rows, r0, r1, r->auto_groups != 0, r->group_evaluation, kGroup_Texts,
+                        out, &b.status);
 }
 
 Component_Status Bolted_Flange(Gk04_Record* r, FILE* file, int level) {
@@ -726,7 +542,7 @@ Component_Status Bolted_Flange(Gk04_Record* r, FILE* file, int level) {
     if (file) {
         bool length = false;
         for (int i = from; i < b.n_eff; ++i) length = length || r->l_eff[i] > 0.001;
-        Print_Result_Heading(b, true, length);
+        Print_Group_Result_Heading(file, level >= 1, kGroup_Texts.part, true, length);
         OLI_Printf(file, " (je Schraubenreihe)\n");
         Indent_Scope in;
         in.Add(file);
@@ -747,47 +563,12 @@ Component_Status Bolted_Flange(Gk04_Record* r, FILE* file, int level) {
 
     for (int i = 0; i < b.n; ++i)
         if (r->l_eff_min[i] > 1e9) r->l_eff_min[i] = 0.0;
-    if (r->auto_groups && r->group_evaluation == 1 && r->group_rows > 1 && b.groups_allowed &&
-        file) {
-        if (level >= 1) {
-            OLI_Add_Space_Before(0.3);
-            OLI_Printf(file, "%s╬H"_cp, OLI_Line_Prefix);
-        } else {
-            OLI_Printf(file, "%s", OLI_Line_Prefix);
-        }
-        OLI_Printf(file, "%s",
-                   "Tragfähigkeiten eines Stützenflanschs mit Biegung (einschl. "
-                   "Schraubengruppen, je Schraubenreihe):\n"_cp);
-        Indent_Scope in;
-        in.Add(file);
-        OLI_Printf(file, "%s", OLI_Line_Prefix);
-        for (int i = 0; i < b.n_eff; ++i) {
-            if (i > 0) {
-                OLI_Printf(file, ",  ");
-                if (i % 4 == 1 && i > 1) OLI_Printf(file, "\n%s", OLI_Line_Prefix);
-            }
-            OLI_Printf(file, "F╬\\fc,Rd,%d╬r = %.2lf kN"_cp, i + 1, r->F_t_fc_Rd[i] * 0.001);
-        }
-        OLI_Printf(file, "\n");
-    }
+    if (r->auto_groups && r->group_evaluation == 1 && r->group_rows > 1 && b.groups_allowed)
+        Print_Rows_With_Groups(file, level, kGroup_Texts, "fc", r->F_t_fc_Rd, b.n_eff, 5);
     return b.status;
 }
 
 }  // namespace
-
-void Reduce_Row_Resistances(double* F, int first, int end, double F_group) {
-    double excess = -F_group;
-    for (int i = first; i < end; ++i) excess += F[i];
-    if (!(excess > 0.0)) return;
-    for (int i = end - 1; i >= first; --i) {
-        if (F[i] >= excess) {
-            F[i] -= excess;
-            return;
-        }
-        excess -= F[i];
-        F[i] = 0.0;
-    }
-}
 
 Component_Status Gk04_Compute(Gk04_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;

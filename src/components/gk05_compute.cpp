@@ -7,6 +7,7 @@
 #include "components/component_shared.h"
 #include "components/gk05.h"
 #include "components/tstub.h"
+#include "components/tstub_groups.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -26,6 +27,9 @@ struct Plate_Work {
     int n_st;                  // flanges and stiffener below the tension edge
     double s[3];
     double c[3];
+    double t[3];
+    int st;  // the intermediate stiffener's item, -1 none
+    bool groups_allowed;
     Safety_Factors sf;
     TStub tstub;
     Component_Status status;
@@ -45,6 +49,13 @@ Component_Status Leff_Failure(Plate_Work& w) {
     TStub_Report_Leff_Undefined(w.file);
     w.status = kComponent_Failed;
     return Finish(w);
+}
+
+Group_Row Resistance_Failure(Plate_Work& w) {
+    TStub_Report_Resistance_Undefined(w.file);
+    w.status = kComponent_Failed;
+    Finish(w);
+    return Group_Row::Failed;
 }
 
 // Bolts of row i: the T-stub's n_sr, w and e; false for a row with neither 2
@@ -79,6 +90,7 @@ void Set_Up(Plate_Work& w) {
         const int ih2 = r->four_bolt_method == 1 ? (r->e_1 > r->h_pu ? 1 : 0) : -1;
         TStub_Print_Four_Bolt_Note(r->four_bolt_method, ih2, w.file, w.level);
     }
+    w.groups_allowed = r->n_sr != 4 || r->four_bolt_method == 2;
     Row_Positions_From_Pitches(w.n, w.y, r->e_1, r->p);
     w.n_eff = w.n;
     while (w.n_eff > 0 && w.y[w.n_eff - 1] > r->h_pu + r->h_b) --w.n_eff;
@@ -186,12 +198,7 @@ bool Extended_Part(Plate_Work& w) {
     t.e_min =
         TStub_Distance_Emin(kTStub_Extended_Part, r->end_plate.b, r->b_fc, e, r->e_1, w.file, 0);
     t.m_R = m_x;
-    if (TStub_Resistance(&t, w.file, w.level, 1)) {
-        TStub_Report_Resistance_Undefined(w.file);
-        w.status = kComponent_Failed;
-        Finish(w);
-        return false;
-    }
+    if (TStub_Resistance(&t, w.file, w.level, 1)) return Resistance_Failure(w), false;
     r->F_t_ep_Rd[0] = t.F_T_Rd;
     r->l_eff[0] = t.l_eff_R;
     r->alpha_F[0] = t.eta_F;
@@ -206,25 +213,118 @@ bool Extended_Part(Plate_Work& w) {
 void Stiffening_Items(Plate_Work& w) {
     const Gk05_Record* r = w.r;
     const double top = r->h_pu + 0.5 * r->t_fb;
+    auto add = [&w](double s, double t, double a) {
+        w.s[w.n_st] = s;
+        w.t[w.n_st] = t;
+        w.c[w.n_st++] = 0.5 * t + kWeld_Toe_Factor * a;
+    };
     w.n_st = 0;
-    w.s[w.n_st] = top;
-    w.c[w.n_st++] = 0.5 * r->t_fb + kWeld_Toe_Factor * r->a_f;
+    w.st = -1;
+    add(top, r->t_fb, r->a_f);
     if (r->stiffener && r->p_st <= r->end_plate.l - top) {
-        w.s[w.n_st] = top + r->p_st;
-        w.c[w.n_st++] = 0.5 * r->t_st + kWeld_Toe_Factor * r->a_st;
+        w.st = w.n_st;
+        add(top + r->p_st, r->t_st, r->a_st);
     }
     if (!r->last_row_free) {
         const double t_fb2 = r->t_fb2 > 0.001 ? r->t_fb2 : r->t_fb;
         const double a_f2 = r->a_f2 > 0.001 ? r->a_f2 : r->a_f;
-        w.s[w.n_st] = top + r->h_b - 0.5 * (r->t_fb + t_fb2);
-        w.c[w.n_st++] = 0.5 * t_fb2 + kWeld_Toe_Factor * a_f2;
+        add(top + r->h_b - 0.5 * (r->t_fb + t_fb2), t_fb2, a_f2);
     }
+}
+
+// Rows that lie at or beyond the other flange do not count (the flange
+// closes the part between the flanges).
+void Rows_Above_Other_Flange(Plate_Work& w) {
+    const Gk05_Record* r = w.r;
+    if (r->last_row_free || w.n_st < 2) return;
+    double q[2] = {}, a[3] = {};
+    for (int j = 0; j + 1 < w.n_st; ++j) q[j] = w.s[j + 1] - w.s[j];
+    int count = w.n_eff;
+    const int n = Bolt_Rows_Above_Stiffener(&count, r->p, r->e_1, w.n_st, q, w.s[0] - r->e_1, w.t,
+                                            a, r->bolt.d_p);
+    if (n >= w.n_eff || n < 0) return;
+    w.n_eff = n;
+    if (w.file && w.level >= 1)
+        OLI_Printf(w.file, "%swirksame Anzahl Schraubenreihen n = %d\n", OLI_Line_Prefix, w.n_eff);
+}
+
+// Distances of a row between the flanges.
+struct Row_Geometry {
+    double e = 0.0;    // bolt axis to the plate edge
+    double e_x = 0.0;  // to the free edge; 0 none
+    double m = 0.0;
+};
+
+enum class Row_Kind { Single, Middle, Group_End };
+
+// Row i between the flanges (kind 1) on the reset T-stub: bolts, the
+// stiffener or flange next to it, a four-bolt row reduced to two bolts, the
+// free edge, the row flags and m.
+Group_Row Set_Up_Row(Plate_Work& w, TStub& t, int i, Row_Kind kind, Row_Geometry& g) {
+    Gk05_Record* r = w.r;
+    const double b_p = r->end_plate.b;
+    t.kind = kTStub_End_Plate;
+    t.t_w = r->t_wb;
+    t.a_st = r->a_w;
+    t.b_st = r->b_fb;
+    double w_2 = 0.0, e = 0.0;
+    if (!Row_Bolts(w, t, i, &w_2, &e)) return Group_Row::Skip;
+    const double w_s = kWeld_Toe_Factor * r->a_w;
+    const double m_raw =
+        TStub_Distance_M(kTStub_End_Plate, b_p, r->t_wb, w_s, e + w_2, 0.0, 0.0, nullptr, 0);
+    const double m_2 = Bolt_Row_Stiffener_Distance(i, w.n_eff, w.y, w.c, w.n_st, w.s);
+    FILE* o2 = At_Level(w, 2);
+    r->m_2[i] = TStub_Row_Stiffener(t, m_2, m_raw, o2);
+    if (t.n_sr == 4 && !t.stiffener && r->four_bolt_method != 2) {
+        t.n_sr = 2;
+        w_2 = 0.0;
+        e = r->e_2 + (r->row_choice[i] == 1 ? r->w_2 : 0.0);
+        r->row_bolts[i] = 2;
+        if (o2)
+            OLI_Printf(o2,
+                       kind == Row_Kind::Single
+                           ? "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben "
+                             "berücksichtigt.\n"_cp
+                           : "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben "
+                             "berücksichtigt.\n"_cp,
+                       OLI_Line_Prefix, r->row_choice[i] == 1 ? "Innen" : "Außen"_cp);
+    }
+    double e_x = 0.0;
+    const bool free_edge = i == w.n_eff - 1 && r->last_row_free;
+    if (free_edge) {
+        e_x = r->end_plate.l - w.y[i];
+        if (w.n_eff == 1 || e_x <= 0.1 || (i > 0 && r->p[i - 1] <= e_x)) {
+            e_x = 0.0;
+        } else if (o2) {
+            OLI_Printf(o2, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n"_cp,
+                       OLI_Line_Prefix, e_x);
+        }
+    }
+    // An end row next to a stiffener or flange without a free edge takes
+    // the patterns of the row below the tension flange (Table 6.6).
+    const bool end_row = kind == Row_Kind::Group_End || (kind == Row_Kind::Single && free_edge);
+    t.inner = end_row ? (t.stiffener && e_x < 0.001 ? 1 : 0) : 1;
+    if (o2)
+        OLI_Printf(o2, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n",
+                   OLI_Line_Prefix, e);
+    t.e = e;
+    t.e_1 = e_x;
+    t.b_p = b_p;
+    t.w = w_2;
+    const double m = TStub_Distance_M(kTStub_End_Plate, b_p, r->t_wb, w_s, e + w_2, 0.0, 0.0,
+                                      w.file, w.level >= 2 ? 1 : 0);
+    if (m < 0.001) return Leff_Failure(w), Group_Row::Failed;
+    r->m[i] = m;
+    t.m = m;
+    g.e = e;
+    g.e_x = e_x;
+    g.m = m;
+    return Group_Row::Ok;
 }
 
 // Row i between the flanges alone (kind 1); false when the computation ends.
 bool Single_Row(Plate_Work& w, int i, int rows) {
     Gk05_Record* r = w.r;
-    const double b_p = r->end_plate.b;
     Indent_Scope in;
     if (w.file && w.level >= 1 && rows > 1) {
         OLI_Printf(w.file, "%sReihe %d", OLI_Line_Prefix, i + 1);
@@ -235,83 +335,20 @@ bool Single_Row(Plate_Work& w, int i, int rows) {
     }
     TStub& t = w.tstub;
     TStub_Reset_Geometry(&t);
-    t.kind = kTStub_End_Plate;
     t.n_b = 1;
     t.single = 1;
-    t.t_w = r->t_wb;
-    t.a_st = r->a_w;
-    t.b_st = r->b_fb;
-    double w_2 = 0.0, e = 0.0;
-    if (!Row_Bolts(w, t, i, &w_2, &e)) return true;
-    const double w_s = kWeld_Toe_Factor * r->a_w;
-    const double m_raw =
-        TStub_Distance_M(kTStub_End_Plate, b_p, r->t_wb, w_s, e + w_2, 0.0, 0.0, nullptr, 0);
-    double m_2 = Bolt_Row_Stiffener_Distance(i, w.n_eff, w.y, w.c, w.n_st, w.s);
-    FILE* o2 = At_Level(w, 2);
-    if (m_2 > 0.001) {
-        if (o2)
-            OLI_Printf(o2, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm"_cp,
-                       OLI_Line_Prefix, m_2);
-        if (m_raw > 0.001 && m_2 > 2.0 * m_raw + 0.001) {
-            if (o2)
-                OLI_Printf(o2, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0"_cp, Times_Sign, 2.0 * m_raw);
-            m_2 = 0.0;
-        } else {
-            t.stiffener = 1;
-        }
-        if (o2) OLI_Printf(o2, "\n");
-    }
-    t.m_2 = m_2;
-    r->m_2[i] = m_2;
-    if (t.n_sr == 4 && !t.stiffener && r->four_bolt_method != 2) {
-        t.n_sr = 2;
-        w_2 = 0.0;
-        e = r->e_2 + (r->row_choice[i] == 1 ? r->w_2 : 0.0);
-        r->row_bolts[i] = 2;
-        if (o2)
-            OLI_Printf(o2,
-                       "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben "
-                       "berücksichtigt.\n"_cp,
-                       OLI_Line_Prefix, r->row_choice[i] == 1 ? "Innen" : "Außen"_cp);
-    }
-    double e_x = 0.0;
-    t.inner = 1;
-    if (i == w.n_eff - 1 && r->last_row_free) {
-        e_x = r->end_plate.l - w.y[i];
-        if (w.n_eff == 1 || e_x <= 0.1 || (i > 0 && r->p[i - 1] <= e_x)) {
-            e_x = 0.0;
-        } else if (o2) {
-            OLI_Printf(o2, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n"_cp,
-                       OLI_Line_Prefix, e_x);
-        }
-        t.inner = t.stiffener && e_x < 0.001 ? 1 : 0;
-    }
-    if (o2)
-        OLI_Printf(o2, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n",
-                   OLI_Line_Prefix, e);
-    t.e = e;
-    t.e_1 = e_x;
-    t.b_p = b_p;
-    t.w = w_2;
-    const double m = TStub_Distance_M(kTStub_End_Plate, b_p, r->t_wb, w_s, e + w_2, 0.0, 0.0,
-                                      w.file, w.level >= 2 ? 1 : 0);
-    if (m < 0.001) return Leff_Failure(w), false;
-    r->m[i] = m;
-    t.m = m;
+    Row_Geometry g;
+    const Group_Row row = Set_Up_Row(w, t, i, Row_Kind::Single, g);
+    if (row != Group_Row::Ok) return row == Group_Row::Skip;
     const double d_p = r->bolt.d_p;
     if (TStub_Check_Leff(&t, kTStub_End_Plate, d_p, w.file, 0)) return Leff_Failure(w), false;
     TStub_Effective_Lengths(&t, kTStub_End_Plate, d_p, w.file, w.level, 0);
     if (t.sum_l_eff_1 < 0.001 || t.sum_l_eff_2 < 0.001) return Leff_Failure(w), false;
     r->l_eff_min[i] = std::min({r->l_eff_min[i], t.sum_l_eff_1, t.sum_l_eff_2});
-    t.e_min = TStub_Distance_Emin(kTStub_End_Plate, b_p, r->b_fc, e, e_x, w.file, 0);
+    t.e_min = TStub_Distance_Emin(kTStub_End_Plate, r->end_plate.b, r->b_fc, g.e, g.e_x, w.file, 0);
     if (t.e_min < 0.001) return Leff_Failure(w), false;
-    t.m_R = m;
-    if (TStub_Resistance(&t, w.file, w.level, 1)) {
-        TStub_Report_Resistance_Undefined(w.file);
-        w.status = kComponent_Failed;
-        Finish(w);
-        return false;
-    }
+    t.m_R = g.m;
+    if (TStub_Resistance(&t, w.file, w.level, 1)) return Resistance_Failure(w), false;
     r->F_t_ep_Rd[i] = t.F_T_Rd;
     r->l_eff[i] = t.l_eff_R;
     r->alpha_F[i] = t.eta_F;
@@ -325,6 +362,7 @@ bool Between_Flanges(Plate_Work& w, int from, bool extended_printed) {
         OLI_Printf(w.file, "%s╬HTeil des Stirnblechs zwischen den Trägerflanschen\n"_cp,
                    OLI_Line_Prefix);
     Stiffening_Items(w);
+    Rows_Above_Other_Flange(w);
     if (w.file && w.level >= 1) {
         OLI_Printf(w.file, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n"_cp,
                    OLI_Line_Prefix);
@@ -378,6 +416,86 @@ void Lateral_Distance(const Plate_Work& w) {
                OLI_Line_Prefix);
 }
 
+// ---- Groups of rows between the flanges (EN 1993-1-8 6.2.6.5, Table 6.6) --
+
+constexpr Group_Texts kGroup_Texts = {
+    " eines Stirnblechs mit Biegung"_cp,
+    "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm\n"_cp,
+    "%sF╬\\t,ep,Rd╬r = %.2lf kN"_cp,
+    2,
+    2,
+    0,
+    1,
+};
+
+// The rows of a group on the end plate.
+class Plate_Group_Rows : public Group_Rows {
+  public:
+    explicit Plate_Group_Rows(Plate_Work& w) : w_(w) {}
+
+    void Count_Line(const Row_Group& g) override {
+        OLI_Printf(w_.file, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d"_cp, OLI_Line_Prefix,
+                   g.end - g.first);
+        if (w_.level == 1) {
+            OLI_Printf(w_.file, " (");
+            for (int i = g.first; i < g.end; ++i)
+                OLI_Printf(w_.file, i > g.first ? "+R%d" : "R%d", i + 1);
+            OLI_Printf(w_.file, ")");
+        }
+        OLI_Printf(w_.file, "\n");
+    }
+
+    Group_Row Prepare(TStub& t, const Row_Group& g, int i, double) override {
+        const bool end = i == g.first || i == g.end - 1;
+        return Set_Up_Row(w_, t, i, end ? Row_Kind::Group_End : Row_Kind::Middle, last_);
+    }
+
+    void Resistance_Input(TStub& t) override {
+        const Gk05_Record* r = w_.r;
+        t.e_min = TStub_Distance_Emin(kTStub_End_Plate, r->end_plate.b, r->b_fc, last_.e, last_.e_x,
+                                      w_.file, 0);
+        t.m_R = last_.m;
+    }
+
+    void Leff_Failure() override { ::Leff_Failure(w_); }
+    void Resistance_Failure() override { ::Resistance_Failure(w_); }
+
+  private:
+    Plate_Work& w_;
+    Row_Geometry last_;
+};
+
+// The group limit: the first group_rows rows, not beyond the intermediate
+// stiffener.
+int Group_End(const Plate_Work& w) {
+    int end = std::min(std::clamp(w.r->n_group, 0, kGk05_Max_Rows), w.n_eff);
+    if (w.st >= 0)
+        while (end > 0 && w.y[end - 1] > w.s[w.st]) --end;
+    return end;
+}
+
+// Groups of the rows from `from` on; false when a failure ended it.
+bool Groups(Plate_Work& w, int from) {
+    Gk05_Record* r = w.r;
+    if (!w.groups_allowed || r->row_selector != -1) return true;
+    const int end = Group_End(w);
+    if (end - from < 2) return true;
+    Group_Frame f{w.file,
+                  w.level,
+                  &w.tstub,
+                  kTStub_End_Plate,
+                  r->bolt.d_p,
+                  r->p,
+                  "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > "
+                  "úp╬\\max╬r = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
+                  "(Stirnblech)"};
+    Plate_Group_Rows rows(w);
+    const Group_Results out = {r->F_t_ep_Rd,  r->group_l_eff,     r->group_F,  r->group_first,
+                               r->group_last, &r->governing_rows, &r->F_group, &r->l_eff_group};
+    return Group_Series(f, rows, from, end, r->auto_groups != 0, r->group_evaluation, kGroup_Texts,
+                        out, &w.status);
+}
+
 }  // namespace
 
 Component_Status Gk05_Compute(Gk05_Record* r, FILE* file, int level) {
@@ -400,5 +518,10 @@ Component_Status Gk05_Compute(Gk05_Record* r, FILE* file, int level) {
         from = 1;
     }
     if (!Between_Flanges(w, from, extended)) return w.status;
+    if (!Groups(w, from)) return w.status;
+    const int limit = std::min(r->n_group, w.n_eff);
+    if (r->auto_groups && r->group_evaluation == 1 && w.groups_allowed && r->row_selector == -1 &&
+        limit > (extended ? 2 : 1))
+        Print_Rows_With_Groups(file, level, kGroup_Texts, "ep", r->F_t_ep_Rd, w.n_eff, 4);
     return Finish(w);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "components/gk05.h"
+#include "components/tstub_groups.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
 #include "record_text.h"
@@ -105,6 +106,91 @@ TEST(Gk05_Rows, Bolts_Outside_The_Beam_Flange_Are_Noted) {
         EXPECT_EQ(Has(text, "Trägerflanschs beträgt úe╬\\2╬r = -0.0 mm < 0."_cp), c.note) << c.x;
         EXPECT_GT(r.F_t_ep_Rd[0], 0.0);
     }
+}
+
+// Three rows at 200, 280 and 360 mm below the tension edge, clear of both
+// flanges (m_2 > 2 m): one group of all three (EN 1993-1-8 Table 6.6, m 45,
+// e 50, p 80).  End rows: l_eff,cp = pi m + p, l_eff,nc = 2 m + 0.625 e +
+// 0.5 p; the middle row: 2 p and p.  Sigma l_eff,1 = min(cp, nc) = 402.5;
+// mode 2 with n = e governs: (2 M_pl + n 6 F_t,Rd) / (m + n).
+TEST(Gk05_Groups, Group_Of_Three_Rows_By_Hand) {
+    Gk05_Record r = Plain_Plate(200.0, {80.0, 80.0});
+    ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+    const double l_eff = 2.0 * (2.0 * 45.0 + 0.625 * 50.0 + 0.5 * 80.0) + 80.0;
+    const double M_pl = 0.25 * l_eff * 20.0 * 20.0 * 235.0;
+    const double F_t = 0.9 * 1000.0 * 245.0 / 1.25;
+    const struct {
+        int level;
+        const char* line;
+    } cases[] = {
+        {0, "Tragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)"_cp},
+        {1, "n╬\\b╬r╬S = 3 (R1+R2+R3)"_cp},
+        {2, "▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = 402.5 mm"_cp},
+    };
+    for (const auto& c : cases) {
+        Gk05_Record g = r;
+        Print_Capture out;
+        EXPECT_EQ(Gk05_Compute(&g, out.file(), c.level), 0);
+        EXPECT_NEAR(g.l_eff_group, l_eff, 1e-9);
+        EXPECT_NEAR(g.F_group, (2.0 * M_pl + 50.0 * 6.0 * F_t) / 95.0, 1e-6);
+        EXPECT_EQ(g.governing_rows, 3);
+        EXPECT_EQ(g.group_first[0], 0);
+        EXPECT_EQ(g.group_last[0], 2);
+        EXPECT_EQ(g.group_first[1], -1);
+        EXPECT_TRUE(Has(out.Text(), c.line)) << c.line;
+    }
+}
+
+// A row's pitch in a group may reach 1.5 p_min + 0.001 mm; beyond it the
+// group closes.  Rows at 200 mm and then the pitches given, p_min 80.
+TEST(Gk05_Groups, Pitch_Above_One_And_A_Half_p_min_Closes_The_Group) {
+    const struct {
+        double p_1;
+        bool closed;
+    } cases[] = {{120.0005, false}, {120.002, true}};
+    for (const auto& c : cases) {
+        Gk05_Record r = Plain_Plate(200.0, {c.p_1, 80.0, 80.0});
+        ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+        Print_Capture out;
+        Gk05_Compute(&r, out.file(), 1);
+        EXPECT_EQ(r.group_first[0] < 0, c.closed) << c.p_1;
+        EXPECT_EQ(
+            Has(out.Text(), "(p = 120.0 mm > úp╬\\max╬r = 120.0 mm)  ê  Gruppe geschlossen"_cp),
+            c.closed)
+            << c.p_1;
+    }
+}
+
+// Automatic groups {1,2} and {1,2,3}: mode 2 lists them, mode 1 lowers the
+// rows from the last one up, mode 0 keeps the weakest per row.
+TEST(Gk05_Groups, Automatic_Groups_In_The_Three_Modes) {
+    Gk05_Record listed = Plain_Plate(200.0, {80.0, 80.0});
+    listed.auto_groups = 1;
+    listed.group_evaluation = 2;
+    ASSERT_EQ(Gk05_Check_Input(&listed, nullptr, 0, 0), 0);
+    Gk05_Record reduced = listed, governing = listed;
+    reduced.group_evaluation = 1;
+    governing.group_evaluation = 0;
+    Print_Capture out;
+    EXPECT_EQ(Gk05_Compute(&listed, out.file(), 1), 0);
+    EXPECT_TRUE(Has(out.Text(), "F╬\\ep,Rd,1-3╬r = "_cp));
+    EXPECT_EQ(listed.group_last[0], 1);
+    EXPECT_EQ(listed.group_last[1], 2);
+    EXPECT_DOUBLE_EQ(listed.F_group, 0.0);
+
+    Print_Capture rows;
+    EXPECT_EQ(Gk05_Compute(&reduced, rows.file(), 1), 0);
+    double expected[3] = {listed.F_t_ep_Rd[0], listed.F_t_ep_Rd[1], listed.F_t_ep_Rd[2]};
+    Reduce_Row_Resistances(expected, 0, 2, listed.group_F[0]);
+    Reduce_Row_Resistances(expected, 0, 3, listed.group_F[1]);
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(reduced.F_t_ep_Rd[i], expected[i]) << i;
+    EXPECT_LT(expected[2], listed.F_t_ep_Rd[2]);
+    EXPECT_TRUE(Has(rows.Text(), "(einschl. Schraubengruppen, je Schraubenreihe)"));
+
+    EXPECT_EQ(Gk05_Compute(&governing, nullptr, 1), 0);
+    const int k = listed.group_F[1] / 3.0 < listed.group_F[0] / 2.0 ? 1 : 0;
+    EXPECT_DOUBLE_EQ(governing.F_group, listed.group_F[k]);
+    EXPECT_EQ(governing.governing_rows, k + 2);
 }
 
 class Gk05_Catalogue : public ::testing::Test {

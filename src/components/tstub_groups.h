@@ -1,0 +1,110 @@
+// Groups of bolt rows as one equivalent T-stub (EN 1993-1-8 6.2.4.2,
+// Tables 6.4 and 6.6), shared by the column flange and the end plate in
+// bending: the pitch rules that close a group, one group attempt (the rows'
+// effective lengths summed, then the group's resistance), the series of
+// growing groups with their evaluation against the single rows, and the
+// result lines.  The owning component sets up each row of a group.
+#pragma once
+
+#include <cstdio>
+
+#include "components/basic_component.h"
+#include "components/tstub.h"
+
+// Rows first .. end-1 of a group give up what the group F_group cannot
+// carry, starting with the last row: a row that can bear the rest of the
+// excess is reduced by it, one that cannot drops to 0.
+void Reduce_Row_Resistances(double* F, int first, int end, double F_group);
+
+// Smallest of the pitches p[first] .. p[end-2]; 0 for fewer than two rows.
+double Smallest_Pitch(const double* p, int first, int end);
+
+// A stiffener or flange at the clear distance m_2 from a row with bolt
+// distance m: it counts up to 2 m (EN 1993-1-8 Figure 6.11) and then marks
+// the T-stub as stiffened.  Sets and returns the T-stub's m_2 (0 when it
+// does not count); the lines go to out.
+double TStub_Row_Stiffener(TStub& t, double m_2, double m, FILE* out);
+
+enum class Group_Attempt { Computed, Closed, Failed };
+enum class Group_Row { Ok, Skip, Failed };
+
+// Rows first .. end-1 of one attempt and what it gave.
+struct Row_Group {
+    int first, end;
+    double p_min;  // smallest pitch of the whole range
+    double F, l_eff;
+    int closed_at;
+};
+
+// The component's part of an attempt.
+class Group_Rows {
+  public:
+    virtual ~Group_Rows() = default;
+    // The line below the attempt's heading ("hier: Anzahl Schraubenreihen").
+    virtual void Count_Line(const Row_Group& g) = 0;
+    // Row i on the reset T-stub (n_b 1, not single): bolts, distances, m
+    // and the row flags, before the pitch rules.  p is its pitch in the
+    // group.
+    virtual Group_Row Prepare(TStub& t, const Row_Group& g, int i, double p) = 0;
+    // Row i after the pitch rules, before its effective lengths.
+    virtual void Complete(TStub&, int) {}
+    // e_min and m_R of the group's T-stub.
+    virtual void Resistance_Input(TStub& t) = 0;
+    // Reports and ends the computation (status and final results).
+    virtual void Leff_Failure() = 0;
+    virtual void Resistance_Failure() = 0;
+};
+
+// Working values of the groups of one component computation.
+struct Group_Frame {
+    FILE* file;
+    int level;
+    TStub* tstub;
+    int kind;           // kTStub_Column_Flange, kTStub_End_Plate
+    double d_p;         // washer diameter
+    const double* p;    // pitches of the rows
+    const char* limit;  // the closing line of a pitch above 1.5 p_min
+    const char* plate;  // "(Stützenflansch)", "(Stirnblech)"
+};
+
+// One attempt: heading (numbered from 1, 0 for the single group), the rows,
+// the group's sums and its resistance into g.F and g.l_eff.
+Group_Attempt Group_Attempt_Compute(Group_Frame& f, Group_Rows& rows, Row_Group& g, int number);
+
+// Texts and print rules of the group results.
+struct Group_Texts {
+    const char* part;         // " eines Stützenflanschs mit Biegung"
+    const char* group_F;      // level-0 line of the single group: prefix, F [kN], Σl_eff
+    const char* governing_F;  // line of the governing group: prefix, F [kN]
+    int bold_from;            // detail level of highlighted result headings
+    int rows_from;            // detail level of ",  %d Reihen" in the list of groups
+    int spaces;               // 0.3 cm spaces before the blocks
+    int keep_failure;         // a computed group does not clear a failed status
+};
+
+// Result fields of the component record.
+struct Group_Results {
+    double* row_F;  // single-row resistances, reduced with evaluation 1
+    double* group_l_eff;
+    double* group_F;
+    int* group_first;
+    int* group_last;
+    int* governing_rows;
+    double* F_governing;
+    double* l_eff_governing;
+};
+
+// "%s[╬H]Tragfähigkeit[en][ und effektive Länge[n]]" and the part; the
+// caller ends the line.
+void Print_Group_Result_Heading(FILE* file, bool bold, const char* part, bool plural, bool length);
+
+// The groups of rows r0 .. r1-1: one group of all of them, or (automatic)
+// growing groups evaluated by mode 0 governing, 1 rows reduced, 2 listed.
+// false when a failure ended the computation.
+bool Group_Series(Group_Frame& f, Group_Rows& rows, int r0, int r1, bool automatic, int evaluation,
+                  const Group_Texts& text, const Group_Results& out, Component_Status* status);
+
+// The row resistances after the groups: symbol F╬\\<sym>,Rd,<i>╬r, the
+// first line break after entry first_break, then every four.
+void Print_Rows_With_Groups(FILE* file, int level, const Group_Texts& text, const char* symbol,
+                            const double* F, int n, int first_break);
