@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "checks/bolted_check_rule.h"
+#include "components/component_records.h"
 #include "components/component_shared.h"
 #include "components/tstub.h"
 #include "parts/profile_file.h"
@@ -21,12 +22,7 @@
 namespace {
 
 void Annex_Factors(Gk04_Record* r) {
-    if (r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M0 = f[0];
-    r->gamma_M2 = f[2];
-    r->gamma_M7 = f[7];
+    Annex_Factors_M0_M2_M7(r->standard, &r->gamma_M0, &r->gamma_M2, &r->gamma_M7);
 }
 
 // Thickness of stiffener j of n_st: t_st for the first and the last, t_st,z
@@ -223,28 +219,8 @@ int Gk04_Check_Input(Gk04_Record* r, FILE* file, int info, int messages) {
             fault = 1;
         }
     }
-    if (r->n_sr == 4) {
-        if (r->four_bolt_method != 2) {
-            if (r->auto_groups && file)
-                OLI_Printf(file,
-                           "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe "
-                           "nicht untersucht.\n"_cp,
-                           OLI_Line_Prefix);
-            r->auto_groups = 0;
-        }
-        for (int i = 0; i < r->n; ++i)
-            if (r->row_bolts[i] == 4) r->row_choice[i] = 1;
-    } else {
-        for (int i = 0; i < r->n; ++i) {
-            if (r->row_bolts[i] > 0) r->row_bolts[i] = 2;
-            r->row_choice[i] = 0;
-        }
-    }
-    for (int i = r->n; i < kGk04_Max_Rows; ++i) {
-        r->row_bolts[i] = r->n_sr;
-        r->row_choice[i] = 0;
-        if (i > 0) r->p[i - 1] = 0.0;
-    }
+    Four_Bolt_Groups_Off(r->n_sr, r->four_bolt_method, r->auto_groups != 0, &r->auto_groups, file);
+    Normalise_Row_Bolts(r->n_sr, r->n, kGk04_Max_Rows, r->row_bolts, r->row_choice, r->p);
     return fault;
 }
 

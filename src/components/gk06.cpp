@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "components/component_records.h"
 #include "components/component_shared.h"
 #include "components/tstub.h"
 #include "parts/profile_file.h"
@@ -19,12 +20,7 @@ const char* Pre() {
 }
 
 void Annex_Factors(Gk06_Record* r) {
-    if (r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M0 = f[0];
-    r->gamma_M2 = f[2];
-    r->gamma_M7 = f[7];
+    Annex_Factors_M0_M2_M7(r->standard, &r->gamma_M0, &r->gamma_M2, &r->gamma_M7);
 }
 
 // F_T,f,Rd of leg 1 bending at the root over the lever arm a.

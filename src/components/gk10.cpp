@@ -5,6 +5,7 @@
 
 #include "checks/bolted_connection.h"
 #include "checks/fastener_resistance.h"
+#include "components/component_records.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
@@ -113,19 +114,14 @@ void Gk10_Set_Safety_Factors(Gk10_Record* r) {
 void Gk10_Set_Defaults(Gk10_Record* r) {
     if (!r) return;
     Gk10_Init(r);
-    Bolt_Init_Default(&r->bolt);
-    r->connected_plate.t = 20.0;
-    Material_Init_Default(&r->connected_plate.material);
+    Bolt_Plate_Defaults(&r->bolt, &r->connected_plate);
     Gk10_Set_Safety_Factors(r);
 }
 
 int Gk10_Check_Input(Gk10_Record* r, FILE* file, int info, int messages) {
     if (!r) return 0;
     if (r->n_s <= 0) r->n_s = 1;
-    int fault = Bolt_Check(&r->bolt, file, messages);
-    if (Plate_Check(&r->connected_plate, file, messages, kPlate_Material | kPlate_Thickness,
-                    "Anschlussblech: "))
-        fault = 1;
+    int fault = Bolt_Plate_Check(&r->bolt, &r->connected_plate, file, messages);
     return fault ? 1 : 0;
 }
 
@@ -172,11 +168,7 @@ int Gk10_Read(FILE* file, Gk10_Record* r) {
 
 void Gk10_Print_Input(const Gk10_Record* r, FILE* file, int part_print, int all) {
     if (!r || !file) return;
-    OLI_Printf(file, "%sVerbindungsmittel:\n", OLI_Line_Prefix);
-    Bolt_Print(&r->bolt, -1, 0, file, 5);
-    OLI_Printf(file, "%sAnschlussblech:\n", OLI_Line_Prefix);
-    Plate_Print_Dimensions(&r->connected_plate, file, kPlate_Material | kPlate_Thickness,
-                           part_print, "");
+    Bolt_Plate_Print(&r->bolt, &r->connected_plate, file, part_print);
     if (r->n_s > 1)
         OLI_Printf(file, "%sAnzahl Schrauben n╬\\s╬r = %d\n"_cp, OLI_Line_Prefix, r->n_s);
     OLI_Printf(file, "%sMaterialsicherheitsbeiwerte:  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf%s\n"_cp,

@@ -5,6 +5,7 @@
 #include "checks/bolted_check_rule.h"
 #include "checks/bolted_connection.h"
 #include "checks/fastener_resistance.h"
+#include "components/component_records.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -99,9 +100,7 @@ void Gk12_Set_Safety_Factors(Gk12_Record* r) {
 void Gk12_Set_Defaults(Gk12_Record* r) {
     if (!r) return;
     Gk12_Init(r);
-    Bolt_Init_Default(&r->bolt);
-    r->connected_plate.t = 20.0;
-    Material_Init_Default(&r->connected_plate.material);
+    Bolt_Plate_Defaults(&r->bolt, &r->connected_plate);
     r->n_s1 = 2;
     r->n_s2 = 2;
     r->e_1 = 40.0;
@@ -116,10 +115,7 @@ int Gk12_Check_Input(Gk12_Record* r, FILE* file, int info, int messages) {
     if (r->n_s1 <= 0) r->n_s1 = 1;
     if (r->n_s2 <= 0) r->n_s2 = 1;
     r->row_number = 0;
-    int fault = Bolt_Check(&r->bolt, file, messages);
-    if (Plate_Check(&r->connected_plate, file, messages, kPlate_Material | kPlate_Thickness,
-                    "Anschlussblech: "))
-        fault = 1;
+    int fault = Bolt_Plate_Check(&r->bolt, &r->connected_plate, file, messages);
     if ((r->n_s1 >= 2 && r->p_1 < 0.01) || (r->n_s2 >= 2 && r->p_2 < 0.01)) fault = 1;
     return fault ? 1 : 0;
 }
@@ -205,11 +201,7 @@ int Gk12_Read(FILE* file, Gk12_Record* r) {
 
 void Gk12_Print_Input(const Gk12_Record* r, FILE* file, int part_print, int all) {
     if (!r || !file) return;
-    OLI_Printf(file, "%sVerbindungsmittel:\n", OLI_Line_Prefix);
-    Bolt_Print(&r->bolt, -1, 0, file, 5);
-    OLI_Printf(file, "%sAnschlussblech:\n", OLI_Line_Prefix);
-    Plate_Print_Dimensions(&r->connected_plate, file, kPlate_Material | kPlate_Thickness,
-                           part_print, "");
+    Bolt_Plate_Print(&r->bolt, &r->connected_plate, file, part_print);
     OLI_Printf(file, "%s%d-schnittige Verbindung", OLI_Line_Prefix, r->shear_planes);
     if (r->t_p != 0.0)
         OLI_Printf(file, "%s t╬\\p╬r = %.1lf mm"_cp, " mit Futterblech, Blechdicke", r->t_p);

@@ -525,33 +525,23 @@ int TStub_Check_Dimensions(TStub* t, FILE* file, int messages, int stand_alone) 
     if (t->flange.t < 0.001) fault();
     if (extended && t->flange.l < 0.001) fault();
     if (extended) {
-        const double l_f = t->flange.l, d_p = t->bolt.d_p;
-        if (t->n_sr == 4) {
-            const double need = 2.0 * (t->e + t->w) + d_p;
-            if (need > l_f + 0.001) {
-                if (messages)
-                    PrintMessage("%sAbstand 2*(e+w)+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp,
-                                 Dimension_Window_Label, need, l_f);
-                if (file)
-                    OLI_Printf(file,
-                               "%s%sAbstand 2%s(e+w)+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = "
-                               "%.1lf mm\n"_cp,
-                               OLI_Line_Prefix, Dimension_Print_Label, Times_Sign, need, l_f);
-                result = 1;
-            }
-        } else {
-            const double need = 2.0 * t->e + d_p;
-            if (need > l_f + 0.001) {
-                if (messages)
-                    PrintMessage("%sAbstand 2*e+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp,
-                                 Dimension_Window_Label, need, l_f);
-                if (file)
-                    OLI_Printf(file,
-                               "%s%sAbstand 2%se+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = "
-                               "%.1lf mm\n"_cp,
-                               OLI_Line_Prefix, Dimension_Print_Label, Times_Sign, need, l_f);
-                result = 1;
-            }
+        // The bolts and their washers across the flange length.
+        const bool four = t->n_sr == 4;
+        const double l_f = t->flange.l;
+        const double need = 2.0 * (t->e + (four ? t->w : 0.0)) + t->bolt.d_p;
+        if (need > l_f + 0.001) {
+            if (messages)
+                PrintMessage(four
+                                 ? "%sAbstand 2*(e+w)+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp
+                                 : "%sAbstand 2*e+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp,
+                             Dimension_Window_Label, need, l_f);
+            if (file)
+                OLI_Printf(
+                    file,
+                    "%s%sAbstand 2%s%s+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = %.1lf mm\n"_cp,
+                    OLI_Line_Prefix, Dimension_Print_Label, Times_Sign, four ? "(e+w)" : "e", need,
+                    l_f);
+            result = 1;
         }
     }
     if (Plate_Check(&t->flange, file, messages, kPlate_Material | kPlate_Thickness,
