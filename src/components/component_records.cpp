@@ -15,17 +15,6 @@ void Annex_Factors_M0_M2_M7(int standard, double* gamma_M0, double* gamma_M2, do
     if (gamma_M7) *gamma_M7 = f[7];
 }
 
-const char* Four_Bolt_Reference(int method) {
-    switch (method) {
-        case 0:
-            return "dem Schlussbericht des AIF-Projekts 15059";
-        case 1:
-            return "der Dissertation von B. Schmidt (Universität Kassel)"_cp;
-        default:
-            return "Wagenknecht, Stahlbau-Praxis nach Eurocode 3, Band 3";
-    }
-}
-
 void Normalise_Row_Bolts(int n_sr, int n, int max, int* row_bolts, int* row_choice, double* p) {
     for (int i = 0; i < n && i < max; ++i) {
         if (n_sr == 4) {

@@ -1,7 +1,6 @@
 // Pieces shared by the records of the bolted basic components: partial
-// factors from the national annex, the source of the four-bolt method, the
-// bolts of each row after the input check, and the bolt with its connected
-// plate ("Anschlussblech").
+// factors from the national annex, the bolts of each row after the input check, and the bolt with
+// its connected plate ("Anschlussblech").
 #pragma once
 
 #include <cstdio>
@@ -11,10 +10,6 @@
 
 // γ_M0, γ_M2 and γ_M7 of the active national annex when standard is 1.
 void Annex_Factors_M0_M2_M7(int standard, double* gamma_M0, double* gamma_M2, double* gamma_M7);
-
-// The source of a method for four bolts per row (0 AIF 15059, 1 B. Schmidt,
-// 2 Wagenknecht), printed after "Berechnungsmethode nach ".
-const char* Four_Bolt_Reference(int method);
 
 // Bolts of the n rows after the input check: with four bolts per row a row
 // of four keeps its inner bolts when computed with two; with two every row

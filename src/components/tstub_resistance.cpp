@@ -916,18 +916,7 @@ void TStub_Print_Four_Bolt_Note(int method, int connection, FILE* file, int leve
                "%sVerbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 ╬_nicht╬r "
                "behandelt.\n"_cp,
                prefix);
-    OLI_Printf(file, "%sDie Bemessung erfolgt nach ", OLI_Line_Prefix);
-    switch (method) {
-        case 0:
-            OLI_Printf(file, "dem Schlussbericht des AIF-Projekts 15059");
-            break;
-        case 1:
-            OLI_Printf(file, "%s", "der Dissertation von B. Schmidt (Universität Kassel)"_cp);
-            break;
-        default:
-            OLI_Printf(file, "%s", "Wagenknecht, Stahlbau-Praxis nach Eurocode 3, Band 3"_cp);
-            break;
-    }
-    OLI_Printf(file, ".\n");
+    OLI_Printf(file, "%sDie Bemessung erfolgt nach %s.\n", OLI_Line_Prefix,
+               TStub_Four_Bolt_Reference(method));
     OLI_Add_Space_Before(0.3);
 }
