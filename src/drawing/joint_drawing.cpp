@@ -128,7 +128,9 @@ void Scale_Note(const Joint_Drawing& D, double fixed) {
 void Draw_Side(Joint_Drawing& D, int s) {
     Joint_Drawing_Side S;
     Joint_Drawing_Side_Setup(&D, s, &S);
+    const bool column_pass = !D.column_drawn;
     Joint_Drawing_Column(&D, &S);
+    if (column_pass) Joint_Drawing_Column_Web_Plate(&D, &S);
     Joint_Drawing_Beam(&D, &S);
     switch (S.side->connection_kind) {
         case kConnection_End_Plate:
@@ -230,6 +232,12 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
 
     for (int s = 0; s < 2; ++s)
         if (D.drawn[s]) Draw_Side(D, s);
+    for (int s = 0; s < 2; ++s) {
+        if (!D.drawn[s]) continue;
+        Joint_Drawing_Side S;
+        Joint_Drawing_Side_Setup(&D, s, &S);
+        Joint_Drawing_Annotations(&D, &S);
+    }
 
     Oli_Scope_End();
     Oli_Grafic_End();

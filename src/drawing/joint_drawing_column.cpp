@@ -64,7 +64,7 @@ double Column_Top(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
 void Joint_Drawing_Column(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     if (!Joint_Drawing_Has_Column(&c) || D->column_drawn) return;
-    D->column_drawn = 1;
+    D->column_drawn = S->s + 1;
     const Steel_Profile& p = c.column.profile;
     const double d = S->d;
     const double h_c = S->h_c;

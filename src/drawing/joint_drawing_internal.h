@@ -31,8 +31,8 @@ struct Joint_Drawing {
     double W, H;
     double x_R, Xr;
     int n, m;
-    double w, R;  // paper cm per object mm, object mm per paper cm
-    int column_drawn;
+    double w, R;       // paper cm per object mm, object mm per paper cm
+    int column_drawn;  // 1 + the side whose pass drew the column; 0 before
     char text[256];
 };
 
@@ -68,11 +68,14 @@ void Joint_Drawing_Side_Setup(const Joint_Drawing* D, int s, Joint_Drawing_Side*
 
 // Elements of the elevation of one side.
 void Joint_Drawing_Column(Joint_Drawing* D, const Joint_Drawing_Side* S);
+void Joint_Drawing_Column_Web_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_End_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Bolts(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Flange_Angles(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Welded(Joint_Drawing* D, const Joint_Drawing_Side* S);
+// System lines, section markers, dimension chains, notes and force points.
+void Joint_Drawing_Annotations(Joint_Drawing* D, const Joint_Drawing_Side* S);
 // The short fastener label under the elevation (one side drawn alone).
 void Joint_Drawing_Fastener_Label(Joint_Drawing* D, const Joint_Drawing_Side* S);
 

@@ -33,12 +33,12 @@ struct Drawn {
     std::string text;
 };
 
-Drawn Draw(Joint_Record* joint, int side, double scale = 0.0, int plot = 0) {
+Drawn Draw(Joint_Record* joint, int side, double scale = 0.0, int plot = 0, int force_mode = -1) {
     Drawn d;
     OLI_End_Text(nullptr);
     d.text = Written_By([&](FILE* f) {
         Oli_Reset_Bounding_Box();
-        d.R = Joint_Draw_Plot(joint, side, nullptr, scale, -1, f, 2, plot);
+        d.R = Joint_Draw_Plot(joint, side, nullptr, scale, force_mode, f, 2, plot);
     });
     return d;
 }
@@ -263,6 +263,60 @@ TEST_F(Joint_Drawing_Test, Weld_Leaders_And_Window_By_Joint) {
         const std::string plot = Temp_Dir::Read(plot_name);
         ASSERT_GE(plot.size(), 6u);
         EXPECT_EQ(plot.substr(plot.size() - 6), "*EOI\n\n");
+    }
+}
+
+// A graphic text of the print list stands between the bytes 0xAE and 0xAF.
+std::string Graphic_Text(const std::string& text) {
+    return "\xAE" + text + "\xAF";
+}
+
+TEST_F(Joint_Drawing_Test, Column_Web_Reinforcement_Note) {
+    struct Case {
+        int count;
+        double t;
+        const char* note;
+    };
+    for (const Case& k : {Case{1, 8.0, "Stegblechverstärkung (einseitig), t = 8.0 mm"_cp},
+                          Case{2, 10.0, "Stegblechverstärkung (beidseitig), t = 10.0 mm"_cp}}) {
+        SCOPED_TRACE(k.count);
+        Column_Member& col = j->connection.column;
+        col.web_plate_count = k.count;
+        col.web_plate.t = k.t;
+        const Drawn d = Draw(&j.r, 0);
+        EXPECT_TRUE(Has(d.text, Graphic_Text(k.note))) << "in small text";
+        Expect_Inside_Window(d);
+    }
+    j->connection.column.web_plate_count = 0;
+    EXPECT_FALSE(Has(Draw(&j.r, 0).text, "Stegblech"));
+}
+
+// Section markers point to the end views: "A" on the right side, "B" on the
+// left side of both sides drawn together; each side drawn alone reads "A".
+TEST_F(Joint_Drawing_Test, Section_Markers_By_Side) {
+    j->connection.joint_side = kSide_Both;
+    j->connection.left = j->connection.right;
+    struct Case {
+        int side;
+        bool a, b;
+    };
+    for (const Case& k : {Case{2, true, true}, Case{0, true, false}, Case{1, true, false}}) {
+        SCOPED_TRACE(k.side);
+        const std::string text = Draw(&j.r, k.side).text;
+        EXPECT_EQ(Has(text, Graphic_Text("A")), k.a);
+        EXPECT_EQ(Has(text, Graphic_Text("B")), k.b);
+    }
+}
+
+// Force points: blue at the faces for modes 0, 2 and 4, red at the system
+// axes' intersection for mode 1, none for mode 3 and -1.
+TEST_F(Joint_Drawing_Test, Force_Reference_Points_By_Input_Mode) {
+    const std::string red = "50 255 50 50\n";
+    for (int mode : {-1, 0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(mode);
+        const Drawn d = Draw(&j.r, 0, 0.0, 0, mode);
+        EXPECT_EQ(Has(d.text, red), mode == 1);
+        Expect_Inside_Window(d);
     }
 }
 

@@ -1,0 +1,272 @@
+// Annotations of a side in the elevation: the system lines of the column
+// and the beam, the section markers that point to the end views, the
+// dimension chains under the drawing and beside the connection, the notes,
+// and the points where the design forces of the chosen input mode act.
+#include <cmath>
+#include <cstdio>
+
+#include "components/joint_geometry.h"
+#include "drawing/joint_drawing_internal.h"
+#include "foundation/plotfile.h"
+#include "foundation/ubase.h"
+#include "platform/cp850.h"
+#include "printlist/oli_arrows.h"
+#include "printlist/oli_colours.h"
+#include "printlist/oli_dimension.h"
+#include "printlist/oli_graphic.h"
+#include "printlist/oli_shapes.h"
+#include "printlist/oli_styled.h"
+
+namespace {
+
+// Column system line: x of the column's axis seen from the side.
+double Column_Axis_X(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
+    const Steel_Profile& p = D->c->column.profile;
+    const double z_c = p.z_s > 0.001 ? p.z_s : p.d1 / 2.0;
+    return S->s == 0 ? S->x_f - (S->h_c - z_c) : S->x_f + z_c;
+}
+
+// x of the beam's end face and of the far end of the drawn beam.
+double Beam_End_Face(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
+    const Joint_Side& side = *S->side;
+    double x = S->x_f + S->d * S->g / 2.0;
+    if (side.connection_kind == kConnection_End_Plate) x += S->d * side.end_plate.t;
+    if (side.connection_kind == kConnection_Flange_Angles) x += S->d * side.angle_gap;
+    if (side.connection_kind == kConnection_Cover_Plates) x += S->d * D->c->beam_gap / 2.0;
+    return x;
+}
+
+// Level of the beam's system line at x.
+double Beam_Axis_Y(const Joint_Drawing_Side* S, double y_s, double x) {
+    return y_s - S->d * (x - S->x_f) * S->tau_f;
+}
+
+void Dash_Dot(const Joint_Drawing* D, bool on) {
+    if (on) {
+        Oli_Dash_Pattern(3);
+        if (D->plot_open) Plot_Set_Layer(0), Plot_Set_Pen(6), Plot_Set_Linetype(1);
+    } else {
+        Oli_Dash_Pattern(0);
+        if (D->plot_open) Plot_Set_Pen(2), Plot_Set_Linetype(0);
+    }
+}
+
+void System_Lines(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_s) {
+    const Joint_Connection& c = *D->c;
+    const bool column = Joint_Drawing_Has_Column(&c);
+    Plot_Set_Style_Color(0);
+    Fprintf_If_Open(Oli_Grafic.out, " 4 %d\n", 2);
+    Dash_Dot(D, true);
+    double x0 = S->x_f;
+    if (column) {
+        x0 = Column_Axis_X(D, S);
+        bool draw = D->column_drawn == S->s + 1;
+        if (D->side_arg == kSide_Both && c.joint_side == kSide_Both) {
+            const double v = Joint_Side_Height_Offset(&c);
+            draw = S->s == 0 ? v > -0.001 : v < -0.001;
+        }
+        if (draw) {
+            double y0 = 0.0;
+            if (c.joint_type == kJoint_Frame_Corner || c.joint_type == kJoint_T_Joint)
+                y0 = Beam_Axis_Y(S, y_s, x0);
+            Oli_Line(x0, y0, x0, D->H);
+        }
+    }
+    const double x1 = Beam_End_Face(D, S) + S->d * S->l_b;
+    Oli_Line(x0, Beam_Axis_Y(S, y_s, x0), x1, Beam_Axis_Y(S, y_s, x1));
+    Dash_Dot(D, false);
+}
+
+void Section_Marker(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
+    const Joint_Connection& c = *D->c;
+    if (!Joint_Drawing_Has_Column(&c) || Is_Variant(c, kJoint_Frame_Corner, 3)) return;
+    const Joint_Side& side = *S->side;
+    const double R = D->R;
+    const double t = side.connection_kind == kConnection_End_Plate ? side.end_plate.t
+                                                                   : c.intermediate_plate.t / 2.0;
+    const bool second = S->s == 1 && D->side_arg == kSide_Both && c.joint_side == kSide_Both;
+    const double x = second ? S->x_f - R - t : S->x_f + S->d * (R + t);
+    const double size = second ? 0.2 : -0.2 * S->d;
+    const char* label = second ? "B" : "A";
+    if (D->plot_open) Plot_Set_Layer(4), Plot_Set_Pen(3), Plot_Set_Linetype(2), Plot_Set_Font(4);
+    Plot_Set_Style_Color(16);
+    Oli_Dash_Dot_Marker(x, S->y_uf + 0.2 * R, x, S->y_of - 0.2 * R, size, label, label);
+    Plot_Set_Style_Color(0);
+    if (D->plot_open) Plot_Set_Layer(0), Plot_Set_Pen(2), Plot_Set_Linetype(0), Plot_Set_Font(2);
+}
+
+void Small_Text_Size(const Joint_Drawing* D, int on) {
+    (void)D;
+    Fprintf_If_Open(Oli_Grafic.out, " 7 %d\n", on ? 7 : 9);
+}
+
+void Column_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
+    const Joint_Connection& c = *D->c;
+    if (!Joint_Drawing_Has_Column(&c)) return;
+    if (S->s == 1 && D->side_arg == kSide_Both && D->drawn[0]) return;
+    const Steel_Profile& p = c.column.profile;
+    const double R = D->R, x = S->x_f, h_c = S->h_c;
+    const double t_fo = p.d4, t_fu = p.d6;
+    const double y1 = D->H + 0.6 * R, y2 = D->H + 1.2 * R;
+    const double z_c = p.z_s > 0.001 ? p.z_s : h_c / 2.0;
+    double l_st = c.column.stiffener_plate.l;
+    if (l_st < 0.1) l_st = h_c - t_fo - t_fu;
+    const bool corner = c.joint_type == kJoint_Frame_Corner || c.joint_type == kJoint_T_Joint;
+    if (S->s == 0) {
+        Oli_Dimension_Line_Mm(x - h_c + t_fo, y1, x - h_c, y1, 0.1, 2);
+        Oli_Dimension_Line_Mm(x, y1, x - t_fu, y1, 0.1, -2);
+        if (corner)
+            Oli_Dimension_Line_Mm(x - t_fu, y1, x - (h_c - z_c), y1, 0.1, -2);
+        else if (c.column.stiffeners)
+            Oli_Dimension_Line_Mm(x - t_fu, y1, x - t_fu - l_st, y1, 0.1, -2);
+        Oli_Dimension_Line_Mm(x, y2, x - h_c, y2, 0.1, 0);
+    } else {
+        Oli_Dimension_Line_Mm(x + h_c, y1, x + h_c - t_fu, y1, 0.1, -2);
+        Oli_Dimension_Line_Mm(x + t_fo, y1, x, y1, 0.1, 2);
+        if (corner)
+            Oli_Dimension_Line_Mm(x + z_c, y1, x + t_fo, y1, 0.1, -2);
+        else if (c.column.stiffeners)
+            Oli_Dimension_Line_Mm(x + t_fo + l_st, y1, x + t_fo, y1, 0.1, 2);
+        Oli_Dimension_Line_Mm(x + h_c, y2, x, y2, 0.1, 0);
+    }
+
+    // Column web reinforcement.
+    int n = 0;
+    Plate plate{};
+    Joint_Get_Side_Web_Plate(&c, S->s, 0, &n, nullptr, nullptr, &plate, 0);
+    if (n > 0) {
+        Small_Text_Size(D, 1);
+        char text[96];
+        std::snprintf(text, sizeof text, "Stegblechverstärkung (%sseitig), t = %.1lf mm"_cp,
+                      n == 1 ? "ein" : "beid", plate.t);
+        Oli_Text_At(0.0, D->H + 1.8 * R, text);
+        Small_Text_Size(D, 0);
+    }
+
+    // Level offset of two beams in one drawing.
+    const double v = c.beam_level_offset;
+    if (D->side_arg == kSide_Both && c.joint_side == kSide_Both && std::fabs(v) > 0.1 &&
+        S->s == 0) {
+        const double xv = Beam_End_Face(D, S) + S->l_b + 0.6 * R;
+        if (v > 0)
+            Oli_Dimension_Line_Mm(xv, S->y_of, xv, S->y_of + v, 0.1, -2);
+        else
+            Oli_Dimension_Line_Mm(xv, S->y_of + v, xv, S->y_of, 0.1, 2);
+    }
+}
+
+void Beam_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
+    const Joint_Connection& c = *D->c;
+    const Joint_Side& side = *S->side;
+    const Beam_Member& b = side.beam;
+    const double R = D->R, d = S->d;
+    const double row = D->H + (Joint_Drawing_Has_Column(&c) ? 1.2 : 0.6) * R;
+    double x = S->x_f;
+    const double t_e = S->g;
+    if (t_e > 0.1 && side.has_thermal_layer) {
+        Oli_Dimension_Line_Mm(S->x_f + t_e / 2.0, row, S->x_f - t_e / 2.0, row, 0.1, 2);
+        x += d * t_e / 2.0;
+    }
+    const bool column_under = Is_Variant(c, kJoint_Frame_Corner, 2) ||
+                              Is_Variant(c, kJoint_Frame_Corner, 3) ||
+                              Is_Variant(c, kJoint_T_Joint, 2);
+    if (side.connection_kind == kConnection_End_Plate && !column_under) {
+        const double t_p = side.end_plate.t;
+        if (d > 0)
+            Oli_Dimension_Line_Mm(x + t_p, row, x, row, 0.1, -2);
+        else
+            Oli_Dimension_Line_Mm(x, row, x - t_p, row, 0.1, 2);
+        x += d * t_p;
+    }
+    if (b.has_haunch || (side.connection_kind == kConnection_Welded &&
+                         c.joint_type == kJoint_Frame_Corner && b.has_end_plate_splice)) {
+        const double L_v = b.haunch_length;
+        if (L_v > 2.0 * S->l_b && Joint_Drawing_Has_Column(&c) && !b.stiffeners &&
+            !b.has_end_plate_splice) {
+            Small_Text_Size(D, 1);
+            Oli_Text_Printf(S->x_f + d * R, row, 0, d > 0 ? 3 : 1, "Lv = %.1lf mm", L_v);
+            Small_Text_Size(D, 0);
+        } else if (d > 0) {
+            Oli_Dimension_Line_Mm(x + L_v, row, x, row, 0.1, -2);
+        } else {
+            Oli_Dimension_Line_Mm(x, row, x - L_v, row, 0.1, 2);
+        }
+    } else if (side.connection_kind == kConnection_Flange_Angles) {
+        const double h_a = side.angle_profile.d1;
+        if (d > 0)
+            Oli_Dimension_Line_Mm(x + h_a, row, x, row, 0.1, -2);
+        else
+            Oli_Dimension_Line_Mm(x, row, x - h_a, row, 0.1, 2);
+    }
+
+    // The thermal layer's length beside the connection.
+    if (t_e > 0.1 && side.has_thermal_layer) {
+        const double xl = S->x_f - 1.2 * R - (t_e / 2.0 + side.end_plate.t);
+        const double y0 = S->y_of - side.end_plate_top + side.thermal_layer_edge;
+        Oli_Dimension_Line_Mm(xl, y0, xl, y0 + side.thermal_layer.l, 0.1, 2);
+    }
+
+    // Inclination of the beam.
+    if (b.inclined) {
+        const double xa = Beam_End_Face(D, S) + d * 0.5 * R;
+        const double ya = S->y_of - (xa - S->x_f) * d * S->tau_f;
+        Plot_Line_Styled(xa, ya, xa + d * R / 2.0, ya, 0, 1);
+        Oli_Text_Printf(xa, ya, b.beam_angle <= 0.1 ? 2 : 0, d > 0 ? 3 : 1, "%d°"_cp,
+                        Round_To_Pixel(b.beam_angle));
+    }
+}
+
+void Force_Points(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_s) {
+    const Joint_Connection& c = *D->c;
+    const Joint_Side& side = *S->side;
+    const int mode = D->force_mode;
+    const double R = D->R;
+    const bool column = Joint_Drawing_Has_Column(&c);
+    auto point = [&](double x, double y) {
+        Oli_Filled_Circle(x, y, 0.2 * R);
+        Oli_Arc(x, y, 0.2 * R, 0.0, 360.0);
+    };
+    Oli_Fill_Pattern(64);
+    if (D->plot_open) Plot_Set_Layer(3), Plot_Set_Pen(6);
+    if (mode == 0 || mode == 2 || mode == 4) {
+        Plot_Set_Style_Color(6);
+        double y = y_s;
+        if (side.beam.has_haunch)
+            y += Joint_Haunch_Height(side.beam.haunch_length, S->alpha_b,
+                                     side.beam.haunch_angle * kJD_Deg);
+        if (side.connection_kind == kConnection_End_Plate) y += S->tau_f * side.end_plate.t;
+        if (side.connection_kind == kConnection_Flange_Angles) y += S->tau_f * side.angle_gap;
+        point(S->x_f, y);
+        if (column && (c.joint_type == kJoint_Beam_Column || c.joint_type == kJoint_T_Joint)) {
+            const double xc = Column_Axis_X(D, S);
+            const double r_c = c.column.stiffener_top_position;
+            point(xc, S->y_of + r_c);
+            if (c.joint_type == kJoint_Beam_Column)
+                point(xc, S->y_of + r_c + c.column.stiffener_distance);
+        }
+    } else if (mode == 1) {
+        Plot_Set_Style_Color(4);
+        if (!column) {
+            point(S->x_f, y_s);
+        } else {
+            const double xc = Column_Axis_X(D, S);
+            double y = Beam_Axis_Y(S, y_s, xc);
+            if (side.connection_kind == kConnection_End_Plate) y += S->tau_f * side.end_plate.t;
+            point(xc, y);
+        }
+    }
+    Plot_Set_Style_Color(0);
+}
+
+}  // namespace
+
+void Joint_Drawing_Annotations(Joint_Drawing* D, const Joint_Drawing_Side* S) {
+    const double y_s = S->y_of + Inclined_Section_Depth(&S->side->beam, 0);
+    System_Lines(D, S, y_s);
+    Section_Marker(D, S);
+    Joint_Drawing_Plot_Layer_Pen(D, 2, 0);
+    Plot_Set_Style_Color(0);
+    Column_Chain(D, S);
+    Beam_Chain(D, S);
+    Force_Points(D, S, y_s);
+}
