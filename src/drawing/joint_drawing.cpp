@@ -131,6 +131,7 @@ void Draw_Side(Joint_Drawing& D, int s) {
     const bool column_pass = !D.column_drawn;
     Joint_Drawing_Column(&D, &S);
     if (column_pass) Joint_Drawing_Column_Web_Plate(&D, &S);
+    Joint_Drawing_Column_Stiffeners(&D, &S, column_pass);
     Joint_Drawing_Beam(&D, &S);
     switch (S.side->connection_kind) {
         case kConnection_End_Plate:

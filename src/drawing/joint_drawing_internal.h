@@ -69,6 +69,9 @@ void Joint_Drawing_Side_Setup(const Joint_Drawing* D, int s, Joint_Drawing_Side*
 // Elements of the elevation of one side.
 void Joint_Drawing_Column(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Column_Web_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S);
+// column_pass: this pass drew the column (else only the side's intermediate stiffener).
+void Joint_Drawing_Column_Stiffeners(Joint_Drawing* D, const Joint_Drawing_Side* S,
+                                     bool column_pass);
 void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_End_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Bolts(Joint_Drawing* D, const Joint_Drawing_Side* S);

@@ -291,6 +291,27 @@ TEST_F(Joint_Drawing_Test, Column_Web_Reinforcement_Note) {
     EXPECT_FALSE(Has(Draw(&j.r, 0).text, "Stegblech"));
 }
 
+// Column stiffeners at both beam flanges, in the stiffener colour; a
+// two-sided stiffened column stays inside its window.
+TEST_F(Joint_Drawing_Test, Stiffened_Two_Sided_Column) {
+    const std::string light_grey = "50 224 224 224\n";
+    EXPECT_FALSE(Has(Draw(&j.r, 0).text, light_grey));
+    j->connection.joint_side = kSide_Both;
+    j->connection.left = j->connection.right;
+    Column_Member& col = j->connection.column;
+    col.stiffeners = 1;
+    col.stiffener_plate.t = 12.0;
+    col.stiffener_weld_flange = col.stiffener_weld_web = 5.0;
+    col.stiffener_top_position = 6.5;
+    col.stiffener_distance = 257.0;
+    for (int side : {0, 1, 2}) {
+        SCOPED_TRACE(side);
+        const Drawn d = Draw(&j.r, side);
+        EXPECT_TRUE(Has(d.text, light_grey));
+        Expect_Inside_Window(d);
+    }
+}
+
 // Section markers point to the end views: "A" on the right side, "B" on the
 // left side of both sides drawn together; each side drawn alone reads "A".
 TEST_F(Joint_Drawing_Test, Section_Markers_By_Side) {
