@@ -436,3 +436,82 @@ TEST_F(Component_Sketch_Draw, WeldLengthOnlyWhenGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+Gk02_Sketch Compression_Web(int kind) {
+    Gk02_Sketch r{};
+    r.d_wc = 208.0;
+    r.t_wc = 11.0;
+    r.kind = kind;
+    r.t_fb = 13.5;
+    r.a = 5.0;
+    r.t_fc = 19.0;
+    r.s_c = 27.0;
+    r.s_p = 40.0;
+    return r;
+}
+
+// The corners of the first filled polygon drawn after the colour line.
+std::vector<Point> Polygon_After(const std::string& codes, const std::string& colour) {
+    const size_t at = codes.find(colour);
+    if (at == std::string::npos) return {};
+    const std::vector<std::string> polygons = Lines_Of(codes.substr(at), " 18 ");
+    return polygons.empty() ? std::vector<Point>{} : Corners_Of(polygons[0]);
+}
+
+TEST_F(Component_Sketch_Draw, ColumnWebElevationsPlaceTheBeam) {
+    // End plate (kind 1): h_c = H = 300, flanges 0.3 d_wc = 62.4 from the
+    // bottom and the top; the plate (slate) reaches 2a below the lower flange
+    // and sqrt2 a + s_p/2 above the compression flange.
+    Gk02_Sketch c2 = Compression_Web(1);
+    std::string codes = Drawn(
+        [&](int v) { Sketch_Draw_ColumnWebCompression(&c2, nullptr, 50.0, 0, 0, 0.6, 0.6, v); }, 2);
+    const auto plate = Extent_Of(Polygon_After(codes, "50 72 69 126\n"), 1);
+    EXPECT_NEAR(plate.first, 62.4 - 6.75 - 10.0, 1e-5);
+    EXPECT_NEAR(plate.second, 300.0 - 62.4 + 6.75 + 5.0 * std::sqrt(2.0) + 20.0, 1e-5);
+
+    // Welded tension flange (component 3): at 0.3 d_c, both arrows there,
+    // no effective width dimensioned.
+    Gk03_Sketch c3{};
+    c3.d_c = 208.0;
+    c3.t_wc = 11.0;
+    c3.t_fb = 13.5;
+    c3.a_b = 5.0;
+    c3.t_fc = 19.0;
+    c3.s_c = 27.0;
+    c3.b_eff_t = 180.0;
+    codes = Drawn(
+        [&](int v) { Sketch_Draw_ColumnWebTension(&c3, nullptr, 50.0, 0, 0, 0.6, 0.6, v); }, 2);
+    // The arrows follow the red colour; the labels are arrows of length 0.
+    const std::vector<std::string> heads =
+        Lines_Of(codes.substr(codes.find("50 255 50 50\n")), " 18 3 ");
+    ASSERT_EQ(heads.size(), 4u);
+    for (const std::string& head : heads) EXPECT_NEAR(Corners_Of(head)[0].y, 62.4, 1e-5);
+    EXPECT_EQ(Labels(codes, "180"), 0);
+}
+
+TEST_F(Component_Sketch_Draw, WebPlateElevation) {
+    Gk01_Sketch r = Web_Panel();
+    r.web_plate.t = 8.0;
+    r.web_plate.b = 150.0;
+    r.a_s = 5.0;
+    auto draw = [&](int v) {
+        Sketch_Draw_ColumnWebShear(&r, nullptr, 50.0, 424.8, 0, 0.6, 0.6, v);
+    };
+    // One plate or two: the elevation shows one.
+    r.web_plates = 1;
+    const std::string one = Drawn(draw, 2);
+    r.web_plates = 2;
+    EXPECT_EQ(Drawn(draw, 2), one);
+    // The weld band (pattern 64) and its leader only for a throat thinner
+    // than the plate.
+    EXPECT_EQ(Count_Of(one, " 20  64\n"), 1);
+    EXPECT_EQ(Labels(one, "a5"), 1);
+    r.a_s = 8.0;
+    const std::string full = Drawn(draw, 2);
+    EXPECT_EQ(Count_Of(full, " 20  64\n"), 0);
+    EXPECT_EQ(Labels(full, "a8"), 0);
+}
+
+}  // namespace
