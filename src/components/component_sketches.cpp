@@ -141,6 +141,21 @@ Gk12_Sketch Sketch_Fields(const Gk12_Record* r) {
             r->e_2,  r->p_2, r->shear_planes};
 }
 
+Gk15_Sketch Sketch_Fields(const Gk15_Record* r) {
+    Gk15_Sketch s{};
+    s.layer = r->layer;
+    s.h_b = r->h_b;
+    s.t_fb = r->t_fb;
+    s.z_b = r->z_s;
+    s.z_se = r->z_se;
+    s.n = std::clamp(r->n_s, 0, kGk15_Max_Rows);
+    Copy_Rows(s.z_r, r->z_r, s.n);
+    s.bolt = r->bolt;
+    s.t_p = r->t_p;
+    s.u_e = r->u_e;
+    return s;
+}
+
 Gk19_Sketch Sketch_Fields(const Gk19_Record* r) {
     return {r->seam, r->plate1, r->plate2, r->packing, r->t_p, r->one_sided};
 }

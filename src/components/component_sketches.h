@@ -17,6 +17,7 @@
 #include "components/gk10.h"
 #include "components/gk11.h"
 #include "components/gk12.h"
+#include "components/gk15.h"
 #include "components/gk19.h"
 #include "components/gk20.h"
 #include "sketches/component_sketch.h"
@@ -37,6 +38,7 @@ Gk09_Sketch Sketch_Fields(const Gk09_Record* r);
 Gk10_Sketch Sketch_Fields(const Gk10_Record* r);
 Gk11_Sketch Sketch_Fields(const Gk11_Record* r);
 Gk12_Sketch Sketch_Fields(const Gk12_Record* r);
+Gk15_Sketch Sketch_Fields(const Gk15_Record* r);
 Gk19_Sketch Sketch_Fields(const Gk19_Record* r);
 Gk20_Sketch Sketch_Fields(const Gk20_Record* r);
 
@@ -66,6 +68,7 @@ JD_SKETCH_SIZE(PlateTensionCompression, Gk09_Record)
 JD_SKETCH_SIZE(BoltsTension, Gk10_Record)
 JD_SKETCH_SIZE(BoltsShear, Gk11_Record)
 JD_SKETCH_SIZE(PlateBearing, Gk12_Record)
+JD_SKETCH_SIZE(ThermalLayer, Gk15_Record)
 JD_SKETCH_SIZE(WeldComponent, Gk19_Record)
 JD_SKETCH_SIZE(HaunchCompression, Gk20_Record)
 
@@ -81,6 +84,7 @@ JD_SKETCH_DRAW(PlateTensionCompression, Gk09_Record)
 JD_SKETCH_DRAW(BoltsTension, Gk10_Record)
 JD_SKETCH_DRAW(BoltsShear, Gk11_Record)
 JD_SKETCH_DRAW(PlateBearing, Gk12_Record)
+JD_SKETCH_DRAW(ThermalLayer, Gk15_Record)
 JD_SKETCH_DRAW(WeldComponent, Gk19_Record)
 JD_SKETCH_DRAW(HaunchCompression, Gk20_Record)
 

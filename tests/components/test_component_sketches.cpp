@@ -62,3 +62,29 @@ TEST(Component_Sketches, FieldsTheRecordsLeaveOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Component_Sketches, SeparationLayerFromItsRecord) {
+    // 2 max(150, 200) + 2 x 20 + 10 wide, no second view, 300 + 2 x 10 high.
+    Gk15_Record r{};
+    r.layer.t = 10.0;
+    r.layer.l = 300.0;
+    r.h_b = 300.0;
+    r.t_p = 20.0;
+    r.u_e = 10.0;
+    r.n_s = 2;
+    r.z_r[0] = -105.0;
+    r.z_r[1] = 105.0;
+    double w1 = 0, w2 = -1, h = 0;
+    Sketch_Size_ThermalLayer(&r, &w1, &w2, &h);
+    EXPECT_DOUBLE_EQ(w1, 450.0);
+    EXPECT_EQ(w2, 0.0);
+    EXPECT_DOUBLE_EQ(h, 320.0);
+    const Gk15_Sketch s = Sketch_Fields(&r);
+    EXPECT_EQ(s.n, 2);
+    EXPECT_EQ(s.z_r[1], 105.0);
+    EXPECT_EQ(s.z_r[2], 0.0);
+}
+
+}  // namespace
