@@ -133,6 +133,7 @@ void Draw_Side(Joint_Drawing& D, int s) {
     if (column_pass) Joint_Drawing_Column_Web_Plate(&D, &S);
     Joint_Drawing_Column_Stiffeners(&D, &S, column_pass);
     Joint_Drawing_Beam(&D, &S);
+    Joint_Drawing_Haunch(&D, &S);
     switch (S.side->connection_kind) {
         case kConnection_End_Plate:
             Joint_Drawing_End_Plate(&D, &S);

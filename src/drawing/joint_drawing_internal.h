@@ -73,6 +73,7 @@ void Joint_Drawing_Column_Web_Plate(Joint_Drawing* D, const Joint_Drawing_Side* 
 void Joint_Drawing_Column_Stiffeners(Joint_Drawing* D, const Joint_Drawing_Side* S,
                                      bool column_pass);
 void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S);
+void Joint_Drawing_Haunch(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_End_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Bolts(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Flange_Angles(Joint_Drawing* D, const Joint_Drawing_Side* S);

@@ -140,8 +140,12 @@ void Measure_Side(Joint_Drawing* D, int s) {
         below += Cover_Plate_Below(c);
     }
     if (tau < 0.0) below += reach * -tau;
-    if (b.has_haunch)
-        below += Joint_Haunch_Height(b.haunch_length, Beam_Angle(b), b.haunch_angle * kJD_Deg);
+    if (b.has_haunch) {
+        // The haunch under the beam; on both flanges the beam itself lies h_v lower.
+        const double h_v =
+            Joint_Haunch_Height(b.haunch_length, Beam_Angle(b), b.haunch_angle * kJD_Deg);
+        below += b.haunch_both_flanges ? 2.0 * h_v : h_v;
+    }
     D->below[s] = below;
 
     // Gap to the end view and the end view's width.

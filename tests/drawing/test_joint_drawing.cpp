@@ -312,6 +312,30 @@ TEST_F(Joint_Drawing_Test, Stiffened_Two_Sided_Column) {
     }
 }
 
+// A haunch of 600 mm under a horizontal and an inclined beam, on one and
+// on both flanges: the drawing grows with it and stays inside its window.
+TEST_F(Joint_Drawing_Test, Haunched_Beam_Fits) {
+    struct Case {
+        double beam_angle, haunch_angle;
+        int both;
+    };
+    for (const Case& k : {Case{0.0, 15.0, 0}, Case{5.0, 20.0, 0}, Case{0.0, 15.0, 1}}) {
+        SCOPED_TRACE(k.beam_angle);
+        Joint_Reset(&j.r);
+        Beam_Member& b = j->connection.right.beam;
+        b.beam_angle = k.beam_angle;
+        b.inclined = std::fabs(k.beam_angle) > 0.1;
+        b.haunch_angle = k.haunch_angle;
+        b.has_haunch = 1;
+        b.haunch_both_flanges = k.both;
+        b.haunch_length = 600.0;
+        b.haunch_flange_thickness = 15.0;
+        const Drawn d = Draw(&j.r, 0);
+        ASSERT_GT(d.R, 0.0);
+        Expect_Inside_Window(d);
+    }
+}
+
 // Section markers point to the end views: "A" on the right side, "B" on the
 // left side of both sides drawn together; each side drawn alone reads "A".
 TEST_F(Joint_Drawing_Test, Section_Markers_By_Side) {
