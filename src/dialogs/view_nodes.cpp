@@ -24,17 +24,6 @@ char* Copy_Text(const char* text) {
     return copy;
 }
 
-View_Node* New_Node(int kind, int x = 0, int y = 0, int x2 = 0, int y2 = 0, int colour = 0) {
-    auto* node = static_cast<View_Node*>(Mem_Calloc_Or_Exit(sizeof(View_Node)));
-    node->kind = kind;
-    node->x = x;
-    node->y = y;
-    node->x2 = x2;
-    node->y2 = y2;
-    node->colour = colour;
-    return node;
-}
-
 // The font id of a font word with its style split off: 1 bold; for plain
 // texts 2 and 3 the shadows (0x20000 before 0x40000, either before bold).
 int Split_Font(int word, bool plain_text, int* style) {
@@ -131,6 +120,17 @@ void Limit_Index(int* index, int count) {
 
 }  // namespace
 
+View_Node* New_View_Node(int kind, int x, int y, int x2, int y2, int colour) {
+    auto* node = static_cast<View_Node*>(Mem_Calloc_Or_Exit(sizeof(View_Node)));
+    node->kind = kind;
+    node->x = x;
+    node->y = y;
+    node->x2 = x2;
+    node->y2 = y2;
+    node->colour = colour;
+    return node;
+}
+
 std::string Format_View_Float(const View_Node& node) {
     char text[512];
     const char* format = Double_Format(node.text) ? node.text : "%g";
@@ -190,7 +190,7 @@ void Free_View_Node(View_Node* node) {
 void Add_Text_to_View_Area(int slot, int x, int y, const char* text, int font, int colour,
                            int alignment) {
     if (!View_Area_Slot(slot)) return;
-    View_Node* n = New_Node(VIEW_TEXT);
+    View_Node* n = New_View_Node(VIEW_TEXT);
     n->font = Split_Font(font, true, &n->x2);
     n->colour = colour;
     n->text = Copy_Text(text);
@@ -202,7 +202,7 @@ void Add_Text_to_View_Area(int slot, int x, int y, const char* text, int font, i
 void Add_Rotated_Text_to_View_Area(int slot, int x, int y, const char* text, int font, int colour,
                                    int angle) {
     if (!View_Area_Slot(slot)) return;
-    View_Node* n = New_Node(VIEW_ROTATED_TEXT);
+    View_Node* n = New_View_Node(VIEW_ROTATED_TEXT);
     n->font = Split_Font(font, false, &n->x2);
     n->colour = colour;
     n->text = Copy_Text(text);
@@ -216,7 +216,7 @@ namespace {
 // A node of a rectangle or line.
 void Add_Box(int slot, int kind, int x1, int y1, int x2, int y2, int colour) {
     if (!View_Area_Slot(slot)) return;
-    View_Node* n = New_Node(kind, x1, y1, x2, y2, colour);
+    View_Node* n = New_View_Node(kind, x1, y1, x2, y2, colour);
     Append_View_Node(slot, n);
 }
 }  // namespace
@@ -232,7 +232,7 @@ void Add_Filled_Rect_to_View_Area(int slot, int x1, int y1, int x2, int y2, int 
 void Add_Bitmap_to_View_Area(int slot, const char* file, int x1, int y1, int x2, int y2,
                              int transparent) {
     if (!View_Area_Slot(slot)) return;
-    View_Node* n = New_Node(VIEW_BITMAP, x1, y1, x2, y2, transparent);
+    View_Node* n = New_View_Node(VIEW_BITMAP, x1, y1, x2, y2, transparent);
     n->text = Copy_Text(file);
     Append_View_Node(slot, n);
 }
@@ -240,14 +240,15 @@ void Add_Bitmap_to_View_Area(int slot, const char* file, int x1, int y1, int x2,
 void Add_Tree_Image_to_View_Area(int slot, const int* image, int x1, int y1, int x2, int y2,
                                  int colour) {
     if (!View_Area_Slot(slot)) return;
-    View_Node* n = New_Node(VIEW_TREE_IMAGE, x1, y1, x2, y2, colour);
+    View_Node* n = New_View_Node(VIEW_TREE_IMAGE, x1, y1, x2, y2, colour);
     n->data.image = image;
     Append_View_Node(slot, n);
 }
 
 void Add_Mask_to_View_Area(int slot, int x, int y, const View_Mask* mask, int colour) {
     if (!View_Area_Slot(slot) || !mask) return;
-    View_Node* n = New_Node(VIEW_MASK, x, y, x + mask->width - 1, y + mask->height - 1, colour);
+    View_Node* n =
+        New_View_Node(VIEW_MASK, x, y, x + mask->width - 1, y + mask->height - 1, colour);
     n->object.mask = mask;
     Append_View_Node(slot, n);
 }
@@ -255,7 +256,7 @@ void Add_Mask_to_View_Area(int slot, int x, int y, const View_Mask* mask, int co
 void Add_Callback_Box_to_View_Area(int slot, int x1, int y1, int x2, int y2, void* user,
                                    View_Box_Function draw) {
     if (!View_Area_Slot(slot)) return;
-    View_Node* n = New_Node(VIEW_CALLBACK_BOX, x1, y1, x2, y2);
+    View_Node* n = New_View_Node(VIEW_CALLBACK_BOX, x1, y1, x2, y2);
     n->object.user = user;
     n->draw_function = draw;
     Append_View_Node(slot, n);
@@ -264,7 +265,7 @@ void Add_Callback_Box_to_View_Area(int slot, int x1, int y1, int x2, int y2, voi
 namespace {
 View_Node* Labelled_Node(int kind, int x, int y, const char* label, int font, int colour,
                          int* value, int* enable) {
-    View_Node* n = New_Node(kind, x, y, 0, 0, colour);
+    View_Node* n = New_View_Node(kind, x, y, 0, 0, colour);
     n->text = Copy_Text(label);
     n->font = Split_Font(font, false, &n->x2);
     n->value = value;
@@ -302,7 +303,7 @@ void Add_Selectable_Text_to_View_Area(int slot, int x, int y, const char* text, 
 void Add_Float_to_View_Area(int slot, int x, int y, double* number, const char* format, int font,
                             int colour, int* enable) {
     if (!View_Area_Slot(slot)) return;
-    View_Node* n = New_Node(VIEW_FLOAT);
+    View_Node* n = New_View_Node(VIEW_FLOAT);
     n->x = x;
     n->y = y;
     n->number = number;
@@ -320,7 +321,7 @@ void Add_Float_to_View_Area(int slot, int x, int y, double* number, const char* 
 void Add_Text_Field_to_View_Area(int slot, int x, int y, char* buffer, int font, int colour,
                                  int* enable) {
     if (!View_Area_Slot(slot) || !buffer) return;
-    View_Node* n = New_Node(VIEW_TEXT_FIELD);
+    View_Node* n = New_View_Node(VIEW_TEXT_FIELD);
     n->x = x;
     n->y = y;
     n->text = buffer;
@@ -334,7 +335,7 @@ void Add_Text_Field_to_View_Area(int slot, int x, int y, char* buffer, int font,
 void Add_Choice_Field_to_View_Area(int slot, int x, int y, const View_Choice_Entry* entries,
                                    int font, int characters, int count, int* index, int* enable) {
     if (!View_Area_Slot(slot)) return;
-    View_Node* n = New_Node(VIEW_CHOICE_FIELD);
+    View_Node* n = New_View_Node(VIEW_CHOICE_FIELD);
     n->x = x;
     n->y = y;
     n->target.entries = entries;
@@ -351,7 +352,7 @@ void Add_Choice_Field_to_View_Area(int slot, int x, int y, const View_Choice_Ent
 void Add_List_Box_to_View_Area(int slot, int x, int y, const char* file, int entry_width,
                                int entry_height, int count, int value, int* index, int* enable) {
     if (!View_Area_Slot(slot)) return;
-    View_Node* n = New_Node(VIEW_LIST_BOX);
+    View_Node* n = New_View_Node(VIEW_LIST_BOX);
     n->x = x;
     n->y = y;
     n->text = Copy_Text(file);
@@ -377,7 +378,7 @@ void Add_Image_Button_to_View_Area(int slot, int x, int y, int width, int height
                                    int row_offset, int transparent, int cursor, const char* caption,
                                    int identifier, int* result, int* enable) {
     if (!View_Area_Slot(slot)) return;
-    View_Node* n = New_Node(VIEW_IMAGE_BUTTON, x, y, x + width, y + height);
+    View_Node* n = New_View_Node(VIEW_IMAGE_BUTTON, x, y, x + width, y + height);
     n->text = Copy_Text(file);
     n->aux = row_offset;
     n->aux2 = transparent;
@@ -391,7 +392,7 @@ void Add_Image_Button_to_View_Area(int slot, int x, int y, int width, int height
 
 void Add_Marker_to_View_Area(int slot, int key) {
     if (!View_Area_Slot(slot)) return;
-    View_Node* n = New_Node(VIEW_MARKER);
+    View_Node* n = New_View_Node(VIEW_MARKER);
     n->aux = key;
     Append_View_Node(slot, n);
 }

@@ -154,6 +154,8 @@ void Set_Button_Text(int slot, const char* caption, int font, int colour, int ce
 // without such a marker.  The virtual size stays.
 void Remove_View_Nodes_From_Marker(int slot, int key);
 
+// A zeroed node (counted allocator) of the kind over the rectangle.
+View_Node* New_View_Node(int kind, int x = 0, int y = 0, int x2 = 0, int y2 = 0, int colour = 0);
 // Appends a node the caller filled (the multi-line editor makes kind 19 this
 // way); it takes the node (allocated with Mem_Calloc_Or_Exit) and grows the
 // virtual size.
