@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "dialogs/view_area.h"
 #include "dialogs/view_edit.h"
@@ -170,16 +171,32 @@ TEST_F(ViewEdit, ReturnOnAListChainsToTheNextFieldScrolledIntoView) {
 }
 
 TEST_F(ViewEdit, ATextFieldEditNeverWritesPastTheCallersBuffer) {
-    const int slot = Area();
-    char text[8] = "abc";  // capacity 3
-    Add_Text_Field_to_View_Area(slot, 30, 30, text, 0, BLACK_CI, nullptr);
-    Update_View_Area(slot);
-    Wrx_Script_Click(135, 76);
-    Wrx_Script_Key(WRX_KEY_BACKSPACE);
-    Wrx_Script_Keys("xyzuvw\r");
-    EXPECT_EQ(Edit_View_Area(slot), 1);
-    EXPECT_STREQ(text, "xyz");
-    EXPECT_EQ(text[4], '\0');
+    struct Case {
+        std::string text;  // its length is the field's capacity
+        const char* keys;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"abc", "\bxyzuvw\r", "xyz"},
+        // The edit works on 511 characters at most: a longer text is cut.
+        {std::string(600, 'a'), "\r", std::string(VIEW_EDIT_BUFFER - 1, 'a')},
+    };
+    for (const Case& c : cases) {
+        std::vector<char> buffer(c.text.begin(), c.text.end());
+        buffer.push_back('\0');
+        buffer.push_back('#');  // beyond the buffer
+        const int slot = Area();
+        Add_Text_Field_to_View_Area(slot, 30, 30, buffer.data(), 0, BLACK_CI, nullptr);
+        Set_Text_Field_Max_Length(slot, 10);
+        Update_View_Area(slot);
+        Wrx_Script_Click(135, 76);
+        Wrx_Script_Keys(c.keys);
+        EXPECT_EQ(Edit_View_Area(slot), 1);
+        EXPECT_EQ(std::string(buffer.data()), c.result);
+        EXPECT_EQ(buffer.back(), '#');
+        Free_View_Area(slot);
+        Wrx_Script_Clear();
+    }
 }
 
 TEST_F(ViewEdit, ShortKeysAreTakenOnlyWithTheirSettingAndATarget) {
