@@ -36,6 +36,8 @@ std::optional<std::string> Legacy_NAD_List_Path();                 // <DRAM>\NAD
 std::optional<std::string> Data_NAD_File_Path(const char* file);   // <DATA>\NAD\<file>
 std::optional<std::string> User_Data_File_Path(const char* file);  // <DRAM>\<file>
 std::optional<std::string> Program_File_Path(const char* module_dir, const char* file);
+// <EXEC>\<file> in the environment's form (not mapped to the host).
+std::optional<std::string> Exec_File_Path(const char* file);
 // Numbers n of the user annex files <n>.NAD, ascending.
 std::vector<int> User_NAD_File_Numbers();
 

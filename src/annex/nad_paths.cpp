@@ -76,6 +76,11 @@ std::optional<std::string> User_Data_File_Path(const char* file) {
     return Native(Environment_Path("DRAM", {file}));
 }
 
+std::optional<std::string> Exec_File_Path(const char* file) {
+    if (!file) return std::nullopt;
+    return Environment_Path("EXEC", {file});
+}
+
 std::optional<std::string> Program_File_Path(const char* module_dir, const char* file) {
     if (!module_dir || !file) return std::nullopt;
     return Native(Environment_Path("EXEC", {module_dir, file}));

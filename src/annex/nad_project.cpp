@@ -4,10 +4,12 @@
 #include <string>
 
 #include "annex/nad.h"
+#include "annex/nad_sheets.h"
 #include "foundation/messages.h"
 #include "foundation/text_services.h"
 #include "foundation/textfields.h"
 #include "platform/cp850.h"
+#include "platform/wrx_window.h"
 #include "printlist/text_utils.h"
 
 namespace {
@@ -19,14 +21,17 @@ int Activate_Germany() {
     return NAD_Activate();
 }
 
-// The annex named by the project is no longer listed.  The warning sheet
-// "Warnung" of the dialog toolkit is to say so interactively; until then,
-// and always in refresh mode (no window may open), a note names both annexes.
-void Report_Fallback(const std::string& requested, const char* used) {
+// The annex named by the project is no longer listed.  With a window the
+// warning sheet "Warnung" says so (and offers the selection sheet, whose
+// result it gives); in refresh mode and headless, where no window may open,
+// a note names both annexes.
+int Report_Fallback(const std::string& requested, const char* used) {
+    if (!In_Refresh_Mode() && !Wrx_Headless()) return NAD_Warning_Sheet(requested.c_str(), used);
     Message_Printf_Mode(In_Refresh_Mode() ? kMessageStdout : kMessageWindow,
                         "Das mit dem Programm verknüpfte NAD «%s» kann nicht gefunden "
                         "werden. Es wird auf das NAD «%s» umgeschaltet."_cp,
                         requested.c_str(), used);
+    return 0;
 }
 
 }  // namespace
@@ -49,8 +54,7 @@ int NAD_Set(const char* name) {
     NAD_Activate();
     const char* current = NAD_Current_Name();
     if (current && requested == current) return 0;
-    Report_Fallback(requested, current ? current : kNAD_Name_Germany);
-    return 0;
+    return Report_Fallback(requested, current ? current : kNAD_Name_Germany);
 }
 
 void NAD_Read_Project(FILE* stream) {

@@ -13,8 +13,10 @@ inline constexpr const char* kNAD_Name_Local = "lokale Definitionen";
 
 // Makes the named annex current and active; none: "Deutschland".  An annex
 // that is no longer listed falls back to "Deutschland" and the user is told
-// which annex is used instead.  1 when the annex file of "Deutschland" was
-// read for no name, else 0.
+// which annex is used instead: with a window on the warning sheet (from
+// which the selection sheet may follow), in refresh mode and headless by a
+// note.  1 when the annex file of "Deutschland" was read for no name, the
+// selection sheet's result when the warning opened it, else 0.
 int NAD_Set(const char* name);
 // Reads the key block from the stream (searched from its start) and makes
 // its annex current; without the key or a name, "Deutschland", silently.

@@ -8,9 +8,16 @@
 #include <cstring>
 
 #include "annex/nad.h"
+#include "dialogs/view_area.h"
+#include "dialogs/view_edit.h"
+#include "dialogs/view_nodes.h"
 #include "foundation/textfields.h"
+#include "platform/cp850.h"
+#include "platform/px_graphics.h"
+#include "platform/wrx_colours.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_files.h"
+#include "platform/wrx_sheets.h"
 
 int NAD_All_Rules = 0;
 
@@ -24,9 +31,14 @@ constexpr int kWordSize = 100;  // part words: 99 characters
 struct Registry_State {
     std::vector<NAD_Application> entries;
     bool scanned = false;
-    bool current = false;
+    int current = 0;  // 1 when an entry is current (a radio group of the options sheet)
     int current_index = 0;
     int cached_number = -1;
+    // The options sheet: its centre, and the choice its radio buttons show
+    // (taken over by "ok"; kept for the next opening after a cancel).
+    bool sheet_used = false;
+    int sheet_x = 0, sheet_y = 0;
+    int sheet_current = 0, sheet_index = 0;
 };
 
 Registry_State& Registry() {
@@ -150,14 +162,14 @@ int Find_Current_Application() {
     if (number != 0) {
         for (size_t i = 0; i < state.entries.size(); ++i) {
             if (state.entries[i].application_number != number) continue;
-            state.current = true;
+            state.current = 1;
             state.current_index = static_cast<int>(i);
             state.cached_number = number;
             NAD_All_Rules = 0;
             return number;
         }
     }
-    state.current = false;
+    state.current = 0;
     state.current_index = 0;
     state.cached_number = 0;
     NAD_All_Rules = 1;
@@ -201,4 +213,104 @@ int NAD_Groups_Used_Extra() {
 void NAD_Registry_Forget_State() {
     Registry() = Registry_State{};
     NAD_All_Rules = 0;
+}
+
+// ---- The sheet "Darstellungsoptionen" ------------------------------------------
+
+namespace {
+
+constexpr int kOptionFont = 0x41003;
+constexpr int kEntryFont = 0x11000;
+constexpr int kCodeOptions = 1, kCodeButtons = 2, kCodeBreak = 9;
+constexpr int kChoiceOk = 2;
+
+void Build_Options(int slot, Registry_State& state, int grey) {
+    Add_Radio_Button_to_View_Area(slot, 30, 20, "alle Regeln darstellen", kOptionFont, BLACK_CI, 0,
+                                  &state.sheet_current, nullptr);
+    Add_Radio_Button_to_View_Area(slot, 30, 38, "Darstellung optimieren für"_cp, kOptionFont,
+                                  BLACK_CI, 1, &state.sheet_current, nullptr);
+    for (std::size_t i = 0; i < state.entries.size(); ++i) {
+        const NAD_Application& entry = state.entries[i];
+        const int y = 58 + 18 * static_cast<int>(i);
+        Add_Radio_Button_to_View_Area(slot, 50, y, entry.name.c_str(), kEntryFont, BLACK_CI,
+                                      static_cast<int>(i), &state.sheet_index,
+                                      &state.sheet_current);
+        const std::string group = "(" + entry.group_text + ")";
+        Add_Text_to_View_Area(slot, 120, y, group.c_str(), kOptionFont, grey, 0);
+    }
+    Update_View_Area(slot);
+}
+
+}  // namespace
+
+int NAD_Display_Options_Sheet() {
+    Registry_State& state = Registry();
+    static const int grey = Nearest_RGB_Color(150, 150, 150);
+    static const int pale = Nearest_RGB_Color(255, 251, 240);
+    if (!state.sheet_used) {
+        state.sheet_used = true;
+        state.sheet_x = NPIXEL_X / 2;
+        state.sheet_y = NPIXEL_Y / 2;
+        state.sheet_current = state.current;
+        state.sheet_index = state.current_index;
+    }
+    const int count = static_cast<int>(state.entries.size());
+    int h = 18 * count + 130;
+    if (h >= NPIXEL_Y - 59) h = NPIXEL_Y;
+    int x1 = state.sheet_x - 160, y1 = state.sheet_y - h / 2;
+    int x2 = state.sheet_x + 159, y2 = y1 + h - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    state.sheet_x = x1 + 160;
+    state.sheet_y = y1 + h / 2;
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Darstellungsoptionen", 12, 1);
+    const int option_escape =
+        Add_Escape_Area_to_PS(x1 + 10, y1 + 39, x2 - 30, y2 - 35, 0, kCodeOptions);
+    Set_Escape_Area_to_MouseMoveEvent(option_escape, 1);
+    const int options = Create_View_Area(x1 + 10, y1 + 39, x2 - 10, y2 - 35, 0, 1);
+    const int button_escape =
+        Add_Escape_Area_to_PS(x1 + 10, y2 - 29, x2 - 30, y2 - 5, 0, kCodeButtons);
+    Set_Escape_Area_to_MouseMoveEvent(button_escape, 1);
+    const int buttons = Create_View_Area(x1 + 10, y2 - 28, x2 - 25, y2 - 7, 0, 0);
+    Set_View_Area_Frameflag(buttons, 0);
+    Set_Windows_Break_Button(kCodeBreak);
+    Activate_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+
+    if (count == 0) state.sheet_current = state.current = 0;
+    Build_Options(options, state, grey);
+    int choice = 0;
+    Add_Image_Button_to_View_Area(buttons, 240, 1, 20, 20, "NAD\\Buttons.bmp", 435, pale, 0,
+                                  "abbrechen", 1, &choice, nullptr);
+    Add_Image_Button_to_View_Area(buttons, 262, 1, 20, 21, "NAD\\Buttons.bmp", 458, pale, 0, "ok",
+                                  kChoiceOk, &choice, nullptr);
+    Update_View_Area(buttons);
+
+    for (;;) {
+        const int code = Edit_Prop_Sheet();
+        if (code == kCodeOptions) {
+            Edit_View_Area(options);
+        } else if (code == kCodeButtons) {
+            if (Edit_View_Area(buttons) && choice) break;
+        } else if (code == kCodeBreak || code == 0) {  // 0: the window was closed
+            break;
+        }
+    }
+    state.sheet_x += dx;
+    state.sheet_y += dy;
+    Free_View_Area(options);
+    Free_View_Area(buttons);
+    Undefine_Prop_Sheet();
+    if (choice != kChoiceOk) return 0;
+    state.current = state.sheet_current;
+    state.current_index = state.sheet_index;
+    if (state.current && state.current_index >= 0 && state.current_index < count) {
+        state.cached_number = state.entries[std::size_t(state.current_index)].application_number;
+        NAD_All_Rules = 0;
+    } else {
+        state.current = 0;
+        state.cached_number = 0;
+        NAD_All_Rules = 1;
+    }
+    return 1;
 }

@@ -41,6 +41,10 @@ int NAD_Part_Used(int part, int position);
 // 1 when no entry is current, else the current entry's detail flag.
 int NAD_Registry_Detail();
 
+// The sheet "Darstellungsoptionen": every clause, or those of one
+// application.  1 when closed with "ok" (the choice then holds), else 0.
+int NAD_Display_Options_Sheet();
+
 // Parameter-group counts of this program.
 int NAD_Groups_Used_EC2();
 int NAD_Groups_Used_EC3();

@@ -12,6 +12,7 @@
 #include "platform/px_graphics.h"
 #include "platform/text_metrics.h"
 #include "platform/wrx_colours.h"
+#include "platform/wrx_pointer.h"
 #include "platform/wrx_sheets.h"
 
 namespace {
@@ -451,14 +452,7 @@ void Show_Hover_Text(const char* text, int first_line) {
     pxQVwp(&v1, &v2, &v3, &v4);
     pxQFgc(&colour);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    Save_Screen_Rectangle(left, top, right, bottom);
-    pxFgc(white);
-    pxRect(left, top, right, bottom);
-    pxFgc(black);
-    pxLine(left, top, right, top);
-    pxLine(right, top, right, bottom);
-    pxLine(right, bottom, left, bottom);
-    pxLine(left, bottom, left, top);
+    Draw_Popup_Box(left, top, right, bottom, white, black);
     for (int k = 0; k < n; ++k)
         pxText(left + 5, top + (first_line + k) * h, lines[std::size_t(k)].c_str(),
                static_cast<int>(lines[std::size_t(k)].size()));

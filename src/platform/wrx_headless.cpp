@@ -69,6 +69,10 @@ Wrx_Window_System* Wrx_Current_Window_System(void) {
     return current ? current : &Headless();
 }
 
+bool Wrx_Headless(void) {
+    return Wrx_Current_Window_System() == &Headless();
+}
+
 void Wrx_Script_Click(int x, int y, int button) {
     Wrx_Script_Press(x, y, button);
     Wrx_Script_Release(x, y, button);

@@ -66,6 +66,17 @@ int Mouse_Move_Restriction(int* x1, int* y1, int* x2, int* y2) {
     return 1;
 }
 
+void Draw_Popup_Box(int x1, int y1, int x2, int y2, int fill, int frame) {
+    Save_Screen_Rectangle(x1, y1, x2, y2);
+    pxFgc(fill);
+    pxRect(x1, y1, x2, y2);
+    pxFgc(frame);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x2, y2, x1, y2);
+    pxLine(x1, y2, x1, y1);
+}
+
 int Menue_Manager(const WRX_Menu_Entry* entries, int count) {
     if (!entries || count <= 0) return -1;
     count = std::min(count, 64);
@@ -76,14 +87,7 @@ int Menue_Manager(const WRX_Menu_Entry* entries, int count) {
     const int x2 = x1 + w + 16, y2 = y1 + count * WRX_MENU_ROW_HEIGHT + 4;
     int colour = 0;
     pxQFgc(&colour);
-    Save_Screen_Rectangle(x1, y1, x2, y2);
-    pxFgc(WHITE_CI);
-    pxRect(x1, y1, x2, y2);
-    pxFgc(BLACK_CI);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
+    Draw_Popup_Box(x1, y1, x2, y2, WHITE_CI, BLACK_CI);
     for (int i = 0; i < count; ++i)
         if (entries[i].text)
             pxText(x1 + 8, y1 + 2 + (i + 1) * WRX_MENU_ROW_HEIGHT - 4, entries[i].text,

@@ -22,6 +22,11 @@ void Push_Mouse_Move_Restriction(void);
 // 1 and the rectangle while the mouse is confined, else 0.
 int Mouse_Move_Restriction(int* x1, int* y1, int* x2, int* y2);
 
+// Saves the screen under the rectangle, fills it in `fill` and frames it
+// in `frame` (menus, hover texts); Restore_Screen_Rectangle of the same
+// rectangle takes it away.
+void Draw_Popup_Box(int x1, int y1, int x2, int y2, int fill, int frame);
+
 // One entry of a context menu: its text, its key, and what a choice of it
 // runs (called with the key; NULL: nothing).
 struct WRX_Menu_Entry {

@@ -149,6 +149,8 @@ class Wrx_Window_System {
 // it replaces.  The caller keeps ownership.
 Wrx_Window_System* Wrx_Set_Window_System(Wrx_Window_System* system);
 Wrx_Window_System* Wrx_Current_Window_System(void);
+// true while the headless window system is in use (no window can open).
+bool Wrx_Headless(void);
 
 // The sheet of a number (1..16), NULL when not defined.
 const Wrx_Sheet* Wrx_Sheet_Of(int number);
