@@ -225,6 +225,7 @@ struct Joint_Side {
     int row_group_mode;
     int has_intermediate_stiffeners;  // derived
     int flange_at_stiffener;          // derived bit set: 1 top, 2 bottom flange
+    int method_bolts_per_row;         // derived per combination: 4 when every row has 4, else 2
 };
 
 // Joint types and sides of a Joint_Connection.

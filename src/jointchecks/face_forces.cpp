@@ -1,0 +1,348 @@
+#include "jointchecks/face_forces.h"
+
+#include <cmath>
+
+#include "components/joint_geometry.h"
+#include "joint/loads.h"
+#include "jointchecks/face_geometry.h"
+#include "jointchecks/force_print.h"
+#include "method/calc_state.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+#include "printlist/oli_stream.h"
+
+namespace {
+
+// The four sections of a combination: beam 1, beam 2, column below, above.
+struct Sections {
+    double N[4], M[4], V[4];
+};
+
+struct Printer {
+    FILE* file;
+    int level;
+    bool intermediate;  // the transformation steps are printed
+};
+
+// The four sections under a heading of the transformation steps, two to a line.
+void Print_Step(const Printer& p, const char* heading, const Sections& s,
+                const char* const sub[4]) {
+    if (!p.intermediate) return;
+    OLI_Printf(p.file, "%s%s\n", OLI_Line_Prefix, heading);
+    const Force_Triple_Print t[4] = {{sub[0], s.N[0], s.M[0], s.V[0]},
+                                     {sub[1], s.N[1], s.M[1], s.V[1]},
+                                     {sub[2], s.N[2], s.M[2], s.V[2]},
+                                     {sub[3], s.N[3], s.M[3], s.V[3]}};
+    Force_Triples_Print(p.file, t, 4, 2);
+}
+
+// Moves the forces of one beam section from the un-haunched beam axis onto
+// the axis of the mean inclination (dz: distance between the two axes at the node).
+void Rotate_Onto_Mean_Axis(Sections& s, int i, double d_alpha, double alpha, double dz) {
+    const double N = s.N[i], V = s.V[i];
+    const double N1 = N * std::cos(d_alpha) - V * std::sin(d_alpha);
+    const double V1 = V * std::cos(d_alpha) + N * std::sin(d_alpha);
+    s.M[i] += (V1 * std::sin(alpha) - N1 * std::cos(alpha)) * dz;
+    s.N[i] = N1;
+    s.V[i] = V1;
+}
+
+void Print_Face(const Printer& p, const char* heading, const char* suffix, const char* sub,
+                double N, double M, double V) {
+    if (!Force_Triple_Present(N, M, V)) return;
+    if (p.level >= 1) OLI_Printf(p.file, "%s%s%s\n", OLI_Line_Prefix, heading, suffix);
+    const Force_Triple_Print t = {sub, N, M, V};
+    Force_Triples_Print(p.file, &t, 1, 0);
+}
+
+void Print_Angle_Line(const Printer& p, const char* label, double ab, double av, double a) {
+    const double d = kDeg_Per_Rad;
+    if (std::fabs(ab) < 1e-9 && std::fabs(a) < 1e-9) {
+        OLI_Printf(p.file, "%s%s ╬t║╬\\b╬r = ║ = 0°"_cp, OLI_Line_Prefix, label);
+        if (std::fabs(av) > 1e-9) OLI_Printf(p.file, ",  ║╬\\v╬r = %.2lf°"_cp, av * d);
+    } else if (std::fabs(av - ab) < 1e-9 && std::fabs(a - ab) < 1e-9) {
+        OLI_Printf(p.file, "%s%s ╬t║╬\\b╬r = ║╬\\v╬r = ║ = %.2lf°"_cp, OLI_Line_Prefix, label,
+                   ab * d);
+    } else {
+        OLI_Printf(
+            p.file,
+            "%s%s ╬t║╬\\b╬r = %.2lf°,  ║╬\\v╬r = %.2lf°  ê  ║ = (║╬\\b╬r+║╬\\v╬r)/2 = %.2lf°"_cp,
+            OLI_Line_Prefix, label, ab * d, av * d, a * d);
+    }
+}
+
+}  // namespace
+
+void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* file, int level,
+                         int sketches, int intermediate, int variant) {
+    if (!joint) return;
+    const Joint_Connection& c = joint->connection;
+    const Joint_Loads& loads = joint->loads;
+    const Face_Geometry g = Face_Geometry_Of(*joint, side, variant);
+    const int mode = loads.input_mode;
+    const Load_Combination* array = Loads_Array_In_Force(&loads);
+    if (!array || index < 0 || index >= loads.count || mode < 0 || mode == kLoads_None ||
+        mode > kLoads_Face_Axis_Statics)
+        return;
+    const bool left = side == 1;
+    const bool two_sided = c.joint_side == kSide_Both;
+    const bool statics = mode == kLoads_Node || mode == kLoads_Face_Axis_Statics;
+    const bool node = mode == kLoads_Node;
+    const Printer p{file, level, file && level >= 2 && intermediate};
+    Face_Force_Block& f = Face_Forces;
+
+    Sections s{};
+    for (int i = 0; i < 4; ++i) {
+        s.N[i] = array[index].forces[3 * i];
+        s.M[i] = array[index].forces[3 * i + 1];
+        s.V[i] = array[index].forces[3 * i + 2];
+    }
+
+    // Print-list head: sign convention, inclinations and distances.
+    if (file && level >= 2) {
+        OLI_Set_Tab(2, 23.0);
+        OLI_Set_Text_Style(3);
+        if (node)
+            OLI_Printf(
+                file,
+                "%sVorzeichendefinition der Statik: ╬teine positive Normalkraft bedeutet ╬_Zug╬r, ein positives Moment erzeugt ╬_unten╬r Zug\n"_cp,
+                OLI_Line_Prefix);
+        OLI_Printf(
+            file,
+            node ? "%s ê Transformation nach EC3: ╬t"_cp : "%sVorzeichendefinition des EC3: ╬t"_cp,
+            OLI_Line_Prefix);
+        OLI_Printf(
+            file, "%s",
+            "eine positive Normalkraft bedeutet ╬_Druck╬r, ein positives Moment erzeugt ╬_oben╬r Zug\n"_cp);
+        OLI_Set_Text_Style(4);
+        OLI_Add_Space_Before(0.3);
+    }
+    if (file && level >= 1) {
+        OLI_Set_Tab(2, 13.0);
+        Print_Angle_Line(p, "Neigungswinkel: "_cp, g.alpha_b, g.alpha_v, g.alpha);
+        if (g.haunch_face) {
+            if (mode != kLoads_Face_Plane)
+                OLI_Printf(file, ",  ú║ = ║ - ║╬\\b╬r = %.2lf°"_cp, g.d_alpha * kDeg_Per_Rad);
+            if (joint->partial_forces_method)
+                OLI_Printf(file, ",  ú║╬\\v╬r = ║╬\\v╬r - ║╬\\b╬r = %.2lf°"_cp,
+                           (g.alpha_v - g.alpha_b) * kDeg_Per_Rad);
+        }
+        OLI_Printf(file, "\n");
+        if (two_sided) {
+            Print_Angle_Line(p, left ? "Träger rechts: "_cp : "Träger links: "_cp, g.alpha_b2,
+                             g.alpha_v2, g.alpha_2);
+            if (std::fabs(g.d_alpha_2) > 1e-9)
+                OLI_Printf(file, ",  ú║╬\\2╬r = %.2lf°"_cp, g.d_alpha_2 * kDeg_Per_Rad);
+            OLI_Printf(file, "\n");
+        }
+        if (sketches) {
+            if (c.joint_type == kJoint_Beam_Splice) {
+                if (g.haunch_face)
+                    OLI_Printf(file, "%sAbstände: ╬te╬\\4╬r = %.1lf mm\n"_cp, OLI_Line_Prefix,
+                               g.e4);
+            } else {
+                OLI_Printf(
+                    file,
+                    "%sAbstände: ╬te╬\\1╬r = %.1lf mm,  e╬\\3╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm"_cp,
+                    OLI_Line_Prefix, g.e1, g.e3, g.e2);
+                if (two_sided)
+                    OLI_Printf(file, ",  e╬\\5╬r = %.1lf mm,  e╬\\7╬r = %.1lf mm"_cp, g.e5, g.e7);
+                OLI_Printf(file, ",  e╬\\6╬r = %.1lf mm"_cp, g.e6);
+                if (g.haunch_face) OLI_Printf(file, ",  e╬\\4╬r = %.1lf mm"_cp, g.e4);
+                OLI_Printf(file, "\n");
+            }
+        }
+    }
+    const double indent = OLI_Get_Left_Indent();
+    if (p.intermediate) OLI_Set_Left_Indent(indent + 0.3);
+
+    const char* const sub_node[4] = {"j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed"};
+    const char* const sub_face[4] = {"b,Ed", "b2,Ed", "c,Ed", "c2,Ed"};
+    const char* const sub_design[4] = {"d", "d2", "c", "c2"};
+    const char* const* sub_input = node ? sub_node : sub_face;
+    if (node) {
+        const Sections beams{
+            {s.N[0], s.N[1], 0, 0}, {s.M[0], s.M[1], 0, 0}, {s.V[0], s.V[1], 0, 0}};
+        Print_Step(p, "Schnittgrößen im Schnittpunkt der Systemachsen (Eingabe Träger)"_cp, beams,
+                   sub_node);
+    }
+
+    // Left side: mirrored into the model of a right-hand connection.
+    if (left) {
+        if (mode == kLoads_Face_Plane || mode == kLoads_Face_Axis_EC3) {
+            std::swap(s.N[0], s.N[1]);
+            std::swap(s.M[0], s.M[1]);
+            std::swap(s.V[0], s.V[1]);
+        } else {
+            const double N1 = s.N[0], M1 = s.M[0], V1 = s.V[0];
+            s.N[0] = s.N[1], s.M[0] = s.M[1], s.V[0] = -s.V[1];
+            s.N[1] = N1, s.M[1] = M1, s.V[1] = -V1;
+        }
+        for (int i = 2; i < 4; ++i) s.M[i] = -s.M[i], s.V[i] = -s.V[i];
+        Print_Step(p, "Transformation linker Anschluss -> rechter Anschluss (= Rechenmodell)"_cp, s,
+                   sub_input);
+    }
+
+    // Node forces referred to the un-haunched beam axis: onto the mean axis.
+    // The left side is mirrored first and then moved with its own geometry.
+    if (node && loads.unhaunched_axis && joint->haunch_checks && g.has_haunch) {
+        const double dz = g.e1 * std::tan(g.alpha) + g.z_v;
+        Rotate_Onto_Mean_Axis(s, 0, g.d_alpha, g.alpha, dz);
+        if (two_sided)
+            Rotate_Onto_Mean_Axis(s, 1, g.d_alpha_2, g.alpha_2,
+                                  g.e5 * std::tan(g.alpha_2) + g.z_v2);
+        if (p.intermediate) {
+            OLI_Printf(file, "%sTrägerschnittgrößen bezogen auf die geneigte Systemachse\n"_cp,
+                       OLI_Line_Prefix);
+            OLI_Printf(file, "%s  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, OLI_Line_Prefix, dz,
+                       g.z_v);
+            const Force_Triple_Print t[2] = {{sub_node[0], s.N[0], s.M[0], s.V[0]},
+                                             {sub_node[1], s.N[1], s.M[1], s.V[1]}};
+            Force_Triples_Print(file, t, 2, 2);
+        }
+    }
+
+    if (statics) {
+        for (int i = 0; i < 4; ++i) s.N[i] = -s.N[i], s.M[i] = -s.M[i];
+        s.V[1] = -s.V[1];
+        s.V[2] = -s.V[2];
+        Print_Step(p, "Transformation Statik-KoS -> EC3-KoS"_cp, s, sub_input);
+    }
+    f.M_jb = s.M[0];
+    f.M_jb2 = s.M[1];
+
+    if (node) {
+        s.M[0] -= g.e1 * s.V[0] / std::cos(g.alpha);
+        s.M[1] -= g.e5 * s.V[1] / std::cos(g.alpha_2);
+        s.M[2] -= g.e2 * s.V[2];
+        s.M[3] += (g.e2_second - g.e6) * s.V[3];
+        Print_Step(p, "Transformation Knotengrößen -> Anschlussgrößen"_cp, s, sub_face);
+    }
+
+    if (mode == kLoads_Face_Plane) {
+        f.N_d = s.N[0], f.M_d = s.M[0], f.V_d = s.V[0];
+        f.N_d2 = s.N[1], f.M_d2 = s.M[1], f.V_d2 = s.V[1];
+    } else {
+        const double ca = std::cos(g.alpha), sa = std::sin(g.alpha);
+        const double c2 = std::cos(g.alpha_2), s2 = std::sin(g.alpha_2);
+        f.N_d = s.N[0] * ca - s.V[0] * sa;
+        f.V_d = s.V[0] * ca + s.N[0] * sa;
+        f.M_d = s.M[0];
+        f.N_d2 = s.N[1] * c2 - s.V[1] * s2;
+        f.V_d2 = s.V[1] * c2 + s.N[1] * s2;
+        f.M_d2 = s.M[1];
+    }
+    f.N_c = s.N[2], f.M_c = s.M[2], f.V_c = s.V[2];
+    f.N_c2 = s.N[3], f.M_c2 = s.M[3], f.V_c2 = s.V[3];
+    f.alpha_2 = g.alpha_2;
+    if (mode != kLoads_Face_Plane) {
+        const Sections d{{f.N_d, f.N_d2, f.N_c, f.N_c2},
+                         {f.M_d, f.M_d2, f.M_c, f.M_c2},
+                         {f.V_d, f.V_d2, f.V_c, f.V_c2}};
+        Print_Step(p, "Transformation Anschlussgrößen -> Bemessungsgrößen"_cp, d, sub_design);
+    }
+
+    // Haunch end or end-plate splice in the beam.
+    if (g.haunch_face) {
+        const double cb = std::cos(g.alpha_b), sb = std::sin(g.alpha_b);
+        f.N_vd = f.N_d * cb + f.V_d * sb;
+        f.V_vd = f.V_d * cb - f.N_d * sb;
+        f.M_vd = f.M_d + (f.N_d * std::tan(g.alpha) - f.V_d) * g.e4;
+        if (p.intermediate) {
+            OLI_Printf(file, "%s%s\n", OLI_Line_Prefix,
+                       g.splice_in_beam ? "Schnittgrößen am Stirnblechstoß (Träger)"_cp
+                                        : "Schnittgrößen am Anschnitt Voute-Träger"_cp);
+            const Force_Triple_Print t = {"v,d", f.N_vd, f.M_vd, f.V_vd};
+            Force_Triples_Print(file, &t, 1, 0);
+        }
+    }
+    if (p.intermediate) OLI_Set_Left_Indent(indent);
+
+    // Column faces from the equilibrium of the node.
+    const int type = c.joint_type;
+    const bool corner = type == kJoint_Frame_Corner;
+    const bool equilibrium = joint->column_forces_from_equilibrium != 0;
+    const bool lower_derived = corner || (type == kJoint_T_Joint && c.variant == 1 && equilibrium);
+    const bool upper_derived = type == kJoint_Beam_Column && !two_sided && equilibrium;
+    if (lower_derived) f.N_c = f.M_c = f.V_c = 0.0;
+    if (upper_derived) f.N_c2 = f.M_c2 = f.V_c2 = 0.0;
+
+    const bool cover = c.right.connection_kind == kConnection_Cover_Plates;
+    const bool show = file && !cover;
+    const char* suffix_this = two_sided ? (left ? " (links)" : " (rechts)") : "";
+    const char* suffix_other = left ? " (rechts)" : " (links)";
+    const Printer pf{show ? file : nullptr, level, false};
+    const bool any = Force_Triple_Present(f.N_d, f.M_d, f.V_d) ||
+                     Force_Triple_Present(f.N_vd, f.M_vd, f.V_vd) ||
+                     Force_Triple_Present(f.N_d2, f.M_d2, f.V_d2) ||
+                     Force_Triple_Present(f.N_c2, f.M_c2, f.V_c2);
+    if (show && any) {
+        if (level >= 1) {
+            if (level >= 2) OLI_Set_Left_Indent(indent + 0.3);
+            OLI_Printf(file, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen\n"_cp,
+                       OLI_Line_Prefix);
+            if (level >= 2) OLI_Set_Left_Indent(indent);
+        }
+        Print_Face(pf, "Anschnitt Träger"_cp, suffix_this, "d", f.N_d, f.M_d, f.V_d);
+        Print_Face(pf,
+                   g.splice_in_beam ? "Stirnblechstoß (Träger)"_cp : "Anschnitt Voute-Träger"_cp,
+                   "", "v,d", f.N_vd, f.M_vd, f.V_vd);
+        Print_Face(pf, "Anschnitt Träger"_cp, suffix_other, "d2", f.N_d2, f.M_d2, f.V_d2);
+        Print_Face(pf, "Anschnitt Stütze (unten)"_cp, "", "c", f.N_c, f.M_c, f.V_c);
+        if (!upper_derived)
+            Print_Face(pf, "Anschnitt Stütze (oben)"_cp, "", "c2", f.N_c2, f.M_c2, f.V_c2);
+    }
+
+    if (corner) {
+        if (variant == 1) {
+            f.N_c = f.V_d + f.V_d2;
+            f.V_c = f.N_d - f.N_d2;
+            f.M_c = f.M_d - g.e3 * f.N_d + g.e1 * f.V_d - f.M_d2 + g.e7 * f.N_d2 - g.z_c * f.V_d2;
+        } else if (variant == 2) {
+            f.N_c = f.V_d + f.N_c2;
+            f.V_c = f.N_d - f.V_c2;
+            f.M_c = f.M_d - g.e3 * f.N_d + g.e1 * f.V_d + g.e6 * f.V_c2 + f.M_c2;
+        } else {
+            f.N_c = f.V_d;
+            f.V_c = f.N_d;
+            f.M_c = f.M_d - g.e3 * f.N_d + g.e1 * f.V_d;
+        }
+        Print_Face(pf, "Anschnitt Stütze (unten, berechnet)"_cp, "", "c", f.N_c, f.M_c, f.V_c);
+    } else if (lower_derived) {
+        f.N_c = f.V_d + f.V_d2;
+        f.V_c = f.N_d - f.N_d2;
+        f.M_c = f.M_d - g.e3 * f.N_d + g.e1 * f.V_d - f.M_d2 + g.e7 * f.N_d2 - g.z_c * f.V_d2;
+        Print_Face(pf, "Anschnitt Stütze (unten, berechnet)"_cp, "", "c", f.N_c, f.M_c, f.V_c);
+    }
+    if (upper_derived) {
+        f.N_c2 = f.N_c - f.V_d - f.V_d2;
+        f.V_c2 = f.N_d - f.V_c - f.N_d2;
+        f.M_c2 = f.M_c + f.V_c * g.e6 - f.M_d - f.V_d * g.e1 - f.N_d * (g.e6 - g.e3) + f.M_d2 +
+                 f.V_d2 * g.e5 + f.N_d2 * (g.e6 - g.e7);
+        if (show && level >= 1) {
+            OLI_Printf(file, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"_cp,
+                       OLI_Line_Prefix);
+            if (std::fabs(f.N_c2) > 0.001)
+                OLI_Printf(file, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r%s = %.2lf kN\n"_cp,
+                           OLI_Line_Prefix, std::fabs(f.V_d2) > 0.1 ? " - V╬\\d2╬r"_cp : "",
+                           f.N_c2 * 0.001);
+            if (std::fabs(f.V_c2) > 0.001)
+                OLI_Printf(file, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r%s = %.2lf kN\n"_cp,
+                           OLI_Line_Prefix, std::fabs(f.N_d2) > 0.1 ? " - N╬\\d2╬r"_cp : "",
+                           f.V_c2 * 0.001);
+            if (std::fabs(f.M_c2) > 0.001) {
+                OLI_Printf(
+                    file,
+                    "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - N╬\\d╬r%s(e╬\\6╬r - e╬\\3╬r)"_cp,
+                    OLI_Line_Prefix, Times_Sign, Times_Sign, Times_Sign);
+                if (std::fabs(f.M_d2) > 0.1 || std::fabs(f.V_d2) > 0.1 || std::fabs(f.N_d2) > 0.1)
+                    OLI_Printf(
+                        file,
+                        "\n%s╬t + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r - e╬\\7╬r)"_cp,
+                        OLI_Line_Prefix, Times_Sign, Times_Sign);
+                OLI_Printf(file, " = %.2lf kNm\n", f.M_c2 * 1e-6);
+            }
+        }
+        Print_Face(pf, "Anschnitt Stütze (oben)"_cp, "", "c2", f.N_c2, f.M_c2, f.V_c2);
+    }
+}

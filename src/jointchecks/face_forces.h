@@ -1,0 +1,19 @@
+// Internal forces at the connection faces of one joint side, turned from
+// the forces of a load combination as entered (at the node or at the faces,
+// statics or EN 1993-1-8 signs) into the design quantities of a right-hand
+// connection in the sign convention of EN 1993-1-8: a positive normal force
+// is compression, a positive moment produces tension at the top.
+#pragma once
+
+#include <cstdio>
+
+#include "components/joint_records.h"
+
+// Fills Face_Forces (method/calc_state.h) for load combination `index` and
+// side 0 right / 1 left; the caller clears the block first.  level: results
+// detail; sketches: the distances are printed; intermediate: every step of
+// the transformation is printed (detail 2 and more).  variant: the frame
+// corner's variant as the caller computes it.  Load mode 3, an unknown
+// mode or an index outside the combinations leave the block at zero.
+void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* file, int level,
+                         int sketches, int intermediate, int variant);

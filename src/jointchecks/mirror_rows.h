@@ -1,0 +1,12 @@
+// The model of a joint side per load combination: the beam part of the side,
+// turned upside down where the combination's face moment is negative (the
+// component method always works with the tension zone at the top), with its
+// flange welds, bolt-row lever arms and row counts in the order of the model.
+#pragma once
+
+#include "components/joint_records.h"
+
+// Fills the model fields of every combination's Joint_Result_Side of the
+// computed sides (right, then left).  The record's result array must hold
+// one element per load combination.  Null record or results: nothing.
+void Joint_Mirror_Rows(Joint_Record* joint);

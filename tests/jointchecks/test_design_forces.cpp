@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "jointchecks/design_forces.h"
+#include "jointchecks/joint_fixture.h"
+#include "jointchecks/mirror_rows.h"
+#include "method/calc_state.h"
+#include "platform/cp850.h"
+#include "printlist/print_capture.h"
+
+using joint_fixture::Joint;
+
+namespace {
+
+int Design(Joint& j, int side = 0, FILE* file = nullptr, int level = 0) {
+    Joint_Mirror_Rows(&j.r);
+    return Design_Forces_Compute(&j.r, &j->results[0], 0, side, file, level, 0, 0, 1);
+}
+
+bool Has(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+// The face moment decides the model: below 0.01 N mm in magnitude it counts as zero.
+TEST(Mirror_Rows, Negative_Moment_Turns_The_Model) {
+    const struct {
+        double M;
+        int mirrored;
+    } cases[] = {{-0.005, 0}, {-0.02, 1}, {0.02, 0}, {-100e6, 1}};
+    for (const auto& k : cases) {
+        Joint j;
+        j.Set(0, 0.0, k.M, 0.0);
+        Joint_Mirror_Rows(&j.r);
+        EXPECT_EQ(j.Side(0).mirrored, k.mirrored) << "M_d = " << k.M;
+    }
+}
+
+// Rows of the end plate (h_b 270, t_f 13, h_p,o 80, h_p,u 20, e_o 40,
+// e_u 70, pitches 90 and 170): z_1 = 270 + 80 - 6.5 - 40 = 303.5 mm; in the
+// mirrored model z'_1 = 270 + 20 - 6.5 - 70 = 213.5 mm with the pitches reversed.
+TEST(Mirror_Rows, Lever_Arms_And_Welds_In_Model_Order) {
+    Joint j;
+    j->connection.right.weld_flange_top.a = 5.0;
+    j->connection.right.weld_flange_bottom.a = 7.0;
+    j->connection.right.row_bolts[2] = 0;
+    Loads_Alloc(&j->loads, 2, kLoads_Face_Plane);
+    Joint_Results_Alloc(&j.r);
+    j.Set(0, 0.0, 100e6, 0.0, 0);
+    j.Set(0, 0.0, -100e6, 0.0, 1);
+    Joint_Mirror_Rows(&j.r);
+    const Joint_Result_Side& n = j.Side(0, 0);
+    const Joint_Result_Side& m = j.Side(0, 1);
+    ASSERT_EQ(m.mirrored, 1);
+    const double normal[] = {303.5, 213.5, 43.5}, mirrored[] = {213.5, 43.5, -46.5};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(n.h_r[i], normal[i], 1e-9);
+        EXPECT_NEAR(m.h_r[i], mirrored[i], 1e-9);
+    }
+    EXPECT_EQ(n.h_r[3], 0.0);
+    EXPECT_DOUBLE_EQ(m.row_pitch[0], 170.0);
+    EXPECT_DOUBLE_EQ(m.row_pitch[1], 90.0);
+    EXPECT_EQ(m.tension_bolts[0], 0);  // the bottom row without bolts is now the first
+    EXPECT_EQ(n.tension_bolts[2], 0);
+    EXPECT_DOUBLE_EQ(m.plate_projection_tension, 20.0);
+    EXPECT_DOUBLE_EQ(m.end_tension, 70.0);
+    EXPECT_DOUBLE_EQ(n.weld_tension.a, 5.0);
+    EXPECT_DOUBLE_EQ(m.weld_tension.a, 7.0);
+    EXPECT_EQ(n.tension_rows, 3);
+}
+
+// A pure normal force mirrors an end plate whose bolt rows lie above the
+// beam's centroid: rows at 303.5, 213.5, 43.5 mm above the lower flange
+// centre, centroid 186.8 mm, beam centroid 128.5 mm.
+TEST(Mirror_Rows, Pure_Normal_Force_Follows_The_Rows_Centroid) {
+    Joint j;
+    j.Set(0, 100e3, 0.0, 0.0);
+    Joint_Mirror_Rows(&j.r);
+    EXPECT_EQ(j.Side(0).mirrored, 1);
+    Joint k;
+    k->connection.right.row_pitches[0] = 200.0;  // rows at 303.5, 103.5, -66.5
+    k.Set(0, 100e3, 0.0, 0.0);
+    Joint_Mirror_Rows(&k.r);
+    EXPECT_EQ(k.Side(0).mirrored, 0);
+}
+
+// M_d = 100 kNm, V_d = 50 kN on a 20 mm end plate: M'_d = 100 - 0.05*20 = 99 kNm;
+// z_b = 270 - 13 = 257 mm, N_b,t = N_b,c = 99/0.257 = 385.21 kN.
+TEST(Design_Forces, Flange_Forces_Of_An_End_Plate) {
+    Joint j;
+    j.Set(0, 0.0, 100e6, 50e3);
+    Print_Capture out;
+    ASSERT_EQ(Design(j, 0, out.file(), 2), 0);
+    const Joint_Result_Side& r = j.Side(0);
+    EXPECT_NEAR(r.M_d_plate, 99e6, 1e-3);
+    EXPECT_NEAR(r.N_bt, 99e6 / 257.0, 1e-6);
+    EXPECT_NEAR(r.N_bc, 99e6 / 257.0, 1e-6);
+    EXPECT_NEAR(r.V_bw, 50e3, 1e-9);
+    EXPECT_EQ(r.load_case, 0);
+    EXPECT_EQ(r.tension_rows, 3);
+    EXPECT_EQ(j->connection.right.method_bolts_per_row, 2);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "Bemessungsgrößen"_cp));
+    EXPECT_TRUE(Has(text, "M'╬\\d╬r = M╬\\d╬r - V╬\\d╬r"_cp));
+    EXPECT_TRUE(Has(text, " = 99.00 kNm"));
+    EXPECT_TRUE(Has(text, " = 385.21 kN"));
+}
+
+// The same joint under -100 kNm: the mirrored model sees M_d = +100 kNm and
+// V_d = -50 kN, M'_d = 101 kNm; its third row (z = -46.5 mm) lies below the
+// centre of compression and is dropped, e_u = 370 - 70 - 170 = 130 mm.
+TEST(Design_Forces, Mirrored_Model_Changes_Signs_And_Drops_Rows) {
+    Joint j;
+    j.Set(0, 0.0, -100e6, 50e3);
+    Print_Capture out;
+    ASSERT_EQ(Design(j, 0, out.file(), 1), 0);
+    const Joint_Result_Side& r = j.Side(0);
+    EXPECT_NEAR(r.M_d, 100e6, 1e-6);
+    EXPECT_NEAR(r.V_d, -50e3, 1e-9);
+    EXPECT_NEAR(r.M_d_plate, 101e6, 1e-3);
+    EXPECT_NEAR(r.N_bt, 101e6 / 257.0, 1e-6);
+    EXPECT_EQ(r.tension_rows, 2);
+    EXPECT_NEAR(r.end_compression, 130.0, 1e-9);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "Modell wird gespiegelt"));
+    EXPECT_TRUE(
+        Has(text, "Biegung: Schraubenreihen unterhalb des Druckpunkts werden ignoriert"_cp));
+}
+
+// 5 % rule of EN 1993-1-8 6.2.7.1(2): N_pl,Rd = 9730 * 235 / 1.0 = 2286.55 kN.
+TEST(Design_Forces, Five_Percent_Rule_Switches_The_Method) {
+    const double limit = 0.05 * 9730.0 * 235.0 + 0.001;
+    const struct {
+        int kind;
+        double N;
+        int mnv, partial, component;
+    } cases[] = {
+        {kConnection_End_Plate, limit, 0, 0, 1},
+        {kConnection_End_Plate, limit + 1.0, 1, 0, 1},
+        {kConnection_Welded, limit, 0, 0, 1},
+        {kConnection_Welded, limit + 1.0, 0, 1, 0},
+    };
+    for (const auto& k : cases) {
+        Joint j;
+        j->connection.right.connection_kind = k.kind;
+        j.Set(0, k.N, 0.0, 0.0);
+        Design(j);
+        SCOPED_TRACE("kind " + std::to_string(k.kind) + ", N = " + std::to_string(k.N));
+        EXPECT_EQ(j->connection.mnv_interaction, k.mnv);
+        EXPECT_EQ(j->partial_forces_method, k.partial);
+        EXPECT_EQ(j->component_method, k.component);
+    }
+}
+
+TEST(Design_Forces, Method_Options_Restored_Before_Each_Side) {
+    Joint j;
+    j.Set(0, 200e3, 0.0, 0.0);
+    const Method_Option_Set saved = Method_Options_Of(j.r);
+    Design(j);
+    ASSERT_EQ(j->connection.mnv_interaction, 1);
+    Method_Options_Apply(saved, &j.r);
+    EXPECT_EQ(j->connection.mnv_interaction, 0);
+    EXPECT_EQ(j->component_method, 1);
+}
+
+// No bolt row above the zero-stress line: tension -> compression is the
+// whole section under a compressive force with a small moment.
+TEST(Design_Forces, Empty_Elastic_Tension_Zone_Fails) {
+    Joint j;
+    j->connection.tension_bolts_elastic = 1;
+    j.Set(0, 0.0, 100e6, 0.0);
+    EXPECT_EQ(Design(j), 0);               // bending: the upper half is in tension
+    EXPECT_EQ(j.Side(0).tension_rows, 2);  // x = 128.5 mm: rows at 303.5 and 213.5 mm
+    Joint k;
+    k->connection.tension_bolts_elastic = 1;
+    k.Set(0, 2000e3, 1e6, 0.0);
+    Print_Capture out;
+    EXPECT_EQ(Design(k, 0, out.file(), 1), 1);
+    EXPECT_EQ(k.Side(0).tension_rows, 0);
+    EXPECT_TRUE(Has(out.Text(), "keine Schraubenreihe in der elastischen Zugzone vorhanden"));
+}
+
+// V_c,w,Ed = M_d/z - (V_c - V_c2)/2 of EN 1993-1-8 5.3(3), welded side:
+// z = 257 mm, 80/0.257 - (10 - 4)/2 = 308.28 kN.
+TEST(Design_Forces, Web_Panel_Shear_Force_Of_A_Welded_Side) {
+    Joint j;
+    j->connection.right.connection_kind = kConnection_Welded;
+    j.Set(0, 0.0, 80e6, 0.0);
+    j.Set(2, 0.0, 0.0, 10e3);
+    j.Set(3, 0.0, 0.0, 4e3);
+    Design(j);
+    EXPECT_NEAR(Web_Panel_Shear_Force(&j->connection, 0, &j->results[0], nullptr, 0),
+                80e6 / 257.0 - 3e3, 1e-6);
+    Joint s(kJoint_Beam_Splice);
+    EXPECT_EQ(Web_Panel_Shear_Force(&s->connection, 0, &s->results[0], nullptr, 0), 0.0);
+}
+
+// A welded side takes the flange forces of the design quantities.
+TEST(Design_Forces, Flange_Force_Of_Components) {
+    Joint j;
+    j->connection.right.connection_kind = kConnection_Welded;
+    j.Set(0, 0.0, 80e6, 30e3);
+    Design(j);
+    const Joint_Result* res = &j->results[0];
+    const Joint_Connection* c = &j->connection;
+    EXPECT_NEAR(Tension_Flange_Force(c, 0, res, nullptr, 0), 80e6 / 257.0, 1e-6);
+    EXPECT_NEAR(Flange_Force_Print(5, 0, c, 0, res, nullptr, 0), 80e6 / 257.0, 1e-6);
+    EXPECT_NEAR(Flange_Force_Print(7, 1, c, 0, res, nullptr, 0), 30e3, 1e-9);
+    EXPECT_EQ(Flange_Force_Print(13, 0, c, 0, res, nullptr, 0), 0.0);
+}

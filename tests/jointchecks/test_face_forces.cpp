@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "jointchecks/face_forces.h"
+#include "jointchecks/joint_fixture.h"
+#include "method/calc_state.h"
+#include "platform/cp850.h"
+#include "printlist/print_capture.h"
+
+using joint_fixture::Joint;
+
+namespace {
+
+const Face_Force_Block& Compute(Joint& j, int side, FILE* file = nullptr, int level = 0) {
+    Face_Forces = Face_Force_Block{};
+    Face_Forces_Compute(&j.r, 0, side, file, level, 1, 1, j->connection.variant);
+    return Face_Forces;
+}
+
+}  // namespace
+
+// Horizontal beam, HEA 280 column: e1 = h_c - z_c = 135 mm; the beam axis
+// lies e2 = 257 + 6.5 - 135 = 128.5 mm above the lower column face.
+// Input in every mode: the beam's section N = 10 kN, M = -100 kNm, V = 50 kN
+// (beam left: V = -50 kN), the column below N = 100 kN, M = 20 kNm, V = 5 kN.
+TEST(Face_Forces, Sign_Conventions_And_Node_Shift_By_Mode_And_Side) {
+    struct Case {
+        int mode, side;
+        double N_d, M_d, V_d, N_c, M_c, V_c;
+    } cases[] = {
+        // statics at the node: signs of N and M change, M_d = 100 - 0.135*50
+        {kLoads_Node, 0, -10e3, 93.25e6, 50e3, -100e3, -20e6 + 128.5 * 5e3, -5e3},
+        {kLoads_Node, 1, -10e3, 93.25e6, 50e3, -100e3, 20e6 - 128.5 * 5e3, 5e3},
+        // statics at the faces: no shift
+        {kLoads_Face_Axis_Statics, 0, -10e3, 100e6, 50e3, -100e3, -20e6, -5e3},
+        {kLoads_Face_Axis_Statics, 1, -10e3, 100e6, 50e3, -100e3, 20e6, 5e3},
+        // EN 1993-1-8 signs: as entered; the left side turns the column over
+        {kLoads_Face_Axis_EC3, 0, 10e3, -100e6, 50e3, 100e3, 20e6, 5e3},
+        {kLoads_Face_Axis_EC3, 1, 10e3, -100e6, -50e3, 100e3, -20e6, -5e3},
+        {kLoads_Face_Plane, 0, 10e3, -100e6, 50e3, 100e3, 20e6, 5e3},
+        {kLoads_Face_Plane, 1, 10e3, -100e6, -50e3, 100e3, -20e6, -5e3},
+    };
+    for (const Case& k : cases) {
+        Joint j(kJoint_Beam_Column, k.side == 0 ? kSide_Right : kSide_Left, k.mode);
+        j.Set(k.side, 10e3, -100e6, k.side == 0 ? 50e3 : -50e3);
+        j.Set(2, 100e3, 20e6, 5e3);
+        const Face_Force_Block& f = Compute(j, k.side);
+        SCOPED_TRACE("mode " + std::to_string(k.mode) + " side " + std::to_string(k.side));
+        EXPECT_NEAR(f.N_d, k.N_d, 1e-6);
+        EXPECT_NEAR(f.M_d, k.M_d, 1e-3);
+        EXPECT_NEAR(f.V_d, k.V_d, 1e-6);
+        EXPECT_NEAR(f.N_c, k.N_c, 1e-6);
+        EXPECT_NEAR(f.M_c, k.M_c, 1e-3);
+        EXPECT_NEAR(f.V_c, k.V_c, 1e-6);
+    }
+}
+
+TEST(Face_Forces, No_Loads_In_Mode_3_Or_Outside_The_Combinations) {
+    Joint j(kJoint_Beam_Column, kSide_Right, kLoads_Face_Plane);
+    j.Set(0, 10e3, 20e6, 30e3);
+    Face_Forces = Face_Force_Block{};
+    Face_Forces_Compute(&j.r, 1, 0, nullptr, 0, 0, 0, 1);
+    EXPECT_EQ(Face_Forces.M_d, 0.0);
+    j->loads.input_mode = kLoads_None;
+    Face_Forces_Compute(&j.r, 0, 0, nullptr, 0, 0, 0, 1);
+    EXPECT_EQ(Face_Forces.M_d, 0.0);
+}
+
+// An inclined beam: the face forces are turned into the connection plane.
+TEST(Face_Forces, Inclined_Beam_Turns_Shear_Into_The_Connection_Plane) {
+    Joint j(kJoint_Beam_Column, kSide_Right, kLoads_Face_Axis_EC3);
+    Beam_Member& b = j->connection.right.beam;
+    b.inclined = 1;
+    b.beam_angle = b.haunch_angle = b.face_angle = 10.0;
+    j.Set(0, 0.0, 50e6, 50e3);
+    const Face_Force_Block& f = Compute(j, 0);
+    EXPECT_NEAR(f.N_d, -50e3 * 0.17364817766693033, 1e-6);
+    EXPECT_NEAR(f.V_d, 50e3 * 0.98480775301220802, 1e-6);
+    EXPECT_NEAR(f.M_d, 50e6, 1e-6);
+    EXPECT_NEAR(f.alpha_2, -10.0 * 0.017453292519943295, 1e-12);
+}
+
+// Column faces from the equilibrium of the node (e1 = 135, e3 = 128.5, e6 = 257 mm).
+TEST(Face_Forces, Column_Faces_From_Node_Equilibrium) {
+    {
+        Joint j(kJoint_Frame_Corner, kSide_Right, kLoads_Face_Plane);
+        j.Set(0, 20e3, 80e6, 60e3);
+        j.Set(2, 999e3, 999e6, 999e3);  // entered column forces are discarded
+        Print_Capture out;
+        const Face_Force_Block& f = Compute(j, 0, out.file(), 1);
+        EXPECT_NEAR(f.N_c, 60e3, 1e-6);
+        EXPECT_NEAR(f.V_c, 20e3, 1e-6);
+        EXPECT_NEAR(f.M_c, 80e6 - 128.5 * 20e3 + 135.0 * 60e3, 1e-3);
+        EXPECT_NE(out.Text().find("Anschnitt Stütze (unten, berechnet)"_cp), std::string::npos);
+    }
+    {
+        Joint j(kJoint_Beam_Column, kSide_Right, kLoads_Face_Plane);
+        j->column_forces_from_equilibrium = 1;
+        j.Set(0, 20e3, 80e6, 60e3);
+        j.Set(2, 100e3, 30e6, 10e3);
+        j.Set(3, 999e3, 999e6, 999e3);
+        const Face_Force_Block& f = Compute(j, 0);
+        EXPECT_NEAR(f.N_c2, 40e3, 1e-6);
+        EXPECT_NEAR(f.V_c2, 10e3, 1e-6);
+        EXPECT_NEAR(f.M_c2, 30e6 + 10e3 * 257.0 - 80e6 - 60e3 * 135.0 - 20e3 * 128.5, 1e-3);
+    }
+}
+
+TEST(Face_Forces, Print_Shows_The_Faces_With_Values) {
+    Joint j(kJoint_Beam_Column, kSide_Both, kLoads_Face_Plane);
+    j.Set(0, 0.0, 80e6, 60e3);
+    Print_Capture out;
+    Compute(j, 0, out.file(), 2);
+    const std::string text = out.Text();
+    EXPECT_NE(text.find("Schnittgrößen senkrecht zu den Anschlussebenen"_cp), std::string::npos);
+    EXPECT_NE(text.find("Anschnitt Träger (rechts)"_cp), std::string::npos);
+    EXPECT_NE(text.find("M╬\\d╬r = 80.00 kNm,  V╬\\d╬r = 60.00 kN"_cp), std::string::npos);
+    EXPECT_EQ(text.find("N╬\\d╬r ="_cp), std::string::npos);  // zero values are left out
+    EXPECT_EQ(text.find("Anschnitt Stütze"_cp), std::string::npos);
+}
