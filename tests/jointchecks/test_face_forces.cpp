@@ -120,3 +120,31 @@ TEST(Face_Forces, Print_Shows_The_Faces_With_Values) {
     EXPECT_EQ(text.find("N╬\\d╬r ="_cp), std::string::npos);  // zero values are left out
     EXPECT_EQ(text.find("Anschnitt Stütze"_cp), std::string::npos);
 }
+
+// Node forces referred to the un-haunched beam axis are moved onto the mean
+// axis of the haunched beam.  A left side is first turned into the model of
+// a right-hand connection and then moved with its own haunch: the same beam
+// on either side gives the same design forces.
+TEST(Face_Forces, Haunched_Beam_Node_Forces_Alike_On_Both_Sides) {
+    Face_Force_Block result[2];
+    for (int side = 0; side < 2; ++side) {
+        Joint j(kJoint_Beam_Column, side == 0 ? kSide_Right : kSide_Left, kLoads_Node);
+        j->haunch_checks = 1;
+        j->loads.unhaunched_axis = 1;
+        Beam_Member& b = side == 0 ? j->connection.right.beam : j->connection.left.beam;
+        b.has_haunch = 1;
+        b.haunch_angle = 10.0;
+        b.face_angle = 5.0;
+        b.haunch_length = 500.0;
+        b.haunch_flange_thickness = 13.0;
+        j.Set(side, 30e3, -120e6, side == 0 ? 80e3 : -80e3);
+        result[side] = Compute(j, side);
+    }
+    EXPECT_NEAR(result[1].N_d, result[0].N_d, 1e-6);
+    EXPECT_NEAR(result[1].M_d, result[0].M_d, 1e-3);
+    EXPECT_NEAR(result[1].V_d, result[0].V_d, 1e-6);
+    // The rotation changes the forces (5° between the axes).
+    EXPECT_GT(
+        std::fabs(result[0].M_d - (120e6 - 135.0 * 80e3 / std::cos(5.0 * 0.017453292519943295))),
+        1e3);
+}
