@@ -137,7 +137,7 @@ void Bolt_Rows(const Sketch_Frame& f, const Sketch_Side& s, int delta) {
                                 z.head_washer, z.nut_washer, z.washer, 2, f.colour_bolt, 1,
                                 Screen_Colors.Color_Black);
         if (i <= 9) {
-            char text[4];
+            char text[12];  // room for any int
             std::snprintf(text, sizeof text, "%d", i);
             Draw_Boxed_Text(x_h + dir * 2 * z.head_height, y, text, dir > 0 ? 0 : 1,
                             Screen_Colors.Color_Green, 0);
@@ -179,7 +179,7 @@ void Horizontal_Bolt_Rows(const Sketch_Frame& f, const Sketch_Side& s) {
         if (i > 9) continue;
         const int nx = x + dir * (R(sc * bo.t_p * si) + R(sc * bo.t_k * si) + 10 * R(sc * si));
         const int ny = y + R(sc * bo.t_p * c) + R(sc * bo.t_k * c) + 10 * R(sc * c);
-        char text[4];
+        char text[12];  // room for any int
         std::snprintf(text, sizeof text, "%d", i);
         Px_Colour_Keeper keep;
         keep.Set(Screen_Colors.Color_Green);

@@ -94,7 +94,7 @@ int Horizontal_Chain(const Sketch_Frame& f, const Sketch_Side& s, int delta_e) {
         const double p = js.row_pitches[k - 1];
         const int nx = x + dir * R(sc * c * p), ny = y - R(sc * si * p);
         Tick(nx, ny - 10, nx, ny + 10);
-        char text[16];
+        char text[32];  // room for any two ints
         std::snprintf(text, sizeof text, "p%d-%d", k, k + 1);
         Draw_Dimension_Dots(x, y, nx, ny, text, pl);
         x = nx, y = ny;
@@ -154,7 +154,7 @@ void End_Plate_Labels(const Sketch_Frame& f, const Sketch_Side& s) {
     y += R(sc * eo);
     const int n = std::min(std::max(js.row_count, 0), kJoint_Max_Rows);
     for (int k = 1; k < n; ++k) {
-        char text[16];
+        char text[32];  // room for any two ints
         std::snprintf(text, sizeof text, "p%d-%d", k, k + 1);
         const int next = y + R(sc * js.row_pitches[k - 1]);
         Vertical(xe, y, next, text);

@@ -50,6 +50,12 @@ void Free_List(Ptr_Array* list, void (*release)(T*)) {
 void XMasque_Free_Model(Composite_Section_Model* model) {
     if (!model) return;
     Free_List<XMasque_Group>(model->groups, XMasque_Free_Group);
+    // A law may be linked to a law stored before it: cut every link first so
+    // that no law is touched after it was freed.
+    if (model->laws)
+        for (int i = 0, n = PtrArr_Count(model->laws); i < n; ++i)
+            XMasque_Set_Law_Link(static_cast<XMasque_Law*>(PtrArr_Get(model->laws, i)), nullptr,
+                                 0.0);
     Free_List<XMasque_Law>(model->laws, XMasque_Free_Law);
     Free_List<XMasque_Edge>(model->edges, XMasque_Free_Edge);
     Free_List<XMasque_Node>(model->nodes, XMasque_Free_Node);

@@ -198,6 +198,7 @@ TEST(XMasqueText, DumpInGerman) {
           " Querschnittsflaeche mit 3 Kanten:\n", " Querschnittspunktgruppe mit 1 Punkten:\n",
           " Flaeche 0.000314 bei  Querschnittsknoten 1 ("})
         EXPECT_NE(d.find(line), std::string::npos) << line << "\n" << d;
+    XMasque_Delete_Model(m);
 }
 
 TEST(XMasqueRC, SectionBuilder) {
