@@ -341,6 +341,11 @@ int XMasque_Limit_Start(Composite_Section_Model* model, const double T[4], doubl
         const double phi = std::atan2(T[0], m);
         t0 = phi > kStart_Ramp_End ? 20.0 : kStart_Ramp_Slope * phi + 16;
     }
+    // A tensile normal force alone: its ultimate state is the end of the
+    // limit surface, every fibre at the tensile limit strain.  From t0 = 20
+    // the solver would settle, within its tolerance on the angles, on a
+    // tilted plane whose resultant falls short of A·f_y.
+    if (m == 0 && T[0] > 0 && T[3] == 0) t0 = 33;
     // Moment responses per unit gradient along y and along z.
     auto response = [&](double theta, bool along_y, double fallback[2], double out[2]) {
         const double in[2] = {theta, t0};

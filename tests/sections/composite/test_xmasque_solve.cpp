@@ -37,6 +37,7 @@ TEST(StrainPlaneStart, LimitParameterForCompressionBendingAndSteepForces) {
         {{0, 100, 0, 0}, 16.0, kPi / 2},     // pure bending about y: gradient along z
         {{0, 0, 100, 0}, 16.0, kPi},         // M2 = −∫σ·y dA > 0: tension at −y
         {{1000, 100, 0, 0}, 20.0, kPi / 2},  // steeper than 24°
+        {{1000, 0, 0, 0}, 33.0, 0.0},        // pure tension: the uniform limit strain
     };
     for (const Case& c : cases) {
         const double T[4] = {c.T.N, c.T.M1, c.T.M2, c.T.B};
@@ -236,6 +237,21 @@ TEST(StrainPlaneSolver, LoadFactorDoesNotDependOnTheEnlargement) {
         Strain_Plane_Result r{};
         ASSERT_EQ(XMasque_Strain_Plane(s.m, &T, 1.0, nullptr, &r, 0), 1) << N;
         EXPECT_NEAR(r.load_factor * N / -Npl, 1.0, 1e-4) << N;
+    }
+}
+
+// A centric normal force alone: the ultimate state is the uniform limit
+// strain, N = A·f_y in tension and in compression (EN 1993-1-1, 6.2.3 and
+// 6.2.4 for a class 1 section), whatever the size of the given force.
+TEST(StrainPlaneSolver, CentricForceReachesAfy) {
+    Plate s(Steel());
+    const double Npl = kFy * 0.1;
+    for (double N : {Npl, 0.3 * Npl, -Npl, -0.3 * Npl}) {
+        const XMasque_Forces T = {N, 0, 0, 0};
+        Strain_Plane_Result r{};
+        ASSERT_EQ(XMasque_Strain_Plane(s.m, &T, 1.0, nullptr, &r, 0), 1) << N;
+        EXPECT_NEAR(r.load_factor * N / (N > 0 ? Npl : -Npl), 1.0, 1e-4) << N;
+        EXPECT_NEAR(r.forces.N / (r.load_factor * N), 1.0, 1e-4) << N;
     }
 }
 
