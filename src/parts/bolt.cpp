@@ -529,9 +529,9 @@ int Bolt_Write(FILE* file, const Bolt* b) {
 
 int Bolt_Read(FILE* file, Bolt* bolt) {
     if (!file || !bolt) return 1;
+    constexpr const char* kSection = "Schraubendaten";
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, kBolt_File_Version, 0)) return 1;
+    if (!Read_Section_Version(file, kBolt_File_Version, 0, kSection, &version)) return 1;
 
     // The indexes are checked before the record takes them.
     Bolt b = *bolt;
@@ -542,21 +542,20 @@ int Bolt_Read(FILE* file, Bolt* bolt) {
                     &b.d, &b.delta_d, &b.d0, &b.A_shank, &b.A_s, &b.s, &b.e, &b.t_p, &b.d_p, &b.t_k,
                     &b.t_m, &b.f_b_resin, &b.oversize, &b.pin_diameter, &b.pin_replaceable,
                     &b.material_choice) != 28)
-        return 1;
-    if (version <= 0 && b.size >= 0 && b.size < kBolt_Sizes) b.size += 4;  // counted from M12
+        return Section_Short_Read(kSection);
+    if (version == 0 && b.size >= 0 && b.size < kBolt_Sizes) b.size += 4;  // counted from M12
     if (b.kind < kBolt_Screw || b.kind > kBolt_Pin || !Size_In_Table(b.size) ||
         !Grade_In_Table(b.grade) || b.hole_type < 0 || b.hole_type > 5 || b.material_choice < 0 ||
         b.material_choice > 2)
-        return 1;
-    *bolt = b;
+        return Section_Read_Fault(kSection, "Index außerhalb der Tabellen"_cp);
 
-    if (version >= 2 &&
-        std::fscanf(file, "%d%lf%lf", &bolt->countersunk, &bolt->t_ms, &bolt->d_m) != 3)
-        return 1;
-    if (version >= 3 && std::fscanf(file, "%lf", &bolt->A) != 1) return 1;
-    if (version >= 4 && std::fscanf(file, "%lf", &bolt->F_pC_given) != 1) return 1;
-    if (version >= 5 && std::fscanf(file, "%d", &bolt->washers) != 1) return 1;
-    if (version >= 6 && std::fscanf(file, "%d%lf", &bolt->blind_hole, &bolt->delta_e) != 2)
-        return 1;
-    return Material_Read(file, &bolt->material);
+    if ((version >= 2 && std::fscanf(file, "%d%lf%lf", &b.countersunk, &b.t_ms, &b.d_m) != 3) ||
+        (version >= 3 && std::fscanf(file, "%lf", &b.A) != 1) ||
+        (version >= 4 && std::fscanf(file, "%lf", &b.F_pC_given) != 1) ||
+        (version >= 5 && std::fscanf(file, "%d", &b.washers) != 1) ||
+        (version >= 6 && std::fscanf(file, "%d%lf", &b.blind_hole, &b.delta_e) != 2))
+        return Section_Short_Read(kSection);
+    if (Material_Read(file, &b.material)) return 1;
+    *bolt = b;
+    return 0;
 }

@@ -396,30 +396,32 @@ int Material_Write(FILE* file, const Material* m) {
     return bad ? 1 : 0;
 }
 
-int Material_Read(FILE* file, Material* m) {
-    if (!file || !m) return 1;
+int Material_Read(FILE* file, Material* out) {
+    if (!file || !out) return 1;
+    constexpr const char* kSection = "Materialdaten";
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, kMaterial_File_Version, 0)) return 1;
+    if (!Read_Section_Version(file, kMaterial_File_Version, 0, kSection, &version)) return 1;
+    Material m = *out;
     double f_y0 = 0.0, f_u0 = 0.0;
-    if (std::fscanf(file, "%d%d%lf%lf%lf", &m->grade, &m->user_defined, &f_y0, &f_u0, &m->beta_w) !=
-        5)
-        return 1;
-    if (std::fscanf(file, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
-    if (version <= 0) {
-        m->f_y40 = m->f_y80 = m->f_y_over80 = f_y0;
-        m->f_u40 = m->f_u80 = m->f_u_over80 = f_u0;
-    } else if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf", &m->f_y40, &m->f_u40, &m->f_y80, &m->f_u80,
-                           &m->f_y_over80, &m->f_u_over80) != 6) {
-        return 1;
+    if (std::fscanf(file, "%d%d%lf%lf%lf", &m.grade, &m.user_defined, &f_y0, &f_u0, &m.beta_w) !=
+            5 ||
+        std::fscanf(file, "%lf%lf%lf%lf", &m.E, &m.nu, &m.G, &m.alpha_T) != 4)
+        return Section_Short_Read(kSection);
+    if (version == 0) {
+        m.f_y40 = m.f_y80 = m.f_y_over80 = f_y0;
+        m.f_u40 = m.f_u80 = m.f_u_over80 = f_u0;
+    } else if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf", &m.f_y40, &m.f_u40, &m.f_y80, &m.f_u80,
+                           &m.f_y_over80, &m.f_u_over80) != 6) {
+        return Section_Short_Read(kSection);
     }
     if (version >= 2) {
         char name[kMaterial_Name_Size] = {};
-        if (std::fscanf(file, "%25s", name) != 1) return 1;
+        if (std::fscanf(file, "%25s", name) != 1) return Section_Short_Read(kSection);
         Tilde_To_Blanks(name);
-        std::memcpy(m->name, name, sizeof name);
+        std::memcpy(m.name, name, sizeof name);
     }
-    Material_Check(m, 0.0, nullptr, 0, nullptr);
+    Material_Check(&m, 0.0, nullptr, 0, nullptr);
+    *out = m;
     return 0;
 }
 

@@ -94,13 +94,16 @@ int Plate_Write(FILE* file, const Plate* p) {
     return Material_Write(file, &p->material);
 }
 
-int Plate_Read(FILE* file, Plate* p) {
-    if (!file || !p) return 1;
+int Plate_Read(FILE* file, Plate* out) {
+    if (!file || !out) return 1;
+    constexpr const char* kSection = "Blechdaten";
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, kPlate_File_Version, 0)) return 1;
-    if (std::fscanf(file, "%lf%lf%lf", &p->t, &p->b, &p->l) != 3) return 1;
-    return Material_Read(file, &p->material);
+    if (!Read_Section_Version(file, kPlate_File_Version, 0, kSection, &version)) return 1;
+    Plate p = *out;
+    if (std::fscanf(file, "%lf%lf%lf", &p.t, &p.b, &p.l) != 3) return Section_Short_Read(kSection);
+    if (Material_Read(file, &p.material)) return 1;
+    *out = p;
+    return 0;
 }
 
 void Plate_Print_Dimensions(const Plate* p, FILE* file, int mask, int design, const char* index) {

@@ -64,45 +64,50 @@ int Write_Profile(FILE* file, const Steel_Profile* p) {
     return bad ? 1 : 0;
 }
 
-int Read_Profile(FILE* file, Steel_Profile* p) {
-    if (!file || !p) return 1;
+int Read_Profile(FILE* file, Steel_Profile* out) {
+    if (!file || !out) return 1;
+    constexpr const char* kSection = "Profildaten";
+    int version = 0;
+    if (!Read_Section_Version(file, kProfile_File_Version, 0, kSection, &version)) return 1;
+    Steel_Profile copy;
+    Steel_Profile* p = &copy;
     Init_Profile(p);
     const int available = p->manager_profile;
-    int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, kProfile_File_Version, 0)) return 1;
     if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->source, &p->type, &p->d1, &p->d2,
                     &p->d3, &p->d4, &p->d5, &p->d6, &p->rolled, &p->r, &p->a_o, &p->a_u) != 12)
-        return 1;
+        return Section_Short_Read(kSection);
     if (version >= 1) {
         // The name is bounded by its field.
         char name[kProfile_Name_Size] = {};
-        if (std::fscanf(file, "%39s", name) != 1) return 1;
+        if (std::fscanf(file, "%39s", name) != 1) return Section_Short_Read(kSection);
         Tilde_To_Blanks(name);
         std::memcpy(p->name, name, sizeof name);
         Pad_String_With_Blanks(p->name, kProfile_Name_Size);
     }
-    if (Material_Read(file, &p->material)) return 1;
+    if (Material_Read(file, &p->material)) return 1;  // said by the material's reader
     if (version <= 1) {
         if (p->source == kProfile_Catalogue) {
             char name[kProfile_Name_Size];
             std::memcpy(name, p->name, sizeof name);
             Set_Profile_From_Library(p, name);
-        } else if (p->type >= kType_Round_Bar) {
+        } else if (p->type >= kType_Round_Bar && p->type < kType_Trapezoid) {
             ++p->type;  // the shape list gained the round bar at position 2
         }
     }
-    if (version >= 3 && std::fscanf(file, "%lf", &p->r2) != 1) return 1;
+    if (p->type < kType_Default || p->type > kType_Trapezoid)
+        return Section_Read_Fault(kSection, "Index außerhalb der Tabellen"_cp);
+    if (version >= 3 && std::fscanf(file, "%lf", &p->r2) != 1) return Section_Short_Read(kSection);
     if (version <= 3) {
         p->manager_profile = available;
         if (available && p->source == kProfile_Catalogue)
             Show_Note_Once(&Manager_Note_Shown,
                            "!! Der neue Profilmanager ist verfügbar !!\nBitte kontrollieren Sie "
                            "die gewählten Profile."_cp);
+        *out = copy;
         return 0;
     }
     int stored = 0;
-    if (std::fscanf(file, "%d", &stored) != 1) return 1;
+    if (std::fscanf(file, "%d", &stored) != 1) return Section_Short_Read(kSection);
     if (!available && stored && p->source == kProfile_Catalogue) {
         p->source = kProfile_Parametrised;  // the stored dimensions stand
         Show_Note_Once(
@@ -111,13 +116,12 @@ int Read_Profile(FILE* file, Steel_Profile* p) {
             "Profile werden parametrisiert angezeigt."_cp);
     }
     p->manager_profile = available;
-    if (version == 4) return 0;
-    if (std::fscanf(file, "%lf%lf", &p->d7, &p->d8) != 2) return 1;
-    if (version == 5) return 0;
-    if (std::fscanf(file, "%d%d", &p->full_penetration_upper, &p->full_penetration_lower) != 2)
-        return 1;
-    if (version <= 9) return 0;
-    if (std::fscanf(file, "%d", &p->hot_finished) != 1) return 1;
+    if ((version >= 5 && std::fscanf(file, "%lf%lf", &p->d7, &p->d8) != 2) ||
+        (version >= 6 &&
+         std::fscanf(file, "%d%d", &p->full_penetration_upper, &p->full_penetration_lower) != 2) ||
+        (version >= 10 && std::fscanf(file, "%d", &p->hot_finished) != 1))
+        return Section_Short_Read(kSection);
+    *out = copy;
     return 0;
 }
 

@@ -93,16 +93,18 @@ int Safety_Factors_Write(FILE* file, const Safety_Factors* sf) {
     return std::fprintf(file, "\n") < 0 ? 1 : 0;
 }
 
-int Safety_Factors_Read(FILE* file, Safety_Factors* sf) {
-    if (!file || !sf) return 1;
+int Safety_Factors_Read(FILE* file, Safety_Factors* out) {
+    if (!file || !out) return 1;
+    constexpr const char* kSection = "Teilsicherheitsbeiwerte";
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, kSafety_Factors_File_Version, 0)) return 1;
-    if (std::fscanf(file, "%d", &sf->standard) != 1) return 1;
+    if (!Read_Section_Version(file, kSafety_Factors_File_Version, 0, kSection, &version)) return 1;
+    Safety_Factors sf = *out;
+    if (std::fscanf(file, "%d", &sf.standard) != 1) return Section_Short_Read(kSection);
     // gamma_M0 .. gamma_M3,ser; gamma_M,ser from version 1; gamma_M,fi from 2.
     const int count = version >= 2 ? 11 : (version >= 1 ? 10 : 9);
     for (int i = 0; i < count; ++i)
-        if (std::fscanf(file, "%lf", Factor_Slot(sf, i)) != 1) return 1;
+        if (std::fscanf(file, "%lf", Factor_Slot(&sf, i)) != 1) return Section_Short_Read(kSection);
+    *out = sf;
     return 0;
 }
 

@@ -304,23 +304,25 @@ int Weld_Connection_Write(FILE* file, const Weld_Connection* c) {
     return 0;
 }
 
-int Weld_Connection_Read(FILE* file, Weld_Connection* c) {
-    if (!file || !c) return 1;
+int Weld_Connection_Read(FILE* file, Weld_Connection* out) {
+    if (!file || !out) return 1;
+    constexpr const char* kSection = "Schweißverbindung"_cp;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, kWeld_Connection_File_Version, 0)) return 1;
+    if (!Read_Section_Version(file, kWeld_Connection_File_Version, 0, kSection, &version)) return 1;
+    Weld_Connection copy = *out;
+    Weld_Connection* c = &copy;
     if (Weld_Seam_Read(file, &c->seam) || Plate_Read(file, &c->plate1) ||
         Plate_Read(file, &c->plate2))
-        return 1;
+        return 1;  // said by the part's reader
     Plate packing;
     Plate_Init(&packing);
-    if (Plate_Read(file, &packing)) return 1;
+    if (Plate_Read(file, &packing)) return 1;  // said by the plate's reader
     c->t_p = packing.t;
     if (std::fscanf(file, "%d%d%lf%lf%lf", &c->flags, &c->input_mode, &c->N_Ed, &c->V_p_Ed,
                     &c->M_s_Ed) != 5)
-        return 1;
+        return Section_Short_Read(kSection);
     double sixth = 0.0;
-    if (std::fscanf(file, "%lf", &sixth) != 1) return 1;
+    if (std::fscanf(file, "%lf", &sixth) != 1) return Section_Short_Read(kSection);
     if (version == 0) {
         c->seam.l_w = sixth;  // the first version stored the weld length here
         c->V_s_Ed = 0.0;
@@ -330,24 +332,24 @@ int Weld_Connection_Read(FILE* file, Weld_Connection* c) {
     if (std::fscanf(file, "%lf%lf%lf", &c->F_sigma_perp, &c->F_tau_perp, &c->F_tau_par) != 3 ||
         std::fscanf(file, "%lf%lf%lf%lf%lf", &c->sigma_perp, &c->tau_perp, &c->tau_par, &c->F_w_Ed,
                     &c->sigma_w_Ed) != 5)
-        return 1;
+        return Section_Short_Read(kSection);
     const int packing_from_thickness = c->t_p > 0.1 ? 1 : 0;
     if (version < 2) {
         c->sides = 0;
         c->packing = packing_from_thickness;
     } else {
         int sides = 0;
-        if (std::fscanf(file, "%d", &sides) != 1) return 1;
+        if (std::fscanf(file, "%d", &sides) != 1) return Section_Short_Read(kSection);
         // Before version 6 the stored value was 0 for a one-sided weld.
         c->sides = version < 6 ? (sides == 0 ? 1 : 0) : sides;
         if (version < 3) {
             c->packing = packing_from_thickness;
         } else if (std::fscanf(file, "%d", &c->packing) != 1) {
-            return 1;
+            return Section_Short_Read(kSection);
         }
     }
     if (version >= 4) {
-        if (std::fscanf(file, "%lf", &c->M_p_Ed) != 1) return 1;
+        if (std::fscanf(file, "%lf", &c->M_p_Ed) != 1) return Section_Short_Read(kSection);
     } else {
         c->M_p_Ed = 0.0;
     }
@@ -372,6 +374,7 @@ int Weld_Connection_Read(FILE* file, Weld_Connection* c) {
                 "immer berücksichtigt"_cp);
     }
     c->flags |= kWeld_Load_Eccentricity;
+    *out = copy;
     return 0;
 }
 

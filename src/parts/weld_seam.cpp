@@ -229,24 +229,28 @@ int Weld_Seam_Write(FILE* file, const Weld_Seam* w) {
     return 0;
 }
 
-int Weld_Seam_Read(FILE* file, Weld_Seam* w) {
-    if (!file || !w) return 1;
+int Weld_Seam_Read(FILE* file, Weld_Seam* out) {
+    if (!file || !out) return 1;
+    constexpr const char* kSection = "Schweißnahtdaten"_cp;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, kWeld_Seam_File_Version, 0)) return 1;
+    if (!Read_Section_Version(file, kWeld_Seam_File_Version, 0, kSection, &version)) return 1;
+    Weld_Seam w = *out;
     int reserved = 0;
-    if (std::fscanf(file, "%d%lf%lf%lf%d%d%lf", &w->kind, &w->a, &w->d, &w->l, &w->full_penetration,
-                    &reserved, &w->angle) != 7)
-        return 1;
-    w->e = 0.0;
+    if (std::fscanf(file, "%d%lf%lf%lf%d%d%lf", &w.kind, &w.a, &w.d, &w.l, &w.full_penetration,
+                    &reserved, &w.angle) != 7)
+        return Section_Short_Read(kSection);
+    if (w.kind < kWeld_Fillet || w.kind > kWeld_Plug)
+        return Section_Read_Fault(kSection, "Index außerhalb der Tabellen"_cp);
+    w.e = 0.0;
     if (version == 0) {
-        w->l_w = 0.0;
-        w->full_length = 0;
-        return 0;
+        w.l_w = 0.0;
+        w.full_length = 0;
+    } else if (std::fscanf(file, "%lf%d", &w.l_w, &w.full_length) != 2 ||
+               (version >= 2 && std::fscanf(file, "%lf", &w.e) != 1)) {
+        return Section_Short_Read(kSection);
     }
-    if (std::fscanf(file, "%lf%d", &w->l_w, &w->full_length) != 2) return 1;
-    if (version == 1) return 0;
-    return std::fscanf(file, "%lf", &w->e) == 1 ? 0 : 1;
+    *out = w;
+    return 0;
 }
 
 // ---- Strengths -----------------------------------------------------------------

@@ -111,26 +111,38 @@ int Print_Options_Write(FILE* file, const Print_Options* o) {
     return ok ? 0 : 1;
 }
 
-int Print_Options_Read(FILE* file, Print_Options* o) {
-    if (!file || !o) return 1;
+int Print_Options_Read(FILE* file, Print_Options* out) {
+    if (!file || !out) return 1;
+    constexpr const char* kSection = "Druckoptionen";
     int version = 0;
-    if (std::fscanf(file, " %d", &version) != 1) return 1;
-    if (!Check_File_Version(version, Print_Options_Version, 0)) return 1;
+    if (!Read_Section_Version(file, Print_Options_Version, 0, kSection, &version)) return 1;
+    // Read into a copy that owns only the preface it reads.
+    Print_Options copy = *out;
+    Print_Options* o = &copy;
+    o->preface = nullptr;
     // The fields of version 0, then one more per version; 5 added the
     // preface, 6 and 7 placed their fields before it.
-    if (!Read_Int(file, &o->graphics) || !Read_Int(file, &o->extra_info) ||
-        !Read_Int(file, &o->material_factors) || !Read_Int(file, &o->input_parameters) ||
-        !Read_Int(file, &o->result_level) || !Read_Double(file, &o->drawing_scale) ||
-        !Read_Int(file, &o->nad_parameters) || !Read_Int(file, &o->rules) ||
-        !Read_Int(file, &o->design_forces))
-        return 1;
-    if (version >= 1 && !Read_Int(file, &o->intermediate_results)) return 1;
-    if (version >= 2 && !Read_Int(file, &o->sketches)) return 1;
-    if (version >= 3 && !Read_Int(file, &o->detailed_combination)) return 1;
-    if (version >= 4 && !Read_Int(file, &o->no_numbering)) return 1;
-    if (version >= 6 && !Read_Int(file, &o->extra_flag)) return 1;
-    if (version >= 7 && !Read_Double(file, &o->final_tolerance)) return 1;
-    if (version >= 5 && !Read_Preface(file, o)) return 1;
+    const bool ok = Read_Int(file, &o->graphics) && Read_Int(file, &o->extra_info) &&
+                    Read_Int(file, &o->material_factors) && Read_Int(file, &o->input_parameters) &&
+                    Read_Int(file, &o->result_level) && Read_Double(file, &o->drawing_scale) &&
+                    Read_Int(file, &o->nad_parameters) && Read_Int(file, &o->rules) &&
+                    Read_Int(file, &o->design_forces) &&
+                    (version < 1 || Read_Int(file, &o->intermediate_results)) &&
+                    (version < 2 || Read_Int(file, &o->sketches)) &&
+                    (version < 3 || Read_Int(file, &o->detailed_combination)) &&
+                    (version < 4 || Read_Int(file, &o->no_numbering)) &&
+                    (version < 6 || Read_Int(file, &o->extra_flag)) &&
+                    (version < 7 || Read_Double(file, &o->final_tolerance)) &&
+                    (version < 5 || Read_Preface(file, o));
+    if (!ok) {
+        Free_Preface(o);
+        return Section_Short_Read(kSection);
+    }
+    if (version < 5)
+        o->preface = out->preface;  // not in the file: the caller's stays
+    else
+        Free_Preface(out);
+    *out = copy;
     return 0;
 }
 

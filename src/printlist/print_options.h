@@ -47,8 +47,8 @@ void Print_Options_Copy(const Print_Options* source, Print_Options* target);
 // 0, or 1 when the file or the record is absent or a write fails.
 int Print_Options_Write(FILE* file, const Print_Options* options);
 // 0, or 1 on a read error, a missing file or record, or a version above 7
-// (refused with the input-file message).  Reading stops at the first field
-// that cannot be read; the fields read before keep their new values.
+// (refused with the input-file message); a failed read says what was wrong
+// and leaves the record as it was.
 int Print_Options_Read(FILE* file, Print_Options* options);
 // "Vorbemerkungen" as a highlighted line and the text wrapped to the line
 // width; nothing without a file or for an empty text.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 
 namespace {
@@ -29,6 +30,36 @@ int Check_File_Version(double file_version, double program_version, int kind) {
                          "Bitte fordern Sie eine neue Programmversion an.");
     }
     return 0;
+}
+
+int Read_Section_Version(FILE* file, int program_version, int kind, const char* section,
+                         int* version) {
+    if (!file || !version) return 0;
+    int c = std::fgetc(file);
+    while (c == ' ' || c == '\t' || c == '\n' || c == '\r') c = std::fgetc(file);
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') c = std::fgetc(file);
+    // Nine digits hold any version; more are an overflow, whose rest is
+    // left unread.
+    long value = 0;
+    int digits = 0;
+    for (; c >= '0' && c <= '9' && digits <= 9; c = std::fgetc(file), ++digits)
+        value = 10 * value + (c - '0');
+    if (c != EOF) std::ungetc(c, file);
+    if (digits == 0) return !Section_Read_Fault(section, "Versionsnummer fehlt");
+    if (negative || digits > 9) return !Section_Read_Fault(section, "Versionsnummer ungültig"_cp);
+    if (!Check_File_Version(double(value), program_version, kind)) return 0;
+    *version = int(value);
+    return 1;
+}
+
+int Section_Read_Fault(const char* section, const char* what) {
+    PrintMessage("Lesefehler: %s: %s", section ? section : "", what ? what : "");
+    return 1;
+}
+
+int Section_Short_Read(const char* section) {
+    return Section_Read_Fault(section, "unvollständig oder fehlerhaft"_cp);
 }
 
 int Tilde_To_Blanks(char* text) {

@@ -5,10 +5,29 @@
 // file, in the print options' preface and on the viewer's command line.
 #pragma once
 
+#include <cstdio>
+
 // 1 when file_version is not above program_version.  Otherwise 0, after the
 // message of the kind in the environment's message window (kind 0 input
 // file, 2 silent, any other an import file); no message in refresh mode.
 int Check_File_Version(double file_version, double program_version, int kind);
+
+// The readers of file sections keep one contract: a read that fails returns
+// 1, says what was wrong and leaves the caller's record as it was (they read
+// into a copy and commit it at the end).
+//
+// The version at the head of a section: an integer of at most nine digits
+// after blanks.  1 with *version set when it lies in 0..program_version;
+// else 0 after the fault is said: a newer version by Check_File_Version
+// (kind), a missing, negative or overflowing one by Section_Read_Fault.
+int Read_Section_Version(FILE* file, int program_version, int kind, const char* section,
+                         int* version);
+// Says in the message window (standard error when headless) that the named
+// section could not be read and why: "Lesefehler: <section>: <what>".
+// Returns 1, the readers' failure code.
+int Section_Read_Fault(const char* section, const char* what);
+// Section_Read_Fault for values that are missing or no numbers.
+int Section_Short_Read(const char* section);
 
 // The shell's refresh-mode flag, registered by the program at start-up
 // (refresh mode shows no message boxes).  Null: not in refresh mode.

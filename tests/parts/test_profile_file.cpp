@@ -113,8 +113,16 @@ TEST(ProfileFile, NameBoundedByItsField) {
     text.replace(text.find(name), name.size(), " " + std::string(60, 'X') + "\n");
     Read_Stream in(text);
     Steel_Profile p;
-    EXPECT_EQ(Read_Profile(in.f, &p), 1);  // the rest of the word is no material section
-    EXPECT_EQ(std::string(p.name), std::string(39, 'X'));
+    Init_Profile(&p);
+    const Steel_Profile before = p;
+    Message_Capture messages;
+    // The name takes 39 bytes; the rest of the word is no material section,
+    // and the failed read leaves the record as it was.
+    EXPECT_EQ(Read_Profile(in.f, &p), 1);
+    EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+    EXPECT_NE(messages.Text().find("Lesefehler: Materialdaten: Versionsnummer fehlt"),
+              std::string::npos)
+        << messages.Text();
 }
 
 TEST(ProfileFile, CatalogueProfileOfTheNewManagerReadWithoutIt) {
