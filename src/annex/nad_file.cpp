@@ -6,6 +6,8 @@
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
 #include "foundation/textfields.h"
+#include "platform/cp850.h"
+#include "platform/wrx_messages.h"
 
 namespace {
 
@@ -159,10 +161,17 @@ void Safeguard_Proper_Version() {
     const auto legacy = Legacy_NAD_List_Path();
     FILE* f = legacy ? std::fopen(legacy->c_str(), "r") : nullptr;
     if (!f) return;
-    int k = 1;
+    // One file per block, as many as the annex list can show beside the two
+    // built-in annexes; the blocks beyond are counted and reported.
+    constexpr int kUser_Files = kNAD_List_Capacity - 2;
+    int k = 1, dropped = 0;
     char line[300];
     while (std::fgets(line, sizeof line, f)) {
         if (std::strncmp(line, "#NAD", 4) != 0) continue;
+        if (k > kUser_Files) {
+            ++dropped;
+            continue;
+        }
         NAD_Record record;
         NAD_Record_Defaults(&record);
         int flag_index = kNAD_Flag_Standard;
@@ -181,4 +190,7 @@ void Safeguard_Proper_Version() {
         if (NAD_Save(k, &record) == 0) ++k;
     }
     std::fclose(f);
+    if (dropped)
+        PrintMessage("%s: %d Anhänge nicht übernommen (höchstens %d Dateien)"_cp, legacy->c_str(),
+                     dropped, kUser_Files);
 }

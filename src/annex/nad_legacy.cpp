@@ -6,9 +6,12 @@
 #include <list>
 
 #include "annex/ec0.h"
+#include "annex/nad.h"
 #include "annex/nad_internal.h"
 #include "annex/nad_project.h"
 #include "foundation/textfields.h"
+#include "platform/cp850.h"
+#include "platform/wrx_messages.h"
 
 namespace {
 
@@ -108,8 +111,13 @@ void Load_Legacy_NAD_List() {
     const auto path = Legacy_NAD_List_Path();
     if (FILE* f = path ? std::fopen(path->c_str(), "r") : nullptr) {
         char line[200];
+        int dropped = 0;  // blocks beyond what the annex list can hold
         while (std::fgets(line, sizeof line, f)) {
             if (std::strncmp(line, "#NAD", 4) != 0) continue;
+            if (state.list.size() >= size_t(kNAD_List_Capacity)) {
+                ++dropped;
+                continue;
+            }
             NAD_Legacy_Entry* e = Legacy_New_Entry();
             (void)std::fscanf(f, " %d", &e->flag_index);
             char name[kQuotedStringSize];
@@ -120,6 +128,9 @@ void Load_Legacy_NAD_List() {
             Legacy_Read_Load_Factors(f, e);
         }
         std::fclose(f);
+        if (dropped)
+            PrintMessage("%s: %d Anhänge nicht übernommen (höchstens %d)"_cp, path->c_str(),
+                         dropped, kNAD_List_Capacity);
     }
     state.current = &state.list.front();
     for (NAD_Legacy_Entry& e : state.list)

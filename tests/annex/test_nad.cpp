@@ -5,7 +5,9 @@
 
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
+#include "annex/nad_legacy.h"
 #include "annex_fixture.h"
+#include "platform/capture.h"
 #include "platform/cp850.h"
 
 using namespace annex_test;
@@ -241,6 +243,34 @@ TEST_F(Annex_Test, OlderListIsConvertedOnce) {
     fs::remove(dram_ / "NADS" / "3.NAD");
     Scan_NAD_List();
     EXPECT_FALSE(fs::exists(dram_ / "NADS" / "3.NAD"));
+}
+
+// One file per block only as far as the list can show them (298 beside the
+// two built-ins); the rest is reported, not written.
+TEST_F(Annex_Test, ConversionStopsAtTheListCapacity) {
+    std::string legacy;
+    for (int i = 1; i <= kNAD_List_Capacity + 1; ++i)
+        legacy +=
+            "#NAD\n 1 \xAE"
+            "B" +
+            std::to_string(i) + "\xAF\n";
+    Write_Text(dram_ / "NADs-EC2.DEF", legacy);
+    Message_Capture window;
+    Scan_NAD_List();
+    EXPECT_TRUE(fs::exists(dram_ / "NADS" / "298.NAD"));
+    EXPECT_FALSE(fs::exists(dram_ / "NADS" / "299.NAD"));
+    EXPECT_EQ(NAD_List().size(), size_t(kNAD_List_Capacity));
+    EXPECT_NE(window.Text().find(cp850::To_Utf8(
+                  "NADs-EC2.DEF: 3 Anhänge nicht übernommen (höchstens 298 Dateien)"_cp)),
+              std::string::npos)
+        << window.Text();
+    // The older list itself is held only as far as the list goes.
+    Load_Legacy_NAD_List();
+    EXPECT_EQ(Legacy_NAD_Count(), kNAD_List_Capacity);
+    EXPECT_NE(window.Text().find(cp850::To_Utf8("NADs-EC2.DEF: 2 Anhänge nicht übernommen"_cp)),
+              std::string::npos)
+        << window.Text();
+    NAD_Legacy_Forget_State();
 }
 
 TEST_F(Annex_Test, WithoutDramOnlyTheBuiltinsAreListed) {
