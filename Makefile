@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build check clean
+.PHONY: all deps configure build check check-sanitize fuzz clean
 
 all: build
 
@@ -17,5 +17,18 @@ build: configure
 check: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# the out-of-memory death tests (label no_sanitizer) are left out.
+SANITIZE_BUILD ?= build-sanitize
+check-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJD_WERROR=ON \
+		-DJD_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600 -LE no_sanitizer
+
+# Every fuzz target for FUZZ_SECONDS (default 60) each; not part of check.
+fuzz: deps
+	@scripts/fuzz
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
