@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ extern char** environ;
 
 namespace {
 
-std::map<int, int> ended;  // identifier -> exit status of reaped processes
+std::map<int, int> ended;                 // identifier -> exit status of reaped processes
+std::map<std::string, int> tool_windows;  // window title -> process identifier
 
 int Exit_Status(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
@@ -66,6 +68,16 @@ int ShowWRXProcessWindow(int, int) {
     return 0;
 }
 
-int FindWRXWindow(const char*, int) {
+int FindWRXWindow(const char* title, int n) {
+    if (!title || n < 0) return 0;
+    const std::string key(title, strnlen(title, size_t(n)));
+    for (const auto& [name, id] : tool_windows)
+        if (name.compare(0, key.size(), key) == 0 && name.size() >= key.size() &&
+            CheckWRXProcess(id, nullptr) == 0)
+            return 1;
     return 0;
+}
+
+void Register_WRX_Tool_Window(const char* title, int id) {
+    if (title && id > 0) tool_windows[title] = id;
 }

@@ -21,5 +21,11 @@ int CheckWRXProcess(int id, int* exit_code);
 int ShowWRXProcessWindow(int id, int how);
 
 // Non-zero while a window whose title matches `title` over `n` characters
-// exists; headless there are no windows, so 0.
+// exists.  Headless the windows are those of the tools this program started:
+// a tool's window counts as open while the process registered under its
+// title runs.
 int FindWRXWindow(const char* title, int n);
+
+// Registers the process `id` (from WRXSpawnv) as the owner of the window
+// titled `title` (a later registration of the same title replaces it).
+void Register_WRX_Tool_Window(const char* title, int id);
