@@ -121,6 +121,7 @@ struct Column_Member {
     double diagonal_angle;          // derived: alpha_d [°]
     double extra_stiffener_top;     // derived: d_sto
     double extra_stiffener_bottom;  // derived: d_stu
+    int stiffener_welds_both_ends;  // flange welds at both ends of each stiffener
 };
 
 // The beam part at the head of each Joint_Side.

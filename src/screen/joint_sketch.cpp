@@ -85,6 +85,8 @@ void Draw_Notice(int x1, int y1, int x2, int y2) {
 
 void Draw_Side_Elevation(Sketch_Frame& f, const Sketch_Side& s) {
     Sketch_Column(f, s);
+    Sketch_Column_Head(f, s);
+    Sketch_Column_Stiffeners(f, s);
     Sketch_Haunch(f, s);
     Sketch_Beam(f, s);
     Sketch_End_Plate(f, s);

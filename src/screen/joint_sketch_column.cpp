@@ -36,8 +36,9 @@ double Plate_Projection(const Joint_Side& js) {
     }
 }
 
-// Upper end of the column at its connection face.
-int Upper_End(const Sketch_Frame& f, const Sketch_Side& s, bool* cut) {
+}  // namespace
+
+int Sketch_Column_Upper_End(const Sketch_Frame& f, const Sketch_Side& s, bool* cut) {
     const Joint_Side& js = *s.side;
     const Joint_Connection& c = f.c;
     const double sc = f.scale;
@@ -69,6 +70,8 @@ int Upper_End(const Sketch_Frame& f, const Sketch_Side& s, bool* cut) {
     *cut = f.tee_v1;
     return f.y1 + kSketch_Margin;
 }
+
+namespace {
 
 void Web_Plate(const Sketch_Frame& f, const Sketch_Side& s, double t1, double t2) {
     if (!s.web_plate_present || f.corner_v2 || f.tee_v2) return;
@@ -120,7 +123,7 @@ void Sketch_Column(Sketch_Frame& f, const Sketch_Side& s) {
     const Steel_Profile& col = c.column.profile;
     const double sc = f.scale, hc = col.d1, t1 = col.d4, t2 = col.d6;
     bool cut = false;
-    const int yc = Upper_End(f, s, &cut);
+    const int yc = Sketch_Column_Upper_End(f, s, &cut);
     // Slope of the upper end: Y[3] - Y[0] = R(s h_c tan_end).
     double tan_end = 0.0;
     if (f.tee_v1)

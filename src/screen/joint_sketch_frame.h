@@ -82,6 +82,13 @@ bool Sketch_Side_Drawn(const Sketch_Frame& f, int index);
 
 // Elements of the elevation of one side, in drawing order.
 void Sketch_Column(Sketch_Frame& f, const Sketch_Side& s);
+// Column head of frame corners and T-joints of variant 1, then the column
+// web stiffeners of the side.
+void Sketch_Column_Head(const Sketch_Frame& f, const Sketch_Side& s);
+void Sketch_Column_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s);
+// Upper end of the column at its connection face (pixels); cut: whether
+// the end is drawn as a cut.
+int Sketch_Column_Upper_End(const Sketch_Frame& f, const Sketch_Side& s, bool* cut);
 void Sketch_Haunch(const Sketch_Frame& f, const Sketch_Side& s);
 void Sketch_Tee_Haunches(const Sketch_Frame& f, const Sketch_Side& s);
 void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s);
