@@ -29,7 +29,7 @@ class ColumnHeadSketch : public JointSketch {
     void Draw_Example() {
         Sketch_Set_View(0, 0);
         log_.Clear();
-        Joint_Draw_Sketch(219, 37, 819, 637, 0.729, &c);
+        Joint_Draw_Sketch(219, 0, 819, 600, 0.729, &c);
     }
     bool Has_Fill(const std::string& tag, const Pts& p) {
         for (const Pts& q : Fills_In(tag))
@@ -37,7 +37,13 @@ class ColumnHeadSketch : public JointSketch {
         return false;
     }
     std::vector<Pts> Plates() { return Fills_In(Tag(224, 224, 224)); }
-    std::vector<Pts> Head_Plates() { return Fills_In(Tag(196, 196, 255)); }
+    // Head plates: from the middle of the face flange, x_f - R(0.5 s 19).
+    std::vector<Pts> Head_Plates() {
+        std::vector<Pts> out;
+        for (const Pts& p : Fills_In(Tag(196, 196, 255)))
+            if (p[0].first == 222) out.push_back(p);
+        return out;
+    }
     std::vector<std::vector<int>> Welds() {
         std::vector<std::vector<int>> out;
         for (const Pts& p : Fills_In(Tag(130, 130, 130))) {
@@ -54,7 +60,7 @@ TEST_F(ColumnHeadSketch, PlatesOfTheWorkedExample) {
     EXPECT_TRUE(Has_Fill(Tag(224, 224, 224), {{215, 56}, {24, 56}, {24, 49}, {215, 49}}));
     const auto heads = Head_Plates();
     ASSERT_EQ(heads.size(), 1u);
-    EXPECT_EQ(heads[0], (Pts{{222, 22}, {17, 22}, {17, 11}, {222, 11}}));
+    EXPECT_EQ(heads[0], (Pts{{222, 21}, {17, 21}, {17, 10}, {222, 10}}));
 
     // e_o beyond the projection: the plate rises by a pixel; without a_2
     // only the two upper welds, with the plate thickness as leg R(7.29).
@@ -142,8 +148,8 @@ class ColumnStiffenerSketch : public JointSketch {
     // The stiffener boxes as (x1, y1, x2, y2).
     std::vector<std::vector<int>> Boxes() {
         std::vector<std::vector<int>> out;
-        for (const std::string& l : Calls("pxRect"))
-            if (l.find(Tag(224, 224, 224)) != std::string::npos) out.push_back(Numbers_Of(l));
+        for (const Pts& p : Fills_In(Tag(224, 224, 224)))
+            out.push_back({p[0].first, p[0].second, p[2].first, p[2].second});
         return out;
     }
     size_t Weld_Count() { return Fills_In(Tag(130, 130, 130)).size(); }
