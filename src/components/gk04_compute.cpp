@@ -203,8 +203,7 @@ void Stiffener_Next_To_Row(Bolted& b, TStub& t, int i, double e_w) {
 }
 
 Component_Status Failure_Exit(Bolted& b) {
-    for (int i = 0; i < b.n; ++i)
-        if (b.r->l_eff_min[i] > 1e9) b.r->l_eff_min[i] = 0.0;
+    Clear_Undefined_Leff(b.r->l_eff_min, b.n);
     return b.status;
 }
 

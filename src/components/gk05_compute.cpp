@@ -40,8 +40,7 @@ FILE* At_Level(const Plate_Work& w, int level) {
 }
 
 Component_Status Finish(Plate_Work& w) {
-    for (int i = 0; i < w.n; ++i)
-        if (w.r->l_eff_min[i] > 1e9) w.r->l_eff_min[i] = 0.0;
+    Clear_Undefined_Leff(w.r->l_eff_min, w.n);
     return w.status;
 }
 

@@ -36,6 +36,11 @@ bool Pitch_Closes(const Group_Frame& f, const Row_Group& g, int i, bool middle, 
 
 }  // namespace
 
+void Clear_Undefined_Leff(double* l_eff_min, int n) {
+    for (int i = 0; i < n; ++i)
+        if (l_eff_min[i] > 1e9) l_eff_min[i] = 0.0;
+}
+
 void Reduce_Row_Resistances(double* F, int first, int end, double F_group) {
     double excess = -F_group;
     for (int i = first; i < end; ++i) excess += F[i];

@@ -16,6 +16,10 @@
 // excess is reduced by it, one that cannot drops to 0.
 void Reduce_Row_Resistances(double* F, int first, int end, double F_group);
 
+// Rows whose effective length stayed undefined (the 1e10 start of the
+// minimum search) are reported as 0.
+void Clear_Undefined_Leff(double* l_eff_min, int n);
+
 // Smallest of the pitches p[first] .. p[end-2]; 0 for fewer than two rows.
 double Smallest_Pitch(const double* p, int first, int end);
 
