@@ -2,6 +2,7 @@
 // the two passes over the joint sides.
 #include "screen/joint_sketch.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "printlist/screen_colours.h"
 #include "printlist/screen_symbols.h"
 #include "screen/joint_sketch_frame.h"
+#include "screen/joint_sketch_view.h"
 
 namespace {
 
@@ -187,10 +189,15 @@ int Joint_Draw_Sketch(int x1, int y1, int x2, int y2, double scale,
         Draw_Side_Elevation(f, side);
     }
     if (f.preview) return y2 - y1;
+    int bottom = y2;
     for (int i = 0; i < 2; ++i) {
         if (!Sketch_Side_Drawn(f, i)) continue;
         Sketch_Side_Frame(f, i, &side);
         Sketch_Connection_View(f, side);
+        // The legend of a cover-plate splice hangs below the rectangle: the
+        // height returned covers it, so that following fields do not overlap.
+        if (side.side->connection_kind == kConnection_Cover_Plates)
+            bottom = std::max(bottom, Sketch_Cover_Plate_Legend(f, false));
     }
-    return y2 - y1;
+    return bottom - y1;
 }

@@ -1,0 +1,368 @@
+// Connection views of the screen joint sketch at 1 pixel per mm: the view of
+// the example joint's right side stands at x1 + 10 + R(W/2), W = 200 (the end
+// plate's width).  The calls of the view pass are those that a drawing logs
+// beyond the preview of the same joint.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "joint/splice_sets.h"
+#include "printlist/oli_colours.h"
+#include "screen/joint_sketch_fixture.h"
+#include "screen/joint_sketch_view.h"
+
+namespace {
+
+using namespace joint_sketch_test;
+
+Bolt M20() {
+    Bolt b{};
+    b.d = 20, b.e = 37, b.t_k = 13, b.t_m = 16, b.t_p = 4, b.d_p = 37, b.washers = 1;
+    return b;
+}
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+Box Bounds(const Pts& p) {
+    Box b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (auto& q : p) {
+        b.x0 = std::min(b.x0, q.first), b.x1 = std::max(b.x1, q.first);
+        b.y0 = std::min(b.y0, q.second), b.y1 = std::max(b.y1, q.second);
+    }
+    return b;
+}
+
+class ViewSketch : public JointSketch {
+  protected:
+    void SetUp() override {
+        JointSketch::SetUp();
+        for (Joint_Side* s : {&c.right, &c.left}) s->bolt = M20();
+    }
+    // Lines of the view pass: the drawing beyond its preview.
+    std::vector<std::string> View(int x1 = 0, int x2 = 2000, int y2 = 2000) {
+        Sketch_Set_View(1, selector);
+        log_.Clear();
+        Joint_Draw_Sketch(x1, 0, x2, y2, 1.0, &c);
+        const size_t n = Log().size();
+        Sketch_Set_View(0, selector);
+        log_.Clear();
+        result = Joint_Draw_Sketch(x1, 0, x2, y2, 1.0, &c);
+        return std::vector<std::string>(Log().begin() + std::min(n, Log().size()), Log().end());
+    }
+    static std::vector<std::string> Texts(const std::vector<std::string>& lines) {
+        std::vector<std::string> out;
+        for (const std::string& l : lines) {
+            if (l.rfind("pxText ", 0) && l.rfind("pxBTxt ", 0)) continue;
+            const size_t a = l.find('"'), b = l.find('"', a + 1);
+            out.push_back(l.substr(a + 1, b - a - 1));
+        }
+        return out;
+    }
+    std::vector<Box> Fills(const std::vector<std::string>& lines, const std::string& tag) {
+        std::vector<Box> out;
+        for (const std::string& l : lines)
+            if (l.rfind("pxFill ", 0) == 0 && l.find(tag) != std::string::npos)
+                out.push_back(Bounds(Points_Of(l)));
+        return out;
+    }
+    // Centres of the bolts seen end-on: their outer circles (washers).
+    std::set<std::pair<int, int>> End_Bolts(const std::vector<std::string>& lines) {
+        std::set<std::pair<int, int>> out;
+        for (const Box& b : Fills(lines, Tag(219, 232, 219)))
+            if (b.x1 - b.x0 >= 30) out.insert({(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2});
+        return out;
+    }
+    int selector = 0;
+    int result = 0;
+};
+
+TEST_F(ViewSketch, SidesAndPlacesOfTheViews) {
+    // Each end plate view writes one "bp"; its text stands 6 left of the
+    // view centre (the plate spans x_c - 100 .. x_c + 100).
+    auto bp_x = [&](const std::vector<std::string>& lines) {
+        std::vector<int> xs;
+        for (const std::string& l : lines)
+            if (l.rfind("pxText ", 0) == 0 && l.find("\"bp\"") != std::string::npos)
+                xs.push_back(Numbers_Of(l)[0]);
+        return xs;
+    };
+    // Right only: x_c = 0 + 10 + 0 + 100.
+    EXPECT_EQ(bp_x(View()), std::vector<int>{104});
+    // Two-sided, selector 1: the left view only, x_c = 1000 + 10 + 0 - 100.
+    c.joint_side = kSide_Both;
+    selector = 1;
+    EXPECT_EQ(bp_x(View(1000, 3000)), std::vector<int>{904});
+    selector = 2;
+    EXPECT_EQ(bp_x(View(1000, 3000)), (std::vector<int>{1104, 904}));
+    // The preview draws no view and returns the same height.
+    Sketch_Set_View(1, 0);
+    c.joint_side = kSide_Right;
+    log_.Clear();
+    const int preview = Joint_Draw_Sketch(0, 0, 2000, 2000, 1.0, &c);
+    EXPECT_TRUE(bp_x(Log()).empty());
+    View();
+    EXPECT_EQ(preview, result);
+}
+
+TEST_F(ViewSketch, DiagonalCornerLeavesTheFaceProfiles) {
+    c.joint_type = kJoint_Frame_Corner;
+    c.variant = 3;
+    c.joint_side = kSide_Right;
+    c.intermediate_plate.t = 20, c.intermediate_plate.b = 200;
+    c.right.end_plate_angle = c.left.end_plate_angle = 45;
+    c.right.row_count = 2, c.right.row_pitches[0] = 100;
+    const Joint_Connection before = c;
+    const auto lines = View();
+    EXPECT_EQ(std::memcmp(&before.right.beam.face_profile, &c.right.beam.face_profile,
+                          sizeof(Steel_Profile)),
+              0);
+    EXPECT_EQ(c.right.beam.face_profile.d1, 400);
+    // The view itself took the stretched profile: "hpu" spans
+    // hpu - (10 / tan 45) = 40 below the face profile of 400 / sin 45 = 566.
+    bool found = false;
+    for (const std::string& l : lines)
+        if (l.rfind("pxText ", 0) == 0 && l.find("\"hpu\"") != std::string::npos) found = true;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ViewSketch, EndPlateBoltsByRowType) {
+    // bp 200, e2 30, w2 40: inner bolts at x_c -+ 30, outer at x_c -+ 70.
+    Joint_Side& s = c.right;
+    s.bolts_per_row = 4, s.edge_e2 = 30, s.inner_pitch_w2 = 40;
+    s.row_count = 3, s.first_row_edge = 40, s.row_pitches[0] = 100, s.row_pitches[1] = 100;
+    s.row_bolts[0] = 4, s.row_bolts[1] = 2, s.row_bolts[2] = 2;
+    s.row_bolt_kind[0] = 0, s.row_bolt_kind[1] = 0, s.row_bolt_kind[2] = 1;
+    const auto bolts = End_Bolts(View());
+    std::map<int, std::set<int>> rows;
+    for (auto [x, y] : bolts) rows[y].insert(x);
+    ASSERT_EQ(rows.size(), 3u);
+    auto it = rows.begin();
+    const int y0 = it->first;
+    EXPECT_EQ(it->second, (std::set<int>{40, 80, 140, 180}));
+    ++it;
+    EXPECT_EQ(it->first, y0 + 100);
+    EXPECT_EQ(it->second, (std::set<int>{40, 180}));
+    ++it;
+    EXPECT_EQ(it->second, (std::set<int>{80, 140}));
+
+    // One row: one row of bolts at e_o below the plate's top, no pitch.
+    s.row_count = 1, s.bolts_per_row = 2;
+    const auto one = End_Bolts(View());
+    ASSERT_EQ(one.size(), 2u);
+    EXPECT_EQ(one.begin()->second, y0);
+}
+
+TEST_F(ViewSketch, FlangeAnglesShowLegBoltsAlone) {
+    Joint_Side& s = c.right;
+    s.connection_kind = kConnection_Flange_Angles;
+    s.angle_profile = Make_Profile(6, {100, 10, 100, 10});
+    s.angle_length = 180, s.edge_e2 = 40, s.first_row_edge = 50;
+    for (int rows : {0, 2}) {
+        s.angle_rows = rows;
+        const auto lines = View();
+        EXPECT_EQ(End_Bolts(lines).size(), 4u) << rows;
+        // Side-view bolts add their narrow shanks (2 R(d/2) = 20 wide).
+        int shanks = 0;
+        for (const Box& b : Fills(lines, Tag(219, 232, 219)))
+            if (b.x1 - b.x0 == 20 && b.y1 - b.y0 > 20) ++shanks;
+        EXPECT_EQ(shanks > 0, rows > 0) << rows;
+    }
+}
+
+TEST(RibChamfer, OwnValueOrOneAndAHalfRootTwoThroats) {
+    const std::vector<std::tuple<double, double, double>> cases = {
+        {0.0, 4.0, 8.485}, {0.05, 5.0, 10.607}, {12.0, 4.0, 12.0}};
+    for (auto [own, throat, want] : cases)
+        EXPECT_NEAR(Sketch_Rib_Chamfer(own, throat), want, 0.001) << own << " " << throat;
+}
+
+TEST_F(ViewSketch, RibsAboveOnlyInBeamToColumnJoints) {
+    for (Joint_Side* s : {&c.right, &c.left}) {
+        s->rib = 1;
+        s->rib_plate.t = 10, s->rib_plate.l = 80, s->rib_weld = 4;
+    }
+    const std::vector<std::tuple<int, int, size_t>> cases = {
+        {kJoint_Beam_Column, 1, 2}, {kJoint_Frame_Corner, 1, 1}, {kJoint_T_Joint, 1, 1}};
+    for (auto [type, variant, ribs] : cases) {
+        c.joint_type = type, c.variant = variant;
+        size_t n = 0;
+        for (const Box& b : Fills(View(), Tag(224, 224, 224)))
+            if (b.x1 - b.x0 == 10 && b.y1 - b.y0 == 80) ++n;
+        EXPECT_EQ(n, ribs) << type;
+    }
+}
+
+TEST_F(ViewSketch, DimensionChains) {
+    Joint_Side& s = c.right;
+    s.edge_e2 = 30, s.inner_pitch_w2 = 40, s.row_count = 5;
+    for (int i = 0; i < 4; ++i) s.row_pitches[i] = 80;
+    s.bolts_per_row = 4;
+    EXPECT_EQ(Texts(View()), (std::vector<std::string>{"e2", "w2", "e2", "w2", "bp"}));
+    s.bolts_per_row = 2;
+    EXPECT_EQ(Texts(View()), (std::vector<std::string>{"e2", "e2", "bp"}));
+
+    c.joint_type = kJoint_Frame_Corner, c.variant = 3;
+    c.intermediate_plate.t = 20;
+    s.end_plate_angle = 45;
+    EXPECT_EQ(Texts(View()), (std::vector<std::string>{"e2", "e2", "bp", "hpo", "hpu", "eo", "p1-2",
+                                                       "p2-3", "p3-4", "p4-5"}));
+
+    // Head plate of a frame corner of variant 1: "ez2" only when bolted.
+    c.variant = 1;
+    c.head_plate_thickness = 20, c.tension_plate_width = 300, c.tension_plate_edge = 40;
+    c.tension_plate_bolt = M20();
+    c.has_tension_plate = 0;
+    auto count = [](const std::vector<std::string>& t, const char* w) {
+        return std::count(t.begin(), t.end(), std::string(w));
+    };
+    EXPECT_EQ(count(Texts(View()), "ez2"), 0);
+    c.has_tension_plate = 1;
+    EXPECT_EQ(count(Texts(View()), "ez2"), 2);
+}
+
+// ---- Cover plates ---------------------------------------------------------------
+
+Splice_Plate_Set Flange_Set(int n2_left, int n2_right) {
+    Splice_Plate_Set set;
+    Splice_Plate_Set_Init(&set);
+    set.outer_present = 1;
+    set.outer.t = 15, set.outer.b = 180, set.outer.l = 500;
+    for (Splice_Bolt_Group* g : {&set.left, &set.right}) {
+        g->rows = 2, g->e1 = 40, g->p1 = 70, g->e2 = 25, g->p2 = 40, g->bolt = M20();
+    }
+    set.left.cols = n2_left, set.right.cols = n2_right;
+    return set;
+}
+
+class CoverSketch : public ViewSketch {
+  protected:
+    void SetUp() override {
+        ViewSketch::SetUp();
+        c.joint_type = kJoint_Beam_Splice;
+        c.joint_side = kSide_Right;
+        c.right.connection_kind = c.left.connection_kind = kConnection_Cover_Plates;
+        c.cover_plates_top = Flange_Set(1, 3);
+        c.cover_plates_bottom = Flange_Set(2, 1);
+        Splice_Plate_Set_Init(&c.cover_plates_web);
+    }
+};
+
+TEST_F(CoverSketch, SectionBoltsFollowTheirBeamSide) {
+    // Top flange: the right beam's group, n2 = 3: six bolts whose heads
+    // stand above the top plate; bottom flange: the left group, n2 = 2: four
+    // bolts whose nuts hang below the bottom plate.
+    const auto lines = View();
+    const auto plates = Fills(lines, Tag(192, 192, 214));
+    ASSERT_FALSE(plates.empty());
+    int top = INT_MAX, bottom = INT_MIN;
+    for (const Box& b : plates)
+        if (b.x1 - b.x0 == 180) top = std::min(top, b.y0), bottom = std::max(bottom, b.y1);
+    std::set<int> above, below;
+    for (const Box& b : Fills(lines, Tag(219, 232, 219))) {
+        if (b.y1 <= top) above.insert((b.x0 + b.x1) / 2);
+        if (b.y0 >= bottom) below.insert((b.x0 + b.x1) / 2);
+    }
+    // x_c 100: bolts at 25 from the edges (10, 190), then 40 inward.
+    EXPECT_EQ(above, (std::set<int>{35, 75, 115, 85, 125, 165}));
+    EXPECT_EQ(below, (std::set<int>{35, 75, 125, 165}));
+}
+
+TEST_F(CoverSketch, SectionWithoutTopOuterPlate) {
+    Splice_Plate_Set& top = c.cover_plates_top;
+    top.outer.t = 0, top.dt_outer = 5;
+    top.inner_present = 1, top.inner.t = 10, top.inner.b = 70;
+    const auto lines = View();
+    EXPECT_TRUE(Fills(lines, Tag(224, 224, 224)).empty());
+    for (const Box& b : Fills(lines, Tag(192, 192, 214))) EXPECT_NE(b.x1 - b.x0, 180);
+}
+
+TEST_F(CoverSketch, FlatBarIsCentred) {
+    for (Joint_Side* s : {&c.right, &c.left})
+        s->beam.profile = s->beam.face_profile = Make_Profile(1, {300, 20});
+    c.cover_plates_top.outer_present = c.cover_plates_bottom.outer_present = 0;
+    c.cover_plates_top.outer.t = c.cover_plates_bottom.outer.t = 0;
+    // W = 20: x_c = 10 + R(10) = 20, the bar from 10 to 30.
+    const auto bars = Fills(View(), Tag(196, 196, 255));
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].x0, 10);
+    EXPECT_EQ(bars[0].x1, 30);
+}
+
+class PlanView : public Px_Log_Test {};
+
+TEST_F(PlanView, OutlineBeamEndsAndLowerEdge) {
+    Splice_Plate_Set set = Flange_Set(1, 1);
+    set.outer_present = 0, set.inner_present = 1;
+    int y = 100;
+    Draw_Cover_Plate_Plan(400, &y, &set, 1.0, 10.0);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(y, 100);
+
+    set.outer_present = 1, set.inner_present = 0;
+    set.outer.b = 25;
+    // One beam-end line for a gap up to 0.1 mm, at x - R(gap / 2).
+    const std::vector<std::tuple<double, std::vector<int>>> cases = {{0.1, {400}},
+                                                                     {10.0, {395, 405}}};
+    for (auto [gap, xs] : cases) {
+        log_.Clear();
+        y = 100;
+        Draw_Cover_Plate_Plan(400, &y, &set, 1.0, gap);
+        // Lower edge y0 + R(12.5) + R(12.5), one more than y0 + 25.
+        EXPECT_EQ(y, 126) << gap;
+        std::vector<int> dashed;
+        bool on = false;
+        for (const std::string& l : Log()) {
+            if (l.rfind("pxSLn ", 0) == 0) on = Numbers_Of(l)[0] == 4;
+            if (on && l.rfind("pxTkLn ", 0) == 0) dashed.push_back(Numbers_Of(l)[0]);
+        }
+        EXPECT_EQ(dashed, xs) << gap;
+    }
+}
+
+TEST_F(CoverSketch, LegendTitlesAndPlans) {
+    // y2 600 at a fixed scale; the flange plates are 180 wide.
+    auto titles = [&] {
+        std::vector<std::vector<int>> out;
+        for (const std::string& l : View(0, 800, 600))
+            if (l.rfind("pxBTxt ", 0) == 0) {
+                const std::vector<int> n = Numbers_Of(l);
+                out.push_back({n[0], n[1]});
+            }
+        return out;
+    };
+    auto plans = [&] { return Fills(Log(), Tag(192, 192, 214)); };
+    // Equal sets: one line of two titles, one plan.
+    c.cover_plates_bottom = c.cover_plates_top;
+    EXPECT_EQ(titles(), (std::vector<std::vector<int>>{{10, 620}, {90, 620}}));
+    EXPECT_EQ(Texts(Log()).back(), "= Untergurtlasche");
+    size_t n = 0;
+    for (const Box& b : plans())
+        if (b.y0 == 630) ++n;
+    EXPECT_EQ(n, 1u);
+    EXPECT_EQ(result, 630 + 180 + 10);
+    // Different sets: the second title at the end of the first plan + 10 + 10.
+    c.cover_plates_bottom = Flange_Set(2, 1);
+    EXPECT_EQ(titles(), (std::vector<std::vector<int>>{{10, 620}, {10, 830}}));
+    EXPECT_EQ(result, 840 + 180 + 10);
+    // Only a bottom set: its title at y2 + 20, its plan from y2 + 30.
+    c.cover_plates_top.outer_present = 0;
+    EXPECT_EQ(titles(), (std::vector<std::vector<int>>{{10, 620}}));
+    bool plan_at = false;
+    for (const Box& b : plans()) plan_at |= b.y0 == 630 && b.x1 - b.x0 == 500;
+    EXPECT_TRUE(plan_at);
+    // A side of another kind has no legend.
+    c.right.connection_kind = kConnection_End_Plate;
+    c.joint_type = kJoint_Beam_Splice;
+    EXPECT_TRUE(titles().empty());
+    EXPECT_EQ(result, 600);
+}
+
+}  // namespace
