@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -65,11 +66,53 @@ inline Joint_Connection Example_Joint() {
 class JointSketch : public Px_Log_Test {
   protected:
     Joint_Connection c = Example_Joint();
+    // Draw at a fixed scale keeps only the elevation's calls in the log.
+    bool elevation_only = true;
+    std::optional<std::vector<std::string>> elevation_;
 
     int Draw(int x2 = 800, int y2 = 600, double scale = 0.0, int preview = 0, int selector = 0) {
+        if (elevation_only && !preview && scale >= 0.001)
+            return Draw_Elevation(0, 0, x2, y2, scale, selector);
+        elevation_.reset();
         Sketch_Set_View(preview, selector);
         log_.Clear();
         return Joint_Draw_Sketch(0, 0, x2, y2, scale, &c);
+    }
+    // Draws the whole sketch at a fixed scale and keeps for Log() and Calls()
+    // only the calls of the elevation pass, which come first.  The preview
+    // draws the same elevation and stops before the views; only the label
+    // column, set by the drawing's width, moves with the views.  So the
+    // preview must make the same calls, in the same order.
+    int Draw_Elevation(int x1, int y1, int x2, int y2, double scale, int selector = 0) {
+        elevation_.reset();
+        Sketch_Set_View(1, selector);
+        log_.Clear();
+        Joint_Draw_Sketch(x1, y1, x2, y2, scale, &c);
+        const std::vector<std::string> preview = log_.Lines();
+        Sketch_Set_View(0, selector);
+        log_.Clear();
+        const int h = Joint_Draw_Sketch(x1, y1, x2, y2, scale, &c);
+        const std::vector<std::string>& whole = log_.Lines();
+        EXPECT_LE(preview.size(), whole.size());
+        const size_t n = std::min(preview.size(), whole.size());
+        auto name = [](const std::string& l) { return l.substr(0, l.find(' ')); };
+        for (size_t i = 0; i < n; ++i)
+            if (name(preview[i]) != name(whole[i])) {
+                ADD_FAILURE() << "the views change the elevation at call " << i << ":\n"
+                              << preview[i] << "\n"
+                              << whole[i];
+                break;
+            }
+        elevation_.emplace(whole.begin(), whole.begin() + n);
+        return h;
+    }
+    // The logged lines: of the elevation after Draw_Elevation.
+    const std::vector<std::string>& Log() const { return elevation_ ? *elevation_ : log_.Lines(); }
+    std::vector<std::string> Calls(const std::string& call) const {
+        std::vector<std::string> out;
+        for (const std::string& l : Log())
+            if (l.rfind(call + " ", 0) == 0) out.push_back(l);
+        return out;
     }
     std::string Tag(int r, int g, int b) {
         return " c=" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);

@@ -26,11 +26,7 @@ class ColumnHeadSketch : public JointSketch {
         c.head_plate_thickness = 15;
         c.right.weld_flange_top.a = c.right.weld_flange_bottom.a = 0;
     }
-    void Draw_Example() {
-        Sketch_Set_View(0, 0);
-        log_.Clear();
-        Joint_Draw_Sketch(219, 0, 819, 600, 0.729, &c);
-    }
+    void Draw_Example() { Draw_Elevation(219, 0, 819, 600, 0.729); }
     bool Has_Fill(const std::string& tag, const Pts& p) {
         for (const Pts& q : Fills_In(tag))
             if (q == p) return true;
@@ -140,11 +136,7 @@ class ColumnStiffenerSketch : public JointSketch {
         m.stiffener_distance = 386.5;
     }
     // At 1 pixel per mm with x_f = 300.
-    void Draw_At(int selector = 0) {
-        Sketch_Set_View(0, selector);
-        log_.Clear();
-        Joint_Draw_Sketch(290, 0, 2290, 2000, 1.0, &c);
-    }
+    void Draw_At(int selector = 0) { Draw_Elevation(290, 0, 2290, 2000, 1.0, selector); }
     // The stiffener boxes as (x1, y1, x2, y2).
     std::vector<std::vector<int>> Boxes() {
         std::vector<std::vector<int>> out;

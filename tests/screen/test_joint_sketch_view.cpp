@@ -48,6 +48,7 @@ class ViewSketch : public JointSketch {
     }
     // Lines of the view pass: the drawing beyond its preview.
     std::vector<std::string> View(int x1 = 0, int x2 = 2000, int y2 = 2000) {
+        elevation_.reset();
         Sketch_Set_View(1, selector);
         log_.Clear();
         Joint_Draw_Sketch(x1, 0, x2, y2, 1.0, &c);
@@ -73,11 +74,17 @@ class ViewSketch : public JointSketch {
                 out.push_back(Bounds(Points_Of(l)));
         return out;
     }
-    // Centres of the bolts seen end-on: their outer circles (washers).
+    // Centres of the bolts seen end-on: their outer circles (washers), the
+    // bolt-coloured fills of sixteen corners.
     std::set<std::pair<int, int>> End_Bolts(const std::vector<std::string>& lines) {
         std::set<std::pair<int, int>> out;
-        for (const Box& b : Fills(lines, Tag(219, 232, 219)))
-            if (b.x1 - b.x0 >= 30) out.insert({(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2});
+        for (const std::string& l : lines) {
+            if (l.rfind("pxFill ", 0) || l.find(Tag(219, 232, 219)) == std::string::npos) continue;
+            const Pts p = Points_Of(l);
+            const Box b = Bounds(p);
+            if (p.size() == 16 && b.x1 - b.x0 >= 30)
+                out.insert({(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2});
+        }
         return out;
     }
     int selector = 0;
@@ -169,11 +176,15 @@ TEST_F(ViewSketch, FlangeAnglesShowLegBoltsAlone) {
         s.angle_rows = rows;
         const auto lines = View();
         EXPECT_EQ(End_Bolts(lines).size(), 4u) << rows;
-        // Side-view bolts add their narrow shanks (2 R(d/2) = 20 wide).
+        // Side-view bolts add their shanks (2 R(d/2) = 20 wide), through
+        // the angle leg and the beam flange: four of them.
         int shanks = 0;
-        for (const Box& b : Fills(lines, Tag(219, 232, 219)))
-            if (b.x1 - b.x0 == 20 && b.y1 - b.y0 > 20) ++shanks;
-        EXPECT_EQ(shanks > 0, rows > 0) << rows;
+        for (const std::string& l : lines) {
+            if (l.rfind("pxRect ", 0) || l.find(Tag(219, 232, 219)) == std::string::npos) continue;
+            const std::vector<int> n = Numbers_Of(l);
+            if (std::abs(n[2] - n[0]) == 20) ++shanks;
+        }
+        EXPECT_EQ(shanks, rows > 0 ? 4 : 0) << rows;
     }
 }
 
@@ -265,10 +276,11 @@ TEST_F(CoverSketch, SectionBoltsFollowTheirBeamSide) {
     int top = INT_MAX, bottom = INT_MIN;
     for (const Box& b : plates)
         if (b.x1 - b.x0 == 180) top = std::min(top, b.y0), bottom = std::max(bottom, b.y1);
+    // The legend's plans below the rectangle (y2 2000) show bolts as well.
     std::set<int> above, below;
     for (const Box& b : Fills(lines, Tag(219, 232, 219))) {
         if (b.y1 <= top) above.insert((b.x0 + b.x1) / 2);
-        if (b.y0 >= bottom) below.insert((b.x0 + b.x1) / 2);
+        if (b.y0 >= bottom && b.y1 < 2000) below.insert((b.x0 + b.x1) / 2);
     }
     // x_c 100: bolts at 25 from the edges (10, 190), then 40 inward.
     EXPECT_EQ(above, (std::set<int>{35, 75, 115, 85, 125, 165}));
@@ -281,7 +293,22 @@ TEST_F(CoverSketch, SectionWithoutTopOuterPlate) {
     top.inner_present = 1, top.inner.t = 10, top.inner.b = 70;
     const auto lines = View();
     EXPECT_TRUE(Fills(lines, Tag(224, 224, 224)).empty());
-    for (const Box& b : Fills(lines, Tag(192, 192, 214))) EXPECT_NE(b.x1 - b.x0, 180);
+    // Of the 180 wide outer plates only the bottom one remains, and the
+    // inner plates (70 wide) go with the outer one.  The top-flange bolts
+    // still stand on y_t, the beam's top: their heads lie above it.
+    int outer = 0, inner = 0;
+    for (const Box& b : Fills(lines, Tag(192, 192, 214))) {
+        outer += b.x1 - b.x0 == 180;
+        inner += b.x1 - b.x0 == 70;
+    }
+    EXPECT_EQ(outer, 1);
+    EXPECT_EQ(inner, 0);
+    int beam_top = INT_MAX;
+    for (const Box& b : Fills(lines, Tag(196, 196, 255))) beam_top = std::min(beam_top, b.y0);
+    std::set<int> heads;
+    for (const Box& b : Fills(lines, Tag(219, 232, 219)))
+        if (b.y1 <= beam_top) heads.insert((b.x0 + b.x1) / 2);
+    EXPECT_EQ(heads, (std::set<int>{35, 75, 115, 85, 125, 165}));
 }
 
 TEST_F(CoverSketch, FlatBarIsCentred) {
@@ -317,11 +344,12 @@ TEST_F(PlanView, OutlineBeamEndsAndLowerEdge) {
         Draw_Cover_Plate_Plan(400, &y, &set, 1.0, gap);
         // Lower edge y0 + R(12.5) + R(12.5), one more than y0 + 25.
         EXPECT_EQ(y, 126) << gap;
+        // Dashed lines across the plate, upper to lower edge.
         std::vector<int> dashed;
-        bool on = false;
-        for (const std::string& l : Log()) {
-            if (l.rfind("pxSLn ", 0) == 0) on = Numbers_Of(l)[0] == 4;
-            if (on && l.rfind("pxTkLn ", 0) == 0) dashed.push_back(Numbers_Of(l)[0]);
+        for (const std::string& l : Calls("pxTkLn")) {
+            const std::vector<int> n = Numbers_Of(l);
+            if (l.find(" s=4") != std::string::npos && n[0] == n[2] && n[1] == 100 && n[3] == 126)
+                dashed.push_back(n[0]);
         }
         EXPECT_EQ(dashed, xs) << gap;
     }
