@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "components/joint_geometry.h"
 #include "parts/steel_profile.h"
 #include "parts/steel_profile_values.h"
 #include "platform/px_graphics.h"
@@ -230,24 +231,66 @@ void Flange_Angles(const Sketch_Frame& f, const View& v, bool bolts) {
     }
 }
 
-// The beam section at the face with its flange welds.
-void Beam_Section(const Sketch_Frame& f, const Sketch_Side& ss, const View& v) {
-    const Joint_Side& js = *v.js;
-    const double s = v.s;
+// Haunch flag of the side at its connection as the view reads it: not in
+// T-joints of variant 2, nor in frame corners of variant 2 without an end
+// plate.
+bool View_Haunch(const Sketch_Frame& f, const Joint_Side& js) {
+    if (f.tee_v2 || (f.corner_v2 && js.connection_kind != kConnection_End_Plate)) return false;
+    return js.beam.has_haunch != 0;
+}
+
+void Draw_Section(const Sketch_Frame& f, const View& v, const Steel_Profile* profile, int y,
+                  int flip) {
     Profile_Sketch_Params p;
     Init_Profile_Sketch_Params(&p);
-    p.x = v.xc, p.y = v.yt, p.scale = s;
+    p.x = v.xc, p.y = y, p.scale = v.s;
     p.fill_colour = f.colour_flange, p.line_width = 1, p.line_colour = Screen_Colors.Color_Black;
-    p.profile = f.tee_v2 && js.beam.has_haunch ? &js.beam.profile : v.face;
-    if (js.beam.web_plate_count > 0) {
-        p.web_plate_count = js.beam.web_plate_count;
-        p.web_plate = &js.beam.web_plate;
-        const double a = js.beam.web_plate_weld;
-        if (a > 0.001 && a < js.beam.web_plate.t - 0.001) p.web_plate_weld = a;
-    }
+    p.flip_vertical = flip;
+    p.profile = profile;
     Draw_Profile_Sketch(&p, 0);
+}
 
-    // Flange welds as boxes of the weld's height against the face.
+// Rolled beam over its haunch, a T hanging below it (and a second one on
+// top when the haunch runs along both flanges).  Returns the drawn beam's
+// top edge.
+int Rolled_Haunch(const Sketch_Frame& f, const Sketch_Side& ss, const View& v) {
+    const Beam_Member& b = v.js->beam;
+    const double s = v.s;
+    const double hv =
+        std::fabs(Joint_Haunch_Height(b.haunch_length, b.beam_angle, b.haunch_angle, nullptr));
+    Steel_Profile beam;
+    Copy_Profile(&b.profile, &beam);
+    if (b.inclined && std::fabs(ss.cos_b) > 1e-9) {
+        beam.d1 /= ss.cos_b, beam.d4 /= ss.cos_b, beam.d6 /= ss.cos_b;
+    }
+    const int y_beam = b.haunch_both_flanges ? v.yt + R(s * hv) : v.yt;
+    Draw_Section(f, v, &beam, y_beam, 0);
+    const double cos_v = std::cos(b.haunch_angle * kSketch_Deg);
+    if (hv <= 0.1 || std::fabs(cos_v) < 1e-9) return y_beam;
+    Steel_Profile tee;
+    Init_Profile(&tee);
+    tee.source = kProfile_Parametrised, tee.type = 11;
+    tee.d1 = hv, tee.d2 = b.haunch_web_thickness, tee.d3 = b.haunch_flange_width;
+    tee.d4 = b.haunch_flange_thickness / cos_v;
+    tee.rolled = b.haunch_rolled, tee.r = b.haunch_radius, tee.a_o = b.haunch_weld;
+    tee.material = b.profile.material;
+    Draw_Section(f, v, &tee, v.yt + R(s * v.face->d1), 1);
+    if (b.haunch_both_flanges) Draw_Section(f, v, &tee, v.yt, 0);
+    return y_beam;
+}
+
+// Flange and web welds of the beam end as boxes of the weld's height:
+// outside each flange across the weld's length, inside it on either side
+// of the web up to the web's corner legs.
+void End_Welds(const Sketch_Frame& f, const Sketch_Side& ss, const View& v, bool rolled_haunch,
+               int y_beam) {
+    const Joint_Side& js = *v.js;
+    const double s = v.s;
+    const Steel_Profile& fp = *v.face;
+    const int grey = Screen_Colors.Color_Grey_130;
+    auto box = [&](int x1, int y1, int x2, int y2) {
+        Draw_Outlined_Box(x1, y1, x2, y2, f.colour_plate, 1, grey);
+    };
     const double alpha = js.beam.inclined ? ss.alpha_b : 0.0;
     double th_top = kPi_Half - alpha, th_bot = kPi_Half + alpha;
     if (f.corner_v3) {
@@ -255,21 +298,93 @@ void Beam_Section(const Sketch_Frame& f, const Sketch_Side& ss, const View& v) {
         th_top = 2.0 * kPi_Half - alpha - cut;
         th_bot = cut + alpha;
     }
-    const double width = std::max(Max_Flange(*v.face), Max_Flange(f.c.column.profile));
+    // Each flange's thickness and the web it meets: half the web's thickness
+    // plus its corner leg.  Over a rolled haunch the bottom flange (and with
+    // a haunch along both flanges the top one) is the haunch's.
+    double c_o = 0.0, c_u = 0.0, c_2 = 0.0;
+    Get_Profile_Corner_Legs(&fp, &c_o, &c_u, &c_2);
+    const int web_half = R(s / 2.0 * fp.d2);
+    int top_web = web_half + R(s * c_o), bottom_web = web_half + R(s * c_u);
+    double t_top = fp.d4, t_bottom = fp.d6;
+    if (rolled_haunch) {
+        const Beam_Member& b = js.beam;
+        const double cos_v = std::cos(b.haunch_angle * kSketch_Deg);
+        const double leg = b.haunch_rolled ? b.haunch_radius : kSketch_Sqrt2 * b.haunch_weld;
+        const int haunch_web = R(s / 2.0 * b.haunch_web_thickness) + R(s * leg);
+        const double t_haunch = std::fabs(cos_v) > 1e-9 ? b.haunch_flange_thickness / cos_v : 0.0;
+        bottom_web = haunch_web, t_bottom = t_haunch;
+        if (b.haunch_both_flanges) {
+            top_web = haunch_web, t_top = t_haunch;
+        } else {
+            double r_o = 0.0, r_u = 0.0, r_2 = 0.0;
+            Get_Profile_Corner_Legs(&b.profile, &r_o, &r_u, &r_2);
+            top_web = R(s / 2.0 * b.profile.d2) + R(s * r_o);
+            t_top =
+                b.inclined && std::fabs(ss.cos_b) > 1e-9 ? b.profile.d4 / ss.cos_b : b.profile.d4;
+        }
+    }
+    const double width = std::max(Max_Flange(fp), Max_Flange(f.c.column.profile));
     const bool intermediate = f.c.intermediate_plate.t > 0.1;
     const bool end_plate = js.connection_kind == kConnection_End_Plate || intermediate;
-    auto weld = [&](const Weld_Seam& w, double th, int y, int dir, double proj) {
+    // dir +1: the top weld, from the flange's outer face y upward; inner
+    // boxes from y_in downward.
+    auto weld = [&](const Weld_Seam& w, double th, int y, int y_in, int dir, double proj, int web) {
         if (w.a <= 0.001) return;
         const int L = R(s * (w.l < 0.001 ? width : w.l)), h2 = L / 2;
         const int h = R(s * w.a / std::cos(th / 2.0));
-        if (end_plate && R(s * proj) < h) return;
-        Draw_Outlined_Box(v.xc - h2, y, v.xc + h2, y - dir * h, f.colour_plate, 1,
-                          Screen_Colors.Color_Grey_130);
+        if (!end_plate || R(s * proj) >= h) box(v.xc - h2, y, v.xc + h2, y - dir * h);
+        if (v.xc - h2 < v.xc - web) box(v.xc - h2, y_in, v.xc - web, y_in + dir * h);
+        if (v.xc + h2 > v.xc + web) box(v.xc + h2, y_in, v.xc + web, y_in + dir * h);
     };
     const bool skip_top = (js.beam.haunch_both_flanges && ss.alpha_v > 0.3141592653589793) ||
                           (js.connection_kind == kConnection_Welded && (f.tee_v1 || f.corner_v1));
-    if (!skip_top) weld(js.weld_flange_top, th_top, v.yt, 1, v.hpo);
-    weld(js.weld_flange_bottom, th_bot, v.yt + R(s * v.face->d1), -1, v.hpu);
+    const int y_bottom = v.yt + R(s * fp.d1);
+    if (!skip_top) weld(js.weld_flange_top, th_top, v.yt, v.yt + R(s * t_top), 1, v.hpo, top_web);
+    weld(js.weld_flange_bottom, th_bot, y_bottom, y_bottom - R(s * t_bottom), -1, v.hpu,
+         bottom_web);
+
+    // Web welds of a rolled beam over its haunch, against both web faces.
+    const Weld_Seam& ww = js.weld_web;
+    if (!rolled_haunch || ww.a <= 0.1) return;
+    Steel_Profile bp;
+    Copy_Profile(&js.beam.profile, &bp);
+    if (js.beam.inclined && std::fabs(ss.cos_b) > 1e-9) {
+        bp.d1 /= ss.cos_b, bp.d4 /= ss.cos_b, bp.d6 /= ss.cos_b;
+    }
+    double b_o = 0.0, b_u = 0.0, b_2 = 0.0;
+    Get_Profile_Corner_Legs(&bp, &b_o, &b_u, &b_2);
+    const double clear = bp.d1 - bp.d4 - bp.d6 - b_o - b_u;
+    const int len = R(s * (ww.l < 0.001 ? clear : ww.l));
+    if (len <= 0) return;
+    const int wide = R(s * ww.a * kSketch_Sqrt2), half = R(s / 2.0 * bp.d2);
+    const int y0 = y_beam + R(s * bp.d4) + R(s * b_o);
+    box(v.xc - half, y0, v.xc - half - wide, y0 + len);
+    box(v.xc + half, y0, v.xc + half + wide, y0 + len);
+}
+
+// The beam section at the face with its welds.
+void Beam_Section(const Sketch_Frame& f, const Sketch_Side& ss, const View& v) {
+    const Joint_Side& js = *v.js;
+    const bool rolled_haunch = View_Haunch(f, js) && js.beam.profile.rolled;
+    int y_beam = v.yt;
+    if (rolled_haunch) {
+        y_beam = Rolled_Haunch(f, ss, v);
+    } else {
+        Profile_Sketch_Params p;
+        Init_Profile_Sketch_Params(&p);
+        p.x = v.xc, p.y = v.yt, p.scale = v.s;
+        p.fill_colour = f.colour_flange, p.line_width = 1;
+        p.line_colour = Screen_Colors.Color_Black;
+        p.profile = f.tee_v2 && js.beam.has_haunch ? &js.beam.profile : v.face;
+        if (js.beam.web_plate_count > 0) {
+            p.web_plate_count = js.beam.web_plate_count;
+            p.web_plate = &js.beam.web_plate;
+            const double a = js.beam.web_plate_weld;
+            if (a > 0.001 && a < js.beam.web_plate.t - 0.001) p.web_plate_weld = a;
+        }
+        Draw_Profile_Sketch(&p, 0);
+    }
+    End_Welds(f, ss, v, rolled_haunch, y_beam);
 }
 
 // Stiffening ribs above (beam-to-column only) and below the beam.

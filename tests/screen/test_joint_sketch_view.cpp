@@ -188,6 +188,122 @@ TEST_F(ViewSketch, FlangeAnglesShowLegBoltsAlone) {
     }
 }
 
+// Weld boxes of the beam end: the 192/192/214 fills of the weld's height.
+std::set<std::tuple<int, int, int, int>> Weld_Boxes(const std::vector<Box>& fills, int h) {
+    std::set<std::tuple<int, int, int, int>> out;
+    for (const Box& b : fills)
+        if (b.y1 - b.y0 == h) out.insert({b.x0, b.y0, b.x1, b.y1});
+    return out;
+}
+
+TEST_F(ViewSketch, FlangeWeldsBesideTheWeb) {
+    // Rolled 400 x 8.6 with 180 x 13.5 flanges and r 21: the web with its
+    // corner legs reaches R(4.3) + 21 = 25 either side of x_c = 110; y_t =
+    // 100.  Welds a = 5 at a square end: height R(5 sqrt 2) = 7; the top one
+    // 180 long (ends at 20 and 200), the bottom one as long as the widest
+    // flange, the column's 300 (ends at -40 and 260).  Inside the flanges
+    // (R(13.5) = 14 thick) two boxes run from the ends to the web.
+    for (Joint_Side* s : {&c.right, &c.left}) s->beam.face_profile.r = 21;
+    c.right.weld_flange_top.l = 180;
+    using B = std::tuple<int, int, int, int>;
+    EXPECT_EQ(Weld_Boxes(Fills(View(), Tag(192, 192, 214)), 7),
+              (std::set<B>{{20, 93, 200, 100},
+                           {20, 114, 85, 121},
+                           {135, 114, 200, 121},
+                           {-40, 500, 260, 507},
+                           {-40, 479, 85, 486},
+                           {135, 479, 260, 486}}));
+    // A top weld that ends at the web's corner legs has no inner boxes; one
+    // pixel beyond gives boxes of one pixel.
+    const std::vector<std::tuple<double, std::set<B>>> cases = {
+        {50, {{85, 93, 135, 100}}},
+        {52, {{84, 93, 136, 100}, {84, 114, 85, 121}, {135, 114, 136, 121}}}};
+    for (auto [l, want] : cases) {
+        c.right.weld_flange_top.l = l;
+        std::set<B> top;
+        for (const B& b : Weld_Boxes(Fills(View(), Tag(192, 192, 214)), 7))
+            if (std::get<1>(b) < 300) top.insert(b);
+        EXPECT_EQ(top, want) << l;
+    }
+    // An end plate 6 above the top flange (less than the weld's 7) takes no
+    // weld above it; the welds inside the flange stay, 44 higher with the
+    // drawing's top (y_t 56).
+    c.right.weld_flange_top.l = 180;
+    c.right.end_plate_top = 6;
+    std::set<B> top;
+    for (const B& b : Weld_Boxes(Fills(View(), Tag(192, 192, 214)), 7))
+        if (std::get<1>(b) < 300) top.insert(b);
+    EXPECT_EQ(top, (std::set<B>{{20, 70, 85, 77}, {135, 70, 200, 77}}));
+}
+
+// A rolled beam over a haunch of L_v 500 at 20 degrees: h_v = 500 tan 20 =
+// 181.985, face depth 582; haunch web 8 with a_v 4 (welded T), flange
+// 150 x 10.
+class RolledHaunchView : public ViewSketch {
+  protected:
+    void SetUp() override {
+        ViewSketch::SetUp();
+        Beam_Member& b = c.right.beam;
+        b.profile.r = 21;
+        b.has_haunch = 1;
+        b.haunch_length = 500, b.haunch_angle = 20;
+        b.haunch_web_thickness = 8, b.haunch_flange_width = 150, b.haunch_flange_thickness = 10;
+        b.haunch_weld = 4, b.haunch_rolled = 0;
+        b.face_profile = Make_Profile(4, {582, 8.6, 180, 13.5, 150, 10.64});
+        c.right.weld_web.a = 4;
+        c.right.end_plate.l = 682;
+    }
+    // Bounds of the light blue sections: beam and haunch T, by width.
+    std::map<int, Box> Sections(const std::vector<std::string>& lines) {
+        std::map<int, Box> out;
+        for (const std::string& l : lines) {
+            if (l.rfind("pxFill ", 0) || l.find(Tag(196, 196, 255)) == std::string::npos) continue;
+            const Box b = Bounds(Points_Of(l));
+            auto [it, fresh] = out.try_emplace(b.x1 - b.x0, b);
+            Box& m = it->second;
+            m.y0 = std::min(m.y0, b.y0), m.y1 = std::max(m.y1, b.y1);
+        }
+        return out;
+    }
+};
+
+TEST_F(RolledHaunchView, BeamOverItsHaunchWithWebWelds) {
+    const auto lines = View();
+    auto sections = Sections(lines);
+    // The beam 180 wide from y_t 100 down 400; the T 150 wide hanging from
+    // the face's bottom 682 up by R(182).
+    ASSERT_TRUE(sections.count(180) && sections.count(150));
+    EXPECT_EQ(std::make_pair(sections[180].y0, sections[180].y1), std::make_pair(100, 500));
+    EXPECT_EQ(std::make_pair(sections[150].y0, sections[150].y1), std::make_pair(500, 682));
+    // Web welds a_w 4: R(4 sqrt 2) = 6 wide against the web (R(4.3) = 4 from
+    // x_c 110), from the flange's underside plus r (100 + 14 + 21) down the
+    // clear web 400 - 27 - 42 = 331.  The bottom flange weld beside the
+    // haunch's web: R(4) + R(4 sqrt 2) = 10 from x_c, inside the haunch
+    // flange of R(10 / cos 20) = 11.
+    using B = std::tuple<int, int, int, int>;
+    std::set<B> webs, bottom;
+    for (const Box& b : Fills(lines, Tag(192, 192, 214))) {
+        if (b.y1 - b.y0 == 331) webs.insert({b.x0, b.y0, b.x1, b.y1});
+        if (b.y1 - b.y0 == 7 && b.y0 > 600) bottom.insert({b.x0, b.y0, b.x1, b.y1});
+    }
+    EXPECT_EQ(webs, (std::set<B>{{100, 135, 106, 466}, {114, 135, 120, 466}}));
+    EXPECT_EQ(bottom,
+              (std::set<B>{{-40, 682, 260, 689}, {-40, 664, 100, 671}, {120, 664, 260, 671}}));
+
+    // Haunch along both flanges: the beam moves down by R(h_v), a second T
+    // stands on y_t; a welded beam takes the plain face section, no web welds.
+    c.right.beam.haunch_both_flanges = 1;
+    sections = Sections(View());
+    ASSERT_TRUE(sections.count(180) && sections.count(150));
+    EXPECT_EQ(std::make_pair(sections[180].y0, sections[180].y1), std::make_pair(282, 682));
+    EXPECT_EQ(std::make_pair(sections[150].y0, sections[150].y1), std::make_pair(100, 682));
+    c.right.beam.haunch_both_flanges = 0;
+    c.right.beam.profile.rolled = 0;
+    const auto welded = View();
+    EXPECT_FALSE(Sections(welded).count(150));
+    for (const Box& b : Fills(welded, Tag(192, 192, 214))) EXPECT_NE(b.y1 - b.y0, 331);
+}
+
 TEST(RibChamfer, OwnValueOrOneAndAHalfRootTwoThroats) {
     const std::vector<std::tuple<double, double, double>> cases = {
         {0.0, 4.0, 8.485}, {0.05, 5.0, 10.607}, {12.0, 4.0, 12.0}};
