@@ -151,13 +151,14 @@ struct Beam_Member {
     double splice_edge_e2;
     double splice_end_eo;
     double splice_pitch;
-    double splice_values[3];     // weld sizes of the page: flange top, web, flange bottom
-    int stiffener_full_depth;    // derived
-    int inclined;                // derived: |alpha_b| > 0.1
-    int has_haunch;              // derived: |alpha_v - alpha_b| > 0.1
-    double face_angle;           // derived: inclination of the connection face line
-    Steel_Profile face_profile;  // derived: the beam section in the connection plane
-    double stiffener_distance;   // d_st of the beam stiffener
+    double splice_values[3];        // weld sizes of the page: flange top, web, flange bottom
+    int stiffener_full_depth;       // derived
+    int inclined;                   // derived: |alpha_b| > 0.1
+    int has_haunch;                 // derived: |alpha_v - alpha_b| > 0.1
+    double face_angle;              // derived: inclination of the connection face line
+    Steel_Profile face_profile;     // derived: the beam section in the connection plane
+    double stiffener_distance;      // d_st of the beam stiffener
+    int stiffener_welds_both_ends;  // flange welds at both ends of the beam stiffener
 };
 
 // Connection kinds of a Joint_Side.

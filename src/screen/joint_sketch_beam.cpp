@@ -302,7 +302,9 @@ void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
         Draw_Quad(xs, ys, f.colour_stiffener, 1, black);
     }
 
+    Sketch_Beam_Stiffeners(f, s, {P1.x, P1.y});
     if (f.tee_v2) Sketch_Tee_Haunches(f, s);
+    Sketch_Triangular_Rib(f, s, {P0.x, P0.y}, {P1.x, P1.y});
 
     // 7. Flange strips; 8. the splice's packings and straight strips.
     const bool plates_haunch = haunch && !b.profile.rolled && !f.corner_v2;
@@ -399,4 +401,5 @@ void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
                     (f.corner_v3 && kind == kConnection_Welded && c.intermediate_plate.t > 0.1) ||
                     splice;
     if (near_line) Line(P0, P1);
+    Sketch_Haunch_Splice(f, s, {P1.x, P1.y});
 }

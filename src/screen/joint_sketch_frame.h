@@ -104,6 +104,26 @@ void Sketch_Labels(const Sketch_Frame& f, const Sketch_Side& s);
 // The plate pair along the cut of a diagonal frame corner with its welds.
 void Sketch_Diagonal_Plates(const Sketch_Frame& f, const Sketch_Side& s);
 
+// Parts that the beam of a side carries, drawn by Sketch_Beam in this order
+// around its own figure; P0 and P1 are the upper and lower corner of the
+// beam's near end.
+struct Sketch_Point {
+    int x, y;
+};
+// Web stiffeners at the end of the haunch and over the column flanges of a
+// T-joint of variant 2 (after the web area).
+void Sketch_Beam_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s, Sketch_Point P1);
+// Triangular ribs at the beam end, above (beam-to-column joints) and below.
+void Sketch_Triangular_Rib(const Sketch_Frame& f, const Sketch_Side& s, Sketch_Point P0,
+                           Sketch_Point P1);
+// Bolted end-plate splice at the end of the haunch of a welded frame corner
+// of variant 1 (after the beam's edges).
+void Sketch_Haunch_Splice(const Sketch_Frame& f, const Sketch_Side& s, Sketch_Point P1);
+// Fillet weld as a grey wedge (start and sweep in radians, counter-clockwise
+// on paper); on the left side mirrored about the vertical.
+void Sketch_Weld(const Sketch_Frame& f, const Sketch_Side& s, int x, int y, int r, double start,
+                 double sweep);
+
 // The view of a side's connection plane at its view edge f.x_view[index].
 void Sketch_Connection_View(Sketch_Frame& f, const Sketch_Side& s);
 

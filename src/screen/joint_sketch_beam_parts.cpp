@@ -1,0 +1,218 @@
+// Parts carried by the beam of a side in the joint elevation: its web
+// stiffeners, the triangular ribs at its end and the bolted end-plate splice
+// at the end of its haunch.  On the left side every horizontal offset is
+// laid in the direction sign and every weld is the mirror image.
+#include <algorithm>
+#include <cmath>
+
+#include "printlist/oli_colours.h"
+#include "printlist/screen_colours.h"
+#include "screen/joint_sketch_frame.h"
+#include "screen/joint_sketch_view.h"
+#include "screen/pixel_primitives.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kTiny = 1e-9;
+
+int R(double v) {
+    return Round_To_Pixel(v);
+}
+
+using Pt = Sketch_Point;
+
+// Quadrilateral filled in the colour, its edges a-b, b-c, c-d, d-a black
+// where the flags say so.
+void Quad(const Pt (&q)[4], int fill, const bool (&edges)[4]) {
+    int xs[4], ys[4];
+    for (int i = 0; i < 4; ++i) xs[i] = q[i].x, ys[i] = q[i].y;
+    Draw_Polygon(4, xs, ys, fill, -1, -1);
+    for (int i = 0; i < 4; ++i)
+        if (edges[i])
+            Draw_Line(q[i].x, q[i].y, q[(i + 1) % 4].x, q[(i + 1) % 4].y, Screen_Colors.Color_Black,
+                      1);
+}
+
+// One beam stiffener square to the beam axis from its foot F: corners F,
+// F2 (across its thickness), F3, F4 (up its length l).  Without a length of
+// its own (l_st < 0.1) it runs from flange to flange and shows no top.
+struct Stiffener {
+    Pt F, F2, F3, F4;
+};
+
+Stiffener Square_Stiffener(const Sketch_Frame& f, const Sketch_Side& s, Pt F) {
+    const Beam_Member& b = s.side->beam;
+    const double sc = f.scale, t = b.stiffener_plate.t;
+    const double l = b.stiffener_plate.l < 0.1 ? b.profile.d1 - b.profile.d4 - b.profile.d6
+                                               : b.stiffener_plate.l;
+    const int dir = s.dir;
+    Stiffener st;
+    st.F = F;
+    st.F2 = {F.x + dir * R(sc * t * s.cos_b), F.y - R(sc * t * s.sin_b)};
+    const int hx = -dir * R(sc * l * s.sin_b), hy = -R(sc * l * s.cos_b);
+    st.F3 = {st.F2.x + hx, st.F2.y + hy};
+    st.F4 = {F.x + hx, F.y + hy};
+    const Pt q[4] = {st.F, st.F2, st.F3, st.F4};
+    Quad(q, f.colour_stiffener, {false, true, b.stiffener_plate.l > 0.1, true});
+    return st;
+}
+
+}  // namespace
+
+void Sketch_Weld(const Sketch_Frame& f, const Sketch_Side& s, int x, int y, int r, double start,
+                 double sweep) {
+    if (r <= 0) return;
+    if (s.dir < 0) start = kPi - start, sweep = -sweep;
+    Draw_Wedge(x, y, r, start, sweep, f.colour_weld, 1, Screen_Colors.Color_Black);
+}
+
+void Sketch_Beam_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s, Pt P1) {
+    const Joint_Side& js = *s.side;
+    const Beam_Member& b = js.beam;
+    if (!b.stiffeners) return;
+    const double sc = f.scale, beta = s.alpha_b, a = b.stiffener_weld_flange;
+    const double t2 = b.profile.d6;
+    const int dir = s.dir;
+    const int r = a > 0.001 ? R(sc * a * kSketch_Sqrt2) : 0;
+    auto weld = [&](Pt p, double start) { Sketch_Weld(f, s, p.x, p.y, r, start, kPi / 2.0); };
+
+    if (f.tee_v2) {
+        // Over each column flange, standing on the lower flange's inner face.
+        const bool haunch = b.has_haunch != 0;
+        const double tp = js.connection_kind == kConnection_End_Plate ? js.end_plate.t : 0.0;
+        const double sin_v = std::sin(b.haunch_angle * kSketch_Deg);
+        const double tan_v = std::tan(b.haunch_angle * kSketch_Deg);
+        if (haunch && (std::fabs(sin_v) < kTiny || std::fabs(tan_v) < kTiny)) return;
+        const Steel_Profile& col = f.c.column.profile;
+        const double hc = col.d1, tf1 = col.d4, tf2 = col.d6;
+        const double h = haunch ? b.profile.d1 : b.face_profile.d1;
+        const double tfv = b.haunch_flange_thickness, Lv = b.haunch_length;
+        const double tn = s.tan_b;
+        Pt far{s.x_f - dir * R(sc * hc), s.y_t + R(sc * h) + R(sc * hc * tn)};
+        Pt near{s.x_f, s.y_t + R(sc * h)};
+        if (!haunch) {
+            far.x += dir * R(0.5 * sc * tf1), far.y -= R(0.5 * sc * tf1 * tn);
+            near.x -= dir * R(0.5 * sc * tf2), near.y += R(0.5 * sc * tf2 * tn);
+        } else {
+            far.x += dir * (-R(sc * Lv) + R(0.5 * sc * tfv / sin_v) - R(sc * tp / tan_v));
+            near.x += dir * (R(sc * Lv) - R(0.5 * sc * tfv / sin_v) + R(sc * tp / tan_v));
+        }
+        const double ts = b.stiffener_plate.t;
+        for (Pt G : {far, near}) {
+            const Pt F{G.x - dir * R(sc * t2 * s.sin_b) - dir * R(0.5 * ts * sc * s.cos_b),
+                       G.y - R(sc * t2 * s.cos_b) + R(0.5 * ts * sc * s.sin_b)};
+            const Stiffener st = Square_Stiffener(f, s, F);
+            weld(st.F2, beta);
+            weld(st.F4, beta + kPi);
+            weld(st.F, beta + 5.0 * kPi / 2.0);
+            weld(st.F3, beta + 3.0 * kPi / 2.0);
+        }
+        return;
+    }
+    // At the end of the haunch, on the lower flange's inner face.
+    if (f.corner_v2 || !Sketch_Haunch_Drawn(f, s)) return;
+    if (f.corner_v1 && b.has_end_plate_splice) return;
+    const double Lv = b.haunch_length;
+    const Pt F{P1.x + dir * R(sc * Lv) - dir * R(sc * t2 * s.sin_b),
+               P1.y - R(sc * Lv * s.tan_b) - R(sc * t2 * s.cos_b)};
+    const Stiffener st = Square_Stiffener(f, s, F);
+    weld(st.F, beta + kPi / 2.0);
+    weld(st.F2, beta);
+    if (b.stiffener_welds_both_ends) {
+        weld(st.F4, beta + kPi);
+        weld(st.F3, beta + 3.0 * kPi / 2.0);
+    }
+}
+
+void Sketch_Triangular_Rib(const Sketch_Frame& f, const Sketch_Side& s, Pt P0, Pt P1) {
+    const Joint_Side& js = *s.side;
+    if (!js.rib || (f.tee_v2 && js.beam.has_haunch)) return;
+    const double sc = f.scale, lR = js.rib_plate.l;
+    const double bR = js.rib_plate.b < 0.1 ? lR : js.rib_plate.b;
+    const bool end_plate = js.connection_kind == kConnection_End_Plate;
+    const int dir = s.dir, tp = R(sc * js.end_plate.t);
+    // Legs from the corner (xa, y0): l_R away from the beam (dy), b_R along
+    // it; the corner cut by the recess c.
+    auto rib = [&](int xa, int y0, int dy, double c) {
+        const Pt q[4] = {{xa, y0 + dy * R(sc * c)},
+                         {xa, y0 + dy * R(sc * lR)},
+                         {xa + dir * R(sc * bR), y0},
+                         {xa + dir * R(sc * c), y0}};
+        Quad(q, f.colour_stiffener, {true, true, true, true});
+    };
+    if (f.c.joint_type == kJoint_Beam_Column) {
+        int xa = P0.x;
+        if (end_plate && js.end_plate_top < 0.1) xa -= dir * tp;
+        rib(xa, P0.y, -1, Sketch_Rib_Chamfer(js.rib_cope, js.weld_flange_top.a));
+    }
+    int xa = P1.x, y0 = P1.y;
+    if (f.tee_v2 && s.index == 0) {
+        // Under the beam's lower face at the connection plane.
+        xa = s.x_f;
+        y0 = s.y_t + R(sc * js.beam.face_profile.d1);
+        if (end_plate && js.end_plate_bottom > 0.1) y0 += tp;
+    } else if (end_plate && js.end_plate_bottom < 0.1) {
+        xa -= dir * tp;
+    }
+    rib(xa, y0, 1, Sketch_Rib_Chamfer(js.rib_cope, js.weld_flange_bottom.a));
+}
+
+void Sketch_Haunch_Splice(const Sketch_Frame& f, const Sketch_Side& s, Pt P1) {
+    const Joint_Side& js = *s.side;
+    const Beam_Member& b = js.beam;
+    if (!b.has_end_plate_splice || !f.corner_v1 || js.connection_kind != kConnection_Welded) return;
+    const double sc = f.scale, sn = s.sin_b, cs = s.cos_b, tn = s.tan_b;
+    const double t = b.splice_end_plate.t, l = b.splice_end_plate.l, Lv = b.haunch_length;
+    const double hb = b.profile.d1, t1 = b.profile.d4, t2 = b.profile.d6;
+    const int dir = s.dir, black = Screen_Colors.Color_Black;
+    // The two end plates square to the beam, side by side from the beam's
+    // lower edge at the end of the haunch.
+    auto plate = [&](Pt Q0, Pt* Q1, Pt* Q2) {
+        *Q1 = {Q0.x + dir * R(sc * t * cs), Q0.y - R(sc * t * sn)};
+        *Q2 = {Q1->x - dir * R(sc * l * sn), Q1->y - R(sc * l * cs)};
+        const Pt Q3{Q2->x - dir * R(sc * t * cs), Q2->y + R(sc * t * sn)};
+        const int xs[4] = {Q0.x, Q1->x, Q2->x, Q3.x}, ys[4] = {Q0.y, Q1->y, Q2->y, Q3.y};
+        Draw_Quad(xs, ys, f.colour_plate, 1, black);
+    };
+    const Pt Q0{P1.x + dir * R(sc * Lv), P1.y - R(sc * Lv * tn)};
+    Pt Q1, Q2, Q1b, Q2b;
+    plate(Q0, &Q1, &Q2);
+    plate(Q1, &Q1b, &Q2b);
+
+    // Bolts from the far plate's outer face, head outward along the beam.
+    const double backing = js.has_packing ? js.packing_plate.t : 0.0;
+    const int grip = R(2.0 * t * sc) + R(sc * backing);
+    const double angle = dir > 0 ? s.alpha_b : kPi - s.alpha_b;
+    Pt bolt{Q2b.x + dir * R(sc * b.splice_end_eo * sn), Q2b.y + R(sc * b.splice_end_eo * cs)};
+    const int washer = js.bolt.washers == 2 ? s.bolt_washer_height : 0;
+    auto draw_bolt = [&](Pt p) {
+        Draw_Bolt_Side_View_Rotated(p.x, p.y, grip, s.bolt_shank, s.bolt_head, s.bolt_head_height,
+                                    s.bolt_nut_height, washer, s.bolt_washer_height, s.bolt_washer,
+                                    angle, f.colour_bolt, 1, black);
+    };
+    draw_bolt(bolt);
+    if (b.splice_pitch > 0.1)
+        draw_bolt(
+            {bolt.x + dir * R(sc * b.splice_pitch * sn), bolt.y + R(sc * b.splice_pitch * cs)});
+
+    // Flange welds on both plates: at the flange's outer and inner face.
+    const double beta = s.alpha_b;
+    const int tx = 2 * dir * R(sc * t * cs), ty = -2 * R(sc * t * sn);
+    auto welds = [&](Pt c, Pt step, double a, double start_near, double start_far) {
+        if (a <= 0.001) return;
+        const Pt far{c.x + tx, c.y + ty};
+        const int r = R(sc * a), ri = R(sc * a * kSketch_Sqrt2);
+        Sketch_Weld(f, s, c.x, c.y, r, start_near, kPi / 2.0);
+        Sketch_Weld(f, s, far.x, far.y, r, start_far, kPi / 2.0);
+        Sketch_Weld(f, s, c.x + step.x, c.y + step.y, ri, start_near, kPi / 2.0);
+        Sketch_Weld(f, s, far.x + step.x, far.y + step.y, ri, start_far, kPi / 2.0);
+    };
+    const double u = Lv - hb * sn;
+    const Pt U{s.x_f + dir * R(sc * u), s.y_t - R(sc * u * tn)};
+    welds(U, {dir * R(sc * t1 * sn), R(sc * t1 * cs)}, b.splice_values[0], beta + kPi,
+          beta + 3.0 * kPi / 2.0);
+    const Pt L{s.x_f + dir * R(sc * Lv), s.y_t + R(sc * hb / cs) - R(sc * Lv * tn)};
+    welds(L, {-dir * R(sc * t2 * sn), -R(sc * t2 * cs)}, b.splice_values[2], beta + kPi / 2.0,
+          beta);
+}
