@@ -196,6 +196,7 @@ void Sketch_End_Plate(const Sketch_Frame& f, const Sketch_Side& s) {
     const Joint_Side& js = *s.side;
     if (js.connection_kind != kConnection_End_Plate || f.corner_v3) return;
     if (Horizontal_Connection(f)) {
+        Sketch_Horizontal_End_Plate(f, s);
         Horizontal_Bolt_Rows(f, s);
     } else {
         const double sc = f.scale;

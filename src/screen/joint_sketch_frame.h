@@ -119,6 +119,11 @@ void Sketch_Triangular_Rib(const Sketch_Frame& f, const Sketch_Side& s, Sketch_P
 // Bolted end-plate splice at the end of the haunch of a welded frame corner
 // of variant 1 (after the beam's edges).
 void Sketch_Haunch_Splice(const Sketch_Frame& f, const Sketch_Side& s, Sketch_Point P1);
+// Horizontal connection of frame corners and T-joints of variant 2: the end
+// plate under the beam with the column flanges' welds and its side labels,
+// and the side labels of a welded column head.
+void Sketch_Horizontal_End_Plate(const Sketch_Frame& f, const Sketch_Side& s);
+void Sketch_Horizontal_Labels(const Sketch_Frame& f, const Sketch_Side& s);
 // Fillet weld as a grey wedge (start and sweep in radians, counter-clockwise
 // on paper); on the left side mirrored about the vertical.
 void Sketch_Weld(const Sketch_Frame& f, const Sketch_Side& s, int x, int y, int r, double start,

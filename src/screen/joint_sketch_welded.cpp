@@ -154,6 +154,7 @@ void Horizontal_Welds(const Welder& w, const Sketch_Side& s, double t_sp, double
         w.W(Pt{xr + dir * R(sc * t_r), yr - R(sc * t_r * tn)}, ao, 3.0 * kPi / 2.0, ab + kPi / 2.0);
     }
     w.W(Pt{s.x_f, yB}, au, 3.0 * kPi / 2.0, ab + kPi / 2.0);
+    Sketch_Horizontal_Labels(f, s);
     w.W(Pt{s.x_f - dir * R(sc * t_n), yB + R(sc * t_n * tn)}, au, 3.0 * kPi / 2.0, ab - kPi / 2.0);
     if (f.tee_v2 && b.has_haunch) {
         const double sv = std::sin(s.alpha_v), av = s.alpha_v;
