@@ -91,6 +91,7 @@ void Draw_Side_Elevation(Sketch_Frame& f, const Sketch_Side& s) {
     Sketch_Column_Stiffeners(f, s);
     Sketch_Haunch(f, s);
     Sketch_Beam(f, s);
+    Sketch_Cover_Plates_Elevation(f, s);
     Sketch_End_Plate(f, s);
     Sketch_Diagonal_Plates(f, s);
     Sketch_Welded(f, s);

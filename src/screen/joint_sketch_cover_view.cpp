@@ -2,6 +2,7 @@
 // with all plates, packings and bolts, and under the sketch the legend of the
 // flange plates with their plan views.
 #include <algorithm>
+#include <cmath>
 
 #include "joint/splice_sets.h"
 #include "parts/steel_profile.h"
@@ -211,6 +212,108 @@ void Sketch_Cover_Plate_Section(const Sketch_Frame& f, int xc, int yt) {
         int y = ym - V + R(s * W.right.e2);
         for (int i = 0; i < Count(W.right.cols); ++i, y += R(s * W.right.p2))
             Bolt_From_Side(s, W.right.bolt, xr, y, xl, y, 2);
+    }
+}
+
+void Sketch_Cover_Plates_Elevation(const Sketch_Frame& f, const Sketch_Side& side) {
+    const Joint_Connection& c = f.c;
+    const Joint_Side& js = *side.side;
+    if (c.joint_type != kJoint_Beam_Splice || js.connection_kind != kConnection_Cover_Plates)
+        return;
+    const double s = f.scale;
+    const Splice_Plate_Set &T = c.cover_plates_top, &W = c.cover_plates_web,
+                           &B = c.cover_plates_bottom;
+    const Steel_Profile& lp = c.left.beam.profile;
+    const Steel_Profile& own = js.beam.profile;
+    const double hL = lp.d1, tfoL = lp.d4, tfuL = lp.d6;
+    const double dz = c.beam_height_offset + c.right.beam.profile.z_s - lp.z_s;
+    const double zw = lp.z_s + c.web_plate_offset - c.beam_height_offset;
+    auto pos = [](double p) { return p > 0.0 ? p : 0.0; };
+    auto neg = [](double p) { return p < 0.0 ? p : 0.0; };
+    auto outer_t = [](const Splice_Plate_Set& set) {
+        return set.outer_present ? set.outer.t : 0.0;
+    };
+    auto inner_t = [](const Splice_Plate_Set& set) {
+        return set.inner_present ? set.inner.t : 0.0;
+    };
+    const double toT = outer_t(T), tiT = inner_t(T), toW = outer_t(W), toB = outer_t(B),
+                 tiB = inner_t(B);
+    const double poT = T.dt_outer, piT = T.dt_inner, poB = B.dt_outer, piB = B.dt_inner;
+    const int xf = side.x_f, yt = side.y_t;
+    const int k = toT > 0.001 ? R(s * toT) + R(s * pos(poT)) : R(s * dz);
+    const int kB = toT > 0.1 ? R(s * toT) + R(s * pos(poT)) : R(s * dz);
+    const int yB0 = yt + R(s * hL) + kB;
+    const bool gap = c.contact_compression && c.beam_gap > 0.1;
+    const int hg = R(0.5 * s * c.beam_gap);
+
+    // 1. Web plate face-on with the bolts of both beams end-on.
+    if (toW > 0.001) {
+        const int yw = yt + R(s * zw) + k;
+        const int hl = R(s * W.outer.l / 2.0), hb = R(s * W.outer.b / 2.0);
+        Plate_Box(xf - hl, yw - hb, xf + hl, yw + hb);
+        for (int dir : {1, -1}) {
+            const Splice_Bolt_Group& g = dir > 0 ? W.right : W.left;
+            const Bolt& b = g.bolt;
+            for (int i = 0; i < Count(g.rows); ++i)
+                for (int j = 0; j < Count(g.cols); ++j)
+                    Draw_Bolt_End_View(xf + dir * (hl - R(s * g.e1) - i * R(s * g.p1)),
+                                       yw - hb + R(s * g.e2) + j * R(s * g.p2), R(0.5 * s * b.d),
+                                       R(0.5 * s * b.e), R(0.5 * s * b.d_p),
+                                       Screen_Colors.Color_Pale_Green_2, Screen_Colors.Color_Black);
+        }
+    }
+    // 2. Top flange plates, or the filler in the gap.
+    const int hT = R(s * T.outer.l / 2.0), hB = R(s * B.outer.l / 2.0);
+    if (toT > 0.001) {
+        Plate_Box(xf - hT, yt, xf + hT, yt + R(s * toT));
+        if (tiT > 0.001) {
+            const int yi = yt + R(s * toT) + R(s * pos(poT)) + R(s * tfoL) + R(s * pos(piT));
+            Plate_Box(xf - hT, yi, xf + hT, yi + R(s * tiT));
+        }
+    } else if (gap) {
+        Plate_Box(xf - hg, yt, xf + hg, yt + R(s * std::max(dz + tfoL, own.d4)));
+    }
+    // 3. Bottom flange plates, or the filler.
+    if (toB > 0.001) {
+        const int yo = yB0 + R(s * pos(poB));
+        Plate_Box(xf - hB, yo, xf + hB, yo + R(s * toB));
+        if (tiB > 0.001) {
+            const int yi = yB0 - R(s * tfuL) - R(s * pos(piB));
+            Plate_Box(xf - hB, yi, xf + hB, yi - R(s * tiB));
+        }
+    } else if (gap) {
+        const double lift = std::fabs(neg(poT));
+        const int y0 = yt + R(s * toT);
+        Plate_Box(xf - hg, y0 + R(s * std::max(own.d1 + lift, hL + pos(poT))), xf + hg,
+                  y0 + R(s * std::min(own.d1 - own.d6 + lift, hL + pos(poT) - tfuL)));
+    }
+    // 4. Top flange bolts from the side, one per bolt column.
+    if (toT > 0.001) {
+        const int y_right =
+            yt + R(s * toT) + R(s * pos(poT)) + R(s * tfoL) + R(s * pos(piT)) + R(s * tiT);
+        const int y_left =
+            yt + R(s * toT) - R(s * neg(poT)) + R(s * own.d4) - R(s * neg(piT)) + R(s * tiT);
+        for (int dir : {1, -1}) {
+            const Splice_Bolt_Group& g = dir > 0 ? T.right : T.left;
+            for (int i = 0; i < Count(g.rows); ++i) {
+                const int x = xf + dir * (hT - R(s * g.e1) - i * R(s * g.p1));
+                Bolt_From_Side(s, g.bolt, x, yt, x, dir > 0 ? y_right : y_left, 1);
+            }
+        }
+    }
+    // 5. Bottom flange bolts.
+    if (toB > 0.001) {
+        const int y_end = yB0 + R(s * pos(poB)) + R(s * toB);
+        const int y_right = yB0 - R(s * tfuL) - R(s * pos(piB)) - R(s * tiB);
+        const int y_left =
+            yB0 + R(s * pos(poB)) + R(s * neg(poB)) + R(s * neg(piB)) - R(s * own.d6) - R(s * tiB);
+        for (int dir : {1, -1}) {
+            const Splice_Bolt_Group& g = dir > 0 ? B.right : B.left;
+            for (int i = 0; i < Count(g.rows); ++i) {
+                const int x = xf + dir * (hB - R(s * g.e1) - i * R(s * g.p1));
+                Bolt_From_Side(s, g.bolt, x, dir > 0 ? y_right : y_left, x, y_end, 1);
+            }
+        }
     }
 }
 

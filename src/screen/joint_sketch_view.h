@@ -5,6 +5,7 @@
 
 struct Splice_Plate_Set;
 struct Sketch_Frame;
+struct Sketch_Side;
 
 // Plan of one plate set centred on x (the middle of the gap between the
 // beams), from *y down; *y becomes the plate's lower edge.  Nothing is drawn,
@@ -14,6 +15,10 @@ void Draw_Cover_Plate_Plan(int x, int* y, const Splice_Plate_Set* set, double sc
 // Section through the splice in the connection view centred on x_c with the
 // top reference y_t.
 void Sketch_Cover_Plate_Section(const Sketch_Frame& f, int x_c, int y_t);
+// Cover plates of a splice in the elevation of a side: the flange plates
+// edge-on with their bolts from the side, the web plate face-on with its
+// bolts end-on, and the fillers in the gap of a contact joint.
+void Sketch_Cover_Plates_Elevation(const Sketch_Frame& f, const Sketch_Side& side);
 // Titles and plans of the top- and bottom-flange sets below y2 (measured only
 // when draw is false); returns the
 // lowest pixel row used (y2 when nothing is drawn).
