@@ -88,13 +88,20 @@ void Web_Plate(const Sketch_Frame& f, const Sketch_Side& s, double t1, double t2
         const int cx = s.x_f - s.dir * R(0.5 * sc * hc);
         const int hw = R(0.5 * sc * wp.b);
         const int near_x = cx + s.dir * hw, far_x = cx - s.dir * hw;
-        const int top = s.y_t + R(sc * d1), bottom = s.y_t + R(sc * (d1 + dst));
+        // The welds' upper edge lies on the plate at the flange level, where
+        // the head has one; the plate then starts a weld leg lower.
+        int top = s.y_t + R(sc * d1), y_head = 0;
+        const int bottom = s.y_t + R(sc * (d1 + dst));
         const int drop = R(sc * wp.b * tp);
+        const int w = welds ? R(sc * a * kSketch_Sqrt2 / cp) : 0;
+        if (Sketch_Column_Flange_Plate_Bottom(f, s, &y_head)) {
+            const double t_face = s.dir > 0 ? t2 : t1;
+            top = y_head + R(sc * (0.5 * (hc - wp.b) - t_face) * tp) + w;
+        }
         if (welds) {
-            const int w = R(sc * a * kSketch_Sqrt2 / cp);
             const int xs[4] = {near_x + s.dir * w, far_x - s.dir * w, far_x - s.dir * w,
                                near_x + s.dir * w};
-            const int ys[4] = {top, top + drop, bottom + w, bottom + w};
+            const int ys[4] = {top - w, top - w + drop, bottom + w, bottom + w};
             Draw_Quad(xs, ys, f.colour_weld, -1, -1);
         }
         const int xs[4] = {near_x, far_x, far_x, near_x};

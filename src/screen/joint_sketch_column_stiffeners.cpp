@@ -38,6 +38,30 @@ void Plate_Quad(const int* xs, const int* ys, int colour) {
 
 }  // namespace
 
+bool Sketch_Column_Flange_Plate_Bottom(const Sketch_Frame& f, const Sketch_Side& s, int* y) {
+    if (!f.has_column || !(f.corner_v1 || f.tee_v1)) return false;
+    const Joint_Side& js = *s.side;
+    const int kind = js.connection_kind;
+    const bool flange_plate =
+        kind == kConnection_End_Plate || (f.tee_v1 && kind == kConnection_Welded);
+    const double t_sp = s.plate_present ? s.plate.t : 0.0;
+    const Steel_Profile& col = f.c.column.profile;
+    const double cf = s.dir > 0 ? col.d6 : col.d4;
+    const double phi = f.corner_v1 ? s.alpha_b : s.dir * Joint_Inclination_Angle(&f.c, 0);
+    const double cos_p = std::cos(phi), tan_p = std::tan(phi);
+    if (!flange_plate || t_sp <= 0.1 || cos_p <= 1e-9) return false;
+    const double sc = f.scale, tq = t_sp / cos_p, tfb = js.beam.face_profile.d4;
+    int ya = s.y_t + R(sc * cf * tan_p);
+    if (f.corner_v1) {
+        ya += R(0.5 * sc * tfb) + R(0.5 * sc * tq);
+        if (js.first_row_edge > js.end_plate_top) ya += R(0.5 * sc * (tq - tfb));
+    } else {
+        ya += R(sc * tq);
+    }
+    *y = ya;
+    return true;
+}
+
 void Sketch_Column_Head(const Sketch_Frame& f, const Sketch_Side& s) {
     if (!f.has_column || !(f.corner_v1 || f.tee_v1)) return;
     const Joint_Connection& c = f.c;
@@ -56,22 +80,14 @@ void Sketch_Column_Head(const Sketch_Frame& f, const Sketch_Side& s) {
     const double t_sp = s.plate_present ? s.plate.t : 0.0;
     const double a1 = s.plate_present ? s.plate_pos[1] : 0.0;
     const double a2 = s.plate_ext_present ? s.plate_ext_pos[1] : 0.0;
-    const double tfb = js.beam.face_profile.d4;
     const double hpo = js.end_plate_top, eo = js.first_row_edge;
 
     // Plate between the column flanges at the level of the beam's upper
     // flange (end plate; welded T-joint without welds).
-    const bool flange_plate = kind == kConnection_End_Plate || f.tee_v1;
-    if (flange_plate && t_sp > 0.1 && cos_p > 1e-9) {
+    int ya = 0;
+    if (Sketch_Column_Flange_Plate_Bottom(f, s, &ya)) {
         const int x0 = s.x_f - dir * R(sc * cf);
         const double tq = t_sp / cos_p;
-        int ya = s.y_t + R(sc * cf * tan_p);
-        if (f.corner_v1) {
-            ya += R(0.5 * sc * tfb) + R(0.5 * sc * tq);
-            if (eo > hpo) ya += R(0.5 * sc * (tq - tfb));
-        } else {
-            ya += R(sc * tq);
-        }
         int X[4], Y[4];
         X[0] = x0, Y[0] = ya;
         X[1] = x0 - dir * R(sc * w), Y[1] = ya + R(sc * w * tan_p);

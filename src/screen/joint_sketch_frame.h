@@ -86,6 +86,9 @@ void Sketch_Column(Sketch_Frame& f, const Sketch_Side& s);
 // web stiffeners of the side.
 void Sketch_Column_Head(const Sketch_Frame& f, const Sketch_Side& s);
 void Sketch_Column_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s);
+// Lower edge of the plate at the flange level of a column head of variant 1
+// at the connection-side flange (pixels); false when there is none.
+bool Sketch_Column_Flange_Plate_Bottom(const Sketch_Frame& f, const Sketch_Side& s, int* y);
 // Upper end of the column at its connection face (pixels); cut: whether
 // the end is drawn as a cut.
 int Sketch_Column_Upper_End(const Sketch_Frame& f, const Sketch_Side& s, bool* cut);

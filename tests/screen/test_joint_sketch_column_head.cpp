@@ -69,6 +69,26 @@ TEST_F(ColumnHeadSketch, PlatesOfTheWorkedExample) {
     EXPECT_EQ(welds[1], (std::vector<int>{24, 48, 7}));
 }
 
+TEST_F(ColumnHeadSketch, WebPlateHangsFromThePlateAtTheFlangeLevel) {
+    // Web plate 200 wide on the column axis 229 - R(109.35) = 120: from 47
+    // to 193.  Its welds (leg R(0.729 x 4 sqrt 2) = 4) start on the flange
+    // level plate's lower edge, 56, and the plate a leg lower; without welds
+    // the plate itself starts there.
+    c.column.web_plate_count = 1;
+    c.column.web_plate.t = 10, c.column.web_plate.b = 200;
+    for (double a : {4.0, 0.0}) {
+        c.column.web_plate_weld = a;
+        Draw_Example();
+        int plate_top = -1, weld_top = -1;
+        for (const Pts& p : Fills_In(Tag(192, 192, 214)))
+            if (Min_X(p) == 47 && Max_X(p) == 193) plate_top = p[0].second;
+        for (const Pts& p : Fills_In(Tag(130, 130, 130)))
+            if (Min_X(p) == 43 && Max_X(p) == 197) weld_top = p[0].second;
+        EXPECT_EQ(plate_top, a > 0 ? 60 : 56) << a;
+        EXPECT_EQ(weld_top, a > 0 ? 56 : -1) << a;
+    }
+}
+
 TEST_F(ColumnHeadSketch, WeldsAndPresence) {
     struct Case {
         const char* what;
