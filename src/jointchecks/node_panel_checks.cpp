@@ -1,9 +1,45 @@
 #include "jointchecks/node_panel_checks.h"
 
-// Interfaces in place; the checks follow.  Not determinable until then.
-int Shear_Panel_Check(Joint_Record*, int, Joint_Result*, FILE*, int) {
-    return 1;
+#include "components/lever_arm.h"
+#include "jointchecks/node_panel_common.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+
+namespace node_panel {
+
+int Enter_Utilisation(Joint_Result_Side* rs, Joint_Result* result, double U) {
+    if (U < -0.001) {
+        rs->U = U;
+        result->max_utilisation = U;
+        return 1;
+    }
+    if (rs->U > -0.001 && U > rs->U) rs->U = U;
+    if (rs->U <= -0.001)
+        result->max_utilisation = rs->U;
+    else if (result->max_utilisation > -0.001 && rs->U > result->max_utilisation)
+        result->max_utilisation = rs->U;
+    return 0;
 }
-int Web_Buckling_Check(Joint_Record*, int, Joint_Result*, FILE*, int) {
-    return 1;
+
+void Print_Refusal(FILE* file, const char* reason) {
+    if (!file) return;
+    OLI_Printf(file, "%s%s  ê  "_cp, OLI_Line_Prefix, reason);
+    Print_Error_Line(file, "╬Hkein Nachweis möglich"_cp);
 }
+
+// Byte for byte: the caller gets back exactly what it passed.
+Profile_Guard::Profile_Guard(Steel_Profile* p) : target_(p), saved_(*p) {}
+
+Profile_Guard::~Profile_Guard() {
+    *target_ = saved_;
+}
+
+Lever_Arm_Mode_Scope::Lever_Arm_Mode_Scope() {
+    Lever_Arm_Approximation = 1;
+}
+
+Lever_Arm_Mode_Scope::~Lever_Arm_Mode_Scope() {
+    Lever_Arm_Approximation = 0;
+}
+
+}  // namespace node_panel

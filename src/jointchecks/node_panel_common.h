@@ -1,0 +1,47 @@
+// Pieces shared by the shear panel and the web buckling check of a node
+// panel.
+#pragma once
+
+#include <cstdio>
+
+#include "components/joint_records.h"
+
+namespace node_panel {
+
+inline constexpr double kRad = 0.017453292519943295;  // degrees to radians
+inline constexpr double kDeg = 57.29577951308232;     // radians to degrees
+
+// Enters the panel utilisation U into the side's and the combination's
+// maximum: U below -0.001 (method not applicable) overrides both and gives
+// 1; otherwise a larger U raises the side's maximum, which the combination
+// follows (an error in the side's maximum wins).  0 otherwise.
+int Enter_Utilisation(Joint_Result_Side* rs, Joint_Result* result, double U);
+
+// The red line "kein Nachweis möglich" after the reason (a format without
+// line end, taking the line prefix).
+void Print_Refusal(FILE* file, const char* reason);
+
+// Restores a profile on leaving the scope, whatever the path.
+class Profile_Guard {
+  public:
+    explicit Profile_Guard(Steel_Profile* p);
+    ~Profile_Guard();
+    Profile_Guard(const Profile_Guard&) = delete;
+    Profile_Guard& operator=(const Profile_Guard&) = delete;
+
+  private:
+    Steel_Profile* target_;
+    Steel_Profile saved_;
+};
+
+// Sets the lever-arm approximation flag for the scope of a check and
+// clears it on every way out.
+class Lever_Arm_Mode_Scope {
+  public:
+    Lever_Arm_Mode_Scope();
+    ~Lever_Arm_Mode_Scope();
+    Lever_Arm_Mode_Scope(const Lever_Arm_Mode_Scope&) = delete;
+    Lever_Arm_Mode_Scope& operator=(const Lever_Arm_Mode_Scope&) = delete;
+};
+
+}  // namespace node_panel

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "components/lever_arm.h"
+#include "jointchecks/joint_fixture.h"
+#include "jointchecks/node_panel_checks.h"
+#include "platform/cp850.h"
+#include "printlist/print_capture.h"
+
+using joint_fixture::Joint;
+
+namespace {
+
+bool Has(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+// One-sided welded beam-to-column joint: the HEA 280-like column with
+// stiffeners 10 mm thick at the beam flanges (d_st = 257 mm), the beam
+// moment M_d balanced by the column moments M_c = -M_c2 = M_d/2.
+struct Welded_Panel : Joint {
+    explicit Welded_Panel(double M_d = 100e6) {
+        Joint_Connection& c = r.connection;
+        c.right.connection_kind = kConnection_Welded;
+        c.column.stiffeners = 1;
+        c.column.stiffener_full_depth = 1;
+        c.column.stiffener_plate.t = 10.0;
+        c.column.stiffener_plate.material.f_y = 235.0;
+        r.safety_factors.gamma_M2 = 1.25;
+        r.elastic_shear_panel = 1;
+        Joint_Result_Side& s = Side(0);
+        s.beam = c.right.beam;
+        s.M_d = M_d;
+        s.M_c = M_d / 2.0;
+        s.M_c2 = -M_d / 2.0;
+    }
+    int Check(FILE* file = nullptr, int level = 0) {
+        return Shear_Panel_Check(&r, 0, &r.results[0], file, level);
+    }
+};
+
+}  // namespace
+
+// The panel in equilibrium carries the same shear flow on all four edges:
+// T = M_d / d_c with d_c = h_c - t_f = 257 mm (lever arm of the flange
+// centres).  tau = T/(h t_w): top and bottom edges h_w = 244 mm, left and
+// right h = d_st - t_st = 247 mm; tau_Rd = 235/sqrt(3) = 135.68 N/mm².
+// Edge stiffeners: N_b = T on 10 x (8 + 2 x 136) mm², the column flanges
+// (280 x 13 mm²) carry M_c/d_c.
+TEST(Shear_Panel, Welded_Column_Panel_By_Hand) {
+    const double T = 100e6 / 257.0;
+    const double tau_Rd = 235.0 / std::sqrt(3.0);
+    const struct {
+        const char* what;
+        double M_d;
+        int web_plates;
+        int stiffener_checks;
+        double U_sw;
+    } cases[] = {
+        {"shear governs", 100e6, 0, 0, T / (244.0 * 8.0) / tau_Rd},
+        {"linear in M_d", 50e6, 0, 0, T / 2.0 / (244.0 * 8.0) / tau_Rd},
+        // A web plate of thickness 0 counts as thick as the web: t_w = 16 mm.
+        {"web plate doubles t_w", 100e6, 1, 0, T / (244.0 * 16.0) / tau_Rd},
+        // The edge stiffeners alone: sigma_b = T/2800 against 235.
+        {"edge stiffeners govern", 100e6, 3, 0, T / 2800.0 / 235.0},
+    };
+    for (const auto& k : cases) {
+        Welded_Panel j(k.M_d);
+        j->stiffener_checks = k.stiffener_checks;
+        if (k.web_plates == 3) {
+            j->connection.column.web_plate_count = 1;
+            j->connection.column.web_plate.t = 40.0;  // the shear is carried, the stiffeners not
+        } else {
+            j->connection.column.web_plate_count = k.web_plates;
+        }
+        EXPECT_EQ(j.Check(), 0) << k.what;
+        EXPECT_NEAR(j.Side(0).U_sw, k.U_sw, 1e-9) << k.what;
+        EXPECT_NEAR(j.Side(0).U, k.U_sw, 1e-9) << k.what;
+        EXPECT_NEAR(j->results[0].max_utilisation, k.U_sw, 1e-9) << k.what;
+    }
+    EXPECT_EQ(Lever_Arm_Approximation, 0);
+}
+
+// The field only grows: a larger earlier value stays, and an error in the
+// side's maximum is never replaced.
+TEST(Shear_Panel, Utilisation_Only_Raises_The_Maxima) {
+    Welded_Panel j(50e6);
+    j.Side(0).U_sw = 2.0;
+    j.Side(0).U = -1.0;
+    EXPECT_EQ(j.Check(), 0);
+    EXPECT_DOUBLE_EQ(j.Side(0).U_sw, 2.0);
+    EXPECT_DOUBLE_EQ(j.Side(0).U, -1.0);
+    EXPECT_DOUBLE_EQ(j->results[0].max_utilisation, -1.0);
+}
+
+// The derivation at level 2 and the verdict line of the shear check.
+TEST(Shear_Panel, Print_List_Derivation) {
+    Welded_Panel j;
+    Print_Capture out;
+    j.Check(out.file(), 2);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "Elastischer Schubfeldnachweis"));
+    EXPECT_TRUE(Has(text, "Stützensteg als ideales Schubfeld"_cp));
+    EXPECT_TRUE(Has(text,
+                    "l╬\\b╬r = 257.0 mm,  l╬\\t╬r = 257.0 mm,  l╬\\l╬r = 257.0 mm,  "
+                    "l╬\\r╬r = 257.0 mm"_cp));
+    EXPECT_TRUE(Has(text,
+                    "h╬\\b╬r = 244.0 mm, h╬\\t╬r = 244.0 mm, h╬\\l╬r = 247.0 mm, "
+                    "h╬\\r╬r = 247.0 mm"_cp));
+    EXPECT_TRUE(Has(text, "T╬\\b╬r = -389.11 kN"_cp));
+    EXPECT_TRUE(
+        Has(text, "max Í╬\\Ed╬r = 199.3 N/mm²  >  Í╬\\Rd╬r = 135.7 N/mm²  ê  U = 1.469"_cp));
+    EXPECT_TRUE(Has(text, "nicht ok"));
+}
+
+// Panels that cannot be checked: result 1 with "kein Nachweis möglich" and
+// U_sw untouched; diagonal stiffeners and a splice without a haunch are no
+// failure.
+TEST(Shear_Panel, Refusals) {
+    const struct {
+        const char* what;
+        void (*set)(Joint&);
+        int rc;
+        const char* text;  // nullptr: nothing written
+    } cases[] = {
+        {"no stiffeners", [](Joint& j) { j->connection.column.stiffeners = 0; }, 1,
+         "keine Steifen zur Begrenzung des Schubfelds vorhanden"_cp},
+        {"stiffeners not over the full depth",
+         [](Joint& j) { j->connection.column.stiffener_full_depth = 0; }, 1,
+         "kein Nachweis möglich"_cp},
+        {"diagonal stiffeners", [](Joint& j) { j->connection.column.diagonal_present = 1; }, 0,
+         "Kraftübertragung durch Diagonalsteifen"_cp},
+        {"zero panel length", [](Joint& j) { j->connection.column.stiffener_distance = 0.0; }, 1,
+         "kein Nachweis möglich"_cp},
+        {"zero web thickness", [](Joint& j) { j->connection.column.profile.d2 = 0.0; }, 1,
+         "kein Nachweis möglich"_cp},
+        {"edge stiffener without section",
+         [](Joint& j) { j->connection.column.stiffener_plate.t = 0.0; }, 1,
+         "Randsteife ohne Querschnitt"},
+        {"splice without haunch", [](Joint& j) { j->connection.joint_type = kJoint_Beam_Splice; },
+         0, nullptr},
+        {"haunched splice",
+         [](Joint& j) {
+             j->connection.joint_type = kJoint_Beam_Splice;
+             j->haunch_checks = 1;
+             Beam_Member& b = j.Side(0).beam;
+             b.has_haunch = 1;
+             b.haunch_angle = 10.0;
+             b.profile.rolled = 0;
+             b.stiffeners = b.stiffener_full_depth = 1;
+         },
+         1, "kein Stützenflansch"_cp},
+    };
+    for (const auto& k : cases) {
+        for (int with_file = 0; with_file < 2; ++with_file) {
+            Welded_Panel j;
+            k.set(j);
+            Print_Capture out;
+            EXPECT_EQ(j.Check(with_file ? out.file() : nullptr, 1), k.rc) << k.what;
+            EXPECT_DOUBLE_EQ(j.Side(0).U_sw, 0.0) << k.what;
+            const std::string text = out.Text();
+            if (!with_file)
+                EXPECT_TRUE(text.empty()) << k.what;
+            else if (!k.text)
+                EXPECT_TRUE(text.empty()) << k.what << text;
+            else
+                EXPECT_TRUE(Has(text, k.text)) << k.what << "\n" << text;
+        }
+    }
+}
