@@ -116,14 +116,15 @@ TEST(Shear_Panel, Print_List_Derivation) {
 }
 
 // Panels that cannot be checked: result 1 with "kein Nachweis möglich" and
-// U_sw untouched; diagonal stiffeners and a splice without a haunch are no
-// failure.
+// U_sw untouched (an edge without stiffener section still has its shear
+// check); diagonal stiffeners and a splice without a haunch are no failure.
 TEST(Shear_Panel, Refusals) {
     const struct {
         const char* what;
         void (*set)(Joint&);
         int rc;
         const char* text;  // nullptr: nothing written
+        double U_sw = 0.0;
     } cases[] = {
         {"no stiffeners", [](Joint& j) { j->connection.column.stiffeners = 0; }, 1,
          "keine Steifen zur Begrenzung des Schubfelds vorhanden"_cp},
@@ -138,7 +139,7 @@ TEST(Shear_Panel, Refusals) {
          "kein Nachweis möglich"_cp},
         {"edge stiffener without section",
          [](Joint& j) { j->connection.column.stiffener_plate.t = 0.0; }, 1,
-         "Randsteife ohne Querschnitt"},
+         "Randsteife ohne Querschnitt", 100e6 / 257.0 / (244.0 * 8.0) / (235.0 / std::sqrt(3.0))},
         {"splice without haunch", [](Joint& j) { j->connection.joint_type = kJoint_Beam_Splice; },
          0, nullptr},
         {"haunched splice",
@@ -159,7 +160,7 @@ TEST(Shear_Panel, Refusals) {
             k.set(j);
             Print_Capture out;
             EXPECT_EQ(j.Check(with_file ? out.file() : nullptr, 1), k.rc) << k.what;
-            EXPECT_DOUBLE_EQ(j.Side(0).U_sw, 0.0) << k.what;
+            EXPECT_NEAR(j.Side(0).U_sw, k.U_sw, 1e-9) << k.what;
             const std::string text = out.Text();
             if (!with_file)
                 EXPECT_TRUE(text.empty()) << k.what;
