@@ -131,8 +131,8 @@ void Stiffener_Requirement_Line(const Panel_Context& k) {
         OLI_Printf(k.file, "Nachweis der Stegsteifen erforderlich %s\n", Warn());
 }
 
-// The line "Abmessungen ... ungültig" with "kein Nachweis möglich" when a
-// length, height or thickness of the panel is not positive.
+// The refusal "kein Nachweis möglich" when a length, height or thickness of
+// the panel is not positive.
 bool Refuse_Dimensions(const Panel_Context& k, std::initializer_list<double> lengths, double t_w) {
     bool bad = !(t_w > 0.001);
     for (double l : lengths) bad = bad || !(l > 0.1);

@@ -467,7 +467,7 @@ double Interaction(const Steel_Profile& p, const Plate_Buckling_Result& pb, cons
                         OLI_Printf(file, ", da N╬\\Ed╬r < %.2lf kN"_cp, N_c_lim * 0.001);
                     OLI_Printf(file, ")");
                 }
-                OLI_Printf(file, ",  M╬\\f,Rd╬r = %.1lf kNm %s", M_f * 1e-6,
+                OLI_Printf(file, ",  M╬\\f,Rd╬r = %.1lf kNm %s"_cp, M_f * 1e-6,
                            f_reduced ? "(einschl. Normalkraft)" : "");
             }
             OLI_Printf(file, "\n");
