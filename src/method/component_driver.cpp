@@ -1,14 +1,605 @@
 #include "method/component_driver.h"
 
-// Interface in place; the component computation follows.
-int Selected_Components_Print(Joint_Record*, int, Joint_Result*, FILE*, int) {
-    return 1;
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "components/basic_component.h"
+#include "components/component_shared.h"
+#include "components/joint_geometry.h"
+#include "components/lever_arm.h"
+#include "method/component_frame.h"
+#include "method/joint_resistance.h"
+#include "parts/material.h"
+#include "parts/plate.h"
+#include "parts/weld_seam.h"
+#include "platform/cp850.h"
+#include "platform/oli_layout.h"
+#include "platform/wrx_messages.h"
+#include "printlist/markup.h"
+#include "printlist/oli_headings.h"
+
+int Any_Component_Listed = 0;
+int Tension_Zone_Listed = 0;
+
+namespace {
+
+// Tab stops of the component section; heading style of its sections.
+constexpr int kHeading_Style = 16;
+constexpr int kBookmark_Section_End = 17;
+
+bool Has(std::initializer_list<int> set, int k) {
+    return std::find(set.begin(), set.end(), k) != set.end();
 }
 
-int Joint_Components_Driver(Joint_Record*, int, Joint_Result*, FILE*, int, int, int, int) {
-    return 1;
+// The component of the compression flange: 20 for a haunch in compression
+// (not mirrored, or haunched at both flanges), else 7.
+int Compression_Flange_Component(const Joint_Result_Side& rs) {
+    if (!rs.beam.has_haunch) return 7;
+    return (rs.beam.haunch_both_flanges || !rs.mirrored) ? 20 : 7;
 }
 
-int Basic_Components_Compute(int, Joint_Record*, int, Joint_Result*, FILE*, int, int) {
-    return 1;
+// Component 19 applies to a haunched or inclined beam with the simplified
+// weld method.
+bool Weld_Component_Applies(const Joint_Record& joint, const Joint_Result_Side& rs) {
+    return (rs.beam.has_haunch || rs.beam.inclined) && joint.weld_method == 1;
+}
+
+// Components that may be chosen for a connection, in the order printed.
+std::initializer_list<int> Selectable_Components(int kind, bool splice) {
+    static constexpr std::initializer_list<int> welded_splice = {7, 9, 19, 20};
+    static constexpr std::initializer_list<int> welded = {1, 2, 3, 4, 7, 9, 19, 20};
+    static constexpr std::initializer_list<int> plate_splice = {5, 7, 8, 10, 11, 12, 15, 19, 20};
+    static constexpr std::initializer_list<int> plate = {1,  2,  3,  4,  5,  7, 8,
+                                                         10, 11, 12, 15, 19, 20};
+    static constexpr std::initializer_list<int> angles = {1, 2, 3, 4, 6, 10, 11, 12};
+    switch (kind) {
+        case kConnection_Welded:
+            return splice ? welded_splice : welded;
+        case kConnection_End_Plate:
+            return splice ? plate_splice : plate;
+        case kConnection_Flange_Angles:
+            return angles;
+        default:
+            return {};
+    }
+}
+
+// Components the list may take for a connection (cover plates: every one).
+bool Admissible(int k, int kind, bool splice) {
+    switch (kind) {
+        case kConnection_Welded:
+            return splice ? k == 19 : Has({1, 2, 3, 4, 7, 19, 20}, k);
+        case kConnection_End_Plate:
+            return splice ? Has({5, 7, 8, 10, 11, 12, 15, 19, 20}, k)
+                          : Has({1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 19, 20}, k);
+        case kConnection_Flange_Angles:
+            return Has({1, 2, 3, 4, 6, 10, 11, 12}, k);
+        default:
+            return true;
+    }
+}
+
+struct Side_View {
+    Joint_Record& joint;
+    const Joint_Side& s;
+    Joint_Result_Side& rs;
+    bool splice;
+    int cf;       // compression-flange component
+    bool weld19;  // component 19 applies
+};
+
+Side_View View_Of(Joint_Record* joint, int side, Joint_Result* result) {
+    Joint_Result_Side& rs = result->side[side == 1 ? 1 : 0];
+    return Side_View{*joint,
+                     Component_Side(joint, side),
+                     rs,
+                     joint->connection.joint_type == kJoint_Beam_Splice,
+                     Compression_Flange_Component(rs),
+                     Weld_Component_Applies(*joint, rs)};
+}
+
+// A selected component counts for the connection (selection mode 1).
+bool Selection_Counts(const Side_View& v, int k) {
+    if ((k == 7 || k == 20) && k != v.cf) return false;
+    if (k == 19 && !v.weld19) return false;
+    if (k == 4 && v.s.connection_kind == kConnection_Welded &&
+        v.joint.connection.column.stiffeners > 0)
+        return false;
+    return true;
+}
+
+// The component list of the connection in selection mode 0.
+void Print_Applicable_List(FILE* file, const Side_View& v) {
+    const Joint_Record& j = v.joint;
+    const bool panel = j.column_web_panel != 0;
+    const bool shear = j.welds_with_shear != 0;
+    const bool no_stiffeners = j.connection.column.stiffeners < 1;
+    auto splice_tail = [&] {
+        OLI_Printf(file, " 5");
+        if (v.cf == 7) OLI_Printf(file, ", 7");
+        OLI_Printf(file, ", 8, 10");
+        if (shear) OLI_Printf(file, ", 11, 12");
+        if (v.s.has_thermal_layer) OLI_Printf(file, ", 15");
+        if (v.weld19) OLI_Printf(file, ", 19");
+        if (v.cf == 20) OLI_Printf(file, ", 20");
+    };
+    switch (v.s.connection_kind) {
+        case kConnection_Welded:
+            if (v.splice) {
+                if (v.weld19) OLI_Printf(file, " 19");
+                break;
+            }
+            if (panel) OLI_Printf(file, " 1,");
+            OLI_Printf(file, " 2, 3,");
+            if (no_stiffeners) OLI_Printf(file, " 4,");
+            OLI_Printf(file, " %d", v.cf);
+            if (v.weld19) OLI_Printf(file, ", 19");
+            break;
+        case kConnection_End_Plate:
+            if (!v.splice) {
+                if (panel) OLI_Printf(file, " 1,");
+                OLI_Printf(file, " 2, 3, 4,");
+            }
+            splice_tail();
+            break;
+        case kConnection_Flange_Angles:
+            if (panel) OLI_Printf(file, " 1,");
+            OLI_Printf(file, " 2, 3, 4, 6, 10");
+            if (shear) OLI_Printf(file, ", 11, 12");
+            break;
+        default:
+            break;
+    }
+    OLI_Printf(file, "\n");
+}
+
+const char* Connection_Line(int kind, bool splice) {
+    switch (kind) {
+        case kConnection_Welded:
+            return splice ? "%s%sGeschweißter Trägerstoß:╬r  "_cp
+                          : "%s%sGeschweißter Trägeranschluss:╬r  "_cp;
+        case kConnection_End_Plate:
+            return splice ? "%s%sTrägerstoß mit Stirnblech:╬r  "_cp
+                          : "%s%sStirnblechanschluss:╬r  "_cp;
+        case kConnection_Flange_Angles:
+            return "%s%sAnschluss mit Flanschwinkeln:╬r  "_cp;
+        default:
+            return nullptr;
+    }
+}
+
+// Closes a section of the driver: text block and the section-end bookmark.
+void Close_Section(FILE* file) {
+    if (!file) return;
+    OLI_End_Text(file);
+    OLI_setBookmark(file, kBookmark_Section_End, nullptr);
+}
+
+void Print_No_Components(FILE* file) {
+    OLI_Printf(file, "%sEs werden keine Grundkomponenten berechnet %s\n", OLI_Line_Prefix,
+               Markup_Warning_Exclamation());
+}
+
+// The own condition of component k on the side (step 6 of the list).
+bool Own_Condition(const Side_View& v, int k) {
+    const Joint_Record& j = v.joint;
+    const bool welded = v.s.connection_kind == kConnection_Welded;
+    const bool haunch_compression = v.rs.beam.has_haunch && v.cf == 20;
+    switch (k) {
+        case 1:
+            return j.component_scope != 0 || j.column_web_panel != 0;
+        case 4:
+            return !welded || j.connection.column.stiffeners < 1;
+        case 7:
+            return !haunch_compression;
+        case 20:
+            return haunch_compression;
+        case 15:
+            return v.s.has_thermal_layer != 0;
+        case 19:
+            return v.weld19;
+        case 11:
+        case 12:
+            return j.welds_with_shear != 0 && !welded;
+        default:
+            return true;
+    }
+}
+
+bool Tension_Zone_Component(int k) {
+    return Has({3, 4, 5, 6, 8, 10}, k);
+}
+
+// Shear resistances of the alternative method with partial internal forces:
+// end plate, column flange and column web.
+int Alternative_Shear_Resistances(const Side_View& v, int side, FILE* file, int level,
+                                  int intermediate) {
+    Joint_Record& j = v.joint;
+    Joint_Result_Side& rs = v.rs;
+    const Joint_Side& s = v.s;
+    const bool show = level >= 1 && intermediate;
+    const bool shear = j.welds_with_shear != 0;
+    const int kind = s.connection_kind;
+    const bool web = (rs.components_done & Component_Bit(1)) && rs.V_wp_Rd > 0.001;
+    const double g0 = j.safety_factors.gamma_M0, g2 = j.safety_factors.gamma_M2;
+    const Steel_Profile& beam = Result_Beam_Section(&rs);
+    const double d_w = beam.d_w;
+    if (file && (web || (shear && (kind == kConnection_Welded || kind == kConnection_End_Plate)))) {
+        OLI_End_Text(file);
+        Oli_Heading(file, Oli_Heading_Level, "%s", "Schubtragfähigkeit"_cp);
+        if (level >= 1) OLI_Add_Space_Before(0.3);
+    }
+    const char* P = OLI_Line_Prefix;
+    if (kind == kConnection_End_Plate && shear) {
+        const double tau = Div_By_Sqrt3(s.end_plate.material.f_y, g0);
+        const double t = s.end_plate.t;
+        const double V = tau * t * d_w;
+        const bool block = file && level >= 1;
+        if (block) {
+            OLI_Printf(file, "%s", P);
+            OLI_Printf(file, "%s", "╬H"_cp);
+            OLI_Printf(file, "%s", "Schubtragfähigkeit des Stirnblechs\n"_cp);
+            OLI_Printf(file, "%sBlech:  V╬\\ep,Rd╬r"_cp, P);
+            if (level == 1) {
+                OLI_Printf(file, " = %.2lf kN", V * 1e-3);
+            } else {
+                OLI_Printf(file, " = Í╬\\Rd╬r%st%sl╬\\eff╬r"_cp, Times_Sign, Times_Sign);
+                OLI_Printf(file, " = %.2lf kN", V * 1e-3);
+                OLI_Printf(file, ",  t = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm"_cp, t, d_w);
+            }
+            OLI_Printf(file, "\n");
+        }
+        double V_ep = V;
+        const double a = s.weld_web.a;
+        if (a > 0.1) {
+            Plate web_plate;
+            Plate_Init(&web_plate);
+            Material_Copy(&beam.material, &web_plate.material);
+            web_plate.t = beam.d2;
+            FILE* f = block ? file : nullptr;
+            double F_w = 0.0;
+            if (j.weld_method == 1)
+                F_w = Weld_Shear_Strength(&s.end_plate, &web_plate, g2, f, 1) * a * 2.0 * d_w;
+            else
+                F_w = Weld_Strength_Condition1(&s.end_plate, &web_plate, g2, f, 1) * a *
+                      1.1547005383792517 * d_w;
+            V_ep = std::min(V, F_w);
+            if (block) {
+                OLI_Printf(file, "%sSchweißnähte:  F╬\\w,Rd╬r"_cp, P);
+                if (level >= 2) {
+                    if (j.weld_method == 1)
+                        OLI_Printf(file, " = 2%sa%sl╬\\eff╬r%sf╬\\vw,d╬r"_cp, Times_Sign,
+                                   Times_Sign, Times_Sign);
+                    else
+                        OLI_Printf(file, " = 2%sa%sl╬\\eff╬r%sf╬\\1w,d╬r/3╬/1/2╬r"_cp, Times_Sign,
+                                   Times_Sign, Times_Sign);
+                }
+                OLI_Printf(file, " = %.2lf kN", F_w * 1e-3);
+                if (F_w >= V - 0.01) {
+                    OLI_Printf(file, "  (‗ %.2lf kN, nicht maßgebend)\n"_cp, V * 1e-3);
+                } else {
+                    if (level >= 2)
+                        OLI_Printf(file, ",  a = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm"_cp, a,
+                                   d_w);
+                    OLI_Printf(file,
+                               "\n%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = F╬\\w,Rd╬r "
+                               "= %.2lf kN\n"_cp,
+                               P, V_ep * 1e-3);
+                }
+            }
+        }
+        if (file && level == 0)
+            OLI_Printf(file, "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = %.2lf kN\n"_cp, P,
+                       V_ep * 1e-3);
+        rs.V_ep_Rd = V_ep;
+    }
+    if (kind == kConnection_Welded && shear) {
+        const Steel_Profile& col = j.connection.column.profile;
+        const double tau = Div_By_Sqrt3(col.material.f_y, g0);
+        const double t_fu = col.d6;
+        rs.V_cf_Rd = tau * t_fu * d_w;
+        if (file && level >= 1) {
+            OLI_Printf(file, "%s", P);
+            OLI_Printf(file, "%s", "╬H"_cp);
+            OLI_Printf(file, "%s", "Schubtragfähigkeit des Stützenflanschs\n"_cp);
+            OLI_Printf(file, "%sV╬\\cf,Rd╬r"_cp, P);
+            if (level >= 2)
+                OLI_Printf(file, " = Í╬\\Rd╬r%st╬\\fu╬r%sl╬\\eff╬r"_cp, Times_Sign, Times_Sign);
+            OLI_Printf(file, " = %.2lf kN", rs.V_cf_Rd * 1e-3);
+            if (level >= 2)
+                OLI_Printf(file,
+                           ",  Í╬\\Rd╬r = %.1lf N/mm²,  t╬\\fu╬r = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r "
+                           "= %.1lf mm"_cp,
+                           tau, t_fu, d_w);
+            OLI_Printf(file, "\n");
+        }
+    }
+    if (web) {
+        rs.V_wp_Rd_joint = rs.V_wp_Rd;
+        if (file) {
+            OLI_Printf(file, "%s", P);
+            if (level == 0) {
+                OLI_Printf(file, "%s", "Schubtragfähigkeit des Stützenstegs"_cp);
+            } else {
+                OLI_Printf(file, "%s", "╬H"_cp);
+                OLI_Printf(file, "%s", "Schubtragfähigkeit des Stützenstegs"_cp);
+                if (j.component_scope == 0 && show) {
+                    OLI_Printf(file, "\n");
+                    OLI_Set_Text_Style(3);
+                    OLI_Printf(file, "%smaßgebende Grundkomponente: 1\n"_cp, P);
+                    OLI_Set_Text_Style(4);
+                    OLI_Printf(file, "%s", P);
+                }
+            }
+            OLI_Printf(file, "V╬\\wp,Rd╬r = %.1lf kN\n"_cp, rs.V_wp_Rd * 1e-3);
+        }
+    }
+    (void)side;
+    if (file) OLI_Add_Space_Before(0.3);
+    return 0;
+}
+
+}  // namespace
+
+void Print_Component_Required_Note(FILE* file, int k) {
+    if (!file) return;
+    OLI_Printf(file,
+               "%sGrundkomponente %d muss zur Bestimmung der effektiven Breiten ebenfalls "
+               "berechnet werden %s\n",
+               OLI_Line_Prefix, k, Markup_Warning_Exclamation());
+}
+
+void Print_Component_Not_Required_Note(FILE* file) {
+    if (!file) return;
+    OLI_Printf(file, "%sDie Berechnung der Grundkomponente ist nicht erforderlich %s\n",
+               OLI_Line_Prefix, Markup_Warning_Exclamation());
+}
+
+int Component_Tension_Rows(const Joint_Record* joint, int side, const Joint_Result_Side* rs) {
+    const Joint_Side& s = side == 1 ? joint->connection.left : joint->connection.right;
+    if (s.connection_kind == kConnection_Flange_Angles) return 1;
+    if (s.connection_kind != kConnection_End_Plate || !rs) return 0;
+    const int n = joint->connection.rows_individually ? rs->group_rows : rs->tension_rows;
+    return std::clamp(n, 0, kJoint_Max_Rows);
+}
+
+double Column_Web_Root_Size(const Steel_Profile& column) {
+    if (column.rolled) return column.r;
+    if (column.full_penetration_upper) return 0.0;
+    return 1.4142135623730951 * column.a_o;
+}
+
+int Selected_Components_Print(Joint_Record* joint, int side, Joint_Result* result, FILE* file,
+                              int level) {
+    if (!joint || !result) return 1;
+    const Side_View v = View_Of(joint, side, result);
+    const int mode = joint->component_scope;
+    const int kind = v.s.connection_kind;
+    const int selected = joint->selected_components;
+    auto chosen = [&](int k) {
+        return (selected & Component_Bit(k)) != 0 && Selection_Counts(v, k);
+    };
+    if (mode == 1 && kind != kConnection_Cover_Plates) {
+        bool usable = false;
+        for (int k : Selectable_Components(kind, v.splice)) usable = usable || chosen(k);
+        if (!usable) {
+            if (file) {
+                OLI_Printf(file,
+                           "%s╬HZur gewählten Verbindung ist keine Grundkomponente "
+                           "ausgewählt.\n"_cp,
+                           OLI_Line_Prefix);
+                OLI_Printf(file, "%s╬HDie Berechnung kann nicht durchgeführt werden %s\n"_cp,
+                           OLI_Line_Prefix, Markup_Warning_Exclamation());
+                OLI_Add_Space_Before(0.3);
+            }
+            return 1;
+        }
+    }
+    const char* line = Connection_Line(kind, v.splice);
+    if (!file || level < 2 || !line) return 0;
+    OLI_Printf(file, line, OLI_Line_Prefix, "╬H"_cp);
+    if (mode == 0) {
+        OLI_Printf(file, "%s", "╬tGrundkomponenten:"_cp);
+        Print_Applicable_List(file, v);
+    } else if (mode == 1) {
+        OLI_Printf(file, "%s", "╬tgewählte Grundkomponente(n): "_cp);
+        bool first = true;
+        for (int k : Selectable_Components(kind, v.splice)) {
+            if (!chosen(k)) continue;
+            OLI_Printf(file, first ? " %d" : ", %d", k);
+            first = false;
+        }
+        OLI_Printf(file, "\n");
+    }
+    OLI_Add_Space_Before(0.3);
+    return 0;
+}
+
+int Joint_Components_Driver(Joint_Record* joint, int side, Joint_Result* result, FILE* file,
+                            int level, int sketches, int intermediate, int message_box) {
+    if (!joint || !result) return 1;
+    side = side == 1 ? 1 : 0;
+    Side_View v = View_Of(joint, side, result);
+    Joint_Result_Side& rs = v.rs;
+    rs.beta_j = rs.sigma_com_Ed = rs.V_Ed_MV = rs.sigma_com_Ed_b = 0.0;
+    rs.flange_class = rs.column_stiffened = rs.haunch_check = 0;
+    const int mode = joint->component_scope;
+    if (mode == 2) return 0;
+    const int kind = v.s.connection_kind;
+
+    // The component section prints only with intermediate results.
+    FILE* cfile = file && intermediate ? file : nullptr;
+    if (cfile) {
+        OLI_End_Text(cfile);
+        OLI_reserveSpaceCM(cfile, 4.0f);
+        Oli_Heading_Numbered(cfile, Oli_Heading_Level, kHeading_Style, "%s", "Grundkomponenten");
+        OLI_Add_Space_Before(0.3);
+        OLI_End_Text(cfile);
+        if (kind == kConnection_Welded || kind == kConnection_End_Plate)
+            OLI_Set_Tab(2, v.splice ? 20.0 : (kind == kConnection_Welded ? 24.0 : 16.0));
+        else if (kind == kConnection_Flange_Angles)
+            OLI_Set_Tab(2, 24.0);
+    }
+
+    // The selected set of the calculation copy follows the haunch and the
+    // inclination of the beam.
+    int& sel = joint->selected_components;
+    if (rs.beam.has_haunch) {
+        sel |= Component_Bit(19);
+        if (mode == 1) {
+            sel |= Component_Bit(v.cf);
+            sel &= ~Component_Bit(v.cf == 20 ? 7 : 20);
+        }
+    } else if (rs.beam.inclined) {
+        sel |= Component_Bit(19);
+    } else {
+        sel &= ~Component_Bit(19);
+    }
+
+    if (Selected_Components_Print(joint, side, result, cfile, level) != 0) {
+        Close_Section(cfile);
+        return 1;
+    }
+
+    // The list of components in computation order.
+    Any_Component_Listed = Tension_Zone_Listed = 0;
+    const bool method_on =
+        joint->component_method || joint->partial_forces_method || joint->rotational_stiffness;
+    const bool compression_without_rows = rs.load_case == 1 && kind != kConnection_Welded &&
+                                          Component_Tension_Rows(joint, side, &rs) < 1;
+    int list[kComponent_Count];
+    int n = 0;
+    for (int k : Component_Order) {
+        if (k == 9 || !method_on) continue;
+        if (mode == 1 && !(sel & Component_Bit(k))) continue;
+        if (!Own_Condition(v, k) || !Admissible(k, kind, v.splice)) continue;
+        Any_Component_Listed = Tension_Zone_Listed = 1;
+        if (compression_without_rows && Tension_Zone_Component(k)) continue;
+        list[n++] = k;
+    }
+    if (compression_without_rows) Tension_Zone_Listed = 0;
+
+    // Normal-force joints whose list lacks the zone the force needs.
+    if (cfile && level >= 1 &&
+        ((rs.load_case == 1 && !Tension_Zone_Listed) ||
+         (rs.load_case == 2 && !Any_Component_Listed))) {
+        OLI_Printf(cfile, "%s", OLI_Line_Prefix);
+        OLI_Printf(cfile, "Normalkraftanschluss (%s):", rs.load_case == 1 ? "Druck" : "Zug");
+        for (int i = 0; i < n; ++i) OLI_Printf(cfile, i ? ", %d" : " %d", list[i]);
+        OLI_Printf(cfile, n ? "\n" : " --\n");
+        OLI_Add_Space_Before(0.3);
+        if (n == 0) {
+            if (level >= 2) Print_No_Components(cfile);
+            Close_Section(cfile);
+            return 0;
+        }
+    }
+    if (n == 0) {
+        if (!cfile) return 0;
+        if (level >= 2) {
+            Print_No_Components(cfile);
+            OLI_Add_Space_Before(0.3);
+        }
+        Close_Section(cfile);
+        return 0;
+    }
+
+    // Computation of the list.
+    std::string failed;
+    if (cfile) ++Oli_Heading_Level;
+    for (int i = 0; i < n; ++i) {
+        if (Basic_Components_Compute(list[i], joint, side, result, cfile, level, sketches) == 0)
+            continue;
+        if (failed.size() < 50) {
+            if (!failed.empty()) failed += ",";
+            failed += " " + std::to_string(list[i]);
+        } else if (failed.size() < 55) {
+            failed += " ...";
+        }
+    }
+    if (cfile) --Oli_Heading_Level;
+    if (cfile && level == 0) OLI_Add_Space_Before(0.3);
+
+    if (!failed.empty()) {
+        const std::string text = "der Grundkomponente(n)" + failed;
+        if (file) {
+            Print_Calculation_Error(file, text.c_str());
+            OLI_Add_Space_Before(0.3);
+        }
+        if (message_box) {
+            Init_Message();
+            Fill_Message(("Fehler bei Berechnung " + text + ".").c_str());
+            if (!intermediate) {
+                Fill_Message("*****");
+                Fill_Message("Nähere Informationen erhalten Sie bei Aktivierung"_cp);
+                Fill_Message("des Schalters 'Zwischenergebnisse'");
+                Fill_Message("im Modus 'standard' oder 'ausführlich'"_cp);
+                Fill_Message("in den Druckeinstellungen.");
+            }
+            Draw_Message();
+        }
+        Close_Section(cfile);
+        return 1;
+    }
+    if (file) {
+        bool noted = false;
+        for (int i = 0; i < n; ++i) {
+            if (rs.components_done & Component_Bit(list[i])) continue;
+            OLI_Printf(file, "%sGrundkomponente %d wurde nicht berechnet %s\n", OLI_Line_Prefix,
+                       list[i], Markup_Error_Exclamation());
+            noted = true;
+        }
+        if (noted) OLI_Add_Space_Before(0.3);
+    }
+    Close_Section(cfile);
+
+    if (!joint->component_method) {
+        if (!joint->partial_forces_method) return 0;
+        return Alternative_Shear_Resistances(v, side, file, level, intermediate);
+    }
+
+    // Joint resistance.
+    if (file) {
+        OLI_End_Text(file);
+        OLI_reserveSpaceCM(file, 3.0f);
+        Oli_Heading_Numbered(file, Oli_Heading_Level, kHeading_Style, "%s",
+                             "Anschlusstragfähigkeit"_cp);
+        OLI_Add_Space_Before(0.3);
+        if (level >= 1 && rs.beta_j > 0.1) {
+            OLI_Printf(file, "%sÜbertragungsparameter:  ╗╬\\j╬r = %.2lf\n"_cp, OLI_Line_Prefix,
+                       rs.beta_j);
+            OLI_Add_Space_Before(0.3);
+        }
+    }
+    const Joint_Connection& c = joint->connection;
+    if (!v.splice && c.column.web_plate_count > 0) {
+        const Steel_Profile& col = c.column.profile;
+        const double l_min = Joint_Side_Clear_Length(&c, side, rs.mirrored, 0);
+        if (Web_Plates_Check(&c.column.web_plate, c.column.web_plate_weld, col.d2, col.d_w,
+                             &col.material, rs.b_eff_c_wc, rs.b_eff_t_wc, l_min, 1, file, 0,
+                             0) != 0) {
+            if (file) {
+                OLI_Printf(file, "%s╬HFehler in den Abmessungen des Stegblechs %s\n"_cp,
+                           OLI_Line_Prefix, Markup_Error_Exclamation());
+                OLI_Add_Space_Before(0.3);
+            }
+            Close_Section(file);
+            return 1;
+        }
+    }
+    ++Oli_Heading_Level;
+    const int failed_assembly = Joint_Resistance_Assembly(joint, side, &rs, file, level);
+    --Oli_Heading_Level;
+    if (failed_assembly) {
+        if (file) {
+            Print_Calculation_Error(file, "der Biegetragfähigkeit"_cp);
+            OLI_Add_Space_Before(0.3);
+        }
+        return 1;
+    }
+    Close_Section(file);
+    return 0;
 }

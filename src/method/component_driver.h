@@ -8,6 +8,13 @@
 
 #include "components/joint_records.h"
 
+// The two flags of the latest component list of a side: a component entered
+// the list; a component of the tension zone may be among them (cleared for a
+// compression normal-force joint without bolt rows).  Cleared at the start
+// of every list building.
+extern int Any_Component_Listed;
+extern int Tension_Zone_Listed;
+
 // Checks the user's selection of components against the side's connection and
 // prints the connection kind with the components that apply.  0 when usable,
 // 1 when the selection mode asks for chosen components and none applies.
@@ -25,3 +32,18 @@ int Joint_Components_Driver(Joint_Record* joint, int side, Joint_Result* result,
 // side into the side's result block.  0 when computed or not needed.
 int Basic_Components_Compute(int k, Joint_Record* joint, int side, Joint_Result* result, FILE* file,
                              int level, int sketches);
+
+// The own part of components 9, 10, 11, 12, 15, 19 and 20 inside the frame of
+// Basic_Components_Compute (heading, web stresses and the closing space are
+// done by the caller): fills, checks, sketches and computes the component and
+// stores its results and bit in the side result.  0 when computed or not
+// needed, else the error code of the component.
+int Basic_Components_Compute_Plates_Bolts_Welds(int k, Joint_Record* joint, int side,
+                                                Joint_Result* result, FILE* file, int level,
+                                                int sketches);
+
+// "Grundkomponente k muss ... ebenfalls berechnet werden !!" (component 3
+// without 4, component 8 without 5).  Nothing without a print list.
+void Print_Component_Required_Note(FILE* file, int k);
+// "Die Berechnung der Grundkomponente ist nicht erforderlich !!".
+void Print_Component_Not_Required_Note(FILE* file);

@@ -1,0 +1,603 @@
+// Basic components 4 to 8 of a joint side: column flange and end plate in
+// bending (equivalent T-stubs, EN 1993-1-8 6.2.6.4, 6.2.6.5), flange cleat
+// (6.2.6.6), beam flange and web in compression (6.2.6.7) and beam web in
+// tension (6.2.6.8).
+#include <algorithm>
+#include <cmath>
+
+#include "components/component_shared.h"
+#include "components/component_sketches.h"
+#include "components/joint_geometry.h"
+#include "components/lever_arm.h"
+#include "method/component_context.h"
+#include "method/component_driver.h"
+#include "method/component_frame.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+
+namespace {
+
+constexpr double kRad = 0.017453292519943295;
+constexpr const char* kBolts_Per_Row = "(Anzahl Schrauben je Reihe)";
+
+// Largest number of bolts of the first n rows (2 or 4).
+int Largest_Row_Kind(const Component_Context& x, int n) {
+    int k = 0;
+    for (int i = 0; i < n; ++i) k = std::max(k, x.rs.tension_bolts[i]);
+    return k > 0 ? k : x.s.bolts_per_row;
+}
+
+bool Rows_All_Two_Equal(const Component_Context& x, int n, int mark) {
+    for (int i = 0; i < n; ++i)
+        if (x.rs.tension_bolts[i] != 2 || x.rs.row_marks[i] != mark) return false;
+    return true;
+}
+
+void Store_TStub_Rows(TStub_Component_Result& t, int* kinds, int from, int to, const double* F,
+                      const double* l_eff, const double* l_min, const double* alpha,
+                      const double* m_2, const double* m, const int* row_bolts, int src) {
+    for (int i = from; i < to; ++i, ++src) {
+        t.row[i] = F[src];
+        t.l_eff[i] = l_eff[src];
+        t.row_values[kTStub_Row_L_Eff_Min][i] = l_min[src];
+        t.row_values[kTStub_Row_Alpha_F][i] = alpha[src];
+        t.row_values[kTStub_Row_M2][i] = m_2[src];
+        t.row_values[kTStub_Row_M][i] = m[src];
+        kinds[i] = row_bolts[src];
+    }
+}
+
+void Lower_Row_Heading(const Component_Context& x) {
+    if (!x.file || x.level < 1) return;
+    OLI_Add_Space_Before(0.3);
+    OLI_Printf(x.file, "%s╬HSchraubenreihe im unteren Stirnblechüberstand:\n"_cp, OLI_Line_Prefix);
+}
+
+}  // namespace
+
+// ---- Component 4 ----------------------------------------------------------------
+
+int Column_Flange_Compute(Component_Context& x) {
+    FILE* f = x.file;
+    const Column_Member& col = x.c.column;
+    const Steel_Profile& cp = col.profile;
+    const Steel_Profile& b = Beam(x);
+    Joint_Result_Side& rs = x.rs;
+    const int kind = x.s.connection_kind;
+    const bool plate = kind == kConnection_End_Plate;
+    const bool welded = kind == kConnection_Welded;
+    int n = Component_Tension_Rows(&x.joint, x.side, &rs);
+    if (plate && n < 1) {
+        Print_Not_Calculated(f, kNo_Tension_Bolts);
+        return 0;
+    }
+    if (!welded && x.s.bolts_per_row != 2 && x.s.bolts_per_row != 4) {
+        Print_Datacheck_Error(f, kBolts_Per_Row);
+        return 1;
+    }
+    if (welded) {
+        const int bit = (x.side == 1) != (rs.mirrored != 0) ? 2 : 1;
+        if (col.stiffeners > 0 && (x.s.flange_at_stiffener & bit)) {
+            if (f) OLI_Printf(f, "%sStegsteifen vorhanden  ê  "_cp, OLI_Line_Prefix);
+            Print_Component_Not_Required_Note(f);
+            return 0;
+        }
+    }
+    Gk04_Record r;
+    Gk04_Init(&r);
+    r.standard = 0;
+    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
+    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
+    r.gamma_M7 = x.joint.safety_factors.gamma_M7;
+    r.t_wc = cp.d2;
+    r.column_flange.t = cp.d4;
+    r.column_flange.b = cp.d3;
+    Material_Copy(&cp.material, &r.column_flange.material);
+    r.s_c = Column_Web_Root_Size(cp);
+    r.column_source = 0;
+    r.bolted = welded ? 0 : 1;
+    double b_p = x.s.end_plate.b;
+    if (plate) {
+        r.t_ep = x.s.end_plate.t;
+    } else if (kind == kConnection_Flange_Angles) {
+        r.t_ep = x.s.angle_profile.d2;
+        b_p = x.s.angle_length;
+    }
+    r.b_ep = b_p;
+    const bool lower_row =
+        plate && n > 1 && Last_Row_In_Lower_Projection(x) && rs.tension_bolts[n - 1] > 0;
+    const int n_all = n;
+    if (lower_row) --n;
+    r.n = welded ? 0 : n;
+    r.group_rows = std::min(rs.group_rows, r.n);
+    r.n_sr = Largest_Row_Kind(x, n);
+    Bolt_Copy(&x.s.bolt, &r.bolt);
+    r.four_bolt_method = x.c.four_bolt_method;
+    r.w_2 = x.s.inner_pitch_w2;
+    r.e_1s = rs.column_end_e1;
+    for (int i = 0; i + 1 < n; ++i) r.p[i] = rs.row_pitch[i];
+    double first_row = 0.0;  // first row below the flange's centre
+    if (plate)
+        first_row = rs.plate_projection_tension - rs.end_tension +
+                    Half_Depth_With_Offset(b.d4, rs.plate_projection_tension);
+    else if (kind == kConnection_Flange_Angles)
+        first_row = x.s.angle_profile.d1 - x.s.first_row_edge + x.s.angle_profile.d2 / 2.0;
+    r.e_2s = x.s.edge_e2 + (cp.d3 - b_p) / 2.0;
+    if (rs.column_stiffened) {
+        const Plate& st = col.stiffener_plate;
+        if (st.b > 0.1 && r.e_2s < (cp.d3 - cp.d2) / 2.0 - (st.b + 0.001)) {
+            if (f && x.level >= 1)
+                OLI_Printf(f,
+                           "%sSchrauben nicht im Bereich der Stegsteifen  ê  Stegsteifen nicht "
+                           "wirksam !\n"_cp,
+                           OLI_Line_Prefix);
+        } else {
+            double a_f = 0.0;
+            Joint_Get_Side_Plate_Ext(&x.c, x.side, rs.mirrored, &r.stiffeners, nullptr, &a_f,
+                                     nullptr, &r.stiffener);
+            r.n_st = 2;
+            r.d_st = col.stiffener_distance;
+            if (x.c.joint_side == kSide_Both && r.stiffeners)
+                Column_Stiffeners_In_Line(x, true, r.stiffener.t, &r.stiffeners, &r.d_st);
+            r.p_st[0] = r.d_st;
+            r.e_st = first_row;
+            r.a_st = r.a_st_1 = a_f;
+            r.t_st_z = r.stiffener.t;
+        }
+    }
+    r.tstub_method = x.c.tstub_alternative;
+    r.auto_groups = x.c.auto_bolt_groups;
+    if (x.s.bolts_per_row == 4 && !Rows_All_Two_Equal(x, n, rs.row_marks[0])) r.auto_groups = 0;
+    r.group_evaluation = x.s.row_group_mode;
+    for (int i = 0; i < n; ++i) {
+        r.row_bolts[i] = rs.tension_bolts[i];
+        r.row_choice[i] = rs.row_marks[i];
+    }
+    if (welded) {
+        r.beam_flange.t = b.d4;
+        r.beam_flange.b = b.d3;
+        Material_Copy(&b.material, &r.beam_flange.material);
+        double a = rs.weld_tension.a;
+        if (x.s.beam.inclined) {
+            const double al = x.s.beam.beam_angle * kRad;
+            a *= 0.7071067811865475 *
+                 std::sqrt(3.0 * std::cos(al) * std::cos(al) + std::sin(al) * std::sin(al)) /
+                 std::cos(al);
+        }
+        r.a = a;
+    }
+    const int info = x.joint.print_options.extra_info;
+    if (Gk04_Check_Input(&r, f, info, 0)) {
+        Print_Datacheck_Error(f, "");
+        return 1;
+    }
+    Component_Sketch_Centred(&r, Sketch_Size_ColumnFlangeBending, Sketch_Draw_ColumnFlangeBending,
+                             f, x.sketches, 0.0, 0.0);
+    int status = Gk04_Compute(&r, f, x.level);
+    rs.components_done |= Component_Bit(4);
+    if (welded) return status;
+
+    TStub_Component_Result& t = rs.fc;
+    Store_TStub_Rows(t, rs.row_kinds, 0, std::min(r.n, kJoint_Max_Rows), r.F_t_fc_Rd, r.l_eff,
+                     r.l_eff_min, r.eta_F, r.m_2, r.m, r.row_bolts, 0);
+    for (int g = 0; g < kJoint_Max_Rows; ++g) {
+        t.group_widths[g] = r.group_l_eff[g];
+        t.group_values[g] = r.group_F[g];
+        t.group_first[g] = r.group_first[g];
+        t.group_last[g] = r.group_last[g];
+    }
+    const int k1 = std::clamp(r.rows_above_stiffener, 0, kJoint_Max_Rows);
+    const int k2 = std::clamp(r.governing_rows, 0, kJoint_Max_Rows - k1);
+    double F = r.F_t_fc_Rd_welded, w = r.b_eff_b_fc;
+    if (r.F_above > 0.1) {
+        const bool second = r.F_governing >= 0.001 && r.F_governing <= r.F_above;
+        F = second ? r.F_governing : r.F_above;
+        w = second ? r.l_eff_governing : r.l_eff_above;
+        if (!second) {
+            for (int i = 0; i < k1; ++i) t.row_in_group[i] = 1;
+        } else if (r.F_governing > 0.1) {
+            for (int i = 0; i < kJoint_Max_Rows; ++i)
+                t.row_in_group[i] = (i >= k1 && i < k1 + k2) ? 1 : 0;
+        }
+    } else if (r.F_governing > 0.1) {
+        F = r.F_governing, w = r.l_eff_governing;
+        for (int i = 0; i < kJoint_Max_Rows; ++i) t.row_in_group[i] = i < k2 ? 1 : 0;
+    }
+    t.F_t_Rd = F;
+    t.group_width = w;
+
+    if (lower_row) {
+        Lower_Row_Heading(x);
+        if (r.stiffeners)
+            r.e_st = b.d6 / 2.0 - rs.end_compression + rs.plate_projection_compression;
+        r.n = r.group_rows = 1;
+        r.row_bolts[0] = rs.tension_bolts[n_all - 1];
+        r.row_choice[0] = rs.row_marks[n_all - 1];
+        r.e_1s = 0.0;
+        if (Gk04_Check_Input(&r, f, info, 0)) {
+            Print_Datacheck_Error(f, "");
+            return 1;
+        }
+        const int last = Gk04_Compute(&r, f, x.level);
+        status = status ? status : last;
+        Store_TStub_Rows(t, rs.row_kinds, n_all - 1, n_all, r.F_t_fc_Rd, r.l_eff, r.l_eff_min,
+                         r.eta_F, r.m_2, r.m, r.row_bolts, 0);
+    }
+    return status;
+}
+
+// ---- Component 5 ----------------------------------------------------------------
+
+int End_Plate_Compute(Component_Context& x) {
+    FILE* f = x.file;
+    Joint_Result_Side& rs = x.rs;
+    const Steel_Profile& b = Beam(x);
+    const int n_all = Component_Tension_Rows(&x.joint, x.side, &rs);
+    if (n_all < 1) {
+        Print_Not_Calculated(f, kNo_Tension_Bolts);
+        return 0;
+    }
+    if (x.s.bolts_per_row != 2 && x.s.bolts_per_row != 4) {
+        Print_Datacheck_Error(f, kBolts_Per_Row);
+        return 1;
+    }
+    const bool lower_row =
+        n_all > 1 && Last_Row_In_Lower_Projection(x) && rs.tension_bolts[n_all - 1] > 0;
+    const int n = lower_row ? n_all - 1 : n_all;
+    Gk05_Record r;
+    Gk05_Init(&r);
+    r.standard = 0;
+    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
+    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
+    r.gamma_M7 = x.joint.safety_factors.gamma_M7;
+    Plate_Copy(&x.s.end_plate, &r.end_plate);
+    r.n = n;
+    r.n_group = std::min(rs.group_rows, n);
+    r.n_sr = Largest_Row_Kind(x, n);
+    r.e_2 = x.s.edge_e2;
+    if (x.s.bolts_per_row == 4 && Rows_All_Two_Equal(x, n, 1)) r.e_2 += x.s.inner_pitch_w2;
+    r.w_2 = x.s.inner_pitch_w2;
+    r.four_bolt_method = x.c.four_bolt_method;
+    Material_Copy(&b.material, &r.beam_material);
+    Bolt_Copy(&x.s.bolt, &r.bolt);
+    if (x.c.joint_type == kJoint_Beam_Splice) {
+        r.t_fc = x.s.end_plate.t + (x.s.has_packing ? x.s.packing_plate.t : 0.0);
+        r.b_fc = x.s.end_plate.b;
+    } else {
+        r.t_fc = x.c.column.profile.d4;
+        r.b_fc = x.c.column.profile.d3;
+    }
+    for (int i = 0; i + 1 < n; ++i) r.p[i] = rs.row_pitch[i];
+    r.e_1 = rs.end_tension;
+    r.h_b = b.d1;
+    r.b_fb = b.d3;
+    r.t_fb = b.d4;
+    r.t_fb2 = b.d6;
+    r.t_wb = b.d2;
+    r.a_f = rs.weld_tension.a;
+    r.a_w = rs.weld_web.a;
+    r.a_f2 = rs.weld_compression.a;
+    r.h_pu = rs.plate_projection_tension;
+    r.last_row_free = b.d5 <= b.d2 + 0.1 ? 1 : 0;
+    r.welds_ignored = x.c.tstub_welds ? 0 : 1;
+    r.correspondence = x.c.check_corresponding_row;
+    r.tstub_method = x.c.tstub_alternative;
+    r.tstub_switch_2 = x.joint.weld_method;
+    const Beam_Member& beam = rs.beam;
+    if (beam.has_haunch && b.rolled) {
+        const double h_v =
+            Joint_Haunch_Height(beam.haunch_length, beam.beam_angle, beam.haunch_angle);
+        r.stiffener = 1;
+        r.a_st = 0.0;
+        if (beam.haunch_both_flanges) {
+            r.t_st = beam.profile.d4;
+            r.p_st = h_v + (beam.profile.d4 - b.d4) / 2.0;
+        } else {
+            r.t_st = beam.profile.d6;
+            double d = h_v;
+            if (rs.mirrored)
+                d = (x.s.beam.profile.d1 - beam.profile.d6) / std::cos(x.s.beam.beam_angle * kRad);
+            r.p_st = b.d1 - (b.d4 + beam.profile.d6) / 2.0 - d;
+            if (rs.mirrored) {
+                const double half = (b.d4 - b.d6) / 2.0;
+                r.h_b += half;
+                r.end_plate.l += half;
+            }
+        }
+    }
+    r.auto_groups = x.c.auto_bolt_groups;
+    r.group_evaluation = x.s.row_group_mode;
+    for (int i = 0; i < n; ++i) {
+        r.row_bolts[i] = rs.tension_bolts[i];
+        r.row_choice[i] = rs.row_marks[i];
+    }
+    const int info = x.joint.print_options.extra_info;
+    if (const int e = Gk05_Check_Input(&r, f, info, 0)) {
+        Print_Datacheck_Error(f, "");
+        return e;
+    }
+    Component_Sketch_Centred(&r, Sketch_Size_EndPlateBending, Sketch_Draw_EndPlateBending, f,
+                             x.sketches, 0.0, 0.0);
+    int status = Gk05_Compute(&r, f, x.level);
+    rs.components_done |= Component_Bit(5);
+    TStub_Component_Result& t = rs.ep;
+    Store_TStub_Rows(t, rs.row_kinds, 0, std::min(r.n, kJoint_Max_Rows), r.F_t_ep_Rd, r.l_eff,
+                     r.l_eff_min, r.alpha_F, r.m_2, r.m, r.row_bolts, 0);
+    for (int g = 0; g < kJoint_Max_Rows; ++g) {
+        t.group_widths[g] = r.group_l_eff[g];
+        t.group_values[g] = r.group_F[g];
+        t.group_first[g] = r.group_first[g];
+        t.group_last[g] = r.group_last[g];
+    }
+    t.F_t_Rd = r.F_group;
+    t.group_width = r.l_eff_group;
+    if (r.F_group > 0.1) {
+        const int from = First_Row_In_Upper_Projection(x) ? 1 : 0;
+        const int count = std::clamp(r.governing_rows, 0, kJoint_Max_Rows - from);
+        for (int i = 0; i < kJoint_Max_Rows; ++i)
+            t.row_in_group[i] = (i >= from && i < from + count) ? 1 : 0;
+    }
+    if (lower_row) {
+        Lower_Row_Heading(x);
+        const int last = n_all - 1;
+        r.n = r.n_group = 1;
+        r.row_selector = 0;
+        r.row_bolts[0] = rs.tension_bolts[last];
+        r.row_choice[0] = rs.row_marks[last];
+        r.e_1 = rs.end_compression;
+        r.h_pu = rs.plate_projection_compression;
+        std::swap(r.t_fb, r.t_fb2);
+        std::swap(r.a_f, r.a_f2);
+        r.stiffener = 0;
+        if (const int e = Gk05_Check_Input(&r, f, info, 0)) {
+            Print_Datacheck_Error(f, "");
+            return e;
+        }
+        const int again = Gk05_Compute(&r, f, x.level);
+        status = status ? status : again;
+        Store_TStub_Rows(t, rs.row_kinds, last, last + 1, r.F_t_ep_Rd, r.l_eff, r.l_eff_min,
+                         r.alpha_F, r.m_2, r.m, r.row_bolts, 0);
+    }
+    return status;
+}
+
+// ---- Component 6 ----------------------------------------------------------------
+
+int Flange_Cleat_Compute(Component_Context& x) {
+    FILE* f = x.file;
+    if (x.s.bolts_per_row != 2) {
+        Print_Datacheck_Error(f, kBolts_Per_Row);
+        return 1;
+    }
+    const Steel_Profile& a = x.s.angle_profile;
+    Gk06_Record r;
+    Gk06_Init(&r);
+    r.standard = 0;
+    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
+    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
+    r.gamma_M7 = x.joint.safety_factors.gamma_M7;
+    r.angle_source = 0;
+    r.t_1a = r.t_2a = a.d2;
+    r.l_1a = a.d1;
+    r.b_a = x.s.angle_length;
+    r.g_a = x.s.angle_gap;
+    r.r_a = a.rolled ? a.r : 0.0;
+    Material_Copy(&a.material, &r.material);
+    r.e_1 = x.s.first_row_edge;
+    Bolt_Copy(&x.s.bolt, &r.bolt);
+    r.t_2 = x.c.column.profile.d4;
+    r.leg_bending_check = x.c.angle_leg_bending;
+    r.alternative_method = x.c.tstub_alternative;
+    if (const int e = Gk06_Check_Input(&r, f, 0, 0)) {
+        Print_Datacheck_Error(f, "");
+        return e;
+    }
+    Component_Sketch_Centred(&r, Sketch_Size_FlangeCleatBending, Sketch_Draw_FlangeCleatBending, f,
+                             x.sketches, 0.0, 0.0);
+    const int status = Gk06_Compute(&r, f, x.level);
+    x.rs.F_t_a_Rd = r.F_a_Rd;
+    x.rs.components_done |= Component_Bit(6);
+    return status;
+}
+
+// ---- Component 7 ----------------------------------------------------------------
+
+int Beam_Flange_Compression_Compute(Component_Context& x) {
+    FILE* f = x.file;
+    Joint_Result_Side& rs = x.rs;
+    if (rs.flange_class == 0) {
+        Print_Datacheck_Error(f, "(Querschnittsklasse des Trägers)"_cp);
+        return 1;
+    }
+    const Steel_Profile& b = Beam(x);
+    Gk07_Record r;
+    Gk07_Init(&r);
+    r.standard = 0;
+    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
+    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
+    r.cls = rs.flange_class;
+    r.V_Ed = rs.V_Ed_MV;
+    Copy_Profile(&b, &r.profile);
+    r.profile_source = 1;
+    r.a_f = 0.0;
+    if (const int e = Gk07_Check_Input(&r, f, x.level, 0)) {
+        Print_Datacheck_Error(f, "");
+        return e;
+    }
+    if (f && x.sketches) {
+        OLI_End_Text(f);
+        double a = 0.0, c = 0.0;
+        Sketch_Size_BeamFlangeCompression(&r, &a, nullptr, &c);
+        const double S = Sketch_Begin(a, 0.0, c, 0.6, 0.0, 0.0, 0.0, 0.0, f);
+        Sketch_Draw_BeamFlangeCompression(&r, f, S, 0.0, 0.0, 0.6, 0.6, 1);
+        Sketch_End(f);
+    }
+    int status = Gk07_Compute(&r, f, x.level);
+    rs.components_done |= Component_Bit(7);
+    rs.F_c_fb_Rd_lower = r.F_c_fb_Rd;
+    rs.V_pl_fb = 0.0;
+    if (f && x.level >= 1) {
+        OLI_Add_Space_Before(0.3);
+        OLI_Printf(f, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n"_cp, OLI_Line_Prefix);
+    }
+    // The values the first check derived stay; the upper flange's width.
+    r.profile_source = 0;
+    r.t_f = (b.d4 + b.d6) / 2.0;
+    r.b_f = b.d3;
+    if (const int e = Gk07_Check_Input(&r, f, x.level, 0)) {
+        Print_Datacheck_Error(f, "");
+        return e;
+    }
+    const int upper = Gk07_Compute(&r, f, x.level);
+    rs.F_c_fb_Rd_upper = r.F_c_fb_Rd;
+    return status ? status : upper;
+}
+
+// ---- Component 8 ----------------------------------------------------------------
+
+int Beam_Web_Tension_Compute(Component_Context& x) {
+    FILE* f = x.file;
+    Joint_Result_Side& rs = x.rs;
+    const int kind = x.s.connection_kind;
+    const int n = Component_Tension_Rows(&x.joint, x.side, &rs);
+    const bool plate = kind == kConnection_End_Plate;
+    if (plate && n < 1) {
+        Print_Not_Calculated(f, kNo_Tension_Bolts);
+        return 0;
+    }
+    const bool with_5 = (rs.components_done & Component_Bit(5)) != 0;
+    if (kind != kConnection_Welded && !with_5) {
+        Print_Component_Required_Note(f, 5);
+        return 0;
+    }
+    const Steel_Profile& b = Beam(x);
+    const bool skip_first = plate && First_Row_In_Upper_Projection(x);
+    const bool skip_last = plate && Last_Row_In_Lower_Projection(x);
+    Gk08_Record r;
+    Gk08_Init(&r);
+    r.standard = 0;
+    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
+    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
+    r.t_wb = b.d2;
+    const int row0 = skip_first && n > 1 ? 1 : 0;
+    r.b_eff_t_wb = with_5 ? rs.ep.l_eff[row0] : 0.0;
+    Material_Copy(&b.material, &r.web_material);
+    r.ultimate = 0;
+    r.welds_ignored = 1;
+    r.weld_method = x.joint.weld_method;
+    r.a_w = rs.weld_web.a;
+    if (const int e = Gk08_Check_Input(&r, f, x.joint.print_options.extra_info, 0)) {
+        Print_Datacheck_Error(f, "");
+        return e;
+    }
+    if (f && x.sketches) {
+        OLI_End_Text(f);
+        double a = 0.0, w = 0.0, c = 0.0;
+        Sketch_Size_BeamWebTension(&r, &a, &w, &c);
+        const double S = Sketch_Begin(0.0, w, c, 0.6, 0.6, 1.2, 0.0, 0.0, f);
+        Sketch_Draw_BeamWebTension(&r, f, S, w + 1.2 * S, 0.0, 0.6, 0.6, 2);
+        Sketch_End(f);
+    }
+    rs.components_done |= Component_Bit(8);
+    int result = 0, computed = 0;
+    const double indent = OLI_Get_Left_Indent();
+    if (kind == kConnection_Welded) {
+        // The beam web between the flanges of a welded connection.
+        if (Gk08_Compute(&r, f, x.level)) result = 1;
+        rs.F_t_wb_Rd = r.F_t_wb_Rd;
+        return result;
+    }
+    if (f && x.level >= 1)
+        OLI_Printf(f, "%s╬HFür jede einzelne Schraubenreihe:\n"_cp, OLI_Line_Prefix);
+    FILE* rows_file = x.level >= 1 ? f : nullptr;
+    for (int i = 0; i < n; ++i) {
+        if ((i == 0 && skip_first) || (i == n - 1 && skip_last && n > 1)) continue;
+        const double b_eff = rs.ep.l_eff[i];
+        if (b_eff <= 0.001) continue;
+        r.b_eff_t_wb = b_eff;
+        if (rows_file) {
+            OLI_Printf(f, "%s%sReihe %d\n", OLI_Line_Prefix, x.level != 1 ? "╬H"_cp : "", i + 1);
+            OLI_Set_Left_Indent(indent + 0.3);
+        }
+        if (Gk08_Compute(&r, rows_file, x.level)) result = 1;
+        if (rows_file) OLI_Set_Left_Indent(indent);
+        rs.F_t_wb_Rd_row[i] = r.F_t_wb_Rd;
+        ++computed;
+    }
+    if (f && x.level >= 1 && computed == 0)
+        OLI_Printf(f, "%skeine Schraubenreihe zwischen den Trägerflanschen vorhanden\n"_cp,
+                   OLI_Line_Prefix);
+    if (f && x.level == 0 && computed > 0) {
+        OLI_Printf(f, "%sTragfähigkeit eines Trägerstegs mit Zug (je Schraubenreihe)╬r\n"_cp,
+                   OLI_Line_Prefix);
+        OLI_Set_Left_Indent(indent + 0.3);
+        for (int i = 0; i < n; ++i) {
+            if (rs.F_t_wb_Rd_row[i] <= 0.0) continue;
+            OLI_Printf(f, "%sF╬\\t,wb,Rd,%d╬r = %.2lf kN"_cp, OLI_Line_Prefix, i + 1,
+                       rs.F_t_wb_Rd_row[i] * 1e-3);
+            OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 5)\n"_cp, rs.ep.l_eff[i]);
+        }
+        OLI_Set_Left_Indent(indent);
+    }
+    const int mode = x.s.row_group_mode;
+    if (x.c.auto_bolt_groups && mode >= 1) {
+        bool any = false;
+        double values[kJoint_Max_Rows] = {};
+        for (int g = 0; g < n; ++g) {
+            const int f0 = rs.ep.group_first[g], l0 = rs.ep.group_last[g];
+            if (f0 < 0 || l0 < f0 || l0 >= n || rs.ep.group_widths[g] < 0.1) continue;
+            FILE* gf = x.level >= 1 ? f : nullptr;
+            if (gf) {
+                if (!any) OLI_Add_Space_Before(0.3);
+                OLI_Printf(gf, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, OLI_Line_Prefix,
+                           g + 1);
+                OLI_Set_Left_Indent(indent + 0.3);
+            }
+            r.b_eff_t_wb = rs.ep.group_widths[g];
+            if (Gk08_Compute(&r, gf, x.level)) result = 1;
+            if (gf) OLI_Set_Left_Indent(indent);
+            values[g] = rs.F_t_wb_Rd_group[g] = r.F_t_wb_Rd;
+            rs.F_t_wb_Rd = r.F_t_wb_Rd;
+            any = true;
+        }
+        if (!any) return result;
+        Group_Reduction(mode, n, n, rs.ep.group_first, rs.ep.group_last, values, rs.F_t_wb_Rd_row,
+                        rs.ep.row);
+        if (f) {
+            if (x.level >= 1) OLI_Add_Space_Before(0.3);
+            OLI_Printf(f,
+                       "%s%sTragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. "
+                       "Schraubengruppen, mit Gk 5, je Schraubenreihe):\n"_cp,
+                       OLI_Line_Prefix, x.level >= 1 ? "╬H"_cp : "");
+            OLI_Set_Left_Indent(indent + 0.3);
+            OLI_Printf(f, "%s", OLI_Line_Prefix);
+            for (int i = 0; i < n; ++i) {
+                if (i > 0) OLI_Printf(f, (i % 4 == 0) ? "\n%s" : ",  ", OLI_Line_Prefix);
+                OLI_Printf(f, "F╬\\wb,Rd,%d╬r = %.2lf kN"_cp, i + 1, rs.F_t_wb_Rd_row[i] * 1e-3);
+            }
+            OLI_Printf(f, "\n");
+            OLI_Set_Left_Indent(indent);
+        }
+        return result;
+    }
+    if (with_5 && rs.ep.group_width > 0.1) {
+        FILE* gf = x.level >= 1 ? f : nullptr;
+        if (gf) {
+            OLI_Printf(gf, "%s╬HFür eine Gruppe von Schraubenreihen maßgebend:\n"_cp,
+                       OLI_Line_Prefix);
+            OLI_Set_Left_Indent(indent + 0.3);
+        }
+        r.b_eff_t_wb = rs.ep.group_width;
+        if (Gk08_Compute(&r, gf, x.level)) result = 1;
+        if (gf) OLI_Set_Left_Indent(indent);
+        rs.F_t_wb_Rd = rs.F_t_wb_Rd_group[0] = r.F_t_wb_Rd;
+        if (f && x.level == 0) {
+            OLI_Printf(f, "%sTragfähigkeit eines Trägerstegs mit Zug (Schraubengruppe)╬r  "_cp,
+                       OLI_Line_Prefix);
+            OLI_Printf(f, "\n");
+            OLI_Printf(f, "%sF╬\\t,wb,Rd╬r = %.2lf kN"_cp, OLI_Line_Prefix, r.F_t_wb_Rd * 1e-3);
+            OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 5)\n"_cp, rs.ep.group_width);
+        }
+    }
+    return result;
+}

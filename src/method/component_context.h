@@ -1,0 +1,64 @@
+// What the computation of one basic component of a joint side works with:
+// the calculation copy, the side and its result block, the print list and
+// its detail, and the shared derivations of components 1 to 8.
+#pragma once
+
+#include <cstdio>
+
+#include "components/joint_records.h"
+#include "components/lever_arm.h"
+#include "platform/cp850.h"
+
+struct Component_Context {
+    Joint_Record& joint;
+    Joint_Connection& c;
+    Joint_Side& s;
+    Joint_Result& result;
+    Joint_Result_Side& rs;
+    int side;
+    FILE* file;
+    int level;
+    int sketches;
+};
+
+// The beam section of the side as the components take it (in the plane of
+// computation when given).
+inline const Steel_Profile& Beam(const Component_Context& x) {
+    return Result_Beam_Section(&x.rs);
+}
+
+inline constexpr const char* kNo_Tension_Bolts =
+    "keine Schrauben zur Zugkraftübertragung vorhanden"_cp;
+
+// Components 1 to 8 (column web panel, column web in compression and in
+// tension, column flange, end plate, flange cleat, beam flange in
+// compression, beam web in tension).  0 when computed or not needed.
+int Column_Web_Panel_Compute(Component_Context& x);
+int Column_Web_Compression_Compute(Component_Context& x);
+int Column_Web_Tension_Compute(Component_Context& x);
+int Column_Flange_Compute(Component_Context& x);
+int End_Plate_Compute(Component_Context& x);
+int Flange_Cleat_Compute(Component_Context& x);
+int Beam_Flange_Compression_Compute(Component_Context& x);
+int Beam_Web_Tension_Compute(Component_Context& x);
+
+// In-line test of the column stiffeners on a two-sided joint: the stiffener
+// distance between the stiffeners in line with the upper and the lower
+// flange.  treated_upper: the flange the component treats is the upper one.
+// *stiffener is cleared when no stiffener lies at that flange; *d_st becomes
+// the distance when both flanges have one, else keeps its value.  own_t: the
+// thickness of the side's stiffener.
+void Column_Stiffeners_In_Line(const Component_Context& x, bool treated_upper, double own_t,
+                               int* stiffener, double* d_st);
+
+// The end plate's last row lies in the lower projection; the first row in
+// the upper one.
+bool Last_Row_In_Lower_Projection(const Component_Context& x);
+bool First_Row_In_Upper_Projection(const Component_Context& x);
+
+// Group reduction of components 3 and 8: running sum of min(row, partner)
+// over the rows of the groups against the group value (mode 1 reduces the
+// rows from the last row of the group upwards).  Rows and groups outside
+// 0 .. n-1 are skipped.
+void Group_Reduction(int mode, int n, int g, const int* first, const int* last,
+                     const double* group_value, double* row, const double* partner);

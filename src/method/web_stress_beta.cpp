@@ -1,0 +1,258 @@
+#include "method/web_stress_beta.h"
+
+#include <cmath>
+
+#include "components/component_shared.h"
+#include "components/joint_geometry.h"
+#include "components/lever_arm.h"
+#include "parts/section_class.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+
+namespace {
+
+constexpr double kRad = 0.017453292519943295;
+
+bool Printing(FILE* file, int level) {
+    return file && level >= 1;
+}
+
+// (A) beta_j of EN 1993-1-8 5.3(9) from the two node moments, or by Table
+// 5.4 from the side's moment alone.
+double Transformation_Parameter(const Joint_Connection* c, int side, const Joint_Result_Side& rs,
+                                FILE* file, int level) {
+    const Joint_Side& s = Joint_Side_Of(*c, side);
+    const bool print = Printing(file, level);
+    if (s.beta >= 0.001) {
+        if (print)
+            OLI_Printf(file, "%sÜbertragungsparameter ╗╬\\j╬r = %.2lf (Vorgabewert)\n"_cp,
+                       OLI_Line_Prefix, s.beta);
+        return s.beta;
+    }
+    const double z_1 = Joint_Lever_Arm_By_Type(c, side, &rs, nullptr, nullptr, nullptr, 0);
+    const double z_2 = rs.z_other;
+    const double M_1 = rs.M_jb, M_2 = rs.M_jb2;
+    if (std::fabs(M_1) <= 0.001 && std::fabs(M_2) <= 0.001) {
+        const double beta = std::fabs(rs.M_d) >= 0.1 ? 1.0 : 0.0;
+        if (print) {
+            OLI_Printf(file, "%sÜbertragungsparameter (Tabelle 5.4) ╗╬\\j╬r = %.1lf"_cp,
+                       OLI_Line_Prefix, beta);
+            OLI_Printf(file, "%s", "  für  "_cp);
+            if (beta > 0.5)
+                OLI_Printf(file, "M╬\\1╬r = %.2lf kNm (M╬\\2╬r = 0)"_cp, rs.M_d * 1e-6);
+            else
+                OLI_Printf(file, "%s", "M╬\\1╬r = M╬\\2╬r = 0"_cp);
+            OLI_Printf(file, "\n");
+        }
+        return beta;
+    }
+    double beta = 0.0, f = 1.0, M_shown = M_1;
+    int kind = 0;  // 0 both moments small, 1 one moment, 2 two moments
+    if (std::fabs(M_1) >= 0.1 && std::fabs(M_2) <= 0.1) {
+        beta = 1.0, kind = 1;
+    } else if (std::fabs(M_1) >= 0.1) {
+        f = z_2 > 0.001 ? z_1 / z_2 : 1.0;
+        beta = std::fabs(1.0 - M_2 / M_1 * f);
+        if (beta < 0.001) beta = 0.0;
+        if (beta > 1.999) beta = 2.0;
+        if (std::fabs(beta - 1.0) < 0.001) beta = 1.0;
+        kind = 2;
+    } else if (std::fabs(M_2) >= 0.1) {
+        beta = 1.0, kind = 1, M_shown = M_2;
+    }
+    if (print) {
+        const bool lever = std::fabs(f - 1.0) > 0.1;
+        OLI_Printf(file, "%sÜbertragungsparameter (EC 3-1-8, 5.3(9)) ╗╬\\j╬r"_cp, OLI_Line_Prefix);
+        if (kind == 2) {
+            OLI_Printf(file, "%s", " = |1 - M╬\\j2╬r/M╬\\j1╬r"_cp);
+            if (lever) OLI_Printf(file, "%sz╬\\1╬r/z╬\\2╬r"_cp, Times_Sign);
+            OLI_Printf(file, "|");
+        }
+        OLI_Printf(file, " = %.2lf ¾ 2"_cp, beta);
+        if (kind == 1) {
+            OLI_Printf(file, "  für M╬\\j1╬r = %.2lf kNm (M╬\\j2╬r = 0)"_cp, M_shown * 1e-6);
+        } else if (kind == 2) {
+            OLI_Printf(file, "\n%s", OLI_Line_Prefix);
+            OLI_Printf(file, "  für M╬\\j1╬r = %.2lf kNm,  M╬\\j2╬r = %.2lf kNm"_cp, M_1 * 1e-6,
+                       M_2 * 1e-6);
+            if (lever) OLI_Printf(file, ",  z╬\\1╬r = %.1lf mm,  z╬\\2╬r = %.1lf mm"_cp, z_1, z_2);
+        } else {
+            OLI_Printf(file, "%s", "  für M╬\\j1╬r = M╬\\j2╬r = 0"_cp);
+        }
+        OLI_Printf(file, "\n");
+    }
+    return beta;
+}
+
+// (B) sigma_com,Ed = N_c/A_c + M_c/W_w,c in the column web at the end of
+// the web's straight part, z_w,c = d_c/2.
+void Column_Web_Stress(const Joint_Connection* c, Joint_Result_Side& rs, FILE* file, int level) {
+    const Steel_Profile& p = c->column.profile;
+    const double z = p.d_w / 2.0;
+    const double W = z > 0.001 ? p.I_y / z : 0.0;
+    double sigma = (p.A > 0.001 ? rs.N_c / p.A : 0.0) + (W > 0.001 ? rs.M_c / W : 0.0);
+    if (sigma <= 0.001) sigma = 0.0;
+    rs.sigma_com_Ed = sigma;
+    if (!Printing(file, level) || sigma <= 0.0) return;
+    OLI_Printf(file, "%sLängsdruckspannung im Stützensteg ╠╬\\com,Ed╬r"_cp, OLI_Line_Prefix);
+    if (level < 2) {
+        OLI_Printf(file, " = %.2lf N/mm²\n"_cp, sigma);
+        return;
+    }
+    OLI_Printf(file, "%s", " = N╬\\c╬r/A╬\\c╬r + M╬\\c╬r/W╬\\w,c╬r"_cp);
+    OLI_Printf(file, " = %.2lf N/mm²\n"_cp, sigma);
+    OLI_Printf(file, "%s", OLI_Line_Prefix);
+    OLI_Printf(file, "  N╬\\c╬r = %.1lf kN,  A╬\\c╬r = %.1lf cm²"_cp, rs.N_c * 1e-3, p.A * 0.01);
+    OLI_Printf(file,
+               ",  M╬\\c╬r = %.1lf kNm,  W╬\\w,c╬r = I╬\\y,c╬r/z╬\\w,c╬r = %.1lf cm³,  "
+               "z╬\\w,c╬r = %.1lf mm\n"_cp,
+               rs.M_c * 1e-6, W * 1e-3, z);
+}
+
+// (G) sigma_com,Ed in the web of a haunched beam at the end of its straight
+// part above the lower flange.
+void Beam_Web_Stress(Joint_Result_Side& rs, FILE* file, int level) {
+    const Steel_Profile& p = rs.beam.face_profile;
+    const double c_r = p.rolled ? p.r : 1.4142135623730951 * p.a_u;
+    const double z = p.d1 - p.z_s - p.d6 - c_r;
+    const double W = z > 0.001 ? p.I_y / z : 0.0;
+    double sigma = (p.A > 0.001 ? rs.N_vd / p.A : 0.0) + (W > 0.001 ? rs.M_vd / W : 0.0);
+    if (sigma <= 0.001) sigma = 0.0;
+    rs.sigma_com_Ed_b = sigma;
+    if (!Printing(file, level) || sigma <= 0.0) return;
+    OLI_Printf(file, "%sLängsdruckspannung im Trägersteg ╠╬\\com,Ed╬r"_cp, OLI_Line_Prefix);
+    if (level < 2) {
+        OLI_Printf(file, " = %.2lf N/mm²\n"_cp, sigma);
+        return;
+    }
+    OLI_Printf(file, "%s", " = N╬\\v,d╬r/A╬\\b╬r + M╬\\v,d╬r/W╬\\w,b╬r"_cp);
+    OLI_Printf(file, " = %.2lf N/mm²\n"_cp, sigma);
+    OLI_Printf(file, "%s", OLI_Line_Prefix);
+    OLI_Printf(file, "  N╬\\v,d╬r = %.1lf kN,  A╬\\b╬r = %.1lf cm²"_cp, rs.N_vd * 1e-3, p.A * 0.01);
+    OLI_Printf(file,
+               ",  M╬\\v,d╬r = %.1lf kNm,  W╬\\w,b╬r = I╬\\y,b╬r/z╬\\w,b╬r = %.1lf cm³,  "
+               "z╬\\w,b╬r = %.1lf mm\n"_cp,
+               rs.M_vd * 1e-6, W * 1e-3, z);
+}
+
+// (D) Class of the beam section (component 9: of its compression flange).
+void Section_Class(int k, const Steel_Profile& p, Joint_Result_Side& rs, double gamma_M0,
+                   FILE* file, int level) {
+    const char* label = k == 20 ? " des Trägers in der Anschlussebene"_cp : " des Trägers"_cp;
+    int cls = 1, top = 1, bottom = 1, web = 1;
+    if (rs.N_d > 0.001 || std::fabs(rs.M_d) > 0.001)
+        cls = Check_Section_Class(&p, rs.N_d, rs.M_d, 0.0, gamma_M0, 0, 0, &top, &bottom, &web, 0,
+                                  nullptr, file && level >= 2 ? file : nullptr, level, label);
+    rs.flange_class = cls < 1 ? 1 : cls;
+    if (file && level == 1)
+        OLI_Printf(file, "%sQuerschnittsklasse%s: %d\n", OLI_Line_Prefix, label, rs.flange_class);
+    if (k != 9) return;
+    rs.flange_class = bottom < 1 ? 1 : bottom;  // the lower flange is in compression in the model
+    if (file && level == 1)
+        OLI_Printf(file, "%sQuerschnittsklasse des Druckflanschs: %d\n", OLI_Line_Prefix,
+                   rs.flange_class);
+}
+
+// (E) Shear force of the moment-shear interaction.
+void Shear_For_Interaction(Joint_Result_Side& rs, FILE* file, int level) {
+    const double a = rs.beam.face_angle * kRad;
+    double V = std::fabs(rs.N_d * std::sin(a) - rs.V_d * std::cos(a));
+    if (V <= 0.001) V = 0.0;
+    rs.V_Ed_MV = V;
+    if (Printing(file, level))
+        OLI_Printf(file,
+                   "%sZur Berücksichtigung der Momenten-Querkraft-Interaktion V╬\\Ed╬r = "
+                   "%.1lf kN\n"_cp,
+                   OLI_Line_Prefix, V * 1e-3);
+}
+
+// (C) The stiffened-at-flange flag of component k.
+void Stiffener_Test(const Joint_Connection* c, int side, int k, Joint_Result_Side& rs) {
+    int upper = 0, lower = 0;
+    if (!Column_Stiffeners_At_Flanges(c, side, &rs, &upper, &lower)) return;
+    const int tension = rs.mirrored ? lower : upper;
+    const int compression = rs.mirrored ? upper : lower;
+    if ((k == 1 && upper && lower) || (k == 2 && compression) || ((k == 3 || k == 4) && tension))
+        rs.column_stiffened = 1;
+}
+
+}  // namespace
+
+int Column_Stiffeners_At_Flanges(const Joint_Connection* c, int side, const Joint_Result_Side* rs,
+                                 int* upper, int* lower) {
+    *upper = *lower = 0;
+    const Column_Member& col = c->column;
+    const double t_s = col.stiffener_plate.t;
+    if (col.stiffeners < 1 || Value_In_Range_0_To_2_5(t_s)) return 0;
+    const Joint_Side& s = Joint_Side_Of(*c, side);
+    const double x = t_s > 0.1 ? t_s : (s.beam.profile.d4 + s.beam.profile.d6) / 2.0;
+    const double reach = 3.0 * x;
+    double e = 0.0;
+    if (s.connection_kind == kConnection_End_Plate) {
+        if (s.beam.has_haunch)
+            e = std::tan(s.beam.haunch_angle * kRad) * s.end_plate.t;
+        else if (s.beam.inclined)
+            e = std::tan(s.beam.beam_angle * kRad) * s.end_plate.t;
+    }
+    const Steel_Profile& p = rs->beam.face_profile;
+    const double off = side == 1 ? c->beam_level_offset : 0.0;
+    const double y = col.stiffener_top_position;
+    const double top = off + p.d4 / 2.0;
+    const double bottom = off + p.d1 - p.d6 / 2.0 + e;
+    *upper = std::fabs(y - top) < reach || std::fabs(y + col.extra_stiffener_top - top) < reach;
+    *lower = std::fabs(y + col.stiffener_distance - bottom) < reach ||
+             std::fabs(y + col.extra_stiffener_bottom - bottom) < reach;
+    return 1;
+}
+
+void Web_Stress_And_Beta(const Joint_Connection* c, int side, int k, Joint_Result* result,
+                         int haunch_check, double gamma_M0, FILE* file, int level) {
+    if (!c || !result) return;
+    Joint_Result_Side& rs = result->side[side == 1 ? 1 : 0];
+    const bool stiffened = c->column.stiffeners > 0;
+    switch (k) {
+        case 1:
+            if (c->column.diagonal_present) return;
+            rs.beta_j = Transformation_Parameter(c, side, rs, file, level);
+            if (stiffened) Stiffener_Test(c, side, 1, rs);
+            if (rs.column_stiffened && Printing(file, level))
+                OLI_Printf(file,
+                           "%sStegsteifen können nur als zwischenliegende Quersteifen zur "
+                           "Tragfähigkeit beitragen  ê  nicht wirksam !\n"_cp,
+                           OLI_Line_Prefix);
+            return;
+        case 2:
+            rs.beta_j = Transformation_Parameter(c, side, rs, file, level);
+            if (stiffened) Stiffener_Test(c, side, 2, rs);
+            Column_Web_Stress(c, rs, file, level);
+            return;
+        case 3:
+            rs.beta_j = Transformation_Parameter(c, side, rs, file, level);
+            if (stiffened && Joint_Side_Of(*c, side).connection_kind == kConnection_Welded)
+                Stiffener_Test(c, side, 3, rs);
+            return;
+        case 4:
+            if (stiffened) Stiffener_Test(c, side, 4, rs);
+            return;
+        case 7:
+            if (rs.beam.has_haunch && rs.mirrored && !rs.beam.haunch_both_flanges && file &&
+                level >= 1)
+                OLI_Printf(file,
+                           "%sgespiegeltes Modell  ê  Grundkomponente 20 nicht maßgebend %s\n"_cp,
+                           OLI_Line_Prefix, Markup_Warning_Exclamation());
+            Section_Class(7, rs.beam.profile, rs, gamma_M0, file, level);
+            Shear_For_Interaction(rs, file, level);
+            return;
+        case 9:
+            Section_Class(9, rs.beam.profile, rs, gamma_M0, file, level);
+            return;
+        case 20:
+            Beam_Web_Stress(rs, file, level);
+            rs.haunch_check = haunch_check && rs.beam.stiffeners ? 1 : 0;
+            Section_Class(20, rs.beam.face_profile, rs, gamma_M0, file, level);
+            Shear_For_Interaction(rs, file, level);
+            return;
+        default:
+            return;
+    }
+}

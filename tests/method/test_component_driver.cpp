@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "method/component_context.h"
+#include "method/component_driver.h"
+#include "method/component_fixture.h"
+#include "platform/cp850.h"
+#include "printlist/print_capture.h"
+
+using component_fixture::Side_Joint;
+
+namespace {
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+int Drive(Side_Joint& j, FILE* file, int level = 2, int sketches = 1) {
+    return Joint_Components_Driver(&j.r, 0, &j->results[0], file, level, sketches, 1, 0);
+}
+
+}  // namespace
+
+// The section of a one-sided end plate at full detail: connection line,
+// the list of the components that apply, their headings in computation
+// order with a sketch each, and beta_j = 1 of the one-sided joint.
+TEST(Component_Driver, End_Plate_Section) {
+    Side_Joint j;
+    ASSERT_EQ(j.Prepare(100e6), 0);
+    Print_Capture out;
+    EXPECT_EQ(Drive(j, out.file()), 0);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "Grundkomponenten"));
+    EXPECT_TRUE(
+        Has(text, "Stirnblechanschluss:╬r  ╬tGrundkomponenten: 1, 2, 3, 4, 5, 7, 8, 10\n"_cp));
+    const int order[] = {1, 2, 4, 3, 5, 7, 8};
+    size_t last = 0;
+    for (int k : order) {
+        const size_t at = text.find("Gk " + std::to_string(k) + ": ");
+        ASSERT_NE(at, std::string::npos) << "Gk " << k;
+        EXPECT_GT(at, last) << "Gk " << k << " out of order";
+        last = at;
+    }
+    EXPECT_TRUE(Has(text, "Gk 4: Stützenflansch mit Biegung"_cp));
+    EXPECT_FALSE(Has(text, "Gk 6:"));
+    EXPECT_GE(Count(text, "#SHOWGRAFIC"), 7);
+    EXPECT_TRUE(Has(text, "╗╬\\j╬r = 1.00"_cp));
+    const Joint_Result_Side& rs = j.Side(0);
+    EXPECT_DOUBLE_EQ(rs.beta_j, 1.0);
+    for (int k : order) EXPECT_TRUE(rs.components_done & Component_Bit(k)) << "Gk " << k;
+    EXPECT_EQ(Any_Component_Listed, 1);
+    EXPECT_EQ(Tension_Zone_Listed, 1);
+}
+
+// The row values the later components and the stiffness read: Gk 3 takes
+// b_eff,t,wc = l_eff,i of Gk 4 (EN 1993-1-8 6.2.6.3 (6.15), beta 1:
+// omega_1 = 1/sqrt(1 + 1.3 (b t_wc/A_vc)²)); Gk 8 takes b_eff,t,wb = l_eff,i
+// of Gk 5 for the rows between the flanges (6.2.6.8 (6.22)); the first row
+// in the extended part has none.
+TEST(Component_Driver, Row_Values_Passed_On) {
+    Side_Joint j;
+    ASSERT_EQ(j.Prepare(100e6), 0);
+    ASSERT_EQ(Drive(j, nullptr), 0);
+    const Joint_Result_Side& rs = j.Side(0);
+    const Steel_Profile& col = j->connection.column.profile;
+    const double t_wc = 8.0, t_wb = 8.0, f_y = 235.0;
+    for (int i = 0; i < 3; ++i) {
+        const double b = rs.fc.l_eff[i];
+        ASSERT_GT(b, 0.0) << "row " << i + 1;
+        const double x = b * t_wc / col.A_vz;
+        const double omega = 1.0 / std::sqrt(1.0 + 1.3 * x * x);
+        EXPECT_NEAR(rs.F_t_wc_Rd_row[i], omega * b * t_wc * f_y, 1e-6) << "row " << i + 1;
+        EXPECT_GT(rs.ep.row[i], 0.0);
+        EXPECT_GT(rs.ep.row_values[kTStub_Row_M][i], 0.0);
+        EXPECT_GT(rs.ep.row_values[kTStub_Row_L_Eff_Min][i], 0.0);
+    }
+    EXPECT_EQ(rs.F_t_wb_Rd_row[0], 0.0);
+    for (int i = 1; i < 3; ++i)
+        EXPECT_NEAR(rs.F_t_wb_Rd_row[i], rs.ep.l_eff[i] * t_wb * f_y, 1e-6) << "row " << i + 1;
+    EXPECT_EQ(rs.row_kinds[0], 2);
+    EXPECT_GT(rs.F_c_wc_Rd_lower, 0.0);
+    EXPECT_GT(rs.F_c_fb_Rd_lower, 0.0);
+    EXPECT_GT(rs.V_wp_Rd, 0.0);
+}
+
+// A row in the lower projection of a symmetric end plate (80 mm beyond
+// each flange, e = 40 mm from each edge) is left out of the main runs of
+// Gk 4 and Gk 5 and computed again as the extended row of the other flange:
+// its values equal those of the first row.
+TEST(Component_Driver, Lower_Projection_Row_Computed_Again) {
+    Side_Joint j;
+    Joint_Side& s = j->connection.right;
+    s.end_plate_bottom = 80.0;
+    s.end_plate.l = 430.0;
+    s.row_pitches[1] = 260.0;  // rows at 40, 130 and 390 mm from the top edge
+    s.last_row_edge = 40.0;
+    ASSERT_EQ(j.Prepare(0.0, -200e3), 0);  // pure tension: every row counts
+    Print_Capture out;
+    ASSERT_EQ(Drive(j, out.file()), 0);
+    const std::string text = out.Text();
+    EXPECT_EQ(Count(text, "Schraubenreihe im unteren Stirnblechüberstand:"_cp), 2);
+    const Joint_Result_Side& rs = j.Side(0);
+    EXPECT_NEAR(rs.ep.row[2], rs.ep.row[0], 1e-6);
+    EXPECT_NEAR(rs.ep.l_eff[2], rs.ep.l_eff[0], 1e-6);
+    EXPECT_GT(rs.fc.row[2], 0.0);
+    EXPECT_EQ(rs.F_t_wb_Rd_row[2], 0.0);  // not between the flanges
+}
+
+// A component that fails stops the method: three bolts per row.
+TEST(Component_Driver, Failed_Components_Are_Reported) {
+    Side_Joint j;
+    j->connection.right.bolts_per_row = 3;
+    ASSERT_EQ(j.Prepare(100e6), 0);
+    Print_Capture out;
+    EXPECT_EQ(Drive(j, out.file()), 1);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "(Anzahl Schrauben je Reihe)"));
+    EXPECT_TRUE(Has(text, "der Grundkomponente(n) 4, 5"));
+}
+
+// Lists without a computation: no section in selection mode 2, a welded
+// splice without haunch, no components at all with every method off.
+TEST(Component_Driver, Empty_Lists) {
+    {
+        Side_Joint j;
+        j->component_scope = 2;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        Print_Capture out;
+        EXPECT_EQ(Drive(j, out.file()), 0);
+        EXPECT_FALSE(Has(out.Text(), "Grundkomponenten"));
+    }
+    {
+        Side_Joint j(kJoint_Beam_Splice);
+        j->connection.right.connection_kind = kConnection_Welded;
+        j->component_method = 1;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        Print_Capture out;
+        EXPECT_EQ(Drive(j, out.file()), 0);
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, "Es werden keine Grundkomponenten berechnet"));
+        EXPECT_FALSE(Has(text, "Anschlusstragfähigkeit"_cp));
+        EXPECT_EQ(Any_Component_Listed, 0);
+    }
+}
+
+// Components 11 and 12 never apply to a welded side; on an end plate they
+// follow the shear option.
+TEST(Component_Driver, Bolt_Shear_Components_Only_On_Bolted_Sides) {
+    const struct {
+        int kind;
+        const char* list;
+    } cases[] = {
+        {kConnection_Welded, "Grundkomponenten: 1, 2, 3, 4, 7\n"},
+        {kConnection_End_Plate, "Grundkomponenten: 1, 2, 3, 4, 5, 7, 8, 10, 11, 12\n"},
+    };
+    for (const auto& c : cases) {
+        Side_Joint j;
+        j->connection.right.connection_kind = c.kind;
+        j->welds_with_shear = 1;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        Print_Capture out;
+        Drive(j, out.file(), 2, 0);
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, c.list)) << c.list;
+        const bool bolted = c.kind == kConnection_End_Plate;
+        EXPECT_EQ(Has(text, "Gk 11: "), bolted) << c.list;
+        EXPECT_EQ(Has(text, "Gk 12: "), bolted) << c.list;
+    }
+}
+
+// Selection mode 1: the selection is usable when it holds a component that
+// applies to the connection.
+TEST(Selected_Components, Usable_Selections) {
+    const struct {
+        int kind;
+        int type;
+        int selected;  // components
+        int result;
+        const char* printed;
+    } cases[] = {
+        {kConnection_Welded, kJoint_Beam_Column, Component_Bit(9), 0, "(n):  9\n"},
+        {kConnection_End_Plate, kJoint_Beam_Column, Component_Bit(6), 1, nullptr},
+        {kConnection_End_Plate, kJoint_Beam_Column, Component_Bit(20), 1, nullptr},
+        {kConnection_End_Plate, kJoint_Beam_Splice, Component_Bit(1) | Component_Bit(5), 0,
+         "(n):  5\n"},
+        {kConnection_Flange_Angles, kJoint_Beam_Column, Component_Bit(6) | Component_Bit(12), 0,
+         "(n):  6, 12\n"},
+    };
+    for (const auto& c : cases) {
+        Side_Joint j(c.type);
+        j->connection.right.connection_kind = c.kind;
+        j->component_scope = 1;
+        j->selected_components = c.selected;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        Print_Capture out;
+        EXPECT_EQ(Selected_Components_Print(&j.r, 0, &j->results[0], out.file(), 2), c.result);
+        const std::string text = out.Text();
+        if (c.printed)
+            EXPECT_TRUE(Has(text, c.printed)) << c.printed;
+        else
+            EXPECT_TRUE(Has(text,
+                            "Zur gewählten Verbindung ist keine Grundkomponente "
+                            "ausgewählt."_cp));
+    }
+}
+
+// Group reduction of the column web and the beam web in tension: the sum of
+// min(F_row, F_partner) over a group's rows is cut to the group value from
+// its last row upwards (mode 1); mode 2 keeps the rows; groups whose rows
+// lie outside the side's rows are skipped.
+TEST(Component_Groups, Reduction_From_The_Last_Row) {
+    const int first[] = {0, 0}, last[] = {1, 2}, outside_last[] = {1, 25};
+    const double partner[] = {80.0, 120.0, 100.0};
+    const double value[] = {170.0, 200.0};
+    const struct {
+        int mode;
+        const int* last;
+        double expected[3];
+    } cases[] = {
+        // 80 + 100 = 180 > 170: row 2 -> 90; then 170 + 100 = 270 > 200: row 3 -> 30.
+        {1, last, {100.0, 90.0, 30.0}},
+        {2, last, {100.0, 100.0, 100.0}},
+        {1, outside_last, {100.0, 90.0, 100.0}},
+    };
+    for (const auto& c : cases) {
+        double row[] = {100.0, 100.0, 100.0};
+        Group_Reduction(c.mode, 3, 2, first, c.last, value, row, partner);
+        for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(row[i], c.expected[i]) << "mode " << c.mode;
+    }
+}

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "components/lever_arm.h"
+#include "method/component_fixture.h"
+#include "method/web_stress_beta.h"
+#include "platform/cp850.h"
+#include "printlist/print_capture.h"
+
+using component_fixture::Side_Joint;
+
+namespace {
+
+void Web_Values(Side_Joint& j, int k, FILE* file = nullptr, int level = 0) {
+    Web_Stress_And_Beta(&j->connection, 0, k, &j->results[0], 0, 1.0, file, level);
+}
+
+}  // namespace
+
+// beta_j of EN 1993-1-8 5.3(9): |1 - (M_j2/M_j1) z_1/z_2|, between 0 and 2;
+// a given value is taken as it is; both node moments absent: Table 5.4.
+TEST(Web_Stress_And_Beta, Transformation_Parameter) {
+    const struct {
+        double given, M_1, M_2, M_d;
+        bool half_lever;  // z_2 = z_1/2
+        double beta;
+    } cases[] = {
+        {0.8, 100e6, 100e6, 0.0, false, 0.8}, {0.0005, 100e6, 0.0, 0.0, false, 1.0},
+        {0.0, 100e6, 100e6, 0.0, false, 0.0}, {0.0, 100e6, -100e6, 0.0, false, 2.0},
+        {0.0, 10e6, 35e6, 0.0, false, 2.0},  // 2.5 is cut to 2
+        {0.0, 100e6, 25e6, 0.0, true, 0.5},  // |1 - 0.25 * 2|
+        {0.0, 0.05, 50e6, 0.0, false, 1.0},   {0.0, 0.0, 0.0, 0.05, false, 0.0},
+        {0.0, 0.0, 0.0, 20e6, false, 1.0},
+    };
+    for (const auto& c : cases) {
+        Side_Joint j;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        Joint_Result_Side& rs = j.Side(0);
+        j->connection.right.beta = c.given;
+        rs.M_jb = c.M_1;
+        rs.M_jb2 = c.M_2;
+        rs.M_d = c.M_d;
+        rs.z_other = 0.0;
+        if (c.half_lever)
+            rs.z_other =
+                Joint_Lever_Arm_By_Type(&j->connection, 0, &rs, nullptr, nullptr, nullptr, 0) / 2.0;
+        Web_Values(j, 3);
+        EXPECT_NEAR(rs.beta_j, c.beta, 1e-12) << c.M_1 << " " << c.M_2 << " " << c.M_d;
+    }
+}
+
+// sigma_com,Ed = N_c/A_c + M_c/(I_y,c/(d_c/2)) in the column web: HEA-like
+// column A 9730 mm², I_y 136.7e6 mm⁴, d_c 196 mm; N_c 500 kN, M_c 50 kNm:
+// 51.39 + 35.85 = 87.23 N/mm².  A tensile web stores 0; a column without
+// clear web depth keeps the normal-force part.
+TEST(Web_Stress_And_Beta, Column_Web_Compression_Stress) {
+    const struct {
+        double d_c, N_c, M_c, sigma;
+    } cases[] = {
+        {196.0, 500e3, 50e6, 500e3 / 9730.0 + 50e6 * 98.0 / 136.7e6},
+        {196.0, -500e3, 0.0, 0.0},
+        {0.0, 500e3, 50e6, 500e3 / 9730.0},
+    };
+    for (const auto& c : cases) {
+        Side_Joint j;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        Steel_Profile& col = j->connection.column.profile;
+        col.A = 9730.0, col.I_y = 136.7e6, col.d_w = c.d_c;
+        Joint_Result_Side& rs = j.Side(0);
+        rs.N_c = c.N_c, rs.M_c = c.M_c;
+        Print_Capture out;
+        Web_Values(j, 2, out.file(), 1);
+        EXPECT_NEAR(rs.sigma_com_Ed, c.sigma, 1e-9);
+        EXPECT_EQ(out.Text().find("Längsdruckspannung"_cp) != std::string::npos, c.sigma > 0.0);
+    }
+    EXPECT_NEAR(500e3 / 9730.0 + 50e6 * 98.0 / 136.7e6, 87.23, 0.005);
+}
+
+// Column web stiffeners in line with the beam flanges (upper stiffener at the
+// upper flange's centre 6.5 mm, the lower one 257 mm below it): component 2
+// (compression flange) and component 1 (both flanges) find them; 2 mm
+// stiffeners are never taken; stiffeners 100 mm off the flanges are not.
+TEST(Web_Stress_And_Beta, Stiffeners_At_The_Flanges) {
+    const struct {
+        double t, top;
+        int flag;
+    } cases[] = {{10.0, 6.5, 1}, {2.0, 6.5, 0}, {10.0, 106.5, 0}};
+    for (const int k : {1, 2}) {
+        for (const auto& c : cases) {
+            Side_Joint j;
+            Column_Member& col = j->connection.column;
+            col.stiffeners = 1;
+            col.stiffener_plate.t = c.t;
+            col.stiffener_top_position = c.top;
+            ASSERT_EQ(j.Prepare(100e6), 0);
+            col.stiffener_top_position = c.top;
+            col.stiffener_distance = 257.0;
+            Web_Values(j, k);
+            EXPECT_EQ(j.Side(0).column_stiffened, c.flag) << "Gk " << k << " t " << c.t;
+        }
+    }
+}
+
+// V_Ed of the moment-shear interaction: |N sin alpha - V cos alpha|.
+TEST(Web_Stress_And_Beta, Shear_Of_The_Beam) {
+    Side_Joint j;
+    ASSERT_EQ(j.Prepare(100e6), 0);
+    Joint_Result_Side& rs = j.Side(0);
+    rs.N_d = 100e3, rs.V_d = 50e3;
+    rs.beam.face_angle = 30.0;
+    Web_Values(j, 7);
+    EXPECT_NEAR(rs.V_Ed_MV, std::fabs(100e3 * 0.5 - 50e3 * std::sqrt(3.0) / 2.0), 1e-6);
+    EXPECT_GE(rs.flange_class, 1);
+}
