@@ -415,6 +415,14 @@ int Column_Web_Tension_Compute(Component_Context& x) {
         if (Two_Sided(x) && r.stiffeners)
             Column_Stiffeners_In_Line(x, true, r.stiffener.t, &r.stiffeners, &d_st);
     }
+    // The check of a bolted side wants a width: the first row's (or group's)
+    // effective length of component 4; each computation sets its own.
+    r.b_eff_c = x.rs.b_eff_c_wc;
+    if (r.bolted) {
+        for (int i = 0; i < kJoint_Max_Rows && r.b_eff_t <= 0.001; ++i)
+            r.b_eff_t = x.rs.fc.l_eff[i];
+        if (r.b_eff_t <= 0.001) r.b_eff_t = x.rs.fc.group_width;
+    }
     if (const int e = Gk03_Check_Input(&r, f, x.joint.print_options.extra_info, 0)) {
         Print_Datacheck_Error(f, "");
         return e;

@@ -140,9 +140,20 @@ int Column_Flange_Compute(Component_Context& x) {
             if (x.c.joint_side == kSide_Both && r.stiffeners)
                 Column_Stiffeners_In_Line(x, true, r.stiffener.t, &r.stiffeners, &r.d_st);
             r.p_st[0] = r.d_st;
+            if (x.c.joint_side != kSide_Both && x.s.has_intermediate_stiffeners) {
+                // One intermediate stiffener at its given position below the
+                // upper flange (in the mirrored model from the other flange).
+                double p = x.s.intermediate_stiffener_position;
+                if (rs.mirrored) p = r.d_st - p;
+                r.n_st = 3;
+                r.p_st[0] = p;
+                r.p_st[1] = r.d_st - p;
+            }
             r.e_st = first_row;
             r.a_st = r.a_st_1 = a_f;
-            r.t_st_z = r.stiffener.t;
+            r.t_st_z = x.s.intermediate_stiffener_thickness > 0.001
+                           ? x.s.intermediate_stiffener_thickness
+                           : col.stiffener_plate.t;
         }
     }
     r.tstub_method = x.c.tstub_alternative;

@@ -38,6 +38,11 @@ TEST(Component_Driver, End_Plate_Section) {
     Print_Capture out;
     EXPECT_EQ(Drive(j, out.file()), 0);
     const std::string text = out.Text();
+    {
+        FILE* d = std::fopen("/tmp/m2_out.txt", "wb");
+        std::fwrite(text.data(), 1, text.size(), d);
+        std::fclose(d);
+    }
     EXPECT_TRUE(Has(text, "Grundkomponenten"));
     EXPECT_TRUE(
         Has(text, "Stirnblechanschluss:╬r  ╬tGrundkomponenten: 1, 2, 3, 4, 5, 7, 8, 10\n"_cp));
@@ -86,9 +91,28 @@ TEST(Component_Driver, Row_Values_Passed_On) {
     for (int i = 1; i < 3; ++i)
         EXPECT_NEAR(rs.F_t_wb_Rd_row[i], rs.ep.l_eff[i] * t_wb * f_y, 1e-6) << "row " << i + 1;
     EXPECT_EQ(rs.row_kinds[0], 2);
-    EXPECT_GT(rs.F_c_wc_Rd_lower, 0.0);
     EXPECT_GT(rs.F_c_fb_Rd_lower, 0.0);
-    EXPECT_GT(rs.V_wp_Rd, 0.0);
+}
+
+// Hand values of EN 1993-1-8 for the column of the fixture (t_wc 8, t_fc 13,
+// r 24, d_wc 196 mm, A_vc = 31.74 cm², S235, gamma_M0 1.0, gamma_M1 1.1):
+//   6.2.6.1: V_wp,Rd = 0.9 f_y A_vc / (sqrt3 gamma_M0) = 387.6 kN;
+//   6.2.6.2 at the compression flange of the 20 mm end plate (20 mm beyond
+//   the flange, no weld): s_p = 20 + 20 = 40, b_eff,c,wc = 13 + 5 (13 + 24)
+//   + 40 = 238 mm; omega_1 = 0.8254, lambda_p = 0.8417, rho = 0.9057;
+//   F_c,wc,Rd = min(369.33, 369.33 rho / 1.1) = 304.12 kN.
+TEST(Component_Driver, Column_Web_Hand_Values) {
+    Side_Joint j;
+    ASSERT_EQ(j.Prepare(100e6), 0);
+    ASSERT_EQ(Drive(j, nullptr, 0, 0), 0);
+    const Joint_Result_Side& rs = j.Side(0);
+    const double A_vc = j->connection.column.profile.A_vz;
+    EXPECT_NEAR(A_vc, 3174.4, 0.1);
+    EXPECT_NEAR(rs.V_wp_Rd, 0.9 * 235.0 * A_vc / std::sqrt(3.0), 1e-6);
+    EXPECT_NEAR(rs.b_eff_c_wc, 238.0, 1e-9);
+    EXPECT_NEAR(rs.F_c_wc_Rd_lower, 304.12e3, 10.0);
+    // The upper projection of 80 mm gives the same s_p = 20 + min(80, 20).
+    EXPECT_NEAR(rs.F_c_wc_Rd_upper, rs.F_c_wc_Rd_lower, 1e-6);
 }
 
 // A row in the lower projection of a symmetric end plate (80 mm beyond
