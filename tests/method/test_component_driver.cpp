@@ -260,3 +260,66 @@ TEST(Component_Groups, Reduction_From_The_Last_Row) {
         for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(row[i], c.expected[i]) << "mode " << c.mode;
     }
 }
+
+// Normal-force joints: in compression without bolt rows the tension zone
+// stays out of the list; in tension with nothing admissible the list is
+// empty and no component is computed.
+TEST(Component_Driver, Normal_Force_Lines) {
+    {
+        Side_Joint j;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        Joint_Result_Side& rs = j.Side(0);
+        rs.load_case = 1;
+        rs.tension_rows = rs.group_rows = 0;
+        Print_Capture out;
+        EXPECT_EQ(Drive(j, out.file(), 1, 0), 0);
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, "Normalkraftanschluss (Druck): 1, 2, 7\n"));
+        EXPECT_FALSE(Has(text, "Gk 5: "));
+        EXPECT_EQ(Tension_Zone_Listed, 0);
+        EXPECT_EQ(Any_Component_Listed, 1);
+    }
+    {
+        Side_Joint j(kJoint_Beam_Splice);
+        j->connection.right.connection_kind = kConnection_Welded;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        j.Side(0).load_case = 2;
+        Print_Capture out;
+        EXPECT_EQ(Drive(j, out.file(), 2, 0), 0);
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, "Normalkraftanschluss (Zug): --\n"));
+        EXPECT_TRUE(Has(text, "Es werden keine Grundkomponenten berechnet"));
+    }
+}
+
+// Shear resistances of the alternative method on a 20 mm S235 end plate
+// with d_w = 196 mm: V = f_y/(sqrt3 gamma_M0) t d_w = 531.86 kN; the welds
+// to the beam web (simplified method, beta_w 0.8, gamma_M2 1.25) carry
+// F_w,Rd = 2 a d_w f_u/(sqrt3 beta_w gamma_M2) = 325.93 kN with a = 4 mm
+// and govern; with a = 8 mm they do not; without welds V stays.
+TEST(Component_Driver, Alternative_Method_Shear_Resistances) {
+    const double V = 235.0 / std::sqrt(3.0) * 20.0 * 196.0;
+    const double f_vw = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
+    const struct {
+        double a;
+        double V_ep;
+        bool governing;
+    } cases[] = {{4.0, 2.0 * 4.0 * 196.0 * f_vw, true}, {8.0, V, false}, {0.0, V, false}};
+    for (const auto& c : cases) {
+        Side_Joint j;
+        j->partial_forces_method = 1;
+        j->rotational_stiffness = 0;
+        j->welds_with_shear = 1;
+        j->weld_method = 1;
+        j->connection.right.weld_web.a = c.a;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        Print_Capture out;
+        EXPECT_EQ(Drive(j, out.file(), 2, 0), 0);
+        const Joint_Result_Side& rs = j.Side(0);
+        EXPECT_NEAR(rs.V_ep_Rd, c.V_ep, 1.0) << "a = " << c.a;
+        EXPECT_NEAR(rs.V_wp_Rd_joint, rs.V_wp_Rd, 1e-9);
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, "Schubtragfähigkeit des Stirnblechs"_cp));
+        EXPECT_EQ(Has(text, "nicht maßgebend"_cp), c.a > 0.0 && !c.governing) << "a = " << c.a;
+    }
+}
