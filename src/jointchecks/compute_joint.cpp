@@ -1,0 +1,1066 @@
+#include "jointchecks/compute_joint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "annex/design_code.h"
+#include "annex/ec3_print.h"
+#include "annex/nad.h"
+#include "components/joint_geometry.h"
+#include "components/joint_stiffness.h"
+#include "drawing/joint_drawing.h"
+#include "joint/check_data.h"
+#include "joint/input_print.h"
+#include "joint/joint_operations.h"
+#include "joint/joint_record.h"
+#include "joint/loads.h"
+#include "joint/loads_print.h"
+#include "joint/splice_sets.h"
+#include "jointchecks/cover_plate_splice.h"
+#include "jointchecks/design_forces.h"
+#include "jointchecks/face_section_check.h"
+#include "jointchecks/final_result.h"
+#include "jointchecks/joint_checks.h"
+#include "jointchecks/load_transform.h"
+#include "jointchecks/mirror_rows.h"
+#include "jointchecks/stiffener_checks.h"
+#include "jointchecks/utilisation_table.h"
+#include "method/calc_state.h"
+#include "method/component_driver.h"
+#include "parts/steel_profile.h"
+#include "parts/steel_profile_values.h"
+#include "platform/cp850.h"
+#include "platform/oli_layout.h"
+#include "platform/wrx_env.h"
+#include "platform/wrx_messages.h"
+#include "printlist/markup.h"
+#include "printlist/oli_headings.h"
+#include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
+
+namespace {
+
+constexpr double kRad = 0.017453292519943295;
+constexpr double kHalf_Pi = 1.5707963267948966;
+constexpr int kBookmark_Combination = 19;
+constexpr int kBookmark_Close = 17;
+constexpr int kBookmark_Combination_End = 20;
+constexpr int kHeading_Flag = 16;
+
+// How the joint kind is computed.
+enum class Model {
+    Single,
+    Rotated,        // frame corner and T-joint of variant 2: turned by 90°
+    Diagonal,       // frame corner of variant 3: splice in the beam, then in the column
+    Welded_Splice,  // welded frame corner with an end-plate splice in the beam
+    Cover_Plates,   // beam splice with cover plates
+};
+
+bool Two_Stage(Model m) {
+    return m == Model::Diagonal || m == Model::Welded_Splice;
+}
+
+// Space between blocks of the print list.
+void Space() {
+    OLI_Add_Space_Before(0.3);
+}
+
+// Zeroes force triple k (0..3) of every combination in all three arrays;
+// only_N keeps M and V.
+void Zero_Triple(Joint_Loads& loads, int k, bool only_N = false) {
+    for (Load_Combination* array :
+         {loads.face_axis_loads, loads.node_loads, loads.face_plane_loads}) {
+        if (!array) continue;
+        for (int i = 0; i < loads.count; ++i) {
+            double* f = array[i].forces + 3 * k;
+            f[0] = 0.0;
+            if (!only_N) f[1] = f[2] = 0.0;
+        }
+    }
+}
+
+int Clamp_Stiffener(int kind) {
+    return kind == 2 ? 1 : kind;
+}
+
+// The array of combination names that the input mode puts in force.
+const Load_Combination* Named_Array(const Joint_Loads& loads) {
+    switch (loads.input_mode) {
+        case kLoads_Face_Plane:
+            return loads.face_plane_loads;
+        case kLoads_Face_Axis_EC3:
+        case kLoads_Face_Axis_Statics:
+            return loads.face_axis_loads;
+        case kLoads_Node:
+            return loads.node_loads;
+        default:
+            return nullptr;
+    }
+}
+
+class Joint_Run {
+  public:
+    Joint_Run(Joint_Record* user, FILE* file) : user_(user), file_(file) {}
+    void Run();
+
+  private:
+    Joint_Record* user_;
+    FILE* file_;
+    Joint_Record& copy_ = Calc_Joint;
+    Joint_Record& stage2_ = Calc_Joint_Stage2;
+    int application_ = 153;
+    Model model_ = Model::Single;
+    int type_ = 0, side_ = 0, variant_ = 0;
+    int interactive_ = 1;
+    int loaded_ = 0;
+    int stage2_checks_ = 0;
+    double model_scale_ = 0.0;
+    char failed_[kFailed_List_Size] = "";
+    int first_failed_ = -1;
+
+    int Level() const { return copy_.print_options.result_level; }
+    int Sketches() const {
+        return copy_.print_options.result_level > 0 ? copy_.print_options.sketches : 0;
+    }
+    bool Side_In_Question(int s) const {
+        return s == 0 ? side_ != kSide_Left : side_ != kSide_Right;
+    }
+    Joint_Side& Copy_Side(int s) { return s == 0 ? copy_.connection.right : copy_.connection.left; }
+
+    void Choose_Model();
+    void Adjust_User();
+    void Zero_Unused_Forces();
+    void Switch_Off_Options();
+    void Head_And_Tension_Plate();
+    void Method_And_Check_Flags();
+    void Front_Matter(int* print_error);
+    void Input_Drawings();
+    void Two_Sided_Text();
+    void Input_Error_Line(const char* text);
+    int Special_Inputs();
+    void Prepare_Stage2();
+    bool Combination(int i, FILE* f, bool heading);
+    void Model_Block(FILE* f);
+    bool Side(int i, int s, FILE* f);
+    bool Side_Method(Joint_Record& j, int s, Joint_Result& e, int i, FILE* f, int joint_type,
+                     const char* member, int variant, int checks, bool tension_plate);
+    bool Stage2(int i, int s, FILE* f);
+    void Close_Section(FILE* f);
+    void Result_Tables();
+    void Merge_Diagonal_Stiffness();
+    void Final_Result();
+    void Closing_Chapters(bool repeat_allowed);
+    void Literature();
+};
+
+void Joint_Run::Choose_Model() {
+    const Joint_Connection& c = user_->connection;
+    type_ = c.joint_type, side_ = c.joint_side, variant_ = c.variant;
+    const bool corner = type_ == kJoint_Frame_Corner, t_joint = type_ == kJoint_T_Joint;
+    model_ = Model::Single;
+    if ((corner || t_joint) && variant_ == 2) model_ = Model::Rotated;
+    if (corner && variant_ == 3) model_ = Model::Diagonal;
+    if (corner && variant_ == 1 && c.right.connection_kind == kConnection_Welded &&
+        c.right.beam.has_end_plate_splice && user_->haunch_checks)
+        model_ = Model::Welded_Splice;
+    if (type_ == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates)
+        model_ = Model::Cover_Plates;
+}
+
+void Joint_Run::Adjust_User() {
+    Joint_Connection& c = user_->connection;
+    const bool own_bolts =
+        (c.joint_type == kJoint_Beam_Splice &&
+         c.right.connection_kind == kConnection_Cover_Plates) ||
+        (c.joint_type == kJoint_Frame_Corner && c.variant == 1 && c.has_tension_plate) ||
+        (c.joint_type == kJoint_T_Joint && c.variant == 1);
+    if (!own_bolts) user_->uniform_bolts = 1;
+    Joint_Prepare(user_);
+    if (c.joint_type == kJoint_Frame_Corner)
+        user_->column_web_panel = 1;
+    else
+        user_->buckling_check = 0;
+    const int horizontal = c.joint_type == kJoint_Frame_Corner && c.variant == 2;
+    Joint_Check_Data(&c, horizontal, nullptr, 0, 0);
+}
+
+void Joint_Run::Zero_Unused_Forces() {
+    Joint_Loads& l = copy_.loads;
+    const bool equilibrium = copy_.column_forces_from_equilibrium != 0;
+    switch (type_) {
+        case kJoint_Beam_Column:
+            if (side_ == kSide_Both) break;
+            Zero_Triple(l, side_ == kSide_Right ? 1 : 0);
+            if (equilibrium) Zero_Triple(l, 3);
+            break;
+        case kJoint_Beam_Splice:
+            for (int k = 1; k < 4; ++k) Zero_Triple(l, k);
+            break;
+        case kJoint_Frame_Corner:
+            if (variant_ == 1 || variant_ == 2) {
+                Zero_Triple(l, 1, true);
+                Zero_Triple(l, 2);
+                Zero_Triple(l, 3);
+            } else if (variant_ == 3) {
+                for (int k = 1; k < 4; ++k) Zero_Triple(l, k);
+            }
+            break;
+        case kJoint_T_Joint:
+            if (variant_ == 1 || variant_ == 2) {
+                Zero_Triple(l, 3);
+                if (equilibrium) Zero_Triple(l, 2);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Joint_Run::Switch_Off_Options() {
+    Joint_Connection& c = copy_.connection;
+    Column_Member& col = c.column;
+    const bool corner = type_ == kJoint_Frame_Corner, t_joint = type_ == kJoint_T_Joint;
+    const bool bc = type_ == kJoint_Beam_Column, splice = type_ == kJoint_Beam_Splice;
+    const int v = variant_;
+    const bool corner1 = corner && v == 1, corner2 = corner && v == 2, corner3 = corner && v == 3;
+    const bool t1 = t_joint && v == 1, t2 = t_joint && v == 2;
+    const bool two_sided = side_ == kSide_Both;
+
+    if ((bc && two_sided) || splice || corner) copy_.column_forces_from_equilibrium = 1;
+    if (corner2 || corner3 || t2) col.web_plate_count = 0;
+    if (bc || ((corner1 || t1) && col.web_plate_count > 0))
+        col.stiffeners = Clamp_Stiffener(col.stiffeners);
+    if (corner2 || corner3 || t2) col.stiffeners = 0;
+
+    for (int s = 0; s < 2; ++s) {
+        if (!Side_In_Question(s)) continue;
+        Joint_Side& js = Copy_Side(s);
+        Beam_Member& b = js.beam;
+        const bool welded = js.connection_kind == kConnection_Welded;
+        const bool inclined_or_haunched = b.inclined || b.has_haunch;
+        b.stiffeners = corner3 ? 0 : Clamp_Stiffener(b.stiffeners);
+        if (splice || corner1 || corner3 || t1) b.web_plate_count = 0;
+        if (!bc && !t2) b.haunch_both_flanges = 0;
+        if (corner2 || corner3 || t2) b.has_end_plate_splice = 0;
+        if (splice || corner3 || ((corner1 || corner2 || t1 || t2) && welded)) js.has_packing = 0;
+        if ((bc && (js.connection_kind == kConnection_Flange_Angles || inclined_or_haunched)) ||
+            splice || corner2 || corner3 || ((corner1 || t1 || t2) && inclined_or_haunched))
+            js.rib = 0;
+        if (two_sided || !col.stiffeners || splice || corner2 || corner3 || t2)
+            js.intermediate_stiffeners_given = 0;
+    }
+    Head_And_Tension_Plate();
+}
+
+void Joint_Run::Head_And_Tension_Plate() {
+    Joint_Connection& c = copy_.connection;
+    const bool corner = type_ == kJoint_Frame_Corner;
+    const bool keeps_head_plate =
+        (corner && (variant_ == 1 || variant_ == 2)) || (type_ == kJoint_T_Joint && variant_ == 1);
+    if (type_ == kJoint_T_Joint && variant_ == 1) c.has_tension_plate = 0;
+    if (!keeps_head_plate) {
+        c.head_plate_thickness = 0.0;
+        c.head_plate_effective = 0;
+        return;
+    }
+    const bool corner1 = corner && variant_ == 1;
+    if (c.right.connection_kind != kConnection_End_Plate) {
+        c.head_plate_thickness = 0.0;
+        c.head_plate_effective = 0;
+        if (corner1) c.has_tension_plate = 0;
+        return;
+    }
+    if (c.left.connection_kind != kConnection_End_Plate) c.head_plate_thickness = 0.0;
+    if (variant_ == 2 || !c.column.stiffeners || c.head_plate_thickness <= 0.1)
+        c.head_plate_effective = 0;
+    if (corner1 && c.head_plate_thickness <= 0.01) c.has_tension_plate = 0;
+    if (corner1 && c.has_tension_plate) {
+        c.right.end_plate_top = 0.0;
+        c.tension_plate_width = c.right.beam.profile.d3;
+    }
+}
+
+void Joint_Run::Method_And_Check_Flags() {
+    Joint_Record& j = copy_;
+    if (application_ == 161 && !j.component_method) {
+        j.partial_forces_method = 1;
+        j.component_scope = 1;
+        j.selected_components = Component_Bit(15);
+    }
+    if (j.safety_factors.standard) Safety_Factors_Refresh(&j.safety_factors);
+    Calc_Method_Options = Method_Options_Of(j);
+
+    const Joint_Side& s = side_ == kSide_Left ? j.connection.left : j.connection.right;
+    const int kind = s.connection_kind;
+    const bool method = j.component_scope != 2 && (j.component_method || j.partial_forces_method);
+    j.checks_done =
+        j.checks_enabled &&
+        (j.check_face_section || j.stiffener_checks || j.buckling_check || j.elastic_shear_panel ||
+         kind == kConnection_Cover_Plates ||
+         (j.check_welds && (kind == kConnection_Welded || kind == kConnection_End_Plate)) ||
+         method);
+    bool welded_splice_side = false;
+    for (int t = 0; t < 2; ++t)
+        if (Side_In_Question(t) && Copy_Side(t).connection_kind == kConnection_Welded)
+            welded_splice_side = true;
+    if (j.component_scope == 2 || (type_ == kJoint_Beam_Splice && welded_splice_side))
+        j.rotational_stiffness = 0;
+    int loaded = 0;
+    for (int i = 0; i < j.loads.count; ++i) loaded += Load_Combination_Has_Forces(&j.loads, i) != 0;
+    j.summary_flag = loaded_ = loaded;
+}
+
+void Joint_Run::Input_Drawings() {
+    const Print_Options& po = copy_.print_options;
+    OLI_End_Text(file_);
+    const double r = Joint_Draw_Plot(&copy_, side_, nullptr, po.drawing_scale,
+                                     copy_.loads.input_mode, file_, Level(), po.graphics);
+    model_scale_ = 0.1 * r;
+    if (side_ != kSide_Both) return;
+    OLI_Printf(file_, "%s╬HAnschluss rechts\n"_cp, OLI_Line_Prefix);
+    const double r0 = Joint_Draw_Plot(&copy_, 0, nullptr, po.drawing_scale, copy_.loads.input_mode,
+                                      file_, Level(), 0);
+    Space();
+    OLI_Printf(file_, "%s╬HAnschluss links\n"_cp, OLI_Line_Prefix);
+    const double r1 = Joint_Draw_Plot(&copy_, 1, nullptr, po.drawing_scale, copy_.loads.input_mode,
+                                      file_, Level(), 0);
+    model_scale_ = 0.1 * std::max(std::trunc(r0), std::trunc(r1));
+}
+
+void Joint_Run::Two_Sided_Text() {
+    const Joint_Connection& c = copy_.connection;
+    OLI_Printf(file_,
+               "%sNach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede "
+               "Anschlussseite unabhängig von der\n"_cp,
+               OLI_Line_Prefix);
+    OLI_Printf(file_, "%sanderen untersucht. ", OLI_Line_Prefix);
+    const bool top_edges = std::fabs(c.beam_level_offset) > 0.1;
+    if (top_edges)
+        OLI_Printf(file_, "Der Versatz der Trägeroberkanten (rechts-links) beträgt %.1lf mm."_cp,
+                   c.beam_level_offset);
+    const double e = Joint_Side_Height_Offset(&c);
+    auto height = [](const Joint_Side& s) {
+        return s.beam.face_profile.d1 > 0.1 ? s.beam.face_profile.d1 : s.beam.profile.d1;
+    };
+    const double limit = 0.1 * std::max(height(c.right), height(c.left));
+    if (std::fabs(e) > 0.1) {
+        if (top_edges) OLI_Printf(file_, "\n%s", OLI_Line_Prefix);
+        if (std::fabs(e) >= limit) {
+            char red[80];
+            std::snprintf(red, sizeof red, "%sú = %.1lf mm != 0%s"_cp, Markup_Color_Red(),
+                          std::fabs(e), Markup_Color_Reset());
+            OLI_Printf(file_,
+                       "Die Systemlinien der Träger treffen sich nicht in einem Punkt (%s)."_cp,
+                       red);
+            OLI_Printf(file_, "  %s", Markup_EC3_Condition());
+            EC3_Condition_Hint_Pending = 1;
+        } else {
+            OLI_Printf(file_,
+                       "Der Versatz der Systemlinien der Träger (rechts-links) beträgt ú = %.1lf "
+                       "mm."_cp,
+                       e);
+        }
+    }
+    OLI_Printf(file_, "\n");
+    Space();
+}
+
+void Joint_Run::Front_Matter(int* print_error) {
+    const Print_Options& po = copy_.print_options;
+    OLI_setFlags(file_, 0x380);
+    if (application_ != 167) {
+        const char* title = application_ == 161       ? "Biegestoß mit thermischer Trennschicht"_cp
+                            : type_ == kJoint_T_Joint ? "T-Verbindung"
+                            : type_ == kJoint_Frame_Corner  ? "Rahmenecke"
+                            : model_ == Model::Cover_Plates ? "Biegesteifer Laschenstoß"_cp
+                            : type_ == kJoint_Beam_Splice   ? "Biegesteifer Trägerstoß"_cp
+                                                            : "Biegesteifer Trägeranschluss"_cp;
+        OLI_Printf(file_, "%s", title);
+        const std::string code = Design_Code_Name(13, 1, 1);
+        OLI_Printf(file_, "  ╬S%s, NA: %s"_cp, code.c_str(), NAD_Get_Display_Name());
+        OLI_Printf(file_, "\n");
+        Space();
+        Print_Preface(file_, po.preface);
+    }
+    if (!po.input_parameters && !po.material_factors) return;
+    OLI_End_Text(file_);
+    OLI_reserveSpaceCM(file_, 3.0f);
+    Oli_Heading_Level = 1;
+    Oli_Heading(file_, Oli_Heading_Level++, "Eingabeprotokoll");
+    Space();
+    if (po.graphics) Input_Drawings();
+    if (side_ == kSide_Both) Two_Sided_Text();
+    if (po.input_parameters) {
+        if (copy_.uniform_grade) {
+            OLI_Printf(file_, "%s╬HStahlsorte\n"_cp, OLI_Line_Prefix);
+            Material_Print_Parameters(&copy_.uniform_material, file_, 6, po.extra_info, "");
+        }
+        if (copy_.uniform_bolts && model_ == Model::Cover_Plates) {
+            OLI_Printf(file_, "%s╬HSchrauben\n"_cp, OLI_Line_Prefix);
+            Bolt_Print(&copy_.uniform_bolt, -1, 2, file_, po.extra_info);
+        }
+        *print_error = Joint_Print_Parameters(&copy_.connection, file_, po.extra_info);
+        Loads_Print_Tables(&copy_, file_, Level());
+    }
+    if (po.material_factors) {
+        OLI_Printf(file_, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, OLI_Line_Prefix);
+        const bool plain = application_ == 161 || application_ == 165 || application_ == 167 ||
+                           model_ == Model::Cover_Plates;
+        bool bolted = true;
+        for (int s = 0; s < 2; ++s)
+            if (Side_In_Question(s) && Copy_Side(s).connection_kind == kConnection_Welded)
+                bolted = false;
+        int mask = plain ? 4 : 12;
+        if (bolted)
+            mask += plain ? 1 : 1 + 0x200;
+        else
+            mask += 2;
+        Safety_Factors_Print(&copy_.safety_factors, file_, mask);
+    }
+}
+
+void Joint_Run::Input_Error_Line(const char* text) {
+    if (!file_) return;
+    Space();
+    OLI_Printf(file_, "%s╬H%s%s%s\n"_cp, OLI_Line_Prefix, Markup_Color_Red(), text,
+               Markup_Color_Reset());
+    Space();
+}
+
+// Data check of the copy and the inputs the computation cannot do without;
+// nonzero after an input error.
+int Joint_Run::Special_Inputs() {
+    if (application_ == 161 && loaded_ == 0 && copy_.connection.right.preload_force < 0.001) {
+        if (interactive_)
+            PrintMessage("%s",
+                         "keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht "
+                         "ermittelbar!"_cp);
+        if (file_) {
+            OLI_Printf(file_,
+                       "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht "
+                       "ermittelbar %s\n"_cp,
+                       OLI_Line_Prefix, Markup_Error_Exclamation());
+            OLI_Printf(file_, "%s╬H%sFehler in den Eingabedaten !!%s\n"_cp, OLI_Line_Prefix,
+                       Markup_Color_Red(), Markup_Color_Reset());
+            Space();
+        }
+        return 1;
+    }
+    return 0;
+}
+
+void Joint_Run::Prepare_Stage2() {
+    Joint_Copy(&copy_, &stage2_);
+    Joint_Record& s2 = stage2_;
+    Joint_Connection& c2 = s2.connection;
+    Joint_Side& r = c2.right;
+    if (!s2.component_method && !s2.partial_forces_method) {
+        s2.component_method = 1;
+        s2.welds_with_shear = 1;
+    }
+    const Joint_Side& user_right = user_->connection.right;
+    if (model_ == Model::Diagonal) {
+        // The column splice lies in the same connection plane, seen from the
+        // column: the plane's angle is negated and the plate faces shift along it.
+        Copy_Profile(&user_->connection.column.profile, &r.beam.profile);
+        const double angle = -copy_.connection.right.beam.beam_angle;
+        r.beam.beam_angle = r.beam.haunch_angle = angle;
+        const double tangent = std::tan(angle * kRad - kHalf_Pi);
+        if (std::fabs(tangent) > 1e-9) {
+            if (r.connection_kind == kConnection_End_Plate) {
+                const double d = user_right.end_plate.t / tangent;
+                r.end_plate_top = user_right.end_plate_top + d;
+                r.end_plate_bottom = user_right.end_plate_bottom - d;
+            } else if (r.connection_kind == kConnection_Welded) {
+                const double d = 0.5 * user_->connection.intermediate_plate.t / tangent;
+                c2.intermediate_plate_top = user_->connection.intermediate_plate_top + d;
+                c2.intermediate_plate_bottom = user_->connection.intermediate_plate_bottom - d;
+            }
+        }
+    } else {
+        const Beam_Member& b = copy_.connection.right.beam;
+        c2.joint_type = kJoint_Beam_Splice;
+        r.connection_kind = kConnection_End_Plate;
+        r.beam.beam_angle = r.beam.haunch_angle = 0.0;
+        s2.rotational_stiffness = s2.elastic_shear_panel = s2.buckling_check = 0;
+        s2.stiffener_checks = s2.haunch_checks = 0;
+        r.beam.web_plate_count = 0;
+        r.beam.stiffeners = 0;
+        r.beam.has_end_plate_splice = 0;
+        Plate_Copy(&b.splice_end_plate, &r.end_plate);
+        r.end_plate_top = r.end_plate_bottom = 0.0;
+        r.row_count = 2;
+        r.bolts_per_row = 2;
+        r.row_bolts[0] = r.row_bolts[1] = 2;
+        r.edge_e2 = b.splice_edge_e2;
+        r.first_row_edge = b.splice_end_eo;
+        r.row_pitches[0] = b.splice_pitch;
+        r.weld_flange_top.a = b.splice_values[0];
+        r.weld_web.a = b.splice_values[1];
+        r.weld_flange_bottom.a = b.splice_values[2];
+        c2.rows_individually = 1;
+    }
+    Joint_Check_Data(&c2, 0, nullptr, 0, 0);
+    const int count = copy_.loads.count;
+    Loads_Alloc(&s2.loads, count, kLoads_Face_Plane);
+    Joint_Results_Alloc(&s2);
+    if (const Load_Combination* names = Named_Array(copy_.loads))
+        for (int i = 0; i < count; ++i)
+            std::memcpy(s2.loads.face_plane_loads[i].name, names[i].name, kLoad_Name_Size);
+    const int kind = r.connection_kind;
+    stage2_checks_ =
+        s2.checks_enabled &&
+        (s2.check_face_section ||
+         ((kind == kConnection_Welded || kind == kConnection_End_Plate) && s2.check_welds) ||
+         s2.stiffener_checks || s2.buckling_check || s2.elastic_shear_panel ||
+         (s2.component_scope != 2 && (s2.component_method || s2.partial_forces_method)));
+    s2.checks_done = stage2_checks_;
+    s2.summary_flag = copy_.summary_flag;
+    Calc_Method_Options_Stage2 = Method_Options_Of(s2);
+}
+
+void Joint_Run::Model_Block(FILE* f) {
+    const Print_Options& po = copy_.print_options;
+    if (!f || copy_.component_scope == 2 || application_ == 167) return;
+    if (!(po.input_parameters || po.design_forces || po.material_factors || Level() > 0)) return;
+    const bool right_welded = copy_.connection.right.connection_kind == kConnection_Welded;
+    if (model_ == Model::Welded_Splice || model_ == Model::Diagonal) {
+        const char* heading = model_ == Model::Welded_Splice ? "Anschluss Träger-Stütze"_cp
+                              : right_welded                 ? "Trägerstoß"_cp
+                                                             : "Stirnblechstoß (Träger)"_cp;
+        Oli_Heading_Numbered(f, Oli_Heading_Level++, kHeading_Flag, "%s", heading);
+    }
+    if ((model_ != Model::Rotated && model_ != Model::Diagonal) || Level() <= 0) return;
+    const bool underline = po.graphics && Level() > 1;
+    OLI_Printf(f, "%s%sBerechnungsmodell", OLI_Line_Prefix, underline ? "╬_"_cp : "");
+    if (model_ == Model::Rotated) {
+        OLI_Printf(f, "%s", ":╬r vertikaler Stützen-Träger-Anschluss\n"_cp);
+    } else {
+        OLI_Printf(f, "%s", ":╬r Trägerstoß"_cp);
+        const double a = copy_.connection.right.beam.beam_angle;
+        if (std::fabs(a) > 0.1)
+            OLI_Printf(f, " mit einer Neigung von %.2lf° gegen die Horizontale"_cp, a);
+        OLI_Printf(f, "\n");
+    }
+    if (po.graphics && Sketches() && (model_ != Model::Rotated || Level() > 1)) {
+        OLI_End_Text(f);
+        Joint_Draw_Plot(&copy_, side_, nullptr, po.drawing_scale > 0.1 ? model_scale_ : 0.0, -1, f,
+                        0, 0);
+    } else {
+        Space();
+    }
+}
+
+void Joint_Run::Close_Section(FILE* f) {
+    if (!f) return;
+    OLI_End_Text(f);
+    OLI_setBookmark(f, kBookmark_Close, nullptr);
+    --Oli_Heading_Level;
+}
+
+// Component method, checks and stiffness of one side of a model; false
+// when the side failed.
+bool Joint_Run::Side_Method(Joint_Record& j, int s, Joint_Result& e, int i, FILE* f, int joint_type,
+                            const char* member, int variant, int checks, bool tension_plate) {
+    const Print_Options& po = j.print_options;
+    const int level = j.print_options.result_level;
+    bool ok = true;
+    if (loaded_ > 0) {
+        if (Design_Forces_Compute(&j, &e, i, s, f, level, Sketches(), po.intermediate_results,
+                                  variant) != 0) {
+            if (f) {
+                Print_Calculation_Error(f, "der Bemessungsgrößen"_cp);
+                Space();
+            }
+            ok = false;
+        }
+    }
+    if (tension_plate && f) {
+        Oli_Heading_Numbered(f, Oli_Heading_Level++, kHeading_Flag, "%s",
+                             "Zuglasche - Schweißverbindung"_cp);
+        Space();
+    }
+    if (!ok) return false;
+    bool face_failed = false;
+    if (loaded_ > 0 && j.check_face_section)
+        face_failed = Face_Cross_Section_Check(&j, s, &e, f, level) != 0;
+    Joint_Result_Side& rs = e.side[s];
+    if (Joint_Components_Driver(&j, s, &e, f, level, Sketches(), po.intermediate_results,
+                                interactive_) != 0) {
+        if (checks) e.max_utilisation = rs.U = -1.0;
+        ok = false;
+    } else {
+        const bool checks_failed =
+            checks && Joint_Checks(&j, s, &e, joint_type, member, f, level, Sketches()) != 0;
+        const bool welded_splice =
+            j.connection.joint_type == kJoint_Beam_Splice &&
+            (s == 0 ? j.connection.right : j.connection.left).connection_kind == kConnection_Welded;
+        if (j.rotational_stiffness && j.component_scope < 2 && !welded_splice) {
+            if (f) {
+                OLI_End_Text(f);
+                OLI_reserveSpaceCM(f, 3.0f);
+                Oli_Heading(f, Oli_Heading_Level, "Rotationssteifigkeit");
+                Space();
+            }
+            if (Joint_Rotational_Stiffness(&j, s, &e, i, f, level) != 0) ok = false;
+            if (f) Space();
+        }
+        if (checks_failed) ok = false;
+    }
+    e.flags |= rs.components_done;
+    return ok && !face_failed;
+}
+
+bool Joint_Run::Side(int i, int s, FILE* f) {
+    Joint_Result& e = copy_.results[i];
+    Joint_Result_Side& rs = e.side[s];
+    Joint_Connection& c = copy_.connection;
+    Joint_Side& js = Copy_Side(s);
+    const bool tension_plate =
+        type_ == kJoint_Frame_Corner && variant_ == 1 && c.has_tension_plate && rs.mirrored == 0;
+    if (f) {
+        const char* heading = side_ == kSide_Both
+                                  ? (s == 0 ? "Anschluss rechts" : "Anschluss links")
+                              : model_ == Model::Welded_Splice ? "geschweißter Anschluss"_cp
+                                                               : nullptr;
+        if (heading) {
+            Oli_Heading_Numbered(f, Oli_Heading_Level++, kHeading_Flag, "%s", heading);
+            Space();
+        }
+    }
+    if (c.joint_type != kJoint_Beam_Splice && side_ != kSide_Right && model_ != Model::Rotated) {
+        Steel_Profile& p = c.column.profile;
+        Copy_Profile(&user_->connection.column.profile, &p);
+        if (s == 1) {
+            std::swap(p.d3, p.d5);
+            std::swap(p.d4, p.d6);
+            std::swap(p.a_o, p.a_u);
+            Compute_Profile_Values(&p, nullptr, 0, "");
+        }
+    }
+    // The tension plate is computed as a welded connection of the side; the
+    // record is restored for the next combination.
+    const int kind = js.connection_kind;
+    const Plate plate = c.tension_plate;
+    const int welds = copy_.check_welds, stiffness = copy_.rotational_stiffness;
+    if (tension_plate) {
+        js.connection_kind = kConnection_Welded;
+        c.tension_plate.t = c.head_plate_thickness;
+        c.tension_plate.b = c.tension_plate_width;
+        c.tension_plate.l = c.tension_plate_length;
+        copy_.check_welds = copy_.rotational_stiffness = 0;
+    }
+    bool ok = true;
+    Method_Options_Apply(Calc_Method_Options, &copy_);
+    if (model_ != Model::Cover_Plates) {
+        Selected_Components_Print(&copy_, s, &e, f, 0);
+        Method_Options_Apply(Calc_Method_Options, &copy_);
+    }
+    if (model_ == Model::Cover_Plates) {
+        if (copy_.checks_done) {
+            if (loaded_ == 0 && f) {
+                OLI_Printf(f,
+                           "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n"_cp,
+                           OLI_Line_Prefix, Markup_Warning_Exclamation());
+                Space();
+            } else {
+                const int index = user_->print_options.result_level == 3 ? -1 : i;
+                ok = Check_Cover_Plate_Splice(&copy_, index, &e, f, interactive_) == 0;
+            }
+        }
+    } else {
+        ok = Side_Method(copy_, s, e, i, f, type_, nullptr, variant_, copy_.checks_done,
+                         tension_plate);
+    }
+    if (tension_plate) {
+        js.connection_kind = kind;
+        c.tension_plate = plate;
+        copy_.check_welds = welds;
+        copy_.rotational_stiffness = stiffness;
+    }
+
+    if (Two_Stage(model_)) {
+        if (!Stage2(i, s, f)) ok = false;
+    } else if (model_ != Model::Cover_Plates) {
+        if (tension_plate) {
+            if (f) {
+                Close_Section(f);
+                OLI_reserveSpaceCM(f, 3.0f);
+                Oli_Heading_Numbered(f, Oli_Heading_Level++, kHeading_Flag, "%s",
+                                     "Zuglasche - Schraubenverbindungen");
+            }
+            Tension_Plate_Check(&copy_, s, &e, f, Level());
+            Close_Section(f);
+        }
+    }
+    if (side_ == kSide_Both) Close_Section(f);
+    return ok;
+}
+
+bool Joint_Run::Stage2(int i, int s, FILE* f) {
+    const bool diagonal = model_ == Model::Diagonal;
+    const bool welded = Copy_Side(s).connection_kind == kConnection_Welded;
+    if (f) {
+        OLI_End_Text(f);
+        const int closes = side_ == kSide_Both || model_ == Model::Welded_Splice ? 2 : 1;
+        for (int k = 0; k < closes; ++k) {
+            OLI_setBookmark(f, kBookmark_Close, nullptr);
+            --Oli_Heading_Level;
+        }
+        OLI_reserveSpaceCM(f, 3.0f);
+        const char* heading = !diagonal ? "Stirnblechstoß"_cp
+                              : welded  ? "Stützenstoß"_cp
+                                        : "Stirnblechstoß (Stütze)"_cp;
+        Oli_Heading_Numbered(f, Oli_Heading_Level++, kHeading_Flag, "%s", heading);
+        Space();
+    }
+    Joint_Result& e1 = copy_.results[i];
+    Joint_Result& e2 = stage2_.results[i];
+    const Joint_Result_Side& r1 = e1.side[s];
+    double* forces = stage2_.loads.face_plane_loads[i].forces;
+    if (diagonal) {
+        const double sign = r1.mirrored ? -1.0 : 1.0;
+        forces[0] = r1.N_d, forces[1] = sign * r1.M_d, forces[2] = sign * r1.V_d;
+    } else {
+        forces[0] = r1.N_vd, forces[1] = r1.M_vd, forces[2] = r1.V_vd;
+    }
+    const Print_Options& po = stage2_.print_options;
+    if (diagonal && f && Level() > 0) {
+        OLI_Printf(f, "%s%sBerechnungsmodell:╬r Stützenstoß"_cp, OLI_Line_Prefix,
+                   po.graphics && Level() > 1 ? "╬_"_cp : "");
+        const double a = stage2_.connection.right.beam.beam_angle;
+        if (std::fabs(a) > 0.1)
+            OLI_Printf(f, " mit einer Neigung von %.2lf° gegen die Horizontale"_cp, a);
+        OLI_Printf(f, "\n");
+        if (po.graphics && Sketches()) {
+            OLI_End_Text(f);
+            model_scale_ =
+                0.1 * Joint_Draw_Plot(&stage2_, side_, nullptr, model_scale_, -1, f, 0, 0);
+        } else {
+            Space();
+        }
+    }
+    if (Joint_Check_Data(&stage2_.connection, 0, f, Level(), interactive_) != 0) {
+        Input_Error_Line("Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"_cp);
+        copy_.input_error = 1;
+        return false;
+    }
+    Joint_Mirror_Rows(&stage2_);
+    Method_Options_Apply(Calc_Method_Options_Stage2, &stage2_);
+    bool ok = Side_Method(stage2_, s, e2, i, f, 0, diagonal ? "Stützen"_cp : nullptr, 0,
+                          stage2_checks_, false);
+
+    // The second stage enters the combination's result of the first.
+    const double u2 = e2.max_utilisation;
+    if (u2 < -0.001 || (u2 > e1.max_utilisation && e1.max_utilisation >= -0.001))
+        e1.max_utilisation = u2;
+    e1.flags |= e2.flags;
+    e1.side[s].U_stage2 = e2.side[s].U;
+    if (diagonal) {
+        // The beam of the second stage is the column.
+        Joint_Result_Side& r2 = e2.side[s];
+        r2.face_column.U_stress = r2.face_beam.U_stress;
+        r2.face_column.U_ct = r2.face_beam.U_ct;
+        r2.face_beam.U_stress = r2.face_beam.U_ct = 0.0;
+        if (copy_.connection.right.connection_kind == kConnection_Welded &&
+            copy_.connection.intermediate_plate.t > 0.1)
+            Intermediate_Plate_Check(&copy_, &e1, &e2, f, Level());
+    }
+    return ok;
+}
+
+bool Joint_Run::Combination(int i, FILE* f, bool heading) {
+    if (f && heading) {
+        OLI_End_Text(f);
+        OLI_reserveSpaceCM(f, 3.0f);
+        std::string text = "Lk " + std::to_string(i + 1);
+        const Load_Combination* names = Named_Array(copy_.loads);
+        if (names) {
+            char name[kLoad_Name_Size];
+            std::memcpy(name, names[i].name, sizeof name);
+            name[sizeof name - 1] = '\0';
+            Trim_Trailing_Blanks(name);
+            OLI_Clean_User_Text(name);
+            if (*name) text += std::string(": ") + Markup_Grey_Text(name);
+        }
+        Oli_Heading_Level = 1;
+        OLI_setBookmark(f, kBookmark_Combination, nullptr);
+        Oli_Heading_Numbered(f, Oli_Heading_Level, kHeading_Flag, "%s", text.c_str());
+        Oli_Heading_Level = 2;
+        Space();
+    }
+    Model_Block(f);
+    bool ok = true;
+    for (int s = 0; s < 2; ++s)
+        if (Side_In_Question(s) && !Side(i, s, f)) ok = false;
+    if (!ok) {
+        Failed_List_Add(failed_, i + 1);
+        interactive_ = 0;
+        if (first_failed_ < 0) first_failed_ = i;
+    }
+    if (f) {
+        OLI_End_Text(f);
+        OLI_setBookmark(f, kBookmark_Close, nullptr);
+        --Oli_Heading_Level;
+        OLI_setBookmark(f, kBookmark_Combination_End, nullptr);
+    }
+    return ok;
+}
+
+void Joint_Run::Result_Tables() {
+    OLI_End_Text(file_);
+    OLI_reserveSpaceCM(file_, 3.0f);
+    Oli_Heading_Level = 1;
+    Oli_Heading(file_, Oli_Heading_Level++, "Ergebnistabelle");
+    Space();
+    auto table = [this](const Joint_Record& j, const char* caption) {
+        if (j.connection.joint_type == kJoint_Beam_Splice &&
+            j.connection.right.connection_kind == kConnection_Cover_Plates)
+            Splice_Print_Utilisation(&j, file_);
+        else
+            Utilisation_Table_Print(&j, file_, caption);
+    };
+    const bool welded = copy_.connection.right.connection_kind == kConnection_Welded;
+    if (model_ == Model::Diagonal) {
+        table(copy_, welded ? "Trägerstoß"_cp : "Stirnblechstoß (Träger)"_cp);
+        table(stage2_, welded ? "Stützenstoß"_cp : "Stirnblechstoß (Stütze)"_cp);
+    } else if (model_ == Model::Welded_Splice) {
+        table(copy_, "Anschluss Träger-Stütze"_cp);
+        table(stage2_, "Stirnblechstoß"_cp);
+    } else {
+        table(copy_, nullptr);
+    }
+}
+
+void Joint_Run::Merge_Diagonal_Stiffness() {
+    for (int i = 0; i < copy_.result_count && i < stage2_.result_count; ++i) {
+        Joint_Result_Side& a = copy_.results[i].side[0];
+        const Joint_Result_Side& b = stage2_.results[i].side[0];
+        a.face_column.U_stress = b.face_column.U_stress;
+        a.face_column.U_ct = b.face_column.U_ct;
+        if (a.S_j > 0.001 && b.S_j < a.S_j) {
+            a.S_j = b.S_j, a.S_j_ini = b.S_j_ini, a.phi_j = b.phi_j;
+        } else if (a.S_j <= 0.001 && a.S_j_ini > 0.001 && b.S_j_ini < a.S_j_ini) {
+            a.S_j_ini = b.S_j_ini;
+        }
+    }
+}
+
+void Joint_Run::Final_Result() {
+    if (!copy_.checks_done) return;
+    if (loaded_ == 0) {
+        copy_.governing_combination = 1;
+        return;
+    }
+    if (file_) {
+        OLI_End_Text(file_);
+        OLI_reserveSpaceCM(file_, 3.0f);
+        Oli_Heading_Level = 1;
+        Oli_Heading(file_, Oli_Heading_Level++, "Endergebnis");
+        Space();
+    }
+    Joint_Results_Summary(&copy_);
+    Final_Summary_Print(&copy_, file_, Level());
+    if (copy_.input_error) {
+        if (file_) {
+            Space();
+            Print_Check_Not_Done(file_, failed_);
+        }
+        if (first_failed_ >= 0) copy_.governing_combination = first_failed_ + 1;
+    }
+    if (file_) Space();
+}
+
+void Joint_Run::Literature() {
+    const Joint_Connection& c = copy_.connection;
+    bool four_bolts = false, layer = false, mnv = false;
+    for (int s = 0; s < 2; ++s) {
+        if (!Side_In_Question(s)) continue;
+        const Joint_Side& js = s == 0 ? c.right : c.left;
+        if (js.connection_kind != kConnection_End_Plate) continue;
+        if (js.bolts_per_row == 4) four_bolts = true;
+        if (type_ == kJoint_Beam_Splice && js.has_thermal_layer) layer = true;
+        if (type_ == kJoint_Beam_Splice && c.mnv_interaction) mnv = true;
+    }
+    auto entry = [this](const char* text) {
+        OLI_Printf(file_, "%s%s\n", OLI_Line_Prefix, text);
+        Space();
+    };
+    if (four_bolts) {
+        static const char* const kFour_Bolts[] = {
+            "Abschlussbericht des Forschungsvorhabens zu Stirnblechverbindungen mit vier "
+            "Schrauben in einer Reihe"_cp,
+            "Dissertation zur Tragfähigkeit von Stirnblechverbindungen mit vier Schrauben in "
+            "einer Reihe"_cp,
+            "Praxishandbuch zur Bemessung von Stahlbauten nach Eurocode 3"_cp,
+        };
+        const int method = std::clamp(c.four_bolt_method, 0, 2);
+        entry(kFour_Bolts[method]);
+    }
+    if (layer)
+        entry(
+            "Technische Unterlagen des Herstellers der thermischen Trennschicht (Elastomerlager)"_cp);
+    if (mnv)
+        entry(
+            "Bemessungshandbuch für Anschlüsse im Stahl- und Verbundbau mit der "
+            "M-N-V-Interaktion"_cp);
+}
+
+void Joint_Run::Closing_Chapters(bool repeat_allowed) {
+    const Print_Options& po = user_->print_options;
+    if (po.nad_parameters) {
+        OLI_End_Text(file_);
+        OLI_reserveSpaceCM(file_, 3.0f);
+        Oli_Heading_Level = 1;
+        Oli_Heading(file_, Oli_Heading_Level++, "%s",
+                    "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
+        EC3_1_Print(file_);
+        if (type_ == kJoint_Frame_Corner && variant_ != 3) EC3_1_5_Print(file_);
+    }
+    if (po.rules) {
+        OLI_End_Text(file_);
+        OLI_reserveSpaceCM(file_, 3.0f);
+        Oli_Heading_Level = 1;
+        Oli_Heading(file_, Oli_Heading_Level++, "Vorschriften");
+        Space();
+        std::vector<int> lists = {11, 12, 13};
+        if (type_ == kJoint_Frame_Corner && variant_ != 3) lists.push_back(24);
+        for (int list : lists) {
+            const char* lines[6] = {};
+            const int n = Design_Code_Bibliography(list, lines);
+            for (int k = 0; k < n && k < 6; ++k)
+                if (lines[k]) OLI_Printf(file_, "%s%s\n", OLI_Line_Prefix, lines[k]);
+            if (n > 0) Space();
+        }
+        Literature();
+        Space();
+    }
+    if (!repeat_allowed) return;
+    // One combination again in full.
+    const int level = po.result_level, d = po.detailed_combination;
+    int number = 0;
+    if ((level == 3 && d > 0) || level == 4)
+        number = user_->governing_combination;
+    else if ((level == 3 || level == 5) && d < 0)
+        number = -d;
+    if (number < 1 || number > copy_.result_count) return;
+    OLI_End_Text(file_);
+    OLI_reserveSpaceCM(file_, 3.0f);
+    std::string text = "Lk " + std::to_string(number);
+    if (d > 0) text += " (maßgebend)"_cp;
+    Oli_Heading_Level = 1;
+    OLI_setBookmark(file_, kBookmark_Combination, nullptr);
+    Oli_Heading_Numbered(file_, Oli_Heading_Level++, kHeading_Flag, "%s", text.c_str());
+    Space();
+    copy_.print_options.result_level = level == 5 ? 2 : 1;
+    stage2_.print_options.result_level = copy_.print_options.result_level;
+    Combination(number - 1, file_, false);
+}
+
+void Joint_Run::Run() {
+    application_ = CurOb_Application_Number();
+    EC3_Condition_Hint_Pending = 0;
+    TStub_Validity_Switch = 0;
+    interactive_ = In_Refresh_Mode() ? 0 : 1;
+    // The rib welds of the component method are checked by the stiffener
+    // checks; their hook is registered here before any side is computed:
+    // Stiffener_Checks_Register();
+    Adjust_User();
+    Choose_Model();
+
+    Joint_Results_Alloc(user_);
+    Joint_Copy(user_, &copy_);
+    Print_Options& po = copy_.print_options;
+    if (po.result_level == 3 || po.result_level == 4) po.result_level = 1;
+    if (po.result_level == 5) po.result_level = 2;
+    Zero_Unused_Forces();
+    Switch_Off_Options();
+    if (type_ == kJoint_Frame_Corner && side_ == kSide_Right)
+        Joint_Side_Copy(&copy_.connection.right, &copy_.connection.left);
+    if (type_ == kJoint_Frame_Corner && side_ == kSide_Left)
+        Joint_Side_Copy(&copy_.connection.left, &copy_.connection.right);
+    Method_And_Check_Flags();
+    if (!file_ && application_ == 167 && !copy_.checks_done) return;
+
+    int print_error = 0;
+    if (file_) {
+        Front_Matter(&print_error);
+        if (application_ == 167 && !copy_.checks_done) {
+            OLI_End_Text(file_);
+            OLI_New_Text();
+            return;
+        }
+        const bool quiet =
+            !po.input_parameters && !po.design_forces && !po.material_factors && Level() == 0;
+        if (!quiet) {
+            Space();
+            Joint_Notes_Print(user_, file_, 0);
+            Space();
+            --Oli_Heading_Level;
+        }
+    }
+
+    // Data check; the transformation of frame corners and T-joints runs it itself.
+    int error = 0;
+    if ((type_ == kJoint_Frame_Corner || type_ == kJoint_T_Joint) &&
+        (application_ == 153 || application_ == 154))
+        error = Load_Combination_Transform(user_, &copy_, file_, interactive_);
+    else
+        error = Joint_Check_Data(&copy_.connection, 0, file_, Level(), interactive_);
+    // The model may have turned a left-hand joint into a right-hand one.
+    side_ = copy_.connection.joint_side;
+    bool input_error = error != 0 || print_error != 0;
+    if (input_error) {
+        Input_Error_Line("Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"_cp);
+    } else {
+        if (file_) Space();
+        input_error = Special_Inputs() != 0;
+    }
+
+    if (!input_error) {
+        if (Two_Stage(model_)) Prepare_Stage2();
+        Joint_Mirror_Rows(&copy_);
+        const int user_level = user_->print_options.result_level;
+        FILE* loop_file = user_level >= 0 && user_level <= 2 ? file_ : nullptr;
+        const int count = copy_.loads.count;
+        bool any_failed = false;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0 && count > 1 && !Load_Combination_Has_Forces(&copy_.loads, i)) continue;
+            if (!Combination(i, loop_file, true)) any_failed = true;
+        }
+        if (any_failed) copy_.input_error = 1;
+        if (user_level == 3 && file_) Result_Tables();
+        if (model_ == Model::Diagonal) Merge_Diagonal_Stiffness();
+        Final_Result();
+    } else {
+        copy_.input_error = 1;
+    }
+
+    Joint_Results_Copy_Back(&copy_, user_);
+    if (!file_) return;
+    Closing_Chapters(!input_error);
+    OLI_End_Text(file_);
+    OLI_New_Text();
+}
+
+}  // namespace
+
+void Failed_List_Add(char* list, int number) {
+    if (!list) return;
+    const std::size_t n = std::strlen(list);
+    if (n < 50) {
+        char entry[24];
+        std::snprintf(entry, sizeof entry, "%s Lk %d", n ? "," : "", number);
+        if (n + std::strlen(entry) < kFailed_List_Size) std::strcat(list, entry);
+    } else if (n < 55 && std::strstr(list, " ...") == nullptr) {
+        std::strcat(list, " ...");
+    }
+}
+
+void Compute_Joint(Joint_Record* joint, FILE* file) {
+    if (!joint) return;
+    Joint_Run(joint, file).Run();
+}

@@ -1,0 +1,23 @@
+// Computation of one joint position from end to end: preparation and data
+// check of the record, the calculation copy, the design forces at the
+// connection faces, the component method of EN 1993-1-8 and the checks of
+// every joint side and load combination, the result tables, the final
+// result and the closing chapters of the print list.
+//
+// Works on the static calculation copies of method/calc_state.h: one
+// computation at a time.
+#pragma once
+
+#include <cstdio>
+
+#include "components/joint_records.h"
+
+// joint: the caller's record; it receives a fresh result array, the results
+// and the summary (and keeps the option adjustments of the preparation).
+// file: the open print list, or null to compute without writing anything.
+void Compute_Joint(Joint_Record* joint, FILE* file);
+
+// The list of load combinations that could not be computed: " Lk n" entries
+// joined by "," up to 50 characters, then " ..." once (at most 55).
+void Failed_List_Add(char* list, int number);
+inline constexpr int kFailed_List_Size = 64;

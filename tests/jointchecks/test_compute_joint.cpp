@@ -1,0 +1,128 @@
+// The joint computation from end to end: what it gives back to the caller's
+// record and the frame of the print list around the checks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "jointchecks/compute_joint.h"
+#include "jointchecks/joint_fixture.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+#include "printlist/print_capture.h"
+
+using joint_fixture::Joint;
+
+namespace {
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The print list's heading level is left as the last section set it; the
+// other tests start from level 0.
+struct Heading_Level_Guard {
+    ~Heading_Level_Guard() { Oli_Heading_Level = 0; }
+};
+
+// Three combinations of an end-plate beam-to-column joint, the second one
+// without forces.
+void Three_Combinations(Joint& j) {
+    for (Joint_Side* s : {&j->connection.right, &j->connection.left}) {
+        s->end_plate.b = 200.0;
+        s->edge_e2 = 50.0;
+    }
+    Loads_Alloc(&j->loads, 3, kLoads_Face_Plane);
+    j.Set(0, 0.0, 80e6, 120e3, 0);
+    j.Set(0, 20e3, -60e6, 90e3, 2);
+}
+
+std::string Compute(Joint& j) {
+    Heading_Level_Guard guard;
+    Print_Capture out;
+    Compute_Joint(&j.r, out.file());
+    return out.Text();
+}
+
+}  // namespace
+
+// Without a print list the same code runs: the caller's record receives the
+// same results as with one.
+TEST(Compute_Joint, Results_Do_Not_Depend_On_The_Print_List) {
+    for (int level : {0, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "results level " << level);
+        Joint silent, printed;
+        for (Joint* j : {&silent, &printed}) {
+            Three_Combinations(*j);
+            (*j)->print_options.result_level = level;
+            (*j)->print_options.input_parameters = 1;
+            (*j)->checks_enabled = 1;
+        }
+        Compute_Joint(&silent.r, nullptr);
+        const std::string text = Compute(printed);
+        EXPECT_FALSE(text.empty());
+        ASSERT_EQ(silent->result_count, 3);
+        ASSERT_EQ(printed->result_count, 3);
+        EXPECT_EQ(silent->governing_combination, printed->governing_combination);
+        EXPECT_EQ(silent->input_error, printed->input_error);
+        EXPECT_DOUBLE_EQ(silent->max_utilisation, printed->max_utilisation);
+        for (int i = 0; i < 3; ++i) {
+            const Joint_Result& a = silent->results[i];
+            const Joint_Result& b = printed->results[i];
+            EXPECT_DOUBLE_EQ(a.max_utilisation, b.max_utilisation);
+            for (int s = 0; s < 2; ++s) {
+                EXPECT_DOUBLE_EQ(a.side[s].U, b.side[s].U);
+                EXPECT_DOUBLE_EQ(a.side[s].M_j_Rd, b.side[s].M_j_Rd);
+                EXPECT_DOUBLE_EQ(a.side[s].V_j_Rd, b.side[s].V_j_Rd);
+                EXPECT_DOUBLE_EQ(a.side[s].S_j, b.side[s].S_j);
+                EXPECT_EQ(a.side[s].components_done, b.side[s].components_done);
+            }
+        }
+    }
+}
+
+// The name of a combination is user text: it reaches the heading as an
+// argument and is never read as a format.
+TEST(Compute_Joint, Combination_Heading_With_Its_Name) {
+    Joint j;
+    Three_Combinations(j);
+    j->print_options.result_level = 1;
+    const char* name = "Wind 100%s %d%% links  ";
+    std::strcpy(j->loads.face_plane_loads[0].name, name);
+    std::strcpy(j->loads.face_plane_loads[2].name, "  ");
+    const std::string text = Compute(j);
+    EXPECT_TRUE(Has(text, std::string("Lk 1: ") + Markup_Grey_Text("Wind 100%s %d%% links")))
+        << text;
+    EXPECT_FALSE(Has(text, "Lk 2"));  // not loaded
+    EXPECT_TRUE(Has(text, "Lk 3"));
+    EXPECT_FALSE(Has(text, "Lk 3:"));
+}
+
+// A record that the data check refuses computes nothing: one line in the
+// print list, the input error in the caller's record.
+TEST(Compute_Joint, Bad_Record_Computes_Nothing) {
+    Joint j(kJoint_Beam_Splice);
+    j->connection.right.connection_kind = kConnection_Cover_Plates;  // without any plate
+    j.Set(0, 0.0, 80e6, 120e3);
+    j->print_options.result_level = 1;
+    const std::string text = Compute(j);
+    EXPECT_TRUE(Has(text, "Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"_cp))
+        << text;
+    EXPECT_FALSE(Has(text, "Lk 1"));
+    EXPECT_FALSE(Has(text, "Endergebnis"));
+    EXPECT_EQ(j->input_error, 1);
+    EXPECT_EQ(j->governing_combination, -1);
+    EXPECT_DOUBLE_EQ(j->results[0].max_utilisation, 0.0);
+    EXPECT_EQ(j->results[0].side[0].components_done, 0);
+}
+
+// Failed combinations are listed up to 50 characters, then cut with " ...".
+TEST(Compute_Joint, Failed_List) {
+    char list[kFailed_List_Size] = "";
+    for (int i = 1; i <= 12; ++i) Failed_List_Add(list, i);
+    EXPECT_STREQ(list, " Lk 1, Lk 2, Lk 3, Lk 4, Lk 5, Lk 6, Lk 7, Lk 8, Lk 9 ...");
+    char wide[kFailed_List_Size] = "";
+    for (int i = 9995; i <= 10000; ++i) Failed_List_Add(wide, i);
+    EXPECT_STREQ(wide, " Lk 9995, Lk 9996, Lk 9997, Lk 9998, Lk 9999, Lk 10000");
+    EXPECT_LT(std::strlen(wide), sizeof wide);
+}
