@@ -5,9 +5,7 @@
 #include <cstdio>
 
 #include "components/joint_records.h"
-
-struct Steel_Profile;
-struct Plate;
+#include "jointchecks/rib_welds.h"
 
 // 0 on success, 1 when a check failed or cannot be made.
 int Stiffeners_Check(Joint_Record* joint, int side, Joint_Result* result, int frame_corner,
@@ -18,9 +16,6 @@ int Intermediate_Plate_Check(Joint_Record* joint, Joint_Result* first, Joint_Res
 void Tension_Plate_Check(Joint_Record* joint, int side, Joint_Result* result, FILE* file,
                          int level);
 
-// Stiffener or rib with its welds; arguments as Rib_Weld_Check
-// (method/rib_weld_hook.h).  Non-zero when a check fails.
-int Check_Rib_Welds(const Steel_Profile* profile, int kind, int section_check, int method, double F,
-                    int m, const Plate* rib, double r_st, double a_f, double a_w,
-                    double contact_share, double gamma_M0, double gamma_M2, double* U,
-                    double* web_share, FILE* file, int level);
+// Makes Check_Rib_Welds the rib check of the component method
+// (method/rib_weld_hook.h); called before a joint is computed.
+void Stiffener_Checks_Register();
