@@ -350,11 +350,16 @@ int End_Plate_Compute(Component_Context& x) {
     }
     if (lower_row) {
         Lower_Row_Heading(x);
+        // The projection row and its neighbour, seen from the other flange;
+        // only the projection row is computed.
         const int last = n_all - 1;
-        r.n = r.n_group = 1;
+        r.n = r.n_group = 2;
         r.row_selector = 0;
+        r.p[0] = rs.row_pitch[last - 1];
         r.row_bolts[0] = rs.tension_bolts[last];
         r.row_choice[0] = rs.row_marks[last];
+        r.row_bolts[1] = rs.tension_bolts[last - 1];
+        r.row_choice[1] = rs.row_marks[last - 1];
         r.e_1 = rs.end_compression;
         r.h_pu = rs.plate_projection_compression;
         std::swap(r.t_fb, r.t_fb2);
