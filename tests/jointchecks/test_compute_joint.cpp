@@ -7,6 +7,7 @@
 
 #include "jointchecks/compute_joint.h"
 #include "jointchecks/joint_fixture.h"
+#include "method/calc_state.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/print_capture.h"
@@ -125,4 +126,63 @@ TEST(Compute_Joint, Failed_List) {
     for (int i = 9995; i <= 10000; ++i) Failed_List_Add(wide, i);
     EXPECT_STREQ(wide, " Lk 9995, Lk 9996, Lk 9997, Lk 9998, Lk 9999, Lk 10000");
     EXPECT_LT(std::strlen(wide), sizeof wide);
+}
+
+// Forces the joint kind does not use are cleared in the calculation copy,
+// never in the caller's record.
+TEST(Compute_Joint, Unused_Forces_Of_The_Copy) {
+    struct Case {
+        const char* name;
+        int type, side, variant, equilibrium;
+        bool zero[4];  // beam right, beam left, column below, column above
+    };
+    const Case cases[] = {
+        {"right beam", kJoint_Beam_Column, kSide_Right, 1, 0, {false, true, false, false}},
+        {"right beam, equilibrium",
+         kJoint_Beam_Column,
+         kSide_Right,
+         1,
+         1,
+         {false, true, false, true}},
+        {"left beam", kJoint_Beam_Column, kSide_Left, 1, 0, {true, false, false, false}},
+        {"both beams, equilibrium",
+         kJoint_Beam_Column,
+         kSide_Both,
+         1,
+         1,
+         {false, false, false, false}},
+        {"beam splice", kJoint_Beam_Splice, kSide_Right, 1, 0, {false, true, true, true}},
+        {"T-joint 1, equilibrium", kJoint_T_Joint, kSide_Right, 1, 1, {false, false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Joint j(c.type, c.side);
+        j->further_settings = 1;  // the options as given, not the standard ones
+        j->connection.variant = c.variant;
+        j->column_forces_from_equilibrium = c.equilibrium;
+        for (int k = 0; k < 4; ++k) j.Set(k, 10e3 * (k + 1), 20e6 * (k + 1), 5e3 * (k + 1));
+        Compute_Joint(&j.r, nullptr);
+        const double* model = Calc_Joint.loads.face_plane_loads[0].forces;
+        const double* user = j->loads.face_plane_loads[0].forces;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(model[3 * k] == 0.0 && model[3 * k + 1] == 0.0 && model[3 * k + 2] == 0.0,
+                      c.zero[k])
+                << "section " << k;
+            EXPECT_DOUBLE_EQ(user[3 * k + 1], 20e6 * (k + 1));
+        }
+    }
+}
+
+// Without "Nachweise führen" no final result is formed: no governing
+// combination, no maximum.
+TEST(Compute_Joint, Without_Checks_No_Final_Result) {
+    Joint j;
+    Three_Combinations(j);
+    j->further_settings = 1;
+    j->checks_enabled = 0;
+    j->print_options.result_level = 1;
+    const std::string text = Compute(j);
+    EXPECT_FALSE(Has(text, "Endergebnis"));
+    EXPECT_EQ(j->governing_combination, -1);
+    EXPECT_DOUBLE_EQ(j->max_utilisation, 0.0);
 }
