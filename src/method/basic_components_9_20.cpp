@@ -1,7 +1,8 @@
 #include "method/component_driver.h"
+#include "method/plate_bolt_weld_components.h"
 
-// Interface in place; components 9, 10, 11, 12, 15, 19 and 20 follow.
-int Basic_Components_Compute_Plates_Bolts_Welds(int, Joint_Record*, int, Joint_Result*, FILE*, int,
-                                                int) {
-    return 0;
+int Basic_Components_Compute_Plates_Bolts_Welds(int k, Joint_Record* joint, int side,
+                                                Joint_Result* result, FILE* file, int level,
+                                                int sketches) {
+    return Plate_Bolt_Weld_Component(k, joint, side, result, file, level, sketches);
 }

@@ -1,0 +1,82 @@
+// Working state of one joint-resistance assembly: the side, its result
+// block, the print settings and the row counts, shared by the tension and
+// bending steps (EN 1993-1-8 6.2.7.2) and the shear steps.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+
+#include "components/joint_records.h"
+#include "method/component_driver.h"
+
+namespace joint_resistance {
+
+// A row value that no component limits yet.
+inline constexpr double kUnlimited = 1e10;
+
+struct Assembly {
+    Joint_Record* joint;
+    Joint_Connection* c;
+    const Joint_Side* s;
+    Joint_Result_Side* rs;
+    FILE* f;         // print list or null
+    int level;       // results detail 0..2
+    bool steps;      // intermediate blocks: file, detail 1 or 2, "Zwischenergebnisse"
+    bool full_list;  // "komplette Berechnung": governing-component lines
+    int n_t;         // tension rows used
+    int n_g;         // designated tension rows (the first count)
+    int n_b;         // bolts of a full row
+    double z;        // lever arm of the side
+    double lim[kJoint_Max_Rows];
+    int governing;  // bit k-1: component k lowered a row value
+
+    bool Has(int k) const { return (rs->components_done & Component_Bit(k)) != 0; }
+    int Kind() const { return s->connection_kind; }
+    bool Splice() const { return c->joint_type == kJoint_Beam_Splice; }
+    bool Intermediate(int pass) const { return steps && (pass == 0 || level >= 2); }
+    bool Governing_Lines(int pass) const { return Intermediate(pass) && full_list; }
+    // 7.0 cm, or 7.5 cm for ten rows and more.
+    static double First_Stop(int rows) { return rows >= 10 ? 7.5 : 7.0; }
+};
+
+// Lowers *value to v when v + 0.001 is below it; true when lowered.
+inline bool Lower(double* value, double v) {
+    if (v + 0.001 < *value) {
+        *value = v;
+        return true;
+    }
+    return false;
+}
+
+// Tab stops of kind 2 at the given positions (cm).
+void Set_Stops(std::initializer_list<double> positions);
+// A governing-component line in the small style of notes.
+void Governing_Line(const Assembly& a, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// Reduction line "Gk k: dF = ... ; F_tr,Rd = old  rel  dF -> F_tr,Rd = new"
+// of 6.2.7.2(7) and (8), lowering *F to max(V - S, 0).  Returns true when
+// the row value was lowered.
+bool Reduce_Row(const Assembly& a, bool print, const char* label, double V, double S, double* F);
+
+// The governing line of 6.2.7.2(7) (pass as for the steps).
+void Compression_Governing_Line(const Assembly& a, int pass);
+// The list "(Zug)" of the pure-tension row resistances of rows 1 to rows.
+void Tension_List(const Assembly& a, int rows);
+// Component 1 in a reduction of the compression side: V_wp,Rd / beta_j, or
+// with print the note that beta_j = 0 makes it irrelevant (false then).
+bool Panel_Value(const Assembly& a, bool print, double* V);
+
+// The end-plate steps: single rows, bolt limit, groups, tension list,
+// compression side, control after 6.2.7.2(9), result list.
+void End_Plate_Rows(Assembly& a);
+
+// The shear resistances of the bolt rows, of the end plate, the column
+// flange and the column web, and the summary line.  mnv: the rows carry
+// forces distributed by the M-N-V interaction.  tension_block: the tension
+// and bending block produced a result.  1 when the rule for M12 bolts in
+// oversize holes fails in a row.
+int Shear_Resistances(Assembly& a, bool mnv, bool tension_block);
+
+}  // namespace joint_resistance

@@ -1,0 +1,309 @@
+// Joint resistance of a side from its component values: the effective row
+// resistances after EN 1993-1-8 6.2.7.2, the flange-angle row and the shear
+// resistances with the interaction of Table 3.4, checked against hand
+// calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "method/joint_resistance.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+
+namespace {
+
+constexpr double kN = 1000.0;
+
+// An end-plate joint on the right side with n two-bolt rows, every row in
+// tension and in shear; S235 end plate 20 mm, partial factors 1.0 / 1.25.
+struct Side_Fixture {
+    Joint_Record joint{};
+    std::unique_ptr<Joint_Result_Side> rs = std::make_unique<Joint_Result_Side>();
+
+    explicit Side_Fixture(int rows, int kind = kConnection_End_Plate) {
+        joint.component_method = 1;
+        joint.welds_with_shear = 1;
+        joint.safety_factors.gamma_M0 = 1.0;
+        joint.safety_factors.gamma_M2 = 1.25;
+        joint.print_options.intermediate_results = 1;
+        Joint_Connection& c = joint.connection;
+        c.joint_type = kJoint_Beam_Column;
+        c.rows_individually = 1;
+        Joint_Side& s = c.right;
+        s.connection_kind = kind;
+        s.bolts_per_row = 2;
+        s.row_count = rows;
+        rs->tension_rows = rs->group_rows = rows;
+        rs->shear_rows = rows;
+        for (int r = 0; r < rows; ++r) rs->tension_bolts[r] = rs->shear_bolts[r] = 2;
+    }
+    Joint_Side& Side() { return joint.connection.right; }
+    void Use(int k) { rs->components_done |= Component_Bit(k); }
+    // Rows' tension resistance from component 5 (end plate in bending).
+    void End_Plate_Rows(std::initializer_list<double> kN_values) {
+        Use(5);
+        int r = 0;
+        for (double v : kN_values) rs->ep.row[r++] = v * kN;
+    }
+    void Lever_Arms(std::initializer_list<double> h) {
+        int r = 0;
+        for (double v : h) rs->h_r[r++] = v;
+    }
+    void Bolts(double F_t_row_kN) {
+        Use(10);
+        rs->F_t_row_Rd = F_t_row_kN * kN;
+    }
+    int Run(FILE* file = nullptr, int level = 2) {
+        return Joint_Resistance_Assembly(&joint, 0, rs.get(), file, level);
+    }
+    // The print list of one run.
+    std::string Printed(int level = 2, int* result = nullptr) {
+        std::FILE* f = std::tmpfile();
+        const int rc = Run(f, level);
+        if (result) *result = rc;
+        OLI_End_Text(f);
+        std::fflush(f);
+        std::rewind(f);
+        std::string text;
+        for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
+        std::fclose(f);
+        return text;
+    }
+};
+
+bool Has(const std::string& text, const char* piece) {
+    return text.find(piece) != std::string::npos;
+}
+
+TEST(BoltRowLimit, NinetyFivePercentOfTheRowsBolts) {
+    Side_Fixture x(2);
+    x.Bolts(282.4);
+    EXPECT_NEAR(Bolt_Row_Limit(x.rs.get(), 0, 2), 268.28 * kN, 1e-6);
+    // A four-bolt side: a full row and a row with two of its four bolts.
+    x.rs->tension_bolts[0] = 4;
+    EXPECT_NEAR(Bolt_Row_Limit(x.rs.get(), 0, 4), 268.28 * kN, 1e-6);
+    EXPECT_NEAR(Bolt_Row_Limit(x.rs.get(), 1, 4), 134.14 * kN, 1e-6);
+    // Without component 10, or outside the rows: no limit.
+    EXPECT_EQ(Bolt_Row_Limit(x.rs.get(), 20, 2), 0.0);
+    x.rs->components_done = 0;
+    EXPECT_EQ(Bolt_Row_Limit(x.rs.get(), 0, 2), 0.0);
+}
+
+// With the bolt limit on, each row is compared with lim = 268.28 kN: the
+// print tolerance is 0.1 N, the lowering has none.
+TEST(JointResistance, BoltLimitComparesAndLowersEachRow) {
+    Side_Fixture x(4);
+    x.joint.connection.limit_bolt_resistance = 1;
+    x.Bolts(282.4);
+    x.End_Plate_Rows({380.0, 268.28, 220.0, 268.30});
+    x.Lever_Arms({450, 350, 250, 150});
+    const std::string text = x.Printed();
+    EXPECT_TRUE(Has(text, "Begrenzung der Schraubentragfähigkeit"_cp));
+    EXPECT_TRUE(Has(text,
+                    "Reihe 1: ╬tF╬\\tr,Rd╬r = 380.0 kN  >  lim F╬\\t,Rd╬r = 268.3 kN  ê  "
+                    "F╬\\tr,Rd╬r = 268.3 kN"_cp));
+    EXPECT_TRUE(Has(text, "Reihe 2: ╬tF╬\\tr,Rd╬r = 268.3 kN  =  lim F╬\\t,Rd╬r = 268.3 kN"_cp));
+    EXPECT_TRUE(Has(text, "Reihe 3: ╬tF╬\\tr,Rd╬r = 220.0 kN  <  lim F╬\\t,Rd╬r = 268.3 kN"_cp));
+    EXPECT_TRUE(Has(text, "Reihe 4: ╬tF╬\\tr,Rd╬r = 268.3 kN  >  lim"_cp));
+    const double expected[] = {268.28, 268.28, 220.0, 268.28};
+    for (int r = 0; r < 4; ++r) EXPECT_NEAR(x.rs->F_tr_Rd[r], expected[r] * kN, 1e-6) << r;
+    // The control after 6.2.7.2(9) does not run with the limit on.
+    EXPECT_FALSE(Has(text, "Kontrolle nach EC 3-1-8"_cp));
+}
+
+// 6.2.7.2(9): row 1 at 380 kN > 1.9 F_t,Rd = 268.28 kN makes rows 2 and 3
+// follow h_r/h_1: 380·350/450 = 295.6 kN and 380·250/450 = 211.1 kN.  The
+// second pass lowers row 3 again by the column web in compression:
+// 800 - 380 - 295.6 = 124.4 kN.  N_j,t,Rd keeps the first pass.
+TEST(JointResistance, ControlAfterNineReplacesTheRowsBelowAndRepeats) {
+    Side_Fixture x(3);
+    x.Bolts(282.4);
+    x.End_Plate_Rows({380.0, 300.0, 250.0});
+    x.Lever_Arms({450, 350, 250});
+    x.Use(2);
+    x.rs->F_c_wc_Rd_lower = x.rs->F_c_wc_Rd_upper = 800.0 * kN;
+    const std::string text = x.Printed();
+    EXPECT_TRUE(Has(text, "F╬\\t2,Rd╬r = 295.6 kN"_cp));
+    EXPECT_TRUE(Has(text, "F╬\\t3,Rd╬r = 211.1 kN"_cp));
+    EXPECT_TRUE(Has(text, "Kontrolle der Tragfähigkeiten (Wiederholung)"_cp));
+    EXPECT_NEAR(x.rs->F_tr_Rd[0], 380.0 * kN, 1e-6);
+    EXPECT_NEAR(x.rs->F_tr_Rd[1], 380.0 * 350 / 450 * kN, 1e-6);
+    EXPECT_NEAR(x.rs->F_tr_Rd[2], (800.0 - 380.0 - 380.0 * 350 / 450) * kN, 1e-6);
+    EXPECT_NEAR(x.rs->N_j_t_Rd, (380.0 + 300.0 + 250.0) * kN, 1e-6);
+    const double M = 380.0 * 0.45 + 380.0 * 350 / 450 * 0.35 +
+                     (800.0 - 380.0 - 380.0 * 350 / 450) * 0.25;  // kNm
+    EXPECT_NEAR(x.rs->M_j_Rd, M * 1e6, 1e-3);
+    EXPECT_NEAR(x.rs->N_j_c_Rd, 1600.0 * kN, 1e-6);
+    // The same joint without a print list gives the same resistances.
+    Side_Fixture y(3);
+    y.Bolts(282.4);
+    y.End_Plate_Rows({380.0, 300.0, 250.0});
+    y.Lever_Arms({450, 350, 250});
+    y.Use(2);
+    y.rs->F_c_wc_Rd_lower = y.rs->F_c_wc_Rd_upper = 800.0 * kN;
+    EXPECT_EQ(y.Run(), 0);
+    for (int r = 0; r < 3; ++r) EXPECT_DOUBLE_EQ(y.rs->F_tr_Rd[r], x.rs->F_tr_Rd[r]);
+    EXPECT_DOUBLE_EQ(y.rs->M_j_Rd, x.rs->M_j_Rd);
+}
+
+// A reference row without a positive lever arm leaves nothing to the rows
+// below it (no division by h_x = 0); negative lever arms stay out of M_j,Rd.
+TEST(JointResistance, ReferenceRowAtTheCentreOfCompression) {
+    Side_Fixture x(2);
+    x.Bolts(282.4);
+    x.End_Plate_Rows({380.0, 300.0});
+    x.Lever_Arms({0.0, -20.0});
+    const std::string text = x.Printed();
+    EXPECT_TRUE(std::isfinite(x.rs->F_tr_Rd[1]));
+    EXPECT_EQ(x.rs->F_tr_Rd[1], 0.0);
+    EXPECT_EQ(x.rs->M_j_Rd, 0.0);
+}
+
+TEST(JointResistance, NegativeLeverArmIsLeftOutWithANote) {
+    struct Case {
+        double h2;
+        bool note;
+    };
+    for (const Case& k : {Case{-20.0, true}, Case{-0.05, false}}) {
+        Side_Fixture x(2);
+        x.End_Plate_Rows({200.0, 100.0});
+        x.Lever_Arms({300.0, k.h2});
+        const std::string text = x.Printed();
+        EXPECT_NEAR(x.rs->M_j_Rd, 200.0 * kN * 300.0, 1e-6) << k.h2;
+        EXPECT_EQ(Has(text, "für h╬\\r╬r ‗ 0"_cp), k.note) << k.h2;
+    }
+}
+
+// Flange angles: F_t,Rd is the smallest of components 3, 4 and 6; both
+// angles carry it in pure tension.
+TEST(JointResistance, FlangeAnglesTakeTheSmallestComponent) {
+    Side_Fixture x(1, kConnection_Flange_Angles);
+    x.Use(3), x.Use(4), x.Use(6);
+    x.rs->F_t_wc_Rd = 300.0 * kN;
+    x.rs->fc.row[0] = 280.0 * kN;
+    x.rs->F_t_a_Rd = 250.0 * kN;
+    x.Printed();
+    EXPECT_NEAR(x.rs->F_tr_Rd[0], 250.0 * kN, 1e-6);
+    EXPECT_NEAR(x.rs->F_t_Rd_pure[1], 250.0 * kN, 1e-6);
+    EXPECT_NEAR(x.rs->N_j_t_Rd, 500.0 * kN, 1e-6);
+}
+
+// An end plate with four shear rows, F_v,Rd = 188 kN a row, bearing
+// 300/300/300/90 kN; row 1 carries F_tr,Rd = 180 kN of F_t,Rd = 282.4 kN:
+// f_vt = 1 - 180/(1.4·282.4) = 0.545 and F_vr,Rd = 102.4 kN.
+struct Shear_Fixture : Side_Fixture {
+    Shear_Fixture() : Side_Fixture(4) {
+        rs->tension_rows = rs->group_rows = 1;
+        Bolts(282.4);
+        End_Plate_Rows({180.0});
+        Lever_Arms({300.0, 200.0, 100.0, 50.0});
+        Use(11), Use(12);
+        rs->F_v_row_Rd = 188.0 * kN;
+        const double bearing[] = {300.0, 300.0, 300.0, 90.0};
+        for (int r = 0; r < 4; ++r) rs->F_b_Rd_row[r] = bearing[r] * kN;
+    }
+};
+
+TEST(ShearResistance, TensionReducesOnlyTheRowInTension) {
+    Shear_Fixture x;
+    const std::string text = x.Printed();
+    const double f_vt = 1.0 - 180.0 / (1.4 * 282.4);
+    const double expected[] = {188.0 * f_vt, 188.0, 188.0, 90.0};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_NEAR(x.rs->F_vr_Rd[r], expected[r] * kN, 0.01) << r;
+        EXPECT_NEAR(x.rs->F_v_Rd_row[r], (r == 3 ? 90.0 : 188.0) * kN, 1e-6) << r;
+    }
+    EXPECT_TRUE(Has(text, "= 0.545"));
+    EXPECT_TRUE(Has(text, "= 102.4 kN"));
+    EXPECT_TRUE(Has(text, "= 1.000"));
+    EXPECT_NEAR(x.rs->V_j_Rd, (188.0 * f_vt + 188.0 + 188.0 + 90.0) * kN, 0.01);
+}
+
+TEST(ShearResistance, SimplifiedShearReducesEveryRow) {
+    Shear_Fixture x;
+    x.joint.connection.simplified_shear = 1;
+    x.Run();
+    const double before[] = {188.0, 188.0, 188.0, 90.0};
+    for (int r = 0; r < 4; ++r) EXPECT_NEAR(x.rs->F_vr_Rd[r] / (before[r] * kN), 0.2857, 5e-5);
+}
+
+// M12 bolt in an oversize hole (3.6.1(5)): 188/0.85 = 221.18 kN must not
+// exceed the bearing resistance; row 4 with 90 kN fails the side.
+TEST(ShearResistance, M12RuleInOversizeHoles) {
+    Shear_Fixture x;
+    Bolt& b = x.Side().bolt;
+    b.kind = 0;
+    b.derived_size = 4;
+    b.derived_grade = 5;
+    b.hole_type = 1;
+    b.oversize = 2.0;
+    int result = 0;
+    const std::string text = x.Printed(2, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Has(text, "Reihe 1: ╬tF'╬\\vr,Rd╬r = 221.18 kN < 300.00 kN = F╬\\br,Rd╬r"_cp));
+    EXPECT_TRUE(Has(text, "Reihe 4: ╬tF'╬\\vr,Rd╬r = 221.18 kN > 90.00 kN = F╬\\br,Rd╬r"_cp));
+    EXPECT_TRUE(Has(text, "nicht ok !!"));
+    // Without a print list the side fails all the same; with bearing enough
+    // everywhere it passes.
+    Shear_Fixture y;
+    y.Side().bolt = b;
+    EXPECT_EQ(y.Run(), 1);
+    y.rs->F_b_Rd_row[3] = 250.0 * kN;
+    EXPECT_EQ(y.Run(), 0);
+}
+
+// Shear of the end plate over the beam's web depth d_w = 400 mm:
+// V_ep,Rd = 235/sqrt(3) · 20 · 400 = 1085.42 kN; the web welds give
+// 2 a l f_vw,d with f_vw,d = 360/(sqrt(3)·0.8·1.25) = 207.85 N/mm².
+TEST(ShearResistance, EndPlateShearAgainstTheWebWelds) {
+    struct Case {
+        double a;
+        double V_ep_kN;
+        bool note;
+    };
+    const Case cases[] = {
+        {10.0, 1085.418, true},  // welds 1662.77 kN
+        {5.0, 831.384, false},   // welds govern
+        {0.1, 1085.418, false},  // no weld value
+    };
+    for (const Case& k : cases) {
+        Side_Fixture x(0);
+        Joint_Side& s = x.Side();
+        s.end_plate.t = 20.0;
+        s.end_plate.material.f_y = 235.0;
+        s.weld_web.a = k.a;
+        x.joint.weld_method = 1;
+        Material& m = x.rs->beam.profile.material;
+        m.f_y = m.f_y40 = 235.0;
+        m.f_u = m.f_u40 = 360.0;
+        m.beta_w = 0.8;
+        x.rs->beam.profile.d_w = 400.0;
+        const std::string text = x.Printed(1);
+        EXPECT_NEAR(x.rs->V_ep_Rd, k.V_ep_kN * kN, 1.0) << k.a;
+        EXPECT_EQ(Has(text, "  (‗ 1085.42 kN, nicht maßgebend)"_cp), k.note) << k.a;
+    }
+}
+
+TEST(ShearResistance, SummaryNeedsTwoBlocks) {
+    // Only the column web panel: no summary line.
+    Side_Fixture x(0, kConnection_Welded);
+    x.joint.welds_with_shear = 0;
+    x.joint.component_method = 0;
+    x.Use(1);
+    x.rs->V_wp_Rd = 500.0 * kN;
+    std::string text = x.Printed(1);
+    EXPECT_NEAR(x.rs->V_wp_Rd_joint, 500.0 * kN, 1e-6);
+    EXPECT_FALSE(Has(text, "Gesamt"));
+    // Bolt shear and the panel: the summary lists both.
+    Shear_Fixture y;
+    y.Use(1);
+    y.rs->V_wp_Rd = 500.0 * kN;
+    text = y.Printed(1);
+    EXPECT_TRUE(Has(text, "Gesamt"));
+    EXPECT_TRUE(Has(text, "V╬\\wp,Rd╬r = 500.0 kN  "_cp));
+}
+
+}  // namespace
