@@ -1,11 +1,38 @@
 #include "jointchecks/node_panel_checks.h"
 
+#include "components/joint_geometry.h"
 #include "components/lever_arm.h"
 #include "jointchecks/node_panel_common.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 
 namespace node_panel {
+
+Side_Panel Side_Panel_Of(Joint_Record* joint, int side, Joint_Result* result, FILE* file,
+                         int level) {
+    Side_Panel k{};
+    k.joint = joint;
+    k.c = &joint->connection;
+    k.side = side;
+    k.result = result;
+    k.rs = &result->side[side];
+    k.S = &Joint_Side_Of(*k.c, side);
+    // The side's model (turned over for a mirrored combination), else the side.
+    k.B = k.rs->beam.profile.type != kType_Default ? &k.rs->beam : &k.S->beam;
+    k.file = file;
+    k.level = level;
+    return k;
+}
+
+void Stiffener_Requirement_Line(const Side_Panel& k) {
+    if (!k.file || k.level < 1) return;
+    OLI_Printf(k.file, "%sAnforderungen an die Steifen: ", OLI_Line_Prefix);
+    if (k.joint->stiffener_checks)
+        OLI_Printf(k.file, "s. Nachweis der Stegsteifen\n");
+    else
+        OLI_Printf(k.file, "Nachweis der Stegsteifen erforderlich %s\n",
+                   Markup_Warning_Exclamation());
+}
 
 int Enter_Utilisation(Joint_Result_Side* rs, Joint_Result* result, double U) {
     if (U < -0.001) {

@@ -11,6 +11,26 @@ namespace node_panel {
 inline constexpr double kRad = 0.017453292519943295;  // degrees to radians
 inline constexpr double kDeg = 57.29577951308232;     // radians to degrees
 
+// What a check of one joint side works on.
+struct Side_Panel {
+    Joint_Record* joint;
+    const Joint_Connection* c;
+    int side;
+    Joint_Result* result;
+    Joint_Result_Side* rs;
+    const Joint_Side* S;
+    const Beam_Member* B;  // the beam part of the side's model, else of the side
+    FILE* file;
+    int level;
+};
+
+// joint, result and side (0 or 1) must be valid.
+Side_Panel Side_Panel_Of(Joint_Record* joint, int side, Joint_Result* result, FILE* file,
+                         int level);
+
+// "Anforderungen an die Steifen: ..." (from level 1).
+void Stiffener_Requirement_Line(const Side_Panel& k);
+
 // Enters the panel utilisation U into the side's and the combination's
 // maximum: U below -0.001 (method not applicable) overrides both and gives
 // 1; otherwise a larger U raises the side's maximum, which the combination

@@ -58,22 +58,8 @@ double Stress_Ratio(double* E, double R) {
     return *E / R;
 }
 
-void Verdict_Line(FILE* file, const char* format, double E, double R, double U) {
-    OLI_Printf(file, format, Pre(), E, Relation_Sign_Le(float(E), float(R)), R, U,
-               Relation_Sign_Le(float(U), 1.0f), U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
-}
-
 // What one call works on.
-struct Panel_Context {
-    Joint_Record* joint;
-    const Joint_Connection* c;
-    int side;
-    Joint_Result* result;
-    Joint_Result_Side* rs;
-    const Joint_Side* S;
-    const Beam_Member* B;  // the beam part of the side's model
-    FILE* file;
-    int level;
+struct Panel_Context : node_panel::Side_Panel {
     bool both_sides;
     bool welded;
     bool intermediate;
@@ -123,14 +109,6 @@ void Panel_Title(const Panel_Context& k, const char* word, bool ideal) {
         OLI_Printf(f, "%s╬H%s%s\n"_cp, Pre(), word, ideal ? " als ideales Schubfeld" : "");
 }
 
-void Stiffener_Requirement_Line(const Panel_Context& k) {
-    OLI_Printf(k.file, "%sAnforderungen an die Steifen: ", Pre());
-    if (k.joint->stiffener_checks)
-        OLI_Printf(k.file, "s. Nachweis der Stegsteifen\n");
-    else
-        OLI_Printf(k.file, "Nachweis der Stegsteifen erforderlich %s\n", Warn());
-}
-
 // The refusal "kein Nachweis möglich" when a length, height or thickness of
 // the panel is not positive.
 bool Refuse_Dimensions(const Panel_Context& k, std::initializer_list<double> lengths, double t_w) {
@@ -160,6 +138,18 @@ void Stress_Line(FILE* f, const char* sym, double b, double t, double l, double 
     OLI_Printf(f, "%s╬\\l╬r = %.1lf N/mm²,  %s╬\\r╬r = %.1lf N/mm²\n"_cp, sym, l, sym, r);
 }
 
+// Raises U_sw to U and writes the title (from level 1) and the verdict line
+// of the design stress E against the resistance R.
+void Stress_Verdict(Panel_Context& k, const char* title, const char* format, double E, double R,
+                    double U) {
+    k.rs->U_sw = std::max(k.rs->U_sw, U);
+    FILE* f = k.file;
+    if (!f) return;
+    if (k.level >= 1) OLI_Printf(f, title, Pre());
+    OLI_Printf(f, format, Pre(), E, Relation_Sign_Le(float(E), float(R)), R, U,
+               Relation_Sign_Le(float(U), 1.0f), U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
+}
+
 // Shear check of the four edges; raises U_sw.  Returns max tau_Ed.
 double Shear_Check(Panel_Context& k, const double T[4], const double h[4], double t_w, double f_y) {
     double tau[4], tau_max = 0.0;
@@ -184,14 +174,10 @@ double Shear_Check(Panel_Context& k, const double T[4], const double h[4], doubl
     const double tau_Rd = Div_By_Sqrt3(f_y, k.joint->safety_factors.gamma_M0);
     double shown = tau_max;
     const double U = Stress_Ratio(&shown, tau_Rd);
-    k.rs->U_sw = std::max(k.rs->U_sw, U);
-    if (f) {
-        if (k.level >= 1) OLI_Printf(f, "%sNachweis des Schubfelds:\n", Pre());
-        Verdict_Line(f,
-                     "%smax Í╬\\Ed╬r = %.1lf N/mm²  %s  Í╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  "
-                     "1  %s\n"_cp,
-                     shown, tau_Rd, U);
-    }
+    Stress_Verdict(k, "%sNachweis des Schubfelds:\n",
+                   "%smax Í╬\\Ed╬r = %.1lf N/mm²  %s  Í╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  "
+                   "1  %s\n"_cp,
+                   shown, tau_Rd, U);
     return tau_max;
 }
 
@@ -209,14 +195,23 @@ void Edge_Stiffener_Check(Panel_Context& k, const double sigma[4], double f_y) {
     double shown = s_max;
     double U = Stress_Ratio(&shown, s_Rd);
     if (U > 1.0 && U < 1.001) U = 1.0;
-    k.rs->U_sw = std::max(k.rs->U_sw, U);
-    if (f) {
-        if (k.level >= 1) OLI_Printf(f, "%sNachweis der Randsteifen:\n", Pre());
-        Verdict_Line(f,
-                     "%smax ╠╬\\Ed╬r = %.1lf N/mm²  %s  ╠╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  "
-                     "1  %s\n"_cp,
-                     shown, s_Rd, U);
-    }
+    Stress_Verdict(k, "%sNachweis der Randsteifen:\n",
+                   "%smax ╠╬\\Ed╬r = %.1lf N/mm²  %s  ╠╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  "
+                   "1  %s\n"_cp,
+                   shown, s_Rd, U);
+}
+
+// The edge stiffener forces and the shear flows, one line each.
+void Edge_Force_Lines(FILE* f, double N_b, double N_t, double N_l, double N_r, const double T[4]) {
+    OLI_Printf(f,
+               "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  "
+               "N╬\\r╬r = %.2lf kN\n"_cp,
+               Pre(), N_b * 0.001, N_t * 0.001, N_l * 0.001, N_r * 0.001);
+    OLI_Printf(f, "%sSchubfeldkräfte:\n"_cp, Pre());
+    OLI_Printf(f,
+               "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  "
+               "T╬\\r╬r = %.2lf kN\n"_cp,
+               Pre(), T[0] * 0.001, T[1] * 0.001, T[2] * 0.001, T[3] * 0.001);
 }
 
 // ---- Column web panel ------------------------------------------------------
@@ -268,7 +263,7 @@ int Column_Panel(Panel_Context& k) {
                            "%sKraftübertragung durch Diagonalsteifen  ê  Schubfeldnachweis nicht "
                            "erforderlich %s\n"_cp,
                            Pre(), Warn());
-                if (L >= 1) Stiffener_Requirement_Line(k);
+                if (L >= 1) node_panel::Stiffener_Requirement_Line(k);
             }
             return 0;
         }
@@ -279,7 +274,7 @@ int Column_Panel(Panel_Context& k) {
     const double h_c = pc.d1, t_wc = pc.d2, b_fo = pc.d3, t_fo = pc.d4, b_fu = pc.d5, t_fu = pc.d6;
     const double f_y = pc.material.f_y, E = pc.material.E;
     if (f && L >= 1) {
-        Stiffener_Requirement_Line(k);
+        node_panel::Stiffener_Requirement_Line(k);
         OLI_Printf(f, "%sAnforderungen an das Schubfeld: ", Pre());
         if (k.joint->buckling_check)
             OLI_Printf(f, "s. Beulnachweis\n");
@@ -440,15 +435,7 @@ int Column_Panel(Panel_Context& k) {
     if (f && L >= 2) {
         OLI_Printf(f, "%sSchnittgrößen der Randsteifen:\n"_cp, Pre());
         if (!k.intermediate) {
-            OLI_Printf(f,
-                       "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  "
-                       "N╬\\r╬r = %.2lf kN\n"_cp,
-                       Pre(), N_b * 0.001, N_t * 0.001, N_l * 0.001, N_r * 0.001);
-            OLI_Printf(f, "%sSchubfeldkräfte:\n"_cp, Pre());
-            OLI_Printf(f,
-                       "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  "
-                       "T╬\\r╬r = %.2lf kN\n"_cp,
-                       Pre(), T[0] * 0.001, T[1] * 0.001, T[2] * 0.001, T[3] * 0.001);
+            Edge_Force_Lines(f, N_b, N_t, N_l, N_r, T);
         } else {
             const char* n[4] = {"b", "t", "l", "r"};
             const double parts[4][3] = {
@@ -595,15 +582,7 @@ int Beam_Panel(Panel_Context& k) {
                    "F╬\\t5╬r = %.2lf kN\n"_cp,
                    Pre(), F_b4 * 0.001, F_t4 * 0.001, F_b5 * 0.001, F_t5 * 0.001);
         OLI_Printf(f, "%sSchnittgrößen der Randsteifen:\n"_cp, Pre());
-        OLI_Printf(f,
-                   "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  "
-                   "N╬\\r╬r = %.2lf kN\n"_cp,
-                   Pre(), N_b * 0.001, N_t * 0.001, N_l * 0.001, N_r * 0.001);
-        OLI_Printf(f, "%sSchubfeldkräfte:\n"_cp, Pre());
-        OLI_Printf(f,
-                   "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  "
-                   "T╬\\r╬r = %.2lf kN\n"_cp,
-                   Pre(), T[0] * 0.001, T[1] * 0.001, T[2] * 0.001, T[3] * 0.001);
+        Edge_Force_Lines(f, N_b, N_t, N_l, N_r, T);
     }
     Shear_Check(k, T, h, t_w, f_yB);
 
@@ -661,16 +640,8 @@ int Shear_Panel_Check(Joint_Record* joint, int side, Joint_Result* result, FILE*
     if (!joint || !result || (side != 0 && side != 1)) return 1;
     const Joint_Connection& c = joint->connection;
     Panel_Context k{};
-    k.joint = joint;
-    k.c = &c;
-    k.side = side;
-    k.result = result;
-    k.rs = &result->side[side];
-    k.S = &Joint_Side_Of(c, side);
-    // The side's model (turned over for a mirrored combination), else the side.
-    k.B = k.rs->beam.profile.type != kType_Default ? &k.rs->beam : &k.S->beam;
-    k.file = file;
-    k.level = level;
+    static_cast<node_panel::Side_Panel&>(k) =
+        node_panel::Side_Panel_Of(joint, side, result, file, level);
     k.both_sides = c.joint_side == kSide_Both;
     k.welded = k.S->connection_kind == kConnection_Welded;
     k.intermediate = joint->print_options.intermediate_results != 0;

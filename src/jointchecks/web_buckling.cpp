@@ -527,82 +527,86 @@ double Shear_Buckling(const Steel_Profile& p, const Start& s, int n_s, double t_
 
 }  // namespace
 
-int Web_Buckling_Effective_Area(Steel_Profile* profile, int n_s, int class_flag, double t_s,
-                                double a, double N, double M, double V, double gamma_M0,
-                                double gamma_M1, int shear_flag, double* U, FILE* file, int detail,
-                                int sketch) {
-    double u = 0.0;
+namespace {
+
+// The frame of both methods: U cleared, the caller's profile restored on
+// every path, the common start; body(start) gives the result and the
+// utilisation.  1 also when U ends below -0.001.
+template <class Body>
+int Method_Frame(Steel_Profile* profile, int n_s, double t_s, double N, double M, double V,
+                 double* U, FILE* file, int detail, const char* heading, Body body) {
     if (U) *U = 0.0;
     if (!profile) return 1;
     node_panel::Profile_Guard guard(profile);
     Start s{};
-    if (!Common_Start(profile, n_s, &t_s, N, M, V, file, detail,
-                      "Verfahren der wirksamen Querschnittsflächen"_cp, &s))
-        return 0;
-    int rc = 0;
-    Plate_Buckling_Result pb{false, 0.0, false, profile->d3, profile->d5};
-    if (class_flag) {
-        // The explanatory sketch of the effective section is not drawn yet:
-        // the resistances keep the layout without it.
-        pb = Plate_Buckling(*profile, s, a, N, M, gamma_M0, file, detail, false);
-        if (pb.failed) rc = 1;
-        u = pb.U_p;
-    }
-    if (shear_flag) {
-        double V_bw_Rd = 0.0;
-        const double U_v = Shear_Buckling(*profile, s, n_s, t_s, a, N, M, V, gamma_M0, gamma_M1,
-                                          &V_bw_Rd, file, detail);
-        u = std::max(u, U_v);
-        if (U_v > 0.001 && pb.U_p > 0.001)
-            u = std::max(u, Interaction(*profile, pb, s, N, M, V, V_bw_Rd, gamma_M0, file, detail));
-    }
+    if (!Common_Start(profile, n_s, &t_s, N, M, V, file, detail, heading, &s)) return 0;
+    double u = 0.0;
+    const int rc = body(s, t_s, &u);
     if (U) *U = u;
     return rc || u < -0.001 ? 1 : 0;
+}
+
+}  // namespace
+
+int Web_Buckling_Effective_Area(Steel_Profile* profile, int n_s, int class_flag, double t_s,
+                                double a, double N, double M, double V, double gamma_M0,
+                                double gamma_M1, int shear_flag, double* U, FILE* file, int detail,
+                                int sketch) {
+    auto body = [&](const Start& s, double t_s_used, double* u) {
+        int rc = 0;
+        Plate_Buckling_Result pb{false, 0.0, false, profile->d3, profile->d5};
+        if (class_flag) {
+            // The explanatory sketch of the effective section is not drawn
+            // yet: the resistances keep the layout without it.
+            pb = Plate_Buckling(*profile, s, a, N, M, gamma_M0, file, detail, false);
+            if (pb.failed) rc = 1;
+            *u = pb.U_p;
+        }
+        if (shear_flag) {
+            double V_bw_Rd = 0.0;
+            const double U_v = Shear_Buckling(*profile, s, n_s, t_s_used, a, N, M, V, gamma_M0,
+                                              gamma_M1, &V_bw_Rd, file, detail);
+            *u = std::max(*u, U_v);
+            if (U_v > 0.001 && pb.U_p > 0.001)
+                *u = std::max(
+                    *u, Interaction(*profile, pb, s, N, M, V, V_bw_Rd, gamma_M0, file, detail));
+        }
+        return rc;
+    };
+    return Method_Frame(profile, n_s, t_s, N, M, V, U, file, detail,
+                        "Verfahren der wirksamen Querschnittsflächen"_cp, body);
 }
 
 int Web_Buckling_Reduced_Stress(Steel_Profile* profile, int n_s, int class_flag, double t_s,
                                 double a, double N, double M, double V, double gamma_M0,
                                 double gamma_M1, int shear_flag, double* U, FILE* file,
                                 int detail) {
-    double u = 0.0;
-    if (U) *U = 0.0;
-    if (!profile) return 1;
-    node_panel::Profile_Guard guard(profile);
-    Start s{};
-    if (!Common_Start(profile, n_s, &t_s, N, M, V, file, detail,
-                      "Methode der reduzierten Spannungen"_cp, &s))
+    auto body = [&](const Start& s, double, double* u) {
+        double sigma_1, sigma_2;
+        Web_Edge_Stresses(*profile, s.k, N, M, &sigma_1, &sigma_2);
+        if (sigma_1 > 0.001 || s.tau > 0.001 || sigma_2 > 0.001) {
+            Plate web{};
+            web.material = profile->material;
+            web.t = profile->d2;
+            web.b = profile->d_w;
+            web.l = a;
+            const int short_panel = web.b > 0.0 && a / web.b < 0.999 ? 1 : 0;
+            *u = std::max(*u,
+                          Buckling_Reduced_Stress_Check(
+                              &web, s.d, 1, class_flag ? sigma_1 : 0.0, class_flag ? sigma_2 : 0.0,
+                              shear_flag ? s.tau : 0.0, short_panel, gamma_M1, file, detail));
+        }
         return 0;
-    double sigma_1, sigma_2;
-    Web_Edge_Stresses(*profile, s.k, N, M, &sigma_1, &sigma_2);
-    if (sigma_1 > 0.001 || s.tau > 0.001 || sigma_2 > 0.001) {
-        Plate web{};
-        web.material = profile->material;
-        web.t = profile->d2;
-        web.b = profile->d_w;
-        web.l = a;
-        const int short_panel = web.b > 0.0 && a / web.b < 0.999 ? 1 : 0;
-        u = std::max(u, Buckling_Reduced_Stress_Check(
-                            &web, s.d, 1, class_flag ? sigma_1 : 0.0, class_flag ? sigma_2 : 0.0,
-                            shear_flag ? s.tau : 0.0, short_panel, gamma_M1, file, detail));
-    }
-    if (U) *U = u;
-    return u < -0.001 ? 1 : 0;
+    };
+    return Method_Frame(profile, n_s, t_s, N, M, V, U, file, detail,
+                        "Methode der reduzierten Spannungen"_cp, body);
 }
 
 // ---- The panels of a joint side ------------------------------------------------
 
 namespace {
 
-struct Buckling_Context {
-    Joint_Record* joint;
-    const Joint_Connection* c;
-    int side;
-    Joint_Result* result;
-    Joint_Result_Side* rs;
-    const Joint_Side* S;
-    const Beam_Member* B;
-    FILE* file;
-    int level;
+struct Buckling_Context : node_panel::Side_Panel {
     bool effective;  // effective cross-section method, else reduced stresses
     bool written;    // U_sc written in this call
 };
@@ -617,16 +621,6 @@ void Panel_Heading(const Buckling_Context& k, const char* word) {
         OLI_Add_Space_Before(0.3);
         OLI_Printf(f, "%s╬H%s%s\n"_cp, Pre(), word, suffix);
     }
-}
-
-void Stiffener_Line(const Buckling_Context& k) {
-    if (!k.file || k.level < 1) return;
-    OLI_Printf(k.file, "%sAnforderungen an die Steifen: ", Pre());
-    if (k.joint->stiffener_checks)
-        OLI_Printf(k.file, "s. Nachweis der Stegsteifen\n");
-    else
-        OLI_Printf(k.file, "Nachweis der Stegsteifen erforderlich %s\n",
-                   Markup_Warning_Exclamation());
 }
 
 struct Panel_Values {
@@ -726,15 +720,8 @@ int Web_Buckling_Check(Joint_Record* joint, int side, Joint_Result* result, FILE
     if (!joint || !result || (side != 0 && side != 1)) return 1;
     const Joint_Connection& c = joint->connection;
     Buckling_Context k{};
-    k.joint = joint;
-    k.c = &c;
-    k.side = side;
-    k.result = result;
-    k.rs = &result->side[side];
-    k.S = &Joint_Side_Of(c, side);
-    k.B = k.rs->beam.profile.type != kType_Default ? &k.rs->beam : &k.S->beam;
-    k.file = file;
-    k.level = level;
+    static_cast<node_panel::Side_Panel&>(k) =
+        node_panel::Side_Panel_Of(joint, side, result, file, level);
     k.effective = joint->buckling_method == 1;
     const Beam_Member& B = *k.B;
     const Column_Member& col = c.column;
@@ -764,7 +751,7 @@ int Web_Buckling_Check(Joint_Record* joint, int side, Joint_Result* result, FILE
         Panel_Heading(k, "Stütze"_cp);
         body_indent(true);
         if (column_bounded) {
-            Stiffener_Line(k);
+            node_panel::Stiffener_Requirement_Line(k);
             Steel_Profile column;
             Copy_Profile(&col.profile, &column);
             const Steel_Profile& pc = col.profile;
@@ -789,7 +776,7 @@ int Web_Buckling_Check(Joint_Record* joint, int side, Joint_Result* result, FILE
                            "%sKraftübertragung durch Diagonalsteifen  ê  Beulnachweis nicht "
                            "erforderlich %s\n"_cp,
                            Pre(), Markup_Warning_Exclamation());
-            Stiffener_Line(k);
+            node_panel::Stiffener_Requirement_Line(k);
         } else {
             node_panel::Print_Refusal(file, "keine Steifen zur Begrenzung des Beulfelds vorhanden");
             rc = 1;
@@ -801,7 +788,7 @@ int Web_Buckling_Check(Joint_Record* joint, int side, Joint_Result* result, FILE
         Panel_Heading(k, "Träger"_cp);
         body_indent(true);
         if (beam_bounded) {
-            Stiffener_Line(k);
+            node_panel::Stiffener_Requirement_Line(k);
             double a = 0.0, depth = 0.0;
             Beam_Panel_Geometry(B, &a, &depth);
             Steel_Profile beam;

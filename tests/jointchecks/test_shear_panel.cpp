@@ -6,6 +6,7 @@
 #include "components/lever_arm.h"
 #include "jointchecks/joint_fixture.h"
 #include "jointchecks/node_panel_checks.h"
+#include "jointchecks/print_expect.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
 
@@ -161,13 +162,7 @@ TEST(Shear_Panel, Refusals) {
             Print_Capture out;
             EXPECT_EQ(j.Check(with_file ? out.file() : nullptr, 1), k.rc) << k.what;
             EXPECT_NEAR(j.Side(0).U_sw, k.U_sw, 1e-9) << k.what;
-            const std::string text = out.Text();
-            if (!with_file)
-                EXPECT_TRUE(text.empty()) << k.what;
-            else if (!k.text)
-                EXPECT_TRUE(text.empty()) << k.what << text;
-            else
-                EXPECT_TRUE(Has(text, k.text)) << k.what << "\n" << text;
+            Expect_Print(out.Text(), with_file, k.text, k.what);
         }
     }
 }

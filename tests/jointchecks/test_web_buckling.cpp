@@ -7,6 +7,7 @@
 #include "components/lever_arm.h"
 #include "jointchecks/joint_fixture.h"
 #include "jointchecks/node_panel_checks.h"
+#include "jointchecks/print_expect.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
@@ -221,11 +222,7 @@ TEST(Web_Buckling_Check, Column_Panel) {
             EXPECT_NEAR(j.Side(0).U, k.U_sc, 2e-6) << k.what;
             EXPECT_NEAR(j->results[0].max_utilisation, k.U_sc, 2e-6) << k.what;
             EXPECT_EQ(Lever_Arm_Approximation, 0) << k.what;
-            const std::string text = out.Text();
-            if (!with_file || !k.text)
-                EXPECT_TRUE(text.empty()) << k.what << text;
-            else
-                EXPECT_TRUE(Has(text, k.text)) << k.what << "\n" << text;
+            Expect_Print(out.Text(), with_file, k.text, k.what);
         }
     }
 }
