@@ -555,7 +555,9 @@ int Beam_Panel(Panel_Context& k) {
         }
     }
 
-    const double l_l = h_v + (t_v2 - t_v1) / 2.0 - t_fc / 2.0 * (std::tan(a1) + std::tan(a2));
+    // Lever arms of the edge forces: the distances of the flange centres at
+    // the column flange and at the haunch end.
+    const double l_l = h_v - (t_v1 + t_v2) / 2.0 - t_fc / 2.0 * (std::tan(a1) + std::tan(a2));
     const double l_r = h_B - (t_foB + t_fuB) / 2.0;
     const double l_b = (t_fc / 2.0 + L_v) / std::cos(a2);
     const double l_t = (t_fc / 2.0 + L_v) / std::cos(a1) + (t_foB - h_B) * std::tan(a1);

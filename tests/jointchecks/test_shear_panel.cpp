@@ -166,3 +166,44 @@ TEST(Shear_Panel, Refusals) {
         }
     }
 }
+
+// The beam web inside a haunch, here a rectangular panel of L_v = 600 mm
+// between the column flange and the stiffener at the haunch end (face
+// section = beam section).  Under the beam shear V_d = 200 kN with M_d =
+// 100 kNm at the face and M_v,d = M_d - V_d L_v at the haunch end, the
+// vertical edges carry T = V_d over the clear web depth 244 mm:
+// tau = 200e3/(244 x 8) = 102.46 N/mm²; the flanges carry the change of the
+// flange forces V_d (L_v + t_fc/2)/257 mm over 600 mm, less.  The column
+// panel with diagonal stiffeners needs no check.
+TEST(Shear_Panel, Beam_Web_Panel_Of_A_Haunch) {
+    Welded_Panel j(0.0);
+    j->haunch_checks = 1;
+    j->stiffener_checks = 1;
+    j->connection.column.diagonal_present = 1;
+    Beam_Member& b = j.Side(0).beam;  // the side's model
+    b.profile.rolled = 0;
+    b.face_profile.rolled = 0;
+    b.has_haunch = 1;
+    b.haunch_length = 600.0;
+    b.stiffeners = b.stiffener_full_depth = 1;
+    Joint_Result_Side& s = j.Side(0);
+    s.M_d = 100e6;
+    s.V_d = 200e3;
+    s.M_vd = 100e6 - 200e3 * 600.0;
+    s.V_vd = 200e3;
+    Print_Capture out;
+    EXPECT_EQ(j.Check(out.file(), 2), 0);
+    EXPECT_NEAR(s.U_sw, 200e3 / (244.0 * 8.0) / (235.0 / std::sqrt(3.0)), 1e-9);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "Trägersteg als ideales Schubfeld"_cp));
+    EXPECT_TRUE(Has(text, "Schubfeldnachweis nicht erforderlich"));
+    EXPECT_TRUE(Has(text, "l╬\\l╬r = 257.0 mm,  l╬\\r╬r = 257.0 mm"_cp));
+
+    // Without the stiffener at the haunch end the panel is only noted.
+    j.Side(0).U_sw = 0.0;
+    b.stiffeners = 0;
+    Print_Capture none;
+    EXPECT_EQ(j.Check(none.file(), 1), 0);
+    EXPECT_DOUBLE_EQ(j.Side(0).U_sw, 0.0);
+    EXPECT_TRUE(Has(none.Text(), "Nachweis wird nicht geführt"_cp));
+}
