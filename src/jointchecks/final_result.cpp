@@ -144,42 +144,15 @@ void Summary_Table(const Joint_Record* joint, FILE* file) {
             const Joint_Result& r = joint->results[i];
             for (int s = 0; s < 2; ++s)
                 if (stiffness[s]) Stiffness_Cells_Print(file, r.side[s]);
-            if (utilisation) {
-                const double u = r.max_utilisation;
-                if (u > 0.001) {
-                    const bool governing = std::fabs(u - reference) < 0.0001;
-                    if (u > 1.001)
-                        OLI_Fprintf(file, "%s", Markup_Color_Red());
-                    else if (governing)
-                        OLI_Fprintf(file, "%s", Markup_Color_Blue());
-                    OLI_Fprintf(file, "%7.3lf", u);
-                    if (governing)
-                        OLI_Fprintf(file, "%s", "╬H*╬r"_cp);
-                    else if (u <= 1.001)
-                        OLI_Fprintf(file, " ");
-                    else
-                        OLI_Fprintf(file, "%s", "╬H!╬r"_cp);
-                    OLI_Fprintf(file, "%s", Markup_Color_Reset());
-                } else {
-                    OLI_Fprintf(file, "  ---   ");
-                }
-            }
+            if (utilisation) Maximum_Cell_Print(file, r.max_utilisation, reference, true);
         }
         if (equilibrium) Equilibrium_Cells_Print(file, Node_Equilibrium_Residuals(joint, i));
         OLI_Fprintf(file, "\n");
     }
 
-    OLI_Fprintf(file, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(file, 1, -0.5f);
-    OLI_setFlags(file, 0x380);
-    OLI_Set_Text_Style(3);
-    OLI_Printf(file, "%s", OLI_Line_Prefix);
+    Table_Legend_Start(file);
     int index = 0;
-    if (any_stiffness) {
-        Write_List_Item(file, index++, 5, "S╬\\j,ini╬r: Anfangsrotationssteifigkeit"_cp);
-        Write_List_Item(file, index++, 5, "S╬\\j╬r: Rotationssteifigkeit"_cp);
-        Write_List_Item(file, index++, 5, "┌╬\\j╬r: Verdrehung"_cp);
-    }
+    if (any_stiffness) index = Stiffness_Legend_Print(file, index, 5);
     if (utilisation) Write_List_Item(file, index++, 5, "U╬\\j╬r: Ausnutzung der Verbindung"_cp);
     if (equilibrium) {
         char text[64];

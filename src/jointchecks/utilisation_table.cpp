@@ -161,23 +161,7 @@ void Side_Table(const Joint_Record* joint, FILE* file, const char* caption, int 
         OLI_Fprintf(file, " %-4d", i + 1);
         for (int k = 0; k < kColumn_U; ++k)
             if (shown[k]) Format_Cell_3(file, U, kTable[k].field(r));
-        if (U > 0.001) {
-            const bool governing = std::fabs(U - reference) < 0.0001;
-            if (U > 1.001)
-                OLI_Fprintf(file, "%s", Markup_Color_Red());
-            else if (governing)
-                OLI_Fprintf(file, "%s", Markup_Color_Blue());
-            OLI_Fprintf(file, "%7.3lf", U);
-            if (!two_sided && governing)
-                OLI_Fprintf(file, "%s", "╬H*╬r"_cp);
-            else if (U > 1.001)
-                OLI_Fprintf(file, "%s", "╬H!╬r"_cp);
-            else
-                OLI_Fprintf(file, " ");
-            OLI_Fprintf(file, "%s", Markup_Color_Reset());
-        } else {
-            OLI_Fprintf(file, "  ---   ");
-        }
+        Maximum_Cell_Print(file, U, reference, !two_sided);
         for (int k = kColumn_U + 1; k < kColumns; ++k) {
             if (!shown[k]) continue;
             const double v = kTable[k].field(r);
@@ -190,14 +174,8 @@ void Side_Table(const Joint_Record* joint, FILE* file, const char* caption, int 
         OLI_Fprintf(file, "\n");
     }
 
-    // 7. Close.
-    OLI_Fprintf(file, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(file, 1, -0.5f);
-    OLI_setFlags(file, 0x380);
-
-    // 8. Legend.
-    OLI_Set_Text_Style(3);
-    OLI_Printf(file, "%s", OLI_Line_Prefix);
+    // 7. Close; 8. legend.
+    Table_Legend_Start(file);
     int index = 0;
     for (int k = 0; k < kColumns; ++k) {
         if (!shown[k]) continue;
@@ -215,11 +193,7 @@ void Side_Table(const Joint_Record* joint, FILE* file, const char* caption, int 
         Write_List_Item(file, index, 3, item.c_str());
         index += k == kColumn_Bending && tension_plate ? 2 : 1;
     }
-    if (stiffness) {
-        Write_List_Item(file, index++, 3, "S╬\\j,ini╬r: Anfangsrotationssteifigkeit"_cp);
-        Write_List_Item(file, index++, 3, "S╬\\j╬r: Rotationssteifigkeit"_cp);
-        Write_List_Item(file, index++, 3, "┌╬\\j╬r: Verdrehung"_cp);
-    }
+    if (stiffness) index = Stiffness_Legend_Print(file, index, 3);
     OLI_Printf(file, "\n");
     if (!two_sided) OLI_Printf(file, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
     OLI_Set_Text_Style(4);
@@ -239,6 +213,41 @@ void Stiffness_Cells_Print(FILE* file, const Joint_Result_Side& side) {
         OLI_Fprintf(file, "%7.3lf ", side.phi_j * 57.29577951308232);
     else
         OLI_Fprintf(file, "   0    ");
+}
+
+void Maximum_Cell_Print(FILE* file, double u, double reference, bool star) {
+    if (u <= 0.001) {
+        OLI_Fprintf(file, "  ---   ");
+        return;
+    }
+    const bool governing = std::fabs(u - reference) < 0.0001;
+    if (u > 1.001)
+        OLI_Fprintf(file, "%s", Markup_Color_Red());
+    else if (governing)
+        OLI_Fprintf(file, "%s", Markup_Color_Blue());
+    OLI_Fprintf(file, "%7.3lf", u);
+    if (star && governing)
+        OLI_Fprintf(file, "%s", "╬H*╬r"_cp);
+    else if (u > 1.001)
+        OLI_Fprintf(file, "%s", "╬H!╬r"_cp);
+    else
+        OLI_Fprintf(file, " ");
+    OLI_Fprintf(file, "%s", Markup_Color_Reset());
+}
+
+void Table_Legend_Start(FILE* file) {
+    OLI_Fprintf(file, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(file, 1, -0.5f);
+    OLI_setFlags(file, 0x380);
+    OLI_Set_Text_Style(3);
+    OLI_Printf(file, "%s", OLI_Line_Prefix);
+}
+
+int Stiffness_Legend_Print(FILE* file, int index, int per_row) {
+    Write_List_Item(file, index++, per_row, "S╬\\j,ini╬r: Anfangsrotationssteifigkeit"_cp);
+    Write_List_Item(file, index++, per_row, "S╬\\j╬r: Rotationssteifigkeit"_cp);
+    Write_List_Item(file, index++, per_row, "┌╬\\j╬r: Verdrehung"_cp);
+    return index;
 }
 
 void Utilisation_Table_Print(const Joint_Record* joint, FILE* file, const char* caption) {

@@ -18,3 +18,13 @@ void Utilisation_Table_Print(const Joint_Record* joint, FILE* file, const char* 
 // N mm/rad on) and phi_j in degrees, or three dashes when S_j,ini is below
 // 0.1.  Shared by the tables of the final result.
 void Stiffness_Cells_Print(FILE* file, const Joint_Result_Side& side);
+
+// The utilisation u of a row against the maximum (reference): red above
+// 1.001, blue and, with star, marked "*" when it is the maximum, "!" when
+// it exceeds 1.001; "---" when not computed.
+void Maximum_Cell_Print(FILE* file, double u, double reference, bool star);
+// Closes a table block and starts its legend line in small print.
+void Table_Legend_Start(FILE* file);
+// The legend items of the three stiffness columns from list index `index`
+// (per_row items in a line); the next index.
+int Stiffness_Legend_Print(FILE* file, int index, int per_row);
