@@ -129,6 +129,14 @@ void Weld_Connection_Judge(Weld_Connection* c, double* U_max, FILE* file, int de
     if (c->U_max >= 0.0 && c->U_max < 999.0) *U_max = std::max(*U_max, c->U_max);
 }
 
+// "Nachweis" after the weld component's derivation above level 2; the
+// verdict stands further in.
+void Proof_Heading(FILE* file, int level, Indent_Scope& proof) {
+    if (!file || level <= 2) return;
+    OLI_Printf(file, "%s╬HNachweis\n"_cp, Pre());
+    proof.Add(file);
+}
+
 // ---- Rib check ------------------------------------------------------------------
 
 struct Rib {
@@ -334,10 +342,7 @@ int Rib_Welds_Simplified(Rib& r, double contact_share) {
             continue;
         }
         Indent_Scope proof;
-        if (f && r.level > 2) {
-            OLI_Printf(f, "%s╬HNachweis\n"_cp, Pre());
-            proof.Add(f);
-        }
+        Proof_Heading(f, r.level, proof);
         double E = 0.0;  // N/m
         if (flange)
             E = F_H * 500.0 / r.b_1;
@@ -557,6 +562,42 @@ void Weld_Force_Line(const Stiffener& s, const char* value_format) {
     OLI_Printf(s.file, "\n");
 }
 
+// A seam of the stiffener (plate 1 of the stiffener's steel, t_1) on the
+// profile (its steel, t_2), fillet or full-penetration butt weld.
+template <class Record>
+void Stiffener_Seam(double t1, double t2, double a, bool butt, Record* r) {
+    r->plate1.t = t1;
+    r->plate2.t = t2;
+    r->seam.a = a;
+    if (butt) {
+        r->seam.kind = kWeld_Butt;
+        r->seam.full_penetration = 1;
+    }
+}
+
+// The seam's resistance per length by the weld component; false when its
+// input check or computation fails.
+bool Seam_Resistance(const Stiffener& s, double t1, double t2, double a, bool butt,
+                     Gk19_Record* g) {
+    Weld_Component(g, s.gamma_M2, 0, &s.plate->material, &s.p->material);
+    Stiffener_Seam(t1, t2, a, butt, g);
+    return !Gk19_Check_Input(g, s.file, 0, 0) &&
+           Gk19_Compute(g, s.level > 0 ? s.file : nullptr, s.detail) == kComponent_Computed;
+}
+
+// The seam as a welded connection of the directional method, judged with
+// its given forces per length.
+void Seam_Connection_Judge(Stiffener& s, double t1, double t2, double a, bool butt, double perp,
+                           double par) {
+    Weld_Connection c;
+    Safety_Factors factors;
+    Weld_Connection_Setup(&c, &factors, s.gamma_M2, &s.plate->material, &s.p->material);
+    Stiffener_Seam(t1, t2, a, butt, &c);
+    c.F_sigma_perp = perp;
+    c.F_tau_par = par;
+    Weld_Connection_Judge(&c, &s.U_max, s.file, s.detail);
+}
+
 // The flange weld: plate 1 of the stiffener's steel with the flange
 // thickness, plate 2 of the profile's steel with the stiffener thickness.
 void Stiffener_Flange_Weld(Stiffener& s) {
@@ -591,42 +632,19 @@ void Stiffener_Flange_Weld(Stiffener& s) {
         OLI_Printf(f, "\n");
     };
     if (s.method) {
-        Weld_Connection c;
-        Safety_Factors factors;
-        Weld_Connection_Setup(&c, &factors, s.gamma_M2, &s.plate->material, &s.p->material);
-        c.plate1.t = s.p->d4;
-        c.plate2.t = s.plate->t;
-        c.seam.a = s.a_f;
-        if (!fillet) {
-            c.seam.kind = kWeld_Butt;
-            c.seam.full_penetration = 1;
-        }
-        c.F_sigma_perp = E;
         seam_line();
         design_line("(╠╬\\s╬r)"_cp);
-        Weld_Connection_Judge(&c, &s.U_max, f, s.detail);
+        Seam_Connection_Judge(s, s.p->d4, s.plate->t, s.a_f, !fillet, E, 0.0);
         return;
     }
     Gk19_Record g;
-    Weld_Component(&g, s.gamma_M2, 0, &s.plate->material, &s.p->material);
-    g.plate1.t = s.p->d4;
-    g.plate2.t = s.plate->t;
-    g.seam.a = s.a_f;
-    if (!fillet) {
-        g.seam.kind = kWeld_Butt;
-        g.seam.full_penetration = 1;
-    }
     seam_line();
-    if (Gk19_Check_Input(&g, f, 0, 0) ||
-        Gk19_Compute(&g, s.level > 0 ? f : nullptr, s.detail) != kComponent_Computed) {
+    if (!Seam_Resistance(s, s.p->d4, s.plate->t, s.a_f, !fillet, &g)) {
         s.error = 1;
         return;
     }
     Indent_Scope proof;
-    if (f && s.level > 2) {
-        OLI_Printf(f, "%s╬HNachweis\n"_cp, Pre());
-        proof.Add(f);
-    }
+    Proof_Heading(f, s.level, proof);
     design_line("");
     Judge(E, g.F_w_Rd, kWeld_Verdict, 0.001, &s.U_max, f, s.level);
 }
@@ -655,30 +673,14 @@ int Stiffener_Web_Welds(Stiffener& s) {
         OLI_Printf(f, "\n");
     };
     if (s.method) {
-        Weld_Connection c;
-        Safety_Factors factors;
-        Weld_Connection_Setup(&c, &factors, s.gamma_M2, &s.plate->material, &s.p->material);
-        c.plate1.t = s.plate->t;
-        c.plate2.t = s.p->d2;
-        c.seam.a = s.a_w;
-        c.F_tau_par = E;
         design_line("(Í╬\\p╬r)"_cp, ",  F = %.1lf kN");
-        Weld_Connection_Judge(&c, &s.U_max, f, s.detail);
+        Seam_Connection_Judge(s, s.plate->t, s.p->d2, s.a_w, false, 0.0, E);
         return 0;
     }
     Gk19_Record g;
-    Weld_Component(&g, s.gamma_M2, 0, &s.plate->material, &s.p->material);
-    g.plate1.t = s.plate->t;
-    g.plate2.t = s.p->d2;
-    g.seam.a = s.a_w;
-    if (Gk19_Check_Input(&g, f, 0, 0) ||
-        Gk19_Compute(&g, s.level > 0 ? f : nullptr, s.detail) != kComponent_Computed)
-        return 1;
+    if (!Seam_Resistance(s, s.plate->t, s.p->d2, s.a_w, false, &g)) return 1;
     Indent_Scope proof;
-    if (f && s.level > 2) {
-        OLI_Printf(f, "%s╬HNachweis\n"_cp, Pre());
-        proof.Add(f);
-    }
+    Proof_Heading(f, s.level, proof);
     design_line("", ",  F = %.2lf kN");
     Judge(E, g.F_w_Rd, kWeld_Verdict, 0.001, &s.U_max, f, s.level);
     return 0;

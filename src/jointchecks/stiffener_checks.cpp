@@ -313,17 +313,39 @@ void Stiffener_Weld_Check(Check& k, int kind, double F, const Stiffener_Plate& p
         k.Take(U);
 }
 
+// The plate of a listed stiffener after its title; false (U_ss = -1) when
+// the joint has none.
+bool Listed_Plate(Check& k, bool ext, const char* title, const char* missing, Stiffener_Plate* p) {
+    if (ext)
+        Joint_Get_Side_Plate_Ext(k.c, k.side, 0, &p->present, &p->cope, &p->a_f, &p->a_w,
+                                 &p->plate);
+    else
+        Joint_Get_Side_Plate(k.c, k.side, 0, &p->present, &p->cope, &p->a_f, &p->a_w, &p->plate);
+    Title(k, title);
+    if (!p->present) k.Fail(missing);
+    return p->present != 0;
+}
+
+// A column stiffener with its two ribs; a force of the other sign is
+// checked as the other kind with its magnitude, after the note.
+void Column_Rib_Check(Check& k, double F, int kind, int switched, const char* note,
+                      const Stiffener_Plate& p, const char* failure) {
+    if (F < -0.001) {
+        F = -F;
+        kind = switched;
+        if (k.file) OLI_Printf(k.file, note, Pre(), F * 0.001, Markup_Warning_Exclamation());
+    }
+    Rib_Check(k, &k.c->column.profile, kind, F, 2, &p.plate, p.cope, p.a_f, p.a_w, failure);
+}
+
 void Compression_Stiffener(Check& k) {
-    double F = k.f.N_Rc;
+    const double F = k.f.N_Rc;
     if (std::fabs(F) <= 0.1) return;
     Stiffener_Plate p;
-    Joint_Get_Side_Plate_Ext(k.c, k.side, 0, &p.present, &p.cope, &p.a_f, &p.a_w, &p.plate);
     const bool head_plate = k.rs->mirrored && k.c->head_plate_effective;
-    Title(k, head_plate ? "Kopfplatte (Druck)\n" : "Drucksteife (unten)\n");
-    if (!p.present) {
-        k.Fail("keine Drucksteifen vorhanden");
+    if (!Listed_Plate(k, true, head_plate ? "Kopfplatte (Druck)\n" : "Drucksteife (unten)\n",
+                      "keine Drucksteifen vorhanden", &p))
         return;
-    }
     const char* suffix = Incline(p, k.f.alpha_c, false);
     Force_Line(k, "F╬\\c,Ed╬r"_cp, " = N╬\\R,c╬r"_cp, F, suffix);
     const char* failure = "Fehler beim Nachweis der Drucksteife";
@@ -332,85 +354,56 @@ void Compression_Stiffener(Check& k) {
                              std::fabs(F), p, failure);
         return;
     }
-    int kind = kRib_Compression;
-    if (F < -0.001) {
-        F = -F;
-        kind = kRib_Tension;
-        if (k.file)
-            OLI_Printf(
-                k.file,
-                "%sF╬\\c,Ed╬r < 0  ê  Nachweis als Zugsteife mit F╬\\t,Ed╬r = %.2lf kN %s\n"_cp,
-                Pre(), F * 0.001, Markup_Warning_Exclamation());
-    }
-    Rib_Check(k, &k.c->column.profile, kind, F, 2, &p.plate, p.cope, p.a_f, p.a_w, failure);
+    Column_Rib_Check(
+        k, F, kRib_Compression, kRib_Tension,
+        "%sF╬\\c,Ed╬r < 0  ê  Nachweis als Zugsteife mit F╬\\t,Ed╬r = %.2lf kN %s\n"_cp, p,
+        failure);
 }
 
 void Tension_Stiffener(Check& k) {
-    double F = k.f.N_Rt;
+    const double F = k.f.N_Rt;
     if (std::fabs(F) <= 0.1) return;
     Stiffener_Plate p;
-    Joint_Get_Side_Plate(k.c, k.side, 0, &p.present, &p.cope, &p.a_f, &p.a_w, &p.plate);
     const bool tension_plate = k.corner && k.welded && !k.rs->mirrored;
-    Title(k, tension_plate ? "Zugblech\n" : "Zugsteife (oben)\n");
-    if (!p.present) {
-        k.Fail("keine Zugsteifen vorhanden");
+    if (!Listed_Plate(k, false, tension_plate ? "Zugblech\n" : "Zugsteife (oben)\n",
+                      "keine Zugsteifen vorhanden", &p))
         return;
-    }
     const char* suffix = Incline(p, k.f.alpha_t, true);
     Force_Line(k, "F╬\\t,Ed╬r"_cp, " = N╬\\R,t╬r"_cp, F, suffix);
     const char* failure = "Fehler beim Nachweis der Zugsteife";
-    if (tension_plate) {
-        if (F >= -0.001) {
-            Stiffener_Weld_Check(k, kStiffener_Tension, F, p, failure);
-            return;
-        }
-        if (k.file)
-            OLI_Printf(k.file, "%sF╬\\t,Ed╬r < 0  ê  vereinfachter Beulnachweis %s\n"_cp, Pre(),
-                       Markup_Warning_Exclamation());
-        if (Check_Stiffener_Buckling_Premise(p.plate.b, p.plate.t, p.plate.material.f_y,
-                                             std::fabs(F), k.joint->safety_factors.gamma_M0, k.file,
-                                             k.level))
-            k.Fail(failure);
+    if (!tension_plate) {
+        Column_Rib_Check(
+            k, F, kRib_Tension, kRib_Compression,
+            "%sF╬\\t,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n"_cp, p,
+            failure);
         return;
     }
-    int kind = kRib_Tension;
-    if (F < -0.001) {
-        F = -F;
-        kind = kRib_Compression;
-        if (k.file)
-            OLI_Printf(
-                k.file,
-                "%sF╬\\t,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n"_cp,
-                Pre(), F * 0.001, Markup_Warning_Exclamation());
+    if (F >= -0.001) {
+        Stiffener_Weld_Check(k, kStiffener_Tension, F, p, failure);
+        return;
     }
-    Rib_Check(k, &k.c->column.profile, kind, F, 2, &p.plate, p.cope, p.a_f, p.a_w, failure);
+    // A compressed tension plate: only the premise that it does not buckle.
+    if (k.file)
+        OLI_Printf(k.file, "%sF╬\\t,Ed╬r < 0  ê  vereinfachter Beulnachweis %s\n"_cp, Pre(),
+                   Markup_Warning_Exclamation());
+    if (Check_Stiffener_Buckling_Premise(p.plate.b, p.plate.t, p.plate.material.f_y, std::fabs(F),
+                                         k.joint->safety_factors.gamma_M0, k.file, k.level))
+        k.Fail(failure);
 }
 
 void Intermediate_Stiffener(Check& k) {
-    double F = k.f.N_Rz;
+    const double F = k.f.N_Rz;
     if (std::fabs(F) <= 0.1) return;
     Stiffener_Plate p;
-    Joint_Get_Side_Plate_Ext(k.c, k.side, 0, &p.present, &p.cope, &p.a_f, &p.a_w, &p.plate);
-    Title(k, "Zwischensteife\n");
-    if (!p.present) {
-        k.Fail("keine Drucksteifen vorhanden");
-        return;
-    }
+    if (!Listed_Plate(k, true, "Zwischensteife\n", "keine Drucksteifen vorhanden", &p)) return;
     if (k.s->intermediate_stiffener_thickness > 0.1)
         p.plate.t = k.s->intermediate_stiffener_thickness;
     if (k.s->intermediate_stiffener_length > 0.1) p.plate.l = k.s->intermediate_stiffener_length;
     Force_Line(k, "F╬\\z,Ed╬r"_cp, " = N╬\\R,z╬r"_cp, F, "");
-    int kind = kRib_Tension;
-    if (F < -0.001) {
-        F = -F;
-        kind = kRib_Compression;
-        if (k.file)
-            OLI_Printf(
-                k.file,
-                "%sF╬\\z,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n"_cp,
-                Pre(), F * 0.001, Markup_Warning_Exclamation());
-    }
-    Rib_Check(k, &k.c->column.profile, kind, F, 2, &p.plate, p.cope, p.a_f, p.a_w, nullptr);
+    Column_Rib_Check(
+        k, F, kRib_Tension, kRib_Compression,
+        "%sF╬\\z,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n"_cp, p,
+        nullptr);
 }
 
 void Diagonal_Stiffener(Check& k) {

@@ -241,6 +241,19 @@ void Bolts_In_Bearing(Tension_Plate& k, const Bolt_Rows& b, const Plate& bearing
           " = %.2lf kN  %s  min F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp);
 }
 
+// The bolts of one connection under its heading: in shear, then the
+// thinner part in bearing.
+void Bolt_Connection(Tension_Plate& k, const char* title, const Bolt_Rows& rows,
+                     const Plate& bearing, double e2) {
+    Part_Heading(k, title);
+    Sub_Heading(k, "Gk 11: ", "Schrauben mit Abscherbeanspruchung", false);
+    Indent_Scope in;
+    if (k.indent) in.Add(k.file);
+    Bolts_In_Shear(k, rows);
+    Sub_Heading(k, "Gk 12: ", "Blech mit Lochleibungsbeanspruchung", k.detail != 1);
+    Bolts_In_Bearing(k, rows, bearing, e2);
+}
+
 void Beam_Flange_Bolts(Tension_Plate& k) {
     const Joint_Connection& c = k.joint->connection;
     const int n = std::clamp(c.tension_plate_rows, 1, kJoint_Max_Rows);
@@ -255,12 +268,6 @@ void Beam_Flange_Bolts(Tension_Plate& k) {
                    b - 2.0 * c.tension_plate_edge,
                    std::fabs(k.side->N_bt) / n,
                    " = N╬\\b,t╬r"_cp};
-    Part_Heading(k, "Schrauben am Trägerflansch"_cp);
-    Sub_Heading(k, "Gk 11: ", "Schrauben mit Abscherbeanspruchung", false);
-    Indent_Scope in;
-    if (k.indent) in.Add(k.file);
-    Bolts_In_Shear(k, rows);
-    Sub_Heading(k, "Gk 12: ", "Blech mit Lochleibungsbeanspruchung", k.detail != 1);
     const Steel_Profile& beam = k.side->beam.profile;
     Plate bearing;
     Plate_Init(&bearing);
@@ -272,7 +279,7 @@ void Beam_Flange_Bolts(Tension_Plate& k) {
     } else {
         bearing.t = c.head_plate_thickness;
     }
-    Bolts_In_Bearing(k, rows, bearing, e2);
+    Bolt_Connection(k, "Schrauben am Trägerflansch"_cp, rows, bearing, e2);
 }
 
 void End_Plate_Bolts(Tension_Plate& k, const Joint_Side& s) {
@@ -288,12 +295,6 @@ void End_Plate_Bolts(Tension_Plate& k, const Joint_Side& s) {
                    s.end_plate.b - 2.0 * s.edge_e2,
                    std::fabs(k.side->V_bw) / n,
                    " = V╬\\b,w╬r"_cp};
-    Part_Heading(k, "Schrauben am Stirnblech"_cp);
-    Sub_Heading(k, "Gk 11: ", "Schrauben mit Abscherbeanspruchung", false);
-    Indent_Scope in;
-    if (k.indent) in.Add(k.file);
-    Bolts_In_Shear(k, rows);
-    Sub_Heading(k, "Gk 12: ", "Blech mit Lochleibungsbeanspruchung", k.detail != 1);
     Plate bearing;
     Plate_Init(&bearing);
     double e2 = rows.e2;
@@ -305,7 +306,7 @@ void End_Plate_Bolts(Tension_Plate& k, const Joint_Side& s) {
         Material_Copy(&s.end_plate.material, &bearing.material);
         bearing.t = s.end_plate.t;
     }
-    Bolts_In_Bearing(k, rows, bearing, e2);
+    Bolt_Connection(k, "Schrauben am Stirnblech"_cp, rows, bearing, e2);
 }
 
 }  // namespace

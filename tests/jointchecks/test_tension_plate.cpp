@@ -82,6 +82,37 @@ TEST(Tension_Plate, Net_Section_And_Result) {
     EXPECT_DOUBLE_EQ(j.Right().U_z, U);
 }
 
+// Bolts of the tension plate, by hand: in shear per row 2 . 0.6 . 1000 .
+// 314.16/1.25 = 301.59 kN; in bearing the beam flange (13 mm < 20 mm)
+// with e2 = 50 + (280 - 200)/2 = 90 mm: row 1 (e1 = 50, alpha_b = 50/66)
+// 2 . 2.5 . 0.758 . 360 . 20 . 13/1.25 = 283.64 kN, the last row with
+// e_end = 300 - 50 - 100 = 150 mm (alpha_b = 1) 374.40 kN.  A single row
+// is the first row: e1 and no joint length.
+TEST(Tension_Plate, Bolts_In_Shear_And_Bearing) {
+    const double F_b1 = 2.0 * 2.5 * (50.0 / 66.0) * 360.0 * 20.0 * 13.0 / 1.25;
+    const struct {
+        int rows;
+        const char* force;
+        bool last_row;
+        double U;
+    } cases[] = {
+        {2, " = N╬\\b,t╬r/2 = 200.00 kN"_cp, true, 200e3 / F_b1},
+        {1, " = N╬\\b,t╬r/1 = 400.00 kN"_cp, false, 400e3 / F_b1},
+    };
+    for (const auto& c : cases) {
+        Tension_Plate_Joint j;
+        j->connection.tension_plate_rows = c.rows;
+        // The bolts at the beam flange, before those at the end plate.
+        std::string text = j.Run(1);
+        text = text.substr(0, text.find("Schrauben am Stirnblech"));
+        EXPECT_TRUE(Has(text, c.force)) << c.rows;
+        EXPECT_TRUE(Has(text, "F╬\\v,Rd╬r = 301.59 kN"_cp));
+        EXPECT_TRUE(Has(text, "Reihe 1 ▓F╬\\b,Rd╬r = 283.64 kN"_cp));
+        EXPECT_EQ(Has(text, "Reihe 2 ▓F╬\\b,Rd╬r = 374.40 kN"_cp), c.last_row);
+        EXPECT_NEAR(j.Right().U_z, c.U, 1e-9);
+    }
+}
+
 // Detail 0 writes the part headings, the verdicts and the result only.
 TEST(Tension_Plate, Minimal_Detail) {
     Tension_Plate_Joint j;
