@@ -402,4 +402,5 @@ void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
                     splice;
     if (near_line) Line(P0, P1);
     Sketch_Haunch_Splice(f, s, {P1.x, P1.y});
+    Sketch_Beam_Web_Plates(f, s);
 }

@@ -1,10 +1,12 @@
 // Parts carried by the beam of a side in the joint elevation: its web
-// stiffeners, the triangular ribs at its end and the bolted end-plate splice
-// at the end of its haunch.  On the left side every horizontal offset is
-// laid in the direction sign and every weld is the mirror image.
+// stiffeners, the triangular ribs at its end, the bolted end-plate splice
+// at the end of its haunch and its web plates over the column head.  On the left side every
+// horizontal offset is laid in the direction sign and every weld is the mirror image.
 #include <algorithm>
 #include <cmath>
 
+#include "components/joint_geometry.h"
+#include "parts/steel_profile.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"
 #include "screen/joint_sketch_frame.h"
@@ -215,4 +217,136 @@ void Sketch_Haunch_Splice(const Sketch_Frame& f, const Sketch_Side& s, Pt P1) {
     const Pt L{s.x_f + dir * R(sc * Lv), s.y_t + R(sc * hb / cs) - R(sc * Lv * tn)};
     welds(L, {-dir * R(sc * t2 * sn), -R(sc * t2 * cs)}, b.splice_values[2], beta + kPi / 2.0,
           beta);
+}
+
+void Sketch_Beam_Web_Plates(const Sketch_Frame& f, const Sketch_Side& s) {
+    if (!(f.corner_v2 || f.tee_v2)) return;
+    const Joint_Connection& c = f.c;
+    const Joint_Side& js = *s.side;
+    const Beam_Member& b = js.beam;
+    int n = 0;
+    Plate wp;
+    Joint_Get_Side_Web_Plate(&c, s.index, 0, &n, nullptr, nullptr, &wp, 1);
+    if (n < 1) return;
+    const double sc = f.scale, cs = s.cos_b, sn = s.sin_b, tn = s.tan_b;
+    if (std::fabs(cs) < kTiny) return;
+    const Steel_Profile& bp = b.profile;
+    const double a_wp = b.web_plate_weld;
+    const double w = a_wp >= 0.001 && a_wp <= wp.t - 0.001 ? a_wp * kSketch_Sqrt2 : 0.0;
+    double width = bp.rolled ? wp.b : wp.b - 2.0 * w;
+    const double l = wp.l, h = b.face_profile.d1;
+    double c_o = 0.0, c_u = 0.0, c_2 = 0.0;
+    Get_Profile_Corner_Legs(&bp, &c_o, &c_u, &c_2);
+    // Square to the beam from its lower edge to the middle of the straight web.
+    const double a = bp.d6 + c_u + bp.d_w / 2.0;
+    const Steel_Profile& col = c.column.profile;
+    const double hc = col.d1, tf1 = col.d4, tf2 = col.d6;
+    const int black = Screen_Colors.Color_Black;
+    int X[4], Y[4];
+    auto fill = [&](int colour, int line) {
+        if (line < 0)
+            Draw_Polygon(4, X, Y, colour, -1, -1);
+        else
+            Draw_Quad(X, Y, colour, 1, line);
+    };
+
+    if (f.tee_v2) {
+        // Turned with the beam about its centre, midway between the column
+        // flanges' centre lines.
+        const double m = sc * (hc + (tf2 - tf1) / 2.0) / 2.0;
+        const int Xc = s.x_f - R(m) - R(sc * a * sn);
+        const int Yc = s.y_t + R(sc * h) + R(m * tn) - R(sc * a * cs);
+        const double U = sc * cs, V = sc * sn;
+        X[0] = Xc + R(l * U / 2.0) - R(width * V / 2.0);
+        Y[0] = Yc - R(width * U / 2.0) - R(l * V / 2.0);
+        X[1] = Xc + R(width * V / 2.0) + R(l * U / 2.0);
+        Y[1] = Yc + R(width * U / 2.0) - R(l * V / 2.0);
+        X[2] = Xc + R(width * V / 2.0) - R(l * U / 2.0);
+        Y[2] = Yc + R(width * U / 2.0) + R(l * V / 2.0);
+        X[3] = Xc - R(width * V / 2.0) - R(l * U / 2.0);
+        Y[3] = Yc - R(width * U / 2.0) + R(l * V / 2.0);
+        if (w > 0.1) {
+            const int C = R(sc * w * cs), D = R(sc * w * sn);
+            const int dx[4] = {C - D, D + C, D - C, -D - C}, dy[4] = {-D - C, C - D, D + C, D - C};
+            for (int i = 0; i < 4; ++i) X[i] += dx[i], Y[i] += dy[i];
+            fill(f.colour_weld, -1);
+            for (int i = 0; i < 4; ++i) X[i] -= dx[i], Y[i] -= dy[i];
+        }
+        fill(f.colour_plate, black);
+        return;
+    }
+
+    // Frame corner of variant 2: over the column, in the side's direction.
+    const int dir = s.dir;
+    const bool H = Sketch_Haunch_Drawn(f, s);
+    const int kind = js.connection_kind;
+    const bool Q = kind == kConnection_End_Plate && js.stiffener_mode == 2;
+    const double t_h = s.plate_present ? s.plate.t : 0.0;
+    double q1 = b.stiffeners ? b.stiffener_plate.t : tf1;
+    const double q2 = b.stiffeners ? b.stiffener_plate.t : tf2;
+    if (t_h > 0.1) q1 = t_h;
+    // The plate's stored length stands for the reference length.
+    const double L = H ? l * cs : l;
+    const double v = (L - (q1 + q2) / 2.0) / 2.0;
+    const double e = dir > 0 ? hc - (q1 + tf1) / 2.0 - v : hc - (q2 + tf2) / 2.0 - v;
+    if (H) width /= cs;
+    int Xc = s.x_f - dir * R(sc * e);
+    int Yc = s.y_t + R(sc * e * tn) + R(sc * h) - R(sc * a / cs);
+    if (Q) {
+        Xc -= dir * R(sc * a * tn * cs);
+        Yc += R(sc * a * tn * sn);
+    }
+    const int Wl = R(sc * w), Fw = R(sc * w / cs);
+    X[0] = Xc + dir * (R(sc * l / 2.0) + Wl);
+    Y[0] = Yc - R(l / 2.0 * sc * tn) - R(sc * w * tn) - R(sc * width / 2.0) - Fw;
+    X[1] = X[0] - dir * (Wl + R(sc * l) + Wl);
+    if (!b.stiffeners) {
+        // Not beyond the column's far face with the end plate's projection.
+        const int xL = s.x_f - dir * (R(sc * hc) + R(sc * js.end_plate_top) - R(sc * t_h));
+        if (dir > 0 ? X[1] < xL : X[1] > xL) {
+            const int d = std::abs(xL - X[1]);
+            X[1] = xL;
+            X[0] += dir * d;
+            Y[0] -= int(d * tn);
+        }
+    }
+    Y[1] = Y[0] + dir * R((X[0] - X[1]) * tn);
+    X[2] = X[1], X[3] = X[0];
+    const int across = Fw + R(sc * width) + Fw;
+    Y[2] = Y[1] + across;
+    Y[3] = Y[0] + across;
+    // Ends square to the beam.
+    const double k = sc * (width / 2.0 + w) * sn;
+    const bool square_column_end = Q || (H && kind != kConnection_End_Plate);
+    const bool square_free_end = H || Q;
+    if (square_column_end) {
+        X[1] -= dir * R(k * cs), Y[1] += R(k * sn);
+        X[2] += dir * R(k * cs), Y[2] -= R(k * sn);
+    }
+    if (square_free_end) {
+        X[0] -= dir * R(k * cs), Y[0] += R(k * sn);
+        X[3] += dir * R(k * cs), Y[3] -= R(k * sn);
+    }
+    if (H && kind == kConnection_End_Plate && !Q) {
+        const double t_st = b.stiffeners ? b.stiffener_plate.t : 0.0;
+        const double k2 = sc * sn * (t_st + width / 2.0 + w);
+        X[0] -= dir * R(k2 * cs), Y[0] += R(k2 * sn);
+        X[3] -= dir * R(k2 * cs), Y[3] += R(k2 * sn);
+    }
+    if (w > 0.1) {
+        fill(f.colour_weld, -1);
+        // Shrink each end by the weld leg in its own form.
+        const int G = R(sc * w * tn), C = R(sc * w * cs), D = R(sc * w * sn);
+        if (square_free_end) {
+            X[0] -= dir * (C - D), Y[0] += C + D, X[3] -= dir * (C + D), Y[3] += D - C;
+        } else {
+            X[0] -= dir * Wl, Y[0] += Fw + G, X[3] -= dir * Wl, Y[3] += G - Fw;
+        }
+        if (square_column_end) {
+            X[1] += dir * (C + D), Y[1] += C - D, X[2] += dir * (C - D), Y[2] -= C + D;
+        } else {
+            X[1] += dir * Wl, Y[1] += Fw - G, X[2] += dir * Wl, Y[2] -= G + Fw;
+        }
+    }
+    fill(f.colour_plate, black);
 }

@@ -122,6 +122,9 @@ void Sketch_Triangular_Rib(const Sketch_Frame& f, const Sketch_Side& s, Sketch_P
 // Bolted end-plate splice at the end of the haunch of a welded frame corner
 // of variant 1 (after the beam's edges).
 void Sketch_Haunch_Splice(const Sketch_Frame& f, const Sketch_Side& s, Sketch_Point P1);
+// Web plates of the beam over the column head of frame corners and T-joints
+// of variant 2, with their weld rim (last of the beam).
+void Sketch_Beam_Web_Plates(const Sketch_Frame& f, const Sketch_Side& s);
 // Horizontal connection of frame corners and T-joints of variant 2: the end
 // plate under the beam with the column flanges' welds and its side labels,
 // and the side labels of a welded column head.

@@ -1,0 +1,115 @@
+// Web plates of the beam over the column head of a frame corner and a
+// T-joint of variant 2, at 1 pixel per mm.  The example beam (400 deep,
+// flanges 13.5, rolled without radius) puts the plate's centre line
+// 13.5 + 373 / 2 = 200 above its lower edge: mid-depth.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "parts/steel_profile_values.h"
+#include "screen/joint_sketch_fixture.h"
+
+namespace {
+
+using namespace joint_sketch_test;
+
+struct Bounds {
+    int x0, y0, x1, y1;
+    bool operator==(const Bounds&) const = default;
+};
+
+Bounds Of(const Pts& p) {
+    Bounds b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (auto& q : p)
+        b.x0 = std::min(b.x0, q.first), b.x1 = std::max(b.x1, q.first),
+        b.y0 = std::min(b.y0, q.second), b.y1 = std::max(b.y1, q.second);
+    return b;
+}
+
+class WebPlateSketch : public JointSketch {
+  protected:
+    void SetUp() override {
+        JointSketch::SetUp();
+        c.variant = 2;
+        Beam_Member& b = c.right.beam;
+        Compute_Profile_Values(&b.profile, nullptr, 0, "");
+        b.web_plate_count = 1;
+        b.web_plate.t = 10, b.web_plate.b = 300, b.web_plate.l = 200;
+        b.web_plate_weld = 4;
+    }
+    // Plate and rim relative to the column's connection face (x) and the
+    // beam's top (y).
+    struct Drawn {
+        std::vector<Bounds> plates, rims;
+    };
+    Drawn Web_Plates() {
+        Draw(2000, 2000, 1.0);
+        const auto webs = Web_Fills();
+        const int xf = Max_X(webs.at(0));
+        int top = INT_MAX;
+        for (size_t i = 1; i < webs.size(); ++i) top = std::min(top, Of(webs[i]).y0);
+        auto rel = [&](const Pts& p) {
+            Bounds b = Of(p);
+            return Bounds{b.x0 - xf, b.y0 - top, b.x1 - xf, b.y1 - top};
+        };
+        Drawn d;
+        for (const Pts& p : Fills_In(Tag(192, 192, 214)))
+            if (Of(p).x1 - Of(p).x0 < 300) d.plates.push_back(rel(p));
+        for (const Pts& p : Fills_In(Tag(130, 130, 130)))
+            if (Of(p).y1 - Of(p).y0 > 250) d.rims.push_back(rel(p));
+        return d;
+    }
+};
+
+TEST_F(WebPlateSketch, PlateOfATJointOnTheColumnAxis) {
+    // Centred on the column axis (150 inside the face) at mid-depth; the
+    // rim R(4 sqrt 2) = 6 wide all round.
+    c.joint_type = kJoint_T_Joint;
+    struct Case {
+        int n;
+        double a_wp;
+        int rolled;
+        std::vector<Bounds> plates, rims;
+    } cases[] = {
+        {1, 4, 1, {{-250, 50, -50, 350}}, {{-256, 44, -44, 356}}},
+        {2, 4, 1, {{-250, 50, -50, 350}}, {{-256, 44, -44, 356}}},
+        {0, 4, 1, {}, {}},
+        {1, 0, 1, {{-250, 50, -50, 350}}, {}},
+        // A welded beam loses both weld legs: 300 - 2 x 5.657, R(144.34).
+        {1, 4, 0, {{-250, 56, -50, 344}}, {{-256, 50, -44, 350}}},
+    };
+    for (const Case& k : cases) {
+        Beam_Member& b = c.right.beam;
+        b.web_plate_count = k.n, b.web_plate_weld = k.a_wp, b.profile.rolled = k.rolled;
+        const Drawn d = Web_Plates();
+        EXPECT_EQ(d.plates, k.plates) << k.n << " " << k.a_wp << " " << k.rolled;
+        EXPECT_EQ(d.rims, k.rims) << k.n << " " << k.a_wp << " " << k.rolled;
+    }
+}
+
+TEST_F(WebPlateSketch, PlateOfAFrameCornerBetweenTheColumnFlanges) {
+    // Column flanges 19: v = (200 - 19) / 2 = 90.5, e = 300 - 19 - 90.5 =
+    // 190.5: the plate from -291 to -91.  An end plate 30 short of the far
+    // face limits its column end to 300 - 30 = 270 inside: shifted by 27.
+    c.joint_type = kJoint_Frame_Corner;
+    struct Case {
+        double hpo;
+        Bounds plate;
+    } cases[] = {{50, {-291, 50, -91, 350}}, {-30, {-264, 50, -64, 350}}};
+    for (const Case& k : cases) {
+        c.right.end_plate_top = k.hpo;
+        const Drawn d = Web_Plates();
+        ASSERT_EQ(d.plates.size(), 1u) << k.hpo;
+        EXPECT_EQ(d.plates[0], k.plate) << k.hpo;
+        ASSERT_EQ(d.rims.size(), 1u) << k.hpo;
+        EXPECT_EQ(d.rims[0], (Bounds{k.plate.x0 - 6, 44, k.plate.x1 + 6, 356})) << k.hpo;
+    }
+    // Beam-to-column joints show no beam web plates in elevation (only the
+    // end plate, 500 high).
+    c.joint_type = kJoint_Beam_Column, c.variant = 1;
+    for (const Bounds& b : Web_Plates().plates) EXPECT_NE(b.y1 - b.y0, 300);
+}
+
+}  // namespace
