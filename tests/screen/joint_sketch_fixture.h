@@ -130,6 +130,20 @@ class JointSketch : public Px_Log_Test {
     }
 };
 
+// Bounding box of a figure's points.
+struct Box {
+    int x0, y0, x1, y1;
+    bool operator==(const Box&) const = default;
+};
+inline Box Bounds(const Pts& p) {
+    Box b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (auto& q : p) {
+        b.x0 = std::min(b.x0, q.first), b.x1 = std::max(b.x1, q.first);
+        b.y0 = std::min(b.y0, q.second), b.y1 = std::max(b.y1, q.second);
+    }
+    return b;
+}
+
 inline int Min_X(const Pts& p) {
     int m = INT_MAX;
     for (auto& q : p) m = std::min(m, q.first);

@@ -28,18 +28,6 @@ Bolt M20() {
     return b;
 }
 
-struct Box {
-    int x0, y0, x1, y1;
-};
-Box Bounds(const Pts& p) {
-    Box b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (auto& q : p) {
-        b.x0 = std::min(b.x0, q.first), b.x1 = std::max(b.x1, q.first);
-        b.y0 = std::min(b.y0, q.second), b.y1 = std::max(b.y1, q.second);
-    }
-    return b;
-}
-
 class ViewSketch : public JointSketch {
   protected:
     void SetUp() override {

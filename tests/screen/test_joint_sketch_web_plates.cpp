@@ -15,19 +15,6 @@ namespace {
 
 using namespace joint_sketch_test;
 
-struct Bounds {
-    int x0, y0, x1, y1;
-    bool operator==(const Bounds&) const = default;
-};
-
-Bounds Of(const Pts& p) {
-    Bounds b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (auto& q : p)
-        b.x0 = std::min(b.x0, q.first), b.x1 = std::max(b.x1, q.first),
-        b.y0 = std::min(b.y0, q.second), b.y1 = std::max(b.y1, q.second);
-    return b;
-}
-
 class WebPlateSketch : public JointSketch {
   protected:
     void SetUp() override {
@@ -42,23 +29,23 @@ class WebPlateSketch : public JointSketch {
     // Plate and rim relative to the column's connection face (x) and the
     // beam's top (y).
     struct Drawn {
-        std::vector<Bounds> plates, rims;
+        std::vector<Box> plates, rims;
     };
     Drawn Web_Plates() {
         Draw(2000, 2000, 1.0);
         const auto webs = Web_Fills();
         const int xf = Max_X(webs.at(0));
         int top = INT_MAX;
-        for (size_t i = 1; i < webs.size(); ++i) top = std::min(top, Of(webs[i]).y0);
+        for (size_t i = 1; i < webs.size(); ++i) top = std::min(top, Bounds(webs[i]).y0);
         auto rel = [&](const Pts& p) {
-            Bounds b = Of(p);
-            return Bounds{b.x0 - xf, b.y0 - top, b.x1 - xf, b.y1 - top};
+            const Box b = Bounds(p);
+            return Box{b.x0 - xf, b.y0 - top, b.x1 - xf, b.y1 - top};
         };
         Drawn d;
         for (const Pts& p : Fills_In(Tag(192, 192, 214)))
-            if (Of(p).x1 - Of(p).x0 < 300) d.plates.push_back(rel(p));
+            if (Bounds(p).x1 - Bounds(p).x0 < 300) d.plates.push_back(rel(p));
         for (const Pts& p : Fills_In(Tag(130, 130, 130)))
-            if (Of(p).y1 - Of(p).y0 > 250) d.rims.push_back(rel(p));
+            if (Bounds(p).y1 - Bounds(p).y0 > 250) d.rims.push_back(rel(p));
         return d;
     }
 };
@@ -71,7 +58,7 @@ TEST_F(WebPlateSketch, PlateOfATJointOnTheColumnAxis) {
         int n;
         double a_wp;
         int rolled;
-        std::vector<Bounds> plates, rims;
+        std::vector<Box> plates, rims;
     } cases[] = {
         {1, 4, 1, {{-250, 50, -50, 350}}, {{-256, 44, -44, 356}}},
         {2, 4, 1, {{-250, 50, -50, 350}}, {{-256, 44, -44, 356}}},
@@ -96,7 +83,7 @@ TEST_F(WebPlateSketch, PlateOfAFrameCornerBetweenTheColumnFlanges) {
     c.joint_type = kJoint_Frame_Corner;
     struct Case {
         double hpo;
-        Bounds plate;
+        Box plate;
     } cases[] = {{50, {-291, 50, -91, 350}}, {-30, {-264, 50, -64, 350}}};
     for (const Case& k : cases) {
         c.right.end_plate_top = k.hpo;
@@ -104,12 +91,12 @@ TEST_F(WebPlateSketch, PlateOfAFrameCornerBetweenTheColumnFlanges) {
         ASSERT_EQ(d.plates.size(), 1u) << k.hpo;
         EXPECT_EQ(d.plates[0], k.plate) << k.hpo;
         ASSERT_EQ(d.rims.size(), 1u) << k.hpo;
-        EXPECT_EQ(d.rims[0], (Bounds{k.plate.x0 - 6, 44, k.plate.x1 + 6, 356})) << k.hpo;
+        EXPECT_EQ(d.rims[0], (Box{k.plate.x0 - 6, 44, k.plate.x1 + 6, 356})) << k.hpo;
     }
     // Beam-to-column joints show no beam web plates in elevation (only the
     // end plate, 500 high).
     c.joint_type = kJoint_Beam_Column, c.variant = 1;
-    for (const Bounds& b : Web_Plates().plates) EXPECT_NE(b.y1 - b.y0, 300);
+    for (const Box& b : Web_Plates().plates) EXPECT_NE(b.y1 - b.y0, 300);
 }
 
 }  // namespace
