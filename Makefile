@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build check check-sanitize fuzz clean
+.PHONY: all deps configure build check check-sanitize fuzz clean run-example examples
 
 all: build
 
@@ -16,6 +16,16 @@ build: configure
 
 check: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Every example position of examples/ computed by `jointdesign -refresh` into
+# build/examples/<position>/.
+run-example: build
+	@scripts/run-examples $(BUILD)
+
+# Rewrites the example positions' input and title files from their source
+# (examples/make_examples.cpp).
+examples: build
+	@DATA=$(abspath $(BUILD))/data $(BUILD)/examples/make_examples examples
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # the out-of-memory death tests (label no_sanitizer) are left out.

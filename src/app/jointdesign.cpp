@@ -1,0 +1,121 @@
+#include "app/jointdesign.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/position.h"
+#include "app/shell_services.h"
+#include "foundation/wrxbase.h"
+#include "joint/exchange_file.h"
+#include "joint/joint_record.h"
+#include "jointchecks/compute_joint.h"
+#include "platform/cp850.h"
+#include "platform/wrx_env.h"
+#include "platform/wrx_messages.h"
+
+namespace {
+
+// The one joint record of the program.
+Joint_Record the_joint{};
+
+// A decimal id of the command line: digits only, no sign, at most 9 digits.
+bool Parse_Id(const char* text, int* value) {
+    if (text == nullptr || text[0] == '\0' || std::strlen(text) > 9) return false;
+    for (const char* p = text; *p; ++p)
+        if (*p < '0' || *p > '9') return false;
+    *value = static_cast<int>(std::strtol(text, nullptr, 10));
+    return true;
+}
+
+bool Known_Application(int number) {
+    return number == kApp_Beam_Column || number == kApp_Frame_Corner ||
+           number == kApp_Thermal_Layer || number == kApp_Cover_Plates;
+}
+
+const char* Position_Name(const char* format) {
+    static char name[32];
+    std::snprintf(name, sizeof name, format, Position_File_Suffix());
+    return name;
+}
+
+}  // namespace
+
+const char* Input_File_Name() {
+    return Position_Name("%s.INP");
+}
+const char* Import_Log_Name() {
+    return Position_Name("%s.EXP");
+}
+const char* Import_Log_Backup_Name() {
+    return Position_Name("%s_TMP.EXP");
+}
+
+int Jointdesign_Refresh() {
+    char path[kMaxPath + 1];
+    if (Make_Base_Path(path, Input_File_Name(), sizeof path) == nullptr) {
+        PrintMessage("%s", "Der Name der Eingabedatei ist zu lang."_cp);
+        return kExit_Nothing;
+    }
+    if (Read_Input_File(path, &the_joint) == 1) {
+        PrintMessage("%s: %s", "Lesefehler", "Die Daten können nicht gelesen werden!"_cp);
+        return kRefresh_Unreadable_Exit_Code;
+    }
+    FILE* list = Fopen_Base(Print_List_Name, "wb");
+    if (list == nullptr) {
+        PrintMessage("%s %s%s", "Die Ausgabeliste kann nicht geschrieben werden:"_cp,
+                     Get_Base_Dir(), Print_List_Name);
+        return kExit_Nothing;
+    }
+    Compute_Joint(&the_joint, list);
+    const bool written = std::ferror(list) == 0;
+    if (std::fclose(list) != 0 || !written) {
+        PrintMessage("%s %s%s", "Die Ausgabeliste kann nicht geschrieben werden:"_cp,
+                     Get_Base_Dir(), Print_List_Name);
+        return kExit_Nothing;
+    }
+    Remove_Base_File(Import_Log_Backup_Name());
+    return kExit_Done;
+}
+
+int Jointdesign_Main(int argc, char** argv) {
+    const char* program = argc > 0 && argv[0] ? argv[0] : "jointdesign";
+    if (argc < 5) {
+        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
+        return kExit_Nothing;
+    }
+    if (WRXGetEnv("EXEC") == nullptr || WRXGetEnv("DATA") == nullptr) {
+        PrintMessage("%s", "Die Umgebungsvariablen EXEC und DATA müssen gesetzt sein."_cp);
+        return kExit_Nothing;
+    }
+    int icon_id = 0, file_id = 0, position_id = 0;
+    if (!Parse_Id(argv[2], &icon_id) || !Parse_Id(argv[3], &file_id) ||
+        !Parse_Id(argv[4], &position_id)) {
+        PrintMessage("%s", "Icon-, Datei- und Positionsnummer müssen Zahlen sein."_cp);
+        return kExit_Nothing;
+    }
+    const bool refresh = argc > 5 && std::strcmp(argv[5], "-refresh") == 0;
+    char message[160];
+    if (Position_Set_Identity(argv[1], file_id, position_id, refresh ? 1 : 0, message,
+                              sizeof message) != 0) {
+        PrintMessage("%s", message);
+        return kExit_Nothing;
+    }
+    const int application = CurOb_Application_Number();
+    if (!Known_Application(application)) {
+        PrintMessage("%s %d", "Unbekannte Anwendungsnummer:", application);
+        return kExit_Nothing;
+    }
+    Set_Base_Dir(Component_Id);
+    Shell_Register_Services();
+    Position_Read_Title();
+    if (!refresh) {
+        PrintMessage("%s",
+                     "Die Bearbeitung im Fenster ist in dieser Fassung nicht verfügbar; "
+                     "-refresh berechnet die Position."_cp);
+        return kExit_Nothing;
+    }
+    return Jointdesign_Refresh();
+}

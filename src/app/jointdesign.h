@@ -1,0 +1,29 @@
+// The start of the design program: command line, environment, position
+// files and the refresh run.
+#pragma once
+
+// Applications (the environment's application number selects the module).
+inline constexpr int kApp_Beam_Column = 153;    // beam-to-column joint or beam splice
+inline constexpr int kApp_Frame_Corner = 154;   // frame corner or T-joint
+inline constexpr int kApp_Thermal_Layer = 161;  // end-plate splice with separation layer
+inline constexpr int kApp_Cover_Plates = 165;   // cover-plate splice
+
+// Exit codes: 1 when saved or refreshed, 0 otherwise.
+inline constexpr int kExit_Done = 1;
+inline constexpr int kExit_Nothing = 0;
+
+// The whole program: argv as the environment passes it.  Returns the exit
+// code.
+int Jointdesign_Main(int argc, char** argv);
+
+// The refresh run of the position set by Position_Set_Identity: reads the
+// input file, computes the joint into a new print list, removes the import
+// log's backup.  Returns the exit code.
+int Jointdesign_Refresh();
+
+// Names of the position files relative to the base (the component
+// identifier): "_%02d.INP", the import log "_%02d.EXP" and its backup
+// "_%02d_TMP.EXP".  Static texts, overwritten by the next call.
+const char* Input_File_Name();
+const char* Import_Log_Name();
+const char* Import_Log_Backup_Name();

@@ -1,0 +1,129 @@
+// The program as the environment starts it: command line, environment,
+// exit codes and the files of a refresh run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out;  // standard output and standard error
+};
+
+// Runs jointdesign in `dir` with `args` and the environment `env`
+// ("NAME=value"; EXEC and DATA only where given).
+Result Start(const fs::path& dir, const std::vector<std::string>& args,
+             const std::vector<std::string>& env) {
+    const fs::path log = dir / "run.log";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        FILE* f = std::freopen(log.c_str(), "w", stdout);
+        if (f == nullptr || dup2(fileno(stdout), 2) < 0) _exit(127);
+        std::vector<char*> argv{const_cast<char*>(JOINTDESIGN_EXE)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        execve(JOINTDESIGN_EXE, argv.data(), envp.data());
+        _exit(127);
+    }
+    Result r;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(log, std::ios::binary);
+    r.out.assign(std::istreambuf_iterator<char>(in), {});
+    return r;
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class Jointdesign : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("jointdesign_test_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "tmp");
+        env_ = {"EXEC=" + dir_.string(), "DATA=" JD_DATA_DIR, "DRAM=" + dir_.string(),
+                "TEMP=" + (dir_ / "tmp").string(), "WRX_APPLICATION_NUMBER=153"};
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+    std::vector<std::string> env_;
+};
+
+TEST_F(Jointdesign, FewerThanFourArgumentsPrintUsageAndEndWithZero) {
+    const Result r = Start(dir_, {"P001", "1", "1"}, env_);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("usage: "), std::string::npos);
+    EXPECT_NE(r.out.find(" Bauteilkennung Icon-Id File-Id Pos-Id\n"), std::string::npos);
+}
+
+TEST_F(Jointdesign, RefusedStartsEndWithZeroAndWriteNothing) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        bool without_exec;
+    } cases[] = {
+        {"no EXEC", {"P001", "1", "1", "1", "-refresh"}, true},
+        {"separator", {"../P001", "1", "1", "1", "-refresh"}, false},
+        {"directory", {"a/b", "1", "1", "1", "-refresh"}, false},
+        {"12 characters", {"P00123456789", "1", "1", "1", "-refresh"}, false},
+        {"file id not a number", {"P001", "1", "x1", "1", "-refresh"}, false},
+        {"file id beyond 99", {"P001", "1", "100", "1", "-refresh"}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> env = env_;
+        if (c.without_exec) env.erase(env.begin());
+        const Result r = Start(dir_, c.args, env);
+        EXPECT_EQ(r.code, 0) << c.what;
+        EXPECT_FALSE(r.out.empty()) << c.what;
+        EXPECT_FALSE(fs::exists(dir_ / "P001_01.OLI")) << c.what;
+    }
+}
+
+TEST_F(Jointdesign, RefreshOfANewPositionWritesTheDefaultJointAndEndsWithOne) {
+    std::ofstream(dir_ / "P001_01_TMP.EXP") << "backup\n";
+    const Result r = Start(dir_, {"P001", "7", "1", "12", "-refresh"}, env_);
+    EXPECT_EQ(r.code, 1) << r.out;
+    const std::string list = Slurp(dir_ / "P001_01.OLI");
+    EXPECT_NE(list.find("#END_OF_TEXT"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "P001_01_TMP.EXP"));
+    // The same position twice gives the same bytes.
+    const Result again = Start(dir_, {"P001", "7", "1", "12", "-refresh"}, env_);
+    EXPECT_EQ(again.code, 1);
+    EXPECT_EQ(Slurp(dir_ / "P001_01.OLI"), list);
+}
+
+TEST_F(Jointdesign, UnreadableInputFileEndsWithTheFailureCode) {
+    std::ofstream(dir_ / "P001_01.INP") << "\xff\xfe not a joint\n";
+    const Result r = Start(dir_, {"P001", "1", "1", "1", "-refresh"}, env_);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("Lesefehler"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "P001_01.OLI"));
+}
+
+TEST_F(Jointdesign, WithoutRefreshTheProgramSaysSoAndEndsWithZero) {
+    const Result r = Start(dir_, {"P001", "1", "1", "1"}, env_);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("-refresh"), std::string::npos);
+}
+
+}  // namespace
