@@ -1,12 +1,17 @@
-// Cross-section check of the members at the connection faces (EN 1993-1-1
-// 6.2): the beam face, the column faces and the haunch end of a joint side.
+// Cross-section resistance of the members at the connection faces of a
+// joint side ("Querschnittstragfähigkeit im Anschnitt", EN 1993-1-1 6.2):
+// the column below and above the connection, the beam at its face and the
+// beam at the end of the haunch, under the face forces of the side's
+// result block.
 #pragma once
 
 #include <cstdio>
 
 #include "components/joint_records.h"
 
-// Writes the utilisations into the face fields of the side's block and the
-// side's and element's maxima.  0 on success, nonzero when the check failed.
+// side 0 right, 1 left; level: results detail.  Stores the stress and c/t
+// utilisations of the side and folds the stress utilisations into the
+// side's and the combination's maximum.  0 when every section checked
+// passed, 1 when one could not be verified (both maxima then -1.0).
 int Face_Cross_Section_Check(Joint_Record* joint, int side, Joint_Result* result, FILE* file,
                              int level);
