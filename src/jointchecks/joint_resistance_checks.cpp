@@ -9,7 +9,7 @@
 #include "components/lever_arm.h"
 #include "jointchecks/design_forces.h"
 #include "jointchecks/side_checks.h"
-#include "method/calc_state.h"
+#include "method/component_driver.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_headings.h"

@@ -5,8 +5,6 @@ Joint_Record Calc_Joint_Stage2;
 Face_Force_Block Face_Forces;
 Method_Option_Set Calc_Method_Options;
 Method_Option_Set Calc_Method_Options_Stage2;
-int Any_Component_Listed;
-int Tension_Zone_Listed;
 
 Method_Option_Set Method_Options_Of(const Joint_Record& joint) {
     return {joint.component_method, joint.partial_forces_method, joint.connection.mnv_interaction};

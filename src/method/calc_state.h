@@ -48,10 +48,3 @@ void Method_Options_Apply(const Method_Option_Set& options, Joint_Record* joint)
 // every side so that a combination's switch never reaches the next one.
 extern Method_Option_Set Calc_Method_Options;
 extern Method_Option_Set Calc_Method_Options_Stage2;
-
-// The two flags of the latest component list of a side: some component was
-// listed at all, and a component of the tension zone was listed.  The
-// component driver sets them; the M-N-V set-up and the joint resistance
-// checks read them.
-extern int Any_Component_Listed;
-extern int Tension_Zone_Listed;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "components/lever_arm.h"
-#include "method/calc_state.h"
+#include "method/component_driver.h"
 #include "method/joint_nmv.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "jointchecks/joint_checks.h"
 #include "jointchecks/joint_fixture.h"
 #include "jointchecks/side_checks.h"
-#include "method/calc_state.h"
+#include "method/component_driver.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/print_capture.h"

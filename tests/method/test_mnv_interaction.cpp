@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "method/calc_state.h"
+#include "method/component_driver.h"
 #include "method/mnv_interaction.h"
 
 namespace {
