@@ -178,7 +178,7 @@ void Frame_Corner(Joint_Record* j) {
     Grade(&s.end_plate.material, kS355);
     Bolts(&s, kM24);
     s.edge_e2 = 50.0;
-    Rows(&s, 70.0, {110.0, 120.0, 330.0}, 3, 2);
+    Rows(&s, 70.0, {110.0, 120.0, 165.0, 165.0}, 3, 2);
     Loads_Alloc(&j->loads, 1, kLoads_Face_Plane);
     Load(j, 0, "LK1 Eigengewicht+Schnee", 0, 60.0, 240.0, 110.0);
 }
