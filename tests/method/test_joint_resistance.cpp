@@ -11,6 +11,7 @@
 
 #include "method/joint_resistance.h"
 #include "platform/cp850.h"
+#include "print_capture.h"
 #include "printlist/markup.h"
 
 namespace {
@@ -61,22 +62,12 @@ struct Side_Fixture {
     }
     // The print list of one run.
     std::string Printed(int level = 2, int* result = nullptr) {
-        std::FILE* f = std::tmpfile();
-        const int rc = Run(f, level);
-        if (result) *result = rc;
-        OLI_End_Text(f);
-        std::fflush(f);
-        std::rewind(f);
-        std::string text;
-        for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
-        std::fclose(f);
-        return text;
+        return Print_Capture([&](FILE* f) {
+            const int rc = Run(f, level);
+            if (result) *result = rc;
+        });
     }
 };
-
-bool Has(const std::string& text, const char* piece) {
-    return text.find(piece) != std::string::npos;
-}
 
 TEST(BoltRowLimit, NinetyFivePercentOfTheRowsBolts) {
     Side_Fixture x(2);
@@ -119,12 +110,15 @@ TEST(JointResistance, BoltLimitComparesAndLowersEachRow) {
 // second pass lowers row 3 again by the column web in compression:
 // 800 - 380 - 295.6 = 124.4 kN.  N_j,t,Rd keeps the first pass.
 TEST(JointResistance, ControlAfterNineReplacesTheRowsBelowAndRepeats) {
+    auto three_rows = [](Side_Fixture& s) {
+        s.Bolts(282.4);
+        s.End_Plate_Rows({380.0, 300.0, 250.0});
+        s.Lever_Arms({450, 350, 250});
+        s.Use(2);
+        s.rs->F_c_wc_Rd_lower = s.rs->F_c_wc_Rd_upper = 800.0 * kN;
+    };
     Side_Fixture x(3);
-    x.Bolts(282.4);
-    x.End_Plate_Rows({380.0, 300.0, 250.0});
-    x.Lever_Arms({450, 350, 250});
-    x.Use(2);
-    x.rs->F_c_wc_Rd_lower = x.rs->F_c_wc_Rd_upper = 800.0 * kN;
+    three_rows(x);
     const std::string text = x.Printed();
     EXPECT_TRUE(Has(text, "F╬\\t2,Rd╬r = 295.6 kN"_cp));
     EXPECT_TRUE(Has(text, "F╬\\t3,Rd╬r = 211.1 kN"_cp));
@@ -139,11 +133,7 @@ TEST(JointResistance, ControlAfterNineReplacesTheRowsBelowAndRepeats) {
     EXPECT_NEAR(x.rs->N_j_c_Rd, 1600.0 * kN, 1e-6);
     // The same joint without a print list gives the same resistances.
     Side_Fixture y(3);
-    y.Bolts(282.4);
-    y.End_Plate_Rows({380.0, 300.0, 250.0});
-    y.Lever_Arms({450, 350, 250});
-    y.Use(2);
-    y.rs->F_c_wc_Rd_lower = y.rs->F_c_wc_Rd_upper = 800.0 * kN;
+    three_rows(y);
     EXPECT_EQ(y.Run(), 0);
     for (int r = 0; r < 3; ++r) EXPECT_DOUBLE_EQ(y.rs->F_tr_Rd[r], x.rs->F_tr_Rd[r]);
     EXPECT_DOUBLE_EQ(y.rs->M_j_Rd, x.rs->M_j_Rd);

@@ -8,6 +8,7 @@
 
 #include "method/plate_bolt_weld_components.h"
 #include "platform/cp850.h"
+#include "print_capture.h"
 #include "printlist/oli_stream.h"
 
 namespace {
@@ -25,21 +26,13 @@ struct Fixture {
     }
     Joint_Result_Side& Rs() { return result->side[0]; }
     int Run(int k, std::string* text, int level = 1) {
-        std::FILE* f = std::tmpfile();
-        const int rc = Plate_Bolt_Weld_Component(k, &joint, 0, result.get(), f, level, 0);
-        OLI_End_Text(f);
-        std::fflush(f);
-        std::rewind(f);
-        text->clear();
-        for (int ch; (ch = std::fgetc(f)) != EOF;) *text += char(ch);
-        std::fclose(f);
+        int rc = 0;
+        *text = Print_Capture([&](FILE* f) {
+            rc = Plate_Bolt_Weld_Component(k, &joint, 0, result.get(), f, level, 0);
+        });
         return rc;
     }
 };
-
-bool Has(const std::string& text, const char* piece) {
-    return text.find(piece) != std::string::npos;
-}
 
 // Components that find nothing to compute say why, return 0 and leave
 // their bit clear.

@@ -9,6 +9,7 @@
 #include "method/rib_weld_hook.h"
 #include "method/triangular_rib.h"
 #include "platform/cp850.h"
+#include "print_capture.h"
 #include "printlist/oli_stream.h"
 
 namespace {
@@ -41,21 +42,9 @@ struct Rib : ::testing::Test {
         return Triangular_Rib_Resistance(&rib, file, level, r, a_w, 1.0, 1.25);
     }
     std::string Printed(double r, double a_w, int level, double* F) {
-        std::FILE* f = std::tmpfile();
-        *F = Run(r, a_w, f, level);
-        OLI_End_Text(f);
-        std::fflush(f);
-        std::rewind(f);
-        std::string text;
-        for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
-        std::fclose(f);
-        return text;
+        return Print_Capture([&](FILE* f) { *F = Run(r, a_w, f, level); });
     }
 };
-
-bool Has(const std::string& text, const char* piece) {
-    return text.find(piece) != std::string::npos;
-}
 
 // Square rib, r = 0: e_1 = l/2, e_2 = 2l/3.  Column edge F_1 = f l t /
 // sqrt(1 + 3·0.5625) = 0.6100 f l t, H_1 = 0.75 F_1, S_1 = 0.7625 f l t;
