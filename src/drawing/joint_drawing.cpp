@@ -131,9 +131,19 @@ void Draw_Side(Joint_Drawing& D, int s) {
     const bool column_pass = !D.column_drawn;
     Joint_Drawing_Column(&D, &S);
     if (column_pass) Joint_Drawing_Column_Web_Plate(&D, &S);
+    Joint_Drawing_Head_Plates(&D, &S);
     Joint_Drawing_Column_Stiffeners(&D, &S, column_pass);
+    if (Joint_Drawing_Is_Cover_Splice(D.c)) {
+        Joint_Drawing_Cover_Splice(&D, &S);
+        Joint_Drawing_Fastener_Label(&D, &S);
+        return;
+    }
     Joint_Drawing_Beam(&D, &S);
     Joint_Drawing_Haunch(&D, &S);
+    Joint_Drawing_Beam_Stiffeners(&D, &S);
+    Joint_Drawing_Ribs(&D, &S);
+    Joint_Drawing_End_Plate_Splice(&D, &S);
+    Joint_Drawing_Beam_Web_Plate(&D, &S);
     switch (S.side->connection_kind) {
         case kConnection_End_Plate:
             Joint_Drawing_End_Plate(&D, &S);

@@ -2,6 +2,7 @@
 // and the beam, the section markers that point to the end views, the
 // dimension chains under the drawing and beside the connection, the notes,
 // and the points where the design forces of the chosen input mode act.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -24,16 +25,6 @@ double Column_Axis_X(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Steel_Profile& p = D->c->column.profile;
     const double z_c = p.z_s > 0.001 ? p.z_s : p.d1 / 2.0;
     return S->s == 0 ? S->x_f - (S->h_c - z_c) : S->x_f + z_c;
-}
-
-// x of the beam's end face and of the far end of the drawn beam.
-double Beam_End_Face(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
-    const Joint_Side& side = *S->side;
-    double x = S->x_f + S->d * S->g / 2.0;
-    if (side.connection_kind == kConnection_End_Plate) x += S->d * side.end_plate.t;
-    if (side.connection_kind == kConnection_Flange_Angles) x += S->d * side.angle_gap;
-    if (side.connection_kind == kConnection_Cover_Plates) x += S->d * D->c->beam_gap / 2.0;
-    return x;
 }
 
 // Level of the beam's system line at x.
@@ -72,7 +63,7 @@ void System_Lines(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_
             Oli_Line(x0, y0, x0, D->H);
         }
     }
-    const double x1 = Beam_End_Face(D, S) + S->d * S->l_b;
+    const double x1 = S->x_e + S->d * S->l_b;
     Oli_Line(x0, Beam_Axis_Y(S, y_s, x0), x1, Beam_Axis_Y(S, y_s, x1));
     Dash_Dot(D, false);
 }
@@ -147,7 +138,7 @@ void Column_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double v = c.beam_level_offset;
     if (D->side_arg == kSide_Both && c.joint_side == kSide_Both && std::fabs(v) > 0.1 &&
         S->s == 0) {
-        const double xv = Beam_End_Face(D, S) + S->l_b + 0.6 * R;
+        const double xv = S->x_e + S->l_b + 0.6 * R;
         if (v > 0)
             Oli_Dimension_Line_Mm(xv, S->y_of, xv, S->y_of + v, 0.1, -2);
         else
@@ -206,14 +197,79 @@ void Beam_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
         Oli_Dimension_Line_Mm(xl, y0, xl, y0 + side.thermal_layer.l, 0.1, 2);
     }
 
-    // Inclination of the beam.
+    // The triangular rib's legs.
+    if (side.rib && side.connection_kind != kConnection_Flange_Angles && !b.has_haunch &&
+        !b.inclined) {
+        const double l_r = side.rib_plate.l;
+        const double w_r = side.rib_plate.b < 0.1 ? l_r : side.rib_plate.b;
+        const double y_t = S->y_of, y_u = S->y_uf;
+        const double y_r = y_u + 0.6 * R + w_r;
+        const bool end_plate = side.connection_kind == kConnection_End_Plate;
+        if (Is_Variant(c, kJoint_Frame_Corner, 2) || Is_Variant(c, kJoint_T_Joint, 2)) {
+            Oli_Dimension_Line_Mm(S->x_f, y_r, S->x_f + d * w_r, y_r, 0.1, -2);
+            const double y0 =
+                y_u + (end_plate && side.end_plate_bottom > 0.1 ? side.end_plate.t : 0.0);
+            const double xr = S->x_f + d * (w_r + 0.6 * R);
+            Oli_Dimension_Line_Mm(xr, y0, xr, y0 + l_r, 0.1, -2);
+        } else {
+            const double x0 =
+                S->x_f + (end_plate && side.end_plate_top > 0.1 ? d * side.end_plate.t : 0.0);
+            Oli_Dimension_Line_Mm(x0, y_r, x0 + d * w_r, y_r, 0.1, -2);
+            const double xr = x0 + d * (w_r + 0.6 * R);
+            if (c.joint_type == kJoint_Beam_Column)
+                Oli_Dimension_Line_Mm(xr, y_t - l_r, xr, y_t, 0.1, -2);
+            Oli_Dimension_Line_Mm(xr, y_u, xr, y_u + l_r, 0.1, -2);
+        }
+    }
+
+    // Inclination of the beam, at a from the end face.
+    const double a = 0.5 * R;
     if (b.inclined) {
-        const double xa = Beam_End_Face(D, S) + d * 0.5 * R;
+        const double xa = S->x_e + d * a;
         const double ya = S->y_of - (xa - S->x_f) * d * S->tau_f;
         Plot_Line_Styled(xa, ya, xa + d * R / 2.0, ya, 0, 1);
         Oli_Text_Printf(xa, ya, b.beam_angle <= 0.1 ? 2 : 0, d > 0 ? 3 : 1, "%d°"_cp,
                         Round_To_Pixel(b.beam_angle));
     }
+
+    // Inclination and flange thickness of the haunch, on its flange's lower edge.
+    if (b.has_haunch && !Is_Variant(c, kJoint_T_Joint, 2)) {
+        // The haunch's text stands farther out than the beam's, within the drawn beam.
+        const double r = std::min(0.7 * b.haunch_length, std::max(a, S->l_b));
+        const double h_j = Section_Depth_In_Joint_Plane(&b);
+        const double y_e = S->y_of + h_j + (b.haunch_both_flanges ? S->h_v : 0.0);
+        const double tv = std::tan(S->alpha_v);
+        const double xa = S->x_e + d * r, ya = y_e + S->h_v - r * tv;
+        Plot_Line_Styled(xa, ya, xa + d * R / 2.0, ya, 0, 1);
+        Oli_Text_Printf(xa, ya, b.haunch_angle < -0.1 ? 2 : 0, d > 0 ? 3 : 1, "%d°"_cp,
+                        Round_To_Pixel(b.haunch_angle));
+        const double t_fv = b.haunch_flange_thickness;
+        if (t_fv > 0.001) {
+            // Across the flange, perpendicular to it, 0.3 L_v nearer the face.
+            const double q = std::max(r - 0.3 * b.haunch_length, 0.0);
+            const double px = S->x_e + d * q, py = y_e + S->h_v - q * tv;
+            const double nx = -d * std::sin(S->alpha_v), ny = -std::cos(S->alpha_v);
+            Oli_Dimension_Line_Mm(px, py, px + t_fv * nx, py + t_fv * ny, 0.1, d > 0 ? -2 : 2);
+        }
+    }
+}
+
+// Hidden edges of a diagonal frame corner: the column's faces and the beam's
+// edges behind the column.
+void Hidden_Edges(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
+    if (!Is_Variant(*D->c, kJoint_Frame_Corner, 3)) return;
+    const double d = S->d, x = S->x_f, h_c = S->h_c;
+    Fprintf_If_Open(Oli_Grafic.out, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
+    if (D->plot_open) Plot_Set_Layer(0), Plot_Set_Pen(6), Plot_Set_Linetype(3);
+    Plot_Line_Styled(x, S->y_uf, x, D->H, 0, 1);
+    Plot_Line_Styled(x - d * h_c, S->y_uf + h_c * S->tau_f, x - d * h_c, D->H, 0, 1);
+    const double x_end = x + d * S->l_b;
+    const double y_far = S->y_of + h_c * S->tau_f, y_end = S->y_of - S->l_b * S->tau_f;
+    Plot_Line_Styled(x - d * h_c, y_far, x_end, y_end, 0, 1);
+    const double h_j = Section_Depth_In_Joint_Plane(&S->side->beam);
+    Plot_Line_Styled(x, S->y_of + h_j, x_end, y_end + h_j, 0, 1);
+    Fprintf_If_Open(Oli_Grafic.out, " 38 %d %s %d\n", 0, " ", 0);
+    if (D->plot_open) Plot_Set_Pen(2), Plot_Set_Linetype(0);
 }
 
 void Force_Points(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_s) {
@@ -231,9 +287,7 @@ void Force_Points(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_
     if (mode == 0 || mode == 2 || mode == 4) {
         Plot_Set_Style_Color(6);
         double y = y_s;
-        if (side.beam.has_haunch)
-            y += Joint_Haunch_Height(side.beam.haunch_length, S->alpha_b,
-                                     side.beam.haunch_angle * kJD_Deg);
+        if (side.beam.has_haunch) y += S->h_v;
         if (side.connection_kind == kConnection_End_Plate) y += S->tau_f * side.end_plate.t;
         if (side.connection_kind == kConnection_Flange_Angles) y += S->tau_f * side.angle_gap;
         point(S->x_f, y);
@@ -262,6 +316,7 @@ void Force_Points(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_
 
 void Joint_Drawing_Annotations(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double y_s = S->y_of + Inclined_Section_Depth(&S->side->beam, 0);
+    Hidden_Edges(D, S);
     System_Lines(D, S, y_s);
     Section_Marker(D, S);
     Joint_Drawing_Plot_Layer_Pen(D, 2, 0);

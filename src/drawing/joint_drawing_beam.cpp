@@ -1,6 +1,8 @@
 // The beam of a side in the elevation: the web as a filled polygon, the
 // flanges as filled strips along its edges, the outline, the end lines and
-// the profile's name near the far end.
+// the profile's name near the far end.  A beam resting on the column runs
+// on over it; the end of a diagonal frame corner follows the turned end
+// plate; a side drawn shorter than its haunch is cut at its reach.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -14,6 +16,53 @@
 #include "printlist/text_utils.h"
 #include "sketches/plot_primitives.h"
 
+namespace {
+
+struct Pt {
+    double x, y;
+};
+
+// Fills a polygon, cut back to the side's cut line when the side is cut.
+void Fill(const Joint_Drawing_Side* S, int n, const Pt* p, const Joint_Drawing_Style& st) {
+    double xs[8], ys[8], cx[16], cy[16];
+    for (int i = 0; i < n; ++i) xs[i] = p[i].x, ys[i] = p[i].y;
+    if (S->cut) {
+        const int m = Joint_Drawing_Clip(n, xs, ys, S->x_c, S->d, cx, cy);
+        if (m >= 3) Plot_Polygon(m, cx, cy, st.row, st.pattern, -1, -1);
+        return;
+    }
+    Plot_Polygon(n, xs, ys, st.row, st.pattern, -1, -1);
+}
+
+// A styled line, cut back likewise.
+void Line(const Joint_Drawing_Side* S, Pt a, Pt b, int row, int pen) {
+    if (S->cut && !Joint_Drawing_Clip_Line(&a.x, &a.y, &b.x, &b.y, S->x_c, S->d)) return;
+    Plot_Line_Styled(a.x, a.y, b.x, b.y, row, pen);
+}
+
+// The side plate thickness t_z (0 when there is none).
+double Side_Plate_Thickness(const Joint_Connection& c, int s) {
+    int present = 0;
+    Plate plate{};
+    Joint_Get_Side_Plate(&c, s, 0, &present, nullptr, nullptr, nullptr, &plate);
+    return present ? plate.t : 0.0;
+}
+
+// The words naming the upper and lower flange of the column under the beam.
+void Flange_Words(const Joint_Drawing* D, const Joint_Drawing_Side* S, double x_w) {
+    const double R = D->R, d = S->d;
+    const double t_2 = D->c->column.profile.d6;
+    const bool right = S->s == 0;
+    Plot_Set_Style_Color(right ? 6 : 4);
+    Oli_Text_Printf(x_w + d * 0.1 * R, D->H, 2, right ? 3 : 1, "%s", right ? "oben" : "unten");
+    Plot_Set_Style_Color(right ? 4 : 6);
+    Oli_Text_Printf(S->x_e - d * (0.1 * R + t_2), D->H, 2, right ? 1 : 3, "%s",
+                    right ? "unten" : "oben");
+    Plot_Set_Style_Color(0);
+}
+
+}  // namespace
+
 void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     const Joint_Side& side = *S->side;
@@ -23,83 +72,153 @@ void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double s_b = S->s_f, c_b = S->c_f, tau = S->tau_f;
     const double h_b = b.profile.d1;
     const double t_fo = b.profile.d4, t_fu = b.profile.d6;
-    const double h_j = S->y_uf - S->y_of;
+    const double h_j = Section_Depth_In_Joint_Plane(&b);
+    const double h_c = S->h_c;
+    const int kind = side.connection_kind;
+    const bool end_plate = kind == kConnection_End_Plate;
+    const double t_p = end_plate ? side.end_plate.t : 0.0;
+    const double h_po = end_plate ? side.end_plate_top : 0.0;
+    const bool tee2 = Is_Variant(c, kJoint_T_Joint, 2);
+    const bool corner2 = Is_Variant(c, kJoint_Frame_Corner, 2);
+    const bool corner3 = Is_Variant(c, kJoint_Frame_Corner, 3);
+    const bool mode1 = end_plate && side.stiffener_mode == 1;
+    const double t_z = Side_Plate_Thickness(c, S->s);
+    const bool welded_plate = kind == kConnection_Welded && t_z > 0.1;
+    const double a_p = side.end_plate_angle * kJD_Deg;
 
     // End face and outline points E_o, E_u (near) and F_o, F_u (far).
-    double x_e = S->x_f + d * S->g / 2.0;
-    if (side.connection_kind == kConnection_End_Plate) x_e += d * side.end_plate.t;
-    if (side.connection_kind == kConnection_Flange_Angles) x_e += d * side.angle_gap;
-    if (side.connection_kind == kConnection_Cover_Plates) x_e += d * c.beam_gap / 2.0;
-    double h_v = 0.0;
-    if (b.has_haunch)
-        h_v = Joint_Haunch_Height(b.haunch_length, S->alpha_b, b.haunch_angle * kJD_Deg);
-    const double y_e = (b.has_haunch && b.haunch_both_flanges) ? S->y_of + h_v : S->y_of;
-    const double Eo_x = x_e, Eo_y = y_e;
-    const double Eu_x = x_e, Eu_y = y_e + h_j;
-    double Fo_x, Fo_y, Fu_x, Fu_y;
-    const bool cut_end = b.has_haunch || b.has_end_plate_splice;
-    if (!cut_end) {
-        Fu_x = Eu_x + d * S->l_b, Fu_y = Eu_y - S->l_b * tau;
-        Fo_x = Eo_x + d * S->l_b, Fo_y = Eo_y - S->l_b * tau;
+    const double x_e = S->x_e;
+    const double y_e = (b.has_haunch && b.haunch_both_flanges) ? S->y_of + S->h_v : S->y_of;
+    Pt Eo{x_e, y_e}, Eu{x_e, y_e + h_j};
+    const bool square_end = b.has_haunch || b.has_end_plate_splice;
+    if (corner3) {
+        // The end follows the turned end plate.
+        const double q = std::cos(kJD_Pi / 2.0 - a_p - S->alpha_b);
+        const double s = std::fabs(q) > 1e-9 ? c_b * side.end_plate.t / q : 0.0;
+        Eo = {x_e - d * (h_c - s), y_e + (h_c - s) * tau};
+        Eu = {x_e + d * s, Eu.y - s * tau};
+    }
+    Pt Fo, Fu;
+    if (!square_end) {
+        Fu = {Eu.x + d * S->l_b, Eu.y - S->l_b * tau};
+        Fo = {Eo.x + d * S->l_b, Eo.y - S->l_b * tau};
     } else {
         const double l = h_b / 2.0 + b.haunch_length;
-        Fu_x = Eu_x + d * l, Fu_y = Eu_y - l * tau;
-        Fo_x = Fu_x - d * h_b * s_b, Fo_y = Fu_y - h_b * c_b;
+        Fu = {Eu.x + d * l, Eu.y - l * tau};
+        Fo = {Fu.x - d * h_b * s_b, Fu.y - h_b * c_b};
+    }
+
+    // A beam resting on the column starts beyond it.
+    if (tee2) {
+        const double r = h_c + S->l_b;
+        Eu = {x_e - d * r, Eu.y + r * tau};
+        Eo = {Eu.x, Eu.y - h_b / c_b};
+    } else if (corner2 && welded_plate) {
+        const double r = h_c - t_z;
+        Eo = {S->x_f - d * r, y_e + r * tau};
+        Eu = {Eo.x, Eu.y + r * tau};
+    } else if (corner2 && mode1) {
+        const double r = h_c + h_po * c_b;
+        Eo = {S->x_f - d * r, y_e + r * tau};
+        Eu = {Eo.x, Eu.y + r * tau};
+    } else if (corner2) {
+        Eu = {x_e - d * (h_c + s_b * t_p + c_b * h_po),
+              Eu.y + h_c * tau + s_b * h_po + s_b * t_p * tau};
+        Eo = {Eu.x - d * h_b * s_b, Eu.y - h_b * c_b};
     }
 
     // Web.
     {
-        double xs[4] = {Eo_x, Eu_x, Fu_x, Fo_x};
-        double ys[4] = {Eo_y, Eu_y, Fu_y, Fo_y};
+        const Pt web[4] = {Eo, Eu, Fu, Fo};
         if (D->plot_open) {
             Plot_Set_Pen(6);
             Plot_Set_Linetype(3);
         }
-        Plot_Polygon(4, xs, ys, st.web_style.row, st.web_style.pattern, -1, -1);
+        Fill(S, 4, web, st.web_style);
         if (D->plot_open) {
             Plot_Set_Pen(2);
             Plot_Set_Linetype(0);
         }
+        if (corner2) Joint_Drawing_Beam_Head_Plate(D, S, Eo.x, Eo.y, Eu.x, Eu.y);
+        if (corner2 && D->print_level >= 2) Flange_Words(D, S, Eo.x);
     }
+
+    const int end_row = tee2 ? st.flange_style.row : 0;
+    const int end_pen = tee2 ? 1 : 2;
 
     // Upper flange.
     if (t_fo > 0.001) {
-        const double Q1_x = Eo_x, Q1_y = Eo_y + t_fo / c_b;
-        double Q2_x = Fo_x, Q2_y = Fo_y + t_fo;
-        if (cut_end) Q2_x = Fo_x + d * t_fo * s_b, Q2_y = Fo_y + t_fo * c_b;
-        double xs[4] = {Eo_x, Q1_x, Q2_x, Fo_x};
-        double ys[4] = {Eo_y, Q1_y, Q2_y, Fo_y};
-        Plot_Polygon(4, xs, ys, st.flange_style.row, st.flange_style.pattern, -1, -1);
-        Plot_Line_Styled(Q1_x, Q1_y, Q2_x, Q2_y, 0, 2);
-        Plot_Line_Styled(Eo_x, Eo_y, Q1_x, Q1_y, 0, 2);
+        Pt Q1{Eo.x, Eo.y + t_fo / c_b};
+        if (corner2 && !mode1 && !welded_plate) Q1 = {Eo.x + d * t_fo * s_b, Eo.y + t_fo * c_b};
+        if (corner3) {
+            const double q = std::cos(kJD_Pi / 2.0 - a_p - S->alpha_b);
+            const double s_o = std::fabs(q) > 1e-9 ? t_fo * std::cos(a_p) / q : 0.0;
+            Q1 = {Eo.x + d * s_o, Eo.y + t_fo - s_o * tau};
+        }
+        Pt Q2{Fo.x, Fo.y + t_fo};
+        if (square_end) Q2 = {Fo.x + d * t_fo * s_b, Fo.y + t_fo * c_b};
+        const Pt strip[4] = {Eo, Q1, Q2, Fo};
+        Fill(S, 4, strip, st.flange_style);
+        Line(S, Q1, Q2, 0, 2);
+        Line(S, Eo, Q1, end_row, end_pen);
     }
 
-    // Lower flange.
+    // Lower flange; a welded haunched beam's flange begins at the haunch's end.
+    const bool haunch_joint = b.has_haunch && !corner2 && !b.profile.rolled;
+    const Pt P2{Eu.x + d * b.haunch_length, Eu.y - b.haunch_length * tau};
     if (t_fu > 0.001) {
-        double xs[4], ys[4];
-        xs[0] = Fu_x, ys[0] = Fu_y;
-        if (!cut_end) {
-            xs[1] = Fu_x, ys[1] = Fu_y - t_fu;
-            xs[2] = Eu_x, ys[2] = Eu_y - t_fu;
+        Pt start = Eu, inner_end, far_inner;
+        if (!square_end) {
+            far_inner = {Fu.x, Fu.y - t_fu};
+            if (tee2 || (corner2 && mode1))
+                inner_end = {Eu.x, Eu.y - t_fu / c_b};
+            else if (corner2)
+                inner_end = {Eu.x - d * t_fu * s_b, Eu.y - t_fu * c_b};
+            else if (corner3) {
+                const double q = std::cos(kJD_Pi / 2.0 - a_p - S->alpha_b);
+                const double s_u = std::fabs(q) > 1e-9 ? t_fu * std::cos(a_p) / q : 0.0;
+                inner_end = {Eu.x - d * s_u, Eu.y - t_fu + s_u * tau};
+            } else
+                inner_end = {Eu.x, Eu.y - t_fu};
         } else {
-            xs[1] = Fu_x - d * t_fu * s_b, ys[1] = Fu_y - t_fu * c_b;
-            xs[2] = Eu_x, ys[2] = Eu_y - t_fu / c_b;
+            far_inner = {Fu.x - d * t_fu * s_b, Fu.y - t_fu * c_b};
+            if (haunch_joint) start = P2;
+            inner_end = {start.x, start.y - t_fu / c_b};
+            if (corner2 && b.has_haunch) inner_end = {Eu.x - d * t_fu * s_b, Eu.y - t_fu * c_b};
         }
-        xs[3] = Eu_x, ys[3] = Eu_y;
-        Plot_Polygon(4, xs, ys, st.flange_style.row, st.flange_style.pattern, -1, -1);
-        Plot_Line_Styled(xs[1], ys[1], xs[2], ys[2], 0, 2);
-        Plot_Line_Styled(Eu_x, Eu_y, xs[2], ys[2], 0, 2);
+        const Pt strip[4] = {Fu, far_inner, inner_end, start};
+        Fill(S, 4, strip, st.flange_style);
+        // Cut sides show the inner face only where it begins before the cut.
+        if (!S->cut || d * (inner_end.x - S->x_c) < -0.001) Line(S, far_inner, inner_end, 0, 2);
+        Line(S, start, inner_end, end_row, end_pen);
+    }
+
+    // The joint of the haunch flange with the beam's lower flange.
+    if (haunch_joint && b.haunch_flange_thickness > 0.001) {
+        const double t_fv = b.haunch_flange_thickness;
+        const double sn = std::sin(S->alpha_v - S->alpha_b);
+        if (std::fabs(sn) > 1e-9 && std::fabs(S->c_v) > 1e-9) {
+            const double L_f = std::fabs(t_fv / sn);
+            const Pt A{P2.x, P2.y - t_fv / S->c_v};
+            const Pt B{P2.x - d * L_f * c_b, P2.y + L_f * s_b};
+            const Pt tri[3] = {P2, A, B};
+            Fill(S, 3, tri, st.flange_style);
+            Line(S, A, B, 0, 2);
+        }
     }
 
     // Outline and end lines.
-    Plot_Line_Styled(Fu_x, Fu_y, Eu_x, Eu_y, 0, 2);
-    Plot_Line_Styled(Eo_x, Eo_y, Fo_x, Fo_y, 0, 2);
-    if (Joint_Drawing_Has_Column(&c)) {
-        Plot_Line_Styled(Eo_x, Eo_y, Eu_x, Eu_y, 0, 2);
-        Plot_Line_Styled(Fu_x, Fu_y, Fo_x, Fo_y, st.web_style.row, 1);
-    } else if (c.joint_type == kJoint_Beam_Splice &&
-               (side.connection_kind != kConnection_Cover_Plates || c.beam_gap > 0.001)) {
-        Plot_Line_Styled(Eo_x, Eo_y, Eu_x, Eu_y, 0, 2);
+    Line(S, Fu, haunch_joint ? P2 : Eu, 0, 2);
+    Line(S, Eo, Fo, 0, 2);
+    const bool column = Joint_Drawing_Has_Column(&c);
+    if (column && !corner3) {
+        Line(S, Eo, Eu, tee2 ? st.web_style.row : 0, tee2 ? 1 : 2);
+        Line(S, Fu, Fo, st.web_style.row, 1);
+    } else {
+        const bool plate_shown = kind == kConnection_Welded && c.intermediate_plate.t > 0.1;
+        const bool splice_end = c.joint_type == kJoint_Beam_Splice &&
+                                (kind != kConnection_Cover_Plates || c.beam_gap > 0.001);
+        if (splice_end || (corner3 && plate_shown)) Line(S, Eo, Eu, 0, 2);
     }
 
     // Profile name inside the beam near its far end.
@@ -108,7 +227,9 @@ void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S) {
         std::memcpy(name, b.profile.name, sizeof name);
         name[sizeof name - 1] = '\0';
         Trim_Trailing_Blanks(name);
+        Pt at = Fo;
+        if (S->cut && d * (Fo.x - S->x_c) > 0.0) at = {S->x_c, Fo.y + d * (Fo.x - S->x_c) * tau};
         Plot_Set_Style_Color(0);
-        Oli_Text_Printf(Fo_x, Fo_y, 2, d > 0 ? 1 : 3, "%s", name);
+        Oli_Text_Printf(at.x, at.y, 2, d > 0 ? 1 : 3, "%s", name);
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "components/joint_geometry.h"
 #include "drawing/joint_drawing.h"
 #include "drawing/joint_drawing_internal.h"
 #include "foundation/ubase.h"
@@ -19,30 +20,6 @@
 namespace {
 
 constexpr double kPi = kJD_Pi;
-
-// Drawing values of a bolt: half shank, half width across corners, head and
-// nut height, washers under head and nut, half washer diameter.
-struct Bolt_Values {
-    double rs, rh, hh, hn, t1, t2, rw;
-};
-
-Bolt_Values Values_Of(const Bolt& b) {
-    Bolt_Values v;
-    v.rs = b.d / 2.0;
-    v.rh = b.e / 2.0;
-    v.hh = b.t_k;
-    v.hn = b.t_m;
-    v.t1 = b.washers == 2 ? b.t_p : 0.0;
-    v.t2 = b.t_p;
-    v.rw = b.d_p / 2.0;
-    return v;
-}
-
-void Bolt_Rotated(const Joint_Drawing* D, const Bolt_Values& v, double x, double y, double len,
-                  double angle) {
-    Plot_Bolt_Side_View_Rotated(x, y, len, v.rs, v.rh, v.hh, v.hn, v.t1, v.t2, v.rw, angle,
-                                D->styles.bolt_style.row, D->styles.bolt_style.pattern, 1);
-}
 
 int Row_Count(const Joint_Side& side) {
     return std::clamp(side.row_count, 0, kJoint_Max_Rows);
@@ -69,7 +46,7 @@ void Thermal_Layer(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
 
 void Straight_Rows(const Joint_Drawing* D, const Joint_Drawing_Side* S, double t_bp) {
     const Joint_Side& side = *S->side;
-    const Bolt_Values v = Values_Of(side.bolt);
+    const Joint_Drawing_Bolt v = Joint_Drawing_Bolt_Of(side.bolt);
     const double g2 = S->g / 2.0;
     const double t_p = side.end_plate.t;
     double y = S->y_of - side.end_plate_top + side.first_row_edge;
@@ -96,7 +73,7 @@ void Straight_Rows(const Joint_Drawing* D, const Joint_Drawing_Side* S, double t
 
 void Inclined_Rows(const Joint_Drawing* D, const Joint_Drawing_Side* S, double t_bp) {
     const Joint_Side& side = *S->side;
-    const Bolt_Values v = Values_Of(side.bolt);
+    const Joint_Drawing_Bolt v = Joint_Drawing_Bolt_Of(side.bolt);
     const double d = S->d, c_f = S->c_f, s_f = S->s_f;
     const double t_p = side.end_plate.t, l_p = side.end_plate.l;
     const double len = t_p + side.beam.face_profile.d6 + t_bp;
@@ -107,7 +84,7 @@ void Inclined_Rows(const Joint_Drawing* D, const Joint_Drawing_Side* S, double t
     const int n = Row_Count(side);
     for (int i = 0; i < n; ++i) {
         if (side.row_bolts[i] >= 1) {
-            Bolt_Rotated(D, v, x, y, len, angle);
+            Joint_Drawing_Bolt_Rotated(D, v, x, y, len, angle);
             if (t_bp > 0.1) {
                 const double cx = x + std::cos(angle) * len, cy = y - std::sin(angle) * len;
                 Plot_Rectangle_Rotated(cx, cy, side.packing_plate.l, t_bp, S->alpha_b,
@@ -121,7 +98,7 @@ void Inclined_Rows(const Joint_Drawing* D, const Joint_Drawing_Side* S, double t
 
 void Turned_Rows(const Joint_Drawing* D, const Joint_Drawing_Side* S, double t_bp) {
     const Joint_Side& side = *S->side;
-    const Bolt_Values v = Values_Of(side.bolt);
+    const Joint_Drawing_Bolt v = Joint_Drawing_Bolt_Of(side.bolt);
     const double d = S->d;
     const double a_p = side.end_plate_angle * kJD_Deg;
     const double s_p = std::cos(a_p), c_p = std::sin(a_p);
@@ -135,38 +112,50 @@ void Turned_Rows(const Joint_Drawing* D, const Joint_Drawing_Side* S, double t_b
     const double angle = S->s == 0 ? kPi / 2.0 - a_p : kPi / 2.0 + a_p;
     const int n = Row_Count(side);
     for (int i = 0; i < n; ++i) {
-        Bolt_Rotated(D, v, x, y, 2.0 * t_p + t_bp, angle);
+        Joint_Drawing_Bolt_Rotated(D, v, x, y, 2.0 * t_p + t_bp, angle);
         if (i < n - 1) x += side.row_pitches[i] * d * s_p, y += side.row_pitches[i] * c_p;
     }
 }
 
-// Bolts through the tension plate on a level column head.
+// Bolts through the tension plate on the column head, at right angles to
+// the head (level on frame corners, sloped with the head of a T-joint whose
+// beams lie at different levels), numbered, with their pitch chain above.
 void Tension_Plate_Rows(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     const double d = S->d, R = D->R, h_c = S->h_c;
     const Bolt& bolt = c.bolts_uniform_copy ? S->side->bolt : c.tension_plate_bolt;
-    const Bolt_Values v = Values_Of(bolt);
+    const Joint_Drawing_Bolt v = Joint_Drawing_Bolt_Of(bolt);
+    const double a_k = Is_Variant(c, kJoint_T_Joint, 1) ? d * Joint_Inclination_Angle(&c, 0) : 0.0;
+    const double s_k = std::sin(a_k), c_k = std::cos(a_k), tau_k = std::tan(a_k);
     const double t_z = c.head_plate_thickness, l_z = c.tension_plate_length;
     const double t_far = S->s == 0 ? c.column.profile.d4 : c.column.profile.d6;
-    const double ex = S->x_f - d * (h_c - t_far / 2.0 - l_z), ey = S->y_of;
-    const double ptx = ex, pty = ey - t_z;
-    const double lift = 0.6 * R + v.hh + v.t1;
-    double x = ptx + c.tension_plate_end * -d, y = pty;
+    const double r = h_c - t_far / 2.0 - c_k * l_z;
+    const double ex = S->x_f - d * r, ey = S->y_of + r * tau_k;
+    const double ptx = ex - t_z * d * s_k, pty = ey - t_z * c_k;
+    // Along the head towards the column's far face, and up to the heads.
+    const double ux = -d * c_k, uy = s_k;
+    const double lift = 0.6 * R + v.hh + v.t1, text_lift = 0.1 * R + v.hh + v.t1;
+    const double nx = -d * s_k, ny = -c_k;
+    const double angle = kPi / 2.0 + d * a_k;
+    const int mode = S->s == 0 ? 2 : -2;
+    double x = ptx + c.tension_plate_end * ux, y = pty + c.tension_plate_end * uy;
     double prev_x = ptx, prev_y = pty;
     const int n = std::clamp(c.tension_plate_rows, 0, kJoint_Max_Rows);
     for (int i = 0; i < n; ++i) {
-        Bolt_Rotated(D, v, x, y, t_z + S->side->beam.face_profile.d4, 3.0 * kPi / 2.0);
+        Joint_Drawing_Bolt_Rotated(D, v, x, y, t_z + S->side->beam.face_profile.d4, angle);
         if (i < 8) {
             Fprintf_If_Open(Oli_Grafic.out, " 7 %d\n", 9);
-            Oli_Text_Printf(x, y - (0.1 * R + v.hh + v.t1), 2, 4, "%d", i + 1);
+            Oli_Text_Printf(x + text_lift * nx, y + text_lift * ny, 2, 4, "%d", i + 1);
         }
         Plot_Set_Style_Color(0);
-        Oli_Dimension_Line_Mm(prev_x, prev_y - lift, x, y - lift, 0.1, S->s == 0 ? 2 : -2);
+        Oli_Dimension_Line_Mm(prev_x + lift * nx, prev_y + lift * ny, x + lift * nx, y + lift * ny,
+                              0.1, mode);
         prev_x = x, prev_y = y;
-        if (i < n - 1) x -= d * c.tension_plate_pitches[i];
+        if (i < n - 1) x += c.tension_plate_pitches[i] * ux, y += c.tension_plate_pitches[i] * uy;
     }
-    Oli_Dimension_Line_Mm(prev_x, prev_y - lift, ptx - d * l_z, pty - lift, 0.1,
-                          S->s == 0 ? 2 : -2);
+    const double zx = ptx + l_z * ux, zy = pty + l_z * uy;
+    Oli_Dimension_Line_Mm(prev_x + lift * nx, prev_y + lift * ny, zx + lift * nx, zy + lift * ny,
+                          0.1, mode);
 }
 
 }  // namespace
@@ -212,4 +201,22 @@ void Joint_Drawing_Fastener_Label(Joint_Drawing* D, const Joint_Drawing_Side* S)
         Oli_Text_Printf(S->x_f + 0.2 * R, H + (low ? 1.2 * R : 0.0), 2, 3, "%s", D->text);
     }
     Fprintf_If_Open(Oli_Grafic.out, " 7 %d\n", 9);
+}
+
+Joint_Drawing_Bolt Joint_Drawing_Bolt_Of(const Bolt& b) {
+    Joint_Drawing_Bolt v;
+    v.rs = b.d / 2.0;
+    v.rh = b.e / 2.0;
+    v.hh = b.t_k;
+    v.hn = b.t_m;
+    v.t1 = b.washers == 2 ? b.t_p : 0.0;
+    v.t2 = b.t_p;
+    v.rw = b.d_p / 2.0;
+    return v;
+}
+
+void Joint_Drawing_Bolt_Rotated(const Joint_Drawing* D, const Joint_Drawing_Bolt& v, double x,
+                                double y, double len, double angle) {
+    Plot_Bolt_Side_View_Rotated(x, y, len, v.rs, v.rh, v.hh, v.hn, v.t1, v.t2, v.rw, angle,
+                                D->styles.bolt_style.row, D->styles.bolt_style.pattern, 1);
 }

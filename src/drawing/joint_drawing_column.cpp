@@ -25,8 +25,10 @@ double Side_Plate_Shift(const Joint_Connection& c, int s, double c_b) {
     return -plate.t / c_b;
 }
 
+}  // namespace
+
 // y of the column head at the face the side's beam meets.
-double Column_Top(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
+double Joint_Drawing_Column_Top(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     const Joint_Side& side = *S->side;
     const double y_r = S->y_of;
@@ -59,8 +61,6 @@ double Column_Top(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     return y_r - e1 + side.first_row_edge - s_up;
 }
 
-}  // namespace
-
 void Joint_Drawing_Column(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     if (!Joint_Drawing_Has_Column(&c) || D->column_drawn) return;
@@ -74,7 +74,7 @@ void Joint_Drawing_Column(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double t_1 = p.d4, t_2 = p.d6;
     const double t_near = S->s == 0 ? t_2 : t_1;
     const double t_far = S->s == 0 ? t_1 : t_2;
-    const double y_t = Column_Top(D, S);
+    const double y_t = Joint_Drawing_Column_Top(D, S);
 
     // Slope of the head.
     double m = 0.0;

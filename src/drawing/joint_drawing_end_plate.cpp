@@ -122,7 +122,11 @@ void Inclined_End_Plate(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Side& side = *S->side;
     const double d = S->d, c_f = S->c_f, s_f = S->s_f, R = D->R;
     const double t_p = side.end_plate.t, l_p = side.end_plate.l;
-    const double h_pu = side.end_plate_bottom;
+    // On a T-joint the plate runs on under the haunches at both faces.
+    const double L_h = Is_Variant(*D->c, kJoint_T_Joint, 2) && side.beam.has_haunch
+                           ? side.beam.haunch_length
+                           : 0.0;
+    const double h_pu = side.end_plate_bottom + L_h;
     const double q1x = S->x_f + d * h_pu * c_f, q1y = S->y_uf + t_p / c_f - h_pu * s_f;
     const double q0x = q1x - t_p * d * s_f, q0y = q1y - t_p * c_f;
     double xs[4] = {q0x, q1x, q1x - l_p * d * c_f, q0x - l_p * d * c_f};
@@ -131,19 +135,46 @@ void Inclined_End_Plate(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     Plot_Polygon(4, xs, ys, D->styles.plate_style.row, D->styles.plate_style.pattern, 2, 0);
     Plot_Set_Style_Color(0);
     const double px = q1x + 0.6 * R * d * c_f, py = q1y - 0.6 * R * s_f;
-    Oli_Dimension_Line_Mm(px, py, px + t_p * d * s_f, py + t_p * c_f, 0.1, 2);
+    Oli_Dimension_Line_Mm(px, py, px - t_p * d * s_f, py - t_p * c_f, 0.1, 2);
 
+    // Welds of the column's flanges to the plate's lower face: the near face
+    // (lower flange seam) and the far face (upper flange seam); the short
+    // form where the plate stops short of the flange.
     Joint_Drawing_Plot_Layer_Pen(D, 1, 1);
     const Welds w{D, d};
+    const Beam_Member& b = side.beam;
+    const double ab = S->alpha_b, h_c = S->h_c;
     const double a_o = side.weld_flange_top.a, a_u = side.weld_flange_bottom.a;
-    // The beam meets the plate at the face line and at the plate's far end.
-    const double fx_o = S->x_f, fy_o = S->y_uf;
-    w.Triangle(fx_o, fy_o, a_u * kJD_Sqrt2, 3.0 * kPi / 2.0, kPi / 2.0 + S->alpha_b);
-    w.Leader2(fx_o, fy_o, a_u, S->s == 0 ? 3 : 2);
-    const double fx_t = q0x - l_p * d * c_f, fy_t = q0y + l_p * s_f;
-    w.Triangle(fx_t, fy_t, a_o * kJD_Sqrt2, kPi / 2.0, kPi / 2.0 - S->alpha_b);
-    w.Leader2(fx_t, fy_t, a_o, S->s == 0 ? 2 : 3);
-    w.Leader2(S->x_f, (S->y_of + S->y_uf) / 2.0, side.weld_web.a, S->s == 0 ? 3 : 2);
+    const double h_po = side.end_plate_top + L_h;
+    const double y_low = S->y_uf + t_p / c_f;  // plate's lower face at the face line
+    const double q2x = q1x - l_p * d * c_f, q2y = q1y + l_p * s_f;
+    const int right = S->s == 0;
+    if (a_u >= 0.001) {
+        if (h_pu >= -0.001) {
+            w.Triangle(S->x_f, y_low, a_u / std::cos((kPi / 2.0 + ab) / 2.0), 3.0 * kPi / 2.0,
+                       kPi / 2.0 + ab);
+            w.Leader2(S->x_f, y_low, a_u, right ? 3 : 2);
+        } else {
+            w.Triangle(q1x, q1y, a_u, -kPi / 2.0, -kPi / 2.0);
+            w.Leader2(q1x, q1y, a_u, right ? 3 : 2);
+        }
+    }
+    if (a_o >= 0.001) {
+        const double ax = S->x_f - d * h_c, ay = y_low + h_c * S->tau_f;
+        if (Is_Variant(*D->c, kJoint_T_Joint, 2) && b.has_haunch) {
+            // The seam lies at the far end of the haunch on the column's far face.
+            const double hx = S->x_f - d * (h_c + b.haunch_length);
+            w.Triangle(hx, q2y, a_o / std::cos(S->alpha_v / 2.0), 0.0, -S->alpha_v);
+            w.Leader2(hx, q2y, a_o, right ? 2 : 3);
+        } else if (h_po >= -0.001) {
+            w.Triangle(ax, ay, a_o / std::cos((kPi / 2.0 - ab) / 2.0), kPi + ab, kPi / 2.0 - ab);
+            w.Leader2(ax, ay, a_o, right ? 2 : 3);
+        } else {
+            w.Triangle(q2x, q2y, a_o, -kPi / 2.0, kPi / 2.0);
+            w.Leader2(q2x, q2y, a_o, right ? 2 : 3);
+        }
+    }
+    w.Leader2(S->x_f, (S->y_of + S->y_uf) / 2.0, side.weld_web.a, right ? 3 : 2);
 }
 
 // C. Two turned plates back to back on the contact line of a diagonal corner.

@@ -2,19 +2,24 @@
 // triangle under the beam's lower edge (and over its upper edge for a haunch
 // on both flanges), the haunch flange as a strip along the sloped edge, the
 // outlines and the dimensions of the haunch depth.
+#include <algorithm>
 #include <cmath>
 
 #include "components/joint_geometry.h"
 #include "drawing/joint_drawing_internal.h"
+#include "foundation/plotfile.h"
+#include "foundation/ubase.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_dimension.h"
+#include "printlist/oli_graphic.h"
 #include "printlist/oli_styled.h"
 #include "sketches/plot_primitives.h"
 
 namespace {
 
-// The triangle of the haunch web from the face point (x_e, y0) down by h_v
-// and along the beam to its end, with the flange strip on the sloped edge.
+// The triangle of the haunch web from the face point (x_e, y0) by h_v away
+// from the beam (sign +1 down, -1 up) and along the beam to its end, with the
+// flange strip on the sloped edge; cut back to the side's cut line.
 void Haunch_Triangle(const Joint_Drawing* D, const Joint_Drawing_Side* S, double x_e, double y0,
                      double h_v, double sign) {
     const Beam_Member& b = S->side->beam;
@@ -23,21 +28,62 @@ void Haunch_Triangle(const Joint_Drawing* D, const Joint_Drawing_Side* S, double
     const double ab = S->alpha_b, av = S->alpha_v;
     const double p1x = x_e, p1y = y0 + sign * h_v;
     const double p2x = x_e + d * L_v, p2y = y0 - sign * L_v * std::tan(ab);
-    double xs[4] = {p2x, x_e, p1x, p2x};
-    double ys[4] = {p2y, y0, p1y, p2y};
-    Plot_Polygon(4, xs, ys, st.web_style.row, st.web_style.pattern, -1, -1);
+    const bool cut = S->cut && d * (p2x - S->x_c) > 0.0;
+    auto fill = [&](int n, const double* xs, const double* ys, const Joint_Drawing_Style& style) {
+        double cx[8], cy[8];
+        const int m = cut ? Joint_Drawing_Clip(n, xs, ys, S->x_c, d, cx, cy) : n;
+        if (!cut) std::copy(xs, xs + n, cx), std::copy(ys, ys + n, cy);
+        if (m >= 3) Plot_Polygon(m, cx, cy, style.row, style.pattern, -1, -1);
+    };
+    auto line = [&](double x1, double y1, double x2, double y2) {
+        if (cut && !Joint_Drawing_Clip_Line(&x1, &y1, &x2, &y2, S->x_c, d)) return;
+        Plot_Line_Styled(x1, y1, x2, y2, 0, 2);
+    };
+    const double xs[3] = {p2x, x_e, p1x};
+    const double ys[3] = {p2y, y0, p1y};
+    fill(3, xs, ys, st.web_style);
     const double s = std::sin(av - ab);
     if (t_fv > 0.001 && std::fabs(s) > 1e-9 && std::cos(av) != 0.0) {
         const double L_f = std::fabs(t_fv / s);
         const double q2x = p2x - d * L_f * std::cos(ab), q2y = p2y + sign * L_f * std::sin(ab);
         const double q1x = x_e, q1y = p1y - sign * t_fv / std::cos(av);
-        double fx[4] = {p1x, p2x, q2x, q1x};
-        double fy[4] = {p1y, p2y, q2y, q1y};
-        Plot_Polygon(4, fx, fy, st.flange_style.row, st.flange_style.pattern, -1, -1);
-        Plot_Line_Styled(q2x, q2y, q1x, q1y, 0, 2);
+        const double fx[4] = {p1x, p2x, q2x, q1x};
+        const double fy[4] = {p1y, p2y, q2y, q1y};
+        fill(4, fx, fy, st.flange_style);
+        line(q2x, q2y, q1x, q1y);
     }
-    Plot_Line_Styled(x_e, y0, p1x, p1y, 0, 2);
-    Plot_Line_Styled(p1x, p1y, p2x, p2y, 0, 2);
+    line(x_e, y0, p1x, p1y);
+    line(p1x, p1y, p2x, p2y);
+    if (cut) {
+        // Across the haunch where the side ends: from the beam's edge to the haunch edge.
+        const double r = d * (S->x_c - x_e);
+        const double ye = y0 - sign * r * std::tan(ab), yv = p1y - sign * r * std::tan(av);
+        if (D->plot_open) Plot_Set_Pen(6), Plot_Set_Linetype(3);
+        Plot_Line_Styled(S->x_c, ye, S->x_c, yv, st.web_style.row, 1);
+        if (D->plot_open) Plot_Set_Pen(2), Plot_Set_Linetype(0);
+    }
+}
+
+// The haunch of a beam resting on the column of a T-joint, at the column
+// face x growing in the direction e, under the plate at y0.
+void Column_Face_Haunch(const Joint_Drawing* D, const Joint_Drawing_Side* S, double x, double y0,
+                        double e) {
+    const Beam_Member& b = S->side->beam;
+    const Joint_Drawing_Styles& st = D->styles;
+    const double L_v = b.haunch_length, h_v = S->h_v, t_fv = b.haunch_flange_thickness;
+    double xs[3] = {x, x, x + e * L_v};
+    double ys[3] = {y0, y0 + h_v, y0};
+    Plot_Polygon(3, xs, ys, st.web_style.row, st.web_style.pattern, -1, -1);
+    const double sv = std::sin(S->alpha_v), cv = std::cos(S->alpha_v);
+    if (t_fv > 0.001 && std::fabs(sv) > 1e-9 && std::fabs(cv) > 1e-9) {
+        const double ix = x + e * (L_v - t_fv / sv), iy = y0 + h_v - t_fv / cv;
+        double fx[4] = {x, x + e * L_v, ix, x};
+        double fy[4] = {y0 + h_v, y0, y0, iy};
+        Plot_Polygon(4, fx, fy, st.flange_style.row, st.flange_style.pattern, -1, -1);
+        Plot_Line_Styled(ix, y0, x, iy, 0, 2);
+    }
+    Plot_Line_Styled(x, y0 + h_v, x + e * L_v, y0, 0, 2);
+    Plot_Line_Styled(x, y0, x, y0 + h_v, 0, 2);
 }
 
 }  // namespace
@@ -46,21 +92,34 @@ void Joint_Drawing_Haunch(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     const Joint_Side& side = *S->side;
     const Beam_Member& b = side.beam;
-    if (!b.has_haunch || Is_Variant(c, kJoint_T_Joint, 2)) return;
+    if (!b.has_haunch) return;
     const double d = S->d, R = D->R;
-    double x_e = S->x_f + d * S->g / 2.0;
-    if (side.connection_kind == kConnection_End_Plate) x_e += d * side.end_plate.t;
-    if (side.connection_kind == kConnection_Flange_Angles) x_e += d * side.angle_gap;
-    const double h_v = Joint_Haunch_Height(b.haunch_length, S->alpha_b, S->alpha_v);
-    const double y_e = S->y_uf;
+    if (Is_Variant(c, kJoint_T_Joint, 2)) {
+        Fprintf_If_Open(Oli_Grafic.out, " 4 %d\n", 2);
+        double y0 = S->y_uf;
+        if (c.right.connection_kind == kConnection_End_Plate && c.right.end_plate_bottom > 0.1)
+            y0 += c.right.end_plate.t;
+        Column_Face_Haunch(D, S, S->x_f, y0, d);
+        Plot_Set_Style_Color(0);
+        Oli_Dimension_Line_Mm(S->x_f + d * b.haunch_length, D->H + 0.6 * R, S->x_f, D->H + 0.6 * R,
+                              0.1, 0);
+        Column_Face_Haunch(D, S, S->x_f - d * S->h_c, y0, -d);
+        return;
+    }
+    const double x_e = S->x_e;
+    const double h_v = S->h_v;
+    const double h_j = Section_Depth_In_Joint_Plane(&b);
+    const double y_e = S->y_of + h_j + (b.haunch_both_flanges ? h_v : 0.0);
     Joint_Drawing_Plot_Layer_Pen(D, 0, 2);
     Haunch_Triangle(D, S, x_e, y_e, h_v, 1.0);
     if (b.haunch_both_flanges) Haunch_Triangle(D, S, x_e, S->y_of + h_v, h_v, -1.0);
 
-    // The haunch depth beside its end.
+    // The haunch depth beside its end, unless the haunch is cut.
     const double p2x = x_e + d * b.haunch_length;
+    if (S->cut && d * (p2x - S->x_c) > 0.0) return;
     const double p2y = y_e - b.haunch_length * std::tan(S->alpha_b);
     Plot_Set_Style_Color(0);
-    if (b.inclined) Oli_Dimension_Line_Mm(p2x + 1.2 * R, p2y, p2x + 1.2 * R, y_e + h_v, 0.1, 0);
-    Oli_Dimension_Line_Mm(p2x + 0.6 * R, y_e, p2x + 0.6 * R, y_e + h_v, 0.1, 0);
+    const double x1 = p2x + d * 1.2 * R, x2 = p2x + d * 0.6 * R;
+    if (b.inclined) Oli_Dimension_Line_Mm(x1, p2y, x1, y_e + h_v, 0.1, 0);
+    Oli_Dimension_Line_Mm(x2, y_e, x2, y_e + h_v, 0.1, 0);
 }

@@ -49,7 +49,18 @@ struct Joint_Drawing_Side {
     double alpha_v, c_v;
     double y_of, y_uf;
     double l_b;
+    double x_e;  // the beam's end face
+    double h_v;  // haunch depth at the face; 0 without haunch
+    int cut;     // the side ends at its reach: the haunch is longer than drawn
+    double x_c;  // the cut line (face line + d reach)
 };
+
+// A polygon cut back to the side of the line x = x_c that the face line is
+// on (d = +1: x <= x_c); at most 2 n corners come out.
+int Joint_Drawing_Clip(int n, const double* xs, const double* ys, double x_c, double d,
+                       double* out_x, double* out_y);
+// A line cut back to x_c likewise; false when nothing of it is left.
+bool Joint_Drawing_Clip_Line(double* x1, double* y1, double* x2, double* y2, double x_c, double d);
 
 // Whether a joint has a column (every joint type but the beam splice).
 inline bool Joint_Drawing_Has_Column(const Joint_Connection* c) {
@@ -66,14 +77,34 @@ void Joint_Drawing_Measure(Joint_Drawing* D);
 // The reference quantities of side s (after the measuring pass and scale).
 void Joint_Drawing_Side_Setup(const Joint_Drawing* D, int s, Joint_Drawing_Side* S);
 
+// y of the column's top at the face the side's beam meets.
+double Joint_Drawing_Column_Top(const Joint_Drawing* D, const Joint_Drawing_Side* S);
+
+// A beam splice with cover plates; the depth of its elevation at the splice.
+bool Joint_Drawing_Is_Cover_Splice(const Joint_Connection* c);
+double Joint_Drawing_Cover_Depth(const Joint_Connection* c);
+
 // Elements of the elevation of one side.
 void Joint_Drawing_Column(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Column_Web_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S);
+// The plates at the head of a frame corner or T-joint of variant 1.
+void Joint_Drawing_Head_Plates(Joint_Drawing* D, const Joint_Drawing_Side* S);
+// The plate that doubles the web of a beam running over the column.
+void Joint_Drawing_Beam_Web_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S);
+// The head plate at the far end of a beam resting on a frame corner's column,
+// against the start edge S0 (upper) - S1 (lower) of the beam's web.
+void Joint_Drawing_Beam_Head_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S, double s0x,
+                                   double s0y, double s1x, double s1y);
 // column_pass: this pass drew the column (else only the side's intermediate stiffener).
 void Joint_Drawing_Column_Stiffeners(Joint_Drawing* D, const Joint_Drawing_Side* S,
                                      bool column_pass);
 void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Haunch(Joint_Drawing* D, const Joint_Drawing_Side* S);
+void Joint_Drawing_Beam_Stiffeners(Joint_Drawing* D, const Joint_Drawing_Side* S);
+void Joint_Drawing_Ribs(Joint_Drawing* D, const Joint_Drawing_Side* S);
+void Joint_Drawing_End_Plate_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S);
+// Both beams of a cover-plate splice with its plates, fillers and bolts.
+void Joint_Drawing_Cover_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_End_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Bolts(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Flange_Angles(Joint_Drawing* D, const Joint_Drawing_Side* S);
@@ -82,6 +113,17 @@ void Joint_Drawing_Welded(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Annotations(Joint_Drawing* D, const Joint_Drawing_Side* S);
 // The short fastener label under the elevation (one side drawn alone).
 void Joint_Drawing_Fastener_Label(Joint_Drawing* D, const Joint_Drawing_Side* S);
+
+// Drawing values of a bolt: half shank, half width across corners, head and
+// nut height, washers under head and nut (the head's only with washers on
+// both sides), half washer diameter.
+struct Joint_Drawing_Bolt {
+    double rs, rh, hh, hn, t1, t2, rw;
+};
+Joint_Drawing_Bolt Joint_Drawing_Bolt_Of(const Bolt& b);
+// A bolt in side view from P1 = (x, y) over the clamping length, turned by angle.
+void Joint_Drawing_Bolt_Rotated(const Joint_Drawing* D, const Joint_Drawing_Bolt& v, double x,
+                                double y, double len, double angle);
 
 // Plot-file style switches; nothing while no plot is open.
 void Joint_Drawing_Plot_Layer_Pen(const Joint_Drawing* D, int layer, int pen);

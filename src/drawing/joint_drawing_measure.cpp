@@ -16,6 +16,12 @@ double Beam_Angle(const Beam_Member& b) {
     return b.inclined ? b.beam_angle * kJD_Deg : 0.0;
 }
 
+// h_v of the haunch at the face (angles of the record in degrees).
+double Haunch_Height(const Beam_Member& b) {
+    if (!b.has_haunch) return 0.0;
+    return Joint_Haunch_Height(b.haunch_length, b.inclined ? b.beam_angle : 0.0, b.haunch_angle);
+}
+
 double Face_Depth(const Beam_Member& b) {
     return b.face_profile.d1 > 0.001 ? b.face_profile.d1 : Section_Depth_In_Joint_Plane(&b);
 }
@@ -56,6 +62,34 @@ double Face_Gap(const Joint_Connection& c, const Joint_Side& side) {
     return 0.0;
 }
 
+// Offset of the beam's end face from the face line.
+double End_Face_Offset(const Joint_Connection& c, const Joint_Side& side) {
+    double e = Face_Gap(c, side) / 2.0;
+    if (side.connection_kind == kConnection_End_Plate) e += side.end_plate.t;
+    if (side.connection_kind == kConnection_Flange_Angles) e += side.angle_gap;
+    if (side.connection_kind == kConnection_Cover_Plates) e += c.beam_gap / 2.0;
+    return e;
+}
+
+// A haunch longer than twice the drawn beam length on a joint with a column
+// (beam without transverse stiffeners) is cut where the side ends.
+bool Side_Cut(const Joint_Connection& c, const Joint_Side& side, double l_b) {
+    const Beam_Member& b = side.beam;
+    if (!b.has_haunch || !Joint_Drawing_Has_Column(&c) || b.stiffeners) return false;
+    if (Is_Variant(c, kJoint_T_Joint, 2)) return false;
+    if (c.joint_type == kJoint_Frame_Corner && b.has_end_plate_splice) return false;
+    return 3.0 * l_b < b.haunch_length + l_b;
+}
+
+// Room beyond the column's far face taken by a beam that runs over it.
+double Over_Column(const Joint_Connection& c, const Joint_Side& side, double reach) {
+    if (Is_Variant(c, kJoint_T_Joint, 2)) return reach;
+    if (!Is_Variant(c, kJoint_Frame_Corner, 2) || side.connection_kind != kConnection_End_Plate)
+        return 0.0;
+    return std::max(side.end_plate_top, 0.0) + side.end_plate.t +
+           std::max(c.head_plate_thickness, 0.0);
+}
+
 void Measure_Side(Joint_Drawing* D, int s) {
     const Joint_Connection& c = *D->c;
     const Joint_Side& side = Joint_Side_Of(c, s);
@@ -92,9 +126,17 @@ void Measure_Side(Joint_Drawing* D, int s) {
         reach += l_b;
     if (c.has_tension_plate)
         reach = std::max(reach, c.tension_plate_length * std::cos(Beam_Angle(b)) - h_c);
+    // A haunched beam, or one with an end-plate splice, ends square to its
+    // axis at h_b/2 + L_v from its end face, unless the side is cut.
+    if ((b.has_haunch || b.has_end_plate_splice) && !Side_Cut(c, side, l_b)) {
+        const double l = b.profile.d1 / 2.0 + b.haunch_length;
+        const double over = std::max(0.0, -b.profile.d1 * std::sin(Beam_Angle(b)));
+        reach = std::max(reach, End_Face_Offset(c, side) + l + over);
+    }
     D->reach[s] = reach;
 
-    const double depth = Face_Depth(b);
+    double depth = Face_Depth(b);
+    if (Joint_Drawing_Is_Cover_Splice(&c)) depth = Joint_Drawing_Cover_Depth(&c);
     D->depth[s] = depth;
 
     // Room above the beam's upper edge at the face.
@@ -142,10 +184,11 @@ void Measure_Side(Joint_Drawing* D, int s) {
     if (tau < 0.0) below += reach * -tau;
     if (b.has_haunch) {
         // The haunch under the beam; on both flanges the beam itself lies h_v lower.
-        const double h_v =
-            Joint_Haunch_Height(b.haunch_length, Beam_Angle(b), b.haunch_angle * kJD_Deg);
+        const double h_v = Haunch_Height(b);
         below += b.haunch_both_flanges ? 2.0 * h_v : h_v;
     }
+    // A beam running over the column of a T-joint: its far part beyond the column.
+    if (Is_Variant(c, kJoint_T_Joint, 2)) below = std::max(below, (h_c + l_b) * std::fabs(tau));
     D->below[s] = below;
 
     // Gap to the end view and the end view's width.
@@ -184,6 +227,10 @@ void Joint_Drawing_Measure(Joint_Drawing* D) {
     // Left end view, gap and elevation; the column; right elevation, gap and view.
     double W = 0.0;
     if (D->drawn[1]) W += D->view_width[1] + D->gap[1] + D->reach[1];
+    // The right beam running on over the column when the left side is not drawn;
+    // beam 1 of a cover-plate splice left of the splice line.
+    if (D->drawn[0] && !D->drawn[1]) W += Over_Column(c, c.right, D->reach[0]);
+    if (D->drawn[0] && !D->drawn[1] && Joint_Drawing_Is_Cover_Splice(&c)) W += D->reach[0];
     // A splice drawn from its right side alone: the far end plate and the nuts
     // of its bolts stand left of the joint line.
     if (!D->drawn[1] && c.joint_type == kJoint_Beam_Splice &&
@@ -197,7 +244,7 @@ void Joint_Drawing_Measure(Joint_Drawing* D) {
         D->x_R = W;
         W += D->reach[0] + D->gap[0] + D->view_width[0];
     } else {
-        W += D->h_c;
+        W += D->h_c + Over_Column(c, c.left, D->reach[1]);
     }
     D->W = W;
 
@@ -245,5 +292,38 @@ void Joint_Drawing_Side_Setup(const Joint_Drawing* D, int s, Joint_Drawing_Side*
         side.connection_kind == kConnection_End_Plate && b.inclined)
         S->y_of -= side.end_plate.t * S->tau_f;
     S->y_uf = S->y_of + Face_Depth(b);
+    if (Is_Variant(c, kJoint_T_Joint, 2) && b.has_haunch) S->y_uf = S->y_of + b.profile.d1;
     S->l_b = D->l_b[s];
+    S->x_e = S->x_f + S->d * End_Face_Offset(c, side);
+    S->h_v = Haunch_Height(b);
+    S->cut = Side_Cut(c, side, S->l_b) ? 1 : 0;
+    S->x_c = S->x_f + S->d * D->reach[s];
+}
+
+int Joint_Drawing_Clip(int n, const double* xs, const double* ys, double x_c, double d,
+                       double* out_x, double* out_y) {
+    int m = 0;
+    auto inside = [&](int i) { return d * (xs[i] - x_c) <= 1e-9; };
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        if (inside(i)) out_x[m] = xs[i], out_y[m] = ys[i], ++m;
+        if (inside(i) != inside(j) && std::fabs(xs[j] - xs[i]) > 1e-12) {
+            const double t = (x_c - xs[i]) / (xs[j] - xs[i]);
+            out_x[m] = x_c, out_y[m] = ys[i] + t * (ys[j] - ys[i]), ++m;
+        }
+    }
+    return m;
+}
+
+bool Joint_Drawing_Clip_Line(double* x1, double* y1, double* x2, double* y2, double x_c, double d) {
+    const bool in1 = d * (*x1 - x_c) <= 1e-9, in2 = d * (*x2 - x_c) <= 1e-9;
+    if (!in1 && !in2) return false;
+    if (in1 && in2) return true;
+    const double t = (x_c - *x1) / (*x2 - *x1);
+    const double y = *y1 + t * (*y2 - *y1);
+    if (in1)
+        *x2 = x_c, *y2 = y;
+    else
+        *x1 = x_c, *y1 = y;
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "drawing/joint_drawing_internal.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_dimension.h"
+#include "printlist/oli_styled.h"
 #include "sketches/plot_primitives.h"
 
 namespace {
@@ -46,7 +47,72 @@ struct Stiffener_Pass {
     void Label(double x, double y, double a, int code) const {
         Plot_Weld_Leader2(x, y, a, code, D->R, -1, 1, 0);
     }
+    // A weld triangle given for the right side; the left side draws its mirror.
+    void Sector(double x, double y, double r, double start, double sweep) const {
+        if (S->d < 0) start = kJD_Pi - start, sweep = -sweep;
+        Plot_Arc_Sector(x, y, r, start, sweep, D->styles.weld_style.row, 1, 0);
+    }
+    // A stiffener that follows the beam's slope (frame corners and T-joints).
+    void Sloped(double y, double h, bool shortened) const {
+        const double d = S->d, ab = S->alpha_b, c = S->c_f, tau = S->tau_f;
+        const double hc = h / c,
+                     yb = y + std::fabs(X1 - X1b) * tau;  // the far end follows the slope
+        const Joint_Drawing_Style& st = D->styles.stiffener_style;
+        Joint_Drawing_Plot_Layer_Pen(D, 0, 2);
+        Plot_Parallelogram(X1, y, X1b, yb, 0.0, 2.0 * hc, st.row, st.pattern, 1, 0);
+        Joint_Drawing_Plot_Layer_Pen(D, 1, 1);
+        const int side_code = S->s == 0 ? 2 : 3;
+        if (leg > 0.1) {
+            Sector(X1, y - hc, leg, kJD_Pi / 2.0, ab + kJD_Pi / 2.0);
+            Sector(X1, y + hc, leg, ab + kJD_Pi, kJD_Pi / 2.0 - ab);
+            Label(X1 - d * leg / 2.0, y + hc + leg / 2.0, a_f, side_code);
+            if (full && !shortened) {
+                Sector(X1b, yb - hc, leg, ab, kJD_Pi / 2.0 - ab);
+                Sector(X1b, yb + hc, leg, -kJD_Pi / 2.0, ab + kJD_Pi / 2.0);
+                Label(X1b + d * leg / 2.0, yb + hc + leg / 2.0, a_f, 3);
+            }
+        }
+        if (a_w > 0.1) Label(X1 - 0.4 * d * l_st, y + hc + 0.4 * l_st * tau, a_w, side_code);
+    }
 };
+
+// The diagonal stiffener of a frame corner's web panel, centred at (cx, cy).
+void Diagonal(const Stiffener_Pass& P, double cx, double cy) {
+    const Joint_Drawing* D = P.D;
+    const Column_Member& col = D->c->column;
+    const double d = P.S->d, ab = P.S->alpha_b;
+    const double t_d = col.diagonal_plate.t, l_d = col.diagonal_plate.l;
+    const double a_d = col.diagonal_angle * kJD_Deg;
+    const double ux = d * std::cos(a_d), uy = std::sin(a_d);
+    const double vx = d * std::sin(a_d), vy = -std::cos(a_d);
+    const Joint_Drawing_Style& st = D->styles.stiffener_style;
+    Joint_Drawing_Plot_Layer_Pen(D, 0, 2);
+    Plot_Rectangle_Rotated(cx, cy, t_d, l_d, d * (kJD_Pi / 2.0 - a_d), st.row, st.pattern, 1, 0);
+    Plot_Set_Style_Color(0);
+    const double px = cx + 0.2 * l_d * ux, py = cy + 0.2 * l_d * uy;
+    Oli_Dimension_Line_Mm(px + t_d / 2.0 * vx, py + t_d / 2.0 * vy, px - t_d / 2.0 * vx,
+                          py - t_d / 2.0 * vy, 0.1, -2);
+    Joint_Drawing_Plot_Layer_Pen(D, 1, 1);
+    auto corner = [&](double su, double sv, double* x, double* y) {
+        *x = cx + su * l_d / 2.0 * ux + sv * t_d / 2.0 * vx;
+        *y = cy + su * l_d / 2.0 * uy + sv * t_d / 2.0 * vy;
+    };
+    double x, y;
+    if (P.a_f > 0.1) {
+        const double a = P.a_f, q = kJD_Pi / 2.0 - a_d;
+        corner(-1, -1, &x, &y);
+        const double r0 = a / std::cos(q / 2.0);
+        P.Sector(x, y, r0, 3.0 * kJD_Pi / 2.0, q);
+        P.Label(x + d * r0 / 2.0, y + r0 / 2.0, a, 2);
+        corner(-1, 1, &x, &y);
+        P.Sector(x, y, a / std::cos((ab + a_d) / 2.0), -a_d, ab + a_d);
+        corner(1, 1, &x, &y);
+        P.Sector(x, y, r0, kJD_Pi / 2.0, q);
+        corner(1, -1, &x, &y);
+        P.Sector(x, y, a / std::cos(a_d / 2.0), kJD_Pi, -a_d);
+    }
+    if (P.a_w > 0.1) P.Label(cx + t_d / 2.0 * vx, cy + t_d / 2.0 * vy, P.a_w, 0);
+}
 
 }  // namespace
 
@@ -123,7 +189,9 @@ void Joint_Drawing_Column_Stiffeners(Joint_Drawing* D, const Joint_Drawing_Side*
                 if (side.intermediate_stiffener_thickness > 0.1)
                     h = side.intermediate_stiffener_thickness / 2.0;
             }
-            if (is_intermediate || column_pass) {
+            if ((is_intermediate || column_pass) && col.stiffener_layout) {
+                Q.Sloped(y, h, is_intermediate);
+            } else if (is_intermediate || column_pass) {
                 Q.Plate(y, h);
                 Q.Thickness(y, h, 2);
                 if (Q.leg > 0.1) {
@@ -133,11 +201,11 @@ void Joint_Drawing_Column_Stiffeners(Joint_Drawing* D, const Joint_Drawing_Side*
                     if (Q.full) Q.Label(Q.X1b + d * Q.leg / 2.0, y + h + Q.leg / 2.0, Q.a_f, 3);
                 }
                 if (Q.a_w > 0.1) Q.Label(Q.X1 - 0.4 * d * Q.l_st, y + h, Q.a_w, S->s == 0 ? 2 : 3);
-                if (is_intermediate) {
-                    const double x = S->x_f - 0.6 * d * S->h_c;
-                    Plot_Set_Style_Color(0);
-                    Oli_Dimension_Line_Mm(x, y - p, x, y, 0.1, -2);
-                }
+            }
+            if (is_intermediate) {
+                const double x = S->x_f - 0.6 * d * S->h_c;
+                Plot_Set_Style_Color(0);
+                Oli_Dimension_Line_Mm(x, y - p, x, y, 0.1, -2);
             }
             if (y > y_2 + h) break;
             if (is_intermediate) {
@@ -158,6 +226,10 @@ void Joint_Drawing_Column_Stiffeners(Joint_Drawing* D, const Joint_Drawing_Side*
             P.Plate(y, h);
             P.Thickness(y, h, -2);
             P.Welds(y, h, P.leg, true);
+        }
+        if (Is_Variant(c, kJoint_Frame_Corner, 1) && col.diagonal_present) {
+            const double cw = S->h_c - col.profile.d4 - col.profile.d6;
+            Diagonal(P, (P.X1 + P.X1b) / 2.0, y_1 + d_st / 2.0 + cw * S->tau_f / 2.0);
         }
     }
 }

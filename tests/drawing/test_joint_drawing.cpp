@@ -13,6 +13,7 @@
 #include "annex/annex_fixture.h"
 #include "drawing/detail_section.h"
 #include "drawing/joint_drawing.h"
+#include "drawing_fixture.h"
 #include "foundation/plotfile.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_test.h"
@@ -27,25 +28,6 @@
 namespace {
 
 using annex_test::Written_By;
-
-struct Drawn {
-    double R = 0.0;
-    std::string text;
-};
-
-Drawn Draw(Joint_Record* joint, int side, double scale = 0.0, int plot = 0, int force_mode = -1) {
-    Drawn d;
-    OLI_End_Text(nullptr);
-    d.text = Written_By([&](FILE* f) {
-        Oli_Reset_Bounding_Box();
-        d.R = Joint_Draw_Plot(joint, side, nullptr, scale, force_mode, f, 2, plot);
-    });
-    return d;
-}
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 // The window line of the first graphic block, in paper cm: x1 x2 y1 y2.
 bool Window_Of(const std::string& text, double w[4]) {
@@ -73,24 +55,6 @@ void Expect_Inside_Window(const Drawn& d) {
     EXPECT_GE(y0 * k, std::min(w[2], w[3]) - tol);
     EXPECT_LE(y1 * k, std::max(w[2], w[3]) + tol);
 }
-
-// The default joint with its profiles from the catalogue of the build.
-class Joint_Drawing_Test : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        setenv("DATA", JD_DATA_DIR, 1);
-        Joint_Reset(&j.r);
-        Register_Position_Plot(plot_name.c_str(), "12", "Rahmenecke");
-    }
-    void TearDown() override {
-        Register_Position_Plot(nullptr, nullptr, nullptr);
-        unsetenv("DATA");
-    }
-    Application app{153};
-    Joint j;
-    Temp_Dir dir;
-    std::string plot_name = dir / "P0010012.SPF";
-};
 
 TEST_F(Joint_Drawing_Test, Default_Joint_Automatic_Scale_Fits_The_Window) {
     const Drawn d = Draw(&j.r, 2);
@@ -240,8 +204,8 @@ TEST_F(Joint_Drawing_Test, Weld_Leaders_And_Window_By_Joint) {
         {kJoint_Frame_Corner, 1, kConnection_Welded, 0, -1, true},
         {kJoint_T_Joint, 1, kConnection_End_Plate, 0, -1, true},
         {kJoint_Frame_Corner, 2, kConnection_Welded, 0, -1, false},
-        {kJoint_Frame_Corner, 2, kConnection_End_Plate, 0, -1, false},
-        {kJoint_T_Joint, 2, kConnection_Welded, 0, -1, false},
+        {kJoint_Frame_Corner, 2, kConnection_End_Plate, 0, -1, true},
+        {kJoint_T_Joint, 2, kConnection_Welded, 0, -1, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.joint_type << "/" << k.variant << " kind " << k.kind

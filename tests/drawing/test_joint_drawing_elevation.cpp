@@ -1,0 +1,346 @@
+// Elements of the elevation checked at their coordinates: drawn at 1:0.1
+// (R = 1 mm per paper cm) the codes carry object millimetres.  The default
+// joint has HE280A column and beams (h = 270, t_f = 13) and a 20 mm end
+// plate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drawing_fixture.h"
+#include "elevation_codes.h"
+#include "platform/cp850.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class Elevation_Test : public Joint_Drawing_Test {
+  protected:
+    void SetUp() override {
+        Joint_Drawing_Test::SetUp();
+        ASSERT_NEAR(j->connection.column.profile.d1, 270.0, 1e-5);
+        ASSERT_NEAR(j->connection.right.beam.profile.d4, 13.0, 1e-5);
+        ASSERT_DOUBLE_EQ(j->connection.right.end_plate.t, 20.0);
+    }
+    // The drawing at R = 1: its entities in drawing order.
+    std::vector<Entity> Entities(int side = 0) {
+        const Drawn d = Draw(&j.r, side, 0.1);
+        EXPECT_DOUBLE_EQ(d.R, 1.0);
+        return Entities_Of(d.text);
+    }
+};
+
+double Min_X(const Entity& e) {
+    double m = 1e100;
+    for (int i = 0; i < e.Corners(); ++i) m = std::min(m, e.X(i));
+    return m;
+}
+double Max_X(const Entity& e) {
+    double m = -1e100;
+    for (int i = 0; i < e.Corners(); ++i) m = std::max(m, e.X(i));
+    return m;
+}
+double Min_Y(const Entity& e) {
+    double m = 1e100;
+    for (int i = 0; i < e.Corners(); ++i) m = std::min(m, e.Y(i));
+    return m;
+}
+double Max_Y(const Entity& e) {
+    double m = -1e100;
+    for (int i = 0; i < e.Corners(); ++i) m = std::max(m, e.Y(i));
+    return m;
+}
+
+bool Has_Corner(const Entity& e, double x, double y, double tol = 0.01) {
+    for (int i = 0; i < e.Corners(); ++i)
+        if (std::fabs(e.X(i) - x) < tol && std::fabs(e.Y(i) - y) < tol) return true;
+    return false;
+}
+
+// A haunch of L_v under the horizontal right beam at 15 degrees: the
+// haunch depth at the face is L_v tan 15.  The side ends at its reach
+// x_c = x_f + t_p + l_b (l_b = h_c = 270) when 3 l_b < L_v + l_b: the
+// 600 mm haunch is cut there and its cut line spans (600 - 270) tan 15 =
+// 88.42 mm; the 500 mm haunch is drawn whole, with its depth dimension at
+// 0.6 R beside its end.
+TEST_F(Elevation_Test, Haunch_Depth_And_Cut_At_The_Reach) {
+    struct Case {
+        double L_v, h_v;
+        bool cut;
+    };
+    for (const Case& k : {Case{600.0, 160.770, true}, Case{500.0, 133.975, false}}) {
+        SCOPED_TRACE(k.L_v);
+        Joint_Reset(&j.r);
+        Beam_Member& b = j->connection.right.beam;
+        b.has_haunch = 1;
+        b.haunch_angle = 15.0;
+        b.haunch_length = k.L_v;
+        b.haunch_flange_thickness = 0.0;
+        const std::vector<Entity> all = Entities();
+        const double x_f = 270.0, x_e = x_f + 20.0, x_c = x_e + 270.0;
+        // The haunch web: the polygon whose face edge at x_e is h_v deep.
+        std::optional<Entity> haunch;
+        for (const Entity& e : Of_Kind(all, 'P', kWebBlue)) {
+            std::vector<double> at_face;
+            for (int i = 0; i < e.Corners(); ++i)
+                if (std::fabs(e.X(i) - x_e) < 0.01) at_face.push_back(e.Y(i));
+            if (at_face.size() == 2 && std::fabs(std::fabs(at_face[1] - at_face[0]) - k.h_v) < 0.01)
+                haunch = e;
+        }
+        ASSERT_TRUE(haunch) << "haunch web h_v deep at the face";
+        const std::vector<Entity> cut_lines = Vertical_At(Of_Kind(all, 'L', kWebBlue), x_c);
+        const std::vector<Entity> dimension =
+            Vertical_At(Of_Kind(all, 'L', kBlack), x_e + k.L_v + 0.6);
+        if (k.cut) {
+            EXPECT_NEAR(Max_X(*haunch), x_c, 0.01);
+            ASSERT_EQ(cut_lines.size(), 1u);
+            EXPECT_NEAR(Length_Of(cut_lines[0]), 330.0 * std::tan(15.0 * kPi / 180.0), 0.01);
+            EXPECT_TRUE(dimension.empty()) << "a cut haunch has no depth dimension";
+        } else {
+            EXPECT_NEAR(Max_X(*haunch), x_e + k.L_v, 0.01);
+            EXPECT_TRUE(cut_lines.empty());
+            EXPECT_FALSE(dimension.empty()) << "the depth h_v beside the haunch's end";
+        }
+    }
+}
+
+// Bolts of the tension plate hang from its upper face through the plate
+// (t_z = 15) and the beam's upper flange (13), at right angles to the column
+// head: vertical on a frame corner, turned with the head of a two-sided
+// T-joint whose beams lie 27 mm apart (tan a_k = 27 / 270 = 0.1).  On the
+// frame corner the first bolt stands e_z1 = 40 from the plate's free end,
+// which lies l_z = 200 + h_c beyond the far flange's middle:
+// x = x_f - (270 - 6.5 - 470) - 40 = x_f + 166.5, the second 80 further in.
+TEST_F(Elevation_Test, Tension_Plate_Bolts_Hang_At_Right_Angles_To_The_Head) {
+    struct Case {
+        int joint_type, variant, joint_side;
+        double level_offset, slope;  // dx / dy of the bolt axes
+    };
+    for (const Case& k : {Case{kJoint_Frame_Corner, 1, kSide_Right, 0.0, 0.0},
+                          Case{kJoint_T_Joint, 1, kSide_Both, 27.0, 0.1}}) {
+        SCOPED_TRACE(k.joint_type);
+        Joint_Reset(&j.r);
+        Joint_Connection& c = j->connection;
+        c.joint_type = k.joint_type;
+        c.variant = k.variant;
+        c.joint_side = k.joint_side;
+        c.has_tension_plate = 1;
+        c.beam_level_offset = k.level_offset;
+        ASSERT_DOUBLE_EQ(c.head_plate_thickness, 15.0);
+        ASSERT_DOUBLE_EQ(c.tension_plate_length, 470.0);
+        const double d = c.tension_plate_bolt.d;
+        const std::vector<Entity> all = Entities(k.joint_side == kSide_Both ? 2 : 0);
+        // Shanks: green bands d wide whose long edges run along the bolt axis.
+        std::vector<Entity> shanks;
+        for (const Entity& e : Of_Kind(all, 'P', kBoltGreen)) {
+            if (e.Corners() != 4) continue;
+            const double dx = e.X(1) - e.X(0), dy = e.Y(1) - e.Y(0);
+            const double across = std::hypot(e.X(3) - e.X(0), e.Y(3) - e.Y(0));
+            if (std::fabs(dy) < 25.0 || std::fabs(across - d) > 0.01) continue;
+            shanks.push_back(e);
+            EXPECT_NEAR(dx / dy, k.slope, 1e-6);
+        }
+        ASSERT_EQ(shanks.size(), size_t(k.joint_side == kSide_Both ? 4 : 2));
+        if (k.joint_type == kJoint_Frame_Corner) {
+            // The beam's upper edge y_of: the top of its web at the end face x_f + 20.
+            const double x_f = 270.0;
+            double y_of = 1e100;
+            for (const Entity& e : Of_Kind(all, 'P', kWebBlue))
+                if (std::fabs(Min_X(e) - (x_f + 20.0)) < 0.01) y_of = std::min(y_of, Min_Y(e));
+            const Bolt& b = c.tension_plate_bolt;
+            const double t1 = b.washers == 2 ? b.t_p : 0.0, t2 = b.t_p;
+            for (const Entity& e : shanks) {
+                EXPECT_NEAR(Min_Y(e), y_of - 15.0 - t1, 0.01) << "from the plate's upper face";
+                EXPECT_NEAR(Max_Y(e), y_of + 13.0 + t2, 0.01) << "through the beam's flange";
+            }
+            EXPECT_NEAR((Min_X(shanks[0]) + Max_X(shanks[0])) / 2.0, x_f + 166.5, 0.01);
+            EXPECT_NEAR((Min_X(shanks[1]) + Max_X(shanks[1])) / 2.0, x_f + 86.5, 0.01);
+        }
+    }
+}
+
+// The plate under the end of a beam resting on the column (frame corner of
+// variant 2, horizontal beam): the column's flanges are welded to its lower
+// face, at the near face x_f and the far face x_f - 270, each seam a
+// triangle of legs a sqrt 2 = 7.071 below the plate outside the column.  The
+// plate reaches h_pu = 20 beyond x_f; the beam runs on over the column to
+// the far end plate, x_e - h_c - h_po = x_f + 20 - 270 - 20.
+TEST_F(Elevation_Test, Plate_Under_A_Beam_On_The_Column) {
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Frame_Corner;
+    c.variant = 2;
+    Joint_Side& s = c.right;
+    ASSERT_DOUBLE_EQ(s.end_plate_bottom, 20.0);
+    s.end_plate_top = 20.0;
+    for (Weld_Seam* w : {&s.weld_flange_top, &s.weld_web, &s.weld_flange_bottom}) w->a = 5.0;
+    const std::vector<Entity> all = Entities();
+    std::vector<Entity> plates;  // 20 mm thick, beside the section marker's slate
+    for (const Entity& e : Of_Kind(all, 'P', kPlateSlate))
+        if (e.Corners() == 4 && std::fabs(Max_Y(e) - Min_Y(e) - 20.0) < 0.01) plates.push_back(e);
+    ASSERT_EQ(plates.size(), 1u);
+    const double x_f = Max_X(plates[0]) - 20.0, y_low = Max_Y(plates[0]);
+    const double r = 5.0 * std::sqrt(2.0);
+    int near = 0, far = 0;
+    for (const Entity& e : Of_Kind(all, 'P', kWeldGrey)) {
+        if (e.Corners() != 3) continue;
+        if (Has_Corner(e, x_f, y_low) && Has_Corner(e, x_f, y_low + r) &&
+            Has_Corner(e, x_f + r, y_low))
+            ++near;
+        if (Has_Corner(e, x_f - 270.0, y_low) && Has_Corner(e, x_f - 270.0, y_low + r) &&
+            Has_Corner(e, x_f - 270.0 - r, y_low))
+            ++far;
+        EXPECT_FALSE(Has_Corner(e, x_f, y_low - 20.0)) << "no seam inside the plate";
+    }
+    EXPECT_EQ(near, 1);
+    EXPECT_EQ(far, 1);
+    // The beam's web starts at the far end plate beyond the column.
+    double web_start = 1e100;
+    for (const Entity& e : Of_Kind(all, 'P', kWebBlue))
+        if (Max_Y(e) < y_low - 20.0 + 0.01) web_start = std::min(web_start, Min_X(e));
+    EXPECT_NEAR(web_start, x_f - 270.0, 0.01);
+}
+
+// Triangular ribs of l_R = 100 (width 0: also 100) with the cope taken from
+// the upper flange weld, 3/sqrt 2 x 5 = 10.607: in the corner at the beam's
+// end face x_e = x_f + 20, or on the column face x_f where the end plate has
+// no overhang; over the upper flange only on beam-to-column joints; none
+// under a haunched beam.
+TEST_F(Elevation_Test, Ribs_In_The_Corners_Of_Face_And_Flange) {
+    struct Case {
+        int joint_type;
+        double overhang_bottom;
+        int haunch;
+        int ribs;
+        double x_lower;  // x of the lower rib's corner from x_f
+    };
+    const Case cases[] = {
+        {kJoint_Beam_Column, 20.0, 0, 2, 20.0},
+        {kJoint_Beam_Column, 0.0, 0, 2, 0.0},
+        {kJoint_T_Joint, 20.0, 0, 1, 20.0},
+        {kJoint_Beam_Column, 20.0, 1, 0, 0.0},
+    };
+    const double c = 15.0 / std::sqrt(2.0);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << k.joint_type << " " << k.overhang_bottom << " " << k.haunch);
+        Joint_Reset(&j.r);
+        Joint_Connection& con = j->connection;
+        con.joint_type = k.joint_type;
+        Joint_Side& s = con.right;
+        s.end_plate_bottom = k.overhang_bottom;
+        s.weld_flange_top.a = 5.0;
+        s.rib = 1;
+        s.rib_plate.l = 100.0;
+        s.rib_plate.b = 0.0;
+        s.rib_cope = 0.0;
+        s.beam.has_haunch = k.haunch;
+        s.beam.haunch_angle = 15.0;
+        s.beam.haunch_length = 300.0;
+        const double x_f = 270.0;
+        int upper = 0, lower = 0;
+        for (const Entity& e : Of_Kind(Entities(), 'P', kStiffenerGrey)) {
+            if (e.Corners() != 4) continue;
+            const double x = e.X(0), y = e.Y(2);  // corner K: (x, y)
+            if (std::fabs(e.X(2) - (x + 100.0)) > 0.01 || std::fabs(e.X(3) - (x + c)) > 0.01)
+                continue;
+            if (Has_Corner(e, x, y - c) && Has_Corner(e, x, y - 100.0)) ++upper;
+            if (Has_Corner(e, x, y + c) && Has_Corner(e, x, y + 100.0)) {
+                ++lower;
+                EXPECT_NEAR(x, x_f + k.x_lower, 0.01);
+            }
+        }
+        EXPECT_EQ(upper + lower, k.ribs);
+        EXPECT_EQ(lower, k.ribs > 0 ? 1 : 0);
+    }
+}
+
+// A transverse stiffener of 10 mm at the end of a 500 mm haunch: its foot
+// on the lower flange's inner face at x_e + 500, and without a given length
+// it spans the clear web 270 - 2 x 13 = 244 up to the upper flange's inner
+// face.  Flange welds of 5 mm put a triangle of legs 7.071 at each foot
+// corner; a flange weld of 0 draws none.
+TEST_F(Elevation_Test, Beam_Stiffener_At_The_Haunch_End) {
+    for (double a_f : {5.0, 0.0}) {
+        SCOPED_TRACE(a_f);
+        Joint_Reset(&j.r);
+        Beam_Member& b = j->connection.right.beam;
+        b.has_haunch = 1;
+        b.haunch_angle = 15.0;
+        b.haunch_length = 500.0;
+        b.stiffeners = 1;
+        b.stiffener_plate.t = 10.0;
+        b.stiffener_plate.l = 0.0;
+        b.stiffener_weld_flange = a_f;
+        const std::vector<Entity> all = Entities();
+        const double x0 = 290.0 + 500.0;
+        std::vector<Entity> plates;
+        for (const Entity& e : Of_Kind(all, 'P', kStiffenerGrey))
+            if (e.Corners() == 4 && std::fabs(Min_X(e) - x0) < 0.01) plates.push_back(e);
+        ASSERT_EQ(plates.size(), 1u);
+        const Entity& p = plates[0];
+        EXPECT_NEAR(Max_X(p), x0 + 10.0, 0.01);
+        const double foot = Max_Y(p);
+        EXPECT_TRUE(Has_Corner(p, x0, foot - 244.0));
+        int welds = 0;
+        for (const Entity& e : Of_Kind(all, 'P', kWeldGrey))
+            if (e.Corners() == 3 && (Has_Corner(e, x0, foot) || Has_Corner(e, x0 + 10.0, foot)))
+                ++welds;
+        EXPECT_EQ(welds, a_f > 0.0 ? 2 : 0);
+    }
+}
+
+// The head plate (t_k = 15) of a frame corner of variant 1 without tension
+// plate sits on the column top from the middle of one flange to the middle
+// of the other: (13 + 13)/2 + 244 = 257 long.
+TEST_F(Elevation_Test, Head_Plate_Spans_Between_The_Flange_Middles) {
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Frame_Corner;
+    ASSERT_DOUBLE_EQ(c.head_plate_thickness, 15.0);
+    const double x_f = 270.0;
+    int found = 0;
+    for (const Entity& e : Of_Kind(Entities(), 'P', kFlangeBlue)) {
+        if (e.Corners() != 4) continue;
+        if (std::fabs(Min_X(e) - (x_f - 263.5)) < 0.01 && std::fabs(Max_X(e) - (x_f - 6.5)) < 0.01)
+            ++found;
+    }
+    EXPECT_EQ(found, 1);
+}
+
+// The web plate of a beam resting on the column: a frame corner of variant
+// 2 writes its note under the drawing, a T-joint of variant 2 none.
+TEST_F(Elevation_Test, Beam_Web_Plate_Note) {
+    struct Case {
+        int joint_type, count;
+        double t;
+        const char* note;
+    };
+    const Case cases[] = {
+        {kJoint_Frame_Corner, 1, 8.0, "Stegblechverstärkung (einseitig), t = 8.0 mm"_cp},
+        {kJoint_Frame_Corner, 2, 10.0, "Stegblechverstärkung (beidseitig), t = 10.0 mm"_cp},
+        {kJoint_T_Joint, 1, 8.0, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.joint_type);
+        Joint_Reset(&j.r);
+        Joint_Connection& c = j->connection;
+        c.joint_type = k.joint_type;
+        c.variant = 2;
+        c.right.end_plate_top = 20.0;
+        Beam_Member& b = c.right.beam;
+        b.web_plate_count = k.count;
+        b.web_plate.t = k.t;
+        b.web_plate.l = 150.0;
+        b.web_plate_weld = 4.0;
+        const Drawn d = Draw(&j.r, 0);
+        EXPECT_EQ(Has(d.text, "Stegblech"), k.note != nullptr);
+        if (k.note) {
+            EXPECT_TRUE(Has(d.text, "\xAE" + std::string(k.note) + "\xAF"));
+        }
+    }
+}
+
+}  // namespace
