@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "annex/annex_fixture.h"
 #include "drawing/detail_section.h"
 #include "drawing/joint_drawing.h"
 #include "drawing_fixture.h"
+#include "elevation_codes.h"
 #include "foundation/plotfile.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_test.h"
@@ -389,6 +391,38 @@ TEST_F(Joint_Drawing_Test, Flange_Angle_Detail_In_The_Print_List) {
         EXPECT_TRUE(Has(text, std::string("Details ╬S(Schnitt "_cp) + k.name + ")\n")) << text;
         EXPECT_GT(width, 2.0);
     }
+}
+
+// A cover-plate splice shows both beams with the cover plates between them
+// inside its window; a top filler of -3 mm lies on beam 1 only, left of the
+// splice line from the gap to the end of the outer plate, 3 mm thick.
+TEST_F(Joint_Drawing_Test, Cover_Plate_Splice_With_A_Filler_On_Beam_1) {
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Beam_Splice;
+    c.right.connection_kind = kConnection_Cover_Plates;
+    Splice_Plate_Set& top = c.cover_plates_top;
+    ASSERT_TRUE(top.outer_present);
+    for (double f : {0.0, -3.0}) {
+        SCOPED_TRACE(f);
+        top.dt_outer = f;
+        const Drawn d = Draw(&j.r, 0, 0.1);
+        ASSERT_DOUBLE_EQ(d.R, 1.0);
+        EXPECT_TRUE(Has(d.text, "HE280A"));
+        std::vector<Entity> fillers;
+        for (const Entity& e : Of_Kind(Entities_Of(d.text), 'P', Rgb{224, 224, 224}))
+            if (e.Corners() == 4) fillers.push_back(e);
+        ASSERT_EQ(fillers.size(), f < 0.0 ? 1u : 0u);
+        if (fillers.empty()) continue;
+        const Entity& e = fillers[0];
+        double x0 = 1e100, x1 = -1e100, y0 = 1e100, y1 = -1e100;
+        for (int i = 0; i < 4; ++i) {
+            x0 = std::min(x0, e.X(i)), x1 = std::max(x1, e.X(i));
+            y0 = std::min(y0, e.Y(i)), y1 = std::max(y1, e.Y(i));
+        }
+        EXPECT_NEAR(x1 - x0, (top.outer.l - c.beam_gap) / 2.0, 1e-3);
+        EXPECT_NEAR(y1 - y0, 3.0, 1e-3);
+    }
+    Expect_Inside_Window(Draw(&j.r, 0));
 }
 
 }  // namespace
