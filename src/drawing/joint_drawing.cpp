@@ -169,6 +169,14 @@ void Register_Position_Plot(const char* file_name, const char* number, const cha
     g_position_title = title;
 }
 
+void Joint_Drawing_Fill_Outline(int n, double* xs, double* ys, const Joint_Drawing_Style& style) {
+    Plot_Set_Style_Color(style.row);
+    Oli_Fill_Pattern(style.pattern);
+    Oli_Fill_Polygon(n, xs, ys);
+    Plot_Set_Style_Color(0);
+    Oli_Polyline(n, xs, ys);
+}
+
 void Joint_Drawing_Plot_Layer_Pen(const Joint_Drawing* D, int layer, int pen) {
     if (!D || !D->plot_open) return;
     Plot_Set_Layer(layer);

@@ -268,11 +268,7 @@ void Column_Web_Plate_Under_Head(const Head& h) {
         double ys[4] = {A.y - wy - w * h.tau_k, B.y - wy + w * h.tau_k, C.y + wy + w * h.tau_k,
                         E.y + wy - w * h.tau_k};
         Joint_Drawing_Plot_Layer_Pen(D, 1, 1);
-        Plot_Set_Style_Color(st.weld_style.row);
-        Oli_Fill_Pattern(st.weld_style.pattern);
-        Oli_Fill_Polygon(4, xs, ys);
-        Plot_Set_Style_Color(0);
-        Oli_Polyline(4, xs, ys);
+        Joint_Drawing_Fill_Outline(4, xs, ys, st.weld_style);
     }
     Joint_Drawing_Plot_Layer_Pen(D, 0, 2);
     const Pt quad[4] = {A, B, C, E};
@@ -329,12 +325,7 @@ void Joint_Drawing_Beam_Head_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S
     }
     double xs[4] = {Q0.x, Q1.x, Q2.x, Q3.x};
     double ys[4] = {Q0.y, Q1.y, Q2.y, Q3.y};
-    const Joint_Drawing_Style& st = D->styles.stiffener_style;
-    Plot_Set_Style_Color(st.row);
-    Oli_Fill_Pattern(st.pattern);
-    Oli_Fill_Polygon(4, xs, ys);
-    Plot_Set_Style_Color(0);
-    Oli_Polyline(4, xs, ys);
+    Joint_Drawing_Fill_Outline(4, xs, ys, D->styles.stiffener_style);
     const double L = std::hypot(Q0.x - Q3.x, Q0.y - Q3.y);
     if (side.stiffener_mode == 1) {
         Oli_Dimension_Line_Mm(Q0.x, Q0.y + 0.3 * L, Q0.x - t_k, Q0.y + 0.3 * L, 0.1, 2);
@@ -373,11 +364,7 @@ void Joint_Drawing_Beam_Web_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S)
         double xs[4], ys[4];
         if (w > 0.1) {
             for (int i = 0; i < 4; ++i) xs[i] = band[i].x, ys[i] = band[i].y;
-            Plot_Set_Style_Color(st.weld_style.row);
-            Oli_Fill_Pattern(st.weld_style.pattern);
-            Oli_Fill_Polygon(4, xs, ys);
-            Plot_Set_Style_Color(0);
-            Oli_Polyline(4, xs, ys);
+            Joint_Drawing_Fill_Outline(4, xs, ys, st.weld_style);
         }
         for (int i = 0; i < 4; ++i) xs[i] = q[i].x, ys[i] = q[i].y;
         Plot_Polygon(4, xs, ys, st.weld_style.row, st.bolt_style.pattern, 1, 0);

@@ -125,5 +125,8 @@ Joint_Drawing_Bolt Joint_Drawing_Bolt_Of(const Bolt& b);
 void Joint_Drawing_Bolt_Rotated(const Joint_Drawing* D, const Joint_Drawing_Bolt& v, double x,
                                 double y, double len, double angle);
 
+// A polygon filled in a style and outlined black as one closed polyline.
+void Joint_Drawing_Fill_Outline(int n, double* xs, double* ys, const Joint_Drawing_Style& style);
+
 // Plot-file style switches; nothing while no plot is open.
 void Joint_Drawing_Plot_Layer_Pen(const Joint_Drawing* D, int layer, int pen);

@@ -24,12 +24,7 @@ void Rib(const Joint_Drawing* D, double xk, double yk, double e, double v, doubl
          double c) {
     double xs[4] = {xk, xk, xk + e * b_R, xk + e * c};
     double ys[4] = {yk + v * c, yk + v * l_R, yk, yk};
-    const Joint_Drawing_Style& st = D->styles.stiffener_style;
-    Plot_Set_Style_Color(st.row);
-    Oli_Fill_Pattern(st.pattern);
-    Oli_Fill_Polygon(4, xs, ys);
-    Plot_Set_Style_Color(0);
-    Oli_Polyline(4, xs, ys);
+    Joint_Drawing_Fill_Outline(4, xs, ys, D->styles.stiffener_style);
 }
 
 // One beam stiffener with its foot Q0 on the inner face of the lower flange.
