@@ -1,12 +1,18 @@
 #include "drawing/joint_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
+#include "drawing/column_beam_details.h"
+#include "drawing/cover_plate_view.h"
+#include "drawing/detail_section.h"
 #include "drawing/joint_drawing_frame.h"
 #include "drawing/joint_drawing_internal.h"
+#include "foundation/ctools.h"
 #include "foundation/messages.h"
 #include "foundation/plotfile.h"
 #include "foundation/ubase.h"
@@ -16,6 +22,7 @@
 #include "parts/material.h"
 #include "parts/steel_profile.h"
 #include "platform/cp850.h"
+#include "platform/oli_layout.h"
 #include "printlist/markup.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"
@@ -161,6 +168,81 @@ void Draw_Side(Joint_Drawing& D, int s) {
     }
 }
 
+// The plan views of the cover plates, side by side right of the widest
+// part view drawn before (x_m, paper cm).
+void Cover_Plate_Views(const Joint_Drawing& D, FILE* file, double scale, double x_m) {
+    const Joint_Connection& c = *D.c;
+    OLI_setYPositionCM(file, 4, 0.0f);
+    OLI_setYPositionCM(file, 1, -0.5f);
+    const Splice_Plate_Set& top = c.cover_plates_top;
+    const Splice_Plate_Set& web = c.cover_plates_web;
+    const Splice_Plate_Set& bottom = c.cover_plates_bottom;
+    double L_max = 0.0, H_max = 0.0;
+    for (const Splice_Plate_Set* set : {&top, &web, &bottom}) {
+        if (!set->outer_present) continue;
+        L_max = std::max(L_max, set->outer.l);
+        const bool doubled = set != &web && set->inner_present;
+        H_max = std::max(H_max, doubled ? 2.0 * set->outer.b : set->outer.b);
+    }
+    const double k =
+        scale > 0.1 ? D.w
+                    : Choose_Drawing_Scale(L_max, H_max, 16.0 / 3.0 - 2.0, 22.0 / 2.0 - 3.0, 1);
+    if (!(k > 0.0)) return;
+    const double s = 1.0 / k, step = k * L_max + 2.0;
+    OLI_storeYPosition(file, 1);
+    OLI_setMarginsCM(file, 1, float(x_m), 0.0f);
+    const int plate_row = D.styles.plate_style.row, plate_pattern = D.styles.plate_style.pattern;
+    for (const auto& [set, position] :
+         {std::pair{&top, kCover_Top}, std::pair{&bottom, kCover_Bottom}}) {
+        if (!set->outer_present) continue;
+        Plot_Cover_Plate_View(plate_row, plate_pattern, set, s, L_max, H_max, c.beam_gap, position,
+                              file, 6);
+        x_m += step;
+        OLI_restoreYPosition(file, 1);
+        OLI_setMarginsCM(file, 1, float(x_m), 0.0f);
+    }
+    bool symmetric = Profiles_Equal(&c.right.beam.profile, &c.left.beam.profile) &&
+                     std::fabs(c.beam_height_offset) < 0.001;
+    for (const Splice_Plate_Set* set : {&top, &web, &bottom})
+        symmetric = symmetric && Splice_Bolt_Group_Equal(&set->right, &set->left);
+    const bool web_only =
+        !top.outer_present && !bottom.outer_present && symmetric && c.left.beam.profile.type == 1;
+    if (web.outer_present && !web_only)
+        Plot_Cover_Plate_View(plate_row, plate_pattern, &web, s, L_max, H_max, c.beam_gap,
+                              kCover_Web, file, 2);
+    OLI_setMarginsCM(file, 1, 0.0f, 0.0f);
+    OLI_setYPositionCM(file, 4, 0.0f);
+    OLI_setYPositionCM(file, 1, -0.5f);
+}
+
+// The part views of the side drawn alone after the graphic block: the
+// detail section of flange angles and the cover-plate views.
+void Part_Views(const Joint_Drawing& D, FILE* file, double scale) {
+    const Joint_Connection& c = *D.c;
+    if (D.side_arg == kSide_Both) return;
+    const double x_0 = scale > 0.1 ? D.R : 0.0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool draws =
+            c.joint_side == pass || (c.joint_side == kSide_Both && D.side_arg == pass);
+        if (!draws) continue;
+        const double w_1 =
+            Plot_Detail_Section(D.styles.plate_style.row, D.styles.plate_style.pattern, &c, 0.0,
+                                0.0, x_0, pass, file, 6);
+        double W = std::max(w_1, 0.0);
+        int mode = D.print_level >= 2 ? 14 : 6;
+        if (Is_Variant(c, kJoint_Frame_Corner, 2) || Is_Variant(c, kJoint_T_Joint, 2))
+            mode = 18;
+        else if (Is_Variant(c, kJoint_Frame_Corner, 3))
+            mode = 22;
+        W = std::max(
+            W, Plot_Column_Beam_Details(D.styles.plate_style.row, D.styles.plate_style.pattern, &c,
+                                        0.0, 0.0, x_0, pass, nullptr, file, mode, 0));
+        const Joint_Side& side = pass == 0 ? c.right : c.left;
+        if (file && side.connection_kind == kConnection_Cover_Plates)
+            Cover_Plate_Views(D, file, scale, W);
+    }
+}
+
 }  // namespace
 
 void Register_Position_Plot(const char* file_name, const char* number, const char* title) {
@@ -258,10 +340,26 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
         Joint_Drawing_Side_Setup(&D, s, &S);
         Joint_Drawing_Annotations(&D, &S);
     }
+    for (int s = 0; s < 2; ++s) {
+        if (!D.drawn[s]) continue;
+        Joint_Drawing_Side S;
+        Joint_Drawing_Side_Setup(&D, s, &S);
+        Joint_Drawing_End_View(&D, &S);
+    }
 
     Oli_Scope_End();
     Oli_Grafic_End();
     if (D.plot_open) Plot_Close();
+    // The part views are graphic blocks of their own: the extent drawn stays
+    // that of the joint's drawing.
+    double bx0, by0, bx1, by1;
+    Oli_Get_Bounding_Box(&bx0, &by0, &bx1, &by1);
+    Part_Views(D, file, scale);
+    Oli_Reset_Bounding_Box();
+    if (bx0 <= bx1) {
+        Oli_Grow_Bounding_Box(bx0, by0);
+        Oli_Grow_Bounding_Box(bx1, by1);
+    }
     return R;
 }
 

@@ -109,6 +109,8 @@ void Joint_Drawing_End_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Bolts(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Flange_Angles(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Welded(Joint_Drawing* D, const Joint_Drawing_Side* S);
+// The end view of the side's connection beside the elevation, with its chains.
+void Joint_Drawing_End_View(Joint_Drawing* D, const Joint_Drawing_Side* S);
 // System lines, section markers, dimension chains, notes and force points.
 void Joint_Drawing_Annotations(Joint_Drawing* D, const Joint_Drawing_Side* S);
 // The short fastener label under the elevation (one side drawn alone).

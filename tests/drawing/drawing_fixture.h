@@ -32,6 +32,22 @@ inline Drawn Draw(Joint_Record* joint, int side, double scale = 0.0, int plot = 
     return d;
 }
 
+// The first graphic block of a print-list text: the drawing without the
+// part views that follow it.
+inline std::string First_Block(const std::string& text) {
+    const size_t at = text.find("#SHOWGRAFIC");
+    if (at == std::string::npos) return text;
+    const size_t end = text.find("\n -1\n", at);
+    return end == std::string::npos ? text : text.substr(0, end + 5);
+}
+
+// How often part occurs in text.
+inline size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 inline bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }

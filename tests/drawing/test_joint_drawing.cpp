@@ -179,12 +179,6 @@ TEST_F(Joint_Drawing_Test, Beam_Level_Offset_Lowers_One_Side) {
     EXPECT_DOUBLE_EQ(w2[2], w0[2]) << "an offset below 0.01 mm changes nothing";
 }
 
-size_t Count(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
 // Weld leaders by joint and execution, with throats of 5 mm: end plate with
 // overhangs (outer and inner seam per flange and the web), welded to the
 // column (one leader per flange and the web), a fillet-welded splice (one
@@ -326,7 +320,7 @@ TEST_F(Joint_Drawing_Test, Force_Reference_Points_By_Input_Mode) {
     for (int mode : {-1, 0, 1, 2, 3, 4}) {
         SCOPED_TRACE(mode);
         const Drawn d = Draw(&j.r, 0, 0.0, 0, mode);
-        EXPECT_EQ(Has(d.text, red), mode == 1);
+        EXPECT_EQ(Has(First_Block(d.text), red), mode == 1);
         Expect_Inside_Window(d);
     }
 }

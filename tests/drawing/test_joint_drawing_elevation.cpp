@@ -343,4 +343,68 @@ TEST_F(Elevation_Test, Beam_Web_Plate_Note) {
     }
 }
 
+// The end views beside the elevation are titled "Schnitt A-A" (the right
+// side, or a side drawn alone) and "Schnitt B-B" (the left side drawn with
+// the right one); a beam splice has no title.
+TEST_F(Elevation_Test, End_View_Titles) {
+    j->connection.joint_side = kSide_Both;
+    j->connection.left = j->connection.right;
+    struct Case {
+        int side;
+        size_t a, b;
+    };
+    for (const Case& k : {Case{2, 1, 1}, Case{0, 1, 0}, Case{1, 1, 0}}) {
+        SCOPED_TRACE(k.side);
+        const std::string text = First_Block(Draw(&j.r, k.side).text);
+        EXPECT_EQ(Count(text, "\xAESchnitt A-A\xAF"), k.a);
+        EXPECT_EQ(Count(text, "\xAESchnitt B-B\xAF"), k.b);
+    }
+    Joint_Reset(&j.r);
+    j->connection.joint_type = kJoint_Beam_Splice;
+    EXPECT_FALSE(Has(First_Block(Draw(&j.r, 0).text), "Schnitt"));
+}
+
+// An end plate 200 mm wide on a column flange 300 mm wide: the first row
+// under the end view reads 50, 200, 50 and the second the flange's 300.
+TEST_F(Elevation_Test, End_View_Width_Rows) {
+    auto dim = [](const char* value) { return "\xAE" + std::string(value) + "\xAF"; };
+    Steel_Profile& col = j->connection.column.profile;
+    col.d3 = col.d5 = 300.0;
+    j->connection.right.end_plate.b = 200.0;
+    const std::string text = First_Block(Draw(&j.r, 0).text);
+    EXPECT_EQ(Count(text, dim("50")), 2u);
+    EXPECT_EQ(Count(text, dim("200")), 1u);
+    EXPECT_EQ(Count(text, dim("300")), 1u);
+    j->connection.right.end_plate.b = 320.0;
+    EXPECT_EQ(Count(First_Block(Draw(&j.r, 0).text), dim("50")), 0u)
+        << "a plate wider than the flange";
+}
+
+// A cover-plate splice of application 165 drawn from its side is followed
+// by the plan views of its plates, "Obergurt", "Untergurt" and "Steg", each
+// a graphic block of its own; the drawing of all sides has no part views.
+class Cover_Splice_Test : public Joint_Drawing_Test {
+  protected:
+    void SetUp() override {
+        cover_app.emplace(165);
+        Joint_Drawing_Test::SetUp();
+        j->connection.joint_type = kJoint_Beam_Splice;
+        j->connection.right.connection_kind = kConnection_Cover_Plates;
+    }
+    std::optional<Application> cover_app;
+};
+
+TEST_F(Cover_Splice_Test, Plate_Views_Follow_The_Drawing) {
+    const Joint_Connection& c = j->connection;
+    ASSERT_TRUE(c.cover_plates_top.outer_present && c.cover_plates_bottom.outer_present &&
+                c.cover_plates_web.outer_present);
+    const std::string text = Draw(&j.r, 0).text;
+    for (const char* title : {"Obergurt", "Untergurt", "Steg"}) {
+        SCOPED_TRACE(title);
+        EXPECT_EQ(Count(text, "\xAE" + std::string(title) + "\xAF"), 1u);
+    }
+    EXPECT_EQ(Count(text, "#SHOWGRAFIC"), 4u) << "the drawing and three views";
+    EXPECT_FALSE(Has(Draw(&j.r, 2).text, "Obergurt"));
+}
+
 }  // namespace
