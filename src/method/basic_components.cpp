@@ -135,6 +135,21 @@ void Group_Reduction(int mode, int n, int g, const int* first, const int* last,
     }
 }
 
+void Print_Row_Resistances(FILE* f, int level, double indent, const char* heading,
+                           const char* symbol, const double* row, int n) {
+    if (!f) return;
+    if (level >= 1) OLI_Add_Space_Before(0.3);
+    OLI_Printf(f, "%s%s%s\n", OLI_Line_Prefix, level >= 1 ? "╬H"_cp : "", heading);
+    OLI_Set_Left_Indent(indent + 0.3);
+    OLI_Printf(f, "%s", OLI_Line_Prefix);
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) OLI_Printf(f, (i % 4 == 0) ? "\n%s" : ",  ", OLI_Line_Prefix);
+        OLI_Printf(f, "F╬\\%s,Rd,%d╬r = %.2lf kN"_cp, symbol, i + 1, row[i] * 1e-3);
+    }
+    OLI_Printf(f, "\n");
+    OLI_Set_Left_Indent(indent);
+}
+
 int Basic_Components_Compute(int k, Joint_Record* joint, int side, Joint_Result* result, FILE* file,
                              int level, int sketches) {
     if (!joint || !result || k < 0 || k > 20) return 0;
@@ -505,21 +520,10 @@ int Column_Web_Tension_Compute(Component_Context& x) {
         if (!any) return result;
         Group_Reduction(mode, n, n, rs.fc.group_first, rs.fc.group_last, values, rs.F_t_wc_Rd_row,
                         rs.fc.row);
-        if (f) {
-            if (x.level >= 1) OLI_Add_Space_Before(0.3);
-            OLI_Printf(f,
-                       "%s%sTragfähigkeit eines Stützenstegs mit Querzug (einschl. "
-                       "Schraubengruppen, mit Gk 4, je Schraubenreihe):\n"_cp,
-                       OLI_Line_Prefix, x.level >= 1 ? "╬H"_cp : "");
-            OLI_Set_Left_Indent(indent + 0.3);
-            OLI_Printf(f, "%s", OLI_Line_Prefix);
-            for (int i = 0; i < n; ++i) {
-                if (i > 0) OLI_Printf(f, (i % 4 == 0) ? "\n%s" : ",  ", OLI_Line_Prefix);
-                OLI_Printf(f, "F╬\\wc,Rd,%d╬r = %.2lf kN"_cp, i + 1, rs.F_t_wc_Rd_row[i] * 1e-3);
-            }
-            OLI_Printf(f, "\n");
-            OLI_Set_Left_Indent(indent);
-        }
+        Print_Row_Resistances(f, x.level, indent,
+                              "Tragfähigkeit eines Stützenstegs mit Querzug (einschl. "
+                              "Schraubengruppen, mit Gk 4, je Schraubenreihe):"_cp,
+                              "wc", rs.F_t_wc_Rd_row, n);
         return result;
     }
     if (rs.fc.group_width > 0.001) {

@@ -579,21 +579,10 @@ int Beam_Web_Tension_Compute(Component_Context& x) {
         if (!any) return result;
         Group_Reduction(mode, n, n, rs.ep.group_first, rs.ep.group_last, values, rs.F_t_wb_Rd_row,
                         rs.ep.row);
-        if (f) {
-            if (x.level >= 1) OLI_Add_Space_Before(0.3);
-            OLI_Printf(f,
-                       "%s%sTragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. "
-                       "Schraubengruppen, mit Gk 5, je Schraubenreihe):\n"_cp,
-                       OLI_Line_Prefix, x.level >= 1 ? "╬H"_cp : "");
-            OLI_Set_Left_Indent(indent + 0.3);
-            OLI_Printf(f, "%s", OLI_Line_Prefix);
-            for (int i = 0; i < n; ++i) {
-                if (i > 0) OLI_Printf(f, (i % 4 == 0) ? "\n%s" : ",  ", OLI_Line_Prefix);
-                OLI_Printf(f, "F╬\\wb,Rd,%d╬r = %.2lf kN"_cp, i + 1, rs.F_t_wb_Rd_row[i] * 1e-3);
-            }
-            OLI_Printf(f, "\n");
-            OLI_Set_Left_Indent(indent);
-        }
+        Print_Row_Resistances(f, x.level, indent,
+                              "Tragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. "
+                              "Schraubengruppen, mit Gk 5, je Schraubenreihe):"_cp,
+                              "wb", rs.F_t_wb_Rd_row, n);
         return result;
     }
     if (with_5 && rs.ep.group_width > 0.1) {

@@ -62,3 +62,9 @@ bool First_Row_In_Upper_Projection(const Component_Context& x);
 // 0 .. n-1 are skipped.
 void Group_Reduction(int mode, int n, int g, const int* first, const int* last,
                      const double* group_value, double* row, const double* partner);
+
+// The per-row resistances of a web component after its groups: the heading
+// (bold from results detail 1), then "F╬\<symbol>,Rd,i╬r = … kN" four to a
+// line, indented under the heading.  Nothing without a file.
+void Print_Row_Resistances(FILE* f, int level, double indent, const char* heading,
+                           const char* symbol, const double* row, int n);
