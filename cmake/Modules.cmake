@@ -39,6 +39,10 @@ function(jd_module name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/tests_generated/jd_test_paths.h
+     CONTENT "#pragma once\n#define JD_SOURCE_DIR \"@PROJECT_SOURCE_DIR@\"\n#define JD_DATA_DIR \"@PROJECT_BINARY_DIR@/data\"\n"
+     @ONLY)
+
 # jd_tests(<module> [DEPS ...]): one GoogleTest executable tests_<module>
 # from every .cpp of tests/<module>/.
 function(jd_tests module)
@@ -49,10 +53,12 @@ function(jd_tests module)
     return()
   endif()
   add_executable(tests_${module} ${srcs})
-  target_include_directories(tests_${module} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  # The source and data paths come from a generated header, not from -D flags:
+  # only the few tests that include it differ between two checkouts, so the
+  # compiler cache serves the rest of a second working copy.
+  target_include_directories(tests_${module} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests
+      ${PROJECT_BINARY_DIR}/tests_generated)
   target_link_libraries(tests_${module} PRIVATE ${module} ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  target_compile_definitions(tests_${module} PRIVATE
-      JD_SOURCE_DIR="${PROJECT_SOURCE_DIR}" JD_DATA_DIR="${PROJECT_BINARY_DIR}/data")
   if(JD_SANITIZE)
     target_sources(tests_${module} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizer_options.cpp)
   endif()

@@ -13,6 +13,7 @@
 
 #include "annex/nad.h"
 #include "annex/registry.h"
+#include "jd_test_paths.h"
 #include "platform/temp_dir.h"
 
 namespace annex_test {

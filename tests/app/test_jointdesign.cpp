@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "jd_test_paths.h"
+
 namespace fs = std::filesystem;
 
 namespace {

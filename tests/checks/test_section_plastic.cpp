@@ -10,6 +10,7 @@
 #include "checks/ct_limits.h"
 #include "checks/section_class_ct.h"
 #include "checks/section_plastic.h"
+#include "jd_test_paths.h"
 #include "parts/composed_section.h"
 #include "parts/profile_file.h"
 #include "parts/profile_fixture.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "checks/section_resistance.h"
+#include "jd_test_paths.h"
 #include "parts/profile_file.h"
 #include "parts/profile_fixture.h"
 #include "parts/steel_profile.h"

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "jd_test_paths.h"
+
 class Catalogue_Test : public ::testing::Test {
   protected:
     void SetUp() override { setenv("DATA", JD_DATA_DIR, 1); }

@@ -8,6 +8,7 @@
 
 #include "components/basic_component.h"
 #include "components/gk01.h"
+#include "jd_test_paths.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
 #include "record_text.h"

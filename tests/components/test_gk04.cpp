@@ -7,6 +7,7 @@
 
 #include "components/component_shared.h"
 #include "components/gk04.h"
+#include "jd_test_paths.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
 #include "record_text.h"

@@ -7,6 +7,7 @@
 
 #include "components/gk05.h"
 #include "components/tstub_groups.h"
+#include "jd_test_paths.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
 #include "record_text.h"

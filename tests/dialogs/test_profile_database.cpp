@@ -12,6 +12,7 @@
 
 #include "dialogs/binary_le.h"
 #include "dialogs/profile_database.h"
+#include "jd_test_paths.h"
 
 namespace fs = std::filesystem;
 

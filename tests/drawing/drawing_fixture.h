@@ -10,6 +10,7 @@
 
 #include "annex/annex_fixture.h"
 #include "drawing/joint_drawing.h"
+#include "jd_test_paths.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_test.h"
 #include "platform/temp_dir.h"

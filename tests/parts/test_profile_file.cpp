@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "jd_test_paths.h"
 #include "parts/profile_bridge.h"
 #include "parts/profile_file.h"
 #include "parts/profile_link.h"

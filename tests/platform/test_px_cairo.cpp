@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "jd_test_paths.h"
 #include "platform/cp850.h"
 #include "platform/px_cairo.h"
 #include "platform/px_graphics.h"

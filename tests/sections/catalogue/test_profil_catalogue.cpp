@@ -11,6 +11,7 @@
 #include <string>
 
 #include "dialogs/profile_database.h"
+#include "jd_test_paths.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/catalogue/profil_manager.h"
 #include "sections/thinwalled/dwqb_model.h"

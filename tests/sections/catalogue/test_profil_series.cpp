@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "jd_test_paths.h"
 #include "platform/wrx_colours.h"
 #include "platform/wrx_sheets.h"
 #include "platform/wrx_window.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "jd_test_paths.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/catalogue/profil_shapes.h"
 

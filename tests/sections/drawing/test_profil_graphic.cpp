@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/profile_outline.h"
+#include "jd_test_paths.h"
 #include "sections/drawing/profil_graphic.h"
 #include "sections/drawing/profil_line_model.h"
 #include "sections/thinwalled/dwqb_model.h"

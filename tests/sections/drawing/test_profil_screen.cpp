@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "jd_test_paths.h"
 #include "platform/px_graphics.h"
 #include "platform/px_recording.h"
 #include "sections/drawing/profil_line_model.h"

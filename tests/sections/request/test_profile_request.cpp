@@ -12,6 +12,7 @@
 #include <numbers>
 #include <string>
 
+#include "jd_test_paths.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/catalogue/profil_manager.h"
 #include "sections/request/plate_limits.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "jd_test_paths.h"
 #include "platform/capture.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/imported/import_fixture.h"

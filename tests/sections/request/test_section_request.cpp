@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "jd_test_paths.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/imported/import_fixture.h"
 #include "sections/request/profile_request.h"
