@@ -186,7 +186,14 @@ int Column_Flange_Compute(Component_Context& x) {
                              f, x.sketches, 0.0, 0.0);
     int status = Gk04_Compute(&r, f, x.level);
     rs.components_done |= Component_Bit(4);
-    if (welded) return status;
+    if (welded) {
+        // EN 1993-1-8 6.2.6.4.3: the welded flange's resistance F_t,fc,Rd over
+        // b_eff,b,fc is the side's column-flange value; the assembly takes the
+        // tension resistance of the welded side from it (with component 3).
+        rs.fc.F_t_Rd = r.F_t_fc_Rd_welded;
+        rs.fc.group_width = r.b_eff_b_fc;
+        return status;
+    }
 
     TStub_Component_Result& t = rs.fc;
     Store_TStub_Rows(t, rs.row_kinds, 0, std::min(r.n, kJoint_Max_Rows), r.F_t_fc_Rd, r.l_eff,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -322,4 +323,38 @@ TEST(Component_Driver, Alternative_Method_Shear_Resistances) {
         EXPECT_TRUE(Has(text, "Schubtragfähigkeit des Stirnblechs"_cp));
         EXPECT_EQ(Has(text, "nicht maßgebend"_cp), c.a > 0.0 && !c.governing) << "a = " << c.a;
     }
+}
+
+// A welded side takes its tension resistance from the column web in tension
+// and the column flange in bending (EN 1993-1-8 6.2.7.2): the flange of the
+// fixture (t_fc 13 mm, r 24 mm, t_wc 8 mm) carries b_eff,b,fc = t_wc + 2 r
+// + 7 t_fc = 147 mm (6.2.6.4.3) and F_t,fc,Rd = 147 * 13 * 235 = 449.09 kN;
+// the web in tension b_eff,t,wc = t_fb + 2 sqrt2 a_b + 5 (t_fc + r) with
+// a_b = 7 mm = 217.8 mm and omega_1 = 0.8477 over A_vc = A - 2 b t_f +
+// (t_w + 2 r) t_f = 3174.5 mm² (A = 9726.5 mm² with the root radii) give
+// F_t,wc,Rd = 347.10 kN; the smaller of the two is the tension resistance, and M_j,Rd is the
+// reduced force times the lever arm between the beam flanges.
+TEST(Component_Driver, Welded_Side_Takes_The_Column_Flange_Into_The_Tension_Resistance) {
+    Side_Joint j;
+    Joint_Side& s = j->connection.right;
+    s.connection_kind = kConnection_Welded;
+    s.weld_flange_top.a = s.weld_flange_bottom.a = 7.0;
+    s.weld_web.a = 4.0;
+    // Beam flanges 200 mm wide: b_eff,b,fc = 147 mm is not below
+    // (f_y/f_u) b_b = 130.6 mm, so the unstiffened flange applies.
+    for (Steel_Profile* p : {&s.beam.profile, &s.beam.face_profile}) {
+        p->d3 = p->d5 = 200.0;
+        component_fixture::Complete(*p);
+    }
+    j->component_method = 1;
+    j->rotational_stiffness = 0;
+    ASSERT_EQ(j.Prepare(100e6), 0);
+    Print_Capture out;
+    ASSERT_EQ(Drive(j, out.file()), 0) << out.Text();
+    const Joint_Result_Side& rs = j.Side(0);
+    EXPECT_NEAR(rs.fc.F_t_Rd, 147.0 * 13.0 * 235.0, 1.0);
+    EXPECT_NEAR(rs.F_t_wc_Rd, 347.10e3, 0.05e3);
+    EXPECT_NEAR(rs.F_t_Rd_flange, std::min(rs.F_t_wc_Rd, rs.fc.F_t_Rd), 1e-6);
+    EXPECT_GT(rs.M_j_Rd, 0.0);
+    EXPECT_NEAR(rs.M_j_Rd, rs.F_Rd_reduced * 257.0, 0.01 * rs.M_j_Rd);
 }
