@@ -136,22 +136,27 @@ void Welded(Joint_Record* j) {
     Load(j, 0, "LK1 Vollast", 0, 0.0, 65.0, 90.0);
 }
 
-// Secondary beam IPE 240 to an HE 200 B column with flange cleats L 120x10.
+// Beam IPE 300 to an HE 240 B column with flange cleats L 150x15, 160 mm
+// wide, one row of two M20 10.9 in each leg (gauge 100 mm), S235.
 void Flange_Angles(Joint_Record* j) {
     Uniform(j, kS235, kM20);
     Joint_Connection& c = j->connection;
     c.joint_type = kJoint_Beam_Column;
     c.joint_side = kSide_Right;
-    Profile(&c.column.profile, kType_I, "HE200B", kS235);
+    Profile(&c.column.profile, kType_I, "HE240B", kS235);
     Joint_Side& s = c.right;
     s.connection_kind = kConnection_Flange_Angles;
-    Profile(&s.beam.profile, kType_I, "IPE240", kS235);
-    Set_Default_Angle_L120x10(&s.angle_profile);
-    Grade(&s.angle_profile.material, kS235);
-    s.angle_length = 120.0;
+    Profile(&s.beam.profile, kType_I, "IPE300", kS235);
+    Profile(&s.angle_profile, kType_Angle, "L150X15", kS235);
+    s.angle_length = 160.0;
     Bolts(&s, kM20);
+    s.bolts_per_row = 2;
+    s.edge_e2 = 30.0;         // gauge w = 160 - 2 x 30 = 100 mm
+    s.first_row_edge = 80.0;  // column leg: bolt 70 mm from the heel
+    s.angle_rows = 1;
+    s.angle_end_et = 60.0;  // beam leg: bolt 60 mm from the leg's end
     Loads_Alloc(&j->loads, 1, kLoads_Face_Plane);
-    Load(j, 0, "LK1 Vollast", 0, 0.0, 18.0, 45.0);
+    Load(j, 0, "LK1 Vollast", 0, 0.0, 15.0, 60.0);
 }
 
 // Portal frame eave: IPE 360 rafter with a haunch 900 mm long to an

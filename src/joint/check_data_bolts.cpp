@@ -128,7 +128,11 @@ bool Lateral_Distances(Data_Check& k, const Joint_Side& s) {
     Get_Profile_Corner_Legs(&pc, &c_top, &c_bot, nullptr);
     double leg = std::max(c_top, c_bot);
     if (c.column.web_plate_count > 0) leg = std::max(leg, c.column.web_plate.t);
-    const double dewc = (s.bolt_gauge - (pc.d2 + Footprint(s.bolt))) / 2.0 - leg;
+    // w between the bolt lines from the plate or cleat width B: the end plate's
+    // derived bolt_gauge, and the same rule for flange cleats, whose rows
+    // derive no gauge (w = 0 would put the bolts into the column web).
+    const double w = B - 2.0 * s.edge_e2 - (s.bolts_per_row == 4 ? 2.0 * s.inner_pitch_w2 : 0.0);
+    const double dewc = (w - (pc.d2 + Footprint(s.bolt))) / 2.0 - leg;
     if (dewc < -kEps)
         Check_Note(
             k,

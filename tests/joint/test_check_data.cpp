@@ -333,3 +333,36 @@ TEST(Joint_Check_Data, Beam_Splice_Needs_No_Column) {
     std::string text;
     EXPECT_EQ(Check_Twice(j.c, &text), 0) << cp850::To_Utf8(text);
 }
+
+// Flange cleats: the bolt lines lie w = b_a - 2 e_2 apart, and the clearance
+// to the column web is (w - (t_wc + d_x))/2 - c (HE 280 A: t_wc 8 mm,
+// r 24 mm; M20 washer d_x 37 mm). With b_a 160: e_2 30 gives w = 100 and
+// 3.5 mm of clearance; e_2 50 gives w = 60 and -16.5 mm.
+TEST(Joint_Check_Data, Flange_Cleat_Bolts_Clear_Of_The_Column_Web) {
+    const struct {
+        double e_2;
+        const char* note;  // nullptr: no note
+    } cases[] = {
+        {30.0, nullptr},
+        {50.0, "úe╬\\wc╬r = -16.5 mm"_cp},
+    };
+    for (const auto& k : cases) {
+        Standard_Joint j(153);
+        Joint_Connection& c = j.c;
+        c.joint_side = kSide_Right;
+        Joint_Side& s = c.right;
+        s.connection_kind = kConnection_Flange_Angles;
+        Set_Default_Angle_L120x10(&s.angle_profile);
+        s.angle_length = 160.0;
+        s.edge_e2 = k.e_2;
+        s.first_row_edge = 50.0;
+        s.angle_rows = 1;
+        s.angle_end_et = 50.0;
+        std::string text;
+        Check_Twice(c, &text);
+        EXPECT_EQ(Has(text, "Schraubenabstände zum Stützensteg"_cp), k.note != nullptr) << k.e_2;
+        if (k.note) {
+            EXPECT_TRUE(Has(text, k.note)) << text;
+        }
+    }
+}
