@@ -201,10 +201,17 @@ void Thermal_Layer(Joint_Record* j) {
     s.end_plate_top = 60.0;
     s.end_plate_bottom = 60.0;
     s.thermal_layer.t = 20.0;
+    // The layer 20 mm (its thickness) inside the end plate's edges all round.
+    s.thermal_layer_edge = 20.0;
+    s.thermal_layer.l = 380.0;
+    s.thermal_layer.b = 160.0;
     Bolts(&s, kM20);
-    Rows(&s, 35.0, {120.0, 200.0}, 2, 2);
+    s.edge_e2 = 50.0;  // gauge w = 100 mm, inside the 150 mm flanges
+    // Rows 30 mm from the plate's ends, 34 mm clear of the flanges (the
+    // T-stubs inside and outside the flanges alike) and one at the axis.
+    Rows(&s, 30.0, {75.0, 105.0, 105.0, 75.0}, 2, 3);
     Loads_Alloc(&j->loads, 1, kLoads_Face_Plane);
-    Load(j, 0, "LK1 Vollast", 0, 0.0, 35.0, 40.0);
+    Load(j, 0, "LK1 Vollast", 0, 0.0, 20.0, 30.0);
 }
 
 // Crane runway girder splice IPE 400 with cover plates, S355, M20 10.9.

@@ -274,9 +274,12 @@ bool Stiffening_Elements(Data_Check& k, const Joint_Side& s) {
 void End_Plate_Spacing(Data_Check& k, const Joint_Side& s, bool written) {
     const Joint_Connection& c = *k.c;
     const Steel_Profile& pc = c.column.profile;
-    const double t_min = std::min(s.end_plate.t, pc.d6);
-    const int weathering =
-        Is_Weathering_Steel(s.end_plate.material.grade) || Is_Weathering_Steel(pc.material.grade);
+    // A beam splice has no column: its empty flange (t = 0) would set every
+    // maximum of EN 1993-1-8 Table 3.3 to 0; the end plate alone governs.
+    const bool column = c.joint_type != kJoint_Beam_Splice;
+    const double t_min = column ? std::min(s.end_plate.t, pc.d6) : s.end_plate.t;
+    const int weathering = Is_Weathering_Steel(s.end_plate.material.grade) ||
+                           (column && Is_Weathering_Steel(pc.material.grade));
     const bool print = c.bolt_distance_check == 1 && k.file && k.level > 0;
     if (print) {
         if (written) OLI_Add_Space_Before(0.3);

@@ -471,15 +471,21 @@ int Layer_Component(Call& x) {
     r.n_s = rows;
     r.n_sr = n_b;
     r.uniform = 1;
-    const double z = Joint_Lever_Arm_By_Type(&x.c, x.side, &x.rs, nullptr, nullptr, nullptr, 0);
+    // The layer analysis places the rows and the layer about the beam's system
+    // axis: z_c is the distance of the centre of compression (the lower flange
+    // centre) below that axis.  The full lever arm z in its place would put
+    // the axis at the tension flange and report every layer as too short.
+    double z_t = 0.0, z_c = 0.0;
+    Joint_Lever_Arm_By_Type(&x.c, x.side, &x.rs, &z_t, &z_c, nullptr, 0);
     // The system axis below the layer's top edge: the end plate's length less
-    // the lower projection and the lever arm above the lower flange centre,
+    // the lower projection and the axis above the lower flange's outer face,
     // plus half the layer's excess over the end plate.
     const double t_fu = beam.d6;
-    r.z_se = x.s.end_plate.l - x.rs.plate_projection_compression - (t_fu / 2.0 + z) +
+    r.z_se = x.s.end_plate.l - x.rs.plate_projection_compression - (t_fu / 2.0 + z_c) +
              (r.layer.l - x.s.end_plate.l) / 2.0;
-    // Row i lies z - h_r below the tension flange centre: z minus that.
-    for (int i = 0; i < rows; ++i) r.z_r[i] = x.rs.h_r[i];
+    // Row i lies h_r above the centre of compression, so z_c - h_r below the
+    // axis (rows above the axis negative).
+    for (int i = 0; i < rows; ++i) r.z_r[i] = z_c - x.rs.h_r[i];
     Bolt_Copy(&x.s.bolt, &r.bolt);
     r.F_pC = x.s.preload_force;
     r.gamma_M0 = x.Factors().gamma_M0;

@@ -366,3 +366,28 @@ TEST(Joint_Check_Data, Flange_Cleat_Bolts_Clear_Of_The_Column_Web) {
         }
     }
 }
+
+// The largest pitch of EN 1993-1-8 Table 3.3 is min(14 t, 200 mm) with t the
+// thinner of the joined parts: 200 mm for a 20 mm end plate on a 13 mm
+// column flange (182 mm) and for the plate of a beam splice, which has no
+// column (a limit of 0 would flag every pitch).
+TEST(Joint_Check_Data, Largest_Pitch_From_The_Joined_Plates) {
+    const struct {
+        int type;
+        const char* limit;
+    } cases[] = {
+        {kJoint_Beam_Column, "min(14╬/.╬rt, 200 mm) = 182.0 mm"_cp},
+        {kJoint_Beam_Splice, "min(14╬/.╬rt, 200 mm) = 200.0 mm"_cp},
+    };
+    for (const auto& k : cases) {
+        Standard_Joint j(153);
+        Joint_Connection& c = j.c;
+        c.joint_type = k.type;
+        c.joint_side = kSide_Right;
+        c.bolt_distance_check = 1;
+        std::string text;
+        Check_Twice(c, &text);
+        EXPECT_TRUE(Has(text, k.limit)) << k.type << "\n" << text;
+        EXPECT_FALSE(Has(text, "= 0.0 mm")) << k.type;
+    }
+}

@@ -358,3 +358,27 @@ TEST(Component_Driver, Welded_Side_Takes_The_Column_Flange_Into_The_Tension_Resi
     EXPECT_GT(rs.M_j_Rd, 0.0);
     EXPECT_NEAR(rs.M_j_Rd, rs.F_Rd_reduced * 257.0, 0.01 * rs.M_j_Rd);
 }
+
+// The thermal separation layer of an end-plate splice is placed about the
+// beam's system axis: with the layer as long as the end plate (370 mm, 80 mm
+// above and 20 mm below the 270 mm beam) the axis lies z_se = 80 + 135 =
+// 215 mm below the layer's top edge, e = z_se - l_e/2 = 30 mm from the
+// layer's centre, and the layer covers the beam's depth.
+TEST(Component_Driver, Thermal_Layer_About_The_System_Axis) {
+    Side_Joint j(kJoint_Beam_Splice);
+    Joint_Side& s = j->connection.right;
+    s.has_thermal_layer = 1;
+    s.thermal_layer.t = 20.0;
+    s.thermal_layer.l = 370.0;
+    s.thermal_layer.b = 280.0;
+    s.thermal_layer_gamma = 1.0;
+    s.thermal_layer_edge = 20.0;
+    ASSERT_EQ(j.Prepare(25e6), 0);
+    Print_Capture out;
+    Drive(j, out.file(), 2, 0);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "Gk 15: "));
+    EXPECT_FALSE(Has(text, "deckt nicht die gesamte Trägerhöhe ab"_cp)) << text;
+    EXPECT_TRUE(Has(text, "(e = 30.0 mm)")) << text;
+    EXPECT_GT(j.Side(0).F_c_e_Rd, 0.0) << text;
+}
