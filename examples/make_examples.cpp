@@ -168,6 +168,14 @@ void Frame_Corner(Joint_Record* j) {
     c.joint_side = kSide_Right;
     c.variant = 1;
     Profile(&c.column.profile, kType_I, "HE360A", kS355);
+    // Column stiffeners 15 x 140 mm in line with both flanges of the haunched
+    // beam: they bound the column web panel of the corner.
+    c.column.stiffeners = 1;
+    c.column.stiffener_plate.t = 15.0;
+    c.column.stiffener_plate.b = 140.0;
+    Grade(&c.column.stiffener_plate.material, kS355);
+    c.column.stiffener_weld_flange = 6.0;
+    c.column.stiffener_weld_web = 5.0;
     Joint_Side& s = c.right;
     s.connection_kind = kConnection_End_Plate;
     Profile(&s.beam.profile, kType_I, "IPE360", kS355);
