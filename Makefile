@@ -23,9 +23,11 @@ run-example: build
 	@scripts/run-examples $(BUILD)
 
 # Rewrites the example positions' input and title files from their source
-# (examples/make_examples.cpp).
+# (examples/make_examples.cpp), computes them and pins the print lists of
+# the examples whose verdict was checked by hand.
 examples: build
 	@DATA=$(abspath $(BUILD))/data $(BUILD)/examples/make_examples examples
+	@scripts/run-examples --pin $(BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # the out-of-memory death tests (label no_sanitizer) are left out.
