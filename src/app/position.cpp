@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/import_log.h"
 #include "platform/cp850.h"
 
 int Refresh_Mode = 0;
@@ -92,6 +93,7 @@ int Position_Set_Identity(const char* component_id, int file_id, int position_id
     }
     std::snprintf(Component_Id, sizeof Component_Id, "%s", component_id);
     g_file_id = file_id;
+    Set_Import_Log_Suffix_Source(Position_File_Suffix);
     Refresh_Mode = refresh ? 1 : 0;
     std::snprintf(Print_List_Name, sizeof Print_List_Name, "_%02d.OLI", file_id);
     std::snprintf(Position_Plot_File_Name, sizeof Position_Plot_File_Name, "%s%04d.SPF",

@@ -348,7 +348,11 @@ int Click_Node(Scrollable_View_Area& a, const Screen& s, View_Node& n) {
             break;
         case VIEW_BUTTON:
             if (!Rect_Hit(s, n)) return -1;
-            if (n.target.target) *n.target.target = n.data.own_value;
+            if (n.object.user) {
+                if (n.target.pointer_target) *n.target.pointer_target = n.object.user;
+            } else if (n.target.target) {
+                *n.target.target = n.data.own_value;
+            }
             break;
         case VIEW_IMAGE_BUTTON:
             if (!Enabled(n) || !Rect_Hit(s, n)) return -1;

@@ -374,6 +374,16 @@ void Add_Button_to_View_Area(int slot, int x1, int y1, int x2, int y2, int own_v
     }
 }
 
+void Add_Pointer_Button_to_View_Area(int slot, int x1, int y1, int x2, int y2, void* value,
+                                     void** target) {
+    if (!value) return;
+    Add_Box(slot, VIEW_BUTTON, x1, y1, x2, y2, 0);
+    if (View_Node* n = Last_Node(slot, {VIEW_BUTTON})) {
+        n->object.user = value;
+        n->target.pointer_target = target;
+    }
+}
+
 void Add_Image_Button_to_View_Area(int slot, int x, int y, int width, int height, const char* file,
                                    int row_offset, int transparent, int cursor, const char* caption,
                                    int identifier, int* result, int* enable) {

@@ -86,7 +86,7 @@ struct View_Node {
     View_Check_Function check_function;
     union {
         const View_Mask* mask;  // 5
-        void* user;             // 4
+        void* user;             // 4; the value of a pointer button (12)
         const int* image_set;   // 7, 8
     } object;
     union {
@@ -97,6 +97,7 @@ struct View_Node {
     } data;
     union {
         int* target;                       // 9, 12
+        void** pointer_target;             // 12 with a pointer value
         const View_Choice_Entry* entries;  // 16
     } target;
     View_Node* next;
@@ -135,6 +136,10 @@ void Add_List_Box_to_View_Area(int slot, int x, int y, const char* file, int ent
                                int entry_height, int count, int value, int* index, int* enable);
 void Add_Filled_Rect_to_View_Area(int slot, int x1, int y1, int x2, int y2, int colour);
 void Add_Button_to_View_Area(int slot, int x1, int y1, int x2, int y2, int own_value, int* target);
+// A button whose value is a pointer (not NULL): a click stores it into
+// *target, so a page can tell which of its records was clicked.
+void Add_Pointer_Button_to_View_Area(int slot, int x1, int y1, int x2, int y2, void* value,
+                                     void** target);
 void Add_Image_Button_to_View_Area(int slot, int x, int y, int width, int height, const char* file,
                                    int row_offset, int transparent, int cursor, const char* caption,
                                    int identifier, int* result, int* enable);

@@ -820,7 +820,19 @@ void Draw_TreeViewImage(const int* image, int x, int y, int colour) {
     if (!image || !In_Range(x, y)) return;
     int kind = *image;
     Log("Draw_TreeViewImage", Args(kind, x, y, colour), 0);
-    if (!C() || kind < TREE_IMAGE_COLLAPSED || kind > TREE_IMAGE_LEAF) return;
+    if (!C() || kind < TREE_IMAGE_COLLAPSED || kind > TREE_IMAGE_PICTURE) return;
+    if (kind == TREE_IMAGE_PICTURE) {
+        const int w = image[1], h = image[2];
+        if (w < 1 || w > 64 || h < 1 || h > 64) return;
+        const int left = x - w / 2, top = y - h / 2;
+        for (int r = 0; r < h; ++r)
+            for (int k = 0; k < w; ++k) {
+                const int colour = image[3 + r * w + k];
+                if (colour >= 0)
+                    C()->Fill_Rect(Solid(Rgb_Of(colour)), left + k, top + r, left + k, top + r);
+            }
+        return;
+    }
     Px_State ink = Solid(Rgb_Of(colour)), paper = Solid(0xFFFFFF);
     Px_Canvas* c = C();
     switch (kind) {

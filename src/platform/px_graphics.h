@@ -149,7 +149,12 @@ void pxDrawPartialTransparentDIB(const char* name, int sx1, int sy1, int sx2, in
 //   1 collapsed (plus in a box)   2 expanded (minus in a box)
 //   3 check box clear             4 check box ticked
 //   5 radio button clear          6 radio button set
-//   7 leaf (a dot)                other numbers, NULL: nothing
+//   7 leaf (a dot)
+//   8 a picture of the caller's: {8, width, height, then width x height
+//     pixels row by row, each a colour index or -1 for transparent};
+//     width and height 1..64, centred on (x, y) as (x - width / 2,
+//     y - height / 2) at its top left; the colour argument is not used
+//   other numbers, NULL: nothing
 enum : int {
     TREE_IMAGE_COLLAPSED = 1,
     TREE_IMAGE_EXPANDED,
@@ -158,5 +163,6 @@ enum : int {
     TREE_IMAGE_RADIO_CLEAR,
     TREE_IMAGE_RADIO_SET,
     TREE_IMAGE_LEAF,
+    TREE_IMAGE_PICTURE,
 };
 void Draw_TreeViewImage(const int* image, int x, int y, int colour);

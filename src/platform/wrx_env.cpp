@@ -66,6 +66,12 @@ void WRXSleep(int ms) {
     }
 }
 
+double WRX_Clock_Ms(void) {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
 int WRXGetUserString(const char* name, char* buffer, int size) {
     if (buffer && size > 0) buffer[0] = '\0';
     if (!name || !*name || !buffer || size <= 0) return 1;

@@ -25,6 +25,9 @@ const char* WRXGetEnv(const char* name);
 
 // Waits `ms` milliseconds (nothing for 0 or less).
 void WRXSleep(int ms);
+// Milliseconds of a monotonic wall clock since an arbitrary start; it never
+// goes back, and counts while the program waits (unlike processor time).
+double WRX_Clock_Ms(void);
 
 // User setting `name` from the settings file, copied into `buffer` of `size`
 // bytes.  Returns 0 when the setting exists and fits, 1 otherwise (the buffer

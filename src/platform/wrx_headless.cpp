@@ -109,6 +109,13 @@ void Wrx_Script_Close(void) {
     e.kind = Wrx_Event_Kind::Close;
     Push(e);
 }
+void Wrx_Script_Drag_Sheet(int dx, int dy) {
+    Wrx_Event e;
+    e.kind = Wrx_Event_Kind::Drag;
+    e.x = dx;
+    e.y = dy;
+    Push(e);
+}
 void Wrx_Script_Clear(void) {
     Headless().script.clear();
     Headless().help.clear();

@@ -19,6 +19,7 @@ int M_RIGHT = 0;
 int M_SCROLL = 0;
 int M_XPOS = 0;
 int M_YPOS = 0;
+int LAST_SHEET_EDIT_KEY = 0;
 
 namespace {
 
@@ -55,6 +56,7 @@ struct State {
     bool auto_mode_next = false;
     int base_x1 = 0, base_y1 = 0, base_x2 = -1, base_y2 = -1;  // -1: the screen
     int cursor = 0;
+    bool pointer_hidden = false;
     int short_capacity = 0;
     Edit_State edit;
 };
@@ -426,6 +428,13 @@ int Sheet_Event(Wrx_Sheet& s, const Wrx_Event& e) {
             return 0;  // the key stays pending for the caller
         case Wrx_Event_Kind::Member:
             return Act(s, e);
+        case Wrx_Event_Kind::Drag:
+            if (s.movable) {
+                s.disp_x += e.x;
+                s.disp_y += e.y;
+                Sys().Sheet_Changed(s);
+            }
+            return kGoOn;
         default:
             return kGoOn;
     }
@@ -433,6 +442,7 @@ int Sheet_Event(Wrx_Sheet& s, const Wrx_Event& e) {
 
 // A standalone edit (Short_Edit_Text, Short_Edit_Float).
 Edit_Result Short_Edit(Edit_State& e, bool is_float, int capacity, const Wrx_Member* m) {
+    LAST_SHEET_EDIT_KEY = 0;
     for (;;) {
         Wrx_Event ev;
         if (!Fetch(ev, -1)) {
@@ -443,7 +453,10 @@ Edit_Result Short_Edit(Edit_State& e, bool is_float, int capacity, const Wrx_Mem
             case Wrx_Event_Kind::Key: {
                 S.pending_key = -1;
                 const Edit_Result r = Edit_Key(e, ev.key, is_float, capacity, m);
-                if (r != Edit_Result::Going_On) return r;
+                if (r != Edit_Result::Going_On) {
+                    LAST_SHEET_EDIT_KEY = ev.key;
+                    return r;
+                }
                 break;
             }
             case Wrx_Event_Kind::Press:
@@ -1151,6 +1164,15 @@ void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2) {
     pxFgc(colour);
 }
 
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
+    int colour = 0;
+    pxQFgc(&colour);
+    pxFgc(GetWRXColor(WRX_Color_Panel));
+    pxRect(x1, y1, x2, y2);
+    Draw_Funny_Area_to_PS(4, x1, y1, x2, y2, 0);
+    pxFgc(colour);
+}
+
 void setMouseCursor(int shape) {
     S.cursor = shape;
     Sys().Mouse_Cursor(shape);
@@ -1158,6 +1180,14 @@ void setMouseCursor(int shape) {
 
 int currentMouseCursor(void) {
     return S.cursor;
+}
+
+void msVisi(int state) {
+    S.pointer_hidden = state < 0;
+}
+
+int Mouse_Pointer_Hidden(void) {
+    return S.pointer_hidden ? 1 : 0;
 }
 
 // ---- Short edits ---------------------------------------------------------------------

@@ -45,6 +45,11 @@ extern int M_RIGHT;
 extern int M_SCROLL;
 extern int M_XPOS;
 extern int M_YPOS;
+// The key that ended the last short edit (Short_Edit_Text, Short_Edit_Float,
+// and so the fields of the view areas): Return, Escape, Tab or cursor down;
+// 0 when a click, the window or the end of the events ended it.  Callers
+// may clear it before an edit.
+extern int LAST_SHEET_EDIT_KEY;
 
 // Key codes of getkey.
 enum : int {
@@ -276,9 +281,17 @@ void Move_Mouse_Cursor_to_Button_of_PS(int member, int dx, int dy);
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode);
 void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2);
 
+// A raised panel box over the rectangle (sheet colour, two-pixel frame),
+// drawn at once; what was under it is the caller's to save.
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
+
 // Mouse cursor shapes: 0 normal; others as the callers number them.
 void setMouseCursor(int shape);
 int currentMouseCursor(void);
+// The mouse pointer hidden (-1) or shown (0); Mouse_Pointer_Hidden tells
+// which (1 hidden).  The headless window system only keeps the state.
+void msVisi(int state);
+int Mouse_Pointer_Hidden(void);
 
 // Short edits outside any sheet at (x, y): keys as in a field; 1 when taken
 // with Return, 0 when dropped (Escape, a click, or no more events).  The

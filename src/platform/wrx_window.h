@@ -31,6 +31,7 @@ enum class Wrx_Event_Kind {
     Member,   // a member acted on its own (a window system's widget):
               // member, and the text of a field
     Resize,   // the frame's client size is now (x, y)
+    Drag,     // the user dragged the current sheet by (x, y) pixels
 };
 
 struct Wrx_Event {
@@ -171,6 +172,8 @@ void Wrx_Script_Keys(const char* text);  // one key a byte
 void Wrx_Script_Wheel(int steps);
 void Wrx_Script_Idle(int ticks = 1);
 void Wrx_Script_Close(void);
+// The user drags the current sheet by (dx, dy) (its displacement grows).
+void Wrx_Script_Drag_Sheet(int dx, int dy);
 void Wrx_Script_Clear(void);
 int Wrx_Script_Pending(void);
 // Help topics the headless window system was asked to show, in order.
