@@ -8,6 +8,7 @@
 #include "platform/px_graphics.h"
 #include "platform/text_metrics.h"
 #include "platform/wrx_colours.h"
+#include "platform/wrx_pointer.h"
 #include "platform/wrx_sheets.h"
 
 namespace {
@@ -17,13 +18,14 @@ constexpr int kHintFont = 0x1000;
 
 int background_fill = 1;
 
+// A screen rectangle saved under a hint box or a panel; an older one is put
+// back before a new one is marked.
 struct Saved {
     bool saved = false;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    void Save(int a, int b, int c, int d) {
+    void Mark(int a, int b, int c, int d) {
         Restore();
         *this = {true, a, b, c, d};
-        Save_Screen_Rectangle(a, b, c, d);
     }
     void Restore() {
         if (!saved) return;
@@ -101,16 +103,10 @@ void Show_Hint(const char* hint) {
     if (x1 + w >= NPIXEL_X - 4) x1 = NPIXEL_X - 5 - w;
     if (y1 + h >= NPIXEL_Y - 4) y1 = NPIXEL_Y - 5 - h;
     const int x2 = x1 + w, y2 = y1 + h;
-    hint_box.Save(x1, y1, x2, y2);
+    hint_box.Mark(x1, y1, x2, y2);
     int colour = 0;
     pxQFgc(&colour);
-    pxFgc(Hint_White());
-    pxRect(x1, y1, x2, y2);
-    pxFgc(BLACK_CI);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
+    Draw_Popup_Box(x1, y1, x2, y2, Hint_White(), BLACK_CI);
     for (std::size_t k = 0; k < lines.size(); ++k)
         pxText(x1 + 5, y1 + static_cast<int>(k + 1) * line_height, lines[k].c_str(),
                static_cast<int>(lines[k].size()));
@@ -121,7 +117,8 @@ void Show_Hint(const char* hint) {
 // The panel behind a sub-bar, unfolded downwards in four steps.
 void Unfold_Panel(const Image_Toolbar& sub) {
     const int x1 = sub.x1 - 7, y1 = sub.y1 - 2, x2 = sub.x2 + 7, y2 = sub.y2 + 2;
-    panel.Save(x1, y1, x2, y2);
+    panel.Mark(x1, y1, x2, y2);
+    Save_Screen_Rectangle(x1, y1, x2, y2);
     for (int k = 1; k <= 4; ++k) {
         const int bottom = y1 + (y2 - y1) * k / 4;
         pxFgc(GetWRXColor(WRX_Color_Window));

@@ -105,6 +105,31 @@ int Open_Dialog_Area(int x1, int y1, int width, int height, bool slider) {
                             y1 + 40 + height, 0, slider ? 1 : 0);
 }
 
+// The edit loop of a small dialog: builds the page, runs the sheet and
+// hands clicks in the area to the view area; true when confirmed, false when
+// cancelled.  Then the dialog's centre follows the user's dragging and the
+// sheet goes.
+template <class Build>
+bool Run_Small_Dialog(int slot, Dialog_Centre& centre, const int& dx, const int& dy, Build build) {
+    bool confirmed = false;
+    for (;;) {
+        Clear_View_Area(slot);
+        build();
+        Update_View_Area(slot);
+        const int code = Edit_Prop_Sheet();
+        if (code == kConfirmCode || code == kCancelCode) {
+            confirmed = code == kConfirmCode;
+            break;
+        }
+        if (code == kAreaCode) Edit_View_Area(slot);
+    }
+    centre.x += dx;
+    centre.y += dy;
+    Free_View_Area(slot);
+    Undefine_Prop_Sheet();
+    return confirmed;
+}
+
 // The sources of imported internal forces; the buffer holds the whole text
 // with its end byte.
 constexpr std::string_view kImportSources =
@@ -209,24 +234,9 @@ int Edit_End_Menu(void) {
     Activate_Prop_Sheet();
     pxBuff(buffering);
 
-    int result = -1;
-    for (;;) {
-        Clear_View_Area(slot);
-        Add_End_Menu_Choices(slot, three_states);
-        Update_View_Area(slot);
-        const int code = Edit_Prop_Sheet();
-        if (code == kConfirmCode) {
-            result = end_menu_choice;
-            break;
-        }
-        if (code == kCancelCode) break;
-        if (code == kAreaCode) Edit_View_Area(slot);
-    }
-    end_menu_centre.x += dx;
-    end_menu_centre.y += dy;
-    Free_View_Area(slot);
-    Undefine_Prop_Sheet();
-    return result;
+    const bool confirmed = Run_Small_Dialog(slot, end_menu_centre, dx, dy,
+                                            [&] { Add_End_Menu_Choices(slot, three_states); });
+    return confirmed ? end_menu_choice : -1;
 }
 
 void Forget_Dialog_Positions(void) {
@@ -270,25 +280,11 @@ int Show_Query_Box(int mode, int width, int height, const char* help_key, void* 
     Activate_Prop_Sheet();
     pxBuff(buffering);
 
-    int result = 0;
-    for (;;) {
-        Clear_View_Area(slot);
+    const bool confirmed = Run_Small_Dialog(slot, query_box_centre, dx, dy, [&] {
         int y = 20;
         if (draw) draw(slot, 20, &y, user);
-        Update_View_Area(slot);
-        const int code = Edit_Prop_Sheet();
-        if (code == kConfirmCode) {
-            result = 1;
-            break;
-        }
-        if (code == kCancelCode) break;
-        if (code == kAreaCode) Edit_View_Area(slot);
-    }
-    query_box_centre.x += dx;
-    query_box_centre.y += dy;
-    Free_View_Area(slot);
-    Undefine_Prop_Sheet();
-    return result;
+    });
+    return confirmed ? 1 : 0;
 }
 
 void Draw_Utilisation_Bar(int area, int x, int y, double share) {

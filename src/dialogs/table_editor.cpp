@@ -33,34 +33,28 @@ Table_Column* current_column = nullptr;
 
 // ---- Icons: pictures in the tree-image format, drawn from character rows --------
 
-// '.' transparent, '#' black, 'r' red, 'g' grey, 'w' white, 'b' blue.
+// '#' black, 'r' red, 'g' grey, 'w' white, 'b' blue; anything else is
+// transparent.
+int Ink(char code) {
+    struct Colour {
+        char code;
+        int r, g, b;
+    };
+    static constexpr Colour inks[] = {
+        {'#', 0, 0, 0},       {'r', 200, 0, 0},  {'g', 160, 160, 160},
+        {'w', 255, 255, 255}, {'b', 0, 80, 160},
+    };
+    for (const Colour& c : inks)
+        if (c.code == code) return Nearest_Color_Index(c.r, c.g, c.b);
+    return -1;
+}
+
 std::vector<int> Picture(const std::vector<const char*>& rows) {
     const int h = static_cast<int>(rows.size());
     const int w = static_cast<int>(std::strlen(rows[0]));
     std::vector<int> image{TREE_IMAGE_PICTURE, w, h};
     for (const char* row : rows)
-        for (int k = 0; k < w; ++k) {
-            switch (row[k]) {
-                case '#':
-                    image.push_back(Nearest_Color_Index(0, 0, 0));
-                    break;
-                case 'r':
-                    image.push_back(Nearest_Color_Index(200, 0, 0));
-                    break;
-                case 'g':
-                    image.push_back(Nearest_Color_Index(160, 160, 160));
-                    break;
-                case 'w':
-                    image.push_back(Nearest_Color_Index(255, 255, 255));
-                    break;
-                case 'b':
-                    image.push_back(Nearest_Color_Index(0, 80, 160));
-                    break;
-                default:
-                    image.push_back(-1);
-                    break;
-            }
-        }
+        for (int k = 0; k < w; ++k) image.push_back(Ink(row[k]));
     return image;
 }
 
