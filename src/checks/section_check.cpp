@@ -13,6 +13,7 @@
 #include "sections/grades/grades_aluminium.h"
 #include "sections/grades/grades_steel.h"
 #include "sections/request/nchwdata.h"
+#include "sections/request/plastic_interaction.h"
 #include "sections/request/plate_limits.h"
 #include "sections/thinwalled/dwqb_model.h"
 
@@ -82,6 +83,17 @@ bool Is_Turned(const Profile_Name_Record* name) {
 
 void P(const char* format, double a = 0, double b = 0, double c = 0) {
     if (S().print) OLI_Printf(S().print, format, "", a, b, c);
+}
+
+// The plastic interaction of the section library's simple section models
+// (the default when no hook replaces it).
+int Simple_Interaction(double N, double M_y, double V_z, const float simple[6], int simple_type,
+                       double* M_limit, double* U, double report[2]) {
+    double values[6];
+    std::copy(simple, simple + 6, values);
+    int32_t exceeded = 0;
+    return Plastic_Interaction_By_Type(N, M_y, V_z, values, simple_type, M_limit, &exceeded, U,
+                                       report);
 }
 
 // Class level of a plastic method from its utilisation.
@@ -569,7 +581,8 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
         const int k = st.hooks.interaction
                           ? st.hooks.interaction(opts, N, M_y, V_z, simple, values->simple_type,
                                                  &M_limit, &U, report, import_record)
-                          : -2;
+                          : Simple_Interaction(N, M_y, V_z, simple, values->simple_type, &M_limit,
+                                               &U, report);
         if (k == 0) {
             method_U = U;
             *out[6] = M_limit;

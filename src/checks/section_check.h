@@ -98,10 +98,12 @@ struct Section_Check_Result {
     double U_total;
 };
 
-// Calls into the plastic modules of the section library, which build after
-// this one and register themselves.  Without them the methods that need
-// them are not determinable: the check marks the method failed and falls
-// back to the elastic proof.
+// Calls into the plastic limit of the section library, which needs the
+// partial-section services of this library and is therefore connected at
+// start-up (Register_Section_Plastic_Limit).  Without plo_calc the plastic
+// limit is not determinable: the check marks the method failed and falls
+// back to the elastic proof.  Without interaction the check evaluates the
+// simple section models itself (Plastic_Interaction_By_Type).
 struct Section_Check_Plastic_Hooks {
     // strengths: 0.1 f, 0.1 f_y,d, 0.1 E and the four plastic-limit reals.
     // Nonzero when done.

@@ -4,7 +4,6 @@
 #include "checks/section_check.h"
 #include "checks/section_parts.h"
 #include "sections/plastic/plo.h"
-#include "sections/request/plastic_interaction.h"
 
 namespace {
 
@@ -65,15 +64,6 @@ void Print_Hook(FILE* file, const PLO_Limit_Result*) {
     PLO_Print_Limit_Stresses(file, nullptr, "", &Last.forces, &Last.result, Last.rows);
 }
 
-int Interaction_Hook(const int32_t*, double N, double M_y, double V_z, const float simple[6],
-                     int simple_type, double* M_limit, double* U, double report[2], const void*) {
-    double values[6];
-    for (int i = 0; i < 6; ++i) values[i] = simple[i];
-    int32_t exceeded = 0;
-    return Plastic_Interaction_By_Type(N, M_y, V_z, values, simple_type, M_limit, &exceeded, U,
-                                       report);
-}
-
 }  // namespace
 
 void Register_Section_Plastic_Limit() {
@@ -82,6 +72,5 @@ void Register_Section_Plastic_Limit() {
     Section_Check_Plastic_Hooks hooks = Section_Check_Set_Plastic_Hooks({});
     hooks.plo_calc = Calc_Hook;
     hooks.plo_print = Print_Hook;
-    hooks.interaction = Interaction_Hook;
     Section_Check_Set_Plastic_Hooks(hooks);
 }

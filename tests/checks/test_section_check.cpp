@@ -113,7 +113,8 @@ TEST(SectionCheck, GeneralThinWalledMethodWithoutClientFallsBackToElastic) {
     TSV_Ex_Result ex;
     EXPECT_EQ(TSV_Ex_Check(&f, strengths, nullptr, &ex, nullptr), 0);
     EXPECT_EQ(ex.U_pl, -1.0);
-    // A plastic interaction nobody registered is not determinable either.
+    // A simple section without its interaction values is not determinable
+    // either.
     s.values.option[0] = 1;
     s.values.simple_type = 1;
     Check_Run(opts, s, {100, 0, 0, 0, 0, 0, 0, 0}, 1.0, o, &r, 0);
@@ -458,6 +459,30 @@ TEST(SectionCheck, InteractionNamesTheExhaustedResistance) {
     Section_Check_Set_Plastic_Hooks(saved);
     EXPECT_EQ(r.flags & kCheck_Method_Failed, kCheck_Method_Failed);
     EXPECT_NE(pf.Text().find("in Interaktion:  V / V╬\\pl╬r = 1.20 > 1.00"_cp), std::string::npos)
+        << pf.Text();
+}
+
+TEST(SectionCheck, InteractionNeedsNoRegisteredHook) {
+    // Model 3 (A 100, A_w 30, h 40, f_yd 23.5) with N = V = 0: M_lim =
+    // f_yd A (2 - A_w/A) h / 4 = 39950; M_y = 19975 uses half of it.
+    const Section_Check_Plastic_Hooks saved = Section_Check_Set_Plastic_Hooks({});
+    Print_File pf;
+    FILE* before = Check_Set_Print_File(pf.f);
+    Section s(11, {10, 1});
+    s.values.option[0] = 1;
+    s.values.option[2] = 4;
+    s.values.simple_type = 3;
+    const float simple[6] = {100, 30, 40, 0, 23.5f, 0};
+    std::copy(simple, simple + 6, s.values.simple);
+    const int32_t opts[2] = {kCheck_EN1993, 0};
+    Out o;
+    Section_Check_Result r;
+    Check_Run(opts, s, {0, 0, 0, 0, 19975, 0, 0, 0}, 1.0, o, &r, 0);
+    Check_Set_Print_File(before);
+    Section_Check_Set_Plastic_Hooks(saved);
+    EXPECT_EQ(r.flags & kCheck_Method_Failed, 0);
+    EXPECT_NEAR(o.v[6], 39950, 1e-6);
+    EXPECT_NE(pf.Text().find("M╬\\gr╬r = 39950.00 kNm  ê  U╬\\╠╬r = 0.500"_cp), std::string::npos)
         << pf.Text();
 }
 
