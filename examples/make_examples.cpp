@@ -20,6 +20,7 @@
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"
 #include "joint/loads.h"
+#include "joint/splice_sets.h"
 #include "parts/bolt.h"
 #include "parts/material.h"
 #include "parts/profile_file.h"
@@ -222,13 +223,32 @@ void Thermal_Layer(Joint_Record* j) {
     Load(j, 0, "LK1 Vollast", 0, 0.0, 20.0, 30.0);
 }
 
-// Crane runway girder splice IPE 400 with cover plates, S355, M20 10.9.
+// Crane runway girder splice IPE 400 with cover plates, S355, M20 10.9:
+// flange plates 470 x 180 x 15 (no inner plates) with 2 x 3 bolts per beam,
+// web plates 2 x 410 x 190 x 10 with 3 x 3 bolts, gap 10 mm.
 void Cover_Plates(Joint_Record* j) {
     Uniform(j, kS355, kM20);
     Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Beam_Splice;
+    c.right.connection_kind = c.left.connection_kind = kConnection_Cover_Plates;
     Profile(&c.right.beam.profile, kType_I, "IPE400", kS355);
     Profile(&c.left.beam.profile, kType_I, "IPE400", kS355);
-    Loads_Alloc(&j->loads, 1, kLoads_Face_Plane);
+    c.beam_gap = 10.0;
+    for (Splice_Plate_Set* set : {&c.cover_plates_top, &c.cover_plates_bottom}) {
+        Splice_Plate_Set_Defaults(set, kSplice_Top);
+        set->inner_present = 0;
+        set->outer.t = 15.0, set->outer.b = 180.0, set->outer.l = 470.0;
+        Grade(&set->outer.material, kS355);
+        for (Splice_Bolt_Group* g : {&set->left, &set->right}) {
+            g->rows = 3, g->cols = 1;
+            g->e1 = 40.0, g->p1 = 70.0, g->e2 = 45.0, g->p2 = 0.0;
+        }
+    }
+    Splice_Plate_Set_Defaults(&c.cover_plates_web, kSplice_Web);
+    c.cover_plates_web.outer.t = 10.0, c.cover_plates_web.outer.l = 410.0;
+    Grade(&c.cover_plates_web.outer.material, kS355);
+    // A girder splice takes its loads at the node (the splice line).
+    Loads_Alloc(&j->loads, 1, kLoads_Node);
     Load(j, 0, "LK1 Vollast", 0, 0.0, 110.0, 80.0);
 }
 

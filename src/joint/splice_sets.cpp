@@ -168,6 +168,18 @@ int Splice_Check_Plate_Widths(Splice_Plate_Set* set, const Steel_Profile* left,
                std::string(label) + "Anzahl der Schrauben = 0 !");
         return 1;
     }
+    // The checks hold at most 50 web bolts and 2 x 50 flange bolts (both
+    // sides of the web) per beam.
+    const int most = position == kSplice_Web ? kSplice_Max_Bolts_Side : kSplice_Max_Bolts / 2;
+    for (const Splice_Bolt_Group* g : {&set->left, &set->right})
+        if (g->rows * g->cols > most) {
+            char line[120];
+            std::snprintf(line, sizeof line, "Anzahl der Schrauben %d > max n = %d",
+                          g->rows * g->cols, most);
+            Report(file, show_messages, label + std::string(line),
+                   std::string(label) + "zu viele Schrauben !");
+            return 1;
+        }
     const bool beams = left && right;
     const bool web = position == kSplice_Web;
     double co_l = 0, cu_l = 0, co_r = 0, cu_r = 0, c2 = 0;

@@ -10,6 +10,11 @@
 // Positions of the three sets.
 enum : int { kSplice_Top = 0, kSplice_Web = 1, kSplice_Bottom = 2 };
 
+// Largest bolt groups of one beam that the splice check holds: n1 n2 web
+// bolts, 2 n1 n2 flange bolts (both sides of the web).
+inline constexpr int kSplice_Max_Bolts = 100;
+inline constexpr int kSplice_Max_Bolts_Side = 50;
+
 int Splice_Plate_Set_Init(Splice_Plate_Set* set);
 // Position 1 the web, any other a flange.
 int Splice_Plate_Set_Defaults(Splice_Plate_Set* set, int position);

@@ -667,6 +667,10 @@ bool Joint_Run::Side(int i, int s, FILE* f) {
                            OLI_Line_Prefix, Markup_Warning_Exclamation());
                 Space();
             } else {
+                // Face forces of the first beam; the second carries the same.
+                if (loaded_ > 0)
+                    Design_Forces_Compute(&copy_, &e, i, 0, f, Level(), Sketches(),
+                                          copy_.print_options.intermediate_results, variant_);
                 const int index = user_->print_options.result_level == 3 ? -1 : i;
                 ok = Check_Cover_Plate_Splice(&copy_, index, &e, f, interactive_) == 0;
             }

@@ -1,0 +1,68 @@
+// Print-list lines and component sketches shared by the flange and the web
+// splice of a cover-plate splice check.
+#pragma once
+
+#include <cstdio>
+
+#include "components/gk09.h"
+#include "components/gk11.h"
+#include "components/gk12.h"
+
+namespace splice {
+
+const char* Pre();
+// Space of 0.3 cm before the next paragraph.
+void Space();
+// One tab stop of type 2 at 9 cm and "Nachweis: ".
+void Nachweis(FILE* file);
+
+// U = E/R, a value above 1 and below 1.001 taken as 1; -1.0 (failure)
+// when the resistance is 0.001 or less.
+double Utilisation(double E, double R);
+
+// Verdict line: format takes (E shown, relation sign, R shown, U, relation
+// sign, verdict); E and R are in N and shown in kN.  With R of 0.001 or
+// less "Widerstand = 0" in place of the line.
+void Verdict_kN(FILE* file, const char* format, double E, double R, double U);
+// The same for stresses (N/mm², shown as they are).
+void Verdict_Stress(FILE* file, const char* format, double E, double R, double U);
+// "Gesamt: max U = ..." after a tab.
+void Verdict_Total(FILE* file, double U);
+
+// Largest utilisation: U replaces the maximum when it is larger, or when
+// it marks a failure (below -0.001) and the maximum does not yet.
+void Raise(double* maximum, double U);
+
+// The left indent raised by 0.3 cm while the scope lives (when active).
+class Indent {
+  public:
+    explicit Indent(bool active);
+    ~Indent();
+    Indent(const Indent&) = delete;
+    Indent& operator=(const Indent&) = delete;
+
+  private:
+    bool active_;
+};
+
+// Component sketches; each returns the scale value of its Sketch_Begin.
+double Sketch_Plate(FILE* file, const Gk09_Record* r, double fixed);
+void Sketch_Bolts_Shear(FILE* file, const Gk11_Record* r);
+double Sketch_Bearing(FILE* file, const Gk12_Record* r, double fixed);
+
+// Stress check of a part: normal, shear and equivalent stress.
+struct Stresses {
+    double sigma, tau, sigma_v;
+    double sigma_Rd, tau_Rd;
+    double U_sigma, U_tau, U_v, U;
+};
+// sigma_v = sqrt(sigma² + 3 tau²) when both exceed 0.001, else 0; the U
+// values with the 1.001 rule.
+Stresses Stress_Check(double sigma, double tau, double f_y, double gamma_M0);
+// The derivation lines of a stress check ("maximale Normal-, Schub-
+// spannung ..."): source " (s.o.)" for stresses of the net section, shear
+// the text of the shear stress formula.
+void Print_Stresses(FILE* file, int level, const Stresses& s, bool from_net_section,
+                    const char* shear);
+
+}  // namespace splice

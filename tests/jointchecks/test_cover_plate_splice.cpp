@@ -1,0 +1,505 @@
+// Cover-plate splice of a beam: the frame of the check (sides, modes,
+// results), the net-section stresses, the web splice and the flange splice.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "joint/joint_record.h"
+#include "joint/loads.h"
+#include "joint/splice_sets.h"
+#include "jointchecks/cover_plate_splice.h"
+#include "jointchecks/splice_common.h"
+#include "parts/profile_services.h"
+#include "parts/steel_profile_values.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+#include "printlist/oli_stream.h"
+#include "sections/thinwalled/dwqb_calc.h"
+
+namespace {
+
+// The thin-walled solver of the section library for the net sections.
+class Real_Solver {
+  public:
+    Real_Solver() : saved_(Profile_Library_Services()) {
+        Profile_Library_Services().solve_model = DWQB_Calc;
+    }
+    ~Real_Solver() { Profile_Library_Services() = saved_; }
+
+  private:
+    Profile_Services saved_;
+};
+
+// A print list in memory.
+struct Print_File {
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* f = open_memstream(&buffer, &size);
+    ~Print_File() {
+        std::fclose(f);
+        std::free(buffer);
+    }
+    std::string Text() {
+        OLI_End_Text(f);
+        std::fflush(f);
+        return std::string(buffer, size);
+    }
+};
+
+int Count(const std::string& text, std::string_view part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Welded I 400 x 180, t_w 8.6, t_f 13.5 (no weld throats), S235: A = 2 x
+// 2430 + 373 x 8.6 = 8067.8 mm²; I_y = 2 (2430 x 193.25²) + 2 x 180 x
+// 13.5³/12 + 8.6 x 373³/12 = 218.74e6 mm⁴.
+Steel_Profile Beam(double f_y = 235.0) {
+    Steel_Profile p;
+    Init_Profile(&p);
+    p.source = kProfile_Parametrised;
+    p.type = kType_I;
+    p.d1 = 400, p.d2 = 8.6, p.d3 = 180, p.d4 = 13.5, p.d5 = 180, p.d6 = 13.5;
+    Material& m = p.material;
+    Material_Init_Default(&m);
+    if (f_y != 235.0) {
+        m.user_defined = 1;
+        m.f_y40 = m.f_y80 = m.f_y_over80 = m.f_y = f_y;
+        m.f_u40 = m.f_u80 = m.f_u_over80 = m.f_u = 490;
+    }
+    Compute_Profile_Values(&p, nullptr, 0, "");
+    return p;
+}
+
+// A splice of two equal beams with the standard plate sets fitted to the
+// flange width (flange plates 180 x 8 with inner plates 80 x 8, one bolt
+// each side of the web, three columns; web plates 190 x 8 with 3 x 3
+// bolts M20 10.9), gap 10 mm.
+struct Splice {
+    Joint_Record r{};
+    Real_Solver solver;
+    explicit Splice(bool plates = true) {
+        Joint_Connection& c = r.connection;
+        c.joint_type = kJoint_Beam_Splice;
+        c.right.connection_kind = c.left.connection_kind = kConnection_Cover_Plates;
+        c.right.beam.profile = Beam();
+        c.left.beam.profile = Beam();
+        c.beam_gap = 10.0;
+        r.safety_factors.gamma_M0 = 1.0;
+        r.safety_factors.gamma_M2 = 1.25;
+        r.safety_factors.gamma_M3 = 1.25;
+        r.checks_enabled = 1;
+        r.summary_flag = 1;
+        r.splice_load_split = 0;
+        r.print_options.result_level = 2;
+        r.print_options.intermediate_results = 1;
+        if (plates) {
+            for (int k = 0; k < 3; ++k) Splice_Plate_Set_Defaults(Set(k), k);
+            for (int k : {0, 2}) Set(k)->outer.b = 180, Set(k)->inner.b = 80;
+            Derive();
+        }
+        Loads_Alloc(&r.loads, 1, kLoads_Face_Plane);
+        Joint_Results_Alloc(&r);
+    }
+    ~Splice() { Joint_Release(&r); }
+    Splice_Plate_Set* Set(int k) {
+        Joint_Connection& c = r.connection;
+        return k == 0 ? &c.cover_plates_top : k == 1 ? &c.cover_plates_web : &c.cover_plates_bottom;
+    }
+    // The distances the data check derives (edge and end distances, a_c, w).
+    void Derive() {
+        Joint_Connection& c = r.connection;
+        for (int k = 0; k < 3; ++k)
+            Splice_Check_Plate_Widths(Set(k), &c.right.beam.profile, &c.left.beam.profile,
+                                      c.beam_height_offset, c.web_plate_offset, c.beam_gap, k,
+                                      nullptr, 0, "");
+    }
+    Joint_Result& Result() { return r.results[0]; }
+    // Face forces of both blocks (the second beam carries those of the first).
+    void Forces(double N, double M, double V) {
+        for (Joint_Result_Side& s : Result().side) s.N_d = N, s.M_d = M, s.V_d = V;
+    }
+    int Run(FILE* f, int lk = 0) { return Check_Cover_Plate_Splice(&r, lk, &Result(), f, 0); }
+};
+
+// ---- Frame of the check ------------------------------------------------------
+
+TEST(Cover_Plate_Splice, Without_Plate_Sets_Only_The_Notice) {
+    Splice s(false);
+    s.Forces(0, 100e6, 80e3);
+    Print_File p;
+    EXPECT_EQ(s.Run(p.f), 1);
+    const std::string t = p.Text();
+    EXPECT_NE(t.find(Fmt_Static(" keine Laschen vorhanden  ê  kein Nachweis %s\n"_cp,
+                                Markup_Error_Exclamation())),
+              std::string::npos);
+    EXPECT_EQ(Count(t, "\n "), 1) << t;  // the only line of text
+    EXPECT_EQ(s.Result().side[0].splice.U_max, 0.0);
+    EXPECT_EQ(s.Result().side[1].splice.U_max, 0.0);
+    EXPECT_EQ(s.Run(nullptr), 1);
+}
+
+TEST(Cover_Plate_Splice, Axis_Offset_Decides_Between_One_And_Two_Sides) {
+    struct Case {
+        double dz;
+        bool one_side;
+    } cases[] = {{0.0, true}, {0.001, true}, {-0.001, true}, {0.0011, false}, {-0.0011, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dz);
+        Splice s;
+        s.r.connection.beam_height_offset = c.dz;
+        s.Forces(0, 100e6, 80e3);
+        Print_File p;
+        EXPECT_EQ(s.Run(p.f), 0);
+        const std::string t = p.Text();
+        EXPECT_EQ(Count(t, "Es wird nur eine Trägerseite betrachtet.\n"_cpv), c.one_side ? 1 : 0);
+        EXPECT_EQ(Count(t, "Versatzmoment"), c.one_side ? 0 : 1);
+        EXPECT_EQ(Count(t, "Nachweisergebnis gesamt"), c.one_side ? 0 : 1);
+        // M V > 0 in both blocks: only the side "links" in the one-side mode.
+        EXPECT_EQ(Count(t, "╬_Träger links\n"_cpv), c.one_side ? 1 : 0);
+        EXPECT_EQ(Count(t, "Träger rechts"_cpv), c.one_side ? 0 : 1);
+        EXPECT_GT(s.Result().side[0].splice.U_max, 0.01);
+        EXPECT_EQ(s.Result().side[1].splice.U_max > 0.01, !c.one_side);
+    }
+}
+
+TEST(Cover_Plate_Splice, One_Side_Mode_Follows_The_Signs_Of_M_V) {
+    struct Case {
+        double M0, V0, M1, V1;
+        bool rechts, links;
+    } cases[] = {
+        {100e6, 80e3, 100e6, 80e3, false, true},
+        {-100e6, 80e3, -100e6, 80e3, true, false},
+        {100e6, 0, 100e6, 0, true, true},
+        // Neither sign would admit a side: both are checked.
+        {100e6, 80e3, -100e6, 80e3, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.M0 * c.V0);
+        Splice s;
+        Joint_Result_Side* b = s.Result().side;
+        b[0].M_d = c.M0, b[0].V_d = c.V0, b[1].M_d = c.M1, b[1].V_d = c.V1;
+        EXPECT_EQ(s.Run(nullptr), 0);
+        // "rechts" writes into the second block, "links" into the first.
+        EXPECT_EQ(b[1].splice.U_max > 0.01, c.rechts);
+        EXPECT_EQ(b[0].splice.U_max > 0.01, c.links);
+        EXPECT_GT(s.Result().max_utilisation, 0.01);
+    }
+}
+
+// "rechts" is the beam of the second Joint_Side with bolt group `right`,
+// under the forces of block 0 and with its results in block 1; a positive
+// packing belongs to it.
+TEST(Cover_Plate_Splice, Side_Rechts_Is_The_Second_Beam) {
+    Splice s;
+    Joint_Connection& c = s.r.connection;
+    c.left.beam.profile = Beam(355.0);  // the second Joint_Side
+    EXPECT_EQ(&Splice_Beam(c, kSplice_Rechts), &c.left.beam.profile);
+    EXPECT_EQ(&Splice_Beam(c, kSplice_Links), &c.right.beam.profile);
+    EXPECT_EQ(&Splice_Group(c.cover_plates_web, kSplice_Rechts), &c.cover_plates_web.right);
+    EXPECT_EQ(&Splice_Result_Block(s.Result(), kSplice_Rechts), &s.Result().side[1]);
+
+    // Tension only: the beam flange stress U differs by f_y, 235 against 355.
+    s.Result().side[0].N_d = -400e3;  // N = -N_face in the check
+    s.Result().side[1].N_d = -400e3;
+    EXPECT_EQ(s.Run(nullptr), 0);
+    const double U_links = s.Result().side[0].splice.parts[0].slot[6];
+    const double U_rechts = s.Result().side[1].splice.parts[0].slot[6];
+    ASSERT_GT(U_links, 0.01);
+    EXPECT_NEAR(U_rechts / U_links, 235.0 / 355.0, 1e-3);
+}
+
+TEST(Cover_Plate_Splice, Results_Of_A_Side_And_The_Governing_Element) {
+    Splice s;
+    s.Forces(0, 100e6, 80e3);
+    Print_File p;
+    ASSERT_EQ(s.Run(p.f), 0);
+    const std::string t = p.Text();
+    const Splice_Side_Results& r = s.Result().side[0].splice;
+    // Doubly symmetric I under pure bending: no web normal force, equal
+    // and opposite flange forces (N = -N_face, M = -M_face).
+    EXPECT_NEAR(r.parts[1].slot[0], 0.0, 1.0);
+    EXPECT_NEAR(r.parts[0].slot[0], -r.parts[2].slot[0], 1.0);
+    EXPECT_GT(r.parts[0].slot[0], 0.0);  // M = -100 kNm: top flange in tension
+    EXPECT_NEAR(r.parts[1].slot[2], 80e3, 1.0);
+    double side_max = 0.0;
+    for (const Splice_Part_Results& part : r.parts) {
+        double m = 0.0;
+        for (int k : {6, 7, 8, 9, 10}) m = std::max(m, part.slot[k]);
+        EXPECT_DOUBLE_EQ(part.slot[11], m);
+        side_max = std::max(side_max, m);
+    }
+    EXPECT_DOUBLE_EQ(r.U_max, side_max);
+    EXPECT_DOUBLE_EQ(s.Result().max_utilisation, side_max);
+    EXPECT_NE(t.find(Fmt_Static("Maximale Ausnutzung╬r:  max U╬\\╬r = %.3lf"_cp, side_max)),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(Count(t, "Nachweisergebnis"), 1);
+}
+
+// The results page is filled by a silent run over the same result element
+// before the print run: nothing of it may carry over.
+TEST(Cover_Plate_Splice, A_Second_Run_Starts_From_Cleared_Results) {
+    Splice s;
+    s.r.print_options.result_level = 1;
+    s.Forces(0, 100e6, 80e3);
+    ASSERT_EQ(s.Run(nullptr), 0);
+    const Splice_Side_Results first = s.Result().side[0].splice;
+    Print_File p;
+    ASSERT_EQ(s.Run(p.f), 0);
+    // Level 1: the governing bolt's bearing block of each flange and the web.
+    EXPECT_EQ(Count(p.Text(), "Minimale Lochleibungstragfähigkeit"_cpv), 3);
+    EXPECT_DOUBLE_EQ(s.Result().side[0].splice.U_max, first.U_max);
+    EXPECT_DOUBLE_EQ(s.Result().side[0].splice.parts[1].slot[10], first.parts[1].slot[10]);
+}
+
+TEST(Cover_Plate_Splice, Tabular_Level_Writes_No_Summary) {
+    Splice s;
+    s.r.connection.beam_height_offset = 5.0;
+    s.Derive();
+    s.Forces(0, 100e6, 80e3);
+    for (int lk : {0, -1}) {
+        Print_File p;
+        EXPECT_EQ(s.Run(p.f, lk), 0);
+        EXPECT_EQ(Count(p.Text(), "Nachweisergebnis gesamt"), lk >= 0 ? 1 : 0);
+    }
+}
+
+// ---- Net-section stresses ----------------------------------------------------
+
+TEST(Splice_Section_Stresses, Holes_Only_Where_The_Section_Is_Not_Compressed) {
+    Splice s;
+    const Joint_Connection& c = s.r.connection;
+    Splice_Net_Stresses st{1, 2, 3};
+    // Tiny forces: nothing computed, nothing written.
+    Print_File none;
+    EXPECT_EQ(Splice_Section_Stresses(&c, kSplice_Links, &st, 0.0005, 0.0009, 0, none.f, 2, 1), 0);
+    EXPECT_EQ(st.web, 0.0);
+    EXPECT_EQ(st.top, 0.0);
+    EXPECT_EQ(st.bottom, 0.0);
+    EXPECT_EQ(none.Text(), "");
+
+    // Positive bending: the compressed top flange keeps its holes, the
+    // bottom flange (2 holes of 22 x 13.5) and the web lose theirs, so the
+    // net centroid moves up and the tension stress grows.
+    const Steel_Profile& b = c.right.beam.profile;
+    const double M = 100e6;
+    Print_File p;
+    ASSERT_EQ(Splice_Section_Stresses(&c, kSplice_Links, &st, 0.0, M, 0, p.f, 2, 1), 0);
+    const double gross = M / b.I_y * (b.d1 - b.d6 / 2 - b.z_s);
+    EXPECT_LT(st.top, 0.0);
+    EXPECT_GT(st.bottom, gross * 1.02);
+    EXPECT_GT(std::fabs(st.bottom), std::fabs(st.top));
+    const std::string t = p.Text();
+    EXPECT_EQ(Count(t, "Im Druckflansch oben brauchen"), 1);
+    EXPECT_EQ(Count(t, "Im Druckflansch unten"), 0);
+    EXPECT_EQ(Count(t, "Pkt. "), 6);
+}
+
+TEST(Splice_Section_Stresses, Web_Plate_Net_Section_By_Hand) {
+    Splice s;
+    const Joint_Connection& c = s.r.connection;
+    // Plate 190 x 8 less three holes of 22: 8 (190 - 66) = 992 mm².
+    Splice_Net_Stresses st{};
+    ASSERT_EQ(Splice_Section_Stresses(&c, kSplice_Rechts, &st, 99.2e3, 0.0, 1, nullptr, 0, 0), 0);
+    EXPECT_NEAR(st.web, 100.0, 1e-6);
+    EXPECT_EQ(st.top, 0.0);
+    EXPECT_EQ(st.bottom, 0.0);
+}
+
+TEST(Splice_Section_Stresses, Other_Shapes_Are_Refused_Silently) {
+    Splice s;
+    Joint_Connection& c = s.r.connection;
+    c.right.beam.profile.type = kType_T;
+    Splice_Net_Stresses st{};
+    Print_File p;
+    EXPECT_EQ(Splice_Section_Stresses(&c, kSplice_Links, &st, 1e5, 1e7, 0, p.f, 2, 1), 1);
+    EXPECT_EQ(p.Text(), "");
+}
+
+// ---- Web splice ----------------------------------------------------------------
+
+struct Web_Run {
+    Splice s;
+    Splice_Net_Stresses st{-50.0, 0, 0};
+    Splice_Web_Input in{};
+    Web_Run(double N_w, double M_w, double V_w, int level) {
+        const Safety_Factors& f = s.r.safety_factors;
+        in = {&s.r.connection,
+              &st,
+              &s.Result(),
+              N_w,
+              M_w,
+              V_w,
+              0.0,
+              f.gamma_M0,
+              f.gamma_M2,
+              f.gamma_M3,
+              kSplice_Links,
+              1,
+              nullptr,
+              level,
+              1,
+              0,
+              0,
+              0};
+    }
+    Splice_Part_Results& Web() { return s.Result().side[0].splice.parts[1]; }
+    int Run(FILE* f) {
+        in.file = f;
+        return Check_Splice_Web(&in);
+    }
+};
+
+TEST(Splice_Web, Case_From_The_Ratio_Of_Moment_To_Normal_Force) {
+    struct Case {
+        double N_w, M_w;
+        const char* kind;
+    } cases[] = {
+        {100e3, 20e6, "╬_Biegung\n"_cp},  // M/N = 200 mm > 0.1 x 190 mm
+        {100e3, 1e6, "╬_Zug (Netto)\n"_cp},
+        {-100e3, 1e6, "╬_Druck\n"_cp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Web_Run w(c.N_w, c.M_w, 0.0, 2);
+        Print_File p;
+        w.Run(p.f);
+        const std::string t = p.Text();
+        EXPECT_NE(t.find(c.kind), std::string::npos) << t;
+        EXPECT_NE(t.find("Lastanteile: Je Lasche f╬\\a╬r = 50%\n"_cpv), std::string::npos);
+    }
+}
+
+TEST(Splice_Web, Pure_Shear_Checks_Plates_And_Beam_Web_For_Shear_Only) {
+    Web_Run w(0.0, 0.0, 200e3, 2);
+    Print_File p;
+    EXPECT_EQ(w.Run(p.f), 0);
+    const std::string t = p.Text();
+    EXPECT_EQ(Count(t, "╬HTräger\n"_cpv), 0);  // no stress block of the beam web
+    EXPECT_EQ(w.Web().slot[3], 0.0);
+    // Plate pair 2 x 8 x 190 x 235/sqrt(3) = 412.4 kN; beam web 8.6 x 190
+    // x 235/sqrt(3) = 221.7 kN governs: U = 200/221.7.
+    EXPECT_NEAR(w.Web().slot[7], 200e3 / (8.6 * 190 * 235 / std::sqrt(3.0)), 1e-3);
+    // Bolts: 9 bolts, V at the joint centre line, lever to the group
+    // centroid a_c/2 + p1 = a_c/2 + 60 mm.
+    EXPECT_GT(w.Web().slot[9], 0.0);
+    EXPECT_GT(w.Web().slot[10], 0.0);
+}
+
+TEST(Splice_Web, Level_One_Shows_Only_The_Governing_Bolt) {
+    for (int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        Web_Run w(0.0, 20e6, 100e3, level);
+        Print_File p;
+        w.Run(p.f);
+        const std::string t = p.Text();
+        if (level == 1)
+            EXPECT_EQ(Count(t, "Minimale Lochleibungstragfähigkeit"_cpv), 1) << t;
+        else
+            EXPECT_EQ(Count(t, "Minimale Lochleibungstragfähigkeit"_cpv), 9);
+        EXPECT_GT(w.Web().slot[10], 0.0);
+    }
+}
+
+TEST(Splice_Web, Groups_Beyond_50_Bolts_Are_Refused) {
+    Web_Run w(0.0, 0.0, 100e3, 2);
+    Splice_Bolt_Group& g = w.s.r.connection.cover_plates_web.left;
+    g.rows = 6, g.cols = 9;  // 54 bolts
+    Print_File p;
+    EXPECT_EQ(w.Run(p.f), 1);
+    EXPECT_NE(p.Text().find("Fehler beim Datencheck"), std::string::npos);
+    // The data check refuses the group as well.
+    Print_File d;
+    EXPECT_EQ(Splice_Check_Plate_Widths(&w.s.r.connection.cover_plates_web, nullptr, nullptr, 0, 0,
+                                        10, kSplice_Web, d.f, 0, "Steglasche: "),
+              1);
+    EXPECT_NE(d.Text().find("Anzahl der Schrauben 54 > max n = 50"), std::string::npos);
+}
+
+// ---- Flange splice ----------------------------------------------------------
+
+TEST(Splice_Flange, Bolts_Share_The_Flange_Force_Equally) {
+    Splice s;
+    Joint_Result& r = s.Result();
+    r.side[0].splice.parts[0].slot[0] = 480e3;  // N_fo, tension
+    Splice_Net_Stresses st{10, 100, -100};
+    const Safety_Factors& f = s.r.safety_factors;
+    Print_File p;
+    ASSERT_EQ(Check_Splice_Side(&s.r.connection, &st, &r, f.gamma_M0, f.gamma_M2, f.gamma_M3,
+                                kSplice_Links, 1, p.f, 2, 0, 0, 0),
+              0)
+        << p.Text();
+    const Splice_Part_Results& top = r.side[0].splice.parts[0];
+    // 2 x 3 x 1 bolts: 80 kN each.  M20 10.9 in double shear through the
+    // shank: 2 x 0.6 x 1000 x 314.16 / 1.25 = 301.6 kN.
+    EXPECT_NEAR(top.slot[9], 80e3 / (2 * 0.6 * 1000 * M_PI * 100 / 1.25), 2e-3);
+    // Flange stress from the net section: 100/235.
+    EXPECT_NEAR(top.slot[6], 100.0 / 235.0, 1e-9);
+    // Outer plate 260 x 8 with share 2080/3680 against its net section
+    // 0.9 f_u A_net / gamma_M2 or f_y A.
+    EXPECT_GT(top.slot[7], 0.0);
+    EXPECT_GT(top.slot[8], 0.0);
+    EXPECT_GT(top.slot[10], 0.0);
+}
+
+TEST(Splice_Flange, A_Resistance_Of_Zero_Is_A_Failure) {
+    // Plates wider than the flange: the flange bolt's edge distance
+    // (180 - 260)/2 + 50 = 10 mm gives k1 = 2.8 x 10/22 - 1.7 < 0, so the
+    // flange's bearing resistance is not positive.
+    Splice s;
+    s.r.connection.cover_plates_top.outer.b = 260;
+    Joint_Result& r = s.Result();
+    r.side[0].splice.parts[0].slot[0] = 300e3;
+    Splice_Net_Stresses st{10, 100, -100};
+    Print_File p;
+    EXPECT_EQ(Check_Splice_Side(&s.r.connection, &st, &r, 1.0, 1.25, 1.25, kSplice_Links, 1, p.f, 2,
+                                0, 0, 0),
+              1);
+    EXPECT_NE(p.Text().find("Widerstand = 0"), std::string::npos);
+}
+
+TEST(Splice_Flange, Utilisation_Rules) {
+    struct Case {
+        double E, R, U;
+    } cases[] = {
+        {1.0005, 1.0, 1.0},    // above 1 and below 1.001: taken as 1
+        {1.001, 1.0, 1.001},   // stays, and is "nicht ok"
+        {50.0, 100.0, 0.5},    //
+        {1.0, 0.001, -1.0},    // no resistance: a failure, never a division
+        {1.0, -21.9e3, -1.0},  // a negative resistance likewise
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(splice::Utilisation(c.E, c.R), c.U) << c.E;
+}
+
+TEST(Splice_Flange, Contact_Without_Plates_Checks_The_Flange_Only) {
+    struct Case {
+        double stress;
+        bool checked;
+    } cases[] = {{-0.0011, true}, {-0.0009, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stress);
+        Splice s;
+        s.r.connection.contact_compression = 1;
+        s.r.connection.cover_plates_top.outer_present = 0;
+        Joint_Result& r = s.Result();
+        r.side[0].splice.parts[0].slot[0] = -300e3;
+        Splice_Net_Stresses st{0, c.stress, 0};
+        Print_File p;
+        EXPECT_EQ(Check_Splice_Side(&s.r.connection, &st, &r, 1.0, 1.25, 1.25, kSplice_Links, 1,
+                                    p.f, 2, 0, 0, 0),
+                  0);
+        const std::string t = p.Text();
+        EXPECT_EQ(Count(t, "Druckkraftübertragung über Kontakt"_cpv), c.checked ? 1 : 0);
+        EXPECT_EQ(Count(t, "Schrauben"), 0);
+        if (!c.checked) {
+            EXPECT_EQ(t, "");
+        }
+    }
+}
+
+}  // namespace
