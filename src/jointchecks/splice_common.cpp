@@ -105,6 +105,16 @@ double Sketch_Bearing(FILE* file, const Gk12_Record* r, double fixed) {
     return S;
 }
 
+bool Bearing_Resistance(Gk12_Record* r, FILE* file, int level, int extra, int sketches,
+                        double* scale) {
+    if (Gk12_Check_Input(r, file, extra, 0) != 0) {
+        Print_Datacheck_Error(file, "");
+        return false;
+    }
+    if (file && sketches) *scale = Sketch_Bearing(file, r, 0.1 * *scale);
+    return Gk12_Compute(r, level > 0 ? file : nullptr, level > 1) == kComponent_Computed;
+}
+
 Stresses Stress_Check(double sigma, double tau, double f_y, double gamma_M0) {
     Stresses s{};
     s.sigma = sigma;

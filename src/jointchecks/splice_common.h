@@ -50,6 +50,26 @@ double Sketch_Plate(FILE* file, const Gk09_Record* r, double fixed);
 void Sketch_Bolts_Shear(FILE* file, const Gk11_Record* r);
 double Sketch_Bearing(FILE* file, const Gk12_Record* r, double fixed);
 
+// Input check, sketch and computation of one bearing resistance (with the
+// sketch scale chained through scale); false when it failed.
+bool Bearing_Resistance(Gk12_Record* r, FILE* file, int level, int extra, int sketches,
+                        double* scale);
+
+// Bearing passes over n bolts: bolt(k, out, governing) checks bolt k and
+// writes to out.  At level 2 and above, or without a file, one pass
+// writes every bolt; below, a silent pass finds the governing bolt and
+// only its lines are written.
+template <class Bolt>
+void Bearing_Passes(int n, FILE* file, int level, Bolt bolt) {
+    if (level >= 2 || !file) {
+        for (int k = 0; k < n; ++k) bolt(k, file, nullptr);
+        return;
+    }
+    int governing = -1;
+    for (int k = 0; k < n; ++k) bolt(k, nullptr, &governing);
+    if (governing >= 0) bolt(governing, file, nullptr);
+}
+
 // Stress check of a part: normal, shear and equivalent stress.
 struct Stresses {
     double sigma, tau, sigma_v;

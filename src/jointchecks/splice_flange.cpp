@@ -373,13 +373,7 @@ bool Bearing_Of_Bolt(Flange& k, int m, FILE* f, double* scale, double* U) {
             OLI_Printf(f, "%s%s%s", Pre(), p.name, k.level >= 2 || k.sketches ? "\n" : ":  ");
             if (k.level == 1) OLI_Printf(f, "%sLochleibungstragfähigkeit "_cp, Pre());
         }
-        if (Gk12_Check_Input(&r, f, k.extra, 0) != 0) {
-            Print_Datacheck_Error(f, "");
-            ok = false;
-            continue;
-        }
-        if (f && k.sketches) *scale = Sketch_Bearing(f, &r, 0.1 * *scale);
-        if (Gk12_Compute(&r, k.level > 0 ? f : nullptr, k.level > 1) != kComponent_Computed) {
+        if (!Bearing_Resistance(&r, f, k.level, k.extra, k.sketches, scale)) {
             ok = false;
             continue;
         }
@@ -419,15 +413,7 @@ void Bolts_In_Bearing(Flange& k) {
         Raise(&k.slot(11), U);
         if (governing && k.slot(11) != before) *governing = m;
     };
-    const int half = k.n1 * k.n2;
-    if (k.level >= 2 || !f) {
-        for (int m = 0; m < half; ++m) bolt(m, f, nullptr);
-    } else {
-        // A silent pass finds the governing bolt; only its lines are written.
-        int governing = -1;
-        for (int m = 0; m < half; ++m) bolt(m, nullptr, &governing);
-        if (governing >= 0) bolt(governing, f, nullptr);
-    }
+    Bearing_Passes(k.n1 * k.n2, f, k.level, bolt);
 }
 
 }  // namespace

@@ -401,13 +401,7 @@ bool Bearing_Of_Bolt(Web& w, int k, FILE* f, double* scale, Bearing* b) {
             OLI_Printf(f, p.horizontal ? "%shorizontal: ╬t"_cp : "%svertikal: ╬t"_cp, Pre());
             if (w.level == 1) OLI_Printf(f, "%sLochleibungstragfähigkeit "_cp, Pre());
         }
-        if (Gk12_Check_Input(&r, f, in.extra, 0) != 0) {
-            Print_Datacheck_Error(f, "");
-            ok = false;
-            continue;
-        }
-        if (f && in.sketches) *scale = Sketch_Bearing(f, &r, 0.1 * *scale);
-        if (Gk12_Compute(&r, w.level > 0 ? f : nullptr, w.level > 1) != kComponent_Computed) {
+        if (!Bearing_Resistance(&r, f, w.level, in.extra, in.sketches, scale)) {
             ok = false;
             continue;
         }
@@ -466,14 +460,7 @@ void Bolts_In_Bearing(Web& w) {
             if (governing && w.slot(11) != before) *governing = k;
         }
     };
-    if (w.level >= 2 || !f) {
-        for (int k = 0; k < w.n; ++k) bolt(k, f, nullptr);
-    } else {
-        // A silent pass finds the governing bolt; only its lines are written.
-        int governing = -1;
-        for (int k = 0; k < w.n; ++k) bolt(k, nullptr, &governing);
-        if (governing >= 0) bolt(governing, f, nullptr);
-    }
+    Bearing_Passes(w.n, f, w.level, bolt);
     if (!ok) w.failed = true;
 }
 
