@@ -1,7 +1,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
+BENCH_BUILD ?= build-release
 
-.PHONY: all deps configure build check check-sanitize fuzz clean run-example examples
+.PHONY: all deps configure build check check-sanitize fuzz clean run-example examples bench
 
 all: build
 
@@ -43,4 +44,11 @@ fuzz: deps
 	@scripts/fuzz
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)
+
+# The benchmark table of the refresh run (bench/README.md), built in Release
+# in build-release/.
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target jd_bench jointdesign annex_files profile_catalogues pictures
+	@DATA=$(abspath $(BENCH_BUILD))/data $(BENCH_BUILD)/bench/jd_bench . $(BENCH_BUILD)/src/app/jointdesign $(BENCH_ARGS)

@@ -638,7 +638,7 @@ bool Joint_Run::Side(int i, int s, FILE* f) {
             std::swap(p.d3, p.d5);
             std::swap(p.d4, p.d6);
             std::swap(p.a_o, p.a_u);
-            Compute_Profile_Values(&p, nullptr, 0, "");
+            Compute_Profile_Values_Memo(&p);
         }
     }
     // The tension plate is computed as a welded connection of the side; the

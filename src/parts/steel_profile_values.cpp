@@ -582,3 +582,27 @@ int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const cha
     p->I_w = 0.0;
     return Material_Check(&p->material, Get_Profile_Max_Thickness(p), file, messages, prefix);
 }
+
+int Compute_Profile_Values_Memo(Steel_Profile* p) {
+    struct Entry {
+        Steel_Profile in, out;
+        int plastic, result;
+    };
+    constexpr int kEntries = 16;
+    static Entry memo[kEntries];
+    static int count = 0, next = 0;
+    if (!p) return Compute_Profile_Values(p, nullptr, 0, "");
+    for (int i = 0; i < count; ++i)
+        if (memo[i].plastic == Plastic_Moduli_Flag && std::memcmp(&memo[i].in, p, sizeof *p) == 0) {
+            std::memcpy(p, &memo[i].out, sizeof *p);
+            return memo[i].result;
+        }
+    Entry& e = memo[next];
+    next = (next + 1) % kEntries;
+    count = std::min(count + 1, kEntries);
+    std::memcpy(&e.in, p, sizeof *p);
+    e.plastic = Plastic_Moduli_Flag;
+    e.result = Compute_Profile_Values(p, nullptr, 0, "");
+    std::memcpy(&e.out, p, sizeof *p);
+    return e.result;
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "parts/composed_section.h"
 #include "parts/profile_bridge.h"
 #include "parts/profile_file.h"
 #include "parts/profile_link.h"
@@ -502,3 +503,35 @@ TEST(LibraryBridge, GradeCodesAndTheUserGrade) {
 }
 
 }  // namespace
+
+// The memo of the section values answers exactly what the computation
+// gives, keeps the plastic moduli apart from the elastic run of the same
+// profile, and computes a changed profile anew.  Welded I 300 x 10 with
+// flanges 200 x 15: W_pl,y = 2 * 200 * 15 * 142.5 + 10 * 135² = 1 037 250 mm³
+// (the numerical plastic solution within 0.02 %).
+TEST(Profile_Values_Memo, Same_Values_As_The_Computation) {
+    Steel_Profile I = Parametrised(4, {300, 10, 200, 15, 200, 15}, 0);
+    I.a_o = I.a_u = 5;
+    for (int plastic : {1, 0, 1}) {
+        Set_Plastic_Moduli_Flag(plastic);
+        Steel_Profile computed = I, memo = I, again = I;
+        EXPECT_EQ(Compute_Profile_Values(&computed, nullptr, 0, nullptr), 0);
+        EXPECT_EQ(Compute_Profile_Values_Memo(&memo), 0);
+        EXPECT_EQ(Compute_Profile_Values_Memo(&again), 0);
+        for (const Steel_Profile* p : {&memo, &again}) {
+            EXPECT_EQ(p->A, computed.A);
+            EXPECT_EQ(p->I_y, computed.I_y);
+            EXPECT_EQ(p->I_T, computed.I_T);
+            EXPECT_EQ(p->W_pl_y, computed.W_pl_y);
+        }
+        if (plastic)
+            EXPECT_NEAR(memo.W_pl_y, 2 * 200 * 15 * 142.5 + 10 * 135.0 * 135.0, 200.0);
+        else
+            EXPECT_EQ(memo.W_pl_y, 0.0);
+    }
+    Set_Plastic_Moduli_Flag(0);
+    Steel_Profile deeper = I;
+    deeper.d1 = 400;
+    EXPECT_EQ(Compute_Profile_Values_Memo(&deeper), 0);
+    EXPECT_DOUBLE_EQ(deeper.A, 2 * 200 * 15 + 370 * 10);
+}
