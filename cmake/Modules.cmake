@@ -81,4 +81,4 @@ endfunction()
 # out-of-memory exit, so the sanitizer run leaves them out (ctest -LE
 # no_sanitizer).
 set(JD_OUT_OF_MEMORY_TESTS
-    "OutOfMemoryDeathTest.*:CountedMemoryDeathTest.Exhaustion*:DwqbModelDeathTest.FailedAllocation*")
+    "OutOfMemoryDeathTest.*:CountedMemoryDeathTest.Exhaustion*:DwqbModelDeathTest.FailedAllocation*:TableEditorMemory.*")

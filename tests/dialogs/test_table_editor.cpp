@@ -1,8 +1,11 @@
 // The table editor: slots, row buttons, the row limit, and the column menu
 // that sorts or fills a column, driven by scripted events.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -288,3 +291,43 @@ TEST_F(TableEditor, MovingTheTableMovesItsColumnButtons) {
 }
 
 }  // namespace
+
+// Rows of 1.5 GiB: the first is taken while the address space allows it,
+// then the address space is limited so that no second one fits.  Left out
+// of the sanitizer run (its allocator ends the program instead of failing).
+class TableEditorMemory : public TableEditor {
+  protected:
+    static constexpr int kHugeRow = 3 << 29;
+    void Limit_Address_Space() {
+        getrlimit(RLIMIT_AS, &saved_);
+        long pages = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+            std::fclose(f);
+        }
+        rlimit small = saved_;
+        small.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(256) << 20);
+        setrlimit(RLIMIT_AS, &small);
+    }
+    void TearDown() override {
+        setrlimit(RLIMIT_AS, &saved_);
+        TableEditor::TearDown();
+    }
+    rlimit saved_{};
+};
+
+TEST_F(TableEditorMemory, AppendingAndDuplicatingLeaveTheTableAsItWasWhenMemoryRunsOut) {
+    const int huge = Define_Table(area_, 40, 10, 400, 20, kHugeRow, nullptr);
+    ASSERT_GE(huge, 0);
+    Enable_Table_Row_Action(huge, TABLE_ACTION_DUPLICATE, 25, 2);
+    ASSERT_NE(Append_Table_Row(huge, nullptr), nullptr);
+    Free_Table(table_);  // only the huge table on the page
+    table_ = huge;
+    Limit_Address_Space();
+    EXPECT_EQ(Append_Table_Row(huge, nullptr), nullptr);
+    EXPECT_EQ(Table_Row_Count(huge), 1);
+    Build();
+    EXPECT_EQ(Click(140, 95), 1) << "handled, nothing to rebuild";
+    EXPECT_EQ(Table_Row_Count(huge), 1);
+    EXPECT_EQ(Table_Of(huge)->duplicate_cell, nullptr);
+}
