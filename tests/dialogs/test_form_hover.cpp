@@ -89,6 +89,18 @@ TEST_F(Hover, NoTipWithoutPageAreasOrForDisabledElements) {
     EXPECT_EQ(Form_Tooltip_Count(), 0);
 }
 
+TEST_F(Hover, LongTipLinesContinueOnTheNextLine) {
+    // 99 characters a line: 150 letters and a second line make three lines.
+    const std::string text = std::string(150, 'a') + "\nzwei";
+    Row_With_Tip(150, text.c_str());
+    Mouse_At(60, 175);
+    const auto texts = Lines_With("pxText");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[0].find(" 99 "), std::string::npos) << texts[0];  // its count
+    EXPECT_NE(texts[1].find(" 51 "), std::string::npos) << texts[1];
+    EXPECT_NE(texts[2].find("\"zwei\""), std::string::npos) << texts[2];
+}
+
 TEST_F(Hover, HotTextButtonSwapsItsLookUnderTheMouse) {
     int clicked = 0;
     Add_Hot_Text_Button(area_, 100, 100, 81, 0, 0, "Weiter", 3, &clicked, 1);

@@ -90,6 +90,7 @@ TEST_F(Screen_Tools, BarsAndStateTexts) {
 // What the sheet of a pop-up looked like while it was edited.
 struct Seen {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int mouse_x = 0, mouse_y = 0;  // where the pop-up put the mouse
     std::vector<Wrx_Member> buttons;
     int extra_code = 0;  // a button with this code is added over the pop-up's corner
 } seen;
@@ -98,6 +99,7 @@ void Look_At_Popup() {
     const Wrx_Sheet* s = Wrx_Sheet_Of(Current_Prop_Sheet());
     if (!s) return;
     seen.x1 = s->x1, seen.y1 = s->y1, seen.x2 = s->x2, seen.y2 = s->y2;
+    seen.mouse_x = M_XPOS, seen.mouse_y = M_YPOS;
     seen.buttons.clear();
     for (const Wrx_Member& m : s->members)
         if (m.kind == Wrx_Member_Kind::Button) seen.buttons.push_back(m);
@@ -167,6 +169,39 @@ TEST_F(Screen_Tools, PopupGivesTheButtonClickedAndMinusOneForCountPlusOne) {
     EXPECT_EQ(seen.buttons[0].x1 - seen.x1, seen.x2 - seen.x1 - 30 - 8);
     EXPECT_EQ(seen.buttons[1].y1 - seen.buttons[0].y1, 25);
     EXPECT_EQ(seen.y2 - seen.y1, 16 + 2 * 25 + 15);
+}
+
+TEST_F(Screen_Tools, EachPopupKindReopensWithTheMouseWhereItWasLeft) {
+    Define_Call_Allways_Function(Look_At_Popup);
+    Activate_Call_Allways_Function(1);
+    Image_Button_Popup popup;
+    popup.popup_x = 100;
+    popup.popup_y = 80;
+    popup.title = "Wahl";
+    popup.w = 30;
+    popup.h = 20;
+    popup.n = 2;
+    // Closed by clicks at (47, 33) into the row (its button 2) and at (3, 40)
+    // into the column beside its buttons.  A click ends the edit when
+    // pressed: its release is dropped before the next pop-up.
+    Wrx_Script_Idle();
+    Wrx_Script_Click(100 + 47, 80 + 33);
+    EXPECT_EQ(Image_Button_Row(popup), 2);
+    Wrx_Script_Clear();
+    Wrx_Script_Idle();
+    Wrx_Script_Click(100 + 3, 80 + 40);
+    EXPECT_EQ(Image_Button_Column(popup), 99);
+
+    popup.popup_x = 300;
+    popup.popup_y = 200;
+    for (bool row : {true, false}) {
+        Wrx_Script_Clear();
+        Wrx_Script_Idle();
+        Wrx_Script_Click(0, 0);
+        EXPECT_EQ(row ? Image_Button_Row(popup) : Image_Button_Column(popup), 99);
+        EXPECT_EQ(seen.mouse_x, 300 + (row ? 47 : 3)) << row;
+        EXPECT_EQ(seen.mouse_y, 200 + (row ? 33 : 40)) << row;
+    }
 }
 
 TEST_F(Screen_Tools, ZoomDrawsSevenFramesTwiceInExclusiveOr) {
