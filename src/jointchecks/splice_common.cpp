@@ -105,6 +105,23 @@ double Sketch_Bearing(FILE* file, const Gk12_Record* r, double fixed) {
     return S;
 }
 
+double Shear_Verdict(FILE* file, const double* T, int n, double F_v_Rd, bool show_index) {
+    int k_max = 0;
+    for (int k = 1; k < n; ++k)
+        if (std::fabs(T[k]) > std::fabs(T[k_max])) k_max = k;
+    const double T_max = n > 0 ? std::fabs(T[k_max]) : 0.0;
+    const double U = n > 0 ? Utilisation(T_max, F_v_Rd) : 0.0;
+    if (file) {
+        Nachweis(file);
+        OLI_Printf(file, "%s", "╬tF╬\\Ed╬r"_cp);
+        if (show_index) OLI_Printf(file, " = T╬\\%d╬r"_cp, k_max + 1);
+        Verdict_kN(file, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
+                   T_max, F_v_Rd, U);
+        OLI_Printf(file, "\n");
+    }
+    return U;
+}
+
 bool Bearing_Resistance(Gk12_Record* r, FILE* file, int level, int extra, int sketches,
                         double* scale) {
     if (Gk12_Check_Input(r, file, extra, 0) != 0) {

@@ -50,6 +50,11 @@ double Sketch_Plate(FILE* file, const Gk09_Record* r, double fixed);
 void Sketch_Bolts_Shear(FILE* file, const Gk11_Record* r);
 double Sketch_Bearing(FILE* file, const Gk12_Record* r, double fixed);
 
+// Bolts in shear: the largest |T_k| of n bolts (the first bolt with it)
+// against F_v,Rd with its verdict line (" = T_k" when show_index).
+// Returns U, 0 without bolts.
+double Shear_Verdict(FILE* file, const double* T, int n, double F_v_Rd, bool show_index);
+
 // Input check, sketch and computation of one bearing resistance (with the
 // sketch scale chained through scale); false when it failed.
 bool Bearing_Resistance(Gk12_Record* r, FILE* file, int level, int extra, int sketches,

@@ -304,19 +304,7 @@ void Bolts_In_Shear(Flange& k) {
         k.status = 1;
         return;
     }
-    int m_max = 0;
-    for (int m = 1; m < k.n; ++m)
-        if (std::fabs(k.T[m]) > std::fabs(k.T[m_max])) m_max = m;
-    const double T_max = k.n > 0 ? std::fabs(k.T[m_max]) : 0.0;
-    const double U = k.n > 0 ? Utilisation(T_max, g.F_v_Rd) : 0.0;
-    if (f) {
-        Nachweis(f);
-        OLI_Printf(f, "%s", "╬tF╬\\Ed╬r"_cp);
-        if (k.intermediate && k.level >= 2) OLI_Printf(f, " = T╬\\%d╬r"_cp, m_max + 1);
-        Verdict_kN(f, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, T_max,
-                   g.F_v_Rd, U);
-        OLI_Printf(f, "\n");
-    }
+    const double U = Shear_Verdict(f, k.T.data(), k.n, g.F_v_Rd, k.intermediate && k.level >= 2);
     Raise(&k.slot(10), U);
     if (U < -0.001) k.status = 1;
 }

@@ -329,19 +329,7 @@ void Bolts_In_Shear(Web& w) {
         return;
     }
     if (!in.verify) return;
-    int k_max = 0;
-    for (int k = 1; k < w.n; ++k)
-        if (std::fabs(w.T[k]) > std::fabs(w.T[k_max])) k_max = k;
-    const double T_max = w.n > 0 ? std::fabs(w.T[k_max]) : 0.0;
-    const double U = w.n > 0 ? Utilisation(T_max, g.F_v_Rd) : 0.0;
-    if (f) {
-        Nachweis(f);
-        OLI_Printf(f, "%s", "╬tF╬\\Ed╬r"_cp);
-        if (w.inter) OLI_Printf(f, " = T╬\\%d╬r"_cp, k_max + 1);
-        Verdict_kN(f, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, T_max,
-                   g.F_v_Rd, U);
-        OLI_Printf(f, "\n");
-    }
+    const double U = Shear_Verdict(f, w.T.data(), w.n, g.F_v_Rd, w.inter);
     Raise(&w.slot(10), U);
     if (U < -0.001) w.failed = true;
 }

@@ -423,28 +423,44 @@ TEST(Splice_Web, Groups_Beyond_50_Bolts_Are_Refused) {
 
 // ---- Flange splice ----------------------------------------------------------
 
-TEST(Splice_Flange, Bolts_Share_The_Flange_Force_Equally) {
-    Splice s;
-    Joint_Result& r = s.Result();
-    r.side[0].splice.parts[0].slot[0] = 480e3;  // N_fo, tension
-    Splice_Net_Stresses st{10, 100, -100};
-    const Safety_Factors& f = s.r.safety_factors;
-    Print_File p;
-    ASSERT_EQ(Check_Splice_Side(&s.r.connection, &st, &r, f.gamma_M0, f.gamma_M2, f.gamma_M3,
-                                kSplice_Links, 1, p.f, 2, 0, 0, 0),
-              0)
-        << p.Text();
-    const Splice_Part_Results& top = r.side[0].splice.parts[0];
-    // 2 x 3 x 1 bolts: 80 kN each.  M20 10.9 in double shear through the
-    // shank: 2 x 0.6 x 1000 x 314.16 / 1.25 = 301.6 kN.
-    EXPECT_NEAR(top.slot[9], 80e3 / (2 * 0.6 * 1000 * M_PI * 100 / 1.25), 2e-3);
-    // Flange stress from the net section: 100/235.
-    EXPECT_NEAR(top.slot[6], 100.0 / 235.0, 1e-9);
-    // Outer plate 260 x 8 with share 2080/3680 against its net section
-    // 0.9 f_u A_net / gamma_M2 or f_y A.
-    EXPECT_GT(top.slot[7], 0.0);
-    EXPECT_GT(top.slot[8], 0.0);
-    EXPECT_GT(top.slot[10], 0.0);
+// N_fo = 240 kN in tension on 2 x 3 x 1 bolts (40 kN each); outer plate
+// 180 x 8, N_t,Rd = min(1440 x 235, 0.9 x 136 x 8 x 360/1.25) = 282.01 kN;
+// inner plates 80 x 8, N_t,Rd = 0.9 x 58 x 8 x 360/1.25 = 120.27 kN;
+// shares f_a = 1440/2720, f_i = 640/2720.  M20 10.9 through the shank:
+// F_v,Rd = 0.6 x 1000 x 314.16/1.25 = 150.80 kN per shear plane.
+TEST(Splice_Flange, Plates_And_Bolts_By_Hand) {
+    struct Case {
+        bool inner;
+        double U_outer, U_inner, U_shear;
+        const char* outer_title;
+    } cases[] = {
+        {true, 240 * (1440.0 / 2720) / 282.0096, 240 * (640.0 / 2720) / 120.26880,
+         40 / (2 * 150.79645), "╬HAußenlasche\n"_cp},
+        {false, 240 / 282.0096, 0.0, 40 / 150.79645, "╬HLasche\n"_cp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inner);
+        Splice s;
+        s.r.connection.cover_plates_top.inner_present = c.inner;
+        Joint_Result& r = s.Result();
+        r.side[0].splice.parts[0].slot[0] = 240e3;  // N_fo, tension
+        Splice_Net_Stresses st{10, 100, -100};
+        Print_File p;
+        ASSERT_EQ(Check_Splice_Side(&s.r.connection, &st, &r, 1.0, 1.25, 1.25, kSplice_Links, 1,
+                                    p.f, 2, 0, 0, 0),
+                  0);
+        const std::string t = p.Text();
+        const Splice_Part_Results& top = r.side[0].splice.parts[0];
+        EXPECT_NEAR(top.slot[6], 100.0 / 235.0, 1e-9);  // beam flange from the net section
+        EXPECT_NEAR(top.slot[8], c.U_inner, 1e-4);
+        EXPECT_NEAR(top.slot[9], c.U_shear, 1e-4);
+        EXPECT_GT(top.slot[10], 0.0);
+        // The outer plate's U; the beam flange of the plate width (180 x 13.5,
+        // 571.05 kN) shares the slot and stays below it.
+        EXPECT_NEAR(top.slot[7], c.U_outer, 1e-4);
+        EXPECT_EQ(Count(t, c.outer_title), 1);
+        EXPECT_EQ(Count(t, "Lastanteile"), c.inner ? 1 : 0);
+    }
 }
 
 TEST(Splice_Flange, A_Resistance_Of_Zero_Is_A_Failure) {
