@@ -1,11 +1,14 @@
 // Texts of the member check through the check hook, and corner stresses.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "checks/member_texts.h"
+#include "jd_test_paths.h"
 #include "platform/cp850.h"
 #include "printlist/print_file.h"
+#include "sections/catalogue/profil_catalogue.h"
 #include "sections/request/nchwdata.h"
 
 namespace {
@@ -94,6 +97,45 @@ TEST(MemberTexts, CornerStresses) {
               1);
     EXPECT_NEAR(s[0], 20, 1e-4);
     EXPECT_NEAR(s[2], 0, 1e-4);
+}
+
+TEST(MemberTexts, TurnedCatalogueProfile) {
+    // IPE 300 turned by 90 degrees: the plane case names the turn, the full
+    // case the bending axis z.
+    setenv("DATA", JD_DATA_DIR, 1);
+    static Section_Request request{};
+    static Profile_Values values{};
+    static Profile_Name_Record name{};
+    request.reserved0 = 2;
+    request.catalogue_number = 1;
+    name.mark = '-';
+    std::snprintf(name.name, sizeof name.name, "%-35s", "IPE300");
+    const Check_Hook_Fn saved = Set_Check_Hook([](int32_t, void** r, void** v, void** n) {
+        *r = &request, *v = &values, *n = &name;
+        return 1;
+    });
+    const int32_t opts[2] = {kCheck_EN1993, 0};
+    struct Case {
+        int full;
+        const char* shown;
+        const char* not_shown;
+    } cases[] = {
+        {0, "Profil IPE300 (90° gedreht)\n"_cp, "Biegung um die"},
+        {1, "Profil IPE300, Biegung um die z-Achse\n", "gedreht"},
+    };
+    for (const Case& c : cases) {
+        Print_File pf;
+        FILE* before = Check_Set_Text_File(pf.f);
+        Print_Section_Geometry(opts, 1, c.full);
+        Check_Set_Text_File(before);
+        const std::string t = pf.Text();
+        EXPECT_TRUE(Contains(t, c.shown)) << t;
+        EXPECT_FALSE(Contains(t, c.not_shown)) << t;
+    }
+    Set_Check_Hook(saved);
+    Reset_Profile_Key();
+    Profil_Clear_Cache();
+    unsetenv("DATA");
 }
 
 }  // namespace
