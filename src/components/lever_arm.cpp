@@ -39,8 +39,8 @@ const Steel_Profile& Result_Beam_Section(const Joint_Result_Side* rs) {
 int Lever_Arm_Tension_Rows(const Joint_Connection* c, const Joint_Result_Side* rs) {
     if (!rs) return 0;
     int n = rs->imposed_tension_rows > 0 ? rs->imposed_tension_rows
-            : c && c->rows_individually  ? rs->group_rows
-                                         : rs->tension_rows;
+            : c && c->rows_individually  ? rs->tension_rows
+                                         : rs->group_rows;
     return std::clamp(n, 0, kJoint_Max_Rows);
 }
 

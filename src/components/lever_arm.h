@@ -47,8 +47,9 @@ double Equivalent_Lever_Arm(const Joint_Connection* c, int side, const Joint_Res
 
 // The number of tension rows that the lever arm and the stiffness take: the
 // imposed count when positive, else the result side's count for the
-// connection's rows_individually setting (rows in tension, or with every row
-// considered alone the active rows that may form groups); at most 20.
+// connection's rows_individually setting (with every row considered alone
+// all rows in tension, else the designated tension rows, those that may form
+// groups); at most 20.  The component method takes the same count.
 int Lever_Arm_Tension_Rows(const Joint_Connection* c, const Joint_Result_Side* rs);
 
 // The beam section of the result side: the section in the connection plane

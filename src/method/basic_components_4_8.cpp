@@ -12,6 +12,9 @@
 #include "method/component_context.h"
 #include "method/component_driver.h"
 #include "method/component_frame.h"
+#include "method/triangular_rib.h"
+#include "parts/material.h"
+#include "parts/plate.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 
@@ -425,6 +428,56 @@ int Flange_Cleat_Compute(Component_Context& x) {
 
 // ---- Component 7 ----------------------------------------------------------------
 
+namespace {
+
+// Cut-out at the inner corner of a triangular rib without a given one:
+// 3/sqrt2 times the flange-weld throat (the weld leg of sqrt2 a and its
+// toe clearance).
+constexpr double kRib_Weld_Cut_Factor = 2.121320343559643;
+
+// The triangular rib's share added to F_c,fb,Rd of one beam flange: at most
+// 20 % of F_c,fb,Rd.  projection: the end plate beyond that flange.
+double Add_Triangular_Rib(const Component_Context& x, double F_c_fb_Rd, double projection) {
+    if (!x.rs.rib) return F_c_fb_Rd;
+    FILE* f = x.file;
+    const Joint_Side& s = x.s;
+    Plate rib;
+    Plate_Init(&rib);
+    rib.t = s.rib_plate.t;
+    rib.l = s.rib_plate.l;
+    rib.b = s.rib_plate.b < 0.001 ? s.rib_plate.l : s.rib_plate.b;
+    Material_Copy(&s.rib_plate.material, &rib.material);
+    double r = s.rib_cope < 0.001 ? kRib_Weld_Cut_Factor * x.rs.weld_compression.a : s.rib_cope;
+    if (s.connection_kind == kConnection_End_Plate) {
+        // Without a projection the rib starts behind the end plate; with a
+        // short one its leg on the plate ends at the plate's edge.
+        if (projection < 0.001)
+            r = std::max(r, s.end_plate.t);
+        else if (projection < rib.l)
+            rib.l = projection;
+    }
+    const Safety_Factors& sf = x.joint.safety_factors;
+    const double F =
+        Triangular_Rib_Resistance(&rib, f, x.level, r, s.rib_weld, sf.gamma_M0, sf.gamma_M2);
+    if (F <= 0.001) return F_c_fb_Rd;
+    const double limit = 0.2 * F_c_fb_Rd;
+    const double added = std::min(F, limit);
+    if (f && x.level >= 1) {
+        if (F > limit) {
+            const double indent = OLI_Get_Left_Indent();
+            OLI_Set_Left_Indent(indent + (x.level == 1 ? 0.3 : 0.6));
+            OLI_Printf(f, "%súF╬\\c,f,Rd╬r > 20%%%sF╬\\c,f,Rd╬r  ê  úF╬\\c,f,Rd╬r = %.2lf kN\n"_cp,
+                       OLI_Line_Prefix, Times_Sign, limit * 0.001);
+            OLI_Set_Left_Indent(indent);
+        }
+        OLI_Printf(f, "%s%sTragfähigkeit gesamt F╬\\c,f,Rd╬r = %.2lf kN\n"_cp, OLI_Line_Prefix,
+                   x.level != 1 ? "╬H"_cp : "", (F_c_fb_Rd + added) * 0.001);
+    }
+    return F_c_fb_Rd + added;
+}
+
+}  // namespace
+
 int Beam_Flange_Compression_Compute(Component_Context& x) {
     FILE* f = x.file;
     Joint_Result_Side& rs = x.rs;
@@ -457,7 +510,7 @@ int Beam_Flange_Compression_Compute(Component_Context& x) {
     }
     int status = Gk07_Compute(&r, f, x.level);
     rs.components_done |= Component_Bit(7);
-    rs.F_c_fb_Rd_lower = r.F_c_fb_Rd;
+    rs.F_c_fb_Rd_lower = Add_Triangular_Rib(x, r.F_c_fb_Rd, rs.plate_projection_compression);
     rs.V_pl_fb = 0.0;
     if (f && x.level >= 1) {
         OLI_Add_Space_Before(0.3);
@@ -472,7 +525,7 @@ int Beam_Flange_Compression_Compute(Component_Context& x) {
         return e;
     }
     const int upper = Gk07_Compute(&r, f, x.level);
-    rs.F_c_fb_Rd_upper = r.F_c_fb_Rd;
+    rs.F_c_fb_Rd_upper = Add_Triangular_Rib(x, r.F_c_fb_Rd, rs.plate_projection_tension);
     return status ? status : upper;
 }
 

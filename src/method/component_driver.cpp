@@ -362,7 +362,7 @@ int Component_Tension_Rows(const Joint_Record* joint, int side, const Joint_Resu
     const Joint_Side& s = side == 1 ? joint->connection.left : joint->connection.right;
     if (s.connection_kind == kConnection_Flange_Angles) return 1;
     if (s.connection_kind != kConnection_End_Plate || !rs) return 0;
-    const int n = joint->connection.rows_individually ? rs->group_rows : rs->tension_rows;
+    const int n = joint->connection.rows_individually ? rs->tension_rows : rs->group_rows;
     return std::clamp(n, 0, kJoint_Max_Rows);
 }
 

@@ -15,8 +15,9 @@ inline Joint_Side& Component_Side(Joint_Record* joint, int side) {
 }
 
 // Tension rows n that the components 3, 4, 5, 8 and 10 take: 1 on flange
-// angles, 0 on a welded side; on an end plate the rows that may form groups
-// when every row is considered alone, else the rows in tension; 0..20.
+// angles, 0 on a welded side; on an end plate all rows in tension when every
+// row is considered alone, else the designated tension rows (those that may
+// form groups); 0..20.  The lever arm and the stiffness take the same count.
 int Component_Tension_Rows(const Joint_Record* joint, int side, const Joint_Result_Side* rs);
 
 // Web root size s_c of the column: root radius of a rolled column, the weld

@@ -20,6 +20,7 @@
 #include "method/component_frame.h"
 #include "parts/bolt.h"
 #include "parts/material.h"
+#include "parts/plate.h"
 #include "parts/steel_profile.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
@@ -132,16 +133,18 @@ int Plate_Component(Call& x) {
 
 // ---- 10: bolts in tension ----------------------------------------------------
 
-// The row values (bolts of the row / bolts per row) F_t,Rd of rows [from, to).
-void Print_Row_Tension(const Call& x, double F_row, int from, int to, const char* single,
-                       const char* list) {
+// The row values (bolts of the row / bolts per row) F_t,Rd of rows [from, to);
+// row_bolts: the bolts of each row (shear rows: those in shear, tension
+// rows: those in tension).
+void Print_Row_Tension(const Call& x, double F_row, const int* row_bolts, int from, int to,
+                       const char* single, const char* list) {
     const int n_b = std::max(x.s.bolts_per_row, 1);
     double values[kJoint_Max_Rows];
     int rows[kJoint_Max_Rows];
     int n = 0;
     bool full = true;
     for (int r = from; r < to; ++r) {
-        const int bolts = x.Row_Bolts(r);
+        const int bolts = row_bolts[r];
         full = full && bolts == n_b;
         if (bolts < 1) continue;
         values[n] = F_row * bolts / n_b;
@@ -203,11 +206,11 @@ int Bolts_Tension_Component(Call& x) {
         const int n_v = x.Shear_Rows();
         const bool detail = x.level >= 1;
         Print_Row_Tension(
-            x, r.F_tp_Rd, rows - n_v, rows,
+            x, r.F_tp_Rd, x.rs.shear_bolts, rows - n_v, rows,
             "%sZugtragfähigkeit einer Schraubenreihe (Schub):  ▓F╬\\tp,Rd╬r = %.1lf kN\n"_cp,
             detail ? "%sje Reihe (Schub):" : "%sZugtragfähigkeiten je Reihe (Schub):"_cp);
         Print_Row_Tension(
-            x, r.F_tp_Rd, 0, std::min(n, rows),
+            x, r.F_tp_Rd, x.rs.tension_bolts, 0, std::min(n, rows),
             "%sZugtragfähigkeit einer Schraubenreihe (Biegung):  ▓F╬\\tp,Rd╬r = %.1lf kN\n"_cp,
             detail ? "%sje Reihe (Biegung):" : "%sZugtragfähigkeiten je Reihe (Biegung):"_cp);
     }
@@ -370,9 +373,26 @@ int Bearing_Component(Call& x) {
         return Bearing_Flange_Angles(x, r);
     }
     Spacing(x, x.s.end_plate.b, &r);
-    Plate_Choice plate;
-    plate.Offer(x.s.end_plate.t, x.s.end_plate.material);
-    plate.Into(&r.connected_plate);
+    const double h_po = x.rs.plate_projection_tension, h_pu = x.rs.plate_projection_compression;
+    const Steel_Profile& column = x.c.column.profile;
+    {
+        // The record as checked and sketched: the weaker of end plate and
+        // column flange, the end distance of the last row (of the first
+        // when every row takes shear) and the smallest pitch of the shear
+        // rows.
+        Plate_Choice weaker;
+        weaker.Offer(x.s.end_plate.t, x.s.end_plate.material);
+        if (!x.Splice()) weaker.Offer(column.d4, column.material);
+        weaker.Into(&r.connected_plate);
+        const double e_u = x.rs.end_compression, e_o = x.rs.end_tension;
+        if (e_u >= 0.0 && e_u < h_pu)
+            r.e_1 = e_u;
+        else if (n_v == rows && e_o >= 0.0 && e_o < h_po)
+            r.e_1 = e_o;
+        for (int i = rows - n_v; i + 1 < rows; ++i)
+            if (x.rs.row_pitch[i] > 0.001 && (r.p_1 < 0.001 || x.rs.row_pitch[i] < r.p_1))
+                r.p_1 = x.rs.row_pitch[i];
+    }
     int check = Gk12_Check_Input(&r, x.f, x.Info(), 0);
     if (check) return x.Datacheck_Error(check);
     Component_Sketch_One_Sided<Gk12_Record>(&r, Sketch_Size_PlateBearing, Sketch_Draw_PlateBearing,
@@ -380,8 +400,9 @@ int Bearing_Component(Call& x) {
 
     const double V_d = x.rs.V_d;
     const int direction = V_d > 0.001 ? 1 : (V_d < -0.001 ? -1 : 0);
-    const double h_po = x.rs.plate_projection_tension, h_pu = x.rs.plate_projection_compression;
-    const Steel_Profile& column = x.c.column.profile;
+    const double e_2 = r.e_2;
+    Plate_Choice plate;
+    plate.Offer(x.s.end_plate.t, x.s.end_plate.material);
     FILE* row_file = x.level >= 1 ? x.f : nullptr;
     const double indent = OLI_Get_Left_Indent();
     if (row_file) {
@@ -397,6 +418,9 @@ int Bearing_Component(Call& x) {
         if (bolts < 1) continue;
         r.n_s2 = bolts;
         r.row_number = i + 1;
+        // The two inner bolts of a row in a side of four bolts per row.
+        const bool inner = x.s.bolts_per_row == 4 && bolts == 2 && x.rs.row_marks[i] == 1;
+        r.e_2 = inner ? e_2 + x.s.inner_pitch_w2 : e_2;
         double e_1 = 0.0, p_1 = 0.0;
         if (direction > 0) {
             if (i == 0 && x.rs.end_tension < h_po) e_1 = x.rs.end_tension;
@@ -425,14 +449,15 @@ int Bearing_Component(Call& x) {
             Plate_Init(&rc.connected_plate);
             Material_Copy(&column.material, &rc.connected_plate.material);
             rc.connected_plate.t = column.d4;
-            const double e_c = x.rs.column_end_e1;
-            rc.e_1 = direction > 0 && i == 0 ? e_c : 0.0;
-            rc.e_2 = x.s.edge_e2 + (column.d3 - x.s.end_plate.b) / 2.0;
-            if (Gk12_Check_Input(&rc, nullptr, 0, 0) == 0) {
-                row_status = std::max(row_status, int(Gk12_Compute(&rc, row_file, x.level)));
-                F = std::min(F, rc.F_b_Rd);
-                if (rc.e_1 > 0.001 && tearing) F = std::min(F, Block_Tearing(x, rc, "f"));
-            }
+            // The column flange's own edge distances: towards its free end
+            // (e1' of the first row) when the shear pushes the bolts there,
+            // across from the edge of the wider or narrower flange.
+            rc.e_1 = direction > 0 && i == 0 ? x.rs.column_end_e1 : 0.0;
+            rc.e_2 = r.e_2 + (column.d3 - x.s.end_plate.b) / 2.0;
+            // Same bolts and row as the end plate, checked above.
+            row_status = std::max(row_status, int(Gk12_Compute(&rc, row_file, x.level)));
+            F = std::min(F, rc.F_b_Rd);
+            if (rc.e_1 > 0.001 && tearing) F = std::min(F, Block_Tearing(x, rc, "f"));
         }
         if (row_file && e_1 > 0.001 && tearing)
             OLI_Printf(x.f,
@@ -618,7 +643,9 @@ int Haunch_Component(Call& x) {
     r.alpha_v = alpha_v20;
     const double cos_b = std::cos(alpha_b * kDeg);
     r.L_v = m.haunch_length / cos_b - std::tan(alpha_b * kDeg) * beam.d1;
-    r.a_v = m.haunch_weld;
+    // A haunch cut from a rolled section has its root radius in place of
+    // the flange-to-web weld: the throat of an equal leg.
+    r.a_v = m.haunch_rolled ? m.haunch_radius * 0.7071067811865475 : m.haunch_weld;
     Material_Copy(&beam.material, &r.material);
     r.profile_source = 1;
     Copy_Profile(&beam, &r.profile);
@@ -629,6 +656,13 @@ int Haunch_Component(Call& x) {
     r.cls = x.rs.flange_class;
     r.V_Ed_v = x.rs.V_Ed_MV;
     r.sigma_com_Ed = x.rs.sigma_com_Ed_b;
+    if (m.stiffeners) {
+        // The beam web stiffened at the haunch toe.
+        r.stiffeners = m.stiffeners;
+        Plate_Copy(&m.stiffener_plate, &r.stiffener);
+        if (r.stiffener.b < 0.1) r.stiffener.b = Half_Remaining_Width(&beam);
+        r.c_st = m.stiffener_cope;
+    }
     if (x.f && x.level >= 1 && alpha_b > 0.001) {
         OLI_Printf(x.f,
                    "%sTransformation in die Betrachtungsebene (wg. Trägerneigung): L╬\\v,Gk20╬r = "

@@ -30,6 +30,7 @@ struct Fixture {
         s.connection_kind = kind;
         s.bolts_per_row = 2;
         s.row_count = 2;
+        j.connection.rows_individually = 1;  // every row in tension counts
         s.end_plate.t = 20.0;
         s.end_plate.material.E = kE;
         s.end_plate.material.f_u = 360.0;

@@ -4,10 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "components/lever_arm.h"
+#include "jointchecks/stiffener_checks.h"
 #include "method/component_context.h"
 #include "method/component_driver.h"
 #include "method/component_fixture.h"
+#include "method/component_frame.h"
+#include "method/rib_weld_hook.h"
+#include "parts/material.h"
 #include "platform/cp850.h"
+#include "printlist/markup.h"
 #include "printlist/print_capture.h"
 
 using component_fixture::Side_Joint;
@@ -39,11 +45,6 @@ TEST(Component_Driver, End_Plate_Section) {
     Print_Capture out;
     EXPECT_EQ(Drive(j, out.file()), 0);
     const std::string text = out.Text();
-    {
-        FILE* d = std::fopen("/tmp/m2_out.txt", "wb");
-        std::fwrite(text.data(), 1, text.size(), d);
-        std::fclose(d);
-    }
     EXPECT_TRUE(Has(text, "Grundkomponenten"));
     EXPECT_TRUE(
         Has(text, "Stirnblechanschluss:╬r  ╬tGrundkomponenten: 1, 2, 3, 4, 5, 7, 8, 10\n"_cp));
@@ -381,4 +382,113 @@ TEST(Component_Driver, Thermal_Layer_About_The_System_Axis) {
     EXPECT_FALSE(Has(text, "deckt nicht die gesamte Trägerhöhe ab"_cp)) << text;
     EXPECT_TRUE(Has(text, "(e = 30.0 mm)")) << text;
     EXPECT_GT(j.Side(0).F_c_e_Rd, 0.0) << text;
+}
+
+namespace {
+
+// A side with a triangular rib 100 x 100 x t (S235) under each beam flange,
+// cut-out 10 mm, rib welds a_R: the end plate reaches 100 mm below the beam,
+// so the lower rib keeps its leg of 100 mm on the plate, and 80 mm above it,
+// where the upper rib's leg ends at the plate edge.  The real rib-weld check
+// is registered while the joint lives.
+struct Rib_Joint : Side_Joint {
+    Rib_Joint(int rib, double t, double a_R) {
+        Joint_Side& s = r.connection.right;
+        s.end_plate_bottom = 100.0;
+        s.end_plate.l = 450.0;
+        s.last_row_edge = 450.0 - 40.0 - 260.0;
+        s.rib = rib;
+        Material_Init_Default(&s.rib_plate.material);
+        s.rib_plate.t = t;
+        s.rib_plate.b = s.rib_plate.l = 100.0;
+        s.rib_cope = 10.0;
+        s.rib_weld = a_R;
+        Stiffener_Checks_Register();
+    }
+    ~Rib_Joint() { Register_Rib_Weld_Check(nullptr); }
+};
+
+struct Flange_Resistances {
+    double lower, upper;
+    std::string text;
+};
+
+Flange_Resistances Flanges_With_Rib(int rib, double t, double a_R, int level = 2) {
+    Rib_Joint j(rib, t, a_R);
+    EXPECT_EQ(j.Prepare(100e6), 0);
+    Print_Capture out;
+    EXPECT_EQ(Drive(j, out.file(), level, 0), 0);
+    const Joint_Result_Side& rs = j.Side(0);
+    return {rs.F_c_fb_Rd_lower, rs.F_c_fb_Rd_upper, out.Text()};
+}
+
+}  // namespace
+
+// The rib's share of F_c,fb,Rd by hand (f = 235 N/mm², welds 2 a f_vw,d L
+// with f_vw,d = 360/(sqrt3 0.8 1.25) = 207.85 N/mm², both below 20 %):
+//   lower rib, l_1 = l_2 = 90, e_1 = 10 + 90/2 = 55, e_2 = 10 + 2/3 90 = 70:
+//   the beam edge governs, H_2 = f l_1 t / sqrt(1 + 3 (e_2/e_1)²) = 87.37 kN,
+//   F_2 = 111.20 kN, S_2 = 141.42 kN; the welds 2 3 207.85 90 = 112.24 kN
+//   cut it to F = 111.20 112.24/141.42 = 88.25 kN;
+//   upper rib with its leg of 80 mm on the plate: l_2 = 70, e_1 = 45, the
+//   column edge governs, F_1 = f l_2 t / sqrt(1 + 3 (e_1/e_2)²) = 109.92 kN,
+//   S_1 = 130.67 kN; the welds over L = 70 mm carry 87.30 kN:
+//   F = 109.92 87.30/130.67 = 73.43 kN.
+TEST(Component_Driver, Triangular_Rib_Adds_Its_Share) {
+    const Flange_Resistances bare = Flanges_With_Rib(0, 10.0, 3.0);
+    const Flange_Resistances rib = Flanges_With_Rib(1, 10.0, 3.0);
+    ASSERT_GT(bare.lower, 5.0 * 88.26e3);
+    ASSERT_GT(bare.upper, 5.0 * 73.44e3);
+    EXPECT_NEAR(rib.lower - bare.lower, 88.254e3, 1.0);
+    EXPECT_NEAR(rib.upper - bare.upper, 73.431e3, 1.0);
+    EXPECT_EQ(Count(rib.text, "Zusatztragfähigkeit durch eine Dreieckrippe"_cp), 2);
+    EXPECT_TRUE(Has(rib.text, std::string("Tragfähigkeit gesamt F╬\\c,f,Rd╬r = "_cp) +
+                                  Fmt_Static("%.2lf kN\n", rib.lower * 0.001)));
+    EXPECT_TRUE(Has(rib.text, std::string("Tragfähigkeit gesamt F╬\\c,f,Rd╬r = "_cp) +
+                                  Fmt_Static("%.2lf kN\n", rib.upper * 0.001)));
+    EXPECT_FALSE(Has(rib.text, "> 20%"));
+    EXPECT_FALSE(Has(bare.text, "Dreieckrippe"));
+}
+
+// A rib 25 mm thick with 10 mm welds would add F = 278.01 kN (lower) and
+// 244.77 kN (upper), by the same hand steps: each flange takes exactly
+// 0.2 F_c,fb,Rd more, and says so.
+TEST(Component_Driver, Triangular_Rib_Share_Capped_At_20_Percent) {
+    const Flange_Resistances bare = Flanges_With_Rib(0, 25.0, 10.0);
+    ASSERT_LT(0.2 * bare.lower, 278.01e3);
+    ASSERT_LT(0.2 * bare.upper, 244.77e3);
+    for (int level : {1, 2}) {
+        const Flange_Resistances rib = Flanges_With_Rib(1, 25.0, 10.0, level);
+        EXPECT_NEAR(rib.lower, 1.2 * bare.lower, 1e-6) << level;
+        EXPECT_NEAR(rib.upper, 1.2 * bare.upper, 1e-6) << level;
+        EXPECT_TRUE(Has(rib.text, std::string("úF╬\\c,f,Rd╬r > 20%"_cp) + Times_Sign +
+                                      "F╬\\c,f,Rd╬r  ê  úF╬\\c,f,Rd╬r = "_cp +
+                                      Fmt_Static("%.2lf kN\n", 0.2 * bare.lower * 0.001)))
+            << level;
+        EXPECT_EQ(Count(rib.text, "Tragfähigkeit gesamt"_cp), 2) << level;
+    }
+}
+
+// The tension-row option: with every row considered alone all three rows in
+// tension count, else the two designated tension rows (those that may form
+// groups); the components and the lever arm take the same count.
+TEST(Component_Driver, Tension_Row_Option) {
+    const struct {
+        int individually;
+        int n;
+    } cases[] = {{1, 3}, {0, 2}};
+    for (const auto& c : cases) {
+        Side_Joint j;
+        j->connection.rows_individually = c.individually;
+        j->connection.right.tension_rows_top = 2;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        ASSERT_EQ(Drive(j, nullptr), 0);
+        const Joint_Result_Side& rs = j.Side(0);
+        ASSERT_EQ(rs.tension_rows, 3);
+        ASSERT_EQ(rs.group_rows, 2);
+        EXPECT_EQ(Component_Tension_Rows(&j.r, 0, &rs), c.n) << c.individually;
+        EXPECT_EQ(Lever_Arm_Tension_Rows(&j->connection, &rs), c.n) << c.individually;
+        EXPECT_EQ(rs.ep.row[2] > 0.0, c.n == 3) << c.individually;
+        EXPECT_EQ(rs.F_t_wb_Rd_row[2] > 0.0, c.n == 3) << c.individually;
+    }
 }

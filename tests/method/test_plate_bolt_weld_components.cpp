@@ -2,11 +2,16 @@
 // before it runs, and the plate in tension worked by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "jointchecks/joint_fixture.h"
 #include "method/plate_bolt_weld_components.h"
+#include "parts/bolt.h"
+#include "parts/material.h"
+#include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
 #include "print_capture.h"
 #include "printlist/oli_stream.h"
@@ -80,6 +85,134 @@ TEST(PlateBoltWeldComponents, HaunchWithoutFlangeClassIsADataError) {
     EXPECT_EQ(x.Run(20, &text), 1);
     EXPECT_TRUE(Has(text, "Fehler beim Datencheck"));
     EXPECT_TRUE(Has(text, "(Querschnittsklasse des Trägers)"_cp)) << text;
+}
+
+// A bolted end-plate splice of four M20 10.9 bolts per row (F_t,Rd =
+// 0.9 f_ub A_s / gamma_M2 = 0.9 1000 245 / 1.25 = 176.4 kN a bolt) with a
+// 20 mm S235 end plate 460 mm wide, e_2 = 30 mm, w_2 = 100 mm.
+Fixture Four_Bolt_Splice(int rows) {
+    Fixture x(kConnection_End_Plate);
+    x.joint.connection.joint_type = kJoint_Beam_Splice;
+    x.joint.connection.rows_individually = 1;
+    x.joint.safety_factors.gamma_M7 = 1.1;
+    Joint_Side& s = x.joint.connection.right;
+    s.bolts_per_row = 4;
+    s.row_count = rows;
+    s.edge_e2 = 30.0;
+    s.inner_pitch_w2 = 100.0;
+    Bolt_Init_Default(&s.bolt);
+    Material_Init_Default(&s.end_plate.material);
+    s.end_plate.t = 20.0;
+    s.end_plate.b = 460.0;
+    for (int i = 0; i < rows; ++i) {
+        x.Rs().shear_bolts[i] = x.Rs().tension_bolts[i] = 4;
+        if (i + 1 < rows) x.Rs().row_pitch[i] = 90.0;
+    }
+    return x;
+}
+
+// Bolts in tension: a row's value is (its bolts / 4) 705.6 kN; the shear
+// rows count their bolts in shear, the tension rows those in tension.
+TEST(PlateBoltWeldComponents, BoltRowTensionValuesPerRow) {
+    const struct {
+        int level;
+        const char* shear;
+        const char* tension;
+    } cases[] = {
+        {0,
+         "Zugtragfähigkeiten je Reihe (Schub):  ▓F╬\\tp,Rd,3╬r = 705.6 kN,  "
+         "▓F╬\\tp,Rd,4╬r = 352.8 kN\n"_cp,
+         "Zugtragfähigkeiten je Reihe (Biegung):  ▓F╬\\tp,Rd,1╬r = 705.6 kN,  "
+         "▓F╬\\tp,Rd,2╬r = 352.8 kN\n"_cp},
+        {1, "je Reihe (Schub):  ▓F╬\\tp,Rd,3╬r = 705.6 kN,  ▓F╬\\tp,Rd,4╬r = 352.8 kN\n"_cp,
+         "je Reihe (Biegung):  ▓F╬\\tp,Rd,1╬r = 705.6 kN,  ▓F╬\\tp,Rd,2╬r = 352.8 kN\n"_cp},
+    };
+    for (const auto& c : cases) {
+        Fixture x = Four_Bolt_Splice(4);
+        x.Rs().shear_rows = 2;
+        x.Rs().tension_rows = 2;
+        x.Rs().shear_bolts[3] = 2;    // the last row has two bolts
+        x.Rs().tension_bolts[1] = 2;  // two of the second row's bolts carry no tension
+        std::string text;
+        EXPECT_EQ(x.Run(10, &text, c.level), 0);
+        EXPECT_NEAR(x.Rs().F_t_row_Rd, 4 * 176.4e3, 1e-6);
+        EXPECT_TRUE(Has(text, c.shear)) << c.level << text;
+        EXPECT_TRUE(Has(text, c.tension)) << c.level;
+    }
+    // Full rows print one value each at results detail 0.
+    Fixture x = Four_Bolt_Splice(4);
+    x.Rs().shear_rows = 2;
+    x.Rs().tension_rows = 2;
+    std::string text;
+    EXPECT_EQ(x.Run(10, &text, 0), 0);
+    EXPECT_TRUE(Has(
+        text, "Zugtragfähigkeit einer Schraubenreihe (Biegung):  ▓F╬\\tp,Rd╬r = 705.6 kN\n"_cp));
+    EXPECT_FALSE(Has(text, "je Reihe"));
+}
+
+// Bearing of the splice plate to EN 1993-1-8 Table 3.4 under a shear force
+// that pushes the bolts upwards: f_u d t / gamma_M2 = 360 20 20 / 1.25 =
+// 115.2 kN a bolt, d_0 = 22 mm.  The first row has no end distance and no
+// row above it: the one-row single-lap limit k_1 alpha_b <= 1.5 (3.6.1(10))
+// gives 4 1.5 115.2 = 691.2 kN.  The second row has the pitch 90 mm above
+// it (alpha_d = 90/66 - 1/4 > 1, alpha_b = 1) and only its two inner bolts,
+// which stand e_2 + w_2 = 130 mm from the edge: k_1 = min(2.8 130/22 - 1.7,
+// 1.4 100/22 - 1.7, 2.5) = 2.5, so 2 2.5 115.2 = 576.0 kN, where the outer
+// edge distance would give k_1 = 2.8 30/22 - 1.7 = 2.118 and 488.0 kN.
+TEST(PlateBoltWeldComponents, BearingOfTheInnerBoltsOfARow) {
+    Fixture x = Four_Bolt_Splice(2);
+    x.Rs().shear_rows = 2;
+    x.Rs().shear_bolts[1] = 2;
+    x.Rs().row_marks[1] = 1;  // the inner bolts
+    x.Rs().V_d = 50e3;
+    std::string text;
+    EXPECT_EQ(x.Run(12, &text, 0), 0);
+    const double unit = 360.0 * 20.0 * 20.0 / 1.25;
+    EXPECT_NEAR(x.Rs().F_b_Rd_row[0], 4.0 * 1.5 * unit, 1e-6);
+    EXPECT_NEAR(x.Rs().F_b_Rd_row[1], 2.0 * 2.5 * unit, 1e-6);
+    EXPECT_TRUE(Has(text, "Lochleibungstragfähigkeiten (2 Reihen)"_cp));
+    EXPECT_TRUE(Has(text, "▓F╬\\b,Rd,2╬r = 576.00 kN\n"_cp));
+}
+
+// The haunch of component 20 (beam 270 x 280 x 8/13, haunch 280 x 15 / 8
+// at 20 degrees over 1200 mm).  toe: the haunch check at the toe.
+struct Haunch_Fixture : Fixture {
+    explicit Haunch_Fixture(int toe) : Fixture(kConnection_End_Plate) {
+        joint.safety_factors.gamma_M1 = 1.1;
+        joint.haunch_checks = toe;
+        Joint_Result_Side& rs = Rs();
+        rs.flange_class = 1;
+        Beam_Member& m = rs.beam;
+        m.profile = joint_fixture::I_Section();
+        Material_Init_Default(&m.profile.material);
+        Compute_Profile_Values(&m.profile, nullptr, 0, "");
+        m.haunch_angle = 20.0;
+        m.haunch_length = 1200.0;
+        m.has_haunch = 1;
+        m.haunch_web_thickness = 8.0;
+        m.haunch_flange_width = 280.0;
+        m.haunch_flange_thickness = 15.0;
+    }
+    double Run_Haunch(std::string* text = nullptr) {
+        std::string t;
+        EXPECT_EQ(Run(20, text ? text : &t, 2), 0);
+        return Rs().F_c_v_Rd_lower;
+    }
+};
+
+// The beam web stiffened at the haunch toe (the stiffener's outstand that of
+// the beam when none is given) carries more there.
+TEST(PlateBoltWeldComponents, HaunchToeStiffeners) {
+    Haunch_Fixture bare(1), stiffened(1);
+    Beam_Member& m = stiffened.Rs().beam;
+    m.stiffeners = 1;
+    Material_Init_Default(&m.stiffener_plate.material);
+    m.stiffener_plate.t = 10.0;
+    m.stiffener_cope = 20.0;
+    std::string text;
+    const double F_bare = bare.Run_Haunch(), F_stiffened = stiffened.Run_Haunch(&text);
+    EXPECT_GT(F_stiffened, F_bare + 1.0);
+    EXPECT_TRUE(Has(text, "Steife")) << text;
 }
 
 }  // namespace
