@@ -207,10 +207,11 @@ bool Side_Checks(Check& k, int side) {
 
     if (j.summary_flag > 0 && j.check_face_section) {
         // The beam end lies half the gap from the splice line.
-        const double M_d = block.M_d;
+        const double M_d_plate = block.M_d_plate;
         double M_face = other.M_d + other.V_d * c.beam_gap / 2;
         if (std::fabs(M_face) < 0.001) M_face = 0.0;
-        block.M_d = M_face;
+        block.M_d_plate = M_face;
+        if (block.beam.face_profile.type == 0) Copy_Profile(&beam, &block.beam.face_profile);
         if (f && k.level == 0) Space();
         const int rc =
             Face_Cross_Section_Check(&j, side == kSplice_Rechts ? 1 : 0, &k.result, f, k.level);
@@ -218,7 +219,7 @@ bool Side_Checks(Check& k, int side) {
         res.U_face_ct = block.face_beam.U_ct;
         block.face_beam.U_stress = block.face_beam.U_ct = 0.0;
         // Restored: the block's forces are those the other side is checked with.
-        block.M_d = M_d;
+        block.M_d_plate = M_d_plate;
         if (rc != 0) ok = false;
     }
     return ok;

@@ -257,6 +257,27 @@ TEST(Cover_Plate_Splice, A_Second_Run_Starts_From_Cleared_Results) {
     EXPECT_DOUBLE_EQ(s.Result().side[0].splice.parts[1].slot[10], first.parts[1].slot[10]);
 }
 
+// The beam-end check moves the side block's moment to the beam end for its
+// own use only: the block's forces are those the other side is checked with.
+TEST(Cover_Plate_Splice, Beam_End_Check_Leaves_The_Forces_Of_The_Other_Side) {
+    Splice s;
+    s.r.check_face_section = 1;
+    s.r.checks_done = 1;
+    s.r.connection.beam_height_offset = 5.0;  // two sides
+    s.Derive();
+    s.Forces(0, 100e6, 80e3);
+    Print_File p;
+    EXPECT_EQ(s.Run(p.f), 0) << p.Text();
+    const Joint_Result& r = s.Result();
+    for (const Joint_Result_Side& b : r.side) {
+        EXPECT_EQ(b.M_d, 100e6);
+        EXPECT_EQ(b.M_d_plate, 0.0);
+        EXPECT_NEAR(b.splice.parts[1].slot[2], 80e3, 1.0);
+    }
+    EXPECT_NEAR(r.side[0].splice.parts[1].slot[1], r.side[1].splice.parts[1].slot[1], 1e3);
+    EXPECT_NE(r.side[0].splice.parts[1].slot[1], 0.0);
+}
+
 TEST(Cover_Plate_Splice, Tabular_Level_Writes_No_Summary) {
     Splice s;
     s.r.connection.beam_height_offset = 5.0;
