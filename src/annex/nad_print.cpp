@@ -1,7 +1,9 @@
 #include "annex/nad_print.h"
 
+#include "annex/ec0_views.h"
 #include "annex/ec2_print.h"
 #include "annex/ec3_print.h"
+#include "annex/ec5_views.h"
 #include "annex/ec6.h"
 #include "annex/ec9.h"
 #include "annex/nad.h"
@@ -49,9 +51,6 @@ void NAD_Print_Title(FILE* stream) {
 
 namespace {
 
-NAD_Table_Writer g_ec0_print = nullptr;
-NAD_Table_Writer g_ec5_print = nullptr;
-
 bool Any(const NAD_Part_Counts& c) {
     return c.ec2 || c.ec3 || c.ec5 || c.ec6 || c.ec9;
 }
@@ -63,17 +62,12 @@ NAD_Part_Counts NAD_Groups_Used() {
             NAD_Groups_Used_EC6(), NAD_Groups_Used_EC9()};
 }
 
-void Register_NAD_Table_Writers(NAD_Table_Writer ec0_print, NAD_Table_Writer ec5_print) {
-    g_ec0_print = ec0_print;
-    g_ec5_print = ec5_print;
-}
-
 void NAD_Print_EC0(FILE* stream) {
     NAD_Print_EC0_Of(stream, NAD_Groups_Used());
 }
 
 void NAD_Print_EC0_Of(FILE* stream, const NAD_Part_Counts& counts) {
-    if (Any(counts) && g_ec0_print) g_ec0_print(stream);
+    if (Any(counts)) EC0_Print(stream);
 }
 
 void NAD_Print_Used_Parts(FILE* stream) {
@@ -83,7 +77,7 @@ void NAD_Print_Used_Parts(FILE* stream) {
 void NAD_Print_Used_Parts_Of(FILE* stream, const NAD_Part_Counts& counts) {
     if (counts.ec2) EC2_Print_All(stream);
     if (counts.ec3) EC3_Print(stream);
-    if (counts.ec5 && g_ec5_print) g_ec5_print(stream);
+    if (counts.ec5) EC5_Print(stream);
     if (counts.ec6) EC6_Print(stream);
     if (counts.ec9) EC9_Print(stream);
 }

@@ -29,12 +29,6 @@ struct NAD_Part_Counts {
 // The counts of this program (NAD_Groups_Used_EC2 ... _EC9).
 NAD_Part_Counts NAD_Groups_Used();
 
-// The EN 1990 and EN 1995 tables come with the modules of their editor pages,
-// which register their writers here; until then those two tables are left
-// out.  None keeps a table out.
-using NAD_Table_Writer = void (*)(FILE* stream);
-void Register_NAD_Table_Writers(NAD_Table_Writer ec0_print, NAD_Table_Writer ec5_print);
-
 // The EN 1990 table when the program uses any Eurocode part.
 void NAD_Print_EC0(FILE* stream);
 void NAD_Print_EC0_Of(FILE* stream, const NAD_Part_Counts& counts);

@@ -45,6 +45,14 @@ std::string Written_By(Writer writer) {
     return text;
 }
 
+// The line of the text that holds `part`, "" when none does.
+inline std::string Line_With(const std::string& text, const std::string& part) {
+    const std::size_t at = text.find(part);
+    if (at == std::string::npos) return "";
+    const std::size_t begin = text.rfind('\n', at) + 1;
+    return text.substr(begin, text.find('\n', at) - begin);
+}
+
 // A stream that reads the text.
 inline FILE* Stream_Of(const std::string& text) {
     FILE* f = std::tmpfile();

@@ -54,13 +54,6 @@ std::vector<std::string> Clauses(const std::string& text) {
     return clauses;
 }
 
-std::string Line_With(const std::string& text, const std::string& part) {
-    const std::size_t at = text.find(part);
-    if (at == std::string::npos) return "";
-    const std::size_t begin = text.rfind('\n', at) + 1;
-    return text.substr(begin, text.find('\n', at) - begin);
-}
-
 TEST_F(EC2_Print_Test, EveryClauseInOrderWithTheRecommendedValues) {
     Recommended(0);
     const std::string text = Written_By(EC2_Print);

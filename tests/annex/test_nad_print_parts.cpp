@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "annex/ec0_views.h"
 #include "annex/ec3.h"
 #include "annex/ec6.h"
 #include "annex/nad_print.h"
@@ -21,11 +22,8 @@ class NAD_Print_Parts_Test : public Annex_Test {
         Annex_Test::SetUp();
         Install_Builtin_Annexes();
         OLI_Reset_Stream();
-        Register_NAD_Table_Writers([](FILE* s) { OLI_Fprintf(s, "%s", "<EN 1990>\n"); },
-                                   [](FILE* s) { OLI_Fprintf(s, "%s", "<EN 1995>\n"); });
     }
     void TearDown() override {
-        Register_NAD_Table_Writers(nullptr, nullptr);
         ::unsetenv("WRX_APPLICATION_NUMBER");
         Annex_Test::TearDown();
     }
@@ -46,7 +44,8 @@ TEST_F(NAD_Print_Parts_Test, UsedPartsInOrderAndNothingWithoutParts) {
     EXPECT_EQ(counts.ec9, 2);
     const std::string text = Written_By(NAD_Print_Used_Parts);
     const std::size_t ec2 = text.find(" EN 1992-1-1"), ec3 = text.find(" EN 1993-1-1"),
-                      ec5 = text.find("<EN 1995>"), ec9 = text.find(" EN 1999");
+                      ec5 = text.find(" DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n"),
+                      ec9 = text.find(" EN 1999");
     ASSERT_NE(ec2, std::string::npos);
     ASSERT_NE(ec3, std::string::npos);
     ASSERT_NE(ec5, std::string::npos);
@@ -56,13 +55,15 @@ TEST_F(NAD_Print_Parts_Test, UsedPartsInOrderAndNothingWithoutParts) {
     EXPECT_LT(ec5, ec9);
     EXPECT_EQ(text.find("EN 1996"), std::string::npos);
 
-    EXPECT_EQ(Written_By(NAD_Print_EC0), "<EN 1990>\n");
+    const std::string ec0 = Written_By(EC0_Print);
+    EXPECT_NE(ec0.find(" Lastfaktoren (Hochbau) des nationalen Anhangs\n"), std::string::npos);
+    EXPECT_EQ(Written_By(NAD_Print_EC0), ec0);
     EXPECT_EQ(Written_By([](FILE* s) { NAD_Print_EC0_Of(s, NAD_Part_Counts{}); }), "");
     EXPECT_EQ(Written_By([](FILE* s) { NAD_Print_Used_Parts_Of(s, NAD_Part_Counts{}); }), "");
     EXPECT_EQ(Written_By([](FILE* s) {
                   NAD_Print_EC0_Of(s, NAD_Part_Counts{0, 0, 0, 1, 0});
               }),
-              "<EN 1990>\n");
+              ec0);
 }
 
 TEST_F(NAD_Print_Parts_Test, MasonryRowsByApplication) {
