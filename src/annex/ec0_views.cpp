@@ -1,6 +1,7 @@
 #include "annex/ec0_views.h"
 
-#include <iterator>
+#include <array>
+#include <vector>
 
 #include "annex/nad.h"
 #include "annex/nad_page.h"
@@ -278,19 +279,39 @@ constexpr const char* kCaption[kSituations] = {
 
 // A partial-factor table: the rows of the kinds, label width `width`.
 void Gamma_Table(FILE* s, int situation, int width, const EC0_Params* p, bool bridge,
-                 const int* kinds, int count) {
+                 const std::vector<int>& kinds) {
     Text(s, "#SHOWTABLE\n0 1 1\n");
     Text(s, kCaption[situation]);
     OLI_Fprintf(s, "1 0 -1 -1 2\n %d %d\n", width + 1, width + 7);
     OLI_Fprintf(s, " %-*s  └╬\\Fsup╬r └╬\\Finf╬r\n"_cp, width, "Einwirkungsart");
-    for (int i = 0; i < count; ++i) {
-        const int k = kinds[i];
+    for (const int k : kinds) {
         const int sup = bridge ? Bridge_Sup(situation, k) : Building_Sup(situation, k);
         OLI_Fprintf(s, " %-*s %5.2lf %5.2lf\n", width,
                     bridge ? EC0_Bridge_Kind_Name[k] : EC0_Building_Kind_Name[k], EC0_F(p, sup),
                     EC0_F(p, sup + 1));
     }
     Oli_Table_End(s);
+}
+
+// The tables of the four situations, two side by side: the second and
+// the fourth table stand right of the first and the third, `right` cm in.
+void Gamma_Tables(FILE* s, const EC0_Params* p, bool bridge, float right,
+                  const std::array<const std::vector<int>*, kSituations>& kinds) {
+    const int width = bridge ? 37 : 33;
+    for (int situation = 0; situation < kSituations; ++situation) {
+        if (situation == 2) {
+            OLI_reserveSpaceCM(s, 5.0f);
+            OLI_storeYPosition(s, 4);
+        }
+        Gamma_Table(s, situation, width, p, bridge, *kinds[situation]);
+        if (situation % 2 == 0) {
+            OLI_restoreYPosition(s, 4);
+            OLI_setMarginsCM(s, 0x10001, right, 0.0f);
+        } else {
+            OLI_setYPositionCM(s, 4, 0.0f);
+            OLI_setMarginsCM(s, 1, 0.0f, 0.0f);
+        }
+    }
 }
 
 void Building_Print(FILE* s, const EC0_Params* p) {
@@ -300,23 +321,10 @@ void Building_Print(FILE* s, const EC0_Params* p) {
     OLI_setYPositionCM(s, 1, -0.5f);
     OLI_storeYPosition(s, 4);
     OLI_setMarginsCM(s, 1, 0.0f, 0.0f);
-    constexpr int kPersistent[] = {0, 1, 2, 3, 4};
-    constexpr int kAccidental[] = {0, 1, 2, 3, 4, 5};
-    constexpr int kEarthquake[] = {0, 1, 2, 3, 4, 6};
-    Gamma_Table(s, 0, 33, p, false, kPersistent, 5);
-    OLI_restoreYPosition(s, 4);
-    OLI_setMarginsCM(s, 0x10001, 9.5f, 0.0f);
-    Gamma_Table(s, 1, 33, p, false, kAccidental, 6);
-    OLI_setYPositionCM(s, 4, 0.0f);
-    OLI_setMarginsCM(s, 1, 0.0f, 0.0f);
-    OLI_reserveSpaceCM(s, 5.0f);
-    OLI_storeYPosition(s, 4);
-    Gamma_Table(s, 2, 33, p, false, kEarthquake, 6);
-    OLI_restoreYPosition(s, 4);
-    OLI_setMarginsCM(s, 0x10001, 9.5f, 0.0f);
-    Gamma_Table(s, 3, 33, p, false, kPersistent, 5);
-    OLI_setYPositionCM(s, 4, 0.0f);
-    OLI_setMarginsCM(s, 1, 0.0f, 0.0f);
+    static const std::vector<int> kPersistent = {0, 1, 2, 3, 4};
+    static const std::vector<int> kAccidental = {0, 1, 2, 3, 4, 5};
+    static const std::vector<int> kEarthquake = {0, 1, 2, 3, 4, 6};
+    Gamma_Tables(s, p, false, 9.5f, {&kPersistent, &kAccidental, &kEarthquake, &kPersistent});
 
     OLI_reserveSpaceCM(s, 8.0f);
     Text(s, "#SHOWTABLE\n0 1 1\n");
@@ -372,22 +380,8 @@ void Bridge_Print(FILE* s, const EC0_Params* p) {
     OLI_setMarginsCM(s, 1, 0.0f, 0.0f);
     // Kind 11 (construction) has no row, nor the accidental and earthquake
     // kinds 13 and 14: the rows are alike in every situation.
-    constexpr int kKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
-    constexpr int kCount = static_cast<int>(std::size(kKinds));
-    Gamma_Table(s, 0, 37, p, true, kKinds, kCount);
-    OLI_restoreYPosition(s, 4);
-    OLI_setMarginsCM(s, 0x10001, 9.0f, 0.0f);
-    Gamma_Table(s, 1, 37, p, true, kKinds, kCount);
-    OLI_setYPositionCM(s, 4, 0.0f);
-    OLI_setMarginsCM(s, 1, 0.0f, 0.0f);
-    OLI_reserveSpaceCM(s, 5.0f);
-    OLI_storeYPosition(s, 4);
-    Gamma_Table(s, 2, 37, p, true, kKinds, kCount);
-    OLI_restoreYPosition(s, 4);
-    OLI_setMarginsCM(s, 0x10001, 9.0f, 0.0f);
-    Gamma_Table(s, 3, 37, p, true, kKinds, kCount);
-    OLI_setYPositionCM(s, 4, 0.0f);
-    OLI_setMarginsCM(s, 1, 0.0f, 0.0f);
+    static const std::vector<int> kKinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
+    Gamma_Tables(s, p, true, 9.0f, {&kKinds, &kKinds, &kKinds, &kKinds});
     OLI_storeYPosition(s, 4);
     OLI_reserveSpaceCM(s, 11.0f);
 

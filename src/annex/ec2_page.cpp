@@ -609,11 +609,7 @@ void Bridges(Builder& b) {
 
 int EC2_Row_Frame(int area, int y, int height, const char* clause, const char* parameter,
                   const char* explanation, int font) {
-    if (height)
-        NAD_Page_Row(area, y, y - 5, y + height, clause, parameter, explanation, font);
-    else
-        NAD_Page_Texts(area, y, clause, parameter, explanation, font);
-    return y + height;
+    return NAD_Page_Frame_Row(area, y, height, clause, parameter, explanation, font);
 }
 
 int EC2_Edit_Sheet(int area, EC2_Params* params, int editable) {

@@ -128,12 +128,17 @@ void Limits_Section(int area, int r, EC5_Params* p) {
     }
 }
 
+// The radio buttons of values 1 and 2 of a choice, at x on two lines.
+void Radio_Pair(int area, int x, int y1, int y2, const char* label, int* choice) {
+    Add_Radio_Button_to_View_Area(area, x, y1, label, kTableFont, BLACK_CI, 1, choice,
+                                  &page.editable);
+    Add_Radio_Button_to_View_Area(area, x, y2, label, kTableFont, BLACK_CI, 2, choice,
+                                  &page.editable);
+}
+
 void Crack_Section(int area, int r, EC5_Params* p) {
     Picture(area, 6, 16, r + 10, 410, r + 170);
-    Add_Radio_Button_to_View_Area(area, 114, r + 73, "        ", kTableFont, BLACK_CI, 1,
-                                  &p->kcr_choice, &page.editable);
-    Add_Radio_Button_to_View_Area(area, 114, r + 116, "        ", kTableFont, BLACK_CI, 2,
-                                  &p->kcr_choice, &page.editable);
+    Radio_Pair(area, 114, r + 73, r + 116, "        ", &p->kcr_choice);
     Field(area, 187, r + 72, &p->kcr_solid, "%4.2f", &page.kcr_enable);
     Field(area, 187, r + 90, &p->kcr_other, "%4.2f", &page.kcr_enable);
 }
@@ -146,10 +151,7 @@ void Torsion_Section(int area, int r, EC5_Params* p) {
 
 void Net_Section(int area, int r, EC5_Params* p) {
     Picture(area, 7, 16, r + 10, 410, r + 140);
-    Add_Radio_Button_to_View_Area(area, 160, r + 94, "                  ", kTableFont, BLACK_CI, 1,
-                                  &p->wnet_choice, &page.editable);
-    Add_Radio_Button_to_View_Area(area, 160, r + 115, "                  ", kTableFont, BLACK_CI, 2,
-                                  &p->wnet_choice, &page.editable);
+    Radio_Pair(area, 160, r + 94, r + 115, "                  ", &p->wnet_choice);
 }
 
 void Buckling_Section(int area, int r, EC5_Params* p) {

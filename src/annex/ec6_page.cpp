@@ -27,11 +27,7 @@ void Explanation(int area, int y, const char* text) {
 
 int EC6_Page_Row(int area, int y, int height, const char* clause, const char* parameter,
                  const char* explanation, int font) {
-    if (height)
-        NAD_Page_Row(area, y, y - 5, y + height, clause, parameter, explanation, font);
-    else
-        NAD_Page_Texts(area, y, clause, parameter, explanation, font);
-    return y + height;
+    return NAD_Page_Frame_Row(area, y, height, clause, parameter, explanation, font);
 }
 
 int EC6_Edit_Sheet(int area, EC6_Params* params, int editable) {

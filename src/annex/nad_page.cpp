@@ -28,6 +28,15 @@ void NAD_Page_Row(int area, int y, int top, int bottom, const char* clause, cons
     NAD_Page_Texts(area, y, clause, parameter, explanation, font);
 }
 
+int NAD_Page_Frame_Row(int area, int y, int height, const char* clause, const char* parameter,
+                       const char* explanation, int font) {
+    if (height)
+        NAD_Page_Row(area, y, y - 5, y + height, clause, parameter, explanation, font);
+    else
+        NAD_Page_Texts(area, y, clause, parameter, explanation, font);
+    return y + height;
+}
+
 void NAD_Page_Section_Bar(int area, int y, const char* title, int* open, int* enable) {
     Add_Filled_Rect_to_View_Area(area, 4, y - 13, 382, y + 6, NAD_Page_Colour().bar);
     Add_Checkbox_to_View_Area(area, 26, y, title, kNAD_Page_Bold, BLACK_CI, open, enable);

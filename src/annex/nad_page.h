@@ -24,6 +24,10 @@ const NAD_Page_Colours& NAD_Page_Colour();
 // the line y, black.
 void NAD_Page_Row(int area, int y, int top, int bottom, const char* clause, const char* parameter,
                   const char* explanation, int font);
+// The row of the EN 1992, EN 1996 and EN 1999 pages: cells from y - 5 to
+// y + height when height is not 0, the texts as above; returns y + height.
+int NAD_Page_Frame_Row(int area, int y, int height, const char* clause, const char* parameter,
+                       const char* explanation, int font);
 // The same texts without cells.
 void NAD_Page_Texts(int area, int y, const char* clause, const char* parameter,
                     const char* explanation, int font);
