@@ -69,18 +69,7 @@ void Bolt_Side(const Angle_Detail& a, double x1, double y1, double x2, double y2
 
 void Angle_Profile(const Angle_Detail& a, double x, double y, double s, int fill_row, int mirror_x,
                    int mirror_y) {
-    Profile_Plot_Params params;
-    Init_Profile_Plot_Params(&params);
-    params.x = x;
-    params.y = y;
-    params.scale = s;
-    params.fill_row = fill_row;
-    params.pen = 2;
-    params.outline_row = 0;
-    params.mirror_x = mirror_x;
-    params.mirror_y = mirror_y;
-    params.profile = &a.side->angle_profile;
-    Plot_Profile(&params, nullptr, 0, 0, 0);
+    Joint_Drawing_Profile_At(&a.side->angle_profile, x, y, s, fill_row, mirror_x, mirror_y);
 }
 
 // The section of the angle in the elevation at the heel (x_0, y_0).
@@ -125,35 +114,17 @@ void Front_View(const Angle_Detail& a, int fill_row, int fill_pattern, double x_
     }
 }
 
-void Begin_Figure(FILE* file, double x1, double y1, double x2, double y2, double s) {
-    Oli_Grafic_Begin(file, x1, y1, x2, y2, 1.0 / s, 1.0 / s, 0.0, nullptr);
-    Oli_Set_Extended_Codes(1);
-    Oli_Scope_Begin();
-    Joint_Drawing_Opening_Codes(file);
-    Plot_Set_Style_Color(0);
-}
-
-void End_Figure(FILE* file) {
-    Oli_Scope_End();
-    (void)file;
-    Oli_Grafic_End();
-}
-
 double Print_List_View(const Angle_Detail& a, const Joint_Connection& c, int fill_row,
                        int fill_pattern, double s, int pass, FILE* file) {
     const double H = a.H, W_1 = a.W_1, b = a.b, x_c = a.x_c;
     const double s_1 = s >= 0.001 ? s : 1.0 / Choose_Drawing_Scale(W_1, H, 6.0, 9.0, 1);
-    OLI_reserveSpaceCM(file, static_cast<float>(H / s_1 + 3.0));
     const char* name = (pass == 1 && c.joint_side == kSide_Both) ? "B - B" : "A - A";
-    OLI_Printf(file, "%sDetails", Print_Line_Prefix);
-    OLI_Printf(file, " ╬S(Schnitt %s)"_cp, name);
-    OLI_Printf(file, "\n");
-    OLI_End_Text(file);
-    OLI_storeYPosition(file, 1);
+    Joint_Drawing_Details_Heading(file, H / s_1 + 3.0, name);
     if (W_1 < 1.0 || H < 1.0) return 0.0;
 
     // The section.
-    Begin_Figure(file, -0.4 * s_1, H + 1.6 * s_1, W_1 + 1.6 * s_1, -0.4 * s_1, s_1);
+    Joint_Drawing_Part_View_Begin(file, -0.4 * s_1, H + 1.6 * s_1, W_1 + 1.6 * s_1, -0.4 * s_1,
+                                  s_1);
     Plot_Set_Style_Color(Style_Light_Blue);
     Oli_Fill_Pattern(34);
     Oli_Rectangle(x_c + a.g_a, b, W_1, b + a.t_f);
@@ -184,14 +155,15 @@ double Print_List_View(const Angle_Detail& a, const Joint_Connection& c, int fil
         const double x = x_c + a.h - a.e_t - k * a.p_t;
         Oli_Text_Printf(x, b - a.t_a - 2.0 * a.t_k, pass == 0 ? 2 : 0, 4, "%d", a.n_t + 1 - k);
     }
-    End_Figure(file);
+    Joint_Drawing_Part_View_End();
 
     // The front view to the right of the section.
     OLI_restoreYPosition(file, 1);
     OLI_setMarginsCM(file, 1, static_cast<float>(W_1 / s_1 + 2.0), 0.0f);
     const double s_2 = s >= 0.001 ? s : 1.0 / Choose_Drawing_Scale(a.b_a, H, 7.2, 9.0, 1);
     const double b_a = a.b_a, e2 = a.e2, b_o = a.b_o;
-    Begin_Figure(file, -0.4 * s_2, H + 1.6 * s_2, b_a + 0.4 * s_2, -0.4 * s_2, s_2);
+    Joint_Drawing_Part_View_Begin(file, -0.4 * s_2, H + 1.6 * s_2, b_a + 0.4 * s_2, -0.4 * s_2,
+                                  s_2);
     Steel_Profile beam;
     Init_Profile(&beam);
     Copy_Profile(&a.side->beam.profile, &beam);
@@ -220,11 +192,9 @@ double Print_List_View(const Angle_Detail& a, const Joint_Connection& c, int fil
     Front_View(a, fill_row, fill_pattern, b_a / 2.0, b, false);
     Plot_Set_Style_Color(Style_Brown);
     Oli_Text_Printf(b_a / 2.0, a.e1, 4, 4, "%d", 1);
-    End_Figure(file);
+    Joint_Drawing_Part_View_End();
 
-    OLI_setMarginsCM(file, 1, 0.0f, 0.0f);
-    OLI_setYPositionCM(file, 4, 0.0f);
-    OLI_setYPositionCM(file, 1, -0.5f);
+    Joint_Drawing_Part_View_Layout_Reset(file);
     return W_1 / s_1 + 2.0;
 }
 

@@ -12,6 +12,7 @@
 #include "drawing/detail_section.h"
 #include "drawing/joint_drawing_frame.h"
 #include "drawing/joint_drawing_internal.h"
+#include "drawing/part_views.h"
 #include "foundation/ctools.h"
 #include "foundation/messages.h"
 #include "foundation/plotfile.h"
@@ -201,13 +202,7 @@ void Cover_Plate_Views(const Joint_Drawing& D, FILE* file, double scale, double 
         OLI_restoreYPosition(file, 1);
         OLI_setMarginsCM(file, 1, float(x_m), 0.0f);
     }
-    bool symmetric = Profiles_Equal(&c.right.beam.profile, &c.left.beam.profile) &&
-                     std::fabs(c.beam_height_offset) < 0.001;
-    for (const Splice_Plate_Set* set : {&top, &web, &bottom})
-        symmetric = symmetric && Splice_Bolt_Group_Equal(&set->right, &set->left);
-    const bool web_only =
-        !top.outer_present && !bottom.outer_present && symmetric && c.left.beam.profile.type == 1;
-    if (web.outer_present && !web_only)
+    if (web.outer_present && !Joint_Drawing_Cover_Web_Only(&c))
         Plot_Cover_Plate_View(plate_row, plate_pattern, &web, s, L_max, H_max, c.beam_gap,
                               kCover_Web, file, 2);
     OLI_setMarginsCM(file, 1, 0.0f, 0.0f);
@@ -228,7 +223,9 @@ void Part_Views(const Joint_Drawing& D, FILE* file, double scale) {
         const double w_1 =
             Plot_Detail_Section(D.styles.plate_style.row, D.styles.plate_style.pattern, &c, 0.0,
                                 0.0, x_0, pass, file, 6);
-        double W = std::max(w_1, 0.0);
+        const double w_2 = Plot_Detail_Section_AB(
+            D.styles.web_style.row, D.styles.web_style.pattern, &c, x_0, pass, nullptr, file);
+        double W = std::max({w_1, w_2, 0.0});
         int mode = D.print_level >= 2 ? 14 : 6;
         if (Is_Variant(c, kJoint_Frame_Corner, 2) || Is_Variant(c, kJoint_T_Joint, 2))
             mode = 18;
@@ -238,6 +235,10 @@ void Part_Views(const Joint_Drawing& D, FILE* file, double scale) {
             W, Plot_Column_Beam_Details(D.styles.plate_style.row, D.styles.plate_style.pattern, &c,
                                         0.0, 0.0, x_0, pass, nullptr, file, mode, 0));
         const Joint_Side& side = pass == 0 ? c.right : c.left;
+        if (Is_Variant(c, kJoint_Frame_Corner, 1) && side.connection_kind == kConnection_Welded &&
+            side.beam.has_end_plate_splice)
+            Plot_End_Plate_Splice_View(D.styles.plate_style.row, D.styles.plate_style.pattern, &c,
+                                       W, x_0, pass, nullptr, file);
         if (file && side.connection_kind == kConnection_Cover_Plates)
             Cover_Plate_Views(D, file, scale, W);
     }
@@ -282,6 +283,11 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
 
     Joint_Drawing_Measure(&D);
     if (D.W < 0.001 || D.H < 0.001) return 0.0;
+    // The end views may turn a side's face profile into the connection
+    // plane; the record gets its own back when the drawing is done.
+    Steel_Profile face[2];
+    Copy_Profile(&joint->connection.right.beam.face_profile, &face[0]);
+    Copy_Profile(&joint->connection.left.beam.face_profile, &face[1]);
 
     Joint_Drawing_Label_Room(D.c, side, &D.n, &D.m);
     D.w = Joint_Drawing_Paper_Scale(D.W, D.H, D.n, D.m, scale);
@@ -295,12 +301,7 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
         c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates;
     D.Xr = D.W + std::fmax(D.gap[0], (cover_splice ? 1.2 : 0.6) * R);
     if (cover_splice) {
-        bool symmetric = Profiles_Equal(&c.right.beam.profile, &c.left.beam.profile) &&
-                         std::fabs(c.beam_height_offset) < 0.001;
-        for (const Splice_Plate_Set* set :
-             {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
-            symmetric = symmetric && Splice_Bolt_Group_Equal(&set->right, &set->left);
-        if (!symmetric) {
+        if (!Joint_Drawing_Cover_Symmetric(&c)) {
             D.Xr += 0.6 * R;
             D.x_R += 0.6 * R;
         }
@@ -355,6 +356,8 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
     double bx0, by0, bx1, by1;
     Oli_Get_Bounding_Box(&bx0, &by0, &bx1, &by1);
     Part_Views(D, file, scale);
+    Copy_Profile(&face[0], &joint->connection.right.beam.face_profile);
+    Copy_Profile(&face[1], &joint->connection.left.beam.face_profile);
     Oli_Reset_Bounding_Box();
     if (bx0 <= bx1) {
         Oli_Grow_Bounding_Box(bx0, by0);

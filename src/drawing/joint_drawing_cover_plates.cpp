@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "drawing/joint_drawing_internal.h"
+#include "joint/splice_sets.h"
 #include "parts/steel_profile.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_dimension.h"
@@ -14,39 +15,19 @@
 
 namespace {
 
-// Distance of a profile's system line below its upper edge.
-double System_Depth(const Steel_Profile& p) {
-    return p.z_s > 0.001 ? p.z_s : p.d1 / 2.0;
-}
-
-// The values of one flange set: outer and inner plates and signed fillers.
-struct Flange_Set {
-    double t_o = 0, B_o = 0, L_o = 0, t_i = 0, f_o = 0, f_i = 0;
-};
-
-Flange_Set Flange_Set_Of(const Splice_Plate_Set& s) {
-    Flange_Set f;
-    if (!s.outer_present) return f;
-    f.t_o = s.outer.t, f.B_o = s.outer.b, f.L_o = s.outer.l, f.f_o = s.dt_outer;
-    if (s.inner_present) f.t_i = s.inner.t, f.f_i = s.dt_inner;
-    return f;
-}
-
 struct Splice {
     const Joint_Drawing* D;
     const Joint_Connection* c;
     double x_s, y_0, g;
     const Steel_Profile *p1, *p2;
-    Flange_Set o, u;
+    Joint_Drawing_Cover_Flange o, u;
     double D12, d_w;
 
     void Plate_Rect(double x1, double y1, double x2, double y2) const {
-        const Joint_Drawing_Style& st = D->styles.plate_style;
-        Plot_Rectangle(x1, y1, x2, y2, st.row, st.pattern, 1, 0);
+        Joint_Drawing_Plate_Rect(D, x1, y1, x2, y2);
     }
     void Filler(double x1, double y1, double x2, double y2) const {
-        const Joint_Drawing_Style& st = D->styles.stiffener_style;
-        Plot_Rectangle(x1, y1, x2, y2, st.row, st.pattern, 1, 2);
+        Joint_Drawing_Filler_Rect(D, x1, y1, x2, y2);
     }
     // Bolts of a group seen end-on at the web plates.
     void End_Views(const Splice_Bolt_Group& grp, double x0, double dir, double y0) const {
@@ -73,18 +54,55 @@ struct Splice {
 
 }  // namespace
 
+void Joint_Drawing_Plate_Rect(const Joint_Drawing* D, double x1, double y1, double x2, double y2) {
+    const Joint_Drawing_Style& st = D->styles.plate_style;
+    Plot_Rectangle(x1, y1, x2, y2, st.row, st.pattern, 1, 0);
+}
+
+void Joint_Drawing_Filler_Rect(const Joint_Drawing* D, double x1, double y1, double x2, double y2) {
+    const Joint_Drawing_Style& st = D->styles.stiffener_style;
+    Plot_Rectangle(x1, y1, x2, y2, st.row, st.pattern, 1, 2);
+}
+
+double Joint_Drawing_System_Depth(const Steel_Profile& p) {
+    return p.z_s > 0.001 ? p.z_s : p.d1 / 2.0;
+}
+
+Joint_Drawing_Cover_Flange Joint_Drawing_Cover_Flange_Of(const Splice_Plate_Set& s) {
+    Joint_Drawing_Cover_Flange f;
+    if (!s.outer_present) return f;
+    f.t_o = s.outer.t, f.B_o = s.outer.b, f.L_o = s.outer.l, f.f_o = s.dt_outer;
+    if (s.inner_present) f.t_i = s.inner.t, f.B_i = s.inner.b, f.f_i = s.dt_inner;
+    return f;
+}
+
 bool Joint_Drawing_Is_Cover_Splice(const Joint_Connection* c) {
     return c->joint_type == kJoint_Beam_Splice &&
            c->right.connection_kind == kConnection_Cover_Plates;
 }
 
 double Joint_Drawing_Cover_Depth(const Joint_Connection* c) {
-    const Flange_Set o = Flange_Set_Of(c->cover_plates_top),
-                     u = Flange_Set_Of(c->cover_plates_bottom);
+    const Joint_Drawing_Cover_Flange o = Joint_Drawing_Cover_Flange_Of(c->cover_plates_top),
+                                     u = Joint_Drawing_Cover_Flange_Of(c->cover_plates_bottom);
     const Steel_Profile &p1 = c->right.beam.profile, &p2 = c->left.beam.profile;
-    const double D12 = System_Depth(p1) + c->beam_height_offset - System_Depth(p2);
+    const double D12 =
+        Joint_Drawing_System_Depth(p1) + c->beam_height_offset - Joint_Drawing_System_Depth(p2);
     const double beams = std::max(p1.d1, std::fabs(D12) + p2.d1) + std::max(0.0, -D12);
     return o.t_o + std::fabs(o.f_o) + beams + std::fabs(u.f_o) + u.t_o;
+}
+
+bool Joint_Drawing_Cover_Symmetric(const Joint_Connection* c) {
+    bool symmetric = Profiles_Equal(&c->right.beam.profile, &c->left.beam.profile) &&
+                     std::fabs(c->beam_height_offset) < 0.001;
+    for (const Splice_Plate_Set* set :
+         {&c->cover_plates_top, &c->cover_plates_web, &c->cover_plates_bottom})
+        symmetric = symmetric && Splice_Bolt_Group_Equal(&set->right, &set->left);
+    return symmetric;
+}
+
+bool Joint_Drawing_Cover_Web_Only(const Joint_Connection* c) {
+    return !c->cover_plates_top.outer_present && !c->cover_plates_bottom.outer_present &&
+           Joint_Drawing_Cover_Symmetric(c) && c->left.beam.profile.type == 1;
 }
 
 void Joint_Drawing_Cover_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S) {
@@ -97,13 +115,14 @@ void Joint_Drawing_Cover_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     k.g = c.beam_gap;
     k.p1 = &c.right.beam.profile;
     k.p2 = &c.left.beam.profile;
-    k.o = Flange_Set_Of(c.cover_plates_top);
-    k.u = Flange_Set_Of(c.cover_plates_bottom);
+    k.o = Joint_Drawing_Cover_Flange_Of(c.cover_plates_top);
+    k.u = Joint_Drawing_Cover_Flange_Of(c.cover_plates_bottom);
     k.y_0 = S->y_of;
-    k.D12 = System_Depth(*k.p1) + c.beam_height_offset - System_Depth(*k.p2);
-    k.d_w = System_Depth(*k.p2) + c.web_plate_offset - c.beam_height_offset;
+    k.D12 = Joint_Drawing_System_Depth(*k.p1) + c.beam_height_offset -
+            Joint_Drawing_System_Depth(*k.p2);
+    k.d_w = Joint_Drawing_System_Depth(*k.p2) + c.web_plate_offset - c.beam_height_offset;
     const double x_s = k.x_s, y_0 = k.y_0, g = k.g, R = D->R;
-    const Flange_Set &o = k.o, &u = k.u;
+    const Joint_Drawing_Cover_Flange &o = k.o, &u = k.u;
     const double h_1 = k.p1->d1, h_2 = k.p2->d1;
     const double t_fo1 = k.p1->d4, t_fu1 = k.p1->d6, t_fo2 = k.p2->d4, t_fu2 = k.p2->d6;
     // Upper edge of beam 2; one tolerance for every plate thickness.
@@ -191,7 +210,8 @@ void Joint_Drawing_Cover_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     // Dimension chains: the gap and the plate length under the drawing, the
     // plates' place in the web beside each beam.
     Plot_Set_Style_Color(0);
-    double row = D->H + 0.6 * R;
+    const double row_gap = D->H + 0.6 * R;
+    double row = row_gap;
     if (g > 0.001) {
         Oli_Dimension_Line_Mm(x_s + g / 2.0, row, x_s - g / 2.0, row, 0.1, -2);
         row += 0.6 * R;
@@ -215,5 +235,18 @@ void Joint_Drawing_Cover_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S) {
         Oli_Dimension_Line_Mm(x, y_c - B_w / 2.0, x, y_c + B_w / 2.0, 0.1, 2);
         Oli_Dimension_Line_Mm(x, y_2top, x, y_c - B_w / 2.0, 0.1, -2);
         Oli_Dimension_Line_Mm(x, y_c + B_w / 2.0, x, y_2top + h_2, 0.1, 2);
+    }
+    if (B_w > 0.001 && Joint_Drawing_Cover_Web_Only(&c)) {
+        // The web bolts of the left half on the gap's row, the plate's length above.
+        const Splice_Bolt_Group& grp = web.right;
+        double x = x_s - g / 2.0;
+        auto step = [&](double l, int mode) {
+            Oli_Dimension_Line_Mm(x, row_gap, x - l, row_gap, 0.1, mode);
+            x -= l;
+        };
+        step(grp.e1_joint, 0);
+        for (int j = 1; j < std::clamp(grp.cols, 0, kJoint_Max_Rows); ++j) step(grp.p1, 0);
+        step(grp.e1, 2);
+        Oli_Dimension_Line_Mm(x_s + L_w / 2.0, -0.3 * R, x_s - L_w / 2.0, -0.3 * R, 0.1, 0);
     }
 }

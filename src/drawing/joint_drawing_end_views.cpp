@@ -14,6 +14,8 @@
 #include "drawing/joint_drawing_internal.h"
 #include "foundation/plotfile.h"
 #include "foundation/ubase.h"
+#include "parts/steel_profile.h"
+#include "parts/steel_profile_values.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_dimension.h"
 #include "printlist/oli_graphic.h"
@@ -45,6 +47,13 @@ struct View {
 
 bool Column_Under_Beam(const Joint_Connection& c) {
     return Is_Variant(c, kJoint_Frame_Corner, 2) || Is_Variant(c, kJoint_T_Joint, 2);
+}
+
+// A welded side shows its intermediate plate (beam splices and diagonal
+// frame corners) when the plate is thicker than 0.1 mm.
+bool Intermediate_Plate_Shown(const Joint_Connection& c, const Joint_Side& side) {
+    return side.connection_kind == kConnection_Welded && c.intermediate_plate.t > 0.1 &&
+           (c.joint_type == kJoint_Beam_Splice || Is_Variant(c, kJoint_Frame_Corner, 3));
 }
 
 // Upper end of the column strip behind the connection.
@@ -112,12 +121,17 @@ void Weld_Bands(const View& v) {
     const Joint_Side& side = *v.side;
     const int kind = side.connection_kind;
     if (kind == kConnection_Flange_Angles || kind == kConnection_Cover_Plates) return;
+    const bool zw = Intermediate_Plate_Shown(c, side);
     const bool plate = kind == kConnection_End_Plate;
     const double phi = v.S->alpha_b;
     const double x_c = v.x_c, y_0 = v.y_0;
     double part = v.b_o;
     if (plate) part = side.end_plate.b;
     if (kind == kConnection_Welded && Joint_Drawing_Has_Column(&c)) part = v.b_c;
+    if (zw) part = c.intermediate_plate.b;
+    // The overhangs of the plate the beam is welded to.
+    const double over_top = plate ? side.end_plate_top : c.intermediate_plate_top;
+    const double over_bottom = plate ? side.end_plate_bottom : c.intermediate_plate_bottom;
     Joint_Drawing_Plot_Layer_Pen(v.D, 1, 1);
     const double a_o = side.weld_flange_top.a, a_u = side.weld_flange_bottom.a,
                  a_w = side.weld_web.a;
@@ -127,9 +141,9 @@ void Weld_Bands(const View& v) {
         const double W =
             side.weld_flange_top.l >= 0.001 ? side.weld_flange_top.l : std::min(v.b_o, part);
         bool above = true;
-        if (plate) above = lo <= side.end_plate_top + 0.001;
         if (kind == kConnection_Welded && side.column_end_e1 > 0.1)
             above = lo <= side.column_end_e1 + 0.001;
+        if (plate || zw) above = lo <= over_top + 0.001;
         if (kind == kConnection_Welded &&
             (Is_Variant(c, kJoint_Frame_Corner, 1) || Is_Variant(c, kJoint_T_Joint, 1)))
             above = false;
@@ -146,7 +160,7 @@ void Weld_Bands(const View& v) {
         const double W =
             side.weld_flange_bottom.l >= 0.001 ? side.weld_flange_bottom.l : std::min(v.b_u, part);
         const double y_b = y_0 + v.h;
-        if (!plate || side.end_plate_bottom >= lo + 0.001)
+        if (!(plate || zw) || over_bottom >= lo + 0.001)
             v.Band(x_c - W / 2.0, y_b, x_c + W / 2.0, y_b + lo);
         else if (kind == kConnection_Welded)
             v.Band(x_c - W / 2.0, y_b - lo, x_c + W / 2.0, y_b);
@@ -198,6 +212,200 @@ void Ribs(const View& v) {
         side.end_plate_bottom > 0.1)
         y += side.end_plate.t;
     rib(y, 1.0, side.weld_flange_bottom.a, 2, 3);
+}
+
+// Plates of a frame corner of variant 1 seen edge-on: the plate under a
+// welded beam and the head plate on the column.
+void Corner_Plates(const View& v) {
+    const Joint_Connection& c = *v.c;
+    if (!Is_Variant(c, kJoint_Frame_Corner, 1)) return;
+    const Joint_Side& side = *v.side;
+    const Joint_Drawing_Style& st = v.D->styles.flange_style;
+    const double cb = v.S->c_f;
+    Joint_Drawing_Plot_Layer_Pen(v.D, 0, 2);
+    if (side.connection_kind == kConnection_Welded) {
+        int present = 0;
+        Plate plate{};
+        Joint_Get_Side_Plate(&c, v.S->s, 0, &present, nullptr, nullptr, nullptr, &plate);
+        if (!present || plate.t <= 0.1) return;
+        // Between the beam and the column's upper end.
+        const double y_col = Strip_Top(v);
+        Plot_Rectangle(v.x_c - plate.b / 2.0, y_col - plate.t / cb, v.x_c + plate.b / 2.0, y_col,
+                       st.row, st.pattern, 2, 0);
+    } else if (side.connection_kind == kConnection_End_Plate && c.head_plate_thickness > 0.1) {
+        const double t = c.head_plate_thickness / cb, b = c.column.profile.d3;
+        const double y_e = v.y_0 - side.end_plate_top + c.column.profile.d6 * v.S->tau_f / 2.0;
+        const double y_1 = c.has_tension_plate ? y_e - t : y_e;
+        Plot_Rectangle(v.x_c - b / 2.0, y_1, v.x_c + b / 2.0, y_1 + t, st.row, st.pattern, 2, 0);
+    }
+}
+
+// A welded side's plates in front view: the tension plate of a frame corner
+// of variant 2 and the intermediate plate with its length and width.
+void Welded_Plates(const View& v) {
+    const Joint_Connection& c = *v.c;
+    const Joint_Side& side = *v.side;
+    if (side.connection_kind != kConnection_Welded) return;
+    const Joint_Drawing_Styles& st = v.D->styles;
+    Joint_Drawing_Plot_Layer_Pen(v.D, 0, 2);
+    if (Is_Variant(c, kJoint_Frame_Corner, 2)) {
+        int present = 0;
+        Plate plate{};
+        Joint_Get_Side_Plate(&c, v.S->s, 0, &present, nullptr, nullptr, nullptr, &plate);
+        if (present && plate.t > 0.1)
+            Plot_Rectangle(v.x_c - plate.b / 2.0, v.y_0 + v.t_fo, v.x_c + plate.b / 2.0,
+                           v.y_0 + v.h, st.web_style.row, st.flange_style.pattern, 2, 0);
+    }
+    if (!Intermediate_Plate_Shown(c, side)) return;
+    const double b = c.intermediate_plate.b, l = c.intermediate_plate.l;
+    const double y_1 = v.y_0 - c.intermediate_plate_top;
+    double xs[4] = {v.x_c - b / 2.0, v.x_c + b / 2.0, v.x_c + b / 2.0, v.x_c - b / 2.0};
+    double ys[4] = {y_1, y_1, y_1 + l, y_1 + l};
+    Fprintf_If_Open(Oli_Grafic.out, " 4 %d\n", 2);
+    Joint_Drawing_Fill_Outline(4, xs, ys, st.plate_style);
+    Fprintf_If_Open(Oli_Grafic.out, " 4 %d\n", 1);
+    Plot_Set_Style_Color(0);
+    const double x_d = v.x_c - b / 2.0 - 0.3 * v.R;
+    v.Dim(x_d, y_1, x_d, y_1 + l, 0);
+    v.Dim(v.x_c + b / 2.0, y_1 + l + 0.6 * v.R, v.x_c - b / 2.0, y_1 + l + 0.6 * v.R, 0);
+}
+
+// The inclined web of a beam resting on the column head, seen between its
+// flanges; on a frame corner a head plate at the beam's far end closes it.
+void Web_On_The_Head(const View& v) {
+    const Joint_Connection& c = *v.c;
+    const Joint_Side& side = *v.side;
+    if (!Column_Under_Beam(c) || !side.beam.inclined || side.beam.beam_angle <= 0.1) return;
+    const Joint_Drawing_Styles& st = v.D->styles;
+    const double x1 = v.x_c - v.b_o / 2.0, x2 = v.x_c + v.b_o / 2.0;
+    double y_end = v.y_0 + v.h - v.t_fu;
+    const bool head = c.joint_type == kJoint_Frame_Corner &&
+                      side.connection_kind == kConnection_End_Plate && c.head_plate_thickness > 0.1;
+    if (head) y_end -= c.head_plate_thickness / v.S->c_f;
+    Joint_Drawing_Plot_Layer_Pen(v.D, 0, 2);
+    Plot_Rectangle(x1, v.y_0 + v.t_fo, x2, y_end, st.web_style.row, st.flange_style.pattern, 2, 0);
+    if (head)
+        Plot_Rectangle(x1, y_end, x2, v.y_0 + v.h - v.t_fu / 2.0, st.stiffener_style.row,
+                       st.stiffener_style.pattern, 1, 0);
+}
+
+// Bolts and plates in front of the section by connection kind.
+void Connection_Parts(const View& v) {
+    const Joint_Connection& c = *v.c;
+    const Joint_Side& side = *v.side;
+    const Joint_Drawing_Styles& st = v.D->styles;
+    const int kind = side.connection_kind;
+    if (kind == kConnection_End_Plate && Column_Under_Beam(c)) {
+        // The plate under the beam on the column head, bolted through the lower flange.
+        const double b_p = side.end_plate.b, t = side.end_plate.t / v.S->c_f;
+        const double y_1 = v.y_0 + v.h;
+        double xs[4] = {v.x_c - b_p / 2.0, v.x_c + b_p / 2.0, v.x_c + b_p / 2.0, v.x_c - b_p / 2.0};
+        double ys[4] = {y_1, y_1, y_1 + t, y_1 + t};
+        Joint_Drawing_Plot_Layer_Pen(v.D, 0, 2);
+        Joint_Drawing_Fill_Outline(4, xs, ys, st.plate_style);
+        const Joint_Drawing_Bolt b = Joint_Drawing_Bolt_Of(side.bolt);
+        const double t_pack = side.has_packing ? side.packing_plate.t : 0.0;
+        for (double sg : {-1.0, 1.0}) {
+            const double x = v.x_c + sg * (b_p - 2.0 * side.edge_e2) / 2.0;
+            double y_top = y_1 - v.t_fu;
+            if (t_pack > 0.1) {
+                const double w = side.packing_plate.b / 2.0;
+                Plot_Rectangle(x - w, y_top - t_pack, x + w, y_top, st.weld_style.row,
+                               st.bolt_style.pattern, 1, 0);
+                y_top -= t_pack;
+            }
+            Plot_Bolt_Side_View(x, y_top, x, y_1 + t, b.rs, b.rh, b.hh, b.hn, b.t1, b.t2, b.rw, 3,
+                                st.bolt_style.row, st.bolt_style.pattern, 1);
+        }
+    } else if (kind == kConnection_End_Plate && Is_Variant(c, kJoint_Frame_Corner, 1) &&
+               c.has_tension_plate) {
+        // One bolt of the tension plate on each side of the web, and their edge distances.
+        const double b_z = c.tension_plate_width, e_z2 = c.tension_plate_edge;
+        const Joint_Drawing_Bolt b = Joint_Drawing_Bolt_Of(c.tension_plate_bolt);
+        const double x_l = v.x_c - (b_z / 2.0 - e_z2), x_r = v.x_c + (b_z / 2.0 - e_z2);
+        for (double x : {x_l, x_r})
+            Plot_Bolt_Side_View(x, v.y_0 - c.head_plate_thickness, x, v.y_0 + v.t_fo, b.rs, b.rh,
+                                b.hh, b.hn, b.t1, b.t2, b.rw, 1, st.bolt_style.row,
+                                st.bolt_style.pattern, 1);
+        Joint_Drawing_Plot_Layer_Pen(v.D, 2, 0);
+        Plot_Set_Style_Color(0);
+        const double y = v.y_0 - 0.6 * v.R;
+        v.Dim(v.x_c + b_z / 2.0, y, x_r, y, -2);
+        v.Dim(x_l, y, v.x_c - b_z / 2.0, y, 2);
+        Joint_Drawing_Plot_Layer_Pen(v.D, 0, 2);
+    } else if (kind == kConnection_Flange_Angles) {
+        const Joint_Drawing_Style& ps = st.plate_style;
+        Plot_Detail_Section(ps.row, ps.pattern, &c, v.x_c, v.y_0, v.R, v.S->s, nullptr,
+                            kDetail_Front_View);
+        Plot_Detail_Section(ps.row, ps.pattern, &c, v.x_c, v.y_0 + v.h, v.R, v.S->s, nullptr,
+                            kDetail_Front_View | kDetail_Mirror_Y);
+    }
+}
+
+// The section of a rolled beam with a haunch: the rolled profile (in the
+// joint plane) and the haunch as a tee under it, or one over and one under
+// it for a haunch on both flanges.
+bool Rolled_Haunch_Section(const View& v, const Profile_Plot_Params& base) {
+    const Joint_Connection& c = *v.c;
+    const Beam_Member& b = v.side->beam;
+    if (!b.has_haunch || !b.profile.rolled || Column_Under_Beam(c)) return false;
+    const double cb = v.S->c_f;
+    Steel_Profile beam;
+    Init_Profile(&beam);
+    Copy_Profile(&b.profile, &beam);
+    if (b.inclined && std::fabs(cb) > 1e-9) beam.d1 /= cb, beam.d4 /= cb, beam.d6 /= cb;
+    beam.source = kProfile_Parametrised;
+    beam.name[0] = '\0';
+    Compute_Profile_Values(&beam, nullptr, 0, "");
+    const double h_v =
+        Joint_Haunch_Height(b.haunch_length, b.inclined ? b.beam_angle : 0.0, b.haunch_angle);
+    const double c_face = std::cos(b.face_angle * kJD_Deg);
+    Steel_Profile tee;
+    Init_Profile(&tee);
+    tee.source = kProfile_Parametrised;
+    tee.type = kType_T;
+    tee.d1 = h_v;
+    tee.d2 = b.haunch_web_thickness;
+    tee.d3 = b.haunch_flange_width;
+    tee.d4 = b.haunch_flange_thickness / (std::fabs(c_face) > 1e-9 ? c_face : 1.0);
+    tee.rolled = b.haunch_radius > 0.001;
+    tee.r = b.haunch_radius;
+    tee.a_o = tee.a_u = b.haunch_weld;
+    Compute_Profile_Values(&tee, nullptr, 0, "");
+    Profile_Plot_Params p = base;
+    p.profile = &beam;
+    p.y = v.y_0 + (b.haunch_both_flanges ? h_v : 0.0);
+    Plot_Profile(&p, nullptr, 0, 0, 0);
+    p = base;
+    p.profile = &tee;
+    p.y = v.y_0 + v.h;
+    p.mirror_y = 1;
+    Plot_Profile(&p, nullptr, 0, 0, 0);
+    if (b.haunch_both_flanges) {
+        p.y = v.y_0;
+        p.mirror_y = 0;
+        Plot_Profile(&p, nullptr, 0, 0, 0);
+    }
+    return true;
+}
+
+// The face section of a diagonal frame corner: the beam cut along the
+// inclined end plate, its depth and flanges grown by 1 / sin(alpha_b +
+// alpha_p).  It stays the side's face profile for the part views; the
+// drawing puts the saved one back before it returns.
+void Turn_Face_Profile(Joint_Drawing* D, int s) {
+    Joint_Side& side = s == 0 ? D->joint->connection.right : D->joint->connection.left;
+    const Beam_Member& b = side.beam;
+    const double k =
+        std::sin((b.inclined ? b.beam_angle : 0.0) * kJD_Deg + side.end_plate_angle * kJD_Deg);
+    if (std::fabs(k) < 0.01) return;
+    Steel_Profile p;
+    Init_Profile(&p);
+    Copy_Profile(&b.profile, &p);
+    p.d1 /= k, p.d4 /= k, p.d6 /= k;
+    p.source = kProfile_Parametrised;
+    Compute_Profile_Values(&p, nullptr, 0, "");
+    Copy_Profile(&p, &side.beam.face_profile);
 }
 
 // Dimension rows under the drawing and the chains right of the view.
@@ -308,7 +516,10 @@ void Chains(const View& v) {
 void Joint_Drawing_End_View(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     const Joint_Side& side = *S->side;
-    if (side.connection_kind == kConnection_Cover_Plates) return;
+    if (side.connection_kind == kConnection_Cover_Plates) {
+        Joint_Drawing_Cover_End_Views(D, S);
+        return;
+    }
     View v{};
     v.D = D;
     v.S = S;
@@ -318,6 +529,7 @@ void Joint_Drawing_End_View(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double w_E = D->view_width[S->s];
     v.x_c = S->s == 0 ? D->x_R + D->reach[0] + D->gap[0] + w_E / 2.0 : w_E / 2.0;
     v.y_0 = S->y_of;
+    if (Is_Variant(c, kJoint_Frame_Corner, 3)) Turn_Face_Profile(D, S->s);
     const Steel_Profile& f =
         side.beam.face_profile.d1 > 0.001 ? side.beam.face_profile : side.beam.profile;
     v.h = f.d1, v.s = f.d2, v.b_o = f.d3, v.t_fo = f.d4, v.b_u = f.d5, v.t_fu = f.d6;
@@ -334,11 +546,16 @@ void Joint_Drawing_End_View(Joint_Drawing* D, const Joint_Drawing_Side* S) {
         Oli_Text_Printf(v.x_c, -0.4 * R, 0, 4, "%s", second ? "Schnitt B-B" : "Schnitt A-A");
         if (!Is_Variant(c, kJoint_Frame_Corner, 3)) Column_Strip(v);
     }
+    Corner_Plates(v);
     if (side.connection_kind == kConnection_End_Plate && !Column_Under_Beam(c))
         Plot_Column_Beam_Details(D->styles.plate_style.row, D->styles.plate_style.pattern, &c,
                                  v.x_c, v.y_0, R, S->s, nullptr, nullptr, kDetails_Front_View,
                                  D->plot_open);
-    Weld_Bands(v);
+    Welded_Plates(v);
+    if (side.connection_kind != kConnection_Welded || !side.beam.has_haunch ||
+        side.beam.profile.rolled || Intermediate_Plate_Shown(c, side))
+        Weld_Bands(v);
+    Web_On_The_Head(v);
 
     Profile_Plot_Params params;
     Init_Profile_Plot_Params(&params);
@@ -350,8 +567,23 @@ void Joint_Drawing_End_View(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     params.pen = 2;
     params.profile = &f;
     Joint_Drawing_Plot_Layer_Pen(D, 0, 2);
-    Plot_Profile(&params, nullptr, 0, 0, 0);
+    if (!Rolled_Haunch_Section(v, params)) {
+        if (Column_Under_Beam(c)) {
+            const Beam_Member& b = side.beam;
+            if (b.stiffeners) {
+                params.stiffener = 1;
+                params.stiffener_plate = &b.stiffener_plate;
+                params.stiffener_cut = b.stiffener_cope;
+            } else if (b.web_plate_count > 0) {
+                params.doubler_sides = b.web_plate_count;
+                params.doubler_plate = &b.web_plate;
+            }
+            if (c.joint_type == kJoint_T_Joint && b.has_haunch) params.profile = &b.profile;
+        }
+        Plot_Profile(&params, nullptr, 0, 0, 0);
+    }
 
+    Connection_Parts(v);
     Ribs(v);
     Chains(v);
     Plot_Set_Style_Color(0);

@@ -5,8 +5,12 @@
 #include "foundation/ctools.h"
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
+#include "platform/oli_layout.h"
+#include "printlist/markup.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"
+#include "printlist/oli_stream.h"
+#include "sketches/profile_plot.h"
 
 void Joint_Drawing_Styles_Init(Joint_Drawing_Styles* styles) {
     if (!styles) return;
@@ -52,4 +56,49 @@ void Joint_Drawing_Opening_Codes(FILE* file) {
 void Joint_Drawing_Scale_Note(double R, char* text, std::size_t n) {
     if (!text || n == 0) return;
     std::snprintf(text, n, "Maßstab 1:%.1lf"_cp, 0.1 * R);
+}
+
+void Joint_Drawing_Part_View_Begin(FILE* file, double x1, double y1, double x2, double y2,
+                                   double s) {
+    Oli_Grafic_Begin(file, x1, y1, x2, y2, 1.0 / s, 1.0 / s, 0.0, nullptr);
+    Oli_Set_Extended_Codes(1);
+    Oli_Scope_Begin();
+    Joint_Drawing_Opening_Codes(file);
+    Plot_Set_Style_Color(0);
+}
+
+void Joint_Drawing_Part_View_End() {
+    Oli_Scope_End();
+    Oli_Grafic_End();
+}
+
+void Joint_Drawing_Details_Heading(FILE* file, double height_cm, const char* section) {
+    OLI_reserveSpaceCM(file, float(height_cm));
+    OLI_Printf(file, "%sDetails", Print_Line_Prefix);
+    OLI_Printf(file, " ╬S(Schnitt %s)"_cp, section);
+    OLI_Printf(file, "\n");
+    OLI_End_Text(file);
+    OLI_storeYPosition(file, 1);
+}
+
+void Joint_Drawing_Part_View_Layout_Reset(FILE* file) {
+    OLI_setMarginsCM(file, 1, 0.0f, 0.0f);
+    OLI_setYPositionCM(file, 4, 0.0f);
+    OLI_setYPositionCM(file, 1, -0.5f);
+}
+
+void Joint_Drawing_Profile_At(const Steel_Profile* profile, double x, double y, double s,
+                              int fill_row, int mirror_x, int mirror_y) {
+    Profile_Plot_Params params;
+    Init_Profile_Plot_Params(&params);
+    params.x = x;
+    params.y = y;
+    params.scale = s;
+    params.fill_row = fill_row;
+    params.pen = 2;
+    params.outline_row = 0;
+    params.mirror_x = mirror_x;
+    params.mirror_y = mirror_y;
+    params.profile = profile;
+    Plot_Profile(&params, nullptr, 0, 0, 0);
 }

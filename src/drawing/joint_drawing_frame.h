@@ -43,3 +43,20 @@ void Joint_Drawing_Opening_Codes(FILE* file);
 
 // Text of the note on a fixed scale ("Maßstab 1:20.0") into text of size n.
 void Joint_Drawing_Scale_Note(double R, char* text, std::size_t n);
+
+// A part view after the joint drawing in a graphic block of its own: the
+// window x1..x2 by y1..y2 (object mm) at s object mm per paper cm, opened
+// with the codes of the joint drawing and in black.
+void Joint_Drawing_Part_View_Begin(FILE* file, double x1, double y1, double x2, double y2,
+                                   double s);
+void Joint_Drawing_Part_View_End();
+// The heading "Details (Schnitt <section>)" of a part view with room for
+// height_cm of drawing reserved; the view starts at the stored y position 1.
+void Joint_Drawing_Details_Heading(FILE* file, double height_cm, const char* section);
+// The print list's margins and y position back after the part views.
+void Joint_Drawing_Part_View_Layout_Reset(FILE* file);
+
+// A profile's section at (x, y) into the open graphic at s object mm per
+// paper cm: filled in fill_row, outlined black with pen 2, mirrored as asked.
+void Joint_Drawing_Profile_At(const Steel_Profile* profile, double x, double y, double s,
+                              int fill_row, int mirror_x = 0, int mirror_y = 0);

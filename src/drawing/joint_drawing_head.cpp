@@ -182,8 +182,9 @@ void Head_Plate(const Head& h) {
 }
 
 // Welded side: the stiffener under a T-joint's head, or the plate under the
-// beam of a frame corner.
-void Welded_Head_Plate(const Head& h) {
+// beam of a frame corner.  Returns the angle of the plate's lower edge
+// (measured as the beam angle).
+double Welded_Head_Plate(const Head& h) {
     const Joint_Drawing_Side* S = h.S;
     const Joint_Connection& c = *h.D->c;
     const double d = h.d;
@@ -223,6 +224,7 @@ void Welded_Head_Plate(const Head& h) {
         }
     }
     if (h.a_zw > 0.1) h.L2({Nu.x + 0.6 * (Fu.x - Nu.x), Nu.y + 0.6 * (Fu.y - Nu.y)}, h.a_zw, 3);
+    return std::atan2(F.y - N.y, d * (N.x - F.x));
 }
 
 // Width of the weld band around a plate of thickness t welded with throat a.
@@ -289,7 +291,7 @@ void Column_Web_Plate_Under_Head(const Head& h) {
 
 }  // namespace
 
-void Joint_Drawing_Head_Plates(Joint_Drawing* D, const Joint_Drawing_Side* S) {
+void Joint_Drawing_Head_Plates(Joint_Drawing* D, Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     if (!Is_Variant(c, kJoint_Frame_Corner, 1) && !Is_Variant(c, kJoint_T_Joint, 1)) return;
     const Head h = Head_Of(D, S);
@@ -299,7 +301,18 @@ void Joint_Drawing_Head_Plates(Joint_Drawing* D, const Joint_Drawing_Side* S) {
         if (h.t_z > 0.1) Flange_Stiffener(h);
         if (c.head_plate_thickness > 0.1) Head_Plate(h);
     } else if (kind == kConnection_Welded && h.t_z > 0.1) {
-        Welded_Head_Plate(h);
+        const double beta = Welded_Head_Plate(h);
+        if (c.joint_type == kJoint_Frame_Corner) {
+            // The beam lies on the plate: the rest of the side follows its slope.
+            S->alpha_b = beta;
+            S->c_f = std::cos(beta);
+            S->s_f = std::sin(beta);
+            S->tau_f = std::tan(beta);
+            if (!S->side->beam.has_haunch) {
+                S->alpha_v = beta;
+                S->c_v = S->c_f;
+            }
+        }
     }
 }
 

@@ -83,12 +83,31 @@ double Joint_Drawing_Column_Top(const Joint_Drawing* D, const Joint_Drawing_Side
 // A beam splice with cover plates; the depth of its elevation at the splice.
 bool Joint_Drawing_Is_Cover_Splice(const Joint_Connection* c);
 double Joint_Drawing_Cover_Depth(const Joint_Connection* c);
+// Distance of a profile's system line below its upper edge.
+double Joint_Drawing_System_Depth(const Steel_Profile& p);
+// The plates of a flange set of a cover-plate splice, 0 where absent:
+// outer plate (thickness, width, length), inner plates (thickness, width)
+// and the signed fillers under the outer and the inner plates.
+struct Joint_Drawing_Cover_Flange {
+    double t_o = 0, B_o = 0, L_o = 0, t_i = 0, B_i = 0, f_o = 0, f_i = 0;
+};
+Joint_Drawing_Cover_Flange Joint_Drawing_Cover_Flange_Of(const Splice_Plate_Set& s);
+// The beam ends of a cover-plate splice seen along the beams, right of the
+// elevation: one view of equal ends, else "Träger links" and "Träger rechts".
+void Joint_Drawing_Cover_End_Views(Joint_Drawing* D, const Joint_Drawing_Side* S);
+// Equal beams at one level with equal bolt groups on both sides of each set.
+bool Joint_Drawing_Cover_Symmetric(const Joint_Connection* c);
+// A symmetric splice of the web alone between beams of type 1: its web
+// plates are dimensioned in the elevation instead of a plan view.
+bool Joint_Drawing_Cover_Web_Only(const Joint_Connection* c);
 
 // Elements of the elevation of one side.
 void Joint_Drawing_Column(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Column_Web_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S);
-// The plates at the head of a frame corner or T-joint of variant 1.
-void Joint_Drawing_Head_Plates(Joint_Drawing* D, const Joint_Drawing_Side* S);
+// The plates at the head of a frame corner or T-joint of variant 1.  The
+// plate under the beam of a welded frame corner hands its inclination to
+// the rest of the side's drawing.
+void Joint_Drawing_Head_Plates(Joint_Drawing* D, Joint_Drawing_Side* S);
 // The plate that doubles the web of a beam running over the column.
 void Joint_Drawing_Beam_Web_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S);
 // The head plate at the far end of a beam resting on a frame corner's column,
@@ -129,6 +148,11 @@ void Joint_Drawing_Bolt_Rotated(const Joint_Drawing* D, const Joint_Drawing_Bolt
 
 // A polygon filled in a style and outlined black as one closed polyline.
 void Joint_Drawing_Fill_Outline(int n, double* xs, double* ys, const Joint_Drawing_Style& style);
+
+// Rectangles of a cover-plate splice: a plate (black outline) and a filler
+// (grey outline), both with pen 1.
+void Joint_Drawing_Plate_Rect(const Joint_Drawing* D, double x1, double y1, double x2, double y2);
+void Joint_Drawing_Filler_Rect(const Joint_Drawing* D, double x1, double y1, double x2, double y2);
 
 // Plot-file style switches; nothing while no plot is open.
 void Joint_Drawing_Plot_Layer_Pen(const Joint_Drawing* D, int layer, int pen);

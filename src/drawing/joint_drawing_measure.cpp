@@ -208,10 +208,17 @@ void Measure_Side(Joint_Drawing* D, int s) {
     if (kind == kConnection_Welded && c.intermediate_plate.t > 0.1 &&
         (c.joint_type == kJoint_Beam_Splice || Is_Variant(c, kJoint_Frame_Corner, 3)))
         width = std::max(width, c.intermediate_plate.b);
-    if (kind == kConnection_Cover_Plates)
+    if (kind == kConnection_Cover_Plates) {
         for (const Splice_Plate_Set* set :
              {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
             if (set->outer_present) width = std::max(width, set->outer.b);
+        // Beam 2's flanges and the web plates on both faces of beam 1's web.
+        const Steel_Profile& p2 = c.left.beam.profile;
+        width = std::max({width, p2.d3, p2.d5});
+        const Splice_Plate_Set& web = c.cover_plates_web;
+        if (web.outer_present)
+            width = std::max(width, b.profile.d2 + 2.0 * (web.outer.t + web.dt_outer));
+    }
     D->view_width[s] = width;
 }
 
@@ -243,6 +250,9 @@ void Joint_Drawing_Measure(Joint_Drawing* D) {
         W += D->h_c;
         D->x_R = W;
         W += D->reach[0] + D->gap[0] + D->view_width[0];
+        // Unequal beam ends of a cover-plate splice: a second end view.
+        if (Joint_Drawing_Is_Cover_Splice(&c) && !Joint_Drawing_Cover_Symmetric(&c))
+            W += D->gap[0] + D->view_width[0];
     } else {
         W += D->h_c + Over_Column(c, c.left, D->reach[1]);
     }

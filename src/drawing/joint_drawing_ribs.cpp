@@ -28,6 +28,9 @@ void Rib(const Joint_Drawing* D, double xk, double yk, double e, double v, doubl
 }
 
 // One beam stiffener with its foot Q0 on the inner face of the lower flange.
+// Its faces run in the direction phi (measured as the beam angle, for the
+// right side): at right angles to the beam, phi = alpha_b + pi/2, unless
+// the stiffener stands in the plane of the end plate.
 struct Beam_Stiffener {
     const Joint_Drawing* D;
     const Joint_Drawing_Side* S;
@@ -35,11 +38,22 @@ struct Beam_Stiffener {
 
     void Draw(double q0x, double q0y, double f, bool at_column, int dim_mode, int code_0,
               int code_1, int web_code) const {
+        Draw_Along(q0x, q0y, S->alpha_b + kPi / 2.0, f, at_column, dim_mode, code_0, code_1,
+                   web_code);
+    }
+
+    void Draw_Along(double q0x, double q0y, double phi, double f, bool at_column, int dim_mode,
+                    int code_0, int code_1, int web_code) const {
         const Beam_Member& b = S->side->beam;
-        const double d = S->d;
-        // Along the beam (t) and across it, upwards (l); mirrored on the left side.
-        const double ax = d * c, ay = -s;
-        const double ux = -d * s, uy = -c;
+        const double d = S->d, alpha = S->alpha_b;
+        // psi, the angle between flange and face: the thickness t and the
+        // clear web l, both measured at right angles, grow by 1 / sin psi
+        // along the flange and along the face.
+        const double psi = phi - alpha;
+        const double k = 1.0 / std::sin(psi);
+        // Along the beam (t) and along the face, upwards (l); mirrored on the left side.
+        const double ax = d * c * k, ay = -s * k;
+        const double ux = d * std::cos(phi) * k, uy = -std::sin(phi) * k;
         const double q1x = q0x + t * ax, q1y = q0y + t * ay;
         const double q2x = q1x + l * ux, q2y = q1y + l * uy;
         const double q3x = q0x + l * ux, q3y = q0y + l * uy;
@@ -56,32 +70,52 @@ struct Beam_Stiffener {
             Plot_Line_Styled(q3x, q3y, q0x, q0y, 0, 1);
             if (b.stiffener_plate.l > 0.1) Plot_Line_Styled(q2x, q2y, q3x, q3y, 0, 1);
         }
-        // Thickness across the plate at f of its length.
+        // Thickness across the plate at f of its length, at right angles to its faces.
         Plot_Set_Style_Color(0);
         const double px = q0x + f * l * ux, py = q0y + f * l * uy;
-        Oli_Dimension_Line_Mm(px + t * ax, py + t * ay, px, py, 0.1, dim_mode);
+        const double nx = d * std::sin(phi), ny = std::cos(phi);
+        Oli_Dimension_Line_Mm(px + t * nx, py + t * ny, px, py, 0.1, dim_mode);
         Joint_Drawing_Plot_Layer_Pen(D, 1, 1);
         const int row = st.weld_style.row;
         if (a_f > 0.001) {
-            const double leg = a_f * kJD_Sqrt2;
-            auto tri = [&](double x, double y, double start) {
-                double sweep = kPi / 2.0;
+            // The fillet in the corner of angle sweep between face and flange.
+            auto tri = [&](double x, double y, double start, double sweep) {
+                const double leg = a_f / std::cos(sweep / 2.0);
                 if (d < 0) start = kPi - start, sweep = -sweep;
                 Plot_Arc_Sector(x, y, leg, start, sweep, row, 1, 0);
+                return leg;
             };
-            tri(q0x, q0y, S->alpha_b + kPi / 2.0);
-            tri(q1x, q1y, S->alpha_b);
+            const double leg_0 = tri(q0x, q0y, phi, kPi - psi);
+            const double leg_1 = tri(q1x, q1y, alpha, psi);
             if (b.stiffener_full_depth || at_column) {
-                tri(q3x, q3y, S->alpha_b + kPi);
-                tri(q2x, q2y, S->alpha_b + 3.0 * kPi / 2.0);
+                tri(q3x, q3y, alpha + kPi, psi);
+                tri(q2x, q2y, phi + kPi, kPi - psi);
             }
-            Plot_Weld_Leader1(q0x - d * leg / 2.0, q0y, a_f, code_0, D->R, -1, 1, 0);
-            Plot_Weld_Leader1(q1x + d * leg / 2.0, q1y, a_f, code_1, D->R, -1, 1, 0);
+            Plot_Weld_Leader1(q0x - d * leg_0 / 2.0, q0y, a_f, code_0, D->R, -1, 1, 0);
+            Plot_Weld_Leader1(q1x + d * leg_1 / 2.0, q1y, a_f, code_1, D->R, -1, 1, 0);
         }
         if (a_w > 0.001)
             Plot_Weld_Leader2((q1x + q2x) / 2.0, (q1y + q2y) / 2.0, a_w, web_code, D->R, -1, 1, 0);
     }
 };
+
+// The direction of the faces of the stiffener pair over the column when
+// it stands in the plane of the side's end plate (stiffener_mode 2): the
+// straight plate is vertical, the turned plates of a diagonal frame corner
+// stand at their end-plate angle; a plate lying along the beam (variant 2)
+// leaves the pair at right angles to the beam.
+double Pair_Face_Angle(const Joint_Connection& c, const Joint_Drawing_Side* S) {
+    const Joint_Side& side = *S->side;
+    const double normal = S->alpha_b + kPi / 2.0;
+    if (side.connection_kind != kConnection_End_Plate || side.stiffener_mode != 2) return normal;
+    if (Is_Variant(c, kJoint_Frame_Corner, 2)) return normal;
+    if (Is_Variant(c, kJoint_Frame_Corner, 3)) {
+        const double a_p = side.end_plate_angle * kJD_Deg;
+        // Faces nearly along the flange cannot stand on it.
+        return std::fabs(std::sin(kPi - a_p - S->alpha_b)) > 0.1 ? kPi - a_p : normal;
+    }
+    return std::fabs(std::cos(S->alpha_b)) > 0.1 ? kPi / 2.0 : normal;
+}
 
 }  // namespace
 
@@ -168,8 +202,12 @@ void Joint_Drawing_Beam_Stiffeners(Joint_Drawing* D, const Joint_Drawing_Side* S
     // Over the column's flanges, centred on their middle lines.
     const double t_near = S->s == 0 ? col.d6 : col.d4, t_far = S->s == 0 ? col.d4 : col.d6;
     const double y = S->y_uf - t_fu;
+    const double phi = Pair_Face_Angle(c, S);
     for (double xm : {S->x_f - d * (S->h_c - t_far / 2.0), S->x_f - d * t_near / 2.0}) {
         const double r = d * (S->x_f - xm);
-        st.Draw(xm - d * st.t / 2.0, y + r * S->tau_f, 0.7, true, -2, 1, 2, 3);
+        // The foot's middle on the flange's inner face at xm.
+        const double half = st.t / (2.0 * std::sin(phi - S->alpha_b));
+        st.Draw_Along(xm - d * half * S->c_f, y + r * S->tau_f + half * S->s_f, phi, 0.7, true, -2,
+                      1, 2, 3);
     }
 }

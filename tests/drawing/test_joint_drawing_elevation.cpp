@@ -181,7 +181,9 @@ TEST_F(Elevation_Test, Plate_Under_A_Beam_On_The_Column) {
     std::vector<Entity> plates;  // 20 mm thick, beside the section marker's slate
     for (const Entity& e : Of_Kind(all, 'P', kPlateSlate))
         if (e.Corners() == 4 && std::fabs(Max_Y(e) - Min_Y(e) - 20.0) < 0.01) plates.push_back(e);
-    ASSERT_EQ(plates.size(), 1u);
+    // The elevation's plate, and the same plate in the end view right of it.
+    ASSERT_EQ(plates.size(), 2u);
+    ASSERT_LT(Max_X(plates[0]), Min_X(plates[1]));
     const double x_f = Max_X(plates[0]) - 20.0, y_low = Max_Y(plates[0]);
     const double r = 5.0 * std::sqrt(2.0);
     int near = 0, far = 0;
@@ -290,6 +292,71 @@ TEST_F(Elevation_Test, Beam_Stiffener_At_The_Haunch_End) {
             if (e.Corners() == 3 && (Has_Corner(e, x0, foot) || Has_Corner(e, x0 + 10.0, foot)))
                 ++welds;
         EXPECT_EQ(welds, a_f > 0.0 ? 2 : 0);
+    }
+}
+
+// The stiffener pair over the column of a frame corner of variant 1 whose
+// beam rises at 10 degrees, t = 10, over the clear web 270 - 2 x 13 = 244,
+// centred on the flange middles x_f - 263.5 and x_f - 6.5 (x_f = 270):
+// at right angles to the beam its edges run 244 (-sin 10, -cos 10) and
+// 10 (cos 10, -sin 10); in the plane of the vertical end plate
+// (stiffener_mode 2) they run 244 / cos 10 = 247.764 upwards and 10 along
+// x, the foot starting 5 before the middle.  A flange weld of 5 fills the
+// foot's outer corner of 90 + 10 degrees with legs 5 / cos 50 = 7.779.
+TEST_F(Elevation_Test, Beam_Stiffener_Pair_Over_The_Column) {
+    const double a = 10.0 * kPi / 180.0, s = std::sin(a), c = std::cos(a);
+    struct Case {
+        int mode;
+        double up_x, up_y, along_x, along_y, leg;
+    };
+    const Case cases[] = {
+        {0, -244.0 * s, -244.0 * c, 10.0 * c, -10.0 * s, 5.0 * std::sqrt(2.0)},
+        {2, 0.0, -247.764, 10.0, -10.0 * std::tan(a), 7.779},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.mode);
+        Joint_Reset(&j.r);
+        Joint_Connection& con = j->connection;
+        con.joint_type = kJoint_Frame_Corner;
+        con.variant = 1;
+        Joint_Side& side = con.right;
+        side.stiffener_mode = k.mode;
+        Beam_Member& b = side.beam;
+        b.inclined = 1;
+        b.beam_angle = 10.0;
+        b.stiffeners = 1;
+        b.stiffener_plate.t = 10.0;
+        b.stiffener_plate.l = 0.0;
+        b.stiffener_weld_flange = 5.0;
+        const std::vector<Entity> all = Entities();
+        std::vector<Entity> pair;
+        for (const Entity& e : Of_Kind(all, 'P', kStiffenerGrey)) {
+            if (e.Corners() != 4) continue;
+            if (std::fabs(e.X(3) - e.X(0) - k.up_x) > 0.01 ||
+                std::fabs(e.Y(3) - e.Y(0) - k.up_y) > 0.01)
+                continue;
+            pair.push_back(e);
+            EXPECT_NEAR(e.X(1) - e.X(0), k.along_x, 0.01);
+            EXPECT_NEAR(e.Y(1) - e.Y(0), k.along_y, 0.01);
+        }
+        ASSERT_EQ(pair.size(), 2u);
+        std::vector<double> middles;
+        for (const Entity& e : pair) middles.push_back((e.X(0) + e.X(1)) / 2.0);
+        std::sort(middles.begin(), middles.end());
+        EXPECT_NEAR(middles[0], 6.5, 0.01);
+        EXPECT_NEAR(middles[1], 263.5, 0.01);
+        int welds = 0;
+        for (const Entity& w : Of_Kind(all, 'P', kWeldGrey)) {
+            if (w.Corners() != 3) continue;
+            for (const Entity& e : pair) {
+                const double ux = k.up_x / 244.0, uy = k.up_y / 244.0;
+                const double f = std::hypot(ux, uy);
+                if (Has_Corner(w, e.X(0), e.Y(0)) &&
+                    Has_Corner(w, e.X(0) + k.leg * ux / f, e.Y(0) + k.leg * uy / f))
+                    ++welds;
+            }
+        }
+        EXPECT_EQ(welds, 2) << "one fillet at each foot's outer corner";
     }
 }
 
@@ -405,6 +472,87 @@ TEST_F(Cover_Splice_Test, Plate_Views_Follow_The_Drawing) {
     }
     EXPECT_EQ(Count(text, "#SHOWGRAFIC"), 4u) << "the drawing and three views";
     EXPECT_FALSE(Has(Draw(&j.r, 2).text, "Obergurt"));
+}
+
+// A splice of the web alone between flat bars 300 x 20 with equal groups
+// of two columns: e1 = 40, p1 = 70 and a_g = 35 from the 10 mm gap, so the
+// plate is 2 (35 + 70 + 40) + 10 = 300 long.  The chain 35, 70, 40 stands
+// left of the gap's dimension and the plate's 300 above the drawing, the
+// bar's height 300 beside the end view, in place of the web plate's plan
+// view; unequal groups keep the plan view.
+TEST_F(Cover_Splice_Test, Web_Only_Splice_Dimensions_Its_Bolts_In_The_Elevation) {
+    auto dim = [](const char* value) { return "\xAE" + std::string(value) + "\xAF"; };
+    for (int equal : {1, 0}) {
+        SCOPED_TRACE(equal);
+        Joint_Connection& c = j->connection;
+        c.cover_plates_top.outer_present = c.cover_plates_bottom.outer_present = 0;
+        Steel_Profile bar = c.right.beam.profile;
+        bar.type = kType_Flat_Bar;
+        bar.d1 = 300.0;
+        bar.d2 = 20.0;
+        bar.d3 = bar.d4 = bar.d5 = bar.d6 = 0.0;
+        bar.z_s = 150.0;
+        c.right.beam.profile = c.left.beam.profile = bar;
+        c.beam_height_offset = c.web_plate_offset = 0.0;
+        c.beam_gap = 10.0;
+        Splice_Plate_Set& web = c.cover_plates_web;
+        web.outer_present = 1;
+        web.outer.t = 10.0;
+        web.outer.b = 200.0;
+        web.outer.l = 300.0;
+        Splice_Bolt_Group& g = web.right;
+        g.rows = 2, g.cols = 2;
+        g.e1 = 40.0, g.p1 = 70.0, g.e1_joint = 35.0, g.e2 = 50.0, g.p2 = 100.0;
+        web.left = g;
+        if (!equal) web.left.cols = 3;
+        const std::string text = Draw(&j.r, 0).text;
+        const std::string drawing = First_Block(text);
+        EXPECT_EQ(Count(drawing, dim("35")), equal ? 1u : 0u);
+        EXPECT_EQ(Count(drawing, dim("40")), equal ? 1u : 0u);
+        // The plate above the elevation, the beam's height beside the end view.
+        EXPECT_EQ(Count(drawing, dim("300")), equal ? 2u : 0u);
+        EXPECT_EQ(Count(text, "\xAESteg\xAF"), equal ? 0u : 1u);
+    }
+}
+
+// The beam ends seen along the splice: equal beam ends share one view
+// without a label; beams of different height get "Träger links" and
+// "Träger rechts" side by side, which makes the drawing wider.
+TEST_F(Cover_Splice_Test, End_Views_Of_Equal_And_Unequal_Beam_Ends) {
+    Joint_Connection& c = j->connection;
+    c.left.beam.profile = c.right.beam.profile;
+    c.beam_height_offset = 0.0;
+    for (Splice_Plate_Set* set : {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
+        set->left = set->right;
+    const Drawn equal = Draw(&j.r, 0, 0.1);
+    const std::string one = First_Block(equal.text);
+    EXPECT_FALSE(Has(one, "Träger links"_cp));
+    EXPECT_FALSE(Has(one, "Träger rechts"_cp));
+    c.left.beam.profile.d1 += 20.0;
+    const std::string two = First_Block(Draw(&j.r, 0, 0.1).text);
+    EXPECT_EQ(Count(two, "\xAE" + std::string("Träger links"_cp) + "\xAF"), 1u);
+    EXPECT_EQ(Count(two, "\xAE" + std::string("Träger rechts"_cp) + "\xAF"), 1u);
+}
+
+// A diagonal frame corner draws its end view through the beam cut along
+// the inclined end plate; the joint's own face profile is the same after
+// the drawing, whichever sides were drawn.
+TEST_F(Elevation_Test, Diagonal_Corner_Keeps_Its_Face_Profile) {
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Frame_Corner;
+    c.variant = 3;
+    c.right.end_plate_angle = 60.0;
+    c.right.beam.face_profile = c.right.beam.profile;
+    const Steel_Profile before = c.right.beam.face_profile;
+    for (int side : {0, 2}) {
+        SCOPED_TRACE(side);
+        Draw(&j.r, side);
+        const Steel_Profile& after = c.right.beam.face_profile;
+        EXPECT_DOUBLE_EQ(after.d1, before.d1);
+        EXPECT_DOUBLE_EQ(after.d4, before.d4);
+        EXPECT_DOUBLE_EQ(after.d6, before.d6);
+        EXPECT_DOUBLE_EQ(after.A, before.A);
+    }
 }
 
 }  // namespace
