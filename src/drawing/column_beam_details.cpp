@@ -216,7 +216,8 @@ double Plot_Column_Beam_Details(int fill_row, int fill_pattern, const Joint_Conn
     const bool second = pass == 1 && c.joint_side == kSide_Both;
     Joint_Drawing_Details_Heading(file, f.H / sv + 3.0,
                                   corner ? "B-B" : (second ? "B - B" : "A - A"));
-    Joint_Drawing_Part_View_Begin(file, -0.4 * sv, f.H + 1.6 * sv, f.W + 1.6 * sv, -0.4 * sv, sv);
+    Joint_Drawing_Part_View_Begin(file, -0.4 * sv, f.H + 1.6 * sv, f.W + 1.6 * sv, -0.4 * sv, sv,
+                                  false);
     Draw_Front(f, 0.0, 0.0, sv, fill_row, fill_pattern, st);
     Numbers_And_Chains(f, sv);
     Joint_Drawing_Part_View_End();

@@ -58,13 +58,13 @@ void Joint_Drawing_Scale_Note(double R, char* text, std::size_t n) {
     std::snprintf(text, n, "Maßstab 1:%.1lf"_cp, 0.1 * R);
 }
 
-void Joint_Drawing_Part_View_Begin(FILE* file, double x1, double y1, double x2, double y2,
-                                   double s) {
+void Joint_Drawing_Part_View_Begin(FILE* file, double x1, double y1, double x2, double y2, double s,
+                                   bool black) {
     Oli_Grafic_Begin(file, x1, y1, x2, y2, 1.0 / s, 1.0 / s, 0.0, nullptr);
     Oli_Set_Extended_Codes(1);
     Oli_Scope_Begin();
     Joint_Drawing_Opening_Codes(file);
-    Plot_Set_Style_Color(0);
+    if (black) Plot_Set_Style_Color(0);
 }
 
 void Joint_Drawing_Part_View_End() {

@@ -46,9 +46,9 @@ void Joint_Drawing_Scale_Note(double R, char* text, std::size_t n);
 
 // A part view after the joint drawing in a graphic block of its own: the
 // window x1..x2 by y1..y2 (object mm) at s object mm per paper cm, opened
-// with the codes of the joint drawing and in black.
-void Joint_Drawing_Part_View_Begin(FILE* file, double x1, double y1, double x2, double y2,
-                                   double s);
+// with the codes of the joint drawing and, when black is set, in black.
+void Joint_Drawing_Part_View_Begin(FILE* file, double x1, double y1, double x2, double y2, double s,
+                                   bool black = true);
 void Joint_Drawing_Part_View_End();
 // The heading "Details (Schnitt <section>)" of a part view with room for
 // height_cm of drawing reserved; the view starts at the stored y position 1.
