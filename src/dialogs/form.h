@@ -45,6 +45,8 @@ Form_State& Current_Form(void);
 // Enable flags of nodes that are always or never editable; pass by address.
 extern int Form_Enabled_Always;
 extern int Form_Enabled_Never;
+// Pixels and shown integers from doubles: rounded half away from zero.
+int Form_Round(double v);
 // The grey of disabled elements (198, 195, 198).
 int Form_Grey(void);
 // The form's text colour, or grey when the flag is given and reads 0.

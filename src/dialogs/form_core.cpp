@@ -23,10 +23,6 @@ Form_State form;
 
 constexpr unsigned char kMarkup = 0xCE;
 
-int Round_Away(double v) {
-    return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
-}
-
 bool Has_Form() {
     return form.area >= 0;
 }
@@ -49,7 +45,7 @@ void Add_Text(int x, int y, const char* text, int font, int colour) {
 
 int Place_X(int x, int width, int horizontal) {
     if (horizontal == 1) return x - width;
-    if (horizontal == 4) return x - Round_Away(width / 2.0);
+    if (horizontal == 4) return x - Form_Round(width / 2.0);
     return x;
 }
 
@@ -109,6 +105,10 @@ void Set_Level_Colour(int* triple, int level, int colour) {
 }
 
 }  // namespace
+
+int Form_Round(double v) {
+    return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
+}
 
 Form_State& Current_Form(void) {
     return form;
@@ -262,7 +262,7 @@ int Add_Form_Centred_Label(int y, const char* text, const int* enable) {
     int width = 0, height = 0;
     Get_View_Area_Extent(form.area, &width, &height);
     const int w = Form_Text_Width(text, form.font);
-    Add_Text(Round_Away(width / 2.0) - Round_Away(w / 2.0), y, text, form.font,
+    Add_Text(Form_Round(width / 2.0) - Form_Round(w / 2.0), y, text, form.font,
              Form_Enabled_Colour(enable));
     return w;
 }

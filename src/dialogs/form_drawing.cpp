@@ -32,18 +32,14 @@ Polygon_Buffer polygon;
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-int Round_Away(double v) {
-    return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
-}
-
 bool Lines_On() {
     return Current_Form().area >= 0 && line_drawing == 1;
 }
 
 void Pixel(double x, double y, int* px, int* py) {
     Form_World_To_Pixel(&x, &y);
-    *px = Round_Away(x);
-    *py = Round_Away(y);
+    *px = Form_Round(x);
+    *py = Form_Round(y);
 }
 
 void Draw_Polygon(int x1s, int y1s, int x2s, int y2s, void*) {

@@ -18,10 +18,6 @@
 
 namespace {
 
-int Round_Away(double v) {
-    return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
-}
-
 // A registry: entries of level L are the last count[L] below the total.
 // The slot after the last registrable one takes what does not fit.
 template <typename Entry>
@@ -88,7 +84,7 @@ bool Register_Unit(double* value, double factor) {
 // The shadow of an int and whether it is registered.
 double* Shadow(int* value, bool* fits) {
     if (Int_Entry* e = ints.Find_At_Level(level, value)) {
-        *value = Round_Away(e->shadow);
+        *value = Form_Round(e->shadow);
         *fits = true;
         return &e->shadow;
     }
@@ -152,7 +148,7 @@ int Int_Row(int x, int y, int* value, int c, const int* state, bool limited, int
     if (limited)
         *shadow = std::clamp(*shadow, double(minimum), std::max(double(minimum), double(maximum)));
     else
-        *value = Round_Away(*shadow);
+        *value = Form_Round(*shadow);
     char format[32];
     std::snprintf(format, sizeof format, "%%%d.0f", c);
     return Number_Field(x, y, shadow, c, format, State_Of(state), fits, Current_Form().text_colour);
@@ -198,7 +194,7 @@ void Commit_Form_Dialog_Level(int closing) {
     units.Drop(level);
     for (int i = ints.First_Of(level); i < ints.total; ++i) {
         Int_Entry& e = ints.entries[std::size_t(i)];
-        *e.value = Round_Away(e.shadow);
+        *e.value = Form_Round(e.shadow);
     }
     if (drop_ints) ints.Drop(level);
     if (closing) limits.Drop(level);
