@@ -158,6 +158,7 @@ struct Beam_Member {
     double face_angle;              // derived: inclination of the connection face line
     Steel_Profile face_profile;     // derived: the beam section in the connection plane
     double stiffener_distance;      // d_st of the beam stiffener
+    double stiffener_offset;        // derived: e_v, far column flange to the haunch stiffener
     int stiffener_welds_both_ends;  // flange welds at both ends of the beam stiffener
 };
 

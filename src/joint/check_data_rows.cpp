@@ -452,6 +452,28 @@ void Check_Column_Web_Plate_Length(Data_Check& k) {
         k.result = 1;
 }
 
+namespace {
+
+// e_v of a haunched beam over a frame corner of variant 2: along the beam
+// from the middle line of the column's far flange to the stiffener at the
+// haunch, which stands on the middle line of the haunch flange where that
+// line meets the beam's lower edge (behind an end plate t_p further out).
+// 0 elsewhere, and where the haunch flange runs parallel to the beam.
+double Haunch_Stiffener_Offset(const Joint_Connection& c, const Joint_Side& s) {
+    const Beam_Member& b = s.beam;
+    if (c.joint_type != kJoint_Frame_Corner || c.variant != 2 || !b.has_haunch) return 0.0;
+    const double cb = b.inclined ? std::cos(b.beam_angle * kDeg) : 1.0;
+    const double dv = (b.haunch_angle - (b.inclined ? b.beam_angle : 0.0)) * kDeg;
+    const double sv = std::sin(dv), tv = std::tan(dv);
+    if (std::fabs(sv) < 1e-9 || std::fabs(tv) < 1e-9 || std::fabs(cb) < 1e-9) return 0.0;
+    const Steel_Profile& pc = c.column.profile;
+    double e = (pc.d1 - pc.d4 / 2.0 + b.haunch_length) / cb;
+    if (s.connection_kind == kConnection_End_Plate) e += s.end_plate.t / tv;
+    return e - b.haunch_flange_thickness / (2.0 * sv);
+}
+
+}  // namespace
+
 void Check_Beam_Stiffener_Distances(Data_Check& k) {
     Joint_Connection& c = *k.c;
     const Steel_Profile& pc = c.column.profile;
@@ -484,6 +506,7 @@ void Check_Beam_Stiffener_Distances(Data_Check& k) {
         }
         if (t_joint) d /= cb;
         b.stiffener_distance = d;
+        b.stiffener_offset = Haunch_Stiffener_Offset(c, s);
     }
 }
 

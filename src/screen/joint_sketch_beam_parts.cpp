@@ -36,28 +36,154 @@ void Quad(const Pt (&q)[4], int fill, const bool (&edges)[4]) {
                       1);
 }
 
-// One beam stiffener square to the beam axis from its foot F: corners F,
-// F2 (across its thickness), F3, F4 (up its length l).  Without a length of
-// its own (l_st < 0.1) it runs from flange to flange and shows no top.
+// One beam stiffener from its foot F: corners F, F2 (across its thickness),
+// F3, F4 (up its length l).  Square to the beam axis, or plumb with its foot
+// at the lower end.  Without a length of its own (l_st < 0.1) it runs from
+// flange to flange and shows no top.
 struct Stiffener {
     Pt F, F2, F3, F4;
 };
 
-Stiffener Square_Stiffener(const Sketch_Frame& f, const Sketch_Side& s, Pt F) {
+enum class Form { Square, Plumb };
+
+// Clear length of a stiffener: its own, or the clear web depth (in the
+// connection plane for the plumb form).
+double Stiffener_Length(const Beam_Member& b, Form form) {
+    if (b.stiffener_plate.l >= 0.1) return b.stiffener_plate.l;
+    const Steel_Profile& p = form == Form::Square ? b.profile : b.face_profile;
+    return p.d1 - p.d4 - p.d6;
+}
+
+// Thickness step (t) or its half (t / 2) of the form.
+Pt Thickness_Step(const Sketch_Frame& f, const Sketch_Side& s, Form form, double t) {
+    const double sc = f.scale;
+    if (form == Form::Plumb) return {s.dir * R(sc * t), -R(sc * t * s.tan_b)};
+    return {s.dir * R(sc * t * s.cos_b), -R(sc * t * s.sin_b)};
+}
+
+Stiffener Draw_Stiffener(const Sketch_Frame& f, const Sketch_Side& s, Form form, Pt F, Pt F2) {
     const Beam_Member& b = s.side->beam;
-    const double sc = f.scale, t = b.stiffener_plate.t;
-    const double l = b.stiffener_plate.l < 0.1 ? b.profile.d1 - b.profile.d4 - b.profile.d6
-                                               : b.stiffener_plate.l;
-    const int dir = s.dir;
-    Stiffener st;
-    st.F = F;
-    st.F2 = {F.x + dir * R(sc * t * s.cos_b), F.y - R(sc * t * s.sin_b)};
-    const int hx = -dir * R(sc * l * s.sin_b), hy = -R(sc * l * s.cos_b);
-    st.F3 = {st.F2.x + hx, st.F2.y + hy};
-    st.F4 = {F.x + hx, F.y + hy};
+    const double sc = f.scale, l = Stiffener_Length(b, form);
+    const Pt h = form == Form::Plumb ? Pt{0, -R(sc * l)}
+                                     : Pt{-s.dir * R(sc * l * s.sin_b), -R(sc * l * s.cos_b)};
+    const Stiffener st{F, F2, {F2.x + h.x, F2.y + h.y}, {F.x + h.x, F.y + h.y}};
     const Pt q[4] = {st.F, st.F2, st.F3, st.F4};
     Quad(q, f.colour_stiffener, {false, true, b.stiffener_plate.l > 0.1, true});
     return st;
+}
+
+// From its foot, one full thickness step across.
+Stiffener Stiffener_From_Foot(const Sketch_Frame& f, const Sketch_Side& s, Form form, Pt F) {
+    const Pt t = Thickness_Step(f, s, form, s.side->beam.stiffener_plate.t);
+    return Draw_Stiffener(f, s, form, F, {F.x + t.x, F.y + t.y});
+}
+
+// From the centre of its foot, half a thickness step to either side.
+Stiffener Stiffener_From_Centre(const Sketch_Frame& f, const Sketch_Side& s, Form form, Pt C) {
+    const Pt h = Thickness_Step(f, s, form, 0.5 * s.side->beam.stiffener_plate.t);
+    return Draw_Stiffener(f, s, form, {C.x - h.x, C.y - h.y}, {C.x + h.x, C.y + h.y});
+}
+
+// Foot of a square stiffener centred on the line through G on the beam's
+// lower edge: across the lower flange, then back by half the thickness.
+Pt Foot_On_Lower_Flange(const Sketch_Frame& f, const Sketch_Side& s, Pt G) {
+    const double sc = f.scale, t2 = s.side->beam.profile.d6, ts = s.side->beam.stiffener_plate.t;
+    return {G.x - s.dir * R(sc * t2 * s.sin_b) - s.dir * R(0.5 * ts * sc * s.cos_b),
+            G.y - R(sc * t2 * s.cos_b) + R(0.5 * ts * sc * s.sin_b)};
+}
+
+// Fillet weld whose triangle has the throat a over the opening |sweep|.
+void Stiffener_Weld(const Sketch_Frame& f, const Sketch_Side& s, Pt p, double a, double start,
+                    double sweep) {
+    const double c = std::cos(std::fabs(sweep) / 2.0);
+    if (c < kTiny) return;
+    Sketch_Weld(f, s, p.x, p.y, R(f.scale * a / c), start, sweep);
+}
+
+// The two stiffeners of a horizontal frame corner: over the column's far
+// flange, and at the end of the haunch (e_v along the beam from the far
+// flange's line) or over the near flange.
+void Corner_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s) {
+    const Joint_Side& js = *s.side;
+    const Beam_Member& b = js.beam;
+    const Steel_Profile& col = f.c.column.profile;
+    const double sc = f.scale, beta = s.alpha_b, sn = s.sin_b, cs = s.cos_b, tn = s.tan_b;
+    const double hc = col.d1, tf1 = col.d4, tf2 = col.d6;
+    const double h = b.face_profile.d1, t1v = b.face_profile.d4, t2v = b.face_profile.d6;
+    const double ts = b.stiffener_plate.t, a = b.stiffener_weld_flange;
+    const bool end_plate = js.connection_kind == kConnection_End_Plate;
+    const bool square_plate = end_plate && js.stiffener_mode == 2;
+    const bool welds = a > 0.001;
+    const int dir = s.dir, x = s.x_f, y = s.y_t;
+    const double hpo = js.end_plate_top, tp_tan = end_plate ? js.end_plate.t * tn : 0.0;
+    auto weld = [&](Pt p, double start, double sweep) {
+        if (welds) Stiffener_Weld(f, s, p, a, start, sweep);
+    };
+    const double q = kPi / 2.0;
+
+    // Over the far flange; a welded corner's side plate takes its place.
+    const bool welded_plate =
+        js.connection_kind == kConnection_Welded && s.plate_present && s.plate.t > 0.1;
+    if (!welded_plate) {
+        if (square_plate) {
+            const Pt G{x + dir * (-R(sc * hc) + R(0.5 * sc * tf1)),
+                       y + R(sc * h) + R(sc * hc * tn) - R(0.5 * sc * tf1 * tn)};
+            const Stiffener st =
+                Stiffener_From_Foot(f, s, Form::Square, Foot_On_Lower_Flange(f, s, G));
+            weld(st.F2, beta, q);
+            weld(st.F4, beta + kPi, q);
+            weld(st.F, beta + 5.0 * q, q);
+            weld(st.F3, beta + 3.0 * q, q);
+        } else {
+            // Plumb, hanging from the upper flange's inner face.
+            const double l = Stiffener_Length(b, Form::Plumb);
+            const Pt F{x + dir * (R(0.5 * sc * tf1) - R(sc * hc) - R(0.5 * sc * ts)),
+                       y + R(sc * hc * tn) + R(0.5 * sc * ts * tn) + R(sc * t1v) + R(sc * l) -
+                           R(0.5 * sc * tf1 * tn)};
+            const Stiffener st = Stiffener_From_Foot(f, s, Form::Plumb, F);
+            // The welds open to the flanges' slope; where the room below the
+            // beam (with the end plate's projection) is short of a weld leg
+            // the weld turns into the corner that is left.
+            const double phi = q - beta, psi = q + beta;
+            const double r1 = a / std::cos(phi / 2.0), r2 = a / std::cos(psi / 2.0);
+            const double V1 = (l + t2v) * sn + tp_tan, V0 = t2v * sn + tp_tan;
+            weld(st.F2, beta, phi);
+            if (V1 + hpo > r1 + 0.1)
+                weld(st.F4, beta + kPi, phi);
+            else
+                weld(st.F4, -q, beta + q);
+            if (V0 + hpo > r2 + 0.1)
+                weld(st.F, 5.0 * q, psi);
+            else
+                weld(st.F, beta - q, q);
+            weld(st.F3, 3.0 * q, psi);
+        }
+    }
+
+    // The second one.
+    const bool haunch = Sketch_Haunch_Drawn(f, s);
+    Stiffener st;
+    double gamma = beta;
+    if (haunch) {
+        const double l = Stiffener_Length(b, Form::Square), ev = b.stiffener_offset;
+        const Pt C{x + dir * (R(0.5 * sc * tf1) + R(sc * ev * cs) - R(sc * hc)),
+                   y + R(sc * hc * tn) + R(sc * t1v) + R(sc * l) - R(0.5 * sc * tf1 * tn) -
+                       R(sc * ev * sn)};
+        st = Stiffener_From_Centre(f, s, Form::Square, C);
+    } else if (square_plate) {
+        const Pt C{x - dir * (R(0.5 * sc * tf2) + R(sc * b.profile.d6 * sn)),
+                   y + R(sc * h) + R(0.5 * sc * tf2 * tn) - R(sc * b.profile.d6 * cs)};
+        st = Stiffener_From_Centre(f, s, Form::Square, C);
+    } else {
+        const Pt C{x - dir * R(0.5 * sc * tf2),
+                   y + R(sc * h) + R(0.5 * sc * tf2 * tn) - R(sc * t2v)};
+        st = Stiffener_From_Centre(f, s, Form::Plumb, C);
+        gamma = 0.0;
+    }
+    weld(st.F, gamma + q, q + beta - gamma);
+    weld(st.F2, beta, q - beta + gamma);
+    weld(st.F4, beta + kPi, q - beta + gamma);
+    weld(st.F3, gamma + 3.0 * q, q + beta - gamma);
 }
 
 }  // namespace
@@ -100,11 +226,9 @@ void Sketch_Beam_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s, Pt P1) 
             far.x += dir * (-R(sc * Lv) + R(0.5 * sc * tfv / sin_v) - R(sc * tp / tan_v));
             near.x += dir * (R(sc * Lv) - R(0.5 * sc * tfv / sin_v) + R(sc * tp / tan_v));
         }
-        const double ts = b.stiffener_plate.t;
         for (Pt G : {far, near}) {
-            const Pt F{G.x - dir * R(sc * t2 * s.sin_b) - dir * R(0.5 * ts * sc * s.cos_b),
-                       G.y - R(sc * t2 * s.cos_b) + R(0.5 * ts * sc * s.sin_b)};
-            const Stiffener st = Square_Stiffener(f, s, F);
+            const Stiffener st =
+                Stiffener_From_Foot(f, s, Form::Square, Foot_On_Lower_Flange(f, s, G));
             weld(st.F2, beta);
             weld(st.F4, beta + kPi);
             weld(st.F, beta + 5.0 * kPi / 2.0);
@@ -112,13 +236,17 @@ void Sketch_Beam_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s, Pt P1) 
         }
         return;
     }
+    if (f.corner_v2) {
+        Corner_Stiffeners(f, s);
+        return;
+    }
     // At the end of the haunch, on the lower flange's inner face.
-    if (f.corner_v2 || !Sketch_Haunch_Drawn(f, s)) return;
+    if (!Sketch_Haunch_Drawn(f, s)) return;
     if (f.corner_v1 && b.has_end_plate_splice) return;
     const double Lv = b.haunch_length;
     const Pt F{P1.x + dir * R(sc * Lv) - dir * R(sc * t2 * s.sin_b),
                P1.y - R(sc * Lv * s.tan_b) - R(sc * t2 * s.cos_b)};
-    const Stiffener st = Square_Stiffener(f, s, F);
+    const Stiffener st = Stiffener_From_Foot(f, s, Form::Square, F);
     weld(st.F, beta + kPi / 2.0);
     weld(st.F2, beta);
     if (b.stiffener_welds_both_ends) {

@@ -113,8 +113,9 @@ void Sketch_Diagonal_Plates(const Sketch_Frame& f, const Sketch_Side& s);
 struct Sketch_Point {
     int x, y;
 };
-// Web stiffeners at the end of the haunch and over the column flanges of a
-// T-joint of variant 2 (after the web area).
+// Web stiffeners at the end of the haunch, over the column flanges of a
+// T-joint of variant 2, and the pair of a frame corner of variant 2 (after
+// the web area).
 void Sketch_Beam_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s, Sketch_Point P1);
 // Triangular ribs at the beam end, above (beam-to-column joints) and below.
 void Sketch_Triangular_Rib(const Sketch_Frame& f, const Sketch_Side& s, Sketch_Point P0,

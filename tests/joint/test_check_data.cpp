@@ -327,6 +327,50 @@ TEST(Joint_Check_Data, Derived_Dimensions_Of_The_Connection) {
     EXPECT_NEAR(corner.c.right.end_plate_angle, 45.0, 1e-9);
 }
 
+TEST(Joint_Check_Data, Beam_Stiffeners_Of_A_Haunched_Horizontal_Frame_Corner) {
+    // HE280A column (h_c 270, t_f 13) under the haunched beam, end plate 20;
+    // haunch L_v 300, flange 10 thick.  d_st runs from the column's far face
+    // to the haunch flange's inner face, e_v from the far flange's middle
+    // line to the haunch flange's middle line, both where they meet the
+    // beam's lower edge, t_p / tan(alpha_v - alpha_b) further out behind the
+    // end plate.
+    const struct {
+        double alpha_v, d_st, e_v;
+    } cases[] = {
+        // 570 + 20 - 10 / sin 45; 263.5 + 300 + 20 - 5 / sin 45
+        {45.0, 575.857864376269, 576.4289321881345},
+        // 570 + 20 / tan 30 - 10 / sin 30; 563.5 + 20 / tan 30 - 5 / sin 30
+        {30.0, 584.6410161513776, 588.1410161513776},
+    };
+    for (const auto& t : cases) {
+        Standard_Joint j(154);
+        j.c.variant = 2;
+        Joint_Side& s = j.c.right;
+        s.connection_kind = kConnection_End_Plate;
+        s.end_plate.t = 20.0;
+        Beam_Member& b = s.beam;
+        b.has_haunch = 1;
+        b.haunch_angle = t.alpha_v;
+        b.haunch_length = 300.0;
+        b.haunch_flange_thickness = 10.0;
+        b.haunch_flange_width = b.profile.d3;
+        b.haunch_web_thickness = b.profile.d2;
+        Check_Twice(j.c);
+        ASSERT_EQ(b.has_haunch, 1) << t.alpha_v;
+        EXPECT_NEAR(b.stiffener_distance, t.d_st, 1e-5) << t.alpha_v;
+        EXPECT_NEAR(b.stiffener_offset, t.e_v, 1e-5) << t.alpha_v;
+    }
+    // Without a haunch, and in a frame corner of variant 1, there is none.
+    for (int variant : {1, 2}) {
+        Standard_Joint j(154);
+        j.c.variant = variant;
+        Beam_Member& b = j.c.right.beam;
+        if (variant == 1) b.has_haunch = 1, b.haunch_angle = 45.0, b.haunch_length = 300.0;
+        Check_Twice(j.c);
+        EXPECT_EQ(b.stiffener_offset, 0.0) << variant;
+    }
+}
+
 TEST(Joint_Check_Data, Beam_Splice_Needs_No_Column) {
     Standard_Joint j(161);
     Init_Profile(&j.c.column.profile);
