@@ -93,9 +93,15 @@ void Draw_Side_Elevation(Sketch_Frame& f, const Sketch_Side& s) {
     Sketch_Beam(f, s);
     Sketch_Cover_Plates_Elevation(f, s);
     Sketch_End_Plate(f, s);
+    Sketch_Flange_Angles(f, s);
     Sketch_Diagonal_Plates(f, s);
+    Sketch_Diagonal_Bolt_Rows(f, s);
     Sketch_Welded(f, s);
+    Sketch_Guide_Lines(f, s);
+    Sketch_Point corner{};
+    const bool has_corner = Sketch_System_Lines(f, s, &corner);
     Sketch_Labels(f, s);
+    Sketch_System_Markers(f, s, has_corner ? &corner : nullptr);
 }
 
 }  // namespace

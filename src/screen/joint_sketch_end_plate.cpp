@@ -32,6 +32,9 @@ void Weld(const Sketch_Frame& f, const Sketch_Side& s, int x, int y, int r, doub
     Draw_Wedge(x, y, r, start, sweep, f.colour_weld, 1, Screen_Colors.Color_Black);
 }
 
+// Label of the turned bolt rows: room for any int.
+char g_row_label[12];
+
 // Rows of a side as read: at most 20 rows and 19 distances.
 int Row_Count(int n) {
     return std::clamp(n, 0, kJoint_Max_Rows);
@@ -379,4 +382,46 @@ void Sketch_Diagonal_Plates(const Sketch_Frame& f, const Sketch_Side& s) {
         Weld(f, s, x7, y7, wr(r), -kPi / 2.0, kPi / 2.0 - mu);
     Weld(f, s, x7 - dir * R(sc * t_in), y7 - R(sc * t_in * tm),
          wr(au / std::cos((mu + kPi / 2.0) / 2.0)), kPi - mu, mu + kPi / 2.0);
+}
+
+void Sketch_Diagonal_Bolt_Rows(const Sketch_Frame& f, const Sketch_Side& s) {
+    const Joint_Side& js = *s.side;
+    if (!f.corner_v3 || js.connection_kind != kConnection_End_Plate) return;
+    const double sc = f.scale, psi = js.end_plate_angle * kSketch_Deg;
+    const double c = std::cos(psi), si = std::sin(psi), tn = std::tan(psi);
+    const int dir = s.dir;
+    const double tp = js.end_plate.t, hpo = js.end_plate_top;
+    const double hc = f.c.column.profile.d1, h = js.beam.face_profile.d1;
+    const double t_bp = js.has_packing ? js.packing_plate.t : 0.0;
+    const Bolt_Sizes z = Sizes_Of(js.bolt, sc);
+    // On the outer face of the beam's end plate, where the cut leaves the
+    // column's far face; the rows run down the plates, the bolts square to them.
+    int X = s.x_f - dir * (R(sc * hc) + R(sc * hpo * c) - R(sc * tp * si));
+    int Y = s.y_t + R(sc * h) - (R(sc * hc * tn) + R(sc * hpo * si) + R(sc * tp * c));
+    X += dir * R(sc * js.first_row_edge * c);
+    Y += R(sc * js.first_row_edge * si);
+    const int grip = 2 * R(sc * tp) + R(sc * t_bp);
+    const double angle = dir > 0 ? kPi / 2.0 - psi : kPi / 2.0 + psi;
+    // Row numbers beside the heads, turned with the rows.
+    const int nx = dir * (R(sc * js.bolt.t_p * si) + R(sc * js.bolt.t_k * si) + 20 * R(sc * si));
+    const int ny = -R(sc * js.bolt.t_p * c) + R(sc * js.bolt.t_k * c) - 20 * R(sc * c);
+    const int n = Row_Count(js.row_count);
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) {
+            const double p = js.row_pitches[i - 2];
+            X += dir * R(sc * c * p);
+            Y += R(sc * si * p);
+        }
+        Draw_Bolt_Side_View_Rotated(X, Y, grip, z.shank, z.head, z.head_height, z.nut_height,
+                                    z.head_washer, z.nut_washer, z.washer, angle, f.colour_bolt, 1,
+                                    Screen_Colors.Color_Black);
+        if (i <= 9) {
+            std::snprintf(g_row_label, sizeof g_row_label, "%d", i);
+            int keep = 0;
+            pxQFgc(&keep);
+            pxFgc(Screen_Colors.Color_Green);
+            pxRTxt(X + nx, Y + ny, g_row_label, int(std::strlen(g_row_label)), 18);
+            pxFgc(keep);
+        }
+    }
 }

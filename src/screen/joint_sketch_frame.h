@@ -80,6 +80,11 @@ void Sketch_Side_Frame(const Sketch_Frame& f, int index, Sketch_Side* s);
 // Whether a side is drawn by the passes (side mode and selector).
 bool Sketch_Side_Drawn(const Sketch_Frame& f, int index);
 
+// A pixel position.
+struct Sketch_Point {
+    int x, y;
+};
+
 // Elements of the elevation of one side, in drawing order.
 void Sketch_Column(Sketch_Frame& f, const Sketch_Side& s);
 // Column head of frame corners and T-joints of variant 1, then the column
@@ -106,13 +111,22 @@ void Sketch_Welded(const Sketch_Frame& f, const Sketch_Side& s);
 void Sketch_Labels(const Sketch_Frame& f, const Sketch_Side& s);
 // The plate pair along the cut of a diagonal frame corner with its welds.
 void Sketch_Diagonal_Plates(const Sketch_Frame& f, const Sketch_Side& s);
+// The bolt rows of the diagonal frame corner, square to its plates, numbered.
+void Sketch_Diagonal_Bolt_Rows(const Sketch_Frame& f, const Sketch_Side& s);
+// Flange angles: both sections with their column-leg and beam-leg bolts.
+void Sketch_Flange_Angles(const Sketch_Frame& f, const Sketch_Side& s);
+// Guide lines of the diagonal frame corner (column faces, beam edges).
+void Sketch_Guide_Lines(const Sketch_Frame& f, const Sketch_Side& s);
+// System lines of column and beam; true with the corner point where the
+// bevelled line of a haunched horizontal frame corner meets the beam's axis.
+bool Sketch_System_Lines(const Sketch_Frame& f, const Sketch_Side& s, Sketch_Point* corner);
+// Blue dots at the beam's system points and the column's load levels, the
+// red dot at the node; corner: the point of Sketch_System_Lines or none.
+void Sketch_System_Markers(const Sketch_Frame& f, const Sketch_Side& s, const Sketch_Point* corner);
 
 // Parts that the beam of a side carries, drawn by Sketch_Beam in this order
 // around its own figure; P0 and P1 are the upper and lower corner of the
 // beam's near end.
-struct Sketch_Point {
-    int x, y;
-};
 // Web stiffeners at the end of the haunch, over the column flanges of a
 // T-joint of variant 2, and the pair of a frame corner of variant 2 (after
 // the web area).
