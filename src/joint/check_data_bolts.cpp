@@ -26,6 +26,12 @@ double Footprint(const Bolt& b) {
     return b.washers > 0 && b.d_p > 0.1 ? b.d_p : std::max(b.e, b.d_p);
 }
 
+// Distance w between the (inner) bolt lines of a plate or cleat of width B:
+// the rule of the end plate's derived bolt_gauge, which flange cleats do not get.
+double Bolt_Lines_Gauge(const Joint_Side& s, double B) {
+    return B - 2.0 * s.edge_e2 - (s.bolts_per_row == 4 ? 2.0 * s.inner_pitch_w2 : 0.0);
+}
+
 void Validity_Hint(Data_Check& k) {
     Print_Hint_Line(k.file, "Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
     TStub_Validity_Switch = 1;
@@ -128,10 +134,9 @@ bool Lateral_Distances(Data_Check& k, const Joint_Side& s) {
     Get_Profile_Corner_Legs(&pc, &c_top, &c_bot, nullptr);
     double leg = std::max(c_top, c_bot);
     if (c.column.web_plate_count > 0) leg = std::max(leg, c.column.web_plate.t);
-    // w between the bolt lines from the plate or cleat width B: the end plate's
-    // derived bolt_gauge, and the same rule for flange cleats, whose rows
-    // derive no gauge (w = 0 would put the bolts into the column web).
-    const double w = B - 2.0 * s.edge_e2 - (s.bolts_per_row == 4 ? 2.0 * s.inner_pitch_w2 : 0.0);
+    // w from the plate or cleat width (a cleat's rows derive no gauge: w = 0
+    // would put the bolts into the column web).
+    const double w = Bolt_Lines_Gauge(s, B);
     const double dewc = (w - (pc.d2 + Footprint(s.bolt))) / 2.0 - leg;
     if (dewc < -kEps)
         Check_Note(
@@ -334,7 +339,7 @@ void Angle_Spacing(Data_Check& k, const Joint_Side& s) {
     const Bolt& bolt = s.bolt;
     const double f = std::max(Footprint(bolt), (bolt.d_p + bolt.e) / 2.0) / 2.0;
     const double B = s.angle_length;
-    const double w = B - 2.0 * s.edge_e2 - (s.bolts_per_row == 4 ? 2.0 * s.inner_pitch_w2 : 0.0);
+    const double w = Bolt_Lines_Gauge(s, B);
     const bool soft = c.bolt_distance_check == 2;
     auto clearance = [&](bool fails, const char* part) {
         if (!fails) return;
