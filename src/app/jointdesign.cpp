@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/design_window.h"
 #include "app/position.h"
 #include "app/shell_services.h"
 #include "foundation/wrxbase.h"
@@ -15,6 +16,7 @@
 #include "platform/cp850.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
+#include "platform/wrx_window.h"
 
 namespace {
 
@@ -35,22 +37,47 @@ bool Known_Application(int number) {
            number == kApp_Thermal_Layer || number == kApp_Cover_Plates;
 }
 
-const char* Position_Name(const char* format) {
-    static char name[32];
-    std::snprintf(name, sizeof name, format, Position_File_Suffix());
+// Each name has a buffer of its own, so that two names can be used together.
+template <std::size_t N>
+const char* Position_Name(char (&name)[N], const char* format) {
+    std::snprintf(name, N, format, Position_File_Suffix());
     return name;
 }
 
 }  // namespace
 
 const char* Input_File_Name() {
-    return Position_Name("%s.INP");
+    static char name[32];
+    return Position_Name(name, "%s.INP");
 }
 const char* Import_Log_Name() {
-    return Position_Name("%s.EXP");
+    static char name[32];
+    return Position_Name(name, "%s.EXP");
 }
 const char* Import_Log_Backup_Name() {
-    return Position_Name("%s_TMP.EXP");
+    static char name[32];
+    return Position_Name(name, "%s_TMP.EXP");
+}
+
+Joint_Record* Program_Joint() {
+    return &the_joint;
+}
+
+int Write_Position_Print_List(Joint_Record* joint) {
+    FILE* list = Fopen_Base(Print_List_Name, "wb");
+    if (list == nullptr) {
+        PrintMessage("%s %s%s", "Die Ausgabeliste kann nicht geschrieben werden:"_cp,
+                     Get_Base_Dir(), Print_List_Name);
+        return 1;
+    }
+    Compute_Joint(joint, list);
+    const bool written = std::ferror(list) == 0;
+    if (std::fclose(list) != 0 || !written) {
+        PrintMessage("%s %s%s", "Die Ausgabeliste kann nicht geschrieben werden:"_cp,
+                     Get_Base_Dir(), Print_List_Name);
+        return 1;
+    }
+    return 0;
 }
 
 int Jointdesign_Refresh() {
@@ -63,19 +90,7 @@ int Jointdesign_Refresh() {
         PrintMessage("%s: %s", "Lesefehler", "Die Daten können nicht gelesen werden!"_cp);
         return kRefresh_Unreadable_Exit_Code;
     }
-    FILE* list = Fopen_Base(Print_List_Name, "wb");
-    if (list == nullptr) {
-        PrintMessage("%s %s%s", "Die Ausgabeliste kann nicht geschrieben werden:"_cp,
-                     Get_Base_Dir(), Print_List_Name);
-        return kExit_Nothing;
-    }
-    Compute_Joint(&the_joint, list);
-    const bool written = std::ferror(list) == 0;
-    if (std::fclose(list) != 0 || !written) {
-        PrintMessage("%s %s%s", "Die Ausgabeliste kann nicht geschrieben werden:"_cp,
-                     Get_Base_Dir(), Print_List_Name);
-        return kExit_Nothing;
-    }
+    if (Write_Position_Print_List(&the_joint) != 0) return kExit_Nothing;
     Remove_Base_File(Import_Log_Backup_Name());
     return kExit_Done;
 }
@@ -111,11 +126,12 @@ int Jointdesign_Main(int argc, char** argv) {
     Set_Base_Dir(Component_Id);
     Shell_Register_Services();
     Position_Read_Title();
-    if (!refresh) {
+    if (refresh) return Jointdesign_Refresh();
+    if (Wrx_Headless() && Wrx_Script_Pending() == 0) {
         PrintMessage("%s",
-                     "Die Bearbeitung im Fenster ist in dieser Fassung nicht verfügbar; "
-                     "-refresh berechnet die Position."_cp);
+                     "Ohne Bildschirm kann die Position nicht im Fenster bearbeitet werden; "
+                     "-refresh berechnet sie."_cp);
         return kExit_Nothing;
     }
-    return Jointdesign_Refresh();
+    return Jointdesign_Interactive();
 }

@@ -21,9 +21,19 @@ int Jointdesign_Main(int argc, char** argv);
 // log's backup.  Returns the exit code.
 int Jointdesign_Refresh();
 
+// The one joint record of the program.
+struct Joint_Record;
+Joint_Record* Program_Joint();
+
+// Computes the joint into the position's print list (and the plot file, as
+// its print options ask).  0 written; 1 when the list could not be written
+// (the user is told).
+int Write_Position_Print_List(Joint_Record* joint);
+
 // Names of the position files relative to the base (the component
 // identifier): "_%02d.INP", the import log "_%02d.EXP" and its backup
-// "_%02d_TMP.EXP".  Static texts, overwritten by the next call.
+// "_%02d_TMP.EXP".  Static texts, one for each name, overwritten by the next
+// call of the same function.
 const char* Input_File_Name();
 const char* Import_Log_Name();
 const char* Import_Log_Backup_Name();

@@ -27,6 +27,9 @@ struct View_Settings {
 };
 View_Settings g_view;
 
+// Where the last call placed the joint, for rulers beside it.
+Joint_Sketch_Placement g_placement;
+
 // Up to three catalogue names of 40 characters with their separators.
 constexpr std::size_t kCaption_Size = 3 * kProfile_Name_Size + 2 * 2 + 1;
 char g_caption[kCaption_Size];
@@ -124,10 +127,15 @@ const char* Joint_Sketch_Notice(void) {
     return g_notice;
 }
 
+Joint_Sketch_Placement Joint_Sketch_Last_Placement(void) {
+    return g_placement;
+}
+
 int Joint_Draw_Sketch(int x1, int y1, int x2, int y2, double scale,
                       const Joint_Connection* connection) {
     g_caption[0] = '\0';
     g_notice[0] = '\0';
+    g_placement = Joint_Sketch_Placement{};
     if (!connection) return 0;
     // The sketch works on a copy: the profile test recomputes section values.
     auto frame = std::make_unique<Sketch_Frame>();
@@ -188,6 +196,8 @@ int Joint_Draw_Sketch(int x1, int y1, int x2, int y2, double scale,
     f.x_view[0] = x1 + kSketch_Margin + Round_To_Pixel(s * f.layout.XR);
     f.x_view[1] = x1 + kSketch_Margin + Round_To_Pixel(s * f.layout.XL);
     for (int i = 0; i < 2; ++i) Sketch_Side_Lengths(f, i, &f.layout.L[i], &f.layout.below[i]);
+    const int top_side = Sketch_Side_Drawn(f, 0) ? 0 : 1;
+    g_placement = {1, s, f.x_origin, f.y_top[top_side]};
 
     Sketch_Side side;
     for (int i = 0; i < 2; ++i) {

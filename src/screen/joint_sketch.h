@@ -26,3 +26,14 @@ int Joint_Draw_Sketch(int x1, int y1, int x2, int y2, double scale,
 // call (empty when the profiles passed).
 const char* Joint_Sketch_Caption(void);
 const char* Joint_Sketch_Notice(void);
+
+// Where the last Joint_Draw_Sketch put the joint: pixels per millimetre and
+// the pixel of the node (the connection plane at the top edge of the first
+// drawn beam).  drawn is 0 when that call drew no joint.
+struct Joint_Sketch_Placement {
+    int drawn = 0;
+    double scale = 0.0;
+    int x_node = 0;
+    int y_node = 0;
+};
+Joint_Sketch_Placement Joint_Sketch_Last_Placement(void);

@@ -1,0 +1,361 @@
+#include "app/design_window.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "annex/nad_project.h"
+#include "annex/nad_sheets.h"
+#include "app/graphics_viewer.h"
+#include "app/jointdesign.h"
+#include "app/position.h"
+#include "dialogs/image_toolbar.h"
+#include "dialogs/small_dialogs.h"
+#include "dialogs/tool_clients.h"
+#include "foundation/wrxbase.h"
+#include "joint/exchange_file.h"
+#include "joint/joint_file.h"
+#include "joint/joint_record.h"
+#include "platform/cp850.h"
+#include "platform/lineal.h"
+#include "platform/px_graphics.h"
+#include "platform/wrx_colours.h"
+#include "platform/wrx_messages.h"
+#include "platform/wrx_sheets.h"
+#include "platform/wrx_window.h"
+#include "printlist/print_options_sheet.h"
+#include "screen/joint_sketch.h"
+
+namespace {
+
+// Codes that end the edit of the main sheet.
+enum : int { kCode_Toolbar = 1, kCode_Close = 2 };
+// The main loop goes on.
+constexpr int kGo_On = -1;
+
+// Toolbar items: cells of 42 x 37 in the atlas "Buttons.bmp", one column per
+// item from x 1, 43 pixels apart; the looks normal, hover, inactive and
+// pressed at y 51, 89, 127 and 165.  The items stand 43 pixels apart from
+// (4, 2) of the window.
+constexpr int kItems = 7;
+constexpr int kItem_W = 42, kItem_H = 37, kItem_Step = 43, kBar_Left = 4, kBar_Top = 2;
+constexpr int kBar_Bottom = kBar_Top + kItem_H + 2;
+constexpr int kRuler_Band = 17;
+
+const char* const kHints[kItems] = {
+    "Bearbeitung beenden",
+    "Nationaler Anhang",
+    "Ausdrucksteuerung",
+    "Vorschau der Ausgabeliste",
+    "Ausgabeliste drucken",
+    "Plotdatei und Planbearbeitung",
+    "Hilfe",
+};
+
+Image_Toolbar_Item toolbar_items[kItems];
+Image_Toolbar toolbar{};
+
+struct Window_State {
+    int area = 0;
+    bool close_requested = false;
+    bool log_existed = false;
+    bool log_backed_up = false;
+    char title[sizeof Position_Number + sizeof Position_Title + 16] = "";
+} window;
+
+void Build_Toolbar() {
+    for (int i = 0; i < kItems; ++i) {
+        const int cell = 1 + kItem_Step * i;
+        toolbar_items[i] = {kItem_W,
+                            kItem_H,
+                            cell,
+                            51,
+                            cell,
+                            89,
+                            cell,
+                            127,
+                            cell,
+                            165,
+                            kBar_Left + kItem_Step * i,
+                            kBar_Top,
+                            1,
+                            i + 1,
+                            kHints[i],
+                            nullptr};
+    }
+    toolbar = {kItems,
+               0,
+               0,
+               kBar_Left + kItem_Step * (kItems - 1) + kItem_W + 1,
+               kBar_Bottom,
+               "Buttons.bmp",
+               toolbar_items};
+}
+
+// ---- Work area: the joint's screen sketch with rulers -------------------------
+
+Joint_Sketch_Placement ruler_placement;
+
+int Ruler_Y_To_Pixel(float value) {
+    return ruler_placement.x_node + int(std::lround(ruler_placement.scale * value));
+}
+int Ruler_Z_To_Pixel(float value) {
+    return ruler_placement.y_node + int(std::lround(ruler_placement.scale * value));
+}
+double Ruler_Pixel_To_Y(int pixel) {
+    return (pixel - ruler_placement.x_node) / ruler_placement.scale;
+}
+double Ruler_Pixel_To_Z(int pixel) {
+    return (pixel - ruler_placement.y_node) / ruler_placement.scale;
+}
+
+// All sides that the joint has.
+constexpr int kSketch_All_Sides = 2;
+
+void Draw_Work_Area(int, int, int, int x1, int y1, int x2, int y2, void*) {
+    int colour = 0;
+    pxQFgc(&colour);
+    pxFgc(GetWRXColor(-21));
+    pxRect(x1, y1, x2, y2);
+    const Joint_Record* joint = Program_Joint();
+    Sketch_Set_View(0, kSketch_All_Sides);
+    Joint_Draw_Sketch(x1 + kRuler_Band, y1 + kRuler_Band, x2, y2, 0.0, &joint->connection);
+    ruler_placement = Joint_Sketch_Last_Placement();
+    if (ruler_placement.drawn && ruler_placement.scale > 0.0) {
+        Set_Lineal_Type(LINEAL_TOP | LINEAL_LEFT | LINEAL_TICKS | LINEAL_VALUES);
+        Set_Lineal_Color(Nearest_RGB_Color(237, 228, 203), Nearest_RGB_Color(168, 137, 57), 4);
+        Set_Lineal_Viewport(kRuler_Band, x1, y1, x2, y2);
+        Set_Lineal_Transform(Ruler_Y_To_Pixel, Ruler_Z_To_Pixel, Ruler_Pixel_To_Y,
+                             Ruler_Pixel_To_Z);
+        Draw_Lineal();
+    }
+    pxFgc(colour);
+}
+
+void Show_Window() {
+    Redraw_Scrollable_Area_PS(window.area);
+    Draw_Image_Toolbar(&toolbar);
+}
+
+void Build_Window() {
+    Build_Toolbar();
+    const int x2 = NPIXEL_X - 1, y2 = NPIXEL_Y - 1;
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, x2, y2, 0, 0, window.title, 8, 1);
+    const int bar =
+        Add_Escape_Area_to_PS(toolbar.x1, toolbar.y1, toolbar.x2, toolbar.y2, 0, kCode_Toolbar);
+    Set_Escape_Area_to_MouseMoveEvent(bar, 1);
+    window.area = Add_Scrollable_Area_to_PS(kBar_Left, kBar_Bottom + 4, x2 - 4, y2 - 4, 1, 0, 10,
+                                            10, Draw_Work_Area, nullptr, 0);
+    Set_Windows_Break_Button(kCode_Close);
+    Activate_Prop_Sheet();
+    Draw_Image_Toolbar(&toolbar);
+}
+
+// ---- Files of the position ----------------------------------------------------------
+
+// Reads the input file into the program's joint.  The result of
+// Read_Input_File (an unreadable file has shown its box and left the
+// defaults).
+int Read_Joint() {
+    char path[kMaxPath + 1];
+    if (Make_Base_Path(path, Input_File_Name(), sizeof path) == nullptr) {
+        Joint_Defaults(Program_Joint());
+        return 3;
+    }
+    return Read_Input_File(path, Program_Joint());
+}
+
+// The import log is backed up while the position is open, so that ending
+// without saving can put it back.
+void Back_Up_Import_Log(bool new_position) {
+    window.log_existed = Base_File_Exists(Import_Log_Name()) == 1;
+    window.log_backed_up = false;
+    if (window.log_existed && !new_position)
+        window.log_backed_up = Copy_Base_File(Import_Log_Name(), Import_Log_Backup_Name(), 0) == 1;
+}
+
+// The import log as it was at the start.  A backup that cannot be copied
+// back is kept.
+void Restore_Import_Log() {
+    if (window.log_backed_up) {
+        if (Copy_Base_File(Import_Log_Backup_Name(), Import_Log_Name(), 0) == 1)
+            Remove_Base_File(Import_Log_Backup_Name());
+        else
+            PrintMessage("%s %s%s", "Das Importprotokoll kann nicht zurückgeschrieben werden:"_cp,
+                         Get_Base_Dir(), Import_Log_Backup_Name());
+    } else if (!window.log_existed) {
+        Remove_Base_File(Import_Log_Name());
+    }
+}
+
+// Writes the joint and the annex key into the input file: first into a
+// file beside it, which then replaces it, so that a failed write never
+// leaves a cut input file.  0 written.
+int Write_Input_File(Joint_Record* joint) {
+    char part_name[32];
+    std::snprintf(part_name, sizeof part_name, "%s.new", Input_File_Name());
+    FILE* file = Fopen_Base(part_name, "w");
+    int result = 1;
+    if (file != nullptr) {
+        result = Joint_Write(file, joint);
+        if (result == 0) NAD_Save_To_Project(file);
+        if (std::ferror(file)) result = 1;
+        if (std::fclose(file) != 0) result = 1;
+        if (result == 0 && Rename_Base_File(part_name, Input_File_Name()) != 1) result = 1;
+        if (result != 0) Remove_Base_File(part_name);
+    }
+    if (result != 0)
+        PrintMessage("%s %s%s", "Die Eingabedatei kann nicht geschrieben werden:"_cp,
+                     Get_Base_Dir(), Input_File_Name());
+    return result;
+}
+
+// ---- Ends -----------------------------------------------------------------------------
+
+int End_Without_Saving() {
+    Restore_Import_Log();
+    End_Graphics_Viewer();
+    return kExit_Nothing;
+}
+
+// A save that fails tells the user and goes back to the window: nothing
+// may be reported as saved that was not.
+int Save_And_End() {
+    Joint_Record* joint = Program_Joint();
+    if (Write_Position_Print_List(joint) != 0 || Write_Input_File(joint) != 0) return kGo_On;
+    Remove_Base_File(Import_Log_Backup_Name());
+    End_Graphics_Viewer();
+    return kExit_Done;
+}
+
+int End_Menu() {
+    switch (Edit_End_Menu()) {
+        case 1:
+            return Save_And_End();
+        case 0:
+            return End_Without_Saving();
+        default:
+            return kGo_On;
+    }
+}
+
+// The frame's close: asks, and ends without saving when the user agrees or
+// when no answer can come any more.
+int Close_Request() {
+    window.close_requested = false;
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (Answer_is_Yes(0) || Wrx_Current_Window_System()->Ended()) return End_Without_Saving();
+    return kGo_On;
+}
+
+// Registered with the frame: a close while a dialog runs is answered when
+// the main loop has control again.
+void Close_Frame() {
+    window.close_requested = true;
+}
+
+// ---- Commands ----------------------------------------------------------------------
+
+void Say_Print_List_Not_Shown(const char* what) {
+    PrintMessage("%s %s; %s %s%s.", what, "ist hier nicht verfügbar"_cp,
+                 "die Ausgabeliste steht in", Get_Base_Dir(), Print_List_Name);
+}
+
+// The plot file is written with the drawings of the print list.
+void Plot() {
+    if (Write_Position_Print_List(Program_Joint()) != 0) return;
+    if (!Program_Joint()->print_options.graphics) {
+        PrintMessage("%s",
+                     "Die Zeichnungen sind in der Ausdrucksteuerung abgeschaltet; "
+                     "es wurde keine Plotdatei geschrieben."_cp);
+        return;
+    }
+    Run_Plan_Editing_Tool(Component_Id);
+}
+
+int Run_Command(int command) {
+    Joint_Record* joint = Program_Joint();
+    switch (command) {
+        case kCommand_End:
+            return End_Menu();
+        case kCommand_Annex:
+            NAD_Select();
+            break;
+        case kCommand_Print_Options:
+            Edit_Print_Options(&joint->print_options);
+            Update_Graphics_Viewer(joint, window.title);
+            break;
+        case kCommand_Preview:
+            if (Write_Position_Print_List(joint) == 0)
+                Say_Print_List_Not_Shown("Die Vorschau der Ausgabeliste");
+            break;
+        case kCommand_Print:
+            if (Write_Position_Print_List(joint) == 0)
+                Say_Print_List_Not_Shown("Der Druck der Ausgabeliste");
+            break;
+        case kCommand_Plot:
+            Plot();
+            break;
+        case kCommand_Help:
+            PrintMessage("%s", "Die Hilfe ist in dieser Fassung nicht verfügbar."_cp);
+            break;
+        default:
+            break;
+    }
+    return kGo_On;
+}
+
+int Main_Loop() {
+    for (;;) {
+        const int code = Edit_Prop_Sheet();
+        int result = kGo_On;
+        if (code == kCode_Toolbar) {
+            const int command = Run_Image_Toolbar(&toolbar);
+            if (command != 0) result = Run_Command(command);
+        } else if (code == kCode_Close) {
+            result = Close_Request();
+        } else if (hitkey() >= 0) {
+            getkey();  // keys of the window have no meaning here
+        }
+        if (result == kGo_On && window.close_requested) result = Close_Request();
+        if (result != kGo_On) return result;
+        Show_Window();
+    }
+}
+
+}  // namespace
+
+Toolbar_Place Main_Toolbar_Place(int command) {
+    const int i = command - 1;
+    const int x = kBar_Left + kItem_Step * i;
+    return {x, kBar_Top, x + kItem_W - 1, kBar_Top + kItem_H - 1};
+}
+
+void Jointdesign_Frame_Title(char* title, int size) {
+    if (title == nullptr || size < 1) return;
+    if (Position_Title[0] != '\0')
+        std::snprintf(title, std::size_t(size), "Position %s - %s", Position_Number,
+                      Position_Title);
+    else
+        std::snprintf(title, std::size_t(size), "Position %s", Position_Number);
+}
+
+int Jointdesign_Interactive() {
+    Init_Prop_Sheets();
+    Jointdesign_Frame_Title(window.title, int(sizeof window.title));
+    WRXSetFrameTitle(window.title);
+    WRXSetCloseFct(Close_Frame);
+    window.close_requested = false;
+
+    const int read = Read_Joint();
+    Back_Up_Import_Log(read == 2);
+    Update_Graphics_Viewer(Program_Joint(), window.title);
+
+    Build_Window();
+    const int result = Main_Loop();
+    Undefine_Prop_Sheet();
+    WRXSetCloseFct(nullptr);
+    return result;
+}
