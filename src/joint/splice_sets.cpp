@@ -381,6 +381,17 @@ double Side_Value(const Joint_Result_Side& side, int k) {
     }
 }
 
+// Column k of side s in a row.  A symmetric splice is checked on the beam
+// that the signs of M and V pick, in either block and per combination
+// another one; its single column group shows the checked beam: the larger
+// value of the two blocks (both when both were checked), a failure first.
+double Column_Value(const Joint_Result& r, int s, int k, bool symmetric) {
+    const double v = Side_Value(r.side[s], k);
+    if (!symmetric || v < -0.1) return v;
+    const double w = Side_Value(r.side[1 - s], k);
+    return w < -0.1 ? w : std::max(v, w);
+}
+
 bool Not_Applicable(const Joint_Result& r) {
     return r.max_utilisation < -0.001;
 }
@@ -407,7 +418,7 @@ void Splice_Print_Utilisation(const Joint_Record* joint, FILE* file) {
         const Joint_Result& r = joint->results[i];
         for (int s = first_side; s < 2; ++s)
             for (int k = 0; k < 3; ++k) {
-                const double v = Side_Value(r.side[s], k);
+                const double v = Column_Value(r, s, k, symmetric);
                 if (v > 0.001) shown[s][k] = true;
             }
     }
@@ -421,7 +432,7 @@ void Splice_Print_Utilisation(const Joint_Record* joint, FILE* file) {
         for (int s = first_side; s < 2; ++s)
             for (int k = 0; k < 3; ++k) {
                 if (!shown[s][k]) continue;
-                const double v = Side_Value(r.side[s], k);
+                const double v = Column_Value(r, s, k, symmetric);
                 U_max = std::max(U_max, v);
                 if (v < -0.1) failed = true;
             }
@@ -469,7 +480,7 @@ void Splice_Print_Utilisation(const Joint_Record* joint, FILE* file) {
         std::fprintf(file, " %-4d", i + 1);
         for (int s = 0; s < 2; ++s)
             for (int k = 0; k < 3; ++k)
-                if (shown[s][k]) Format_Cell_3(file, U_max, Side_Value(r.side[s], k));
+                if (shown[s][k]) Format_Cell_3(file, U_max, Column_Value(r, s, k, symmetric));
         const double U = r.max_utilisation;
         if (U <= 0.001) {
             std::fprintf(file, "  ---   \n");

@@ -195,14 +195,19 @@ TEST(Splice_Check_Bolt_Spacing, Zero_Pitch_Counts_Only_With_Several_Rows) {
     }
 }
 
-TEST(Splice_Print_Utilisation, Table_Of_A_Symmetric_Splice) {
-    Application app(165);
-    Joint j;
+// Equal default sets on two equal (empty) beams; two load combinations.
+void Two_Combinations_Of_A_Symmetric_Splice(Joint& j) {
     Loads_Alloc(&j->loads, 2, kLoads_Node);
     Joint_Results_Alloc(&j.r);
     j->connection.cover_plates_top = Defaults(kSplice_Top);
     j->connection.cover_plates_web = Defaults(kSplice_Web);
     j->connection.cover_plates_bottom = Defaults(kSplice_Bottom);
+}
+
+TEST(Splice_Print_Utilisation, Table_Of_A_Symmetric_Splice) {
+    Application app(165);
+    Joint j;
+    Two_Combinations_Of_A_Symmetric_Splice(j);
     j->results[0].side[1].splice.U_max = 0.5;
     j->results[0].side[1].splice.U_face_stress = 0.4;
     j->results[0].max_utilisation = 0.5;
@@ -216,6 +221,56 @@ TEST(Splice_Print_Utilisation, Table_Of_A_Symmetric_Splice) {
     EXPECT_NE(text.find(" 1      0.500   0.400  0.500 \n"), std::string::npos) << text;
     // The second combination is governing and above 1.001: marked "*".
     EXPECT_NE(text.find("  1.200\xCEH*\xCEr"), std::string::npos) << text;
+}
+
+// The check of a symmetric splice writes the beam that the signs of M and V
+// pick into either block (both when both are checked), per combination
+// another: the single column group shows the checked beam.
+TEST(Splice_Print_Utilisation, Symmetric_Splice_Shows_The_Checked_Beam) {
+    struct Case {
+        const char* name;
+        double first[2][2], second[2][2];  // [block][U_l, U_sigma] of combinations 1 and 2
+        const char* row1;
+    };
+    const Case cases[] = {
+        {"links (first block)",
+         {{0.5, 0.4}, {0, 0}},
+         {{1.2, 0.3}, {0, 0}},
+         " 1      0.500   0.400  0.500 \n"},
+        {"a side per combination",
+         {{0.5, 0.4}, {0, 0}},
+         {{0, 0}, {1.2, 0.3}},
+         " 1      0.500   0.400  0.500 \n"},
+        {"both sides: the larger",
+         {{0.5, 0.1}, {0.2, 0.4}},
+         {{1.2, 0.3}, {1.1, 0.2}},
+         " 1      0.500   0.400  0.500 \n"},
+        {"a failure in either block",
+         {{0.5, -1.0}, {0.3, 0.4}},
+         {{1.2, 0.3}, {0, 0}},
+         " 1      0.500\xCE{C 1 230 0 0}  Fehler"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application app(165);
+        Joint j;
+        Two_Combinations_Of_A_Symmetric_Splice(j);
+        for (int i = 0; i < 2; ++i) {
+            Joint_Result& r = j->results[i];
+            const auto& v = i == 0 ? c.first : c.second;
+            for (int b = 0; b < 2; ++b)
+                r.side[b].splice.U_max = v[b][0], r.side[b].splice.U_face_stress = v[b][1];
+            r.max_utilisation = i == 0 ? 0.5 : 1.2;
+        }
+        const std::string text = Written_By([&](FILE* f) { Splice_Print_Utilisation(&j.r, f); });
+        // One group of two columns, U_l and U_sigma.
+        EXPECT_NE(text.find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 4\n4.4 4.6 4.5 20.5\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(c.row1), std::string::npos) << text;
+        EXPECT_NE(text.find(" 2    "), std::string::npos) << text;
+        EXPECT_NE(text.find("1.200"), text.rfind("1.200")) << text;  // U_l and U of row 2
+    }
 }
 
 }  // namespace
