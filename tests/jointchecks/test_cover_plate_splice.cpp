@@ -104,6 +104,7 @@ struct Splice {
         }
         Loads_Alloc(&r.loads, 1, kLoads_Face_Plane);
         Joint_Results_Alloc(&r);
+        r.summary_flag = 1;  // the combination has loads (the allocation clears it)
     }
     ~Splice() { Joint_Release(&r); }
     Splice_Plate_Set* Set(int k) {
@@ -276,6 +277,46 @@ TEST(Cover_Plate_Splice, Beam_End_Check_Leaves_The_Forces_Of_The_Other_Side) {
     }
     EXPECT_NEAR(r.side[0].splice.parts[1].slot[1], r.side[1].splice.parts[1].slot[1], 1e3);
     EXPECT_NE(r.side[0].splice.parts[1].slot[1], 0.0);
+}
+
+// The beam end lies s/2 from the splice line: elastic stresses of the gross
+// section (EN 1993-1-1 6.2.1(5)) under N and M + V s/2, s = 100 mm; A =
+// 8067.8 mm², I_y = 218.7647e6 mm⁴, f_y = 235 N/mm², γ_M0 = 1.0.
+TEST(Cover_Plate_Splice, Beam_End_Cross_Section_Under_The_Moment_At_The_Beam_End) {
+    struct Case {
+        const char* name;
+        double N, M, V;  // face forces [N, N mm, N]
+        double U;
+    };
+    const Case cases[] = {
+        {"compression", 400e3, 0, 0, 400e3 / 8067.8 / 235},
+        {"bending", 0, 100e6, 0, 100e6 * 200 / 218.7647e6 / 235},
+        {"bending, V s/2 adds", 0, 100e6, 20e3, 101e6 * 200 / 218.7647e6 / 235},
+        {"bending, V s/2 relieves", 0, -100e6, 20e3, 99e6 * 200 / 218.7647e6 / 235},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Splice s;
+        s.r.check_face_section = 1;
+        s.r.checks_done = 1;
+        Joint_Connection& j = s.r.connection;
+        j.beam_gap = 100.0;
+        j.beam_height_offset = 5.0;  // two sides
+        for (int k = 0; k < 3; ++k) s.Set(k)->outer.l = 500.0;
+        s.Derive();
+        s.Forces(c.N, c.M, c.V);
+        Print_File p;
+        s.Run(p.f);
+        const Joint_Result& r = s.Result();
+        for (const Joint_Result_Side& b : r.side) {
+            EXPECT_NEAR(b.splice.U_face_stress, c.U, 5e-4);
+            EXPECT_GT(b.splice.U_face_ct, 0.0);
+            // Moved into the splice results, not left in the block.
+            EXPECT_EQ(b.face_beam.U_stress, 0.0);
+            EXPECT_EQ(b.face_beam.U_ct, 0.0);
+        }
+        EXPECT_GE(r.max_utilisation, c.U - 5e-4);
+    }
 }
 
 TEST(Cover_Plate_Splice, Tabular_Level_Writes_No_Summary) {
