@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "annex/nad_project.h"
 #include "annex/nad_sheets.h"
@@ -311,17 +310,22 @@ int Main_Loop() {
     for (;;) {
         const int code = Edit_Prop_Sheet();
         int result = kGo_On;
+        bool covered = false;  // a dialog drew over the window
         if (code == kCode_Toolbar) {
             const int command = Run_Image_Toolbar(&toolbar);
-            if (command != 0) result = Run_Command(command);
+            if (command != 0) {
+                result = Run_Command(command);
+                covered = true;
+            }
         } else if (code == kCode_Close) {
             result = Close_Request();
+            covered = true;
         } else if (hitkey() >= 0) {
             getkey();  // keys of the window have no meaning here
         }
         if (result == kGo_On && window.close_requested) result = Close_Request();
         if (result != kGo_On) return result;
-        Show_Window();
+        if (covered) Show_Window();
     }
 }
 
