@@ -5,10 +5,13 @@
 #include "app/position.h"
 #include "checks/bolted_connection_drawing.h"
 #include "checks/section_plastic_link.h"
+#include "dialogs/message_box.h"
+#include "dialogs/register_dialog.h"
 #include "drawing/joint_drawing.h"
 #include "printlist/message_lists.h"
 #include "printlist/oli_stream.h"
 #include "printlist/print_header.h"
+#include "printlist/screen_symbols.h"
 #include "printlist/text_utils.h"
 
 void Shell_Register_Services() {
@@ -18,6 +21,8 @@ void Shell_Register_Services() {
     Register_Position_Plot(Position_Plot_File_Name, Position_Number, Position_Title);
     Register_Version_Text_Reader(Read_Version_File);
     Register_Message_Lists();
+    Register_Message_Box();
+    Set_Framed_Area_Painter(Draw_Framed_Area);
     Register_Bolted_Connection_Drawing();
     Register_Section_Plastic_Limit();
     Register_EC2_Annex();

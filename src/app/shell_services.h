@@ -3,7 +3,8 @@
 #pragma once
 
 // Registers the refresh mode, the print-list name, the version-file reader
-// and the message lists with the print-list writer, the program's stdio
+// and the message lists with the print-list writer, the drawn message box
+// and the status-line painter with the dialogs, the program's stdio
 // table with the environment, and the active annex's EN 1992 record with the
 // concrete materials.  Called once by main after Position_Set_Identity.
 void Shell_Register_Services();

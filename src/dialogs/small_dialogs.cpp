@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "dialogs/dialog_centre.h"
 #include "dialogs/view_area.h"
 #include "dialogs/view_edit.h"
 #include "dialogs/view_nodes.h"
@@ -59,17 +60,6 @@ int* Bitmap_Button(Click_Cells& cells, const char* bitmap, int area, int x, int 
     return flag;
 }
 
-// Position remembered by a dialog between its openings.
-struct Dialog_Centre {
-    bool used = false;
-    int x = 0, y = 0;
-    void First_Use() {
-        if (used) return;
-        used = true;
-        x = NPIXEL_X / 2;
-        y = NPIXEL_Y / 2;
-    }
-};
 Dialog_Centre end_menu_centre, query_box_centre;
 int end_menu_choice = 1;
 

@@ -150,11 +150,15 @@ void Issue_Formatted(int mode, const char* frame, const char* format, va_list ar
         Issue_In_Mode(mode, issued);
 }
 
+constexpr const char* kShowAgainText = "Diesen Hinweis nicht nochmal anzeigen";
+
 // Shows channel ch as a message box; returns the check-box value.
-int Show_Box(int ch, const char* checkbox_text) {
+int Show_Box(int ch, int show_again, const char* checkbox_text) {
     output_mode = kMessageBox;
     Reset_Box_Cursor();
-    if (box_driver && box_driver->show) return box_driver->show(ch, checkbox_text, box.background);
+    if (box_driver && box_driver->show)
+        return box_driver->show(ch, show_again, checkbox_text, box.background);
+    if (show_again) checkbox_text = kShowAgainText;
     const Channel& c = channels[ch];
     Init_Message();
     Set_Message_Title(c.title);
@@ -182,6 +186,9 @@ void Messages_On() {
 }
 void Messages_Off() {
     messages_on = 0;
+}
+int Messages_Are_On() {
+    return messages_on;
 }
 
 void Message_Set_Mode(int mode) {
@@ -265,7 +272,7 @@ void Channel_Show(int ch, int kind) {
     if (!messages_on || !Is_Open(ch)) return;
     const Channel& c = channels[ch];
     if (kind == kMessageBox) {
-        Show_Box(ch, nullptr);
+        Show_Box(ch, 0, nullptr);
         return;
     }
     output_mode = kind;
@@ -285,12 +292,12 @@ void Channel_Show_Current(int kind) {
 
 int Channel_Box_Show_Again() {
     if (!messages_on || !Is_Open(current_channel)) return 1;
-    return Show_Box(current_channel, "Diesen Hinweis nicht nochmal anzeigen") ? 0 : 1;
+    return Show_Box(current_channel, 1, nullptr) ? 0 : 1;
 }
 
 int Channel_Box_With_Checkbox(const char* text) {
     if (!messages_on || !Is_Open(current_channel)) return 0;
-    return Show_Box(current_channel, text ? text : "") ? 1 : 0;
+    return Show_Box(current_channel, 0, text) ? 1 : 0;
 }
 
 int Channel_Ask_1() {

@@ -32,6 +32,7 @@ constexpr int kMessageTextMax = 500;  // characters of one formatted message
 
 void Messages_On();
 void Messages_Off();
+int Messages_Are_On();  // the messages switch: 1 on, 0 off
 void Message_Set_Mode(int mode);
 int Message_Get_Mode();
 // While set (not NULL), modes 0 and 4 turn into mode 1.
@@ -103,9 +104,11 @@ Box_Line Parse_Box_Line(const char* text);
 // The drawn message box belongs to the dialog toolkit, which registers it at
 // start-up.  Until then the box is the environment's message box.
 struct Message_Box_Driver {
-    // Shows channel ch as a box; checkbox_text NULL for none.  Returns the
-    // check-box value (1 ticked).
-    int (*show)(int ch, const char* checkbox_text, int background);
+    // Shows channel ch as a box: with the check box "Diesen Hinweis nicht
+    // nochmal anzeigen" when show_again is set, else with a check box labelled
+    // checkbox_text when that is not NULL.  Returns the check-box value (1
+    // ticked).
+    int (*show)(int ch, int show_again, const char* checkbox_text, int background);
     // Draws one line into the open box at the cursor; returns its height.
     int (*draw_line)(int x, int y, const Box_Line& line);
 };

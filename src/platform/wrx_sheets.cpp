@@ -54,7 +54,8 @@ struct State {
     int min_w = 0, min_h = 0, max_w = 0, max_h = 0;
     bool no_frame_next = false;
     bool auto_mode_next = false;
-    int base_x1 = 0, base_y1 = 0, base_x2 = -1, base_y2 = -1;  // -1: the screen
+    int base_x1 = 0, base_y1 = 0, base_x2 = -1, base_y2 = -1;      // -1: the screen
+    int mouse_x1 = 0, mouse_y1 = 0, mouse_x2 = -1, mouse_y2 = -1;  // -1: the screen
     int cursor = 0;
     bool pointer_hidden = false;
     int short_capacity = 0;
@@ -702,6 +703,15 @@ void Set_NoFrameFlag_to_Next_PropSheet(void) {
     S.no_frame_next = true;
 }
 
+void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) {
+    // The headless window system has no mouse to keep; a window system with
+    // one restricts the pointer while the whole-screen sheet is shown.
+    S.mouse_x1 = std::min(x1, x2);
+    S.mouse_x2 = std::max(x1, x2);
+    S.mouse_y1 = std::min(y1, y2);
+    S.mouse_y2 = std::max(y1, y2);
+}
+
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2) {
     S.base_x1 = std::min(x1, x2);
     S.base_x2 = std::max(x1, x2);
@@ -951,6 +961,15 @@ int Add_Member_to_Register(int reg, int left, int right, int framed, int event) 
 int Current_Register_Member(int reg) {
     const Wrx_Member* r = Member(reg);
     return r && r->kind == Wrx_Member_Kind::Register ? r->current : 0;
+}
+
+void Select_Register_Member(int reg, int member) {
+    Wrx_Sheet* s = nullptr;
+    Wrx_Member* r = Member(reg, &s);
+    const Wrx_Member* m = Member(member);
+    if (!r || !m || r->kind != Wrx_Member_Kind::Register || m->owner != reg) return;
+    r->current = member;
+    Changed(s);
 }
 
 int Add_Stringlist_to_PS(int x1, int y1, int x2, int y2, int event, int* selected) {

@@ -183,6 +183,8 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int framed, int movable, c
                       int budget, int mode);
 // The next sheet defined gets no frame.
 void Set_NoFrameFlag_to_Next_PropSheet(void);
+// The rectangle the mouse is kept in while a whole-screen sheet is open.
+void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 // The rectangle within which sheets are placed (the whole screen at start).
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 // Moves the rectangle onto the screen base (keeping its size where it fits).
@@ -230,6 +232,8 @@ int Add_Alternativ_Button_to_PS(int x, int y, int layout, int event, int* select
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int strip_bottom);
 int Add_Member_to_Register(int reg, int left, int right, int framed, int event);
 int Current_Register_Member(int reg);  // the tab shown, 0 none
+// Shows the tab `member` of the register (nothing for a tab of another one).
+void Select_Register_Member(int reg, int member);
 // A choice list over the rectangle; a click on line i (16 pixels a line)
 // sets *selected to i and ends the edit with `event`.
 int Add_Stringlist_to_PS(int x1, int y1, int x2, int y2, int event, int* selected);

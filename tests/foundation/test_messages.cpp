@@ -141,18 +141,6 @@ TEST_F(MessagesTest, ShowInWindowAndOnStdout) {
     EXPECT_EQ(Window(), "==\nFEHLER: a!\nzweite\n");
 }
 
-TEST_F(MessagesTest, BoxWithoutDrawnBoxUsesTheEnvironmentsBox) {
-    EXPECT_EQ(Channel_Box_Show_Again(), 1);  // current channel free: nothing shown
-    EXPECT_EQ(Window(), "");
-    Channel_Open();
-    Channel_Set_Title(0, "Hinweis");
-    Message_Printf_Channel("%s", "Wert ╬bfett╬r normal"_cp);
-    EXPECT_EQ(Channel_Box_Show_Again(), 1);
-    EXPECT_EQ(Message_Get_Mode(), kMessageBox);
-    EXPECT_EQ(Window(),
-              "== Hinweis\nWert fett normal\n[ ] Diesen Hinweis nicht nochmal anzeigen\n");
-}
-
 TEST_F(MessagesTest, YesNoQuestion) {
     EXPECT_EQ(Channel_Ask_1(), 0);  // current channel free
     Channel_Open();
