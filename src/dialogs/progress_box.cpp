@@ -174,7 +174,7 @@ void Progress_Box_Open(Progress_Box* record) {
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     progress.centre.x = x1 + (w + 14) / 2;
     progress.centre.y = y1 + (h + 42) / 2;
-    progress.sheet = Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, record->title, 40, 1) > 0;
+    progress.sheet = Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, record->title, 40, 1) > 0;
     progress.area = Create_View_Area(x1 + 14, y1 + 42, x2 - 14, y2 - 14, 0, 0);
     Redraw();
     Activate_Prop_Sheet();

@@ -523,8 +523,8 @@ int Run_Register_Dialog(Dialog_Layout* layout, int page_count, Dialog_Page* page
         y2 = y1 + height - 1;
         Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     }
-    if (Define_Prop_Sheet(x1, y1, x2, y2, full_screen ? 0 : 1, 0, full_screen ? "" : layout->title,
-                          budget, 1) < 0) {
+    if (Define_Prop_Sheet(x1, y1, x2, y2, full_screen ? 0 : 1, full_screen ? 0 : 1,
+                          full_screen ? "" : layout->title, budget, 1) < 0) {
         pxBuff(buffering);
         return 0;
     }
@@ -585,7 +585,7 @@ int Run_Simple_Register_Dialog(int page_height, int page_width, const char* titl
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     simple_centre.x = x1 + width / 2;
     simple_centre.y = y1 + height / 2;
-    if (Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title ? title : "", 140, 1) < 0) return 0;
+    if (Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title ? title : "", 140, 1) < 0) return 0;
     Level& lv = Push_Level();
     lv.simple = true;
     lv.status_line = status_line;

@@ -76,27 +76,54 @@ TEST_F(RegisterDialog, ForcedResultsConfirmOrCancelAndValuesGoBackToTheirUnits) 
     EXPECT_TRUE(seen.built_pages.size() == 1u);
 }
 
-TEST_F(RegisterDialog, TheKindDecidesTheButtons) {
+// The code of the button under the mouse when the first edit begins.
+int mouse_on_code = 0;
+void Note_Button_Under_Mouse(int) {
+    if (seen.cycles++ > 0) return;
+    for (const Wrx_Member& m : Wrx_Sheet_Of(Current_Prop_Sheet())->members)
+        if (m.kind == Wrx_Member_Kind::Button && M_XPOS >= m.x1 && M_XPOS <= m.x2 &&
+            M_YPOS >= m.y1 && M_YPOS <= m.y2)
+            mouse_on_code = m.code;
+}
+
+TEST_F(RegisterDialog, TheKindDecidesTheButtonsAndTheDefaultButton) {
     struct Case {
         int kind;
         std::vector<std::string> comments;
+        int default_code;  // 0: the mouse is not moved
     };
     const Case cases[] = {
-        {0, {"abbrechen", "bestätigen"_cp}},
-        {5, {"abbrechen", "bestätigen"_cp}},
-        {7, {"abbrechen"}},
-        {2, {}},
-        {6, {}},  // the OK button without a comment
-        {9, {"bestätigen"_cp}},
+        {0, {"abbrechen", "bestätigen"_cp}, DIALOG_CANCEL},
+        {5, {"abbrechen", "bestätigen"_cp}, DIALOG_CONFIRM},
+        {7, {"abbrechen"}, DIALOG_CANCEL},
+        {2, {}, 0},
+        {6, {}, DIALOG_CONFIRM},  // the OK button without a comment
+        {9, {"bestätigen"_cp}, DIALOG_CONFIRM},
+        {1, {}, DIALOG_CANCEL},   // "Weiter" cancels
+        {3, {}, DIALOG_CONFIRM},  // "Weiter" confirms
     };
     for (const Case& c : cases) {
         seen = Seen{};
+        mouse_on_code = 0;
+        M_XPOS = M_YPOS = -1;
         layout.kind = c.kind;
         layout.decorate = Collect_Comments;
+        layout.before_edit = Note_Button_Under_Mouse;
         layout.forced_result = DIALOG_CONFIRM;
         EXPECT_EQ(Run_Single_Page_Dialog(&layout, pages), 1) << c.kind;
         EXPECT_EQ(seen.comments, c.comments) << c.kind;
+        EXPECT_EQ(mouse_on_code, c.default_code) << c.kind;
     }
+    // Without the cursor flag the mouse stays where it is.
+    Cursor_To_Default_Button_Off();
+    seen = Seen{};
+    mouse_on_code = 0;
+    M_XPOS = M_YPOS = -1;
+    layout.kind = 0;
+    layout.forced_result = DIALOG_CONFIRM;
+    EXPECT_EQ(Run_Single_Page_Dialog(&layout, pages), 1);
+    Cursor_To_Default_Button_On();
+    EXPECT_EQ(mouse_on_code, 0);
 }
 
 TEST_F(RegisterDialog, TheCancelAndOkButtonsEndTheDialog) {
@@ -265,6 +292,66 @@ TEST_F(RegisterDialog, TheStatusLineIsFilledAndDrawnEveryCycle) {
     EXPECT_EQ(painted[0].x2, 619 - 8 - 23 - 20);
     EXPECT_EQ(painted[0].y1, 496 - 26);
     EXPECT_EQ(painted[0].y2, 496 - 9);
+}
+
+int Outer_Check(int) {
+    return 3;
+}
+int check_answer = -1;
+double inner_seen_base = 0, outer_seen = 0;
+void Build_Checking_Inner(int, int) {
+    Add_Form_Number(20, 20, &inner_force, 0.001, 8, 2, nullptr);
+    if (check_answer >= 0) return;
+    check_answer = Check_All_Dialog_Levels();
+    inner_seen_base = inner_force;
+    outer_seen = force;
+}
+int Open_Checking_Inner(int) {
+    EXPECT_EQ(Run_Confirmed(Build_Checking_Inner), 1);
+    running->forced_result = DIALOG_CANCEL;
+    return 1;
+}
+
+TEST_F(RegisterDialog, CheckingAllLevelsCommitsTheInnermostAndAsksEveryPage) {
+    check_answer = -1;
+    inner_force = 7000;
+    pages[0].check = Outer_Check;
+    layout.forced_result = 555;
+    layout.on_command = Open_Checking_Inner;
+    EXPECT_EQ(Run_Single_Page_Dialog(&layout, pages), 0);
+    EXPECT_EQ(check_answer, 3) << "the outer page refuses";
+    EXPECT_EQ(inner_seen_base, 7000) << "the innermost level is back in N";
+    EXPECT_EQ(outer_seen, 25.0) << "the outer level still shows kN";
+    EXPECT_EQ(inner_force, 7000);
+    EXPECT_EQ(force, 25000);
+}
+
+TEST_F(RegisterDialog, TheNextDialogOpensWhereTheUserLeftTheLast) {
+    auto run_dragged = [&](int dx, int dy, std::vector<Wrx_Sheet>* shown) {
+        Scripted_System system;
+        system.on_first_event = [&](std::deque<Wrx_Event>& events) {
+            Wrx_Event drag;
+            drag.kind = Wrx_Event_Kind::Drag;
+            drag.x = dx;
+            drag.y = dy;
+            events.push_back(drag);
+        };
+        Wrx_Set_Window_System(&system);
+        EXPECT_EQ(Run_Single_Page_Dialog(&layout, pages), 0);  // the window closes
+        Wrx_Set_Window_System(nullptr);
+        *shown = system.shown;
+    };
+    std::vector<Wrx_Sheet> first, second;
+    run_dragged(30, 20, &first);
+    ASSERT_EQ(first.size(), 1u);
+    int x = 0, y = 0;
+    Get_Dialog_Position(&x, &y);
+    EXPECT_EQ(x, first[0].x1 + 30);
+    EXPECT_EQ(y, first[0].y1 + 20);
+    run_dragged(-30, -20, &second);  // and back, for the tests after this one
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].x1, first[0].x1 + 30);
+    EXPECT_EQ(second[0].y1, first[0].y1 + 20);
 }
 
 }  // namespace
