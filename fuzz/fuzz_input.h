@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/wrx_messages.h"
 
@@ -38,6 +41,45 @@ inline FILE* Sink() {
 inline void Quiet_Messages() {
     static const bool once = (Set_Headless_Message_Stream(Sink()), true);
     (void)once;
+}
+
+// The folders the environment names (DRAM, DATA, EXEC, TEMP) and a working
+// directory for the position's files, made once per process below a fresh
+// temporary folder; the process works in `work` from then on.
+struct Place {
+    std::filesystem::path dram, data, exec, temp, work;
+};
+
+inline const Place& Private_Place() {
+    static const Place place = [] {
+        char pattern[] = "/tmp/jd-fuzz-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        const std::filesystem::path root = made ? made : "/tmp/jd-fuzz";
+        Place p{root / "dram", root / "data", root / "exec", root / "temp", root / "work"};
+        for (const auto& [name, dir] : {std::pair{"DRAM", p.dram}, std::pair{"DATA", p.data},
+                                        std::pair{"EXEC", p.exec}, std::pair{"TEMP", p.temp}}) {
+            std::filesystem::create_directories(dir);
+            setenv(name, dir.c_str(), 1);
+        }
+        std::filesystem::create_directories(p.work);
+        std::filesystem::current_path(p.work);
+        return p;
+    }();
+    return place;
+}
+
+// Writes the bytes as the file (folders made as needed).
+inline void Put_File(const std::filesystem::path& path, const void* data, size_t size) {
+    std::error_code ignored;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    }
+}
+
+inline void Put_File(const std::filesystem::path& path, const std::string& text) {
+    Put_File(path, text.data(), text.size());
 }
 
 }  // namespace fuzz

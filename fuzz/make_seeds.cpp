@@ -5,7 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "annex/ec1.h"
 #include "annex/nad.h"
+#include "annex/nad_project.h"
+#include "ec1_tables.h"
+#include "foundation/wrxbase.h"
+#include "joint/joint_file.h"
+#include "joint/joint_record.h"
 #include "parts/bolt.h"
 #include "parts/material.h"
 #include "parts/plate.h"
@@ -14,10 +20,14 @@
 #include "parts/steel_profile.h"
 #include "parts/weld_connection.h"
 #include "parts/weld_seam.h"
+#include "platform/cp850.h"
 #include "printlist/print_options.h"
+#include "profil_records.h"
 #include "sections/composite/xmasque.h"
 #include "sections/composite/xmasque_rc.h"
 #include "sections/composite/xmasque_text.h"
+#include "sections/imported/qimport.h"
+#include "sections/imported/silox_ein.h"
 #include "sections/request/section_desc.h"
 
 namespace {
@@ -40,6 +50,115 @@ Material Grade(int grade, int user_defined) {
     m.user_defined = user_defined;
     Material_Check(&m, 10.0, nullptr, 0, nullptr);
     return m;
+}
+
+void Seed_Text(const char* target, const char* name, const std::string& text) {
+    Seed(target, name, [&](FILE* f) { std::fwrite(text.data(), 1, text.size(), f); });
+}
+
+// A file the project writes elsewhere, taken as a seed.
+void Seed_File(const char* target, const char* name, const std::filesystem::path& file) {
+    std::filesystem::create_directories(Root / target);
+    std::error_code ignored;
+    std::filesystem::copy_file(file, Root / target / name,
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
+// The annex files: each EN-part body, the older list and project key, the
+// wind and snow tables, the registry and the VERSION file.
+void Annex_Seeds() {
+    NAD_Record nad;
+    NAD_Record_Defaults(&nad);
+    Seed("annex_ec0", "defaults", [&](FILE* f) { EC0_Write(f, &nad.ec0); });
+    Seed("annex_ec2", "defaults", [&](FILE* f) { EC2_Write(f, &nad.ec2); });
+    Seed("annex_ec3", "defaults", [&](FILE* f) { EC3_Write(f, &nad.ec3); });
+    Seed("annex_ec5", "defaults", [&](FILE* f) { EC5_Write(f, &nad.ec5); });
+    Seed("annex_ec6", "defaults", [&](FILE* f) { EC6_Write(f, &nad.ec6); });
+    Seed("annex_ec9", "defaults", [&](FILE* f) { EC9_Write(f, &nad.ec9); });
+
+    // The older list: blocks of the EN 1992, EN 1993 and EN 1995 bodies and
+    // the load factors.
+    auto legacy_block = [&](FILE* f, int flag, const char* name) {
+        std::fprintf(f, "#NAD\n %d \xAE%s\xAF\n", flag, name);
+        EC2_Write(f, &nad.ec2);
+        EC3_Write(f, &nad.ec3);
+        EC5_Write(f, &nad.ec5);
+        std::fprintf(f, "Lastfaktoren 1\n");
+        for (int i = 0; i < 92; ++i) std::fprintf(f, " %.2f", i < 56 ? 1.35 : 0.7);
+        std::fprintf(f, "\n");
+    };
+    Seed("annex_legacy", "two", [&](FILE* f) {
+        legacy_block(f, 18, "Deutschland alt");
+        legacy_block(f, 17, "Projekt");
+    });
+    Seed("annex_project", "name", [&](FILE* f) {
+        std::fprintf(f, "Daten\n");
+        NAD_Write_Project(f);
+    });
+    Seed("annex_project", "legacy", [&](FILE* f) {
+        std::fprintf(f, "Daten\nACTIV_NAD_EC2\n");
+        EC2_Write(f, &nad.ec2);
+        EC3_Write(f, &nad.ec3);
+        EC5_Write(f, &nad.ec5);
+    });
+
+    Seed_Text("ec1_definitions", "two_tables", fuzz::kEC1_Definitions);
+    Seed_Text("ec1_values", "builtin", fuzz::kEC1_Values);
+    Seed("ec1_values", "written", [&](FILE* f) {
+        std::fprintf(f, "#NAD\nDeutschland\n2\n\n");
+        EC1_Write_Body(f, &nad.ec1);
+    });
+
+    Seed_Text("registry", "mask", "#NADS 12\n#NAME\n«X7-EC3KX»\n#SERVICE\n«Stahlbau»\n"_cp);
+    Seed_Text("registry", "words",
+              "#NADS -1\n0\n1\n0110\n1111111\n0\n0\n0\n0\n0\n0\n#NAME\n«X7-EC3KX»\n"
+              "#GROUP\nGruppe\n«Anschlüsse»\n"_cp);
+    Seed_Text("version_file", "log", "3.12.0\n<01 Rahmenecke\n<02 Stirnblech\n");
+    Seed_Text("user_settings", "keys",
+              "# Einstellungen\nUseSheetOkShortKey = 13\n; alt\nUseSheetBreakShortKey=27\na=b\n");
+    Seed_Text("position_title", "one_line", "Pos. 1: Rahmenecke Achse B\n");
+    Seed_Text("position_title", "three_lines", "Bauteil\n1.2\nStirnblechstoß \n"_cp);
+}
+
+// The section files: catalogues, and the files of the cross-section
+// program written by this program from a section of two plates.
+void Section_Seeds() {
+    Seed_Text("profil_catalogue", "four", fuzz::Profil_File());
+    Seed_Text("profil_data", "four", fuzz::ProfilData_File());
+
+    const std::filesystem::path scratch = Root / "scratch";
+    std::filesystem::create_directories(scratch);
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(scratch);
+    Set_Base_Dir("P001");
+    const QImport_Node nodes[3] = {{1, 0, 0}, {2, 10, 0}, {3, 10, 20}};
+    QImport_Line lines[2] = {{1, 1, 2, 1, {1.2, 1.2}}, {2, 2, 3, 1, {0.8, 0.8}}};
+    const double values[3] = {28.0, 1500.0, 3.2};
+    const QImport_Array_Source source{"Winkel", 1, 3, 2, nodes, lines, 3, values};
+    if (Imported_Section* s = QImport_Write_XPRT_From_Arrays(&source)) {
+        Section_Ref_Add(s, 1);
+        Seed_File("qimport_exchange", "angle", QImport_Exchange_Path());
+        QImport_Write_Conversion_File(-1);
+        Seed_File("qimport_conversion", "angle", QImport_Conversion_Path(-1));
+        Write_SILOX_EIN();
+        Seed_File("silox_ein", "angle", Make_Base_Path_Static("SILOX.EIN"));
+    }
+    std::filesystem::current_path(here);
+    std::filesystem::remove_all(scratch);
+}
+
+// The joint file as each reader finds it: the written joint, the exchange
+// file with the annex key after it.
+void Joint_Seeds() {
+    static Joint_Record joint;
+    Joint_Init(&joint);
+    Joint_Defaults(&joint);
+    for (const char* target : {"joint_file0", "joint_file2"})
+        Seed(target, "standard", [&](FILE* f) { Joint_Write(f, &joint); });
+    Seed("joint_file1", "standard", [&](FILE* f) {
+        Joint_Write(f, &joint);
+        NAD_Write_Project(f);
+    });
 }
 
 }  // namespace
@@ -95,6 +214,8 @@ int main(int argc, char** argv) {
     Section_Desc_Set_Profile(&desc, 0, 0, "IPE300");
     Seed("section_desc", "ipe300", [&](FILE* f) { Section_Desc_Write(f, &desc); });
     Section_Desc_Release(&desc);
+    for (const char* name : {"default", "ipe300"})
+        Seed_File("section_desc_values", name, Root / "section_desc" / name);
 
     NAD_Record nad;
     NAD_Record_Defaults(&nad);
@@ -110,5 +231,8 @@ int main(int argc, char** argv) {
             "Stirnblech\xAF(M20)\xAEPos. 1\xAF\nZeile\n",
             f);
     });
+    Annex_Seeds();
+    Section_Seeds();
+    Joint_Seeds();
     return 0;
 }

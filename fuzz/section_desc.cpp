@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!in.f) return 0;
     Section_Desc_Record record;
     Section_Desc_Init(&record);
-    if (Section_Desc_Read(in.f, &record) == 0) {
+    if (Section_Desc_Read(in.f, &record) != SECTION_DESC_READ_FAILED) {
         Section_Desc_Write(fuzz::Sink(), &record);
         for (double x : {0.0, 1.0}) Section_Desc_Values(&record, x, nullptr, 0);
     }

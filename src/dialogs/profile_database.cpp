@@ -148,6 +148,10 @@ ProfilData_Record* Find_Profile(const char* name) {
     return r;
 }
 
+void ProfilData_Forget_Cache() {
+    cache = Profile_Cache{};
+}
+
 int Profile_Shear_Areas(const ProfilData_Record* record, double* web_area, double* shear_area_y,
                         double* shear_area_z) {
     *web_area = *shear_area_y = *shear_area_z = 0;

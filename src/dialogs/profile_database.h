@@ -58,6 +58,8 @@ ProfilData_Record* Load_Profile_From_Database(const char* name);
 // The cached record whose name or alias equals the name (case-insensitive);
 // loaded and appended to the cache on first use.  Records live for the run.
 ProfilData_Record* Find_Profile(const char* name);
+// Empties the cache (every record Find_Profile gave is then gone).
+void ProfilData_Forget_Cache();
 
 // Shear areas by class (EN 1993-1-1 6.2.6(3)): 1 for a listed class, else 0.
 int Profile_Shear_Areas(const ProfilData_Record* record, double* web_area, double* shear_area_y,
