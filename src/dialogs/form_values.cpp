@@ -288,6 +288,11 @@ int Add_Form_Density_Field(int x, int y, double* value, int* enable) {
     return 79;
 }
 
+double Form_Display_Factor(const double* value) {
+    const Unit_Entry* e = units.Find_At_Level(level, value);
+    return e ? e->factor : 1.0;
+}
+
 double* Int_Shadow_Of(int* value) {
     bool fits = false;
     return Shadow(value, &fits);

@@ -56,6 +56,9 @@ int Add_Form_Symbol_Value_Row(int x, int y, const char* symbol, const char* inde
 // A density in kg per cubic metre, kept within 500 .. 2200 after every edit; 79 wide.
 int Add_Form_Density_Field(int x, int y, double* value, int* enable);
 
+// The factor by which the value is shown at the current level; 1 when it is
+// not converted there.
+double Form_Display_Factor(const double* value);
 // The shadow double of an int (registered at the current level on first use).
 double* Int_Shadow_Of(int* value);
 // Sets the int and its shadow when the int is registered at any level.
