@@ -1,6 +1,5 @@
 #include "app/design_window.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "annex/nad_project.h"
@@ -16,7 +15,6 @@
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"
 #include "platform/cp850.h"
-#include "platform/lineal.h"
 #include "platform/px_graphics.h"
 #include "platform/wrx_colours.h"
 #include "platform/wrx_messages.h"
@@ -93,21 +91,6 @@ void Build_Toolbar() {
 
 // ---- Work area: the joint's screen sketch with rulers -------------------------
 
-Joint_Sketch_Placement ruler_placement;
-
-int Ruler_Y_To_Pixel(float value) {
-    return ruler_placement.x_node + int(std::lround(ruler_placement.scale * value));
-}
-int Ruler_Z_To_Pixel(float value) {
-    return ruler_placement.y_node + int(std::lround(ruler_placement.scale * value));
-}
-double Ruler_Pixel_To_Y(int pixel) {
-    return (pixel - ruler_placement.x_node) / ruler_placement.scale;
-}
-double Ruler_Pixel_To_Z(int pixel) {
-    return (pixel - ruler_placement.y_node) / ruler_placement.scale;
-}
-
 // All sides that the joint has.
 constexpr int kSketch_All_Sides = 2;
 
@@ -119,15 +102,7 @@ void Draw_Work_Area(int, int, int, int x1, int y1, int x2, int y2, void*) {
     const Joint_Record* joint = Program_Joint();
     Sketch_Set_View(0, kSketch_All_Sides);
     Joint_Draw_Sketch(x1 + kRuler_Band, y1 + kRuler_Band, x2, y2, 0.0, &joint->connection);
-    ruler_placement = Joint_Sketch_Last_Placement();
-    if (ruler_placement.drawn && ruler_placement.scale > 0.0) {
-        Set_Lineal_Type(LINEAL_TOP | LINEAL_LEFT | LINEAL_TICKS | LINEAL_VALUES);
-        Set_Lineal_Color(Nearest_RGB_Color(237, 228, 203), Nearest_RGB_Color(168, 137, 57), 4);
-        Set_Lineal_Viewport(kRuler_Band, x1, y1, x2, y2);
-        Set_Lineal_Transform(Ruler_Y_To_Pixel, Ruler_Z_To_Pixel, Ruler_Pixel_To_Y,
-                             Ruler_Pixel_To_Z);
-        Draw_Lineal();
-    }
+    Draw_Joint_Sketch_Rulers(kRuler_Band, x1, y1, x2, y2);
     pxFgc(colour);
 }
 

@@ -44,6 +44,8 @@ struct State {
     int pending_key = -1;
     bool close_asked = false;
     WRX_Periodic_Function periodic = nullptr;
+    bool end_asked = false;  // End_Edit_Prop_Sheet
+    int end_code = 0;
     void (*idle)() = nullptr;
     bool idle_on = false;
     bool timer_on = false;
@@ -753,6 +755,10 @@ int Edit_Prop_Sheet(void) {
     Wrx_Sheet* s = Current();
     if (!s) return 0;
     for (;;) {
+        if (S.end_asked) {
+            S.end_asked = false;
+            return S.end_code;
+        }
         Wrx_Event e;
         int result = kGoOn;
         if (!Fetch(e, -1)) {
@@ -769,6 +775,11 @@ int Edit_Prop_Sheet(void) {
         if (s->dy) *s->dy = s->disp_y;
         if (result != kGoOn) return result;
     }
+}
+
+void End_Edit_Prop_Sheet(int code) {
+    S.end_asked = true;
+    S.end_code = code;
 }
 
 int Undefine_Prop_Sheet(void) {

@@ -191,6 +191,10 @@ void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2);
 int Activate_Prop_Sheet(void);
 int Edit_Prop_Sheet(void);
+// Ends the running edit with `code` once the event being handled is done
+// (the way a periodic function ends it); asked outside an edit, the next
+// Edit_Prop_Sheet returns `code` at once.
+void End_Edit_Prop_Sheet(int code);
 int Undefine_Prop_Sheet(void);
 // Registers two ints that follow the user's dragging of the current sheet.
 void Prop_Sheet_Displacement(int* dx, int* dy);

@@ -37,3 +37,10 @@ struct Joint_Sketch_Placement {
     int y_node = 0;
 };
 Joint_Sketch_Placement Joint_Sketch_Last_Placement(void);
+
+// Rulers around a sketch just drawn into (x1 + band, y1 + band)-(x2, y2):
+// bands `band` pixels deep along the top and the left edge of (x1, y1)-
+// (x2, y2), numbered in millimetres from the joint's node of the last
+// Joint_Draw_Sketch (right and down positive); empty bands when that call
+// drew no joint.  Colour, viewport and font come back as they were.
+void Draw_Joint_Sketch_Rulers(int band, int x1, int y1, int x2, int y2);

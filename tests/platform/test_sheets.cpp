@@ -227,6 +227,31 @@ TEST_F(Sheets, IdleTicksRunThePeriodicAndTheIdleFunction) {
     EXPECT_EQ(idles, 2);
 }
 
+// A periodic function that ends the edit on its second tick.
+void End_On_Second_Tick() {
+    if (++ticks == 2) End_Edit_Prop_Sheet(7);
+}
+
+TEST_F(Sheets, APeriodicFunctionEndsTheEditAfterItsTick) {
+    ticks = 0;
+    Define_Prop_Sheet(0, 0, 99, 99, 1, 0, "Leer", 1, 1);
+    Set_Windows_Break_Button(9);
+    Activate_Prop_Sheet();
+    Set_CallSometimesFunc_to_PS(End_On_Second_Tick);
+    Wrx_Script_Idle(4);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_EQ(Wrx_Script_Pending(), 2);
+    // The end is taken once: the next edit runs on to the script's end.
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_EQ(Wrx_Script_Pending(), 0);
+    // Asked outside an edit, the next edit ends at once.
+    End_Edit_Prop_Sheet(5);
+    Wrx_Script_Idle(1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(Wrx_Script_Pending(), 1);
+}
+
 struct Paint {
     int handle, sx, sy;
     int vx1, vy1, vx2, vy2;
