@@ -413,7 +413,19 @@ std::unique_ptr<Sheet_Window> Gtk_Window_System::Make_Window(const Wrx_Sheet& sh
     g_signal_connect(w->window, "configure-event", G_CALLBACK(On_Configure), n);
     w->fixed = gtk_fixed_new();
     gtk_widget_set_size_request(w->fixed, w->width, w->height);
-    gtk_container_add(GTK_CONTAINER(w->window), w->fixed);
+    // The members lie in a view that does not ask for their size, so that
+    // the user can make the window smaller as well as larger; a program
+    // that follows the size (WRXSetSizeFct) reshapes its members.
+    GtkWidget* view = gtk_viewport_new(nullptr, nullptr);
+    gtk_viewport_set_shadow_type(GTK_VIEWPORT(view), GTK_SHADOW_NONE);
+    GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_EXTERNAL,
+                                   GTK_POLICY_EXTERNAL);
+    gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(scroller), TRUE);
+    gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scroller), TRUE);
+    gtk_container_add(GTK_CONTAINER(view), w->fixed);
+    gtk_container_add(GTK_CONTAINER(scroller), view);
+    gtk_container_add(GTK_CONTAINER(w->window), scroller);
     w->background = gtk_drawing_area_new();
     gtk_widget_set_size_request(w->background, w->width, w->height);
     gtk_fixed_put(GTK_FIXED(w->fixed), w->background, 0, 0);
@@ -471,6 +483,18 @@ GtkWidget* Gtk_Window_System::Make_Member(const Wrx_Sheet& sheet, Sheet_Window& 
     return widget;
 }
 
+// Moves and sizes a member's widget to the member's rectangle (members
+// that were reshaped).
+void Place(const Wrx_Sheet& sheet, Sheet_Window& w, GtkWidget* widget, const Wrx_Member& m) {
+    const int width = m.x2 - m.x1 + 1, height = m.y2 - m.y1 + 1;
+    int old_w = 0, old_h = 0, old_x = 0, old_y = 0;
+    gtk_widget_get_size_request(widget, &old_w, &old_h);
+    if (old_w != width || old_h != height) gtk_widget_set_size_request(widget, width, height);
+    gtk_container_child_get(GTK_CONTAINER(w.fixed), widget, "x", &old_x, "y", &old_y, nullptr);
+    if (old_x != m.x1 - sheet.x1 || old_y != m.y1 - sheet.y1)
+        gtk_fixed_move(GTK_FIXED(w.fixed), widget, m.x1 - sheet.x1, m.y1 - sheet.y1);
+}
+
 // Brings the widgets in line with the members.
 void Gtk_Window_System::Sync(const Wrx_Sheet& sheet, Sheet_Window& w) {
     w.updating = true;
@@ -484,6 +508,7 @@ void Gtk_Window_System::Sync(const Wrx_Sheet& sheet, Sheet_Window& w) {
             w.widgets[handle] = widget;
         }
         if (!widget) continue;
+        Place(sheet, w, widget, m);
         gtk_widget_set_sensitive(widget, m.activity > 0);
         if (m.kind == Wrx_Member_Kind::Float_Field && m.value && !gtk_widget_has_focus(widget)) {
             char text[64];

@@ -104,4 +104,63 @@ TEST(GtkSmoke, SheetAndViewWindowsAreShownAndAnswer) {
     alarm(0);
 }
 
+// A view that follows the window's size: the size function reshapes its
+// area, and the window can be made larger and smaller than at start.
+int resized_area = 0;
+void Follow_Size(int width, int height) {
+    Reshape_Scrollable_Area_PS(resized_area, 100, 100, 100 + width - 1, 100 + height - 1, 0, 0, 0,
+                               0);
+    Redraw_Scrollable_Area_PS(resized_area);
+}
+
+// The window at the size asked, once GTK has told the sheet calls and the
+// size function has reshaped the area.
+Shot Resized(int sheet, int width, int height, const std::string& path) {
+    gtk_window_resize(GTK_WINDOW(Wrx_Gtk_Widget(sheet, 0)), width, height);
+    GtkWidget* area = static_cast<GtkWidget*>(Wrx_Gtk_Widget(sheet, resized_area));
+    for (int i = 0; i < 30; ++i) {
+        Wrx_Gtk_Process(100);
+        WRX_Message m;
+        InitWRXMessage(&m);
+        m.wait_ms = 50;
+        while (GetWRXMessage(WRX_MSG_FRAME | WRX_MSG_TIMEOUT, &m) == WRX_MSG_FRAME) {
+        }
+        int w = 0, h = 0;
+        gtk_widget_get_size_request(area, &w, &h);
+        if (w == width && h == height) break;
+    }
+    Wrx_Gtk_Process(200);
+    return Take(sheet, path);
+}
+
+TEST(GtkSmoke, ViewFollowsTheWindowSizeBothWays) {
+    alarm(90);
+    int argc = 1;
+    char name[] = "tests_platform_gtk";
+    char* args[] = {name, nullptr};
+    char** argv = args;
+    if (Wrx_Gtk_Start(&argc, &argv) != 1) GTEST_SKIP() << "no display: run under xvfb-run";
+    const int view = Define_Prop_Sheet(100, 100, 499, 399, 1, 0, "Ansicht", 1, 1);
+    resized_area =
+        Add_Scrollable_Area_to_PS(100, 100, 499, 399, 0, 0, 10, 10, Draw_View, nullptr, 1);
+    WRXSetSizeFct(Follow_Size);
+    Activate_Prop_Sheet();
+    Wrx_Gtk_Process(300);
+
+    const Shot larger = Resized(view, 600, 450, "gtk_larger.png");
+    EXPECT_EQ(larger.width, 600);
+    EXPECT_EQ(larger.height, 450);
+    EXPECT_EQ(larger.Pixel(590, 440), 0xFFFFFFu);  // the area reaches the new corner
+    const Shot smaller = Resized(view, 250, 180, "gtk_smaller.png");
+    EXPECT_EQ(smaller.width, 250);
+    EXPECT_EQ(smaller.height, 180);
+    EXPECT_EQ(smaller.Pixel(240, 170), 0xFFFFFFu);
+    EXPECT_EQ(smaller.colours.count(0xC80000u), 1u);  // the circle, centred anew
+
+    WRXSetSizeFct(nullptr);
+    Undefine_Prop_Sheet();
+    Wrx_Gtk_Stop();
+    alarm(0);
+}
+
 }  // namespace
