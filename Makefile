@@ -2,7 +2,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 BENCH_BUILD ?= build-release
 
-.PHONY: all deps configure build check check-sanitize fuzz clean run-example examples bench
+.PHONY: all deps configure build check check-sanitize check-sanitize-readers fuzz clean run-example \
+	examples bench
 
 all: build
 
@@ -38,6 +39,22 @@ check-sanitize: deps
 		-DJD_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600 -LE no_sanitizer
+
+# The suites of the modules that read outside input (text fields and
+# settings, annex files, print options, catalogues and section files, part
+# and component records, the joint file) under the same sanitizers: only
+# their libraries and test programs are built.  .ci/run runs this after
+# make check; the whole sanitized suite would not fit its time.
+SANITIZE_READERS ?= platform foundation annex printlist sections parts components joint
+empty :=
+space := $(empty) $(empty)
+check-sanitize-readers: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJD_WERROR=ON \
+		-DJD_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target annex_files profile_catalogues \
+		$(addprefix tests_,$(SANITIZE_READERS))
+	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600 -LE no_sanitizer \
+		-L '^($(subst $(space),|,$(SANITIZE_READERS)))$$'
 
 # Every fuzz target for FUZZ_SECONDS (default 60) each; not part of check.
 fuzz: deps

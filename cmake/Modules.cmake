@@ -62,11 +62,13 @@ function(jd_tests module)
   if(JD_SANITIZE)
     target_sources(tests_${module} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizer_options.cpp)
   endif()
+  # The module's name as a label selects its suite (ctest -L), as the
+  # sanitizer run of the readers does.
   gtest_discover_tests(tests_${module}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60
       TEST_FILTER "-${JD_OUT_OF_MEMORY_TESTS}"
-      PROPERTIES ENVIRONMENT "JD_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      PROPERTIES ENVIRONMENT "JD_SOURCE_DIR=${PROJECT_SOURCE_DIR}" LABELS ${module})
   gtest_discover_tests(tests_${module}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60

@@ -177,11 +177,15 @@ int Write_Bolted_Connection(FILE* file, const Bolted_Connection* r) {
     return 0;
 }
 
-int Read_Bolted_Connection(FILE* file, Bolted_Connection* r, int notices) {
-    if (!file || !r) return 1;
+namespace {
+
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Schraubenverbindung";
+
+int Read_Text(FILE* file, Bolted_Connection* r, int notices) {
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, kBolted_Connection_File_Version, 0)) return 1;
+    if (!Read_Section_Version(file, kBolted_Connection_File_Version, 0, kSection, &version))
+        return 1;
     Init_Bolted_Connection(r);
 
     Plate packing;
@@ -201,7 +205,8 @@ int Read_Bolted_Connection(FILE* file, Bolted_Connection* r, int notices) {
                     &r->eye_bar_geometry, &r->check_punching) != 27)
         return 1;
     r->flags = uint32_t(flags);
-    if (!Bound_Read_Values(*r)) return 1;
+    if (!Bound_Read_Values(*r))
+        return Section_Read_Fault(kSection, "Index außerhalb der Tabellen"_cp);
 
     if (version >= 1) {
         if (std::fscanf(file, "%d", &r->no_distance_check) != 1) return 1;
@@ -234,6 +239,14 @@ int Read_Bolted_Connection(FILE* file, Bolted_Connection* r, int notices) {
     }
     if (version >= 5 && std::fscanf(file, "%lf", &r->joint_length) != 1) return 1;
     return 0;
+}
+
+}  // namespace
+
+int Read_Bolted_Connection(FILE* file, Bolted_Connection* r, int notices) {
+    return Read_Committed(file, r, kSection, [notices](FILE* f, Bolted_Connection* copy) {
+        return Read_Text(f, copy, notices);
+    });
 }
 
 // ---- Input print -------------------------------------------------------------

@@ -37,16 +37,20 @@ void Component_Block(FILE* file, int level, const char* heading, const char* tai
     if (level >= indent_from) scope.Add(file);
 }
 
-int Component_Read_Version(FILE* file, int module_version, int* version) {
+int Component_Read_Version(FILE* file, int module_version, int* version, const char* section) {
     *version = 0;
-    if (!file || std::fscanf(file, "%d", version) != 1) return 1;
-    if (!Check_File_Version(*version, module_version, 0)) return 1;
-    return 0;
+    return Read_Section_Version(file, module_version, 0, section, version) ? 0 : 1;
 }
 
-int Component_Read_Count(FILE* file, int* count, int max) {
-    int n = 0;
-    if (std::fscanf(file, "%d", &n) != 1 || n < 0 || n > max) return 1;
-    *count = n;
+int Component_Read_Count(FILE* file, int* count, int max, const char* section) {
+    // Read wide: a count beyond int must not wrap into the range.
+    long n = 0;
+    if (std::fscanf(file, "%ld", &n) != 1) return 1;
+    if (n < 0 || n > max) {
+        char what[80];
+        std::snprintf(what, sizeof what, "Anzahl %ld nicht in 0 bis %d", n, max);
+        return Section_Read_Fault(section, what);
+    }
+    *count = int(n);
     return 0;
 }

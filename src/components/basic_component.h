@@ -35,13 +35,16 @@
 // Text format: " %d\n" version, then groups of items each led by a blank
 // (" %d", " %lf"), part records by their own writers.  Read starts with
 // Component_Read_Version; it does not initialise the record, a short group
-// returns 1 at once; counts that size or index arrays are read with
-// Component_Read_Count and refused outside their array.
+// fails at once; counts that size or index arrays are read with
+// Component_Read_Count and refused outside their array.  Read keeps the
+// readers' contract through Read_Committed (printlist/text_utils.h): a
+// failed read says what was wrong and leaves the record as it was.
 #pragma once
 
 #include <cstdio>
 
 #include "checks/bolted_check_rule.h"
+#include "printlist/text_utils.h"
 
 // Result of GkNN_Compute: 0 resistance computed, 1 failed, 2 method not
 // applicable (component 1).
@@ -90,10 +93,13 @@ void Component_Block(FILE* file, int level, const char* heading, const char* tai
                      Indent_Scope& scope, int indent_from = 1);
 
 // Version line of a record's text: 0 with *version set to continue; 1 for
-// a failed scan or a file newer than module_version.  A version of 0 or
-// less gives 0 with *version <= 0: the caller returns 0 without reading on.
-int Component_Read_Version(FILE* file, int module_version, int* version);
+// a missing, negative or overflowing version or one newer than
+// module_version, after the fault is said (Read_Section_Version, section
+// names the record).  A version of 0 gives 0 with *version 0: the caller
+// returns 0 without reading on.
+int Component_Read_Version(FILE* file, int module_version, int* version, const char* section);
 
 // A count of a record's text, refused (1) when it does not scan or lies
-// outside 0..max, the size of the array it indexes.
-int Component_Read_Count(FILE* file, int* count, int max);
+// outside 0..max, the size of the array it indexes; a count out of range is
+// said ("Lesefehler: <section>: Anzahl ...").
+int Component_Read_Count(FILE* file, int* count, int max, const char* section);

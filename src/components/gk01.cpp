@@ -16,6 +16,8 @@
 #include "printlist/oli_stream.h"
 
 namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 1";
 
 // s: root radius of a rolled column, leg of its lower web-to-flange weld
 // of a welded one, 0.1 d_c for plain dimensions.
@@ -317,16 +319,17 @@ int Gk01_Write(FILE* file, const Gk01_Record* r) {
     return Write_Profile(file, &r->column_profile) ? 1 : 0;
 }
 
-int Gk01_Read(FILE* file, Gk01_Record* r) {
-    if (!file || !r) return 1;
+namespace {
+
+int Read_Text(FILE* file, Gk01_Record* r) {
     int version = 0;
-    if (Component_Read_Version(file, kGk01_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk01_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     double* const group[] = {&r->d_c, &r->t_wc, &r->t_fc, &r->b_fc, &r->A_vc, &r->gamma_M0};
     for (double* v : group)
         if (std::fscanf(file, "%lf", v) != 1) return 1;
     if (std::fscanf(file, "%d", &r->stiffeners) != 1) return 1;
-    if (Component_Read_Count(file, &r->web_plates, kGk01_Max_Web_Plates)) return 1;
+    if (Component_Read_Count(file, &r->web_plates, kGk01_Max_Web_Plates, kSection)) return 1;
     double* const group2[] = {&r->d_st, &r->a_s, &r->b_eff_t_wc, &r->b_eff_c_wc};
     for (double* v : group2)
         if (std::fscanf(file, "%lf", v) != 1) return 1;
@@ -339,6 +342,12 @@ int Gk01_Read(FILE* file, Gk01_Record* r) {
         if (Read_Profile(file, &r->column_profile)) return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int Gk01_Read(FILE* file, Gk01_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk01_Print_Input(const Gk01_Record* r, FILE* file, int part_print, int all) {

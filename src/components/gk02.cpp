@@ -16,6 +16,8 @@
 #include "printlist/oli_stream.h"
 
 namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 2";
 
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kPi = 3.141592653589793;
@@ -619,16 +621,17 @@ int Gk02_Write(FILE* file, const Gk02_Record* r) {
     return std::fprintf(file, " %lf\n", r->c_st) < 0 ? 1 : 0;
 }
 
-int Gk02_Read(FILE* file, Gk02_Record* r) {
-    if (!file || !r) return 1;
+namespace {
+
+int Read_Text(FILE* file, Gk02_Record* r) {
     int version = 0;
-    if (Component_Read_Version(file, kGk02_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk02_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     double* const group[] = {&r->A_vc,         &r->d_wc,     &r->t_wc,     &r->b_eff_t_wc,
                              &r->sigma_com_Ed, &r->gamma_M0, &r->gamma_M1, &r->beta};
     for (double* v : group)
         if (std::fscanf(file, "%lf", v) != 1) return 1;
-    if (Component_Read_Count(file, &r->web_plates, kGk02_Max_Web_Plates)) return 1;
+    if (Component_Read_Count(file, &r->web_plates, kGk02_Max_Web_Plates, kSection)) return 1;
     if (std::fscanf(file, "%lf", &r->a_s) != 1) return 1;
     if (std::fscanf(file, "%d", &r->connection) != 1) return 1;
     double* const group2[] = {&r->t_fb, &r->a, &r->t_fc, &r->s_c, &r->s_p};
@@ -651,6 +654,12 @@ int Gk02_Read(FILE* file, Gk02_Record* r) {
     }
     if (version >= 6 && std::fscanf(file, "%lf", &r->c_st) != 1) return 1;
     return 0;
+}
+
+}  // namespace
+
+int Gk02_Read(FILE* file, Gk02_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk02_Print_Input(const Gk02_Record* r, FILE* file, int part_print) {

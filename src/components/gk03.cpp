@@ -13,6 +13,8 @@
 #include "printlist/oli_stream.h"
 
 namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 3";
 
 constexpr double kSqrt2 = 1.4142135623730951;
 
@@ -303,15 +305,16 @@ int Gk03_Write(FILE* file, const Gk03_Record* r) {
     return std::fprintf(file, " %d %lf\n", r->stiffeners, 0.0) < 0 ? 1 : 0;
 }
 
-int Gk03_Read(FILE* file, Gk03_Record* r) {
-    if (!file || !r) return 1;
+namespace {
+
+int Read_Text(FILE* file, Gk03_Record* r) {
     int version = 0;
-    if (Component_Read_Version(file, kGk03_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk03_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     double* const group[] = {&r->d_c, &r->t_wc, &r->A_vc, &r->gamma_M0, &r->beta, &r->b_eff_c};
     for (double* v : group)
         if (std::fscanf(file, "%lf", v) != 1) return 1;
-    if (Component_Read_Count(file, &r->web_plates, kGk03_Max_Web_Plates)) return 1;
+    if (Component_Read_Count(file, &r->web_plates, kGk03_Max_Web_Plates, kSection)) return 1;
     if (std::fscanf(file, "%lf", &r->a_s) != 1) return 1;
     int unused = 0;
     if (version >= 2 && std::fscanf(file, "%d", &unused) != 1) return 1;
@@ -332,6 +335,12 @@ int Gk03_Read(FILE* file, Gk03_Record* r) {
             return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int Gk03_Read(FILE* file, Gk03_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk03_Print_Input(const Gk03_Record* r, FILE* file, int part_print, int all) {

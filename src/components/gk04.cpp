@@ -20,6 +20,8 @@
 #include "printlist/oli_stream.h"
 
 namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 4";
 
 void Annex_Factors(Gk04_Record* r) {
     Annex_Factors_M0_M2_M7(r->standard, &r->gamma_M0, &r->gamma_M2, &r->gamma_M7);
@@ -343,7 +345,7 @@ int Read_Items(FILE* file, Gk04_Record* r, int version) {
     if (version <= 0) return 0;
     int g = 0;
     if (!Scan(file, "%d", &r->bolted) || !Scan(file, "%d", &r->backing)) return 1;
-    if (Component_Read_Count(file, &g, kGk04_Max_Rows)) return 1;
+    if (Component_Read_Count(file, &g, kGk04_Max_Rows, kSection)) return 1;
     r->group_rows = g;
     if (!Scan(file, "%d", &r->stiffeners)) return 1;
     for (double* v : {&r->gamma_M0, &r->gamma_M2, &r->s_c, &r->b_ep, &r->e_1s, &r->e_2s})
@@ -361,13 +363,13 @@ int Read_Items(FILE* file, Gk04_Record* r, int version) {
     if (version < 3) return 0;
     if (!Scan(file, "%lf", &r->t_ep)) return 1;
     if (version < 4) return 0;
-    if (Component_Read_Count(file, &r->n, kGk04_Max_Rows)) return 1;
+    if (Component_Read_Count(file, &r->n, kGk04_Max_Rows, kSection)) return 1;
     if (version < 5) return 0;
     if (!Scan(file, "%d", &r->n_sr) || !Scan(file, "%lf", &r->w_2)) return 1;
     if (version < 6) return 0;
     if (!Scan(file, "%d", &r->column_source) || Read_Profile(file, &r->column_profile)) return 1;
     if (version < 7) return 0;
-    if (Component_Read_Count(file, &r->n, kGk04_Max_Rows)) return 1;
+    if (Component_Read_Count(file, &r->n, kGk04_Max_Rows, kSection)) return 1;
     for (int i = std::max(g - 1, 0); i + 1 < r->n; ++i)
         if (!Scan(file, "%lf", &r->p[i])) return 1;
     if (version < 8) return 0;
@@ -376,7 +378,7 @@ int Read_Items(FILE* file, Gk04_Record* r, int version) {
     int reserved = 0;
     if (!Scan(file, "%d", &reserved)) return 1;
     if (version < 10) return 0;
-    if (Component_Read_Count(file, &r->n_st, kGk04_Max_Rows)) return 1;
+    if (Component_Read_Count(file, &r->n_st, kGk04_Max_Rows, kSection)) return 1;
     for (int j = 0; j + 1 < r->n_st; ++j)
         if (!Scan(file, "%lf", &r->p_st[j])) return 1;
     if (version < 11) return 0;
@@ -399,17 +401,20 @@ int Read_Items(FILE* file, Gk04_Record* r, int version) {
     return Scan(file, "%lf", &r->a_st_1) ? 2 : 1;
 }
 
-}  // namespace
-
-int Gk04_Read(FILE* file, Gk04_Record* r) {
-    if (!file || !r) return 1;
+int Read_Text(FILE* file, Gk04_Record* r) {
     r->ultimate = 0;
     int version = 0;
-    if (Component_Read_Version(file, kGk04_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk04_File_Version, &version, kSection)) return 1;
     const int result = Read_Items(file, r, version);
     if (result == 1) return 1;
     if (result == 0) r->a_st_1 = r->a_st;  // files before the top-stiffener weld
     return 0;
+}
+
+}  // namespace
+
+int Gk04_Read(FILE* file, Gk04_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk04_Print_Input(const Gk04_Record* r, FILE* file, int part_print, int all) {

@@ -20,6 +20,8 @@
 #include "printlist/oli_stream.h"
 
 namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 5";
 
 void Annex_Factors(Gk05_Record* r) {
     Annex_Factors_M0_M2_M7(r->standard, &r->gamma_M0, &r->gamma_M2, &r->gamma_M7);
@@ -332,7 +334,7 @@ namespace {
 int Read_Items(FILE* file, Gk05_Record* r, int version) {
     if (version <= 0) return 0;
     int g = 0;
-    if (Component_Read_Count(file, &g, kGk05_Max_Rows)) return 1;
+    if (Component_Read_Count(file, &g, kGk05_Max_Rows, kSection)) return 1;
     r->n_group = g;
     for (double* v : {&r->t_fb, &r->t_wb, &r->h_b, &r->b_fc, &r->a_f, &r->a_w, &r->h_pu, &r->e_2,
                       &r->e_1, &r->gamma_M0, &r->gamma_M2})
@@ -354,7 +356,7 @@ int Read_Items(FILE* file, Gk05_Record* r, int version) {
     if (!Scan(file, "%d", &r->beam_source) || Read_Profile(file, &r->beam_profile)) return 1;
     if (version < 7) return 0;
     if (!Scan(file, "%d", &r->four_bolt_method)) return 1;
-    if (Component_Read_Count(file, &r->n, kGk05_Max_Rows)) return 1;
+    if (Component_Read_Count(file, &r->n, kGk05_Max_Rows, kSection)) return 1;
     for (int i = std::max(g - 1, 0); i + 1 < r->n; ++i)
         if (!Scan(file, "%lf", &r->p[i])) return 1;
     if (version < 8) return 0;
@@ -381,12 +383,9 @@ int Read_Items(FILE* file, Gk05_Record* r, int version) {
     return Scan(file, "%d", &r->correspondence) ? 2 : 1;
 }
 
-}  // namespace
-
-int Gk05_Read(FILE* file, Gk05_Record* r) {
-    if (!file || !r) return 1;
+int Read_Text(FILE* file, Gk05_Record* r) {
     int version = 0;
-    if (Component_Read_Version(file, kGk05_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk05_File_Version, &version, kSection)) return 1;
     const int result = Read_Items(file, r, version);
     if (result == 1) return 1;
     if (result == 0) {  // files before the second flange's values
@@ -397,6 +396,12 @@ int Gk05_Read(FILE* file, Gk05_Record* r) {
     r->tstub_switch_2 = 1;
     r->row_selector = -1;
     return 0;
+}
+
+}  // namespace
+
+int Gk05_Read(FILE* file, Gk05_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk05_Print_Input(const Gk05_Record* r, FILE* file, int part_print, int) {

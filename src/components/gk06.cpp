@@ -14,6 +14,8 @@
 #include "printlist/oli_stream.h"
 
 namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 6";
 
 const char* Pre() {
     return OLI_Line_Prefix;
@@ -215,11 +217,12 @@ int Gk06_Write(FILE* file, const Gk06_Record* r) {
     return std::fprintf(file, " %lf %d\n", r->gamma_M7, r->leg_bending_check) < 0 ? 1 : 0;
 }
 
-int Gk06_Read(FILE* file, Gk06_Record* r) {
-    if (!file || !r) return 1;
+namespace {
+
+int Read_Text(FILE* file, Gk06_Record* r) {
     r->alternative_method = 1;
     int version = 0;
-    if (Component_Read_Version(file, kGk06_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk06_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     double* const group[] = {&r->r_a, &r->b_a,      &r->t_1a,     &r->l_1a, &r->t_2a,
                              &r->g_a, &r->gamma_M0, &r->gamma_M2, &r->e_1};
@@ -235,6 +238,12 @@ int Gk06_Read(FILE* file, Gk06_Record* r) {
     if (version >= 5 && std::fscanf(file, "%lf", &r->gamma_M7) != 1) return 1;
     if (version >= 6 && std::fscanf(file, "%d", &r->leg_bending_check) != 1) return 1;
     return 0;
+}
+
+}  // namespace
+
+int Gk06_Read(FILE* file, Gk06_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk06_Print_Input(const Gk06_Record* r, FILE* file, int part_print, int) {

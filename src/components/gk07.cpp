@@ -16,6 +16,8 @@
 #include "printlist/oli_stream.h"
 
 namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 7";
 
 const char* Pre() {
     return OLI_Line_Prefix;
@@ -312,10 +314,11 @@ int Gk07_Write(FILE* file, const Gk07_Record* r) {
                : 0;
 }
 
-int Gk07_Read(FILE* file, Gk07_Record* r) {
-    if (!file || !r) return 1;
+namespace {
+
+int Read_Text(FILE* file, Gk07_Record* r) {
     int version = 0;
-    if (Component_Read_Version(file, kGk07_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk07_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     if (std::fscanf(file, "%d", &r->cls) != 1) return 1;
     double reserved = 0.0;
@@ -335,6 +338,12 @@ int Gk07_Read(FILE* file, Gk07_Record* r) {
             if (std::fscanf(file, "%lf", v) != 1) return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int Gk07_Read(FILE* file, Gk07_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk07_Print_Input(const Gk07_Record* r, FILE* file, int part_print, int) {

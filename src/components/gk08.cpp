@@ -12,6 +12,11 @@
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
+namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 8";
+}  // namespace
+
 Component_Status Gk08_Compute(Gk08_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
     Gk08_Clear_Results(r);
@@ -153,12 +158,13 @@ int Gk08_Write(FILE* file, const Gk08_Record* r) {
     return ok ? 0 : 1;
 }
 
-int Gk08_Read(FILE* file, Gk08_Record* r) {
-    if (!file || !r) return 1;
+namespace {
+
+int Read_Text(FILE* file, Gk08_Record* r) {
     r->ultimate = 0;
     r->weld_method = 1;
     int version = 0;
-    if (Component_Read_Version(file, kGk08_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk08_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     if (std::fscanf(file, "%lf%lf%lf", &r->t_wb, &r->b_eff_t_wb, &r->gamma_M0) != 3 ||
         Material_Read(file, &r->web_material))
@@ -167,6 +173,12 @@ int Gk08_Read(FILE* file, Gk08_Record* r) {
     if (std::fscanf(file, "%d", &r->standard) != 1) return 1;
     if (version < 3) return 0;
     return std::fscanf(file, "%d%lf%lf", &r->welds_ignored, &r->a_w, &r->gamma_M2) == 3 ? 0 : 1;
+}
+
+}  // namespace
+
+int Gk08_Read(FILE* file, Gk08_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk08_Print_Input(const Gk08_Record* r, FILE* file, int part_print, int all) {

@@ -11,6 +11,8 @@
 #include "printlist/oli_stream.h"
 
 namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 9";
 
 const char* Pre() {
     return OLI_Line_Prefix;
@@ -162,10 +164,11 @@ int Gk09_Write(FILE* file, const Gk09_Record* r) {
     return std::fprintf(file, " %d %lf\n", r->standard, r->b_eff) < 0 ? 1 : 0;
 }
 
-int Gk09_Read(FILE* file, Gk09_Record* r) {
-    if (!file || !r) return 1;
+namespace {
+
+int Read_Text(FILE* file, Gk09_Record* r) {
     int version = 0;
-    if (Component_Read_Version(file, kGk09_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk09_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     int* const switches[] = {&r->tension, &r->compression, &r->shear, &r->cls};
     for (int* v : switches)
@@ -180,6 +183,12 @@ int Gk09_Read(FILE* file, Gk09_Record* r) {
     if (version >= 4 && std::fscanf(file, "%lf", &r->b_eff) != 1) return 1;
     Gk09_Check_Input(r, nullptr, 0, 0);
     return 0;
+}
+
+}  // namespace
+
+int Gk09_Read(FILE* file, Gk09_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk09_Print_Input(const Gk09_Record* r, FILE* file, int part_print, int) {

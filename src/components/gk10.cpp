@@ -11,6 +11,11 @@
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
+namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 10";
+}  // namespace
+
 Component_Status Gk10_Compute(Gk10_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
     Gk10_Clear_Results(r);
@@ -150,10 +155,11 @@ int Gk10_Write(FILE* file, const Gk10_Record* r) {
     return ok ? 0 : 1;
 }
 
-int Gk10_Read(FILE* file, Gk10_Record* r) {
-    if (!file || !r) return 1;
+namespace {
+
+int Read_Text(FILE* file, Gk10_Record* r) {
     int version = 0;
-    if (Component_Read_Version(file, kGk10_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk10_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     if (std::fscanf(file, "%lf", &r->gamma_M2) != 1 || Bolt_Read(file, &r->bolt)) return 1;
     if (version < 2) return 0;
@@ -164,6 +170,12 @@ int Gk10_Read(FILE* file, Gk10_Record* r) {
     if (Plate_Read(file, &r->connected_plate)) return 1;
     if (version < 5) return 0;
     return std::fscanf(file, "%lf", &r->gamma_M7) == 1 ? 0 : 1;
+}
+
+}  // namespace
+
+int Gk10_Read(FILE* file, Gk10_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk10_Print_Input(const Gk10_Record* r, FILE* file, int part_print, int all) {

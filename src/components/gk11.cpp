@@ -11,6 +11,8 @@
 #include "printlist/oli_stream.h"
 
 namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 11";
 
 const char* Slip_Class_Letter(int slip_class) {
     static const char* const letters[] = {"A", "B", "C", "D"};
@@ -175,10 +177,11 @@ int Gk11_Write(FILE* file, const Gk11_Record* r) {
     return ok ? 0 : 1;
 }
 
-int Gk11_Read(FILE* file, Gk11_Record* r) {
-    if (!file || !r) return 1;
+namespace {
+
+int Read_Text(FILE* file, Gk11_Record* r) {
     int version = 0;
-    if (Component_Read_Version(file, kGk11_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk11_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     int reserved = 0;
     if (std::fscanf(file, "%d%d%lf", &reserved, &r->shear_plane_flags, &r->gamma_M2) != 3 ||
@@ -205,6 +208,12 @@ int Gk11_Read(FILE* file, Gk11_Record* r) {
     if (std::fscanf(file, "%d", &r->shear_planes) != 1) return 1;
     if (version < 8) return 0;
     return std::fscanf(file, "%lf", &r->L_j) == 1 ? 0 : 1;
+}
+
+}  // namespace
+
+int Gk11_Read(FILE* file, Gk11_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk11_Print_Input(const Gk11_Record* r, FILE* file, int part_print, int all) {

@@ -12,6 +12,11 @@
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
+namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 12";
+}  // namespace
+
 Component_Status Gk12_Compute(Gk12_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
     Gk12_Clear_Results(r);
@@ -177,12 +182,9 @@ int Read_Items(FILE* file, Gk12_Record* r, int version) {
     return std::fscanf(file, "%d%d", &r->shear_planes, &r->n_s1) == 2 ? 0 : 1;
 }
 
-}  // namespace
-
-int Gk12_Read(FILE* file, Gk12_Record* r) {
-    if (!file || !r) return 1;
+int Read_Text(FILE* file, Gk12_Record* r) {
     int version = 0;
-    if (Component_Read_Version(file, kGk12_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk12_File_Version, &version, kSection)) return 1;
     if (Read_Items(file, r, version)) return 1;
     if (version < 6) {
         // Older files held one row count: a given pitch means two rows.
@@ -197,6 +199,12 @@ int Gk12_Read(FILE* file, Gk12_Record* r) {
         }
     }
     return 0;
+}
+
+}  // namespace
+
+int Gk12_Read(FILE* file, Gk12_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk12_Print_Input(const Gk12_Record* r, FILE* file, int part_print, int all) {

@@ -10,6 +10,11 @@
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
+namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 15";
+}  // namespace
+
 Component_Status Gk15_Compute(Gk15_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
     Gk15_Clear_Results(r);
@@ -232,16 +237,17 @@ int Gk15_Write(FILE* file, const Gk15_Record* r) {
     return ok ? 0 : 1;
 }
 
-int Gk15_Read(FILE* file, Gk15_Record* r) {
-    if (!file || !r) return 1;
+namespace {
+
+int Read_Text(FILE* file, Gk15_Record* r) {
     int version = 0;
-    if (Component_Read_Version(file, kGk15_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk15_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     if (std::fscanf(file, "%lf %d %lf %lf %d %d", &r->gamma_Me, &r->standard, &r->gamma_M0,
                     &r->gamma_M2, &r->uniform, &r->n_sr) != 6)
         return 1;
     // The row count indexes the row arrays.
-    if (Component_Read_Count(file, &r->n_s, kGk15_Max_Rows)) return 1;
+    if (Component_Read_Count(file, &r->n_s, kGk15_Max_Rows, kSection)) return 1;
     if (std::fscanf(file, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &r->F_pC, &r->N, &r->M,
                     &r->V_Ed, &r->z_se, &r->t_p, &r->t_fb, &r->h_b, &r->u_e, &r->z_s) != 10)
         return 1;
@@ -249,6 +255,12 @@ int Gk15_Read(FILE* file, Gk15_Record* r) {
         if (std::fscanf(file, "%lf %lf", &r->F_r[i], &r->z_r[i]) != 2) return 1;
     if (Plate_Read(file, &r->layer) || Bolt_Read(file, &r->bolt)) return 1;
     return std::fscanf(file, "%lf", &r->a_p) == 1 ? 0 : 1;
+}
+
+}  // namespace
+
+int Gk15_Read(FILE* file, Gk15_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk15_Print_Input(const Gk15_Record* r, FILE* file, int part_print, int all) {

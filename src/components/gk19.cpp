@@ -10,6 +10,8 @@
 #include "printlist/oli_stream.h"
 
 namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 19";
 
 const char* Pre() {
     return OLI_Line_Prefix;
@@ -161,10 +163,11 @@ int Gk19_Write(FILE* file, const Gk19_Record* r) {
     return std::fprintf(file, " %d %d\n", r->standard, r->directional) < 0 ? 1 : 0;
 }
 
-int Gk19_Read(FILE* file, Gk19_Record* r) {
-    if (!file || !r) return 1;
+namespace {
+
+int Read_Text(FILE* file, Gk19_Record* r) {
     int version = 0;
-    if (Component_Read_Version(file, kGk19_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk19_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     if (std::fscanf(file, "%lf%d%d%lf", &r->gamma_M2, &r->one_sided, &r->packing, &r->t_p) != 4)
         return 1;
@@ -174,6 +177,12 @@ int Gk19_Read(FILE* file, Gk19_Record* r) {
     if (version >= 2 && std::fscanf(file, "%d", &r->standard) != 1) return 1;
     if (version >= 3 && std::fscanf(file, "%d", &r->directional) != 1) return 1;
     return 0;
+}
+
+}  // namespace
+
+int Gk19_Read(FILE* file, Gk19_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk19_Print_Input(const Gk19_Record* r, FILE* file, int level, int) {

@@ -21,6 +21,8 @@
 #include "printlist/oli_stream.h"
 
 namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 20";
 
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kDeg = 3.141592653589793 / 180.0;
@@ -447,10 +449,11 @@ int Gk20_Write(FILE* file, const Gk20_Record* r) {
     return std::fprintf(file, " %d\n", 0) < 0 ? 1 : 0;
 }
 
-int Gk20_Read(FILE* file, Gk20_Record* r) {
-    if (!file || !r) return 1;
+namespace {
+
+int Read_Text(FILE* file, Gk20_Record* r) {
     int version = 0;
-    if (Component_Read_Version(file, kGk20_File_Version, &version)) return 1;
+    if (Component_Read_Version(file, kGk20_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     if (std::fscanf(file, "%lf%lf%lf%lf", &r->t_w_v, &r->t_f_v, &r->b_f_v, &r->alpha_v) != 4)
         return 1;
@@ -478,6 +481,12 @@ int Gk20_Read(FILE* file, Gk20_Record* r) {
     int unused = 0;
     if (version >= 6 && std::fscanf(file, "%d", &unused) != 1) return 1;
     return 0;
+}
+
+}  // namespace
+
+int Gk20_Read(FILE* file, Gk20_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk20_Print_Input(const Gk20_Record* r, FILE* file, int level, int) {

@@ -7,6 +7,7 @@
 
 #include "annex/nad.h"
 #include "checks/bolted_check_rule.h"
+#include "components/basic_component.h"
 #include "components/tstub.h"
 #include "foundation/concrete_laws.h"
 #include "foundation/ec2_params.h"
@@ -111,11 +112,14 @@ int TStub_Compression_Write(FILE* file, const TStub_Compression* t) {
     return 0;
 }
 
-int TStub_Compression_Read(FILE* file, TStub_Compression* t) {
-    if (!file || !t) return 1;
+namespace {
+
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "T-Stummel unter Druck";
+
+int Read_Text(FILE* file, TStub_Compression* t) {
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, kTStub_Compression_Version, 0)) return 1;
+    if (Component_Read_Version(file, kTStub_Compression_Version, &version, kSection)) return 1;
     if (Plate_Read(file, &t->plate)) return 1;
     if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf%lf", &t->beta_j, &t->A_c1_A_c0, &t->f_ck, &t->F_C_Ed,
                     &t->c_1, &t->c_2, &t->t_s) != 7)
@@ -128,6 +132,12 @@ int TStub_Compression_Read(FILE* file, TStub_Compression* t) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int TStub_Compression_Read(FILE* file, TStub_Compression* t) {
+    return Read_Committed(file, t, kSection, Read_Text);
 }
 
 int TStub_Compression_Resistance(TStub_Compression* t, FILE* file, int level, int) {

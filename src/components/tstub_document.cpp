@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "checks/bolted_check_rule.h"
+#include "components/basic_component.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -92,20 +93,26 @@ int TStub_Write(FILE* file, const TStub* t) {
     return 0;
 }
 
-int TStub_Read(FILE* file, TStub* t) {
-    if (!file || !t) return 1;
+namespace {
+
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "T-Stummel";
+
+int Read_Text(FILE* file, TStub* t) {
     int v = 0, g = 0;
-    if (!Scan(file, "%d", &v) || !Check_File_Version(v, kTStub_File_Version, 0)) return 1;
-    if (!Scan(file, "%d", &g) || !Check_File_Version(g, kTStub_Geometry_Version, 0)) return 1;
+    if (Component_Read_Version(file, kTStub_File_Version, &v, kSection) ||
+        Component_Read_Version(file, kTStub_Geometry_Version, &g, kSection))
+        return 1;
     if (!Scan(file, "%d%d%d", &t->lengths_given, &t->inner, &t->stiffener)) return 1;
     if (!Scan(file, "%lf%lf", &t->sum_l_eff_1, &t->sum_l_eff_2)) return 1;
-    int n_b = 0;
-    if (!Scan(file, "%lf%lf%d%lf%lf%lf%lf%lf", &t->e, &t->e_1, &n_b, &t->p, &t->m, &t->b_p, &t->m_2,
-              &t->m_1))
+    long n_b = 0;  // read wide: a count beyond int must not wrap into the range
+    if (!Scan(file, "%lf%lf%ld%lf%lf%lf%lf%lf", &t->e, &t->e_1, &n_b, &t->p, &t->m, &t->b_p,
+              &t->m_2, &t->m_1))
         return 1;
     // The row count sizes the loads read below: at most the 20 slots.
-    if (n_b < 1 || n_b > kTStub_Max_Rows) return 1;
-    t->n_b = n_b;
+    if (n_b < 1 || n_b > kTStub_Max_Rows)
+        return Section_Read_Fault(kSection, "Anzahl der Schraubenreihen nicht in 1 bis 20");
+    t->n_b = int(n_b);
     if (g >= 1 && !Scan(file, "%d", &t->single)) return 1;
     if (g >= 2 && !Scan(file, "%d%lf", &t->n_sr, &t->w)) return 1;
     if (g >= 2 && !Scan(file, "%lf%lf", &t->b_st, &t->a_st)) return 1;
@@ -153,6 +160,12 @@ int TStub_Read(FILE* file, TStub* t) {
     if (v >= 7 && !Scan(file, "%d", &t->l_stub)) return 1;
     if (v == 8 && !Scan(file, "%d", &t->one_bolt)) return 1;
     return 0;
+}
+
+}  // namespace
+
+int TStub_Read(FILE* file, TStub* t) {
+    return Read_Committed(file, t, kSection, Read_Text);
 }
 
 TStub_Check_Document* TStub_Prepare(TStub_Check_Document* d) {

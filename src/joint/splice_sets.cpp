@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "components/basic_component.h"
 #include "parts/steel_profile.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
@@ -14,6 +15,7 @@
 #include "printlist/oli_stream.h"
 #include "printlist/print_header.h"
 #include "printlist/table_block.h"
+#include "printlist/text_utils.h"
 
 namespace {
 
@@ -40,11 +42,20 @@ int Write_Group_Distances(FILE* file, const Splice_Bolt_Group* g) {
     return std::fprintf(file, " %d\n", g->option) < 0 ? 1 : 0;
 }
 
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Laschenstoß"_cp;
+
 int Read_Group(FILE* file, Splice_Bolt_Group* g, int version) {
     if (Bolt_Read(file, &g->bolt)) return 1;
-    if (std::fscanf(file, "%d%d%lf%lf%lf%lf", &g->rows, &g->cols, &g->e1, &g->p1, &g->e2, &g->p2) !=
-        6)
+    long rows = 0, cols = 0;  // read wide: a count beyond int must not wrap into the range
+    if (std::fscanf(file, "%ld%ld%lf%lf%lf%lf", &rows, &cols, &g->e1, &g->p1, &g->e2, &g->p2) != 6)
         return 1;
+    // No group holds more than the bolts of a whole position; a count
+    // beyond that is a damaged file (and would overflow the bolt count).
+    if (rows < 0 || rows > kSplice_Max_Bolts || cols < 0 || cols > kSplice_Max_Bolts)
+        return Section_Read_Fault(kSection, "Anzahl der Schrauben außerhalb des Bereichs"_cp);
+    g->rows = int(rows);
+    g->cols = int(cols);
     if (version >= 32 && std::fscanf(file, "%d", &g->option) != 1) return 1;
     return 0;
 }
@@ -126,12 +137,13 @@ int Splice_Plate_Set_Write(FILE* file, const Splice_Plate_Set* set) {
 }
 
 int Splice_Plate_Set_Read(FILE* file, Splice_Plate_Set* set, int version) {
-    if (!file || !set) return 1;
-    if (std::fscanf(file, "%d%d", &set->outer_present, &set->inner_present) != 2) return 1;
-    if (Plate_Read(file, &set->outer) || Plate_Read(file, &set->inner)) return 1;
-    if (Read_Group(file, &set->left, version) || Read_Group(file, &set->right, version)) return 1;
-    if (version >= 30 && std::fscanf(file, "%d", &set->option) != 1) return 1;
-    return 0;
+    return Read_Committed(file, set, kSection, [version](FILE* f, Splice_Plate_Set* s) {
+        if (std::fscanf(f, "%d%d", &s->outer_present, &s->inner_present) != 2) return 1;
+        if (Plate_Read(f, &s->outer) || Plate_Read(f, &s->inner)) return 1;
+        if (Read_Group(f, &s->left, version) || Read_Group(f, &s->right, version)) return 1;
+        if (version >= 30 && std::fscanf(f, "%d", &s->option) != 1) return 1;
+        return 0;
+    });
 }
 
 // ---- Checks ------------------------------------------------------------------

@@ -23,7 +23,9 @@ void Splice_Bolt_Group_Copy(const Splice_Bolt_Group* source, Splice_Bolt_Group* 
 int Splice_Bolt_Group_Equal(const Splice_Bolt_Group* a, const Splice_Bolt_Group* b);
 int Splice_Plate_Set_Equal(const Splice_Plate_Set* a, const Splice_Plate_Set* b);
 // File section; `version` is that of the connection block holding the set.
-// 0 on success, 1 on a failure or a null argument.
+// 0 on success, 1 on a failure or a null argument.  A failed read says what
+// was wrong and leaves the set as it was; bolt rows or columns outside
+// 0..kSplice_Max_Bolts are refused.
 int Splice_Bolt_Group_Write(FILE* file, const Splice_Bolt_Group* group);
 int Splice_Plate_Set_Write(FILE* file, const Splice_Plate_Set* set);
 int Splice_Plate_Set_Read(FILE* file, Splice_Plate_Set* set, int version);

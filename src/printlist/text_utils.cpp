@@ -7,7 +7,8 @@
 
 namespace {
 const int* Refresh_Mode_Flag = nullptr;
-}
+thread_local unsigned long Faults_Said = 0;
+}  // namespace
 
 void Register_Refresh_Mode(const int* refresh_mode) {
     Refresh_Mode_Flag = refresh_mode;
@@ -48,14 +49,22 @@ int Read_Section_Version(FILE* file, int program_version, int kind, const char* 
     if (c != EOF) std::ungetc(c, file);
     if (digits == 0) return !Section_Read_Fault(section, "Versionsnummer fehlt");
     if (negative || digits > 9) return !Section_Read_Fault(section, "Versionsnummer ungültig"_cp);
-    if (!Check_File_Version(double(value), program_version, kind)) return 0;
+    if (!Check_File_Version(double(value), program_version, kind)) {
+        ++Faults_Said;
+        return 0;
+    }
     *version = int(value);
     return 1;
 }
 
 int Section_Read_Fault(const char* section, const char* what) {
     PrintMessage("Lesefehler: %s: %s", section ? section : "", what ? what : "");
+    ++Faults_Said;
     return 1;
+}
+
+unsigned long Section_Faults_Said() {
+    return Faults_Said;
 }
 
 int Section_Short_Read(const char* section) {

@@ -28,6 +28,17 @@ int Read_Section_Version(FILE* file, int program_version, int kind, const char* 
 int Section_Read_Fault(const char* section, const char* what);
 // Section_Read_Fault for values that are missing or no numbers.
 int Section_Short_Read(const char* section);
+// The readers' contract in one place: read_text, any callable (FILE*, R*)
+// -> int, reads into a copy of *r (nonzero on any failure) and only a
+// complete read is committed, so a failed read leaves the caller's record
+// as it was.  A failure that neither a version check nor a nested reader
+// has said is said as a short read of the section.  1 for a null argument.
+template <class R, class Read_Text>
+int Read_Committed(FILE* file, R* r, const char* section, Read_Text read_text);
+// How many read faults this thread has said so far (Section_Read_Fault and
+// the refusals of Read_Section_Version): a reader that nests others says its
+// own fault only when none of them has said one.
+unsigned long Section_Faults_Said();
 
 // The shell's refresh-mode flag, registered by the program at start-up
 // (refresh mode shows no message boxes).  Null: not in refresh mode.
@@ -53,3 +64,16 @@ void String_To_Upper(char* text);
 // When source, the field's current text and n - 1 are all non-empty, copies
 // at most n - 1 characters of source into the field; otherwise nothing.
 void Replace_Field_Text(char* field, const char* source, int n);
+
+template <class R, class Read_Text>
+int Read_Committed(FILE* file, R* r, const char* section, Read_Text read_text) {
+    if (!file || !r) return 1;
+    const unsigned long said = Section_Faults_Said();
+    R copy = *r;
+    if (read_text(file, &copy)) {
+        if (Section_Faults_Said() == said) Section_Short_Read(section);
+        return 1;
+    }
+    *r = copy;
+    return 0;
+}

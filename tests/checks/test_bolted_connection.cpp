@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "connection_fixture.h"
+#include "parts/read_contract.h"
 #include "platform/capture.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -217,6 +218,19 @@ TEST_F(Record_Test, RefusesNewerFilesAndValuesOutsideTheirTables) {
         EXPECT_LE(back.slip_class, 3) << c.name;
         EXPECT_LE(back.eye_bar_geometry, 2) << c.name;
     }
+}
+
+// The readers' contract: a damaged text fails, says what is wrong and
+// leaves the record as it was (the reader starts by initialising the record
+// it reads into); a negative or overflowing version is refused.
+TEST_F(Record_Test, DamagedTextsLeaveTheRecordAsItWas) {
+    using namespace read_contract;
+    Bolted_Connection target = Filled(c_);
+    target.e1_1 = 55;
+    const Reader reader =
+        Make_Reader("bolted connection", Filled(c_), target, Write_Bolted_Connection,
+                    [](FILE* f, Bolted_Connection* r) { return Read_Bolted_Connection(f, r, 0); });
+    Expect_Contract(reader, Damages_Of(reader.sound, true, true));
 }
 
 TEST_F(Record_Test, InputPrintOfABoltedConnection) {

@@ -199,8 +199,8 @@ TEST_F(Gk01_Catalogue, Write_Read_Round_Trip) {
     EXPECT_EQ(probe.d_c, 0.0);
     EXPECT_EQ(Read_From(" 1\n 1 2 3 4 5 6\n 0 9 1 2 3 4\n", &probe), 1);
     EXPECT_EQ(probe.web_plates, 0);
-    EXPECT_EQ(Read_From(" 1\n 1 2 3", &probe), 1);  // short group
-    EXPECT_EQ(probe.t_fc, 3.0);
+    EXPECT_EQ(Read_From(" 1\n 1 2 3", &probe), 1);  // short group: nothing is kept
+    EXPECT_EQ(probe.t_fc, 0.0);
 }
 
 TEST(Gk01, Input_Of_A_Plain_Column_With_Web_Plates_Prints_In_Code_Page) {

@@ -181,9 +181,17 @@ TEST_F(Gk03_Catalogue, Defaults_Round_Trip_And_Copy) {
     // A version-1 text has no dropped int after a_s.
     Gk03_Record old;
     Gk03_Init(&old);
-    EXPECT_EQ(Record_From_Text(" 1\n 1 2 3 4 5 6 0 7\n 1 9 10 11 12 13\n", &old, Gk03_Read), 1);
+    const std::string v1 = " 1\n 1 2 3 4 5 6 0 7\n 1 9 10 11 12 13\n" +
+                           Record_Text(r.column_material, Material_Write) +
+                           Record_Text(r.web_plate, Plate_Write);
+    EXPECT_EQ(Record_From_Text(v1, &old, Gk03_Read), 0);
     EXPECT_EQ(old.bolted, 1);
     EXPECT_EQ(old.b_eff_t, 13.0);
+    // Cut short, it keeps nothing.
+    Gk03_Record cut;
+    Gk03_Init(&cut);
+    EXPECT_EQ(Record_From_Text(v1.substr(0, v1.size() / 2), &cut, Gk03_Read), 1);
+    EXPECT_EQ(cut.bolted, 0);
 
     Print_Capture out;
     Gk03_Print_Input(&r, out.file(), 0, 0);

@@ -4,11 +4,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "annex/annex_fixture.h"
+#include "joint/joint_file.h"
 #include "joint/loads.h"
 #include "joint/splice_sets.h"
 #include "joint_test.h"
+#include "parts/read_contract.h"
 #include "platform/capture.h"
 #include "platform/cp850.h"
 
@@ -122,6 +125,39 @@ TEST(Splice_Plate_Set, File_Section_By_Block_Version) {
         EXPECT_EQ(o.left.option + o.right.option, 0);
         EXPECT_EQ(o.option, version == 30 ? 1 : 0);
     }
+}
+
+// The readers' contract: damaged sections fail with code 1, say what is
+// wrong and leave the set byte for byte as it was; bolt counts far out of
+// range (one that wraps to 1 when read narrow as well) are refused.
+TEST(Splice_Plate_Set, Damaged_Sections_Leave_The_Set_As_It_Was) {
+    using namespace read_contract;
+    const auto read = [](FILE* f, Splice_Plate_Set* s) {
+        return Splice_Plate_Set_Read(f, s, kJoint_Block_Version);
+    };
+    Splice_Plate_Set written = Defaults(kSplice_Top);
+    const Reader reader =
+        Make_Reader("splice set", written, Defaults(kSplice_Web), Splice_Plate_Set_Write, read);
+    const std::string& sound = reader.sound;
+    const std::string trimmed = sound.substr(0, sound.find_last_not_of(" \n") + 1);
+    std::vector<Damage> damages = {
+        {"empty", "", Short_Read()},
+        {"cut at half", sound.substr(0, sound.size() / 2), Short_Read(), "Versionsnummer fehlt"},
+        {"last item missing", trimmed.substr(0, trimmed.find_last_of(" \n")), Short_Read()},
+        {"10 MB line", std::string(kTen_MB, 'x') + "\n" + sound, Short_Read()},
+        {"10 MB run of digits", std::string(kTen_MB, '7'), Short_Read()},
+        {"UTF-8 bytes", "\xC3\xA4\xE2\x82\xAC " + sound, Short_Read()},
+        {"NUL and 0xFF", std::string("\0\xFF", 2) + sound, Short_Read()},
+    };
+    Splice_Plate_Set one = written, two = written;
+    one.left.rows = 1;
+    two.left.rows = 2;
+    const std::string text_one = Written_By([&](FILE* f) { Splice_Plate_Set_Write(f, &one); });
+    const std::string text_two = Written_By([&](FILE* f) { Splice_Plate_Set_Write(f, &two); });
+    for (const char* bad : {"-1", "101", "4294967297", "99999999999999999999999"})
+        damages.push_back({"bolt rows out of range", With_Count(text_two, text_one, bad),
+                           "Anzahl der Schrauben außerhalb des Bereichs"_cp});
+    Expect_Contract(reader, damages);
 }
 
 TEST(Splice_Check_Plate_Widths, Flange_Plate_Against_The_Narrower_Flange) {

@@ -1,10 +1,6 @@
 // The contract of every part-record reader: damaged input gives the failure
 // code, says what is wrong and leaves the caller's record byte for byte as
 // it was.
-#include <cstring>
-#include <functional>
-#include <string>
-#include <type_traits>
 #include <vector>
 
 #include "parts/bolt.h"
@@ -18,38 +14,11 @@
 #include "parts_test.h"
 #include "platform/cp850.h"
 #include "printlist/print_options.h"
+#include "read_contract.h"
 
 namespace {
 
-constexpr size_t kTen_MB = 10 * 1024 * 1024;
-
-struct Reader {
-    const char* name;
-    std::string sound;  // what the writer makes of a sound record
-    // Reads the text into a record unlike the written one; the result code,
-    // and whether the record kept every byte.
-    std::function<int(const std::string& text, bool* unchanged)> read;
-    // What is said of damage right after the version: a section that starts
-    // with the section of a part misses that part's version.
-    bool nested_first = false;
-};
-
-template <class R>
-Reader Make_Reader(const char* name, const R& written, const R& target,
-                   int (*write)(FILE*, const R*), int (*read)(FILE*, R*)) {
-    static_assert(std::is_trivially_copyable_v<R>);
-    Reader r{name, Written_By([&](FILE* f) { EXPECT_EQ(write(f, &written), 0); }), {}};
-    r.read = [target, read](const std::string& text, bool* unchanged) {
-        R record, before;
-        std::memcpy(&record, &target, sizeof record);
-        std::memcpy(&before, &target, sizeof before);
-        Read_Stream in(text);
-        const int code = read(in.f, &record);
-        *unchanged = std::memcmp(&record, &before, sizeof record) == 0;
-        return code;
-    };
-    return r;
-}
+using namespace read_contract;
 
 Material Steel(int grade) {
     Material m;
@@ -127,55 +96,9 @@ std::vector<Reader> Part_Readers() {
     };
 }
 
-struct Damage {
-    const char* name;
-    std::string text;
-    const char* message;  // part of what the message window shows
-};
-
-std::vector<Damage> Damages_Of(const std::string& sound, bool nested_first) {
-    const size_t line_end = sound.find('\n') + 1;
-    const std::string head = sound.substr(0, line_end), body = sound.substr(line_end);
-    const int version = std::stoi(head);
-    const std::string trimmed = sound.substr(0, sound.find_last_not_of(" \n") + 1);
-    const char* short_read = "unvollständig oder fehlerhaft"_cp;
-    const char* bad_version = "Versionsnummer ungültig"_cp;
-    const char* after_head = nested_first ? "Versionsnummer fehlt" : short_read;
-    return {
-        {"empty", "", "Versionsnummer fehlt"},
-        {"cut at half", sound.substr(0, sound.size() / 2), short_read},
-        {"last item missing", trimmed.substr(0, trimmed.find_last_of(" \n")), short_read},
-        {"newer version", " " + std::to_string(version + 1) + "\n" + body,
-         "Die Eingabedatei ist aktueller als die Programmversion"},
-        {"negative version", " -1\n" + body, bad_version},
-        {"version beyond int", " 4294967297\n" + body, bad_version},  // 2^32 + 1 reads as 1
-        {"version of 10 MB digits", std::string(kTen_MB, '9') + "\n" + body, bad_version},
-        {"10 MB line", head + std::string(kTen_MB, 'x') + "\n" + body, after_head},
-        {"10 MB run of digits", head + std::string(kTen_MB, '7'),
-         nested_first ? bad_version : short_read},
-        {"UTF-8 bytes", head + "\xC3\xA4\xE2\x82\xAC " + body, after_head},
-        {"NUL and 0xFF", head + std::string("\0\xFF", 2) + body, after_head},
-    };
-}
-
 TEST(ReadContract, DamagedSectionsLeaveTheRecordAsItWas) {
-    for (const Reader& reader : Part_Readers()) {
-        bool unchanged = false;
-        {  // the sound text is read and changes the record
-            Message_Capture window;
-            EXPECT_EQ(reader.read(reader.sound, &unchanged), 0) << reader.name;
-            EXPECT_FALSE(unchanged) << reader.name;
-            EXPECT_EQ(window.Text(), "") << reader.name;
-        }
-        for (const Damage& d : Damages_Of(reader.sound, reader.nested_first)) {
-            Message_Capture window;
-            EXPECT_EQ(reader.read(d.text, &unchanged), 1) << reader.name << ": " << d.name;
-            EXPECT_TRUE(unchanged) << reader.name << ": " << d.name;
-            EXPECT_TRUE(Contains(window.Text(), cp850::To_Utf8(d.message)))
-                << reader.name << ": " << d.name << "\n"
-                << window.Text();
-        }
-    }
+    for (const Reader& reader : Part_Readers())
+        Expect_Contract(reader, Damages_Of(reader.sound, reader.nested_first));
 }
 
 // Indexes far outside their tables are refused before the record takes them.

@@ -1,0 +1,128 @@
+// The contract of every reader of a record's file section, as one table of
+// damaged texts: each gives the failure code, says what is wrong and leaves
+// the caller's record byte for byte as it was.
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "parts_test.h"
+#include "platform/cp850.h"
+
+namespace read_contract {
+
+constexpr size_t kTen_MB = 10 * 1024 * 1024;
+
+struct Reader {
+    const char* name;
+    std::string sound;  // what the writer makes of a sound record
+    // Reads the text into a record unlike the written one; the result code,
+    // and whether the record kept every byte.
+    std::function<int(const std::string& text, bool* unchanged)> read;
+    // What is said of damage right after the version: a section that starts
+    // with the section of a part (or a second version) misses that version.
+    bool nested_first = false;
+};
+
+// A reader of records R; read is any callable (FILE*, R*) -> int.
+template <class R, class Read>
+Reader Make_Reader(const char* name, const R& written, const R& target,
+                   int (*write)(FILE*, const R*), Read read) {
+    static_assert(std::is_trivially_copyable_v<R>);
+    Reader r{name, Written_By([&](FILE* f) { EXPECT_EQ(write(f, &written), 0); }), {}};
+    r.read = [target, read](const std::string& text, bool* unchanged) {
+        R record, before;
+        std::memcpy(&record, &target, sizeof record);
+        std::memcpy(&before, &target, sizeof before);
+        Read_Stream in(text);
+        const int code = read(in.f, &record);
+        *unchanged = std::memcmp(&record, &before, sizeof record) == 0;
+        return code;
+    };
+    return r;
+}
+
+struct Damage {
+    const char* name;
+    std::string text;
+    const char* message;               // part of what the message window shows
+    const char* or_message = nullptr;  // another message that is as right
+};
+
+inline const char* Short_Read() {
+    return "unvollständig oder fehlerhaft"_cp;
+}
+
+// The damages of a section that starts with its version line.  With
+// nested_parts (a record holding part sections, counts and indexes), a cut
+// or a run of digits may end in a nested section or an out-of-range count,
+// each of which says its own read fault.
+inline std::vector<Damage> Damages_Of(const std::string& sound, bool nested_first,
+                                      bool nested_parts = false) {
+    const size_t line_end = sound.find('\n') + 1;
+    const std::string head = sound.substr(0, line_end), body = sound.substr(line_end);
+    const int version = std::stoi(head);
+    const std::string trimmed = sound.substr(0, sound.find_last_not_of(" \n") + 1);
+    const char* short_read = Short_Read();
+    const char* bad_version = "Versionsnummer ungültig"_cp;
+    const char* no_version = "Versionsnummer fehlt";
+    const char* after_head = nested_first ? no_version : short_read;
+    const char* read_fault = "Lesefehler: ";
+    return {
+        {"empty", "", no_version},
+        {"cut at half", sound.substr(0, sound.size() / 2), short_read,
+         nested_parts ? read_fault : nullptr},
+        {"last item missing", trimmed.substr(0, trimmed.find_last_of(" \n")), short_read},
+        {"newer version", " " + std::to_string(version + 1) + "\n" + body,
+         "Die Eingabedatei ist aktueller als die Programmversion"},
+        {"negative version", " -1\n" + body, bad_version},
+        {"version beyond int", " 4294967297\n" + body, bad_version},  // 2^32 + 1 reads as 1
+        {"version of 10 MB digits", std::string(kTen_MB, '9') + "\n" + body, bad_version},
+        {"10 MB line", head + std::string(kTen_MB, 'x') + "\n" + body, after_head},
+        {"10 MB run of digits", head + std::string(kTen_MB, '7'),
+         nested_first ? bad_version : short_read, nested_parts ? read_fault : nullptr},
+        {"UTF-8 bytes", head + "\xC3\xA4\xE2\x82\xAC " + body, after_head},
+        {"NUL and 0xFF", head + std::string("\0\xFF", 2) + body, after_head},
+    };
+}
+
+// The sound text reads, changes the record and says nothing; every damage
+// fails with code 1, keeps the record and says its message.
+inline void Expect_Contract(const Reader& reader, const std::vector<Damage>& damages) {
+    bool unchanged = false;
+    {
+        Message_Capture window;
+        EXPECT_EQ(reader.read(reader.sound, &unchanged), 0) << reader.name;
+        EXPECT_FALSE(unchanged) << reader.name;
+        EXPECT_EQ(window.Text(), "") << reader.name;
+    }
+    for (const Damage& d : damages) {
+        Message_Capture window;
+        EXPECT_EQ(reader.read(d.text, &unchanged), 1) << reader.name << ": " << d.name;
+        EXPECT_TRUE(unchanged) << reader.name << ": " << d.name;
+        const std::string said = window.Text();
+        EXPECT_TRUE(Contains(said, cp850::To_Utf8(d.message)) ||
+                    (d.or_message && Contains(said, cp850::To_Utf8(d.or_message))))
+            << reader.name << ": " << d.name << "\n"
+            << said;
+    }
+}
+
+// The sound text with the first token that differs between two writes
+// (the same record, one count apart) replaced by `value`: the count as the
+// file holds it, damaged.
+inline std::string With_Count(const std::string& one, const std::string& other,
+                              const std::string& value) {
+    size_t i = 0;
+    while (i < one.size() && i < other.size() && one[i] == other[i]) ++i;
+    size_t start = i;
+    while (start > 0 && one[start - 1] != ' ' && one[start - 1] != '\n') --start;
+    size_t end = one.find_first_of(" \n", start);
+    if (end == std::string::npos) end = one.size();
+    return one.substr(0, start) + value + one.substr(end);
+}
+
+}  // namespace read_contract
