@@ -3,6 +3,7 @@
 #include "annex/ec1.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "annex/nad_internal.h"
@@ -48,9 +49,14 @@ bool Read_Definition(FILE* s, EC1_Table& table) {
     if (table.columns < 0 || table.rows < 0 || table.columns > kMaxTableSize ||
         table.rows > kMaxTableSize)
         return false;
+    // The defined corner becomes the extent; one that no int can hold
+    // refuses the definition.
+    const int64_t width = int64_t(l[4]) - l[0], height = int64_t(l[5]) - l[1];
+    if (width < INT32_MIN || width > INT32_MAX || height < INT32_MIN || height > INT32_MAX)
+        return false;
     table.picture = picture;
-    l[4] -= l[0];
-    l[5] -= l[1];
+    l[4] = int32_t(width);
+    l[5] = int32_t(height);
     table.values.assign(std::size_t(table.rows) * std::size_t(table.columns), 0.0);
     return true;
 }

@@ -58,6 +58,34 @@ TEST_F(EC1_Test, DefinitionsCreateTheNumberedTables) {
     EXPECT_FALSE(p.table[0]);
 }
 
+// A corner whose extent no int holds ends the reading like an incomplete
+// definition; an extent at the edge of int is read.
+TEST_F(EC1_Test, LayoutExtentsBeyondIntEndTheReading) {
+    const std::string sound = "#TAB 2\nx\n\n0 0 0 0 0 0 0 0 2 2 a\n";
+    struct Case {
+        const char* what;
+        const char* layout;
+        int count;
+    } cases[] = {
+        {"width beyond int", "-2147483648 10 10 0 210 90 0 0", 1},
+        {"height below int", "0 2147483647 0 0 0 -2 0 0", 1},
+        {"widest extent", "-1 0 0 0 2147483646 0 0 0", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_Text(data_ / "NAD" / "WUSL-Tabs.def",
+                   sound + "#TAB 3\ny\n\n" + c.layout + "\n1 1 b\n");
+        EC1_Params p{};
+        EXPECT_EQ(EC1_Read_Table_Definitions(&p), c.count);
+        EXPECT_TRUE(p.table[1]);
+        EXPECT_EQ(p.table[2].has_value(), c.count == 2);
+    }
+    EC1_Params p{};
+    Write_Text(data_ / "NAD" / "WUSL-Tabs.def", "#TAB 1\nx\n\n-1 0 0 0 2147483646 0 0 0 1 1 a\n");
+    ASSERT_EQ(EC1_Read_Table_Definitions(&p), 1);
+    EXPECT_EQ(p.table[0]->layout[4], 2147483647);
+}
+
 TEST_F(EC1_Test, AnnexNamesAreComparedWhole) {
     // "Deutschland" must not take the block of a longer name that begins with it.
     Write_Text(dram_ / "WUSL-NADs.def",

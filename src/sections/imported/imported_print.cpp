@@ -52,7 +52,8 @@ bool Read_Rows(const Imported_Section* section, const char* keyword, std::vector
 
 bool Read_Nodes(const Imported_Section* section, std::vector<Node>& nodes) {
     return Read_Rows(section, "NODES", nodes, [](const char* line, Node& n) {
-        return std::sscanf(line, "%d%lf%lf", &n.number, &n.y, &n.z) == 3;
+        return std::sscanf(line, "%d%lf%lf", &n.number, &n.y, &n.z) == 3 &&
+               QImport_Length_Fits(n.y) && QImport_Length_Fits(n.z);
     });
 }
 
@@ -138,7 +139,8 @@ void QImport_Print_Section_Graphic(FILE* f, const Imported_Section* section, int
     std::vector<Plate> plates;
     if (!Read_Nodes(section, nodes)) return;
     const bool lines_read = Read_Rows(section, "LINES", plates, [](const char* line, Plate& p) {
-        return std::sscanf(line, "%d%d%d%lf", &p.number, &p.start, &p.end, &p.t) == 4;
+        return std::sscanf(line, "%d%d%d%lf", &p.number, &p.start, &p.end, &p.t) == 4 &&
+               QImport_Length_Fits(p.t);
     });
     if (!lines_read || nodes.empty()) return;
     for (Plate& p : plates) {

@@ -22,7 +22,16 @@
 //   "\n@SYNC%d@\n" "%d %d «%s»" (kind, text length, name), the text, "\n".
 #pragma once
 
+#include <cmath>
 #include <cstdio>
+
+// Largest length of an imported section (cm): coordinates, thicknesses and
+// rises beyond 100 m, or numbers that are not finite, make their row
+// unreadable, so that no drawing or model is built from them.
+inline constexpr double QIMPORT_MAX_LENGTH = 1.0e4;
+inline bool QImport_Length_Fits(double v) {
+    return std::isfinite(v) && std::fabs(v) <= QIMPORT_MAX_LENGTH;
+}
 
 struct Imported_Section {
     int kind;         // 1 thin-walled (nodes, lines), 2 thick-walled (polygons)

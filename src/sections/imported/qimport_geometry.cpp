@@ -131,7 +131,9 @@ int QImport_Load_Lines(const Imported_Section* section) {
     for (int k = 0; k < n; ++k) {
         const char* line = reader.Next();
         Node node{};
-        if (!line || std::sscanf(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3) return 0;
+        if (!line || std::sscanf(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3 ||
+            !QImport_Length_Fits(node.y) || !QImport_Length_Fits(node.z))
+            return 0;
         node.y -= ey, node.z -= ez;
         loaded.nodes.push_back(node);
     }
@@ -145,7 +147,9 @@ int QImport_Load_Lines(const Imported_Section* section) {
         const char* line = reader.Next();
         int number = 0, start = 0, end = 0;
         double t = 0;
-        if (!line || std::sscanf(line, "%d%d%d%lf", &number, &start, &end, &t) != 4) return 0;
+        if (!line || std::sscanf(line, "%d%d%d%lf", &number, &start, &end, &t) != 4 ||
+            !QImport_Length_Fits(t))
+            return 0;
         const int a = find_node(start), b = find_node(end);
         if (a < 0 || b < 0) return 0;
         loaded.lines.push_back({number, t, a, b});
@@ -177,7 +181,9 @@ int QImport_Load_Polygons(const Imported_Section* section) {
             const char* p = reader.Next();
             int number = 0;
             Point pt{};
-            if (!p || std::sscanf(p, "%d%lf%lf%lf", &number, &pt.y, &pt.z, &pt.w) != 4) return 0;
+            if (!p || std::sscanf(p, "%d%lf%lf%lf", &number, &pt.y, &pt.z, &pt.w) != 4 ||
+                !QImport_Length_Fits(pt.y) || !QImport_Length_Fits(pt.z) || !std::isfinite(pt.w))
+                return 0;
             pt.y -= ey, pt.z -= ez;
             points.push_back(pt);
         }
@@ -327,7 +333,9 @@ void QImport_Draw_Picture(const Imported_Section* section, int x1, int y1, int x
         for (int k = 0; k < n; ++k) {
             const char* line = reader.Next();
             double p1, q1, p2, q2, t;
-            if (!line || std::sscanf(line, "%lf%lf%lf%lf%lf", &p1, &q1, &p2, &q2, &t) != 5) return;
+            if (!line || std::sscanf(line, "%lf%lf%lf%lf%lf", &p1, &q1, &p2, &q2, &t) != 5 ||
+                !std::isfinite(p1 + q1 + p2 + q2 + t))
+                return;
             const double len = std::hypot(p2 - p1, q2 - q1);
             if (!(len > 0)) continue;
             const double hp = -(q2 - q1) / len * t / 2, hq = (p2 - p1) / len * t / 2;
@@ -348,7 +356,7 @@ void QImport_Draw_Picture(const Imported_Section* section, int x1, int y1, int x
             for (int k = 0; k < count; ++k) {
                 const char* pt = reader.Next();
                 double p, q;
-                if (!pt || std::sscanf(pt, "%lf%lf", &p, &q) != 2) return;
+                if (!pt || std::sscanf(pt, "%lf%lf", &p, &q) != 2 || !std::isfinite(p + q)) return;
                 xs.push_back(px(p)), ys.push_back(py(q));
             }
             if (count == 0) continue;

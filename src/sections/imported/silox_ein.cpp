@@ -1,5 +1,6 @@
 #include "sections/imported/silox_ein.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <numbers>
@@ -196,6 +197,9 @@ bool Read_Details(FILE* file, int lines, int* part_numbers, double* plates, int*
                         &part_numbers[i], &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7],
                         &r[8]) != 10)
             return false;
+        // Thicknesses and rise are lengths; the other reals only need to be numbers.
+        for (int k = 0; k < 9; ++k)
+            if (k < 3 ? !QImport_Length_Fits(r[k]) : !std::isfinite(r[k])) return false;
         // Thickness at both ends, rise, end angles, further plate values.
         const double plate[9] = {r[0], r[1], r[2], r[7], r[8], r[3], r[4], r[5], r[6]};
         std::memcpy(plates + 9 * i, plate, sizeof plate);
@@ -207,6 +211,8 @@ bool Read_Details(FILE* file, int lines, int* part_numbers, double* plates, int*
     const int items = std::sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &code, &f[0], &f[1],
                                   &f[2], &f[3], &f[4], &f[5], &f[6], &f[7]);
     if (items < 1) return false;
+    for (int i = 0; i + 1 < items; ++i)
+        if (!std::isfinite(f[i])) return false;
     int flags = 0;
     if ((code & 4) && items >= 2) {
         flags |= DWQB_FLAG_GIVEN_IT;
@@ -258,7 +264,8 @@ bool Read_Block(FILE* file, FILE* print, int* part_numbers, double* plates, int*
         return false;
     for (int i = 0; i < n; ++i)
         if (!Next_Line(file, line, sizeof line) ||
-            std::sscanf(line, " %d%f%f", &m.node_id[i], &m.node_y[i], &m.node_z[i]) != 3)
+            std::sscanf(line, " %d%f%f", &m.node_id[i], &m.node_y[i], &m.node_z[i]) != 3 ||
+            !QImport_Length_Fits(m.node_y[i]) || !QImport_Length_Fits(m.node_z[i]))
             return false;
 
     int lines = 0;
@@ -268,7 +275,9 @@ bool Read_Block(FILE* file, FILE* print, int* part_numbers, double* plates, int*
     for (int i = 0; i < lines; ++i) {
         int start = 0, end = 0;
         if (!Next_Line(file, line, sizeof line) ||
-            std::sscanf(line, " %d%d%d%f", &m.line_id[i], &start, &end, &m.line_thickness[i]) != 4)
+            std::sscanf(line, " %d%d%d%f", &m.line_id[i], &start, &end, &m.line_thickness[i]) !=
+                4 ||
+            !QImport_Length_Fits(m.line_thickness[i]))
             return false;
         m.line_start[i] = Node_Index(m, n, start);
         m.line_end[i] = Node_Index(m, n, end);

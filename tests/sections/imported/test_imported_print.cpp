@@ -114,13 +114,18 @@ TEST_F(Imported_Print, CentroidAxes) {
               std::string::npos);
 }
 
-// Nothing is written without NODES or LINES, or when a line names a node
-// that does not exist.
+// Nothing is written without NODES or LINES, when a line names a node that
+// does not exist, or when a coordinate or thickness is no length of a
+// section (not finite, or beyond 100 m).
 TEST_F(Imported_Print, IncompleteSectionsAreNotDrawn) {
     const std::string cases[] = {
-        Exchange("\nNODES 2\n1 0 0\n2 10 0\n", ""), Exchange("", "\nLINES 1\n1 1 2 1\n"),
+        Exchange("\nNODES 2\n1 0 0\n2 10 0\n", ""),
+        Exchange("", "\nLINES 1\n1 1 2 1\n"),
         Exchange("\nNODES 2\n1 0 0\n2 10 0\n", "\nLINES 1\n1 1 9 1\n"),
         Exchange("\nNODES 3\n1 0 0\n2 10 0\n", "\nLINES 1\n1 1 2 1\n"),  // a node row missing
+        Exchange("\nNODES 2\n1 0 0\n2 10 0\n", "\nLINES 1\n1 1 2 0.81e308\n"),
+        Exchange("\nNODES 2\n1 0 0\n2 10 0\n", "\nLINES 1\n1 1 2 10001\n"),
+        Exchange("\nNODES 2\n1 0 0\n2 nan 0\n", "\nLINES 1\n1 1 2 1\n"),
     };
     for (const std::string& text : cases) {
         Imported_Section* s = Section_From(text);

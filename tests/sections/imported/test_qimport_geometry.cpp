@@ -77,10 +77,13 @@ TEST(QImportLines, LoadsOnceAndFailsWhole) {
     EXPECT_EQ(QImport_Load_Lines(&sec.s), 1);
 
     const char* broken[] = {
-        "LINES 1\n1 1 2 2\n",                          // no nodes
-        "NODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 3 2\n",  // node 3 missing
-        "NODES 2\n1 0 0\n2 10 0\nLINES 2\n1 1 2 2\n",  // a line short
-        "NODES 999999\n1 0 0\nLINES 1\n1 1 1 2\n",     // more than the text holds
+        "LINES 1\n1 1 2 2\n",                                 // no nodes
+        "NODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 3 2\n",         // node 3 missing
+        "NODES 2\n1 0 0\n2 10 0\nLINES 2\n1 1 2 2\n",         // a line short
+        "NODES 999999\n1 0 0\nLINES 1\n1 1 1 2\n",            // more than the text holds
+        "NODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 2 0.81e308\n",  // no thickness of a plate
+        "NODES 2\n1 0 0\n2 nan 0\nLINES 1\n1 1 2 2\n",        // a node nowhere
+        "NODES 2\n1 0 0\n2 10 -inf\nLINES 1\n1 1 2 2\n",
     };
     for (const char* text : broken) {
         SCOPED_TRACE(text);

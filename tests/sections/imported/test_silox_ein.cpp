@@ -217,6 +217,11 @@ TEST_F(Silox_Ein, ReaderRefusesWhatItCannotHold) {
         {"unknown end node", head + " 2 /\n 1 0 0 /\n 2 1 0 /\n 1 /\n 1 1 3 0.5 /\n", ""},
         {"short node list", head + " 2 /\n 1 0 0 /\n", ""},
         {"no header", "\n#Q000001\n", ""},
+        // Numbers no section has: they would reach the outline as infinities.
+        {"thickness beyond float", head + " 2 /\n 1 0 0 /\n 2 1 0 /\n 1 /\n 1 1 2 1e39 /\n", ""},
+        {"thickness beyond 100 m", head + " 2 /\n 1 0 0 /\n 2 1 0 /\n 1 /\n 1 1 2 10001 /\n", ""},
+        {"node not a number", head + " 2 /\n 1 0 0 /\n 2 nan 0 /\n 1 /\n 1 1 2 1 /\n", ""},
+        {"node at infinity", head + " 2 /\n 1 0 0 /\n 2 1 -inf /\n 1 /\n 1 1 2 1 /\n", ""},
     };
     for (const Case& c : cases) {
         dir_.Write("P001SILOX.EIN", c.file);
