@@ -37,6 +37,28 @@ inline FILE* Sink() {
     return sink;
 }
 
+// What a writer writes, as text.
+template <class Writer>
+std::string Written(Writer write) {
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* f = open_memstream(&buffer, &size);
+    if (!f) return {};
+    write(f);
+    std::fclose(f);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+// A failed read that changed the record is a finding like a crash.
+inline void Unchanged_Or_Trap(const std::string& before, const std::string& after) {
+    if (before != after) {
+        std::fprintf(stderr, "a failed read changed the record\n");
+        __builtin_trap();
+    }
+}
+
 // Messages of the readers go to the sink instead of standard error.
 inline void Quiet_Messages() {
     static const bool once = (Set_Headless_Message_Stream(Sink()), true);

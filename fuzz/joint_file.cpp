@@ -1,7 +1,8 @@
 // The joint text file, read by the kind of reader JD_FUZZ_KIND names: 0 the
 // position's input file <base>_01.INP, 1 the exchange file in TEMP, 2 the
 // viewer file.  What was read is written back, checked and printed as the
-// input part of the print list.
+// input part of the print list.  A viewer file that fails must leave the
+// record as it was.
 #include "joint/joint_file.h"
 
 #include <cstddef>
@@ -34,7 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input_File in(data, size);
     if (!in.f) return 0;
     Joint_File_Kind = kJoint_File_Viewer;
+    const auto written = [](FILE* f) { Joint_Write(f, &joint); };
+    const std::string before = fuzz::Written(written);
     result = Joint_Read(in.f, &joint);
+    if (result == 1) fuzz::Unchanged_Or_Trap(before, fuzz::Written(written));
 #endif
     if (result != 0 && result != 2) return 0;
     FILE* out = fuzz::Sink();

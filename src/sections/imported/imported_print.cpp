@@ -292,7 +292,8 @@ struct Newline {
 };
 
 // The rows of the NEWLINES block up to the first with a negative number;
-// false when the block is missing.
+// false when the block is missing or a line of the model has a thickness or
+// rise that is no length of a section, or another value that is no number.
 bool Read_Newlines(const Imported_Section* section, std::vector<Newline>& rows) {
     if (!QImport_Find_Block(section, "NEWLINES", nullptr)) return false;
     char line[kLineSize];
@@ -303,7 +304,10 @@ bool Read_Newlines(const Imported_Section* section, std::vector<Newline>& rows) 
                                   &r.start, &r.end, &i1, &i2, &r.e[0], &r.e[1], &r.e[2], &r.k,
                                   &r.e[5], &r.e[6], &r.e[7], &r.e[8], &i3, &r.e[3], &r.e[4]);
         if (n < 1 || r.number < 0) break;
-        if (n == 16 && r.k == 0) rows.push_back(r);
+        if (n != 16 || r.k != 0) continue;
+        for (int k = 0; k < 9; ++k)
+            if (k < 3 ? !QImport_Length_Fits(r.e[k]) : !std::isfinite(r.e[k])) return false;
+        rows.push_back(r);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
@@ -606,7 +607,7 @@ int QImport_Read_Values(const Imported_Section* section, const char* key, double
     for (const char* line = Next_Line_Start(values); line; line = Next_Line_Start(line)) {
         if (std::strncmp(line, key, n) != 0) continue;
         double v = 0;
-        if (std::sscanf(line + n, "%lf", &v) != 1) return 0;
+        if (std::sscanf(line + n, "%lf", &v) != 1 || !std::isfinite(v)) return 0;
         if (value_out) *value_out = v;
         return 1;
     }

@@ -159,5 +159,5 @@ const char* QImport_Next_Line();
 // then the cursor moves on; null at the end.
 const char* QImport_Next_Line_Copy(char* buffer, int size);
 // Section value of the VALUES block by its four-character key (".A__", ".I11",
-// ".IT_", ...).  1 when found.
+// ".IT_", ...).  1 when found; a value that is not finite is none.
 int QImport_Read_Values(const Imported_Section* section, const char* key, double* value_out);

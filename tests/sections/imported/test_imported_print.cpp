@@ -238,10 +238,20 @@ TEST_F(Imported_Print_Values, ValueFormOutlineOfTheAngle) {
 
 // Without NEWLINES the value form falls back to the drawing form.
 TEST_F(Imported_Print_Values, ValueFormFallsBackToDrawing) {
-    Imported_Section* s =
-        Section_From(Exchange("\nNODES 2\n1 0 0\n2 10 0\n", "\nLINES 1\n1 1 2 1\n"));
-    EXPECT_EQ(Printed([&](FILE* f) { QImport_Print_Section(f, s, QPRINT_VALUES); }),
-              Printed([&](FILE* f) { QImport_Print_Section_Graphic_Plain(f, s); }));
+    const std::string nodes = "\nNODES 2\n1 0 0\n2 10 0\n", lines = "\nLINES 1\n1 1 2 1\n";
+    const std::string cases[] = {
+        Exchange(nodes, lines),
+        // A line of the model whose rise or thickness is no length of a section.
+        Exchange(nodes, lines + "\nNEWLINES\n1 1 2 0 0 1.2 1.2 nan 0 0 0 0 0 1 0 0 0\n -1\n"),
+        Exchange(nodes, lines + "\nNEWLINES\n1 1 2 0 0 0.1e308 1 0 0 0 0 0 0 1 0 0 0\n -1\n"),
+        Exchange(nodes, lines + "\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 inf 0 0\n -1\n"),
+    };
+    for (const std::string& text : cases) {
+        Imported_Section* s = Section_From(text);
+        EXPECT_EQ(Printed([&](FILE* f) { QImport_Print_Section(f, s, QPRINT_VALUES); }),
+                  Printed([&](FILE* f) { QImport_Print_Section_Graphic_Plain(f, s); }))
+            << text;
+    }
 }
 
 // Only the marked sections are printed, thin-walled ones in the chosen

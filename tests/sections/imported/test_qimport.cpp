@@ -86,9 +86,13 @@ TEST_F(Exchange, BlocksLinesAndValues) {
     // Key lines before the VALUES line do not count.
     Imported_Section* t = Section_From(
         "\nOBJECT\n1 0 1\n\xAE"
-        "abcdefghijklmnopqrstuvwx\xAF\n.A__ 1\nVALUES\n.I22 2\n");
+        "abcdefghijklmnopqrstuvwx\xAF\n.A__ 1\nVALUES\n.I22 2\n.IT_ nan\n.IW_ 1e999\n");
     EXPECT_EQ(QImport_Read_Values(t, ".A__", &v), 0);
     EXPECT_EQ(QImport_Read_Values(t, ".I22", &v), 1);
+    EXPECT_EQ(v, 2.0);
+    // A value that is no number is none; the one read before stays.
+    EXPECT_EQ(QImport_Read_Values(t, ".IT_", &v), 0);
+    EXPECT_EQ(QImport_Read_Values(t, ".IW_", &v), 0);
     EXPECT_EQ(v, 2.0);
 }
 
