@@ -1,5 +1,6 @@
 #include "joint/joint_file.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <initializer_list>
@@ -21,6 +22,9 @@
 int Joint_File_Kind = kJoint_File_Input;
 
 namespace {
+
+// The file's name in the message of a failed read.
+constexpr const char* kSection = "Anschlussdaten";
 
 // ---- Writing -----------------------------------------------------------------
 
@@ -648,9 +652,9 @@ void Silent_Data_Check(Joint_Connection* c) {
 // The whole read into a fresh record; 0, 1 or 2 as Joint_Read.
 int Read_Record(FILE* file, Joint_Record* j) {
     Reader r(file);
-    int rv = 0;
-    r.Int(&rv);
-    if (!r.Ok()) return 1;
+    long rv = 0;  // read wide: a version beyond int must not wrap to an old one
+    if (std::fscanf(file, "%ld", &rv) != 1) return 1;
+    if (rv > INT_MAX) return Section_Read_Fault(kSection, "Versionsnummer ungültig"_cp);
     if (rv < 0) {
         Joint_Reset(j);
         return 2;
@@ -665,8 +669,8 @@ int Read_Record(FILE* file, Joint_Record* j) {
     if (r.Ok()) r.Part(Loads_Read(file, &j->loads));
     const int application = CurOb_Application_Number();
     int v = 0;
-    r.Int(&v);
-    if (!r.Ok() || !Check_File_Version(v, kJoint_Block_Version, Joint_File_Kind)) return 1;
+    if (!r.Ok() || !Read_Section_Version(file, kJoint_Block_Version, Joint_File_Kind, kSection, &v))
+        return 1;
 
     Joint_Connection& c = j->connection;
     Joint_Connection_Init(&c);

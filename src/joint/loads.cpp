@@ -198,19 +198,26 @@ int Loads_Write(FILE* file, Joint_Loads* loads) {
     return 0;
 }
 
-int Loads_Read(FILE* file, Joint_Loads* loads) {
-    if (!file || !loads) return 1;
+namespace {
+
+// The section's name in the message of a failed read.
+constexpr const char* kSection = "Lastdaten";
+
+// The whole section into a record without arrays (fresh: all zero).
+int Read_Text(FILE* file, Joint_Loads* loads) {
     int v = 0;
-    if (std::fscanf(file, "%d", &v) != 1) return 1;
-    if (!Check_File_Version(v, kLoads_File_Version, 0)) return 1;
-    int mode = 0, count = 0;
-    if (std::fscanf(file, "%d%d", &mode, &count) != 2) return 1;
+    if (!Read_Section_Version(file, kLoads_File_Version, 0, kSection, &v)) return 1;
+    int mode = 0;
+    long count = 0;  // read wide: a count beyond int must not wrap into the range
+    if (std::fscanf(file, "%d%ld", &mode, &count) != 2) return 1;
     // The count sizes three arrays: a count beyond any real position is a
     // damaged file, refused before anything is allocated.
-    if (count > kLoads_Max_Count) return 1;
+    if (count < 0 || count > kLoads_Max_Count)
+        return Section_Read_Fault(kSection, "Anzahl der Lastfälle außerhalb des Bereichs"_cp);
     // The mode selects the array in force: a mode outside 0..4 is refused.
-    if (mode < kLoads_Face_Axis_EC3 || mode > kLoads_Face_Axis_Statics) return 1;
-    Loads_Alloc(loads, count, mode);
+    if (mode < kLoads_Face_Axis_EC3 || mode > kLoads_Face_Axis_Statics)
+        return Section_Read_Fault(kSection, "Eingabeart außerhalb des Bereichs"_cp);
+    Loads_Alloc(loads, int(count), mode);
     if (v >= 4 && std::fscanf(file, "%d", &loads->with_cantilever) != 1) return 1;
     if (v >= 6 && std::fscanf(file, "%d", &loads->unhaunched_axis) != 1) return 1;
 
@@ -266,5 +273,23 @@ int Loads_Read(FILE* file, Joint_Loads* loads) {
         Zero_Sections(loads->node_loads, n, 2, 3);
         Zero_Sections(loads->face_plane_loads, n, 2, 3);
     }
+    return 0;
+}
+
+}  // namespace
+
+int Loads_Read(FILE* file, Joint_Loads* loads) {
+    if (!file || !loads) return 1;
+    // The record owns its arrays: the section is read into a fresh record
+    // whose arrays replace the old ones only when all was read.
+    const unsigned long said = Section_Faults_Said();
+    Joint_Loads fresh{};
+    if (Read_Text(file, &fresh)) {
+        Loads_Free(&fresh);
+        if (Section_Faults_Said() == said) Section_Short_Read(kSection);
+        return 1;
+    }
+    Loads_Free(loads);
+    *loads = fresh;
     return 0;
 }

@@ -28,6 +28,9 @@ int Load_Combination_Has_Forces(const Joint_Loads* loads, int index);
 // least one combination stays.  Nothing for mode 3.
 void Loads_Remove_Empty(Joint_Loads* loads);
 // Loads section of the joint file (version 6): 0 written or read, 1 failed.
-// The writer leaves every name trimmed to at most 40 characters.
+// The writer leaves every name trimmed to at most 40 characters.  A failed
+// read says what was wrong and leaves the loads as they were; a negative or
+// overflowing version, a count outside 0..kLoads_Max_Count and a mode
+// outside 0..4 are refused.
 int Loads_Write(FILE* file, Joint_Loads* loads);
 int Loads_Read(FILE* file, Joint_Loads* loads);

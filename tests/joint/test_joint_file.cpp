@@ -196,6 +196,37 @@ TEST(Joint_File, Bad_Counts_And_Kinds_Refuse_The_File_And_Leave_The_Record) {
     }
 }
 
+// A version that overflows int (it would wrap to an old layout) or a
+// negative block version is refused with the read fault; the record stays.
+TEST(Joint_File, Damaged_Versions_Refuse_The_File_And_Leave_The_Record) {
+    Application app(153);
+    Joint source;
+    Standard_Joint(source);
+    const std::string good = Write(&source.r);
+    const int block_at = Value_Index_After(good, "\n 45\n") - 1;
+    ASSERT_GT(block_at, 0);
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"record version 2^32 + 18", With_Value(good, 0, "4294967314")},
+        {"block version -1", With_Value(good, block_at, "-1")},
+        {"block version 2^32 + 45", With_Value(good, block_at, "4294967341")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Message_Capture messages;
+        Joint j;
+        j->connection.right.row_count = 7;
+        EXPECT_EQ(Read(c.text, &j.r), 1);
+        EXPECT_EQ(j->connection.right.row_count, 7);
+        EXPECT_NE(messages.Text().find("Lesefehler: Anschlussdaten: Versionsnummer ung"),
+                  std::string::npos)
+            << messages.Text();
+    }
+}
+
 TEST(Joint_File, More_Than_20_Rows_Refuse_The_File) {
     Application app(153);
     Joint source;

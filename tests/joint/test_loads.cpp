@@ -25,7 +25,7 @@ struct Loads {
 struct Stream {
     FILE* f;
     explicit Stream(const std::string& text) : f(std::tmpfile()) {
-        std::fputs(text.c_str(), f);
+        std::fwrite(text.data(), 1, text.size(), f);
         std::rewind(f);
     }
     ~Stream() { std::fclose(f); }
@@ -120,25 +120,43 @@ TEST(Loads, Version_2_Third_Array_And_Frame_Corner_Notice) {
     EXPECT_NE(messages.Text().find("Rahmeneckvariante 2"), std::string::npos);
 }
 
+// A refused section says why and leaves the loads as they were: the same
+// arrays, the same text written.
 TEST(Loads, Read_Refuses_Bad_Input) {
     Application app(153);
     struct Case {
-        const char* text;
-        int count_after;  // the record's count afterwards
+        std::string text;
+        const char* message;
     };
+    const char* short_read = "Lastdaten: unvollständig oder fehlerhaft"_cp;
+    const char* bad_count = "Anzahl der Lastfälle außerhalb des Bereichs"_cp;
     const Case cases[] = {
-        {" 7\n 1 1 0 0\n", 2},      // newer than the program
-        {" 6\n 1 10001 0 0\n", 2},  // more combinations than any position holds
-        {" 6\n 7 1 0 0\n", 2},      // no such input mode
-        {" 6\n 1 1 0 0\n 0 ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ 1 2 3\n", 1},
+        {" 7\n 1 1 0 0\n", "Die Eingabedatei ist aktueller als die Programmversion"},
+        {" -1\n 1 1 0 0\n", "Versionsnummer ungültig"_cp},
+        {" 4294967302\n 1 1 0 0\n", "Versionsnummer ungültig"_cp},  // 2^32 + 6 reads as 6
+        {" 6\n 1 10001 0 0\n", bad_count},  // more combinations than any position holds
+        {" 6\n 1 -5 0 0\n", bad_count},
+        {" 6\n 1 4294967297 0 0\n", bad_count},                      // 2^32 + 1 reads as 1
+        {" 6\n 7 1 0 0\n", "Eingabeart außerhalb des Bereichs"_cp},  // no such input mode
+        {" 6\n 1 1 0 0\n 0 ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ 1 2 3\n",
+         short_read},
+        {"", "Lastdaten: Versionsnummer fehlt"},
+        {" 6\n" + std::string(10 * 1024 * 1024, 'x'), short_read},
+        {" 6\n 1 1 0 0\n" + std::string("\0\xFF", 2), short_read},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         Loads loads(2, 0);
+        Set(loads->face_axis_loads[1], "LK~2", {5.0, 6.0});
+        const Load_Combination* arrays = loads->face_axis_loads;
+        const std::string before = Written_By([&](FILE* f) { Loads_Write(f, &loads.l); });
+        Message_Capture window;
         Stream in(c.text);
         EXPECT_EQ(Loads_Read(in.f, &loads.l), 1);
-        EXPECT_EQ(loads->count, c.count_after);
-        EXPECT_LE(std::strlen(loads->face_axis_loads[0].name), 47u);
+        EXPECT_EQ(loads->face_axis_loads, arrays);
+        EXPECT_EQ(Written_By([&](FILE* f) { Loads_Write(f, &loads.l); }), before);
+        EXPECT_NE(window.Text().find(cp850::To_Utf8(c.message)), std::string::npos)
+            << window.Text();
     }
 }
 
