@@ -112,7 +112,9 @@ void NAD_Write_File(FILE* stream, const NAD_Record* record);
 // header, 0 otherwise (the record is then left as it was).
 int NAD_Read_File(FILE* stream, NAD_Record* record);
 // Loads user annex file n (n >= 1) or the built-in annex of the name (n = 0)
-// into the record and gives the annex variant to the parts.  1 on success.
+// into the record and gives the annex variant to the parts.  1 on success;
+// a file that is missing, unreadable or no annex file is named in the
+// message window (standard error when headless) with what is wrong.
 int NAD_Load(int file_number, const char* builtin_name, NAD_Record* record);
 // Writes the record to user annex file n (n >= 1), or deletes that file when
 // the record is none.  0 on success, nonzero when the file could not be

@@ -8,6 +8,7 @@
 #include "foundation/textfields.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
+#include "printlist/text_utils.h"
 
 namespace {
 
@@ -89,11 +90,13 @@ int NAD_Load(int n, const char* builtin_name, NAD_Record* record) {
     if (n == 0 && !Is_Plain_File_Name(builtin_name)) return 0;
     const auto path = n > 0 ? User_NAD_Path(n) : Builtin_NAD_Path(builtin_name);
     if (!path) return 0;
+    // A missing or damaged annex file is named with what is wrong; the
+    // record keeps the defaults it holds.
     FILE* f = std::fopen(path->c_str(), "r");
-    if (!f) return 0;
+    if (!f) return !Section_Read_Fault(path->c_str(), "Datei fehlt oder ist nicht lesbar");
     if (!NAD_Read_File(f, record)) {
         std::fclose(f);
-        return 0;
+        return !Section_Read_Fault(path->c_str(), "keine Datei eines nationalen Anhangs");
     }
     record->user_file = n > 0 ? 1 : 0;
     EC1_Load(n, record->name, &record->ec1);

@@ -108,15 +108,29 @@ TEST_F(NAD_Project_Test, OlderAndMissingAnnexesFallBackToGermany) {
 }
 
 TEST_F(NAD_Project_Test, ListedAnnexWithoutReadableFileStaysCurrent) {
-    // Listed, but its file no longer reads as a NAD file: no warning, the
-    // parts keep their defaults.
+    // Listed, but its file no longer reads as a NAD file: the parts keep
+    // their defaults, the read fault names the file and what is wrong.
     Write_Text(dram_ / "NADS" / "1.NAD",
                "NAD-Datei\n\n 4 \xAE"
                "Eigenes NAD\xAF 0\n 1 1.1\n");
     EXPECT_EQ(NAD_Set("Eigenes NAD"), 0);
     EXPECT_STREQ(NAD_Current_Name(), "Eigenes NAD");
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.0);
-    EXPECT_EQ(Messages(), "");
+    const std::string said = Messages();
+    EXPECT_NE(said.find("Lesefehler: "), std::string::npos) << said;
+    EXPECT_NE(said.find("1.NAD: keine Datei eines nationalen Anhangs"), std::string::npos) << said;
+}
+
+TEST_F(NAD_Project_Test, ListedAnnexWhoseFileIsGoneIsNamed) {
+    Write_Text(dram_ / "NADS" / "1.NAD",
+               "NAD/Version 1\n\n 4 \xAE"
+               "Eigenes NAD\xAF 0\n");
+    EXPECT_EQ(NAD_Set("Eigenes NAD"), 0);
+    std::filesystem::remove(dram_ / "NADS" / "1.NAD");
+    NAD_Activate();
+    const std::string said = Messages();
+    EXPECT_NE(said.find("1.NAD: Datei fehlt oder ist nicht lesbar"), std::string::npos) << said;
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.0);
 }
 
 TEST(NAD_List_Row, LongNamesAreCutWithAnEllipsis) {
