@@ -292,8 +292,9 @@ struct Newline {
 };
 
 // The rows of the NEWLINES block up to the first with a negative number;
-// false when the block is missing or a line of the model has a thickness or
-// rise that is no length of a section, or another value that is no number.
+// false when the block is missing or a line of the model has a thickness,
+// rise, radius or end angle beyond what a section can have (none of them
+// exceeds QIMPORT_MAX_LENGTH, in cm or degrees).
 bool Read_Newlines(const Imported_Section* section, std::vector<Newline>& rows) {
     if (!QImport_Find_Block(section, "NEWLINES", nullptr)) return false;
     char line[kLineSize];
@@ -305,8 +306,8 @@ bool Read_Newlines(const Imported_Section* section, std::vector<Newline>& rows) 
                                   &r.e[5], &r.e[6], &r.e[7], &r.e[8], &i3, &r.e[3], &r.e[4]);
         if (n < 1 || r.number < 0) break;
         if (n != 16 || r.k != 0) continue;
-        for (int k = 0; k < 9; ++k)
-            if (k < 3 ? !QImport_Length_Fits(r.e[k]) : !std::isfinite(r.e[k])) return false;
+        for (double e : r.e)
+            if (!QImport_Length_Fits(e)) return false;
         rows.push_back(r);
     }
     return true;

@@ -197,9 +197,9 @@ bool Read_Details(FILE* file, int lines, int* part_numbers, double* plates, int*
                         &part_numbers[i], &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7],
                         &r[8]) != 10)
             return false;
-        // Thicknesses and rise are lengths; the other reals only need to be numbers.
-        for (int k = 0; k < 9; ++k)
-            if (k < 3 ? !QImport_Length_Fits(r[k]) : !std::isfinite(r[k])) return false;
+        // Thicknesses, rise, radii and end angles: none beyond what a section has.
+        for (double v : r)
+            if (!QImport_Length_Fits(v)) return false;
         // Thickness at both ends, rise, end angles, further plate values.
         const double plate[9] = {r[0], r[1], r[2], r[7], r[8], r[3], r[4], r[5], r[6]};
         std::memcpy(plates + 9 * i, plate, sizeof plate);

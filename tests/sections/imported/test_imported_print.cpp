@@ -245,6 +245,7 @@ TEST_F(Imported_Print_Values, ValueFormFallsBackToDrawing) {
         Exchange(nodes, lines + "\nNEWLINES\n1 1 2 0 0 1.2 1.2 nan 0 0 0 0 0 1 0 0 0\n -1\n"),
         Exchange(nodes, lines + "\nNEWLINES\n1 1 2 0 0 0.1e308 1 0 0 0 0 0 0 1 0 0 0\n -1\n"),
         Exchange(nodes, lines + "\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 inf 0 0\n -1\n"),
+        Exchange(nodes, lines + "\nNEWLINES\n1 1 2 0 0 0 1 5 0 0 1e308 0 2 0 0 0\n -1\n"),
     };
     for (const std::string& text : cases) {
         Imported_Section* s = Section_From(text);
