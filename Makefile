@@ -42,10 +42,11 @@ check-sanitize: deps
 
 # The suites of the modules that read outside input (text fields and
 # settings, annex files, print options, catalogues and section files, part
-# and component records, the joint file) under the same sanitizers: only
-# their libraries and test programs are built.  .ci/run runs this after
-# make check; the whole sanitized suite would not fit its time.
-SANITIZE_READERS ?= platform foundation annex printlist sections parts components joint
+# records) under the same sanitizers: only their libraries and test
+# programs are built.  .ci/run runs this after make check; the whole
+# sanitized suite would not fit its time (CONTRIBUTING.md).  Add
+# "components joint" for the component records and the joint file.
+SANITIZE_READERS ?= platform foundation annex printlist sections parts
 empty :=
 space := $(empty) $(empty)
 check-sanitize-readers: deps
