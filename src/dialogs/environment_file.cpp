@@ -1,7 +1,26 @@
 #include "dialogs/environment_file.h"
 
+#include <cerrno>
+#include <set>
+
+#include "platform/cp850.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_files.h"
+#include "platform/wrx_messages.h"
+
+namespace {
+
+std::set<std::string>& Reported() {
+    static std::set<std::string> names;
+    return names;
+}
+
+// True the first time `name` is reported.
+bool First_Report(const char* name) {
+    return Reported().insert(name ? name : "").second;
+}
+
+}  // namespace
 
 std::string Environment_File_Path(const char* variable, const char* name) {
     const char* root = WRXGetEnv(variable);
@@ -15,4 +34,32 @@ std::string Environment_File_Path(const char* variable, const char* name) {
 FILE* Open_Environment_File(const char* variable, const char* name, const char* mode) {
     std::string path = Environment_File_Path(variable, name);
     return path.empty() ? nullptr : std::fopen(path.c_str(), mode);
+}
+
+FILE* Open_Catalogue_File(const char* name) {
+    const std::string path = Environment_File_Path("DATA", name);
+    if (path.empty()) {
+        if (First_Report(name))
+            PrintMessage("Katalog %s nicht lesbar: Verzeichnis DATA nicht gesetzt", name);
+        return nullptr;
+    }
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file && First_Report(name)) {
+        if (errno == ENOENT)
+            PrintMessage("Katalog %s nicht vorhanden", path.c_str());
+        else
+            PrintMessage("Katalog %s nicht lesbar", path.c_str());
+    }
+    return file;
+}
+
+void Say_Catalogue_Damaged(const char* name, const char* what) {
+    if (!First_Report(name)) return;
+    const std::string path = Environment_File_Path("DATA", name);
+    PrintMessage("Katalog %s beschädigt: %s"_cp, path.empty() ? name : path.c_str(),
+                 what ? what : "");
+}
+
+void Forget_Catalogue_Reports() {
+    Reported().clear();
 }

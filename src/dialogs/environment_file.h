@@ -12,3 +12,15 @@ std::string Environment_File_Path(const char* variable, const char* name);
 // Opens that file with the given fopen mode; NULL when the variable is not
 // set, the path does not fit or the file does not open.
 FILE* Open_Environment_File(const char* variable, const char* name, const char* mode);
+
+// Opens a shipped catalogue of the DATA directory for reading. When it does
+// not open, the message window says once per file and process which file it
+// is and what is wrong (DATA not set, file missing, file not readable).
+FILE* Open_Catalogue_File(const char* name);
+
+// Says once per file and process that the catalogue `name` is damaged and
+// why (`what`, e.g. its length); the file name comes first.
+void Say_Catalogue_Damaged(const char* name, const char* what);
+
+// Forgets which catalogues were reported (a new DATA directory, tests).
+void Forget_Catalogue_Reports();

@@ -97,7 +97,7 @@ int Read_ProfilData_Record(FILE* file, ProfilData_Record* record) {
 
 ProfilData_Record* Load_Profile_From_Database(const char* name) {
     if (!name) return nullptr;
-    File_Ptr file(Open_Environment_File("DATA", "ProfilData.bin", "rb"));
+    File_Ptr file(Open_Catalogue_File("ProfilData.bin"));
     if (!file) return nullptr;
     auto record = std::make_unique<ProfilData_Record>();
     FILE* f = file.get();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "dialogs/binary_le.h"
 #include "dialogs/environment_file.h"
 #include "dialogs/profile_database.h"
+#include "platform/cp850.h"
 #include "sections/catalogue/profil_manager.h"
 
 namespace {
@@ -90,13 +92,21 @@ std::string Fixed_Text(const char* name, int length, int limit) {
 }  // namespace
 
 FILE* Profil_Open_Catalogue(long* record_count) {
-    FILE* file = Open_Environment_File("DATA", "PROFIL", "rb");
+    FILE* file = Open_Catalogue_File("PROFIL");
     if (!file) return nullptr;
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
     if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+        Say_Catalogue_Damaged("PROFIL", "Länge nicht bestimmbar"_cp);
         std::fclose(file);
         return nullptr;
+    }
+    // A cut last record is not read; the whole ones stay usable.
+    if (size % PROFIL_RECORD_SIZE != 0) {
+        char what[96];
+        std::snprintf(what, sizeof what, "Länge %ld Byte ist kein Vielfaches von %d Byte"_cp, size,
+                      PROFIL_RECORD_SIZE);
+        Say_Catalogue_Damaged("PROFIL", what);
     }
     if (record_count) *record_count = size / PROFIL_RECORD_SIZE;
     return file;

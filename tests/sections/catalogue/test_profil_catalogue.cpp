@@ -10,8 +10,11 @@
 #include <fstream>
 #include <string>
 
+#include "dialogs/environment_file.h"
 #include "dialogs/profile_database.h"
 #include "jd_test_paths.h"
+#include "platform/capture.h"
+#include "platform/cp850.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/catalogue/profil_manager.h"
 #include "sections/thinwalled/dwqb_model.h"
@@ -120,6 +123,58 @@ TEST_F(ProfilCatalogue, UnknownNameGivesERRAndMissingCatalogueLeavesOutputs) {
     EXPECT_EQ(Profil_Read_Values("IPE330", v, type), 0);
     EXPECT_EQ(v[0], 7.0f);
     EXPECT_EQ(Profil_Read_Values("IPE300", v, type), 0);  // a failure clears the cache
+}
+
+// A catalogue that cannot be used is named with what is wrong, once per
+// file; a cut catalogue still serves its whole records.
+TEST_F(ProfilCatalogue, MissingOrDamagedCatalogueIsNamedOnce) {
+    const fs::path dir = fs::temp_directory_path() / ("jd_cat_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        std::ifstream in(fs::path(JD_DATA_DIR) / "PROFIL", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        bytes.resize(bytes.size() - 7);  // the last record cut
+        std::ofstream(dir / "PROFIL", std::ios::binary) << bytes;
+    }
+    struct Case {
+        const char* what;
+        const char* data;  // DATA, none: unset
+        const char* file;
+        std::string says;
+    };
+    const std::string empty = (dir / "none").string();
+    const Case cases[] = {
+        {"no DATA", nullptr, "PROFIL",
+         "Katalog PROFIL nicht lesbar: Verzeichnis DATA nicht gesetzt"},
+        {"no file", empty.c_str(), "ProfilData.bin",
+         "Katalog " + empty + "/ProfilData.bin nicht vorhanden"},
+        {"cut file", dir.c_str(), "PROFIL", "Katalog " + (dir / "PROFIL").string() + " besch"},
+    };
+    float v[PROFIL_VALUE_COUNT];
+    char type[5];
+    for (const Case& c : cases) {
+        Forget_Catalogue_Reports();
+        Profil_Clear_Cache();
+        ProfilData_Forget_Cache();
+        if (c.data)
+            setenv("DATA", c.data, 1);
+        else
+            unsetenv("DATA");
+        Message_Capture window;
+        for (int k = 0; k < 2; ++k) {
+            if (std::string(c.file) == "PROFIL")
+                Profil_Read_Values(k ? "HEA200" : "IPE300", v, type);
+            else
+                delete Load_Profile_From_Database("IPE300");
+        }
+        const std::string text = window.Text();
+        const size_t at = text.find(c.says);
+        EXPECT_NE(at, std::string::npos) << c.what << ": " << text;
+        EXPECT_EQ(text.find("Katalog", at + 1), std::string::npos) << c.what << ": said twice";
+    }
+    // The whole records of the cut catalogue are still found.
+    EXPECT_GT(Profil_Read_Values("IPE300", v, type), 0);
+    fs::remove_all(dir);
 }
 
 TEST_F(ProfilCatalogue, TypeCodesOfNames) {
