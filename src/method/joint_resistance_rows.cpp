@@ -241,9 +241,13 @@ void Listed_Groups(Assembly& a, int pass, bool plate) {
 }
 
 // Step 5, 6.2.7.2(8): rows as part of a group, column side then end plate.
+// The limits of every group that the components computed apply, with
+// automatic groups or with the designated tension rows as one group.
 void Groups(Assembly& a, int pass) {
-    const int method = a.c->groups_all_rel_row1;
-    if (!a.c->auto_bolt_groups || (method != 0 && method != 2) || a.n_g < 2) return;
+    int method = a.c->groups_all_rel_row1;
+    // Only automatic groups are reduced inside the components (method 1).
+    if (!a.c->auto_bolt_groups && method == 1) method = 2;
+    if ((method != 0 && method != 2) || a.n_g < 2) return;
     for (bool plate : {false, true}) {
         if (plate ? !(a.Has(5) || a.Has(8)) : !(a.Has(3) || a.Has(4))) continue;
         if (method == 0)

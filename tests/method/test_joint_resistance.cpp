@@ -139,6 +139,53 @@ TEST(JointResistance, ControlAfterNineReplacesTheRowsBelowAndRepeats) {
     EXPECT_DOUBLE_EQ(y.rs->M_j_Rd, x.rs->M_j_Rd);
 }
 
+// Two designated tension rows with automatic bolt groups off: the
+// components computed the group of rows 1 and 2, and EN 1993-1-8 6.2.7.2(8)
+// limits row 2 to the group's resistance less row 1's.  Rows alone 200 and
+// 200 kN at h = 300 and 200 mm.
+// - End plate, group F_t,ep,Rd = 300 kN: F_t2,Rd = 300 - 200 = 100 kN;
+//   M_j,Rd = 200·0.3 + 100·0.2 = 80 kNm (not 200·0.3 + 200·0.2 = 100 kNm).
+// - Column side, group F_t,fc,Rd = 300 kN and F_t,wc,Rd = 280 kN: the web
+//   governs, F_t2,Rd = 280 - 200 = 80 kN; M_j,Rd = 60 + 16 = 76 kNm.
+// Every group method agrees (the flagged group, the listed groups, and
+// method 1, which only automatic groups apply inside the components).
+TEST(JointResistance, DesignatedGroupLimitsWithoutAutomaticGroups) {
+    for (const bool plate : {true, false}) {
+        for (const int method : {0, 1, 2}) {
+            Side_Fixture x(2);
+            x.joint.connection.auto_bolt_groups = 0;
+            x.joint.connection.groups_all_rel_row1 = method;
+            x.Lever_Arms({300.0, 200.0});
+            Joint_Result_Side& rs = *x.rs;
+            if (plate) {
+                x.End_Plate_Rows({200.0, 200.0});
+                x.Use(8);
+                rs.F_t_wb_Rd_row[0] = rs.F_t_wb_Rd_row[1] = 250.0 * kN;
+                rs.ep.F_t_Rd = rs.ep.group_values[0] = 300.0 * kN;
+                rs.F_t_wb_Rd = rs.F_t_wb_Rd_group[0] = 400.0 * kN;
+                rs.ep.row_in_group[0] = rs.ep.row_in_group[1] = 1;
+                rs.ep.group_first[0] = 0, rs.ep.group_last[0] = 1;
+            } else {
+                x.Use(3), x.Use(4);
+                rs.F_t_wc_Rd_row[0] = rs.F_t_wc_Rd_row[1] = 200.0 * kN;
+                rs.fc.row[0] = rs.fc.row[1] = 220.0 * kN;
+                rs.fc.F_t_Rd = rs.fc.group_values[0] = 300.0 * kN;
+                rs.F_t_wc_Rd = rs.F_t_wc_Rd_group[0] = 280.0 * kN;
+                rs.fc.row_in_group[0] = rs.fc.row_in_group[1] = 1;
+                rs.fc.group_first[0] = 0, rs.fc.group_last[0] = 1;
+            }
+            const std::string text = x.Printed();
+            const double row2 = plate ? 100.0 : 80.0;
+            EXPECT_NEAR(rs.F_tr_Rd[0], 200.0 * kN, 1e-6) << plate << method;
+            EXPECT_NEAR(rs.F_tr_Rd[1], row2 * kN, 1e-6) << plate << method;
+            EXPECT_NEAR(rs.M_j_Rd, (200.0 * 300.0 + row2 * 200.0) * kN, 1e-3) << plate << method;
+            EXPECT_NEAR(rs.N_j_t_Rd, (200.0 + row2) * kN, 1e-6) << plate << method;
+            EXPECT_TRUE(Has(text, "6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe"_cp))
+                << text;
+        }
+    }
+}
+
 // A reference row without a positive lever arm leaves nothing to the rows
 // below it (no division by h_x = 0); negative lever arms stay out of M_j,Rd.
 TEST(JointResistance, ReferenceRowAtTheCentreOfCompression) {
