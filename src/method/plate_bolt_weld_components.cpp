@@ -400,6 +400,7 @@ int Bearing_Component(Call& x) {
 
     const double V_d = x.rs.V_d;
     const int direction = V_d > 0.001 ? 1 : (V_d < -0.001 ? -1 : 0);
+    const double free_end = x.rs.mirrored ? x.s.column_end_e1 : x.rs.column_end_e1;
     const double e_2 = r.e_2;
     Plate_Choice plate;
     plate.Offer(x.s.end_plate.t, x.s.end_plate.material);
@@ -449,10 +450,25 @@ int Bearing_Component(Call& x) {
             Plate_Init(&rc.connected_plate);
             Material_Copy(&column.material, &rc.connected_plate.material);
             rc.connected_plate.t = column.d4;
-            // The column flange's own edge distances: towards its free end
-            // (e1' of the first row) when the shear pushes the bolts there,
-            // across from the edge of the wider or narrower flange.
-            rc.e_1 = direction > 0 && i == 0 ? x.rs.column_end_e1 : 0.0;
+            // The column flange carries the bolt forces in the opposite
+            // direction to the end plate (EN 1993-1-8 3.6.1, Table 3.4: each
+            // ply in its own direction of load): for V_b > 0 towards the row
+            // below, for V_b < 0 towards the row above.  The column's free
+            // end (e1' from the first row of the joint) lies above the first
+            // row of the model, in the mirrored model below its last row.
+            rc.e_1 = 0.0;
+            rc.p_1 = 0.0;
+            if (direction > 0) {
+                if (i + 1 < rows)
+                    rc.p_1 = x.rs.row_pitch[i];
+                else if (x.rs.mirrored)
+                    rc.e_1 = free_end;
+            } else if (direction < 0) {
+                if (i > 0)
+                    rc.p_1 = x.rs.row_pitch[i - 1];
+                else if (!x.rs.mirrored)
+                    rc.e_1 = free_end;
+            }
             rc.e_2 = r.e_2 + (column.d3 - x.s.end_plate.b) / 2.0;
             // Same bolts and row as the end plate, checked above.
             row_status = std::max(row_status, int(Gk12_Compute(&rc, row_file, x.level)));

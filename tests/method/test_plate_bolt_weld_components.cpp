@@ -174,6 +174,61 @@ TEST(PlateBoltWeldComponents, BearingOfTheInnerBoltsOfARow) {
     EXPECT_TRUE(Has(text, "▓F╬\\b,Rd,2╬r = 576.00 kN\n"_cp));
 }
 
+// Bearing of a beam-to-column end plate (EN 1993-1-8 3.6.1, Table 3.4):
+// the column flange carries the bolt forces opposite to the end plate.  Two
+// rows of two M20 10.9 (d_0 = 22 mm) at p_1 = 90 mm, e_2 = 50 mm and
+// p_2 = 100 mm on both plies, so k_1 = min(2.8 50/22 - 1.7, 2.5) = 2.5;
+// column flange 10 mm S235 (f_u = 360 N/mm²) with its free end e_1' = 33 mm
+// above the first row, end plate 30 mm (it never governs).  A bolt with
+// alpha_b = 1 carries 2.5 360 20 10 / 1.25 = 144 kN.
+// - V_b > 0: the bolts push the column flange down.  Row 1 bears towards
+//   row 2, alpha_d = 90/66 - 1/4 = 1.11, alpha_b = 1: 2 144 = 288 kN.  Row 2
+//   has no row or end ahead (the column goes on below): the one-row limit
+//   k_1 alpha_b <= 1.5 of 3.6.1(10) gives 2 1.5 360 20 10 / 1.25 = 172.8 kN.
+// - V_b < 0 (uplift): the bolts push it up.  Row 1 bears towards the free
+//   end, alpha_d = 33/66 = 0.5: 2 2.5 0.5 360 20 10 / 1.25 = 144 kN; row 2
+//   bears towards row 1: 288 kN.  Block tearing of the flange at row 1
+//   (l_nv = 2 (33 - 11) = 44 mm, l_nt = 78 mm) gives 284.3 kN, not less.
+// - The mirrored model (the joint's first row is the model's last, V_b of
+//   the model is the joint's with the other sign): V_b > 0 pushes the flange
+//   towards the free end below the model's row 2: 144 kN, row 1 288 kN.
+TEST(PlateBoltWeldComponents, ColumnFlangeBearsInItsOwnDirection) {
+    const struct {
+        double V;
+        int mirrored;
+        double row1, row2;  // kN
+    } cases[] = {{50e3, 0, 288.0, 172.8}, {-50e3, 0, 144.0, 288.0}, {50e3, 1, 288.0, 144.0}};
+    for (const auto& c : cases) {
+        Fixture x(kConnection_End_Plate);
+        Joint_Side& s = x.joint.connection.right;
+        s.row_count = 2;
+        s.edge_e2 = 50.0;
+        Bolt_Init_Default(&s.bolt);
+        Material_Init_Default(&s.end_plate.material);
+        s.end_plate.t = 30.0;
+        s.end_plate.b = 200.0;
+        Steel_Profile& col = x.joint.connection.column.profile;
+        col = joint_fixture::I_Section();
+        col.d3 = col.d5 = 200.0;
+        col.d4 = col.d6 = 10.0;
+        Material_Init_Default(&col.material);
+        Joint_Result_Side& rs = x.Rs();
+        rs.shear_rows = 2;
+        rs.shear_bolts[0] = rs.shear_bolts[1] = 2;
+        rs.row_pitch[0] = 90.0;
+        rs.end_tension = 50.0;
+        rs.end_compression = 60.0;
+        s.column_end_e1 = 33.0;
+        rs.column_end_e1 = c.mirrored ? 0.0 : 33.0;  // as the mirrored model sets it
+        rs.mirrored = c.mirrored;
+        rs.V_d = c.V;
+        std::string text;
+        EXPECT_EQ(x.Run(12, &text, 2), 0);
+        EXPECT_NEAR(rs.F_b_Rd_row[0], c.row1 * 1e3, 1e-6) << c.V << c.mirrored;
+        EXPECT_NEAR(rs.F_b_Rd_row[1], c.row2 * 1e3, 1e-6) << c.V << c.mirrored;
+    }
+}
+
 // The haunch of component 20 (beam 270 x 280 x 8/13, haunch 280 x 15 / 8
 // at 20 degrees over 1200 mm).  toe: the haunch check at the toe.
 struct Haunch_Fixture : Fixture {
