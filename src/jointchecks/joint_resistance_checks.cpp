@@ -351,7 +351,12 @@ int Joint_Resistance_Checks(Joint_Record* joint, int side, Joint_Result* result,
             q.limit = 0.0;
             break;
         default:
-            q.M = std::fabs(q.N_bEd) <= q.limit + kGiven ? q.M_Ed : rs.M_d;
+            // EN 1993-1-8 6.2.7.1(2): up to 5 % of N_pl,Rd the normal force
+            // is neglected, M_Ed <= M_j,Rd with the moment as it acts; above
+            // it N and M interact (6.2.7.1(3)).  Either way M_d: moving the
+            // moment to the centre of compression would let a compression
+            // force lower the moment checked against M_j,Rd.
+            q.M = rs.M_d;
     }
     if (q.M < kGiven) q.M = 0.0;
     const bool acting = std::fabs(q.N_bEd) > kGiven || std::fabs(q.M_Ed) > kGiven || q.N > kGiven ||

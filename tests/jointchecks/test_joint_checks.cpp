@@ -54,7 +54,10 @@ std::string Verdict(const char* head, double u) {
 }  // namespace
 
 // Bending with normal force after EN 1993-1-8 6.2.7.1, by hand:
-//  - N = 100 kN < 5 % N_pl,Rd: neglected, M_Ed = 100 - 100 * 0.1285 = 87.15 kNm, U = 0.581;
+//  - N = 100 kN < 5 % N_pl,Rd: neglected (6.2.7.1(2)), M_Ed = M_d = 100 kNm
+//    whatever the sign of N (not 100 - 100 * 0.1285 = 87.15 kNm about the
+//    centre of compression, which a compression force would lower),
+//    U = 100/150 = 0.667;
 //  - N = 120 kN > 114.33 kN: M_Ed = M_d, U = 120/1200 + 100/150 = 0.767;
 //  - tension side without a listed moment component: N/N_j,t,Rd = 200/400;
 //  - M_d = 100.05 kNm on M_j,Rd = 100 kNm: 1.0005 is stored as exactly 1;
@@ -69,7 +72,9 @@ TEST(Joint_Resistance_Checks, Bending_And_Normal_Force) {
         const char* line;  // verdict line head, the whole line is compared
         bool sum;
     } cases[] = {
-        {"N below 5 %", 0, 1, 100e3, 100e6, 150e6, 87.15 / 150.0, "M╬\\Ed╬r/M╬\\j,Rd╬r"_cp, false},
+        {"N below 5 %", 0, 1, 100e3, 100e6, 150e6, 100.0 / 150.0, "M╬\\Ed╬r/M╬\\j,Rd╬r"_cp, false},
+        {"tension below 5 %", 0, 1, -100e3, 100e6, 150e6, 100.0 / 150.0, "M╬\\Ed╬r/M╬\\j,Rd╬r"_cp,
+         false},
         {"N above 5 %", 0, 1, 120e3, 100e6, 150e6, 0.1 + 100.0 / 150.0, nullptr, true},
         {"tension without moment component", 2, 0, -200e3, 50e6, 150e6, 0.5,
          "N╬\\Ed╬r/N╬\\j,t,Rd╬r"_cp, false},
@@ -97,6 +102,9 @@ TEST(Joint_Resistance_Checks, Bending_And_Normal_Force) {
             EXPECT_TRUE(Has(text, buf)) << k.what << "\n" << text;
         } else {
             EXPECT_TRUE(Has(text, Verdict(k.line, k.U_m))) << k.what << "\n" << text;
+        }
+        if (k.load_case == 0 && k.N != 0.0) {
+            EXPECT_TRUE(Has(text, "M╬\\Ed╬r = M╬\\d╬r = 100.00 kNm\n"_cp)) << k.what << text;
         }
     }
 }
