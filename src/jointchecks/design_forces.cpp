@@ -349,9 +349,13 @@ int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, int index, 
     }
     r.M_d_plate = Zero_Small(M1);
 
-    // Flange forces.
+    // Flange forces over the lever arm of the section at the connection
+    // face, as it is cut by the connection plane: a haunched beam end with
+    // the haunch flange, an inclined beam with its depth in that plane
+    // (times cos of the flange's angle the distance of the flange axes).
     double z_bo = 0.0, z_bu = 0.0;
-    const double z_b = Joint_Lever_Arm(&p, d_o, d_u, &z_bo, &z_bu, nullptr, 0);
+    const double z_b =
+        Joint_Lever_Arm(&Result_Beam_Section(&r), d_o, d_u, &z_bo, &z_bu, nullptr, 0);
     if (z_b > 0.001) {
         const char* prime = welded ? "" : "'";
         const double N_bt = (M1 - r.N_d * z_bu) / (std::cos(g.ab) * z_b);

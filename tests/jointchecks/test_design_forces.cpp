@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "jointchecks/design_forces.h"
@@ -106,6 +107,38 @@ TEST(Design_Forces, Flange_Forces_Of_An_End_Plate) {
     EXPECT_TRUE(Has(text, "M'╬\\d╬r = M╬\\d╬r - V╬\\d╬r"_cp));
     EXPECT_TRUE(Has(text, " = 99.00 kNm"));
     EXPECT_TRUE(Has(text, " = 385.21 kN"));
+}
+
+// A haunched beam end (an IPE 360-like beam, h 360, t_f 12.7, with a haunch
+// 300 mm deep under alpha_v = atan(300/900) = 18.43 degrees, its flange
+// 12.7 mm) carries its flange forces over the section at the connection
+// face: z_b = 360 + 300 - 12.7 = 647.3 mm, not 360 - 12.7 = 347.3 mm of the
+// rolled beam.  M_d = 240 kNm: N_b,t = 240/0.6473 = 370.77 kN (not
+// 691.05 kN), N_b,c = 370.77/cos(alpha_v) = 370.77/0.948683 = 390.83 kN and
+// its shear V_b,c = N_b,c sin(alpha_v) = 370.77/3 = 123.59 kN.
+TEST(Design_Forces, Haunched_End_Takes_The_Lever_Arm_Of_The_Face) {
+    Joint j;
+    Beam_Member& b = j->connection.right.beam;
+    b.profile.d1 = 360.0;
+    b.profile.d4 = b.profile.d6 = 12.7;
+    b.profile.z_s = 180.0;
+    b.has_haunch = 1;
+    b.haunch_length = 900.0;
+    b.haunch_angle = std::atan(300.0 / 900.0) / 0.017453292519943295;
+    b.face_profile = b.profile;
+    b.face_profile.d1 = 660.0;
+    b.face_profile.z_s = 300.0;
+    j.Set(0, 0.0, 240e6, 0.0);
+    Print_Capture out;
+    ASSERT_EQ(Design(j, 0, out.file(), 1), 0);
+    const Joint_Result_Side& r = j.Side(0);
+    const double cos_v = 900.0 / std::sqrt(900.0 * 900.0 + 300.0 * 300.0);
+    EXPECT_NEAR(r.N_bt, 240e6 / 647.3, 1e-6);
+    EXPECT_NEAR(r.N_bc, 240e6 / 647.3 / cos_v, 1e-6);
+    EXPECT_NEAR(r.V_bc, 240e6 / 647.3 / 3.0, 1e-6);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, " = 370.77 kN,  z╬\\b╬r = 647.3 mm"_cp)) << text;
+    EXPECT_TRUE(Has(text, " = 390.83 kN,  z╬\\b╬r = 647.3 mm"_cp)) << text;
 }
 
 // The same joint under -100 kNm: the mirrored model sees M_d = +100 kNm and
