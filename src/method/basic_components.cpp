@@ -278,7 +278,13 @@ int Column_Web_Panel_Compute(Component_Context& x) {
     r.b_fc = cp.d3;
     r.A_vc = cp.A_vz;
     Material_Copy(&cp.material, &r.column_material);
-    Side_Stiffener(x, &r.stiffeners, &r.stiffener);
+    // V_wp,add,Rd (EN 1993-1-8 6.2.6.1(4)) needs transverse stiffeners in
+    // both the compression and the tension zone, whatever the other
+    // components found.
+    int upper = 0, lower = 0;
+    if (Column_Stiffeners_At_Flanges(&x.c, x.side, &x.rs, &upper, &lower) && upper && lower)
+        Joint_Get_Side_Plate_Ext(&x.c, x.side, x.rs.mirrored, &r.stiffeners, nullptr, nullptr,
+                                 nullptr, &r.stiffener);
     r.d_st = col.stiffener_distance;
     Inclined_Corner_Distance(x, &r.d_st);
     r.s = Column_Web_Root_Size(cp);

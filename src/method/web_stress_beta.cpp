@@ -214,12 +214,19 @@ void Web_Stress_And_Beta(const Joint_Connection* c, int side, int k, Joint_Resul
         case 1:
             if (c->column.diagonal_present) return;
             rs.beta_j = Transformation_Parameter(c, side, rs, file, level);
-            if (stiffened) Stiffener_Test(c, side, 1, rs);
-            if (rs.column_stiffened && Printing(file, level))
-                OLI_Printf(file,
-                           "%sStegsteifen können nur als zwischenliegende Quersteifen zur "
-                           "Tragfähigkeit beitragen  ê  nicht wirksam !\n"_cp,
-                           OLI_Line_Prefix);
+            if (stiffened) {
+                Stiffener_Test(c, side, 1, rs);
+                // EN 1993-1-8 6.2.6.1(4): the web panel takes V_wp,add,Rd only
+                // from transverse stiffeners in both the compression and the
+                // tension zone; stiffeners at one flange only do not count.
+                int upper = 0, lower = 0;
+                if (Column_Stiffeners_At_Flanges(c, side, &rs, &upper, &lower) &&
+                    !(upper && lower) && Printing(file, level))
+                    OLI_Printf(file,
+                               "%sStegsteifen können nur als zwischenliegende Quersteifen zur "
+                               "Tragfähigkeit beitragen  ê  nicht wirksam !\n"_cp,
+                               OLI_Line_Prefix);
+            }
             return;
         case 2:
             rs.beta_j = Transformation_Parameter(c, side, rs, file, level);

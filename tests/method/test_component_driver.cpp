@@ -117,6 +117,43 @@ TEST(Component_Driver, Column_Web_Hand_Values) {
     EXPECT_NEAR(rs.F_c_wc_Rd_upper, rs.F_c_wc_Rd_lower, 1e-6);
 }
 
+// Column web panel with transverse stiffeners, EN 1993-1-8 6.2.6.1(4):
+// V_wp,add,Rd only with stiffeners in both the compression and the tension
+// zone.  Stiffeners 100 x 10 mm S235 at both beam flanges, d_st = 257 mm:
+// M_pl,fc,Rd = 280·13²/4·235 = 2.780 kNm, M_pl,st,Rd = 2·100·10²/4·235 =
+// 1.175 kNm; 4 M_pl,fc,Rd/d_st = 43.27 kN > 2 (2.780 + 1.175)/0.257 =
+// 30.78 kN, so V_wp,Rd = 387.62 + 30.78 = 418.40 kN.  With the pair moved
+// 100 mm up only the compression flange has one: no V_wp,add,Rd, and the
+// print says that the stiffeners do not count.
+TEST(Component_Driver, Column_Web_Panel_Stiffeners_In_Both_Zones) {
+    const struct {
+        double top, d_st, add;
+        bool counted;
+    } cases[] = {{6.5, 257.0, 30778.6, true}, {-93.5, 357.0, 0.0, false}};
+    for (const auto& c : cases) {
+        Side_Joint j;
+        Column_Member& col = j->connection.column;
+        col.stiffeners = 1;
+        col.stiffener_plate.t = 10.0;
+        col.stiffener_plate.b = 100.0;
+        Material_Init_Default(&col.stiffener_plate.material);
+        col.stiffener_top_position = c.top;
+        col.stiffener_distance = c.d_st;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        col.stiffener_top_position = c.top;
+        col.stiffener_distance = c.d_st;
+        Print_Capture out;
+        Drive(j, out.file(), 2, 0);
+        const std::string text = out.Text();
+        const double A_vc = col.profile.A_vz;
+        EXPECT_NEAR(j.Side(0).V_wp_Rd, 0.9 * 235.0 * A_vc / std::sqrt(3.0) + c.add, 0.1) << c.top;
+        EXPECT_EQ(Has(text, "plastische Schubtragfähigkeit mit Quersteifen"_cp), c.counted) << text;
+        EXPECT_EQ(Has(text, "zwischenliegende Quersteifen zur Tragfähigkeit beitragen"_cp),
+                  !c.counted)
+            << text;
+    }
+}
+
 // A row in the lower projection of a symmetric end plate (80 mm beyond
 // each flange, e = 40 mm from each edge) is left out of the main runs of
 // Gk 4 and Gk 5 and computed again as the extended row of the other flange:
