@@ -452,17 +452,23 @@ int Check_Cover_Plate_Splice(Joint_Record* joint, int lk, Joint_Result* result, 
     }
 
     if (k.mode == Mode::One_Side) {
+        // Under M and V together the two beam ends of a symmetric splice
+        // carry different forces: the web bolt group of one end takes
+        // |M| + |V| e at its centroid, the other |M| - |V| e (EN 1993-1-8
+        // 3.12, 3.7), while the web plates' critical section moves the
+        // other way.  No sign of M V picks the governing end, so whenever
+        // the signs would leave an end out, both are checked and the larger
+        // utilisation governs.  With M V = 0 both ends are checked anyway.
         const Joint_Result_Side& b0 = result->side[0];
         const Joint_Result_Side& b1 = result->side[1];
         const bool rechts = b0.M_d * b0.V_d <= 0.0, links = b1.M_d * b1.V_d >= 0.0;
-        if (rechts || links) {
+        if (rechts && links) {
             if (k.printing)
                 OLI_Printf(file, "%sEs wird nur eine Trägerseite betrachtet.\n"_cp, Pre());
-            if (rechts) Titled_Side(k, kSplice_Rechts);
-            if (links) Titled_Side(k, kSplice_Links);
+            Titled_Side(k, kSplice_Rechts);
+            Titled_Side(k, kSplice_Links);
             return k.status;
         }
-        // The signs would let neither side be checked: both are.
         k.mode = Mode::Two_Sides;
     }
     Numbered_Side(k, kSplice_Rechts);

@@ -223,10 +223,12 @@ void Plates(Flange& k) {
         Plate_Check(k, g, 9, k.f_i, "/f╬\\i╬r"_cp, false);
     }
 
-    // The beam flange with the plate width.
+    // The beam flange with the plate width; in tension through the same
+    // holes as the outer plate: N_t,Rd = min(A f_y/γ_M0, 0.9 A_net f_u/γ_M2)
+    // (EN 1993-1-1 6.2.3).
     Material_Copy(&k.beam.material, &g.material);
     g.t = k.t_f, g.b = b_p, g.l = 2 * b_p;
-    g.b_net = 0.0;
+    g.b_net = tension ? b_p - 2 * k.n2 * k.d0() : 0.0;
     if (!tension) {
         g.cls =
             Check_Plate_Ratio(1, b_p, k.t_f, k.beam.material.f_y, -k.N_f, k.gamma_M0, nullptr, 0);
@@ -446,7 +448,7 @@ int Check_Splice_Side(const Joint_Connection* c, const Splice_Net_Stresses* stre
     k.n = plates ? 2 * k.n1 * k.n2 : 0;
 
     Opening(k, top ? "Obergurt" : "Untergurt", plates);
-    Beam_Flange(k, stress, block.splice.parts[1].slot[2]);
+    Beam_Flange(k, stress, block.splice.parts[1].slot[1]);  // M_w of the side
     if (!plates) return k.status;
 
     k.filler = Filler(side, set.dt_outer);

@@ -2,8 +2,10 @@
 // results), the net-section stresses, the web splice and the flange splice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -153,43 +155,101 @@ TEST(Cover_Plate_Splice, Axis_Offset_Decides_Between_One_And_Two_Sides) {
         SCOPED_TRACE(c.dz);
         Splice s;
         s.r.connection.beam_height_offset = c.dz;
-        s.Forces(0, 100e6, 80e3);
+        s.Forces(0, 100e6, 0);  // M V = 0: the one-side mode keeps its layout
         Print_File p;
         EXPECT_EQ(s.Run(p.f), 0);
         const std::string t = p.Text();
         EXPECT_EQ(Count(t, "Es wird nur eine Trägerseite betrachtet.\n"_cpv), c.one_side ? 1 : 0);
         EXPECT_EQ(Count(t, "Versatzmoment"), c.one_side ? 0 : 1);
         EXPECT_EQ(Count(t, "Nachweisergebnis gesamt"), c.one_side ? 0 : 1);
-        // M V > 0 in both blocks: only the side "links" in the one-side mode.
         EXPECT_EQ(Count(t, "╬_Träger links\n"_cpv), c.one_side ? 1 : 0);
-        EXPECT_EQ(Count(t, "Träger rechts"_cpv), c.one_side ? 0 : 1);
+        EXPECT_EQ(Count(t, "╬_Träger rechts\n"_cpv), c.one_side ? 1 : 0);
         EXPECT_GT(s.Result().side[0].splice.U_max, 0.01);
-        EXPECT_EQ(s.Result().side[1].splice.U_max > 0.01, !c.one_side);
+        EXPECT_GT(s.Result().side[1].splice.U_max, 0.01);
     }
 }
 
-TEST(Cover_Plate_Splice, One_Side_Mode_Follows_The_Signs_Of_M_V) {
+// A symmetric splice checks both beam ends: with M V = 0 in the titled
+// layout of the one-side mode, otherwise (the ends carry different forces)
+// as two numbered sides with the summary.
+TEST(Cover_Plate_Splice, Symmetric_Splice_Checks_Both_Beam_Ends) {
     struct Case {
         double M0, V0, M1, V1;
-        bool rechts, links;
+        bool titled;
     } cases[] = {
-        {100e6, 80e3, 100e6, 80e3, false, true},
-        {-100e6, 80e3, -100e6, 80e3, true, false},
-        {100e6, 0, 100e6, 0, true, true},
-        // Neither sign would admit a side: both are checked.
-        {100e6, 80e3, -100e6, 80e3, true, true},
+        {100e6, 80e3, 100e6, 80e3, false},  {-100e6, 80e3, -100e6, 80e3, false},
+        {100e6, 0, 100e6, 0, true},         {0, 80e3, 0, 80e3, true},
+        {100e6, 80e3, -100e6, 80e3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.M0 * c.V0);
         Splice s;
         Joint_Result_Side* b = s.Result().side;
         b[0].M_d = c.M0, b[0].V_d = c.V0, b[1].M_d = c.M1, b[1].V_d = c.V1;
-        EXPECT_EQ(s.Run(nullptr), 0);
+        Print_File p;
+        EXPECT_EQ(s.Run(p.f), 0);
+        const std::string t = p.Text();
         // "rechts" writes into the second block, "links" into the first.
-        EXPECT_EQ(b[1].splice.U_max > 0.01, c.rechts);
-        EXPECT_EQ(b[0].splice.U_max > 0.01, c.links);
-        EXPECT_GT(s.Result().max_utilisation, 0.01);
+        EXPECT_GT(b[1].splice.U_max, 0.01);
+        EXPECT_GT(b[0].splice.U_max, 0.01);
+        EXPECT_DOUBLE_EQ(s.Result().max_utilisation,
+                         std::max(b[0].splice.U_max, b[1].splice.U_max));
+        EXPECT_EQ(Count(t, "Es wird nur eine Trägerseite betrachtet.\n"_cpv), c.titled ? 1 : 0);
+        EXPECT_EQ(Count(t, "Nachweisergebnis gesamt"), c.titled ? 0 : 1);
     }
+}
+
+// Resultant of the most loaded web bolt at the end whose text follows
+// `from` (N), read from the shear verdict of the web block.
+double Web_Bolt_Resultant(const std::string& t, size_t from) {
+    const size_t web = t.find("Schnittgrößen im Steg"_cpv, from);
+    if (web == std::string::npos) return -1.0;
+    const std::string_view key = "F╬\\Ed╬r = T╬\\"_cpv;
+    const size_t at = t.find(key, web);
+    if (at == std::string::npos) return -1.0;
+    const size_t value = t.find("╬r = "_cpv, at + key.size());
+    if (value == std::string::npos) return -1.0;
+    return std::strtod(t.c_str() + value + std::string_view("╬r = "_cpv).size(), nullptr) * 1e3;
+}
+
+// Symmetric splice under M = ±100 kNm and V = ±80 kN at the splice line
+// (both blocks alike).  Profile split: web 8.6 x 373, flanges 2430 mm² at
+// ±193.25 mm: I = 2 x 2430 x 193.25² + 2 x 180 x 13.5³/12 + 8.6 x 373³/12
+// = 218.7647e6 mm⁴, M_w = 100 x 37.1915/218.7647 = 17.0007 kNm.  Web
+// bolts 3 x 3 (p1 = 60, p2 = 65 mm), innermost columns a_c = 400 - 2 x
+// 150 = 100 mm apart: the group centroid lies e = 50 + 60 = 110 mm from
+// the splice line, where V acts.  One end's group carries |M_w| + |V| e =
+// 25.8007 kNm at its centroid, the other's |M_w| - |V| e = 8.2007 kNm
+// (EN 1993-1-8 3.12, elastic distribution), I_p = 6 x 60² + 6 x 65² =
+// 46950 mm².  Corner bolt of the governing end: T_y = 25.8007e6 x 65 /
+// 46950 = 35.720 kN, T_z = 80/9 + 25.8007e6 x 60/46950 = 41.861 kN, T =
+// 55.03 kN; of the other end T_y = 11.353, T_z = 8.889 + 10.480 = 19.369,
+// T = 22.45 kN.  In every sign combination both ends are printed and the
+// larger one governs.
+TEST(Cover_Plate_Splice, Both_Ends_Under_M_And_V_By_Hand) {
+    for (double M : {100e6, -100e6})
+        for (double V : {80e3, -80e3}) {
+            SCOPED_TRACE(M * V);
+            Splice s;
+            s.Forces(0, M, V);
+            Print_File p;
+            ASSERT_EQ(s.Run(p.f), 0);
+            const std::string t = p.Text();
+            const size_t links = t.find("Träger links"_cpv);
+            ASSERT_NE(links, std::string::npos) << t;
+            const double T_rechts = Web_Bolt_Resultant(t, 0);
+            const double T_links = Web_Bolt_Resultant(t, links);
+            ASSERT_LT(t.find("Schnittgrößen im Steg"_cpv), links);  // rechts is printed first
+            EXPECT_NEAR(std::max(T_rechts, T_links), 55.03e3, 10.0);
+            EXPECT_NEAR(std::min(T_rechts, T_links), 22.45e3, 10.0);
+            // The end the signs of M V used to pick alone (links for M V > 0)
+            // is the one with the favourable bolt-group moment.
+            EXPECT_EQ(T_rechts > T_links, M * V > 0);
+            const Joint_Result& r = s.Result();
+            EXPECT_DOUBLE_EQ(r.max_utilisation,
+                             std::max(r.side[0].splice.U_max, r.side[1].splice.U_max));
+            EXPECT_EQ(Count(t, "Nachweisergebnis gesamt"), 1);
+        }
 }
 
 // "rechts" is the beam of the second Joint_Side with bolt group `right`,
@@ -235,11 +295,13 @@ TEST(Cover_Plate_Splice, Results_Of_A_Side_And_The_Governing_Element) {
         side_max = std::max(side_max, m);
     }
     EXPECT_DOUBLE_EQ(r.U_max, side_max);
-    EXPECT_DOUBLE_EQ(s.Result().max_utilisation, side_max);
-    EXPECT_NE(t.find(Fmt_Static("Maximale Ausnutzung╬r:  max U╬\\╬r = %.3lf"_cp, side_max)),
+    EXPECT_GE(s.Result().max_utilisation, side_max);
+    EXPECT_NE(t.find(Fmt_Static("Maximale Ausnutzung╬r:  max U╬\\links╬r = %.3lf"_cp, side_max)),
               std::string::npos)
         << t;
-    EXPECT_EQ(Count(t, "Nachweisergebnis"), 1);
+    // One result per beam end and the summary.
+    EXPECT_EQ(Count(t, "Maximale Ausnutzung╬r:"_cpv), 2);
+    EXPECT_EQ(Count(t, "Nachweisergebnis gesamt"), 1);
 }
 
 // The results page is filled by a silent run over the same result element
@@ -252,8 +314,9 @@ TEST(Cover_Plate_Splice, A_Second_Run_Starts_From_Cleared_Results) {
     const Splice_Side_Results first = s.Result().side[0].splice;
     Print_File p;
     ASSERT_EQ(s.Run(p.f), 0);
-    // Level 1: the governing bolt's bearing block of each flange and the web.
-    EXPECT_EQ(Count(p.Text(), "Minimale Lochleibungstragfähigkeit"_cpv), 3);
+    // Level 1: the governing bolt's bearing block of each flange and the web,
+    // at both beam ends.
+    EXPECT_EQ(Count(p.Text(), "Minimale Lochleibungstragfähigkeit"_cpv), 6);
     EXPECT_DOUBLE_EQ(s.Result().side[0].splice.U_max, first.U_max);
     EXPECT_DOUBLE_EQ(s.Result().side[0].splice.parts[1].slot[10], first.parts[1].slot[10]);
 }
@@ -517,11 +580,99 @@ TEST(Splice_Flange, Plates_And_Bolts_By_Hand) {
         EXPECT_NEAR(top.slot[8], c.U_inner, 1e-4);
         EXPECT_NEAR(top.slot[9], c.U_shear, 1e-4);
         EXPECT_GT(top.slot[10], 0.0);
-        // The outer plate's U; the beam flange of the plate width (180 x 13.5,
-        // 571.05 kN) shares the slot and stays below it.
-        EXPECT_NEAR(top.slot[7], c.U_outer, 1e-4);
+        // The outer plate and the beam flange of the plate width share the
+        // slot: flange 180 x 13.5 less 2 holes of 22, N_t,Rd = min(2430 x
+        // 235, 0.9 x 136 x 13.5 x 360/1.25) = 475.89 kN (EN 1993-1-1 6.2.3).
+        EXPECT_NEAR(top.slot[7], std::max(c.U_outer, 240 / 475.8912), 1e-4);
         EXPECT_EQ(Count(t, c.outer_title), 1);
         EXPECT_EQ(Count(t, "Lastanteile"), c.inner ? 1 : 0);
+    }
+}
+
+// Beam flange in tension, shown and used with the net section (EN 1993-1-1
+// 6.2.3): 180 x 13.5 at the plate width, 2 holes d_0 = 22 (one bolt each
+// side of the web): N_pl,Rd = 2430 x 235 = 571.05 kN, N_u,Rd = 0.9 x 1836
+// x 360/1.25 = 475.89 kN.  N_f = 240 kN: the flange, U = 240/475.89 =
+// 0.504, governs the slot over the outer plate, U = 240 x 1440/2720 /
+// 282.01 = 0.451 (the gross flange, 571.05 kN, would not).
+TEST(Splice_Flange, Beam_Flange_In_Tension_Through_Its_Holes) {
+    Splice s;
+    Joint_Result& r = s.Result();
+    r.side[0].splice.parts[0].slot[0] = 240e3;
+    Splice_Net_Stresses st{10, 100, -100};
+    Print_File p;
+    ASSERT_EQ(Check_Splice_Side(&s.r.connection, &st, &r, 1.0, 1.25, 1.25, kSplice_Links, 1, p.f, 2,
+                                0, 0, 0),
+              0);
+    EXPECT_NEAR(r.side[0].splice.parts[0].slot[7], 240 / 475.8912, 1e-5);
+    const std::string t = p.Text();
+    const size_t flange = t.find("╬HTrägerflansch"_cpv);
+    ASSERT_NE(flange, std::string::npos);
+    const std::string block = t.substr(flange, t.find("╬HSchrauben"_cpv) - flange);
+    EXPECT_NE(block.find("N╬\\u,Rd╬r = (0.9"_cpv), std::string::npos) << block;
+    EXPECT_NE(block.find("= min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r) = 475.89 kN"_cpv), std::string::npos)
+        << block;
+    EXPECT_NE(block.find("F╬\\t,Rd╬r = 475.89 kN  ê  U = 0.504"_cpv), std::string::npos) << block;
+}
+
+// The stress of the beam flange in tension under a web moment (EN
+// 1993-1-1 6.2.5(4)): the holes may be left out where 0.9 A_f,net f_u/γ_M2
+// >= A_f f_y/γ_M0.  Flange 180 x 13.5, f_y = 255, f_u = 490: A_f,net = 2430
+// - 2 x 13.5 x 22 = 1836 mm², 0.9 x 1836 x 490/1.25 = 647.73 kN >= 2430 x
+// 255 = 619.65 kN: the gross stress 240e3/2430 = 98.77 N/mm² replaces the
+// net-section stress (100 N/mm² here).  The web moment decides, not the
+// web shear force.
+TEST(Splice_Flange, Flange_Stress_Without_Holes_Under_A_Web_Moment) {
+    struct Case {
+        double M_w, V_w, sigma;
+    } cases[] = {{20e6, 0.0, 240e3 / 2430}, {0.0, 20e6, 100.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.M_w);
+        Splice s;
+        s.r.connection.left.beam.profile = Beam(255.0);
+        s.r.connection.right.beam.profile = Beam(255.0);
+        Joint_Result& r = s.Result();
+        Splice_Part_Results* parts = r.side[0].splice.parts;
+        parts[0].slot[0] = 240e3;
+        parts[1].slot[1] = c.M_w;
+        parts[1].slot[2] = c.V_w;
+        Splice_Net_Stresses st{10, 100, -100};
+        Print_File p;
+        ASSERT_EQ(Check_Splice_Side(&s.r.connection, &st, &r, 1.0, 1.25, 1.25, kSplice_Links, 1,
+                                    p.f, 1, 0, 0, 0),
+                  0);
+        EXPECT_NEAR(parts[0].slot[6], c.sigma / 255.0, 1e-6);
+        EXPECT_EQ(Count(p.Text(), "kein Lochabzug"), c.M_w > 0 ? 1 : 0);
+    }
+}
+
+// Bearing of the flange bolts (EN 1993-1-8 Table 3.4): plates 480 long,
+// e1 = 40, p1 = 80, three columns: the last column lies e1,b = (480 -
+// 10)/2 - 200 = 35 mm from the beam end, so the beam flange's end bolt
+// has α_d = 35/66 = 0.530 against p1/3d_0 - 1/4 = 0.962 of the inner
+// ones: F_b,Rd = 2.5 x 0.530 x 360 x 20 x 13.5/1.25 = 103.09 kN, below
+// the plates there (outer and inner plate, α_d = 0.962: 110.8 + 93.9 kN)
+// and below every other bolt (plate end bolt α_d = 40/66: 69.8 + 59.2 =
+// 129.0 kN).  T = 240/6 = 40 kN: U = 40/103.09 = 0.388.
+TEST(Splice_Flange, End_Bolt_Of_The_Beam_Flange_Governs_Bearing) {
+    for (int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        Splice s;
+        Splice_Plate_Set* top = s.Set(0);
+        top->outer.l = 480.0;
+        for (Splice_Bolt_Group* g : {&top->left, &top->right}) g->e1 = 40.0, g->p1 = 80.0;
+        s.Derive();
+        ASSERT_NEAR(top->left.e1_joint, 35.0, 1e-9);
+        Joint_Result& r = s.Result();
+        r.side[0].splice.parts[0].slot[0] = 240e3;
+        Splice_Net_Stresses st{10, 100, -100};
+        Print_File p;
+        ASSERT_EQ(Check_Splice_Side(&s.r.connection, &st, &r, 1.0, 1.25, 1.25, kSplice_Links, 1,
+                                    p.f, level, 0, 0, 1),
+                  0);
+        EXPECT_NEAR(r.side[0].splice.parts[0].slot[10], 40.0 / 103.0909, 1e-5);
+        const std::string t = p.Text();
+        EXPECT_NE(t.find("min F╬\\b,Rd╬r = 103.09 kN"_cpv), std::string::npos) << t;
     }
 }
 
