@@ -1,6 +1,7 @@
 #include "components/joint_stiffness.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -143,6 +144,29 @@ double Bending_Stiffness(const Joint_Connection& c, int side, int row, int k,
     return v;
 }
 
+// k_12 = 24 n_b k_b k_t d f_u / E of a ply in bearing (EN 1993-1-8 Table
+// 6.11).  k_b = k_b1 = 0.25 e_b/d + 0.5 <= 1.25, and not above k_b2 = 0.25
+// p_b/d + 0.375 where there is more than one bolt row in the direction of
+// load (p_b > 0); e_b < 0: no free edge in the direction of load, k_b1 =
+// 1.25.  k_t = 1.5 t_j/d_M16 <= 2.5.  label: printed after the value.
+double Bearing_Stiffness(FILE* file, int level, int k, int n_b, double e_b, double p_b, double t_j,
+                         double d, double f_u, double E, const char* label) {
+    if (d <= 0.001) return Error(file, k, Fmt_Static("d = %.1lf:  ", d));
+    const double k_b1 = e_b < 0.0 ? 1.25 : std::min(0.25 * e_b / d + 0.5, 1.25);
+    const double k_b2 = std::min(0.25 * p_b / d + 0.375, 1.25);
+    const double k_b = p_b > 0.001 ? std::min(k_b1, k_b2) : k_b1;
+    const double k_t = std::min(1.5 * t_j / kD_M16, 2.5);
+    const double v = 24.0 * n_b * k_b * k_t * d * f_u / E;
+    if (file) {
+        const char* x = Times_Sign;
+        OLI_Printf(file, "%sk╬\\%d╬r = 24%sn╬\\b╬r%sk╬\\b╬r%sk╬\\t╬r%sd%sf╬\\u╬r / E = %.2lf mm"_cp,
+                   Pre(), k, x, x, x, x, x, v);
+        if (level >= 2) OLI_Printf(file, ",  k╬\\b╬r = %.3lf,  k╬\\t╬r = %.3lf"_cp, k_b, k_t);
+        OLI_Printf(file, "%s\n", label);
+    }
+    return v;
+}
+
 double Coefficient(const Joint_Connection& c, int side, int row, int k, const Joint_Result_Side& rs,
                    FILE* file, int level, Plate_Part part) {
     if (!(rs.components_done & Component_Bit(k))) return kInf;
@@ -260,8 +284,8 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
         }
         case 12: {
             if (Slip_Resistant(bolt)) return Infinite(file, k, "gleitfest vorgespannt");
-            const double d = bolt.d;
             double e_b, p_b, t_j, f_u, E;
+            int n_b = rs.shear_rows;
             if (plate) {
                 t_j = s.end_plate.t;
                 e_b = rs.end_tension;
@@ -282,29 +306,16 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
                     p_b = 0.0;
                     t_j = a.d2;
                 } else {
+                    // The bolts in the leg on the beam flange: their own rows.
                     e_b = s.angle_end_et + (row - 1) * s.angle_pitch_pt;
-                    p_b = s.angle_pitch_pt;
+                    p_b = s.angle_rows >= 2 ? s.angle_pitch_pt : 0.0;
                     t_j = a.d4;
+                    n_b = std::max(s.angle_rows, 0);
                 }
                 f_u = a.material.f_u;
                 E = Or_Steel_E(a.material.E);
             }
-            if (d <= 0.001) return Error(file, k, Fmt_Static("d = %.1lf:  ", d));
-            const double k_b1 = std::min(0.25 * e_b / d + 0.5, 1.25);
-            const double k_b2 = std::min(0.25 * p_b / d + 0.375, 1.25);
-            const double k_b = std::min(k_b1, k_b2);
-            const double k_t = std::min(1.5 * t_j / kD_M16, 2.5);
-            const double v = 24.0 * rs.shear_rows * k_b * k_t * d * f_u / E;
-            if (file) {
-                OLI_Printf(
-                    file,
-                    "%sk╬\\%d╬r = 24%sn╬\\b╬r%sk╬\\b╬r%sk╬\\t╬r%sd%sf╬\\u╬r / E = %.2lf mm"_cp,
-                    Pre(), k, x, x, x, x, x, v);
-                if (level >= 2)
-                    OLI_Printf(file, ",  k╬\\b╬r = %.3lf,  k╬\\t╬r = %.3lf"_cp, k_b, k_t);
-                OLI_Printf(file, "\n");
-            }
-            return v;
+            return Bearing_Stiffness(file, level, k, n_b, e_b, p_b, t_j, bolt.d, f_u, E, "");
         }
         case 15: {
             const double A_eff = rs.F_c_e_partner, t_e = s.thermal_layer.t;
@@ -333,6 +344,50 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
         default:
             return 0.0;
     }
+}
+
+// The four k_12 of a flange-cleat side (EN 1993-1-8 Tables 6.10, 6.11):
+// the bolts in the cleats' beam legs bear on the cleat leg and on the beam
+// flange, each with its own rows (n_b = n_t, p_b = p_t with more than one
+// row), thickness, strength and free edge in the direction of load.  In
+// the tension cleat the leg is pulled towards its free end (e_b = e_t)
+// and the flange towards the beam end (e_b = l_leg - e_t - (n_t - 1) p_t
+// - g_a from the row next to the column); at the compression flange both
+// bear towards material without a free edge.  Infinite values for
+// slip-resistant bolts, 1e20 when bearing was not computed.
+std::array<double, 4> Cleat_Bearing_Stiffness(const Joint_Connection& c, int side,
+                                              const Joint_Result_Side& rs, FILE* file, int level) {
+    std::array<double, 4> k{kInf, kInf, kInf, kInf};
+    if (!(rs.components_done & Component_Bit(12))) return k;
+    if (level < 1) file = nullptr;
+    if (file && level >= 2)
+        OLI_Printf(file, "%sSteifigkeitskoeffizient der Grundkomponente %d:\n", Pre(), 12);
+    const Joint_Side& s = Joint_Side_Of(c, side);
+    if (Slip_Resistant(s.bolt)) {
+        Infinite(file, 12, "gleitfest vorgespannt");
+        return k;
+    }
+    const Steel_Profile& a = s.angle_profile;
+    const Steel_Profile& b = Result_Beam_Section(&rs);
+    const int n_t = std::max(s.angle_rows, 0);
+    const double p_b = n_t >= 2 ? s.angle_pitch_pt : 0.0;
+    const double E = Or_Steel_E(a.material.E);
+    const double d = s.bolt.d;
+    // Leg on the beam flange: length d1 (as the data check), thickness d4.
+    const double e_beam = a.d1 - s.angle_end_et - (n_t - 1) * s.angle_pitch_pt - s.angle_gap;
+    if (e_beam < 0.001) {
+        k[0] = Error(file, 12, Fmt_Static("e╬\\b╬r = %.1lf:  "_cp, e_beam));
+        return k;
+    }
+    k[0] = Bearing_Stiffness(file, level, 12, n_t, s.angle_end_et, p_b, a.d4, d, a.material.f_u, E,
+                             "  (Winkel, Zugseite)");
+    k[1] = Bearing_Stiffness(file, level, 12, n_t, e_beam, p_b, b.d4, d, b.material.f_u, E,
+                             "  (Trägerflansch, Zugseite)"_cp);
+    k[2] = Bearing_Stiffness(file, level, 12, n_t, -1.0, p_b, a.d4, d, a.material.f_u, E,
+                             "  (Winkel, Druckseite)");
+    k[3] = Bearing_Stiffness(file, level, 12, n_t, -1.0, p_b, b.d6, d, b.material.f_u, E,
+                             "  (Trägerflansch, Druckseite)"_cp);
+    return k;
 }
 
 // 1/k of a finite coefficient, 0 for an infinite one.
@@ -595,11 +650,21 @@ int Joint_Rotational_Stiffness(const Joint_Record* j, int side, Joint_Result* el
             case kConnection_Flange_Angles:
                 for (int k : {2, 3, 4, 6, 10}) add(k);
                 add(11, 2.0);
-                add(12, 4.0);
+                if (s.angle_rows >= 1) {
+                    // The bolts in the beam legs bear on the cleat and on the
+                    // beam flange, at the tension and at the compression
+                    // flange: four k_12 (EN 1993-1-8 Table 6.10).
+                    for (const double v : Cleat_Bearing_Stiffness(c, side, rs, k_file, level)) {
+                        if (v <= 0.001) error = true;
+                        sum += Flex(v);
+                    }
+                } else {
+                    add(12, 4.0);
+                }
                 terms = with_k1 ? "1/k╬\\1╬r + 1/k╬\\2╬r + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\6╬r + "
-                                  "1/k╬\\10╬r + 2/k╬\\11╬r + 4/k╬\\12╬r"_cp
+                                  "1/k╬\\10╬r + 2/k╬\\11╬r + ▓(1/k╬\\12╬r)"_cp
                                 : "1/k╬\\2╬r + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\6╬r + 1/k╬\\10╬r + "
-                                  "2/k╬\\11╬r + 4/k╬\\12╬r"_cp;
+                                  "2/k╬\\11╬r + ▓(1/k╬\\12╬r)"_cp;
                 break;
             case kConnection_Welded:
                 add(2);

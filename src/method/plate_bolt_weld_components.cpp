@@ -336,21 +336,47 @@ int Bearing_Flange_Angles(Call& x, Gk12_Record& r) {
     x.rs.components_done |= Component_Bit(12);
     if (!beam_leg) return status;
     if (x.f && x.level >= 1) OLI_Printf(x.f, "%s╬HSchenkel am Trägerflansch\n"_cp, Prefix());
+    // A pitch only between rows: one row in a single-lap joint is limited
+    // to 1.5 f_u d t / γ_M2 (EN 1993-1-8 3.6.1(10)).
     r.n_s1 = x.s.angle_rows;
     r.e_1 = x.s.angle_end_et;
-    r.p_1 = x.s.angle_pitch_pt;
+    r.p_1 = x.s.angle_rows >= 2 ? x.s.angle_pitch_pt : 0.0;
     Plate_Choice leg;
     leg.Offer(cleat.d4 > 0.001 ? cleat.d4 : cleat.d2, cleat.material);
     leg.Into(&r.connected_plate);
     check = Gk12_Check_Input(&r, x.f, x.Info(), 0);
     if (check) return x.Datacheck_Error(1);
-    const int beam_status = Gk12_Compute(&r, x.level ? x.f : nullptr, x.level);
-    x.rs.F_b_Rd_leg2 = r.F_b_Rd;
+    int beam_status = Gk12_Compute(&r, x.level ? x.f : nullptr, x.level);
+    const double F_leg = r.F_b_Rd;
+
+    // The same bolts bear on the beam flange (EN 1993-1-8 3.6.1, Table 3.4:
+    // every ply): the thinner flange, its edge distance across from the
+    // flange width, and towards the beam end the distance of the row next
+    // to the column (leg on the beam flange: length d1, as the data check).
+    const Steel_Profile& beam = x.Beam();
+    const bool top = beam.d4 <= beam.d6;
+    const double t_f = top ? beam.d4 : beam.d6, b_f = top ? beam.d3 : beam.d5;
+    if (x.f && x.level >= 1) OLI_Printf(x.f, "%s╬HTrägerflansch\n"_cp, Prefix());
+    Plate_Choice flange;
+    flange.Offer(t_f, beam.material);
+    flange.Into(&r.connected_plate);
+    r.e_2 += (b_f - x.s.angle_length) / 2.0;
+    r.e_1 = cleat.d1 - x.s.angle_end_et - (x.s.angle_rows - 1) * x.s.angle_pitch_pt - x.s.angle_gap;
+    check = r.e_1 < 0.001 ? 1 : Gk12_Check_Input(&r, x.f, x.Info(), 0);
+    if (check) return x.Datacheck_Error(1);
+    const int flange_status = Gk12_Compute(&r, x.level ? x.f : nullptr, x.level);
+    if (!beam_status) beam_status = flange_status;
+    x.rs.F_b_Rd_leg2 = std::min(F_leg, r.F_b_Rd);
+    if (x.f && x.level >= 1)
+        OLI_Printf(x.f,
+                   "%sLochleibungstragfähigkeit einer Schraubenreihe am Trägerflansch:  "
+                   "min F╬\\b,Rd╬r = %.1lf kN\n"_cp,
+                   Prefix(), x.rs.F_b_Rd_leg2 * 0.001);
     if (x.f && x.level == 0)
         OLI_Printf(x.f,
                    "%sLochleibungstragfähigkeit einer Schraubenreihe am Trägerflansch:  F╬\\b,Rd╬r "
                    "= %.1lf kN\n"_cp,
-                   Prefix(), r.F_b_Rd * 0.001);
+                   Prefix(), x.rs.F_b_Rd_leg2 * 0.001);
     return status ? status : beam_status;
 }
 

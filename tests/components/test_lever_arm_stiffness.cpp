@@ -357,3 +357,64 @@ TEST(Lever_Arm, Bolt_Rows_Centroid) {
     s.connection_kind = kConnection_Welded;
     EXPECT_EQ(Bolt_Rows_Centroid(&f.j.connection, 0, nullptr), 0.0);
 }
+
+// Flange cleats: the bolts in the beam legs bear on the cleats and on the
+// beam flanges, four k_12 (EN 1993-1-8 Table 6.10), each ply with its own
+// rows, thickness and free edge in the direction of load (Table 6.11).
+// Cleats L 150 x 10 (leg on the beam flange 150 long, t = 10), gap 10,
+// beam flanges 20, f_u = 360, M20, only component 12 computed, z = 400 +
+// 90 + 5 = 495 mm (bolt row 60 from the column leg's edge).
+//   one row, e_t = 40:  k_t,cleat = 1.5 x 10/16 = 0.9375, k_t,flange =
+//     1.5 x 20/16 = 1.875; k_b = k_b1 (no k_b2 with one row):
+//     cleat, tension:  e_b = 40            -> k_b = 1.0
+//     flange, tension: e_b = 150 - 40 - 10 -> k_b = 0.25 x 100/20 + 0.5 = 1.25
+//     compression: no free edge            -> k_b = 1.25
+//   k_12 = 24 n_b k_b k_t d f_u / E with n_b = 1.
+//   two rows, e_t = 40, p_t = 50: n_b = 2, k_b2 = 0.25 x 50/20 + 0.375 =
+//     1.0 caps every k_b; flange e_b = 150 - 40 - 50 - 10 = 50: k_b1 = 1.125.
+TEST(Stiffness, Flange_Cleats_Bearing_Of_Each_Ply) {
+    struct Case {
+        int rows;
+        double p_t;
+        double k_b[4];  // cleat, flange in tension; cleat, flange in compression
+    } cases[] = {{1, 70.0, {1.0, 1.25, 1.25, 1.25}}, {2, 50.0, {1.0, 1.0, 1.0, 1.0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        Fixture a(kConnection_Flange_Angles);
+        Joint_Side& s = a.j.connection.right;
+        s.angle_profile.d1 = s.angle_profile.d3 = 150.0;
+        s.angle_profile.d2 = s.angle_profile.d4 = 10.0;
+        s.angle_profile.material.E = kE;
+        s.angle_profile.material.f_u = 360.0;
+        s.first_row_edge = 60.0;
+        s.angle_gap = 10.0;
+        s.angle_rows = c.rows;
+        s.angle_end_et = 40.0;
+        s.angle_pitch_pt = c.p_t;
+        a.rs().beam.profile.material.f_u = 360.0;
+        a.rs().M_d = 100e6;
+        a.rs().M_d2 = 100e6;  // no k_1
+        a.Done({12});
+        const double k_t[4] = {0.9375, 1.875, 0.9375, 1.875};
+        double sum = 0.0;
+        for (int i = 0; i < 4; ++i)
+            sum += 1.0 / (24.0 * c.rows * c.k_b[i] * k_t[i] * 20 * 360 / kE);
+        Print_Capture out;
+        EXPECT_EQ(Joint_Rotational_Stiffness(&a.j, 0, &a.element, 0, out.file(), 2), 0);
+        const double z = 495.0;
+        EXPECT_NEAR(a.rs().S_j_ini, kE * z * z / sum, 1e-6 * kE * z * z / sum) << out.Text();
+        EXPECT_TRUE(Has(out.Text(), "(Trägerflansch, Zugseite)"_cp)) << out.Text();
+    }
+    // The row in the leg at the column alone: one row, k_b = k_b1 =
+    // min(0.25 x 60/20 + 0.5, 1.25) = 1.25.
+    Fixture a(kConnection_Flange_Angles);
+    Joint_Side& s = a.j.connection.right;
+    s.angle_profile.d2 = 10.0;
+    s.angle_profile.material.E = kE;
+    s.angle_profile.material.f_u = 360.0;
+    s.first_row_edge = 60.0;
+    a.rs().shear_rows = 1;
+    a.Done({12});
+    EXPECT_NEAR(Component_Stiffness_Coefficient(&a.j.connection, 0, 0, 12, &a.rs(), nullptr, 0),
+                24.0 * 1.25 * 0.9375 * 20 * 360 / kE, 1e-9);
+}

@@ -229,6 +229,53 @@ TEST(PlateBoltWeldComponents, ColumnFlangeBearsInItsOwnDirection) {
     }
 }
 
+// Bearing of the bolts in the cleats' legs on the beam flange (EN 1993-1-8
+// 3.6.1, Table 3.4: every ply).  Cleat L 150 x 15, b_a = 160, S235, one
+// row of two M20 10.9 in each leg, e_2 = 30, w = 160 - 60 = 100; beam leg
+// e_t = 60, gap 10; beam flange 150 x 10.7, f_u = 360; d_0 = 22.
+//   cleat leg: α_d = 60/66 = 0.909, k_1 = min(2.8 x 30/22 - 1.7, 1.4 x
+//     100/22 - 1.7, 2.5) = 2.118; one row, single lap (3.6.1(10)):
+//     k_1 α_b <= 1.5, F_b,Rd = 2 x 1.5 x 360 x 20 x 15/1.25 = 259.20 kN
+//   beam flange: e_1 = 150 - 60 - 10 = 80, α_b = 1.0; e_2 = 30 + (150 -
+//     160)/2 = 25, k_1 = 2.8 x 25/22 - 1.7 = 1.482: F_b,Rd = 2 x 1.482 x
+//     360 x 20 x 10.7/1.25 = 182.65 kN, the thinner ply governs.
+TEST(PlateBoltWeldComponents, FlangeCleatBoltsBearOnTheBeamFlangeToo) {
+    Fixture x(kConnection_Flange_Angles);
+    Joint_Side& s = x.joint.connection.right;
+    Bolt_Init_Default(&s.bolt);
+    Bolt_Check(&s.bolt, nullptr, 0);
+    Steel_Profile& a = s.angle_profile;
+    a.d1 = a.d3 = 150.0;
+    a.d2 = a.d4 = 15.0;
+    Material_Init_Default(&a.material);
+    s.angle_length = 160.0;
+    s.angle_gap = 10.0;
+    s.edge_e2 = 30.0;
+    s.first_row_edge = 80.0;
+    s.angle_rows = 1;
+    s.angle_end_et = 60.0;
+    s.angle_pitch_pt = 70.0;  // no second row: no pitch
+    Steel_Profile& col = x.joint.connection.column.profile;
+    col.d4 = 17.0;
+    Material_Init_Default(&col.material);
+    Steel_Profile& b = x.Rs().beam.profile;
+    b.d1 = 300.0;
+    b.d3 = b.d5 = 150.0;
+    b.d4 = b.d6 = 10.7;
+    Material_Init_Default(&b.material);
+    std::string text;
+    EXPECT_EQ(x.Run(12, &text, 1), 0);
+    const double unit = 360.0 * 20.0 / 1.25;
+    EXPECT_NEAR(x.Rs().F_b_Rd_leg2, 2.0 * (2.8 * 25.0 / 22.0 - 1.7) * unit * 10.7, 1e-6);
+    EXPECT_TRUE(Has(text, "╬HTrägerflansch\n"_cp)) << text;
+    EXPECT_TRUE(Has(text, "min F╬\\b,Rd╬r = 182.7 kN"_cp)) << text;
+    // The cleat leg alone, were the flange as thick: 259.20 kN.
+    b.d4 = b.d6 = 20.0;
+    b.d3 = b.d5 = 160.0;
+    EXPECT_EQ(x.Run(12, &text, 1), 0);
+    EXPECT_NEAR(x.Rs().F_b_Rd_leg2, 2.0 * 1.5 * unit * 15.0, 1e-6);
+}
+
 // The haunch of component 20 (beam 270 x 280 x 8/13, haunch 280 x 15 / 8
 // at 20 degrees over 1200 mm).  toe: the haunch check at the toe.
 struct Haunch_Fixture : Fixture {
