@@ -11,6 +11,7 @@
 #include "joint/joint_defaults.h"
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"
+#include "joint/loads.h"
 #include "platform/cp850.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
@@ -99,6 +100,7 @@ int Read_Input_File(const char* path, Joint_Record* joint) {
         if (result == 0 || result == 2) {
             NAD_Read_Project(file);
             std::fclose(file);
+            Loads_Start_Position(&joint->loads, joint->connection.joint_type);
             return result;
         }
         std::fclose(file);

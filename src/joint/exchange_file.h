@@ -32,4 +32,6 @@ int Import_Joint_Data(Joint_Record* joint);
 // 1 unreadable: the "Lesefehler" box and the standard joint, except in the
 // refresh run, which shows nothing and must end with
 // kRefresh_Unreadable_Exit_Code.
+// A position read in mode 4 starts with its load tables stored
+// (Loads_Start_Position).
 int Read_Input_File(const char* path, Joint_Record* joint);

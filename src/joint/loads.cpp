@@ -140,6 +140,35 @@ void Loads_Convert(Joint_Loads* loads, int from, int to) {
     if (old) Mem_Free(__FILE__, __LINE__, "Load_Combination", old);
 }
 
+void Loads_Store_Tables(Joint_Loads* loads, int edited) {
+    if (!loads || edited < 0 || edited > 2) return;
+    // The first array goes first: the third takes its names from it.
+    if (edited != 0) Loads_Convert(loads, edited, 0);
+    for (int to = 1; to <= 2; ++to)
+        if (to != edited) Loads_Convert(loads, edited, to);
+}
+
+int Loads_Edited_Table(int input_mode) {
+    switch (input_mode) {
+        case kLoads_Face_Axis_EC3:
+        case kLoads_Face_Axis_Statics:
+            return 0;
+        case kLoads_Node:
+            return 1;
+        case kLoads_Face_Plane:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+void Loads_Start_Position(Joint_Loads* loads, int joint_type) {
+    if (!loads || loads->input_mode != kLoads_Face_Axis_Statics) return;
+    Loads_Store_Tables(loads, 0);
+    // A beam splice has no column: its connection face is the node.
+    if (joint_type == kJoint_Beam_Splice) loads->input_mode = kLoads_Node;
+}
+
 Load_Combination* Loads_Array_In_Force(const Joint_Loads* loads) {
     if (!loads) return nullptr;
     switch (loads->input_mode) {

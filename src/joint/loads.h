@@ -20,6 +20,17 @@ void Loads_Copy(const Joint_Loads* source, Joint_Loads* target);
 // Array `to` (0 first, 1 second, 2 third) anew from array `from`; the third
 // array takes its names from the first.  `to` outside 0..2: nothing.
 void Loads_Convert(Joint_Loads* loads, int from, int to);
+// After the user edited the table of array `edited` (0 first, 1 second, 2
+// third), all three arrays take its names and forces: the first from the
+// edited one (unless it is the first), then the remaining ones from it.
+// `edited` outside 0..2 or no loads: nothing.
+void Loads_Store_Tables(Joint_Loads* loads, int edited);
+// The table the input mode edits: 0 for modes 0 and 4, 1 for mode 1, 2 for
+// mode 2; -1 for mode 3 (no table) and modes outside 0..4.
+int Loads_Edited_Table(int input_mode);
+// Start of a position: the tables of mode 4 are stored (made equal), and a
+// beam splice (joint type 1) in mode 4 switches to mode 1.
+void Loads_Start_Position(Joint_Loads* loads, int joint_type);
 // The array that the input mode puts in force; null for mode 3 or outside 0..4.
 Load_Combination* Loads_Array_In_Force(const Joint_Loads* loads);
 // 1 when a force of combination `index` of the array in force exceeds 0.001.

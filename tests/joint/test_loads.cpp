@@ -239,4 +239,64 @@ TEST(Loads, Copy_And_Convert) {
     EXPECT_DOUBLE_EQ(target->face_plane_loads[1].forces[3], 7.0);
 }
 
+TEST(Loads, Store_Tables_Makes_Every_Array_The_Edited_One) {
+    // One case per edited table: afterwards the three arrays hold its names
+    // and forces; the third takes its names through the first.
+    for (int edited = 0; edited < 3; ++edited) {
+        SCOPED_TRACE(edited);
+        Loads loads(2, kLoads_Node);
+        Load_Combination* arrays[3] = {loads->face_axis_loads, loads->node_loads,
+                                       loads->face_plane_loads};
+        for (int a = 0; a < 3; ++a) Set(arrays[a][1], "alt", {double(a + 10)});
+        Set(arrays[edited][1], "LK 2", {0, 1.5e6, -3000, 0, 0, 0, 0, 0, 0, 0, 0, 12000});
+        Loads_Store_Tables(&loads.l, edited);
+        for (const Load_Combination* a :
+             {loads->face_axis_loads, loads->node_loads, loads->face_plane_loads}) {
+            EXPECT_STREQ(a[1].name, "LK 2");
+            EXPECT_DOUBLE_EQ(a[1].forces[0], 0.0);
+            EXPECT_DOUBLE_EQ(a[1].forces[1], 1.5e6);
+            EXPECT_DOUBLE_EQ(a[1].forces[2], -3000.0);
+            EXPECT_DOUBLE_EQ(a[1].forces[11], 12000.0);
+        }
+    }
+    // A table number outside 0..2 changes nothing.
+    Loads loads(1, kLoads_Node);
+    Set(loads->node_loads[0], "bleibt", {1});
+    Loads_Store_Tables(&loads.l, 3);
+    Loads_Store_Tables(&loads.l, -1);
+    Loads_Store_Tables(nullptr, 0);
+    EXPECT_STREQ(loads->node_loads[0].name, "bleibt");
+    EXPECT_STREQ(loads->face_axis_loads[0].name, " ");
+    EXPECT_EQ(Loads_Edited_Table(kLoads_Face_Axis_Statics), 0);
+    EXPECT_EQ(Loads_Edited_Table(kLoads_Face_Plane), 2);
+    EXPECT_EQ(Loads_Edited_Table(kLoads_None), -1);
+    EXPECT_EQ(Loads_Edited_Table(5), -1);
+}
+
+TEST(Loads, Mode_4_Stores_The_Tables_At_The_Start_And_A_Splice_Takes_Mode_1) {
+    struct Case {
+        const char* what;
+        int mode, joint_type;
+        int mode_after;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"beam-column joint keeps mode 4", kLoads_Face_Axis_Statics, kJoint_Beam_Column,
+         kLoads_Face_Axis_Statics, true},
+        {"beam splice goes to mode 1", kLoads_Face_Axis_Statics, kJoint_Beam_Splice, kLoads_Node,
+         true},
+        {"mode 0 is left alone", kLoads_Face_Axis_EC3, kJoint_Beam_Splice, kLoads_Face_Axis_EC3,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Loads loads(1, c.mode);
+        Set(loads->face_axis_loads[0], "LK", {0, 2e6});
+        Loads_Start_Position(&loads.l, c.joint_type);
+        EXPECT_EQ(loads->input_mode, c.mode_after);
+        EXPECT_DOUBLE_EQ(loads->node_loads[0].forces[1], c.stored ? 2e6 : 0.0);
+        EXPECT_STREQ(loads->face_plane_loads[0].name, c.stored ? "LK" : " ");
+    }
+}
+
 }  // namespace
