@@ -12,6 +12,8 @@
 // M = sum F_t z_t - sum F_c z_c. The module has no units of its own.
 #pragma once
 
+#include <cstdio>
+
 // Row flags.
 inline constexpr int jointNMV_ROW_INACTIVE = 0x1;
 // The row's shear exists only together with its tension.
@@ -141,3 +143,80 @@ int jointNMV_Neutral_Axis_Elastic(const jointNMV_Input* in, double tol, double* 
 
 // Status of the result for a return code of lp_solve's solve().
 int jointNMV_Solve_Status(int solve_result);
+
+// ---- Interaction table and debug prints ------------------------------------------
+
+// One point of an interaction table: the limit forces that jointNMV_Calc
+// found in the load direction (dN, dM) = (cos phi, Y sin phi).
+struct jointNMV_Point {
+    double phi;     // direction of the fan (rad)
+    double N, M;    // limit forces
+    double Vzug;    // shear capacity of the tension rows at the limit
+    double lambda;  // load factor in that direction
+    int status;     // status of the calculation
+    jointNMV_Point* next;
+};
+
+// The points of a table in the order of the fan (a singly linked list).
+struct jointNMV_Table {
+    int count;
+    jointNMV_Point* first;
+    jointNMV_Point* last;
+};
+
+// Appends a copy of the point (its `next` is ignored); the new point, or
+// nullptr when memory is short or the table is none.
+jointNMV_Point* jointNMV_Table_Put_Point(jointNMV_Table* table, const jointNMV_Point* point);
+// Takes the first point out into *point (its `next` becomes nullptr) and
+// releases it; 0 when the table is empty.
+int jointNMV_Table_Take_Point(jointNMV_Table* table, jointNMV_Point* point);
+// Releases every point; the table is empty afterwards.
+void jointNMV_Table_Free(jointNMV_Table* table);
+
+// Table modes: the rows as the input gives them (plastic), or the rows on
+// their working side of the elastic neutral axis of each direction.
+inline constexpr int jointNMV_TABLE_PLASTIC = 0;
+inline constexpr int jointNMV_TABLE_ELASTIC = 1;
+inline constexpr int jointNMV_TABLE_MAX_DIRECTIONS = 3600;
+
+// Runs jointNMV_Calc over n directions phi_k = 2 pi k / n of the N-M plane
+// (dN = cos phi, dM = Y sin phi, Y the largest |z| of the rows, at least
+// 0.001; dV and the constant forces as the input gives them) and appends
+// the solved points to the table, which is emptied first.  The number of
+// points; -1 for no input or table, n outside 1..3600, an unknown mode or
+// short memory (the table then holds the points found before).
+int jointNMV_Interaction_Table(const jointNMV_Input* in, int mode, int n, jointNMV_Table* table);
+int jointNMV_Interaction_Table_Plastic(const jointNMV_Input* in, int n, jointNMV_Table* table);
+int jointNMV_Interaction_Table_Elastic(const jointNMV_Input* in, int n, jointNMV_Table* table);
+
+// Sums over the rows that work elastically about the axis at position
+// `axis` with direction `dir` (tension rows on the direction's side,
+// compression rows on the other; inactive rows and rows without
+// resistance left out), with the signed distance d = dir (z - axis):
+// *first = sum K d, *second = sum K d^2, the moment of the row forces
+// F = K d about the axis for a unit rotation.  The number of such rows.
+int jointNMV_Elastic_Row_Moments(const jointNMV_Input* in, double axis, int dir, double* first,
+                                 double* second);
+
+// Kinds of jointNMV_Row_Name.
+enum : int {
+    jointNMV_NAME_TENSION = 0,        // "T<i>"  tension column
+    jointNMV_NAME_TENSION_OFF,        // "-T<i>" tension row left out
+    jointNMV_NAME_COMPRESSION,        // "C<i>"  compression column
+    jointNMV_NAME_COMPRESSION_OFF,    // "-C<i>" compression row left out
+    jointNMV_NAME_INTERACTION,        // "I<i>"  tension-shear row of tension row i
+    jointNMV_NAME_TENSION_GROUP,      // "TG<first>-<last>"
+    jointNMV_NAME_COMPRESSION_GROUP,  // "CG<first>-<last>"
+    jointNMV_NAME_LINEAR,             // "L<i>"  linearisation row of tension row i
+};
+// Name of a column or row for the prints, behind the prefix (none: empty),
+// into buffer (size bytes, cut to fit); `last` only for the groups.  The
+// buffer, or nullptr for no buffer or size < 1; an unknown kind gives "?".
+char* jointNMV_Row_Name(char* buffer, int size, const char* prefix, int kind, int index, int last);
+
+// Debug prints to a text file (nothing for no file or no record): the
+// result with its input (for the linearisation rows; may be none), an
+// interaction table and the extremes of its points.
+void jointNMV_Print_Result(FILE* file, const jointNMV_Input* in, const jointNMV_Result* res);
+void jointNMV_Print_Interaction(FILE* file, const jointNMV_Table* table);
+void jointNMV_Print_Limits(FILE* file, const jointNMV_Table* table);
