@@ -10,6 +10,7 @@
 #include "foundation/wrxbase.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
+#include "platform/wrx_sheets.h"
 
 namespace {
 
@@ -189,8 +190,12 @@ int Offer_Temp_Backup() {
     if (!Temp_Backup_Exists()) return 0;
     int result = 0;
     if (!enabled || Data_Differs_From_Temp_Backup() != 0) {
-        // The window layer's 1 x 1 sheet that brings the question to the
-        // front is not needed by the headless message box.
+        // A sheet of 1 x 1 pixels, shown and removed at once, brings the
+        // program's window to the front before the question.
+        if (Define_Prop_Sheet(0, 0, 1, 1, 0, 0, nullptr, 20, -2) > 0) {
+            Activate_Prop_Sheet();
+            Undefine_Prop_Sheet();
+        }
         Init_Message();
         Fill_Message("Es existiert noch eine temporäre Sicherung, die während"_cp);
         Fill_Message("der letzten Bearbeitung der Position angelegt wurde.");

@@ -8,11 +8,23 @@
 
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
+#include "platform/px_graphics.h"
 #include "platform/wrx_messages.h"
+#include "platform/wrx_sheets.h"
 
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586476925;
+
+// The file dialog: its size, its codes and the name kept between calls.
+constexpr int kFileSheetW = 430, kFileSheetH = 123;
+constexpr int kFileNameCode = 14, kFileCancelCode = 15, kFileOkCode = 16, kFileBrowseCode = 17;
+constexpr int kDataFileNameSize = 261;
+char data_file_name[kDataFileNameSize] = "";
+struct Data_File_Dialog_Place {
+    bool placed = false;
+    int x = 0, y = 0;
+} data_file_place;
 
 bool Is_Separator(char c) {
     return c == ' ' || c == ';';
@@ -152,11 +164,91 @@ int Write_Control_Word_Block(FILE* file, const double* c1, const double* c2, con
     return std::fputs("\n", file) < 0 ? 0 : 1;
 }
 
+const char* Data_File_Name(void) {
+    return data_file_name;
+}
+
+void Forget_Data_File_Dialog(void) {
+    data_file_name[0] = '\0';
+    data_file_place = Data_File_Dialog_Place{};
+}
+
 FILE* Ask_Data_File(int for_writing) {
-    // The dialog belongs to the window layer; the headless environment
-    // answers as if it were cancelled.
-    (void)for_writing;
-    return nullptr;
+    // The sheet opens on the screen centre the first time, later where the
+    // user left it.
+    bool& placed = data_file_place.placed;
+    int& centre_x = data_file_place.x;
+    int& centre_y = data_file_place.y;
+    if (!placed) {
+        placed = true;
+        centre_x = NPIXEL_X / 2;
+        centre_y = NPIXEL_Y / 2;
+    }
+    int x1 = centre_x - kFileSheetW / 2, y1 = centre_y - kFileSheetH / 2;
+    int x2 = x1 + kFileSheetW - 1, y2 = y1 + kFileSheetH - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    centre_x = x1 + kFileSheetW / 2;
+    centre_y = y1 + kFileSheetH / 2;
+
+    const int buffering = pxBuff(-1);
+    if (Define_Prop_Sheet(x1, y1, x2, y2, 1, 1,
+                          for_writing ? "DATEI ÖFFNEN ZUM SCHREIBEN"_cp : "DATEI ÖFFNEN ZUM LESEN"_cp,
+                          5, 1) < 0) {
+        pxBuff(buffering);
+        return nullptr;
+    }
+    Draw_Funny_Text_to_PS(x1 + 11, y1 + 51,
+                          "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", 0x1000, 2);
+    pxDrawTransparentDIB("expl_but.bmp", x1 + 397, y1 + 61, x1 + 414, y1 + 78, 201, -1, 255, 0, 0);
+    const int field = Add_Text_to_PS(x1 + 12, y1 + 59, 45, 1, kFileNameCode, data_file_name);
+    Set_Text_Button_to_ScrollMode(field, kDataFileNameSize);
+    const int cancel = Add_Single_Button_to_PS(x1 + 12, y1 + 95, 1, kFileCancelCode, 0,
+                                               SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(x1 + 394, y1 + 95, 1, kFileOkCode, 0, SYMBOLIC_OK_RASTER, 0);
+    // The environment offers no file chooser: the browse button stays
+    // passive, the name is typed.
+    static const WRX_Raster browse_raster{"expl_but.bmp", 18, 18, "..."};
+    const int browse =
+        Add_Single_Button_to_PS(x1 + 394, y1 + 59, 1, kFileBrowseCode, 0, &browse_raster, 0);
+    Change_Action_State_PS(browse, 0);
+    Reset_Button_Frame(browse);
+    Snap_Colored_Layout_of_Single_Button(browse);
+    // Closing the window cancels.
+    Set_Windows_Break_Button(kFileCancelCode);
+    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    Activate_Prop_Sheet();
+    pxBuff(buffering);
+
+    FILE* file = nullptr;
+    for (bool done = false; !done;) {
+        switch (Edit_Prop_Sheet()) {
+            case kFileOkCode: {
+                // Trailing blanks are no part of the name.
+                std::size_t n = strnlen(data_file_name, kDataFileNameSize - 1);
+                while (n > 0 && data_file_name[n - 1] == ' ') --n;
+                data_file_name[n] = '\0';
+                file = n > 0 ? std::fopen(data_file_name, for_writing ? "w" : "r") : nullptr;
+                if (!file)
+                    PrintMessage("%s %s %s", "Die Datei:", data_file_name,
+                                 "kann nicht geöffnet werden."_cp);
+                done = true;
+                break;
+            }
+            case kFileNameCode:
+            case kFileBrowseCode:
+                break;
+            default:  // cancel, the window closed or the input ran out
+                done = true;
+                break;
+        }
+    }
+    centre_x += dx;
+    centre_y += dy;
+    Undefine_Prop_Sheet();
+    return file;
 }
 
 int Write_Ring_Section_Template_To(FILE* file, double R, double r_i, double c1, double c2,

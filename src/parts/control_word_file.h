@@ -29,8 +29,15 @@ int Read_Control_Word_Columns(FILE* file, double* c1, double* c2, double* c3, in
                               int max_rows, const char* word);
 int Write_Control_Word_Block(FILE* file, const double* c1, const double* c2, const double* c3,
                              int ncol, int nrows, const char* word);
-// The file dialog; NULL when cancelled or the file does not open.
+// The file dialog: a sheet "DATEI ÖFFNEN ZUM SCHREIBEN" / "... LESEN" with
+// the name field (the name is kept between calls, at most 260 characters),
+// cancel, OK and a passive browse button.  It reopens where the user last
+// moved it.  OK opens the named file ("w" or "r"); NULL when cancelled or
+// when the file does not open (then the message names it).
 FILE* Ask_Data_File(int for_writing);
+// The name the dialog keeps, and a fresh start (tests).
+const char* Data_File_Name(void);
+void Forget_Data_File_Dialog(void);
 // The commented template of a ring cross-section (radii and covers in cm)
 // into a file chosen in the dialog; 0 when none was chosen.
 int Write_Ring_Section_Template(double R, double r_i, double c1, double c2, int line_reinforcement,

@@ -5,10 +5,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "dialogs/temp_backup.h"
 #include "platform/capture.h"
 #include "platform/wrx_messages.h"
+#include "platform/wrx_sheets.h"
+#include "platform/wrx_window.h"
 
 namespace fs = std::filesystem;
 
@@ -100,6 +103,39 @@ TEST_F(BackupTest, ComparisonsAndCalculationState) {
 }
 
 // Runs last in this file: the switch stays off for the rest of the run.
+// The sheets a run shows and the question's place among them.
+struct Sheet_Recorder : Wrx_Window_System {
+    bool Next_Event(Wrx_Event&, int) override { return false; }
+    bool Ended() const override { return true; }
+    void Sheet_Shown(const Wrx_Sheet& sheet) override { sheets.push_back(sheet); }
+    std::vector<Wrx_Sheet> sheets;
+};
+
+TEST_F(BackupTest, TheQuestionComesWithAOnePixelSheetThatIsGoneAtOnce) {
+    Wrx_Reset_Sheets();
+    Sheet_Recorder recorder;
+    Wrx_Window_System* before = Wrx_Set_Window_System(&recorder);
+    // An equal backup asks nothing and shows no sheet.
+    ASSERT_EQ(Write_Temp_Backup(), 0);
+    EXPECT_EQ(Offer_Temp_Backup(), 0);
+    EXPECT_TRUE(recorder.sheets.empty());
+    // A differing one brings the window to the front first.
+    Put(Temp_Backup_Path(), "Daten alt\n");
+    Queue_Message_Answer(0);
+    EXPECT_EQ(Offer_Temp_Backup(), 0);
+    Wrx_Set_Window_System(before);
+    ASSERT_EQ(recorder.sheets.size(), 1u);
+    const Wrx_Sheet& s = recorder.sheets[0];
+    EXPECT_EQ(s.x1, 0);
+    EXPECT_EQ(s.y1, 0);
+    EXPECT_EQ(s.x2, 1);
+    EXPECT_EQ(s.y2, 1);
+    EXPECT_FALSE(s.framed);
+    EXPECT_EQ(Current_Prop_Sheet(), 0);
+    EXPECT_NE(capture_.Text().find("-> nein"), std::string::npos) << capture_.Text();
+    EXPECT_EQ(loaded, "");
+}
+
 TEST_F(BackupTest, ZzSwitchedOffWritesNothingAndComparesDifferent) {
     const std::string too_long(300, 'd');
     Init_Temp_Backup(Read_Data, Write_Data, (dir_.string() + "/").c_str(), too_long.c_str(),

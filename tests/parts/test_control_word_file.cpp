@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "foundation/file_fixture.h"
 #include "parts/control_word_file.h"
+#include "platform/capture.h"
+#include "platform/cp850.h"
+#include "platform/px_graphics.h"
+#include "platform/wrx_sheets.h"
+#include "platform/wrx_window.h"
 
 using test::Content_Of;
 using test::File_With;
@@ -121,6 +128,151 @@ TEST(ControlWordFile, RingTemplateAndTrimmedLines) {
     double out[3];
     EXPECT_EQ(Read_Control_Word_File(out, &n, 3, 3, 1, nullptr, 0, "S"), 1);
     EXPECT_EQ(n, -7);
+}
+
+}  // namespace
+
+namespace {
+
+// The file dialog on the 1280 x 1024 screen: the sheet (425, 451)-(854,
+// 573), the name field from (437, 510), cancel at (437, 546), OK at (819,
+// 546).
+constexpr int kFieldX = 450, kFieldY = 518, kCancelX = 440, kOkX = 825, kButtonY = 550;
+
+// Records the sheets shown; the events come from the headless script.
+struct Sheet_Recorder : Wrx_Window_System {
+    Wrx_Window_System* script = Wrx_Current_Window_System();
+    bool Next_Event(Wrx_Event& e, int timeout_ms) override {
+        return script->Next_Event(e, timeout_ms);
+    }
+    bool Ended() const override { return script->Ended(); }
+    void Sheet_Shown(const Wrx_Sheet& sheet) override { sheets.push_back(sheet); }
+    std::vector<Wrx_Sheet> sheets;
+};
+
+class DataFileDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Wrx_Script_Clear();
+        Wrx_Reset_Sheets();
+        Forget_Data_File_Dialog();
+        screen_w_ = NPIXEL_X;
+        screen_h_ = NPIXEL_Y;
+        NPIXEL_X = 1280;
+        NPIXEL_Y = 1024;
+        path_ = testing::TempDir() + "data_file_dialog.txt";
+        std::remove(path_.c_str());
+    }
+    void TearDown() override {
+        Wrx_Script_Clear();
+        Wrx_Reset_Sheets();
+        Forget_Data_File_Dialog();
+        NPIXEL_X = screen_w_;
+        NPIXEL_Y = screen_h_;
+        std::remove(path_.c_str());
+    }
+    // Types the name into the field and presses OK (dx, dy: the sheet's
+    // displacement).
+    static void Type_Name(const std::string& name, int dx = 0, int dy = 0) {
+        Wrx_Script_Click(kFieldX + dx, kFieldY + dy);
+        Wrx_Script_Keys(name.c_str());
+        Wrx_Script_Click(kOkX + dx, kButtonY + dy);
+    }
+    std::string path_;
+    int screen_w_ = 0, screen_h_ = 0;
+};
+
+TEST_F(DataFileDialog, OkOpensTheTypedFileAndTheNameIsKept) {
+    Sheet_Recorder recorder;
+    Wrx_Window_System* before = Wrx_Set_Window_System(&recorder);
+    Type_Name(path_ + "   ");  // trailing blanks are no part of the name
+    FILE* f = Ask_Data_File(1);
+    Wrx_Set_Window_System(before);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Current_Prop_Sheet(), 0);
+    std::fputs("#S\n1 2 3 LK 1\n", f);
+    std::fclose(f);
+    EXPECT_EQ(std::string(Data_File_Name()), path_);
+    ASSERT_EQ(recorder.sheets.size(), 1u);
+    const Wrx_Sheet& s = recorder.sheets[0];
+    EXPECT_EQ(s.title, "DATEI ÖFFNEN ZUM SCHREIBEN"_cp);
+    EXPECT_EQ(s.x1, 425);
+    EXPECT_EQ(s.y1, 451);
+    EXPECT_EQ(s.x2 - s.x1 + 1, 430);
+    EXPECT_EQ(s.y2 - s.y1 + 1, 123);
+    // The browse button is there but passive: no file chooser here.
+    int passive = 0;
+    for (const Wrx_Member& m : s.members)
+        passive += m.kind == Wrx_Member_Kind::Button && m.action_state == 0;
+    EXPECT_EQ(passive, 1);
+
+    // The load editor's import: the kept name is offered again, OK reads it.
+    Wrx_Script_Click(kOkX, kButtonY);
+    double out[3] = {};
+    char names[41] = "";
+    int n = -1;
+    EXPECT_EQ(Read_Control_Word_File(out, &n, 3, 3, 10000, names, 41, "S"), 1);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(out[2], 3.0);
+    EXPECT_STREQ(names, "LK 1");
+}
+
+TEST_F(DataFileDialog, CancelClosedWindowAndAFileThatDoesNotOpenGiveNone) {
+    struct Case {
+        const char* what;
+        void (*script)(const std::string& path);
+        const char* message;  // part of the message, none when empty
+    };
+    const Case cases[] = {
+        {"cancel", [](const std::string&) { Wrx_Script_Click(kCancelX, kButtonY); }, ""},
+        {"typed, then cancelled",
+         [](const std::string& p) {
+             Wrx_Script_Click(kFieldX, kFieldY);
+             Wrx_Script_Keys(p.c_str());
+             Wrx_Script_Click(kCancelX, kButtonY);
+         },
+         ""},
+        {"window closed", [](const std::string&) { Wrx_Script_Close(); }, ""},
+        {"no more input", [](const std::string&) {}, ""},
+        {"missing file", [](const std::string& p) { Type_Name(p + ".fehlt"); },
+         "kann nicht geöffnet werden."},
+        {"empty name", [](const std::string&) { Type_Name(" "); }, "Die Datei:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Message_Capture messages;
+        c.script(path_);
+        EXPECT_EQ(Ask_Data_File(0), nullptr);
+        EXPECT_EQ(Current_Prop_Sheet(), 0);
+        if (*c.message)
+            EXPECT_NE(messages.Text().find(c.message), std::string::npos) << messages.Text();
+        else
+            EXPECT_EQ(messages.Text(), "");
+        Wrx_Script_Clear();
+    }
+    // The reader of the load editor leaves the count alone without a file.
+    Wrx_Script_Click(kCancelX, kButtonY);
+    double out[3] = {};
+    int n = -7;
+    EXPECT_EQ(Read_Control_Word_File(out, &n, 3, 3, 10, nullptr, 0, "S"), 1);
+    EXPECT_EQ(n, -7);
+}
+
+TEST_F(DataFileDialog, AMovedSheetReopensWhereItWasLeft) {
+    Sheet_Recorder recorder;
+    Wrx_Window_System* before = Wrx_Set_Window_System(&recorder);
+    Wrx_Script_Drag_Sheet(40, -30);
+    Wrx_Script_Click(kCancelX + 40, kButtonY - 30);
+    EXPECT_EQ(Ask_Data_File(0), nullptr);
+    Type_Name(path_, 40, -30);
+    FILE* f = Ask_Data_File(1);
+    Wrx_Set_Window_System(before);
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    ASSERT_EQ(recorder.sheets.size(), 2u);
+    EXPECT_EQ(recorder.sheets[0].title, "DATEI ÖFFNEN ZUM LESEN"_cp);
+    EXPECT_EQ(recorder.sheets[1].x1, 465);
+    EXPECT_EQ(recorder.sheets[1].y1, 421);
 }
 
 }  // namespace
