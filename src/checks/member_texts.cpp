@@ -258,6 +258,67 @@ void Print_Section_Geometry(const int32_t* opts, int32_t handle, int full) {
                    pre, sv.I_t, sv.I_omega);
 }
 
+namespace {
+
+// The plates of the partial-internal-forces method as the section was
+// divided (lengths in cm; plate positions from the reference point, the
+// web centre).
+void Print_Part_Geometry(FILE* f, const char* pre, const Section_Part_Block& block,
+                         double alpha) {
+    const float* s = block.slot;
+    const int kind = block.code & 0xf;
+    const double h_s = s[10], t_s = s[11];
+    switch (kind) {
+        case 14:
+            // A solid bar when its wall reaches the centre, else a ring.
+            if (t_s >= 0.5 * h_s - 1e-6)
+                OLI_Printf(f, " %sRundstahl-Querschnitt:  d = %.2f cm\n", pre, h_s);
+            else
+                OLI_Printf(f, " %sKreisring-Querschnitt:  d╬\\a╬r = %.2f cm,  d╬\\i╬r = %.2f cm\n"_cp,
+                           pre, h_s, h_s - 2.0 * t_s);
+            return;
+        case 15:
+            OLI_Printf(f, " %sFlachstahl-Querschnitt:  h = %.2f cm,  b = %.2f cm\n", pre, h_s, t_s);
+            return;
+        case 1:
+            OLI_Printf(f, " %sRohr-Querschnitt:  d = %.2f cm,  t = %.2f cm\n", pre, h_s, t_s);
+            return;
+        case 2:
+        case 3:
+            break;
+        default:
+            return;
+    }
+    OLI_Printf(f,
+               " %s%d-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel "
+               "%s = %.2f °:\n"_cp,
+               pre, kind, "║"_cp, alpha * 180.0 / 3.141592653589793);
+    const double y_r = s[0], z_r = s[1];
+    if (s[8] > 0 && s[9] > 0)
+        OLI_Printf(f,
+                   " %s b╬\\o╬r = %.2f cm,  t╬\\o╬r = %.2f cm,  y╬\\o╬r = %.2f cm,  z╬\\o╬r = "
+                   "%.2f cm\n"_cp,
+                   pre, double(s[8]), double(s[9]), s[2] - y_r, s[3] - z_r);
+    if (h_s > 0 && t_s > 0)
+        OLI_Printf(f, " %s h╬\\s╬r = %.2f cm,  t╬\\s╬r = %.2f cm\n"_cp, pre, h_s, t_s);
+    if (s[12] > 0 && s[13] > 0)
+        OLI_Printf(f,
+                   " %s b╬\\u╬r = %.2f cm,  t╬\\u╬r = %.2f cm,  y╬\\u╬r = %.2f cm,  z╬\\u╬r = "
+                   "%.2f cm\n"_cp,
+                   pre, double(s[12]), double(s[13]), s[6] - y_r, s[7] - z_r);
+}
+
+// The fire case is given by its reduction factor k_y,fi alone (EN 1993-1-2
+// Table 3.1); no record keeps the steel temperature, so none is printed.
+void Print_Fire_Line(FILE* f, const char* pre, double f_y, double k_y) {
+    OLI_Printf(f,
+               " %sBrandfall:  f╬\\y,k,fi╬r = f╬\\y,k╬r * k╬\\y,fi╬r = "
+               "%.0f * %.4f MN/m╬/2╬r = %.2f MN/m╬/2╬r\n"_cp,
+               pre, f_y, k_y, f_y * k_y);
+}
+
+}  // namespace
+
 void Print_Material_Line(const int32_t* opts, int32_t handle) {
     Records r;
     if (!Get_Records(handle, r)) return;
@@ -285,12 +346,10 @@ void Print_Section_Material(const int32_t* opts, int32_t handle, int full) {
     OLI_Printf(f, " %sMaterial%s", pre, Norm_Text(opts));
     OLI_Printf(f, ":  %s %s,  t╬\\max╬r = %.0f mm"_cp, alu ? "Aluminium" : "Stahl",
                Check_Grade_Name(opts, grade), t_max);
-    if (sel & kSel_Fire)
-        OLI_Printf(f,
-                   "\n %sBrandfall:  T╬\\fi╬r = %.2f °C,  f╬\\y,k,fi╬r = f╬\\y,k╬r * k╬\\y,fi╬r = "
-                   "%.0f * %.4f MN/m╬/2╬r = %.2f MN/m╬/2╬r\n"_cp,
-                   pre, 0.0, f_y, double(r.values->k_y), f_y * r.values->k_y);
-    else
+    if (sel & kSel_Fire) {
+        OLI_Printf(f, "\n");
+        Print_Fire_Line(f, pre, f_y, r.values->k_y);
+    } else
         OLI_Printf(f, ",  f╬\\y,k╬r = %.0f MN/m╬/2╬r\n"_cp, f_y);
     if (sel & kSel_Interaction) {
         static const char* const kTexts[5] = {
@@ -336,6 +395,7 @@ void Print_Section_Material(const int32_t* opts, int32_t handle, int full) {
             OLI_Printf(f, ",  %s╬\\S╬r = %.1f MN/m╬/2╬r\n"_cp, "╠"_cp, double(s[4]));
         }
     }
+    if (sel & kSel_TSV_I) Print_Part_Geometry(f, pre, r.values->part_block, sv.alpha);
     // Plastic shape factors W_pl / W_el.
     auto shape = [](double W_pl, double W_a, double W_b) {
         const double W_el = std::fmin(std::fabs(W_a), std::fabs(W_b));
@@ -358,6 +418,10 @@ void Print_Plastic_Proof(const int32_t* opts, int32_t handle, double gamma_M, in
     const int mode = Mode_Of(opts);
     const int32_t grade = r.request->grade_id & 0xffff;
     const double f_yd = gamma_M > 0 ? Check_Grade_fy(opts, grade, 0) / gamma_M : 0.0;
+    if (sel & kSel_Fire) {
+        const double t_max = Section_Values(r, 0) ? DWQB_Global_Section.values.t_max * 10.0 : 0.0;
+        Print_Fire_Line(f, pre, Check_Grade_fy(opts, grade, t_max), r.values->k_y);
+    }
     if (sel & kSel_Interaction) {
         OLI_Printf(f,
                    mode == kCheck_DIN18800 ? " %sPlastischer Nachweis (El. 757):  Interaktion %d"
@@ -380,6 +444,15 @@ void Print_Plastic_Proof(const int32_t* opts, int32_t handle, double gamma_M, in
         return;
     }
     OLI_Printf(f, method, pre);
+    if (sel & kSel_Plastic_Limit) {
+        // The settings word of the plastic limit (bit 0x2: no shear
+        // iteration) and its tolerance stand in the prepared block.
+        const Section_Part_Block& block = r.values->part_block;
+        if (block.code & 0x2)
+            OLI_Printf(f, ", ohne Iteration der Schubausnutzung");
+        else
+            OLI_Printf(f, ", Iteration der Schubausnutzung (tol = %.3g)", double(block.slot[2]));
+    }
     if (sel & kSel_TSV_I)
         OLI_Printf(f, "%s", (sel & kSel_No_Alpha_Limit) ? " ohne Umlagerung" : " mit Umlagerung");
     OLI_Printf(

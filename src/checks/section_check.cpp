@@ -9,6 +9,7 @@
 #include "checks/section_parts.h"
 #include "platform/cp850.h"
 #include "printlist/oli_stream.h"
+#include "sections/plastic/plo.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/grades/grades_aluminium.h"
 #include "sections/grades/grades_steel.h"
@@ -415,6 +416,12 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
         R.flags = kCheck_Not_Computable;
         return R.flags;
     }
+    // The plastic limit asked for (option word 0 = 4) on a section that no
+    // method prepared yet: the block and the plastic-limit values are
+    // prepared here with the built-in settings; a section that does not
+    // qualify stays unprepared and takes the elastic proofs.
+    if (Option(values, 0) == 4 && !(values->part_block.code & SECTION_PART_PREPARED))
+        PLO_Prepare_Check_Part(nullptr, request, values, name);
 
     int32_t sel = Check_Selection_Word(opts, request, name, values, full);
     int32_t flags = 0;

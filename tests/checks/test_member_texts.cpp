@@ -1,8 +1,10 @@
 // Texts of the member check through the check hook, and corner stresses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "checks/member_texts.h"
 #include "jd_test_paths.h"
@@ -136,6 +138,108 @@ TEST(MemberTexts, TurnedCatalogueProfile) {
     Reset_Profile_Key();
     Profil_Clear_Cache();
     unsetenv("DATA");
+}
+
+TEST(MemberTexts, FireCaseShowsTheReducedStrengthWithoutATemperature) {
+    // S235, t_max 10 mm, k_y,fi = 0.47: f_y,k,fi = 235 0.47 = 110.45 MN/m².
+    // The records keep no steel temperature, so the line names none.
+    struct Case {
+        int32_t fire_allowed;  // opts[1] bit 0x10000
+        const char* want;
+    };
+    const Case cases[] = {
+        {0x10000,
+         "Brandfall:  f╬\\y,k,fi╬r = f╬\\y,k╬r * k╬\\y,fi╬r = 235 * 0.4700 MN/m╬/2╬r = 110.45 "
+         "MN/m╬/2╬r\n"},
+        {0, ",  f╬\\y,k╬r = 235 MN/m╬/2╬r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fire_allowed);
+        const int32_t opts[2] = {kCheck_EN1993, c.fire_allowed};
+        Print_File pf;
+        FILE* before = Check_Set_Text_File(pf.f);
+        const Check_Hook_Fn saved = Set_Check_Hook(Hook);
+        Bar.values.option[3] = 0x2000;
+        Bar.values.k_y = 0.47f;
+        Print_Section_Material(opts, 7, 0);
+        Bar.values.option[3] = 0;
+        Bar.values.k_y = 0;
+        Set_Check_Hook(saved);
+        Check_Set_Text_File(before);
+        const std::string t = pf.Text();
+        EXPECT_TRUE(Contains(t, *cp850::From_Utf8(c.want))) << t;
+        EXPECT_FALSE(Contains(t, "°C"_cp)) << t;
+    }
+}
+
+TEST(MemberTexts, PartialSectionHeadersAndStrainIteration) {
+    // The block of the partial-internal-forces method, as its preparation
+    // leaves it (cm, from the web centre at (0, 0)).
+    struct Case {
+        const char* what;
+        int kind;
+        float slot[14];
+        std::vector<const char*> want;  // lines, behind the line prefix
+    };
+    const Case cases[] = {
+        {"flat bar", 15, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 1},
+         {"Flachstahl-Querschnitt:  h = 10.00 cm,  b = 1.00 cm\n"}},
+        {"tube", 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16.83f, 0.5f},
+         {"Rohr-Querschnitt:  d = 16.83 cm,  t = 0.50 cm\n"}},
+        {"round bar", 14, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 2},
+         {"Rundstahl-Querschnitt:  d = 4.00 cm\n"}},
+        {"ring", 14, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0.5f},
+         {"Kreisring-Querschnitt:  d╬\\a╬r = 4.00 cm,  d╬\\i╬r = 3.00 cm\n"}},
+        {"I section",
+         3,
+         {0, 0, 0, -14, 0, 0, 0, 14, 30, 2, 28, 1, 20, 1.5f},
+         {"3-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel ║ = 0.00 "
+          "°:\n",
+          " b╬\\o╬r = 30.00 cm,  t╬\\o╬r = 2.00 cm,  y╬\\o╬r = 0.00 cm,  z╬\\o╬r = -14.00 cm\n",
+          " h╬\\s╬r = 28.00 cm,  t╬\\s╬r = 1.00 cm\n",
+          " b╬\\u╬r = 20.00 cm,  t╬\\u╬r = 1.50 cm,  y╬\\u╬r = 0.00 cm,  z╬\\u╬r = 14.00 cm\n"}},
+        {"web only", 2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 28, 1, 20, 1.5f},
+         {"2-Blech Querschnitt", " h╬\\s╬r = 28.00 cm", " b╬\\u╬r = 20.00 cm"}},
+    };
+    const int32_t opts[2] = {kCheck_EN1993, 0};
+    const Check_Hook_Fn saved = Set_Check_Hook(Hook);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Print_File pf;
+        FILE* before = Check_Set_Text_File(pf.f);
+        Bar.values.option[0] = 3;  // partial-internal-forces method
+        Bar.values.part_block.code = SECTION_PART_PREPARED | c.kind;
+        std::copy(c.slot, c.slot + 14, Bar.values.part_block.slot);
+        Print_Section_Material(opts, 7, 0);
+        Check_Set_Text_File(before);
+        for (const char* line : c.want)
+            EXPECT_TRUE(Contains(pf.Text(), *cp850::From_Utf8(line))) << line << "\n" << pf.Text();
+        if (c.kind == 2) {
+            EXPECT_FALSE(Contains(pf.Text(), "o╬r = "_cp)) << "no top flange";
+        }
+    }
+    Bar.values.option[0] = 0;
+    Bar.values.part_block = {};
+
+    // The strain iteration names its shear iteration and tolerance.
+    Print_File pf;
+    FILE* before = Check_Set_Text_File(pf.f);
+    Bar.values.part_block.code = SECTION_PART_PREPARED;
+    Bar.values.part_block.slot[2] = 0.001f;
+    Print_Plastic_Proof(opts, 7, 1.0, kSel_Plastic_Limit | kSel_No_Alpha_Limit);
+    Bar.values.part_block.code = SECTION_PART_PREPARED | 0x2;
+    Print_Plastic_Proof(opts, 7, 1.0, kSel_Plastic_Limit | kSel_No_Alpha_Limit);
+    Bar.values.part_block = {};
+    Check_Set_Text_File(before);
+    Set_Check_Hook(saved);
+    const std::string t = pf.Text();
+    EXPECT_TRUE(Contains(t,
+                         "Plastischer Querschnittsnachweis: Dehnungsiteration, Iteration der "
+                         "Schubausnutzung (tol = 0.001):\n"))
+        << t;
+    EXPECT_TRUE(Contains(
+        t, "Plastischer Querschnittsnachweis: Dehnungsiteration, ohne Iteration der Schubausnutzung:\n"))
+        << t;
 }
 
 }  // namespace

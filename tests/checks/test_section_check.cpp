@@ -516,3 +516,60 @@ TEST(SectionCheck, OptionsFromTheCheckDataContainer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SectionCheck, PlasticLimitAskedForPreparesTheSection) {
+    // Option word 0 = 4 asks for the plastic limit: the check prepares the
+    // block itself (built-in settings: tolerance 0.001 in the block; limit
+    // strain 150, hardening 0.001, no option, limit utilisation 1.0 in the
+    // plastic-limit values) and runs it.  A flat bar does not qualify and
+    // keeps the elastic proofs; without the outline option nothing is
+    // prepared either.
+    struct Case {
+        const char* what;
+        int code;
+        std::initializer_list<float> d;
+        int outline;
+        bool prepared;
+    };
+    const Case cases[] = {
+        {"welded I", PROFILE_REQUEST_I, {30, 30, 1, 2}, 1, true},
+        {"flat bar", PROFILE_REQUEST_FLAT_BAR, {10, 1}, 1, false},
+        {"outline option off", PROFILE_REQUEST_I, {30, 30, 1, 2}, 0, false},
+    };
+    const Section_Check_Plastic_Hooks saved = Section_Check_Set_Plastic_Hooks({});
+    Section_Check_Set_Plastic_Hooks(saved);
+    Register_Section_Plastic_Limit();
+    const int outline = DWQB_Outline_Option;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DWQB_Outline_Option = c.outline;
+        Section s(c.code, c.d);
+        s.values.option[0] = 4;
+        s.values.option[2] = 4;
+        const int32_t opts[2] = {kCheck_EN1993, 0};
+        Out o;
+        Section_Check_Result r;
+        Check_Run(opts, s, {0, 0, 0, 0, 50, 0, 0, 0}, 1.0, o, &r, 1);
+        const Section_Part_Block& b = s.values.part_block;
+        EXPECT_EQ((b.code & SECTION_PART_PREPARED) != 0, c.prepared);
+        if (c.prepared) {
+            EXPECT_FLOAT_EQ(b.slot[2], 0.001f);
+            EXPECT_FLOAT_EQ(s.values.plastic_limit[0], 150.0f);
+            EXPECT_FLOAT_EQ(s.values.plastic_limit[1], 0.001f);
+            EXPECT_FLOAT_EQ(s.values.plastic_limit[2], 0.0f);
+            EXPECT_FLOAT_EQ(s.values.plastic_limit[3], 1.0f);
+            EXPECT_TRUE(r.sel_final & kSel_Plastic_Limit) << std::hex << r.sel_final;
+            EXPECT_TRUE(r.plo.flags & 0x1000000) << std::hex << r.plo.flags;
+            EXPECT_GT(r.plo.U, 0.0);
+        } else {
+            EXPECT_EQ(s.values.plastic_limit[3], 0.0f);
+            EXPECT_FALSE(r.sel_final & kSel_Plastic_Limit);
+        }
+    }
+    DWQB_Outline_Option = outline;
+    Section_Check_Set_Plastic_Hooks(saved);
+}
+
+}  // namespace

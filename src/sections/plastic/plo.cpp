@@ -523,6 +523,14 @@ int PLO_Prepare_Check_Part(const PLO_Check_Values* values, const Section_Request
     const PLO_Check_Values& v = values ? *values : kBuiltIn;
     factors[0] = factors[1] = 1.0f;
     for (int i = 0; i < 4; ++i) factors[2 + i] = static_cast<float>(v.r[i]);
+    // The four plastic-limit values that the member check hands to the
+    // material law: limit strain, hardening factor, option value (none) and
+    // the solver's limit utilisation.  The first real, the tolerance, stays
+    // in the factor block for PLO_Calc_Check_Part.
+    part->plastic_limit[0] = static_cast<float>(v.r[1]);
+    part->plastic_limit[1] = static_cast<float>(v.r[2]);
+    part->plastic_limit[2] = 0.0f;
+    part->plastic_limit[3] = static_cast<float>(v.r[3]);
     if (Services.set_code) Services.set_code(check, part, (v.word & 0xfffff) | 0x1000000);
     return 4;
 }

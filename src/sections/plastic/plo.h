@@ -108,6 +108,10 @@ struct PLO_Check_Values {
     int32_t word;
     double r[4];
 };
+// Prepares the section's partial-section block for the plastic limit (code
+// 4) and fills the four plastic-limit values of the values record (limit
+// strain r[1], hardening factor r[2], option value 0, limit utilisation
+// r[3]); 2 when the section does not qualify (the factors cleared).
 int PLO_Prepare_Check_Part(const PLO_Check_Values* values, const Section_Request* check,
                            Profile_Values* part, const Profile_Name_Record* name);
 PLO_Line_Row* PLO_Find_Row(const PLO_Rows* rows, int32_t number, int* index);
