@@ -397,9 +397,11 @@ void Bearing(Bolted_Check& c) {
     for (int eye_bar = 1; eye_bar <= 2; ++eye_bar) {
         if (!Checked(r, eye_bar)) continue;
         Indent_Scope name_indent;
-        Eye_Bar_Name(
-            c, name_indent,
-            eye_bar == 1 ? "╬_Augenstab 1 und Bolzen"_cp : "╬_Augenstab 2 und Bolzen╬r"_cp);
+        const bool layer = r.flags & kBC_Pin_Through_Layer;
+        Eye_Bar_Name(c, name_indent,
+                     layer          ? "╬_Stirnblech und Schraube╬r"_cp
+                     : eye_bar == 1 ? "╬_Augenstab 1 und Bolzen"_cp
+                                    : "╬_Augenstab 2 und Bolzen╬r"_cp);
         const int i = eye_bar == 2 ? 1 : 0;
         const int fault = Bolt_Bearing_Resistance(&r, c.file, c.detail, eye_bar);
         const double F_b = eye_bar == 2 ? r.results.f_b_rd_2 : r.results.f_b_rd_1;

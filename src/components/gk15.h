@@ -44,6 +44,10 @@ struct Gk15_Record {
     double V_Ed;        // design shear force at the end plate
     double u_e;         // edge distance of the layer all round ("allseitiger Randabstand")
     int analysis_only;  // 1: stop after the layer analysis (not in the file)
+    // Strengths of the end plate for the bearing of the bolts (the caller
+    // sets them from the side's end plate; not in the file; below 0.001:
+    // the values of S235, the lowest grade).
+    double f_y_p, f_u_p;
     // Results.
     double A_eff;     // effective area of the layer (mm²)
     double f_e;       // sigma_m,zul of the analysis

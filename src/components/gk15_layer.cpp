@@ -27,10 +27,15 @@ const char* Plural_E(int n) {
     return n == 1 ? "" : "n";
 }
 
-// Pins of the bolt check: shear and bending of a bolt through the layer
-// with the moment given; no bearing, the second plate left unchecked.
+// Pins of the bolt check: shear, bearing in the end plate and bending of a
+// bolt through the layer with the moment given; the second plate (the
+// supporting member) is not known here and stays unchecked.
 constexpr uint32_t kLayer_Bolt_Checks =
-    kBC_Pin_Through_Layer | kBC_Pin_Moment_Given | kBC_Pin_No_Bearing | kBC_Plate2_Unchecked;
+    kBC_Pin_Through_Layer | kBC_Pin_Moment_Given | kBC_Plate2_Unchecked;
+
+// Strengths of S235 (EN 1993-1-1 Table 3.1, t <= 40 mm) for an end plate
+// whose steel the caller did not give.
+constexpr double kFallback_f_y = 235.0, kFallback_f_u = 360.0;
 
 // Bolt check (the layer's shear V_Ed over n_d bolts, M_Ed = F_Ed t_e); 0
 // when it passes.  Stores the utilisation.
@@ -94,9 +99,19 @@ int Bolt_Check_Through_Layer(Gk15_Record* r, int n_d, FILE* file, int level) {
     pin.material.f_y = r->bolt.f_yb;
     pin.material.f_u = r->bolt.f_ub;
     if (pin.material.E < 0.001) pin.material.E = 210000.0;
-    c.plate1.t = c.plate2.t = r->t_p;
-    c.plate1.material.f_y = c.plate2.material.f_y = 235.0;
-    c.plate1.material.f_u = c.plate2.material.f_u = 360.0;
+    // The bolt bears in the end plate as a pin in its eye bar (Table 3.10:
+    // F_b,Rd = 1.5 t d f_y / gamma_M0 with the smaller f_y of plate and bolt
+    // and the stress-area diameter), which needs no edge distances.
+    const bool given = r->f_y_p > 0.001 && r->f_u_p > 0.001;
+    const double f_y_p = given ? r->f_y_p : kFallback_f_y;
+    const double f_u_p = given ? r->f_u_p : kFallback_f_u;
+    for (Plate* p : {&c.plate1, &c.plate2}) {
+        p->t = r->t_p;
+        Material& m = p->material;
+        m.user_defined = 1;
+        m.f_y40 = m.f_y80 = m.f_y_over80 = m.f_y = f_y_p;
+        m.f_u40 = m.f_u80 = m.f_u_over80 = m.f_u = f_u_p;
+    }
     c.safety_factors = &sf;
     c.flags = kLayer_Bolt_Checks;
     c.f_v_ed = F_Ed;

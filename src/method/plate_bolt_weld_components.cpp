@@ -562,6 +562,8 @@ int Layer_Component(Call& x) {
     r.V_Ed = x.rs.V_d;
     r.u_e = x.s.thermal_layer_edge;
     r.t_p = x.s.end_plate.t;
+    r.f_y_p = x.s.end_plate.material.f_y;
+    r.f_u_p = x.s.end_plate.material.f_u;
     r.a_p = x.rs.weld_web.a;
     r.h_b = beam.d1;
     r.t_fb = t_fu;

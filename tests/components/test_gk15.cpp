@@ -249,3 +249,43 @@ TEST(Gk15, Text_Round_Trip_And_Bounded_Rows) {
     EXPECT_EQ(copy.analysis_only, 1);
     EXPECT_EQ(copy.F_r[1], 22000.0);
 }
+
+TEST(Gk15, Bolts_Bear_In_The_End_Plate) {
+    // A layer of 2 mm under a 10 mm end plate: V_Ed = 50 kN on the n_d = 2
+    // bolts of row 1 gives F_Ed = 25 kN and only M_Ed = 25 x 2 = 0.05 kNm, so
+    // the bearing of the bolt in the end plate governs (EN 1993-1-8 Table
+    // 3.10, the bolt checked as a pin): F_b,Rd = 1.5 t_p d f_y,min / gamma_M0
+    // with the stress-area diameter d = 2 (245/pi)^1/2 = 17.662 mm and
+    // f_y,min the end plate's f_y (the bolt's 900 is larger).
+    //   S355: F_b,Rd = 1.5 x 10 x 17.662 x 355 = 94.05 kN, U = 0.2658
+    //   (shear 25/98 = 0.2551 stays below it);
+    //   steel not given: S235, F_b,Rd = 62.26 kN, U = 0.4016.
+    const double d = 2.0 * std::sqrt(245.0 / kPi);
+    struct Case {
+        double f_y, f_u;
+        double f_y_used;
+    };
+    const Case cases[] = {{355.0, 490.0, 355.0}, {0.0, 0.0, 235.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f_y);
+        Gk15_Record r = Default_Splice();
+        r.V_Ed = 50000.0;
+        r.layer.t = 2.0;
+        r.t_p = 10.0;
+        r.f_y_p = c.f_y;
+        r.f_u_p = c.f_u;
+        Print_Capture out;
+        EXPECT_GT(Gk15_Layer_Analysis(&r, out.file(), 2), 0.0);
+        EXPECT_NEAR(r.U_bolts, 25000.0 / (1.5 * 10.0 * d * c.f_y_used), 1e-9);
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, "Lochleibung")) << text;
+        EXPECT_TRUE(Has(text, "Stirnblech und Schraube")) << text;
+    }
+    // A bearing the end plate cannot take fails the bolt check.
+    Gk15_Record weak = Default_Splice();
+    weak.V_Ed = 200000.0;  // F_Ed = 100 kN > 62.26 kN
+    weak.layer.t = 2.0;
+    weak.t_p = 10.0;
+    EXPECT_EQ(Gk15_Layer_Analysis(&weak, nullptr, 0), -1.0);
+    EXPECT_NEAR(weak.U_bolts, 100000.0 / (1.5 * 10.0 * d * 235.0), 1e-9);
+}
