@@ -263,8 +263,7 @@ namespace {
 // The plates of the partial-internal-forces method as the section was
 // divided (lengths in cm; plate positions from the reference point, the
 // web centre).
-void Print_Part_Geometry(FILE* f, const char* pre, const Section_Part_Block& block,
-                         double alpha) {
+void Print_Part_Geometry(FILE* f, const char* pre, const Section_Part_Block& block, double alpha) {
     const float* s = block.slot;
     const int kind = block.code & 0xf;
     const double h_s = s[10], t_s = s[11];
@@ -274,7 +273,8 @@ void Print_Part_Geometry(FILE* f, const char* pre, const Section_Part_Block& blo
             if (t_s >= 0.5 * h_s - 1e-6)
                 OLI_Printf(f, " %sRundstahl-Querschnitt:  d = %.2f cm\n", pre, h_s);
             else
-                OLI_Printf(f, " %sKreisring-Querschnitt:  d╬\\a╬r = %.2f cm,  d╬\\i╬r = %.2f cm\n"_cp,
+                OLI_Printf(f,
+                           " %sKreisring-Querschnitt:  d╬\\a╬r = %.2f cm,  d╬\\i╬r = %.2f cm\n"_cp,
                            pre, h_s, h_s - 2.0 * t_s);
             return;
         case 15:

@@ -115,7 +115,7 @@ int jointNMV_Interaction_Table(const jointNMV_Input* in, int mode, int n, jointN
         work.p->dN = std::cos(phi);
         work.p->dM = Y * std::sin(phi);
         if (!jointNMV_Calc(work.p, res.p)) continue;
-        const jointNMV_Point point{phi, res.p->N, res.p->M, res.p->Vzug,
+        const jointNMV_Point point{phi,           res.p->N,      res.p->M, res.p->Vzug,
                                    res.p->lambda, res.p->status, nullptr};
         if (!jointNMV_Table_Put_Point(table, &point)) return -1;
     }
@@ -192,7 +192,8 @@ char* jointNMV_Row_Name(char* buffer, int size, const char* prefix, int kind, in
 
 void jointNMV_Print_Result(FILE* file, const jointNMV_Input* in, const jointNMV_Result* res) {
     if (!file || !res) return;
-    std::fprintf(file, "Status %d, Optionen 0x%x\n", res->status, static_cast<unsigned>(res->flags));
+    std::fprintf(file, "Status %d, Optionen 0x%x\n", res->status,
+                 static_cast<unsigned>(res->flags));
     std::fprintf(file, "Laststeigerungsfaktor = %.6g,  U = %.6g\n", res->lambda, res->U);
     std::fprintf(file, "Grenzschnittgroessen N = %.6g,  M = %.6g,  V = %.6g\n", res->N, res->M,
                  res->V);

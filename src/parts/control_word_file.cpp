@@ -191,9 +191,10 @@ FILE* Ask_Data_File(int for_writing) {
     centre_y = y1 + kFileSheetH / 2;
 
     const int buffering = pxBuff(-1);
-    if (Define_Prop_Sheet(x1, y1, x2, y2, 1, 1,
-                          for_writing ? "DATEI ÖFFNEN ZUM SCHREIBEN"_cp : "DATEI ÖFFNEN ZUM LESEN"_cp,
-                          5, 1) < 0) {
+    if (Define_Prop_Sheet(
+            x1, y1, x2, y2, 1, 1,
+            for_writing ? "DATEI ÖFFNEN ZUM SCHREIBEN"_cp : "DATEI ÖFFNEN ZUM LESEN"_cp, 5,
+            1) < 0) {
         pxBuff(buffering);
         return nullptr;
     }
@@ -202,8 +203,8 @@ FILE* Ask_Data_File(int for_writing) {
     pxDrawTransparentDIB("expl_but.bmp", x1 + 397, y1 + 61, x1 + 414, y1 + 78, 201, -1, 255, 0, 0);
     const int field = Add_Text_to_PS(x1 + 12, y1 + 59, 45, 1, kFileNameCode, data_file_name);
     Set_Text_Button_to_ScrollMode(field, kDataFileNameSize);
-    const int cancel = Add_Single_Button_to_PS(x1 + 12, y1 + 95, 1, kFileCancelCode, 0,
-                                               SYMBOLIC_BREAK_RASTER, 0);
+    const int cancel =
+        Add_Single_Button_to_PS(x1 + 12, y1 + 95, 1, kFileCancelCode, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x1 + 394, y1 + 95, 1, kFileOkCode, 0, SYMBOLIC_OK_RASTER, 0);
     // The environment offers no file chooser: the browse button stays
     // passive, the name is typed.

@@ -182,13 +182,21 @@ TEST(MemberTexts, PartialSectionHeadersAndStrainIteration) {
         std::vector<const char*> want;  // lines, behind the line prefix
     };
     const Case cases[] = {
-        {"flat bar", 15, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 1},
+        {"flat bar",
+         15,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 1},
          {"Flachstahl-Querschnitt:  h = 10.00 cm,  b = 1.00 cm\n"}},
-        {"tube", 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16.83f, 0.5f},
+        {"tube",
+         1,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16.83f, 0.5f},
          {"Rohr-Querschnitt:  d = 16.83 cm,  t = 0.50 cm\n"}},
-        {"round bar", 14, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 2},
+        {"round bar",
+         14,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 2},
          {"Rundstahl-Querschnitt:  d = 4.00 cm\n"}},
-        {"ring", 14, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0.5f},
+        {"ring",
+         14,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0.5f},
          {"Kreisring-Querschnitt:  d╬\\a╬r = 4.00 cm,  d╬\\i╬r = 3.00 cm\n"}},
         {"I section",
          3,
@@ -198,7 +206,9 @@ TEST(MemberTexts, PartialSectionHeadersAndStrainIteration) {
           " b╬\\o╬r = 30.00 cm,  t╬\\o╬r = 2.00 cm,  y╬\\o╬r = 0.00 cm,  z╬\\o╬r = -14.00 cm\n",
           " h╬\\s╬r = 28.00 cm,  t╬\\s╬r = 1.00 cm\n",
           " b╬\\u╬r = 20.00 cm,  t╬\\u╬r = 1.50 cm,  y╬\\u╬r = 0.00 cm,  z╬\\u╬r = 14.00 cm\n"}},
-        {"web only", 2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 28, 1, 20, 1.5f},
+        {"web only",
+         2,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 28, 1, 20, 1.5f},
          {"2-Blech Querschnitt", " h╬\\s╬r = 28.00 cm", " b╬\\u╬r = 20.00 cm"}},
     };
     const int32_t opts[2] = {kCheck_EN1993, 0};
@@ -238,7 +248,8 @@ TEST(MemberTexts, PartialSectionHeadersAndStrainIteration) {
                          "Schubausnutzung (tol = 0.001):\n"))
         << t;
     EXPECT_TRUE(Contains(
-        t, "Plastischer Querschnittsnachweis: Dehnungsiteration, ohne Iteration der Schubausnutzung:\n"))
+        t,
+        "Plastischer Querschnittsnachweis: Dehnungsiteration, ohne Iteration der Schubausnutzung:\n"))
         << t;
 }
 

@@ -80,8 +80,7 @@ TEST(JointNmvTable, FourDirectionsGiveTheHandLimits) {
     const std::string text = Text_Of(f);
     EXPECT_NE(text.find("M/N-Interaktion: 4 Punkte"), std::string::npos) << text;
     EXPECT_NE(text.find("phi =   90.000  N ="), std::string::npos) << text;
-    EXPECT_NE(text.find("Grenzwerte: N = -600 .. 200,  M = -20 .. 20"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("Grenzwerte: N = -600 .. 200,  M = -20 .. 20"), std::string::npos) << text;
 }
 
 TEST(JointNmvTable, RefusesWhatItCannotCompute) {
@@ -206,8 +205,8 @@ TEST(JointNmvTable, ResultPrintNamesEveryRow) {
     jointNMV_Print_Result(nullptr, in.get(), res.get());
     jointNMV_Print_Result(f, in.get(), nullptr);
     const std::string text = Text_Of(f);
-    for (const char* label : {"Laststeigerungsfaktor", "Grenzschnittgroessen", "Zug[2]",
-                              "Druck[0]", "Schub[2]", "Linear[1]", "Linear[2]", "Zuggruppe[0]"})
+    for (const char* label : {"Laststeigerungsfaktor", "Grenzschnittgroessen", "Zug[2]", "Druck[0]",
+                              "Schub[2]", "Linear[1]", "Linear[2]", "Zuggruppe[0]"})
         EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
     EXPECT_EQ(text.find("Linear[0]"), std::string::npos);  // the reference row
     // Rows linear about z0: row 1 (0.2 - -0.2) / (0.3 - -0.2) = 0.8 of the
