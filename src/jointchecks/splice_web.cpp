@@ -286,11 +286,15 @@ void Bolt_Forces(Web& w) {
         if (w.inter && w.level >= 2)
             OLI_Printf(f, "%sSchnittgrößen: N = %.2lf kN,  M = %.2lf kNm,  V = %.2lf kN\n"_cp,
                        Pre(), in.N_w * 0.001, w.M * 1e-6, in.V_w * 0.001);
-        for (int k = 0; k < w.n; ++k)
-            w.T[k] = Print_Bolt_Group_Max_Force(w.n, w.y.data(), w.z.data(), nullptr, -sb * in.N_w,
-                                                sb * in.V_w, sb * w.M, 0.0, e, k, 0, &w.Ty[k],
-                                                &w.Tz[k], nullptr, w.inter ? f : nullptr,
-                                                k == 0 && w.level > 1 ? 1 : 0);
+        for (int k = 0; k < w.n; ++k) {
+            Print_Bolt_Group_Max_Force(w.n, w.y.data(), w.z.data(), nullptr, -sb * in.N_w,
+                                       sb * in.V_w, sb * w.M, 0.0, e, k, 0, &w.Ty[k], &w.Tz[k],
+                                       nullptr, w.inter ? f : nullptr,
+                                       k == 0 && w.level > 1 ? 1 : 0);
+            // The bolt's own resultant: the shear verdict names the bolt
+            // that carries the largest force.
+            w.T[k] = std::hypot(w.Ty[k], w.Tz[k]);
+        }
     }
     if (w.inter && in.sketches) Space();
 }

@@ -209,7 +209,13 @@ double Web_Bolt_Resultant(const std::string& t, size_t from) {
     if (at == std::string::npos) return -1.0;
     const size_t value = t.find("╬r = "_cpv, at + key.size());
     if (value == std::string::npos) return -1.0;
-    return std::strtod(t.c_str() + value + std::string_view("╬r = "_cpv).size(), nullptr) * 1e3;
+    const double T = std::strtod(t.c_str() + value + std::string_view("╬r = "_cpv).size(), nullptr);
+    // The verdict names the bolt that carries it: its line of the point
+    // table shows the same force.
+    const std::string bolt = t.substr(at + key.size(), value - at - key.size());
+    const std::string row = std::string("╬tT╬\\"_cpv) + bolt + Fmt_Static("╬r = %.2lf kN"_cp, T);
+    if (t.find(row, web) > at) return -2.0;
+    return T * 1e3;
 }
 
 // Symmetric splice under M = ±100 kNm and V = ±80 kN at the splice line
