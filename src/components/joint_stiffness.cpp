@@ -275,7 +275,10 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
             const double E =
                 plate ? Or_Steel_E(s.end_plate.material.E) : Or_Steel_E(s.angle_profile.material.E);
             const double d = bolt.d;
-            const double v = 16.0 * rs.shear_rows * d * d * bolt.f_ub / (E * kD_M16);
+            // Flange cleats: the bolts in shear are those in the leg on the
+            // beam flange, n_b = their rows (EN 1993-1-8 Tables 6.10, 6.11).
+            const int n_b = !plate && s.angle_rows >= 1 ? s.angle_rows : rs.shear_rows;
+            const double v = 16.0 * n_b * d * d * bolt.f_ub / (E * kD_M16);
             if (file)
                 OLI_Printf(
                     file, "%sk╬\\%d╬r = 16%sn╬\\b╬r%sd²%sf╬\\ub╬r / (E%sd╬\\M16╬r) = %.2lf mm\n"_cp,

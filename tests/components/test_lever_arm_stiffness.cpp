@@ -417,4 +417,12 @@ TEST(Stiffness, Flange_Cleats_Bearing_Of_Each_Ply) {
     a.Done({12});
     EXPECT_NEAR(Component_Stiffness_Coefficient(&a.j.connection, 0, 0, 12, &a.rs(), nullptr, 0),
                 24.0 * 1.25 * 0.9375 * 20 * 360 / kE, 1e-9);
+    // k_11 counts the rows of bolts in shear, those in the beam leg (n_b =
+    // n_t = 1, not the connection's 3 rows): 16 x 1 x 20² x 1000 / (210000
+    // x 16) = 1.9048 mm.
+    a.Done({11});
+    a.rs().shear_rows = 3;
+    s.angle_rows = 1;
+    EXPECT_NEAR(Component_Stiffness_Coefficient(&a.j.connection, 0, 0, 11, &a.rs(), nullptr, 0),
+                16.0 * 400.0 * 1000.0 / (kE * 16.0), 1e-9);
 }
