@@ -34,11 +34,9 @@ Class_Limits Limits_Of(int part_type, double alpha, double psi, bool tip_in_tens
             } else if (std::fabs(alpha - 0.5) < 0.01) {
                 set(72, 83, 124, "Biegung");
             } else {
-                // Class 3 as 126/(2 + psi) and psi down to -3: the plate-part
-                // check of the thin-walled sections reads Table 5.2 otherwise
-                // (see Class_Limits of Plate_Buckling_Factor_Check).
-                const double l3 =
-                    psi > -1.0 ? 126.0 / (2.0 + psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
+                // psi down to -3 (EN 1993-1-1 Table 5.2 goes on below; the
+                // limit grows there, so stopping at -3 is on the safe side).
+                const double l3 = Internal_Part_Class3_Limit(psi, 1.0);
                 set(Internal_Part_Limit(1, alpha, 1.0), Internal_Part_Limit(2, alpha, 1.0), l3, "");
                 std::snprintf(c.stress, sizeof c.stress, "Druck+Biegung (Ê = %.2lf)"_cp, psi);
             }

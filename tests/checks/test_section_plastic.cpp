@@ -182,8 +182,8 @@ TEST(CtLimits, InternalPartInCompressionAndBending) {
         double sigma_2;  // sigma_1 = -355 (compression)
         double k_sigma, l1, l2, l3;
     } cases[] = {
-        {-355, 4.0, 33 * eps, 38 * eps, 42 * eps},          // psi = 1
-        {355, 23.88, 72 * eps, 83 * eps, 42 * eps / 0.34},  // psi = -1, 123.5 eps
+        {-355, 4.0, 33 * eps, 38 * eps, 42 * eps},    // psi = 1
+        {355, 23.88, 72 * eps, 83 * eps, 124 * eps},  // psi = -1: 62 (1 - psi) sqrt(-psi)
     };
     for (const Case& c : cases) {
         Part_ct_Input in{1, 0, 2, 355, 1.0, -355, c.sigma_2, 1.0};

@@ -50,12 +50,13 @@ TEST(Section_Class, PartClassByRatio) {
 }
 
 TEST(Section_Class, LimitsOfCompressionAndBending) {
-    // alpha 0.75, psi = -1/3: l1 = 396/(13 alpha - 1) = 45.26, l3 = 126/(2 + psi) = 75.6.
+    // alpha 0.75, psi = -1/3: l1 = 396/(13 alpha - 1) = 45.26,
+    // l3 = 42/(0.67 + 0.33 psi) = 42/0.56 = 75.0 (EN 1993-1-1 Table 5.2).
     double u = 0;
     Check_Part_Class(kPart_Internal, 1, &u, 10.0, 235, 210000, 0.75, 0, 0, nullptr, 0, nullptr);
     EXPECT_NEAR(10.0 / u, 396.0 / 8.75, 1e-9);
     Check_Part_Class(kPart_Internal, 3, &u, 10.0, 235, 210000, 0.75, 0, 0, nullptr, 0, nullptr);
-    EXPECT_NEAR(10.0 / u, 75.6, 1e-9);
+    EXPECT_NEAR(10.0 / u, 75.0, 1e-9);
     // alpha 0.25 (psi = -3): l3 = 62 (1 - psi) sqrt(-psi).
     Check_Part_Class(kPart_Internal, 3, &u, 10.0, 235, 210000, 0.25, 0, 0, nullptr, 0, nullptr);
     EXPECT_NEAR(10.0 / u, 62.0 * 4.0 * std::sqrt(3.0), 1e-9);
@@ -77,10 +78,15 @@ TEST(Section_Class, LimitsOfCompressionAndBending) {
 
 // Table 5.2 is read twice: by this c/t check and by the plate-part check of
 // the thin-walled sections.  Classes 1 and 2 agree from psi = 0 down to -1;
-// class 3 of an internal part is 126/(2 + psi) here, 42/(0.67 + 0.33 psi)
-// there; this check takes a part compressed over 99 % of its width as
-// compressed throughout; below psi = -1 the plate-part check keeps the
-// limits of psi = -1.  S235, epsilon 1.
+// this check takes a part compressed over 99 % of its width as compressed
+// throughout (psi = 0 is alpha = 1 here: 42); below psi = -1 the
+// plate-part check keeps the class 1 and 2 limits of psi = -1.  Class 3 of
+// an internal part is otherwise one rule in both, EN 1993-1-1 Table 5.2
+// (S235, epsilon 1):
+//   psi = 0:     42/0.67 = 62.6866
+//   psi = -1/3:  42/(0.67 - 0.11) = 75.0
+//   psi = -1:    62 (1 + 1) sqrt(1) = 124
+//   psi = -2:    62 (1 + 2) sqrt(2) = 263.0437 (not 42/0.34 = 123.5 of psi = -1)
 TEST(Section_Class, TwoReadingsOfTable52) {
     const struct {
         int part_type;
@@ -88,9 +94,9 @@ TEST(Section_Class, TwoReadingsOfTable52) {
         double here[3], plate[3];
     } cases[] = {
         {kPart_Internal, 0.0, {33, 38, 42}, {33, 38, 62.6866}},
-        {kPart_Internal, -1.0 / 3, {45.2571, 52.1143, 75.6}, {45.2571, 52.1143, 75.0}},
-        {kPart_Internal, -1.0, {72, 83, 124}, {72, 83, 123.5294}},
-        {kPart_Internal, -2.0, {108, 124.5, 263.0437}, {72, 83, 123.5294}},
+        {kPart_Internal, -1.0 / 3, {45.2571, 52.1143, 75.0}, {45.2571, 52.1143, 75.0}},
+        {kPart_Internal, -1.0, {72, 83, 124}, {72, 83, 124}},
+        {kPart_Internal, -2.0, {108, 124.5, 263.0437}, {72, 83, 263.0437}},
         {kPart_Outstand, -1.0, {18, 20, 19.3610}, {18, 20, 19.3610}},
         {kPart_Outstand, -2.0, {27, 30, 23.6658}, {18, 20, 19.3610}},
     };

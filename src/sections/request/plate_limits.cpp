@@ -47,16 +47,14 @@ double K_Sigma(int32_t kind, double psi) {
 // and DIN 18800.
 //
 // EN 1993-1-1 Table 5.2 is read here for a plate part between two given
-// edge stresses, with psi not below -1.  The c/t check of the part records
-// (Check_Part_Class) reads it otherwise, and both readings are kept:
-// - class 3 of an internal part: 42/(0.67 + 0.33 psi) here, 126/(2 + psi)
-//   there;
-// - below psi = -1 this check keeps the limits of psi = -1 (class 3 123.5
-//   eps at psi = -2), the part records go on with 36/alpha, 41.5/alpha and
-//   62 (1 - psi) sqrt(-psi) (263 eps);
-// - an outstand with its free edge in tension and psi >= 0 takes k_sigma =
-//   0.578/(psi + 0.34) of EN 1993-1-5 Table 4.2 here.
-void Class_Limits(int32_t rule, int32_t kind, Plate_Limits& p) {
+// edge stresses.  psi_ratio is the true stress ratio: class 3 of an
+// internal part follows it below -1 (Internal_Part_Class3_Limit, as the
+// c/t check of the part records); the reported psi, alpha, k_sigma and
+// classes 1 and 2 keep the values of psi = -1 there (72, 83 eps, on the
+// safe side of 36/alpha and 41.5/alpha).  An outstand with its free edge
+// in tension and psi >= 0 takes k_sigma = 0.578/(psi + 0.34) of EN 1993-1-5
+// Table 4.2 here.
+void Class_Limits(int32_t rule, int32_t kind, Plate_Limits& p, double psi_ratio) {
     const double e = p.eps, es = p.eps_sigma, psi = p.psi, a = p.alpha;
     double* l = p.limit;
     if (rule == PLATE_RULE_EN1993) {
@@ -69,7 +67,7 @@ void Class_Limits(int32_t rule, int32_t kind, Plate_Limits& p) {
             case 2:
                 if (!(a > 0.5)) p.alpha = 0.5;
                 for (int k = 0; k < 2; ++k) l[k] = Internal_Part_Limit(k + 1, p.alpha, e);
-                l[2] = 42.0 * es / (0.67 + 0.33 * psi);
+                l[2] = Internal_Part_Class3_Limit(psi_ratio, es);
                 return;
             case -1:
                 l[0] = 50.0 * e * e, l[1] = 70.0 * e * e, l[2] = 90.0 * es * es;
@@ -132,6 +130,11 @@ double Internal_Part_Limit(int cls, double alpha, double eps) {
     return (cls == 1 ? 36.0 : 41.5) * eps / alpha;
 }
 
+double Internal_Part_Class3_Limit(double psi, double eps) {
+    if (psi > -1.0) return 42.0 * eps / (0.67 + 0.33 * psi);
+    return 62.0 * eps * (1.0 - psi) * std::sqrt(-psi);
+}
+
 double Outstand_Limit(int cls, double alpha, bool tip_in_tension, double eps) {
     return (cls == 1 ? 9.0 : 10.0) * eps / (tip_in_tension ? alpha * std::sqrt(alpha) : alpha);
 }
@@ -189,7 +192,7 @@ int32_t Plate_Buckling_Factor_Check(const Plate_Limits_Request* request, Plate_L
     if (rule == PLATE_RULE_EN1999)
         Alu_Limits(kind, q.flags, p);
     else
-        Class_Limits(rule, kind, p);
+        Class_Limits(rule, kind, p, s2 / s1);
     if (out) *out = p;
     return 1;
 }

@@ -27,6 +27,11 @@ inline constexpr int32_t PLATE_FLAG_WELDED = 0x2000;       // welded part
 // the compressed share alpha of its width: 396/(13 alpha - 1), 456/(13
 // alpha - 1) above alpha = 0.5, else 36/alpha, 41.5/alpha.
 double Internal_Part_Limit(int cls, double alpha, double eps);
+// Class 3 of an internal part in compression and bending with the stress
+// ratio psi, EN 1993-1-1 Table 5.2: 42/(0.67 + 0.33 psi) for psi > -1,
+// 62 (1 - psi) sqrt(-psi) for psi <= -1; times eps.  The one reading of
+// both c/t classifications.
+double Internal_Part_Class3_Limit(double psi, double eps);
 // Outstand: 9/alpha, 10/alpha with the free edge compressed, 9/alpha^1.5,
 // 10/alpha^1.5 with the free edge on the tension side.
 double Outstand_Limit(int cls, double alpha, bool tip_in_tension, double eps);

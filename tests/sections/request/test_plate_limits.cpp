@@ -39,13 +39,21 @@ TEST(PlateLimits, Steel_EN1993_Table52) {
     EXPECT_NEAR(p.k_sigma, 4.0, 1e-12);
     Expect_Limits(p, 33 * e, 38 * e, 42 * e, "internal, uniform");
 
-    // Internal part in pure bending: alpha = 0.5, 72 eps, 83 eps, 42 eps/0.34;
+    // Internal part in pure bending: alpha = 0.5, 72 eps, 83 eps and, psi = -1,
+    // 62 eps (1 - psi) sqrt(-psi) = 124 eps (EN 1993-1-1 Table 5.2);
     // k_sigma = 7.81 + 6.29 + 9.78 = 23.9 (EN 1993-1-5 Table 4.1).
     p = Check(1, 0, 2, 355, 210000, -200, 200);
     EXPECT_DOUBLE_EQ(p.alpha, 0.5);
     EXPECT_DOUBLE_EQ(p.psi, -1.0);
     EXPECT_NEAR(p.k_sigma, 23.88, 1e-12);
-    Expect_Limits(p, 72 * e, 83 * e, 42 * e / 0.34, "internal, bending");
+    Expect_Limits(p, 72 * e, 83 * e, 124 * e, "internal, bending");
+
+    // More tension than compression, psi = -2: the reported psi, alpha and
+    // classes 1 and 2 stay at psi = -1; class 3 follows Table 5.2 on:
+    // 62 eps (1 + 2) sqrt(2) = 263.04 eps (not 42 eps/0.34 = 123.5 eps).
+    p = Check(1, 0, 2, 355, 210000, -100, 200);
+    EXPECT_DOUBLE_EQ(p.psi, -1.0);
+    Expect_Limits(p, 72 * e, 83 * e, 62 * e * 3 * std::sqrt(2.0), "internal, psi -2");
 
     // Outstand in uniform compression: 9, 10 eps and 21 eps sqrt(0.43) (about 14 eps).
     p = Check(1, 0, 0, 355, 210000, -100, -100);
@@ -74,7 +82,7 @@ TEST(PlateLimits, ClassThreeEpsilonSigmaAndFlags) {
     // Flag 2: no relief for the stress gradient.
     p = Check(1, PLATE_FLAG_NO_GRADIENT, 2, 355, 210000, -200, 200);
     EXPECT_DOUBLE_EQ(p.alpha, 1.0);
-    Expect_Limits(p, 33 * e, 38 * e, 42 * e / 0.34, "no gradient relief");
+    Expect_Limits(p, 33 * e, 38 * e, 124 * e, "no gradient relief");
     // Flag 4: the given factor multiplies epsilon.
     Plate_Limits_Request q{1, PLATE_FLAG_EPS_FACTOR, 2, 355, 210000, 0, -1, -1, 0, 0.5};
     Plate_Buckling_Factor_Check(&q, &p);
