@@ -348,12 +348,16 @@ double Transverse_Stiffeners(const Gk02_Record* r, double F_unstiffened, double 
         OLI_Printf(file, "  %s\n", too_soft ? Markup_Not_Ok() : Markup_Ok());
     }
 
-    // Torsional buckling, EN 1993-1-5 9.2.1(8).
+    // Torsional buckling, EN 1993-1-5 9.2.1(8): I_p is the polar second
+    // moment of the stiffener alone about its edge fixed to the web, not
+    // about its centroid (which would admit stiffeners twice as slender).
     s.I_T = b * t * t * t / 3.0;
-    s.I_p = (b * t * t * t + t * b * b * b) / 12.0;
+    s.I_p = (b * t * t * t + t * b * b * b) / 3.0;
     s.torsion_limit = 5.3 * f_y / E;
     const double torsion_ratio = s.I_p > 0.0 ? s.I_T / s.I_p : 0.0;
-    const bool twists = torsion_ratio < s.torsion_limit - 0.001;
+    // The ratio is of the order 0.01: a tolerance of 0.001 would admit
+    // stiffeners some 10 % more slender than the clause, so only rounding.
+    const bool twists = torsion_ratio < s.torsion_limit * (1.0 - 1e-9);
     if (file) {
         Indent_Scope in;
         Component_Block(file, level, "Anforderung an die Steifen zur Vermeidung von Drillknicken",
@@ -364,7 +368,7 @@ double Transverse_Stiffeners(const Gk02_Record* r, double F_unstiffened, double 
             OLI_Printf(file, " = %.2lf cm╬/4╬r\n"_cp, s.I_T * 1e-4);
             OLI_Printf(file, "%spolares Trägheitsmoment der Steifen I╬\\p╬r"_cp, Pre());
             if (detailed)
-                OLI_Printf(file, " = b╬\\st╬r%st╬\\st╬r· / 12 + t╬\\st╬r%sb╬\\st╬r· / 12"_cp, x, x);
+                OLI_Printf(file, " = b╬\\st╬r%st╬\\st╬r· / 3 + t╬\\st╬r%sb╬\\st╬r· / 3"_cp, x, x);
             OLI_Printf(file, " = %.2lf cm╬/4╬r\n"_cp, s.I_p * 1e-4);
         }
         OLI_Printf(file, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r"_cp,

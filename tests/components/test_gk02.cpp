@@ -248,6 +248,50 @@ TEST(Gk02, Transverse_Stiffeners_Raise_To_The_Larger_Resistance) {
     }
 }
 
+TEST(Gk02, Transverse_Stiffener_Torsional_Buckling_About_The_Fixed_Edge) {
+    // EN 1993-1-5 9.2.1(8): I_T/I_p >= 5.3 f_y/E with I_p of the flat
+    // stiffener about its edge fixed to the web, S235:
+    //   5.3 235/210000 = 0.005931.
+    // 2 x 135 x 10 (b/t 13.5, class 3 as an outstand, 14 eps):
+    //   I_T = 135 10³/3 = 45000 mm⁴ = 4.50 cm⁴,
+    //   I_p = 135 10³/3 + 10 135³/3 = 45000 + 8201250 = 8246250 mm⁴ = 824.62 cm⁴,
+    //   I_T/I_p = 0.005457 < 0.005931: the stiffeners twist, not effective.
+    //   (About the centroid, /12, the ratio would be 0.0218 and pass; a
+    //   tolerance of 0.001 on the ratio would let it pass as well.)
+    // 2 x 120 x 10: I_T = 120 10³/3 = 40000 mm⁴,
+    //   I_p = 40000 + 10 120³/3 = 40000 + 5760000 = 5800000 mm⁴ = 580.00 cm⁴,
+    //   I_T/I_p = 0.006897 >= 0.005931: effective.
+    const struct {
+        double b;
+        const char* ratio;
+        bool effective;
+    } cases[] = {
+        {135.0, "I╬\\T╬r / I╬\\p╬r ¸ 0.005 < 0.006 = 5.3", false},
+        {120.0, "I╬\\T╬r / I╬\\p╬r ¸ 0.007 > 0.006 = 5.3", true},
+    };
+    for (const auto& c : cases) {
+        Gk02_Record r = Column_Web();
+        r.stiffeners = 1;
+        Material_Init_Default(&r.stiffener.material);
+        r.stiffener.t = 10.0;
+        r.stiffener.b = c.b;
+        r.d_st = 200.0;
+        Print_Capture out;
+        EXPECT_EQ(Gk02_Compute(&r, out.file(), 2), 0) << c.b;
+        const std::string text = out.Text();
+        EXPECT_TRUE(
+            Has(text, "I╬\\p╬r = b╬\\st╬r╬/.╬rt╬\\st╬r· / 3 + t╬\\st╬r╬/.╬rb╬\\st╬r· / 3 = "))
+            << c.b;
+        EXPECT_TRUE(Has(text, c.b > 130 ? "= 824.62 cm╬/4╬r\n" : "= 580.00 cm╬/4╬r\n")) << c.b;
+        EXPECT_TRUE(Has(text, c.ratio)) << c.b;
+        EXPECT_EQ(Has(text, "Quersteifen nicht wirksam !"), !c.effective) << c.b;
+        if (c.effective)
+            EXPECT_GT(r.F_c_wc_Rd, 341861.76 + 1.0) << c.b;
+        else
+            EXPECT_NEAR(r.F_c_wc_Rd, 341861.76, 0.01) << c.b;
+    }
+}
+
 TEST_F(Gk02_Catalogue, Defaults_Round_Trip_And_Copy) {
     Gk02_Record r;
     Gk02_Set_Defaults(&r);

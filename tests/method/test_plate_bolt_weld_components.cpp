@@ -303,13 +303,16 @@ struct Haunch_Fixture : Fixture {
 };
 
 // The beam web stiffened at the haunch toe (the stiffener's outstand that of
-// the beam when none is given) carries more there.
+// the beam when none is given, (280 - 8)/2 = 136 mm) carries more there.
+// 12 mm thick: b/t = 11.3 keeps it clear of torsional buckling (EN 1993-1-5
+// 9.2.1(8), I_T/I_p = 12²/(136² + 12²) = 0.0077 >= 5.3 f_y/E = 0.0059; 10 mm
+// would twist).
 TEST(PlateBoltWeldComponents, HaunchToeStiffeners) {
     Haunch_Fixture bare(1), stiffened(1);
     Beam_Member& m = stiffened.Rs().beam;
     m.stiffeners = 1;
     Material_Init_Default(&m.stiffener_plate.material);
-    m.stiffener_plate.t = 10.0;
+    m.stiffener_plate.t = 12.0;
     m.stiffener_cope = 20.0;
     std::string text;
     const double F_bare = bare.Run_Haunch(), F_stiffened = stiffened.Run_Haunch(&text);
