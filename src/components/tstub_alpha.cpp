@@ -4,6 +4,13 @@
 //   lambda_1 = k + (1 - k) ((x - lambda_2)/x)^(a/sqrt2) for lambda_2 < x.
 // alpha is found by bisection in [4.45, 8]; should that fail, from the
 // digitised chart, and outside the chart by a search along a.
+//
+// The family lies above the curves of the figure where lambda_2 is small
+// (at lambda_1 = 0.45, lambda_2 = 0.23 it gives 7.43 where the figure gives
+// 7.18), and a larger alpha is a longer effective length.  So the value of
+// the digitised chart is taken where it is the smaller: below lambda_2 = 0.1
+// the chart's first row (alpha grows as lambda_2 falls, so that row is on
+// the safe side), beyond 1.4 its last (the curves are flat there).
 #include "components/tstub_alpha.h"
 
 #include <algorithm>
@@ -139,6 +146,7 @@ double TStub_Alpha_Factor(FILE* file, int level, double m, double e, double m_2)
     }
 
     double alpha = -1.0;
+    bool fallback = false;
     const char* label = " (berechnet)";
     const double upper =
         lambda_2 < 1.6360294117647058 ? Lambda_1_At_4_45(lambda_2) : 0.7352941176470588;
@@ -161,6 +169,7 @@ double TStub_Alpha_Factor(FILE* file, int level, double m, double e, double m_2)
                 low = mid;
         }
         if (alpha < 0.0) {
+            fallback = true;
             if (lambda_1 > 0.9 || lambda_2 < 0.02 || lambda_2 > 1.4) {
                 alpha = Searched_Alpha_Factor(lambda_1, lambda_2);
                 label = " (n. Wagenknecht)";
@@ -168,6 +177,15 @@ double TStub_Alpha_Factor(FILE* file, int level, double m, double e, double m_2)
                 alpha = Chart_Alpha_Factor(lambda_1, lambda_2);
                 label = " (s. Bild 6.11)";
             }
+        }
+    }
+
+    // EN 1993-1-8 Figure 6.11: the figure's value where it is the smaller.
+    if (!fallback) {
+        const double chart = Chart_Alpha_Factor(lambda_1, std::clamp(lambda_2, 0.1, 1.4));
+        if (chart < alpha - 1e-9) {
+            alpha = chart;
+            label = " (s. Bild 6.11)";
         }
     }
 

@@ -9,16 +9,34 @@
 #include "printlist/print_capture.h"
 
 TEST(TStub_Alpha, Chart_Points) {
-    // lambda_1 = m/(m+e), lambda_2 = m_2/(m+e) with m + e = 100.
+    // lambda_1 = m/(m+e), lambda_2 = m_2/(m+e) with m + e = 100.  EN 1993-1-8
+    // Figure 6.11 as digitised (curves alpha = 8, 7, ... at lambda_2 = 0.1 i);
+    // the closed-form family counts only where it gives the smaller alpha.
+    //   (0.45, 0.23): the alpha = 8 curve at 0.39 - 0.3 (0.39 - 0.29) = 0.36,
+    //     alpha = 7 at 0.50 - 0.3 (0.50 - 0.40) = 0.47, so
+    //     alpha = 8 - (0.45 - 0.36)/(0.47 - 0.36) = 7.18 (the family: 7.43).
+    //   (0.4, 0.3): on the alpha = 7 curve (0.40); the family gives 7.21.
+    //   (0.6, 0.1): alpha = 8 at 0.58, 7 at 0.68: 8 - 0.02/0.10 = 7.8 (the
+    //     family puts the point below its alpha = 8 curve, 8).
+    //   (0.5, 0.5): the family's 5.650 lies below the figure's 5.75.
+    // Both ends of the range: below the alpha = 8 curve (0.2 at lambda_2 0.5;
+    // 0.5 at lambda_2 0.05, where the first row 0.1 already gives 8), above
+    // the alpha = 4.45 curve (0.8 at 1.0 and on the flat part at 2.0).  At
+    // (0.7, 2.0) the figure's flat alpha = 4.5 curve (0.70) governs the
+    // family's 2.75 + 1.25/0.7 = 4.536.
     const struct {
         double m, e, m_2, alpha, tol;
         const char* label;
     } cases[] = {
-        {40, 60, 30, 7.21, 0.005, "(berechnet)"},               // (0.4, 0.3) bisection
-        {50, 50, 50, 5.650, 0.0005, "(berechnet)"},             // (0.5, 0.5)
-        {60, 40, 10, 8.0, 0.0, "(berechnet)"},                  // below the alpha = 8 curve
-        {80, 20, 200, 4.45, 0.0, "(berechnet)"},                // flat part, above 4.45
-        {70, 30, 200, 2.75 + 1.25 / 0.7, 0.01, "(berechnet)"},  // 1.25/(a - 2.75) = 0.7
+        {45, 55, 23, 8.0 - 0.09 / 0.11, 1e-9, "(s. Bild 6.11)"},
+        {40, 60, 30, 7.0, 0.0, "(s. Bild 6.11)"},
+        {60, 40, 10, 7.8, 1e-9, "(s. Bild 6.11)"},
+        {50, 50, 50, 5.650, 0.0005, "(berechnet)"},
+        {20, 80, 50, 8.0, 0.0, "(berechnet)"},
+        {50, 50, 5, 8.0, 0.0, "(berechnet)"},
+        {80, 20, 100, 4.45, 0.0, "(berechnet)"},
+        {80, 20, 200, 4.45, 0.0, "(berechnet)"},
+        {70, 30, 200, 4.5, 0.0, "(s. Bild 6.11)"},
     };
     for (const auto& c : cases) {
         Print_Capture out;
@@ -71,7 +89,9 @@ TEST(TStub_Row_Lengths, Two_Bolt_Rows) {
     r.m_2 = 30.0;
     Print_Capture out;
     TStub_Leff_Column_Flange_Row(&r, out.file(), 2);
-    EXPECT_NEAR(r.alpha, 7.21, 0.005);
+    // (0.4, 0.3) lies on the alpha = 7 curve of Figure 6.11 (the closed
+    // form would give 7.21).
+    EXPECT_NEAR(r.alpha, 7.0, 1e-12);
     EXPECT_NEAR(r.l_eff_cp_si, 3.141592653589793 * 40.0 + 70.0, 1e-9);
     EXPECT_NEAR(r.l_eff_nc_si, 35.0 + r.alpha * 40.0 - 117.5, 1e-9);
     EXPECT_NE(out.Text().find("innere Schraubenreihe neben einer Steife"), std::string::npos);
