@@ -106,7 +106,7 @@ Gk04_Record* Gk04_Clear_Results(Gk04_Record* r) {
     r->F_t_fc_Rd_welded = r->b_eff_b_fc = 0.0;
     for (int i = 0; i < kGk04_Max_Rows; ++i) {
         r->F_t_fc_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->eta_F[i] = r->m_2[i] = 0.0;
-        r->group_l_eff[i] = r->group_F[i] = 0.0;
+        r->group_l_eff[i] = r->group_F[i] = r->l_eff_in_group[i] = 0.0;
         r->group_first[i] = r->group_last[i] = -1;
     }
     return r;
@@ -300,6 +300,8 @@ void Gk04_Copy(const Gk04_Record* src, Gk04_Record* dst) {
     d.transfer_distance = src->transfer_distance;
     Plate_Copy(&src->beam_flange, &d.beam_flange);
     d.a = src->a;
+    d.t_wb = src->t_wb;
+    d.s_b = src->s_b;
     d.ultimate = src->ultimate;
     d.row_selector = src->row_selector;
 }

@@ -60,6 +60,12 @@ struct Gk04_Record {
     double transfer_distance;        // kept for the component method
     Plate beam_flange;               // t_fb, b_fb, material (welded)
     double a;                        // weld of the beam flange
+    // Web of the welded beam (not stored in the file): its thickness t_wb and
+    // the root radius or web-weld leg s_b beside it.  The inner fillets of
+    // the flange weld stop there (EN 1993-1-8 4.5.1(1), 4.5.3); both 0:
+    // a plate without web, welded on both faces over its full width.
+    double t_wb;
+    double s_b;
     // Results.
     int rows_above_stiffener;
     int governing_rows;
@@ -77,6 +83,9 @@ struct Gk04_Record {
     double m[kGk04_Max_Rows];  // not cleared
     double group_l_eff[kGk04_Max_Rows];
     double group_F[kGk04_Max_Rows];
+    // Smallest effective length of each row as part of any computed group
+    // (EN 1993-1-8 Table 6.11, k_3 and k_4); 0 for none.
+    double l_eff_in_group[kGk04_Max_Rows];
     int group_first[kGk04_Max_Rows];  // -1 no group
     int group_last[kGk04_Max_Rows];
     int ultimate;      // the T-stub's ultimate switch

@@ -90,14 +90,26 @@ Component_Status Welded(Gk04_Record* r, FILE* file, int level) {
                        OLI_Line_Prefix, x, x, F_Ed * 0.001);
         }
         const double f_1w = Weld_Strength_Condition1(&bf, &bf, r->gamma_M2, out, level);
-        const double F_w = kSqrt2 * f_1w * r->a * b_p;
+        // Outer fillet over b_p, inner fillets over b_p - t_wb - 2 s_b
+        // together (EN 1993-1-8 4.5.1(1), 4.5.3); sqrt2 f_1w a per pair of
+        // fillets loaded across their axis, hence the mean length of the two.
+        const bool web = r->t_wb > 0.001;
+        const double b_in = web ? std::max(b_p - r->t_wb - 2.0 * r->s_b, 0.0) : b_p;
+        const double l_w = 0.5 * (b_p + b_in);
+        const double F_w = kSqrt2 * f_1w * r->a * l_w;
         double U = F_w > 0.001 ? F_Ed / F_w : -1.0;
         if (U > 1.0 && U < 1.001) U = 1.0;
         if (out) {
             OLI_Printf(out, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r"_cp, OLI_Line_Prefix);
             OLI_Printf(out, " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r"_cp, x, x, x);
             OLI_Printf(out, " = %.2lf kN", F_w * 0.001);
-            if (detailed)
+            if (detailed && web)
+                OLI_Printf(
+                    out,
+                    ",  l╬\\eff╬r = (b╬\\p╬r + (b╬\\p╬r - t╬\\wb╬r - 2%ss)) / 2 = %.1lf mm,  "
+                    "s = %.1lf mm,  a = %.1lf mm"_cp,
+                    x, l_w, r->s_b, r->a);
+            else if (detailed)
                 OLI_Printf(out, ",  l╬\\eff╬r = b╬\\p╬r = %.1lf mm,  a = %.1lf mm"_cp, b_p, r->a);
             OLI_Printf(out, "\n");
             OLI_Printf(out, "%sNachweis: ", OLI_Line_Prefix);
@@ -438,7 +450,8 @@ Group_Frame Frame(Bolted& b) {
                        b.r->p,
                        "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp = "
                        "%.1lf mm)  ê  Gruppe geschlossen\n"_cp,
-                       "(Stützenflansch)"_cp};
+                       "(Stützenflansch)"_cp,
+                       b.r->l_eff_in_group};
 }
 
 // Rows 0 .. k-1 above the top stiffener; false when the computation ends.

@@ -67,6 +67,9 @@ struct Gk05_Record {
     double m[kGk05_Max_Rows];
     double group_l_eff[kGk05_Max_Rows];
     double group_F[kGk05_Max_Rows];
+    // Smallest effective length of each row as part of any computed group
+    // (EN 1993-1-8 Table 6.11, k_5); 0 for none.
+    double l_eff_in_group[kGk05_Max_Rows];
     int group_first[kGk05_Max_Rows];  // -1 no group
     int group_last[kGk05_Max_Rows];
     int tstub_switch_1;  // the T-stub's ultimate switch

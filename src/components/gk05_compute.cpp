@@ -487,7 +487,8 @@ bool Groups(Plate_Work& w, int from) {
                   r->p,
                   "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > "
                   "úp╬\\max╬r = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
-                  "(Stirnblech)"};
+                  "(Stirnblech)",
+                  r->l_eff_in_group};
     Plate_Group_Rows rows(w);
     const Group_Results out = {r->F_t_ep_Rd,  r->group_l_eff,     r->group_F,  r->group_first,
                                r->group_last, &r->governing_rows, &r->F_group, &r->l_eff_group};

@@ -77,6 +77,14 @@ double Web_Thickness_In_Tension(const Column_Member& col) {
 
 enum Plate_Part { kPart_Table, kPart_S, kPart_F };
 
+// l_eff of a row in k_3, k_4 and k_5 (EN 1993-1-8 Table 6.11, notes): the
+// smallest of its effective lengths taken alone and as part of a group of
+// rows (of every group the component computed).
+double Stiffness_Length(const TStub_Component_Result& t, int row) {
+    const double alone = t.l_eff[row], least = t.row_values[kTStub_Row_L_Eff_Min][row];
+    return least > 0.001 && least < alone ? least : alone;
+}
+
 // Flange or plate in bending (components 4 and 5): 0.9 alpha_S l_eff t³/m³
 // or, for the flange part of a four-bolt row, f alpha_F l_eff t³/m_2³.
 double Bending_Stiffness(const Joint_Connection& c, int side, int row, int k,
@@ -84,7 +92,7 @@ double Bending_Stiffness(const Joint_Connection& c, int side, int row, int k,
     const Joint_Side& s = Joint_Side_Of(c, side);
     if (rs.tension_bolts[row] <= 0) return 0.0;
     const TStub_Component_Result& t = k == 4 ? rs.fc : rs.ep;
-    const double l_eff = t.l_eff[row];
+    const double l_eff = Stiffness_Length(t, row);
     const double alpha_F = t.row_values[kTStub_Row_Alpha_F][row];
     const double m_2 = t.row_values[kTStub_Row_M2][row];
     const double m = t.row_values[kTStub_Row_M][row];
@@ -111,12 +119,14 @@ double Bending_Stiffness(const Joint_Connection& c, int side, int row, int k,
     const char* x = Times_Sign;
     if (flange_part) {
         if (m_2 <= 0.001) return 0.0;
-        const double v = f * alpha_F * l_eff * t_p * t_p * t_p / (m_2 * m_2 * m_2);
+        // The flange part of component 4 bends the column flange (t_fc),
+        // that of component 5 the end plate (t_p); EN 1993-1-8 Table 6.11.
+        const double v = f * alpha_F * l_eff * thick * thick * thick / (m_2 * m_2 * m_2);
         if (file) {
             OLI_Printf(
                 file,
                 k == 4
-                    ? "%sk╬\\4,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\p╬r· / m╬\\2╬r· = %.2lf mm"_cp
+                    ? "%sk╬\\4,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\fc╬r· / m╬\\2╬r· = %.2lf mm"_cp
                     : "%sk╬\\5,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\p╬r· / m╬\\2╬r· = %.2lf mm"_cp,
                 Pre(), f, x, x, x, v);
             if (level >= 2)
@@ -130,8 +140,8 @@ double Bending_Stiffness(const Joint_Connection& c, int side, int row, int k,
     const double v = 0.9 * alpha_S * l_eff * thick * thick * thick / (m * m * m);
     if (file) {
         if (alpha_F > 0.001)
-            OLI_Printf(file, "%sk╬\\%d,S╬r = 0.9%s¢╬\\S╬r%sl╬\\eff╬r%st╬\\p╬r· / m· = %.2lf mm"_cp,
-                       Pre(), k, x, x, x, v);
+            OLI_Printf(file, "%sk╬\\%d,S╬r = 0.9%s¢╬\\S╬r%sl╬\\eff╬r%st╬\\%s╬r· / m· = %.2lf mm"_cp,
+                       Pre(), k, x, x, x, k == 4 ? "fc" : "p", v);
         else if (k == 4)
             OLI_Printf(file, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\tc╬r· / m· = %.2lf mm"_cp, Pre(), k,
                        x, x, v);
@@ -219,7 +229,7 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
             if (welded && col.stiffener_full_depth) return Infinite(file, k, "ausgesteift");
             if (!welded && rs.tension_bolts[row] <= 0) return 0.0;
             if (d_c <= 0.001) return Error(file, k, Fmt_Static("d╬\\c╬r = %.1lf mm:  "_cp, d_c));
-            const double b_eff = welded ? rs.b_eff_t_wc : rs.fc.l_eff[row];
+            const double b_eff = welded ? rs.b_eff_t_wc : Stiffness_Length(rs.fc, row);
             const double v = 0.7 * b_eff * Web_Thickness_In_Tension(col) / d_c;
             if (file) {
                 OLI_Printf(file,

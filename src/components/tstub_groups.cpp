@@ -93,6 +93,7 @@ Group_Attempt Group_Attempt_Compute(Group_Frame& f, Group_Rows& rows, Row_Group&
     }
     TStub& t = *f.tstub;
     double sum_cp = 0.0, sum_nc = 0.0;
+    double in_group[kTStub_Max_Rows] = {};
     for (int i = g.first; i < g.end; ++i) {
         Indent_Scope in;
         if (f.file && f.level >= 2) {
@@ -127,6 +128,7 @@ Group_Attempt Group_Attempt_Compute(Group_Frame& f, Group_Rows& rows, Row_Group&
         }
         sum_cp += t.sum_l_eff_1;
         sum_nc += t.sum_l_eff_2;
+        if (i >= 0 && i < kTStub_Max_Rows) in_group[i] = std::min(t.sum_l_eff_1, t.sum_l_eff_2);
     }
     // EN 1993-1-8 Tables 6.4 and 6.6: the group's sums.
     t.sum_l_eff_1 = std::min(sum_cp, sum_nc);
@@ -153,6 +155,11 @@ Group_Attempt Group_Attempt_Compute(Group_Frame& f, Group_Rows& rows, Row_Group&
     }
     g.F = t.F_T_Rd;
     g.l_eff = t.l_eff_R;
+    if (f.l_eff_in_group)
+        for (int i = std::max(g.first, 0); i < g.end && i < kTStub_Max_Rows; ++i) {
+            double& kept = f.l_eff_in_group[i];
+            if (in_group[i] > 0.001 && (kept <= 0.001 || in_group[i] < kept)) kept = in_group[i];
+        }
     return Group_Attempt::Computed;
 }
 

@@ -69,6 +69,10 @@ struct Group_Frame {
     const double* p;    // pitches of the rows
     const char* limit;  // the closing line of a pitch above 1.5 p_min
     const char* plate;  // "(Stützenflansch)", "(Stirnblech)"
+    // Per row, or none: the smallest of l_eff,cp and l_eff,nc of the row as
+    // part of every group computed (EN 1993-1-8 Tables 6.4 to 6.6), kept
+    // where smaller than the value there; 0 stands for no group yet.
+    double* l_eff_in_group;
 };
 
 // One attempt: heading (numbered from 1, 0 for the single group), the rows,

@@ -37,12 +37,16 @@ bool Rows_All_Two_Equal(const Component_Context& x, int n, int mark) {
 }
 
 void Store_TStub_Rows(TStub_Component_Result& t, int* kinds, int from, int to, const double* F,
-                      const double* l_eff, const double* l_min, const double* alpha,
-                      const double* m_2, const double* m, const int* row_bolts, int src) {
+                      const double* l_eff, const double* l_min, const double* l_group,
+                      const double* alpha, const double* m_2, const double* m, const int* row_bolts,
+                      int src) {
     for (int i = from; i < to; ++i, ++src) {
         t.row[i] = F[src];
         t.l_eff[i] = l_eff[src];
-        t.row_values[kTStub_Row_L_Eff_Min][i] = l_min[src];
+        // The smallest effective length met by the row in any T-stub: alone
+        // (modes 1 and 2) or as part of a group of rows.
+        t.row_values[kTStub_Row_L_Eff_Min][i] =
+            l_group[src] > 0.001 && l_group[src] < l_min[src] ? l_group[src] : l_min[src];
         t.row_values[kTStub_Row_Alpha_F][i] = alpha[src];
         t.row_values[kTStub_Row_M2][i] = m_2[src];
         t.row_values[kTStub_Row_M][i] = m[src];
@@ -179,6 +183,12 @@ int Column_Flange_Compute(Component_Context& x) {
                  std::cos(al);
         }
         r.a = a;
+        // The inner fillets stop at the web and its root radius or welds.
+        const Profile_Family fam = Profile_Family_Of(b.type);
+        if (fam == kFamily_I || fam == kFamily_Tee) {
+            r.t_wb = b.d2;
+            r.s_b = Column_Web_Root_Size(b);
+        }
     }
     const int info = x.joint.print_options.extra_info;
     if (Gk04_Check_Input(&r, f, info, 0)) {
@@ -200,7 +210,7 @@ int Column_Flange_Compute(Component_Context& x) {
 
     TStub_Component_Result& t = rs.fc;
     Store_TStub_Rows(t, rs.row_kinds, 0, std::min(r.n, kJoint_Max_Rows), r.F_t_fc_Rd, r.l_eff,
-                     r.l_eff_min, r.eta_F, r.m_2, r.m, r.row_bolts, 0);
+                     r.l_eff_min, r.l_eff_in_group, r.eta_F, r.m_2, r.m, r.row_bolts, 0);
     for (int g = 0; g < kJoint_Max_Rows; ++g) {
         t.group_widths[g] = r.group_l_eff[g];
         t.group_values[g] = r.group_F[g];
@@ -242,7 +252,7 @@ int Column_Flange_Compute(Component_Context& x) {
         const int last = Gk04_Compute(&r, f, x.level);
         status = status ? status : last;
         Store_TStub_Rows(t, rs.row_kinds, n_all - 1, n_all, r.F_t_fc_Rd, r.l_eff, r.l_eff_min,
-                         r.eta_F, r.m_2, r.m, r.row_bolts, 0);
+                         r.l_eff_in_group, r.eta_F, r.m_2, r.m, r.row_bolts, 0);
     }
     return status;
 }
@@ -343,7 +353,7 @@ int End_Plate_Compute(Component_Context& x) {
     rs.components_done |= Component_Bit(5);
     TStub_Component_Result& t = rs.ep;
     Store_TStub_Rows(t, rs.row_kinds, 0, std::min(r.n, kJoint_Max_Rows), r.F_t_ep_Rd, r.l_eff,
-                     r.l_eff_min, r.alpha_F, r.m_2, r.m, r.row_bolts, 0);
+                     r.l_eff_min, r.l_eff_in_group, r.alpha_F, r.m_2, r.m, r.row_bolts, 0);
     for (int g = 0; g < kJoint_Max_Rows; ++g) {
         t.group_widths[g] = r.group_l_eff[g];
         t.group_values[g] = r.group_F[g];
@@ -382,7 +392,7 @@ int End_Plate_Compute(Component_Context& x) {
         const int again = Gk05_Compute(&r, f, x.level);
         status = status ? status : again;
         Store_TStub_Rows(t, rs.row_kinds, last, last + 1, r.F_t_ep_Rd, r.l_eff, r.l_eff_min,
-                         r.alpha_F, r.m_2, r.m, r.row_bolts, 0);
+                         r.l_eff_in_group, r.alpha_F, r.m_2, r.m, r.row_bolts, 0);
     }
     return status;
 }

@@ -85,6 +85,45 @@ TEST(Gk04_Welded, Effective_Width_And_Its_Limit) {
     }
 }
 
+// Flange weld of a rolled IPE 300 (b 150, t_f 10.7, t_w 7.1, r 15, S235)
+// welded to an HEB 300 column (b 300, t_f 19, t_w 11, r 27), a = 5 mm,
+// gamma_M0 1.0, gamma_M2 1.25 (EN 1993-1-8 6.2.6.4.3, 4.5.1(1), 4.5.3):
+//   b_eff = 11 + 2 27 + 7 1 19 = 198 > 150: b_eff = 150 mm;
+//   F_Ed = 150 10.7 235 = 377.18 kN;
+//   f_1w,d = 360/(0.8 1.25) = 360 N/mm²;
+//   the outer fillet runs over b = 150, the inner ones over
+//   b - t_w - 2 r = 150 - 7.1 - 30 = 112.9 mm together, so each side of the
+//   flange carries sqrt2 f_1w,d a over l = (150 + 112.9)/2 = 131.45 mm:
+//   F_w,Rd = sqrt2 360 5 131.45 = 334.62 kN, U = 1.127 > 1: the method does
+//   not apply.  (Two full-width fillets, 381.84 kN, would pass with 0.988.)
+// A plate without web (t_wb 0) keeps the full width on both faces.
+TEST(Gk04_Welded, Flange_Weld_Of_A_Rolled_Beam_Stops_At_Web_And_Radii) {
+    const struct {
+        double t_wb, s_b;
+        int status;
+        const char* line;
+    } cases[] = {
+        {7.1, 15.0, 1, "F╬\\Rd╬r = 2╬/1/2╬/.╬rf╬\\1w,d╬r╬/.╬ra╬/.╬rl╬\\eff╬r = 334.62 kN"_cp},
+        {0.0, 0.0, 0, "F╬\\Rd╬r = 2╬/1/2╬/.╬rf╬\\1w,d╬r╬/.╬ra╬/.╬rl╬\\eff╬r = 381.84 kN"_cp},
+    };
+    for (const auto& c : cases) {
+        Gk04_Record r = Plain_Column(300.0, 19.0, 11.0, 27.0);
+        r.beam_flange.t = 10.7;
+        r.beam_flange.b = 150.0;
+        Material_Init_Default(&r.beam_flange.material);
+        r.a = 5.0;
+        r.t_wb = c.t_wb;
+        r.s_b = c.s_b;
+        ASSERT_EQ(Gk04_Check_Input(&r, nullptr, 0, 0), 0);
+        Print_Capture out;
+        EXPECT_EQ(Gk04_Compute(&r, out.file(), 2), c.status) << c.t_wb;
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, c.line)) << c.t_wb;
+        EXPECT_EQ(Has(text, "Der Anschluss ist auszusteifen (Stegsteifen)"), c.status == 1);
+        EXPECT_DOUBLE_EQ(r.F_t_fc_Rd_welded, c.status == 0 ? 235.0 * 10.7 * 150.0 : 0.0);
+    }
+}
+
 // Row 2 of three rows 80 apart, a stiffener 30 mm below it with the offset
 // t/2 = 10 to its toe: m_2 = 20 counts up to 2 m.
 TEST(Gk04_Bolted, Stiffener_Distance_Counts_Up_To_Twice_m) {
@@ -150,6 +189,29 @@ TEST(Gk04_Groups, Every_Group_Limits_Its_Rows) {
     EXPECT_LE(reduced.F_t_fc_Rd[0] + reduced.F_t_fc_Rd[1] + reduced.F_t_fc_Rd[2],
               all.group_F[1] + 1e-6);
     EXPECT_TRUE(Has(out.Text(), "(einschl. Schraubengruppen, je Schraubenreihe)"));
+}
+
+// Two rows 80 apart on the unstiffened flange (EN 1993-1-8 Table 6.4):
+// m = 0.5 (280 - 8) - (0.8 24 + 75) = 41.8, e = 75.  Each row alone:
+// min(2 pi m, 4 m + 1.25 e) = min(262.64, 260.95) = 260.95; as an end row of
+// the group: min(pi m + p, 2 m + 0.625 e + 0.5 p) = min(211.32, 170.475) =
+// 170.475, the length that enters the stiffness (Table 6.11).
+TEST(Gk04_Groups, Row_Lengths_As_Part_Of_The_Group) {
+    Gk04_Record r = Bolted_Column({80.0});
+    ASSERT_EQ(Gk04_Check_Input(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(Gk04_Compute(&r, nullptr, 0), 0);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(r.l_eff[i], 260.95, 1e-9) << i;
+        EXPECT_NEAR(r.l_eff_in_group[i], 170.475, 1e-9) << i;
+    }
+    EXPECT_EQ(r.l_eff_in_group[2], 0.0);
+    // Without groups the rows keep no group length.
+    Gk04_Record single = Bolted_Column({80.0});
+    single.group_rows = 1;
+    ASSERT_EQ(Gk04_Check_Input(&single, nullptr, 0, 0), 0);
+    EXPECT_EQ(Gk04_Compute(&single, nullptr, 0), 0);
+    EXPECT_EQ(single.l_eff_in_group[0], 0.0);
+    EXPECT_EQ(single.l_eff_in_group[1], 0.0);
 }
 
 TEST(Gk04_Groups, Pitch_Rules_Close_A_Group) {

@@ -214,6 +214,95 @@ TEST(Stiffness, Coefficients_Of_Table_6_11) {
     EXPECT_NEAR(k(15), 6591.0 * 3000.0 / (10.0 * kE), 1e-9);
 }
 
+// Two-row flush end plate, rows at h_r 300 and 220 (p = 80), where the
+// rows' lengths as part of their group govern k_3, k_4 and k_5 (EN 1993-1-8
+// Table 6.11, notes: the smallest of the effective lengths taken alone and
+// as part of a group).  By hand (Tables 6.4, 6.6):
+//   column flange, m 30, e 50, both end rows of the group:
+//     alone min(2 pi m, 4 m + 1.25 e) = min(188.50, 182.5) = 182.5,
+//     in the group min(pi m + p, 2 m + 0.625 e + 0.5 p) = min(174.25, 131.25) = 131.25;
+//   end plate, m 35, e 50: row 1 below the beam flange (alpha 6):
+//     alone min(2 pi m, alpha m) = 210, in the group
+//     min(pi m + p, 0.5 p + alpha m - (2 m + 0.625 e)) = min(189.96, 148.75) = 148.75;
+//   row 2, the group's other end row: alone 202.5, in the group 141.25.
+//   k_3 = 0.7 131.25 11/208 = 4.8588, k_4 = 0.9 131.25 19³/30³ = 30.008,
+//   k_5,1 = 0.9 148.75 20³/35³ = 24.980, k_5,2 = 0.9 141.25 20³/35³ = 23.720,
+//   k_10 = 6.4: k_eff,1 = 2.29663, k_eff,2 = 2.28547;
+//   z_eq = (2.29663 300² + 2.28547 220²) / (2.29663 300 + 2.28547 220) = 266.25,
+//   k_eq = (2.29663 300 + 2.28547 220) / z_eq = 4.4762,
+//   no moment (k_1 left out), k_2 = 0.7 250 11/208 = 9.2548:
+//   S_j,ini = E z_eq² / (1/k_2 + 1/k_eq) = 210000 266.25² / 0.33145 = 44913 kNm/rad.
+// With the rows' own lengths (182.5, 210, 202.5): 51172 kNm/rad, 14 % stiffer.
+TEST(Stiffness, Group_Length_Governs_K3_K4_K5) {
+    Fixture f(kConnection_End_Plate);
+    f.Done({2, 3, 4, 5, 10});
+    Joint_Result_Side& r = f.rs();
+    f.Row(0, 182.5, 300.0);
+    f.Row(1, 182.5, 220.0);
+    r.ep.l_eff[0] = 210.0;
+    r.ep.l_eff[1] = 202.5;
+    for (int i = 0; i < 2; ++i) r.fc.row_values[kTStub_Row_L_Eff_Min][i] = 131.25;
+    r.ep.row_values[kTStub_Row_L_Eff_Min][0] = 148.75;
+    r.ep.row_values[kTStub_Row_L_Eff_Min][1] = 141.25;
+    r.tension_rows = 2;
+    r.end_tension = 50.0;
+    r.row_pitch[0] = 80.0;
+    r.b_eff_c_wc = 250.0;
+    auto k = [&](int row, int n) {
+        return Component_Stiffness_Coefficient(&f.j.connection, 0, row, n, &r, nullptr, 0);
+    };
+    const double k3 = 0.7 * 131.25 * 11.0 / 208.0, k4 = 0.9 * 131.25 * 19.0 * 19.0 * 19.0 / 27000.0;
+    const double k5[2] = {0.9 * 148.75 * 8000.0 / 42875.0, 0.9 * 141.25 * 8000.0 / 42875.0};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(k(i, 3), k3, 1e-9) << i;
+        EXPECT_NEAR(k(i, 4), k4, 1e-9) << i;
+        EXPECT_NEAR(k(i, 5), k5[i], 1e-9) << i;
+    }
+    EXPECT_NEAR(k3, 4.8588, 5e-5);
+    EXPECT_NEAR(k4, 30.008, 5e-4);
+    const double k_eff[2] = {1.0 / (1.0 / k3 + 1.0 / k4 + 1.0 / k5[0] + 1.0 / kK10),
+                             1.0 / (1.0 / k3 + 1.0 / k4 + 1.0 / k5[1] + 1.0 / kK10)};
+    EXPECT_NEAR(k_eff[0], 2.29663, 5e-6);
+    EXPECT_NEAR(k_eff[1], 2.28547, 5e-6);
+    const double sum_kh = k_eff[0] * 300.0 + k_eff[1] * 220.0;
+    const double z_eq = (k_eff[0] * 90000.0 + k_eff[1] * 48400.0) / sum_kh;
+    EXPECT_NEAR(z_eq, 266.25, 5e-3);
+    const double sum = 1.0 / (0.7 * 250.0 * 11.0 / 208.0) + z_eq / sum_kh;
+    Print_Capture out;
+    EXPECT_EQ(Joint_Rotational_Stiffness(&f.j, 0, &f.element, 0, out.file(), 3), 0);
+    EXPECT_NEAR(r.S_j_ini, kE * z_eq * z_eq / sum, 1e-6 * r.S_j_ini);
+    EXPECT_NEAR(r.S_j_ini * 1e-6, 44913.0, 1.0);
+    // The print shows the length used.
+    EXPECT_TRUE(Has(out.Text(), ",  l╬\\eff╬r = 131.2 mm,  m = 30.0 mm"_cp)) << out.Text();
+    EXPECT_TRUE(Has(out.Text(), ",  l╬\\eff╬r = 148.8 mm,  m = 35.0 mm"_cp)) << out.Text();
+}
+
+// Four-bolt rows after B. Schmidt on a stiffened column: the flange part of
+// component 4 bends the column flange (EN 1993-1-8 Table 6.11, k_4 with
+// t_fc).  Row 2 (the first row's reach c = 20/2 - 40 + 80 = 50 > 0, f = 0.9),
+// alpha_F 0.4, l_eff 200, m_2 25:
+//   k_4,F = 0.9 0.4 200 19³ / 25³ = 31.606 (not 36.864 with t_p = 20).
+TEST(Stiffness, Four_Bolt_Flange_Part_Of_Component_4_Takes_t_fc) {
+    Fixture f(kConnection_End_Plate);
+    f.Done({4});
+    f.j.connection.right.bolts_per_row = 4;
+    f.j.connection.four_bolt_method = 1;
+    f.j.connection.column.stiffeners = 1;
+    Joint_Result_Side& r = f.rs();
+    f.Row(0, 200.0, 430.0);
+    f.Row(1, 200.0, 350.0);
+    r.tension_bolts[0] = r.tension_bolts[1] = 4;
+    r.end_tension = 40.0;
+    r.plate_projection_tension = 80.0;
+    r.fc.row_values[kTStub_Row_Alpha_F][1] = 0.4;
+    r.fc.row_values[kTStub_Row_M2][1] = 25.0;
+    Print_Capture out;
+    const double k4F = Component_Stiffness_Coefficient(&f.j.connection, 0, 1, 4, &r, out.file(), 2);
+    EXPECT_NEAR(k4F, 0.9 * 0.4 * 200.0 * 6859.0 / 15625.0, 1e-9);
+    EXPECT_NEAR(k4F, 31.606, 5e-4);
+    EXPECT_TRUE(Has(out.Text(), "t╬\\fc╬r· / m╬\\2╬r· = 31.61 mm"_cp)) << out.Text();
+}
+
 // S_j,ini = E z² / sum(1/k_i) (EN 1993-1-8 6.3.1) of a welded and an
 // end-plate side, one-sided (beta = 1), with M_j,Rd = 200 kNm.
 TEST(Stiffness, Initial_And_Secant_Stiffness_By_Hand) {
