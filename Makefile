@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BENCH_BUILD ?= build-release
 
 .PHONY: all deps configure build check check-sanitize check-sanitize-readers fuzz clean run-example \
-	examples bench
+	examples bench bench-oliview
 
 all: build
 
@@ -70,3 +70,10 @@ bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target jd_bench jointdesign annex_files profile_catalogues pictures
 	@DATA=$(abspath $(BENCH_BUILD))/data $(BENCH_BUILD)/bench/jd_bench . $(BENCH_BUILD)/src/app/jointdesign $(BENCH_ARGS)
+
+# Rendering speed of the print-list viewer (bench/README.md): every example
+# print list to a PDF, built in Release in build-release/.
+bench-oliview: deps
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target oliview_bench
+	@$(BENCH_BUILD)/bench/oliview_bench . $(BENCH_ARGS)

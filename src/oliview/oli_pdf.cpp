@@ -1,0 +1,1248 @@
+#include "oliview/oli_pdf.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "oliview/render_common.h"
+#include "platform/cp850.h"
+
+namespace oliview {
+namespace {
+
+// Page layout (cm from the page's top left corner).
+constexpr double kText_Left = 2.5;     // left edge of the text area
+constexpr double kText_Width = 17.0;   // the print list's page width
+constexpr double kTop = 2.3;           // first line of a page
+constexpr double kBottom = 27.9;       // nothing below this
+constexpr double kRight_Limit = 20.3;  // drawings may reach out to here
+constexpr double kLeft_Limit = 0.8;
+constexpr double kHeader_Base = 1.35;  // baseline of the header line
+constexpr double kChar = 0.2;          // one character of a position in characters
+constexpr int kMax_Pages = 5000;
+constexpr int kMax_Slots = 100;
+constexpr int kMax_Stack = 1000;
+constexpr double kMax_Cm = 1000.0;     // lengths of layout commands
+constexpr double kMax_Coord = 1.0e5;   // graphic coordinates (paper units)
+constexpr long kMax_Points = 1000000;  // points of one polygon
+
+constexpr double Pt(double cm) {
+    return cm * kPoints_Per_Cm;
+}
+
+// Inline markup state of a text run.
+struct Run_Style {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool small = false;
+    int shift = 0;  // -1 subscript, 1 superscript
+    double r = 0, g = 0, b = 0;
+};
+
+struct Para_Props {
+    int style = 4;
+    double indent_left = 0;
+    double indent_right = 0;
+    std::vector<double> tabs;  // cm from the paragraph's left edge
+};
+
+struct Grafic_Attrs {
+    double r = 0, g = 0, b = 0;
+    double line_width = 0.018;   // cm
+    std::vector<double> dashes;  // cm
+    int pattern = 0;
+    double text_height = 0.25;  // paper units
+    double text_angle = 0;      // degrees, for the next codes 3 and 10
+};
+
+struct Stored_Y {
+    int page = 0;
+    double y = 0;
+};
+
+// The one-line layout commands (docs/print-list-format.md).
+bool Is_Layout_Command(std::string_view line) {
+    static const char* const kCommands[] = {
+        "#MARGINS_CM",         "#MARGINS_CHAR",     "#PUSH_MARGINS",  "#POP_MARGINS",
+        "#RESET_MAX_MARGIN",   "#RESERVE_SPACE_CM", "#Y_POSITION_CM", "#STORE_Y_POSITION",
+        "#RESTORE_Y_POSITION", "#BOOKMARK",         "#FLAGS",         "#LAYOUT",
+        "#CONVERSION_FLAGS"};
+    const std::string_view key = line.substr(0, line.find(' '));
+    for (const char* c : kCommands)
+        if (key == c) return true;
+    return false;
+}
+
+class Renderer {
+  public:
+    Renderer(std::string_view list, Oliview_Report* report) : report_(report) {
+        std::size_t start = 0;
+        while (start < list.size()) {
+            std::size_t end = list.find('\n', start);
+            if (end == std::string_view::npos) end = list.size();
+            std::string_view line = list.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            lines_.push_back(line);
+            start = end + 1;
+        }
+    }
+    ~Renderer() {
+        if (cr_) cairo_destroy(cr_);
+        if (surface_) cairo_surface_destroy(surface_);
+        for (cairo_font_face_t* f : faces_)
+            if (f) cairo_font_face_destroy(f);
+    }
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // 0 done; throws Render_Fault for a damaged list; 3 when cairo fails.
+    int Run(const char* pdf_path, const std::string& title_utf8);
+
+  private:
+    // ---- Lines -------------------------------------------------------------
+    bool At_End() const { return at_ >= lines_.size(); }
+    long Line_No() const { return long(at_); }  // of the line read last
+    std::string_view Next(const char* what) {
+        if (At_End()) Fault(long(lines_.size()), std::string("Die Liste endet mitten in ") + what);
+        return lines_[at_++];
+    }
+
+    // ---- Pages -------------------------------------------------------------
+    void Ensure_Page() {
+        if (page_ == 0) New_Page();
+    }
+    void New_Page();
+    bool Page_Fresh() const { return page_ > 0 && max_y_ <= kTop + 1e-9 && y_ <= kTop + 1e-9; }
+    void Need(double height) {
+        Ensure_Page();
+        if (y_ + height > kBottom && !Page_Fresh()) New_Page();
+    }
+    void Grow(double bottom) { max_y_ = std::max(max_y_, bottom); }
+    double Left() const { return kText_Left + margin_left_; }
+    double Right() const { return kText_Left + kText_Width - margin_right_; }
+
+    // ---- Fonts -------------------------------------------------------------
+    void Set_Font(bool bold, bool italic, bool mono, double size_cm);
+
+    // ---- Blocks ------------------------------------------------------------
+    void Command(std::string_view line);
+    void Paragraph();
+    void Read_Props(Para_Props* p);
+    void Text_Line(std::string_view text, const Para_Props& p, long line_no);
+    void Table();
+    void Table_Row(std::string_view text, double cell, bool header, long line_no);
+    void Grafic();
+    void Grafic_Codes(double wx1, double wx2, double wy1, double wy2, double fx0, double fy0,
+                      double kx, double ky, double scale);
+    void Bookmark(std::string_view line, long line_no);
+    void Record_Text(double x1, double y1, double x2, double y2, long line_no);
+
+    std::vector<std::string_view> lines_;
+    std::size_t at_ = 0;
+    Oliview_Report* report_;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    cairo_font_face_t* faces_[6] = {};
+    std::string title_;
+
+    int page_ = 0;
+    double y_ = kTop;
+    double max_y_ = kTop;
+    double floor_ = kTop;  // bottom of the last drawing: relative moves stop there
+    double margin_left_ = 0, margin_right_ = 0;
+    std::vector<std::pair<double, double>> margin_stack_;
+    Stored_Y slots_[kMax_Slots];
+    std::vector<int> outline_parents_;
+};
+
+void Renderer::Set_Font(bool bold, bool italic, bool mono, double size_cm) {
+    const int index = (mono ? 4 : 0) + (mono ? (bold ? 1 : 0) : (bold ? 1 : 0) + (italic ? 2 : 0));
+    if (!faces_[index])
+        faces_[index] = cairo_toy_font_face_create(
+            mono ? "DejaVu Sans Mono" : "DejaVu Sans",
+            italic && !mono ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr_, faces_[index]);
+    cairo_set_font_size(cr_, size_cm);
+}
+
+void Renderer::Record_Text(double x1, double y1, double x2, double y2, long line_no) {
+    if (!report_) return;
+    Oliview_Item item;
+    item.kind = Oliview_Item::Text;
+    item.page = page_;
+    item.x1 = x1, item.y1 = y1, item.x2 = x2, item.y2 = y2;
+    item.line = line_no;
+    report_->items.push_back(item);
+}
+
+void Renderer::New_Page() {
+    if (page_ > 0) cairo_show_page(cr_);
+    if (++page_ > kMax_Pages)
+        Fault(Line_No(), "Die Liste ergibt mehr als 5000 Seiten; sie ist beschädigt"_cp);
+    y_ = kTop;
+    max_y_ = kTop;
+    floor_ = kTop;
+    // Header: the list's name on the left, the page number on the right, a
+    // rule below.
+    cairo_save(cr_);
+    cairo_set_source_rgb(cr_, 0.3, 0.3, 0.3);
+    Set_Font(false, false, false, 0.28);
+    cairo_move_to(cr_, kText_Left, kHeader_Base);
+    cairo_show_text(cr_, title_.c_str());
+    char number[32];
+    std::snprintf(number, sizeof number, "Seite %d", page_);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, number, &e);
+    const double right = kText_Left + kText_Width;
+    cairo_move_to(cr_, right - e.x_advance, kHeader_Base);
+    cairo_show_text(cr_, number);
+    cairo_set_line_width(cr_, 0.01);
+    cairo_move_to(cr_, kText_Left, kHeader_Base + 0.2);
+    cairo_line_to(cr_, right, kHeader_Base + 0.2);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+    Record_Text(kText_Left, kHeader_Base - 0.3, right, kHeader_Base + 0.1, 0);
+}
+
+int Renderer::Run(const char* pdf_path, const std::string& title_utf8) {
+    title_ = title_utf8;
+    surface_ = cairo_pdf_surface_create(pdf_path, Pt(kPage_W), Pt(kPage_H));
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) return kOliview_Unwritable;
+    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, title_.c_str());
+    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "oliview");
+    cr_ = cairo_create(surface_);
+    cairo_scale(cr_, kPoints_Per_Cm, kPoints_Per_Cm);  // user units: cm
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    outline_parents_.push_back(CAIRO_PDF_OUTLINE_ROOT);
+
+    while (!At_End()) {
+        const std::string_view line = Next("einem Block");
+        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        if (line[0] != '#')
+            Fault(Line_No(), "Zeile außerhalb eines Blocks (ein Befehl beginnt mit #)"_cp);
+        Command(line);
+    }
+    Ensure_Page();
+    if (report_) report_->pages = page_;
+    cairo_show_page(cr_);
+    cairo_destroy(cr_);
+    cr_ = nullptr;
+    cairo_surface_finish(surface_);
+    const bool ok = cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+    return ok ? kOliview_Done : kOliview_Unwritable;
+}
+
+// ---- Layout commands and block dispatch --------------------------------------
+
+void Renderer::Command(std::string_view line) {
+    const long no = Line_No();
+    const std::vector<std::string_view> t = Split_Blanks(line);
+    const std::string_view key = t[0];
+    auto need = [&](std::size_t n) {
+        if (t.size() < n) Fault(no, std::string(key) + ": zu wenige Werte"_cp);
+    };
+    if (key == "#SHOWPARA") {
+        Paragraph();
+    } else if (key == "#SHOWTABLE") {
+        Table();
+    } else if (key == "#SHOWGRAFIC") {
+        Grafic();
+    } else if (key == "#NEWPAGE") {
+        if (!Page_Fresh()) New_Page();
+    } else if (key == "#CONTENTS") {
+        Next("einem Inhaltseintrag");  // the outline lists the headings
+    } else if (key == "#MARGINS_CM" || key == "#MARGINS_CHAR") {
+        const bool chars = key == "#MARGINS_CHAR";
+        need(chars ? 6 : 4);
+        const unsigned long mode = Parse_Word(t[1], no, "Randmodus");
+        const double unit = chars || (mode & 0x80000) ? kChar : 1.0;
+        const double left = Parse_Real(t[2], no, kMax_Cm, "linker Rand") * unit;
+        const double right = Parse_Real(t[chars ? 4 : 3], no, kMax_Cm, "rechter Rand") * unit;
+        margin_left_ = std::clamp(left, -kText_Left + kLeft_Limit, kText_Width - 1.0);
+        margin_right_ = std::clamp(right, 0.0, kText_Width - 1.0 - margin_left_);
+    } else if (key == "#SETMARGINS") {
+        const std::vector<std::string_view> v = Split_Blanks(Next("#SETMARGINS"));
+        if (v.size() < 2) Fault(Line_No(), "#SETMARGINS: zu wenige Werte");
+        Parse_Int(v[0], Line_No(), -0x7FFFFFFF, 0x7FFFFFFF, "Randmodus");
+        margin_left_ = std::clamp(Parse_Real(v[1], Line_No(), kMax_Cm, "linker Rand"),
+                                  -kText_Left + kLeft_Limit, kText_Width - 1.0);
+    } else if (key == "#PUSH_MARGINS") {
+        if (margin_stack_.size() >= std::size_t(kMax_Stack))
+            Fault(no, "#PUSH_MARGINS: zu tief geschachtelt");
+        margin_stack_.emplace_back(margin_left_, margin_right_);
+    } else if (key == "#POP_MARGINS") {
+        if (!margin_stack_.empty()) {
+            margin_left_ = margin_stack_.back().first;
+            margin_right_ = margin_stack_.back().second;
+            margin_stack_.pop_back();
+        }
+    } else if (key == "#RESET_MAX_MARGIN" || key == "#FLAGS" || key == "#LAYOUT" ||
+               key == "#CONVERSION_FLAGS") {
+        // Switches of the environment's viewer that change nothing here.
+    } else if (key == "#SETFLAGS") {
+        const std::vector<std::string_view> v = Split_Blanks(Next("#SETFLAGS"));
+        if (v.empty()) Fault(Line_No(), "#SETFLAGS: der Wert fehlt");
+        Parse_Word(v[0], Line_No(), "#SETFLAGS");
+        if (!At_End() && lines_[at_].find_first_not_of(" \t\r") == std::string_view::npos) ++at_;
+    } else if (key == "#RESERVE_SPACE_CM") {
+        need(2);
+        const double cm = Parse_Real(t[1], no, kMax_Cm, "#RESERVE_SPACE_CM");
+        Ensure_Page();
+        if (cm > 0 && y_ + cm > kBottom && !Page_Fresh()) New_Page();
+    } else if (key == "#Y_POSITION_CM" || key == "#SETYPOS") {
+        long mode = 1;
+        double cm = 0;
+        if (key == "#SETYPOS") {
+            const std::vector<std::string_view> v = Split_Blanks(Next("#SETYPOS"));
+            if (v.size() < 2) Fault(Line_No(), "#SETYPOS: zu wenige Werte");
+            mode = Parse_Int(v[0], Line_No(), -0x7FFFFFFF, 0x7FFFFFFF, "Modus");
+            cm = Parse_Real(v[1], Line_No(), kMax_Cm, "Lage");
+        } else {
+            need(3);
+            mode = Parse_Int(t[1], no, -0x7FFFFFFF, 0x7FFFFFFF, "Modus");
+            cm = Parse_Real(t[2], no, kMax_Cm, "Lage");
+        }
+        Ensure_Page();
+        switch (mode & 0xFF) {
+            case 0:
+                y_ = kTop + cm;
+                break;
+            case 4:
+                y_ = max_y_ + cm;
+                break;
+            default:
+                // A move up stops at the last drawing's bottom: text never
+                // runs into a drawing.
+                y_ = std::max(y_ + cm, std::min(y_, floor_));
+                break;
+        }
+        y_ = std::max(y_, kTop);
+        if (y_ > kBottom) New_Page();
+    } else if (key == "#STORE_Y_POSITION" || key == "#RESTORE_Y_POSITION") {
+        need(2);
+        const long slot = Parse_Int(t[1], no, 0, kMax_Slots - 1, "Speicherplatz");
+        Ensure_Page();
+        if (key == "#STORE_Y_POSITION") {
+            slots_[slot] = {page_, y_};
+        } else if (slots_[slot].page == page_) {
+            y_ = slots_[slot].y;
+            floor_ = std::min(floor_, y_);  // a column beside a drawing
+        }
+    } else if (key == "#BOOKMARK") {
+        Bookmark(line, no);
+    } else if (key == "#END_OF_TEXT") {
+        Fault(no, "#END_OF_TEXT ohne offenen Block");
+    } else {
+        std::string name(key.substr(0, 40));
+        Fault(no, "unbekannter Befehl " + name);
+    }
+}
+
+void Renderer::Bookmark(std::string_view line, long no) {
+    const std::vector<std::string_view> t = Split_Blanks(line);
+    if (t.size() < 2) Fault(no, "#BOOKMARK: die Art fehlt");
+    const long kind = Parse_Int(t[1], no, 0, 1000, "Art des Lesezeichens");
+    std::string text;
+    const std::size_t open = line.find('\xAE');
+    if (open != std::string_view::npos) {
+        std::size_t close = line.rfind('\xAF');
+        if (close == std::string_view::npos || close < open) close = line.size();
+        text = Plain_Utf8(line.substr(open + 1, close - open - 1));
+    }
+    Ensure_Page();
+    const bool has_text = text.find_first_not_of(' ') != std::string::npos;
+    if (kind == 17) {  // closes a group
+        if (outline_parents_.size() > 1) outline_parents_.pop_back();
+        return;
+    }
+    if (kind != 16 && kind != 0) return;  // marks of the environment's viewer
+    int id = outline_parents_.back();
+    if (has_text) {
+        char link[96];
+        std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", page_, Pt(kText_Left),
+                      Pt(std::max(kTop, y_ - 0.3)));
+        id = cairo_pdf_surface_add_outline(surface_, outline_parents_.back(), text.c_str(), link,
+                                           CAIRO_PDF_OUTLINE_FLAG_OPEN);
+        if (report_) report_->outline.push_back(text);
+    }
+    if (kind == 16) {
+        if (outline_parents_.size() >= std::size_t(kMax_Stack))
+            Fault(no, "#BOOKMARK: zu tief geschachtelt");
+        outline_parents_.push_back(id);
+    }
+}
+
+// ---- Paragraphs ----------------------------------------------------------------
+
+void Renderer::Read_Props(Para_Props* p) {
+    const std::vector<std::string_view> head = Split_Blanks(Next("einem Absatz"));
+    if (head.empty()) Fault(Line_No(), "Absatz: das Merkmalswort fehlt");
+    const unsigned long flags = Parse_Word(head[0], Line_No(), "Absatzmerkmale");
+    if (flags & 0x1) Next("einem Absatz");  // lines of the environment's hooks
+    if (flags & 0x2) Next("einem Absatz");
+    auto values = [&](std::size_t n, const char* what) {
+        std::vector<std::string_view> v = Split_Blanks(Next("einem Absatz"));
+        if (v.size() < n) Fault(Line_No(), std::string(what) + ": zu wenige Werte"_cp);
+        return v;
+    };
+    p->style = int(Parse_Int(values(1, "Textstil")[0], Line_No(), 0, 99, "Textstil"));
+    if (flags & 0x10) {
+        const auto v = values(2, "Abstand");
+        const double cm = Parse_Real(v[1], Line_No(), kMax_Cm, "Abstand");
+        Ensure_Page();
+        if (!Page_Fresh()) y_ += std::max(0.0, cm);
+    }
+    if (flags & 0x20) {
+        const auto v = values(4, "Einzug");
+        p->indent_left = std::clamp(Parse_Real(v[1], Line_No(), kMax_Cm, "Einzug"), 0.0, 15.0);
+        p->indent_right = std::clamp(Parse_Real(v[3], Line_No(), kMax_Cm, "Einzug"), 0.0, 15.0);
+    }
+    if (flags & 0x40) {
+        const auto head = values(1, "Tabulatoren");
+        const unsigned long form = Parse_Word(head[0], Line_No(), "Tabulatoren");
+        long n = 1;
+        if (form != 0x2) {
+            if (head.size() < 2) Fault(Line_No(), "Tabulatoren: die Anzahl fehlt");
+            n = Parse_Int(head[1], Line_No(), 0, 200, "Anzahl der Tabulatoren");
+        }
+        p->tabs.clear();
+        for (long i = 0; i < n; ++i) {
+            const auto v = values(2, "Tabulator");
+            const long kind = Parse_Int(v[0], Line_No(), -1000, 1000, "Art des Tabulators");
+            const double pos = Parse_Real(v[1], Line_No(), kMax_Cm, "Tabulator");
+            p->tabs.push_back(kind == 2 ? pos * kChar : pos);
+        }
+        std::sort(p->tabs.begin(), p->tabs.end());
+    }
+    if (flags & 0x400) Parse_Real(values(1, "Faktor")[0], Line_No(), 1e6, "Faktor");
+    if (flags & 0x800) values(2, "Zusatzlänge"_cp);
+    if (flags & 0x200) values(2, "Absatzwerte");
+    const auto end = Split_Blanks(Next("einem Absatz"));
+    if (end.empty() || end[0] != "-1")
+        Fault(Line_No(), "Absatz: nach den Merkmalen fehlt die Zeile -1");
+}
+
+void Renderer::Paragraph() {
+    Para_Props p;
+    for (int run = 0;; ++run) {
+        Read_Props(&p);
+        for (;;) {
+            const std::string_view line = Next("einem Absatz (#END_OF_TEXT fehlt)");
+            const long no = Line_No();
+            if (line.rfind("#END_OF_TEXT", 0) == 0) break;
+            if (!line.empty() && line[0] == '#') {
+                // Layout commands written into an open paragraph take effect
+                // where they stand; a new block means the paragraph was cut.
+                if (!Is_Layout_Command(line))
+                    Fault(no, "Absatz ohne #END_OF_TEXT vor dem nächsten Befehl"_cp);
+                Command(line);
+                continue;
+            }
+            const std::string_view text = line.empty() ? line : line.substr(1);
+            if (text.rfind("#NEWPAGE", 0) == 0) {
+                Ensure_Page();
+                if (!Page_Fresh()) New_Page();
+                continue;
+            }
+            Text_Line(text, p, no);
+        }
+        const auto word_line = Split_Blanks(Next("einem Absatz"));
+        if (word_line.empty()) Fault(Line_No(), "Absatz: das Textmerkmal fehlt");
+        const unsigned long word = Parse_Word(word_line[0], Line_No(), "Textmerkmal");
+        if (word & 0x1000) {
+            const auto v = Split_Blanks(Next("einem Absatz"));
+            if (v.size() < 2) Fault(Line_No(), "Absatz: Abstand unvollständig"_cp);
+            const double cm = Parse_Real(v[1], Line_No(), kMax_Cm, "Abstand");
+            y_ += std::max(0.0, cm);
+        }
+        if (!(word & 0x4)) break;
+        if (run > 100000) Fault(Line_No(), "Absatz: zu viele Abschnitte");
+    }
+    const auto end = Split_Blanks(Next("einem Absatz"));
+    if (end.empty() || end[0] != "-1") Fault(Line_No(), "Absatz: die Schlusszeile -1 fehlt");
+}
+
+double Style_Size(int style) {
+    switch (style) {
+        case 3:
+            return 0.27;  // small (7.7 pt)
+        case 5:
+            return 0.37;  // headings (10.5 pt)
+        default:
+            return 0.32;  // normal (9 pt)
+    }
+}
+
+// Applies one markup code; returns false for the tab code.
+void Apply_Markup(char code, Run_Style* s) {
+    switch (code) {
+        case 'r':
+            *s = Run_Style{false, false, false, false, 0, s->r, s->g, s->b};
+            break;
+        case '\\':
+            s->shift = -1;
+            break;
+        case '/':
+            s->shift = 1;
+            break;
+        case 'H':
+        case 'B':
+        case 'b':
+            s->bold = true;
+            break;
+        case 'u':
+            s->bold = true;
+            s->underline = true;
+            break;
+        case '_':
+            s->underline = true;
+            s->bold = true;
+            break;
+        case 'S':
+            s->small = true;
+            s->italic = true;
+            break;
+        default:
+            break;  // "╬@" (heading number) and codes of other viewers
+    }
+}
+
+// "C n r g b" sets the colour, "C n" (768) ends it; other brace commands
+// belong to the table writer and change nothing here.
+void Apply_Brace(std::string_view command, Run_Style* s) {
+    const std::vector<std::string_view> t = Split_Blanks(command);
+    if (t.empty() || t[0] != "C") return;
+    if (t.size() >= 5) {
+        int rgb[3];
+        for (int i = 0; i < 3; ++i) {
+            char buffer[16] = {};
+            std::memcpy(buffer, t[2 + i].data(), std::min<std::size_t>(t[2 + i].size(), 15));
+            rgb[i] = std::clamp(std::atoi(buffer), 0, 255);
+        }
+        s->r = rgb[0] / 255.0, s->g = rgb[1] / 255.0, s->b = rgb[2] / 255.0;
+    } else {
+        s->r = s->g = s->b = 0;
+    }
+}
+
+struct Piece {
+    std::string utf8;
+    Run_Style style;
+    bool tab = false;
+    bool space = false;  // a blank between words
+};
+
+// Splits a text line into words, blanks and tabs with their styles.
+std::vector<Piece> Pieces(std::string_view text) {
+    std::vector<Piece> out;
+    Run_Style s;
+    Piece cur;
+    auto flush = [&] {
+        if (!cur.utf8.empty()) out.push_back(cur);
+        cur = Piece{};
+        cur.style = s;
+    };
+    cur.style = s;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == 0xCE) {
+            if (i + 1 >= text.size()) break;
+            const char code = text[++i];
+            if (code == '{') {
+                std::size_t end = text.find('}', i + 1);
+                if (end == std::string_view::npos) end = text.size();
+                flush();
+                Apply_Brace(text.substr(i + 1, end - i - 1), &s);
+                cur.style = s;
+                i = end;
+                continue;
+            }
+            flush();
+            if (code == 't') {
+                Piece tab;
+                tab.tab = true;
+                tab.style = s;
+                out.push_back(tab);
+            } else {
+                Apply_Markup(code, &s);
+            }
+            cur.style = s;
+            continue;
+        }
+        if (c == 0xAE || c == 0xAF) continue;
+        if (c == ' ') {
+            flush();
+            Piece blank;
+            blank.space = true;
+            blank.utf8 = " ";
+            blank.style = s;
+            out.push_back(blank);
+            cur.style = s;
+            continue;
+        }
+        Append_Char_Utf8(&cur.utf8, c);
+    }
+    flush();
+    return out;
+}
+
+void Renderer::Text_Line(std::string_view text, const Para_Props& p, long no) {
+    const double size = Style_Size(p.style);
+    const bool heading = p.style == 5;
+    const double line_h = size * 1.25;
+    const double left = Left() + p.indent_left;
+    const double right = std::max(left + 1.0, Right() - p.indent_right);
+    Need(line_h);
+    double x = left;
+    double top = y_;
+    double x_max = left;
+    const std::vector<Piece> pieces = Pieces(text);
+    auto new_line = [&] {
+        Record_Text(left, top, std::max(x_max, left), top + line_h, no);
+        y_ = top + line_h;
+        Grow(y_);
+        Need(line_h);
+        top = y_;
+        x = left;
+        x_max = left;
+    };
+    for (const Piece& piece : pieces) {
+        const Run_Style& s = piece.style;
+        const double run_size = (s.small ? 0.85 : 1.0) * (s.shift ? 0.7 : 1.0) * size;
+        Set_Font(s.bold || heading, s.italic, false, run_size);
+        if (piece.tab) {
+            double next = -1;
+            for (double t : p.tabs)
+                if (left + t > x + 0.05) {
+                    next = left + t;
+                    break;
+                }
+            if (next < 0) next = left + (std::floor((x - left) / 1.25 + 1e-9) + 1) * 1.25;
+            if (next > right) {
+                new_line();
+                continue;
+            }
+            x = next;
+            continue;
+        }
+        cairo_text_extents_t e;
+        cairo_text_extents(cr_, piece.utf8.c_str(), &e);
+        if (piece.space) {
+            x += e.x_advance;
+            continue;
+        }
+        if (x + e.x_advance > right + 1e-6 && x > left + 1e-6) new_line();
+        // A word wider than the whole line is shrunk to fit it.
+        double shrink = 1.0;
+        if (e.x_advance > right - left) {
+            shrink = (right - left) / e.x_advance;
+            Set_Font(s.bold || heading, s.italic, false, run_size * shrink);
+        }
+        double base = top + size * 0.95;
+        if (s.shift < 0) base += size * 0.22;
+        if (s.shift > 0) base -= size * 0.38;
+        cairo_set_source_rgb(cr_, s.r, s.g, s.b);
+        cairo_move_to(cr_, x, base);
+        cairo_show_text(cr_, piece.utf8.c_str());
+        const double advance = e.x_advance * shrink;
+        if (s.underline) {
+            cairo_set_line_width(cr_, 0.015);
+            cairo_move_to(cr_, x, base + 0.05);
+            cairo_line_to(cr_, x + advance, base + 0.05);
+            cairo_stroke(cr_);
+        }
+        x += advance;
+        x_max = std::max(x_max, x);
+    }
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    Record_Text(left, top, std::max(x_max, left), top + line_h, no);
+    y_ = top + line_h;
+    Grow(y_);
+}
+
+// ---- Tables ----------------------------------------------------------------------
+
+// Printed length of a row: its characters without the markup.
+std::size_t Printed_Length(std::string_view text) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == 0xCE) {
+            if (i + 1 < text.size() && text[i + 1] == '{') {
+                const std::size_t end = text.find('}', i + 2);
+                i = end == std::string_view::npos ? text.size() : end;
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        if (c == 0xAE || c == 0xAF) continue;
+        ++n;
+    }
+    return n;
+}
+
+void Renderer::Table_Row(std::string_view text, double cell, bool header, long no) {
+    const double size = cell / 0.602;  // DejaVu Sans Mono advances 0.602 em
+    const double line_h = size * 1.25;
+    Need(line_h);
+    const double left = Left();
+    Run_Style s;
+    double x = left;
+    std::string one;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == 0xCE) {
+            if (i + 1 >= text.size()) break;
+            const char code = text[++i];
+            if (code == '{') {
+                std::size_t end = text.find('}', i + 1);
+                if (end == std::string_view::npos) end = text.size();
+                Apply_Brace(text.substr(i + 1, end - i - 1), &s);
+                i = end;
+            } else if (code == 't') {
+                x += cell;
+            } else {
+                Apply_Markup(code, &s);
+            }
+            continue;
+        }
+        if (c == 0xAE || c == 0xAF) continue;
+        if (c != ' ') {
+            one.clear();
+            Append_Char_Utf8(&one, c);
+            const double run = s.shift ? size * 0.75 : size;
+            Set_Font(s.bold || header, false, true, run);
+            double base = y_ + size * 0.95;
+            if (s.shift < 0) base += size * 0.2;
+            if (s.shift > 0) base -= size * 0.35;
+            cairo_set_source_rgb(cr_, s.r, s.g, s.b);
+            cairo_move_to(cr_, x, base);
+            cairo_show_text(cr_, one.c_str());
+            if (s.underline) {
+                cairo_set_line_width(cr_, 0.015);
+                cairo_move_to(cr_, x, base + 0.05);
+                cairo_line_to(cr_, x + cell, base + 0.05);
+                cairo_stroke(cr_);
+            }
+        }
+        x += cell;
+    }
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    Record_Text(left, y_, std::max(x, left), y_ + line_h, no);
+    y_ += line_h;
+    Grow(y_);
+}
+
+void Renderer::Table() {
+    const long head_no = Line_No();
+    auto values = [&](const char* what) {
+        std::vector<std::string_view> v = Split_Blanks(Next(what));
+        return v;
+    };
+    const auto counts = values("einer Tabelle");
+    if (counts.size() < 3) Fault(Line_No(), "Tabelle: die drei Zahlen der Überschriften fehlen"_cp);
+    long captions = 0;
+    for (int i = 0; i < 3; ++i)
+        captions += Parse_Int(counts[i], Line_No(), 0, 100, "Zahl der Überschriftszeilen"_cp);
+    Para_Props caption_props;
+    for (long i = 0; i < captions; ++i) {
+        const std::string_view line = Next("einer Tabelle");
+        if (!line.empty() && line[0] == '#') Fault(Line_No(), "Tabelle: Überschrift fehlt"_cp);
+        Text_Line(line.empty() ? line : line.substr(1), caption_props, Line_No());
+    }
+    const auto shape = values("einer Tabelle");
+    if (shape.size() < 4) Fault(Line_No(), "Tabelle: die Tabellenzeile ist unvollständig"_cp);
+    const long titles = Parse_Int(shape[0], Line_No(), 0, 1000, "Zahl der Titelzeilen");
+    const long units = Parse_Int(shape[1], Line_No(), 0, 1000, "Zahl der Einheitenzeilen");
+    Parse_Int(shape[2], Line_No(), -1, 1000000, "Tabellenwert");
+    Parse_Int(shape[3], Line_No(), -1, 1000000, "Tabellenwert");
+    if (shape[2] != "-1") return;  // captions only: no rows follow
+    if (shape.size() >= 5) {
+        const long n = Parse_Int(shape[4], Line_No(), 0, 1000, "Zahl der Spalten");
+        if (n > 0) {
+            const auto positions = values("einer Tabelle");
+            if (long(positions.size()) < n) Fault(Line_No(), "Tabelle: Spaltenpositionen fehlen");
+            for (long i = 0; i < n; ++i)
+                Parse_Real(positions[i], Line_No(), 1e6, "Spaltenposition");
+        }
+    }
+    // The rows, measured first so that the widest one fits the text area.
+    const std::size_t first = at_;
+    std::size_t widest = 1;
+    std::size_t end = first;
+    for (;; ++end) {
+        if (end >= lines_.size())
+            Fault(long(lines_.size()),
+                  "Tabelle ab Zeile " + std::to_string(head_no) + " ohne #END_OF_TEXT");
+        const std::string_view line = lines_[end];
+        if (line.rfind("#END_OF_TEXT", 0) == 0) break;
+        if (!line.empty() && line[0] == '#')
+            Fault(long(end) + 1, "Tabelle ohne #END_OF_TEXT vor dem nächsten Befehl"_cp);
+        widest = std::max(widest, Printed_Length(line.empty() ? line : line.substr(1)));
+    }
+    const double width = Right() - Left();
+    const double cell = std::min(0.19, width / double(widest));
+    for (std::size_t i = first; i < end; ++i) {
+        const std::string_view line = lines_[i];
+        at_ = i + 1;
+        Table_Row(line.empty() ? line : line.substr(1), cell, long(i - first) < titles + units,
+                  long(i) + 1);
+    }
+    at_ = end + 1;
+}
+
+// ---- Graphics ----------------------------------------------------------------------
+
+// Tokens of a graphic block across lines; texts between « and ».
+class Code_Reader {
+  public:
+    Code_Reader(const std::vector<std::string_view>& lines, std::size_t* at)
+        : lines_(lines), at_(at) {}
+
+    long Line() const { return line_no_; }
+    // The next token; a line beginning with '#' or the end of the list
+    // means the block was cut.
+    std::string_view Token() {
+        for (;;) {
+            while (pos_ < cur_.size() &&
+                   (cur_[pos_] == ' ' || cur_[pos_] == '\t' || cur_[pos_] == '\r'))
+                ++pos_;
+            if (pos_ < cur_.size()) break;
+            Next_Line();
+        }
+        const std::size_t start = pos_;
+        while (pos_ < cur_.size() && cur_[pos_] != ' ' && cur_[pos_] != '\t' && cur_[pos_] != '\r')
+            ++pos_;
+        return cur_.substr(start, pos_ - start);
+    }
+    // A text «...» on the current line.
+    std::string_view Text() {
+        const std::size_t open = cur_.find('\xAE', pos_);
+        if (open == std::string_view::npos) Fault(line_no_, "Grafik: der Text in « » fehlt"_cp);
+        std::size_t close = cur_.rfind('\xAF');
+        if (close == std::string_view::npos || close < open)
+            Fault(line_no_, "Grafik: der Text endet nicht mit »"_cp);
+        pos_ = close + 1;
+        return cur_.substr(open + 1, close - open - 1);
+    }
+    // The rest of the current line.
+    std::string_view Rest() {
+        const std::string_view r = pos_ < cur_.size() ? cur_.substr(pos_) : std::string_view();
+        pos_ = cur_.size();
+        return r;
+    }
+    bool Line_Done() const {
+        return cur_.find_first_not_of(" \t\r", pos_) == std::string_view::npos;
+    }
+    void Next_Line() {
+        if (*at_ >= lines_.size())
+            Fault(long(lines_.size()), "Die Liste endet mitten in einem Grafikblock");
+        cur_ = lines_[(*at_)++];
+        line_no_ = long(*at_);
+        pos_ = 0;
+        if (!cur_.empty() && cur_[0] == '#')
+            Fault(line_no_, "Grafikblock ohne Schlusszeile -1 vor dem nächsten Befehl"_cp);
+    }
+
+  private:
+    const std::vector<std::string_view>& lines_;
+    std::size_t* at_;
+    std::string_view cur_;
+    std::size_t pos_ = 0;
+    long line_no_ = 0;
+};
+
+void Renderer::Grafic() {
+    const long head_no = Line_No();
+    // Captions: a flag line for lines 1 to 3, the present lines, the same
+    // for lines 4 to 6.
+    std::vector<std::string_view> above, below;
+    for (int half = 0; half < 2; ++half) {
+        const auto flags = Split_Blanks(Next("einem Grafikblock"));
+        if (flags.size() < 3)
+            Fault(Line_No(), "Grafik: die Zeile der Beschriftungen ist unvollständig"_cp);
+        for (int i = 0; i < 3; ++i)
+            if (Parse_Int(flags[i], Line_No(), 0, 1, "Beschriftung") == 1) {
+                const std::string_view line = Next("einem Grafikblock");
+                if (!line.empty() && line[0] == '#') Fault(Line_No(), "Grafik: Beschriftung fehlt");
+                (half ? below : above).push_back(line.empty() ? line : line.substr(1));
+            }
+    }
+    const auto kind_line = Split_Blanks(Next("einem Grafikblock"));
+    if (kind_line.empty()) Fault(Line_No(), "Grafik: die Zeile -1 fehlt");
+    unsigned long flags = 0;
+    std::size_t k = 0;
+    if (kind_line[0] == "-999") {
+        if (kind_line.size() < 3) Fault(Line_No(), "Grafik: Bildkopf unvollständig"_cp);
+        flags = Parse_Word(kind_line[1], Line_No(), "Bildkopf");
+        k = 2;
+    }
+    const long kind = Parse_Int(kind_line[k], Line_No(), -1, 1000, "Art der Grafik");
+    auto window_line = [&](double* w) {
+        const auto v = Split_Blanks(Next("einem Grafikblock"));
+        if (v.size() < 4) Fault(Line_No(), "Grafik: die Fensterzeile ist unvollständig"_cp);
+        for (int i = 0; i < 4; ++i) w[i] = Parse_Real(v[i], Line_No(), kMax_Coord, "Fenster");
+    };
+    double w[4];
+    if (flags & 0x10000) window_line(w);  // the second window comes first
+    window_line(w);
+    const long window_no = Line_No();
+    if (kind == 3) {
+        const auto v = Split_Blanks(Next("einem Grafikblock"));
+        if (v.empty()) Fault(Line_No(), "Grafik: der Bildwert fehlt");
+        Parse_Real(v[0], Line_No(), 1e9, "Bildwert");
+    }
+    const double wx1 = w[0], wx2 = w[1], wy1 = w[2], wy2 = w[3];
+    const double width = std::fabs(wx2 - wx1), height = std::fabs(wy1 - wy2);
+
+    Para_Props caption;
+    for (std::string_view c : above) Text_Line(c, caption, head_no);
+    // The drawing keeps its size; it is shrunk only where a page cannot hold
+    // it.  Its left edge stands at the left margin.
+    Ensure_Page();
+    double fx0 = std::max(Left(), kLeft_Limit);
+    double scale = 1.0;
+    if (width > 0 && fx0 + width > kRight_Limit) {
+        fx0 = std::max(kLeft_Limit, std::min(fx0, kRight_Limit - width));
+        if (fx0 + width > kRight_Limit) scale = (kRight_Limit - fx0) / width;
+    }
+    if (height * scale > kBottom - kTop) scale = (kBottom - kTop) / height;
+    Need(height * scale);
+    const double fy0 = y_;
+    const double kx = wx2 != wx1 ? width * scale / (wx2 - wx1) : 0.0;
+    const double ky = wy1 != wy2 ? height * scale / (wy1 - wy2) : 0.0;
+    if (report_) {
+        Oliview_Item item;
+        item.kind = Oliview_Item::Drawing;
+        item.page = page_;
+        item.x1 = fx0, item.y1 = fy0;
+        item.x2 = fx0 + width * scale, item.y2 = fy0 + height * scale;
+        item.window_w = width, item.window_h = height;
+        item.scale = scale;
+        item.line = window_no;
+        report_->items.push_back(item);
+    }
+    cairo_save(cr_);
+    cairo_rectangle(cr_, fx0, fy0, width * scale, height * scale);
+    cairo_clip(cr_);
+    Grafic_Codes(wx1, wx2, wy1, wy2, fx0, fy0, kx, ky, scale);
+    cairo_restore(cr_);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    y_ = fy0 + height * scale;
+    floor_ = y_;
+    Grow(y_);
+    for (std::string_view c : below) Text_Line(c, caption, head_no);
+}
+
+void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, double fx0, double fy0,
+                            double kx, double ky, double scale) {
+    (void)wy1;
+    Code_Reader in(lines_, &at_);
+    Grafic_Attrs a;
+    std::vector<Grafic_Attrs> stack;
+    auto P = [&](double x, double y, double* px, double* py) {
+        *px = fx0 + (x - wx1) * kx;
+        *py = fy0 + (y - wy2) * ky;
+    };
+    // The token first: it may stand on the next line, which names the fault.
+    auto real = [&](const char* what) {
+        const std::string_view t = in.Token();
+        return Parse_Real(t, in.Line(), kMax_Coord, what);
+    };
+    auto integer = [&](long lo, long hi, const char* what) {
+        const std::string_view t = in.Token();
+        return Parse_Int(t, in.Line(), lo, hi, what);
+    };
+    auto stroke = [&] {
+        cairo_set_source_rgb(cr_, a.r, a.g, a.b);
+        cairo_set_line_width(cr_, std::max(0.005, a.line_width * std::min(1.0, scale * 2)));
+        if (a.dashes.empty()) {
+            cairo_set_dash(cr_, nullptr, 0, 0);
+        } else {
+            cairo_set_dash(cr_, a.dashes.data(), int(a.dashes.size()), 0);
+        }
+        cairo_stroke(cr_);
+    };
+    auto fill = [&] {
+        // Pattern 0 is the plain background of labels; the hatch patterns
+        // show as a light tint of the colour, 64 as the full colour.
+        if (a.pattern == 0)
+            cairo_set_source_rgb(cr_, 1, 1, 1);
+        else if (a.pattern == 64)
+            cairo_set_source_rgb(cr_, a.r, a.g, a.b);
+        else
+            cairo_set_source_rgba(cr_, a.r, a.g, a.b, 0.45);
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr_);
+    };
+    // A text at a window point: alignment 200 + h + v (h 1 left, 2 centre,
+    // 4 right; v 0 below the point, 8 centred on it, 24 above it), +256 for
+    // upright text; the angle in degrees, anticlockwise on the paper.
+    auto text = [&](double x, double y, int align, double angle, std::string_view t) {
+        if (align >= 256) {
+            align -= 256;
+            angle = 90;
+        }
+        const int code = align - 200;
+        const int h = code & 7;
+        const int v = code & ~7;
+        const std::string utf8 = To_Utf8(t);
+        double px, py;
+        P(x, y, &px, &py);
+        const double size = std::clamp(a.text_height * scale, 0.05, 5.0);
+        Set_Font(false, false, false, size);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr_, utf8.c_str(), &e);
+        double dx = h == 2 ? -e.x_advance / 2 : h == 4 ? -e.x_advance : 0.0;
+        double dy = v == 8 ? size * 0.36 : v == 0 ? size * 0.76 : 0.0;
+        // Upside-down text is turned to be read from the bottom or the right.
+        angle = std::fmod(angle, 360.0);
+        if (angle < 0) angle += 360.0;
+        if (angle > 90.0 + 1e-6 && angle <= 270.0 + 1e-6) {
+            angle -= 180.0;
+            dx = -e.x_advance - dx;
+            dy = v == 8 ? dy : v == 0 ? 0.0 : size * 0.76;
+        }
+        cairo_save(cr_);
+        cairo_translate(cr_, px, py);
+        cairo_rotate(cr_, -angle * M_PI / 180.0);
+        cairo_set_source_rgb(cr_, a.r, a.g, a.b);
+        cairo_move_to(cr_, dx, dy);
+        cairo_show_text(cr_, utf8.c_str());
+        cairo_restore(cr_);
+    };
+
+    for (;;) {
+        const std::string_view code_token = in.Token();
+        if (code_token == "-1") break;
+        const long code = Parse_Int(code_token, in.Line(), -999, 999, "Grafikcode");  // read first
+        switch (code) {
+            case 1: {
+                double x1 = real("Linie"), y1 = real("Linie"), x2 = real("Linie"),
+                       y2 = real("Linie");
+                P(x1, y1, &x1, &y1);
+                P(x2, y2, &x2, &y2);
+                cairo_move_to(cr_, x1, y1);
+                cairo_line_to(cr_, x2, y2);
+                stroke();
+                break;
+            }
+            case 2:
+            case 3: {
+                const double x = real("Text"), y = real("Text");
+                const std::string_view t = in.Text();
+                text(x, y, 225, code == 3 ? a.text_angle : 0.0, t);
+                break;
+            }
+            case 9:
+            case 10: {
+                const double x = real("Text"), y = real("Text");
+                real("Text"), real("Text");
+                const int align = int(integer(0, 100000, "Ausrichtung"));
+                const std::string_view t = in.Text();
+                text(x, y, align, code == 10 ? a.text_angle : 0.0, t);
+                break;
+            }
+            case 4: {
+                const long pen = integer(0, 1000, "Stift");
+                static const double kPens[] = {0.01, 0.018, 0.035, 0.05, 0.07, 0.1};
+                a.line_width = pen < 6 ? kPens[pen] : 0.025;
+                break;
+            }
+            case 6:
+                a.line_width = std::clamp(real("Strichstärke"_cp), 0.0, 1.0);
+                break;
+            case 7:
+            case 8:
+            case 16:
+            case 21:
+            case 62:
+                real("Grafikwert");
+                break;
+            case 13: {
+                const double h = real("Texthöhe"_cp);
+                if (h < 0 || h > 100)
+                    Fault(in.Line(), "Grafik: Texthöhe außerhalb des Bereichs"_cp);
+                a.text_height = h;
+                break;
+            }
+            case 14:
+                a.text_angle = real("Textwinkel");
+                real("Textwinkel");
+                break;
+            case 18: {
+                const long n = integer(1, kMax_Points, "Zahl der Punkte");
+                for (long i = 0; i < n; ++i) {
+                    double x = real("Vieleck"), y = real("Vieleck");
+                    P(x, y, &x, &y);
+                    if (i == 0)
+                        cairo_move_to(cr_, x, y);
+                    else
+                        cairo_line_to(cr_, x, y);
+                }
+                cairo_close_path(cr_);
+                fill();
+                break;
+            }
+            case 20:
+                a.pattern = int(integer(0, 1000, "Füllmuster"_cp));
+                break;
+            case 23:
+                real("Grafikwert"), real("Grafikwert");
+                break;
+            case 24: {
+                double x1 = real("Rechteck"), y1 = real("Rechteck"), x2 = real("Rechteck"),
+                       y2 = real("Rechteck");
+                P(x1, y1, &x1, &y1);
+                P(x2, y2, &x2, &y2);
+                cairo_rectangle(cr_, std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1),
+                                std::fabs(y2 - y1));
+                fill();
+                break;
+            }
+            case 27:
+                in.Rest();  // pictures of the environment's font folder are not here
+                break;
+            case 30:
+                if (stack.size() >= std::size_t(kMax_Stack))
+                    Fault(in.Line(), "Grafik: Attributbereiche zu tief geschachtelt");
+                stack.push_back(a);
+                break;
+            case 31:
+                if (!stack.empty()) {
+                    a = stack.back();
+                    stack.pop_back();
+                }
+                break;
+            case 34:
+                real("Marke"), real("Marke");
+                in.Token();
+                break;
+            case 38: {
+                const long n = integer(0, 64, "Strichmuster");
+                a.dashes.clear();
+                for (long i = 0; i < n; ++i)
+                    a.dashes.push_back(std::clamp(real("Strichmuster"), 0.001, 100.0) * scale);
+                if (n % 2 == 1) a.dashes.push_back(a.dashes.back());
+                in.Token();  // the closing value
+                break;
+            }
+            case 50:
+            case 51: {
+                double rgb[3];
+                for (double& c : rgb) c = std::clamp(real("Farbe"), 0.0, 255.0) / 255.0;
+                if (code == 50) a.r = rgb[0], a.g = rgb[1], a.b = rgb[2];
+                break;
+            }
+            case 52:
+            case 53:
+            case 59:
+            case 60:
+            case 61:
+                break;
+            case 75: {
+                // A picture of the paragraph stream: its frame and name.
+                const std::string_view word = in.Token();
+                const unsigned long f = Parse_Word(word, in.Line(), "Bild");
+                real("Bild"), real("Bild");
+                if (f & 0x30) in.Token();
+                if (f & 0x1) real("Bild"), real("Bild");
+                if (f & 0xE) real("Bild"), real("Bild");
+                const std::string_view name = in.Text();
+                if (f & 0x1000) {
+                    // The picture's bytes follow in braces.
+                    for (long i = 0;; ++i) {
+                        in.Next_Line();
+                        const std::string_view r = in.Rest();
+                        if (r.find('}') != std::string_view::npos) break;
+                        if (i > 10000000) Fault(in.Line(), "Grafik: Bilddaten ohne }");
+                    }
+                }
+                cairo_rectangle(cr_, fx0 + 0.05, fy0 + 0.05, 2.0, 0.6);
+                cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
+                cairo_set_line_width(cr_, 0.01);
+                cairo_set_dash(cr_, nullptr, 0, 0);
+                cairo_stroke(cr_);
+                Set_Font(false, false, false, 0.25);
+                cairo_move_to(cr_, fx0 + 0.15, fy0 + 0.45);
+                cairo_show_text(cr_, Plain_Utf8(name).c_str());
+                break;
+            }
+            case -999:
+                in.Token();
+                break;
+            default:
+                Fault(in.Line(), "unbekannter Grafikcode " + std::to_string(code));
+        }
+    }
+}
+
+std::string Base_Name(const char* path) {
+    std::string s = path ? path : "";
+    const std::size_t slash = s.find_last_of('/');
+    return slash == std::string::npos ? s : s.substr(slash + 1);
+}
+
+}  // namespace
+}  // namespace oliview
+
+using namespace oliview;
+
+int Oliview_Print_List_Text_To_Pdf(std::string_view list, const char* pdf_path, const char* title,
+                                   std::string* message, Oliview_Report* report) {
+    std::string dummy;
+    std::string& m = message ? *message : dummy;
+    m.clear();
+    if (report) *report = Oliview_Report{};
+    if (!pdf_path || !*pdf_path) {
+        m = "Kein Name der PDF-Datei";
+        return kOliview_Unwritable;
+    }
+    // Written beside the target and renamed when complete: a damaged list
+    // leaves no cut PDF and keeps an earlier one.
+    const std::string part = std::string(pdf_path) + ".part";
+    int result = kOliview_Done;
+    try {
+        Renderer r(list, report);
+        result = r.Run(part.c_str(), Plain_Utf8(title ? title : ""));
+    } catch (const Render_Fault& f) {
+        std::remove(part.c_str());
+        if (f.line > 0)
+            m = "Zeile " + std::to_string(f.line) + ": " + f.what;
+        else
+            m = f.what;
+        if (report) report->pages = 0;
+        return kOliview_Damaged;
+    } catch (const std::bad_alloc&) {
+        std::remove(part.c_str());
+        m = "Zu wenig Speicher";
+        return kOliview_Damaged;
+    }
+    if (result == kOliview_Done && std::rename(part.c_str(), pdf_path) != 0)
+        result = kOliview_Unwritable;
+    if (result != kOliview_Done) {
+        std::remove(part.c_str());
+        m = std::string("Die PDF-Datei kann nicht geschrieben werden: ") + pdf_path;
+    }
+    return result;
+}
+
+int Oliview_Print_List_To_Pdf(const char* list_path, const char* pdf_path, const char* title,
+                              std::string* message, Oliview_Report* report) {
+    std::string text, why;
+    if (!Read_File(list_path, &text, &why)) {
+        if (message) *message = std::string(list_path ? list_path : "") + ": " + why;
+        return kOliview_Damaged;
+    }
+    const std::string name = Base_Name(list_path);
+    return Oliview_Print_List_Text_To_Pdf(text, pdf_path, title ? title : name.c_str(), message,
+                                          report);
+}

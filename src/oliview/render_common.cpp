@@ -1,0 +1,153 @@
+#include "oliview/render_common.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/cp850.h"
+#include "platform/px_symbols.h"
+
+namespace oliview {
+
+void Fault(long line, std::string what) {
+    throw Render_Fault{line, std::move(what)};
+}
+
+bool Read_File(const char* path, std::string* text, std::string* why) {
+    text->clear();
+    std::FILE* f = path ? std::fopen(path, "rb") : nullptr;
+    if (!f) {
+        *why = std::string("kann nicht geöffnet werden ("_cp) + std::strerror(errno) + ")";
+        return false;
+    }
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
+        if (n == 0) break;
+        if (long(text->size() + n) > kMax_File_Bytes) {
+            *why = "ist größer als 64 MB"_cp;
+            ok = false;
+            break;
+        }
+        text->append(buffer, n);
+    }
+    if (ok && std::ferror(f)) {
+        *why = "kann nicht gelesen werden";
+        ok = false;
+    }
+    std::fclose(f);
+    return ok;
+}
+
+void Append_Char_Utf8(std::string* out, unsigned char byte) {
+    char32_t cp = Px_Screen_Char(byte);
+    if (cp < 0x20 && cp != '\t') cp = ' ';  // control bytes show as blanks
+    if (cp < 0x80) {
+        out->push_back(char(cp));
+    } else if (cp < 0x800) {
+        out->push_back(char(0xC0 | (cp >> 6)));
+        out->push_back(char(0x80 | (cp & 0x3F)));
+    } else {
+        out->push_back(char(0xE0 | (cp >> 12)));
+        out->push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+        out->push_back(char(0x80 | (cp & 0x3F)));
+    }
+}
+
+std::string To_Utf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (unsigned char c : text) Append_Char_Utf8(&out, c);
+    return out;
+}
+
+std::string Plain_Utf8(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == 0xCE) {
+            if (i + 1 < text.size() && text[i + 1] == '{') {
+                const std::size_t end = text.find('}', i + 2);
+                i = end == std::string_view::npos ? text.size() : end;
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        if (c == 0xAE || c == 0xAF) continue;  // string brackets
+        Append_Char_Utf8(&out, c);
+    }
+    return out;
+}
+
+namespace {
+std::string Token_Text(std::string_view token) {
+    std::string t;
+    for (char c : token.substr(0, 40)) t.push_back(c == '\xCE' || c == '%' ? '?' : c);
+    if (token.size() > 40) t += "...";
+    return t;
+}
+}  // namespace
+
+double Parse_Real(std::string_view token, long line, double limit, const char* what) {
+    char buffer[64];
+    if (token.empty() || token.size() >= sizeof buffer)
+        Fault(line, std::string(what) + ": keine Zahl: \"" + Token_Text(token) + "\"");
+    std::memcpy(buffer, token.data(), token.size());
+    buffer[token.size()] = '\0';
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(buffer, &end);
+    if (end != buffer + token.size() || errno == ERANGE || !std::isfinite(v))
+        Fault(line, std::string(what) + ": keine Zahl: \"" + Token_Text(token) + "\"");
+    if (std::fabs(v) > limit)
+        Fault(line, std::string(what) + ": Wert außerhalb des Bereichs: "_cp + Token_Text(token));
+    return v;
+}
+
+long Parse_Int(std::string_view token, long line, long lo, long hi, const char* what) {
+    char buffer[32];
+    if (token.empty() || token.size() >= sizeof buffer)
+        Fault(line, std::string(what) + ": keine ganze Zahl: \"" + Token_Text(token) + "\"");
+    std::memcpy(buffer, token.data(), token.size());
+    buffer[token.size()] = '\0';
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(buffer, &end, 10);
+    if (end != buffer + token.size() || errno == ERANGE)
+        Fault(line, std::string(what) + ": keine ganze Zahl: \"" + Token_Text(token) + "\"");
+    if (v < lo || v > hi)
+        Fault(line, std::string(what) + ": Wert außerhalb des Bereichs: "_cp + Token_Text(token));
+    return v;
+}
+
+unsigned long Parse_Word(std::string_view token, long line, const char* what) {
+    char buffer[32];
+    if (token.empty() || token.size() >= sizeof buffer)
+        Fault(line, std::string(what) + ": kein Bitwort: \"" + Token_Text(token) + "\"");
+    std::memcpy(buffer, token.data(), token.size());
+    buffer[token.size()] = '\0';
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::strtoull(buffer, &end, 0);
+    if (buffer[0] == '-' || end != buffer + token.size() || errno == ERANGE || v > 0xFFFFFFFFull)
+        Fault(line, std::string(what) + ": kein Bitwort: \"" + Token_Text(token) + "\"");
+    return static_cast<unsigned long>(v);
+}
+
+std::vector<std::string_view> Split_Blanks(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') ++i;
+        if (i > start) tokens.push_back(text.substr(start, i - start));
+    }
+    return tokens;
+}
+
+}  // namespace oliview

@@ -1,0 +1,251 @@
+// The print-list viewer: every example print list as a PDF whose text
+// reads in the report's order, whose drawings have their windows' sizes and
+// where nothing lies off the page; damaged lists name their line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+
+#include "oliview/oli_pdf.h"
+#include "oliview_fixture.h"
+#include "platform/cp850.h"
+
+namespace {
+
+using namespace oliview_test;
+
+constexpr double kPage_W = 21.0, kPage_H = 29.7;
+
+std::string Collapse_Blanks(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\t';
+        if (blank && !out.empty() && out.back() == ' ') continue;
+        out.push_back(blank ? ' ' : c);
+    }
+    return out;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+TEST_F(Oliview_Test, EveryExampleListRendersInOrderOnThePage) {
+    const bool text_check = Have_Pdftotext();
+    const std::vector<fs::path> lists = Example_Lists();
+    ASSERT_GE(lists.size(), 6u);
+    for (const fs::path& list : lists) {
+        SCOPED_TRACE(list.string());
+        const fs::path pdf = dir_ / (list.parent_path().filename().string() + ".pdf");
+        std::string message;
+        Oliview_Report report;
+        ASSERT_EQ(Oliview_Print_List_To_Pdf(list.c_str(), pdf.c_str(), nullptr, &message, &report),
+                  kOliview_Done)
+            << message;
+        EXPECT_TRUE(message.empty());
+        EXPECT_GT(report.pages, 1);
+        EXPECT_FALSE(fs::exists(pdf.string() + ".part"));
+
+        // Nothing off the page; every drawing has its window's size (unless a
+        // page cannot hold it, when it is shrunk as a whole and fills the
+        // printable width or height).
+        const std::string bytes = Slurp(list);
+        const std::vector<std::string> lines = Lines(bytes);
+        int drawings = 0;
+        for (const Oliview_Item& item : report.items) {
+            ASSERT_GE(item.page, 1);
+            ASSERT_LE(item.page, report.pages);
+            EXPECT_GE(item.x1, 0.5) << "line " << item.line;
+            EXPECT_LE(item.x2, kPage_W - 0.5) << "line " << item.line;
+            EXPECT_GE(item.y1, 0.5) << "line " << item.line;
+            EXPECT_LE(item.y2, kPage_H - 1.0) << "line " << item.line;
+            if (item.kind != Oliview_Item::Drawing) continue;
+            ++drawings;
+            ASSERT_GE(item.line, 1);
+            ASSERT_LE(item.line, long(lines.size()));
+            double x1, x2, y1, y2;
+            ASSERT_EQ(
+                std::sscanf(lines[item.line - 1].c_str(), "%lf %lf %lf %lf", &x1, &x2, &y1, &y2), 4)
+                << lines[item.line - 1];
+            EXPECT_NEAR(item.window_w, std::fabs(x2 - x1), 1e-9);
+            EXPECT_NEAR(item.window_h, std::fabs(y1 - y2), 1e-9);
+            EXPECT_LE(item.scale, 1.0);
+            EXPECT_NEAR(item.x2 - item.x1, std::fabs(x2 - x1) * item.scale, 1e-9);
+            EXPECT_NEAR(item.y2 - item.y1, std::fabs(y1 - y2) * item.scale, 1e-9);
+        }
+        int blocks = 0;
+        for (const std::string& l : lines) blocks += l.rfind("#SHOWGRAFIC", 0) == 0;
+        EXPECT_EQ(drawings, blocks);
+        ASSERT_FALSE(report.outline.empty());
+        EXPECT_EQ(report.outline[0], "1. Eingabeprotokoll");
+
+        if (!text_check) continue;
+        // The key lines in the report's order: the input log, the governing
+        // utilisation of the joint, then the verdict its README states.
+        const std::string text = Collapse_Blanks(Pdf_Text(pdf));
+        ASSERT_FALSE(text.empty());
+        std::smatch m;
+        const std::string utf8 = cp850::To_Utf8(bytes);
+        std::string governing;
+        const std::regex max_u_line("max U = [0-9.]+");
+        for (std::sregex_iterator it(utf8.begin(), utf8.end(), max_u_line), end; it != end; ++it)
+            governing = it->str();
+        ASSERT_FALSE(governing.empty());
+        const std::string readme = Slurp(list.parent_path() / "README.md");
+        ASSERT_TRUE(std::regex_search(readme, m, std::regex("Verdict: ([^\\n]*)")));
+        const std::string verdict = m[1].str();
+        const std::size_t input = text.find("Eingabeprotokoll");
+        const std::size_t max_u = text.find(governing, input == std::string::npos ? 0 : input);
+        const std::size_t said = text.find(verdict, max_u == std::string::npos ? 0 : max_u);
+        EXPECT_NE(input, std::string::npos);
+        EXPECT_NE(max_u, std::string::npos) << governing;
+        EXPECT_NE(said, std::string::npos) << verdict;
+
+        // Every word pdftotext finds lies on the page.
+        const std::string boxes = Pdf_Text(pdf, true);
+        const std::regex word(
+            "xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+            "yMax=\"([-0-9.]+)\"");
+        const double w = kPage_W * 72 / 2.54, h = kPage_H * 72 / 2.54;
+        int words = 0;
+        for (std::sregex_iterator it(boxes.begin(), boxes.end(), word), end; it != end; ++it) {
+            ++words;
+            EXPECT_GE(std::stod((*it)[1]), 0.0);
+            EXPECT_GE(std::stod((*it)[2]), 0.0);
+            EXPECT_LE(std::stod((*it)[3]), w);
+            EXPECT_LE(std::stod((*it)[4]), h);
+        }
+        EXPECT_GT(words, 1000);
+    }
+}
+
+// A small list of the writer's blocks: a heading with its bookmark, a
+// paragraph with markup and tabs, a table and a drawing.
+const char* const kSmall_List =
+    "#FLAGS 0x380\n"
+    "#BOOKMARK 16 \xAE\xCE@1. Eingabe\xAF\n"
+    "\n#SHOWPARA\n0x40\n5\n0x0 1\n1 0.3\n-1\n \xCE@1.\xCEtEingabe\n#END_OF_TEXT\n0x1000\n2 0.1\n-1\n"
+    "\n#SHOWPARA\n0x0\n4\n-1\n M\xCE\\y,Rd\xCEr = 12.5 kNm  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+    " \xCEtNaht 1\xCEta = 5 mm\n#END_OF_TEXT\n0x0\n-1\n"
+    "#SHOWTABLE\n0 0 0\n1 1 -1 -1\n Lk    U\n --   ---\n 1    0.629\n#END_OF_TEXT\n"
+    "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 10.000000 5.000000 0.000000\n"
+    " 30\n 52\n 4 1\n 1  0.000000 0.000000 10.000000 5.000000\n 13 0.250000\n"
+    " 9 5.000000 2.500000 5.000000 2.500000 210 \xAEMitte\xAF\n 31\n 53\n -1\n"
+    "#BOOKMARK 17\n";
+
+TEST_F(Oliview_Test, SmallListShowsTextTableDrawingAndOutline) {
+    const fs::path pdf = dir_ / "small.pdf";
+    std::string message;
+    Oliview_Report report;
+    ASSERT_EQ(
+        Oliview_Print_List_Text_To_Pdf(kSmall_List, pdf.c_str(), "Position 1", &message, &report),
+        kOliview_Done)
+        << message;
+    EXPECT_EQ(report.pages, 1);
+    ASSERT_EQ(report.outline.size(), 1u);
+    EXPECT_EQ(report.outline[0], "1. Eingabe");
+    int drawings = 0;
+    for (const Oliview_Item& item : report.items)
+        if (item.kind == Oliview_Item::Drawing) {
+            ++drawings;
+            EXPECT_DOUBLE_EQ(item.x2 - item.x1, 10.0);
+            EXPECT_DOUBLE_EQ(item.y2 - item.y1, 5.0);
+        }
+    EXPECT_EQ(drawings, 1);
+    if (!Have_Pdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    const std::string text = Collapse_Blanks(Pdf_Text(pdf));
+    for (const char* expected :
+         {"Position 1", "Seite 1", "Eingabe", "12.5 kNm", "ok", "Naht 1", "0.629", "Mitte"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    EXPECT_LT(text.find("12.5"), text.find("0.629"));
+    EXPECT_LT(text.find("0.629"), text.find("Mitte"));
+}
+
+// Long lists break into pages; repeated page breaks and reserves larger
+// than a page give no empty pages and no endless loop.
+TEST_F(Oliview_Test, PageBreaksAreBounded) {
+    std::string list = "#NEWPAGE\n#NEWPAGE\n#RESERVE_SPACE_CM 100\n\n#SHOWPARA\n0x0\n4\n-1\n";
+    for (int i = 0; i < 300; ++i) list += " Zeile " + std::to_string(i) + "\n";
+    list += "#END_OF_TEXT\n0x0\n-1\n#Y_POSITION_CM 1 500\n#NEWPAGE\n#NEWPAGE\n";
+    list += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 80 0\n 1  0 0 10 80\n -1\n";
+    const fs::path pdf = dir_ / "long.pdf";
+    std::string message;
+    Oliview_Report report;
+    ASSERT_EQ(Oliview_Print_List_Text_To_Pdf(list, pdf.c_str(), nullptr, &message, &report),
+              kOliview_Done)
+        << message;
+    // 300 lines of 0.4375 cm on pages of 25.6 cm: 58 lines a page, 6 pages;
+    // the drawing 80 cm high is shrunk onto the seventh.
+    EXPECT_EQ(report.pages, 7);
+    for (const Oliview_Item& item : report.items) {
+        EXPECT_LE(item.y2, 27.9 + 1e-9);
+        if (item.kind == Oliview_Item::Drawing) {
+            EXPECT_EQ(item.page, 7);
+            EXPECT_NEAR(item.scale, 25.6 / 80.0, 1e-12);
+        }
+    }
+}
+
+struct Damage {
+    const char* name;
+    std::string list;
+    long line;         // the line the message names
+    const char* says;  // part of the message
+};
+
+TEST_F(Oliview_Test, DamagedListNamesTheLine) {
+    const std::string good = kSmall_List;
+    const std::vector<Damage> cases = {
+        {"unknown command", "#FLAGS 0x1\n#SHOWPICTURE 3\n", 2, "unbekannter Befehl #SHOWPICTURE"},
+        {"text outside a block", "#FLAGS 0x1\nNachweis\n", 2, "außerhalb eines Blocks"},
+        {"cut in a paragraph", good.substr(0, good.find("12.5")), 20, "endet mitten"},
+        {"cut in a drawing", good.substr(0, good.find(" 31\n")), 0, "Grafikblock"},
+        {"drawing without end",
+         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 1 0\n 1  0 0 1 1\n#FLAGS 0x1\n", 7,
+         "Schlusszeile -1"},
+        {"word that is no number", "#Y_POSITION_CM 1 abc\n", 1, "keine Zahl"},
+        {"number beyond its range", "#RESERVE_SPACE_CM 1e308\n", 1, "außerhalb des Bereichs"},
+        {"overflowing count", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 1 0\n 18 99999999999\n -1\n", 6,
+         "Zahl der Punkte"},
+        {"unknown graphic code", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 1 0\n 77 1\n -1\n", 6,
+         "unbekannter Grafikcode 77"},
+        {"window with a letter", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 x 0\n -1\n", 5, "Fenster"},
+        {"paragraph without -1", "\n#SHOWPARA\n0x0\n4\n Text\n#END_OF_TEXT\n0x0\n-1\n", 5, "-1"},
+        {"table without end", "#SHOWTABLE\n0 0 0\n1 0 -1 -1\n Lk\n 1\n", 5, "ohne #END_OF_TEXT"},
+        {"empty flags word", "\n#SHOWPARA\n-5\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n", 3,
+         "Bitwort"},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path pdf = dir_ / "damaged.pdf";
+        std::string message;
+        EXPECT_EQ(Oliview_Print_List_Text_To_Pdf(c.list, pdf.c_str(), nullptr, &message, nullptr),
+                  kOliview_Damaged);
+        const std::string utf8 = cp850::To_Utf8(message);
+        if (c.line > 0) {
+            EXPECT_EQ(utf8.rfind("Zeile " + std::to_string(c.line) + ": ", 0), 0u) << utf8;
+        }
+        EXPECT_NE(utf8.find(c.says), std::string::npos) << utf8;
+        EXPECT_FALSE(fs::exists(pdf));
+        EXPECT_FALSE(fs::exists(pdf.string() + ".part"));
+    }
+}
+
+TEST_F(Oliview_Test, UnreadableListAndUnwritablePdf) {
+    std::string message;
+    EXPECT_EQ(Oliview_Print_List_To_Pdf((dir_ / "missing.OLI").c_str(), (dir_ / "a.pdf").c_str(),
+                                        nullptr, &message, nullptr),
+              kOliview_Damaged);
+    EXPECT_NE(message.find("missing.OLI"), std::string::npos);
+    EXPECT_EQ(Oliview_Print_List_Text_To_Pdf(kSmall_List, (dir_ / "no" / "a.pdf").c_str(), nullptr,
+                                             &message, nullptr),
+              kOliview_Unwritable);
+    EXPECT_NE(message.find("no/a.pdf"), std::string::npos);
+}
+
+}  // namespace
