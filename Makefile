@@ -20,8 +20,12 @@ check: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # Every example position of examples/ computed by `jointdesign -refresh` into
-# build/examples/<position>/.
-run-example: build
+# build/examples/<position>/, its print list and plot file rendered as PDFs
+# beside them by oliview.  Builds only the two programs and the data they
+# read, not the test programs.
+run-example: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target jointdesign oliview_program annex_files \
+		profile_catalogues pictures
 	@scripts/run-examples $(BUILD)
 
 # Rewrites the example positions' input and title files from their source
@@ -46,7 +50,7 @@ check-sanitize: deps
 # programs are built.  .ci/run runs this after make check; the whole
 # sanitized suite would not fit its time (CONTRIBUTING.md).  Add
 # "components joint" for the component records and the joint file.
-SANITIZE_READERS ?= platform foundation annex printlist sections parts
+SANITIZE_READERS ?= platform foundation annex printlist sections parts oliview
 empty :=
 space := $(empty) $(empty)
 check-sanitize-readers: deps

@@ -8,6 +8,7 @@
 #include "annex/ec1.h"
 #include "annex/nad.h"
 #include "annex/nad_project.h"
+#include "foundation/plotfile.h"
 #include "ec1_tables.h"
 #include "foundation/wrxbase.h"
 #include "joint/joint_file.h"
@@ -230,6 +231,21 @@ int main(int argc, char** argv) {
             "\xAE"
             "Stirnblech\xAF(M20)\xAEPos. 1\xAF\nZeile\n",
             f);
+    });
+    // A print list of every kind of block (the example's) and a plot file.
+    Seed_File("oli_list", "end_plate",
+              std::filesystem::path(JD_SOURCE_DIR) / "examples" / "153-end-plate" / "P001_01.OLI");
+    Seed("spf_plot", "plate", [](FILE* f) {
+        const double xs[4] = {0, 200, 200, 0}, ys[4] = {0, 0, 100, 100};
+        Plot_Open_Colour(f, 0, 0, 200, 100, 1.0, 0.0, "Position %d", 1);
+        Plot_Set_Filling(2);
+        if (Plot_Area_Begin(0, 4) == 0) Plot_Area_Contour(4, xs, ys, Plot_Edge::Polygon);
+        Plot_Write_Circle_Area(50, 50, 13, 6.5);
+        Plot_Write_Line(0, 0, 200, 100);
+        Plot_Set_Layer(4);
+        Plot_Write_Text("Stirnblech", 5, 100, 80, 0.0);
+        std::fputs("*EOI\n\n", f);
+        Plot_Suspend();  // the plot forgets the file; Seed closes it
     });
     Annex_Seeds();
     Section_Seeds();
