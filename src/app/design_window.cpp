@@ -1,6 +1,11 @@
 #include "app/design_window.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "annex/nad_project.h"
 #include "annex/nad_sheets.h"
@@ -14,6 +19,9 @@
 #include "joint/exchange_file.h"
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"
+#include "oliview/desktop.h"
+#include "oliview/oli_pdf.h"
+#include "oliview/spf_render.h"
 #include "platform/cp850.h"
 #include "platform/px_graphics.h"
 #include "platform/wrx_colours.h"
@@ -232,12 +240,90 @@ void Close_Frame() {
 
 // ---- Commands ----------------------------------------------------------------------
 
-void Say_Print_List_Not_Shown(const char* what) {
-    PrintMessage("%s %s; %s %s%s.", what, "ist hier nicht verfügbar"_cp,
-                 "die Ausgabeliste steht in", Get_Base_Dir(), Print_List_Name);
+// ---- Preview, print and plot: PDFs for the desktop's viewer and printer ------------
+
+// A file of the working folder as an absolute path (the viewer and lp may
+// run elsewhere); the path as given when it cannot be made absolute.
+std::string Absolute(const char* path) {
+    std::error_code error;
+    const std::filesystem::path p = std::filesystem::absolute(path, error);
+    return error ? std::string(path) : p.string();
 }
 
-// The plot file is written with the drawings of the print list.
+// The print list written as a PDF beside it (P001_01.OLI: P001_01.pdf).
+// 0 written, its path in *pdf; else the message has been shown.
+int Write_Print_List_Pdf(std::string* pdf) {
+    char list[kMaxPath + 1], target[kMaxPath + 1], name[32];
+    const int stem = int(std::strlen(Print_List_Name)) - 4;  // without ".OLI"
+    std::snprintf(name, sizeof name, "%.*s.pdf", stem > 0 ? stem : 0, Print_List_Name);
+    if (Make_Base_Path(list, Print_List_Name, sizeof list) == nullptr ||
+        Make_Base_Path(target, name, sizeof target) == nullptr) {
+        PrintMessage("%s", "Der Name der Ausgabeliste ist zu lang."_cp);
+        return 1;
+    }
+    *pdf = Absolute(target);
+    std::string message;
+    if (Oliview_Print_List_To_Pdf(list, pdf->c_str(), window.title, &message, nullptr) !=
+        kOliview_Done) {
+        PrintMessage("%s %s", "Die Ausgabeliste kann nicht als PDF geschrieben werden:"_cp,
+                     message.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// Opens a PDF with the desktop's viewer, or says where it is.  what: "die
+// Ausgabeliste" or "der Plan"; shown: the same at the start of a sentence.
+void Show_Pdf(const std::string& pdf, const char* what, const char* shown) {
+    switch (Desktop_Open(pdf.c_str())) {
+        case kDesktop_Done:
+            PrintMessage("%s %s %s", shown, "wird im Anzeigeprogramm geöffnet:"_cp, pdf.c_str());
+            break;
+        case kDesktop_No_Display:
+            PrintMessage("%s %s %s %s.", "Ohne Bildschirm wird nichts angezeigt;", what,
+                         "steht als PDF in", pdf.c_str());
+            break;
+        case kDesktop_Missing:
+            PrintMessage("%s %s %s %s.", "Kein Anzeigeprogramm (xdg-open) gefunden;", what,
+                         "steht als PDF in", pdf.c_str());
+            break;
+        default:
+            PrintMessage("%s %s %s %s.",
+                         "Das Anzeigeprogramm (xdg-open) kann nicht gestartet werden;", what,
+                         "steht als PDF in", pdf.c_str());
+            break;
+    }
+}
+
+void Preview() {
+    std::string pdf;
+    if (Write_Position_Print_List(Program_Joint()) != 0 || Write_Print_List_Pdf(&pdf) != 0) return;
+    Show_Pdf(pdf, "die Ausgabeliste", "Die Ausgabeliste");
+}
+
+void Print() {
+    std::string pdf;
+    if (Write_Position_Print_List(Program_Joint()) != 0 || Write_Print_List_Pdf(&pdf) != 0) return;
+    int code = -1;
+    switch (Desktop_Print(pdf.c_str(), &code)) {
+        case kDesktop_Done:
+            PrintMessage("%s %s",
+                         "Die Ausgabeliste ist an den Standarddrucker gesandt:", pdf.c_str());
+            break;
+        case kDesktop_Missing:
+            PrintMessage("%s %s.",
+                         "Kein Druckdienst (CUPS, lp) gefunden; die Ausgabeliste steht als PDF in",
+                         pdf.c_str());
+            break;
+        default:
+            PrintMessage("%s %d%s %s.", "Der Druck ist fehlgeschlagen (lp endete mit", code,
+                         "); die Ausgabeliste steht als PDF in", pdf.c_str());
+            break;
+    }
+}
+
+// The plot file is written with the drawings of the print list and shown
+// as a PDF beside it (P0010001.SPF: P0010001.pdf).
 void Plot() {
     if (Write_Position_Print_List(Program_Joint()) != 0) return;
     if (!Program_Joint()->print_options.graphics) {
@@ -246,7 +332,18 @@ void Plot() {
                      "es wurde keine Plotdatei geschrieben."_cp);
         return;
     }
-    Run_Plan_Editing_Tool(Component_Id);
+    const std::string plot = Absolute(Position_Plot_File_Name);
+    if (access(plot.c_str(), R_OK) != 0) {
+        PrintMessage("%s %s", "Es wurde keine Plotdatei geschrieben:", plot.c_str());
+        return;
+    }
+    const std::string pdf = plot.substr(0, plot.size() - 4) + ".pdf";
+    std::string message;
+    if (Spf_Render(plot.c_str(), pdf.c_str(), Spf_Format::Pdf, &message) != kOliview_Done) {
+        PrintMessage("%s %s", "Der Plan kann nicht als PDF geschrieben werden:", message.c_str());
+        return;
+    }
+    Show_Pdf(pdf, "der Plan", "Der Plan");
 }
 
 int Run_Command(int command) {
@@ -262,12 +359,10 @@ int Run_Command(int command) {
             Update_Graphics_Viewer(joint, window.title);
             break;
         case kCommand_Preview:
-            if (Write_Position_Print_List(joint) == 0)
-                Say_Print_List_Not_Shown("Die Vorschau der Ausgabeliste");
+            Preview();
             break;
         case kCommand_Print:
-            if (Write_Position_Print_List(joint) == 0)
-                Say_Print_List_Not_Shown("Der Druck der Ausgabeliste");
+            Print();
             break;
         case kCommand_Plot:
             Plot();

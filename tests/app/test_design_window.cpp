@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -212,20 +213,76 @@ TEST_F(Design_Window, TheAnnexButtonOpensTheSelectionWhoseChoiceIsSaved) {
     EXPECT_STREQ(NAD_Current_Name(), kNAD_Name_Standard);
 }
 
-TEST_F(Design_Window, PrintCommandsWriteTheListAndNameIt) {
+// A program of the desktop that notes its arguments, one a line.
+void Install_Noting_Program(const fs::path& dir, const char* name, const fs::path& note,
+                            int exit_code) {
+    const fs::path program = dir / name;
+    Write_Text(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + note.string() + ".part'\nmv '" +
+                            note.string() + ".part' '" + note.string() + "'\nexit " +
+                            std::to_string(exit_code) + "\n");
+    ::chmod(program.c_str(), 0755);
+}
+
+std::string Wait_For(const fs::path& file);
+
+// Preview and print write the print list and its PDF beside it and hand the
+// PDF to the desktop's viewer (xdg-open) or printer (lp) as one argument;
+// plot shows the plot file as a PDF; without them the PDF is named.
+TEST_F(Design_Window, PreviewPrintAndPlotHandThePdfToTheDesktop) {
+    const fs::path bin = root_ / "bin", opened = root_ / "opened.txt", printed = root_ / "lp.txt";
+    fs::create_directories(bin);
+    Install_Noting_Program(bin, "xdg-open", opened, 0);
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    const char* old_display = std::getenv("DISPLAY");
+    const std::string saved_display = old_display ? old_display : "";
+    const fs::path old_cwd = fs::current_path();
+    fs::current_path(pos_);  // the plot file is written into the working folder
+    const std::string list_pdf = (pos_ / "P001_01.pdf").string();
+    const std::string plot_pdf = (pos_ / "P0010012.pdf").string();
     struct Case {
+        const char* name;
         int command;
-        const char* said;
-        bool list;
+        bool display;
+        int lp;  // lp's exit code; -1: no lp
+        std::string said;
+        const fs::path* note;
+        std::string noted;
     };
     const Case cases[] = {
-        {kCommand_Preview, "Die Vorschau der Ausgabeliste ist hier nicht verfügbar", true},
-        {kCommand_Print, "Der Druck der Ausgabeliste ist hier nicht verfügbar", true},
-        {kCommand_Help, "Die Hilfe ist in dieser Fassung nicht verfügbar", false},
+        {"preview", kCommand_Preview, true, 0,
+         "Die Ausgabeliste wird im Anzeigeprogramm geöffnet: " + list_pdf, &opened,
+         list_pdf + "\n"},
+        {"preview without display", kCommand_Preview, false, 0,
+         "Ohne Bildschirm wird nichts angezeigt; die Ausgabeliste steht als PDF in " + list_pdf +
+             ".",
+         nullptr, ""},
+        {"print", kCommand_Print, false, 0,
+         "Die Ausgabeliste ist an den Standarddrucker gesandt: " + list_pdf, &printed,
+         "--\n" + list_pdf + "\n"},
+        {"print without printer", kCommand_Print, false, 1,
+         "Der Druck ist fehlgeschlagen (lp endete mit 1); die Ausgabeliste steht als PDF in " +
+             list_pdf + ".",
+         &printed, "--\n" + list_pdf + "\n"},
+        {"print without CUPS", kCommand_Print, true, -1,
+         "Kein Druckdienst (CUPS, lp) gefunden; die Ausgabeliste steht als PDF in " + list_pdf +
+             ".",
+         nullptr, ""},
+        {"plot", kCommand_Plot, true, 0, "Der Plan wird im Anzeigeprogramm geöffnet: " + plot_pdf,
+         &opened, plot_pdf + "\n"},
     };
+    ::setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.said);
-        fs::remove(Print_List());
+        SCOPED_TRACE(c.name);
+        for (const fs::path& p :
+             {Print_List(), fs::path(list_pdf), fs::path(plot_pdf), opened, printed})
+            fs::remove(p);
+        fs::remove(bin / "lp");
+        if (c.lp >= 0) Install_Noting_Program(bin, "lp", printed, c.lp);
+        if (c.display)
+            ::setenv("DISPLAY", ":99", 1);
+        else
+            ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
         Reset_Window_System();
         Message_Capture messages;
         Toolbar(c.command);
@@ -233,11 +290,27 @@ TEST_F(Design_Window, PrintCommandsWriteTheListAndNameIt) {
         EXPECT_EQ(Jointdesign_Interactive(), 0);
         const std::string said = messages.Text();
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
-        EXPECT_EQ(fs::exists(Print_List()), c.list);
-        if (c.list) {
-            EXPECT_NE(said.find((pos_ / "P001_01.OLI").string()), std::string::npos);
+        EXPECT_TRUE(fs::exists(Print_List()));
+        const std::string pdf = c.command == kCommand_Plot ? plot_pdf : list_pdf;
+        EXPECT_EQ(Read_Text(pdf).rfind("%PDF-", 0), 0u);
+        if (c.note) {
+            EXPECT_EQ(Wait_For(*c.note), c.noted);
         }
     }
+    ::setenv("PATH", old_path.c_str(), 1);
+    if (old_display)
+        ::setenv("DISPLAY", saved_display.c_str(), 1);
+    else
+        ::unsetenv("DISPLAY");
+    fs::current_path(old_cwd);
+
+    Reset_Window_System();
+    Message_Capture messages;
+    Toolbar(kCommand_Help);
+    End_Without_Saving();
+    EXPECT_EQ(Jointdesign_Interactive(), 0);
+    EXPECT_NE(messages.Text().find("Die Hilfe ist in dieser Fassung nicht verfügbar"),
+              std::string::npos);
 }
 
 // A viewer that notes its arguments, one a line.
