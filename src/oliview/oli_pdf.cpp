@@ -154,7 +154,7 @@ class Renderer {
     int page_ = 0;
     double y_ = kTop;
     double max_y_ = kTop;
-    double floor_ = kTop;  // bottom of the last drawing: relative moves stop there
+    double floor_ = kTop;  // bottom of the last drawing or table: moves up stop there
     double margin_left_ = 0, margin_right_ = 0;
     std::vector<std::pair<double, double>> margin_stack_;
     Stored_Y slots_[kMax_Slots];
@@ -797,6 +797,7 @@ void Renderer::Table() {
                   long(i) + 1);
     }
     at_ = end + 1;
+    floor_ = y_;  // a move up after a table stops at its last row
 }
 
 // ---- Graphics ----------------------------------------------------------------------
@@ -944,7 +945,6 @@ void Renderer::Grafic() {
 
 void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, double fx0, double fy0,
                             double kx, double ky, double scale) {
-    (void)wy1;
     Code_Reader in(lines_, &at_);
     Grafic_Attrs a;
     std::vector<Grafic_Attrs> stack;
@@ -1108,9 +1108,28 @@ void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, doub
                 fill();
                 break;
             }
-            case 27:
-                in.Rest();  // pictures of the environment's font folder are not here
+            case 27: {
+                // A picture of the environment's font folder: those pictures
+                // are not here, so its place shows as a grey frame with the
+                // picture's name.
+                real("Bild"), real("Bild");
+                std::string_view name = in.Rest();
+                const std::size_t slash = name.find_last_of("\\/");
+                if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
+                const double w = std::fabs(kx * (wx2 - wx1)), h = std::fabs(ky * (wy1 - wy2));
+                cairo_rectangle(cr_, fx0 + 0.02, fy0 + 0.02, std::max(0.0, w - 0.04),
+                                std::max(0.0, h - 0.04));
+                cairo_set_source_rgb(cr_, 0.94, 0.94, 0.94);
+                cairo_fill_preserve(cr_);
+                cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
+                cairo_set_line_width(cr_, 0.01);
+                cairo_set_dash(cr_, nullptr, 0, 0);
+                cairo_stroke(cr_);
+                Set_Font(false, true, false, 0.22);
+                cairo_move_to(cr_, fx0 + 0.1, fy0 + 0.3);
+                cairo_show_text(cr_, ("Bild " + Plain_Utf8(name)).c_str());
                 break;
+            }
             case 30:
                 if (stack.size() >= std::size_t(kMax_Stack))
                     Fault(in.Line(), "Grafik: Attributbereiche zu tief geschachtelt");

@@ -215,6 +215,11 @@ TEST_F(Oliview_Test, DamagedListNamesTheLine) {
         {"unknown graphic code", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 1 0\n 77 1\n -1\n", 6,
          "unbekannter Grafikcode 77"},
         {"window with a letter", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 x 0\n -1\n", 5, "Fenster"},
+        // Layout commands inside a paragraph take effect (the heading writer
+        // leaves its paragraph open before them); a block does not.
+        {"block inside a paragraph",
+         "\n#SHOWPARA\n0x0\n4\n-1\n Text\n#MARGINS_CM 0x1 0 0\n#SHOWTABLE\n", 8,
+         "Absatz ohne #END_OF_TEXT"},
         {"paragraph without -1", "\n#SHOWPARA\n0x0\n4\n Text\n#END_OF_TEXT\n0x0\n-1\n", 5, "-1"},
         {"table without end", "#SHOWTABLE\n0 0 0\n1 0 -1 -1\n Lk\n 1\n", 5, "ohne #END_OF_TEXT"},
         {"empty flags word", "\n#SHOWPARA\n-5\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n", 3,
