@@ -179,13 +179,13 @@ TEST_F(Oliview_Test, PageBreaksAreBounded) {
     ASSERT_EQ(Oliview_Print_List_Text_To_Pdf(list, pdf.c_str(), nullptr, &message, &report),
               kOliview_Done)
         << message;
-    // 300 lines of 0.4375 cm on pages of 25.6 cm: 58 lines a page, 6 pages;
-    // the drawing 80 cm high is shrunk onto the seventh.
-    EXPECT_EQ(report.pages, 7);
+    // 300 lines of 0.4 cm on pages of 25.6 cm: 63 or 64 lines a page, five
+    // pages; the drawing 80 cm high is shrunk onto the sixth.
+    EXPECT_EQ(report.pages, 6);
     for (const Oliview_Item& item : report.items) {
         EXPECT_LE(item.y2, 27.9 + 1e-9);
         if (item.kind == Oliview_Item::Drawing) {
-            EXPECT_EQ(item.page, 7);
+            EXPECT_EQ(item.page, 6);
             EXPECT_NEAR(item.scale, 25.6 / 80.0, 1e-12);
         }
     }
