@@ -317,6 +317,40 @@ void Print_Fire_Line(FILE* f, const char* pre, double f_y, double k_y) {
                pre, f_y, k_y, f_y * k_y);
 }
 
+// Plastic limit forces of the plates of the partial-internal-forces method
+// without shear (lengths in cm, f_yd in N/mm²: cm² N/mm² = 0.1 kN, cm³
+// N/mm² = 0.001 kNm), as its core computes them: a tube or round bar
+// N_pl = pi (r_a² - r_i²) f, V_pl = 2 (r_a² - r_i²) f / sqrt 3 (A_v = 2A/pi),
+// M_pl = 4/3 (r_a³ - r_i³) f, M_pl,xp = 2 pi/3 (r_a³ - r_i³) f / sqrt 3; a
+// flat bar h x t N_pl = f h t, V_pl = N_pl / sqrt 3, M_pl,xp = t² (2h - t) f
+// / (4 sqrt 3), M_y,pl = h N_pl / 4, M_z,pl = t N_pl / 4.
+void Print_Plate_Limits(FILE* f, const char* pre, const Section_Part_Block& block, double f_yd) {
+    constexpr double kPi = 3.141592653589793, kSqrt3 = 1.7320508075688772;
+    const int kind = block.code & 0xf;
+    const double h_s = block.slot[10], t_s = block.slot[11];
+    if ((kind == 1 || kind == 14) && h_s > 0 && t_s > 0) {
+        const double r_a = h_s / 2.0, r_i = std::fmax(r_a - t_s, 0.0);
+        const double A2 = r_a * r_a - r_i * r_i, C3 = r_a * r_a * r_a - r_i * r_i * r_i;
+        const double V_pl = 2.0 * A2 * f_yd / kSqrt3 * 0.1;
+        const double M_xp = 2.0 * kPi / 3.0 * C3 * f_yd / kSqrt3 * 0.001;
+        const double N_pl = kPi * A2 * f_yd * 0.1;
+        const double M_pl = 4.0 / 3.0 * C3 * f_yd * 0.001;
+        OLI_Printf(f,
+                   " %s V╬\\pl╬r = %.1f kN,  M╬\\pl,xp╬r = %.2f kNm,  N╬\\pl╬r = %.1f kN,  "
+                   "M╬\\pl╬r = %.2f kNm\n"_cp,
+                   pre, V_pl, M_xp, N_pl, M_pl);
+    } else if (kind == 15 && h_s > 0 && t_s > 0) {
+        const double h = std::fmax(h_s, t_s), t = std::fmin(h_s, t_s);
+        const double N_pl = f_yd * h * t * 0.1;
+        const double M_xp = t * t * (2.0 * h - t) * f_yd / (4.0 * kSqrt3) * 0.001;
+        OLI_Printf(f,
+                   " %s V╬\\pl╬r = %.1f kN,  M╬\\pl,xp╬r = %.2f kNm,  N╬\\pl╬r = %.1f kN,  "
+                   "M╬\\y,pl╬r = %.2f kNm,  M╬\\z,pl╬r = %.2f kNm\n"_cp,
+                   pre, N_pl / kSqrt3, M_xp, N_pl, h * h * t * f_yd / 4.0 * 0.001,
+                   t * t * h * f_yd / 4.0 * 0.001);
+    }
+}
+
 }  // namespace
 
 void Print_Material_Line(const int32_t* opts, int32_t handle) {
@@ -458,6 +492,7 @@ void Print_Plastic_Proof(const int32_t* opts, int32_t handle, double gamma_M, in
     OLI_Printf(
         f, ":\n %s %s╬\\M╬r = %.2f,  f╬\\y,d╬r = %.2f MN/m╬/2╬r,  %s╬\\R,d╬r = %.2f MN/m╬/2╬r\n"_cp,
         pre, "└"_cp, gamma_M, f_yd, "Í"_cp, f_yd / std::sqrt(3.0));
+    if (sel & kSel_TSV_I) Print_Plate_Limits(f, pre, r.values->part_block, f_yd);
     if (sel & kSel_No_Alpha_Limit) {
         OLI_Printf(f,
                    mode == kCheck_DIN18800

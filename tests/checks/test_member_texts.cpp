@@ -253,4 +253,43 @@ TEST(MemberTexts, PartialSectionHeadersAndStrainIteration) {
         << t;
 }
 
+TEST(MemberTexts, PlateLimitForcesOfThePartialInternalForcesMethod) {
+    // S235, gamma_M = 1: f_yd = 235 N/mm².
+    // Tube d = 20 cm, t = 1 cm (r_a 10, r_i 9; r_a² - r_i² = 19 cm², r_a³ -
+    // r_i³ = 271 cm³): V_pl = 2 19 235 / sqrt 3 x 0.1 = 515.6 kN, M_pl,xp =
+    // 2 pi/3 271 235 / sqrt 3 x 0.001 = 77.01 kNm, N_pl = pi 19 235 x 0.1 =
+    // 1402.7 kN, M_pl = 4/3 271 235 x 0.001 = 84.91 kNm.
+    // Flat bar 12 x 2 cm: N_pl = 235 24 x 0.1 = 564.0 kN, V_pl = 325.6 kN,
+    // M_pl,xp = 2² (24 - 2) 235 / (4 sqrt 3) x 0.001 = 2.98 kNm, M_y,pl =
+    // 12² 2 235/4 x 0.001 = 16.92 kNm, M_z,pl = 2² 12 235/4 x 0.001 = 2.82 kNm.
+    struct Case {
+        int kind;
+        float h_s, t_s;
+        const char* want;
+    };
+    const Case cases[] = {
+        {1, 20, 1,
+         " V╬\\pl╬r = 515.6 kN,  M╬\\pl,xp╬r = 77.01 kNm,  N╬\\pl╬r = 1402.7 kN,  M╬\\pl╬r = "
+         "84.91 kNm\n"},
+        {15, 12, 2,
+         " V╬\\pl╬r = 325.6 kN,  M╬\\pl,xp╬r = 2.98 kNm,  N╬\\pl╬r = 564.0 kN,  M╬\\y,pl╬r = "
+         "16.92 kNm,  M╬\\z,pl╬r = 2.82 kNm\n"},
+    };
+    const int32_t opts[2] = {kCheck_EN1993, 0};
+    const Check_Hook_Fn saved = Set_Check_Hook(Hook);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Print_File pf;
+        FILE* before = Check_Set_Text_File(pf.f);
+        Bar.values.part_block.code = SECTION_PART_PREPARED | c.kind;
+        Bar.values.part_block.slot[10] = c.h_s;
+        Bar.values.part_block.slot[11] = c.t_s;
+        Print_Plastic_Proof(opts, 7, 1.0, kSel_TSV_I | kSel_No_Alpha_Limit);
+        Check_Set_Text_File(before);
+        EXPECT_TRUE(Contains(pf.Text(), *cp850::From_Utf8(c.want))) << pf.Text();
+    }
+    Bar.values.part_block = {};
+    Set_Check_Hook(saved);
+}
+
 }  // namespace
