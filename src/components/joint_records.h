@@ -69,6 +69,7 @@ struct Splice_Plate_Set {
 inline constexpr int kLoad_Name_Size = 48;      // at most 47 characters read
 inline constexpr int kLoad_Name_Stored = 40;    // characters written to the file
 inline constexpr int kLoads_Max_Count = 10000;  // combinations accepted from a file
+static_assert(kLoads_Max_Count <= Print_Options_Max_Combination);
 
 // One load combination: four sections of N [N], M [N mm], V [N]:
 // 0 beam 1 (right), 1 beam 2 (left or cantilever), 2 column below, 3 column above.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <initializer_list>
+#include <string>
 
 #include "components/joint_geometry.h"
 #include "joint/check_data.h"
@@ -170,58 +171,75 @@ void Write_Left_Side(Writer& w, const Joint_Side& s) {
 
 // ---- Reading -----------------------------------------------------------------
 
-// Value-by-value reads; after the first failure nothing more is read.
+// Value-by-value reads; after the first failure nothing more is read.  Every
+// value is named by its field and the part of the file it belongs to: a
+// number that is not finite and an integer outside its range refuse the file
+// with that name.
 class Reader {
   public:
     explicit Reader(FILE* file) : file_(file) {}
     bool Ok() const { return !failed_; }
     FILE* File() { return file_; }
     void Fail() { failed_ = true; }
-    void Int(int* value) {
-        if (!failed_ && std::fscanf(file_, "%d", value) != 1) failed_ = true;
+    // The part of the file now read ("Stütze", "Anschluss rechts", ...).
+    void Part_Name(const char* part) { part_ = part; }
+    // A flag, choice or count: [lo, hi], by default 0..9.
+    void Int(int* value, const char* field, int lo = 0, int hi = 9) {
+        if (failed_) return;
+        const std::string name = Name(field);
+        if (Read_Bounded_Int(file_, value, lo, hi, kSection, name.c_str())) failed_ = true;
     }
-    void Real(double* value) {
-        if (!failed_ && std::fscanf(file_, "%lf", value) != 1) failed_ = true;
+    void Real(double* value, const char* field) {
+        if (failed_) return;
+        const std::string name = Name(field);
+        if (Read_Finite_Real(file_, value, kSection, name.c_str())) failed_ = true;
     }
-    // An integer bounded to [lo, hi]; outside it the file is refused.
-    void Bounded(int* value, int lo, int hi) {
-        Int(value);
-        if (!failed_ && (*value < lo || *value > hi)) failed_ = true;
+    // A nested record's reader has said its own fault; where it sits is said here.
+    void Part(int result, const char* field) {
+        if (failed_ || result == 0) return;
+        failed_ = true;
+        const std::string name = Name(field);
+        Section_Read_Fault(kSection, name.c_str());
     }
-    void Part(int result) {
-        if (!failed_ && result != 0) failed_ = true;
-    }
-    int Dropped_Int() {
+    int Dropped_Int(const char* field) {
         int v = 0;
-        Int(&v);
+        Int(&v, field, INT_MIN, INT_MAX);
         return v;
     }
-    void Dropped_Real() {
+    void Dropped_Real(const char* field) {
         double v = 0.0;
-        Real(&v);
+        Real(&v, field);
     }
 
   private:
+    std::string Name(const char* field) const {
+        return std::string(part_) + ": " + (field ? field : "");
+    }
     FILE* file_;
+    const char* part_ = "Dateikopf";
     bool failed_ = false;
 };
 
-void Read_Plate(Reader& r, Plate* p) {
-    if (r.Ok()) r.Part(Plate_Read(r.File(), p));
+void Read_Plate(Reader& r, Plate* p, const char* field) {
+    if (r.Ok()) r.Part(Plate_Read(r.File(), p), field);
 }
-void Read_Profile_Section(Reader& r, Steel_Profile* p) {
-    if (r.Ok()) r.Part(Read_Profile(r.File(), p));
+void Read_Profile_Section(Reader& r, Steel_Profile* p, const char* field) {
+    if (r.Ok()) r.Part(Read_Profile(r.File(), p), field);
 }
-void Read_Bolt(Reader& r, Bolt* b) {
-    if (r.Ok()) r.Part(Bolt_Read(r.File(), b));
+void Read_Bolt(Reader& r, Bolt* b, const char* field) {
+    if (r.Ok()) r.Part(Bolt_Read(r.File(), b), field);
 }
 void Read_Welds(Reader& r, Joint_Side* s) {
     for (Weld_Seam* seam : {&s->weld_flange_top, &s->weld_web, &s->weld_flange_bottom})
-        if (r.Ok()) r.Part(Weld_Seam_Read(r.File(), seam));
+        if (r.Ok())
+            r.Part(Weld_Seam_Read(r.File(), seam), seam == &s->weld_web ? "weld_web"
+                                                   : seam == &s->weld_flange_top
+                                                       ? "weld_flange_top"
+                                                       : "weld_flange_bottom");
 }
 
 void Read_Pitches(Reader& r, double* pitches, int rows) {
-    for (int i = 0; i + 1 < rows; ++i) r.Real(&pitches[i]);
+    for (int i = 0; i + 1 < rows; ++i) r.Real(&pitches[i], "pitches");
 }
 
 // Conversion of beam parts up to block version 4: the haunch angle of an
@@ -233,46 +251,46 @@ void Convert_Old_Haunch_Angle(Beam_Member* b) {
 }
 
 void Read_Beam(Reader& r, Beam_Member* b, int v) {
-    Read_Profile_Section(r, &b->profile);
-    r.Int(&b->stiffeners);
-    r.Real(&b->beam_angle);
-    r.Real(&b->haunch_angle);
-    r.Real(&b->haunch_length);
-    r.Real(&b->haunch_web_thickness);
-    r.Real(&b->haunch_flange_width);
-    r.Real(&b->haunch_flange_thickness);
-    r.Real(&b->haunch_weld);
+    Read_Profile_Section(r, &b->profile, "profile");
+    r.Int(&b->stiffeners, "stiffeners", 0, 2);
+    r.Real(&b->beam_angle, "beam_angle");
+    r.Real(&b->haunch_angle, "haunch_angle");
+    r.Real(&b->haunch_length, "haunch_length");
+    r.Real(&b->haunch_web_thickness, "haunch_web_thickness");
+    r.Real(&b->haunch_flange_width, "haunch_flange_width");
+    r.Real(&b->haunch_flange_thickness, "haunch_flange_thickness");
+    r.Real(&b->haunch_weld, "haunch_weld");
     if (r.Ok() && v <= 4) Convert_Old_Haunch_Angle(b);
     if (v >= 3) {
-        Read_Plate(r, &b->stiffener_plate);
-        r.Real(&b->stiffener_weld_flange);
-        r.Real(&b->stiffener_weld_web);
+        Read_Plate(r, &b->stiffener_plate, "stiffener_plate");
+        r.Real(&b->stiffener_weld_flange, "stiffener_weld_flange");
+        r.Real(&b->stiffener_weld_web, "stiffener_weld_web");
     }
-    if (v >= 9) r.Real(&b->stiffener_cope);
+    if (v >= 9) r.Real(&b->stiffener_cope, "stiffener_cope");
     if (v >= 11) {
-        Read_Plate(r, &b->splice_end_plate);
-        r.Int(&b->has_end_plate_splice);
-        r.Real(&b->splice_edge_e2);
-        r.Real(&b->splice_end_eo);
-        r.Real(&b->splice_pitch);
-        for (double& value : b->splice_values) r.Real(&value);
+        Read_Plate(r, &b->splice_end_plate, "splice_end_plate");
+        r.Int(&b->has_end_plate_splice, "has_end_plate_splice");
+        r.Real(&b->splice_edge_e2, "splice_edge_e2");
+        r.Real(&b->splice_end_eo, "splice_end_eo");
+        r.Real(&b->splice_pitch, "splice_pitch");
+        for (double& value : b->splice_values) r.Real(&value, "splice_values");
     }
     if (v >= 14) {
-        r.Int(&b->haunch_rolled);
-        r.Real(&b->haunch_radius);
+        r.Int(&b->haunch_rolled, "haunch_rolled");
+        r.Real(&b->haunch_radius, "haunch_radius");
     }
     if (v >= 15) {
-        Read_Plate(r, &b->web_plate);
-        r.Int(&b->web_plate_count);
-        r.Real(&b->web_plate_weld);
+        Read_Plate(r, &b->web_plate, "web_plate");
+        r.Int(&b->web_plate_count, "web_plate_count", 0, 2);
+        r.Real(&b->web_plate_weld, "web_plate_weld");
     }
     if (v >= 29 && v <= 37) {
         Steel_Profile dropped{};
         Init_Profile(&dropped);
-        Read_Profile_Section(r, &dropped);
+        Read_Profile_Section(r, &dropped, "dropped_profile");
     }
-    if (v >= 39) r.Int(&b->haunch_both_flanges);
-    if (v >= 40) Read_Plate(r, &b->spare_plate);
+    if (v >= 39) r.Int(&b->haunch_both_flanges, "haunch_both_flanges");
+    if (v >= 40) Read_Plate(r, &b->spare_plate, "spare_plate");
 }
 
 bool Notices_Shown() {
@@ -295,103 +313,104 @@ void Notice(const char* text) {
 int Read_Right_Side(Reader& r, Joint_Record* joint, int v, int marker10, int application) {
     Joint_Connection& c = joint->connection;
     Joint_Side& s = c.right;
-    Read_Plate(r, &s.end_plate);
-    Read_Profile_Section(r, &s.angle_profile);
-    r.Real(&s.end_plate_top);
-    r.Real(&s.end_plate_bottom);
-    r.Real(&s.angle_length);
-    r.Real(&s.angle_gap);
-    r.Int(&s.tension_rows_top);
-    r.Real(&s.edge_e2);
-    r.Real(&s.first_row_edge);
-    r.Real(&s.column_end_e1);
-    r.Int(&c.bolt_distance_check);
-    r.Int(&s.angle_rows);
-    r.Real(&s.angle_end_et);
-    r.Real(&s.angle_pitch_pt);
-    r.Int(&s.has_packing);
-    r.Int(&s.shear_rows_top);
-    r.Bounded(&s.row_count, 0, kJoint_Max_Rows);
+    r.Part_Name("Anschluss rechts"_cp);
+    Read_Plate(r, &s.end_plate, "end_plate");
+    Read_Profile_Section(r, &s.angle_profile, "angle_profile");
+    r.Real(&s.end_plate_top, "end_plate_top");
+    r.Real(&s.end_plate_bottom, "end_plate_bottom");
+    r.Real(&s.angle_length, "angle_length");
+    r.Real(&s.angle_gap, "angle_gap");
+    r.Int(&s.tension_rows_top, "tension_rows_top", 0, kJoint_Max_Rows);
+    r.Real(&s.edge_e2, "edge_e2");
+    r.Real(&s.first_row_edge, "first_row_edge");
+    r.Real(&s.column_end_e1, "column_end_e1");
+    r.Int(&c.bolt_distance_check, "bolt_distance_check");
+    r.Int(&s.angle_rows, "angle_rows", 0, kJoint_Max_Rows);
+    r.Real(&s.angle_end_et, "angle_end_et");
+    r.Real(&s.angle_pitch_pt, "angle_pitch_pt");
+    r.Int(&s.has_packing, "has_packing");
+    r.Int(&s.shear_rows_top, "shear_rows_top", 0, kJoint_Max_Rows);
+    r.Int(&s.row_count, "row_count", 0, kJoint_Max_Rows);
     if (!r.Ok()) return 0;
     Read_Pitches(r, s.row_pitches, s.row_count);
-    r.Int(&s.thread_in_shear_plane);
-    Read_Plate(r, &s.packing_plate);
-    Read_Bolt(r, &s.bolt);
+    r.Int(&s.thread_in_shear_plane, "thread_in_shear_plane");
+    Read_Plate(r, &s.packing_plate, "packing_plate");
+    Read_Bolt(r, &s.bolt, "bolt");
     Read_Welds(r, &s);
-    if (v >= 1) r.Int(&s.tension_rows_bottom);
-    if (v >= 2) r.Int(&s.slip_class);
-    if (v >= 4) r.Int(&s.weld_execution);
+    if (v >= 1) r.Int(&s.tension_rows_bottom, "tension_rows_bottom", 0, kJoint_Max_Rows);
+    if (v >= 2) r.Int(&s.slip_class, "slip_class", 0, 3);
+    if (v >= 4) r.Int(&s.weld_execution, "weld_execution");
     if (v >= 5) {
-        r.Int(&s.bolts_per_row);
-        r.Real(&s.inner_pitch_w2);
+        r.Int(&s.bolts_per_row, "bolts_per_row", 0, 4);
+        r.Real(&s.inner_pitch_w2, "inner_pitch_w2");
     }
-    if (v >= 6) r.Int(&s.shear_rows_bottom);
+    if (v >= 6) r.Int(&s.shear_rows_bottom, "shear_rows_bottom", 0, kJoint_Max_Rows);
     if (v >= 7)
-        r.Int(&c.four_bolt_method);
+        r.Int(&c.four_bolt_method, "four_bolt_method");
     else
         c.four_bolt_method = 2;  // conversion B
     if (v >= 8) {
-        r.Int(&c.rows_individually);
-        r.Int(&c.limit_bolt_resistance);
+        r.Int(&c.rows_individually, "rows_individually");
+        r.Int(&c.limit_bolt_resistance, "limit_bolt_resistance");
     }
-    if (v >= 10) Read_Plate(r, &c.tension_plate);
+    if (v >= 10) Read_Plate(r, &c.tension_plate, "tension_plate");
     int marker44 = 0;
     if (v >= 11) {
-        r.Int(&c.variant);
-        r.Real(&c.plate_weld_web);
+        r.Int(&c.variant, "variant", 0, 3);
+        r.Real(&c.plate_weld_web, "plate_weld_web");
     }
-    if (v >= 12) r.Real(&c.plate_weld_flange);
-    if (v >= 13) marker44 = r.Dropped_Int();
+    if (v >= 12) r.Real(&c.plate_weld_flange, "plate_weld_flange");
+    if (v >= 13) marker44 = r.Dropped_Int("marker44");
     if (v >= 16) {
-        r.Int(&s.has_thermal_layer);
-        r.Real(&s.thermal_layer_gamma);
-        Read_Plate(r, &s.thermal_layer);
+        r.Int(&s.has_thermal_layer, "has_thermal_layer");
+        r.Real(&s.thermal_layer_gamma, "thermal_layer_gamma");
+        Read_Plate(r, &s.thermal_layer, "thermal_layer");
     }
     if (v >= 17) {
-        r.Real(&s.preload_force);
-        r.Int(&s.preload_given);
+        r.Real(&s.preload_force, "preload_force");
+        r.Int(&s.preload_given, "preload_given");
     }
-    if (v >= 18) r.Int(&c.tstub_welds);
-    if (v >= 19) r.Int(&c.contact_for_stiffener_welds);
-    if (v >= 20) r.Int(&c.angle_leg_bending);
-    if (v >= 22) r.Real(&s.contact_share);
-    if (v >= 23) r.Int(&c.web_plate_full_penetration);
-    if (v >= 24) r.Int(&c.tension_bolts_elastic);
+    if (v >= 18) r.Int(&c.tstub_welds, "tstub_welds");
+    if (v >= 19) r.Int(&c.contact_for_stiffener_welds, "contact_for_stiffener_welds");
+    if (v >= 20) r.Int(&c.angle_leg_bending, "angle_leg_bending");
+    if (v >= 22) r.Real(&s.contact_share, "contact_share");
+    if (v >= 23) r.Int(&c.web_plate_full_penetration, "web_plate_full_penetration");
+    if (v >= 24) r.Int(&c.tension_bolts_elastic, "tension_bolts_elastic");
     if (v >= 25) {
-        r.Int(&s.rib);
-        r.Real(&s.rib_weld);
-        r.Real(&s.rib_cope);
-        Read_Plate(r, &s.rib_plate);
+        r.Int(&s.rib, "rib");
+        r.Real(&s.rib_weld, "rib_weld");
+        r.Real(&s.rib_cope, "rib_cope");
+        Read_Plate(r, &s.rib_plate, "rib_plate");
     }
-    if (v >= 26) r.Real(&s.thermal_layer_edge);
-    if (v >= 28) r.Int(&c.tstub_alternative);
+    if (v >= 26) r.Real(&s.thermal_layer_edge, "thermal_layer_edge");
+    if (v >= 28) r.Int(&c.tstub_alternative, "tstub_alternative");
     if (v >= 29) {
-        r.Real(&c.beam_gap);
-        r.Real(&c.beam_height_offset);
-        r.Real(&c.web_plate_offset);
+        r.Real(&c.beam_gap, "beam_gap");
+        r.Real(&c.beam_height_offset, "beam_height_offset");
+        r.Real(&c.web_plate_offset, "web_plate_offset");
         for (Splice_Plate_Set* set :
              {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
-            if (r.Ok()) r.Part(Splice_Plate_Set_Read(r.File(), set, v));
-        r.Int(&c.auto_bolt_groups);
+            if (r.Ok()) r.Part(Splice_Plate_Set_Read(r.File(), set, v), "cover_plates");
+        r.Int(&c.auto_bolt_groups, "auto_bolt_groups");
     }
     if (v >= 30) {
-        r.Int(&c.no_height_offset);
-        r.Int(&c.web_plates_position);
+        r.Int(&c.no_height_offset, "no_height_offset");
+        r.Int(&c.web_plates_position, "web_plates_position");
     }
-    if (v >= 31) r.Int(&c.contact_compression);
+    if (v >= 31) r.Int(&c.contact_compression, "contact_compression");
     if (v >= 33) {
-        r.Real(&c.head_plate_thickness);
-        r.Int(&c.head_plate_effective);
+        r.Real(&c.head_plate_thickness, "head_plate_thickness");
+        r.Int(&c.head_plate_effective, "head_plate_effective");
     }
-    if (v >= 34) r.Int(&c.check_corresponding_row);
-    if (v >= 35) r.Int(&c.simplified_shear);
+    if (v >= 34) r.Int(&c.check_corresponding_row, "check_corresponding_row");
+    if (v >= 35) r.Int(&c.simplified_shear, "simplified_shear");
     if (v >= 35)
         for (int i = 0; i < s.row_count; ++i) {
-            r.Int(&s.row_bolts[i]);
-            if (v >= 36) r.Int(&s.row_bolt_kind[i]);
+            r.Int(&s.row_bolts[i], "row_bolts", 0, 4);
+            if (v >= 36) r.Int(&s.row_bolt_kind[i], "row_bolt_kind");
         }
-    if (v >= 41) r.Real(&s.beta);
-    if (v >= 45) r.Int(&s.stiffener_mode);
+    if (v >= 41) r.Real(&s.beta, "beta");
+    if (v >= 45) r.Int(&s.stiffener_mode, "stiffener_mode");
     const int marker = v >= 13 ? marker44 : (v >= 7 ? marker10 : 0);
     if (!r.Ok()) return marker;
 
@@ -449,57 +468,59 @@ int Read_Right_Side(Reader& r, Joint_Record* joint, int v, int marker10, int app
 }
 
 void Read_Left_Side(Reader& r, Joint_Side* s, int v) {
+    r.Part_Name("Träger links"_cp);
     Read_Beam(r, &s->beam, v);
-    Read_Plate(r, &s->end_plate);
-    Read_Profile_Section(r, &s->angle_profile);
-    r.Bounded(&s->connection_kind, kConnection_Welded, kConnection_Cover_Plates);
-    r.Real(&s->end_plate_top);
-    r.Real(&s->end_plate_bottom);
-    r.Real(&s->angle_length);
-    r.Real(&s->angle_gap);
-    r.Int(&s->tension_rows_top);
-    r.Real(&s->edge_e2);
-    r.Real(&s->first_row_edge);
-    r.Real(&s->column_end_e1);
-    r.Int(&s->angle_rows);
-    r.Real(&s->angle_end_et);
-    r.Real(&s->angle_pitch_pt);
-    r.Int(&s->has_packing);
-    r.Int(&s->shear_rows_top);
-    r.Bounded(&s->row_count, 0, kJoint_Max_Rows);
+    r.Part_Name("Anschluss links"_cp);
+    Read_Plate(r, &s->end_plate, "end_plate");
+    Read_Profile_Section(r, &s->angle_profile, "angle_profile");
+    r.Int(&s->connection_kind, "connection_kind", kConnection_Welded, kConnection_Cover_Plates);
+    r.Real(&s->end_plate_top, "end_plate_top");
+    r.Real(&s->end_plate_bottom, "end_plate_bottom");
+    r.Real(&s->angle_length, "angle_length");
+    r.Real(&s->angle_gap, "angle_gap");
+    r.Int(&s->tension_rows_top, "tension_rows_top", 0, kJoint_Max_Rows);
+    r.Real(&s->edge_e2, "edge_e2");
+    r.Real(&s->first_row_edge, "first_row_edge");
+    r.Real(&s->column_end_e1, "column_end_e1");
+    r.Int(&s->angle_rows, "angle_rows", 0, kJoint_Max_Rows);
+    r.Real(&s->angle_end_et, "angle_end_et");
+    r.Real(&s->angle_pitch_pt, "angle_pitch_pt");
+    r.Int(&s->has_packing, "has_packing");
+    r.Int(&s->shear_rows_top, "shear_rows_top", 0, kJoint_Max_Rows);
+    r.Int(&s->row_count, "row_count", 0, kJoint_Max_Rows);
     if (!r.Ok()) return;
     Read_Pitches(r, s->row_pitches, s->row_count);
-    Read_Plate(r, &s->packing_plate);
-    Read_Bolt(r, &s->bolt);
+    Read_Plate(r, &s->packing_plate, "packing_plate");
+    Read_Bolt(r, &s->bolt, "bolt");
     Read_Welds(r, s);
-    r.Int(&s->thread_in_shear_plane);
-    r.Int(&s->tension_rows_bottom);
-    r.Int(&s->slip_class);
-    r.Int(&s->weld_execution);
-    r.Int(&s->bolts_per_row);
-    r.Real(&s->inner_pitch_w2);
-    r.Int(&s->shear_rows_bottom);
-    Read_Plate(r, &s->thermal_layer);
-    Read_Plate(r, &s->rib_plate);
-    r.Int(&s->has_thermal_layer);
-    r.Real(&s->thermal_layer_gamma);
-    r.Real(&s->preload_force);
-    r.Int(&s->preload_given);
-    r.Real(&s->contact_share);
-    r.Int(&s->rib);
-    r.Real(&s->rib_weld);
-    r.Real(&s->rib_cope);
-    r.Real(&s->thermal_layer_edge);
-    r.Int(&s->intermediate_stiffeners_given);
-    r.Real(&s->intermediate_stiffener_position);
-    r.Real(&s->intermediate_stiffener_length);
-    r.Real(&s->intermediate_stiffener_thickness);
+    r.Int(&s->thread_in_shear_plane, "thread_in_shear_plane");
+    r.Int(&s->tension_rows_bottom, "tension_rows_bottom", 0, kJoint_Max_Rows);
+    r.Int(&s->slip_class, "slip_class", 0, 3);
+    r.Int(&s->weld_execution, "weld_execution");
+    r.Int(&s->bolts_per_row, "bolts_per_row", 0, 4);
+    r.Real(&s->inner_pitch_w2, "inner_pitch_w2");
+    r.Int(&s->shear_rows_bottom, "shear_rows_bottom", 0, kJoint_Max_Rows);
+    Read_Plate(r, &s->thermal_layer, "thermal_layer");
+    Read_Plate(r, &s->rib_plate, "rib_plate");
+    r.Int(&s->has_thermal_layer, "has_thermal_layer");
+    r.Real(&s->thermal_layer_gamma, "thermal_layer_gamma");
+    r.Real(&s->preload_force, "preload_force");
+    r.Int(&s->preload_given, "preload_given");
+    r.Real(&s->contact_share, "contact_share");
+    r.Int(&s->rib, "rib");
+    r.Real(&s->rib_weld, "rib_weld");
+    r.Real(&s->rib_cope, "rib_cope");
+    r.Real(&s->thermal_layer_edge, "thermal_layer_edge");
+    r.Int(&s->intermediate_stiffeners_given, "intermediate_stiffeners_given");
+    r.Real(&s->intermediate_stiffener_position, "intermediate_stiffener_position");
+    r.Real(&s->intermediate_stiffener_length, "intermediate_stiffener_length");
+    r.Real(&s->intermediate_stiffener_thickness, "intermediate_stiffener_thickness");
     for (int i = 0; i < s->row_count; ++i) {
-        r.Int(&s->row_bolts[i]);
-        r.Int(&s->row_bolt_kind[i]);
+        r.Int(&s->row_bolts[i], "row_bolts", 0, 4);
+        r.Int(&s->row_bolt_kind[i], "row_bolt_kind");
     }
-    r.Real(&s->beta);
-    if (v >= 45) r.Int(&s->stiffener_mode);
+    r.Real(&s->beta, "beta");
+    if (v >= 45) r.Int(&s->stiffener_mode, "stiffener_mode");
 }
 
 // F: the intermediate stiffeners of frame corners with an effective head
@@ -556,31 +577,31 @@ void Convert_Two_Sided_Stiffeners(Joint_Connection* c) {
 }
 
 void Read_Options(Reader& r, Joint_Record* j, int rv, int* marker83) {
-    r.Int(&j->component_method);
-    r.Int(&j->partial_forces_method);
-    r.Int(&j->rotational_stiffness);
-    r.Int(&j->haunch_checks);
-    r.Int(&j->check_welds);
-    r.Int(&j->component_scope);
+    r.Int(&j->component_method, "component_method");
+    r.Int(&j->partial_forces_method, "partial_forces_method");
+    r.Int(&j->rotational_stiffness, "rotational_stiffness");
+    r.Int(&j->haunch_checks, "haunch_checks");
+    r.Int(&j->check_welds, "check_welds");
+    r.Int(&j->component_scope, "component_scope");
     if (rv >= 1) {
-        r.Int(&j->weld_method);
-        r.Int(&j->welds_with_shear);
-        r.Int(&j->stiffener_checks);
+        r.Int(&j->weld_method, "weld_method");
+        r.Int(&j->welds_with_shear, "welds_with_shear");
+        r.Int(&j->stiffener_checks, "stiffener_checks");
     }
     if (rv >= 2) {
-        r.Int(&j->check_face_section);
-        r.Int(&j->elastic_plastic);
+        r.Int(&j->check_face_section, "check_face_section");
+        r.Int(&j->elastic_plastic, "elastic_plastic");
     }
-    if (rv >= 3) r.Int(&j->column_web_panel);
-    if (rv >= 5) *marker83 = r.Dropped_Int();
-    if (rv >= 6) r.Int(&j->buckling_check);
-    if (rv >= 7) r.Int(&j->elastic_shear_panel);
-    if (rv >= 8) r.Int(&j->buckling_method);
-    if (rv >= 9) r.Int(&j->face_section_with_column);
-    if (rv >= 10) r.Int(&j->further_settings);
+    if (rv >= 3) r.Int(&j->column_web_panel, "column_web_panel");
+    if (rv >= 5) *marker83 = r.Dropped_Int("marker83");
+    if (rv >= 6) r.Int(&j->buckling_check, "buckling_check");
+    if (rv >= 7) r.Int(&j->elastic_shear_panel, "elastic_shear_panel");
+    if (rv >= 8) r.Int(&j->buckling_method, "buckling_method");
+    if (rv >= 9) r.Int(&j->face_section_with_column, "face_section_with_column");
+    if (rv >= 10) r.Int(&j->further_settings, "further_settings");
     if (rv >= 13) {
-        r.Int(&j->uniform_bolts);
-        r.Int(&j->splice_load_split);
+        r.Int(&j->uniform_bolts, "uniform_bolts");
+        r.Int(&j->splice_load_split, "splice_load_split");
     }
     if (r.Ok() && rv <= 12) {
         if (rv <= 3) j->checks_enabled = 1;
@@ -588,15 +609,15 @@ void Read_Options(Reader& r, Joint_Record* j, int rv, int* marker83) {
         j->uniform_bolts = 1;
         Bolt_Copy(&j->connection.right.bolt, &j->uniform_bolt);
     }
-    if (rv >= 13) Read_Bolt(r, &j->uniform_bolt);
+    if (rv >= 13) Read_Bolt(r, &j->uniform_bolt, "uniform_bolt");
     if (rv >= 14) {
-        r.Dropped_Int();
-        r.Dropped_Real();
+        r.Dropped_Int("reserved");
+        r.Dropped_Real("reserved");
     }
-    if (rv >= 15) r.Int(&j->column_forces_from_equilibrium);
-    if (rv >= 16) r.Int(&j->separate_window);
-    if (rv >= 17) r.Int(&j->equilibrium_control);
-    if (rv >= 18) r.Int(&j->no_weld_component);
+    if (rv >= 15) r.Int(&j->column_forces_from_equilibrium, "column_forces_from_equilibrium");
+    if (rv >= 16) r.Int(&j->separate_window, "separate_window");
+    if (rv >= 17) r.Int(&j->equilibrium_control, "equilibrium_control");
+    if (rv >= 18) r.Int(&j->no_weld_component, "no_weld_component");
 }
 
 // Joint type, side and kinds that the application admits (after reading).
@@ -661,12 +682,12 @@ int Read_Record(FILE* file, Joint_Record* j) {
     }
     if (!Check_File_Version(rv, kJoint_File_Version, Joint_File_Kind)) return 1;
 
-    r.Int(&j->selected_components);
-    r.Int(&j->checks_enabled);
-    r.Int(&j->uniform_grade);
-    if (r.Ok()) r.Part(Safety_Factors_Read(file, &j->safety_factors));
-    if (r.Ok()) r.Part(Material_Read(file, &j->uniform_material));
-    if (r.Ok()) r.Part(Loads_Read(file, &j->loads));
+    r.Int(&j->selected_components, "selected_components", 0, 0x3FFFFF);
+    r.Int(&j->checks_enabled, "checks_enabled");
+    r.Int(&j->uniform_grade, "uniform_grade", 0, 99);
+    if (r.Ok()) r.Part(Safety_Factors_Read(file, &j->safety_factors), "safety_factors");
+    if (r.Ok()) r.Part(Material_Read(file, &j->uniform_material), "uniform_material");
+    if (r.Ok()) r.Part(Loads_Read(file, &j->loads), "loads");
     const int application = CurOb_Application_Number();
     int v = 0;
     if (!r.Ok() || !Read_Section_Version(file, kJoint_Block_Version, Joint_File_Kind, kSection, &v))
@@ -675,30 +696,34 @@ int Read_Record(FILE* file, Joint_Record* j) {
     Joint_Connection& c = j->connection;
     Joint_Connection_Init(&c);
     Column_Member& col = c.column;
-    Read_Profile_Section(r, &col.profile);
-    Read_Plate(r, &col.web_plate);
-    Read_Plate(r, &col.stiffener_plate);
-    r.Int(&col.web_plate_count);
-    r.Int(&col.stiffeners);
-    r.Real(&col.stiffener_cope);
-    r.Real(&col.stiffener_weld_flange);
-    r.Real(&col.web_plate_weld);
-    if (v >= 2) r.Real(&col.stiffener_weld_web);
+    r.Part_Name("Stütze"_cp);
+    Read_Profile_Section(r, &col.profile, "profile");
+    Read_Plate(r, &col.web_plate, "web_plate");
+    Read_Plate(r, &col.stiffener_plate, "stiffener_plate");
+    r.Int(&col.web_plate_count, "web_plate_count", 0, 2);
+    r.Int(&col.stiffeners, "stiffeners", 0, 2);
+    r.Real(&col.stiffener_cope, "stiffener_cope");
+    r.Real(&col.stiffener_weld_flange, "stiffener_weld_flange");
+    r.Real(&col.web_plate_weld, "web_plate_weld");
+    if (v >= 2) r.Real(&col.stiffener_weld_web, "stiffener_weld_web");
     int marker10 = 0;
-    if (v >= 7 && v <= 37) marker10 = r.Dropped_Int();
-    if (v >= 43) r.Int(&col.extra_stiffeners);
-    if (v >= 10) Read_Plate(r, &col.diagonal_plate);
+    if (v >= 7 && v <= 37) marker10 = r.Dropped_Int("marker10");
+    if (v >= 43) r.Int(&col.extra_stiffeners, "extra_stiffeners");
+    if (v >= 10) Read_Plate(r, &col.diagonal_plate, "diagonal_plate");
     if (v >= 21 && v <= 37) {
-        r.Dropped_Real();
-        r.Dropped_Real();
+        r.Dropped_Real("reserved");
+        r.Dropped_Real("reserved");
     }
-    if (v >= 27 && v <= 37) r.Dropped_Real();
+    if (v >= 27 && v <= 37) r.Dropped_Real("reserved");
+    r.Part_Name("Träger rechts"_cp);
     if (r.Ok()) Read_Beam(r, &c.right.beam, v);
+    r.Part_Name("Anschluss"_cp);
 
     const bool was_cover_plate_splice = Is_Cover_Plate_Splice(c);
-    r.Bounded(&c.joint_type, kJoint_Beam_Column, kJoint_T_Joint);
-    r.Bounded(&c.right.connection_kind, kConnection_Welded, kConnection_Cover_Plates);
-    r.Bounded(&c.joint_side, kSide_Right, kSide_Both);
+    r.Int(&c.joint_type, "joint_type", kJoint_Beam_Column, kJoint_T_Joint);
+    r.Int(&c.right.connection_kind, "connection_kind", kConnection_Welded,
+          kConnection_Cover_Plates);
+    r.Int(&c.joint_side, "joint_side", kSide_Right, kSide_Both);
     if (!r.Ok()) return 1;
     if (Joint_File_Kind != kJoint_File_Input &&
         was_cover_plate_splice != Is_Cover_Plate_Splice(c)) {
@@ -712,24 +737,26 @@ int Read_Record(FILE* file, Joint_Record* j) {
     }
 
     const int head_plate_marker = Read_Right_Side(r, j, v, marker10, application);
+    r.Part_Name("Anschluss"_cp);
     if (v >= 36) {
-        Read_Plate(r, &c.intermediate_plate);
-        r.Real(&c.intermediate_plate_top);
-        r.Real(&c.intermediate_plate_bottom);
+        Read_Plate(r, &c.intermediate_plate, "intermediate_plate");
+        r.Real(&c.intermediate_plate_top, "intermediate_plate_top");
+        r.Real(&c.intermediate_plate_bottom, "intermediate_plate_bottom");
     }
     if (v >= 37) {
-        r.Int(&c.groups_all_rel_row1);
-        r.Int(&c.mnv_interaction);
-        r.Int(&c.no_block_tearing);
-        r.Int(&c.plate_shear_check);
+        r.Int(&c.groups_all_rel_row1, "groups_all_rel_row1");
+        r.Int(&c.mnv_interaction, "mnv_interaction");
+        r.Int(&c.no_block_tearing, "no_block_tearing");
+        r.Int(&c.plate_shear_check, "plate_shear_check");
     }
     if (v >= 38) {
         Joint_Side& s = c.right;
-        r.Real(&c.beam_level_offset);
-        r.Int(&s.intermediate_stiffeners_given);
-        r.Real(&s.intermediate_stiffener_position);
-        r.Real(&s.intermediate_stiffener_length);
-        r.Real(&s.intermediate_stiffener_thickness);
+        r.Part_Name("Anschluss rechts"_cp);
+        r.Real(&c.beam_level_offset, "beam_level_offset");
+        r.Int(&s.intermediate_stiffeners_given, "intermediate_stiffeners_given");
+        r.Real(&s.intermediate_stiffener_position, "intermediate_stiffener_position");
+        r.Real(&s.intermediate_stiffener_length, "intermediate_stiffener_length");
+        r.Real(&s.intermediate_stiffener_thickness, "intermediate_stiffener_thickness");
         if (r.Ok()) Read_Left_Side(r, &c.left, v);
     } else if (r.Ok()) {
         Joint_Side_Copy(&c.right, &c.left);
@@ -746,18 +773,20 @@ int Read_Record(FILE* file, Joint_Record* j) {
           c.variant == 1)))
         Convert_Two_Sided_Stiffeners(&c);
 
+    r.Part_Name("Zuglasche"_cp);
     if (v >= 44) {
-        r.Int(&c.has_tension_plate);
-        r.Bounded(&c.tension_plate_rows, 0, kJoint_Max_Rows);
-        r.Int(&c.tension_plate_thread);
-        r.Real(&c.tension_plate_width);
-        r.Real(&c.tension_plate_length);
-        r.Real(&c.tension_plate_edge);
-        r.Real(&c.tension_plate_end);
+        r.Int(&c.has_tension_plate, "has_tension_plate");
+        r.Int(&c.tension_plate_rows, "tension_plate_rows", 0, kJoint_Max_Rows);
+        r.Int(&c.tension_plate_thread, "tension_plate_thread");
+        r.Real(&c.tension_plate_width, "tension_plate_width");
+        r.Real(&c.tension_plate_length, "tension_plate_length");
+        r.Real(&c.tension_plate_edge, "tension_plate_edge");
+        r.Real(&c.tension_plate_end, "tension_plate_end");
         if (r.Ok()) Read_Pitches(r, c.tension_plate_pitches, c.tension_plate_rows);
-        Read_Bolt(r, &c.tension_plate_bolt);
+        Read_Bolt(r, &c.tension_plate_bolt, "tension_plate_bolt");
     }
-    if (r.Ok()) r.Part(Print_Options_Read(file, &j->print_options));
+    r.Part_Name("Einstellungen"_cp);
+    if (r.Ok()) r.Part(Print_Options_Read(file, &j->print_options), "print_options");
     int marker83 = 0;
     Read_Options(r, j, rv, &marker83);
     if (!r.Ok()) return 1;
@@ -853,6 +882,7 @@ int Joint_Write(FILE* file, Joint_Record* joint) {
 int Joint_Side_Read_Beam(FILE* file, Beam_Member* beam, int version) {
     if (!file || !beam) return 1;
     Reader r(file);
+    r.Part_Name("Träger"_cp);
     Read_Beam(r, beam, version);
     return r.Ok() ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "joint/loads.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -59,8 +60,9 @@ int Write_Combination(FILE* file, Load_Combination* c) {
 }
 
 int Read_Name(FILE* file, Load_Combination* c) {
-    int reserved = 0;
-    if (std::fscanf(file, "%d%47s", &reserved, c->name) != 2) return 1;
+    long reserved = 0;  // read wide: beyond int it is damage, not a wrapped number
+    if (std::fscanf(file, "%ld%47s", &reserved, c->name) != 2) return 1;
+    if (reserved < INT_MIN || reserved > INT_MAX) return 1;
     Normalise_Name(c->name);
     return 0;
 }
@@ -236,9 +238,8 @@ constexpr const char* kSection = "Lastdaten";
 int Read_Text(FILE* file, Joint_Loads* loads) {
     int v = 0;
     if (!Read_Section_Version(file, kLoads_File_Version, 0, kSection, &v)) return 1;
-    int mode = 0;
-    long count = 0;  // read wide: a count beyond int must not wrap into the range
-    if (std::fscanf(file, "%d%ld", &mode, &count) != 2) return 1;
+    long mode = 0, count = 0;  // read wide: beyond int they must not wrap into the range
+    if (std::fscanf(file, "%ld%ld", &mode, &count) != 2) return 1;
     // The count sizes three arrays: a count beyond any real position is a
     // damaged file, refused before anything is allocated.
     if (count < 0 || count > kLoads_Max_Count)
@@ -246,9 +247,13 @@ int Read_Text(FILE* file, Joint_Loads* loads) {
     // The mode selects the array in force: a mode outside 0..4 is refused.
     if (mode < kLoads_Face_Axis_EC3 || mode > kLoads_Face_Axis_Statics)
         return Section_Read_Fault(kSection, "Eingabeart außerhalb des Bereichs"_cp);
-    Loads_Alloc(loads, int(count), mode);
-    if (v >= 4 && std::fscanf(file, "%d", &loads->with_cantilever) != 1) return 1;
-    if (v >= 6 && std::fscanf(file, "%d", &loads->unhaunched_axis) != 1) return 1;
+    Loads_Alloc(loads, int(count), int(mode));
+    if (v >= 4 &&
+        Read_Bounded_Int(file, &loads->with_cantilever, 0, 1, kSection, "with_cantilever"))
+        return 1;
+    if (v >= 6 &&
+        Read_Bounded_Int(file, &loads->unhaunched_axis, 0, 1, kSection, "unhaunched_axis"))
+        return 1;
 
     const int n = loads->count;
     for (Load_Combination* array : {loads->face_axis_loads, loads->node_loads})
@@ -271,6 +276,20 @@ int Read_Text(FILE* file, Joint_Loads* loads) {
         if (v >= 1 && Read_Section(file, &c->forces[6])) return 1;
         if (v >= 2 && Read_Section(file, &c->forces[9])) return 1;
     }
+
+    // Every force as read is a finite number: a nan or inf is named with its
+    // combination and place, never carried into the computation.
+    const char* const kArrays[3] = {"face_axis_loads", "node_loads", "face_plane_loads"};
+    const Load_Combination* const arrays[3] = {loads->face_axis_loads, loads->node_loads,
+                                               loads->face_plane_loads};
+    for (int a = 0; a < 3; ++a)
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < 12; ++k) {
+                if (std::isfinite(arrays[a][i].forces[k])) continue;
+                char field[64];
+                std::snprintf(field, sizeof field, "Lk %d: %s.forces[%d]", i + 1, kArrays[a], k);
+                return Check_Read_Reals(kSection, {{field, arrays[a][i].forces[k]}});
+            }
 
     if (v <= 4) {
         int frame_corner = 0;

@@ -54,9 +54,11 @@ int Read_Group(FILE* file, Splice_Bolt_Group* g, int version) {
     // beyond that is a damaged file (and would overflow the bolt count).
     if (rows < 0 || rows > kSplice_Max_Bolts || cols < 0 || cols > kSplice_Max_Bolts)
         return Section_Read_Fault(kSection, "Anzahl der Schrauben außerhalb des Bereichs"_cp);
+    if (Check_Read_Reals(kSection, {{"e1", g->e1}, {"p1", g->p1}, {"e2", g->e2}, {"p2", g->p2}}))
+        return 1;
     g->rows = int(rows);
     g->cols = int(cols);
-    if (version >= 32 && std::fscanf(file, "%d", &g->option) != 1) return 1;
+    if (version >= 32 && Read_Bounded_Int(file, &g->option, 0, 9, kSection, "option")) return 1;
     return 0;
 }
 
@@ -138,10 +140,12 @@ int Splice_Plate_Set_Write(FILE* file, const Splice_Plate_Set* set) {
 
 int Splice_Plate_Set_Read(FILE* file, Splice_Plate_Set* set, int version) {
     return Read_Committed(file, set, kSection, [version](FILE* f, Splice_Plate_Set* s) {
-        if (std::fscanf(f, "%d%d", &s->outer_present, &s->inner_present) != 2) return 1;
+        if (Read_Bounded_Int(f, &s->outer_present, 0, 1, kSection, "outer_present") ||
+            Read_Bounded_Int(f, &s->inner_present, 0, 1, kSection, "inner_present"))
+            return 1;
         if (Plate_Read(f, &s->outer) || Plate_Read(f, &s->inner)) return 1;
         if (Read_Group(f, &s->left, version) || Read_Group(f, &s->right, version)) return 1;
-        if (version >= 30 && std::fscanf(f, "%d", &s->option) != 1) return 1;
+        if (version >= 30 && Read_Bounded_Int(f, &s->option, 0, 9, kSection, "option")) return 1;
         return 0;
     });
 }

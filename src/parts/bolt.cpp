@@ -535,26 +535,52 @@ int Bolt_Read(FILE* file, Bolt* bolt) {
 
     // The indexes are checked before the record takes them.
     Bolt b = *bolt;
-    if (std::fscanf(file,
-                    "%d%d%d%d%lf%d%d%d%d%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d",
-                    &b.kind, &b.grade, &b.slip_resistant, &b.hole_type, &b.t_ks, &b.large_wrench,
-                    &b.fit_bolt, &b.size, &b.user_strengths, &b.user_dimensions, &b.f_yb, &b.f_ub,
-                    &b.d, &b.delta_d, &b.d0, &b.A_shank, &b.A_s, &b.s, &b.e, &b.t_p, &b.d_p, &b.t_k,
-                    &b.t_m, &b.f_b_resin, &b.oversize, &b.pin_diameter, &b.pin_replaceable,
-                    &b.material_choice) != 28)
-        return Section_Short_Read(kSection);
+    if (Read_Fields(file, kSection,
+                    {Int_Field("kind", &b.kind),
+                     Int_Field("grade", &b.grade),
+                     Int_Field("slip_resistant", &b.slip_resistant, 0, 1),
+                     Int_Field("hole_type", &b.hole_type),
+                     Real_Field("t_ks", &b.t_ks),
+                     Int_Field("large_wrench", &b.large_wrench, 0, 1),
+                     Int_Field("fit_bolt", &b.fit_bolt, 0, 1),
+                     Int_Field("size", &b.size),
+                     Int_Field("user_strengths", &b.user_strengths, 0, 1),
+                     Int_Field("user_dimensions", &b.user_dimensions, 0, 1),
+                     Real_Field("f_yb", &b.f_yb),
+                     Real_Field("f_ub", &b.f_ub),
+                     Real_Field("d", &b.d),
+                     Real_Field("delta_d", &b.delta_d),
+                     Real_Field("d0", &b.d0),
+                     Real_Field("A_shank", &b.A_shank),
+                     Real_Field("A_s", &b.A_s),
+                     Real_Field("s", &b.s),
+                     Real_Field("e", &b.e),
+                     Real_Field("t_p", &b.t_p),
+                     Real_Field("d_p", &b.d_p),
+                     Real_Field("t_k", &b.t_k),
+                     Real_Field("t_m", &b.t_m),
+                     Real_Field("f_b_resin", &b.f_b_resin),
+                     Real_Field("oversize", &b.oversize),
+                     Real_Field("pin_diameter", &b.pin_diameter),
+                     Int_Field("pin_replaceable", &b.pin_replaceable, 0, 1),
+                     Int_Field("material_choice", &b.material_choice)}))
+        return 1;
     if (version == 0 && b.size >= 0 && b.size < kBolt_Sizes) b.size += 4;  // counted from M12
     if (b.kind < kBolt_Screw || b.kind > kBolt_Pin || !Size_In_Table(b.size) ||
         !Grade_In_Table(b.grade) || b.hole_type < 0 || b.hole_type > 5 || b.material_choice < 0 ||
         b.material_choice > 2)
         return Section_Read_Fault(kSection, "Index außerhalb der Tabellen"_cp);
 
-    if ((version >= 2 && std::fscanf(file, "%d%lf%lf", &b.countersunk, &b.t_ms, &b.d_m) != 3) ||
-        (version >= 3 && std::fscanf(file, "%lf", &b.A) != 1) ||
-        (version >= 4 && std::fscanf(file, "%lf", &b.F_pC_given) != 1) ||
-        (version >= 5 && std::fscanf(file, "%d", &b.washers) != 1) ||
-        (version >= 6 && std::fscanf(file, "%d%lf", &b.blind_hole, &b.delta_e) != 2))
-        return Section_Short_Read(kSection);
+    if ((version >= 2 && Read_Fields(file, kSection,
+                                     {Int_Field("countersunk", &b.countersunk, 0, 9),
+                                      Real_Field("t_ms", &b.t_ms), Real_Field("d_m", &b.d_m)})) ||
+        (version >= 3 && Read_Finite_Real(file, &b.A, kSection, "A")) ||
+        (version >= 4 && Read_Finite_Real(file, &b.F_pC_given, kSection, "F_pC_given")) ||
+        (version >= 5 && Read_Bounded_Int(file, &b.washers, 0, 9, kSection, "washers")) ||
+        (version >= 6 && Read_Fields(file, kSection,
+                                     {Int_Field("blind_hole", &b.blind_hole, 0, 1),
+                                      Real_Field("delta_e", &b.delta_e)})))
+        return 1;
     if (Material_Read(file, &b.material)) return 1;
     *bolt = b;
     return 0;

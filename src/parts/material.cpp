@@ -403,16 +403,22 @@ int Material_Read(FILE* file, Material* out) {
     if (!Read_Section_Version(file, kMaterial_File_Version, 0, kSection, &version)) return 1;
     Material m = *out;
     double f_y0 = 0.0, f_u0 = 0.0;
-    if (std::fscanf(file, "%d%d%lf%lf%lf", &m.grade, &m.user_defined, &f_y0, &f_u0, &m.beta_w) !=
-            5 ||
-        std::fscanf(file, "%lf%lf%lf%lf", &m.E, &m.nu, &m.G, &m.alpha_T) != 4)
-        return Section_Short_Read(kSection);
+    if (Read_Fields(
+            file, kSection,
+            {Int_Field("grade", &m.grade, -1, 999),
+             Int_Field("user_defined", &m.user_defined, 0, 1), Real_Field("f_y", &f_y0),
+             Real_Field("f_u", &f_u0), Real_Field("beta_w", &m.beta_w), Real_Field("E", &m.E),
+             Real_Field("nu", &m.nu), Real_Field("G", &m.G), Real_Field("alpha_T", &m.alpha_T)}))
+        return 1;
     if (version == 0) {
         m.f_y40 = m.f_y80 = m.f_y_over80 = f_y0;
         m.f_u40 = m.f_u80 = m.f_u_over80 = f_u0;
-    } else if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf", &m.f_y40, &m.f_u40, &m.f_y80, &m.f_u80,
-                           &m.f_y_over80, &m.f_u_over80) != 6) {
-        return Section_Short_Read(kSection);
+    } else if (Read_Fields(file, kSection,
+                           {Real_Field("f_y40", &m.f_y40), Real_Field("f_u40", &m.f_u40),
+                            Real_Field("f_y80", &m.f_y80), Real_Field("f_u80", &m.f_u80),
+                            Real_Field("f_y_over80", &m.f_y_over80),
+                            Real_Field("f_u_over80", &m.f_u_over80)})) {
+        return 1;
     }
     if (version >= 2) {
         char name[kMaterial_Name_Size] = {};

@@ -100,7 +100,9 @@ int Plate_Read(FILE* file, Plate* out) {
     int version = 0;
     if (!Read_Section_Version(file, kPlate_File_Version, 0, kSection, &version)) return 1;
     Plate p = *out;
-    if (std::fscanf(file, "%lf%lf%lf", &p.t, &p.b, &p.l) != 3) return Section_Short_Read(kSection);
+    if (Read_Fields(file, kSection,
+                    {Real_Field("t", &p.t), Real_Field("b", &p.b), Real_Field("l", &p.l)}))
+        return 1;
     if (Material_Read(file, &p.material)) return 1;
     *out = p;
     return 0;

@@ -73,9 +73,13 @@ int Read_Profile(FILE* file, Steel_Profile* out) {
     Steel_Profile* p = &copy;
     Init_Profile(p);
     const int available = p->manager_profile;
-    if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->source, &p->type, &p->d1, &p->d2,
-                    &p->d3, &p->d4, &p->d5, &p->d6, &p->rolled, &p->r, &p->a_o, &p->a_u) != 12)
-        return Section_Short_Read(kSection);
+    if (Read_Fields(file, kSection,
+                    {Int_Field("source", &p->source, 0, 9), Int_Field("type", &p->type),
+                     Real_Field("d1", &p->d1), Real_Field("d2", &p->d2), Real_Field("d3", &p->d3),
+                     Real_Field("d4", &p->d4), Real_Field("d5", &p->d5), Real_Field("d6", &p->d6),
+                     Int_Field("rolled", &p->rolled, 0, 1), Real_Field("r", &p->r),
+                     Real_Field("a_o", &p->a_o), Real_Field("a_u", &p->a_u)}))
+        return 1;
     if (version >= 1) {
         // The name is bounded by its field.
         char name[kProfile_Name_Size] = {};
@@ -96,7 +100,7 @@ int Read_Profile(FILE* file, Steel_Profile* out) {
     }
     if (p->type < kType_Default || p->type > kType_Trapezoid)
         return Section_Read_Fault(kSection, "Index außerhalb der Tabellen"_cp);
-    if (version >= 3 && std::fscanf(file, "%lf", &p->r2) != 1) return Section_Short_Read(kSection);
+    if (version >= 3 && Read_Finite_Real(file, &p->r2, kSection, "r2")) return 1;
     if (version <= 3) {
         p->manager_profile = available;
         if (available && p->source == kProfile_Catalogue)
@@ -107,7 +111,7 @@ int Read_Profile(FILE* file, Steel_Profile* out) {
         return 0;
     }
     int stored = 0;
-    if (std::fscanf(file, "%d", &stored) != 1) return Section_Short_Read(kSection);
+    if (Read_Bounded_Int(file, &stored, 0, 1, kSection, "manager_profile")) return 1;
     if (!available && stored && p->source == kProfile_Catalogue) {
         p->source = kProfile_Parametrised;  // the stored dimensions stand
         Show_Note_Once(
@@ -116,11 +120,14 @@ int Read_Profile(FILE* file, Steel_Profile* out) {
             "Profile werden parametrisiert angezeigt."_cp);
     }
     p->manager_profile = available;
-    if ((version >= 5 && std::fscanf(file, "%lf%lf", &p->d7, &p->d8) != 2) ||
+    if ((version >= 5 &&
+         Read_Fields(file, kSection, {Real_Field("d7", &p->d7), Real_Field("d8", &p->d8)})) ||
         (version >= 6 &&
-         std::fscanf(file, "%d%d", &p->full_penetration_upper, &p->full_penetration_lower) != 2) ||
-        (version >= 10 && std::fscanf(file, "%d", &p->hot_finished) != 1))
-        return Section_Short_Read(kSection);
+         Read_Fields(file, kSection,
+                     {Int_Field("full_penetration_upper", &p->full_penetration_upper, 0, 1),
+                      Int_Field("full_penetration_lower", &p->full_penetration_lower, 0, 1)})) ||
+        (version >= 10 && Read_Bounded_Int(file, &p->hot_finished, 0, 1, kSection, "hot_finished")))
+        return 1;
     *out = copy;
     return 0;
 }

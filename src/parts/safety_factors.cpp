@@ -99,11 +99,14 @@ int Safety_Factors_Read(FILE* file, Safety_Factors* out) {
     int version = 0;
     if (!Read_Section_Version(file, kSafety_Factors_File_Version, 0, kSection, &version)) return 1;
     Safety_Factors sf = *out;
-    if (std::fscanf(file, "%d", &sf.standard) != 1) return Section_Short_Read(kSection);
+    if (Read_Bounded_Int(file, &sf.standard, 0, 99, kSection, "standard")) return 1;
     // gamma_M0 .. gamma_M3,ser; gamma_M,ser from version 1; gamma_M,fi from 2.
     const int count = version >= 2 ? 11 : (version >= 1 ? 10 : 9);
-    for (int i = 0; i < count; ++i)
-        if (std::fscanf(file, "%lf", Factor_Slot(&sf, i)) != 1) return Section_Short_Read(kSection);
+    for (int i = 0; i < count; ++i) {
+        char field[24];
+        std::snprintf(field, sizeof field, "gamma_M (Wert %d)", i + 1);
+        if (Read_Finite_Real(file, Factor_Slot(&sf, i), kSection, field)) return 1;
+    }
     *out = sf;
     return 0;
 }

@@ -318,38 +318,42 @@ int Weld_Connection_Read(FILE* file, Weld_Connection* out) {
     Plate_Init(&packing);
     if (Plate_Read(file, &packing)) return 1;  // said by the plate's reader
     c->t_p = packing.t;
-    if (std::fscanf(file, "%d%d%lf%lf%lf", &c->flags, &c->input_mode, &c->N_Ed, &c->V_p_Ed,
-                    &c->M_s_Ed) != 5)
-        return Section_Short_Read(kSection);
     double sixth = 0.0;
-    if (std::fscanf(file, "%lf", &sixth) != 1) return Section_Short_Read(kSection);
+    if (Read_Fields(file, kSection,
+                    {Int_Field("flags", &c->flags), Int_Field("input_mode", &c->input_mode, 0, 2),
+                     Real_Field("N_Ed", &c->N_Ed), Real_Field("V_p_Ed", &c->V_p_Ed),
+                     Real_Field("M_s_Ed", &c->M_s_Ed), Real_Field("V_s_Ed", &sixth)}))
+        return 1;
     if (version == 0) {
         c->seam.l_w = sixth;  // the first version stored the weld length here
         c->V_s_Ed = 0.0;
     } else {
         c->V_s_Ed = sixth;
     }
-    if (std::fscanf(file, "%lf%lf%lf", &c->F_sigma_perp, &c->F_tau_perp, &c->F_tau_par) != 3 ||
-        std::fscanf(file, "%lf%lf%lf%lf%lf", &c->sigma_perp, &c->tau_perp, &c->tau_par, &c->F_w_Ed,
-                    &c->sigma_w_Ed) != 5)
-        return Section_Short_Read(kSection);
+    if (Read_Fields(
+            file, kSection,
+            {Real_Field("F_sigma_perp", &c->F_sigma_perp), Real_Field("F_tau_perp", &c->F_tau_perp),
+             Real_Field("F_tau_par", &c->F_tau_par), Real_Field("sigma_perp", &c->sigma_perp),
+             Real_Field("tau_perp", &c->tau_perp), Real_Field("tau_par", &c->tau_par),
+             Real_Field("F_w_Ed", &c->F_w_Ed), Real_Field("sigma_w_Ed", &c->sigma_w_Ed)}))
+        return 1;
     const int packing_from_thickness = c->t_p > 0.1 ? 1 : 0;
     if (version < 2) {
         c->sides = 0;
         c->packing = packing_from_thickness;
     } else {
         int sides = 0;
-        if (std::fscanf(file, "%d", &sides) != 1) return Section_Short_Read(kSection);
+        if (Read_Bounded_Int(file, &sides, 0, 2, kSection, "sides")) return 1;
         // Before version 6 the stored value was 0 for a one-sided weld.
         c->sides = version < 6 ? (sides == 0 ? 1 : 0) : sides;
         if (version < 3) {
             c->packing = packing_from_thickness;
-        } else if (std::fscanf(file, "%d", &c->packing) != 1) {
-            return Section_Short_Read(kSection);
+        } else if (Read_Bounded_Int(file, &c->packing, 0, 1, kSection, "packing")) {
+            return 1;
         }
     }
     if (version >= 4) {
-        if (std::fscanf(file, "%lf", &c->M_p_Ed) != 1) return Section_Short_Read(kSection);
+        if (Read_Finite_Real(file, &c->M_p_Ed, kSection, "M_p_Ed")) return 1;
     } else {
         c->M_p_Ed = 0.0;
     }

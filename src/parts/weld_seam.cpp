@@ -236,18 +236,23 @@ int Weld_Seam_Read(FILE* file, Weld_Seam* out) {
     if (!Read_Section_Version(file, kWeld_Seam_File_Version, 0, kSection, &version)) return 1;
     Weld_Seam w = *out;
     int reserved = 0;
-    if (std::fscanf(file, "%d%lf%lf%lf%d%d%lf", &w.kind, &w.a, &w.d, &w.l, &w.full_penetration,
-                    &reserved, &w.angle) != 7)
-        return Section_Short_Read(kSection);
+    if (Read_Fields(
+            file, kSection,
+            {Int_Field("kind", &w.kind), Real_Field("a", &w.a), Real_Field("d", &w.d),
+             Real_Field("l", &w.l), Int_Field("full_penetration", &w.full_penetration, 0, 1),
+             Int_Field("reserved", &reserved), Real_Field("angle", &w.angle)}))
+        return 1;
     if (w.kind < kWeld_Fillet || w.kind > kWeld_Plug)
         return Section_Read_Fault(kSection, "Index außerhalb der Tabellen"_cp);
     w.e = 0.0;
     if (version == 0) {
         w.l_w = 0.0;
         w.full_length = 0;
-    } else if (std::fscanf(file, "%lf%d", &w.l_w, &w.full_length) != 2 ||
-               (version >= 2 && std::fscanf(file, "%lf", &w.e) != 1)) {
-        return Section_Short_Read(kSection);
+    } else if (Read_Fields(
+                   file, kSection,
+                   {Real_Field("l_w", &w.l_w), Int_Field("full_length", &w.full_length, 0, 1)}) ||
+               (version >= 2 && Read_Finite_Real(file, &w.e, kSection, "e"))) {
+        return 1;
     }
     *out = w;
     return 0;

@@ -1,6 +1,7 @@
 #include "printlist/print_options.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -36,8 +37,12 @@ void Free_Preface(Print_Options* options) {
     options->preface = nullptr;
 }
 
+// Read wide: a number beyond int is damage, not a wrapped flag.
 bool Read_Int(FILE* file, int* target) {
-    return std::fscanf(file, "%d", target) == 1;
+    long value = 0;
+    if (std::fscanf(file, "%ld", &value) != 1 || value < INT_MIN || value > INT_MAX) return false;
+    *target = static_cast<int>(value);
+    return true;
 }
 
 bool Read_Double(FILE* file, double* target) {
@@ -137,6 +142,27 @@ int Print_Options_Read(FILE* file, Print_Options* out) {
     if (!ok) {
         Free_Preface(o);
         return Section_Short_Read(kSection);
+    }
+    // The detailed combination is a combination number (negative: printed
+    // again in full); the others are switches and levels.
+    if (Check_Read_Reals(kSection, {{"drawing_scale", o->drawing_scale},
+                                    {"final_tolerance", o->final_tolerance}}) ||
+        Check_Read_Ints(kSection, {{"graphics", o->graphics, 0, 9},
+                                   {"extra_info", o->extra_info, 0, 9},
+                                   {"material_factors", o->material_factors, 0, 9},
+                                   {"input_parameters", o->input_parameters, 0, 9},
+                                   {"result_level", o->result_level, 0, 9},
+                                   {"nad_parameters", o->nad_parameters, 0, 9},
+                                   {"rules", o->rules, 0, 9},
+                                   {"design_forces", o->design_forces, 0, 9},
+                                   {"intermediate_results", o->intermediate_results, 0, 9},
+                                   {"sketches", o->sketches, 0, 9},
+                                   {"detailed_combination", o->detailed_combination,
+                                    -Print_Options_Max_Combination, Print_Options_Max_Combination},
+                                   {"no_numbering", o->no_numbering, 0, 9},
+                                   {"extra_flag", o->extra_flag, 0, 9}})) {
+        Free_Preface(o);
+        return 1;
     }
     if (version < 5)
         o->preface = out->preface;  // not in the file: the caller's stays

@@ -15,6 +15,9 @@
 
 // Version of the file record written by this program.
 inline constexpr int Print_Options_Version = 7;
+// The largest combination number detailed_combination names (the joint
+// file's limit of load combinations).
+inline constexpr int Print_Options_Max_Combination = 10000;
 // Lines of the preface are broken before they exceed this many characters.
 inline constexpr int Preface_Line_Max = 110;
 // Longest preface accepted from a file, in bytes.

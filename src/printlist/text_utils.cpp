@@ -1,6 +1,8 @@
 #include "printlist/text_utils.h"
 
+#include <cmath>
 #include <cstring>
+#include <string>
 
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -69,6 +71,63 @@ unsigned long Section_Faults_Said() {
 
 int Section_Short_Read(const char* section) {
     return Section_Read_Fault(section, "unvollständig oder fehlerhaft"_cp);
+}
+
+int Check_Read_Reals(const char* section, std::initializer_list<Read_Real_Field> fields) {
+    for (const Read_Real_Field& f : fields) {
+        if (std::isfinite(f.value)) continue;
+        char what[160];
+        std::snprintf(what, sizeof what, "%.60s = %s: keine endliche Zahl", f.name ? f.name : "",
+                      std::isnan(f.value) ? "nan" : (f.value > 0 ? "inf" : "-inf"));
+        return Section_Read_Fault(section, what);
+    }
+    return 0;
+}
+
+int Check_Read_Ints(const char* section, std::initializer_list<Read_Int_Field> fields) {
+    for (const Read_Int_Field& f : fields) {
+        if (f.value >= f.lo && f.value <= f.hi) continue;
+        char what[200];
+        std::snprintf(what, sizeof what, "%.60s = %ld liegt nicht zwischen %ld und %ld",
+                      f.name ? f.name : "", f.value, f.lo, f.hi);
+        return Section_Read_Fault(section, what);
+    }
+    return 0;
+}
+
+int Read_Finite_Real(FILE* file, double* value, const char* section, const char* field) {
+    double v = 0.0;
+    if (!file || !value || std::fscanf(file, "%lf", &v) != 1) {
+        const std::string what =
+            std::string(field ? field : "") + ": " + "unvollständig oder fehlerhaft"_cp;
+        return Section_Read_Fault(section, what.c_str());
+    }
+    if (Check_Read_Reals(section, {{field, v}})) return 1;
+    *value = v;
+    return 0;
+}
+
+int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section,
+                     const char* field) {
+    long v = 0;  // wide: glibc saturates a longer number, so it cannot wrap into range
+    if (!file || !value || std::fscanf(file, "%ld", &v) != 1) {
+        const std::string what =
+            std::string(field ? field : "") + ": " + "unvollständig oder fehlerhaft"_cp;
+        return Section_Read_Fault(section, what.c_str());
+    }
+    if (Check_Read_Ints(section, {{field, v, lo, hi}})) return 1;
+    *value = static_cast<int>(v);
+    return 0;
+}
+
+int Read_Fields(FILE* file, const char* section, std::initializer_list<Read_Field> fields) {
+    for (const Read_Field& f : fields) {
+        const int failed = f.integer
+                               ? Read_Bounded_Int(file, f.integer, f.lo, f.hi, section, f.name)
+                               : Read_Finite_Real(file, f.real, section, f.name);
+        if (failed) return 1;
+    }
+    return 0;
 }
 
 int Tilde_To_Blanks(char* text) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
 // 1 when file_version is not above program_version.  Otherwise 0, after the
 // message of the kind in the environment's message window (kind 0 input
@@ -28,6 +29,48 @@ int Read_Section_Version(FILE* file, int program_version, int kind, const char* 
 int Section_Read_Fault(const char* section, const char* what);
 // Section_Read_Fault for values that are missing or no numbers.
 int Section_Short_Read(const char* section);
+// Numbers of a record as read, named by their fields.  Check_Read_Reals
+// returns 0 when every value is finite; otherwise it says the first that is
+// not ("<section>: <field> = nan: keine endliche Zahl") and returns 1.
+// Check_Read_Ints returns 0 when every value lies in its range lo..hi;
+// otherwise it says the first that does not and returns 1.
+struct Read_Real_Field {
+    const char* name;
+    double value;
+};
+struct Read_Int_Field {
+    const char* name;
+    long value;
+    long lo;
+    long hi;
+};
+int Check_Read_Reals(const char* section, std::initializer_list<Read_Real_Field> fields);
+int Check_Read_Ints(const char* section, std::initializer_list<Read_Int_Field> fields);
+// One number read by fscanf and checked as above: 1 when it is missing
+// (said as a short read naming the field), not finite or outside lo..hi.
+// The integer is read wide, so a number beyond int is refused, not wrapped.
+int Read_Finite_Real(FILE* file, double* value, const char* section, const char* field);
+int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section,
+                     const char* field);
+// A run of values read in order by the two above: an integer (any int by
+// default) or a real.  0 when every one was read, else 1 after the first
+// fault was said; the values before it are set.
+struct Read_Field {
+    const char* name;
+    int* integer;
+    double* real;
+    int lo;
+    int hi;
+};
+inline Read_Field Int_Field(const char* name, int* value, int lo = -2147483647 - 1,
+                            int hi = 2147483647) {
+    return {name, value, nullptr, lo, hi};
+}
+inline Read_Field Real_Field(const char* name, double* value) {
+    return {name, nullptr, value, 0, 0};
+}
+int Read_Fields(FILE* file, const char* section, std::initializer_list<Read_Field> fields);
+
 // The readers' contract in one place: read_text, any callable (FILE*, R*)
 // -> int, reads into a copy of *r (nonzero on any failure) and only a
 // complete read is committed, so a failed read leaves the caller's record

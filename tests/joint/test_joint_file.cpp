@@ -3,7 +3,10 @@
 // and files that must be refused without touching the record.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "annex/annex_fixture.h"
@@ -224,6 +227,90 @@ TEST(Joint_File, Damaged_Versions_Refuse_The_File_And_Leave_The_Record) {
         EXPECT_NE(messages.Text().find("Lesefehler: Anschlussdaten: Versionsnummer ung"),
                   std::string::npos)
             << messages.Text();
+    }
+}
+
+// Every number of a written file in turn: a real replaced by one that is
+// not finite, an integer by one beyond int, refuses the file with the part
+// of the file and the field named, and leaves the record as it was.
+TEST(Joint_File, Every_Value_Not_Finite_Or_Beyond_Int_Refuses_The_File) {
+    for (int application : {153, 165}) {
+        Application app(application);
+        Joint source;
+        Standard_Joint(source);
+        const std::string good = Write(&source.r);
+        int reals = 0, integers = 0;
+        for (int n = 1;; ++n) {
+            size_t pos = 0;
+            for (int k = 0; k <= n && pos != std::string::npos; ++k) {
+                pos = good.find_first_not_of(" \n", pos);
+                if (k < n && pos != std::string::npos) pos = good.find_first_of(" \n", pos);
+            }
+            if (pos == std::string::npos) break;
+            const std::string token = good.substr(pos, good.find_first_of(" \n", pos) - pos);
+            const bool real = token.find('.') != std::string::npos &&
+                              token.find_first_not_of("-0123456789.") == std::string::npos;
+            const bool integer = token.find_first_not_of("-0123456789") == std::string::npos;
+            if (!real && !integer) continue;  // a name
+            (real ? reals : integers)++;
+            static const char* const kReals[] = {"nan", "-inf"};
+            static const char* const kIntegers[] = {"2147483648", "-99999999999999999999"};
+            for (const char* bad : real ? kReals : kIntegers) {
+                SCOPED_TRACE(std::to_string(application) + ": value " + std::to_string(n) + " " +
+                             token + " -> " + bad);
+                Message_Capture messages;
+                Joint j;
+                j->connection.right.row_count = 7;
+                j->connection.right.edge_e2 = 41.0;
+                EXPECT_EQ(Read(With_Value(good, n, bad), &j.r), 1);
+                EXPECT_EQ(j->connection.right.row_count, 7);
+                EXPECT_DOUBLE_EQ(j->connection.right.edge_e2, 41.0);
+                const std::string said = messages.Text();
+                EXPECT_NE(said.find("Lesefehler: "), std::string::npos) << said;
+                if (real) {
+                    EXPECT_NE(said.find("keine endliche Zahl"), std::string::npos) << said;
+                }
+            }
+        }
+        EXPECT_GT(reals, 200);
+        EXPECT_GT(integers, 100);
+    }
+}
+
+// Flags, choices and counts outside their ranges refuse the file with the
+// part and field named.
+TEST(Joint_File, Integers_Outside_Their_Ranges_Refuse_The_File) {
+    Application app(153);
+    struct Case {
+        const char* what;
+        std::function<void(Joint_Record&)> edit;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"column stiffeners -7", [](Joint_Record& r) { r.connection.column.stiffeners = -7; },
+         "Stütze: stiffeners = -7"},
+        {"web plates 3", [](Joint_Record& r) { r.connection.right.beam.web_plate_count = 3; },
+         "Träger rechts: web_plate_count = 3"},
+        {"slip class 4", [](Joint_Record& r) { r.connection.right.slip_class = 4; },
+         "Anschluss rechts: slip_class = 4"},
+        {"tension rows 21", [](Joint_Record& r) { r.connection.right.tension_rows_top = 21; },
+         "Anschluss rechts: tension_rows_top = 21"},
+        {"detailed combination INT_MIN",
+         [](Joint_Record& r) { r.print_options.detailed_combination = INT_MIN; },
+         "detailed_combination = -2147483648"},
+        {"weld method INT_MAX", [](Joint_Record& r) { r.weld_method = INT_MAX; },
+         "Einstellungen: weld_method = 2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint source;
+        Standard_Joint(source);
+        c.edit(source.r);
+        const std::string text = Write(&source.r);
+        Message_Capture messages;
+        Joint j;
+        EXPECT_EQ(Read(text, &j.r), 1);
+        EXPECT_NE(messages.Text().find(c.said), std::string::npos) << messages.Text();
     }
 }
 

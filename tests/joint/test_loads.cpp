@@ -143,6 +143,15 @@ TEST(Loads, Read_Refuses_Bad_Input) {
         {"", "Lastdaten: Versionsnummer fehlt"},
         {" 6\n" + std::string(10 * 1024 * 1024, 'x'), short_read},
         {" 6\n 1 1 0 0\n" + std::string("\0\xFF", 2), short_read},
+        // Forces that are not finite, named with their combination and place.
+        {" 6\n 1 1 0 0\n 0 LK1\n 1 nan 3 0 0 0 0 0 0 0 0 0\n 0 LK1\n 0 0 0 0 0 0 0 0 0 0 0 0\n"
+         " 0 LK1\n 0 0 0 0 0 0 0 0 0 0 0 0\n",
+         "Lk 1: face_axis_loads.forces[1] = nan: keine endliche Zahl"},
+        {" 6\n 1 1 0 0\n 0 LK1\n 0 0 0 0 0 0 0 0 0 0 0 0\n 0 LK1\n 0 0 0 0 0 0 0 0 0 0 0 0\n"
+         " 0 LK1\n 0 0 0 0 0 0 0 0 0 0 0 -inf\n",
+         "Lk 1: face_plane_loads.forces[11] = -inf: keine endliche Zahl"},
+        {" 6\n 1 1 2 0\n", "with_cantilever = 2 liegt nicht zwischen 0 und 1"},
+        {" 6\n -99999999999999999999 1 0 0\n", "Eingabeart außerhalb des Bereichs"_cp},  // not 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 80));

@@ -50,6 +50,7 @@ struct Damage {
     std::string text;
     const char* message;               // part of what the message window shows
     const char* or_message = nullptr;  // another message that is as right
+    const char* or_third = nullptr;    // and a third
 };
 
 inline const char* Short_Read() {
@@ -82,10 +83,32 @@ inline std::vector<Damage> Damages_Of(const std::string& sound, bool nested_firs
         {"version beyond int", " 4294967297\n" + body, bad_version},  // 2^32 + 1 reads as 1
         {"version of 10 MB digits", std::string(kTen_MB, '9') + "\n" + body, bad_version},
         {"10 MB line", head + std::string(kTen_MB, 'x') + "\n" + body, after_head},
+        // A reader that reads its numbers wide names the field the run lands
+        // in: an integer beyond its range, or a real beyond double.
         {"10 MB run of digits", head + std::string(kTen_MB, '7'),
-         nested_first ? bad_version : short_read, nested_parts ? read_fault : nullptr},
+         nested_first ? bad_version : short_read,
+         nested_parts ? read_fault : "liegt nicht zwischen", "keine endliche Zahl"},
         {"UTF-8 bytes", head + "\xC3\xA4\xE2\x82\xAC " + body, after_head},
         {"NUL and 0xFF", head + std::string("\0\xFF", 2) + body, after_head},
+    };
+}
+
+// Numbers that are no finite numbers, in place of the first and of the
+// last real value of the sound text (the writers put out every real with a
+// decimal point): each is refused with its field named.
+inline std::vector<Damage> Non_Finite_Damages(const std::string& sound) {
+    const size_t body = sound.find('\n') + 1;
+    auto real_at = [&](size_t dot, const char* value) {
+        const size_t start = sound.find_last_of(" \n", dot) + 1;
+        const size_t end = sound.find_first_of(" \n", dot);
+        return sound.substr(0, start) + value + sound.substr(end);
+    };
+    const char* said = "keine endliche Zahl";
+    return {
+        {"first real nan", real_at(sound.find('.', body), "nan"), said},
+        {"first real -inf", real_at(sound.find('.', body), "-inf"), said},
+        {"last real inf", real_at(sound.rfind('.'), "inf"), said},
+        {"last real NaN", real_at(sound.rfind('.'), "NaN"), said},
     };
 }
 
@@ -105,7 +128,8 @@ inline void Expect_Contract(const Reader& reader, const std::vector<Damage>& dam
         EXPECT_TRUE(unchanged) << reader.name << ": " << d.name;
         const std::string said = window.Text();
         EXPECT_TRUE(Contains(said, cp850::To_Utf8(d.message)) ||
-                    (d.or_message && Contains(said, cp850::To_Utf8(d.or_message))))
+                    (d.or_message && Contains(said, cp850::To_Utf8(d.or_message))) ||
+                    (d.or_third && Contains(said, cp850::To_Utf8(d.or_third))))
             << reader.name << ": " << d.name << "\n"
             << said;
     }

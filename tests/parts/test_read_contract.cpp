@@ -1,6 +1,8 @@
 // The contract of every part-record reader: damaged input gives the failure
 // code, says what is wrong and leaves the caller's record byte for byte as
 // it was.
+#include <climits>
+#include <utility>
 #include <vector>
 
 #include "parts/bolt.h"
@@ -99,6 +101,67 @@ std::vector<Reader> Part_Readers() {
 TEST(ReadContract, DamagedSectionsLeaveTheRecordAsItWas) {
     for (const Reader& reader : Part_Readers())
         Expect_Contract(reader, Damages_Of(reader.sound, reader.nested_first));
+}
+
+TEST(ReadContract, NumbersThatAreNotFiniteAreRefused) {
+    for (const Reader& reader : Part_Readers())
+        Expect_Contract(reader, Non_Finite_Damages(reader.sound));
+}
+
+// Flags, choices and counts outside their ranges are refused with the field
+// named: the writer puts out what a damaged record holds.
+TEST(ReadContract, IntegersOutOfTheirRanges) {
+    Bolt bolt;
+    Bolt_Init_Default(&bolt);
+    Weld_Seam seam = Fillet(4.0, 150.0);
+    Steel_Profile bar;
+    Set_Default_Flat_Bar_100x10(&bar);
+    Print_Options options;
+    Print_Options_Defaults(&options);
+    Safety_Factors sf;
+    Safety_Factors_Init(&sf);
+    std::vector<std::pair<Reader, const char*>> rows;
+    for (int bad : {-7, 2, INT_MAX, INT_MIN}) {
+        Bolt b = bolt;
+        b.fit_bolt = bad;
+        rows.push_back({Make_Reader("bolt fit_bolt", b, bolt, Bolt_Write, Bolt_Read), "fit_bolt"});
+        Weld_Seam w = seam;
+        w.full_penetration = bad;
+        rows.push_back(
+            {Make_Reader("weld full_penetration", w, seam, Weld_Seam_Write, Weld_Seam_Read),
+             "full_penetration"});
+        Steel_Profile p = bar;
+        p.rolled = bad;
+        rows.push_back(
+            {Make_Reader("profile rolled", p, bar, Write_Profile, Read_Profile), "rolled"});
+        Material m = Steel(2);
+        m.user_defined = bad;
+        rows.push_back(
+            {Make_Reader("material user_defined", m, Steel(0), Material_Write, Material_Read),
+             "user_defined"});
+    }
+    for (int bad : {-Print_Options_Max_Combination - 1, INT_MIN, INT_MAX}) {
+        Print_Options o = options;
+        o.detailed_combination = bad;  // INT_MIN once reached a negation and a crash
+        rows.push_back({Make_Reader("print options detailed_combination", o, options,
+                                    Print_Options_Write, Print_Options_Read),
+                        "detailed_combination"});
+    }
+    for (int bad : {-1, 100, INT_MAX}) {
+        Safety_Factors s = sf;
+        s.standard = bad;
+        rows.push_back({Make_Reader("safety factors standard", s, sf, Safety_Factors_Write,
+                                    Safety_Factors_Read),
+                        "standard"});
+    }
+    for (const auto& [reader, field] : rows) {
+        Message_Capture window;
+        bool unchanged = false;
+        EXPECT_EQ(reader.read(reader.sound, &unchanged), 1) << reader.name;
+        EXPECT_TRUE(unchanged) << reader.name;
+        EXPECT_TRUE(Contains(window.Text(), std::string(field) + " = ")) << reader.name << "\n"
+                                                                         << window.Text();
+    }
 }
 
 // Indexes far outside their tables are refused before the record takes them.

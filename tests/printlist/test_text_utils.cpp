@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <string>
 
+#include "platform/capture.h"
 #include "printlist/text_utils.h"
 
 namespace {
@@ -58,6 +61,61 @@ TEST(TextUtils, FileVersion) {
     Register_Refresh_Mode(&refresh);
     EXPECT_EQ(Check_File_Version(8, 7, 0), 0);
     Register_Refresh_Mode(nullptr);
+}
+
+// One value as a reader finds it: a number that is not finite, an integer
+// beyond int (which "%d" would wrap: 2^32 + 1 into 1, -10^20 into 0) or
+// outside its range is refused with the section and field named, and the
+// value keeps what it held.
+TEST(TextUtils, ValuesAreReadFiniteAndInsideTheirRanges) {
+    struct Case {
+        const char* text;
+        bool integer;
+        bool read;
+        const char* said;  // part of the message of a refusal
+    };
+    const Case cases[] = {
+        {" 12.5", false, true, ""},
+        {" -1e300", false, true, ""},
+        {" nan", false, false, "Teil: Feld = nan: keine endliche Zahl"},
+        {" -NAN(0x7)", false, false, "Feld = nan: keine endliche Zahl"},
+        {" inf", false, false, "Feld = inf: keine endliche Zahl"},
+        {" -Infinity", false, false, "Feld = -inf: keine endliche Zahl"},
+        {" 1e999", false, false, "Feld = inf: keine endliche Zahl"},
+        {" x", false, false, "Teil: Feld: unvollst"},
+        {"", false, false, "Feld: unvollst"},
+        {" 7", true, true, ""},
+        {" -7", true, false, "Feld = -7 liegt nicht zwischen 0 und 9"},
+        {" 10", true, false, "Feld = 10 liegt nicht zwischen 0 und 9"},
+        {" 4294967297", true, false, "Feld = 4294967297 liegt nicht"},
+        {" -99999999999999999999", true, false, "liegt nicht zwischen 0 und 9"},
+        {" 99999999999999999999", true, false, "liegt nicht zwischen 0 und 9"},
+        {" nan", true, false, "Feld: unvollst"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FILE* f = std::tmpfile();
+        std::fputs(c.text, f);
+        std::rewind(f);
+        Message_Capture window;
+        int i = 3;
+        double d = 3.0;
+        const int failed = c.integer ? Read_Bounded_Int(f, &i, 0, 9, "Teil", "Feld")
+                                     : Read_Finite_Real(f, &d, "Teil", "Feld");
+        std::fclose(f);
+        EXPECT_EQ(failed, c.read ? 0 : 1);
+        if (!c.read) {
+            EXPECT_EQ(i, 3);
+            EXPECT_EQ(d, 3.0);
+            EXPECT_NE(window.Text().find(std::string("Lesefehler: Teil: ")), std::string::npos)
+                << window.Text();
+            EXPECT_NE(window.Text().find(c.said), std::string::npos) << window.Text();
+        } else {
+            EXPECT_EQ(window.Text(), "");
+        }
+    }
+    EXPECT_EQ(Check_Read_Ints("Teil", {{"a", 0, 0, 1}, {"b", INT_MIN, INT_MIN, INT_MAX}}), 0);
+    EXPECT_EQ(Check_Read_Reals("Teil", {{"a", 0.0}, {"b", -1e308}}), 0);
 }
 
 }  // namespace
