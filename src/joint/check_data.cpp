@@ -749,6 +749,13 @@ int Joint_Check_Data(Joint_Connection* connection, int mode, FILE* file, int lev
     Joint_Connection& c = *connection;
     Normalise(k);
     if (file && level > 0) OLI_Printf(file, "%s╬HDatencheck\n"_cp, Check_Prefix());
+    // Values outside their plausible ranges are named and nothing is derived
+    // from them: the later phases would only print and carry them on.
+    Check_Value_Ranges(k);
+    if (k.result) {
+        Bound_Counts(c);
+        return k.result;
+    }
 
     const bool cover = Profile_Kinds(k);
     if (!cover) {

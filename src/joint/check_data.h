@@ -21,3 +21,15 @@ extern int TStub_Validity_Switch;
 // into the message window.  0 when the data can be computed, 1 when at
 // least one error was found (null connection: 0).
 int Joint_Check_Data(Joint_Connection* connection, int mode, FILE* file, int level, int messages);
+
+// The plausible ranges alone, as the data check checks them first: every
+// dimension, thickness and force of the connection; 1 when a value lies
+// outside (named in the file, with the message switch also in the message
+// window), else 0.  The record is not changed.
+int Joint_Check_Value_Ranges(Joint_Connection* connection, FILE* file, int messages);
+
+// The forces of the combinations in force against their plausible range
+// (|N|, |V| <= 1e9 N, |M| <= 1e12 N mm): each force outside it is an input
+// error named with its combination, section and value (at most ten are
+// named).  1 when one was found, else 0 (null: 0).
+int Loads_Check_Ranges(const Joint_Loads* loads, FILE* file, int messages);

@@ -30,6 +30,9 @@ bool Side_Used(const Joint_Connection& c, int side);
 Joint_Side& Side_Of(Joint_Connection& c, int side);
 
 // Phases of Joint_Check_Data in other files.
+// Every dimension, thickness and count of the connection within a plausible
+// range (check_data_ranges.cpp); outside it an error names field and value.
+void Check_Value_Ranges(Data_Check& k);
 void Check_Bolt_Rows(Data_Check& k, Joint_Side& s);                // rows of an end plate
 void Check_Rows_In_Overhangs(Data_Check& k, Joint_Side& s);        // end plates
 void Check_Column_End(Data_Check& k);                              // e1' of the used sides

@@ -4,8 +4,13 @@
 
 #include <cstdio>
 
+// The utilisation that stands for a check whose E, R or ratio is no finite
+// number: a calculation error (below -0.1), never "ok".
+inline constexpr double kUtilisation_Not_Finite = -99.0;
+
 // U = E/R, formed only when E and R exceed 0.001; a ratio above 1 and below
-// 1.001 counts as exactly 1.  false (U untouched) when none is formed.
+// 1.001 counts as exactly 1.  false (U untouched) when none is formed.  An
+// E, R or ratio that is not finite gives kUtilisation_Not_Finite (true).
 bool Check_Utilisation(double E, double R, double* U);
 
 // Writes a verdict line: format takes the line prefix, the shown design
@@ -15,7 +20,8 @@ void Print_Check_Verdict(FILE* file, const char* format, double E_shown, double 
                          double R, double U);
 
 // A maximum utilisation takes U when U < -0.001, or when the maximum is not
-// below -0.001 and smaller than U.
+// below -0.001 and smaller than U; a U that is not finite counts as
+// kUtilisation_Not_Finite.
 void Raise_Utilisation(double* maximum, double U);
 
 // Closes the text block, reserves 3 cm and writes the heading at the

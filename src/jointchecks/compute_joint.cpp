@@ -391,9 +391,14 @@ void Joint_Run::Front_Matter(int* print_error) {
     Oli_Heading_Level = 1;
     Oli_Heading(file_, Oli_Heading_Level++, "Eingabeprotokoll");
     Space();
-    if (po.graphics) Input_Drawings();
+    // Values outside any plausible range are neither drawn nor printed here:
+    // the data check names them, and no figure of 300 digits or drawing of
+    // infinite size stands in the list.
+    const bool plausible = !Joint_Check_Value_Ranges(&copy_.connection, nullptr, 0) &&
+                           !Loads_Check_Ranges(&copy_.loads, nullptr, 0);
+    if (po.graphics && plausible) Input_Drawings();
     if (side_ == kSide_Both) Two_Sided_Text();
-    if (po.input_parameters) {
+    if (po.input_parameters && plausible) {
         if (copy_.uniform_grade) {
             OLI_Printf(file_, "%s╬HStahlsorte\n"_cp, OLI_Line_Prefix);
             Material_Print_Parameters(&copy_.uniform_material, file_, 6, po.extra_info, "");
@@ -948,8 +953,8 @@ void Joint_Run::Closing_Chapters(bool repeat_allowed) {
     int number = 0;
     if ((level == 3 && d > 0) || level == 4)
         number = user_->governing_combination;
-    else if ((level == 3 || level == 5) && d < 0)
-        number = -d;
+    else if ((level == 3 || level == 5) && d < 0 && d >= -Print_Options_Max_Combination)
+        number = -d;  // bounded: -INT_MIN does not exist
     if (number < 1 || number > copy_.result_count) return;
     OLI_End_Text(file_);
     OLI_reserveSpaceCM(file_, 3.0f);
@@ -1014,6 +1019,8 @@ void Joint_Run::Run() {
         error = Load_Combination_Transform(user_, &copy_, file_, interactive_);
     else
         error = Joint_Check_Data(&copy_.connection, 0, file_, Level(), interactive_);
+    // The forces as given, before any transformation, within their ranges.
+    if (Loads_Check_Ranges(&user_->loads, file_, interactive_)) error = 1;
     // The model may have turned a left-hand joint into a right-hand one.
     side_ = copy_.connection.joint_side;
     bool input_error = error != 0 || print_error != 0;

@@ -5,6 +5,7 @@
 #include "components/joint_geometry.h"
 #include "joint/check_data.h"
 #include "joint/loads.h"
+#include "jointchecks/check_lines.h"
 #include "jointchecks/utilisation_table.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
@@ -272,7 +273,9 @@ void Final_Summary_Print(Joint_Record* joint, FILE* file, int level) {
     const bool stiffness = joint->component_scope < 2 && joint->rotational_stiffness;
     OLI_Set_Tab(2, stiffness ? 28.0 : 12.0);
     const char* highlight = level >= 1 ? "╬H"_cp : "";
-    const double U = joint->max_utilisation;
+    // A maximum that is no finite number is a calculation error, never "ok".
+    const double U =
+        std::isfinite(joint->max_utilisation) ? joint->max_utilisation : kUtilisation_Not_Finite;
 
     if (joint->checks_done) {
         if (CurOb_Application_Number() == 161 && joint->results) Layer_Line(joint, file, highlight);

@@ -7,6 +7,7 @@
 
 #include "components/lever_arm.h"
 #include "joint/loads.h"
+#include "jointchecks/check_lines.h"
 #include "jointchecks/flange_welds.h"
 #include "jointchecks/node_panel_checks.h"
 #include "jointchecks/side_checks.h"
@@ -162,6 +163,7 @@ double Utilisation_Clean(double u) {
 
 void Utilisation_Max(double* max, double u) {
     if (!max) return;
+    if (!std::isfinite(u)) u = kUtilisation_Not_Finite;  // fails its check and the verdict
     if (u < kError_Below || (*max > kError_Below && *max < u)) *max = u;
 }
 

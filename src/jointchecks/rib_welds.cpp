@@ -126,7 +126,10 @@ void Weld_Connection_Setup(Weld_Connection* c, Safety_Factors* factors, double g
 // forces" marker 1000 and a failure -1 are no utilisations).
 void Weld_Connection_Judge(Weld_Connection* c, double* U_max, FILE* file, int detail) {
     Weld_Connection_Compute(c, file, detail, 0, "");
-    if (c->U_max >= 0.0 && c->U_max < 999.0) *U_max = std::max(*U_max, c->U_max);
+    if (!std::isfinite(c->U_max))
+        Raise_Utilisation(U_max, c->U_max);  // an error, not dropped
+    else if (c->U_max >= 0.0 && c->U_max < 999.0)
+        *U_max = std::max(*U_max, c->U_max);
 }
 
 // "Nachweis" after the weld component's derivation above level 2; the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -434,4 +435,84 @@ TEST(Joint_Check_Data, Largest_Pitch_From_The_Joined_Plates) {
         EXPECT_TRUE(Has(text, k.limit)) << k.type << "\n" << text;
         EXPECT_FALSE(Has(text, "= 0.0 mm")) << k.type;
     }
+}
+
+// Values no steel joint has are input errors named with field and value;
+// the limits of the one table of ranges themselves are accepted.
+TEST(Joint_Check_Data, Values_Outside_Their_Plausible_Ranges_Are_Errors) {
+    struct Case {
+        const char* what;
+        void (*edit)(Joint_Connection&);
+        const char* said;  // empty: no error
+    };
+    const Case cases[] = {
+        {"end plate of 200 mm", [](Joint_Connection& c) { c.right.end_plate.t = 200.0; }, ""},
+        {"end plate of 200.5 mm", [](Joint_Connection& c) { c.right.end_plate.t = 200.5; },
+         "Anschluss rechts: end_plate: t = 200.5 mm (zulässig 0 ... 200 mm)"},
+        {"end plate of -10 mm", [](Joint_Connection& c) { c.right.end_plate.t = -10.0; },
+         "end_plate: t = -10 mm"},
+        {"beam web 1e308",
+         [](Joint_Connection& c) {
+             c.right.beam.profile.source = kProfile_Parametrised;
+             c.right.beam.profile.d2 = 1e308;
+         },
+         "Träger rechts: profile: d2 = 1e+308 mm (zulässig 0 ... 200 mm)"},
+        {"column depth 2001 mm",
+         [](Joint_Connection& c) {
+             c.column.profile.source = kProfile_Parametrised;
+             c.column.profile.d1 = 2001.0;
+         },
+         "Stütze: profile: d1 = 2001 mm"},
+        {"web as thick as the section",
+         [](Joint_Connection& c) {
+             c.column.profile.source = kProfile_Parametrised;
+             c.column.profile.d1 = 150.0;
+             c.column.profile.d2 = 150.0;
+         },
+         "Stütze: profile: Wanddicken passen nicht in den Querschnitt"},
+        {"edge distance not a number", [](Joint_Connection& c) { c.right.edge_e2 = std::nan(""); },
+         "Anschluss rechts: edge_e2 = keine Zahl mm"},
+        {"bolt pitch 10 m", [](Joint_Connection& c) { c.right.row_pitches[0] = 10000.0; }, ""},
+        {"bolt pitch beyond 10 m", [](Joint_Connection& c) { c.right.row_pitches[0] = 1e5; },
+         "Anschluss rechts: row_pitches = 100000 mm"},
+        {"weld of 101 mm", [](Joint_Connection& c) { c.right.weld_web.a = 101.0; },
+         "Anschluss rechts: weld_web: a = 101 mm"},
+        {"preload of 1e10 N", [](Joint_Connection& c) { c.right.preload_force = 1e10; },
+         "preload_force = 1e+10 N"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Standard_Joint j(153);
+        k.edit(j.c);
+        Print_Capture out;
+        const int result = Joint_Check_Value_Ranges(&j.c, out.file(), 0);
+        const std::string text = cp850::To_Utf8(out.Text().c_str());
+        if (!*k.said) {
+            EXPECT_EQ(result, 0) << text;
+            continue;
+        }
+        EXPECT_EQ(result, 1);
+        EXPECT_TRUE(Has(text, "Unplausibler Wert") || Has(text, "passen nicht")) << text;
+        EXPECT_TRUE(Has(text, k.said)) << text;
+        // The whole data check fails with it.
+        EXPECT_EQ(Joint_Check_Data(&j.c, 0, nullptr, 0, 0), 1);
+    }
+}
+
+// Forces: |N|, |V| up to 1e9 N and |M| up to 1e12 N mm.
+TEST(Joint_Check_Data, Forces_Outside_Their_Plausible_Ranges_Are_Errors) {
+    Application app(153);
+    Joint_Loads loads{};
+    Loads_Alloc(&loads, 2, kLoads_Face_Axis_EC3);
+    loads.face_axis_loads[0].forces[0] = -1e9;
+    loads.face_axis_loads[0].forces[1] = 1e12;
+    EXPECT_EQ(Loads_Check_Ranges(&loads, nullptr, 0), 0);
+    loads.face_axis_loads[1].forces[1] = 1e308;
+    loads.face_axis_loads[1].forces[5] = -2e9;
+    Print_Capture out;
+    EXPECT_EQ(Loads_Check_Ranges(&loads, out.file(), 0), 1);
+    const std::string text = cp850::To_Utf8(out.Text().c_str());
+    EXPECT_TRUE(Has(text, "Lk 2: M[1] = 1e+308 N mm")) << text;
+    EXPECT_TRUE(Has(text, "Lk 2: V[2] = -2e+09 N")) << text;
+    Loads_Free(&loads);
 }

@@ -1,0 +1,281 @@
+// Plausible ranges of the dimensions, thicknesses, forces and counts of a
+// joint.  A file may hold any finite number; a value outside the range a
+// steel joint can have (a web of 1e308 mm, a moment of 1e308 N mm) is no
+// input error the later checks could catch: it would be computed, drawn and
+// printed.  Such a value is an input error named with its field and value.
+#include <cmath>
+#include <string>
+
+#include "joint/check_data.h"
+#include "joint/check_data_internal.h"
+#include "joint/loads.h"
+#include "platform/cp850.h"
+#include "platform/wrx_messages.h"
+#include "printlist/markup.h"
+#include "printlist/oli_stream.h"
+
+namespace {
+
+// The one table of ranges [mm, N, N mm]; the joint's own limits (rows,
+// cover-plate bolts, load combinations) are checked where they are read.
+struct Value_Range {
+    double lo;
+    double hi;
+    const char* unit;
+};
+constexpr Value_Range kThickness{0.0, 200.0, "mm"};      // plates, flanges, webs
+constexpr Value_Range kWeld{0.0, 100.0, "mm"};           // weld throats
+constexpr Value_Range kSection_Size{0.0, 2000.0, "mm"};  // section depth and widths
+constexpr Value_Range kBolt_Size{0.0, 200.0, "mm"};      // bolt and hole diameters
+constexpr Value_Range kLength{0.0, 10000.0, "mm"};       // plate sizes, edges, pitches
+constexpr Value_Range kOffset{-10000.0, 10000.0, "mm"};  // overhangs, offsets, positions
+constexpr Value_Range kAngle{-90.0, 90.0, "°"};
+constexpr Value_Range kForce{-1e9, 1e9, "N"};
+constexpr Value_Range kMoment{-1e12, 1e12, "N mm"};
+constexpr int kLoads_Reported = 10;  // forces named at most
+
+bool Inside(double v, const Value_Range& r) {
+    return std::isfinite(v) && v >= r.lo && v <= r.hi;
+}
+
+// The value as printed: a number, or the words for one that is none.
+std::string Shown(double v) {
+    if (std::isnan(v)) return "keine Zahl";
+    if (!std::isfinite(v)) return "unendlich";
+    return Check_Format("%g", v);
+}
+
+void Report(Data_Check& k, const std::string& part, const char* field, double v,
+            const Value_Range& r) {
+    const std::string what = part + ": " + field + " = " + Shown(v) + " " + r.unit;
+    const std::string range = Check_Format("%g ... %g %s", r.lo, r.hi, r.unit);
+    Check_Error(k,
+                Check_Format("%sUnplausibler Wert %s (zulässig %s) %s\n"_cp, Check_Prefix(),
+                             what.c_str(), range.c_str(), Markup_Error_Exclamation()),
+                "Unplausibler Wert "_cp + what + "!");
+}
+
+void Range(Data_Check& k, const std::string& part, const char* field, double v,
+           const Value_Range& r) {
+    if (!Inside(v, r)) Report(k, part, field, v, r);
+}
+
+void Plate_Ranges(Data_Check& k, const std::string& part, const Plate& p) {
+    Range(k, part, "t", p.t, kThickness);
+    Range(k, part, "b", p.b, kLength);
+    Range(k, part, "l", p.l, kLength);
+}
+
+bool I_Family(int type) {
+    return type == kType_I || type == kType_H || type == kType_DIL || type == kType_S ||
+           type == kType_W || type == kType_Box;
+}
+
+// The thicknesses among d1..d6 of a shape (see the shape types).
+bool Is_Thickness(int type, int i) {
+    switch (type) {
+        case kType_Flat_Bar:
+        case kType_Tube:
+            return i == 2;
+        case kType_Round_Bar:
+            return false;
+        default:
+            return i == 2 || i == 4 || (I_Family(type) && i == 6);
+    }
+}
+
+void Profile_Ranges(Data_Check& k, const std::string& part, const Steel_Profile& p) {
+    if (p.type == kType_Default) return;
+    const double d[6] = {p.d1, p.d2, p.d3, p.d4, p.d5, p.d6};
+    static const char* const kNames[6] = {"d1", "d2", "d3", "d4", "d5", "d6"};
+    bool all_inside = true;
+    for (int i = 0; i < 6; ++i) {
+        const Value_Range& r = Is_Thickness(p.type, i + 1) ? kThickness : kSection_Size;
+        if (Inside(d[i], r)) continue;
+        Report(k, part, kNames[i], d[i], r);
+        all_inside = false;
+    }
+    for (const auto& [name, v] : {std::pair{"r", p.r}, std::pair{"r2", p.r2}}) {
+        if (Inside(v, kSection_Size)) continue;
+        Report(k, part, name, v, kSection_Size);
+        all_inside = false;
+    }
+    for (const auto& [name, v] : {std::pair{"a_o", p.a_o}, std::pair{"a_u", p.a_u}}) {
+        if (Inside(v, kWeld)) continue;
+        Report(k, part, name, v, kWeld);
+        all_inside = false;
+    }
+    if (!all_inside) return;
+    // The walls fit into the section: a web no thicker than the section,
+    // flanges that leave room for the web, a tube wall within its radius.
+    if (I_Family(p.type) && p.d1 > 0.0 && (p.d2 >= p.d1 || p.d4 + p.d6 >= p.d1))
+        Check_Error(k,
+                    Check_Format("%s%s: Wanddicken passen nicht in den Querschnitt (h = %g mm, "
+                                 "t╬\\w╬r = %g mm, t╬\\f╬r = %g / %g mm) %s\n"_cp,
+                                 Check_Prefix(), part.c_str(), p.d1, p.d2, p.d4, p.d6,
+                                 Markup_Error_Exclamation()),
+                    part + ": Wanddicken passen nicht in den Querschnitt!");
+    if (p.type == kType_Tube && p.d1 > 0.0 && 2.0 * p.d2 > p.d1)
+        Check_Error(k,
+                    Check_Format("%s%s: Wanddicke t = %g mm > d/2 = %g mm %s\n"_cp, Check_Prefix(),
+                                 part.c_str(), p.d2, p.d1 / 2.0, Markup_Error_Exclamation()),
+                    part + ": Wanddicke größer als der halbe Durchmesser!"_cp);
+}
+
+void Bolt_Ranges(Data_Check& k, const std::string& part, const Bolt& b) {
+    Range(k, part, "d", b.d, kBolt_Size);
+    Range(k, part, "d0", b.d0, kBolt_Size);
+}
+
+void Weld_Ranges(Data_Check& k, const std::string& part, const Weld_Seam& w) {
+    Range(k, part, "a", w.a, kWeld);
+    Range(k, part, "l", w.l, kLength);
+}
+
+void Beam_Ranges(Data_Check& k, const std::string& part, const Beam_Member& b) {
+    Profile_Ranges(k, part + ": profile", b.profile);
+    Range(k, part, "beam_angle", b.beam_angle, kAngle);
+    Range(k, part, "haunch_angle", b.haunch_angle, kAngle);
+    Range(k, part, "haunch_length", b.haunch_length, kLength);
+    Range(k, part, "haunch_web_thickness", b.haunch_web_thickness, kThickness);
+    Range(k, part, "haunch_flange_width", b.haunch_flange_width, kSection_Size);
+    Range(k, part, "haunch_flange_thickness", b.haunch_flange_thickness, kThickness);
+    Range(k, part, "haunch_weld", b.haunch_weld, kWeld);
+    Range(k, part, "haunch_radius", b.haunch_radius, kSection_Size);
+    Range(k, part, "web_plate_weld", b.web_plate_weld, kWeld);
+    Range(k, part, "stiffener_cope", b.stiffener_cope, kSection_Size);
+    Range(k, part, "stiffener_weld_flange", b.stiffener_weld_flange, kWeld);
+    Range(k, part, "stiffener_weld_web", b.stiffener_weld_web, kWeld);
+    Range(k, part, "splice_edge_e2", b.splice_edge_e2, kLength);
+    Range(k, part, "splice_end_eo", b.splice_end_eo, kLength);
+    Range(k, part, "splice_pitch", b.splice_pitch, kLength);
+    for (double a : b.splice_values) Range(k, part, "splice_values", a, kWeld);
+    Plate_Ranges(k, part + ": web_plate", b.web_plate);
+    Plate_Ranges(k, part + ": stiffener_plate", b.stiffener_plate);
+    Plate_Ranges(k, part + ": splice_end_plate", b.splice_end_plate);
+}
+
+void Side_Ranges(Data_Check& k, const char* name, const Joint_Side& s) {
+    const std::string part = std::string("Anschluss ") + name;
+    Beam_Ranges(k, std::string("Träger "_cp) + name, s.beam);
+    Plate_Ranges(k, part + ": end_plate", s.end_plate);
+    Plate_Ranges(k, part + ": packing_plate", s.packing_plate);
+    Plate_Ranges(k, part + ": thermal_layer", s.thermal_layer);
+    Plate_Ranges(k, part + ": rib_plate", s.rib_plate);
+    Profile_Ranges(k, part + ": angle_profile", s.angle_profile);
+    Bolt_Ranges(k, part + ": bolt", s.bolt);
+    Weld_Ranges(k, part + ": weld_flange_top", s.weld_flange_top);
+    Weld_Ranges(k, part + ": weld_web", s.weld_web);
+    Weld_Ranges(k, part + ": weld_flange_bottom", s.weld_flange_bottom);
+    Range(k, part, "end_plate_top", s.end_plate_top, kOffset);
+    Range(k, part, "end_plate_bottom", s.end_plate_bottom, kOffset);
+    Range(k, part, "angle_length", s.angle_length, kLength);
+    Range(k, part, "angle_gap", s.angle_gap, kLength);
+    Range(k, part, "angle_end_et", s.angle_end_et, kLength);
+    Range(k, part, "angle_pitch_pt", s.angle_pitch_pt, kLength);
+    Range(k, part, "rib_weld", s.rib_weld, kWeld);
+    Range(k, part, "rib_cope", s.rib_cope, kSection_Size);
+    Range(k, part, "thermal_layer_edge", s.thermal_layer_edge, kLength);
+    Range(k, part, "preload_force", s.preload_force, kForce);
+    Range(k, part, "edge_e2", s.edge_e2, kLength);
+    Range(k, part, "inner_pitch_w2", s.inner_pitch_w2, kLength);
+    Range(k, part, "column_end_e1", s.column_end_e1, kLength);
+    Range(k, part, "first_row_edge", s.first_row_edge, kLength);
+    for (int i = 0; i + 1 < s.row_count && i < kJoint_Max_Rows; ++i)
+        Range(k, part, "row_pitches", s.row_pitches[i], kLength);
+    Range(k, part, "intermediate_stiffener_position", s.intermediate_stiffener_position, kOffset);
+    Range(k, part, "intermediate_stiffener_length", s.intermediate_stiffener_length, kLength);
+    Range(k, part, "intermediate_stiffener_thickness", s.intermediate_stiffener_thickness,
+          kThickness);
+}
+
+void Splice_Set_Ranges(Data_Check& k, const char* name, const Splice_Plate_Set& set) {
+    if (!set.outer_present) return;
+    const std::string part = std::string("Laschen ") + name;
+    Plate_Ranges(k, part + ": outer", set.outer);
+    if (set.inner_present) Plate_Ranges(k, part + ": inner", set.inner);
+    for (const Splice_Bolt_Group* g : {&set.left, &set.right}) {
+        Bolt_Ranges(k, part + ": bolt", g->bolt);
+        Range(k, part, "e1", g->e1, kLength);
+        Range(k, part, "p1", g->p1, kLength);
+        Range(k, part, "e2", g->e2, kLength);
+        Range(k, part, "p2", g->p2, kLength);
+    }
+}
+
+}  // namespace
+
+void Check_Value_Ranges(Data_Check& k) {
+    const Joint_Connection& c = *k.c;
+    const bool cover =
+        c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates;
+    if (!cover) {
+        const std::string part = "Stütze"_cp;
+        const Column_Member& col = c.column;
+        Profile_Ranges(k, part + ": profile", col.profile);
+        Plate_Ranges(k, part + ": web_plate", col.web_plate);
+        Plate_Ranges(k, part + ": stiffener_plate", col.stiffener_plate);
+        Plate_Ranges(k, part + ": diagonal_plate", col.diagonal_plate);
+        Range(k, part, "web_plate_weld", col.web_plate_weld, kWeld);
+        Range(k, part, "stiffener_weld_flange", col.stiffener_weld_flange, kWeld);
+        Range(k, part, "stiffener_weld_web", col.stiffener_weld_web, kWeld);
+        Range(k, part, "stiffener_cope", col.stiffener_cope, kSection_Size);
+    }
+    if (Side_Used(c, 0) || cover) Side_Ranges(k, "rechts", c.right);
+    if (Side_Used(c, 1) || cover) Side_Ranges(k, "links", c.left);
+
+    const std::string part = "Anschluss";
+    Plate_Ranges(k, part + ": intermediate_plate", c.intermediate_plate);
+    Plate_Ranges(k, part + ": tension_plate", c.tension_plate);
+    Range(k, part, "beam_level_offset", c.beam_level_offset, kOffset);
+    Range(k, part, "intermediate_plate_top", c.intermediate_plate_top, kOffset);
+    Range(k, part, "intermediate_plate_bottom", c.intermediate_plate_bottom, kOffset);
+    Range(k, part, "plate_weld_flange", c.plate_weld_flange, kWeld);
+    Range(k, part, "plate_weld_web", c.plate_weld_web, kWeld);
+    Range(k, part, "head_plate_thickness", c.head_plate_thickness, kThickness);
+    Range(k, part, "beam_gap", c.beam_gap, kLength);
+    Range(k, part, "beam_height_offset", c.beam_height_offset, kOffset);
+    Range(k, part, "web_plate_offset", c.web_plate_offset, kOffset);
+    if (c.has_tension_plate) {
+        const std::string t = "Zuglasche";
+        Range(k, t, "tension_plate_width", c.tension_plate_width, kLength);
+        Range(k, t, "tension_plate_length", c.tension_plate_length, kLength);
+        Range(k, t, "tension_plate_edge", c.tension_plate_edge, kLength);
+        Range(k, t, "tension_plate_end", c.tension_plate_end, kLength);
+        for (int i = 0; i + 1 < c.tension_plate_rows && i < kJoint_Max_Rows; ++i)
+            Range(k, t, "tension_plate_pitches", c.tension_plate_pitches[i], kLength);
+        Bolt_Ranges(k, t + ": tension_plate_bolt", c.tension_plate_bolt);
+    }
+    if (cover) {
+        Splice_Set_Ranges(k, "oben", c.cover_plates_top);
+        Splice_Set_Ranges(k, "Steg", c.cover_plates_web);
+        Splice_Set_Ranges(k, "unten", c.cover_plates_bottom);
+    }
+}
+
+int Joint_Check_Value_Ranges(Joint_Connection* connection, FILE* file, int messages) {
+    if (!connection) return 0;
+    Data_Check k{connection, 0, file, 1, messages, 0};
+    Check_Value_Ranges(k);
+    return k.result;
+}
+
+int Loads_Check_Ranges(const Joint_Loads* loads, FILE* file, int messages) {
+    if (!loads) return 0;
+    Data_Check k{nullptr, 0, file, 1, messages, 0};
+    const Load_Combination* array = Loads_Array_In_Force(loads);
+    if (!array) return 0;
+    int said = 0;  // a file of absurd forces is named by its first values
+    static const char* const kNames[3] = {"N", "M", "V"};
+    for (int i = 0; i < loads->count; ++i)
+        for (int f = 0; f < 12; ++f) {
+            const std::string part = "Lk " + std::to_string(i + 1);
+            const std::string field =
+                std::string(kNames[f % 3]) + "[" + std::to_string(f / 3 + 1) + "]";
+            const Value_Range& r = f % 3 == 1 ? kMoment : kForce;
+            if (Inside(array[i].forces[f], r)) continue;
+            if (++said > kLoads_Reported) return 1;
+            Report(k, part, field.c_str(), array[i].forces[f], r);
+        }
+    return k.result;
+}
