@@ -35,6 +35,11 @@ inline constexpr const char* kNAD_Name_Standard = "EC-Standardparameter";
 inline constexpr const char* kNAD_Name_Germany = "Deutschland";
 inline constexpr int kNAD_Flag_Standard = 19;
 inline constexpr int kNAD_Flag_Germany = 18;
+// The version in the first line of a NAD file ("NAD/Version 1").
+inline constexpr int kNAD_File_Version = 1;
+// The largest flag index a NAD file may hold (the bitmap row is checked
+// again where the flag is drawn).
+inline constexpr int kNAD_Max_Flag_Index = 999;
 // Capacity of the annex list (two built-ins and up to 298 user files).
 inline constexpr int kNAD_List_Capacity = 300;
 // Size of the record's name field: 27 characters and the terminating zero.
@@ -109,7 +114,9 @@ void NAD_Forget_State();
 // Writes the record as a NAD file into an open stream.
 void NAD_Write_File(FILE* stream, const NAD_Record* record);
 // Reads a NAD file into the record; 1 when the stream begins with a NAD
-// header, 0 otherwise (the record is then left as it was).
+// header of a version up to kNAD_File_Version and every section found was
+// read to its end, 0 otherwise (said as a read fault, except for a stream
+// without the header; the record is then left as it was).
 int NAD_Read_File(FILE* stream, NAD_Record* record);
 // Loads user annex file n (n >= 1) or the built-in annex of the name (n = 0)
 // into the record and gives the annex variant to the parts.  1 on success;

@@ -65,7 +65,7 @@ int Read_NAD_Name(FILE* stream, char (&name)[kNAD_Name_Size]) {
 
 void NAD_Write_File(FILE* s, const NAD_Record* record) {
     if (!s || !record) return;
-    std::fprintf(s, "NAD/Version 1\n\n");
+    std::fprintf(s, "NAD/Version %d\n\n", kNAD_File_Version);
     std::fprintf(s, " %d \xAE%.27s\xAF %d\n", record->flag_index, record->name, record->variant);
     for (const Part_Section& section : kSections) {
         std::fprintf(s, "\n\n%s\n", section.key);
@@ -75,13 +75,29 @@ void NAD_Write_File(FILE* s, const NAD_Record* record) {
 
 int NAD_Read_File(FILE* s, NAD_Record* record) {
     if (!s || !record) return 0;
+    constexpr const char* kSection = "Nationaler Anhang";
+    int matched = -1;
+    if (std::fscanf(s, "NAD/Version%n", &matched) != 0 || matched < 0) return 0;
+    // The version under the readers' rule: a newer file is refused, a
+    // negative or overflowing number is damage, never read as version 1.
     int version = 0;
-    if (std::fscanf(s, "NAD/Version %d", &version) != 1) return 0;
-    (void)std::fscanf(s, "%d", &record->flag_index);
-    Read_NAD_Name(s, record->name);
-    (void)std::fscanf(s, "%d", &record->variant);
+    if (!Read_Section_Version(s, kNAD_File_Version, 0, kSection, &version)) return 0;
+    // Read into a copy; only a complete file is committed.
+    NAD_Record copy = *record;
+    if (Read_Bounded_Int(s, &copy.flag_index, -1, kNAD_Max_Flag_Index, kSection, "flag_index"))
+        return 0;
+    Read_NAD_Name(s, copy.name);
+    if (Read_Bounded_Int(s, &copy.variant, 0, 9, kSection, "variant")) return 0;
     for (const Part_Section& section : kSections)
-        if (Find_Line_Key(s, section.key, 1)) section.read(s, record);
+        if (Find_Line_Key(s, section.key, 1)) section.read(s, &copy);
+    // A body may hold fewer values than this version writes (they keep their
+    // defaults), but the writer ends the file with a line end: a file that
+    // ends inside a line was cut short.
+    if (std::ferror(s) || std::fseek(s, -1, SEEK_END) != 0 || std::fgetc(s) != '\n') {
+        Section_Read_Fault(kSection, "unvollständig: die Datei endet mitten in einer Zeile"_cp);
+        return 0;
+    }
+    *record = copy;
     return 1;
 }
 

@@ -118,11 +118,10 @@ TEST_F(Annex_Test, NamesAreBoundedByTheirFields) {
 }
 
 TEST_F(Annex_Test, HeaderAndSectionsInAnyOrder) {
-    // Version 2 in the first line reads like version 1; "#EC9", "#EC3",
-    // "#EC0" in that order, no "#EC2".
+    // "#EC9", "#EC0", "#EC3" in that order, no "#EC2".
     const std::string text =
-        "NAD/Version 2\n\n 7 \xAEProbe\xAF 1\n\n\n#EC9\n\n\n#EC3\n EC3-1 Parameter\n"
-        " 5 1.0 1.05 1.25 1.0 1.0 1.25 0 1.0\n\n\n#EC0\n";
+        "NAD/Version 1\n\n 7 \xAEProbe\xAF 1\n\n\n#EC9\n\n\n#EC0\n\n\n#EC3\n EC3-1 Parameter\n"
+        " 5 1.0 1.05 1.25 1.0 1.0 1.25 0 1.0\n";
     NAD_Record record;
     NAD_Record_Defaults(&record);
     FILE* f = Stream_Of(text);
@@ -136,6 +135,32 @@ TEST_F(Annex_Test, HeaderAndSectionsInAnyOrder) {
     f = Stream_Of("NAD/Versio 1\n 7 \xAEProbe\xAF 1\n");
     EXPECT_EQ(NAD_Read_File(f, &record), 0);
     std::fclose(f);
+}
+
+TEST_F(Annex_Test, NewerDamagedOrCutFileIsRefusedAndLeavesTheRecord) {
+    const std::string head = " 7 \xAEProbe\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n";
+    const std::string body = " 5 1.0 1.05 1.25 1.0 1.0 1.25 0 1.0\n";
+    const std::string refused[] = {
+        "NAD/Version 2\n\n" + head + body,                 // newer than the program
+        "NAD/Version -1\n\n" + head + body,                // damaged version
+        "NAD/Version 99999999999\n\n" + head + body,       // overflowing version
+        "NAD/Version 1\n\n" + head + " 5 1.0 1.05",        // body cut short
+        "NAD/Version 1\n\n 2147483648 \xAEProbe\xAF 1\n",  // flag index beyond int
+        "NAD/Version 1\n\n 7 \xAEProbe\xAF -7\n",          // variant out of range
+        "NAD/Version 1\n\n 7 \xAEProbe\xAF",               // variant missing
+    };
+    for (const std::string& text : refused) {
+        NAD_Record record;
+        NAD_Record_Defaults(&record);
+        const NAD_Record before = record;
+        FILE* f = Stream_Of(text);
+        EXPECT_EQ(NAD_Read_File(f, &record), 0) << text;
+        std::fclose(f);
+        EXPECT_EQ(record.flag_index, before.flag_index) << text;
+        EXPECT_EQ(record.variant, before.variant) << text;
+        EXPECT_STREQ(record.name, before.name) << text;
+        EXPECT_EQ(record.ec3.ec3_1.gamma_M1, before.ec3.ec3_1.gamma_M1) << text;
+    }
 }
 
 TEST_F(Annex_Test, SavedAnnexLoadsBackEqual) {

@@ -348,6 +348,14 @@ void QImport_Clear_Print_Marks() {
 
 // ------------------------------------------------------------- exchange
 
+namespace {
+// A section is thin-walled (1) or thick-walled (2); the kind is a mask of
+// the print modes, so no other number may enter the list.
+bool Kind_Known(int kind) {
+    return kind == 1 || kind == 2;
+}
+}  // namespace
+
 int QImport_Read_Exchange(Imported_Section* section) {
     if (section == nullptr) return 0;
     Empty_Section(section);
@@ -355,7 +363,7 @@ int QImport_Read_Exchange(Imported_Section* section) {
     if (f == nullptr) return 0;
     int kind = 0, a = 0, b = 0;
     bool ok = Find_Line_Key(f, "OBJECT", 1) && std::fscanf(f, "%d%d%d", &kind, &a, &b) == 3 &&
-              Read_Name(f, section);
+              Kind_Known(kind) && Read_Name(f, section);
     long size = ok && std::fseek(f, 0, SEEK_SET) == 0 ? Bytes_Left(f) : -1;
     char* text = size >= 0 && size <= kMaxSectionText ? Read_Text(f, size) : nullptr;
     std::fclose(f);
@@ -557,7 +565,8 @@ void QImport_Read_Conversion_File(int n) {
             break;
         // The text length is checked against what the file still holds.
         const long left = Bytes_Left(f);
-        if (length < 1 || length - 1 > left || length - 1 > kMaxSectionText) break;
+        if (!Kind_Known(kind) || length < 1 || length - 1 > left || length - 1 > kMaxSectionText)
+            break;
         char* text = Read_Text(f, length - 1);
         if (text == nullptr) break;
         Imported_Section* s = QImport_New_Section();

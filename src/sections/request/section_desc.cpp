@@ -230,13 +230,20 @@ int Section_Desc_Read(FILE* file, Section_Desc_Record* record) {
     if (file == nullptr || record == nullptr) return SECTION_DESC_READ_FAILED;
     Section_Desc_Record r;
     std::memset(&r, 0, sizeof r);
-    if (std::fscanf(file, " %d%d%d", &r.type, &r.grade_id, &r.code) != 3)
+    // The type indexes the shape tables: a shape 0..12 or an imported
+    // section; it is read wide, so a number beyond int cannot wrap into them.
+    long type = 0;
+    if (std::fscanf(file, " %ld%d%d", &type, &r.grade_id, &r.code) != 3)
         return SECTION_DESC_READ_FAILED;
+    if (type != SECTION_TYPE_IMPORTED && (type < 0 || type > SECTION_LAST_SHAPE))
+        return SECTION_DESC_READ_FAILED;
+    r.type = static_cast<int>(type);
     for (int& v : r.ints)
         if (std::fscanf(file, " %d", &v) != 1) return SECTION_DESC_READ_FAILED;
     for (double* set : {r.set1, r.start, r.end})
         for (int i = 0; i < SECTION_DESC_SLOTS; ++i)
-            if (std::fscanf(file, " %lf", &set[i]) != 1) return SECTION_DESC_READ_FAILED;
+            if (std::fscanf(file, " %lf", &set[i]) != 1 || !std::isfinite(set[i]))
+                return SECTION_DESC_READ_FAILED;
     // The name must stand between the guillemets; an empty name «» is a
     // name (the writer puts it out for records without one).
     const int open = Skip_Blanks(file);

@@ -58,6 +58,14 @@ TEST_F(Exchange, FailedNodeFunctionAddsNothing) {
 }
 
 TEST_F(Exchange, UnreadableExchangeFileEmptiesTheEntry) {
+    const char* name = "\xAEQuerschnitt A           \xAF\n";
+    const std::string kinds[] = {"\nOBJECT\n-7 0 1\n", "\nOBJECT\n-1 0 1\n", "\nOBJECT\n0 0 1\n",
+                                 "\nOBJECT\n3 0 1\n", "\nOBJECT\n2147483647 0 1\n"};
+    for (const std::string& object : kinds) {  // kinds other than thin- or thick-walled
+        Imported_Section* s = Section_From(object + name);
+        EXPECT_EQ(s->kind, 0) << object;
+        EXPECT_EQ(s->text, nullptr) << object;
+    }
     for (const char* text : {"\nOBJECT\n1 0 1\n\xAEzu kurz\xAF\n",  // name not 24 characters
                              "\nNODES 1\n1 0 0\n"}) {               // no OBJECT block
         Imported_Section* s = Section_From(text);

@@ -143,7 +143,15 @@ TEST_F(Section_Desc, MissingImportedSectionIsReportedAndReadingGoesOn) {
     Expect_Same(back, next);
 }
 
-// A missing item, or a name without its guillemets, fails the read.
+// The text with its first real value (the first of the third line) replaced.
+std::string Real_Replaced(const std::string& text, const char* value) {
+    const size_t line3 = text.find('\n', text.find('\n') + 1) + 1;
+    const size_t end = text.find(' ', line3 + 1);
+    return text.substr(0, line3) + " " + value + text.substr(end);
+}
+
+// A missing item, a type outside the shapes, a value that is no finite
+// number or a name without its guillemets fails the read.
 TEST_F(Section_Desc, IncompleteTextIsRefused) {
     Section_Desc_Record r = Tapered_Member();
     ASSERT_EQ(Section_Desc_Write(file_, &r), 1);
@@ -153,6 +161,12 @@ TEST_F(Section_Desc, IncompleteTextIsRefused) {
         text.substr(0, text.rfind("\xAE")),                  // no name
         text.substr(0, text.rfind("\xAE")) + "IPE300\n0\n",  // name without guillemets
         text.substr(0, text.rfind("\n0\n") + 1),             // no section number
+        "-7" + text.substr(text.find(' ')),                  // type below the shapes
+        "-1" + text.substr(text.find(' ')),                  // type below the shapes
+        "2147483647" + text.substr(text.find(' ')),          // type beyond the shapes
+        "4294967296" + text.substr(text.find(' ')),          // type that would wrap to 0
+        Real_Replaced(text, "nan"),                          // a value that is no number
+        Real_Replaced(text, "-inf"),                         // nor finite
     };
     for (const std::string& t : broken) {
         FILE* f = std::tmpfile();
