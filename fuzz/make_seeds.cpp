@@ -160,6 +160,19 @@ void Joint_Seeds() {
         Joint_Write(f, &joint);
         NAD_Write_Project(f);
     });
+    // The input files of the examples: for the readers of the joint file and
+    // for the refresh target of each example's application (the number
+    // before the first '-' of its folder).
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(JD_EXAMPLES, ignored)) {
+        const std::filesystem::path input = entry.path() / "P001_01.INP";
+        if (!std::filesystem::exists(input)) continue;
+        const std::string name = entry.path().filename().string();
+        const std::string refresh = "refresh" + name.substr(0, name.find('-'));
+        for (const std::string& target :
+             {std::string("joint_file0"), std::string("joint_file2"), refresh})
+            Seed_File(target.c_str(), name.c_str(), input);
+    }
 }
 
 }  // namespace
