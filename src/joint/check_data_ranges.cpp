@@ -29,7 +29,7 @@ constexpr Value_Range kSection_Size{0.0, 2000.0, "mm"};  // section depth and wi
 constexpr Value_Range kBolt_Size{0.0, 200.0, "mm"};      // bolt and hole diameters
 constexpr Value_Range kLength{0.0, 10000.0, "mm"};       // plate sizes, edges, pitches
 constexpr Value_Range kOffset{-10000.0, 10000.0, "mm"};  // overhangs, offsets, positions
-constexpr Value_Range kAngle{-90.0, 90.0, "°"};
+constexpr Value_Range kAngle{-90.0, 90.0, "Grad"};
 constexpr Value_Range kForce{-1e9, 1e9, "N"};
 constexpr Value_Range kMoment{-1e12, 1e12, "N mm"};
 constexpr int kLoads_Reported = 10;  // forces named at most

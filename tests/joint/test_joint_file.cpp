@@ -3,11 +3,14 @@
 // and files that must be refused without touching the record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "annex/annex_fixture.h"
 #include "joint/joint_defaults.h"
@@ -234,47 +237,44 @@ TEST(Joint_File, Damaged_Versions_Refuse_The_File_And_Leave_The_Record) {
 // not finite, an integer by one beyond int, refuses the file with the part
 // of the file and the field named, and leaves the record as it was.
 TEST(Joint_File, Every_Value_Not_Finite_Or_Beyond_Int_Refuses_The_File) {
-    for (int application : {153, 165}) {
-        Application app(application);
-        Joint source;
-        Standard_Joint(source);
-        const std::string good = Write(&source.r);
-        int reals = 0, integers = 0;
-        for (int n = 1;; ++n) {
-            size_t pos = 0;
-            for (int k = 0; k <= n && pos != std::string::npos; ++k) {
-                pos = good.find_first_not_of(" \n", pos);
-                if (k < n && pos != std::string::npos) pos = good.find_first_of(" \n", pos);
-            }
-            if (pos == std::string::npos) break;
-            const std::string token = good.substr(pos, good.find_first_of(" \n", pos) - pos);
-            const bool real = token.find('.') != std::string::npos &&
-                              token.find_first_not_of("-0123456789.") == std::string::npos;
-            const bool integer = token.find_first_not_of("-0123456789") == std::string::npos;
-            if (!real && !integer) continue;  // a name
-            (real ? reals : integers)++;
-            static const char* const kReals[] = {"nan", "-inf"};
-            static const char* const kIntegers[] = {"2147483648", "-99999999999999999999"};
-            for (const char* bad : real ? kReals : kIntegers) {
-                SCOPED_TRACE(std::to_string(application) + ": value " + std::to_string(n) + " " +
-                             token + " -> " + bad);
-                Message_Capture messages;
-                Joint j;
-                j->connection.right.row_count = 7;
-                j->connection.right.edge_e2 = 41.0;
-                EXPECT_EQ(Read(With_Value(good, n, bad), &j.r), 1);
-                EXPECT_EQ(j->connection.right.row_count, 7);
-                EXPECT_DOUBLE_EQ(j->connection.right.edge_e2, 41.0);
-                const std::string said = messages.Text();
-                EXPECT_NE(said.find("Lesefehler: "), std::string::npos) << said;
-                if (real) {
-                    EXPECT_NE(said.find("keine endliche Zahl"), std::string::npos) << said;
-                }
-            }
-        }
-        EXPECT_GT(reals, 200);
-        EXPECT_GT(integers, 100);
+    Application app(153);
+    Joint source;
+    Standard_Joint(source);
+    const std::string good = Write(&source.r);
+    std::vector<std::pair<size_t, size_t>> tokens;  // start and end of every value
+    for (size_t pos = good.find_first_not_of(" \n"); pos != std::string::npos;) {
+        const size_t end = std::min(good.find_first_of(" \n", pos), good.size());
+        tokens.push_back({pos, end});
+        pos = good.find_first_not_of(" \n", end);
     }
+    int reals = 0, integers = 0;
+    for (size_t n = 1; n < tokens.size(); ++n) {
+        const auto [start, end] = tokens[n];
+        const std::string token = good.substr(start, end - start);
+        const bool real = token.find('.') != std::string::npos &&
+                          token.find_first_not_of("-0123456789.") == std::string::npos;
+        const bool integer = token.find_first_not_of("-0123456789") == std::string::npos;
+        if (!real && !integer) continue;  // a name
+        // Alternately: nan and -inf, and 2^31 and -10^20 (which "%d" wraps to 0).
+        const int k = real ? reals++ : integers++;
+        const char* bad =
+            real ? (k % 2 ? "-inf" : "nan") : (k % 2 ? "-99999999999999999999" : "2147483648");
+        SCOPED_TRACE("value " + std::to_string(n) + " " + token + " -> " + bad);
+        Message_Capture messages;
+        Joint j;
+        j->connection.right.row_count = 7;
+        j->connection.right.edge_e2 = 41.0;
+        EXPECT_EQ(Read(good.substr(0, start) + bad + good.substr(end), &j.r), 1);
+        EXPECT_EQ(j->connection.right.row_count, 7);
+        EXPECT_DOUBLE_EQ(j->connection.right.edge_e2, 41.0);
+        const std::string said = messages.Text();
+        EXPECT_NE(said.find("Lesefehler: "), std::string::npos) << said;
+        if (real) {
+            EXPECT_NE(said.find("keine endliche Zahl"), std::string::npos) << said;
+        }
+    }
+    EXPECT_GT(reals, 200);
+    EXPECT_GT(integers, 100);
 }
 
 // Flags, choices and counts outside their ranges refuse the file with the

@@ -145,7 +145,7 @@ TEST(Splice_Plate_Set, Damaged_Sections_Leave_The_Set_As_It_Was) {
         {"cut at half", sound.substr(0, sound.size() / 2), Short_Read(), "Versionsnummer fehlt"},
         {"last item missing", trimmed.substr(0, trimmed.find_last_of(" \n")), Short_Read()},
         {"10 MB line", std::string(kTen_MB, 'x') + "\n" + sound, Short_Read()},
-        {"10 MB run of digits", std::string(kTen_MB, '7'), Short_Read()},
+        {"10 MB run of digits", std::string(kTen_MB, '7'), "outer_present = 9223372036854775807"},
         {"UTF-8 bytes", "\xC3\xA4\xE2\x82\xAC " + sound, Short_Read()},
         {"NUL and 0xFF", std::string("\0\xFF", 2) + sound, Short_Read()},
     };
@@ -157,6 +157,11 @@ TEST(Splice_Plate_Set, Damaged_Sections_Leave_The_Set_As_It_Was) {
     for (const char* bad : {"-1", "101", "4294967297", "99999999999999999999999"})
         damages.push_back({"bolt rows out of range", With_Count(text_two, text_one, bad),
                            "Anzahl der Schrauben außerhalb des Bereichs"_cp});
+    // Flags beyond their range and distances that are not finite, named.
+    damages.push_back({"outer plates flag 2", "2" + sound.substr(sound.find(' ', 1)),
+                       "outer_present = 2 liegt nicht zwischen 0 und 1"});
+    for (const Damage& d : Non_Finite_Damages(" 0\n" + sound))
+        damages.push_back({d.name, d.text.substr(3), d.message});
     Expect_Contract(reader, damages);
 }
 
