@@ -238,7 +238,25 @@ int Read_Text(FILE* file, Bolted_Connection* r, int notices) {
         r->e1_2 = r->e1_1;
     }
     if (version >= 5 && std::fscanf(file, "%lf", &r->joint_length) != 1) return 1;
-    return 0;
+    // Forces and distances as read are finite numbers, or the file is refused.
+    return Check_Read_Reals(kSection, {{"f_v_ed", r->f_v_ed},
+                                       {"f_v_ed_ser", r->f_v_ed_ser},
+                                       {"sum_f_v_ed", r->sum_f_v_ed},
+                                       {"f_t_ed", r->f_t_ed},
+                                       {"f_t_ed_ser", r->f_t_ed_ser},
+                                       {"v_eff_ed", r->v_eff_ed},
+                                       {"e1_1", r->e1_1},
+                                       {"e2", r->e2},
+                                       {"p1", r->p1},
+                                       {"p2", r->p2},
+                                       {"a_net_slip", r->a_net_slip},
+                                       {"a_nt", r->a_nt},
+                                       {"a_nv", r->a_nv},
+                                       {"n_ed", r->n_ed},
+                                       {"a_net_angle", r->a_net_angle},
+                                       {"eye_bar_gap", r->eye_bar_gap},
+                                       {"e1_2", r->e1_2},
+                                       {"joint_length", r->joint_length}});
 }
 
 }  // namespace

@@ -231,6 +231,7 @@ TEST_F(Record_Test, DamagedTextsLeaveTheRecordAsItWas) {
         Make_Reader("bolted connection", Filled(c_), target, Write_Bolted_Connection,
                     [](FILE* f, Bolted_Connection* r) { return Read_Bolted_Connection(f, r, 0); });
     Expect_Contract(reader, Damages_Of(reader.sound, true, true));
+    Expect_Contract(reader, Non_Finite_Damages(reader.sound));
 }
 
 TEST_F(Record_Test, InputPrintOfABoltedConnection) {

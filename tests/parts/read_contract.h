@@ -3,6 +3,7 @@
 // the caller's record byte for byte as it was.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -100,7 +101,7 @@ inline std::vector<Damage> Non_Finite_Damages(const std::string& sound) {
     const size_t body = sound.find('\n') + 1;
     auto real_at = [&](size_t dot, const char* value) {
         const size_t start = sound.find_last_of(" \n", dot) + 1;
-        const size_t end = sound.find_first_of(" \n", dot);
+        const size_t end = std::min(sound.find_first_of(" \n", dot), sound.size());
         return sound.substr(0, start) + value + sound.substr(end);
     };
     const char* said = "keine endliche Zahl";
