@@ -30,7 +30,7 @@ double Row_Chain(double x, double y0, const Splice_Bolt_Group& g, int first_mode
     double y = y0;
     Dim(x, y, x, y + g.e2, first_mode);
     y += g.e2;
-    for (int k = 1; k < Count_Of(g.rows); ++k) {
+    for (int k = 1; k < Count_Of(g.cols); ++k) {
         Dim(x, y, x, y + g.p2, 0);
         y += g.p2;
     }
@@ -41,8 +41,8 @@ double Row_Chain(double x, double y0, const Splice_Bolt_Group& g, int first_mode
 void Bolts(const Splice_Bolt_Group& g, double x0, double dir, double y0, double y_mirror,
            bool mirror, const Joint_Drawing_Styles& st) {
     const Bolt& b = g.bolt;
-    for (int j = 0; j < Count_Of(g.cols); ++j)
-        for (int k = 0; k < Count_Of(g.rows); ++k) {
+    for (int j = 0; j < Count_Of(g.rows); ++j)
+        for (int k = 0; k < Count_Of(g.cols); ++k) {
             const double x = x0 + dir * (g.e1 + j * g.p1);
             Plot_Bolt_End_View(x, y0 + g.e2 + k * g.p2, b.d / 2.0, b.e / 2.0, b.d_p / 2.0,
                                st.bolt_style.row, st.bolt_style.pattern, 0, 1);
@@ -109,7 +109,7 @@ void Plot_Cover_Plate_View(int fill_row, int fill_pattern, const Splice_Plate_Se
         }
         Dim(x, y, x, y + set->p2_across, 0);
         y += set->p2_across;
-        for (int k = 1; k < Count_Of(grp.rows); ++k) {
+        for (int k = 1; k < Count_Of(grp.cols); ++k) {
             Dim(x, y, x, y + grp.p2, 0);
             y += grp.p2;
         }
@@ -125,7 +125,7 @@ void Plot_Cover_Plate_View(int fill_row, int fill_pattern, const Splice_Plate_Se
         double x = x_c - L / 2.0;
         Dim(x + g1.e1, y_u, x, y_u, 2);
         x += g1.e1;
-        for (int j = 1; j < Count_Of(g1.cols); ++j) {
+        for (int j = 1; j < Count_Of(g1.rows); ++j) {
             Dim(x + g1.p1, y_u, x, y_u, 0);
             x += g1.p1;
         }
@@ -134,7 +134,7 @@ void Plot_Cover_Plate_View(int fill_row, int fill_pattern, const Splice_Plate_Se
         } else {
             Dim(x + set->gap_pitch, y_u, x, y_u, 0);
             x += set->gap_pitch;
-            for (int j = 1; j < Count_Of(g2.cols); ++j) {
+            for (int j = 1; j < Count_Of(g2.rows); ++j) {
                 Dim(x + g2.p1, y_u, x, y_u, 0);
                 x += g2.p1;
             }
@@ -170,8 +170,8 @@ void Plot_Cover_Plate_View(int fill_row, int fill_pattern, const Splice_Plate_Se
         for (const auto& [grp, x0, dir] :
              {std::tuple{&g1, x_c - L / 2.0, 1.0}, std::tuple{&g2, x_c + L / 2.0, -1.0}}) {
             const Bolt& b = grp->bolt;
-            for (int j = 0; j < Count_Of(grp->cols); ++j)
-                for (int k = 0; k < Count_Of(grp->rows); ++k)
+            for (int j = 0; j < Count_Of(grp->rows); ++j)
+                for (int k = 0; k < Count_Of(grp->cols); ++k)
                     Plot_Bolt_End_View(x0 + dir * (grp->e1 + j * grp->p1),
                                        y_0 + B - grp->e2 - k * grp->p2, b.d / 2.0, b.e / 2.0,
                                        b.d_p / 2.0, st.bolt_style.row, st.bolt_style.pattern, 0, 1);

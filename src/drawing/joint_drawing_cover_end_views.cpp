@@ -216,7 +216,7 @@ void Web_Only_Chains(const Ends& k, const End& e) {
     double y = k.y_0 + (h_2 - k.B_w) / 2.0;
     k.Dim(x_r, y, x_r, y + g.e2, -2);
     y += g.e2;
-    for (int i = 1; i < std::clamp(g.rows, 0, kJoint_Max_Rows); ++i) {
+    for (int i = 1; i < std::clamp(g.cols, 0, kJoint_Max_Rows); ++i) {
         k.Dim(x_r, y, x_r, y + g.p2, 0);
         y += g.p2;
     }
@@ -243,12 +243,12 @@ void Bolts(const Ends& k, const End& e) {
         const Splice_Bolt_Group& g = e.Group(c.cover_plates_top);
         const Joint_Drawing_Bolt v = Joint_Drawing_Bolt_Of(g.bolt);
         const double y2 = y_0 + o.t_o + e.F(o.f_o) + e.p->d4 + e.F(o.f_i) + o.t_i;
-        for (int i = 0; i < std::clamp(g.rows, 0, kJoint_Max_Rows); ++i)
+        for (int i = 0; i < std::clamp(g.cols, 0, kJoint_Max_Rows); ++i)
             for (double sg : {1.0, -1.0}) {
                 const double x = x_c + sg * (o.B_o / 2.0 - g.e2 - i * g.p2);
                 Plot_Side_View_Of(x, y_0, x, y2, v, 1, st);
             }
-        if (g.rows > 0) label(g.bolt, x_c - o.B_o / 2.0 + g.e2, y_0 - v.hh - v.t1, 2, 4);
+        if (g.cols > 0) label(g.bolt, x_c - o.B_o / 2.0 + g.e2, y_0 - v.hh - v.t1, 2, 4);
     }
     if (u.t_o > 0.001 || u.t_i > 0.001) {
         const Splice_Bolt_Group& g = e.Group(c.cover_plates_bottom);
@@ -256,21 +256,21 @@ void Bolts(const Ends& k, const End& e) {
         const double y_l = Lower_Edge(k, e);
         const double y1 = y_l - e.F(u.f_i) - (u.t_i + e.p->d6);
         const double y2 = y_l + u.t_o + e.F(u.f_o);
-        for (int i = 0; i < std::clamp(g.rows, 0, kJoint_Max_Rows); ++i)
+        for (int i = 0; i < std::clamp(g.cols, 0, kJoint_Max_Rows); ++i)
             for (double sg : {1.0, -1.0}) {
                 const double x = x_c + sg * (u.B_o / 2.0 - g.e2 - i * g.p2);
                 Plot_Side_View_Of(x, y1, x, y2, v, 1, st);
             }
-        if (g.rows > 0) label(g.bolt, x_c - u.B_o / 2.0 + g.e2, y2 + v.t2 + 1.2 * v.hn, 0, 4);
+        if (g.cols > 0) label(g.bolt, x_c - u.B_o / 2.0 + g.e2, y2 + v.t2 + 1.2 * v.hn, 0, 4);
     }
     if (k.t_w > 0.001) {
         const Splice_Bolt_Group& g = e.Group(c.cover_plates_web);
         const Joint_Drawing_Bolt v = Joint_Drawing_Bolt_Of(g.bolt);
         const double a = e.p->d2 / 2.0 + k.t_w + e.F(k.f_w);
         const double y = Web_Centre(k) - k.B_w / 2.0 + g.e2;
-        for (int i = 0; i < std::clamp(g.rows, 0, kJoint_Max_Rows); ++i)
+        for (int i = 0; i < std::clamp(g.cols, 0, kJoint_Max_Rows); ++i)
             Plot_Side_View_Of(x_c + a, y + i * g.p2, x_c - a, y + i * g.p2, v, 2, st);
-        if (g.rows > 0) label(g.bolt, x_c - a - v.hh - 0.2 * k.R - v.t1, y, 4, 1);
+        if (g.cols > 0) label(g.bolt, x_c - a - v.hh - 0.2 * k.R - v.t1, y, 4, 1);
     }
 }
 

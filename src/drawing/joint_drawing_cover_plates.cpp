@@ -33,18 +33,18 @@ struct Splice {
     void End_Views(const Splice_Bolt_Group& grp, double x0, double dir, double y0) const {
         const Bolt& b = grp.bolt;
         const Joint_Drawing_Style& st = D->styles.bolt_style;
-        for (int j = 0; j < std::clamp(grp.cols, 0, kJoint_Max_Rows); ++j)
-            for (int k = 0; k < std::clamp(grp.rows, 0, kJoint_Max_Rows); ++k)
+        for (int j = 0; j < std::clamp(grp.rows, 0, kJoint_Max_Rows); ++j)
+            for (int k = 0; k < std::clamp(grp.cols, 0, kJoint_Max_Rows); ++k)
                 Plot_Bolt_End_View(x0 + dir * (grp.e1 + j * grp.p1), y0 + grp.e2 + k * grp.p2,
                                    b.d / 2.0, b.e / 2.0, b.d_p / 2.0, st.row, st.pattern, 0, 1);
     }
     // Bolts of a flange group seen from the side between y1 and y2.
     void Side_Views(const Splice_Bolt_Group& grp, double x0, double dir, double y1,
                     double y2) const {
-        if (grp.rows < 1) return;
+        if (grp.cols < 1) return;
         const Joint_Drawing_Bolt v = Joint_Drawing_Bolt_Of(grp.bolt);
         const Joint_Drawing_Style& st = D->styles.bolt_style;
-        for (int j = 0; j < std::clamp(grp.cols, 0, kJoint_Max_Rows); ++j) {
+        for (int j = 0; j < std::clamp(grp.rows, 0, kJoint_Max_Rows); ++j) {
             const double x = x0 + dir * (grp.e1 + j * grp.p1);
             Plot_Bolt_Side_View(x, y1, x, y2, v.rs, v.rh, v.hh, v.hn, v.t1, v.t2, v.rw, 1, st.row,
                                 st.pattern, 1);
@@ -245,7 +245,7 @@ void Joint_Drawing_Cover_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S) {
             x -= l;
         };
         step(grp.e1_joint, 0);
-        for (int j = 1; j < std::clamp(grp.cols, 0, kJoint_Max_Rows); ++j) step(grp.p1, 0);
+        for (int j = 1; j < std::clamp(grp.rows, 0, kJoint_Max_Rows); ++j) step(grp.p1, 0);
         step(grp.e1, 2);
         Oli_Dimension_Line_Mm(x_s + L_w / 2.0, -0.3 * R, x_s - L_w / 2.0, -0.3 * R, 0.1, 0);
     }

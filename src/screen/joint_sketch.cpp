@@ -107,6 +107,17 @@ void Draw_Side_Elevation(Sketch_Frame& f, const Sketch_Side& s) {
     Sketch_System_Markers(f, s, has_corner ? &corner : nullptr);
 }
 
+// The other beam end of a beam splice: its beam, end plate and welds; the
+// bolts, plates and labels that both ends share stand in the right side's
+// drawing already.
+void Draw_Splice_Other_End(Sketch_Frame& f, const Sketch_Side& s) {
+    Sketch_Beam(f, s);
+    Sketch_End_Plate(f, s);
+    Sketch_Welded(f, s);
+    Sketch_Point corner{};
+    Sketch_System_Lines(f, s, &corner);
+}
+
 }  // namespace
 
 int Sketch_Set_View(int preview, int selector) {
@@ -157,6 +168,11 @@ int Joint_Draw_Sketch(int x1, int y1, int x2, int y2, double scale,
         Draw_Notice(x1, y1, x2, y2);
         return 0;
     }
+    // A beam splice is entered as its right side.  An end-plate or welded
+    // splice joins two equal beam ends, so the left end is the right one's
+    // mirror image; a cover-plate splice keeps the left beam of the record.
+    const bool splice = type == kJoint_Beam_Splice && c.joint_side == kSide_Right;
+    if (splice && c.right.connection_kind != kConnection_Cover_Plates) c.left = c.right;
 
     Sketch_Measure(&f);
     if (scale >= 0.001) {
@@ -200,6 +216,12 @@ int Joint_Draw_Sketch(int x1, int y1, int x2, int y2, double scale,
     g_placement = {1, s, f.x_origin, f.y_top[top_side]};
 
     Sketch_Side side;
+    if (splice) {  // first, so that the bolts of the right side lie over it
+        f.y_top[1] = f.y_top[0];
+        Sketch_Side_Frame(f, 1, &side);
+        side.mirror = 1;
+        Draw_Splice_Other_End(f, side);
+    }
     for (int i = 0; i < 2; ++i) {
         if (!Sketch_Side_Drawn(f, i)) continue;
         Sketch_Side_Frame(f, i, &side);

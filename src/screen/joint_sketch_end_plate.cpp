@@ -213,6 +213,7 @@ void Sketch_End_Plate(const Sketch_Frame& f, const Sketch_Side& s) {
         if (f.c.has_tension_plate) Y[0] += R(sc * js.end_plate.t * s.tan_b);
         Draw_Quad(X, Y, f.colour_plate, 1, Screen_Colors.Color_Black);
         Flange_Welds(f, s, X[1]);
+        if (s.mirror) return;
         if (s.layer > 0.1) {
             const int top = s.y_t - R(sc * js.end_plate_top) + R(sc * js.thermal_layer_edge);
             const int bottom = top + R(sc * js.thermal_layer.l);

@@ -65,6 +65,7 @@ struct Sketch_Side {
     int web_plate_present;  // column web plate of the side
     Plate web_plate;
     double layer;  // t_e: layer centred on the connection plane of a splice
+    int mirror;    // the other end of a beam splice: no bolts, layer or labels of its own
 };
 
 inline constexpr double kSketch_Deg = 0.017453292519943295;

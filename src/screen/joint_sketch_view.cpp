@@ -119,6 +119,9 @@ void Column_Strip(const Sketch_Frame& f, const Sketch_Side& ss, const View& v) {
             yc += R(s * js.first_row_edge) - R(s * v.hpo);
         else if (kind == kConnection_Flange_Angles)
             yc += R(s * js.first_row_edge) - R(s * js.angle_profile.d3);
+    } else {
+        // The column runs on above the joint, as the elevation shows it.
+        yc = f.y1 + kSketch_Margin;
     }
     const int xs[4] = {v.xc - hc, v.xc + hc, v.xc + hc, v.xc - hc};
     const int ys[4] = {yc, yc, ye, ye};
@@ -181,10 +184,12 @@ void End_Plate(const Sketch_Frame& f, const View& v) {
     }
 }
 
-// End plate edge under the beam with two bolts from the side.
+// End plate lying under the beam (the beam on the column top, frame
+// corners and T-joints of variant 2), seen edge-on with two bolts from the
+// side.  An upright end plate is seen face-on with its bolt rows instead.
 void End_Plate_Below(const Sketch_Frame& f, const Sketch_Side& ss, const View& v) {
     const Joint_Side& js = *v.js;
-    if (js.connection_kind != kConnection_End_Plate) return;
+    if (js.connection_kind != kConnection_End_Plate || !(f.tee_v2 || f.corner_v2)) return;
     const double s = v.s;
     const int L = v.xc - R(s / 2.0 * js.end_plate.b);
     const int y0 = v.yt + R(s * v.face->d1), y1 = y0 + R(s * js.end_plate.t / ss.cos_b);
@@ -323,14 +328,20 @@ void End_Welds(const Sketch_Frame& f, const Sketch_Side& ss, const View& v, bool
                 b.inclined && std::fabs(ss.cos_b) > 1e-9 ? b.profile.d4 / ss.cos_b : b.profile.d4;
         }
     }
-    const double width = std::max(Max_Flange(fp), Max_Flange(f.c.column.profile));
+    // A flange weld runs along the flange it joins and no further.
+    double b_top = fp.d3, b_bottom = fp.d5;
+    if (rolled_haunch) {
+        b_bottom = js.beam.haunch_flange_width;
+        if (js.beam.haunch_both_flanges) b_top = b_bottom;
+    }
     const bool intermediate = f.c.intermediate_plate.t > 0.1;
     const bool end_plate = js.connection_kind == kConnection_End_Plate || intermediate;
     // dir +1: the top weld, from the flange's outer face y upward; inner
     // boxes from y_in downward.
-    auto weld = [&](const Weld_Seam& w, double th, int y, int y_in, int dir, double proj, int web) {
+    auto weld = [&](const Weld_Seam& w, double th, int y, int y_in, int dir, double proj, int web,
+                    double flange) {
         if (w.a <= 0.001) return;
-        const int L = R(s * (w.l < 0.001 ? width : w.l)), h2 = L / 2;
+        const int L = R(s * (w.l < 0.001 ? flange : std::min(w.l, flange))), h2 = L / 2;
         const int h = R(s * w.a / std::cos(th / 2.0));
         if (!end_plate || R(s * proj) >= h) box(v.xc - h2, y, v.xc + h2, y - dir * h);
         if (v.xc - h2 < v.xc - web) box(v.xc - h2, y_in, v.xc - web, y_in + dir * h);
@@ -339,9 +350,10 @@ void End_Welds(const Sketch_Frame& f, const Sketch_Side& ss, const View& v, bool
     const bool skip_top = (js.beam.haunch_both_flanges && ss.alpha_v > 0.3141592653589793) ||
                           (js.connection_kind == kConnection_Welded && (f.tee_v1 || f.corner_v1));
     const int y_bottom = v.yt + R(s * fp.d1);
-    if (!skip_top) weld(js.weld_flange_top, th_top, v.yt, v.yt + R(s * t_top), 1, v.hpo, top_web);
+    if (!skip_top)
+        weld(js.weld_flange_top, th_top, v.yt, v.yt + R(s * t_top), 1, v.hpo, top_web, b_top);
     weld(js.weld_flange_bottom, th_bot, y_bottom, y_bottom - R(s * t_bottom), -1, v.hpu,
-         bottom_web);
+         bottom_web, b_bottom);
 
     // Web welds of a rolled beam over its haunch, against both web faces.
     const Weld_Seam& ww = js.weld_web;

@@ -474,6 +474,47 @@ TEST_F(Cover_Splice_Test, Plate_Views_Follow_The_Drawing) {
     EXPECT_FALSE(Has(Draw(&j.r, 2).text, "Obergurt"));
 }
 
+// Every bolt of the input stands in the plan view of its plate, and the
+// chain along the plate names each pitch.  A group holds "rows" one behind
+// the other along the beam (e1, p1) and "cols" bolts in each row across it
+// (e2, p2); a flange plate carries its rows on both sides of the web.  The
+// 165 flange groups hold 3 rows of 1 bolt: 2 beams x 3 x 1 x 2 sides = 12
+// bolts per flange plate (as many again on the inner plates), the chain
+// along the plate naming p1 between each two rows; the web groups 3 x 3:
+// 2 x 9 = 18 bolts.  A bolt seen end-on is one hexagon.
+TEST_F(Cover_Splice_Test, Plan_Views_Show_Every_Bolt_Of_The_Groups) {
+    Joint_Connection& c = j->connection;
+    c.cover_plates_top.left.p1 = c.cover_plates_top.right.p1 = 73.0;  // a value of its own
+    c.beam_gap = 10.0;
+    const std::string text = Draw(&j.r, 0).text;
+    auto block = [&](const char* title) {
+        const size_t at = text.find("\xAE" + std::string(title) + "\xAF");
+        if (at == std::string::npos) return std::string();
+        const size_t begin = text.rfind("#SHOWGRAFIC", at);
+        return text.substr(begin, text.find("\n -1\n", at) - begin);
+    };
+    struct Case {
+        const char* title;
+        const Splice_Plate_Set* set;
+        int sides;
+    } cases[] = {{"Obergurt", &c.cover_plates_top, 2},
+                 {"Untergurt", &c.cover_plates_bottom, 2},
+                 {"Steg", &c.cover_plates_web, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.title);
+        const std::string view = block(k.title);
+        ASSERT_FALSE(view.empty());
+        const Splice_Bolt_Group &l = k.set->left, &r = k.set->right;
+        ASSERT_GE(l.rows, 2);
+        // Inner flange plates are drawn below the outer one with their bolts.
+        const int figures = k.sides == 2 && k.set->inner_present ? 2 : 1;
+        EXPECT_EQ(Count(view, "\n 18 6 "),
+                  size_t((l.rows * l.cols + r.rows * r.cols) * k.sides * figures));
+    }
+    const std::string top = block("Obergurt");
+    EXPECT_EQ(Count(top, "\xAE" "73" "\xAF"), size_t(c.cover_plates_top.left.rows - 1));
+}
+
 // A splice of the web alone between flat bars 300 x 20 with equal groups
 // of two columns: e1 = 40, p1 = 70 and a_g = 35 from the 10 mm gap, so the
 // plate is 2 (35 + 70 + 40) + 10 = 300 long.  The chain 35, 70, 40 stands

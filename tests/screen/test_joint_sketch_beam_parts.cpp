@@ -45,13 +45,14 @@ TEST_F(BeamPartsSketch, TriangularRibs) {
     EXPECT_EQ(Stiffener_Fills(), (std::vector<Pts>{{{30, 91}, {30, 20}, {110, 100}, {39, 100}},
                                                    {{30, 511}, {30, 580}, {110, 500}, {41, 500}}}));
 
-    // Only the bottom rib outside beam-to-column joints; none beside the
-    // haunch of a T-joint of variant 2.
+    // Only the bottom rib outside beam-to-column joints (a beam splice shows
+    // it under both beam ends); none beside the haunch of a T-joint of
+    // variant 2.
     struct Case {
         const char* what;
         int type, variant, haunch;
         size_t ribs;
-    } cases[] = {{"beam splice", kJoint_Beam_Splice, 1, 0, 1},
+    } cases[] = {{"beam splice", kJoint_Beam_Splice, 1, 0, 2},
                  {"frame corner", kJoint_Frame_Corner, 1, 0, 1},
                  {"T-joint", kJoint_T_Joint, 1, 0, 1},
                  {"T-joint of variant 2 with haunch", kJoint_T_Joint, 2, 1, 0}};

@@ -106,9 +106,10 @@ TEST_F(SystemSketch, ColumnAndBeamLinesOfABeamToColumnJoint) {
 TEST_F(SystemSketch, LinesOfSplicesAndTwoSidedJoints) {
     // A beam splice has no column: the line starts at the splice plane and
     // runs over the plate and the drawn beam (h_b = 400); beam top 10 + 50.
+    // The other beam end, drawn first, is its mirror image.
     c.joint_type = kJoint_Beam_Splice;
     Draw_At(400, 0, 1.0);
-    EXPECT_EQ(System_Lines(), (std::vector<Seg>{{410, 260, 830, 260}}));
+    EXPECT_EQ(System_Lines(), (std::vector<Seg>{{410, 260, -10, 260}, {410, 260, 830, 260}}));
 
     // Both sides drawn together: one column line, drawn with the right side
     // while the left beam's system line is not lower (offset above -0.001),

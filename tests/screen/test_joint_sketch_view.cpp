@@ -188,9 +188,10 @@ TEST_F(ViewSketch, FlangeWeldsBesideTheWeb) {
     // Rolled 400 x 8.6 with 180 x 13.5 flanges and r 21: the web with its
     // corner legs reaches R(4.3) + 21 = 25 either side of x_c = 110; y_t =
     // 100.  Welds a = 5 at a square end: height R(5 sqrt 2) = 7; the top one
-    // 180 long (ends at 20 and 200), the bottom one as long as the widest
-    // flange, the column's 300 (ends at -40 and 260).  Inside the flanges
-    // (R(13.5) = 14 thick) two boxes run from the ends to the web.
+    // 180 long (ends at 20 and 200), the bottom one without a length as long
+    // as the flange it joins, 180 too, not the column's 300: a weld does not
+    // run past its flange.  Inside the flanges (R(13.5) = 14 thick) two
+    // boxes run from the ends to the web.
     for (Joint_Side* s : {&c.right, &c.left}) s->beam.face_profile.r = 21;
     c.right.weld_flange_top.l = 180;
     using B = std::tuple<int, int, int, int>;
@@ -198,9 +199,9 @@ TEST_F(ViewSketch, FlangeWeldsBesideTheWeb) {
               (std::set<B>{{20, 93, 200, 100},
                            {20, 114, 85, 121},
                            {135, 114, 200, 121},
-                           {-40, 500, 260, 507},
-                           {-40, 479, 85, 486},
-                           {135, 479, 260, 486}}));
+                           {20, 500, 200, 507},
+                           {20, 479, 85, 486},
+                           {135, 479, 200, 486}}));
     // A top weld that ends at the web's corner legs has no inner boxes; one
     // pixel beyond gives boxes of one pixel.
     const std::vector<std::tuple<double, std::set<B>>> cases = {

@@ -2,6 +2,7 @@
 // triangles at a column face and the butt welds of a splice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,13 +67,29 @@ TEST_F(WeldedSketch, ButtWeldFormsOfASplice) {
         size_t triangles;
         int leg;  // of the top V at the beam top (y_t 10)
     } cases[] = {{0, 4, 5}, {1, 8, 3}, {2, 8, 5}};
+    // Both beam ends carry their welds: the other end, the right one's
+    // mirror image, is drawn first.
     for (const Case& k : cases) {
         c.right.weld_execution = k.form;
         Draw(2000, 2000, 1.0);
         const auto welds = Welds();
-        ASSERT_EQ(welds.size(), k.triangles) << k.form;
-        EXPECT_EQ(welds[0], (Pts{{10, 10}, {10, 10 + k.leg}, {10 + k.leg, 10}})) << k.form;
-        EXPECT_EQ(welds[1], (Pts{{10, 10}, {10, 10 + k.leg}, {10 - k.leg, 10}})) << k.form;
+        ASSERT_EQ(welds.size(), 2 * k.triangles) << k.form;
+        const size_t right = k.triangles;
+        EXPECT_EQ(welds[right], (Pts{{10, 10}, {10, 10 + k.leg}, {10 + k.leg, 10}})) << k.form;
+        EXPECT_EQ(welds[right + 1], (Pts{{10, 10}, {10, 10 + k.leg}, {10 - k.leg, 10}})) << k.form;
+        // The left end's triangles are the right end's mirrored about the
+        // splice plane x = 10.
+        std::vector<Pts> left(welds.begin(), welds.begin() + right), mirrored;
+        for (size_t i = right; i < welds.size(); ++i) {
+            Pts m = welds[i];
+            for (auto& pt : m) pt.first = 20 - pt.first;
+            std::sort(m.begin(), m.end());
+            mirrored.push_back(m);
+        }
+        for (Pts& l : left) std::sort(l.begin(), l.end());
+        std::sort(left.begin(), left.end());
+        std::sort(mirrored.begin(), mirrored.end());
+        EXPECT_EQ(left, mirrored) << k.form;
     }
 }
 
