@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/px_graphics.h"
+#include "platform/text_metrics.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ void Draw_Band(int axis) {
             char text[32];
             std::snprintf(text, sizeof text, "%g", std::fabs(value) < step * 1e-6 ? 0.0 : value);
             const int n = int(std::strlen(text));
+            // A value that would run past the band's end is left out, not cut.
+            const int reach = p + 2 + (axis == 0 ? pxQTxX(text, n) : RFONT_HEIGHT);
+            if (reach > to + 1) continue;
             if (axis == 0)
                 pxRTxt(p + 2, l.y1 + 1, text, n, 201);
             else

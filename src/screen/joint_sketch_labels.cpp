@@ -173,7 +173,10 @@ void End_Plate_Labels(const Sketch_Frame& f, const Sketch_Side& s) {
     }
     int x = xo;
     if (s.layer > 0.1) {
-        const int xl = s.x_f + dir * (90 + delta_e - R(sc * tp));
+        // Beyond the row numbers, which stand two head heights outside the
+        // bolt heads, so that "le" is not written over them.
+        const int numbers = R(sc * tp) + delta_e + 2 * s.bolt_head_height + 20;
+        const int xl = s.x_f + dir * std::max(90 + delta_e - R(sc * tp), numbers);
         const int top = s.y_t - R(sc * hpo) + R(sc * js.thermal_layer_edge);
         Vertical(xl, top, top + R(sc * js.thermal_layer.l), "le");
         const int xc = s.x_f + delta_e, xte = xc - R(sc * s.layer);

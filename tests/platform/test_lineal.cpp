@@ -84,9 +84,10 @@ TEST_F(LinealTest, ValuesSitAtTheirPixelsOfTheDrawingsTransform) {
         }
     }
     // 40 pixels are 20 units: every 20 units a value; y = 100 at pixel 50
-    // falls to -10 at the right edge.
+    // falls to -10 at the right edge.  z = 60 has its tick at the band's
+    // end, pixel 150: its value would run past the band and is left out.
     EXPECT_EQ(top, (std::vector<double>{0, 20, 40, 60, 80, 100}));
-    EXPECT_EQ(left, (std::vector<double>{0, 20, 40, 60}));
+    EXPECT_EQ(left, (std::vector<double>{0, 20, 40}));
     // Short ticks halfway: y = 90 at pixel 70, 4 pixels long.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "pxLine 70 26 70 22 c=168,137,57 s=0"),
               lines.end());
