@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -112,6 +113,15 @@ void Draw_Work_Area(int, int, int, int x1, int y1, int x2, int y2, void*) {
     Joint_Draw_Sketch(x1 + kRuler_Band, y1 + kRuler_Band, x2, y2, 0.0, &joint->connection);
     Draw_Joint_Sketch_Rulers(kRuler_Band, x1, y1, x2, y2);
     pxFgc(colour);
+}
+
+// The frame's client area is now width x height: the work area follows it
+// to 4 pixels inside the frame, and the sketch is fitted into it anew.
+void Resize(int width, int height) {
+    const int x2 = std::max(kBar_Left + kRuler_Band, std::min(width, NPIXEL_X) - 1 - 4);
+    const int y2 = std::max(kBar_Bottom + 4 + kRuler_Band, std::min(height, NPIXEL_Y) - 1 - 4);
+    Reshape_Scrollable_Area_PS(window.area, kBar_Left, kBar_Bottom + 4, x2, y2, 0, 0, 0, 0);
+    Redraw_Scrollable_Area_PS(window.area);
 }
 
 void Show_Window() {
@@ -428,7 +438,9 @@ int Jointdesign_Interactive() {
     Update_Graphics_Viewer(Program_Joint(), window.title);
 
     Build_Window();
+    WRXSetSizeFct(Resize);
     const int result = Main_Loop();
+    WRXSetSizeFct(nullptr);
     Undefine_Prop_Sheet();
     WRXSetCloseFct(nullptr);
     return result;

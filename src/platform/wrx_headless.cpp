@@ -109,6 +109,13 @@ void Wrx_Script_Close(void) {
     e.kind = Wrx_Event_Kind::Close;
     Push(e);
 }
+void Wrx_Script_Resize(int width, int height) {
+    Wrx_Event e;
+    e.kind = Wrx_Event_Kind::Resize;
+    e.x = width;
+    e.y = height;
+    Push(e);
+}
 void Wrx_Script_Drag_Sheet(int dx, int dy) {
     Wrx_Event e;
     e.kind = Wrx_Event_Kind::Drag;

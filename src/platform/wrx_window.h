@@ -172,6 +172,8 @@ void Wrx_Script_Keys(const char* text);  // one key a byte
 void Wrx_Script_Wheel(int steps);
 void Wrx_Script_Idle(int ticks = 1);
 void Wrx_Script_Close(void);
+// The user makes the frame's client area width x height pixels.
+void Wrx_Script_Resize(int width, int height);
 // The user drags the current sheet by (dx, dy) (its displacement grows).
 void Wrx_Script_Drag_Sheet(int dx, int dy);
 void Wrx_Script_Clear(void);

@@ -142,13 +142,19 @@ void End_Plate_Labels(const Sketch_Frame& f, const Sketch_Side& s) {
         Beam_Angle_Mark(s, Horizontal_Chain(f, s, delta_e), sc);
         return;
     }
+    // The chains stand in the gap before the side's view: a view drawn
+    // after them must not cover them.  Without views (preview, or a fixed
+    // scale, which places no views) the right one stands at the drawing's
+    // right edge.
     const int xL = f.x1 + kSketch_Margin;
-    const int xd =
-        dir > 0 ? xL + R(sc * f.layout.W) - 70 : xL + R(sc * f.layout.view_width[1]) + 50;
+    const bool before_view = dir > 0 && !f.preview && f.layout.XR > 0.0;
+    const int xd = !before_view ? (dir > 0 ? xL + R(sc * f.layout.W) - 70
+                                           : xL + R(sc * f.layout.view_width[1]) + 50)
+                                : xL + R(sc * f.layout.XR) - 85;
     if (!c.has_tension_plate) Vertical(xd, s.y_t - R(sc * hpo), s.y_t, "hpo");
     const int yh = s.y_t + R(sc * h);
     Vertical(xd, yh, yh + R(sc * hpu), "hpu");
-    const int xe = xd + 30 * dir;
+    const int xe = xd + (before_view ? 40 : 30) * dir;
     int y = s.y_t - R(sc * hpo);
     Vertical(xe, y, y + R(sc * eo), "eo");
     y += R(sc * eo);
@@ -201,10 +207,17 @@ void Angle_Labels(const Sketch_Frame& f, const Sketch_Side& s) {
     }
     const int y_free = s.y_t - R(sc * l2);
     Vertical(xd, y_free, y_free + R(sc * eo), "eo");
-    const int yg = s.y_t + R(sc * js.beam.face_profile.d1) + R(sc * l2);
+    // The gap between the column face and the beam end, where it shows:
+    // beside the beam's web, a quarter of its depth above its underside.
+    const double h = js.beam.face_profile.d1;
+    const int ya = s.y_t + R(0.75 * sc * h);
     const int ga = R(sc * js.angle_gap);
-    Horizontal(s.x_f, s.x_f + dir * ga, yg, 10, 30, 20, "");
-    pxText(s.x_f + dir * (ga + 5), yg + 18, "ga", 2);
+    Horizontal(s.x_f, s.x_f + dir * ga, ya, -10, 10, 0, "");
+    pxText(s.x_f + dir * (ga + 5), ya - 2, "ga", 2);
+    // The bolts of the lower angle's flange leg are measured just below
+    // their nuts, next to the leg they stand in.
+    const Bolt& bo = js.bolt;
+    const int yg = s.y_t + R(sc * h) + R(sc * t1) + R(sc * (bo.t_p + 1.5 * bo.t_m)) + 10;
     if (js.angle_rows > 0) {
         const int pt = R(sc * js.angle_pitch_pt), et = R(sc * js.angle_end_et);
         int xa = s.x_f + dir * (R(sc * l1) - et);

@@ -158,6 +158,19 @@ Side_Measure Measure_Side(const Sketch_Frame& f, int side) {
             const double kt = top.dt_outer, kb = bot.dt_outer;
             m.H = std::max(dz + hl + std::max(kt, 0.0) + std::max(kb, 0.0), hb) +
                   std::max(-kt, 0.0) + std::max(-kb, 0.0) + top.outer.t + bot.outer.t;
+            // The flange bolts stand out of the plates: heads (with their
+            // washers) above the top plate, washers, nuts and bolt ends
+            // below the bottom one.  The drawing keeps room for them.
+            if (top.outer.t > 0.001) {
+                const Bolt& b = top.right.bolt;
+                const double head = b.t_k + (b.washers == 2 ? b.t_p : 0.0);
+                m.V += head;
+                m.H += head;
+            }
+            if (bot.outer.t > 0.001) {
+                const Bolt& b = bot.left.bolt;
+                m.H += b.t_p + 1.5 * b.t_m;
+            }
         } else {
             m.L = std::max(hb, A);
             const double Lr = haunch ? Lh : m.L;

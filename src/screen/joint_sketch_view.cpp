@@ -49,6 +49,9 @@ double Max_Flange(const Steel_Profile& p) {
 double View_Width(const Sketch_Frame& f, const Joint_Side& js) {
     const Joint_Connection& c = f.c;
     double w = Max_Flange(js.beam.face_profile);
+    // The column strip belongs to the view as well (the layout reserves its
+    // width), so that the view stands centred in its room.
+    if (f.has_column && !f.corner_v3) w = std::max(w, Max_Flange(c.column.profile));
     switch (js.connection_kind) {
         case kConnection_End_Plate:
             w = std::max(w, js.end_plate.b);
@@ -352,8 +355,8 @@ void End_Welds(const Sketch_Frame& f, const Sketch_Side& ss, const View& v, bool
     const int y_bottom = v.yt + R(s * fp.d1);
     if (!skip_top)
         weld(js.weld_flange_top, th_top, v.yt, v.yt + R(s * t_top), 1, v.hpo, top_web, b_top);
-    weld(js.weld_flange_bottom, th_bot, y_bottom, y_bottom - R(s * t_bottom), -1, v.hpu,
-         bottom_web, b_bottom);
+    weld(js.weld_flange_bottom, th_bot, y_bottom, y_bottom - R(s * t_bottom), -1, v.hpu, bottom_web,
+         b_bottom);
 
     // Web welds of a rolled beam over its haunch, against both web faces.
     const Weld_Seam& ww = js.weld_web;

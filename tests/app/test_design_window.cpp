@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -350,6 +351,35 @@ TEST_F(Design_Window, TheViewerGetsTheJointFileAndTheTitleAsArgumentsAndIsEndedA
     EXPECT_FALSE(fs::exists(pos_ / "x"));
     EXPECT_EQ(Read_Text(Viewer_File()), kJoint_Viewer_End_Line);
     Joint_Release(&joint);
+}
+
+// A frame made smaller or larger is filled again: the work area follows the
+// client area to 4 pixels inside it, and the sketch is fitted into it anew
+// rather than cropped.
+TEST_F(Design_Window, ResizedWindowRefitsItsWorkArea) {
+    std::vector<std::pair<int, int>> corners;
+    idle_work = [&] {
+        const Wrx_Sheet* s = Wrx_Sheet_Of(1);
+        if (!s) return;
+        for (const Wrx_Member& m : s->members)
+            if (m.kind == Wrx_Member_Kind::Area) {
+                corners.emplace_back(m.x2, m.y2);
+                break;
+            }
+    };
+    Wrx_Script_Idle();
+    Wrx_Script_Resize(900, 700);
+    Wrx_Script_Idle();
+    Wrx_Script_Resize(10, 10);  // smaller than the toolbar: the area keeps a ruler's room
+    Wrx_Script_Idle();
+    End_Without_Saving();
+    EXPECT_EQ(Jointdesign_Interactive(), 0);
+    idle_work = nullptr;
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    ASSERT_EQ(corners.size(), 3u);
+    EXPECT_EQ(corners[0], std::make_pair(1280 - 5, 1024 - 5));
+    EXPECT_EQ(corners[1], std::make_pair(900 - 5, 700 - 5));
+    EXPECT_EQ(corners[2], std::make_pair(4 + 17, 45 + 17));
 }
 
 TEST_F(Design_Window, WithoutTheSeparateWindowNoViewerIsStartedAndNoFileLeft) {

@@ -512,7 +512,11 @@ TEST_F(Cover_Splice_Test, Plan_Views_Show_Every_Bolt_Of_The_Groups) {
                   size_t((l.rows * l.cols + r.rows * r.cols) * k.sides * figures));
     }
     const std::string top = block("Obergurt");
-    EXPECT_EQ(Count(top, "\xAE" "73" "\xAF"), size_t(c.cover_plates_top.left.rows - 1));
+    EXPECT_EQ(Count(top,
+                    "\xAE"
+                    "73"
+                    "\xAF"),
+              size_t(c.cover_plates_top.left.rows - 1));
 }
 
 // A splice of the web alone between flat bars 300 x 20 with equal groups

@@ -81,7 +81,8 @@ class ViewSketch : public JointSketch {
 
 TEST_F(ViewSketch, SidesAndPlacesOfTheViews) {
     // Each end plate view writes one "bp"; its text stands 6 left of the
-    // view centre (the plate spans x_c - 100 .. x_c + 100).
+    // view centre (the plate spans x_c - 100 .. x_c + 100).  The view is as
+    // wide as its widest part, the column strip of 300.
     auto bp_x = [&](const std::vector<std::string>& lines) {
         std::vector<int> xs;
         for (const std::string& l : lines)
@@ -89,14 +90,14 @@ TEST_F(ViewSketch, SidesAndPlacesOfTheViews) {
                 xs.push_back(Numbers_Of(l)[0]);
         return xs;
     };
-    // Right only: x_c = 0 + 10 + 0 + 100.
-    EXPECT_EQ(bp_x(View()), std::vector<int>{104});
-    // Two-sided, selector 1: the left view only, x_c = 1000 + 10 + 0 - 100.
+    // Right only: x_c = 0 + 10 + 0 + 150.
+    EXPECT_EQ(bp_x(View()), std::vector<int>{154});
+    // Two-sided, selector 1: the left view only, x_c = 1000 + 10 + 0 - 150.
     c.joint_side = kSide_Both;
     selector = 1;
-    EXPECT_EQ(bp_x(View(1000, 3000)), std::vector<int>{904});
+    EXPECT_EQ(bp_x(View(1000, 3000)), std::vector<int>{854});
     selector = 2;
-    EXPECT_EQ(bp_x(View(1000, 3000)), (std::vector<int>{1104, 904}));
+    EXPECT_EQ(bp_x(View(1000, 3000)), (std::vector<int>{1154, 854}));
     // The preview draws no view and returns the same height.
     Sketch_Set_View(1, 0);
     c.joint_side = kSide_Right;
@@ -129,7 +130,8 @@ TEST_F(ViewSketch, DiagonalCornerLeavesTheFaceProfiles) {
 }
 
 TEST_F(ViewSketch, EndPlateBoltsByRowType) {
-    // bp 200, e2 30, w2 40: inner bolts at x_c -+ 30, outer at x_c -+ 70.
+    // bp 200, e2 30, w2 40: inner bolts at x_c -+ 30, outer at x_c -+ 70,
+    // x_c = 10 + 150 (the column strip 300 wide).
     Joint_Side& s = c.right;
     s.bolts_per_row = 4, s.edge_e2 = 30, s.inner_pitch_w2 = 40;
     s.row_count = 3, s.first_row_edge = 40, s.row_pitches[0] = 100, s.row_pitches[1] = 100;
@@ -141,12 +143,12 @@ TEST_F(ViewSketch, EndPlateBoltsByRowType) {
     ASSERT_EQ(rows.size(), 3u);
     auto it = rows.begin();
     const int y0 = it->first;
-    EXPECT_EQ(it->second, (std::set<int>{40, 80, 140, 180}));
+    EXPECT_EQ(it->second, (std::set<int>{90, 130, 190, 230}));
     ++it;
     EXPECT_EQ(it->first, y0 + 100);
-    EXPECT_EQ(it->second, (std::set<int>{40, 180}));
+    EXPECT_EQ(it->second, (std::set<int>{90, 230}));
     ++it;
-    EXPECT_EQ(it->second, (std::set<int>{80, 140}));
+    EXPECT_EQ(it->second, (std::set<int>{130, 190}));
 
     // One row: one row of bolts at e_o below the plate's top, no pitch.
     s.row_count = 1, s.bolts_per_row = 2;
@@ -186,9 +188,10 @@ std::set<std::tuple<int, int, int, int>> Weld_Boxes(const std::vector<Box>& fill
 
 TEST_F(ViewSketch, FlangeWeldsBesideTheWeb) {
     // Rolled 400 x 8.6 with 180 x 13.5 flanges and r 21: the web with its
-    // corner legs reaches R(4.3) + 21 = 25 either side of x_c = 110; y_t =
+    // corner legs reaches R(4.3) + 21 = 25 either side of x_c = 160 (the
+    // view as wide as the column strip, 300); y_t =
     // 100.  Welds a = 5 at a square end: height R(5 sqrt 2) = 7; the top one
-    // 180 long (ends at 20 and 200), the bottom one without a length as long
+    // 180 long (ends at 70 and 250), the bottom one without a length as long
     // as the flange it joins, 180 too, not the column's 300: a weld does not
     // run past its flange.  Inside the flanges (R(13.5) = 14 thick) two
     // boxes run from the ends to the web.
@@ -196,17 +199,17 @@ TEST_F(ViewSketch, FlangeWeldsBesideTheWeb) {
     c.right.weld_flange_top.l = 180;
     using B = std::tuple<int, int, int, int>;
     EXPECT_EQ(Weld_Boxes(Fills(View(), Tag(192, 192, 214)), 7),
-              (std::set<B>{{20, 93, 200, 100},
-                           {20, 114, 85, 121},
-                           {135, 114, 200, 121},
-                           {20, 500, 200, 507},
-                           {20, 479, 85, 486},
-                           {135, 479, 200, 486}}));
+              (std::set<B>{{70, 93, 250, 100},
+                           {70, 114, 135, 121},
+                           {185, 114, 250, 121},
+                           {70, 500, 250, 507},
+                           {70, 479, 135, 486},
+                           {185, 479, 250, 486}}));
     // A top weld that ends at the web's corner legs has no inner boxes; one
     // pixel beyond gives boxes of one pixel.
     const std::vector<std::tuple<double, std::set<B>>> cases = {
-        {50, {{85, 93, 135, 100}}},
-        {52, {{84, 93, 136, 100}, {84, 114, 85, 121}, {135, 114, 136, 121}}}};
+        {50, {{135, 93, 185, 100}}},
+        {52, {{134, 93, 186, 100}, {134, 114, 135, 121}, {185, 114, 186, 121}}}};
     for (auto [l, want] : cases) {
         c.right.weld_flange_top.l = l;
         std::set<B> top;
@@ -222,7 +225,7 @@ TEST_F(ViewSketch, FlangeWeldsBesideTheWeb) {
     std::set<B> top;
     for (const B& b : Weld_Boxes(Fills(View(), Tag(192, 192, 214)), 7))
         if (std::get<1>(b) < 300) top.insert(b);
-    EXPECT_EQ(top, (std::set<B>{{20, 70, 85, 77}, {135, 70, 200, 77}}));
+    EXPECT_EQ(top, (std::set<B>{{70, 70, 135, 77}, {185, 70, 250, 77}}));
 }
 
 // A rolled beam over a haunch of L_v 500 at 20 degrees: h_v = 500 tan 20 =
@@ -268,7 +271,7 @@ TEST_F(RolledHaunchView, BeamOverItsHaunchWithWebWelds) {
     // x_c 110), from the flange's underside plus r (100 + 14 + 21) down the
     // clear web 400 - 27 - 42 = 331.  The bottom flange weld beside the
     // haunch's web: R(4) + R(4 sqrt 2) = 10 from x_c, inside the haunch
-    // flange of R(10 / cos 20) = 11.
+    // flange of R(10 / cos 20) = 11, along that flange's 150 (35 to 185).
     using B = std::tuple<int, int, int, int>;
     std::set<B> webs, bottom;
     for (const Box& b : Fills(lines, Tag(192, 192, 214))) {
@@ -277,7 +280,7 @@ TEST_F(RolledHaunchView, BeamOverItsHaunchWithWebWelds) {
     }
     EXPECT_EQ(webs, (std::set<B>{{100, 135, 106, 466}, {114, 135, 120, 466}}));
     EXPECT_EQ(bottom,
-              (std::set<B>{{-40, 682, 260, 689}, {-40, 664, 100, 671}, {120, 664, 260, 671}}));
+              (std::set<B>{{35, 682, 185, 689}, {35, 664, 100, 671}, {120, 664, 185, 671}}));
 
     // Haunch along both flanges: the beam moves down by R(h_v), a second T
     // stands on y_t; a welded beam takes the plain face section, no web welds.

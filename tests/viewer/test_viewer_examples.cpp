@@ -121,7 +121,8 @@ Expected Expect(const Joint_Connection& c) {
         case kConnection_End_Plate: {
             e.elevation.side_views = Rows(s);
             const bool four = s.bolts_per_row == 4;
-            for (int r = 0; r < Rows(s); ++r) e.view.end_views += four && s.row_bolts[r] == 4 ? 4 : 2;
+            for (int r = 0; r < Rows(s); ++r)
+                e.view.end_views += four && s.row_bolts[r] == 4 ? 4 : 2;
             break;
         }
         case kConnection_Flange_Angles: {
@@ -184,9 +185,9 @@ class ViewerExamples : public Viewer_Test {
 };
 
 TEST_F(ViewerExamples, EveryExampleReadsRightAtBothSizes) {
-    const char* const examples[] = {"153-end-plate",          "153-flange-angles",
-                                    "153-welded",             "154-frame-corner-haunch",
-                                    "161-thermal-layer",      "165-cover-plates"};
+    const char* const examples[] = {"153-end-plate",     "153-flange-angles",
+                                    "153-welded",        "154-frame-corner-haunch",
+                                    "161-thermal-layer", "165-cover-plates"};
     struct Size {
         int w, h;
     };
@@ -200,8 +201,8 @@ TEST_F(ViewerExamples, EveryExampleReadsRightAtBothSizes) {
             Paint(joint, z.w, z.h, &all, &elevation);
 
             for (const Shape& s : all)
-                EXPECT_TRUE(Inside(s.box, z.w, z.h)) << "outside: " << s.kind << " " << Str(s.box)
-                                                     << " " << s.text;
+                EXPECT_TRUE(Inside(s.box, z.w, z.h))
+                    << "outside: " << s.kind << " " << Str(s.box) << " " << s.text;
 
             std::vector<const Shape*> labels;
             for (const Shape& s : all)

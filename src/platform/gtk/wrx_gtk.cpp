@@ -110,9 +110,16 @@ class Gtk_Window_System : public Wrx_Window_System {
                      bool default_yes, bool* yes) override {
         std::string text;
         for (const auto& line : lines) text += Utf8(line) + "\n";
+        // The buttons carry the program's own German words, not the stock
+        // buttons of the desktop's language.
         GtkWidget* dialog = gtk_message_dialog_new(
             Top_Window(), GTK_DIALOG_MODAL, question ? GTK_MESSAGE_QUESTION : GTK_MESSAGE_INFO,
-            question ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK, "%s", text.c_str());
+            GTK_BUTTONS_NONE, "%s", text.c_str());
+        if (question)
+            gtk_dialog_add_buttons(GTK_DIALOG(dialog), "Ja", GTK_RESPONSE_YES, "Nein",
+                                   GTK_RESPONSE_NO, nullptr);
+        else
+            gtk_dialog_add_button(GTK_DIALOG(dialog), "OK", GTK_RESPONSE_OK);
         if (!title.empty()) gtk_window_set_title(GTK_WINDOW(dialog), Utf8(title).c_str());
         if (question)
             gtk_dialog_set_default_response(GTK_DIALOG(dialog),

@@ -163,4 +163,44 @@ TEST(GtkSmoke, ViewFollowsTheWindowSizeBothWays) {
     alarm(0);
 }
 
+// The question box of the window system answers with the program's German
+// buttons, not the desktop's stock "Yes" and "No".
+std::vector<std::string> box_buttons;
+gboolean Answer_No(gpointer) {
+    GList* tops = gtk_window_list_toplevels();
+    GtkDialog* dialog = nullptr;
+    for (GList* l = tops; l; l = l->next)
+        if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_mapped(GTK_WIDGET(l->data)))
+            dialog = GTK_DIALOG(l->data);
+    g_list_free(tops);
+    if (!dialog) return G_SOURCE_CONTINUE;
+    for (int response : {GTK_RESPONSE_YES, GTK_RESPONSE_NO, GTK_RESPONSE_OK}) {
+        GtkWidget* b = gtk_dialog_get_widget_for_response(dialog, response);
+        if (b && GTK_IS_BUTTON(b)) box_buttons.push_back(gtk_button_get_label(GTK_BUTTON(b)));
+    }
+    gtk_dialog_response(dialog, box_buttons.size() > 1 ? GTK_RESPONSE_NO : GTK_RESPONSE_OK);
+    return G_SOURCE_REMOVE;
+}
+
+TEST(GtkSmoke, MessageBoxesSpeakGerman) {
+    alarm(90);
+    int argc = 1;
+    char name[] = "tests_platform_gtk";
+    char* args[] = {name, nullptr};
+    char** argv = args;
+    if (Wrx_Gtk_Start(&argc, &argv) != 1) GTEST_SKIP() << "no display: run under xvfb-run";
+    Wrx_Window_System* system = Wrx_Current_Window_System();
+    bool yes = true;
+    g_timeout_add(100, Answer_No, nullptr);
+    ASSERT_TRUE(system->Message_Box("Ende", {"Aenderungen speichern?"}, true, true, &yes));
+    EXPECT_FALSE(yes);
+    EXPECT_EQ(box_buttons, (std::vector<std::string>{"Ja", "Nein"}));
+    box_buttons.clear();
+    g_timeout_add(100, Answer_No, nullptr);
+    ASSERT_TRUE(system->Message_Box("Hinweis", {"Fertig."}, false, true, &yes));
+    EXPECT_EQ(box_buttons, (std::vector<std::string>{"OK"}));
+    Wrx_Gtk_Stop();
+    alarm(0);
+}
+
 }  // namespace
