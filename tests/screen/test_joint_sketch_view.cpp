@@ -267,20 +267,21 @@ TEST_F(RolledHaunchView, BeamOverItsHaunchWithWebWelds) {
     ASSERT_TRUE(sections.count(180) && sections.count(150));
     EXPECT_EQ(std::make_pair(sections[180].y0, sections[180].y1), std::make_pair(100, 500));
     EXPECT_EQ(std::make_pair(sections[150].y0, sections[150].y1), std::make_pair(500, 682));
-    // Web welds a_w 4: R(4 sqrt 2) = 6 wide against the web (R(4.3) = 4 from
-    // x_c 110), from the flange's underside plus r (100 + 14 + 21) down the
-    // clear web 400 - 27 - 42 = 331.  The bottom flange weld beside the
-    // haunch's web: R(4) + R(4 sqrt 2) = 10 from x_c, inside the haunch
-    // flange of R(10 / cos 20) = 11, along that flange's 150 (35 to 185).
+    // Web welds a_w 4: R(4 sqrt 2) = 6 wide against the web (R(4.3) = 4
+    // from x_c 160, the view as wide as the column strip), from the
+    // flange's underside plus r (100 + 14 + 21) down the clear web
+    // 400 - 27 - 42 = 331.  The bottom flange weld beside the haunch's web:
+    // R(4) + R(4 sqrt 2) = 10 from x_c, inside the haunch flange of
+    // R(10 / cos 20) = 11, along that flange's 150 (85 to 235).
     using B = std::tuple<int, int, int, int>;
     std::set<B> webs, bottom;
     for (const Box& b : Fills(lines, Tag(192, 192, 214))) {
         if (b.y1 - b.y0 == 331) webs.insert({b.x0, b.y0, b.x1, b.y1});
         if (b.y1 - b.y0 == 7 && b.y0 > 600) bottom.insert({b.x0, b.y0, b.x1, b.y1});
     }
-    EXPECT_EQ(webs, (std::set<B>{{100, 135, 106, 466}, {114, 135, 120, 466}}));
+    EXPECT_EQ(webs, (std::set<B>{{150, 135, 156, 466}, {164, 135, 170, 466}}));
     EXPECT_EQ(bottom,
-              (std::set<B>{{35, 682, 185, 689}, {35, 664, 100, 671}, {120, 664, 185, 671}}));
+              (std::set<B>{{85, 682, 235, 689}, {85, 664, 150, 671}, {170, 664, 235, 671}}));
 
     // Haunch along both flanges: the beam moves down by R(h_v), a second T
     // stands on y_t; a welded beam takes the plain face section, no web welds.
