@@ -785,6 +785,14 @@ int Read_Record(FILE* file, Joint_Record* j) {
         if (r.Ok()) Read_Pitches(r, c.tension_plate_pitches, c.tension_plate_rows);
         Read_Bolt(r, &c.tension_plate_bolt, "tension_plate_bolt");
     }
+    // Stiffener welds at both ends (at the far flange too) since version 46;
+    // older files keep the one-end welds of the initial record.
+    if (v >= 46) {
+        r.Part_Name("Steifen"_cp);
+        r.Int(&c.column.stiffener_welds_both_ends, "stiffener_welds_both_ends", 0, 1);
+        r.Int(&c.right.beam.stiffener_welds_both_ends, "stiffener_welds_both_ends", 0, 1);
+        r.Int(&c.left.beam.stiffener_welds_both_ends, "stiffener_welds_both_ends", 0, 1);
+    }
     r.Part_Name("Einstellungen"_cp);
     if (r.Ok()) r.Part(Print_Options_Read(file, &j->print_options), "print_options");
     int marker83 = 0;
@@ -863,6 +871,8 @@ int Joint_Write(FILE* file, Joint_Record* joint) {
           c.tension_plate_edge, c.tension_plate_end);
     Write_Pitches(w, c.tension_plate_pitches, c.tension_plate_rows);
     if (w.Ok()) w.Part(Bolt_Write(file, &c.tension_plate_bolt));
+    w.Put(" %d %d %d\n", col.stiffener_welds_both_ends, c.right.beam.stiffener_welds_both_ends,
+          c.left.beam.stiffener_welds_both_ends);
 
     if (w.Ok()) w.Part(Print_Options_Write(file, &j.print_options));
     w.Put(" %d %d %d %d %d %d", j.component_method, j.partial_forces_method, j.rotational_stiffness,

@@ -1,6 +1,6 @@
 // The joint text file: one text format for the position's input file, the
 // exchange file of export and import, and the viewer file.  Record version
-// 18, connection-block version 45, loads section version 6; every older
+// 18, connection-block version 46, loads section version 6; every older
 // version is read and brought up to date.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include "components/joint_records.h"
 
 inline constexpr int kJoint_File_Version = 18;
-inline constexpr int kJoint_Block_Version = 45;
+inline constexpr int kJoint_Block_Version = 46;
 
 // Who reads the file: 0 the position's input file, 1 the exchange file,
 // 2 the viewer file.  Set by the caller before every Joint_Read.

@@ -88,6 +88,59 @@ TEST(Joint_File, Write_Read_Write_Gives_The_Same_Bytes_In_Every_Application) {
     }
 }
 
+// The stiffener welds at both ends and the beam web plates' reference
+// lengths L_s (the plates' stored lengths) come back from the file; a file
+// of block version 45 has no end-weld flags and reads the one-end welds.
+// (The column's web plate is cut to the clear column length by the data
+// check that follows every read.)
+TEST(Joint_File, Stiffener_End_Welds_And_Web_Plate_Lengths_Come_Back) {
+    Application app(153);
+    Joint j;
+    Standard_Joint(j);
+    Joint_Connection& c = j->connection;
+    c.column.stiffener_welds_both_ends = 1;
+    c.right.beam.stiffener_welds_both_ends = 0;
+    c.left.beam.stiffener_welds_both_ends = 1;
+    c.right.beam.web_plate_count = 2;
+    c.right.beam.web_plate.l = 275.0;
+    c.left.beam.web_plate_count = 1;
+    c.left.beam.web_plate.l = 410.0;
+    const std::string text = Write(&j.r);
+    Joint back;
+    ASSERT_EQ(Read(text, &back.r), 0) << text;
+    const Joint_Connection& b = back->connection;
+    EXPECT_EQ(b.column.stiffener_welds_both_ends, 1);
+    EXPECT_EQ(b.right.beam.stiffener_welds_both_ends, 0);
+    EXPECT_EQ(b.left.beam.stiffener_welds_both_ends, 1);
+    EXPECT_DOUBLE_EQ(b.right.beam.web_plate.l, 275.0);
+    EXPECT_DOUBLE_EQ(b.left.beam.web_plate.l, 410.0);
+
+    // Version 45: the block version back and the flags' line left out.
+    const std::string flags = " 1 0 1\n";
+    const size_t at = text.find(flags);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(text.find(flags, at + 1), std::string::npos);
+    std::string old = text.substr(0, at) + text.substr(at + flags.size());
+    const size_t block = old.find("\n 46\n");
+    ASSERT_NE(block, std::string::npos);
+    old.replace(block, 5, "\n 45\n");
+    Joint older;
+    ASSERT_EQ(Read(old, &older.r), 0);
+    const Joint_Connection& o = older->connection;
+    EXPECT_EQ(o.column.stiffener_welds_both_ends, 0);
+    EXPECT_EQ(o.right.beam.stiffener_welds_both_ends, 0);
+    EXPECT_EQ(o.left.beam.stiffener_welds_both_ends, 0);
+    EXPECT_DOUBLE_EQ(o.left.beam.web_plate.l, 410.0);
+
+    // A flag other than 0 or 1 refuses the file and leaves the record.
+    std::string bad = text;
+    bad.replace(at, flags.size(), " 1 7 1\n");
+    Joint kept;
+    kept->connection.right.row_count = 7;
+    EXPECT_EQ(Read(bad, &kept.r), 1);
+    EXPECT_EQ(kept->connection.right.row_count, 7);
+}
+
 TEST(Joint_File, Row_Lines_Hold_Pitches_And_Row_Bolts) {
     Application app(153);
     Joint j;
@@ -209,7 +262,7 @@ TEST(Joint_File, Damaged_Versions_Refuse_The_File_And_Leave_The_Record) {
     Joint source;
     Standard_Joint(source);
     const std::string good = Write(&source.r);
-    const int block_at = Value_Index_After(good, "\n 45\n") - 1;
+    const int block_at = Value_Index_After(good, "\n 46\n") - 1;
     ASSERT_GT(block_at, 0);
     struct Case {
         const char* what;
@@ -218,7 +271,7 @@ TEST(Joint_File, Damaged_Versions_Refuse_The_File_And_Leave_The_Record) {
     const Case cases[] = {
         {"record version 2^32 + 18", With_Value(good, 0, "4294967314")},
         {"block version -1", With_Value(good, block_at, "-1")},
-        {"block version 2^32 + 45", With_Value(good, block_at, "4294967341")},
+        {"block version 2^32 + 46", With_Value(good, block_at, "4294967342")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
