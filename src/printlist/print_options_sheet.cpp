@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dialogs/small_dialogs.h"
 #include "dialogs/user_comment.h"
 #include "dialogs/view_area.h"
 #include "dialogs/view_edit.h"
@@ -32,11 +33,13 @@ struct Sheet_Memory {
     int centre_x = 0, centre_y = 0;
 } sheet;
 
+// The number fields' checks: the toolkit's clamps behind the view area's
+// check signature.
 void Not_Negative(int, double* value) {
-    if (value && *value < 0) *value = 0;
+    Clamp_Nonnegative(value);
 }
 void At_Least_One(int, double* value) {
-    if (value && *value < 1) *value = 1;
+    Clamp_At_Least_One(value);
 }
 void Percent_0_To_10(int, double* value) {
     if (value) *value = std::clamp(*value, 0.0, 10.0);
@@ -70,14 +73,6 @@ struct Page {
         Add_Filled_Rect_to_View_Area(slot, 10, y1, 340, y2, Nearest_RGB_Color(203, 248, 235));
         Text(35, y, heading, Screen_Colors.Font_Bold);
     }
-    // The action-button picture, its label and a click area over both; a
-    // click sets the flag to 1.
-    void Action_Button(int x, int y, int* flag, const char* label) const {
-        Add_Bitmap_to_View_Area(slot, "act_but.bmp", x - 20, y - 9, x - 7, y + 4, WHITE_CI);
-        Text(x, y, label, font);
-        Add_Button_to_View_Area(slot, x - 20, y - 12, x + Text_Width_In_Font(label, font), y + 4, 1,
-                                flag);
-    }
 };
 
 }  // namespace
@@ -91,7 +86,8 @@ void Build_Print_Options_Page(int slot, Print_Options* o) {
 
     p.Band(5, 25, "Eingabeprotokoll", 20);
     Add_Filled_Rect_to_View_Area(slot, 30, R + 11, 50, R + 30, Screen_Colors.Color_Pale_Yellow);
-    p.Action_Button(55, R + 25, &Print_Options_Preface_Button, "Vorbemerkungen");
+    // A click sets the flag in the build that follows it.
+    Add_Action_Button(slot, 55, R + 25, &Print_Options_Preface_Button, "Vorbemerkungen", 0);
     char lines[32];
     std::snprintf(lines, sizeof lines, "(%d Zeilen)", Preface_Line_Count);
     p.Text(175, R + 25, lines, p.font);
