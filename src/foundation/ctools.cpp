@@ -39,6 +39,14 @@ double Determinant(double x1, double y1, double x2, double y2, double x3, double
 
 }  // namespace
 
+double Square(double x) {
+    return x * x;
+}
+
+double Cube(double x) {
+    return x * (x * x);
+}
+
 int Sign_Eps(double x) {
     return x < -kEps ? -1 : x > kEps ? 1 : 0;
 }

@@ -6,12 +6,8 @@
 
 constexpr double kCtoolsTolerance = 1e-6;
 
-inline double Square(double x) {
-    return x * x;
-}
-inline double Cube(double x) {
-    return x * (x * x);
-}
+double Square(double x);  // x x
+double Cube(double x);    // x (x x)
 // -1 below -1e-6, +1 above 1e-6, else 0.
 int Sign_Eps(double x);
 // sign(a) * trunc(|a|/step + 0.5555555555555556) * step; a step of 0 counts as 1.

@@ -17,6 +17,11 @@
 
 struct Composite_Section_Model;
 
+// The member section check's record as the plastic-limit preparation reads
+// it: its kind word (request_code: 99 always eligible, 11 and 12 never) and
+// its name count (catalogue_number above 0: a catalogue profile name).
+using Section_Check_Record = Section_Request;
+
 struct PLO_Material {
     int32_t word;  // not read
     // Steel law: f_y (kN/cm²), E (kN/cm²), limit strain (per mille; 150 when
