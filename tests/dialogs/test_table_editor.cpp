@@ -268,6 +268,25 @@ TEST_F(TableEditor, TheFillDialogFillsTheWholeColumnOrASectionOfRows) {
     }
 }
 
+// Cursor down ends the edit of a field and opens the same column's field
+// one row lower: two values typed in the first row's field and the next
+// one's.  The fields lie at screen x 260.., row k at y 90 + 20 k.
+TEST_F(TableEditor, CursorDownMovesTheEditToTheNextRow) {
+    Rows({1.0, 2.0, 3.0});
+    Wrx_Script_Click(270, 100);
+    Wrx_Script_Key(WRX_KEY_CTRL_A);
+    Wrx_Script_Key(WRX_KEY_DELETE);
+    Wrx_Script_Keys("7.5");
+    Wrx_Script_Key(WRX_KEY_DOWN);
+    Wrx_Script_Key(WRX_KEY_CTRL_A);
+    Wrx_Script_Key(WRX_KEY_DELETE);
+    Wrx_Script_Keys("8.5");
+    Wrx_Script_Key(WRX_KEY_RETURN);
+    Edit_Table(table_);
+    Build();
+    EXPECT_EQ(Values(), (std::vector<double>{7.5, 8.5, 3.0}));
+}
+
 TEST_F(TableEditor, FiftyFiveSlotsAndBadSlotsAreIgnored) {
     std::vector<int> slots;
     for (int slot; (slot = Define_Table(area_, 0, 0, 10, 10, 8, nullptr)) >= 0;)

@@ -270,6 +270,40 @@ TEST(Node_Equilibrium, Residuals_Of_A_Right_Hand_Joint) {
     EXPECT_NEAR(Node_Equilibrium_Residuals(&j.r, 0).M, 0.0, 1e-3);
 }
 
+// The same right-hand joint with the forces at the face in the system axes
+// (first array).  EN 1993-1-8 signs (mode 0): the column below carries
+// N_3 = V_1 = 100 kN and M_3 = M_1 + e1 V_1 = 50 + 13.5 = 63.5 kNm.  Statics
+// signs (mode 4): N_3 = -100 kN and M_3 = M_1 - e1 V_1 = 36.5 kNm.  A column
+// shear of 1.5 kN below is left over in ΣH, 1 kN less N_3 in ΣV and
+// 1.1 kNm less M_3 in ΣM.
+TEST(Node_Equilibrium, Residuals_In_The_System_Axes_With_Both_Sign_Rules) {
+    struct Case {
+        int mode;
+        double N3, M3;
+        double dN3, dM3;  // the change that leaves 1 kN and 1.1 kNm over
+    };
+    const Case cases[] = {
+        {kLoads_Face_Axis_EC3, 100e3, 63.5e6, -1e3, -1.1e6},
+        {kLoads_Face_Axis_Statics, -100e3, 36.5e6, 1e3, 1.1e6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Joint j;
+        Loads_Alloc(&j->loads, 1, c.mode);
+        j.Set(0, 0.0, 50e6, 100e3);
+        j.Set(2, c.N3, c.M3, 0.0);
+        Node_Residuals r = Node_Equilibrium_Residuals(&j.r, 0);
+        EXPECT_NEAR(r.H, 0.0, 1e-6);
+        EXPECT_NEAR(r.V, 0.0, 1e-6);
+        EXPECT_NEAR(r.M, 0.0, 1e-3);
+        j.Set(2, c.N3 + c.dN3, c.M3 + c.dM3, 1.5e3);
+        r = Node_Equilibrium_Residuals(&j.r, 0);
+        EXPECT_NEAR(r.H, 1500.0, 1e-6);
+        EXPECT_NEAR(r.V, 1000.0, 1e-6);
+        EXPECT_NEAR(r.M, 1.1e6, 1e-3);
+    }
+}
+
 // One-sided joint with "Gleichgewichtskontrolle" on: an equilibrium table
 // without heading; with the column forces from equilibrium, none.
 TEST(Final_Summary, Equilibrium_Table_Of_A_One_Sided_Joint) {

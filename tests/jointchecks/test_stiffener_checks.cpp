@@ -86,6 +86,106 @@ TEST(Stiffeners_Check, Flange_Forces_And_Stiffeners) {
     EXPECT_DOUBLE_EQ(j.Right().U_ss, U);
 }
 
+// Without a lever arm (flanges as thick as the section is deep: z = 0) the
+// tension stiffener takes the side's tension flange force N_b,t = 120 kN;
+// N_R,c is 0, so no compression stiffener is listed.
+TEST(Stiffeners_Check, Lever_Arm_Below_0_001_Takes_The_Flange_Force) {
+    Stiffened j;
+    Steel_Profile& f = j.Right().beam.face_profile;
+    f.d1 = 15.0, f.z_s = 7.5;
+    j.Right().beam.profile = f;
+    j.Right().N_bt = 120e3;
+    int status = -1;
+    const std::string text = j.Run(2, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(Has(text, "N╬\\R,t╬r = N╬\\t╬r = 120.00 kN\n"_cp)) << text;
+    EXPECT_TRUE(Has(text, "F╬\\t,Ed╬r = N╬\\R,t╬r = 120.00 kN"_cp)) << text;
+    EXPECT_FALSE(Has(text, "Drucksteife (unten)")) << text;
+    EXPECT_FALSE(Has(text, ") / z = ")) << text;
+}
+
+// Intermediate stiffener at d_st,z below the first stiffener level, d_st =
+// 400 mm, z_t = z = 385 mm, N_R,t = 126.948 kN:
+// - d_st,z 200: N_R,z = 126.948 (400 - 385)/200 = 9.52 kN, N_R,t = 117.43 kN;
+// - with l_st,z 150 of l_st 300 half of it: 4.76 kN, N_R,t = 122.19 kN;
+// - d_st,z 380 (|z_t - d_st,z| = 5 < t_st 12): the whole force, N_R,t = 0;
+// - d_st,z 420 (z_t <= d_st,z: not between the flanges' forces): nothing.
+TEST(Stiffeners_Check, Intermediate_Stiffener_Shares_The_Tension_Force) {
+    struct Case {
+        double position, length;
+        const char* N_Rz_line;  // nullptr: no intermediate stiffener force
+        bool tension_stiffener;
+    };
+    const Case cases[] = {
+        {200.0, 0.0, " = 9.52 kN  ê  N╬\\R,t╬r = 117.43 kN\n"_cp, true},
+        {200.0, 150.0, " ╬/.╬r l╬\\st,z╬r/l╬\\st╬r = 4.76 kN  ê  N╬\\R,t╬r = 122.19 kN\n"_cp, true},
+        {380.0, 0.0, " = 126.95 kN  ê  N╬\\R,t╬r = 0.00 kN\n"_cp, false},
+        {420.0, 0.0, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        Stiffened j;
+        Column_Member& col = j->connection.column;
+        col.stiffener_distance = 400.0;
+        col.stiffener_plate.l = 300.0;
+        Joint_Side& s = j->connection.right;
+        s.has_intermediate_stiffeners = 1;
+        s.intermediate_stiffeners_given = 1;
+        s.intermediate_stiffener_position = c.position;
+        s.intermediate_stiffener_length = c.length;
+        const std::string text = j.Run(2);
+        EXPECT_EQ(Has(text, "F╬\\z,Ed╬r"_cp), c.N_Rz_line != nullptr) << text;
+        if (c.N_Rz_line) {
+            EXPECT_TRUE(Has(text, "N╬\\R,z╬r = N╬\\R,t╬r ╬/.╬r (d╬\\st╬r-z)/d╬\\st,z╬r"_cp))
+                << text;
+            EXPECT_TRUE(Has(text, c.N_Rz_line)) << text;
+        }
+        EXPECT_EQ(Has(text, "Zugsteife (oben)"), c.tension_stiffener) << text;
+        EXPECT_TRUE(Has(text, "Drucksteife (unten)")) << text;
+    }
+}
+
+// A beam inclined by 10 degrees (no haunch): the flange forces lean by the
+// angles of the table.  z_t = 385 - 10 tan 10° = 383.24 mm, N_R,t =
+// 48875 / (383.24 cos 10°) = 129.50 kN; z_c = 386.76 mm, N_R,c = 52725 /
+// (386.76 cos 10°) = 138.43 kN; the stiffeners are l_st / cos 10° long.
+// Only the frame-corner flag leans them (not mirrored: both sides; mirrored:
+// both sides where the beam meets the face unhaunched).
+TEST(Stiffeners_Check, Inclined_And_Mirrored_Angle_Table) {
+    struct Case {
+        int frame_corner, mirrored;
+        bool tension_leans, compression_leans;
+    };
+    const Case cases[] = {
+        {0, 0, false, false},
+        {1, 0, true, true},
+        {0, 1, false, false},
+        {1, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame_corner * 10 + c.mirrored);
+        Stiffened j;
+        Beam_Member& b = j.Right().beam;
+        b.inclined = 1;
+        b.beam_angle = 10.0;
+        j.Right().mirrored = c.mirrored;
+        Print_Capture pc;
+        Stiffeners_Check(&j.r, 0, &j->results[0], c.frame_corner, pc.file(), 2);
+        const std::string text = pc.Text();
+        EXPECT_EQ(Has(text, ") / (z╬/.╬rcos(║╬\\t╬r)) = 129.50 kN  (geneigt)"_cp), c.tension_leans)
+            << text;
+        EXPECT_EQ(Has(text, ") / z = 126.95 kN"), !c.tension_leans) << text;
+        EXPECT_EQ(Has(text, ") / (z╬/.╬rcos(║╬\\c╬r)) = 138.43 kN  (geneigt)"_cp),
+                  c.compression_leans)
+            << text;
+        EXPECT_EQ(Has(text, ") / z = 136.95 kN"), !c.compression_leans) << text;
+        if (c.tension_leans) {
+            EXPECT_TRUE(Has(text, "= 129.50 kN, l╬\\st╬r/cos(║╬\\t╬r) = 233.5 mm  (geneigt)"_cp))
+                << text;
+        }
+    }
+}
+
 // A stiffener thinner than 2.5 mm is not checked; 2.5 mm is.
 TEST(Stiffeners_Check, Thin_Stiffeners_Are_Not_Checked) {
     for (double t : {2.0, 2.5}) {

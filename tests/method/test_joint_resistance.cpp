@@ -186,6 +186,58 @@ TEST(JointResistance, DesignatedGroupLimitsWithoutAutomaticGroups) {
     }
 }
 
+// Automatic groups, flagged rows (method 0), end plate: rows 1 and 3 are
+// flagged, row 2 is not but counts in the sum.  Single rows 200, 150, 120
+// kN; F_t,ep,Rd of the group 400 kN, F_t,wb,Rd 450 kN.  Row 1 opens the
+// group (sum 0); row 3: ΣF_tr,Rd = 200 + 150 = 350 kN, Gk 5 leaves
+// 400 - 350 = 50 kN, Gk 8 450 - 350 = 100 kN: F_tr,Rd,3 = 50 kN.
+// M_j,Rd = 200 . 0.3 + 150 . 0.2 + 50 . 0.1 = 95 kNm.
+TEST(JointResistance, FlaggedGroupRowsAfter6_2_7_2_8) {
+    Side_Fixture x(3);
+    x.joint.connection.auto_bolt_groups = 1;
+    x.joint.connection.groups_all_rel_row1 = 0;
+    x.Lever_Arms({300.0, 200.0, 100.0});
+    x.End_Plate_Rows({200.0, 150.0, 120.0});
+    x.Use(8);
+    Joint_Result_Side& rs = *x.rs;
+    for (int r = 0; r < 3; ++r) rs.F_t_wb_Rd_row[r] = 250.0 * kN;
+    rs.ep.F_t_Rd = 400.0 * kN;
+    rs.F_t_wb_Rd = 450.0 * kN;
+    rs.ep.row_in_group[0] = rs.ep.row_in_group[2] = 1;
+    const std::string text = x.Printed();
+    EXPECT_NEAR(rs.F_tr_Rd[0], 200.0 * kN, 1e-6);
+    EXPECT_NEAR(rs.F_tr_Rd[1], 150.0 * kN, 1e-6);
+    EXPECT_NEAR(rs.F_tr_Rd[2], 50.0 * kN, 1e-6);
+    EXPECT_NEAR(rs.M_j_Rd, 95e6, 1e-3);
+    EXPECT_NEAR(rs.N_j_t_Rd, 400.0 * kN, 1e-6);
+    EXPECT_TRUE(Has(text, "Gruppe (Stirnblech)\n"_cp)) << text;
+    EXPECT_TRUE(Has(text, "Reihe 3: ╬t▓F╬\\tr,Rd╬r = 350.0 kN  (Reihen 1 bis 2)"_cp)) << text;
+    EXPECT_TRUE(Has(text, "F╬\\t,ep,Rd╬r - ▓F╬\\tr,Rd╬r = 50.0 kN"_cp)) << text;
+    EXPECT_FALSE(Has(text, "Gruppe (Stütze)"_cp)) << text;
+}
+
+// A welded side: F_t,Rd = min(F_t,wc,Rd 300, F_t,fc,Rd 280) = 280 kN, then
+// lowered by V_wp,Rd / beta_j = 500 / 1 (no change), F_c,w,Rd = 250 kN and
+// F_c,f,Rd = 260 kN (no change): F_Rd = 250 kN; N_j,t,Rd stays 280 kN.
+TEST(JointResistance, WeldedSideReductionsAfter6_2_7_2_7) {
+    Side_Fixture x(0, kConnection_Welded);
+    Joint_Result_Side& rs = *x.rs;
+    x.Use(1), x.Use(2), x.Use(3), x.Use(4), x.Use(7);
+    rs.F_t_wc_Rd = 300.0 * kN;
+    rs.fc.F_t_Rd = 280.0 * kN;
+    rs.beta_j = 1.0;
+    rs.V_wp_Rd = 500.0 * kN;
+    rs.F_c_wc_Rd_lower = 250.0 * kN;
+    rs.F_c_fb_Rd_lower = 260.0 * kN;
+    const std::string text = x.Printed();
+    EXPECT_NEAR(rs.F_t_Rd_flange, 280.0 * kN, 1e-6);
+    EXPECT_NEAR(rs.F_Rd_reduced, 250.0 * kN, 1e-6);
+    EXPECT_NEAR(rs.N_j_t_Rd, 280.0 * kN, 1e-6);
+    EXPECT_TRUE(Has(text, "Abminderungen analog EC 3-1-8, 6.2.7.2(7)\n"_cp)) << text;
+    EXPECT_TRUE(Has(text, "F╬\\c,w,Rd╬r = 250.0 kN  ê  F╬\\Rd╬r = 250.0 kN\n"_cp)) << text;
+    EXPECT_TRUE(Has(text, "F╬\\Rd╬r = 250.0 kN\n"_cp)) << text;
+}
+
 // A reference row without a positive lever arm leaves nothing to the rows
 // below it (no division by h_x = 0); negative lever arms stay out of M_j,Rd.
 TEST(JointResistance, ReferenceRowAtTheCentreOfCompression) {

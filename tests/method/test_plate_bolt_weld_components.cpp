@@ -320,4 +320,25 @@ TEST(PlateBoltWeldComponents, HaunchToeStiffeners) {
     EXPECT_TRUE(Has(text, "Steife")) << text;
 }
 
+// A haunch cut from a rolled section has the root radius r = 24 mm in place
+// of the flange weld: a_v = 24 / sqrt 2 = 16.97 mm, so the outstand of its
+// 280 x 13 flange is c = (280 - 8 - 2 sqrt 2 a_v)/2 = (272 - 48)/2 = 112 mm,
+// c/t = 8.6 <= 9 epsilon: class 1 (EN 1993-1-1 Table 5.2).  Welded without
+// a throat the outstand is 136 mm, c/t = 10.5 > 10 epsilon: class 3.
+TEST(PlateBoltWeldComponents, RolledHaunchTakesItsRootRadiusAsWeldThroat) {
+    for (int rolled : {1, 0}) {
+        SCOPED_TRACE(rolled);
+        Haunch_Fixture x(1);
+        Beam_Member& m = x.Rs().beam;
+        m.haunch_flange_thickness = 13.0;
+        m.haunch_rolled = rolled;
+        m.haunch_radius = 24.0;
+        m.haunch_weld = 0.0;
+        std::string text;
+        x.Run(20, &text, 2);
+        EXPECT_TRUE(Has(text, rolled ? "beulgefährdet:  1 "_cp : "beulgefährdet:  3 "_cp)) << text;
+        EXPECT_GT(x.Rs().F_c_v_Rd_lower, 1.0);
+    }
+}
+
 }  // namespace
