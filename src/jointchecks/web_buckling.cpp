@@ -12,6 +12,8 @@
 #include "components/joint_geometry.h"
 #include "components/lever_arm.h"
 #include "components/plate_buckling.h"
+#include "foundation/ctools.h"
+#include "foundation/ubase.h"
 #include "jointchecks/node_panel_checks.h"
 #include "jointchecks/node_panel_common.h"
 #include "parts/buckling_premises.h"
@@ -22,8 +24,15 @@
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/markup.h"
+#include "printlist/oli_codes.h"
+#include "printlist/oli_colours.h"
+#include "printlist/oli_dimension.h"
+#include "printlist/oli_graphic.h"
 #include "printlist/oli_headings.h"
 #include "printlist/oli_stream.h"
+#include "printlist/oli_symbols.h"
+#include "sketches/plot_primitives.h"
+#include "sketches/profile_plot.h"
 
 using node_panel::kRad;
 
@@ -180,11 +189,57 @@ void Print_Resistances(FILE* file, int detail, bool sketch, double z_s, double A
     }
     OLI_Printf(file, "\n");
     if (detail >= 1) OLI_Set_Tab(2, 0.0);
-    if (sketch) {
-        OLI_End_Text(file);
-        OLI_setYPositionCM(file, 4, 0.0f);
-        OLI_setYPositionCM(file, 1, -0.5f);
+    if (sketch) OLI_End_Text(file);
+}
+
+// The effective section beside the resistances (after Print_Resistances
+// with the sketch): the section q with its effective flange widths, the
+// web's ineffective zone d_h about z_h as a white strip, the centroid axes
+// at z_s,eff and its distance from the top; when the centroid has moved
+// (more than 0.1 mm from z_s of q) two dimension lines place the zone.
+void Effective_Section_Sketch(FILE* file, const Steel_Profile& q, double z_eff, double d_h,
+                              double z_h) {
+    const double w = std::max(q.d3, q.d5), h = q.d1, t_w = q.d2;
+    OLI_restoreYPosition(file, 1);
+    OLI_setMarginsCM(file, 1, 9.0f, 0.0f);
+    if (w >= 1.0 && h >= 1.0) {
+        const double f = Choose_Drawing_Scale(w, h, 3.8, 5.0, 1);
+        const double Q = 1.0 / f;  // drawing mm per paper cm
+        Oli_Grafic_Begin(file, -0.4 * Q, h + 0.4 * Q, w + 1.6 * Q, -0.4 * Q, f, f, 0.0, nullptr);
+        Oli_Set_Extended_Codes(1);
+        Oli_Code_8(6);
+        Fprintf_If_Open(Oli_Grafic.out, " 7 %d\n", 9);
+        Oli_Pen_Code(1);
+        Plot_Solid_Line();
+        Oli_Set_Dimension_Style(8);
+        Plot_Set_Style_Color(Style_Black);
+        Profile_Plot_Params params;
+        Init_Profile_Plot_Params(&params);
+        params.x = w / 2.0;
+        params.y = 0.0;
+        params.scale = Q;
+        params.fill_row = Style_Light_Blue;
+        params.pen = 1;
+        params.outline_row = Style_Black;
+        params.profile = &q;
+        Plot_Profile(&params, file, 0, 0, 0);
+        const double z_1 = z_h - d_h / 2.0, z_2 = z_h + d_h / 2.0;
+        if (d_h > 0.001)
+            Plot_Rectangle(w / 2.0 - t_w / 2.0, z_1, w / 2.0 + t_w / 2.0, z_2, Style_White, 0, 1,
+                           Style_Black);
+        Oli_Labelled_Marker(w / 2.0, z_eff, "z", "y", 0.5, 1.5707963267948966);
+        Plot_Set_Style_Color(Style_Black);
+        const double x_1 = w + 0.6 * Q, x_2 = w + 1.2 * Q;
+        Oli_Dimension_Line_Mm(x_1, 0.0, x_1, z_eff, 0.1, -2);
+        if (d_h > 0.001 && std::fabs(z_eff - q.z_s) > 0.1) {
+            Oli_Dimension_Line_Mm(x_2, 0.0, x_2, z_1, 0.1, -2);
+            Oli_Dimension_Line_Mm(x_2, z_1, x_2, z_2, 0.1, 2);
+        }
+        Oli_Grafic_End();
     }
+    OLI_setMarginsCM(file, 1, 0.0f, 0.0f);
+    OLI_setYPositionCM(file, 4, 0.0f);
+    OLI_setYPositionCM(file, 1, -0.5f);
 }
 
 // Plate buckling on the effective cross-section (EN 1993-1-5 4.4, 4.6)
@@ -309,7 +364,10 @@ Plate_Buckling_Result Plate_Buckling(const Steel_Profile& p, const Start& s, dou
     const double I_eff = q.I_y - t_w * d_h * d_h * d_h / 12.0 - dA * e * e * q.A / A_eff;
     const double W_eff = top ? I_eff / z_eff : I_eff / (h - z_eff);
     const double N_Rd = A_eff * f_y / gamma_M0, M_Rd = W_eff * f_y / gamma_M0;
-    if (file) Print_Resistances(file, detail, sketch, z_eff, A_eff, I_eff, W_eff, N_Rd, M_Rd);
+    if (file) {
+        Print_Resistances(file, detail, sketch, z_eff, A_eff, I_eff, W_eff, N_Rd, M_Rd);
+        if (sketch) Effective_Section_Sketch(file, q, z_eff, d_h, z_h);
+    }
 
     // EN 1993-1-5 4.6: eta_1 = N/N_Rd + |M|/M_Rd.
     if (N_Rd > 0.001 || M_Rd > 0.001) {
@@ -556,9 +614,7 @@ int Web_Buckling_Effective_Area(Steel_Profile* profile, int n_s, int class_flag,
         int rc = 0;
         Plate_Buckling_Result pb{false, 0.0, false, profile->d3, profile->d5};
         if (class_flag) {
-            // The explanatory sketch of the effective section is not drawn
-            // yet: the resistances keep the layout without it.
-            pb = Plate_Buckling(*profile, s, a, N, M, gamma_M0, file, detail, false);
+            pb = Plate_Buckling(*profile, s, a, N, M, gamma_M0, file, detail, sketch != 0);
             if (pb.failed) rc = 1;
             *u = pb.U_p;
         }

@@ -114,6 +114,46 @@ TEST(Web_Buckling_Effective_Area, Panels_By_Hand_To_EN_1993_1_5) {
     }
 }
 
+// With the explanatory sketches the effective section of the unstiffened
+// web stands beside the resistances (9 cm from the left): the same
+// resistances, one to a line, then the graphic block with the section and
+// the margins set back.  The centroid moved from 300 to 306.8 mm, so the
+// zone is placed by two more dimension lines (three in all).
+TEST(Web_Buckling_Effective_Area, Sketch_Of_The_Effective_Section) {
+    Eta_Scope eta(1.0);
+    Steel_Profile p = Slender_Section();
+    Print_Capture out;
+    double U = -5.0;
+    Web_Buckling_Effective_Area(&p, 0, 1, 0.0, 1000.0, 200e3, -300e6, 150e3, 1.0, 1.1, 1, &U,
+                                out.file(), 1, 1);
+    EXPECT_NEAR(U, 0.9561316, 2e-6);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "= 1593.71 kN\n")) << text;
+    EXPECT_TRUE(Has(text, "= 361.17 kNm\n")) << text;
+    const size_t graphic = text.find("#SHOWGRAFIC");
+    ASSERT_NE(graphic, std::string::npos) << text;
+    const size_t left = text.find("#MARGINS_CM 0x1 9 0\n");
+    const size_t back = text.find("#MARGINS_CM 0x1 0 0\n");
+    EXPECT_LT(text.find("= 361.17 kNm"), left);
+    EXPECT_LT(left, graphic);
+    EXPECT_LT(graphic, back);
+    const std::string block = text.substr(graphic, back - graphic);
+    size_t dimensions = 0;
+    // A dimension line opens with its pen and solid line and then its line.
+    const std::string dimension = " 4 1\n 38 0   0\n 1 ";
+    for (size_t at = block.find(dimension); at != std::string::npos;
+         at = block.find(dimension, at + 1))
+        ++dimensions;
+    EXPECT_EQ(dimensions, 3u) << block;
+    // Without the sketches no graphic.
+    Steel_Profile plain = Slender_Section();
+    Print_Capture none;
+    Web_Buckling_Effective_Area(&plain, 0, 1, 0.0, 1000.0, 200e3, -300e6, 150e3, 1.0, 1.1, 1, &U,
+                                none.file(), 1, 0);
+    EXPECT_FALSE(Has(none.Text(), "#SHOWGRAFIC"));
+    EXPECT_FALSE(Has(none.Text(), "#MARGINS_CM"));
+}
+
 // The caller's profile comes back unchanged on every path: the early exit
 // without compression or shear, the full check with web plates, and a
 // failed class determination.
