@@ -57,51 +57,183 @@ void Weld(double x, double y, double a, int quadrant) {
 
 }  // namespace
 
-void Sketch_Draw_ColumnFlangeBending(const Gk04_Sketch* r, FILE* file, double s, double x0,
-                                     double y0, double e, double f, int view) {
-    Sketch_Start();
-    if (view != 1) return;
+namespace {
+
+// The heights and lengths of component 4's sketch that both views share.
+struct Flange_Heights {
+    int n;
+    double t_ep, L_w, v, y_E, y_1, beam_length, L_c, D_b, L_p, y_b, y_T;
+    double y_row[kSketch_Max_Rows];
+};
+
+Flange_Heights Column_Flange_Heights(const Gk04_Sketch* r, double y0) {
+    Flange_Heights g{};
     const double t_fc = r->column_flange.t, s_c = r->s_c;
     const double t_bf = r->beam_flange.t, b_bf = r->beam_flange.b;
     const double d_e = r->bolt.e;
     const int variant = r->variant;
-    const int n = std::clamp(r->n, 0, kSketch_Max_Rows);
+    const int n = g.n = std::clamp(r->n, 0, kSketch_Max_Rows);
     double Sp = 0.0;
     for (int i = 0; i + 1 < n; ++i) Sp += r->p[i];
 
     // 1. Derived lengths.
-    double t_ep = variant == 0 ? 0.0 : (r->t_ep > 0.1 ? r->t_ep : 2.0 * t_fc);
-    const double L_w = variant == 0 ? 8.0 * s_c : std::max(8.0 * s_c, 5.0 * t_ep);
-    double v = variant == 0 ? 0.0 : r->v_b;
+    g.t_ep = variant == 0 ? 0.0 : (r->t_ep > 0.1 ? r->t_ep : 2.0 * t_fc);
+    g.L_w = variant == 0 ? 8.0 * s_c : std::max(8.0 * s_c, 5.0 * g.t_ep);
+    g.v = variant == 0 ? 0.0 : r->v_b;
     double first = 2.0 * t_fc;
     if (variant != 0) first = r->e_1s > 0.001 ? r->e_1s : std::max(0.0, -r->v_b) + 2.0 * d_e;
-    double y_E = y0;
+    g.y_E = y0;
     if (r->stiffeners && r->e_1s > 0.001 && r->e_1s + r->e_st < -0.001)
-        y_E = y0 - 2.0 * (r->e_1s + r->e_st);
-    const double y_1 = y_E + first;
+        g.y_E = y0 - 2.0 * (r->e_1s + r->e_st);
+    g.y_1 = g.y_E + first;
     // 2. Cleat leg and beam length.
-    double beam_length = L_w, L_c = 0.0;
+    g.beam_length = g.L_w;
     if (variant == 2) {
-        if (!r->stiffeners) v = 2.0 * d_e + t_bf / 2.0;
-        L_c = (y_1 - y_E - t_bf) / 2.0 + v;
-        beam_length = L_c + 3.0 * s_c;
-        t_ep = 0.0;
+        if (!r->stiffeners) g.v = 2.0 * d_e + t_bf / 2.0;
+        g.L_c = (g.y_1 - g.y_E - t_bf) / 2.0 + g.v;
+        g.beam_length = g.L_c + 3.0 * s_c;
+        g.t_ep = 0.0;
     }
     // 3. Beam depth and end-plate length.
-    double D_b = std::max(b_bf, t_bf + d_e - v + Sp);
+    g.D_b = std::max(b_bf, t_bf + d_e - g.v + Sp);
     if (variant == 0)
-        D_b = b_bf;
+        g.D_b = b_bf;
     else if (r->stiffeners)
-        D_b = r->d_st + t_bf;
-    const double L_p = std::max(2.0 * d_e + Sp, D_b + v + t_bf / 2.0 + d_e);
+        g.D_b = r->d_st + t_bf;
+    g.L_p = std::max(2.0 * d_e + Sp, g.D_b + g.v + t_bf / 2.0 + d_e);
+    double h = 0.0;
+    Sketch_Size_ColumnFlangeBending(r, nullptr, nullptr, &h);
+    g.y_T = y0 + h;
+    g.y_b = g.y_1 + g.v;
+    for (int i = 0; i < n; ++i) g.y_row[i] = i == 0 ? g.y_1 : g.y_row[i - 1] + r->p[i - 1];
+    return g;
+}
+
+// Component 4, view 2: the front view on the column flange, centred at x_c =
+// x0 - w2/2, at the heights of view 1.  The flange face b_fc wide with the
+// web and its root lines; the end plate's or cleat's outline (variants 1
+// and 2) or the welded beam's section (variant 0); backing plates, the bolts
+// in end view, the web stiffeners on both sides of the web.
+void Column_Flange_Front(const Gk04_Sketch* r, double s, double x0, double y0, double e, double f) {
+    const Flange_Heights g = Column_Flange_Heights(r, y0);
+    double w2 = 0.0;
+    Sketch_Size_ColumnFlangeBending(r, nullptr, &w2, nullptr);
+    const double x_c = x0 - w2 / 2.0, b_fc = r->column_flange.b, t_wc = r->t_wc, s_c = r->s_c;
+    const double t_bf = r->beam_flange.t, b_bf = r->beam_flange.b, d_e = r->bolt.e;
+    const double x_f1 = x_c - b_fc / 2.0, x_f2 = x_c + b_fc / 2.0;
+    const double y_E = g.y_E, y_T = g.y_T;
+    // Flange face, web and root lines.
+    Plot_Rectangle(x_f1, y_E, x_f2, y_T, Style_Light_Blue, Style_Pattern_B, 1, Style_Black);
+    Plot_Rectangle(x_c - t_wc / 2.0, y_E, x_c + t_wc / 2.0, y_T, Style_Blue, Style_Pattern_A, 1,
+                   Style_Black);
+    Dashed();
+    for (double x : {x_c - t_wc / 2.0 - s_c, x_c + t_wc / 2.0 + s_c})
+        Plot_Line_Styled(x, y_E, x, y_T, Style_Blue, 1);
+    Solid();
+    // The connected part.
+    const double y_lo = g.y_b - t_bf / 2.0;
+    if (r->variant == 0) {
+        Steel_Profile beam;
+        Make_Profile(&beam, kType_I, g.D_b, t_wc, b_bf, t_bf, s_c);
+        Profile_Plot_Params params = Profile_Params(&beam, x_c, y_lo, s, Style_Blue);
+        params.outline_row = Style_Grey;
+        Plot_Profile(&params, nullptr, 0, 0, 0);
+        Black();
+        Dim(x_c + b_bf / 2.0, y_T + f * s, x_c - b_bf / 2.0, y_T + f * s, 0);
+    } else {
+        const double b_ep = r->b_ep > 0.1 ? r->b_ep : b_fc;
+        const double y_p = r->variant == 1 ? g.y_1 + std::min(g.v - t_bf / 2.0, -d_e) : y_lo;
+        const double L = r->variant == 1 ? g.L_p : g.L_c;
+        const double xs[4] = {x_c - b_ep / 2.0, x_c + b_ep / 2.0, x_c + b_ep / 2.0,
+                              x_c - b_ep / 2.0};
+        const double ys[4] = {y_p, y_p, y_p + L, y_p + L};
+        for (int k = 0; k < 4; ++k)
+            Plot_Line_Styled(xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4], Style_Grey, 1);
+        Black();
+        Dim(x_c + b_ep / 2.0, y_T + f * s, x_c - b_ep / 2.0, y_T + f * s, 0);
+    }
+    // Backing plates and bolts of the rows view 1 draws.
+    const Bolt& bolt = r->bolt;
+    const double x_o = b_fc / 2.0 - r->e_2s, x_i = x_o - r->w_2;
+    auto bolt_at = [&](double x, double y) {
+        if (r->backing)
+            Plot_Rectangle(x - d_e, y - d_e, x + d_e, y + d_e, Style_Grey, Style_Pattern_D, 1,
+                           Style_Black);
+        Plot_Bolt_End_View(x, y, bolt.d / 2.0, bolt.e / 2.0,
+                           bolt.washers == 2 ? std::floor(bolt.d_p / 2.0) : 0.0, Style_Green,
+                           Style_Pattern_D, Style_Slate, 2);
+    };
+    const bool bolted = r->variant != 0;
+    bool four_bolts = false;
+    for (int i = 0; bolted && i < g.n; ++i) {
+        if (!Row_Drawn(r->n_sr, r->row_bolts[i], r->row_kind[i])) continue;
+        const bool four = r->n_sr == 4 && r->row_bolts[i] == 4 && r->w_2 > 0.1;
+        const bool outer = four || r->n_sr == 2 || r->row_kind[i] == 0;
+        if (outer) {
+            bolt_at(x_c - x_o, g.y_row[i]);
+            bolt_at(x_c + x_o, g.y_row[i]);
+        }
+        if (four || (r->n_sr == 4 && r->row_kind[i] == 1)) {
+            bolt_at(x_c - x_i, g.y_row[i]);
+            bolt_at(x_c + x_i, g.y_row[i]);
+        }
+        four_bolts = four_bolts || four;
+    }
+    // Web stiffeners on both sides of the web.
+    const int n_st = r->stiffeners ? std::min(r->n_st, kSketch_Max_Rows) : 0;
+    double y_s = g.y_1 + r->e_st, y_first = y_s, y_last = y_s;
+    for (int j = 0; j < n_st; ++j) {
+        if (j > 0) y_s += r->p_st[j - 1];
+        double t = r->stiffener.t;
+        if (j > 0 && j + 1 < n_st && r->t_st_z > 0.1) t = r->t_st_z;
+        for (double x1 : {x_f1, x_c + t_wc / 2.0})
+            Plot_Rectangle(x1, y_s - t / 2.0, x1 + (b_fc - t_wc) / 2.0, y_s + t / 2.0,
+                           Style_Light_Grey, Style_Pattern_C, 1, Style_Black);
+        Black();
+        Dim(x_f1 - e * s, y_s - t / 2.0, x_f1 - e * s, y_s + t / 2.0, 2);
+        y_last = y_s;
+    }
+    // Dimension lines.
+    Black();
+    const double y_B = y_E - f * s;
+    Dim(x_c + t_wc / 2.0, y_B, x_c - t_wc / 2.0, y_B, 2);
+    Dim(x_c - t_wc / 2.0, y_B, x_c - t_wc / 2.0 - s_c, y_B, -2);
+    if (bolted && r->e_2s > 0.1) Dim(x_f2, y_B, x_c + x_o, y_B, -2);
+    if (four_bolts) Dim(x_c + x_o, y_B - f * s, x_c + x_i, y_B - f * s, 0);
+    Dim(x_f2, y_B - 2.0 * f * s, x_f1, y_B - 2.0 * f * s, 0);
+    const double x_R = x0 + e * s;
+    if (n_st > 0) {
+        Dim(x_R, g.y_1, x_R, y_first, 0);
+        if (n_st > 1) Dim(x_R + e * s, y_first, x_R + e * s, y_last, 0);
+    }
+    Black();
+}
+
+}  // namespace
+
+void Sketch_Draw_ColumnFlangeBending(const Gk04_Sketch* r, FILE* file, double s, double x0,
+                                     double y0, double e, double f, int view) {
+    Sketch_Start();
+    if (view == 2) {
+        Column_Flange_Front(r, s, x0, y0, e, f);
+        return;
+    }
+    if (view != 1) return;
+    const double t_fc = r->column_flange.t, s_c = r->s_c;
+    const double t_bf = r->beam_flange.t;
+    const double d_e = r->bolt.e;
+    const int variant = r->variant;
+    const Flange_Heights g = Column_Flange_Heights(r, y0);
+    const int n = g.n;
+    const double t_ep = g.t_ep, L_w = g.L_w, v = g.v, y_E = g.y_E, y_1 = g.y_1;
+    const double beam_length = g.beam_length, L_c = g.L_c, D_b = g.D_b, L_p = g.L_p;
     // 4. Positions.
     double w1 = 0.0, h = 0.0;
     Sketch_Size_ColumnFlangeBending(r, &w1, nullptr, &h);
     const double x_L = x0 - w1 / 2.0, y_T = y0 + h, x_R = x0 + w1 / 2.0 + e * s;
     const double X_F = x_L + s_c + t_fc + L_w, X_in = X_F - t_fc, X_P = X_F + t_ep;
-    const double y_b = y_1 + v;
-    double y_row[kSketch_Max_Rows];
-    for (int i = 0; i < n; ++i) y_row[i] = i == 0 ? y_1 : y_row[i - 1] + r->p[i - 1];
+    const double y_b = g.y_b;
+    const double* y_row = g.y_row;
 
     // 5. Column.
     Column_Cut(x_L, X_in, X_F, y_E, y_T);
@@ -197,9 +329,75 @@ void Sketch_Draw_ColumnFlangeBending(const Gk04_Sketch* r, FILE* file, double s,
     Black();
 }
 
+namespace {
+
+// Component 5, view 2: the front view on the end plate, its second width
+// M = max(b_fc, b_p) as [x0 - M, x0], at the heights of view 1 (the plate
+// from y_E = y0 + d_e, the tension flange h_pu above its edge, the rows from
+// e_1).  The column flange face b_fc wide, the end plate, the beam's I
+// section, the bolts of the rows drawn in view 1 at +-(b_p/2 - e_2) and,
+// in rows of four, w_2 further in.
+void End_Plate_Front(const Gk05_Sketch* r, double s, double x0, double y0, double e, double f) {
+    const double b_fc = r->b_fc, b_p = r->end_plate.b, l_p = r->end_plate.l;
+    const double d_e = r->bolt.e, M = std::max(b_fc, b_p), x_c = x0 - M / 2.0;
+    const int n = std::clamp(r->n, 0, kSketch_Max_Rows);
+    const double H = std::max(r->h_b + r->h_pu, l_p) + 2.0 * d_e;
+    const double y_E = y0 + d_e, y_f = y_E + r->h_pu, y_T = y0 + H;
+    // Column flange, end plate, beam.
+    Fill(x_c - b_fc / 2.0, y0, x_c + b_fc / 2.0, y_T, Style_Light_Blue, Style_Pattern_B);
+    Edge(x_c - b_fc / 2.0, y0, x_c - b_fc / 2.0, y_T);
+    Edge(x_c + b_fc / 2.0, y0, x_c + b_fc / 2.0, y_T);
+    Plot_Rectangle(x_c - b_p / 2.0, y_E, x_c + b_p / 2.0, y_E + l_p, Style_Slate, Style_Pattern_B,
+                   1, Style_Black);
+    Steel_Profile beam;
+    Make_Profile(&beam, kType_I, r->h_b, r->t_wb, r->b_fb, r->t_fb, 0.1 * r->b_fb);
+    const Profile_Plot_Params params = Profile_Params(&beam, x_c, y_f, s, Style_Blue);
+    Plot_Profile(&params, nullptr, 0, 0, 0);
+    // Bolts of the rows view 1 draws: the outer pair, in rows of four the
+    // inner pair as well.
+    const Bolt& bolt = r->bolt;
+    const double x_o = b_p / 2.0 - r->e_2, x_i = x_o - r->w_2;
+    auto bolt_at = [&](double x, double y) {
+        Plot_Bolt_End_View(x, y, bolt.d / 2.0, bolt.e / 2.0,
+                           bolt.washers == 2 ? std::floor(bolt.d_p / 2.0) : 0.0, Style_Light_Green,
+                           Style_Pattern_D, Style_Green, 2);
+    };
+    double y = y_E + r->e_1;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) y += r->p[i - 1];
+        if (!Row_Drawn(r->n_sr, r->row_bolts[i], r->row_kind[i])) continue;
+        bolt_at(x_c - x_o, y);
+        bolt_at(x_c + x_o, y);
+        if (r->n_sr == 4 && r->row_bolts[i] == 4 && r->w_2 > 0.1) {
+            bolt_at(x_c - x_i, y);
+            bolt_at(x_c + x_i, y);
+        }
+    }
+    // Dimension lines: the plate and the beam on the right, widths below
+    // and above, the web across.
+    Black();
+    const double x_R = x0 + e * s;
+    Dim(x_R, y_E, x_R, y_E + l_p, -2);
+    if (std::fabs(r->h_pu) > 0.1) Dim(x_R + e * s, y_E, x_R + e * s, y_f, -2);
+    Dim(x_R + e * s, y_f, x_R + e * s, y_f + r->h_b, 2);
+    Dim(x_R + 2.0 * e * s, y_f, x_R + 2.0 * e * s, y_f + r->t_fb, 2);
+    Dim(x_c + b_p / 2.0, y0 - f * s, x_c - b_p / 2.0, y0 - f * s, 0);
+    if (r->e_2 > 0.1) Dim(x_c + b_p / 2.0, y0 - 2.0 * f * s, x_c + x_o, y0 - 2.0 * f * s, -2);
+    Dim(x_c + b_fc / 2.0, y_T + f * s, x_c - b_fc / 2.0, y_T + f * s, 0);
+    const double y_w = y_f + r->h_b / 2.0;
+    Dim(x_c + r->t_wb / 2.0, y_w, x_c - r->t_wb / 2.0, y_w, 2);
+    Black();
+}
+
+}  // namespace
+
 void Sketch_Draw_EndPlateBending(const Gk05_Sketch* r, FILE* file, double s, double x0, double y0,
                                  double e, double f, int view) {
     Sketch_Start();
+    if (view == 2) {
+        End_Plate_Front(r, s, x0, y0, e, f);
+        return;
+    }
     if (view != 1) return;
     const double b_fc = r->b_fc, t_p = r->end_plate.t, l_p = r->end_plate.l;
     const double d_e = r->bolt.e;
@@ -307,9 +505,50 @@ void Sketch_Draw_EndPlateBending(const Gk05_Sketch* r, FILE* file, double s, dou
     Black();
 }
 
+namespace {
+
+// Component 6, view 2: the front view on the column flange, its second
+// width [x0 - b_a, x0] as the front views of components 4 and 12, at the
+// heights of view 1 (the cleat's column leg l_1a below the beam flange at
+// y_h, the bolt at y_B).  The column face b_a wide, the beam as a T (flange
+// b_a x t_2, web 0.8 t_2 up to b_a / 2), the cleat leg with the edge of its
+// other leg and the dashed root line, two bolts b_a / 2 apart.
+void Flange_Cleat_Front(const Gk06_Sketch* r, double s, double x0, double y0, double e, double f) {
+    const double b_a = r->b_a, l_1a = r->l_1a, d_e = r->bolt.e;
+    const double t_2 = r->t_2 > 0.1 ? r->t_2 : 0.05 * b_a;
+    const double x_c = x0 - b_a / 2.0, x_1 = x0 - b_a, x_2 = x0;
+    const double y_h = y0 + d_e + l_1a, y_B = y0 + d_e + r->e_1;
+    const double y_T = y_h + b_a / 2.0;
+    Fill(x_1, y0, x_2, y_T, Style_Light_Blue, Style_Pattern_B);
+    Steel_Profile beam;
+    Make_Profile(&beam, kType_T, b_a / 2.0, 0.8 * t_2, b_a, t_2, 0.1 * b_a);
+    const Profile_Plot_Params params = Profile_Params(&beam, x_c, y_h, s, Style_Blue);
+    Plot_Profile(&params, nullptr, 0, 0, 0);
+    Plot_Rectangle(x_1, y_h - l_1a, x_2, y_h, Style_Slate, Style_Pattern_B, 1, Style_Black);
+    Edge(x_1, y_h - r->t_2a, x_2, y_h - r->t_2a);
+    Dashed();
+    Plot_Line_Styled(x_1, y_h - r->t_2a - r->r_a, x_2, y_h - r->t_2a - r->r_a, Style_Black, 1);
+    Solid();
+    const Bolt& bolt = r->bolt;
+    for (double x : {x_c - b_a / 4.0, x_c + b_a / 4.0})
+        Plot_Bolt_End_View(x, y_B, bolt.d / 2.0, bolt.e / 2.0,
+                           bolt.washers == 2 ? std::floor(bolt.d_p / 2.0) : 0.0, Style_Light_Green,
+                           Style_Pattern_D, Style_Green, 2);
+    Black();
+    Dim(x_2 + e * s, y_h - l_1a, x_2 + e * s, y_h, -2);
+    Dim(x_2, y0 - f * s, x_1, y0 - f * s, 0);
+    Black();
+}
+
+}  // namespace
+
 void Sketch_Draw_FlangeCleatBending(const Gk06_Sketch* r, FILE* file, double s, double x0,
                                     double y0, double e, double f, int view) {
     Sketch_Start();
+    if (view == 2) {
+        Flange_Cleat_Front(r, s, x0, y0, e, f);
+        return;
+    }
     if (view != 1) return;
     const double b_a = r->b_a, l_1a = r->l_1a, g_a = r->g_a, d_e = r->bolt.e;
     // 1. Derived lengths.

@@ -10,6 +10,7 @@
 #include "printlist/oli_shapes.h"
 #include "printlist/oli_styled.h"
 #include "sketches/component_sketch.h"
+#include "sketches/fastener_plot.h"
 #include "sketches/plot_primitives.h"
 #include "sketches/sketch_draw.h"
 
@@ -28,6 +29,67 @@ void Strip(double x1, double x2, double y1, double y2, int row, int pattern) {
 void Shear_Arrows(double x_c, double l, double y_m, double L_A) {
     Oli_Arrow_Label_Y(x_c - 0.3 * l - L_A / 2.0, y_m + L_A / 2.0, L_A, "Vp");
     Oli_Arrow_Label_Y(x_c + 0.3 * l + L_A / 2.0, y_m - L_A / 2.0, -L_A, "Vp");
+}
+
+// The plate [x1, x2] x [y1, y2] cut at the holes of width d about the
+// bolt axes: each piece filled and outlined.
+void Pierced_Plate(double x1, double x2, double y1, double y2, const double* axes, int n, double d,
+                   int row, int pattern) {
+    double from = x1;
+    for (int k = 0; k <= n && from < x2; ++k) {
+        const double to = k < n ? std::min(axes[k] - d / 2.0, x2) : x2;
+        if (to > from) Plot_Rectangle(from, y1, to, y2, row, pattern, 1, Style_Black);
+        if (k < n) from = std::max(from, axes[k] + d / 2.0);
+    }
+}
+
+// Component 12, view 1: the section along the force through one row of
+// bolts, the columns as in the plan of view 2.  From the bottom: the bolt
+// heads and washers, with two shear planes a connected plate t/2, the plate
+// in bearing t, the packing plate and the connected plate t/2 under the
+// washers and nuts.  The plate in bearing and the packing end e_1 before the
+// first column; the connected plates run across the sketch.
+void Bearing_Section(const Gk12_Sketch* r, FILE* file, double s, double x0, double y0, double e,
+                     double f) {
+    double w2 = 0.0, h = 0.0;
+    Sketch_Size_PlateBearing(r, nullptr, &w2, &h);
+    const Bolt& bolt = r->bolt;
+    const double d = bolt.d, t = r->plate.t;
+    const double t_pack = r->t_pack > 0.1 ? r->t_pack : 0.0;
+    const bool two_planes = r->shear_planes >= 2;
+    const double p_1 = r->p_1 > 0.1 ? r->p_1 : 5.0 * d;
+    constexpr int kMax_Columns = 100;
+    const int n_c = std::min(r->n_1 >= 2 ? r->n_1 : (r->p_1 > 0.1 ? 2 : 1), kMax_Columns);
+    double axes[kMax_Columns];
+    for (int k = 0; k < n_c; ++k) axes[k] = x0 - p_1 / 2.0 - (n_c - 1 - k) * p_1;
+    const double x_end = r->e_1 > 0.1 ? axes[0] - r->e_1 : x0 - w2;
+    // Heights: the package starts above the head and its washer.
+    const double y_pack = y0 + bolt.t_k + bolt.t_p;
+    const double y_b = y_pack + (two_planes ? t / 2.0 : 0.0);  // plate in bearing
+    const double y_s = y_b + t;                                // first shear plane
+    if (two_planes)
+        Pierced_Plate(x0 - w2, x0, y_pack, y_b, axes, n_c, d, Style_Light_Blue, Style_Pattern_B);
+    Pierced_Plate(x_end, x0, y_b, y_s, axes, n_c, d, Style_Blue, Style_Pattern_A);
+    if (t_pack > 0.0)
+        Pierced_Plate(x_end, x0, y_s, y_s + t_pack, axes, n_c, d, Style_Brown, Style_Pattern_C);
+    Pierced_Plate(x0 - w2, x0, y_s + t_pack, y_s + t_pack + t / 2.0, axes, n_c, d, Style_Light_Blue,
+                  Style_Pattern_B);
+    // Bolts; an added column of a single-column pattern without its label.
+    for (int k = 0; k < n_c; ++k) {
+        const bool added = k >= r->n_1;
+        if (added) Set_Fastener_Emphasis(0);
+        Plot_Fastener(file, s, axes[k], y_s, &bolt, y_s - y_pack, t / 2.0, t_pack, 0.0, 8);
+        if (added) Set_Fastener_Emphasis(1);
+    }
+    // Dimension lines of e_1 and p_1 above, of t and t_pack on the right.
+    Black();
+    const double y_top = y0 + h + f * s, x_R = x0 + e * s;
+    if (r->e_1 > 0.1) Dim(axes[0], y_top, x_end, y_top, 2);
+    if (r->p_1 > 0.1)
+        for (int k = 0; k + 1 < n_c; ++k) Dim(axes[k], y_top, axes[k + 1], y_top, 0);
+    Dim(x_R, y_b, x_R, y_s, -2);
+    if (t_pack > 0.0) Dim(x_R, y_s, x_R, y_s + t_pack, 2);
+    Black();
 }
 
 }  // namespace
@@ -78,6 +140,10 @@ void Sketch_Draw_PlateTensionCompression(const Gk09_Sketch* r, FILE* file, doubl
 void Sketch_Draw_PlateBearing(const Gk12_Sketch* r, FILE* file, double s, double x0, double y0,
                               double e, double f, int view) {
     Sketch_Start();
+    if (view == 1) {
+        Bearing_Section(r, file, s, x0, y0, e, f);
+        return;
+    }
     if (view != 2) return;
     double w2 = 0.0, h = 0.0;
     Sketch_Size_PlateBearing(r, nullptr, &w2, &h);

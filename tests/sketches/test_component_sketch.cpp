@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "parts/bolt.h"
@@ -320,6 +321,24 @@ TEST_F(Component_Sketch_Draw, EveryViewCalledDrawsWithClosedScopesAnotherNothing
     }
     // Component 7 offers no elevation.
     EXPECT_EQ(Drawn(cases[6].draw, 2), "");
+    // The views no caller draws: the front views of the column flange (two
+    // rows of two bolts), of the end plate (a row of four bolts and one of
+    // two) and of the flange cleat (its two bolts), all in end view, and the
+    // section along the force of the plate in bearing (two bolts from the
+    // side, each with one six-corner outline); drawn like the others.
+    c5.n_sr = 4;
+    c5.e_2 = 30.0;
+    c5.w_2 = 80.0;
+    c5.row_bolts[0] = 4;
+    for (const auto& [index, view, hexagons] : {std::tuple{3, 2, 4u}, std::tuple{4, 2, 6u},
+                                                std::tuple{5, 2, 2u}, std::tuple{12, 1, 2u}}) {
+        SCOPED_TRACE(cases[index].name);
+        const std::string codes = Drawn(cases[index].draw, view);
+        EXPECT_GT(Lines_Of(codes, " 1 ").size(), 4u);
+        EXPECT_EQ(Lines_Of(codes, " 30").size(), Lines_Of(codes, " 31").size());
+        EXPECT_EQ(codes.substr(codes.rfind("50 ")), "50 0 0 0\n");
+        EXPECT_EQ(Lines_Of(codes, " 18 6 ").size(), hexagons);
+    }
 }
 
 TEST_F(Component_Sketch_Draw, ForceLabelsFollowTheComponent) {
@@ -409,7 +428,14 @@ TEST_F(Component_Sketch_Draw, PlateSketchesDrawWhatThePlateCarries) {
     codes = Drawn(draw12, 2);
     EXPECT_EQ(Lines_Of(codes, " 18 6 ").size(), 9u);
     EXPECT_EQ(Labels(codes, "Fb/9"), 3);
-    EXPECT_EQ(Drawn(draw12, 1), "");
+    // The section along the force: three bolts with their size labels, no
+    // arrows.
+    codes = Drawn(draw12, 1);
+    EXPECT_EQ(Labels(codes, "M20 "), 3);
+    EXPECT_EQ(Labels(codes, "Fb/9"), 0);
+    // A single bolt with p_1 given: the added column is drawn without label.
+    bearing.n_1 = bearing.n_2 = 1;
+    EXPECT_EQ(Labels(Drawn(draw12, 1), "M20 "), 1);
 
     // Separation layer: one bolt per row about the system axis.
     Gk15_Sketch layer = Layer();
