@@ -604,3 +604,7 @@ void Plot_Bolt_End_Outline(double x, double y, double r1, double r2, double r3, 
 void Plot_Solid_Line() {
     Oli_Dash_Pattern(0);
 }
+
+void Oli_Set_Scope_Markers(int on) {
+    Oli_Set_Extended_Codes(on);
+}

@@ -158,3 +158,7 @@ void Plot_Bolt_End_Outline(double x, double y, double r1, double r2, double r3, 
 
 // " 38 0   0": solid lines from here on.
 void Plot_Solid_Line();
+// The print writer's extended codes switched on (1) or off (0): while on,
+// every scope also writes " 52"/" 53" and the colour lines are written.  The
+// sketches switch them on at their start.
+void Oli_Set_Scope_Markers(int on);

@@ -16,11 +16,14 @@ constexpr double kPi = 3.141592653589793;
 using Primitive_Test = Sketch_Test;
 
 TEST_F(Primitive_Test, TooSmallShapesWriteAnEmptyScopeOrNothing) {
-    Oli_Set_Extended_Codes(0);
+    // The sketches' name of the writer's switch of the extended codes.
+    Oli_Set_Scope_Markers(0);
+    EXPECT_EQ(Oli_Get_Extended_Codes(), 0);
     Plot_Circle16(Style_Red, 34, 1, 0.0, 0.0, 0.05, Style_Black);
     EXPECT_EQ(Codes(), " 30\n 31\n");
 
-    Oli_Set_Extended_Codes(1);
+    Oli_Set_Scope_Markers(1);
+    EXPECT_EQ(Oli_Get_Extended_Codes(), 1);
     const struct {
         const char* what;
         void (*draw)();

@@ -56,6 +56,8 @@ void Copy_Name(const char* name, char out[19]) {
 
 }  // namespace
 
+int32_t& DWQB_Composite_Switch = DWQB_Outline_Option;
+
 void Use_New_Profile_Manager() {
     state.use_new = 1;
     DWQB_Outline_Option = 1;

@@ -4,6 +4,8 @@
 // of a profile by name in one static value record.
 #pragma once
 
+#include <cstdint>
+
 #include "sections/catalogue/profil_catalogue.h"
 
 inline constexpr int PROFILE_VALUE_RECORD_VALUES = 27;
@@ -17,6 +19,10 @@ struct Profile_Value_Record {
 // Switches to the new manager (never switched back) and puts the thin-walled
 // solver into outline mode for every calculation (DWQB_Outline_Option).
 void Use_New_Profile_Manager();
+// The solver's outline switch under the name of the section programs'
+// services: the same int as DWQB_Outline_Option; non-zero acts in every
+// calculation like the calculation flag 0x1000.
+extern int32_t& DWQB_Composite_Switch;
 // 0 while the switch is off; else whether Stahlkat.exe is installed in the
 // directory named by "EXEC" (tested once, the answer kept).
 int New_Profile_Manager_Available();

@@ -237,6 +237,8 @@ TEST_F(ProfileValues, CatalogueProfileFromTheOutlineOfTheProfileLibrary) {
     setenv("EXEC", exec.c_str(), 1);
     Use_New_Profile_Manager();
     ASSERT_EQ(New_Profile_Manager_Available(), 1);
+    EXPECT_EQ(&DWQB_Composite_Switch, &DWQB_Outline_Option);
+    EXPECT_EQ(DWQB_Composite_Switch, 1);  // every calculation on the outline
 
     Catalogue("IPE300");
     const int result = Calc(2);
