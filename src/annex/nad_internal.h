@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "annex/nad.h"
+#include "platform/printf_format.h"
 
 // Prints the items of a section body one after another and stops at the
 // first failed print; result is that of the last print made.
@@ -14,8 +15,8 @@ struct Body_Printer {
     FILE* stream;
     int result = 0;
     template <typename... Args>
-    void operator()(const char* format, Args... args) {
-        if (result >= 0) result = std::fprintf(stream, format, args...);
+    void operator()(Printf_Format<Args...> format, Args... args) {
+        if (result >= 0) result = std::fprintf(stream, format.text, args...);
     }
 };
 

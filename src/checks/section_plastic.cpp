@@ -41,13 +41,13 @@ struct Printer {
     int level;
     const char* pre;
     explicit operator bool() const { return file != nullptr; }
-    template <class... Args>
-    void operator()(const char* format, Args... args) const {
-        if (!file) return;
-        if constexpr (sizeof...(Args) == 0)
-            OLI_Printf(file, "%s", format);
-        else
-            OLI_Printf(file, format, args...);
+    // A text as it stands (never read as a format).
+    void operator()(const char* text) const {
+        if (file) OLI_Printf(file, "%s", text);
+    }
+    template <class A, class... Args>
+    void operator()(Printf_Format<A, Args...> format, A a, Args... args) const {
+        if (file) OLI_Printf(file, format.text, a, args...);
     }
     // "Nachweis: <what> = U  <=  1  ok"
     void Proof(const char* what, double U) const {
@@ -110,7 +110,7 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
     }
 
     // Admission.
-    auto refuse = [&](const char* text) {
+    auto refuse = [&](Printf_Format<const char*, const char*> text) {
         if (detail >= 1) P(text, P.pre, Markup_Error_Exclamation());
         return finish(kPlastic_Not_Possible);
     };
@@ -204,11 +204,9 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
         if (tube || shape == Shape::Flat) {
             if (std::fabs(T_w) > 100 || std::fabs(B) > 1000) {
                 if (detail >= 1)
-                    P(tube ? "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
-                             "berücksichtigt.\n"_cp
-                           : "%sFlachstahl: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
-                             "berücksichtigt.\n"_cp,
-                      P.pre);
+                    P("%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
+                      "berücksichtigt.\n"_cp,
+                      P.pre, tube ? "Hohlprofil" : "Flachstahl");
             }
             T_w = B = 0.0;
         } else if (std::fabs(T_w) > 0.001 || std::fabs(B) > 0.001) {
@@ -302,12 +300,9 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
         U_T = Clamp_One(U_T);
         if (P) {
             P.Title("Torsion\n");
-            P(tube ? "%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²"_cp
-                   : "%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/min W╬\\t╬r = %.2lf N/mm²"_cp,
-              P.pre, tau_t);
-            if (detail >= 2)
-                P(tube ? ",  W╬\\t╬r = %.2lf cm·"_cp : ",  min W╬\\t╬r = %.2lf cm·"_cp,
-                  W_t * 0.001);
+            const char* min = tube ? "" : "min ";
+            P("%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/%sW╬\\t╬r = %.2lf N/mm²"_cp, P.pre, min, tau_t);
+            if (detail >= 2) P(",  %sW╬\\t╬r = %.2lf cm·"_cp, min, W_t * 0.001);
             P("\n");
             P.Proof("Í╬\\t,Ed╬r/Í╬\\Rd╬r"_cp, U_T);
         }
@@ -345,13 +340,11 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
                     P("  ê  V╬\\T,Rd╬r = %.2lf kN\n"_cp, V_Rd_z * 0.001);
                     return;
                 }
-                P(z_dir ? "%sAbminderung V╬\\z╬r:  "_cp : "%sAbminderung V╬\\y╬r:  "_cp, P.pre);
-                P(z_dir ? "%sÍ╬\\t,z,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,z╬r = %.2lf N/mm²"_cp
-                        : "%sÍ╬\\t,y,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,y╬r = %.2lf N/mm²"_cp,
-                  "", z_dir ? tau_z : tau_y);
+                P("%sAbminderung V╬\\%s╬r:  "_cp, P.pre, d);
+                P("%sÍ╬\\t,%s,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,%s╬r = %.2lf N/mm²"_cp, "", d, d,
+                  z_dir ? tau_z : tau_y);
                 if (detail >= 2 && shape == Shape::I)
-                    P(z_dir ? ",  W╬\\t,z╬r = %.2lf cm·"_cp : ",  W╬\\t,y╬r = %.2lf cm·"_cp,
-                      (z_dir ? W_z : W_y) * 0.001);
+                    P(",  W╬\\t,%s╬r = %.2lf cm·"_cp, d, (z_dir ? W_z : W_y) * 0.001);
                 P(",  f╬\\T,%s╬r = "_cp, d);
                 if (shape == Shape::I && z_dir)
                     P("(1 - Í╬\\t,z,Ed╬r/%s)╬/1/2╬r"_cp, Fmt_Static("(1.25%sÍ╬\\Rd╬r)"_cp, x));
@@ -458,7 +451,7 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
         const double ratio = tau_Rd > 0 ? tau_t / tau_Rd : 0.0;
         rho_z = rho_y = 1 - std::sqrt(std::max(0.0, 1 - ratio * ratio));
         if (P) {
-            P(tube ? "%sAbminderungsfaktor%s" : "%sAbminderungsfaktoren%s", P.pre,
+            P("%sAbminderungsfaktor%s%s", P.pre, tube ? "" : "en",
               tube ? ":  ╦ = "_cp : ":  ╦╬\\y╬r = ╦╬\\z╬r = "_cp);
             if (rho_z > 0)
                 P("1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.3lf"_cp, rho_z);
@@ -602,9 +595,8 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
                 const double f = shape == Shape::Flat ? 1 - n * n : 1 - std::pow(n, 1.7);
                 if (P && lvl2) {
                     P("%sAbminderung M╬\\y╬r:  "_cp, P.pre);
-                    P(shape == Shape::Flat ? "f╬\\N,y╬r = 1-n² = %.3lf  %s  1"_cp
-                                           : "f╬\\N,y╬r = 1-n╬/1.7╬r = %.3lf  %s  1"_cp,
-                      f, Relation_Sign_Le(f, 1));
+                    P("f╬\\N,y╬r = 1-%s = %.3lf  %s  1"_cp,
+                      shape == Shape::Flat ? "n²"_cp : "n╬/1.7╬r"_cp, f, Relation_Sign_Le(f, 1));
                 }
                 f_Ny = cap(f, "y");
                 if (P && lvl2) P(",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf\n"_cp, nb.c_str(), n);

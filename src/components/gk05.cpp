@@ -28,9 +28,10 @@ void Annex_Factors(Gk05_Record* r) {
 }
 
 template <class... Args>
-void Message(FILE* file, int messages, const char* window, const char* line, Args... args) {
-    if (file) OLI_Printf(file, line, OLI_Line_Prefix, args...);
-    if (messages && window) PrintMessage(window, args...);
+void Message(FILE* file, int messages, Printf_Format<Args...> window,
+             Printf_Format<const char*, Args...> line, Args... args) {
+    if (file) OLI_Printf(file, line.text, OLI_Line_Prefix, args...);
+    if (messages && window.text) PrintMessage(window.text, args...);
 }
 
 bool Scan(FILE* file, const char* format, void* value) {
@@ -202,10 +203,15 @@ int Gk05_Check_Input(Gk05_Record* r, FILE* file, int, int messages) {
     } else {
         const double limit = b_p - 2.0 * (r->e_2 - 0.5 * d_p);
         if (r->b_fc < limit) {
-            Message(file, messages, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm"_cp,
-                    "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5"
-                    "%sd╬\\ep╬r) = %.1lf mm\n"_cp,
-                    r->b_fc, Times_Sign, Times_Sign, limit);
+            // The window text has no formula: its own arguments.
+            if (file)
+                OLI_Printf(file,
+                           "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - "
+                           "2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm\n"_cp,
+                           OLI_Line_Prefix, r->b_fc, Times_Sign, Times_Sign, limit);
+            if (messages)
+                PrintMessage("Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm"_cp, r->b_fc,
+                             limit);
             fault = 1;
         }
     }

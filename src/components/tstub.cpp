@@ -47,12 +47,12 @@ struct Leff_Reporter {
     FILE* file;
     bool window;
     template <class... Args>
-    void Window(const char* format, Args... args) const {
-        if (window) PrintMessage(format, Leff_Window_Label, args...);
+    void Window(Printf_Format<const char*, Args...> format, Args... args) const {
+        if (window) PrintMessage(format.text, Leff_Window_Label, args...);
     }
     template <class... Args>
-    void Print(const char* format, Args... args) const {
-        if (file) OLI_Printf(file, format, OLI_Line_Prefix, Leff_Print_Label, args...);
+    void Print(Printf_Format<const char*, const char*, Args...> format, Args... args) const {
+        if (file) OLI_Printf(file, format.text, OLI_Line_Prefix, Leff_Print_Label, args...);
     }
 };
 
@@ -111,13 +111,10 @@ bool Distance_Checks(const TStub* t, int kind, double d_p, const Leff_Reporter& 
         }
     } else {
         if (t->e_1 < L || t->m_1 < L) {
-            out.Window(first_only ? "%sAbstand der Schraubenachse zum freien Rand oder "
-                                    "Flanschanschnitt überprüfen:\nAbstand e1 < dp/2  oder  "
-                                    "Abstand m1 < dp/2,  dp/2 = %.1lf mm"_cp
-                                  : "%sAbstand der Schraubenachse zum freien Rand oder Flansch "
-                                    "überprüfen:\nAbstand e1 < dp/2  oder  Abstand m1 < dp/2,  "
-                                    "dp/2 = %.1lf mm"_cp,
-                       half);
+            out.Window(
+                "%sAbstand der Schraubenachse zum freien Rand oder %s überprüfen:\n"
+                "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm"_cp,
+                first_only ? "Flanschanschnitt" : "Flansch", half);
             if (t->e_1 < L) Print_End_Distance(out, t->e_1, half);
             if (t->m_1 < L)
                 out.Print(

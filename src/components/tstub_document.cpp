@@ -13,8 +13,8 @@
 namespace {
 
 template <class... T>
-bool Scan(FILE* file, const char* format, T*... values) {
-    return std::fscanf(file, format, values...) == static_cast<int>(sizeof...(T));
+bool Scan(FILE* file, Scanf_Format<T*...> format, T*... values) {
+    return std::fscanf(file, format.text, values...) == static_cast<int>(sizeof...(T));
 }
 
 }  // namespace

@@ -244,10 +244,10 @@ void Weighting_Factors(Work& w) {
 
 // A formula line of a mode: prefix, text, line end.
 template <class... Args>
-void Mode_Line(const Work& w, const char* format, Args... args) {
+void Mode_Line(const Work& w, Printf_Format<Args...> format, Args... args) {
     if (!w.file) return;
     OLI_Printf(w.file, "%s", OLI_Line_Prefix);
-    OLI_Printf(w.file, format, args...);
+    OLI_Printf(w.file, format.text, args...);
     OLI_Printf(w.file, "\n");
 }
 

@@ -28,8 +28,8 @@ class Pattern_Print {
     }
     // format: line prefix, then args.
     template <class... Args>
-    void Line(const char* format, Args... args) {
-        if (file_ && level_ >= 2) OLI_Printf(file_, format, OLI_Line_Prefix, args...);
+    void Line(Printf_Format<const char*, Args...> format, Args... args) {
+        if (file_ && level_ >= 2) OLI_Printf(file_, format.text, OLI_Line_Prefix, args...);
     }
 
   private:
@@ -170,7 +170,7 @@ void Extended_Part_Row(TStub_Row_Lengths* r, FILE* file, int level, Pattern_Prin
     out.Line(
         "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf "
         "mm\n"_cp,
-        x, x, x, x, r->l_eff_cp_sa);
+        x, x, x, x, x, r->l_eff_cp_sa);
     out.Line(
         "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, "
         "0.5%sb╬\\p╬r, 0.5%sw+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n"_cp,
@@ -230,7 +230,8 @@ class Candidate_Min {
     Candidate_Min(Pattern_Print& out, const char* kind) : out_(out), kind_(kind) {}
     // Adds candidate k with its formula line (format: prefix, args, value).
     template <class... Args>
-    void Add(int k, double value, bool only_below_first, const char* format, Args... args) {
+    void Add(int k, double value, bool only_below_first,
+             Printf_Format<const char*, Args..., double> format, Args... args) {
         if (!(value > 0.0)) return;
         if (only_below_first && !(first_ > 0.0 && value < first_)) return;
         if (k == 1) first_ = value;

@@ -19,7 +19,7 @@ inline constexpr double kCheck_Eps = 0.001;
 
 const char* Check_Prefix();
 // Formats into a string (at most 999 bytes).
-std::string Check_Format(const char* format, ...);
+std::string Check_Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // An error: the line into the print list, the short text into the message
 // window (with the message switch), the result becomes 1.
 void Check_Error(Data_Check& k, const std::string& line, const std::string& short_text);

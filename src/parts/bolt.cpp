@@ -78,12 +78,12 @@ struct Fault_Reporter {
     int result = 0;
 
     template <class... Args>
-    void Line(const char* format, Args... args) {
+    void Line(Printf_Format<const char*, Args..., const char*> format, Args... args) {
         Print_Fault_Line(file, format, args...);
     }
     template <class... Args>
-    void Message(const char* format, Args... args) {
-        if (show) PrintMessage(format, args...);
+    void Message(Printf_Format<Args...> format, Args... args) {
+        if (show) PrintMessage(format.text, args...);
     }
 };
 
@@ -250,9 +250,10 @@ int Check_Rivet_Or_Pin(Bolt* b, FILE* file, int show, bool na_de) {
                                     : (Is_S235_Class(mat.grade) || Is_S355_Class(mat.grade));
         if (na_de && !mat.user_defined && !admitted) {
             const char* name = Steel_Grade_Name(0, mat.grade);
-            fault.Message(rivet ? "NA-DE: Stahlgüte %s nicht zugelassen"_cp
-                                : "NA-DE: Stahlgüte %s nicht zugelassen\n"_cp,
-                          name);
+            if (rivet)
+                fault.Message("NA-DE: Stahlgüte %s nicht zugelassen"_cp, name);
+            else
+                fault.Message("NA-DE: Stahlgüte %s nicht zugelassen\n"_cp, name);
             fault.Line("%sNA-DE: Stahlgüte %s nicht zugelassen %s\n"_cp, name);
             fault.result = 1;
         }

@@ -36,11 +36,11 @@ class Printer {
   public:
     explicit Printer(FILE* file) : f_(file), pre_(OLI_Line_Prefix) {}
     template <class... A>
-    void operator()(const char* format, A... args) {
+    void operator()(Printf_Format<A...> format, A... args) {
         if constexpr (sizeof...(A) == 0)
-            OLI_Printf(f_, "%s", format);
+            OLI_Printf(f_, "%s", format.text);
         else
-            OLI_Printf(f_, format, args...);
+            OLI_Printf(f_, format.text, args...);
     }
     const char* Prefix() const { return pre_; }
 

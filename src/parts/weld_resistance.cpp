@@ -654,7 +654,7 @@ int Weld_Throat_Forces(Weld_Connection* c, FILE* file, int mode) {
     const bool both_sides = c->sides <= 0;
     const bool older = !both_sides && !(c->flags & kWeld_Load_Eccentricity);
 
-    auto fail = [&](const char* format) {
+    auto fail = [&](Printf_Format<const char*, const char*> format) {
         if (file) {
             if (detailed)
                 OLI_Printf(

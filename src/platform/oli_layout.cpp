@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/printf_format.h"
 #include "platform/wrx_stdio.h"
 
 namespace {
@@ -10,9 +11,12 @@ constexpr unsigned char kMarkup = 0xCE;
 constexpr unsigned char kOpenQuote = 0xAE, kCloseQuote = 0xAF;
 
 template <typename... Args>
-int Command(FILE* file, const char* format, Args... args) {
+int Command(FILE* file, Printf_Format<Args...> format, Args... args) {
     if (!file) return -1;
-    return WRX_STDIO_FCT->Fprintf(file, format, args...) < 0 ? -1 : 0;
+    if constexpr (sizeof...(Args) == 0)  // a fixed command: no conversion, no percent sign
+        return WRX_STDIO_FCT->Fputs(format.text, file) < 0 ? -1 : 0;
+    else
+        return WRX_STDIO_FCT->Fprintf(file, format.text, args...) < 0 ? -1 : 0;
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ struct WRX_Stdio_Table {
     std::size_t (*Fread)(void* data, std::size_t size, std::size_t n, FILE* file);
     std::size_t (*Fwrite)(const void* data, std::size_t size, std::size_t n, FILE* file);
     int (*Ferror)(FILE* file);
-    int (*Fscanf)(FILE* file, const char* format, ...);
-    int (*Fprintf)(FILE* file, const char* format, ...);
+    int (*Fscanf)(FILE* file, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+    int (*Fprintf)(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
     int (*Fseek)(FILE* file, long offset, int origin);
     long (*Ftell)(FILE* file);
     int (*Fsetpos)(FILE* file, const fpos_t* pos);
@@ -26,8 +26,8 @@ struct WRX_Stdio_Table {
     int (*Fputs)(const char* text, FILE* file);
     int (*Fputc)(int c, FILE* file);
     int (*Ungetc)(int c, FILE* file);
-    int (*Sscanf)(const char* text, const char* format, ...);
-    int (*Sprintf)(char* buffer, const char* format, ...);
+    int (*Sscanf)(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+    int (*Sprintf)(char* buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));
 };
 
 // The table in use.  Until the program hands over its own it is the

@@ -89,9 +89,10 @@ int Print_EC3_Condition_Hint(FILE* file);
 // A fault line of an input or calculation check: format takes the line
 // prefix first, then args, then the red "!!".
 template <class... Args>
-int Print_Fault_Line(FILE* file, const char* format, Args... args) {
+int Print_Fault_Line(FILE* file, Printf_Format<const char*, Args..., const char*> format,
+                     Args... args) {
     if (!file) return 0;
-    return OLI_Printf(file, format, OLI_Line_Prefix, args..., Markup_Error_Exclamation());
+    return OLI_Printf(file, format.text, OLI_Line_Prefix, args..., Markup_Error_Exclamation());
 }
 
 // ---- Further operations -----------------------------------------------------

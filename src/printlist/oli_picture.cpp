@@ -26,12 +26,12 @@ struct Writer {
     FILE* file;
     bool ok = true;
     template <typename... Args>
-    void operator()(const char* format, Args... args) {
+    void operator()(Printf_Format<Args...> format, Args... args) {
         int rc = 0;
         if constexpr (sizeof...(args) == 0)
-            rc = OLI_Fprintf(file, "%s", format);
+            rc = OLI_Fprintf(file, "%s", format.text);
         else
-            rc = OLI_Fprintf(file, format, args...);
+            rc = OLI_Fprintf(file, format.text, args...);
         if (rc < 0) ok = false;
     }
 };

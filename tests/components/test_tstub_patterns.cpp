@@ -6,6 +6,7 @@
 #include "components/tstub_alpha.h"
 #include "components/tstub_row_lengths.h"
 #include "platform/cp850.h"
+#include "printlist/markup.h"
 #include "printlist/print_capture.h"
 
 TEST(TStub_Alpha, Chart_Points) {
@@ -131,6 +132,15 @@ TEST(TStub_Row_Lengths, End_Plate_Extended_Part) {
     EXPECT_NEAR(r.l_eff_cp_sa, 3.141592653589793 * 30.0 + 80.0, 1e-9);
     EXPECT_DOUBLE_EQ(r.l_eff_nc_sa, 100.0);
     EXPECT_NE(out.Text().find("= 120.0 mm  mit"), std::string::npos);
+    // Every multiplication sign of the formula lines has its argument: the
+    // value stands after the last one, not read from past the arguments.
+    const std::string x = Times_Sign;
+    const std::string cp_line = "l╬\\eff,cp,sa╬r = min(2"_cp + x + "╔"_cp + x + "m╬\\x╬r, ╔"_cp +
+                                x + "m╬\\x╬r+w, ╔"_cp + x + "m╬\\x╬r+2"_cp + x + "e) = 174.2 mm\n";
+    EXPECT_NE(out.Text().find(cp_line), std::string::npos) << cp850::To_Utf8(out.Text());
+    const std::string nc_line =
+        "0.5"_cp + x + "w+2"_cp + x + "m╬\\x╬r+0.625"_cp + x + "e╬\\x╬r) = 100.0 mm\n"_cp;
+    EXPECT_NE(out.Text().find(nc_line), std::string::npos) << cp850::To_Utf8(out.Text());
 
     // Stiffened overhang: the candidates with w and b_p drop out.
     r.stiffened_overhang = 1;

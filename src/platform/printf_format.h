@@ -1,0 +1,346 @@
+// printf formats checked at compile time.
+//
+// The compiler's format attribute checks only a plain string literal: a
+// code page 850 literal ("..."_cp) is a constant pointer, not a literal,
+// and goes through unchecked.  Every function of the project that takes a
+// printf format takes it as Printf_Format<Args...>, whose constructor runs
+// at compile time, reads the format (plain or _cp) and stops the build
+// when a conversion does not match its argument, an argument is missing or
+// one is left over:
+//
+//     template <class... Args>
+//     void Line(Printf_Format<const char*, Args...> format, Args... args);
+//
+// The failing call names the fault (a function that is not constexpr, so
+// the constant evaluation fails on it).  A format that is not a constant
+// does not compile either: choose between whole formats, or print the
+// varying text through "%s".
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+
+namespace printf_format {
+
+// What a conversion reads from the argument list, after default promotion.
+enum class Arg : unsigned char {
+    Int,          // int and everything promoted to it (char, short, bool, enum)
+    Long,         // long, unsigned long, size_t
+    Long_Long,    // long long
+    Double,       // float, double
+    Long_Double,  // long double
+    Text,         // pointer to char
+    Pointer,      // any other object pointer
+    Float,        // float (scanf targets only)
+    Other,        // matches no conversion
+};
+
+template <class T>
+consteval Arg Kind() {
+    using U = std::remove_cv_t<std::decay_t<T>>;
+    if constexpr (std::is_enum_v<U>) {
+        if constexpr (std::is_convertible_v<U, int> && sizeof(U) <= sizeof(int))
+            return Arg::Int;
+        else
+            return Arg::Other;
+    } else if constexpr (std::is_integral_v<U>) {
+        if constexpr (sizeof(U) <= sizeof(int))
+            return Arg::Int;
+        else if constexpr (std::is_same_v<U, long> || std::is_same_v<U, unsigned long>)
+            return Arg::Long;
+        else
+            return Arg::Long_Long;
+    } else if constexpr (std::is_same_v<U, float> || std::is_same_v<U, double>) {
+        return Arg::Double;
+    } else if constexpr (std::is_same_v<U, long double>) {
+        return Arg::Long_Double;
+    } else if constexpr (std::is_pointer_v<U>) {
+        using P = std::remove_cv_t<std::remove_pointer_t<U>>;
+        if constexpr (std::is_same_v<P, char> || std::is_same_v<P, signed char> ||
+                      std::is_same_v<P, unsigned char>)
+            return Arg::Text;
+        else
+            return Arg::Pointer;
+    } else {
+        return Arg::Other;
+    }
+}
+
+// Not constexpr: reaching one of them in the check stops the build.
+void printf_format_has_fewer_conversions_than_arguments();
+void printf_format_has_more_conversions_than_arguments();
+void printf_format_conversion_does_not_match_its_argument();
+void printf_format_has_an_unknown_or_unsafe_conversion();
+
+enum class Fault : unsigned char { None, Too_Many_Args, Too_Few_Args, Mismatch, Unknown };
+
+// Reads the format against the argument kinds; the first fault or None.
+consteval Fault Check(const char* f, const Arg* args, std::size_t n) {
+    std::size_t next = 0;
+    auto take = [&](bool ok_for_kind) -> Fault {
+        if (next >= n) return Fault::Too_Few_Args;
+        ++next;
+        return ok_for_kind ? Fault::None : Fault::Mismatch;
+    };
+    auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; f[i] != '\0'; ++i) {
+        if (f[i] != '%') continue;
+        ++i;
+        if (f[i] == '%') continue;
+        while (f[i] == '-' || f[i] == '+' || f[i] == ' ' || f[i] == '#' || f[i] == '0') ++i;
+        if (f[i] == '*') {  // width from the list
+            if (Fault r = take(next < n && args[next] == Arg::Int); r != Fault::None) return r;
+            ++i;
+        } else {
+            while (is_digit(f[i])) ++i;
+            if (f[i] == '$') return Fault::Unknown;  // positional arguments
+        }
+        if (f[i] == '.') {
+            ++i;
+            if (f[i] == '*') {
+                if (Fault r = take(next < n && args[next] == Arg::Int); r != Fault::None) return r;
+                ++i;
+            } else {
+                while (is_digit(f[i])) ++i;
+            }
+        }
+        // Length: none, hh, h, l, ll, L, z, j, t (z, j, t are long here).
+        int length = 0;  // 0 none, 1 l, 2 ll, 3 L, -1 h or hh
+        if (f[i] == 'h') {
+            length = -1;
+            ++i;
+            if (f[i] == 'h') ++i;
+        } else if (f[i] == 'l') {
+            length = 1;
+            ++i;
+            if (f[i] == 'l') {
+                length = 2;
+                ++i;
+            }
+        } else if (f[i] == 'L') {
+            length = 3;
+            ++i;
+        } else if (f[i] == 'z' || f[i] == 'j' || f[i] == 't') {
+            static_assert(sizeof(std::size_t) == sizeof(long));
+            length = 1;
+            ++i;
+        }
+        const Arg a = next < n ? args[next] : Arg::Other;
+        bool ok = false;
+        switch (f[i]) {
+            case 'd':
+            case 'i':
+            case 'u':
+            case 'o':
+            case 'x':
+            case 'X':
+                ok = length <= 0   ? a == Arg::Int
+                     : length == 1 ? a == Arg::Long
+                     : length == 2 ? a == Arg::Long_Long
+                                   : false;
+                break;
+            case 'c':
+                ok = length == 0 && a == Arg::Int;
+                break;
+            case 's':
+                ok = length == 0 && a == Arg::Text;
+                break;
+            case 'f':
+            case 'F':
+            case 'e':
+            case 'E':
+            case 'g':
+            case 'G':
+            case 'a':
+            case 'A':
+                ok = (length == 0 || length == 1) ? a == Arg::Double
+                     : length == 3                ? a == Arg::Long_Double
+                                                  : false;
+                break;
+            case 'p':
+                ok = length == 0 && (a == Arg::Pointer || a == Arg::Text);
+                break;
+            default:  // %n, a cut-off conversion, anything unknown
+                return Fault::Unknown;
+        }
+        if (Fault r = take(ok); r != Fault::None) return r;
+    }
+    return next < n ? Fault::Too_Many_Args : Fault::None;
+}
+
+template <class... Args>
+consteval Fault Check_Args(const char* format) {
+    if constexpr (sizeof...(Args) == 0) {
+        return Check(format, nullptr, 0);
+    } else {
+        const Arg kinds[] = {Kind<Args>()...};
+        return Check(format, kinds, sizeof...(Args));
+    }
+}
+
+// A format checked against the argument types Args (as passed, before
+// promotion).  Construct it from a constant only.
+template <class... Args>
+struct Checked {
+    const char* text;
+    consteval Checked(const char* format) : text(format) {
+        switch (Check_Args<Args...>(format)) {
+            case Fault::None:
+                break;
+            case Fault::Too_Many_Args:
+                printf_format_has_fewer_conversions_than_arguments();
+                break;
+            case Fault::Too_Few_Args:
+                printf_format_has_more_conversions_than_arguments();
+                break;
+            case Fault::Mismatch:
+                printf_format_conversion_does_not_match_its_argument();
+                break;
+            case Fault::Unknown:
+                printf_format_has_an_unknown_or_unsafe_conversion();
+                break;
+        }
+    }
+};
+
+// scanf: the kind of the object each pointer argument points to.
+template <class T>
+consteval Arg Scan_Kind() {
+    if constexpr (!std::is_pointer_v<T> || std::is_const_v<std::remove_pointer_t<T>>) {
+        return Arg::Other;
+    } else {
+        using P = std::remove_pointer_t<T>;
+        if constexpr (std::is_same_v<P, char>)
+            return Arg::Text;
+        else if constexpr (std::is_same_v<P, int> || std::is_same_v<P, unsigned>)
+            return Arg::Int;
+        else if constexpr (std::is_same_v<P, long> || std::is_same_v<P, unsigned long>)
+            return Arg::Long;
+        else if constexpr (std::is_same_v<P, long long> || std::is_same_v<P, unsigned long long>)
+            return Arg::Long_Long;
+        else if constexpr (std::is_same_v<P, float>)
+            return Arg::Float;
+        else if constexpr (std::is_same_v<P, double>)
+            return Arg::Double;
+        else if constexpr (std::is_same_v<P, long double>)
+            return Arg::Long_Double;
+        else
+            return Arg::Other;
+    }
+}
+
+// Reads a scanf format against the kinds of the targets.  A %s or %[
+// conversion needs a width (no unbounded read into a buffer).
+consteval Fault Check_Scan(const char* f, const Arg* args, std::size_t n) {
+    std::size_t next = 0;
+    for (std::size_t i = 0; f[i] != '\0'; ++i) {
+        if (f[i] != '%') continue;
+        ++i;
+        if (f[i] == '%') continue;
+        const bool assign = f[i] != '*';
+        if (!assign) ++i;
+        bool width = false;
+        while (f[i] >= '0' && f[i] <= '9') {
+            width = true;
+            ++i;
+        }
+        int length = 0;  // 0 none, 1 l, 2 ll, 3 L, -1 h or hh
+        if (f[i] == 'h') {
+            length = -1;
+            ++i;
+            if (f[i] == 'h') ++i;
+        } else if (f[i] == 'l') {
+            length = 1;
+            ++i;
+            if (f[i] == 'l') {
+                length = 2;
+                ++i;
+            }
+        } else if (f[i] == 'L') {
+            length = 3;
+            ++i;
+        }
+        Arg wanted = Arg::Other;
+        switch (f[i]) {
+            case 'd':
+            case 'i':
+            case 'u':
+            case 'o':
+            case 'x':
+            case 'X':
+                wanted = length == 0   ? Arg::Int
+                         : length == 1 ? Arg::Long
+                         : length == 2 ? Arg::Long_Long
+                                       : Arg::Other;
+                break;
+            case 'f':
+            case 'e':
+            case 'g':
+            case 'a':
+                wanted = length == 0   ? Arg::Float
+                         : length == 1 ? Arg::Double
+                         : length == 3 ? Arg::Long_Double
+                                       : Arg::Other;
+                break;
+            case 'c':
+                wanted = length == 0 ? Arg::Text : Arg::Other;
+                break;
+            case 's':
+            case '[':
+                if (!width && assign) return Fault::Unknown;
+                if (f[i] == '[') {
+                    ++i;
+                    if (f[i] == '^') ++i;
+                    if (f[i] == ']') ++i;
+                    while (f[i] != '\0' && f[i] != ']') ++i;
+                    if (f[i] == '\0') return Fault::Unknown;
+                }
+                wanted = length == 0 ? Arg::Text : Arg::Other;
+                break;
+            default:  // %n, %p, a cut-off conversion, anything unknown
+                return Fault::Unknown;
+        }
+        if (wanted == Arg::Other) return Fault::Unknown;
+        if (!assign) continue;
+        if (next >= n) return Fault::Too_Few_Args;
+        if (args[next++] != wanted) return Fault::Mismatch;
+    }
+    return next < n ? Fault::Too_Many_Args : Fault::None;
+}
+
+// The same for scanf: Args are the target pointer types.
+template <class... Args>
+struct Checked_Scan {
+    const char* text;
+    consteval Checked_Scan(const char* format) : text(format) {
+        const Arg kinds[] = {Scan_Kind<Args>()..., Arg::Other};
+        switch (Check_Scan(format, kinds, sizeof...(Args))) {
+            case Fault::None:
+                break;
+            case Fault::Too_Many_Args:
+                printf_format_has_fewer_conversions_than_arguments();
+                break;
+            case Fault::Too_Few_Args:
+                printf_format_has_more_conversions_than_arguments();
+                break;
+            case Fault::Mismatch:
+                printf_format_conversion_does_not_match_its_argument();
+                break;
+            case Fault::Unknown:
+                printf_format_has_an_unknown_or_unsafe_conversion();
+                break;
+        }
+    }
+};
+
+}  // namespace printf_format
+
+// The format parameter of a printf-style function: Args are the types of
+// the arguments that the format reads, in order (not deduced from it).
+template <class... Args>
+using Printf_Format = std::type_identity_t<printf_format::Checked<Args...>>;
+
+// The format parameter of a scanf-style function: Args are the target
+// pointer types.
+template <class... Args>
+using Scanf_Format = std::type_identity_t<printf_format::Checked_Scan<Args...>>;

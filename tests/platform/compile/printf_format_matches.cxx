@@ -1,0 +1,8 @@
+// Must compile: a code page 850 format whose conversions match.
+#include "platform/cp850.h"
+#include "platform/printf_format.h"
+template <class... Args>
+int Line(Printf_Format<const char*, Args...> format, Args...) {
+    return format.text != nullptr;
+}
+int used = Line("%sl╬\\eff╬r = min(2%s╔%sm) = %.1lf mm\n"_cp, "x", "x", 1.0);

@@ -1,0 +1,77 @@
+// The compile-time check of printf and scanf formats.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "platform/cp850.h"
+#include "platform/printf_format.h"
+
+namespace {
+
+using printf_format::Check_Args;
+using printf_format::Fault;
+
+enum Plain { kPlain_One = 1 };
+
+// Matches: plain and code page 850 formats, every length the print lines
+// use, widths and precisions from the list, the literal percent sign.
+static_assert(Check_Args<>("kein Wert, 100 %%\n") == Fault::None);
+static_assert(Check_Args<const char*, double>("%sM╬\\Ed╬r = %.2lf kNm\n"_cp) == Fault::None);
+static_assert(Check_Args<int, long, long long, std::size_t>("%d %ld %lld %zu") == Fault::None);
+static_assert(Check_Args<char, bool, short, Plain, unsigned>("%c %d %hd %d %u") == Fault::None);
+static_assert(Check_Args<float, double, long double>("%f %-8.3lf %Lg") == Fault::None);
+static_assert(Check_Args<int, int, double, char*>("%*.*e %-10s") == Fault::None);
+static_assert(Check_Args<const void*, const char*>("%p %p") == Fault::None);
+
+// Faults: a conversion without its argument (the fault of a formula line
+// with one multiplication sign too few), an argument left over, a value of
+// the wrong kind, conversions that write or that this program never uses.
+static_assert(Check_Args<const char*, const char*, double>("%s2%s╔%sm = %.1lf mm\n"_cp) ==
+              Fault::Mismatch);
+static_assert(Check_Args<const char*, const char*>("%s2%s╔%sm\n"_cp) == Fault::Too_Few_Args);
+static_assert(Check_Args<double, double>("%.1lf mm\n") == Fault::Too_Many_Args);
+static_assert(Check_Args<int>("%lf") == Fault::Mismatch);
+static_assert(Check_Args<double>("%d") == Fault::Mismatch);
+static_assert(Check_Args<std::size_t>("%d") == Fault::Mismatch);
+static_assert(Check_Args<long>("%lld") == Fault::Mismatch);
+static_assert(Check_Args<std::string>("%s") == Fault::Mismatch);
+static_assert(Check_Args<int>("%s") == Fault::Mismatch);
+static_assert(Check_Args<double>("%*lf") == Fault::Mismatch);  // the width reads an int
+static_assert(Check_Args<int*>("%n") == Fault::Unknown);
+static_assert(Check_Args<int>("%1$d") == Fault::Unknown);
+static_assert(Check_Args<>("100 %") == Fault::Unknown);
+static_assert(Check_Args<>("%y") == Fault::Unknown);
+
+template <class... Args>
+consteval Fault Scan(const char* format) {
+    const printf_format::Arg kinds[] = {printf_format::Scan_Kind<Args>()...,
+                                        printf_format::Arg::Other};
+    return printf_format::Check_Scan(format, kinds, sizeof...(Args));
+}
+
+// scanf: the targets by the kind they point to; a text needs a width.
+static_assert(Scan<int*, double*, long*, float*>("%d%lf%ld%f") == Fault::None);
+static_assert(Scan<char*, int*>("%79s %*d %d") == Fault::None);
+static_assert(Scan<char*>("%99[^\n]") == Fault::None);
+static_assert(Scan<double*>("%f") == Fault::Mismatch);
+static_assert(Scan<int*, int*>("%d") == Fault::Too_Many_Args);
+static_assert(Scan<int*>("%d%d") == Fault::Too_Few_Args);
+static_assert(Scan<char*>("%s") == Fault::Unknown);
+static_assert(Scan<const int*>("%d") == Fault::Mismatch);
+
+// A checked format keeps its text for the call.
+template <class... Args>
+std::string Print(Printf_Format<Args...> format, Args... args) {
+    char text[100];
+    std::snprintf(text, sizeof text, format.text, args...);
+    return text;
+}
+
+}  // namespace
+
+TEST(Printf_Format, Checked_Format_Prints_As_Written) {
+    EXPECT_EQ(Print("%s = %.2lf", "a", 1.5), "a = 1.50");
+    EXPECT_EQ(Print("%5.1lf kN", 12.25), " 12.2 kN");
+    EXPECT_EQ(cp850::To_Utf8(Print("M╬\\Ed╬r = %d"_cp, 3)), "M╬\\Ed╬r = 3");
+}
