@@ -389,6 +389,9 @@ int Bearing_Component(Call& x) {
     Gk12_Record r;
     Gk12_Init(&r);
     r.standard = 0;
+    // The rows of a joint side are no single-lap joint of one bolt row
+    // (EN 1993-1-8 3.6.1(10) does not apply): no cap k1 alpha_b <= 1.5.
+    r.single_lap = 0;
     r.gamma_M2 = x.Factors().gamma_M2;
     Bolt_Copy(&x.s.bolt, &r.bolt);
     r.n_s1 = 1;

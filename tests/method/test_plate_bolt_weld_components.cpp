@@ -153,8 +153,11 @@ TEST(PlateBoltWeldComponents, BoltRowTensionValuesPerRow) {
 // Bearing of the splice plate to EN 1993-1-8 Table 3.4 under a shear force
 // that pushes the bolts upwards: f_u d t / gamma_M2 = 360 20 20 / 1.25 =
 // 115.2 kN a bolt, d_0 = 22 mm.  The first row has no end distance and no
-// row above it: the one-row single-lap limit k_1 alpha_b <= 1.5 (3.6.1(10))
-// gives 4 1.5 115.2 = 691.2 kN.  The second row has the pitch 90 mm above
+// row above it, so alpha_b = 1; its outer bolts have k_1 = min(2.8 30/22 -
+// 1.7, 1.4 100/22 - 1.7, 2.5) = 2.118, its inner ones k_1 = min(1.4 100/22
+// - 1.7, 2.5) = 2.5: (2 2.118 + 2 2.5) 115.2 = 1064.0 kN.  A joint side is
+// no single-lap joint of one bolt row: the cap k_1 alpha_b <= 1.5 of
+// 3.6.1(10) (4 1.5 115.2 = 691.2 kN) does not apply.  The second row has the pitch 90 mm above
 // it (alpha_d = 90/66 - 1/4 > 1, alpha_b = 1) and only its two inner bolts,
 // which stand e_2 + w_2 = 130 mm from the edge: k_1 = min(2.8 130/22 - 1.7,
 // 1.4 100/22 - 1.7, 2.5) = 2.5, so 2 2.5 115.2 = 576.0 kN, where the outer
@@ -168,7 +171,8 @@ TEST(PlateBoltWeldComponents, BearingOfTheInnerBoltsOfARow) {
     std::string text;
     EXPECT_EQ(x.Run(12, &text, 0), 0);
     const double unit = 360.0 * 20.0 * 20.0 / 1.25;
-    EXPECT_NEAR(x.Rs().F_b_Rd_row[0], 4.0 * 1.5 * unit, 1e-6);
+    EXPECT_NEAR(x.Rs().F_b_Rd_row[0], (2.0 * (2.8 * 30.0 / 22.0 - 1.7) + 2.0 * 2.5) * unit, 1e-6);
+    EXPECT_FALSE(Has(text, "1-schnittiger Anschluss"));
     EXPECT_NEAR(x.Rs().F_b_Rd_row[1], 2.0 * 2.5 * unit, 1e-6);
     EXPECT_TRUE(Has(text, "Lochleibungstragfähigkeiten (2 Reihen)"_cp));
     EXPECT_TRUE(Has(text, "▓F╬\\b,Rd,2╬r = 576.00 kN\n"_cp));
