@@ -223,8 +223,8 @@ void Bolts_And_Welds(Data_Check& k, const Joint_Side& s) {
     if (k.file) OLI_Add_Space_Before(0.3);
 }
 
-// Step 9: elements along the end plate; true when a row lies at one.
-bool Stiffening_Elements(Data_Check& k, const Joint_Side& s) {
+// Step 9: elements along the end plate; a row at one is an error.
+void Stiffening_Elements(Data_Check& k, const Joint_Side& s) {
     const Beam_Member& b = s.beam;
     const Steel_Profile& pb = b.profile;
     const int n = s.row_count;
@@ -234,7 +234,7 @@ bool Stiffening_Elements(Data_Check& k, const Joint_Side& s) {
                  p_last = n >= 2 ? s.row_pitches[n - 2] : 0.0;
     const bool inside_top = e_o > h_po + kEps || (n >= 2 && e_o + p_1 > h_po + kEps);
     const bool inside_bottom = e_u > h_pu + kEps || (n >= 2 && e_u + p_last > h_pu + kEps);
-    if (!inside_top || !inside_bottom) return false;
+    if (!inside_top || !inside_bottom) return;
     const double first =
         (k.c->joint_type == kJoint_Frame_Corner && k.c->variant == 3) ? s.end_plate_angle : 90.0;
     double cs = std::cos((90.0 - (first + b.beam_angle)) * kDeg);
@@ -269,11 +269,8 @@ bool Stiffening_Elements(Data_Check& k, const Joint_Side& s) {
     int rows = n;
     if (Bolt_Rows_Check_Stiffener_Position(&rows, s.row_pitches, 0.0, m, q,
                                            h_po - e_o + pb.d4 / (2.0 * cs), t, a_w,
-                                           Footprint(s.bolt), k.file, k.messages)) {
+                                           Footprint(s.bolt), k.file, k.messages))
         k.result = 1;
-        return true;
-    }
-    return false;
 }
 
 void End_Plate_Spacing(Data_Check& k, const Joint_Side& s, bool written) {
@@ -316,7 +313,7 @@ void Tension_Plate_Spacing(Data_Check& k) {
     const double t_min = std::min(c.head_plate_thickness, pc.d4);
     const int weathering = Is_Weathering_Steel(c.tension_plate.material.grade) ||
                            Is_Weathering_Steel(pc.material.grade);
-    const bool print = k.mode == 1 && k.file && k.level > 0;
+    const bool print = c.bolt_distance_check == 1 && k.file && k.level > 0;
     if (print) OLI_Printf(k.file, "%s╬_Schraubenabstände an der Zuglasche\n"_cp, Check_Prefix());
     Spacing g;
     const Bolt& bolt = c.tension_plate_bolt;
@@ -393,16 +390,17 @@ void Check_Bolt_Distances(Data_Check& k) {
             OLI_Set_Left_Indent(OLI_Get_Left_Indent() + 0.3);
         }
         const bool lateral = Lateral_Distances(k, s);
-        bool skip = false;
         if (end_plate) {
             TStub_Overhangs(k, s);
             if (!lateral) Bolts_And_Welds(k, s);
-            skip = Stiffening_Elements(k, s) && !c.has_tension_plate;
-            if (!skip) End_Plate_Spacing(k, s, lateral);
+            End_Plate_Spacing(k, s, lateral);
+            // A row at a stiffener or flange is an error of the side; what
+            // follows it is the tension plate's group alone.
+            Stiffening_Elements(k, s);
         } else {
             Angle_Spacing(k, s);
         }
-        if (!skip && c.has_tension_plate) Tension_Plate_Spacing(k);
+        if (c.has_tension_plate) Tension_Plate_Spacing(k);
         if (k.file) OLI_Add_Space_Before(0.3);
         if (heading) OLI_Set_Left_Indent(OLI_Get_Left_Indent() - 0.3);
     }

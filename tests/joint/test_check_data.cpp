@@ -515,4 +515,80 @@ TEST(Joint_Check_Data, Forces_Outside_Their_Plausible_Ranges_Are_Errors) {
     EXPECT_TRUE(Has(text, "Lk 2: M[1] = 1e+308 N mm")) << text;
     EXPECT_TRUE(Has(text, "Lk 2: V[2] = -2e+09 N")) << text;
     Loads_Free(&loads);
+
+// The bolt distance groups of an end plate come before the stiffening
+// elements: a second row at the beam flange (HE 280 A, flange 80 to 93 mm
+// below the plate's edge; row 2 at 40 + 47 = 87 mm) is an error of its own
+// and the group "Schraubenabstände am Stirnblech" is still written.  The
+// tension plate's group follows the switch "Schraubenabstände überprüfen"
+// (1) in the data check of every mode, not the mode of the check (the
+// standard frame corner with a tension plate has its second row at a
+// flange: an error of its own, after the groups).
+TEST(Joint_Check_Data, Bolt_Distance_Groups_In_The_Order_Of_The_Steps) {
+    const struct {
+        int joint;              // standard joint of the application
+        int distance_check;     // bolt_distance_check
+        double pitch;           // first pitch, 0: as given
+        int tension_plate;      // with a tension plate (frame corner)
+        int result;             // of the data check
+        const char* group;      // written
+        const char* not_group;  // not written (nullptr: nothing)
+    } cases[] = {
+        {153, 1, 47.0, 0, 1, "╬_Schraubenabstände am Stirnblech"_cp, nullptr},
+        {153, 1, 47.0, 0, 1, "Schraubenreihe 2 befindet sich in Höhe einer Steife"_cp, nullptr},
+        {154, 1, 0.0, 1, 1, "╬_Schraubenabstände an der Zuglasche"_cp, nullptr},
+        {154, 2, 0.0, 1, 1, "Schrauben", "╬_Schraubenabstände an der Zuglasche"_cp},
+    };
+    for (const auto& k : cases) {
+        Standard_Joint j(k.joint);
+        Joint_Connection& c = j.c;
+        c.joint_side = kSide_Right;
+        c.bolt_distance_check = k.distance_check;
+        if (k.pitch > 0.0) c.right.row_pitches[0] = k.pitch;
+        if (k.tension_plate) {
+            c.variant = 1;
+            c.has_tension_plate = 1;
+            c.head_plate_thickness = 20.0;
+        }
+        std::string text;
+        EXPECT_EQ(Check_Twice(c, &text), k.result) << k.joint << "\n" << cp850::To_Utf8(text);
+        EXPECT_TRUE(Has(text, k.group)) << k.joint << "\n" << cp850::To_Utf8(text);
+        if (k.not_group) {
+            EXPECT_FALSE(Has(text, k.not_group)) << cp850::To_Utf8(text);
+        }
+        if (k.tension_plate) {
+            EXPECT_EQ(c.has_tension_plate, 1);
+        }
+    }
+}
+
+// An inclined end-plate frame corner keeps its haunch through the data
+// check: the rafter at 10 degrees with a haunch of 600 mm at 25 degrees
+// (variants 1 and 2; variant 3, the mitred corner, has none).
+TEST(Joint_Check_Data, Inclined_Haunched_Frame_Corner_Keeps_Its_Haunch) {
+    const struct {
+        int variant;
+        double beam_angle;
+        int haunch;  // kept after the check
+    } cases[] = {{1, 10.0, 1}, {1, -10.0, 1}, {2, 10.0, 1}, {2, -10.0, 1}, {3, 10.0, 0}};
+    for (const auto& k : cases) {
+        Standard_Joint j(154);
+        Joint_Connection& c = j.c;
+        c.variant = k.variant;
+        Beam_Member& b = c.right.beam;
+        c.right.connection_kind = kConnection_End_Plate;
+        b.beam_angle = k.beam_angle;
+        b.haunch_angle = k.beam_angle + 15.0;
+        b.haunch_length = 600.0;
+        b.inclined = 1;
+        b.has_haunch = 1;
+        std::string text;
+        Check_Twice(c, &text);
+        EXPECT_EQ(c.right.beam.has_haunch, k.haunch) << k.variant << " " << k.beam_angle << "\n"
+                                                     << cp850::To_Utf8(text);
+        if (k.haunch) {
+            EXPECT_DOUBLE_EQ(c.right.beam.haunch_angle, k.beam_angle + 15.0);
+            EXPECT_EQ(c.right.beam.inclined, 1);
+        }
+    }
 }
