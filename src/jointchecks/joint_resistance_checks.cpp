@@ -34,8 +34,11 @@ double Ratio(double E, double R) {
     return R > kGiven ? Utilisation_Clean(E / R) : 0.0;
 }
 
-void Verdict_Line(FILE* file, const char* format, double u) {
-    OLI_Printf(file, format, OLI_Line_Prefix, u, Relation_Sign_Le(float(u), 1.0f),
+// A verdict line: prefix, utilisation, relation sign, verdict.
+using Verdict_Format = Printf_Format<const char*, double, const char*, const char*>;
+
+void Verdict_Line(FILE* file, Verdict_Format format, double u) {
+    OLI_Printf(file, format.text, OLI_Line_Prefix, u, Relation_Sign_Le(float(u), 1.0f),
                Utilisation_Verdict(u));
 }
 
@@ -201,7 +204,9 @@ void Bolt_Shear_Check(FILE* file, int level, const Joint_Connection& c, int side
                         rs.U_m < kShear_Reduction_Below && rs.U_v > rs.U_ep + kGiven;
     const int n = std::clamp(s.row_count, 0, kJoint_Max_Rows);
     const int n_v = rs.shear_rows;
-    if (file && rs.U_v > kGiven) {
+    // Written at every detail level whenever the joint has a shear
+    // resistance, also for a shear force of 0.
+    if (file && rs.V_j_Rd > kGiven) {
         if (level >= 2) {
             if (angles)
                 OLI_Printf(file, "%s╬HAbscher-/Lochleibungstragfähigkeit am Stützenflansch\n"_cp,
@@ -271,7 +276,7 @@ void Bolt_Shear_Check(FILE* file, int level, const Joint_Connection& c, int side
 
 // One shear check of the table of step 7.
 void Shear_Check(FILE* file, int level, double* field, double E, double R, const char* heading,
-                 const char* member, const char* line) {
+                 const char* member, Verdict_Format line) {
     *field = Ratio(E, R);
     if (!file || *field <= kGiven) return;
     if (level >= 2) {

@@ -125,6 +125,23 @@ TEST(Joint_Resistance_Checks, Missing_Resistance_Is_An_Error) {
     EXPECT_TRUE(Has(out.Text(), "Tragfähigkeit nicht vorhanden"_cp));
 }
 
+// The bolt shear line stands at every detail level, also without a shear
+// force (U_v = 0/100 = 0.000), its heading at detail 2 and more.
+TEST(Joint_Resistance_Checks, Bolt_Shear_Line_Without_Shear_Force) {
+    for (int level : {0, 1, 2}) {
+        Side s;
+        s.rs().V_j_Rd = 100e3;
+        s.Forces(0.0, 50e6);
+        Print_Capture out;
+        EXPECT_EQ(s.Check(out.file(), level), 0) << level;
+        EXPECT_EQ(s.rs().U_v, 0.0);
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, Verdict("V╬\\Ed╬r/V╬\\j,Rd╬r"_cp, 0.0))) << level << "\n" << text;
+        EXPECT_EQ(Has(text, "Abscher-/Lochleibungstragfähigkeit bei 100%-iger"_cp), level >= 2)
+            << level;
+    }
+}
+
 // Bolt shear of an end plate reduced for the tension in the bolts
 // (EN 1993-1-8 Table 3.4): rows of F_v,Rd = 100 kN, F_tr,Rd = 140 and 70 kN,
 // sum F_t,Rd = 280 kN.  With U_m = 0.90: t = 0.9 * 140/(1.4 * 280) = 0.3214,
