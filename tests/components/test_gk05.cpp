@@ -90,6 +90,23 @@ TEST(Gk05_Rows, Extended_Part_Measures_m_x_From_The_Flange_Weld) {
     EXPECT_TRUE(Has(text, "(Überstand)"_cp));
 }
 
+// A row next to the other beam flange measures m_2 from the toe of that
+// flange's own weld a_f2 (EN 1993-1-8 Figure 6.10: m_2 to the weld toe).
+// Flange centres 20 + 5 = 25 and 25 + 500 - 10 = 515 mm below the plate's
+// edge, the last row at 100 + 100 + 100 + 140 = 440 mm:
+// m_2 = 515 - 440 - (10/2 + 0.8 sqrt 2 a_f2), with a_f = 7 mm at the
+// tension flange and a_f2 = 4 mm (70.0 - 4.53 = 65.47 mm) or 7 mm.
+TEST(Gk05_Rows, Row_At_The_Other_Flange_Measures_m_2_From_Its_Own_Weld) {
+    for (double a_f2 : {4.0, 7.0}) {
+        Gk05_Record r = Plain_Plate(100.0, {100.0, 100.0, 140.0});
+        r.a_f = 7.0;
+        r.a_f2 = a_f2;
+        ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+        EXPECT_EQ(Gk05_Compute(&r, nullptr, 0), 0);
+        EXPECT_NEAR(r.m_2[3], 515.0 - 440.0 - (5.0 + 0.8 * std::sqrt(2.0) * a_f2), 1e-9) << a_f2;
+    }
+}
+
 // x = e_2 - (b_p - b_fb)/2 below -0.001 mm gives the note, computing on.
 TEST(Gk05_Rows, Bolts_Outside_The_Beam_Flange_Are_Noted) {
     const struct {
