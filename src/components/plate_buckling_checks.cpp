@@ -36,9 +36,7 @@ void Indent(FILE* file, double cm) {
 }
 
 // Interaction of plate-like and column-like behaviour (4.5.4); rho_c.
-// sigma_max: the larger edge stress, which classifies the plate.
-double Column_Like(const Plate& p, int internal, double sigma_max, double sigma_cr_p, double rho,
-                   FILE* file, int level) {
+double Column_Like(const Plate& p, double sigma_cr_p, double rho, FILE* file, int level) {
     const double E = p.material.E, nu = p.material.nu, f_y = p.material.f_y;
     const double a = p.l, t = p.t;
     if (a < 0.001 || f_y < 0.001 || E < 0.001) return rho;
@@ -63,18 +61,11 @@ double Column_Like(const Plate& p, int internal, double sigma_max, double sigma_
                    "%sTrägheitsradius des Blechs i = (I╬\\p╬r / A╬\\p╬r)╬/1/2╬r = %.1lf mm\n"_cp,
                    Pre(), i);
         OLI_Printf(file, "%sKnicklänge des Blechs L╬\\cr╬r = %.1lf mm\n"_cp, Pre(), a);
-        // A plate of class 4 shows the slenderness in the form of a class-4
-        // section (EN 1993-1-1 6.3.1.3); the value is that of the plate
-        // without stiffeners, EN 1993-1-5 4.5.3(3).
-        const int part = internal ? kPart_Internal : kPart_Outstand;
-        const bool class_4 =
-            Check_Plate_Ratio(part, p.b, t, f_y, sigma_max * p.b * t, 1.0, nullptr, 0) == 4;
+        // The slenderness of the plate without stiffeners, EN 1993-1-5
+        // 4.5.3(3), for a plate of class 4 too: the line shows the formula
+        // of the value.
         OLI_Printf(file, "%sSchlankheitsgrad ┼"_cp, Pre());
-        if (class_4)
-            OLI_Printf(file, " = (A╬\\eff╬r/A╬\\p╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)"_cp,
-                       Times_Sign, Times_Sign);
-        else
-            OLI_Printf(file, " = L╬\\cr╬r / (i%s┼╬\\1╬r)"_cp, Times_Sign);
+        OLI_Printf(file, " = L╬\\cr╬r / (i%s┼╬\\1╬r)"_cp, Times_Sign);
         OLI_Printf(file, " = %.3lf", lambda);
         OLI_Printf(file, "  mit ┼╬\\1╬r = ╔%s(E╬\\p╬r/f╬\\y,p╬r)╬/1/2╬r = %.1lf\n"_cp, Times_Sign,
                    lambda_1);
@@ -169,8 +160,7 @@ double Buckling_Effective_Width_Check(const Plate* plate, int lag_kind, double L
         OLI_Printf(file, "\n");
     }
     double rho = Buckling_Rho(internal, file, level, lambda_p, psi);
-    if (column_like)
-        rho = Column_Like(*plate, internal, std::max(sigma_1, sigma_2), sigma_cr, rho, file, level);
+    if (column_like) rho = Column_Like(*plate, sigma_cr, rho, file, level);
 
     double b_c, b_t;
     if (psi >= 0.0) {

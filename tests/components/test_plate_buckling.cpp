@@ -189,18 +189,18 @@ TEST(Plate_Buckling_Checks, Shear_Resistance_Print_Shows_Both_Contributions) {
     EXPECT_GT(V_b, V_bw);
 }
 
-TEST(Plate_Buckling_Checks, Column_Like_Slenderness_Line_By_Plate_Class) {
-    // lambda = a / (i lambda_1), i = t / 12^0.5, lambda_1 = pi (E / f_y)^0.5 = 93.91:
-    // At sigma = f_y: t = 10 mm: c/t = 50 > 42 eps (class 4), lambda = 3.689;
-    // t = 20 mm: c/t = 25 (class 1), lambda = 1.844.
+TEST(Plate_Buckling_Checks, Column_Like_Slenderness_Line_Shows_The_Formula_Of_Its_Value) {
+    // lambda = a / (i lambda_1), i = t / 12^0.5, lambda_1 = pi (E / f_y)^0.5 = 93.91
+    // (EN 1993-1-5 4.5.3(3), the plate without stiffeners), whatever the
+    // class: at sigma = f_y, t = 10 mm: c/t = 50 > 42 eps (class 4),
+    // lambda = 3.689; t = 20 mm: c/t = 25 (class 1), lambda = 1.844.
     struct Case {
         double t;
         const char* form;
         const char* value;
     };
     const Case cases[] = {
-        {10.0, "Schlankheitsgrad ┼ = (A╬\\eff╬r/A╬\\p╬r)╬/1/2╬r╬/.╬rL╬\\cr╬r / (i╬/.╬r┼╬\\1╬r)",
-         " = 3.689"},
+        {10.0, "Schlankheitsgrad ┼ = L╬\\cr╬r / (i╬/.╬r┼╬\\1╬r)", " = 3.689"},
         {20.0, "Schlankheitsgrad ┼ = L╬\\cr╬r / (i╬/.╬r┼╬\\1╬r)", " = 1.844"},
     };
     for (const Case& c : cases) {
@@ -212,6 +212,7 @@ TEST(Plate_Buckling_Checks, Column_Like_Slenderness_Line_By_Plate_Class) {
         const std::string text = out.Text();
         const std::string line = cp850::From_Utf8(std::string(c.form) + c.value).value();
         EXPECT_NE(text.find(line), std::string::npos) << text;
+        EXPECT_EQ(text.find("A╬\\eff╬r/A╬\\p╬r"_cp), std::string::npos) << text;
     }
 }
 
