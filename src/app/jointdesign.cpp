@@ -17,6 +17,8 @@
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
 #include "platform/wrx_window.h"
+#include "printlist/print_header.h"
+#include "printlist/print_options.h"
 
 namespace {
 
@@ -64,7 +66,12 @@ Joint_Record* Program_Joint() {
 }
 
 int Write_Position_Print_List(Joint_Record* joint) {
-    FILE* list = Fopen_Base(Print_List_Name, "wb");
+    // The header names the position in the table of contents and carries the
+    // module's version line; the page break is the environment's.  Room for
+    // the drawing when the print list has one.
+    const Print_Options& o = joint->print_options;
+    FILE* list = Write_Print_List_Header(Position_Number, Position_Title, 1,
+                                         o.graphics ? 16.0 : 6.0, o.no_numbering);
     if (list == nullptr) {
         PrintMessage("%s %s%s", "Die Ausgabeliste kann nicht geschrieben werden:"_cp,
                      Get_Base_Dir(), Print_List_Name);
@@ -72,7 +79,7 @@ int Write_Position_Print_List(Joint_Record* joint) {
     }
     Compute_Joint(joint, list);
     const bool written = std::ferror(list) == 0;
-    if (std::fclose(list) != 0 || !written) {
+    if (Close_Print_List(list) != 0 || !written) {
         PrintMessage("%s %s%s", "Die Ausgabeliste kann nicht geschrieben werden:"_cp,
                      Get_Base_Dir(), Print_List_Name);
         return 1;

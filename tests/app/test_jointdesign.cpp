@@ -114,6 +114,32 @@ TEST_F(Jointdesign, RefreshOfANewPositionWritesTheDefaultJointAndEndsWithOne) {
     EXPECT_EQ(Slurp(dir_ / "P001_01.OLI"), list);
 }
 
+// The print list opens with its header: the entry of the table of contents
+// that names the position (from the position title file), before any text.
+// The page break is the environment's: none in the file.
+TEST_F(Jointdesign, ThePrintListBeginsWithTheHeaderOfThePosition) {
+    std::ofstream(dir_ / "P001_01.TXT", std::ios::binary) << "12: Sto\xE1\n";
+    const Result r = Start(dir_, {"P001", "7", "1", "12", "-refresh"}, env_);
+    EXPECT_EQ(r.code, 1) << r.out;
+    const std::string list = Slurp(dir_ / "P001_01.OLI");
+    const std::size_t contents = list.find("#CONTENTS\n POS. 12: Sto\xE1\n");
+    EXPECT_NE(contents, std::string::npos) << list.substr(0, 300);
+    EXPECT_LT(contents, list.find("#SHOWPARA"));
+    EXPECT_EQ(list.find("#NEWPAGE"), std::string::npos);
+}
+
+// A machine without the DRAM folder has no user annexes; the run is the
+// same and says nothing on standard output.
+TEST_F(Jointdesign, WithoutDramARefreshSaysNothing) {
+    std::vector<std::string> env;
+    for (const std::string& e : env_)
+        if (e.rfind("DRAM=", 0) != 0) env.push_back(e);
+    const Result r = Start(dir_, {"P001", "7", "1", "12", "-refresh"}, env);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(fs::exists(dir_ / "P001_01.OLI"));
+}
+
 TEST_F(Jointdesign, UnreadableInputFileEndsWithTheFailureCode) {
     std::ofstream(dir_ / "P001_01.INP") << "\xff\xfe not a joint\n";
     const Result r = Start(dir_, {"P001", "1", "1", "1", "-refresh"}, env_);
