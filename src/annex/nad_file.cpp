@@ -5,6 +5,7 @@
 
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
+#include "foundation/messages.h"
 #include "foundation/textfields.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -163,18 +164,20 @@ int Seek_NAD_Section_Key(FILE* s, const char* key, const char* stop_key, int* nu
 }
 
 void Safeguard_Proper_Version() {
+    // Without DRAM there is no user annex folder to keep: the annex list
+    // holds the two built-in annexes, as its scan does then too.  Nothing
+    // to say on a run that goes on as it should.
     const auto folder = User_NAD_Folder();
-    if (!folder) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
-        return;
-    }
+    if (!folder) return;
     if (Path_Exists(*folder)) return;  // converted before
+    // A folder that cannot be made is the environment's fault: a trace on
+    // standard output through the message module.
     if (!Make_Directory(*folder)) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+        Message_Printf_Mode(kMessageStdout, "Safeguard_Proper_Version: ERROR %d\n", 2);
         return;
     }
     if (!Path_Exists(*folder)) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+        Message_Printf_Mode(kMessageStdout, "Safeguard_Proper_Version: ERROR %d\n", 3);
         return;
     }
     const auto legacy = Legacy_NAD_List_Path();

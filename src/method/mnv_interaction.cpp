@@ -239,21 +239,14 @@ int MNV_Interaction_Solve(Joint_Connection* c, int side, Joint_Result_Side* rs) 
 
     // N or M with no row to carry them: the program would answer with the
     // shear alone or "nothing to carry", neither of which is a resistance.
+    // A failure; the caller says so in the print list.
     const bool nm_load = std::fabs(in->dN) > in->tolerance || std::fabs(in->dM) > in->tolerance;
-    if (nm_load && !any_nm_row) {
-        std::printf("MNV_Interaction_Solve: keine Zug- oder Druckreihe fuer N, M (Seite %d)\n",
-                    side);
-        return 1;
-    }
+    if (nm_load && !any_nm_row) return 1;
 
     Solution first(in);
     if (!first.r) return 1;
     if (!jointNMV_Calc(in, first.r)) return 1;
-    if (nm_load && (first.r->flags & jointNMV_NO_NM)) {
-        std::printf("MNV_Interaction_Solve: alle Zug- und Druckreihen unwirksam (Seite %d)\n",
-                    side);
-        return 1;
-    }
+    if (nm_load && (first.r->flags & jointNMV_NO_NM)) return 1;  // every N-M row switched off
     const double offset = h - y_s - t_fu / 2.0;
     Write_Back(*first.r, rs, true, offset);
     int result = 0;

@@ -298,11 +298,13 @@ TEST_F(Annex_Test, ConversionStopsAtTheListCapacity) {
     NAD_Legacy_Forget_State();
 }
 
+// Without DRAM there are no user annexes: the two built-ins, and nothing
+// said on standard output about a run that goes on as it should.
 TEST_F(Annex_Test, WithoutDramOnlyTheBuiltinsAreListed) {
     ::unsetenv("DRAM");
     testing::internal::CaptureStdout();
     EXPECT_EQ(Scan_NAD_List(), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(NAD_List().size(), 2u);
     EXPECT_EQ(NAD_Current_Name(), nullptr);
 }

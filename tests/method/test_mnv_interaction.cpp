@@ -150,7 +150,11 @@ TEST(MNV_Interaction, Skipped_And_Refused_Sides_Write_Nothing) {
     for (const Case& k : cases) {
         Side s;
         k.change(s);
+        // The caller reports a failure in the print list; nothing goes to
+        // standard output.
+        testing::internal::CaptureStdout();
         EXPECT_EQ(s.Solve(), k.result) << k.what;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << k.what;
         EXPECT_EQ(s.rs.U_m, 0.0) << k.what;
         EXPECT_EQ(s.rs.F_tr_Rd[0], 0.0) << k.what;
         EXPECT_EQ(s.rs.F_c_Rd_lower, 0.0) << k.what;
