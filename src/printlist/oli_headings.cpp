@@ -91,6 +91,7 @@ void Plain_Heading(FILE* file, const std::string& text) {
 
 void Heading(FILE* file, int level, const std::string& text, Marks marks, int kind) {
     if (!file || level < 0) return;
+    OLI_Close_Block(file);  // the layout commands below stand between blocks
     if (level == 0) {
         Plain_Heading(file, text);
         return;
@@ -209,6 +210,7 @@ void Oli_Heading_Silent(FILE* file, int level, const char* format, ...) {
 }
 
 void Oli_Close_Bookmark_Groups(FILE* file) {
+    OLI_Close_Block(file);
     for (int i = 0; i < H.last_group_level; ++i)
         OLI_setBookmark(file, kBookmarkGroupClose, nullptr);
 }
@@ -217,6 +219,9 @@ void Oli_Heading_Number_Text(FILE* file, int level, const char* text, int bookma
     const Counted c = Count(level);
     if (!file) return;
     if (!text) text = "";
+    // Layout commands and bookmarks stand between blocks, never inside an
+    // open text block.
+    OLI_Close_Block(file);
     if (H.write) {
         if (!H.compact) Set_Left(file, 0.0);
         OLI_setYPositionCM(file, 1, 0.254f);
@@ -250,6 +255,7 @@ void Oli_Heading_Number_Grafic(FILE* file, int level, const char* text, int book
     const Counted c = Count(level);
     if (!file) return;
     if (!text) text = "";
+    OLI_Close_Block(file);
     Set_Left(file, 0.0);
     OLI_reserveSpaceCM(file, 3.0f);
 

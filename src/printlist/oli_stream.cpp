@@ -320,6 +320,14 @@ int OLI_End_Text(FILE* file) {
     return rc;
 }
 
+bool OLI_Block_Open() {
+    return S.state == kLineComplete || S.state == kLineOpen;
+}
+
+void OLI_Close_Block(FILE* file) {
+    if (file && OLI_Block_Open()) OLI_End_Text(file);
+}
+
 // ---- Properties of the next text ---------------------------------------------
 
 void OLI_New_Text() {

@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/printf_format.h"  // the checked formats of the print-line helpers
+
 // A hook writes lines of its own into a property block; non-zero is success.
 using OLI_Para_Hook = int (*)(FILE* file, void* hook_data);
 
@@ -103,6 +105,11 @@ int OLI_Printf(FILE* file, const char* format, ...) __attribute__((format(printf
 // was open, with no file or on a write error.  Afterwards the properties are
 // the defaults and the tab stops are cleared.
 int OLI_End_Text(FILE* file);
+// Whether a paragraph block is open (text written and not yet closed).
+bool OLI_Block_Open();
+// Closes the open paragraph block, if there is one, so that a layout command
+// can follow; the properties set for the next text stay when none is open.
+void OLI_Close_Block(FILE* file);
 
 // ---- Properties of the next text -----------------------------------------
 

@@ -6,6 +6,7 @@
 #include "platform/cp850.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_headings.h"
+#include "printlist/oli_stream.h"
 #include "printlist/print_file.h"
 
 namespace {
@@ -67,6 +68,29 @@ TEST_F(Heading_Test, HeadingTextStandsAtTheTabOfItsDepth) {
     EXPECT_EQ(Lines("#MARGINS"), "#MARGINS_CM 0x1 0 0\n#MARGINS_CM 0x1 1.74 0\n");
     EXPECT_EQ(Lines("1 1.74"), "1 1.74\n");  // the tab stop of the paragraph
     EXPECT_EQ(Lines(" "), " ╬@1.╬tA\n"_cp);
+}
+
+// A heading after a text that is still open closes the text block first:
+// its layout commands (margins, position, reserve, bookmark) stand between
+// blocks, and the space before that was asked for the heading closes the
+// text as its value line.
+TEST_F(Heading_Test, LayoutCommandsOfAHeadingStandBetweenBlocks) {
+    for (int mode : {0, 1}) {  // wide and compact
+        SCOPED_TRACE(mode);
+        Print_File out;
+        Oli_Heading_Config(3, 0, mode);
+        Oli_Set_Bookmark_Depth(6);
+        OLI_Printf(out.f, "%s", "Übertragungsparameter\n"_cp);
+        OLI_Add_Space_Before(0.3);
+        Oli_Heading(out.f, 2, "%s", "Biegetragfähigkeit"_cp);
+        OLI_End_Text(out.f);
+        const std::string text = out.Text();
+        const std::size_t closed = text.find("#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
+        ASSERT_NE(closed, std::string::npos) << text;
+        for (const char* command :
+             {"#MARGINS_CM", "#Y_POSITION_CM", "#RESERVE_SPACE_CM", "#BOOKMARK"})
+            EXPECT_GT(text.find(command), closed) << command << "\n" << text;
+    }
 }
 
 TEST_F(Heading_Test, LevelsOutsideTheNumbering) {
