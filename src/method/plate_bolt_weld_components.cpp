@@ -339,6 +339,7 @@ int Bearing_Flange_Angles(Call& x, Gk12_Record& r) {
     // A pitch only between rows: one row in a single-lap joint is limited
     // to 1.5 f_u d t / γ_M2 (EN 1993-1-8 3.6.1(10)).
     r.n_s1 = x.s.angle_rows;
+    r.single_lap = x.s.angle_rows == 1 ? 1 : 0;
     r.e_1 = x.s.angle_end_et;
     r.p_1 = x.s.angle_rows >= 2 ? x.s.angle_pitch_pt : 0.0;
     Plate_Choice leg;
@@ -389,14 +390,18 @@ int Bearing_Component(Call& x) {
     Gk12_Record r;
     Gk12_Init(&r);
     r.standard = 0;
-    // The rows of a joint side are no single-lap joint of one bolt row
-    // (EN 1993-1-8 3.6.1(10) does not apply): no cap k1 alpha_b <= 1.5.
-    r.single_lap = 0;
+    // EN 1993-1-8 3.6.1(10) caps k1 alpha_b at 1.5 in a single-lap joint
+    // with only one bolt row in the direction of the force: an end plate
+    // whose shear is carried by one row, each cleat leg at the column (one
+    // row) and the beam leg with one row.  Each row is computed on its own
+    // below; a row of several does not take the cap.
+    r.single_lap = n_v == 1 ? 1 : 0;
     r.gamma_M2 = x.Factors().gamma_M2;
     Bolt_Copy(&x.s.bolt, &r.bolt);
     r.n_s1 = 1;
     r.n_s2 = x.s.bolts_per_row;
     if (x.Kind() == kConnection_Flange_Angles) {
+        r.single_lap = 1;
         Component_Sketch_One_Sided<Gk12_Record>(
             &r, Sketch_Size_PlateBearing, Sketch_Draw_PlateBearing, x.f, x.sketches, 0.0, 0.6, 0.6);
         return Bearing_Flange_Angles(x, r);

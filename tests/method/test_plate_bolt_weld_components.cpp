@@ -187,8 +187,9 @@ TEST(PlateBoltWeldComponents, BearingOfTheInnerBoltsOfARow) {
 // alpha_b = 1 carries 2.5 360 20 10 / 1.25 = 144 kN.
 // - V_b > 0: the bolts push the column flange down.  Row 1 bears towards
 //   row 2, alpha_d = 90/66 - 1/4 = 1.11, alpha_b = 1: 2 144 = 288 kN.  Row 2
-//   has no row or end ahead (the column goes on below): the one-row limit
-//   k_1 alpha_b <= 1.5 of 3.6.1(10) gives 2 1.5 360 20 10 / 1.25 = 172.8 kN.
+//   has no row or end ahead (the column goes on below): alpha_b = 1, 288 kN;
+//   with two rows the joint is no single-lap joint of one bolt row, so the
+//   limit k_1 alpha_b <= 1.5 of 3.6.1(10) does not apply.
 // - V_b < 0 (uplift): the bolts push it up.  Row 1 bears towards the free
 //   end, alpha_d = 33/66 = 0.5: 2 2.5 0.5 360 20 10 / 1.25 = 144 kN; row 2
 //   bears towards row 1: 288 kN.  Block tearing of the flange at row 1
@@ -201,7 +202,7 @@ TEST(PlateBoltWeldComponents, ColumnFlangeBearsInItsOwnDirection) {
         double V;
         int mirrored;
         double row1, row2;  // kN
-    } cases[] = {{50e3, 0, 288.0, 172.8}, {-50e3, 0, 144.0, 288.0}, {50e3, 1, 288.0, 144.0}};
+    } cases[] = {{50e3, 0, 288.0, 288.0}, {-50e3, 0, 144.0, 288.0}, {50e3, 1, 288.0, 144.0}};
     for (const auto& c : cases) {
         Fixture x(kConnection_End_Plate);
         Joint_Side& s = x.joint.connection.right;
@@ -278,6 +279,18 @@ TEST(PlateBoltWeldComponents, FlangeCleatBoltsBearOnTheBeamFlangeToo) {
     b.d3 = b.d5 = 160.0;
     EXPECT_EQ(x.Run(12, &text, 1), 0);
     EXPECT_NEAR(x.Rs().F_b_Rd_leg2, 2.0 * 1.5 * unit * 15.0, 1e-6);
+}
+
+// One row carries the shear: a single-lap joint with only one bolt row,
+// every bolt capped at k_1 alpha_b <= 1.5 (EN 1993-1-8 3.6.1(10)):
+// 4 1.5 115.2 = 691.2 kN, where k_1 alone would give 1064.0 kN.
+TEST(PlateBoltWeldComponents, OneShearRowIsASingleLapJointOfOneRow) {
+    Fixture x = Four_Bolt_Splice(1);
+    x.Rs().shear_rows = 1;
+    x.Rs().V_d = 50e3;
+    std::string text;
+    EXPECT_EQ(x.Run(12, &text, 0), 0);
+    EXPECT_NEAR(x.Rs().F_b_Rd_row[0], 4.0 * 1.5 * 360.0 * 20.0 * 20.0 / 1.25, 1e-6);
 }
 
 // The haunch of component 20 (beam 270 x 280 x 8/13, haunch 280 x 15 / 8
