@@ -515,6 +515,7 @@ TEST(Joint_Check_Data, Forces_Outside_Their_Plausible_Ranges_Are_Errors) {
     EXPECT_TRUE(Has(text, "Lk 2: M[1] = 1e+308 N mm")) << text;
     EXPECT_TRUE(Has(text, "Lk 2: V[2] = -2e+09 N")) << text;
     Loads_Free(&loads);
+}
 
 // The bolt distance groups of an end plate come before the stiffening
 // elements: a second row at the beam flange (HE 280 A, flange 80 to 93 mm
