@@ -54,6 +54,25 @@ void Store_TStub_Rows(TStub_Component_Result& t, int* kinds, int from, int to, c
     }
 }
 
+// Backing plate of the column flange (EN 1993-1-8 6.2.4.3, Table 6.2 mode 1):
+// the side's packing plate lies on the column flange.  The T-stub forms
+// M_bp,Rd with the f_y of the flange; Table 6.2 asks for f_y,bp of the
+// backing plate, so a plate of a weaker grade is not taken.
+void Take_Backing_Plate(const Component_Context& x, Gk04_Record& r) {
+    const Plate& bp = x.s.packing_plate;
+    const double f_y_fc = x.c.column.profile.material.f_y;
+    if (bp.material.f_y < f_y_fc - 0.001) {
+        if (x.file && x.level >= 1)
+            OLI_Printf(x.file,
+                       "%sFlanschverstärkung: f╬\\y,bp╬r = %.1lf N/mm² < f╬\\y,fc╬r = "
+                       "%.1lf N/mm²  ê  nicht angesetzt %s\n"_cp,
+                       OLI_Line_Prefix, bp.material.f_y, f_y_fc, Markup_Warning_Exclamation());
+        return;
+    }
+    r.backing = 1;
+    Plate_Copy(&bp, &r.backing_plate);
+}
+
 void Lower_Row_Heading(const Component_Context& x) {
     if (!x.file || x.level < 1) return;
     OLI_Add_Space_Before(0.3);
@@ -119,6 +138,7 @@ int Column_Flange_Compute(Component_Context& x) {
     r.group_rows = std::min(rs.group_rows, r.n);
     r.n_sr = Largest_Row_Kind(x, n);
     Bolt_Copy(&x.s.bolt, &r.bolt);
+    if (!welded && x.s.has_packing) Take_Backing_Plate(x, r);
     r.four_bolt_method = x.c.four_bolt_method;
     r.w_2 = x.s.inner_pitch_w2;
     r.e_1s = rs.column_end_e1;
@@ -295,7 +315,9 @@ int End_Plate_Compute(Component_Context& x) {
         r.t_fc = x.s.end_plate.t + (x.s.has_packing ? x.s.packing_plate.t : 0.0);
         r.b_fc = x.s.end_plate.b;
     } else {
-        r.t_fc = x.c.column.profile.d4;
+        // The backing plate of the column flange counts in the counterpart's
+        // thickness (printed and drawn only).
+        r.t_fc = x.c.column.profile.d4 + (x.s.has_packing ? x.s.packing_plate.t : 0.0);
         r.b_fc = x.c.column.profile.d3;
     }
     for (int i = 0; i + 1 < n; ++i) r.p[i] = rs.row_pitch[i];

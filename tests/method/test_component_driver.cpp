@@ -529,3 +529,49 @@ TEST(Component_Driver, Tension_Row_Option) {
         EXPECT_EQ(rs.F_t_wb_Rd_row[2] > 0.0, c.n == 3) << c.individually;
     }
 }
+
+// Backing plate of 10 mm on the column flange of the fixture (the side's
+// packing plate of a beam-to-column joint), EN 1993-1-8 6.2.4.3 and Table
+// 6.2, standard method.  Each row alone: m = 66.8 mm, e = n = 50 mm,
+// Sigma l_eff,1 = 4m + 1.25e = 329.7 mm (Table 6.4), t_fc 13 mm, S235,
+// M20 10.9: M_pl,1,Rd = 0.25·329.7·13²·235 = 3.274 kNm, M_bp,Rd =
+// 0.25·329.7·10²·235 = 1.937 kNm, Sigma F_t,Rd = 2·0.9·1000·245/1.25 =
+// 352.8 kN.  Without the plate mode 1 governs: 4 M_pl,1,Rd/m = 196.0 kN.
+// With it F_T,1,Rd = (4 M_pl,1,Rd + 2 M_bp,Rd)/m = 254.0 kN and mode 2
+// governs: (2 M_pl,2,Rd + n Sigma F_t,Rd)/(m + n) = 207.1 kN.  A plate of a
+// weaker grade than the flange is not taken (M_bp,Rd needs f_y,bp).
+TEST(Component_Driver, Column_Flange_Backing_Plate) {
+    const struct {
+        int has;
+        double f_y_bp;
+        bool taken;
+    } cases[] = {{0, 235.0, false}, {1, 235.0, true}, {1, 215.0, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.has << " " << k.f_y_bp);
+        Side_Joint j;
+        Joint_Side& s = j->connection.right;
+        s.has_packing = k.has;
+        Material_Init_Default(&s.packing_plate.material);
+        s.packing_plate.material.f_y = k.f_y_bp;
+        s.packing_plate.t = 10.0;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        Print_Capture out;
+        ASSERT_EQ(Drive(j, out.file()), 0) << out.Text();
+        const std::string text = out.Text();
+        const Joint_Result_Side& rs = j.Side(0);
+        const double e = 50.0, f_y = 235.0, F_t = 2.0 * 0.9 * 1000.0 * 245.0 / 1.25;
+        for (int i = 0; i < 3; ++i) {
+            const double m = rs.fc.row_values[kTStub_Row_M][i];
+            ASSERT_NEAR(m, 66.8, 0.05);
+            const double l = 4.0 * m + 1.25 * e;
+            const double M_pl = 0.25 * l * 13.0 * 13.0 * f_y;
+            const double M_bp = 0.25 * l * 10.0 * 10.0 * f_y;
+            const double mode_1 = (4.0 * M_pl + (k.taken ? 2.0 * M_bp : 0.0)) / m;
+            const double mode_2 = (2.0 * M_pl + e * F_t) / (m + e);
+            EXPECT_NEAR(rs.fc.row[i], std::min(mode_1, mode_2), 1.0) << "row " << i + 1;
+        }
+        EXPECT_EQ(Has(text, "Flanschverstärkung:  M╬\\bp,Rd╬r"_cp), k.taken);
+        EXPECT_EQ(Has(text, "M╬\\bp,Rd╬r) / m = 254.01 kN"_cp), k.taken);
+        EXPECT_EQ(Has(text, "nicht angesetzt"), k.has && !k.taken);
+    }
+}
