@@ -85,31 +85,67 @@ bool First_Row_In_Upper_Projection(const Component_Context& x) {
            x.rs.end_tension < x.rs.plate_projection_tension;
 }
 
-void Column_Stiffeners_In_Line(const Component_Context& x, bool treated_upper, double own_t,
-                               int* stiffener, double* d_st) {
+namespace {
+
+// Candidate stiffener positions of the in-line test, from the column's
+// upper reference, and the first one in line with the upper and with the
+// lower beam flange (-1: none).
+struct In_Line {
+    double pos[4];
+    int n = 0, upper = -1, lower = -1;
+};
+
+In_Line In_Line_Positions(const Component_Context& x, double own_t) {
     const Column_Member& col = x.c.column;
     const double t = own_t > 0.1 ? own_t : col.stiffener_plate.t;
     const double reach = 3.0 * t;
-    double pos[4];
-    int n = 0;
+    In_Line k;
     const double p0 = col.stiffener_top_position - (x.side == 1 ? x.c.beam_level_offset : 0.0);
-    pos[n++] = p0;
-    if (col.extra_stiffener_top > 0.1) pos[n++] = p0 + col.extra_stiffener_top;
-    if (col.extra_stiffener_bottom > 0.1) pos[n++] = p0 + col.extra_stiffener_bottom;
-    pos[n++] = p0 + col.stiffener_distance;
+    k.pos[k.n++] = p0;
+    if (col.extra_stiffener_top > 0.1) k.pos[k.n++] = p0 + col.extra_stiffener_top;
+    if (col.extra_stiffener_bottom > 0.1) k.pos[k.n++] = p0 + col.extra_stiffener_bottom;
+    k.pos[k.n++] = p0 + col.stiffener_distance;
     const Steel_Profile& b = Beam(x);
     const double upper = b.d4 / 2.0, lower = b.d1 - b.d4 / 2.0;
-    int iu = -1, il = -1;
-    for (int i = 0; i < n && iu < 0; ++i)
-        if (std::fabs(pos[i] - upper) < reach) iu = i;
-    for (int i = 0; i < n && il < 0; ++i)
-        if (std::fabs(pos[i] - lower) < reach) il = i;
-    if (iu >= 0 && il >= 0) {
-        *d_st = std::fabs(pos[il] - pos[iu]);
+    for (int i = 0; i < k.n && k.upper < 0; ++i)
+        if (std::fabs(k.pos[i] - upper) < reach) k.upper = i;
+    for (int i = 0; i < k.n && k.lower < 0; ++i)
+        if (std::fabs(k.pos[i] - lower) < reach) k.lower = i;
+    return k;
+}
+
+}  // namespace
+
+void Column_Stiffeners_In_Line(const Component_Context& x, bool treated_upper, double own_t,
+                               int* stiffener, double* d_st) {
+    const In_Line k = In_Line_Positions(x, own_t);
+    if (k.upper >= 0 && k.lower >= 0) {
+        *d_st = std::fabs(k.pos[k.lower] - k.pos[k.upper]);
         return;
     }
     const bool upper_treated = x.rs.mirrored ? !treated_upper : treated_upper;
-    if ((upper_treated && iu < 0) || (!upper_treated && il < 0)) *stiffener = 0;
+    if ((upper_treated && k.upper < 0) || (!upper_treated && k.lower < 0)) *stiffener = 0;
+}
+
+int Column_Stiffener_Pitches_In_Line(const Component_Context& x, double own_t, double* p_st) {
+    const In_Line k = In_Line_Positions(x, own_t);
+    if (k.upper < 0 || k.lower < 0) return 0;
+    const double a = std::min(k.pos[k.upper], k.pos[k.lower]);
+    const double b = std::max(k.pos[k.upper], k.pos[k.lower]);
+    double at[4];
+    int n = 0;
+    at[n++] = a;
+    for (int i = 0; i < k.n; ++i) {
+        if (k.pos[i] <= a + 0.1 || k.pos[i] >= b - 0.1) continue;
+        int j = n++;  // in ascending order
+        for (; j > 1 && at[j - 1] > k.pos[i]; --j) at[j] = at[j - 1];
+        at[j] = k.pos[i];
+    }
+    at[n++] = b;
+    for (int j = 0; j + 1 < n; ++j) p_st[j] = at[j + 1] - at[j];
+    // The mirrored model counts from the lower flange.
+    if (x.rs.mirrored) std::reverse(p_st, p_st + n - 1);
+    return n;
 }
 
 void Group_Reduction(int mode, int n, int g, const int* first, const int* last,

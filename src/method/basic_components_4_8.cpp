@@ -167,7 +167,16 @@ int Column_Flange_Compute(Component_Context& x) {
             if (x.c.joint_side == kSide_Both && r.stiffeners)
                 Column_Stiffeners_In_Line(x, true, r.stiffener.t, &r.stiffeners, &r.d_st);
             r.p_st[0] = r.d_st;
-            if (x.c.joint_side != kSide_Both && x.s.has_intermediate_stiffeners) {
+            if (x.c.joint_side == kSide_Both && r.stiffeners) {
+                // The stiffeners at the inner flanges of a beam of the other
+                // side lie between the two in line with this side's flanges.
+                double p[3];
+                const int k = Column_Stiffener_Pitches_In_Line(x, r.stiffener.t, p);
+                if (k > 2) {
+                    r.n_st = k;
+                    for (int j = 0; j + 1 < k; ++j) r.p_st[j] = p[j];
+                }
+            } else if (x.c.joint_side != kSide_Both && x.s.has_intermediate_stiffeners) {
                 // One intermediate stiffener at its given position below the
                 // upper flange (in the mirrored model from the other flange).
                 double p = x.s.intermediate_stiffener_position;

@@ -50,6 +50,11 @@ int Beam_Web_Tension_Compute(Component_Context& x);
 // thickness of the side's stiffener.
 void Column_Stiffeners_In_Line(const Component_Context& x, bool treated_upper, double own_t,
                                int* stiffener, double* d_st);
+// Two-sided joints: the pitches p_st of the column stiffeners from the one
+// in line with the tension flange to the one in line with the other flange,
+// the intermediate stiffeners at the inner beam flanges between them; the
+// number of stiffeners (2 to 4), or 0 when not both flanges have one.
+int Column_Stiffener_Pitches_In_Line(const Component_Context& x, double own_t, double* p_st);
 
 // The end plate's last row lies in the lower projection; the first row in
 // the upper one.

@@ -575,3 +575,53 @@ TEST(Component_Driver, Column_Flange_Backing_Plate) {
         EXPECT_EQ(Has(text, "nicht angesetzt"), k.has && !k.taken);
     }
 }
+
+// Column stiffeners of a two-sided joint: a stiffener at the inner flange of
+// a beam of the other side, 190 mm below the upper one, lies between the
+// two in line with this side's flanges and counts for the column flange as
+// an intermediate stiffener does on a one-sided joint (EN 1993-1-8
+// 6.2.6.4.2, rows next to a stiffener).  The rows lie 0, 90 and 260 mm
+// below the first, the stiffeners 46.5, 236.5 and 303.5 mm: row 3 comes
+// 20 mm nearer to a stiffener, m_2 = 260 - 236.5 - 5 = 18.5 mm instead of
+// 303.5 - 260 - 5 = 38.5 mm (5 mm the stiffener's half thickness, welds
+// not counted), and its resistance rises.
+TEST(Component_Driver, Column_Flange_Intermediate_Stiffeners_Of_Two_Sided_Joints) {
+    struct Run {
+        double m_2[3], F[3];
+    };
+    const auto run = [](int side, bool intermediate) {
+        Side_Joint j(kJoint_Beam_Column, side);
+        Column_Member& col = j->connection.column;
+        col.stiffeners = 1;
+        col.stiffener_plate.t = 10.0;
+        col.stiffener_plate.b = 100.0;
+        Material_Init_Default(&col.stiffener_plate.material);
+        Joint_Side& s = j->connection.right;
+        if (side != kSide_Both && intermediate) {
+            s.intermediate_stiffeners_given = 1;
+            s.has_intermediate_stiffeners = 1;
+            s.intermediate_stiffener_position = 190.0;
+        }
+        EXPECT_EQ(j.Prepare(100e6), 0);
+        col.stiffener_top_position = 6.5;
+        col.stiffener_distance = 257.0;
+        col.extra_stiffener_top = side == kSide_Both && intermediate ? 190.0 : 0.0;
+        EXPECT_EQ(Drive(j, nullptr, 2, 0), 0);
+        Run r{};
+        const Joint_Result_Side& rs = j.Side(0);
+        for (int i = 0; i < 3; ++i) {
+            r.m_2[i] = rs.fc.row_values[kTStub_Row_M2][i];
+            r.F[i] = rs.fc.row[i];
+        }
+        return r;
+    };
+    const Run plain = run(kSide_Both, false), two = run(kSide_Both, true);
+    const Run one = run(kSide_Right, true);
+    EXPECT_NEAR(plain.m_2[2], 303.5 - 260.0 - 5.0, 1e-6);
+    EXPECT_NEAR(two.m_2[2], 260.0 - 236.5 - 5.0, 1e-6);
+    EXPECT_GT(two.F[2], plain.F[2]);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(two.m_2[i], one.m_2[i], 1e-9) << "row " << i + 1;
+        EXPECT_NEAR(two.F[i], one.F[i], 1e-6) << "row " << i + 1;
+    }
+}
