@@ -181,6 +181,11 @@ namespace {
 
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Schraubenverbindung";
+// Every bit of the flags that has a meaning (kBC_...) lies below 0x20000.
+constexpr int kFlags_Max = 0x1FFFF;
+// Bolts in one row of an angle's leg (EN 1993-1-8, 3.10.3 distinguishes
+// 1, 2 and 3 or more): far more is no connection of an angle.
+constexpr int kAngle_Bolts_Max = 100;
 
 int Read_Text(FILE* file, Bolted_Connection* r, int notices) {
     int version = 0;
@@ -195,21 +200,47 @@ int Read_Text(FILE* file, Bolted_Connection* r, int notices) {
         return 1;
     r->packing_thickness = packing.t;
 
+    // Integers are read wide and bounded: a flag outside 0..1 or a number
+    // beyond int is refused, not wrapped into a valid value.  The categories,
+    // shear planes, slip class and eye-bar geometry are checked against their
+    // tables below.
     int reserved = 0, flags = 0;
-    if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf%lf%d%lf%d%d%d%lf%lf%d%d%lf%lf%lf%d%d",
-                    &r->shear_category, &r->tension_category, &r->f_v_ed, &r->f_v_ed_ser,
-                    &r->sum_f_v_ed, &r->f_t_ed, &r->f_t_ed_ser, &r->v_eff_ed, &flags, &r->e1_1,
-                    &r->e2, &r->p1, &r->p2, &reserved, &r->a_net_slip, &r->shear_planes,
-                    &r->slip_class, &r->check_block_tearing, &r->a_nt, &r->a_nv, &r->check_angle,
-                    &r->angle_bolts_per_row, &r->n_ed, &r->a_net_angle, &r->eye_bar_gap,
-                    &r->eye_bar_geometry, &r->check_punching) != 27)
+    if (Read_Fields(file, kSection,
+                    {Int_Field("shear_category", &r->shear_category),
+                     Int_Field("tension_category", &r->tension_category),
+                     Real_Field("f_v_ed", &r->f_v_ed),
+                     Real_Field("f_v_ed_ser", &r->f_v_ed_ser),
+                     Real_Field("sum_f_v_ed", &r->sum_f_v_ed),
+                     Real_Field("f_t_ed", &r->f_t_ed),
+                     Real_Field("f_t_ed_ser", &r->f_t_ed_ser),
+                     Real_Field("v_eff_ed", &r->v_eff_ed),
+                     Int_Field("flags", &flags, 0, kFlags_Max),
+                     Real_Field("e1_1", &r->e1_1),
+                     Real_Field("e2", &r->e2),
+                     Real_Field("p1", &r->p1),
+                     Real_Field("p2", &r->p2),
+                     Int_Field("reserved", &reserved),
+                     Real_Field("a_net_slip", &r->a_net_slip),
+                     Int_Field("shear_planes", &r->shear_planes),
+                     Int_Field("slip_class", &r->slip_class),
+                     Int_Field("check_block_tearing", &r->check_block_tearing, 0, 1),
+                     Real_Field("a_nt", &r->a_nt),
+                     Real_Field("a_nv", &r->a_nv),
+                     Int_Field("check_angle", &r->check_angle, 0, 1),
+                     Int_Field("angle_bolts_per_row", &r->angle_bolts_per_row, 0, kAngle_Bolts_Max),
+                     Real_Field("n_ed", &r->n_ed),
+                     Real_Field("a_net_angle", &r->a_net_angle),
+                     Real_Field("eye_bar_gap", &r->eye_bar_gap),
+                     Int_Field("eye_bar_geometry", &r->eye_bar_geometry),
+                     Int_Field("check_punching", &r->check_punching, 0, 1)}))
         return 1;
     r->flags = uint32_t(flags);
     if (!Bound_Read_Values(*r))
         return Section_Read_Fault(kSection, "Index außerhalb der Tabellen"_cp);
 
     if (version >= 1) {
-        if (std::fscanf(file, "%d", &r->no_distance_check) != 1) return 1;
+        if (Read_Bounded_Int(file, &r->no_distance_check, 0, 1, kSection, "no_distance_check"))
+            return 1;
     } else if (r->bolt.kind == kBolt_Pin) {
         r->plate2.t /= 2.0;
         Show_Notice(notices,
@@ -224,39 +255,26 @@ int Read_Text(FILE* file, Bolted_Connection* r, int notices) {
                     "Im Anschlussschnitt sind zwei Bleche der Dicke t2,\n"
                     "d.h. das bisherige t2 wird halbiert"_cp);
     }
-    if (version >= 2 && std::fscanf(file, "%d%d%d%d%d", &r->check_shear, &r->check_bearing,
-                                    &r->check_slip, &r->check_net_section, &r->check_tension) != 5)
+    if (version >= 2 && Read_Fields(file, kSection,
+                                    {Int_Field("check_shear", &r->check_shear, 0, 1),
+                                     Int_Field("check_bearing", &r->check_bearing, 0, 1),
+                                     Int_Field("check_slip", &r->check_slip, 0, 1),
+                                     Int_Field("check_net_section", &r->check_net_section, 0, 1),
+                                     Int_Field("check_tension", &r->check_tension, 0, 1)}))
         return 1;
     if (version >= 3) {
-        if (std::fscanf(file, "%d", &r->has_packing) != 1) return 1;
+        if (Read_Bounded_Int(file, &r->has_packing, 0, 1, kSection, "has_packing")) return 1;
     } else {
         r->has_packing = r->packing_thickness > 0.1 ? 1 : 0;
     }
     if (version >= 4) {
-        if (std::fscanf(file, "%lf", &r->e1_2) != 1) return 1;
+        if (Read_Finite_Real(file, &r->e1_2, kSection, "e1_2")) return 1;
     } else {
         r->e1_2 = r->e1_1;
     }
-    if (version >= 5 && std::fscanf(file, "%lf", &r->joint_length) != 1) return 1;
-    // Forces and distances as read are finite numbers, or the file is refused.
-    return Check_Read_Reals(kSection, {{"f_v_ed", r->f_v_ed},
-                                       {"f_v_ed_ser", r->f_v_ed_ser},
-                                       {"sum_f_v_ed", r->sum_f_v_ed},
-                                       {"f_t_ed", r->f_t_ed},
-                                       {"f_t_ed_ser", r->f_t_ed_ser},
-                                       {"v_eff_ed", r->v_eff_ed},
-                                       {"e1_1", r->e1_1},
-                                       {"e2", r->e2},
-                                       {"p1", r->p1},
-                                       {"p2", r->p2},
-                                       {"a_net_slip", r->a_net_slip},
-                                       {"a_nt", r->a_nt},
-                                       {"a_nv", r->a_nv},
-                                       {"n_ed", r->n_ed},
-                                       {"a_net_angle", r->a_net_angle},
-                                       {"eye_bar_gap", r->eye_bar_gap},
-                                       {"e1_2", r->e1_2},
-                                       {"joint_length", r->joint_length}});
+    if (version >= 5 && Read_Finite_Real(file, &r->joint_length, kSection, "joint_length"))
+        return 1;
+    return 0;
 }
 
 }  // namespace

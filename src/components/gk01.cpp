@@ -14,6 +14,7 @@
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -325,20 +326,26 @@ int Read_Text(FILE* file, Gk01_Record* r) {
     int version = 0;
     if (Component_Read_Version(file, kGk01_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
-    double* const group[] = {&r->d_c, &r->t_wc, &r->t_fc, &r->b_fc, &r->A_vc, &r->gamma_M0};
-    for (double* v : group)
-        if (std::fscanf(file, "%lf", v) != 1) return 1;
-    if (std::fscanf(file, "%d", &r->stiffeners) != 1) return 1;
+    if (Read_Fields(file, kSection,
+                    {Real_Field("d_c", &r->d_c), Real_Field("t_wc", &r->t_wc),
+                     Real_Field("t_fc", &r->t_fc), Real_Field("b_fc", &r->b_fc),
+                     Real_Field("A_vc", &r->A_vc), Real_Field("gamma_M0", &r->gamma_M0)}))
+        return 1;
+    if (Read_Fields(file, kSection, {Int_Field("stiffeners", &r->stiffeners)})) return 1;
     if (Component_Read_Count(file, &r->web_plates, kGk01_Max_Web_Plates, kSection)) return 1;
-    double* const group2[] = {&r->d_st, &r->a_s, &r->b_eff_t_wc, &r->b_eff_c_wc};
-    for (double* v : group2)
-        if (std::fscanf(file, "%lf", v) != 1) return 1;
+    if (Read_Fields(
+            file, kSection,
+            {Real_Field("d_st", &r->d_st), Real_Field("a_s", &r->a_s),
+             Real_Field("b_eff_t_wc", &r->b_eff_t_wc), Real_Field("b_eff_c_wc", &r->b_eff_c_wc)}))
+        return 1;
     if (Material_Read(file, &r->column_material) || Plate_Read(file, &r->stiffener) ||
         Plate_Read(file, &r->web_plate))
         return 1;
-    if (version >= 2 && std::fscanf(file, "%d", &r->standard) != 1) return 1;
+    if (version >= 2 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
+        return 1;
     if (version >= 3) {
-        if (std::fscanf(file, "%d", &r->profile_source) != 1) return 1;
+        if (Read_Fields(file, kSection, {Int_Field("profile_source", &r->profile_source)}))
+            return 1;
         if (Read_Profile(file, &r->column_profile)) return 1;
     }
     return 0;

@@ -14,6 +14,7 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -631,32 +632,40 @@ int Read_Text(FILE* file, Gk02_Record* r) {
     int version = 0;
     if (Component_Read_Version(file, kGk02_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
-    double* const group[] = {&r->A_vc,         &r->d_wc,     &r->t_wc,     &r->b_eff_t_wc,
-                             &r->sigma_com_Ed, &r->gamma_M0, &r->gamma_M1, &r->beta};
-    for (double* v : group)
-        if (std::fscanf(file, "%lf", v) != 1) return 1;
+    if (Read_Fields(
+            file, kSection,
+            {Real_Field("A_vc", &r->A_vc), Real_Field("d_wc", &r->d_wc),
+             Real_Field("t_wc", &r->t_wc), Real_Field("b_eff_t_wc", &r->b_eff_t_wc),
+             Real_Field("sigma_com_Ed", &r->sigma_com_Ed), Real_Field("gamma_M0", &r->gamma_M0),
+             Real_Field("gamma_M1", &r->gamma_M1), Real_Field("beta", &r->beta)}))
+        return 1;
     if (Component_Read_Count(file, &r->web_plates, kGk02_Max_Web_Plates, kSection)) return 1;
-    if (std::fscanf(file, "%lf", &r->a_s) != 1) return 1;
-    if (std::fscanf(file, "%d", &r->connection) != 1) return 1;
-    double* const group2[] = {&r->t_fb, &r->a, &r->t_fc, &r->s_c, &r->s_p};
-    for (double* v : group2)
-        if (std::fscanf(file, "%lf", v) != 1) return 1;
+    if (Read_Finite_Real(file, &r->a_s, kSection, "a_s")) return 1;
+    if (Read_Fields(file, kSection, {Int_Field("connection", &r->connection)})) return 1;
+    if (Read_Fields(
+            file, kSection,
+            {Real_Field("t_fb", &r->t_fb), Real_Field("a", &r->a), Real_Field("t_fc", &r->t_fc),
+             Real_Field("s_c", &r->s_c), Real_Field("s_p", &r->s_p)}))
+        return 1;
     if (Material_Read(file, &r->column_material) || Plate_Read(file, &r->web_plate)) return 1;
-    if (version >= 2 && std::fscanf(file, "%d", &r->standard) != 1) return 1;
+    if (version >= 2 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
+        return 1;
     if (version >= 3) {
-        if (std::fscanf(file, "%d", &r->stiffeners) != 1) return 1;
+        if (Read_Fields(file, kSection, {Int_Field("stiffeners", &r->stiffeners)})) return 1;
         if (Plate_Read(file, &r->stiffener)) return 1;
     }
     if (version >= 4) {
         int unused = 0;
-        if (std::fscanf(file, "%lf", &r->d_st) != 1 || std::fscanf(file, "%d", &unused) != 1)
+        if (Read_Finite_Real(file, &r->d_st, kSection, "d_st") ||
+            Read_Fields(file, kSection, {Int_Field("unused", &unused)}))
             return 1;
     }
     if (version >= 5) {
-        if (std::fscanf(file, "%d", &r->profile_source) != 1) return 1;
+        if (Read_Fields(file, kSection, {Int_Field("profile_source", &r->profile_source)}))
+            return 1;
         if (Read_Profile(file, &r->column_profile)) return 1;
     }
-    if (version >= 6 && std::fscanf(file, "%lf", &r->c_st) != 1) return 1;
+    if (version >= 6 && Read_Finite_Real(file, &r->c_st, kSection, "c_st")) return 1;
     return 0;
 }
 

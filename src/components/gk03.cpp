@@ -11,6 +11,7 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -311,27 +312,34 @@ int Read_Text(FILE* file, Gk03_Record* r) {
     int version = 0;
     if (Component_Read_Version(file, kGk03_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
-    double* const group[] = {&r->d_c, &r->t_wc, &r->A_vc, &r->gamma_M0, &r->beta, &r->b_eff_c};
-    for (double* v : group)
-        if (std::fscanf(file, "%lf", v) != 1) return 1;
+    if (Read_Fields(file, kSection,
+                    {Real_Field("d_c", &r->d_c), Real_Field("t_wc", &r->t_wc),
+                     Real_Field("A_vc", &r->A_vc), Real_Field("gamma_M0", &r->gamma_M0),
+                     Real_Field("beta", &r->beta), Real_Field("b_eff_c", &r->b_eff_c)}))
+        return 1;
     if (Component_Read_Count(file, &r->web_plates, kGk03_Max_Web_Plates, kSection)) return 1;
-    if (std::fscanf(file, "%lf", &r->a_s) != 1) return 1;
+    if (Read_Finite_Real(file, &r->a_s, kSection, "a_s")) return 1;
     int unused = 0;
-    if (version >= 2 && std::fscanf(file, "%d", &unused) != 1) return 1;
-    if (std::fscanf(file, "%d", &r->bolted) != 1) return 1;
-    double* const group2[] = {&r->t_fb, &r->a_b, &r->t_fc, &r->s_c, &r->b_eff_t};
-    for (double* v : group2)
-        if (std::fscanf(file, "%lf", v) != 1) return 1;
+    if (version >= 2 && Read_Fields(file, kSection, {Int_Field("unused", &unused)})) return 1;
+    if (Read_Fields(file, kSection, {Int_Field("bolted", &r->bolted)})) return 1;
+    if (Read_Fields(
+            file, kSection,
+            {Real_Field("t_fb", &r->t_fb), Real_Field("a_b", &r->a_b), Real_Field("t_fc", &r->t_fc),
+             Real_Field("s_c", &r->s_c), Real_Field("b_eff_t", &r->b_eff_t)}))
+        return 1;
     if (Material_Read(file, &r->column_material) || Plate_Read(file, &r->web_plate)) return 1;
-    if (version >= 3 && std::fscanf(file, "%d", &r->standard) != 1) return 1;
+    if (version >= 3 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
+        return 1;
     if (version >= 4) {
-        if (std::fscanf(file, "%d", &r->profile_source) != 1) return 1;
+        if (Read_Fields(file, kSection, {Int_Field("profile_source", &r->profile_source)}))
+            return 1;
         if (Read_Profile(file, &r->column_profile)) return 1;
     }
     if (version >= 5) {
         double dropped = 0.0;
         if (Plate_Read(file, &r->stiffener)) return 1;
-        if (std::fscanf(file, "%d", &r->stiffeners) != 1 || std::fscanf(file, "%lf", &dropped) != 1)
+        if (Read_Fields(file, kSection, {Int_Field("stiffeners", &r->stiffeners)}) ||
+            Read_Finite_Real(file, &dropped, kSection, "dropped"))
             return 1;
     }
     return 0;

@@ -18,6 +18,7 @@
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -94,8 +95,13 @@ void Print_Pitches(FILE* file, const char* symbol, const double* p, int count) {
     OLI_Printf(file, "\n");
 }
 
-bool Scan(FILE* file, const char* format, void* value) {
-    return std::fscanf(file, format, value) == 1;
+// One value of the record, named in the message when it is missing, not
+// finite or beyond int (read wide, so it cannot wrap).
+bool Scan(FILE* file, double* value, const char* field) {
+    return Read_Finite_Real(file, value, kSection, field) == 0;
+}
+bool Scan(FILE* file, int* value, const char* field) {
+    return Read_Bounded_Int(file, value, -2147483647 - 1, 2147483647, kSection, field) == 0;
 }
 
 }  // namespace
@@ -347,61 +353,70 @@ namespace {
 int Read_Items(FILE* file, Gk04_Record* r, int version) {
     if (version <= 0) return 0;
     int g = 0;
-    if (!Scan(file, "%d", &r->bolted) || !Scan(file, "%d", &r->backing)) return 1;
+    if (!Scan(file, &r->bolted, "bolted") || !Scan(file, &r->backing, "backing")) return 1;
     if (Component_Read_Count(file, &g, kGk04_Max_Rows, kSection)) return 1;
     r->group_rows = g;
-    if (!Scan(file, "%d", &r->stiffeners)) return 1;
-    for (double* v : {&r->gamma_M0, &r->gamma_M2, &r->s_c, &r->b_ep, &r->e_1s, &r->e_2s})
-        if (!Scan(file, "%lf", v)) return 1;
+    if (!Scan(file, &r->stiffeners, "stiffeners")) return 1;
+    if (Read_Fields(file, kSection,
+                    {Real_Field("gamma_M0", &r->gamma_M0), Real_Field("gamma_M2", &r->gamma_M2),
+                     Real_Field("s_c", &r->s_c), Real_Field("b_ep", &r->b_ep),
+                     Real_Field("e_1s", &r->e_1s), Real_Field("e_2s", &r->e_2s)}))
+        return 1;
     for (int i = 0; i + 1 < g; ++i)
-        if (!Scan(file, "%lf", &r->p[i])) return 1;
-    for (double* v : {&r->d_st, &r->e_st, &r->a_st, &r->t_wc})
-        if (!Scan(file, "%lf", v)) return 1;
+        if (!Scan(file, &r->p[i], "p")) return 1;
+    if (Read_Fields(file, kSection,
+                    {Real_Field("d_st", &r->d_st), Real_Field("e_st", &r->e_st),
+                     Real_Field("a_st", &r->a_st), Real_Field("t_wc", &r->t_wc)}))
+        return 1;
     if (Bolt_Read(file, &r->bolt) || Plate_Read(file, &r->stiffener) ||
         Plate_Read(file, &r->backing_plate) || Plate_Read(file, &r->column_flange) ||
         Plate_Read(file, &r->beam_flange))
         return 1;
     if (version < 2) return 0;
-    if (!Scan(file, "%d", &r->standard)) return 1;
+    if (!Scan(file, &r->standard, "standard")) return 1;
     if (version < 3) return 0;
-    if (!Scan(file, "%lf", &r->t_ep)) return 1;
+    if (!Scan(file, &r->t_ep, "t_ep")) return 1;
     if (version < 4) return 0;
     if (Component_Read_Count(file, &r->n, kGk04_Max_Rows, kSection)) return 1;
     if (version < 5) return 0;
-    if (!Scan(file, "%d", &r->n_sr) || !Scan(file, "%lf", &r->w_2)) return 1;
+    if (!Scan(file, &r->n_sr, "n_sr") || !Scan(file, &r->w_2, "w_2")) return 1;
     if (version < 6) return 0;
-    if (!Scan(file, "%d", &r->column_source) || Read_Profile(file, &r->column_profile)) return 1;
+    if (!Scan(file, &r->column_source, "column_source") || Read_Profile(file, &r->column_profile))
+        return 1;
     if (version < 7) return 0;
     if (Component_Read_Count(file, &r->n, kGk04_Max_Rows, kSection)) return 1;
     for (int i = std::max(g - 1, 0); i + 1 < r->n; ++i)
-        if (!Scan(file, "%lf", &r->p[i])) return 1;
+        if (!Scan(file, &r->p[i], "p")) return 1;
     if (version < 8) return 0;
-    if (!Scan(file, "%lf", &r->gamma_M7)) return 1;
+    if (!Scan(file, &r->gamma_M7, "gamma_M7")) return 1;
     if (version < 9) return 0;
     int reserved = 0;
-    if (!Scan(file, "%d", &reserved)) return 1;
+    if (!Scan(file, &reserved, "reserved")) return 1;
     if (version < 10) return 0;
     if (Component_Read_Count(file, &r->n_st, kGk04_Max_Rows, kSection)) return 1;
     for (int j = 0; j + 1 < r->n_st; ++j)
-        if (!Scan(file, "%lf", &r->p_st[j])) return 1;
+        if (!Scan(file, &r->p_st[j], "p_st")) return 1;
     if (version < 11) return 0;
-    if (!Scan(file, "%lf", &r->t_st_z)) return 1;
+    if (!Scan(file, &r->t_st_z, "t_st_z")) return 1;
     if (version < 12) return 0;
-    if (!Scan(file, "%d", &r->auto_groups)) return 1;
+    if (!Scan(file, &r->auto_groups, "auto_groups")) return 1;
     if (version < 13) return 0;
-    if (!Scan(file, "%lf", &r->transfer_distance) || !Scan(file, "%d", &r->four_bolt_method))
+    if (!Scan(file, &r->transfer_distance, "transfer_distance") ||
+        !Scan(file, &r->four_bolt_method, "four_bolt_method"))
         return 1;
     for (int i = 0; i < r->n; ++i)
-        if (!Scan(file, "%d", &r->row_bolts[i]) || !Scan(file, "%d", &r->row_choice[i])) return 1;
+        if (!Scan(file, &r->row_bolts[i], "row_bolts") ||
+            !Scan(file, &r->row_choice[i], "row_choice"))
+            return 1;
     if (version < 14) return 0;
-    if (!Scan(file, "%d", &r->group_evaluation)) return 1;
+    if (!Scan(file, &r->group_evaluation, "group_evaluation")) return 1;
     if (r->group_evaluation == 1) r->group_evaluation = 2;
     if (version < 15) return 0;
-    if (!Scan(file, "%d", &r->tstub_method)) return 1;
+    if (!Scan(file, &r->tstub_method, "tstub_method")) return 1;
     if (version < 16) return 0;
-    if (!Scan(file, "%lf", &r->a)) return 1;
+    if (!Scan(file, &r->a, "a")) return 1;
     if (version < 17) return 0;
-    return Scan(file, "%lf", &r->a_st_1) ? 2 : 1;
+    return Scan(file, &r->a_st_1, "a_st_1") ? 2 : 1;
 }
 
 int Read_Text(FILE* file, Gk04_Record* r) {

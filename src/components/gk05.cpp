@@ -18,6 +18,7 @@
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -34,8 +35,13 @@ void Message(FILE* file, int messages, Printf_Format<Args...> window,
     if (messages && window.text) PrintMessage(window.text, args...);
 }
 
-bool Scan(FILE* file, const char* format, void* value) {
-    return std::fscanf(file, format, value) == 1;
+// One value of the record, named in the message when it is missing, not
+// finite or beyond int (read wide, so it cannot wrap).
+bool Scan(FILE* file, double* value, const char* field) {
+    return Read_Finite_Real(file, value, kSection, field) == 0;
+}
+bool Scan(FILE* file, int* value, const char* field) {
+    return Read_Bounded_Int(file, value, -2147483647 - 1, 2147483647, kSection, field) == 0;
 }
 
 // Rows between the flanges: the other flange and the stiffener below the
@@ -343,51 +349,58 @@ int Read_Items(FILE* file, Gk05_Record* r, int version) {
     int g = 0;
     if (Component_Read_Count(file, &g, kGk05_Max_Rows, kSection)) return 1;
     r->n_group = g;
-    for (double* v : {&r->t_fb, &r->t_wb, &r->h_b, &r->b_fc, &r->a_f, &r->a_w, &r->h_pu, &r->e_2,
-                      &r->e_1, &r->gamma_M0, &r->gamma_M2})
-        if (!Scan(file, "%lf", v)) return 1;
+    if (Read_Fields(
+            file, kSection,
+            {Real_Field("t_fb", &r->t_fb), Real_Field("t_wb", &r->t_wb), Real_Field("h_b", &r->h_b),
+             Real_Field("b_fc", &r->b_fc), Real_Field("a_f", &r->a_f), Real_Field("a_w", &r->a_w),
+             Real_Field("h_pu", &r->h_pu), Real_Field("e_2", &r->e_2), Real_Field("e_1", &r->e_1),
+             Real_Field("gamma_M0", &r->gamma_M0), Real_Field("gamma_M2", &r->gamma_M2)}))
+        return 1;
     for (int i = 0; i + 1 < g; ++i)
-        if (!Scan(file, "%lf", &r->p[i])) return 1;
+        if (!Scan(file, &r->p[i], "p")) return 1;
     if (Bolt_Read(file, &r->bolt) || Plate_Read(file, &r->end_plate)) return 1;
     if (version < 2) return 0;
-    if (!Scan(file, "%d", &r->standard)) return 1;
+    if (!Scan(file, &r->standard, "standard")) return 1;
     if (version < 3) return 0;
-    if (!Scan(file, "%lf", &r->t_fc)) return 1;
+    if (!Scan(file, &r->t_fc, "t_fc")) return 1;
     if (version < 4) return 0;
-    if (!Scan(file, "%d", &r->last_row_free)) return 1;
+    if (!Scan(file, &r->last_row_free, "last_row_free")) return 1;
     if (version < 5) return 0;
-    if (!Scan(file, "%d", &r->n_sr) || !Scan(file, "%lf", &r->w_2) ||
-        !Scan(file, "%lf", &r->b_fb) || Material_Read(file, &r->beam_material))
+    if (!Scan(file, &r->n_sr, "n_sr") || !Scan(file, &r->w_2, "w_2") ||
+        !Scan(file, &r->b_fb, "b_fb") || Material_Read(file, &r->beam_material))
         return 1;
     if (version < 6) return 0;
-    if (!Scan(file, "%d", &r->beam_source) || Read_Profile(file, &r->beam_profile)) return 1;
+    if (!Scan(file, &r->beam_source, "beam_source") || Read_Profile(file, &r->beam_profile))
+        return 1;
     if (version < 7) return 0;
-    if (!Scan(file, "%d", &r->four_bolt_method)) return 1;
+    if (!Scan(file, &r->four_bolt_method, "four_bolt_method")) return 1;
     if (Component_Read_Count(file, &r->n, kGk05_Max_Rows, kSection)) return 1;
     for (int i = std::max(g - 1, 0); i + 1 < r->n; ++i)
-        if (!Scan(file, "%lf", &r->p[i])) return 1;
+        if (!Scan(file, &r->p[i], "p")) return 1;
     if (version < 8) return 0;
-    if (!Scan(file, "%lf", &r->gamma_M7)) return 1;
+    if (!Scan(file, &r->gamma_M7, "gamma_M7")) return 1;
     if (version < 9) return 0;
-    if (!Scan(file, "%d", &r->welds_ignored)) return 1;
+    if (!Scan(file, &r->welds_ignored, "welds_ignored")) return 1;
     if (version < 10) return 0;
-    if (!Scan(file, "%d", &r->stiffener) || !Scan(file, "%lf", &r->t_st) ||
-        !Scan(file, "%lf", &r->p_st) || !Scan(file, "%lf", &r->a_st))
+    if (!Scan(file, &r->stiffener, "stiffener") || !Scan(file, &r->t_st, "t_st") ||
+        !Scan(file, &r->p_st, "p_st") || !Scan(file, &r->a_st, "a_st"))
         return 1;
     if (version < 11) return 0;
-    if (!Scan(file, "%d", &r->auto_groups)) return 1;
+    if (!Scan(file, &r->auto_groups, "auto_groups")) return 1;
     if (version < 12) return 0;
-    if (!Scan(file, "%d", &r->tstub_method)) return 1;
+    if (!Scan(file, &r->tstub_method, "tstub_method")) return 1;
     if (version < 13) return 0;
     for (int i = 0; i < r->n; ++i)
-        if (!Scan(file, "%d", &r->row_bolts[i]) || !Scan(file, "%d", &r->row_choice[i])) return 1;
+        if (!Scan(file, &r->row_bolts[i], "row_bolts") ||
+            !Scan(file, &r->row_choice[i], "row_choice"))
+            return 1;
     if (version < 14) return 0;
-    if (!Scan(file, "%d", &r->group_evaluation)) return 1;
+    if (!Scan(file, &r->group_evaluation, "group_evaluation")) return 1;
     if (r->group_evaluation == 1) r->group_evaluation = 2;
     if (version < 15) return 0;
-    if (!Scan(file, "%lf", &r->t_fb2) || !Scan(file, "%lf", &r->a_f2)) return 1;
+    if (!Scan(file, &r->t_fb2, "t_fb2") || !Scan(file, &r->a_f2, "a_f2")) return 1;
     if (version < 16) return 2;
-    return Scan(file, "%d", &r->correspondence) ? 2 : 1;
+    return Scan(file, &r->correspondence, "correspondence") ? 2 : 1;
 }
 
 int Read_Text(FILE* file, Gk05_Record* r) {

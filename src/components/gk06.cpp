@@ -12,6 +12,7 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -224,19 +225,25 @@ int Read_Text(FILE* file, Gk06_Record* r) {
     int version = 0;
     if (Component_Read_Version(file, kGk06_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
-    double* const group[] = {&r->r_a, &r->b_a,      &r->t_1a,     &r->l_1a, &r->t_2a,
-                             &r->g_a, &r->gamma_M0, &r->gamma_M2, &r->e_1};
-    for (double* v : group)
-        if (std::fscanf(file, "%lf", v) != 1) return 1;
+    if (Read_Fields(
+            file, kSection,
+            {Real_Field("r_a", &r->r_a), Real_Field("b_a", &r->b_a), Real_Field("t_1a", &r->t_1a),
+             Real_Field("l_1a", &r->l_1a), Real_Field("t_2a", &r->t_2a), Real_Field("g_a", &r->g_a),
+             Real_Field("gamma_M0", &r->gamma_M0), Real_Field("gamma_M2", &r->gamma_M2),
+             Real_Field("e_1", &r->e_1)}))
+        return 1;
     if (Bolt_Read(file, &r->bolt) || Material_Read(file, &r->material)) return 1;
-    if (version >= 2 && std::fscanf(file, "%d", &r->standard) != 1) return 1;
-    if (version >= 3 && std::fscanf(file, "%lf", &r->t_2) != 1) return 1;
+    if (version >= 2 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
+        return 1;
+    if (version >= 3 && Read_Finite_Real(file, &r->t_2, kSection, "t_2")) return 1;
     if (version >= 4) {
-        if (std::fscanf(file, "%d", &r->angle_source) != 1) return 1;
+        if (Read_Fields(file, kSection, {Int_Field("angle_source", &r->angle_source)})) return 1;
         if (Read_Profile(file, &r->angle)) return 1;
     }
-    if (version >= 5 && std::fscanf(file, "%lf", &r->gamma_M7) != 1) return 1;
-    if (version >= 6 && std::fscanf(file, "%d", &r->leg_bending_check) != 1) return 1;
+    if (version >= 5 && Read_Finite_Real(file, &r->gamma_M7, kSection, "gamma_M7")) return 1;
+    if (version >= 6 &&
+        Read_Fields(file, kSection, {Int_Field("leg_bending_check", &r->leg_bending_check)}))
+        return 1;
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -320,22 +321,28 @@ int Read_Text(FILE* file, Gk07_Record* r) {
     int version = 0;
     if (Component_Read_Version(file, kGk07_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
-    if (std::fscanf(file, "%d", &r->cls) != 1) return 1;
+    if (Read_Fields(file, kSection, {Int_Field("cls", &r->cls)})) return 1;
     double reserved = 0.0;
-    double* const group[] = {&r->V_Ed, &r->gamma_M0, &r->W, &reserved, &r->h, &r->t_f, &r->A_v};
-    for (double* v : group)
-        if (std::fscanf(file, "%lf", v) != 1) return 1;
+    if (Read_Fields(
+            file, kSection,
+            {Real_Field("V_Ed", &r->V_Ed), Real_Field("gamma_M0", &r->gamma_M0),
+             Real_Field("W", &r->W), Real_Field("reserved", &reserved), Real_Field("h", &r->h),
+             Real_Field("t_f", &r->t_f), Real_Field("A_v", &r->A_v)}))
+        return 1;
     if (Material_Read(file, &r->material)) return 1;
-    if (version >= 2 && std::fscanf(file, "%d", &r->standard) != 1) return 1;
+    if (version >= 2 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
+        return 1;
     if (version >= 3) {
-        if (std::fscanf(file, "%d", &r->profile_source) != 1) return 1;
+        if (Read_Fields(file, kSection, {Int_Field("profile_source", &r->profile_source)}))
+            return 1;
         if (Read_Profile(file, &r->profile)) return 1;
     }
     if (version >= 4) {
-        if (std::fscanf(file, "%d", &r->weld_check) != 1) return 1;
-        double* const welds[] = {&r->a_f, &r->gamma_M2, &r->b_f};
-        for (double* v : welds)
-            if (std::fscanf(file, "%lf", v) != 1) return 1;
+        if (Read_Fields(file, kSection, {Int_Field("weld_check", &r->weld_check)})) return 1;
+        if (Read_Fields(file, kSection,
+                        {Real_Field("a_f", &r->a_f), Real_Field("gamma_M2", &r->gamma_M2),
+                         Real_Field("b_f", &r->b_f)}))
+            return 1;
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -166,13 +167,17 @@ int Read_Text(FILE* file, Gk08_Record* r) {
     int version = 0;
     if (Component_Read_Version(file, kGk08_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
-    if (std::fscanf(file, "%lf%lf%lf", &r->t_wb, &r->b_eff_t_wb, &r->gamma_M0) != 3 ||
+    if (Read_Fields(file, kSection,
+                    {Real_Field("t_wb", &r->t_wb), Real_Field("b_eff_t_wb", &r->b_eff_t_wb),
+                     Real_Field("gamma_M0", &r->gamma_M0)}) ||
         Material_Read(file, &r->web_material))
         return 1;
     if (version < 2) return 0;
-    if (std::fscanf(file, "%d", &r->standard) != 1) return 1;
+    if (Read_Fields(file, kSection, {Int_Field("standard", &r->standard)})) return 1;
     if (version < 3) return 0;
-    return std::fscanf(file, "%d%lf%lf", &r->welds_ignored, &r->a_w, &r->gamma_M2) == 3 ? 0 : 1;
+    return Read_Fields(file, kSection,
+                       {Int_Field("welds_ignored", &r->welds_ignored), Real_Field("a_w", &r->a_w),
+                        Real_Field("gamma_M2", &r->gamma_M2)});
 }
 
 }  // namespace

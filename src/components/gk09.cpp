@@ -9,6 +9,7 @@
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -170,17 +171,20 @@ int Read_Text(FILE* file, Gk09_Record* r) {
     int version = 0;
     if (Component_Read_Version(file, kGk09_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
-    int* const switches[] = {&r->tension, &r->compression, &r->shear, &r->cls};
-    for (int* v : switches)
-        if (std::fscanf(file, "%d", v) != 1) return 1;
+    if (Read_Fields(file, kSection,
+                    {Int_Field("tension", &r->tension), Int_Field("compression", &r->compression),
+                     Int_Field("shear", &r->shear), Int_Field("cls", &r->cls)}))
+        return 1;
     double reserved = 0.0;
-    double* const group[] = {&r->b_net, &r->b, &r->t, &reserved, &r->gamma_M0};
-    for (double* v : group)
-        if (std::fscanf(file, "%lf", v) != 1) return 1;
-    if (version >= 2 && std::fscanf(file, "%lf", &r->gamma_M2) != 1) return 1;
+    if (Read_Fields(file, kSection,
+                    {Real_Field("b_net", &r->b_net), Real_Field("b", &r->b), Real_Field("t", &r->t),
+                     Real_Field("reserved", &reserved), Real_Field("gamma_M0", &r->gamma_M0)}))
+        return 1;
+    if (version >= 2 && Read_Finite_Real(file, &r->gamma_M2, kSection, "gamma_M2")) return 1;
     if (Material_Read(file, &r->material)) return 1;
-    if (version >= 3 && std::fscanf(file, "%d", &r->standard) != 1) return 1;
-    if (version >= 4 && std::fscanf(file, "%lf", &r->b_eff) != 1) return 1;
+    if (version >= 3 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
+        return 1;
+    if (version >= 4 && Read_Finite_Real(file, &r->b_eff, kSection, "b_eff")) return 1;
     Gk09_Check_Input(r, nullptr, 0, 0);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -161,15 +162,16 @@ int Read_Text(FILE* file, Gk10_Record* r) {
     int version = 0;
     if (Component_Read_Version(file, kGk10_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
-    if (std::fscanf(file, "%lf", &r->gamma_M2) != 1 || Bolt_Read(file, &r->bolt)) return 1;
+    if (Read_Finite_Real(file, &r->gamma_M2, kSection, "gamma_M2") || Bolt_Read(file, &r->bolt))
+        return 1;
     if (version < 2) return 0;
-    if (std::fscanf(file, "%d", &r->standard) != 1) return 1;
+    if (Read_Fields(file, kSection, {Int_Field("standard", &r->standard)})) return 1;
     if (version < 3) return 0;
-    if (std::fscanf(file, "%d", &r->n_s) != 1) return 1;
+    if (Read_Fields(file, kSection, {Int_Field("n_s", &r->n_s)})) return 1;
     if (version < 4) return 0;
     if (Plate_Read(file, &r->connected_plate)) return 1;
     if (version < 5) return 0;
-    return std::fscanf(file, "%lf", &r->gamma_M7) == 1 ? 0 : 1;
+    return Read_Finite_Real(file, &r->gamma_M7, kSection, "gamma_M7");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -184,7 +185,10 @@ int Read_Text(FILE* file, Gk11_Record* r) {
     if (Component_Read_Version(file, kGk11_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
     int reserved = 0;
-    if (std::fscanf(file, "%d%d%lf", &reserved, &r->shear_plane_flags, &r->gamma_M2) != 3 ||
+    if (Read_Fields(file, kSection,
+                    {Int_Field("reserved", &reserved),
+                     Int_Field("shear_plane_flags", &r->shear_plane_flags),
+                     Real_Field("gamma_M2", &r->gamma_M2)}) ||
         Bolt_Read(file, &r->bolt))
         return 1;
     if (version < 2) {
@@ -195,19 +199,22 @@ int Read_Text(FILE* file, Gk11_Record* r) {
         r->t_p = packing.t;
         return 0;
     }
-    if (std::fscanf(file, "%lf", &r->t_p) != 1) return 1;
+    if (Read_Finite_Real(file, &r->t_p, kSection, "t_p")) return 1;
     if (version < 3) return 0;
-    if (std::fscanf(file, "%d", &r->standard) != 1) return 1;
+    if (Read_Fields(file, kSection, {Int_Field("standard", &r->standard)})) return 1;
     if (version < 4) return 0;
-    if (std::fscanf(file, "%d", &r->n_s) != 1) return 1;
+    if (Read_Fields(file, kSection, {Int_Field("n_s", &r->n_s)})) return 1;
     if (version < 5) return 0;
-    if (std::fscanf(file, "%d%lf", &r->slip_class, &r->gamma_M3) != 2) return 1;
+    if (Read_Fields(
+            file, kSection,
+            {Int_Field("slip_class", &r->slip_class), Real_Field("gamma_M3", &r->gamma_M3)}))
+        return 1;
     if (version < 6) return 0;
-    if (std::fscanf(file, "%d", &r->tension) != 1) return 1;
+    if (Read_Fields(file, kSection, {Int_Field("tension", &r->tension)})) return 1;
     if (version < 7) return 0;
-    if (std::fscanf(file, "%d", &r->shear_planes) != 1) return 1;
+    if (Read_Fields(file, kSection, {Int_Field("shear_planes", &r->shear_planes)})) return 1;
     if (version < 8) return 0;
-    return std::fscanf(file, "%lf", &r->L_j) == 1 ? 0 : 1;
+    return Read_Finite_Real(file, &r->L_j, kSection, "L_j");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -162,8 +163,10 @@ namespace {
 int Read_Items(FILE* file, Gk12_Record* r, int version) {
     if (version <= 0) return 0;
     int reserved = 0;
-    if (std::fscanf(file, "%d%lf%lf%lf%lf%lf", &reserved, &r->gamma_M2, &r->e_1, &r->e_2, &r->p_1,
-                    &r->p_2) != 6)
+    if (Read_Fields(file, kSection,
+                    {Int_Field("reserved", &reserved), Real_Field("gamma_M2", &r->gamma_M2),
+                     Real_Field("e_1", &r->e_1), Real_Field("e_2", &r->e_2),
+                     Real_Field("p_1", &r->p_1), Real_Field("p_2", &r->p_2)}))
         return 1;
     if (Bolt_Read(file, &r->bolt) || Plate_Read(file, &r->connected_plate)) return 1;
     if (version == 1) {
@@ -172,14 +175,17 @@ int Read_Items(FILE* file, Gk12_Record* r, int version) {
         if (Plate_Read(file, &dropped)) return 1;
     }
     if (version < 3) return 0;
-    if (std::fscanf(file, "%d", &r->standard) != 1) return 1;
+    if (Read_Fields(file, kSection, {Int_Field("standard", &r->standard)})) return 1;
     if (version < 4) return 0;
-    if (std::fscanf(file, "%d", &r->n_s2) != 1) return 1;
+    if (Read_Fields(file, kSection, {Int_Field("n_s2", &r->n_s2)})) return 1;
     if (version < 5) return 0;
-    if (std::fscanf(file, "%d%lf", &r->single_lap, &r->t_p) != 2) return 1;
+    if (Read_Fields(file, kSection,
+                    {Int_Field("single_lap", &r->single_lap), Real_Field("t_p", &r->t_p)}))
+        return 1;
     if (version < 7) r->single_lap = 1;
     if (version < 6) return 0;
-    return std::fscanf(file, "%d%d", &r->shear_planes, &r->n_s1) == 2 ? 0 : 1;
+    return Read_Fields(file, kSection,
+                       {Int_Field("shear_planes", &r->shear_planes), Int_Field("n_s1", &r->n_s1)});
 }
 
 int Read_Text(FILE* file, Gk12_Record* r) {

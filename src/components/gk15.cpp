@@ -9,6 +9,7 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -243,18 +244,26 @@ int Read_Text(FILE* file, Gk15_Record* r) {
     int version = 0;
     if (Component_Read_Version(file, kGk15_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
-    if (std::fscanf(file, "%lf %d %lf %lf %d %d", &r->gamma_Me, &r->standard, &r->gamma_M0,
-                    &r->gamma_M2, &r->uniform, &r->n_sr) != 6)
+    if (Read_Fields(file, kSection,
+                    {Real_Field("gamma_Me", &r->gamma_Me), Int_Field("standard", &r->standard),
+                     Real_Field("gamma_M0", &r->gamma_M0), Real_Field("gamma_M2", &r->gamma_M2),
+                     Int_Field("uniform", &r->uniform), Int_Field("n_sr", &r->n_sr)}))
         return 1;
     // The row count indexes the row arrays.
     if (Component_Read_Count(file, &r->n_s, kGk15_Max_Rows, kSection)) return 1;
-    if (std::fscanf(file, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &r->F_pC, &r->N, &r->M,
-                    &r->V_Ed, &r->z_se, &r->t_p, &r->t_fb, &r->h_b, &r->u_e, &r->z_s) != 10)
+    if (Read_Fields(
+            file, kSection,
+            {Real_Field("F_pC", &r->F_pC), Real_Field("N", &r->N), Real_Field("M", &r->M),
+             Real_Field("V_Ed", &r->V_Ed), Real_Field("z_se", &r->z_se), Real_Field("t_p", &r->t_p),
+             Real_Field("t_fb", &r->t_fb), Real_Field("h_b", &r->h_b), Real_Field("u_e", &r->u_e),
+             Real_Field("z_s", &r->z_s)}))
         return 1;
     for (int i = 0; i < r->n_s; ++i)
-        if (std::fscanf(file, "%lf %lf", &r->F_r[i], &r->z_r[i]) != 2) return 1;
+        if (Read_Fields(file, kSection,
+                        {Real_Field("F_r", &r->F_r[i]), Real_Field("z_r", &r->z_r[i])}))
+            return 1;
     if (Plate_Read(file, &r->layer) || Bolt_Read(file, &r->bolt)) return 1;
-    return std::fscanf(file, "%lf", &r->a_p) == 1 ? 0 : 1;
+    return Read_Finite_Real(file, &r->a_p, kSection, "a_p");
 }
 
 }  // namespace

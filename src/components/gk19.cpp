@@ -8,6 +8,7 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -169,13 +170,17 @@ int Read_Text(FILE* file, Gk19_Record* r) {
     int version = 0;
     if (Component_Read_Version(file, kGk19_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
-    if (std::fscanf(file, "%lf%d%d%lf", &r->gamma_M2, &r->one_sided, &r->packing, &r->t_p) != 4)
+    if (Read_Fields(file, kSection,
+                    {Real_Field("gamma_M2", &r->gamma_M2), Int_Field("one_sided", &r->one_sided),
+                     Int_Field("packing", &r->packing), Real_Field("t_p", &r->t_p)}))
         return 1;
     if (Weld_Seam_Read(file, &r->seam) || Plate_Read(file, &r->plate1) ||
         Plate_Read(file, &r->plate2))
         return 1;
-    if (version >= 2 && std::fscanf(file, "%d", &r->standard) != 1) return 1;
-    if (version >= 3 && std::fscanf(file, "%d", &r->directional) != 1) return 1;
+    if (version >= 2 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
+        return 1;
+    if (version >= 3 && Read_Fields(file, kSection, {Int_Field("directional", &r->directional)}))
+        return 1;
     return 0;
 }
 

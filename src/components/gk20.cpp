@@ -19,6 +19,7 @@
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
 
 namespace {
 // The record's name in the message of a failed read.
@@ -455,31 +456,43 @@ int Read_Text(FILE* file, Gk20_Record* r) {
     int version = 0;
     if (Component_Read_Version(file, kGk20_File_Version, &version, kSection)) return 1;
     if (version <= 0) return 0;
-    if (std::fscanf(file, "%lf%lf%lf%lf", &r->t_w_v, &r->t_f_v, &r->b_f_v, &r->alpha_v) != 4)
+    if (Read_Fields(file, kSection,
+                    {Real_Field("t_w_v", &r->t_w_v), Real_Field("t_f_v", &r->t_f_v),
+                     Real_Field("b_f_v", &r->b_f_v), Real_Field("alpha_v", &r->alpha_v)}))
         return 1;
-    if (std::fscanf(file, "%lf%lf%lf%d%lf", &r->t_w_b, &r->t_f_b, &r->b_f_b, &r->cls,
-                    &r->gamma_M0) != 5)
+    if (Read_Fields(file, kSection,
+                    {Real_Field("t_w_b", &r->t_w_b), Real_Field("t_f_b", &r->t_f_b),
+                     Real_Field("b_f_b", &r->b_f_b), Int_Field("cls", &r->cls),
+                     Real_Field("gamma_M0", &r->gamma_M0)}))
         return 1;
-    if (version >= 2 && std::fscanf(file, "%lf", &r->gamma_M1) != 1) return 1;
+    if (version >= 2 && Read_Finite_Real(file, &r->gamma_M1, kSection, "gamma_M1")) return 1;
     if (Material_Read(file, &r->material)) return 1;
     double reserved[3] = {};
-    if (std::fscanf(file, "%d%lf%lf%lf%lf%lf", &r->column_face_check, &r->L_v, &r->a_v, &r->V_Ed_v,
-                    &reserved[0], &reserved[1]) != 6)
+    if (Read_Fields(
+            file, kSection,
+            {Int_Field("column_face_check", &r->column_face_check), Real_Field("L_v", &r->L_v),
+             Real_Field("a_v", &r->a_v), Real_Field("V_Ed_v", &r->V_Ed_v),
+             Real_Field("reserved", &reserved[0]), Real_Field("reserved", &reserved[1])}))
         return 1;
-    if (std::fscanf(file, "%d%lf%lf%lf%lf%lf", &r->haunch_toe_check, &r->sigma_com_Ed, &reserved[2],
-                    &r->h_b, &r->c_st, &r->s_b) != 6)
+    if (Read_Fields(
+            file, kSection,
+            {Int_Field("haunch_toe_check", &r->haunch_toe_check),
+             Real_Field("sigma_com_Ed", &r->sigma_com_Ed), Real_Field("reserved", &reserved[2]),
+             Real_Field("h_b", &r->h_b), Real_Field("c_st", &r->c_st), Real_Field("s_b", &r->s_b)}))
         return 1;
-    if (version >= 3 && std::fscanf(file, "%d", &r->standard) != 1) return 1;
+    if (version >= 3 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
+        return 1;
     if (version >= 4) {
-        if (std::fscanf(file, "%d", &r->stiffeners) != 1) return 1;
+        if (Read_Fields(file, kSection, {Int_Field("stiffeners", &r->stiffeners)})) return 1;
         if (Plate_Read(file, &r->stiffener)) return 1;
     }
     if (version >= 5) {
-        if (std::fscanf(file, "%d", &r->profile_source) != 1) return 1;
+        if (Read_Fields(file, kSection, {Int_Field("profile_source", &r->profile_source)}))
+            return 1;
         if (Read_Profile(file, &r->profile)) return 1;
     }
     int unused = 0;
-    if (version >= 6 && std::fscanf(file, "%d", &unused) != 1) return 1;
+    if (version >= 6 && Read_Fields(file, kSection, {Int_Field("unused", &unused)})) return 1;
     return 0;
 }
 

@@ -121,14 +121,17 @@ int Read_Text(FILE* file, TStub_Compression* t) {
     int version = 0;
     if (Component_Read_Version(file, kTStub_Compression_Version, &version, kSection)) return 1;
     if (Plate_Read(file, &t->plate)) return 1;
-    if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf%lf", &t->beta_j, &t->A_c1_A_c0, &t->f_ck, &t->F_C_Ed,
-                    &t->c_1, &t->c_2, &t->t_s) != 7)
+    if (Read_Fields(
+            file, kSection,
+            {Real_Field("beta_j", &t->beta_j), Real_Field("A_c1_A_c0", &t->A_c1_A_c0),
+             Real_Field("f_ck", &t->f_ck), Real_Field("F_C_Ed", &t->F_C_Ed),
+             Real_Field("c_1", &t->c_1), Real_Field("c_2", &t->c_2), Real_Field("t_s", &t->t_s)}))
         return 1;
     if (version <= 0) {
         // Files without b_s: the column plate as wide as the base plate.
         t->b_s = t->plate.b;
         t->plate.l = t->t_s + t->c_1 + t->c_2;
-    } else if (std::fscanf(file, "%lf", &t->b_s) != 1) {
+    } else if (Read_Finite_Real(file, &t->b_s, kSection, "b_s")) {
         return 1;
     }
     return 0;

@@ -10,15 +10,6 @@
 #include "printlist/oli_stream.h"
 #include "printlist/text_utils.h"
 
-namespace {
-
-template <class... T>
-bool Scan(FILE* file, Scanf_Format<T*...> format, T*... values) {
-    return std::fscanf(file, format.text, values...) == static_cast<int>(sizeof...(T));
-}
-
-}  // namespace
-
 void TStub_Copy(const TStub* s, TStub* t) {
     if (!t) return;
     TStub_Init(t);
@@ -103,32 +94,52 @@ int Read_Text(FILE* file, TStub* t) {
     if (Component_Read_Version(file, kTStub_File_Version, &v, kSection) ||
         Component_Read_Version(file, kTStub_Geometry_Version, &g, kSection))
         return 1;
-    if (!Scan(file, "%d%d%d", &t->lengths_given, &t->inner, &t->stiffener)) return 1;
-    if (!Scan(file, "%lf%lf", &t->sum_l_eff_1, &t->sum_l_eff_2)) return 1;
+    if (Read_Fields(file, kSection,
+                    {Int_Field("lengths_given", &t->lengths_given), Int_Field("inner", &t->inner),
+                     Int_Field("stiffener", &t->stiffener)}))
+        return 1;
+    if (Read_Fields(file, kSection,
+                    {Real_Field("sum_l_eff_1", &t->sum_l_eff_1),
+                     Real_Field("sum_l_eff_2", &t->sum_l_eff_2)}))
+        return 1;
     long n_b = 0;  // read wide: a count beyond int must not wrap into the range
-    if (!Scan(file, "%lf%lf%ld%lf%lf%lf%lf%lf", &t->e, &t->e_1, &n_b, &t->p, &t->m, &t->b_p,
-              &t->m_2, &t->m_1))
+    if (Read_Fields(file, kSection, {Real_Field("e", &t->e), Real_Field("e_1", &t->e_1)}) ||
+        std::fscanf(file, "%ld", &n_b) != 1 ||
+        Read_Fields(file, kSection,
+                    {Real_Field("p", &t->p), Real_Field("m", &t->m), Real_Field("b_p", &t->b_p),
+                     Real_Field("m_2", &t->m_2), Real_Field("m_1", &t->m_1)}))
         return 1;
     // The row count sizes the loads read below: at most the 20 slots.
     if (n_b < 1 || n_b > kTStub_Max_Rows)
         return Section_Read_Fault(kSection, "Anzahl der Schraubenreihen nicht in 1 bis 20");
     t->n_b = int(n_b);
-    if (g >= 1 && !Scan(file, "%d", &t->single)) return 1;
-    if (g >= 2 && !Scan(file, "%d%lf", &t->n_sr, &t->w)) return 1;
-    if (g >= 2 && !Scan(file, "%lf%lf", &t->b_st, &t->a_st)) return 1;
-    if (g >= 3 && !Scan(file, "%d", &t->four_bolt_method)) return 1;
-    if (g >= 4 && !Scan(file, "%lf", &t->w_x)) return 1;
-    if (g >= 5 && !Scan(file, "%d", &t->stiffened_overhang)) return 1;
+    if (g >= 1 && Read_Fields(file, kSection, {Int_Field("single", &t->single)})) return 1;
+    if (g >= 2 &&
+        Read_Fields(file, kSection, {Int_Field("n_sr", &t->n_sr), Real_Field("w", &t->w)}))
+        return 1;
+    if (g >= 2 &&
+        Read_Fields(file, kSection, {Real_Field("b_st", &t->b_st), Real_Field("a_st", &t->a_st)}))
+        return 1;
+    if (g >= 3 &&
+        Read_Fields(file, kSection, {Int_Field("four_bolt_method", &t->four_bolt_method)}))
+        return 1;
+    if (g >= 4 && Read_Finite_Real(file, &t->w_x, kSection, "w_x")) return 1;
+    if (g >= 5 &&
+        Read_Fields(file, kSection, {Int_Field("stiffened_overhang", &t->stiffened_overhang)}))
+        return 1;
     if (Plate_Read(file, &t->flange)) return 1;
     Plate backing;
     Plate_Init(&backing);
     if (Plate_Read(file, &backing)) return 1;
     t->t_bp = backing.t;
     if (Bolt_Read(file, &t->bolt)) return 1;
-    if (!Scan(file, "%d%d%lf", &t->kind, &t->method, &t->F_t_Ed[0])) return 1;
+    if (Read_Fields(file, kSection,
+                    {Int_Field("kind", &t->kind), Int_Field("method", &t->method),
+                     Real_Field("F_t_Ed", &t->F_t_Ed[0])}))
+        return 1;
     if (v >= 1)
         for (int i = 1; i < n_b; ++i)
-            if (!Scan(file, "%lf", &t->F_t_Ed[i])) return 1;
+            if (Read_Finite_Real(file, &t->F_t_Ed[i], kSection, "F_t_Ed")) return 1;
     if (v <= 1) {
         // These files kept the flange length in the width.
         t->flange.l = t->flange.b;
@@ -138,27 +149,29 @@ int Read_Text(FILE* file, TStub* t) {
         t->backing = t->t_bp > 0.1;
         t->t_2 = 0.0;
     } else {
-        if (!Scan(file, "%d", &t->backing)) return 1;
+        if (Read_Fields(file, kSection, {Int_Field("backing", &t->backing)})) return 1;
         if (v == 3)
             t->t_2 = 0.0;
-        else if (!Scan(file, "%lf", &t->t_2))
+        else if (Read_Finite_Real(file, &t->t_2, kSection, "t_2"))
             return 1;
     }
     if (v >= 5) {
         if (Plate_Read(file, &t->stiffener_plate)) return 1;
-        if (!Scan(file, "%lf%d", &t->t_w, &t->ih2)) return 1;
+        if (Read_Fields(file, kSection, {Real_Field("t_w", &t->t_w), Int_Field("ih2", &t->ih2)}))
+            return 1;
     } else {
         Plate_Init(&t->stiffener_plate);
         t->stiffener_plate.l = t->b_st;
         t->ih2 = 0;
     }
     if (v >= 6) {
-        if (!Scan(file, "%d", &t->weld_check_off)) return 1;
+        if (Read_Fields(file, kSection, {Int_Field("weld_check_off", &t->weld_check_off)}))
+            return 1;
     } else {
         t->weld_check_off = 1;
     }
-    if (v >= 7 && !Scan(file, "%d", &t->l_stub)) return 1;
-    if (v == 8 && !Scan(file, "%d", &t->one_bolt)) return 1;
+    if (v >= 7 && Read_Fields(file, kSection, {Int_Field("l_stub", &t->l_stub)})) return 1;
+    if (v == 8 && Read_Fields(file, kSection, {Int_Field("one_bolt", &t->one_bolt)})) return 1;
     return 0;
 }
 

@@ -232,6 +232,47 @@ TEST_F(Record_Test, DamagedTextsLeaveTheRecordAsItWas) {
                     [](FILE* f, Bolted_Connection* r) { return Read_Bolted_Connection(f, r, 0); });
     Expect_Contract(reader, Damages_Of(reader.sound, true, true));
     Expect_Contract(reader, Non_Finite_Damages(reader.sound));
+    Expect_Contract(reader, Every_Value_Damages(reader.sound));
+}
+
+// Flags, bits and counts outside their ranges but within int are refused
+// with the field named, not taken into the check.  The values are counted
+// from the end of the text (joint_length is the first).
+TEST_F(Record_Test, FlagsOutOfRangeAreRefused) {
+    using namespace read_contract;
+    Bolted_Connection target = Filled(c_);
+    target.e1_1 = 55;
+    const Reader reader =
+        Make_Reader("bolted connection", Filled(c_), target, Write_Bolted_Connection,
+                    [](FILE* f, Bolted_Connection* r) { return Read_Bolted_Connection(f, r, 0); });
+    auto with = [&](int from_end, const char* value) {
+        const std::string& t = reader.sound;
+        size_t end = t.size();
+        for (int k = 1;; ++k) {
+            end = t.find_last_not_of(" \n", end - 1) + 1;
+            const size_t start = t.find_last_of(" \n", end - 1) + 1;
+            if (k == from_end) return t.substr(0, start) + value + t.substr(end);
+            end = start;
+        }
+    };
+    Expect_Contract(
+        reader,
+        {
+            {"has_packing 2", with(3, "2"), "has_packing = 2 liegt nicht zwischen"},
+            {"check_tension -1", with(4, "-1"), "check_tension = -1 liegt nicht zwischen"},
+            {"check_shear 2", with(8, "2"), "check_shear = 2 liegt nicht zwischen"},
+            {"no_distance_check 2", with(9, "2"), "no_distance_check = 2 liegt nicht zwischen"},
+            {"check_punching 3", with(10, "3"), "check_punching = 3 liegt nicht zwischen"},
+            {"angle_bolts_per_row -3", with(15, "-3"),
+             "angle_bolts_per_row = -3 liegt nicht zwischen"},
+            {"angle_bolts_per_row 2^31 - 1", with(15, "2147483647"),
+             "angle_bolts_per_row = 2147483647 liegt nicht zwischen"},
+            {"check_angle 2", with(16, "2"), "check_angle = 2 liegt nicht zwischen"},
+            {"check_block_tearing -1", with(19, "-1"),
+             "check_block_tearing = -1 liegt nicht zwischen"},
+            {"flags -1", with(28, "-1"), "flags = -1 liegt nicht zwischen"},
+            {"flags beyond the bits", with(28, "131072"), "flags = 131072 liegt nicht zwischen"},
+        });
 }
 
 TEST_F(Record_Test, InputPrintOfABoltedConnection) {

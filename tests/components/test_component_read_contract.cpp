@@ -93,6 +93,16 @@ TEST(ComponentReadContract, DamagedTextsLeaveTheRecordAsItWas) {
         Expect_Contract(reader, Damages_Of(reader.sound, reader.nested_first, true));
 }
 
+// Every value of every record, its nested parts' included, made nan or inf,
+// or beyond int: a computation on such a value could end in a verdict.
+TEST(ComponentReadContract, EveryValueNotFiniteOrBeyondIntIsRefused) {
+    for (const Reader& reader : Component_Readers()) {
+        const std::vector<Damage> damages = Every_Value_Damages(reader.sound);
+        EXPECT_GT(damages.size(), 10u) << reader.name;
+        Expect_Contract(reader, damages);
+    }
+}
+
 // A count that sizes or indexes the record's arrays, written as 1 and as 2
 // by set(record, count); the text of 2 with the count damaged.
 struct Count_Row {

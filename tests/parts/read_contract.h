@@ -47,7 +47,7 @@ Reader Make_Reader(const char* name, const R& written, const R& target,
 }
 
 struct Damage {
-    const char* name;
+    std::string name;
     std::string text;
     const char* message;               // part of what the message window shows
     const char* or_message = nullptr;  // another message that is as right
@@ -111,6 +111,36 @@ inline std::vector<Damage> Non_Finite_Damages(const std::string& sound) {
         {"last real inf", real_at(sound.rfind('.'), "inf"), said},
         {"last real NaN", real_at(sound.rfind('.'), "NaN"), said},
     };
+}
+
+// Every number of the sound text after its version in turn damaged: a
+// real (written with a decimal point) made nan or -inf, an integer 2^31 or
+// -10^20 (which "%d" wraps to 0), alternately.  Each is refused with the
+// field named: a real as no finite number, an integer as out of its range,
+// a count or a nested section's version as such.
+inline std::vector<Damage> Every_Value_Damages(const std::string& sound) {
+    std::vector<Damage> damages;
+    int reals = 0, integers = 0;
+    size_t pos = sound.find_first_not_of(" \n", sound.find('\n'));
+    while (pos != std::string::npos) {
+        const size_t end = std::min(sound.find_first_of(" \n", pos), sound.size());
+        const std::string token = sound.substr(pos, end - pos);
+        const bool real = token.find('.') != std::string::npos &&
+                          token.find_first_not_of("-0123456789.") == std::string::npos;
+        const bool integer =
+            !token.empty() && token.find_first_not_of("-0123456789") == std::string::npos;
+        if (real || integer) {
+            const int k = real ? reals++ : integers++;
+            const char* bad =
+                real ? (k % 2 ? "-inf" : "nan") : (k % 2 ? "-99999999999999999999" : "2147483648");
+            damages.push_back({"value at " + std::to_string(pos) + " " + token + " -> " + bad,
+                               sound.substr(0, pos) + bad + sound.substr(end),
+                               real ? "keine endliche Zahl" : "liegt nicht zwischen",
+                               real ? nullptr : "Anzahl", real ? nullptr : "Versionsnummer"});
+        }
+        pos = sound.find_first_not_of(" \n", end);
+    }
+    return damages;
 }
 
 // The sound text reads, changes the record and says nothing; every damage
