@@ -16,8 +16,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# With JD_NO_SKIP set (.ci/run sets it) a skipped test fails the run:
+# scripts/install-deps installs every tool a test needs (clang-format, Xvfb,
+# 7z), so a skip there means a check did not run.
 check: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300 -O Testing/ctest-check.log
+	@scripts/no-skips $(BUILD)/Testing/ctest-check.log
 
 # Every example position of examples/ computed by `jointdesign -refresh` into
 # build/examples/<position>/, its print list and plot file rendered as PDFs
@@ -36,13 +40,17 @@ examples: build
 	@scripts/run-examples --pin $(BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# the out-of-memory death tests (label no_sanitizer) are left out.
+# the out-of-memory death tests (label no_sanitizer) are left out.  .ci/run
+# runs it after make check, then refreshes the examples with the sanitized
+# jointdesign (scripts/run-examples --check build-sanitize).
 SANITIZE_BUILD ?= build-sanitize
 check-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJD_WERROR=ON \
 		-DJD_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600 -LE no_sanitizer
+	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600 -LE no_sanitizer \
+		-O Testing/ctest-check.log
+	@scripts/no-skips $(SANITIZE_BUILD)/Testing/ctest-check.log
 
 # The suites of the modules that read outside input (text fields and
 # settings, annex files, print options, catalogues and section files, part

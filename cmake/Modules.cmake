@@ -43,6 +43,16 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/tests_generated/jd_test_paths.h
      CONTENT "#pragma once\n#define JD_SOURCE_DIR \"@PROJECT_SOURCE_DIR@\"\n#define JD_DATA_DIR \"@PROJECT_BINARY_DIR@/data\"\n"
      @ONLY)
 
+# jd_sanitizer_options(<target>): in a sanitizer build, the heap and leak
+# options of tests/sanitizer_options.cpp built into a test program or a
+# program the tests and the examples start (they run with an environment of
+# their own, so LSAN_OPTIONS would not reach them).
+function(jd_sanitizer_options target)
+  if(JD_SANITIZE)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizer_options.cpp)
+  endif()
+endfunction()
+
 # jd_tests(<module> [DEPS ...]): one GoogleTest executable tests_<module>
 # from every .cpp of tests/<module>/.
 function(jd_tests module)
@@ -59,8 +69,9 @@ function(jd_tests module)
   target_include_directories(tests_${module} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests
       ${PROJECT_BINARY_DIR}/tests_generated)
   target_link_libraries(tests_${module} PRIVATE ${module} ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  jd_sanitizer_options(tests_${module})
   if(JD_SANITIZE)
-    target_sources(tests_${module} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizer_options.cpp)
+    target_compile_options(tests_${module} PRIVATE -O0)
   endif()
   # The module's name as a label selects its suite (ctest -L), as the
   # sanitizer run of the readers does.

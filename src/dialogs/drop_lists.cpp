@@ -16,8 +16,11 @@ constexpr unsigned short kUpArrow[13] = {0xFFF8, 0x8008, 0x8008, 0x8008, 0x8208,
                                          0x9FC8, 0xBFE8, 0x8008, 0x8008, 0x8008, 0xFFF8};
 constexpr unsigned short kDownArrow[13] = {0xFFF8, 0x8008, 0x8008, 0x8008, 0x8008, 0xBFE8, 0x9FC8,
                                            0x8F88, 0x8708, 0x8208, 0x8008, 0x8008, 0xFFF8};
-constexpr unsigned short kMarker[10] = {0x0000, 0x1F00, 0x3F80, 0x7FC0, 0x7FC0,
-                                        0x7FC0, 0x7FC0, 0x7FC0, 0x3F80, 0x1F00};
+// The disc is 10 rows high; the boxes it is drawn into are 11 (text list)
+// and 12 (image list) rows, so the rows below it are blank, not read past
+// the end of the mask.
+constexpr unsigned short kMarker[12] = {0x0000, 0x1F00, 0x3F80, 0x7FC0, 0x7FC0, 0x7FC0,
+                                        0x7FC0, 0x7FC0, 0x3F80, 0x1F00, 0x0000, 0x0000};
 constexpr int kMaskMode = 2;
 constexpr int kRepeatMs = 100;
 constexpr int kBitmapMode = 201;

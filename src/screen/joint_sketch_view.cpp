@@ -471,7 +471,7 @@ void Chains(const Sketch_Frame& f, const View& v) {
             int yy = yp + R(s * js.first_row_edge);
             vert(xW - 60, yp, yy, "eo");
             const int n = Row_Count(js);
-            char text[24];  // "p%d-%d" for any int
+            char text[32];  // "p%d-%d" for any int
             for (int i = 1; i < n; ++i) {
                 std::snprintf(text, sizeof text, "p%d-%d", i, i + 1);
                 const int y1 = yy + R(s * js.row_pitches[i - 1]);
