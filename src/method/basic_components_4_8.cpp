@@ -109,8 +109,13 @@ int Column_Flange_Compute(Component_Context& x) {
             return 0;
         }
     }
-    Gk04_Record r;
+    // Gk04_Init leaves the check mode and the per-row m as they were: start
+    // from a cleared record.  The T-stub distance checks report without
+    // failing (mode 2), and the stiffener welds count in the clear distance
+    // m_2 to the stiffener (EN 1993-1-8 Figure 6.11: to the weld toe).
+    Gk04_Record r{};
     Gk04_Init(&r);
+    r.check_mode = 2;
     r.standard = 0;
     r.gamma_M0 = x.joint.safety_factors.gamma_M0;
     r.gamma_M2 = x.joint.safety_factors.gamma_M2;
