@@ -81,17 +81,8 @@ bool Is_Layout_Command(std::string_view line) {
 
 class Renderer {
   public:
-    Renderer(std::string_view list, Oliview_Report* report) : report_(report) {
-        std::size_t start = 0;
-        while (start < list.size()) {
-            std::size_t end = list.find('\n', start);
-            if (end == std::string_view::npos) end = list.size();
-            std::string_view line = list.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            lines_.push_back(line);
-            start = end + 1;
-        }
-    }
+    Renderer(std::string_view list, Oliview_Report* report)
+        : lines_(Split_Lines(list)), report_(report) {}
     ~Renderer() {
         if (cr_) cairo_destroy(cr_);
         if (surface_) cairo_surface_destroy(surface_);
@@ -671,22 +662,7 @@ void Renderer::Text_Line(std::string_view text, const Para_Props& p, long no) {
 
 // Printed length of a row: its characters without the markup.
 std::size_t Printed_Length(std::string_view text) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == 0xCE) {
-            if (i + 1 < text.size() && text[i + 1] == '{') {
-                const std::size_t end = text.find('}', i + 2);
-                i = end == std::string_view::npos ? text.size() : end;
-            } else {
-                ++i;
-            }
-            continue;
-        }
-        if (c == 0xAE || c == 0xAF) continue;
-        ++n;
-    }
-    return n;
+    return Printed_Bytes(text).size();
 }
 
 void Renderer::Table_Row(std::string_view text, double cell, bool header, long no) {

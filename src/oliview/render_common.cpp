@@ -64,7 +64,7 @@ std::string To_Utf8(std::string_view text) {
     return out;
 }
 
-std::string Plain_Utf8(std::string_view text) {
+std::string Printed_Bytes(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -78,9 +78,27 @@ std::string Plain_Utf8(std::string_view text) {
             continue;
         }
         if (c == 0xAE || c == 0xAF) continue;  // string brackets
-        Append_Char_Utf8(&out, c);
+        out.push_back(static_cast<char>(c));
     }
     return out;
+}
+
+std::string Plain_Utf8(std::string_view text) {
+    return To_Utf8(Printed_Bytes(text));
+}
+
+std::vector<std::string_view> Split_Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
 }
 
 namespace {

@@ -36,8 +36,13 @@ bool Read_File(const char* path, std::string* text, std::string* why);
 void Append_Char_Utf8(std::string* out, unsigned char byte);
 // A code page 850 text as UTF-8 (symbols as above), markup left as it is.
 std::string To_Utf8(std::string_view cp850_text);
-// A code page 850 text without its markup ("╬x", "╬{...}") as UTF-8.
+// The printed bytes of a code page 850 text: without its markup ("╬x",
+// "╬{...}") and string brackets.
+std::string Printed_Bytes(std::string_view cp850_text);
+// A code page 850 text without its markup as UTF-8.
 std::string Plain_Utf8(std::string_view cp850_text);
+// The lines of a text, without their line ends ("\n" or "\r\n").
+std::vector<std::string_view> Split_Lines(std::string_view text);
 
 // Numbers of a file: the whole token must be a finite number within
 // [-limit, limit] (reals) or [lo, hi] (integers), else a fault on the line.

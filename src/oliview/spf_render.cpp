@@ -70,17 +70,7 @@ struct Plot {
 // Token reader over the lines of the entity section.
 class Reader {
   public:
-    explicit Reader(std::string_view text) {
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos) end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            lines_.push_back(line);
-            start = end + 1;
-        }
-    }
+    explicit Reader(std::string_view text) : lines_(Split_Lines(text)) {}
     bool At_End() const { return at_ >= lines_.size() && pos_ >= cur_.size(); }
     long Line() const { return long(at_); }
     std::string_view Next_Line(const char* where) {

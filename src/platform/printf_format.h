@@ -74,6 +74,35 @@ void printf_format_has_an_unknown_or_unsafe_conversion();
 
 enum class Fault : unsigned char { None, Too_Many_Args, Too_Few_Args, Mismatch, Unknown };
 
+// The length modifier at f[i], stepping i past it: 0 none, 1 l, 2 ll,
+// 3 L, -1 h or hh.  With size_types z, j and t count as l (long here).
+consteval int Length_Modifier(const char* f, std::size_t& i, bool size_types) {
+    static_assert(sizeof(std::size_t) == sizeof(long));
+    switch (f[i]) {
+        case 'h':
+            i += f[i + 1] == 'h' ? 2 : 1;
+            return -1;
+        case 'l':
+            if (f[i + 1] == 'l') {
+                i += 2;
+                return 2;
+            }
+            ++i;
+            return 1;
+        case 'L':
+            ++i;
+            return 3;
+        case 'z':
+        case 'j':
+        case 't':
+            if (!size_types) return 0;
+            ++i;
+            return 1;
+        default:
+            return 0;
+    }
+}
+
 // Reads the format against the argument kinds; the first fault or None.
 consteval Fault Check(const char* f, const Arg* args, std::size_t n) {
     std::size_t next = 0;
@@ -105,26 +134,7 @@ consteval Fault Check(const char* f, const Arg* args, std::size_t n) {
             }
         }
         // Length: none, hh, h, l, ll, L, z, j, t (z, j, t are long here).
-        int length = 0;  // 0 none, 1 l, 2 ll, 3 L, -1 h or hh
-        if (f[i] == 'h') {
-            length = -1;
-            ++i;
-            if (f[i] == 'h') ++i;
-        } else if (f[i] == 'l') {
-            length = 1;
-            ++i;
-            if (f[i] == 'l') {
-                length = 2;
-                ++i;
-            }
-        } else if (f[i] == 'L') {
-            length = 3;
-            ++i;
-        } else if (f[i] == 'z' || f[i] == 'j' || f[i] == 't') {
-            static_assert(sizeof(std::size_t) == sizeof(long));
-            length = 1;
-            ++i;
-        }
+        const int length = Length_Modifier(f, i, true);
         const Arg a = next < n ? args[next] : Arg::Other;
         bool ok = false;
         switch (f[i]) {
@@ -244,22 +254,7 @@ consteval Fault Check_Scan(const char* f, const Arg* args, std::size_t n) {
             width = true;
             ++i;
         }
-        int length = 0;  // 0 none, 1 l, 2 ll, 3 L, -1 h or hh
-        if (f[i] == 'h') {
-            length = -1;
-            ++i;
-            if (f[i] == 'h') ++i;
-        } else if (f[i] == 'l') {
-            length = 1;
-            ++i;
-            if (f[i] == 'l') {
-                length = 2;
-                ++i;
-            }
-        } else if (f[i] == 'L') {
-            length = 3;
-            ++i;
-        }
+        const int length = Length_Modifier(f, i, false);
         Arg wanted = Arg::Other;
         switch (f[i]) {
             case 'd':
