@@ -22,3 +22,9 @@ set_tests_properties(format_check PROPERTIES SKIP_RETURN_CODE 77)
 if(NOT JD_FORMAT_CHECK)
   set_tests_properties(format_check PROPERTIES DISABLED TRUE)
 endif()
+
+# No function body in src/ is longer than 150 lines: a longer one is split
+# at the named steps of its calculation.  Lists every longer one; add
+# --fail once there is none.
+add_executable(function_length ${JD_CHECKS_DIR}/function_length.cpp)
+add_test(NAME function_length COMMAND function_length 150 ${PROJECT_SOURCE_DIR}/src)

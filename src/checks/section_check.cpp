@@ -384,48 +384,69 @@ int Buckling_Curve(int axis, int grade, int type, double h_b, double t_f, int ro
     }
 }
 
-int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, double T_t, double M_y,
-                      double M_z, double T_w, double B, const Section_Request* request,
-                      const Profile_Name_Record* name, Profile_Values* values, double gamma_M,
-                      double* out1, double* out2, double* out3, double* out4, double* out5,
-                      double* out6, double* out7, double* out8, double* out9,
-                      double gamma_M_buckling, double* out_buckling, int flags_in, int full,
-                      FILE* section_file, const void* import_record, Section_Check_Result* result) {
-    Settings& st = S();
-    const int mode = Mode_Of(opts);
-    const Symbols sym = Symbols_For(mode);
-    const int32_t M = Elastic_Mask(mode);
-    double dummy[10];
-    double* out[10] = {nullptr, out1, out2, out3, out4, out5, out6, out7, out8, out9};
-    for (int i = 1; i <= 9; ++i) {
-        if (!out[i]) out[i] = &dummy[i];
-        *out[i] = 0.0;
-    }
-    double dummy_b = 0;
-    double& U_b_out = out_buckling ? *out_buckling : dummy_b;
-    U_b_out = 0.0;
-    Section_Check_Result local{};
-    Section_Check_Result& R = result ? *result : local;
-    R = Section_Check_Result{};
-    R.class_code = -1;
-    if (opts) R.opts[0] = opts[0], R.opts[1] = opts[1];
-    TSV_Result_Defaults(&R.tsv);
-    R.tsv_ex.U_pl = -1.0;
-    if (st.collect) st.collect_block[0] = st.collect_block[1] = nullptr;
-    if (!request || !values || !name) {
-        R.flags = kCheck_Not_Computable;
-        return R.flags;
-    }
-    // The plastic limit asked for (option word 0 = 4) on a section that no
-    // method prepared yet: the block and the plastic-limit values are
-    // prepared here with the built-in settings; a section that does not
-    // qualify stays unprepared and takes the elastic proofs.
-    if (Option(values, 0) == 4 && !(values->part_block.code & SECTION_PART_PREPARED))
-        PLO_Prepare_Check_Part(nullptr, request, values, name);
+namespace {
 
-    int32_t sel = Check_Selection_Word(opts, request, name, values, full);
-    int32_t flags = 0;
+// One run of the section check: its inputs, the section values and
+// stresses, the strengths, and the selection word and return flags as the
+// methods and proofs change them.
+struct Section_Check_Run {
+    Settings& st;
+    Section_Check_Result& R;
+    double* const* out;  // out[1] to out[9] of Section_Check, never null
+    const int32_t* opts;
+    const Section_Request* request;
+    const Profile_Name_Record* name;
+    Profile_Values* values;
+    double N, V_y, V_z, T_t, M_y, M_z, T_w, B;  // kN, kNm, kNm²
+    double gamma_M;
+    int flags_in, full;
+    const void* import_record;
+
+    int mode = Mode_Of(opts);
+    Symbols sym = Symbols_For(mode);
+    int32_t M = Elastic_Mask(mode);
+    int32_t sel = 0, flags = 0;
     FILE* pf = st.print;
+    int type = request->request_code;
+    int32_t grade = request->grade_id & 0xffff;
+    bool alu = mode == kCheck_EN1999;
+    bool fire = false;
+    double k_y = values->k_y, k_E = values->k_E;
+
+    const DWQB_Section_Values& sv = DWQB_Global_Section.values;
+    const Current_Section& cs = Current_Section_Global;
+    bool catalogue = Has_Catalogue_Values(request);
+    double sig_min = 0, sig_max = 0, sig_abs = 0, tau_abs = 0, sv_abs = 0;  // MN/m²
+    double f_y = 0, G = 81000.0, E = 0, f = 0, class_factor = 1.0, f_yd = 0;
+    double W_y = 0, W_z = 0, warping = 0;  // plastic reserve of I sections (El. 750)
+    int level = 0;
+    double method_U = 0.0;
+    Section_Force_Vector turned{};
+    double U_el = 0.0;
+
+    void Print_Forces() const;
+    int32_t Modulus_Section();
+    bool Stresses(FILE* section_file);
+    void Material();
+    void Plastic_Reserve_Moduli();
+    void Stress_Results();
+    void Turn_Forces();
+    void Fail_Method(int32_t bit) {
+        flags |= kCheck_Method_Failed;
+        sel = ((sel & ~bit) | M) & ~kSel_El750;
+    }
+    void Interaction();
+    void Plastic_Limit();
+    void General_Partial_Forces();
+    void I_Partial_Forces();
+    void Elastic_Proofs();
+    void Print_Elastic_Proofs(double s_Rd, double t_Rd, double sv_Rd, double U_s, double U_t,
+                              double U_v) const;
+    void Classification();
+    double Buckling(double gamma_M_buckling);
+};
+
+void Section_Check_Run::Print_Forces() const {
     const bool accidental = opts && (opts[1] & 0xffff);
     if (pf) {
         if (accidental)
@@ -446,59 +467,52 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
                        "kNm╬/2╬r\n"_cp,
                        "", sym.T_t, T_t, sym.T_w, T_w, sym.B, B);
     }
+}
 
-    const int type = request->request_code;
-    const int32_t grade = request->grade_id & 0xffff;
-    const bool alu = mode == kCheck_EN1999;
-    const bool fire = (sel & kSel_Fire) != 0;
-    const double k_y = values->k_y, k_E = values->k_E;
-
-    // A section given by its area and two moduli.
-    if (type < 0) {
-        const double A = values->r[0], W_o = std::fabs(values->r[2]), W_u = std::fabs(values->r[3]);
-        double s_o = 0, s_u = 0;
-        if (A != 0) s_o += N / A, s_u += N / A;
-        if (W_o != 0) s_o -= M_y / W_o;
-        if (W_u != 0) s_u += M_y / W_u;
-        s_o *= 0.001, s_u *= 0.001;
-        *out[1] = s_o, *out[2] = s_u;
-        flags = kCheck_Normal_Stresses;
-        if (sel & M) {
-            double f = alu ? AlGuete_Get_f0(grade) : Check_Grade_fy(opts, grade, 0.0);
-            if (fire) f *= k_y;
-            const double f_yd = gamma_M > 0 ? f / gamma_M : 0.0;
-            *out[5] = std::max(std::fabs(s_o), std::fabs(s_u));
-            *out[9] = f_yd > 0 ? *out[5] / f_yd : 0.0;
-            flags |= 0x2900;
-            if (pf)
-                OLI_Printf(pf,
-                           "%sSpannungen (elast.):  %s╬\\o╬r = %.2f MN/m╬/2╬r,  %s╬\\u╬r = %.2f "
-                           "MN/m╬/2╬r,  %s/%s╬\\R,d╬r = %.1f/%.1f = %.3f\n"_cp,
-                           "", "╠"_cp, s_o, "╠"_cp, s_u, "╠"_cp, "╠"_cp, *out[5], f_yd, *out[9]);
-        }
-        R.sel_initial = R.sel_final = sel;
-        R.flags = flags;
-        R.U_proof = *out[9];
-        R.U_total = R.U_proof;
-        return flags;
+// A section given by its area and two moduli.
+int32_t Section_Check_Run::Modulus_Section() {
+    const double A = values->r[0], W_o = std::fabs(values->r[2]), W_u = std::fabs(values->r[3]);
+    double s_o = 0, s_u = 0;
+    if (A != 0) s_o += N / A, s_u += N / A;
+    if (W_o != 0) s_o -= M_y / W_o;
+    if (W_u != 0) s_u += M_y / W_u;
+    s_o *= 0.001, s_u *= 0.001;
+    *out[1] = s_o, *out[2] = s_u;
+    flags = kCheck_Normal_Stresses;
+    if (sel & M) {
+        double f = alu ? AlGuete_Get_f0(grade) : Check_Grade_fy(opts, grade, 0.0);
+        if (fire) f *= k_y;
+        const double f_yd = gamma_M > 0 ? f / gamma_M : 0.0;
+        *out[5] = std::max(std::fabs(s_o), std::fabs(s_u));
+        *out[9] = f_yd > 0 ? *out[5] / f_yd : 0.0;
+        flags |= 0x2900;
+        if (pf)
+            OLI_Printf(pf,
+                       "%sSpannungen (elast.):  %s╬\\o╬r = %.2f MN/m╬/2╬r,  %s╬\\u╬r = %.2f "
+                       "MN/m╬/2╬r,  %s/%s╬\\R,d╬r = %.1f/%.1f = %.3f\n"_cp,
+                       "", "╠"_cp, s_o, "╠"_cp, s_u, "╠"_cp, "╠"_cp, *out[5], f_yd, *out[9]);
     }
+    R.sel_initial = R.sel_final = sel;
+    R.flags = flags;
+    R.U_proof = *out[9];
+    R.U_total = R.U_proof;
+    return flags;
+}
 
-    // Section values and elastic stresses.
+// Section values and elastic stresses; false when the section values are
+// not computable.
+bool Section_Check_Run::Stresses(FILE* section_file) {
     if (Profile_Section_Values(request, name, values, Check_Values_Mode_For(type, full),
                                section_file, nullptr) > 0) {
-        R.flags = kCheck_Not_Computable;
-        return R.flags;
+        return false;
     }
-    const DWQB_Section_Values& sv = DWQB_Global_Section.values;
-    const Current_Section& cs = Current_Section_Global;
-    const bool catalogue = Has_Catalogue_Values(request);
     Calc_Section_Stress_Extremes(N, V_y, V_z, 100 * T_t, 100 * M_y, 100 * M_z, 100 * T_w,
                                  10000 * B);
-    const double sig_min = 10 * cs.extreme[SECTION_SIGMA_MIN];
-    const double sig_max = 10 * cs.extreme[SECTION_SIGMA_MAX];
-    const double sig_abs = 10 * cs.extreme[SECTION_SIGMA_ABS_MAX];
-    const double tau_abs = 10 * cs.extreme[SECTION_TAU_ABS_MAX];
-    const double sv_abs = 10 * cs.extreme[SECTION_SIGMA_V_ABS_MAX];
+    sig_min = 10 * cs.extreme[SECTION_SIGMA_MIN];
+    sig_max = 10 * cs.extreme[SECTION_SIGMA_MAX];
+    sig_abs = 10 * cs.extreme[SECTION_SIGMA_ABS_MAX];
+    tau_abs = 10 * cs.extreme[SECTION_TAU_ABS_MAX];
+    sv_abs = 10 * cs.extreme[SECTION_SIGMA_V_ABS_MAX];
     {
         const int which[kPoint_Count] = {
             SECTION_SIGMA_MIN, SECTION_SIGMA_MAX,   SECTION_SIGMA_ABS_MAX,  SECTION_TAU_MIN,
@@ -520,10 +534,11 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
                    "%s╬\\v╬r = %.2f MN/m╬/2╬r\n"_cp,
                    "", "╠"_cp, sig_abs, "Í"_cp, tau_abs, "╠"_cp, sv_abs);
     }
+    return true;
+}
 
-    // Material.
+void Section_Check_Run::Material() {
     const double t_max = sv.t_max * 10.0;
-    double f_y, G = 81000.0, E;
     if (alu) {
         f_y = AlGuete_Get_f0(grade);
         E = AlGuete_Get_E_G(grade, &G);
@@ -532,13 +547,13 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
         f_y = Check_Grade_fy(opts ? opts : din, grade, t_max);
         E = Check_Grade_E(opts ? opts : din, grade, &G);
     }
-    const double f = fire ? f_y * k_y : f_y;
-    const double class_factor = fire ? 0.85 : 1.0;
-    const double f_yd = gamma_M > 0 ? f / gamma_M : 0.0;
-    R.sel_initial = sel;
+    f = fire ? f_y * k_y : f_y;
+    class_factor = fire ? 0.85 : 1.0;
+    f_yd = gamma_M > 0 ? f / gamma_M : 0.0;
+}
 
-    // Moduli of the plastic reserve of I sections (El. 750).
-    double W_y = 0, W_z = 0, warping = 0;
+// Moduli of the plastic reserve of I sections (El. 750).
+void Section_Check_Run::Plastic_Reserve_Moduli() {
     if (catalogue) {
         const double W_el_y = std::min(std::fabs(sv.W_eta_top), std::fabs(sv.W_eta_bottom));
         const double W_el_z = std::min(std::fabs(sv.W_zeta_right), std::fabs(sv.W_zeta_left));
@@ -553,8 +568,10 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
     } else {
         sel &= ~kSel_El750;
     }
+}
 
-    // Extreme normal stresses, largest shear and comparison stress.
+// Extreme normal stresses, largest shear and comparison stress.
+void Section_Check_Run::Stress_Results() {
     if (!full) {
         *out[1] = sig_min, *out[2] = sig_max;
         if ((sig_max - sig_min) * M_y >= 0) std::swap(*out[1], *out[2]);
@@ -564,176 +581,173 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
     *out[3] = tau_abs;
     *out[4] = sv_abs;
     flags |= 0x700;
+}
 
-    int level = 0;
-    double method_U = 0.0;
-    auto fail_method = [&](int32_t bit) {
-        flags |= kCheck_Method_Failed;
-        sel = ((sel & ~bit) | M) & ~kSel_El750;
-    };
-    Section_Force_Vector turned{N, V_y, V_z, 100 * T_t, 100 * M_y, 100 * M_z, 100 * T_w, 10000 * B};
+void Section_Check_Run::Turn_Forces() {
+    turned = {N, V_y, V_z, 100 * T_t, 100 * M_y, 100 * M_z, 100 * T_w, 10000 * B};
     if (sel & (kSel_Plastic_Limit | kSel_TSV_Ex | kSel_TSV_I)) {
         if (cs.orientation_case != 1)
             Rotate_Section_Forces(&turned.N, &turned.V_y, &turned.V_z, &turned.T, &turned.M_y,
                                   &turned.M_z, &turned.T_w, &turned.B, cs.alpha,
                                   cs.orientation_case);
     }
+}
 
-    // Plastic interaction of a simple section.
-    if (sel & kSel_Interaction) {
-        double M_limit = 0, U = 0, report[2] = {0, 0};
-        float simple[6];
-        std::copy(values->simple, values->simple + 6, simple);
-        if (gamma_M > 0) simple[4] = static_cast<float>(simple[4] / gamma_M);
-        const int k = st.hooks.interaction
-                          ? st.hooks.interaction(opts, N, M_y, V_z, simple, values->simple_type,
-                                                 &M_limit, &U, report, import_record)
-                          : Simple_Interaction(N, M_y, V_z, simple, values->simple_type, &M_limit,
-                                               &U, report);
-        if (k == 0) {
-            method_U = U;
-            *out[6] = M_limit;
-            flags |= 0x4f00;
-            level = Class_Level(U, sv_abs, f_yd, flags_in);
-            if (pf)
-                OLI_Printf(
-                    pf,
-                    "%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n"_cp,
-                    "", M_limit, "ê"_cp, "╠"_cp, U);
-        } else {
-            fail_method(kSel_Interaction);
-            flags |= 0x700;
-            if (pf) {
-                OLI_Printf(pf, "%s╬bFehler╬r in Interaktion:  "_cp, "");
-                switch (k) {
-                    case 1:
-                        OLI_Printf(pf, "N / N╬\\pl╬r = %.2f > %.2f"_cp, report[0], report[1]);
-                        break;
-                    case 2:
-                        OLI_Printf(pf, "%s / %s╬\\pl╬r = %.2f > %.2f"_cp, sym.shear, sym.shear,
-                                   report[0], report[1]);
-                        break;
-                    case 3:
-                        OLI_Printf(pf, "N╬\\0╬r / N╬\\pl╬r = %.2f > %.2f"_cp, report[0], report[1]);
-                        break;
-                    case 4:
-                        OLI_Printf(pf, "M / M╬\\pl╬r = %.2f > %.2f"_cp, report[0], report[1]);
-                        break;
-                    default:
-                        OLI_Printf(pf, "%s", "unbekannter Fehler !!!");
-                        break;
-                }
-                OLI_Printf(pf, "\n");
+// Plastic interaction of a simple section.
+void Section_Check_Run::Interaction() {
+    double M_limit = 0, U = 0, report[2] = {0, 0};
+    float simple[6];
+    std::copy(values->simple, values->simple + 6, simple);
+    if (gamma_M > 0) simple[4] = static_cast<float>(simple[4] / gamma_M);
+    const int k = st.hooks.interaction
+                      ? st.hooks.interaction(opts, N, M_y, V_z, simple, values->simple_type,
+                                             &M_limit, &U, report, import_record)
+                      : Simple_Interaction(N, M_y, V_z, simple, values->simple_type, &M_limit,
+                                           &U, report);
+    if (k == 0) {
+        method_U = U;
+        *out[6] = M_limit;
+        flags |= 0x4f00;
+        level = Class_Level(U, sv_abs, f_yd, flags_in);
+        if (pf)
+            OLI_Printf(
+                pf,
+                "%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n"_cp,
+                "", M_limit, "ê"_cp, "╠"_cp, U);
+    } else {
+        Fail_Method(kSel_Interaction);
+        flags |= 0x700;
+        if (pf) {
+            OLI_Printf(pf, "%s╬bFehler╬r in Interaktion:  "_cp, "");
+            switch (k) {
+                case 1:
+                    OLI_Printf(pf, "N / N╬\\pl╬r = %.2f > %.2f"_cp, report[0], report[1]);
+                    break;
+                case 2:
+                    OLI_Printf(pf, "%s / %s╬\\pl╬r = %.2f > %.2f"_cp, sym.shear, sym.shear,
+                               report[0], report[1]);
+                    break;
+                case 3:
+                    OLI_Printf(pf, "N╬\\0╬r / N╬\\pl╬r = %.2f > %.2f"_cp, report[0], report[1]);
+                    break;
+                case 4:
+                    OLI_Printf(pf, "M / M╬\\pl╬r = %.2f > %.2f"_cp, report[0], report[1]);
+                    break;
+                default:
+                    OLI_Printf(pf, "%s", "unbekannter Fehler !!!");
+                    break;
             }
+            OLI_Printf(pf, "\n");
         }
     }
+}
 
-    // Plastic limit of the section library.
-    if (sel & kSel_Plastic_Limit) {
-        const double strengths[7] = {0.1 * f,
-                                     0.1 * f_yd,
-                                     0.1 * E,
-                                     values->plastic_limit[0],
-                                     values->plastic_limit[1],
-                                     values->plastic_limit[2],
-                                     values->plastic_limit[3]};
-        PLO_Limit_Result plo{};
-        const int done = st.hooks.plo_calc
-                             ? st.hooks.plo_calc(&turned, strengths, request, values, &plo,
-                                                 st.collect ? &st.collect_block[0] : nullptr)
-                             : 0;
-        if (!done) {
-            fail_method(kSel_Plastic_Limit);
-            P("%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n"_cp);
-        } else {
-            R.plo = plo;
-            if (st.hooks.plo_print && pf) st.hooks.plo_print(pf, &plo);
-            if (plo.flags & 0x1000000) {
-                method_U = std::max(method_U, plo.U);
-                level = Class_Level(plo.U, sv_abs, f_yd, flags_in);
-                *out[6] = std::fabs(plo.M_limit) * 0.01;
-                flags |= 0x4800;
-                if (plo.U > 990000) std::fputs("  pl: U > 0.99e6\n", stdout);
-            }
-        }
-    }
-
-    // Partial-internal-forces method for general thin-walled sections.
-    if (sel & kSel_TSV_Ex) {
-        const double strengths[2] = {0.1 * f, 0.1 * f_yd};
-        TSV_Ex_Line_List* lines = nullptr;
-        TSV_Ex_Result ex{};
-        const int done =
-            TSV_Ex_Check_From_Block(&turned, strengths, request, values, 0, &ex, &lines);
-        if (!done) {
-            fail_method(kSel_TSV_Ex);
-            P("%s╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n"_cp);
-            TSV_Ex_Lines_Free(lines);
-        } else {
-            R.tsv_ex = ex;
-            if (pf) TSV_Ex_Print_Results(pf, 0, "", &turned, &ex, lines);
-            if (st.collect)
-                st.collect_block[1] = lines;
-            else
-                TSV_Ex_Lines_Free(lines);
-            if (ex.flags & kTSV_Ex_Complete) {
-                method_U = std::max(method_U, ex.U_pl);
-                level = Class_Level(ex.U_pl, sv_abs, f_yd, flags_in);
-                *out[6] = std::fabs(ex.M_y) * 0.01;
-                flags |= 0x4800;
-                if (ex.U_pl > 990000) std::fputs("  pl: U > 0.99e6\n", stdout);
-            }
-        }
-    }
-
-    // Partial-internal-forces method for I-type sections.
-    if (sel & kSel_TSV_I) {
-        Section_Force_Vector forces = turned;
-        if (!(sel & kSel_No_Alpha_Limit)) {
-            const float* slot = values->part_block.slot;
-            forces.M_y *= Moment_Limit_Factor(slot[kSlot_Alpha_Pl_Y]);
-            const double kz = Moment_Limit_Factor(slot[kSlot_Alpha_Pl_Z]);
-            forces.M_z *= kz;
-            forces.B *= kz;
-        }
-        const double strengths[2] = {0.1 * f, 0.1 * f_yd};
-        TSV_Result tsv;
-        const int done = TSV_Calc_From_Block(&forces, strengths, request, values, name, &tsv);
-        if (!done || !(tsv.flags & kTSV_Complete)) {
-            fail_method(kSel_TSV_I);
-            if (!done) {
-                P("%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n"_cp);
-            } else if (pf) {
-                const int kind = values->part_block.code & 0xf;
-                if (!(tsv.flags & kTSV_Parts_Computed))
-                    P("%s╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r\n"_cp);
-                else if (!(tsv.flags & kTSV_Shear_Passed))
-                    P("%s╬bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!╬r\n"_cp);
-                else if (!(tsv.flags & kTSV_Limit_Forces))
-                    P(kind == 1 || kind == 14 || kind == 15
-                          ? "%s╬bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n"_cp
-                          : "%s╬bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n"_cp);
-                else if (!(tsv.flags & kTSV_Normal_Within))
-                    P("%s╬bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden !!!╬r\n"_cp);
-                else if (!(tsv.flags & kTSV_Moment_Computed))
-                    P("%s╬bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht aufgenommen werden !!!╬r\n"_cp);
-                else
-                    P("%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n"_cp);
-                P("%s╬bDer Nachweis wird elastisch geführt !!!\n"_cp);
-            }
-            R.tsv = tsv;
-        } else {
-            R.tsv = tsv;
-            if (pf) TSV_Print_I_Section(pf, 0, "", &tsv);
-            method_U = std::max(method_U, tsv.U);
-            level = Class_Level(tsv.U, sv_abs, f_yd, flags_in);
-            *out[6] = std::fabs(M_y >= 0 ? tsv.M_max_s : tsv.M_min_s) * 0.01;
+// Plastic limit of the section library.
+void Section_Check_Run::Plastic_Limit() {
+    const double strengths[7] = {0.1 * f,
+                                 0.1 * f_yd,
+                                 0.1 * E,
+                                 values->plastic_limit[0],
+                                 values->plastic_limit[1],
+                                 values->plastic_limit[2],
+                                 values->plastic_limit[3]};
+    PLO_Limit_Result plo{};
+    const int done = st.hooks.plo_calc
+                         ? st.hooks.plo_calc(&turned, strengths, request, values, &plo,
+                                             st.collect ? &st.collect_block[0] : nullptr)
+                         : 0;
+    if (!done) {
+        Fail_Method(kSel_Plastic_Limit);
+        P("%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n"_cp);
+    } else {
+        R.plo = plo;
+        if (st.hooks.plo_print && pf) st.hooks.plo_print(pf, &plo);
+        if (plo.flags & 0x1000000) {
+            method_U = std::max(method_U, plo.U);
+            level = Class_Level(plo.U, sv_abs, f_yd, flags_in);
+            *out[6] = std::fabs(plo.M_limit) * 0.01;
             flags |= 0x4800;
+            if (plo.U > 990000) std::fputs("  pl: U > 0.99e6\n", stdout);
         }
     }
+}
 
-    // Elastic proofs.
-    double U_el = 0.0;
+// Partial-internal-forces method for general thin-walled sections.
+void Section_Check_Run::General_Partial_Forces() {
+    const double strengths[2] = {0.1 * f, 0.1 * f_yd};
+    TSV_Ex_Line_List* lines = nullptr;
+    TSV_Ex_Result ex{};
+    const int done =
+        TSV_Ex_Check_From_Block(&turned, strengths, request, values, 0, &ex, &lines);
+    if (!done) {
+        Fail_Method(kSel_TSV_Ex);
+        P("%s╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n"_cp);
+        TSV_Ex_Lines_Free(lines);
+    } else {
+        R.tsv_ex = ex;
+        if (pf) TSV_Ex_Print_Results(pf, 0, "", &turned, &ex, lines);
+        if (st.collect)
+            st.collect_block[1] = lines;
+        else
+            TSV_Ex_Lines_Free(lines);
+        if (ex.flags & kTSV_Ex_Complete) {
+            method_U = std::max(method_U, ex.U_pl);
+            level = Class_Level(ex.U_pl, sv_abs, f_yd, flags_in);
+            *out[6] = std::fabs(ex.M_y) * 0.01;
+            flags |= 0x4800;
+            if (ex.U_pl > 990000) std::fputs("  pl: U > 0.99e6\n", stdout);
+        }
+    }
+}
+
+// Partial-internal-forces method for I-type sections.
+void Section_Check_Run::I_Partial_Forces() {
+    Section_Force_Vector forces = turned;
+    if (!(sel & kSel_No_Alpha_Limit)) {
+        const float* slot = values->part_block.slot;
+        forces.M_y *= Moment_Limit_Factor(slot[kSlot_Alpha_Pl_Y]);
+        const double kz = Moment_Limit_Factor(slot[kSlot_Alpha_Pl_Z]);
+        forces.M_z *= kz;
+        forces.B *= kz;
+    }
+    const double strengths[2] = {0.1 * f, 0.1 * f_yd};
+    TSV_Result tsv;
+    const int done = TSV_Calc_From_Block(&forces, strengths, request, values, name, &tsv);
+    if (!done || !(tsv.flags & kTSV_Complete)) {
+        Fail_Method(kSel_TSV_I);
+        if (!done) {
+            P("%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n"_cp);
+        } else if (pf) {
+            const int kind = values->part_block.code & 0xf;
+            if (!(tsv.flags & kTSV_Parts_Computed))
+                P("%s╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r\n"_cp);
+            else if (!(tsv.flags & kTSV_Shear_Passed))
+                P("%s╬bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!╬r\n"_cp);
+            else if (!(tsv.flags & kTSV_Limit_Forces))
+                P(kind == 1 || kind == 14 || kind == 15
+                      ? "%s╬bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n"_cp
+                      : "%s╬bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n"_cp);
+            else if (!(tsv.flags & kTSV_Normal_Within))
+                P("%s╬bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden !!!╬r\n"_cp);
+            else if (!(tsv.flags & kTSV_Moment_Computed))
+                P("%s╬bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht aufgenommen werden !!!╬r\n"_cp);
+            else
+                P("%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n"_cp);
+            P("%s╬bDer Nachweis wird elastisch geführt !!!\n"_cp);
+        }
+        R.tsv = tsv;
+    } else {
+        R.tsv = tsv;
+        if (pf) TSV_Print_I_Section(pf, 0, "", &tsv);
+        method_U = std::max(method_U, tsv.U);
+        level = Class_Level(tsv.U, sv_abs, f_yd, flags_in);
+        *out[6] = std::fabs(M_y >= 0 ? tsv.M_max_s : tsv.M_min_s) * 0.01;
+        flags |= 0x4800;
+    }
+}
+
+// Elastic proofs.
+void Section_Check_Run::Elastic_Proofs() {
     if (sel & M) {
         const double s_Rd = f_yd, t_Rd = kInvSqrt3 * f_yd;
         double sv_Rd = s_Rd;
@@ -787,26 +801,7 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
         R.sigma_Rd = s_Rd / 10, R.tau_Rd = t_Rd / 10, R.sigma_v_Rd = sv_Rd / 10;
         R.U_sigma = U_s, R.U_tau = U_t, R.U_v = U_v, R.U_el = U_el;
         flags |= kCheck_Proof_Valid;
-        if (pf) {
-            const char* sep = "";
-            OLI_Printf(pf, "%s", "");
-            if (sel & kSel_Sigma) {
-                OLI_Printf(pf, "%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"_cp, sep, "╠"_cp, "╠"_cp,
-                           sig_abs, s_Rd, U_s);
-                sep = ",  ";
-            }
-            if (sel & kSel_Tau) {
-                OLI_Printf(pf, "%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"_cp, sep, "Í"_cp, "Í"_cp,
-                           tau_abs, t_Rd, U_t);
-                sep = ",  ";
-            }
-            if (sel & kSel_Sigma_V)
-                OLI_Printf(pf, "%s%s╬\\v╬r/%s╬\\vR,d╬r = %.1f/%.1f = %.3f"_cp, sep, "╠"_cp, "╠"_cp,
-                           sv_abs, sv_Rd, U_v);
-            if (sel & kSel_El749) OLI_Printf(pf, "  (El. 749)");
-            if (sel & kSel_El750) OLI_Printf(pf, "  (El. 750)");
-            OLI_Printf(pf, "\n");
-        }
+        Print_Elastic_Proofs(s_Rd, t_Rd, sv_Rd, U_s, U_t, U_v);
         *out[9] = U_el;
     } else {
         *out[9] = method_U;
@@ -815,50 +810,77 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
         *out[5] = U_el * f_yd;
         flags |= kCheck_Governing_Stress;
     }
+}
 
-    // c/t classification.
-    if (sel & kSel_Classification) {
-        Parts_Plate_Request pr{};
-        pr.rule = mode;
-        pr.flags = PLATE_FLAG_EPS_SIGMA;
-        if (alu && AlGuete_Is_Class_B(grade)) pr.flags |= PLATE_FLAG_ALU_CLASS_B;
-        if (alu && !catalogue) pr.flags |= PLATE_FLAG_WELDED;
-        if (fire) pr.flags |= PLATE_FLAG_EPS_FACTOR;
-        pr.f_y = f_y;
-        pr.E = E;
-        pr.f_d = f_yd;
-        pr.eps_factor = class_factor;
-        Parts_Plate_Result ppr{};
-        if (Parts_Plate_Buckling_Check(&pr, &ppr)) {
-            const int k = 2 - level;
-            R.U_ct1 = ppr.value[3 + k];
-            R.U_ct2 = ppr.value[k];
-            const double eps = ppr.value[12];
-            *out[7] = R.U_ct1, *out[8] = R.U_ct2;
-            R.class_code = level == 1 ? 1 : level == 2 ? 0 : 2;
-            R.U_ct = std::max(R.U_ct1, R.U_ct2);
-            flags |= kCheck_Classified;
-            if (pf) {
-                if (mode == kCheck_DIN18800)
-                    OLI_Printf(pf,
-                               "%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s╬\\o-o╬r = "
-                               "%.3f,  %s╬\\--o╬r = %.3f\n"_cp,
-                               "", sym.ct,
-                               level == 0   ? "12-14"
-                               : level == 1 ? "15"
-                                            : "18",
-                               "¥"_cp, eps, "Ë"_cp, R.U_ct1, "Ë"_cp, R.U_ct2);
-                else
-                    OLI_Printf(pf,
-                               "%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s╬\\o-o╬r = %.3f,  "
-                               "%s╬\\--o╬r = %.3f\n"_cp,
-                               "", sym.ct, alu ? "EN 1999-1-1, Tab. 6.2" : "EN 1993-1-1, Tab. 5.2",
-                               3 - level, "¥"_cp, eps, "Ë"_cp, R.U_ct1, "Ë"_cp, R.U_ct2);
-            }
+void Section_Check_Run::Print_Elastic_Proofs(double s_Rd, double t_Rd, double sv_Rd, double U_s,
+                                             double U_t, double U_v) const {
+    if (!pf) return;
+    {
+        const char* sep = "";
+        OLI_Printf(pf, "%s", "");
+        if (sel & kSel_Sigma) {
+            OLI_Printf(pf, "%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"_cp, sep, "╠"_cp, "╠"_cp,
+                       sig_abs, s_Rd, U_s);
+            sep = ",  ";
+        }
+        if (sel & kSel_Tau) {
+            OLI_Printf(pf, "%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"_cp, sep, "Í"_cp, "Í"_cp,
+                       tau_abs, t_Rd, U_t);
+            sep = ",  ";
+        }
+        if (sel & kSel_Sigma_V)
+            OLI_Printf(pf, "%s%s╬\\v╬r/%s╬\\vR,d╬r = %.1f/%.1f = %.3f"_cp, sep, "╠"_cp, "╠"_cp,
+                       sv_abs, sv_Rd, U_v);
+        if (sel & kSel_El749) OLI_Printf(pf, "  (El. 749)");
+        if (sel & kSel_El750) OLI_Printf(pf, "  (El. 750)");
+        OLI_Printf(pf, "\n");
+    }
+}
+
+// c/t classification.
+void Section_Check_Run::Classification() {
+    Parts_Plate_Request pr{};
+    pr.rule = mode;
+    pr.flags = PLATE_FLAG_EPS_SIGMA;
+    if (alu && AlGuete_Is_Class_B(grade)) pr.flags |= PLATE_FLAG_ALU_CLASS_B;
+    if (alu && !catalogue) pr.flags |= PLATE_FLAG_WELDED;
+    if (fire) pr.flags |= PLATE_FLAG_EPS_FACTOR;
+    pr.f_y = f_y;
+    pr.E = E;
+    pr.f_d = f_yd;
+    pr.eps_factor = class_factor;
+    Parts_Plate_Result ppr{};
+    if (Parts_Plate_Buckling_Check(&pr, &ppr)) {
+        const int k = 2 - level;
+        R.U_ct1 = ppr.value[3 + k];
+        R.U_ct2 = ppr.value[k];
+        const double eps = ppr.value[12];
+        *out[7] = R.U_ct1, *out[8] = R.U_ct2;
+        R.class_code = level == 1 ? 1 : level == 2 ? 0 : 2;
+        R.U_ct = std::max(R.U_ct1, R.U_ct2);
+        flags |= kCheck_Classified;
+        if (pf) {
+            if (mode == kCheck_DIN18800)
+                OLI_Printf(pf,
+                           "%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s╬\\o-o╬r = "
+                           "%.3f,  %s╬\\--o╬r = %.3f\n"_cp,
+                           "", sym.ct,
+                           level == 0   ? "12-14"
+                           : level == 1 ? "15"
+                                        : "18",
+                           "¥"_cp, eps, "Ë"_cp, R.U_ct1, "Ë"_cp, R.U_ct2);
+            else
+                OLI_Printf(pf,
+                           "%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s╬\\o-o╬r = %.3f,  "
+                           "%s╬\\--o╬r = %.3f\n"_cp,
+                           "", sym.ct, alu ? "EN 1999-1-1, Tab. 6.2" : "EN 1993-1-1, Tab. 5.2",
+                           3 - level, "¥"_cp, eps, "Ë"_cp, R.U_ct1, "Ë"_cp, R.U_ct2);
         }
     }
+}
 
-    // Flexural buckling after EN 1993-1-1 6.3.1.
+// Flexural buckling after EN 1993-1-1 6.3.1.
+double Section_Check_Run::Buckling(double gamma_M_buckling) {
     double U_b = 0.0;
     if (sel & (kSel_Buckling_Y | kSel_Buckling_Z | kSel_Buckling_None)) {
         if (N >= 0) {
@@ -927,15 +949,79 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
             }
         }
     }
+    return U_b;
+}
+
+}  // namespace
+
+int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, double T_t, double M_y,
+                      double M_z, double T_w, double B, const Section_Request* request,
+                      const Profile_Name_Record* name, Profile_Values* values, double gamma_M,
+                      double* out1, double* out2, double* out3, double* out4, double* out5,
+                      double* out6, double* out7, double* out8, double* out9,
+                      double gamma_M_buckling, double* out_buckling, int flags_in, int full,
+                      FILE* section_file, const void* import_record, Section_Check_Result* result) {
+    Settings& st = S();
+    double dummy[10];
+    double* out[10] = {nullptr, out1, out2, out3, out4, out5, out6, out7, out8, out9};
+    for (int i = 1; i <= 9; ++i) {
+        if (!out[i]) out[i] = &dummy[i];
+        *out[i] = 0.0;
+    }
+    double dummy_b = 0;
+    double& U_b_out = out_buckling ? *out_buckling : dummy_b;
+    U_b_out = 0.0;
+    Section_Check_Result local{};
+    Section_Check_Result& R = result ? *result : local;
+    R = Section_Check_Result{};
+    R.class_code = -1;
+    if (opts) R.opts[0] = opts[0], R.opts[1] = opts[1];
+    TSV_Result_Defaults(&R.tsv);
+    R.tsv_ex.U_pl = -1.0;
+    if (st.collect) st.collect_block[0] = st.collect_block[1] = nullptr;
+    if (!request || !values || !name) {
+        R.flags = kCheck_Not_Computable;
+        return R.flags;
+    }
+    // The plastic limit asked for (option word 0 = 4) on a section that no
+    // method prepared yet: the block and the plastic-limit values are
+    // prepared here with the built-in settings; a section that does not
+    // qualify stays unprepared and takes the elastic proofs.
+    if (Option(values, 0) == 4 && !(values->part_block.code & SECTION_PART_PREPARED))
+        PLO_Prepare_Check_Part(nullptr, request, values, name);
+
+    Section_Check_Run c{st, R, out, opts, request, name, values, N, V_y, V_z, T_t, M_y, M_z, T_w,
+                        B, gamma_M, flags_in, full, import_record};
+    c.sel = Check_Selection_Word(opts, request, name, values, full);
+    c.Print_Forces();
+    c.fire = (c.sel & kSel_Fire) != 0;
+    if (c.type < 0) return c.Modulus_Section();
+    if (!c.Stresses(section_file)) {
+        R.flags = kCheck_Not_Computable;
+        return R.flags;
+    }
+    c.Material();
+    R.sel_initial = c.sel;
+    c.Plastic_Reserve_Moduli();
+    c.Stress_Results();
+    c.Turn_Forces();
+    if (c.sel & kSel_Interaction) c.Interaction();
+    if (c.sel & kSel_Plastic_Limit) c.Plastic_Limit();
+    if (c.sel & kSel_TSV_Ex) c.General_Partial_Forces();
+    if (c.sel & kSel_TSV_I) c.I_Partial_Forces();
+    c.Elastic_Proofs();
+    if (c.sel & kSel_Classification) c.Classification();
+    const double U_b = c.Buckling(gamma_M_buckling);
     U_b_out = U_b;
 
-    R.sel_final = sel;
-    R.flags = flags;
+    R.sel_final = c.sel;
+    R.flags = c.flags;
     R.U_proof = *out[9];
     R.U_b = U_b;
     R.U_total = std::max({R.U_ct, R.U_proof, R.U_b});
-    return flags;
+    return c.flags;
 }
+
 
 int32_t Section_Check_Call(const int32_t* opts, double N, double V_y, double V_z, double T_t,
                            double M_y, double M_z, double T_w, double B,

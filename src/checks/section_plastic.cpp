@@ -80,44 +80,34 @@ struct List {
     }
 };
 
-}  // namespace
 
-int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int switch_b, int fire,
-                          int checks, double N, double M_y, double M_z, double V_y, double V_z,
-                          double T_t, double T_w, double B, double* U_out, double* U_res_out,
-                          double* U_ct_out, FILE* file, int detail) {
-    double r1 = 0.0, r2 = 0.0, r3 = 0.0;
-    auto finish = [&](int code) {
-        if (U_out) *U_out = r1;
-        if (U_res_out) *U_res_out = r2;
-        if (U_ct_out) *U_ct_out = r3;
-        return code;
-    };
-    const Printer P{file, detail, Print_Line_Prefix};
-    if (!profile) return finish(kPlastic_Not_Possible);
+// A refusal: the check is not possible for this profile or these forces.
+void Refuse(const Printer& P, Printf_Format<const char*, const char*> text) {
+    if (P.level >= 1) P(text, P.pre, Markup_Error_Exclamation());
+}
+
+// Forces below the noise of a load combination count as zero.
+void Remove_Noise(Cross_Section_Forces& f) {
     auto noise = [](double& v, double limit) {
         if (std::fabs(v) < limit) v = 0.0;
     };
-    noise(N, 10), noise(V_y, 10), noise(V_z, 10);
-    noise(M_y, 100), noise(M_z, 100), noise(T_t, 100), noise(T_w, 100), noise(B, 1000);
-    if (checks &&
-        std::max({std::fabs(N), std::fabs(M_y), std::fabs(M_z), std::fabs(V_y), std::fabs(V_z),
-                  std::fabs(T_t), std::fabs(T_w), std::fabs(B)}) < 0.001) {
-        if (detail >= 1)
-            P("%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n"_cp, P.pre,
-              Markup_Warning_Exclamation());
-        return finish(kPlastic_Checked);
-    }
+    noise(f.N, 10), noise(f.V_y, 10), noise(f.V_z, 10);
+    noise(f.M_y, 100), noise(f.M_z, 100), noise(f.T_t, 100), noise(f.T_w, 100), noise(f.B, 1000);
+}
 
-    // Admission.
-    auto refuse = [&](Printf_Format<const char*, const char*> text) {
-        if (detail >= 1) P(text, P.pre, Markup_Error_Exclamation());
-        return finish(kPlastic_Not_Possible);
-    };
-    const Steel_Profile& p0 = *profile;
-    if (p0.source == kProfile_Imported)
-        return refuse("%sX7-SILOX-Profil: Berechnung nicht möglich %s\n"_cp);
-    Shape shape;
+bool All_Zero(const Cross_Section_Forces& f) {
+    return std::max({std::fabs(f.N), std::fabs(f.M_y), std::fabs(f.M_z), std::fabs(f.V_y),
+                     std::fabs(f.V_z), std::fabs(f.T_t), std::fabs(f.T_w), std::fabs(f.B)}) <
+           0.001;
+}
+
+// The shape of a profile the closed form covers; false (and the refusal
+// printed) for any other.
+bool Admitted_Shape(const Steel_Profile& p0, const Printer& P, Shape& shape) {
+    if (p0.source == kProfile_Imported) {
+        Refuse(P, "%sX7-SILOX-Profil: Berechnung nicht möglich %s\n"_cp);
+        return false;
+    }
     if (Profile_Types_Match(4, p0.type))
         shape = Shape::I;
     else if (p0.type == kType_Rectangular_Hollow)
@@ -126,34 +116,96 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
         shape = Shape::Tube;
     else if (p0.type == kType_Flat_Bar)
         shape = Shape::Flat;
-    else
-        return refuse("%sBerechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich %s\n"_cp);
+    else {
+        Refuse(P, "%sBerechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich %s\n"_cp);
+        return false;
+    }
     auto differ = [](double a, double b) {
         return std::fabs(a - b) > 0.1 * std::max(std::fabs(a), std::fabs(b));
     };
-    if (shape == Shape::I && (differ(p0.d3, p0.d5) || differ(p0.d4, p0.d6)))
-        return refuse(
-            "%sI-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht möglich "
-            "%s\n"_cp);
-
-    if (checks && U_ct_out && shape != Shape::Flat) {
-        r3 = Section_Class_Utilisation(profile, 0, -N, -M_y, -M_z, gamma_M, switch_b, fire, file,
-                                       detail);
-        r1 = std::max(r1, r3);
+    if (shape == Shape::I && (differ(p0.d3, p0.d5) || differ(p0.d4, p0.d6))) {
+        Refuse(P,
+               "%sI-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht möglich "
+               "%s\n"_cp);
+        return false;
     }
+    return true;
+}
 
-    // A tube carries the resultants.
-    const bool tube = shape == Shape::Tube;
-    bool both_V = false, both_M = false;
+// One plastic check: the forces, the plastic values and the resistances as
+// the proofs of EN 1993-1-1 6.2 reduce them one after the other.
+struct Plastic_Check {
+    Printer P;
+    int detail;
+    Shape shape;
+    double gamma_M;
+    const char* g;  // subscript of gamma: "0" or ",fi"
+    const char* x = Times_Sign;
+    bool tube = shape == Shape::Tube;
+
+    double N = 0, M_y = 0, M_z = 0, V_y = 0, V_z = 0, T_t = 0, T_w = 0, B = 0;
+    bool both_V = false, both_M = false;  // a tube's two components joined
+    bool has_N = false, has_Vy = false, has_Vz = false, has_My = false, has_Mz = false,
+         has_T = false;
+
+    double h = 0, t_w = 0, b_fo = 0, t_fo = 0, b_fu = 0, t_fu = 0, f_y = 0, E = 0;
+    Steel_Profile q{};  // with its plastic moduli
+    double A = 0, N_pl = 0, M_pl_y = 0, M_pl_z = 0, V_pl_z = 0, V_pl_y = 0;
+
+    History hN{}, hVz{}, hVy{}, hMy{}, hMz{};
+    double tau_Rd = 0, tau_t = 0;
+    double V_Rd_z = 0, V_Rd_y = 0;
+    double rho_z = 0, rho_y = 0;
+    bool cap_z = false, cap_y = false;
+    double A_w = 0, A_f = 0, A_V = 0, N_Rd = 0;
+    bool reduced = false;  // N_Rd reduced by shear
+    double n = 0;          // |N_Ed| / N_Rd
+    double M_Rd_y = 0, M_Rd_z = 0;
+    double U_resistance = 0;
+
+    void Set_Forces(const Cross_Section_Forces& f);
+    void Set_Geometry(const Steel_Profile& p0);
+    void Print_Forces() const;
+    bool Premises(const Steel_Profile* profile, int switch_b, FILE* file);
+    void Plastic_Values(const Steel_Profile& p0);
+    void Proofs();
+    bool Over(double u) {
+        U_resistance = std::max(U_resistance, u);
+        return u > 1.0;
+    }
+    double Torsion();
+    void Shear_Reduced_By_Torsion();
+    double Shear();
+    void Shear_Reduction_Factors();
+    void Normal_Force_Reduced_By_Shear();
+    double Normal_Force();
+    void Bending_Reduced_By_Shear();
+    void Bending_Reduced_By_Normal_Force();
+    void Normal_Force_Factors_I(const char* nb, const char* red, double& f_Ny, double& f_Nz);
+    double Bending();
+};
+
+// A tube carries the resultants.
+void Plastic_Check::Set_Forces(const Cross_Section_Forces& f) {
+    N = f.N, M_y = f.M_y, M_z = f.M_z, V_y = f.V_y, V_z = f.V_z, T_t = f.T_t, T_w = f.T_w, B = f.B;
     if (tube) {
         both_V = std::fabs(V_y) > 10 && std::fabs(V_z) > 10;
         both_M = std::fabs(M_y) > 100 && std::fabs(M_z) > 100;
         V_z = std::hypot(V_y, V_z), V_y = 0.0;
         M_y = std::hypot(M_y, M_z), M_z = 0.0;
     }
-    const bool has_N = std::fabs(N) > 10, has_Vy = std::fabs(V_y) > 10,
-               has_Vz = std::fabs(V_z) > 10, has_My = std::fabs(M_y) > 100,
-               has_Mz = std::fabs(M_z) > 100, has_T = std::fabs(T_t) > 100;
+    has_N = std::fabs(N) > 10, has_Vy = std::fabs(V_y) > 10, has_Vz = std::fabs(V_z) > 10;
+    has_My = std::fabs(M_y) > 100, has_Mz = std::fabs(M_z) > 100, has_T = std::fabs(T_t) > 100;
+}
+
+void Plastic_Check::Set_Geometry(const Steel_Profile& p0) {
+    h = p0.d1, t_w = p0.d2;
+    b_fo = p0.d3, t_fo = p0.d4;
+    b_fu = shape == Shape::I ? p0.d5 : p0.d3, t_fu = shape == Shape::I ? p0.d6 : p0.d4;
+    f_y = p0.material.f_y, E = p0.material.E;
+}
+
+void Plastic_Check::Print_Forces() const {
 
     if (P && detail >= 1) {
         if (both_V || both_M) {
@@ -185,47 +237,49 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
         if (std::fabs(B) > 1000) P("%sB╬\\Ed╬r = %.2lf kNm²"_cp, l.Sep(), B * 1e-9);
         P("\n");
     }
+}
 
-    const double h = p0.d1, t_w = p0.d2;
-    const double b_fo = shape == Shape::I ? p0.d3 : p0.d3, t_fo = p0.d4;
-    const double b_fu = shape == Shape::I ? p0.d5 : p0.d3, t_fu = shape == Shape::I ? p0.d6 : p0.d4;
-    const double f_y = p0.material.f_y, E = p0.material.E;
-
-    if (checks && shape == Shape::I) {
+// The class and shear-buckling premises of an I-profile and the warping
+// torsion the closed form leaves out; false (and the refusal printed) when
+// the check is not possible.
+bool Plastic_Check::Premises(const Steel_Profile* profile, int switch_b, FILE* file) {
+    if (shape == Shape::I) {
         int fails = 0;
         FILE* f1 = detail >= 1 ? file : nullptr;
         if (has_N || has_My || has_Mz)
             fails |=
                 Check_Section_Class_Method(profile, 1, -N, -M_y, -M_z, gamma_M, switch_b, 0, f1, 1);
         if (has_Vy || has_Vz) fails |= Check_Shear_Buckling(h - t_fo - t_fu, t_w, f_y, E, f1, 1);
-        if (fails) return refuse("%sNachweis nicht möglich %s\n"_cp);
-    }
-    if (checks) {
-        if (tube || shape == Shape::Flat) {
-            if (std::fabs(T_w) > 100 || std::fabs(B) > 1000) {
-                if (detail >= 1)
-                    P("%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
-                      "berücksichtigt.\n"_cp,
-                      P.pre, tube ? "Hohlprofil" : "Flachstahl");
-            }
-            T_w = B = 0.0;
-        } else if (std::fabs(T_w) > 0.001 || std::fabs(B) > 0.001) {
-            return refuse("%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n"_cp);
+        if (fails) {
+            Refuse(P, "%sNachweis nicht möglich %s\n"_cp);
+            return false;
         }
     }
+    if (tube || shape == Shape::Flat) {
+        if (std::fabs(T_w) > 100 || std::fabs(B) > 1000) {
+            if (detail >= 1)
+                P("%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
+                  "berücksichtigt.\n"_cp,
+                  P.pre, tube ? "Hohlprofil" : "Flachstahl");
+        }
+        T_w = B = 0.0;
+    } else if (std::fabs(T_w) > 0.001 || std::fabs(B) > 0.001) {
+        Refuse(P, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n"_cp);
+        return false;
+    }
+    return true;
+}
 
-    // Plastic values.
-    Steel_Profile q = p0;
+void Plastic_Check::Plastic_Values(const Steel_Profile& p0) {
+    q = p0;
     Set_Plastic_Moduli_Flag(1);
     Compute_Profile_Values(&q, nullptr, 0, "");
     Set_Plastic_Moduli_Flag(0);
-    const double A = q.A;
-    const double N_pl = A * f_y / gamma_M;
-    const double M_pl_y = q.W_pl_y * f_y / gamma_M, M_pl_z = q.W_pl_z * f_y / gamma_M;
-    const double V_pl_z = q.A_vz * f_y / (kSqrt3 * gamma_M);
-    const double V_pl_y = q.A_vy * f_y / (kSqrt3 * gamma_M);
-    const char* g = fire ? ",fi" : "0";
-    const char* x = Times_Sign;
+    A = q.A;
+    N_pl = A * f_y / gamma_M;
+    M_pl_y = q.W_pl_y * f_y / gamma_M, M_pl_z = q.W_pl_z * f_y / gamma_M;
+    V_pl_z = q.A_vz * f_y / (kSqrt3 * gamma_M);
+    V_pl_y = q.A_vy * f_y / (kSqrt3 * gamma_M);
     if (P) {
         P("%s%s", P.pre, "plastische Kenngrößen: "_cp);
         List l{P};
@@ -255,63 +309,70 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
               x, g, V_pl_y * 0.001);
         P("\n");
     }
-    if (!checks) return finish(kPlastic_Checked);
+}
 
-    auto end_over = [&](double u) {
-        r2 = std::max(r2, u);
-        r1 = std::max(r1, r2);
-        return finish(kPlastic_Checked);
-    };
-    History hN, hVz, hVy, hMy, hMz;
+// The proofs in the order of EN 1993-1-1 6.2; the first utilisation above 1
+// ends them.
+void Plastic_Check::Proofs() {
+    if (Over(Torsion())) return;
+    Shear_Reduced_By_Torsion();
+    if (Over(Shear())) return;
+    Shear_Reduction_Factors();
+    Normal_Force_Reduced_By_Shear();
+    if (Over(Normal_Force())) return;
+    Bending_Reduced_By_Shear();
+    Bending_Reduced_By_Normal_Force();
+    Over(Bending());
+}
 
-    // Torsion, EN 1993-1-1 6.2.7.
-    const double tau_Rd = Div_By_Sqrt3(f_y, gamma_M);
-    double tau_t = 0.0;
-    if (has_T) {
-        double W_t = 0.0;
-        switch (shape) {
-            case Shape::Tube: {
-                const double r_m = (h - t_w) / 2;
-                W_t = 2 * std::numbers::pi * t_w * r_m * r_m;
-                break;
-            }
-            case Shape::Hollow: {
-                const double hh = h - t_fo, bb = b_fo - t_w;
-                double A_m = hh * bb;
-                if (q.rolled) {
-                    double c_o = 0, c_u = 0, c_2 = 0;
-                    Get_Profile_Corner_Legs(&q, &c_o, &c_u, &c_2);
-                    const double r = (c_o + c_u) / 2;
-                    A_m = r * (std::numbers::pi * r + 2 * (bb - 2 * r)) + (hh - 2 * r) * bb;
-                }
-                W_t = 2 * std::min(t_w, t_fo) * A_m;
-                break;
-            }
-            case Shape::Flat:
-                Rect_Torsion_Values(t_w, h, &W_t);
-                break;
-            case Shape::I:
-                W_t = q.I_T / std::max({t_fo, t_fu, t_w});
-                break;
+// Torsion, EN 1993-1-1 6.2.7.
+double Plastic_Check::Torsion() {
+    tau_Rd = Div_By_Sqrt3(f_y, gamma_M);
+    if (!has_T) return 0.0;
+    double W_t = 0.0;
+    switch (shape) {
+        case Shape::Tube: {
+            const double r_m = (h - t_w) / 2;
+            W_t = 2 * std::numbers::pi * t_w * r_m * r_m;
+            break;
         }
-        tau_t = W_t > 0 ? std::fabs(T_t) / W_t : 0.0;
-        double U_T = tau_Rd > 0 ? tau_t / tau_Rd : 0.0;
-        if (std::fabs(tau_t - tau_Rd) < 0.01) U_T = 1.0;
-        U_T = Clamp_One(U_T);
-        if (P) {
-            P.Title("Torsion\n");
-            const char* min = tube ? "" : "min ";
-            P("%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/%sW╬\\t╬r = %.2lf N/mm²"_cp, P.pre, min, tau_t);
-            if (detail >= 2) P(",  %sW╬\\t╬r = %.2lf cm·"_cp, min, W_t * 0.001);
-            P("\n");
-            P.Proof("Í╬\\t,Ed╬r/Í╬\\Rd╬r"_cp, U_T);
+        case Shape::Hollow: {
+            const double hh = h - t_fo, bb = b_fo - t_w;
+            double A_m = hh * bb;
+            if (q.rolled) {
+                double c_o = 0, c_u = 0, c_2 = 0;
+                Get_Profile_Corner_Legs(&q, &c_o, &c_u, &c_2);
+                const double r = (c_o + c_u) / 2;
+                A_m = r * (std::numbers::pi * r + 2 * (bb - 2 * r)) + (hh - 2 * r) * bb;
+            }
+            W_t = 2 * std::min(t_w, t_fo) * A_m;
+            break;
         }
-        r2 = std::max(r2, U_T);
-        if (U_T > 1.0) return end_over(U_T);
+        case Shape::Flat:
+            Rect_Torsion_Values(t_w, h, &W_t);
+            break;
+        case Shape::I:
+            W_t = q.I_T / std::max({t_fo, t_fu, t_w});
+            break;
     }
+    tau_t = W_t > 0 ? std::fabs(T_t) / W_t : 0.0;
+    double U_T = tau_Rd > 0 ? tau_t / tau_Rd : 0.0;
+    if (std::fabs(tau_t - tau_Rd) < 0.01) U_T = 1.0;
+    U_T = Clamp_One(U_T);
+    if (P) {
+        P.Title("Torsion\n");
+        const char* min = tube ? "" : "min ";
+        P("%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/%sW╬\\t╬r = %.2lf N/mm²"_cp, P.pre, min, tau_t);
+        if (detail >= 2) P(",  %sW╬\\t╬r = %.2lf cm·"_cp, min, W_t * 0.001);
+        P("\n");
+        P.Proof("Í╬\\t,Ed╬r/Í╬\\Rd╬r"_cp, U_T);
+    }
+    return U_T;
+}
 
-    // Shear resistance reduced by torsion, EN 1993-1-1 6.2.7(9).
-    double V_Rd_z = V_pl_z, V_Rd_y = V_pl_y;
+// Shear resistance reduced by torsion, EN 1993-1-1 6.2.7(9).
+void Plastic_Check::Shear_Reduced_By_Torsion() {
+    V_Rd_z = V_pl_z, V_Rd_y = V_pl_y;
     if (has_T && (has_Vy || has_Vz)) {
         double f_z, f_y_fac, tau_z = tau_t, tau_y = tau_t, W_z = 0, W_y = 0;
         auto root = [](double v) { return v > 0 ? std::sqrt(v) : 0.0; };
@@ -360,31 +421,31 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
             if (has_Vy) line(false);
         }
     }
+}
 
-    // Shear, EN 1993-1-1 6.2.6.
-    if (has_Vy || has_Vz) {
-        P.Title(has_T ? "Querkraft und Torsion\n" : "Querkraft\n");
-        double U_V = 0.0;
-        if (has_Vz) {
-            const double u = Clamp_One(V_Rd_z > 0 ? std::fabs(V_z) / V_Rd_z : 1000.0);
-            if (tube)
-                P.Proof(Fmt_Static("V╬\\Ed╬r/V╬\\%s,Rd╬r"_cp, hVz.Bare().c_str()), u);
-            else
-                P.Proof(Fmt_Static("|V╬\\z,Ed╬r|/V╬\\%sz,Rd╬r"_cp, hVz.Rd()), u);
-            U_V = std::max(U_V, u);
-        }
-        if (has_Vy) {
-            const double u = Clamp_One(V_Rd_y > 0 ? std::fabs(V_y) / V_Rd_y : 1000.0);
-            P.Proof(Fmt_Static("|V╬\\y,Ed╬r|/V╬\\%sy,Rd╬r"_cp, hVy.Rd()), u);
-            U_V = std::max(U_V, u);
-        }
-        r2 = std::max(r2, U_V);
-        if (U_V > 1.0) return end_over(U_V);
+// Shear, EN 1993-1-1 6.2.6.
+double Plastic_Check::Shear() {
+    if (!(has_Vy || has_Vz)) return 0.0;
+    P.Title(has_T ? "Querkraft und Torsion\n" : "Querkraft\n");
+    double U_V = 0.0;
+    if (has_Vz) {
+        const double u = Clamp_One(V_Rd_z > 0 ? std::fabs(V_z) / V_Rd_z : 1000.0);
+        if (tube)
+            P.Proof(Fmt_Static("V╬\\Ed╬r/V╬\\%s,Rd╬r"_cp, hVz.Bare().c_str()), u);
+        else
+            P.Proof(Fmt_Static("|V╬\\z,Ed╬r|/V╬\\%sz,Rd╬r"_cp, hVz.Rd()), u);
+        U_V = std::max(U_V, u);
     }
+    if (has_Vy) {
+        const double u = Clamp_One(V_Rd_y > 0 ? std::fabs(V_y) / V_Rd_y : 1000.0);
+        P.Proof(Fmt_Static("|V╬\\y,Ed╬r|/V╬\\%sy,Rd╬r"_cp, hVy.Rd()), u);
+        U_V = std::max(U_V, u);
+    }
+    return U_V;
+}
 
-    // Reduction factor rho of EN 1993-1-1 6.2.8 (6.2.10 for torsion).
-    double rho_z = 0.0, rho_y = 0.0;
-    bool cap_z = false, cap_y = false;
+// Reduction factor rho of EN 1993-1-1 6.2.8 (6.2.10 for torsion).
+void Plastic_Check::Shear_Reduction_Factors() {
     auto rho_of = [](double V, double V_Rd, bool& capped) {
         if (!(std::fabs(V) > 0.5 * V_Rd)) return 0.0;
         const double r = std::pow(std::fabs(V) / (0.5 * V_Rd) - 1, 2);
@@ -460,13 +521,15 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
             P("\n");
         }
     }
+}
 
-    // Normal force with shear.
+// Normal force with shear.
+void Plastic_Check::Normal_Force_Reduced_By_Shear() {
     const double h_w = shape == Shape::I ? h - t_fo - t_fu : h - 2 * t_fo;
-    double A_w = shape == Shape::I ? h_w * t_w : 2 * h_w * t_w;
-    double A_f = shape == Shape::I ? b_fo * t_fo + b_fu * t_fu : 2 * b_fo * t_fo;
-    double A_V = A, N_Rd = N_pl;
-    const bool reduced = has_N && (rho_z > 0 || rho_y > 0);
+    A_w = shape == Shape::I ? h_w * t_w : 2 * h_w * t_w;
+    A_f = shape == Shape::I ? b_fo * t_fo + b_fu * t_fu : 2 * b_fo * t_fo;
+    A_V = A, N_Rd = N_pl;
+    reduced = has_N && (rho_z > 0 || rho_y > 0);
     if (reduced) {
         hN.text += "V,";
         double dA_w = 0, dA_f = 0;
@@ -506,22 +569,23 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
             }
         }
     }
+}
 
-    // Normal force.
-    double n = 0.0;
-    if (has_N) {
-        const double U_N = Clamp_One(N_Rd > 0 ? std::fabs(N) / N_Rd : 1000.0);
-        if (!reduced) P.Title("Normalkraft\n");
-        P.Proof(Fmt_Static("|N╬\\Ed╬r|/N╬\\%sRd╬r"_cp, hN.Rd()), U_N);
-        r2 = std::max(r2, U_N);
-        // With shear a normal force above N_V,Rd ends the check with its
-        // utilisation above 1 like any other.
-        if (U_N > 1.0) return end_over(U_N);
-        n = U_N;
-    }
+// Normal force.
+double Plastic_Check::Normal_Force() {
+    if (!has_N) return 0.0;
+    const double U_N = Clamp_One(N_Rd > 0 ? std::fabs(N) / N_Rd : 1000.0);
+    if (!reduced) P.Title("Normalkraft\n");
+    P.Proof(Fmt_Static("|N╬\\Ed╬r|/N╬\\%sRd╬r"_cp, hN.Rd()), U_N);
+    // With shear a normal force above N_V,Rd ends the check with its
+    // utilisation above 1 like any other.
+    n = U_N;
+    return U_N;
+}
 
-    // Bending with shear.
-    double M_Rd_y = M_pl_y, M_Rd_z = M_pl_z;
+// Bending with shear.
+void Plastic_Check::Bending_Reduced_By_Shear() {
+    M_Rd_y = M_pl_y, M_Rd_z = M_pl_z;
     const bool reduce_My = has_My && rho_z > 0, reduce_Mz = has_Mz && rho_y > 0;
     if (reduce_My || reduce_Mz) {
         P.Title(has_T ? "Biegung und Querkraft/Torsion\n" : "Biegung und Querkraft\n");
@@ -574,8 +638,10 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
               x, M_Rd_z * 1e-6);
         }
     }
+}
 
-    // Bending with normal force, EN 1993-1-1 6.2.9.1.
+// Bending with normal force, EN 1993-1-1 6.2.9.1.
+void Plastic_Check::Bending_Reduced_By_Normal_Force() {
     if (has_N && (has_My || has_Mz)) {
         double f_Ny = 1.0, f_Nz = 1.0;
         const std::string nb = hN.Bare();
@@ -628,63 +694,9 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
                 f_Nz = std::min(fz_, 1.0);
                 break;
             }
-            case Shape::I: {
-                const double A_w_r = A_w * (1 - rho_z), A_f_r = A_f * (1 - rho_y);
-                const double a = std::min(0.5, (A_V - A_f_r) / A_V);
-                if (has_My) {
-                    const double N_lim = std::min(0.25 * N_Rd, 0.5 * A_w_r * f_y / gamma_M);
-                    if (P && lvl2) {
-                        P("%sAbminderung M╬\\y╬r:  "_cp, P.pre);
-                        P("N╬\\c,lim╬r = min(0.25%sN╬\\%sRd╬r, 0.5%sA╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = "
-                          "%.2lf kN"_cp,
-                          x, hN.Rd(), x, x, N_lim * 0.001);
-                        P(",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r"_cp, x);
-                        if (rho_z > 0) P("%s(1-╦╬\\z╬r)"_cp, x);
-                        P("\n");
-                    }
-                    if (std::fabs(N) > N_lim) {
-                        const double f = (1 - n) / (1 - 0.5 * a);
-                        if (P && lvl2) {
-                            P("%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %.3lf  "
-                              "%s  1"_cp,
-                              P.pre, x, f, Relation_Sign_Le(f, 1));
-                            P(",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf,  a = "
-                              "(A╬\\%s╬r-A╬\\f╬r)/A╬\\%s╬r = %.3lf ¾ 0.5\n"_cp,
-                              nb.c_str(), n, red, red, a);
-                            P("%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r"_cp, P.pre, x, x);
-                            if (rho_y > 0) P("%s(1-╦╬\\y╬r)"_cp, x);
-                            P(" = %.2lf cm²"_cp, A_f_r * 0.01);
-                            P(",  A╬\\%s╬r = %.2lf cm²\n"_cp, red, A_V * 0.01);
-                        }
-                        f_Ny = std::min(f, 1.0);
-                    } else if (P && lvl2) {
-                        P("%sN╬\\Ed╬r ¾ N╬\\c,lim╬r:  f╬\\N,y╬r = 1  ê  \n"_cp, P.pre);
-                    }
-                }
-                if (has_Mz) {
-                    const double N_lim = A_w_r * f_y / gamma_M;
-                    if (P && lvl2) {
-                        P("%sAbminderung M╬\\z╬r:  "_cp, P.pre);
-                        P("N╬\\c,lim╬r = A╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = %.2lf kN"_cp, x,
-                          N_lim * 0.001);
-                        P(",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r"_cp, x);
-                        if (rho_z > 0) P("%s(1-╦╬\\z╬r)"_cp, x);
-                        P(" = %.2lf cm²\n"_cp, A_w_r * 0.01);
-                    }
-                    if (std::fabs(N) > N_lim && n > a) {
-                        const double r = (n - a) / (1 - a);
-                        const double f = 1 - r * r;
-                        if (P && lvl2)
-                            P("%s  N╬\\Ed╬r > N╬\\c,lim╬r und n > a:  f╬\\N,z╬r = 1-((n-a)/(1-a))² "
-                              "= %.3lf  %s  1\n"_cp,
-                              P.pre, f, Relation_Sign_Le(f, 1));
-                        f_Nz = std::min(f, 1.0);
-                    } else if (P && lvl2) {
-                        P("%sN╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1  ê  \n"_cp, P.pre);
-                    }
-                }
+            case Shape::I:
+                Normal_Force_Factors_I(nb.c_str(), red, f_Ny, f_Nz);
                 break;
-            }
         }
         if (has_My) {
             hMy.text += "N,";
@@ -703,61 +715,175 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
             P("\n");
         }
     }
+}
 
-    // Bending, biaxial after EN 1993-1-1 6.2.9.1(6).
-    if (has_My || has_Mz) {
-        double alpha = 1.0, beta = 1.0;
-        switch (shape) {
-            case Shape::Flat:
-                break;
-            case Shape::Tube:
-                alpha = beta = 2.0;
-                break;
-            case Shape::Hollow: {
-                const double e = 1.66 / (1 - 1.13 * n * n);
-                alpha = beta = e < 1.0 ? 1.0 : std::min(e, 6.0);
-                break;
+// The factors f_N,y and f_N,z of an I-profile, EN 1993-1-1 6.2.9.1(4), (5).
+void Plastic_Check::Normal_Force_Factors_I(const char* nb, const char* red, double& f_Ny,
+                                           double& f_Nz) {
+    const bool lvl2 = detail >= 2;
+        const double A_w_r = A_w * (1 - rho_z), A_f_r = A_f * (1 - rho_y);
+        const double a = std::min(0.5, (A_V - A_f_r) / A_V);
+        if (has_My) {
+            const double N_lim = std::min(0.25 * N_Rd, 0.5 * A_w_r * f_y / gamma_M);
+            if (P && lvl2) {
+                P("%sAbminderung M╬\\y╬r:  "_cp, P.pre);
+                P("N╬\\c,lim╬r = min(0.25%sN╬\\%sRd╬r, 0.5%sA╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = "
+                  "%.2lf kN"_cp,
+                  x, hN.Rd(), x, x, N_lim * 0.001);
+                P(",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r"_cp, x);
+                if (rho_z > 0) P("%s(1-╦╬\\z╬r)"_cp, x);
+                P("\n");
             }
-            case Shape::I:
-                alpha = 2.0;
-                beta = n < 0.2 ? 1.0 : 5 * n;
-                break;
-        }
-        const double ty = !has_My           ? 0.0
-                          : M_Rd_y <= 0.001 ? 1000.0
-                                            : std::pow(std::fabs(M_y) / M_Rd_y, alpha);
-        const double tz = !has_Mz           ? 0.0
-                          : M_Rd_z <= 0.001 ? 1000.0
-                                            : std::pow(std::fabs(M_z) / M_Rd_z, beta);
-        double U_M = Clamp_One(ty + tz);
-        if (U_M < 0) U_M = 0.0;
-        if (P) {
-            if (!(has_My && has_Mz)) {
-                P.Proof(has_My ? Fmt_Static("|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r"_cp, hMy.Rd())
-                               : Fmt_Static("|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"_cp, hMz.Rd()),
-                        U_M);
-            } else {
-                P.Title("Biegung\n");
-                P("%s", P.pre);
-                if (detail >= 1) P("Nachweis: ");
-                if (shape == Shape::Flat)
-                    P("|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r + |M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"_cp, hMy.Rd(),
-                      hMz.Rd());
-                else
-                    P("(|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r)╬/║╬r + (|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r)╬/╗╬r"_cp,
-                      hMy.Rd(), hMz.Rd());
-                if (detail >= 1) P(" = %.3lf + %.3lf", ty, tz);
-                P(" = %.3lf  %s  1  %s╬r\n"_cp, U_M, Relation_Sign_Le(U_M, 1),
-                  U_M <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
-                if (detail >= 1 && shape != Shape::Flat) {
-                    P("%s  mit ║ = %.2lf,  ╗ = %.2lf"_cp, P.pre, alpha, beta);
-                    if (shape == Shape::I) P(" = 5%sn ‗ 1"_cp, x);
-                    P("\n");
+            if (std::fabs(N) > N_lim) {
+                const double f = (1 - n) / (1 - 0.5 * a);
+                if (P && lvl2) {
+                    P("%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %.3lf  "
+                      "%s  1"_cp,
+                      P.pre, x, f, Relation_Sign_Le(f, 1));
+                    P(",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf,  a = "
+                      "(A╬\\%s╬r-A╬\\f╬r)/A╬\\%s╬r = %.3lf ¾ 0.5\n"_cp,
+                      nb, n, red, red, a);
+                    P("%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r"_cp, P.pre, x, x);
+                    if (rho_y > 0) P("%s(1-╦╬\\y╬r)"_cp, x);
+                    P(" = %.2lf cm²"_cp, A_f_r * 0.01);
+                    P(",  A╬\\%s╬r = %.2lf cm²\n"_cp, red, A_V * 0.01);
                 }
+                f_Ny = std::min(f, 1.0);
+            } else if (P && lvl2) {
+                P("%sN╬\\Ed╬r ¾ N╬\\c,lim╬r:  f╬\\N,y╬r = 1  ê  \n"_cp, P.pre);
             }
         }
-        r2 = std::max(r2, U_M);
+        if (has_Mz) {
+            const double N_lim = A_w_r * f_y / gamma_M;
+            if (P && lvl2) {
+                P("%sAbminderung M╬\\z╬r:  "_cp, P.pre);
+                P("N╬\\c,lim╬r = A╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = %.2lf kN"_cp, x,
+                  N_lim * 0.001);
+                P(",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r"_cp, x);
+                if (rho_z > 0) P("%s(1-╦╬\\z╬r)"_cp, x);
+                P(" = %.2lf cm²\n"_cp, A_w_r * 0.01);
+            }
+            if (std::fabs(N) > N_lim && n > a) {
+                const double r = (n - a) / (1 - a);
+                const double f = 1 - r * r;
+                if (P && lvl2)
+                    P("%s  N╬\\Ed╬r > N╬\\c,lim╬r und n > a:  f╬\\N,z╬r = 1-((n-a)/(1-a))² "
+                      "= %.3lf  %s  1\n"_cp,
+                      P.pre, f, Relation_Sign_Le(f, 1));
+                f_Nz = std::min(f, 1.0);
+            } else if (P && lvl2) {
+                P("%sN╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1  ê  \n"_cp, P.pre);
+            }
+        }
+}
+
+// Bending, biaxial after EN 1993-1-1 6.2.9.1(6).
+double Plastic_Check::Bending() {
+    if (!(has_My || has_Mz)) return 0.0;
+    double alpha = 1.0, beta = 1.0;
+    switch (shape) {
+        case Shape::Flat:
+            break;
+        case Shape::Tube:
+            alpha = beta = 2.0;
+            break;
+        case Shape::Hollow: {
+            const double e = 1.66 / (1 - 1.13 * n * n);
+            alpha = beta = e < 1.0 ? 1.0 : std::min(e, 6.0);
+            break;
+        }
+        case Shape::I:
+            alpha = 2.0;
+            beta = n < 0.2 ? 1.0 : 5 * n;
+            break;
     }
-    r1 = std::max(r1, r2);
+    const double ty = !has_My           ? 0.0
+                      : M_Rd_y <= 0.001 ? 1000.0
+                                        : std::pow(std::fabs(M_y) / M_Rd_y, alpha);
+    const double tz = !has_Mz           ? 0.0
+                      : M_Rd_z <= 0.001 ? 1000.0
+                                        : std::pow(std::fabs(M_z) / M_Rd_z, beta);
+    double U_M = Clamp_One(ty + tz);
+    if (U_M < 0) U_M = 0.0;
+    if (P) {
+        if (!(has_My && has_Mz)) {
+            P.Proof(has_My ? Fmt_Static("|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r"_cp, hMy.Rd())
+                           : Fmt_Static("|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"_cp, hMz.Rd()),
+                    U_M);
+        } else {
+            P.Title("Biegung\n");
+            P("%s", P.pre);
+            if (detail >= 1) P("Nachweis: ");
+            if (shape == Shape::Flat)
+                P("|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r + |M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"_cp, hMy.Rd(),
+                  hMz.Rd());
+            else
+                P("(|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r)╬/║╬r + (|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r)╬/╗╬r"_cp,
+                  hMy.Rd(), hMz.Rd());
+            if (detail >= 1) P(" = %.3lf + %.3lf", ty, tz);
+            P(" = %.3lf  %s  1  %s╬r\n"_cp, U_M, Relation_Sign_Le(U_M, 1),
+              U_M <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
+            if (detail >= 1 && shape != Shape::Flat) {
+                P("%s  mit ║ = %.2lf,  ╗ = %.2lf"_cp, P.pre, alpha, beta);
+                if (shape == Shape::I) P(" = 5%sn ‗ 1"_cp, x);
+                P("\n");
+            }
+        }
+    }
+    return U_M;
+}
+
+}  // namespace
+
+int Check_Section_Plastic(const Steel_Profile* profile, const Plastic_Check_Options& options,
+                          Cross_Section_Forces f, Cross_Section_Utilisation* result, FILE* file,
+                          int detail) {
+    Cross_Section_Utilisation r;
+    auto finish = [&](int code) {
+        if (result) *result = r;
+        return code;
+    };
+    const Printer P{file, detail, Print_Line_Prefix};
+    if (!profile) return finish(kPlastic_Not_Possible);
+    Remove_Noise(f);
+    if (options.checks && All_Zero(f)) {
+        if (detail >= 1)
+            P("%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n"_cp, P.pre,
+              Markup_Warning_Exclamation());
+        return finish(kPlastic_Checked);
+    }
+    Shape shape;
+    if (!Admitted_Shape(*profile, P, shape)) return finish(kPlastic_Not_Possible);
+    if (options.checks && options.class_utilisation && shape != Shape::Flat) {
+        r.U_ct = Section_Class_Utilisation(profile, 0, -f.N, -f.M_y, -f.M_z, options.gamma_M,
+                                           options.switch_b, options.fire, file, detail);
+        r.U = std::max(r.U, r.U_ct);
+    }
+
+    Plastic_Check c{P, detail, shape, options.gamma_M, options.fire ? ",fi" : "0"};
+    c.Set_Forces(f);
+    c.Set_Geometry(*profile);
+    c.Print_Forces();
+    if (options.checks && !c.Premises(profile, options.switch_b, file))
+        return finish(kPlastic_Not_Possible);
+    c.Plastic_Values(*profile);
+    if (!options.checks) return finish(kPlastic_Checked);
+    c.Proofs();
+    r.U_resistance = c.U_resistance;
+    r.U = std::max(r.U, r.U_resistance);
     return finish(kPlastic_Checked);
+}
+
+int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int switch_b, int fire,
+                          int checks, double N, double M_y, double M_z, double V_y, double V_z,
+                          double T_t, double T_w, double B, double* U_out, double* U_res_out,
+                          double* U_ct_out, FILE* file, int detail) {
+    Cross_Section_Utilisation r;
+    const int code = Check_Section_Plastic(
+        profile, {gamma_M, switch_b, fire, checks, U_ct_out != nullptr},
+        {N, M_y, M_z, V_y, V_z, T_t, T_w, B}, &r, file, detail);
+    if (U_out) *U_out = r.U;
+    if (U_res_out) *U_res_out = r.U_resistance;
+    if (U_ct_out) *U_ct_out = r.U_ct;
+    return code;
 }

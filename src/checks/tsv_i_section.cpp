@@ -255,6 +255,61 @@ double Ratio_To_Limit(double x, double mid, double low, double high) {
     return (x - mid) / range;
 }
 
+// Limit moments about the reference point for the normal force N, from
+// the flange limit forces of r, the web's plastic normal force N_s and
+// depth h_s and the flanges' distances dz_o, dz_u from the reference point.
+void Limit_Moments(const TSV_Result& r, double N, double N_s, double h_s, double dz_o,
+                   double dz_u, double& M_min, double& M_max) {
+    auto W = [&](double x) { return N_s > 0 ? h_s / 4 * (x * x - N_s * N_s) / N_s : 0.0; };
+    if (N < r.N_o_max + r.N_u_min - N_s)
+        M_min = ((N + N_s) - r.N_u_min) * dz_o + dz_u * r.N_u_min;
+    else if (N >= r.N_o_max + r.N_u_min + N_s)
+        M_min = ((N - N_s) - r.N_o_max) * dz_u + dz_o * r.N_o_max;
+    else
+        M_min = W(N - r.N_o_max - r.N_u_min) + dz_u * r.N_u_min + dz_o * r.N_o_max;
+    if (N < r.N_o_min + r.N_u_max - N_s)
+        M_max = ((N + N_s) - r.N_o_min) * dz_u + dz_o * r.N_o_min;
+    else if (N >= r.N_o_min + r.N_u_max + N_s)
+        M_max = ((N - N_s) - r.N_u_max) * dz_o + dz_u * r.N_u_max;
+    else
+        M_max = -W(N - r.N_o_min - r.N_u_max) + dz_o * r.N_o_min + dz_u * r.N_u_max;
+    auto lower = [&](double c) { M_min = std::min(M_min, c); };
+    auto raise = [&](double c) { M_max = std::max(M_max, c); };
+    if (h_s > 0 && N_s > 0) {
+        // A flange within the web depth.
+        if (std::fabs(2 * dz_o) < 0.99999 * h_s) {
+            const double p = 2 * dz_o * N_s / h_s;
+            for (double N_u : {r.N_u_min, r.N_u_max}) {
+                const double a = N - p - N_u;
+                if (a >= r.N_o_min && a <= r.N_o_max) lower(a * dz_o + dz_u * N_u + W(p));
+                const double b = N + p - N_u;
+                if (b >= r.N_o_min && b <= r.N_o_max) raise(b * dz_o + dz_u * N_u - W(p));
+            }
+        }
+        if (std::fabs(2 * dz_u) < 0.99999 * h_s) {
+            const double p = 2 * dz_u * N_s / h_s;
+            for (double N_o : {r.N_o_min, r.N_o_max}) {
+                const double a = N - p - N_o;
+                if (a >= r.N_u_min && a <= r.N_u_max) lower(a * dz_u + dz_o * N_o + W(p));
+                const double b = N + p - N_o;
+                if (b >= r.N_u_min && b <= r.N_u_max) raise(b * dz_u + dz_o * N_o - W(p));
+            }
+        }
+        // Web balance.
+        const double pairs[4][2] = {{r.N_u_min, r.N_o_min},
+                                    {r.N_u_max, r.N_o_min},
+                                    {r.N_u_min, r.N_o_max},
+                                    {r.N_u_max, r.N_o_max}};
+        for (const auto& pr : pairs) {
+            const double x = N - pr[0] - pr[1];
+            if (std::fabs(x) <= N_s) {
+                lower(dz_o * pr[1] + dz_u * pr[0] + W(x));
+                raise(dz_o * pr[1] + dz_u * pr[0] - W(x));
+            }
+        }
+    }
+}
+
 void Core_Flanged(TSV_Result& r, const Section_Force_Vector& f, double fy_d,
                   const TSV_Geometry& g) {
     const double A_o = g.b_o > 0 && g.t_o > 0 ? g.b_o * g.t_o : 0.0;
@@ -352,56 +407,8 @@ void Core_Flanged(TSV_Result& r, const Section_Force_Vector& f, double fy_d,
     r.flags |= kTSV_Normal_Within;
 
     // Limit moments about the reference point for the given N.
-    const double h_s = g.h_s;
-    auto W = [&](double x) { return N_s > 0 ? h_s / 4 * (x * x - N_s * N_s) / N_s : 0.0; };
     double M_min, M_max;
-    if (N < r.N_o_max + r.N_u_min - N_s)
-        M_min = ((N + N_s) - r.N_u_min) * dz_o + dz_u * r.N_u_min;
-    else if (N >= r.N_o_max + r.N_u_min + N_s)
-        M_min = ((N - N_s) - r.N_o_max) * dz_u + dz_o * r.N_o_max;
-    else
-        M_min = W(N - r.N_o_max - r.N_u_min) + dz_u * r.N_u_min + dz_o * r.N_o_max;
-    if (N < r.N_o_min + r.N_u_max - N_s)
-        M_max = ((N + N_s) - r.N_o_min) * dz_u + dz_o * r.N_o_min;
-    else if (N >= r.N_o_min + r.N_u_max + N_s)
-        M_max = ((N - N_s) - r.N_u_max) * dz_o + dz_u * r.N_u_max;
-    else
-        M_max = -W(N - r.N_o_min - r.N_u_max) + dz_o * r.N_o_min + dz_u * r.N_u_max;
-    auto lower = [&](double c) { M_min = std::min(M_min, c); };
-    auto raise = [&](double c) { M_max = std::max(M_max, c); };
-    if (h_s > 0 && N_s > 0) {
-        // A flange within the web depth.
-        if (std::fabs(2 * dz_o) < 0.99999 * h_s) {
-            const double p = 2 * dz_o * N_s / h_s;
-            for (double N_u : {r.N_u_min, r.N_u_max}) {
-                const double a = N - p - N_u;
-                if (a >= r.N_o_min && a <= r.N_o_max) lower(a * dz_o + dz_u * N_u + W(p));
-                const double b = N + p - N_u;
-                if (b >= r.N_o_min && b <= r.N_o_max) raise(b * dz_o + dz_u * N_u - W(p));
-            }
-        }
-        if (std::fabs(2 * dz_u) < 0.99999 * h_s) {
-            const double p = 2 * dz_u * N_s / h_s;
-            for (double N_o : {r.N_o_min, r.N_o_max}) {
-                const double a = N - p - N_o;
-                if (a >= r.N_u_min && a <= r.N_u_max) lower(a * dz_u + dz_o * N_o + W(p));
-                const double b = N + p - N_o;
-                if (b >= r.N_u_min && b <= r.N_u_max) raise(b * dz_u + dz_o * N_o - W(p));
-            }
-        }
-        // Web balance.
-        const double pairs[4][2] = {{r.N_u_min, r.N_o_min},
-                                    {r.N_u_max, r.N_o_min},
-                                    {r.N_u_min, r.N_o_max},
-                                    {r.N_u_max, r.N_o_max}};
-        for (const auto& pr : pairs) {
-            const double x = N - pr[0] - pr[1];
-            if (std::fabs(x) <= N_s) {
-                lower(dz_o * pr[1] + dz_u * pr[0] + W(x));
-                raise(dz_o * pr[1] + dz_u * pr[0] - W(x));
-            }
-        }
-    }
+    Limit_Moments(r, N, N_s, g.h_s, dz_o, dz_u, M_min, M_max);
     r.M_min = M_min, r.M_max = M_max;
     r.M_min_s = M_min - z_bar * N;
     r.M_max_s = M_max - z_bar * N;

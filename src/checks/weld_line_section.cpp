@@ -231,6 +231,146 @@ bool Is_Symmetric(const Weld_Group& g, const Weld_Section& s) {
     return true;
 }
 
+// A weld line of throat a and length l at a slot of the section, counted
+// in its sums.
+Weld_Line& Add_Line(Weld_Section& s, int slot, double a, double l, double t, bool horizontal) {
+    Weld_Line& w = s.lines[slot];
+    s.used[slot] = true;
+    s.horizontal[slot] = horizontal;
+    w.t = t, w.a = a, w.l = l, w.A = a * l;
+    s.sum_A += w.A;
+    s.sum_l += l;
+    s.a_min = std::min(s.a_min, a);
+    ++s.count;
+    return w;
+}
+
+// A straight line's shear areas, static and second moments.
+void Add_Line_Moments(Weld_Section& s, const Weld_Line& w, bool horizontal) {
+    (horizontal ? s.A_y : s.A_z) += w.A;
+    s.S_y += w.A * w.y;
+    s.S_z += w.A * w.z;
+    s.I_y += w.A * w.z * w.z + w.I_h;
+    s.I_z += w.A * w.y * w.y + w.I_v;
+    s.I_yz += w.A * w.y * w.z;
+}
+
+// The ring weld of a round profile with its constructive checks; false
+// when the geometry check failed.
+bool Build_Round_Line(Check& c) {
+    Weld_Group& g = *c.g;
+    Weld_Section& s = c.s;
+    const Steel_Profile& p = g.profile;
+    bool geometry_failed = false;
+    const double a = g.throat[0];
+    if (a > 0.1) {
+        const double R = p.d1 / 2, l = 2 * kPi * R;
+        const char* label = c.pr.Label(0);
+        const bool tube = p.type == 9;
+        if (!g.skip_geometry_check) {
+            c.pr.Limits_Label_Begin(label);
+            Weld_Seam seam = c.pr.Seam(a, g.length[0]);
+            if (Weld_Check_Geometry(&seam, g.plate.t, tube ? p.d2 : p.d1, 0, tube ? 1 : 0,
+                                    c.pr.file, 0, label, c.pr.additional))
+                geometry_failed = true;
+        }
+        bool effective = !geometry_failed;
+        if (effective && !g.skip_length_check &&
+            Weld_Check_Effective_Length(g.weld_kind, g.full_penetration, a, l,
+                                        c.pr.standard ? c.pr.file : nullptr, label,
+                                        c.pr.additional))
+            effective = false;
+        c.pr.Limits_Label_End();
+        if (effective) {
+            Weld_Line& w = Add_Line(s, 0, a, l, tube ? p.d2 : g.plate.t, false);
+            w.I_h = w.I_v = kPi * R * R * R * a;
+            s.A_y += w.A / 2, s.A_z += w.A / 2;
+            s.I_y += w.I_h, s.I_z += w.I_v;
+            // Points across the bending moment and across the shear force.
+            for (int k = 0; k < 8; ++k) w.pt_z[k] = -1.0;
+            const double M = std::hypot(s.M_y, s.M_z), V = std::hypot(s.V_y, s.V_z);
+            const double z_s = p.z_s;
+            if (M >= 0.001) {
+                w.pt_y[0] = -R * s.M_z / M, w.pt_z[0] = z_s + R * s.M_y / M;
+                w.pt_y[1] = -w.pt_y[0], w.pt_z[1] = z_s - R * s.M_y / M;
+            }
+            if (V >= 0.001) {
+                w.pt_y[2] = R * s.V_z / V, w.pt_z[2] = z_s - R * s.V_y / V;
+                w.pt_y[3] = -w.pt_y[2], w.pt_z[3] = z_s + R * s.V_y / V;
+            }
+            if (M < 0.001 && V < 0.001)
+                for (int k = 0; k < 4; ++k) w.pt_y[k] = 0.0, w.pt_z[k] = z_s;
+        }
+    }
+    return !geometry_failed;
+}
+
+// The lines along the faces of the profile with their constructive checks;
+// false when a geometry check failed.
+bool Build_Face_Lines(Check& c, const double whole[kWeld_Group_Slots]) {
+    Weld_Group& g = *c.g;
+    Weld_Section& s = c.s;
+    const Steel_Profile& p = g.profile;
+    const bool line_mode = g.check_mode < 0;
+    const bool fillet = g.weld_kind == kWeld_Fillet;
+    bool geometry_failed = false;
+    const Face_List faces = Faces(g, whole);
+    c.full = faces.full;
+    for (int i = 0; i < faces.n; ++i) {
+        const Face& f = faces.f[i];
+        const int slot = f.slot;
+        const double a = g.all_round ? g.throat[Group_Slot(p.type, slot)] : g.throat[slot];
+        if (a <= 0.1) continue;
+        const bool mirror = s.symmetric && Weld_Section_Mirror_Partner(slot) >= 0 && !f.tip;
+        const char* label = c.pr.Label(slot);
+        bool failed = false;
+        const bool checks = !f.tip;
+        if (checks && !g.skip_geometry_check) {
+            if (!mirror) c.pr.Limits_Label_Begin(label);
+            Weld_Seam seam = c.pr.Seam(a, g.length[slot]);
+            failed = Weld_Check_Geometry(&seam, g.plate.t, f.t, f.web, 0,
+                                         mirror ? nullptr : c.pr.file, 0, label,
+                                         c.pr.additional) != 0;
+            if (failed) geometry_failed = true;
+        }
+        double l = (g.length[slot] > 0.1 && !g.all_round) ? g.length[slot] : f.whole;
+        if (fillet && g.deduct_end_craters) l -= 2 * a;
+        if (failed) l = 0.0;
+        if (checks && !failed && !g.skip_length_check && l > 0.001 &&
+            Weld_Check_Effective_Length(g.weld_kind, g.full_penetration, a, l,
+                                        (c.pr.standard && !mirror) ? c.pr.file : nullptr, label,
+                                        c.pr.additional))
+            l = 0.0;
+        if (checks && !g.skip_geometry_check && !mirror) c.pr.Limits_Label_End();
+        if (l <= 0.001) continue;
+
+        Weld_Line& w = Add_Line(s, slot, a, l, f.t, f.horizontal);
+        s.tip[slot] = f.tip;
+        s.out[slot] = f.out;
+        const double z_c = f.z - p.z_s;
+        if (f.horizontal) {
+            w.y = f.run ? f.y + f.run * l / 2 : f.y;
+            w.z = z_c;
+            w.I_v = a * l * l * l / 12;
+            if (line_mode) w.I_h = l * a * a * a / 12;
+            w.pt_y[0] = w.y - (f.run ? f.run : 1) * l / 2;
+            w.pt_y[1] = w.y + (f.run ? f.run : 1) * l / 2;
+            w.pt_z[0] = w.pt_z[1] = f.z;
+        } else {
+            w.y = f.y;
+            w.z = z_c;
+            w.I_h = a * l * l * l / 12;
+            if (line_mode) w.I_v = l * a * a * a / 12;
+            w.pt_y[0] = w.pt_y[1] = f.y;
+            w.pt_z[0] = f.z - l / 2;
+            w.pt_z[1] = f.z + l / 2;
+        }
+        for (int k = 2; k < 8; ++k) w.pt_z[k] = -1.0;
+        Add_Line_Moments(s, w, f.horizontal);
+    }
+    return !geometry_failed;
+}
+
 // Lines of the profile end with their constructive checks; false when a
 // geometry check failed.
 bool Build_Lines(Check& c) {
@@ -240,128 +380,8 @@ bool Build_Lines(Check& c) {
     double whole[kWeld_Group_Slots];
     int numbers[kWeld_Group_Slots];
     Weld_Group_Default_Lines(&p, whole, numbers);
-    const bool line_mode = g.check_mode < 0;
-    const bool fillet = g.weld_kind == kWeld_Fillet;
-    bool geometry_failed = false;
     s.a_min = 1e30;
-
-    auto add = [&](int slot, double a, double l, double t, bool horizontal) -> Weld_Line& {
-        Weld_Line& w = s.lines[slot];
-        s.used[slot] = true;
-        s.horizontal[slot] = horizontal;
-        w.t = t, w.a = a, w.l = l, w.A = a * l;
-        s.sum_A += w.A;
-        s.sum_l += l;
-        s.a_min = std::min(s.a_min, a);
-        ++s.count;
-        return w;
-    };
-    auto sums = [&](const Weld_Line& w, bool horizontal) {
-        (horizontal ? s.A_y : s.A_z) += w.A;
-        s.S_y += w.A * w.y;
-        s.S_z += w.A * w.z;
-        s.I_y += w.A * w.z * w.z + w.I_h;
-        s.I_z += w.A * w.y * w.y + w.I_v;
-        s.I_yz += w.A * w.y * w.z;
-    };
-
-    if (s.round) {
-        const double a = g.throat[0];
-        if (a > 0.1) {
-            const double R = p.d1 / 2, l = 2 * kPi * R;
-            const char* label = c.pr.Label(0);
-            const bool tube = p.type == 9;
-            if (!g.skip_geometry_check) {
-                c.pr.Limits_Label_Begin(label);
-                Weld_Seam seam = c.pr.Seam(a, g.length[0]);
-                if (Weld_Check_Geometry(&seam, g.plate.t, tube ? p.d2 : p.d1, 0, tube ? 1 : 0,
-                                        c.pr.file, 0, label, c.pr.additional))
-                    geometry_failed = true;
-            }
-            bool effective = !geometry_failed;
-            if (effective && !g.skip_length_check &&
-                Weld_Check_Effective_Length(g.weld_kind, g.full_penetration, a, l,
-                                            c.pr.standard ? c.pr.file : nullptr, label,
-                                            c.pr.additional))
-                effective = false;
-            c.pr.Limits_Label_End();
-            if (effective) {
-                Weld_Line& w = add(0, a, l, tube ? p.d2 : g.plate.t, false);
-                w.I_h = w.I_v = kPi * R * R * R * a;
-                s.A_y += w.A / 2, s.A_z += w.A / 2;
-                s.I_y += w.I_h, s.I_z += w.I_v;
-                // Points across the bending moment and across the shear force.
-                for (int k = 0; k < 8; ++k) w.pt_z[k] = -1.0;
-                const double M = std::hypot(s.M_y, s.M_z), V = std::hypot(s.V_y, s.V_z);
-                const double z_s = p.z_s;
-                if (M >= 0.001) {
-                    w.pt_y[0] = -R * s.M_z / M, w.pt_z[0] = z_s + R * s.M_y / M;
-                    w.pt_y[1] = -w.pt_y[0], w.pt_z[1] = z_s - R * s.M_y / M;
-                }
-                if (V >= 0.001) {
-                    w.pt_y[2] = R * s.V_z / V, w.pt_z[2] = z_s - R * s.V_y / V;
-                    w.pt_y[3] = -w.pt_y[2], w.pt_z[3] = z_s + R * s.V_y / V;
-                }
-                if (M < 0.001 && V < 0.001)
-                    for (int k = 0; k < 4; ++k) w.pt_y[k] = 0.0, w.pt_z[k] = z_s;
-            }
-        }
-    } else {
-        const Face_List faces = Faces(g, whole);
-        c.full = faces.full;
-        for (int i = 0; i < faces.n; ++i) {
-            const Face& f = faces.f[i];
-            const int slot = f.slot;
-            const double a = g.all_round ? g.throat[Group_Slot(p.type, slot)] : g.throat[slot];
-            if (a <= 0.1) continue;
-            const bool mirror = s.symmetric && Weld_Section_Mirror_Partner(slot) >= 0 && !f.tip;
-            const char* label = c.pr.Label(slot);
-            bool failed = false;
-            const bool checks = !f.tip;
-            if (checks && !g.skip_geometry_check) {
-                if (!mirror) c.pr.Limits_Label_Begin(label);
-                Weld_Seam seam = c.pr.Seam(a, g.length[slot]);
-                failed = Weld_Check_Geometry(&seam, g.plate.t, f.t, f.web, 0,
-                                             mirror ? nullptr : c.pr.file, 0, label,
-                                             c.pr.additional) != 0;
-                if (failed) geometry_failed = true;
-            }
-            double l = (g.length[slot] > 0.1 && !g.all_round) ? g.length[slot] : f.whole;
-            if (fillet && g.deduct_end_craters) l -= 2 * a;
-            if (failed) l = 0.0;
-            if (checks && !failed && !g.skip_length_check && l > 0.001 &&
-                Weld_Check_Effective_Length(g.weld_kind, g.full_penetration, a, l,
-                                            (c.pr.standard && !mirror) ? c.pr.file : nullptr, label,
-                                            c.pr.additional))
-                l = 0.0;
-            if (checks && !g.skip_geometry_check && !mirror) c.pr.Limits_Label_End();
-            if (l <= 0.001) continue;
-
-            Weld_Line& w = add(slot, a, l, f.t, f.horizontal);
-            s.tip[slot] = f.tip;
-            s.out[slot] = f.out;
-            const double z_c = f.z - p.z_s;
-            if (f.horizontal) {
-                w.y = f.run ? f.y + f.run * l / 2 : f.y;
-                w.z = z_c;
-                w.I_v = a * l * l * l / 12;
-                if (line_mode) w.I_h = l * a * a * a / 12;
-                w.pt_y[0] = w.y - (f.run ? f.run : 1) * l / 2;
-                w.pt_y[1] = w.y + (f.run ? f.run : 1) * l / 2;
-                w.pt_z[0] = w.pt_z[1] = f.z;
-            } else {
-                w.y = f.y;
-                w.z = z_c;
-                w.I_h = a * l * l * l / 12;
-                if (line_mode) w.I_v = l * a * a * a / 12;
-                w.pt_y[0] = w.pt_y[1] = f.y;
-                w.pt_z[0] = f.z - l / 2;
-                w.pt_z[1] = f.z + l / 2;
-            }
-            for (int k = 2; k < 8; ++k) w.pt_z[k] = -1.0;
-            sums(w, f.horizontal);
-        }
-    }
+    const bool geometry_failed = !(s.round ? Build_Round_Line(c) : Build_Face_Lines(c, whole));
     if (s.count == 0) s.a_min = 0.0;
     if (geometry_failed) return false;
 

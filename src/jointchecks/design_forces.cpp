@@ -152,6 +152,321 @@ void Print_Mirrored(FILE* file, int level, const Joint_Connection& c, const Mode
 
 }  // namespace
 
+namespace {
+
+// One side's design forces, step by step: the joint and its side, the
+// result side the steps fill, and the print list (null when the design
+// forces are not printed).
+struct Design_Step {
+    Joint_Record& joint;
+    Joint_Connection& c;
+    Joint_Side& s;
+    Joint_Result_Side& r;
+    Face_Force_Block& f;
+    int side;
+    FILE* pf;
+    int level;
+    bool end_plate = s.connection_kind == kConnection_End_Plate;
+    bool welded = s.connection_kind == kConnection_Welded;
+    bool heading = pf && level >= 1;  // the rows and partial forces printed
+
+    void Mirror(const Joint_Side* o, const Model_Angles& g);
+    int Elastic_Tension_Zone(const Steel_Profile& p, double d_o, double d_u);
+    void Five_Percent_Rule(const Model_Angles& g);
+    void Print_Heading(double indent);
+    double Moment_At_Face(const Model_Angles& g);
+    void Flange_Forces(const Beam_Member& m, const Model_Angles& g, double M1, double d_o,
+                       double d_u);
+    void Flange_Shears(const Model_Angles& g);
+    void Drop_Rows_Below_Compression(int n);
+    void Tension_Rows(const Steel_Profile& p, int n);
+    void End_Plate_Rows(const Steel_Profile& p, bool mnv_at_start);
+};
+
+// The forces of the mirrored model: moments, shear and angles change sign.
+void Design_Step::Mirror(const Joint_Side* o, const Model_Angles& g) {
+    for (double* v : {&r.M_d, &r.V_d, &r.M_vd, &r.V_vd, &r.M_d2, &r.V_d2, &r.alpha_2, &f.M_d,
+                      &f.V_d, &f.M_vd, &f.V_vd, &f.M_d2, &f.V_d2, &f.alpha_2})
+        *v = -*v;
+    std::swap(r.t_fo_other, r.t_fu_other);
+    if (o) r.z_other = r.h_other - r.z_other;
+    if (c.joint_type == kJoint_Frame_Corner ||
+        (c.joint_type == kJoint_T_Joint && c.variant == 1)) {
+        r.M_c = -r.M_c, r.N_c = -r.N_c;
+        f.M_c = -f.M_c, f.N_c = -f.N_c;
+    } else if (c.joint_type == kJoint_Beam_Column) {
+        std::swap(r.N_c, r.N_c2), std::swap(r.M_c, r.M_c2), std::swap(r.V_c, r.V_c2);
+        std::swap(f.N_c, f.N_c2), std::swap(f.M_c, f.M_c2), std::swap(f.V_c, f.V_c2);
+    }
+    if (pf) Print_Mirrored(pf, level, c, g, r);
+}
+
+// Elastic tension zone: the rows above the zero-stress line of the beam
+// section under N_d and M_d.  Without a moment the line does not exist
+// and every row keeps its place.  1 when no row is left in the zone.
+int Design_Step::Elastic_Tension_Zone(const Steel_Profile& p, double d_o, double d_u) {
+    int status = 0;
+    double z_bo = 0.0, z_bu = 0.0;
+    const double z_b = Joint_Lever_Arm(&p, d_o, d_u, &z_bo, &z_bu, nullptr, 0);
+    const double sigma_N = p.A > 0.0 ? -r.N_d / p.A : 0.0;
+    const double kappa = p.I_y > 0.0 ? r.M_d / p.I_y : 0.0;
+    const double s_o = sigma_N + kappa * z_bo, s_u = sigma_N - kappa * z_bu;
+    const int n = std::clamp(r.tension_rows, 0, kJoint_Max_Rows);
+    auto empty_zone = [&] {
+        Print_Error_Line(pf, "keine Schraubenreihe in der elastischen Zugzone vorhanden");
+        r.tension_rows = 0;
+        status = 1;
+    };
+    if (n < 1) {
+        empty_zone();
+    } else if (std::fabs(s_u - s_o) > 1e-9) {
+        const double x = z_b * s_u / (s_u - s_o);
+        int i = 0;
+        while (i < n && !(r.h_r[i] < x - 0.001)) ++i;
+        const char* bold = level >= 2 ? "╬H"_cp : "";
+        if (i == 0) {
+            empty_zone();
+            r.components_done |= kComponents_Elastic_Zone_Bit;
+        } else if (i < n) {
+            r.tension_rows = i;
+            r.components_done |= kComponents_Elastic_Zone_Bit;
+            if (heading) {
+                OLI_Printf(pf, "%s%sSchraubenreihen in der elastischen Zugzone╬r  ê  "_cp,
+                           OLI_Line_Prefix, bold);
+                OLI_Printf(
+                    pf,
+                    "%d Reihe%s maßgebend (╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²) %s\n"_cp,
+                    i, i == 1 ? "" : "n", s_o, s_u, Markup_Warning_Exclamation());
+            }
+        } else if ((r.components_done & kComponents_Elastic_Zone_Bit) && heading) {
+            OLI_Printf(pf, "%s%sSchraubenreihen in der elastischen Zugzone╬r  ê  "_cp,
+                       OLI_Line_Prefix, bold);
+            OLI_Printf(pf, "%d Reihe%s maßgebend %s\n"_cp, n, n == 1 ? "" : "n",
+                       Markup_Warning_Exclamation());
+        }
+    }
+    r.group_rows = std::min(r.group_rows, r.tension_rows);
+    return status;
+}
+
+// 5 % rule of EN 1993-1-8 6.2.7.1(2): with a larger normal force the
+// joint is checked by the M-N-V interaction (end plates) or with
+// partial internal forces.
+void Design_Step::Five_Percent_Rule(const Model_Angles& g) {
+    if (!joint.component_method || joint.partial_forces_method || joint.further_settings != 0 ||
+        (!welded && c.mnv_interaction))
+        return;
+    const double N_b = std::fabs(std::cos(g.a) * r.N_d + std::sin(g.a) * r.V_d);
+    const double gamma =
+        joint.safety_factors.gamma_M0 > 0.0 ? joint.safety_factors.gamma_M0 : 1.0;
+    const Steel_Profile& beam = s.beam.profile;  // the same in either model
+    const double N_pl = beam.A * beam.material.f_y / gamma;
+    if (N_b > 0.05 * N_pl + 0.001) {
+        const bool mnv = end_plate && !c.mnv_interaction;
+        if (mnv) {
+            c.mnv_interaction = 1;
+        } else {
+            joint.partial_forces_method = 1;
+            joint.component_method = 0;
+        }
+        if (heading) {
+            OLI_Printf(pf, "%s", OLI_Line_Prefix);
+            OLI_Printf(pf, "%s", "|N╬\\b,Ed╬r|"_cp);
+            OLI_Printf(
+                pf, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r"_cp, N_b * 0.001,
+                Relation_Sign_Le(static_cast<float>(N_b), static_cast<float>(0.05 * N_pl)),
+                Times_Sign);
+            OLI_Printf(pf, " = %.2lf kN", 0.05 * N_pl * 0.001);
+            OLI_Printf(pf, "  ê  %s"_cp,
+                       Markup_Purple_Text(mnv ? "MNV-Interaktion"
+                                              : "Nachweis mit Teilschnittgrößen"_cp));
+            OLI_Printf(pf, "\n");
+            if (level >= 2) {
+                OLI_Printf(pf, "%s", OLI_Line_Prefix);
+                OLI_Printf(pf,
+                           "  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN"_cp,
+                           Times_Sign, N_pl * 0.001);
+                OLI_Printf(pf, "\n");
+            }
+        }
+    }
+}
+
+// Heading of the partial internal forces.
+void Design_Step::Print_Heading(double indent) {
+    if (std::fabs(r.M_d) < 0.1 && std::fabs(r.N_d) < 0.1 && std::fabs(r.V_d) < 0.1 &&
+        (joint.component_method || joint.partial_forces_method))
+        OLI_Printf(pf, "%skeine Trägerschnittgrößen vorhanden %s\n"_cp, OLI_Line_Prefix,
+                   Markup_Warning_Exclamation());
+    OLI_Add_Space_Before(0.3);
+    OLI_Printf(pf, "%s╬HTeilschnittgrößen%s\n"_cp, OLI_Line_Prefix,
+               r.mirrored ? " bezogen auf das gespiegelte Modell" : "");
+    if (level >= 2) OLI_Set_Left_Indent(indent + 0.3);
+}
+
+// Moment at the face of the end plate (in the beam for flange angles).
+double Design_Step::Moment_At_Face(const Model_Angles& g) {
+    const double tan_a = std::tan(g.a);
+    double M1 = r.M_d;
+    if (end_plate) {
+        M1 = r.M_d + (tan_a * r.N_d - r.V_d) * s.end_plate.t;
+        if (heading) {
+            OLI_Printf(pf, "%sSchnittgrößen im Anschnitt Stirnblech-Träger: M'╬\\d╬r = M╬\\d╬r"_cp,
+                       OLI_Line_Prefix);
+            if (std::fabs(tan_a) > 0.001)
+                OLI_Printf(pf, " + N╬\\d╬r%st╬\\p╬r%stan(║)"_cp, Times_Sign, Times_Sign);
+            OLI_Printf(pf, " - V╬\\d╬r%st╬\\p╬r"_cp, Times_Sign);
+            OLI_Printf(pf, " = %.2lf kNm\n", M1 * 1e-6);
+        }
+    } else if (s.connection_kind == kConnection_Flange_Angles) {
+        M1 = r.M_d - s.angle_gap * r.V_d;
+        if (heading)
+            OLI_Printf(
+                pf,
+                "%sSchnittgrößen im Träger: M'╬\\d╬r = M╬\\d╬r - V╬\\d╬r%sg╬\\a╬r = %.2lf kNm\n"_cp,
+                OLI_Line_Prefix, Times_Sign, M1 * 1e-6);
+    }
+    r.M_d_plate = Zero_Small(M1);
+    return M1;
+}
+
+// Flange forces over the lever arm of the section at the connection
+// face, as it is cut by the connection plane: a haunched beam end with
+// the haunch flange, an inclined beam with its depth in that plane
+// (times cos of the flange's angle the distance of the flange axes).
+void Design_Step::Flange_Forces(const Beam_Member& m, const Model_Angles& g, double M1,
+                                double d_o, double d_u) {
+    double z_bo = 0.0, z_bu = 0.0;
+    const double z_b =
+        Joint_Lever_Arm(&Result_Beam_Section(&r), d_o, d_u, &z_bo, &z_bu, nullptr, 0);
+    if (z_b > 0.001) {
+        const char* prime = welded ? "" : "'";
+        const double N_bt = (M1 - r.N_d * z_bu) / (std::cos(g.ab) * z_b);
+        r.N_bt = Zero_Small(N_bt);
+        if (heading && std::fabs(N_bt) > 0.001) {
+            OLI_Printf(pf, "%sN╬\\b,t╬r ╬t= %s"_cp, OLI_Line_Prefix, m.inclined ? "(" : "");
+            OLI_Printf(pf, "-N╬\\d╬r%sz╬\\bu╬r/z╬\\b╬r + M%s╬\\d╬r/z╬\\b╬r"_cp, Times_Sign, prime);
+            if (m.inclined) OLI_Printf(pf, "%s", ") / cos(║╬\\b╬r)"_cp);
+            OLI_Printf(pf, " = %.2lf kN", N_bt * 0.001);
+            if (level >= 1)
+                OLI_Printf(pf, ",  z╬\\b╬r = %.1lf mm,  z╬\\bu╬r = %.1lf mm"_cp, z_b, z_bu);
+            if (N_bt < -0.001)
+                OLI_Printf(pf, " ╬t< 0 %s"_cp, Markup_Purple_Text("(Druckanschluss)"));
+            OLI_Printf(pf, "\n");
+        }
+        const double N_bc = (r.N_d * z_bo + M1) / (std::cos(g.av) * z_b);
+        r.N_bc = Zero_Small(N_bc);
+        if (heading && std::fabs(N_bc) > 0.001) {
+            const char* close = m.has_haunch ? ") / cos(║╬\\v╬r)"_cp
+                                : m.inclined ? ") / cos(║╬\\b╬r)"_cp
+                                             : "";
+            OLI_Printf(pf, "%sN╬\\b,c╬r ╬t= %s"_cp, OLI_Line_Prefix, *close ? "(" : "");
+            OLI_Printf(pf, "N╬\\d╬r%sz╬\\bo╬r/z╬\\b╬r + M%s╬\\d╬r/z╬\\b╬r"_cp, Times_Sign, prime);
+            OLI_Printf(pf, "%s", close);
+            OLI_Printf(pf, " = %.2lf kN", N_bc * 0.001);
+            if (level >= 1)
+                OLI_Printf(pf, ",  z╬\\b╬r = %.1lf mm,  z╬\\bo╬r = %.1lf mm"_cp, z_b, z_bo);
+            if (N_bc < -0.001)
+                OLI_Printf(pf, " ╬t< 0 %s"_cp, Markup_Purple_Text("(Zugverbindung)"));
+            OLI_Printf(pf, "\n");
+        }
+    }
+}
+
+// Shear taken by the inclined flanges and by the web.
+void Design_Step::Flange_Shears(const Model_Angles& g) {
+    r.V_bt = Zero_Small(-r.N_bt * std::sin(g.ab));
+    r.V_bc = Zero_Small(r.N_bc * std::sin(g.av));
+    r.V_bw = Zero_Small(r.V_d - r.V_bt - r.V_bc);
+    if (heading &&
+        (std::fabs(r.V_bt) > 0.001 || std::fabs(r.V_bc) > 0.001 || std::fabs(r.V_bw) > 0.001)) {
+        OLI_Printf(pf, "%s", OLI_Line_Prefix);
+        OLI_Printf(pf, "V╬\\b,t╬r ╬t= -N╬\\b,t╬r%ssin(║╬\\b╬r) = %.2lf kN,  "_cp, Times_Sign,
+                   r.V_bt * 0.001);
+        OLI_Printf(pf, "V╬\\b,c╬r = N╬\\b,c╬r%ssin(║╬\\v╬r) = %.2lf kN,  "_cp, Times_Sign,
+                   r.V_bc * 0.001);
+        OLI_Printf(pf, "V╬\\b,w╬r = V╬\\d╬r - V╬\\b,t╬r - V╬\\b,c╬r = %.2lf kN\n"_cp,
+                   r.V_bw * 0.001);
+    }
+}
+
+// Bending, or compression with bending: rows below the centre of
+// compression carry no tension.
+void Design_Step::Drop_Rows_Below_Compression(int n) {
+    int kept = 0;
+    bool dropped = false;
+    for (int i = 0; i < n; ++i) {
+        if (r.h_r[i] < 0.001) {
+            r.h_r[i] = 0.0;
+            if (i > 0) r.row_pitch[i - 1] = 0.0;
+            dropped = true;
+        } else {
+            ++kept;
+        }
+    }
+    r.tension_rows = kept;
+    r.group_rows = std::min(r.group_rows, kept);
+    double e_u = s.end_plate.l - r.end_tension;
+    for (int i = 0; i + 1 < kept; ++i) e_u -= r.row_pitch[i];
+    r.end_compression = e_u;
+    if (dropped && heading)
+        OLI_Printf(pf,
+                   "%s%sSchraubenreihen unterhalb des Druckpunkts werden ignoriert %s\n"_cp,
+                   OLI_Line_Prefix, r.load_case == 0 ? "Biegung: " : "Druck mit Biegung: ",
+                   Markup_Warning_Exclamation());
+}
+
+// Tension: a lone row in one projection of an unsymmetric plate is left
+// out; a bolt pattern off the beam's axis is reported.
+void Design_Step::Tension_Rows(const Steel_Profile& p, int n) {
+    const double pd_o = r.plate_projection_tension, pd_u = r.plate_projection_compression;
+    const double e_o = r.end_tension, e_u = r.end_compression;
+    bool ignored = false;
+    if (pd_u > e_u && pd_o < e_o && n > 0) {
+        r.tension_bolts[n - 1] = 0;
+        ignored = true;
+    } else if (e_u > pd_u && pd_o > e_o) {
+        r.tension_bolts[0] = 0;
+        ignored = true;
+    }
+    if (ignored && heading)
+        OLI_Printf(
+            pf,
+            "%sZug: Unsymmetrischer Anschluss  ê  Schraubenreihe im Überstand wird ignoriert %s\n"_cp,
+            OLI_Line_Prefix, Markup_Warning_Exclamation());
+    const double delta = Bolt_Rows_Centroid(&c, side, &r) + p.z_s + p.d4 / 2.0 - p.d1;
+    if (std::fabs(delta) > 0.01 * p.d1 && heading)
+        OLI_Printf(
+            pf,
+            "%sZug: Schwerachse von Schraubenbild und Träger stimmen nicht überein (ú = %.1lf mm) %s\n"_cp,
+            OLI_Line_Prefix, delta, Markup_Warning_Exclamation());
+}
+
+// The end plate's tension rows for the load case, the active rows and the
+// bolts per row of the method.
+void Design_Step::End_Plate_Rows(const Steel_Profile& p, bool mnv_at_start) {
+    const int n = std::clamp(r.tension_rows, 0, kJoint_Max_Rows);
+    if (r.load_case == 0 || r.load_case == 1)
+        Drop_Rows_Below_Compression(n);
+    else
+        Tension_Rows(p, n);
+    int with_bolts = 0;
+    for (int i = 0; i < std::clamp(r.group_rows, 0, kJoint_Max_Rows); ++i)
+        if (r.tension_bolts[i] > 0) ++with_bolts;
+    r.active_rows = with_bolts;
+    bool all_four = s.bolts_per_row == 4;
+    for (int i = 0; i < std::clamp(s.row_count, 0, kJoint_Max_Rows); ++i)
+        all_four = all_four && s.row_bolts[i] == 4;
+    s.method_bolts_per_row = all_four ? 4 : 2;
+    if (!mnv_at_start && (r.load_case == 1 || r.load_case == 2) && level != 0 && heading)
+        OLI_Printf(
+            pf,
+            "%sDie Komponentenmethode n. EC 3-1-8 gilt für überwiegend biegebeanspruchte Anschlüsse %s\n"_cp,
+            OLI_Line_Prefix, Markup_Warning_Exclamation());
+}
+
+}  // namespace
+
 int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, int index, int side,
                           FILE* file, int level, int sketches, int intermediate, int variant) {
     if (!joint || !result || side < 0 || side > 1) return 0;
@@ -162,9 +477,6 @@ int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, int index, 
     const bool cover_splice =
         c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates;
     FILE* pf = (joint->print_options.design_forces && !cover_splice) ? file : nullptr;
-    const bool end_plate = s.connection_kind == kConnection_End_Plate;
-    const bool welded = s.connection_kind == kConnection_Welded;
-    int status = 0;
 
     if (pf) {
         OLI_End_Text(pf);
@@ -202,207 +514,22 @@ int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, int index, 
 
     const Beam_Member& m = r.mirrored ? r.beam : s.beam;
     const Model_Angles g = Angles_Of(m);
-    if (r.mirrored) {
-        for (double* v : {&r.M_d, &r.V_d, &r.M_vd, &r.V_vd, &r.M_d2, &r.V_d2, &r.alpha_2, &f.M_d,
-                          &f.V_d, &f.M_vd, &f.V_vd, &f.M_d2, &f.V_d2, &f.alpha_2})
-            *v = -*v;
-        std::swap(r.t_fo_other, r.t_fu_other);
-        if (o) r.z_other = r.h_other - r.z_other;
-        if (c.joint_type == kJoint_Frame_Corner ||
-            (c.joint_type == kJoint_T_Joint && c.variant == 1)) {
-            r.M_c = -r.M_c, r.N_c = -r.N_c;
-            f.M_c = -f.M_c, f.N_c = -f.N_c;
-        } else if (c.joint_type == kJoint_Beam_Column) {
-            std::swap(r.N_c, r.N_c2), std::swap(r.M_c, r.M_c2), std::swap(r.V_c, r.V_c2);
-            std::swap(f.N_c, f.N_c2), std::swap(f.M_c, f.M_c2), std::swap(f.V_c, f.V_c2);
-        }
-        if (pf) Print_Mirrored(pf, level, c, g, r);
-    }
+    Design_Step d{*joint, c, s, r, f, side, pf, level};
+    if (r.mirrored) d.Mirror(o, g);
 
     const Steel_Profile& p = m.profile;
-    const double d_o = end_plate ? r.plate_projection_tension : 0.0;
-    const double d_u = end_plate ? r.plate_projection_compression : 0.0;
-
-    // Elastic tension zone: the rows above the zero-stress line of the beam
-    // section under N_d and M_d.  Without a moment the line does not exist
-    // and every row keeps its place.
-    const bool print_rows = pf && level >= 1;
-    if (end_plate && c.rows_individually && c.tension_bolts_elastic) {
-        double z_bo = 0.0, z_bu = 0.0;
-        const double z_b = Joint_Lever_Arm(&p, d_o, d_u, &z_bo, &z_bu, nullptr, 0);
-        const double sigma_N = p.A > 0.0 ? -r.N_d / p.A : 0.0;
-        const double kappa = p.I_y > 0.0 ? r.M_d / p.I_y : 0.0;
-        const double s_o = sigma_N + kappa * z_bo, s_u = sigma_N - kappa * z_bu;
-        const int n = std::clamp(r.tension_rows, 0, kJoint_Max_Rows);
-        auto empty_zone = [&] {
-            Print_Error_Line(pf, "keine Schraubenreihe in der elastischen Zugzone vorhanden");
-            r.tension_rows = 0;
-            status = 1;
-        };
-        if (n < 1) {
-            empty_zone();
-        } else if (std::fabs(s_u - s_o) > 1e-9) {
-            const double x = z_b * s_u / (s_u - s_o);
-            int i = 0;
-            while (i < n && !(r.h_r[i] < x - 0.001)) ++i;
-            const char* bold = level >= 2 ? "╬H"_cp : "";
-            if (i == 0) {
-                empty_zone();
-                r.components_done |= kComponents_Elastic_Zone_Bit;
-            } else if (i < n) {
-                r.tension_rows = i;
-                r.components_done |= kComponents_Elastic_Zone_Bit;
-                if (print_rows) {
-                    OLI_Printf(pf, "%s%sSchraubenreihen in der elastischen Zugzone╬r  ê  "_cp,
-                               OLI_Line_Prefix, bold);
-                    OLI_Printf(
-                        pf,
-                        "%d Reihe%s maßgebend (╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²) %s\n"_cp,
-                        i, i == 1 ? "" : "n", s_o, s_u, Markup_Warning_Exclamation());
-                }
-            } else if ((r.components_done & kComponents_Elastic_Zone_Bit) && print_rows) {
-                OLI_Printf(pf, "%s%sSchraubenreihen in der elastischen Zugzone╬r  ê  "_cp,
-                           OLI_Line_Prefix, bold);
-                OLI_Printf(pf, "%d Reihe%s maßgebend %s\n"_cp, n, n == 1 ? "" : "n",
-                           Markup_Warning_Exclamation());
-            }
-        }
-        r.group_rows = std::min(r.group_rows, r.tension_rows);
-    }
-
-    // 5 % rule of EN 1993-1-8 6.2.7.1(2): with a larger normal force the
-    // joint is checked by the M-N-V interaction (end plates) or with
-    // partial internal forces.
+    const double d_o = d.end_plate ? r.plate_projection_tension : 0.0;
+    const double d_u = d.end_plate ? r.plate_projection_compression : 0.0;
+    int status = 0;
+    if (d.end_plate && c.rows_individually && c.tension_bolts_elastic)
+        status = d.Elastic_Tension_Zone(p, d_o, d_u);
     const bool mnv_at_start = c.mnv_interaction != 0;
-    if (joint->component_method && !joint->partial_forces_method && joint->further_settings == 0 &&
-        !(!welded && c.mnv_interaction)) {
-        const double N_b = std::fabs(std::cos(g.a) * r.N_d + std::sin(g.a) * r.V_d);
-        const double gamma =
-            joint->safety_factors.gamma_M0 > 0.0 ? joint->safety_factors.gamma_M0 : 1.0;
-        const Steel_Profile& beam = s.beam.profile;  // the same in either model
-        const double N_pl = beam.A * beam.material.f_y / gamma;
-        if (N_b > 0.05 * N_pl + 0.001) {
-            const bool mnv = end_plate && !c.mnv_interaction;
-            if (mnv) {
-                c.mnv_interaction = 1;
-            } else {
-                joint->partial_forces_method = 1;
-                joint->component_method = 0;
-            }
-            if (print_rows) {
-                OLI_Printf(pf, "%s", OLI_Line_Prefix);
-                OLI_Printf(pf, "%s", "|N╬\\b,Ed╬r|"_cp);
-                OLI_Printf(
-                    pf, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r"_cp, N_b * 0.001,
-                    Relation_Sign_Le(static_cast<float>(N_b), static_cast<float>(0.05 * N_pl)),
-                    Times_Sign);
-                OLI_Printf(pf, " = %.2lf kN", 0.05 * N_pl * 0.001);
-                OLI_Printf(pf, "  ê  %s"_cp,
-                           Markup_Purple_Text(mnv ? "MNV-Interaktion"
-                                                  : "Nachweis mit Teilschnittgrößen"_cp));
-                OLI_Printf(pf, "\n");
-                if (level >= 2) {
-                    OLI_Printf(pf, "%s", OLI_Line_Prefix);
-                    OLI_Printf(pf,
-                               "  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN"_cp,
-                               Times_Sign, N_pl * 0.001);
-                    OLI_Printf(pf, "\n");
-                }
-            }
-        }
-    }
-
-    // Heading of the partial internal forces.
+    d.Five_Percent_Rule(g);
     const double indent = OLI_Get_Left_Indent();
-    const bool heading = print_rows;
-    if (heading) {
-        if (std::fabs(r.M_d) < 0.1 && std::fabs(r.N_d) < 0.1 && std::fabs(r.V_d) < 0.1 &&
-            (joint->component_method || joint->partial_forces_method))
-            OLI_Printf(pf, "%skeine Trägerschnittgrößen vorhanden %s\n"_cp, OLI_Line_Prefix,
-                       Markup_Warning_Exclamation());
-        OLI_Add_Space_Before(0.3);
-        OLI_Printf(pf, "%s╬HTeilschnittgrößen%s\n"_cp, OLI_Line_Prefix,
-                   r.mirrored ? " bezogen auf das gespiegelte Modell" : "");
-        if (level >= 2) OLI_Set_Left_Indent(indent + 0.3);
-    }
-
-    // Moment at the face of the end plate (in the beam for flange angles).
-    const double tan_a = std::tan(g.a);
-    double M1 = r.M_d;
-    if (end_plate) {
-        M1 = r.M_d + (tan_a * r.N_d - r.V_d) * s.end_plate.t;
-        if (heading) {
-            OLI_Printf(pf, "%sSchnittgrößen im Anschnitt Stirnblech-Träger: M'╬\\d╬r = M╬\\d╬r"_cp,
-                       OLI_Line_Prefix);
-            if (std::fabs(tan_a) > 0.001)
-                OLI_Printf(pf, " + N╬\\d╬r%st╬\\p╬r%stan(║)"_cp, Times_Sign, Times_Sign);
-            OLI_Printf(pf, " - V╬\\d╬r%st╬\\p╬r"_cp, Times_Sign);
-            OLI_Printf(pf, " = %.2lf kNm\n", M1 * 1e-6);
-        }
-    } else if (s.connection_kind == kConnection_Flange_Angles) {
-        M1 = r.M_d - s.angle_gap * r.V_d;
-        if (heading)
-            OLI_Printf(
-                pf,
-                "%sSchnittgrößen im Träger: M'╬\\d╬r = M╬\\d╬r - V╬\\d╬r%sg╬\\a╬r = %.2lf kNm\n"_cp,
-                OLI_Line_Prefix, Times_Sign, M1 * 1e-6);
-    }
-    r.M_d_plate = Zero_Small(M1);
-
-    // Flange forces over the lever arm of the section at the connection
-    // face, as it is cut by the connection plane: a haunched beam end with
-    // the haunch flange, an inclined beam with its depth in that plane
-    // (times cos of the flange's angle the distance of the flange axes).
-    double z_bo = 0.0, z_bu = 0.0;
-    const double z_b =
-        Joint_Lever_Arm(&Result_Beam_Section(&r), d_o, d_u, &z_bo, &z_bu, nullptr, 0);
-    if (z_b > 0.001) {
-        const char* prime = welded ? "" : "'";
-        const double N_bt = (M1 - r.N_d * z_bu) / (std::cos(g.ab) * z_b);
-        r.N_bt = Zero_Small(N_bt);
-        if (heading && std::fabs(N_bt) > 0.001) {
-            OLI_Printf(pf, "%sN╬\\b,t╬r ╬t= %s"_cp, OLI_Line_Prefix, m.inclined ? "(" : "");
-            OLI_Printf(pf, "-N╬\\d╬r%sz╬\\bu╬r/z╬\\b╬r + M%s╬\\d╬r/z╬\\b╬r"_cp, Times_Sign, prime);
-            if (m.inclined) OLI_Printf(pf, "%s", ") / cos(║╬\\b╬r)"_cp);
-            OLI_Printf(pf, " = %.2lf kN", N_bt * 0.001);
-            if (level >= 1)
-                OLI_Printf(pf, ",  z╬\\b╬r = %.1lf mm,  z╬\\bu╬r = %.1lf mm"_cp, z_b, z_bu);
-            if (N_bt < -0.001)
-                OLI_Printf(pf, " ╬t< 0 %s"_cp, Markup_Purple_Text("(Druckanschluss)"));
-            OLI_Printf(pf, "\n");
-        }
-        const double N_bc = (r.N_d * z_bo + M1) / (std::cos(g.av) * z_b);
-        r.N_bc = Zero_Small(N_bc);
-        if (heading && std::fabs(N_bc) > 0.001) {
-            const char* close = m.has_haunch ? ") / cos(║╬\\v╬r)"_cp
-                                : m.inclined ? ") / cos(║╬\\b╬r)"_cp
-                                             : "";
-            OLI_Printf(pf, "%sN╬\\b,c╬r ╬t= %s"_cp, OLI_Line_Prefix, *close ? "(" : "");
-            OLI_Printf(pf, "N╬\\d╬r%sz╬\\bo╬r/z╬\\b╬r + M%s╬\\d╬r/z╬\\b╬r"_cp, Times_Sign, prime);
-            OLI_Printf(pf, "%s", close);
-            OLI_Printf(pf, " = %.2lf kN", N_bc * 0.001);
-            if (level >= 1)
-                OLI_Printf(pf, ",  z╬\\b╬r = %.1lf mm,  z╬\\bo╬r = %.1lf mm"_cp, z_b, z_bo);
-            if (N_bc < -0.001)
-                OLI_Printf(pf, " ╬t< 0 %s"_cp, Markup_Purple_Text("(Zugverbindung)"));
-            OLI_Printf(pf, "\n");
-        }
-    }
-
-    // Shear taken by the inclined flanges and by the web.
-    r.V_bt = Zero_Small(-r.N_bt * std::sin(g.ab));
-    r.V_bc = Zero_Small(r.N_bc * std::sin(g.av));
-    r.V_bw = Zero_Small(r.V_d - r.V_bt - r.V_bc);
-    if (heading &&
-        (std::fabs(r.V_bt) > 0.001 || std::fabs(r.V_bc) > 0.001 || std::fabs(r.V_bw) > 0.001)) {
-        OLI_Printf(pf, "%s", OLI_Line_Prefix);
-        OLI_Printf(pf, "V╬\\b,t╬r ╬t= -N╬\\b,t╬r%ssin(║╬\\b╬r) = %.2lf kN,  "_cp, Times_Sign,
-                   r.V_bt * 0.001);
-        OLI_Printf(pf, "V╬\\b,c╬r = N╬\\b,c╬r%ssin(║╬\\v╬r) = %.2lf kN,  "_cp, Times_Sign,
-                   r.V_bc * 0.001);
-        OLI_Printf(pf, "V╬\\b,w╬r = V╬\\d╬r - V╬\\b,t╬r - V╬\\b,c╬r = %.2lf kN\n"_cp,
-                   r.V_bw * 0.001);
-    }
+    if (d.heading) d.Print_Heading(indent);
+    const double M1 = d.Moment_At_Face(g);
+    d.Flange_Forces(m, g, M1, d_o, d_u);
+    d.Flange_Shears(g);
 
     // Load case of the side.
     if (r.N_bc > 0.1 && r.N_bt < -0.1)
@@ -411,72 +538,9 @@ int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, int index, 
         r.load_case = 2;
     else
         r.load_case = 0;
+    if (d.end_plate) d.End_Plate_Rows(p, mnv_at_start);
 
-    if (end_plate) {
-        const int n = std::clamp(r.tension_rows, 0, kJoint_Max_Rows);
-        if (r.load_case == 0 || r.load_case == 1) {
-            // Rows below the centre of compression carry no tension.
-            int kept = 0;
-            bool dropped = false;
-            for (int i = 0; i < n; ++i) {
-                if (r.h_r[i] < 0.001) {
-                    r.h_r[i] = 0.0;
-                    if (i > 0) r.row_pitch[i - 1] = 0.0;
-                    dropped = true;
-                } else {
-                    ++kept;
-                }
-            }
-            r.tension_rows = kept;
-            r.group_rows = std::min(r.group_rows, kept);
-            double e_u = s.end_plate.l - r.end_tension;
-            for (int i = 0; i + 1 < kept; ++i) e_u -= r.row_pitch[i];
-            r.end_compression = e_u;
-            if (dropped && heading)
-                OLI_Printf(pf,
-                           "%s%sSchraubenreihen unterhalb des Druckpunkts werden ignoriert %s\n"_cp,
-                           OLI_Line_Prefix, r.load_case == 0 ? "Biegung: " : "Druck mit Biegung: ",
-                           Markup_Warning_Exclamation());
-        } else {
-            // Tension: a lone row in one projection of an unsymmetric plate is left out.
-            const double pd_o = r.plate_projection_tension, pd_u = r.plate_projection_compression;
-            const double e_o = r.end_tension, e_u = r.end_compression;
-            bool ignored = false;
-            if (pd_u > e_u && pd_o < e_o && n > 0) {
-                r.tension_bolts[n - 1] = 0;
-                ignored = true;
-            } else if (e_u > pd_u && pd_o > e_o) {
-                r.tension_bolts[0] = 0;
-                ignored = true;
-            }
-            if (ignored && heading)
-                OLI_Printf(
-                    pf,
-                    "%sZug: Unsymmetrischer Anschluss  ê  Schraubenreihe im Überstand wird ignoriert %s\n"_cp,
-                    OLI_Line_Prefix, Markup_Warning_Exclamation());
-            const double delta = Bolt_Rows_Centroid(&c, side, &r) + p.z_s + p.d4 / 2.0 - p.d1;
-            if (std::fabs(delta) > 0.01 * p.d1 && heading)
-                OLI_Printf(
-                    pf,
-                    "%sZug: Schwerachse von Schraubenbild und Träger stimmen nicht überein (ú = %.1lf mm) %s\n"_cp,
-                    OLI_Line_Prefix, delta, Markup_Warning_Exclamation());
-        }
-        int with_bolts = 0;
-        for (int i = 0; i < std::clamp(r.group_rows, 0, kJoint_Max_Rows); ++i)
-            if (r.tension_bolts[i] > 0) ++with_bolts;
-        r.active_rows = with_bolts;
-        bool all_four = s.bolts_per_row == 4;
-        for (int i = 0; i < std::clamp(s.row_count, 0, kJoint_Max_Rows); ++i)
-            all_four = all_four && s.row_bolts[i] == 4;
-        s.method_bolts_per_row = all_four ? 4 : 2;
-        if (!mnv_at_start && (r.load_case == 1 || r.load_case == 2) && level != 0 && heading)
-            OLI_Printf(
-                pf,
-                "%sDie Komponentenmethode n. EC 3-1-8 gilt für überwiegend biegebeanspruchte Anschlüsse %s\n"_cp,
-                OLI_Line_Prefix, Markup_Warning_Exclamation());
-    }
-
-    if (heading && level >= 2) OLI_Set_Left_Indent(indent);
+    if (d.heading && level >= 2) OLI_Set_Left_Indent(indent);
     if (pf) OLI_Add_Space_Before(0.3);
     return status;
 }

@@ -155,6 +155,346 @@ int PLO_Evaluate(const Section_Force_Vector* forces, const double material[5],
     return 1;
 }
 
+namespace {
+
+// One evaluation of the plastic limit at the shear load factor lambda,
+// from a start state when one is given.
+struct Evaluator {
+    const Section_Force_Vector& F;
+    const PLO_Material& material;
+    const Solver_Options& options;
+    bool warping;
+    const TSG_Table* table;
+    int32_t solver_flags;
+
+    bool operator()(double lambda, const XMasque_Strain_State* start, Evaluation& e) const {
+        e = {};
+        e.lambda = lambda;
+        int32_t flags = solver_flags;
+        if (start) {
+            e.r.state = *start;
+            flags |= XMASQUE_SOLVE_START_GIVEN;
+        }
+        if (!PLO_Evaluate(&F, material.law, &options, lambda, warping, table, material.u_lim,
+                          &e.r, flags, &e.status))
+            return false;
+        e.f = e.r.load_factor;
+        e.g = lambda - e.f;
+        return true;
+    }
+};
+
+// The solver's mode and options with or without the fourth component
+// (warping), as the settings and the section's warping stiffness ask;
+// true with warping.
+bool Set_Warping(Settings_Guard& guard, const PLO_Settings& s, int32_t& solver_flags) {
+    DWQB_Section_Values& v = DWQB_Global_Section.values;
+    const double I_w = DWQB_Value(v, 30), I_t = DWQB_Value(v, 9);
+    const bool warping =
+        !(s.flags & PLO_SET_NO_WARPING) &&
+        ((s.flags & PLO_SET_WARPING) || I_w > I_t * s.L * s.L * 4.1666666666666667e-07);
+    XMasque_Options o = guard.options;
+    solver_flags = 0;
+    if (!warping) {
+        o.word &= ~XMASQUE_OPT_FOURTH;
+        XMasque_Set_Mode(guard.mode & ~XMASQUE_MODE_FOURTH);
+        XMasque_Get_Law_Factors(guard.factors);
+        guard.have_factors = true;
+        const double off[4] = {1, 1, 1, 0};
+        XMasque_Set_Law_Factors(off);
+    } else {
+        o.word |= XMASQUE_OPT_FOURTH;
+        XMasque_Set_Mode(guard.mode | XMASQUE_MODE_FOURTH);
+        solver_flags = XMASQUE_SOLVE_NO_SURFACE;
+    }
+    XMasque_Set_Options(guard.model, &o);
+    return warping;
+}
+
+// Brent's method on [lo, hi] (g(lo) <= 0 < g(hi)); true when it closed on
+// one of the bracket's ends (final_eval set), false when bisection has to
+// finish the search.
+bool Brent_Search(const Evaluator& evaluate, Evaluation& lo, Evaluation& hi, double tol,
+                  double tol_u, Evaluation& final_eval) {
+    double a = lo.lambda, fa = lo.g, b = hi.lambda, fb = hi.g;
+    double c = b, fc = fb, d = b - a, e = d;
+    for (int k = 0; k < kMaxSteps; ++k) {
+        if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
+            c = a;
+            fc = fa;
+            e = d = b - a;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const double tol1 = 2e-12 * std::fabs(b) + 0.5 * tol_u;
+        const double xm = 0.5 * (c - b);
+        if (std::fabs(fb) <= tol || std::fabs(xm) <= tol1) {
+            if (std::fabs(b - lo.lambda) <= tol_u) {
+                final_eval = lo;
+                return true;
+            } else if (std::fabs(b - hi.lambda) <= tol_u) {
+                final_eval = hi;
+                return true;
+            }
+            break;
+        }
+        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
+            const double sr = fb / fa;
+            double p, q;
+            if (a == c) {
+                p = 2 * xm * sr;
+                q = 1 - sr;
+            } else {
+                const double qa = fa / fc, r = fb / fc;
+                p = sr * (2 * xm * qa * (qa - r) - (b - a) * (r - 1));
+                q = (qa - 1) * (r - 1) * (sr - 1);
+            }
+            if (p > 0) q = -q;
+            p = std::fabs(p);
+            const double min1 = 3 * xm * q - std::fabs(tol1 * q);
+            const double min2 = std::fabs(e * q);
+            if (2 * p < std::min(min1, min2)) {
+                e = d;
+                d = p / q;
+            } else {
+                d = xm;
+                e = d;
+            }
+        } else {
+            d = xm;
+            e = d;
+        }
+        a = b;
+        fa = fb;
+        b += std::fabs(d) > tol1 ? d : std::copysign(tol1, xm);
+        // Start from the strain states of the bracket's ends, mixed.
+        const double width = hi.lambda - lo.lambda;
+        const double w = width != 0 ? (b - lo.lambda) / width : 0.5;
+        XMasque_Strain_Components cl{}, ch{}, cm{};
+        XMasque_Strain_From_Polar(&lo.r.state, &cl);
+        XMasque_Strain_From_Polar(&hi.r.state, &ch);
+        cm.eps0 = (1 - w) * cl.eps0 + w * ch.eps0;
+        cm.gy = (1 - w) * cl.gy + w * ch.gy;
+        cm.gz = (1 - w) * cl.gz + w * ch.gz;
+        cm.w = (1 - w) * cl.w + w * ch.w;
+        XMasque_Strain_State start{};
+        XMasque_Strain_To_Polar(&cm, &start);
+        Evaluation n;
+        if (!evaluate(b, &start, n) && !evaluate(b, nullptr, n)) break;
+        fb = n.g;
+        if (b > lo.lambda && b < hi.lambda) (n.g <= 0 ? lo : hi) = n;
+    }
+    return false;
+}
+
+// Bisection of [lo, hi] down to tol; false when an evaluation failed.
+bool Bisect(const Evaluator& evaluate, Evaluation& lo, Evaluation& hi, double tol,
+            Evaluation& final_eval) {
+    while (hi.lambda - lo.lambda > tol) {
+        Evaluation m;
+        if (!evaluate(0.5 * (lo.lambda + hi.lambda), nullptr, m)) return false;
+        if (std::fabs(m.g) <= tol) {
+            final_eval = m;
+            return true;
+        }
+        (m.g > 0 ? hi : lo) = m;
+    }
+    final_eval = lo;
+    return true;
+}
+
+// Shear iteration lambda = f_sigma(lambda), starting from the evaluation
+// lo at lambda 0; false when an evaluation failed.
+bool Shear_Iteration(const Evaluator& evaluate, Evaluation lo, double tol, double tol_u,
+                     double u_tau, Evaluation& final_eval) {
+    const double lambda_max = 1 / u_tau;
+    double lambda = std::min(0.9 * lambda_max, lo.f);
+    if (lambda > 1) tol *= lambda;
+    Evaluation hi;
+    bool done = false, bisect = false, brent = false;
+    for (int step = 1; step <= kMaxSteps && !done && !brent && !bisect; ++step) {
+        Evaluation e;
+        if (!evaluate(lambda, nullptr, e)) return false;
+        if (std::fabs(e.g) <= tol) {
+            final_eval = e;
+            done = true;
+        } else if (e.g < 0) {
+            lo = e;
+            if (lambda_max - lambda <= tol) {
+                final_eval = e;
+                done = true;
+            } else {
+                lambda += 0.9 * (lambda_max - lambda);
+                if (step == kMaxSteps) {
+                    hi = {};
+                    hi.lambda = lambda;
+                    bisect = true;
+                }
+            }
+        } else {
+            hi = e;
+            if (lo.g > 0)
+                bisect = true;
+            else
+                brent = true;
+        }
+    }
+    if (brent) done = Brent_Search(evaluate, lo, hi, tol, tol_u, final_eval);
+    return done || Bisect(evaluate, lo, hi, tol, final_eval);
+}
+
+// The limit found: the shear load factor f_tau, the evaluation at it and
+// the flags of the way it was found.
+struct Limit {
+    int32_t flags = 0;
+    bool no_iteration = false;
+    double f_tau = 0;
+    Evaluation final_eval;
+};
+
+// The shear load factor at the plastic limit, without iteration where the
+// settings allow it; false when an evaluation failed.
+bool Find_Limit(const Evaluator& evaluate, const PLO_Settings& s, double u_tau, Limit& l) {
+    const double tol = std::max(s.tolerance, 1e-6);
+    const double tol_u = tol * 0.01;
+    const bool shear = u_tau >= tol_u;
+    if (s.flags & PLO_SET_NO_ITERATION) {
+        Evaluation e;
+        if (shear) {
+            double lambda = 1 / u_tau;
+            if (lambda > 1) lambda = 1 + (std::sqrt(lambda) - 1) / 2;
+            if (evaluate(lambda, nullptr, e) && e.f >= 1) {
+                l.no_iteration = true;
+                l.f_tau = (e.status & PLO_NO_NORMAL) ? 1 / u_tau : lambda;
+                l.final_eval = e;
+                return true;
+            }
+        } else if (evaluate(0, nullptr, e)) {
+            l.no_iteration = true;
+            l.flags |= PLO_NO_SHEAR;
+            l.f_tau = 100 / tol;
+            l.final_eval = e;
+            return true;
+        }
+    }
+    Evaluation lo;
+    if (!evaluate(0, nullptr, lo)) return false;
+    const double f0 = lo.f;
+    if ((lo.status & PLO_NO_NORMAL) || 100 / tol < f0) {
+        l.flags |= shear ? PLO_NO_NORMAL : PLO_NO_NORMAL | PLO_NO_SHEAR;
+        l.f_tau = shear ? 1 / u_tau : 100 / tol;
+        l.final_eval = lo;
+    } else if (!shear) {
+        l.flags |= PLO_NO_SHEAR;
+        l.f_tau = 100 / tol;
+        l.final_eval = lo;
+    } else {
+        if (!Shear_Iteration(evaluate, lo, tol, tol_u, u_tau, l.final_eval)) return false;
+        l.f_tau = l.final_eval.lambda;
+    }
+    return true;
+}
+
+// The forces of the limit state integrated with all four components when
+// the iteration left warping out.
+XMasque_Forces Limit_Forces(Composite_Section_Model* model, const Evaluation& final_eval,
+                            XMasque_Strain_State& limit, bool warping) {
+    XMasque_Forces L = final_eval.r.forces;
+    if (!warping) {
+        const int32_t mode = XMasque_Get_Mode();
+        XMasque_Options now{};
+        XMasque_Get_Options(model, &now);
+        double factors[4];
+        XMasque_Get_Law_Factors(factors);
+        XMasque_Set_Mode(mode | XMASQUE_MODE_FOURTH);
+        XMasque_Options with = now;
+        with.word |= XMASQUE_OPT_FOURTH;
+        XMasque_Set_Options(model, &with);
+        const double ones[4] = {1, 1, 1, 1};
+        XMasque_Set_Law_Factors(ones);
+        XMasque_Element_Integrals(model, &limit, 1.0, &L);
+        XMasque_Set_Law_Factors(factors);
+        XMasque_Set_Options(model, &now);
+        XMasque_Set_Mode(mode);
+    }
+    return L;
+}
+
+// The result record from the limit found.
+void Assemble_Result(PLO_Result& R, const Limit& l, const Section_Force_Vector& forces,
+                     const PLO_Settings& s, Composite_Section_Model* model, bool warping) {
+    const Evaluation& final_eval = l.final_eval;
+    const double f_tau = l.f_tau;
+    R.flags |= l.flags | final_eval.status | PLO_VALID | (warping ? 0 : PLO_NO_WARPING);
+    R.f_tau = f_tau;
+    R.f_sigma = final_eval.f;
+    R.f = std::min(f_tau, R.f_sigma);
+    R.U = R.f > 0 ? 1 / R.f : kNoFactor;
+    if (l.no_iteration) {
+        R.flags |= PLO_NO_ITERATION;
+        R.U = Combined_Utilisation(f_tau, R.f_sigma);
+    }
+    if (!(R.flags & PLO_NO_NORMAL)) {
+        R.limit = final_eval.r.state;
+        double axis[4] = {};
+        XMasque_Neutral_Axis(model, &R.limit, axis);
+        R.neutral_angle = axis[0];
+        R.neutral_y0 = axis[1] * 100;
+        R.neutral_z0 = axis[2] * 100;
+        const XMasque_Forces L = Limit_Forces(model, final_eval, R.limit, warping);
+        R.N = L.N;
+        R.B = L.B * 10000;
+        R.M_y = 100 * L.M1 - s.z_r * L.N;
+        R.M_z = 100 * L.M2 + s.y_r * L.N;
+        if (s.angle != 0) Turn(&R.M_y, &R.M_z, -s.angle);
+    }
+    if (!(l.flags & PLO_NO_SHEAR)) {
+        R.V_y = forces.V_y * f_tau;
+        R.V_z = forces.V_z * f_tau;
+        R.T = forces.T * f_tau;
+        R.T_w = forces.T_w * f_tau;
+    }
+}
+
+// The rows of the partial-section table into *rows, in previous where it is
+// large enough; false when memory ran out.
+bool Copy_Rows(const TSG_Table* table, const TSG_List* list, PLO_Rows*& previous,
+               PLO_Rows** rows) {
+    const int n = table->count;
+    PLO_Rows* out = previous;
+    if (!out || out->capacity < n) {
+        PLO_Free_Rows(previous);
+        previous = nullptr;
+        out = static_cast<PLO_Rows*>(
+            Mem_Calloc("plo", __LINE__, "PLO_Rows", 1, sizeof(PLO_Rows)));
+        if (out) {
+            out->rows = static_cast<PLO_Line_Row*>(Mem_Calloc(
+                "plo", __LINE__, "PLO_Line_Row", n > 0 ? n : 1, sizeof(PLO_Line_Row)));
+            out->capacity = n;
+            if (!out->rows) {
+                PLO_Free_Rows(out);
+                out = nullptr;
+            }
+        }
+        if (!out) return 0;
+    }
+    out->count = n;
+    for (int i = 0; i < n; ++i) {
+        const TSG_Node& node = list->nodes[i];
+        out->rows[i] = {node.number, node.kind, table->rows[i], node.area};
+    }
+    *rows = out;
+    return true;
+}
+
+}  // namespace
+
 int PLO_Calc(const Section_Force_Vector* forces, const PLO_Material* material,
              const PLO_Settings* settings, PLO_Result* result, PLO_Rows** rows) {
     PLO_Rows* previous = nullptr;
@@ -177,7 +517,6 @@ int PLO_Calc(const Section_Force_Vector* forces, const PLO_Material* material,
     if (!model) return fail();
     guard.model = model;
     guard.have_options = XMasque_Get_Options(model, &guard.options) != 0;
-    const Solver_Options options{0.0001, 100};
 
     if (!DWQB_Build_Partial_Sections(&guard.list, 0)) return fail();
     DWQB_Sort_Partial_Sections(guard.list);
@@ -188,26 +527,8 @@ int PLO_Calc(const Section_Force_Vector* forces, const PLO_Material* material,
         s = *settings;
     else
         Default_Settings(&s);
-    DWQB_Section_Values& v = DWQB_Global_Section.values;
-    const double I_w = DWQB_Value(v, 30), I_t = DWQB_Value(v, 9);
-    const bool warping =
-        !(s.flags & PLO_SET_NO_WARPING) &&
-        ((s.flags & PLO_SET_WARPING) || I_w > I_t * s.L * s.L * 4.1666666666666667e-07);
-    XMasque_Options o = guard.options;
     int32_t solver_flags = 0;
-    if (!warping) {
-        o.word &= ~XMASQUE_OPT_FOURTH;
-        XMasque_Set_Mode(guard.mode & ~XMASQUE_MODE_FOURTH);
-        XMasque_Get_Law_Factors(guard.factors);
-        guard.have_factors = true;
-        const double off[4] = {1, 1, 1, 0};
-        XMasque_Set_Law_Factors(off);
-    } else {
-        o.word |= XMASQUE_OPT_FOURTH;
-        XMasque_Set_Mode(guard.mode | XMASQUE_MODE_FOURTH);
-        solver_flags = XMASQUE_SOLVE_NO_SURFACE;
-    }
-    XMasque_Set_Options(model, &o);
+    const bool warping = Set_Warping(guard, s, solver_flags);
 
     Section_Force_Vector F = *forces;
     if (s.angle != 0) {
@@ -220,273 +541,17 @@ int PLO_Calc(const Section_Force_Vector* forces, const PLO_Material* material,
     const double f_y = material->law[0];
     if (!TSG_Build(&F, guard.list, f_y, &guard.table, 0, 0)) return fail();
     const TSG_Table* table = guard.table;
-
-    double tol = std::max(s.tolerance, 1e-6);
-    const double tol_u = tol * 0.01;
-    const double u_tau = table->U_max;
-    const bool shear = u_tau >= tol_u;
-
-    auto evaluate = [&](double lambda, const XMasque_Strain_State* start, Evaluation& e) {
-        e = {};
-        e.lambda = lambda;
-        int32_t flags = solver_flags;
-        if (start) {
-            e.r.state = *start;
-            flags |= XMASQUE_SOLVE_START_GIVEN;
-        }
-        if (!PLO_Evaluate(&F, material->law, &options, lambda, warping, table, material->u_lim,
-                          &e.r, flags, &e.status))
-            return false;
-        e.f = e.r.load_factor;
-        e.g = lambda - e.f;
-        return true;
-    };
-
-    int32_t flags = 0;
-    bool no_iteration = false;
-    double f_tau = 0;
-    Evaluation final_eval;
-
-    bool iterate = true;
-    if (s.flags & PLO_SET_NO_ITERATION) {
-        Evaluation e;
-        if (shear) {
-            double lambda = 1 / u_tau;
-            if (lambda > 1) lambda = 1 + (std::sqrt(lambda) - 1) / 2;
-            if (evaluate(lambda, nullptr, e) && e.f >= 1) {
-                no_iteration = true;
-                f_tau = (e.status & PLO_NO_NORMAL) ? 1 / u_tau : lambda;
-                final_eval = e;
-                iterate = false;
-            }
-        } else if (evaluate(0, nullptr, e)) {
-            no_iteration = true;
-            flags |= PLO_NO_SHEAR;
-            f_tau = 100 / tol;
-            final_eval = e;
-            iterate = false;
-        }
-    }
-    if (iterate) {
-        Evaluation lo;
-        if (!evaluate(0, nullptr, lo)) return fail();
-        const double f0 = lo.f;
-        if ((lo.status & PLO_NO_NORMAL) || 100 / tol < f0) {
-            flags |= shear ? PLO_NO_NORMAL : PLO_NO_NORMAL | PLO_NO_SHEAR;
-            f_tau = shear ? 1 / u_tau : 100 / tol;
-            final_eval = lo;
-        } else if (!shear) {
-            flags |= PLO_NO_SHEAR;
-            f_tau = 100 / tol;
-            final_eval = lo;
-        } else {
-            // Shear iteration: lambda = f_sigma(lambda).
-            const double lambda_max = 1 / u_tau;
-            double lambda = std::min(0.9 * lambda_max, f0);
-            if (lambda > 1) tol *= lambda;
-            Evaluation hi;
-            bool done = false, bisect = false, brent = false;
-            for (int step = 1; step <= kMaxSteps && !done && !brent && !bisect; ++step) {
-                Evaluation e;
-                if (!evaluate(lambda, nullptr, e)) return fail();
-                if (std::fabs(e.g) <= tol) {
-                    final_eval = e;
-                    done = true;
-                } else if (e.g < 0) {
-                    lo = e;
-                    if (lambda_max - lambda <= tol) {
-                        final_eval = e;
-                        done = true;
-                    } else {
-                        lambda += 0.9 * (lambda_max - lambda);
-                        if (step == kMaxSteps) {
-                            hi = {};
-                            hi.lambda = lambda;
-                            bisect = true;
-                        }
-                    }
-                } else {
-                    hi = e;
-                    if (lo.g > 0)
-                        bisect = true;
-                    else
-                        brent = true;
-                }
-            }
-            if (!done && !brent && !bisect) bisect = true;
-            if (brent) {
-                // Brent's method on [lo, hi] (g(lo) <= 0 < g(hi)).
-                double a = lo.lambda, fa = lo.g, b = hi.lambda, fb = hi.g;
-                double c = b, fc = fb, d = b - a, e = d;
-                bisect = true;
-                for (int k = 0; k < kMaxSteps; ++k) {
-                    if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
-                        c = a;
-                        fc = fa;
-                        e = d = b - a;
-                    }
-                    if (std::fabs(fc) < std::fabs(fb)) {
-                        a = b;
-                        b = c;
-                        c = a;
-                        fa = fb;
-                        fb = fc;
-                        fc = fa;
-                    }
-                    const double tol1 = 2e-12 * std::fabs(b) + 0.5 * tol_u;
-                    const double xm = 0.5 * (c - b);
-                    if (std::fabs(fb) <= tol || std::fabs(xm) <= tol1) {
-                        if (std::fabs(b - lo.lambda) <= tol_u) {
-                            final_eval = lo;
-                            done = true;
-                            bisect = false;
-                        } else if (std::fabs(b - hi.lambda) <= tol_u) {
-                            final_eval = hi;
-                            done = true;
-                            bisect = false;
-                        }
-                        break;
-                    }
-                    if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-                        const double sr = fb / fa;
-                        double p, q;
-                        if (a == c) {
-                            p = 2 * xm * sr;
-                            q = 1 - sr;
-                        } else {
-                            const double qa = fa / fc, r = fb / fc;
-                            p = sr * (2 * xm * qa * (qa - r) - (b - a) * (r - 1));
-                            q = (qa - 1) * (r - 1) * (sr - 1);
-                        }
-                        if (p > 0) q = -q;
-                        p = std::fabs(p);
-                        const double min1 = 3 * xm * q - std::fabs(tol1 * q);
-                        const double min2 = std::fabs(e * q);
-                        if (2 * p < std::min(min1, min2)) {
-                            e = d;
-                            d = p / q;
-                        } else {
-                            d = xm;
-                            e = d;
-                        }
-                    } else {
-                        d = xm;
-                        e = d;
-                    }
-                    a = b;
-                    fa = fb;
-                    b += std::fabs(d) > tol1 ? d : std::copysign(tol1, xm);
-                    // Start from the strain states of the bracket's ends, mixed.
-                    const double width = hi.lambda - lo.lambda;
-                    const double w = width != 0 ? (b - lo.lambda) / width : 0.5;
-                    XMasque_Strain_Components cl{}, ch{}, cm{};
-                    XMasque_Strain_From_Polar(&lo.r.state, &cl);
-                    XMasque_Strain_From_Polar(&hi.r.state, &ch);
-                    cm.eps0 = (1 - w) * cl.eps0 + w * ch.eps0;
-                    cm.gy = (1 - w) * cl.gy + w * ch.gy;
-                    cm.gz = (1 - w) * cl.gz + w * ch.gz;
-                    cm.w = (1 - w) * cl.w + w * ch.w;
-                    XMasque_Strain_State start{};
-                    XMasque_Strain_To_Polar(&cm, &start);
-                    Evaluation n;
-                    if (!evaluate(b, &start, n) && !evaluate(b, nullptr, n)) break;
-                    fb = n.g;
-                    if (b > lo.lambda && b < hi.lambda) (n.g <= 0 ? lo : hi) = n;
-                }
-            }
-            if (bisect && !done) {
-                while (hi.lambda - lo.lambda > tol && !done) {
-                    Evaluation m;
-                    if (!evaluate(0.5 * (lo.lambda + hi.lambda), nullptr, m)) return fail();
-                    if (std::fabs(m.g) <= tol) {
-                        final_eval = m;
-                        done = true;
-                    } else {
-                        (m.g > 0 ? hi : lo) = m;
-                    }
-                }
-                if (!done) final_eval = lo;
-            }
-            f_tau = final_eval.lambda;
-        }
-    }
+    const Solver_Options options{0.0001, 100};
+    const Evaluator evaluate{F, *material, options, warping, table, solver_flags};
+    Limit limit;
+    if (!Find_Limit(evaluate, s, table->U_max, limit)) return fail();
 
     // Assembly.
-    if (!Get_DWQB_PLO_TSG_Querschnitt(material->law, table, (flags & PLO_NO_SHEAR) ? 0 : f_tau))
+    if (!Get_DWQB_PLO_TSG_Querschnitt(material->law, table,
+                                      (limit.flags & PLO_NO_SHEAR) ? 0 : limit.f_tau))
         return fail();
-    PLO_Result& R = *result;
-    R.flags |= flags | final_eval.status | PLO_VALID | (warping ? 0 : PLO_NO_WARPING);
-    R.f_tau = f_tau;
-    R.f_sigma = final_eval.f;
-    R.f = std::min(f_tau, R.f_sigma);
-    R.U = R.f > 0 ? 1 / R.f : kNoFactor;
-    if (no_iteration) {
-        R.flags |= PLO_NO_ITERATION;
-        R.U = Combined_Utilisation(f_tau, R.f_sigma);
-    }
-    if (!(R.flags & PLO_NO_NORMAL)) {
-        R.limit = final_eval.r.state;
-        double axis[4] = {};
-        XMasque_Neutral_Axis(model, &R.limit, axis);
-        R.neutral_angle = axis[0];
-        R.neutral_y0 = axis[1] * 100;
-        R.neutral_z0 = axis[2] * 100;
-        XMasque_Forces L = final_eval.r.forces;
-        if (!warping) {
-            const int32_t mode = XMasque_Get_Mode();
-            XMasque_Options now{};
-            XMasque_Get_Options(model, &now);
-            double factors[4];
-            XMasque_Get_Law_Factors(factors);
-            XMasque_Set_Mode(mode | XMASQUE_MODE_FOURTH);
-            XMasque_Options with = now;
-            with.word |= XMASQUE_OPT_FOURTH;
-            XMasque_Set_Options(model, &with);
-            const double ones[4] = {1, 1, 1, 1};
-            XMasque_Set_Law_Factors(ones);
-            XMasque_Element_Integrals(model, &R.limit, 1.0, &L);
-            XMasque_Set_Law_Factors(factors);
-            XMasque_Set_Options(model, &now);
-            XMasque_Set_Mode(mode);
-        }
-        R.N = L.N;
-        R.B = L.B * 10000;
-        R.M_y = 100 * L.M1 - s.z_r * L.N;
-        R.M_z = 100 * L.M2 + s.y_r * L.N;
-        if (s.angle != 0) Turn(&R.M_y, &R.M_z, -s.angle);
-    }
-    if (!(flags & PLO_NO_SHEAR)) {
-        R.V_y = forces->V_y * f_tau;
-        R.V_z = forces->V_z * f_tau;
-        R.T = forces->T * f_tau;
-        R.T_w = forces->T_w * f_tau;
-    }
-    if (rows) {
-        const int n = table->count;
-        PLO_Rows* out = previous;
-        if (!out || out->capacity < n) {
-            PLO_Free_Rows(previous);
-            previous = nullptr;
-            out = static_cast<PLO_Rows*>(
-                Mem_Calloc("plo", __LINE__, "PLO_Rows", 1, sizeof(PLO_Rows)));
-            if (out) {
-                out->rows = static_cast<PLO_Line_Row*>(Mem_Calloc(
-                    "plo", __LINE__, "PLO_Line_Row", n > 0 ? n : 1, sizeof(PLO_Line_Row)));
-                out->capacity = n;
-                if (!out->rows) {
-                    PLO_Free_Rows(out);
-                    out = nullptr;
-                }
-            }
-            if (!out) return 0;
-        }
-        out->count = n;
-        for (int i = 0; i < n; ++i) {
-            const TSG_Node& node = guard.list->nodes[i];
-            out->rows[i] = {node.number, node.kind, table->rows[i], node.area};
-        }
-        *rows = out;
-    }
+    Assemble_Result(*result, limit, *forces, s, model, warping);
+    if (rows && !Copy_Rows(table, guard.list, previous, rows)) return 0;
     return 1;
 }
 
