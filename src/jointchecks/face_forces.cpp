@@ -73,32 +73,39 @@ void Print_Angle_Line(const Printer& p, const char* label, double ab, double av,
 
 }  // namespace
 
-void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* file, int level,
-                         int sketches, int intermediate, int variant) {
-    if (!joint) return;
-    const Joint_Connection& c = joint->connection;
-    const Joint_Loads& loads = joint->loads;
-    const Face_Geometry g = Face_Geometry_Of(*joint, side, variant);
-    const int mode = loads.input_mode;
-    const Load_Combination* array = Loads_Array_In_Force(&loads);
-    if (!array || index < 0 || index >= loads.count || mode < 0 || mode == kLoads_None ||
-        mode > kLoads_Face_Axis_Statics)
-        return;
-    const bool left = side == 1;
-    const bool two_sided = c.joint_side == kSide_Both;
-    const bool statics = mode == kLoads_Node || mode == kLoads_Face_Axis_Statics;
-    const bool node = mode == kLoads_Node;
-    const Printer p{file, level, file && level >= 2 && intermediate};
-    Face_Force_Block& f = Face_Forces;
+namespace {
 
-    Sections s{};
-    for (int i = 0; i < 4; ++i) {
-        s.N[i] = array[index].forces[3 * i];
-        s.M[i] = array[index].forces[3 * i + 1];
-        s.V[i] = array[index].forces[3 * i + 2];
-    }
+// One side's faces forces, step by step: the joint, the face geometry, the
+// input mode and the print list.
+struct Face_Step {
+    const Joint_Record& joint;
+    const Joint_Connection& c;
+    const Face_Geometry& g;
+    int mode;
+    bool left;
+    FILE* file;
+    int level;
+    Printer p;
+    Face_Force_Block& f;
+    bool two_sided = c.joint_side == kSide_Both;
+    bool node = mode == kLoads_Node;
+    bool statics = mode == kLoads_Node || mode == kLoads_Face_Axis_Statics;
+    // Column faces derived from the equilibrium of the node.
+    bool corner = c.joint_type == kJoint_Frame_Corner;
+    bool lower_derived = corner || (c.joint_type == kJoint_T_Joint && c.variant == 1 &&
+                                    joint.column_forces_from_equilibrium != 0);
+    bool upper_derived = c.joint_type == kJoint_Beam_Column && !two_sided &&
+                         joint.column_forces_from_equilibrium != 0;
 
-    // Print-list head: sign convention, inclinations and distances.
+    void Print_Head(int sketches) const;
+    void Transform(Sections& s);
+    void Print_Faces(const Printer& pf, double indent) const;
+    void Column_Faces(const Printer& pf, bool show, int variant);
+    void Print_Upper_Column() const;
+};
+
+// Print-list head: sign convention, inclinations and distances.
+void Face_Step::Print_Head(int sketches) const {
     if (file && level >= 2) {
         OLI_Set_Tab(2, 23.0);
         OLI_Set_Text_Style(3);
@@ -123,7 +130,7 @@ void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* f
         if (g.haunch_face) {
             if (mode != kLoads_Face_Plane)
                 OLI_Printf(file, ",  ú║ = ║ - ║╬\\b╬r = %.2lf°"_cp, g.d_alpha * kDeg_Per_Rad);
-            if (joint->partial_forces_method)
+            if (joint.partial_forces_method)
                 OLI_Printf(file, ",  ú║╬\\v╬r = ║╬\\v╬r - ║╬\\b╬r = %.2lf°"_cp,
                            (g.alpha_v - g.alpha_b) * kDeg_Per_Rad);
         }
@@ -153,9 +160,13 @@ void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* f
             }
         }
     }
-    const double indent = OLI_Get_Left_Indent();
-    if (p.intermediate) OLI_Set_Left_Indent(indent + 0.3);
+}
 
+// The input forces transformed step by step into the design forces at the
+// faces: the left side mirrored, node forces onto the mean axis, the signs
+// of the statics into those of EC3, node forces moved to the faces, beam
+// forces resolved across the connection plane, the haunch end.
+void Face_Step::Transform(Sections& s) {
     const char* const sub_node[4] = {"j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed"};
     const char* const sub_face[4] = {"b,Ed", "b2,Ed", "c,Ed", "c2,Ed"};
     const char* const sub_design[4] = {"d", "d2", "c", "c2"};
@@ -185,7 +196,7 @@ void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* f
 
     // Node forces referred to the un-haunched beam axis: onto the mean axis.
     // The left side is mirrored first and then moved with its own geometry.
-    if (node && loads.unhaunched_axis && joint->haunch_checks && g.has_haunch) {
+    if (node && joint.loads.unhaunched_axis && joint.haunch_checks && g.has_haunch) {
         const double dz = g.e1 * std::tan(g.alpha) + g.z_v;
         Rotate_Onto_Mean_Axis(s, 0, g.d_alpha, g.alpha, dz);
         if (two_sided)
@@ -256,27 +267,17 @@ void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* f
             Force_Triples_Print(file, &t, 1, 0);
         }
     }
-    if (p.intermediate) OLI_Set_Left_Indent(indent);
+}
 
-    // Column faces from the equilibrium of the node.
-    const int type = c.joint_type;
-    const bool corner = type == kJoint_Frame_Corner;
-    const bool equilibrium = joint->column_forces_from_equilibrium != 0;
-    const bool lower_derived = corner || (type == kJoint_T_Joint && c.variant == 1 && equilibrium);
-    const bool upper_derived = type == kJoint_Beam_Column && !two_sided && equilibrium;
-    if (lower_derived) f.N_c = f.M_c = f.V_c = 0.0;
-    if (upper_derived) f.N_c2 = f.M_c2 = f.V_c2 = 0.0;
-
-    const bool cover = c.right.connection_kind == kConnection_Cover_Plates;
-    const bool show = file && !cover;
+// The forces perpendicular to the connection planes.
+void Face_Step::Print_Faces(const Printer& pf, double indent) const {
     const char* suffix_this = two_sided ? (left ? " (links)" : " (rechts)") : "";
     const char* suffix_other = left ? " (rechts)" : " (links)";
-    const Printer pf{show ? file : nullptr, level, false};
     const bool any = Force_Triple_Present(f.N_d, f.M_d, f.V_d) ||
                      Force_Triple_Present(f.N_vd, f.M_vd, f.V_vd) ||
                      Force_Triple_Present(f.N_d2, f.M_d2, f.V_d2) ||
                      Force_Triple_Present(f.N_c2, f.M_c2, f.V_c2);
-    if (show && any) {
+    if (pf.file && any) {
         if (level >= 1) {
             if (level >= 2) OLI_Set_Left_Indent(indent + 0.3);
             OLI_Printf(file, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen\n"_cp,
@@ -292,7 +293,10 @@ void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* f
         if (!upper_derived)
             Print_Face(pf, "Anschnitt Stütze (oben)"_cp, "", "c2", f.N_c2, f.M_c2, f.V_c2);
     }
+}
 
+// Column faces from the equilibrium of the node.
+void Face_Step::Column_Faces(const Printer& pf, bool show, int variant) {
     if (corner) {
         if (variant == 1) {
             f.N_c = f.V_d + f.V_d2;
@@ -319,30 +323,71 @@ void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* f
         f.V_c2 = f.N_d - f.V_c - f.N_d2;
         f.M_c2 = f.M_c + f.V_c * g.e6 - f.M_d - f.V_d * g.e1 - f.N_d * (g.e6 - g.e3) + f.M_d2 +
                  f.V_d2 * g.e5 + f.N_d2 * (g.e6 - g.e7);
-        if (show && level >= 1) {
-            OLI_Printf(file, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"_cp,
-                       OLI_Line_Prefix);
-            if (std::fabs(f.N_c2) > 0.001)
-                OLI_Printf(file, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r%s = %.2lf kN\n"_cp,
-                           OLI_Line_Prefix, std::fabs(f.V_d2) > 0.1 ? " - V╬\\d2╬r"_cp : "",
-                           f.N_c2 * 0.001);
-            if (std::fabs(f.V_c2) > 0.001)
-                OLI_Printf(file, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r%s = %.2lf kN\n"_cp,
-                           OLI_Line_Prefix, std::fabs(f.N_d2) > 0.1 ? " - N╬\\d2╬r"_cp : "",
-                           f.V_c2 * 0.001);
-            if (std::fabs(f.M_c2) > 0.001) {
-                OLI_Printf(
-                    file,
-                    "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - N╬\\d╬r%s(e╬\\6╬r - e╬\\3╬r)"_cp,
-                    OLI_Line_Prefix, Times_Sign, Times_Sign, Times_Sign);
-                if (std::fabs(f.M_d2) > 0.1 || std::fabs(f.V_d2) > 0.1 || std::fabs(f.N_d2) > 0.1)
-                    OLI_Printf(
-                        file,
-                        "\n%s╬t + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r - e╬\\7╬r)"_cp,
-                        OLI_Line_Prefix, Times_Sign, Times_Sign);
-                OLI_Printf(file, " = %.2lf kNm\n", f.M_c2 * 1e-6);
-            }
-        }
+        if (show && level >= 1) Print_Upper_Column();
         Print_Face(pf, "Anschnitt Stütze (oben)"_cp, "", "c2", f.N_c2, f.M_c2, f.V_c2);
     }
+}
+
+// The upper column face's forces from the equilibrium of the node.
+void Face_Step::Print_Upper_Column() const {
+    OLI_Printf(file, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"_cp,
+               OLI_Line_Prefix);
+    if (std::fabs(f.N_c2) > 0.001)
+        OLI_Printf(file, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r%s = %.2lf kN\n"_cp,
+                   OLI_Line_Prefix, std::fabs(f.V_d2) > 0.1 ? " - V╬\\d2╬r"_cp : "",
+                   f.N_c2 * 0.001);
+    if (std::fabs(f.V_c2) > 0.001)
+        OLI_Printf(file, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r%s = %.2lf kN\n"_cp,
+                   OLI_Line_Prefix, std::fabs(f.N_d2) > 0.1 ? " - N╬\\d2╬r"_cp : "",
+                   f.V_c2 * 0.001);
+    if (std::fabs(f.M_c2) > 0.001) {
+        OLI_Printf(
+            file,
+            "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - N╬\\d╬r%s(e╬\\6╬r - e╬\\3╬r)"_cp,
+            OLI_Line_Prefix, Times_Sign, Times_Sign, Times_Sign);
+        if (std::fabs(f.M_d2) > 0.1 || std::fabs(f.V_d2) > 0.1 || std::fabs(f.N_d2) > 0.1)
+            OLI_Printf(
+                file,
+                "\n%s╬t + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r - e╬\\7╬r)"_cp,
+                OLI_Line_Prefix, Times_Sign, Times_Sign);
+        OLI_Printf(file, " = %.2lf kNm\n", f.M_c2 * 1e-6);
+    }
+}
+
+}  // namespace
+
+void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* file, int level,
+                         int sketches, int intermediate, int variant) {
+    if (!joint) return;
+    const Joint_Connection& c = joint->connection;
+    const Joint_Loads& loads = joint->loads;
+    const Face_Geometry g = Face_Geometry_Of(*joint, side, variant);
+    const int mode = loads.input_mode;
+    const Load_Combination* array = Loads_Array_In_Force(&loads);
+    if (!array || index < 0 || index >= loads.count || mode < 0 || mode == kLoads_None ||
+        mode > kLoads_Face_Axis_Statics)
+        return;
+    const Printer p{file, level, file && level >= 2 && intermediate};
+    Face_Force_Block& f = Face_Forces;
+    Face_Step step{*joint, c, g, mode, side == 1, file, level, p, f};
+
+    Sections s{};
+    for (int i = 0; i < 4; ++i) {
+        s.N[i] = array[index].forces[3 * i];
+        s.M[i] = array[index].forces[3 * i + 1];
+        s.V[i] = array[index].forces[3 * i + 2];
+    }
+    step.Print_Head(sketches);
+    const double indent = OLI_Get_Left_Indent();
+    if (p.intermediate) OLI_Set_Left_Indent(indent + 0.3);
+    step.Transform(s);
+    if (p.intermediate) OLI_Set_Left_Indent(indent);
+
+    if (step.lower_derived) f.N_c = f.M_c = f.V_c = 0.0;
+    if (step.upper_derived) f.N_c2 = f.M_c2 = f.V_c2 = 0.0;
+    const bool cover = c.right.connection_kind == kConnection_Cover_Plates;
+    const bool show = file && !cover;
+    const Printer pf{show ? file : nullptr, level, false};
+    step.Print_Faces(pf, indent);
+    step.Column_Faces(pf, show, variant);
 }
