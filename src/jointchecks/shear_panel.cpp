@@ -245,6 +245,196 @@ void Column_Formula_Line(FILE* f, int end, const char* c, const End_Forces& e, b
                e.V * 0.001);
 }
 
+// The node field's angles and edge lengths at the stiffeners.
+struct Node_Field {
+    double a_bc, a_tc;
+    double l_b = 0, l_t = 0, l_l = 0, l_r = 0;
+};
+
+// Node-field geometry; with beams on both sides the beams' moments are
+// moved to the mid-points of the edges.
+Node_Field Node_Field_Geometry(const Panel_Context& k, End_Forces& e1, End_Forces& e4,
+                               double alpha, double alpha_2) {
+    const Joint_Connection& c = *k.c;
+    const Column_Member& col = c.column;
+    const Steel_Profile& pc = col.profile;
+    const Joint_Result_Side& r = *k.rs;
+    const Beam_Member& B = *k.B;
+    const double h_c = pc.d1, t_fo = pc.d4, t_fu = pc.d6;
+    const bool end_plate = k.S->connection_kind == kConnection_End_Plate;
+    Node_Field n{k.alpha_bc, k.alpha_tc};
+    double& a_bc = n.a_bc;
+    double& a_tc = n.a_tc;
+    const double d_c = h_c - (t_fo + t_fu) / 2.0;
+    const double d_st = col.stiffener_distance;
+    n.l_b = d_c / std::cos(a_bc), n.l_t = d_c / std::cos(a_tc);
+    double &l_b = n.l_b, &l_t = n.l_t, &l_l = n.l_l, &l_r = n.l_r;
+    if (!k.both_sides) {
+        if (end_plate) {
+            a_tc = 0.0;
+            l_t = d_c;
+            l_r = Joint_Lever_Arm_By_Type(k.c, k.side, k.rs, nullptr, nullptr, nullptr, 0);
+            l_l = l_r + l_b * std::sin(a_bc);
+        } else {
+            l_r = d_st + t_fu / 2.0 * (std::tan(a_bc) - std::tan(a_tc));
+            l_l = l_r - l_t * std::sin(a_tc) + l_b * std::sin(a_bc);
+        }
+    } else {
+        const double e_v = c.beam_level_offset;
+        const double s = k.side == 0 ? 1.0 : -1.0;
+        const double e = s * e_v + (r.t_fo_other - B.face_profile.d4) / 2.0;
+        const bool corner = c.joint_type == kJoint_Frame_Corner && c.variant == 1;
+        const bool tee = c.joint_type == kJoint_T_Joint && c.variant == 1;
+        if (corner || tee) {
+            a_tc = std::atan(e / h_c);
+            l_t = d_c / std::cos(a_tc);
+        }
+        const double T = std::tan(a_bc) + std::tan(a_tc), P = t_fu / 2.0 * T;
+        const int w = c.joint_type == kJoint_Frame_Corner && c.variant == 2 ? 1 : 0;
+        const double d_b = Inclined_Section_Depth(&B, w);
+        const double delta = Joint_Side_Height_Offset(k.c);
+        const double z_c = pc.z_s, z_c2 = h_c - z_c;
+        const double E_p = end_plate ? k.S->end_plate.t * std::tan(alpha) : 0.0;
+        const double a_o = col.stiffener_top_position;
+        double e_r = 0.0, e_l = 0.0;
+        if (k.side == 0) {
+            l_r = d_st - P + (e_v < 0.0 ? e : 0.0);
+            l_l = l_r + l_b * std::sin(a_bc) - l_t * std::sin(a_tc);
+            const double A = a_o + d_st - d_b - E_p;
+            const double D = z_c * std::tan(alpha_2) - delta + A - z_c2 * std::tan(alpha);
+            e_r = d_st - A - P + (e_v < 0.0 ? e_v : 0.0);
+            e_l = d_st - D + t_fo / 2.0 * T - (e_v > 0.0 ? e_v : 0.0);
+        } else {
+            l_l = d_st + P - (e_v < 0.0 ? e : 0.0);
+            l_r = l_l + l_t * std::sin(a_tc) - l_b * std::sin(a_bc);
+            const double A = a_o + d_st - d_b - e_v - E_p;
+            const double D = z_c * std::tan(alpha_2) + delta + A - z_c2 * std::tan(alpha);
+            e_r = d_st - A - P - (e_v > 0.0 ? e_v : 0.0);
+            e_l = d_st - D + t_fo / 2.0 * T + (e_v < 0.0 ? e_v : 0.0);
+        }
+        e4.M += r.N_d * (l_r / 2.0 - e_r);
+        e1.M += r.N_d2 * (l_l / 2.0 - e_l);
+    }
+    return n;
+}
+
+// Edge forces of the panel at its four ends, with the beams' forces in
+// their system axes before the move (e1_axis, e4_axis).
+void Print_Edge_Forces(const Panel_Context& k, const End_Forces& e1, const End_Forces& e2,
+                       const End_Forces& e3, const End_Forces& e4, const End_Forces& e1_axis,
+                       const End_Forces& e4_axis, const Node_Field& n, bool end_plate) {
+    FILE* f = k.file;
+    const int L = k.level;
+    const double a_tc = n.a_tc, a_bc = n.a_bc, l_b = n.l_b, l_t = n.l_t, l_l = n.l_l, l_r = n.l_r;
+    if (k.both_sides && L >= 2 && k.intermediate) {
+        OLI_Printf(f,
+                   "%sSchnittgrößen in der Systemachse der Träger ╬S(Statik-Vorzeichen):\n"_cp,
+                   Pre());
+        Beam_Formula_Line(f, 1, "d2", "║╬\\2╬r"_cp, e1_axis, true);
+        Beam_Formula_Line(f, 4, "d", "║"_cp, e4_axis, false);
+    }
+    OLI_Printf(f, "%sSchnittgrößen am Stegfeld ╬S(Statik-Vorzeichen):\n"_cp, Pre());
+    if (L >= 2 && !k.both_sides) {
+        Beam_Formula_Line(f, 1, "d2", "║╬\\2╬r"_cp, e1, true);
+        Column_Formula_Line(f, 3, "c", e3, true);
+        Beam_Formula_Line(f, 4, "d", "║"_cp, e4, false);
+        Column_Formula_Line(f, 2, "c2", e2, false);
+    } else {
+        End_Line(f, 1, e1);
+        End_Line(f, 3, e3);
+        End_Line(f, 4, e4);
+        End_Line(f, 2, e2);
+    }
+    if (L >= 2) {
+        if (k.both_sides && k.intermediate)
+            OLI_Printf(f, "%sWinkel am Knotenfeld: ║╬\\tc╬r = %.2lf°,  ║╬\\bc╬r = %.2lf°\n"_cp,
+                       Pre(), a_tc * kDeg, a_bc * kDeg);
+        OLI_Printf(f,
+                   "%sAbmessungen des Knotenfelds: l╬\\b╬r = %.1lf mm,  l╬\\t╬r = %.1lf mm,  "
+                   "l╬\\l╬r = %.1lf mm,  l╬\\r╬r = %.1lf mm\n"_cp,
+                   Pre(), l_b, l_t, l_l, l_r);
+        if (!k.both_sides && end_plate)
+            OLI_Printf(f, "%sgeschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r' = %.1lf mm\n"_cp,
+                       Pre(), l_r);
+    }
+}
+
+// Forces of the edge stiffeners (N_x1 - N_x2 = N_x) and the shear flows.
+void Print_Stiffener_Forces(const Panel_Context& k, const double parts[4][3], const double T[4]) {
+    FILE* f = k.file;
+    const double N_b = parts[0][2], N_t = parts[1][2], N_l = parts[2][2], N_r = parts[3][2];
+    OLI_Printf(f, "%sSchnittgrößen der Randsteifen:\n"_cp, Pre());
+    if (!k.intermediate) {
+        Edge_Force_Lines(f, N_b, N_t, N_l, N_r, T);
+    } else {
+        const char* n[4] = {"b", "t", "l", "r"};
+        for (int i = 0; i < 4; ++i)
+            OLI_Printf(f,
+                       "%sN╬\\%s1╬r = %.2lf kN,  N╬\\%s2╬r = %.2lf kN,  "
+                       "N╬\\%s╬r = N╬\\%s1╬r-N╬\\%s2╬r = %.2lf kN\n"_cp,
+                       Pre(), n[i], parts[i][0] * 0.001, n[i], parts[i][1] * 0.001, n[i], n[i],
+                       n[i], parts[i][2] * 0.001);
+        OLI_Printf(f, "%sSchubfeldkräfte:\n"_cp, Pre());
+        OLI_Printf(f, "%sT╬\\b╬r = -V╬\\b3╬r+N╬\\b╬r = %.2lf kN\n"_cp, Pre(), T[0] * 0.001);
+        OLI_Printf(f, "%sT╬\\t╬r = -V╬\\t2╬r-N╬\\t╬r = %.2lf kN\n"_cp, Pre(), T[1] * 0.001);
+        OLI_Printf(f, "%sT╬\\l╬r = V╬\\1╬r-N╬\\l╬r = %.2lf kN\n"_cp, Pre(), T[2] * 0.001);
+        OLI_Printf(f, "%sT╬\\r╬r = V╬\\4╬r+N╬\\r╬r = %.2lf kN\n"_cp, Pre(), T[3] * 0.001);
+    }
+}
+
+// Weld around the web plate for the largest shear stress of the panel;
+// 1 when the weld check failed.
+int Web_Plate_Weld(Panel_Context& k, double tau_max, const double h[4]) {
+    const Joint_Connection& c = *k.c;
+    const Column_Member& col = c.column;
+    const Steel_Profile& pc = col.profile;
+    const Joint_Result_Side& r = *k.rs;
+    FILE* f = k.file;
+    const int L = k.level;
+    const double t_wc = pc.d2;
+    const double h_b = h[0], h_t = h[1], h_l = h[2], h_r = h[3];
+    int rc = 0;
+    const double a_s = col.web_plate_weld;
+    int wp_present = 0;
+    Plate wp;
+    Joint_Get_Side_Web_Plate(k.c, k.side, r.mirrored, &wp_present, nullptr, nullptr, &wp, 0);
+    const double t_s = wp.t;
+    if (a_s < t_s - 0.001) {
+        if (f && L >= 1) OLI_Printf(f, "%sSchweißnaht um das Stegblech herum:\n"_cp, Pre());
+        if (f && L >= 2)
+            OLI_Printf(f,
+                       "%sF╬\\Ed╬r(Í╬\\%s╬r) = max Í╬\\Ed╬r%st╬\\s╬r = %.2lf kN/m,  "
+                       "t╬\\s╬r = %.1lf mm\n"_cp,
+                       Pre(), "p", Times_Sign, tau_max * t_s, t_s);
+        Safety_Factors factors;
+        Safety_Factors_Init(&factors);
+        factors.gamma_M2 = k.joint->safety_factors.gamma_M2;
+        Weld_Connection wc;
+        Weld_Connection_Init(&wc);
+        wc.seam.kind = kWeld_Fillet;
+        wc.seam.a = a_s;
+        wc.seam.l_w = std::min({h_b, h_t, h_l, h_r});
+        wc.seam.full_length = 1;
+        Plate_Init(&wc.plate1);
+        Material_Copy(&pc.material, &wc.plate1.material);
+        wc.plate1.t = t_wc;
+        Plate_Copy(&wp, &wc.plate2);
+        wc.factors = &factors;
+        wc.input_mode = 1;
+        wc.with_loads = 1;
+        wc.F_w_Ed = 1000.0 * t_s * tau_max;
+        wc.F_w_Ed_result = wc.F_w_Ed;
+        rc = Weld_Connection_Compute(&wc, L >= 1 ? f : nullptr, L, 0, "w") ? 1 : 0;
+        // 1000 marks a weld without a determinable force: no utilisation.
+        if (wc.U_max < 999.0) k.rs->U_sw = std::max(k.rs->U_sw, wc.U_max);
+    } else if (f && L >= 1) {
+        OLI_Printf(f,
+                   "%sSchweißnaht um das Stegblech herum: Nachweis nicht erforderlich %s\n"_cp,
+                   Pre(), Warn());
+    }
+    return rc;
+}
+
 // Returns 1 when the panel cannot be checked.
 int Column_Panel(Panel_Context& k) {
     const Joint_Connection& c = *k.c;
@@ -297,92 +487,11 @@ int Column_Panel(Panel_Context& k) {
     const End_Forces e1_axis = e1, e4_axis = e4;
 
     // Node-field geometry.
-    double a_bc = k.alpha_bc, a_tc = k.alpha_tc;
-    const double d_c = h_c - (t_fo + t_fu) / 2.0;
-    const double d_st = col.stiffener_distance;
     const bool end_plate = k.S->connection_kind == kConnection_End_Plate;
-    double l_b = d_c / std::cos(a_bc), l_t = d_c / std::cos(a_tc), l_l = 0.0, l_r = 0.0;
-    if (!k.both_sides) {
-        if (end_plate) {
-            a_tc = 0.0;
-            l_t = d_c;
-            l_r = Joint_Lever_Arm_By_Type(k.c, k.side, k.rs, nullptr, nullptr, nullptr, 0);
-            l_l = l_r + l_b * std::sin(a_bc);
-        } else {
-            l_r = d_st + t_fu / 2.0 * (std::tan(a_bc) - std::tan(a_tc));
-            l_l = l_r - l_t * std::sin(a_tc) + l_b * std::sin(a_bc);
-        }
-    } else {
-        const double e_v = c.beam_level_offset;
-        const double s = k.side == 0 ? 1.0 : -1.0;
-        const double e = s * e_v + (r.t_fo_other - B.face_profile.d4) / 2.0;
-        const bool corner = c.joint_type == kJoint_Frame_Corner && c.variant == 1;
-        const bool tee = c.joint_type == kJoint_T_Joint && c.variant == 1;
-        if (corner || tee) {
-            a_tc = std::atan(e / h_c);
-            l_t = d_c / std::cos(a_tc);
-        }
-        const double T = std::tan(a_bc) + std::tan(a_tc), P = t_fu / 2.0 * T;
-        const int w = c.joint_type == kJoint_Frame_Corner && c.variant == 2 ? 1 : 0;
-        const double d_b = Inclined_Section_Depth(&B, w);
-        const double delta = Joint_Side_Height_Offset(k.c);
-        const double z_c = pc.z_s, z_c2 = h_c - z_c;
-        const double E_p = end_plate ? k.S->end_plate.t * std::tan(alpha) : 0.0;
-        const double a_o = col.stiffener_top_position;
-        double e_r = 0.0, e_l = 0.0;
-        if (k.side == 0) {
-            l_r = d_st - P + (e_v < 0.0 ? e : 0.0);
-            l_l = l_r + l_b * std::sin(a_bc) - l_t * std::sin(a_tc);
-            const double A = a_o + d_st - d_b - E_p;
-            const double D = z_c * std::tan(alpha_2) - delta + A - z_c2 * std::tan(alpha);
-            e_r = d_st - A - P + (e_v < 0.0 ? e_v : 0.0);
-            e_l = d_st - D + t_fo / 2.0 * T - (e_v > 0.0 ? e_v : 0.0);
-        } else {
-            l_l = d_st + P - (e_v < 0.0 ? e : 0.0);
-            l_r = l_l + l_t * std::sin(a_tc) - l_b * std::sin(a_bc);
-            const double A = a_o + d_st - d_b - e_v - E_p;
-            const double D = z_c * std::tan(alpha_2) + delta + A - z_c2 * std::tan(alpha);
-            e_r = d_st - A - P - (e_v > 0.0 ? e_v : 0.0);
-            e_l = d_st - D + t_fo / 2.0 * T + (e_v < 0.0 ? e_v : 0.0);
-        }
-        e4.M += r.N_d * (l_r / 2.0 - e_r);
-        e1.M += r.N_d2 * (l_l / 2.0 - e_l);
-    }
+    const Node_Field n = Node_Field_Geometry(k, e1, e4, alpha, alpha_2);
+    const double a_bc = n.a_bc, a_tc = n.a_tc, l_b = n.l_b, l_t = n.l_t, l_l = n.l_l, l_r = n.l_r;
 
-    // Edge forces.
-    if (f && L >= 1) {
-        if (k.both_sides && L >= 2 && k.intermediate) {
-            OLI_Printf(f,
-                       "%sSchnittgrößen in der Systemachse der Träger ╬S(Statik-Vorzeichen):\n"_cp,
-                       Pre());
-            Beam_Formula_Line(f, 1, "d2", "║╬\\2╬r"_cp, e1_axis, true);
-            Beam_Formula_Line(f, 4, "d", "║"_cp, e4_axis, false);
-        }
-        OLI_Printf(f, "%sSchnittgrößen am Stegfeld ╬S(Statik-Vorzeichen):\n"_cp, Pre());
-        if (L >= 2 && !k.both_sides) {
-            Beam_Formula_Line(f, 1, "d2", "║╬\\2╬r"_cp, e1, true);
-            Column_Formula_Line(f, 3, "c", e3, true);
-            Beam_Formula_Line(f, 4, "d", "║"_cp, e4, false);
-            Column_Formula_Line(f, 2, "c2", e2, false);
-        } else {
-            End_Line(f, 1, e1);
-            End_Line(f, 3, e3);
-            End_Line(f, 4, e4);
-            End_Line(f, 2, e2);
-        }
-        if (L >= 2) {
-            if (k.both_sides && k.intermediate)
-                OLI_Printf(f, "%sWinkel am Knotenfeld: ║╬\\tc╬r = %.2lf°,  ║╬\\bc╬r = %.2lf°\n"_cp,
-                           Pre(), a_tc * kDeg, a_bc * kDeg);
-            OLI_Printf(f,
-                       "%sAbmessungen des Knotenfelds: l╬\\b╬r = %.1lf mm,  l╬\\t╬r = %.1lf mm,  "
-                       "l╬\\l╬r = %.1lf mm,  l╬\\r╬r = %.1lf mm\n"_cp,
-                       Pre(), l_b, l_t, l_l, l_r);
-            if (!k.both_sides && end_plate)
-                OLI_Printf(f, "%sgeschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r' = %.1lf mm\n"_cp,
-                           Pre(), l_r);
-        }
-    }
+    if (f && L >= 1) Print_Edge_Forces(k, e1, e2, e3, e4, e1_axis, e4_axis, n, end_plate);
 
     // Shear field heights at the faces of the stiffeners.
     const double h_w = h_c - (t_fu + t_fo);
@@ -433,73 +542,19 @@ int Column_Panel(Panel_Context& k) {
     const double T[4] = {-V_b3 + N_b, -V_t2 - N_t, e1.V - N_l, e4.V + N_r};
     k.N_b = N_b, k.N_t = N_t;
     if (f && L >= 2) {
-        OLI_Printf(f, "%sSchnittgrößen der Randsteifen:\n"_cp, Pre());
-        if (!k.intermediate) {
-            Edge_Force_Lines(f, N_b, N_t, N_l, N_r, T);
-        } else {
-            const char* n[4] = {"b", "t", "l", "r"};
-            const double parts[4][3] = {
-                {N_b1, N_b2, N_b}, {N_t1, N_t2, N_t}, {N_l1, N_l2, N_l}, {N_r1, N_r2, N_r}};
-            for (int i = 0; i < 4; ++i)
-                OLI_Printf(f,
-                           "%sN╬\\%s1╬r = %.2lf kN,  N╬\\%s2╬r = %.2lf kN,  "
-                           "N╬\\%s╬r = N╬\\%s1╬r-N╬\\%s2╬r = %.2lf kN\n"_cp,
-                           Pre(), n[i], parts[i][0] * 0.001, n[i], parts[i][1] * 0.001, n[i], n[i],
-                           n[i], parts[i][2] * 0.001);
-            OLI_Printf(f, "%sSchubfeldkräfte:\n"_cp, Pre());
-            OLI_Printf(f, "%sT╬\\b╬r = -V╬\\b3╬r+N╬\\b╬r = %.2lf kN\n"_cp, Pre(), T[0] * 0.001);
-            OLI_Printf(f, "%sT╬\\t╬r = -V╬\\t2╬r-N╬\\t╬r = %.2lf kN\n"_cp, Pre(), T[1] * 0.001);
-            OLI_Printf(f, "%sT╬\\l╬r = V╬\\1╬r-N╬\\l╬r = %.2lf kN\n"_cp, Pre(), T[2] * 0.001);
-            OLI_Printf(f, "%sT╬\\r╬r = V╬\\4╬r+N╬\\r╬r = %.2lf kN\n"_cp, Pre(), T[3] * 0.001);
-        }
+        const double parts[4][3] = {
+            {N_b1, N_b2, N_b}, {N_t1, N_t2, N_t}, {N_l1, N_l2, N_l}, {N_r1, N_r2, N_r}};
+        Print_Stiffener_Forces(k, parts, T);
     }
     k.column_done = true;
 
     const double h[4] = {h_b, h_t, h_l, h_r};
     const double tau_max = Shear_Check(k, T, h, t_w, f_y);
-    int rc = 0;
 
     // Weld around the web plate.
-    if (col.web_plate_count > 0 && col.web_plate_weld > 0.1) {
-        const double a_s = col.web_plate_weld;
-        int wp_present = 0;
-        Plate wp;
-        Joint_Get_Side_Web_Plate(k.c, k.side, r.mirrored, &wp_present, nullptr, nullptr, &wp, 0);
-        const double t_s = wp.t;
-        if (a_s < t_s - 0.001) {
-            if (f && L >= 1) OLI_Printf(f, "%sSchweißnaht um das Stegblech herum:\n"_cp, Pre());
-            if (f && L >= 2)
-                OLI_Printf(f,
-                           "%sF╬\\Ed╬r(Í╬\\%s╬r) = max Í╬\\Ed╬r%st╬\\s╬r = %.2lf kN/m,  "
-                           "t╬\\s╬r = %.1lf mm\n"_cp,
-                           Pre(), "p", Times_Sign, tau_max * t_s, t_s);
-            Safety_Factors factors;
-            Safety_Factors_Init(&factors);
-            factors.gamma_M2 = k.joint->safety_factors.gamma_M2;
-            Weld_Connection wc;
-            Weld_Connection_Init(&wc);
-            wc.seam.kind = kWeld_Fillet;
-            wc.seam.a = a_s;
-            wc.seam.l_w = std::min({h_b, h_t, h_l, h_r});
-            wc.seam.full_length = 1;
-            Plate_Init(&wc.plate1);
-            Material_Copy(&pc.material, &wc.plate1.material);
-            wc.plate1.t = t_wc;
-            Plate_Copy(&wp, &wc.plate2);
-            wc.factors = &factors;
-            wc.input_mode = 1;
-            wc.with_loads = 1;
-            wc.F_w_Ed = 1000.0 * t_s * tau_max;
-            wc.F_w_Ed_result = wc.F_w_Ed;
-            rc = Weld_Connection_Compute(&wc, L >= 1 ? f : nullptr, L, 0, "w") ? 1 : 0;
-            // 1000 marks a weld without a determinable force: no utilisation.
-            if (wc.U_max < 999.0) k.rs->U_sw = std::max(k.rs->U_sw, wc.U_max);
-        } else if (f && L >= 1) {
-            OLI_Printf(f,
-                       "%sSchweißnaht um das Stegblech herum: Nachweis nicht erforderlich %s\n"_cp,
-                       Pre(), Warn());
-        }
-    }
+    const int rc = col.web_plate_count > 0 && col.web_plate_weld > 0.1
+                       ? Web_Plate_Weld(k, tau_max, h)
+                       : 0;
 
     // Edge stiffeners (else the stiffener check verifies them).
     if (!k.joint->stiffener_checks) {
