@@ -48,6 +48,40 @@ struct Hybrid_Problem {
     double epsfcn;
 };
 
+// The QR factorisation of the Jacobian: Q' fvec into qtf, the triangular
+// factor into r (packed by rows), Q into fjac.  wa1 to wa3 are work arrays.
+void Factor_Jacobian(Hybrid_Problem& p) {
+    const int n = p.n, ld = p.ldfjac;
+    double* const fvec = p.fvec;
+    double* const fjac = p.fjac;
+    double* const r = p.r;
+    double* const qtf = p.qtf;
+    double* const wa1 = p.wa1;
+    int iwa[1];
+    qrfac(n, n, fjac, ld, 0, iwa, 1, wa1, p.wa2, p.wa3);
+    // qtf = Q' fvec
+    for (int i = 0; i < n; ++i) qtf[i] = fvec[i];
+    for (int j = 0; j < n; ++j) {
+        if (fjac[j + j * ld] != 0.) {
+            double sum = 0.;
+            for (int i = j; i < n; ++i) sum += fjac[i + j * ld] * qtf[i];
+            double temp = -sum / fjac[j + j * ld];
+            for (int i = j; i < n; ++i) qtf[i] += fjac[i + j * ld] * temp;
+        }
+    }
+
+    // The triangular factor into r (packed by rows).
+    for (int j = 0; j < n; ++j) {
+        int l = j;
+        for (int i = 0; i < j; ++i) {
+            r[l] = fjac[i + j * ld];
+            l += n - i - 1;
+        }
+        r[l] = wa1[j];
+    }
+    qform(n, n, fjac, ld, wa1);
+}
+
 // The outer iteration of MINPACK's hybrj/hybrd with the three additions.
 // Returns info (or the negative iflag of a user stop).
 int Hybrid_Iterate(Hybrid_Problem& p) {
@@ -81,8 +115,7 @@ int Hybrid_Iterate(Hybrid_Problem& p) {
         iflag = p.jacobian(p);
         if (iflag < 0) return iflag;
 
-        int iwa[1];
-        qrfac(n, n, fjac, ld, 0, iwa, 1, wa1, wa2, wa3);
+        Factor_Jacobian(p);
 
         if (iter == 1) {  // mode 2: diag as given
             for (int j = 0; j < n; ++j) wa3[j] = diag[j] * x[j];
@@ -91,27 +124,6 @@ int Hybrid_Iterate(Hybrid_Problem& p) {
             if (delta == 0.) delta = Settings.factor;
         }
 
-        // qtf = Q' fvec
-        for (int i = 0; i < n; ++i) qtf[i] = fvec[i];
-        for (int j = 0; j < n; ++j) {
-            if (fjac[j + j * ld] != 0.) {
-                double sum = 0.;
-                for (int i = j; i < n; ++i) sum += fjac[i + j * ld] * qtf[i];
-                double temp = -sum / fjac[j + j * ld];
-                for (int i = j; i < n; ++i) qtf[i] += fjac[i + j * ld] * temp;
-            }
-        }
-
-        // The triangular factor into r (packed by rows).
-        for (int j = 0; j < n; ++j) {
-            int l = j;
-            for (int i = 0; i < j; ++i) {
-                r[l] = fjac[i + j * ld];
-                l += n - i - 1;
-            }
-            r[l] = wa1[j];
-        }
-        qform(n, n, fjac, ld, wa1);
 
         for (;;) {  // inner loop: steps with rank-one updates
             dogleg(n, r, Settings.lr, diag, qtf, delta, wa1, wa2, wa3);
