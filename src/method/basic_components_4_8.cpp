@@ -83,6 +83,117 @@ void Lower_Row_Heading(const Component_Context& x) {
 
 // ---- Component 4 ----------------------------------------------------------------
 
+namespace {
+
+// The column's stiffeners in the record of component 4: their pitches in
+// line with the beam flanges (both sides) or with an intermediate
+// stiffener, and the first row's distance first_row below the flange.
+void Column_Flange_Stiffeners(Component_Context& x, Gk04_Record& r, double first_row) {
+    FILE* f = x.file;
+    const Column_Member& col = x.c.column;
+    const Steel_Profile& cp = col.profile;
+    Joint_Result_Side& rs = x.rs;
+    const Plate& st = col.stiffener_plate;
+    if (st.b > 0.1 && r.e_2s < (cp.d3 - cp.d2) / 2.0 - (st.b + 0.001)) {
+        if (f && x.level >= 1)
+            OLI_Printf(f,
+                       "%sSchrauben nicht im Bereich der Stegsteifen  ê  Stegsteifen nicht "
+                       "wirksam !\n"_cp,
+                       OLI_Line_Prefix);
+    } else {
+        double a_f = 0.0;
+        Joint_Get_Side_Plate_Ext(&x.c, x.side, rs.mirrored, &r.stiffeners, nullptr, &a_f,
+                                 nullptr, &r.stiffener);
+        r.n_st = 2;
+        r.d_st = col.stiffener_distance;
+        if (x.c.joint_side == kSide_Both && r.stiffeners)
+            Column_Stiffeners_In_Line(x, true, r.stiffener.t, &r.stiffeners, &r.d_st);
+        r.p_st[0] = r.d_st;
+        if (x.c.joint_side == kSide_Both && r.stiffeners) {
+            // The stiffeners at the inner flanges of a beam of the other
+            // side lie between the two in line with this side's flanges.
+            double p[3];
+            const int k = Column_Stiffener_Pitches_In_Line(x, r.stiffener.t, p);
+            if (k > 2) {
+                r.n_st = k;
+                for (int j = 0; j + 1 < k; ++j) r.p_st[j] = p[j];
+            }
+        } else if (x.c.joint_side != kSide_Both && x.s.has_intermediate_stiffeners) {
+            // One intermediate stiffener at its given position below the
+            // upper flange (in the mirrored model from the other flange).
+            double p = x.s.intermediate_stiffener_position;
+            if (rs.mirrored) p = r.d_st - p;
+            r.n_st = 3;
+            r.p_st[0] = p;
+            r.p_st[1] = r.d_st - p;
+        }
+        r.e_st = first_row;
+        r.a_st = r.a_st_1 = a_f;
+        r.t_st_z = x.s.intermediate_stiffener_thickness > 0.001
+                       ? x.s.intermediate_stiffener_thickness
+                       : col.stiffener_plate.t;
+    }
+}
+
+// The welded beam flange in the record of component 4: its throat across
+// an inclined flange, and the web and root that stop the inner fillets.
+void Column_Flange_Welded_Beam(Component_Context& x, Gk04_Record& r) {
+    const Steel_Profile& b = Beam(x);
+    Joint_Result_Side& rs = x.rs;
+    r.beam_flange.t = b.d4;
+    r.beam_flange.b = b.d3;
+    Material_Copy(&b.material, &r.beam_flange.material);
+    double a = rs.weld_tension.a;
+    if (x.s.beam.inclined) {
+        const double al = x.s.beam.beam_angle * kRad;
+        a *= 0.7071067811865475 *
+             std::sqrt(3.0 * std::cos(al) * std::cos(al) + std::sin(al) * std::sin(al)) /
+             std::cos(al);
+    }
+    r.a = a;
+    // The inner fillets stop at the web and its root radius or welds.
+    const Profile_Family fam = Profile_Family_Of(b.type);
+    if (fam == kFamily_I || fam == kFamily_Tee) {
+        r.t_wb = b.d2;
+        r.s_b = Column_Web_Root_Size(b);
+    }
+}
+
+// The rows and groups of component 4 into the side's T-stub result, with
+// the governing group above the stiffener or below it.
+void Store_Column_Flange(Joint_Result_Side& rs, const Gk04_Record& r) {
+    TStub_Component_Result& t = rs.fc;
+    Store_TStub_Rows(t, rs.row_kinds, 0, std::min(r.n, kJoint_Max_Rows), r.F_t_fc_Rd, r.l_eff,
+                     r.l_eff_min, r.l_eff_in_group, r.eta_F, r.m_2, r.m, r.row_bolts, 0);
+    for (int g = 0; g < kJoint_Max_Rows; ++g) {
+        t.group_widths[g] = r.group_l_eff[g];
+        t.group_values[g] = r.group_F[g];
+        t.group_first[g] = r.group_first[g];
+        t.group_last[g] = r.group_last[g];
+    }
+    const int k1 = std::clamp(r.rows_above_stiffener, 0, kJoint_Max_Rows);
+    const int k2 = std::clamp(r.governing_rows, 0, kJoint_Max_Rows - k1);
+    double F = r.F_t_fc_Rd_welded, w = r.b_eff_b_fc;
+    if (r.F_above > 0.1) {
+        const bool second = r.F_governing >= 0.001 && r.F_governing <= r.F_above;
+        F = second ? r.F_governing : r.F_above;
+        w = second ? r.l_eff_governing : r.l_eff_above;
+        if (!second) {
+            for (int i = 0; i < k1; ++i) t.row_in_group[i] = 1;
+        } else if (r.F_governing > 0.1) {
+            for (int i = 0; i < kJoint_Max_Rows; ++i)
+                t.row_in_group[i] = (i >= k1 && i < k1 + k2) ? 1 : 0;
+        }
+    } else if (r.F_governing > 0.1) {
+        F = r.F_governing, w = r.l_eff_governing;
+        for (int i = 0; i < kJoint_Max_Rows; ++i) t.row_in_group[i] = i < k2 ? 1 : 0;
+    }
+    t.F_t_Rd = F;
+    t.group_width = w;
+}
+
+}  // namespace
+
 int Column_Flange_Compute(Component_Context& x) {
     FILE* f = x.file;
     const Column_Member& col = x.c.column;
@@ -155,48 +266,7 @@ int Column_Flange_Compute(Component_Context& x) {
     else if (kind == kConnection_Flange_Angles)
         first_row = x.s.angle_profile.d1 - x.s.first_row_edge + x.s.angle_profile.d2 / 2.0;
     r.e_2s = x.s.edge_e2 + (cp.d3 - b_p) / 2.0;
-    if (rs.column_stiffened) {
-        const Plate& st = col.stiffener_plate;
-        if (st.b > 0.1 && r.e_2s < (cp.d3 - cp.d2) / 2.0 - (st.b + 0.001)) {
-            if (f && x.level >= 1)
-                OLI_Printf(f,
-                           "%sSchrauben nicht im Bereich der Stegsteifen  ê  Stegsteifen nicht "
-                           "wirksam !\n"_cp,
-                           OLI_Line_Prefix);
-        } else {
-            double a_f = 0.0;
-            Joint_Get_Side_Plate_Ext(&x.c, x.side, rs.mirrored, &r.stiffeners, nullptr, &a_f,
-                                     nullptr, &r.stiffener);
-            r.n_st = 2;
-            r.d_st = col.stiffener_distance;
-            if (x.c.joint_side == kSide_Both && r.stiffeners)
-                Column_Stiffeners_In_Line(x, true, r.stiffener.t, &r.stiffeners, &r.d_st);
-            r.p_st[0] = r.d_st;
-            if (x.c.joint_side == kSide_Both && r.stiffeners) {
-                // The stiffeners at the inner flanges of a beam of the other
-                // side lie between the two in line with this side's flanges.
-                double p[3];
-                const int k = Column_Stiffener_Pitches_In_Line(x, r.stiffener.t, p);
-                if (k > 2) {
-                    r.n_st = k;
-                    for (int j = 0; j + 1 < k; ++j) r.p_st[j] = p[j];
-                }
-            } else if (x.c.joint_side != kSide_Both && x.s.has_intermediate_stiffeners) {
-                // One intermediate stiffener at its given position below the
-                // upper flange (in the mirrored model from the other flange).
-                double p = x.s.intermediate_stiffener_position;
-                if (rs.mirrored) p = r.d_st - p;
-                r.n_st = 3;
-                r.p_st[0] = p;
-                r.p_st[1] = r.d_st - p;
-            }
-            r.e_st = first_row;
-            r.a_st = r.a_st_1 = a_f;
-            r.t_st_z = x.s.intermediate_stiffener_thickness > 0.001
-                           ? x.s.intermediate_stiffener_thickness
-                           : col.stiffener_plate.t;
-        }
-    }
+    if (rs.column_stiffened) Column_Flange_Stiffeners(x, r, first_row);
     r.tstub_method = x.c.tstub_alternative;
     r.auto_groups = x.c.auto_bolt_groups;
     if (x.s.bolts_per_row == 4 && !Rows_All_Two_Equal(x, n, rs.row_marks[0])) r.auto_groups = 0;
@@ -205,25 +275,7 @@ int Column_Flange_Compute(Component_Context& x) {
         r.row_bolts[i] = rs.tension_bolts[i];
         r.row_choice[i] = rs.row_marks[i];
     }
-    if (welded) {
-        r.beam_flange.t = b.d4;
-        r.beam_flange.b = b.d3;
-        Material_Copy(&b.material, &r.beam_flange.material);
-        double a = rs.weld_tension.a;
-        if (x.s.beam.inclined) {
-            const double al = x.s.beam.beam_angle * kRad;
-            a *= 0.7071067811865475 *
-                 std::sqrt(3.0 * std::cos(al) * std::cos(al) + std::sin(al) * std::sin(al)) /
-                 std::cos(al);
-        }
-        r.a = a;
-        // The inner fillets stop at the web and its root radius or welds.
-        const Profile_Family fam = Profile_Family_Of(b.type);
-        if (fam == kFamily_I || fam == kFamily_Tee) {
-            r.t_wb = b.d2;
-            r.s_b = Column_Web_Root_Size(b);
-        }
-    }
+    if (welded) Column_Flange_Welded_Beam(x, r);
     const int info = x.joint.print_options.extra_info;
     if (Gk04_Check_Input(&r, f, info, 0)) {
         Print_Datacheck_Error(f, "");
@@ -242,34 +294,8 @@ int Column_Flange_Compute(Component_Context& x) {
         return status;
     }
 
+    Store_Column_Flange(rs, r);
     TStub_Component_Result& t = rs.fc;
-    Store_TStub_Rows(t, rs.row_kinds, 0, std::min(r.n, kJoint_Max_Rows), r.F_t_fc_Rd, r.l_eff,
-                     r.l_eff_min, r.l_eff_in_group, r.eta_F, r.m_2, r.m, r.row_bolts, 0);
-    for (int g = 0; g < kJoint_Max_Rows; ++g) {
-        t.group_widths[g] = r.group_l_eff[g];
-        t.group_values[g] = r.group_F[g];
-        t.group_first[g] = r.group_first[g];
-        t.group_last[g] = r.group_last[g];
-    }
-    const int k1 = std::clamp(r.rows_above_stiffener, 0, kJoint_Max_Rows);
-    const int k2 = std::clamp(r.governing_rows, 0, kJoint_Max_Rows - k1);
-    double F = r.F_t_fc_Rd_welded, w = r.b_eff_b_fc;
-    if (r.F_above > 0.1) {
-        const bool second = r.F_governing >= 0.001 && r.F_governing <= r.F_above;
-        F = second ? r.F_governing : r.F_above;
-        w = second ? r.l_eff_governing : r.l_eff_above;
-        if (!second) {
-            for (int i = 0; i < k1; ++i) t.row_in_group[i] = 1;
-        } else if (r.F_governing > 0.1) {
-            for (int i = 0; i < kJoint_Max_Rows; ++i)
-                t.row_in_group[i] = (i >= k1 && i < k1 + k2) ? 1 : 0;
-        }
-    } else if (r.F_governing > 0.1) {
-        F = r.F_governing, w = r.l_eff_governing;
-        for (int i = 0; i < kJoint_Max_Rows; ++i) t.row_in_group[i] = i < k2 ? 1 : 0;
-    }
-    t.F_t_Rd = F;
-    t.group_width = w;
 
     if (lower_row) {
         Lower_Row_Heading(x);
