@@ -430,6 +430,102 @@ int Web_Tension_Once(Gk03_Record& r, double b, FILE* f, int level) {
     return Gk03_Compute(&r, f, level);
 }
 
+
+// The column web in tension under each row of an end plate alone, with
+// the row's effective length of component 4; 1 when a check failed.
+int Web_Tension_Rows(Component_Context& x, Gk03_Record& r, int n, double indent) {
+    FILE* f = x.file;
+    Joint_Result_Side& rs = x.rs;
+    int result = 0, computed = 0;
+    if (f && x.level >= 1)
+        OLI_Printf(f, "%s╬HFür jede einzelne Schraubenreihe:\n"_cp, OLI_Line_Prefix);
+    FILE* rows_file = x.level >= 1 ? f : nullptr;
+    for (int i = 0; i < n; ++i) {
+        const double b_eff = rs.fc.l_eff[i];
+        if (b_eff <= 0.001) continue;
+        if (rows_file) {
+            Indented_Row_Heading(x, i);
+            OLI_Set_Left_Indent(indent + 0.3);
+        }
+        if (Web_Tension_Once(r, b_eff, rows_file, x.level)) result = 1;
+        if (rows_file) OLI_Set_Left_Indent(indent);
+        rs.F_t_wc_Rd_row[i] = r.F_t_wc_Rd;
+        ++computed;
+    }
+    if (f && x.level == 0 && computed > 0) {
+        OLI_Printf(f, "%sTragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n"_cp,
+                   OLI_Line_Prefix);
+        OLI_Set_Left_Indent(indent + 0.3);
+        for (int i = 0; i < n; ++i) {
+            if (rs.fc.l_eff[i] <= 0.001) continue;
+            OLI_Printf(f, "%sF╬\\t,wc,Rd,%d╬r = %.1lf kN"_cp, OLI_Line_Prefix, i + 1,
+                       rs.F_t_wc_Rd_row[i] * 1e-3);
+            OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n"_cp, rs.fc.l_eff[i]);
+        }
+        OLI_Set_Left_Indent(indent);
+    }
+    return result;
+}
+
+// The column web in tension under the groups of rows of component 4;
+// result is the rows' verdict, returned with the groups'.
+int Web_Tension_Groups(Component_Context& x, Gk03_Record& r, int n, double indent, int result) {
+    FILE* f = x.file;
+    Joint_Result_Side& rs = x.rs;
+    bool same_kind = true;
+    for (int i = 1; i < n; ++i)
+        same_kind = same_kind && rs.tension_bolts[i] == rs.tension_bolts[0] &&
+                    rs.row_marks[i] == rs.row_marks[0];
+    if (!(x.s.bolts_per_row == 2 || same_kind)) return result;
+    const int mode = x.s.row_group_mode;
+    if (x.c.auto_bolt_groups && mode >= 1) {
+        bool any = false;
+        double values[kJoint_Max_Rows] = {};
+        for (int g = 0; g < n; ++g) {
+            const int f0 = rs.fc.group_first[g], l0 = rs.fc.group_last[g];
+            if (f0 < 0 || l0 < f0 || l0 >= n || rs.fc.group_widths[g] < 0.001) continue;
+            FILE* gf = x.level >= 1 ? f : nullptr;
+            if (gf) {
+                if (!any) OLI_Add_Space_Before(0.3);
+                OLI_Printf(gf, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, OLI_Line_Prefix,
+                           g + 1);
+                OLI_Set_Left_Indent(indent + 0.3);
+            }
+            if (Web_Tension_Once(r, rs.fc.group_widths[g], gf, x.level)) result = 1;
+            if (gf) OLI_Set_Left_Indent(indent);
+            values[g] = rs.F_t_wc_Rd_group[g] = r.F_t_wc_Rd;
+            rs.F_t_wc_Rd = r.F_t_wc_Rd;
+            any = true;
+        }
+        if (!any) return result;
+        Group_Reduction(mode, n, n, rs.fc.group_first, rs.fc.group_last, values, rs.F_t_wc_Rd_row,
+                        rs.fc.row);
+        Print_Row_Resistances(f, x.level, indent,
+                              "Tragfähigkeit eines Stützenstegs mit Querzug (einschl. "
+                              "Schraubengruppen, mit Gk 4, je Schraubenreihe):"_cp,
+                              "wc", rs.F_t_wc_Rd_row, n);
+        return result;
+    }
+    if (rs.fc.group_width > 0.001) {
+        FILE* gf = x.level >= 1 ? f : nullptr;
+        if (gf) {
+            OLI_Printf(gf, "%s╬HFür eine Gruppe von Schraubenreihen:\n"_cp, OLI_Line_Prefix);
+            OLI_Set_Left_Indent(indent + 0.3);
+        }
+        if (Web_Tension_Once(r, rs.fc.group_width, gf, x.level)) result = 1;
+        if (gf) OLI_Set_Left_Indent(indent);
+        rs.F_t_wc_Rd = rs.F_t_wc_Rd_group[0] = r.F_t_wc_Rd;
+        if (f && x.level == 0) {
+            OLI_Printf(f, "%sTragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  "_cp,
+                       OLI_Line_Prefix);
+            OLI_Printf(f, "\n");
+            OLI_Printf(f, "%sF╬\\t,wc,Rd╬r = %.1lf kN"_cp, OLI_Line_Prefix, r.F_t_wc_Rd * 1e-3);
+            OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n"_cp, rs.fc.group_width);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 int Column_Web_Tension_Compute(Component_Context& x) {
@@ -505,85 +601,7 @@ int Column_Web_Tension_Compute(Component_Context& x) {
     if (!plate) return 0;
 
     // End plate: every row alone, then the groups of component 4.
-    int result = 0, computed = 0;
     const double indent = OLI_Get_Left_Indent();
-    if (f && x.level >= 1)
-        OLI_Printf(f, "%s╬HFür jede einzelne Schraubenreihe:\n"_cp, OLI_Line_Prefix);
-    FILE* rows_file = x.level >= 1 ? f : nullptr;
-    for (int i = 0; i < n; ++i) {
-        const double b_eff = rs.fc.l_eff[i];
-        if (b_eff <= 0.001) continue;
-        if (rows_file) {
-            Indented_Row_Heading(x, i);
-            OLI_Set_Left_Indent(indent + 0.3);
-        }
-        if (Web_Tension_Once(r, b_eff, rows_file, x.level)) result = 1;
-        if (rows_file) OLI_Set_Left_Indent(indent);
-        rs.F_t_wc_Rd_row[i] = r.F_t_wc_Rd;
-        ++computed;
-    }
-    if (f && x.level == 0 && computed > 0) {
-        OLI_Printf(f, "%sTragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n"_cp,
-                   OLI_Line_Prefix);
-        OLI_Set_Left_Indent(indent + 0.3);
-        for (int i = 0; i < n; ++i) {
-            if (rs.fc.l_eff[i] <= 0.001) continue;
-            OLI_Printf(f, "%sF╬\\t,wc,Rd,%d╬r = %.1lf kN"_cp, OLI_Line_Prefix, i + 1,
-                       rs.F_t_wc_Rd_row[i] * 1e-3);
-            OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n"_cp, rs.fc.l_eff[i]);
-        }
-        OLI_Set_Left_Indent(indent);
-    }
-    bool same_kind = true;
-    for (int i = 1; i < n; ++i)
-        same_kind = same_kind && rs.tension_bolts[i] == rs.tension_bolts[0] &&
-                    rs.row_marks[i] == rs.row_marks[0];
-    if (!(x.s.bolts_per_row == 2 || same_kind)) return result;
-    const int mode = x.s.row_group_mode;
-    if (x.c.auto_bolt_groups && mode >= 1) {
-        bool any = false;
-        double values[kJoint_Max_Rows] = {};
-        for (int g = 0; g < n; ++g) {
-            const int f0 = rs.fc.group_first[g], l0 = rs.fc.group_last[g];
-            if (f0 < 0 || l0 < f0 || l0 >= n || rs.fc.group_widths[g] < 0.001) continue;
-            FILE* gf = x.level >= 1 ? f : nullptr;
-            if (gf) {
-                if (!any) OLI_Add_Space_Before(0.3);
-                OLI_Printf(gf, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, OLI_Line_Prefix,
-                           g + 1);
-                OLI_Set_Left_Indent(indent + 0.3);
-            }
-            if (Web_Tension_Once(r, rs.fc.group_widths[g], gf, x.level)) result = 1;
-            if (gf) OLI_Set_Left_Indent(indent);
-            values[g] = rs.F_t_wc_Rd_group[g] = r.F_t_wc_Rd;
-            rs.F_t_wc_Rd = r.F_t_wc_Rd;
-            any = true;
-        }
-        if (!any) return result;
-        Group_Reduction(mode, n, n, rs.fc.group_first, rs.fc.group_last, values, rs.F_t_wc_Rd_row,
-                        rs.fc.row);
-        Print_Row_Resistances(f, x.level, indent,
-                              "Tragfähigkeit eines Stützenstegs mit Querzug (einschl. "
-                              "Schraubengruppen, mit Gk 4, je Schraubenreihe):"_cp,
-                              "wc", rs.F_t_wc_Rd_row, n);
-        return result;
-    }
-    if (rs.fc.group_width > 0.001) {
-        FILE* gf = x.level >= 1 ? f : nullptr;
-        if (gf) {
-            OLI_Printf(gf, "%s╬HFür eine Gruppe von Schraubenreihen:\n"_cp, OLI_Line_Prefix);
-            OLI_Set_Left_Indent(indent + 0.3);
-        }
-        if (Web_Tension_Once(r, rs.fc.group_width, gf, x.level)) result = 1;
-        if (gf) OLI_Set_Left_Indent(indent);
-        rs.F_t_wc_Rd = rs.F_t_wc_Rd_group[0] = r.F_t_wc_Rd;
-        if (f && x.level == 0) {
-            OLI_Printf(f, "%sTragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  "_cp,
-                       OLI_Line_Prefix);
-            OLI_Printf(f, "\n");
-            OLI_Printf(f, "%sF╬\\t,wc,Rd╬r = %.1lf kN"_cp, OLI_Line_Prefix, r.F_t_wc_Rd * 1e-3);
-            OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n"_cp, rs.fc.group_width);
-        }
-    }
-    return result;
+    const int result = Web_Tension_Rows(x, r, n, indent);
+    return Web_Tension_Groups(x, r, n, indent, result);
 }
