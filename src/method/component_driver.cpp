@@ -418,6 +418,135 @@ int Selected_Components_Print(Joint_Record* joint, int side, Joint_Result* resul
     return 0;
 }
 
+namespace {
+
+// The components of the side in computation order (those the selection
+// and the side admit); sets Any_Component_Listed and Tension_Zone_Listed.
+int Component_List(Joint_Record* joint, int side, Side_View& v, int list[kComponent_Count]) {
+    Joint_Result_Side& rs = v.rs;
+    const int mode = joint->component_scope;
+    const int kind = v.s.connection_kind;
+    const int sel = joint->selected_components;
+    Any_Component_Listed = Tension_Zone_Listed = 0;
+    const bool method_on =
+        joint->component_method || joint->partial_forces_method || joint->rotational_stiffness;
+    const bool compression_without_rows = rs.load_case == 1 && kind != kConnection_Welded &&
+                                          Component_Tension_Rows(joint, side, &rs) < 1;
+    int n = 0;
+    for (int k : Component_Order) {
+        if (k == 9 || !method_on) continue;
+        if (mode == 1 && !(sel & Component_Bit(k))) continue;
+        if (!Own_Condition(v, k) || !Admissible(k, kind, v.splice)) continue;
+        Any_Component_Listed = Tension_Zone_Listed = 1;
+        if (compression_without_rows && Tension_Zone_Component(k)) continue;
+        list[n++] = k;
+    }
+    if (compression_without_rows) Tension_Zone_Listed = 0;
+    return n;
+}
+
+// Computes the listed components; 1 (the failed ones reported) when one
+// failed.  Notes the listed components that were not computed.
+int Compute_Components(Joint_Record* joint, int side, Joint_Result* result, const Side_View& v,
+                       const int* list, int n, FILE* file, FILE* cfile, int level, int sketches,
+                       int intermediate, int message_box) {
+    const Joint_Result_Side& rs = v.rs;
+    std::string failed;
+    if (cfile) ++Oli_Heading_Level;
+    for (int i = 0; i < n; ++i) {
+        if (Basic_Components_Compute(list[i], joint, side, result, cfile, level, sketches) == 0)
+            continue;
+        if (failed.size() < 50) {
+            if (!failed.empty()) failed += ",";
+            failed += " " + std::to_string(list[i]);
+        } else if (failed.size() < 55) {
+            failed += " ...";
+        }
+    }
+    if (cfile) --Oli_Heading_Level;
+    if (cfile && level == 0) OLI_Add_Space_Before(0.3);
+
+    if (!failed.empty()) {
+        const std::string text = "der Grundkomponente(n)" + failed;
+        if (file) {
+            Print_Calculation_Error(file, text.c_str());
+            OLI_Add_Space_Before(0.3);
+        }
+        if (message_box) {
+            Init_Message();
+            Fill_Message(("Fehler bei Berechnung " + text + ".").c_str());
+            if (!intermediate) {
+                Fill_Message("*****");
+                Fill_Message("Nähere Informationen erhalten Sie bei Aktivierung"_cp);
+                Fill_Message("des Schalters 'Zwischenergebnisse'");
+                Fill_Message("im Modus 'standard' oder 'ausführlich'"_cp);
+                Fill_Message("in den Druckeinstellungen.");
+            }
+            Draw_Message();
+        }
+        return 1;
+    }
+    if (file) {
+        bool noted = false;
+        for (int i = 0; i < n; ++i) {
+            if (rs.components_done & Component_Bit(list[i])) continue;
+            OLI_Printf(file, "%sGrundkomponente %d wurde nicht berechnet %s\n", OLI_Line_Prefix,
+                       list[i], Markup_Error_Exclamation());
+            noted = true;
+        }
+        if (noted) OLI_Add_Space_Before(0.3);
+    }
+    return 0;
+}
+
+// The joint's resistance from its components (component method).
+int Joint_Resistance(Joint_Record* joint, int side, Side_View& v, FILE* file, int level) {
+    Joint_Result_Side& rs = v.rs;
+    // Joint resistance.
+    if (file) {
+        OLI_End_Text(file);
+        OLI_reserveSpaceCM(file, 3.0f);
+        Oli_Heading_Numbered(file, Oli_Heading_Level, kHeading_Style, "%s",
+                             "Anschlusstragfähigkeit"_cp);
+        OLI_Add_Space_Before(0.3);
+        if (level >= 1 && rs.beta_j > 0.1) {
+            OLI_Printf(file, "%sÜbertragungsparameter:  ╗╬\\j╬r = %.2lf\n"_cp, OLI_Line_Prefix,
+                       rs.beta_j);
+            OLI_Add_Space_Before(0.3);
+        }
+    }
+    const Joint_Connection& c = joint->connection;
+    if (!v.splice && c.column.web_plate_count > 0) {
+        const Steel_Profile& col = c.column.profile;
+        const double l_min = Joint_Side_Clear_Length(&c, side, rs.mirrored, 0);
+        if (Web_Plates_Check(&c.column.web_plate, c.column.web_plate_weld, col.d2, col.d_w,
+                             &col.material, rs.b_eff_c_wc, rs.b_eff_t_wc, l_min, 1, file, 0,
+                             0) != 0) {
+            if (file) {
+                OLI_Printf(file, "%s╬HFehler in den Abmessungen des Stegblechs %s\n"_cp,
+                           OLI_Line_Prefix, Markup_Error_Exclamation());
+                OLI_Add_Space_Before(0.3);
+            }
+            Close_Section(file);
+            return 1;
+        }
+    }
+    ++Oli_Heading_Level;
+    const int failed_assembly = Joint_Resistance_Assembly(joint, side, &rs, file, level);
+    --Oli_Heading_Level;
+    if (failed_assembly) {
+        if (file) {
+            Print_Calculation_Error(file, "der Biegetragfähigkeit"_cp);
+            OLI_Add_Space_Before(0.3);
+        }
+        return 1;
+    }
+    Close_Section(file);
+    return 0;
+}
+
+}  // namespace
+
 int Joint_Components_Driver(Joint_Record* joint, int side, Joint_Result* result, FILE* file,
                             int level, int sketches, int intermediate, int message_box) {
     if (!joint || !result) return 1;
@@ -465,22 +594,8 @@ int Joint_Components_Driver(Joint_Record* joint, int side, Joint_Result* result,
     }
 
     // The list of components in computation order.
-    Any_Component_Listed = Tension_Zone_Listed = 0;
-    const bool method_on =
-        joint->component_method || joint->partial_forces_method || joint->rotational_stiffness;
-    const bool compression_without_rows = rs.load_case == 1 && kind != kConnection_Welded &&
-                                          Component_Tension_Rows(joint, side, &rs) < 1;
     int list[kComponent_Count];
-    int n = 0;
-    for (int k : Component_Order) {
-        if (k == 9 || !method_on) continue;
-        if (mode == 1 && !(sel & Component_Bit(k))) continue;
-        if (!Own_Condition(v, k) || !Admissible(k, kind, v.splice)) continue;
-        Any_Component_Listed = Tension_Zone_Listed = 1;
-        if (compression_without_rows && Tension_Zone_Component(k)) continue;
-        list[n++] = k;
-    }
-    if (compression_without_rows) Tension_Zone_Listed = 0;
+    const int n = Component_List(joint, side, v, list);
 
     // Normal-force joints whose list lacks the zone the force needs.
     if (cfile && level >= 1 &&
@@ -508,51 +623,10 @@ int Joint_Components_Driver(Joint_Record* joint, int side, Joint_Result* result,
     }
 
     // Computation of the list.
-    std::string failed;
-    if (cfile) ++Oli_Heading_Level;
-    for (int i = 0; i < n; ++i) {
-        if (Basic_Components_Compute(list[i], joint, side, result, cfile, level, sketches) == 0)
-            continue;
-        if (failed.size() < 50) {
-            if (!failed.empty()) failed += ",";
-            failed += " " + std::to_string(list[i]);
-        } else if (failed.size() < 55) {
-            failed += " ...";
-        }
-    }
-    if (cfile) --Oli_Heading_Level;
-    if (cfile && level == 0) OLI_Add_Space_Before(0.3);
-
-    if (!failed.empty()) {
-        const std::string text = "der Grundkomponente(n)" + failed;
-        if (file) {
-            Print_Calculation_Error(file, text.c_str());
-            OLI_Add_Space_Before(0.3);
-        }
-        if (message_box) {
-            Init_Message();
-            Fill_Message(("Fehler bei Berechnung " + text + ".").c_str());
-            if (!intermediate) {
-                Fill_Message("*****");
-                Fill_Message("Nähere Informationen erhalten Sie bei Aktivierung"_cp);
-                Fill_Message("des Schalters 'Zwischenergebnisse'");
-                Fill_Message("im Modus 'standard' oder 'ausführlich'"_cp);
-                Fill_Message("in den Druckeinstellungen.");
-            }
-            Draw_Message();
-        }
+    if (Compute_Components(joint, side, result, v, list, n, file, cfile, level, sketches,
+                           intermediate, message_box)) {
         Close_Section(cfile);
         return 1;
-    }
-    if (file) {
-        bool noted = false;
-        for (int i = 0; i < n; ++i) {
-            if (rs.components_done & Component_Bit(list[i])) continue;
-            OLI_Printf(file, "%sGrundkomponente %d wurde nicht berechnet %s\n", OLI_Line_Prefix,
-                       list[i], Markup_Error_Exclamation());
-            noted = true;
-        }
-        if (noted) OLI_Add_Space_Before(0.3);
     }
     Close_Section(cfile);
 
@@ -561,45 +635,5 @@ int Joint_Components_Driver(Joint_Record* joint, int side, Joint_Result* result,
         return Alternative_Shear_Resistances(v, side, file, level, intermediate);
     }
 
-    // Joint resistance.
-    if (file) {
-        OLI_End_Text(file);
-        OLI_reserveSpaceCM(file, 3.0f);
-        Oli_Heading_Numbered(file, Oli_Heading_Level, kHeading_Style, "%s",
-                             "Anschlusstragfähigkeit"_cp);
-        OLI_Add_Space_Before(0.3);
-        if (level >= 1 && rs.beta_j > 0.1) {
-            OLI_Printf(file, "%sÜbertragungsparameter:  ╗╬\\j╬r = %.2lf\n"_cp, OLI_Line_Prefix,
-                       rs.beta_j);
-            OLI_Add_Space_Before(0.3);
-        }
-    }
-    const Joint_Connection& c = joint->connection;
-    if (!v.splice && c.column.web_plate_count > 0) {
-        const Steel_Profile& col = c.column.profile;
-        const double l_min = Joint_Side_Clear_Length(&c, side, rs.mirrored, 0);
-        if (Web_Plates_Check(&c.column.web_plate, c.column.web_plate_weld, col.d2, col.d_w,
-                             &col.material, rs.b_eff_c_wc, rs.b_eff_t_wc, l_min, 1, file, 0,
-                             0) != 0) {
-            if (file) {
-                OLI_Printf(file, "%s╬HFehler in den Abmessungen des Stegblechs %s\n"_cp,
-                           OLI_Line_Prefix, Markup_Error_Exclamation());
-                OLI_Add_Space_Before(0.3);
-            }
-            Close_Section(file);
-            return 1;
-        }
-    }
-    ++Oli_Heading_Level;
-    const int failed_assembly = Joint_Resistance_Assembly(joint, side, &rs, file, level);
-    --Oli_Heading_Level;
-    if (failed_assembly) {
-        if (file) {
-            Print_Calculation_Error(file, "der Biegetragfähigkeit"_cp);
-            OLI_Add_Space_Before(0.3);
-        }
-        return 1;
-    }
-    Close_Section(file);
-    return 0;
+    return Joint_Resistance(joint, side, v, file, level);
 }
