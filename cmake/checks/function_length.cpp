@@ -69,8 +69,8 @@ std::string Blank_Non_Code(const std::string& s) {
             blank(i, j);
             i = j;
             line_start = false;
-        } else if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(
-                                                            static_cast<unsigned char>(s[i - 1]))))) {
+        } else if (c == '"' ||
+                   (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(s[i - 1]))))) {
             size_t j = i + 1;
             while (j < s.size() && s[j] != c && s[j] != '\n') j += s[j] == '\\' ? 2 : 1;
             j = std::min(s.size(), j + 1);
@@ -220,7 +220,8 @@ std::vector<Long_Function> Check_File(const fs::path& path, int limit) {
             if (c == '{') ++body_depth;
             if (c == '}' && --body_depth == 0) {
                 if (line - body_line + 1 > limit)
-                    found.push_back({Function_Name(s, body_paren), body_line, line - body_line + 1});
+                    found.push_back(
+                        {Function_Name(s, body_paren), body_line, line - body_line + 1});
                 head_start = i + 1;
             }
         } else if (c == ';' || c == '}') {

@@ -599,11 +599,11 @@ void Section_Check_Run::Interaction() {
     float simple[6];
     std::copy(values->simple, values->simple + 6, simple);
     if (gamma_M > 0) simple[4] = static_cast<float>(simple[4] / gamma_M);
-    const int k = st.hooks.interaction
-                      ? st.hooks.interaction(opts, N, M_y, V_z, simple, values->simple_type,
-                                             &M_limit, &U, report, import_record)
-                      : Simple_Interaction(N, M_y, V_z, simple, values->simple_type, &M_limit,
-                                           &U, report);
+    const int k =
+        st.hooks.interaction
+            ? st.hooks.interaction(opts, N, M_y, V_z, simple, values->simple_type, &M_limit, &U,
+                                   report, import_record)
+            : Simple_Interaction(N, M_y, V_z, simple, values->simple_type, &M_limit, &U, report);
     if (k == 0) {
         method_U = U;
         *out[6] = M_limit;
@@ -611,8 +611,7 @@ void Section_Check_Run::Interaction() {
         level = Class_Level(U, sv_abs, f_yd, flags_in);
         if (pf)
             OLI_Printf(
-                pf,
-                "%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n"_cp,
+                pf, "%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n"_cp,
                 "", M_limit, "ê"_cp, "╠"_cp, U);
     } else {
         Fail_Method(kSel_Interaction);
@@ -677,8 +676,7 @@ void Section_Check_Run::General_Partial_Forces() {
     const double strengths[2] = {0.1 * f, 0.1 * f_yd};
     TSV_Ex_Line_List* lines = nullptr;
     TSV_Ex_Result ex{};
-    const int done =
-        TSV_Ex_Check_From_Block(&turned, strengths, request, values, 0, &ex, &lines);
+    const int done = TSV_Ex_Check_From_Block(&turned, strengths, request, values, 0, &ex, &lines);
     if (!done) {
         Fail_Method(kSel_TSV_Ex);
         P("%s╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n"_cp);
@@ -819,13 +817,13 @@ void Section_Check_Run::Print_Elastic_Proofs(double s_Rd, double t_Rd, double sv
         const char* sep = "";
         OLI_Printf(pf, "%s", "");
         if (sel & kSel_Sigma) {
-            OLI_Printf(pf, "%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"_cp, sep, "╠"_cp, "╠"_cp,
-                       sig_abs, s_Rd, U_s);
+            OLI_Printf(pf, "%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"_cp, sep, "╠"_cp, "╠"_cp, sig_abs,
+                       s_Rd, U_s);
             sep = ",  ";
         }
         if (sel & kSel_Tau) {
-            OLI_Printf(pf, "%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"_cp, sep, "Í"_cp, "Í"_cp,
-                       tau_abs, t_Rd, U_t);
+            OLI_Printf(pf, "%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"_cp, sep, "Í"_cp, "Í"_cp, tau_abs,
+                       t_Rd, U_t);
             sep = ",  ";
         }
         if (sel & kSel_Sigma_V)
@@ -990,8 +988,8 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
     if (Option(values, 0) == 4 && !(values->part_block.code & SECTION_PART_PREPARED))
         PLO_Prepare_Check_Part(nullptr, request, values, name);
 
-    Section_Check_Run c{st, R, out, opts, request, name, values, N, V_y, V_z, T_t, M_y, M_z, T_w,
-                        B, gamma_M, flags_in, full, import_record};
+    Section_Check_Run c{st,  R,   out, opts, request, name,    values,   N,    V_y,          V_z,
+                        T_t, M_y, M_z, T_w,  B,       gamma_M, flags_in, full, import_record};
     c.sel = Check_Selection_Word(opts, request, name, values, full);
     c.Print_Forces();
     c.fire = (c.sel & kSel_Fire) != 0;
@@ -1021,7 +1019,6 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
     R.U_total = std::max({R.U_ct, R.U_proof, R.U_b});
     return c.flags;
 }
-
 
 int32_t Section_Check_Call(const int32_t* opts, double N, double V_y, double V_z, double T_t,
                            double M_y, double M_z, double T_w, double B,

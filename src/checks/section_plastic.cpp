@@ -80,7 +80,6 @@ struct List {
     }
 };
 
-
 // A refusal: the check is not possible for this profile or these forces.
 void Refuse(const Printer& P, Printf_Format<const char*, const char*> text) {
     if (P.level >= 1) P(text, P.pre, Markup_Error_Exclamation());
@@ -97,8 +96,7 @@ void Remove_Noise(Cross_Section_Forces& f) {
 
 bool All_Zero(const Cross_Section_Forces& f) {
     return std::max({std::fabs(f.N), std::fabs(f.M_y), std::fabs(f.M_z), std::fabs(f.V_y),
-                     std::fabs(f.V_z), std::fabs(f.T_t), std::fabs(f.T_w), std::fabs(f.B)}) <
-           0.001;
+                     std::fabs(f.V_z), std::fabs(f.T_t), std::fabs(f.T_w), std::fabs(f.B)}) < 0.001;
 }
 
 // The shape of a profile the closed form covers; false (and the refusal
@@ -206,7 +204,6 @@ void Plastic_Check::Set_Geometry(const Steel_Profile& p0) {
 }
 
 void Plastic_Check::Print_Forces() const {
-
     if (P && detail >= 1) {
         if (both_V || both_M) {
             P("%sKreis-Hohlprofil:  ", P.pre);
@@ -721,60 +718,59 @@ void Plastic_Check::Bending_Reduced_By_Normal_Force() {
 void Plastic_Check::Normal_Force_Factors_I(const char* nb, const char* red, double& f_Ny,
                                            double& f_Nz) {
     const bool lvl2 = detail >= 2;
-        const double A_w_r = A_w * (1 - rho_z), A_f_r = A_f * (1 - rho_y);
-        const double a = std::min(0.5, (A_V - A_f_r) / A_V);
-        if (has_My) {
-            const double N_lim = std::min(0.25 * N_Rd, 0.5 * A_w_r * f_y / gamma_M);
-            if (P && lvl2) {
-                P("%sAbminderung M╬\\y╬r:  "_cp, P.pre);
-                P("N╬\\c,lim╬r = min(0.25%sN╬\\%sRd╬r, 0.5%sA╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = "
-                  "%.2lf kN"_cp,
-                  x, hN.Rd(), x, x, N_lim * 0.001);
-                P(",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r"_cp, x);
-                if (rho_z > 0) P("%s(1-╦╬\\z╬r)"_cp, x);
-                P("\n");
-            }
-            if (std::fabs(N) > N_lim) {
-                const double f = (1 - n) / (1 - 0.5 * a);
-                if (P && lvl2) {
-                    P("%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %.3lf  "
-                      "%s  1"_cp,
-                      P.pre, x, f, Relation_Sign_Le(f, 1));
-                    P(",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf,  a = "
-                      "(A╬\\%s╬r-A╬\\f╬r)/A╬\\%s╬r = %.3lf ¾ 0.5\n"_cp,
-                      nb, n, red, red, a);
-                    P("%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r"_cp, P.pre, x, x);
-                    if (rho_y > 0) P("%s(1-╦╬\\y╬r)"_cp, x);
-                    P(" = %.2lf cm²"_cp, A_f_r * 0.01);
-                    P(",  A╬\\%s╬r = %.2lf cm²\n"_cp, red, A_V * 0.01);
-                }
-                f_Ny = std::min(f, 1.0);
-            } else if (P && lvl2) {
-                P("%sN╬\\Ed╬r ¾ N╬\\c,lim╬r:  f╬\\N,y╬r = 1  ê  \n"_cp, P.pre);
-            }
+    const double A_w_r = A_w * (1 - rho_z), A_f_r = A_f * (1 - rho_y);
+    const double a = std::min(0.5, (A_V - A_f_r) / A_V);
+    if (has_My) {
+        const double N_lim = std::min(0.25 * N_Rd, 0.5 * A_w_r * f_y / gamma_M);
+        if (P && lvl2) {
+            P("%sAbminderung M╬\\y╬r:  "_cp, P.pre);
+            P("N╬\\c,lim╬r = min(0.25%sN╬\\%sRd╬r, 0.5%sA╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = "
+              "%.2lf kN"_cp,
+              x, hN.Rd(), x, x, N_lim * 0.001);
+            P(",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r"_cp, x);
+            if (rho_z > 0) P("%s(1-╦╬\\z╬r)"_cp, x);
+            P("\n");
         }
-        if (has_Mz) {
-            const double N_lim = A_w_r * f_y / gamma_M;
+        if (std::fabs(N) > N_lim) {
+            const double f = (1 - n) / (1 - 0.5 * a);
             if (P && lvl2) {
-                P("%sAbminderung M╬\\z╬r:  "_cp, P.pre);
-                P("N╬\\c,lim╬r = A╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = %.2lf kN"_cp, x,
-                  N_lim * 0.001);
-                P(",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r"_cp, x);
-                if (rho_z > 0) P("%s(1-╦╬\\z╬r)"_cp, x);
-                P(" = %.2lf cm²\n"_cp, A_w_r * 0.01);
+                P("%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %.3lf  "
+                  "%s  1"_cp,
+                  P.pre, x, f, Relation_Sign_Le(f, 1));
+                P(",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf,  a = "
+                  "(A╬\\%s╬r-A╬\\f╬r)/A╬\\%s╬r = %.3lf ¾ 0.5\n"_cp,
+                  nb, n, red, red, a);
+                P("%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r"_cp, P.pre, x, x);
+                if (rho_y > 0) P("%s(1-╦╬\\y╬r)"_cp, x);
+                P(" = %.2lf cm²"_cp, A_f_r * 0.01);
+                P(",  A╬\\%s╬r = %.2lf cm²\n"_cp, red, A_V * 0.01);
             }
-            if (std::fabs(N) > N_lim && n > a) {
-                const double r = (n - a) / (1 - a);
-                const double f = 1 - r * r;
-                if (P && lvl2)
-                    P("%s  N╬\\Ed╬r > N╬\\c,lim╬r und n > a:  f╬\\N,z╬r = 1-((n-a)/(1-a))² "
-                      "= %.3lf  %s  1\n"_cp,
-                      P.pre, f, Relation_Sign_Le(f, 1));
-                f_Nz = std::min(f, 1.0);
-            } else if (P && lvl2) {
-                P("%sN╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1  ê  \n"_cp, P.pre);
-            }
+            f_Ny = std::min(f, 1.0);
+        } else if (P && lvl2) {
+            P("%sN╬\\Ed╬r ¾ N╬\\c,lim╬r:  f╬\\N,y╬r = 1  ê  \n"_cp, P.pre);
         }
+    }
+    if (has_Mz) {
+        const double N_lim = A_w_r * f_y / gamma_M;
+        if (P && lvl2) {
+            P("%sAbminderung M╬\\z╬r:  "_cp, P.pre);
+            P("N╬\\c,lim╬r = A╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = %.2lf kN"_cp, x, N_lim * 0.001);
+            P(",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r"_cp, x);
+            if (rho_z > 0) P("%s(1-╦╬\\z╬r)"_cp, x);
+            P(" = %.2lf cm²\n"_cp, A_w_r * 0.01);
+        }
+        if (std::fabs(N) > N_lim && n > a) {
+            const double r = (n - a) / (1 - a);
+            const double f = 1 - r * r;
+            if (P && lvl2)
+                P("%s  N╬\\Ed╬r > N╬\\c,lim╬r und n > a:  f╬\\N,z╬r = 1-((n-a)/(1-a))² "
+                  "= %.3lf  %s  1\n"_cp,
+                  P.pre, f, Relation_Sign_Le(f, 1));
+            f_Nz = std::min(f, 1.0);
+        } else if (P && lvl2) {
+            P("%sN╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1  ê  \n"_cp, P.pre);
+        }
+    }
 }
 
 // Bending, biaxial after EN 1993-1-1 6.2.9.1(6).
@@ -815,8 +811,7 @@ double Plastic_Check::Bending() {
             P("%s", P.pre);
             if (detail >= 1) P("Nachweis: ");
             if (shape == Shape::Flat)
-                P("|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r + |M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"_cp, hMy.Rd(),
-                  hMz.Rd());
+                P("|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r + |M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"_cp, hMy.Rd(), hMz.Rd());
             else
                 P("(|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r)╬/║╬r + (|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r)╬/╗╬r"_cp,
                   hMy.Rd(), hMz.Rd());
@@ -879,9 +874,9 @@ int Check_Section_Plastic(const Steel_Profile* profile, double gamma_M, int swit
                           double T_t, double T_w, double B, double* U_out, double* U_res_out,
                           double* U_ct_out, FILE* file, int detail) {
     Cross_Section_Utilisation r;
-    const int code = Check_Section_Plastic(
-        profile, {gamma_M, switch_b, fire, checks, U_ct_out != nullptr},
-        {N, M_y, M_z, V_y, V_z, T_t, T_w, B}, &r, file, detail);
+    const int code =
+        Check_Section_Plastic(profile, {gamma_M, switch_b, fire, checks, U_ct_out != nullptr},
+                              {N, M_y, M_z, V_y, V_z, T_t, T_w, B}, &r, file, detail);
     if (U_out) *U_out = r.U;
     if (U_res_out) *U_res_out = r.U_resistance;
     if (U_ct_out) *U_ct_out = r.U_ct;

@@ -258,8 +258,8 @@ double Ratio_To_Limit(double x, double mid, double low, double high) {
 // Limit moments about the reference point for the normal force N, from
 // the flange limit forces of r, the web's plastic normal force N_s and
 // depth h_s and the flanges' distances dz_o, dz_u from the reference point.
-void Limit_Moments(const TSV_Result& r, double N, double N_s, double h_s, double dz_o,
-                   double dz_u, double& M_min, double& M_max) {
+void Limit_Moments(const TSV_Result& r, double N, double N_s, double h_s, double dz_o, double dz_u,
+                   double& M_min, double& M_max) {
     auto W = [&](double x) { return N_s > 0 ? h_s / 4 * (x * x - N_s * N_s) / N_s : 0.0; };
     if (N < r.N_o_max + r.N_u_min - N_s)
         M_min = ((N + N_s) - r.N_u_min) * dz_o + dz_u * r.N_u_min;

@@ -328,9 +328,9 @@ bool Build_Face_Lines(Check& c, const double whole[kWeld_Group_Slots]) {
         if (checks && !g.skip_geometry_check) {
             if (!mirror) c.pr.Limits_Label_Begin(label);
             Weld_Seam seam = c.pr.Seam(a, g.length[slot]);
-            failed = Weld_Check_Geometry(&seam, g.plate.t, f.t, f.web, 0,
-                                         mirror ? nullptr : c.pr.file, 0, label,
-                                         c.pr.additional) != 0;
+            failed =
+                Weld_Check_Geometry(&seam, g.plate.t, f.t, f.web, 0, mirror ? nullptr : c.pr.file,
+                                    0, label, c.pr.additional) != 0;
             if (failed) geometry_failed = true;
         }
         double l = (g.length[slot] > 0.1 && !g.all_round) ? g.length[slot] : f.whole;

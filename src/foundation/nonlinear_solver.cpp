@@ -124,7 +124,6 @@ int Hybrid_Iterate(Hybrid_Problem& p) {
             if (delta == 0.) delta = Settings.factor;
         }
 
-
         for (;;) {  // inner loop: steps with rank-one updates
             dogleg(n, r, Settings.lr, diag, qtf, delta, wa1, wa2, wa3);
             if (p.shorten_step) {

@@ -190,8 +190,7 @@ void Design_Step::Mirror(const Joint_Side* o, const Model_Angles& g) {
         *v = -*v;
     std::swap(r.t_fo_other, r.t_fu_other);
     if (o) r.z_other = r.h_other - r.z_other;
-    if (c.joint_type == kJoint_Frame_Corner ||
-        (c.joint_type == kJoint_T_Joint && c.variant == 1)) {
+    if (c.joint_type == kJoint_Frame_Corner || (c.joint_type == kJoint_T_Joint && c.variant == 1)) {
         r.M_c = -r.M_c, r.N_c = -r.N_c;
         f.M_c = -f.M_c, f.N_c = -f.N_c;
     } else if (c.joint_type == kJoint_Beam_Column) {
@@ -257,8 +256,7 @@ void Design_Step::Five_Percent_Rule(const Model_Angles& g) {
         (!welded && c.mnv_interaction))
         return;
     const double N_b = std::fabs(std::cos(g.a) * r.N_d + std::sin(g.a) * r.V_d);
-    const double gamma =
-        joint.safety_factors.gamma_M0 > 0.0 ? joint.safety_factors.gamma_M0 : 1.0;
+    const double gamma = joint.safety_factors.gamma_M0 > 0.0 ? joint.safety_factors.gamma_M0 : 1.0;
     const Steel_Profile& beam = s.beam.profile;  // the same in either model
     const double N_pl = beam.A * beam.material.f_y / gamma;
     if (N_b > 0.05 * N_pl + 0.001) {
@@ -272,19 +270,17 @@ void Design_Step::Five_Percent_Rule(const Model_Angles& g) {
         if (heading) {
             OLI_Printf(pf, "%s", OLI_Line_Prefix);
             OLI_Printf(pf, "%s", "|N╬\\b,Ed╬r|"_cp);
-            OLI_Printf(
-                pf, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r"_cp, N_b * 0.001,
-                Relation_Sign_Le(static_cast<float>(N_b), static_cast<float>(0.05 * N_pl)),
-                Times_Sign);
+            OLI_Printf(pf, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r"_cp, N_b * 0.001,
+                       Relation_Sign_Le(static_cast<float>(N_b), static_cast<float>(0.05 * N_pl)),
+                       Times_Sign);
             OLI_Printf(pf, " = %.2lf kN", 0.05 * N_pl * 0.001);
-            OLI_Printf(pf, "  ê  %s"_cp,
-                       Markup_Purple_Text(mnv ? "MNV-Interaktion"
-                                              : "Nachweis mit Teilschnittgrößen"_cp));
+            OLI_Printf(
+                pf, "  ê  %s"_cp,
+                Markup_Purple_Text(mnv ? "MNV-Interaktion" : "Nachweis mit Teilschnittgrößen"_cp));
             OLI_Printf(pf, "\n");
             if (level >= 2) {
                 OLI_Printf(pf, "%s", OLI_Line_Prefix);
-                OLI_Printf(pf,
-                           "  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN"_cp,
+                OLI_Printf(pf, "  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN"_cp,
                            Times_Sign, N_pl * 0.001);
                 OLI_Printf(pf, "\n");
             }
@@ -334,8 +330,8 @@ double Design_Step::Moment_At_Face(const Model_Angles& g) {
 // face, as it is cut by the connection plane: a haunched beam end with
 // the haunch flange, an inclined beam with its depth in that plane
 // (times cos of the flange's angle the distance of the flange axes).
-void Design_Step::Flange_Forces(const Beam_Member& m, const Model_Angles& g, double M1,
-                                double d_o, double d_u) {
+void Design_Step::Flange_Forces(const Beam_Member& m, const Model_Angles& g, double M1, double d_o,
+                                double d_u) {
     double z_bo = 0.0, z_bu = 0.0;
     const double z_b =
         Joint_Lever_Arm(&Result_Beam_Section(&r), d_o, d_u, &z_bo, &z_bu, nullptr, 0);
@@ -410,8 +406,7 @@ void Design_Step::Drop_Rows_Below_Compression(int n) {
     for (int i = 0; i + 1 < kept; ++i) e_u -= r.row_pitch[i];
     r.end_compression = e_u;
     if (dropped && heading)
-        OLI_Printf(pf,
-                   "%s%sSchraubenreihen unterhalb des Druckpunkts werden ignoriert %s\n"_cp,
+        OLI_Printf(pf, "%s%sSchraubenreihen unterhalb des Druckpunkts werden ignoriert %s\n"_cp,
                    OLI_Line_Prefix, r.load_case == 0 ? "Biegung: " : "Druck mit Biegung: ",
                    Markup_Warning_Exclamation());
 }

@@ -333,23 +333,20 @@ void Face_Step::Print_Upper_Column() const {
     OLI_Printf(file, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"_cp,
                OLI_Line_Prefix);
     if (std::fabs(f.N_c2) > 0.001)
-        OLI_Printf(file, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r%s = %.2lf kN\n"_cp,
-                   OLI_Line_Prefix, std::fabs(f.V_d2) > 0.1 ? " - V╬\\d2╬r"_cp : "",
-                   f.N_c2 * 0.001);
+        OLI_Printf(file, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r%s = %.2lf kN\n"_cp, OLI_Line_Prefix,
+                   std::fabs(f.V_d2) > 0.1 ? " - V╬\\d2╬r"_cp : "", f.N_c2 * 0.001);
     if (std::fabs(f.V_c2) > 0.001)
-        OLI_Printf(file, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r%s = %.2lf kN\n"_cp,
-                   OLI_Line_Prefix, std::fabs(f.N_d2) > 0.1 ? " - N╬\\d2╬r"_cp : "",
-                   f.V_c2 * 0.001);
+        OLI_Printf(file, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r%s = %.2lf kN\n"_cp, OLI_Line_Prefix,
+                   std::fabs(f.N_d2) > 0.1 ? " - N╬\\d2╬r"_cp : "", f.V_c2 * 0.001);
     if (std::fabs(f.M_c2) > 0.001) {
         OLI_Printf(
             file,
             "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - N╬\\d╬r%s(e╬\\6╬r - e╬\\3╬r)"_cp,
             OLI_Line_Prefix, Times_Sign, Times_Sign, Times_Sign);
         if (std::fabs(f.M_d2) > 0.1 || std::fabs(f.V_d2) > 0.1 || std::fabs(f.N_d2) > 0.1)
-            OLI_Printf(
-                file,
-                "\n%s╬t + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r - e╬\\7╬r)"_cp,
-                OLI_Line_Prefix, Times_Sign, Times_Sign);
+            OLI_Printf(file,
+                       "\n%s╬t + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r - e╬\\7╬r)"_cp,
+                       OLI_Line_Prefix, Times_Sign, Times_Sign);
         OLI_Printf(file, " = %.2lf kNm\n", f.M_c2 * 1e-6);
     }
 }

@@ -141,28 +141,24 @@ double Flange_Deviation(const Joint_Record& joint, int side, const Joint_Result_
 void Deviation_Directional(const Joint_Record& joint, int side, const Joint_Result_Side& rs,
                            double contact, FILE* file, int level, double& U_w, int& result_code) {
     if (file && level >= 1)
-        OLI_Printf(file,
-                   "%s╬HNachweis der Umlenkkräfte╬r (richtungsbezogenes Verfahren)\n"_cp,
+        OLI_Printf(file, "%s╬HNachweis der Umlenkkräfte╬r (richtungsbezogenes Verfahren)\n"_cp,
                    OLI_Line_Prefix);
     if (joint.no_weld_component) {
         if (file && level >= 1)
-            OLI_Printf(
-                file,
-                "%sUmlenkkräfte aus Flanschneigung sind gesondert nachzuweisen %s\n"_cp,
-                OLI_Line_Prefix, Markup_Error_Exclamation());
+            OLI_Printf(file,
+                       "%sUmlenkkräfte aus Flanschneigung sind gesondert nachzuweisen %s\n"_cp,
+                       OLI_Line_Prefix, Markup_Error_Exclamation());
     } else {
         const struct {
             bool tension;
             const Weld_Seam& w;
             double V;
-        } flanges[] = {{true, rs.weld_tension, rs.V_bt},
-                       {false, rs.weld_compression, rs.V_bc}};
+        } flanges[] = {{true, rs.weld_tension, rs.V_bt}, {false, rs.weld_compression, rs.V_bc}};
         for (const auto& f : flanges) {
             if (f.w.a <= kThroat_Given || std::fabs(f.w.angle - 90.0) <= 0.1 ||
                 std::fabs(f.V) <= kForce_Given)
                 continue;
-            const double U_f =
-                Flange_Deviation(joint, side, rs, f.tension, contact, file, level);
+            const double U_f = Flange_Deviation(joint, side, rs, f.tension, contact, file, level);
             if (U_f < -0.001) {
                 U_w = U_f;
                 result_code = 1;
@@ -179,18 +175,15 @@ void Deviation_Component_19(const Joint_Connection& c, int side, const Joint_Res
                             const Joint_Result_Side& rs, double contact, FILE* file, int level,
                             double& U_w) {
     if (file && level >= 1)
-        OLI_Printf(file,
-                   "%s╬HNachweis der Umlenkkräfte╬r (Gk 19, vereinfachtes Verfahren)\n"_cp,
+        OLI_Printf(file, "%s╬HNachweis der Umlenkkräfte╬r (Gk 19, vereinfachtes Verfahren)\n"_cp,
                    OLI_Line_Prefix);
     if (rs.components_done & Component_Bit(19)) {
         for (int j : {1, 2}) {
             const double V = j == 1 ? rs.V_bt : rs.V_bc;
             if (std::fabs(V) < kForce_Given) continue;
             const double share = j == 1 ? 1.0 : 1.0 - contact;
-            const double F_Ed =
-                share * Flange_Force_Print(19, j, &c, side, result, nullptr, 0);
-            const double F_Rd =
-                Component_Resistance_Print(19, j, &c, side, &rs, nullptr, 0);
+            const double F_Ed = share * Flange_Force_Print(19, j, &c, side, result, nullptr, 0);
+            const double F_Rd = Component_Resistance_Print(19, j, &c, side, &rs, nullptr, 0);
             if (F_Ed <= kForce_Given || F_Rd <= kForce_Given) continue;
             const double U_f = Utilisation_Clean(F_Ed / F_Rd);
             if (file) {
@@ -205,9 +198,8 @@ void Deviation_Component_19(const Joint_Connection& c, int side, const Joint_Res
                 OLI_Printf(file,
                            "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U╬\\w,f╬r = "
                            "%.3lf  %s  1  %s\n"_cp,
-                           F_Ed * 0.001, Relation_Sign_Le(float(F_Ed), float(F_Rd)),
-                           F_Rd * 0.001, U_f, Relation_Sign_Le(float(U_f), 1.0f),
-                           Utilisation_Verdict(U_f));
+                           F_Ed * 0.001, Relation_Sign_Le(float(F_Ed), float(F_Rd)), F_Rd * 0.001,
+                           U_f, Relation_Sign_Le(float(U_f), 1.0f), Utilisation_Verdict(U_f));
             }
             if (U_f < -0.001 || (U_w > -0.001 && U_w < U_f)) U_w = U_f;
         }

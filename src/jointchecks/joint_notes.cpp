@@ -111,73 +111,96 @@ struct Note {
 };
 
 const Note kNotes[] = {
-    {.number = 1, .weight = 2, .overall = true,
-     .on = [](const Note_Scope& n) {
-         return n.type == kJoint_Beam_Column &&
-                n.Any([](const Joint_Side& s) { return Bolted(s) && s.column_end_e1 > 0.1; });
-     },
+    {.number = 1,
+     .weight = 2,
+     .overall = true,
+     .on =
+         [](const Note_Scope& n) {
+             return n.type == kJoint_Beam_Column &&
+                    n.Any([](const Joint_Side& s) { return Bolted(s) && s.column_end_e1 > 0.1; });
+         },
      .lines = {"Es wird der Anschluss eines Trägers an eine durchlaufende Stütze "
                "nachgewiesen.\n"_cp},
      .hint = "  Zur vollständigen Bemessung eines Stützenendes sind ggf. weitere Nachweise "
              "erforderlich"_cp},
-    {.number = 2, .weight = 1, .overall = true,
-     .on = [](const Note_Scope& n) {
-         return n.Any([](const Joint_Side& s) {
-             return End_Plate(s) && s.bolts_per_row == 4 && Rows_With_Bolts(s) >= 4;
-         });
-     },
+    {.number = 2,
+     .weight = 1,
+     .overall = true,
+     .on =
+         [](const Note_Scope& n) {
+             return n.Any([](const Joint_Side& s) {
+                 return End_Plate(s) && s.bolts_per_row == 4 && Rows_With_Bolts(s) >= 4;
+             });
+         },
      .purple = "Schraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht "
                "untersucht,"_cp,
      .hint = "  die Tragfähigkeit der Verbindung ist ggf. nicht gewährleistet"_cp},
-    {.number = 3, .weight = 2, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return !n.j.partial_forces_method && n.c.limit_bolt_resistance &&
-                n.Any([&](const Joint_Side& s) {
-                    return End_Plate(s) || (Welded(s) && n.variant == 1 &&
-                                            s.beam.has_end_plate_splice);
-                });
-     },
+    {.number = 3,
+     .weight = 2,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return !n.j.partial_forces_method && n.c.limit_bolt_resistance &&
+                    n.Any([&](const Joint_Side& s) {
+                        return End_Plate(s) ||
+                               (Welded(s) && n.variant == 1 && s.beam.has_end_plate_splice);
+                    });
+         },
      .lines = {"Für die Berechnung der Anschlusstragfähigkeit mit der Komponentenmethode wird "
                "bei geschraubten\n"_cp,
                "  Stirnblechverbindungen die Schraubentragfähigkeit begrenzt (nicht EC "
                "3-konform!).\n"_cp}},
-    {.number = 4, .weight = 2, .overall = true,
-     .on = [](const Note_Scope& n) {
-         return n.Any([](const Joint_Side& s) {
-             const double flange = std::min(s.beam.profile.d3, s.beam.profile.d5);
-             return End_Plate(s) && s.has_thermal_layer &&
-                    s.end_plate.b - 2.0 * s.edge_e2 > flange;
-         });
-     },
+    {.number = 4,
+     .weight = 2,
+     .overall = true,
+     .on =
+         [](const Note_Scope& n) {
+             return n.Any([](const Joint_Side& s) {
+                 const double flange = std::min(s.beam.profile.d3, s.beam.profile.d5);
+                 return End_Plate(s) && s.has_thermal_layer &&
+                        s.end_plate.b - 2.0 * s.edge_e2 > flange;
+             });
+         },
      .purple = "Nachweis der Trennschicht: Kein ausgeprägtes bzw. passendes Doppel-T-Profil "
                "vorhanden,"_cp,
      .hint = "  das Berechnungsverfahren ist ggf. nicht zulässig"_cp},
-    {.number = 5, .weight = 1, .overall = true,
-     .on = [](const Note_Scope& n) {
-         return Profile_Lacks_Two_Flanges(&n.col.profile) ||
-                n.Any([](const Joint_Side& s) {
-                    return Profile_Lacks_Two_Flanges(&s.beam.profile);
-                });
-     },
+    {.number = 5,
+     .weight = 1,
+     .overall = true,
+     .on =
+         [](const Note_Scope& n) {
+             return Profile_Lacks_Two_Flanges(&n.col.profile) || n.Any([](const Joint_Side& s) {
+                 return Profile_Lacks_Two_Flanges(&s.beam.profile);
+             });
+         },
      .hint = "Es können nur Verbindungen von Doppel-T-Profilen mit 2 ausgeprägten "
              "Flanschen berechnet werden"_cp},
-    {.number = 6, .weight = 1, .overall = true,
-     .on = [](const Note_Scope& n) {
-         return n.application == 161 && !n.j.component_method && !n.j.partial_forces_method;
-     },
+    {.number = 6,
+     .weight = 1,
+     .overall = true,
+     .on =
+         [](const Note_Scope& n) {
+             return n.application == 161 && !n.j.component_method && !n.j.partial_forces_method;
+         },
      .hint = "Es wird nur Grundkomponente 15 nachgewiesen, die Tragfähigkeit der "
              "Verbindung ist ggf. nicht gewährleistet"_cp},
-    {.number = 7, .weight = 1, .overall = true,
+    {.number = 7,
+     .weight = 1,
+     .overall = true,
      .on = [](const Note_Scope& n) { return n.j.component_scope == 1; },
      .hint = "Es sind einzelne Grundkomponenten ausgewählt, die ggf. die Tragfähigkeit "
              "der Verbindung nicht gewährleisten"_cp,
      .unless = 6},
-    {.number = 8, .weight = 1, .overall = false,
+    {.number = 8,
+     .weight = 1,
+     .overall = false,
      .on = [](const Note_Scope& n) { return n.corner && n.c.joint_side == kSide_Left; },
      .lines = {"Ein linksseitiger Anschluss wird in einen rechtsseitigen transformiert. Alle "
                "Bezeichnungen und\n",
                "  Meldungen beziehen sich auf dieses Berechnungsmodell.\n"}},
-    {.number = 9, .weight = 3, .overall = false,
+    {.number = 9,
+     .weight = 3,
+     .overall = false,
      .on = [](const Note_Scope& n) { return (n.corner || n.t_joint) && n.variant == 2; },
      .lines = {"Die Berechnung einer Verbindung mit liegendem Anschluss (Variante 2) erfolgt "
                "für das gedrehte Modell,\n"_cp,
@@ -186,21 +209,30 @@ const Note kNotes[] = {
                "  Alle Bezeichnungen und Meldungen beziehen sich auf dieses "
                "Berechnungsmodell.\n"}},
     // Only with note 9 (a T-joint of variant 2).
-    {.number = 10, .weight = 2, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return n.t_joint && n.variant == 2 && n.j.stiffener_checks &&
-                n.Any([](const Joint_Side& s) {
-                    return s.beam.stiffeners && std::fabs(s.beam.beam_angle) > 0.1;
-                });
-     },
+    {.number = 10,
+     .weight = 2,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return n.t_joint && n.variant == 2 && n.j.stiffener_checks &&
+                    n.Any([](const Joint_Side& s) {
+                        return s.beam.stiffeners && std::fabs(s.beam.beam_angle) > 0.1;
+                    });
+         },
      .print = Print_Inclined_Stiffeners},
-    {.number = 11, .weight = 1, .overall = false,
+    {.number = 11,
+     .weight = 1,
+     .overall = false,
      .on = [](const Note_Scope& n) { return n.Any(Preloaded); },
      .print = Print_Preload},
-    {.number = 12, .weight = 1, .overall = false,
+    {.number = 12,
+     .weight = 1,
+     .overall = false,
      .on = [](const Note_Scope& n) { return !n.c.bolt_distance_check && n.Any(Bolted); },
      .lines = {"Schraubenabstände werden ╬_nicht╬r überprüft.\n"_cp}},
-    {.number = 13, .weight = 3, .overall = false,
+    {.number = 13,
+     .weight = 3,
+     .overall = false,
      .on = [](const Note_Scope& n) { return n.Any(Haunch_Rolled); },
      .lines = {"Bei gevouteten Trägern wird der untere Flansch des Trägerprofils nicht "
                "berücksichtigt. Es wird ein fiktives\n"_cp,
@@ -208,148 +240,206 @@ const Note kNotes[] = {
                "gebildet.\n"_cp,
                "  Lediglich bei der Berechnung des Stirnblechs geht der untere Trägerflansch "
                "als Zwischensteife ein.\n"_cp}},
-    {.number = 14, .weight = 1, .overall = false,
+    {.number = 14,
+     .weight = 1,
+     .overall = false,
      .on = [](const Note_Scope& n) { return n.splice && n.Any(Welded); },
      .lines = {"Die Biegetragfähigkeit der Verbindung entspricht der Tragfähigkeit der "
                "Schweißnähte in der Verbindung.\n"_cp}},
-    {.number = 15, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return n.j.component_method && n.c.rows_individually && n.c.tension_bolts_elastic &&
-                n.Any(Bolted);
-     },
+    {.number = 15,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return n.j.component_method && n.c.rows_individually && n.c.tension_bolts_elastic &&
+                    n.Any(Bolted);
+         },
      .lines = {"Die relevanten Schraubenreihen werden je Lastkombination aus der elastischen "
                "Zugzone ermittelt.\n"}},
-    {.number = 16, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return !n.j.check_face_section || (!n.splice && !n.j.face_section_with_column);
-     },
+    {.number = 16,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return !n.j.check_face_section || (!n.splice && !n.j.face_section_with_column);
+         },
      .lines = {"Die Querschnittsprofile werden nicht nachgewiesen.\n"}},
-    {.number = 17, .weight = 2, .overall = false,
+    {.number = 17,
+     .weight = 2,
+     .overall = false,
      .on = [](const Note_Scope& n) { return n.Any(Cover_Plates); },
      .lines = {"Beulen wird nicht untersucht.\n"}},
-    {.number = 18, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return !n.j.haunch_checks &&
-                n.Any([](const Joint_Side& s) { return s.beam.has_haunch; });
-     },
+    {.number = 18,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return !n.j.haunch_checks &&
+                    n.Any([](const Joint_Side& s) { return s.beam.has_haunch; });
+         },
      .lines = {"Der Anschluss der Voute an den Träger wird nicht nachgewiesen.\n"_cp}},
-    {.number = 19, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return n.type == kJoint_Beam_Column && !n.j.column_web_panel;
-     },
+    {.number = 19,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) { return n.type == kJoint_Beam_Column && !n.j.column_web_panel; },
      .lines = {"Das Stützenstegfeld wird nicht nachgewiesen.\n"_cp}},
-    {.number = 20, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return (!n.splice && !n.col.profile.rolled) ||
-                n.Any([](const Joint_Side& s) { return !s.beam.profile.rolled; });
-     },
+    {.number = 20,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return (!n.splice && !n.col.profile.rolled) ||
+                    n.Any([](const Joint_Side& s) { return !s.beam.profile.rolled; });
+         },
      .lines = {"Die Schweißnähte des geschweißten Profils werden nicht nachgewiesen.\n"_cp}},
-    {.number = 21, .weight = 1, .overall = false,
+    {.number = 21,
+     .weight = 1,
+     .overall = false,
      .on = [](const Note_Scope& n) { return n.Any(Haunch_Rolled); },
      .lines = {"Die Schweißnähte des Voutenprofils werden nicht nachgewiesen.\n"_cp}},
-    {.number = 22, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return !n.splice && n.col.web_plate_count >= 1 && n.col.web_plate_weld < 0.001;
-     },
+    {.number = 22,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return !n.splice && n.col.web_plate_count >= 1 && n.col.web_plate_weld < 0.001;
+         },
      .lines = {"Die Schweißnähte der Stegbleche werden nicht nachgewiesen.\n"_cp}},
-    {.number = 23, .weight = 1, .overall = false,
+    {.number = 23,
+     .weight = 1,
+     .overall = false,
      .on = [](const Note_Scope& n) { return !n.c.tstub_welds && n.Any(End_Plate); },
      .lines = {"Die Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht "
                "berücksichtigt.\n"_cp}},
-    {.number = 24, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return !n.c.angle_leg_bending && n.Any([](const Joint_Side& s) {
-             return s.connection_kind == kConnection_Flange_Angles;
-         });
-     },
+    {.number = 24,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return !n.c.angle_leg_bending && n.Any([](const Joint_Side& s) {
+                 return s.connection_kind == kConnection_Flange_Angles;
+             });
+         },
      .lines = {"Der an der Stütze anliegende Winkelschenkel wird nicht auf Biegung "
                "nachgewiesen.\n"_cp}},
-    {.number = 25, .weight = 1, .overall = false,
+    {.number = 25,
+     .weight = 1,
+     .overall = false,
      .on = [](const Note_Scope& n) { return !n.j.check_welds && n.Any(Welded); },
      .lines = {"Die Schweißnähte werden nicht überprüft.\n"_cp}},
-    {.number = 26, .weight = 2, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return (!n.splice && !n.j.stiffener_checks && n.col.stiffeners) ||
-                (!n.j.stiffener_checks && n.j.haunch_checks && n.Any([](const Joint_Side& s) {
-                     return s.beam.has_haunch && s.beam.stiffeners;
-                 }));
-     },
+    {.number = 26,
+     .weight = 2,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return (!n.splice && !n.j.stiffener_checks && n.col.stiffeners) ||
+                    (!n.j.stiffener_checks && n.j.haunch_checks && n.Any([](const Joint_Side& s) {
+                        return s.beam.has_haunch && s.beam.stiffeners;
+                    }));
+         },
      .lines = {"Stegsteifen werden nicht nachgewiesen.\n"}},
-    {.number = 27, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return n.corner && n.variant != 3 && !n.j.buckling_check;
-     },
+    {.number = 27,
+     .weight = 1,
+     .overall = false,
+     .on = [](const Note_Scope& n) { return n.corner && n.variant != 3 && !n.j.buckling_check; },
      .lines = {"Platten- und Schubbeulen wird nicht untersucht.\n"}},
-    {.number = 28, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         const bool panel_computed = n.j.component_scope == 0 ? n.j.column_web_panel != 0
-                                     : n.j.component_scope == 1
-                                         ? (n.j.selected_components & 1) != 0
-                                         : false;
-         return (n.corner || n.t_joint) && n.variant != 3 && !n.j.elastic_shear_panel &&
-                !panel_computed;
-     },
+    {.number = 28,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             const bool panel_computed = n.j.component_scope == 0 ? n.j.column_web_panel != 0
+                                         : n.j.component_scope == 1
+                                             ? (n.j.selected_components & 1) != 0
+                                             : false;
+             return (n.corner || n.t_joint) && n.variant != 3 && !n.j.elastic_shear_panel &&
+                    !panel_computed;
+         },
      .lines = {"Das Schubfeld wird nicht untersucht.\n"}},
-    {.number = 29, .weight = 3, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return (!n.splice && Value_In_Range_0_To_2_5(n.col.stiffener_plate.t)) ||
-                n.Any([](const Joint_Side& s) {
-                    return s.beam.stiffeners &&
-                           Value_In_Range_0_To_2_5(s.beam.stiffener_plate.t);
-                }) ||
-                (!n.splice && n.col.stiffeners && n.Any([](const Joint_Side& s) {
-                    return s.intermediate_stiffeners_given &&
-                           Value_In_Range_0_To_2_5(s.intermediate_stiffener_thickness);
-                }));
-     },
+    {.number = 29,
+     .weight = 3,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return (!n.splice && Value_In_Range_0_To_2_5(n.col.stiffener_plate.t)) ||
+                    n.Any([](const Joint_Side& s) {
+                        return s.beam.stiffeners &&
+                               Value_In_Range_0_To_2_5(s.beam.stiffener_plate.t);
+                    }) ||
+                    (!n.splice && n.col.stiffeners && n.Any([](const Joint_Side& s) {
+                        return s.intermediate_stiffeners_given &&
+                               Value_In_Range_0_To_2_5(s.intermediate_stiffener_thickness);
+                    }));
+         },
      .lines = {"Stegsteifen mit Blechdicken < 2.5 mm werden ignoriert.\n"}},
-    {.number = 30, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return n.c.joint_side == kSide_Both &&
-                (n.type == kJoint_Beam_Column || (n.t_joint && n.variant == 1)) &&
-                n.col.stiffeners && n.col.extra_stiffeners;
-     },
+    {.number = 30,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return n.c.joint_side == kSide_Both &&
+                    (n.type == kJoint_Beam_Column || (n.t_joint && n.variant == 1)) &&
+                    n.col.stiffeners && n.col.extra_stiffeners;
+         },
      .lines = {"Die zusätzlichen Stegsteifen in Höhe der inneren Trägerflansche werden "
                "nicht nachgewiesen.\n"_cp}},
     // 31: the record has no switch that turns the check of web-plate dimensions off.
-    {.number = 32, .weight = 1, .overall = false,
+    {.number = 32,
+     .weight = 1,
+     .overall = false,
      .on = [](const Note_Scope& n) { return !n.c.tstub_alternative && n.Any(Bolted); },
      .lines = {"Die Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem "
                "Standard-Verfahren.\n"_cp}},
-    {.number = 33, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return !n.c.check_corresponding_row && n.Any([](const Joint_Side& s) {
-             return End_Plate(s) && (s.first_row_edge < s.end_plate_top ||
-                                     s.last_row_edge < s.end_plate_bottom);
-         });
-     },
+    {.number = 33,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return !n.c.check_corresponding_row && n.Any([](const Joint_Side& s) {
+                 return End_Plate(s) && (s.first_row_edge < s.end_plate_top ||
+                                         s.last_row_edge < s.end_plate_bottom);
+             });
+         },
      .lines = {"Zur Schraubenreihe im Überstand ist eine korrespondierende Reihe zwischen "
                "den Trägerflanschen erforderlich.\n"_cp}},
-    {.number = 34, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return n.t_joint && n.c.beam_gap > 0.1 && n.Any([](const Joint_Side& s) {
-                    return s.beam.profile.type != kType_Flat_Bar;
-                });
-     },
+    {.number = 34,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return n.t_joint && n.c.beam_gap > 0.1 && n.Any([](const Joint_Side& s) {
+                 return s.beam.profile.type != kType_Flat_Bar;
+             });
+         },
      .lines = {"Die Gurtlaschen werden nicht auf Biegung nachgewiesen.\n"}},
-    {.number = 35, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return (n.corner || n.t_joint) && (n.variant == 1 || n.variant == 2) &&
-                n.c.head_plate_thickness > 0.1 && !n.c.head_plate_effective &&
-                n.Any(End_Plate);
-     },
+    {.number = 35,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return (n.corner || n.t_joint) && (n.variant == 1 || n.variant == 2) &&
+                    n.c.head_plate_thickness > 0.1 && !n.c.head_plate_effective && n.Any(End_Plate);
+         },
      .lines = {"Die Kopfplatte ist statisch nicht wirksam.\n"}},
-    {.number = 36, .weight = 0, .overall = false,
+    {.number = 36,
+     .weight = 0,
+     .overall = false,
      .on = [](const Note_Scope& n) { return n.Any(Cover_Plates); },
      .lines = {"Blockversagen von Schraubengruppen wird nicht untersucht.\n"}},
-    {.number = 37, .weight = 1, .overall = false,
-     .on = [](const Note_Scope& n) {
-         return n.j.welds_with_shear && n.j.component_method && n.c.simplified_shear &&
-                n.Any(End_Plate);
-     },
+    {.number = 37,
+     .weight = 1,
+     .overall = false,
+     .on =
+         [](const Note_Scope& n) {
+             return n.j.welds_with_shear && n.j.component_method && n.c.simplified_shear &&
+                    n.Any(End_Plate);
+         },
      .lines = {"Die vereinfachte Berechnung der Querkrafttragfähigkeit berücksichtigt alle "
                "Schraubenreihen.\n"_cp}},
-    {.number = 38, .weight = 1, .overall = false,
+    {.number = 38,
+     .weight = 1,
+     .overall = false,
      .on = [](const Note_Scope& n) { return n.c.has_tension_plate != 0; },
      .lines = {"Die Zuglasche ist nur bei negativem Moment (Zugseite oben) wirksam. Sie "
                "übernimmt den Zuganteil aus Moment und Normalkraft."_cp}},

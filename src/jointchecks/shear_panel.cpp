@@ -253,8 +253,8 @@ struct Node_Field {
 
 // Node-field geometry; with beams on both sides the beams' moments are
 // moved to the mid-points of the edges.
-Node_Field Node_Field_Geometry(const Panel_Context& k, End_Forces& e1, End_Forces& e4,
-                               double alpha, double alpha_2) {
+Node_Field Node_Field_Geometry(const Panel_Context& k, End_Forces& e1, End_Forces& e4, double alpha,
+                               double alpha_2) {
     const Joint_Connection& c = *k.c;
     const Column_Member& col = c.column;
     const Steel_Profile& pc = col.profile;
@@ -327,8 +327,7 @@ void Print_Edge_Forces(const Panel_Context& k, const End_Forces& e1, const End_F
     const int L = k.level;
     const double a_tc = n.a_tc, a_bc = n.a_bc, l_b = n.l_b, l_t = n.l_t, l_l = n.l_l, l_r = n.l_r;
     if (k.both_sides && L >= 2 && k.intermediate) {
-        OLI_Printf(f,
-                   "%sSchnittgrößen in der Systemachse der Träger ╬S(Statik-Vorzeichen):\n"_cp,
+        OLI_Printf(f, "%sSchnittgrößen in der Systemachse der Träger ╬S(Statik-Vorzeichen):\n"_cp,
                    Pre());
         Beam_Formula_Line(f, 1, "d2", "║╬\\2╬r"_cp, e1_axis, true);
         Beam_Formula_Line(f, 4, "d", "║"_cp, e4_axis, false);
@@ -354,8 +353,8 @@ void Print_Edge_Forces(const Panel_Context& k, const End_Forces& e1, const End_F
                    "l╬\\l╬r = %.1lf mm,  l╬\\r╬r = %.1lf mm\n"_cp,
                    Pre(), l_b, l_t, l_l, l_r);
         if (!k.both_sides && end_plate)
-            OLI_Printf(f, "%sgeschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r' = %.1lf mm\n"_cp,
-                       Pre(), l_r);
+            OLI_Printf(f, "%sgeschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r' = %.1lf mm\n"_cp, Pre(),
+                       l_r);
     }
 }
 
@@ -428,8 +427,7 @@ int Web_Plate_Weld(Panel_Context& k, double tau_max, const double h[4]) {
         // 1000 marks a weld without a determinable force: no utilisation.
         if (wc.U_max < 999.0) k.rs->U_sw = std::max(k.rs->U_sw, wc.U_max);
     } else if (f && L >= 1) {
-        OLI_Printf(f,
-                   "%sSchweißnaht um das Stegblech herum: Nachweis nicht erforderlich %s\n"_cp,
+        OLI_Printf(f, "%sSchweißnaht um das Stegblech herum: Nachweis nicht erforderlich %s\n"_cp,
                    Pre(), Warn());
     }
     return rc;
@@ -552,9 +550,8 @@ int Column_Panel(Panel_Context& k) {
     const double tau_max = Shear_Check(k, T, h, t_w, f_y);
 
     // Weld around the web plate.
-    const int rc = col.web_plate_count > 0 && col.web_plate_weld > 0.1
-                       ? Web_Plate_Weld(k, tau_max, h)
-                       : 0;
+    const int rc =
+        col.web_plate_count > 0 && col.web_plate_weld > 0.1 ? Web_Plate_Weld(k, tau_max, h) : 0;
 
     // Edge stiffeners (else the stiffener check verifies them).
     if (!k.joint->stiffener_checks) {

@@ -430,7 +430,6 @@ int Web_Tension_Once(Gk03_Record& r, double b, FILE* f, int level) {
     return Gk03_Compute(&r, f, level);
 }
 
-
 // The column web in tension under each row of an end plate alone, with
 // the row's effective length of component 4; 1 when a check failed.
 int Web_Tension_Rows(Component_Context& x, Gk03_Record& r, int n, double indent) {

@@ -102,8 +102,8 @@ void Column_Flange_Stiffeners(Component_Context& x, Gk04_Record& r, double first
                        OLI_Line_Prefix);
     } else {
         double a_f = 0.0;
-        Joint_Get_Side_Plate_Ext(&x.c, x.side, rs.mirrored, &r.stiffeners, nullptr, &a_f,
-                                 nullptr, &r.stiffener);
+        Joint_Get_Side_Plate_Ext(&x.c, x.side, rs.mirrored, &r.stiffeners, nullptr, &a_f, nullptr,
+                                 &r.stiffener);
         r.n_st = 2;
         r.d_st = col.stiffener_distance;
         if (x.c.joint_side == kSide_Both && r.stiffeners)

@@ -175,8 +175,8 @@ struct Evaluator {
             e.r.state = *start;
             flags |= XMASQUE_SOLVE_START_GIVEN;
         }
-        if (!PLO_Evaluate(&F, material.law, &options, lambda, warping, table, material.u_lim,
-                          &e.r, flags, &e.status))
+        if (!PLO_Evaluate(&F, material.law, &options, lambda, warping, table, material.u_lim, &e.r,
+                          flags, &e.status))
             return false;
         e.f = e.r.load_factor;
         e.g = lambda - e.f;
@@ -464,18 +464,16 @@ void Assemble_Result(PLO_Result& R, const Limit& l, const Section_Force_Vector& 
 
 // The rows of the partial-section table into *rows, in previous where it is
 // large enough; false when memory ran out.
-bool Copy_Rows(const TSG_Table* table, const TSG_List* list, PLO_Rows*& previous,
-               PLO_Rows** rows) {
+bool Copy_Rows(const TSG_Table* table, const TSG_List* list, PLO_Rows*& previous, PLO_Rows** rows) {
     const int n = table->count;
     PLO_Rows* out = previous;
     if (!out || out->capacity < n) {
         PLO_Free_Rows(previous);
         previous = nullptr;
-        out = static_cast<PLO_Rows*>(
-            Mem_Calloc("plo", __LINE__, "PLO_Rows", 1, sizeof(PLO_Rows)));
+        out = static_cast<PLO_Rows*>(Mem_Calloc("plo", __LINE__, "PLO_Rows", 1, sizeof(PLO_Rows)));
         if (out) {
-            out->rows = static_cast<PLO_Line_Row*>(Mem_Calloc(
-                "plo", __LINE__, "PLO_Line_Row", n > 0 ? n : 1, sizeof(PLO_Line_Row)));
+            out->rows = static_cast<PLO_Line_Row*>(
+                Mem_Calloc("plo", __LINE__, "PLO_Line_Row", n > 0 ? n : 1, sizeof(PLO_Line_Row)));
             out->capacity = n;
             if (!out->rows) {
                 PLO_Free_Rows(out);
