@@ -14,7 +14,7 @@
 #include <string>
 
 #include "annex/nad_project.h"
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 #include "joint/check_data.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_file.h"

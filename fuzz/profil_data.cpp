@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 #include "dialogs/profile_database.h"
 #include "dialogs/profile_outline.h"
 #include "fuzz_input.h"

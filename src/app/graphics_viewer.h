@@ -10,7 +10,7 @@
 
 #include <cstddef>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // The program file of the viewer in the EXEC directory.
 inline constexpr const char* kViewer_Program = "jointview";

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "dialogs/data_file.h"
+#include "dialogs/files/data_file.h"
 #include "foundation/ec2_params.h"
 #include "foundation/numeric.h"
 #include "foundation/ubase.h"

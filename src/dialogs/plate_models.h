@@ -6,7 +6,7 @@
 // releases the model with Free_Line_Model.
 #pragma once
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 
 // Closed box: top and bottom plates t_f, side plates t_w.
 Line_Model* Build_Hollow_Box_Model(double h, double b, double t_f, double t_w);

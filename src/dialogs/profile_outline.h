@@ -4,7 +4,7 @@
 // at the top downwards).
 #pragma once
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 #include "dialogs/profile_database.h"
 
 // The model of a profile of family D, E, F, K, L, R, T, U or Z; NULL for no

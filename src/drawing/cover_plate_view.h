@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // Positions of a Splice_Plate_Set in the splice.
 enum : int { kCover_Top = 0, kCover_Web = 1, kCover_Bottom = 2 };

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // The shell registers the position's plot file name ("%s%04d.SPF"), number
 // and title at start-up; the texts must outlive every drawing.  Null or

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "drawing/joint_drawing_internal.h"
 #include "foundation/plotfile.h"
 #include "foundation/ubase.h"

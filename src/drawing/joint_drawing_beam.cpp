@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "drawing/joint_drawing_internal.h"
 #include "foundation/plotfile.h"
 #include "printlist/oli_colours.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "drawing/column_beam_details.h"
 #include "drawing/detail_section.h"
 #include "drawing/joint_drawing_internal.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // One style of the joint drawing: a fill pattern and a colour row of
 // Plot_Style_Table.

@@ -9,7 +9,7 @@
 
 #include <cstddef>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 #include "drawing/joint_drawing_frame.h"
 
 inline constexpr double kJD_Pi = 3.14159265358979323846;

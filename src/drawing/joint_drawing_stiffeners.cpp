@@ -5,7 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "drawing/joint_drawing_internal.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_dimension.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "drawing/joint_drawing_internal.h"
 #include "foundation/ubase.h"
 #include "printlist/oli_colours.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // The bolted end-plate splice in the beam of side `pass` (0 right, 1 left)
 // of a frame corner of variant 1 with a welded beam: the splice plate, its

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "components/component_shared.h"
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "joint/check_data_internal.h"
 #include "joint/joint_operations.h"
 #include "joint/member_checks.h"

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // Set whenever a note on the validity of the T-stub model is written;
 // cleared by the computation at its start, read by its final summary.

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 struct Data_Check {
     Joint_Connection* c;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "components/component_shared.h"
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "joint/check_data_internal.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"

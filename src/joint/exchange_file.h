@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 inline constexpr const char* kJoint_Exchange_File_Name = "X7-EC3KX#export.dat";
 

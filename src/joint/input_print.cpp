@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "joint/joint_operations.h"
 #include "joint/member_checks.h"
 #include "joint/splice_sets.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // extra_info: the print options' additional information.  1 when a profile
 // is of a kind the joint does not admit (the print goes on), else 0; a null

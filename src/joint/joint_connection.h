@@ -3,7 +3,7 @@
 // admits.
 #pragma once
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 void Joint_Connection_Init(Joint_Connection* connection);
 void Joint_Connection_Init_Checked(Joint_Connection* connection);  // null: nothing

@@ -2,7 +2,7 @@
 // of the current application and the reset of a whole record.
 #pragma once
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // The standard joint (HE280A column and beams, end plates with bolt rows,
 // flange angles, tension plate and cover-plate sets in their standard

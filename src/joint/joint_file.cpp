@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "joint/check_data.h"
 #include "joint/joint_connection.h"
 #include "joint/joint_defaults.h"

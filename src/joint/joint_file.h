@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 inline constexpr int kJoint_File_Version = 18;
 inline constexpr int kJoint_Block_Version = 46;

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // The enabling condition of items that are always enabled: 1.
 int Always_True();

@@ -2,7 +2,7 @@
 // (one Joint_Result per load combination) and the result summary.
 #pragma once
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // Initial state by application number.  The record must hold valid pointers
 // or nulls (a static or value-initialised record): the old load arrays and

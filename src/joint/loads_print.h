@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // level: the print options' result level (3 "tabellarisch" shortens the
 // list to the numbers).  Nothing for a null record or file, no combination,

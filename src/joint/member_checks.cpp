@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "components/component_shared.h"
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"

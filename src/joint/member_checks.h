@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // corner: frame corner of variant 2, t_joint: T-joint of variant 2 (the
 // member then stands for the column in the section and haunch steps).

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // Positions of the three sets.
 enum : int { kSplice_Top = 0, kSplice_Web = 1, kSplice_Bottom = 2 };

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // k: component 1..12, 15, 19, 20 (others give 0); kind 0, 1 or 2 (component
 // 9: 0 tension, 1 compression; 12: 0 bolt rows, 1 and 2 the flanges; 19:

@@ -4,13 +4,13 @@
 // every joint side and load combination, the result tables, the final
 // result and the closing chapters of the print list.
 //
-// Works on the static calculation copies of method/calc_state.h: one
+// Works on the static calculation copies of jointchecks/calc_state.h: one
 // computation at a time.
 #pragma once
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // joint: the caller's record; it receives a fresh result array, the results
 // and the summary (and keeps the option adjustments of the preparation).

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 #include "joint/splice_sets.h"
 #include "parts/steel_profile.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "components/joint_geometry.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/joint_geometry.h"
+#include "components/joint_model/lever_arm.h"
+#include "jointchecks/calc_state.h"
 #include "jointchecks/face_forces.h"
 #include "jointchecks/face_geometry.h"
 #include "jointchecks/force_print.h"
-#include "method/calc_state.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/markup.h"

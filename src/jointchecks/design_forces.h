@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // 0 on success, 1 when no bolt row lies in the elastic tension zone.  level:
 // results detail; sketches, intermediate: the print options of the copy;

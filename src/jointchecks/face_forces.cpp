@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "joint/loads.h"
+#include "jointchecks/calc_state.h"
 #include "jointchecks/face_geometry.h"
 #include "jointchecks/force_print.h"
-#include "method/calc_state.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"

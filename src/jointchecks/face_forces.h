@@ -7,9 +7,9 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
-// Fills Face_Forces (method/calc_state.h) for load combination `index` and
+// Fills Face_Forces (jointchecks/calc_state.h) for load combination `index` and
 // side 0 right / 1 left; the caller clears the block first.  level: results
 // detail; sketches: the distances are printed; intermediate: every step of
 // the transformation is printed (detail 2 and more).  variant: the frame

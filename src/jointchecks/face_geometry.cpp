@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // at the connection faces (radians, mm; heights measured upwards).
 #pragma once
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 struct Face_Geometry {
     // This side: beam inclination, haunch angle, mean inclination, their difference.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "checks/section_resistance.h"
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "jointchecks/side_checks.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // side 0 right, 1 left; level: results detail.  Stores the stress and c/t
 // utilisations of the side and folds the stress utilisations into the

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "joint/check_data.h"
 #include "joint/loads.h"
 #include "jointchecks/check_lines.h"

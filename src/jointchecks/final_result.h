@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // Final result of the calculation copy after its summary was formed.
 // level: the copy's results detail (0 .. 2).  Nothing without a file.

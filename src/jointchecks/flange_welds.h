@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // member: the member word of the texts (nullptr "Träger"); level: results
 // detail; pass_through: handed on to the line-section check.  Stores the

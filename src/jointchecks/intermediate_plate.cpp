@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components/gk09.h"
+#include "components/basic/gk09_plate_tension_compression_shear.h"
 #include "jointchecks/check_lines.h"
 #include "jointchecks/stiffener_checks.h"
 #include "parts/plate.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "components/lever_arm.h"
+#include "components/joint_model/lever_arm.h"
 #include "joint/loads.h"
 #include "jointchecks/check_lines.h"
 #include "jointchecks/flange_welds.h"

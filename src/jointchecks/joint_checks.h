@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // joint_type: of the position computed (0 in the second stage of a two-stage
 // frame corner); member: name of the connected member in the texts (nullptr

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components/joint_geometry.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/joint_geometry.h"
+#include "components/joint_model/lever_arm.h"
 #include "jointchecks/design_forces.h"
 #include "jointchecks/side_checks.h"
 #include "method/component_driver.h"

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // Rewrites the calculation copy `model` of the user's record `user` and
 // runs the data check of the model: its result (0 when the data can be

@@ -5,13 +5,13 @@
 #include <iterator>
 #include <utility>
 
-#include "components/joint_geometry.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/joint_geometry.h"
+#include "components/joint_model/lever_arm.h"
 #include "joint/joint_connection.h"
 #include "joint/member_checks.h"
+#include "jointchecks/calc_state.h"
 #include "jointchecks/face_forces.h"
 #include "jointchecks/face_geometry.h"
-#include "method/calc_state.h"
 #include "parts/steel_profile_values.h"
 #include "parts/weld_seam.h"
 

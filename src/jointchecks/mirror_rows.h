@@ -4,7 +4,7 @@
 // flange welds, bolt-row lever arms and row counts in the order of the model.
 #pragma once
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // Fills the model fields of every combination's Joint_Result_Side of the
 // computed sides (right, then left).  The record's result array must hold

@@ -1,7 +1,7 @@
 #include "jointchecks/node_panel_checks.h"
 
-#include "components/joint_geometry.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/joint_geometry.h"
+#include "components/joint_model/lever_arm.h"
 #include "jointchecks/node_panel_common.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"

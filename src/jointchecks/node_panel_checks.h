@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // Each: 0 on success, 1 when the check failed or cannot be made.  level:
 // print level of the print options.  Without a file the same values are

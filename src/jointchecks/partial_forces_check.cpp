@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "components/basic_component.h"
-#include "components/joint_geometry.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/joint_geometry.h"
+#include "components/joint_model/lever_arm.h"
 #include "jointchecks/component_resistance.h"
 #include "jointchecks/design_forces.h"
 #include "jointchecks/side_checks.h"

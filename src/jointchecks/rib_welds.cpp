@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "checks/bolted_check_rule.h"
-#include "components/gk09.h"
-#include "components/gk19.h"
+#include "components/basic/gk09_plate_tension_compression_shear.h"
+#include "components/basic/gk19_weld.h"
 #include "jointchecks/check_lines.h"
 #include "parts/buckling_premises.h"
 #include "parts/plate.h"

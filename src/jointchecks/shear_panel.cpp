@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components/joint_geometry.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/joint_geometry.h"
+#include "components/joint_model/lever_arm.h"
 #include "jointchecks/design_forces.h"
 #include "jointchecks/face_geometry.h"
 #include "jointchecks/node_panel_checks.h"

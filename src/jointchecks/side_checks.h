@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // A ratio as it is stored: 0 below 0.001, exactly 1 above 1 and below 1.001.
 double Utilisation_Clean(double u);

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "components/component_sketches.h"
-#include "drawing/sketch_frame.h"
 #include "parts/material.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/sketch_frame.h"
 #include "sketches/component_sketch.h"
 
 namespace splice {

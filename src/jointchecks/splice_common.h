@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "components/gk09.h"
-#include "components/gk11.h"
-#include "components/gk12.h"
+#include "components/basic/gk09_plate_tension_compression_shear.h"
+#include "components/basic/gk11_bolts_shear.h"
+#include "components/basic/gk12_plate_bearing.h"
 
 namespace splice {
 

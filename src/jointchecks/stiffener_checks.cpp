@@ -9,8 +9,8 @@
 
 #include "checks/bolted_check_rule.h"
 #include "components/component_shared.h"
-#include "components/joint_geometry.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/joint_geometry.h"
+#include "components/joint_model/lever_arm.h"
 #include "jointchecks/check_lines.h"
 #include "jointchecks/design_forces.h"
 #include "method/rib_weld_hook.h"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 #include "jointchecks/rib_welds.h"
 
 // 0 on success, 1 when a check failed or cannot be made.

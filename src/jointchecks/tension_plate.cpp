@@ -6,17 +6,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "components/basic/gk09_plate_tension_compression_shear.h"
+#include "components/basic/gk11_bolts_shear.h"
+#include "components/basic/gk12_plate_bearing.h"
 #include "components/component_sketches.h"
-#include "components/gk09.h"
-#include "components/gk11.h"
-#include "components/gk12.h"
-#include "drawing/sketch_frame.h"
 #include "jointchecks/check_lines.h"
 #include "jointchecks/stiffener_checks.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_headings.h"
 #include "printlist/oli_stream.h"
+#include "printlist/sketch_frame.h"
 
 namespace {
 

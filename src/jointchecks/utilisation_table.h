@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // joint: the calculation copy whose result array holds the results; caption:
 // a name of the model appended to the heading when longer than one

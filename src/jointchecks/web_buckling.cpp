@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components/joint_geometry.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/joint_geometry.h"
+#include "components/joint_model/lever_arm.h"
 #include "components/plate_buckling.h"
 #include "foundation/ctools.h"
 #include "foundation/ubase.h"

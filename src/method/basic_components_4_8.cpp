@@ -7,8 +7,8 @@
 
 #include "components/component_shared.h"
 #include "components/component_sketches.h"
-#include "components/joint_geometry.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/joint_geometry.h"
+#include "components/joint_model/lever_arm.h"
 #include "method/component_context.h"
 #include "method/component_driver.h"
 #include "method/component_frame.h"

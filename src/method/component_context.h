@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/joint_records.h"
+#include "components/joint_model/lever_arm.h"
 #include "platform/cp850.h"
 
 struct Component_Context {

@@ -8,8 +8,8 @@
 
 #include "components/basic_component.h"
 #include "components/component_shared.h"
-#include "components/joint_geometry.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/joint_geometry.h"
+#include "components/joint_model/lever_arm.h"
 #include "method/component_frame.h"
 #include "method/joint_resistance.h"
 #include "parts/material.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // The two flags of the latest component list of a side: a component entered
 // the list; a component of the tension zone may be among them (cleared for a

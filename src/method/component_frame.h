@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
-#include "drawing/sketch_frame.h"
+#include "components/joint_model/joint_records.h"
 #include "printlist/oli_stream.h"
+#include "printlist/sketch_frame.h"
 
 // The side of a side index and its result block.
 inline Joint_Side& Component_Side(Joint_Record* joint, int side) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "components/lever_arm.h"
+#include "components/joint_model/lever_arm.h"
 #include "method/joint_resistance_internal.h"
 #include "method/mnv_interaction.h"
 #include "platform/cp850.h"

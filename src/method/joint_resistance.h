@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // joint: the calculation copy; side 0 right, 1 left; rs: the side's result
 // block of the load combination; level: results detail (above 2 acts as 2).

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 #include "method/component_driver.h"
 
 namespace joint_resistance {

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "components/lever_arm.h"
+#include "components/joint_model/lever_arm.h"
 #include "method/component_driver.h"
 #include "method/joint_nmv.h"
 

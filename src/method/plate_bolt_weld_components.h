@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // Component k (9, 10, 11, 12, 15, 19 or 20) of the side; any other number
 // does nothing.  0 when computed or not needed, else the error code of the

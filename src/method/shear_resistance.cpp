@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "checks/fastener_resistance.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/lever_arm.h"
 #include "method/joint_resistance_internal.h"
 #include "parts/material.h"
 #include "parts/plate.h"

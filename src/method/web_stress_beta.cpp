@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "components/component_shared.h"
-#include "components/joint_geometry.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/joint_geometry.h"
+#include "components/joint_model/lever_arm.h"
 #include "parts/section_class.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"

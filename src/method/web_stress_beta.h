@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // Prepares, for basic component k of the side (0 right, 1 left), the values
 // that k needs and stores them in the side's result block; prints them with

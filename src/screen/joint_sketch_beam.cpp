@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"
 #include "screen/joint_sketch_frame.h"

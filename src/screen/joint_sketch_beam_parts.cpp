@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "parts/steel_profile.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"

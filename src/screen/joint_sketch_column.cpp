@@ -3,7 +3,7 @@
 // outlines and the column web plate.
 #include <cmath>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"
 #include "screen/joint_sketch_frame.h"

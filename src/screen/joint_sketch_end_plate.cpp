@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "platform/px_graphics.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"

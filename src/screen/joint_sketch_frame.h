@@ -8,7 +8,7 @@
 // Round_To_Pixel(v), and every position is a sum of terms rounded one by one.
 #pragma once
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // Layout measures of the fit (mm); all 0 with a fixed scale, except the
 // per-side drawn beam length and column part below the beam, which the

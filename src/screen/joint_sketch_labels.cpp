@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "platform/cp850.h"
 #include "platform/px_graphics.h"
 #include "printlist/oli_colours.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "parts/plate.h"
 #include "printlist/oli_colours.h"
 #include "screen/joint_sketch_frame.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "foundation/ctools.h"
 #include "platform/px_graphics.h"
 #include "printlist/oli_colours.h"

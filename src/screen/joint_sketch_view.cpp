@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "components/joint_geometry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "parts/steel_profile.h"
 #include "parts/steel_profile_values.h"
 #include "platform/px_graphics.h"

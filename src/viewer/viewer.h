@@ -8,7 +8,7 @@
 // every file it has read, so that a file it finds is always a new one.
 #pragma once
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 
 // Exit codes of jointview.
 inline constexpr int kViewer_Exit_Ok = 0;          // ended by the end line or the user

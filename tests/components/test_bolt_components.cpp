@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "components/gk08.h"
-#include "components/gk10.h"
-#include "components/gk11.h"
-#include "components/gk12.h"
+#include "components/basic/gk08_beam_web_tension.h"
+#include "components/basic/gk10_bolts_tension.h"
+#include "components/basic/gk11_bolts_shear.h"
+#include "components/basic/gk12_plate_bearing.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
 #include "record_text.h"

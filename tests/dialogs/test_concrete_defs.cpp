@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dialogs/concrete_defs.h"
-#include "dialogs/data_file.h"
+#include "dialogs/files/data_file.h"
 #include "foundation/file_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 #include "dialogs/plate_models.h"
 
 namespace {

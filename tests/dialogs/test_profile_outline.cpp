@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 #include "dialogs/profile_outline.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 #include "joint/joint_record.h"
 
 class Application {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 #include "joint/joint_record.h"
 #include "joint/loads.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "components/lever_arm.h"
+#include "components/joint_model/lever_arm.h"
 #include "jointchecks/component_resistance.h"
 #include "jointchecks/flange_welds.h"
 #include "jointchecks/joint_fixture.h"

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "jointchecks/calc_state.h"
 #include "jointchecks/compute_joint.h"
 #include "jointchecks/joint_fixture.h"
-#include "method/calc_state.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/print_capture.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "jointchecks/calc_state.h"
 #include "jointchecks/design_forces.h"
 #include "jointchecks/joint_fixture.h"
 #include "jointchecks/mirror_rows.h"
-#include "method/calc_state.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
 

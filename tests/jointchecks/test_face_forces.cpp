@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "jointchecks/calc_state.h"
 #include "jointchecks/face_forces.h"
 #include "jointchecks/joint_fixture.h"
-#include "method/calc_state.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
 

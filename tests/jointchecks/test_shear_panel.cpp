@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "components/lever_arm.h"
+#include "components/joint_model/lever_arm.h"
 #include "jointchecks/joint_fixture.h"
 #include "jointchecks/node_panel_checks.h"
 #include "jointchecks/print_expect.h"

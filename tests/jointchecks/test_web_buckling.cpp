@@ -4,7 +4,7 @@
 #include <string>
 
 #include "annex/nad.h"
-#include "components/lever_arm.h"
+#include "components/joint_model/lever_arm.h"
 #include "jointchecks/joint_fixture.h"
 #include "jointchecks/node_panel_checks.h"
 #include "jointchecks/print_expect.h"

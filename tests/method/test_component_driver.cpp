@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "components/lever_arm.h"
+#include "components/joint_model/lever_arm.h"
 #include "jointchecks/stiffener_checks.h"
 #include "method/component_context.h"
 #include "method/component_driver.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "components/lever_arm.h"
+#include "components/joint_model/lever_arm.h"
 #include "method/component_fixture.h"
 #include "method/web_stress_beta.h"
 #include "platform/cp850.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 #include "joint/joint_connection.h"
 #include "parts/profile_maker.h"
 #include "printlist/px_log_fixture.h"

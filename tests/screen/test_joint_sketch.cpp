@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 #include "joint/joint_connection.h"
 #include "parts/profile_maker.h"
 #include "platform/cp850.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "components/joint_records.h"
+#include "components/joint_model/joint_records.h"
 #include "joint/joint_record.h"
 #include "joint/splice_sets.h"
 #include "platform/px_canvas.h"

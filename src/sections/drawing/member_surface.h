@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 
 // A and B in metres; axes: e_x (member axis), e_y, e_z (the section's y
 // and z axes in the scene), nine values.  Section coordinates (cm) are

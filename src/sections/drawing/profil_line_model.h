@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 #include "dialogs/profile_database.h"
 
 // Loads the model into the solver's one global model (replacing what it

@@ -9,7 +9,7 @@
 // with another drawing.
 #pragma once
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 #include "dialogs/profile_database.h"
 
 // The marker that gives a colour of the screen style its default.

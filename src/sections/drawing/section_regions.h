@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 
 struct Region_Point {
     double y, z;

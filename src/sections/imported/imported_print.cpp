@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "sections/drawing/profil_graphic.h"

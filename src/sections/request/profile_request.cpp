@@ -6,7 +6,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 #include "dialogs/profile_database.h"
 #include "dialogs/profile_outline.h"
 #include "foundation/textfields.h"

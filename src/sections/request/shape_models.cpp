@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 #include "sections/thinwalled/dwqb_current.h"
 #include "sections/thinwalled/dwqb_model.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 #include "dialogs/profile_outline.h"
 #include "sections/drawing/profil_line_model.h"
 #include "sections/thinwalled/dwqb_calc.h"

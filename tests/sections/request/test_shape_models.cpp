@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "dialogs/line_model.h"
+#include "dialogs/files/line_model.h"
 #include "sections/request/shape_models.h"
 #include "sections/thinwalled/dwqb_current.h"
 #include "sections/thinwalled/dwqb_model.h"

@@ -1,0 +1,590 @@
+// Record, input check, text format and input print of basic component 4,
+// the column flange in bending.
+#include "components/basic/gk04_column_flange_bending.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "checks/bolted_check_rule.h"
+#include "components/component_records.h"
+#include "components/component_shared.h"
+#include "components/tstub.h"
+#include "parts/profile_file.h"
+#include "parts/profile_print.h"
+#include "parts/safety_factors.h"
+#include "parts/steel_profile_values.h"
+#include "platform/cp850.h"
+#include "platform/wrx_messages.h"
+#include "printlist/markup.h"
+#include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
+
+namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 4";
+
+void Annex_Factors(Gk04_Record* r) {
+    Annex_Factors_M0_M2_M7(r->standard, &r->gamma_M0, &r->gamma_M2, &r->gamma_M7);
+}
+
+// Thickness of stiffener j of n_st: t_st for the first and the last, t_st,z
+// for those between when it is given.
+double Stiffener_Thickness(const Gk04_Record* r, int j, int n_st) {
+    const bool between = j > 0 && j < n_st - 1;
+    return between && r->t_st_z >= 0.1 ? r->t_st_z : r->stiffener.t;
+}
+
+template <class... Args>
+void Message(FILE* file, int messages, Printf_Format<Args...> window,
+             Printf_Format<const char*, Args...> line, Args... args) {
+    if (file) OLI_Printf(file, line.text, OLI_Line_Prefix, args...);
+    if (messages && window.text) PrintMessage(window.text, args...);
+}
+
+int Check_Stiffeners(Gk04_Record* r, FILE* file, int messages) {
+    int fault = 0;
+    const bool two = r->n_st < 2;
+    if (two) {
+        r->n_st = 2;
+        r->p_st[0] = r->d_st;
+        for (int j = 1; j < kGk04_Max_Rows; ++j) r->p_st[j] = 0.0;
+        if (r->d_st < 0.1) fault = 1;
+    } else {
+        r->d_st = 0.0;
+        for (int j = 0; j < r->n_st - 1; ++j) {
+            const double t = Stiffener_Thickness(r, j, r->n_st);
+            if (r->p_st[j] < t + 0.001) {
+                Message(file, messages,
+                        "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm"_cp,
+                        "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = "
+                        "%.1lf mm\n"_cp,
+                        j + 1, j + 2, r->p_st[j], t);
+                fault = 1;
+            }
+            r->d_st += r->p_st[j];
+        }
+        if (r->d_st < 0.1) fault = 1;
+    }
+    if (Plate_Check(&r->stiffener, file, messages, kPlate_Material | kPlate_Thickness,
+                    "Quersteifen: "))
+        fault = 1;
+    double t[kGk04_Max_Rows] = {}, a[kGk04_Max_Rows] = {};
+    for (int j = 0; j < r->n_st; ++j) {
+        t[j] = Stiffener_Thickness(r, j, r->n_st);
+        if (r->check_mode) a[j] = j == 0 && !two ? r->a_st_1 : r->a_st;
+    }
+    if (Bolt_Rows_Check_Stiffener_Position(&r->n, r->p, r->e_1s, r->n_st, r->p_st, r->e_st, t, a,
+                                           r->bolt.d_p, file, messages))
+        fault = 1;
+    if (r->n < r->group_rows) r->group_rows = r->n;
+    return fault;
+}
+
+// " p_i-j = x mm" entries, four to a line.
+void Print_Pitches(FILE* file, const char* symbol, const double* p, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            if (i % 4 == 0)
+                OLI_Printf(file, "\n%s", OLI_Line_Prefix);
+            else
+                OLI_Printf(file, ",");
+        }
+        OLI_Printf(file, " %s╬\\%s%d-%d╬r = %.1lf mm"_cp, "p", symbol, i + 1, i + 2, p[i]);
+    }
+    OLI_Printf(file, "\n");
+}
+
+// One value of the record, named in the message when it is missing, not
+// finite or beyond int (read wide, so it cannot wrap).
+bool Scan(FILE* file, double* value, const char* field) {
+    return Read_Finite_Real(file, value, kSection, field) == 0;
+}
+bool Scan(FILE* file, int* value, const char* field) {
+    return Read_Bounded_Int(file, value, -2147483647 - 1, 2147483647, kSection, field) == 0;
+}
+
+}  // namespace
+
+Gk04_Record* Gk04_Clear_Results(Gk04_Record* r) {
+    if (!r) return r;
+    r->rows_above_stiffener = r->governing_rows = 0;
+    r->F_above = r->l_eff_above = r->F_governing = r->l_eff_governing = 0.0;
+    r->F_t_fc_Rd_welded = r->b_eff_b_fc = 0.0;
+    for (int i = 0; i < kGk04_Max_Rows; ++i) {
+        r->F_t_fc_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->eta_F[i] = r->m_2[i] = 0.0;
+        r->group_l_eff[i] = r->group_F[i] = r->l_eff_in_group[i] = 0.0;
+        r->group_first[i] = r->group_last[i] = -1;
+    }
+    return r;
+}
+
+void Gk04_Init(Gk04_Record* r) {
+    if (!r) return;
+    double m[kGk04_Max_Rows];
+    std::memcpy(m, r->m, sizeof m);
+    const int check_mode = r->check_mode;
+    std::memset(static_cast<void*>(r), 0, sizeof *r);
+    std::memcpy(r->m, m, sizeof m);
+    r->check_mode = check_mode;
+    r->standard = 1;
+    Plate_Init(&r->column_flange);
+    Init_Profile(&r->column_profile);
+    r->column_profile.source = kProfile_Catalogue;
+    Bolt_Init(&r->bolt);
+    Plate_Init(&r->backing_plate);
+    Plate_Init(&r->stiffener);
+    Plate_Init(&r->beam_flange);
+    r->tstub_method = 1;
+    r->four_bolt_method = 2;
+    r->row_selector = -1;
+    Gk04_Clear_Results(r);
+}
+
+void Gk04_Set_Safety_Factors(Gk04_Record* r) {
+    if (r) Annex_Factors(r);
+}
+
+int Gk04_Check_Input(Gk04_Record* r, FILE* file, int info, int messages) {
+    if (!r) return 0;
+    if (r->column_source) {
+        Steel_Profile& p = r->column_profile;
+        Compute_Profile_Values(&p, nullptr, 0, "");
+        r->t_wc = p.d2;
+        r->column_flange.t = p.d4;
+        r->column_flange.b = p.d3;
+        r->s_c = p.rolled ? p.r : 1.4142135623730951 * p.a_u;
+        Material_Copy(&p.material, &r->column_flange.material);
+    }
+    if (!r->bolted) {
+        int fault = 0;
+        if (Plate_Check(&r->column_flange, file, messages, kPlate_Material | kPlate_Thickness,
+                        "Stützenflansch: "_cp))
+            fault = 1;
+        if (Plate_Check(&r->beam_flange, file, messages,
+                        kPlate_Material | kPlate_Thickness | kPlate_Width, "Trägerflansch: "_cp))
+            fault = 1;
+        if (r->t_wc < 0.1) fault = 1;
+        return fault;
+    }
+
+    // Counts index the 20-slot arrays.
+    if (r->n < 0 || r->n > kGk04_Max_Rows || r->group_rows < 0 || r->group_rows > kGk04_Max_Rows ||
+        r->n_st < 0 || r->n_st > kGk04_Max_Rows)
+        return 1;
+    int fault = 0;
+    if (r->n_sr != 2 && r->n_sr != 4) r->n_sr = 2;
+    if (r->n < r->group_rows) r->n = r->group_rows;
+    if (r->group_rows == 0) fault = 1;
+    if (r->e_2s < 0.1) fault = 1;
+    const double d_p = r->bolt.d_p;
+    if (r->n_sr == 4 && r->w_2 < d_p) {
+        Message(file, messages,
+                "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm"_cp,
+                "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf "
+                "mm\n"_cp,
+                r->w_2, d_p);
+        fault = 1;
+    }
+    for (int i = 0; i + 1 < r->n; ++i)
+        if (r->p[i] < d_p) {
+            Message(file, messages,
+                    "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm",
+                    "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = "
+                    "%.1lf mm\n"_cp,
+                    i + 1, i + 2, r->p[i], d_p);
+            fault = 1;
+        }
+    for (int i = std::max(r->n - 1, 0); i < kGk04_Max_Rows; ++i) r->p[i] = 0.0;
+    if (Plate_Check(&r->column_flange, file, messages,
+                    kPlate_Material | kPlate_Thickness | kPlate_Width, "Stützenflansch: "_cp))
+        fault = 1;
+    if (Bolt_Check(&r->bolt, file, messages)) fault = 1;
+    if (r->backing && Plate_Check(&r->backing_plate, file, messages,
+                                  kPlate_Material | kPlate_Thickness, "Flanschverstärkung: "_cp))
+        fault = 1;
+    if (r->e_1s > 0.001 && r->e_1s < r->bolt.d + 0.001) {
+        if (file)
+            OLI_Printf(file,
+                       "%sDie erste Schraubenreihe befindet sich nicht an der Stütze (e╬\\1╬r' = "
+                       "%.1lf mm < d = %.1lf mm)\n"_cp,
+                       OLI_Line_Prefix, r->e_1s, r->bolt.d);
+        if (messages)
+            PrintMessage("%s", "Die erste Schraubenreihe befindet sich nicht an der Stütze"_cp);
+        fault = 1;
+    }
+    if (r->stiffeners && Check_Stiffeners(r, file, messages)) fault = 1;
+    const double b_fc = r->column_flange.b;
+    if (r->b_ep < 0.1) {
+        r->b_ep = b_fc;
+    } else {
+        const double limit = b_fc - 2.0 * (r->e_2s - 0.5 * r->bolt.d_p);
+        if (r->b_ep < limit) {
+            if (file)
+                OLI_Printf(file,
+                           "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < "
+                           "b╬\\fc╬r - 2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = %.1lf mm\n"_cp,
+                           OLI_Line_Prefix, r->b_ep, Times_Sign, Times_Sign, limit);
+            fault = 1;
+        }
+    }
+    Four_Bolt_Groups_Off(r->n_sr, r->four_bolt_method, r->auto_groups != 0, &r->auto_groups, file);
+    Normalise_Row_Bolts(r->n_sr, r->n, kGk04_Max_Rows, r->row_bolts, r->row_choice, r->p);
+    return fault;
+}
+
+void Gk04_Set_Defaults(Gk04_Record* r) {
+    if (!r) return;
+    Gk04_Init(r);
+    r->bolted = 1;
+    r->group_rows = 2;
+    r->n = 2;
+    r->n_sr = 2;
+    r->column_source = 1;
+    Set_Default_Profile_HE280A(&r->column_profile);
+    Gk04_Check_Input(r, nullptr, 0, 0);
+    r->beam_flange.t = 12.5;
+    r->beam_flange.b = 260.0;
+    Material_Init_Default(&r->beam_flange.material);
+    r->b_ep = r->column_flange.b;
+    r->e_1s = 0.0;
+    r->e_2s = 75.0;
+    r->p[0] = 95.0;
+    for (int i = 1; i < kGk04_Max_Rows - 1; ++i) r->p[i] = 80.0;
+    Bolt_Init_Default(&r->bolt);
+    r->backing = 0;
+    r->stiffeners = 0;
+    // Every row carries its two bolts, so that the default record computes.
+    for (int i = 0; i < kGk04_Max_Rows; ++i) r->row_bolts[i] = r->n_sr;
+    Annex_Factors(r);
+}
+
+void Gk04_Copy(const Gk04_Record* src, Gk04_Record* dst) {
+    if (!dst) return;
+    Gk04_Init(dst);
+    if (!src) return;
+    Gk04_Record& d = *dst;
+    d.standard = src->standard;
+    d.gamma_M0 = src->gamma_M0;
+    d.gamma_M2 = src->gamma_M2;
+    d.gamma_M7 = src->gamma_M7;
+    d.t_wc = src->t_wc;
+    Plate_Copy(&src->column_flange, &d.column_flange);
+    d.s_c = src->s_c;
+    d.column_source = src->column_source;
+    Copy_Profile(&src->column_profile, &d.column_profile);
+    d.bolted = src->bolted;
+    d.n = std::clamp(src->n, 0, kGk04_Max_Rows);
+    d.group_rows = src->group_rows;
+    Bolt_Copy(&src->bolt, &d.bolt);
+    d.backing = src->backing;
+    Plate_Copy(&src->backing_plate, &d.backing_plate);
+    d.e_1s = src->e_1s;
+    for (int i = 0; i + 1 < d.n; ++i) d.p[i] = src->p[i];
+    d.e_2s = src->e_2s;
+    d.stiffeners = src->stiffeners;
+    d.n_st = std::clamp(src->n_st, 0, kGk04_Max_Rows);
+    Plate_Copy(&src->stiffener, &d.stiffener);
+    d.d_st = src->d_st;
+    d.e_st = src->e_st;
+    d.a_st_1 = src->a_st_1;
+    d.a_st = src->a_st;
+    for (int j = 0; j + 1 < d.n_st; ++j) d.p_st[j] = src->p_st[j];
+    d.t_st_z = src->t_st_z;
+    d.last_row_free = src->last_row_free;
+    d.b_ep = src->b_ep;
+    d.t_ep = src->t_ep;
+    d.tstub_method = src->tstub_method;
+    d.auto_groups = src->auto_groups;
+    d.group_evaluation = src->group_evaluation;
+    d.n_sr = src->n_sr;
+    d.w_2 = src->w_2;
+    d.four_bolt_method = src->four_bolt_method;
+    for (int i = 0; i < d.n; ++i) {
+        d.row_bolts[i] = src->row_bolts[i];
+        d.row_choice[i] = src->row_choice[i];
+    }
+    d.transfer_distance = src->transfer_distance;
+    Plate_Copy(&src->beam_flange, &d.beam_flange);
+    d.a = src->a;
+    d.t_wb = src->t_wb;
+    d.s_b = src->s_b;
+    d.ultimate = src->ultimate;
+    d.row_selector = src->row_selector;
+}
+
+int Gk04_Write(FILE* file, const Gk04_Record* r) {
+    if (!file || !r) return 1;
+    const int n = std::clamp(r->n, 0, kGk04_Max_Rows);
+    const int g = std::clamp(r->group_rows, 0, kGk04_Max_Rows);
+    const int n_st = std::clamp(r->n_st, 0, kGk04_Max_Rows);
+    bool ok = std::fprintf(file, " %d\n", kGk04_File_Version) >= 0;
+    ok = ok && std::fprintf(file, " %d %d %d %d\n", r->bolted, r->backing, g, r->stiffeners) >= 0;
+    ok = ok && std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", r->gamma_M0, r->gamma_M2, r->s_c,
+                            r->b_ep, r->e_1s, r->e_2s) >= 0;
+    for (int i = 0; ok && i + 1 < g; ++i) ok = std::fprintf(file, " %lf", r->p[i]) >= 0;
+    ok = ok && std::fprintf(file, "\n") >= 0;
+    ok = ok && std::fprintf(file, " %lf %lf %lf %lf\n", r->d_st, r->e_st, r->a_st, r->t_wc) >= 0;
+    ok = ok && !Bolt_Write(file, &r->bolt) && !Plate_Write(file, &r->stiffener) &&
+         !Plate_Write(file, &r->backing_plate) && !Plate_Write(file, &r->column_flange) &&
+         !Plate_Write(file, &r->beam_flange);
+    ok = ok && std::fprintf(file, " %d %lf %d %d %lf %d\n", r->standard, r->t_ep, n, r->n_sr,
+                            r->w_2, r->column_source) >= 0;
+    ok = ok && !Write_Profile(file, &r->column_profile);
+    ok = ok && std::fprintf(file, " %d", n) >= 0;
+    for (int i = std::max(g - 1, 0); ok && i + 1 < n; ++i)
+        ok = std::fprintf(file, " %lf", r->p[i]) >= 0;
+    ok = ok && std::fprintf(file, "\n %lf %d %d", r->gamma_M7, 0, n_st) >= 0;
+    for (int j = 0; ok && j + 1 < n_st; ++j) ok = std::fprintf(file, " %lf", r->p_st[j]) >= 0;
+    ok = ok && std::fprintf(file, "\n %lf %d %lf %d\n", r->t_st_z, r->auto_groups,
+                            r->transfer_distance, r->four_bolt_method) >= 0;
+    for (int i = 0; ok && i < n; ++i)
+        ok = std::fprintf(file, " %d %d", r->row_bolts[i], r->row_choice[i]) >= 0;
+    ok = ok && std::fprintf(file, "\n %d", r->group_evaluation) >= 0;
+    ok = ok && std::fprintf(file, " %d %lf %lf\n", r->tstub_method, r->a, r->a_st_1) >= 0;
+    return ok ? 0 : 1;
+}
+
+namespace {
+
+// Reads the record from its version on; 0 also where the file's version
+// ends the items.  Counts are refused outside the 20-slot arrays before
+// they index them.
+int Read_Items(FILE* file, Gk04_Record* r, int version) {
+    if (version <= 0) return 0;
+    int g = 0;
+    if (!Scan(file, &r->bolted, "bolted") || !Scan(file, &r->backing, "backing")) return 1;
+    if (Component_Read_Count(file, &g, kGk04_Max_Rows, kSection)) return 1;
+    r->group_rows = g;
+    if (!Scan(file, &r->stiffeners, "stiffeners")) return 1;
+    if (Read_Fields(file, kSection,
+                    {Real_Field("gamma_M0", &r->gamma_M0), Real_Field("gamma_M2", &r->gamma_M2),
+                     Real_Field("s_c", &r->s_c), Real_Field("b_ep", &r->b_ep),
+                     Real_Field("e_1s", &r->e_1s), Real_Field("e_2s", &r->e_2s)}))
+        return 1;
+    for (int i = 0; i + 1 < g; ++i)
+        if (!Scan(file, &r->p[i], "p")) return 1;
+    if (Read_Fields(file, kSection,
+                    {Real_Field("d_st", &r->d_st), Real_Field("e_st", &r->e_st),
+                     Real_Field("a_st", &r->a_st), Real_Field("t_wc", &r->t_wc)}))
+        return 1;
+    if (Bolt_Read(file, &r->bolt) || Plate_Read(file, &r->stiffener) ||
+        Plate_Read(file, &r->backing_plate) || Plate_Read(file, &r->column_flange) ||
+        Plate_Read(file, &r->beam_flange))
+        return 1;
+    if (version < 2) return 0;
+    if (!Scan(file, &r->standard, "standard")) return 1;
+    if (version < 3) return 0;
+    if (!Scan(file, &r->t_ep, "t_ep")) return 1;
+    if (version < 4) return 0;
+    if (Component_Read_Count(file, &r->n, kGk04_Max_Rows, kSection)) return 1;
+    if (version < 5) return 0;
+    if (!Scan(file, &r->n_sr, "n_sr") || !Scan(file, &r->w_2, "w_2")) return 1;
+    if (version < 6) return 0;
+    if (!Scan(file, &r->column_source, "column_source") || Read_Profile(file, &r->column_profile))
+        return 1;
+    if (version < 7) return 0;
+    if (Component_Read_Count(file, &r->n, kGk04_Max_Rows, kSection)) return 1;
+    for (int i = std::max(g - 1, 0); i + 1 < r->n; ++i)
+        if (!Scan(file, &r->p[i], "p")) return 1;
+    if (version < 8) return 0;
+    if (!Scan(file, &r->gamma_M7, "gamma_M7")) return 1;
+    if (version < 9) return 0;
+    int reserved = 0;
+    if (!Scan(file, &reserved, "reserved")) return 1;
+    if (version < 10) return 0;
+    if (Component_Read_Count(file, &r->n_st, kGk04_Max_Rows, kSection)) return 1;
+    for (int j = 0; j + 1 < r->n_st; ++j)
+        if (!Scan(file, &r->p_st[j], "p_st")) return 1;
+    if (version < 11) return 0;
+    if (!Scan(file, &r->t_st_z, "t_st_z")) return 1;
+    if (version < 12) return 0;
+    if (!Scan(file, &r->auto_groups, "auto_groups")) return 1;
+    if (version < 13) return 0;
+    if (!Scan(file, &r->transfer_distance, "transfer_distance") ||
+        !Scan(file, &r->four_bolt_method, "four_bolt_method"))
+        return 1;
+    for (int i = 0; i < r->n; ++i)
+        if (!Scan(file, &r->row_bolts[i], "row_bolts") ||
+            !Scan(file, &r->row_choice[i], "row_choice"))
+            return 1;
+    if (version < 14) return 0;
+    if (!Scan(file, &r->group_evaluation, "group_evaluation")) return 1;
+    if (r->group_evaluation == 1) r->group_evaluation = 2;
+    if (version < 15) return 0;
+    if (!Scan(file, &r->tstub_method, "tstub_method")) return 1;
+    if (version < 16) return 0;
+    if (!Scan(file, &r->a, "a")) return 1;
+    if (version < 17) return 0;
+    return Scan(file, &r->a_st_1, "a_st_1") ? 2 : 1;
+}
+
+int Read_Text(FILE* file, Gk04_Record* r) {
+    r->ultimate = 0;
+    int version = 0;
+    if (Component_Read_Version(file, kGk04_File_Version, &version, kSection)) return 1;
+    const int result = Read_Items(file, r, version);
+    if (result == 1) return 1;
+    if (result == 0) r->a_st_1 = r->a_st;  // files before the top-stiffener weld
+    return 0;
+}
+
+}  // namespace
+
+int Gk04_Read(FILE* file, Gk04_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
+}
+
+void Gk04_Print_Input(const Gk04_Record* r, FILE* file, int part_print, int all) {
+    if (!r || !file) return;
+    if (r->column_source == 1) {
+        OLI_Printf(file, "%sStütze:\n"_cp, OLI_Line_Prefix);
+        Indent_Scope in;
+        in.Add(file);
+        Print_Profile_Parameters(&r->column_profile, file, 1, part_print, 1);
+    } else if (r->column_source == 0) {
+        OLI_Printf(file, "%sStützenflansch:\n"_cp, OLI_Line_Prefix);
+        Indent_Scope in;
+        in.Add(file);
+        Plate_Print_Dimensions(&r->column_flange, file,
+                               kPlate_Material | kPlate_Thickness | kPlate_Width, part_print, "fc");
+        OLI_Printf(file, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n"_cp, OLI_Line_Prefix,
+                   r->t_wc);
+        OLI_Printf(file,
+                   "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf "
+                   "mm\n"_cp,
+                   OLI_Line_Prefix, r->s_c);
+    }
+    if (r->bolted) {
+        const int n = std::clamp(r->n, 0, kGk04_Max_Rows);
+        const bool t_ep = r->t_ep > 0.1;
+        OLI_Printf(file, "%sBreite%s des Stirnblechs oder Flanschwinkels b╬\\ep╬r = %.1lf mm"_cp,
+                   OLI_Line_Prefix, t_ep ? ", Dicke" : "", r->b_ep);
+        if (t_ep) OLI_Printf(file, ",  t╬\\ep╬r = %.1lf mm"_cp, r->t_ep);
+        OLI_Printf(file, "\n");
+        OLI_Printf(file, "%sVerbindungsmittel:\n", OLI_Line_Prefix);
+        {
+            Indent_Scope in;
+            in.Add(file);
+            Bolt_Print(&r->bolt, -1, 6, file, part_print);
+            if (r->backing) {
+                OLI_Printf(file, "%sFlanschverstärkung: "_cp, OLI_Line_Prefix);
+                Plate_Print_Dimensions(&r->backing_plate, file, kPlate_Thickness, part_print, "bp");
+            }
+        }
+        OLI_Printf(file, "%sInsgesamt %d Schraubenreihen", OLI_Line_Prefix, r->n);
+        OLI_Printf(file, "%s", ", davon maximal ");
+        OLI_Printf(file, "%d Schraubenreihen für die Gruppenbildung"_cp, r->group_rows);
+        OLI_Printf(file, "\n");
+        if (r->auto_groups) {
+            OLI_Printf(file, "%sSchraubengruppen automatisch bilden", OLI_Line_Prefix);
+            if (r->n_sr == 4) OLI_Printf(file, " (nicht bei 4 Schrauben je Reihe)");
+            OLI_Printf(file, ", Berücks. %s\n"_cp,
+                       r->group_evaluation ? "aller Gruppen" : "der maßgebenden Gruppe"_cp);
+        }
+        if (r->n_sr == 4) {
+            bool all_four = true;
+            for (int i = 0; i < n; ++i) all_four = all_four && r->row_bolts[i] == 4;
+            OLI_Printf(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d%s\n"_cp,
+                       OLI_Line_Prefix, 4, all_four ? "" : " (maximal)");
+            OLI_Printf(file, "%s", OLI_Line_Prefix);
+            for (int i = 0; i < n; ++i) {
+                if (i > 0) {
+                    OLI_Printf(file, ",  ");
+                    if (i % 3 == 1 && i > 1) OLI_Printf(file, "\n%s", OLI_Line_Prefix);
+                }
+                int bolts = r->row_bolts[i];
+                const char* kind = "S";
+                if (bolts == 4) {
+                    if (r->row_choice[i] == 2) bolts = 0;
+                } else if (r->row_choice[i] == 1) {
+                    kind = "Innens";
+                } else if (r->row_choice[i] == 0) {
+                    kind = "Außens"_cp;
+                } else {
+                    bolts = 0;
+                }
+                OLI_Printf(file, "Reihe %d: %d %schrauben", i + 1, bolts, kind);
+            }
+            OLI_Printf(file, "\n");
+            OLI_Printf(file, "%sBerechnungsmethode nach %s\n", OLI_Line_Prefix,
+                       TStub_Four_Bolt_Reference(r->four_bolt_method));
+        }
+        if (r->e_1s > 0.001)
+            OLI_Printf(file,
+                       "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r = "
+                       "%.1lf mm\n"_cp,
+                       OLI_Line_Prefix, r->e_1s);
+        if (n > 1) {
+            OLI_Printf(file, "%sAbstand der Schraubenreihen voneinander", OLI_Line_Prefix);
+            Print_Pitches(file, "", r->p, n - 1);
+        }
+        const double b_fc = r->column_flange.b;
+        OLI_Printf(file,
+                   "%sAbstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e╬\\2s╬r = "
+                   "%.1lf mm"_cp,
+                   OLI_Line_Prefix, r->e_2s);
+        if (std::fabs(b_fc - r->b_ep) > 0.1)
+            OLI_Printf(file, " (des Stirnblechs e╬\\2╬r = %.1lf mm)"_cp,
+                       r->e_2s + 0.5 * (r->b_ep - b_fc));
+        OLI_Printf(file, "\n");
+        if (r->n_sr == 4)
+            OLI_Printf(file,
+                       "%sAbstand der Schrauben voneinander w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf "
+                       "mm\n"_cp,
+                       OLI_Line_Prefix, r->w_2, b_fc - 2.0 * (r->w_2 + r->e_2s));
+        if (r->stiffeners) {
+            OLI_Printf(file, "%sVerstärkung des Stützenstegs durch Quersteifen:\n"_cp,
+                       OLI_Line_Prefix);
+            Indent_Scope in;
+            in.Add(file);
+            Plate_Print_Dimensions(&r->stiffener, file, kPlate_Material | kPlate_Thickness,
+                                   part_print, "st");
+            const int n_st = std::clamp(r->n_st, 0, kGk04_Max_Rows);
+            if (n_st > 1) {
+                OLI_Printf(file, "%sInsgesamt %d Steifen", OLI_Line_Prefix, n_st);
+                if (n_st > 2) {
+                    OLI_Printf(file, ", davon %d Zwischensteife%s", n_st - 2, n_st == 3 ? "" : "n");
+                    if (r->t_st_z > 0.001 && std::fabs(r->t_st_z - r->stiffener.t) > 0.001)
+                        OLI_Printf(file, " der Dicke t╬\\st,z╬r = %.1lf mm"_cp, r->t_st_z);
+                }
+                OLI_Printf(file, "\n%sAbstand der Steifen voneinander", OLI_Line_Prefix);
+                Print_Pitches(file, "st,", r->p_st, n_st - 1);
+            } else if (r->d_st > 0.001) {
+                OLI_Printf(file, "%sAbstand der Quersteifen voneinander d╬\\st╬r = %.1lf mm\n"_cp,
+                           OLI_Line_Prefix, r->d_st);
+            } else {
+                OLI_Printf(file, "%sQuersteifen in Höhe von Druck- und Zugflansch des Trägers\n"_cp,
+                           OLI_Line_Prefix);
+            }
+            OLI_Printf(file,
+                       "%sAbstand der obersten Steife von der ersten Schraubenreihe e╬\\st╬r = "
+                       "%.1lf mm\n"_cp,
+                       OLI_Line_Prefix, r->e_st);
+            OLI_Printf(file,
+                       "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = "
+                       "%.1lf mm\n"_cp,
+                       OLI_Line_Prefix, n_st > 1 ? "n" : "", r->a_st);
+        }
+        OLI_Printf(file,
+                   "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n"_cp,
+                   OLI_Line_Prefix, r->tstub_method ? "alternativen " : "Standard-");
+    } else {
+        OLI_Printf(file, "%sTrägerflansch:\n"_cp, OLI_Line_Prefix);
+        {
+            Indent_Scope in;
+            in.Add(file);
+            Plate_Print_Dimensions(&r->beam_flange, file,
+                                   kPlate_Material | kPlate_Thickness | kPlate_Width, part_print,
+                                   "b");
+        }
+        OLI_Printf(file,
+                   "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a = %.1lf mm\n"_cp,
+                   OLI_Line_Prefix, r->a);
+    }
+    OLI_Printf(file,
+               "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = "
+               "%.2lf%s\n"_cp,
+               OLI_Line_Prefix, r->gamma_M0, r->gamma_M2, r->gamma_M7,
+               r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+}

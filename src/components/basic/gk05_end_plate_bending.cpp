@@ -1,0 +1,561 @@
+// Record, input check, text format and input print of basic component 5,
+// the end plate in bending.
+#include "components/basic/gk05_end_plate_bending.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "checks/bolted_check_rule.h"
+#include "components/component_records.h"
+#include "components/component_shared.h"
+#include "components/tstub.h"
+#include "parts/profile_file.h"
+#include "parts/profile_print.h"
+#include "parts/safety_factors.h"
+#include "parts/steel_profile_values.h"
+#include "platform/cp850.h"
+#include "platform/wrx_messages.h"
+#include "printlist/markup.h"
+#include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
+
+namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 5";
+
+void Annex_Factors(Gk05_Record* r) {
+    Annex_Factors_M0_M2_M7(r->standard, &r->gamma_M0, &r->gamma_M2, &r->gamma_M7);
+}
+
+template <class... Args>
+void Message(FILE* file, int messages, Printf_Format<Args...> window,
+             Printf_Format<const char*, Args...> line, Args... args) {
+    if (file) OLI_Printf(file, line.text, OLI_Line_Prefix, args...);
+    if (messages && window.text) PrintMessage(window.text, args...);
+}
+
+// One value of the record, named in the message when it is missing, not
+// finite or beyond int (read wide, so it cannot wrap).
+bool Scan(FILE* file, double* value, const char* field) {
+    return Read_Finite_Real(file, value, kSection, field) == 0;
+}
+bool Scan(FILE* file, int* value, const char* field) {
+    return Read_Bounded_Int(file, value, -2147483647 - 1, 2147483647, kSection, field) == 0;
+}
+
+// Rows between the flanges: the other flange and the stiffener below the
+// tension flange, each at least t_st clear of the next.
+int Check_Flange_Positions(Gk05_Record* r, FILE* file, int messages) {
+    int fault = 0;
+    const double t_fb2 = r->t_fb2 > 0.001 ? r->t_fb2 : r->t_fb;
+    const double lower = r->h_b - 0.5 * (r->t_fb + t_fb2);
+    double q[2] = {};
+    double t[3] = {r->t_fb, 0.0, 0.0}, a[3] = {};
+    int m = 1;
+    if (r->stiffener) {
+        q[0] = r->p_st;
+        q[1] = lower - r->p_st;
+        t[1] = r->t_st;
+        t[2] = t_fb2;
+        m = 3;
+        for (int j = 0; j < 2; ++j)
+            if (q[j] < r->t_st + 0.001) {
+                Message(file, messages,
+                        "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm"_cp,
+                        "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = "
+                        "%.1lf mm\n"_cp,
+                        j + 1, j + 2, q[j], r->t_st);
+                fault = 1;
+            }
+    } else {
+        q[0] = lower;
+        t[1] = t_fb2;
+        m = 2;
+    }
+    if (q[0] + q[1] < 0.01) fault = 1;
+    if (Plate_Check(&r->end_plate, file, messages, 113, "Stirnblech: ")) fault = 1;
+    const double first = r->h_pu + 0.5 * r->t_fb - r->e_1;
+    if (Bolt_Rows_Check_Stiffener_Position(&r->n, r->p, r->e_1, m, q, first, t, a, r->bolt.d_p,
+                                           file, messages))
+        fault = 1;
+    if (r->n_group > r->n) r->n_group = r->n;
+    return fault;
+}
+
+}  // namespace
+
+Gk05_Record* Gk05_Clear_Results(Gk05_Record* r) {
+    if (!r) return r;
+    r->governing_rows = 0;
+    r->F_group = r->l_eff_group = 0.0;
+    for (int i = 0; i < kGk05_Max_Rows; ++i) {
+        r->F_t_ep_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->alpha_F[i] = 0.0;
+        r->m_2[i] = r->m[i] = r->group_l_eff[i] = r->group_F[i] = 0.0;
+        r->l_eff_in_group[i] = 0.0;
+        r->group_first[i] = r->group_last[i] = -1;
+    }
+    return r;
+}
+
+void Gk05_Init(Gk05_Record* r) {
+    if (!r) return;
+    std::memset(static_cast<void*>(r), 0, sizeof *r);
+    r->standard = 1;
+    Plate_Init(&r->end_plate);
+    Bolt_Init(&r->bolt);
+    Material_Init(&r->beam_material);
+    Init_Profile(&r->beam_profile);
+    r->beam_profile.source = kProfile_Catalogue;
+    r->four_bolt_method = 2;
+    r->correspondence = 1;
+    r->tstub_method = 1;
+    r->tstub_switch_2 = 1;
+    r->tstub_switch_4 = 1;
+    r->row_selector = -1;
+    Gk05_Clear_Results(r);
+}
+
+void Gk05_Set_Safety_Factors(Gk05_Record* r) {
+    if (r) Annex_Factors(r);
+}
+
+int Gk05_Check_Input(Gk05_Record* r, FILE* file, int, int messages) {
+    if (!r) return 0;
+    // Counts index the 20-slot arrays.
+    if (r->n < 0 || r->n > kGk05_Max_Rows || r->n_group < 0 || r->n_group > kGk05_Max_Rows)
+        return 1;
+    int fault = 0;
+    if (r->beam_source == 1) {
+        Steel_Profile& p = r->beam_profile;
+        Compute_Profile_Values(&p, nullptr, 0, "");
+        r->h_b = p.d1;
+        r->t_wb = p.d2;
+        r->b_fb = p.d3;
+        r->t_fb = p.d4;
+        r->t_fb2 = p.d6;
+        Material_Copy(&p.material, &r->beam_material);
+    }
+    if (r->h_pu < -0.5 * r->t_fb) r->h_pu = -0.5 * r->t_fb;
+    if (!r->last_row_free) {
+        if (r->t_fb2 < 0.001) r->t_fb2 = r->t_fb;
+        if (r->a_f2 < 0.001) r->a_f2 = r->a_f;
+    }
+    if (r->stiffener && r->p_st < r->t_fb) {
+        if (file)
+            OLI_Printf(file, "%sZwischensteife liegt auf dem oberen Trägerflansch\n"_cp,
+                       OLI_Line_Prefix);
+        if (messages) PrintMessage("%s", "Zwischensteife liegt auf dem oberen Trägerflansch"_cp);
+        fault = 1;
+    }
+    const double l_ep = r->end_plate.l;
+    const double h_w = r->h_b - r->t_fb - r->t_fb2;
+    if (l_ep - r->h_pu < h_w - 0.001) {
+        Message(file, messages, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm"_cp,
+                "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n"_cp,
+                l_ep - r->h_pu, h_w);
+        fault = 1;
+    }
+    if (r->n_sr != 2 && r->n_sr != 4) r->n_sr = 2;
+    if (r->n < r->n_group) r->n = r->n_group;
+    if (r->n == 0 || r->n_group == 0 || r->e_1 < 0.01 || r->e_2 < 0.01 || r->h_b < 0.01 ||
+        r->t_fb < 0.01 || r->t_wb < 0.01)
+        fault = 1;
+    const double d_p = r->bolt.d_p;
+    if (r->n_sr == 4) {
+        if (r->w_2 < d_p) {
+            Message(file, messages,
+                    "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm"_cp,
+                    "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = "
+                    "%.1lf mm\n"_cp,
+                    r->w_2, d_p);
+            fault = 1;
+        }
+        if (r->b_fb < 0.01) fault = 1;
+        if (Material_Check(&r->beam_material, r->end_plate.t, file, messages, "Stirnblech: "))
+            fault = 1;
+    }
+    for (int i = 0; i + 1 < r->n; ++i)
+        if (r->p[i] < d_p) {
+            Message(file, messages,
+                    "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm",
+                    "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = "
+                    "%.1lf mm\n"_cp,
+                    i + 1, i + 2, r->p[i], d_p);
+            fault = 1;
+        }
+    for (int i = std::max(r->n - 1, 0); i < kGk05_Max_Rows; ++i) r->p[i] = 0.0;
+    if (Bolt_Check(&r->bolt, file, messages)) fault = 1;
+    const bool between =
+        r->e_1 > r->h_pu + 0.001 || (r->n > 1 && r->e_1 + r->p[0] > r->h_pu + 0.001);
+    if (between && Check_Flange_Positions(r, file, messages)) fault = 1;
+    double sum_p = 0.0;
+    for (int i = 0; i + 1 < r->n; ++i) sum_p += r->p[i];
+    const double d = r->bolt.d;
+    if (std::min(r->e_1 - d, l_ep - d - (r->e_1 + sum_p)) < -0.001) {
+        if (file)
+            OLI_Printf(file,
+                       "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech "
+                       "(e╬\\1╬r = %.1lf mm < d = %.1lf mm)\n"_cp,
+                       OLI_Line_Prefix, r->e_1, d);
+        if (messages)
+            PrintMessage("%s",
+                         "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
+        fault = 1;
+    }
+    const double b_p = r->end_plate.b;
+    if (r->b_fc < 0.01) {
+        r->b_fc = b_p;
+    } else {
+        const double limit = b_p - 2.0 * (r->e_2 - 0.5 * d_p);
+        if (r->b_fc < limit) {
+            // The window text has no formula: its own arguments.
+            if (file)
+                OLI_Printf(file,
+                           "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - "
+                           "2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm\n"_cp,
+                           OLI_Line_Prefix, r->b_fc, Times_Sign, Times_Sign, limit);
+            if (messages)
+                PrintMessage("Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm"_cp, r->b_fc,
+                             limit);
+            fault = 1;
+        }
+    }
+    const bool many = r->e_1 < r->h_pu ? r->n_group > 2 : r->n_group > 1;
+    Four_Bolt_Groups_Off(r->n_sr, r->four_bolt_method, r->auto_groups || many, &r->auto_groups,
+                         file);
+    Normalise_Row_Bolts(r->n_sr, r->n, kGk05_Max_Rows, r->row_bolts, r->row_choice, r->p);
+    return fault;
+}
+
+void Gk05_Set_Defaults(Gk05_Record* r) {
+    if (!r) return;
+    Gk05_Init(r);
+    r->n = 2;
+    r->n_group = 2;
+    r->n_sr = 2;
+    r->beam_source = 1;
+    Set_Default_Profile_HE280A(&r->beam_profile);
+    Gk05_Check_Input(r, nullptr, 0, 0);
+    r->a_f = 7.0;
+    r->a_w = 4.0;
+    r->h_pu = 80.0;
+    r->end_plate.t = 20.0;
+    r->end_plate.b = 280.0;
+    r->end_plate.l = 400.0;
+    Material_Init_Default(&r->end_plate.material);
+    r->b_fc = r->end_plate.b;
+    r->t_fc = r->end_plate.t;
+    r->e_1 = 40.0;
+    r->e_2 = 70.0;
+    r->p[0] = 95.0;
+    for (int i = 1; i < kGk05_Max_Rows - 1; ++i) r->p[i] = 80.0;
+    for (int i = 0; i < kGk05_Max_Rows; ++i) {
+        r->row_bolts[i] = r->n_sr;
+        r->row_choice[i] = 1;
+    }
+    Bolt_Init_Default(&r->bolt);
+    Annex_Factors(r);
+}
+
+void Gk05_Copy(const Gk05_Record* src, Gk05_Record* dst) {
+    if (!dst) return;
+    Gk05_Init(dst);
+    if (!src) return;
+    Gk05_Record& d = *dst;
+    d.standard = src->standard;
+    d.gamma_M0 = src->gamma_M0;
+    d.gamma_M2 = src->gamma_M2;
+    d.gamma_M7 = src->gamma_M7;
+    Plate_Copy(&src->end_plate, &d.end_plate);
+    d.n = std::clamp(src->n, 0, kGk05_Max_Rows);
+    d.n_group = std::clamp(src->n_group, 0, kGk05_Max_Rows);
+    Bolt_Copy(&src->bolt, &d.bolt);
+    d.e_1 = src->e_1;
+    std::copy(src->p, src->p + kGk05_Max_Rows, d.p);
+    d.e_2 = src->e_2;
+    d.h_b = src->h_b;
+    d.t_fb = src->t_fb;
+    d.t_fb2 = src->t_fb2;
+    d.t_wb = src->t_wb;
+    d.a_f = src->a_f;
+    d.a_w = src->a_w;
+    d.a_f2 = src->a_f2;
+    d.h_pu = src->h_pu;
+    d.b_fc = src->b_fc;
+    d.t_fc = src->t_fc;
+    d.last_row_free = src->last_row_free;
+    d.n_sr = src->n_sr;
+    d.w_2 = src->w_2;
+    d.b_fb = src->b_fb;
+    Material_Copy(&src->beam_material, &d.beam_material);
+    d.four_bolt_method = src->four_bolt_method;
+    d.beam_source = src->beam_source;
+    Copy_Profile(&src->beam_profile, &d.beam_profile);
+    d.welds_ignored = src->welds_ignored;
+    d.correspondence = src->correspondence;
+    d.tstub_method = src->tstub_method;
+    d.stiffener = src->stiffener;
+    d.t_st = src->t_st;
+    d.p_st = src->p_st;
+    d.a_st = src->a_st;
+    d.auto_groups = src->auto_groups;
+    d.group_evaluation = src->group_evaluation;
+    std::copy(src->row_bolts, src->row_bolts + kGk05_Max_Rows, d.row_bolts);
+    std::copy(src->row_choice, src->row_choice + kGk05_Max_Rows, d.row_choice);
+    d.tstub_switch_1 = src->tstub_switch_1;
+    d.tstub_switch_2 = src->tstub_switch_2;
+    d.tstub_switch_3 = src->tstub_switch_3;
+    d.row_selector = src->row_selector;
+    d.tstub_switch_4 = src->tstub_switch_4;
+}
+
+int Gk05_Write(FILE* file, const Gk05_Record* r) {
+    if (!file || !r) return 1;
+    const int n = std::clamp(r->n, 0, kGk05_Max_Rows);
+    const int g = std::clamp(r->n_group, 0, kGk05_Max_Rows);
+    bool ok = std::fprintf(file, " %d\n %d\n", kGk05_File_Version, g) >= 0;
+    ok = ok && std::fprintf(file, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", r->t_fb,
+                            r->t_wb, r->h_b, r->b_fc, r->a_f, r->a_w, r->h_pu, r->e_2, r->e_1,
+                            r->gamma_M0, r->gamma_M2) >= 0;
+    for (int i = 0; ok && i + 1 < g; ++i) ok = std::fprintf(file, " %lf", r->p[i]) >= 0;
+    ok = ok && std::fprintf(file, "\n") >= 0;
+    ok = ok && !Bolt_Write(file, &r->bolt) && !Plate_Write(file, &r->end_plate);
+    ok = ok && std::fprintf(file, " %d %lf %d %d %lf %lf\n", r->standard, r->t_fc, r->last_row_free,
+                            r->n_sr, r->w_2, r->b_fb) >= 0;
+    ok = ok && !Material_Write(file, &r->beam_material);
+    ok = ok && std::fprintf(file, " %d\n", r->beam_source) >= 0;
+    ok = ok && !Write_Profile(file, &r->beam_profile);
+    ok = ok && std::fprintf(file, " %d %d", r->four_bolt_method, n) >= 0;
+    for (int i = std::max(g - 1, 0); ok && i + 1 < n; ++i)
+        ok = std::fprintf(file, " %lf", r->p[i]) >= 0;
+    ok = ok && std::fprintf(file, "\n %lf %d\n", r->gamma_M7, r->welds_ignored) >= 0;
+    ok = ok && std::fprintf(file, " %d %lf %lf %lf %d\n %d\n", r->stiffener, r->t_st, r->p_st,
+                            r->a_st, r->auto_groups, r->tstub_method) >= 0;
+    for (int i = 0; ok && i < n; ++i)
+        ok = std::fprintf(file, " %d %d", r->row_bolts[i], r->row_choice[i]) >= 0;
+    ok = ok && std::fprintf(file, "\n %d\n %lf %lf\n %d\n", r->group_evaluation, r->t_fb2, r->a_f2,
+                            r->correspondence) >= 0;
+    return ok ? 0 : 1;
+}
+
+namespace {
+
+// Reads the record from its version on; 0 also where the file's version
+// ends the items.  Counts are refused outside the 20-slot arrays before
+// they index them.
+int Read_Items(FILE* file, Gk05_Record* r, int version) {
+    if (version <= 0) return 0;
+    int g = 0;
+    if (Component_Read_Count(file, &g, kGk05_Max_Rows, kSection)) return 1;
+    r->n_group = g;
+    if (Read_Fields(
+            file, kSection,
+            {Real_Field("t_fb", &r->t_fb), Real_Field("t_wb", &r->t_wb), Real_Field("h_b", &r->h_b),
+             Real_Field("b_fc", &r->b_fc), Real_Field("a_f", &r->a_f), Real_Field("a_w", &r->a_w),
+             Real_Field("h_pu", &r->h_pu), Real_Field("e_2", &r->e_2), Real_Field("e_1", &r->e_1),
+             Real_Field("gamma_M0", &r->gamma_M0), Real_Field("gamma_M2", &r->gamma_M2)}))
+        return 1;
+    for (int i = 0; i + 1 < g; ++i)
+        if (!Scan(file, &r->p[i], "p")) return 1;
+    if (Bolt_Read(file, &r->bolt) || Plate_Read(file, &r->end_plate)) return 1;
+    if (version < 2) return 0;
+    if (!Scan(file, &r->standard, "standard")) return 1;
+    if (version < 3) return 0;
+    if (!Scan(file, &r->t_fc, "t_fc")) return 1;
+    if (version < 4) return 0;
+    if (!Scan(file, &r->last_row_free, "last_row_free")) return 1;
+    if (version < 5) return 0;
+    if (!Scan(file, &r->n_sr, "n_sr") || !Scan(file, &r->w_2, "w_2") ||
+        !Scan(file, &r->b_fb, "b_fb") || Material_Read(file, &r->beam_material))
+        return 1;
+    if (version < 6) return 0;
+    if (!Scan(file, &r->beam_source, "beam_source") || Read_Profile(file, &r->beam_profile))
+        return 1;
+    if (version < 7) return 0;
+    if (!Scan(file, &r->four_bolt_method, "four_bolt_method")) return 1;
+    if (Component_Read_Count(file, &r->n, kGk05_Max_Rows, kSection)) return 1;
+    for (int i = std::max(g - 1, 0); i + 1 < r->n; ++i)
+        if (!Scan(file, &r->p[i], "p")) return 1;
+    if (version < 8) return 0;
+    if (!Scan(file, &r->gamma_M7, "gamma_M7")) return 1;
+    if (version < 9) return 0;
+    if (!Scan(file, &r->welds_ignored, "welds_ignored")) return 1;
+    if (version < 10) return 0;
+    if (!Scan(file, &r->stiffener, "stiffener") || !Scan(file, &r->t_st, "t_st") ||
+        !Scan(file, &r->p_st, "p_st") || !Scan(file, &r->a_st, "a_st"))
+        return 1;
+    if (version < 11) return 0;
+    if (!Scan(file, &r->auto_groups, "auto_groups")) return 1;
+    if (version < 12) return 0;
+    if (!Scan(file, &r->tstub_method, "tstub_method")) return 1;
+    if (version < 13) return 0;
+    for (int i = 0; i < r->n; ++i)
+        if (!Scan(file, &r->row_bolts[i], "row_bolts") ||
+            !Scan(file, &r->row_choice[i], "row_choice"))
+            return 1;
+    if (version < 14) return 0;
+    if (!Scan(file, &r->group_evaluation, "group_evaluation")) return 1;
+    if (r->group_evaluation == 1) r->group_evaluation = 2;
+    if (version < 15) return 0;
+    if (!Scan(file, &r->t_fb2, "t_fb2") || !Scan(file, &r->a_f2, "a_f2")) return 1;
+    if (version < 16) return 2;
+    return Scan(file, &r->correspondence, "correspondence") ? 2 : 1;
+}
+
+int Read_Text(FILE* file, Gk05_Record* r) {
+    int version = 0;
+    if (Component_Read_Version(file, kGk05_File_Version, &version, kSection)) return 1;
+    const int result = Read_Items(file, r, version);
+    if (result == 1) return 1;
+    if (result == 0) {  // files before the second flange's values
+        r->t_fb2 = r->t_fb;
+        r->a_f2 = r->a_f;
+    }
+    r->tstub_switch_1 = 0;
+    r->tstub_switch_2 = 1;
+    r->row_selector = -1;
+    return 0;
+}
+
+}  // namespace
+
+int Gk05_Read(FILE* file, Gk05_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
+}
+
+void Gk05_Print_Input(const Gk05_Record* r, FILE* file, int part_print, int) {
+    if (!r || !file) return;
+    const char* x = Times_Sign;
+    OLI_Printf(file, "%sStirnblech:\n", OLI_Line_Prefix);
+    {
+        Indent_Scope in;
+        in.Add(file);
+        Plate_Print_Dimensions(&r->end_plate, file, 113, part_print, "ep");
+    }
+    OLI_Printf(file, "%sTräger:\n"_cp, OLI_Line_Prefix);
+    {
+        Indent_Scope in;
+        in.Add(file);
+        if (r->beam_source == 1) {
+            Print_Profile_Parameters(&r->beam_profile, file, 1, part_print, 1);
+        } else {
+            OLI_Printf(file, "%sHöhe h╬\\b╬r = %.1lf mm"_cp, OLI_Line_Prefix, r->h_b);
+            const double l_p = r->end_plate.l - r->h_pu;
+            if (r->h_b - 0.001 > l_p)
+                OLI_Printf(file,
+                           " > l╬\\p╬r = %.1lf mm  ê  Es wird nur ein Trägerflansch "
+                           "berücksichtigt."_cp,
+                           l_p);
+            OLI_Printf(file, "\n%sFlanschdicke t╬\\fb╬r = %.1lf mm,  "_cp, OLI_Line_Prefix,
+                       r->t_fb);
+            if (r->n_sr == 4) OLI_Printf(file, "-breite b╬\\fb╬r = %.1lf mm,  "_cp, r->b_fb);
+            OLI_Printf(file, "Stegdicke t╬\\wb╬r = %.1lf mm\n"_cp, r->t_wb);
+            Material_Print(&r->beam_material, file, 0, part_print, "b");
+        }
+    }
+    if (r->stiffener) {
+        OLI_Printf(file,
+                   "%sZwischensteife im Abstand p╬\\st╬r = %.1lf mm vom oberen Trägerflansch\n"_cp,
+                   OLI_Line_Prefix, r->p_st);
+        OLI_Printf(file,
+                   "%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife "
+                   "a╬\\st╬r = %.1lf mm\n"_cp,
+                   OLI_Line_Prefix, r->t_st, r->a_st);
+    }
+    const bool t_fc = r->t_fc > 0.1;
+    OLI_Printf(file, "%sBreite%s des Stützenflanschs b╬\\fc╬r = %.1lf mm"_cp, OLI_Line_Prefix,
+               t_fc ? ", Dicke" : "", r->b_fc);
+    if (t_fc) OLI_Printf(file, ",  t╬\\fc╬r = %.1lf mm"_cp, r->t_fc);
+    OLI_Printf(file, "\n");
+    if (r->h_pu > 0.1)
+        OLI_Printf(file, "%sÜberstand des Stirnblechs h╬\\pü╬r = %.1lf mm\n"_cp, OLI_Line_Prefix,
+                   r->h_pu);
+    OLI_Printf(file,
+               "%sSchweißnähte:  am Trägerflansch a╬\\f╬r = %.1lf mm,  am Trägersteg a╬\\w╬r = "
+               "%.1lf mm\n"_cp,
+               OLI_Line_Prefix, r->a_f, r->a_w);
+    if (r->welds_ignored)
+        OLI_Printf(file,
+                   "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht "
+                   "berücksichtigt.\n"_cp,
+                   OLI_Line_Prefix);
+    OLI_Printf(file, "%sVerbindungsmittel:\n", OLI_Line_Prefix);
+    {
+        Indent_Scope in;
+        in.Add(file);
+        Bolt_Print(&r->bolt, -1, 6, file, part_print);
+    }
+    const int n = std::clamp(r->n, 0, kGk05_Max_Rows);
+    OLI_Printf(file, "%sInsgesamt %d Schraubenreihen", OLI_Line_Prefix, n);
+    if (r->n_group > 1)
+        OLI_Printf(file, ", davon maximal %d Schraubenreihen für die Gruppenbildung"_cp,
+                   r->n_group);
+    OLI_Printf(file, "\n");
+    if (r->auto_groups) {
+        OLI_Printf(file, "%sSchraubengruppen automatisch bilden", OLI_Line_Prefix);
+        if (r->n_sr == 4) OLI_Printf(file, " (nicht bei 4 Schrauben je Reihe)");
+        OLI_Printf(file, ", Berücks. %s\n"_cp,
+                   r->group_evaluation ? "aller Gruppen" : "der maßgebenden Gruppe"_cp);
+    }
+    if (r->n_sr == 4) {
+        bool fewer = false;
+        for (int i = 0; i < n; ++i) fewer = fewer || r->row_bolts[i] != 4;
+        OLI_Printf(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d%s\n"_cp,
+                   OLI_Line_Prefix, r->n_sr, fewer ? " (maximal)" : "");
+        for (int i = 0; i < n; ++i) {
+            const int bolts = r->row_choice[i] == 2 ? 0 : r->row_bolts[i];
+            const char* kind = r->row_bolts[i] == 4 || r->row_choice[i] == 2 ? "S"
+                               : r->row_choice[i] == 1                       ? "Innens"
+                                                                             : "Außens"_cp;
+            if (i % 3 == 0) {
+                if (i > 0) OLI_Printf(file, "\n");
+                OLI_Printf(file, "%s", OLI_Line_Prefix);
+            } else {
+                OLI_Printf(file, ",  ");
+            }
+            OLI_Printf(file, "Reihe %d: %d %schrauben", i + 1, bolts, kind);
+        }
+        OLI_Printf(file, "\n%sBerechnungsmethode nach %s\n", OLI_Line_Prefix,
+                   TStub_Four_Bolt_Reference(r->four_bolt_method));
+    }
+    OLI_Printf(file, "%sRandabstand der Schrauben e╬\\2╬r = %.1lf mm"_cp, OLI_Line_Prefix, r->e_2);
+    if (std::fabs(r->b_fc - r->end_plate.b) > 0.1)
+        OLI_Printf(file, "  (des Stützenflanschs e╬\\2s╬r = %.1lf mm)"_cp,
+                   r->e_2 + 0.5 * (r->b_fc - r->end_plate.b));
+    OLI_Printf(file, "\n");
+    if (r->n_sr == 4)
+        OLI_Printf(
+            file,
+            "%sw╬\\2╬r = %.1lf mm,  w╬\\1╬r = b╬\\p╬r - 2%s(w╬\\2╬r + e╬\\2╬r) = %.1lf mm\n"_cp,
+            OLI_Line_Prefix, r->w_2, x, r->end_plate.b - 2.0 * (r->w_2 + r->e_2));
+    OLI_Printf(file, "%sAbstand der ersten Schraubenreihe vom Rand e╬\\1╬r = %.1lf mm\n"_cp,
+               OLI_Line_Prefix, r->e_1);
+    if (n > 1) {
+        OLI_Printf(file, "%sAbstände der Schraubenreihen:"_cp, OLI_Line_Prefix);
+        for (int i = 0; i + 1 < n; ++i) {
+            if (i > 0 && i % 4 == 0)
+                OLI_Printf(file, "\n%s", OLI_Line_Prefix);
+            else if (i > 0)
+                OLI_Printf(file, ",");
+            OLI_Printf(file, " p╬\\%d-%d╬r = %.1lf mm"_cp, i + 1, i + 2, r->p[i]);
+        }
+        OLI_Printf(file, "\n");
+    }
+    if (r->last_row_free)
+        OLI_Printf(file, "%sDie letzte Schraubenreihe befindet sich am freien Stirnblechrand\n",
+                   OLI_Line_Prefix);
+    OLI_Printf(file,
+               "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n"_cp,
+               OLI_Line_Prefix, r->tstub_method ? "alternativen " : "Standard-");
+    if (!r->correspondence)
+        OLI_Printf(file,
+                   "%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe "
+                   "%s\n"_cp,
+                   OLI_Line_Prefix, Markup_Warning_Exclamation());
+    OLI_Printf(file,
+               "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = "
+               "%.2lf%s\n"_cp,
+               OLI_Line_Prefix, r->gamma_M0, r->gamma_M2, r->gamma_M7,
+               r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+}

@@ -1,0 +1,220 @@
+#include "components/basic/gk09_plate_tension_compression_shear.h"
+
+#include <cstring>
+
+#include "components/basic/gk07_beam_flange_compression.h"
+#include "parts/plate.h"
+#include "parts/safety_factors.h"
+#include "platform/cp850.h"
+#include "platform/wrx_messages.h"
+#include "printlist/markup.h"
+#include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
+
+namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 9";
+
+const char* Pre() {
+    return OLI_Line_Prefix;
+}
+
+void Annex_Factors(Gk09_Record* r) {
+    if (r->standard != 1) return;
+    double f[9] = {};
+    Safety_Factors_From_NA(0, f);
+    r->gamma_M0 = f[0];
+    r->gamma_M2 = f[2];
+}
+
+// N_c,Rd of classes 1 to 3 on the gross section, of class 4 on b_eff.
+double Compression_Resistance(const Gk09_Record* r, double f_y, FILE* file, int level) {
+    const char* x = Times_Sign;
+    const bool class4 = r->cls == 4;
+    const bool known = (r->cls >= 1 && r->cls <= 3) || (class4 && r->b_eff > 0.01);
+    if (!known) {
+        if (file)
+            OLI_Printf(file,
+                       "%sDruckbeanspruchbarkeit für Querschnittsklasse %d nicht ermittelbar\n"_cp,
+                       Pre(), r->cls);
+        return 0.0;
+    }
+    const double width = class4 ? r->b_eff : r->b;
+    const double N = width * r->t * f_y / r->gamma_M0;
+    if (!file) return N;
+    if (level >= 1)
+        OLI_Printf(file, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d: "_cp, Pre(), r->cls);
+    else
+        OLI_Printf(file, "%sDrucktragfähigkeit "_cp, Pre());
+    if (class4)
+        OLI_Printf(file, "N╬\\c,Rd╬r = (A╬\\eff╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp, x,
+                   N * 0.001);
+    else
+        OLI_Printf(file, "N╬\\c,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp, x, N * 0.001);
+    if (level >= 1)
+        OLI_Printf(file,
+                   class4 ? "  mit A╬\\eff╬r = b╬\\eff╬r%st = %.2lf cm²"_cp
+                          : "  mit A = b%st = %.2lf cm²"_cp,
+                   x, width * r->t * 0.01);
+    OLI_Printf(file, "\n");
+    return N;
+}
+
+}  // namespace
+
+Component_Status Gk09_Compute(Gk09_Record* r, FILE* file, int level) {
+    if (!r) return kComponent_Failed;
+    Gk09_Clear_Results(r);
+    // The design values of the plate's thickness (EN 1993-1-1 Table 3.1).
+    const double f_y = r->material.f_y, f_u = r->material.f_u;
+    int status = kComponent_Computed;
+    auto block = [&](const char* title, auto compute) {
+        Indent_Scope in;
+        if (level >= 1) Component_Block(file, level, title, "", in);
+        const double R = compute();
+        if (Component_Verdict(R, file) != kComponent_Computed) status = kComponent_Failed;
+        return R;
+    };
+    if (r->tension)
+        r->N_t_Rd = block("Tragfähigkeit eines Blechs mit Zugbeanspruchung"_cp, [&] {
+            return Plate_Print_Tension_Resistance(f_y, f_u, r->t, r->b, r->b_net, r->gamma_M0,
+                                                  r->gamma_M2, file, level);
+        });
+    if (r->compression)
+        r->N_c_Rd = block("Tragfähigkeit eines Blechs mit Druckbeanspruchung"_cp,
+                          [&] { return Compression_Resistance(r, f_y, file, level); });
+    if (r->shear)
+        r->V_Rd = block("Tragfähigkeit eines Blechs mit Schubbeanspruchung"_cp, [&] {
+            return Plate_Print_Shear_Resistance(f_y, f_u, r->t, r->b, r->b_net, r->gamma_M0,
+                                                r->gamma_M2, file, level, "b");
+        });
+    return status;
+}
+
+Gk09_Record* Gk09_Clear_Results(Gk09_Record* r) {
+    if (r) r->N_t_Rd = r->N_c_Rd = r->V_Rd = 0.0;
+    return r;
+}
+
+void Gk09_Init(Gk09_Record* r) {
+    if (!r) return;
+    std::memset(r, 0, sizeof *r);
+    r->standard = 1;
+    Material_Init(&r->material);
+}
+
+void Gk09_Set_Safety_Factors(Gk09_Record* r) {
+    if (r) Annex_Factors(r);
+}
+
+void Gk09_Set_Defaults(Gk09_Record* r) {
+    if (!r) return;
+    Gk09_Init(r);
+    Material_Init_Default(&r->material);
+    r->tension = 1;
+    r->compression = 0;
+    r->shear = 1;
+    r->t = 8.0;
+    r->cls = 1;
+    r->b = 280.0;
+    r->l = 560.0;
+    r->b_net = 236.0;
+    Annex_Factors(r);
+}
+
+int Gk09_Check_Input(Gk09_Record* r, FILE* file, int, int messages) {
+    if (!r) return 0;
+    int fault = 0;
+    if (r->t < 0.01 || r->b < 0.01) fault = 1;
+    if (r->l < 0.01) r->l = 2.0 * r->b;
+    if (r->compression && (r->cls < 1 || r->cls > 4)) {
+        fault = 1;
+        if (file) OLI_Printf(file, "%sQuerschnittsklasse %d nicht zulässig !\n"_cp, Pre(), r->cls);
+        if (messages) PrintMessage("Querschnittsklasse %d nicht zulässig!"_cp, r->cls);
+    }
+    if (r->tension && r->b_net - 0.01 > r->b) {
+        fault = 1;
+        if (file)
+            OLI_Printf(file, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n",
+                       Pre());
+        if (messages)
+            PrintMessage("%s", "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
+    }
+    fault |= Material_Check(&r->material, r->t, file, messages, "");
+    return fault ? 1 : 0;
+}
+
+void Gk09_Copy(const Gk09_Record* src, Gk09_Record* dst) {
+    if (!dst) return;
+    Gk09_Init(dst);
+    if (!src) return;
+    // Plain values: every part record is embedded by value.
+    *dst = *src;
+    Gk09_Clear_Results(dst);
+}
+
+int Gk09_Write(FILE* file, const Gk09_Record* r) {
+    if (!file || !r) return 1;
+    if (std::fprintf(file, " %d\n %d %d %d %d\n", kGk09_File_Version, r->tension, r->compression,
+                     r->shear, r->cls) < 0)
+        return 1;
+    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", r->b_net, r->b, r->t, 0.0, r->gamma_M0,
+                     r->gamma_M2) < 0)
+        return 1;
+    if (Material_Write(file, &r->material)) return 1;
+    return std::fprintf(file, " %d %lf\n", r->standard, r->b_eff) < 0 ? 1 : 0;
+}
+
+namespace {
+
+int Read_Text(FILE* file, Gk09_Record* r) {
+    int version = 0;
+    if (Component_Read_Version(file, kGk09_File_Version, &version, kSection)) return 1;
+    if (version <= 0) return 0;
+    if (Read_Fields(file, kSection,
+                    {Int_Field("tension", &r->tension), Int_Field("compression", &r->compression),
+                     Int_Field("shear", &r->shear), Int_Field("cls", &r->cls)}))
+        return 1;
+    double reserved = 0.0;
+    if (Read_Fields(file, kSection,
+                    {Real_Field("b_net", &r->b_net), Real_Field("b", &r->b), Real_Field("t", &r->t),
+                     Real_Field("reserved", &reserved), Real_Field("gamma_M0", &r->gamma_M0)}))
+        return 1;
+    if (version >= 2 && Read_Finite_Real(file, &r->gamma_M2, kSection, "gamma_M2")) return 1;
+    if (Material_Read(file, &r->material)) return 1;
+    if (version >= 3 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
+        return 1;
+    if (version >= 4 && Read_Finite_Real(file, &r->b_eff, kSection, "b_eff")) return 1;
+    Gk09_Check_Input(r, nullptr, 0, 0);
+    return 0;
+}
+
+}  // namespace
+
+int Gk09_Read(FILE* file, Gk09_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
+}
+
+void Gk09_Print_Input(const Gk09_Record* r, FILE* file, int part_print, int) {
+    if (!r || !file) return;
+    OLI_Printf(file, "%sBlechdicke t = %.1lf mm", Pre(), r->t);
+    if (r->tension || r->compression) OLI_Printf(file, ",  Blechbreite b = %.1lf mm", r->b);
+    if (r->tension) OLI_Printf(file, ",  Netto-Breite b╬\\net╬r = %.1lf mm"_cp, r->b_net);
+    if (r->compression && r->cls == 4)
+        OLI_Printf(file, ",  wirksame Breite b╬\\eff╬r = %.1lf mm"_cp, r->b_eff);
+    if (r->shear && !r->tension && !r->compression) {
+        OLI_Printf(file, ",  Blechhöhe h = %.1lf mm"_cp, r->b);
+        OLI_Printf(file, ",  Blechhöhe unter Lochabzug h╬\\net╬r = %.1lf mm"_cp, r->b_net);
+    }
+    OLI_Printf(file, "\n");
+    if (r->compression)
+        OLI_Printf(file, "%sQuerschnittsklasse %d ╬S(%s)\n"_cp, Pre(), r->cls,
+                   Section_Class_Text(r->cls));
+    Material_Print(&r->material, file, 0, part_print, "");
+    if (r->tension || r->shear)
+        OLI_Printf(file, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf"_cp,
+                   Pre(), r->gamma_M0, r->gamma_M2);
+    else
+        OLI_Printf(file, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf"_cp, Pre(), r->gamma_M0);
+    OLI_Printf(file, "%s\n", r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+}

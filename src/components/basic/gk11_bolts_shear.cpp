@@ -1,0 +1,247 @@
+#include "components/basic/gk11_bolts_shear.h"
+
+#include <cstring>
+
+#include "checks/bolted_connection.h"
+#include "checks/fastener_resistance.h"
+#include "parts/plate.h"
+#include "parts/safety_factors.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+#include "printlist/oli_stream.h"
+#include "printlist/text_utils.h"
+
+namespace {
+// The record's name in the message of a failed read.
+constexpr const char* kSection = "Grundkomponente 11";
+
+const char* Slip_Class_Letter(int slip_class) {
+    static const char* const letters[] = {"A", "B", "C", "D"};
+    return letters[slip_class < 0 ? 0 : slip_class > 3 ? 3 : slip_class];
+}
+
+bool Controlled_Preload(const Bolt& b) {
+    return b.preloaded && b.slip_resistant;
+}
+
+}  // namespace
+
+Component_Status Gk11_Compute(Gk11_Record* r, FILE* file, int level) {
+    if (!r) return kComponent_Failed;
+    Gk11_Clear_Results(r);
+    const char* x = Times_Sign;
+    Safety_Factors sf{};
+    sf.gamma_M2 = r->gamma_M2;
+    sf.gamma_M3 = r->gamma_M3;
+    Bolted_Connection c;
+    Init_Bolted_Connection(&c);
+    Bolt_Copy(&r->bolt, &c.bolt);
+    c.safety_factors = &sf;
+    if (r->shear_plane_flags == kGk11_Thread_In_Shear_Plane) c.flags |= kBC_Thread_In_Shear_Plane;
+    c.has_packing = r->t_p > 0.001;
+    c.packing_thickness = r->t_p;
+    c.joint_length = r->L_j;
+    c.shear_planes = r->shear_planes;
+    c.slip_class = r->slip_class;
+    FILE* out = level >= 1 ? file : nullptr;
+    const int n = r->n_s, planes = r->shear_planes;
+
+    double per_bolt = 0.0;
+    if (Controlled_Preload(r->bolt)) {
+        // Category C: slip resistant at the ultimate limit state (3.9).
+        c.shear_category = kShear_Category_C;
+        if (out)
+            OLI_Printf(out, "%sSchraubenkategorie C (Gleitflächenklasse %s):\n"_cp, OLI_Line_Prefix,
+                       Slip_Class_Letter(r->slip_class));
+        const int rc = Slip_Resistance_ULS(&c, out, level);
+        per_bolt = c.results.f_s_rd;
+        if (per_bolt < 0.001) return rc ? rc : kComponent_Failed;
+        r->F_v_Rd = n * per_bolt;
+    } else {
+        c.shear_category = kShear_Category_A;
+        if (file && level >= 2) OLI_Printf(file, "%sSchraubenkategorie A:\n", OLI_Line_Prefix);
+        const int rc = Bolt_Shear_Resistance(&c, out, level);
+        per_bolt = c.results.f_v_rd;
+        if (per_bolt < 0.001) return rc ? rc : kComponent_Failed;
+        r->F_v_Rd = n * planes * per_bolt;
+    }
+    if (file) {
+        if (level < 1) {
+            OLI_Printf(file, "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp, OLI_Line_Prefix, r->F_v_Rd * 0.001);
+        } else if (n <= 1 && planes > 1) {
+            OLI_Printf(file,
+                       "%sAbschertragfähigkeit je Schraube (%d-schnittig):  ▓F╬\\v,Rd╬r = "_cp,
+                       OLI_Line_Prefix, planes);
+            OLI_Printf(file, "%d%s", planes, x);
+            OLI_Printf(file, "F╬\\v,Rd╬r = %.2lf kN\n"_cp, r->F_v_Rd * 0.001);
+        } else if (n > 1) {
+            OLI_Printf(file,
+                       "%sAbschertragfähigkeit für %d Schraube%s (%d-schnittig):  ▓F╬\\v,Rd╬r = "
+                       "%d%s"_cp,
+                       OLI_Line_Prefix, n, "n", planes, n, x);
+            if (planes > 1) OLI_Printf(file, "%d%s", planes, x);
+            OLI_Printf(file, "F╬\\v,Rd╬r = %.2lf kN\n"_cp, r->F_v_Rd * 0.001);
+        }
+    }
+    Component_Status status = Component_Verdict(r->F_v_Rd, file);
+    if (status != kComponent_Computed || !r->tension) return status;
+
+    Bolted_Connection t;
+    Init_Bolted_Connection(&t);
+    Bolt_Copy(&r->bolt, &t.bolt);
+    t.safety_factors = &sf;
+    const bool E = Controlled_Preload(r->bolt);
+    t.tension_category = E ? kTension_Category_E : kTension_Category_D;
+    if (file && level >= 2)
+        OLI_Printf(file, "%sSchraubenkategorie %s:\n", OLI_Line_Prefix, E ? "E" : "D");
+    if (Print_Bolt_Tension_Resistance(&t, out, level)) status = kComponent_Failed;
+    if (out) OLI_Printf(out, "\n");
+    r->F_t_Rd = n * t.results.f_t_rd;
+    if (file) {
+        if (level < 1)
+            OLI_Printf(file, "%sF╬\\t,Rd╬r = %.2lf kN\n"_cp, OLI_Line_Prefix, r->F_t_Rd * 0.001);
+        else if (n > 1)
+            OLI_Printf(file,
+                       "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = "
+                       "%.2lf kN\n"_cp,
+                       OLI_Line_Prefix, n, n, x, r->F_t_Rd * 0.001);
+    }
+    if (Component_Verdict(r->F_t_Rd, file) != kComponent_Computed) status = kComponent_Failed;
+    return status;
+}
+
+Gk11_Record* Gk11_Clear_Results(Gk11_Record* r) {
+    if (r) r->F_v_Rd = r->F_t_Rd = 0.0;
+    return r;
+}
+
+void Gk11_Init(Gk11_Record* r) {
+    if (!r) return;
+    std::memset(static_cast<void*>(r), 0, sizeof *r);
+    r->standard = 1;
+    Bolt_Init(&r->bolt);
+    r->n_s = 1;
+    r->shear_planes = 1;
+}
+
+void Gk11_Set_Safety_Factors(Gk11_Record* r) {
+    if (!r || r->standard != 1) return;
+    double f[9] = {};
+    Safety_Factors_From_NA(0, f);
+    r->gamma_M2 = f[2];
+    r->gamma_M3 = f[3];
+}
+
+void Gk11_Set_Defaults(Gk11_Record* r) {
+    if (!r) return;
+    Gk11_Init(r);
+    Bolt_Init_Default(&r->bolt);
+    Gk11_Set_Safety_Factors(r);
+}
+
+int Gk11_Check_Input(Gk11_Record* r, FILE* file, int info, int messages) {
+    if (!r) return 0;
+    if (r->n_s <= 0) r->n_s = 1;
+    int fault = Bolt_Check(&r->bolt, file, messages);
+    if (r->bolt.fit_bolt
+            ? r->shear_plane_flags != 0
+            : r->shear_plane_flags != 0 && r->shear_plane_flags != kGk11_Thread_In_Shear_Plane)
+        fault = 1;
+    return fault ? 1 : 0;
+}
+
+void Gk11_Copy(const Gk11_Record* src, Gk11_Record* dst) {
+    if (!dst) return;
+    Gk11_Init(dst);
+    if (!src) return;
+    Gk11_Record& d = *dst;
+    d.standard = src->standard;
+    d.gamma_M2 = src->gamma_M2;
+    d.gamma_M3 = src->gamma_M3;
+    d.shear_plane_flags = src->shear_plane_flags;
+    Bolt_Copy(&src->bolt, &d.bolt);
+    d.shear_planes = src->shear_planes;
+    d.t_p = src->t_p;
+    d.n_s = src->n_s;
+    d.slip_class = src->slip_class;
+    d.tension = src->tension;
+    d.L_j = src->L_j;
+}
+
+int Gk11_Write(FILE* file, const Gk11_Record* r) {
+    if (!file || !r) return 1;
+    bool ok = std::fprintf(file, " %d\n %d %d %lf\n", kGk11_File_Version, 0, r->shear_plane_flags,
+                           r->gamma_M2) >= 0;
+    ok = ok && !Bolt_Write(file, &r->bolt);
+    ok = ok && std::fprintf(file, " %lf %d %d\n %d %lf %d %d %lf\n", r->t_p, r->standard, r->n_s,
+                            r->slip_class, r->gamma_M3, r->tension, r->shear_planes, r->L_j) >= 0;
+    return ok ? 0 : 1;
+}
+
+namespace {
+
+int Read_Text(FILE* file, Gk11_Record* r) {
+    int version = 0;
+    if (Component_Read_Version(file, kGk11_File_Version, &version, kSection)) return 1;
+    if (version <= 0) return 0;
+    int reserved = 0;
+    if (Read_Fields(file, kSection,
+                    {Int_Field("reserved", &reserved),
+                     Int_Field("shear_plane_flags", &r->shear_plane_flags),
+                     Real_Field("gamma_M2", &r->gamma_M2)}) ||
+        Bolt_Read(file, &r->bolt))
+        return 1;
+    if (version < 2) {
+        // The first format kept the packing plate as a plate section.
+        Plate packing;
+        Plate_Init(&packing);
+        if (Plate_Read(file, &packing)) return 1;
+        r->t_p = packing.t;
+        return 0;
+    }
+    if (Read_Finite_Real(file, &r->t_p, kSection, "t_p")) return 1;
+    if (version < 3) return 0;
+    if (Read_Fields(file, kSection, {Int_Field("standard", &r->standard)})) return 1;
+    if (version < 4) return 0;
+    if (Read_Fields(file, kSection, {Int_Field("n_s", &r->n_s)})) return 1;
+    if (version < 5) return 0;
+    if (Read_Fields(
+            file, kSection,
+            {Int_Field("slip_class", &r->slip_class), Real_Field("gamma_M3", &r->gamma_M3)}))
+        return 1;
+    if (version < 6) return 0;
+    if (Read_Fields(file, kSection, {Int_Field("tension", &r->tension)})) return 1;
+    if (version < 7) return 0;
+    if (Read_Fields(file, kSection, {Int_Field("shear_planes", &r->shear_planes)})) return 1;
+    if (version < 8) return 0;
+    return Read_Finite_Real(file, &r->L_j, kSection, "L_j");
+}
+
+}  // namespace
+
+int Gk11_Read(FILE* file, Gk11_Record* r) {
+    return Read_Committed(file, r, kSection, Read_Text);
+}
+
+void Gk11_Print_Input(const Gk11_Record* r, FILE* file, int part_print, int all) {
+    if (!r || !file) return;
+    Bolt_Print(&r->bolt, r->shear_plane_flags == kGk11_Thread_In_Shear_Plane ? 1 : 0, 0, file,
+               r->tension ? 1 : 2);
+    OLI_Printf(file, "%s%d-schnittige Verbindung", OLI_Line_Prefix, r->shear_planes);
+    if (r->t_p > 0.001)
+        OLI_Printf(file, " mit Futterblech, Blechdicke t╬\\p╬r = %.1lf mm"_cp, r->t_p);
+    OLI_Printf(file, "\n");
+    if (r->L_j > 0.001)
+        OLI_Printf(file, "%sLanger Anschluss mit L╬\\j╬r = %.1lf mm\n"_cp, OLI_Line_Prefix, r->L_j);
+    const bool slip = Controlled_Preload(r->bolt);
+    if (slip)
+        OLI_Printf(file, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl ã = %.2lf)\n"_cp,
+                   OLI_Line_Prefix, Slip_Class_Letter(r->slip_class),
+                   Slip_Factor_Mu(r->slip_class));
+    if (r->n_s > 1)
+        OLI_Printf(file, "%sAnzahl Schrauben n╬\\s╬r = %d\n"_cp, OLI_Line_Prefix, r->n_s);
+    OLI_Printf(file, "%sMaterialsicherheitsbeiwerte:  └╬\\M2╬r = %.2lf"_cp, OLI_Line_Prefix,
+               r->gamma_M2);
+    if (slip) OLI_Printf(file, ",  └╬\\M3╬r = %.2lf"_cp, r->gamma_M3);
+    OLI_Printf(file, "%s\n", r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+}

@@ -1,0 +1,39 @@
+// Rotational stiffness of one joint side (EN 1993-1-8 6.3): the stiffness
+// coefficients k_i of the basic components (Table 6.11), the effective
+// stiffness k_eff,r of a bolt row of an end plate and the equivalent
+// stiffness k_eq of several tension rows (6.3.3.1), the initial stiffness
+// S_j,ini = E z² / sum(1/k_i) (6.3.1), the stiffness ratio mu with the
+// exponent psi (Table 6.8), S_j = S_j,ini / mu and the rotation
+// phi_j,Ed = M_j,Ed / S_j.
+//
+// A coefficient of kStiffness_Infinite is infinitely stiff and left out of
+// every sum of flexibilities; -1 means it cannot be determined.  mm,
+// N mm/rad, rad.
+#pragma once
+
+#include <cstdio>
+
+#include "components/joint_model/joint_records.h"
+
+inline constexpr double kStiffness_Infinite = 1e20;
+
+// k_i of basic component k for row `row` of the side in mm.  A component
+// not computed for the side, and components 7, 8, 9, 19 and 20, are
+// infinitely stiff; other numbers give 0.  Print level 1 the formula, 2
+// also the heading and the values behind it.
+double Component_Stiffness_Coefficient(const Joint_Connection* c, int side, int row, int k,
+                                       const Joint_Result_Side* rs, FILE* file, int level);
+
+// k_eff,r = 1 / sum(1/k_i) of a bolt row of an end plate; 0 for another
+// side or an inactive row, -1 when a coefficient is missing.
+double Bolt_Row_Effective_Stiffness(const Joint_Connection* c, int side, int row,
+                                    const Joint_Result_Side* rs, FILE* file, int level);
+
+// k_eq = sum(k_eff,r h_r) / z_eq; 0 without end plate or without z_eq.
+double Equivalent_Stiffness_Coefficient(const Joint_Connection* c, int side,
+                                        const Joint_Result_Side* rs, FILE* file, int level);
+
+// Writes S_j,ini, S_j and phi_j,Ed into the side's block of the element;
+// 0, or 1 after a calculation error.
+int Joint_Rotational_Stiffness(const Joint_Record* j, int side, Joint_Result* element, int unused,
+                               FILE* file, int level);

@@ -1,0 +1,50 @@
+// State of one joint computation shared by the component method and the
+// joint checks: the calculation copies of the joint record, the forces at
+// the connection faces of the side being computed and the method options
+// that a load combination may switch.
+//
+// Everything here is overwritten by the next computation; one computation
+// runs at a time.
+#pragma once
+
+#include "components/joint_model/joint_records.h"
+
+// The calculation copy of the caller's joint record: every computation and
+// every print works on it, never on the caller's record.
+extern Joint_Record Calc_Joint;
+// The copy of the second stage of the two-stage frame corners (diagonal
+// corner, welded corner with an end-plate splice in the beam).
+extern Joint_Record Calc_Joint_Stage2;
+
+// Internal forces at the connection faces of one side and one load
+// combination, EN 1993-1-8 signs (positive N compression, positive M
+// tension at the top), in the model of a right-hand connection.
+// N, N mm; alpha_2 in radians.
+struct Face_Force_Block {
+    double N_d, M_d, V_d;     // beam of this side, perpendicular / parallel to the connection plane
+    double N_d2, M_d2, V_d2;  // second beam
+    double N_c, M_c, V_c;     // column face below the connection
+    double N_c2, M_c2, V_c2;  // column face above the connection
+    double N_vd, M_vd, V_vd;  // haunch end or end-plate splice in the beam, along the beam axis
+    double M_jb, M_jb2;       // node moments of the beam and the second beam
+    double alpha_2;           // inclination of the second beam
+};
+
+// Filled by Face_Forces_Compute; meaningful until the caller has copied it.
+extern Face_Force_Block Face_Forces;
+
+// The method options of a calculation copy that the 5 % rule of
+// EN 1993-1-8 6.2.7.1(2) switches for one load combination.
+struct Method_Option_Set {
+    int component_method;
+    int partial_forces_method;
+    int mnv_interaction;
+};
+
+Method_Option_Set Method_Options_Of(const Joint_Record& joint);
+void Method_Options_Apply(const Method_Option_Set& options, Joint_Record* joint);
+
+// The options of the copies as the preparation left them; restored before
+// every side so that a combination's switch never reaches the next one.
+extern Method_Option_Set Calc_Method_Options;
+extern Method_Option_Set Calc_Method_Options_Stage2;

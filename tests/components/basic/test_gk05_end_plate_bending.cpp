@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "components/basic/gk05_end_plate_bending.h"
+#include "components/record_text.h"
+#include "components/tstub_groups.h"
+#include "jd_test_paths.h"
+#include "platform/cp850.h"
+#include "printlist/print_capture.h"
+
+namespace {
+
+bool Has(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+// An end plate 200 x 520 x 20, S235, on a beam given by plain dimensions
+// (h_b 500, flanges and web 10, no web weld), M20 10.9 bolts at e_2 50, the
+// overhang 20 above the tension flange, rows at e_1 and the given pitches.
+Gk05_Record Plain_Plate(double e_1, std::initializer_list<double> pitches) {
+    Gk05_Record r{};
+    Gk05_Init(&r);
+    r.standard = 0;
+    r.gamma_M0 = 1.0;
+    r.gamma_M2 = 1.25;
+    r.gamma_M7 = 1.1;
+    r.tstub_method = 0;
+    r.end_plate.t = 20.0;
+    r.end_plate.b = 200.0;
+    r.end_plate.l = 520.0;
+    Material_Init_Default(&r.end_plate.material);
+    Material_Init_Default(&r.beam_material);
+    Bolt_Init_Default(&r.bolt);
+    r.h_b = 500.0;
+    r.t_fb = r.t_wb = 10.0;
+    r.b_fb = 200.0;
+    r.h_pu = 20.0;
+    r.e_1 = e_1;
+    r.e_2 = 50.0;
+    r.n_sr = 2;
+    r.n = int(pitches.size()) + 1;
+    r.n_group = r.n;
+    int i = 0;
+    for (double p : pitches) r.p[i++] = p;
+    for (int k = 0; k < r.n; ++k) r.row_bolts[k] = 2;
+    return r;
+}
+
+// EN 1993-1-8 Table 6.6, inner row away from the flanges: m = (b_p - t_w)/2
+// - e_2 = 45, l_eff = min(2 pi m, 4 m + 1.25 e) = 242.5; M_pl = l_eff t² f_y
+// / 4; mode 2 with n = e = 50 and F_t,Rd = 0.9 1000 245 / 1.25 = 176.4 kN
+// governs: (2 M_pl + 2 n F_t,Rd) / (m + n).
+TEST(Gk05_Rows, Inner_Row_Between_The_Flanges_By_Hand) {
+    Gk05_Record r = Plain_Plate(100.0, {100.0, 100.0});
+    ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+    Print_Capture out;
+    EXPECT_EQ(Gk05_Compute(&r, out.file(), 2), 0);
+    EXPECT_DOUBLE_EQ(r.m[1], 45.0);
+    EXPECT_DOUBLE_EQ(r.m_2[1], 0.0);
+    const double l_eff = 4.0 * 45.0 + 1.25 * 50.0;
+    const double M_pl = 0.25 * l_eff * 20.0 * 20.0 * 235.0;
+    const double F_t = 0.9 * 1000.0 * 245.0 / 1.25;
+    EXPECT_NEAR(r.F_t_ep_Rd[1], (2.0 * M_pl + 50.0 * 2.0 * F_t) / 95.0, 1e-6);
+    EXPECT_NEAR(r.l_eff_min[1], l_eff, 1e-9);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "Teil des Stirnblechs zwischen den Trägerflanschen"_cp));
+    EXPECT_FALSE(Has(text, "Überstehender Teil"_cp));
+    EXPECT_TRUE(Has(text, " eines Stirnblechs mit Biegung (je Schraubenreihe):"));
+}
+
+// Row 1 in the extended part: m_x = h_pü - e_1 - 0.8 sqrt 2 a_f.
+TEST(Gk05_Rows, Extended_Part_Measures_m_x_From_The_Flange_Weld) {
+    EXPECT_DOUBLE_EQ(0.8 * std::sqrt(2.0), 1.1313708498984762);
+    Gk05_Record r = Plain_Plate(40.0, {95.0, 80.0});
+    r.h_pu = 80.0;
+    r.a_f = 7.0;
+    r.end_plate.l = 600.0;
+    ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+    Print_Capture out;
+    Gk05_Compute(&r, out.file(), 2);
+    EXPECT_DOUBLE_EQ(r.m[0], 40.0 - 7.0 * 1.1313708498984762);
+    EXPECT_GT(r.F_t_ep_Rd[0], 0.0);
+    EXPECT_GT(r.F_t_ep_Rd[1], 0.0);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "m╬\\1╬r = 32.1 mm"_cp));
+    EXPECT_TRUE(Has(text, "(Überstand)"_cp));
+}
+
+// A row next to the other beam flange measures m_2 from the toe of that
+// flange's own weld a_f2 (EN 1993-1-8 Figure 6.10: m_2 to the weld toe).
+// Flange centres 20 + 5 = 25 and 25 + 500 - 10 = 515 mm below the plate's
+// edge, the last row at 100 + 100 + 100 + 140 = 440 mm:
+// m_2 = 515 - 440 - (10/2 + 0.8 sqrt 2 a_f2), with a_f = 7 mm at the
+// tension flange and a_f2 = 4 mm (70.0 - 4.53 = 65.47 mm) or 7 mm.
+TEST(Gk05_Rows, Row_At_The_Other_Flange_Measures_m_2_From_Its_Own_Weld) {
+    for (double a_f2 : {4.0, 7.0}) {
+        Gk05_Record r = Plain_Plate(100.0, {100.0, 100.0, 140.0});
+        r.a_f = 7.0;
+        r.a_f2 = a_f2;
+        ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+        EXPECT_EQ(Gk05_Compute(&r, nullptr, 0), 0);
+        EXPECT_NEAR(r.m_2[3], 515.0 - 440.0 - (5.0 + 0.8 * std::sqrt(2.0) * a_f2), 1e-9) << a_f2;
+    }
+}
+
+// x = e_2 - (b_p - b_fb)/2 below -0.001 mm gives the note, computing on.
+TEST(Gk05_Rows, Bolts_Outside_The_Beam_Flange_Are_Noted) {
+    const struct {
+        double x;
+        bool note;
+    } cases[] = {{-0.0005, false}, {-0.002, true}, {10.0, false}};
+    for (const auto& c : cases) {
+        Gk05_Record r = Plain_Plate(100.0, {100.0});
+        r.b_fb = 200.0 - 2.0 * (50.0 - c.x);  // e_2 50, b_p 200
+        Print_Capture out;
+        Gk05_Compute(&r, out.file(), 1);
+        const std::string text = out.Text();
+        EXPECT_EQ(Has(text, "Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp), c.note)
+            << c.x;
+        EXPECT_EQ(Has(text, "Trägerflanschs beträgt úe╬\\2╬r = -0.0 mm < 0."_cp), c.note) << c.x;
+        EXPECT_GT(r.F_t_ep_Rd[0], 0.0);
+    }
+}
+
+// Three rows at 200, 280 and 360 mm below the tension edge, clear of both
+// flanges (m_2 > 2 m): one group of all three (EN 1993-1-8 Table 6.6, m 45,
+// e 50, p 80).  End rows: l_eff,cp = pi m + p, l_eff,nc = 2 m + 0.625 e +
+// 0.5 p; the middle row: 2 p and p.  Sigma l_eff,1 = min(cp, nc) = 402.5;
+// mode 2 with n = e governs: (2 M_pl + n 6 F_t,Rd) / (m + n).
+TEST(Gk05_Groups, Group_Of_Three_Rows_By_Hand) {
+    Gk05_Record r = Plain_Plate(200.0, {80.0, 80.0});
+    ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+    const double l_eff = 2.0 * (2.0 * 45.0 + 0.625 * 50.0 + 0.5 * 80.0) + 80.0;
+    const double M_pl = 0.25 * l_eff * 20.0 * 20.0 * 235.0;
+    const double F_t = 0.9 * 1000.0 * 245.0 / 1.25;
+    const struct {
+        int level;
+        const char* line;
+    } cases[] = {
+        {0, "Tragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)"_cp},
+        {1, "n╬\\b╬r╬S = 3 (R1+R2+R3)"_cp},
+        {2, "▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = 402.5 mm"_cp},
+    };
+    for (const auto& c : cases) {
+        Gk05_Record g = r;
+        Print_Capture out;
+        EXPECT_EQ(Gk05_Compute(&g, out.file(), c.level), 0);
+        EXPECT_NEAR(g.l_eff_group, l_eff, 1e-9);
+        EXPECT_NEAR(g.F_group, (2.0 * M_pl + 50.0 * 6.0 * F_t) / 95.0, 1e-6);
+        EXPECT_EQ(g.governing_rows, 3);
+        EXPECT_EQ(g.group_first[0], 0);
+        EXPECT_EQ(g.group_last[0], 2);
+        EXPECT_EQ(g.group_first[1], -1);
+        EXPECT_TRUE(Has(out.Text(), c.line)) << c.line;
+    }
+}
+
+// A row's pitch in a group may reach 1.5 p_min + 0.001 mm; beyond it the
+// group closes.  Rows at 200 mm and then the pitches given, p_min 80.
+TEST(Gk05_Groups, Pitch_Above_One_And_A_Half_p_min_Closes_The_Group) {
+    const struct {
+        double p_1;
+        bool closed;
+    } cases[] = {{120.0005, false}, {120.002, true}};
+    for (const auto& c : cases) {
+        Gk05_Record r = Plain_Plate(200.0, {c.p_1, 80.0, 80.0});
+        ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+        Print_Capture out;
+        Gk05_Compute(&r, out.file(), 1);
+        EXPECT_EQ(r.group_first[0] < 0, c.closed) << c.p_1;
+        EXPECT_EQ(
+            Has(out.Text(), "(p = 120.0 mm > úp╬\\max╬r = 120.0 mm)  ê  Gruppe geschlossen"_cp),
+            c.closed)
+            << c.p_1;
+    }
+}
+
+// Automatic groups {1,2} and {1,2,3}: mode 2 lists them, mode 1 lowers the
+// rows from the last one up, mode 0 keeps the weakest per row.
+TEST(Gk05_Groups, Automatic_Groups_In_The_Three_Modes) {
+    Gk05_Record listed = Plain_Plate(200.0, {80.0, 80.0});
+    listed.auto_groups = 1;
+    listed.group_evaluation = 2;
+    ASSERT_EQ(Gk05_Check_Input(&listed, nullptr, 0, 0), 0);
+    Gk05_Record reduced = listed, governing = listed;
+    reduced.group_evaluation = 1;
+    governing.group_evaluation = 0;
+    Print_Capture out;
+    EXPECT_EQ(Gk05_Compute(&listed, out.file(), 1), 0);
+    EXPECT_TRUE(Has(out.Text(), "F╬\\ep,Rd,1-3╬r = "_cp));
+    EXPECT_EQ(listed.group_last[0], 1);
+    EXPECT_EQ(listed.group_last[1], 2);
+    EXPECT_DOUBLE_EQ(listed.F_group, 0.0);
+
+    Print_Capture rows;
+    EXPECT_EQ(Gk05_Compute(&reduced, rows.file(), 1), 0);
+    double expected[3] = {listed.F_t_ep_Rd[0], listed.F_t_ep_Rd[1], listed.F_t_ep_Rd[2]};
+    Reduce_Row_Resistances(expected, 0, 2, listed.group_F[0]);
+    Reduce_Row_Resistances(expected, 0, 3, listed.group_F[1]);
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(reduced.F_t_ep_Rd[i], expected[i]) << i;
+    EXPECT_LT(expected[2], listed.F_t_ep_Rd[2]);
+    EXPECT_TRUE(Has(rows.Text(), "(einschl. Schraubengruppen, je Schraubenreihe)"));
+
+    EXPECT_EQ(Gk05_Compute(&governing, nullptr, 1), 0);
+    const int k = listed.group_F[1] / 3.0 < listed.group_F[0] / 2.0 ? 1 : 0;
+    EXPECT_DOUBLE_EQ(governing.F_group, listed.group_F[k]);
+    EXPECT_EQ(governing.governing_rows, k + 2);
+}
+
+class Gk05_Catalogue : public ::testing::Test {
+  protected:
+    void SetUp() override { setenv("DATA", JD_DATA_DIR, 1); }
+    void TearDown() override { unsetenv("DATA"); }
+};
+
+// HE 280 A beam (h 270, t_f 13, t_w 8); row 1 at 40 in the 80 mm overhang,
+// row 2 95 below it.
+TEST_F(Gk05_Catalogue, Default_Record_Prints_And_Computes) {
+    Gk05_Record r{};
+    Gk05_Set_Defaults(&r);
+    EXPECT_EQ(r.n, 2);
+    EXPECT_DOUBLE_EQ(r.h_pu, 80.0);
+    EXPECT_DOUBLE_EQ(r.end_plate.t, 20.0);
+    EXPECT_DOUBLE_EQ(r.end_plate.b, 280.0);
+    EXPECT_DOUBLE_EQ(r.end_plate.l, 400.0);
+    EXPECT_DOUBLE_EQ(r.b_fc, 280.0);
+    EXPECT_DOUBLE_EQ(r.p[0], 95.0);
+    EXPECT_DOUBLE_EQ(r.p[18], 80.0);
+    EXPECT_NEAR(r.h_b, 270.0, 1e-5);  // catalogue values are single precision
+    EXPECT_NEAR(r.t_fb, 13.0, 1e-5);
+    EXPECT_NEAR(r.t_wb, 8.0, 1e-5);
+    {
+        Print_Capture out;
+        Gk05_Print_Input(&r, out.file(), 0, 0);
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, "Überstand des Stirnblechs h╬\\pü╬r = 80.0 mm"_cp));
+        EXPECT_TRUE(Has(text, "Insgesamt 2 Schraubenreihen, davon maximal 2 Schraubenreihen"));
+        EXPECT_TRUE(Has(text, "(genormt)"));
+    }
+    Gk05_Record c{};
+    ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+    Gk05_Copy(&r, &c);
+    Print_Capture out;
+    EXPECT_EQ(Gk05_Compute(&c, out.file(), 1), 0);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "F╬\\t,ep,Rd,1╬r = "_cp));
+    EXPECT_TRUE(Has(text, "F╬\\ep,Rd,2╬r = "_cp));
+    EXPECT_FALSE(Has(text, "weitere"));  // detail 1
+    EXPECT_DOUBLE_EQ(c.m[0], 40.0 - 7.0 * 1.1313708498984762);
+    EXPECT_NEAR(c.m[1], 0.5 * (280.0 - 8.0) - 4.0 * 1.1313708498984762 - 70.0, 1e-5);
+    EXPECT_GT(c.F_t_ep_Rd[0], 0.0);
+    EXPECT_GT(c.F_t_ep_Rd[1], 0.0);
+}
+
+TEST_F(Gk05_Catalogue, Text_Round_Trip) {
+    Gk05_Record r{};
+    Gk05_Set_Defaults(&r);
+    r.n = 4;
+    r.n_group = 3;
+    r.p[2] = 77.0;
+    r.stiffener = 1;
+    r.p_st = 150.0;
+    r.group_evaluation = 2;
+    r.t_fb2 = 9.0;
+    r.correspondence = 0;
+    const std::string text = Record_Text(r, Gk05_Write);
+    Gk05_Record back{};
+    Gk05_Init(&back);
+    ASSERT_EQ(Record_From_Text(text, &back, Gk05_Read), 0);
+    EXPECT_EQ(back.n, 4);
+    EXPECT_EQ(back.n_group, 3);
+    EXPECT_DOUBLE_EQ(back.p[0], 95.0);
+    EXPECT_DOUBLE_EQ(back.p[2], 77.0);
+    EXPECT_DOUBLE_EQ(back.p_st, 150.0);
+    EXPECT_DOUBLE_EQ(back.t_fb2, 9.0);
+    EXPECT_EQ(back.group_evaluation, 2);
+    EXPECT_EQ(back.correspondence, 0);
+    EXPECT_DOUBLE_EQ(back.end_plate.l, 400.0);
+    const std::string again = Record_Text(back, Gk05_Write);
+    Gk05_Record third{};
+    Gk05_Init(&third);
+    ASSERT_EQ(Record_From_Text(again, &third, Gk05_Read), 0);
+    EXPECT_EQ(Record_Text(third, Gk05_Write), again);
+}
+
+// n and n_group index the 20-slot arrays: refused on read.
+TEST_F(Gk05_Catalogue, Counts_Beyond_Twenty_Rows_Are_Refused) {
+    Gk05_Record r{};
+    Gk05_Set_Defaults(&r);
+    const std::string text = Record_Text(r, Gk05_Write);
+    Gk05_Record back{};
+    Gk05_Init(&back);
+    std::string bad_group = text;
+    bad_group.replace(bad_group.find("\n 2\n"), 4, "\n 21\n");
+    EXPECT_EQ(Record_From_Text(bad_group, &back, Gk05_Read), 1);
+    std::string negative = text;
+    negative.replace(negative.find("\n 2\n"), 4, "\n -1\n");
+    EXPECT_EQ(Record_From_Text(negative, &back, Gk05_Read), 1);
+    r.n = 21;  // written as 20 at most
+    Gk05_Record clamped{};
+    EXPECT_EQ(Record_From_Text(Record_Text(r, Gk05_Write), &clamped, Gk05_Read), 0);
+    EXPECT_LE(clamped.n, kGk05_Max_Rows);
+}
+
+}  // namespace
