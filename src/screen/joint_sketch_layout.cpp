@@ -42,6 +42,38 @@ double Column_Below(const Sketch_Frame& f, const Joint_Side& js) {
     return p;
 }
 
+// A beam splice with cover plates: the plates' length, the step between
+// the beams and the bolts standing out of the flange plates.
+void Measure_Cover_Plates(const Joint_Connection& c, int side, double hb, Side_Measure& m) {
+    const Splice_Plate_Set &top = c.cover_plates_top, &web = c.cover_plates_web,
+                           &bot = c.cover_plates_bottom;
+    const double hl = c.left.beam.profile.d1, hr = c.right.beam.profile.d1;
+    const double hbb = side == 0 ? std::max(hr, hl) : hl;
+    m.L = std::max(hbb, 1.5 * std::max({top.outer.l, web.outer.l, bot.outer.l}) / 2.0);
+    const double half = std::max(c.beam_gap / 2.0, m.L);
+    m.r = 2.0 * half;
+    m.X = half;
+    const double dz =
+        c.beam_height_offset + c.right.beam.profile.z_s - c.left.beam.profile.z_s;
+    m.V = std::max(0.0, -dz);
+    const double kt = top.dt_outer, kb = bot.dt_outer;
+    m.H = std::max(dz + hl + std::max(kt, 0.0) + std::max(kb, 0.0), hb) +
+          std::max(-kt, 0.0) + std::max(-kb, 0.0) + top.outer.t + bot.outer.t;
+    // The flange bolts stand out of the plates: heads (with their
+    // washers) above the top plate, washers, nuts and bolt ends
+    // below the bottom one.  The drawing keeps room for them.
+    if (top.outer.t > 0.001) {
+        const Bolt& b = top.right.bolt;
+        const double head = b.t_k + (b.washers == 2 ? b.t_p : 0.0);
+        m.V += head;
+        m.H += head;
+    }
+    if (bot.outer.t > 0.001) {
+        const Bolt& b = bot.left.bolt;
+        m.H += b.t_p + 1.5 * b.t_m;
+    }
+}
+
 Side_Measure Measure_Side(const Sketch_Frame& f, int side) {
     const Joint_Connection& c = f.c;
     const Joint_Side& js = side == 0 ? c.right : c.left;
@@ -144,33 +176,7 @@ Side_Measure Measure_Side(const Sketch_Frame& f, int side) {
         }
     } else {  // beam splice
         if (kind == kConnection_Cover_Plates) {
-            const Splice_Plate_Set &top = c.cover_plates_top, &web = c.cover_plates_web,
-                                   &bot = c.cover_plates_bottom;
-            const double hl = c.left.beam.profile.d1, hr = c.right.beam.profile.d1;
-            const double hbb = side == 0 ? std::max(hr, hl) : hl;
-            m.L = std::max(hbb, 1.5 * std::max({top.outer.l, web.outer.l, bot.outer.l}) / 2.0);
-            const double half = std::max(c.beam_gap / 2.0, m.L);
-            m.r = 2.0 * half;
-            m.X = half;
-            const double dz =
-                c.beam_height_offset + c.right.beam.profile.z_s - c.left.beam.profile.z_s;
-            m.V = std::max(0.0, -dz);
-            const double kt = top.dt_outer, kb = bot.dt_outer;
-            m.H = std::max(dz + hl + std::max(kt, 0.0) + std::max(kb, 0.0), hb) +
-                  std::max(-kt, 0.0) + std::max(-kb, 0.0) + top.outer.t + bot.outer.t;
-            // The flange bolts stand out of the plates: heads (with their
-            // washers) above the top plate, washers, nuts and bolt ends
-            // below the bottom one.  The drawing keeps room for them.
-            if (top.outer.t > 0.001) {
-                const Bolt& b = top.right.bolt;
-                const double head = b.t_k + (b.washers == 2 ? b.t_p : 0.0);
-                m.V += head;
-                m.H += head;
-            }
-            if (bot.outer.t > 0.001) {
-                const Bolt& b = bot.left.bolt;
-                m.H += b.t_p + 1.5 * b.t_m;
-            }
+            Measure_Cover_Plates(c, side, hb, m);
         } else {
             m.L = std::max(hb, A);
             const double Lr = haunch ? Lh : m.L;

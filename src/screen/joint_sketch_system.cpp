@@ -89,6 +89,70 @@ void Sketch_Guide_Lines(const Sketch_Frame& f, const Sketch_Side& s) {
     pxSLn(kStyle_Solid);
 }
 
+namespace {
+
+// 1. Column's system line, down to 10 pixels above the rectangle's
+// bottom, with the bevelled corner line of a haunched frame corner; true
+// with that corner (in corner).
+bool Column_System_Line(const Sketch_Frame& f, const Sketch_Side& s, Sketch_Point* corner) {
+    const Joint_Side& js = *s.side;
+    const double sc = f.scale, tn_b = s.tan_b;
+    const double tp = std::tan(System_Angle(s));
+    const int dir = s.dir, kind = js.connection_kind;
+    const int black = Screen_Colors.Color_Black;
+    const double hc = Column_Depth(f), z_c = Column_Centroid(f);
+    const double d_c = Column_Line_Distance(f, s), z_b = s.d_b;
+    const double t_p = js.end_plate.t, h_po = js.end_plate_top;
+    const bool corner_haunch = Corner_Haunch(f, s);
+    bool has_corner = false;
+    const int x = s.x_f - dir * R(sc * d_c);
+    int y0;
+    if (!(f.corner_v1 || f.corner_v2 || f.corner_v3 || f.tee_v1 || f.tee_v2)) {
+        if (js.column_end_e1 > 0.1) {
+            // The free column end lies e'1 above the first bolt row.
+            y0 = s.y_t - R(sc * js.column_end_e1);
+            if (kind >= kConnection_End_Plate) {
+                double top = 0.0;
+                if (kind == kConnection_End_Plate && h_po > 0.1) top = h_po;
+                if (kind == kConnection_Flange_Angles) top = js.angle_profile.d2;
+                y0 += R(sc * js.first_row_edge) - R(sc * top);
+            }
+        } else {
+            y0 = s.y_t - R(sc * f.layout.V[s.index]);
+        }
+    } else if (corner_haunch) {
+        y0 = s.y_t + R(sc * Haunch_Offset(s));
+    } else {
+        y0 = s.y_t + R(sc * z_b) + R(sc * d_c * tp);
+        if ((f.corner_v1 || f.tee_v1) && kind == kConnection_End_Plate) y0 += R(sc * t_p * tp);
+    }
+    pxSLn(kStyle_System);
+    Axis({x, y0}, {x, f.y2 - 10}, black, 2);
+    pxSLn(kStyle_Solid);
+
+    // Bevelled corner line of the haunched horizontal frame corner, along
+    // the haunch's bisector to the beam's system line.  Parallel lines
+    // have no corner, and no line is drawn.
+    if (corner_haunch) {
+        double psi = (kPi / 2.0 - s.alpha_v) / 2.0;
+        if (dir < 0) psi = kPi - psi;
+        const double Q = 100.0 * sc;
+        const int y1 = s.y_t + R(sc * z_b) + R(sc * (hc - z_c) * tn_b);
+        double xi = 0.0, yi = 0.0;
+        if (Intersect_Lines(x, y0, x + R(Q * std::tan(psi)), y0 - R(Q), x, y1, x + R(Q),
+                            y1 - dir * R(Q * tn_b), &xi, &yi) == 0) {
+            *corner = {R(xi), R(yi)};
+            has_corner = true;
+            pxSLn(kStyle_System);
+            Axis({x, y0}, *corner, black, 2);
+            pxSLn(kStyle_Solid);
+        }
+    }
+    return has_corner;
+}
+
+}  // namespace
+
 bool Sketch_System_Lines(const Sketch_Frame& f, const Sketch_Side& s, Sketch_Point* corner) {
     const Joint_Connection& c = f.c;
     const Joint_Side& js = *s.side;
@@ -97,60 +161,15 @@ bool Sketch_System_Lines(const Sketch_Frame& f, const Sketch_Side& s, Sketch_Poi
     const double phi = System_Angle(s), tp = std::tan(phi);
     const int dir = s.dir, kind = js.connection_kind;
     const int black = Screen_Colors.Color_Black;
-    const double hc = Column_Depth(f), z_c = Column_Centroid(f);
+    const double hc = Column_Depth(f);
     const double d_c = Column_Line_Distance(f, s), z_b = s.d_b;
     const double t_p = js.end_plate.t, h_po = js.end_plate_top;
     const double h = b.profile.d1, z_s = b.profile.z_s, L_v = b.haunch_length;
     const double L_s = f.layout.L[s.index];
     const bool corner_haunch = Corner_Haunch(f, s);
-    bool has_corner = false;
 
-    // 1. Column's system line, down to 10 pixels above the rectangle's bottom.
-    if (Draws_Column_Line(f, s)) {
-        const int x = s.x_f - dir * R(sc * d_c);
-        int y0;
-        if (!(f.corner_v1 || f.corner_v2 || f.corner_v3 || f.tee_v1 || f.tee_v2)) {
-            if (js.column_end_e1 > 0.1) {
-                // The free column end lies e'1 above the first bolt row.
-                y0 = s.y_t - R(sc * js.column_end_e1);
-                if (kind >= kConnection_End_Plate) {
-                    double top = 0.0;
-                    if (kind == kConnection_End_Plate && h_po > 0.1) top = h_po;
-                    if (kind == kConnection_Flange_Angles) top = js.angle_profile.d2;
-                    y0 += R(sc * js.first_row_edge) - R(sc * top);
-                }
-            } else {
-                y0 = s.y_t - R(sc * f.layout.V[s.index]);
-            }
-        } else if (corner_haunch) {
-            y0 = s.y_t + R(sc * Haunch_Offset(s));
-        } else {
-            y0 = s.y_t + R(sc * z_b) + R(sc * d_c * tp);
-            if ((f.corner_v1 || f.tee_v1) && kind == kConnection_End_Plate) y0 += R(sc * t_p * tp);
-        }
-        pxSLn(kStyle_System);
-        Axis({x, y0}, {x, f.y2 - 10}, black, 2);
-        pxSLn(kStyle_Solid);
-
-        // Bevelled corner line of the haunched horizontal frame corner, along
-        // the haunch's bisector to the beam's system line.  Parallel lines
-        // have no corner, and no line is drawn.
-        if (corner_haunch) {
-            double psi = (kPi / 2.0 - s.alpha_v) / 2.0;
-            if (dir < 0) psi = kPi - psi;
-            const double Q = 100.0 * sc;
-            const int y1 = s.y_t + R(sc * z_b) + R(sc * (hc - z_c) * tn_b);
-            double xi = 0.0, yi = 0.0;
-            if (Intersect_Lines(x, y0, x + R(Q * std::tan(psi)), y0 - R(Q), x, y1, x + R(Q),
-                                y1 - dir * R(Q * tn_b), &xi, &yi) == 0) {
-                *corner = {R(xi), R(yi)};
-                has_corner = true;
-                pxSLn(kStyle_System);
-                Axis({x, y0}, *corner, black, 2);
-                pxSLn(kStyle_Solid);
-            }
-        }
-    }
+    // 1. Column's system line.
+    const bool has_corner = Draws_Column_Line(f, s) && Column_System_Line(f, s, corner);
 
     // 2. Beam's system line from the connection plane.
     pxSLn(kStyle_System);
