@@ -147,6 +147,183 @@ Packing Packing_At(const Sketch_Frame& f, const Sketch_Side& s, const Splice_Pla
 
 }  // namespace
 
+namespace {
+
+// The outline of the beam in the sketch: the points at the flanges' near
+// (P0 top, P1 bottom) and far ends (P3 top, P2 bottom), and the kind of
+// its ends; m and den of the diagonal corner's mitre.
+struct Beam_Outline {
+    Pt P0, P1, P2, P3;
+    bool square_far = false, square_v2 = false;
+    double m = 0.0, den = 1.0;
+};
+
+// 4. Near end of the beam: the mitre of the diagonal corner (k along the
+// mitre), the plumb or square end of the horizontal corner, the lying
+// T-joint.
+void Near_End(const Sketch_Frame& f, const Sketch_Side& s, Beam_Outline& o, double k) {
+    const Joint_Side& js = *s.side;
+    const double sc = f.scale, sn = s.sin_b, cs = s.cos_b, tn = s.tan_b;
+    const int dir = s.dir;
+    const double hb = js.beam.profile.d1, hc = Column_Depth(f), Lb = f.layout.L[s.index];
+    const double ts = s.plate_present ? s.plate.t : 0.0;
+    const double tp = js.end_plate.t, hpo = js.end_plate_top;
+    const bool lying = js.connection_kind == kConnection_End_Plate && js.stiffener_mode == 1;
+    const bool welded_plate = js.connection_kind == kConnection_Welded && ts > 0.1;
+    const bool plumb_v2 = f.corner_v2 && (welded_plate || lying);
+    o.square_v2 = f.corner_v2 && !plumb_v2;
+    Pt& P0 = o.P0;
+    Pt& P1 = o.P1;
+    const bool square_v2 = o.square_v2;
+    if (f.corner_v3) {
+        P0.x -= dir * (R(sc * hc) - R(k * cs));
+        P0.y += R(sc * hc * tn) - R(k * sn);
+        P1.x += dir * R(k * cs);
+        P1.y -= R(k * sn);
+    } else if (plumb_v2) {
+        P0.x = P1.x = s.x_f - dir * R(sc * hc);
+        P0.y += R(sc * hc * tn);
+        P1.y += R(sc * hc * tn);
+        if (welded_plate) {
+            P0.x += dir * R(sc * ts), P1.x += dir * R(sc * ts);
+            P0.y -= R(sc * ts * tn), P1.y -= R(sc * ts * tn);
+        } else {
+            P0.x -= dir * R(sc * hpo * cs), P1.x -= dir * R(sc * hpo * cs);
+            P0.y += R(sc * hpo * cs * tn), P1.y += R(sc * hpo * cs * tn);
+        }
+    } else if (square_v2) {
+        P1.x -= dir * (R(sc * hc) + R(sc * hpo * cs) + R(sc * tp * sn));
+        P1.y += R(sc * hc * tn) + R(sc * hpo * cs * tn) + R(sc * tp * tn * sn);
+        P0 = {P1.x - dir * R(sc * hb * sn), P1.y - R(sc * hb * cs)};
+    } else if (f.tee_v2) {
+        P1.x -= dir * (R(sc * hc) + R(sc * Lb));
+        P1.y += R(sc * hc * tn) + R(sc * Lb * tn);
+        P0 = {P1.x, P1.y - R(sc * hb / cs)};
+    }
+}
+
+// 6. Head plate of the horizontal frame corner.
+void Sketch_Head_Plate(const Sketch_Frame& f, const Sketch_Side& s, Pt P0, Pt P1) {
+    const Joint_Connection& c = f.c;
+    const Joint_Side& js = *s.side;
+    const double sc = f.scale, sn = s.sin_b, cs = s.cos_b;
+    const int dir = s.dir;
+    const double t1 = js.beam.profile.d4, t2 = js.beam.profile.d6;
+    const bool lying = js.connection_kind == kConnection_End_Plate && js.stiffener_mode == 1;
+    const int black = Screen_Colors.Color_Black;
+    const double tk = c.head_plate_thickness;
+    if (!(f.corner_v2 && js.connection_kind == kConnection_End_Plate && tk > 0.1)) return;
+    Pt Q0, Q1, Q2, Q3;
+    if (lying) {
+        Q0 = {P0.x, P0.y + R(0.5 * sc * t1)};
+        Q1 = {Q0.x - dir * R(sc * tk), Q0.y};
+        Q3 = {P1.x, P1.y - R(0.5 * sc * t2)};
+        Q2 = {Q3.x - dir * R(sc * tk), Q3.y};
+    } else {
+        Q0 = {P0.x + dir * R(0.5 * t1 * sc * sn), P0.y + R(0.5 * t1 * sc * cs)};
+        Q3 = {P1.x - dir * R(0.5 * t2 * sc * sn), P1.y - R(0.5 * t2 * sc * cs)};
+        const int dx = -dir * R(sc * tk * cs), dy = R(sc * tk * sn);
+        Q1 = {Q0.x + dx, Q0.y + dy};
+        Q2 = {Q3.x + dx, Q3.y + dy};
+    }
+    const int xs[4] = {Q0.x, Q1.x, Q2.x, Q3.x}, ys[4] = {Q0.y, Q1.y, Q2.y, Q3.y};
+    Draw_Quad(xs, ys, f.colour_stiffener, 1, black);
+}
+
+// 7. The flange strips of a cover-plate splice's I-beam.
+void Splice_Flange_Strips(const Sketch_Frame& f, const Steel_Profile& lp, const Beam_Outline& o) {
+    const double sc = f.scale;
+    const Pt P0 = o.P0, P1 = o.P1, P2 = o.P2, P3 = o.P3;
+    if (lp.d4 > 0.001) {
+        const Pt in0{P0.x, P0.y + R(sc * lp.d4)}, in1{P3.x, P3.y + R(sc * lp.d4)};
+        const Pt q[4] = {P0, in0, in1, P3};
+        Fill(q, 4, f.colour_flange);
+        Line(in0, in1);
+        Line(P0, in0);
+    }
+    if (lp.d6 > 0.001) {
+        const Pt in0{P1.x, P1.y - R(sc * lp.d6)}, in1{P2.x, P2.y - R(sc * lp.d6)};
+        const Pt q[4] = {P1, P2, in1, in0};
+        Fill(q, 4, f.colour_flange);
+        Line(in0, in1);
+        Line(P1, in0);
+    }
+}
+
+// 7. Flange strips of the beam, with the haunch flange's end where the
+// haunch is built of plates; returns the haunch's end H.
+Pt Flange_Strips(const Sketch_Frame& f, const Sketch_Side& s, const Beam_Outline& o, bool haunch,
+                 bool plates_haunch) {
+    const Beam_Member& b = s.side->beam;
+    const double sc = f.scale, sn = s.sin_b, cs = s.cos_b, tn = s.tan_b;
+    const int dir = s.dir;
+    const double t1 = b.profile.d4, t2 = b.profile.d6;
+    const Pt P0 = o.P0, P1 = o.P1, P2 = o.P2, P3 = o.P3;
+    const bool square_far = o.square_far, square_v2 = o.square_v2;
+    const double m = o.m, den = o.den;
+    const bool lying =
+        s.side->connection_kind == kConnection_End_Plate && s.side->stiffener_mode == 1;
+    Pt H{};
+    if (t1 > 0.001) {
+        Pt in_near;
+        if (square_v2)
+            in_near = {P0.x + dir * R(sc * t1 * sn), P0.y + R(sc * t1 * cs)};
+        else if (f.corner_v3) {
+            const double k1 = sc * t1 * std::cos(m) / den;
+            in_near = {P0.x + dir * R(k1), P0.y + R(sc * t1) - R(k1 * tn)};
+        } else
+            in_near = {P0.x, P0.y + R(sc * t1 / cs)};
+        const Pt in_far = square_far ? Pt{P3.x + dir * R(sc * t1 * sn), P3.y + R(sc * t1 * cs)}
+                                     : Pt{P3.x, P3.y + R(sc * b.face_profile.d4)};
+        const Pt q[4] = {P0, in_near, in_far, P3};
+        Fill(q, 4, f.colour_flange);
+        Line(in_near, in_far);
+        if (!f.tee_v2) Line(P0, in_near);
+    }
+    if (t2 > 0.001) {
+        Pt outer = P1, in_near;
+        if (f.tee_v2)
+            in_near = {P1.x, P1.y - R(sc * t2 / cs)};
+        else if (haunch && f.corner_v2)
+            in_near = {P1.x - dir * R(sc * t2 * sn), P1.y - R(sc * t2 * cs)};
+        else if (haunch && b.profile.rolled)
+            in_near = {P1.x, P1.y - R(sc * t2 / cs)};
+        else if (plates_haunch) {
+            H = {P1.x + dir * R(sc * b.haunch_length), P1.y - R(sc * b.haunch_length * tn)};
+            outer = H;
+            in_near = {H.x, H.y - R(sc * t2 / cs)};
+        } else if (square_far || (f.corner_v2 && lying))
+            in_near = {P1.x, P1.y - R(sc * t2 / cs)};
+        else if (f.corner_v2)
+            in_near = {P1.x - dir * R(sc * t2 * sn), P1.y - R(sc * t2 * cs)};
+        else if (f.corner_v3) {
+            const double k2 = sc * t2 * std::cos(m) / den;
+            in_near = {P1.x - dir * R(k2), P1.y + R(k2 * tn) - R(sc * t2)};
+        } else
+            in_near = {P1.x, P1.y - R(sc * b.face_profile.d6)};
+        const Pt in_far = square_far ? Pt{P2.x - dir * R(sc * t2 * sn), P2.y - R(sc * t2 * cs)}
+                                     : Pt{P2.x, P2.y - R(sc * t2)};
+        const Pt q[4] = {outer, in_near, in_far, P2};
+        Fill(q, 4, f.colour_flange);
+        Line(in_near, in_far);
+        if (!f.tee_v2) Line(outer, in_near);
+        const double psi = s.alpha_v - s.alpha_b;
+        const double tfv = b.haunch_flange_thickness;
+        if (plates_haunch && std::fabs(std::cos(psi)) >= kTiny &&
+            std::fabs(std::sin(psi)) >= kTiny) {
+            const double back = sc * tfv / std::sin(psi);
+            const Pt up{H.x, H.y - R(sc * tfv / s.cos_v)};
+            const Pt along{H.x - dir * R(back * cs), H.y + R(back * sn)};
+            const Pt tri[3] = {H, up, along};
+            Fill(tri, 3, f.colour_flange);
+            Line(up, along);
+        }
+    }
+    return H;
+}
+
+}  // namespace
+
 void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
     const Joint_Connection& c = f.c;
     const Joint_Side& js = *s.side;
@@ -157,14 +334,11 @@ void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
     const bool splice = c.joint_type == kJoint_Beam_Splice;
     const bool cover = splice && c.right.connection_kind == kConnection_Cover_Plates;
     const bool haunch = Sketch_Haunch_Drawn(f, s);
-    const double hb = b.profile.d1, t1 = b.profile.d4, t2 = b.profile.d6;
+    const double hb = b.profile.d1;
     const double sn = s.sin_b, cs = s.cos_b, tn = s.tan_b;
     const double d = Section_Depth_In_Joint_Plane(&b), hv = Sketch_Haunch_Height(b);
-    const double hc = Column_Depth(f), Lb = f.layout.L[s.index];
-    const double ts = s.plate_present ? s.plate.t : 0.0;
-    const double tp = js.end_plate.t, hpo = js.end_plate_top;
-    const bool lying = kind == kConnection_End_Plate && js.stiffener_mode == 1;
-    const int black = Screen_Colors.Color_Black;
+    const double Lb = f.layout.L[s.index];
+    const double tp = js.end_plate.t;
 
     // Mitre of the diagonal frame corner.
     double k = 0.0, den = 1.0, m = 0.0;
@@ -229,34 +403,9 @@ void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
     }
 
     // 4. Near end.
-    const bool welded_plate = kind == kConnection_Welded && ts > 0.1;
-    const bool plumb_v2 = f.corner_v2 && (welded_plate || lying);
-    const bool square_v2 = f.corner_v2 && !plumb_v2;
-    if (f.corner_v3) {
-        P0.x -= dir * (R(sc * hc) - R(k * cs));
-        P0.y += R(sc * hc * tn) - R(k * sn);
-        P1.x += dir * R(k * cs);
-        P1.y -= R(k * sn);
-    } else if (plumb_v2) {
-        P0.x = P1.x = s.x_f - dir * R(sc * hc);
-        P0.y += R(sc * hc * tn);
-        P1.y += R(sc * hc * tn);
-        if (welded_plate) {
-            P0.x += dir * R(sc * ts), P1.x += dir * R(sc * ts);
-            P0.y -= R(sc * ts * tn), P1.y -= R(sc * ts * tn);
-        } else {
-            P0.x -= dir * R(sc * hpo * cs), P1.x -= dir * R(sc * hpo * cs);
-            P0.y += R(sc * hpo * cs * tn), P1.y += R(sc * hpo * cs * tn);
-        }
-    } else if (square_v2) {
-        P1.x -= dir * (R(sc * hc) + R(sc * hpo * cs) + R(sc * tp * sn));
-        P1.y += R(sc * hc * tn) + R(sc * hpo * cs * tn) + R(sc * tp * tn * sn);
-        P0 = {P1.x - dir * R(sc * hb * sn), P1.y - R(sc * hb * cs)};
-    } else if (f.tee_v2) {
-        P1.x -= dir * (R(sc * hc) + R(sc * Lb));
-        P1.y += R(sc * hc * tn) + R(sc * Lb * tn);
-        P0 = {P1.x, P1.y - R(sc * hb / cs)};
-    }
+    Beam_Outline o{P0, P1, P2, P3, square_far, false, m, den};
+    Near_End(f, s, o, k);
+    P0 = o.P0, P1 = o.P1;
 
     // 5. Web area, with the packing over the upper flange before and after it.
     auto packing_box = [&](int i) {
@@ -282,25 +431,7 @@ void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
     const Pt web[4] = {P0, P1, P2, P3};
     Fill(web, 4, f.colour_web);
 
-    // 6. Head plate of the horizontal frame corner.
-    const double tk = c.head_plate_thickness;
-    if (f.corner_v2 && kind == kConnection_End_Plate && tk > 0.1) {
-        Pt Q0, Q1, Q2, Q3;
-        if (lying) {
-            Q0 = {P0.x, P0.y + R(0.5 * sc * t1)};
-            Q1 = {Q0.x - dir * R(sc * tk), Q0.y};
-            Q3 = {P1.x, P1.y - R(0.5 * sc * t2)};
-            Q2 = {Q3.x - dir * R(sc * tk), Q3.y};
-        } else {
-            Q0 = {P0.x + dir * R(0.5 * t1 * sc * sn), P0.y + R(0.5 * t1 * sc * cs)};
-            Q3 = {P1.x - dir * R(0.5 * t2 * sc * sn), P1.y - R(0.5 * t2 * sc * cs)};
-            const int dx = -dir * R(sc * tk * cs), dy = R(sc * tk * sn);
-            Q1 = {Q0.x + dx, Q0.y + dy};
-            Q2 = {Q3.x + dx, Q3.y + dy};
-        }
-        const int xs[4] = {Q0.x, Q1.x, Q2.x, Q3.x}, ys[4] = {Q0.y, Q1.y, Q2.y, Q3.y};
-        Draw_Quad(xs, ys, f.colour_stiffener, 1, black);
-    }
+    Sketch_Head_Plate(f, s, P0, P1);
 
     Sketch_Beam_Stiffeners(f, s, {P1.x, P1.y});
     if (f.tee_v2) Sketch_Tee_Haunches(f, s);
@@ -311,78 +442,9 @@ void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
     Pt H{};
     if (cover) {
         for (int i = 0; i < 4; ++i) packing_box(i);
-        if (Profile_Is_I_Family(lp.type)) {
-            if (lp.d4 > 0.001) {
-                const Pt in0{P0.x, P0.y + R(sc * lp.d4)}, in1{P3.x, P3.y + R(sc * lp.d4)};
-                const Pt q[4] = {P0, in0, in1, P3};
-                Fill(q, 4, f.colour_flange);
-                Line(in0, in1);
-                Line(P0, in0);
-            }
-            if (lp.d6 > 0.001) {
-                const Pt in0{P1.x, P1.y - R(sc * lp.d6)}, in1{P2.x, P2.y - R(sc * lp.d6)};
-                const Pt q[4] = {P1, P2, in1, in0};
-                Fill(q, 4, f.colour_flange);
-                Line(in0, in1);
-                Line(P1, in0);
-            }
-        }
+        if (Profile_Is_I_Family(lp.type)) Splice_Flange_Strips(f, lp, o);
     } else {
-        if (t1 > 0.001) {
-            Pt in_near;
-            if (square_v2)
-                in_near = {P0.x + dir * R(sc * t1 * sn), P0.y + R(sc * t1 * cs)};
-            else if (f.corner_v3) {
-                const double k1 = sc * t1 * std::cos(m) / den;
-                in_near = {P0.x + dir * R(k1), P0.y + R(sc * t1) - R(k1 * tn)};
-            } else
-                in_near = {P0.x, P0.y + R(sc * t1 / cs)};
-            const Pt in_far = square_far ? Pt{P3.x + dir * R(sc * t1 * sn), P3.y + R(sc * t1 * cs)}
-                                         : Pt{P3.x, P3.y + R(sc * b.face_profile.d4)};
-            const Pt q[4] = {P0, in_near, in_far, P3};
-            Fill(q, 4, f.colour_flange);
-            Line(in_near, in_far);
-            if (!f.tee_v2) Line(P0, in_near);
-        }
-        if (t2 > 0.001) {
-            Pt outer = P1, in_near;
-            if (f.tee_v2)
-                in_near = {P1.x, P1.y - R(sc * t2 / cs)};
-            else if (haunch && f.corner_v2)
-                in_near = {P1.x - dir * R(sc * t2 * sn), P1.y - R(sc * t2 * cs)};
-            else if (haunch && b.profile.rolled)
-                in_near = {P1.x, P1.y - R(sc * t2 / cs)};
-            else if (plates_haunch) {
-                H = {P1.x + dir * R(sc * b.haunch_length), P1.y - R(sc * b.haunch_length * tn)};
-                outer = H;
-                in_near = {H.x, H.y - R(sc * t2 / cs)};
-            } else if (square_far || (f.corner_v2 && lying))
-                in_near = {P1.x, P1.y - R(sc * t2 / cs)};
-            else if (f.corner_v2)
-                in_near = {P1.x - dir * R(sc * t2 * sn), P1.y - R(sc * t2 * cs)};
-            else if (f.corner_v3) {
-                const double k2 = sc * t2 * std::cos(m) / den;
-                in_near = {P1.x - dir * R(k2), P1.y + R(k2 * tn) - R(sc * t2)};
-            } else
-                in_near = {P1.x, P1.y - R(sc * b.face_profile.d6)};
-            const Pt in_far = square_far ? Pt{P2.x - dir * R(sc * t2 * sn), P2.y - R(sc * t2 * cs)}
-                                         : Pt{P2.x, P2.y - R(sc * t2)};
-            const Pt q[4] = {outer, in_near, in_far, P2};
-            Fill(q, 4, f.colour_flange);
-            Line(in_near, in_far);
-            if (!f.tee_v2) Line(outer, in_near);
-            const double psi = s.alpha_v - s.alpha_b;
-            const double tfv = b.haunch_flange_thickness;
-            if (plates_haunch && std::fabs(std::cos(psi)) >= kTiny &&
-                std::fabs(std::sin(psi)) >= kTiny) {
-                const double back = sc * tfv / std::sin(psi);
-                const Pt up{H.x, H.y - R(sc * tfv / s.cos_v)};
-                const Pt along{H.x - dir * R(back * cs), H.y + R(back * sn)};
-                const Pt tri[3] = {H, up, along};
-                Fill(tri, 3, f.colour_flange);
-                Line(up, along);
-            }
-        }
+        H = Flange_Strips(f, s, o, haunch, plates_haunch);
     }
 
     // 9. Edges.

@@ -53,12 +53,11 @@ void Measure_Cover_Plates(const Joint_Connection& c, int side, double hb, Side_M
     const double half = std::max(c.beam_gap / 2.0, m.L);
     m.r = 2.0 * half;
     m.X = half;
-    const double dz =
-        c.beam_height_offset + c.right.beam.profile.z_s - c.left.beam.profile.z_s;
+    const double dz = c.beam_height_offset + c.right.beam.profile.z_s - c.left.beam.profile.z_s;
     m.V = std::max(0.0, -dz);
     const double kt = top.dt_outer, kb = bot.dt_outer;
-    m.H = std::max(dz + hl + std::max(kt, 0.0) + std::max(kb, 0.0), hb) +
-          std::max(-kt, 0.0) + std::max(-kb, 0.0) + top.outer.t + bot.outer.t;
+    m.H = std::max(dz + hl + std::max(kt, 0.0) + std::max(kb, 0.0), hb) + std::max(-kt, 0.0) +
+          std::max(-kb, 0.0) + top.outer.t + bot.outer.t;
     // The flange bolts stand out of the plates: heads (with their
     // washers) above the top plate, washers, nuts and bolt ends
     // below the bottom one.  The drawing keeps room for them.
