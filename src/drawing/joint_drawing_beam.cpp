@@ -63,6 +63,43 @@ void Flange_Words(const Joint_Drawing* D, const Joint_Drawing_Side* S, double x_
 
 }  // namespace
 
+namespace {
+
+// The joint of a haunch flange with the beam's lower flange, where the
+// haunch ends at P2: the flange's end cut along the beam's flange.
+void Haunch_Flange_Joint(const Joint_Drawing* D, const Joint_Drawing_Side* S, Pt P2) {
+    const Joint_Drawing_Styles& st = D->styles;
+    const Beam_Member& b = S->side->beam;
+    const double d = S->d;
+    const double s_b = S->s_f, c_b = S->c_f;
+    const double t_fv = b.haunch_flange_thickness;
+    const double sn = std::sin(S->alpha_v - S->alpha_b);
+    if (std::fabs(sn) > 1e-9 && std::fabs(S->c_v) > 1e-9) {
+        const double L_f = std::fabs(t_fv / sn);
+        const Pt A{P2.x, P2.y - t_fv / S->c_v};
+        const Pt B{P2.x - d * L_f * c_b, P2.y + L_f * s_b};
+        const Pt tri[3] = {P2, A, B};
+        Fill(S, 3, tri, st.flange_style);
+        Line(S, A, B, 0, 2);
+    }
+}
+
+// The catalogue profile's name inside the beam near its far end Fo.
+void Profile_Name(const Joint_Drawing_Side* S, Pt Fo) {
+    const Beam_Member& b = S->side->beam;
+    const double d = S->d, tau = S->tau_f;
+    char name[kProfile_Name_Size];
+    std::memcpy(name, b.profile.name, sizeof name);
+    name[sizeof name - 1] = '\0';
+    Trim_Trailing_Blanks(name);
+    Pt at = Fo;
+    if (S->cut && d * (Fo.x - S->x_c) > 0.0) at = {S->x_c, Fo.y + d * (Fo.x - S->x_c) * tau};
+    Plot_Set_Style_Color(0);
+    Oli_Text_Printf(at.x, at.y, 2, d > 0 ? 1 : 3, "%s", name);
+}
+
+}  // namespace
+
 void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     const Joint_Side& side = *S->side;
@@ -194,18 +231,7 @@ void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     }
 
     // The joint of the haunch flange with the beam's lower flange.
-    if (haunch_joint && b.haunch_flange_thickness > 0.001) {
-        const double t_fv = b.haunch_flange_thickness;
-        const double sn = std::sin(S->alpha_v - S->alpha_b);
-        if (std::fabs(sn) > 1e-9 && std::fabs(S->c_v) > 1e-9) {
-            const double L_f = std::fabs(t_fv / sn);
-            const Pt A{P2.x, P2.y - t_fv / S->c_v};
-            const Pt B{P2.x - d * L_f * c_b, P2.y + L_f * s_b};
-            const Pt tri[3] = {P2, A, B};
-            Fill(S, 3, tri, st.flange_style);
-            Line(S, A, B, 0, 2);
-        }
-    }
+    if (haunch_joint && b.haunch_flange_thickness > 0.001) Haunch_Flange_Joint(D, S, P2);
 
     // Outline and end lines.
     Line(S, Fu, haunch_joint ? P2 : Eu, 0, 2);
@@ -222,14 +248,5 @@ void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     }
 
     // Profile name inside the beam near its far end.
-    if (b.profile.source == kProfile_Catalogue) {
-        char name[kProfile_Name_Size];
-        std::memcpy(name, b.profile.name, sizeof name);
-        name[sizeof name - 1] = '\0';
-        Trim_Trailing_Blanks(name);
-        Pt at = Fo;
-        if (S->cut && d * (Fo.x - S->x_c) > 0.0) at = {S->x_c, Fo.y + d * (Fo.x - S->x_c) * tau};
-        Plot_Set_Style_Color(0);
-        Oli_Text_Printf(at.x, at.y, 2, d > 0 ? 1 : 3, "%s", name);
-    }
+    if (b.profile.source == kProfile_Catalogue) Profile_Name(S, Fo);
 }
