@@ -434,6 +434,111 @@ void Oli_Footnotes_Clear() {
     Footnotes.shrink_to_fit();
 }
 
+namespace {
+
+// A column's marked rows, its least width, sum and unit, and its width.
+struct Derived {
+    int underline[2] = {-1, -1};
+    int bold[2] = {-1, -1};
+    int min_width = 0;
+    double sum = 0.0;
+    std::string unit;
+    int w = 0;
+};
+
+// Marks, minimum widths, sums and widths of the columns.
+std::vector<Derived> Derive_Columns(const std::vector<Oli_Table_Column>& cols,
+                                    const std::vector<std::vector<double>>& values,
+                                    const std::vector<int>& show, int nrows, int flags) {
+    std::vector<Derived> d(cols.size());
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        const Oli_Table_Column& col = cols[c];
+        d[c].unit = Unit_Of(col);
+        if (!Oli_Column_Is_Numeric(col)) continue;
+        const std::vector<double>& v = values[c];
+        Mark_Rows(col.underline_mark, v, show.data(), d[c].underline);
+        Mark_Rows(col.bold_mark, v, show.data(), d[c].bold);
+        if (flags & OLI_TABLE_WIDEN) {
+            const int r = Oli_Extreme_Row(2, nrows, v.data(), nullptr);
+            if (r >= 0)
+                d[c].min_width =
+                    Printed(Number_Text(v[std::size_t(r)] * col.factor, 0, col.decimals)) + 1;
+        }
+        if (col.sum) {
+            for (double x : v) {
+                const double p = x * col.factor;
+                if (Is(d[c].sum, 2e100)) break;
+                if (Is(p, 2e100)) {
+                    d[c].sum = 2e100;
+                } else if (!Is(p, -2e100) && !Is(p, -3e100)) {
+                    d[c].sum += p;
+                }
+            }
+        }
+    }
+
+    // Widths.
+    const int longest_note = Longest_Footnote_Name();
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        const Oli_Table_Column& col = cols[c];
+        int w = col.width;
+        if (!(flags & OLI_TABLE_FIXED_WIDTHS)) {
+            const char* title =
+                col.title[0] == '-' || col.title[0] == '+' ? col.title + 1 : col.title;
+            w = std::max({w, Oli_Visible_Width(title) + (c > 0 ? 1 : 0),
+                          Oli_Visible_Width(d[c].unit.c_str()) + 1});
+        }
+        w = std::max(w, d[c].min_width);
+        if (col.footnote_keys && !Footnotes.empty()) w += longest_note;
+        d[c].w = w;
+    }
+    return d;
+}
+
+// The row of the columns' sums, the first column without a sum marked.
+void Print_Sums_Row(FILE* file, const std::vector<Oli_Table_Column>& cols,
+                    const std::vector<Derived>& d) {
+    bool marked = false;
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        const int w = d[c].w;
+        std::string cell;
+        if (cols[c].sum && Oli_Column_Is_Numeric(cols[c])) {
+            cell = Is(d[c].sum, 2e100) ? Right("n.e. ", w)
+                                       : Number_Text(d[c].sum, w, cols[c].decimals);
+        } else {
+            cell = Blanks(w);
+            if (!marked && w > 0) {
+                const bool running = Kind_Of(cols[c].type) == Kind::Running;
+                cell[running ? std::size_t(w - 1) : std::size_t(std::min(1, w - 1))] = '\xB2';
+                marked = true;
+            }
+        }
+        Fprintf_If_Open(file, " %s", cell.c_str());
+    }
+    Fprintf_If_Open(file, " ╬{╬L 0 -1 -1 %f %f }"_cp, 0.0, 0.0);
+    Fprintf_If_Open(file, "\n");
+}
+
+// The footnotes used in the table and the caller's footer lines.
+void Print_Footnotes_And_Footer(FILE* file, int nfooter, char* footer[]) {
+    if (!Footnotes.empty()) {
+        OLI_reserveSpaceCM(file, float(double(Footnotes.size()) * 0.286));
+        OLI_setYPositionCM(file, 1, -0.114f);
+        for (const Footnote& f : Footnotes)
+            if (f.uses > 0) Oli_One_Line_Text(file, "╬/%s╬r %s"_cp, f.name, f.text);
+        OLI_setYPositionCM(file, 1, 0.228f);
+        Oli_Set_Left_Margin(file, Oli_Get_Left_Margin());
+    }
+    if (nfooter > 0 && footer) {
+        OLI_reserveSpaceCM(file, float(nfooter * 0.286));
+        OLI_setYPositionCM(file, 1, -0.19f);
+        for (int i = 0; i < nfooter; ++i) Oli_One_Line_Text(file, "%s", footer[i] ? footer[i] : "");
+        OLI_setYPositionCM(file, 1, 0.19f);
+    }
+}
+
+}  // namespace
+
 void OliTabelle(FILE* file, int ncols, int nrows, const Oli_Table_Column columns[],
                 const int shown[], const int separators[], int mark, int flags,
                 const int caption_counts[3], char* captions[], int nfooter, char* footer[]) {
@@ -468,59 +573,11 @@ void OliTabelle(FILE* file, int ncols, int nrows, const Oli_Table_Column columns
         for (int i = 0; i < nrows; ++i)
             if (!shown[i]) show[std::size_t(i)] = 0;
 
-    // Marks, minimum widths, sums.
-    struct Derived {
-        int underline[2] = {-1, -1};
-        int bold[2] = {-1, -1};
-        int min_width = 0;
-        double sum = 0.0;
-        std::string unit;
-        int w = 0;
-    };
-    std::vector<Derived> d(cols.size());
+    // Marks, minimum widths, sums and widths.
+    const std::vector<Derived> d = Derive_Columns(cols, values, show, nrows, flags);
     bool any_sum = false;
-    for (std::size_t c = 0; c < cols.size(); ++c) {
-        const Oli_Table_Column& col = cols[c];
-        d[c].unit = Unit_Of(col);
-        if (!Oli_Column_Is_Numeric(col)) continue;
-        const std::vector<double>& v = values[c];
-        Mark_Rows(col.underline_mark, v, show.data(), d[c].underline);
-        Mark_Rows(col.bold_mark, v, show.data(), d[c].bold);
-        if (flags & OLI_TABLE_WIDEN) {
-            const int r = Oli_Extreme_Row(2, nrows, v.data(), nullptr);
-            if (r >= 0)
-                d[c].min_width =
-                    Printed(Number_Text(v[std::size_t(r)] * col.factor, 0, col.decimals)) + 1;
-        }
-        if (col.sum) {
-            any_sum = true;
-            for (double x : v) {
-                const double p = x * col.factor;
-                if (Is(d[c].sum, 2e100)) break;
-                if (Is(p, 2e100)) {
-                    d[c].sum = 2e100;
-                } else if (!Is(p, -2e100) && !Is(p, -3e100)) {
-                    d[c].sum += p;
-                }
-            }
-        }
-    }
-
-    // Widths.
-    const int longest_note = Longest_Footnote_Name();
-    for (std::size_t c = 0; c < cols.size(); ++c) {
-        const Oli_Table_Column& col = cols[c];
-        int w = col.width;
-        if (!(flags & OLI_TABLE_FIXED_WIDTHS)) {
-            const char* title =
-                col.title[0] == '-' || col.title[0] == '+' ? col.title + 1 : col.title;
-            w = std::max({w, Oli_Visible_Width(title) + (c > 0 ? 1 : 0),
-                          Oli_Visible_Width(d[c].unit.c_str()) + 1});
-        }
-        w = std::max(w, d[c].min_width);
-        if (col.footnote_keys && !Footnotes.empty()) w += longest_note;
-        d[c].w = w;
-    }
+    for (const Oli_Table_Column& col : cols)
+        any_sum = any_sum || (col.sum && Oli_Column_Is_Numeric(col));
 
     // Header rows.
     bool has_groups = false;
@@ -620,46 +677,12 @@ void OliTabelle(FILE* file, int ncols, int nrows, const Oli_Table_Column columns
         Fprintf_If_Open(file, "\n");
     }
 
-    // Sums row.
-    if (any_sum) {
-        bool marked = false;
-        for (std::size_t c = 0; c < cols.size(); ++c) {
-            const int w = d[c].w;
-            std::string cell;
-            if (cols[c].sum && Oli_Column_Is_Numeric(cols[c])) {
-                cell = Is(d[c].sum, 2e100) ? Right("n.e. ", w)
-                                           : Number_Text(d[c].sum, w, cols[c].decimals);
-            } else {
-                cell = Blanks(w);
-                if (!marked && w > 0) {
-                    const bool running = Kind_Of(cols[c].type) == Kind::Running;
-                    cell[running ? std::size_t(w - 1) : std::size_t(std::min(1, w - 1))] = '\xB2';
-                    marked = true;
-                }
-            }
-            Fprintf_If_Open(file, " %s", cell.c_str());
-        }
-        Fprintf_If_Open(file, " ╬{╬L 0 -1 -1 %f %f }"_cp, 0.0, 0.0);
-        Fprintf_If_Open(file, "\n");
-    }
+    if (any_sum) Print_Sums_Row(file, cols, d);
 
     Fprintf_If_Open(file, "#END_OF_TEXT\n");
     if (!(flags & OLI_TABLE_NO_MOVES)) OLI_setYPositionCM(file, 1, -0.4f);
 
-    if (!Footnotes.empty()) {
-        OLI_reserveSpaceCM(file, float(double(Footnotes.size()) * 0.286));
-        OLI_setYPositionCM(file, 1, -0.114f);
-        for (const Footnote& f : Footnotes)
-            if (f.uses > 0) Oli_One_Line_Text(file, "╬/%s╬r %s"_cp, f.name, f.text);
-        OLI_setYPositionCM(file, 1, 0.228f);
-        Oli_Set_Left_Margin(file, Oli_Get_Left_Margin());
-    }
-    if (nfooter > 0 && footer) {
-        OLI_reserveSpaceCM(file, float(nfooter * 0.286));
-        OLI_setYPositionCM(file, 1, -0.19f);
-        for (int i = 0; i < nfooter; ++i) Oli_One_Line_Text(file, "%s", footer[i] ? footer[i] : "");
-        OLI_setYPositionCM(file, 1, 0.19f);
-    }
+    Print_Footnotes_And_Footer(file, nfooter, footer);
     if (flags & OLI_TABLE_FLAGS_640) OLI_setFlags(file, 896);
 }
 
