@@ -131,6 +131,12 @@ class Renderer {
     void Grafic();
     void Grafic_Codes(double wx1, double wx2, double wy1, double wy2, double fx0, double fy0,
                       double kx, double ky, double scale);
+    void Grafic_Stroke(const Grafic_Attrs& a, double scale);
+    void Grafic_Fill(const Grafic_Attrs& a);
+    void Grafic_Text(const Grafic_Attrs& a, double px, double py, int align, double angle,
+                     std::string_view t, double scale);
+    void Font_Picture(std::string_view name, double fx0, double fy0, double w, double h);
+    void Stream_Picture(std::string_view name, double fx0, double fy0);
     void Bookmark(std::string_view line, long line_no);
     void Record_Text(double x1, double y1, double x2, double y2, long line_no);
 
@@ -919,6 +925,188 @@ void Renderer::Grafic() {
     for (std::string_view c : below) Text_Line(c, caption, head_no);
 }
 
+// The next real or integer of a graphic block, the token first: it may
+// stand on the next line, which names the fault.
+double Read_Real(Code_Reader& in, const char* what) {
+    const std::string_view t = in.Token();
+    return Parse_Real(t, in.Line(), kMax_Coord, what);
+}
+long Read_Int(Code_Reader& in, long lo, long hi, const char* what) {
+    const std::string_view t = in.Token();
+    return Parse_Int(t, in.Line(), lo, hi, what);
+}
+
+// A code that sets an attribute of the drawing (or is read and left
+// aside); false for any other code.
+bool Grafic_Attribute(long code, Code_Reader& in, Grafic_Attrs& a, std::vector<Grafic_Attrs>& stack,
+                      double scale) {
+    switch (code) {
+        case 4: {
+            const long pen = Read_Int(in, 0, 1000, "Stift");
+            static const double kPens[] = {0.01, 0.018, 0.035, 0.05, 0.07, 0.1};
+            a.line_width = pen < 6 ? kPens[pen] : 0.025;
+            break;
+        }
+        case 6:
+            a.line_width = std::clamp(Read_Real(in, "Strichstärke"_cp), 0.0, 1.0);
+            break;
+        case 7:
+        case 8:
+        case 16:
+        case 21:
+        case 62:
+            Read_Real(in, "Grafikwert");
+            break;
+        case 13: {
+            const double h = Read_Real(in, "Texthöhe"_cp);
+            if (h < 0 || h > 100) Fault(in.Line(), "Grafik: Texthöhe außerhalb des Bereichs"_cp);
+            a.text_height = h;
+            break;
+        }
+        case 14:
+            a.text_angle = Read_Real(in, "Textwinkel");
+            Read_Real(in, "Textwinkel");
+            break;
+        case 20:
+            a.pattern = int(Read_Int(in, 0, 1000, "Füllmuster"_cp));
+            break;
+        case 23:
+            Read_Real(in, "Grafikwert"), Read_Real(in, "Grafikwert");
+            break;
+        case 30:
+            if (stack.size() >= std::size_t(kMax_Stack))
+                Fault(in.Line(), "Grafik: Attributbereiche zu tief geschachtelt");
+            stack.push_back(a);
+            break;
+        case 31:
+            if (!stack.empty()) {
+                a = stack.back();
+                stack.pop_back();
+            }
+            break;
+        case 34:
+            Read_Real(in, "Marke"), Read_Real(in, "Marke");
+            in.Token();
+            break;
+        case 38: {
+            const long n = Read_Int(in, 0, 64, "Strichmuster");
+            a.dashes.clear();
+            for (long i = 0; i < n; ++i)
+                a.dashes.push_back(std::clamp(Read_Real(in, "Strichmuster"), 0.001, 100.0) * scale);
+            if (n % 2 == 1) a.dashes.push_back(a.dashes.back());
+            in.Token();  // the closing value
+            break;
+        }
+        case 50:
+        case 51: {
+            double rgb[3];
+            for (double& c : rgb) c = std::clamp(Read_Real(in, "Farbe"), 0.0, 255.0) / 255.0;
+            if (code == 50) a.r = rgb[0], a.g = rgb[1], a.b = rgb[2];
+            break;
+        }
+        case 52:
+        case 53:
+        case 59:
+        case 60:
+        case 61:
+            break;
+        case -999:
+            in.Token();
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+void Renderer::Grafic_Stroke(const Grafic_Attrs& a, double scale) {
+    cairo_set_source_rgb(cr_, a.r, a.g, a.b);
+    cairo_set_line_width(cr_, std::max(0.005, a.line_width * std::min(1.0, scale * 2)));
+    if (a.dashes.empty()) {
+        cairo_set_dash(cr_, nullptr, 0, 0);
+    } else {
+        cairo_set_dash(cr_, a.dashes.data(), int(a.dashes.size()), 0);
+    }
+    cairo_stroke(cr_);
+}
+
+// Pattern 0 is the plain background of labels; the hatch patterns
+// show as a light tint of the colour, 64 as the full colour.
+void Renderer::Grafic_Fill(const Grafic_Attrs& a) {
+    if (a.pattern == 0)
+        cairo_set_source_rgb(cr_, 1, 1, 1);
+    else if (a.pattern == 64)
+        cairo_set_source_rgb(cr_, a.r, a.g, a.b);
+    else
+        cairo_set_source_rgba(cr_, a.r, a.g, a.b, 0.45);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr_);
+}
+
+// A text at the paper point px, py: alignment 200 + h + v (h 1 left, 2 centre,
+// 4 right; v 0 below the point, 8 centred on it, 24 above it), +256 for
+// upright text; the angle in degrees, anticlockwise on the paper.
+void Renderer::Grafic_Text(const Grafic_Attrs& a, double px, double py, int align, double angle,
+                           std::string_view t, double scale) {
+    if (align >= 256) {
+        align -= 256;
+        angle = 90;
+    }
+    const int code = align - 200;
+    const int h = code & 7;
+    const int v = code & ~7;
+    const std::string utf8 = To_Utf8(t);
+    const double size = std::clamp(a.text_height * scale, 0.05, 5.0);
+    Set_Font(false, false, false, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, utf8.c_str(), &e);
+    double dx = h == 2 ? -e.x_advance / 2 : h == 4 ? -e.x_advance : 0.0;
+    double dy = v == 8 ? size * 0.36 : v == 0 ? size * 0.76 : 0.0;
+    // Upside-down text is turned to be read from the bottom or the right.
+    angle = std::fmod(angle, 360.0);
+    if (angle < 0) angle += 360.0;
+    if (angle > 90.0 + 1e-6 && angle <= 270.0 + 1e-6) {
+        angle -= 180.0;
+        dx = -e.x_advance - dx;
+        dy = v == 8 ? dy : v == 0 ? 0.0 : size * 0.76;
+    }
+    cairo_save(cr_);
+    cairo_translate(cr_, px, py);
+    cairo_rotate(cr_, -angle * M_PI / 180.0);
+    cairo_set_source_rgb(cr_, a.r, a.g, a.b);
+    cairo_move_to(cr_, dx, dy);
+    cairo_show_text(cr_, utf8.c_str());
+    cairo_restore(cr_);
+}
+
+// A picture of the environment's font folder: those pictures are not here,
+// so its place (w by h from fx0, fy0) shows as a grey frame with the
+// picture's name.
+void Renderer::Font_Picture(std::string_view name, double fx0, double fy0, double w, double h) {
+    cairo_rectangle(cr_, fx0 + 0.02, fy0 + 0.02, std::max(0.0, w - 0.04), std::max(0.0, h - 0.04));
+    cairo_set_source_rgb(cr_, 0.94, 0.94, 0.94);
+    cairo_fill_preserve(cr_);
+    cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
+    cairo_set_line_width(cr_, 0.01);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+    cairo_stroke(cr_);
+    Set_Font(false, true, false, 0.22);
+    cairo_move_to(cr_, fx0 + 0.1, fy0 + 0.3);
+    cairo_show_text(cr_, ("Bild " + Plain_Utf8(name)).c_str());
+}
+
+// A picture of the paragraph stream: its frame and name.
+void Renderer::Stream_Picture(std::string_view name, double fx0, double fy0) {
+    cairo_rectangle(cr_, fx0 + 0.05, fy0 + 0.05, 2.0, 0.6);
+    cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
+    cairo_set_line_width(cr_, 0.01);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+    cairo_stroke(cr_);
+    Set_Font(false, false, false, 0.25);
+    cairo_move_to(cr_, fx0 + 0.15, fy0 + 0.45);
+    cairo_show_text(cr_, Plain_Utf8(name).c_str());
+}
+
 void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, double fx0, double fy0,
                             double kx, double ky, double scale) {
     Code_Reader in(lines_, &at_);
@@ -928,72 +1116,14 @@ void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, doub
         *px = fx0 + (x - wx1) * kx;
         *py = fy0 + (y - wy2) * ky;
     };
-    // The token first: it may stand on the next line, which names the fault.
-    auto real = [&](const char* what) {
-        const std::string_view t = in.Token();
-        return Parse_Real(t, in.Line(), kMax_Coord, what);
-    };
-    auto integer = [&](long lo, long hi, const char* what) {
-        const std::string_view t = in.Token();
-        return Parse_Int(t, in.Line(), lo, hi, what);
-    };
-    auto stroke = [&] {
-        cairo_set_source_rgb(cr_, a.r, a.g, a.b);
-        cairo_set_line_width(cr_, std::max(0.005, a.line_width * std::min(1.0, scale * 2)));
-        if (a.dashes.empty()) {
-            cairo_set_dash(cr_, nullptr, 0, 0);
-        } else {
-            cairo_set_dash(cr_, a.dashes.data(), int(a.dashes.size()), 0);
-        }
-        cairo_stroke(cr_);
-    };
-    auto fill = [&] {
-        // Pattern 0 is the plain background of labels; the hatch patterns
-        // show as a light tint of the colour, 64 as the full colour.
-        if (a.pattern == 0)
-            cairo_set_source_rgb(cr_, 1, 1, 1);
-        else if (a.pattern == 64)
-            cairo_set_source_rgb(cr_, a.r, a.g, a.b);
-        else
-            cairo_set_source_rgba(cr_, a.r, a.g, a.b, 0.45);
-        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_fill(cr_);
-    };
-    // A text at a window point: alignment 200 + h + v (h 1 left, 2 centre,
-    // 4 right; v 0 below the point, 8 centred on it, 24 above it), +256 for
-    // upright text; the angle in degrees, anticlockwise on the paper.
+    auto real = [&](const char* what) { return Read_Real(in, what); };
+    auto integer = [&](long lo, long hi, const char* what) { return Read_Int(in, lo, hi, what); };
+    auto stroke = [&] { Grafic_Stroke(a, scale); };
+    auto fill = [&] { Grafic_Fill(a); };
     auto text = [&](double x, double y, int align, double angle, std::string_view t) {
-        if (align >= 256) {
-            align -= 256;
-            angle = 90;
-        }
-        const int code = align - 200;
-        const int h = code & 7;
-        const int v = code & ~7;
-        const std::string utf8 = To_Utf8(t);
         double px, py;
         P(x, y, &px, &py);
-        const double size = std::clamp(a.text_height * scale, 0.05, 5.0);
-        Set_Font(false, false, false, size);
-        cairo_text_extents_t e;
-        cairo_text_extents(cr_, utf8.c_str(), &e);
-        double dx = h == 2 ? -e.x_advance / 2 : h == 4 ? -e.x_advance : 0.0;
-        double dy = v == 8 ? size * 0.36 : v == 0 ? size * 0.76 : 0.0;
-        // Upside-down text is turned to be read from the bottom or the right.
-        angle = std::fmod(angle, 360.0);
-        if (angle < 0) angle += 360.0;
-        if (angle > 90.0 + 1e-6 && angle <= 270.0 + 1e-6) {
-            angle -= 180.0;
-            dx = -e.x_advance - dx;
-            dy = v == 8 ? dy : v == 0 ? 0.0 : size * 0.76;
-        }
-        cairo_save(cr_);
-        cairo_translate(cr_, px, py);
-        cairo_rotate(cr_, -angle * M_PI / 180.0);
-        cairo_set_source_rgb(cr_, a.r, a.g, a.b);
-        cairo_move_to(cr_, dx, dy);
-        cairo_show_text(cr_, utf8.c_str());
-        cairo_restore(cr_);
+        Grafic_Text(a, px, py, align, angle, t, scale);
     };
 
     for (;;) {
@@ -1027,33 +1157,6 @@ void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, doub
                 text(x, y, align, code == 10 ? a.text_angle : 0.0, t);
                 break;
             }
-            case 4: {
-                const long pen = integer(0, 1000, "Stift");
-                static const double kPens[] = {0.01, 0.018, 0.035, 0.05, 0.07, 0.1};
-                a.line_width = pen < 6 ? kPens[pen] : 0.025;
-                break;
-            }
-            case 6:
-                a.line_width = std::clamp(real("Strichstärke"_cp), 0.0, 1.0);
-                break;
-            case 7:
-            case 8:
-            case 16:
-            case 21:
-            case 62:
-                real("Grafikwert");
-                break;
-            case 13: {
-                const double h = real("Texthöhe"_cp);
-                if (h < 0 || h > 100)
-                    Fault(in.Line(), "Grafik: Texthöhe außerhalb des Bereichs"_cp);
-                a.text_height = h;
-                break;
-            }
-            case 14:
-                a.text_angle = real("Textwinkel");
-                real("Textwinkel");
-                break;
             case 18: {
                 const long n = integer(1, kMax_Points, "Zahl der Punkte");
                 for (long i = 0; i < n; ++i) {
@@ -1068,12 +1171,6 @@ void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, doub
                 fill();
                 break;
             }
-            case 20:
-                a.pattern = int(integer(0, 1000, "Füllmuster"_cp));
-                break;
-            case 23:
-                real("Grafikwert"), real("Grafikwert");
-                break;
             case 24: {
                 double x1 = real("Rechteck"), y1 = real("Rechteck"), x2 = real("Rechteck"),
                        y2 = real("Rechteck");
@@ -1092,57 +1189,10 @@ void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, doub
                 std::string_view name = in.Rest();
                 const std::size_t slash = name.find_last_of("\\/");
                 if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
-                const double w = std::fabs(kx * (wx2 - wx1)), h = std::fabs(ky * (wy1 - wy2));
-                cairo_rectangle(cr_, fx0 + 0.02, fy0 + 0.02, std::max(0.0, w - 0.04),
-                                std::max(0.0, h - 0.04));
-                cairo_set_source_rgb(cr_, 0.94, 0.94, 0.94);
-                cairo_fill_preserve(cr_);
-                cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
-                cairo_set_line_width(cr_, 0.01);
-                cairo_set_dash(cr_, nullptr, 0, 0);
-                cairo_stroke(cr_);
-                Set_Font(false, true, false, 0.22);
-                cairo_move_to(cr_, fx0 + 0.1, fy0 + 0.3);
-                cairo_show_text(cr_, ("Bild " + Plain_Utf8(name)).c_str());
+                Font_Picture(name, fx0, fy0, std::fabs(kx * (wx2 - wx1)),
+                             std::fabs(ky * (wy1 - wy2)));
                 break;
             }
-            case 30:
-                if (stack.size() >= std::size_t(kMax_Stack))
-                    Fault(in.Line(), "Grafik: Attributbereiche zu tief geschachtelt");
-                stack.push_back(a);
-                break;
-            case 31:
-                if (!stack.empty()) {
-                    a = stack.back();
-                    stack.pop_back();
-                }
-                break;
-            case 34:
-                real("Marke"), real("Marke");
-                in.Token();
-                break;
-            case 38: {
-                const long n = integer(0, 64, "Strichmuster");
-                a.dashes.clear();
-                for (long i = 0; i < n; ++i)
-                    a.dashes.push_back(std::clamp(real("Strichmuster"), 0.001, 100.0) * scale);
-                if (n % 2 == 1) a.dashes.push_back(a.dashes.back());
-                in.Token();  // the closing value
-                break;
-            }
-            case 50:
-            case 51: {
-                double rgb[3];
-                for (double& c : rgb) c = std::clamp(real("Farbe"), 0.0, 255.0) / 255.0;
-                if (code == 50) a.r = rgb[0], a.g = rgb[1], a.b = rgb[2];
-                break;
-            }
-            case 52:
-            case 53:
-            case 59:
-            case 60:
-            case 61:
-                break;
             case 75: {
                 // A picture of the paragraph stream: its frame and name.
                 const std::string_view word = in.Token();
@@ -1161,21 +1211,12 @@ void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, doub
                         if (i > 10000000) Fault(in.Line(), "Grafik: Bilddaten ohne }");
                     }
                 }
-                cairo_rectangle(cr_, fx0 + 0.05, fy0 + 0.05, 2.0, 0.6);
-                cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
-                cairo_set_line_width(cr_, 0.01);
-                cairo_set_dash(cr_, nullptr, 0, 0);
-                cairo_stroke(cr_);
-                Set_Font(false, false, false, 0.25);
-                cairo_move_to(cr_, fx0 + 0.15, fy0 + 0.45);
-                cairo_show_text(cr_, Plain_Utf8(name).c_str());
+                Stream_Picture(name, fx0, fy0);
                 break;
             }
-            case -999:
-                in.Token();
-                break;
             default:
-                Fault(in.Line(), "unbekannter Grafikcode " + std::to_string(code));
+                if (!Grafic_Attribute(code, in, a, stack, scale))
+                    Fault(in.Line(), "unbekannter Grafikcode " + std::to_string(code));
         }
     }
 }
