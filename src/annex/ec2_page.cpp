@@ -262,9 +262,10 @@ void Column_Reinforcement_Rows(Builder& b, double* as_min, int* sel, double* flo
     b.Field(136, line, floor, "%5.3f", {"A", "c"});
 }
 
-void Buildings(Builder& b) {
+// Partial factors and the design strengths of concrete (EN 1992-1-1 2.4.2.4,
+// 3.1.6, 11.3.5, 12.3.1).
+void Building_Materials(Builder& b) {
     EC2_Params& p = b.p();
-    const int editable = page.enable;
     if (P(0)) Partial_Factor_Rows(b, p.gamma_c, p.gamma_s, "Beton und Betonstahl", true);
     if (P(30) && (P(2) || P(3)))
         Strength_Rows(b, "(1)P", "(2)P", &p.alpha_cc, &p.alpha_ct, P(2), P(3));
@@ -286,6 +287,12 @@ void Buildings(Builder& b) {
                 {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", "unbewehrtem Beton"},
                 &p.alpha_ct_pl);
     }
+}
+
+// Concrete cover (EN 1992-1-1 4.4.1).
+void Building_Cover(Builder& b) {
+    EC2_Params& p = b.p();
+    const int editable = page.enable;
     if (P(6)) {
         b.Group("4.4.1.2", {"Mindestbetondeckung"});
         const int line = editable
@@ -317,6 +324,12 @@ void Buildings(Builder& b) {
         b.Value("(1)P", {"ú"_cp, "c dev"}, {"Vorhaltemaß für die"_cp, "Betondeckung [cm]"},
                 &p.delta_c_dev);
     }
+}
+
+// Structural analysis: imperfections, redistribution, slenderness and
+// second-order analysis (EN 1992-1-1 5.2, 5.5, 5.8).
+void Building_Analysis(Builder& b) {
+    EC2_Params& p = b.p();
     if (P(32)) {
         b.Group("5.2", {"Imperfektionen"});
         const int line = b.Para("(5)", {"░"_cp, "0"}, {"Grundwert der Schiefstellung"});
@@ -350,6 +363,12 @@ void Buildings(Builder& b) {
                 {"Sicherheitsbeiwert für den E-Modul"_cp, "zur Berechnung von Formänderungen"_cp},
                 &p.gamma_cE);
     }
+}
+
+// Shear, torsion and shear at interfaces (EN 1992-1-1 6.2, 6.3, 11.6,
+// 12.6).
+void Building_Shear(Builder& b) {
+    EC2_Params& p = b.p();
     if (P(10)) {
         if (P(30)) {
             Shear_Rows_6_2_2(b, "(1)", &p.c_rd_c, &p.v_min, &p.sel_v_min, &p.k1_shear);
@@ -444,6 +463,12 @@ void Buildings(Builder& b) {
             }
         }
     }
+}
+
+// Fatigue, crack widths and deflections (EN 1992-1-1 6.8, 7.3, 7.4).
+void Building_Fatigue_And_Serviceability(Builder& b) {
+    EC2_Params& p = b.p();
+    const int editable = page.enable;
     if (P(17)) {
         b.Group("6.8.4", {"Nachweis gegen Ermüdung für"_cp, "Beton- und Spannstahl"});
         b.Value("(1)", {"└"_cp, "F,fat"}, {"Sicherheitsbeiwert für die"_cp, "Einwirkungen"},
@@ -475,6 +500,11 @@ void Buildings(Builder& b) {
         for (int i = 0; i < 5; ++i)
             b.Value("", {"K", systems[i]}, {}, &p.K_system[i], "%5.2f", 141);
     }
+}
+
+// Detailing: bar spacing and minimum reinforcement (EN 1992-1-1 8.2, 9).
+void Building_Detailing(Builder& b) {
+    EC2_Params& p = b.p();
     if (P(20)) {
         b.Group("8.2", {"Stababstände von Betonstählen"_cp});
         b.Value("(2)", {"k", "1"},
@@ -519,6 +549,15 @@ void Buildings(Builder& b) {
         c.annex_rule = true;
         b.Radio_Choice(c);
     }
+}
+
+void Buildings(Builder& b) {
+    Building_Materials(b);
+    Building_Cover(b);
+    Building_Analysis(b);
+    Building_Shear(b);
+    Building_Fatigue_And_Serviceability(b);
+    Building_Detailing(b);
 }
 
 // A row of radio buttons on an int, values and x positions as given.
