@@ -122,66 +122,51 @@ int Bolt_Check_Through_Layer(Gk15_Record* r, int n_d, FILE* file, int level) {
     return failed;
 }
 
-}  // namespace
-
-double Gk15_Layer_Analysis(Gk15_Record* r, FILE* file, int level) {
-    if (!r) return -1.0;
+// One analysis of the layer: the record, the actions on the layer's centre
+// line, its elastic edge stresses and compressed zone, and what each step
+// of Gk15_Layer_Analysis adds.
+struct Layer_Analysis {
+    Gk15_Record* r;
+    FILE* file;
+    int level;
     const char* pre = OLI_Line_Prefix;
     const char* x = Times_Sign;
-    const double N = r->N, M = r->M, F_pC = r->F_pC;
-    // 1. No load at all.
-    if (std::fabs(N) < 0.001 && std::fabs(M) < 0.001 && F_pC < 0.001) return 0.0;
-
-    // 2. Actions on the layer's centre line.
-    const double t_e = r->layer.t, b_e = r->layer.b, l_e = r->layer.l;
-    const int n_s = std::clamp(r->n_s, 0, kGk15_Max_Rows);
-    const int n_sr = r->n_sr;
-    const double e = r->z_se - l_e / 2.0;
-    const double M_l = M + N * e;
-    const double P = n_sr * n_s * F_pC;
-    const double N_t = N + P;
+    double N = r->N, M = r->M, F_pC = r->F_pC;
+    double t_e = r->layer.t, b_e = r->layer.b, l_e = r->layer.l;
+    int n_s = std::clamp(r->n_s, 0, kGk15_Max_Rows);
+    int n_sr = r->n_sr;
+    double e = r->z_se - l_e / 2.0;
+    double M_l = M + N * e;
+    double P = n_sr * n_s * F_pC;
+    double N_t = N + P;
     double y[kGk15_Max_Rows] = {};
     double sum_y = 0.0;
-    for (int i = 0; i < n_s; ++i) {
-        y[i] = r->z_r[i] + e;
-        sum_y += y[i];
-    }
-
-    // 3. Elastic edge stresses of the rectangle b_e x l_e.
-    const double A = b_e * l_e;
-    const double sigma_0 = A > 0.0 ? -N_t / A : 0.0;
-    const double k = l_e > 0.0 && b_e > 0.0 ? 12.0 * M_l / (b_e * l_e * l_e * l_e) : 0.0;
-    double sigma_o = sigma_0 + k * l_e / 2.0;
-    double sigma_u = sigma_0 - k * l_e / 2.0;
-    if (std::fabs(k * l_e) < 0.01) sigma_o = sigma_u = 0.5 * (sigma_o + sigma_u);
-
-    // Indent of the current derivation block, taken back when it ends.
-    std::optional<Indent_Scope> block;
+    double sigma_o = 0.0, sigma_u = 0.0;
     // 4. Compressed zone.
-    const bool tension_only = !(sigma_o <= -0.001 || sigma_u <= -0.001);
     double z_0 = l_e / 2.0, h_0 = l_e;
     bool top = true;  // the top edge is the compressed one
-    const bool alike = std::fabs(sigma_o - sigma_u) <= 0.001;
-    if (!tension_only && !alike) {
-        z_0 = sigma_o / (sigma_o - sigma_u) * l_e - l_e / 2.0;
-        top = sigma_o < sigma_u;
-        h_0 = std::clamp(top ? z_0 + l_e / 2.0 : l_e / 2.0 - z_0, 0.0, l_e);
-    }
-    const double z_t = top ? l_e / 2.0 : -l_e / 2.0;
-    const double turn = top ? 1.0 : -1.0;
-    r->U_layer = 0.0;
-    r->U_bolts = 0.0;
-    if (tension_only || h_0 < 0.001) {
-        if (file && level >= 1)
-            OLI_Printf(file,
-                       "%sTrennschicht überzogen:%s effektive Trennschichtlänge h╬\\m╬r = 0\n"_cp,
-                       pre,
-                       tension_only ? " nur Zugspannungen vorhanden  ê "_cp
-                                    : " keine Druckzone vorhanden  ê "_cp);
-        if (std::fabs(r->V_Ed) <= 0.001) return 0.0;
-        return Bolt_Check_Through_Layer(r, n_s, file, level) ? -1.0 : 0.0;
-    }
+    bool alike = false;
+    double z_t = 0.0, turn = 1.0;
+    // 5. Bolt tension.
+    double sum_F = 0.0, sum_Fy = 0.0, M_p = 0.0;
+    bool bolt_tension = true;
+    // 6., 7. Effective compressed length and mean compressive stress.
+    double N_1 = 0.0, moment = 0.0, h_m = 0.0, sigma_m = 0.0;
+    bool preload = false, preload_moment = false;
+    // 8. Bolts in the compressed zone.
+    int rows_d = 0, n_d = 0;
+    double U = 0.0;
+    // Indent of the current derivation block, taken back when it ends.
+    std::optional<Indent_Scope> block{};
 
+    void Bolt_Tension();
+    bool Compressed_Length();
+    void Mean_Stress();
+    void Rows_In_Compression();
+    void Layer_Check();
+};
+
+void Layer_Analysis::Bolt_Tension() {
     // 5. Bolt tension where the layer would be in tension.
     if (file && level >= 2) {
         OLI_Printf(file, "%s╬Heffektive Trennschichtlänge:\n"_cp, pre);
@@ -199,7 +184,7 @@ double Gk15_Layer_Analysis(Gk15_Record* r, FILE* file, int level) {
         OLI_Printf(file, "\n");
     }
     auto in_tension_zone = [&](double y_r) { return top ? y_r > z_0 : y_r < z_0; };
-    double sum_F = 0.0, sum_Fy = 0.0;
+    sum_F = 0.0, sum_Fy = 0.0;
     bool bolt_tension = true;
     if (!r->uniform) {
         for (int i = 0; i < n_s; ++i)
@@ -254,7 +239,7 @@ double Gk15_Layer_Analysis(Gk15_Record* r, FILE* file, int level) {
             }
         }
     }
-    double M_p = n_sr * F_pC * sum_y;
+    M_p = n_sr * F_pC * sum_y;
     if (std::fabs(sum_y) <= 0.1 || !bolt_tension) M_p = 0.0;
     if (file && level >= 2 && F_pC > 0.001) {
         OLI_Printf(file, "%sVorspannkraft insgesamt ▓F╬\\p,C╬r = n%s%d%sF╬\\p,C╬r = %.1lf kN"_cp,
@@ -263,13 +248,16 @@ double Gk15_Layer_Analysis(Gk15_Record* r, FILE* file, int level) {
             OLI_Printf(file, ",  %d%sF╬\\p,C╬r%s▓z╬\\r,i╬r = %.1lf kNm"_cp, n_sr, x, x, M_p * 1e-6);
         OLI_Printf(file, "\n");
     }
+}
 
+// false (the fault printed) when no compressed length is left.
+bool Layer_Analysis::Compressed_Length() {
     // 6. Effective compressed length.
-    const double N_1 = N_t + sum_F;
-    const double moment = M_l + sum_Fy + M_p;
-    double h_m = std::fabs(N_1) <= 0.001 ? h_0 : turn * (2.0 * z_t + 2.0 * moment / N_1);
-    const bool preload = F_pC > 0.001;
-    const bool preload_moment = std::fabs(M_p) > 0.0;
+    N_1 = N_t + sum_F;
+    moment = M_l + sum_Fy + M_p;
+    h_m = std::fabs(N_1) <= 0.001 ? h_0 : turn * (2.0 * z_t + 2.0 * moment / N_1);
+    preload = F_pC > 0.001;
+    preload_moment = std::fabs(M_p) > 0.0;
     if (file && level >= 1) {
         OLI_Printf(file, "%seffektive Trennschichtlänge h╬\\m╬r"_cp, pre);
         if (level == 1) {
@@ -294,13 +282,15 @@ double Gk15_Layer_Analysis(Gk15_Record* r, FILE* file, int level) {
         if (file)
             OLI_Printf(file, "%sh╬\\m╬r ¾ 0  ê  Fehler: kein Druckbereich vorhanden %s\n"_cp, pre,
                        Markup_Error_Exclamation());
-        return -1.0;
+        return false;
     }
+    return true;
+}
 
+void Layer_Analysis::Mean_Stress() {
     // 7. Mean compressive stress N' / (b_e h_m), h_m before the limit of 6.
     const double bracket = turn * (z_t * N_1 + moment);
-    const double sigma_m =
-        std::fabs(bracket) <= 0.001 || b_e <= 0.0 ? 0.0 : N_1 * N_1 / (2.0 * b_e * bracket);
+    sigma_m = std::fabs(bracket) <= 0.001 || b_e <= 0.0 ? 0.0 : N_1 * N_1 / (2.0 * b_e * bracket);
     if (file && level >= 1) {
         OLI_Printf(file, "%smittlere Druckspannung ╠╬\\m╬r"_cp, pre);
         if (level >= 2) {
@@ -315,9 +305,11 @@ double Gk15_Layer_Analysis(Gk15_Record* r, FILE* file, int level) {
         OLI_Printf(file, " = %.2lf N/mm²\n"_cp, sigma_m);
     }
     block.reset();
+}
 
+void Layer_Analysis::Rows_In_Compression() {
     // 8. Bolts in the effective compressed zone.
-    int rows_d = 0;
+    rows_d = 0;
     for (int i = 0; i < n_s; ++i) {
         bool in = false;
         if (alike && sigma_o <= -0.001 && sigma_u <= -0.001)
@@ -328,8 +320,10 @@ double Gk15_Layer_Analysis(Gk15_Record* r, FILE* file, int level) {
             in = y[i] > (l_e / 2.0 + 0.001) - h_m;
         if (in) ++rows_d;
     }
-    const int n_d = rows_d * n_sr;
+    n_d = rows_d * n_sr;
+}
 
+void Layer_Analysis::Layer_Check() {
     // 9. Layer check with the shape factor of the bearing.
     const double d_0 = r->bolt.d + r->bolt.delta_d;
     const double A_s = kPi * d_0 * d_0 / 4.0, U_s = kPi * d_0;
@@ -341,7 +335,7 @@ double Gk15_Layer_Analysis(Gk15_Record* r, FILE* file, int level) {
     }
     const double sigma_free = sigma_zul;
     sigma_zul = std::min(sigma_zul, 30.0);
-    double U = sigma_zul > 0.0 ? sigma_m / sigma_zul : 0.0;
+    U = sigma_zul > 0.0 ? sigma_m / sigma_zul : 0.0;
     if (U > 1.0 && U <= 1.001) U = 1.0;
     r->f_e = sigma_zul;
     r->U_layer = U;
@@ -385,12 +379,67 @@ double Gk15_Layer_Analysis(Gk15_Record* r, FILE* file, int level) {
         OLI_Printf(file, " %.3lf  %s  1  %s\n", U, Relation_Sign_Le(float(U), 1.0f),
                    U > 1.001 ? Markup_Not_Ok() : Markup_Ok());
     }
-    if (U > 1.001) return -1.0;
+}
+
+}  // namespace
+
+double Gk15_Layer_Analysis(Gk15_Record* r, FILE* file, int level) {
+    if (!r) return -1.0;
+    // 1. No load at all.
+    if (std::fabs(r->N) < 0.001 && std::fabs(r->M) < 0.001 && r->F_pC < 0.001) return 0.0;
+
+    // 2. Actions on the layer's centre line.
+    Layer_Analysis a{r, file, level};
+    const double l_e = a.l_e, b_e = a.b_e;
+    for (int i = 0; i < a.n_s; ++i) {
+        a.y[i] = r->z_r[i] + a.e;
+        a.sum_y += a.y[i];
+    }
+
+    // 3. Elastic edge stresses of the rectangle b_e x l_e.
+    const double A = b_e * l_e;
+    const double sigma_0 = A > 0.0 ? -a.N_t / A : 0.0;
+    const double k = l_e > 0.0 && b_e > 0.0 ? 12.0 * a.M_l / (b_e * l_e * l_e * l_e) : 0.0;
+    double& sigma_o = a.sigma_o;
+    double& sigma_u = a.sigma_u;
+    sigma_o = sigma_0 + k * l_e / 2.0;
+    sigma_u = sigma_0 - k * l_e / 2.0;
+    if (std::fabs(k * l_e) < 0.01) sigma_o = sigma_u = 0.5 * (sigma_o + sigma_u);
+
+    // 4. Compressed zone.
+    const bool tension_only = !(sigma_o <= -0.001 || sigma_u <= -0.001);
+    a.alike = std::fabs(sigma_o - sigma_u) <= 0.001;
+    if (!tension_only && !a.alike) {
+        a.z_0 = sigma_o / (sigma_o - sigma_u) * l_e - l_e / 2.0;
+        a.top = sigma_o < sigma_u;
+        a.h_0 = std::clamp(a.top ? a.z_0 + l_e / 2.0 : l_e / 2.0 - a.z_0, 0.0, l_e);
+    }
+    a.z_t = a.top ? l_e / 2.0 : -l_e / 2.0;
+    a.turn = a.top ? 1.0 : -1.0;
+    r->U_layer = 0.0;
+    r->U_bolts = 0.0;
+    if (tension_only || a.h_0 < 0.001) {
+        if (file && level >= 1)
+            OLI_Printf(file,
+                       "%sTrennschicht überzogen:%s effektive Trennschichtlänge h╬\\m╬r = 0\n"_cp,
+                       a.pre,
+                       tension_only ? " nur Zugspannungen vorhanden  ê "_cp
+                                    : " keine Druckzone vorhanden  ê "_cp);
+        if (std::fabs(r->V_Ed) <= 0.001) return 0.0;
+        return Bolt_Check_Through_Layer(r, a.n_s, file, level) ? -1.0 : 0.0;
+    }
+
+    a.Bolt_Tension();
+    if (!a.Compressed_Length()) return -1.0;
+    a.Mean_Stress();
+    a.Rows_In_Compression();
+    a.Layer_Check();
+    if (a.U > 1.001) return -1.0;
 
     // 10. Bolts in the compressed zone under the shear over the layer.
     if (std::fabs(r->V_Ed) > 0.001) {
-        block.reset();
-        if (Bolt_Check_Through_Layer(r, n_d, file, level)) return -1.0;
+        a.block.reset();
+        if (Bolt_Check_Through_Layer(r, a.n_d, file, level)) return -1.0;
     }
-    return h_m;
+    return a.h_m;
 }
