@@ -177,6 +177,123 @@ double Bearing_Stiffness(FILE* file, int level, int k, int n_b, double e_b, doub
     return v;
 }
 
+// k_1, the column web panel in shear (EN 1993-1-8 Table 6.11).
+double Column_Web_Shear_Stiffness(const Joint_Connection& c, int side, int row, int k,
+                                  const Joint_Result_Side& rs, FILE* file, int level) {
+    const Column_Member& col = c.column;
+    const double d_c = col.profile.d_w;
+    const double t_wc = col.profile.d2;
+    const char* x = Times_Sign;
+    if (col.diagonal_present) return Infinite(file, k, "ausgesteift");
+    const double beta = rs.beta_j;
+    if (beta < 0.001) return Infinite(file, k, "irrelevant, da M╬\\1╬r = M╬\\2╬r"_cp);
+    const double b_s = col.web_plate.b > 0.1 ? col.web_plate.b : d_c;
+    const double A_vc = Web_Shear_Area_With_Plates(col.profile.A_vz, col.web_plate_count, b_s,
+                                                   col.web_plate.t, t_wc, nullptr, 0);
+    const double z = Joint_Lever_Arm_By_Type(&c, side, &rs, nullptr, nullptr, nullptr, 0);
+    if (z < 0.001) return Error(file, k, Fmt_Static("z = %.1lf mm:  ", z));
+    const double v = 0.38 * A_vc / (beta * z);
+    if (file) {
+        OLI_Printf(file, "%sk╬\\%d╬r = 0.38%sA╬\\vc╬r / (╗%sz) = %.2lf mm"_cp, Pre(), k, x, x, v);
+        if (level >= 2)
+            OLI_Printf(file, ",  A╬\\vc╬r = %.2lf cm²,  ╗ = %.1lf,  z = %.1lf mm"_cp, A_vc * 0.01,
+                       beta, z);
+        OLI_Printf(file, "\n");
+    }
+    return v;
+}
+
+// k_10, the bolts in tension over their elongation length.
+double Bolt_Tension_Stiffness(const Joint_Connection& c, int side, int row, int k,
+                              const Joint_Result_Side& rs, FILE* file, int level) {
+    const Joint_Side& s = Joint_Side_Of(c, side);
+    const Column_Member& col = c.column;
+    const char* x = Times_Sign;
+    const bool plate = s.connection_kind == kConnection_End_Plate;
+    const Bolt& bolt = s.bolt;
+    // EN 1993-1-8 Table 6.11: k_10 = 1.6 A_s / L_b, preloaded or not.
+    const double f = 1.6;
+    double grip = c.joint_type == kJoint_Beam_Splice ? s.end_plate.t : col.profile.d4;
+    grip += plate ? s.end_plate.t : s.angle_profile.d2;
+    if (s.has_packing) grip += s.packing_plate.t;
+    if (s.has_thermal_layer) grip += s.thermal_layer.t;
+    const double L_b = Bolt_Elongation_Length(&bolt, grip, nullptr, 0);
+    if (L_b < 0.001) return Error(file, k, Fmt_Static("L╬\\b╬r = %.1lf:  "_cp, L_b));
+    const double v = f * bolt.A_s / L_b;
+    if (file) {
+        OLI_Printf(file, "%sk╬\\%d╬r = %.1lf%sA╬\\s╬r / L╬\\b╬r = %.2lf mm"_cp, Pre(), k, f, x, v);
+        if (level >= 2) {
+            OLI_Printf(file, ",  ");
+            Bolt_Elongation_Length(&bolt, grip, file, 1);
+        }
+        OLI_Printf(file, "\n");
+    }
+    return v;
+}
+
+// k_12, the bolts of a row in bearing on the end plate or the cleat.
+double Bolt_Bearing_Stiffness(const Joint_Connection& c, int side, int row, int k,
+                              const Joint_Result_Side& rs, FILE* file, int level) {
+    const Joint_Side& s = Joint_Side_Of(c, side);
+    const bool plate = s.connection_kind == kConnection_End_Plate;
+    const Bolt& bolt = s.bolt;
+    if (Slip_Resistant(bolt)) return Infinite(file, k, "gleitfest vorgespannt");
+    double e_b, p_b, t_j, f_u, E;
+    int n_b = rs.shear_rows;
+    if (plate) {
+        t_j = s.end_plate.t;
+        e_b = rs.end_tension;
+        for (int i = 0; i < row; ++i) e_b += rs.row_pitch[i];
+        const int n = std::clamp(s.row_count, 0, kJoint_Max_Rows);
+        if (row == 0)
+            p_b = n >= 2 ? rs.row_pitch[0] : 0.0;
+        else if (row >= n - 1)
+            p_b = rs.row_pitch[row - 1];
+        else
+            p_b = 0.5 * (rs.row_pitch[row - 1] + rs.row_pitch[row]);
+        f_u = s.end_plate.material.f_u;
+        E = Or_Steel_E(s.end_plate.material.E);
+    } else {
+        const Steel_Profile& a = s.angle_profile;
+        if (row == 0) {
+            e_b = s.first_row_edge;
+            p_b = 0.0;
+            t_j = a.d2;
+        } else {
+            // The bolts in the leg on the beam flange: their own rows.
+            e_b = s.angle_end_et + (row - 1) * s.angle_pitch_pt;
+            p_b = s.angle_rows >= 2 ? s.angle_pitch_pt : 0.0;
+            t_j = a.d4;
+            n_b = std::max(s.angle_rows, 0);
+        }
+        f_u = a.material.f_u;
+        E = Or_Steel_E(a.material.E);
+    }
+    return Bearing_Stiffness(file, level, k, n_b, e_b, p_b, t_j, bolt.d, f_u, E, "");
+}
+
+// k_15, the thermal separation layer in compression.
+double Layer_Stiffness(const Joint_Connection& c, int side, int row, int k,
+                       const Joint_Result_Side& rs, FILE* file, int level) {
+    const Joint_Side& s = Joint_Side_Of(c, side);
+    const char* x = Times_Sign;
+    const double A_eff = rs.F_c_e_partner, t_e = s.thermal_layer.t;
+    const double E_e = s.thermal_layer.material.E, E_p = Or_Steel_E(s.end_plate.material.E);
+    if (t_e <= 0.001) return Error(file, k, Fmt_Static("t╬\\e╬r = %.1lf:  "_cp, t_e));
+    const double v = A_eff * E_e / (t_e * E_p);
+    if (file) {
+        OLI_Printf(file, "%sk╬\\%d╬r = A╬\\eff╬r%sE╬\\e╬r / (t╬\\e╬r%sE╬\\p╬r) = %.2lf mm"_cp,
+                   Pre(), k, x, x, v);
+        if (level >= 2)
+            OLI_Printf(file,
+                       ",  A╬\\eff╬r = %.2lf cm²,  E╬\\e╬r = %.1lf N/mm²,  E╬\\p╬r = %.1lf "
+                       "N/mm²"_cp,
+                       A_eff * 0.01, E_e, E_p);
+        OLI_Printf(file, "\n");
+    }
+    return v;
+}
+
 double Coefficient(const Joint_Connection& c, int side, int row, int k, const Joint_Result_Side& rs,
                    FILE* file, int level, Plate_Part part) {
     if (!(rs.components_done & Component_Bit(k))) return kInf;
@@ -186,31 +303,12 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
     const Joint_Side& s = Joint_Side_Of(c, side);
     const Column_Member& col = c.column;
     const double d_c = col.profile.d_w;
-    const double t_wc = col.profile.d2;
     const char* x = Times_Sign;
     const bool plate = s.connection_kind == kConnection_End_Plate;
     const Bolt& bolt = s.bolt;
     switch (k) {
-        case 1: {
-            if (col.diagonal_present) return Infinite(file, k, "ausgesteift");
-            const double beta = rs.beta_j;
-            if (beta < 0.001) return Infinite(file, k, "irrelevant, da M╬\\1╬r = M╬\\2╬r"_cp);
-            const double b_s = col.web_plate.b > 0.1 ? col.web_plate.b : d_c;
-            const double A_vc = Web_Shear_Area_With_Plates(col.profile.A_vz, col.web_plate_count,
-                                                           b_s, col.web_plate.t, t_wc, nullptr, 0);
-            const double z = Joint_Lever_Arm_By_Type(&c, side, &rs, nullptr, nullptr, nullptr, 0);
-            if (z < 0.001) return Error(file, k, Fmt_Static("z = %.1lf mm:  ", z));
-            const double v = 0.38 * A_vc / (beta * z);
-            if (file) {
-                OLI_Printf(file, "%sk╬\\%d╬r = 0.38%sA╬\\vc╬r / (╗%sz) = %.2lf mm"_cp, Pre(), k, x,
-                           x, v);
-                if (level >= 2)
-                    OLI_Printf(file, ",  A╬\\vc╬r = %.2lf cm²,  ╗ = %.1lf,  z = %.1lf mm"_cp,
-                               A_vc * 0.01, beta, z);
-                OLI_Printf(file, "\n");
-            }
-            return v;
-        }
+        case 1:
+            return Column_Web_Shear_Stiffness(c, side, row, k, rs, file, level);
         case 2: {
             if (col.stiffener_full_depth) return Infinite(file, k, "ausgesteift");
             if (d_c <= 0.001) return Error(file, k, Fmt_Static("d╬\\c╬r = %.1lf mm:  "_cp, d_c));
@@ -259,27 +357,8 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
                            Pre(), k, x, x, v);
             return v;
         }
-        case 10: {
-            // EN 1993-1-8 Table 6.11: k_10 = 1.6 A_s / L_b, preloaded or not.
-            const double f = 1.6;
-            double grip = c.joint_type == kJoint_Beam_Splice ? s.end_plate.t : col.profile.d4;
-            grip += plate ? s.end_plate.t : s.angle_profile.d2;
-            if (s.has_packing) grip += s.packing_plate.t;
-            if (s.has_thermal_layer) grip += s.thermal_layer.t;
-            const double L_b = Bolt_Elongation_Length(&bolt, grip, nullptr, 0);
-            if (L_b < 0.001) return Error(file, k, Fmt_Static("L╬\\b╬r = %.1lf:  "_cp, L_b));
-            const double v = f * bolt.A_s / L_b;
-            if (file) {
-                OLI_Printf(file, "%sk╬\\%d╬r = %.1lf%sA╬\\s╬r / L╬\\b╬r = %.2lf mm"_cp, Pre(), k, f,
-                           x, v);
-                if (level >= 2) {
-                    OLI_Printf(file, ",  ");
-                    Bolt_Elongation_Length(&bolt, grip, file, 1);
-                }
-                OLI_Printf(file, "\n");
-            }
-            return v;
-        }
+        case 10:
+            return Bolt_Tension_Stiffness(c, side, row, k, rs, file, level);
         case 11: {
             if (Slip_Resistant(bolt)) return Infinite(file, k, "gleitfest vorgespannt");
             const double E =
@@ -295,59 +374,10 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
                     Pre(), k, x, x, x, x, v);
             return v;
         }
-        case 12: {
-            if (Slip_Resistant(bolt)) return Infinite(file, k, "gleitfest vorgespannt");
-            double e_b, p_b, t_j, f_u, E;
-            int n_b = rs.shear_rows;
-            if (plate) {
-                t_j = s.end_plate.t;
-                e_b = rs.end_tension;
-                for (int i = 0; i < row; ++i) e_b += rs.row_pitch[i];
-                const int n = std::clamp(s.row_count, 0, kJoint_Max_Rows);
-                if (row == 0)
-                    p_b = n >= 2 ? rs.row_pitch[0] : 0.0;
-                else if (row >= n - 1)
-                    p_b = rs.row_pitch[row - 1];
-                else
-                    p_b = 0.5 * (rs.row_pitch[row - 1] + rs.row_pitch[row]);
-                f_u = s.end_plate.material.f_u;
-                E = Or_Steel_E(s.end_plate.material.E);
-            } else {
-                const Steel_Profile& a = s.angle_profile;
-                if (row == 0) {
-                    e_b = s.first_row_edge;
-                    p_b = 0.0;
-                    t_j = a.d2;
-                } else {
-                    // The bolts in the leg on the beam flange: their own rows.
-                    e_b = s.angle_end_et + (row - 1) * s.angle_pitch_pt;
-                    p_b = s.angle_rows >= 2 ? s.angle_pitch_pt : 0.0;
-                    t_j = a.d4;
-                    n_b = std::max(s.angle_rows, 0);
-                }
-                f_u = a.material.f_u;
-                E = Or_Steel_E(a.material.E);
-            }
-            return Bearing_Stiffness(file, level, k, n_b, e_b, p_b, t_j, bolt.d, f_u, E, "");
-        }
-        case 15: {
-            const double A_eff = rs.F_c_e_partner, t_e = s.thermal_layer.t;
-            const double E_e = s.thermal_layer.material.E, E_p = Or_Steel_E(s.end_plate.material.E);
-            if (t_e <= 0.001) return Error(file, k, Fmt_Static("t╬\\e╬r = %.1lf:  "_cp, t_e));
-            const double v = A_eff * E_e / (t_e * E_p);
-            if (file) {
-                OLI_Printf(file,
-                           "%sk╬\\%d╬r = A╬\\eff╬r%sE╬\\e╬r / (t╬\\e╬r%sE╬\\p╬r) = %.2lf mm"_cp,
-                           Pre(), k, x, x, v);
-                if (level >= 2)
-                    OLI_Printf(file,
-                               ",  A╬\\eff╬r = %.2lf cm²,  E╬\\e╬r = %.1lf N/mm²,  E╬\\p╬r = %.1lf "
-                               "N/mm²"_cp,
-                               A_eff * 0.01, E_e, E_p);
-                OLI_Printf(file, "\n");
-            }
-            return v;
-        }
+        case 12:
+            return Bolt_Bearing_Stiffness(c, side, row, k, rs, file, level);
+        case 15:
+            return Layer_Stiffness(c, side, row, k, rs, file, level);
         case 7:
         case 8:
         case 9:
