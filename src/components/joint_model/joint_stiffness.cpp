@@ -607,56 +607,27 @@ double Equivalent_Stiffness_Coefficient(const Joint_Connection* c, int side,
     return k_eq;
 }
 
-int Joint_Rotational_Stiffness(const Joint_Record* j, int side, Joint_Result* element, int unused,
-                               FILE* file, int level) {
-    (void)unused;
-    if (!j || !element) return 0;
-    const Joint_Connection& c = j->connection;
-    Joint_Result_Side& rs = element->side[side == kSide_Left ? 1 : 0];
+namespace {
+
+// The sum of the components' flexibilities 1/k_i (EN 1993-1-8 6.3.1
+// (6.27)) of the side and the terms that make it; true when a coefficient
+// could not be found.  n is the number of tension rows, no_forces drops
+// k_1 (no moments to compare).
+bool Flexibility_Sum(const Joint_Connection& c, int side, const Joint_Result_Side& rs, int n,
+                     bool no_forces, FILE* k_file, int level, double& sum, const char*& terms) {
     const Joint_Side& s = Joint_Side_Of(c, side);
     const char* pre = Pre();
-    const char* x = Times_Sign;
-    if (rs.load_case != 0) {
-        if (file)
-            OLI_Printf(file,
-                       "%sDie Rotationssteifigkeit wird nur für biegebeanspruchte Verbindungen "
-                       "ermittelt %s\n"_cp,
-                       pre, Markup_Warning_Exclamation());
-        return 0;
-    }
-    if (s.has_thermal_layer && s.connection_kind == kConnection_End_Plate) {
-        if (file)
-            OLI_Printf(file,
-                       "%sDie Rotationssteifigkeit wird bei Anordnung einer thermischen "
-                       "Trennschicht nicht ermittelt %s\n"_cp,
-                       pre, Markup_Warning_Exclamation());
-        return 0;
-    }
     const bool plate = s.connection_kind == kConnection_End_Plate;
-    double z_t = 0.0, z_c = 0.0;
-    double z = Joint_Lever_Arm_By_Type(&c, side, &rs, &z_t, &z_c, nullptr, 0);
-    const double alpha = rs.beam.beam_angle * kPi / 180.0;
-    const double e = plate ? z_c - s.end_plate.t * std::tan(alpha) : z_c;
-    const bool no_forces = j->loads.input_mode == kLoads_None;
-    double M_j_Ed = std::fabs(rs.M_d - e * rs.N_d);
-    if (M_j_Ed < 100000.0) M_j_Ed = 0.0;
-    const double N_b_Ed =
-        no_forces ? 0.0 : std::fabs(rs.N_d * std::cos(alpha) + rs.V_d * std::sin(alpha));
-
-    // Flexibilities of the components.
-    FILE* k_file = level >= 1 ? file : nullptr;
-    if (k_file) OLI_Printf(k_file, "%s╬HSteifigkeitskoeffizienten\n"_cp, pre);
-    const int n = Lever_Arm_Tension_Rows(&c, &rs);
     const double M_1 = no_forces ? 0.0 : rs.M_d, M_2 = no_forces ? 0.0 : rs.M_d2;
     const bool with_k1 = std::fabs(M_1 - M_2) > 0.001;
     bool error = false;
-    double sum = 0.0;
+    sum = 0.0;
     auto add = [&](int k, double factor = 1.0) {
         const double v = Coefficient(c, side, 0, k, rs, k_file, level, kPart_Table);
         if (v <= 0.001) error = true;
         sum += factor * Flex(v);
     };
-    const char* terms = "";
+    terms = "";
     if (plate && c.joint_type == kJoint_Beam_Splice) {
         if (n <= 1) {
             const double k_eff = Bolt_Row_Effective_Stiffness(&c, side, 0, &rs, k_file, level);
@@ -720,6 +691,93 @@ int Joint_Rotational_Stiffness(const Joint_Record* j, int side, Joint_Result* el
                 break;
         }
     }
+    return error;
+}
+
+// The beam's normal force against 5 % of its plastic resistance: above it
+// the stiffness of EN 1993-1-8 6.3.1 may be inaccurate (6.3.1(4)).
+void Print_Normal_Force_Check(const Joint_Record& j, const Joint_Result_Side& rs, double M_j_Ed,
+                              double N_b_Ed, double alpha, FILE* file, int level) {
+    const char* pre = Pre();
+    const char* x = Times_Sign;
+    const double M_j_Rd = rs.M_j_Rd;
+    const Steel_Profile& b = Result_Beam_Section(&rs);
+    const double g = j.safety_factors.gamma_M0;
+    const double N_pl = g > 0.0 ? b.A * b.material.f_y / g : 0.0;
+    std::optional<Indent_Scope> indent;
+    if (level >= 2) {
+        OLI_Printf(file,
+                   "%sBiegemomente im Anschluss ╬Sbzgl. des Druckpunkts╬r: M╬\\j,Ed╬r = "
+                   "%.2lf kNm,  M╬\\j,Rd╬r = %.2lf kNm\n"_cp,
+                   pre, M_j_Ed * 1e-6, M_j_Rd * 1e-6);
+        OLI_Printf(file, "%s", pre);
+        OLI_Printf(file, "%s", "Normalkraft im Träger: N╬\\b,Ed╬r"_cp);
+        if (std::fabs(alpha) > 1e-9)
+            OLI_Printf(file, " = N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)"_cp, x, x);
+        else
+            OLI_Printf(file, "%s", " = N╬\\d╬r"_cp);
+        OLI_Printf(file, " = %.2lf kN\n", N_b_Ed * 0.001);
+        indent.emplace().Add(file);
+    }
+    OLI_Printf(file, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN"_cp, pre,
+               N_b_Ed * 0.001, Relation_Sign_Le(float(N_b_Ed), float(0.05 * N_pl)), x,
+               0.05 * N_pl * 0.001);
+    if (N_b_Ed <= 0.05 * N_pl + 0.001)
+        OLI_Printf(file, "  %s", Markup_Ok());
+    else
+        OLI_Printf(file, "  ê  Rotationssteifigkeit ggf. ungenau %s"_cp,
+                   Markup_Warning_Exclamation());
+    OLI_Printf(file, "\n");
+    if (level >= 2)
+        OLI_Printf(file, "%s  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n"_cp, pre,
+                   x, N_pl * 0.001);
+}
+
+}  // namespace
+
+int Joint_Rotational_Stiffness(const Joint_Record* j, int side, Joint_Result* element, int unused,
+                               FILE* file, int level) {
+    (void)unused;
+    if (!j || !element) return 0;
+    const Joint_Connection& c = j->connection;
+    Joint_Result_Side& rs = element->side[side == kSide_Left ? 1 : 0];
+    const Joint_Side& s = Joint_Side_Of(c, side);
+    const char* pre = Pre();
+    const char* x = Times_Sign;
+    if (rs.load_case != 0) {
+        if (file)
+            OLI_Printf(file,
+                       "%sDie Rotationssteifigkeit wird nur für biegebeanspruchte Verbindungen "
+                       "ermittelt %s\n"_cp,
+                       pre, Markup_Warning_Exclamation());
+        return 0;
+    }
+    if (s.has_thermal_layer && s.connection_kind == kConnection_End_Plate) {
+        if (file)
+            OLI_Printf(file,
+                       "%sDie Rotationssteifigkeit wird bei Anordnung einer thermischen "
+                       "Trennschicht nicht ermittelt %s\n"_cp,
+                       pre, Markup_Warning_Exclamation());
+        return 0;
+    }
+    const bool plate = s.connection_kind == kConnection_End_Plate;
+    double z_t = 0.0, z_c = 0.0;
+    double z = Joint_Lever_Arm_By_Type(&c, side, &rs, &z_t, &z_c, nullptr, 0);
+    const double alpha = rs.beam.beam_angle * kPi / 180.0;
+    const double e = plate ? z_c - s.end_plate.t * std::tan(alpha) : z_c;
+    const bool no_forces = j->loads.input_mode == kLoads_None;
+    double M_j_Ed = std::fabs(rs.M_d - e * rs.N_d);
+    if (M_j_Ed < 100000.0) M_j_Ed = 0.0;
+    const double N_b_Ed =
+        no_forces ? 0.0 : std::fabs(rs.N_d * std::cos(alpha) + rs.V_d * std::sin(alpha));
+
+    // Flexibilities of the components.
+    FILE* k_file = level >= 1 ? file : nullptr;
+    if (k_file) OLI_Printf(k_file, "%s╬HSteifigkeitskoeffizienten\n"_cp, pre);
+    const int n = Lever_Arm_Tension_Rows(&c, &rs);
+    double sum = 0.0;
+    const char* terms = "";
+    const bool error = Flexibility_Sum(c, side, rs, n, no_forces, k_file, level, sum, terms);
     if (error || std::fabs(sum - kInf) < 1.0) {
         Print_Calculation_Error(file, "der Steifigkeitskoeffizienten");
         return 1;
@@ -773,39 +831,8 @@ int Joint_Rotational_Stiffness(const Joint_Record* j, int side, Joint_Result* el
                 pre, plate && c.mnv_interaction && level >= 1 ? "MNV-Interaktion: " : "",
                 Markup_Warning_Exclamation());
     } else {
-        if (file && !no_forces && N_b_Ed > 0.1) {
-            const Steel_Profile& b = Result_Beam_Section(&rs);
-            const double g = j->safety_factors.gamma_M0;
-            const double N_pl = g > 0.0 ? b.A * b.material.f_y / g : 0.0;
-            std::optional<Indent_Scope> indent;
-            if (level >= 2) {
-                OLI_Printf(file,
-                           "%sBiegemomente im Anschluss ╬Sbzgl. des Druckpunkts╬r: M╬\\j,Ed╬r = "
-                           "%.2lf kNm,  M╬\\j,Rd╬r = %.2lf kNm\n"_cp,
-                           pre, M_j_Ed * 1e-6, M_j_Rd * 1e-6);
-                OLI_Printf(file, "%s", pre);
-                OLI_Printf(file, "%s", "Normalkraft im Träger: N╬\\b,Ed╬r"_cp);
-                if (std::fabs(alpha) > 1e-9)
-                    OLI_Printf(file, " = N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)"_cp, x, x);
-                else
-                    OLI_Printf(file, "%s", " = N╬\\d╬r"_cp);
-                OLI_Printf(file, " = %.2lf kN\n", N_b_Ed * 0.001);
-                indent.emplace().Add(file);
-            }
-            OLI_Printf(file, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN"_cp, pre,
-                       N_b_Ed * 0.001, Relation_Sign_Le(float(N_b_Ed), float(0.05 * N_pl)), x,
-                       0.05 * N_pl * 0.001);
-            if (N_b_Ed <= 0.05 * N_pl + 0.001)
-                OLI_Printf(file, "  %s", Markup_Ok());
-            else
-                OLI_Printf(file, "  ê  Rotationssteifigkeit ggf. ungenau %s"_cp,
-                           Markup_Warning_Exclamation());
-            OLI_Printf(file, "\n");
-            if (level >= 2)
-                OLI_Printf(file,
-                           "%s  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n"_cp,
-                           pre, x, N_pl * 0.001);
-        }
+        if (file && !no_forces && N_b_Ed > 0.1)
+            Print_Normal_Force_Check(*j, rs, M_j_Ed, N_b_Ed, alpha, file, level);
         if (M_j_Ed > 0.1) {
             double mu = 1.0;
             if (M_j_Ed > 2.0 / 3.0 * M_j_Rd + 0.001) {
