@@ -137,6 +137,82 @@ int Read_Text(FILE* file, TStub_Compression* t) {
     return 0;
 }
 
+// The concrete's design strength f_cd and bearing strength f_jd; r the
+// factor (A_c1/A_c0)^1/2, at most 3.
+double Bearing_Strength(const TStub_Compression* t, FILE* file, int level, double& f_cd,
+                        double& r) {
+    const char* x = Times_Sign;
+    // Design strength of the concrete, EN 1992-1-1 3.1.6.
+    const EC2_Params* ec2 = NAD_Get_EC2();
+    double gamma_c = 1.5, gamma_s = 1.15;
+    Concrete_Partial_Factors(4, t->f_ck, 0, &gamma_c, &gamma_s, ec2);
+    const double alpha_cc = ec2 ? ec2->alpha_cc : 1.0;
+    f_cd = gamma_c > 0 ? alpha_cc * t->f_ck / gamma_c : 0.0;
+    if (file && level >= 2) {
+        OLI_Printf(file,
+                   "%sBemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r = "
+                   "║╬\\c╬r%sf╬\\ck╬r/└╬\\c╬r = %.2lf N/mm²"_cp,
+                   OLI_Line_Prefix, x, f_cd);
+        OLI_Printf(file, ",  ║╬\\c╬r = %.2lf,  └╬\\c╬r = %.1lf"_cp, alpha_cc, gamma_c);
+        OLI_Printf(file, "\n");
+    }
+    // Bearing strength f_jd, EN 1993-1-8 6.2.5(7).
+    const double root = std::sqrt(std::max(t->A_c1_A_c0, 0.0));
+    r = t->A_c1_A_c0 > 9.0 ? 3.0 : root;
+    const double f_jd = t->beta_j * f_cd * r;
+    if (file && level >= 1) {
+        OLI_Printf(file,
+                   "%sBemessungswert der Grenzpressung des Betons f╬\\jd╬r = "
+                   "╗╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf N/mm²"_cp,
+                   OLI_Line_Prefix, x, x, f_jd);
+        if (level == 1) {
+            OLI_Printf(file, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf"_cp, r);
+        } else if (t->A_c1_A_c0 > 9.0) {
+            OLI_Printf(file, "\n");
+            OLI_Printf(file,
+                       "%s  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf %s 3  ê  "
+                       "(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.0lf"_cp,
+                       OLI_Line_Prefix, root, Relation_Sign_Le(root, 3.0), 3.0);
+        } else {
+            OLI_Printf(file, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf < 3"_cp, r);
+        }
+        OLI_Printf(file, "\n");
+    }
+    return f_jd;
+}
+
+// Check of the compression force F_C,Ed against F_C,Rd.
+void Check_Compression_Force(TStub_Compression* t, FILE* file, int level) {
+    Indent_Scope block;
+    if (file && level >= 1) {
+        OLI_Printf(file, "%s╬HNachweis\n"_cp, OLI_Line_Prefix);
+        block.Add(file);
+    }
+    const double F_Rd = t->F_C_Rd, F_Ed = t->F_C_Ed;
+    if (F_Rd < -0.001) {
+        if (file)
+            OLI_Printf(file, "%s╬HFehler╬r: F╬\\C,Rd╬r < 0 %s\n"_cp, OLI_Line_Prefix,
+                       Markup_Error_Exclamation());
+    } else if (F_Rd < 0.001) {
+        if (file)
+            OLI_Printf(file, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
+                       OLI_Line_Prefix, Markup_Warning_Exclamation());
+    } else {
+        double U = F_Ed / F_Rd;
+        if (U > 1.0 && U < 1.001) U = 1.0;
+        if (file)
+            OLI_Printf(file,
+                       "%sF╬\\C,Ed╬r = %.1lf kN  %s  F╬\\C,Rd╬r = %.2lf kN  ê  Ausnutzung U = "
+                       "%.3lf  %s  1"_cp,
+                       OLI_Line_Prefix, F_Ed * 0.001, Relation_Sign_Le(F_Ed, F_Rd), F_Rd * 0.001, U,
+                       Relation_Sign_Le(U, 1.0));
+        const bool failed = U > 1.001;
+        if (file) OLI_Printf(file, "  %s\n", failed ? Markup_Not_Ok() : Markup_Ok());
+        if (failed) t->result_flags |= 2;
+        t->U_max = std::max(t->U_max, U);
+    }
+}
+
 }  // namespace
 
 int TStub_Compression_Read(FILE* file, TStub_Compression* t) {
@@ -166,42 +242,8 @@ int TStub_Compression_Resistance(TStub_Compression* t, FILE* file, int level, in
             OLI_Printf(file, "%s╬HGrenzdruckkraft des T-Stummelflanschs\n"_cp, OLI_Line_Prefix);
             block.Add(file);
         }
-        // Design strength of the concrete, EN 1992-1-1 3.1.6.
-        const EC2_Params* ec2 = NAD_Get_EC2();
-        double gamma_c = 1.5, gamma_s = 1.15;
-        Concrete_Partial_Factors(4, t->f_ck, 0, &gamma_c, &gamma_s, ec2);
-        const double alpha_cc = ec2 ? ec2->alpha_cc : 1.0;
-        const double f_cd = gamma_c > 0 ? alpha_cc * t->f_ck / gamma_c : 0.0;
-        if (file && level >= 2) {
-            OLI_Printf(file,
-                       "%sBemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r = "
-                       "║╬\\c╬r%sf╬\\ck╬r/└╬\\c╬r = %.2lf N/mm²"_cp,
-                       OLI_Line_Prefix, x, f_cd);
-            OLI_Printf(file, ",  ║╬\\c╬r = %.2lf,  └╬\\c╬r = %.1lf"_cp, alpha_cc, gamma_c);
-            OLI_Printf(file, "\n");
-        }
-        // Bearing strength f_jd, EN 1993-1-8 6.2.5(7).
-        const double root = std::sqrt(std::max(t->A_c1_A_c0, 0.0));
-        const double r = t->A_c1_A_c0 > 9.0 ? 3.0 : root;
-        const double f_jd = t->beta_j * f_cd * r;
-        if (file && level >= 1) {
-            OLI_Printf(file,
-                       "%sBemessungswert der Grenzpressung des Betons f╬\\jd╬r = "
-                       "╗╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf N/mm²"_cp,
-                       OLI_Line_Prefix, x, x, f_jd);
-            if (level == 1) {
-                OLI_Printf(file, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf"_cp, r);
-            } else if (t->A_c1_A_c0 > 9.0) {
-                OLI_Printf(file, "\n");
-                OLI_Printf(file,
-                           "%s  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf %s 3  ê  "
-                           "(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.0lf"_cp,
-                           OLI_Line_Prefix, root, Relation_Sign_Le(root, 3.0), 3.0);
-            } else {
-                OLI_Printf(file, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf < 3"_cp, r);
-            }
-            OLI_Printf(file, "\n");
-        }
+        double f_cd = 0.0, r = 0.0;
+        const double f_jd = Bearing_Strength(t, file, level, f_cd, r);
         // Additional bearing width c, EN 1993-1-8 6.2.5(4).
         const double f_y = t->plate.material.f_y;
         const double c =
@@ -278,37 +320,7 @@ int TStub_Compression_Resistance(TStub_Compression* t, FILE* file, int level, in
         }
         if (t->F_C_Rd < -0.001) t->result_flags |= 2;
     }
-    // Check of the compression force.
-    if (t->loads && t->F_C_Ed > 0.001) {
-        Indent_Scope block;
-        if (file && level >= 1) {
-            OLI_Printf(file, "%s╬HNachweis\n"_cp, OLI_Line_Prefix);
-            block.Add(file);
-        }
-        const double F_Rd = t->F_C_Rd, F_Ed = t->F_C_Ed;
-        if (F_Rd < -0.001) {
-            if (file)
-                OLI_Printf(file, "%s╬HFehler╬r: F╬\\C,Rd╬r < 0 %s\n"_cp, OLI_Line_Prefix,
-                           Markup_Error_Exclamation());
-        } else if (F_Rd < 0.001) {
-            if (file)
-                OLI_Printf(file, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-                           OLI_Line_Prefix, Markup_Warning_Exclamation());
-        } else {
-            double U = F_Ed / F_Rd;
-            if (U > 1.0 && U < 1.001) U = 1.0;
-            if (file)
-                OLI_Printf(file,
-                           "%sF╬\\C,Ed╬r = %.1lf kN  %s  F╬\\C,Rd╬r = %.2lf kN  ê  Ausnutzung U = "
-                           "%.3lf  %s  1"_cp,
-                           OLI_Line_Prefix, F_Ed * 0.001, Relation_Sign_Le(F_Ed, F_Rd),
-                           F_Rd * 0.001, U, Relation_Sign_Le(U, 1.0));
-            const bool failed = U > 1.001;
-            if (file) OLI_Printf(file, "  %s\n", failed ? Markup_Not_Ok() : Markup_Ok());
-            if (failed) t->result_flags |= 2;
-            t->U_max = std::max(t->U_max, U);
-        }
-    }
+    if (t->loads && t->F_C_Ed > 0.001) Check_Compression_Force(t, file, level);
     if (t->loads) summary();
     return (t->result_flags & 2) ? 1 : 0;
 }
