@@ -669,6 +669,122 @@ int Failure_End(TStub* t, FILE* file, int level) {
     return 1;
 }
 
+// Whether prying forces can develop (EN 1993-1-8 Table 6.2): always with
+// four bolts in a row or preloaded bolts, else when the bolts' elongation
+// length L_b is at most L_b*.  clamp is the clamping length of the bolts.
+bool Prying_Forces(Work& w, double clamp) {
+    TStub* t = w.t;
+    FILE* file = w.list;
+    const int level = w.level;
+    const double t_f = t->flange.t;
+    bool prying = true;
+    if (w.four) {
+        if (Detailed(w))
+            OLI_Printf(file, "%s%s", OLI_Line_Prefix,
+                       t->bolt.preloaded
+                           ? "Abstützkräfte treten bei vorgespannten Schrauben immer auf !\n"_cp
+                           : "Abstützkräfte treten immer auf !\n"_cp);
+        Print_Method_Line(w);
+    } else if (t->bolt.preloaded) {
+        if (Detailed(w))
+            OLI_Printf(file, "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"_cp,
+                       OLI_Line_Prefix);
+        Print_Method_Line(w);
+    } else {
+        const double L_b = Bolt_Elongation_Length(&t->bolt, clamp, nullptr, std::max(level - 1, 0));
+        const double L_b_star =
+            8.8 * w.m * w.m * w.m * t->bolt.A_s * t->n_b / (t->sum_l_eff_1 * t_f * t_f * t_f);
+        if (Detailed(w)) {
+            Bolt_Elongation_Length(&t->bolt, clamp, file, 2);
+            const char* x = Times_Sign;
+            OLI_Printf(file,
+                       "%sGrenzdehnlänge L╬\\b╬r╬/*╬r = (8.8%sm╬/3╬r%sA╬\\s╬r%sn╬\\b╬r) / "
+                       "(▓l╬\\eff,1╬r%st╬\\f╬r╬/3╬r) = %.1lf mm"_cp,
+                       OLI_Line_Prefix, x, x, x, x, L_b_star);
+            OLI_Printf(file, ",  n╬\\b╬r = %d"_cp, t->n_b);
+            OLI_Printf(file, "\n");
+        }
+        if (L_b < L_b_star + 0.001) {
+            if (w.file && L_b > 0.001)
+                OLI_Printf(file,
+                           "%sL╬\\b╬r = %.1lf mm ¾ %.1lf mm = L╬\\b╬r╬/*╬r  ê  "
+                           "Abstützkräfte können auftreten !\n"_cp,
+                           OLI_Line_Prefix, L_b, L_b_star);
+            if (L_b <= 0.001) {
+                if (Detailed(w))
+                    OLI_Printf(file, "%sAbstützkräfte treten immer auf !\n"_cp, OLI_Line_Prefix);
+                Print_Method_Line(w);
+            }
+        } else {
+            prying = false;
+            if (w.file && L_b_star > 0.001) {
+                OLI_Printf(file, "%s", OLI_Line_Prefix);
+                OLI_Printf(file, "L╬\\b╬r = %.1lf mm > %.1lf mm = L╬\\b╬r╬/*╬r  ê  "_cp, L_b,
+                           L_b_star);
+                OLI_Printf(file, "%s", "keine Abstützkräfte !\n"_cp);
+            }
+        }
+    }
+    return prying;
+}
+
+// The T-stub's resistance without prying forces (EN 1993-1-8 Table 6.2):
+// modes 1 and 2 together, mode 3.
+double Without_Prying(const Work& w) {
+    FILE* file = w.list;
+    // EN 1993-1-8 Table 6.2, no prying forces.
+    const double F_12 = 2.0 * w.M_1 / w.m;
+    const double F_3 = w.sum_F_t;
+    if (w.file) {
+        Indent_Scope in;
+        OLI_Printf(file,
+                   "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. "
+                   "gleichzeitig mit Schraubenversagen\n"_cp,
+                   OLI_Line_Prefix);
+        if (Detailed(w)) in.Add(file);
+        OLI_Printf(file, "%sF╬\\T,1-2,Rd╬r = (2%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n"_cp,
+                   OLI_Line_Prefix, Times_Sign, F_12 * 0.001);
+    }
+    if (w.file) {
+        Indent_Scope in;
+        OLI_Printf(file, "%sModus 3: Schraubenversagen\n", OLI_Line_Prefix);
+        if (Detailed(w)) in.Add(file);
+        OLI_Printf(file, "%sF╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = %.2lf kN\n"_cp, OLI_Line_Prefix,
+                   F_3 * 0.001);
+    }
+    return std::min(F_12, F_3);
+}
+
+// The eccentricity of the bolt's force for the alternative method 1:
+// e_w of one bolt's washer or head, e' of four bolts in a row.
+void Bolt_Eccentricity(Work& w) {
+    const TStub* t = w.t;
+    FILE* file = w.list;
+    if (!w.four) {
+        w.e_w = 0.25 * t->bolt.d_p;
+        if (Detailed(w))
+            OLI_Printf(file,
+                       "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = "
+                       "%.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
+                       OLI_Line_Prefix, t->bolt.d_p, w.e_w);
+    } else if (t->four_bolt_method == 1) {
+        const double d_0 = t->bolt.d + t->bolt.delta_d;
+        w.e_prime = 0.25 * d_0 + (t->bolt.s + t->bolt.e) / 8.0;
+        if (Detailed(w))
+            OLI_Printf(file,
+                       "%sExzentrizität e' = d╬\\0╬r/4 + (d╬\\s╬r+d╬\\e╬r)/8 = %.1lf "
+                       "mm\n"_cp,
+                       OLI_Line_Prefix, w.e_prime);
+    } else if (t->four_bolt_method == 0) {
+        w.e_w = 0.25 * t->bolt.e;
+        if (Detailed(w))
+            OLI_Printf(file,
+                       "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = "
+                       "%.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
+                       OLI_Line_Prefix, t->bolt.e, w.e_w);
+    }
+}
+
 }  // namespace
 
 void TStub_Print_Summary(FILE* file, int level, double U_max, bool failed) {
@@ -745,108 +861,14 @@ int TStub_Resistance(TStub* t, FILE* file, int level, int component) {
         Plastic_Moments(w);
         Bolts(w, gamma_M2, gamma_M7);
 
-        bool prying = true;
-        if (w.four) {
-            if (Detailed(w))
-                OLI_Printf(file, "%s%s", OLI_Line_Prefix,
-                           t->bolt.preloaded
-                               ? "Abstützkräfte treten bei vorgespannten Schrauben immer auf !\n"_cp
-                               : "Abstützkräfte treten immer auf !\n"_cp);
-            Print_Method_Line(w);
-        } else if (t->bolt.preloaded) {
-            if (Detailed(w))
-                OLI_Printf(file,
-                           "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"_cp,
-                           OLI_Line_Prefix);
-            Print_Method_Line(w);
-        } else {
-            const double L_b =
-                Bolt_Elongation_Length(&t->bolt, clamp, nullptr, std::max(level - 1, 0));
-            const double L_b_star =
-                8.8 * w.m * w.m * w.m * t->bolt.A_s * t->n_b / (t->sum_l_eff_1 * t_f * t_f * t_f);
-            if (Detailed(w)) {
-                Bolt_Elongation_Length(&t->bolt, clamp, file, 2);
-                const char* x = Times_Sign;
-                OLI_Printf(file,
-                           "%sGrenzdehnlänge L╬\\b╬r╬/*╬r = (8.8%sm╬/3╬r%sA╬\\s╬r%sn╬\\b╬r) / "
-                           "(▓l╬\\eff,1╬r%st╬\\f╬r╬/3╬r) = %.1lf mm"_cp,
-                           OLI_Line_Prefix, x, x, x, x, L_b_star);
-                OLI_Printf(file, ",  n╬\\b╬r = %d"_cp, t->n_b);
-                OLI_Printf(file, "\n");
-            }
-            if (L_b < L_b_star + 0.001) {
-                if (w.file && L_b > 0.001)
-                    OLI_Printf(file,
-                               "%sL╬\\b╬r = %.1lf mm ¾ %.1lf mm = L╬\\b╬r╬/*╬r  ê  "
-                               "Abstützkräfte können auftreten !\n"_cp,
-                               OLI_Line_Prefix, L_b, L_b_star);
-                if (L_b <= 0.001) {
-                    if (Detailed(w))
-                        OLI_Printf(file, "%sAbstützkräfte treten immer auf !\n"_cp,
-                                   OLI_Line_Prefix);
-                    Print_Method_Line(w);
-                }
-            } else {
-                prying = false;
-                if (w.file && L_b_star > 0.001) {
-                    OLI_Printf(file, "%s", OLI_Line_Prefix);
-                    OLI_Printf(file, "L╬\\b╬r = %.1lf mm > %.1lf mm = L╬\\b╬r╬/*╬r  ê  "_cp, L_b,
-                               L_b_star);
-                    OLI_Printf(file, "%s", "keine Abstützkräfte !\n"_cp);
-                }
-            }
-        }
+        const bool prying = Prying_Forces(w, clamp);
 
         const char* min_text = " = min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r)"_cp;
         if (!prying) {
-            // EN 1993-1-8 Table 6.2, no prying forces.
-            const double F_12 = 2.0 * w.M_1 / w.m;
-            const double F_3 = w.sum_F_t;
-            if (w.file) {
-                Indent_Scope in;
-                OLI_Printf(file,
-                           "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. "
-                           "gleichzeitig mit Schraubenversagen\n"_cp,
-                           OLI_Line_Prefix);
-                if (Detailed(w)) in.Add(file);
-                OLI_Printf(file, "%sF╬\\T,1-2,Rd╬r = (2%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n"_cp,
-                           OLI_Line_Prefix, Times_Sign, F_12 * 0.001);
-            }
-            if (w.file) {
-                Indent_Scope in;
-                OLI_Printf(file, "%sModus 3: Schraubenversagen\n", OLI_Line_Prefix);
-                if (Detailed(w)) in.Add(file);
-                OLI_Printf(file, "%sF╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = %.2lf kN\n"_cp, OLI_Line_Prefix,
-                           F_3 * 0.001);
-            }
-            t->F_T_Rd = std::min(F_12, F_3);
+            t->F_T_Rd = Without_Prying(w);
             min_text = " = min(F╬\\T,1-2,Rd╬r, F╬\\T,3,Rd╬r)"_cp;
         } else {
-            if (t->method == 1) {
-                if (!w.four) {
-                    w.e_w = 0.25 * t->bolt.d_p;
-                    if (Detailed(w))
-                        OLI_Printf(file,
-                                   "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = "
-                                   "%.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
-                                   OLI_Line_Prefix, t->bolt.d_p, w.e_w);
-                } else if (t->four_bolt_method == 1) {
-                    const double d_0 = t->bolt.d + t->bolt.delta_d;
-                    w.e_prime = 0.25 * d_0 + (t->bolt.s + t->bolt.e) / 8.0;
-                    if (Detailed(w))
-                        OLI_Printf(file,
-                                   "%sExzentrizität e' = d╬\\0╬r/4 + (d╬\\s╬r+d╬\\e╬r)/8 = %.1lf "
-                                   "mm\n"_cp,
-                                   OLI_Line_Prefix, w.e_prime);
-                } else if (t->four_bolt_method == 0) {
-                    w.e_w = 0.25 * t->bolt.e;
-                    if (Detailed(w))
-                        OLI_Printf(file,
-                                   "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = "
-                                   "%.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
-                                   OLI_Line_Prefix, t->bolt.e, w.e_w);
-                }
-            }
+            if (t->method == 1) Bolt_Eccentricity(w);
             if (w.four && t->four_bolt_method == 1) Weighting_Factors(w);
             if (w.file) {
                 const double q = (OLI_Get_Left_Indent() + (level >= 2 ? 0.3 : 0.0)) / 0.3;
