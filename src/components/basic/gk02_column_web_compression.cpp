@@ -286,6 +286,114 @@ struct Stiffener_Section {
     int cls;
 };
 
+// The stiffness requirement of the stiffeners, EN 1993-1-5 9.3.3(3):
+// I_st against I_st,min for the panel of length a and depth h_wc.
+void Print_Stiffness(const Stiffener_Section& s, double a, double h_wc, bool short_panel,
+                     bool too_soft, FILE* file, int level) {
+    const char* x = Times_Sign;
+    const bool lines = level >= 1;
+    const bool detailed = level >= 2;
+    Indent_Scope in;
+    Component_Block(file, level, "Mindestanforderung an das Trägheitsmoment der Steifen"_cp, ":\n",
+                    in);
+    if (lines) {
+        OLI_Printf(file, "%sLänge des Beulfelds (Abstand der Steifen) a = %.1lf mm\n"_cp, Pre(), a);
+        OLI_Printf(file, "%sSteghöhe zwischen den Flanschen h╬\\wc╬r"_cp, Pre());
+        if (detailed) OLI_Printf(file, " = d╬\\c╬r+2%ss╬\\c╬r"_cp, x);
+        OLI_Printf(file, " = %.1lf mm\n", h_wc);
+        OLI_Printf(file, "%sTrägheitsmoment der Steifen I╬\\st╬r"_cp, Pre());
+        if (detailed) OLI_Printf(file, " = (2%sb╬\\st╬r+t╬\\wc╬r)·%st╬\\st╬r / 12"_cp, x, x);
+        OLI_Printf(file, " = %.2lf cm╬/4╬r\n"_cp, s.I_st * 1e-4);
+        if (short_panel) {
+            OLI_Printf(file,
+                       "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf < 2╬/1/2╬r:  "
+                       "I╬\\st,min╬r"_cp,
+                       Pre(), s.ratio);
+            if (detailed) OLI_Printf(file, " = 1.5%s(h╬\\wc╬r%st╬\\wc╬r)· / a²"_cp, x, x);
+        } else {
+            OLI_Printf(file,
+                       "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf ‗ 2╬/1/2╬r:  "
+                       "I╬\\st,min╬r"_cp,
+                       Pre(), s.ratio);
+            if (detailed) OLI_Printf(file, " = 0.75%sh╬\\wc╬r%st╬\\wc╬r·"_cp, x, x);
+        }
+        OLI_Printf(file, " = %.2lf cm╬/4╬r"_cp, s.I_min * 1e-4);
+        OLI_Printf(file, " %s I╬\\st╬r"_cp, Relation_Sign_Le(s.I_min, s.I_st));
+    } else {
+        OLI_Printf(file, "%sI╬\\st,min╬r = %.2lf cm╬/4╬r"_cp, Pre(), s.I_min * 1e-4);
+        OLI_Printf(file, " %s %.2lf cm╬/4╬r = I╬\\st╬r"_cp, Relation_Sign_Le(s.I_min, s.I_st),
+                   s.I_st * 1e-4);
+    }
+    OLI_Printf(file, "  %s\n", too_soft ? Markup_Not_Ok() : Markup_Ok());
+}
+
+// The buckling resistance of the stiffened web as a compression member,
+// EN 1993-1-5 9.4 with EN 1993-1-1 6.3.1, curve c.
+void Print_Buckling_Resistance(const Stiffener_Section& s, double h_wc, FILE* file, int level) {
+    const char* x = Times_Sign;
+    const bool lines = level >= 1;
+    const bool detailed = level >= 2;
+    const bool class4 = s.cls == 4;
+    Indent_Scope in;
+    Component_Block(file, level,
+                    "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung"_cp, ":  ",
+                    in);
+    if (!lines) {
+        OLI_Printf(file, "%sF╬\\c,w,Rd╬r = %.1lf kN\n"_cp, Pre(), s.F_st * 0.001);
+    } else {
+        OLI_Printf(file, "%sFläche der Steifen einschl. Steg A╬\\st╬r"_cp, Pre());
+        if (detailed) OLI_Printf(file, " = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r"_cp, x, x);
+        OLI_Printf(file, " = %.2lf cm²\n"_cp, s.A_st * 0.01);
+        if (class4)
+            OLI_Printf(file, "%seffektive Fläche der Steifen A╬\\eff╬r = A╬\\st╬r = %.2lf cm²\n"_cp,
+                       Pre(), s.A_st * 0.01);
+        if (detailed) {
+            OLI_Printf(file, "%sTrägheitsradius der Steifen i"_cp, Pre());
+            OLI_Printf(file, "%s", " = (I╬\\st╬r / A╬\\st╬r)╬/1/2╬r"_cp);
+            OLI_Printf(file, " = %.1lf mm\n", s.i);
+            OLI_Printf(file, "%sKnicklänge der Steifen L╬\\cr╬r"_cp, Pre());
+            OLI_Printf(file, "%s", " = h╬\\wc╬r"_cp);
+            OLI_Printf(file, " = %.1lf mm\n", h_wc);
+        }
+        OLI_Printf(file, "%sSchlankheitsgrad ┼"_cp, Pre());
+        if (detailed) {
+            if (class4)
+                OLI_Printf(file, " = (A╬\\eff╬r/A╬\\st╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)"_cp, x,
+                           x);
+            else
+                OLI_Printf(file, " = L╬\\cr╬r / (i%s┼╬\\1╬r)"_cp, x);
+        }
+        OLI_Printf(file, " = %.3lf", s.lambda_bar);
+        if (detailed)
+            OLI_Printf(file, "  mit ┼╬\\1╬r = ╔%s(E╬\\st╬r/f╬\\y,st╬r)╬/1/2╬r = %.1lf"_cp, x,
+                       s.lambda_1);
+        OLI_Printf(file, "\n");
+        if (s.lambda_bar >= 0.201) {
+            OLI_Printf(file,
+                       "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende "
+                       "Biegeknickrichtung ╝"_cp,
+                       Pre());
+            if (detailed) OLI_Printf(file, "%s", " = 1 / (Ñ + (Ñ² - ┼²)╬/1/2╬r)"_cp);
+            OLI_Printf(file, " = %.3lf ¾ 1\n"_cp, s.chi);
+            if (detailed)
+                OLI_Printf(file,
+                           "  mit Ñ = 0.5%s(1 + ║%s(┼-0.2)+┼²) = %.3lf,  ║ = %.2lf für "
+                           "Knicklinie 'c'\n"_cp,
+                           x, x, s.Phi, 0.49);
+        } else {
+            OLI_Printf(file, "%s┼ ¾ 0.2  ê  keine Abminderung (╝ = %.1lf)\n"_cp, Pre(), s.chi);
+        }
+        OLI_Printf(file, "%sBemessungswert für die Beanspruchbarkeit auf Biegeknicken "_cp, Pre());
+        OLI_Printf(file, "%s", "F╬\\c,w,Rd╬r"_cp);
+        if (detailed)
+            OLI_Printf(file,
+                       class4 ? " = ╝%sA╬\\eff╬r%sf╬\\y,st╬r / └╬\\M1╬r"_cp
+                              : " = ╝%sA╬\\st╬r%sf╬\\y,st╬r / └╬\\M1╬r"_cp,
+                       x, x);
+        OLI_Printf(file, " = %.1lf kN\n", s.F_st * 0.001);
+    }
+}
+
 // Full transverse stiffeners: stiffness, torsional buckling and buckling
 // resistance as a compression member; returns the larger of F_unstiffened
 // and the stiffeners' resistance (F_unstiffened when they are not
@@ -313,41 +421,7 @@ double Transverse_Stiffeners(const Gk02_Record* r, double F_unstiffened, double 
     const bool short_panel = s.ratio < kSqrt2 - 0.001;
     s.I_min = short_panel ? 1.5 * h_wc * h_wc * h_wc * t3 / (a * a) : 0.75 * h_wc * t3;
     const bool too_soft = s.I_min - 0.001 > s.I_st;
-    if (file) {
-        Indent_Scope in;
-        Component_Block(file, level, "Mindestanforderung an das Trägheitsmoment der Steifen"_cp,
-                        ":\n", in);
-        if (lines) {
-            OLI_Printf(file, "%sLänge des Beulfelds (Abstand der Steifen) a = %.1lf mm\n"_cp, Pre(),
-                       a);
-            OLI_Printf(file, "%sSteghöhe zwischen den Flanschen h╬\\wc╬r"_cp, Pre());
-            if (detailed) OLI_Printf(file, " = d╬\\c╬r+2%ss╬\\c╬r"_cp, x);
-            OLI_Printf(file, " = %.1lf mm\n", h_wc);
-            OLI_Printf(file, "%sTrägheitsmoment der Steifen I╬\\st╬r"_cp, Pre());
-            if (detailed) OLI_Printf(file, " = (2%sb╬\\st╬r+t╬\\wc╬r)·%st╬\\st╬r / 12"_cp, x, x);
-            OLI_Printf(file, " = %.2lf cm╬/4╬r\n"_cp, s.I_st * 1e-4);
-            if (short_panel) {
-                OLI_Printf(file,
-                           "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf < 2╬/1/2╬r:  "
-                           "I╬\\st,min╬r"_cp,
-                           Pre(), s.ratio);
-                if (detailed) OLI_Printf(file, " = 1.5%s(h╬\\wc╬r%st╬\\wc╬r)· / a²"_cp, x, x);
-            } else {
-                OLI_Printf(file,
-                           "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf ‗ 2╬/1/2╬r:  "
-                           "I╬\\st,min╬r"_cp,
-                           Pre(), s.ratio);
-                if (detailed) OLI_Printf(file, " = 0.75%sh╬\\wc╬r%st╬\\wc╬r·"_cp, x, x);
-            }
-            OLI_Printf(file, " = %.2lf cm╬/4╬r"_cp, s.I_min * 1e-4);
-            OLI_Printf(file, " %s I╬\\st╬r"_cp, Relation_Sign_Le(s.I_min, s.I_st));
-        } else {
-            OLI_Printf(file, "%sI╬\\st,min╬r = %.2lf cm╬/4╬r"_cp, Pre(), s.I_min * 1e-4);
-            OLI_Printf(file, " %s %.2lf cm╬/4╬r = I╬\\st╬r"_cp, Relation_Sign_Le(s.I_min, s.I_st),
-                       s.I_st * 1e-4);
-        }
-        OLI_Printf(file, "  %s\n", too_soft ? Markup_Not_Ok() : Markup_Ok());
-    }
+    if (file) Print_Stiffness(s, a, h_wc, short_panel, too_soft, file, level);
 
     // Torsional buckling, EN 1993-1-5 9.2.1(8): I_p is the polar second
     // moment of the stiffener alone about its edge fixed to the web, not
@@ -396,69 +470,7 @@ double Transverse_Stiffeners(const Gk02_Record* r, double F_unstiffened, double 
     }
     s.F_st = s.chi * s.A_st * f_y / r->gamma_M1;
     s.cls = Check_Plate_Ratio(1, b, t, f_y, 0.0, 0.0, nullptr, 0);
-    const bool class4 = s.cls == 4;
-    if (file) {
-        Indent_Scope in;
-        Component_Block(file, level,
-                        "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung"_cp,
-                        ":  ", in);
-        if (!lines) {
-            OLI_Printf(file, "%sF╬\\c,w,Rd╬r = %.1lf kN\n"_cp, Pre(), s.F_st * 0.001);
-        } else {
-            OLI_Printf(file, "%sFläche der Steifen einschl. Steg A╬\\st╬r"_cp, Pre());
-            if (detailed) OLI_Printf(file, " = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r"_cp, x, x);
-            OLI_Printf(file, " = %.2lf cm²\n"_cp, s.A_st * 0.01);
-            if (class4)
-                OLI_Printf(file,
-                           "%seffektive Fläche der Steifen A╬\\eff╬r = A╬\\st╬r = %.2lf cm²\n"_cp,
-                           Pre(), s.A_st * 0.01);
-            if (detailed) {
-                OLI_Printf(file, "%sTrägheitsradius der Steifen i"_cp, Pre());
-                OLI_Printf(file, "%s", " = (I╬\\st╬r / A╬\\st╬r)╬/1/2╬r"_cp);
-                OLI_Printf(file, " = %.1lf mm\n", s.i);
-                OLI_Printf(file, "%sKnicklänge der Steifen L╬\\cr╬r"_cp, Pre());
-                OLI_Printf(file, "%s", " = h╬\\wc╬r"_cp);
-                OLI_Printf(file, " = %.1lf mm\n", h_wc);
-            }
-            OLI_Printf(file, "%sSchlankheitsgrad ┼"_cp, Pre());
-            if (detailed) {
-                if (class4)
-                    OLI_Printf(file, " = (A╬\\eff╬r/A╬\\st╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)"_cp,
-                               x, x);
-                else
-                    OLI_Printf(file, " = L╬\\cr╬r / (i%s┼╬\\1╬r)"_cp, x);
-            }
-            OLI_Printf(file, " = %.3lf", s.lambda_bar);
-            if (detailed)
-                OLI_Printf(file, "  mit ┼╬\\1╬r = ╔%s(E╬\\st╬r/f╬\\y,st╬r)╬/1/2╬r = %.1lf"_cp, x,
-                           s.lambda_1);
-            OLI_Printf(file, "\n");
-            if (s.lambda_bar >= 0.201) {
-                OLI_Printf(file,
-                           "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende "
-                           "Biegeknickrichtung ╝"_cp,
-                           Pre());
-                if (detailed) OLI_Printf(file, "%s", " = 1 / (Ñ + (Ñ² - ┼²)╬/1/2╬r)"_cp);
-                OLI_Printf(file, " = %.3lf ¾ 1\n"_cp, s.chi);
-                if (detailed)
-                    OLI_Printf(file,
-                               "  mit Ñ = 0.5%s(1 + ║%s(┼-0.2)+┼²) = %.3lf,  ║ = %.2lf für "
-                               "Knicklinie 'c'\n"_cp,
-                               x, x, s.Phi, 0.49);
-            } else {
-                OLI_Printf(file, "%s┼ ¾ 0.2  ê  keine Abminderung (╝ = %.1lf)\n"_cp, Pre(), s.chi);
-            }
-            OLI_Printf(file, "%sBemessungswert für die Beanspruchbarkeit auf Biegeknicken "_cp,
-                       Pre());
-            OLI_Printf(file, "%s", "F╬\\c,w,Rd╬r"_cp);
-            if (detailed)
-                OLI_Printf(file,
-                           class4 ? " = ╝%sA╬\\eff╬r%sf╬\\y,st╬r / └╬\\M1╬r"_cp
-                                  : " = ╝%sA╬\\st╬r%sf╬\\y,st╬r / └╬\\M1╬r"_cp,
-                           x, x);
-            OLI_Printf(file, " = %.1lf kN\n", s.F_st * 0.001);
-        }
-    }
+    if (file) Print_Buckling_Resistance(s, h_wc, file, level);
 
     const double F = std::max(F_unstiffened, s.F_st);
     if (file) {
