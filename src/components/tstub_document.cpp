@@ -213,6 +213,190 @@ int TStub_Option_Set(const TStub* t) {
     return t && t->l_stub && (t->lengths_given || t->kind == kTStub_Extended_Part) ? 1 : 0;
 }
 
+namespace {
+
+const char* const kE_Line = "%sAbstand der Schraubenachse zum Flanschrand e = %.1lf mm\n";
+const char* const kM_Line = "%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm\n";
+const char* const kW_Line = "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n";
+
+// The rows of the T-stub: one alone, or their number, pitch and grouping;
+// next_to_row and next_to_group name the stiffener beside them.
+void Print_Rows(const TStub* t, FILE* file, const char* next_to_row, const char* next_to_group,
+                int bolts) {
+    const char* pre = OLI_Line_Prefix;
+    const bool stiff = t->stiffener;
+    if (t->n_b <= 1) {
+        OLI_Printf(file,
+                   "%sSchraubenreihe (2 Schrauben je Reihe) einzeln betrachtet "
+                   "(n╬\\b╬r = 1)\n"_cp,
+                   pre);
+        OLI_Printf(file, t->inner ? "%sinnere Schraubenreihe" : "%säußere Schraubenreihe"_cp, pre);
+        if (stiff) OLI_Printf(file, "%s", next_to_row);
+        OLI_Printf(file, "\n");
+        return;
+    }
+    if (bolts)
+        OLI_Printf(file, "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, pre,
+                   t->n_sr, t->n_b);
+    else
+        OLI_Printf(file, "%sAnzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, pre,
+                   t->n_b);
+    OLI_Printf(file, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", pre, t->p);
+    OLI_Printf(file,
+               t->single ? "%sSchraubenreihe einzeln betrachtet\n"
+                         : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen "
+                           "betrachtet\n",
+               pre);
+    if (stiff) OLI_Printf(file, next_to_group, pre);
+}
+
+// The distances and effective lengths the user gave for the T-stub.
+void Print_Given_Lengths(const TStub* t, FILE* file) {
+    const char* pre = OLI_Line_Prefix;
+    const bool four = t->n_sr == 4;
+    const bool stiff = t->stiffener;
+    if (!four) {
+        OLI_Printf(file, kE_Line, pre, t->e);
+        OLI_Printf(file, kM_Line, pre, t->m);
+    } else {
+        OLI_Printf(file, kW_Line, pre, t->w);
+        OLI_Printf(file,
+                   "%sAbstand der Schraubenachse zum seitlichen Rand des Stirnblechs e = "
+                   "%.1lf mm\n",
+                   pre, t->e);
+        OLI_Printf(file,
+                   "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf "
+                   "mm\n"_cp,
+                   pre, t->m);
+        if (stiff)
+            OLI_Printf(file,
+                       "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers "
+                       "m╬\\2╬r = %.1lf mm\n"_cp,
+                       pre, t->m_2);
+    }
+    OLI_Printf(file, "%sWirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = %.1lf mm\n"_cp,
+               pre, t->sum_l_eff_1);
+    OLI_Printf(file, "%sWirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = %.1lf mm\n"_cp,
+               pre, t->sum_l_eff_2);
+}
+
+// The distances of the T-stub taken from the joint: of the extended part
+// of an end plate, of the end plate between the flanges, of the column
+// flange.
+void Print_Joint_Distances(const TStub* t, FILE* file) {
+    const char* pre = OLI_Line_Prefix;
+    const bool four = t->n_sr == 4;
+    const bool stiff = t->stiffener;
+    if (four) {
+        if (t->kind == kTStub_Extended_Part)
+            OLI_Printf(file, "%sSchweißnahtdicke am Trägerzugflansch a╬\\st╬r = %.1lf mm\n"_cp, pre,
+                       t->a_st);
+        OLI_Printf(file, kW_Line, pre, t->w);
+    }
+    const char* side =
+        "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf "
+        "mm\n";
+    if (t->kind == kTStub_Extended_Part) {
+        OLI_Printf(file, side, pre, t->e);
+        OLI_Printf(file,
+                   "%sAbstand der Schraubenachse zum Zugrand des Anschlussblechs e╬\\1╬r = "
+                   "%.1lf mm\n"_cp,
+                   pre, t->e_1);
+        OLI_Printf(file,
+                   "%sAbstand der Schraubenachse zum Anschnitt des Trägerzugflanschs "
+                   "m╬\\1╬r = %.1lf mm\n"_cp,
+                   pre, t->m_1);
+    } else if (t->kind == kTStub_End_Plate) {
+        OLI_Printf(file, side, pre, t->e);
+        if (t->e_1 > 0.1)
+            OLI_Printf(file,
+                       "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs "
+                       "(Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
+                       pre, t->e_1);
+        OLI_Printf(file,
+                   "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf "
+                   "mm\n"_cp,
+                   pre, t->m);
+        if (stiff)
+            OLI_Printf(file,
+                       "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers "
+                       "m╬\\2╬r = %.1lf mm\n"_cp,
+                       pre, t->m_2);
+        if (four)
+            OLI_Printf(file, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n"_cp, pre, t->t_w);
+        Print_Rows(t, file, " neben dem Trägerzugflansch"_cp,
+                   "%sEine (innere) Schraubenreihe befindet sich neben dem "
+                   "Trägerzugflansch\n"_cp,
+                   0);
+    } else {
+        OLI_Printf(file,
+                   "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf "
+                   "mm\n"_cp,
+                   pre, t->e);
+        OLI_Printf(file,
+                   "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs "
+                   "(Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
+                   pre, t->e_1);
+        OLI_Printf(file,
+                   "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf "
+                   "mm\n"_cp,
+                   pre, t->m);
+        if (stiff)
+            OLI_Printf(file,
+                       "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife "
+                       "m╬\\2╬r = %.1lf mm\n"_cp,
+                       pre, t->m_2);
+        if (four) OLI_Printf(file, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n"_cp, pre, t->t_w);
+        Print_Rows(t, file, " neben einer Steife",
+                   "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n", 1);
+    }
+}
+
+// The parameters of the check: what is checked, the bolts per row, the
+// method and the T-stub's distances.
+void Print_Check_Parameters(const TStub* t, FILE* file) {
+    const char* pre = OLI_Line_Prefix;
+    const bool four = t->n_sr == 4;
+    if (!t->lengths_given) {
+        if (t->kind == kTStub_Column_Flange)
+            OLI_Printf(file, "%sNachweis des Stützenflanschs\n"_cp, pre);
+        else if (t->kind == kTStub_End_Plate)
+            OLI_Printf(file,
+                       "%sNachweis des Anschlussblechs (Stirnblech) zwischen den "
+                       "Trägerflanschen\n"_cp,
+                       pre);
+        else
+            OLI_Printf(file,
+                       "%sNachweis des überstehenden Teils des Anschlussblechs (Stirnblech)\n"_cp,
+                       pre);
+    }
+    if (four) {
+        OLI_Printf(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, pre, 4);
+        if (t->inner && t->stiffener) OLI_Printf(file, " (%s-Anschluss)", t->ih2 ? "IH2" : "IH4");
+        OLI_Printf(file, "\n");
+        OLI_Printf(file, "%sBerechnungsmethode nach %s", pre,
+                   TStub_Four_Bolt_Reference(t->four_bolt_method));
+        OLI_Printf(file, "\n");
+    } else {
+        OLI_Printf(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d\n"_cp, pre, t->n_sr);
+    }
+    if (!four || t->four_bolt_method == 1)
+        OLI_Printf(file, "%sAnwendung von Verfahren %d\n", pre, t->method + 1);
+
+    if (t->lengths_given)
+        Print_Given_Lengths(t, file);
+    else
+        Print_Joint_Distances(t, file);
+    if (TStub_Option_Set(t))
+        OLI_Printf(file, "%sBerechnung als L-Stummelflansch (reduzierter T-Stummelflansch)\n"_cp,
+                   pre);
+    if (t->kind == kTStub_Extended_Part && !four && t->one_bolt && t->loads)
+        OLI_Printf(file, "%sNachweis für nur eine Schraube im Überstand\n"_cp, pre);
+    OLI_Printf(file, "\n");
+}
+
+}  // namespace
+
 void TStub_Print_Input(const TStub* t, FILE* file, int design) {
     if (!t || !file) return;
     const char* pre = OLI_Line_Prefix;
@@ -251,167 +435,5 @@ void TStub_Print_Input(const TStub* t, FILE* file, int design) {
                 OLI_Printf(file, "F╬\\t,Ed╬r = %.1lf kN\n"_cp, t->F_t_Ed[i] * 0.001);
             }
         });
-    block("%s╬HNachweisparameter\n"_cp, [&] {
-        const char* e_line = "%sAbstand der Schraubenachse zum Flanschrand e = %.1lf mm\n";
-        const char* m_line = "%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm\n";
-        const char* w_line = "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n";
-        if (!t->lengths_given) {
-            if (t->kind == kTStub_Column_Flange)
-                OLI_Printf(file, "%sNachweis des Stützenflanschs\n"_cp, pre);
-            else if (t->kind == kTStub_End_Plate)
-                OLI_Printf(file,
-                           "%sNachweis des Anschlussblechs (Stirnblech) zwischen den "
-                           "Trägerflanschen\n"_cp,
-                           pre);
-            else
-                OLI_Printf(
-                    file,
-                    "%sNachweis des überstehenden Teils des Anschlussblechs (Stirnblech)\n"_cp,
-                    pre);
-        }
-        if (four) {
-            OLI_Printf(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, pre, 4);
-            if (t->inner && t->stiffener)
-                OLI_Printf(file, " (%s-Anschluss)", t->ih2 ? "IH2" : "IH4");
-            OLI_Printf(file, "\n");
-            OLI_Printf(file, "%sBerechnungsmethode nach %s", pre,
-                       TStub_Four_Bolt_Reference(t->four_bolt_method));
-            OLI_Printf(file, "\n");
-        } else {
-            OLI_Printf(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d\n"_cp, pre,
-                       t->n_sr);
-        }
-        if (!four || t->four_bolt_method == 1)
-            OLI_Printf(file, "%sAnwendung von Verfahren %d\n", pre, t->method + 1);
-
-        const bool stiff = t->stiffener;
-        auto rows_block = [&](const char* next_to_row, const char* next_to_group, int bolts) {
-            if (t->n_b <= 1) {
-                OLI_Printf(file,
-                           "%sSchraubenreihe (2 Schrauben je Reihe) einzeln betrachtet "
-                           "(n╬\\b╬r = 1)\n"_cp,
-                           pre);
-                OLI_Printf(
-                    file, t->inner ? "%sinnere Schraubenreihe" : "%säußere Schraubenreihe"_cp, pre);
-                if (stiff) OLI_Printf(file, "%s", next_to_row);
-                OLI_Printf(file, "\n");
-                return;
-            }
-            if (bolts)
-                OLI_Printf(file,
-                           "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n"_cp,
-                           pre, t->n_sr, t->n_b);
-            else
-                OLI_Printf(file,
-                           "%sAnzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, pre,
-                           t->n_b);
-            OLI_Printf(file, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", pre, t->p);
-            OLI_Printf(file,
-                       t->single ? "%sSchraubenreihe einzeln betrachtet\n"
-                                 : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen "
-                                   "betrachtet\n",
-                       pre);
-            if (stiff) OLI_Printf(file, next_to_group, pre);
-        };
-        if (t->lengths_given) {
-            if (!four) {
-                OLI_Printf(file, e_line, pre, t->e);
-                OLI_Printf(file, m_line, pre, t->m);
-            } else {
-                OLI_Printf(file, w_line, pre, t->w);
-                OLI_Printf(file,
-                           "%sAbstand der Schraubenachse zum seitlichen Rand des Stirnblechs e = "
-                           "%.1lf mm\n",
-                           pre, t->e);
-                OLI_Printf(file,
-                           "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf "
-                           "mm\n"_cp,
-                           pre, t->m);
-                if (stiff)
-                    OLI_Printf(file,
-                               "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers "
-                               "m╬\\2╬r = %.1lf mm\n"_cp,
-                               pre, t->m_2);
-            }
-            OLI_Printf(file,
-                       "%sWirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = %.1lf mm\n"_cp,
-                       pre, t->sum_l_eff_1);
-            OLI_Printf(file,
-                       "%sWirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = %.1lf mm\n"_cp,
-                       pre, t->sum_l_eff_2);
-        } else {
-            if (four) {
-                if (t->kind == kTStub_Extended_Part)
-                    OLI_Printf(file,
-                               "%sSchweißnahtdicke am Trägerzugflansch a╬\\st╬r = %.1lf mm\n"_cp,
-                               pre, t->a_st);
-                OLI_Printf(file, w_line, pre, t->w);
-            }
-            const char* side =
-                "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf "
-                "mm\n";
-            if (t->kind == kTStub_Extended_Part) {
-                OLI_Printf(file, side, pre, t->e);
-                OLI_Printf(file,
-                           "%sAbstand der Schraubenachse zum Zugrand des Anschlussblechs e╬\\1╬r = "
-                           "%.1lf mm\n"_cp,
-                           pre, t->e_1);
-                OLI_Printf(file,
-                           "%sAbstand der Schraubenachse zum Anschnitt des Trägerzugflanschs "
-                           "m╬\\1╬r = %.1lf mm\n"_cp,
-                           pre, t->m_1);
-            } else if (t->kind == kTStub_End_Plate) {
-                OLI_Printf(file, side, pre, t->e);
-                if (t->e_1 > 0.1)
-                    OLI_Printf(file,
-                               "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs "
-                               "(Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
-                               pre, t->e_1);
-                OLI_Printf(file,
-                           "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf "
-                           "mm\n"_cp,
-                           pre, t->m);
-                if (stiff)
-                    OLI_Printf(file,
-                               "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers "
-                               "m╬\\2╬r = %.1lf mm\n"_cp,
-                               pre, t->m_2);
-                if (four)
-                    OLI_Printf(file, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n"_cp, pre,
-                               t->t_w);
-                rows_block(" neben dem Trägerzugflansch"_cp,
-                           "%sEine (innere) Schraubenreihe befindet sich neben dem "
-                           "Trägerzugflansch\n"_cp,
-                           0);
-            } else {
-                OLI_Printf(file,
-                           "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf "
-                           "mm\n"_cp,
-                           pre, t->e);
-                OLI_Printf(file,
-                           "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs "
-                           "(Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
-                           pre, t->e_1);
-                OLI_Printf(file,
-                           "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf "
-                           "mm\n"_cp,
-                           pre, t->m);
-                if (stiff)
-                    OLI_Printf(file,
-                               "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife "
-                               "m╬\\2╬r = %.1lf mm\n"_cp,
-                               pre, t->m_2);
-                if (four)
-                    OLI_Printf(file, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n"_cp, pre, t->t_w);
-                rows_block(" neben einer Steife",
-                           "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n", 1);
-            }
-        }
-        if (TStub_Option_Set(t))
-            OLI_Printf(
-                file, "%sBerechnung als L-Stummelflansch (reduzierter T-Stummelflansch)\n"_cp, pre);
-        if (t->kind == kTStub_Extended_Part && !four && t->one_bolt && t->loads)
-            OLI_Printf(file, "%sNachweis für nur eine Schraube im Überstand\n"_cp, pre);
-        OLI_Printf(file, "\n");
-    });
+    block("%s╬HNachweisparameter\n"_cp, [&] { Print_Check_Parameters(t, file); });
 }
