@@ -308,6 +308,63 @@ void Notice(const char* text) {
     if (Notices_Shown()) PrintMessage("%s", text);
 }
 
+// The conversions C to E of an older file's right side, with the notices
+// that tell the user what changed; marker is the head-plate marker.
+void Convert_Right_Side(Joint_Record* joint, int v, int application, int marker) {
+    Joint_Connection& c = joint->connection;
+    Joint_Side& s = c.right;
+    // C: bolt groups are formed automatically since version 29.
+    if (v <= 28 && s.connection_kind == kConnection_End_Plate && s.row_count > 1) {
+        if (application == 161)
+            Notice_Box({"Stirnblechanschluss:"_cp,
+                        "Sind mehrere Schraubenreihen vorgesehen, werden Schraubengruppen nun "
+                        "automatisch gebildet."_cp});
+        else
+            Notice_Box({"Stirnblechanschluss:"_cp,
+                        "Sind mehrere Schraubenreihen vorgesehen, werden Schraubengruppen nun "
+                        "automatisch gebildet."_cp,
+                        "--------------------"_cp,
+                        "Bei Aktivierung der Funktion 'weitere Einstellungen' (s. 1.Registerblatt) "
+                        "kann die"_cp,
+                        "automatische Generierung von Schraubengruppen (s. 'Schraubengruppen "
+                        "automatisch',"_cp,
+                        "2.Registerblatt) unterdrückt und der bisherige Zustand wieder hergestellt "
+                        "werden."_cp});
+    }
+    // D: fitted bolts need the further settings since version 30.
+    if (v <= 29 && application != 161 && joint->further_settings == 0 && s.connection_kind > 0 &&
+        joint->uniform_bolts && joint->uniform_bolt.fit_bolt) {
+        joint->further_settings = 1;
+        Notice_Box({"Anschluss mit Passschrauben:"_cp,
+                    "Diese können nun bei Aktivierung der Funktion 'weitere Einstellungen'"_cp,
+                    "(s. 1.Registerblatt) verwendet werden."_cp});
+    }
+    // E: the head plate of bolted frame corners became its own value.
+    if (v <= 32 && application == 154 && (c.variant == 1 || c.variant == 2) &&
+        s.connection_kind == kConnection_End_Plate && marker != 0) {
+        int present = 0;
+        Plate plate{};
+        Plate_Init(&plate);
+        Joint_Get_Side_Plate(&c, 0, 0, &present, nullptr, nullptr, nullptr, &plate);
+        c.head_plate_thickness = plate.t;
+        c.head_plate_effective = 1;
+        if (s.end_plate_top > 0.1) {
+            c.head_plate_effective = 0;
+            const bool unstiffened =
+                (c.variant == 1 && !c.column.stiffeners) || (c.variant == 2 && !s.beam.stiffeners);
+            if (unstiffened)
+                Notice_Box({"Kopfplatte bei geschraubten Rahmenecken:"_cp,
+                            "Die Kopfplatte ist statisch nicht relevant und wird daher bei der "
+                            "Bemessung nicht berücksichtigt!"_cp,
+                            "------"_cp, "Aussteifend wirken nur Stegbleche und Stegsteifen."_cp});
+            else
+                Notice_Box({"Kopfplatte bei geschraubten Rahmenecken:"_cp,
+                            "Die Kopfplatte ist statisch nicht relevant und wird daher bei der "
+                            "Bemessung nicht berücksichtigt!"_cp});
+        }
+    }
+}
+
 // Items 26 to 55 of the right side with the conversions B to E; returns the
 // head-plate marker of old files (0 when the file has none).
 int Read_Right_Side(Reader& r, Joint_Record* joint, int v, int marker10, int application) {
@@ -414,56 +471,7 @@ int Read_Right_Side(Reader& r, Joint_Record* joint, int v, int marker10, int app
     const int marker = v >= 13 ? marker44 : (v >= 7 ? marker10 : 0);
     if (!r.Ok()) return marker;
 
-    // C: bolt groups are formed automatically since version 29.
-    if (v <= 28 && s.connection_kind == kConnection_End_Plate && s.row_count > 1) {
-        if (application == 161)
-            Notice_Box({"Stirnblechanschluss:"_cp,
-                        "Sind mehrere Schraubenreihen vorgesehen, werden Schraubengruppen nun "
-                        "automatisch gebildet."_cp});
-        else
-            Notice_Box({"Stirnblechanschluss:"_cp,
-                        "Sind mehrere Schraubenreihen vorgesehen, werden Schraubengruppen nun "
-                        "automatisch gebildet."_cp,
-                        "--------------------"_cp,
-                        "Bei Aktivierung der Funktion 'weitere Einstellungen' (s. 1.Registerblatt) "
-                        "kann die"_cp,
-                        "automatische Generierung von Schraubengruppen (s. 'Schraubengruppen "
-                        "automatisch',"_cp,
-                        "2.Registerblatt) unterdrückt und der bisherige Zustand wieder hergestellt "
-                        "werden."_cp});
-    }
-    // D: fitted bolts need the further settings since version 30.
-    if (v <= 29 && application != 161 && joint->further_settings == 0 && s.connection_kind > 0 &&
-        joint->uniform_bolts && joint->uniform_bolt.fit_bolt) {
-        joint->further_settings = 1;
-        Notice_Box({"Anschluss mit Passschrauben:"_cp,
-                    "Diese können nun bei Aktivierung der Funktion 'weitere Einstellungen'"_cp,
-                    "(s. 1.Registerblatt) verwendet werden."_cp});
-    }
-    // E: the head plate of bolted frame corners became its own value.
-    if (v <= 32 && application == 154 && (c.variant == 1 || c.variant == 2) &&
-        s.connection_kind == kConnection_End_Plate && marker != 0) {
-        int present = 0;
-        Plate plate{};
-        Plate_Init(&plate);
-        Joint_Get_Side_Plate(&c, 0, 0, &present, nullptr, nullptr, nullptr, &plate);
-        c.head_plate_thickness = plate.t;
-        c.head_plate_effective = 1;
-        if (s.end_plate_top > 0.1) {
-            c.head_plate_effective = 0;
-            const bool unstiffened =
-                (c.variant == 1 && !c.column.stiffeners) || (c.variant == 2 && !s.beam.stiffeners);
-            if (unstiffened)
-                Notice_Box({"Kopfplatte bei geschraubten Rahmenecken:"_cp,
-                            "Die Kopfplatte ist statisch nicht relevant und wird daher bei der "
-                            "Bemessung nicht berücksichtigt!"_cp,
-                            "------"_cp, "Aussteifend wirken nur Stegbleche und Stegsteifen."_cp});
-            else
-                Notice_Box({"Kopfplatte bei geschraubten Rahmenecken:"_cp,
-                            "Die Kopfplatte ist statisch nicht relevant und wird daher bei der "
-                            "Bemessung nicht berücksichtigt!"_cp});
-        }
-    }
+    Convert_Right_Side(joint, v, application, marker);
     return marker;
 }
 
@@ -671,6 +679,69 @@ void Silent_Data_Check(Joint_Connection* c) {
 }
 
 // The whole read into a fresh record; 0, 1 or 2 as Joint_Read.
+// The column's part of the record; returns the marker of versions 7 to 37.
+int Read_Column(Reader& r, Column_Member& col, int v) {
+    r.Part_Name("Stütze"_cp);
+    Read_Profile_Section(r, &col.profile, "profile");
+    Read_Plate(r, &col.web_plate, "web_plate");
+    Read_Plate(r, &col.stiffener_plate, "stiffener_plate");
+    r.Int(&col.web_plate_count, "web_plate_count", 0, 2);
+    r.Int(&col.stiffeners, "stiffeners", 0, 2);
+    r.Real(&col.stiffener_cope, "stiffener_cope");
+    r.Real(&col.stiffener_weld_flange, "stiffener_weld_flange");
+    r.Real(&col.web_plate_weld, "web_plate_weld");
+    if (v >= 2) r.Real(&col.stiffener_weld_web, "stiffener_weld_web");
+    int marker10 = 0;
+    if (v >= 7 && v <= 37) marker10 = r.Dropped_Int("marker10");
+    if (v >= 43) r.Int(&col.extra_stiffeners, "extra_stiffeners");
+    if (v >= 10) Read_Plate(r, &col.diagonal_plate, "diagonal_plate");
+    if (v >= 21 && v <= 37) {
+        r.Dropped_Real("reserved");
+        r.Dropped_Real("reserved");
+    }
+    if (v >= 27 && v <= 37) r.Dropped_Real("reserved");
+    return marker10;
+}
+
+// The tension plate of the record (since version 44).
+void Read_Tension_Plate(Reader& r, Joint_Connection& c, int v) {
+    r.Part_Name("Zuglasche"_cp);
+    if (v >= 44) {
+        r.Int(&c.has_tension_plate, "has_tension_plate");
+        r.Int(&c.tension_plate_rows, "tension_plate_rows", 0, kJoint_Max_Rows);
+        r.Int(&c.tension_plate_thread, "tension_plate_thread");
+        r.Real(&c.tension_plate_width, "tension_plate_width");
+        r.Real(&c.tension_plate_length, "tension_plate_length");
+        r.Real(&c.tension_plate_edge, "tension_plate_edge");
+        r.Real(&c.tension_plate_end, "tension_plate_end");
+        if (r.Ok()) Read_Pitches(r, c.tension_plate_pitches, c.tension_plate_rows);
+        Read_Bolt(r, &c.tension_plate_bolt, "tension_plate_bolt");
+    }
+}
+
+// Notices I to L on old record versions; marker_k is the marker of the
+// partial-forces notice (K).
+void Old_Record_Notices(Joint_Record* j, long rv, int marker_k) {
+    const Joint_Connection& c = j->connection;
+    if (rv <= 10 && c.joint_type == kJoint_Beam_Column && c.right.column_end_e1 > 0.1)
+        j->further_settings = 1;
+    if (rv <= 11 && j->check_welds)
+        Notice(
+            "*** Nachweis der Schweißnähte ***\nNach der konventionellen Methode werden die "
+            "Querkräfte\njetzt alleine von den Stegnähten übernommen."_cp);
+    if (rv <= 13 && j->partial_forces_method && !j->check_welds && marker_k != 0)
+        Notice(
+            "*** Grundkomponenten mit Teilschnittgrößen ***\nDie Berechnung der "
+            "Grundkomponente 19 wird nicht mehr unterstützt.\nAktivieren Sie bitte den Nachweis "
+            "der Schweißnähte."_cp);
+    if (rv <= 17 && j->check_welds)
+        Notice(
+            "*** Schweißnahtnachweis bei Voute/Trägerneigung ***\nBisher wurden die "
+            "Umlenkkräfte bei nicht rechtwinkligen Verbindungen nicht berücksichtigt.\nJetzt "
+            "erfolgt ein zusätzlicher Nachweis, der deaktiviert werden kann (s. weitere "
+            "Einstellugen)"_cp);
+}
+
 int Read_Record(FILE* file, Joint_Record* j) {
     Reader r(file);
     long rv = 0;  // read wide: a version beyond int must not wrap to an old one
@@ -695,26 +766,7 @@ int Read_Record(FILE* file, Joint_Record* j) {
 
     Joint_Connection& c = j->connection;
     Joint_Connection_Init(&c);
-    Column_Member& col = c.column;
-    r.Part_Name("Stütze"_cp);
-    Read_Profile_Section(r, &col.profile, "profile");
-    Read_Plate(r, &col.web_plate, "web_plate");
-    Read_Plate(r, &col.stiffener_plate, "stiffener_plate");
-    r.Int(&col.web_plate_count, "web_plate_count", 0, 2);
-    r.Int(&col.stiffeners, "stiffeners", 0, 2);
-    r.Real(&col.stiffener_cope, "stiffener_cope");
-    r.Real(&col.stiffener_weld_flange, "stiffener_weld_flange");
-    r.Real(&col.web_plate_weld, "web_plate_weld");
-    if (v >= 2) r.Real(&col.stiffener_weld_web, "stiffener_weld_web");
-    int marker10 = 0;
-    if (v >= 7 && v <= 37) marker10 = r.Dropped_Int("marker10");
-    if (v >= 43) r.Int(&col.extra_stiffeners, "extra_stiffeners");
-    if (v >= 10) Read_Plate(r, &col.diagonal_plate, "diagonal_plate");
-    if (v >= 21 && v <= 37) {
-        r.Dropped_Real("reserved");
-        r.Dropped_Real("reserved");
-    }
-    if (v >= 27 && v <= 37) r.Dropped_Real("reserved");
+    const int marker10 = Read_Column(r, c.column, v);
     r.Part_Name("Träger rechts"_cp);
     if (r.Ok()) Read_Beam(r, &c.right.beam, v);
     r.Part_Name("Anschluss"_cp);
@@ -773,18 +825,7 @@ int Read_Record(FILE* file, Joint_Record* j) {
           c.variant == 1)))
         Convert_Two_Sided_Stiffeners(&c);
 
-    r.Part_Name("Zuglasche"_cp);
-    if (v >= 44) {
-        r.Int(&c.has_tension_plate, "has_tension_plate");
-        r.Int(&c.tension_plate_rows, "tension_plate_rows", 0, kJoint_Max_Rows);
-        r.Int(&c.tension_plate_thread, "tension_plate_thread");
-        r.Real(&c.tension_plate_width, "tension_plate_width");
-        r.Real(&c.tension_plate_length, "tension_plate_length");
-        r.Real(&c.tension_plate_edge, "tension_plate_edge");
-        r.Real(&c.tension_plate_end, "tension_plate_end");
-        if (r.Ok()) Read_Pitches(r, c.tension_plate_pitches, c.tension_plate_rows);
-        Read_Bolt(r, &c.tension_plate_bolt, "tension_plate_bolt");
-    }
+    Read_Tension_Plate(r, c, v);
     // Stiffener welds at both ends (at the far flange too) since version 46;
     // older files keep the one-end welds of the initial record.
     if (v >= 46) {
@@ -800,24 +841,7 @@ int Read_Record(FILE* file, Joint_Record* j) {
     if (!r.Ok()) return 1;
 
     // Notices I to L on old record versions.
-    if (rv <= 10 && c.joint_type == kJoint_Beam_Column && c.right.column_end_e1 > 0.1)
-        j->further_settings = 1;
-    if (rv <= 11 && j->check_welds)
-        Notice(
-            "*** Nachweis der Schweißnähte ***\nNach der konventionellen Methode werden die "
-            "Querkräfte\njetzt alleine von den Stegnähten übernommen."_cp);
-    const int marker_k = rv >= 5 ? marker83 : head_plate_marker;
-    if (rv <= 13 && j->partial_forces_method && !j->check_welds && marker_k != 0)
-        Notice(
-            "*** Grundkomponenten mit Teilschnittgrößen ***\nDie Berechnung der "
-            "Grundkomponente 19 wird nicht mehr unterstützt.\nAktivieren Sie bitte den Nachweis "
-            "der Schweißnähte."_cp);
-    if (rv <= 17 && j->check_welds)
-        Notice(
-            "*** Schweißnahtnachweis bei Voute/Trägerneigung ***\nBisher wurden die "
-            "Umlenkkräfte bei nicht rechtwinkligen Verbindungen nicht berücksichtigt.\nJetzt "
-            "erfolgt ein zusätzlicher Nachweis, der deaktiviert werden kann (s. weitere "
-            "Einstellugen)"_cp);
+    Old_Record_Notices(j, rv, rv >= 5 ? marker83 : head_plate_marker);
 
     Force_Application(j, application);
 
