@@ -81,6 +81,36 @@ int Check_Stiffeners(Gk04_Record* r, FILE* file, int messages) {
     return fault;
 }
 
+// The bolts of each of the n rows with four bolts per row, and the method.
+void Print_Four_Bolt_Rows(const Gk04_Record* r, FILE* file, int n) {
+    bool all_four = true;
+    for (int i = 0; i < n; ++i) all_four = all_four && r->row_bolts[i] == 4;
+    OLI_Printf(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d%s\n"_cp, OLI_Line_Prefix,
+               4, all_four ? "" : " (maximal)");
+    OLI_Printf(file, "%s", OLI_Line_Prefix);
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) {
+            OLI_Printf(file, ",  ");
+            if (i % 3 == 1 && i > 1) OLI_Printf(file, "\n%s", OLI_Line_Prefix);
+        }
+        int bolts = r->row_bolts[i];
+        const char* kind = "S";
+        if (bolts == 4) {
+            if (r->row_choice[i] == 2) bolts = 0;
+        } else if (r->row_choice[i] == 1) {
+            kind = "Innens";
+        } else if (r->row_choice[i] == 0) {
+            kind = "Außens"_cp;
+        } else {
+            bolts = 0;
+        }
+        OLI_Printf(file, "Reihe %d: %d %schrauben", i + 1, bolts, kind);
+    }
+    OLI_Printf(file, "\n");
+    OLI_Printf(file, "%sBerechnungsmethode nach %s\n", OLI_Line_Prefix,
+               TStub_Four_Bolt_Reference(r->four_bolt_method));
+}
+
 // " p_i-j = x mm" entries, four to a line.
 void Print_Pitches(FILE* file, const char* symbol, const double* p, int count) {
     for (int i = 0; i < count; ++i) {
@@ -482,34 +512,7 @@ void Gk04_Print_Input(const Gk04_Record* r, FILE* file, int part_print, int all)
             OLI_Printf(file, ", Berücks. %s\n"_cp,
                        r->group_evaluation ? "aller Gruppen" : "der maßgebenden Gruppe"_cp);
         }
-        if (r->n_sr == 4) {
-            bool all_four = true;
-            for (int i = 0; i < n; ++i) all_four = all_four && r->row_bolts[i] == 4;
-            OLI_Printf(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d%s\n"_cp,
-                       OLI_Line_Prefix, 4, all_four ? "" : " (maximal)");
-            OLI_Printf(file, "%s", OLI_Line_Prefix);
-            for (int i = 0; i < n; ++i) {
-                if (i > 0) {
-                    OLI_Printf(file, ",  ");
-                    if (i % 3 == 1 && i > 1) OLI_Printf(file, "\n%s", OLI_Line_Prefix);
-                }
-                int bolts = r->row_bolts[i];
-                const char* kind = "S";
-                if (bolts == 4) {
-                    if (r->row_choice[i] == 2) bolts = 0;
-                } else if (r->row_choice[i] == 1) {
-                    kind = "Innens";
-                } else if (r->row_choice[i] == 0) {
-                    kind = "Außens"_cp;
-                } else {
-                    bolts = 0;
-                }
-                OLI_Printf(file, "Reihe %d: %d %schrauben", i + 1, bolts, kind);
-            }
-            OLI_Printf(file, "\n");
-            OLI_Printf(file, "%sBerechnungsmethode nach %s\n", OLI_Line_Prefix,
-                       TStub_Four_Bolt_Reference(r->four_bolt_method));
-        }
+        if (r->n_sr == 4) Print_Four_Bolt_Rows(r, file, n);
         if (r->e_1s > 0.001)
             OLI_Printf(file,
                        "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r = "
