@@ -368,7 +368,8 @@ void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
     double depth = d;
     Packing pack[4];
     int pack_x_end = x0;
-    const Steel_Profile& lp = c.left.beam.profile;
+    // A cover-plate splice draws each beam with its own profile.
+    const Steel_Profile& lp = cover ? Sketch_Cover_Beam(f, s.index) : b.profile;
     if (cover) {
         const Splice_Plate_Set& top = c.cover_plates_top;
         const Splice_Plate_Set& bot = c.cover_plates_bottom;

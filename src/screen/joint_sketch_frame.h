@@ -159,5 +159,10 @@ void Sketch_Connection_View(Sketch_Frame& f, const Sketch_Side& s);
 bool Sketch_Haunch_Drawn(const Sketch_Frame& f, const Sketch_Side& s);
 // Haunch height at the face, mm.
 double Sketch_Haunch_Height(const Beam_Member& b);
+// The beam that a cover-plate splice shows on side index 0 (right of the
+// splice) or 1: on the right the second beam record, whose bolt groups are
+// the plate sets' right ones and which the splice check calls "rechts";
+// on the left the first.
+const Steel_Profile& Sketch_Cover_Beam(const Sketch_Frame& f, int index);
 // Depth of the column profile (0 without a column).
 double Column_Depth(const Sketch_Frame& f);

@@ -227,6 +227,10 @@ double Column_Depth(const Sketch_Frame& f) {
     return f.has_column ? f.c.column.profile.d1 : 0.0;
 }
 
+const Steel_Profile& Sketch_Cover_Beam(const Sketch_Frame& f, int index) {
+    return index == 0 ? f.c.left.beam.profile : f.c.right.beam.profile;
+}
+
 double Sketch_Haunch_Height(const Beam_Member& b) {
     return Joint_Haunch_Height(b.haunch_length, b.inclined ? b.beam_angle : 0.0, b.haunch_angle);
 }

@@ -182,8 +182,8 @@ bool Sketch_System_Lines(const Sketch_Frame& f, const Sketch_Side& s, Sketch_Poi
         // Below the top-flange cover plates and the packing of this beam.
         const Splice_Plate_Set& top = c.cover_plates_top;
         const double t_o = top.outer.t, v_t = top.dt_outer;
+        y0 = s.y_t + R(sc * Sketch_Cover_Beam(f, s.index).z_s);
         if (s.index == 0) {
-            y0 = s.y_t + R(sc * c.left.beam.profile.z_s);
             if (t_o > 0.001)
                 y0 += R(sc * t_o) + R(sc * std::max(v_t, 0.0));
             else

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "joint/splice_sets.h"
+#include "jointchecks/cover_plate_splice.h"
 #include "parts/steel_profile_values.h"
 #include "screen/joint_sketch_fixture.h"
 
@@ -156,3 +157,31 @@ TEST_F(CoverElevation, FlangePlatesFillersAndPackings) {
 }
 
 }  // namespace
+
+// The beam right of the splice is the one the splice check reports as
+// "rechts" (the second beam record), each beam drawn with its own profile:
+// a 500 mm beam there and the 400 mm one on the left, web plates only.  Its
+// axis lies the offset of the axes below the left one: the tops differ by
+// dz = offset + z_s,left beam - z_s,right beam = offset + 200 - 250.
+TEST_F(CoverElevation, RightOfTheSpliceIsTheBeamCheckedAsRechts) {
+    c.cover_plates_top.outer_present = c.cover_plates_bottom.outer_present = 0;
+    c.cover_plates_top.outer.t = c.cover_plates_bottom.outer.t = 0;
+    c.contact_compression = 0, c.beam_gap = 10;
+    c.left.beam.profile = Make_Profile(4, {500, 10.2, 200, 16, 200, 16});
+    Compute_Profile_Values(&c.left.beam.profile, nullptr, 0, "");
+    const Steel_Profile& rechts = Splice_Beam(c, kSplice_Rechts);
+    const Steel_Profile& links = Splice_Beam(c, kSplice_Links);
+    ASSERT_EQ(rechts.d1, 500);
+    for (double offset : {0.0, 30.0}) {
+        c.beam_height_offset = offset;
+        Draw(2000, 2000, 1.0);
+        const std::vector<Pts> webs = Web_Fills();
+        ASSERT_EQ(webs.size(), 2u);
+        const int x_f = std::max(Min_X(webs[0]), Min_X(webs[1])) - 5;  // half the gap
+        const joint_sketch_test::Box right = Bounds(Min_X(webs[0]) > x_f ? webs[0] : webs[1]);
+        const joint_sketch_test::Box left = Bounds(Min_X(webs[0]) > x_f ? webs[1] : webs[0]);
+        EXPECT_EQ(right.y1 - right.y0, int(rechts.d1)) << offset;
+        EXPECT_EQ(left.y1 - left.y0, int(links.d1)) << offset;
+        EXPECT_EQ(right.y0 - left.y0, int(offset + links.z_s - rechts.z_s)) << offset;
+    }
+}
