@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "components/joint_model/joint_geometry.h"
 #include "platform/cp850.h"
 #include "platform/px_graphics.h"
+#include "platform/text_metrics.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"
 #include "printlist/screen_symbols.h"
@@ -44,6 +46,12 @@ void Horizontal(int xa, int xb, int y, int t0, int t1, int line, const char* tex
 void Angle_Mark(const Sketch_Side& s, int x, int y, const char* text, bool below = false) {
     Tick(x, y, x + 20 * s.dir, y);
     pxText(x + 22 * s.dir, below ? y + 2 : y - 2, text, 2);
+}
+
+// Start of a text that reads outward from x: on the left side it ends at
+// x, so that it stands on the same side of what it names as on the right.
+int Outward(const Sketch_Side& s, int x, const char* text) {
+    return s.dir > 0 ? x : x - pxQTxX(text, int(std::strlen(text)));
 }
 
 bool Label_Haunch(const Sketch_Frame& f, const Sketch_Side& s) {
@@ -143,14 +151,16 @@ void End_Plate_Labels(const Sketch_Frame& f, const Sketch_Side& s) {
         return;
     }
     // The chains stand in the gap before the side's view: a view drawn
-    // after them must not cover them.  Without views (preview, or a fixed
-    // scale, which places no views) the right one stands at the drawing's
-    // right edge.
+    // after them must not cover them.  The row chain stands next to the
+    // view and the plate's projections next to the beam, on the left side
+    // as the mirror image of the right one; their texts (right of their
+    // lines) keep clear of the next line.  Without views (preview, or a
+    // fixed scale, which places no views) the right one stands at the
+    // drawing's right edge.
     const int xL = f.x1 + kSketch_Margin;
-    const bool before_view = dir > 0 && !f.preview && f.layout.XR > 0.0;
-    const int xd = !before_view ? (dir > 0 ? xL + R(sc * f.layout.W) - 70
-                                           : xL + R(sc * f.layout.view_width[1]) + 50)
-                                : xL + R(sc * f.layout.XR) - 85;
+    const bool before_view = !f.preview && (dir > 0 ? f.layout.XR : f.layout.XL) > 0.0;
+    int xd = dir > 0 ? xL + R(sc * f.layout.W) - 70 : xL + R(sc * f.layout.view_width[1]) + 50;
+    if (before_view) xd = dir > 0 ? xL + R(sc * f.layout.XR) - 85 : xL + R(sc * f.layout.XL) + 55;
     if (!c.has_tension_plate) Vertical(xd, s.y_t - R(sc * hpo), s.y_t, "hpo");
     const int yh = s.y_t + R(sc * h);
     Vertical(xd, yh, yh + R(sc * hpu), "hpu");
@@ -213,7 +223,7 @@ void Angle_Labels(const Sketch_Frame& f, const Sketch_Side& s) {
     const int ya = s.y_t + R(0.75 * sc * h);
     const int ga = R(sc * js.angle_gap);
     Horizontal(s.x_f, s.x_f + dir * ga, ya, -10, 10, 0, "");
-    pxText(s.x_f + dir * (ga + 5), ya - 2, "ga", 2);
+    pxText(Outward(s, s.x_f + dir * (ga + 5), "ga"), ya - 2, "ga", 2);
     // The bolts of the lower angle's flange leg are measured just below
     // their nuts, next to the leg they stand in.
     const Bolt& bo = js.bolt;
@@ -230,10 +240,10 @@ void Angle_Labels(const Sketch_Frame& f, const Sketch_Side& s) {
     }
     const int x2 = s.x_f + dir * R(sc * t2), y2 = s.y_t - R(sc * l2);
     Tick(x2, y2, x2 + 10 * dir, y2 - 15);
-    pxText(x2 + 10 * dir, y2 - 17, "Schenkel 2", 10);
+    pxText(Outward(s, x2 + 10 * dir, "Schenkel 2"), y2 - 17, "Schenkel 2", 10);
     const int x1 = s.x_f + dir * R(sc * l1), y1 = s.y_t - R(sc * t1);
     Tick(x1, y1, x1 + 10 * dir, y1 - 15);
-    pxText(x1 - 40, y1 - 17, "Schenkel 1", 10);
+    pxText(Outward(s, x1 - 40 * dir, "Schenkel 1"), y1 - 17, "Schenkel 1", 10);
 }
 
 void Welded_Labels(const Sketch_Frame& f, const Sketch_Side& s) {

@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "components/joint_model/joint_geometry.h"
 #include "parts/steel_profile.h"
 #include "parts/steel_profile_values.h"
 #include "platform/px_graphics.h"
+#include "platform/text_metrics.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"
 #include "printlist/screen_symbols.h"
@@ -432,6 +435,18 @@ void Ext_Line(int x1, int y1, int x2, int y2) {
     pxTkLn(x1, y1, x2, y2, 1);
 }
 
+// Horizontal dimension of an edge distance or pitch: a text wider than the
+// dimension would cover its dots, so it stands above the extension lines.
+void Pitch_Dimension(int xa, int y, int xb, const char* text) {
+    const int n = int(std::strlen(text)), w = pxQTxX(text, n);
+    if (std::abs(xb - xa) >= w + 8) {
+        Draw_Dimension_Dots(xa, y, xb, y, text, 0);
+        return;
+    }
+    Draw_Dimension_Dots(xa, y, xb, y, "", 0);
+    pxText((xa + xb) / 2 - w / 2, y - 12, text, n);
+}
+
 // Chains of an end plate, a diagonal frame corner and flange angles.
 void Chains(const Sketch_Frame& f, const View& v) {
     const Joint_Side& js = *v.js;
@@ -444,15 +459,15 @@ void Chains(const Sketch_Frame& f, const View& v) {
         const int G = R(s * js.inner_pitch_w2), y = f.y2;
         const bool four = js.bolts_per_row == 4;
         for (int x : {L, L + E, Rx, Rx - E}) Ext_Line(x, y - 45, x, y - 25);
-        Draw_Dimension_Dots(L, y - 35, L + E, y - 35, "e2", 0);
+        Pitch_Dimension(L, y - 35, L + E, "e2");
         if (four) {
             Ext_Line(L + E + G, y - 45, L + E + G, y - 25);
-            Draw_Dimension_Dots(L + E, y - 35, L + E + G, y - 35, "w2", 0);
+            Pitch_Dimension(L + E, y - 35, L + E + G, "w2");
         }
-        Draw_Dimension_Dots(Rx, y - 35, Rx - E, y - 35, "e2", 0);
+        Pitch_Dimension(Rx, y - 35, Rx - E, "e2");
         if (four) {
             Ext_Line(Rx - E - G, y - 45, Rx - E - G, y - 25);
-            Draw_Dimension_Dots(Rx - E, y - 35, Rx - E - G, y - 35, "w2", 0);
+            Pitch_Dimension(Rx - E, y - 35, Rx - E - G, "w2");
         }
         const int B = L + R(s * js.end_plate.b);
         Ext_Line(L, y - 25, L, y - 5);
@@ -484,8 +499,8 @@ void Chains(const Sketch_Frame& f, const View& v) {
         const int ya = v.yt + R(s * v.face->d1) + R(s * js.angle_profile.d3);
         const int La = v.xc - R(s / 2.0 * ba), Ra = v.xc + R(s / 2.0 * ba) - E;
         for (int x : {La, La + E, Ra, Ra + E}) Ext_Line(x, ya + 10, x, ya + 30);
-        Draw_Dimension_Dots(La, ya + 20, La + E, ya + 20, "e2", 0);
-        Draw_Dimension_Dots(Ra, ya + 20, Ra + E, ya + 20, "e2", 0);
+        Pitch_Dimension(La, ya + 20, La + E, "e2");
+        Pitch_Dimension(Ra, ya + 20, Ra + E, "e2");
         const int B = La + R(s * ba);
         Ext_Line(La, ya + 30, La, ya + 50);
         Ext_Line(B, ya + 30, B, ya + 50);

@@ -114,8 +114,10 @@ int Rows(const Joint_Side& s) {
 struct Expected {
     Bolt_Count elevation, view;
 };
+// A two-sided joint shows each side's bolts at its own connection.
 Expected Expect(const Joint_Connection& c) {
     Expected e;
+    const int sides = c.joint_side == kSide_Both ? 2 : 1;
     const Joint_Side& s = c.right;
     switch (s.connection_kind) {
         case kConnection_End_Plate: {
@@ -149,6 +151,7 @@ Expected Expect(const Joint_Connection& c) {
         default:
             break;
     }
+    for (Bolt_Count* n : {&e.elevation, &e.view}) n->end_views *= sides, n->side_views *= sides;
     return e;
 }
 
@@ -158,6 +161,34 @@ bool Inside(const Box& b, int w, int h) {
 bool Overlap(const Box& a, const Box& b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
+// Whether the segment from a to b runs through the inside of the box
+// (its edges left out), by steps of a pixel.
+bool Crosses(Px_Point a, Px_Point b, const Box& box) {
+    const int n = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), 1});
+    for (int i = 0; i <= n; ++i) {
+        const double x = a.x + double(b.x - a.x) * i / n, y = a.y + double(b.y - a.y) * i / n;
+        if (x > box.x0 && x < box.x1 && y > box.y0 && y < box.y1) return true;
+    }
+    return false;
+}
+
+// Dimension lines: black lines with a dot (a circle of radius 2) at both ends.
+std::vector<const Shape*> Dimension_Lines(const std::vector<Shape>& shapes) {
+    std::vector<Px_Point> dots;
+    for (const Shape& s : shapes)
+        if (s.kind == Shape::kArc && s.rgb == 0 && s.box.x1 - s.box.x0 == 4)
+            dots.push_back({s.box.x0 + 2, s.box.y0 + 2});
+    auto dot = [&](Px_Point p) {
+        return std::any_of(dots.begin(), dots.end(),
+                           [&](Px_Point d) { return d.x == p.x && d.y == p.y; });
+    };
+    std::vector<const Shape*> out;
+    for (const Shape& s : shapes)
+        if (s.kind == Shape::kLine && s.rgb == 0 && dot(s.points[0]) && dot(s.points[1]))
+            out.push_back(&s);
+    return out;
+}
+
 std::string Str(const Box& b) {
     return std::to_string(b.x0) + "," + std::to_string(b.y0) + " - " + std::to_string(b.x1) + "," +
            std::to_string(b.y1);
@@ -195,53 +226,75 @@ TEST_F(ViewerExamples, EveryExampleReadsRightAtBothSizes) {
         setenv("WRX_APPLICATION_NUMBER", std::string(name).substr(0, 3).c_str(), 1);
         Joint_Record joint{};
         ASSERT_EQ(Viewer_Read_File(Example(name).c_str(), &joint), kViewer_Read_Ok) << name;
-        for (const Size z : {Size{800, 600}, Size{1600, 1000}}) {
-            SCOPED_TRACE(std::string(name) + " " + std::to_string(z.w) + "x" + std::to_string(z.h));
-            std::vector<Shape> all, elevation;
-            Paint(joint, z.w, z.h, &all, &elevation);
+        for (int two_sided = 0; two_sided < 2; ++two_sided)
+            for (const Size z : {Size{800, 600}, Size{1600, 1000}}) {
+                // A beam-to-column example is also drawn as a two-sided joint:
+                // the same beam and connection on the left, its top 40 mm higher.
+                Joint_Connection& c = joint.connection;
+                if (two_sided && c.joint_type != kJoint_Beam_Column) break;
+                if (two_sided)
+                    c.joint_side = kSide_Both, c.left = c.right, c.beam_level_offset = -40;
+                SCOPED_TRACE(std::string(name) + (two_sided ? " two-sided " : " ") +
+                             std::to_string(z.w) + "x" + std::to_string(z.h));
+                std::vector<Shape> all, elevation;
+                Paint(joint, z.w, z.h, &all, &elevation);
 
-            for (const Shape& s : all)
-                EXPECT_TRUE(Inside(s.box, z.w, z.h))
-                    << "outside: " << s.kind << " " << Str(s.box) << " " << s.text;
+                for (const Shape& s : all)
+                    EXPECT_TRUE(Inside(s.box, z.w, z.h))
+                        << "outside: " << s.kind << " " << Str(s.box) << " " << s.text;
 
-            std::vector<const Shape*> labels;
-            for (const Shape& s : all)
-                if (s.kind == Shape::kText && !s.turned && s.box.x0 >= kViewer_Ruler_Band &&
-                    s.box.y0 >= kViewer_Ruler_Band)
-                    labels.push_back(&s);
-            for (size_t i = 0; i < labels.size(); ++i)
-                for (size_t j = i + 1; j < labels.size(); ++j)
-                    EXPECT_FALSE(Overlap(labels[i]->box, labels[j]->box))
-                        << "\"" << labels[i]->text << "\" " << Str(labels[i]->box) << " and \""
-                        << labels[j]->text << "\" " << Str(labels[j]->box);
+                std::vector<const Shape*> labels;
+                for (const Shape& s : all)
+                    if (s.kind == Shape::kText && !s.turned && s.box.x0 >= kViewer_Ruler_Band &&
+                        s.box.y0 >= kViewer_Ruler_Band)
+                        labels.push_back(&s);
+                for (size_t i = 0; i < labels.size(); ++i)
+                    for (size_t j = i + 1; j < labels.size(); ++j)
+                        EXPECT_FALSE(Overlap(labels[i]->box, labels[j]->box))
+                            << "\"" << labels[i]->text << "\" " << Str(labels[i]->box) << " and \""
+                            << labels[j]->text << "\" " << Str(labels[j]->box);
 
-            const Expected want = Expect(joint.connection);
-            const Bolt_Count whole = Bolts_In(all), own = Bolts_In(elevation);
-            EXPECT_EQ(own.side_views, want.elevation.side_views) << "elevation, from the side";
-            EXPECT_EQ(own.end_views, want.elevation.end_views) << "elevation, end-on";
-            EXPECT_EQ(whole.side_views - own.side_views, want.view.side_views) << "view, side";
-            EXPECT_EQ(whole.end_views - own.end_views, want.view.end_views) << "view, end-on";
+                // No label is written over a dimension line or its dots.
+                for (const Shape* line : Dimension_Lines(all))
+                    for (const Shape* l : labels) {
+                        // Clear of the line by two pixels to either side.
+                        const Box b{l->box.x0 - 2, l->box.y0, l->box.x1 + 2, l->box.y1};
+                        bool over = Crosses(line->points[0], line->points[1], b);
+                        for (Px_Point d : line->points)
+                            over |= Overlap(b, {d.x - 2, d.y - 2, d.x + 2, d.y + 2});
+                        EXPECT_FALSE(over) << "\"" << l->text << "\" " << Str(b)
+                                           << " over the dimension line " << Str(line->box);
+                    }
 
-            // A weld of the end view (a plate-coloured box outlined grey)
-            // lies along a profile section, within its width.
-            std::vector<Box> sections;
-            for (const Shape& s : all)
-                if (s.kind == Shape::kPolygon && s.rgb == kFlange) sections.push_back(s.box);
-            for (size_t i = 0; i + 4 < all.size(); ++i) {
-                const Shape& r = all[i];
-                if (r.kind != Shape::kPolygon || r.rgb != kPlate || r.points.size() != 4) continue;
-                bool outlined = true;
-                for (size_t k = 1; k <= 4; ++k)
-                    outlined &= all[i + k].kind == Shape::kLine && all[i + k].rgb == kGrey;
-                if (!outlined) continue;
-                const int h = r.box.y1 - r.box.y0 + 2;
-                const bool along = std::any_of(sections.begin(), sections.end(), [&](const Box& p) {
-                    return r.box.x0 >= p.x0 - 1 && r.box.x1 <= p.x1 + 1 && r.box.y0 >= p.y0 - h &&
-                           r.box.y1 <= p.y1 + h;
-                });
-                EXPECT_TRUE(along) << "weld " << Str(r.box) << " beside no flange";
+                const Expected want = Expect(joint.connection);
+                const Bolt_Count whole = Bolts_In(all), own = Bolts_In(elevation);
+                EXPECT_EQ(own.side_views, want.elevation.side_views) << "elevation, from the side";
+                EXPECT_EQ(own.end_views, want.elevation.end_views) << "elevation, end-on";
+                EXPECT_EQ(whole.side_views - own.side_views, want.view.side_views) << "view, side";
+                EXPECT_EQ(whole.end_views - own.end_views, want.view.end_views) << "view, end-on";
+
+                // A weld of the end view (a plate-coloured box outlined grey)
+                // lies along a profile section, within its width.
+                std::vector<Box> sections;
+                for (const Shape& s : all)
+                    if (s.kind == Shape::kPolygon && s.rgb == kFlange) sections.push_back(s.box);
+                for (size_t i = 0; i + 4 < all.size(); ++i) {
+                    const Shape& r = all[i];
+                    if (r.kind != Shape::kPolygon || r.rgb != kPlate || r.points.size() != 4)
+                        continue;
+                    bool outlined = true;
+                    for (size_t k = 1; k <= 4; ++k)
+                        outlined &= all[i + k].kind == Shape::kLine && all[i + k].rgb == kGrey;
+                    if (!outlined) continue;
+                    const int h = r.box.y1 - r.box.y0 + 2;
+                    const bool along =
+                        std::any_of(sections.begin(), sections.end(), [&](const Box& p) {
+                            return r.box.x0 >= p.x0 - 1 && r.box.x1 <= p.x1 + 1 &&
+                                   r.box.y0 >= p.y0 - h && r.box.y1 <= p.y1 + h;
+                        });
+                    EXPECT_TRUE(along) << "weld " << Str(r.box) << " beside no flange";
+                }
             }
-        }
         Joint_Release(&joint);
     }
 }
