@@ -1,11 +1,14 @@
 #include "viewer/viewer.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <memory>
 
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"
 #include "platform/px_cairo.h"
+#include "platform/px_canvas.h"
 #include "platform/px_graphics.h"
 #include "printlist/oli_colours.h"
 #include "screen/joint_sketch.h"
@@ -21,6 +24,40 @@ bool End_Line(std::FILE* file) {
     std::rewind(file);
     int version = 0;
     return std::fscanf(file, "%d", &version) == 1 && version > kJoint_File_Version;
+}
+
+// A canvas that draws nothing and keeps the box that the drawing covers.
+class Extent_Canvas : public Px_Canvas {
+  public:
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+    bool Empty() const { return x0 > x1 || y0 > y1; }
+    void Fill_Rect(const Px_State&, int ax, int ay, int bx, int by) override {
+        Add(ax, ay), Add(bx, by);
+    }
+    void Fill_Polygon(const Px_State&, std::span<const Px_Point> points) override {
+        for (const Px_Point& p : points) Add(p.x, p.y);
+    }
+    void Stroke_Line(const Px_State&, Px_Point a, Px_Point b, int) override {
+        Add(a.x, a.y), Add(b.x, b.y);
+    }
+    void Stroke_Arc(const Px_State&, Px_Point c, int rx, int ry, double, double) override {
+        Add(c.x - rx, c.y - ry), Add(c.x + rx, c.y + ry);
+    }
+    void Draw_Glyphs(const Px_State&, const Px_Glyph_Run& run) override {
+        double w = 0;
+        for (const Px_Glyph& g : run.glyphs) w += g.advance;
+        Add(int(run.x), int(run.y - run.size)), Add(int(run.x + w), int(run.y + run.size / 4));
+    }
+
+  private:
+    void Add(int x, int y) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+};
+
+// Room left beside a drawing from a to b within [lo, hi], split evenly.
+int Centring(int lo, int hi, int a, int b) {
+    return std::max(0, ((hi - lo) - (b - a)) / 2 - (a - lo));
 }
 
 struct Joint_Holder {
@@ -46,7 +83,19 @@ int Viewer_Read_File(const char* path, Joint_Record* joint) {
 int Viewer_Draw_Joint(const Joint_Record* joint, int x1, int y1, int x2, int y2) {
     if (!joint) return 0;
     Sketch_Set_View(0, joint->connection.joint_side);
-    return Joint_Draw_Sketch(x1, y1, x2, y2, 0.0, &joint->connection);
+    // The fit fills the rectangle in one direction; the drawing then stands
+    // in the middle of the other one, not at its start.  A first pass on a
+    // canvas that only measures finds the room it leaves.
+    Extent_Canvas extent;
+    Px_Canvas* canvas = Px_Set_Canvas(&extent);
+    const int measured = Joint_Draw_Sketch(x1, y1, x2, y2, 0.0, &joint->connection);
+    Px_Set_Canvas(canvas);
+    int dx = 0, dy = 0;
+    if (measured > 0 && !extent.Empty()) {
+        dx = Centring(x1, x2, extent.x0, extent.x1);
+        dy = Centring(y1, y2, extent.y0, extent.y1);
+    }
+    return Joint_Draw_Sketch(x1 + dx, y1 + dy, x2 + dx, y2 + dy, 0.0, &joint->connection);
 }
 
 void Viewer_Paint(const Joint_Record* joint, int x1, int y1, int x2, int y2) {

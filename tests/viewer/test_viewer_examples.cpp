@@ -1,8 +1,9 @@
 // Every example joint as the viewer draws it, at the window's default size
 // and a large one, read from its primitives as an engineer reads the
 // picture: nothing outside the picture, no label written over another,
-// every bolt of the input once in each view that shows its row, and the
-// flange welds of the end view no longer than the flanges they join.
+// every bolt of the input once in each view that shows its row, the
+// flange welds of the end view no longer than the flanges they join, and
+// the drawing as large as the window lets it be, in its middle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -265,6 +266,23 @@ TEST_F(ViewerExamples, EveryExampleReadsRightAtBothSizes) {
                         EXPECT_FALSE(over) << "\"" << l->text << "\" " << Str(b)
                                            << " over the dimension line " << Str(line->box);
                     }
+
+                // The drawing fills the room inside the rulers in one
+                // direction, stands in the middle of the other one and
+                // covers at least half of it.
+                Box used{z.w, z.h, -1, -1};
+                for (size_t i = 1; i < all.size(); ++i) {  // after the cleared window
+                    const Box& b = all[i].box;
+                    if (b.x0 < kViewer_Ruler_Band || b.y0 < kViewer_Ruler_Band) continue;
+                    used = {std::min(used.x0, b.x0), std::min(used.y0, b.y0),
+                            std::max(used.x1, b.x1), std::max(used.y1, b.y1)};
+                }
+                const int room_w = z.w - kViewer_Ruler_Band, room_h = z.h - kViewer_Ruler_Band;
+                const int w = used.x1 - used.x0 + 1, h = used.y1 - used.y0 + 1;
+                EXPECT_TRUE(w >= 0.97 * room_w || h >= 0.97 * room_h) << "used " << Str(used);
+                EXPECT_NEAR(used.x0 - kViewer_Ruler_Band, z.w - 1 - used.x1, 2) << Str(used);
+                EXPECT_NEAR(used.y0 - kViewer_Ruler_Band, z.h - 1 - used.y1, 2) << Str(used);
+                EXPECT_GE(double(w) * h, 0.5 * room_w * room_h) << "used " << Str(used);
 
                 const Expected want = Expect(joint.connection);
                 const Bolt_Count whole = Bolts_In(all), own = Bolts_In(elevation);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,10 +109,22 @@ TEST_F(ViewerPicture, RecordedPictureHoldsBackgroundRowNumbersAndRulers) {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
     };
-    // The whole window cleared, then the sketch's own background from the
-    // corner inside the rulers.
+    // The whole window cleared, then the sketch's own background, fitted
+    // to the room inside the rulers (17 to 799, 17 to 599): it fills the
+    // room in one direction and stands in the middle of the other.
     EXPECT_TRUE(has("pxRect 0 0 799 599" + background));
-    EXPECT_TRUE(has("pxRect 17 17 "));
+    std::vector<int> sketch;
+    for (const std::string& l : lines)
+        if (l.rfind("pxRect ", 0) == 0 && l.rfind("pxRect 0 0 ", 0) != 0) {
+            std::istringstream in(l.substr(7));
+            sketch.assign(4, 0);
+            in >> sketch[0] >> sketch[1] >> sketch[2] >> sketch[3];
+            break;
+        }
+    ASSERT_EQ(sketch.size(), 4u);
+    EXPECT_TRUE((sketch[0] == 17 && sketch[2] >= 798) || (sketch[1] == 17 && sketch[3] >= 598));
+    EXPECT_NEAR(sketch[0] - 17, 799 - sketch[2], 1);
+    EXPECT_NEAR(sketch[1] - 17, 599 - sketch[3], 1);
     std::vector<std::string> rows;
     for (const std::string& l : lines)
         if (l.find(" c=0,128,0") != std::string::npos && l.find('"') != std::string::npos)
