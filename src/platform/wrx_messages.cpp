@@ -59,6 +59,20 @@ int PrintMessage(const char* format, ...) {
     if (!view.empty() && view.back() == '\n') view.remove_suffix(1);
     Write_Line(view);
     std::fflush(Out());
+    // A window system shows the message window as a box, one line of the
+    // box per line of the text.
+    if (!Wrx_Headless()) {
+        std::vector<std::string> lines;
+        for (std::size_t start = 0;;) {
+            const std::size_t end = view.find('\n', start);
+            lines.emplace_back(
+                view.substr(start, end == std::string_view::npos ? end : end - start));
+            if (end == std::string_view::npos) break;
+            start = end + 1;
+        }
+        bool yes = true;
+        Wrx_Current_Window_System()->Message_Box("", lines, false, true, &yes);
+    }
     return 0;
 }
 

@@ -6,6 +6,8 @@
 // its answer from the answer queue (filled by tests and batch drivers), else
 // the default the caller passes.  A window system that shows boxes of its
 // own (wrx_window.h) shows the box instead; a queued answer always wins.
+// The message window's text goes to standard error in any case, and with a
+// window system into a box of its own as well.
 #pragma once
 
 #include <cstdio>

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ struct State {
     bool pointer_hidden = false;
     int short_capacity = 0;
     Edit_State edit;
+    // An event that ended a short edit, to be taken again by whoever waits
+    // next: the click that ends the edit also reaches the sheet.
+    std::optional<Wrx_Event> unread;
 };
 State S;
 
@@ -141,7 +145,10 @@ void Run_Idle(bool sheet) {
 // Takes the next event and lets the mouse state and the pending key follow it.
 bool Fetch(Wrx_Event& e, int timeout_ms) {
     for (;;) {
-        if (!Sys().Next_Event(e, timeout_ms)) {
+        if (S.unread) {
+            e = std::move(*S.unread);
+            S.unread.reset();
+        } else if (!Sys().Next_Event(e, timeout_ms)) {
             if (Sys().Ended()) M_LEFT = M_RIGHT = 0;
             return false;
         }
@@ -463,12 +470,14 @@ Edit_Result Short_Edit(Edit_State& e, bool is_float, int capacity, const Wrx_Mem
                 break;
             }
             case Wrx_Event_Kind::Press:
-                return Edit_Result::Taken;  // a click elsewhere takes the text
-            case Wrx_Event_Kind::Close:
-                return Edit_Result::Dropped;
             case Wrx_Event_Kind::Member:
-                e.text = ev.text;
+                // A click elsewhere, or a button of the window, takes the
+                // text and then acts as it would without the edit.
+                S.unread = std::move(ev);
                 return Edit_Result::Taken;
+            case Wrx_Event_Kind::Close:
+                S.unread = std::move(ev);
+                return Edit_Result::Dropped;
             case Wrx_Event_Kind::Idle:
                 Run_Idle(false);
                 break;

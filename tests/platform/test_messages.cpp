@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "capture.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
+#include "platform/wrx_window.h"
 
 namespace {
 
@@ -55,6 +59,41 @@ TEST(Messages, PrintMessageFormatsOneMessage) {
               "Stütze: Stahldicke t = 85.0 mm > 80 mm\n"
               "!! ACHTUNG !!\nDie Eingabedatei ist aktueller\n"
               "%s%n is user text\n");
+}
+
+// A window system that shows boxes: what it was asked to show.
+struct Box_Window_System : Wrx_Window_System {
+    bool Next_Event(Wrx_Event&, int) override { return false; }
+    bool Message_Box(const std::string& title, const std::vector<std::string>& lines, bool question,
+                     bool, bool* yes) override {
+        boxes.push_back({title, lines, question});
+        if (yes) *yes = true;
+        return true;
+    }
+    struct Box {
+        std::string title;
+        std::vector<std::string> lines;
+        bool question;
+    };
+    std::vector<Box> boxes;
+};
+
+TEST(Messages, WithAWindowSystemTheMessageWindowIsABoxAndStandardErrorToo) {
+    Message_Capture capture;
+    Box_Window_System windows;
+    Wrx_Window_System* before = Wrx_Set_Window_System(&windows);
+    PrintMessage("%s\n%s", "Die Hilfe ist in dieser Fassung", "nicht verfügbar."_cp);
+    PrintMessage("%s", "eine Zeile\n");
+    Wrx_Set_Window_System(before);
+    ASSERT_EQ(windows.boxes.size(), 2u);
+    EXPECT_EQ(windows.boxes[0].lines,
+              (std::vector<std::string>{"Die Hilfe ist in dieser Fassung", "nicht verfügbar."_cp}));
+    EXPECT_FALSE(windows.boxes[0].question);
+    EXPECT_EQ(windows.boxes[1].lines, std::vector<std::string>{"eine Zeile"});
+    EXPECT_EQ(capture.Text(), "Die Hilfe ist in dieser Fassung\nnicht verfügbar.\neine Zeile\n");
+    // Headless again: standard error only.
+    PrintMessage("%s", "ohne Fenster");
+    EXPECT_EQ(windows.boxes.size(), 2u);
 }
 
 TEST(Messages, LongLinesAndManyLinesAreCut) {

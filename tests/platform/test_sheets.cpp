@@ -312,6 +312,29 @@ TEST_F(Sheets, ShortEditsTakeWithReturnAndGoOnWithTab) {
     EXPECT_DOUBLE_EQ(v, 0.25);
 }
 
+// A short edit in a drawn field ends with a click elsewhere or the close
+// button: the text is taken (dropped on a close), and the click or the close
+// then reaches the sheet as it would without the edit.
+TEST_F(Sheets, TheClickOrCloseThatEndsAShortEditReachesTheSheet) {
+    Define_Prop_Sheet(0, 0, 199, 99, 1, 0, "Feld", 2, 1);
+    Add_Single_Button_to_PS(10, 10, 1, 7, 0, SYMBOLIC_OK_RASTER, 0);  // 10..33
+    Set_Windows_Break_Button(2);
+    Activate_Prop_Sheet();
+    char text[8] = "alt";
+    Wrx_Script_Keys("neu");
+    Wrx_Script_Click(20, 20);
+    EXPECT_EQ(Short_Edit_Text(0, 0, text, 7, 0), 0);
+    EXPECT_STREQ(text, "neu");
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    double v = 1.0;
+    Wrx_Script_Keys("2.5");
+    Wrx_Script_Close();
+    EXPECT_EQ(Short_Edit_Float(0, 0, "%g", &v), 0);
+    EXPECT_DOUBLE_EQ(v, 1.0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+}
+
 TEST_F(Sheets, ClipboardAndFrame) {
     char buffer[4];
     WRXSetClipboardText("abcdef");

@@ -11,10 +11,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/cp850.h"
 #include "platform/px_cairo.h"
 #include "platform/px_graphics.h"
+#include "platform/wrx_colours.h"
 #include "platform/wrx_window.h"
 
 namespace {
@@ -33,6 +35,9 @@ std::string Cp850(const char* utf8) {
 struct Sheet_Window {
     int number = 0;
     GtkWidget* window = nullptr;
+    // The screen under the sheet as it was before the sheet was shown: put
+    // back when it goes, and shown by the windows below it in its place.
+    cairo_surface_t* under = nullptr;
     GtkWidget* fixed = nullptr;
     GtkWidget* background = nullptr;
     std::map<int, GtkWidget*> widgets;  // member handle -> widget
@@ -57,8 +62,7 @@ class Gtk_Window_System : public Wrx_Window_System {
     }
     ~Gtk_Window_System() override {
         g_source_remove(tick_);
-        for (auto& [n, w] : windows_) gtk_widget_destroy(w->window);
-        windows_.clear();
+        while (!stack_.empty()) Remove(stack_.back());
         Px_Set_Canvas(previous_canvas_);
         while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
     }
@@ -77,7 +81,11 @@ class Gtk_Window_System : public Wrx_Window_System {
 
     void Sheet_Shown(const Wrx_Sheet& sheet) override {
         auto& w = windows_[sheet.number];
-        if (!w) w = Make_Window(sheet);
+        if (!w) {
+            w = Make_Window(sheet);
+            Cover(*w);
+            stack_.push_back(sheet.number);
+        }
         Sync(sheet, *w);
         gtk_widget_show_all(w->window);
     }
@@ -88,22 +96,18 @@ class Gtk_Window_System : public Wrx_Window_System {
         gtk_widget_show_all(it->second->window);
         gtk_widget_queue_draw(it->second->window);
     }
-    void Sheet_Removed(const Wrx_Sheet& sheet) override {
+    void Sheet_Removed(const Wrx_Sheet& sheet) override { Remove(sheet.number); }
+    // The area is drawn into the screen at once, as the program asks, and
+    // the window shows it with its next drawing.  GTK's own drawing only
+    // shows the screen: what the program drew over an area (a hint, a
+    // panel) stays until the program puts the screen back.
+    void Paint_Area(const Wrx_Sheet& sheet, int area) override {
+        Wrx_Paint_Area_Now(sheet.number, area);
         auto it = windows_.find(sheet.number);
         if (it == windows_.end()) return;
-        gtk_widget_destroy(it->second->window);
-        windows_.erase(it);
-    }
-    void Paint_Area(const Wrx_Sheet& sheet, int area) override {
-        auto it = windows_.find(sheet.number);
-        if (it != windows_.end()) {
-            auto widget = it->second->widgets.find(area);
-            if (widget != it->second->widgets.end()) {
-                gtk_widget_queue_draw(widget->second);
-                return;
-            }
-        }
-        Wrx_Paint_Area_Now(sheet.number, area);
+        auto widget = it->second->widgets.find(area);
+        if (widget != it->second->widgets.end() && widget->second)
+            gtk_widget_queue_draw(widget->second);
     }
 
     bool Message_Box(const std::string& title, const std::vector<std::string>& lines, bool question,
@@ -113,7 +117,7 @@ class Gtk_Window_System : public Wrx_Window_System {
         // The buttons carry the program's own German words, not the stock
         // buttons of the desktop's language.
         GtkWidget* dialog = gtk_message_dialog_new(
-            Top_Window(), GTK_DIALOG_MODAL, question ? GTK_MESSAGE_QUESTION : GTK_MESSAGE_INFO,
+            Current_Window(), GTK_DIALOG_MODAL, question ? GTK_MESSAGE_QUESTION : GTK_MESSAGE_INFO,
             GTK_BUTTONS_NONE, "%s", text.c_str());
         if (question)
             gtk_dialog_add_buttons(GTK_DIALOG(dialog), "Ja", GTK_RESPONSE_YES, "Nein",
@@ -140,8 +144,8 @@ class Gtk_Window_System : public Wrx_Window_System {
         return result;
     }
     void Frame_Changed() override {
-        if (GtkWindow* top = Top_Window())
-            gtk_window_set_title(top, Utf8(WRXGetFrameTitle()).c_str());
+        if (GtkWindow* frame = Frame_Window())
+            gtk_window_set_title(frame, Utf8(WRXGetFrameTitle()).c_str());
     }
     void Mouse_Cursor(int shape) override {
         for (auto& [n, w] : windows_) {
@@ -160,15 +164,26 @@ class Gtk_Window_System : public Wrx_Window_System {
         auto it = windows_.find(sheet);
         return it == windows_.end() ? nullptr : it->second.get();
     }
-    void Push(Wrx_Event e) { events_.push_back(std::move(e)); }
+    // The sheets shown, the first at the bottom.
+    const std::vector<int>& Stack() const { return stack_; }
+    void Push(Wrx_Event e) {
+        last_kind_ = e.kind;
+        last_button_ = e.button;
+        events_.push_back(std::move(e));
+    }
+    // true when the last event given out or waiting is a press of the button.
+    bool Pressed_Last(int button) const {
+        return last_kind_ == Wrx_Event_Kind::Press && last_button_ == button;
+    }
     Px_Cairo_Canvas& Screen() { return screen_; }
 
   private:
     static gboolean On_Tick(gpointer self) {
         auto* s = static_cast<Gtk_Window_System*>(self);
         if (s->events_.empty()) s->Push(Wrx_Event{});
-        for (auto& [n, w] : s->windows_)
-            if (w->background) gtk_widget_queue_draw(w->background);
+        // What the program drew straight into the screen (hints, panels,
+        // the toolbar) shows over every widget of the window.
+        for (auto& [n, w] : s->windows_) gtk_widget_queue_draw(w->window);
         return G_SOURCE_CONTINUE;
     }
     static gboolean On_Timeout(gpointer flag) {
@@ -176,12 +191,58 @@ class Gtk_Window_System : public Wrx_Window_System {
         return G_SOURCE_REMOVE;
     }
 
-    GtkWindow* Top_Window() {
-        return windows_.empty() ? nullptr : GTK_WINDOW(windows_.begin()->second->window);
+    // The program's frame: the first sheet shown.
+    GtkWindow* Frame_Window() {
+        return stack_.empty() ? nullptr : GTK_WINDOW(windows_.at(stack_.front())->window);
+    }
+    // The window of the sheet being edited: the last one shown.
+    GtkWindow* Current_Window() {
+        return stack_.empty() ? nullptr : GTK_WINDOW(windows_.at(stack_.back())->window);
+    }
+
+    // Keeps the screen under a new sheet and gives the sheet its panel.
+    void Cover(Sheet_Window& w) {
+        cairo_surface_t* screen = screen_.Surface();
+        cairo_surface_flush(screen);
+        w.under = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w.width, w.height);
+        cairo_t* cr = cairo_create(w.under);
+        cairo_set_source_surface(cr, screen, -w.x1, -w.y1);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        int colour = 0, vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+        pxQFgc(&colour);
+        pxQVwp(&vx1, &vy1, &vx2, &vy2);
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxFgc(GetWRXColor(WRX_Color_Panel));
+        pxRect(w.x1, w.y1, w.x1 + w.width - 1, w.y1 + w.height - 1);
+        pxView(vx1, vy1, vx2, vy2);
+        pxFgc(colour);
+    }
+
+    // Closes a sheet's window and puts the screen under it back.
+    void Remove(int number) {
+        auto it = windows_.find(number);
+        if (it == windows_.end()) return;
+        Sheet_Window& w = *it->second;
+        if (w.under) {
+            cairo_surface_t* screen = screen_.Surface();
+            cairo_surface_flush(screen);
+            cairo_t* cr = cairo_create(screen);
+            cairo_set_source_surface(cr, w.under, w.x1, w.y1);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            cairo_surface_mark_dirty(screen);
+            cairo_surface_destroy(w.under);
+        }
+        gtk_widget_destroy(w.window);
+        windows_.erase(it);
+        stack_.erase(std::remove(stack_.begin(), stack_.end(), number), stack_.end());
+        for (auto& [n, other] : windows_) gtk_widget_queue_draw(other->window);
     }
 
     std::unique_ptr<Sheet_Window> Make_Window(const Wrx_Sheet& sheet);
     void Sync(const Wrx_Sheet& sheet, Sheet_Window& w);
+    void Make_Areas(const Wrx_Sheet& sheet, Sheet_Window& w);
     GtkWidget* Make_Member(const Wrx_Sheet& sheet, Sheet_Window& w, int handle,
                            const Wrx_Member& m);
 
@@ -189,7 +250,10 @@ class Gtk_Window_System : public Wrx_Window_System {
     Px_Canvas* previous_canvas_ = nullptr;
     guint tick_ = 0;
     std::deque<Wrx_Event> events_;
+    Wrx_Event_Kind last_kind_ = Wrx_Event_Kind::Idle;
+    int last_button_ = 0;
     std::map<int, std::unique_ptr<Sheet_Window>> windows_;
+    std::vector<int> stack_;
 };
 
 // ---- GDK events -> events of the sheet calls ----------------------------------
@@ -213,6 +277,11 @@ gboolean On_Button(GtkWidget* widget, GdkEventButton* e, gpointer number) {
     ev.kind = e->type == GDK_BUTTON_PRESS ? Wrx_Event_Kind::Press : Wrx_Event_Kind::Release;
     ev.button = e->button == 3 ? 2 : 1;
     To_Screen(w, widget, e->x, e->y, &ev.x, &ev.y);
+    // A button is down for a while: the waits that look at the button
+    // between two ticks (the toolbar) see it down even when the press and
+    // its release come at once (a touch pad's tap, a script).
+    if (ev.kind == Wrx_Event_Kind::Release && the_system->Pressed_Last(ev.button))
+        the_system->Push(Wrx_Event{});
     the_system->Push(ev);
     return TRUE;
 }
@@ -337,15 +406,28 @@ gboolean On_Configure(GtkWidget*, GdkEventConfigure* e, gpointer number) {
     return FALSE;
 }
 
-// Paints the screen canvas under a widget.
+// Paints the screen canvas under a widget.  Where a sheet shown later lies
+// over it in the screen, the window shows what that sheet covered: a window
+// manager may have placed the later window elsewhere.
 void Paint_Screen(Sheet_Window* w, GtkWidget* widget, cairo_t* cr) {
     int wx = 0, wy = 0;
     gtk_widget_translate_coordinates(widget, w->fixed, 0, 0, &wx, &wy);
+    const int ox = -(w->x1 + wx), oy = -(w->y1 + wy);
     cairo_surface_t* surface = the_system->Screen().Surface();
     cairo_surface_flush(surface);
-    cairo_set_source_surface(cr, surface, -(w->x1 + wx), -(w->y1 + wy));
+    cairo_set_source_surface(cr, surface, ox, oy);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
+    const std::vector<int>& stack = the_system->Stack();
+    const auto self = std::find(stack.begin(), stack.end(), w->number);
+    if (self == stack.end()) return;
+    for (auto it = stack.rbegin(); it.base() != self + 1; ++it) {
+        const Sheet_Window* above = the_system->Window(*it);
+        if (!above || !above->under) continue;
+        cairo_set_source_surface(cr, above->under, ox + above->x1, oy + above->y1);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+    }
 }
 
 gboolean On_Draw_Background(GtkWidget* widget, cairo_t* cr, gpointer number) {
@@ -357,7 +439,6 @@ gboolean On_Draw_Area(GtkWidget* widget, cairo_t* cr, gpointer ref) {
     const auto* r = static_cast<const Member_Ref*>(ref);
     Sheet_Window* w = the_system ? the_system->Window(r->sheet) : nullptr;
     if (!w) return FALSE;
-    Wrx_Paint_Area_Now(r->sheet, r->member);
     Paint_Screen(w, widget, cr);
     return TRUE;
 }
@@ -415,6 +496,14 @@ std::unique_ptr<Sheet_Window> Gtk_Window_System::Make_Window(const Wrx_Sheet& sh
     gtk_window_set_decorated(GTK_WINDOW(w->window), sheet.framed);
     gtk_window_set_default_size(GTK_WINDOW(w->window), w->width, w->height);
     gtk_window_move(GTK_WINDOW(w->window), sheet.x1, sheet.y1);
+    // A sheet over the frame is a dialog of the window under it: a window
+    // manager keeps it above that window, and the window under it takes no
+    // input while the dialog is edited (the sheet calls edit the top sheet).
+    if (GtkWindow* below = Current_Window()) {
+        gtk_window_set_transient_for(GTK_WINDOW(w->window), below);
+        gtk_window_set_type_hint(GTK_WINDOW(w->window), GDK_WINDOW_TYPE_HINT_DIALOG);
+        gtk_window_set_modal(GTK_WINDOW(w->window), TRUE);
+    }
     g_signal_connect(w->window, "key-press-event", G_CALLBACK(On_Key), n);
     g_signal_connect(w->window, "delete-event", G_CALLBACK(On_Delete), n);
     g_signal_connect(w->window, "configure-event", G_CALLBACK(On_Configure), n);
@@ -502,9 +591,36 @@ void Place(const Wrx_Sheet& sheet, Sheet_Window& w, GtkWidget* widget, const Wrx
         gtk_fixed_move(GTK_FIXED(w.fixed), widget, m.x1 - sheet.x1, m.y1 - sheet.y1);
 }
 
+// Makes the widgets of new scrollable areas.  An area lies under the
+// buttons and fields placed on it, as on the screen of the sheet calls: a
+// widget added later is drawn over the earlier ones, so the others are put
+// back on top.
+void Gtk_Window_System::Make_Areas(const Wrx_Sheet& sheet, Sheet_Window& w) {
+    bool made = false;
+    for (std::size_t i = 0; i < sheet.members.size(); ++i) {
+        const int handle = static_cast<int>(i) + 1;
+        if (sheet.members[i].kind != Wrx_Member_Kind::Area || w.widgets.count(handle)) continue;
+        w.widgets[handle] = Make_Member(sheet, w, handle, sheet.members[i]);
+        made = true;
+    }
+    if (!made) return;
+    for (auto& [handle, widget] : w.widgets) {
+        if (!widget || handle < 1 || handle > static_cast<int>(sheet.members.size()) ||
+            sheet.members[std::size_t(handle - 1)].kind == Wrx_Member_Kind::Area)
+            continue;
+        int x = 0, y = 0;
+        gtk_container_child_get(GTK_CONTAINER(w.fixed), widget, "x", &x, "y", &y, nullptr);
+        g_object_ref(widget);
+        gtk_container_remove(GTK_CONTAINER(w.fixed), widget);
+        gtk_fixed_put(GTK_FIXED(w.fixed), widget, x, y);
+        g_object_unref(widget);
+    }
+}
+
 // Brings the widgets in line with the members.
 void Gtk_Window_System::Sync(const Wrx_Sheet& sheet, Sheet_Window& w) {
     w.updating = true;
+    Make_Areas(sheet, w);
     for (std::size_t i = 0; i < sheet.members.size(); ++i) {
         const int handle = static_cast<int>(i) + 1;
         const Wrx_Member& m = sheet.members[i];

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp850.h"
 #include "platform/gtk/wrx_gtk.h"
 #include "platform/px_graphics.h"
+#include "platform/wrx_colours.h"
+#include "platform/wrx_messages.h"
 #include "platform/wrx_sheets.h"
 #include "platform/wrx_window.h"
 
@@ -61,13 +64,18 @@ Shot Take(int sheet, const std::string& path) {
     return shot;
 }
 
-TEST(GtkSmoke, SheetAndViewWindowsAreShownAndAnswer) {
-    alarm(90);  // never hangs, whatever the display does
+// Starts the window system on the display there is; false without one.
+bool Start_Gtk() {
     int argc = 1;
     char name[] = "tests_platform_gtk";
     char* args[] = {name, nullptr};
     char** argv = args;
-    if (Wrx_Gtk_Start(&argc, &argv) != 1) GTEST_SKIP() << "no display: run under xvfb-run";
+    return Wrx_Gtk_Start(&argc, &argv) == 1;
+}
+
+TEST(GtkSmoke, SheetAndViewWindowsAreShownAndAnswer) {
+    alarm(90);  // never hangs, whatever the display does
+    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under xvfb-run";
 
     const int sheet = Define_Prop_Sheet(50, 50, 349, 249, 1, 0, "Blatt", 4, 1);
     const int button = Add_Single_Button_to_PS(60, 210, 1, 7, 0, SYMBOLIC_OK_RASTER, 0);
@@ -135,11 +143,7 @@ Shot Resized(int sheet, int width, int height, const std::string& path) {
 
 TEST(GtkSmoke, ViewFollowsTheWindowSizeBothWays) {
     alarm(90);
-    int argc = 1;
-    char name[] = "tests_platform_gtk";
-    char* args[] = {name, nullptr};
-    char** argv = args;
-    if (Wrx_Gtk_Start(&argc, &argv) != 1) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under xvfb-run";
     const int view = Define_Prop_Sheet(100, 100, 499, 399, 1, 0, "Ansicht", 1, 1);
     resized_area =
         Add_Scrollable_Area_to_PS(100, 100, 499, 399, 0, 0, 10, 10, Draw_View, nullptr, 1);
@@ -158,6 +162,51 @@ TEST(GtkSmoke, ViewFollowsTheWindowSizeBothWays) {
     EXPECT_EQ(smaller.colours.count(0xC80000u), 1u);  // the circle, centred anew
 
     WRXSetSizeFct(nullptr);
+    Undefine_Prop_Sheet();
+    Wrx_Gtk_Stop();
+    alarm(0);
+}
+
+// A dialog over the frame: its panel behind the members (not the frame's
+// drawing), a button over the area that was added after it, what the
+// program drew over an area kept until it is put back, and the frame as it
+// was when the dialog goes.
+TEST(GtkSmoke, ADialogHasItsPanelButtonsOverItsAreaAndLeavesTheFrameAsItWas) {
+    alarm(90);
+    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under xvfb-run";
+    const int frame = Define_Prop_Sheet(50, 50, 449, 349, 1, 0, "Rahmen", 1, 1);
+    Add_Scrollable_Area_to_PS(50, 50, 449, 349, 0, 0, 10, 10, Draw_View, nullptr, 1);
+    Activate_Prop_Sheet();
+    Wrx_Gtk_Process(300);
+
+    const int dialog = Define_Prop_Sheet(100, 100, 299, 249, 1, 0, "Dialog", 4, 1);
+    Add_Single_Button_to_PS(250, 120, 0, 7, 0, SYMBOLIC_MORE_RASTER, 0);  // 24 x 24
+    Add_Scrollable_Area_to_PS(110, 110, 289, 199, 0, 0, 10, 10, Draw_Sheet_Area, nullptr, 1);
+    Activate_Prop_Sheet();
+    Wrx_Gtk_Process(300);
+    int r = 0, g = 0, b = 0;
+    pxQCR(GetWRXColor(WRX_Color_Panel), &r, &g, &b);
+    const std::uint32_t panel = std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
+    Shot d = Take(dialog, "gtk_dialog.png");
+    EXPECT_EQ(d.Pixel(5, 5), panel);        // not the frame's white
+    EXPECT_EQ(d.Pixel(100, 130), panel);    // under the area
+    EXPECT_EQ(d.Pixel(80, 60), 0x0000FFu);  // the area
+    int blue = 0;
+    for (int y = 20; y < 44; ++y)
+        for (int x = 150; x < 174; ++x) blue += d.Pixel(x, y) == 0x0000FFu;
+    EXPECT_LT(blue, 24 * 24 / 4) << "the button lies under the area";
+
+    // A hint drawn over the area stays through the window's drawings.
+    pxFgc(Nearest_Color_Index(0, 200, 0));
+    pxRect(120, 170, 160, 190);
+    Wrx_Gtk_Process(300);
+    d = Take(dialog, "gtk_dialog_hint.png");
+    EXPECT_EQ(d.Pixel(40, 80), 0x00C800u);
+
+    Undefine_Prop_Sheet();
+    Wrx_Gtk_Process(300);
+    const Shot f = Take(frame, "gtk_frame.png");
+    EXPECT_EQ(f.Pixel(60, 60), 0xFFFFFFu);  // where the dialog was
     Undefine_Prop_Sheet();
     Wrx_Gtk_Stop();
     alarm(0);
@@ -184,11 +233,7 @@ gboolean Answer_No(gpointer) {
 
 TEST(GtkSmoke, MessageBoxesSpeakGerman) {
     alarm(90);
-    int argc = 1;
-    char name[] = "tests_platform_gtk";
-    char* args[] = {name, nullptr};
-    char** argv = args;
-    if (Wrx_Gtk_Start(&argc, &argv) != 1) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under xvfb-run";
     Wrx_Window_System* system = Wrx_Current_Window_System();
     bool yes = true;
     g_timeout_add(100, Answer_No, nullptr);
@@ -198,6 +243,11 @@ TEST(GtkSmoke, MessageBoxesSpeakGerman) {
     box_buttons.clear();
     g_timeout_add(100, Answer_No, nullptr);
     ASSERT_TRUE(system->Message_Box("Hinweis", {"Fertig."}, false, true, &yes));
+    EXPECT_EQ(box_buttons, (std::vector<std::string>{"OK"}));
+    // The message window is such a box too.
+    box_buttons.clear();
+    g_timeout_add(100, Answer_No, nullptr);
+    PrintMessage("%s", "Die Hilfe ist in dieser Fassung nicht verfügbar."_cp);
     EXPECT_EQ(box_buttons, (std::vector<std::string>{"OK"}));
     Wrx_Gtk_Stop();
     alarm(0);
