@@ -143,6 +143,14 @@ class Gtk_Window_System : public Wrx_Window_System {
         g_free(text);
         return result;
     }
+    // The help of a dialog's "?" button is not part of this version: the
+    // user is told so instead of nothing happening.
+    void Show_Help(const char* topic) override {
+        std::fprintf(stderr, "Hilfe zu %s\n", topic ? topic : "");
+        bool yes = true;
+        Message_Box("Hilfe", {"Die Hilfe ist in dieser Fassung nicht verfügbar."_cp}, false, true,
+                    &yes);
+    }
     void Frame_Changed() override {
         if (GtkWindow* frame = Frame_Window())
             gtk_window_set_title(frame, Utf8(WRXGetFrameTitle()).c_str());
@@ -581,14 +589,24 @@ GtkWidget* Gtk_Window_System::Make_Member(const Wrx_Sheet& sheet, Sheet_Window& 
 
 // Moves and sizes a member's widget to the member's rectangle (members
 // that were reshaped).
+// A button whose label needs more room than its member grows to the right
+// and down; at the edge of the sheet it moves back inside instead of being
+// cut by the window.
 void Place(const Wrx_Sheet& sheet, Sheet_Window& w, GtkWidget* widget, const Wrx_Member& m) {
     const int width = m.x2 - m.x1 + 1, height = m.y2 - m.y1 + 1;
     int old_w = 0, old_h = 0, old_x = 0, old_y = 0;
     gtk_widget_get_size_request(widget, &old_w, &old_h);
     if (old_w != width || old_h != height) gtk_widget_set_size_request(widget, width, height);
+    int x = m.x1 - sheet.x1, y = m.y1 - sheet.y1;
+    if (GTK_IS_BUTTON(widget) && !GTK_IS_TOGGLE_BUTTON(widget)) {
+        GtkRequisition natural{};
+        gtk_widget_show_all(widget);  // a hidden widget asks for no room
+        gtk_widget_get_preferred_size(widget, nullptr, &natural);
+        x = std::max(0, std::min(x, sheet.x2 - sheet.x1 + 1 - natural.width));
+        y = std::max(0, std::min(y, sheet.y2 - sheet.y1 + 1 - natural.height));
+    }
     gtk_container_child_get(GTK_CONTAINER(w.fixed), widget, "x", &old_x, "y", &old_y, nullptr);
-    if (old_x != m.x1 - sheet.x1 || old_y != m.y1 - sheet.y1)
-        gtk_fixed_move(GTK_FIXED(w.fixed), widget, m.x1 - sheet.x1, m.y1 - sheet.y1);
+    if (old_x != x || old_y != y) gtk_fixed_move(GTK_FIXED(w.fixed), widget, x, y);
 }
 
 // Makes the widgets of new scrollable areas.  An area lies under the

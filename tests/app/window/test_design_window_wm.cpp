@@ -289,11 +289,11 @@ TEST_F(Design_Window_Manager, AnnexSheetAndEndMenuAreFinishedDialogsThatTakeEver
     ASSERT_NE(Search({"--class", "jointview"}, dir_, 15s), 0) << Log();
 
     // The annex selection sheet (291 x 290): the panel beside the list and
-    // between the buttons; cancel, help, OK and "..." over the list.
+    // the buttons; cancel, help, OK and "..." over the list.
     Toolbar(main, kCommand_Annex);
     const long annex = Find_Window(program_, "Nationale Anwendungsdokumente", dir_);
     ASSERT_NE(annex, 0) << Log();
-    EXPECT_TRUE(Finished(annex, {{5, 150}, {285, 30}, {150, 257}},
+    EXPECT_TRUE(Finished(annex, {{5, 150}, {285, 30}, {5, 257}},
                          {{"Abbrechen", 16, 261, 24},
                           {"Hilfe", 133, 261, 24},
                           {"OK", 250, 261, 24},

@@ -182,6 +182,8 @@ TEST(GtkSmoke, ADialogHasItsPanelButtonsOverItsAreaAndLeavesTheFrameAsItWas) {
     const int dialog = Define_Prop_Sheet(100, 100, 299, 249, 1, 0, "Dialog", 4, 1);
     Add_Single_Button_to_PS(250, 120, 0, 7, 0, SYMBOLIC_MORE_RASTER, 0);  // 24 x 24
     Add_Scrollable_Area_to_PS(110, 110, 289, 199, 0, 0, 10, 10, Draw_Sheet_Area, nullptr, 1);
+    // "Abbrechen" needs more than 24 pixels: in the corner it stays inside.
+    const int corner = Add_Single_Button_to_PS(280, 230, 1, 8, 0, SYMBOLIC_BREAK_RASTER, 0);
     Activate_Prop_Sheet();
     Wrx_Gtk_Process(300);
     int r = 0, g = 0, b = 0;
@@ -189,12 +191,17 @@ TEST(GtkSmoke, ADialogHasItsPanelButtonsOverItsAreaAndLeavesTheFrameAsItWas) {
     const std::uint32_t panel = std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
     Shot d = Take(dialog, "gtk_dialog.png");
     EXPECT_EQ(d.Pixel(5, 5), panel);        // not the frame's white
-    EXPECT_EQ(d.Pixel(100, 130), panel);    // under the area
+    EXPECT_EQ(d.Pixel(20, 130), panel);     // under the area
     EXPECT_EQ(d.Pixel(80, 60), 0x0000FFu);  // the area
     int blue = 0;
     for (int y = 20; y < 44; ++y)
         for (int x = 150; x < 174; ++x) blue += d.Pixel(x, y) == 0x0000FFu;
     EXPECT_LT(blue, 24 * 24 / 4) << "the button lies under the area";
+    GtkAllocation a{};
+    gtk_widget_get_allocation(static_cast<GtkWidget*>(Wrx_Gtk_Widget(dialog, corner)), &a);
+    EXPECT_GT(a.width, 24);
+    EXPECT_LE(a.x + a.width, 200);
+    EXPECT_LE(a.y + a.height, 150);
 
     // A hint drawn over the area stays through the window's drawings.
     pxFgc(Nearest_Color_Index(0, 200, 0));
@@ -248,6 +255,11 @@ TEST(GtkSmoke, MessageBoxesSpeakGerman) {
     box_buttons.clear();
     g_timeout_add(100, Answer_No, nullptr);
     PrintMessage("%s", "Die Hilfe ist in dieser Fassung nicht verfügbar."_cp);
+    EXPECT_EQ(box_buttons, (std::vector<std::string>{"OK"}));
+    // So is the answer of a dialog's help button.
+    box_buttons.clear();
+    g_timeout_add(100, Answer_No, nullptr);
+    system->Show_Help("NAD_SELECTION_SHEET");
     EXPECT_EQ(box_buttons, (std::vector<std::string>{"OK"}));
     Wrx_Gtk_Stop();
     alarm(0);
