@@ -194,7 +194,11 @@ void End_Plate_Labels(const Sketch_Frame& f, const Sketch_Side& s) {
         const int numbers = R(sc * tp) + delta_e + 2 * s.bolt_head_height + 20;
         const int xl = s.x_f + dir * std::max(90 + delta_e - R(sc * tp), numbers);
         const int top = s.y_t - R(sc * hpo) + R(sc * js.thermal_layer_edge);
-        Vertical(xl, top, top + R(sc * js.thermal_layer.l), "le");
+        // Its text a quarter of the way down: at mid height it would stand
+        // on the beam's system line.
+        const int le = R(sc * js.thermal_layer.l);
+        Vertical(xl, top, top + le, "");
+        pxText(xl + 4, top + le / 4 + 3, "le", 2);
         const int xc = s.x_f + delta_e, xte = xc - R(sc * s.layer);
         Horizontal(xc, xte, yb, 20, 40, 30, "");
         pxText(xte - 15, yb + 28, "te", 2);

@@ -48,6 +48,7 @@ struct Shape {
     std::vector<Px_Point> points;  // polygons
     std::string text;
     bool turned = false;  // text not on a horizontal baseline
+    bool styled = false;  // a line not drawn solid (system lines)
 };
 
 // Keeps each primitive with the box it covers.
@@ -64,6 +65,7 @@ class Capture : public Px_Canvas {
     }
     void Stroke_Line(const Px_State& s, Px_Point a, Px_Point b, int) override {
         shapes.push_back({Shape::kLine, s.rgb, Box_Of({a, b}), {a, b}, {}});
+        shapes.back().styled = s.line_style != 0;
     }
     void Stroke_Arc(const Px_State& s, Px_Point c, int rx, int ry, double, double) override {
         shapes.push_back({Shape::kArc, s.rgb, {c.x - rx, c.y - ry, c.x + rx, c.y + ry}, {}, {}});
@@ -254,6 +256,16 @@ TEST_F(ViewerExamples, EveryExampleReadsRightAtBothSizes) {
                         EXPECT_FALSE(Overlap(labels[i]->box, labels[j]->box))
                             << "\"" << labels[i]->text << "\" " << Str(labels[i]->box) << " and \""
                             << labels[j]->text << "\" " << Str(labels[j]->box);
+
+                // No dimension text stands on a system line.
+                for (const Shape& line : all) {
+                    if (line.kind != Shape::kLine || !line.styled) continue;
+                    for (const Shape* l : labels) {
+                        EXPECT_FALSE(l->rgb == 0 && Crosses(line.points[0], line.points[1], l->box))
+                            << "\"" << l->text << "\" " << Str(l->box) << " on the system line "
+                            << Str(line.box);
+                    }
+                }
 
                 // No label is written over a dimension line or its dots.
                 for (const Shape* line : Dimension_Lines(all))
