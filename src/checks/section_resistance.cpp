@@ -575,14 +575,13 @@ const char* Suffix_Text() {
     return text;
 }
 
-int Check_Section_Resistance(const Steel_Profile* profile, double gamma_M0, int switch_b,
-                             int switch_c, int checks, int method, double N, double M_y, double M_z,
-                             double V_y, double V_z, double T_t, double T_w, double B, double* U,
-                             double* U_proof, double* U_ct, double* sigma_max, double* sigma_min,
-                             double* tau, double* sigma_v, double* M_pl_N_Q, FILE* file,
-                             int detail) {
+namespace {
+
+// The check with the forces f (kN, kNm, kNm²) and the results wanted in out.
+int Section_Resistance(const Steel_Profile* profile, double gamma_M0, int switch_b, int switch_c,
+                       int checks, int method, Forces f, const Outputs& out, FILE* file,
+                       int detail) {
     if (!profile) return 0;
-    Forces f{N, M_y, M_z, V_y, V_z, T_t, T_w, B};
     // Force noise.
     for (double* v : {&f.N, &f.V_y, &f.V_z})
         if (std::fabs(*v) < 0.01) *v = 0.0;
@@ -601,7 +600,6 @@ int Check_Section_Resistance(const Steel_Profile* profile, double gamma_M0, int 
             return 0;
         }
     }
-    const Outputs out{U, U_proof, U_ct, sigma_max, sigma_min, tau, sigma_v, M_pl_N_Q};
     const int type = profile->type;
     const bool imported = profile->source == kProfile_Imported;
 
@@ -661,4 +659,30 @@ int Check_Section_Resistance(const Steel_Profile* profile, double gamma_M0, int 
         return refuse(plastic_refusal);
     if (type == kType_Tube) warping_rule();
     return thin_walled(0, method);
+}
+
+}  // namespace
+
+int Check_Section_Resistance(const Steel_Profile* profile, const Section_Resistance_Options& o,
+                             const Cross_Section_Forces& forces, Section_Resistance_Result* result,
+                             FILE* file, int detail) {
+    const Forces f{forces.N,   forces.M_y, forces.M_z, forces.V_y,
+                   forces.V_z, forces.T_t, forces.T_w, forces.B};
+    Section_Resistance_Result unused;
+    Section_Resistance_Result& r = result ? *result : unused;
+    const Outputs out{&r.U,         &r.U_proof, &r.U_ct,    &r.sigma_max,
+                      &r.sigma_min, &r.tau,     &r.sigma_v, &r.M_pl_N_Q};
+    return Section_Resistance(profile, o.gamma_M0, o.switch_b, o.switch_c, o.checks, o.method, f,
+                              out, file, detail);
+}
+
+int Check_Section_Resistance(const Steel_Profile* profile, double gamma_M0, int switch_b,
+                             int switch_c, int checks, int method, double N, double M_y, double M_z,
+                             double V_y, double V_z, double T_t, double T_w, double B, double* U,
+                             double* U_proof, double* U_ct, double* sigma_max, double* sigma_min,
+                             double* tau, double* sigma_v, double* M_pl_N_Q, FILE* file,
+                             int detail) {
+    const Outputs out{U, U_proof, U_ct, sigma_max, sigma_min, tau, sigma_v, M_pl_N_Q};
+    return Section_Resistance(profile, gamma_M0, switch_b, switch_c, checks, method,
+                              {N, M_y, M_z, V_y, V_z, T_t, T_w, B}, out, file, detail);
 }

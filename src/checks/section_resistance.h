@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+#include "checks/cross_section_forces.h"
+
 struct Steel_Profile;
 
 // Check methods.
@@ -31,6 +33,28 @@ enum : int {
 
 // switch_b, switch_c: the two options of Check_Section_Class.  checks 0
 // computes stresses and the plastic moment only.
+struct Section_Resistance_Options {
+    double gamma_M0;
+    int switch_b, switch_c, checks, method;
+};
+
+// U the total utilisation, U_proof that of the stress or plastic proof,
+// U_ct the c/t utilisation; the extreme stresses in N/mm², the limit
+// moment in kNm.
+struct Section_Resistance_Result {
+    double U = 0, U_proof = 0, U_ct = 0;
+    double sigma_max = 0, sigma_min = 0, tau = 0, sigma_v = 0;
+    double M_pl_N_Q = 0;
+};
+
+// Forces in kN, kNm and kNm²; result (optional) receives every value.
+int Check_Section_Resistance(const Steel_Profile* profile,
+                             const Section_Resistance_Options& options,
+                             const Cross_Section_Forces& forces, Section_Resistance_Result* result,
+                             FILE* file, int detail);
+
+// The same with the forces in the order above and the results apart
+// (each optional).
 int Check_Section_Resistance(const Steel_Profile* profile, double gamma_M0, int switch_b,
                              int switch_c, int checks, int method, double N, double M_y, double M_z,
                              double V_y, double V_z, double T_t, double T_w, double B, double* U,

@@ -101,11 +101,12 @@ int Face_Cross_Section_Check(Joint_Record* joint, int side, Joint_Result* result
                 break;
         }
         checked_before = true;
-        double U = 0.0, U_sigma = 0.0, U_ct = 0.0, r[5] = {};
-        const int word = Check_Section_Resistance(sec.profile, gamma_M0, 0, 0, joint->checks_done,
-                                                  method, sec.N * 0.001, sec.M * 1e-6, 0.0, 0.0,
-                                                  sec.V * 0.001, 0.0, 0.0, 0.0, &U, &U_sigma, &U_ct,
-                                                  &r[0], &r[1], &r[2], &r[3], &r[4], file, level);
+        Cross_Section_Forces forces;
+        forces.N = sec.N * 0.001, forces.M_y = sec.M * 1e-6, forces.V_z = sec.V * 0.001;
+        Section_Resistance_Result res;
+        const int word = Check_Section_Resistance(
+            sec.profile, {gamma_M0, 0, 0, joint->checks_done, method}, forces, &res, file, level);
+        double U = res.U, U_sigma = res.U_proof, U_ct = res.U_ct;
         bool section_failed = false;
         if (!(word & kResistance_Checked)) {
             if (file)
