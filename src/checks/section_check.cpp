@@ -950,19 +950,21 @@ double Section_Check_Run::Buckling(double gamma_M_buckling) {
     return U_b;
 }
 
-}  // namespace
-
-int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, double T_t, double M_y,
-                      double M_z, double T_w, double B, const Section_Request* request,
-                      const Profile_Name_Record* name, Profile_Values* values, double gamma_M,
-                      double* out1, double* out2, double* out3, double* out4, double* out5,
-                      double* out6, double* out7, double* out8, double* out9,
-                      double gamma_M_buckling, double* out_buckling, int flags_in, int full,
-                      FILE* section_file, const void* import_record, Section_Check_Result* result) {
+// The check with the forces F (kN, kNm, kNm²) and the values wanted in
+// given[1] to given[9] and out_buckling (null: not wanted).
+int32_t Run_Section_Check(const int32_t* opts, const Cross_Section_Forces& F,
+                          const Section_Request* request, const Profile_Name_Record* name,
+                          Profile_Values* values, double gamma_M, double* const given[10],
+                          double gamma_M_buckling, double* out_buckling, int flags_in, int full,
+                          FILE* section_file, const void* import_record,
+                          Section_Check_Result* result) {
+    const double N = F.N, V_y = F.V_y, V_z = F.V_z, T_t = F.T_t, M_y = F.M_y, M_z = F.M_z,
+                 T_w = F.T_w, B = F.B;
     Settings& st = S();
     double dummy[10];
-    double* out[10] = {nullptr, out1, out2, out3, out4, out5, out6, out7, out8, out9};
+    double* out[10] = {};
     for (int i = 1; i <= 9; ++i) {
+        out[i] = given[i];
         if (!out[i]) out[i] = &dummy[i];
         *out[i] = 0.0;
     }
@@ -1018,6 +1020,37 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
     R.U_b = U_b;
     R.U_total = std::max({R.U_ct, R.U_proof, R.U_b});
     return c.flags;
+}
+
+}  // namespace
+
+int32_t Section_Check(const int32_t* opts, const Cross_Section_Forces& forces,
+                      const Section_Request* request, const Profile_Name_Record* name,
+                      Profile_Values* values, double gamma_M, double gamma_M_buckling, int flags_in,
+                      int full, FILE* section_file, const void* import_record,
+                      Section_Check_Values* out, Section_Check_Result* result) {
+    Section_Check_Values unused;
+    Section_Check_Values& v = out ? *out : unused;
+    double* const given[10] = {nullptr,    &v.stress_1,        &v.stress_2, &v.tau,
+                               &v.sigma_v, &v.sigma_governing, &v.M_limit,  &v.U_ct1,
+                               &v.U_ct2,   &v.U_proof};
+    return Run_Section_Check(opts, forces, request, name, values, gamma_M, given, gamma_M_buckling,
+                             &v.U_b, flags_in, full, section_file, import_record, result);
+}
+
+int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, double T_t, double M_y,
+                      double M_z, double T_w, double B, const Section_Request* request,
+                      const Profile_Name_Record* name, Profile_Values* values, double gamma_M,
+                      double* out1, double* out2, double* out3, double* out4, double* out5,
+                      double* out6, double* out7, double* out8, double* out9,
+                      double gamma_M_buckling, double* out_buckling, int flags_in, int full,
+                      FILE* section_file, const void* import_record, Section_Check_Result* result) {
+    double* const given[10] = {nullptr, out1, out2, out3, out4, out5, out6, out7, out8, out9};
+    Cross_Section_Forces forces;
+    forces.N = N, forces.V_y = V_y, forces.V_z = V_z, forces.T_t = T_t;
+    forces.M_y = M_y, forces.M_z = M_z, forces.T_w = T_w, forces.B = B;
+    return Run_Section_Check(opts, forces, request, name, values, gamma_M, given, gamma_M_buckling,
+                             out_buckling, flags_in, full, section_file, import_record, result);
 }
 
 int32_t Section_Check_Call(const int32_t* opts, double N, double V_y, double V_z, double T_t,

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "checks/cross_section_forces.h"
 #include "checks/tsv_ex.h"
 #include "checks/tsv_i_section.h"
 #include "sections/request/profile_request.h"
@@ -120,6 +121,32 @@ struct Section_Check_Plastic_Hooks {
 // Installs the hooks; returns the previous ones.
 Section_Check_Plastic_Hooks Section_Check_Set_Plastic_Hooks(const Section_Check_Plastic_Hooks& h);
 
+// The values of a check beside its result record (stresses in N/mm²): the
+// extreme normal stresses (stress_1, stress_2: the two edges of a section
+// given by its moduli, else minimum and maximum as the moment orders
+// them), the largest shear and comparison stresses, the governing stress
+// of the elastic proof, the limit moment of a plastic method (kNm), the
+// c/t utilisations of parts supported on both edges and on one, the
+// proof's utilisation and that of flexural buckling.
+struct Section_Check_Values {
+    double stress_1 = 0, stress_2 = 0, tau = 0, sigma_v = 0;
+    double sigma_governing = 0;
+    double M_limit = 0;
+    double U_ct1 = 0, U_ct2 = 0;
+    double U_proof = 0;
+    double U_b = 0;
+};
+
+// Forces in kN, kNm and kNm²; out and result (each optional) receive every
+// value.
+int32_t Section_Check(const int32_t* opts, const Cross_Section_Forces& forces,
+                      const Section_Request* request, const Profile_Name_Record* name,
+                      Profile_Values* values, double gamma_M, double gamma_M_buckling, int flags_in,
+                      int full, FILE* section_file, const void* import_record,
+                      Section_Check_Values* out, Section_Check_Result* result);
+// The same with the forces in the order N, V_y, V_z, T_t, M_y, M_z, T_w, B
+// and the values apart: out1 to out9 in the order of Section_Check_Values,
+// out_buckling its U_b (each optional).
 int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, double T_t, double M_y,
                       double M_z, double T_w, double B, const Section_Request* request,
                       const Profile_Name_Record* name, Profile_Values* values, double gamma_M,

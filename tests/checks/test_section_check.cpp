@@ -196,6 +196,16 @@ TEST(SectionCheck, FlexuralBucklingOfAStrut) {
     const double chi = 1 / (phi + std::sqrt(phi * phi - lb * lb));
     EXPECT_NEAR(U_b, 100 / (chi * 23.5 * A), 1e-3);
     EXPECT_NEAR(r.U_b, U_b, 1e-12);
+    // The same through the named forces and values.
+    Cross_Section_Forces f;
+    f.N = N;
+    Section_Check_Values v;
+    Section_Check(opts, f, &s.request, &s.name, &s.values, 1.0, 1.0, 0, 0, nullptr, nullptr, &v,
+                  nullptr);
+    EXPECT_EQ(v.U_b, U_b);
+    EXPECT_EQ(v.stress_1, o[1]);
+    EXPECT_EQ(v.sigma_v, o[4]);
+    EXPECT_EQ(v.U_proof, o[9]);
     // Tension needs no buckling check.
     Section_Check(opts, 100, 0, 0, 0, 0, 0, 0, 0, &s.request, &s.name, &s.values, 1.0, &o[1], &o[2],
                   &o[3], &o[4], &o[5], &o[6], &o[7], &o[8], &o[9], 1.0, &U_b, 0, 0, nullptr,

@@ -68,6 +68,14 @@ TEST(SectionResistance, FlatBarUnderNormalForceAndBending) {
     EXPECT_NEAR(r.s_min, -500, 1e-6);
     EXPECT_NEAR(r.s_v, 700, 1e-6);
     EXPECT_NEAR(r.U, 700.0 / 235, 1e-9);  // 2.979
+    // The same through the named forces and results.
+    Cross_Section_Forces f;
+    f.N = 100, f.M_y = 10;
+    Section_Resistance_Result named;
+    EXPECT_EQ(Check_Section_Resistance(&p, {1.0, 0, 0, 1, 0}, f, &named, nullptr, 2), 0x100);
+    EXPECT_EQ(named.sigma_max, r.s_max);
+    EXPECT_EQ(named.sigma_min, r.s_min);
+    EXPECT_EQ(named.U, r.U);
     EXPECT_NEAR(r.U_proof, 2.979, 5e-4);
     EXPECT_EQ(r.M, 0.0);
     const std::string t = pf.Text();
