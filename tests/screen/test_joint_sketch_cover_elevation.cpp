@@ -183,5 +183,12 @@ TEST_F(CoverElevation, RightOfTheSpliceIsTheBeamCheckedAsRechts) {
         EXPECT_EQ(right.y1 - right.y0, int(rechts.d1)) << offset;
         EXPECT_EQ(left.y1 - left.y0, int(links.d1)) << offset;
         EXPECT_EQ(right.y0 - left.y0, int(offset + links.z_s - rechts.z_s)) << offset;
+        // Each beam's system line (2 pixels wide, broken) at its own centroid.
+        std::vector<int> axes;  // y of the left beam's line (drawn first), then the right one's
+        for (const std::string& l : Calls("pxTkLn"))
+            if (l.find(" s=5") != std::string::npos && Numbers_Of(l)[4] == 2)
+                axes.push_back(Numbers_Of(l)[1]);
+        EXPECT_EQ(axes, (std::vector<int>{left.y0 + int(links.z_s), right.y0 + int(rechts.z_s)}))
+            << offset;
     }
 }
