@@ -9,6 +9,7 @@
 // DATA must name the built data folder (profile catalogues, annexes).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,10 +105,20 @@ void BM_Refresh_In_Process(benchmark::State& state, std::string name) {
     fs::current_path(old);
 }
 
+double Children_Cpu_Seconds() {
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
+// The time is the child's CPU time (user and system, from getrusage of the
+// waited-for children), not the wall clock of a shared machine.
 void BM_Refresh_Process(benchmark::State& state, std::string name) {
     const fs::path dir = Position_Folder(name);
     Set_Position_Environment(dir, name);
     for (auto _ : state) {
+        const double before = Children_Cpu_Seconds();
         const pid_t pid = fork();
         if (pid == 0) {
             if (chdir(dir.c_str()) != 0) _exit(127);
@@ -121,6 +132,7 @@ void BM_Refresh_Process(benchmark::State& state, std::string name) {
         waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != kExit_Done)
             state.SkipWithError("refresh failed");
+        state.SetIterationTime(Children_Cpu_Seconds() - before);
     }
 }
 
@@ -227,6 +239,8 @@ void BM_Section_Plastic(benchmark::State& state, std::string name) {
     p.type = kType_I;
     if (Set_Profile_From_Library(&p, name.c_str()) != 0) state.SkipWithError("no profile");
     for (auto _ : state) {
+        // A new position: the section is solved, not taken from the cache.
+        Clear_Profile_Values_Cache();
         Steel_Profile q = p;
         Set_Plastic_Moduli_Flag(1);
         benchmark::DoNotOptimize(Compute_Profile_Values(&q, nullptr, 0, ""));
@@ -267,8 +281,10 @@ class Ratio_Reporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+                // CPU time; the process rows' manual time is the child's CPU time.
                 real_ns[r.benchmark_name()] =
-                    r.GetAdjustedRealTime() *
+                    (r.benchmark_name().ends_with("manual_time") ? r.GetAdjustedRealTime()
+                                                                 : r.GetAdjustedCPUTime()) *
                     (r.time_unit == benchmark::kMillisecond   ? 1e6
                      : r.time_unit == benchmark::kMicrosecond ? 1e3
                      : r.time_unit == benchmark::kSecond      ? 1e9
@@ -304,7 +320,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("refresh_process/" + name).c_str(), BM_Refresh_Process,
                                      name)
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->UseManualTime();
         benchmark::RegisterBenchmark(("floor/" + name).c_str(), BM_Floor, name)
             ->Unit(benchmark::kMillisecond);
     }
@@ -334,10 +350,10 @@ int main(int argc, char** argv) {
     for (const std::string& name : names) {
         const double floor = t("floor/" + name);
         if (floor > 0.0)
-            std::printf("  %-26s in-process %8.2f ms  process %8.2f ms  floor %7.3f ms  "
+            std::printf("  %-26s in-process %8.2f ms  process (CPU) %8.2f ms  floor %7.3f ms  "
                         "refresh/floor %7.1f\n",
                         name.c_str(), t("refresh_in_process/" + name) * 1e-6,
-                        t("refresh_process/" + name + "/real_time") * 1e-6, floor * 1e-6,
+                        t("refresh_process/" + name + "/manual_time") * 1e-6, floor * 1e-6,
                         t("refresh_in_process/" + name) / floor);
     }
     const double t100 = t("combinations/100"), t1000 = t("combinations/1000");

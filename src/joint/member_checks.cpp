@@ -190,7 +190,6 @@ int Face_Section(Beam_Member* m, int corner_or_t, FILE* file, int messages) {
     } else {
         return 0;
     }
-    if (!file && !messages) return Compute_Profile_Values_Memo(&f) ? 1 : 0;
     return Compute_Profile_Values(&f, file, messages, "Träger: "_cp) ? 1 : 0;
 }
 

@@ -643,7 +643,7 @@ bool Joint_Run::Side(int i, int s, FILE* f) {
             std::swap(p.d3, p.d5);
             std::swap(p.d4, p.d6);
             std::swap(p.a_o, p.a_u);
-            Compute_Profile_Values_Memo(&p);
+            Compute_Profile_Values(&p, nullptr, 0, "");
         }
     }
     // The tension plate is computed as a welded connection of the side; the
@@ -1073,5 +1073,7 @@ void Failed_List_Add(char* list, int number) {
 
 void Compute_Joint(Joint_Record* joint, FILE* file) {
     if (!joint) return;
+    // A position's computation starts from no cached section values.
+    Clear_Profile_Values_Cache();
     Joint_Run(joint, file).Run();
 }

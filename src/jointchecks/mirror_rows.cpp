@@ -79,7 +79,7 @@ void Turn_Over(const Joint_Connection& c, const Joint_Side& s, Beam_Member& m) {
         m.splice_end_eo = p.d1 - (s.beam.splice_end_eo + s.beam.splice_pitch);
         std::swap(m.splice_values[0], m.splice_values[2]);
     }
-    Compute_Profile_Values_Memo(&p);
+    Compute_Profile_Values(&p, nullptr, 0, "");
     Beam_Geometry_Check(&m, c.web_plate_full_penetration, 0, 0, nullptr, nullptr, 0, 0);
 }
 

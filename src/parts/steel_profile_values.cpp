@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "parts/profile_model.h"
 #include "platform/cp850.h"
@@ -178,6 +180,103 @@ Trapezoid_Sum Trapezoid_Section(const Steel_Profile* p) {
     const double I = I1 + A1 * (z1 - z) * (z1 - z) - I2 - A2 * (z2 - z) * (z2 - z);
     return Trapezoid_Sum{A, I, z, Iz1 - Iz2};
 }
+
+// ---- Section values of the thin-walled model, once per distinct profile -------
+//
+// A joint asks for the values of the same unchanged member on every side of
+// every load combination, and the thin-walled solve with plastic moduli is
+// by far the most expensive step of a profile.  Its results depend only on
+// the profile's description and the plastic-moduli switch, so they are kept
+// for the run of one position: keyed on the profile's bytes with its section
+// values cleared (they are the solve's outputs, not its inputs) and on the
+// switch.  Compute_Joint clears the cache where a position's computation
+// starts, so no values pass from one position to the next.
+
+struct Solved_Values {
+    double A, y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha, W_pl_y, W_pl_z;
+};
+
+struct Solve_Entry {
+    Steel_Profile key;
+    int plastic;
+    std::uint64_t hash;
+    Solved_Values values;
+};
+
+// A position has a few dozen distinct sections; the bound only keeps an
+// unusual run (an interactive session without a computation) from growing.
+constexpr std::size_t kSolve_Cache_Bound = 4096;
+
+std::vector<Solve_Entry>& Solve_Cache() {
+    static std::vector<Solve_Entry> cache;
+    return cache;
+}
+
+Steel_Profile Solve_Key(const Steel_Profile* p) {
+    Steel_Profile k;
+    std::memcpy(&k, p, sizeof k);
+    k.A_vy = k.A_vz = k.A = k.U = 0.0;
+    k.y_s = k.z_s = k.y_M = k.z_M = 0.0;
+    k.I_y = k.I_z = k.I_yz = k.I_T = k.I_w = k.alpha = 0.0;
+    k.W_pl_y = k.W_pl_z = 0.0;
+    k.symmetric = 0;
+    return k;
+}
+
+std::uint64_t Bytes_Hash(const void* data, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
+Solved_Values Solved_Of(const Steel_Profile* p) {
+    return Solved_Values{p->A,    p->y_s, p->z_s, p->y_M,   p->z_M,    p->I_y,   p->I_z,
+                         p->I_yz, p->I_T, p->I_w, p->alpha, p->W_pl_y, p->W_pl_z};
+}
+
+void Set_Solved(Steel_Profile* p, const Solved_Values& v) {
+    p->A = v.A;
+    p->y_s = v.y_s;
+    p->z_s = v.z_s;
+    p->y_M = v.y_M;
+    p->z_M = v.z_M;
+    p->I_y = v.I_y;
+    p->I_z = v.I_z;
+    p->I_yz = v.I_yz;
+    p->I_T = v.I_T;
+    p->I_w = v.I_w;
+    p->alpha = v.alpha;
+    p->W_pl_y = v.W_pl_y;
+    p->W_pl_z = v.W_pl_z;
+}
+
+// Compute_Section_Values_Thin_Walled(p) without part rows, holes or points,
+// answered from the cache for a profile solved before.  A hit leaves the
+// solver's global model as it was: nothing reads it after
+// Compute_Profile_Values.
+void Solve_Thin_Walled_Cached(Steel_Profile* p) {
+    const Steel_Profile key = Solve_Key(p);
+    const std::uint64_t hash = Bytes_Hash(&key, sizeof key);
+    std::vector<Solve_Entry>& cache = Solve_Cache();
+    for (const Solve_Entry& e : cache)
+        if (e.hash == hash && e.plastic == Plastic_Moduli_Flag &&
+            std::memcmp(&e.key, &key, sizeof key) == 0) {
+            Set_Solved(p, e.values);
+            return;
+        }
+    Compute_Section_Values_Thin_Walled(p, nullptr, nullptr, 0, 0, nullptr);
+    if (cache.size() >= kSolve_Cache_Bound) cache.clear();
+    cache.push_back(Solve_Entry{key, Plastic_Moduli_Flag, hash, Solved_Of(p)});
+}
+
+}  // namespace
+
+void Clear_Profile_Values_Cache() {
+    std::vector<Solve_Entry>().swap(Solve_Cache());
+}
+
+namespace {
 
 void Report(FILE* file, int messages, const char* prefix, const char* text) {
     Print_Fault_Line(file, "%s%s%s %s\n", prefix, text);
@@ -540,7 +639,7 @@ int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const cha
     p->c_fo = Profile_Flange_Outstand(p, 1);
     p->c_fu = Profile_Flange_Outstand(p, 0);
 
-    Compute_Section_Values_Thin_Walled(p, nullptr, nullptr, 0, 0, nullptr);
+    Solve_Thin_Walled_Cached(p);
 
     p->A = Profile_Area(p);
     p->A_vz = Profile_Shear_Area_Vz(p);
@@ -581,28 +680,4 @@ int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const cha
                    std::fabs(p->a_o - p->a_u) < 0.01;
     p->I_w = 0.0;
     return Material_Check(&p->material, Get_Profile_Max_Thickness(p), file, messages, prefix);
-}
-
-int Compute_Profile_Values_Memo(Steel_Profile* p) {
-    struct Entry {
-        Steel_Profile in, out;
-        int plastic, result;
-    };
-    constexpr int kEntries = 16;
-    static Entry memo[kEntries];
-    static int count = 0, next = 0;
-    if (!p) return Compute_Profile_Values(p, nullptr, 0, "");
-    for (int i = 0; i < count; ++i)
-        if (memo[i].plastic == Plastic_Moduli_Flag && std::memcmp(&memo[i].in, p, sizeof *p) == 0) {
-            std::memcpy(p, &memo[i].out, sizeof *p);
-            return memo[i].result;
-        }
-    Entry& e = memo[next];
-    next = (next + 1) % kEntries;
-    count = std::min(count + 1, kEntries);
-    std::memcpy(&e.in, p, sizeof *p);
-    e.plastic = Plastic_Moduli_Flag;
-    e.result = Compute_Profile_Values(p, nullptr, 0, "");
-    std::memcpy(&e.out, p, sizeof *p);
-    return e.result;
 }

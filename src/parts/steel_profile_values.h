@@ -16,13 +16,12 @@
 // Imported sections and type 0 are left untouched (0).
 int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const char* prefix);
 
-// Compute_Profile_Values(p, NULL, 0, ""), answered from a memo of the last
-// profiles computed this way when the same profile bytes come again with
-// the same plastic-moduli switch: a joint computes its unchanged members
-// for every load combination.  A hit solves nothing, so the thin-walled
-// model left behind is not necessarily p's: callers that go on with that
-// model call Compute_Profile_Values itself.
-int Compute_Profile_Values_Memo(Steel_Profile* p);
+// The thin-walled solve of Compute_Profile_Values is done once per distinct
+// profile (its bytes without the section values, and the plastic-moduli
+// switch) and kept until this is called; Compute_Joint calls it where the
+// computation of a position starts.  Faults, raised throats and material
+// lines are checked and printed on every call as before.
+void Clear_Profile_Values_Cache();
 
 // Closed-form pieces of Compute_Profile_Values.
 double Profile_Area(const Steel_Profile* p);

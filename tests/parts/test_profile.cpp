@@ -504,34 +504,61 @@ TEST(LibraryBridge, GradeCodesAndTheUserGrade) {
 
 }  // namespace
 
-// The memo of the section values answers exactly what the computation
-// gives, keeps the plastic moduli apart from the elastic run of the same
-// profile, and computes a changed profile anew.  Welded I 300 x 10 with
-// flanges 200 x 15: W_pl,y = 2 * 200 * 15 * 142.5 + 10 * 135² = 1 037 250 mm³
-// (the numerical plastic solution within 0.02 %).
-TEST(Profile_Values_Memo, Same_Values_As_The_Computation) {
+// The cached section values are exactly what a fresh solve gives, the
+// plastic moduli are kept apart from the elastic run of the same profile, a
+// profile carrying the values of an earlier call is the same profile, and a
+// changed profile is solved anew.  Welded I 300 x 10 with flanges 200 x 15:
+// W_pl,y = 2 * 200 * 15 * 142.5 + 10 * 135² = 1 037 250 mm³ (the numerical
+// plastic solution within 0.02 %).
+TEST(Profile_Values_Cache, Same_Values_As_A_Fresh_Solve) {
     Steel_Profile I = Parametrised(4, {300, 10, 200, 15, 200, 15}, 0);
     I.a_o = I.a_u = 5;
     for (int plastic : {1, 0, 1}) {
         Set_Plastic_Moduli_Flag(plastic);
-        Steel_Profile computed = I, memo = I, again = I;
-        EXPECT_EQ(Compute_Profile_Values(&computed, nullptr, 0, nullptr), 0);
-        EXPECT_EQ(Compute_Profile_Values_Memo(&memo), 0);
-        EXPECT_EQ(Compute_Profile_Values_Memo(&again), 0);
-        for (const Steel_Profile* p : {&memo, &again}) {
-            EXPECT_EQ(p->A, computed.A);
-            EXPECT_EQ(p->I_y, computed.I_y);
-            EXPECT_EQ(p->I_T, computed.I_T);
-            EXPECT_EQ(p->W_pl_y, computed.W_pl_y);
+        Clear_Profile_Values_Cache();
+        Steel_Profile fresh = I, cached = I;
+        EXPECT_EQ(Compute_Profile_Values(&fresh, nullptr, 0, nullptr), 0);
+        EXPECT_EQ(Compute_Profile_Values(&cached, nullptr, 0, nullptr), 0);
+        Steel_Profile again = cached;  // with the values of the last call
+        EXPECT_EQ(Compute_Profile_Values(&again, nullptr, 0, nullptr), 0);
+        for (const Steel_Profile* p : {&cached, &again}) {
+            EXPECT_EQ(std::memcmp(p, &fresh, sizeof fresh), 0);
+            EXPECT_EQ(p->W_pl_y, fresh.W_pl_y);
         }
         if (plastic)
-            EXPECT_NEAR(memo.W_pl_y, 2 * 200 * 15 * 142.5 + 10 * 135.0 * 135.0, 200.0);
+            EXPECT_NEAR(cached.W_pl_y, 2 * 200 * 15 * 142.5 + 10 * 135.0 * 135.0, 200.0);
         else
-            EXPECT_EQ(memo.W_pl_y, 0.0);
+            EXPECT_EQ(cached.W_pl_y, 0.0);
     }
     Set_Plastic_Moduli_Flag(0);
     Steel_Profile deeper = I;
     deeper.d1 = 400;
-    EXPECT_EQ(Compute_Profile_Values_Memo(&deeper), 0);
+    EXPECT_EQ(Compute_Profile_Values(&deeper, nullptr, 0, ""), 0);
     EXPECT_DOUBLE_EQ(deeper.A, 2 * 200 * 15 + 370 * 10);
+    Clear_Profile_Values_Cache();
+}
+
+// A cached profile still reports what the computation reports: the raised
+// throat a_o = 2 mm -> 3 mm of a welded I is printed on every call.
+TEST(Profile_Values_Cache, Prints_On_Every_Call) {
+    Steel_Profile I = Parametrised(4, {300, 10, 200, 15, 200, 15}, 0);
+    I.a_o = I.a_u = 2;
+    Clear_Profile_Values_Cache();
+    std::string printed[2];
+    for (std::string& text : printed) {
+        Steel_Profile p = I;
+        FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Compute_Profile_Values(&p, f, 0, ""), 0);
+        EXPECT_DOUBLE_EQ(p.a_o, 3.0);
+        std::rewind(f);
+        char buffer[512];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+        std::fclose(f);
+    }
+    // The first write to a stream also opens its paragraph.
+    for (const std::string& text : printed)
+        EXPECT_NE(text.find(" wirksame Nahtdicke a"), std::string::npos) << text;
+    EXPECT_EQ(printed[0].substr(printed[0].size() - printed[1].size()), printed[1]);
+    Clear_Profile_Values_Cache();
 }

@@ -73,10 +73,10 @@ double Profile_Modulus(const Gk07_Record* r, const Steel_Profile& p, FILE* file)
 void Values_From_Profile(Gk07_Record* r, FILE* file, int level) {
     Steel_Profile& p = r->profile;
     FILE* out = level != 0 ? file : nullptr;
-    // From the memo: a joint asks for the same beam on every side of every
-    // load combination, and the modulus below needs only these values.
+    // A joint asks for the same beam on every side of every load
+    // combination: the section solve is cached (Clear_Profile_Values_Cache).
     Set_Plastic_Moduli_Flag(1);
-    Compute_Profile_Values_Memo(&p);
+    Compute_Profile_Values(&p, nullptr, 0, "");
     r->h = p.d1;
     r->t_f = (p.d4 + p.d6) / 2.0;
     r->b_f = p.d5;
@@ -86,7 +86,7 @@ void Values_From_Profile(Gk07_Record* r, FILE* file, int level) {
     const bool reduced = r->h > 600.001 && t_w > 0.001;
     if (reduced) {
         p.d2 = 0.2 * t_w;
-        Compute_Profile_Values_Memo(&p);
+        Compute_Profile_Values(&p, nullptr, 0, "");
         if (out) {
             OLI_Printf(out, "%sHöhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm"_cp, Pre(), r->h);
             OLI_Printf(out,
@@ -98,7 +98,7 @@ void Values_From_Profile(Gk07_Record* r, FILE* file, int level) {
     r->W = Profile_Modulus(r, p, r->cls == 4 ? file : out);
     p.d2 = t_w;
     Set_Plastic_Moduli_Flag(0);
-    Compute_Profile_Values_Memo(&p);
+    Compute_Profile_Values(&p, nullptr, 0, "");
 }
 
 // f_y reduced for the shear force (EN 1993-1-1 6.2.8), printed; 0 when
