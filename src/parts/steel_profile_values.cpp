@@ -12,6 +12,7 @@
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace {
 
@@ -188,9 +189,10 @@ Trapezoid_Sum Trapezoid_Section(const Steel_Profile* p) {
 // by far the most expensive step of a profile.  Its results depend only on
 // the profile's description and the plastic-moduli switch, so they are kept
 // for the run of one position: keyed on the profile's bytes with its section
-// values cleared (they are the solve's outputs, not its inputs) and on the
-// switch.  Compute_Joint clears the cache where a position's computation
-// starts, so no values pass from one position to the next.
+// values cleared (they are the solve's outputs, not its inputs), on the
+// switch and on the solver's outline option.  Compute_Joint clears the
+// cache where a position's computation starts, so no values pass from one
+// position to the next.
 
 struct Solved_Values {
     double A, y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha, W_pl_y, W_pl_z;
@@ -199,6 +201,7 @@ struct Solved_Values {
 struct Solve_Entry {
     Steel_Profile key;
     int plastic;
+    int outline;  // the solver's outline option (true plate outlines)
     std::uint64_t hash;
     Solved_Values values;
 };
@@ -261,13 +264,15 @@ void Solve_Thin_Walled_Cached(Steel_Profile* p) {
     std::vector<Solve_Entry>& cache = Solve_Cache();
     for (const Solve_Entry& e : cache)
         if (e.hash == hash && e.plastic == Plastic_Moduli_Flag &&
+            e.outline == static_cast<int>(DWQB_Outline_Option) &&
             std::memcmp(&e.key, &key, sizeof key) == 0) {
             Set_Solved(p, e.values);
             return;
         }
     Compute_Section_Values_Thin_Walled(p, nullptr, nullptr, 0, 0, nullptr);
     if (cache.size() >= kSolve_Cache_Bound) cache.clear();
-    cache.push_back(Solve_Entry{key, Plastic_Moduli_Flag, hash, Solved_Of(p)});
+    cache.push_back(Solve_Entry{key, Plastic_Moduli_Flag, static_cast<int>(DWQB_Outline_Option),
+                                hash, Solved_Of(p)});
 }
 
 }  // namespace
