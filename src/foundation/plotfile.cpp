@@ -6,6 +6,7 @@
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ int Colour_Filling_Count() {
 }
 
 void Write_Head(std::FILE* f, const char* title, double width, double height) {
-    std::fprintf(f, "zyra-Planschau (1.0)A\n%s\n%lf %lf\n0\n\n", title, width, height);
+    Fast_Fprintf(f, "zyra-Planschau (1.0)A\n%s\n%lf %lf\n0\n\n", title, width, height);
     std::fputs("*TABLES\n", f);
 }
 
@@ -33,7 +34,7 @@ void Write_Colour_Pens(std::FILE* f) {
         "0.180000", "0.200000", "0.350000", "0.500000", "0.750000", "1.000000", "0.020000"};
     for (int c = 0; c <= g_plot.colour_count; ++c)
         for (int w = 0; w < kPensPerColour; ++w)
-            std::fprintf(f, " %d  %s %d\n", kPensPerColour * c + w, kWidths[w], c);
+            Fast_Fprintf(f, " %d  %s %d\n", kPensPerColour * c + w, kWidths[w], c);
 }
 
 // The twelve fonts; the grey header aligns the number and the height in
@@ -57,7 +58,7 @@ void Write_Fonts(std::FILE* f, bool grey) {
     for (int i = 0; i < 12; ++i) {
         const char* name = kFonts[i].name;
         if (grey && i == 11) name = "« 1.00  kursiv  »"_cp;
-        std::fprintf(f,
+        Fast_Fprintf(f,
                      grey ? "%3d %s 0 %d %9lf 0.700000 3.000000 %lf 1\n"
                           : " %d %s 0 %d %lf 0.700000 3.000000 %lf 1\n",
                      i, name, kFonts[i].column, kFonts[i].height, kFonts[i].slant);
@@ -68,7 +69,7 @@ void Write_Coordinates_Layers(std::FILE* f, double x_offset, double y_offset) {
     const double s = g_plot.scale_factor;
     const double m = 100.0 / s;
     std::fputs("-coordinates 1\n", f);
-    std::fprintf(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n"_cp, m, m, x_offset * s,
+    Fast_Fprintf(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n"_cp, m, m, x_offset * s,
                  y_offset * s);
     std::fputs("-layers 5\n", f);
     std::fputs(" 0 «Folie 1» 1 1 «Schnitt»\n"_cp, f);
@@ -103,7 +104,7 @@ int Open(std::FILE* file, double x1, double y1, double x2, double y2, double sca
                   (ymax - ymin) * scale_factor);
 
     std::fputs("*ENTITIES\n-setcoorsys 0\n", file);
-    std::fprintf(file, "-setlayer %d\n", 0);
+    Fast_Fprintf(file, "-setlayer %d\n", 0);
     g_plot.pen = g_plot.filling = g_plot.line_type = g_plot.font = 0;
     return 0;
 }
@@ -126,22 +127,22 @@ void Write_Edge(std::FILE* f, double x, double y, int next_point, Plot_Edge form
     const int e = g_plot.next_entity++, p = g_plot.next_point++;
     switch (form) {
         case Plot_Edge::Polygon:
-            std::fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 1 0.0 )\n", e, p, x, y, next_point,
+            Fast_Fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 1 0.0 )\n", e, p, x, y, next_point,
                          g_plot.pen);
             break;
         case Plot_Edge::Rectangle:
             if (last) {
-                std::fprintf(f, " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 0 0.0 )\n", e, p, x, y,
+                Fast_Fprintf(f, " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 0 0.0 )\n", e, p, x, y,
                              next_point, g_plot.pen);
                 break;
             }
             [[fallthrough]];
         case Plot_Edge::Outline:
-            std::fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 0.0 )\n", e, p, x, y, next_point,
+            Fast_Fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 0.0 )\n", e, p, x, y, next_point,
                          g_plot.pen);
             break;
         case Plot_Edge::Arc:
-            std::fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", e, p, x, y, next_point,
+            Fast_Fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", e, p, x, y, next_point,
                          g_plot.pen, radius);
             break;
     }
@@ -191,27 +192,27 @@ void Plot_Write_Header_Colour(std::FILE* f, const char* title, double x_offset, 
     Write_Head(f, title ? title : "", width, height);
 
     const int n = g_plot.colour_count;
-    std::fprintf(f,
+    Fast_Fprintf(f,
                  "-colors %d\n 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n 4  255 101 255\n"
                  " 5  255 255 0\n",
                  n);
     for (int i = 6; i <= n; ++i) {
         const int grey = 20 * (i - 5);
-        std::fprintf(f, "%d  %d %d %d\n", i, grey, grey, grey);
+        Fast_Fprintf(f, "%d  %d %d %d\n", i, grey, grey, grey);
     }
 
-    std::fprintf(f, "-pens %d\n", Pen_Count());
+    Fast_Fprintf(f, "-pens %d\n", Pen_Count());
     Write_Colour_Pens(f);
     std::fputs("-linetypes 4\n 0 0 1\n 1 1 0 2.0 1.0\n 2 2 0 3.0 1.0 1.0 1.0\n 3 1 0 1.0 2.0\n", f);
     Write_Fonts(f, false);
 
-    std::fprintf(f, "-fillings %d\n", Colour_Filling_Count());
+    Fast_Fprintf(f, "-fillings %d\n", Colour_Filling_Count());
     for (int c = 0; c <= n; ++c) {
         const int hatch_pen = kPensPerColour * c + 6;
-        std::fprintf(f, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * c, hatch_pen);
-        std::fprintf(f, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * c + 1,
+        Fast_Fprintf(f, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * c, hatch_pen);
+        Fast_Fprintf(f, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * c + 1,
                      hatch_pen, hatch_pen);
-        std::fprintf(f, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * c + 2, kPensPerColour * c);
+        Fast_Fprintf(f, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * c + 2, kPensPerColour * c);
     }
     Write_Coordinates_Layers(f, x_offset, y_offset);
 }
@@ -226,9 +227,9 @@ void Plot_Write_Header_Grey(std::FILE* f, const char* title, double x_offset, do
         "-colors 5\n 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
         " 5  230 230 230\n",
         f);
-    std::fprintf(f, "-pens %d\n", Pen_Count() + 1);
+    Fast_Fprintf(f, "-pens %d\n", Pen_Count() + 1);
     Write_Colour_Pens(f);
-    std::fprintf(f, " %d  0.0001 %d\n\n", Pen_Count(), 5);
+    Fast_Fprintf(f, " %d  0.0001 %d\n\n", Pen_Count(), 5);
     std::fputs(
         "-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n3 1 0 1.0 2.0\n"
         "4 1 0 0.1 20.0\n",
@@ -237,11 +238,11 @@ void Plot_Write_Header_Grey(std::FILE* f, const char* title, double x_offset, do
 
     // Fillings beyond the declared ones would name patterns the file lacks.
     g_plot.filling_count = kGreyFillings;
-    std::fprintf(f, "-fillings %d\n", kGreyFillings);
+    Fast_Fprintf(f, "-fillings %d\n", kGreyFillings);
     for (int j = 0; j <= 5; ++j)
-        std::fprintf(f, " %d 00.0 1 0 0.20000 %d 0\n", j, kPensPerColour * j + 2);
-    std::fprintf(f, " %d 0.000000 1   0 1.000000 1 0\n", 6);
-    std::fprintf(f, " %d 0.000000 1   0 10000.000000 1 4\n", 7);
+        Fast_Fprintf(f, " %d 00.0 1 0 0.20000 %d 0\n", j, kPensPerColour * j + 2);
+    Fast_Fprintf(f, " %d 0.000000 1   0 1.000000 1 0\n", 6);
+    Fast_Fprintf(f, " %d 0.000000 1   0 10000.000000 1 4\n", 7);
     Write_Coordinates_Layers(f, x_offset, y_offset);
 }
 
@@ -274,7 +275,7 @@ int Plot_Set_Font(int font) {
 
 int Plot_Set_Layer(int layer) {
     layer = Clamp(layer, 0, 4);
-    if (g_plot.file) std::fprintf(g_plot.file, "-setlayer %d\n", layer);
+    if (g_plot.file) Fast_Fprintf(g_plot.file, "-setlayer %d\n", layer);
     return layer;
 }
 
@@ -315,19 +316,19 @@ void Plot_Write_Line(double x1, double y1, double x2, double y2) {
     const int e = g_plot.next_entity++;
     const int p = g_plot.next_point;
     g_plot.next_point += 2;
-    std::fprintf(f, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", e, p, x1, y1, p + 1, g_plot.pen,
+    Fast_Fprintf(f, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", e, p, x1, y1, p + 1, g_plot.pen,
                  g_plot.line_type);
-    std::fprintf(f, "-point @%d %lf %lf\n", p + 1, x2, y2);
+    Fast_Fprintf(f, "-point @%d %lf %lf\n", p + 1, x2, y2);
 }
 
 int Plot_Area_Begin(int holes, int outer_edges) {
     if (!Area_Possible()) return 1;
-    std::fprintf(g_plot.file, "-area / %d %d\n %d", holes, g_plot.filling, outer_edges);
+    Fast_Fprintf(g_plot.file, "-area / %d %d\n %d", holes, g_plot.filling, outer_edges);
     return 0;
 }
 
 void Plot_Area_Hole(int edges) {
-    if (g_plot.file) std::fprintf(g_plot.file, " %d", edges);
+    if (g_plot.file) Fast_Fprintf(g_plot.file, " %d", edges);
 }
 
 void Plot_Area_Contour(int n, const double x[], const double y[], Plot_Edge form, double radius) {
@@ -351,7 +352,7 @@ void Plot_Write_Circle_Area(double cx, double cy, double r, double r_inner) {
     const bool ring = r_inner > 0.0;
     Plot_Open_Group();
     if (ring) {
-        std::fprintf(g_plot.file, "-area / 1 %d\n", g_plot.filling);
+        Fast_Fprintf(g_plot.file, "-area / 1 %d\n", g_plot.filling);
         Plot_Area_Hole(2);
     } else {
         Plot_Area_Begin(0, 2);
@@ -368,9 +369,9 @@ void Plot_Write_Text(const char* text, int alignment, double x, double y, double
     std::FILE* f = g_plot.file;
     if (!f) return;
     if (!text) text = "";
-    std::fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", int(std::strlen(text)) + 1,
+    Fast_Fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", int(std::strlen(text)) + 1,
                  g_plot.font, alignment, x, y, angle_degrees);
-    std::fprintf(f, "    «%s»\n"_cp, text);
+    Fast_Fprintf(f, "    «%s»\n"_cp, text);
 }
 
 void Plot_Write_Text_Fixed(const char* text, int alignment, double x, double y,
@@ -378,10 +379,10 @@ void Plot_Write_Text_Fixed(const char* text, int alignment, double x, double y,
     std::FILE* f = g_plot.file;
     if (!f) return;
     if (!text) text = "";
-    std::fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", int(std::strlen(text)) + 1,
+    Fast_Fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", int(std::strlen(text)) + 1,
                  g_plot.font, alignment, x, y,
                  direction == Plot_Text_Direction::Vertical ? "90." : "0.");
-    std::fprintf(f, "    «%s»\n"_cp, text);
+    Fast_Fprintf(f, "    «%s»\n"_cp, text);
 }
 
 void Plot_Open_Group() {

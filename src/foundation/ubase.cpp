@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/fast_printf.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_files.h"
 
@@ -28,7 +29,7 @@ int Fprintf_If_Open(FILE* file, const char* format, ...) {
     if (!file) return 0;
     va_list args;
     va_start(args, format);
-    int n = std::vfprintf(file, format, args);
+    int n = Fast_Vfprintf(file, format, args);
     va_end(args);
     return n;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 #include "printlist/oli_stream.h"
 
 // Colour starts (formatted with 1) and the colour end (formatted with 768).
@@ -198,7 +199,7 @@ const char* Fmt_Static(const char* format, ...) {
     static char buf[100];
     va_list ap;
     va_start(ap, format);
-    int n = std::vsnprintf(buf, sizeof buf, format, ap);  // cuts at 99 characters
+    int n = Fast_Vsnprintf(buf, sizeof buf, format, ap);  // cuts at 99 characters
     va_end(ap);
     if (n < 0) buf[0] = '\0';
     return buf;

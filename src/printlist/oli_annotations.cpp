@@ -12,6 +12,7 @@
 #include "foundation/plotfile.h"
 #include "foundation/ptrarr.h"
 #include "foundation/ubase.h"
+#include "platform/fast_printf.h"
 #include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_dimension.h"
@@ -29,7 +30,7 @@ struct Leader_Text {
     char text[kLeaderTextMax + 1] = "";
     int n = 0;
     Leader_Text(const char* format, std::va_list args) {
-        if (format) std::vsnprintf(text, sizeof text, format, args);
+        if (format) Fast_Vsnprintf(text, sizeof text, format, args);
         n = static_cast<int>(std::strlen(text));
         while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
     }

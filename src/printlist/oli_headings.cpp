@@ -7,6 +7,7 @@
 
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_stream.h"
@@ -50,7 +51,7 @@ void Set_Left(FILE* file, double cm) {
 // The formatted heading text, cut at 255 characters.
 std::string Format_Text(const char* format, std::va_list args) {
     char text[Oli_Heading_Text_Max + 1] = "";
-    if (format) std::vsnprintf(text, sizeof text, format, args);
+    if (format) Fast_Vsnprintf(text, sizeof text, format, args);
     return text;
 }
 

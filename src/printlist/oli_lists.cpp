@@ -9,6 +9,7 @@
 
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_compare.h"
 #include "printlist/oli_headings.h"
@@ -123,7 +124,7 @@ int Oli_Symbol_Add(const char* symbol, const char* format, ...) {
     if (format) {
         std::va_list args;
         va_start(args, format);
-        std::vsnprintf(filled, sizeof filled, format, args);
+        Fast_Vsnprintf(filled, sizeof filled, format, args);
         va_end(args);
     }
     return Store_Symbol(symbol, format, filled);

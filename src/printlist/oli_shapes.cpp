@@ -11,6 +11,7 @@
 #include "foundation/plotfile.h"
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"
 
@@ -345,7 +346,7 @@ void Oli_Text_Rotated_Printf(double x, double y, int vertical_kind, int horizont
     char text[Oli_Grafic_Text_Max + 1] = "";
     std::va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    Fast_Vsnprintf(text, sizeof text, format, args);
     va_end(args);
     Rotated_Text(x, y, text, Oli_Text_Alignment(vertical_kind, horizontal_kind));
 }
@@ -381,7 +382,7 @@ void Oli_Text_Printf(double x, double y, int vertical_kind, int horizontal_kind,
     char text[Oli_Grafic_Text_Max + 1] = "";
     std::va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    Fast_Vsnprintf(text, sizeof text, format, args);
     va_end(args);
     const Oli_Alignment alignment = Oli_Text_Alignment(vertical_kind, horizontal_kind);
     Aligned_Text(x, y, text, alignment.code);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/textfields.h"
+#include "platform/fast_printf.h"
 #include "platform/wrx_sheets.h"
 #include "platform/wrx_stdio.h"
 
@@ -112,7 +113,7 @@ int Out(FILE* file, const char* format, ...) {
     char buf[256];
     va_list ap;
     va_start(ap, format);
-    int n = vsnprintf(buf, sizeof buf, format, ap);
+    int n = Fast_Vsnprintf(buf, sizeof buf, format, ap);
     va_end(ap);
     if (n < 0 || n >= int(sizeof buf)) return -1;  // only short fixed lines pass here
     return OLI_Fprintf(file, "%s", buf);
@@ -127,13 +128,13 @@ int OLI_Fprintf(FILE* file, const char* format, ...) {
     char buf[OLI_Text_Max + 1];
     va_list ap;
     va_start(ap, format);
-    int n = vsnprintf(buf, sizeof buf, format, ap);
+    int n = Fast_Vsnprintf(buf, sizeof buf, format, ap);
     va_end(ap);
     if (n < 0) return n;
     if (n < int(sizeof buf)) return WRX_STDIO_FCT->Fprintf(file, "%s", buf);
     std::string big(std::size_t(n) + 1, '\0');
     va_start(ap, format);
-    vsnprintf(big.data(), big.size(), format, ap);
+    Fast_Vsnprintf(big.data(), big.size(), format, ap);
     va_end(ap);
     return WRX_STDIO_FCT->Fprintf(file, "%s", big.c_str());
 }
@@ -248,7 +249,7 @@ int OLI_Printf(FILE* file, const char* format, ...) {
     char text[OLI_Text_Max + 1];
     va_list ap;
     va_start(ap, format);
-    int n = vsnprintf(text, sizeof text, format, ap);
+    int n = Fast_Vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
     if (n < 0 || n > OLI_Text_Max) return -1;
 

@@ -6,6 +6,7 @@
 
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_headings.h"
@@ -23,7 +24,7 @@ const char* const kReset = "╬r"_cp;
 
 std::string Format(const char* format, std::va_list args) {
     char text[Oli_Text_Format_Max + 1] = "";
-    if (format) std::vsnprintf(text, sizeof text, format, args);
+    if (format) Fast_Vsnprintf(text, sizeof text, format, args);
     return text;
 }
 

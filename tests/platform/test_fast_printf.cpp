@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "platform/fast_printf.h"
+
+namespace {
+
+std::string Fast(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Fast(const char* format, ...) {
+    char buffer[512];
+    va_list args;
+    va_start(args, format);
+    const int n = Fast_Vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    EXPECT_EQ(n, int(std::strlen(buffer)));
+    return buffer;
+}
+
+std::string Libc(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Libc(const char* format, ...) {
+    char buffer[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return buffer;
+}
+
+// The same bytes as the C library for every form the print list and the
+// plot file use, ties of the binary value (0.125 to two decimals: to even),
+// negative zero and values that round to zero, huge and tiny values.
+TEST(FastPrintf, SameBytesAsTheCLibrary) {
+    const double values[] = {
+        0.0,    -0.0,  0.125, 0.375,      -0.125,      2.5,  1e-7,
+        -1e-7,  0.005, 1.005, 123456.789, -98765.4321, 1e21, 1.7976931348623157e308,
+        5e-324, 0.1,   2.675, 1.0 / 3.0};
+    for (double v : values) {
+        for (const char* f : {"%lf", "%f", "%.0f", "%.1lf", "%.2lf", "%.3f", "%.4f", "%10.2f",
+                              "%-10.3f|", "%+.2f", "% .1f", "%08.2f", "%-+9.1lf|", "%.15f", "%F"})
+            EXPECT_EQ(Fast(f, v), Libc(f, v)) << f << " " << v;
+    }
+    const int ints[] = {
+        0, 7, -7, 123456, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    for (int i : ints)
+        for (const char* f : {"%d", "%5d", "%-5d|", "%05d", "%+d", "% d", "%i", "%3u"})
+            EXPECT_EQ(Fast(f, i), Libc(f, i)) << f << " " << i;
+    EXPECT_EQ(Fast("%ld %lld %zu %lu", -5L, 1LL << 40, std::size_t(42), 7UL),
+              Libc("%ld %lld %zu %lu", -5L, 1LL << 40, std::size_t(42), 7UL));
+    EXPECT_EQ(Fast("%s|%8s|%-8s|%.3s|%.79s|%c%%", "abc", "ab", "ab", "abcdef", "x", 'q'),
+              Libc("%s|%8s|%-8s|%.3s|%.79s|%c%%", "abc", "ab", "ab", "abcdef", "x", 'q'));
+    EXPECT_EQ(Fast("%*d|%-*.*f|%.*f", 6, 42, 9, 2, 3.14159, 1, 2.25),
+              Libc("%*d|%-*.*f|%.*f", 6, 42, 9, 2, 3.14159, 1, 2.25));
+    // Handed to the C library: other conversions and values.
+    EXPECT_EQ(Fast("%e %g %x %#o %5.2e", 1234.5, 0.0001, 255, 8, -3.0),
+              Libc("%e %g %x %#o %5.2e", 1234.5, 0.0001, 255, 8, -3.0));
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    EXPECT_EQ(Fast("%f %lf %8.2f %.3d", nan, -inf, inf, 5),
+              Libc("%f %lf %8.2f %.3d", nan, -inf, inf, 5));
+}
+
+// Many random values at the precisions of the drawings.
+TEST(FastPrintf, RandomValuesAtEveryPrecision) {
+    std::mt19937_64 random(850);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-8, 12);
+    for (int i = 0; i < 4000; ++i) {
+        const double v = mantissa(random) * std::pow(10.0, exponent(random));
+        for (const char* f : {"%lf", "%.0f", "%.1lf", "%.2f", "%.4f"})
+            ASSERT_EQ(Fast(f, v), Libc(f, v)) << f << " " << v;
+    }
+    // Short decimals and the half-way points between them, as a drawing's
+    // coordinates often are: 0.005 steps of 0.001 and their neighbours.
+    for (int i = -1500; i <= 1500; ++i) {
+        const double v = i * 0.0005;
+        for (double w : {v, std::nextafter(v, 1e9), std::nextafter(v, -1e9), v * 1000.0})
+            for (const char* f : {"%lf", "%.0f", "%.1lf", "%.2f", "%.3f"})
+                ASSERT_EQ(Fast(f, w), Libc(f, w)) << f << " " << w;
+    }
+}
+
+// A short buffer keeps what fits, terminated, and the length of the whole.
+TEST(FastPrintf, ShortBufferAndTheFileWriter) {
+    char small[6];
+    EXPECT_EQ(Fast_Snprintf(small, sizeof small, "%s %lf", "abc", 1.5), 12);
+    EXPECT_STREQ(small, "abc 1");
+    EXPECT_EQ(Fast_Snprintf(nullptr, 0, "%d", 12345), 5);
+
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    const std::string long_text(3000, 'x');
+    EXPECT_EQ(Fast_Fprintf(f, "%s %.2f\n", long_text.c_str(), 0.125), 3006);
+    EXPECT_EQ(Fast_Fprintf(f, "-point @%d %lf %lf\n", 7, 1.25, -2.0), 29);
+    std::rewind(f);
+    std::string text(4000, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), f));
+    std::fclose(f);
+    EXPECT_EQ(text, long_text + " 0.12\n-point @7 1.250000 -2.000000\n");
+}
+
+}  // namespace
