@@ -1,8 +1,13 @@
 // Benchmarks of the refresh run: every example position in-process and as a
-// whole process, a two-sided end-plate joint with 1 to 1000 load
-// combinations, the floor of writing the same bytes, and the parts that
+// whole process, a two-sided end-plate joint with 1 to 5000 load
+// combinations (time and memory), the limit of formatting the same numbers
+// with std::to_chars and writing the same bytes, and the parts that
 // dominate (thin-walled section with plastic moduli, the M-N-V linear
 // program of one side, the print list of one combination).
+//
+// Every iteration starts from the state a new process has (the section
+// caches cleared), and no benchmark leaves state that another reads, so
+// --benchmark_filter on any one gives the same figure.
 //
 //   jd_bench <source folder> <jointdesign executable> [benchmark options]
 //
@@ -13,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +33,7 @@
 #include "app/jointdesign.h"
 #include "app/shell_services.h"
 #include "components/joint_model/joint_records.h"
+#include "dialogs/profile_database.h"
 #include "jointchecks/compute_joint.h"
 #include "jointchecks/design_forces.h"
 #include "jointchecks/mirror_rows.h"
@@ -42,6 +49,7 @@
 #include "parts/profile_file.h"
 #include "parts/steel_profile.h"
 #include "parts/steel_profile_values.h"
+#include "sections/catalogue/profil_catalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -64,9 +72,10 @@ int Application_Of(const std::string& name) {
     return std::atoi(name.c_str());
 }
 
-// A fresh position folder with the example's input and title files.
-fs::path Position_Folder(const std::string& name) {
-    const fs::path dir = work / name;
+// A fresh position folder (the example's name, or folder) with the
+// example's input and title files.
+fs::path Position_Folder(const std::string& name, const std::string& folder = "") {
+    const fs::path dir = work / (folder.empty() ? name : folder);
     fs::remove_all(dir);
     fs::create_directories(dir / "tmp");
     for (const char* f : {"P001_01.INP", "P001_01.TXT"})
@@ -88,6 +97,14 @@ std::string Read_All(const fs::path& p) {
     return s.str();
 }
 
+// The caches a new process starts without: the section values, the
+// profile catalogues and the profile database read.
+void Cold_State() {
+    Clear_Profile_Values_Cache();
+    Profil_Clear_Cache();
+    ProfilData_Forget_Cache();
+}
+
 // ---- Refresh of the examples ---------------------------------------------------------
 
 void BM_Refresh_In_Process(benchmark::State& state, std::string name) {
@@ -95,10 +112,12 @@ void BM_Refresh_In_Process(benchmark::State& state, std::string name) {
     Set_Position_Environment(dir, name);
     const fs::path old = fs::current_path();
     fs::current_path(dir);
-    char a0[] = "jointdesign", a1[] = "P001", a2[] = "0", a3[] = "1", a4[] = "1",
-         a5[] = "-refresh";
+    char a0[] = "jointdesign", a1[] = "P001", a2[] = "0", a3[] = "1", a4[] = "1", a5[] = "-refresh";
     char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
     for (auto _ : state) {
+        state.PauseTiming();
+        Cold_State();
+        state.ResumeTiming();
         const int code = Jointdesign_Main(6, argv);
         if (code != kExit_Done) state.SkipWithError("refresh failed");
     }
@@ -112,6 +131,26 @@ double Children_Cpu_Seconds() {
            1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
 }
 
+// Runs jointdesign in dir (a refresh of its position, or with refresh
+// false the bare start that prints the usage); the exit code.
+int Run_Jointdesign(const fs::path& dir, bool refresh) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, 1), dup2(null, 2);
+        if (refresh)
+            execl(exe.c_str(), "jointdesign", "P001", "0", "1", "1", "-refresh",
+                  static_cast<char*>(nullptr));
+        else
+            execl(exe.c_str(), "jointdesign", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // The time is the child's CPU time (user and system, from getrusage of the
 // waited-for children), not the wall clock of a shared machine.
 void BM_Refresh_Process(benchmark::State& state, std::string name) {
@@ -119,25 +158,26 @@ void BM_Refresh_Process(benchmark::State& state, std::string name) {
     Set_Position_Environment(dir, name);
     for (auto _ : state) {
         const double before = Children_Cpu_Seconds();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(dir.c_str()) != 0) _exit(127);
-            const int null = open("/dev/null", O_WRONLY);
-            if (null >= 0) dup2(null, 1), dup2(null, 2);
-            execl(exe.c_str(), "jointdesign", "P001", "0", "1", "1", "-refresh",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != kExit_Done)
-            state.SkipWithError("refresh failed");
+        if (Run_Jointdesign(dir, true) != kExit_Done) state.SkipWithError("refresh failed");
         state.SetIterationTime(Children_Cpu_Seconds() - before);
     }
 }
 
-// The floor: the same print-list and plot-file bytes written with plain
-// write calls into fresh files.
+// Starting the program and nothing else (it prints its usage): the part of
+// a refresh process that no computation can save.
+void BM_Process_Start(benchmark::State& state) {
+    const fs::path dir = work / "start";
+    fs::create_directories(dir);
+    for (auto _ : state) {
+        const double before = Children_Cpu_Seconds();
+        Run_Jointdesign(dir, false);
+        state.SetIterationTime(Children_Cpu_Seconds() - before);
+    }
+}
+
+// The limit: the print list and the plot file of a refresh rebuilt from
+// their numbers, each formatted with std::to_chars into one buffer, and the
+// bytes written with plain write calls into fresh files.
 void Write_File(const fs::path& p, const std::string& bytes) {
     const int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return;
@@ -150,28 +190,98 @@ void Write_File(const fs::path& p, const std::string& bytes) {
     close(fd);
 }
 
-void BM_Floor(benchmark::State& state, std::string name) {
-    // The bytes of a refresh of the example (computed once, outside the timing).
-    const fs::path dir = work / (name + "-floor");
-    fs::remove_all(dir);
-    const fs::path src = Position_Folder(name);
+// A text as literal pieces and numbers (a sign, digits and at most one
+// point, not glued to a letter), each number with its decimals.
+struct Number_Piece {
+    size_t literal_end;  // the literal text before the number ends here
+    double value;
+    int decimals;  // -1: a whole number
+    size_t number_end;
+};
+
+struct Numbered_Text {
+    std::string text;
+    std::vector<Number_Piece> numbers;
+};
+
+char* Put_Number(char* p, char* end, const Number_Piece& n) {
+    return n.decimals < 0
+               ? std::to_chars(p, end, static_cast<long long>(n.value)).ptr
+               : std::to_chars(p, end, n.value, std::chars_format::fixed, n.decimals).ptr;
+}
+
+Numbered_Text Split_Numbers(const std::string& t) {
+    Numbered_Text r{t, {}};
+    auto glued = [&](size_t i) {
+        return i < t.size() && (std::isalpha(static_cast<unsigned char>(t[i])) || t[i] == '_');
+    };
+    size_t i = 0;
+    while (i < t.size()) {
+        const size_t start = i;
+        size_t k = i + (t[i] == '-' ? 1 : 0);
+        if (k >= t.size() || !std::isdigit(static_cast<unsigned char>(t[k])) ||
+            (start > 0 &&
+             (glued(start - 1) || std::isdigit(static_cast<unsigned char>(t[start - 1]))))) {
+            ++i;
+            continue;
+        }
+        while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) ++k;
+        int decimals = -1;
+        if (k + 1 < t.size() && t[k] == '.' && std::isdigit(static_cast<unsigned char>(t[k + 1]))) {
+            const size_t point = k++;
+            while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) ++k;
+            decimals = static_cast<int>(k - point - 1);
+        }
+        i = k;
+        if (glued(k) || k - start > 18) continue;
+        double value = 0;
+        std::from_chars(t.data() + start, t.data() + k, value);
+        Number_Piece n{start, value, decimals, k};
+        // Only numbers that come back to the same bytes count as numbers.
+        char text[64];
+        const char* e = Put_Number(text, text + sizeof text, n);
+        if (t.compare(start, k - start, text, static_cast<size_t>(e - text)) == 0)
+            r.numbers.push_back(n);
+    }
+    return r;
+}
+
+const std::string& Rebuild(const Numbered_Text& n, std::string& out) {
+    out.resize(n.text.size() + 64);
+    char* p = out.data();
+    size_t from = 0;
+    for (const Number_Piece& x : n.numbers) {
+        std::memcpy(p, n.text.data() + from, x.literal_end - from);
+        p += x.literal_end - from;
+        p = Put_Number(p, out.data() + out.size(), x);
+        from = x.number_end;
+    }
+    std::memcpy(p, n.text.data() + from, n.text.size() - from);
+    p += n.text.size() - from;
+    out.resize(static_cast<size_t>(p - out.data()));
+    return out;
+}
+
+void BM_Limit(benchmark::State& state, std::string name) {
+    // The bytes of a refresh of the example, made by a child process (this
+    // process keeps no state of it).
+    const fs::path src = Position_Folder(name, name + "-limit-source");
     Set_Position_Environment(src, name);
-    const fs::path old = fs::current_path();
-    fs::current_path(src);
-    char a0[] = "jointdesign", a1[] = "P001", a2[] = "0", a3[] = "1", a4[] = "1",
-         a5[] = "-refresh";
-    char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
-    Jointdesign_Main(6, argv);
-    fs::current_path(old);
-    const std::string list = Read_All(src / "P001_01.OLI");
-    const std::string plot = Read_All(src / "P0010001.SPF");
+    if (Run_Jointdesign(src, true) != kExit_Done) state.SkipWithError("refresh failed");
+    const Numbered_Text list = Split_Numbers(Read_All(src / "P001_01.OLI"));
+    const Numbered_Text plot = Split_Numbers(Read_All(src / "P0010001.SPF"));
+    std::string a, b;
+    if (Rebuild(list, a) != list.text || Rebuild(plot, b) != plot.text)
+        state.SkipWithError("the rebuilt bytes differ");
+    const fs::path dir = work / (name + "-limit");
     fs::create_directories(dir);
     for (auto _ : state) {
-        Write_File(dir / "P001_01.OLI", list);
-        Write_File(dir / "P0010001.SPF", plot);
+        Write_File(dir / "P001_01.OLI", Rebuild(list, a));
+        Write_File(dir / "P0010001.SPF", Rebuild(plot, b));
     }
+    state.counters["numbers"] = static_cast<double>(list.numbers.size() + plot.numbers.size());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(list.size() + plot.size()));
+                            static_cast<int64_t>(list.text.size() + plot.text.size()));
 }
 
 // ---- Load combinations ---------------------------------------------------------------
@@ -183,7 +293,8 @@ void Two_Sided_Joint(Joint_Record* j, int n) {
     setenv("WRX_APPLICATION_NUMBER", "153", 1);
     const fs::path in = fs::path(source_dir) / "examples" / "153-end-plate" / "P001_01.INP";
     Joint_Init(j);
-    if (Read_Input_File(in.c_str(), j) != 0) std::fprintf(stderr, "jd_bench: cannot read %s\n", in.c_str());
+    if (Read_Input_File(in.c_str(), j) != 0)
+        std::fprintf(stderr, "jd_bench: cannot read %s\n", in.c_str());
     Joint_Connection& c = j->connection;
     c.joint_side = kSide_Both;
     Joint_Side_Copy(&c.right, &c.left);
@@ -197,11 +308,11 @@ void Two_Sided_Joint(Joint_Record* j, int n) {
     for (int i = 0; i < n; ++i) {
         std::snprintf(l[i].name, sizeof l[i].name, "LK%d", i + 1);
         const double f = 0.5 + 0.5 * (i % 17) / 16.0;
-        l[i].forces[0] = 10e3 * (i % 3);    // N right
-        l[i].forces[1] = 180e6 * f;          // M right
-        l[i].forces[2] = 120e3 * f;          // V right
-        l[i].forces[4] = -90e6 * f;          // M left
-        l[i].forces[5] = 70e3 * f;           // V left
+        l[i].forces[0] = 10e3 * (i % 3);  // N right
+        l[i].forces[1] = 180e6 * f;       // M right
+        l[i].forces[2] = 120e3 * f;       // V right
+        l[i].forces[4] = -90e6 * f;       // M left
+        l[i].forces[5] = 70e3 * f;        // V left
     }
     Joint_Check_Data(&c, 0, nullptr, 0, 0);
 }
@@ -212,14 +323,67 @@ void BM_Combinations(benchmark::State& state) {
     Joint_Record j{};
     Two_Sided_Joint(&j, n);
     for (auto _ : state) {
+        state.PauseTiming();
+        Cold_State();
+        state.ResumeTiming();
         FILE* f = std::fopen(list.c_str(), "wb");
         Compute_Joint(&j, f);
         std::fclose(f);
     }
-    state.counters["per_combination"] = benchmark::Counter(
-        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                    benchmark::Counter::kInvert);
+    state.counters["per_combination"] =
+        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
     Joint_Release(&j);
+}
+
+// Resident memory (kB) of the process now.
+long Resident_Kb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The growth of the peak resident memory while a child process computes n
+// combinations with their print list: the counter growth_MB (and
+// per_combination_kB).  The time reported is the child's CPU time.
+void BM_Combination_Memory(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const fs::path list = work / ("memory-" + std::to_string(n) + ".OLI");
+    double growth_kb = 0;
+    for (auto _ : state) {
+        int pipe_fd[2];
+        if (pipe(pipe_fd) != 0) state.SkipWithError("no pipe");
+        const double before = Children_Cpu_Seconds();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipe_fd[0]);
+            Cold_State();
+            const long start = Resident_Kb();
+            Joint_Record j{};
+            Two_Sided_Joint(&j, n);
+            FILE* f = std::fopen(list.c_str(), "wb");
+            Compute_Joint(&j, f);
+            if (f) std::fclose(f);
+            rusage u{};
+            getrusage(RUSAGE_SELF, &u);
+            const long grown = u.ru_maxrss - start;
+            if (write(pipe_fd[1], &grown, sizeof grown) != sizeof grown) _exit(1);
+            _exit(0);
+        }
+        close(pipe_fd[1]);
+        long grown = 0;
+        if (read(pipe_fd[0], &grown, sizeof grown) != sizeof grown)
+            state.SkipWithError("the child computed nothing");
+        close(pipe_fd[0]);
+        waitpid(pid, nullptr, 0);
+        state.SetIterationTime(Children_Cpu_Seconds() - before);
+        growth_kb = static_cast<double>(grown);
+    }
+    state.counters["growth_MB"] = growth_kb / 1024.0;
+    state.counters["per_combination_kB"] = growth_kb / n;
 }
 
 // The same computation without a print list: the difference to one
@@ -276,19 +440,23 @@ void BM_MNV_One_Side(benchmark::State& state) {
 
 // Keeps every run for the ratios printed after the table.
 class Ratio_Reporter : public benchmark::ConsoleReporter {
-   public:
+  public:
     std::map<std::string, double> real_ns;
+    std::map<std::string, double> counters;  // "<run name>:<counter>"
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                // CPU time; the process rows' manual time is the child's CPU time.
-                real_ns[r.benchmark_name()] =
-                    (r.benchmark_name().ends_with("manual_time") ? r.GetAdjustedRealTime()
-                                                                 : r.GetAdjustedCPUTime()) *
-                    (r.time_unit == benchmark::kMillisecond   ? 1e6
-                     : r.time_unit == benchmark::kMicrosecond ? 1e3
-                     : r.time_unit == benchmark::kSecond      ? 1e9
-                                                              : 1.0);
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+            for (const auto& [key, c] : r.counters)
+                counters[r.benchmark_name() + ":" + key] = c.value;
+            // CPU time; the process rows' manual time is the child's CPU time.
+            real_ns[r.benchmark_name()] =
+                (r.benchmark_name().ends_with("manual_time") ? r.GetAdjustedRealTime()
+                                                             : r.GetAdjustedCPUTime()) *
+                (r.time_unit == benchmark::kMillisecond   ? 1e6
+                 : r.time_unit == benchmark::kMicrosecond ? 1e3
+                 : r.time_unit == benchmark::kSecond      ? 1e9
+                                                          : 1.0);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -314,22 +482,31 @@ int main(int argc, char** argv) {
 
     const std::vector<std::string> names = Example_Names();
     for (const std::string& name : names) {
-        benchmark::RegisterBenchmark(("refresh_in_process/" + name).c_str(),
-                                     BM_Refresh_In_Process, name)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("refresh_process/" + name).c_str(), BM_Refresh_Process,
+        benchmark::RegisterBenchmark(("refresh_in_process/" + name).c_str(), BM_Refresh_In_Process,
                                      name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("refresh_process/" + name).c_str(), BM_Refresh_Process, name)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
-        benchmark::RegisterBenchmark(("floor/" + name).c_str(), BM_Floor, name)
+        benchmark::RegisterBenchmark(("limit/" + name).c_str(), BM_Limit, name)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("process_start", BM_Process_Start)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
     benchmark::RegisterBenchmark("combinations", BM_Combinations)
         ->Arg(1)
         ->Arg(10)
         ->Arg(100)
         ->Arg(1000)
+        ->Arg(5000)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("combination_memory", BM_Combination_Memory)
+        ->Arg(1000)
+        ->Arg(5000)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
     benchmark::RegisterBenchmark("combination_without_list", BM_Combination_Without_List)
         ->Unit(benchmark::kMillisecond);
     for (const char* p : {"HE280A", "IPE300"})
@@ -346,20 +523,41 @@ int main(int argc, char** argv) {
         const auto it = reporter.real_ns.find(k);
         return it == reporter.real_ns.end() ? 0.0 : it->second;
     };
-    std::printf("\nRefresh against the floor (writing the same bytes):\n");
+    // The limit of a refresh process: starting the program, formatting the
+    // numbers with to_chars and writing the bytes.
+    const double start = t("process_start/manual_time");
+    std::printf(
+        "\nRefresh against the limit (the same numbers formatted with to_chars, the "
+        "same bytes written; a process: and the bare program start, %.2f ms):\n",
+        start * 1e-6);
     for (const std::string& name : names) {
-        const double floor = t("floor/" + name);
-        if (floor > 0.0)
-            std::printf("  %-26s in-process %8.2f ms  process (CPU) %8.2f ms  floor %7.3f ms  "
-                        "refresh/floor %7.1f\n",
-                        name.c_str(), t("refresh_in_process/" + name) * 1e-6,
-                        t("refresh_process/" + name + "/manual_time") * 1e-6, floor * 1e-6,
-                        t("refresh_in_process/" + name) / floor);
+        const double limit = t("limit/" + name);
+        if (limit <= 0.0) continue;
+        const double in_process = t("refresh_in_process/" + name);
+        const double process = t("refresh_process/" + name + "/manual_time");
+        std::printf(
+            "  %-26s in-process %7.2f ms  process (CPU) %7.2f ms  limit %6.3f ms  "
+            "refresh/limit %5.1f in-process, %5.1f as a process\n",
+            name.c_str(), in_process * 1e-6, process * 1e-6, limit * 1e-6, in_process / limit,
+            start > 0.0 ? process / (limit + start) : 0.0);
     }
-    const double t100 = t("combinations/100"), t1000 = t("combinations/1000");
+    const double t100 = t("combinations/100"), t1000 = t("combinations/1000"),
+                 t5000 = t("combinations/5000");
     if (t100 > 0.0 && t1000 > 0.0)
         std::printf("\nLinearity: time(1000)/time(100) = %.2f (must stay below 11)\n",
                     t1000 / t100);
+    if (t1000 > 0.0 && t5000 > 0.0)
+        std::printf("Marginal cost per combination from 1000 to 5000: %.3f ms\n",
+                    (t5000 - t1000) / 4000.0 * 1e-6);
+    const std::string m1 = "combination_memory/1000/iterations:1/manual_time",
+                      m5 = "combination_memory/5000/iterations:1/manual_time";
+    if (reporter.counters.count(m1 + ":growth_MB") && reporter.counters.count(m5 + ":growth_MB"))
+        std::printf(
+            "Memory: peak growth %.1f MB for 1000 and %.1f MB for 5000 combinations, "
+            "%.1f kB per combination from 1000 to 5000\n",
+            reporter.counters[m1 + ":growth_MB"], reporter.counters[m5 + ":growth_MB"],
+            (reporter.counters[m5 + ":growth_MB"] - reporter.counters[m1 + ":growth_MB"]) * 1024.0 /
+                4000.0);
     const double one = t("combinations/1"), bare = t("combination_without_list");
     if (one > 0.0 && bare > 0.0)
         std::printf("Print list of one combination: %.3f ms of %.3f ms\n", (one - bare) * 1e-6,
