@@ -6,6 +6,15 @@ set(JD_CHECKS_DIR ${CMAKE_CURRENT_LIST_DIR}/checks)
 add_test(NAME include_order
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src
                  "-DMODULES=${JD_MODULES}" -P ${JD_CHECKS_DIR}/include_order.cmake)
+# The check itself on a small tree: an internal/ header included from its
+# parent folder's subfolder passes, from beside that folder or from another
+# module it fails.
+add_test(NAME include_order_internal_headers
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${JD_CHECKS_DIR}/fixtures/internal_headers
+                 "-DMODULES=a;b" -P ${JD_CHECKS_DIR}/include_order.cmake)
+set_tests_properties(include_order_internal_headers PROPERTIES
+    PASS_REGULAR_EXPRESSION "a/outside.cpp: .*b/later.cpp: .*2 include\\(s\\) against"
+    FAIL_REGULAR_EXPRESSION "inside.cpp")
 
 # Every string or character literal with bytes outside ASCII carries the
 # code-page-850 suffix (_cp, _cpv); without it UTF-8 reaches the print list.

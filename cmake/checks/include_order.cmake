@@ -4,6 +4,10 @@
 # a module before it in MODULES (the build order): a library may use only the
 # libraries built before it.  Lists every offending line and fails when there
 # is one.
+#
+# A header in a folder named internal/ belongs to the folder above it: only
+# files below that folder may include it ("sections/thinwalled/internal/x.h"
+# from src/sections/thinwalled/ and its subfolders).
 if(NOT SOURCE_DIR OR NOT MODULES)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=... -DMODULES=... -P include_order.cmake")
 endif()
@@ -33,10 +37,21 @@ foreach(file IN LISTS files)
       message(SEND_ERROR "${rel}: ${line} -- '${module}' may not use the later module '${used}'")
       math(EXPR faults "${faults} + 1")
     endif()
+    string(REGEX MATCH "\"(.+)/internal/[^\"/]+\"" internal "${line}")
+    if(internal)
+      set(parent ${CMAKE_MATCH_1})
+      string(FIND "${rel}" "${parent}/" at)
+      if(NOT at EQUAL 0)
+        string(STRIP "${line}" line)
+        message(SEND_ERROR "${rel}: ${line} -- an internal header of '${parent}/' "
+                           "is for the files below that folder only")
+        math(EXPR faults "${faults} + 1")
+      endif()
+    endif()
   endforeach()
 endforeach()
 list(LENGTH files count)
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) against the build order in ${count} files")
+  message(FATAL_ERROR "${faults} include(s) against the build order or an internal/ folder in ${count} files")
 endif()
 message(STATUS "${count} files include only their own or earlier modules")

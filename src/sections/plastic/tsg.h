@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "sections/thinwalled/dwqb_current.h"
-#include "sections/thinwalled/internal/dwqb_rows.h"
+#include "sections/thinwalled/dwqb_rows.h"
 
 // Shear forces and shear stress of one partial section (kN, cm).
 struct TSG_Stress_Row {

@@ -3,7 +3,7 @@
 // unit shear flows carry exactly the unit shear forces, sorted by line id.
 #pragma once
 
-#include "sections/thinwalled/internal/dwqb_rows.h"
+#include "sections/thinwalled/dwqb_rows.h"
 
 // Builds (or refills) *list with at least `minimum` rows of capacity; 1 when
 // built and balanced.  *list is null afterwards only after a failed

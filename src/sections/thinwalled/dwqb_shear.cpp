@@ -8,12 +8,12 @@
 #include "foundation/memory.h"
 #include "sections/thinwalled/dwqb_integrals.h"
 #include "sections/thinwalled/dwqb_outline.h"
+#include "sections/thinwalled/dwqb_rows.h"
 #include "sections/thinwalled/dwqb_shear_centre.h"
 #include "sections/thinwalled/dwqb_stress.h"
 #include "sections/thinwalled/dwqb_walk.h"
 #include "sections/thinwalled/internal/dwqb_cells.h"
 #include "sections/thinwalled/internal/dwqb_numeric.h"
-#include "sections/thinwalled/internal/dwqb_rows.h"
 #include "sections/thinwalled/internal/dwqb_warping.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "foundation/memory.h"
 #include "sections/thinwalled/dwqb_fixture.h"
+#include "sections/thinwalled/dwqb_rows.h"
 #include "sections/thinwalled/dwqb_shear_centre.h"
 #include "sections/thinwalled/dwqb_tree_fixture.h"
 #include "sections/thinwalled/internal/dwqb_cells.h"
-#include "sections/thinwalled/internal/dwqb_rows.h"
 #include "sections/thinwalled/internal/dwqb_shear.h"
 #include "sections/thinwalled/internal/dwqb_topology.h"
 #include "sections/thinwalled/internal/dwqb_warping.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "sections/thinwalled/dwqb_model.h"
-#include "sections/thinwalled/internal/dwqb_rows.h"
+#include "sections/thinwalled/dwqb_rows.h"
 
 // Indices of DWQB_Line::plate_part.
 enum {
