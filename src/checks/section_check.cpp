@@ -115,6 +115,10 @@ Section_Check_Plastic_Hooks Section_Check_Set_Plastic_Hooks(const Section_Check_
     return old;
 }
 
+bool Section_Check_Plastic_Hooks_Registered() {
+    return S().hooks.plo_calc && S().hooks.plo_print;
+}
+
 int Check_Set_Values_Mode(int mode) {
     const int old = S().values_mode;
     if (mode != old) Reset_Profile_Key();

@@ -120,6 +120,8 @@ struct Section_Check_Plastic_Hooks {
 };
 // Installs the hooks; returns the previous ones.
 Section_Check_Plastic_Hooks Section_Check_Set_Plastic_Hooks(const Section_Check_Plastic_Hooks& h);
+// Whether the plastic-limit calculation and its print are installed.
+bool Section_Check_Plastic_Hooks_Registered();
 
 // The values of a check beside its result record (stresses in N/mm²): the
 // extreme normal stresses (stress_1, stress_2: the two edges of a section

@@ -707,3 +707,7 @@ void Cursor_To_Default_Button_Off(void) {
 void Set_Framed_Area_Painter(Framed_Area_Painter painter) {
     framed_area_painter = painter;
 }
+
+bool Framed_Area_Painter_Registered() {
+    return framed_area_painter != nullptr;
+}

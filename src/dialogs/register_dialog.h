@@ -130,3 +130,4 @@ using Framed_Area_Painter = void (*)(int x1, int y1, int x2, int y2, const char*
                                      int text_flags, int kind, int font, int text_colour,
                                      int fill_colour);
 void Set_Framed_Area_Painter(Framed_Area_Painter painter);
+bool Framed_Area_Painter_Registered();

@@ -252,6 +252,10 @@ void Register_Position_Plot(const char* file_name, const char* number, const cha
     g_position_title = title;
 }
 
+bool Position_Plot_Registered() {
+    return g_plot_name != nullptr;
+}
+
 void Joint_Drawing_Fill_Outline(int n, double* xs, double* ys, const Joint_Drawing_Style& style) {
     Plot_Set_Style_Color(style.row);
     Oli_Fill_Pattern(style.pattern);

@@ -13,6 +13,8 @@
 // and title at start-up; the texts must outlive every drawing.  Null or
 // empty name: no plot file can be written.
 void Register_Position_Plot(const char* file_name, const char* number, const char* title);
+// Whether a plot file name is registered.
+bool Position_Plot_Registered();
 
 // Draws the joint as one graphic block of the print list and, with
 // plot_flag, the same drawing into the position's plot file (rewritten).

@@ -53,6 +53,10 @@ void Register_EC2_Annex_Services(const EC2_Annex_Services* services) {
     if (services->set_context) g_services.set_context = services->set_context;
 }
 
+bool EC2_Annex_Services_Registered() {
+    return g_services.get_active != kStandIns.get_active;
+}
+
 EC2_Params* EC2_Annex_Active() {
     return g_services.get_active();
 }

@@ -143,6 +143,8 @@ struct EC2_Annex_Services {
 
 // None restores the stand-ins.
 void Register_EC2_Annex_Services(const EC2_Annex_Services* services);
+// Whether the annex module has registered its active record.
+bool EC2_Annex_Services_Registered();
 
 // The calls through the registered services (or the stand-ins).
 EC2_Params* EC2_Annex_Active();

@@ -368,6 +368,10 @@ void Set_Message_Box_Driver(const Message_Box_Driver* driver) {
     box_driver = driver;
 }
 
+bool Message_Box_Driver_Registered() {
+    return box_driver != nullptr;
+}
+
 void Message_Box_Cursor(int* x, int* y) {
     *x = box.x;
     *y = box.y;
@@ -380,6 +384,10 @@ void Message_Box_Set_Cursor(int x, int y) {
 
 void Set_Message_List_Hooks(const Message_List_Hooks* hooks) {
     list_hooks = hooks;
+}
+
+bool Message_List_Hooks_Registered() {
+    return list_hooks != nullptr;
 }
 
 // Issuing messages: every variant formats its text and hands it on once.

@@ -113,6 +113,7 @@ struct Message_Box_Driver {
     int (*draw_line)(int x, int y, const Box_Line& line);
 };
 void Set_Message_Box_Driver(const Message_Box_Driver* driver);
+bool Message_Box_Driver_Registered();
 // The box cursor (reset to 15, 20 when a box is begun).
 void Message_Box_Cursor(int* x, int* y);
 void Message_Box_Set_Cursor(int x, int y);
@@ -125,3 +126,4 @@ struct Message_List_Hooks {
     void (*print)(FILE* file, int list, double width_cm);
 };
 void Set_Message_List_Hooks(const Message_List_Hooks* hooks);
+bool Message_List_Hooks_Registered();

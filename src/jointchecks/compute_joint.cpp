@@ -975,7 +975,8 @@ void Joint_Run::Run() {
     TStub_Validity_Switch = 0;
     interactive_ = In_Refresh_Mode() ? 0 : 1;
     // The rib welds of the component method are checked by the stiffener
-    // checks; their hook is registered before any side is computed.
+    // checks; start-up registers their hook (app/shell_services.cpp), and
+    // so does every computation, for callers without the shell's start-up.
     Stiffener_Checks_Register();
     Adjust_User();
     Choose_Model();

@@ -23,6 +23,7 @@ using Rib_Weld_Check = int (*)(const Steel_Profile* profile, int kind, int secti
                                int level);
 
 void Register_Rib_Weld_Check(Rib_Weld_Check check);
+bool Rib_Weld_Check_Registered();
 int Rib_Weld_Check_Call(const Steel_Profile* profile, int kind, int section_check, int method,
                         double F, int m, const Plate* rib, double r_st, double a_f, double a_w,
                         double contact_share, double gamma_M0, double gamma_M2, double* U,

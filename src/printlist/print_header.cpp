@@ -128,6 +128,10 @@ void Register_Version_Text_Reader(Version_Text_Reader reader) {
     Registered_Version_Reader = reader;
 }
 
+bool Print_List_Name_Registered() {
+    return Registered_Print_List_Name != nullptr;
+}
+
 Version_Text_Reader Registered_Version_Text_Reader() {
     return Registered_Version_Reader;
 }

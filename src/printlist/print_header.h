@@ -11,6 +11,8 @@
 // The shell registers the position's print-list name (relative to the base
 // directory) at start-up; none: no print list can be opened.
 void Register_Print_List_Name(const char* name);
+// Whether a print-list name is registered.
+bool Print_List_Name_Registered();
 // The national-annex module reads the version text of a program module (its
 // VERSION file); the shell registers that reader at start-up.  Without one
 // the header has no version line.

@@ -16,6 +16,10 @@ void Register_Refresh_Mode(const int* refresh_mode) {
     Refresh_Mode_Flag = refresh_mode;
 }
 
+bool Refresh_Mode_Registered() {
+    return Refresh_Mode_Flag != nullptr;
+}
+
 int In_Refresh_Mode() {
     return Refresh_Mode_Flag && *Refresh_Mode_Flag ? 1 : 0;
 }

@@ -88,6 +88,8 @@ unsigned long Section_Faults_Said();
 void Register_Refresh_Mode(const int* refresh_mode);
 // 1 while the registered refresh-mode flag is set, else 0.
 int In_Refresh_Mode();
+// Whether a refresh-mode flag is registered.
+bool Refresh_Mode_Registered();
 
 // Every "~" becomes a blank; 0 for an empty text or one made only of "~".
 int Tilde_To_Blanks(char* text);

@@ -324,6 +324,10 @@ void Register_Bolted_Connection_Drawing_Hooks(const Bolted_Connection_Drawing_Ho
     g_hooks = hooks;
 }
 
+bool Bolted_Connection_Drawing_Hooks_Registered() {
+    return g_hooks.check_input && g_hooks.read;
+}
+
 void Plot_Bolted_Connection(const Bolted_Connection* connection, FILE* file, double n) {
     if (!connection || !g_hooks.check_input || !g_hooks.read) return;
     if (g_hooks.check_input(connection) != 0) return;

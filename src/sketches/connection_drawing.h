@@ -47,6 +47,8 @@ struct Bolted_Connection_Drawing_Hooks {
     void (*read)(const Bolted_Connection* connection, Bolted_Drawing_Input* input);
 };
 void Register_Bolted_Connection_Drawing_Hooks(const Bolted_Connection_Drawing_Hooks& hooks);
+// Whether both hooks are registered.
+bool Bolted_Connection_Drawing_Hooks_Registered();
 
 // Nothing while no hooks are registered.
 void Plot_Bolted_Connection(const Bolted_Connection* connection, FILE* file, double n);

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
 
 #include "app/position.h"
 #include "app/shell_services.h"
@@ -12,6 +14,18 @@
 #include "printlist/text_utils.h"
 
 namespace {
+
+// Every hook of the start-up table is set once the shell has started, and
+// the table names each hook once.
+TEST(ShellServices, EveryStartupHookIsSetAfterStartUp) {
+    Shell_Register_Services();
+    std::set<std::string> names;
+    for (const Startup_Hook& hook : Startup_Hooks()) {
+        EXPECT_TRUE(hook.is_set()) << hook.name;
+        EXPECT_TRUE(names.insert(hook.name).second) << hook.name;
+    }
+    EXPECT_EQ(names.size(), 12u);
+}
 
 // After start-up the print-list writer opens the position's own print list
 // (prefix + "_%02d.OLI") and knows the refresh mode of the shell.

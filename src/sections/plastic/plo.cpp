@@ -87,6 +87,10 @@ double Combined_Utilisation(double f_tau, double f_sigma) {
 
 }  // namespace
 
+bool PLO_Check_Services_Registered() {
+    return Services.get_code && Services.set_code && Services.factors;
+}
+
 PLO_Check_Services PLO_Set_Check_Services(const PLO_Check_Services& services) {
     const PLO_Check_Services old = Services;
     Services = services;

@@ -95,6 +95,8 @@ struct PLO_Check_Services {
     float* (*factors)(const Section_Request* request, Profile_Values* values);
 };
 PLO_Check_Services PLO_Set_Check_Services(const PLO_Check_Services& services);
+// Whether all three services are registered.
+bool PLO_Check_Services_Registered();
 
 int PLO_Calc(const Section_Force_Vector* forces, const PLO_Material* material,
              const PLO_Settings* settings, PLO_Result* result, PLO_Rows** rows);

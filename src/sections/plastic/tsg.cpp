@@ -21,6 +21,10 @@ TSG_Part_Stresses_Fn TSG_Set_Part_Stresses(TSG_Part_Stresses_Fn fn) {
     return old;
 }
 
+bool TSG_Part_Stresses_Registered() {
+    return Part_Stresses != nullptr;
+}
+
 int TSG_Count(const TSG_List* children) {
     if (!children || !children->nodes || children->count <= 1) return 1;
     int n = 0;

@@ -37,6 +37,7 @@ struct TSG_Table {
 using TSG_Part_Stresses_Fn = int (*)(const Section_Force_Vector* forces, const TSG_Node* node,
                                      double f_y, TSG_Stress_Row* row);
 TSG_Part_Stresses_Fn TSG_Set_Part_Stresses(TSG_Part_Stresses_Fn fn);
+bool TSG_Part_Stresses_Registered();
 
 int TSG_Count(const TSG_List* children);
 int TSG_Row_Count(const TSG_List* list, int leaves);
