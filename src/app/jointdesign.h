@@ -2,11 +2,7 @@
 // files and the refresh run.
 #pragma once
 
-// Applications (the environment's application number selects the module).
-inline constexpr int kApp_Beam_Column = 153;    // beam-to-column joint or beam splice
-inline constexpr int kApp_Frame_Corner = 154;   // frame corner or T-joint
-inline constexpr int kApp_Thermal_Layer = 161;  // end-plate splice with separation layer
-inline constexpr int kApp_Cover_Plates = 165;   // cover-plate splice
+#include "platform/applications.h"
 
 // Exit codes: 1 when saved or refreshed, 0 otherwise.
 inline constexpr int kExit_Done = 1;

@@ -5,13 +5,12 @@
 #include <numbers>
 
 #include "checks/fastener_resistance.h"
+#include "foundation/constants.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 bool Screw_Like(const Bolt& b) {
     return b.kind == kBolt_Screw || b.kind == kBolt_Injection;

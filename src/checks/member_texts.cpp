@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "checks/section_parts.h"
+#include "foundation/constants.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -18,7 +19,7 @@ namespace {
 
 FILE* Text_File = nullptr;
 
-constexpr double kDegrees = 57.29577951308232;
+constexpr double kDegrees = kDegrees_Per_Radian;
 
 int Mode_Of(const int32_t* opts) {
     if (!opts) return kCheck_DIN18800;
@@ -325,7 +326,7 @@ void Print_Fire_Line(FILE* f, const char* pre, double f_y, double k_y) {
 // flat bar h x t N_pl = f h t, V_pl = N_pl / sqrt 3, M_pl,xp = t² (2h - t) f
 // / (4 sqrt 3), M_y,pl = h N_pl / 4, M_z,pl = t N_pl / 4.
 void Print_Plate_Limits(FILE* f, const char* pre, const Section_Part_Block& block, double f_yd) {
-    constexpr double kPi = 3.141592653589793, kSqrt3 = 1.7320508075688772;
+    constexpr double kSqrt3 = 1.7320508075688772;
     const int kind = block.code & 0xf;
     const double h_s = block.slot[10], t_s = block.slot[11];
     if ((kind == 1 || kind == 14) && h_s > 0 && t_s > 0) {

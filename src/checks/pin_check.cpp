@@ -10,13 +10,12 @@
 #include "checks/bolted_check_rule.h"
 #include "checks/bolted_connection_check.h"
 #include "checks/fastener_resistance.h"
+#include "foundation/constants.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 bool Checked(const Bolted_Connection& r, int eye_bar) {
     return !(r.flags & (eye_bar == 2 ? kBC_Plate2_Unchecked : kBC_Plate1_Unchecked));

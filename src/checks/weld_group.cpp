@@ -6,16 +6,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/constants.h"
 #include "parts/profile_link.h"
 #include "parts/safety_factors.h"
 #include "parts/steel_profile_values.h"
 #include "parts/weld_connection.h"
 
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-}  // namespace
+namespace {}  // namespace
 
 int Init_Weld_Group(Weld_Group* g) {
     if (!g) return 0;

@@ -11,6 +11,7 @@
 
 #include "checks/weld_group.h"
 #include "checks/weld_line_print.h"
+#include "foundation/constants.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_connection.h"
 #include "platform/cp850.h"
@@ -18,8 +19,6 @@
 #include "printlist/oli_stream.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 bool Nonzero(double x) {
     return std::fabs(x) >= 0.001;

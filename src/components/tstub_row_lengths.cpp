@@ -6,14 +6,14 @@
 
 #include "checks/bolted_check_rule.h"
 #include "components/tstub_alpha.h"
+#include "foundation/constants.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwo_Pi = 6.283185307179586;
+constexpr double kTwo_Pi = kTwoPi;
 
 // Printing of a pattern: the heading at the current indent (level 1 or
 // more), formula lines 0.3 cm further in (level 2 or more).

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr double kPi = kJD_Pi;
-
 int Row_Count(const Joint_Side& side) {
     return std::clamp(side.row_count, 0, kJoint_Max_Rows);
 }

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr double kPi = kJD_Pi;
-
 struct Welds {
     const Joint_Drawing* D;
     double d;

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr double kPi = kJD_Pi;
-
 struct Pt {
     double x, y;
 };

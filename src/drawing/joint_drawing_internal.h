@@ -11,8 +11,9 @@
 
 #include "components/joint_model/joint_records.h"
 #include "drawing/joint_drawing_frame.h"
+#include "foundation/constants.h"
 
-inline constexpr double kJD_Pi = 3.14159265358979323846;
+inline constexpr double kJD_Pi = kPi;
 inline constexpr double kJD_Sqrt2 = 1.41421356237309504880;
 inline constexpr double kJD_Deg = kJD_Pi / 180.0;
 

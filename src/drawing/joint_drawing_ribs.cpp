@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kPi = kJD_Pi;
-
 // A rib at the corner K growing along the beam in the direction e and away
 // from the flange in the direction v, its corner cut off by the cope c.
 void Rib(const Joint_Drawing* D, double xk, double yk, double e, double v, double b_R, double l_R,

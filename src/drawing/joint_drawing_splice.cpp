@@ -12,11 +12,7 @@
 #include "printlist/oli_shapes.h"
 #include "sketches/plot_primitives.h"
 
-namespace {
-
-constexpr double kPi = kJD_Pi;
-
-}  // namespace
+namespace {}  // namespace
 
 void Joint_Drawing_End_Plate_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;

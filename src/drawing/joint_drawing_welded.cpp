@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double kPi = kJD_Pi;
-
 struct Weld_Pen {
     const Joint_Drawing* D;
     double last = 0.0;  // leg of the last triangle

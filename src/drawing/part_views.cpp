@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/joint_drawing_frame.h"
+#include "foundation/constants.h"
 #include "foundation/ctools.h"
 #include "foundation/ubase.h"
 #include "parts/steel_profile.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kSqrt2 = 1.41421356237309504880;
 
 // Weld bands in the styles of the joint drawing, each with its leader.

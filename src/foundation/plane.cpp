@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "foundation/constants.h"
 #include "foundation/numeric.h"
 
 namespace {
@@ -107,7 +108,7 @@ double Plane_Bisector_Degrees(double a, double b) {
 }
 
 double Plane_Bisector_Converted(double a, double b) {
-    constexpr double kDegree = 0.017453292519943295;
+    constexpr double kDegree = kRadians_Per_Degree;
     return Plane_Bisector_Degrees(a / kDegree, b / kDegree) * kDegree;
 }
 

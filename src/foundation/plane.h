@@ -9,13 +9,9 @@
 // u = c*x + s*y along the line, w = c*y - s*x across it (positive on the left).
 #pragma once
 
-#include <numbers>
+#include "foundation/constants.h"
 
 constexpr double kPlaneTolerance = 0.00001;
-constexpr double kHalfPi = std::numbers::pi / 2.0;
-constexpr double kPi = std::numbers::pi;
-constexpr double kThreeHalfPi = 3.0 * std::numbers::pi / 2.0;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 struct Line_Direction {
     double c;

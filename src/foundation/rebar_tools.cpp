@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "foundation/constants.h"
 #include "foundation/numeric.h"
 #include "foundation/screen_bars.h"
 #include "platform/cp850.h"
@@ -16,8 +17,6 @@ const double Bar_Diameters[BAR_DIAMETER_COUNT] = {0.006, 0.008, 0.010, 0.012, 0.
                                                   0.016, 0.020, 0.025, 0.028, 0.032};
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // A count from a quotient: truncated toward zero, 0 when the quotient is not
 // finite or does not fit an int.

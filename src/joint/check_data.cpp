@@ -7,6 +7,7 @@
 
 #include "components/component_shared.h"
 #include "components/joint_model/joint_geometry.h"
+#include "foundation/constants.h"
 #include "joint/check_data_internal.h"
 #include "joint/joint_operations.h"
 #include "joint/member_checks.h"
@@ -22,7 +23,7 @@ int TStub_Validity_Switch = 0;
 
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
+constexpr double kDeg = kRadians_Per_Degree;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kEps = kCheck_Eps;
 

@@ -10,6 +10,7 @@
 
 #include "components/component_shared.h"
 #include "components/joint_model/joint_geometry.h"
+#include "foundation/constants.h"
 #include "joint/check_data.h"
 #include "joint/check_data_internal.h"
 #include "platform/cp850.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
+constexpr double kDeg = kRadians_Per_Degree;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kEps = kCheck_Eps;
 

@@ -6,6 +6,7 @@
 
 #include "components/component_shared.h"
 #include "components/joint_model/joint_geometry.h"
+#include "foundation/constants.h"
 #include "joint/check_data_internal.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
+constexpr double kDeg = kRadians_Per_Degree;
 constexpr double kEps = kCheck_Eps;
 
 bool Corner_Or_T(const Joint_Connection& c) {

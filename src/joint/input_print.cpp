@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "components/joint_model/joint_geometry.h"
+#include "foundation/constants.h"
 #include "joint/joint_operations.h"
 #include "joint/member_checks.h"
 #include "joint/splice_sets.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr double kRadToDeg = 57.29577951308232;
+constexpr double kRadToDeg = kDegrees_Per_Radian;
 constexpr int kAllowed_I[] = {kType_I, -1};
 constexpr int kAllowed_Splice[] = {kType_I, kType_Flat_Bar, -1};
 

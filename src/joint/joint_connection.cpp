@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "joint/splice_sets.h"
+#include "platform/applications.h"
 #include "platform/wrx_env.h"
 
 void Model_Member_Init(Column_Member* member) {
@@ -99,7 +100,7 @@ void Joint_Type_For_Application(Joint_Connection* c) {
     if (!c) return;
     Beam_Member& beam = c->right.beam;
     switch (CurOb_Application_Number()) {
-        case 154:
+        case kApp_Frame_Corner:
             if (c->joint_type == kJoint_Beam_Column && c->joint_side == kSide_Both) {
                 c->joint_type = kJoint_T_Joint;
                 c->variant = 1;
@@ -107,15 +108,15 @@ void Joint_Type_For_Application(Joint_Connection* c) {
                 c->joint_type = kJoint_Frame_Corner;
             }
             break;
-        case 161:
+        case kApp_Thermal_Layer:
             c->joint_type = kJoint_Beam_Splice;
             c->joint_side = kSide_Right;
             c->right.connection_kind = kConnection_End_Plate;
             c->right.has_thermal_layer = 1;
             beam.has_end_plate_splice = beam.stiffeners = beam.web_plate_count = 0;
             break;
-        case 165:
-        case 167:
+        case kApp_Cover_Plates:
+        case kApp_Cover_Plates_Embedded:
             c->joint_type = kJoint_Beam_Splice;
             c->joint_side = kSide_Right;
             c->right.connection_kind = kConnection_Cover_Plates;

@@ -15,6 +15,7 @@
 #include "joint/loads.h"
 #include "joint/splice_sets.h"
 #include "parts/profile_file.h"
+#include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
@@ -315,7 +316,7 @@ void Convert_Right_Side(Joint_Record* joint, int v, int application, int marker)
     Joint_Side& s = c.right;
     // C: bolt groups are formed automatically since version 29.
     if (v <= 28 && s.connection_kind == kConnection_End_Plate && s.row_count > 1) {
-        if (application == 161)
+        if (application == kApp_Thermal_Layer)
             Notice_Box({"Stirnblechanschluss:"_cp,
                         "Sind mehrere Schraubenreihen vorgesehen, werden Schraubengruppen nun "
                         "automatisch gebildet."_cp});
@@ -332,15 +333,15 @@ void Convert_Right_Side(Joint_Record* joint, int v, int application, int marker)
                         "werden."_cp});
     }
     // D: fitted bolts need the further settings since version 30.
-    if (v <= 29 && application != 161 && joint->further_settings == 0 && s.connection_kind > 0 &&
-        joint->uniform_bolts && joint->uniform_bolt.fit_bolt) {
+    if (v <= 29 && application != kApp_Thermal_Layer && joint->further_settings == 0 &&
+        s.connection_kind > 0 && joint->uniform_bolts && joint->uniform_bolt.fit_bolt) {
         joint->further_settings = 1;
         Notice_Box({"Anschluss mit Passschrauben:"_cp,
                     "Diese können nun bei Aktivierung der Funktion 'weitere Einstellungen'"_cp,
                     "(s. 1.Registerblatt) verwendet werden."_cp});
     }
     // E: the head plate of bolted frame corners became its own value.
-    if (v <= 32 && application == 154 && (c.variant == 1 || c.variant == 2) &&
+    if (v <= 32 && application == kApp_Frame_Corner && (c.variant == 1 || c.variant == 2) &&
         s.connection_kind == kConnection_End_Plate && marker != 0) {
         int present = 0;
         Plate plate{};
@@ -633,14 +634,14 @@ void Force_Application(Joint_Record* j, int application) {
     Joint_Connection& c = j->connection;
     Joint_Application_Options(j);
     j->column_web_panel = 1;
-    if (application == 154) {
+    if (application == kApp_Frame_Corner) {
         if (c.joint_type == kJoint_Beam_Column) {
             c.variant = 1;
             c.joint_type = c.joint_side == kSide_Both ? kJoint_T_Joint : kJoint_Frame_Corner;
         } else if (c.joint_type == kJoint_Beam_Splice) {
             c.joint_type = kJoint_Frame_Corner;
         }
-    } else if (application == 161) {
+    } else if (application == kApp_Thermal_Layer) {
         c.joint_type = kJoint_Beam_Splice;
         c.joint_side = kSide_Right;
         c.right.connection_kind = kConnection_End_Plate;
@@ -648,7 +649,7 @@ void Force_Application(Joint_Record* j, int application) {
         c.right.beam.has_end_plate_splice = 0;
         c.right.beam.stiffeners = 0;
         c.right.beam.web_plate_count = 0;
-    } else if (application == 165 || application == 167) {
+    } else if (application == kApp_Cover_Plates || application == kApp_Cover_Plates_Embedded) {
         c.joint_type = kJoint_Beam_Splice;
         c.right.beam.beam_angle = 0.0;
         c.right.beam.haunch_angle = 0.0;

@@ -8,6 +8,7 @@
 #include "joint/joint_connection.h"
 #include "joint/joint_operations.h"
 #include "joint/loads.h"
+#include "platform/applications.h"
 #include "platform/wrx_env.h"
 
 namespace {
@@ -101,7 +102,7 @@ void Joint_Init(Joint_Record* joint) {
 void Joint_Application_Options(Joint_Record* joint) {
     if (!joint) return;
     const int application = CurOb_Application_Number();
-    if (application == 161) {
+    if (application == kApp_Thermal_Layer) {
         joint->further_settings = 0;
         joint->component_scope = 0;
         joint->checks_enabled = 1;
@@ -112,7 +113,7 @@ void Joint_Application_Options(Joint_Record* joint) {
         joint->buckling_check = 0;
         joint->stiffener_checks = 0;
         joint->rotational_stiffness = 0;
-    } else if (application == 165 || application == 167) {
+    } else if (application == kApp_Cover_Plates || application == kApp_Cover_Plates_Embedded) {
         joint->further_settings = 1;
         joint->component_scope = 0;
         joint->checks_enabled = 1;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "foundation/memory.h"
+#include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
@@ -304,19 +305,19 @@ int Read_Text(FILE* file, Joint_Loads* loads) {
                 std::fabs(loads->face_plane_loads[i].forces[5]) > 0.01)
                 frame_corner = 1;
         }
-        if (frame_corner && CurOb_Application_Number() == 154 && !In_Refresh_Mode())
+        if (frame_corner && CurOb_Application_Number() == kApp_Frame_Corner && !In_Refresh_Mode())
             PrintMessage("%s",
                          "*** Rahmeneckvariante 2 ***\nDie Kraglasten sind auf die Anschnittebene "
                          "(Stützenflansch) zu beziehen"_cp);
     }
 
     const int application = CurOb_Application_Number();
-    if (application == 165) {
+    if (application == kApp_Cover_Plates) {
         loads->input_mode = kLoads_Node;
         Zero_Sections(loads->face_axis_loads, n, 0, 3);
         Zero_Sections(loads->face_plane_loads, n, 0, 3);
         Zero_Sections(loads->node_loads, n, 2, 3);
-    } else if (application == 161) {
+    } else if (application == kApp_Thermal_Layer) {
         Zero_Sections(loads->face_axis_loads, n, 2, 3);
         Zero_Sections(loads->node_loads, n, 2, 3);
         Zero_Sections(loads->face_plane_loads, n, 2, 3);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/constants.h"
 #include "joint/loads.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
+constexpr double kDeg = kRadians_Per_Degree;
 
 // What the forces refer to: the subscripts of the four sections.
 struct Symbols {

@@ -5,6 +5,7 @@
 
 #include "components/component_shared.h"
 #include "components/joint_model/joint_geometry.h"
+#include "foundation/constants.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
+constexpr double kDeg = kRadians_Per_Degree;
 constexpr double kMin_Throat = 3.0;
 
 const char* Pre() {

@@ -12,6 +12,7 @@
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/joint_stiffness.h"
 #include "drawing/joint_drawing.h"
+#include "foundation/constants.h"
 #include "joint/check_data.h"
 #include "joint/input_print.h"
 #include "joint/joint_operations.h"
@@ -32,6 +33,7 @@
 #include "method/component_driver.h"
 #include "parts/steel_profile.h"
 #include "parts/steel_profile_values.h"
+#include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "platform/wrx_env.h"
@@ -43,7 +45,7 @@
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kRadians_Per_Degree;
 constexpr double kHalf_Pi = 1.5707963267948966;
 constexpr int kBookmark_Combination = 19;
 constexpr int kBookmark_Close = 17;
@@ -111,7 +113,7 @@ class Joint_Run {
     FILE* file_;
     Joint_Record& copy_ = Calc_Joint;
     Joint_Record& stage2_ = Calc_Joint_Stage2;
-    int application_ = 153;
+    int application_ = kApp_Beam_Column;
     Model model_ = Model::Single;
     int type_ = 0, side_ = 0, variant_ = 0;
     int interactive_ = 1;
@@ -285,7 +287,7 @@ void Joint_Run::Head_And_Tension_Plate() {
 
 void Joint_Run::Method_And_Check_Flags() {
     Joint_Record& j = copy_;
-    if (application_ == 161 && !j.component_method) {
+    if (application_ == kApp_Thermal_Layer && !j.component_method) {
         j.partial_forces_method = 1;
         j.component_scope = 1;
         j.selected_components = Component_Bit(15);
@@ -371,9 +373,10 @@ void Joint_Run::Two_Sided_Text() {
 void Joint_Run::Front_Matter(int* print_error) {
     const Print_Options& po = copy_.print_options;
     OLI_setFlags(file_, 0x380);
-    if (application_ != 167) {
-        const char* title = application_ == 161       ? "Biegestoß mit thermischer Trennschicht"_cp
-                            : type_ == kJoint_T_Joint ? "T-Verbindung"
+    if (application_ != kApp_Cover_Plates_Embedded) {
+        const char* title = application_ == kApp_Thermal_Layer
+                                ? "Biegestoß mit thermischer Trennschicht"_cp
+                            : type_ == kJoint_T_Joint       ? "T-Verbindung"
                             : type_ == kJoint_Frame_Corner  ? "Rahmenecke"
                             : model_ == Model::Cover_Plates ? "Biegesteifer Laschenstoß"_cp
                             : type_ == kJoint_Beam_Splice   ? "Biegesteifer Trägerstoß"_cp
@@ -412,8 +415,9 @@ void Joint_Run::Front_Matter(int* print_error) {
     }
     if (po.material_factors) {
         OLI_Printf(file_, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, OLI_Line_Prefix);
-        const bool plain = application_ == 161 || application_ == 165 || application_ == 167 ||
-                           model_ == Model::Cover_Plates;
+        const bool plain =
+            application_ == kApp_Thermal_Layer || application_ == kApp_Cover_Plates ||
+            application_ == kApp_Cover_Plates_Embedded || model_ == Model::Cover_Plates;
         bool bolted = true;
         for (int s = 0; s < 2; ++s)
             if (Side_In_Question(s) && Copy_Side(s).connection_kind == kConnection_Welded)
@@ -438,7 +442,8 @@ void Joint_Run::Input_Error_Line(const char* text) {
 // Data check of the copy and the inputs the computation cannot do without;
 // nonzero after an input error.
 int Joint_Run::Special_Inputs() {
-    if (application_ == 161 && loaded_ == 0 && copy_.connection.right.preload_force < 0.001) {
+    if (application_ == kApp_Thermal_Layer && loaded_ == 0 &&
+        copy_.connection.right.preload_force < 0.001) {
         if (interactive_)
             PrintMessage("%s",
                          "keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht "
@@ -529,7 +534,7 @@ void Joint_Run::Prepare_Stage2() {
 
 void Joint_Run::Model_Block(FILE* f) {
     const Print_Options& po = copy_.print_options;
-    if (!f || copy_.component_scope == 2 || application_ == 167) return;
+    if (!f || copy_.component_scope == 2 || application_ == kApp_Cover_Plates_Embedded) return;
     if (!(po.input_parameters || po.design_forces || po.material_factors || Level() > 0)) return;
     const bool right_welded = copy_.connection.right.connection_kind == kConnection_Welded;
     if (model_ == Model::Welded_Splice || model_ == Model::Diagonal) {
@@ -993,12 +998,12 @@ void Joint_Run::Run() {
     if (type_ == kJoint_Frame_Corner && side_ == kSide_Left)
         Joint_Side_Copy(&copy_.connection.left, &copy_.connection.right);
     Method_And_Check_Flags();
-    if (!file_ && application_ == 167 && !copy_.checks_done) return;
+    if (!file_ && application_ == kApp_Cover_Plates_Embedded && !copy_.checks_done) return;
 
     int print_error = 0;
     if (file_) {
         Front_Matter(&print_error);
-        if (application_ == 167 && !copy_.checks_done) {
+        if (application_ == kApp_Cover_Plates_Embedded && !copy_.checks_done) {
             OLI_End_Text(file_);
             OLI_New_Text();
             return;
@@ -1016,7 +1021,7 @@ void Joint_Run::Run() {
     // Data check; the transformation of frame corners and T-joints runs it itself.
     int error = 0;
     if ((type_ == kJoint_Frame_Corner || type_ == kJoint_T_Joint) &&
-        (application_ == 153 || application_ == 154))
+        (application_ == kApp_Beam_Column || application_ == kApp_Frame_Corner))
         error = Load_Combination_Transform(user_, &copy_, file_, interactive_);
     else
         error = Joint_Check_Data(&copy_.connection, 0, file_, Level(), interactive_);

@@ -7,6 +7,7 @@
 
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "foundation/constants.h"
 #include "jointchecks/calc_state.h"
 #include "jointchecks/face_forces.h"
 #include "jointchecks/face_geometry.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kRadians_Per_Degree;
 
 double Zero_Small(double v) {
     return std::fabs(v) < 0.001 ? 0.0 : v;

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "components/joint_model/joint_geometry.h"
+#include "foundation/constants.h"
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kRadians_Per_Degree;
 
 void Side_Angles(const Beam_Member& b, double* ab, double* av, double* a) {
     *ab = b.inclined ? b.beam_angle * kRad : 0.0;

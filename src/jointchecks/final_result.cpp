@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "components/joint_model/joint_geometry.h"
+#include "foundation/constants.h"
 #include "joint/check_data.h"
 #include "joint/loads.h"
 #include "jointchecks/check_lines.h"
 #include "jointchecks/utilisation_table.h"
+#include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "platform/wrx_env.h"
@@ -16,8 +18,8 @@
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
-constexpr double kDeg = 57.29577951308232;
+constexpr double kRad = kRadians_Per_Degree;
+constexpr double kDeg = kDegrees_Per_Radian;
 
 bool Present(const Joint_Connection& c, int s) {
     return s == 0 ? c.joint_side != kSide_Left : c.joint_side != kSide_Right;
@@ -278,7 +280,8 @@ void Final_Summary_Print(Joint_Record* joint, FILE* file, int level) {
         std::isfinite(joint->max_utilisation) ? joint->max_utilisation : kUtilisation_Not_Finite;
 
     if (joint->checks_done) {
-        if (CurOb_Application_Number() == 161 && joint->results) Layer_Line(joint, file, highlight);
+        if (CurOb_Application_Number() == kApp_Thermal_Layer && joint->results)
+            Layer_Line(joint, file, highlight);
         if (U <= 0.001) {
             if (U < -0.1) Print_Calculation_Error(file, "der maximalen Ausnutzung");
         } else {

@@ -6,6 +6,7 @@
 #include "checks/weld_group.h"
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "foundation/constants.h"
 #include "jointchecks/component_resistance.h"
 #include "jointchecks/design_forces.h"
 #include "jointchecks/side_checks.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kRadians_Per_Degree;
 constexpr double kSpace = 0.3;          // cm
 constexpr double kThroat_Given = 0.1;   // mm
 constexpr double kForce_Given = 0.001;  // N

@@ -5,7 +5,9 @@
 
 #include <cstdio>
 
-inline constexpr double kDeg_Per_Rad = 57.29577951308232;
+#include "foundation/constants.h"
+
+inline constexpr double kDeg_Per_Rad = kDegrees_Per_Radian;
 
 // One force triple with the subscript of its symbols ("d", "c2", "j,b,Ed").
 struct Force_Triple_Print {

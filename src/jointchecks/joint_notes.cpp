@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "components/component_shared.h"
+#include "foundation/constants.h"
 #include "jointchecks/final_result.h"
 #include "parts/buckling_premises.h"
+#include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/wrx_env.h"
 #include "printlist/markup.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kRadians_Per_Degree;
 constexpr int kMax_Note = 38;
 
 struct Note_Scope {
@@ -180,7 +182,8 @@ const Note kNotes[] = {
      .overall = true,
      .on =
          [](const Note_Scope& n) {
-             return n.application == 161 && !n.j.component_method && !n.j.partial_forces_method;
+             return n.application == kApp_Thermal_Layer && !n.j.component_method &&
+                    !n.j.partial_forces_method;
          },
      .hint = "Es wird nur Grundkomponente 15 nachgewiesen, die Tragfähigkeit der "
              "Verbindung ist ggf. nicht gewährleistet"_cp},
@@ -460,7 +463,8 @@ void Print_Note(FILE* file, const Note& note, const Note_Scope& n) {
 int Joint_Notes_Print(const Joint_Record* joint, FILE* file, int mode) {
     if (!file || !joint) return 0;
     const int application = CurOb_Application_Number();
-    if (application == 155 || application == 167 || application == 168) return 0;
+    if (application == 155 || application == kApp_Cover_Plates_Embedded || application == 168)
+        return 0;
     const Joint_Connection& c = joint->connection;
     const Note_Scope n{*joint,
                        c,

@@ -7,6 +7,7 @@
 
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "foundation/constants.h"
 #include "jointchecks/design_forces.h"
 #include "jointchecks/side_checks.h"
 #include "method/component_driver.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kRadians_Per_Degree;
 constexpr double kSpace = 0.3;                    // cm
 constexpr double kAbsent = 0.01;                  // N, N mm: a design quantity below counts as 0
 constexpr double kGiven = 0.001;                  // N, N mm: a resistance or force above counts

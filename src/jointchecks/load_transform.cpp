@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "components/joint_model/joint_geometry.h"
+#include "foundation/constants.h"
 #include "joint/check_data.h"
 #include "joint/joint_connection.h"
 #include "joint/loads.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kRadians_Per_Degree;
 
 bool Statics(int mode) {
     return mode == kLoads_Node || mode == kLoads_Face_Axis_Statics;

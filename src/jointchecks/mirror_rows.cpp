@@ -7,6 +7,7 @@
 
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "foundation/constants.h"
 #include "joint/joint_connection.h"
 #include "joint/member_checks.h"
 #include "jointchecks/calc_state.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kRadians_Per_Degree;
 
 bool Needs_Mirror(const Joint_Record& joint, int index, int side) {
     const Joint_Connection& c = joint.connection;

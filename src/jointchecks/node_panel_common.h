@@ -5,11 +5,12 @@
 #include <cstdio>
 
 #include "components/joint_model/joint_records.h"
+#include "foundation/constants.h"
 
 namespace node_panel {
 
-inline constexpr double kRad = 0.017453292519943295;  // degrees to radians
-inline constexpr double kDeg = 57.29577951308232;     // radians to degrees
+inline constexpr double kRad = kRadians_Per_Degree;  // degrees to radians
+inline constexpr double kDeg = kDegrees_Per_Radian;  // radians to degrees
 
 // What a check of one joint side works on.
 struct Side_Panel {

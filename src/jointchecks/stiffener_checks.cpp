@@ -11,6 +11,7 @@
 #include "components/component_shared.h"
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "foundation/constants.h"
 #include "jointchecks/check_lines.h"
 #include "jointchecks/design_forces.h"
 #include "method/rib_weld_hook.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kRadians_Per_Degree;
 // 1.5 sqrt(2): corner cut over a fillet weld of throat a.
 constexpr double kWeld_Cut_Factor = 2.121320343559643;
 // The web's share of a stiffener force is taken at most at this value.

@@ -7,6 +7,7 @@
 #include "components/component_sketches.h"
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "foundation/constants.h"
 #include "method/component_context.h"
 #include "method/component_driver.h"
 #include "method/component_frame.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kRadians_Per_Degree;
 
 bool Two_Sided(const Component_Context& x) {
     return x.c.joint_side == kSide_Both;

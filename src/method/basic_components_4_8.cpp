@@ -9,6 +9,7 @@
 #include "components/component_sketches.h"
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "foundation/constants.h"
 #include "method/component_context.h"
 #include "method/component_driver.h"
 #include "method/component_frame.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kRadians_Per_Degree;
 constexpr const char* kBolts_Per_Row = "(Anzahl Schrauben je Reihe)";
 
 // Largest number of bolts of the first n rows (2 or 4).

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/constants.h"
 #include "foundation/memory.h"
 #include "method/joint_nmv.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr const char* kPointType = "jointNMV_Point";
 
 bool Takes_Part(const jointNMV_Row& r) {

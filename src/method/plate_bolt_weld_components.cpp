@@ -16,6 +16,7 @@
 #include "components/component_sketches.h"
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "foundation/constants.h"
 #include "method/component_frame.h"
 #include "parts/bolt.h"
 #include "parts/material.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
+constexpr double kDeg = kRadians_Per_Degree;
 
 struct Call {
     Joint_Record& joint;

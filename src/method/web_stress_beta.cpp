@@ -5,13 +5,14 @@
 #include "components/component_shared.h"
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "foundation/constants.h"
 #include "parts/section_class.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kRadians_Per_Degree;
 
 bool Printing(FILE* file, int level) {
     return file && level >= 1;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "annex/nad.h"
+#include "foundation/constants.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
@@ -12,8 +13,6 @@
 #include "printlist/text_utils.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 struct Size_Row {
     double d, delta_d;

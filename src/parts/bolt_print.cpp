@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "foundation/constants.h"
 #include "parts/bolt.h"
 #include "parts/bolt_preload.h"
 #include "platform/cp850.h"
@@ -12,8 +13,6 @@
 #include "printlist/oli_stream.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 void Indent(double cm) {
     OLI_Set_Left_Indent(OLI_Get_Left_Indent() + cm);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/constants.h"
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
 #include "platform/px_graphics.h"
@@ -13,8 +14,6 @@
 #include "platform/wrx_sheets.h"
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586476925;
 
 // The file dialog: its size, its codes and the name kept between calls.
 constexpr int kFileSheetW = 430, kFileSheetH = 123;

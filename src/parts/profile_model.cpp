@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "foundation/constants.h"
 #include "parts/profile_bridge.h"
 #include "parts/profile_services.h"
 #include "sections/thinwalled/dwqb_model.h"
@@ -13,9 +14,8 @@ int Plastic_Moduli_Flag = 0;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kDeg = 57.29577951308232;
+constexpr double kDeg = kDegrees_Per_Radian;
 
 std::intptr_t Leg_Distance_Mode = 1;
 

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "foundation/constants.h"
 #include "parts/profile_model.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // A rolled fillet of radius c: area (1 - pi/4) c², concentrated 0.22337 c
 // from each of the two faces it joins; a fillet corner shortens the
 // perimeter by (2 - pi/2) c.

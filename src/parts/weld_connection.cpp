@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/constants.h"
 #include "parts/material.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kIndent = 0.3;     // cm, block indent after a heading
 constexpr const char* kPerp = "s";  // subscript "senkrecht"
 constexpr const char* kPar = "p";   // subscript "parallel"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/constants.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_connection.h"
 #include "platform/cp850.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kInv_Sqrt3 = 0.5773502691896258;
 constexpr double kIndent = 0.3;     // cm, block indent after a heading
 constexpr const char* kPerp = "s";  // subscript "senkrecht"

@@ -6,6 +6,7 @@
 
 #include "annex/ec3.h"
 #include "annex/nad.h"
+#include "foundation/constants.h"
 #include "parts/plate.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kInv_Sqrt3 = 0.5773502691896258;
 // Sine of 0.1 degrees: below it a plate lies in line with the weld.
 constexpr double kSin_In_Line = 1.7453283658983088e-3;

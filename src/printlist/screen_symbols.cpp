@@ -5,13 +5,12 @@
 #include <cstring>
 #include <numbers>
 
+#include "foundation/constants.h"
 #include "platform/px_graphics.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 int Text_Length(const char* text) {
     return text ? int(std::strlen(text)) : 0;

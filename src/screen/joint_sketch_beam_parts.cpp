@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "components/joint_model/joint_geometry.h"
+#include "foundation/constants.h"
 #include "parts/steel_profile.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTiny = 1e-9;
 
 int R(double v) {

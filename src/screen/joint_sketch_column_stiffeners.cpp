@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "components/joint_model/joint_geometry.h"
+#include "foundation/constants.h"
 #include "platform/px_graphics.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"
@@ -14,8 +15,6 @@
 #include "screen/pixel_primitives.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 int R(double v) {
     return Round_To_Pixel(v);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "components/joint_model/joint_geometry.h"
+#include "foundation/constants.h"
 #include "platform/px_graphics.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTiny = 1e-9;
 
 int R(double v) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "components/joint_model/joint_records.h"
+#include "foundation/constants.h"
 
 // Layout measures of the fit (mm); all 0 with a fixed scale, except the
 // per-side drawn beam length and column part below the beam, which the
@@ -68,7 +69,7 @@ struct Sketch_Side {
     int mirror;    // the other end of a beam splice: no bolts, layer or labels of its own
 };
 
-inline constexpr double kSketch_Deg = 0.017453292519943295;
+inline constexpr double kSketch_Deg = kRadians_Per_Degree;
 inline constexpr double kSketch_Sqrt2 = 1.4142135623730951;
 inline constexpr int kSketch_Margin = 10;
 

@@ -4,6 +4,7 @@
 // and "rechts" at both ends of the column head.
 #include <cmath>
 
+#include "foundation/constants.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"
 #include "printlist/screen_symbols.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTiny = 1e-9;
 
 int R(double v) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "components/joint_model/joint_geometry.h"
+#include "foundation/constants.h"
 #include "foundation/ctools.h"
 #include "platform/px_graphics.h"
 #include "printlist/oli_colours.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // Line styles of pxSLn.
 constexpr int kStyle_Solid = 0, kStyle_Guide = 2, kStyle_System = 5;
 

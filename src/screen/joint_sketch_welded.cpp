@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/constants.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"
 #include "screen/joint_sketch_frame.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTiny = 1e-9;
 
 int R(double v) {

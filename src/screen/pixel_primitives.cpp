@@ -5,13 +5,12 @@
 #include <numbers>
 #include <utility>
 
+#include "foundation/constants.h"
 #include "platform/px_graphics.h"
 #include "printlist/oli_colours.h"
 #include "printlist/screen_colours.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // A unit step along or across an axis-parallel bolt axis.
 struct Axis {

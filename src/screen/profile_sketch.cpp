@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/constants.h"
 #include "foundation/polygon_tools.h"
 #include "parts/plate.h"
 #include "parts/steel_profile.h"
@@ -18,8 +19,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kRadians = 0.017453292519943295;
+constexpr double kRadians = kRadians_Per_Degree;
 constexpr int kOutlineSize = 50;
 constexpr int kInnerSize = 20;
 

@@ -7,6 +7,7 @@
 
 #include "components/column_web.h"
 #include "components/component_shared.h"
+#include "foundation/constants.h"
 #include "parts/buckling_premises.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr const char* kSection = "Grundkomponente 2";
 
 constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kPi = 3.141592653589793;
 
 const char* Pre() {
     return OLI_Line_Prefix;

@@ -14,14 +14,13 @@
 #include "checks/bolted_connection.h"
 #include "checks/bolted_connection_check.h"
 #include "components/basic/gk15_separation_layer.h"
+#include "foundation/constants.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 const char* Plural_E(int n) {
     return n == 1 ? "" : "n";

@@ -9,6 +9,7 @@
 #include "components/basic/gk07_beam_flange_compression.h"
 #include "components/component_shared.h"
 #include "components/effective_section.h"
+#include "foundation/constants.h"
 #include "parts/buckling_premises.h"
 #include "parts/composed_section.h"
 #include "parts/profile_file.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr const char* kSection = "Grundkomponente 20";
 
 constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kDeg = 3.141592653589793 / 180.0;
+constexpr double kDeg = kRadians_Per_Degree;
 
 const char* Pre() {
     return OLI_Line_Prefix;

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/constants.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
+constexpr double kDeg = kRadians_Per_Degree;
 constexpr double kSqrt2 = 1.4142135623730951;
 
 bool Given(double x) {

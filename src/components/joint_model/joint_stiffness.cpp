@@ -9,6 +9,7 @@
 #include "components/component_shared.h"
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "foundation/constants.h"
 #include "parts/bolt.h"
 #include "parts/material.h"
 #include "platform/cp850.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr double kInf = kStiffness_Infinite;
-constexpr double kPi = 3.141592653589793;
 constexpr double kD_M16 = 16.0;  // nominal diameter of an M16 bolt
 
 const char* Pre() {

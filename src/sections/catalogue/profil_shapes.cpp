@@ -9,11 +9,10 @@
 #include <numbers>
 #include <sstream>
 
+#include "foundation/constants.h"
 #include "sections/thinwalled/dwqb_integrals.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 struct Vertex {
     double y, z, r;  // corner radius r (0: sharp)

@@ -7,13 +7,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/constants.h"
 #include "foundation/ptrarr.h"
 #include "sections/composite/internal/xmasque_calc_util.h"
 #include "sections/composite/xmasque_calc.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // Three-point Gauss-Legendre rule on [0, 1] (lines and area edges).
 constexpr double kGauss3_X[3] = {0.11270166537926, 0.5, 0.88729833462074};

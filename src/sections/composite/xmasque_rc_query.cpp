@@ -2,13 +2,14 @@
 #include <cstring>
 #include <numbers>
 
+#include "foundation/constants.h"
 #include "foundation/ptrarr.h"
 #include "sections/composite/xmasque_rc.h"
 #include "sections/composite/xmasque_solve.h"
 
 namespace {
 
-constexpr double kDegrees = 57.29577951308232;
+constexpr double kDegrees = kDegrees_Per_Radian;
 const Solver_Options kOptions{1e-06, 100};
 
 // Field k (from 1) of the record.

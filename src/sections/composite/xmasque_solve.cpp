@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 
+#include "foundation/constants.h"
 #include "foundation/nonlinear_solver.h"
 #include "sections/composite/xmasque_calc.h"
 #include "sections/composite/xmasque_rc.h"
@@ -48,7 +49,6 @@ XMasque_Solver_State XMasque_Solver = {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr int32_t kAllGroups = 0x0fffffff;
 constexpr double kFar = 1e10;  // load factor of forces without a component towards the resultants
 

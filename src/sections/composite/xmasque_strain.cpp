@@ -6,9 +6,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/constants.h"
+
 namespace {
 int32_t g_mode = 0;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 }  // namespace
 
 int32_t XMasque_Get_Mode() {

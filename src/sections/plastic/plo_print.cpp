@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/constants.h"
 #include "platform/cp850.h"
 #include "sections/composite/xmasque_laws.h"
 #include "sections/plastic/plo.h"
@@ -20,7 +21,7 @@ constexpr const char* kTwist = "╩"_cp;
 constexpr const char* kAngle = "║"_cp;
 constexpr const char* kDelta = "ú"_cp;
 
-constexpr double kDegrees = 57.29577951308232;
+constexpr double kDegrees = kDegrees_Per_Radian;
 
 struct Extremes {
     double eps_min = 0, eps_max = 0;

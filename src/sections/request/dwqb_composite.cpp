@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "foundation/constants.h"
 #include "sections/composite/xmasque_calc.h"
 #include "sections/composite/xmasque_solve.h"
 #include "sections/grades/grades_steel.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kToModel = 0.01;  // cm to m
 
 // State of the link (one set per program).
