@@ -85,29 +85,38 @@ double Transformation_Parameter(const Joint_Connection* c, int side, const Joint
     return beta;
 }
 
-// (B) sigma_com,Ed = N_c/A_c + M_c/W_w,c in the column web at the end of
-// the web's straight part, z_w,c = d_c/2.
-void Column_Web_Stress(const Joint_Connection* c, Joint_Result_Side& rs, FILE* file, int level) {
-    const Steel_Profile& p = c->column.profile;
-    const double z = p.d_w / 2.0;
+// sigma_com,Ed = N/A + M/W_w in a member's web at the distance z of the end
+// of the web's straight part from the centroid; member names the member's
+// subscript (c column, b beam), force that of its forces N and M.
+double Web_Compression_Stress(const Steel_Profile& p, double z, double N, double M, const char* web,
+                              const char* force, const char* member, FILE* file, int level) {
     const double W = z > 0.001 ? p.I_y / z : 0.0;
-    double sigma = (p.A > 0.001 ? rs.N_c / p.A : 0.0) + (W > 0.001 ? rs.M_c / W : 0.0);
+    double sigma = (p.A > 0.001 ? N / p.A : 0.0) + (W > 0.001 ? M / W : 0.0);
     if (sigma <= 0.001) sigma = 0.0;
-    rs.sigma_com_Ed = sigma;
-    if (!Printing(file, level) || sigma <= 0.0) return;
-    OLI_Printf(file, "%sLängsdruckspannung im Stützensteg ╠╬\\com,Ed╬r"_cp, OLI_Line_Prefix);
+    if (!Printing(file, level) || sigma <= 0.0) return sigma;
+    OLI_Printf(file, "%sLängsdruckspannung im %s ╠╬\\com,Ed╬r"_cp, OLI_Line_Prefix, web);
     if (level < 2) {
         OLI_Printf(file, " = %.2lf N/mm²\n"_cp, sigma);
-        return;
+        return sigma;
     }
-    OLI_Printf(file, "%s", " = N╬\\c╬r/A╬\\c╬r + M╬\\c╬r/W╬\\w,c╬r"_cp);
+    OLI_Printf(file, " = N╬\\%s╬r/A╬\\%s╬r + M╬\\%s╬r/W╬\\w,%s╬r"_cp, force, member, force, member);
     OLI_Printf(file, " = %.2lf N/mm²\n"_cp, sigma);
     OLI_Printf(file, "%s", OLI_Line_Prefix);
-    OLI_Printf(file, "  N╬\\c╬r = %.1lf kN,  A╬\\c╬r = %.1lf cm²"_cp, rs.N_c * 1e-3, p.A * 0.01);
+    OLI_Printf(file, "  N╬\\%s╬r = %.1lf kN,  A╬\\%s╬r = %.1lf cm²"_cp, force, N * 1e-3, member,
+               p.A * 0.01);
     OLI_Printf(file,
-               ",  M╬\\c╬r = %.1lf kNm,  W╬\\w,c╬r = I╬\\y,c╬r/z╬\\w,c╬r = %.1lf cm³,  "
-               "z╬\\w,c╬r = %.1lf mm\n"_cp,
-               rs.M_c * 1e-6, W * 1e-3, z);
+               ",  M╬\\%s╬r = %.1lf kNm,  W╬\\w,%s╬r = I╬\\y,%s╬r/z╬\\w,%s╬r = %.1lf cm³,  "
+               "z╬\\w,%s╬r = %.1lf mm\n"_cp,
+               force, M * 1e-6, member, member, member, W * 1e-3, member, z);
+    return sigma;
+}
+
+// (B) sigma_com,Ed in the column web at the end of the web's straight part,
+// z_w,c = d_c/2.
+void Column_Web_Stress(const Joint_Connection* c, Joint_Result_Side& rs, FILE* file, int level) {
+    const Steel_Profile& p = c->column.profile;
+    rs.sigma_com_Ed = Web_Compression_Stress(p, p.d_w / 2.0, rs.N_c, rs.M_c, "Stützensteg"_cp, "c",
+                                             "c", file, level);
 }
 
 // (G) sigma_com,Ed in the web of a haunched beam at the end of its straight
@@ -116,24 +125,8 @@ void Beam_Web_Stress(Joint_Result_Side& rs, FILE* file, int level) {
     const Steel_Profile& p = rs.beam.face_profile;
     const double c_r = p.rolled ? p.r : 1.4142135623730951 * p.a_u;
     const double z = p.d1 - p.z_s - p.d6 - c_r;
-    const double W = z > 0.001 ? p.I_y / z : 0.0;
-    double sigma = (p.A > 0.001 ? rs.N_vd / p.A : 0.0) + (W > 0.001 ? rs.M_vd / W : 0.0);
-    if (sigma <= 0.001) sigma = 0.0;
-    rs.sigma_com_Ed_b = sigma;
-    if (!Printing(file, level) || sigma <= 0.0) return;
-    OLI_Printf(file, "%sLängsdruckspannung im Trägersteg ╠╬\\com,Ed╬r"_cp, OLI_Line_Prefix);
-    if (level < 2) {
-        OLI_Printf(file, " = %.2lf N/mm²\n"_cp, sigma);
-        return;
-    }
-    OLI_Printf(file, "%s", " = N╬\\v,d╬r/A╬\\b╬r + M╬\\v,d╬r/W╬\\w,b╬r"_cp);
-    OLI_Printf(file, " = %.2lf N/mm²\n"_cp, sigma);
-    OLI_Printf(file, "%s", OLI_Line_Prefix);
-    OLI_Printf(file, "  N╬\\v,d╬r = %.1lf kN,  A╬\\b╬r = %.1lf cm²"_cp, rs.N_vd * 1e-3, p.A * 0.01);
-    OLI_Printf(file,
-               ",  M╬\\v,d╬r = %.1lf kNm,  W╬\\w,b╬r = I╬\\y,b╬r/z╬\\w,b╬r = %.1lf cm³,  "
-               "z╬\\w,b╬r = %.1lf mm\n"_cp,
-               rs.M_vd * 1e-6, W * 1e-3, z);
+    rs.sigma_com_Ed_b =
+        Web_Compression_Stress(p, z, rs.N_vd, rs.M_vd, "Trägersteg"_cp, "v,d", "b", file, level);
 }
 
 // (D) Class of the beam section (component 9: of its compression flange).
