@@ -187,6 +187,32 @@ void Print_Row_Resistances(FILE* f, int level, double indent, const char* headin
     OLI_Set_Left_Indent(indent);
 }
 
+bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t, int n,
+                    double indent, double min_width,
+                    const std::function<double(double, FILE*)>& check, double* group, double* last,
+                    double* row) {
+    bool any = false;
+    double values[kJoint_Max_Rows] = {};
+    FILE* gf = x.level >= 1 ? x.file : nullptr;
+    for (int g = 0; g < n; ++g) {
+        const int f0 = t.group_first[g], l0 = t.group_last[g];
+        if (f0 < 0 || l0 < f0 || l0 >= n || t.group_widths[g] < min_width) continue;
+        if (gf) {
+            if (!any) OLI_Add_Space_Before(0.3);
+            OLI_Printf(gf, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, OLI_Line_Prefix,
+                       g + 1);
+            OLI_Set_Left_Indent(indent + 0.3);
+        }
+        const double F = check(t.group_widths[g], gf);
+        if (gf) OLI_Set_Left_Indent(indent);
+        values[g] = group[g] = *last = F;
+        any = true;
+    }
+    if (any)
+        Group_Reduction(x.s.row_group_mode, n, n, t.group_first, t.group_last, values, row, t.row);
+    return any;
+}
+
 int Basic_Components_Compute(int k, Joint_Record* joint, int side, Joint_Result* result, FILE* file,
                              int level, int sketches) {
     if (!joint || !result || k < 0 || k > 20) return 0;
@@ -212,45 +238,26 @@ int Basic_Components_Compute(int k, Joint_Record* joint, int side, Joint_Result*
                         file,
                         level,
                         sketches};
+    // Components 1 to 8 take the joint side's context; the plates, bolts and
+    // welds (9 to 12, 15, 19, 20) have their own frame.
+    using Compute = int (*)(Component_Context&);
+    static constexpr Compute kCompute[] = {
+        nullptr,
+        Column_Web_Panel_Compute,
+        Column_Web_Compression_Compute,
+        Column_Web_Tension_Compute,
+        Column_Flange_Compute,
+        End_Plate_Compute,
+        Flange_Cleat_Compute,
+        Beam_Flange_Compression_Compute,
+        Beam_Web_Tension_Compute,
+    };
     int status = 0;
-    switch (k) {
-        case 1:
-            status = Column_Web_Panel_Compute(x);
-            break;
-        case 2:
-            status = Column_Web_Compression_Compute(x);
-            break;
-        case 3:
-            status = Column_Web_Tension_Compute(x);
-            break;
-        case 4:
-            status = Column_Flange_Compute(x);
-            break;
-        case 5:
-            status = End_Plate_Compute(x);
-            break;
-        case 6:
-            status = Flange_Cleat_Compute(x);
-            break;
-        case 7:
-            status = Beam_Flange_Compression_Compute(x);
-            break;
-        case 8:
-            status = Beam_Web_Tension_Compute(x);
-            break;
-        case 9:
-        case 10:
-        case 11:
-        case 12:
-        case 15:
-        case 19:
-        case 20:
-            status = Basic_Components_Compute_Plates_Bolts_Welds(k, joint, side, result, file,
-                                                                 level, sketches);
-            break;
-        default:
-            break;
-    }
+    if (k >= 1 && k <= 8)
+        status = kCompute[k](x);
+    else if (k == 9 || k == 10 || k == 11 || k == 12 || k == 15 || k == 19 || k == 20)
+        status = Basic_Components_Compute_Plates_Bolts_Welds(k, joint, side, result, file, level,
+                                                             sketches);
     result->flags |= x.rs.components_done;
     if (file && level >= 1) OLI_Add_Space_Before(0.3);
     return status;
@@ -477,29 +484,14 @@ int Web_Tension_Groups(Component_Context& x, Gk03_Record& r, int n, double inden
         same_kind = same_kind && rs.tension_bolts[i] == rs.tension_bolts[0] &&
                     rs.row_marks[i] == rs.row_marks[0];
     if (!(x.s.bolts_per_row == 2 || same_kind)) return result;
-    const int mode = x.s.row_group_mode;
-    if (x.c.auto_bolt_groups && mode >= 1) {
-        bool any = false;
-        double values[kJoint_Max_Rows] = {};
-        for (int g = 0; g < n; ++g) {
-            const int f0 = rs.fc.group_first[g], l0 = rs.fc.group_last[g];
-            if (f0 < 0 || l0 < f0 || l0 >= n || rs.fc.group_widths[g] < 0.001) continue;
-            FILE* gf = x.level >= 1 ? f : nullptr;
-            if (gf) {
-                if (!any) OLI_Add_Space_Before(0.3);
-                OLI_Printf(gf, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, OLI_Line_Prefix,
-                           g + 1);
-                OLI_Set_Left_Indent(indent + 0.3);
-            }
-            if (Web_Tension_Once(r, rs.fc.group_widths[g], gf, x.level)) result = 1;
-            if (gf) OLI_Set_Left_Indent(indent);
-            values[g] = rs.F_t_wc_Rd_group[g] = r.F_t_wc_Rd;
-            rs.F_t_wc_Rd = r.F_t_wc_Rd;
-            any = true;
-        }
-        if (!any) return result;
-        Group_Reduction(mode, n, n, rs.fc.group_first, rs.fc.group_last, values, rs.F_t_wc_Rd_row,
-                        rs.fc.row);
+    if (x.c.auto_bolt_groups && x.s.row_group_mode >= 1) {
+        const auto check = [&](double b_eff, FILE* gf) {
+            if (Web_Tension_Once(r, b_eff, gf, x.level)) result = 1;
+            return r.F_t_wc_Rd;
+        };
+        if (!Web_Row_Groups(x, rs.fc, n, indent, 0.001, check, rs.F_t_wc_Rd_group, &rs.F_t_wc_Rd,
+                            rs.F_t_wc_Rd_row))
+            return result;
         Print_Row_Resistances(f, x.level, indent,
                               "Tragfähigkeit eines Stützenstegs mit Querzug (einschl. "
                               "Schraubengruppen, mit Gk 4, je Schraubenreihe):"_cp,

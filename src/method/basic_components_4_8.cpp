@@ -55,6 +55,18 @@ void Store_TStub_Rows(TStub_Component_Result& t, int* kinds, int from, int to, c
     }
 }
 
+// The groups of rows of a T-stub computation (component 4 or 5) into the
+// side's T-stub result.
+template <class Record>
+void Store_TStub_Groups(TStub_Component_Result& t, const Record& r) {
+    for (int g = 0; g < kJoint_Max_Rows; ++g) {
+        t.group_widths[g] = r.group_l_eff[g];
+        t.group_values[g] = r.group_F[g];
+        t.group_first[g] = r.group_first[g];
+        t.group_last[g] = r.group_last[g];
+    }
+}
+
 // Backing plate of the column flange (EN 1993-1-8 6.2.4.3, Table 6.2 mode 1):
 // the side's packing plate lies on the column flange.  The T-stub forms
 // M_bp,Rd with the f_y of the flange; Table 6.2 asks for f_y,bp of the
@@ -166,12 +178,7 @@ void Store_Column_Flange(Joint_Result_Side& rs, const Gk04_Record& r) {
     TStub_Component_Result& t = rs.fc;
     Store_TStub_Rows(t, rs.row_kinds, 0, std::min(r.n, kJoint_Max_Rows), r.F_t_fc_Rd, r.l_eff,
                      r.l_eff_min, r.l_eff_in_group, r.eta_F, r.m_2, r.m, r.row_bolts, 0);
-    for (int g = 0; g < kJoint_Max_Rows; ++g) {
-        t.group_widths[g] = r.group_l_eff[g];
-        t.group_values[g] = r.group_F[g];
-        t.group_first[g] = r.group_first[g];
-        t.group_last[g] = r.group_last[g];
-    }
+    Store_TStub_Groups(t, r);
     const int k1 = std::clamp(r.rows_above_stiffener, 0, kJoint_Max_Rows);
     const int k2 = std::clamp(r.governing_rows, 0, kJoint_Max_Rows - k1);
     double F = r.F_t_fc_Rd_welded, w = r.b_eff_b_fc;
@@ -417,12 +424,7 @@ int End_Plate_Compute(Component_Context& x) {
     TStub_Component_Result& t = rs.ep;
     Store_TStub_Rows(t, rs.row_kinds, 0, std::min(r.n, kJoint_Max_Rows), r.F_t_ep_Rd, r.l_eff,
                      r.l_eff_min, r.l_eff_in_group, r.alpha_F, r.m_2, r.m, r.row_bolts, 0);
-    for (int g = 0; g < kJoint_Max_Rows; ++g) {
-        t.group_widths[g] = r.group_l_eff[g];
-        t.group_values[g] = r.group_F[g];
-        t.group_first[g] = r.group_first[g];
-        t.group_last[g] = r.group_last[g];
-    }
+    Store_TStub_Groups(t, r);
     t.F_t_Rd = r.F_group;
     t.group_width = r.l_eff_group;
     if (r.F_group > 0.1) {
@@ -688,30 +690,15 @@ int Beam_Web_Tension_Compute(Component_Context& x) {
         }
         OLI_Set_Left_Indent(indent);
     }
-    const int mode = x.s.row_group_mode;
-    if (x.c.auto_bolt_groups && mode >= 1) {
-        bool any = false;
-        double values[kJoint_Max_Rows] = {};
-        for (int g = 0; g < n; ++g) {
-            const int f0 = rs.ep.group_first[g], l0 = rs.ep.group_last[g];
-            if (f0 < 0 || l0 < f0 || l0 >= n || rs.ep.group_widths[g] < 0.1) continue;
-            FILE* gf = x.level >= 1 ? f : nullptr;
-            if (gf) {
-                if (!any) OLI_Add_Space_Before(0.3);
-                OLI_Printf(gf, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, OLI_Line_Prefix,
-                           g + 1);
-                OLI_Set_Left_Indent(indent + 0.3);
-            }
-            r.b_eff_t_wb = rs.ep.group_widths[g];
+    if (x.c.auto_bolt_groups && x.s.row_group_mode >= 1) {
+        const auto check = [&](double b_eff, FILE* gf) {
+            r.b_eff_t_wb = b_eff;
             if (Gk08_Compute(&r, gf, x.level)) result = 1;
-            if (gf) OLI_Set_Left_Indent(indent);
-            values[g] = rs.F_t_wb_Rd_group[g] = r.F_t_wb_Rd;
-            rs.F_t_wb_Rd = r.F_t_wb_Rd;
-            any = true;
-        }
-        if (!any) return result;
-        Group_Reduction(mode, n, n, rs.ep.group_first, rs.ep.group_last, values, rs.F_t_wb_Rd_row,
-                        rs.ep.row);
+            return r.F_t_wb_Rd;
+        };
+        if (!Web_Row_Groups(x, rs.ep, n, indent, 0.1, check, rs.F_t_wb_Rd_group, &rs.F_t_wb_Rd,
+                            rs.F_t_wb_Rd_row))
+            return result;
         Print_Row_Resistances(f, x.level, indent,
                               "Tragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. "
                               "Schraubengruppen, mit Gk 5, je Schraubenreihe):"_cp,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 #include "components/joint_model/joint_records.h"
 #include "components/joint_model/lever_arm.h"
@@ -73,3 +74,14 @@ void Group_Reduction(int mode, int n, int g, const int* first, const int* last,
 // line, indented under the heading.  Nothing without a file.
 void Print_Row_Resistances(FILE* f, int level, double indent, const char* heading,
                            const char* symbol, const double* row, int n);
+
+// The web components 3 and 8 under each group of rows of the T-stub t
+// (components 4 and 5) whose width reaches min_width: check(b_eff, file)
+// computes the web with the group's effective width and returns its
+// resistance, which goes to group[g] and to *last; the rows' resistances
+// row[] are then reduced by the groups' (Group_Reduction with the partner
+// rows of t).  false when no group was checked.
+bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t, int n,
+                    double indent, double min_width,
+                    const std::function<double(double, FILE*)>& check, double* group, double* last,
+                    double* row);

@@ -150,21 +150,13 @@ void Group_Row(Assembly& a, bool print, int r, double S, const char* sum_label,
 }
 
 void Group_Heading(const Assembly& a, int pass, bool plate) {
-    if (plate) {
-        OLI_Printf(a.f,
-                   "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil "
-                   "einer Gruppe (Stirnblech)\n"_cp,
-                   Prefix());
-        if (a.Governing_Lines(pass))
-            Governing_Line(a, "%smaßgebende Grundkomponenten: 5, 8\n"_cp, Prefix());
-    } else {
-        OLI_Printf(a.f,
-                   "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil "
-                   "einer Gruppe (Stütze)\n"_cp,
-                   Prefix());
-        if (a.Governing_Lines(pass))
-            Governing_Line(a, "%smaßgebende Grundkomponenten: 3, 4\n"_cp, Prefix());
-    }
+    OLI_Printf(a.f,
+               "%s╬HAbminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil "
+               "einer Gruppe (%s)\n"_cp,
+               Prefix(), plate ? "Stirnblech" : "Stütze"_cp);
+    if (a.Governing_Lines(pass))
+        Governing_Line(a, "%smaßgebende Grundkomponenten: %s\n"_cp, Prefix(),
+                       plate ? "5, 8" : "3, 4");
 }
 
 const char* const kLabel3 = "%s╬tGk 3:╬túF╬\\tr,Rd╬r = F╬\\t,wc,Rd╬r - ▓F╬\\tr,Rd╬r"_cp;
