@@ -44,11 +44,17 @@ void Push(Wrx_Event event) {
     Headless().script.push_back(std::move(event));
 }
 
-Wrx_Event Mouse(Wrx_Event_Kind kind, int x, int y, int button) {
+// An event of kind with a pair of numbers: a position, a size or a shift.
+Wrx_Event With_XY(Wrx_Event_Kind kind, int x, int y) {
     Wrx_Event e;
     e.kind = kind;
     e.x = x;
     e.y = y;
+    return e;
+}
+
+Wrx_Event Mouse(Wrx_Event_Kind kind, int x, int y, int button) {
+    Wrx_Event e = With_XY(kind, x, y);
     e.button = button;
     return e;
 }
@@ -110,18 +116,10 @@ void Wrx_Script_Close(void) {
     Push(e);
 }
 void Wrx_Script_Resize(int width, int height) {
-    Wrx_Event e;
-    e.kind = Wrx_Event_Kind::Resize;
-    e.x = width;
-    e.y = height;
-    Push(e);
+    Push(With_XY(Wrx_Event_Kind::Resize, width, height));
 }
 void Wrx_Script_Drag_Sheet(int dx, int dy) {
-    Wrx_Event e;
-    e.kind = Wrx_Event_Kind::Drag;
-    e.x = dx;
-    e.y = dy;
-    Push(e);
+    Push(With_XY(Wrx_Event_Kind::Drag, dx, dy));
 }
 void Wrx_Script_Clear(void) {
     Headless().script.clear();
