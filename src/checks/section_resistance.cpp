@@ -252,6 +252,15 @@ void Print_Stress_Point(FILE* file, const char* label, const Section_Check_Point
                10 * p.sigma_v);
 }
 
+// One line of the elastic check after a tab: the stress against its
+// strength and the utilisation, values in N/mm².
+void Print_Stress_Ratio(FILE* file, const char* stress, double s, const char* strength, double Rd,
+                        const char* ratio, double U) {
+    OLI_Printf(file, "╬t%s = %.2lf N/mm²  %s  %s = %.2lf N/mm²  ê  %s = %.3lf  %s  1  %s\n"_cp,
+               stress, s, Relation_Sign_Le(s, Rd), strength, Rd, ratio, U, Relation_Sign_Le(U, 1),
+               Verdict(U));
+}
+
 void Print_Elastic(FILE* file, const Section_Check_Result& r, int detail, int section_type) {
     const char* pre = Print_Line_Prefix;
     const Section_Check_Point* pt = r.points;
@@ -299,31 +308,19 @@ void Print_Elastic(FILE* file, const Section_Check_Result& r, int detail, int se
     OLI_Printf(file, "%sNachweis: ", pre);
     bool before = false;
     if (detailed && r.U_sigma > 0.001) {
-        const double s = std::fabs(pt[kPoint_Sigma_Abs].sigma) * 10;
-        OLI_Printf(file,
-                   "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = "
-                   "%.3lf  %s  1  %s\n"_cp,
-                   s, Relation_Sign_Le(s, 10 * r.sigma_Rd), 10 * r.sigma_Rd, r.U_sigma,
-                   Relation_Sign_Le(r.U_sigma, 1), Verdict(r.U_sigma));
+        Print_Stress_Ratio(file, "max |╠╬\\x╬r|"_cp, std::fabs(pt[kPoint_Sigma_Abs].sigma) * 10,
+                           "╠╬\\x,Rd╬r"_cp, 10 * r.sigma_Rd, "U╬\\╠x╬r"_cp, r.U_sigma);
         before = true;
     }
     if (detailed && r.U_tau > 0.001) {
-        const double t = std::fabs(pt[kPoint_Tau_Abs].tau) * 10;
         if (before) OLI_Printf(file, "%s", pre);
-        OLI_Printf(file,
-                   "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  "
-                   "%s\n"_cp,
-                   t, Relation_Sign_Le(t, 10 * r.tau_Rd), 10 * r.tau_Rd, r.U_tau,
-                   Relation_Sign_Le(r.U_tau, 1), Verdict(r.U_tau));
+        Print_Stress_Ratio(file, "max Í"_cp, std::fabs(pt[kPoint_Tau_Abs].tau) * 10, "Í╬\\Rd╬r"_cp,
+                           10 * r.tau_Rd, "U╬\\Í╬r"_cp, r.U_tau);
         before = true;
     }
     if (before) OLI_Printf(file, "%s", pre);
-    const double sv = pt[kPoint_Sigma_V].sigma_v * 10;
-    OLI_Printf(file,
-               "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1 "
-               " %s\n"_cp,
-               sv, Relation_Sign_Le(sv, 10 * r.sigma_v_Rd), 10 * r.sigma_v_Rd, before ? "v" : "",
-               r.U_v, Relation_Sign_Le(r.U_v, 1), Verdict(r.U_v));
+    Print_Stress_Ratio(file, "╠╬\\v╬r"_cp, pt[kPoint_Sigma_V].sigma_v * 10, "╠╬\\v,Rd╬r"_cp,
+                       10 * r.sigma_v_Rd, before ? "U╬\\╠v╬r"_cp : "U╬\\╠╬r"_cp, r.U_v);
     if (before)
         OLI_Printf(file, "%s╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n"_cp, pre, r.U_el,
                    Relation_Sign_Le(r.U_el, 1), Verdict(r.U_el));
