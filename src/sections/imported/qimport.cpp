@@ -158,15 +158,27 @@ struct Exchange_Writer {
         if (ok && std::vfprintf(f, format, args) < 0) ok = false;
         va_end(args);
     }
-    // Items 1 and 2: the OBJECT block and the name.
-    void Head(const char* name, int number) {
+    // Items 1 and 2: the OBJECT block and the name; then the head of the
+    // node list.
+    void Head(const char* name, int number, int node_count) {
         if (number < 1) number = 1001;
         if (name == nullptr) name = CurOb_Basicname();
         if (name == nullptr) name = "QImport";
         Put("\nOBJECT\n%d %d %d\n", 1, number - 1, number);
         Put("%c%-24.24s%c\n", kOpen, name, kClose);
+        Put("\nNODES %d\n", node_count);
     }
 };
+
+// The exchange file opened for a source's section; null when the source
+// has no nodes or no lines or the file cannot be opened.
+template <class Source>
+FILE* Open_Exchange_For(const Source* source) {
+    if (source == nullptr || source->node_count < 1 || source->line_count < 1 ||
+        source->node == nullptr || source->line == nullptr)
+        return nullptr;
+    return std::fopen(QImport_Exchange_Path(), "w");
+}
 
 Imported_Section* Read_Back_New_Entry() {
     Imported_Section* s = QImport_New_Section();
@@ -378,14 +390,10 @@ int QImport_Read_Exchange(Imported_Section* section) {
 }
 
 Imported_Section* QImport_Write_XPRT(const QImport_Source* source) {
-    if (source == nullptr || source->node_count < 1 || source->line_count < 1 ||
-        source->node == nullptr || source->line == nullptr)
-        return nullptr;
-    FILE* f = std::fopen(QImport_Exchange_Path(), "w");
+    FILE* f = Open_Exchange_For(source);
     if (f == nullptr) return nullptr;
     Exchange_Writer w{f};
-    w.Head(source->name, source->number);
-    w.Put("\nNODES %d\n", source->node_count);
+    w.Head(source->name, source->number, source->node_count);
     for (int i = 0; i < source->node_count && w.ok; ++i) {
         int number = 0;
         double y = 0, z = 0;
@@ -404,14 +412,10 @@ Imported_Section* QImport_Write_XPRT(const QImport_Source* source) {
 }
 
 Imported_Section* QImport_Write_XPRT_Full(const QImport_Full_Source* source) {
-    if (source == nullptr || source->node_count < 1 || source->line_count < 1 ||
-        source->node == nullptr || source->line == nullptr)
-        return nullptr;
-    FILE* f = std::fopen(QImport_Exchange_Path(), "w");
+    FILE* f = Open_Exchange_For(source);
     if (f == nullptr) return nullptr;
     Exchange_Writer w{f};
-    w.Head(source->name, source->number);
-    w.Put("\nNODES %d\n", source->node_count);
+    w.Head(source->name, source->number, source->node_count);
     for (int i = 0; i < source->node_count && w.ok; ++i) {
         QImport_Node n{};
         w.ok = source->node(source->data, i, &n) != 0;
