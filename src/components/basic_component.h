@@ -18,7 +18,8 @@
 //   void GkNN_Set_Safety_Factors(r)          annex factors when standard
 //   int  GkNN_Check_Input(r, file, info, msg)  1 on any input fault
 //   void GkNN_Set_Defaults(r)                HE 280 A, default steel
-//   void GkNN_Copy(src, dst)                 null src: dst only initialised
+//   void GkNN_Copy(src, dst)                 plain copy, results cleared;
+//                                            null src: dst only initialised
 //   int  GkNN_Write(file, r)                 text format; 0 ok, 1 failed
 //   int  GkNN_Read(file, r)                  reads every older version
 //   void GkNN_Print_Input(r, file, part_print, all)
@@ -33,7 +34,8 @@
 // by Component_Verdict.
 //
 // Text format: " %d\n" version, then groups of items each led by a blank
-// (" %d", " %lf"), part records by their own writers.  Read starts with
+// (" %d", " %lf"), part records by their own writers.  Write and Read visit
+// one list of the fields (record_fields.h).  Read starts with
 // Component_Read_Version; it does not initialise the record, a short group
 // fails at once; counts that size or index arrays are read with
 // Component_Read_Count and refused outside their array.  Read keeps the

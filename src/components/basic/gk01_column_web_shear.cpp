@@ -5,6 +5,7 @@
 
 #include "components/column_web.h"
 #include "components/component_shared.h"
+#include "components/record_fields.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
 #include "parts/safety_factors.h"
@@ -92,7 +93,33 @@ double Stiffener_Contribution(const Gk01_Record* r, double f_y, FILE* file, int 
     return V_add;
 }
 
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Line("d_c t_wc t_fc b_fc A_vc gamma_M0", r.d_c, r.t_wc, r.t_fc, r.b_fc, r.A_vc, r.gamma_M0);
+    io.Items("stiffeners", r.stiffeners);
+    io.Count(r.web_plates, kGk01_Max_Web_Plates);
+    io.Line("d_st a_s b_eff_t_wc b_eff_c_wc", r.d_st, r.a_s, r.b_eff_t_wc, r.b_eff_c_wc);
+    io.Part(r.column_material);
+    io.Part(r.stiffener);
+    io.Part(r.web_plate);
+    if (io.Since(2)) io.Items("standard", r.standard);
+    if (io.Since(3)) {
+        io.Line("profile_source", r.profile_source);
+        io.Part(r.column_profile);
+    }
+};
+
+constexpr Record_Text kText{kGk01_File_Version, kSection, Fields};
+
 }  // namespace
+
+int Gk01_Write(FILE* file, const Gk01_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk01_Read(FILE* file, Gk01_Record* r) {
+    return kText.Read(file, r);
+}
 
 Component_Status Gk01_Compute(Gk01_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
@@ -225,6 +252,10 @@ void Gk01_Init(Gk01_Record* r) {
     r->weld_check_off = 1;
 }
 
+void Gk01_Copy(const Gk01_Record* src, Gk01_Record* dst) {
+    Component_Copy(src, dst, Gk01_Init, Gk01_Clear_Results);
+}
+
 void Gk01_Set_Safety_Factors(Gk01_Record* r) {
     if (!r) return;
     Annex_Factors(r);
@@ -273,88 +304,6 @@ void Gk01_Set_Defaults(Gk01_Record* r) {
     Gk01_Check_Input(r, nullptr, 0, 0);
     Annex_Factors(r);
     Derive_Corner_Leg(r);
-}
-
-void Gk01_Copy(const Gk01_Record* src, Gk01_Record* dst) {
-    if (!dst) return;
-    Gk01_Init(dst);
-    if (!src) return;
-    Gk01_Record& d = *dst;
-    d.standard = src->standard;
-    d.gamma_M0 = src->gamma_M0;
-    d.gamma_M2 = src->gamma_M2;
-    d.d_c = src->d_c;
-    d.t_wc = src->t_wc;
-    d.t_fc = src->t_fc;
-    d.b_fc = src->b_fc;
-    d.A_vc = src->A_vc;
-    Material_Copy(&src->column_material, &d.column_material);
-    d.stiffeners = src->stiffeners;
-    Plate_Copy(&src->stiffener, &d.stiffener);
-    d.d_st = src->d_st;
-    d.web_plates = src->web_plates;
-    Plate_Copy(&src->web_plate, &d.web_plate);
-    d.a_s = src->a_s;
-    d.b_eff_t_wc = src->b_eff_t_wc;
-    d.b_eff_c_wc = src->b_eff_c_wc;
-    d.profile_source = src->profile_source;
-    Copy_Profile(&src->column_profile, &d.column_profile);
-    d.weld_check_off = src->weld_check_off;
-    d.s = src->s;
-}
-
-int Gk01_Write(FILE* file, const Gk01_Record* r) {
-    if (!file || !r) return 1;
-    if (std::fprintf(file, " %d\n", kGk01_File_Version) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", r->d_c, r->t_wc, r->t_fc, r->b_fc, r->A_vc,
-                     r->gamma_M0) < 0)
-        return 1;
-    if (std::fprintf(file, " %d %d %lf %lf %lf %lf\n", r->stiffeners, r->web_plates, r->d_st,
-                     r->a_s, r->b_eff_t_wc, r->b_eff_c_wc) < 0)
-        return 1;
-    if (Material_Write(file, &r->column_material) || Plate_Write(file, &r->stiffener) ||
-        Plate_Write(file, &r->web_plate))
-        return 1;
-    if (std::fprintf(file, " %d", r->standard) < 0) return 1;
-    if (std::fprintf(file, " %d\n", r->profile_source) < 0) return 1;
-    return Write_Profile(file, &r->column_profile) ? 1 : 0;
-}
-
-namespace {
-
-int Read_Text(FILE* file, Gk01_Record* r) {
-    int version = 0;
-    if (Component_Read_Version(file, kGk01_File_Version, &version, kSection)) return 1;
-    if (version <= 0) return 0;
-    if (Read_Fields(file, kSection,
-                    {Real_Field("d_c", &r->d_c), Real_Field("t_wc", &r->t_wc),
-                     Real_Field("t_fc", &r->t_fc), Real_Field("b_fc", &r->b_fc),
-                     Real_Field("A_vc", &r->A_vc), Real_Field("gamma_M0", &r->gamma_M0)}))
-        return 1;
-    if (Read_Fields(file, kSection, {Int_Field("stiffeners", &r->stiffeners)})) return 1;
-    if (Component_Read_Count(file, &r->web_plates, kGk01_Max_Web_Plates, kSection)) return 1;
-    if (Read_Fields(
-            file, kSection,
-            {Real_Field("d_st", &r->d_st), Real_Field("a_s", &r->a_s),
-             Real_Field("b_eff_t_wc", &r->b_eff_t_wc), Real_Field("b_eff_c_wc", &r->b_eff_c_wc)}))
-        return 1;
-    if (Material_Read(file, &r->column_material) || Plate_Read(file, &r->stiffener) ||
-        Plate_Read(file, &r->web_plate))
-        return 1;
-    if (version >= 2 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
-        return 1;
-    if (version >= 3) {
-        if (Read_Fields(file, kSection, {Int_Field("profile_source", &r->profile_source)}))
-            return 1;
-        if (Read_Profile(file, &r->column_profile)) return 1;
-    }
-    return 0;
-}
-
-}  // namespace
-
-int Gk01_Read(FILE* file, Gk01_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk01_Print_Input(const Gk01_Record* r, FILE* file, int part_print, int all) {

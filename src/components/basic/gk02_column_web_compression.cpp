@@ -7,6 +7,7 @@
 
 #include "components/column_web.h"
 #include "components/component_shared.h"
+#include "components/record_fields.h"
 #include "foundation/constants.h"
 #include "parts/buckling_premises.h"
 #include "parts/profile_file.h"
@@ -20,6 +21,45 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 2";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Line("A_vc d_wc t_wc b_eff_t_wc sigma_com_Ed gamma_M0 gamma_M1 beta", r.A_vc, r.d_wc, r.t_wc,
+            r.b_eff_t_wc, r.sigma_com_Ed, r.gamma_M0, r.gamma_M1, r.beta);
+    io.Count(r.web_plates, kGk02_Max_Web_Plates);
+    io.Line("a_s", r.a_s);
+    io.Line("connection t_fb a t_fc s_c s_p", r.connection, r.t_fb, r.a, r.t_fc, r.s_c, r.s_p);
+    io.Part(r.column_material);
+    io.Part(r.web_plate);
+    if (io.Since(2)) io.Items("standard", r.standard);
+    if (io.Since(3)) {
+        io.Line("stiffeners", r.stiffeners);
+        io.Part(r.stiffener);
+    }
+    if (io.Since(4)) {
+        io.Items("d_st", r.d_st);
+        io.Fixed("unused", 0);
+    }
+    if (io.Since(5)) {
+        io.Line("profile_source", r.profile_source);
+        io.Part(r.column_profile);
+    }
+    if (io.Since(6)) io.Line("c_st", r.c_st);
+};
+
+constexpr Record_Text kText{kGk02_File_Version, kSection, Fields};
+
+}  // namespace
+
+int Gk02_Write(FILE* file, const Gk02_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk02_Read(FILE* file, Gk02_Record* r) {
+    return kText.Read(file, r);
+}
+
+namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
 
@@ -558,6 +598,10 @@ void Gk02_Init(Gk02_Record* r) {
     Column_Web_Record_Init(r);
 }
 
+void Gk02_Copy(const Gk02_Record* src, Gk02_Record* dst) {
+    Component_Copy(src, dst, Gk02_Init, Gk02_Clear_Results);
+}
+
 void Gk02_Set_Safety_Factors(Gk02_Record* r) {
     if (!r) return;
     Annex_Factors(r);
@@ -606,85 +650,6 @@ void Gk02_Set_Defaults(Gk02_Record* r) {
     r->beta = 1.0;
     Annex_Factors(r);
     Material_Copy(&r->column_material, &r->web_plate.material);
-}
-
-void Gk02_Copy(const Gk02_Record* src, Gk02_Record* dst) {
-    if (!dst) return;
-    Gk02_Init(dst);
-    if (!src) return;
-    // Plain values: every part record is embedded by value.
-    *dst = *src;
-    Copy_Profile(&src->column_profile, &dst->column_profile);
-    Gk02_Clear_Results(dst);
-}
-
-int Gk02_Write(FILE* file, const Gk02_Record* r) {
-    if (!file || !r) return 1;
-    if (std::fprintf(file, " %d\n", kGk02_File_Version) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf %lf %lf\n", r->A_vc, r->d_wc, r->t_wc,
-                     r->b_eff_t_wc, r->sigma_com_Ed, r->gamma_M0, r->gamma_M1, r->beta) < 0)
-        return 1;
-    if (std::fprintf(file, " %d %lf\n", r->web_plates, r->a_s) < 0) return 1;
-    if (std::fprintf(file, " %d %lf %lf %lf %lf %lf\n", r->connection, r->t_fb, r->a, r->t_fc,
-                     r->s_c, r->s_p) < 0)
-        return 1;
-    if (Material_Write(file, &r->column_material) || Plate_Write(file, &r->web_plate)) return 1;
-    if (std::fprintf(file, " %d", r->standard) < 0) return 1;
-    if (std::fprintf(file, " %d\n", r->stiffeners) < 0) return 1;
-    if (Plate_Write(file, &r->stiffener)) return 1;
-    if (std::fprintf(file, " %lf %d", r->d_st, 0) < 0) return 1;
-    if (std::fprintf(file, " %d\n", r->profile_source) < 0) return 1;
-    if (Write_Profile(file, &r->column_profile)) return 1;
-    return std::fprintf(file, " %lf\n", r->c_st) < 0 ? 1 : 0;
-}
-
-namespace {
-
-int Read_Text(FILE* file, Gk02_Record* r) {
-    int version = 0;
-    if (Component_Read_Version(file, kGk02_File_Version, &version, kSection)) return 1;
-    if (version <= 0) return 0;
-    if (Read_Fields(
-            file, kSection,
-            {Real_Field("A_vc", &r->A_vc), Real_Field("d_wc", &r->d_wc),
-             Real_Field("t_wc", &r->t_wc), Real_Field("b_eff_t_wc", &r->b_eff_t_wc),
-             Real_Field("sigma_com_Ed", &r->sigma_com_Ed), Real_Field("gamma_M0", &r->gamma_M0),
-             Real_Field("gamma_M1", &r->gamma_M1), Real_Field("beta", &r->beta)}))
-        return 1;
-    if (Component_Read_Count(file, &r->web_plates, kGk02_Max_Web_Plates, kSection)) return 1;
-    if (Read_Finite_Real(file, &r->a_s, kSection, "a_s")) return 1;
-    if (Read_Fields(file, kSection, {Int_Field("connection", &r->connection)})) return 1;
-    if (Read_Fields(
-            file, kSection,
-            {Real_Field("t_fb", &r->t_fb), Real_Field("a", &r->a), Real_Field("t_fc", &r->t_fc),
-             Real_Field("s_c", &r->s_c), Real_Field("s_p", &r->s_p)}))
-        return 1;
-    if (Material_Read(file, &r->column_material) || Plate_Read(file, &r->web_plate)) return 1;
-    if (version >= 2 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
-        return 1;
-    if (version >= 3) {
-        if (Read_Fields(file, kSection, {Int_Field("stiffeners", &r->stiffeners)})) return 1;
-        if (Plate_Read(file, &r->stiffener)) return 1;
-    }
-    if (version >= 4) {
-        int unused = 0;
-        if (Read_Finite_Real(file, &r->d_st, kSection, "d_st") ||
-            Read_Fields(file, kSection, {Int_Field("unused", &unused)}))
-            return 1;
-    }
-    if (version >= 5) {
-        if (Read_Fields(file, kSection, {Int_Field("profile_source", &r->profile_source)}))
-            return 1;
-        if (Read_Profile(file, &r->column_profile)) return 1;
-    }
-    if (version >= 6 && Read_Finite_Real(file, &r->c_st, kSection, "c_st")) return 1;
-    return 0;
-}
-
-}  // namespace
-
-int Gk02_Read(FILE* file, Gk02_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk02_Print_Input(const Gk02_Record* r, FILE* file, int part_print) {

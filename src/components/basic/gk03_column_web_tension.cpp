@@ -5,6 +5,7 @@
 
 #include "components/column_web.h"
 #include "components/component_shared.h"
+#include "components/record_fields.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
 #include "parts/safety_factors.h"
@@ -16,6 +17,44 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 3";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Items("d_c t_wc A_vc gamma_M0 beta b_eff_c", r.d_c, r.t_wc, r.A_vc, r.gamma_M0, r.beta,
+             r.b_eff_c);
+    io.Count(r.web_plates, kGk03_Max_Web_Plates);
+    io.Items("a_s", r.a_s);
+    if (io.Since(2)) io.Fixed("unused", 0);
+    io.Line();
+    io.Line("bolted t_fb a_b t_fc s_c b_eff_t", r.bolted, r.t_fb, r.a_b, r.t_fc, r.s_c, r.b_eff_t);
+    io.Part(r.column_material);
+    io.Part(r.web_plate);
+    if (io.Since(3)) io.Items("standard", r.standard);
+    if (io.Since(4)) {
+        io.Line("profile_source", r.profile_source);
+        io.Part(r.column_profile);
+    }
+    if (io.Since(5)) {
+        io.Part(r.stiffener);
+        io.Items("stiffeners", r.stiffeners);
+        io.Fixed("dropped", 0.0);
+        io.Line();
+    }
+};
+
+constexpr Record_Text kText{kGk03_File_Version, kSection, Fields};
+
+}  // namespace
+
+int Gk03_Write(FILE* file, const Gk03_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk03_Read(FILE* file, Gk03_Record* r) {
+    return kText.Read(file, r);
+}
+
+namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
 
@@ -279,76 +318,8 @@ void Gk03_Set_Defaults(Gk03_Record* r) {
 }
 
 void Gk03_Copy(const Gk03_Record* src, Gk03_Record* dst) {
-    if (!dst) return;
-    Gk03_Init(dst);
-    if (!src) return;
-    // Plain values: every part record is embedded by value.
-    *dst = *src;
-    Copy_Profile(&src->column_profile, &dst->column_profile);
-    dst->e = 0.0;  // set for the computation only
-    Gk03_Clear_Results(dst);
-}
-
-int Gk03_Write(FILE* file, const Gk03_Record* r) {
-    if (!file || !r) return 1;
-    if (std::fprintf(file, " %d\n", kGk03_File_Version) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf %d %lf %d\n", r->d_c, r->t_wc, r->A_vc,
-                     r->gamma_M0, r->beta, r->b_eff_c, r->web_plates, r->a_s, 0) < 0)
-        return 1;
-    if (std::fprintf(file, " %d %lf %lf %lf %lf %lf\n", r->bolted, r->t_fb, r->a_b, r->t_fc, r->s_c,
-                     r->b_eff_t) < 0)
-        return 1;
-    if (Material_Write(file, &r->column_material) || Plate_Write(file, &r->web_plate)) return 1;
-    if (std::fprintf(file, " %d", r->standard) < 0) return 1;
-    if (std::fprintf(file, " %d\n", r->profile_source) < 0) return 1;
-    if (Write_Profile(file, &r->column_profile)) return 1;
-    if (Plate_Write(file, &r->stiffener)) return 1;
-    return std::fprintf(file, " %d %lf\n", r->stiffeners, 0.0) < 0 ? 1 : 0;
-}
-
-namespace {
-
-int Read_Text(FILE* file, Gk03_Record* r) {
-    int version = 0;
-    if (Component_Read_Version(file, kGk03_File_Version, &version, kSection)) return 1;
-    if (version <= 0) return 0;
-    if (Read_Fields(file, kSection,
-                    {Real_Field("d_c", &r->d_c), Real_Field("t_wc", &r->t_wc),
-                     Real_Field("A_vc", &r->A_vc), Real_Field("gamma_M0", &r->gamma_M0),
-                     Real_Field("beta", &r->beta), Real_Field("b_eff_c", &r->b_eff_c)}))
-        return 1;
-    if (Component_Read_Count(file, &r->web_plates, kGk03_Max_Web_Plates, kSection)) return 1;
-    if (Read_Finite_Real(file, &r->a_s, kSection, "a_s")) return 1;
-    int unused = 0;
-    if (version >= 2 && Read_Fields(file, kSection, {Int_Field("unused", &unused)})) return 1;
-    if (Read_Fields(file, kSection, {Int_Field("bolted", &r->bolted)})) return 1;
-    if (Read_Fields(
-            file, kSection,
-            {Real_Field("t_fb", &r->t_fb), Real_Field("a_b", &r->a_b), Real_Field("t_fc", &r->t_fc),
-             Real_Field("s_c", &r->s_c), Real_Field("b_eff_t", &r->b_eff_t)}))
-        return 1;
-    if (Material_Read(file, &r->column_material) || Plate_Read(file, &r->web_plate)) return 1;
-    if (version >= 3 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
-        return 1;
-    if (version >= 4) {
-        if (Read_Fields(file, kSection, {Int_Field("profile_source", &r->profile_source)}))
-            return 1;
-        if (Read_Profile(file, &r->column_profile)) return 1;
-    }
-    if (version >= 5) {
-        double dropped = 0.0;
-        if (Plate_Read(file, &r->stiffener)) return 1;
-        if (Read_Fields(file, kSection, {Int_Field("stiffeners", &r->stiffeners)}) ||
-            Read_Finite_Real(file, &dropped, kSection, "dropped"))
-            return 1;
-    }
-    return 0;
-}
-
-}  // namespace
-
-int Gk03_Read(FILE* file, Gk03_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
+    Component_Copy(src, dst, Gk03_Init, Gk03_Clear_Results);
+    if (dst && src) dst->e = 0.0;  // set for the computation only
 }
 
 void Gk03_Print_Input(const Gk03_Record* r, FILE* file, int part_print, int all) {

@@ -9,6 +9,7 @@
 #include "checks/bolted_check_rule.h"
 #include "components/component_records.h"
 #include "components/component_shared.h"
+#include "components/record_fields.h"
 #include "components/tstub.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
@@ -23,6 +24,79 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 4";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Items("bolted backing", r.bolted, r.backing);
+    io.Count(r.group_rows, kGk04_Max_Rows);
+    io.Line("stiffeners", r.stiffeners);
+    io.Line("gamma_M0 gamma_M2 s_c b_ep e_1s e_2s", r.gamma_M0, r.gamma_M2, r.s_c, r.b_ep, r.e_1s,
+            r.e_2s);
+    // The pitches of the grouped rows first, the others from version 7 on.
+    const int g = std::clamp(r.group_rows, 0, kGk04_Max_Rows);
+    for (int i = 0; i + 1 < g; ++i) io.Items("p", r.p[i]);
+    io.Line();
+    io.Line("d_st e_st a_st t_wc", r.d_st, r.e_st, r.a_st, r.t_wc);
+    io.Part(r.bolt);
+    io.Part(r.stiffener);
+    io.Part(r.backing_plate);
+    io.Part(r.column_flange);
+    io.Part(r.beam_flange);
+    if (io.Since(2)) io.Items("standard", r.standard);
+    if (io.Since(3)) io.Items("t_ep", r.t_ep);
+    if (io.Since(4)) io.Count(r.n, kGk04_Max_Rows);
+    if (io.Since(5)) io.Items("n_sr w_2", r.n_sr, r.w_2);
+    if (io.Since(6)) {
+        io.Line("column_source", r.column_source);
+        io.Part(r.column_profile);
+    }
+    if (!io.Since(7)) return;
+    io.Count(r.n, kGk04_Max_Rows);
+    const int n = std::clamp(r.n, 0, kGk04_Max_Rows);
+    for (int i = std::max(g - 1, 0); i + 1 < n; ++i) io.Items("p", r.p[i]);
+    io.Line();
+    if (io.Since(8)) io.Items("gamma_M7", r.gamma_M7);
+    if (io.Since(9)) io.Fixed("reserved", 0);
+    if (!io.Since(10)) return;
+    io.Count(r.n_st, kGk04_Max_Rows);
+    const int n_st = std::clamp(r.n_st, 0, kGk04_Max_Rows);
+    for (int j = 0; j + 1 < n_st; ++j) io.Items("p_st", r.p_st[j]);
+    io.Line();
+    if (io.Since(11)) io.Items("t_st_z", r.t_st_z);
+    if (io.Since(12)) io.Items("auto_groups", r.auto_groups);
+    if (!io.Since(13)) return;
+    io.Line("transfer_distance four_bolt_method", r.transfer_distance, r.four_bolt_method);
+    for (int i = 0; i < n; ++i) io.Items("row_bolts row_choice", r.row_bolts[i], r.row_choice[i]);
+    io.Line();
+    if (io.Since(14)) io.Items("group_evaluation", r.group_evaluation);
+    if (io.Since(15)) io.Items("tstub_method", r.tstub_method);
+    if (io.Since(16)) io.Items("a", r.a);
+    if (io.Since(17)) io.Items("a_st_1", r.a_st_1);
+    io.Line();
+};
+
+// What older versions of the text lack.
+constexpr auto Mend = [](Gk04_Record& r, int version) {
+    r.ultimate = 0;
+    // Group evaluation 1 became 2 ("all kept").
+    if (version >= 14 && r.group_evaluation == 1) r.group_evaluation = 2;
+    // Files before the top-stiffener weld.
+    if (version < 17) r.a_st_1 = r.a_st;
+};
+
+constexpr Record_Text kText{kGk04_File_Version, kSection, Fields, Mend};
+
+}  // namespace
+
+int Gk04_Write(FILE* file, const Gk04_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk04_Read(FILE* file, Gk04_Record* r) {
+    return kText.Read(file, r);
+}
+
+namespace {
 
 void Annex_Factors(Gk04_Record* r) {
     Annex_Factors_M0_M2_M7(r->standard, &r->gamma_M0, &r->gamma_M2, &r->gamma_M7);
@@ -125,15 +199,6 @@ void Print_Pitches(FILE* file, const char* symbol, const double* p, int count) {
     OLI_Printf(file, "\n");
 }
 
-// One value of the record, named in the message when it is missing, not
-// finite or beyond int (read wide, so it cannot wrap).
-bool Scan(FILE* file, double* value, const char* field) {
-    return Read_Finite_Real(file, value, kSection, field) == 0;
-}
-bool Scan(FILE* file, int* value, const char* field) {
-    return Read_Bounded_Int(file, value, -2147483647 - 1, 2147483647, kSection, field) == 0;
-}
-
 }  // namespace
 
 Gk04_Record* Gk04_Clear_Results(Gk04_Record* r) {
@@ -169,6 +234,10 @@ void Gk04_Init(Gk04_Record* r) {
     r->four_bolt_method = 2;
     r->row_selector = -1;
     Gk04_Clear_Results(r);
+}
+
+void Gk04_Copy(const Gk04_Record* src, Gk04_Record* dst) {
+    Component_Copy(src, dst, Gk04_Init, Gk04_Clear_Results);
 }
 
 void Gk04_Set_Safety_Factors(Gk04_Record* r) {
@@ -287,182 +356,6 @@ void Gk04_Set_Defaults(Gk04_Record* r) {
     // Every row carries its two bolts, so that the default record computes.
     for (int i = 0; i < kGk04_Max_Rows; ++i) r->row_bolts[i] = r->n_sr;
     Annex_Factors(r);
-}
-
-void Gk04_Copy(const Gk04_Record* src, Gk04_Record* dst) {
-    if (!dst) return;
-    Gk04_Init(dst);
-    if (!src) return;
-    Gk04_Record& d = *dst;
-    d.standard = src->standard;
-    d.gamma_M0 = src->gamma_M0;
-    d.gamma_M2 = src->gamma_M2;
-    d.gamma_M7 = src->gamma_M7;
-    d.t_wc = src->t_wc;
-    Plate_Copy(&src->column_flange, &d.column_flange);
-    d.s_c = src->s_c;
-    d.column_source = src->column_source;
-    Copy_Profile(&src->column_profile, &d.column_profile);
-    d.bolted = src->bolted;
-    d.n = std::clamp(src->n, 0, kGk04_Max_Rows);
-    d.group_rows = src->group_rows;
-    Bolt_Copy(&src->bolt, &d.bolt);
-    d.backing = src->backing;
-    Plate_Copy(&src->backing_plate, &d.backing_plate);
-    d.e_1s = src->e_1s;
-    for (int i = 0; i + 1 < d.n; ++i) d.p[i] = src->p[i];
-    d.e_2s = src->e_2s;
-    d.stiffeners = src->stiffeners;
-    d.n_st = std::clamp(src->n_st, 0, kGk04_Max_Rows);
-    Plate_Copy(&src->stiffener, &d.stiffener);
-    d.d_st = src->d_st;
-    d.e_st = src->e_st;
-    d.a_st_1 = src->a_st_1;
-    d.a_st = src->a_st;
-    for (int j = 0; j + 1 < d.n_st; ++j) d.p_st[j] = src->p_st[j];
-    d.t_st_z = src->t_st_z;
-    d.last_row_free = src->last_row_free;
-    d.b_ep = src->b_ep;
-    d.t_ep = src->t_ep;
-    d.tstub_method = src->tstub_method;
-    d.auto_groups = src->auto_groups;
-    d.group_evaluation = src->group_evaluation;
-    d.n_sr = src->n_sr;
-    d.w_2 = src->w_2;
-    d.four_bolt_method = src->four_bolt_method;
-    for (int i = 0; i < d.n; ++i) {
-        d.row_bolts[i] = src->row_bolts[i];
-        d.row_choice[i] = src->row_choice[i];
-    }
-    d.transfer_distance = src->transfer_distance;
-    Plate_Copy(&src->beam_flange, &d.beam_flange);
-    d.a = src->a;
-    d.t_wb = src->t_wb;
-    d.s_b = src->s_b;
-    d.ultimate = src->ultimate;
-    d.row_selector = src->row_selector;
-}
-
-int Gk04_Write(FILE* file, const Gk04_Record* r) {
-    if (!file || !r) return 1;
-    const int n = std::clamp(r->n, 0, kGk04_Max_Rows);
-    const int g = std::clamp(r->group_rows, 0, kGk04_Max_Rows);
-    const int n_st = std::clamp(r->n_st, 0, kGk04_Max_Rows);
-    bool ok = std::fprintf(file, " %d\n", kGk04_File_Version) >= 0;
-    ok = ok && std::fprintf(file, " %d %d %d %d\n", r->bolted, r->backing, g, r->stiffeners) >= 0;
-    ok = ok && std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", r->gamma_M0, r->gamma_M2, r->s_c,
-                            r->b_ep, r->e_1s, r->e_2s) >= 0;
-    for (int i = 0; ok && i + 1 < g; ++i) ok = std::fprintf(file, " %lf", r->p[i]) >= 0;
-    ok = ok && std::fprintf(file, "\n") >= 0;
-    ok = ok && std::fprintf(file, " %lf %lf %lf %lf\n", r->d_st, r->e_st, r->a_st, r->t_wc) >= 0;
-    ok = ok && !Bolt_Write(file, &r->bolt) && !Plate_Write(file, &r->stiffener) &&
-         !Plate_Write(file, &r->backing_plate) && !Plate_Write(file, &r->column_flange) &&
-         !Plate_Write(file, &r->beam_flange);
-    ok = ok && std::fprintf(file, " %d %lf %d %d %lf %d\n", r->standard, r->t_ep, n, r->n_sr,
-                            r->w_2, r->column_source) >= 0;
-    ok = ok && !Write_Profile(file, &r->column_profile);
-    ok = ok && std::fprintf(file, " %d", n) >= 0;
-    for (int i = std::max(g - 1, 0); ok && i + 1 < n; ++i)
-        ok = std::fprintf(file, " %lf", r->p[i]) >= 0;
-    ok = ok && std::fprintf(file, "\n %lf %d %d", r->gamma_M7, 0, n_st) >= 0;
-    for (int j = 0; ok && j + 1 < n_st; ++j) ok = std::fprintf(file, " %lf", r->p_st[j]) >= 0;
-    ok = ok && std::fprintf(file, "\n %lf %d %lf %d\n", r->t_st_z, r->auto_groups,
-                            r->transfer_distance, r->four_bolt_method) >= 0;
-    for (int i = 0; ok && i < n; ++i)
-        ok = std::fprintf(file, " %d %d", r->row_bolts[i], r->row_choice[i]) >= 0;
-    ok = ok && std::fprintf(file, "\n %d", r->group_evaluation) >= 0;
-    ok = ok && std::fprintf(file, " %d %lf %lf\n", r->tstub_method, r->a, r->a_st_1) >= 0;
-    return ok ? 0 : 1;
-}
-
-namespace {
-
-// Reads the record from its version on; 0 also where the file's version
-// ends the items.  Counts are refused outside the 20-slot arrays before
-// they index them.
-int Read_Items(FILE* file, Gk04_Record* r, int version) {
-    if (version <= 0) return 0;
-    int g = 0;
-    if (!Scan(file, &r->bolted, "bolted") || !Scan(file, &r->backing, "backing")) return 1;
-    if (Component_Read_Count(file, &g, kGk04_Max_Rows, kSection)) return 1;
-    r->group_rows = g;
-    if (!Scan(file, &r->stiffeners, "stiffeners")) return 1;
-    if (Read_Fields(file, kSection,
-                    {Real_Field("gamma_M0", &r->gamma_M0), Real_Field("gamma_M2", &r->gamma_M2),
-                     Real_Field("s_c", &r->s_c), Real_Field("b_ep", &r->b_ep),
-                     Real_Field("e_1s", &r->e_1s), Real_Field("e_2s", &r->e_2s)}))
-        return 1;
-    for (int i = 0; i + 1 < g; ++i)
-        if (!Scan(file, &r->p[i], "p")) return 1;
-    if (Read_Fields(file, kSection,
-                    {Real_Field("d_st", &r->d_st), Real_Field("e_st", &r->e_st),
-                     Real_Field("a_st", &r->a_st), Real_Field("t_wc", &r->t_wc)}))
-        return 1;
-    if (Bolt_Read(file, &r->bolt) || Plate_Read(file, &r->stiffener) ||
-        Plate_Read(file, &r->backing_plate) || Plate_Read(file, &r->column_flange) ||
-        Plate_Read(file, &r->beam_flange))
-        return 1;
-    if (version < 2) return 0;
-    if (!Scan(file, &r->standard, "standard")) return 1;
-    if (version < 3) return 0;
-    if (!Scan(file, &r->t_ep, "t_ep")) return 1;
-    if (version < 4) return 0;
-    if (Component_Read_Count(file, &r->n, kGk04_Max_Rows, kSection)) return 1;
-    if (version < 5) return 0;
-    if (!Scan(file, &r->n_sr, "n_sr") || !Scan(file, &r->w_2, "w_2")) return 1;
-    if (version < 6) return 0;
-    if (!Scan(file, &r->column_source, "column_source") || Read_Profile(file, &r->column_profile))
-        return 1;
-    if (version < 7) return 0;
-    if (Component_Read_Count(file, &r->n, kGk04_Max_Rows, kSection)) return 1;
-    for (int i = std::max(g - 1, 0); i + 1 < r->n; ++i)
-        if (!Scan(file, &r->p[i], "p")) return 1;
-    if (version < 8) return 0;
-    if (!Scan(file, &r->gamma_M7, "gamma_M7")) return 1;
-    if (version < 9) return 0;
-    int reserved = 0;
-    if (!Scan(file, &reserved, "reserved")) return 1;
-    if (version < 10) return 0;
-    if (Component_Read_Count(file, &r->n_st, kGk04_Max_Rows, kSection)) return 1;
-    for (int j = 0; j + 1 < r->n_st; ++j)
-        if (!Scan(file, &r->p_st[j], "p_st")) return 1;
-    if (version < 11) return 0;
-    if (!Scan(file, &r->t_st_z, "t_st_z")) return 1;
-    if (version < 12) return 0;
-    if (!Scan(file, &r->auto_groups, "auto_groups")) return 1;
-    if (version < 13) return 0;
-    if (!Scan(file, &r->transfer_distance, "transfer_distance") ||
-        !Scan(file, &r->four_bolt_method, "four_bolt_method"))
-        return 1;
-    for (int i = 0; i < r->n; ++i)
-        if (!Scan(file, &r->row_bolts[i], "row_bolts") ||
-            !Scan(file, &r->row_choice[i], "row_choice"))
-            return 1;
-    if (version < 14) return 0;
-    if (!Scan(file, &r->group_evaluation, "group_evaluation")) return 1;
-    if (r->group_evaluation == 1) r->group_evaluation = 2;
-    if (version < 15) return 0;
-    if (!Scan(file, &r->tstub_method, "tstub_method")) return 1;
-    if (version < 16) return 0;
-    if (!Scan(file, &r->a, "a")) return 1;
-    if (version < 17) return 0;
-    return Scan(file, &r->a_st_1, "a_st_1") ? 2 : 1;
-}
-
-int Read_Text(FILE* file, Gk04_Record* r) {
-    r->ultimate = 0;
-    int version = 0;
-    if (Component_Read_Version(file, kGk04_File_Version, &version, kSection)) return 1;
-    const int result = Read_Items(file, r, version);
-    if (result == 1) return 1;
-    if (result == 0) r->a_st_1 = r->a_st;  // files before the top-stiffener weld
-    return 0;
-}
-
-}  // namespace
-
-int Gk04_Read(FILE* file, Gk04_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk04_Print_Input(const Gk04_Record* r, FILE* file, int part_print, int all) {

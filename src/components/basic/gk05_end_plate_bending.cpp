@@ -9,6 +9,7 @@
 #include "checks/bolted_check_rule.h"
 #include "components/component_records.h"
 #include "components/component_shared.h"
+#include "components/record_fields.h"
 #include "components/tstub.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
@@ -24,6 +25,81 @@ namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 5";
 
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Count(r.n_group, kGk05_Max_Rows);
+    io.Line();
+    io.Line("t_fb t_wb h_b b_fc a_f a_w h_pu e_2 e_1 gamma_M0 gamma_M2", r.t_fb, r.t_wb, r.h_b,
+            r.b_fc, r.a_f, r.a_w, r.h_pu, r.e_2, r.e_1, r.gamma_M0, r.gamma_M2);
+    // The pitches of the grouped rows first, the others from version 7 on.
+    const int g = std::clamp(r.n_group, 0, kGk05_Max_Rows);
+    for (int i = 0; i + 1 < g; ++i) io.Items("p", r.p[i]);
+    io.Line();
+    io.Part(r.bolt);
+    io.Part(r.end_plate);
+    if (io.Since(2)) io.Items("standard", r.standard);
+    if (io.Since(3)) io.Items("t_fc", r.t_fc);
+    if (io.Since(4)) io.Items("last_row_free", r.last_row_free);
+    if (io.Since(5)) {
+        io.Line("n_sr w_2 b_fb", r.n_sr, r.w_2, r.b_fb);
+        io.Part(r.beam_material);
+    }
+    if (io.Since(6)) {
+        io.Line("beam_source", r.beam_source);
+        io.Part(r.beam_profile);
+    }
+    if (!io.Since(7)) return;
+    io.Items("four_bolt_method", r.four_bolt_method);
+    io.Count(r.n, kGk05_Max_Rows);
+    const int n = std::clamp(r.n, 0, kGk05_Max_Rows);
+    for (int i = std::max(g - 1, 0); i + 1 < n; ++i) io.Items("p", r.p[i]);
+    io.Line();
+    if (io.Since(8)) io.Items("gamma_M7", r.gamma_M7);
+    if (io.Since(9)) io.Items("welds_ignored", r.welds_ignored);
+    io.Line();
+    if (io.Since(10)) io.Items("stiffener t_st p_st a_st", r.stiffener, r.t_st, r.p_st, r.a_st);
+    if (io.Since(11)) io.Items("auto_groups", r.auto_groups);
+    io.Line();
+    if (io.Since(12)) io.Items("tstub_method", r.tstub_method);
+    io.Line();
+    if (io.Since(13))
+        for (int i = 0; i < n; ++i)
+            io.Items("row_bolts row_choice", r.row_bolts[i], r.row_choice[i]);
+    io.Line();
+    if (io.Since(14)) io.Items("group_evaluation", r.group_evaluation);
+    io.Line();
+    if (io.Since(15)) io.Items("t_fb2 a_f2", r.t_fb2, r.a_f2);
+    io.Line();
+    if (io.Since(16)) io.Items("correspondence", r.correspondence);
+    io.Line();
+};
+
+// What older versions of the text lack.
+constexpr auto Mend = [](Gk05_Record& r, int version) {
+    if (version >= 14 && r.group_evaluation == 1) r.group_evaluation = 2;  // now "all kept"
+    if (version < 15) {  // files before the second flange's values
+        r.t_fb2 = r.t_fb;
+        r.a_f2 = r.a_f;
+    }
+    r.tstub_switch_1 = 0;
+    r.tstub_switch_2 = 1;
+    r.row_selector = -1;
+};
+
+constexpr Record_Text kText{kGk05_File_Version, kSection, Fields, Mend};
+
+}  // namespace
+
+int Gk05_Write(FILE* file, const Gk05_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk05_Read(FILE* file, Gk05_Record* r) {
+    return kText.Read(file, r);
+}
+
+namespace {
+
 void Annex_Factors(Gk05_Record* r) {
     Annex_Factors_M0_M2_M7(r->standard, &r->gamma_M0, &r->gamma_M2, &r->gamma_M7);
 }
@@ -33,15 +109,6 @@ void Message(FILE* file, int messages, Printf_Format<Args...> window,
              Printf_Format<const char*, Args...> line, Args... args) {
     if (file) OLI_Printf(file, line.text, OLI_Line_Prefix, args...);
     if (messages && window.text) PrintMessage(window.text, args...);
-}
-
-// One value of the record, named in the message when it is missing, not
-// finite or beyond int (read wide, so it cannot wrap).
-bool Scan(FILE* file, double* value, const char* field) {
-    return Read_Finite_Real(file, value, kSection, field) == 0;
-}
-bool Scan(FILE* file, int* value, const char* field) {
-    return Read_Bounded_Int(file, value, -2147483647 - 1, 2147483647, kSection, field) == 0;
 }
 
 // Rows between the flanges: the other flange and the stiffener below the
@@ -114,6 +181,10 @@ void Gk05_Init(Gk05_Record* r) {
     r->tstub_switch_4 = 1;
     r->row_selector = -1;
     Gk05_Clear_Results(r);
+}
+
+void Gk05_Copy(const Gk05_Record* src, Gk05_Record* dst) {
+    Component_Copy(src, dst, Gk05_Init, Gk05_Clear_Results);
 }
 
 void Gk05_Set_Safety_Factors(Gk05_Record* r) {
@@ -256,172 +327,6 @@ void Gk05_Set_Defaults(Gk05_Record* r) {
     }
     Bolt_Init_Default(&r->bolt);
     Annex_Factors(r);
-}
-
-void Gk05_Copy(const Gk05_Record* src, Gk05_Record* dst) {
-    if (!dst) return;
-    Gk05_Init(dst);
-    if (!src) return;
-    Gk05_Record& d = *dst;
-    d.standard = src->standard;
-    d.gamma_M0 = src->gamma_M0;
-    d.gamma_M2 = src->gamma_M2;
-    d.gamma_M7 = src->gamma_M7;
-    Plate_Copy(&src->end_plate, &d.end_plate);
-    d.n = std::clamp(src->n, 0, kGk05_Max_Rows);
-    d.n_group = std::clamp(src->n_group, 0, kGk05_Max_Rows);
-    Bolt_Copy(&src->bolt, &d.bolt);
-    d.e_1 = src->e_1;
-    std::copy(src->p, src->p + kGk05_Max_Rows, d.p);
-    d.e_2 = src->e_2;
-    d.h_b = src->h_b;
-    d.t_fb = src->t_fb;
-    d.t_fb2 = src->t_fb2;
-    d.t_wb = src->t_wb;
-    d.a_f = src->a_f;
-    d.a_w = src->a_w;
-    d.a_f2 = src->a_f2;
-    d.h_pu = src->h_pu;
-    d.b_fc = src->b_fc;
-    d.t_fc = src->t_fc;
-    d.last_row_free = src->last_row_free;
-    d.n_sr = src->n_sr;
-    d.w_2 = src->w_2;
-    d.b_fb = src->b_fb;
-    Material_Copy(&src->beam_material, &d.beam_material);
-    d.four_bolt_method = src->four_bolt_method;
-    d.beam_source = src->beam_source;
-    Copy_Profile(&src->beam_profile, &d.beam_profile);
-    d.welds_ignored = src->welds_ignored;
-    d.correspondence = src->correspondence;
-    d.tstub_method = src->tstub_method;
-    d.stiffener = src->stiffener;
-    d.t_st = src->t_st;
-    d.p_st = src->p_st;
-    d.a_st = src->a_st;
-    d.auto_groups = src->auto_groups;
-    d.group_evaluation = src->group_evaluation;
-    std::copy(src->row_bolts, src->row_bolts + kGk05_Max_Rows, d.row_bolts);
-    std::copy(src->row_choice, src->row_choice + kGk05_Max_Rows, d.row_choice);
-    d.tstub_switch_1 = src->tstub_switch_1;
-    d.tstub_switch_2 = src->tstub_switch_2;
-    d.tstub_switch_3 = src->tstub_switch_3;
-    d.row_selector = src->row_selector;
-    d.tstub_switch_4 = src->tstub_switch_4;
-}
-
-int Gk05_Write(FILE* file, const Gk05_Record* r) {
-    if (!file || !r) return 1;
-    const int n = std::clamp(r->n, 0, kGk05_Max_Rows);
-    const int g = std::clamp(r->n_group, 0, kGk05_Max_Rows);
-    bool ok = std::fprintf(file, " %d\n %d\n", kGk05_File_Version, g) >= 0;
-    ok = ok && std::fprintf(file, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", r->t_fb,
-                            r->t_wb, r->h_b, r->b_fc, r->a_f, r->a_w, r->h_pu, r->e_2, r->e_1,
-                            r->gamma_M0, r->gamma_M2) >= 0;
-    for (int i = 0; ok && i + 1 < g; ++i) ok = std::fprintf(file, " %lf", r->p[i]) >= 0;
-    ok = ok && std::fprintf(file, "\n") >= 0;
-    ok = ok && !Bolt_Write(file, &r->bolt) && !Plate_Write(file, &r->end_plate);
-    ok = ok && std::fprintf(file, " %d %lf %d %d %lf %lf\n", r->standard, r->t_fc, r->last_row_free,
-                            r->n_sr, r->w_2, r->b_fb) >= 0;
-    ok = ok && !Material_Write(file, &r->beam_material);
-    ok = ok && std::fprintf(file, " %d\n", r->beam_source) >= 0;
-    ok = ok && !Write_Profile(file, &r->beam_profile);
-    ok = ok && std::fprintf(file, " %d %d", r->four_bolt_method, n) >= 0;
-    for (int i = std::max(g - 1, 0); ok && i + 1 < n; ++i)
-        ok = std::fprintf(file, " %lf", r->p[i]) >= 0;
-    ok = ok && std::fprintf(file, "\n %lf %d\n", r->gamma_M7, r->welds_ignored) >= 0;
-    ok = ok && std::fprintf(file, " %d %lf %lf %lf %d\n %d\n", r->stiffener, r->t_st, r->p_st,
-                            r->a_st, r->auto_groups, r->tstub_method) >= 0;
-    for (int i = 0; ok && i < n; ++i)
-        ok = std::fprintf(file, " %d %d", r->row_bolts[i], r->row_choice[i]) >= 0;
-    ok = ok && std::fprintf(file, "\n %d\n %lf %lf\n %d\n", r->group_evaluation, r->t_fb2, r->a_f2,
-                            r->correspondence) >= 0;
-    return ok ? 0 : 1;
-}
-
-namespace {
-
-// Reads the record from its version on; 0 also where the file's version
-// ends the items.  Counts are refused outside the 20-slot arrays before
-// they index them.
-int Read_Items(FILE* file, Gk05_Record* r, int version) {
-    if (version <= 0) return 0;
-    int g = 0;
-    if (Component_Read_Count(file, &g, kGk05_Max_Rows, kSection)) return 1;
-    r->n_group = g;
-    if (Read_Fields(
-            file, kSection,
-            {Real_Field("t_fb", &r->t_fb), Real_Field("t_wb", &r->t_wb), Real_Field("h_b", &r->h_b),
-             Real_Field("b_fc", &r->b_fc), Real_Field("a_f", &r->a_f), Real_Field("a_w", &r->a_w),
-             Real_Field("h_pu", &r->h_pu), Real_Field("e_2", &r->e_2), Real_Field("e_1", &r->e_1),
-             Real_Field("gamma_M0", &r->gamma_M0), Real_Field("gamma_M2", &r->gamma_M2)}))
-        return 1;
-    for (int i = 0; i + 1 < g; ++i)
-        if (!Scan(file, &r->p[i], "p")) return 1;
-    if (Bolt_Read(file, &r->bolt) || Plate_Read(file, &r->end_plate)) return 1;
-    if (version < 2) return 0;
-    if (!Scan(file, &r->standard, "standard")) return 1;
-    if (version < 3) return 0;
-    if (!Scan(file, &r->t_fc, "t_fc")) return 1;
-    if (version < 4) return 0;
-    if (!Scan(file, &r->last_row_free, "last_row_free")) return 1;
-    if (version < 5) return 0;
-    if (!Scan(file, &r->n_sr, "n_sr") || !Scan(file, &r->w_2, "w_2") ||
-        !Scan(file, &r->b_fb, "b_fb") || Material_Read(file, &r->beam_material))
-        return 1;
-    if (version < 6) return 0;
-    if (!Scan(file, &r->beam_source, "beam_source") || Read_Profile(file, &r->beam_profile))
-        return 1;
-    if (version < 7) return 0;
-    if (!Scan(file, &r->four_bolt_method, "four_bolt_method")) return 1;
-    if (Component_Read_Count(file, &r->n, kGk05_Max_Rows, kSection)) return 1;
-    for (int i = std::max(g - 1, 0); i + 1 < r->n; ++i)
-        if (!Scan(file, &r->p[i], "p")) return 1;
-    if (version < 8) return 0;
-    if (!Scan(file, &r->gamma_M7, "gamma_M7")) return 1;
-    if (version < 9) return 0;
-    if (!Scan(file, &r->welds_ignored, "welds_ignored")) return 1;
-    if (version < 10) return 0;
-    if (!Scan(file, &r->stiffener, "stiffener") || !Scan(file, &r->t_st, "t_st") ||
-        !Scan(file, &r->p_st, "p_st") || !Scan(file, &r->a_st, "a_st"))
-        return 1;
-    if (version < 11) return 0;
-    if (!Scan(file, &r->auto_groups, "auto_groups")) return 1;
-    if (version < 12) return 0;
-    if (!Scan(file, &r->tstub_method, "tstub_method")) return 1;
-    if (version < 13) return 0;
-    for (int i = 0; i < r->n; ++i)
-        if (!Scan(file, &r->row_bolts[i], "row_bolts") ||
-            !Scan(file, &r->row_choice[i], "row_choice"))
-            return 1;
-    if (version < 14) return 0;
-    if (!Scan(file, &r->group_evaluation, "group_evaluation")) return 1;
-    if (r->group_evaluation == 1) r->group_evaluation = 2;
-    if (version < 15) return 0;
-    if (!Scan(file, &r->t_fb2, "t_fb2") || !Scan(file, &r->a_f2, "a_f2")) return 1;
-    if (version < 16) return 2;
-    return Scan(file, &r->correspondence, "correspondence") ? 2 : 1;
-}
-
-int Read_Text(FILE* file, Gk05_Record* r) {
-    int version = 0;
-    if (Component_Read_Version(file, kGk05_File_Version, &version, kSection)) return 1;
-    const int result = Read_Items(file, r, version);
-    if (result == 1) return 1;
-    if (result == 0) {  // files before the second flange's values
-        r->t_fb2 = r->t_fb;
-        r->a_f2 = r->a_f;
-    }
-    r->tstub_switch_1 = 0;
-    r->tstub_switch_2 = 1;
-    r->row_selector = -1;
-    return 0;
-}
-
-}  // namespace
-
-int Gk05_Read(FILE* file, Gk05_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk05_Print_Input(const Gk05_Record* r, FILE* file, int part_print, int) {

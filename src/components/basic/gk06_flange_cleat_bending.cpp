@@ -4,6 +4,7 @@
 
 #include "components/component_records.h"
 #include "components/component_shared.h"
+#include "components/record_fields.h"
 #include "components/tstub.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
@@ -17,6 +18,40 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 6";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Line("r_a b_a t_1a l_1a t_2a g_a gamma_M0 gamma_M2 e_1", r.r_a, r.b_a, r.t_1a, r.l_1a,
+            r.t_2a, r.g_a, r.gamma_M0, r.gamma_M2, r.e_1);
+    io.Part(r.bolt);
+    io.Part(r.material);
+    if (io.Since(2)) io.Items("standard", r.standard);
+    if (io.Since(3)) io.Items("t_2", r.t_2);
+    if (io.Since(4)) {
+        io.Line("angle_source", r.angle_source);
+        io.Part(r.angle);
+    }
+    if (io.Since(5)) io.Items("gamma_M7", r.gamma_M7);
+    if (io.Since(6)) io.Items("leg_bending_check", r.leg_bending_check);
+    io.Line();
+};
+
+// What older versions of the text lack.
+constexpr auto Mend = [](Gk06_Record& r, int version) { r.alternative_method = 1; };
+
+constexpr Record_Text kText{kGk06_File_Version, kSection, Fields, Mend};
+
+}  // namespace
+
+int Gk06_Write(FILE* file, const Gk06_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk06_Read(FILE* file, Gk06_Record* r) {
+    return kText.Read(file, r);
+}
+
+namespace {
 
 const char* Pre() {
     return OLI_Line_Prefix;
@@ -156,6 +191,10 @@ void Gk06_Init(Gk06_Record* r) {
     r->alternative_method = 1;
 }
 
+void Gk06_Copy(const Gk06_Record* src, Gk06_Record* dst) {
+    Component_Copy(src, dst, Gk06_Init, Gk06_Clear_Results);
+}
+
 void Gk06_Set_Safety_Factors(Gk06_Record* r) {
     if (r) Annex_Factors(r);
 }
@@ -194,63 +233,6 @@ void Gk06_Set_Defaults(Gk06_Record* r) {
     Bolt_Init_Default(&r->bolt);
     Gk06_Check_Input(r, nullptr, 0, 0);
     Annex_Factors(r);
-}
-
-void Gk06_Copy(const Gk06_Record* src, Gk06_Record* dst) {
-    if (!dst) return;
-    Gk06_Init(dst);
-    if (!src) return;
-    // Plain values: every part record is embedded by value.
-    *dst = *src;
-    Copy_Profile(&src->angle, &dst->angle);
-    Gk06_Clear_Results(dst);
-}
-
-int Gk06_Write(FILE* file, const Gk06_Record* r) {
-    if (!file || !r) return 1;
-    if (std::fprintf(file, " %d\n %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", kGk06_File_Version,
-                     r->r_a, r->b_a, r->t_1a, r->l_1a, r->t_2a, r->g_a, r->gamma_M0, r->gamma_M2,
-                     r->e_1) < 0)
-        return 1;
-    if (Bolt_Write(file, &r->bolt) || Material_Write(file, &r->material)) return 1;
-    if (std::fprintf(file, " %d %lf %d\n", r->standard, r->t_2, r->angle_source) < 0) return 1;
-    if (Write_Profile(file, &r->angle)) return 1;
-    return std::fprintf(file, " %lf %d\n", r->gamma_M7, r->leg_bending_check) < 0 ? 1 : 0;
-}
-
-namespace {
-
-int Read_Text(FILE* file, Gk06_Record* r) {
-    r->alternative_method = 1;
-    int version = 0;
-    if (Component_Read_Version(file, kGk06_File_Version, &version, kSection)) return 1;
-    if (version <= 0) return 0;
-    if (Read_Fields(
-            file, kSection,
-            {Real_Field("r_a", &r->r_a), Real_Field("b_a", &r->b_a), Real_Field("t_1a", &r->t_1a),
-             Real_Field("l_1a", &r->l_1a), Real_Field("t_2a", &r->t_2a), Real_Field("g_a", &r->g_a),
-             Real_Field("gamma_M0", &r->gamma_M0), Real_Field("gamma_M2", &r->gamma_M2),
-             Real_Field("e_1", &r->e_1)}))
-        return 1;
-    if (Bolt_Read(file, &r->bolt) || Material_Read(file, &r->material)) return 1;
-    if (version >= 2 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
-        return 1;
-    if (version >= 3 && Read_Finite_Real(file, &r->t_2, kSection, "t_2")) return 1;
-    if (version >= 4) {
-        if (Read_Fields(file, kSection, {Int_Field("angle_source", &r->angle_source)})) return 1;
-        if (Read_Profile(file, &r->angle)) return 1;
-    }
-    if (version >= 5 && Read_Finite_Real(file, &r->gamma_M7, kSection, "gamma_M7")) return 1;
-    if (version >= 6 &&
-        Read_Fields(file, kSection, {Int_Field("leg_bending_check", &r->leg_bending_check)}))
-        return 1;
-    return 0;
-}
-
-}  // namespace
-
-int Gk06_Read(FILE* file, Gk06_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk06_Print_Input(const Gk06_Record* r, FILE* file, int part_print, int) {

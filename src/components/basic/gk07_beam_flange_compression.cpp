@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "components/effective_section.h"
+#include "components/record_fields.h"
 #include "parts/composed_section.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
@@ -19,6 +20,35 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 7";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Line("cls", r.cls);
+    io.Items("V_Ed gamma_M0 W", r.V_Ed, r.gamma_M0, r.W);
+    io.Fixed("reserved", 0.0);
+    io.Line("h t_f A_v", r.h, r.t_f, r.A_v);
+    io.Part(r.material);
+    if (io.Since(2)) io.Items("standard", r.standard);
+    if (io.Since(3)) {
+        io.Line("profile_source", r.profile_source);
+        io.Part(r.profile);
+    }
+    if (io.Since(4)) io.Line("weld_check a_f gamma_M2 b_f", r.weld_check, r.a_f, r.gamma_M2, r.b_f);
+};
+
+constexpr Record_Text kText{kGk07_File_Version, kSection, Fields};
+
+}  // namespace
+
+int Gk07_Write(FILE* file, const Gk07_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk07_Read(FILE* file, Gk07_Record* r) {
+    return kText.Read(file, r);
+}
+
+namespace {
 
 const char* Pre() {
     return OLI_Line_Prefix;
@@ -263,6 +293,10 @@ void Gk07_Init(Gk07_Record* r) {
     r->profile.source = kProfile_Catalogue;
 }
 
+void Gk07_Copy(const Gk07_Record* src, Gk07_Record* dst) {
+    Component_Copy(src, dst, Gk07_Init, Gk07_Clear_Results);
+}
+
 void Gk07_Set_Safety_Factors(Gk07_Record* r) {
     if (r) Annex_Factors(r);
 }
@@ -289,68 +323,6 @@ int Gk07_Check_Input(Gk07_Record* r, FILE* file, int level, int messages) {
         fault = 1;
     fault |= Material_Check(&r->material, r->t_f, file, messages, "Flansch: ");
     return fault ? 1 : 0;
-}
-
-void Gk07_Copy(const Gk07_Record* src, Gk07_Record* dst) {
-    if (!dst) return;
-    Gk07_Init(dst);
-    if (!src) return;
-    // Plain values: every part record is embedded by value.
-    *dst = *src;
-    Copy_Profile(&src->profile, &dst->profile);
-    Gk07_Clear_Results(dst);
-}
-
-int Gk07_Write(FILE* file, const Gk07_Record* r) {
-    if (!file || !r) return 1;
-    if (std::fprintf(file, " %d\n %d\n", kGk07_File_Version, r->cls) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf %lf\n", r->V_Ed, r->gamma_M0, r->W, 0.0, r->h,
-                     r->t_f, r->A_v) < 0)
-        return 1;
-    if (Material_Write(file, &r->material)) return 1;
-    if (std::fprintf(file, " %d %d\n", r->standard, r->profile_source) < 0) return 1;
-    if (Write_Profile(file, &r->profile)) return 1;
-    return std::fprintf(file, " %d %lf %lf %lf\n", r->weld_check, r->a_f, r->gamma_M2, r->b_f) < 0
-               ? 1
-               : 0;
-}
-
-namespace {
-
-int Read_Text(FILE* file, Gk07_Record* r) {
-    int version = 0;
-    if (Component_Read_Version(file, kGk07_File_Version, &version, kSection)) return 1;
-    if (version <= 0) return 0;
-    if (Read_Fields(file, kSection, {Int_Field("cls", &r->cls)})) return 1;
-    double reserved = 0.0;
-    if (Read_Fields(
-            file, kSection,
-            {Real_Field("V_Ed", &r->V_Ed), Real_Field("gamma_M0", &r->gamma_M0),
-             Real_Field("W", &r->W), Real_Field("reserved", &reserved), Real_Field("h", &r->h),
-             Real_Field("t_f", &r->t_f), Real_Field("A_v", &r->A_v)}))
-        return 1;
-    if (Material_Read(file, &r->material)) return 1;
-    if (version >= 2 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
-        return 1;
-    if (version >= 3) {
-        if (Read_Fields(file, kSection, {Int_Field("profile_source", &r->profile_source)}))
-            return 1;
-        if (Read_Profile(file, &r->profile)) return 1;
-    }
-    if (version >= 4) {
-        if (Read_Fields(file, kSection, {Int_Field("weld_check", &r->weld_check)})) return 1;
-        if (Read_Fields(file, kSection,
-                        {Real_Field("a_f", &r->a_f), Real_Field("gamma_M2", &r->gamma_M2),
-                         Real_Field("b_f", &r->b_f)}))
-            return 1;
-    }
-    return 0;
-}
-
-}  // namespace
-
-int Gk07_Read(FILE* file, Gk07_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk07_Print_Input(const Gk07_Record* r, FILE* file, int part_print, int) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "checks/bolted_check_rule.h"
+#include "components/record_fields.h"
 #include "parts/plate.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_seam.h"
@@ -16,7 +17,32 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 8";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Line("t_wb b_eff_t_wb gamma_M0", r.t_wb, r.b_eff_t_wb, r.gamma_M0);
+    io.Part(r.web_material);
+    if (io.Since(2)) io.Items("standard", r.standard);
+    if (io.Since(3)) io.Line("welds_ignored a_w gamma_M2", r.welds_ignored, r.a_w, r.gamma_M2);
+};
+
+// What older versions of the text lack.
+constexpr auto Mend = [](Gk08_Record& r, int version) {
+    r.ultimate = 0;
+    r.weld_method = 1;
+};
+
+constexpr Record_Text kText{kGk08_File_Version, kSection, Fields, Mend};
+
 }  // namespace
+
+int Gk08_Write(FILE* file, const Gk08_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk08_Read(FILE* file, Gk08_Record* r) {
+    return kText.Read(file, r);
+}
 
 Component_Status Gk08_Compute(Gk08_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
@@ -108,6 +134,10 @@ void Gk08_Init(Gk08_Record* r) {
     Material_Init(&r->web_material);
 }
 
+void Gk08_Copy(const Gk08_Record* src, Gk08_Record* dst) {
+    Component_Copy(src, dst, Gk08_Init, Gk08_Clear_Results);
+}
+
 void Gk08_Set_Safety_Factors(Gk08_Record* r) {
     if (!r || r->standard != 1) return;
     double f[9] = {};
@@ -130,60 +160,6 @@ int Gk08_Check_Input(Gk08_Record* r, FILE* file, int info, int messages) {
     int fault = r->t_wb < 0.01 || std::fabs(r->b_eff_t_wb) < 0.01;
     if (Material_Check(&r->web_material, r->t_wb, file, messages, "Steg: ")) fault = 1;
     return fault ? 1 : 0;
-}
-
-void Gk08_Copy(const Gk08_Record* src, Gk08_Record* dst) {
-    if (!dst) return;
-    Gk08_Init(dst);
-    if (!src) return;
-    Gk08_Record& d = *dst;
-    d.standard = src->standard;
-    d.gamma_M0 = src->gamma_M0;
-    d.gamma_M2 = src->gamma_M2;
-    d.t_wb = src->t_wb;
-    d.b_eff_t_wb = src->b_eff_t_wb;
-    Material_Copy(&src->web_material, &d.web_material);
-    d.ultimate = src->ultimate;
-    d.welds_ignored = src->welds_ignored;
-    d.weld_method = src->weld_method;
-    d.a_w = src->a_w;
-}
-
-int Gk08_Write(FILE* file, const Gk08_Record* r) {
-    if (!file || !r) return 1;
-    bool ok = std::fprintf(file, " %d\n %lf %lf %lf\n", kGk08_File_Version, r->t_wb, r->b_eff_t_wb,
-                           r->gamma_M0) >= 0;
-    ok = ok && !Material_Write(file, &r->web_material);
-    ok = ok && std::fprintf(file, " %d %d %lf %lf\n", r->standard, r->welds_ignored, r->a_w,
-                            r->gamma_M2) >= 0;
-    return ok ? 0 : 1;
-}
-
-namespace {
-
-int Read_Text(FILE* file, Gk08_Record* r) {
-    r->ultimate = 0;
-    r->weld_method = 1;
-    int version = 0;
-    if (Component_Read_Version(file, kGk08_File_Version, &version, kSection)) return 1;
-    if (version <= 0) return 0;
-    if (Read_Fields(file, kSection,
-                    {Real_Field("t_wb", &r->t_wb), Real_Field("b_eff_t_wb", &r->b_eff_t_wb),
-                     Real_Field("gamma_M0", &r->gamma_M0)}) ||
-        Material_Read(file, &r->web_material))
-        return 1;
-    if (version < 2) return 0;
-    if (Read_Fields(file, kSection, {Int_Field("standard", &r->standard)})) return 1;
-    if (version < 3) return 0;
-    return Read_Fields(file, kSection,
-                       {Int_Field("welds_ignored", &r->welds_ignored), Real_Field("a_w", &r->a_w),
-                        Real_Field("gamma_M2", &r->gamma_M2)});
-}
-
-}  // namespace
-
-int Gk08_Read(FILE* file, Gk08_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk08_Print_Input(const Gk08_Record* r, FILE* file, int part_print, int all) {

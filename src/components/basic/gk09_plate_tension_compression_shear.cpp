@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "components/basic/gk07_beam_flange_compression.h"
+#include "components/record_fields.h"
 #include "parts/plate.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
@@ -14,6 +15,38 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 9";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Line("tension compression shear cls", r.tension, r.compression, r.shear, r.cls);
+    io.Items("b_net b t", r.b_net, r.b, r.t);
+    io.Fixed("reserved", 0.0);
+    io.Items("gamma_M0", r.gamma_M0);
+    if (io.Since(2)) io.Items("gamma_M2", r.gamma_M2);
+    io.Line();
+    io.Part(r.material);
+    if (io.Since(3)) io.Items("standard", r.standard);
+    if (io.Since(4)) io.Line("b_eff", r.b_eff);
+};
+
+// What older versions of the text lack.
+constexpr auto Mend = [](Gk09_Record& r, int version) {
+    if (version > 0) Gk09_Check_Input(&r, nullptr, 0, 0);
+};
+
+constexpr Record_Text kText{kGk09_File_Version, kSection, Fields, Mend};
+
+}  // namespace
+
+int Gk09_Write(FILE* file, const Gk09_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk09_Read(FILE* file, Gk09_Record* r) {
+    return kText.Read(file, r);
+}
+
+namespace {
 
 const char* Pre() {
     return OLI_Line_Prefix;
@@ -103,6 +136,10 @@ void Gk09_Init(Gk09_Record* r) {
     Material_Init(&r->material);
 }
 
+void Gk09_Copy(const Gk09_Record* src, Gk09_Record* dst) {
+    Component_Copy(src, dst, Gk09_Init, Gk09_Clear_Results);
+}
+
 void Gk09_Set_Safety_Factors(Gk09_Record* r) {
     if (r) Annex_Factors(r);
 }
@@ -142,57 +179,6 @@ int Gk09_Check_Input(Gk09_Record* r, FILE* file, int, int messages) {
     }
     fault |= Material_Check(&r->material, r->t, file, messages, "");
     return fault ? 1 : 0;
-}
-
-void Gk09_Copy(const Gk09_Record* src, Gk09_Record* dst) {
-    if (!dst) return;
-    Gk09_Init(dst);
-    if (!src) return;
-    // Plain values: every part record is embedded by value.
-    *dst = *src;
-    Gk09_Clear_Results(dst);
-}
-
-int Gk09_Write(FILE* file, const Gk09_Record* r) {
-    if (!file || !r) return 1;
-    if (std::fprintf(file, " %d\n %d %d %d %d\n", kGk09_File_Version, r->tension, r->compression,
-                     r->shear, r->cls) < 0)
-        return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", r->b_net, r->b, r->t, 0.0, r->gamma_M0,
-                     r->gamma_M2) < 0)
-        return 1;
-    if (Material_Write(file, &r->material)) return 1;
-    return std::fprintf(file, " %d %lf\n", r->standard, r->b_eff) < 0 ? 1 : 0;
-}
-
-namespace {
-
-int Read_Text(FILE* file, Gk09_Record* r) {
-    int version = 0;
-    if (Component_Read_Version(file, kGk09_File_Version, &version, kSection)) return 1;
-    if (version <= 0) return 0;
-    if (Read_Fields(file, kSection,
-                    {Int_Field("tension", &r->tension), Int_Field("compression", &r->compression),
-                     Int_Field("shear", &r->shear), Int_Field("cls", &r->cls)}))
-        return 1;
-    double reserved = 0.0;
-    if (Read_Fields(file, kSection,
-                    {Real_Field("b_net", &r->b_net), Real_Field("b", &r->b), Real_Field("t", &r->t),
-                     Real_Field("reserved", &reserved), Real_Field("gamma_M0", &r->gamma_M0)}))
-        return 1;
-    if (version >= 2 && Read_Finite_Real(file, &r->gamma_M2, kSection, "gamma_M2")) return 1;
-    if (Material_Read(file, &r->material)) return 1;
-    if (version >= 3 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
-        return 1;
-    if (version >= 4 && Read_Finite_Real(file, &r->b_eff, kSection, "b_eff")) return 1;
-    Gk09_Check_Input(r, nullptr, 0, 0);
-    return 0;
-}
-
-}  // namespace
-
-int Gk09_Read(FILE* file, Gk09_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk09_Print_Input(const Gk09_Record* r, FILE* file, int part_print, int) {

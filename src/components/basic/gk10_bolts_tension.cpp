@@ -6,6 +6,7 @@
 #include "checks/bolted_connection.h"
 #include "checks/fastener_resistance.h"
 #include "components/component_records.h"
+#include "components/record_fields.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
@@ -15,7 +16,29 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 10";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Line("gamma_M2", r.gamma_M2);
+    io.Part(r.bolt);
+    if (io.Since(2)) io.Items("standard", r.standard);
+    if (io.Since(3)) io.Items("n_s", r.n_s);
+    io.Line();
+    if (io.Since(4)) io.Part(r.connected_plate);
+    if (io.Since(5)) io.Line("gamma_M7", r.gamma_M7);
+};
+
+constexpr Record_Text kText{kGk10_File_Version, kSection, Fields};
+
 }  // namespace
+
+int Gk10_Write(FILE* file, const Gk10_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk10_Read(FILE* file, Gk10_Record* r) {
+    return kText.Read(file, r);
+}
 
 Component_Status Gk10_Compute(Gk10_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
@@ -109,6 +132,10 @@ void Gk10_Init(Gk10_Record* r) {
     r->punching = 1;
 }
 
+void Gk10_Copy(const Gk10_Record* src, Gk10_Record* dst) {
+    Component_Copy(src, dst, Gk10_Init, Gk10_Clear_Results);
+}
+
 void Gk10_Set_Safety_Factors(Gk10_Record* r) {
     if (!r || r->standard != 1) return;
     double f[9] = {};
@@ -129,55 +156,6 @@ int Gk10_Check_Input(Gk10_Record* r, FILE* file, int info, int messages) {
     if (r->n_s <= 0) r->n_s = 1;
     int fault = Bolt_Plate_Check(&r->bolt, &r->connected_plate, file, messages);
     return fault ? 1 : 0;
-}
-
-void Gk10_Copy(const Gk10_Record* src, Gk10_Record* dst) {
-    if (!dst) return;
-    Gk10_Init(dst);
-    if (!src) return;
-    dst->standard = src->standard;
-    dst->gamma_M2 = src->gamma_M2;
-    dst->gamma_M7 = src->gamma_M7;
-    Bolt_Copy(&src->bolt, &dst->bolt);
-    dst->n_s = src->n_s;
-    Plate_Copy(&src->connected_plate, &dst->connected_plate);
-    dst->fracture = src->fracture;
-    dst->tension = src->tension;
-    dst->punching = src->punching;
-}
-
-int Gk10_Write(FILE* file, const Gk10_Record* r) {
-    if (!file || !r) return 1;
-    bool ok = std::fprintf(file, " %d\n %lf\n", kGk10_File_Version, r->gamma_M2) >= 0;
-    ok = ok && !Bolt_Write(file, &r->bolt);
-    ok = ok && std::fprintf(file, " %d %d\n", r->standard, r->n_s) >= 0;
-    ok = ok && !Plate_Write(file, &r->connected_plate);
-    ok = ok && std::fprintf(file, " %lf\n", r->gamma_M7) >= 0;
-    return ok ? 0 : 1;
-}
-
-namespace {
-
-int Read_Text(FILE* file, Gk10_Record* r) {
-    int version = 0;
-    if (Component_Read_Version(file, kGk10_File_Version, &version, kSection)) return 1;
-    if (version <= 0) return 0;
-    if (Read_Finite_Real(file, &r->gamma_M2, kSection, "gamma_M2") || Bolt_Read(file, &r->bolt))
-        return 1;
-    if (version < 2) return 0;
-    if (Read_Fields(file, kSection, {Int_Field("standard", &r->standard)})) return 1;
-    if (version < 3) return 0;
-    if (Read_Fields(file, kSection, {Int_Field("n_s", &r->n_s)})) return 1;
-    if (version < 4) return 0;
-    if (Plate_Read(file, &r->connected_plate)) return 1;
-    if (version < 5) return 0;
-    return Read_Finite_Real(file, &r->gamma_M7, kSection, "gamma_M7");
-}
-
-}  // namespace
-
-int Gk10_Read(FILE* file, Gk10_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk10_Print_Input(const Gk10_Record* r, FILE* file, int part_print, int all) {

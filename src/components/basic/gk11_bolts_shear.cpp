@@ -4,6 +4,7 @@
 
 #include "checks/bolted_connection.h"
 #include "checks/fastener_resistance.h"
+#include "components/record_fields.h"
 #include "parts/plate.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
@@ -14,6 +15,43 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 11";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Fixed("reserved", 0);
+    io.Line("shear_plane_flags gamma_M2", r.shear_plane_flags, r.gamma_M2);
+    io.Part(r.bolt);
+    if (io.Before(2)) {
+        // The first format kept the packing plate as a plate section.
+        Plate packing;
+        Plate_Init(&packing);
+        io.Part(packing);
+        io.Take(r.t_p, packing.t);
+        return;
+    }
+    io.Items("t_p", r.t_p);
+    if (io.Since(3)) io.Items("standard", r.standard);
+    if (io.Since(4)) io.Items("n_s", r.n_s);
+    io.Line();
+    if (io.Since(5)) io.Items("slip_class gamma_M3", r.slip_class, r.gamma_M3);
+    if (io.Since(6)) io.Items("tension", r.tension);
+    if (io.Since(7)) io.Items("shear_planes", r.shear_planes);
+    if (io.Since(8)) io.Line("L_j", r.L_j);
+};
+
+constexpr Record_Text kText{kGk11_File_Version, kSection, Fields};
+
+}  // namespace
+
+int Gk11_Write(FILE* file, const Gk11_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk11_Read(FILE* file, Gk11_Record* r) {
+    return kText.Read(file, r);
+}
+
+namespace {
 
 const char* Slip_Class_Letter(int slip_class) {
     static const char* const letters[] = {"A", "B", "C", "D"};
@@ -124,6 +162,10 @@ void Gk11_Init(Gk11_Record* r) {
     r->shear_planes = 1;
 }
 
+void Gk11_Copy(const Gk11_Record* src, Gk11_Record* dst) {
+    Component_Copy(src, dst, Gk11_Init, Gk11_Clear_Results);
+}
+
 void Gk11_Set_Safety_Factors(Gk11_Record* r) {
     if (!r || r->standard != 1) return;
     double f[9] = {};
@@ -148,79 +190,6 @@ int Gk11_Check_Input(Gk11_Record* r, FILE* file, int info, int messages) {
             : r->shear_plane_flags != 0 && r->shear_plane_flags != kGk11_Thread_In_Shear_Plane)
         fault = 1;
     return fault ? 1 : 0;
-}
-
-void Gk11_Copy(const Gk11_Record* src, Gk11_Record* dst) {
-    if (!dst) return;
-    Gk11_Init(dst);
-    if (!src) return;
-    Gk11_Record& d = *dst;
-    d.standard = src->standard;
-    d.gamma_M2 = src->gamma_M2;
-    d.gamma_M3 = src->gamma_M3;
-    d.shear_plane_flags = src->shear_plane_flags;
-    Bolt_Copy(&src->bolt, &d.bolt);
-    d.shear_planes = src->shear_planes;
-    d.t_p = src->t_p;
-    d.n_s = src->n_s;
-    d.slip_class = src->slip_class;
-    d.tension = src->tension;
-    d.L_j = src->L_j;
-}
-
-int Gk11_Write(FILE* file, const Gk11_Record* r) {
-    if (!file || !r) return 1;
-    bool ok = std::fprintf(file, " %d\n %d %d %lf\n", kGk11_File_Version, 0, r->shear_plane_flags,
-                           r->gamma_M2) >= 0;
-    ok = ok && !Bolt_Write(file, &r->bolt);
-    ok = ok && std::fprintf(file, " %lf %d %d\n %d %lf %d %d %lf\n", r->t_p, r->standard, r->n_s,
-                            r->slip_class, r->gamma_M3, r->tension, r->shear_planes, r->L_j) >= 0;
-    return ok ? 0 : 1;
-}
-
-namespace {
-
-int Read_Text(FILE* file, Gk11_Record* r) {
-    int version = 0;
-    if (Component_Read_Version(file, kGk11_File_Version, &version, kSection)) return 1;
-    if (version <= 0) return 0;
-    int reserved = 0;
-    if (Read_Fields(file, kSection,
-                    {Int_Field("reserved", &reserved),
-                     Int_Field("shear_plane_flags", &r->shear_plane_flags),
-                     Real_Field("gamma_M2", &r->gamma_M2)}) ||
-        Bolt_Read(file, &r->bolt))
-        return 1;
-    if (version < 2) {
-        // The first format kept the packing plate as a plate section.
-        Plate packing;
-        Plate_Init(&packing);
-        if (Plate_Read(file, &packing)) return 1;
-        r->t_p = packing.t;
-        return 0;
-    }
-    if (Read_Finite_Real(file, &r->t_p, kSection, "t_p")) return 1;
-    if (version < 3) return 0;
-    if (Read_Fields(file, kSection, {Int_Field("standard", &r->standard)})) return 1;
-    if (version < 4) return 0;
-    if (Read_Fields(file, kSection, {Int_Field("n_s", &r->n_s)})) return 1;
-    if (version < 5) return 0;
-    if (Read_Fields(
-            file, kSection,
-            {Int_Field("slip_class", &r->slip_class), Real_Field("gamma_M3", &r->gamma_M3)}))
-        return 1;
-    if (version < 6) return 0;
-    if (Read_Fields(file, kSection, {Int_Field("tension", &r->tension)})) return 1;
-    if (version < 7) return 0;
-    if (Read_Fields(file, kSection, {Int_Field("shear_planes", &r->shear_planes)})) return 1;
-    if (version < 8) return 0;
-    return Read_Finite_Real(file, &r->L_j, kSection, "L_j");
-}
-
-}  // namespace
-
-int Gk11_Read(FILE* file, Gk11_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk11_Print_Input(const Gk11_Record* r, FILE* file, int part_print, int all) {

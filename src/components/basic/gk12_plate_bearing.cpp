@@ -6,6 +6,7 @@
 #include "checks/bolted_connection.h"
 #include "checks/fastener_resistance.h"
 #include "components/component_records.h"
+#include "components/record_fields.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -16,7 +17,54 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 12";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Fixed("reserved", 0);
+    io.Line("gamma_M2", r.gamma_M2);
+    io.Line("e_1 e_2 p_1 p_2", r.e_1, r.e_2, r.p_1, r.p_2);
+    io.Part(r.bolt);
+    io.Part(r.connected_plate);
+    if (io.Before(2)) {
+        Plate dropped;
+        Plate_Init(&dropped);
+        io.Part(dropped);
+    }
+    if (io.Since(3)) io.Items("standard", r.standard);
+    if (io.Since(4)) io.Items("n_s2", r.n_s2);
+    if (io.Since(5)) io.Items("single_lap t_p", r.single_lap, r.t_p);
+    if (io.Since(6)) io.Line("shear_planes n_s1", r.shear_planes, r.n_s1);
+};
+
+// What older versions of the text lack.
+constexpr auto Mend = [](Gk12_Record& r, int version) {
+    if (version >= 5 && version < 7) r.single_lap = 1;
+    if (version < 6) {
+        // Older files held one row count: a given pitch means two rows.
+        if (r.p_1 > 0.01) {
+            r.n_s1 = 2;
+            PrintMessage("%s",
+                         "Jetzt besteht die Möglichkeit, die gesamte "
+                         "Schraubenanzahl in Längs- und Querrichtung "
+                         "festzulegen.\nBitte überprüfen Sie ggf. die "
+                         "Eingabe der Belastung."_cp);
+        } else {
+            r.n_s1 = 1;
+        }
+    }
+};
+
+constexpr Record_Text kText{kGk12_File_Version, kSection, Fields, Mend};
+
 }  // namespace
+
+int Gk12_Write(FILE* file, const Gk12_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk12_Read(FILE* file, Gk12_Record* r) {
+    return kText.Read(file, r);
+}
 
 Component_Status Gk12_Compute(Gk12_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
@@ -96,6 +144,10 @@ void Gk12_Init(Gk12_Record* r) {
     r->shear_planes = 1;
 }
 
+void Gk12_Copy(const Gk12_Record* src, Gk12_Record* dst) {
+    Component_Copy(src, dst, Gk12_Init, Gk12_Clear_Results);
+}
+
 void Gk12_Set_Safety_Factors(Gk12_Record* r) {
     if (!r || r->standard != 1) return;
     double f[9] = {};
@@ -124,93 +176,6 @@ int Gk12_Check_Input(Gk12_Record* r, FILE* file, int info, int messages) {
     int fault = Bolt_Plate_Check(&r->bolt, &r->connected_plate, file, messages);
     if ((r->n_s1 >= 2 && r->p_1 < 0.01) || (r->n_s2 >= 2 && r->p_2 < 0.01)) fault = 1;
     return fault ? 1 : 0;
-}
-
-void Gk12_Copy(const Gk12_Record* src, Gk12_Record* dst) {
-    if (!dst) return;
-    Gk12_Init(dst);
-    if (!src) return;
-    Gk12_Record& d = *dst;
-    d.standard = src->standard;
-    d.gamma_M2 = src->gamma_M2;
-    Bolt_Copy(&src->bolt, &d.bolt);
-    d.t_p = src->t_p;
-    Plate_Copy(&src->connected_plate, &d.connected_plate);
-    d.n_s1 = src->n_s1;
-    d.n_s2 = src->n_s2;
-    d.e_1 = src->e_1;
-    d.e_2 = src->e_2;
-    d.p_1 = src->p_1;
-    d.p_2 = src->p_2;
-    d.single_lap = src->single_lap;
-    d.shear_planes = src->shear_planes;
-    d.row_number = src->row_number;
-    d.force_angle = src->force_angle;
-}
-
-int Gk12_Write(FILE* file, const Gk12_Record* r) {
-    if (!file || !r) return 1;
-    bool ok = std::fprintf(file, " %d\n %d %lf\n %lf %lf %lf %lf\n", kGk12_File_Version, 0,
-                           r->gamma_M2, r->e_1, r->e_2, r->p_1, r->p_2) >= 0;
-    ok = ok && !Bolt_Write(file, &r->bolt) && !Plate_Write(file, &r->connected_plate);
-    ok = ok && std::fprintf(file, " %d %d %d %lf %d %d\n", r->standard, r->n_s2, r->single_lap,
-                            r->t_p, r->shear_planes, r->n_s1) >= 0;
-    return ok ? 0 : 1;
-}
-
-namespace {
-
-int Read_Items(FILE* file, Gk12_Record* r, int version) {
-    if (version <= 0) return 0;
-    int reserved = 0;
-    if (Read_Fields(file, kSection,
-                    {Int_Field("reserved", &reserved), Real_Field("gamma_M2", &r->gamma_M2),
-                     Real_Field("e_1", &r->e_1), Real_Field("e_2", &r->e_2),
-                     Real_Field("p_1", &r->p_1), Real_Field("p_2", &r->p_2)}))
-        return 1;
-    if (Bolt_Read(file, &r->bolt) || Plate_Read(file, &r->connected_plate)) return 1;
-    if (version == 1) {
-        Plate dropped;
-        Plate_Init(&dropped);
-        if (Plate_Read(file, &dropped)) return 1;
-    }
-    if (version < 3) return 0;
-    if (Read_Fields(file, kSection, {Int_Field("standard", &r->standard)})) return 1;
-    if (version < 4) return 0;
-    if (Read_Fields(file, kSection, {Int_Field("n_s2", &r->n_s2)})) return 1;
-    if (version < 5) return 0;
-    if (Read_Fields(file, kSection,
-                    {Int_Field("single_lap", &r->single_lap), Real_Field("t_p", &r->t_p)}))
-        return 1;
-    if (version < 7) r->single_lap = 1;
-    if (version < 6) return 0;
-    return Read_Fields(file, kSection,
-                       {Int_Field("shear_planes", &r->shear_planes), Int_Field("n_s1", &r->n_s1)});
-}
-
-int Read_Text(FILE* file, Gk12_Record* r) {
-    int version = 0;
-    if (Component_Read_Version(file, kGk12_File_Version, &version, kSection)) return 1;
-    if (Read_Items(file, r, version)) return 1;
-    if (version < 6) {
-        // Older files held one row count: a given pitch means two rows.
-        if (r->p_1 > 0.01) {
-            r->n_s1 = 2;
-            PrintMessage("%s",
-                         "Jetzt besteht die Möglichkeit, die gesamte Schraubenanzahl in Längs- und "
-                         "Querrichtung festzulegen.\nBitte überprüfen Sie ggf. die Eingabe der "
-                         "Belastung."_cp);
-        } else {
-            r->n_s1 = 1;
-        }
-    }
-    return 0;
-}
-
-}  // namespace
-
-int Gk12_Read(FILE* file, Gk12_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk12_Print_Input(const Gk12_Record* r, FILE* file, int part_print, int all) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "components/record_fields.h"
 #include "parts/bolt_preload.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
@@ -14,7 +15,36 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 15";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Items("gamma_Me standard gamma_M0 gamma_M2 uniform n_sr", r.gamma_Me, r.standard, r.gamma_M0,
+             r.gamma_M2, r.uniform, r.n_sr);
+    // The row count indexes the row arrays.
+    io.Count(r.n_s, kGk15_Max_Rows);
+    io.Line("F_pC N M V_Ed z_se t_p t_fb h_b u_e z_s", r.F_pC, r.N, r.M, r.V_Ed, r.z_se, r.t_p,
+            r.t_fb, r.h_b, r.u_e, r.z_s);
+    const int n = std::clamp(r.n_s, 0, kGk15_Max_Rows);
+    for (int i = 0; i < n; ++i) {
+        io.Items("F_r z_r", r.F_r[i], r.z_r[i]);
+    }
+    io.Line();
+    io.Part(r.layer);
+    io.Part(r.bolt);
+    io.Line("a_p", r.a_p);
+};
+
+constexpr Record_Text kText{kGk15_File_Version, kSection, Fields};
+
 }  // namespace
+
+int Gk15_Write(FILE* file, const Gk15_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk15_Read(FILE* file, Gk15_Record* r) {
+    return kText.Read(file, r);
+}
 
 Component_Status Gk15_Compute(Gk15_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
@@ -118,6 +148,10 @@ void Gk15_Init(Gk15_Record* r) {
     r->uniform = 1;
 }
 
+void Gk15_Copy(const Gk15_Record* src, Gk15_Record* dst) {
+    Component_Copy(src, dst, Gk15_Init, Gk15_Clear_Results);
+}
+
 void Gk15_Set_Safety_Factors(Gk15_Record* r) {
     if (!r || !r->standard) return;
     double f[9] = {};
@@ -210,66 +244,6 @@ int Gk15_Check_Input(Gk15_Record* r, FILE* file, int info, int messages) {
         }
     }
     return fault;
-}
-
-void Gk15_Copy(const Gk15_Record* src, Gk15_Record* dst) {
-    if (!dst) return;
-    Gk15_Init(dst);
-    if (!src) return;
-    *dst = *src;
-    Gk15_Clear_Results(dst);
-}
-
-int Gk15_Write(FILE* file, const Gk15_Record* r) {
-    if (!file || !r) return 1;
-    const int n = std::clamp(r->n_s, 0, kGk15_Max_Rows);
-    bool ok = std::fprintf(file, " %d\n", kGk15_File_Version) >= 0;
-    ok = ok &&
-         std::fprintf(file, " %lf %d %lf %lf %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n",
-                      r->gamma_Me, r->standard, r->gamma_M0, r->gamma_M2, r->uniform, r->n_sr, n,
-                      r->F_pC, r->N, r->M, r->V_Ed, r->z_se, r->t_p, r->t_fb, r->h_b, r->u_e,
-                      r->z_s) >= 0;
-    for (int i = 0; ok && i < n; ++i)
-        ok = std::fprintf(file, " %lf %lf", r->F_r[i], r->z_r[i]) >= 0;
-    ok = ok && std::fprintf(file, "\n") >= 0;
-    ok = ok && !Plate_Write(file, &r->layer);
-    ok = ok && !Bolt_Write(file, &r->bolt);
-    ok = ok && std::fprintf(file, " %lf\n", r->a_p) >= 0;
-    return ok ? 0 : 1;
-}
-
-namespace {
-
-int Read_Text(FILE* file, Gk15_Record* r) {
-    int version = 0;
-    if (Component_Read_Version(file, kGk15_File_Version, &version, kSection)) return 1;
-    if (version <= 0) return 0;
-    if (Read_Fields(file, kSection,
-                    {Real_Field("gamma_Me", &r->gamma_Me), Int_Field("standard", &r->standard),
-                     Real_Field("gamma_M0", &r->gamma_M0), Real_Field("gamma_M2", &r->gamma_M2),
-                     Int_Field("uniform", &r->uniform), Int_Field("n_sr", &r->n_sr)}))
-        return 1;
-    // The row count indexes the row arrays.
-    if (Component_Read_Count(file, &r->n_s, kGk15_Max_Rows, kSection)) return 1;
-    if (Read_Fields(
-            file, kSection,
-            {Real_Field("F_pC", &r->F_pC), Real_Field("N", &r->N), Real_Field("M", &r->M),
-             Real_Field("V_Ed", &r->V_Ed), Real_Field("z_se", &r->z_se), Real_Field("t_p", &r->t_p),
-             Real_Field("t_fb", &r->t_fb), Real_Field("h_b", &r->h_b), Real_Field("u_e", &r->u_e),
-             Real_Field("z_s", &r->z_s)}))
-        return 1;
-    for (int i = 0; i < r->n_s; ++i)
-        if (Read_Fields(file, kSection,
-                        {Real_Field("F_r", &r->F_r[i]), Real_Field("z_r", &r->z_r[i])}))
-            return 1;
-    if (Plate_Read(file, &r->layer) || Bolt_Read(file, &r->bolt)) return 1;
-    return Read_Finite_Real(file, &r->a_p, kSection, "a_p");
-}
-
-}  // namespace
-
-int Gk15_Read(FILE* file, Gk15_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk15_Print_Input(const Gk15_Record* r, FILE* file, int part_print, int all) {

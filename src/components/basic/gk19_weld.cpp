@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "components/record_fields.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_connection.h"
 #include "platform/cp850.h"
@@ -13,6 +14,30 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 19";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Line("gamma_M2 one_sided packing t_p", r.gamma_M2, r.one_sided, r.packing, r.t_p);
+    io.Part(r.seam);
+    io.Part(r.plate1);
+    io.Part(r.plate2);
+    if (io.Since(2)) io.Items("standard", r.standard);
+    if (io.Since(3)) io.Line("directional", r.directional);
+};
+
+constexpr Record_Text kText{kGk19_File_Version, kSection, Fields};
+
+}  // namespace
+
+int Gk19_Write(FILE* file, const Gk19_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk19_Read(FILE* file, Gk19_Record* r) {
+    return kText.Read(file, r);
+}
+
+namespace {
 
 const char* Pre() {
     return OLI_Line_Prefix;
@@ -145,49 +170,8 @@ int Gk19_Check_Input(Gk19_Record* r, FILE* file, int show_all, int messages) {
 }
 
 void Gk19_Copy(const Gk19_Record* src, Gk19_Record* dst) {
-    if (!dst) return;
-    Gk19_Init(dst);
-    if (!src) return;
-    // Plain values: every part record is embedded by value.
-    *dst = *src;
-    dst->F_w_Rd = dst->f_1w_d = dst->f_2w_d = 0.0;
-}
-
-int Gk19_Write(FILE* file, const Gk19_Record* r) {
-    if (!file || !r) return 1;
-    if (std::fprintf(file, " %d\n %lf %d %d %lf\n", kGk19_File_Version, r->gamma_M2, r->one_sided,
-                     r->packing, r->t_p) < 0)
-        return 1;
-    if (Weld_Seam_Write(file, &r->seam) || Plate_Write(file, &r->plate1) ||
-        Plate_Write(file, &r->plate2))
-        return 1;
-    return std::fprintf(file, " %d %d\n", r->standard, r->directional) < 0 ? 1 : 0;
-}
-
-namespace {
-
-int Read_Text(FILE* file, Gk19_Record* r) {
-    int version = 0;
-    if (Component_Read_Version(file, kGk19_File_Version, &version, kSection)) return 1;
-    if (version <= 0) return 0;
-    if (Read_Fields(file, kSection,
-                    {Real_Field("gamma_M2", &r->gamma_M2), Int_Field("one_sided", &r->one_sided),
-                     Int_Field("packing", &r->packing), Real_Field("t_p", &r->t_p)}))
-        return 1;
-    if (Weld_Seam_Read(file, &r->seam) || Plate_Read(file, &r->plate1) ||
-        Plate_Read(file, &r->plate2))
-        return 1;
-    if (version >= 2 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
-        return 1;
-    if (version >= 3 && Read_Fields(file, kSection, {Int_Field("directional", &r->directional)}))
-        return 1;
-    return 0;
-}
-
-}  // namespace
-
-int Gk19_Read(FILE* file, Gk19_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
+    Component_Copy(src, dst, Gk19_Init, Gk19_Clear_Results);
+    if (dst && src) dst->f_1w_d = dst->f_2w_d = 0.0;
 }
 
 void Gk19_Print_Input(const Gk19_Record* r, FILE* file, int level, int) {

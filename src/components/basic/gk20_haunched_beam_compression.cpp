@@ -9,6 +9,7 @@
 #include "components/basic/gk07_beam_flange_compression.h"
 #include "components/component_shared.h"
 #include "components/effective_section.h"
+#include "components/record_fields.h"
 #include "foundation/constants.h"
 #include "parts/buckling_premises.h"
 #include "parts/composed_section.h"
@@ -25,6 +26,49 @@
 namespace {
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Grundkomponente 20";
+
+// The record's file fields in file order (record_fields.h).
+constexpr auto Fields = [](auto& io, auto& r) {
+    io.Line("t_w_v t_f_v b_f_v alpha_v", r.t_w_v, r.t_f_v, r.b_f_v, r.alpha_v);
+    io.Items("t_w_b t_f_b b_f_b cls gamma_M0", r.t_w_b, r.t_f_b, r.b_f_b, r.cls, r.gamma_M0);
+    if (io.Since(2)) io.Items("gamma_M1", r.gamma_M1);
+    io.Line();
+    io.Part(r.material);
+    io.Items("column_face_check L_v a_v V_Ed_v", r.column_face_check, r.L_v, r.a_v, r.V_Ed_v);
+    io.Fixed("reserved", 0.0);
+    io.Fixed("reserved", 0.0);
+    io.Line();
+    io.Items("haunch_toe_check sigma_com_Ed", r.haunch_toe_check, r.sigma_com_Ed);
+    io.Fixed("reserved", 0.0);
+    io.Line("h_b c_st s_b", r.h_b, r.c_st, r.s_b);
+    if (io.Since(3)) io.Items("standard", r.standard);
+    if (io.Since(4)) {
+        io.Line("stiffeners", r.stiffeners);
+        io.Part(r.stiffener);
+    }
+    if (io.Since(5)) {
+        io.Line("profile_source", r.profile_source);
+        io.Part(r.profile);
+    }
+    if (io.Since(6)) {
+        io.Fixed("unused", 0);
+        io.Line();
+    }
+};
+
+constexpr Record_Text kText{kGk20_File_Version, kSection, Fields};
+
+}  // namespace
+
+int Gk20_Write(FILE* file, const Gk20_Record* r) {
+    return kText.Write(file, r);
+}
+
+int Gk20_Read(FILE* file, Gk20_Record* r) {
+    return kText.Read(file, r);
+}
+
+namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kDeg = kRadians_Per_Degree;
@@ -419,88 +463,11 @@ int Gk20_Check_Input(Gk20_Record* r, FILE* file, int show_all, int messages) {
 }
 
 void Gk20_Copy(const Gk20_Record* src, Gk20_Record* dst) {
-    if (!dst) return;
-    Gk20_Init(dst);
-    if (!src) return;
-    // Plain values: every part record is embedded by value.
-    *dst = *src;
-    Copy_Profile(&src->profile, &dst->profile);
-    dst->dimension_comparison = 1;
-    dst->F_c_f_Rd_cos = dst->F_c_w_Rd = dst->F_c_v_Rd = 0.0;
-}
-
-int Gk20_Write(FILE* file, const Gk20_Record* r) {
-    if (!file || !r) return 1;
-    if (std::fprintf(file, " %d\n %lf %lf %lf %lf\n", kGk20_File_Version, r->t_w_v, r->t_f_v,
-                     r->b_f_v, r->alpha_v) < 0)
-        return 1;
-    if (std::fprintf(file, " %lf %lf %lf %d %lf %lf\n", r->t_w_b, r->t_f_b, r->b_f_b, r->cls,
-                     r->gamma_M0, r->gamma_M1) < 0)
-        return 1;
-    if (Material_Write(file, &r->material)) return 1;
-    if (std::fprintf(file, " %d %lf %lf %lf %lf %lf\n", r->column_face_check, r->L_v, r->a_v,
-                     r->V_Ed_v, 0.0, 0.0) < 0)
-        return 1;
-    if (std::fprintf(file, " %d %lf %lf %lf %lf %lf\n", r->haunch_toe_check, r->sigma_com_Ed, 0.0,
-                     r->h_b, r->c_st, r->s_b) < 0)
-        return 1;
-    if (std::fprintf(file, " %d %d\n", r->standard, r->stiffeners) < 0) return 1;
-    if (Plate_Write(file, &r->stiffener)) return 1;
-    if (std::fprintf(file, " %d\n", r->profile_source) < 0) return 1;
-    if (Write_Profile(file, &r->profile)) return 1;
-    return std::fprintf(file, " %d\n", 0) < 0 ? 1 : 0;
-}
-
-namespace {
-
-int Read_Text(FILE* file, Gk20_Record* r) {
-    int version = 0;
-    if (Component_Read_Version(file, kGk20_File_Version, &version, kSection)) return 1;
-    if (version <= 0) return 0;
-    if (Read_Fields(file, kSection,
-                    {Real_Field("t_w_v", &r->t_w_v), Real_Field("t_f_v", &r->t_f_v),
-                     Real_Field("b_f_v", &r->b_f_v), Real_Field("alpha_v", &r->alpha_v)}))
-        return 1;
-    if (Read_Fields(file, kSection,
-                    {Real_Field("t_w_b", &r->t_w_b), Real_Field("t_f_b", &r->t_f_b),
-                     Real_Field("b_f_b", &r->b_f_b), Int_Field("cls", &r->cls),
-                     Real_Field("gamma_M0", &r->gamma_M0)}))
-        return 1;
-    if (version >= 2 && Read_Finite_Real(file, &r->gamma_M1, kSection, "gamma_M1")) return 1;
-    if (Material_Read(file, &r->material)) return 1;
-    double reserved[3] = {};
-    if (Read_Fields(
-            file, kSection,
-            {Int_Field("column_face_check", &r->column_face_check), Real_Field("L_v", &r->L_v),
-             Real_Field("a_v", &r->a_v), Real_Field("V_Ed_v", &r->V_Ed_v),
-             Real_Field("reserved", &reserved[0]), Real_Field("reserved", &reserved[1])}))
-        return 1;
-    if (Read_Fields(
-            file, kSection,
-            {Int_Field("haunch_toe_check", &r->haunch_toe_check),
-             Real_Field("sigma_com_Ed", &r->sigma_com_Ed), Real_Field("reserved", &reserved[2]),
-             Real_Field("h_b", &r->h_b), Real_Field("c_st", &r->c_st), Real_Field("s_b", &r->s_b)}))
-        return 1;
-    if (version >= 3 && Read_Fields(file, kSection, {Int_Field("standard", &r->standard)}))
-        return 1;
-    if (version >= 4) {
-        if (Read_Fields(file, kSection, {Int_Field("stiffeners", &r->stiffeners)})) return 1;
-        if (Plate_Read(file, &r->stiffener)) return 1;
+    Component_Copy(src, dst, Gk20_Init, Gk20_Clear_Results);
+    if (dst && src) {
+        dst->dimension_comparison = 1;
+        dst->F_c_v_Rd = 0.0;
     }
-    if (version >= 5) {
-        if (Read_Fields(file, kSection, {Int_Field("profile_source", &r->profile_source)}))
-            return 1;
-        if (Read_Profile(file, &r->profile)) return 1;
-    }
-    int unused = 0;
-    if (version >= 6 && Read_Fields(file, kSection, {Int_Field("unused", &unused)})) return 1;
-    return 0;
-}
-
-}  // namespace
-
-int Gk20_Read(FILE* file, Gk20_Record* r) {
-    return Read_Committed(file, r, kSection, Read_Text);
 }
 
 void Gk20_Print_Input(const Gk20_Record* r, FILE* file, int level, int) {

@@ -1,0 +1,195 @@
+// One list of a component record's file fields, visited by the text writer
+// and the text reader (basic_component.h gives the text format).
+//
+// A module keeps its record's text as one constant
+//
+//   constexpr Record_Text kText{kGkNN_File_Version, kSection,
+//                               [](auto& io, auto& r) { ... }};
+//
+// whose visitor (r is const for the writer) names every item in file
+// order: io.Items("a b", r.a, r.b) (ints and reals, named in the read
+// faults), io.Line(...) the same ended by a line break (io.Line() a break
+// alone), io.Count (a count that sizes or indexes an array, bounded),
+// io.Part (a part record by its own writer and reader), io.Fixed (a value
+// kept in the file but not in the record).  A field that came with version
+// N of the text stands behind io.Since(N): the writer writes every field,
+// the reader reads it only from a text of that version on.  What only
+// older versions hold stands behind io.Before(N), which the writer never
+// enters; io.Take(field, value) sets a field there.  A fourth member,
+// mend(r, version), mends after a read what older versions lack.  The
+// reader stops at the first fault (said through the readers of
+// printlist/text_utils.h), the writer at the first failed write;
+// GkNN_Write and GkNN_Read are kText.Write and kText.Read.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+
+#include "components/basic_component.h"
+#include "parts/bolt.h"
+#include "parts/material.h"
+#include "parts/plate.h"
+#include "parts/profile_file.h"
+#include "parts/steel_profile.h"
+#include "parts/weld_seam.h"
+#include "printlist/text_utils.h"
+
+class Field_Writer {
+  public:
+    explicit Field_Writer(FILE* file) : file_(file) {}
+    bool Ok() const { return ok_; }
+
+    bool Since(int) const { return ok_; }
+    bool Before(int) const { return false; }
+    template <class T>
+    void Take(const T&, const T&) {}
+    template <class... T>
+    void Items(const char*, const T&... values) {
+        (Item(values), ...);
+    }
+    template <class... T>
+    void Line(const char* names, const T&... values) {
+        Items(names, values...);
+        Line();
+    }
+    // A count is written within its array, as it is read back.
+    void Count(int value, int max) { Put(" %d", std::clamp(value, 0, max)); }
+    void Fixed(const char*, int value) { Put(" %d", value); }
+    void Fixed(const char*, double value) { Put(" %lf", value); }
+    void Line() { Put("\n"); }
+    void Part(const Material& m) { Nested(Material_Write(file_, &m)); }
+    void Part(const Plate& p) { Nested(Plate_Write(file_, &p)); }
+    void Part(const Bolt& b) { Nested(Bolt_Write(file_, &b)); }
+    void Part(const Steel_Profile& p) { Nested(Write_Profile(file_, &p)); }
+    void Part(const Weld_Seam& s) { Nested(Weld_Seam_Write(file_, &s)); }
+
+  private:
+    void Item(int value) { Put(" %d", value); }
+    void Item(double value) { Put(" %lf", value); }
+    template <class T>
+    void Put(const char* format, T value) {
+        ok_ = ok_ && std::fprintf(file_, format, value) >= 0;
+    }
+    void Put(const char* text) { ok_ = ok_ && std::fputs(text, file_) >= 0; }
+    void Nested(int failed) { ok_ = ok_ && !failed; }
+
+    FILE* file_;
+    bool ok_ = true;
+};
+
+class Field_Reader {
+  public:
+    Field_Reader(FILE* file, int version, const char* section)
+        : file_(file), version_(version), section_(section) {}
+    bool Ok() const { return ok_; }
+    int Version() const { return version_; }
+
+    bool Since(int version) const { return ok_ && version_ >= version; }
+    bool Before(int version) const { return ok_ && version_ < version; }
+    // A field an older version kept elsewhere, taken from there.
+    template <class T>
+    void Take(T& field, const T& value) {
+        if (ok_) field = value;
+    }
+    // names: the fields' names, one blank between two.
+    template <class... T>
+    void Items(const char* names, T&... values) {
+        (Item(names, values), ...);
+    }
+    template <class... T>
+    void Line(const char* names, T&... values) {
+        Items(names, values...);
+    }
+    void Count(int& value, int max) { Step(Component_Read_Count(file_, &value, max, section_)); }
+    template <class T>
+    void Fixed(const char* name, T) {
+        T unused = 0;
+        Items(name, unused);
+    }
+    void Line() {}
+    void Part(Material& m) { Step(Material_Read(file_, &m)); }
+    void Part(Plate& p) { Step(Plate_Read(file_, &p)); }
+    void Part(Bolt& b) { Step(Bolt_Read(file_, &b)); }
+    void Part(Steel_Profile& p) { Step(Read_Profile(file_, &p)); }
+    void Part(Weld_Seam& s) { Step(Weld_Seam_Read(file_, &s)); }
+
+  private:
+    // The next name of names, which then points past it.
+    const char* Name(const char*& names) {
+        int n = 0;
+        while (*names && *names != ' ' && n + 1 < int(sizeof name_)) name_[n++] = *names++;
+        while (*names == ' ') ++names;
+        name_[n] = '\0';
+        return name_;
+    }
+    void Item(const char*& names, int& value) {
+        const char* name = Name(names);
+        Step(Read_Bounded_Int(file_, &value, -2147483647 - 1, 2147483647, section_, name));
+    }
+    void Item(const char*& names, double& value) {
+        const char* name = Name(names);
+        Step(Read_Finite_Real(file_, &value, section_, name));
+    }
+    void Step(int failed) {
+        if (ok_ && failed) ok_ = false;
+    }
+
+    FILE* file_;
+    int version_;
+    const char* section_;
+    char name_[32] = {};
+    bool ok_ = true;
+};
+
+struct No_Mend {
+    template <class R>
+    void operator()(R&, int) const {}
+};
+
+template <class Fields, class Mend = No_Mend>
+struct Record_Text {
+    int version;
+    const char* section;
+    Fields fields;
+    Mend mend = {};
+
+    // The version line, then the fields.
+    template <class R>
+    int Write(FILE* file, const R* r) const {
+        if (!file || !r) return 1;
+        if (std::fprintf(file, " %d\n", version) < 0) return 1;
+        Field_Writer io(file);
+        fields(io, *r);
+        return io.Ok() ? 0 : 1;
+    }
+
+    // The version line, then the fields of that version (none for version
+    // 0), then mend; the readers' contract through Read_Committed.
+    template <class R>
+    int Read(FILE* file, R* r) const {
+        return Read_Committed(file, r, section, [this](FILE* f, R* into) {
+            int read_version = 0;
+            if (Component_Read_Version(f, version, &read_version, section)) return 1;
+            if (read_version > 0) {
+                Field_Reader io(f, read_version, section);
+                fields(io, *into);
+                if (!io.Ok()) return 1;
+            }
+            mend(*into, read_version);
+            return 0;
+        });
+    }
+};
+
+// GkNN_Copy: every field, the results cleared; a null source leaves the
+// target initialised.
+template <class R>
+void Component_Copy(const R* src, R* dst, void (*init)(R*), R* (*clear_results)(R*)) {
+    if (!dst) return;
+    if (!src) {
+        init(dst);
+        return;
+    }
+    *dst = *src;
+    clear_results(dst);
+}
