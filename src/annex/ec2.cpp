@@ -12,6 +12,7 @@
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 
 namespace {
 
@@ -149,8 +150,8 @@ void Set_National_Values(EC2_Params* p) {
 
 // Scans exactly the items of the format; false when fewer were read.
 template <typename... Targets>
-bool Scan(FILE* s, const char* format, Targets... targets) {
-    return std::fscanf(s, format, targets...) == int(sizeof...(Targets));
+bool Scan(FILE* s, Scanf_Format<Targets...> format, Targets... targets) {
+    return Checked_Fscanf(s, format, targets...) == int(sizeof...(Targets));
 }
 
 template <std::size_t N>

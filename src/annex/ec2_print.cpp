@@ -127,7 +127,8 @@ void Cover_Rows(FILE* s, const EC2_Params& p) {
             : i == 1
                 ? " 4.4.1.2(6)   %5s      %-5.2lf     %-5.2lf    Mindestbetondeckung: additives Sicherheitselement úc╬\\dur,└╬r [cm]\n"_cp
                 : "              %5s      %-5.2lf     %-5.2lf    \n";
-        OLI_Fprintf(s, format, p.exposure_class_name[i], p.c_min_dur[i], p.delta_c_dur_gamma[i]);
+        OLI_Fprintf_Unchecked(s, format, p.exposure_class_name[i], p.c_min_dur[i],
+                              p.delta_c_dur_gamma[i]);
     }
     OLI_Fprintf(
         s,
@@ -230,8 +231,10 @@ void Joint_Rows(FILE* s, const EC2_Params& p) {
         OLI_Fprintf(
             s,
             i == 0
-                ? " 6.2.5(1)     c = %-4.2lf, ã = %-4.2lf, Ã = %-4.2lf  Fugen: Rauhigkeitsbeiwerte für %se Fugen\n"_cp
-                : "              c = %-4.2lf, ã = %-4.2lf, Ã = %-4.2lf         %se Fugen\n"_cp,
+                ? Printf_Format<double, double, double, const char*>(
+                      " 6.2.5(1)     c = %-4.2lf, ã = %-4.2lf, Ã = %-4.2lf  Fugen: Rauhigkeitsbeiwerte für %se Fugen\n"_cp)
+                : Printf_Format<double, double, double, const char*>(
+                      "              c = %-4.2lf, ã = %-4.2lf, Ã = %-4.2lf         %se Fugen\n"_cp),
             p.joint_c[i], p.joint_mu[i], p.joint_nu[i], p.joint_surface_name[i]);
 }
 

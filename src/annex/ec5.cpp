@@ -50,8 +50,8 @@ constexpr double EC5_Params::*kReals[] = {
 
 // Scans exactly the items of the format; false when fewer were read.
 template <typename... Targets>
-bool Scan(FILE* s, const char* format, Targets... targets) {
-    return std::fscanf(s, format, targets...) == int(sizeof...(Targets));
+bool Scan(FILE* s, Scanf_Format<Targets...> format, Targets... targets) {
+    return Checked_Fscanf(s, format, targets...) == int(sizeof...(Targets));
 }
 
 // The body after the version and the variant; the gate (body version) at

@@ -351,7 +351,7 @@ void Clause_Print(FILE* s, const EC5_Params& p, bool crack_printed) {
          "vereinfachtes Verf. nach NAD ", "Verfahren nach EC 5          "},
     };
     for (const Switch& w : switches) {
-        OLI_Fprintf(s, w.format, Pick(w.flag, w.yes, w.no));
+        OLI_Fprintf_Unchecked(s, w.format, Pick(w.flag, w.yes, w.no));
         Text(s, "\n");
     }
     const Switch walls[] = {
@@ -370,7 +370,7 @@ void Clause_Print(FILE* s, const EC5_Params& p, bool crack_printed) {
     const char* const wall_clause[] = {" 9.2.4.2      %s\n", " 9.2.4.2      %s\n",
                                        " 6.1          %s\n", " 8.6          %s\n"};
     for (int i = 0; i < 4; ++i) {
-        OLI_Fprintf(s, wall_clause[i], Pick(walls[i].flag, walls[i].yes, walls[i].no));
+        OLI_Fprintf_Unchecked(s, wall_clause[i], Pick(walls[i].flag, walls[i].yes, walls[i].no));
         Text(s, walls[i].format);
     }
     Text(s, "\n");
@@ -497,7 +497,7 @@ void EC5_Print(FILE* s) {
             " sehr kurz  %.2f  %.2f  %.2f\n",
         };
         for (int i = 0; i < 5; ++i)
-            OLI_Fprintf(s, kRows[i], p.kmod[i][0], p.kmod[i][1], p.kmod[i][2]);
+            OLI_Fprintf_Unchecked(s, kRows[i], p.kmod[i][0], p.kmod[i][1], p.kmod[i][2]);
         Oli_Table_End(s);
     }
     if (Shown(EC5_Section_Kdef)) {
@@ -515,7 +515,7 @@ void EC5_Print(FILE* s) {
                                       " w╬\\fin╬r          l/%3.0f    l/%3.0f\n"_cp,
                                       " w╬\\net,fin╬r      l/%3.0f    l/%3.0f\n"_cp};
         for (int i = 0; i < 3; ++i)
-            OLI_Fprintf(s, kRows[i], p.deflection_limit[i][0], p.deflection_limit[i][1]);
+            OLI_Fprintf_Unchecked(s, kRows[i], p.deflection_limit[i][0], p.deflection_limit[i][1]);
         Oli_Table_End(s);
         if (beside) {
             OLI_setMarginsCM(s, 1, 0.0f, 0.0f);

@@ -16,7 +16,7 @@ struct Body_Printer {
     int result = 0;
     template <typename... Args>
     void operator()(Printf_Format<Args...> format, Args... args) {
-        if (result >= 0) result = std::fprintf(stream, format.text, args...);
+        if (result >= 0) result = Checked_Fprintf(stream, format, args...);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "annex/registry.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 #include "printlist/oli_stream.h"
 #include "printlist/table_block.h"
 
@@ -34,7 +35,7 @@ void NAD_Print_Table_Head(FILE* stream) {
 void NAD_Print_Factor_Row(FILE* stream, const char* subscript, double value,
                           const char* explanation) {
     char label[32];
-    std::snprintf(label, sizeof label, "└╬\\%s╬r"_cp, subscript);
+    Checked_Snprintf(label, sizeof label, "└╬\\%s╬r"_cp, subscript);
     OLI_Fprintf(stream, "              %-11.11s = %-5.2lf               %-40s\n", label, value,
                 explanation);
 }

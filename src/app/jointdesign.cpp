@@ -14,6 +14,7 @@
 #include "joint/joint_record.h"
 #include "jointchecks/compute_joint.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
 #include "platform/wrx_window.h"
@@ -41,8 +42,8 @@ bool Known_Application(int number) {
 
 // Each name has a buffer of its own, so that two names can be used together.
 template <std::size_t N>
-const char* Position_Name(char (&name)[N], const char* format) {
-    std::snprintf(name, N, format, Position_File_Suffix());
+const char* Position_Name(char (&name)[N], Printf_Format<const char*> format) {
+    Checked_Snprintf(name, N, format, Position_File_Suffix());
     return name;
 }
 

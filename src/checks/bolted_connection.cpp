@@ -296,7 +296,7 @@ void Print_Plates(const Bolted_Connection& r, FILE* file, int part_print) {
     const Plate* plates[2] = {&r.plate1, &r.plate2};
     const uint32_t unchecked[2] = {kBC_Plate1_Unchecked, kBC_Plate2_Unchecked};
     for (int i = 0; i < 2; ++i) {
-        OLI_Printf(file, name, Print_Line_Prefix, i + 1);
+        OLI_Printf_Unchecked(file, name, Print_Line_Prefix, i + 1);
         if (r.flags & unchecked[i]) OLI_Printf(file, " (ohne Nachweis)");
         OLI_Printf(file, " mit ");
         Plate_Print_Dimensions(plates[i], file, mask, part_print, i == 0 ? "1" : "2");
@@ -352,13 +352,13 @@ void Print_Distances_Line(FILE* file, const char* const edge_formats[2], const d
     for (int i = 0; i < 2; ++i) {
         if (!edge_formats[i] || !Given(edges[i])) continue;
         OLI_Printf(file, "%s", separator);
-        OLI_Printf(file, edge_formats[i], edges[i]);
+        OLI_Printf_Unchecked(file, edge_formats[i], edges[i]);
         separator = ", ";
         any = true;
     }
     if (Given(pitch)) {
         if (any) OLI_Printf(file, ",  ");
-        OLI_Printf(file, pitch_format, pitch);
+        OLI_Printf_Unchecked(file, pitch_format, pitch);
     }
     OLI_Printf(file, "\n");
 }
@@ -392,11 +392,11 @@ void Print_Shear_Connection(const Bolted_Connection& r, FILE* file, const char* 
                        Print_Line_Prefix, name, r.sum_f_v_ed * 0.001);
     }
     if (r.bolt.kind == kBolt_Screw)
-        OLI_Printf(file,
-                   (r.flags & kBC_Thread_In_Shear_Plane)
-                       ? "%sAbscheren:  Gewinde der Schraube liegt in der Scherfuge\n"
-                       : "%sAbscheren:  Schaft der Schraube liegt in der Scherfuge\n",
-                   Print_Line_Prefix);
+        OLI_Printf_Unchecked(file,
+                             (r.flags & kBC_Thread_In_Shear_Plane)
+                                 ? "%sAbscheren:  Gewinde der Schraube liegt in der Scherfuge\n"
+                                 : "%sAbscheren:  Schaft der Schraube liegt in der Scherfuge\n",
+                             Print_Line_Prefix);
     if (Given(r.joint_length))
         OLI_Printf(file, "%sAbscheren:  Langer Anschluss mit L╬\\j╬r = %.1lf mm\n"_cp,
                    Print_Line_Prefix, r.joint_length);
@@ -466,11 +466,12 @@ void Print_Block_Tearing_Input(const Bolted_Connection& r, FILE* file, const cha
                Print_Line_Prefix, r.a_nt);
     OLI_Printf(file, "%sschubbeanspruchte Nettofläche des Blechs A╬\\nv╬r = %.1lf mm²\n"_cp,
                Print_Line_Prefix, r.a_nv);
-    OLI_Printf(file,
-               (r.flags & kBC_Concentric_Group)
-                   ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
-                   : "%sSchraubengruppe unter exzentrischer Belastung\n",
-               Print_Line_Prefix);
+    OLI_Printf_Unchecked(
+        file,
+        (r.flags & kBC_Concentric_Group)
+            ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
+            : "%sSchraubengruppe unter exzentrischer Belastung\n",
+        Print_Line_Prefix);
 }
 
 void Print_Angle_Input(const Bolted_Connection& r, FILE* file, const char* name) {
@@ -510,7 +511,7 @@ void Print_Bolted_Connection_Input(const Bolted_Connection* r, FILE* file, int p
 
     OLI_Printf(file, "%s╬HNachweise\n"_cp, Print_Line_Prefix);
     Indent_Block in;
-    OLI_Printf(
+    OLI_Printf_Unchecked(
         file,
         r->shear_planes == 1 ? "%seinschnittiger Anschluss\n" : "%szweischnittiger Anschluss\n",
         Print_Line_Prefix);

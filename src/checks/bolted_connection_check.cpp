@@ -40,18 +40,18 @@ Rule_Result Utilisation_Check(Bolted_Check& c, const Utilisation_Row& row, doubl
     const char* pre = Print_Line_Prefix;
     fault = fault || R < -0.001;
     if (!c.forces) {
-        if (file && c.detail == 0) OLI_Printf(file, row.resistance, pre, R * row.scale);
+        if (file && c.detail == 0) OLI_Printf_Unchecked(file, row.resistance, pre, R * row.scale);
         if (fault) r.outcome |= row.bits;
         return kRule_No_Forces;
     }
     if (fault) {
-        if (file) OLI_Printf(file, row.error, pre, Markup_Error_Exclamation());
+        if (file) OLI_Printf_Unchecked(file, row.error, pre, Markup_Error_Exclamation());
         r.results.u_max = -1.0;
         r.outcome |= row.bits;
         return kRule_Fault;
     }
     if (R < 0.001) {
-        if (file) OLI_Printf(file, row.zero, pre, Markup_Warning_Exclamation());
+        if (file) OLI_Printf_Unchecked(file, row.zero, pre, Markup_Warning_Exclamation());
         if (E > 0.001 && !zero_is_inapplicable) c.undetermined = true;
         return kRule_Zero;
     }
@@ -63,10 +63,11 @@ Rule_Result Utilisation_Check(Bolted_Check& c, const Utilisation_Row& row, doubl
         const char* e_sign = Relation_Sign_Le(float(E), float(R));
         const char* u_sign = Relation_Sign_Le(float(U), 1.0f);
         if (row.suffix)
-            OLI_Printf(file, row.line, pre, suffix, E * row.scale, e_sign, R * row.scale, U,
-                       u_sign);
+            OLI_Printf_Unchecked(file, row.line, pre, suffix, E * row.scale, e_sign, R * row.scale,
+                                 U, u_sign);
         else
-            OLI_Printf(file, row.line, pre, E * row.scale, e_sign, R * row.scale, U, u_sign);
+            OLI_Printf_Unchecked(file, row.line, pre, E * row.scale, e_sign, R * row.scale, U,
+                                 u_sign);
         OLI_Printf(file, "  %s\n", passed ? Markup_Ok() : Markup_Not_Ok());
     }
     Raise_U_Max(r, U);
@@ -205,7 +206,8 @@ void Open_Heading_Check(const Bolted_Check& c, Indent_Scope& indent, const char*
         OLI_Printf(c.file, "%s%s: ", Print_Line_Prefix, name);
         return;
     }
-    OLI_Printf(c.file, c.detail >= 2 ? "%s╬H%s\n"_cp : "%s╬_%s\n"_cp, Print_Line_Prefix, name);
+    OLI_Printf_Unchecked(c.file, c.detail >= 2 ? "%s╬H%s\n"_cp : "%s╬_%s\n"_cp, Print_Line_Prefix,
+                         name);
     if (remark) OLI_Printf(c.file, "%s%s", Print_Line_Prefix, remark);
     if (c.detail >= 2) indent.Add(c.file);
 }

@@ -27,12 +27,15 @@ struct Reporter {
     int result = 0;
 
     void Error(const char* line_format, const char* window_text) {
-        if (file) OLI_Printf(file, line_format, Print_Line_Prefix, Markup_Error_Exclamation());
+        if (file)
+            OLI_Printf_Unchecked(file, line_format, Print_Line_Prefix, Markup_Error_Exclamation());
         if (show) PrintMessage("%s", window_text);
         result = 1;
     }
     void Warning(const char* line_format) {
-        if (file) OLI_Printf(file, line_format, Print_Line_Prefix, Markup_Warning_Exclamation());
+        if (file)
+            OLI_Printf_Unchecked(file, line_format, Print_Line_Prefix,
+                                 Markup_Warning_Exclamation());
     }
 };
 
@@ -127,16 +130,17 @@ int Check_Spacing(const Spacing_Rule& rule, double d0, FILE* file, int show) {
     const float maximum = float(rule.maximum);
     const bool above = rule.max_format && float(rule.value) > maximum + 0.001f;
     if (file) {
-        OLI_Printf(file, rule.head, Print_Line_Prefix);
+        OLI_Printf_Unchecked(file, rule.head, Print_Line_Prefix);
         const char* sign = Markup_Compare_Min(rule.value, minimum);
         if (rule.factor_in_text)
-            OLI_Printf(file, rule.min_format, "", rule.value, sign, rule.factor, Times_Sign,
-                       minimum);
+            OLI_Printf_Unchecked(file, rule.min_format, "", rule.value, sign, rule.factor,
+                                 Times_Sign, minimum);
         else
-            OLI_Printf(file, rule.min_format, "", rule.value, sign, Times_Sign, minimum);
+            OLI_Printf_Unchecked(file, rule.min_format, "", rule.value, sign, Times_Sign, minimum);
         if (rule.max_format)
-            OLI_Printf(file, rule.max_format, ",  ", rule.value,
-                       Relation_Sign_Le(float(rule.value), maximum), Times_Sign, double(maximum));
+            OLI_Printf_Unchecked(file, rule.max_format, ",  ", rule.value,
+                                 Relation_Sign_Le(float(rule.value), maximum), Times_Sign,
+                                 double(maximum));
         if (below)
             OLI_Printf(file, "  %s\n", Markup_Error_Exclamation());
         else if (above)
@@ -146,9 +150,9 @@ int Check_Spacing(const Spacing_Rule& rule, double d0, FILE* file, int show) {
     }
     if (below && show) {
         if (rule.factor_in_text)
-            PrintMessage(rule.window_format, "Schraubenabstand ", rule.factor, minimum);
+            PrintMessage_Unchecked(rule.window_format, "Schraubenabstand ", rule.factor, minimum);
         else
-            PrintMessage(rule.window_format, "Schraubenabstand ", minimum);
+            PrintMessage_Unchecked(rule.window_format, "Schraubenabstand ", minimum);
     }
     return (below ? kBelow_Minimum : 0) | (above ? kAbove_Maximum : 0);
 }

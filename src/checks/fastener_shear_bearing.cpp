@@ -7,6 +7,7 @@
 #include "checks/fastener_resistance.h"
 #include "foundation/constants.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
@@ -280,9 +281,10 @@ void Print_Bearing_Factors(const Bearing_Factors& f, const char* label, double f
             pre, Times_Sign, f.k1_i, label);
     if (f.edge) {
         char terms[120];
-        int n = std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7"_cp, Times_Sign);
+        int n = Checked_Snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7"_cp, Times_Sign);
         if (f.row && n > 0 && n < int(sizeof terms))
-            std::snprintf(terms + n, sizeof terms - n, ", 1.4%sp╬\\2╬r/d╬\\0╬r-1.7"_cp, Times_Sign);
+            Checked_Snprintf(terms + n, sizeof terms - n, ", 1.4%sp╬\\2╬r/d╬\\0╬r-1.7"_cp,
+                             Times_Sign);
         OLI_Printf(
             file,
             "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n"_cp,

@@ -458,11 +458,12 @@ void Print_Plastic_Proof(const int32_t* opts, int32_t handle, double gamma_M, in
         Print_Fire_Line(f, pre, Check_Grade_fy(opts, grade, t_max), r.values->k_y);
     }
     if (sel & kSel_Interaction) {
-        OLI_Printf(f,
-                   mode == kCheck_DIN18800 ? " %sPlastischer Nachweis (El. 757):  Interaktion %d"
-                                           : " %sPlastischer Nachweis (EN 1993-1-1 6.2.1(6)):  "
-                                             "Interaktion %d",
-                   pre, r.values->simple_type);
+        OLI_Printf_Unchecked(f,
+                             mode == kCheck_DIN18800
+                                 ? " %sPlastischer Nachweis (El. 757):  Interaktion %d"
+                                 : " %sPlastischer Nachweis (EN 1993-1-1 6.2.1(6)):  "
+                                   "Interaktion %d",
+                             pre, r.values->simple_type);
         OLI_Printf(f, ",  %s╬\\M╬r = %.2f,  %s╬\\S,d╬r = %.1f MN/m╬/2╬r\n"_cp, "└"_cp, gamma_M,
                    "╠"_cp, f_yd);
         return;
@@ -478,7 +479,7 @@ void Print_Plastic_Proof(const int32_t* opts, int32_t handle, double gamma_M, in
         Print_Elastic_Header(f, mode, gamma_M, sel);
         return;
     }
-    OLI_Printf(f, method, pre);
+    OLI_Printf_Unchecked(f, method, pre);
     if (sel & kSel_Plastic_Limit) {
         // The settings word of the plastic limit (bit 0x2: no shear
         // iteration) and its tolerance stand in the prepared block.
@@ -495,11 +496,11 @@ void Print_Plastic_Proof(const int32_t* opts, int32_t handle, double gamma_M, in
         pre, "└"_cp, gamma_M, f_yd, "Í"_cp, f_yd / std::sqrt(3.0));
     if (sel & kSel_TSV_I) Print_Plate_Limits(f, pre, r.values->part_block, f_yd);
     if (sel & kSel_No_Alpha_Limit) {
-        OLI_Printf(f,
-                   mode == kCheck_DIN18800
-                       ? " %s Keine Begrenzung der Grenzbiegemomente nach Element 755.\n"
-                       : " %s Keine Begrenzung der Grenzbiegemomente.\n",
-                   pre);
+        OLI_Printf_Unchecked(f,
+                             mode == kCheck_DIN18800
+                                 ? " %s Keine Begrenzung der Grenzbiegemomente nach Element 755.\n"
+                                 : " %s Keine Begrenzung der Grenzbiegemomente.\n",
+                             pre);
     } else {
         const float* slot = r.values->part_block.slot;
         OLI_Printf(f, " %s Faktoren der Biegemomente wegen der Begrenzung nach El. 755:", pre);

@@ -192,7 +192,7 @@ void Geometry_Line(Bolted_Check& c, const char* format, double value, const char
                    double limit, bool passed) {
     if (!passed) c.r.outcome |= kBC_Geometry_Failed;
     if (!c.file) return;
-    OLI_Printf(c.file, format, Print_Line_Prefix, value, sign, limit);
+    OLI_Printf_Unchecked(c.file, format, Print_Line_Prefix, value, sign, limit);
     OLI_Printf(c.file, "  %s\n", passed ? Markup_Ok() : Markup_Not_Ok());
 }
 
@@ -201,7 +201,7 @@ void Geometry_Line_Times(Bolted_Check& c, const char* format, double value, cons
                          double limit, bool passed) {
     if (!passed) c.r.outcome |= kBC_Geometry_Failed;
     if (!c.file) return;
-    OLI_Printf(c.file, format, Print_Line_Prefix, Times_Sign, value, sign, limit);
+    OLI_Printf_Unchecked(c.file, format, Print_Line_Prefix, Times_Sign, value, sign, limit);
     OLI_Printf(c.file, "  %s\n", passed ? Markup_Ok() : Markup_Not_Ok());
 }
 
@@ -259,10 +259,11 @@ void Geometry_Type_B(Bolted_Check& c, int eye_bar, double F, double t, double f_
     const char* pre = Print_Line_Prefix;
     const bool second = eye_bar == 2;
     if (file && c.detail >= 2)
-        OLI_Printf(file,
-                   second ? "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r/2 = %.1lf kN\n"_cp
-                          : "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r = %.1lf kN\n"_cp,
-                   pre, F * 0.001);
+        OLI_Printf_Unchecked(
+            file,
+            second ? "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r/2 = %.1lf kN\n"_cp
+                   : "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r = %.1lf kN\n"_cp,
+            pre, F * 0.001);
 
     const double t_min = f_y > 0.0 ? 0.7 * std::sqrt(F * gamma_M0 / f_y) : 0.0;
     if (file && c.detail >= 1)
@@ -461,11 +462,12 @@ void Bending(Bolted_Check& c) {
         OLI_Printf(file, "\n");
     }
     if (file && detail >= 1) {
-        OLI_Printf(file,
-                   !bolt ? "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r"_cp
-                   : hv ? "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r"_cp
-                        : "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\pl╬r) / └╬\\M0╬r"_cp,
-                   pre, colon, Times_Sign, Times_Sign);
+        OLI_Printf_Unchecked(
+            file,
+            !bolt ? "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r"_cp
+            : hv ? "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r"_cp
+                 : "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\pl╬r) / └╬\\M0╬r"_cp,
+            pre, colon, Times_Sign, Times_Sign);
         OLI_Printf(file, " = %.3lf kNm", r.results.m_rd * 1e-6);
         if (detail >= 2) OLI_Printf(file, ",  f╬\\yp╬r = %.1lf N/mm²"_cp, f_yp);
         OLI_Printf(file, "\n");

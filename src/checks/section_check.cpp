@@ -83,7 +83,7 @@ bool Is_Turned(const Profile_Name_Record* name) {
 }
 
 void P(const char* format, double a = 0, double b = 0, double c = 0) {
-    if (S().print) OLI_Printf(S().print, format, "", a, b, c);
+    if (S().print) OLI_Printf_Unchecked(S().print, format, "", a, b, c);
 }
 
 // The plastic interaction of the section library's simple section models

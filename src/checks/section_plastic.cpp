@@ -47,7 +47,7 @@ struct Printer {
     }
     template <class A, class... Args>
     void operator()(Printf_Format<A, Args...> format, A a, Args... args) const {
-        if (file) OLI_Printf(file, format.text, a, args...);
+        if (file) OLI_Printf(file, format, a, args...);
     }
     // "Nachweis: <what> = U  <=  1  ok"
     void Proof(const char* what, double U) const {

@@ -69,9 +69,9 @@ void Print_Force_List_Closed(FILE* file, const Forces& f, bool no_axes) {
             sep = "";
         }
         if (e.axis)
-            OLI_Printf(file, e.format, sep, e.axis, e.value);
+            OLI_Printf_Unchecked(file, e.format, sep, e.axis, e.value);
         else
-            OLI_Printf(file, e.format, sep, e.value);
+            OLI_Printf_Unchecked(file, e.format, sep, e.value);
         ++written;
     }
     OLI_Printf(file, "\n");
@@ -194,9 +194,9 @@ void Print_Heading(FILE* file, int method, int checks, const Forces& f) {
         if (std::fabs(e.value) <= 0.01) continue;
         const char* sep = written == 0 ? "" : written < 4 ? ", " : "╬t"_cp;
         if (e.axis)
-            OLI_Printf(file, e.format, sep, e.axis, e.value);
+            OLI_Printf_Unchecked(file, e.format, sep, e.axis, e.value);
         else
-            OLI_Printf(file, e.format, sep, e.value);
+            OLI_Printf_Unchecked(file, e.format, sep, e.value);
         ++written;
         at_break = false;
         if (written == 4) {
@@ -601,7 +601,7 @@ int Section_Resistance(const Steel_Profile* profile, double gamma_M0, int switch
     const bool imported = profile->source == kProfile_Imported;
 
     auto refuse = [&](const char* text) {
-        if (print) OLI_Printf(file, text, Print_Line_Prefix, Markup_Error_Exclamation());
+        if (print) OLI_Printf_Unchecked(file, text, Print_Line_Prefix, Markup_Error_Exclamation());
         return 0;
     };
     // EN 1993-1-1 6.2.7(7): warping torsion of hollow sections and bars neglected.

@@ -291,7 +291,7 @@ void Weld_Print::Design_Forces(const Weld_Section& s) {
     auto item = [&](const char* format, double v) {
         if (!Nonzero(v)) return;
         OLI_Printf(file, "%s", sep);
-        OLI_Printf(file, format, v);
+        OLI_Printf_Unchecked(file, format, v);
         sep = ",  ";
     };
     item("N╬\\Ed╬r = %.2lf kN"_cp, s.N);

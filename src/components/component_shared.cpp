@@ -99,7 +99,7 @@ double Web_Shear_Interaction_Omega(double b_eff, double t_w, double A_v, double 
         " ╗ = 1  ê  "_cp, " 1 < ╗ < 2  ê  "_cp,    " ╗ = 2  ê  "_cp,
         nullptr};
     if (range == 0 || range == 6) {
-        OLI_Printf(file, range == 0 ? " ╗ < 0  %s"_cp : " ╗ > 2  %s"_cp, Markup_Not_Ok());
+        OLI_Printf_Unchecked(file, range == 0 ? " ╗ < 0  %s"_cp : " ╗ > 2  %s"_cp, Markup_Not_Ok());
         OLI_Printf(file, "\n");
         return omega;
     }
@@ -130,7 +130,7 @@ double Web_Shear_Interaction_Omega(double b_eff, double t_w, double A_v, double 
             "%smit  ð╬\\1╬r = 1 / [1 + 1.3%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf"_cp,
             Pre(), Times_Sign, Times_Sign, w1);
     if (range >= 4) {
-        OLI_Printf(
+        OLI_Printf_Unchecked(
             file,
             range == 5
                 ? "%smit  ð╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf"_cp
@@ -250,7 +250,7 @@ int Web_Plates_Check(const Plate* plate, double a_s, double t_wc, double d_c,
                         const char* tail) {
         const bool fails = value < limit - 0.05;
         if (file && (fails || show_all)) {
-            OLI_Printf(file, format, Pre(), value, Relation_Sign_Ge(value, limit), limit);
+            OLI_Printf_Unchecked(file, format, Pre(), value, Relation_Sign_Ge(value, limit), limit);
             if (fails && tail) OLI_Printf(file, "%s", tail);
             end_line(fails);
         }

@@ -9,6 +9,7 @@
 #include "checks/bolted_check_rule.h"
 #include "components/tstub_row_lengths.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -23,9 +24,10 @@ char Leff_Print_Label[128];
 char Dimension_Window_Label[128];
 char Dimension_Print_Label[128];
 
-void Set_Label(char (&buffer)[128], bool wanted, const char* format, const char* text) {
+void Set_Label(char (&buffer)[128], bool wanted, Printf_Format<const char*> format,
+               const char* text) {
     if (wanted)
-        std::snprintf(buffer, sizeof buffer, format, text);
+        Checked_Snprintf(buffer, sizeof buffer, format, text);
     else
         buffer[0] = '\0';
 }
@@ -48,11 +50,11 @@ struct Leff_Reporter {
     bool window;
     template <class... Args>
     void Window(Printf_Format<const char*, Args...> format, Args... args) const {
-        if (window) PrintMessage(format.text, Leff_Window_Label, args...);
+        if (window) PrintMessage(format, Leff_Window_Label, args...);
     }
     template <class... Args>
     void Print(Printf_Format<const char*, const char*, Args...> format, Args... args) const {
-        if (file) OLI_Printf(file, format.text, OLI_Line_Prefix, Leff_Print_Label, args...);
+        if (file) OLI_Printf(file, format, OLI_Line_Prefix, Leff_Print_Label, args...);
     }
 };
 
@@ -528,10 +530,8 @@ int TStub_Check_Dimensions(TStub* t, FILE* file, int messages, int stand_alone) 
         const double need = 2.0 * (t->e + (four ? t->w : 0.0)) + t->bolt.d_p;
         if (need > l_f + 0.001) {
             if (messages)
-                PrintMessage(four
-                                 ? "%sAbstand 2*(e+w)+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp
-                                 : "%sAbstand 2*e+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp,
-                             Dimension_Window_Label, need, l_f);
+                PrintMessage("%sAbstand 2*%s+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm"_cp,
+                             Dimension_Window_Label, four ? "(e+w)" : "e", need, l_f);
             if (file)
                 OLI_Printf(
                     file,

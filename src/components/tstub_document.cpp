@@ -215,14 +215,17 @@ int TStub_Option_Set(const TStub* t) {
 
 namespace {
 
-const char* const kE_Line = "%sAbstand der Schraubenachse zum Flanschrand e = %.1lf mm\n";
-const char* const kM_Line = "%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm\n";
-const char* const kW_Line = "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n";
+constexpr Printf_Format<const char*, double> kE_Line =
+    "%sAbstand der Schraubenachse zum Flanschrand e = %.1lf mm\n";
+constexpr Printf_Format<const char*, double> kM_Line =
+    "%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm\n";
+constexpr Printf_Format<const char*, double> kW_Line =
+    "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n";
 
 // The rows of the T-stub: one alone, or their number, pitch and grouping;
 // next_to_row and next_to_group name the stiffener beside them.
-void Print_Rows(const TStub* t, FILE* file, const char* next_to_row, const char* next_to_group,
-                int bolts) {
+void Print_Rows(const TStub* t, FILE* file, const char* next_to_row,
+                Printf_Format<const char*> next_to_group, int bolts) {
     const char* pre = OLI_Line_Prefix;
     const bool stiff = t->stiffener;
     if (t->n_b <= 1) {
@@ -230,7 +233,7 @@ void Print_Rows(const TStub* t, FILE* file, const char* next_to_row, const char*
                    "%sSchraubenreihe (2 Schrauben je Reihe) einzeln betrachtet "
                    "(n╬\\b╬r = 1)\n"_cp,
                    pre);
-        OLI_Printf(file, t->inner ? "%sinnere Schraubenreihe" : "%säußere Schraubenreihe"_cp, pre);
+        OLI_Printf(file, "%s%s Schraubenreihe", pre, t->inner ? "innere" : "äußere"_cp);
         if (stiff) OLI_Printf(file, "%s", next_to_row);
         OLI_Printf(file, "\n");
         return;
@@ -242,11 +245,8 @@ void Print_Rows(const TStub* t, FILE* file, const char* next_to_row, const char*
         OLI_Printf(file, "%sAnzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, pre,
                    t->n_b);
     OLI_Printf(file, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", pre, t->p);
-    OLI_Printf(file,
-               t->single ? "%sSchraubenreihe einzeln betrachtet\n"
-                         : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen "
-                           "betrachtet\n",
-               pre);
+    OLI_Printf(file, "%sSchraubenreihe %s betrachtet\n", pre,
+               t->single ? "einzeln" : "als Teil einer Gruppe von Schraubenreihen");
     if (stiff) OLI_Printf(file, next_to_group, pre);
 }
 
@@ -293,7 +293,7 @@ void Print_Joint_Distances(const TStub* t, FILE* file) {
                        t->a_st);
         OLI_Printf(file, kW_Line, pre, t->w);
     }
-    const char* side =
+    constexpr Printf_Format<const char*, double> side =
         "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf "
         "mm\n";
     if (t->kind == kTStub_Extended_Part) {
@@ -402,7 +402,7 @@ void TStub_Print_Input(const TStub* t, FILE* file, int design) {
     const char* pre = OLI_Line_Prefix;
     const bool four = t->n_sr == 4;
     auto block = [&](const char* heading, auto body) {
-        OLI_Printf(file, heading, pre);
+        OLI_Printf_Unchecked(file, heading, pre);
         Indent_Scope scope;
         scope.Add(file);
         body();

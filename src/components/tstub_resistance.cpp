@@ -149,18 +149,16 @@ void Plastic_Moments(Work& w) {
         w.M_bp = 0.25 * t->sum_l_eff_1 * t->t_bp * t->t_bp * w.f / w.gamma;
         if (w.file) {
             const char* x = Times_Sign;
+            // f_y and γ_M0, or f_u and γ_M2 in the ultimate reading.
+            const char* f = Ultimate_Or(t, "y", "u");
+            const char* m = Ultimate_Or(t, "0", "2");
             OLI_Printf(w.file,
-                       Ultimate_Or(t,
-                                   "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%s"
-                                   "t╬\\bp╬r╬/2╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm"_cp,
-                                   "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%s"
-                                   "t╬\\bp╬r╬/2╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kNm"_cp),
-                       OLI_Line_Prefix, x, x, x, w.M_bp * 1e-6);
+                       "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%s"
+                       "t╬\\bp╬r╬/2╬r%sf╬\\%s╬r) / └╬\\M%s╬r = %.2lf kNm"_cp,
+                       OLI_Line_Prefix, x, x, x, f, m, w.M_bp * 1e-6);
             if (Detailed(w))
-                OLI_Printf(w.file,
-                           Ultimate_Or(t, ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf"_cp,
-                                       ",  f╬\\u╬r = %.1lf N/mm²,  └╬\\M2╬r = %.2lf"_cp),
-                           w.f, w.gamma);
+                OLI_Printf(w.file, ",  f╬\\%s╬r = %.1lf N/mm²,  └╬\\M%s╬r = %.2lf"_cp, f, w.f, m,
+                           w.gamma);
             OLI_Printf(w.file, "\n");
         }
     }
@@ -247,7 +245,7 @@ template <class... Args>
 void Mode_Line(const Work& w, Printf_Format<Args...> format, Args... args) {
     if (!w.file) return;
     OLI_Printf(w.file, "%s", OLI_Line_Prefix);
-    OLI_Printf(w.file, format.text, args...);
+    OLI_Printf(w.file, format, args...);
     OLI_Printf(w.file, "\n");
 }
 
@@ -262,7 +260,7 @@ void Part_Lines(const Work& w, F flange_line, S web_line, const char* sum_format
     if (Detailed(w)) OLI_Printf(w.file, "%s", "in Stegrichtung ╬t"_cp);
     web_line();
     OLI_Printf(w.file, "\n");
-    OLI_Printf(w.file, sum_format, OLI_Line_Prefix, sum * 0.001);
+    OLI_Printf_Unchecked(w.file, sum_format, OLI_Line_Prefix, sum * 0.001);
 }
 
 // Mode heading at the block indent, its lines 0.3 cm further in at level 2.
@@ -458,13 +456,14 @@ void Mode_2(Work& w) {
     Part_Lines(
         w,
         [&] {
-            OLI_Printf(w.file,
-                       with_st ? "F╬\\T,2,F,Rd╬r = (2%smin(M╬\\pl,2,Rd╬r,M╬\\pl,st,2,Rd╬r)%s"
-                                 "╦╬\\Fa╬r%s¢╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) "
-                                 "= %.2lf kN"_cp
-                               : "F╬\\T,2,F,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s╦╬\\Fa╬r%s¢╬\\F╬r + "
-                                 "2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN"_cp,
-                       x, x, x, x, x, F_F * 0.001);
+            OLI_Printf_Unchecked(
+                w.file,
+                with_st ? "F╬\\T,2,F,Rd╬r = (2%smin(M╬\\pl,2,Rd╬r,M╬\\pl,st,2,Rd╬r)%s"
+                          "╦╬\\Fa╬r%s¢╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) "
+                          "= %.2lf kN"_cp
+                        : "F╬\\T,2,F,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s╦╬\\Fa╬r%s¢╬\\F╬r + "
+                          "2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN"_cp,
+                x, x, x, x, x, F_F * 0.001);
         },
         [&] {
             OLI_Printf(w.file,

@@ -29,7 +29,7 @@ class Pattern_Print {
     // format: line prefix, then args.
     template <class... Args>
     void Line(Printf_Format<const char*, Args...> format, Args... args) {
-        if (file_ && level_ >= 2) OLI_Printf(file_, format.text, OLI_Line_Prefix, args...);
+        if (file_ && level_ >= 2) OLI_Printf(file_, format, OLI_Line_Prefix, args...);
     }
 
   private:

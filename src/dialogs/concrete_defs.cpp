@@ -10,6 +10,7 @@
 #include "foundation/numeric.h"
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ void Concrete_Def_DIN1045_Grade(Concrete_Def_DIN1045* def, int index) {
 }
 
 int Concrete_Def_DIN1045_Free(Concrete_Def_DIN1045* def) {
-    std::printf("Freie Betondef. für %s nicht möglich!\nIntialiesierung mit %s."_cp, kDin1045,
-                "B25");
+    Checked_Printf("Freie Betondef. für %s nicht möglich!\nIntialiesierung mit %s."_cp, kDin1045,
+                   "B25");
     Concrete_Def_DIN1045_Grade(def, 1);
     return 1;
 }
@@ -84,8 +85,8 @@ void Rebar_Def_DIN1045_Grade(Rebar_Def_DIN1045* def, int index) {
 }
 
 int Rebar_Def_DIN1045_Free(Rebar_Def_DIN1045* def) {
-    std::printf("Freie Stahldef. für %s nicht möglich!\nIntialiesierung mit %s."_cp, kDin1045,
-                "BSt 500 S");
+    Checked_Printf("Freie Stahldef. für %s nicht möglich!\nIntialiesierung mit %s."_cp, kDin1045,
+                   "BSt 500 S");
     Rebar_Def_DIN1045_Grade(def, 2);
     return 1;
 }

@@ -598,7 +598,13 @@ void Fill_Table_Column_Dialog(void) {
     double first = 1, last = 1000, start = 1, step = 0;
     int choice = 1;
     char sample[64];
-    std::snprintf(sample, sizeof sample, c->format, 1.0);
+    // The column's format is the caller's, kept as text: checked here, at
+    // run time, to read exactly one double, as the sheet's fields do.
+    const char* format = Double_Format(c->format) ? c->format : "%14.8f";
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(sample, sizeof sample, format, 1.0);
+#pragma GCC diagnostic pop
     const int value_width = std::clamp(static_cast<int>(std::strlen(sample)), 1, 30);
 
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Tabellenspalte belegen", 20, 1);

@@ -7,6 +7,7 @@
 
 #include "foundation/memory.h"
 #include "foundation/text_services.h"
+#include "platform/printf_format.h"
 #include "platform/text_metrics.h"
 #include "platform/wrx_sheets.h"
 
@@ -133,8 +134,13 @@ View_Node* New_View_Node(int kind, int x, int y, int x2, int y2, int colour) {
 
 std::string Format_View_Float(const View_Node& node) {
     char text[512];
+    // The node's format is text of the view: checked here, at run time, to
+    // read exactly one double.
     const char* format = Double_Format(node.text) ? node.text : "%g";
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     std::snprintf(text, sizeof text, format, node.number ? *node.number : 0.0);
+#pragma GCC diagnostic pop
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/plotfile.h"
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "printlist/oli_arrows.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_dimension.h"
@@ -128,8 +129,8 @@ void Column_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     if (n > 0) {
         Small_Text_Size(D, 1);
         char text[96];
-        std::snprintf(text, sizeof text, "Stegblechverstärkung (%sseitig), t = %.1lf mm"_cp,
-                      n == 1 ? "ein" : "beid", plate.t);
+        Checked_Snprintf(text, sizeof text, "Stegblechverstärkung (%sseitig), t = %.1lf mm"_cp,
+                         n == 1 ? "ein" : "beid", plate.t);
         Oli_Text_At(0.0, D->H + 1.8 * R, text);
         Small_Text_Size(D, 0);
     }

@@ -6,6 +6,7 @@
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 #include "printlist/markup.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"
@@ -55,7 +56,7 @@ void Joint_Drawing_Opening_Codes(FILE* file) {
 
 void Joint_Drawing_Scale_Note(double R, char* text, std::size_t n) {
     if (!text || n == 0) return;
-    std::snprintf(text, n, "Maßstab 1:%.1lf"_cp, 0.1 * R);
+    Checked_Snprintf(text, n, "Maßstab 1:%.1lf"_cp, 0.1 * R);
 }
 
 void Joint_Drawing_Part_View_Begin(FILE* file, double x1, double y1, double x2, double y2, double s,

@@ -18,6 +18,7 @@
 #include "drawing/joint_drawing_internal.h"
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_dimension.h"
 #include "printlist/oli_graphic.h"
@@ -447,8 +448,8 @@ void Joint_Drawing_Beam_Web_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S)
     else
         Plot_Weld_Leader1(x1, q[0].y + 0.3 * b_s, b.web_plate_weld, S->s == 0 ? 0 : 1, R, -1, 1, 0);
     // The note under the drawing.
-    std::snprintf(D->text, sizeof D->text, "Stegblechverstärkung (%sseitig), t = %.1lf mm"_cp,
-                  n == 1 ? "ein" : "beid", plate.t);
+    Checked_Snprintf(D->text, sizeof D->text, "Stegblechverstärkung (%sseitig), t = %.1lf mm"_cp,
+                     n == 1 ? "ein" : "beid", plate.t);
     Fprintf_If_Open(Oli_Grafic.out, " 7 %d\n", 7);
     Oli_Text_At(0.0, D->H + 1.8 * R, D->text);
     Fprintf_If_Open(Oli_Grafic.out, " 7 %d\n", 9);

@@ -134,21 +134,31 @@ void Issue_In_Mode(int mode, const char* text) {
     if (saved == kMessageBox) Reset_Box_Cursor();
 }
 
-constexpr int kCurrentMode = INT_MIN;
+// The texts around a framed message.
+struct Frame_Text {
+    const char* before;
+    const char* after;
+};
+constexpr Frame_Text kFrames[] = {
+    {"", ""}, {"^bFEHLER: ", "!"}, {"^bWARNUNG: ", "!"}, {"^bHINWEIS: ", "."}};
 
-// Formats the caller's text (at most 500 characters), puts it into frame
-// when one is given, and issues it in mode (kCurrentMode: the current mode).
-void Issue_Formatted(int mode, const char* frame, const char* format, va_list args) {
+}  // namespace
+
+// Formats the caller's text (at most 500 characters), puts it into its frame
+// and issues it in mode (kMessageCurrentMode: the current mode).
+void Message_Issue_V(int mode, Message_Frame frame, const char* format, va_list args) {
     if (!messages_on || !format || !*format) return;
     Text text, framed;
     Format(text, format, args);
-    if (frame) std::snprintf(framed, sizeof framed, frame, text);
-    const char* issued = frame ? framed : text;
-    if (mode == kCurrentMode)
-        Issue(issued);
+    const Frame_Text& f = kFrames[frame >= kMessagePlain && frame <= kMessageHintFrame ? frame : 0];
+    std::snprintf(framed, sizeof framed, "%s%s%s", f.before, text, f.after);
+    if (mode == kMessageCurrentMode)
+        Issue(framed);
     else
-        Issue_In_Mode(mode, issued);
+        Issue_In_Mode(mode, framed);
 }
+
+namespace {
 
 constexpr const char* kShowAgainText = "Diesen Hinweis nicht nochmal anzeigen";
 
@@ -389,26 +399,3 @@ void Set_Message_List_Hooks(const Message_List_Hooks* hooks) {
 bool Message_List_Hooks_Registered() {
     return list_hooks != nullptr;
 }
-
-// Issuing messages: every variant formats its text and hands it on once.
-// clang-format off
-#define JD_ISSUE(mode, frame)                       \
-    {                                               \
-        va_list args;                               \
-        va_start(args, format);                     \
-        Issue_Formatted(mode, frame, format, args); \
-        va_end(args);                               \
-    }
-
-void Message_Printf(const char* format, ...) JD_ISSUE(kCurrentMode, nullptr)
-void Message_Printf_Mode(int mode, const char* format, ...) JD_ISSUE(mode, nullptr)
-void Message_Printf_Channel(const char* format, ...) JD_ISSUE(kMessageChannel, nullptr)
-void Message_Error(const char* format, ...) JD_ISSUE(kCurrentMode, "^bFEHLER: %s!")
-void Message_Warning(const char* format, ...) JD_ISSUE(kCurrentMode, "^bWARNUNG: %s!")
-void Message_Hint(const char* format, ...) JD_ISSUE(kCurrentMode, "^bHINWEIS: %s.")
-void Message_Error_Mode(int mode, const char* format, ...)
-    JD_ISSUE(mode < 0 ? kCurrentMode : mode, "^bFEHLER: %s!")
-void Message_Warning_Mode(int mode, const char* format, ...)
-    JD_ISSUE(mode < 0 ? kCurrentMode : mode, "^bWARNUNG: %s!")
-void Message_Hint_Mode(int mode, const char* format, ...)
-    JD_ISSUE(mode < 0 ? kCurrentMode : mode, "^bHINWEIS: %s.")

@@ -13,11 +13,14 @@
 // read as a format again, so a percent sign in a message shows unchanged.
 #pragma once
 
+#include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "foundation/ubase.h"
+#include "platform/printf_format.h"
 
 enum Message_Mode {
     kMessageWindow = 0,
@@ -38,19 +41,61 @@ int Message_Get_Mode();
 // While set (not NULL), modes 0 and 4 turn into mode 1.
 void Message_Force_Stdout(const void* handle);
 
-void Message_Printf(const char* format, ...) JD_PRINTF(1, 2);
-// Issues in mode, then restores the previous mode.
-void Message_Printf_Mode(int mode, const char* format, ...) JD_PRINTF(2, 3);
-void Message_Printf_Channel(const char* format, ...) JD_PRINTF(1, 2);
+// The frame of a message and the mode that stands for the current one.
+enum Message_Frame { kMessagePlain, kMessageErrorFrame, kMessageWarningFrame, kMessageHintFrame };
+constexpr int kMessageCurrentMode = INT_MIN;
 
-// Framed messages "^bFEHLER: %s!", "^bWARNUNG: %s!", "^bHINWEIS: %s.";
+// Formats the text (at most 500 characters), puts it into its frame and
+// issues it in mode, for the templates below.
+void Message_Issue_V(int mode, Message_Frame frame, const char* format, std::va_list args)
+    JD_PRINTF(3, 0);
+template <class... Args>
+void Message_Issue(int mode, Message_Frame frame, Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward(
+        [&](const char* f, std::va_list a) { Message_Issue_V(mode, frame, f, a); }, format,
+        args...);
+}
+
+template <class... Args>
+void Message_Printf(Printf_Format<Args...> format, Args... args) {
+    Message_Issue(kMessageCurrentMode, kMessagePlain, format, args...);
+}
+// Issues in mode, then restores the previous mode.
+template <class... Args>
+void Message_Printf_Mode(int mode, Printf_Format<Args...> format, Args... args) {
+    Message_Issue(mode, kMessagePlain, format, args...);
+}
+template <class... Args>
+void Message_Printf_Channel(Printf_Format<Args...> format, Args... args) {
+    Message_Issue(kMessageChannel, kMessagePlain, format, args...);
+}
+
+// Framed messages "^bFEHLER: ...!", "^bWARNUNG: ...!", "^bHINWEIS: ...";
 // a negative mode issues in the current mode.
-void Message_Error_Mode(int mode, const char* format, ...) JD_PRINTF(2, 3);
-void Message_Warning_Mode(int mode, const char* format, ...) JD_PRINTF(2, 3);
-void Message_Hint_Mode(int mode, const char* format, ...) JD_PRINTF(2, 3);
-void Message_Error(const char* format, ...) JD_PRINTF(1, 2);
-void Message_Warning(const char* format, ...) JD_PRINTF(1, 2);
-void Message_Hint(const char* format, ...) JD_PRINTF(1, 2);
+template <class... Args>
+void Message_Error_Mode(int mode, Printf_Format<Args...> format, Args... args) {
+    Message_Issue(mode < 0 ? kMessageCurrentMode : mode, kMessageErrorFrame, format, args...);
+}
+template <class... Args>
+void Message_Warning_Mode(int mode, Printf_Format<Args...> format, Args... args) {
+    Message_Issue(mode < 0 ? kMessageCurrentMode : mode, kMessageWarningFrame, format, args...);
+}
+template <class... Args>
+void Message_Hint_Mode(int mode, Printf_Format<Args...> format, Args... args) {
+    Message_Issue(mode < 0 ? kMessageCurrentMode : mode, kMessageHintFrame, format, args...);
+}
+template <class... Args>
+void Message_Error(Printf_Format<Args...> format, Args... args) {
+    Message_Issue(kMessageCurrentMode, kMessageErrorFrame, format, args...);
+}
+template <class... Args>
+void Message_Warning(Printf_Format<Args...> format, Args... args) {
+    Message_Issue(kMessageCurrentMode, kMessageWarningFrame, format, args...);
+}
+template <class... Args>
+void Message_Hint(Printf_Format<Args...> format, Args... args) {
+    Message_Issue(kMessageCurrentMode, kMessageHintFrame, format, args...);
+}
 
 // Channels.  Results: 0 success, 1 channel free, 2 number outside 0..9.
 int Channel_Open();  // lowest free channel, made current; -1 when all are open

@@ -78,9 +78,8 @@ double Round_To_Decimals(double x, int n) {
         return double(std::floor(ext(x) / step + 0.5L) * step);
     }
     // More decimals than the table: through the text form.
-    char format[24], text[200];
-    std::snprintf(format, sizeof format, "%%.%dlf", n);
-    int len = std::snprintf(text, sizeof text, format, x + std::pow(10.0, -(n + 6)));
+    char text[200];
+    int len = std::snprintf(text, sizeof text, "%.*lf", n, x + std::pow(10.0, -(n + 6)));
     if (len < 0 || len >= int(sizeof text)) return x;  // does not fit: unchanged
     return std::strtod(text, nullptr);
 }

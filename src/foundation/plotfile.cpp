@@ -7,6 +7,7 @@
 #include "foundation/plane.h"
 #include "platform/cp850.h"
 #include "platform/fast_printf.h"
+#include "platform/printf_format.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ void Write_Coordinates_Layers(std::FILE* f, double x_offset, double y_offset) {
     const double s = g_plot.scale_factor;
     const double m = 100.0 / s;
     std::fputs("-coordinates 1\n", f);
-    Fast_Fprintf(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n"_cp, m, m, x_offset * s,
-                 y_offset * s);
+    Checked_Fprintf(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n"_cp, m, m, x_offset * s,
+                    y_offset * s);
     std::fputs("-layers 5\n", f);
     std::fputs(" 0 «Folie 1» 1 1 «Schnitt»\n"_cp, f);
     std::fputs(" 1 «Folie 2» 1 1 «Bewehrung»\n"_cp, f);
@@ -371,7 +372,7 @@ void Plot_Write_Text(const char* text, int alignment, double x, double y, double
     if (!text) text = "";
     Fast_Fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", int(std::strlen(text)) + 1,
                  g_plot.font, alignment, x, y, angle_degrees);
-    Fast_Fprintf(f, "    «%s»\n"_cp, text);
+    Checked_Fprintf(f, "    «%s»\n"_cp, text);
 }
 
 void Plot_Write_Text_Fixed(const char* text, int alignment, double x, double y,
@@ -382,7 +383,7 @@ void Plot_Write_Text_Fixed(const char* text, int alignment, double x, double y,
     Fast_Fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", int(std::strlen(text)) + 1,
                  g_plot.font, alignment, x, y,
                  direction == Plot_Text_Direction::Vertical ? "90." : "0.");
-    Fast_Fprintf(f, "    «%s»\n"_cp, text);
+    Checked_Fprintf(f, "    «%s»\n"_cp, text);
 }
 
 void Plot_Open_Group() {

@@ -7,6 +7,7 @@
 #include "foundation/rc_material_set.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 
 namespace {
 
@@ -37,19 +38,19 @@ void Concrete_Table_Codes(FILE* f, const RC_Material_Set* set, bool nonlinear, i
         name = Concrete_Lightweight_Name(c.index);
     std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n8.5\n", f);
     if (nonlinear)
-        std::fprintf(f, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r "_cp,
-                     kEps, kEps);
+        Checked_Fprintf(f, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r "_cp,
+                        kEps, kEps);
     else
-        std::fprintf(f, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r "_cp,
-                     oenorm ? "Í╬\\d╬r"_cp : "║ "_cp, kEps, kEps);
-    if (density) std::fprintf(f, "  %s╬\\c╬r "_cp, kRho);
+        Checked_Fprintf(f, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r "_cp,
+                        oenorm ? "Í╬\\d╬r"_cp : "║ "_cp, kEps, kEps);
+    if (density) Checked_Fprintf(f, "  %s╬\\c╬r "_cp, kRho);
     std::fputs("    E╬\\cm╬r   f╬\\ctm╬r \n"_cp, f);
     if (nonlinear)
-        std::fprintf(f, "          MN/m╬/2╬r MN/m╬/2╬r  %s     %s     -   "_cp, kPerMille,
-                     kPerMille);
+        Checked_Fprintf(f, "          MN/m╬/2╬r MN/m╬/2╬r  %s     %s     -   "_cp, kPerMille,
+                        kPerMille);
     else
-        std::fprintf(f, "          MN/m╬/2╬r %s  %s     %s     -   "_cp,
-                     oenorm ? "MN/m╬/2╬r"_cp : " -   ", kPerMille, kPerMille);
+        Checked_Fprintf(f, "          MN/m╬/2╬r %s  %s     %s     -   "_cp,
+                        oenorm ? "MN/m╬/2╬r"_cp : " -   ", kPerMille, kPerMille);
     if (density) std::fputs("kg/m╬/3╬r"_cp, f);
     std::fputs("  MN/m╬/2╬r  MN/m╬/2╬r\n"_cp, f);
     if (nonlinear)
@@ -69,48 +70,48 @@ void Concrete_Table_Codes(FILE* f, const RC_Material_Set* set, bool nonlinear, i
             "Zylinderdruckfestigkeit f╬\\cm╬r\n"_cp,
             f);
     else
-        std::fprintf(
+        Checked_Fprintf(
             f, " Bemessungswert der Zylinderdruckfestigkeit f╬\\cd╬r = %sf╬\\ck╬r / %s╬\\c╬r\n"_cp,
             oenorm ? "" : "║╬\\c╬r "_cp, kGamma);
     if (oenorm) std::fputs("  Rechenwert der Schubspannungen Í╬\\d╬r\n"_cp, f);
-    std::fprintf(
+    Checked_Fprintf(
         f, " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n"_cp,
         kEps, kEps);
-    std::fprintf(f,
-                 " Betonspannungen %s╬\\c╬r = f╬\\cd╬r (1-(1-%s╬\\c╬r/%s╬\\c2╬r)╬/n╬r) für "
-                 "0%s%s╬\\c╬r>%s╬\\c2╬r  und  %s╬\\c╬r = f╬\\cd╬r für "
-                 "%s╬\\c2╬r%s%s╬\\c╬r>%s╬\\c2u╬r\n"_cp,
-                 kSigma, kEps, kEps, kGreaterEqual, kEps, kEps, kSigma, kEps, kGreaterEqual, kEps,
-                 kEps);
+    Checked_Fprintf(f,
+                    " Betonspannungen %s╬\\c╬r = f╬\\cd╬r (1-(1-%s╬\\c╬r/%s╬\\c2╬r)╬/n╬r) für "
+                    "0%s%s╬\\c╬r>%s╬\\c2╬r  und  %s╬\\c╬r = f╬\\cd╬r für "
+                    "%s╬\\c2╬r%s%s╬\\c╬r>%s╬\\c2u╬r\n"_cp,
+                    kSigma, kEps, kEps, kGreaterEqual, kEps, kEps, kSigma, kEps, kGreaterEqual,
+                    kEps, kEps);
     std::fputs(" Elastizitätsmodul E╬\\cm╬r, Mittelwert der zentrischen Zugfestigkeit f╬\\ctm╬r"_cp,
                f);
-    if (density) std::fprintf(f, ", Rohdichte %s╬\\c╬r"_cp, kRho);
+    if (density) Checked_Fprintf(f, ", Rohdichte %s╬\\c╬r"_cp, kRho);
     std::fprintf(f, "\n%s", kLegendEnd);
 }
 
 void Concrete_Table_Din1045(FILE* f, const RC_Concrete& c, int legend) {
     std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n5.5\n", f);
-    std::fprintf(f, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n"_cp, kBeta,
-                 kBeta, kEps);
-    std::fprintf(f, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n"_cp, kPerMille);
+    Checked_Fprintf(f, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n"_cp,
+                    kBeta, kBeta, kEps);
+    Checked_Fprintf(f, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n"_cp, kPerMille);
     std::fprintf(f, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", c.name, c.f_ck, c.f_cd, c.eps_c2, c.n,
                  c.E);
     if (!legend) return;
     Legend_Begin(f, 3);
-    std::fprintf(f,
-                 "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit "
-                 "%s╬\\R╬r\n"_cp,
-                 kBeta, kBeta);
-    std::fprintf(f,
-                 "  Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\b1╬r,  Elastizitätsmodul "
-                 "E╬\\b╬r\n"_cp,
-                 kEps);
-    std::fprintf(f,
-                 "  Betonspannungen %s╬\\b╬r = %s╬\\R╬r (1-(1-%s╬\\b╬r/%s╬\\b1╬r)╬/n╬r) für "
-                 "0%s%s╬\\b╬r>%s╬\\b1╬r  und  %s╬\\b╬r = %s╬\\R╬r für "
-                 "%s╬\\b1╬r%s%s╬\\b╬r>%s╬\\b1u╬r\n"_cp,
-                 kSigma, kBeta, kEps, kEps, kGreaterEqual, kEps, kEps, kSigma, kBeta, kEps,
-                 kGreaterEqual, kEps, kEps);
+    Checked_Fprintf(f,
+                    "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit "
+                    "%s╬\\R╬r\n"_cp,
+                    kBeta, kBeta);
+    Checked_Fprintf(f,
+                    "  Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\b1╬r,  Elastizitätsmodul "
+                    "E╬\\b╬r\n"_cp,
+                    kEps);
+    Checked_Fprintf(f,
+                    "  Betonspannungen %s╬\\b╬r = %s╬\\R╬r (1-(1-%s╬\\b╬r/%s╬\\b1╬r)╬/n╬r) für "
+                    "0%s%s╬\\b╬r>%s╬\\b1╬r  und  %s╬\\b╬r = %s╬\\R╬r für "
+                    "%s╬\\b1╬r%s%s╬\\b╬r>%s╬\\b1u╬r\n"_cp,
+                    kSigma, kBeta, kEps, kEps, kGreaterEqual, kEps, kEps, kSigma, kBeta, kEps,
+                    kGreaterEqual, kEps, kEps);
     std::fputs(kLegendEnd, f);
 }
 
@@ -124,8 +125,8 @@ int Rebar_Table_Codes(FILE* f, const RC_Material_Set* set, int comparison, int s
                       int legend) {
     const RC_Rebar& first = set->rebars[0];
     const RC_Rebar* second = set->rebar_count > 1 ? &set->rebars[1] : nullptr;
-    std::fprintf(f, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n"_cp, kEps);
-    std::fprintf(f, "              MN/m╬/2╬r  MN/m╬/2╬r   %s     MN/m╬/2╬r\n"_cp, kPerMille);
+    Checked_Fprintf(f, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n"_cp, kEps);
+    Checked_Fprintf(f, "              MN/m╬/2╬r  MN/m╬/2╬r   %s     MN/m╬/2╬r\n"_cp, kPerMille);
     std::string name = first.name;
     if (second_row && first.index == kRebar_Free_Grade) name += " ╬T(unten)╬r"_cp;
     Rebar_Row(f, name, first.f_yk, first.f_tk, first.eps_uk, first.E_s);
@@ -147,11 +148,11 @@ int Rebar_Table_Codes(FILE* f, const RC_Material_Set* set, int comparison, int s
     }
     if (legend) {
         Legend_Begin(f, 3);
-        std::fprintf(f, " Bemessungswert der Streckgrenze f╬\\yd╬r = f╬\\yk╬r / %s╬\\s╬r\n"_cp,
-                     kGamma);
-        std::fprintf(f, " Bemessungswert der Zugfestigkeit f╬\\td╬r = f╬\\tk╬r / %s╬\\s╬r\n"_cp,
-                     kGamma);
-        std::fprintf(f, " Stahlbruchdehnung %s╬\\su╬r, Elastizitätsmodul E╬\\s╬r\n"_cp, kEps);
+        Checked_Fprintf(f, " Bemessungswert der Streckgrenze f╬\\yd╬r = f╬\\yk╬r / %s╬\\s╬r\n"_cp,
+                        kGamma);
+        Checked_Fprintf(f, " Bemessungswert der Zugfestigkeit f╬\\td╬r = f╬\\tk╬r / %s╬\\s╬r\n"_cp,
+                        kGamma);
+        Checked_Fprintf(f, " Stahlbruchdehnung %s╬\\su╬r, Elastizitätsmodul E╬\\s╬r\n"_cp, kEps);
         std::fputs(kLegendEnd, f);
     }
     return shown;
@@ -160,7 +161,7 @@ int Rebar_Table_Codes(FILE* f, const RC_Material_Set* set, int comparison, int s
 int Rebar_Table_Din1045(FILE* f, const RC_Material_Set* set, int comparison, int legend) {
     const RC_Rebar& first = set->rebars[0];
     const RC_Rebar* second = set->rebar_count > 1 ? &set->rebars[1] : nullptr;
-    std::fprintf(f, " Bewehrung      %s╬\\S╬r      E╬\\s╬r\n"_cp, kBeta);
+    Checked_Fprintf(f, " Bewehrung      %s╬\\S╬r      E╬\\s╬r\n"_cp, kBeta);
     std::fputs("               MN/m╬/2╬r   MN/m╬/2╬r\n"_cp, f);
     std::fprintf(f, "%-13s %6.1lf%9.1lf\n", first.name, first.f_yd, first.E_s);
     if (second && second->index != first.index)
@@ -174,7 +175,7 @@ int Rebar_Table_Din1045(FILE* f, const RC_Material_Set* set, int comparison, int
     }
     if (legend) {
         Legend_Begin(f, 2);
-        std::fprintf(f, " Streckgrenze der Bewehrung %s╬\\S╬r\n"_cp, kBeta);
+        Checked_Fprintf(f, " Streckgrenze der Bewehrung %s╬\\S╬r\n"_cp, kBeta);
         std::fputs(" Elastizitätsmodul E╬\\s╬r\n"_cp, f);
         std::fputs(kLegendEnd, f);
     }

@@ -10,6 +10,7 @@
 #include "foundation/numeric.h"
 #include "foundation/screen_bars.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "platform/px_graphics.h"
 #include "platform/wrx_sheets.h"
 
@@ -155,7 +156,7 @@ int Row_Y(int i) {
 // An area in m² as "%6.2f cm²" over the old text at (x, y).
 void Show_Area(int x, int y, double area) {
     char text[40];
-    std::snprintf(text, sizeof text, "%6.2f cm²"_cp, area * 10000.0);
+    Checked_Snprintf(text, sizeof text, "%6.2f cm²"_cp, area * 10000.0);
     Screen_Bar_Clear(x, y, 11);
     Screen_Text_State(x, y, text, 0, 1);
 }

@@ -28,28 +28,28 @@ int Write_Between(FILE* file, const char* string, int open, int close) {
 }
 
 // The program's formatted stream functions for the environment's table.
-int Table_Fscanf(FILE* file, const char* format, ...) {
+__attribute__((format(scanf, 2, 3))) int Table_Fscanf(FILE* file, const char* format, ...) {
     va_list args;
     va_start(args, format);
     int n = std::vfscanf(file, format, args);
     va_end(args);
     return n;
 }
-int Table_Fprintf(FILE* file, const char* format, ...) {
+__attribute__((format(printf, 2, 3))) int Table_Fprintf(FILE* file, const char* format, ...) {
     va_list args;
     va_start(args, format);
     int n = std::vfprintf(file, format, args);
     va_end(args);
     return n;
 }
-int Table_Sscanf(const char* text, const char* format, ...) {
+__attribute__((format(scanf, 2, 3))) int Table_Sscanf(const char* text, const char* format, ...) {
     va_list args;
     va_start(args, format);
     int n = std::vsscanf(text, format, args);
     va_end(args);
     return n;
 }
-int Table_Sprintf(char* buffer, const char* format, ...) {
+__attribute__((format(printf, 2, 3))) int Table_Sprintf(char* buffer, const char* format, ...) {
     va_list args;
     va_start(args, format);
     int n = std::vsprintf(buffer, format, args);

@@ -25,13 +25,9 @@ double Processor_Clock_Ms() {
 
 }  // namespace
 
-int Fprintf_If_Open(FILE* file, const char* format, ...) {
+int Fprintf_If_Open_V(FILE* file, const char* format, std::va_list args) {
     if (!file) return 0;
-    va_list args;
-    va_start(args, format);
-    int n = Fast_Vfprintf(file, format, args);
-    va_end(args);
-    return n;
+    return Fast_Vfprintf(file, format, args);
 }
 
 void Debug_Set_Output(const void* handle) {

@@ -2,15 +2,24 @@
 // output, time measurement of program sections and two string tools.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+
+#include "platform/printf_format.h"
 
 #define JD_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
 
 // Formatted output into file; a NULL file writes nothing and gives 0, else the
 // result of fprintf.  Every print-list and plot writer writes through it, so a
 // computation without an output file runs silently.
-int Fprintf_If_Open(FILE* file, const char* format, ...) JD_PRINTF(2, 3);
+int Fprintf_If_Open_V(FILE* file, const char* format, std::va_list args) JD_PRINTF(2, 0);
+template <class... Args>
+int Fprintf_If_Open(FILE* file, Printf_Format<Args...> format, Args... args) {
+    return printf_format::Forward(
+        [file](const char* f, std::va_list a) { return Fprintf_If_Open_V(file, f, a); }, format,
+        args...);
+}
 
 // Debug output: on at program start; NULL switches it off, anything else on.
 // The handle is never written to: debug output always goes to standard output.

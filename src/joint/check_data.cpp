@@ -717,12 +717,9 @@ const char* Check_Prefix() {
     return Print_Line_Prefix ? Print_Line_Prefix : "";
 }
 
-std::string Check_Format(const char* format, ...) {
+std::string Check_Format_V(const char* format, std::va_list args) {
     char text[1000];
-    va_list args;
-    va_start(args, format);
     const int n = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
     return n < 0 ? std::string() : std::string(text);
 }
 

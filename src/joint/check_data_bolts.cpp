@@ -63,7 +63,8 @@ void Spacing_Check(Data_Check& k, Spacing& g, const Bolt& bolt, double t_min, do
 }
 
 // Reporting of the spacing groups (end plate, column edge, tension plate).
-void Report_Spacing(Data_Check& k, const Spacing& g, const char* line, const char* short_text) {
+void Report_Spacing(Data_Check& k, const Spacing& g, Printf_Format<const char*, const char*> line,
+                    const char* short_text) {
     const int check = k.c->bolt_distance_check;
     if (check == 1) {
         if (g.bits & 2)
@@ -209,7 +210,7 @@ void Bolts_And_Welds(Data_Check& k, const Joint_Side& s) {
         if (s.bolts_per_row == 4) we -= s.inner_pitch_w2;
     }
     std::string parts;
-    auto add = [&](bool seam, double value, const char* format) {
+    auto add = [&](bool seam, double value, Printf_Format<double> format) {
         if (!seam || n < 1 || value >= -kEps) return;
         if (!parts.empty()) parts += ", ";
         parts += Check_Format(format, value);

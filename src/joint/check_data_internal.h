@@ -5,6 +5,7 @@
 #include <string>
 
 #include "components/joint_model/joint_records.h"
+#include "platform/printf_format.h"
 
 struct Data_Check {
     Joint_Connection* c;
@@ -19,7 +20,13 @@ inline constexpr double kCheck_Eps = 0.001;
 
 const char* Check_Prefix();
 // Formats into a string (at most 999 bytes).
-std::string Check_Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Check_Format_V(const char* format, std::va_list args)
+    __attribute__((format(printf, 1, 0)));
+template <class... Args>
+std::string Check_Format(Printf_Format<Args...> format, Args... args) {
+    return printf_format::Forward(
+        [](const char* f, std::va_list a) { return Check_Format_V(f, a); }, format, args...);
+}
 // An error: the line into the print list, the short text into the message
 // window (with the message switch), the result becomes 1.
 void Check_Error(Data_Check& k, const std::string& line, const std::string& short_text);

@@ -8,6 +8,7 @@
 #include "joint/loads.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 #include "printlist/print_header.h"
@@ -24,14 +25,14 @@ struct Symbols {
 
     // Subscript of section s (0..3) for the list and the table title.
     std::string Subscript(int s) const {
-        static const char* const node[4] = {"j,b%s,Ed", "j,b2,Ed", "j,c1,Ed", "j,c2,Ed"};
-        static const char* const axis[4] = {"b%s,Ed", "b2,Ed", "c1,Ed", "c2,Ed"};
-        static const char* const plane[4] = {"d%s", "d2", "c1", "c2"};
-        const char* format = mode == kLoads_Node         ? node[s]
-                             : mode == kLoads_Face_Plane ? plane[s]
-                                                         : axis[s];
-        char text[32];
-        std::snprintf(text, sizeof text, format, numbered ? "1" : "");
+        // Section 1 is written without its number where only it is numbered.
+        static const char* const node[4] = {"j,b1,Ed", "j,b2,Ed", "j,c1,Ed", "j,c2,Ed"};
+        static const char* const axis[4] = {"b1,Ed", "b2,Ed", "c1,Ed", "c2,Ed"};
+        static const char* const plane[4] = {"d1", "d2", "c1", "c2"};
+        std::string text = mode == kLoads_Node         ? node[s]
+                           : mode == kLoads_Face_Plane ? plane[s]
+                                                       : axis[s];
+        if (s == 0 && !numbered) text.erase(text.find('1'), 1);
         return text;
     }
     // Table header cell of value k (0 N, 1 M, 2 V) of section s: ten
@@ -197,8 +198,8 @@ void Print_Table(const Joint_Record* joint, const Load_Combination* array, const
             title += std::string(1, "NMV"[v % 3]) + "╬\\"_cp + sym.Subscript(v / 3) + "╬r"_cp;
         }
         const bool ec3 = mode == kLoads_Face_Axis_EC3 || mode == kLoads_Face_Plane;
-        std::fprintf(file, " %s: Schnittgrößen nach der %s\n"_cp, title.c_str(),
-                     ec3 ? "Vorzeichenregel des EC 3-1-8" : "Vorzeichenregel der Statik");
+        Checked_Fprintf(file, " %s: Schnittgrößen nach der %s\n"_cp, title.c_str(),
+                        ec3 ? "Vorzeichenregel des EC 3-1-8" : "Vorzeichenregel der Statik");
     }
     int columns = with_U ? 1 : 0;
     for (bool c : column) columns += c ? 1 : 0;

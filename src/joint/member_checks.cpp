@@ -25,7 +25,7 @@ const char* Pre() {
 void Raise_Throat(double* a, const char* format, const char* label, FILE* file) {
     if (*a > 0.01 && *a < kMin_Throat) {
         *a = kMin_Throat;
-        OLI_Printf(file, format, Pre(), label, kMin_Throat, kMin_Throat);
+        OLI_Printf_Unchecked(file, format, Pre(), label, kMin_Throat, kMin_Throat);
     }
 }
 

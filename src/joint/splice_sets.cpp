@@ -10,6 +10,7 @@
 #include "parts/steel_profile.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -159,9 +160,9 @@ void Report(FILE* file, int show_messages, const std::string& line, const std::s
     if (show_messages) PrintMessage("%s", message.c_str());
 }
 
-std::string Format(const char* format, double a, double b) {
+std::string Format(Printf_Format<double, double> format, double a, double b) {
     char text[160];
-    std::snprintf(text, sizeof text, format, a, b);
+    Checked_Snprintf(text, sizeof text, format, a, b);
     return text;
 }
 
@@ -234,14 +235,14 @@ int Splice_Check_Plate_Widths(Splice_Plate_Set* set, const Steel_Profile* left,
             }
             if (top + 0.001 < b / 2.0 - z_plate) {
                 char line[160];
-                std::snprintf(line, sizeof line, "%sasche zu weit oben (úz = %.1lf mm)"_cp, word,
-                              top - (b / 2.0 - z_plate));
+                Checked_Snprintf(line, sizeof line, "%sasche zu weit oben (úz = %.1lf mm)"_cp, word,
+                                 top - (b / 2.0 - z_plate));
                 Report(file, show_messages, line, std::string(word) + "asche zu weit oben !");
             }
             if (bottom + 0.001 < b / 2.0 + z_plate) {
                 char line[160];
-                std::snprintf(line, sizeof line, "%sasche zu weit unten (úz = %.1lf mm)"_cp, word,
-                              bottom - (b / 2.0 + z_plate));
+                Checked_Snprintf(line, sizeof line, "%sasche zu weit unten (úz = %.1lf mm)"_cp,
+                                 word, bottom - (b / 2.0 + z_plate));
                 Report(file, show_messages, line, std::string(word) + "asche zu weit unten !");
             }
             set->dt_outer = (left->d2 - right->d2) / 2.0;

@@ -25,8 +25,8 @@ void Print_Check_Verdict(FILE* file, const char* format, double E_shown, double 
     if (!file) return;
     const char* sign_E = Relation_Sign_Le(static_cast<float>(E), static_cast<float>(R));
     const char* sign_U = Relation_Sign_Le(static_cast<float>(U), 1.0f);
-    OLI_Printf(file, format, OLI_Line_Prefix, E_shown, sign_E, R_shown, U, sign_U,
-               U <= 1.0 && U >= -0.001 ? Markup_Ok() : Markup_Not_Ok());
+    OLI_Printf_Unchecked(file, format, OLI_Line_Prefix, E_shown, sign_E, R_shown, U, sign_U,
+                         U <= 1.0 && U >= -0.001 ? Markup_Ok() : Markup_Not_Ok());
 }
 
 void Raise_Utilisation(double* maximum, double U) {

@@ -36,6 +36,7 @@
 #include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
@@ -352,8 +353,8 @@ void Joint_Run::Two_Sided_Text() {
         if (top_edges) OLI_Printf(file_, "\n%s", OLI_Line_Prefix);
         if (std::fabs(e) >= limit) {
             char red[80];
-            std::snprintf(red, sizeof red, "%sú = %.1lf mm != 0%s"_cp, Markup_Color_Red(),
-                          std::fabs(e), Markup_Color_Reset());
+            Checked_Snprintf(red, sizeof red, "%sú = %.1lf mm != 0%s"_cp, Markup_Color_Red(),
+                             std::fabs(e), Markup_Color_Reset());
             OLI_Printf(file_,
                        "Die Systemlinien der Träger treffen sich nicht in einem Punkt (%s)."_cp,
                        red);

@@ -11,6 +11,7 @@
 #include "jointchecks/splice_common.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 #include "printlist/markup.h"
 #include "printlist/oli_headings.h"
 #include "printlist/oli_stream.h"
@@ -60,7 +61,7 @@ const char* Side_Name(int side) {
 // "N = ..., M = ..." parts of a distribution line; sep: before the next.
 void Part(FILE* f, const char** sep, const char* format, double value) {
     if (std::fabs(value) <= 0.001) return;
-    OLI_Printf(f, format, *sep, value);
+    OLI_Printf_Unchecked(f, format, *sep, value);
     *sep = ", ";
 }
 
@@ -287,7 +288,7 @@ void Error_Lines(Check& k) {
 }
 
 void Maximum_Line(FILE* f, const char* format, const char* sub, double U) {
-    OLI_Printf(f, format, sub, U);
+    OLI_Printf_Unchecked(f, format, sub, U);
     OLI_Printf(f, "  %s  1  %s\n", Relation_Sign_Le(float(U), 1.0f),
                U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
 }
@@ -390,8 +391,8 @@ void Summary(Check& k, int lk) {
     Space();
     if (U > 0.001) {
         char format[64];
-        std::snprintf(format, sizeof format, "%%sMaximale Ausnutzung:  max U╬\\Lf%d╬r = %%.3lf"_cp,
-                      lk + 1);
+        Checked_Snprintf(format, sizeof format,
+                         "%%sMaximale Ausnutzung:  max U╬\\Lf%d╬r = %%.3lf"_cp, lk + 1);
         Maximum_Line(f, format, Pre(), U);
     } else if (U < -0.1) {
         Print_Calculation_Error(f, "");

@@ -114,7 +114,7 @@ void Face_Step::Print_Head(int sketches) const {
                 file,
                 "%sVorzeichendefinition der Statik: ╬teine positive Normalkraft bedeutet ╬_Zug╬r, ein positives Moment erzeugt ╬_unten╬r Zug\n"_cp,
                 OLI_Line_Prefix);
-        OLI_Printf(
+        OLI_Printf_Unchecked(
             file,
             node ? "%s ê Transformation nach EC3: ╬t"_cp : "%sVorzeichendefinition des EC3: ╬t"_cp,
             OLI_Line_Prefix);

@@ -110,7 +110,7 @@ int Face_Cross_Section_Check(Joint_Record* joint, int side, Joint_Result* result
         bool section_failed = false;
         if (!(word & kResistance_Checked)) {
             if (file)
-                OLI_Printf(
+                OLI_Printf_Unchecked(
                     file,
                     (word & kResistance_Grade_Differs)
                         ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"_cp

@@ -159,10 +159,10 @@ double Web_Weld_Resistance(const Zp_Check& k, int i) {
             l_eff;
     FILE* f = k.file;
     if (f && k.level >= 1) {
-        OLI_Printf(f,
-                   i == 0 ? "%sSchweißnähte am Träger:  F╬\\w,Rd╬r"_cp
-                          : "%sSchweißnähte an der Stütze:  F╬\\w,Rd╬r"_cp,
-                   Pre());
+        OLI_Printf_Unchecked(f,
+                             i == 0 ? "%sSchweißnähte am Träger:  F╬\\w,Rd╬r"_cp
+                                    : "%sSchweißnähte an der Stütze:  F╬\\w,Rd╬r"_cp,
+                             Pre());
         if (k.level >= 2) {
             const char* x = Times_Sign;
             if (simplified)

@@ -62,7 +62,7 @@ void Error_Line(FILE* file, int bits, int bit) {
 }
 
 // One "Versagen ..." line when u exceeds 1.
-void Failure_If_Exceeded(FILE* file, const char* format, double u) {
+void Failure_If_Exceeded(FILE* file, Printf_Format<const char*, double> format, double u) {
     if (u > 1.0) OLI_Printf(file, format, OLI_Line_Prefix, u);
 }
 
@@ -126,7 +126,7 @@ void Verdict(FILE* file, int level, const Joint_Result_Side& rs, int bits) {
     }
     const struct {
         int bit;
-        const char* format;
+        Printf_Format<const char*, double> format;
         double u;
     } rest[] = {
         {kCheck_Fail_Partial_Forces,

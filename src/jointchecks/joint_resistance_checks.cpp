@@ -39,7 +39,7 @@ double Ratio(double E, double R) {
 using Verdict_Format = Printf_Format<const char*, double, const char*, const char*>;
 
 void Verdict_Line(FILE* file, Verdict_Format format, double u) {
-    OLI_Printf(file, format.text, OLI_Line_Prefix, u, Relation_Sign_Le(float(u), 1.0f),
+    OLI_Printf(file, format, OLI_Line_Prefix, u, Relation_Sign_Le(float(u), 1.0f),
                Utilisation_Verdict(u));
 }
 
@@ -67,7 +67,7 @@ void Print_Quantities(FILE* file, int level, const Joint_Result& result, int sid
         if (level >= 1) OLI_Printf(file, "%s", text);
     };
     auto note = [&](const char* text) {
-        if (level >= 2) OLI_Printf(file, text, OLI_Line_Prefix);
+        if (level >= 2) OLI_Printf_Unchecked(file, text, OLI_Line_Prefix);
     };
     if (std::fabs(q.N_bEd) > kGiven && q.limit > kGiven) {
         label("Normalkraft: ╬t"_cp);
@@ -165,8 +165,9 @@ bool Bending_Check(FILE* file, int level, Joint_Result_Side& rs, Quantities& q) 
     auto sum_line = [&](const char* format, double u_N) {
         rs.U_m = u_N + u_M;
         if (file)
-            OLI_Printf(file, format, OLI_Line_Prefix, u_N, u_M, rs.U_m,
-                       Relation_Sign_Le(float(rs.U_m), 1.0f), Utilisation_Verdict(rs.U_m));
+            OLI_Printf_Unchecked(file, format, OLI_Line_Prefix, u_N, u_M, rs.U_m,
+                                 Relation_Sign_Le(float(rs.U_m), 1.0f),
+                                 Utilisation_Verdict(rs.U_m));
     };
     if (u_M > 0.0 && u_t > 0.0) {
         heading("Biege-/Zugtragfähigkeit"_cp);
@@ -282,7 +283,7 @@ void Shear_Check(FILE* file, int level, double* field, double E, double R, const
     if (!file || *field <= kGiven) return;
     if (level >= 2) {
         OLI_Printf(file, "%s", OLI_Line_Prefix);
-        OLI_Printf(file, heading, member);
+        OLI_Printf_Unchecked(file, heading, member);
     }
     Verdict_Line(file, line, *field);
 }

@@ -561,7 +561,7 @@ void Weld_Force_Line(const Stiffener& s, const char* value_format) {
     OLI_Printf(s.file, "%sF = F╬\\t,Ed╬r"_cp, Pre());
     if (s.p->rolled && s.form == 0)
         OLI_Printf(s.file, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r"_cp, x, x);
-    OLI_Printf(s.file, value_format, s.F_w * 0.001);
+    OLI_Printf_Unchecked(s.file, value_format, s.F_w * 0.001);
     OLI_Printf(s.file, "\n");
 }
 
@@ -631,7 +631,7 @@ void Stiffener_Flange_Weld(Stiffener& s) {
         if (s.level >= 2)
             OLI_Printf(f, ",  b╬\\z╬r = %.1lf mm"_cp, s.b_k);
         else
-            OLI_Printf(f, force_item, s.F_w * 0.001);
+            OLI_Printf_Unchecked(f, force_item, s.F_w * 0.001);
         OLI_Printf(f, "\n");
     };
     if (s.method) {
@@ -671,7 +671,7 @@ int Stiffener_Web_Welds(Stiffener& s) {
         if (!f || s.level < 1) return;
         OLI_Printf(f, "%sBemessungsgröße:  F╬\\Ed╬r%s = F / (2%sd╬\\w╬r) = %.2lf kN/m"_cp, Pre(),
                    symbol, x, E * 0.001);
-        OLI_Printf(f, force_format, s.F_w * 0.001);
+        OLI_Printf_Unchecked(f, force_format, s.F_w * 0.001);
         if (s.level >= 2) OLI_Printf(f, ",  d╬\\w╬r = %.1lf mm"_cp, d_w);
         OLI_Printf(f, "\n");
     };

@@ -145,9 +145,10 @@ void Stress_Verdict(Panel_Context& k, const char* title, const char* format, dou
     k.rs->U_sw = std::max(k.rs->U_sw, U);
     FILE* f = k.file;
     if (!f) return;
-    if (k.level >= 1) OLI_Printf(f, title, Pre());
-    OLI_Printf(f, format, Pre(), E, Relation_Sign_Le(float(E), float(R)), R, U,
-               Relation_Sign_Le(float(U), 1.0f), U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
+    if (k.level >= 1) OLI_Printf_Unchecked(f, title, Pre());
+    OLI_Printf_Unchecked(f, format, Pre(), E, Relation_Sign_Le(float(E), float(R)), R, U,
+                         Relation_Sign_Le(float(U), 1.0f),
+                         U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
 }
 
 // Shear check of the four edges; raises U_sw.  Returns max tau_Ed.
@@ -678,8 +679,9 @@ int Beam_Panel(Panel_Context& k) {
         if (f) {
             OLI_Printf(f, "%sZugtragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r"_cp, Pre());
             if (L >= 1)
-                OLI_Printf(f, simplified ? " = 2%sf╬\\vw,d╬r%sa"_cp : " = 2╬/1/2%sf╬\\1w,d╬r%sa"_cp,
-                           Times_Sign, Times_Sign);
+                OLI_Printf_Unchecked(
+                    f, simplified ? " = 2%sf╬\\vw,d╬r%sa"_cp : " = 2╬/1/2%sf╬\\1w,d╬r%sa"_cp,
+                    Times_Sign, Times_Sign);
             OLI_Printf(f, " = %.2lf kN/m", F_w_Rd * 0.001);
             if (L > 1) OLI_Printf(f, ",  a = %.1lf mm", a_sB);
             OLI_Printf(f, "\n");

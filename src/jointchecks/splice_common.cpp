@@ -40,8 +40,9 @@ void Verdict(FILE* file, const char* format, double E_shown, double R_shown, dou
         OLI_Printf(file, "╬tWiderstand = 0 %s\n"_cp, Markup_Error_Exclamation());
         return;
     }
-    OLI_Printf(file, format, E_shown, Relation_Sign_Le(float(E_shown), float(R_shown)), R_shown, U,
-               Relation_Sign_Le(float(U), 1.0f), U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
+    OLI_Printf_Unchecked(file, format, E_shown, Relation_Sign_Le(float(E_shown), float(R_shown)),
+                         R_shown, U, Relation_Sign_Le(float(U), 1.0f),
+                         U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "parts/material.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_headings.h"
@@ -176,10 +177,11 @@ void Plate_Check(Flange& k, Gk09_Record& g, int slot, double share, const char* 
     Nachweis(f);
     char format[160];
     const bool tension = g.tension != 0;
-    std::snprintf(format, sizeof format,
-                  "╬tF╬\\Ed╬r = %%.2lf kN  %%s  F╬\\%s,Rd╬r%s = %%.2lf kN  ê  U = %%.3lf  %%s  1  "
-                  "%%s\n"_cp,
-                  tension ? "t" : "c", share_text);
+    Checked_Snprintf(
+        format, sizeof format,
+        "╬tF╬\\Ed╬r = %%.2lf kN  %%s  F╬\\%s,Rd╬r%s = %%.2lf kN  ê  U = %%.3lf  %%s  1  "
+        "%%s\n"_cp,
+        tension ? "t" : "c", share_text);
     const double R = (tension ? g.N_t_Rd : g.N_c_Rd) / (share > 0.0 ? share : 1.0);
     const double E = tension ? k.N_f : -k.N_f;
     const double U = Utilisation(E, R);

@@ -390,7 +390,8 @@ bool Bearing_Of_Bolt(Web& w, int k, FILE* f, double* scale, Bearing* b) {
         }
         r.e_1 = p.e1, r.e_2 = p.e2, r.p_1 = p.p1, r.p_2 = p.p2;
         if (f && w.level >= 1) {
-            OLI_Printf(f, p.horizontal ? "%shorizontal: ╬t"_cp : "%svertikal: ╬t"_cp, Pre());
+            OLI_Printf_Unchecked(f, p.horizontal ? "%shorizontal: ╬t"_cp : "%svertikal: ╬t"_cp,
+                                 Pre());
             if (w.level == 1) OLI_Printf(f, "%sLochleibungstragfähigkeit "_cp, Pre());
         }
         if (!Bearing_Resistance(&r, f, w.level, in.extra, in.sketches, scale)) {
@@ -415,7 +416,7 @@ bool Bearing_Of_Bolt(Web& w, int k, FILE* f, double* scale, Bearing* b) {
         auto line = [&](const char* force, double T, double F, double U) {
             if (U <= 0.001 && U >= -0.1) return;
             OLI_Printf(f, "%s", "╬tF╬\\Ed╬r"_cp);
-            if (inter) OLI_Printf(f, force, k + 1);
+            if (inter) OLI_Printf_Unchecked(f, force, k + 1);
             Verdict_kN(f, " = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, T,
                        F, U);
         };

@@ -13,6 +13,7 @@
 #include "jointchecks/check_lines.h"
 #include "jointchecks/stiffener_checks.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "printlist/markup.h"
 #include "printlist/oli_headings.h"
 #include "printlist/oli_stream.h"
@@ -99,8 +100,9 @@ void Judge(Tension_Plate& k, double E, double R, const char* label, const char* 
         OLI_Set_Tab(2, 9.0);
         if (k.detail >= 1) OLI_Printf(k.file, "%sNachweis: ╬t"_cp, Pre());
         OLI_Printf(k.file, "%s", label);
-        OLI_Printf(k.file, verdict, E * 0.001, Relation_Sign_Le(float(E), float(R)), R * 0.001, U,
-                   Relation_Sign_Le(float(U), 1.0f), U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
+        OLI_Printf_Unchecked(k.file, verdict, E * 0.001, Relation_Sign_Le(float(E), float(R)),
+                             R * 0.001, U, Relation_Sign_Le(float(U), 1.0f),
+                             U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
     }
     if (U < -0.001)
         k.failed = true;
@@ -176,7 +178,7 @@ void Bolts_In_Shear(Tension_Plate& k, const Bolt_Rows& b) {
     if (Gk11_Compute(&g, k.detail >= 1 ? k.inter : nullptr, k.detail >= 2) != kComponent_Computed)
         k.failed = true;
     char label[64];
-    std::snprintf(label, sizeof label, "F╬\\Ed╬r%s/%d"_cp, b.force_label, b.n);
+    Checked_Snprintf(label, sizeof label, "F╬\\Ed╬r%s/%d"_cp, b.force_label, b.n);
     Judge(k, b.force, g.F_v_Rd, label,
           " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp);
 }
@@ -236,7 +238,7 @@ void Bolts_In_Bearing(Tension_Plate& k, const Bolt_Rows& b, const Plate& bearing
         OLI_Printf(k.inter, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n"_cp,
                    Pre(), F_min * 0.001);
     char label[64];
-    std::snprintf(label, sizeof label, "F╬\\Ed╬r%s/%d"_cp, b.force_label, b.n);
+    Checked_Snprintf(label, sizeof label, "F╬\\Ed╬r%s/%d"_cp, b.force_label, b.n);
     Judge(k, b.force, F_min, label,
           " = %.2lf kN  %s  min F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp);
 }

@@ -400,7 +400,7 @@ int Selected_Components_Print(Joint_Record* joint, int side, Joint_Result* resul
     }
     const char* line = Connection_Line(kind, v.splice);
     if (!file || level < 2 || !line) return 0;
-    OLI_Printf(file, line, OLI_Line_Prefix, "╬H"_cp);
+    OLI_Printf_Unchecked(file, line, OLI_Line_Prefix, "╬H"_cp);
     if (mode == 0) {
         OLI_Printf(file, "%s", "╬tGrundkomponenten:"_cp);
         Print_Applicable_List(file, v);
@@ -409,7 +409,7 @@ int Selected_Components_Print(Joint_Record* joint, int side, Joint_Result* resul
         bool first = true;
         for (int k : Selectable_Components(kind, v.splice)) {
             if (!chosen(k)) continue;
-            OLI_Printf(file, first ? " %d" : ", %d", k);
+            OLI_Printf_Unchecked(file, first ? " %d" : ", %d", k);
             first = false;
         }
         OLI_Printf(file, "\n");
@@ -603,8 +603,8 @@ int Joint_Components_Driver(Joint_Record* joint, int side, Joint_Result* result,
          (rs.load_case == 2 && !Any_Component_Listed))) {
         OLI_Printf(cfile, "%s", OLI_Line_Prefix);
         OLI_Printf(cfile, "Normalkraftanschluss (%s):", rs.load_case == 1 ? "Druck" : "Zug");
-        for (int i = 0; i < n; ++i) OLI_Printf(cfile, i ? ", %d" : " %d", list[i]);
-        OLI_Printf(cfile, n ? "\n" : " --\n");
+        for (int i = 0; i < n; ++i) OLI_Printf_Unchecked(cfile, i ? ", %d" : " %d", list[i]);
+        OLI_Printf_Unchecked(cfile, n ? "\n" : " --\n");
         OLI_Add_Space_Before(0.3);
         if (n == 0) {
             if (level >= 2) Print_No_Components(cfile);

@@ -22,13 +22,10 @@ void Set_Stops(std::initializer_list<double> positions) {
     OLI_Set_Tabs(2, nullptr, stops, n);
 }
 
-void Governing_Line(const Assembly& a, const char* format, ...) {
+void Governing_Line_V(const Assembly& a, const char* format, std::va_list args) {
     if (!a.f) return;
     char text[OLI_Text_Max + 1];
-    va_list args;
-    va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
     const int style = OLI_Get_Text_Style();
     OLI_Set_Text_Style(3);
     OLI_Printf(a.f, "%s", text);
@@ -40,7 +37,7 @@ bool Reduce_Row(const Assembly& a, bool print, const char* label, double V, doub
     const double old = *F;
     const bool lowered = Lower(F, dF);
     if (print && a.f) {
-        OLI_Printf(a.f, label, OLI_Line_Prefix);
+        OLI_Printf_Unchecked(a.f, label, OLI_Line_Prefix);
         OLI_Printf(a.f, " = %.1lf kN", dF * 0.001);
         OLI_Printf(a.f,
                    "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n"_cp,
@@ -339,7 +336,7 @@ void Joint_Resistances(Assembly& a) {
     if (formula && M > 0.001) {
         OLI_Printf(f, "%s%sBiegetragfähigkeit"_cp, Prefix(), bold);
         OLI_Printf(f, "%s\n", a.level >= 2 ? " ╬r╬Sbezüglich des Druckpunkts"_cp : "");
-        OLI_Printf(f, formula, Prefix(), Times_Sign);
+        OLI_Printf_Unchecked(f, formula, Prefix(), Times_Sign);
         OLI_Printf(f, " = %.1lf kNm", M * 1e-6);
         OLI_Printf(f, "%s\n", below_zero ? "  für h╬\\r╬r ‗ 0"_cp : "");
         OLI_Add_Space_Before(0.3);

@@ -9,6 +9,7 @@
 
 #include "components/joint_model/joint_records.h"
 #include "method/component_driver.h"
+#include "platform/printf_format.h"
 
 namespace joint_resistance {
 
@@ -52,8 +53,14 @@ inline bool Lower(double* value, double v) {
 // Tab stops of kind 2 at the given positions (cm).
 void Set_Stops(std::initializer_list<double> positions);
 // A governing-component line in the small style of notes.
-void Governing_Line(const Assembly& a, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+void Governing_Line_V(const Assembly& a, const char* format, std::va_list args)
+    __attribute__((format(printf, 2, 0)));
+template <class... Args>
+void Governing_Line(const Assembly& a, Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward(
+        [&](const char* text, std::va_list list) { Governing_Line_V(a, text, list); }, format,
+        args...);
+}
 
 // Reduction line "Gk k: dF = ... ; F_tr,Rd = old  rel  dF -> F_tr,Rd = new"
 // of 6.2.7.2(7) and (8), lowering *F to max(V - S, 0).  Returns true when

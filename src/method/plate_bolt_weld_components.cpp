@@ -94,7 +94,7 @@ void Row_Items(const Call& x, const char* format, const double* values, const in
     for (int i = 0; i < n; ++i) {
         if (i > 0) OLI_Printf(x.f, ",");
         if (i > 0 && i % per_line == 0) OLI_Printf(x.f, "\n%s", Prefix());
-        OLI_Printf(x.f, format, Prefix(), rows[i] + 1, values[i] * 0.001);
+        OLI_Printf_Unchecked(x.f, format, Prefix(), rows[i] + 1, values[i] * 0.001);
     }
     OLI_Printf(x.f, "\n");
 }
@@ -153,11 +153,11 @@ void Print_Row_Tension(const Call& x, double F_row, const int* row_bolts, int fr
     }
     if (to <= from) return;
     if (x.level == 0 && full) {
-        OLI_Printf(x.f, single, Prefix(), F_row * 0.001);
+        OLI_Printf_Unchecked(x.f, single, Prefix(), F_row * 0.001);
         return;
     }
     if (full) return;
-    OLI_Printf(x.f, list, Prefix());
+    OLI_Printf_Unchecked(x.f, list, Prefix());
     Row_Items(x, "%s  ▓F╬\\tp,Rd,%d╬r = %.1lf kN"_cp, values, rows, n, 4);
 }
 

@@ -82,7 +82,7 @@ struct Fault_Reporter {
     }
     template <class... Args>
     void Message(Printf_Format<Args...> format, Args... args) {
-        if (show) PrintMessage(format.text, args...);
+        if (show) PrintMessage(format, args...);
     }
 };
 
@@ -258,7 +258,7 @@ int Check_Rivet_Or_Pin(Bolt* b, FILE* file, int show, bool na_de) {
         }
     } else {
         if (!na_de && file) {
-            OLI_Printf(
+            OLI_Printf_Unchecked(
                 file,
                 rivet
                     ? "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp

@@ -8,6 +8,7 @@
 #include "parts/bolt.h"
 #include "parts/bolt_preload.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -34,27 +35,27 @@ int Check_One_Spacing(const Spacing_Rule& rule, double value, double f, double d
                       int print_all) {
     char lead[160];
     if (!label)
-        std::snprintf(lead, sizeof lead, "%s%s: ╬t"_cp, OLI_Line_Prefix, rule.word);
+        Checked_Snprintf(lead, sizeof lead, "%s%s: ╬t"_cp, OLI_Line_Prefix, rule.word);
     else if (!*label)
         std::snprintf(lead, sizeof lead, "%s", OLI_Line_Prefix);
     else
-        std::snprintf(lead, sizeof lead, "%s%s ╬t"_cp, OLI_Line_Prefix, label);
+        Checked_Snprintf(lead, sizeof lead, "%s%s ╬t"_cp, OLI_Line_Prefix, label);
 
     bool written = false;
     const double minimum = f * d0;
     const bool below = value < minimum - 0.001;
     if ((below || print_all) && file) {
-        OLI_Printf(file, rule.min_format, lead, index, value, Markup_Compare_Min(value, minimum), f,
-                   Times_Sign, minimum);
+        OLI_Printf_Unchecked(file, rule.min_format, lead, index, value,
+                             Markup_Compare_Min(value, minimum), f, Times_Sign, minimum);
         written = true;
         std::snprintf(lead, sizeof lead, ",  ");
     }
     if (below && show_messages)
-        PrintMessage(rule.message_format, "Schraubenabstand ", index, f, minimum);
+        PrintMessage_Unchecked(rule.message_format, "Schraubenabstand ", index, f, minimum);
     const bool above = rule.max_format && value > maximum + 0.001;
     if (rule.max_format && (above || print_all) && file) {
-        OLI_Printf(file, rule.max_format, lead, index, value,
-                   Relation_Sign_Le(float(value), maximum), Times_Sign, double(maximum));
+        OLI_Printf_Unchecked(file, rule.max_format, lead, index, value,
+                             Relation_Sign_Le(float(value), maximum), Times_Sign, double(maximum));
         written = true;
     }
     if (written) {
@@ -142,24 +143,25 @@ double Bolt_Tension_Resistance(const Bolt* bolt, int rupture, double gamma, doub
     if (detail < 1) {
         OLI_Printf(file, "%.2lf kN", F * 0.001);
     } else if (rivet) {
-        OLI_Printf(file,
-                   characteristic ? "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN"_cp
-                                  : "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN"_cp,
-                   Times_Sign, Times_Sign, F * 0.001);
+        OLI_Printf_Unchecked(file,
+                             characteristic ? "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN"_cp
+                                            : "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN"_cp,
+                             Times_Sign, Times_Sign, F * 0.001);
         if (detail != 1)
             OLI_Printf(file, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²"_cp,
                        bolt->material.f_u, A_0);
     } else if (rupture) {
-        OLI_Printf(file,
-                   characteristic ? "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN"_cp
-                                  : "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN"_cp,
-                   Times_Sign, F * 0.001);
+        OLI_Printf_Unchecked(file,
+                             characteristic ? "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN"_cp
+                                            : "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN"_cp,
+                             Times_Sign, F * 0.001);
         OLI_Printf(file, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²"_cp, bolt->f_ub);
     } else {
-        OLI_Printf(file,
-                   characteristic ? "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN"_cp
-                                  : "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN"_cp,
-                   Times_Sign, Times_Sign, F * 0.001);
+        OLI_Printf_Unchecked(file,
+                             characteristic
+                                 ? "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN"_cp
+                                 : "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN"_cp,
+                             Times_Sign, Times_Sign, F * 0.001);
         OLI_Printf(file, ",  k╬\\2╬r = %.2lf"_cp, k2);
         if (detail != 1) {
             if (bolt->countersunk) OLI_Printf(file, " (Senkschraube)");
@@ -214,30 +216,30 @@ void Print_Rivet_Or_Pin(const Bolt* b, FILE* file, int detail) {
     if (b->material_choice == 2) {
         Material_Print(&b->material, file, 0, detail, rivet ? "r" : "p");
     } else {
-        OLI_Printf(
+        OLI_Printf_Unchecked(
             file, rivet ? "%sNietwerkstoff: %s\n" : "%sBolzenwerkstoff: %s\n", OLI_Line_Prefix,
             rivet ? Rivet_Steel_Text(b->material_choice) : Pin_Material_Text(b->material_choice));
         if (detail) {
             OLI_Printf(file, "%sRechenparameter:\n", OLI_Line_Prefix);
             Indent(0.3);
-            OLI_Printf(file,
-                       rivet ? "%schar. Streckgrenze f╬\\yr╬r = %.1lf N/mm²\n"_cp
-                             : "%schar. Streckgrenze f╬\\yp╬r = %.1lf N/mm²\n"_cp,
-                       OLI_Line_Prefix, b->material.f_y);
-            OLI_Printf(file,
-                       rivet ? "%schar. Zugfestigkeit f╬\\ur╬r = %.1lf N/mm²\n"_cp
-                             : "%schar. Zugfestigkeit f╬\\up╬r = %.1lf N/mm²\n"_cp,
-                       OLI_Line_Prefix, b->material.f_u);
+            OLI_Printf_Unchecked(file,
+                                 rivet ? "%schar. Streckgrenze f╬\\yr╬r = %.1lf N/mm²\n"_cp
+                                       : "%schar. Streckgrenze f╬\\yp╬r = %.1lf N/mm²\n"_cp,
+                                 OLI_Line_Prefix, b->material.f_y);
+            OLI_Printf_Unchecked(file,
+                                 rivet ? "%schar. Zugfestigkeit f╬\\ur╬r = %.1lf N/mm²\n"_cp
+                                       : "%schar. Zugfestigkeit f╬\\up╬r = %.1lf N/mm²\n"_cp,
+                                 OLI_Line_Prefix, b->material.f_u);
             Indent(-0.3);
         }
     }
     if (!rivet)
         OLI_Printf(file, "%sDurchmesser des Bolzens d = %.1lf mm\n", OLI_Line_Prefix,
                    b->pin_diameter);
-    OLI_Printf(file,
-               rivet ? "%sDurchmesser des Nietlochs d╬\\0╬r = %.1lf mm\n"_cp
-                     : "%sDurchmesser des Bolzenlochs d╬\\0╬r = %.1lf mm\n"_cp,
-               OLI_Line_Prefix, b->d0);
+    OLI_Printf_Unchecked(file,
+                         rivet ? "%sDurchmesser des Nietlochs d╬\\0╬r = %.1lf mm\n"_cp
+                               : "%sDurchmesser des Bolzenlochs d╬\\0╬r = %.1lf mm\n"_cp,
+                         OLI_Line_Prefix, b->d0);
 }
 
 // Wrench width and preload part of the size line.

@@ -71,9 +71,9 @@ void Report_Fault(FILE* file, int messages, const char* prefix, const char* line
                   const char* message_format, double value, double limit) {
     if (file) {
         const char* marker = Markup_Not_Ok();
-        OLI_Printf(file, line_format, OLI_Line_Prefix, prefix, value, limit, marker);
+        OLI_Printf_Unchecked(file, line_format, OLI_Line_Prefix, prefix, value, limit, marker);
     }
-    if (messages) PrintMessage(message_format, prefix, value, limit);
+    if (messages) PrintMessage_Unchecked(message_format, prefix, value, limit);
 }
 
 // Pair of the thickness range: 0 up to 40 mm, 1 up to 80 mm, 2 above.

@@ -17,9 +17,9 @@ void Report_Dimension(FILE* file, int messages, const char* prefix, const char* 
                       const char* message_format, double value) {
     if (file) {
         const char* marker = Markup_Not_Ok();
-        OLI_Printf(file, line_format, OLI_Line_Prefix, prefix, value, 1.0, marker);
+        OLI_Printf_Unchecked(file, line_format, OLI_Line_Prefix, prefix, value, 1.0, marker);
     }
-    if (messages) PrintMessage(message_format, prefix, value, 1.0);
+    if (messages) PrintMessage_Unchecked(message_format, prefix, value, 1.0);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void Plate_Print_Dimensions(const Plate* p, FILE* file, int mask, int design, co
     if (!index) index = "";
     const char* separator = OLI_Line_Prefix;
     auto item = [&](const char* format, double value) {
-        OLI_Printf(file, format, separator, index, value);
+        OLI_Printf_Unchecked(file, format, separator, index, value);
         separator = ",  ";
     };
     if (mask & kPlate_Thickness) item("%sDicke t╬\\%s╬r = %.1lf mm"_cp, p->t);
@@ -192,12 +192,12 @@ double Plate_Print_Tension_Resistance(double f_y, double f_u, double t, double b
         }
         OLI_Printf(file, "%s", OLI_Line_Prefix);
         if (level > 1) OLI_Printf(file, "plastische Zugbeanspruchbarkeit ");
-        OLI_Printf(file, pl_formula, Times_Sign, N_pl * 0.001);
+        OLI_Printf_Unchecked(file, pl_formula, Times_Sign, N_pl * 0.001);
         if (level > 1) OLI_Printf(file, "  mit A = b%st = %.2lf cm²"_cp, Times_Sign, A);
         OLI_Printf(file, "\n");
         OLI_Printf(file, "%s", OLI_Line_Prefix);
         if (level > 1) OLI_Printf(file, "Zugbeanspruchbarkeit des Nettoquerschnitts ");
-        OLI_Printf(file, u_formula, Times_Sign, Times_Sign, N_u * 0.001);
+        OLI_Printf_Unchecked(file, u_formula, Times_Sign, Times_Sign, N_u * 0.001);
         if (level > 1)
             OLI_Printf(file, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²"_cp, Times_Sign, A_net);
         OLI_Printf(file, "\n");

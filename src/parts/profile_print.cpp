@@ -40,7 +40,7 @@ class Printer {
         if constexpr (sizeof...(A) == 0)
             OLI_Printf(f_, "%s", format.text);
         else
-            OLI_Printf(f_, format.text, args...);
+            OLI_Printf(f_, format, args...);
     }
     const char* Prefix() const { return pre_; }
 

@@ -114,7 +114,7 @@ int Safety_Factors_Read(FILE* file, Safety_Factors* out) {
 void Safety_Factors_Print(const Safety_Factors* sf, FILE* file, int mask) {
     if (!sf || !file) return;
     struct Line {
-        const char* format;
+        Printf_Format<const char*, double> format;
         double value;
         int bits;
     };

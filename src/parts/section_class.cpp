@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -38,7 +39,7 @@ Class_Limits Limits_Of(int part_type, double alpha, double psi, bool tip_in_tens
                 // limit grows there, so stopping at -3 is on the safe side).
                 const double l3 = Internal_Part_Class3_Limit(psi, 1.0);
                 set(Internal_Part_Limit(1, alpha, 1.0), Internal_Part_Limit(2, alpha, 1.0), l3, "");
-                std::snprintf(c.stress, sizeof c.stress, "Druck+Biegung (Ê = %.2lf)"_cp, psi);
+                Checked_Snprintf(c.stress, sizeof c.stress, "Druck+Biegung (Ê = %.2lf)"_cp, psi);
             }
             break;
         case kPart_Outstand:
@@ -48,8 +49,8 @@ Class_Limits Limits_Of(int part_type, double alpha, double psi, bool tip_in_tens
                 const double k_sigma = std::max(Outstand_K_Sigma(psi, tip_in_tension), 0.43);
                 set(Outstand_Limit(1, alpha, tip_in_tension, 1.0),
                     Outstand_Limit(2, alpha, tip_in_tension, 1.0), 21.0 * std::sqrt(k_sigma), "");
-                std::snprintf(c.stress, sizeof c.stress,
-                              "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)"_cp, psi, k_sigma);
+                Checked_Snprintf(c.stress, sizeof c.stress,
+                                 "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)"_cp, psi, k_sigma);
             }
             break;
         case kPart_Tube:
@@ -109,7 +110,7 @@ int Check_Part_Class(int part_type, int wanted, double* u, double c_t, double f_
         const double f = tube ? q : std::sqrt(q);
         if (f > 1.0) {
             const char* sup = tube ? "²"_cp : "";
-            std::snprintf(
+            Checked_Snprintf(
                 note, sizeof note,
                 "╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf"_cp,
                 sigma_com, f, Times_Sign, lim.l[2], Times_Sign, sup, f * lim.l[2], Times_Sign, sup,
@@ -167,7 +168,7 @@ int Check_Part_Class(int part_type, int wanted, double* u, double c_t, double f_
     if (U > 0.001) {
         OLI_Printf(file, "\n%s  Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = %.3lf"_cp, prefix, U);
         if (!note_written)
-            OLI_Printf(
+            OLI_Printf_Unchecked(
                 file,
                 tube ? ",  max c/t = %.2lf%s¥² = %.2lf"_cp : ",  max c/t = %.2lf%s¥ = %.2lf"_cp,
                 R / U, Times_Sign, eps_k * R / U);

@@ -105,8 +105,9 @@ void Verdict_Line(Weld_Connection* c, FILE* file, const char* format, double sca
     double U = E / R;
     if (U > 1.0 && U < 1.001) U = 1.0;
     if (file) {
-        OLI_Printf(file, format, OLI_Line_Prefix, E * scale, Relation_Sign_Le(float(E), float(R)),
-                   R * scale, Text(u_subscript), U, Relation_Sign_Le(float(U), 1.0f));
+        OLI_Printf_Unchecked(file, format, OLI_Line_Prefix, E * scale,
+                             Relation_Sign_Le(float(E), float(R)), R * scale, Text(u_subscript), U,
+                             Relation_Sign_Le(float(U), 1.0f));
         OLI_Printf(file, "  %s\n", U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
     }
     c->U_max = std::max(c->U_max, U);
@@ -120,7 +121,7 @@ constexpr const char* kCondition2_Verdict =
     "%s╠╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  %s  1"_cp;
 
 void Hint_Line(FILE* file, const char* format) {
-    if (file) OLI_Printf(file, format, OLI_Line_Prefix, Markup_Warning_Exclamation());
+    if (file) OLI_Printf_Unchecked(file, format, OLI_Line_Prefix, Markup_Warning_Exclamation());
 }
 
 // Check of a force per length against the resistance F_w,Rd; 1 on an error.
@@ -343,9 +344,9 @@ void Check_Packing(Weld_Connection* c, FILE* file, int mode) {
             OLI_Printf(file, "  %s\n", passes ? Markup_Ok() : Markup_Not_Ok());
         }
     } else if (file && mode == 0) {
-        OLI_Printf(file,
-                   separate ? "%s2 x a╬\\erf╬r = %.1lf mm\n"_cp : "%sa╬\\erf╬r = %.1lf mm\n"_cp,
-                   OLI_Line_Prefix, required);
+        OLI_Printf_Unchecked(
+            file, separate ? "%s2 x a╬\\erf╬r = %.1lf mm\n"_cp : "%sa╬\\erf╬r = %.1lf mm\n"_cp,
+            OLI_Line_Prefix, required);
     }
     if (file) Indent(-kIndent);
 }

@@ -166,7 +166,7 @@ int Check_Partial_Butt(const Weld_Seam* w, double t1, double t2, int sides, FILE
     const double limit = both ? L / 2.0 : L;
     const bool fails = a > limit + 0.001;
     if (file && (fails || print_ok)) {
-        OLI_Printf(
+        OLI_Printf_Unchecked(
             file,
             both ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, "
                    "t = %.1lf mm, út = %.1lf mm"_cp
@@ -177,11 +177,10 @@ int Check_Partial_Butt(const Weld_Seam* w, double t1, double t2, int sides, FILE
         OLI_Printf(file, "  %s\n", Verdict(!fails));
     }
     if (fails && messages)
-        PrintMessage(both ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ (t-út)/2 = %.1lf mm, "
-                            "t = %.1lf mm, út = %.1lf mm\n"_cp
-                          : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, "
-                            "t = %.1lf mm, út = %.1lf mm\n"_cp,
-                     a, limit, L + dt, dt);
+        PrintMessage(
+            "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ %s = %.1lf mm, "
+            "t = %.1lf mm, út = %.1lf mm\n"_cp,
+            a, both ? "(t-út)/2"_cp : "t-út"_cp, limit, L + dt, dt);
     return fails ? 1 : 0;
 }
 
@@ -312,7 +311,7 @@ double Plate_Weld_Strength(const Plate* p1, const Plate* p2, double gamma_M2, FI
     const double f = Weld_Design_Strength(f_u, factor, beta_w, gamma_M2);
     if (print) {
         OLI_Printf(file, "%s%s:  ", OLI_Line_Prefix, what);
-        OLI_Printf(file, formula, Times_Sign, f);
+        OLI_Printf_Unchecked(file, formula, Times_Sign, f);
         if (mode >= 2)
             OLI_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf"_cp, f_u, beta_w);
         OLI_Printf(file, "\n");

@@ -16,7 +16,20 @@ int Command(FILE* file, Printf_Format<Args...> format, Args... args) {
     if constexpr (sizeof...(Args) == 0)  // a fixed command: no conversion, no percent sign
         return WRX_STDIO_FCT->Fputs(format.text, file) < 0 ? -1 : 0;
     else
-        return WRX_STDIO_FCT->Fprintf(file, format.text, args...) < 0 ? -1 : 0;
+        return printf_format::Forward(
+                   [file](const char* f, std::va_list a) {
+                       std::va_list measure;
+                       va_copy(measure, a);
+                       const int n = std::vsnprintf(nullptr, 0, f, measure);
+                       va_end(measure);
+                       if (n < 0) return -1;
+                       std::string text(std::size_t(n) + 1, '\0');
+                       std::vsnprintf(text.data(), text.size(), f, a);
+                       return WRX_STDIO_FCT->Fprintf(file, "%s", text.c_str());
+                   },
+                   format, args...) < 0
+                   ? -1
+                   : 0;
 }
 
 }  // namespace

@@ -13,11 +13,27 @@
 //
 // The failing call names the fault (a function that is not constexpr, so
 // the constant evaluation fails on it).  A format that is not a constant
-// does not compile either: choose between whole formats, or print the
+// does not compile either: choose between whole formats (a table of
+// Printf_Format values, or a condition between two of them), or print the
 // varying text through "%s".
+//
+// A writer that formats through a va_list (vsnprintf and the like) is a
+// template that takes the checked format and hands it on with Forward:
+//
+//     int OLI_Printf_V(FILE* file, const char* format, std::va_list args);
+//     template <class... Args>
+//     int OLI_Printf(FILE* file, Printf_Format<Args...> format, Args... args) {
+//         return printf_format::Forward(
+//             [file](const char* f, std::va_list a) { return OLI_Printf_V(file, f, a); },
+//             format, args...);
+//     }
+//
+// The functions ending in _V are for these templates only.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
+#include <cstdio>
 #include <type_traits>
 
 namespace printf_format {
@@ -188,11 +204,30 @@ consteval Fault Check_Args(const char* format) {
     }
 }
 
+template <class... Args>
+struct Checked;
+
+// Whether a format checked for From reads the arguments To alike: the same
+// kind for every argument after promotion (float and double, int and
+// unsigned, char* and const char*).
+template <class From, class To>
+struct Same_Kinds : std::false_type {};
+template <class... From, class... To>
+requires(sizeof...(From) == sizeof...(To)) struct Same_Kinds<Checked<From...>, Checked<To...>>
+    : std::bool_constant<((Kind<From>() == Kind<To>() && Kind<To>() != Arg::Other) && ...)> {
+};
+
 // A format checked against the argument types Args (as passed, before
 // promotion).  Construct it from a constant only.
 template <class... Args>
 struct Checked {
     const char* text;
+    // A format checked for arguments of the same kinds (a table entry
+    // used with a float where the table holds double).
+    template <class... From>
+    requires Same_Kinds<Checked<From...>, Checked>::value constexpr Checked(
+        const Checked<From...>& checked)
+        : text(checked.text) {}
     consteval Checked(const char* format) : text(format) {
         switch (Check_Args<Args...>(format)) {
             case Fault::None:
@@ -328,6 +363,21 @@ struct Checked_Scan {
     }
 };
 
+// Calls write(format, args) with the arguments after format as a va_list.
+template <class Write>
+auto Forward_List(Write& write, const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    if constexpr (std::is_void_v<decltype(write(format, args))>) {
+        write(format, args);
+        va_end(args);
+    } else {
+        auto result = write(format, args);
+        va_end(args);
+        return result;
+    }
+}
+
 }  // namespace printf_format
 
 // The format parameter of a printf-style function: Args are the types of
@@ -339,3 +389,50 @@ using Printf_Format = std::type_identity_t<printf_format::Checked<Args...>>;
 // pointer types.
 template <class... Args>
 using Scanf_Format = std::type_identity_t<printf_format::Checked_Scan<Args...>>;
+
+namespace printf_format {
+
+// Calls write(format.text, args) with args as a va_list: how a template
+// that took a checked format reaches the writer of the v-family (_V) that
+// does the work.  The format has been checked against exactly these
+// arguments, so no other path leads there.
+template <class Write, class... Args>
+auto Forward(Write write, Printf_Format<Args...> format, Args... args) {
+    return Forward_List(write, format.text, args...);
+}
+
+// The same for a checked scanf format and its targets.
+template <class Write, class... Args>
+auto Forward_Scan(Write write, Scanf_Format<Args...> format, Args... args) {
+    return Forward_List(write, format.text, args...);
+}
+
+}  // namespace printf_format
+
+// The C library's writers with a checked format, for formats the compiler's
+// own check cannot read (code page 850 literals, tables of formats).
+template <class... Args>
+int Checked_Fprintf(std::FILE* file, Printf_Format<Args...> format, Args... args) {
+    return printf_format::Forward(
+        [file](const char* f, std::va_list a) { return std::vfprintf(file, f, a); }, format,
+        args...);
+}
+template <class... Args>
+int Checked_Printf(Printf_Format<Args...> format, Args... args) {
+    return printf_format::Forward([](const char* f, std::va_list a) { return std::vprintf(f, a); },
+                                  format, args...);
+}
+template <class... Args>
+int Checked_Snprintf(char* buffer, std::size_t size, Printf_Format<Args...> format, Args... args) {
+    return printf_format::Forward(
+        [buffer, size](const char* f, std::va_list a) {
+            return std::vsnprintf(buffer, size, f, a);
+        },
+        format, args...);
+}
+template <class... Args>
+int Checked_Fscanf(std::FILE* file, Scanf_Format<Args...> format, Args... args) {
+    return printf_format::Forward_Scan(
+        [file](const char* f, std::va_list a) { return std::vfscanf(file, f, a); }, format,
+        args...);
+}

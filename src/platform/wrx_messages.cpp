@@ -47,13 +47,18 @@ void Write_Box() {
 
 }  // namespace
 
-int PrintMessage(const char* format, ...) {
-    if (!format) return 0;
-    char text[kMaxMessageBytes + 1];
+int PrintMessage_Unchecked(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(text, sizeof text, format, args);
+    const int r = PrintMessage_V(format, args);
     va_end(args);
+    return r;
+}
+
+int PrintMessage_V(const char* format, std::va_list args) {
+    if (!format) return 0;
+    char text[kMaxMessageBytes + 1];
+    int n = std::vsnprintf(text, sizeof text, format, args);
     if (n < 0) return 0;
     std::string_view view(text);
     if (!view.empty() && view.back() == '\n') view.remove_suffix(1);

@@ -10,11 +10,23 @@
 // window system into a box of its own as well.
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
+
+#include "platform/printf_format.h"
 
 // Message window: one printf-style message; a line end is added when the
 // text has none; a text longer than 1000 bytes is cut.  Returns 0.
-int PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int PrintMessage_V(const char* format, std::va_list args) __attribute__((format(printf, 1, 0)));
+template <class... Args>
+int PrintMessage(Printf_Format<Args...> format, Args... args) {
+    return printf_format::Forward(
+        [](const char* f, std::va_list a) { return PrintMessage_V(f, a); }, format, args...);
+}
+// The same for a format chosen at run time, which no compiler check reads:
+// each such call is still to become a choice between checked formats.  New
+// code does not call it.
+int PrintMessage_Unchecked(const char* format, ...);
 
 // Message box: Init_Message, then one Fill_Message per line, then
 // Draw_Message or Answer_is_Yes.

@@ -107,7 +107,12 @@ void Changed(Wrx_Sheet* s) {
 
 std::string Format_Value(const char* format, double value) {
     char buffer[512];
+    // The field's format comes with the sheet, not from the code: it is
+    // checked here, at run time, to read exactly one double.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     std::snprintf(buffer, sizeof buffer, Double_Format(format) ? format : "%g", value);
+#pragma GCC diagnostic pop
     std::string text(buffer);
     const auto first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);

@@ -4,7 +4,7 @@
 
 namespace {
 
-int Scan_File(FILE* file, const char* format, ...) {
+__attribute__((format(scanf, 2, 3))) int Scan_File(FILE* file, const char* format, ...) {
     va_list args;
     va_start(args, format);
     int r = std::vfscanf(file, format, args);
@@ -12,7 +12,7 @@ int Scan_File(FILE* file, const char* format, ...) {
     return r;
 }
 
-int Print_File(FILE* file, const char* format, ...) {
+__attribute__((format(printf, 2, 3))) int Print_File(FILE* file, const char* format, ...) {
     va_list args;
     va_start(args, format);
     int r = std::vfprintf(file, format, args);
@@ -20,7 +20,7 @@ int Print_File(FILE* file, const char* format, ...) {
     return r;
 }
 
-int Scan_Text(const char* text, const char* format, ...) {
+__attribute__((format(scanf, 2, 3))) int Scan_Text(const char* text, const char* format, ...) {
     va_list args;
     va_start(args, format);
     int r = std::vsscanf(text, format, args);
@@ -28,7 +28,7 @@ int Scan_Text(const char* text, const char* format, ...) {
     return r;
 }
 
-int Print_Text(char* buffer, const char* format, ...) {
+__attribute__((format(printf, 2, 3))) int Print_Text(char* buffer, const char* format, ...) {
     va_list args;
     va_start(args, format);
     int r = std::vsprintf(buffer, format, args);

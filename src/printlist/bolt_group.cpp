@@ -4,6 +4,7 @@
 
 #include "foundation/numeric.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
@@ -152,10 +153,10 @@ double Print_Bolt_Group_Max_Force(int n, const double* y, const double* z, const
         }
         if (!moment_taken && std::fabs(m) > 0.001) {
             char hint[200];
-            std::snprintf(hint, sizeof hint,
-                          "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht "
-                          "aufgenommen werden (n╬\\x╬r%sn╬\\z╬r < 2)"_cp,
-                          m / 1.0e6, Times_Sign);
+            Checked_Snprintf(hint, sizeof hint,
+                             "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht "
+                             "aufgenommen werden (n╬\\x╬r%sn╬\\z╬r < 2)"_cp,
+                             m / 1.0e6, Times_Sign);
             Print_Hint_Line(file, hint);
         }
     }

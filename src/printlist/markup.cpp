@@ -195,12 +195,9 @@ void Markup_Set_Plain(int value) {
     Markup_Plain_Mode = value;
 }
 
-const char* Fmt_Static(const char* format, ...) {
+const char* Fmt_Static_V(const char* format, std::va_list ap) {
     static char buf[100];
-    va_list ap;
-    va_start(ap, format);
     int n = Fast_Vsnprintf(buf, sizeof buf, format, ap);  // cuts at 99 characters
-    va_end(ap);
     if (n < 0) buf[0] = '\0';
     return buf;
 }

@@ -92,14 +92,20 @@ template <class... Args>
 int Print_Fault_Line(FILE* file, Printf_Format<const char*, Args..., const char*> format,
                      Args... args) {
     if (!file) return 0;
-    return OLI_Printf(file, format.text, OLI_Line_Prefix, args..., Markup_Error_Exclamation());
+    return OLI_Printf(file, format, OLI_Line_Prefix, args..., Markup_Error_Exclamation());
 }
 
 // ---- Further operations -----------------------------------------------------
 void Markup_Set_Plain(int value);
 // Formats into a static 100-byte buffer; a longer result is cut to 99
 // characters; a formatting error gives the empty text.
-const char* Fmt_Static(const char* format, ...) __attribute__((format(printf, 1, 2)));
+const char* Fmt_Static_V(const char* format, std::va_list args)
+    __attribute__((format(printf, 1, 0)));
+template <class... Args>
+const char* Fmt_Static(Printf_Format<Args...> format, Args... args) {
+    return printf_format::Forward([](const char* f, std::va_list a) { return Fmt_Static_V(f, a); },
+                                  format, args...);
+}
 // In place: with strip, removes every markup code ("╬" and the character
 // after it, "╬{...}" up to the "}" or the line end); with to_ansi, converts
 // code page 850 to Windows code page 1252 (look-alikes where 1252 lacks a

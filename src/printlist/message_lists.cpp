@@ -175,13 +175,10 @@ int Message_List_Is_Open(int n) {
     return Open_List(n) ? 1 : 0;
 }
 
-void Message_List_Add(int n, const char* format, ...) {
+void Message_List_Add_V(int n, const char* format, std::va_list args) {
     if (!format || !Open_List(n)) return;
     char text[Message_List_Text_Max + 1] = "";
-    std::va_list args;
-    va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
     Add_Text(n, format, text);
 }
 

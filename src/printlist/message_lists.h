@@ -14,6 +14,8 @@
 
 #include <cstdio>
 
+#include "platform/printf_format.h"
+
 inline constexpr int Message_List_Count = 11;
 inline constexpr int Message_List_Slot_Count = 100;
 inline constexpr int Message_List_Text_Max = 299;
@@ -22,7 +24,13 @@ void Message_List_Open(int n);
 void Message_List_Open2(int n, double x0, double x1);
 void Message_List_Open3(int n, double x0, double x1, double x2);
 int Message_List_Is_Open(int n);
-void Message_List_Add(int n, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Message_List_Add_V(int n, const char* format, std::va_list args)
+    __attribute__((format(printf, 2, 0)));
+template <class... Args>
+void Message_List_Add(int n, Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward([&](const char* f, std::va_list a) { Message_List_Add_V(n, f, a); },
+                           format, args...);
+}
 // Slot i of list n; "?????" for a closed list or a slot outside the list.
 const char* Message_List_Text(int n, int i);
 int Message_List_Slots(int n);

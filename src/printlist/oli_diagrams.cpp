@@ -106,8 +106,7 @@ void Oli_Force_Diagram_Draw(const Oli_Force_Diagram* d) {
     Oli_Fill_Polygon(n + 2, X.data(), Y.data());
     Oli_Polyline(n + 2, X.data(), Y.data());
 
-    char format[16];
-    std::snprintf(format, sizeof format, "%%.%df", d->decimals);
+    const int decimals = d->decimals;
     double previous = 0.0;  // difference before the first ordinate
     for (int i = 0; i < n; ++i) {
         const double diff = i < n - 1 ? d->values[i + 1] - d->values[i] : previous;
@@ -115,7 +114,7 @@ void Oli_Force_Diagram_Draw(const Oli_Force_Diagram* d) {
         Oli_Line(bx[i], by[i], X[i], Y[i]);
         if (i == 0 || i == n - 1 || turns) {
             char label[64];
-            std::snprintf(label, sizeof label, format, d->values[i]);
+            std::snprintf(label, sizeof label, "%.*f", decimals, d->values[i]);
             Oli_Text_Printf(lx[i], ly[i], 4, 4, "%s", label);
         }
         if (turns) {
@@ -153,17 +152,16 @@ Oli_Chart* Oli_Chart_Defaults(Oli_Chart* c) {
 
 namespace {
 
-// "%.2f", "%.1f" or "%.0f" by the tick step.
-void Tick_Format(double step, char (&format)[8]) {
-    const int decimals = Round_To_Decimals(step - 0.1, 2) < 0.0   ? 2
-                         : Round_To_Decimals(step - 1.0, 1) < 0.0 ? 1
-                                                                  : 0;
-    std::snprintf(format, sizeof format, "%%.%df", decimals);
+// The decimals of the tick labels by the tick step: 2, 1 or 0.
+int Tick_Decimals(double step) {
+    return Round_To_Decimals(step - 0.1, 2) < 0.0   ? 2
+           : Round_To_Decimals(step - 1.0, 1) < 0.0 ? 1
+                                                    : 0;
 }
 
-void Tick_Label(double x, double y, int vertical, int horizontal, const char* format, double v) {
+void Tick_Label(double x, double y, int vertical, int horizontal, int decimals, double v) {
     char label[64];
-    std::snprintf(label, sizeof label, format, v);
+    std::snprintf(label, sizeof label, "%.*f", decimals, v);
     Oli_Text_Rotated_Printf(x, y, vertical, horizontal, "%s", label);
 }
 
@@ -207,21 +205,21 @@ int Oli_Chart_Begin(FILE* file, const Oli_Chart* c) {
     Oli_Fill_Polygon(3, hx, hy);
     Oli_Text_Rotated_Printf(c->x_max + 3.0 * tx, 0.0, 4, c->x_axis_mode == 3 ? 1 : 3, "%s",
                             c->x_caption);
-    char format[8];
+    int decimals = 0;
     if (c->x_step > 0.0) {
-        Tick_Format(c->x_step, format);
+        decimals = Tick_Decimals(c->x_step);
         Oli_Text_Height(0.2);
         const auto tick = [&](double v) {
             if (v > 0.0) {
                 if (c->y_axis_mode == 0) {
-                    Tick_Label(v, -2.0 * ty, 0, 4, format, v);
+                    Tick_Label(v, -2.0 * ty, 0, 4, decimals, v);
                 } else {
-                    Tick_Label(v, -1.5 * ty, 2, 4, format, v);
+                    Tick_Label(v, -1.5 * ty, 2, 4, decimals, v);
                 }
             } else if (c->y_axis_mode == 0) {
-                Tick_Label(v, -2.0 * ty, 2, 4, format, v);
+                Tick_Label(v, -2.0 * ty, 2, 4, decimals, v);
             } else {
-                Tick_Label(v, 1.5 * ty, 0, 4, format, v);
+                Tick_Label(v, 1.5 * ty, 0, 4, decimals, v);
             }
             Oli_Pen_Code(2);
             Oli_Dash_Pattern(0);
@@ -241,13 +239,13 @@ int Oli_Chart_Begin(FILE* file, const Oli_Chart* c) {
     Oli_Text_Rotated_Printf(0.0, c->y_max + 2.5 * ty, c->y_axis_mode == 2 ? 0 : 2, 4, "%s",
                             c->y_caption);
     if (c->y_step > 0.0) {
-        Tick_Format(c->y_step, format);
+        decimals = Tick_Decimals(c->y_step);
         Oli_Text_Height(0.2);
         const auto tick = [&](double v) {
             if (c->x_axis_mode == 1) {
-                Tick_Label(-1.5 * tx, v, 4, 1, format, v);
+                Tick_Label(-1.5 * tx, v, 4, 1, decimals, v);
             } else {
-                Tick_Label(1.5 * tx, v, 4, 3, format, v);
+                Tick_Label(1.5 * tx, v, 4, 3, decimals, v);
             }
             Oli_Pen_Code(2);
             Oli_Dash_Pattern(0);
@@ -293,10 +291,10 @@ void Oli_Curve_Grafic(FILE* file, int n, const double* xs, const double* ys, int
 
 namespace {
 
-// Tick step and label format of a value range r.
-double Tick_Step(double r, char (&format)[16]) {
+// Tick step and decimals of the labels of a value range r.
+double Tick_Step(double r, int& decimals) {
     double h = 0.5 * r, next = h;
-    std::snprintf(format, sizeof format, "%%.0lf");
+    decimals = 0;
     if (r <= 0.0000002 || (r >= 2.0 && r <= 20.0)) return std::trunc(h + 0.0001);
     int k = 0;
     if (r < 2.0) {
@@ -306,7 +304,7 @@ double Tick_Step(double r, char (&format)[16]) {
             if (k > 999 || h >= 0.1) break;
             h = next;
         }
-        std::snprintf(format, sizeof format, "%%.%dlf", k);
+        decimals = k;
     } else {
         for (;;) {
             --k;
@@ -399,8 +397,8 @@ int Value_Diagram(double x1, double y1, double x2, double y2, const double* xs, 
     }
     Oli_Line(axis_from, pymax, axis_from + A, pymax);
     Oli_Size_Code(0.01);
-    char format[16];
-    const double step = Tick_Step(r, format);
+    int decimals = 0;
+    const double step = Tick_Step(r, decimals);
     G.text_angle = 0.0;
     Oli_Code_8(6);
     Oli_Text_Height(0.8 * th);
@@ -408,7 +406,7 @@ int Value_Diagram(double x1, double y1, double x2, double y2, const double* xs, 
         const double label_y = pymax + 0.06 + 0.02 + 0.4 * th;
         const auto tick = [&](double value, double p) {
             char label[64];
-            std::snprintf(label, sizeof label, format, value);
+            std::snprintf(label, sizeof label, "%.*lf", decimals, value);
             Oli_Line(p, pymax - 0.06, p, pymax + 0.06);
             Oli_Text_Rotated(p, label_y, label);
         };

@@ -173,38 +173,27 @@ const char* Oli_Last_Heading_Number() {
 
 // ---- Headings --------------------------------------------------------------
 
-void Oli_Heading(FILE* file, int level, const char* format, ...) {
+void Oli_Heading_V(FILE* file, int level, const char* format, std::va_list args) {
     if (!file || level < 0) return;
-    std::va_list args;
-    va_start(args, format);
     const std::string text = Format_Text(format, args);
-    va_end(args);
     Heading(file, level, text, Marks::Groups, 0);
 }
 
-void Oli_Heading_Numbered(FILE* file, int level, int kind, const char* format, ...) {
+void Oli_Heading_Numbered_V(FILE* file, int level, int kind, const char* format,
+                            std::va_list args) {
     if (!file || level < 0) return;
-    std::va_list args;
-    va_start(args, format);
     const std::string text = Format_Text(format, args);
-    va_end(args);
     Heading(file, level, text, Marks::Kind, kind);
 }
 
-void Oli_Heading_Unmarked(FILE* file, int level, const char* format, ...) {
+void Oli_Heading_Unmarked_V(FILE* file, int level, const char* format, std::va_list args) {
     if (!file || level < 0) return;
-    std::va_list args;
-    va_start(args, format);
     const std::string text = Format_Text(format, args);
-    va_end(args);
     Heading(file, level, text, Marks::None, 0);
 }
 
-void Oli_Heading_Silent(FILE* file, int level, const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
+void Oli_Heading_Silent_V(FILE* file, int level, const char* format, std::va_list args) {
     const std::string text = Format_Text(format, args);
-    va_end(args);
     H.write = false;
     Heading(file, level, text, Marks::Groups, 0);
     H.write = true;

@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+#include "platform/printf_format.h"
+
 inline constexpr int Oli_Heading_Levels = 6;
 inline constexpr int Oli_Heading_Text_Max = 255;
 
@@ -59,17 +61,41 @@ const char* Oli_Last_Heading_Number();
 
 // Heading of the checks: levels 1 .. min(bookmark depth - 1, group depth)
 // open a bookmark group (closing deeper or equal ones first).
-void Oli_Heading(FILE* file, int level, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void Oli_Heading_V(FILE* file, int level, const char* format, std::va_list args)
+    __attribute__((format(printf, 3, 0)));
+template <class... Args>
+void Oli_Heading(FILE* file, int level, Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward([&](const char* f, std::va_list a) { Oli_Heading_V(file, level, f, a); },
+                           format, args...);
+}
 // Numbered heading with a bookmark of the given kind, no groups.
-void Oli_Heading_Numbered(FILE* file, int level, int kind, const char* format, ...)
-    __attribute__((format(printf, 4, 5)));
+void Oli_Heading_Numbered_V(FILE* file, int level, int kind, const char* format, std::va_list args)
+    __attribute__((format(printf, 4, 0)));
+template <class... Args>
+void Oli_Heading_Numbered(FILE* file, int level, int kind, Printf_Format<Args...> format,
+                          Args... args) {
+    printf_format::Forward(
+        [&](const char* f, std::va_list a) { Oli_Heading_Numbered_V(file, level, kind, f, a); },
+        format, args...);
+}
 // Numbered heading without a bookmark.
-void Oli_Heading_Unmarked(FILE* file, int level, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void Oli_Heading_Unmarked_V(FILE* file, int level, const char* format, std::va_list args)
+    __attribute__((format(printf, 3, 0)));
+template <class... Args>
+void Oli_Heading_Unmarked(FILE* file, int level, Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward(
+        [&](const char* f, std::va_list a) { Oli_Heading_Unmarked_V(file, level, f, a); }, format,
+        args...);
+}
 // Counts and bookmarks like Oli_Heading without writing the heading text.
-void Oli_Heading_Silent(FILE* file, int level, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void Oli_Heading_Silent_V(FILE* file, int level, const char* format, std::va_list args)
+    __attribute__((format(printf, 3, 0)));
+template <class... Args>
+void Oli_Heading_Silent(FILE* file, int level, Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward(
+        [&](const char* f, std::va_list a) { Oli_Heading_Silent_V(file, level, f, a); }, format,
+        args...);
+}
 // Closes the open bookmark groups.
 void Oli_Close_Bookmark_Groups(FILE* file);
 

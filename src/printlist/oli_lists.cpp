@@ -11,6 +11,7 @@
 #include "platform/cp850.h"
 #include "platform/fast_printf.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 #include "printlist/oli_compare.h"
 #include "printlist/oli_headings.h"
 #include "printlist/oli_table.h"
@@ -43,7 +44,7 @@ int Store_Symbol(const char* symbol, const char* given, const char* filled) {
     Symbol_Entry& e = Symbols[Symbol_Count++];
     Str_Copy_N(e.symbol, symbol, sizeof e.symbol);
     Str_Copy_N(e.description, given ? given : "", sizeof e.description);
-    std::snprintf(e.line, sizeof e.line, "%s╬r - %s╬r"_cp, e.symbol, filled ? filled : "");
+    Checked_Snprintf(e.line, sizeof e.line, "%s╬r - %s╬r"_cp, e.symbol, filled ? filled : "");
     return int(std::strlen(e.line));
 }
 
@@ -119,13 +120,10 @@ bool Is_Bars(const Oli_Fixed_Row& row) {
 
 }  // namespace
 
-int Oli_Symbol_Add(const char* symbol, const char* format, ...) {
+int Oli_Symbol_Add_V(const char* symbol, const char* format, std::va_list args) {
     char filled[512] = "";
     if (format) {
-        std::va_list args;
-        va_start(args, format);
         Fast_Vsnprintf(filled, sizeof filled, format, args);
-        va_end(args);
     }
     return Store_Symbol(symbol, format, filled);
 }

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "platform/printf_format.h"
+
 inline constexpr int Oli_Symbol_Max = 75;
 inline constexpr int Oli_Literature_Max = 20;
 inline constexpr int Oli_Symbol_Rows_Max = 50;
@@ -14,8 +16,14 @@ inline constexpr int Oli_Symbol_Rows_Max = 50;
 // Adds the symbol with its description (a printf format filled with the
 // values) unless it is listed or the list is full (then 0); returns the
 // length of the line "symbol╬r - description╬r".
-int Oli_Symbol_Add(const char* symbol, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+int Oli_Symbol_Add_V(const char* symbol, const char* format, std::va_list args)
+    __attribute__((format(printf, 2, 0)));
+template <class... Args>
+int Oli_Symbol_Add(const char* symbol, Printf_Format<Args...> format, Args... args) {
+    return printf_format::Forward(
+        [&](const char* f, std::va_list a) { return Oli_Symbol_Add_V(symbol, f, a); }, format,
+        args...);
+}
 // The symbol made from symbol_format and a; the description filled with a.
 int Oli_Symbol_Printf(const char* symbol_format, const char* description, int a);
 // The description is source_format filled with the source's literature

@@ -31,7 +31,7 @@ struct Writer {
         if constexpr (sizeof...(args) == 0)
             rc = OLI_Fprintf(file, "%s", format.text);
         else
-            rc = OLI_Fprintf(file, format.text, args...);
+            rc = OLI_Fprintf(file, format, args...);
         if (rc < 0) ok = false;
     }
 };

@@ -341,13 +341,10 @@ void Oli_Text_Rotated(double x, double y, const char* text) {
     Rotated_Text(x, y, text, {210, 5});
 }
 
-void Oli_Text_Rotated_Printf(double x, double y, int vertical_kind, int horizontal_kind,
-                             const char* format, ...) {
+void Oli_Text_Rotated_Printf_V(double x, double y, int vertical_kind, int horizontal_kind,
+                               const char* format, std::va_list args) {
     char text[Oli_Grafic_Text_Max + 1] = "";
-    std::va_list args;
-    va_start(args, format);
     Fast_Vsnprintf(text, sizeof text, format, args);
-    va_end(args);
     Rotated_Text(x, y, text, Oli_Text_Alignment(vertical_kind, horizontal_kind));
 }
 
@@ -377,13 +374,10 @@ void Oli_Text_Align_202(double x, double y, const char* text) {
     Aligned_Text_Fixed(x, y, text, {202, 2}, Plot_Text_Direction::Level);
 }
 
-void Oli_Text_Printf(double x, double y, int vertical_kind, int horizontal_kind, const char* format,
-                     ...) {
+void Oli_Text_Printf_V(double x, double y, int vertical_kind, int horizontal_kind,
+                       const char* format, std::va_list args) {
     char text[Oli_Grafic_Text_Max + 1] = "";
-    std::va_list args;
-    va_start(args, format);
     Fast_Vsnprintf(text, sizeof text, format, args);
-    va_end(args);
     const Oli_Alignment alignment = Oli_Text_Alignment(vertical_kind, horizontal_kind);
     Aligned_Text(x, y, text, alignment.code);
     Plot_Write_Text(text, alignment.plot, x, Oli_Plot_Y(y), Text_Angle_Degrees());

@@ -18,6 +18,8 @@
 // their start and sweep in degrees.
 #pragma once
 
+#include "platform/printf_format.h"
+
 // ---- Lines ------------------------------------------------------------------
 
 void Oli_Line(double x1, double y1, double x2, double y2);
@@ -58,8 +60,18 @@ void Oli_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double 
 // Turned position, at the text angle.
 void Oli_Text_Angled(double x, double y, const char* text);
 void Oli_Text_Rotated(double x, double y, const char* text);
+void Oli_Text_Rotated_Printf_V(double x, double y, int vertical_kind, int horizontal_kind,
+                               const char* format, std::va_list args)
+    __attribute__((format(printf, 5, 0)));
+template <class... Args>
 void Oli_Text_Rotated_Printf(double x, double y, int vertical_kind, int horizontal_kind,
-                             const char* format, ...) __attribute__((format(printf, 5, 6)));
+                             Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward(
+        [&](const char* f, std::va_list a) {
+            Oli_Text_Rotated_Printf_V(x, y, vertical_kind, horizontal_kind, f, a);
+        },
+        format, args...);
+}
 // Position as given (not turned).
 void Oli_Text_At(double x, double y, const char* text);
 void Oli_Text_Right(double x, double y, const char* text);
@@ -67,8 +79,17 @@ void Oli_Text_Centred(double x, double y, const char* text);
 void Oli_Text_Vertical(double x, double y, const char* text);
 void Oli_Text_Align_226(double x, double y, const char* text);
 void Oli_Text_Align_202(double x, double y, const char* text);
-void Oli_Text_Printf(double x, double y, int vertical_kind, int horizontal_kind, const char* format,
-                     ...) __attribute__((format(printf, 5, 6)));
+void Oli_Text_Printf_V(double x, double y, int vertical_kind, int horizontal_kind,
+                       const char* format, std::va_list args) __attribute__((format(printf, 5, 0)));
+template <class... Args>
+void Oli_Text_Printf(double x, double y, int vertical_kind, int horizontal_kind,
+                     Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward(
+        [&](const char* f, std::va_list a) {
+            Oli_Text_Printf_V(x, y, vertical_kind, horizontal_kind, f, a);
+        },
+        format, args...);
+}
 // Most characters of a printf-style graphic text.
 inline constexpr int Oli_Grafic_Text_Max = 254;
 

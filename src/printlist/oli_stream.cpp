@@ -123,19 +123,25 @@ int Out(FILE* file, const char* format, ...) {
 
 // ---- Output ------------------------------------------------------------------
 
-int OLI_Fprintf(FILE* file, const char* format, ...) {
+int OLI_Fprintf_Unchecked(FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int r = OLI_Fprintf_V(file, format, args);
+    va_end(args);
+    return r;
+}
+
+int OLI_Fprintf_V(FILE* file, const char* format, va_list args) {
     if (!file) return 0;
     char buf[OLI_Text_Max + 1];
     va_list ap;
-    va_start(ap, format);
+    va_copy(ap, args);
     int n = Fast_Vsnprintf(buf, sizeof buf, format, ap);
     va_end(ap);
     if (n < 0) return n;
     if (n < int(sizeof buf)) return WRX_STDIO_FCT->Fprintf(file, "%s", buf);
     std::string big(std::size_t(n) + 1, '\0');
-    va_start(ap, format);
-    Fast_Vsnprintf(big.data(), big.size(), format, ap);
-    va_end(ap);
+    Fast_Vsnprintf(big.data(), big.size(), format, args);
     return WRX_STDIO_FCT->Fprintf(file, "%s", big.c_str());
 }
 
@@ -244,13 +250,18 @@ int OLI_Write_Tabs(FILE* file) {
 
 // ---- Writing text ------------------------------------------------------------
 
-int OLI_Printf(FILE* file, const char* format, ...) {
+int OLI_Printf_Unchecked(FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int r = OLI_Printf_V(file, format, args);
+    va_end(args);
+    return r;
+}
+
+int OLI_Printf_V(FILE* file, const char* format, va_list args) {
     if (!file) return -1;
     char text[OLI_Text_Max + 1];
-    va_list ap;
-    va_start(ap, format);
-    int n = Fast_Vsnprintf(text, sizeof text, format, ap);
-    va_end(ap);
+    int n = Fast_Vsnprintf(text, sizeof text, format, args);
     if (n < 0 || n > OLI_Text_Max) return -1;
 
     Leave_Initial_State();

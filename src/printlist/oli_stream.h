@@ -99,7 +99,19 @@ inline constexpr int OLI_Tabs_Max = 100;
 // block, opening a block or a new run first when the properties changed.
 // 0 on success; -1 with no file, on a formatting error, for a longer text
 // (nothing written then) or on a write error.
-int OLI_Printf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int OLI_Printf_V(FILE* file, const char* format, std::va_list args)
+    __attribute__((format(printf, 2, 0)));
+template <class... Args>
+int OLI_Printf(FILE* file, Printf_Format<Args...> format, Args... args) {
+    return printf_format::Forward(
+        [file](const char* f, std::va_list a) { return OLI_Printf_V(file, f, a); }, format,
+        args...);
+}
+// The same for a format chosen at run time (from a table, by a condition),
+// which no compiler check reads: each such call is still to become a
+// choice between checked formats (Printf_Format values).  New code does
+// not call it.
+int OLI_Printf_Unchecked(FILE* file, const char* format, ...);
 
 // Closes the open paragraph block.  0 when a block was closed; -1 when none
 // was open, with no file or on a write error.  Afterwards the properties are
@@ -161,7 +173,16 @@ int OLI_Write_Single_Tab(FILE* file, int kind, double position);
 // slot of the environment's stdio table (the one stream shared with the
 // layout library).  The result
 // of the slot: negative on a write error.  No file: 0, nothing written.
-int OLI_Fprintf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int OLI_Fprintf_V(FILE* file, const char* format, std::va_list args)
+    __attribute__((format(printf, 2, 0)));
+template <class... Args>
+int OLI_Fprintf(FILE* file, Printf_Format<Args...> format, Args... args) {
+    return printf_format::Forward(
+        [file](const char* f, std::va_list a) { return OLI_Fprintf_V(file, f, a); }, format,
+        args...);
+}
+// The same for a format chosen at run time (see OLI_Printf_Unchecked).
+int OLI_Fprintf_Unchecked(FILE* file, const char* format, ...);
 
 // Called once by the main function of both programs before any window or
 // print list exists: hands the program's stdio table to the environment, so

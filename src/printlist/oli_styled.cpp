@@ -6,6 +6,7 @@
 
 #include "foundation/plane.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"
@@ -124,21 +125,21 @@ void Plot_Bar_Label(double x, double y, int n, double d, double s) {
     const char* box;
     if (n >= 1 && spaced) {
         if (whole)
-            std::snprintf(label, sizeof label, "%dî%d/%.0lf"_cp, n, r, s);
+            Checked_Snprintf(label, sizeof label, "%dî%d/%.0lf"_cp, n, r, s);
         else
-            std::snprintf(label, sizeof label, "%dî%.1lf/%.1lf"_cp, n, m, s);
+            Checked_Snprintf(label, sizeof label, "%dî%.1lf/%.1lf"_cp, n, m, s);
         box = whole ? "    " : "     ";
     } else if (n >= 1) {
         if (whole)
-            std::snprintf(label, sizeof label, "%dî%d"_cp, n, r);
+            Checked_Snprintf(label, sizeof label, "%dî%d"_cp, n, r);
         else
-            std::snprintf(label, sizeof label, "%dî%.1lf"_cp, n, m);
+            Checked_Snprintf(label, sizeof label, "%dî%.1lf"_cp, n, m);
         box = whole ? "   " : "    ";
     } else {
         if (whole)
-            std::snprintf(label, sizeof label, "î%d/%.0lf"_cp, r, s);
+            Checked_Snprintf(label, sizeof label, "î%d/%.0lf"_cp, r, s);
         else
-            std::snprintf(label, sizeof label, "î%.1lf/%.1lf"_cp, m, s);
+            Checked_Snprintf(label, sizeof label, "î%.1lf/%.1lf"_cp, m, s);
         box = whole ? "   " : "    ";
     }
     Oli_Symbol_Size(x, y, 0.2, box);

@@ -12,6 +12,7 @@
 #include "platform/cp850.h"
 #include "platform/format_number.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 #include "printlist/oli_headings.h"
 #include "printlist/oli_text.h"
 
@@ -261,11 +262,11 @@ std::string Bar_Cell(const Oli_Bar_Set* bars, int row, int w, int underline) {
             b.diameter_index >= 0 && b.diameter_index < 12 ? kDiameters[b.diameter_index] : 0.0;
         char buffer[80];
         if (b.bundle >= 2)
-            std::snprintf(buffer, sizeof buffer, " ╬b%s%d %s %.0f %der Bnd.╬r"_cp,
-                          underline ? "╬u"_cp : "", b.count, "î"_cp, d, b.bundle);
+            Checked_Snprintf(buffer, sizeof buffer, " ╬b%s%d %s %.0f %der Bnd.╬r"_cp,
+                             underline ? "╬u"_cp : "", b.count, "î"_cp, d, b.bundle);
         else
-            std::snprintf(buffer, sizeof buffer, " ╬b%s%d %s %.0f╬r"_cp, underline ? "╬u"_cp : "",
-                          b.count, "î"_cp, d);
+            Checked_Snprintf(buffer, sizeof buffer, " ╬b%s%d %s %.0f╬r"_cp,
+                             underline ? "╬u"_cp : "", b.count, "î"_cp, d);
         text = buffer;
     }
     return " " + Right(text, w);

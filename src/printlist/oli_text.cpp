@@ -144,11 +144,8 @@ int Oli_Trimmed_Length(const char* text) {
     return n;
 }
 
-void Oli_Text(FILE* file, const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
+void Oli_Text_V(FILE* file, const char* format, std::va_list args) {
     std::string text = Format(format, args);
-    va_end(args);
     if (Strip_Zeros) text = Strip_Number_Zeros(text);
     // The work text takes the whole result of the replacements.
     text = Oli_Replace_Keep_Markup(text, "\xFD", "╬/2╬r"_cp);
@@ -194,11 +191,8 @@ void Oli_Tab_Text(FILE* file, double tab, const char* text) {
     Tab_Paragraph(file, tab, text ? text : "");
 }
 
-void Oli_Tab_Printf(FILE* file, double tab, const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
+void Oli_Tab_Printf_V(FILE* file, double tab, const char* format, std::va_list args) {
     const std::string text = Format(format, args);
-    va_end(args);
     Tab_Paragraph(file, tab, text);
 }
 
@@ -218,27 +212,18 @@ void Oli_Text_Flagged(FILE* file, const char* text, int no_flag) {
     Oli_Set_Left_Margin(file, left);
 }
 
-void Oli_One_Line_Text(FILE* file, const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
+void Oli_One_Line_Text_V(FILE* file, const char* format, std::va_list args) {
     const std::string text = Format(format, args);
-    va_end(args);
     One_Line(file, text);
 }
 
-void Oli_One_Line_Text_Always(FILE* file, const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
+void Oli_One_Line_Text_Always_V(FILE* file, const char* format, std::va_list args) {
     const std::string text = Format(format, args);
-    va_end(args);
     One_Line(file, text);
 }
 
-void Oli_Large_Line(FILE* file, const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
+void Oli_Large_Line_V(FILE* file, const char* format, std::va_list args) {
     const std::string text = With_Newline(Format(format, args));
-    va_end(args);
     if (!file) return;
     if (Newer_Format()) {
         OLI_Set_Text_Style(5);

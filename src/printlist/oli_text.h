@@ -11,13 +11,21 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/printf_format.h"
+
 inline constexpr int Oli_Text_Format_Max = 255;
 
 // Formats, cleans and writes a text block (text style of the text blocks);
 // without a file only the work text is prepared.  The bytes 0xFD and 0xFA
 // become a raised 2 and 3; markup open at their place is opened again
 // after them.
-void Oli_Text(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Oli_Text_V(FILE* file, const char* format, std::va_list args)
+    __attribute__((format(printf, 2, 0)));
+template <class... Args>
+void Oli_Text(FILE* file, Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward([&](const char* f, std::va_list a) { Oli_Text_V(file, f, a); }, format,
+                           args...);
+}
 // The last text prepared by Oli_Text.
 const char* Oli_Work_Text();
 
@@ -30,16 +38,39 @@ int Oli_Get_Strip_Zeros();
 
 // One paragraph with a tab stop at `tab` cm (both formats).
 void Oli_Tab_Text(FILE* file, double tab, const char* text);
-void Oli_Tab_Printf(FILE* file, double tab, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void Oli_Tab_Printf_V(FILE* file, double tab, const char* format, std::va_list args)
+    __attribute__((format(printf, 3, 0)));
+template <class... Args>
+void Oli_Tab_Printf(FILE* file, double tab, Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward(
+        [&](const char* f, std::va_list a) { Oli_Tab_Printf_V(file, tab, f, a); }, format, args...);
+}
 // Text block and, unless no_flag, a bold "!!" at the right edge.
 void Oli_Text_Flagged(FILE* file, const char* text, int no_flag);
 // One line in text style 3 (the style stays 3 afterwards).
-void Oli_One_Line_Text(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void Oli_One_Line_Text_Always(FILE* file, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+void Oli_One_Line_Text_V(FILE* file, const char* format, std::va_list args)
+    __attribute__((format(printf, 2, 0)));
+template <class... Args>
+void Oli_One_Line_Text(FILE* file, Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward([&](const char* f, std::va_list a) { Oli_One_Line_Text_V(file, f, a); },
+                           format, args...);
+}
+void Oli_One_Line_Text_Always_V(FILE* file, const char* format, std::va_list args)
+    __attribute__((format(printf, 2, 0)));
+template <class... Args>
+void Oli_One_Line_Text_Always(FILE* file, Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward(
+        [&](const char* f, std::va_list a) { Oli_One_Line_Text_Always_V(file, f, a); }, format,
+        args...);
+}
 // One line in text style 5.
-void Oli_Large_Line(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Oli_Large_Line_V(FILE* file, const char* format, std::va_list args)
+    __attribute__((format(printf, 2, 0)));
+template <class... Args>
+void Oli_Large_Line(FILE* file, Printf_Format<Args...> format, Args... args) {
+    printf_format::Forward([&](const char* f, std::va_list a) { Oli_Large_Line_V(file, f, a); },
+                           format, args...);
+}
 // The version text of the module in `directory`, right-aligned; without a
 // version file "<DIRECTORY> Version: ???".
 void Oli_Version_Line(FILE* file, const char* directory);

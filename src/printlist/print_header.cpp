@@ -95,12 +95,12 @@ void Utilisation_Cell(FILE* file, double r, double v, Printf_Format<double> numb
     if (!file) return;
     if (r < -1.1) {
         OLI_Fprintf(file, " ");
-        OLI_Fprintf(file, number.text, v);
+        OLI_Fprintf(file, number, v);
     } else if (v > 0.0001) {
         const bool red = red_above_one && v > 1.001;
         const bool governing = std::fabs(v - r) <= 0.0001;
         OLI_Fprintf(file, " %s%s", red ? Markup_Color_Red() : "", governing ? "╬u"_cp : "");
-        OLI_Fprintf(file, number.text, v);
+        OLI_Fprintf(file, number, v);
         OLI_Fprintf(file, "%s%s", governing ? "╬r"_cp : "", red ? Markup_Color_Reset() : "");
     } else if (v > -0.0001) {
         OLI_Fprintf(file, "%s", zero);
@@ -114,7 +114,7 @@ void Marked_Cell(FILE* file, double r1, double r2, double v, Printf_Format<doubl
     if (!file) return;
     const bool governing = std::fabs(v - r1) <= tol || std::fabs(v - r2) <= tol;
     OLI_Fprintf(file, " %s", governing ? "╬u"_cp : "");
-    OLI_Fprintf(file, number.text, v);
+    OLI_Fprintf(file, number, v);
     if (governing) OLI_Fprintf(file, "%s", "╬r"_cp);
 }
 

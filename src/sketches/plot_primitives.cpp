@@ -131,7 +131,7 @@ double Leader_Knee(double x, double y, double u, int direction, int kind, double
     }
 }
 
-void Leader_Label(double kx, double ky, double along, const char* format, double value) {
+void Leader_Label(double kx, double ky, double along, Printf_Format<double> format, double value) {
     if (along > 0.0)
         Oli_Text_Printf(kx, ky, 2, 3, format, value);
     else

@@ -8,6 +8,7 @@
 #include "components/basic/gk11_bolts_shear.h"
 #include "components/basic/gk12_plate_bearing.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "printlist/print_capture.h"
 #include "record_text.h"
 
@@ -155,8 +156,8 @@ TEST(Gk12, Plate_In_Bearing_Sums_The_Group) {
     const double expected = (alpha_end + alpha_inner) * (2.0 * k_1_edge + 2.5) * F;
     EXPECT_NEAR(r.F_b_Rd, expected, 1e-6);
     char line[96];
-    std::snprintf(line, sizeof line, "für 2x3 Schrauben:  %s = %.2lf kN"_cp, "▓F╬\\b,Rd╬r"_cp,
-                  expected * 0.001);
+    Checked_Snprintf(line, sizeof line, "für 2x3 Schrauben:  %s = %.2lf kN"_cp, "▓F╬\\b,Rd╬r"_cp,
+                     expected * 0.001);
     EXPECT_TRUE(Has(out.Text(), line)) << line;
 }
 

@@ -10,6 +10,7 @@
 #include "components/tstub_document.h"
 #include "foundation/ec2_params.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "printlist/print_capture.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST(TStub_Compression, BearingStrengthAndEffectiveArea) {
     const double c_l = l.t.c_max;
     ASSERT_LT(c_l, 80);
     char limited[64];
-    std::snprintf(limited, sizeof limited, "  ê  c╬\\1╬r = %.1lf mm"_cp, c_l);
+    Checked_Snprintf(limited, sizeof limited, "  ê  c╬\\1╬r = %.1lf mm"_cp, c_l);
     EXPECT_TRUE(Has(outl.Text(), limited));
 }
 

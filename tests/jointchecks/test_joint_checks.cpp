@@ -7,6 +7,7 @@
 #include "jointchecks/side_checks.h"
 #include "method/component_driver.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "printlist/markup.h"
 #include "printlist/print_capture.h"
 
@@ -95,7 +96,7 @@ TEST(Joint_Resistance_Checks, Bending_And_Normal_Force) {
         const std::string text = out.Text();
         if (k.sum) {
             char buf[200];
-            std::snprintf(
+            Checked_Snprintf(
                 buf, sizeof buf,
                 "N╬\\Ed╬r/N╬\\j,c,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r = 0.100 + 0.667 = 0.767  <  1  %s\n"_cp,
                 Markup_Ok());

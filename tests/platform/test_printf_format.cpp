@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 
 #include "platform/cp850.h"
 #include "platform/printf_format.h"
@@ -43,6 +44,14 @@ static_assert(Check_Args<int>("%1$d") == Fault::Unknown);
 static_assert(Check_Args<>("100 %") == Fault::Unknown);
 static_assert(Check_Args<>("%y") == Fault::Unknown);
 
+// A checked format passes on to arguments of the same kinds (a table of
+// double formats used with a float), never to others or to more.
+static_assert(
+    std::is_convertible_v<Printf_Format<double, const char*>, Printf_Format<float, char*>>);
+static_assert(!std::is_convertible_v<Printf_Format<double>, Printf_Format<int>>);
+static_assert(!std::is_convertible_v<Printf_Format<double>, Printf_Format<double, double>>);
+static_assert(!std::is_convertible_v<Printf_Format<int>, Printf_Format<long>>);
+
 template <class... Args>
 consteval Fault Scan(const char* format) {
     const printf_format::Arg kinds[] = {printf_format::Scan_Kind<Args>()...,
@@ -64,7 +73,7 @@ static_assert(Scan<const int*>("%d") == Fault::Mismatch);
 template <class... Args>
 std::string Print(Printf_Format<Args...> format, Args... args) {
     char text[100];
-    std::snprintf(text, sizeof text, format.text, args...);
+    Checked_Snprintf(text, sizeof text, format, args...);
     return text;
 }
 

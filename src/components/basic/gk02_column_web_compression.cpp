@@ -143,7 +143,7 @@ double Effective_Web_Thickness(const Gk02_Record* r, FILE* file, int level) {
     OLI_Printf(file, "%s", Pre());
     if (level >= 2) {
         OLI_Printf(file, "%s", "╬H"_cp);
-        OLI_Printf(file, heading, n, plural);
+        OLI_Printf_Unchecked(file, heading, n, plural);
         OLI_Printf(file, "\n");
         in.Add(file);
         if (r->web_plate.t > r->t_wc + 0.1)
@@ -152,7 +152,7 @@ double Effective_Web_Thickness(const Gk02_Record* r, FILE* file, int level) {
                        Pre(), r->t_wc);
         OLI_Printf(file, "%s", Pre());
     } else {
-        OLI_Printf(file, heading, n, plural);
+        OLI_Printf_Unchecked(file, heading, n, plural);
         OLI_Printf(file, ": ");
     }
     OLI_Printf(file, "wirksame Stegdicke t╬\\w╬r = t╬\\w╬r+0.5%s%d%st╬\\s╬r = %.1lf mm\n"_cp,
@@ -426,10 +426,8 @@ void Print_Buckling_Resistance(const Stiffener_Section& s, double h_wc, FILE* fi
         OLI_Printf(file, "%sBemessungswert für die Beanspruchbarkeit auf Biegeknicken "_cp, Pre());
         OLI_Printf(file, "%s", "F╬\\c,w,Rd╬r"_cp);
         if (detailed)
-            OLI_Printf(file,
-                       class4 ? " = ╝%sA╬\\eff╬r%sf╬\\y,st╬r / └╬\\M1╬r"_cp
-                              : " = ╝%sA╬\\st╬r%sf╬\\y,st╬r / └╬\\M1╬r"_cp,
-                       x, x);
+            OLI_Printf(file, " = ╝%sA╬\\%s╬r%sf╬\\y,st╬r / └╬\\M1╬r"_cp, x, class4 ? "eff" : "st",
+                       x);
         OLI_Printf(file, " = %.1lf kN\n", s.F_st * 0.001);
     }
 }

@@ -173,7 +173,7 @@ double Effective_Web_Thickness(const Gk03_Record* r, FILE* file, int level) {
     Indent_Scope in;
     OLI_Printf(file, "%s", Pre());
     if (level >= 2) OLI_Printf(file, "%s", "╬H"_cp);
-    OLI_Printf(file, heading, n, plural);
+    OLI_Printf_Unchecked(file, heading, n, plural);
     OLI_Printf(file, "%s", level >= 2 ? "\n" : ":\n");
     in.Add(file);
     if (level >= 2) {

@@ -112,8 +112,8 @@ double Stiffener_Thickness(const Gk04_Record* r, int j, int n_st) {
 template <class... Args>
 void Message(FILE* file, int messages, Printf_Format<Args...> window,
              Printf_Format<const char*, Args...> line, Args... args) {
-    if (file) OLI_Printf(file, line.text, OLI_Line_Prefix, args...);
-    if (messages && window.text) PrintMessage(window.text, args...);
+    if (file) OLI_Printf(file, line, OLI_Line_Prefix, args...);
+    if (messages && window.text) PrintMessage(window, args...);
 }
 
 int Check_Stiffeners(Gk04_Record* r, FILE* file, int messages) {

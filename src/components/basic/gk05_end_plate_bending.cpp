@@ -107,8 +107,8 @@ void Annex_Factors(Gk05_Record* r) {
 template <class... Args>
 void Message(FILE* file, int messages, Printf_Format<Args...> window,
              Printf_Format<const char*, Args...> line, Args... args) {
-    if (file) OLI_Printf(file, line.text, OLI_Line_Prefix, args...);
-    if (messages && window.text) PrintMessage(window.text, args...);
+    if (file) OLI_Printf(file, line, OLI_Line_Prefix, args...);
+    if (messages && window.text) PrintMessage(window, args...);
 }
 
 // Rows between the flanges: the other flange and the stiffener below the

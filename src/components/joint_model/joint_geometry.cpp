@@ -6,6 +6,7 @@
 
 #include "foundation/constants.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
@@ -366,7 +367,7 @@ double Joint_Haunch_Height(double L_v, double alpha_b, double alpha_v, char* tex
     if (!(std::fabs(alpha_v - alpha_b) > 0.1 && L_v > 0.1)) return 0.0;
     const double h_v = L_v * (std::tan(alpha_v * kDeg) - std::tan(alpha_b * kDeg));
     if (text && text_size > 0)
-        std::snprintf(
+        Checked_Snprintf(
             text, text_size,
             "Voutenhöhe im Anschluss h╬\\v╬r = L╬\\v╬r%s(tan(║╬\\v╬r) - tan(║╬\\b╬r)) = %.1lf mm"_cp,
             Times_Sign, h_v);

@@ -123,7 +123,7 @@ double Bending_Stiffness(const Joint_Connection& c, int side, int row, int k,
         // that of component 5 the end plate (t_p); EN 1993-1-8 Table 6.11.
         const double v = f * alpha_F * l_eff * thick * thick * thick / (m_2 * m_2 * m_2);
         if (file) {
-            OLI_Printf(
+            OLI_Printf_Unchecked(
                 file,
                 k == 4
                     ? "%sk╬\\4,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\fc╬r· / m╬\\2╬r· = %.2lf mm"_cp
@@ -498,7 +498,7 @@ double Bolt_Row_Effective_Stiffness(const Joint_Connection* c, int side, int row
             for (int i = 0; i < 4; ++i)
                 if (v[i] < kInf) {
                     if (!first) OLI_Printf(file, ",  ");
-                    OLI_Printf(file, names[i], v[i]);
+                    OLI_Printf_Unchecked(file, names[i], v[i]);
                     first = false;
                 }
         }

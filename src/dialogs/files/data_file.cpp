@@ -11,6 +11,7 @@
 #include "foundation/ubase.h"
 #include "foundation/wrxparam.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 
 namespace {
 
@@ -49,10 +50,11 @@ bool Read_Word(char* buffer, int size) {
     return n > 0;
 }
 
-bool Read_Number(const char* format, void* value) {
+template <class T>
+bool Read_Number(Scanf_Format<T*> format, T* value) {
     if (!read_file) return false;
     Skip_Separators();
-    return std::fscanf(read_file, format, value) == 1;
+    return Checked_Fscanf(read_file, format, value) == 1;
 }
 
 int Newer(double found, double program) {
@@ -143,13 +145,13 @@ int Read_Data_Item(void* destination, int type, double minimum_version, double d
                 *static_cast<double*>(destination) = default_value;
                 return 0;
             }
-            return Read_Number("%lf", destination) ? 0 : 1;
+            return Read_Number("%lf", static_cast<double*>(destination)) ? 0 : 1;
         case 'i':
             if (absent) {
                 *static_cast<int*>(destination) = int(std::lround(default_value));
                 return 0;
             }
-            return Read_Number("%d", destination) ? 0 : 1;
+            return Read_Number("%d", static_cast<int*>(destination)) ? 0 : 1;
         case 's':
         case 't': {
             char* text = static_cast<char*>(destination);

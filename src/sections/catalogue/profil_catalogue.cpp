@@ -14,6 +14,7 @@
 #include "dialogs/environment_file.h"
 #include "dialogs/profile_database.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "sections/catalogue/profil_manager.h"
 
 namespace {
@@ -104,8 +105,8 @@ FILE* Profil_Open_Catalogue(long* record_count) {
     // A cut last record is not read; the whole ones stay usable.
     if (size % PROFIL_RECORD_SIZE != 0) {
         char what[96];
-        std::snprintf(what, sizeof what, "Länge %ld Byte ist kein Vielfaches von %d Byte"_cp, size,
-                      PROFIL_RECORD_SIZE);
+        Checked_Snprintf(what, sizeof what, "Länge %ld Byte ist kein Vielfaches von %d Byte"_cp,
+                         size, PROFIL_RECORD_SIZE);
         Say_Catalogue_Damaged("PROFIL", what);
     }
     if (record_count) *record_count = size / PROFIL_RECORD_SIZE;

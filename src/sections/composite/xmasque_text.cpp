@@ -5,6 +5,7 @@
 
 #include "foundation/ptrarr.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ int XMasque_Write_Law(FILE* f, const XMasque_Law* law) {
     if (!f || !law || !XMasque_Write_Header(f, &law->hdr)) return 0;
     uint32_t word = law->type_word | kHasCount;
     if (law->link) word |= kHasLink;
-    if (!Put(std::fprintf(f, "%d «%s»\n"_cp, int32_t(word), law->name ? law->name : "???")))
+    if (!Put(Checked_Fprintf(f, "%d «%s»\n"_cp, int32_t(word), law->name ? law->name : "???")))
         return 0;
     if (!(word & XMASQUE_LAW_EXTERN)) {
         const double* p = &law->params.betaD;
@@ -358,7 +359,7 @@ void XMasque_Dump_Edge(FILE* f, const XMasque_Edge* edge) {
 
 void XMasque_Dump_Material(FILE* f, const XMasque_Law* law) {
     if (!f || !law) return;
-    static const char* const kLines[8] = {
+    static constexpr Printf_Format<double> kLines[8] = {
         "     betaD = %.6g (Druckfestigkeit in kN/m2)\n",
         "     betaZ = %.6g (Zugfestigkeit in kN/m2)\n",
         "     epsD = %.6g (Dehnung bei Erreichen der Druckfestigkeit in mm/m)\n",
@@ -373,7 +374,7 @@ void XMasque_Dump_Material(FILE* f, const XMasque_Law* law) {
                  law->type_word & XMASQUE_LAW_EXTERN ? "extern" : "intern");
     std::fprintf(f, "     name = %s\n", law->name ? law->name : "???");
     const double* p = &law->params.betaD;
-    for (int i = 0; i < 8; ++i) std::fprintf(f, kLines[i], p[i]);
+    for (int i = 0; i < 8; ++i) Checked_Fprintf(f, kLines[i], p[i]);
 }
 
 void XMasque_Dump_Law(FILE* f, const XMasque_Law* law) {
@@ -389,10 +390,11 @@ void XMasque_Dump_Group_Items(FILE* f, const XMasque_Group* g, int kind) {
     }
     if (!g->items || kind < XMASQUE_POINTS || kind > XMASQUE_LINES) return;
     const int n = PtrArr_Count(g->items);
-    static const char* const kHeads[4] = {" Querschnittspunktgruppe mit %d Punkten:\n",
-                                          " Querschnittsflaeche mit %d Kanten:\n", "",
-                                          " Querschnittsliniengruppe mit %d Linien:\n"};
-    std::fprintf(f, kHeads[kind], n);
+    // Points, area, lines (the circle is written above).
+    static constexpr Printf_Format<int> kHeads[3] = {" Querschnittspunktgruppe mit %d Punkten:\n",
+                                                     " Querschnittsflaeche mit %d Kanten:\n",
+                                                     " Querschnittsliniengruppe mit %d Linien:\n"};
+    Checked_Fprintf(f, kHeads[kind == XMASQUE_LINES ? 2 : kind], n);
     for (int i = 0; i < n; ++i) {
         const void* p = PtrArr_Get(g->items, i);
         if (!p) continue;
@@ -421,9 +423,9 @@ void XMasque_Dump_Group(FILE* f, const XMasque_Group* g) {
 namespace {
 
 template <class T>
-void Dump_List(FILE* f, Ptr_Array* list, const char* head, void (*dump)(FILE*, const T*)) {
+void Dump_List(FILE* f, Ptr_Array* list, Printf_Format<int> head, void (*dump)(FILE*, const T*)) {
     const int n = list ? PtrArr_Count(list) : 0;
-    std::fprintf(f, head, n);
+    Checked_Fprintf(f, head, n);
     for (int i = 0; i < n; ++i)
         if (const void* p = PtrArr_Get(list, i)) dump(f, static_cast<const T*>(p));
 }

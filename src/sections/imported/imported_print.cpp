@@ -7,6 +7,7 @@
 #include "dialogs/files/line_model.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 #include "sections/drawing/profil_graphic.h"
 #include "sections/drawing/profil_line_model.h"
 
@@ -95,8 +96,8 @@ void Write_Moduli(FILE* f, const Imported_Section* s, const char* indent) {
     double v = 0;
     for (const auto& m : moduli)
         if (QImport_Read_Values(s, m.key, &v))
-            std::fprintf(f, "%sWiderstandsmoment          W%s%c = %12.2f cm╬/3╬r\n"_cp, indent,
-                         m.axis, m.sign, std::fabs(v));
+            Checked_Fprintf(f, "%sWiderstandsmoment          W%s%c = %12.2f cm╬/3╬r\n"_cp, indent,
+                            m.axis, m.sign, std::fabs(v));
 }
 
 }  // namespace
@@ -240,7 +241,7 @@ void QImport_Print_Section_Graphic(FILE* f, const Imported_Section* section, int
     std::fprintf(f, " 1 1 -1 -1 1\n 5.4\n");
     std::fprintf(f, "   Nr.      y       z\n    -      mm      mm\n");
     for (const Node& n : nodes)
-        std::fprintf(f, " ╬b%4d╬r %8.1f%8.1f\n"_cp, n.number, n.y * 10, n.z * 10);
+        Checked_Fprintf(f, " ╬b%4d╬r %8.1f%8.1f\n"_cp, n.number, n.y * 10, n.z * 10);
     std::fprintf(f, "#END_OF_TEXT\n");
 
     std::fprintf(f, "#SHOWTABLE\n 0 1 0\n");
@@ -248,7 +249,7 @@ void QImport_Print_Section_Graphic(FILE* f, const Imported_Section* section, int
     std::fprintf(f, " 1 1 -1 -1 1\n 5.4\n");
     std::fprintf(f, "   Nr.  PktA PktE Dicke\n    -     -    -    mm\n");
     for (const Plate& p : plates)
-        std::fprintf(f, " ╬b%4d╬r %5d%5d %6.1f\n"_cp, p.number, p.start, p.end, p.t * 10);
+        Checked_Fprintf(f, " ╬b%4d╬r %5d%5d %6.1f\n"_cp, p.number, p.start, p.end, p.t * 10);
     std::fprintf(f, "#END_OF_TEXT\n");
 
     OLI_setMarginsBlock(f, 257, 0, 0);
@@ -265,15 +266,15 @@ void QImport_Print_Section_Table(FILE* f, const Imported_Section* section) {
     std::fprintf(f, " Kennwerte\n");
     double v = 0;
     if (QImport_Read_Values(section, ".A__", &v))
-        std::fprintf(f, "     Querschnittsfläche         A   = %12.2f cm╬/2╬r\n"_cp, v);
+        Checked_Fprintf(f, "     Querschnittsfläche         A   = %12.2f cm╬/2╬r\n"_cp, v);
     if (QImport_Read_Values(section, ".ALF", &v))
-        std::fprintf(f, "     Hauptachsenwinkel          ║   = %12.2f °\n"_cp, v);
+        Checked_Fprintf(f, "     Hauptachsenwinkel          ║   = %12.2f °\n"_cp, v);
     if (QImport_Read_Values(section, ".I11", &v))
-        std::fprintf(f, "     Trägheitsmoment            I╬\\%s╬r  = %12.2f cm╬/4╬r\n"_cp, kAxis1,
-                     v);
+        Checked_Fprintf(f, "     Trägheitsmoment            I╬\\%s╬r  = %12.2f cm╬/4╬r\n"_cp,
+                        kAxis1, v);
     if (QImport_Read_Values(section, ".I22", &v))
-        std::fprintf(f, "     Trägheitsmoment            I╬\\%s╬r  = %12.2f cm╬/4╬r\n"_cp, kAxis2,
-                     v);
+        Checked_Fprintf(f, "     Trägheitsmoment            I╬\\%s╬r  = %12.2f cm╬/4╬r\n"_cp,
+                        kAxis2, v);
     Write_Moduli(f, section, "     ");
     std::fprintf(f, "#END_OF_TEXT\n");
 }
@@ -324,9 +325,9 @@ int Node_Index(const std::vector<Node>& nodes, int number) {
 // A line of section values whose symbol carries a glyph of the print font.
 struct Value_Line {
     const char* key;
-    const char* before;  // text up to the glyph
-    const char* glyph;   // may be empty
-    const char* after;   // the rest, a format with the value
+    const char* before;           // text up to the glyph
+    const char* glyph;            // may be empty
+    Printf_Format<double> after;  // the rest, a format with the value
 };
 
 void Write_Value_Lines(FILE* f, const Imported_Section* s, const Value_Line* lines, int n) {
@@ -335,7 +336,7 @@ void Write_Value_Lines(FILE* f, const Imported_Section* s, const Value_Line* lin
         if (!QImport_Read_Values(s, lines[i].key, &v)) continue;
         std::fputs(lines[i].before, f);
         std::fputs(lines[i].glyph, f);
-        std::fprintf(f, lines[i].after, v);
+        Checked_Fprintf(f, lines[i].after, v);
     }
 }
 
@@ -385,32 +386,33 @@ void QImport_Print_Section_Values(FILE* f, const Imported_Section* section, int 
     Write_Caption(f, section, mode);
     std::fprintf(f, " 0 0 -1 -1 0\n");
     if (mode & QPRINT_MM) {
-        std::fprintf(
+        Checked_Fprintf(
             f,
             " Querschnittsabmessungen:  y╬\\min╬r = %.1f mm, y╬\\max╬r = %.1f mm, z╬\\min╬r = %.1f mm, z╬\\max╬r = %.1f mm\n"_cp,
             y_mn * 10, y_mx * 10, z_mn * 10, z_mx * 10);
-        std::fprintf(f, " Querschnittsbreite/höhe:  b = %.1f mm, h = %.1f mm\n"_cp, w * 10, h * 10);
-        std::fprintf(
+        Checked_Fprintf(f, " Querschnittsbreite/höhe:  b = %.1f mm, h = %.1f mm\n"_cp, w * 10,
+                        h * 10);
+        Checked_Fprintf(
             f,
             " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.1f mm, e╬\\z╬r = %.1f mm, ║ = %.2f °\n"_cp,
             ey * 10, ez * 10, angle);
         if (mode & QPRINT_MORE_VALUES)
-            std::fprintf(
+            Checked_Fprintf(
                 f,
                 " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.1f mm, z╬\\SM╬r = %.1f mm\n"_cp,
                 (y_m - ey) * 10, (z_m - ez) * 10);
     } else {
-        std::fprintf(
+        Checked_Fprintf(
             f,
             " Querschnittsabmessungen:  y╬\\min╬r = %.2f cm, y╬\\max╬r = %.2f cm, z╬\\min╬r = %.2f cm, z╬\\max╬r = %.2f cm\n"_cp,
             y_mn, y_mx, z_mn, z_mx);
-        std::fprintf(f, " Querschnittsbreite/höhe:  b = %.2f cm, h = %.2f cm\n"_cp, w, h);
-        std::fprintf(
+        Checked_Fprintf(f, " Querschnittsbreite/höhe:  b = %.2f cm, h = %.2f cm\n"_cp, w, h);
+        Checked_Fprintf(
             f,
             " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.2f cm, e╬\\z╬r = %.2f cm, ║ = %.2f °\n"_cp,
             ey, ez, angle);
         if (mode & QPRINT_MORE_VALUES)
-            std::fprintf(
+            Checked_Fprintf(
                 f,
                 " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.2f cm, z╬\\SM╬r = %.2f cm\n"_cp,
                 y_m - ey, z_m - ez);

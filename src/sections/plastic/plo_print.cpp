@@ -5,6 +5,7 @@
 
 #include "foundation/constants.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "sections/composite/xmasque_laws.h"
 #include "sections/plastic/plo.h"
 #include "sections/request/dwqb_composite.h"
@@ -145,14 +146,14 @@ int PLO_Print_Limit_Stresses(FILE* f, const void*, const char* prefix,
     if (flags & PLO_VALID) {
         if (!(flags & PLO_NO_NORMAL)) {
             std::fprintf(f, "%sNulllinie der Grenzdehnungen (plast.):", p);
-            std::fprintf(f, "  y╬\\0╬r = %.2f cm, z╬\\0╬r = %.2f cm, %s = %.3f °\n"_cp,
-                         result->neutral_y0, result->neutral_z0, kAngle,
-                         result->neutral_angle * kDegrees);
+            Checked_Fprintf(f, "  y╬\\0╬r = %.2f cm, z╬\\0╬r = %.2f cm, %s = %.3f °\n"_cp,
+                            result->neutral_y0, result->neutral_z0, kAngle,
+                            result->neutral_angle * kDegrees);
         }
         if (!(flags & PLO_NO_WARPING)) {
             std::fprintf(f, "%sVerdrillungsableitung des Grenzzustands (plast.):", p);
-            std::fprintf(f, "  %s = %.3f %s/cm╬/2╬r\n"_cp, kTwist, result->limit.w * 0.0001,
-                         kPerMille);
+            Checked_Fprintf(f, "  %s = %.3f %s/cm╬/2╬r\n"_cp, kTwist, result->limit.w * 0.0001,
+                            kPerMille);
         }
         DWQB_Triangulation* t = nullptr;
         if (rows) {
@@ -166,29 +167,29 @@ int PLO_Print_Limit_Stresses(FILE* f, const void*, const char* prefix,
             double e_min, e_max, mn[3], mx[3];
             if (Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(t, result, rows, &e_min,
                                                                        &e_max, mn, mx)) {
-                const char* stress_line =
+                constexpr Printf_Format<const char*, double, const char*, double> stress_line =
                     "  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n"_cp;
                 if (!(flags & PLO_NO_NORMAL)) {
                     std::fprintf(f, "%sGrenzdehnungen des Querschnitts (plast.):", p);
-                    std::fprintf(f, "  %s╬\\min╬r = %.2f %s, %s╬\\max╬r = %.2f %s\n"_cp, kEps,
-                                 e_min, kPerMille, kEps, e_max, kPerMille);
+                    Checked_Fprintf(f, "  %s╬\\min╬r = %.2f %s, %s╬\\max╬r = %.2f %s\n"_cp, kEps,
+                                    e_min, kPerMille, kEps, e_max, kPerMille);
                     std::fprintf(f, "%sGrenznormalspannungen des Querschnitts (plast.):", p);
-                    std::fprintf(f, stress_line, kSigma, 10 * mn[0], kSigma, 10 * mx[0]);
+                    Checked_Fprintf(f, stress_line, kSigma, 10 * mn[0], kSigma, 10 * mx[0]);
                 }
                 if (!(flags & PLO_NO_SHEAR)) {
                     std::fprintf(f, "%sGrenzschubspannungen des Querschnitts (plast.):", p);
-                    std::fprintf(f, stress_line, kTau, 10 * mn[1], kTau, 10 * mx[1]);
+                    Checked_Fprintf(f, stress_line, kTau, 10 * mn[1], kTau, 10 * mx[1]);
                 }
                 std::fprintf(f, "%sGrenzvergleichsspannungen des Querschnitts (plast.):", p);
-                std::fprintf(f,
-                             "  %s╬\\V,min╬r = %.2f MN/m╬/2╬r, %s╬\\V,max╬r = %.2f MN/m╬/2╬r\n"_cp,
-                             kSigma, 10 * mn[2], kSigma, 10 * mx[2]);
+                Checked_Fprintf(
+                    f, "  %s╬\\V,min╬r = %.2f MN/m╬/2╬r, %s╬\\V,max╬r = %.2f MN/m╬/2╬r\n"_cp,
+                    kSigma, 10 * mn[2], kSigma, 10 * mx[2]);
             } else {
                 std::fprintf(
                     f, "%sFehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax !!!\n",
                     p);
             }
-            std::fprintf(
+            Checked_Fprintf(
                 f, "%sGrenzspannungen der Linien des Querschnitts (plast.) in MN/m╬/2╬r:\n"_cp, p);
             for (int i = 0; i < rows->count; ++i) {
                 const PLO_Line_Row& row = rows->rows[i];
@@ -207,39 +208,39 @@ int PLO_Print_Limit_Stresses(FILE* f, const void*, const char* prefix,
                     continue;
                 }
                 std::fprintf(f, "%s%3d:  ", p, row.number);
-                std::fprintf(f, "%s╬\\min╬r = %.2f,  %s╬\\max╬r = %.2f"_cp, kSigma, 10 * mn[0],
-                             kSigma, 10 * mx[0]);
+                Checked_Fprintf(f, "%s╬\\min╬r = %.2f,  %s╬\\max╬r = %.2f"_cp, kSigma, 10 * mn[0],
+                                kSigma, 10 * mx[0]);
                 std::fprintf(f, ",  %s = %.2f", kTau,
                              10 * std::fmax(std::fabs(mn[1]), std::fabs(mx[1])));
-                std::fprintf(f, ",  %s╬\\V,min╬r = %.2f,  %s╬\\V,max╬r = %.2f\n"_cp, kSigma,
-                             10 * mn[2], kSigma, 10 * mx[2]);
+                Checked_Fprintf(f, ",  %s╬\\V,min╬r = %.2f,  %s╬\\V,max╬r = %.2f\n"_cp, kSigma,
+                                10 * mn[2], kSigma, 10 * mx[2]);
             }
             DWQB_Free_Triangulation(t);
         }
     }
     if (flags & PLO_PRINT_FACTORS) {
-        const char* normal =
+        constexpr Printf_Format<const char*, const char*, double> normal =
             "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"_cp;
         if (flags & PLO_NO_SHEAR) {
             std::fprintf(f, "%sKeine Schubspannungen vorhanden.\n", p);
             if (flags & PLO_NO_NORMAL)
                 std::fprintf(f, "%sKeine Normalspannungen vorhanden.\n", p);
             else
-                std::fprintf(f, normal, p, kSigma, result->f_sigma);
+                Checked_Fprintf(f, normal, p, kSigma, result->f_sigma);
         } else if (flags & PLO_NO_NORMAL) {
-            std::fprintf(f,
-                         "%smax. Lastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"_cp,
-                         p, kTau, result->f_tau);
+            Checked_Fprintf(
+                f, "%smax. Lastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"_cp, p,
+                kTau, result->f_tau);
             std::fprintf(f, "%sKeine Normalspannungen vorhanden.\n", p);
         } else {
-            std::fprintf(f, "%sLastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"_cp, p,
-                         kTau, result->f_tau);
-            std::fprintf(f, normal, p, kSigma, result->f_sigma);
+            Checked_Fprintf(f, "%sLastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"_cp,
+                            p, kTau, result->f_tau);
+            Checked_Fprintf(f, normal, p, kSigma, result->f_sigma);
         }
         if (flags & PLO_NO_WARPING) {
             const double B = forces ? forces->B : 0.0;
-            std::fprintf(f, "%sVerwölbungsungleichgewicht:  %sB = %.3f kNm╬/2╬r\n"_cp, p, kDelta,
-                         (B * result->f_sigma - result->B) * 0.0001);
+            Checked_Fprintf(f, "%sVerwölbungsungleichgewicht:  %sB = %.3f kNm╬/2╬r\n"_cp, p, kDelta,
+                            (B * result->f_sigma - result->B) * 0.0001);
             std::fprintf(f, "%sAusnutzung", p);
             std::fputs(" (", f);
             std::fputs("ohne Verwölbungsgleichgewicht"_cp, f);
@@ -256,7 +257,7 @@ int PLO_Print_Limit_Stresses(FILE* f, const void*, const char* prefix,
                 std::fputs(")", f);
             }
         }
-        std::fprintf(f, ":  U╬\\%s,pl╬r = %.3f\n"_cp, kSigma, result->U);
+        Checked_Fprintf(f, ":  U╬\\%s,pl╬r = %.3f\n"_cp, kSigma, result->U);
     }
     return 1;
 }
