@@ -10,6 +10,10 @@
 
 #include "platform/fast_printf.h"
 
+// The formats are the test data here: they are chosen at run time on purpose
+// and checked against the C library itself.
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+
 namespace {
 
 std::string Fast(const char* format, ...) __attribute__((format(printf, 1, 2)));
