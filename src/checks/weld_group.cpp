@@ -116,32 +116,32 @@ int Weld_Group_Default_Lines(const Steel_Profile* p, double lengths[kWeld_Group_
         used = std::max(used, slot + 1);
     };
     switch (p->type) {
-        case 1:
+        case kType_Flat_Bar:
             set(0, 1, t_w), set(1, 2, h), set(2, 3, h), set(3, 4, t_w);
             break;
-        case 2:
-        case 9:
+        case kType_Round_Bar:
+        case kType_Tube:
             set(0, 1, kPi * h);
             break;
-        case 3:
+        case kType_Angle:
             set(0, 4, b_o), set(1, 3, c_o - r2), set(2, 1, h), set(6, 2, h_w - r2);
             set(8, 5, t_o - r2), set(9, 6, t_w - r2);
             break;
-        case 6:
-        case 12:
+        case kType_C:
+        case kType_U:
             set(0, 1, b_o), set(1, 2, c_o - r2), set(2, 3, h), set(3, 6, b_o);
             set(4, 5, c_o - r2), set(6, 4, h_w), set(8, 7, t_o - r2), set(9, 8, t_o - r2);
             break;
-        case 8:
+        case kType_Rectangular_Hollow:
             set(0, 1, b_o - 2 * s_o), set(1, 2, h - 2 * s_o), set(2, 3, h - 2 * s_o);
             set(3, 4, b_o - 2 * s_o);
             break;
-        case 11:
-        case 15:
+        case kType_T:
+        case kType_Half_I:
             set(0, 1, b_o), set(1, 2, c_o - r2), set(2, 4, h_w), set(5, 3, c_o - r2);
             set(6, 5, h_w), set(8, 6, t_o - r2), set(9, 8, t_w), set(10, 7, t_o - r2);
             break;
-        case 14:
+        case kType_Z:
             set(0, 1, (t_w + b_o) / 2), set(1, 2, c_o - r2), set(2, 3, h - s_o - t_o);
             set(3, 6, (t_w + b_o) / 2), set(4, 5, c_o - r2), set(6, 4, h - s_o - t_o);
             set(8, 7, t_o - r2), set(9, 8, t_o - r2);
@@ -157,7 +157,9 @@ int Weld_Group_Default_Lines(const Steel_Profile* p, double lengths[kWeld_Group_
 }
 
 void Weld_Group_Clip_Lengths(const Steel_Profile* p, double lengths[kWeld_Group_Slots]) {
-    if (!p || !lengths || p->type == 0 || p->type == 2 || p->type == 9) return;
+    if (!p || !lengths || p->type == kType_Default || p->type == kType_Round_Bar ||
+        p->type == kType_Tube)
+        return;
     double whole[kWeld_Group_Slots];
     int numbers[kWeld_Group_Slots];
     if (Weld_Group_Default_Lines(p, whole, numbers) < 0) return;

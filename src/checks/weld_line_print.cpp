@@ -199,14 +199,14 @@ void Weld_Print::Sketch(const Weld_Section& s) {
 
     const double h = p.d1, B = std::max(p.d3, p.d5);
     double x0 = p.d3 / 2, W = p.d3, H = h;
-    const bool angle = p.type == 3;
+    const bool angle = p.type == kType_Angle;
     if (Profile_Is_I_Family(p.type))
         x0 = B / 2, W = B;
-    else if (p.type == 1)
+    else if (p.type == kType_Flat_Bar)
         x0 = p.d2 / 2, W = p.d2;
     else if (s.round)
         x0 = h / 2, W = h;
-    else if (p.type == 6 || p.type == 12)
+    else if (p.type == kType_C || p.type == kType_U)
         x0 = -p.y_s;
     else if (angle)
         x0 = -p.z_s, W = h, H = p.d3;
@@ -326,8 +326,8 @@ void Weld_Print::Section_Values(const Weld_Section& s) {
     if (detailed) Indent(kIndent);
     double s_o = 0, s_u = 0, r2 = 0;
     Get_Profile_Corner_Legs(&p, &s_o, &s_u, &r2);
-    if (g_->all_round && p.rolled && p.r > 0.1 && p.type != 1 && !s.round &&
-        (p.type != 8 || s_o < 0.001))
+    if (g_->all_round && p.rolled && p.r > 0.1 && p.type != kType_Flat_Bar && !s.round &&
+        (p.type != kType_Rectangular_Hollow || s_o < 0.001))
         OLI_Printf(file,
                    "%sBei umlaufender Schweißnaht werden die Ausrundungen nicht "
                    "berücksichtigt.\n"_cp,
@@ -439,7 +439,7 @@ void Weld_Print::Stress_Table(const Weld_Section& s) {
     const bool shear_column = Nonzero(s.V_y) || Nonzero(s.V_z) || torsion;
     Stress_Tabs(s);
     Space(0.3);
-    if (g_->profile.type == 9)
+    if (g_->profile.type == kType_Tube)
         OLI_Printf(file, "%s╬HMaximale Spannungen im Linienquerschnitt:\n"_cp, OLI_Line_Prefix);
     else
         OLI_Printf(file, "%s╬HSpannungen in den Endpunkten der %s:\n"_cp, OLI_Line_Prefix,

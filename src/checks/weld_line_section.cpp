@@ -79,7 +79,7 @@ Face_List Faces(const Weld_Group& g, const double whole[kWeld_Group_Slots]) {
     const bool butt = g.butt_weld_marker != 0, ring = g.all_round != 0;
     const double* W = whole;
     switch (p.type) {
-        case 1: {
+        case kType_Flat_Bar: {
             const double yc = -(Y + t_w / 2), t = std::min(h, t_w);
             L.full = 4;
             L.Add({0, true, yc, 0, 0, W[0], t, 0, false, -1});
@@ -88,7 +88,7 @@ Face_List Faces(const Weld_Group& g, const double whole[kWeld_Group_Slots]) {
             L.Add({2, false, butt ? yc : -(Y + t_w), h / 2, 0, W[2], t, 0, false, -1});
             break;
         }
-        case 3:
+        case kType_Angle:
             L.full = 4;
             L.Add({2, false, -Y, h / 2, 0, W[2], t_w, 0, false, 1});
             L.Add({6, false, -(Y + t_w), r2 + (h_w - r2) / 2, 0, W[6], t_w, 0, false, -1});
@@ -99,8 +99,8 @@ Face_List Faces(const Weld_Group& g, const double whole[kWeld_Group_Slots]) {
                 L.Add({9, true, -Y - (t_w - r2) / 2, 0, 0, W[9], t_w, 0, true, -1});
             }
             break;
-        case 6:
-        case 12: {
+        case kType_C:
+        case kType_U: {
             const double y_f = -(Y + b_o / 2), y_in = -(Y + b_o) + r2 + (c_o - r2) / 2;
             L.full = 6;
             L.Add({0, true, y_f, 0, 0, W[0], t_o, 0, false, -1});
@@ -115,7 +115,7 @@ Face_List Faces(const Weld_Group& g, const double whole[kWeld_Group_Slots]) {
             }
             break;
         }
-        case 8: {
+        case kType_Rectangular_Hollow: {
             const double cut = ring ? s_o * kPi / 4 : 2 * s_o, yc = -(Y + b_o / 2);
             L.full = 4;
             L.Add({0, true, yc, 0, 0, b_o - cut, t_o, 0, false, -1});
@@ -124,8 +124,8 @@ Face_List Faces(const Weld_Group& g, const double whole[kWeld_Group_Slots]) {
             L.Add({3, true, yc, h, 0, b_o - cut, t_o, 0, false, 1});
             break;
         }
-        case 11:
-        case 15: {
+        case kType_T:
+        case kType_Half_I: {
             const double y_w = -(b_o / 2 + Y), d = t_w / 2 + s_o + (c_o - r2) / 2;
             const double z_web = t_o + s_o + h_w / 2;
             L.full = 5;
@@ -142,7 +142,7 @@ Face_List Faces(const Weld_Group& g, const double whole[kWeld_Group_Slots]) {
             }
             break;
         }
-        case 14: {
+        case kType_Z: {
             // Web axis in the middle of the overall width; the top flange
             // points to +y, the bottom flange to -y.
             const double y_w = -(Y + b_o / 2), y_top = -Y, y_bot = -(Y + b_o);
@@ -265,7 +265,7 @@ bool Build_Round_Line(Check& c) {
     if (a > 0.1) {
         const double R = p.d1 / 2, l = 2 * kPi * R;
         const char* label = c.pr.Label(0);
-        const bool tube = p.type == 9;
+        const bool tube = p.type == kType_Tube;
         if (!g.skip_geometry_check) {
             c.pr.Limits_Label_Begin(label);
             Weld_Seam seam = c.pr.Seam(a, g.length[0]);
@@ -387,7 +387,7 @@ bool Build_Lines(Check& c) {
     // Torsion modulus of the closed ring of welds (Bredt).
     if (s.round) {
         if (s.used[0]) s.W_t = 2 * kPi * std::pow(p.d1 / 2, 2) * s.lines[0].a;
-    } else if (p.type == 8) {
+    } else if (p.type == kType_Rectangular_Hollow) {
         s.W_t = 2 * p.d1 * p.d3 * (g.all_round ? g.throat[0] : g.throat[2]);
     } else if (s.count > 0 && (s.count == c.full || g.all_round)) {
         s.W_t = 2 * p.A * s.a_min;  // the contour of a solid profile encloses its area
@@ -654,7 +654,7 @@ int Check_Weld_Line_Section(Weld_Group* g, FILE* file, int level, int additional
     std::memset(static_cast<void*>(&s), 0, sizeof(s));
     s.N = g->N_Ed * 0.001, s.M_y = g->M_y_Ed * 1e-6, s.M_z = g->M_z_Ed * 1e-6;
     s.V_y = g->V_y_Ed * 0.001, s.V_z = g->V_z_Ed * 0.001, s.M_x = g->M_x_Ed * 1e-6;
-    s.round = g->profile.type == 2 || g->profile.type == 9;
+    s.round = g->profile.type == kType_Round_Bar || g->profile.type == kType_Tube;
     s.gov_slot = -1;
     c.pr.Init(g, file, level, additional, intermediate);
 

@@ -102,7 +102,7 @@ bool Joint_Drawing_Cover_Symmetric(const Joint_Connection* c) {
 
 bool Joint_Drawing_Cover_Web_Only(const Joint_Connection* c) {
     return !c->cover_plates_top.outer_present && !c->cover_plates_bottom.outer_present &&
-           Joint_Drawing_Cover_Symmetric(c) && c->left.beam.profile.type == 1;
+           Joint_Drawing_Cover_Symmetric(c) && c->left.beam.profile.type == kType_Flat_Bar;
 }
 
 void Joint_Drawing_Cover_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S) {

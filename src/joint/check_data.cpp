@@ -320,7 +320,7 @@ void Check_Cover_Plates(Data_Check& k) {
                                       c.beam_gap, i, k.file, k.messages, items[i].label))
             k.result = 1;
     }
-    if (pr.type == 1) {
+    if (pr.type == kType_Flat_Bar) {
         c.contact_compression = 0;
         return;
     }
@@ -354,7 +354,7 @@ bool Profile_Kinds(Data_Check& k) {
     if (Profile_Type_Check(&c.left.beam.profile, splice_kinds, k.file, k.messages,
                            "Trägerprofil rechts: "_cp))
         k.result = 1;
-    if (c.right.beam.profile.type == 1) {
+    if (c.right.beam.profile.type == kType_Flat_Bar) {
         c.cover_plates_top.outer_present = 0;
         c.cover_plates_bottom.outer_present = 0;
     }

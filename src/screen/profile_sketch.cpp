@@ -28,10 +28,10 @@ bool Is_I(int type) {
 }
 // T-shaped (11, 15) and channels (6, 12).
 bool Is_T(int type) {
-    return Profile_Types_Match(11, type) != 0;
+    return Profile_Types_Match(kType_T, type) != 0;
 }
 bool Is_Channel(int type) {
-    return Profile_Types_Match(12, type) != 0;
+    return Profile_Types_Match(kType_U, type) != 0;
 }
 
 // A point buffer of fixed size; writes past its end are dropped.
@@ -736,28 +736,28 @@ void Draw_Profile_Sketch(const Profile_Sketch_Params* params, int options) {
     int n = 0;
     bool own_steps = false;
     switch (k.type) {
-        case 1:
+        case kType_Flat_Bar:
             k.Flat_Bar(), n = 4;
             break;
-        case 2:
+        case kType_Round_Bar:
             k.Round_Bar(), own_steps = true;
             break;
-        case 3:
+        case kType_Angle:
             k.Angle(), n = 18;
             break;
-        case 8:
+        case kType_Rectangular_Hollow:
             k.Rectangular_Hollow(), own_steps = true;
             break;
-        case 9:
+        case kType_Tube:
             k.Tube(), own_steps = true;
             break;
-        case 14:
+        case kType_Z:
             k.Z_Section(), n = 24;
             break;
-        case 16:
+        case kType_Box:
             k.Box_Girder(), own_steps = true;
             break;
-        case 17:
+        case kType_Trapezoid:
             k.Trapezoid(), n = 8;
             break;
         default:
@@ -770,7 +770,7 @@ void Draw_Profile_Sketch(const Profile_Sketch_Params* params, int options) {
             break;
     }
     if (!own_steps && n > 0) {
-        if (Is_I(k.type) || k.type == 14) {
+        if (Is_I(k.type) || k.type == kType_Z) {
             k.P.Turn(n, k.cx, k.cy, k.rot);
         } else {
             k.P.Turn(n, k.x0, k.y0, k.rot);
@@ -791,12 +791,12 @@ void Draw_Profile_Sketch(const Profile_Sketch_Params* params, int options) {
                     Draw_Right_Triangle(k.P.X(21), k.P.Y(21), tw, tf, k.rot, 1, k.Grey(), line);
                     Draw_Right_Triangle(k.P.X(2), k.P.Y(2), tf, tw, k.rot + 3 * kPi / 2, 0,
                                         k.Grey(), line);
-                } else if (k.type == 14 && tf > 0 && tw > 0) {
+                } else if (k.type == kType_Z && tf > 0 && tw > 0) {
                     Draw_Right_Triangle(k.P.X(14), k.P.Y(14), tw, tf, k.rot, 1, k.Grey(), line);
                     Draw_Right_Triangle(k.P.X(2), k.P.Y(2), tw, tf, k.rot + kPi, 1, k.Grey(), line);
                 }
             }
-            if (k.type == 3) k.Angle_Marks();
+            if (k.type == kType_Angle) k.Angle_Marks();
             if (k.stiffeners > 0) k.Stiffeners();
             if (k.web_plates > 0) k.Web_Plates();
         }

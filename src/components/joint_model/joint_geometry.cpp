@@ -342,17 +342,17 @@ double Section_Depth_In_Joint_Plane(const Beam_Member* b) {
     const Steel_Profile& p = b->profile;
     double h = 0.0;
     switch (p.type) {
-        case 1:
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 11:
-        case 13:
-        case 15:
+        case kType_Flat_Bar:
+        case kType_I:
+        case kType_H:
+        case kType_DIL:
+        case kType_S:
+        case kType_T:
+        case kType_W:
+        case kType_Half_I:
             h = p.d1;
             break;
-        case 3:
+        case kType_Angle:
             h = p.d3;
             break;
         default:
