@@ -83,7 +83,7 @@ void Joint_Init(Joint_Record* joint) {
     Joint_Side& right = joint->connection.right;
     if (right.connection_kind == kConnection_Cover_Plates) {
         joint->print_options.sketches = 0;
-        joint->uniform_bolt.size = 5;
+        joint->uniform_bolt.size = kBolt_M16;
         if (joint->uniform_bolts) {
             Bolt_Check(&joint->uniform_bolt, nullptr, 0);
             Bolt_Copy(&joint->uniform_bolt, &right.bolt);

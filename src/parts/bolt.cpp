@@ -223,7 +223,7 @@ int Bolt_Init_Default(Bolt* bolt) {
     if (!bolt) return 0;
     Bolt_Init(bolt);
     bolt->kind = kBolt_Screw;
-    bolt->size = 6;   // M20
+    bolt->size = kBolt_M20;
     bolt->grade = 6;  // 10.9
     bolt->large_wrench = 1;
     bolt->hole_type = 0;
@@ -565,7 +565,8 @@ int Bolt_Read(FILE* file, Bolt* bolt) {
                      Int_Field("pin_replaceable", &b.pin_replaceable, 0, 1),
                      Int_Field("material_choice", &b.material_choice)}))
         return 1;
-    if (version == 0 && b.size >= 0 && b.size < kBolt_Sizes) b.size += 4;  // counted from M12
+    if (version == 0 && b.size >= 0 && b.size < kBolt_Sizes)
+        b.size += kBolt_M12;  // counted from M12
     if (b.kind < kBolt_Screw || b.kind > kBolt_Pin || !Size_In_Table(b.size) ||
         !Grade_In_Table(b.grade) || b.hole_type < 0 || b.hole_type > 5 || b.material_choice < 0 ||
         b.material_choice > 2)

@@ -15,6 +15,23 @@ inline constexpr int kBolt_Sizes = 12;   // M5 .. M36
 inline constexpr int kBolt_Grades = 10;  // 4.6 .. 10.9, stainless 50, 70, 80
 inline constexpr int kBolt_First_Stainless = 7;
 
+// The bolt sizes: Bolt::size indexes the size tables in this order.
+enum Bolt_Size : int {
+    kBolt_M5 = 0,
+    kBolt_M6,
+    kBolt_M8,
+    kBolt_M10,
+    kBolt_M12,
+    kBolt_M16,
+    kBolt_M20,
+    kBolt_M22,
+    kBolt_M24,
+    kBolt_M27,
+    kBolt_M30,
+    kBolt_M36,
+};
+static_assert(kBolt_M36 + 1 == kBolt_Sizes);
+
 // 1 for the stainless strength classes A 50, 70, 80 (EN ISO 3506-1).
 inline int Bolt_Grade_Is_Stainless(int grade) {
     return grade >= kBolt_First_Stainless && grade < kBolt_Grades;
