@@ -53,9 +53,9 @@ class Field_Writer {
         Line();
     }
     // A count is written within its array, as it is read back.
-    void Count(int value, int max) { Put(" %d", std::clamp(value, 0, max)); }
-    void Fixed(const char*, int value) { Put(" %d", value); }
-    void Fixed(const char*, double value) { Put(" %lf", value); }
+    void Count(int value, int max) { Item(std::clamp(value, 0, max)); }
+    void Fixed(const char*, int value) { Item(value); }
+    void Fixed(const char*, double value) { Item(value); }
     void Line() { Put("\n"); }
     void Part(const Material& m) { Nested(Material_Write(file_, &m)); }
     void Part(const Plate& p) { Nested(Plate_Write(file_, &p)); }
@@ -64,12 +64,8 @@ class Field_Writer {
     void Part(const Weld_Seam& s) { Nested(Weld_Seam_Write(file_, &s)); }
 
   private:
-    void Item(int value) { Put(" %d", value); }
-    void Item(double value) { Put(" %lf", value); }
-    template <class T>
-    void Put(const char* format, T value) {
-        ok_ = ok_ && std::fprintf(file_, format, value) >= 0;
-    }
+    void Item(int value) { ok_ = ok_ && std::fprintf(file_, " %d", value) >= 0; }
+    void Item(double value) { ok_ = ok_ && std::fprintf(file_, " %lf", value) >= 0; }
     void Put(const char* text) { ok_ = ok_ && std::fputs(text, file_) >= 0; }
     void Nested(int failed) { ok_ = ok_ && !failed; }
 
