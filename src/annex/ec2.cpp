@@ -403,10 +403,10 @@ void EC2_Defaults_By_Type(int type, EC2_Params* p) {
     Set_National_Values(p);
 }
 
-void EC2_Defaults_Deutschland(EC2_Params* p) {
+EC2_Params* EC2_Defaults_Current(EC2_Params* p) {
     static NAD_Record germany;
     static bool loaded = false;
-    if (!p) return;
+    if (!p) return nullptr;
     if (!loaded) {
         loaded = true;
         EC2_Defaults(p);
@@ -414,6 +414,7 @@ void EC2_Defaults_Deutschland(EC2_Params* p) {
         NAD_Load(0, kNAD_Name_Germany, &germany);
     }
     EC2_Copy(p, &germany.ec2);
+    return p;
 }
 
 void EC2_Copy(EC2_Params* target, const EC2_Params* source) {
@@ -558,7 +559,8 @@ int EC2_Validate(EC2_Params* p, int repair) {
 }
 
 void Register_EC2_Annex() {
-    static const EC2_Annex_Services kServices = {NAD_Get_EC2, EC2_Copy, EC2_Defaults_By_Type,
-                                                 EC2_Defaults_Deutschland, Set_Design_Code_Context};
+    static const EC2_Annex_Services kServices = {
+        NAD_Get_EC2, EC2_Copy, EC2_Defaults_By_Type,
+        [](EC2_Params* params) { EC2_Defaults_Current(params); }, Set_Design_Code_Context};
     Register_EC2_Annex_Services(&kServices);
 }

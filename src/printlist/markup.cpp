@@ -16,6 +16,7 @@
 #define JD_RESET "╬{C 768}"
 
 const char* const Times_Sign = "╬/.╬r"_cp;
+const char* const& Print_Times_Sign = Times_Sign;
 
 const char* OLI_Line_Prefix = "";
 const char*& Print_Line_Prefix = OLI_Line_Prefix;

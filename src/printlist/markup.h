@@ -20,8 +20,10 @@
 // Byte that opens every markup code.
 inline constexpr char OLI_Markup_Byte = '\xCE';
 
-// Multiplication sign between the factors of a formula (a raised dot).
+// Multiplication sign between the factors of a formula (a raised dot),
+// passed to the "%s" between two factors; both names are one constant.
 extern const char* const Times_Sign;
+extern const char* const& Print_Times_Sign;
 
 // First "%s" of every check line; empty unless a caller sets it.  The three
 // names are one and the same variable.

@@ -15,25 +15,13 @@
 #include "foundation/memory.h"
 #include "foundation/ptrarr.h"
 #include "sections/composite/internal/xmasque_calc_util.h"
+#include "sections/composite/internal/xmasque_hull_context.h"
 #include "sections/composite/xmasque_calc.h"
 
 namespace {
 
 using Point = XMasque_Hull_Point;
-
-// What the building collects while it walks the groups.
-struct Hull_Context {
-    XMasque_Hull* hull = nullptr;
-    const XMasque_Group* group = nullptr;
-    const XMasque_Node* node = nullptr;  // node of the point being added
-    double pre[3] = {0.0, 0.0, 0.0};     // pre-strain e0 + ky·y' + kz·z'
-    double lowest = 0.0, highest = 0.0;
-    bool symmetric = false;
-    bool any_compression = false;  // some point of a compression-limited law
-    double y_min = XMASQUE_FLT_MAX, y_max = -XMASQUE_FLT_MAX;
-    bool failed = false;
-    std::vector<const XMasque_Node*> added;  // nodes of the current group
-};
+using Hull_Context = XMasque_Hull_Context;
 
 std::size_t Hull_Bytes(int capacity) {
     return sizeof(XMasque_Hull) + 2 * std::size_t(capacity) * sizeof(Point) +
@@ -124,10 +112,6 @@ int XMasque_Compare_Hull_Points(const XMasque_Hull_Point* p, const XMasque_Hull_
     return 0;
 }
 
-namespace {
-
-// The points of one fibre point at (y', z'): its lowest limit and, for a law
-// limited on both sides, its highest limit, both less the pre-strain.
 void XMasque_Add_Hull_Point(Hull_Context& c, double y, double z) {
     XMasque_Hull& h = *c.hull;
     const double g = c.pre[0] + c.pre[1] * y + c.pre[2] * z;
@@ -168,6 +152,8 @@ void XMasque_Add_Area_Hull_Points(Hull_Context& c) {
         XMasque_Add_Hull_Node(e->end, c);
     }
 }
+
+namespace {
 
 void Add_Group_Points(Hull_Context& c) {
     const XMasque_Group& g = *c.group;

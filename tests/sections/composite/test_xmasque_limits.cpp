@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "sections/composite/internal/xmasque_hull_context.h"
 #include "sections/composite/xmasque.h"
 #include "sections/composite/xmasque_build.h"
 #include "sections/composite/xmasque_calc.h"
@@ -220,6 +221,44 @@ TEST(XMasqueHull, TwoBarsAndTheirDiagonal) {
     // The limit-state variant takes its states from the hull.
     XMasque_Set_Limit_Variant(s.m, 1);
     EXPECT_NEAR(Limit(s.m, 0, 16).kappa, 25.0, 1e-12);
+}
+
+// One fibre point at y' = 2 under the pre-strain plane 1 + 0.5 y' + 0.25 z'
+// (z' = 4: 3): a law limited on both sides (±25) gives the lowest value
+// -28 and the highest 22; a compression-limited law only the lowest, and it
+// widens the compressed range.  A full hull fails the context.
+TEST(XMasqueHull, AddHullPointTakesThePreStrainOff) {
+    XMasque_Hull_Point lowest[1], highest[1];
+    XMasque_Hull h{};
+    h.lowest = lowest;
+    h.highest = highest;
+    h.capacity = 1;
+    XMasque_Hull_Context c;
+    c.hull = &h;
+    c.pre[0] = 1.0, c.pre[1] = 0.5, c.pre[2] = 0.25;
+    c.lowest = -25.0, c.highest = 25.0;
+    c.symmetric = true;
+    XMasque_Add_Hull_Point(c, 2.0, 4.0);
+    ASSERT_EQ(h.n_lowest, 1);
+    ASSERT_EQ(h.n_highest, 1);
+    EXPECT_EQ(lowest[0].y, 2.0);
+    EXPECT_EQ(lowest[0].value, -28.0);
+    EXPECT_EQ(highest[0].value, 22.0);
+    EXPECT_FALSE(c.any_compression);
+    XMasque_Add_Hull_Point(c, 3.0, 0.0);
+    EXPECT_TRUE(c.failed);
+    EXPECT_EQ(h.n_lowest, 1);
+
+    h.n_lowest = h.n_highest = 0;
+    c.failed = false;
+    c.symmetric = false;
+    XMasque_Add_Hull_Point(c, -1.0, 0.0);
+    EXPECT_EQ(h.n_lowest, 1);
+    EXPECT_EQ(h.n_highest, 0);
+    EXPECT_EQ(lowest[0].value, -25.5);
+    EXPECT_TRUE(c.any_compression);
+    EXPECT_EQ(c.y_min, -1.0);
+    EXPECT_EQ(c.y_max, -1.0);
 }
 
 TEST(XMasqueHull, UnequalHighestLimitsTurnAboutTheRightVertex) {
