@@ -216,8 +216,11 @@ Edit_Result Edit_Key(Edit_State& e, int key, bool is_float, int capacity, const 
             return Edit_Result::Going_On;
         case WRX_KEY_UP:
         case WRX_KEY_DOWN: {
+            // Without a single step the cursor keys end the edit and take
+            // the text: down goes on to the next field, up stops, and the
+            // caller reads the key (a table moves to the row above).
             if (!is_float || !m || !m->has_step) {
-                return key == WRX_KEY_DOWN ? Edit_Result::Next : Edit_Result::Going_On;
+                return key == WRX_KEY_DOWN ? Edit_Result::Next : Edit_Result::Taken;
             }
             double v = 0;
             if (!Parse_Number(e.text, &v)) v = m->value ? *m->value : 0;
@@ -705,7 +708,9 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int framed, int movable, c
     s->y1 = std::min(y1, y2);
     s->y2 = std::max(y1, y2);
     s->framed = framed != 0 && !S.no_frame_next;
-    s->movable = movable != 0;
+    // A title bar can always be dragged: the sheets that remember where the
+    // user left them are framed whatever their `movable` argument says.
+    s->movable = movable != 0 || s->framed;
     s->title.assign(title ? title : "", 0, kMaxTitle);
     s->budget = std::clamp(budget, 1, kMaxMembers);
     s->members.reserve(std::size_t(s->budget));

@@ -175,8 +175,9 @@ extern const WRX_Raster* const SYMBOLIC_MORE_RASTER;
 inline constexpr int RADIO_BUTTON_LAYOUT = 1;
 
 void Init_Prop_Sheets(void);
-// The screen rectangle of the sheet; `framed` gives it a title bar, `movable`
-// lets the user drag it; `budget` the most members (at least 1 is taken;
+// The screen rectangle of the sheet; `framed` gives it a title bar by which
+// the user can drag it, `movable` lets a sheet without one be dragged too;
+// `budget` the most members (at least 1 is taken;
 // at most 2000); `mode` is kept.  Returns the sheet's number (1..16), -1 when
 // 16 sheets are defined.
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int framed, int movable, const char* title,

@@ -287,6 +287,26 @@ TEST_F(TableEditor, CursorDownMovesTheEditToTheNextRow) {
     EXPECT_EQ(Values(), (std::vector<double>{7.5, 8.5, 3.0}));
 }
 
+// Cursor up ends the edit of a plain number field, takes its text and
+// clicks the same column one row higher: 7.5 into the third row, 8.5 into
+// the second.
+TEST_F(TableEditor, CursorUpMovesTheEditToTheRowAbove) {
+    Rows({1.0, 2.0, 3.0});
+    Wrx_Script_Click(270, 140);
+    Wrx_Script_Key(WRX_KEY_CTRL_A);
+    Wrx_Script_Key(WRX_KEY_DELETE);
+    Wrx_Script_Keys("7.5");
+    Wrx_Script_Key(WRX_KEY_UP);
+    Wrx_Script_Key(WRX_KEY_CTRL_A);
+    Wrx_Script_Key(WRX_KEY_DELETE);
+    Wrx_Script_Keys("8.5");
+    Wrx_Script_Key(WRX_KEY_RETURN);
+    EXPECT_EQ(Edit_Table(table_), 1);
+    Build();
+    EXPECT_EQ(Values(), (std::vector<double>{1.0, 8.5, 7.5}));
+    EXPECT_EQ(Wrx_Script_Pending(), 0);
+}
+
 TEST_F(TableEditor, FiftyFiveSlotsAndBadSlotsAreIgnored) {
     std::vector<int> slots;
     for (int slot; (slot = Define_Table(area_, 0, 0, 10, 10, 8, nullptr)) >= 0;)

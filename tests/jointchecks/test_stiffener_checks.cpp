@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "jointchecks/joint_fixture.h"
 #include "jointchecks/stiffener_checks.h"
@@ -183,6 +184,108 @@ TEST(Stiffeners_Check, Inclined_And_Mirrored_Angle_Table) {
             EXPECT_TRUE(Has(text, "= 129.50 kN, l╬\\st╬r/cos(║╬\\t╬r) = 233.5 mm  (geneigt)"_cp))
                 << text;
         }
+    }
+}
+
+// The plates that stand in for stiffeners, and stiffeners that are missing.
+// A welded frame corner (variant 1) without column stiffeners takes the
+// beam's tension flange force with its tension plate ("Zugblech", t = 25
+// mm, b = b_fb = 280 mm): U = 126.95 / (25 280 235) = 0.0772; in
+// compression (M_d = -50 kNm: N_R,t = (-1.925 - 50 + 0.8)/0.385 = -132.79
+// kN) only its buckling premise is checked (c/t = 11.2 <= 14 ε: class 3).  In the mirrored model
+// the corner needs a compression stiffener it does not have; with column stiffeners and an
+// effective head plate the head plate takes N_R,c.  A T-joint of variant 2 has neither side plate
+// of the column.
+TEST(Stiffeners_Check, Head_Plate_Tension_Plate_And_Missing_Stiffeners) {
+    struct Case {
+        const char* what;
+        int joint_type, variant, stiffeners, mirrored, head_plate;
+        double M_d;
+        int status;
+        std::vector<const char*> lines;
+        std::vector<const char*> absent;
+        double U_ss;  // < -2: only its sign is checked (> 0)
+    };
+    const Case cases[] = {
+        {"tension plate",
+         kJoint_Frame_Corner,
+         1,
+         0,
+         0,
+         0,
+         50e6,
+         0,
+         {"Nachweis der Stegsteifen / des Zugblechs"_cp, "╬HZugblech\n"_cp,
+          "F╬\\t,Ed╬r = N╬\\R,t╬r = 126.95 kN\n"_cp},
+         {"Drucksteife", "keine"},
+         126948.05 / (25.0 * 280.0 * 235.0)},
+        {"compressed tension plate",
+         kJoint_Frame_Corner,
+         1,
+         0,
+         0,
+         0,
+         -50e6,
+         0,
+         {"╬HZugblech\n"_cp, "F╬\\t,Ed╬r = N╬\\R,t╬r = -132.79 kN\n"_cp,
+          "F╬\\t,Ed╬r < 0  ê  vereinfachter Beulnachweis"_cp},
+         {"Drucksteife", "keine"},
+         0.0},
+        {"mirrored corner",
+         kJoint_Frame_Corner,
+         1,
+         0,
+         1,
+         0,
+         50e6,
+         1,
+         {"╬HDrucksteife (unten)\n"_cp, "keine Drucksteifen vorhanden", "╬HZugsteife (oben)\n"_cp},
+         {"Kopfplatte", "keine Zugsteifen"},
+         -1.0},
+        {"head plate",
+         kJoint_Beam_Column,
+         1,
+         1,
+         1,
+         1,
+         50e6,
+         0,
+         {"╬HKopfplatte (Druck)\n"_cp, "F╬\\c,Ed╬r = N╬\\R,c╬r = 136.95 kN\n"_cp},
+         {"Drucksteife (unten)", "keine"},
+         -3.0},
+        {"T-joint lying",
+         kJoint_T_Joint,
+         2,
+         1,
+         0,
+         0,
+         50e6,
+         1,
+         {"keine Drucksteifen vorhanden", "keine Zugsteifen vorhanden"},
+         {"Fehler beim Nachweis"},
+         -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stiffened j;
+        Joint_Connection& jc = j->connection;
+        jc.joint_type = c.joint_type;
+        jc.variant = c.variant;
+        jc.column.stiffeners = c.stiffeners;
+        jc.head_plate_effective = c.head_plate;
+        jc.head_plate_thickness = 15.0;
+        jc.tension_plate = Steel_Plate(25.0, 0.0, 0.0);
+        j.Right().mirrored = c.mirrored;
+        j.Right().M_d = c.M_d;
+        int status = -1;
+        const std::string text = j.Run(2, &status);
+        EXPECT_EQ(status, c.status) << text;
+        for (const char* line : c.lines) EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+        for (const char* line : c.absent) EXPECT_FALSE(Has(text, line)) << line << "\n" << text;
+        if (c.U_ss < -2.0)
+            EXPECT_GT(j.Right().U_ss, 0.0);
+        else
+            EXPECT_NEAR(j.Right().U_ss, c.U_ss, 1e-6);
     }
 }
 

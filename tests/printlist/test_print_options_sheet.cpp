@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "dialogs/view_area.h"
 #include "dialogs/view_nodes.h"
@@ -85,6 +86,39 @@ TEST_F(PrintOptionsSheet, OkAndCancelBothKeepTheEdits) {
         EXPECT_EQ(o.graphics, 0) << button_x;
         EXPECT_LE(Wrx_Script_Pending(), 1);  // the closing click's release
     }
+}
+
+// Dragged by its title bar the sheet opens next time where it was left;
+// dragged back it is where the other tests expect it.
+TEST_F(PrintOptionsSheet, AMovedSheetReopensWhereItWasLeft) {
+    struct Recorder : Wrx_Window_System {
+        Wrx_Window_System* script = Wrx_Current_Window_System();
+        bool Next_Event(Wrx_Event& e, int timeout_ms) override {
+            return script->Next_Event(e, timeout_ms);
+        }
+        bool Ended() const override { return script->Ended(); }
+        void Sheet_Shown(const Wrx_Sheet& sheet) override { sheets.push_back(sheet); }
+        std::vector<Wrx_Sheet> sheets;
+    } recorder;
+    Wrx_Window_System* before = Wrx_Set_Window_System(&recorder);
+    Wrx_Script_Drag_Sheet(30, -20);
+    Wrx_Script_Click(kOkX + 30, kButtonY - 20);
+    Edit_Print_Options(&o);
+    Wrx_Script_Clear();
+    Wrx_Script_Drag_Sheet(-30, 20);
+    Wrx_Script_Click(kOkX, kButtonY);
+    Edit_Print_Options(&o);
+    Wrx_Script_Clear();
+    Wrx_Script_Click(kOkX, kButtonY);
+    Edit_Print_Options(&o);
+    Wrx_Set_Window_System(before);
+    ASSERT_EQ(recorder.sheets.size(), 3u);
+    EXPECT_EQ(recorder.sheets[0].x1, 455);
+    EXPECT_EQ(recorder.sheets[0].y1, 220);
+    EXPECT_EQ(recorder.sheets[1].x1, 485);
+    EXPECT_EQ(recorder.sheets[1].y1, 200);
+    EXPECT_EQ(recorder.sheets[2].x1, 455);
+    EXPECT_EQ(recorder.sheets[2].y1, 220);
 }
 
 TEST_F(PrintOptionsSheet, ThePrefaceButtonOpensTheCommentEditor) {
