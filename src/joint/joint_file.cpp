@@ -835,6 +835,13 @@ int Read_Record(FILE* file, Joint_Record* j) {
         r.Int(&c.right.beam.stiffener_welds_both_ends, "stiffener_welds_both_ends", 0, 1);
         r.Int(&c.left.beam.stiffener_welds_both_ends, "stiffener_welds_both_ends", 0, 1);
     }
+    // The column-stiffener position option and the switch of component 1's
+    // stiffener notice since version 47; older files take the stiffeners at
+    // the beam flanges and print the notice.
+    if (v >= 47) {
+        r.Int(&c.column_stiffener_position, "column_stiffener_position", 0, 1);
+        r.Int(&c.no_stiffener_notice, "no_stiffener_notice", 0, 1);
+    }
     r.Part_Name("Einstellungen"_cp);
     if (r.Ok()) r.Part(Print_Options_Read(file, &j->print_options), "print_options");
     int marker83 = 0;
@@ -898,6 +905,7 @@ int Joint_Write(FILE* file, Joint_Record* joint) {
     if (w.Ok()) w.Part(Bolt_Write(file, &c.tension_plate_bolt));
     w.Put(" %d %d %d\n", col.stiffener_welds_both_ends, c.right.beam.stiffener_welds_both_ends,
           c.left.beam.stiffener_welds_both_ends);
+    w.Put(" %d %d\n", c.column_stiffener_position, c.no_stiffener_notice);
 
     if (w.Ok()) w.Part(Print_Options_Write(file, &j.print_options));
     w.Put(" %d %d %d %d %d %d", j.component_method, j.partial_forces_method, j.rotational_stiffness,

@@ -9,7 +9,7 @@
 #include "components/joint_model/joint_records.h"
 
 inline constexpr int kJoint_File_Version = 18;
-inline constexpr int kJoint_Block_Version = 46;
+inline constexpr int kJoint_Block_Version = 47;
 
 // Who reads the file: 0 the position's input file, 1 the exchange file,
 // 2 the viewer file.  Set by the caller before every Joint_Read.

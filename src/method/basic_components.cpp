@@ -149,6 +149,13 @@ int Column_Stiffener_Pitches_In_Line(const Component_Context& x, double own_t, d
     return n;
 }
 
+int Column_Stiffener_Pitches(const Component_Context& x, double* top, double* p_st) {
+    const In_Line k = In_Line_Positions(x, 0.0);
+    *top = k.pos[0];
+    for (int j = 0; j + 1 < k.n; ++j) p_st[j] = k.pos[j + 1] - k.pos[j];
+    return k.n;
+}
+
 void Group_Reduction(int mode, int n, int g, const int* first, const int* last,
                      const double* group_value, double* row, const double* partner) {
     const int rows = std::clamp(n, 0, kJoint_Max_Rows);

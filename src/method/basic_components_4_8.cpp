@@ -114,19 +114,25 @@ void Column_Flange_Stiffeners(Component_Context& x, Gk04_Record& r, double first
                        "wirksam !\n"_cp,
                        OLI_Line_Prefix);
     } else {
-        double a_f = 0.0;
-        Joint_Get_Side_Plate_Ext(&x.c, x.side, rs.mirrored, &r.stiffeners, nullptr, &a_f, nullptr,
-                                 &r.stiffener);
+        // With the position option an end plate's column flange takes the
+        // stiffeners where they are, not at the beam flanges.
+        const bool own = x.s.connection_kind == kConnection_End_Plate && !rs.mirrored &&
+                         x.c.column_stiffener_position;
+        double a_f = 0.0, top = 0.0, own_p[3] = {0.0, 0.0, 0.0};
+        const int own_n = Column_Stiffener_Pitches(x, &top, own_p);
+        (own ? Joint_Get_Side_Plate : Joint_Get_Side_Plate_Ext)(
+            &x.c, x.side, rs.mirrored, &r.stiffeners, nullptr, &a_f, nullptr, &r.stiffener);
         r.n_st = 2;
         r.d_st = col.stiffener_distance;
-        if (x.c.joint_side == kSide_Both && r.stiffeners)
+        if (x.c.joint_side == kSide_Both && r.stiffeners && !own)
             Column_Stiffeners_In_Line(x, true, r.stiffener.t, &r.stiffeners, &r.d_st);
         r.p_st[0] = r.d_st;
         if (x.c.joint_side == kSide_Both && r.stiffeners) {
             // The stiffeners at the inner flanges of a beam of the other
             // side lie between the two in line with this side's flanges.
             double p[3];
-            const int k = Column_Stiffener_Pitches_In_Line(x, r.stiffener.t, p);
+            const int k = own ? own_n : Column_Stiffener_Pitches_In_Line(x, r.stiffener.t, p);
+            if (own) std::copy(own_p, own_p + 3, p);
             if (k > 2) {
                 r.n_st = k;
                 for (int j = 0; j + 1 < k; ++j) r.p_st[j] = p[j];
@@ -140,7 +146,10 @@ void Column_Flange_Stiffeners(Component_Context& x, Gk04_Record& r, double first
             r.p_st[0] = p;
             r.p_st[1] = r.d_st - p;
         }
-        r.e_st = first_row;
+        // Row and stiffener both measured from the beam's top edge (the
+        // stiffener position is that of its centre line, so the flange's
+        // half thickness does not count twice).
+        r.e_st = own ? top + rs.plate_projection_tension - rs.end_tension : first_row;
         r.a_st = r.a_st_1 = a_f;
         r.t_st_z = x.s.intermediate_stiffener_thickness > 0.001
                        ? x.s.intermediate_stiffener_thickness

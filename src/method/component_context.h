@@ -56,6 +56,10 @@ void Column_Stiffeners_In_Line(const Component_Context& x, bool treated_upper, d
 // the intermediate stiffeners at the inner beam flanges between them; the
 // number of stiffeners (2 to 4), or 0 when not both flanges have one.
 int Column_Stiffener_Pitches_In_Line(const Component_Context& x, double own_t, double* p_st);
+// The column stiffeners at their own positions: the depth of the upper one
+// below the side's beam top edge (*top) and the pitches p_st of all of them
+// (the additional stiffeners of a two-sided joint included); their number.
+int Column_Stiffener_Pitches(const Component_Context& x, double* top, double* p_st);
 
 // The end plate's last row lies in the lower projection; the first row in
 // the upper one.

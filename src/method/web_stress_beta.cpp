@@ -215,7 +215,7 @@ void Web_Stress_And_Beta(const Joint_Connection* c, int side, int k, Joint_Resul
                 // tension zone; stiffeners at one flange only do not count.
                 int upper = 0, lower = 0;
                 if (Column_Stiffeners_At_Flanges(c, side, &rs, &upper, &lower) &&
-                    !(upper && lower) && Printing(file, level))
+                    !(upper && lower) && !c->no_stiffener_notice && Printing(file, level))
                     OLI_Printf(file,
                                "%sStegsteifen können nur als zwischenliegende Quersteifen zur "
                                "Tragfähigkeit beitragen  ê  nicht wirksam !\n"_cp,

@@ -115,13 +115,14 @@ TEST(Joint_File, Stiffener_End_Welds_And_Web_Plate_Lengths_Come_Back) {
     EXPECT_DOUBLE_EQ(b.right.beam.web_plate.l, 275.0);
     EXPECT_DOUBLE_EQ(b.left.beam.web_plate.l, 410.0);
 
-    // Version 45: the block version back and the flags' line left out.
-    const std::string flags = " 1 0 1\n";
+    // Version 45: the block version back and the flags' line (and the
+    // stiffener-position line of version 47 after it) left out.
+    const std::string flags = " 1 0 1\n 0 0\n";
     const size_t at = text.find(flags);
     ASSERT_NE(at, std::string::npos);
     ASSERT_EQ(text.find(flags, at + 1), std::string::npos);
     std::string old = text.substr(0, at) + text.substr(at + flags.size());
-    const size_t block = old.find("\n 46\n");
+    const size_t block = old.find("\n 47\n");
     ASSERT_NE(block, std::string::npos);
     old.replace(block, 5, "\n 45\n");
     Joint older;
@@ -134,7 +135,48 @@ TEST(Joint_File, Stiffener_End_Welds_And_Web_Plate_Lengths_Come_Back) {
 
     // A flag other than 0 or 1 refuses the file and leaves the record.
     std::string bad = text;
-    bad.replace(at, flags.size(), " 1 7 1\n");
+    bad.replace(at, flags.size(), " 1 7 1\n 0 0\n");
+    Joint kept;
+    kept->connection.right.row_count = 7;
+    EXPECT_EQ(Read(bad, &kept.r), 1);
+    EXPECT_EQ(kept->connection.right.row_count, 7);
+}
+
+// The column-stiffener position option and the switch of the stiffener
+// notice come back; a file of block version 46 has no line for them and
+// reads 0; a value other than 0 or 1 refuses the file.
+TEST(Joint_File, Column_Stiffener_Position_Option) {
+    Application app(153);
+    Joint j;
+    Standard_Joint(j);
+    Joint_Connection& c = j->connection;
+    c.column.stiffener_welds_both_ends = 1;
+    c.right.beam.stiffener_welds_both_ends = 0;
+    c.left.beam.stiffener_welds_both_ends = 1;
+    c.column_stiffener_position = 1;
+    c.no_stiffener_notice = 1;
+    const std::string text = Write(&j.r);
+    Joint back;
+    ASSERT_EQ(Read(text, &back.r), 0) << text;
+    EXPECT_EQ(back->connection.column_stiffener_position, 1);
+    EXPECT_EQ(back->connection.no_stiffener_notice, 1);
+
+    const std::string line = " 1 0 1\n 1 1\n";
+    const size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos);
+    std::string old = text;
+    old.replace(at, line.size(), " 1 0 1\n");
+    const size_t block = old.find("\n 47\n");
+    ASSERT_NE(block, std::string::npos);
+    old.replace(block, 5, "\n 46\n");
+    Joint older;
+    ASSERT_EQ(Read(old, &older.r), 0);
+    EXPECT_EQ(older->connection.column_stiffener_position, 0);
+    EXPECT_EQ(older->connection.no_stiffener_notice, 0);
+    EXPECT_EQ(older->connection.left.beam.stiffener_welds_both_ends, 1);
+
+    std::string bad = text;
+    bad.replace(at, line.size(), " 1 0 1\n 1 2\n");
     Joint kept;
     kept->connection.right.row_count = 7;
     EXPECT_EQ(Read(bad, &kept.r), 1);

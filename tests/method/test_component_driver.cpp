@@ -124,14 +124,19 @@ TEST(Component_Driver, Column_Web_Hand_Values) {
 // 1.175 kNm; 4 M_pl,fc,Rd/d_st = 43.27 kN > 2 (2.780 + 1.175)/0.257 =
 // 30.78 kN, so V_wp,Rd = 387.62 + 30.78 = 418.40 kN.  With the pair moved
 // 100 mm up only the compression flange has one: no V_wp,add,Rd, and the
-// print says that the stiffeners do not count.
+// print says that the stiffeners do not count, unless the joint's switch
+// leaves that notice out.
 TEST(Component_Driver, Column_Web_Panel_Stiffeners_In_Both_Zones) {
     const struct {
         double top, d_st, add;
         bool counted;
-    } cases[] = {{6.5, 257.0, 30778.6, true}, {-93.5, 357.0, 0.0, false}};
+        int no_notice;
+    } cases[] = {{6.5, 257.0, 30778.6, true, 0},
+                 {-93.5, 357.0, 0.0, false, 0},
+                 {-93.5, 357.0, 0.0, false, 1}};
     for (const auto& c : cases) {
         Side_Joint j;
+        j->connection.no_stiffener_notice = c.no_notice;
         Column_Member& col = j->connection.column;
         col.stiffeners = 1;
         col.stiffener_plate.t = 10.0;
@@ -149,7 +154,7 @@ TEST(Component_Driver, Column_Web_Panel_Stiffeners_In_Both_Zones) {
         EXPECT_NEAR(j.Side(0).V_wp_Rd, 0.9 * 235.0 * A_vc / std::sqrt(3.0) + c.add, 0.1) << c.top;
         EXPECT_EQ(Has(text, "plastische Schubtragfähigkeit mit Quersteifen"_cp), c.counted) << text;
         EXPECT_EQ(Has(text, "zwischenliegende Quersteifen zur Tragfähigkeit beitragen"_cp),
-                  !c.counted)
+                  !c.counted && !c.no_notice)
             << text;
     }
 }
@@ -623,5 +628,43 @@ TEST(Component_Driver, Column_Flange_Intermediate_Stiffeners_Of_Two_Sided_Joints
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(two.m_2[i], one.m_2[i], 1e-9) << "row " << i + 1;
         EXPECT_NEAR(two.F[i], one.F[i], 1e-6) << "row " << i + 1;
+    }
+}
+
+// The column-stiffener position option of an end plate: the column flange
+// takes the stiffeners where they are.  The rows lie 40 mm above the beam's
+// top edge and 50 and 220 mm below it; with the upper stiffener's centre
+// line 30 mm below the top edge (d_st 257, half thickness 5 mm, welds not
+// counted) the stiffeners stand 70 and 327 mm below the first row, so m_2
+// = 70 - 5 = 65, 90 - 75 = 15 and 327 - 260 - 5 = 62 mm.  Without the
+// option they stand at the flange centre, 46.5 mm below the first row: m_2
+// = 41.5, 38.5, 38.5 mm; a stiffener at the flange centre (6.5 mm) gives
+// the same with the option.
+TEST(Component_Driver, Column_Stiffener_Position_Option) {
+    const struct {
+        int option;
+        double top;
+        double m_2[3];
+    } cases[] = {
+        {1, 30.0, {65.0, 15.0, 62.0}},
+        {0, 30.0, {41.5, 38.5, 38.5}},
+        {1, 6.5, {41.5, 38.5, 38.5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.option << " " << c.top);
+        Side_Joint j;
+        Column_Member& col = j->connection.column;
+        col.stiffeners = 1;
+        col.stiffener_plate.t = 10.0;
+        col.stiffener_plate.b = 100.0;
+        Material_Init_Default(&col.stiffener_plate.material);
+        j->connection.column_stiffener_position = c.option;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        col.stiffener_top_position = c.top;
+        col.stiffener_distance = 257.0;
+        EXPECT_EQ(Drive(j, nullptr, 2, 0), 0);
+        const Joint_Result_Side& rs = j.Side(0);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(rs.fc.row_values[kTStub_Row_M2][i], c.m_2[i], 1e-6) << "row " << i + 1;
     }
 }

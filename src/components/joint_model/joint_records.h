@@ -292,6 +292,10 @@ struct Joint_Connection {
     int mnv_interaction;
     int no_block_tearing;
     int plate_shear_check;
+    // 1: the column flange (component 4) of an end plate takes the column
+    // stiffeners at their own positions rather than at the beam flanges.
+    int column_stiffener_position;
+    int no_stiffener_notice;  // 1: component 1 leaves out its stiffener notice
     int materials_uniform_copy;
     int bolts_uniform_copy;
 };
