@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "checks/section_parts.h"
+#include "checks/tsv_ex.h"
 #include "foundation/constants.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
@@ -325,6 +326,40 @@ void Print_Fire_Line(FILE* f, const char* pre, double f_y, double k_y) {
 // M_pl = 4/3 (r_a³ - r_i³) f, M_pl,xp = 2 pi/3 (r_a³ - r_i³) f / sqrt 3; a
 // flat bar h x t N_pl = f h t, V_pl = N_pl / sqrt 3, M_pl,xp = t² (2h - t) f
 // / (4 sqrt 3), M_y,pl = h N_pl / 4, M_z,pl = t N_pl / 4.
+// The plastic limit forces of each plate of a two- or three-plate section
+// (EN 1993-1-1 6.2, plate by plate, b the plate's width, t its thickness):
+// V_pl = b t f_yd/sqrt3, M_pl,xp = t²(2b - t)/4 f_yd/sqrt3 (St. Venant
+// torsion of a rectangle fully plastic in shear), N_pl = b t f_yd, M_pl =
+// b² t/4 f_yd (bending in the plate's plane) and the plate's share b t³ of
+// the section's St. Venant torsion constant.
+void Print_Flanged_Plate_Limits(FILE* f, const char* pre, const Section_Part_Block& block,
+                                double f_yd) {
+    constexpr double kSqrt3 = 1.7320508075688772;
+    struct Plate_Part {
+        const char* name;
+        double b, t;
+    };
+    const Plate_Part parts[3] = {{"o", block.slot[8], block.slot[9]},
+                                 {"s", block.slot[10], block.slot[11]},
+                                 {"u", block.slot[12], block.slot[13]}};
+    double I_T = 0.0;
+    for (const Plate_Part& p : parts)
+        if (p.b > 0.0 && p.t > 0.0) I_T += p.b * p.t * p.t * p.t;
+    if (I_T <= 0.0) return;
+    OLI_Printf(f, " %s plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n"_cp, pre);
+    for (const Plate_Part& p : parts) {
+        if (p.b <= 0.0 || p.t <= 0.0) continue;
+        const double A = p.b * p.t;
+        OLI_Printf(f,
+                   " %s  V╬\\pl,%s╬r = %.1f,  M╬\\pl,xp,%s╬r = %.2f,  N╬\\pl,%s╬r = %.1f,  "
+                   "M╬\\pl,%s╬r = %.2f,  I╬\\T,%s╬r/I╬\\T╬r = %.2f\n"_cp,
+                   pre, p.name, A * f_yd / kSqrt3 * 0.1, p.name,
+                   p.t * p.t * (2.0 * p.b - p.t) / 4.0 * f_yd / kSqrt3 * 0.001, p.name,
+                   A * f_yd * 0.1, p.name, p.b * p.b * p.t / 4.0 * f_yd * 0.001, p.name,
+                   A * p.t * p.t / I_T);
+    }
+}
+
 void Print_Plate_Limits(FILE* f, const char* pre, const Section_Part_Block& block, double f_yd) {
     constexpr double kSqrt3 = 1.7320508075688772;
     const int kind = block.code & 0xf;
@@ -349,6 +384,8 @@ void Print_Plate_Limits(FILE* f, const char* pre, const Section_Part_Block& bloc
                    "M╬\\y,pl╬r = %.2f kNm,  M╬\\z,pl╬r = %.2f kNm\n"_cp,
                    pre, N_pl / kSqrt3, M_xp, N_pl, h * h * t * f_yd / 4.0 * 0.001,
                    t * t * h * f_yd / 4.0 * 0.001);
+    } else if (kind == 2 || kind == 3) {
+        Print_Flanged_Plate_Limits(f, pre, block, f_yd);
     }
 }
 
@@ -494,6 +531,7 @@ void Print_Plastic_Proof(const int32_t* opts, int32_t handle, double gamma_M, in
     OLI_Printf(
         f, ":\n %s %s╬\\M╬r = %.2f,  f╬\\y,d╬r = %.2f MN/m╬/2╬r,  %s╬\\R,d╬r = %.2f MN/m╬/2╬r\n"_cp,
         pre, "└"_cp, gamma_M, f_yd, "Í"_cp, f_yd / std::sqrt(3.0));
+    if (sel & kSel_TSV_Ex) TSV_Ex_Print_Lines(f, 0, pre);
     if (sel & kSel_TSV_I) Print_Plate_Limits(f, pre, r.values->part_block, f_yd);
     if (sel & kSel_No_Alpha_Limit) {
         OLI_Printf_Unchecked(f,

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "checks/member_texts.h"
+#include "checks/tsv_ex.h"
 #include "jd_test_paths.h"
 #include "platform/cp850.h"
 #include "printlist/print_file.h"
 #include "sections/catalogue/profil_catalogue.h"
+#include "sections/request/dwqb_composite.h"
 #include "sections/request/nchwdata.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace {
 
@@ -287,6 +290,107 @@ TEST(MemberTexts, PlateLimitForcesOfThePartialInternalForcesMethod) {
         Print_Plastic_Proof(opts, 7, 1.0, kSel_TSV_I | kSel_No_Alpha_Limit);
         Check_Set_Text_File(before);
         EXPECT_TRUE(Contains(pf.Text(), *cp850::From_Utf8(c.want))) << pf.Text();
+    }
+    Bar.values.part_block = {};
+    Set_Check_Hook(saved);
+}
+
+// The general thin-walled method lists the lines of its model in the proof
+// header: the line-by-line client gives two lines (3a, 4) with their centre,
+// warping ordinate, thickness, width and angle (0.5 rad = 28.65°).
+TEST(MemberTexts, GeneralMethodListsTheLinesOfTheSection) {
+    struct Client {
+        int model = 0;
+        DWQB_Client table{
+            [](const double*, void* u) {
+                return reinterpret_cast<Composite_Section_Model*>(&static_cast<Client*>(u)->model);
+            },
+            [](const intptr_t w[6], void*) -> int {
+                auto** collect = reinterpret_cast<TSV_Ex_Line_List**>(w[5]);
+                if (collect) {
+                    *collect = TSV_Ex_Lines_Alloc(nullptr, 2);
+                    (*collect)->count = 2;
+                    TSV_Ex_Line* rows = (*collect)->rows;
+                    rows[0] = TSV_Ex_Line{};
+                    rows[0].id = 3, rows[0].sub_index = 0;
+                    rows[0].y_s = 1.5, rows[0].z_s = -2.0, rows[0].w_s = 12.25;
+                    rows[0].t = 1.2, rows[0].b = 20.0, rows[0].angle = 0.5;
+                    rows[1] = TSV_Ex_Line{};
+                    rows[1].id = 4, rows[1].sub_index = -1;
+                }
+                reinterpret_cast<TSV_Ex_Result*>(w[4])->flags |= kTSV_Ex_Complete;
+                return 1;
+            },
+            [](Composite_Section_Model*, void*) {}, this};
+    } client;
+    struct Scope {
+        DWQB_Client* previous;
+        ~Scope() {
+            DWQB_Clear_Model();
+            DWQB_Set_Client(previous);
+        }
+    } scope{DWQB_Set_Client(&client.table)};
+    const int32_t opts[2] = {kCheck_EN1993, 0};
+    const Check_Hook_Fn saved = Set_Check_Hook(Hook);
+    Print_File pf;
+    FILE* before = Check_Set_Text_File(pf.f);
+    Print_Plastic_Proof(opts, 7, 1.0, kSel_TSV_Ex | kSel_No_Alpha_Limit);
+    Check_Set_Text_File(before);
+    Set_Check_Hook(saved);
+    const std::string t = pf.Text();
+    EXPECT_TRUE(Contains(t, "erweitertes Teilschnittgrößenverfahren:\n"_cp)) << t;
+    EXPECT_TRUE(Contains(t, " Linien des Querschnitts:\n")) << t;
+    EXPECT_TRUE(Contains(t,
+                         "  3a:  y╬\\s╬r = 1.50 cm,  z╬\\s╬r = -2.00 cm,  w╬\\s╬r = 12.25 "
+                         "cm╬/2╬r,  t = 1.20 cm,  b = 20.00 cm,  ║ = 28.65 °\n"_cp))
+        << t;
+    EXPECT_TRUE(Contains(t, "  4:   y╬\\s╬r = 0.00 cm"_cp)) << t;
+    EXPECT_LT(t.find("Linien des Querschnitts"), t.find("Keine Begrenzung")) << t;
+}
+
+// Plate by plate for a three-plate section (S235, gamma_M = 1; b x t in cm):
+// top flange 30 x 2: V_pl = 60 235/sqrt3 x 0.1 = 814.1 kN, M_pl,xp = 2²
+// (60 - 2)/4 235/sqrt3 x 0.001 = 7.87 kNm, N_pl = 1410.0 kN, M_pl = 30² 2/4
+// 235 x 0.001 = 105.75 kNm, I_T,o = 30 2³ = 240 of 240 + 28 + 67.5 (0.72);
+// web 28 x 1 and bottom flange 20 x 1.5 likewise.  Without the top flange
+// (two plates) the shares are those of web and bottom flange alone.
+TEST(MemberTexts, PlateLimitForcesOfFlangedSections) {
+    struct Case {
+        int kind;
+        std::vector<const char*> want;
+        bool top;
+    };
+    const Case cases[] = {
+        {3,
+         {" plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n",
+          "  V╬\\pl,o╬r = 814.1,  M╬\\pl,xp,o╬r = 7.87,  N╬\\pl,o╬r = 1410.0,  M╬\\pl,o╬r = "
+          "105.75,  I╬\\T,o╬r/I╬\\T╬r = 0.72\n",
+          "  V╬\\pl,s╬r = 379.9,  M╬\\pl,xp,s╬r = 1.87,  N╬\\pl,s╬r = 658.0,  M╬\\pl,s╬r = "
+          "46.06,  I╬\\T,s╬r/I╬\\T╬r = 0.08\n",
+          "  V╬\\pl,u╬r = 407.0,  M╬\\pl,xp,u╬r = 2.94,  N╬\\pl,u╬r = 705.0,  M╬\\pl,u╬r = "
+          "35.25,  I╬\\T,u╬r/I╬\\T╬r = 0.20\n"},
+         true},
+        {2,
+         {"N╬\\pl,s╬r = 658.0,  M╬\\pl,s╬r = 46.06,  I╬\\T,s╬r/I╬\\T╬r = 0.29\n",
+          "N╬\\pl,u╬r = 705.0,  M╬\\pl,u╬r = 35.25,  I╬\\T,u╬r/I╬\\T╬r = 0.71\n"},
+         false},
+    };
+    const int32_t opts[2] = {kCheck_EN1993, 0};
+    const Check_Hook_Fn saved = Set_Check_Hook(Hook);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const float slot[14] = {
+            0, 0, 0, -14, 0, 0, 0, 14, c.top ? 30.0f : 0.0f, c.top ? 2.0f : 0.0f, 28, 1, 20, 1.5f};
+        Print_File pf;
+        FILE* before = Check_Set_Text_File(pf.f);
+        Bar.values.part_block.code = SECTION_PART_PREPARED | c.kind;
+        std::copy(slot, slot + 14, Bar.values.part_block.slot);
+        Print_Plastic_Proof(opts, 7, 1.0, kSel_TSV_I | kSel_No_Alpha_Limit);
+        Check_Set_Text_File(before);
+        const std::string t = pf.Text();
+        for (const char* line : c.want)
+            EXPECT_TRUE(Contains(t, *cp850::From_Utf8(line))) << line << "\n" << t;
+        EXPECT_EQ(Contains(t, "pl,o╬r"_cp), c.top) << t;
     }
     Bar.values.part_block = {};
     Set_Check_Hook(saved);
