@@ -88,9 +88,11 @@ TEST(Joint_File, Write_Read_Write_Gives_The_Same_Bytes_In_Every_Application) {
     }
 }
 
-// The stiffener welds at both ends and the beam web plates' reference
+// The stiffener welds at both ends, the column-stiffener position option,
+// the switch of the stiffener notice and the beam web plates' reference
 // lengths L_s (the plates' stored lengths) come back from the file; a file
-// of block version 45 has no end-weld flags and reads the one-end welds.
+// of block version 45 has neither line and reads the one-end welds, the
+// stiffeners at the beam flanges and the notice.
 // (The column's web plate is cut to the clear column length by the data
 // check that follows every read.)
 TEST(Joint_File, Stiffener_End_Welds_And_Web_Plate_Lengths_Come_Back) {
@@ -105,6 +107,8 @@ TEST(Joint_File, Stiffener_End_Welds_And_Web_Plate_Lengths_Come_Back) {
     c.right.beam.web_plate.l = 275.0;
     c.left.beam.web_plate_count = 1;
     c.left.beam.web_plate.l = 410.0;
+    c.column_stiffener_position = 1;
+    c.no_stiffener_notice = 1;
     const std::string text = Write(&j.r);
     Joint back;
     ASSERT_EQ(Read(text, &back.r), 0) << text;
@@ -114,10 +118,12 @@ TEST(Joint_File, Stiffener_End_Welds_And_Web_Plate_Lengths_Come_Back) {
     EXPECT_EQ(b.left.beam.stiffener_welds_both_ends, 1);
     EXPECT_DOUBLE_EQ(b.right.beam.web_plate.l, 275.0);
     EXPECT_DOUBLE_EQ(b.left.beam.web_plate.l, 410.0);
+    EXPECT_EQ(b.column_stiffener_position, 1);
+    EXPECT_EQ(b.no_stiffener_notice, 1);
 
     // Version 45: the block version back and the flags' line (and the
-    // stiffener-position line of version 47 after it) left out.
-    const std::string flags = " 1 0 1\n 0 0\n";
+    // stiffener-option line of version 47 after it) left out.
+    const std::string flags = " 1 0 1\n 1 1\n";
     const size_t at = text.find(flags);
     ASSERT_NE(at, std::string::npos);
     ASSERT_EQ(text.find(flags, at + 1), std::string::npos);
@@ -132,55 +138,18 @@ TEST(Joint_File, Stiffener_End_Welds_And_Web_Plate_Lengths_Come_Back) {
     EXPECT_EQ(o.right.beam.stiffener_welds_both_ends, 0);
     EXPECT_EQ(o.left.beam.stiffener_welds_both_ends, 0);
     EXPECT_DOUBLE_EQ(o.left.beam.web_plate.l, 410.0);
+    EXPECT_EQ(o.column_stiffener_position, 0);
+    EXPECT_EQ(o.no_stiffener_notice, 0);
 
     // A flag other than 0 or 1 refuses the file and leaves the record.
-    std::string bad = text;
-    bad.replace(at, flags.size(), " 1 7 1\n 0 0\n");
-    Joint kept;
-    kept->connection.right.row_count = 7;
-    EXPECT_EQ(Read(bad, &kept.r), 1);
-    EXPECT_EQ(kept->connection.right.row_count, 7);
-}
-
-// The column-stiffener position option and the switch of the stiffener
-// notice come back; a file of block version 46 has no line for them and
-// reads 0; a value other than 0 or 1 refuses the file.
-TEST(Joint_File, Column_Stiffener_Position_Option) {
-    Application app(153);
-    Joint j;
-    Standard_Joint(j);
-    Joint_Connection& c = j->connection;
-    c.column.stiffener_welds_both_ends = 1;
-    c.right.beam.stiffener_welds_both_ends = 0;
-    c.left.beam.stiffener_welds_both_ends = 1;
-    c.column_stiffener_position = 1;
-    c.no_stiffener_notice = 1;
-    const std::string text = Write(&j.r);
-    Joint back;
-    ASSERT_EQ(Read(text, &back.r), 0) << text;
-    EXPECT_EQ(back->connection.column_stiffener_position, 1);
-    EXPECT_EQ(back->connection.no_stiffener_notice, 1);
-
-    const std::string line = " 1 0 1\n 1 1\n";
-    const size_t at = text.find(line);
-    ASSERT_NE(at, std::string::npos);
-    std::string old = text;
-    old.replace(at, line.size(), " 1 0 1\n");
-    const size_t block = old.find("\n 47\n");
-    ASSERT_NE(block, std::string::npos);
-    old.replace(block, 5, "\n 46\n");
-    Joint older;
-    ASSERT_EQ(Read(old, &older.r), 0);
-    EXPECT_EQ(older->connection.column_stiffener_position, 0);
-    EXPECT_EQ(older->connection.no_stiffener_notice, 0);
-    EXPECT_EQ(older->connection.left.beam.stiffener_welds_both_ends, 1);
-
-    std::string bad = text;
-    bad.replace(at, line.size(), " 1 0 1\n 1 2\n");
-    Joint kept;
-    kept->connection.right.row_count = 7;
-    EXPECT_EQ(Read(bad, &kept.r), 1);
-    EXPECT_EQ(kept->connection.right.row_count, 7);
+    for (const char* line : {" 1 7 1\n 1 1\n", " 1 0 1\n 1 2\n"}) {
+        std::string bad = text;
+        bad.replace(at, flags.size(), line);
+        Joint kept;
+        kept->connection.right.row_count = 7;
+        EXPECT_EQ(Read(bad, &kept.r), 1) << line;
+        EXPECT_EQ(kept->connection.right.row_count, 7);
+    }
 }
 
 TEST(Joint_File, Row_Lines_Hold_Pitches_And_Row_Bolts) {

@@ -9,6 +9,7 @@
 #include "platform/capture.h"
 #include "platform/cp850.h"
 #include "platform/px_graphics.h"
+#include "platform/sheet_recorder.h"
 #include "platform/wrx_sheets.h"
 #include "platform/wrx_window.h"
 
@@ -138,17 +139,6 @@ namespace {
 // 573), the name field from (437, 510), cancel at (437, 546), OK at (819,
 // 546).
 constexpr int kFieldX = 450, kFieldY = 518, kCancelX = 440, kOkX = 825, kButtonY = 550;
-
-// Records the sheets shown; the events come from the headless script.
-struct Sheet_Recorder : Wrx_Window_System {
-    Wrx_Window_System* script = Wrx_Current_Window_System();
-    bool Next_Event(Wrx_Event& e, int timeout_ms) override {
-        return script->Next_Event(e, timeout_ms);
-    }
-    bool Ended() const override { return script->Ended(); }
-    void Sheet_Shown(const Wrx_Sheet& sheet) override { sheets.push_back(sheet); }
-    std::vector<Wrx_Sheet> sheets;
-};
 
 class DataFileDialog : public ::testing::Test {
   protected:

@@ -11,6 +11,7 @@
 #include "dialogs/view_nodes.h"
 #include "foundation/memory.h"
 #include "platform/cp850.h"
+#include "platform/sheet_recorder.h"
 #include "platform/wrx_sheets.h"
 #include "platform/wrx_window.h"
 #include "printlist/print_options.h"
@@ -91,15 +92,7 @@ TEST_F(PrintOptionsSheet, OkAndCancelBothKeepTheEdits) {
 // Dragged by its title bar the sheet opens next time where it was left;
 // dragged back it is where the other tests expect it.
 TEST_F(PrintOptionsSheet, AMovedSheetReopensWhereItWasLeft) {
-    struct Recorder : Wrx_Window_System {
-        Wrx_Window_System* script = Wrx_Current_Window_System();
-        bool Next_Event(Wrx_Event& e, int timeout_ms) override {
-            return script->Next_Event(e, timeout_ms);
-        }
-        bool Ended() const override { return script->Ended(); }
-        void Sheet_Shown(const Wrx_Sheet& sheet) override { sheets.push_back(sheet); }
-        std::vector<Wrx_Sheet> sheets;
-    } recorder;
+    Sheet_Recorder recorder;
     Wrx_Window_System* before = Wrx_Set_Window_System(&recorder);
     Wrx_Script_Drag_Sheet(30, -20);
     Wrx_Script_Click(kOkX + 30, kButtonY - 20);
