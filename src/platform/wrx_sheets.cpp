@@ -43,6 +43,9 @@ struct Edit_State {
 struct State {
     std::vector<std::unique_ptr<Wrx_Sheet>> sheets;  // the top one is current
     int pending_key = -1;
+    // The buttons as the last press or release left them: M_LEFT and
+    // M_RIGHT may be set by a program that clicks on the user's behalf.
+    bool left_down = false, right_down = false;
     bool close_asked = false;
     WRX_Periodic_Function periodic = nullptr;
     bool end_asked = false;  // End_Edit_Prop_Sheet
@@ -154,7 +157,10 @@ bool Fetch(Wrx_Event& e, int timeout_ms) {
             e = std::move(*S.unread);
             S.unread.reset();
         } else if (!Sys().Next_Event(e, timeout_ms)) {
-            if (Sys().Ended()) M_LEFT = M_RIGHT = 0;
+            if (Sys().Ended()) {
+                M_LEFT = M_RIGHT = 0;
+                S.left_down = S.right_down = false;
+            }
             return false;
         }
         switch (e.kind) {
@@ -162,6 +168,7 @@ bool Fetch(Wrx_Event& e, int timeout_ms) {
             case Wrx_Event_Kind::Release: {
                 const int down = e.kind == Wrx_Event_Kind::Press;
                 (e.button == 2 ? M_RIGHT : M_LEFT) = down;
+                (e.button == 2 ? S.right_down : S.left_down) = down != 0;
                 M_XPOS = e.x;
                 M_YPOS = e.y;
                 break;
@@ -522,6 +529,13 @@ bool Double_Format(const char* format) {
 // ---- Mouse and keys ------------------------------------------------------------
 
 int Get_Mouse_Event(void) {
+    // A button that a program pressed on the user's behalf (a table that
+    // clicks the row above) is already up: its release has happened.
+    if ((M_LEFT && !S.left_down) || (M_RIGHT && !S.right_down)) {
+        if (!S.left_down) M_LEFT = 0;
+        if (!S.right_down) M_RIGHT = 0;
+        return 1;
+    }
     for (;;) {
         Wrx_Event e;
         if (!Fetch(e, -1)) {
