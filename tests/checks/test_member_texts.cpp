@@ -328,8 +328,10 @@ TEST(MemberTexts, GeneralMethodListsTheLinesOfTheSection) {
         ~Scope() {
             DWQB_Clear_Model();
             DWQB_Set_Client(previous);
+            DWQB_Global_Section.flags &= ~DWQB_FLAG_OUTLINE;
         }
     } scope{DWQB_Set_Client(&client.table)};
+    DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;  // a section outline to model
     const int32_t opts[2] = {kCheck_EN1993, 0};
     const Check_Hook_Fn saved = Set_Check_Hook(Hook);
     Print_File pf;

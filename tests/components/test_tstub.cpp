@@ -89,22 +89,22 @@ TEST(TStub_Resistance, Preloaded_Bolts_Always_Take_The_Three_Modes) {
 // 37/4 = 9.25, n = min(50, 1.25 40) = 50, M_pl,1,Rd = 0.25 400 20² 235 =
 // 9.40 kNm and a 10 mm backing plate M_bp,Rd = 0.25 400 10² 235 = 2.35 kNm:
 // F_T,1,Rd = ((8 50 - 2 9.25) 9.40e6 + 4 50 2.35e6) / (2 40 50 - 9.25 90)
-// = 4056.1e6 / 3167.5 = 1280.54 kN on a column flange; the end plate takes
-// no backing plate: 3586.1e6 / 3167.5 = 1132.15 kN.  Σl_eff,2 within 0.1 mm
+// = 4056.1e6 / 3167.5 = 1280.54 kN on a column flange; without the backing
+// plate 3586.1e6 / 3167.5 = 1132.15 kN.  Σl_eff,2 within 0.1 mm
 // of Σl_eff,1 gives one plastic-moment line for both modes.
 TEST(TStub_Resistance, Alternative_Method_Backing_Plate_And_Moment_Lines) {
     const struct {
-        int kind;
+        int backing;
         double l_2;
         const char* F_1;
         bool one_line;
     } cases[] = {
-        {kTStub_Column_Flange, 400.05,
+        {1, 400.05,
          "F╬\\T,1,Rd╬r = ((8╬/.╬rn-2╬/.╬re╬\\w╬r)╬/.╬rM╬\\pl,1,Rd╬r+4╬/.╬rn╬/.╬rM╬\\bp,Rd╬r) / "
          "(2╬/.╬rm╬/.╬rn-e╬\\w╬r╬/.╬r(m+n)) = 1280.54 kN\n"_cp,
          true},
-        {kTStub_Column_Flange, 400.2, " = 1280.54 kN\n", false},
-        {kTStub_End_Plate, 400.05,
+        {1, 400.2, " = 1280.54 kN\n", false},
+        {0, 400.05,
          "F╬\\T,1,Rd╬r = ((8╬/.╬rn-2╬/.╬re╬\\w╬r)╬/.╬rM╬\\pl,1,Rd╬r) / "
          "(2╬/.╬rm╬/.╬rn-e╬\\w╬r╬/.╬r(m+n)) = 1132.15 kN\n"_cp,
          true},
@@ -115,9 +115,8 @@ TEST(TStub_Resistance, Alternative_Method_Backing_Plate_And_Moment_Lines) {
         s.t.bolt.large_wrench = 1;  // HV set, 8.8: preloaded, the modes always
         Bolt_Check(&s.t.bolt, nullptr, 0);
         ASSERT_DOUBLE_EQ(s.t.bolt.d_p, 37.0);
-        s.t.kind = c.kind;
         s.t.method = 1;
-        s.t.backing = 1;
+        s.t.backing = c.backing;
         s.t.t_bp = 10.0;
         Print_Capture out;
         EXPECT_EQ(TStub_Resistance(&s.t, out.file(), 2, 0), 0);
@@ -128,7 +127,7 @@ TEST(TStub_Resistance, Alternative_Method_Backing_Plate_And_Moment_Lines) {
         EXPECT_EQ(Has(text, "für Modus 1+2:  M╬\\pl,Rd╬r"_cp), c.one_line) << text;
         EXPECT_EQ(Has(text, "für Modus 1:  M╬\\pl,1,Rd╬r"_cp), !c.one_line) << text;
         EXPECT_EQ(Has(text, "für Modus 2:  M╬\\pl,2,Rd╬r"_cp), !c.one_line) << text;
-        EXPECT_EQ(Has(text, "Flanschverstärkung:  M╬\\bp,Rd╬r"_cp), c.kind == kTStub_Column_Flange);
+        EXPECT_EQ(Has(text, "Flanschverstärkung:  M╬\\bp,Rd╬r"_cp), c.backing == 1);
     }
 }
 

@@ -273,7 +273,7 @@ TEST(Joint_File, Damaged_Versions_Refuse_The_File_And_Leave_The_Record) {
     Joint source;
     Standard_Joint(source);
     const std::string good = Write(&source.r);
-    const int block_at = Value_Index_After(good, "\n 46\n") - 1;
+    const int block_at = Value_Index_After(good, "\n 47\n") - 1;
     ASSERT_GT(block_at, 0);
     struct Case {
         const char* what;
@@ -282,7 +282,7 @@ TEST(Joint_File, Damaged_Versions_Refuse_The_File_And_Leave_The_Record) {
     const Case cases[] = {
         {"record version 2^32 + 18", With_Value(good, 0, "4294967314")},
         {"block version -1", With_Value(good, block_at, "-1")},
-        {"block version 2^32 + 46", With_Value(good, block_at, "4294967342")},
+        {"block version 2^32 + 47", With_Value(good, block_at, "4294967343")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -275,6 +275,7 @@ TEST(Stiffeners_Check, Head_Plate_Tension_Plate_And_Missing_Stiffeners) {
         jc.head_plate_effective = c.head_plate;
         jc.head_plate_thickness = 15.0;
         jc.tension_plate = Steel_Plate(25.0, 0.0, 0.0);
+        jc.column.profile.d_w = 270.0 - 2.0 * 20.0 - 2.0 * 24.0;  // h - 2 t_f - 2 r
         j.Right().mirrored = c.mirrored;
         j.Right().M_d = c.M_d;
         int status = -1;

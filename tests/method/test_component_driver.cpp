@@ -634,20 +634,21 @@ TEST(Component_Driver, Column_Flange_Intermediate_Stiffeners_Of_Two_Sided_Joints
 // The column-stiffener position option of an end plate: the column flange
 // takes the stiffeners where they are.  The rows lie 40 mm above the beam's
 // top edge and 50 and 220 mm below it; with the upper stiffener's centre
-// line 30 mm below the top edge (d_st 257, half thickness 5 mm, welds not
-// counted) the stiffeners stand 70 and 327 mm below the first row, so m_2
-// = 70 - 5 = 65, 90 - 75 = 15 and 327 - 260 - 5 = 62 mm.  Without the
+// line 20 mm below the top edge (d_st 257, half thickness 5 mm, welds not
+// counted) the stiffeners stand 60 and 317 mm below the first row, so m_2
+// = 60 - 5 = 55, 90 - 65 = 25 and 317 - 260 - 5 = 52 mm.  Without the
 // option they stand at the flange centre, 46.5 mm below the first row: m_2
 // = 41.5, 38.5, 38.5 mm; a stiffener at the flange centre (6.5 mm) gives
-// the same with the option.
+// the same with the option.  (Adding the position to the distance from the
+// flange centre would count t_f/2 twice: 66.5 mm, m_2 = 61.5, 18.5, 58.5.)
 TEST(Component_Driver, Column_Stiffener_Position_Option) {
     const struct {
         int option;
         double top;
         double m_2[3];
     } cases[] = {
-        {1, 30.0, {65.0, 15.0, 62.0}},
-        {0, 30.0, {41.5, 38.5, 38.5}},
+        {1, 20.0, {55.0, 25.0, 52.0}},
+        {0, 20.0, {41.5, 38.5, 38.5}},
         {1, 6.5, {41.5, 38.5, 38.5}},
     };
     for (const auto& c : cases) {
