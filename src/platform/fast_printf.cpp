@@ -34,14 +34,15 @@ struct Sink {
     }
 };
 
-struct Spec {
+struct Conversion {
     bool left = false, plus = false, space = false, zero = false;
     int width = 0;
     int precision = -1;
 };
 
 // Sign and digits of a number, padded to the width as printf pads.
-void Put_Number(Sink& out, const Spec& s, const char* text, std::size_t n, bool zero_allowed) {
+void Put_Number(Sink& out, const Conversion& s, const char* text, std::size_t n,
+                bool zero_allowed) {
     const char* sign = "";
     if (n > 0 && text[0] == '-') {
         sign = "-";
@@ -70,7 +71,7 @@ void Put_Number(Sink& out, const Spec& s, const char* text, std::size_t n, bool 
     }
 }
 
-void Put_Text(Sink& out, const Spec& s, const char* text, std::size_t n) {
+void Put_Text(Sink& out, const Conversion& s, const char* text, std::size_t n) {
     const std::size_t pad = s.width > 0 && std::size_t(s.width) > n ? s.width - n : 0;
     if (!s.left) out.Fill(' ', pad);
     out.Put(text, n);
@@ -78,7 +79,7 @@ void Put_Text(Sink& out, const Spec& s, const char* text, std::size_t n) {
 }
 
 template <typename T>
-void Put_Integer(Sink& out, const Spec& s, T value) {
+void Put_Integer(Sink& out, const Conversion& s, T value) {
     char digits[32];
     const auto r = std::to_chars(digits, digits + sizeof digits, value);
     Put_Number(out, s, digits, std::size_t(r.ptr - digits), true);
@@ -160,7 +161,7 @@ bool Format(Sink& out, const char* f, va_list args) {
         if (f > plain) out.Put(plain, std::size_t(f - plain));
         if (!*f) break;
         ++f;  // '%'
-        Spec s;
+        Conversion s;
         for (;; ++f) {
             if (*f == '-')
                 s.left = true;
