@@ -99,7 +99,10 @@ double Web_Shear_Interaction_Omega(double b_eff, double t_w, double A_v, double 
         " ╗ = 1  ê  "_cp, " 1 < ╗ < 2  ê  "_cp,    " ╗ = 2  ê  "_cp,
         nullptr};
     if (range == 0 || range == 6) {
-        OLI_Printf_Unchecked(file, range == 0 ? " ╗ < 0  %s"_cp : " ╗ > 2  %s"_cp, Markup_Not_Ok());
+        OLI_Printf(file,
+                   range == 0 ? Printf_Format<const char*>(" ╗ < 0  %s"_cp)
+                              : Printf_Format<const char*>(" ╗ > 2  %s"_cp),
+                   Markup_Not_Ok());
         OLI_Printf(file, "\n");
         return omega;
     }
@@ -130,11 +133,14 @@ double Web_Shear_Interaction_Omega(double b_eff, double t_w, double A_v, double 
             "%smit  ð╬\\1╬r = 1 / [1 + 1.3%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf"_cp,
             Pre(), Times_Sign, Times_Sign, w1);
     if (range >= 4) {
-        OLI_Printf_Unchecked(
+        using Format = Printf_Format<const char*, const char*, const char*, double>;
+        OLI_Printf(
             file,
             range == 5
-                ? "%smit  ð╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf"_cp
-                : "%s,  ð╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf"_cp,
+                ? Format(
+                      "%smit  ð╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf"_cp)
+                : Format(
+                      "%s,  ð╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf"_cp),
             range == 5 ? Pre() : "", Times_Sign, Times_Sign, w2);
     }
     OLI_Printf(file, "\n");
@@ -246,11 +252,12 @@ int Web_Plates_Check(const Plate* plate, double a_s, double t_wc, double d_c,
     }
     // A dimension that must reach a limit: printed when it fails (or always
     // with show_all), failing 0.05 mm below the limit.
-    auto at_least = [&](double value, double limit, const char* format, const char* message,
-                        const char* tail) {
+    auto at_least = [&](double value, double limit,
+                        Printf_Format<const char*, double, const char*, double> format,
+                        const char* message, const char* tail) {
         const bool fails = value < limit - 0.05;
         if (file && (fails || show_all)) {
-            OLI_Printf_Unchecked(file, format, Pre(), value, Relation_Sign_Ge(value, limit), limit);
+            OLI_Printf(file, format, Pre(), value, Relation_Sign_Ge(value, limit), limit);
             if (fails && tail) OLI_Printf(file, "%s", tail);
             end_line(fails);
         }

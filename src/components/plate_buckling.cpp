@@ -181,10 +181,11 @@ double Buckling_Chi_W(int rigid_end_post, FILE* file, int level, double lambda_w
         chi = rigid_end_post ? 1.37 / (0.7 + lambda_w) : 0.83 / lambda_w;
         if (print) {
             OLI_Printf(file, "%s", "für ┼╬\\w╬r ‗ 1.08:  "_cp);
-            OLI_Printf_Unchecked(file,
-                                 rigid_end_post ? "╝╬\\w╬r = 1.37/(0.7+┼╬\\w╬r) = %.3lf"_cp
-                                                : "╝╬\\w╬r = 0.83/┼╬\\w╬r = %.3lf"_cp,
-                                 chi);
+            OLI_Printf(file,
+                       rigid_end_post
+                           ? Printf_Format<double>("╝╬\\w╬r = 1.37/(0.7+┼╬\\w╬r) = %.3lf"_cp)
+                           : Printf_Format<double>("╝╬\\w╬r = 0.83/┼╬\\w╬r = %.3lf"_cp),
+                       chi);
             OLI_Printf(file, "\n");
         }
     }

@@ -141,7 +141,7 @@ double Buckling_Effective_Width_Check(const Plate* plate, int lag_kind, double L
     const bool print = file && level >= 1;
     if (print) {
         const bool tension = sigma_1 < -0.001 || sigma_2 < -0.001;
-        OLI_Printf_Unchecked(file, tension ? "%sBeulfeld:  " : "%sDruckblech:  ", Pre());
+        OLI_Printf(file, "%s%s:  ", Pre(), tension ? "Beulfeld" : "Druckblech");
         OLI_Printf(
             file,
             "a = %.1lf mm, b = %.1lf mm, t = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², ╠╬\\2╬r = %.1lf N/mm²\n"_cp,

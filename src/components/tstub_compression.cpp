@@ -25,8 +25,8 @@ bool Base_Plate(const TStub_Compression* t) {
 
 int Check_Input(TStub_Compression* t, FILE* file, int messages, const char* label) {
     int fault = 0;
-    auto report = [&](const char* line, const char* window) {
-        if (file) OLI_Printf_Unchecked(file, line, OLI_Line_Prefix);
+    auto report = [&](Printf_Format<const char*> line, const char* window) {
+        if (file) OLI_Printf(file, line, OLI_Line_Prefix);
         if (messages) PrintMessage("%s", window);
         fault = 1;
     };
@@ -57,9 +57,10 @@ int Check_Input(TStub_Compression* t, FILE* file, int messages, const char* labe
 }
 
 // A projection limited to c: "c_i ... <= c_max", then the limited value or ok.
-double Limit_To_C(FILE* file, int level, const char* head, double value, double c) {
+double Limit_To_C(FILE* file, int level, Printf_Format<const char*, double, const char*> head,
+                  double value, double c) {
     if (file && level >= 1) {
-        OLI_Printf_Unchecked(file, head, OLI_Line_Prefix, value, Relation_Sign_Le(value, c));
+        OLI_Printf(file, head, OLI_Line_Prefix, value, Relation_Sign_Le(value, c));
     }
     const bool over = value > c + 0.001;
     return over ? c : value;

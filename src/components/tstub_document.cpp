@@ -401,8 +401,8 @@ void TStub_Print_Input(const TStub* t, FILE* file, int design) {
     if (!t || !file) return;
     const char* pre = OLI_Line_Prefix;
     const bool four = t->n_sr == 4;
-    auto block = [&](const char* heading, auto body) {
-        OLI_Printf_Unchecked(file, heading, pre);
+    auto block = [&](Printf_Format<const char*> heading, auto body) {
+        OLI_Printf(file, heading, pre);
         Indent_Scope scope;
         scope.Add(file);
         body();

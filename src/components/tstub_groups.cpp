@@ -28,7 +28,7 @@ bool Pitch_Closes(const Group_Frame& f, const Row_Group& g, int i, bool middle, 
     }
     if (p > 3.0 * h + 0.001) {
         // The limit shown is the one tested, 1.5 p_min.
-        if (out) OLI_Printf_Unchecked(out, f.limit, OLI_Line_Prefix, p, 3.0 * h);
+        if (out) OLI_Printf(out, f.limit, OLI_Line_Prefix, p, 3.0 * h);
         return true;
     }
     return false;
@@ -225,7 +225,7 @@ bool Group_Series(Group_Frame& f, Group_Rows& rows, int r0, int r1, bool automat
                 Print_Group_Result_Heading(file, false, text.part, false, true);
                 OLI_Printf(file, " (Schraubengruppe)\n");
                 in.Add(file);
-                OLI_Printf_Unchecked(file, text.group_F, OLI_Line_Prefix, g.F * 0.001, g.l_eff);
+                OLI_Printf(file, text.group_F, OLI_Line_Prefix, g.F * 0.001, g.l_eff);
             } else {
                 in.Add(file);
                 OLI_Printf(file, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n"_cp,
@@ -251,7 +251,7 @@ bool Group_Series(Group_Frame& f, Group_Rows& rows, int r0, int r1, bool automat
             OLI_Printf(file, "%s", " (maßgebende Schraubengruppe)\n"_cp);
             Indent_Scope in;
             in.Add(file);
-            OLI_Printf_Unchecked(file, text.governing_F, OLI_Line_Prefix, governing_F * 0.001);
+            OLI_Printf(file, text.governing_F, OLI_Line_Prefix, governing_F * 0.001);
             if (governing_l > 0.001) OLI_Printf(file, ",  ▓l╬\\eff╬r = %.1lf mm"_cp, governing_l);
             OLI_Printf(file, ",  %d Reihen\n", governing_rows);
         }

@@ -10,6 +10,7 @@
 
 #include "components/basic_component.h"
 #include "components/tstub.h"
+#include "platform/printf_format.h"
 
 // Rows first .. end-1 of a group give up what the group F_group cannot
 // carry, starting with the last row: a row that can bear the rest of the
@@ -64,10 +65,11 @@ struct Group_Frame {
     FILE* file;
     int level;
     TStub* tstub;
-    int kind;           // kTStub_Column_Flange, kTStub_End_Plate
-    double d_p;         // washer diameter
-    const double* p;    // pitches of the rows
-    const char* limit;  // the closing line of a pitch above 1.5 p_min
+    int kind;         // kTStub_Column_Flange, kTStub_End_Plate
+    double d_p;       // washer diameter
+    const double* p;  // pitches of the rows
+    // The closing line of a pitch above 1.5 p_min: prefix, p, 1.5 p_min.
+    Printf_Format<const char*, double, double> limit;
     const char* plate;  // "(Stützenflansch)", "(Stirnblech)"
     // Per row, or none: the smallest of l_eff,cp and l_eff,nc of the row as
     // part of every group computed (EN 1993-1-8 Tables 6.4 to 6.6), kept
@@ -81,13 +83,15 @@ Group_Attempt Group_Attempt_Compute(Group_Frame& f, Group_Rows& rows, Row_Group&
 
 // Texts and print rules of the group results.
 struct Group_Texts {
-    const char* part;         // " eines Stützenflanschs mit Biegung"
-    const char* group_F;      // level-0 line of the single group: prefix, F [kN], Σl_eff
-    const char* governing_F;  // line of the governing group: prefix, F [kN]
-    int bold_from;            // detail level of highlighted result headings
-    int rows_from;            // detail level of ",  %d Reihen" in the list of groups
-    int spaces;               // 0.3 cm spaces before the blocks
-    int keep_failure;         // a computed group does not clear a failed status
+    const char* part;  // " eines Stützenflanschs mit Biegung"
+    // Level-0 line of the single group: prefix, F [kN], Σl_eff.
+    Printf_Format<const char*, double, double> group_F;
+    // Line of the governing group: prefix, F [kN].
+    Printf_Format<const char*, double> governing_F;
+    int bold_from;     // detail level of highlighted result headings
+    int rows_from;     // detail level of ",  %d Reihen" in the list of groups
+    int spaces;        // 0.3 cm spaces before the blocks
+    int keep_failure;  // a computed group does not clear a failed status
 };
 
 // Result fields of the component record.

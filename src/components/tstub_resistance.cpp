@@ -251,7 +251,8 @@ void Mode_Line(const Work& w, Printf_Format<Args...> format, Args... args) {
 
 // A mode made of a flange part and a web part, with its sum line.
 template <class F, class S>
-void Part_Lines(const Work& w, F flange_line, S web_line, const char* sum_format, double sum) {
+void Part_Lines(const Work& w, F flange_line, S web_line,
+                Printf_Format<const char*, double> sum_format, double sum) {
     if (!w.file) return;
     OLI_Printf(w.file, "%s", OLI_Line_Prefix);
     if (Detailed(w)) OLI_Printf(w.file, "%s", "in Flanschrichtung ╬t"_cp);
@@ -260,7 +261,7 @@ void Part_Lines(const Work& w, F flange_line, S web_line, const char* sum_format
     if (Detailed(w)) OLI_Printf(w.file, "%s", "in Stegrichtung ╬t"_cp);
     web_line();
     OLI_Printf(w.file, "\n");
-    OLI_Printf_Unchecked(w.file, sum_format, OLI_Line_Prefix, sum * 0.001);
+    OLI_Printf(w.file, sum_format, OLI_Line_Prefix, sum * 0.001);
 }
 
 // Mode heading at the block indent, its lines 0.3 cm further in at level 2.
@@ -456,13 +457,15 @@ void Mode_2(Work& w) {
     Part_Lines(
         w,
         [&] {
-            OLI_Printf_Unchecked(
+            using Format = Printf_Format<const char*, const char*, const char*, const char*,
+                                         const char*, double>;
+            OLI_Printf(
                 w.file,
-                with_st ? "F╬\\T,2,F,Rd╬r = (2%smin(M╬\\pl,2,Rd╬r,M╬\\pl,st,2,Rd╬r)%s"
-                          "╦╬\\Fa╬r%s¢╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) "
-                          "= %.2lf kN"_cp
-                        : "F╬\\T,2,F,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s╦╬\\Fa╬r%s¢╬\\F╬r + "
-                          "2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN"_cp,
+                with_st ? Format("F╬\\T,2,F,Rd╬r = (2%smin(M╬\\pl,2,Rd╬r,M╬\\pl,st,2,Rd╬r)%s"
+                                 "╦╬\\Fa╬r%s¢╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) "
+                                 "= %.2lf kN"_cp)
+                        : Format("F╬\\T,2,F,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s╦╬\\Fa╬r%s¢╬\\F╬r + "
+                                 "2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN"_cp),
                 x, x, x, x, x, F_F * 0.001);
         },
         [&] {

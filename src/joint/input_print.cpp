@@ -323,8 +323,7 @@ void Print_Beam(Printer& pr, Joint_Side& side) {
 
 void Print_Splice_Group(Printer& pr, const Splice_Bolt_Group& g, bool flange) {
     FILE* f = pr.file;
-    OLI_Printf_Unchecked(f, flange ? "%d x %d Schrauben je Gurthälfte\n"_cp : "%d x %d Schrauben\n",
-                         g.rows, g.cols);
+    OLI_Printf(f, "%d x %d Schrauben%s\n", g.rows, g.cols, flange ? " je Gurthälfte"_cp : "");
     OLI_Printf(f, "%s%s in der Scherfuge\n", pr.P(), g.option ? "Gewinde" : "Schaft");
     if (!pr.c.bolts_uniform_copy) Bolt_Print(&g.bolt, g.option, 0, f, pr.extra_info);
     OLI_Printf(f,

@@ -22,10 +22,11 @@ const char* Pre() {
 }
 
 // Raises a throat between 0.01 and 3 mm to 3 mm with the note.
-void Raise_Throat(double* a, const char* format, const char* label, FILE* file) {
+void Raise_Throat(double* a, Printf_Format<const char*, const char*, double, double> format,
+                  const char* label, FILE* file) {
     if (*a > 0.01 && *a < kMin_Throat) {
         *a = kMin_Throat;
-        OLI_Printf_Unchecked(file, format, Pre(), label, kMin_Throat, kMin_Throat);
+        OLI_Printf(file, format, Pre(), label, kMin_Throat, kMin_Throat);
     }
 }
 

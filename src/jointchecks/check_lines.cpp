@@ -20,13 +20,13 @@ bool Check_Utilisation(double E, double R, double* U) {
     return true;
 }
 
-void Print_Check_Verdict(FILE* file, const char* format, double E_shown, double R_shown, double E,
-                         double R, double U) {
+void Print_Check_Verdict(FILE* file, Check_Verdict_Format format, double E_shown, double R_shown,
+                         double E, double R, double U) {
     if (!file) return;
     const char* sign_E = Relation_Sign_Le(static_cast<float>(E), static_cast<float>(R));
     const char* sign_U = Relation_Sign_Le(static_cast<float>(U), 1.0f);
-    OLI_Printf_Unchecked(file, format, OLI_Line_Prefix, E_shown, sign_E, R_shown, U, sign_U,
-                         U <= 1.0 && U >= -0.001 ? Markup_Ok() : Markup_Not_Ok());
+    OLI_Printf(file, format, OLI_Line_Prefix, E_shown, sign_E, R_shown, U, sign_U,
+               U <= 1.0 && U >= -0.001 ? Markup_Ok() : Markup_Not_Ok());
 }
 
 void Raise_Utilisation(double* maximum, double U) {

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/printf_format.h"
+
 // The utilisation that stands for a check whose E, R or ratio is no finite
 // number: a calculation error (below -0.1), never "ok".
 inline constexpr double kUtilisation_Not_Finite = -99.0;
@@ -16,8 +18,10 @@ bool Check_Utilisation(double E, double R, double* U);
 // Writes a verdict line: format takes the line prefix, the shown design
 // value, the relation sign of E to R, the shown resistance, U, the relation
 // sign of U to 1 and "ok" or "nicht ok !!".  Nothing without a file.
-void Print_Check_Verdict(FILE* file, const char* format, double E_shown, double R_shown, double E,
-                         double R, double U);
+using Check_Verdict_Format =
+    Printf_Format<const char*, double, const char*, double, double, const char*, const char*>;
+void Print_Check_Verdict(FILE* file, Check_Verdict_Format format, double E_shown, double R_shown,
+                         double E, double R, double U);
 
 // A maximum utilisation takes U when U < -0.001, or when the maximum is not
 // below -0.001 and smaller than U; a U that is not finite counts as

@@ -59,9 +59,9 @@ const char* Side_Name(int side) {
 }
 
 // "N = ..., M = ..." parts of a distribution line; sep: before the next.
-void Part(FILE* f, const char** sep, const char* format, double value) {
+void Part(FILE* f, const char** sep, Printf_Format<const char*, double> format, double value) {
     if (std::fabs(value) <= 0.001) return;
-    OLI_Printf_Unchecked(f, format, *sep, value);
+    OLI_Printf(f, format, *sep, value);
     *sep = ", ";
 }
 
@@ -287,8 +287,10 @@ void Error_Lines(Check& k) {
     Print_Calculation_Error(k.file, "");
 }
 
-void Maximum_Line(FILE* f, const char* format, const char* sub, double U) {
-    OLI_Printf_Unchecked(f, format, sub, U);
+// The maximum line: format reads args, then U.
+template <class... Args>
+void Maximum_Line(FILE* f, double U, Printf_Format<Args..., double> format, Args... args) {
+    OLI_Printf(f, format, args..., U);
     OLI_Printf(f, "  %s  1  %s\n", Relation_Sign_Le(float(U), 1.0f),
                U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
 }
@@ -317,7 +319,7 @@ void Side_Result(Check& k, int side, double value, const char* label) {
     } else {
         OLI_Printf(f, "%s╬_╬H"_cp, Pre());
     }
-    Maximum_Line(f, "Maximale Ausnutzung╬r:  max U╬\\%s╬r = %.3lf"_cp, sub, value);
+    Maximum_Line(f, value, "Maximale Ausnutzung╬r:  max U╬\\%s╬r = %.3lf"_cp, sub);
     if (k.level >= 1 && label) OLI_Printf(f, "%s╬S%s\n"_cp, Pre(), Markup_Purple_Text(label));
 }
 
@@ -390,10 +392,7 @@ void Summary(Check& k, int lk) {
     Oli_Heading(f, Oli_Heading_Level, "%s", "Nachweisergebnis gesamt");
     Space();
     if (U > 0.001) {
-        char format[64];
-        Checked_Snprintf(format, sizeof format,
-                         "%%sMaximale Ausnutzung:  max U╬\\Lf%d╬r = %%.3lf"_cp, lk + 1);
-        Maximum_Line(f, format, Pre(), U);
+        Maximum_Line(f, U, "%sMaximale Ausnutzung:  max U╬\\Lf%d╬r = %.3lf"_cp, Pre(), lk + 1);
     } else if (U < -0.1) {
         Print_Calculation_Error(f, "");
     }

@@ -114,10 +114,10 @@ void Face_Step::Print_Head(int sketches) const {
                 file,
                 "%sVorzeichendefinition der Statik: ╬teine positive Normalkraft bedeutet ╬_Zug╬r, ein positives Moment erzeugt ╬_unten╬r Zug\n"_cp,
                 OLI_Line_Prefix);
-        OLI_Printf_Unchecked(
-            file,
-            node ? "%s ê Transformation nach EC3: ╬t"_cp : "%sVorzeichendefinition des EC3: ╬t"_cp,
-            OLI_Line_Prefix);
+        OLI_Printf(file,
+                   node ? Printf_Format<const char*>("%s ê Transformation nach EC3: ╬t"_cp)
+                        : Printf_Format<const char*>("%sVorzeichendefinition des EC3: ╬t"_cp),
+                   OLI_Line_Prefix);
         OLI_Printf(
             file, "%s",
             "eine positive Normalkraft bedeutet ╬_Druck╬r, ein positives Moment erzeugt ╬_oben╬r Zug\n"_cp);

@@ -110,11 +110,13 @@ int Face_Cross_Section_Check(Joint_Record* joint, int side, Joint_Result* result
         bool section_failed = false;
         if (!(word & kResistance_Checked)) {
             if (file)
-                OLI_Printf_Unchecked(
+                OLI_Printf(
                     file,
                     (word & kResistance_Grade_Differs)
-                        ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"_cp
-                        : "%sDer Nachweis kann nicht geführt werden %s\n"_cp,
+                        ? Printf_Format<const char*, const char*>(
+                              "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"_cp)
+                        : Printf_Format<const char*, const char*>(
+                              "%sDer Nachweis kann nicht geführt werden %s\n"_cp),
                     OLI_Line_Prefix, Markup_Error_Exclamation());
             section_failed = true;
         } else if ((word & kResistance_Not_Verifiable) ||

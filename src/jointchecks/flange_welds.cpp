@@ -112,10 +112,12 @@ double Flange_Deviation(const Joint_Record& joint, int side, const Joint_Result_
         else
             OLI_Printf(file, "%s:  ", title);
         auto force_line = [&] {
-            OLI_Printf_Unchecked(file,
-                                 tension ? "%sZugkraft N╬\\b,t╬r = %.1lf kN\n"_cp
-                                         : "%sDruckkraft N╬\\b,c╬r = %.1lf kN\n"_cp,
-                                 OLI_Line_Prefix, F * 0.001);
+            OLI_Printf(
+                file,
+                tension
+                    ? Printf_Format<const char*, double>("%sZugkraft N╬\\b,t╬r = %.1lf kN\n"_cp)
+                    : Printf_Format<const char*, double>("%sDruckkraft N╬\\b,c╬r = %.1lf kN\n"_cp),
+                OLI_Line_Prefix, F * 0.001);
         };
         if (level == 1) force_line();
         if (level >= 2) {

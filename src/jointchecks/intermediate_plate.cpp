@@ -79,7 +79,8 @@ void Store(Zp_Check& k, double U) {
     }
 }
 
-void Judge_Part(Zp_Check& k, double E, double R, const char* verdict, const char* verdict_0) {
+void Judge_Part(Zp_Check& k, double E, double R, Check_Verdict_Format verdict,
+                Check_Verdict_Format verdict_0) {
     double U = 0.0;
     if (R <= 0.001 || !Check_Utilisation(E, R, &U)) return;
     Print_Check_Verdict(k.file, k.level >= 1 ? verdict : verdict_0, E * 0.001, R * 0.001, E, R, U);
@@ -159,10 +160,8 @@ double Web_Weld_Resistance(const Zp_Check& k, int i) {
             l_eff;
     FILE* f = k.file;
     if (f && k.level >= 1) {
-        OLI_Printf_Unchecked(f,
-                             i == 0 ? "%sSchweißnähte am Träger:  F╬\\w,Rd╬r"_cp
-                                    : "%sSchweißnähte an der Stütze:  F╬\\w,Rd╬r"_cp,
-                             Pre());
+        OLI_Printf(f, "%sSchweißnähte %s:  F╬\\w,Rd╬r"_cp, Pre(),
+                   i == 0 ? "am Träger"_cp : "an der Stütze"_cp);
         if (k.level >= 2) {
             const char* x = Times_Sign;
             if (simplified)

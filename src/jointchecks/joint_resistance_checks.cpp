@@ -66,8 +66,8 @@ void Print_Quantities(FILE* file, int level, const Joint_Result& result, int sid
         OLI_Printf(file, "%s", OLI_Line_Prefix);
         if (level >= 1) OLI_Printf(file, "%s", text);
     };
-    auto note = [&](const char* text) {
-        if (level >= 2) OLI_Printf_Unchecked(file, text, OLI_Line_Prefix);
+    auto note = [&](Printf_Format<const char*> text) {
+        if (level >= 2) OLI_Printf(file, text, OLI_Line_Prefix);
     };
     if (std::fabs(q.N_bEd) > kGiven && q.limit > kGiven) {
         label("Normalkraft: ╬t"_cp);
@@ -162,13 +162,14 @@ bool Bending_Check(FILE* file, int level, Joint_Result_Side& rs, Quantities& q) 
     auto heading = [&](const char* text) {
         if (file && level >= 2) OLI_Printf(file, "%s╬H%s\n"_cp, OLI_Line_Prefix, text);
     };
-    auto sum_line = [&](const char* format, double u_N) {
-        rs.U_m = u_N + u_M;
-        if (file)
-            OLI_Printf_Unchecked(file, format, OLI_Line_Prefix, u_N, u_M, rs.U_m,
-                                 Relation_Sign_Le(float(rs.U_m), 1.0f),
-                                 Utilisation_Verdict(rs.U_m));
-    };
+    auto sum_line =
+        [&](Printf_Format<const char*, double, double, double, const char*, const char*> format,
+            double u_N) {
+            rs.U_m = u_N + u_M;
+            if (file)
+                OLI_Printf(file, format, OLI_Line_Prefix, u_N, u_M, rs.U_m,
+                           Relation_Sign_Le(float(rs.U_m), 1.0f), Utilisation_Verdict(rs.U_m));
+        };
     if (u_M > 0.0 && u_t > 0.0) {
         heading("Biege-/Zugtragfähigkeit"_cp);
         sum_line(
@@ -276,14 +277,15 @@ void Bolt_Shear_Check(FILE* file, int level, const Joint_Connection& c, int side
     }
 }
 
-// One shear check of the table of step 7.
-void Shear_Check(FILE* file, int level, double* field, double E, double R, const char* heading,
-                 const char* member, Verdict_Format line) {
+// One shear check of the table of step 7; the heading reads args.
+template <class... Args>
+void Shear_Check(FILE* file, int level, double* field, double E, double R, Verdict_Format line,
+                 Printf_Format<Args...> heading, Args... args) {
     *field = Ratio(E, R);
     if (!file || *field <= kGiven) return;
     if (level >= 2) {
         OLI_Printf(file, "%s", OLI_Line_Prefix);
-        OLI_Printf_Unchecked(file, heading, member);
+        OLI_Printf(file, heading, args...);
     }
     Verdict_Line(file, line, *field);
 }
@@ -399,17 +401,17 @@ int Joint_Resistance_Checks(Joint_Record* joint, int side, Joint_Result* result,
     }
     if (shear_checks) {
         Shear_Check(file, level, &rs.U_v2, q.N_b, rs.V_j_b_Rd,
-                    "╬HAbscher-/Lochleibungstragfähigkeit am %sflansch\n"_cp, member,
-                    "%sN╬\\b,Ed╬r/V╬\\j,b,Rd╬r = %.3lf  %s  1  %s\n"_cp);
+                    "%sN╬\\b,Ed╬r/V╬\\j,b,Rd╬r = %.3lf  %s  1  %s\n"_cp,
+                    "╬HAbscher-/Lochleibungstragfähigkeit am %sflansch\n"_cp, member);
         Shear_Check(file, level, &rs.U_wp, q.V_cw, rs.V_wp_Rd_joint,
-                    "╬HSchubtragfähigkeit des Stützenstegs\n"_cp, member,
-                    "%sV╬\\c,w,Ed╬r/V╬\\wp,Rd╬r = %.3lf  %s  1  %s\n"_cp);
+                    "%sV╬\\c,w,Ed╬r/V╬\\wp,Rd╬r = %.3lf  %s  1  %s\n"_cp,
+                    "╬HSchubtragfähigkeit des Stützenstegs\n"_cp);
         Shear_Check(file, level, &rs.U_ep, q.V_bw, rs.V_ep_Rd,
-                    "╬HSchubtragfähigkeit des Stirnblechs\n"_cp, member,
-                    "%sV╬\\b,w,Ed╬r/V╬\\ep,Rd╬r = %.3lf  %s  1  %s\n"_cp);
+                    "%sV╬\\b,w,Ed╬r/V╬\\ep,Rd╬r = %.3lf  %s  1  %s\n"_cp,
+                    "╬HSchubtragfähigkeit des Stirnblechs\n"_cp);
         Shear_Check(file, level, &rs.U_cf, q.V_bw, rs.V_cf_Rd,
-                    "╬HSchubtragfähigkeit des Stützenflanschs\n"_cp, member,
-                    "%sV╬\\b,w,Ed╬r/V╬\\cf,Rd╬r = %.3lf  %s  1  %s\n"_cp);
+                    "%sV╬\\b,w,Ed╬r/V╬\\cf,Rd╬r = %.3lf  %s  1  %s\n"_cp,
+                    "╬HSchubtragfähigkeit des Stützenflanschs\n"_cp);
     }
 
     int bits = 0;

@@ -23,9 +23,9 @@ const char* Pre() {
     return OLI_Line_Prefix;
 }
 
-const char* const kForce_Verdict =
+constexpr Check_Verdict_Format kForce_Verdict =
     "%sF╬\\Ed╬r = %.2lf kN  %s  F╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp;
-const char* const kWeld_Verdict =
+constexpr Check_Verdict_Format kWeld_Verdict =
     "%sF╬\\Ed╬r = %.2lf kN/m  %s  F╬\\Rd╬r = %.2lf kN/m  ê  U = %.3lf  %s  1  %s\n"_cp;
 
 // 1.5 sqrt(2): the leg of a corner cut over a fillet weld of throat a.
@@ -33,8 +33,8 @@ constexpr double kWeld_Cut_Factor = 2.121320343559643;
 
 // One check: U_max raised by U = E/R when both exceed 0.001, with the
 // verdict line.  At the minimal level an unformed check closes its line.
-void Judge(double E, double R, const char* format, double shown_factor, double* U_max, FILE* file,
-           int level) {
+void Judge(double E, double R, Check_Verdict_Format format, double shown_factor, double* U_max,
+           FILE* file, int level) {
     double U = 0.0;
     if (!Check_Utilisation(E, R, &U)) {
         if (file && level < 1) OLI_Printf(file, "\n");
@@ -556,12 +556,12 @@ void Stiffener_Section(Stiffener& s, double F) {
 
 // The force line of the detailed level: the weld force F_t,Ed, reduced on
 // a rolled profile with fillet welds.
-void Weld_Force_Line(const Stiffener& s, const char* value_format) {
+void Weld_Force_Line(const Stiffener& s, Printf_Format<double> value_format) {
     const char* x = Times_Sign;
     OLI_Printf(s.file, "%sF = F╬\\t,Ed╬r"_cp, Pre());
     if (s.p->rolled && s.form == 0)
         OLI_Printf(s.file, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r"_cp, x, x);
-    OLI_Printf_Unchecked(s.file, value_format, s.F_w * 0.001);
+    OLI_Printf(s.file, value_format, s.F_w * 0.001);
     OLI_Printf(s.file, "\n");
 }
 
@@ -620,8 +620,11 @@ void Stiffener_Flange_Weld(Stiffener& s) {
             OLI_Printf(f, "%sdurchgeschweißte Stumpfnaht\n"_cp, Pre());
     };
     // Forces in kN with one decimal by the directional method, else two.
-    const char* force_value = s.method ? " = %.1lf kN" : " = %.2lf kN";
-    const char* force_item = s.method ? ",  F = %.1lf kN" : ",  F = %.2lf kN";
+    using Force_Format = Printf_Format<double>;
+    const Force_Format force_value =
+        s.method ? Force_Format(" = %.1lf kN") : Force_Format(" = %.2lf kN");
+    const Force_Format force_item =
+        s.method ? Force_Format(",  F = %.1lf kN") : Force_Format(",  F = %.2lf kN");
     auto design_line = [&](const char* symbol) {
         if (!f || s.level < 1) return;
         if (s.level >= 2) Weld_Force_Line(s, force_value);
@@ -631,7 +634,7 @@ void Stiffener_Flange_Weld(Stiffener& s) {
         if (s.level >= 2)
             OLI_Printf(f, ",  b╬\\z╬r = %.1lf mm"_cp, s.b_k);
         else
-            OLI_Printf_Unchecked(f, force_item, s.F_w * 0.001);
+            OLI_Printf(f, force_item, s.F_w * 0.001);
         OLI_Printf(f, "\n");
     };
     if (s.method) {
@@ -667,11 +670,11 @@ int Stiffener_Web_Welds(Stiffener& s) {
     if (f && s.level < 1 && s.method) OLI_Printf(f, "\n");
     if (f && s.level >= 2) OLI_Printf(f, "%sKehlnaht mit a = %.1lf mm\n", Pre(), s.a_w);
     const double E = s.F_w * 500.0 / d_w;  // N/m
-    auto design_line = [&](const char* symbol, const char* force_format) {
+    auto design_line = [&](const char* symbol, Printf_Format<double> force_format) {
         if (!f || s.level < 1) return;
         OLI_Printf(f, "%sBemessungsgröße:  F╬\\Ed╬r%s = F / (2%sd╬\\w╬r) = %.2lf kN/m"_cp, Pre(),
                    symbol, x, E * 0.001);
-        OLI_Printf_Unchecked(f, force_format, s.F_w * 0.001);
+        OLI_Printf(f, force_format, s.F_w * 0.001);
         if (s.level >= 2) OLI_Printf(f, ",  d╬\\w╬r = %.1lf mm"_cp, d_w);
         OLI_Printf(f, "\n");
     };

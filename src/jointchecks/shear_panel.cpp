@@ -16,6 +16,7 @@
 
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "jointchecks/check_lines.h"
 #include "jointchecks/design_forces.h"
 #include "jointchecks/face_geometry.h"
 #include "jointchecks/node_panel_checks.h"
@@ -138,17 +139,16 @@ void Stress_Line(FILE* f, const char* sym, double b, double t, double l, double 
     OLI_Printf(f, "%s╬\\l╬r = %.1lf N/mm²,  %s╬\\r╬r = %.1lf N/mm²\n"_cp, sym, l, sym, r);
 }
 
-// Raises U_sw to U and writes the title (from level 1) and the verdict line
-// of the design stress E against the resistance R.
-void Stress_Verdict(Panel_Context& k, const char* title, const char* format, double E, double R,
-                    double U) {
+// Raises U_sw to U and writes the title "Nachweis <of what>:" (from level 1)
+// and the verdict line of the design stress E against the resistance R.
+void Stress_Verdict(Panel_Context& k, const char* of_what, Check_Verdict_Format format, double E,
+                    double R, double U) {
     k.rs->U_sw = std::max(k.rs->U_sw, U);
     FILE* f = k.file;
     if (!f) return;
-    if (k.level >= 1) OLI_Printf_Unchecked(f, title, Pre());
-    OLI_Printf_Unchecked(f, format, Pre(), E, Relation_Sign_Le(float(E), float(R)), R, U,
-                         Relation_Sign_Le(float(U), 1.0f),
-                         U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
+    if (k.level >= 1) OLI_Printf(f, "%sNachweis %s:\n", Pre(), of_what);
+    OLI_Printf(f, format, Pre(), E, Relation_Sign_Le(float(E), float(R)), R, U,
+               Relation_Sign_Le(float(U), 1.0f), U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
 }
 
 // Shear check of the four edges; raises U_sw.  Returns max tau_Ed.
@@ -175,7 +175,7 @@ double Shear_Check(Panel_Context& k, const double T[4], const double h[4], doubl
     const double tau_Rd = Div_By_Sqrt3(f_y, k.joint->safety_factors.gamma_M0);
     double shown = tau_max;
     const double U = Stress_Ratio(&shown, tau_Rd);
-    Stress_Verdict(k, "%sNachweis des Schubfelds:\n",
+    Stress_Verdict(k, "des Schubfelds",
                    "%smax Í╬\\Ed╬r = %.1lf N/mm²  %s  Í╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  "
                    "1  %s\n"_cp,
                    shown, tau_Rd, U);
@@ -196,7 +196,7 @@ void Edge_Stiffener_Check(Panel_Context& k, const double sigma[4], double f_y) {
     double shown = s_max;
     double U = Stress_Ratio(&shown, s_Rd);
     if (U > 1.0 && U < 1.001) U = 1.0;
-    Stress_Verdict(k, "%sNachweis der Randsteifen:\n",
+    Stress_Verdict(k, "der Randsteifen",
                    "%smax ╠╬\\Ed╬r = %.1lf N/mm²  %s  ╠╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  "
                    "1  %s\n"_cp,
                    shown, s_Rd, U);
@@ -679,8 +679,11 @@ int Beam_Panel(Panel_Context& k) {
         if (f) {
             OLI_Printf(f, "%sZugtragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r"_cp, Pre());
             if (L >= 1)
-                OLI_Printf_Unchecked(
-                    f, simplified ? " = 2%sf╬\\vw,d╬r%sa"_cp : " = 2╬/1/2%sf╬\\1w,d╬r%sa"_cp,
+                OLI_Printf(
+                    f,
+                    simplified
+                        ? Printf_Format<const char*, const char*>(" = 2%sf╬\\vw,d╬r%sa"_cp)
+                        : Printf_Format<const char*, const char*>(" = 2╬/1/2%sf╬\\1w,d╬r%sa"_cp),
                     Times_Sign, Times_Sign);
             OLI_Printf(f, " = %.2lf kN/m", F_w_Rd * 0.001);
             if (L > 1) OLI_Printf(f, ",  a = %.1lf mm", a_sB);

@@ -34,24 +34,23 @@ double Utilisation(double E, double R) {
 
 namespace {
 
-void Verdict(FILE* file, const char* format, double E_shown, double R_shown, double U) {
+void Verdict(FILE* file, Verdict_Format format, double E_shown, double R_shown, double U) {
     if (!file) return;
     if (U < -0.1) {
         OLI_Printf(file, "╬tWiderstand = 0 %s\n"_cp, Markup_Error_Exclamation());
         return;
     }
-    OLI_Printf_Unchecked(file, format, E_shown, Relation_Sign_Le(float(E_shown), float(R_shown)),
-                         R_shown, U, Relation_Sign_Le(float(U), 1.0f),
-                         U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
+    OLI_Printf(file, format, E_shown, Relation_Sign_Le(float(E_shown), float(R_shown)), R_shown, U,
+               Relation_Sign_Le(float(U), 1.0f), U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
 }
 
 }  // namespace
 
-void Verdict_kN(FILE* file, const char* format, double E, double R, double U) {
+void Verdict_kN(FILE* file, Verdict_Format format, double E, double R, double U) {
     Verdict(file, format, E * 0.001, R * 0.001, U);
 }
 
-void Verdict_Stress(FILE* file, const char* format, double E, double R, double U) {
+void Verdict_Stress(FILE* file, Verdict_Format format, double E, double R, double U) {
     Verdict(file, format, E, R, U);
 }
 

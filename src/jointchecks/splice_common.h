@@ -7,6 +7,7 @@
 #include "components/basic/gk09_plate_tension_compression_shear.h"
 #include "components/basic/gk11_bolts_shear.h"
 #include "components/basic/gk12_plate_bearing.h"
+#include "platform/printf_format.h"
 
 namespace splice {
 
@@ -23,9 +24,10 @@ double Utilisation(double E, double R);
 // Verdict line: format takes (E shown, relation sign, R shown, U, relation
 // sign, verdict); E and R are in N and shown in kN.  With R of 0.001 or
 // less "Widerstand = 0" in place of the line.
-void Verdict_kN(FILE* file, const char* format, double E, double R, double U);
+using Verdict_Format = Printf_Format<double, const char*, double, double, const char*, const char*>;
+void Verdict_kN(FILE* file, Verdict_Format format, double E, double R, double U);
 // The same for stresses (N/mm², shown as they are).
-void Verdict_Stress(FILE* file, const char* format, double E, double R, double U);
+void Verdict_Stress(FILE* file, Verdict_Format format, double E, double R, double U);
 // "Gesamt: max U = ..." after a tab.
 void Verdict_Total(FILE* file, double U);
 

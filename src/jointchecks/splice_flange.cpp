@@ -151,9 +151,22 @@ void Beam_Flange(Flange& k, double stress, double M_w) {
     }
 }
 
+// The plate whose share of the flange force a resistance line shows.
+enum class Share_Of { Outer_Plate, Inner_Plates, None };
+
+// Verdict lines of a plate in compression and in tension, by Share_Of.
+constexpr Verdict_Format kPlate_Verdict[2][3] = {
+    {"╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
+     "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\i╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
+     "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp},
+    {"╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
+     "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\i╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
+     "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp},
+};
+
 // One plate of the flange with basic component 9; share: of the force
 // (0: the beam flange, no share in the line).
-void Plate_Check(Flange& k, Gk09_Record& g, int slot, double share, const char* share_text,
+void Plate_Check(Flange& k, Gk09_Record& g, int slot, double share, Share_Of share_of,
                  bool own_sketch) {
     FILE* f = k.file;
     if (Gk09_Check_Input(&g, f, k.extra, 0) != 0) {
@@ -175,17 +188,11 @@ void Plate_Check(Flange& k, Gk09_Record& g, int slot, double share, const char* 
         return;
     }
     Nachweis(f);
-    char format[160];
     const bool tension = g.tension != 0;
-    Checked_Snprintf(
-        format, sizeof format,
-        "╬tF╬\\Ed╬r = %%.2lf kN  %%s  F╬\\%s,Rd╬r%s = %%.2lf kN  ê  U = %%.3lf  %%s  1  "
-        "%%s\n"_cp,
-        tension ? "t" : "c", share_text);
     const double R = (tension ? g.N_t_Rd : g.N_c_Rd) / (share > 0.0 ? share : 1.0);
     const double E = tension ? k.N_f : -k.N_f;
     const double U = Utilisation(E, R);
-    Verdict_kN(f, format, E, R, U);
+    Verdict_kN(f, kPlate_Verdict[tension][static_cast<int>(share_of)], E, R, U);
     Raise(&k.slot(slot), U);
     if (U < -0.001) k.status = 1;
 }
@@ -215,14 +222,14 @@ void Plates(Flange& k) {
     g.t = s.outer.t, g.b = b_p, g.l = 2 * b_p;
     g.b_net = tension ? b_p - 2 * k.n2 * k.d0() : 0.0;
     Plate_Heading(k, s.inner_present ? "Außenlasche"_cp : "Lasche", true);
-    Plate_Check(k, g, 8, k.f_a, "/f╬\\a╬r"_cp, true);
+    Plate_Check(k, g, 8, k.f_a, Share_Of::Outer_Plate, true);
 
     if (s.inner_present) {
         Material_Copy(&s.inner.material, &g.material);
         g.t = s.inner.t, g.b = s.inner.b;
         g.b_net = tension ? s.inner.b - k.n2 * k.d0() : 0.0;
         Plate_Heading(k, "Innenlaschen", false);
-        Plate_Check(k, g, 9, k.f_i, "/f╬\\i╬r"_cp, false);
+        Plate_Check(k, g, 9, k.f_i, Share_Of::Inner_Plates, false);
     }
 
     // The beam flange with the plate width; in tension through the same
@@ -237,7 +244,7 @@ void Plates(Flange& k) {
         if (g.cls == 4) g.b_eff = b_p;
     }
     Plate_Heading(k, "Trägerflansch"_cp, false);
-    Plate_Check(k, g, 8, 0.0, "", true);
+    Plate_Check(k, g, 8, 0.0, Share_Of::None, true);
 }
 
 void Bolt_Forces(Flange& k) {

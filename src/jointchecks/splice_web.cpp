@@ -155,7 +155,7 @@ void Plate_Lines(Web& w, const Gk09_Record& g, double factor, bool share) {
     FILE* f = w.file;
     Nachweis(f);
     bool normal = false;
-    auto line = [&](double E, double R, const char* shared, const char* single) {
+    auto line = [&](double E, double R, Verdict_Format shared, Verdict_Format single) {
         const double U = Utilisation(E, R);
         Verdict_kN(f, share ? shared : single, E, R, U);
         Raise(&w.slot(8), U);
@@ -390,8 +390,7 @@ bool Bearing_Of_Bolt(Web& w, int k, FILE* f, double* scale, Bearing* b) {
         }
         r.e_1 = p.e1, r.e_2 = p.e2, r.p_1 = p.p1, r.p_2 = p.p2;
         if (f && w.level >= 1) {
-            OLI_Printf_Unchecked(f, p.horizontal ? "%shorizontal: ╬t"_cp : "%svertikal: ╬t"_cp,
-                                 Pre());
+            OLI_Printf(f, "%s%s: ╬t"_cp, Pre(), p.horizontal ? "horizontal" : "vertikal");
             if (w.level == 1) OLI_Printf(f, "%sLochleibungstragfähigkeit "_cp, Pre());
         }
         if (!Bearing_Resistance(&r, f, w.level, in.extra, in.sketches, scale)) {
@@ -413,10 +412,10 @@ bool Bearing_Of_Bolt(Web& w, int k, FILE* f, double* scale, Bearing* b) {
     b->U_v = Utilisation(std::fabs(w.Tz[k]), b->F_v);
     if (in.verify && f) {
         const bool inter = w.inter;
-        auto line = [&](const char* force, double T, double F, double U) {
+        auto line = [&](Printf_Format<int> force, double T, double F, double U) {
             if (U <= 0.001 && U >= -0.1) return;
             OLI_Printf(f, "%s", "╬tF╬\\Ed╬r"_cp);
-            if (inter) OLI_Printf_Unchecked(f, force, k + 1);
+            if (inter) OLI_Printf(f, force, k + 1);
             Verdict_kN(f, " = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, T,
                        F, U);
         };

@@ -140,23 +140,18 @@ void Flange_Force_Line(const Check& k, bool tension, double N, double alpha) {
     if (!inclined) {
         OLI_Printf(file, ") / z = %.2lf kN", N * 0.001);
     } else {
-        OLI_Printf_Unchecked(file,
-                             tension ? ") / (z%scos(║╬\\t╬r))"_cp : ") / (z%scos(║╬\\c╬r))"_cp, x);
+        OLI_Printf(file, ") / (z%scos(║╬\\%s╬r))"_cp, x, tension ? "t" : "c");
         OLI_Printf(file, " = %.2lf kN  (geneigt)\n%s  ", N * 0.001, Pre());
     }
     OLI_Printf(file, ",  z%s", k.welded ? " = z╬\\b╬r"_cp : " = z╬\\eq╬r"_cp);
     if (inclined && ds)
-        OLI_Printf_Unchecked(file, tension ? "-ús%stan(║╬\\t╬r)"_cp : "+ús%stan(║╬\\c╬r)"_cp, x);
+        OLI_Printf(file, "%sús%stan(║╬\\%s╬r)"_cp, tension ? "-" : "+", x, tension ? "t" : "c");
     const double z = tension ? f.z - f.ds * std::tan(alpha) : f.z + f.ds * std::tan(alpha);
-    OLI_Printf_Unchecked(
-        file,
-        tension ? " = %.1lf mm,  z╬\\bu╬r = %.1lf mm"_cp : " = %.1lf mm,  z╬\\bo╬r = %.1lf mm"_cp,
-        z, tension ? f.z_bu : f.z_bo);
+    OLI_Printf(file, " = %.1lf mm,  z╬\\b%s╬r = %.1lf mm"_cp, z, tension ? "u" : "o",
+               tension ? f.z_bu : f.z_bo);
     if (ds) OLI_Printf(file, ",  ús = t╬\\fc╬r/2 = %.1lf mm"_cp, f.ds);
-    if (inclined)
-        OLI_Printf_Unchecked(file, tension ? ",  ║╬\\t╬r = %.2lf°"_cp : ",  ║╬\\c╬r = %.2lf°"_cp,
-                             alpha / kRad);
-    if (N < 0.0) OLI_Printf_Unchecked(file, tension ? " < 0 (Druckkraft)" : " < 0 (Zugkraft)");
+    if (inclined) OLI_Printf(file, ",  ║╬\\%s╬r = %.2lf°"_cp, tension ? "t" : "c", alpha / kRad);
+    if (N < 0.0) OLI_Printf(file, " < 0 (%s)", tension ? "Druckkraft" : "Zugkraft");
     OLI_Printf(file, "\n");
 }
 
@@ -238,15 +233,10 @@ void Column_Forces(Check& k, bool print) {
     OLI_Printf(file, ",  z╬\\c╬r = %.1lf mm,  z╬\\cu╬r = %.1lf mm"_cp, zc, zc_u);
     if (N_clt < 0.0) OLI_Printf(file, " < 0 (Druckkraft)");
     OLI_Printf(file, "\n");
-    OLI_Printf_Unchecked(file,
-                         r.mirrored ? "%sN╬\\R,dg╬r = N╬\\R,c╬r%scos(║╬\\d╬r"_cp
-                                    : "%sN╬\\R,dg╬r = N╬\\R,t╬r%scos(║╬\\d╬r"_cp,
-                         Pre(), x);
+    OLI_Printf(file, "%sN╬\\R,dg╬r = N╬\\R,%s╬r%scos(║╬\\d╬r"_cp, Pre(), r.mirrored ? "c" : "t", x);
     if (with_beam_angle) OLI_Printf(file, "%s", "+║╬\\b╬r"_cp);
-    OLI_Printf_Unchecked(file,
-                         r.mirrored ? ") - N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN"_cp
-                                    : ") + N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN"_cp,
-                         x, f.N_Rdg * 0.001);
+    OLI_Printf(file, ") %s N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN"_cp, r.mirrored ? "-" : "+", x,
+               f.N_Rdg * 0.001);
     if (f.N_Rdg < 0.0) OLI_Printf(file, " < 0 (Zugkraft)");
     OLI_Printf(file, "\n");
 }
@@ -329,13 +319,13 @@ bool Listed_Plate(Check& k, bool ext, const char* title, const char* missing, St
 
 // A column stiffener with its two ribs; a force of the other sign is
 // checked as the other kind with its magnitude, after the note.
-void Column_Rib_Check(Check& k, double F, int kind, int switched, const char* note,
+void Column_Rib_Check(Check& k, double F, int kind, int switched,
+                      Printf_Format<const char*, double, const char*> note,
                       const Stiffener_Plate& p, const char* failure) {
     if (F < -0.001) {
         F = -F;
         kind = switched;
-        if (k.file)
-            OLI_Printf_Unchecked(k.file, note, Pre(), F * 0.001, Markup_Warning_Exclamation());
+        if (k.file) OLI_Printf(k.file, note, Pre(), F * 0.001, Markup_Warning_Exclamation());
     }
     Rib_Check(k, &k.c->column.profile, kind, F, 2, &p.plate, p.cope, p.a_f, p.a_w, failure);
 }

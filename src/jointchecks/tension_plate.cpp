@@ -89,7 +89,8 @@ void Sketch(const Tension_Plate& k, const Record* r, Size size, Draw draw, bool 
 
 // U = E/R into U_z with its verdict line; a missing resistance or a
 // negative utilisation marks the check failed.
-void Judge(Tension_Plate& k, double E, double R, const char* label, const char* verdict) {
+void Judge(Tension_Plate& k, double E, double R, const char* label,
+           Printf_Format<double, const char*, double, double, const char*, const char*> verdict) {
     if (R <= 0.001) {
         k.failed = true;
         return;
@@ -100,9 +101,8 @@ void Judge(Tension_Plate& k, double E, double R, const char* label, const char* 
         OLI_Set_Tab(2, 9.0);
         if (k.detail >= 1) OLI_Printf(k.file, "%sNachweis: ╬t"_cp, Pre());
         OLI_Printf(k.file, "%s", label);
-        OLI_Printf_Unchecked(k.file, verdict, E * 0.001, Relation_Sign_Le(float(E), float(R)),
-                             R * 0.001, U, Relation_Sign_Le(float(U), 1.0f),
-                             U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
+        OLI_Printf(k.file, verdict, E * 0.001, Relation_Sign_Le(float(E), float(R)), R * 0.001, U,
+                   Relation_Sign_Le(float(U), 1.0f), U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
     }
     if (U < -0.001)
         k.failed = true;

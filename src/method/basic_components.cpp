@@ -187,7 +187,10 @@ void Print_Row_Resistances(FILE* f, int level, double indent, const char* headin
     OLI_Set_Left_Indent(indent + 0.3);
     OLI_Printf(f, "%s", OLI_Line_Prefix);
     for (int i = 0; i < n; ++i) {
-        if (i > 0) OLI_Printf_Unchecked(f, (i % 4 == 0) ? "\n%s" : ",  ", OLI_Line_Prefix);
+        if (i % 4 == 0 && i > 0)
+            OLI_Printf(f, "\n%s", OLI_Line_Prefix);
+        else if (i > 0)
+            OLI_Printf(f, ",  ");
         OLI_Printf(f, "F╬\\%s,Rd,%d╬r = %.2lf kN"_cp, symbol, i + 1, row[i] * 1e-3);
     }
     OLI_Printf(f, "\n");

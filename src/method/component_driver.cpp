@@ -156,16 +156,14 @@ void Print_Applicable_List(FILE* file, const Side_View& v) {
     OLI_Printf(file, "\n");
 }
 
-const char* Connection_Line(int kind, bool splice) {
+const char* Connection_Name(int kind, bool splice) {
     switch (kind) {
         case kConnection_Welded:
-            return splice ? "%s%sGeschweißter Trägerstoß:╬r  "_cp
-                          : "%s%sGeschweißter Trägeranschluss:╬r  "_cp;
+            return splice ? "Geschweißter Trägerstoß"_cp : "Geschweißter Trägeranschluss"_cp;
         case kConnection_End_Plate:
-            return splice ? "%s%sTrägerstoß mit Stirnblech:╬r  "_cp
-                          : "%s%sStirnblechanschluss:╬r  "_cp;
+            return splice ? "Trägerstoß mit Stirnblech"_cp : "Stirnblechanschluss"_cp;
         case kConnection_Flange_Angles:
-            return "%s%sAnschluss mit Flanschwinkeln:╬r  "_cp;
+            return "Anschluss mit Flanschwinkeln"_cp;
         default:
             return nullptr;
     }
@@ -398,9 +396,9 @@ int Selected_Components_Print(Joint_Record* joint, int side, Joint_Result* resul
             return 1;
         }
     }
-    const char* line = Connection_Line(kind, v.splice);
-    if (!file || level < 2 || !line) return 0;
-    OLI_Printf_Unchecked(file, line, OLI_Line_Prefix, "╬H"_cp);
+    const char* name = Connection_Name(kind, v.splice);
+    if (!file || level < 2 || !name) return 0;
+    OLI_Printf(file, "%s╬H%s:╬r  "_cp, OLI_Line_Prefix, name);
     if (mode == 0) {
         OLI_Printf(file, "%s", "╬tGrundkomponenten:"_cp);
         Print_Applicable_List(file, v);
@@ -409,7 +407,7 @@ int Selected_Components_Print(Joint_Record* joint, int side, Joint_Result* resul
         bool first = true;
         for (int k : Selectable_Components(kind, v.splice)) {
             if (!chosen(k)) continue;
-            OLI_Printf_Unchecked(file, first ? " %d" : ", %d", k);
+            OLI_Printf(file, "%s %d", first ? "" : ",", k);
             first = false;
         }
         OLI_Printf(file, "\n");
@@ -603,8 +601,8 @@ int Joint_Components_Driver(Joint_Record* joint, int side, Joint_Result* result,
          (rs.load_case == 2 && !Any_Component_Listed))) {
         OLI_Printf(cfile, "%s", OLI_Line_Prefix);
         OLI_Printf(cfile, "Normalkraftanschluss (%s):", rs.load_case == 1 ? "Druck" : "Zug");
-        for (int i = 0; i < n; ++i) OLI_Printf_Unchecked(cfile, i ? ", %d" : " %d", list[i]);
-        OLI_Printf_Unchecked(cfile, n ? "\n" : " --\n");
+        for (int i = 0; i < n; ++i) OLI_Printf(cfile, "%s %d", i ? "," : "", list[i]);
+        OLI_Printf(cfile, "%s", n ? "\n" : " --\n");
         OLI_Add_Space_Before(0.3);
         if (n == 0) {
             if (level >= 2) Print_No_Components(cfile);

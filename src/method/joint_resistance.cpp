@@ -32,12 +32,13 @@ void Governing_Line_V(const Assembly& a, const char* format, std::va_list args) 
     OLI_Set_Text_Style(style);
 }
 
-bool Reduce_Row(const Assembly& a, bool print, const char* label, double V, double S, double* F) {
+bool Reduce_Row(const Assembly& a, bool print, Printf_Format<const char*> label, double V, double S,
+                double* F) {
     const double dF = std::max(V - S, 0.0);
     const double old = *F;
     const bool lowered = Lower(F, dF);
     if (print && a.f) {
-        OLI_Printf_Unchecked(a.f, label, OLI_Line_Prefix);
+        OLI_Printf(a.f, label, OLI_Line_Prefix);
         OLI_Printf(a.f, " = %.1lf kN", dF * 0.001);
         OLI_Printf(a.f,
                    "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n"_cp,
@@ -310,7 +311,12 @@ void Joint_Resistances(Assembly& a) {
     FILE* f = a.f;
     const char* bold = a.level >= 1 ? "╬H"_cp : "";
     bool below_zero = false;
-    const char* formula = nullptr;
+    // The formula of M_j,Rd: prefix, times sign.
+    using Formula = Printf_Format<const char*, const char*>;
+    static constexpr Formula kRows = "%sM╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r%sh╬\\r╬r)"_cp;
+    static constexpr Formula kAngles = "%sM╬\\j,Rd╬r = F╬\\t,Rd╬r%sz"_cp;
+    static constexpr Formula kWelded = "%sM╬\\j,Rd╬r = F╬\\Rd╬r%sz"_cp;
+    const Formula* formula = nullptr;
     double M = 0.0;
     switch (a.Kind()) {
         case kConnection_End_Plate:
@@ -318,15 +324,15 @@ void Joint_Resistances(Assembly& a) {
                 if (rs.h_r[r] > 0.0) M += rs.F_tr_Rd[r] * rs.h_r[r];
                 if (rs.h_r[r] < -0.1) below_zero = true;
             }
-            formula = "%sM╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r%sh╬\\r╬r)"_cp;
+            formula = &kRows;
             break;
         case kConnection_Flange_Angles:
             M = a.z > 0.001 ? rs.F_tr_Rd[0] * rs.h_r[0] : 0.0;
-            formula = "%sM╬\\j,Rd╬r = F╬\\t,Rd╬r%sz"_cp;
+            formula = &kAngles;
             break;
         case kConnection_Welded:
             M = rs.F_Rd_reduced * a.z;
-            formula = "%sM╬\\j,Rd╬r = F╬\\Rd╬r%sz"_cp;
+            formula = &kWelded;
             break;
         default:
             break;
@@ -336,7 +342,7 @@ void Joint_Resistances(Assembly& a) {
     if (formula && M > 0.001) {
         OLI_Printf(f, "%s%sBiegetragfähigkeit"_cp, Prefix(), bold);
         OLI_Printf(f, "%s\n", a.level >= 2 ? " ╬r╬Sbezüglich des Druckpunkts"_cp : "");
-        OLI_Printf_Unchecked(f, formula, Prefix(), Times_Sign);
+        OLI_Printf(f, *formula, Prefix(), Times_Sign);
         OLI_Printf(f, " = %.1lf kNm", M * 1e-6);
         OLI_Printf(f, "%s\n", below_zero ? "  für h╬\\r╬r ‗ 0"_cp : "");
         OLI_Add_Space_Before(0.3);

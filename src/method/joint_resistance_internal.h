@@ -65,7 +65,9 @@ void Governing_Line(const Assembly& a, Printf_Format<Args...> format, Args... ar
 // Reduction line "Gk k: dF = ... ; F_tr,Rd = old  rel  dF -> F_tr,Rd = new"
 // of 6.2.7.2(7) and (8), lowering *F to max(V - S, 0).  Returns true when
 // the row value was lowered.
-bool Reduce_Row(const Assembly& a, bool print, const char* label, double V, double S, double* F);
+// label takes the line prefix.
+bool Reduce_Row(const Assembly& a, bool print, Printf_Format<const char*> label, double V, double S,
+                double* F);
 
 // The governing line of 6.2.7.2(7) (pass as for the steps).
 void Compression_Governing_Line(const Assembly& a, int pass);

@@ -129,7 +129,7 @@ void Bolt_Limit(Assembly& a) {
 // One component of a group reduction: its label, its group value.
 struct Group_Component {
     int k;
-    const char* label;
+    Printf_Format<const char*> label;  // takes the line prefix
     double V;
 };
 
@@ -159,10 +159,14 @@ void Group_Heading(const Assembly& a, int pass, bool plate) {
                        plate ? "5, 8" : "3, 4");
 }
 
-const char* const kLabel3 = "%s╬tGk 3:╬túF╬\\tr,Rd╬r = F╬\\t,wc,Rd╬r - ▓F╬\\tr,Rd╬r"_cp;
-const char* const kLabel4 = "%s╬tGk 4:╬túF╬\\tr,Rd╬r = F╬\\t,fc,Rd╬r - ▓F╬\\tr,Rd╬r"_cp;
-const char* const kLabel5 = "%s╬tGk 5:╬túF╬\\tr,Rd╬r = F╬\\t,ep,Rd╬r - ▓F╬\\tr,Rd╬r"_cp;
-const char* const kLabel8 = "%s╬tGk 8:╬túF╬\\tr,Rd╬r = F╬\\t,wb,Rd╬r - ▓F╬\\tr,Rd╬r"_cp;
+constexpr Printf_Format<const char*> kLabel3 =
+    "%s╬tGk 3:╬túF╬\\tr,Rd╬r = F╬\\t,wc,Rd╬r - ▓F╬\\tr,Rd╬r"_cp;
+constexpr Printf_Format<const char*> kLabel4 =
+    "%s╬tGk 4:╬túF╬\\tr,Rd╬r = F╬\\t,fc,Rd╬r - ▓F╬\\tr,Rd╬r"_cp;
+constexpr Printf_Format<const char*> kLabel5 =
+    "%s╬tGk 5:╬túF╬\\tr,Rd╬r = F╬\\t,ep,Rd╬r - ▓F╬\\tr,Rd╬r"_cp;
+constexpr Printf_Format<const char*> kLabel8 =
+    "%s╬tGk 8:╬túF╬\\tr,Rd╬r = F╬\\t,wb,Rd╬r - ▓F╬\\tr,Rd╬r"_cp;
 
 // Group method 0: the flagged rows form one group.
 void Flagged_Group(Assembly& a, int pass, bool plate) {

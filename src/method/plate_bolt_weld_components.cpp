@@ -89,12 +89,12 @@ struct Plate_Choice {
 
 // Items "prefix  label = value kN" separated by ",", a line break after
 // every per_line items, "\n" at the end.
-void Row_Items(const Call& x, const char* format, const double* values, const int* rows, int n,
-               int per_line) {
+void Row_Items(const Call& x, Printf_Format<const char*, int, double> format, const double* values,
+               const int* rows, int n, int per_line) {
     for (int i = 0; i < n; ++i) {
         if (i > 0) OLI_Printf(x.f, ",");
         if (i > 0 && i % per_line == 0) OLI_Printf(x.f, "\n%s", Prefix());
-        OLI_Printf_Unchecked(x.f, format, Prefix(), rows[i] + 1, values[i] * 0.001);
+        OLI_Printf(x.f, format, Prefix(), rows[i] + 1, values[i] * 0.001);
     }
     OLI_Printf(x.f, "\n");
 }
@@ -138,7 +138,7 @@ int Plate_Component(Call& x) {
 // row_bolts: the bolts of each row (shear rows: those in shear, tension
 // rows: those in tension).
 void Print_Row_Tension(const Call& x, double F_row, const int* row_bolts, int from, int to,
-                       const char* single, const char* list) {
+                       Printf_Format<const char*, double> single, const char* list) {
     const int n_b = std::max(x.s.bolts_per_row, 1);
     double values[kJoint_Max_Rows];
     int rows[kJoint_Max_Rows];
@@ -153,11 +153,11 @@ void Print_Row_Tension(const Call& x, double F_row, const int* row_bolts, int fr
     }
     if (to <= from) return;
     if (x.level == 0 && full) {
-        OLI_Printf_Unchecked(x.f, single, Prefix(), F_row * 0.001);
+        OLI_Printf(x.f, single, Prefix(), F_row * 0.001);
         return;
     }
     if (full) return;
-    OLI_Printf_Unchecked(x.f, list, Prefix());
+    OLI_Printf(x.f, "%s%s", Prefix(), list);
     Row_Items(x, "%s  ▓F╬\\tp,Rd,%d╬r = %.1lf kN"_cp, values, rows, n, 4);
 }
 
@@ -209,11 +209,11 @@ int Bolts_Tension_Component(Call& x) {
         Print_Row_Tension(
             x, r.F_tp_Rd, x.rs.shear_bolts, rows - n_v, rows,
             "%sZugtragfähigkeit einer Schraubenreihe (Schub):  ▓F╬\\tp,Rd╬r = %.1lf kN\n"_cp,
-            detail ? "%sje Reihe (Schub):" : "%sZugtragfähigkeiten je Reihe (Schub):"_cp);
+            detail ? "je Reihe (Schub):" : "Zugtragfähigkeiten je Reihe (Schub):"_cp);
         Print_Row_Tension(
             x, r.F_tp_Rd, x.rs.tension_bolts, 0, std::min(n, rows),
             "%sZugtragfähigkeit einer Schraubenreihe (Biegung):  ▓F╬\\tp,Rd╬r = %.1lf kN\n"_cp,
-            detail ? "%sje Reihe (Biegung):" : "%sZugtragfähigkeiten je Reihe (Biegung):"_cp);
+            detail ? "je Reihe (Biegung):" : "Zugtragfähigkeiten je Reihe (Biegung):"_cp);
     }
     return status;
 }

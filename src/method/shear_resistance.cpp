@@ -331,7 +331,7 @@ void Column_Web_Shear(const Assembly& a) {
 void Summary(const Assembly& a) {
     const Joint_Result_Side& rs = *a.rs;
     struct Item {
-        const char* format;
+        Printf_Format<double> format;
         double value;
     };
     const Item items[] = {
@@ -356,7 +356,7 @@ void Summary(const Assembly& a) {
     for (int i = 0; i < 8; ++i) {
         if (raw[i] <= 0.001) continue;
         if (n > 0 && n % 6 == 0) OLI_Printf(a.f, "\n%s", Prefix());
-        OLI_Printf_Unchecked(a.f, items[i].format, items[i].value);
+        OLI_Printf(a.f, items[i].format, items[i].value);
         ++n;
     }
     OLI_Printf(a.f, "\n");

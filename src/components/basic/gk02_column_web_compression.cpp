@@ -137,13 +137,14 @@ double Effective_Web_Thickness(const Gk02_Record* r, FILE* file, int level) {
     const double t_s = Counted_Web_Plate_Thickness(r->web_plate.t, r->t_wc);
     const double t_w = r->t_wc + 0.5 * n * t_s;
     if (!file || level < 1) return t_w;
-    const char* heading = "Verstärkung des Stegs durch %d Stegblech%s"_cp;
+    constexpr Printf_Format<int, const char*> heading =
+        "Verstärkung des Stegs durch %d Stegblech%s"_cp;
     const char* plural = n > 1 ? "e" : "";
     Indent_Scope in;
     OLI_Printf(file, "%s", Pre());
     if (level >= 2) {
         OLI_Printf(file, "%s", "╬H"_cp);
-        OLI_Printf_Unchecked(file, heading, n, plural);
+        OLI_Printf(file, heading, n, plural);
         OLI_Printf(file, "\n");
         in.Add(file);
         if (r->web_plate.t > r->t_wc + 0.1)
@@ -152,7 +153,7 @@ double Effective_Web_Thickness(const Gk02_Record* r, FILE* file, int level) {
                        Pre(), r->t_wc);
         OLI_Printf(file, "%s", Pre());
     } else {
-        OLI_Printf_Unchecked(file, heading, n, plural);
+        OLI_Printf(file, heading, n, plural);
         OLI_Printf(file, ": ");
     }
     OLI_Printf(file, "wirksame Stegdicke t╬\\w╬r = t╬\\w╬r+0.5%s%d%st╬\\s╬r = %.1lf mm\n"_cp,

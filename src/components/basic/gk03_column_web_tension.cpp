@@ -168,12 +168,13 @@ double Effective_Web_Thickness(const Gk03_Record* r, FILE* file, int level) {
     if (!file || level < 1) return t_w;
 
     const char* x = Times_Sign;
-    const char* heading = "Verstärkung des Stützenstegs durch %d Stegblech%s"_cp;
+    constexpr Printf_Format<int, const char*> heading =
+        "Verstärkung des Stützenstegs durch %d Stegblech%s"_cp;
     const char* plural = n > 1 ? "e" : "";
     Indent_Scope in;
     OLI_Printf(file, "%s", Pre());
     if (level >= 2) OLI_Printf(file, "%s", "╬H"_cp);
-    OLI_Printf_Unchecked(file, heading, n, plural);
+    OLI_Printf(file, heading, n, plural);
     OLI_Printf(file, "%s", level >= 2 ? "\n" : ":\n");
     in.Add(file);
     if (level >= 2) {

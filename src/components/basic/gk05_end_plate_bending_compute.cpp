@@ -280,14 +280,15 @@ Group_Row Set_Up_Row(Plate_Work& w, TStub& t, int i, Row_Kind kind, Row_Geometry
         e = r->e_2 + (r->row_choice[i] == 1 ? r->w_2 : 0.0);
         r->row_bolts[i] = 2;
         if (o2)
-            OLI_Printf_Unchecked(
-                o2,
-                kind == Row_Kind::Single
-                    ? "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben "
-                      "berücksichtigt.\n"_cp
-                    : "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben "
-                      "berücksichtigt.\n"_cp,
-                OLI_Line_Prefix, r->row_choice[i] == 1 ? "Innen" : "Außen"_cp);
+            OLI_Printf(o2,
+                       kind == Row_Kind::Single
+                           ? Printf_Format<const char*, const char*>(
+                                 "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben "
+                                 "berücksichtigt.\n"_cp)
+                           : Printf_Format<const char*, const char*>(
+                                 "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben "
+                                 "berücksichtigt.\n"_cp),
+                       OLI_Line_Prefix, r->row_choice[i] == 1 ? "Innen" : "Außen"_cp);
     }
     double e_x = 0.0;
     const bool free_edge = i == w.n_eff - 1 && r->last_row_free;
@@ -439,7 +440,7 @@ class Plate_Group_Rows : public Group_Rows {
         if (w_.level == 1) {
             OLI_Printf(w_.file, " (");
             for (int i = g.first; i < g.end; ++i)
-                OLI_Printf_Unchecked(w_.file, i > g.first ? "+R%d" : "R%d", i + 1);
+                OLI_Printf(w_.file, "%sR%d", i > g.first ? "+" : "", i + 1);
             OLI_Printf(w_.file, ")");
         }
         OLI_Printf(w_.file, "\n");

@@ -52,17 +52,18 @@ Component_Status Gk08_Compute(Gk08_Record* r, FILE* file, int level) {
     const double b = r->b_eff_t_wb, t = r->t_wb;
     r->F_t_wb_Rd = r->ultimate ? b * t * m.f_u40 / r->gamma_M2 : b * t * m.f_y40 / r->gamma_M0;
     if (file && level >= 1) {
-        const char* width = " b╬\\eff,t,wb╬r = %.1lf mm  (l╬\\eff╬r aus Gk 5)\n"_cp;
+        constexpr Printf_Format<double> width =
+            " b╬\\eff,t,wb╬r = %.1lf mm  (l╬\\eff╬r aus Gk 5)\n"_cp;
         if (level == 1) {
             OLI_Printf(file, "%swirksame Breite", OLI_Line_Prefix);
-            OLI_Printf_Unchecked(file, width, b);
+            OLI_Printf(file, width, b);
         } else {
             OLI_Printf(file, "%s╬Hwirksame Breite\n"_cp, OLI_Line_Prefix);
             Indent_Scope in;
             in.Add(file);
             OLI_Printf(file, "%swirksame Breite des Trägerstegs mit Zugbeanspruchung"_cp,
                        OLI_Line_Prefix);
-            OLI_Printf_Unchecked(file, width, b);
+            OLI_Printf(file, width, b);
         }
     }
     if (file) {
@@ -101,10 +102,12 @@ Component_Status Gk08_Compute(Gk08_Record* r, FILE* file, int level) {
             OLI_Printf(file, "%sZugtragfähigkeit der Schweißnähte:  F╬\\t,w,Rd╬r"_cp,
                        OLI_Line_Prefix);
             if (level >= 1)
-                OLI_Printf_Unchecked(file,
-                                     shear ? " = 2%sf╬\\vw,d╬r%sa%sb╬\\eff,t╬r"_cp
-                                           : " = 2╬/1/2%sf╬\\1w,d╬r%sa%sb╬\\eff,t╬r"_cp,
-                                     x, x, x);
+                OLI_Printf(file,
+                           shear ? Printf_Format<const char*, const char*, const char*>(
+                                       " = 2%sf╬\\vw,d╬r%sa%sb╬\\eff,t╬r"_cp)
+                                 : Printf_Format<const char*, const char*, const char*>(
+                                       " = 2╬/1/2%sf╬\\1w,d╬r%sa%sb╬\\eff,t╬r"_cp),
+                           x, x, x);
             OLI_Printf(file, " = %.2lf kN", F_w * 0.001);
             if (r->F_t_wb_Rd - 0.01 > F_w) {
                 if (level >= 2)

@@ -85,10 +85,11 @@ double Compression_Resistance(const Gk09_Record* r, double f_y, FILE* file, int 
     else
         OLI_Printf(file, "N╬\\c,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp, x, N * 0.001);
     if (level >= 1)
-        OLI_Printf_Unchecked(file,
-                             class4 ? "  mit A╬\\eff╬r = b╬\\eff╬r%st = %.2lf cm²"_cp
-                                    : "  mit A = b%st = %.2lf cm²"_cp,
-                             x, width * r->t * 0.01);
+        OLI_Printf(file,
+                   class4 ? Printf_Format<const char*, double>(
+                                "  mit A╬\\eff╬r = b╬\\eff╬r%st = %.2lf cm²"_cp)
+                          : Printf_Format<const char*, double>("  mit A = b%st = %.2lf cm²"_cp),
+                   x, width * r->t * 0.01);
     OLI_Printf(file, "\n");
     return N;
 }

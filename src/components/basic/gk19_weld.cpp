@@ -51,7 +51,10 @@ void Annex_Factors(Gk19_Record* r) {
 }
 
 void Print_Force(FILE* file, double F, double l_w) {
-    OLI_Printf_Unchecked(file, l_w < 0.1 ? " %.2lf kN/m\n" : " %.1lf kN\n", F * 0.001);
+    OLI_Printf(
+        file,
+        l_w < 0.1 ? Printf_Format<double>(" %.2lf kN/m\n") : Printf_Format<double>(" %.1lf kN\n"),
+        F * 0.001);
 }
 
 }  // namespace

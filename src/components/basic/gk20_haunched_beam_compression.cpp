@@ -314,10 +314,12 @@ Component_Status Gk20_Compute(Gk20_Record* r, FILE* file, int level) {
     const double c = (r->b_f_v - r->t_w_v - 2.0 * kSqrt2 * r->a_v) / 2.0;
     const int cls = Check_Plate_Ratio(1, c, r->t_f_v, r->material.f_y, 0.0, 0.0, nullptr, 0);
     if (file) {
-        OLI_Printf_Unchecked(file,
-                             level != 0 ? "%sVoraussetzung: Voutenflansch nicht beulgefährdet:  "_cp
-                                        : "%sQuerschnittsklasse des Voutenflanschs "_cp,
-                             Pre());
+        OLI_Printf(file,
+                   level != 0
+                       ? Printf_Format<const char*>(
+                             "%sVoraussetzung: Voutenflansch nicht beulgefährdet:  "_cp)
+                       : Printf_Format<const char*>("%sQuerschnittsklasse des Voutenflanschs "_cp),
+                   Pre());
         OLI_Printf(file, "%d %s %d", cls, Relation_Sign_Le(cls, 3), 3);
         OLI_Printf(file, "  %s\n", cls > 3 ? Markup_Not_Ok() : Markup_Ok());
     }
@@ -431,9 +433,10 @@ int Gk20_Check_Input(Gk20_Record* r, FILE* file, int show_all, int messages) {
     if (!r->dimension_comparison) return 0;
 
     int failed = 0;
-    auto compare = [&](bool fails, const char* format, double a, const char* sign, double b) {
+    auto compare = [&](bool fails, Printf_Format<const char*, double, const char*, double> format,
+                       double a, const char* sign, double b) {
         if (file && (fails || show_all)) {
-            OLI_Printf_Unchecked(file, format, Pre(), a, sign, b);
+            OLI_Printf(file, format, Pre(), a, sign, b);
             OLI_Printf(file, "  %s\n", fails ? Markup_Not_Ok() : Markup_Ok());
         }
         if (fails) failed = 1;

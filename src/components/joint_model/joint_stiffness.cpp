@@ -123,11 +123,15 @@ double Bending_Stiffness(const Joint_Connection& c, int side, int row, int k,
         // that of component 5 the end plate (t_p); EN 1993-1-8 Table 6.11.
         const double v = f * alpha_F * l_eff * thick * thick * thick / (m_2 * m_2 * m_2);
         if (file) {
-            OLI_Printf_Unchecked(
+            using Format =
+                Printf_Format<const char*, double, const char*, const char*, const char*, double>;
+            OLI_Printf(
                 file,
                 k == 4
-                    ? "%sk╬\\4,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\fc╬r· / m╬\\2╬r· = %.2lf mm"_cp
-                    : "%sk╬\\5,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\p╬r· / m╬\\2╬r· = %.2lf mm"_cp,
+                    ? Format(
+                          "%sk╬\\4,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\fc╬r· / m╬\\2╬r· = %.2lf mm"_cp)
+                    : Format(
+                          "%sk╬\\5,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\p╬r· / m╬\\2╬r· = %.2lf mm"_cp),
                 Pre(), f, x, x, x, v);
             if (level >= 2)
                 OLI_Printf(file, ",  l╬\\eff╬r = %.1lf mm,  m╬\\2╬r = %.1lf mm"_cp, l_eff, m_2);
@@ -492,13 +496,11 @@ double Bolt_Row_Effective_Stiffness(const Joint_Connection* c, int side, int row
                 pre, n_row, sum);
         else if (file) {
             OLI_Printf(file, "%s%2d: ", pre, n_row);
-            const char* names[] = {"k╬\\3╬r = %.2lf mm"_cp, "k╬\\4╬r = %.2lf mm"_cp,
-                                   "k╬\\5╬r = %.2lf mm"_cp, "k╬\\10╬r = %.2lf mm"_cp};
             bool first = true;
             for (int i = 0; i < 4; ++i)
                 if (v[i] < kInf) {
                     if (!first) OLI_Printf(file, ",  ");
-                    OLI_Printf_Unchecked(file, names[i], v[i]);
+                    OLI_Printf(file, "k╬\\%d╬r = %.2lf mm"_cp, ks[i], v[i]);
                     first = false;
                 }
         }
