@@ -120,15 +120,15 @@ void Cover_Rows(FILE* s, const EC2_Params& p) {
     Text(
         s,
         " 4.4.1.2(5)   Exp.Kl.  C╬\\min,dur╬r  úc╬\\dur,└╬r    Mindestbetondeckung in Abhängigkeit von der\n"_cp);
+    using Row = Printf_Format<const char*, double, double>;
     for (int i = 0; i < 12; ++i) {
-        const char* format =
+        const Row format =
             i == 0
-                ? "              %5s      %-5.2lf     %-5.2lf    Expositionsklasse C╬\\min,dur╬r [cm]\n"_cp
+                ? Row("              %5s      %-5.2lf     %-5.2lf    Expositionsklasse C╬\\min,dur╬r [cm]\n"_cp)
             : i == 1
-                ? " 4.4.1.2(6)   %5s      %-5.2lf     %-5.2lf    Mindestbetondeckung: additives Sicherheitselement úc╬\\dur,└╬r [cm]\n"_cp
-                : "              %5s      %-5.2lf     %-5.2lf    \n";
-        OLI_Fprintf_Unchecked(s, format, p.exposure_class_name[i], p.c_min_dur[i],
-                              p.delta_c_dur_gamma[i]);
+                ? Row(" 4.4.1.2(6)   %5s      %-5.2lf     %-5.2lf    Mindestbetondeckung: additives Sicherheitselement úc╬\\dur,└╬r [cm]\n"_cp)
+                : Row("              %5s      %-5.2lf     %-5.2lf    \n");
+        OLI_Fprintf(s, format, p.exposure_class_name[i], p.c_min_dur[i], p.delta_c_dur_gamma[i]);
     }
     OLI_Fprintf(
         s,

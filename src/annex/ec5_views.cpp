@@ -331,7 +331,7 @@ void Clause_Print(FILE* s, const EC5_Params& p, bool crack_printed) {
     material_line({"Gipskarton, etc.", p.gamma_M_gypsum});
     Text(s, "\n");
     struct Switch {
-        const char* format;
+        Printf_Format<const char*> format;
         int flag;
         const char* yes;
         const char* no;
@@ -351,27 +351,35 @@ void Clause_Print(FILE* s, const EC5_Params& p, bool crack_printed) {
          "vereinfachtes Verf. nach NAD ", "Verfahren nach EC 5          "},
     };
     for (const Switch& w : switches) {
-        OLI_Fprintf_Unchecked(s, w.format, Pick(w.flag, w.yes, w.no));
+        OLI_Fprintf(s, w.format, Pick(w.flag, w.yes, w.no));
         Text(s, "\n");
     }
-    const Switch walls[] = {
-        {" (NA.20)  \n", p.na20_shear_walls,
-         "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"_cp,
-         "Keine Abminderung der Tragf."},
-        {" (NA.21)  \n", p.na21_shear_walls,
-         "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"_cp,
-         "Keine Erhöhung der char. Tragf."_cp},
-        {" (NA.8.1.6)  \n", p.na816_tension,
-         "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."_cp,
-         "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen."_cp},
-        {" (NA.7)  \n", p.na86_hole, "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"_cp,
-         "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen"_cp},
+    // The clause line of each shear-wall switch, then its note line.
+    struct Wall {
+        Printf_Format<const char*> clause;
+        int flag;
+        const char* yes;
+        const char* no;
+        const char* note;
     };
-    const char* const wall_clause[] = {" 9.2.4.2      %s\n", " 9.2.4.2      %s\n",
-                                       " 6.1          %s\n", " 8.6          %s\n"};
-    for (int i = 0; i < 4; ++i) {
-        OLI_Fprintf_Unchecked(s, wall_clause[i], Pick(walls[i].flag, walls[i].yes, walls[i].no));
-        Text(s, walls[i].format);
+    const Wall walls[] = {
+        {" 9.2.4.2      %s\n", p.na20_shear_walls,
+         "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"_cp,
+         "Keine Abminderung der Tragf.", " (NA.20)  \n"},
+        {" 9.2.4.2      %s\n", p.na21_shear_walls,
+         "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"_cp,
+         "Keine Erhöhung der char. Tragf."_cp, " (NA.21)  \n"},
+        {" 6.1          %s\n", p.na816_tension,
+         "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."_cp,
+         "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen."_cp,
+         " (NA.8.1.6)  \n"},
+        {" 8.6          %s\n", p.na86_hole,
+         "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"_cp,
+         "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen"_cp, " (NA.7)  \n"},
+    };
+    for (const Wall& w : walls) {
+        OLI_Fprintf(s, w.clause, Pick(w.flag, w.yes, w.no));
+        Text(s, w.note);
     }
     Text(s, "\n");
     Oli_Table_End(s);
@@ -491,13 +499,13 @@ void EC5_Print(FILE* s) {
     }
     if (Shown(EC5_Section_Kmod)) {
         Service_Class_Head(s, " Modifikationsbeiwerte\n");
-        const char* const kRows[5] = {
+        constexpr Printf_Format<double, double, double> kRows[5] = {
             " ständig    %.2f  %.2f  %.2f\n"_cp, " lange      %.2f  %.2f  %.2f\n",
             " mittel     %.2f  %.2f  %.2f\n",    " kurz       %.2f  %.2f  %.2f\n",
             " sehr kurz  %.2f  %.2f  %.2f\n",
         };
         for (int i = 0; i < 5; ++i)
-            OLI_Fprintf_Unchecked(s, kRows[i], p.kmod[i][0], p.kmod[i][1], p.kmod[i][2]);
+            OLI_Fprintf(s, kRows[i], p.kmod[i][0], p.kmod[i][1], p.kmod[i][2]);
         Oli_Table_End(s);
     }
     if (Shown(EC5_Section_Kdef)) {
@@ -511,11 +519,12 @@ void EC5_Print(FILE* s) {
         Text(s, " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n"_cp);
         Text(s, "1 0 -1 -1 1\n 10\n");
         Text(s, " Nachweis     normal    Kragarm\n");
-        const char* const kRows[3] = {" w╬\\inst╬r         l/%3.0f    l/%3.0f\n"_cp,
-                                      " w╬\\fin╬r          l/%3.0f    l/%3.0f\n"_cp,
-                                      " w╬\\net,fin╬r      l/%3.0f    l/%3.0f\n"_cp};
+        constexpr Printf_Format<double, double> kRows[3] = {
+            " w╬\\inst╬r         l/%3.0f    l/%3.0f\n"_cp,
+            " w╬\\fin╬r          l/%3.0f    l/%3.0f\n"_cp,
+            " w╬\\net,fin╬r      l/%3.0f    l/%3.0f\n"_cp};
         for (int i = 0; i < 3; ++i)
-            OLI_Fprintf_Unchecked(s, kRows[i], p.deflection_limit[i][0], p.deflection_limit[i][1]);
+            OLI_Fprintf(s, kRows[i], p.deflection_limit[i][0], p.deflection_limit[i][1]);
         Oli_Table_End(s);
         if (beside) {
             OLI_setMarginsCM(s, 1, 0.0f, 0.0f);
