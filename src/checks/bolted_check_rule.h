@@ -7,6 +7,7 @@
 
 #include "checks/bolted_connection.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 
 // One run of Check_Bolted_Connection.
 struct Bolted_Check {
@@ -18,30 +19,35 @@ struct Bolted_Check {
     bool undetermined = false;  // a check under load left out for a zero resistance
 };
 
-// The texts and bits of one check.  line: prefix, [suffix,] E, relation
-// sign, R, U, relation sign; error and zero: prefix, marker; resistance:
-// prefix, R.  E and R print times scale.
+// The texts of a utilisation rule: the line (prefix, suffix of the action,
+// E, relation sign, R, U, relation sign), the error and zero lines (prefix,
+// marker) and the resistance line (prefix, R).
+using Utilisation_Line =
+    Printf_Format<const char*, const char*, double, const char*, double, double, const char*>;
+using Marker_Line = Printf_Format<const char*, const char*>;
+using Resistance_Line = Printf_Format<const char*, double>;
+
+// The texts and bits of one check.  E and R print times scale.
 struct Utilisation_Row {
-    const char* line;
-    const char* error;
-    const char* zero;
-    const char* resistance;
+    Utilisation_Line line;
+    Marker_Line error;
+    Marker_Line zero;
+    Resistance_Line resistance;
     uint32_t bits;
     double scale = 0.001;
-    bool suffix = false;
 };
 
 // Fault, zero and resistance lines that bolts and pins share.
-inline constexpr const char* kShear_Fault_Line = "%s╬HFehler╬r: F╬\\v,Rd╬r < 0 %s\n"_cp;
-inline constexpr const char* kShear_Zero_Line =
+inline constexpr Marker_Line kShear_Fault_Line = "%s╬HFehler╬r: F╬\\v,Rd╬r < 0 %s\n"_cp;
+inline constexpr Marker_Line kShear_Zero_Line =
     "%sF╬\\v,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp;
-inline constexpr const char* kShear_Resistance_Line = "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp;
-inline constexpr const char* kBearing_Fault_Line = "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp;
-inline constexpr const char* kBearing_Zero_Line =
+inline constexpr Resistance_Line kShear_Resistance_Line = "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp;
+inline constexpr Marker_Line kBearing_Fault_Line = "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp;
+inline constexpr Marker_Line kBearing_Zero_Line =
     "%sF╬\\b,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp;
-inline constexpr const char* kBearing_Resistance_Line = "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp;
-inline constexpr const char* kTension_Fault_Line = "%s╬HFehler╬r: F╬\\t,Rd╬r < 0 %s\n"_cp;
-inline constexpr const char* kTension_Zero_Line =
+inline constexpr Resistance_Line kBearing_Resistance_Line = "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp;
+inline constexpr Marker_Line kTension_Fault_Line = "%s╬HFehler╬r: F╬\\t,Rd╬r < 0 %s\n"_cp;
+inline constexpr Marker_Line kTension_Zero_Line =
     "%sF╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp;
 
 enum Rule_Result { kRule_Passed, kRule_Failed, kRule_Zero, kRule_Fault, kRule_No_Forces };
@@ -81,9 +87,13 @@ class Indent_Scope {
 // The texts of a slip resistance in one limit state: the title and formula
 // under tension, and the formula without.
 struct Slip_Texts {
-    const char* combined_title;    // prefix, colon
-    const char* combined_formula;  // prefix, four times signs, F
-    const char* plain_formula;     // prefix, colon, three times signs, F
+    Printf_Format<const char*, const char*> combined_title;  // prefix, colon
+    // prefix, four times signs, F
+    Printf_Format<const char*, const char*, const char*, const char*, const char*, double>
+        combined_formula;
+    // prefix, colon, three times signs, F
+    Printf_Format<const char*, const char*, const char*, const char*, const char*, double>
+        plain_formula;
 };
 // Writes the result lines of a slip resistance F (detail 1 or more).
 void Print_Slip_Result(FILE* file, int detail, const Slip_Texts& texts, bool combined, double F,

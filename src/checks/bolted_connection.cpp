@@ -292,11 +292,11 @@ namespace {
 void Print_Plates(const Bolted_Connection& r, FILE* file, int part_print) {
     const bool pin = r.bolt.kind == kBolt_Pin;
     const int mask = r.print_material ? 0x44 : 0x45;
-    const char* name = pin ? "%sAugenstab %d" : "%sBlech %d";
+    const char* name = pin ? "Augenstab" : "Blech";
     const Plate* plates[2] = {&r.plate1, &r.plate2};
     const uint32_t unchecked[2] = {kBC_Plate1_Unchecked, kBC_Plate2_Unchecked};
     for (int i = 0; i < 2; ++i) {
-        OLI_Printf_Unchecked(file, name, Print_Line_Prefix, i + 1);
+        OLI_Printf(file, "%s%s %d", Print_Line_Prefix, name, i + 1);
         if (r.flags & unchecked[i]) OLI_Printf(file, " (ohne Nachweis)");
         OLI_Printf(file, " mit ");
         Plate_Print_Dimensions(plates[i], file, mask, part_print, i == 0 ? "1" : "2");
@@ -343,22 +343,23 @@ void Print_Pin_Forces(const Bolted_Connection& r, FILE* file, const char* name) 
                    Print_Line_Prefix, Eye_Bar_Geometry_Text(r.eye_bar_geometry));
 }
 
-// "Randabstand e1,1 = .., e1,2 = ..,  Lochabstand p1 = .." with the given parts.
-void Print_Distances_Line(FILE* file, const char* const edge_formats[2], const double edges[2],
-                          const char* pitch_format, double pitch) {
+// "Randabstand e1,1 = .., e1,2 = ..,  Lochabstand p1 = .." with the given parts
+// (the first n edge distances).
+void Print_Distances_Line(FILE* file, int n, const Printf_Format<double> edge_formats[],
+                          const double edges[], Printf_Format<double> pitch_format, double pitch) {
     OLI_Printf(file, "%s", Print_Line_Prefix);
     const char* separator = "Randabstand ";
     bool any = false;
-    for (int i = 0; i < 2; ++i) {
-        if (!edge_formats[i] || !Given(edges[i])) continue;
+    for (int i = 0; i < n; ++i) {
+        if (!Given(edges[i])) continue;
         OLI_Printf(file, "%s", separator);
-        OLI_Printf_Unchecked(file, edge_formats[i], edges[i]);
+        OLI_Printf(file, edge_formats[i], edges[i]);
         separator = ", ";
         any = true;
     }
     if (Given(pitch)) {
         if (any) OLI_Printf(file, ",  ");
-        OLI_Printf_Unchecked(file, pitch_format, pitch);
+        OLI_Printf(file, pitch_format, pitch);
     }
     OLI_Printf(file, "\n");
 }
@@ -392,11 +393,8 @@ void Print_Shear_Connection(const Bolted_Connection& r, FILE* file, const char* 
                        Print_Line_Prefix, name, r.sum_f_v_ed * 0.001);
     }
     if (r.bolt.kind == kBolt_Screw)
-        OLI_Printf_Unchecked(file,
-                             (r.flags & kBC_Thread_In_Shear_Plane)
-                                 ? "%sAbscheren:  Gewinde der Schraube liegt in der Scherfuge\n"
-                                 : "%sAbscheren:  Schaft der Schraube liegt in der Scherfuge\n",
-                             Print_Line_Prefix);
+        OLI_Printf(file, "%sAbscheren:  %s der Schraube liegt in der Scherfuge\n",
+                   Print_Line_Prefix, (r.flags & kBC_Thread_In_Shear_Plane) ? "Gewinde" : "Schaft");
     if (Given(r.joint_length))
         OLI_Printf(file, "%sAbscheren:  Langer Anschluss mit L╬\\j╬r = %.1lf mm\n"_cp,
                    Print_Line_Prefix, r.joint_length);
@@ -404,17 +402,18 @@ void Print_Shear_Connection(const Bolted_Connection& r, FILE* file, const char* 
         OLI_Printf(file, "%sLochleibung in Kraftrichtung", Print_Line_Prefix);
         OLI_Printf(file, ":\n");
         Indent_Block further;
-        const char* const formats[2] = {"e╬\\1,1╬r = %.1lf mm"_cp, "e╬\\1,2╬r = %.1lf mm"_cp};
+        constexpr Printf_Format<double> formats[2] = {"e╬\\1,1╬r = %.1lf mm"_cp,
+                                                      "e╬\\1,2╬r = %.1lf mm"_cp};
         const double edges[2] = {r.e1_1, r.e1_2};
-        Print_Distances_Line(file, formats, edges, "Lochabstand p╬\\1╬r = %.1lf mm"_cp, r.p1);
+        Print_Distances_Line(file, 2, formats, edges, "Lochabstand p╬\\1╬r = %.1lf mm"_cp, r.p1);
     }
     if (Given(r.e2) || Given(r.p2)) {
         OLI_Printf(file, "%sLochleibung quer zur Kraftrichtung", Print_Line_Prefix);
         OLI_Printf(file, ":\n");
         Indent_Block further;
-        const char* const formats[2] = {"e╬\\2╬r = %.1lf mm"_cp, nullptr};
-        const double edges[2] = {r.e2, 0.0};
-        Print_Distances_Line(file, formats, edges, "Lochabstand p╬\\2╬r = %.1lf mm"_cp, r.p2);
+        constexpr Printf_Format<double> formats[1] = {"e╬\\2╬r = %.1lf mm"_cp};
+        const double edges[1] = {r.e2};
+        Print_Distances_Line(file, 1, formats, edges, "Lochabstand p╬\\2╬r = %.1lf mm"_cp, r.p2);
     }
     if (r.shear_planes == 1 && !Given(r.p2))
         OLI_Printf(file,
@@ -466,12 +465,12 @@ void Print_Block_Tearing_Input(const Bolted_Connection& r, FILE* file, const cha
                Print_Line_Prefix, r.a_nt);
     OLI_Printf(file, "%sschubbeanspruchte Nettofläche des Blechs A╬\\nv╬r = %.1lf mm²\n"_cp,
                Print_Line_Prefix, r.a_nv);
-    OLI_Printf_Unchecked(
-        file,
-        (r.flags & kBC_Concentric_Group)
-            ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
-            : "%sSchraubengruppe unter exzentrischer Belastung\n",
-        Print_Line_Prefix);
+    using Line = Printf_Format<const char*>;
+    OLI_Printf(file,
+               (r.flags & kBC_Concentric_Group)
+                   ? Line("%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n")
+                   : Line("%sSchraubengruppe unter exzentrischer Belastung\n"),
+               Print_Line_Prefix);
 }
 
 void Print_Angle_Input(const Bolted_Connection& r, FILE* file, const char* name) {
@@ -511,10 +510,8 @@ void Print_Bolted_Connection_Input(const Bolted_Connection* r, FILE* file, int p
 
     OLI_Printf(file, "%s╬HNachweise\n"_cp, Print_Line_Prefix);
     Indent_Block in;
-    OLI_Printf_Unchecked(
-        file,
-        r->shear_planes == 1 ? "%seinschnittiger Anschluss\n" : "%szweischnittiger Anschluss\n",
-        Print_Line_Prefix);
+    OLI_Printf(file, "%s%s Anschluss\n", Print_Line_Prefix,
+               r->shear_planes == 1 ? "einschnittiger" : "zweischnittiger");
     if (r->shear_category > 0) Print_Shear_Connection(*r, file, name);
     if (kind == kBolt_Injection) return;
     if (r->tension_category > 0) Print_Tension_Connection(*r, file, name);

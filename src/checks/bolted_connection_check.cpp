@@ -40,18 +40,18 @@ Rule_Result Utilisation_Check(Bolted_Check& c, const Utilisation_Row& row, doubl
     const char* pre = Print_Line_Prefix;
     fault = fault || R < -0.001;
     if (!c.forces) {
-        if (file && c.detail == 0) OLI_Printf_Unchecked(file, row.resistance, pre, R * row.scale);
+        if (file && c.detail == 0) OLI_Printf(file, row.resistance, pre, R * row.scale);
         if (fault) r.outcome |= row.bits;
         return kRule_No_Forces;
     }
     if (fault) {
-        if (file) OLI_Printf_Unchecked(file, row.error, pre, Markup_Error_Exclamation());
+        if (file) OLI_Printf(file, row.error, pre, Markup_Error_Exclamation());
         r.results.u_max = -1.0;
         r.outcome |= row.bits;
         return kRule_Fault;
     }
     if (R < 0.001) {
-        if (file) OLI_Printf_Unchecked(file, row.zero, pre, Markup_Warning_Exclamation());
+        if (file) OLI_Printf(file, row.zero, pre, Markup_Warning_Exclamation());
         if (E > 0.001 && !zero_is_inapplicable) c.undetermined = true;
         return kRule_Zero;
     }
@@ -62,12 +62,7 @@ Rule_Result Utilisation_Check(Bolted_Check& c, const Utilisation_Row& row, doubl
     if (file) {
         const char* e_sign = Relation_Sign_Le(float(E), float(R));
         const char* u_sign = Relation_Sign_Le(float(U), 1.0f);
-        if (row.suffix)
-            OLI_Printf_Unchecked(file, row.line, pre, suffix, E * row.scale, e_sign, R * row.scale,
-                                 U, u_sign);
-        else
-            OLI_Printf_Unchecked(file, row.line, pre, E * row.scale, e_sign, R * row.scale, U,
-                                 u_sign);
+        OLI_Printf(file, row.line, pre, suffix, E * row.scale, e_sign, R * row.scale, U, u_sign);
         OLI_Printf(file, "  %s\n", passed ? Markup_Ok() : Markup_Not_Ok());
     }
     Raise_U_Max(r, U);
@@ -93,89 +88,78 @@ constexpr Utilisation_Row kShear_Row = {
     kShear_Zero_Line,
     kShear_Resistance_Line,
     kBC_Shear_Failed,
-    0.001,
-    true};
+    0.001};
 constexpr Utilisation_Row kBearing_1_Row = {
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+    "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     kBearing_Fault_Line,
     kBearing_Zero_Line,
     kBearing_Resistance_Line,
     kBC_Bearing_Failed,
-    0.001,
-    false};
+    0.001};
 constexpr Utilisation_Row kBearing_2_Row = {
     "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     kBearing_Fault_Line,
     kBearing_Zero_Line,
     kBearing_Resistance_Line,
     kBC_Bearing_Failed,
-    0.001,
-    true};
+    0.001};
 // The error line names the resistance F_s,Rd,ser (not the action).
 constexpr Utilisation_Row kSlip_SLS_Row = {
-    "%sF╬\\v,Ed,ser╬r = %.1lf kN  %s  F╬\\s,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+    "%sF╬\\v,Ed,ser╬r%s = %.1lf kN  %s  F╬\\s,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: F╬\\s,Rd,ser╬r < 0 %s\n"_cp,
     "%sF╬\\s,Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
     "%sF╬\\s,Rd,ser╬r = %.2lf kN\n"_cp,
     kBC_Shear_Failed,
-    0.001,
-    false};
+    0.001};
 constexpr Utilisation_Row kSlip_ULS_Row = {
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\s,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+    "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\s,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: F╬\\s,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\s,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
     "%sF╬\\s,Rd╬r = %.2lf kN\n"_cp,
     kBC_Shear_Failed,
-    0.001,
-    false};
+    0.001};
 constexpr Utilisation_Row kNet_Section_Row = {
-    "%s▓F╬\\v,Ed╬r = %.1lf kN  %s  N╬\\net,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+    "%s▓F╬\\v,Ed╬r%s = %.1lf kN  %s  N╬\\net,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: N╬\\net,Rd╬r < 0 %s\n"_cp,
     "%sN╬\\net,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
     "%sN╬\\net,Rd╬r = %.2lf kN\n"_cp,
     kBC_Interaction_Failed,
-    0.001,
-    false};
+    0.001};
 constexpr Utilisation_Row kResin_Row = {
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd,resin╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+    "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\b,Rd,resin╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: F╬\\b,Rd,resin╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd,resin╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
     "%sF╬\\b,Rd,resin╬r = %.2lf kN\n"_cp,
     kBC_Bearing_Failed,
-    0.001,
-    false};
+    0.001};
 constexpr Utilisation_Row kTension_Row = {
-    "%sF╬\\t,Ed╬r = %.1lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+    "%sF╬\\t,Ed╬r%s = %.1lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     kTension_Fault_Line,
     kTension_Zero_Line,
     "%sF╬\\t,Rd╬r = %.2lf kN\n"_cp,
     kBC_Tension_Failed,
-    0.001,
-    false};
+    0.001};
 constexpr Utilisation_Row kPunching_Row = {
-    "%sF╬\\t,Ed╬r = %.1lf kN  %s  B╬\\p,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+    "%sF╬\\t,Ed╬r%s = %.1lf kN  %s  B╬\\p,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: B╬\\p,Rd╬r < 0 %s\n"_cp,
     "%sB╬\\p,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
     "%sB╬\\p,Rd╬r = %.2lf kN\n"_cp,
     kBC_Punching_Failed,
-    0.001,
-    false};
+    0.001};
 constexpr Utilisation_Row kBlock_Tearing_Row = {
-    "%sV╬\\eff,Ed╬r = %.1lf kN  %s  V╬\\eff,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+    "%sV╬\\eff,Ed╬r%s = %.1lf kN  %s  V╬\\eff,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: V╬\\eff,Rd╬r < 0 %s\n"_cp,
     "%sV╬\\eff,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
     "%sV╬\\eff,Rd╬r = %.2lf kN\n"_cp,
     kBC_Failed,
-    0.001,
-    false};
+    0.001};
 constexpr Utilisation_Row kAngle_Row = {
-    "%sN╬\\Ed╬r = %.1lf kN  %s  N╬\\u,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+    "%sN╬\\Ed╬r%s = %.1lf kN  %s  N╬\\u,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: N╬\\u,Rd╬r < 0 %s\n"_cp,
     "%sN╬\\u,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
     "%sN╬\\u,Rd╬r = %.2lf kN\n"_cp,
     kBC_Failed,
-    0.001,
-    false};
+    0.001};
 
 // ---- Print layout ------------------------------------------------------------------
 
@@ -206,8 +190,7 @@ void Open_Heading_Check(const Bolted_Check& c, Indent_Scope& indent, const char*
         OLI_Printf(c.file, "%s%s: ", Print_Line_Prefix, name);
         return;
     }
-    OLI_Printf_Unchecked(c.file, c.detail >= 2 ? "%s╬H%s\n"_cp : "%s╬_%s\n"_cp, Print_Line_Prefix,
-                         name);
+    OLI_Printf(c.file, "%s%s%s\n", Print_Line_Prefix, c.detail >= 2 ? "╬H"_cp : "╬_"_cp, name);
     if (remark) OLI_Printf(c.file, "%s%s", Print_Line_Prefix, remark);
     if (c.detail >= 2) indent.Add(c.file);
 }

@@ -26,16 +26,13 @@ struct Reporter {
     int show;
     int result = 0;
 
-    void Error(const char* line_format, const char* window_text) {
-        if (file)
-            OLI_Printf_Unchecked(file, line_format, Print_Line_Prefix, Markup_Error_Exclamation());
+    void Error(Printf_Format<const char*, const char*> line_format, const char* window_text) {
+        if (file) OLI_Printf(file, line_format, Print_Line_Prefix, Markup_Error_Exclamation());
         if (show) PrintMessage("%s", window_text);
         result = 1;
     }
-    void Warning(const char* line_format) {
-        if (file)
-            OLI_Printf_Unchecked(file, line_format, Print_Line_Prefix,
-                                 Markup_Warning_Exclamation());
+    void Warning(Printf_Format<const char*, const char*> line_format) {
+        if (file) OLI_Printf(file, line_format, Print_Line_Prefix, Markup_Warning_Exclamation());
     }
 };
 
@@ -109,16 +106,19 @@ void Check_Bolt_Marks(Bolted_Connection& r, Reporter& report) {
 // ---- Spacings (EN 1993-1-8 Table 3.3) ------------------------------------------
 
 // One spacing against its minimum and, where it has one, its maximum.
-// A minimum format takes (lead, value, sign[, factor], times sign, minimum),
+// A minimum format takes (lead, value, sign, factor, times sign, minimum),
 // a maximum format (lead, value, sign, times sign, maximum).
+using Min_Format = Printf_Format<const char*, double, const char*, double, const char*, double>;
+using Max_Format = Printf_Format<const char*, double, const char*, const char*, double>;
 struct Spacing_Rule {
-    const char* head;  // "%sRandabstand: " or "%sLochabstand: "
+    const char* head;  // "Randabstand: " or "Lochabstand: "
     double value;
-    double factor;        // minimum = factor d0
-    bool factor_in_text;  // the minimum format prints the factor
-    const char* min_format;
-    const char* window_format;  // "Schraubenabstand ", [factor,] minimum
-    const char* max_format;     // none: no maximum test
+    double factor;  // minimum = factor d0
+    Min_Format min_format;
+    Printf_Format<const char*, double, double>
+        window_format;  // "Schraubenabstand ", factor, minimum
+    bool with_maximum;  // else no maximum test
+    Max_Format max_format;
     double maximum;
 };
 
@@ -128,19 +128,14 @@ int Check_Spacing(const Spacing_Rule& rule, double d0, FILE* file, int show) {
     const double minimum = rule.factor * d0;
     const bool below = rule.value < minimum - 0.001;
     const float maximum = float(rule.maximum);
-    const bool above = rule.max_format && float(rule.value) > maximum + 0.001f;
+    const bool above = rule.with_maximum && float(rule.value) > maximum + 0.001f;
     if (file) {
-        OLI_Printf_Unchecked(file, rule.head, Print_Line_Prefix);
+        OLI_Printf(file, "%s%s", Print_Line_Prefix, rule.head);
         const char* sign = Markup_Compare_Min(rule.value, minimum);
-        if (rule.factor_in_text)
-            OLI_Printf_Unchecked(file, rule.min_format, "", rule.value, sign, rule.factor,
-                                 Times_Sign, minimum);
-        else
-            OLI_Printf_Unchecked(file, rule.min_format, "", rule.value, sign, Times_Sign, minimum);
-        if (rule.max_format)
-            OLI_Printf_Unchecked(file, rule.max_format, ",  ", rule.value,
-                                 Relation_Sign_Le(float(rule.value), maximum), Times_Sign,
-                                 double(maximum));
+        OLI_Printf(file, rule.min_format, "", rule.value, sign, rule.factor, Times_Sign, minimum);
+        if (rule.with_maximum)
+            OLI_Printf(file, rule.max_format, ",  ", rule.value,
+                       Relation_Sign_Le(float(rule.value), maximum), Times_Sign, double(maximum));
         if (below)
             OLI_Printf(file, "  %s\n", Markup_Error_Exclamation());
         else if (above)
@@ -148,12 +143,7 @@ int Check_Spacing(const Spacing_Rule& rule, double d0, FILE* file, int show) {
         else
             OLI_Printf(file, "\n");
     }
-    if (below && show) {
-        if (rule.factor_in_text)
-            PrintMessage_Unchecked(rule.window_format, "Schraubenabstand ", rule.factor, minimum);
-        else
-            PrintMessage_Unchecked(rule.window_format, "Schraubenabstand ", minimum);
-    }
+    if (below && show) PrintMessage(rule.window_format, "Schraubenabstand ", rule.factor, minimum);
     return (below ? kBelow_Minimum : 0) | (above ? kAbove_Maximum : 0);
 }
 
@@ -171,41 +161,45 @@ int Check_Spacings(const Bolted_Connection& r, FILE* file, int show) {
         return weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0;
     };
     const double pitch_maximum = std::min(14.0 * t_min, weathering ? 175.0 : 200.0);
-    auto edge_max_format = [&](const char* normal, const char* weather) -> const char* {
-        return slotted ? nullptr : weathering ? weather : normal;
+    auto edge_max_format = [&](Max_Format normal, Max_Format weather) {
+        return weathering ? weather : normal;
     };
 
-    const char* e1_min = "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp;
-    const char* e1_window = "%se1 < %.1lf d0 = %.1lf mm";
-    const char* distance = "%sRandabstand: ";
-    const char* pitch = "%sLochabstand: ";
-    const char* p_max_1 =
-        weathering ? "%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"_cp
-                   : "%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm"_cp;
-    const char* p_max_2 =
-        weathering ? "%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"_cp
-                   : "%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm"_cp;
+    constexpr Min_Format e1_min = "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp;
+    constexpr Printf_Format<const char*, double, double> e1_window = "%se1 < %.1lf d0 = %.1lf mm";
+    const char* distance = "Randabstand: ";
+    const char* pitch = "Lochabstand: ";
+    const Max_Format p_max_1 =
+        weathering
+            ? Max_Format("%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"_cp)
+            : Max_Format("%s╬tp╬\\1╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm"_cp);
+    const Max_Format p_max_2 =
+        weathering
+            ? Max_Format("%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm"_cp)
+            : Max_Format("%s╬tp╬\\2╬r = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm"_cp);
 
     // e1,2 is left out when it repeats e1,1 on a plate of the same thickness.
+    // Edge distances of slotted holes have no maximum.  The minimum formats
+    // of the pitches print their factor 2.2 or 2.4 with one decimal.
     const bool e1_2_repeats = std::abs(r.e1_2 - r.e1_1) <= 0.1 && std::abs(t1 - t2) <= 0.1;
     const Spacing_Rule rules[5] = {
-        {distance, r.e1_1, edge_factor, true, e1_min, e1_window,
+        {distance, r.e1_1, edge_factor, e1_min, e1_window, !slotted,
          edge_max_format("%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\1╬r + 40 mm = %.1lf mm"_cp,
                          "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\1╬r, 125 mm) = %.1lf mm"_cp),
          edge_maximum(t1)},
-        {distance, e1_2_repeats ? 0.0 : r.e1_2, edge_factor, true, e1_min, e1_window,
+        {distance, e1_2_repeats ? 0.0 : r.e1_2, edge_factor, e1_min, e1_window, !slotted,
          edge_max_format("%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\2╬r + 40 mm = %.1lf mm"_cp,
                          "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\2╬r, 125 mm) = %.1lf mm"_cp),
          edge_maximum(t2)},
-        {pitch, r.p1, 2.2, false, "%s╬tp╬\\1╬r = %.1lf mm %s 2.2%sd╬\\0╬r = %.1lf mm"_cp,
-         "%sp1 < 2.2 d0 = %.1lf mm", p_max_1, pitch_maximum},
-        {distance, r.e2, edge_factor, true,
-         "%s╬te╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp, "%se2 < %.1lf d0 = %.1lf mm",
+        {pitch, r.p1, 2.2, "%s╬tp╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp,
+         "%sp1 < %.1lf d0 = %.1lf mm", true, p_max_1, pitch_maximum},
+        {distance, r.e2, edge_factor, "%s╬te╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp,
+         "%se2 < %.1lf d0 = %.1lf mm", !slotted,
          edge_max_format("%s╬te╬\\2╬r = %.1lf mm %s 4%st╬\\min╬r + 40 mm = %.1lf mm"_cp,
                          "%s╬te╬\\2╬r = %.1lf mm %s max(8%st╬\\min╬r, 125 mm) = %.1lf mm"_cp),
          edge_maximum(t_min)},
-        {pitch, r.p2, 2.4, false, "%s╬tp╬\\2╬r = %.1lf mm %s 2.4%sd╬\\0╬r = %.1lf mm"_cp,
-         "%sp2 < 2.4 d0 = %.1lf mm", p_max_2, pitch_maximum},
+        {pitch, r.p2, 2.4, "%s╬tp╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp,
+         "%sp2 < %.1lf d0 = %.1lf mm", true, p_max_2, pitch_maximum},
     };
     int outcome = 0;
     for (const Spacing_Rule& rule : rules)

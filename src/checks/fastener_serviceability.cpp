@@ -118,17 +118,13 @@ int Angle_One_Leg_Resistance(Bolted_Connection* r, FILE* file, int detail) {
             Interpolate_Linear(2.5 * d0, low, 5.0 * d0, 0.7, p1, &beta);
         if (gamma_M2 >= 0.001) N = beta * r->a_net_angle * f_u / gamma_M2;
         if (file && detail >= 2)
-            OLI_Printf_Unchecked(
-                file,
-                two ? "%sAbminderungsbeiwert ╗╬\\2╬r = %.2lf für p╬\\1╬r = %.1lf mm\n"_cp
-                    : "%sAbminderungsbeiwert ╗╬\\3╬r = %.2lf für p╬\\1╬r = %.1lf mm\n"_cp,
-                pre, beta, p1);
+            OLI_Printf(file, "%sAbminderungsbeiwert ╗╬\\%c╬r = %.2lf für p╬\\1╬r = %.1lf mm\n"_cp,
+                       pre, two ? '2' : '3', beta, p1);
         if (file && detail >= 1)
-            OLI_Printf_Unchecked(
+            OLI_Printf(
                 file,
-                two ? "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\2╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"_cp
-                    : "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\3╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"_cp,
-                pre, Times_Sign, Times_Sign, N * 0.001);
+                "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\%c╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"_cp,
+                pre, two ? '2' : '3', Times_Sign, Times_Sign, N * 0.001);
     }
     if (file && detail >= 1) {
         if (detail >= 2) OLI_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²"_cp, f_u);

@@ -17,10 +17,8 @@ int Print_Bolt_Tension_Resistance(Bolted_Connection* r, FILE* file, int detail) 
     if (file) {
         OLI_Printf(file, "%s", Print_Line_Prefix);
         if (detail > 0)
-            OLI_Printf_Unchecked(file,
-                                 rivet ? "Zugtragfähigkeit eines Niets%s "_cp
-                                       : "Zugtragfähigkeit einer Schraube%s "_cp,
-                                 detail == 1 ? "" : ": ");
+            OLI_Printf(file, "Zugtragfähigkeit %s%s "_cp, rivet ? "eines Niets" : "einer Schraube",
+                       detail == 1 ? "" : ": ");
     }
     const double F =
         Bolt_Tension_Resistance(&r->bolt, r->tension_rupture, r->safety_factors->gamma_M2,
@@ -156,12 +154,12 @@ void Print_Slip_Result(FILE* file, int detail, const Slip_Texts& texts, bool com
     const char* pre = Print_Line_Prefix;
     const char* colon = detail == 1 ? "" : ": ";
     if (combined) {
-        OLI_Printf_Unchecked(file, texts.combined_title, pre, colon);
-        OLI_Printf_Unchecked(file, texts.combined_formula, pre, Times_Sign, Times_Sign, Times_Sign,
-                             Times_Sign, F * 0.001);
+        OLI_Printf(file, texts.combined_title, pre, colon);
+        OLI_Printf(file, texts.combined_formula, pre, Times_Sign, Times_Sign, Times_Sign,
+                   Times_Sign, F * 0.001);
     } else {
-        OLI_Printf_Unchecked(file, texts.plain_formula, pre, colon, Times_Sign, Times_Sign,
-                             Times_Sign, F * 0.001);
+        OLI_Printf(file, texts.plain_formula, pre, colon, Times_Sign, Times_Sign, Times_Sign,
+                   F * 0.001);
     }
     if (detail == 1) OLI_Printf(file, ",  k╬\\s╬r = %.2lf,  n = %d"_cp, k_s, n);
     OLI_Printf(file, "\n");
@@ -178,12 +176,10 @@ double Block_Tearing_Resistance(int concentric, double t, double l_nt, double l_
     if (file && detail >= 1) {
         const char* pre = Print_Line_Prefix;
         if (detail >= 2)
-            OLI_Printf_Unchecked(
-                file,
-                concentric
-                    ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n"
-                    : "%sSchraubengruppe unter exzentrischer Belastung:\n",
-                pre);
+            OLI_Printf(file, "%s%s:\n", pre,
+                       concentric
+                           ? "symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung"
+                           : "Schraubengruppe unter exzentrischer Belastung");
         if (concentric)
             OLI_Printf(
                 file,

@@ -495,28 +495,25 @@ void Print_Plastic_Proof(const int32_t* opts, int32_t handle, double gamma_M, in
         Print_Fire_Line(f, pre, Check_Grade_fy(opts, grade, t_max), r.values->k_y);
     }
     if (sel & kSel_Interaction) {
-        OLI_Printf_Unchecked(f,
-                             mode == kCheck_DIN18800
-                                 ? " %sPlastischer Nachweis (El. 757):  Interaktion %d"
-                                 : " %sPlastischer Nachweis (EN 1993-1-1 6.2.1(6)):  "
-                                   "Interaktion %d",
-                             pre, r.values->simple_type);
+        OLI_Printf(f, " %sPlastischer Nachweis (%s):  Interaktion %d", pre,
+                   mode == kCheck_DIN18800 ? "El. 757" : "EN 1993-1-1 6.2.1(6)",
+                   r.values->simple_type);
         OLI_Printf(f, ",  %s╬\\M╬r = %.2f,  %s╬\\S,d╬r = %.1f MN/m╬/2╬r\n"_cp, "└"_cp, gamma_M,
                    "╠"_cp, f_yd);
         return;
     }
     const char* method = nullptr;
     if (sel & kSel_Plastic_Limit)
-        method = " %sPlastischer Querschnittsnachweis: Dehnungsiteration";
+        method = "Dehnungsiteration";
     else if (sel & kSel_TSV_Ex)
-        method = " %sPlastischer Querschnittsnachweis: erweitertes Teilschnittgrößenverfahren"_cp;
+        method = "erweitertes Teilschnittgrößenverfahren"_cp;
     else if (sel & kSel_TSV_I)
-        method = " %sPlastischer Querschnittsnachweis: Teilschnittgrößenverfahren"_cp;
+        method = "Teilschnittgrößenverfahren"_cp;
     if (!method) {
         Print_Elastic_Header(f, mode, gamma_M, sel);
         return;
     }
-    OLI_Printf_Unchecked(f, method, pre);
+    OLI_Printf(f, " %sPlastischer Querschnittsnachweis: %s", pre, method);
     if (sel & kSel_Plastic_Limit) {
         // The settings word of the plastic limit (bit 0x2: no shear
         // iteration) and its tolerance stand in the prepared block.
@@ -534,11 +531,8 @@ void Print_Plastic_Proof(const int32_t* opts, int32_t handle, double gamma_M, in
     if (sel & kSel_TSV_Ex) TSV_Ex_Print_Lines(f, 0, pre);
     if (sel & kSel_TSV_I) Print_Plate_Limits(f, pre, r.values->part_block, f_yd);
     if (sel & kSel_No_Alpha_Limit) {
-        OLI_Printf_Unchecked(f,
-                             mode == kCheck_DIN18800
-                                 ? " %s Keine Begrenzung der Grenzbiegemomente nach Element 755.\n"
-                                 : " %s Keine Begrenzung der Grenzbiegemomente.\n",
-                             pre);
+        OLI_Printf(f, " %s Keine Begrenzung der Grenzbiegemomente%s.\n", pre,
+                   mode == kCheck_DIN18800 ? " nach Element 755" : "");
     } else {
         const float* slot = r.values->part_block.slot;
         OLI_Printf(f, " %s Faktoren der Biegemomente wegen der Begrenzung nach El. 755:", pre);

@@ -116,57 +116,50 @@ constexpr Utilisation_Row kPin_Shear_Row = {
     kShear_Zero_Line,
     kShear_Resistance_Line,
     kBC_Shear_Failed,
-    0.001,
-    true};
+    0.001};
 constexpr Utilisation_Row kPin_Bearing_Row[2] = {
-    {"%sF╬\\b,Ed╬r = F╬\\Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
-     kBearing_Fault_Line, kBearing_Zero_Line, kBearing_Resistance_Line, kBC_Bearing_Failed, 0.001,
-     false},
-    {"%sF╬\\b,Ed╬r = F╬\\Ed╬r/2 = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
-     kBearing_Fault_Line, kBearing_Zero_Line, kBearing_Resistance_Line, kBC_Bearing_Failed, 0.001,
-     false}};
+    {"%sF╬\\b,Ed╬r = F╬\\Ed╬r%s = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+     kBearing_Fault_Line, kBearing_Zero_Line, kBearing_Resistance_Line, kBC_Bearing_Failed, 0.001},
+    {"%sF╬\\b,Ed╬r = F╬\\Ed╬r/2%s = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+     kBearing_Fault_Line, kBearing_Zero_Line, kBearing_Resistance_Line, kBC_Bearing_Failed, 0.001}};
 constexpr Utilisation_Row kPin_Bearing_SLS_Row[2] = {
-    {"%sF╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r = %.1lf kN  %s  F╬\\b,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+    {"%sF╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r%s = %.1lf kN  %s  F╬\\b,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
      "%s╬HFehler╬r: F╬\\b,Rd,ser╬r < 0 %s\n"_cp,
      "%sF╬\\b,Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-     "%sF╬\\b,Rd,ser╬r = %.2lf kN\n"_cp, kBC_Bearing_Failed, 0.001, false},
-    {"%sF╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2 = %.1lf kN  %s  F╬\\b,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
+     "%sF╬\\b,Rd,ser╬r = %.2lf kN\n"_cp, kBC_Bearing_Failed, 0.001},
+    {"%sF╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2%s = %.1lf kN  %s  F╬\\b,Rd,ser╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
      "%s╬HFehler╬r: F╬\\b,Rd,ser╬r < 0 %s\n"_cp,
      "%sF╬\\b,Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
-     "%sF╬\\b,Rd,ser╬r = %.2lf kN\n"_cp, kBC_Bearing_Failed, 0.001, false}};
+     "%sF╬\\b,Rd,ser╬r = %.2lf kN\n"_cp, kBC_Bearing_Failed, 0.001}};
 constexpr Utilisation_Row kContact_Stress_Row = {
-    "%s╠╬\\h,Ed╬r = %.1lf N/mm²  %s  f╬\\h,Rd╬r = %.2lf N/mm²  ê  U = %.3lf  %s  1"_cp,
+    "%s╠╬\\h,Ed╬r%s = %.1lf N/mm²  %s  f╬\\h,Rd╬r = %.2lf N/mm²  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: f╬\\h,Rd╬r < 0 %s\n"_cp,
     "%sf╬\\h,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
     "%sf╬\\h,Rd╬r = %.2lf N/mm²\n"_cp,
     kBC_Bearing_Failed,
-    1.0,
-    false};
+    1.0};
 // Moments in N mm, printed in kNm.
 constexpr Utilisation_Row kBending_Row = {
-    "%sM╬\\Ed╬r = %.2lf kNm  %s  M╬\\Rd╬r = %.3lf kNm  ê  U = %.3lf  %s  1"_cp,
+    "%sM╬\\Ed╬r%s = %.2lf kNm  %s  M╬\\Rd╬r = %.3lf kNm  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: M╬\\Rd╬r < 0 %s\n"_cp,
     "%sM╬\\Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
     "%sM╬\\Rd╬r = %.3lf kNm\n"_cp,
     kBC_Pin_Failed,
-    1e-6,
-    false};
+    1e-6};
 constexpr Utilisation_Row kBending_SLS_Row = {
-    "%sM╬\\Ed,ser╬r = %.2lf kNm  %s  M╬\\Rd,ser╬r = %.3lf kNm  ê  U = %.3lf  %s  1"_cp,
+    "%sM╬\\Ed,ser╬r%s = %.2lf kNm  %s  M╬\\Rd,ser╬r = %.3lf kNm  ê  U = %.3lf  %s  1"_cp,
     "%s╬HFehler╬r: M╬\\Rd,ser╬r < 0 %s\n"_cp,
     "%sM╬\\Rd,ser╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
     "%sM╬\\Rd,ser╬r = %.3lf kNm\n"_cp,
     kBC_Pin_Failed,
-    1e-6,
-    false};
+    1e-6};
 constexpr Utilisation_Row kPin_Tension_Row = {
-    "%sF╬\\t,Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.3lf kN  ê  U = %.3lf  %s  1"_cp,
+    "%sF╬\\t,Ed╬r%s = %.2lf kN  %s  F╬\\t,Rd╬r = %.3lf kN  ê  U = %.3lf  %s  1"_cp,
     kTension_Fault_Line,
     kTension_Zero_Line,
     "%sF╬\\t,Rd╬r = %.3lf kN\n"_cp,
     kBC_Pin_Failed,
-    0.001,
-    false};
+    0.001};
 
 // A heading of the sequence ("╬H" at every detail level); at detail 2 the
 // lines under it stand further in.
@@ -187,21 +180,24 @@ void Eye_Bar_Name(const Bolted_Check& c, Indent_Scope& indent, const char* line,
     if (c.detail >= 2) indent.Add(c.file);
 }
 
-// One comparison of a geometric requirement: "value  sign  limit  verdict".
-void Geometry_Line(Bolted_Check& c, const char* format, double value, const char* sign,
+// One comparison of a geometric requirement: "value  sign  limit  verdict"
+// (format: prefix, value, sign, limit).
+using Geometry_Format = Printf_Format<const char*, double, const char*, double>;
+void Geometry_Line(Bolted_Check& c, Geometry_Format format, double value, const char* sign,
                    double limit, bool passed) {
     if (!passed) c.r.outcome |= kBC_Geometry_Failed;
     if (!c.file) return;
-    OLI_Printf_Unchecked(c.file, format, Print_Line_Prefix, value, sign, limit);
+    OLI_Printf(c.file, format, Print_Line_Prefix, value, sign, limit);
     OLI_Printf(c.file, "  %s\n", passed ? Markup_Ok() : Markup_Not_Ok());
 }
 
 // The distance line with a leading product term ("e2 - d0/2 = ...").
-void Geometry_Line_Times(Bolted_Check& c, const char* format, double value, const char* sign,
-                         double limit, bool passed) {
+void Geometry_Line_Times(
+    Bolted_Check& c, Printf_Format<const char*, const char*, double, const char*, double> format,
+    double value, const char* sign, double limit, bool passed) {
     if (!passed) c.r.outcome |= kBC_Geometry_Failed;
     if (!c.file) return;
-    OLI_Printf_Unchecked(c.file, format, Print_Line_Prefix, Times_Sign, value, sign, limit);
+    OLI_Printf(c.file, format, Print_Line_Prefix, Times_Sign, value, sign, limit);
     OLI_Printf(c.file, "  %s\n", passed ? Markup_Ok() : Markup_Not_Ok());
 }
 
@@ -244,7 +240,7 @@ void Geometry_Type_A(Bolted_Check& c, int eye_bar, double F, double t, double f_
 
 // A distance of possibility B against its minimum: within 0.01 mm of it the
 // minimum itself, which fails; it passes from the minimum + 0.01 mm on.
-void Distance_Line(Bolted_Check& c, const char* format, double value, double minimum) {
+void Distance_Line(Bolted_Check& c, Geometry_Format format, double value, double minimum) {
     constexpr double kTol = 0.01 - 1e-9;
     if (std::fabs(value - minimum) < kTol) value = minimum;
     Geometry_Line(c, format, value, Relation_Sign_Ge(float(value), float(minimum)), minimum,
@@ -259,11 +255,8 @@ void Geometry_Type_B(Bolted_Check& c, int eye_bar, double F, double t, double f_
     const char* pre = Print_Line_Prefix;
     const bool second = eye_bar == 2;
     if (file && c.detail >= 2)
-        OLI_Printf_Unchecked(
-            file,
-            second ? "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r/2 = %.1lf kN\n"_cp
-                   : "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r = %.1lf kN\n"_cp,
-            pre, F * 0.001);
+        OLI_Printf(file, "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r%s = %.1lf kN\n"_cp,
+                   pre, second ? "/2" : "", F * 0.001);
 
     const double t_min = f_y > 0.0 ? 0.7 * std::sqrt(F * gamma_M0 / f_y) : 0.0;
     if (file && c.detail >= 1)
@@ -462,11 +455,14 @@ void Bending(Bolted_Check& c) {
         OLI_Printf(file, "\n");
     }
     if (file && detail >= 1) {
-        OLI_Printf_Unchecked(
+        using Formula = Printf_Format<const char*, const char*, const char*, const char*>;
+        OLI_Printf(
             file,
-            !bolt ? "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r"_cp
-            : hv ? "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r"_cp
-                 : "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\pl╬r) / └╬\\M0╬r"_cp,
+            !bolt
+                ? Formula("%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r"_cp)
+            : hv
+                ? Formula("%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M0╬r"_cp)
+                : Formula("%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\pl╬r) / └╬\\M0╬r"_cp),
             pre, colon, Times_Sign, Times_Sign);
         OLI_Printf(file, " = %.3lf kNm", r.results.m_rd * 1e-6);
         if (detail >= 2) OLI_Printf(file, ",  f╬\\yp╬r = %.1lf N/mm²"_cp, f_yp);

@@ -82,8 +82,10 @@ bool Is_Turned(const Profile_Name_Record* name) {
     return name && name->mark == '-';
 }
 
-void P(const char* format, double a = 0, double b = 0, double c = 0) {
-    if (S().print) OLI_Printf_Unchecked(S().print, format, "", a, b, c);
+// A line of the print list (format: an empty lead).
+using P_Format = Printf_Format<const char*>;
+void P(P_Format format) {
+    if (S().print) OLI_Printf(S().print, format, "");
 }
 
 // The plastic interaction of the section library's simple section models
@@ -727,8 +729,10 @@ void Section_Check_Run::I_Partial_Forces() {
                 P("%s╬bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!╬r\n"_cp);
             else if (!(tsv.flags & kTSV_Limit_Forces))
                 P(kind == 1 || kind == 14 || kind == 15
-                      ? "%s╬bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n"_cp
-                      : "%s╬bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n"_cp);
+                      ? P_Format(
+                            "%s╬bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n"_cp)
+                      : P_Format(
+                            "%s╬bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n"_cp));
             else if (!(tsv.flags & kTSV_Normal_Within))
                 P("%s╬bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden !!!╬r\n"_cp);
             else if (!(tsv.flags & kTSV_Moment_Computed))

@@ -49,16 +49,20 @@ struct Outputs {
 // The line of forces above `limit`, in the order N, M_y, V_z, M_z, V_y, T_t
 // (and T_w, B); the axis letters empty when `no_axes`.
 void Print_Force_List_Closed(FILE* file, const Forces& f, bool no_axes) {
-    const char* y = no_axes ? "" : "y";
-    const char* z = no_axes ? "" : "z";
+    auto axes = [no_axes](const char* with, const char* without) {
+        return no_axes ? without : with;
+    };
     struct Entry {
-        const char* format;
-        const char* axis;
+        const char* symbol;
         double value;
+        const char* unit;
     } entries[] = {
-        {"%sN╬\\Ed╬r = %.2lf kN"_cp, nullptr, f.N}, {"%sM╬\\%s,Ed╬r = %.2lf kNm"_cp, y, f.M_y},
-        {"%sV╬\\%s,Ed╬r = %.2lf kN"_cp, z, f.V_z},  {"%sM╬\\%s,Ed╬r = %.2lf kNm"_cp, z, f.M_z},
-        {"%sV╬\\%s,Ed╬r = %.2lf kN"_cp, y, f.V_y},  {"%sT╬\\t,Ed╬r = %.2lf kNm"_cp, nullptr, f.T_t},
+        {"N╬\\Ed╬r"_cp, f.N, "kN"},
+        {axes("M╬\\y,Ed╬r"_cp, "M╬\\,Ed╬r"_cp), f.M_y, "kNm"},
+        {axes("V╬\\z,Ed╬r"_cp, "V╬\\,Ed╬r"_cp), f.V_z, "kN"},
+        {axes("M╬\\z,Ed╬r"_cp, "M╬\\,Ed╬r"_cp), f.M_z, "kNm"},
+        {axes("V╬\\y,Ed╬r"_cp, "V╬\\,Ed╬r"_cp), f.V_y, "kN"},
+        {"T╬\\t,Ed╬r"_cp, f.T_t, "kNm"},
     };
     int written = 0;
     for (const Entry& e : entries) {
@@ -68,10 +72,7 @@ void Print_Force_List_Closed(FILE* file, const Forces& f, bool no_axes) {
             OLI_Printf(file, "\n%s  ", Print_Line_Prefix);
             sep = "";
         }
-        if (e.axis)
-            OLI_Printf_Unchecked(file, e.format, sep, e.axis, e.value);
-        else
-            OLI_Printf_Unchecked(file, e.format, sep, e.value);
+        OLI_Printf(file, "%s%s = %.2lf %s", sep, e.symbol, e.value, e.unit);
         ++written;
     }
     OLI_Printf(file, "\n");
@@ -175,28 +176,25 @@ void Print_Heading(FILE* file, int method, int checks, const Forces& f) {
     OLI_Printf(file, "%s%s%s%s%s", Print_Line_Prefix, method < 1 ? "e" : "p", "lastische",
                checks ? "r Spannungsnachweis" : " Spannungen", " für  "_cp);
     struct Entry {
-        const char* format;
-        const char* axis;
+        const char* symbol;
         double value;
+        const char* unit;
     } entries[] = {
-        {"%sN = %.2lf kN", nullptr, f.N},
-        {"%sM╬\\%s╬r = %.2lf kNm"_cp, "y", f.M_y},
-        {"%sV╬\\%s╬r = %.2lf kN"_cp, "z", f.V_z},
-        {"%sM╬\\%s╬r = %.2lf kNm"_cp, "z", f.M_z},
-        {"%sV╬\\%s╬r = %.2lf kN"_cp, "y", f.V_y},
-        {"%sT╬\\t╬r = %.2lf kNm"_cp, nullptr, f.T_t},
-        {"%sT╬\\ð╬r = %.2lf kNm"_cp, nullptr, f.T_w},
-        {"%sB = %.2lf kNm²"_cp, nullptr, f.B},
+        {"N", f.N, "kN"},
+        {"M╬\\y╬r"_cp, f.M_y, "kNm"},
+        {"V╬\\z╬r"_cp, f.V_z, "kN"},
+        {"M╬\\z╬r"_cp, f.M_z, "kNm"},
+        {"V╬\\y╬r"_cp, f.V_y, "kN"},
+        {"T╬\\t╬r"_cp, f.T_t, "kNm"},
+        {"T╬\\ð╬r"_cp, f.T_w, "kNm"},
+        {"B", f.B, "kNm²"_cp},
     };
     int written = 0;
     bool at_break = false;
     for (const Entry& e : entries) {
         if (std::fabs(e.value) <= 0.01) continue;
         const char* sep = written == 0 ? "" : written < 4 ? ", " : "╬t"_cp;
-        if (e.axis)
-            OLI_Printf_Unchecked(file, e.format, sep, e.axis, e.value);
-        else
-            OLI_Printf_Unchecked(file, e.format, sep, e.value);
+        OLI_Printf(file, "%s%s = %.2lf %s", sep, e.symbol, e.value, e.unit);
         ++written;
         at_break = false;
         if (written == 4) {
@@ -600,8 +598,8 @@ int Section_Resistance(const Steel_Profile* profile, double gamma_M0, int switch
     const int type = profile->type;
     const bool imported = profile->source == kProfile_Imported;
 
-    auto refuse = [&](const char* text) {
-        if (print) OLI_Printf_Unchecked(file, text, Print_Line_Prefix, Markup_Error_Exclamation());
+    auto refuse = [&](Printf_Format<const char*, const char*> text) {
+        if (print) OLI_Printf(file, text, Print_Line_Prefix, Markup_Error_Exclamation());
         return 0;
     };
     // EN 1993-1-1 6.2.7(7): warping torsion of hollow sections and bars neglected.
@@ -630,7 +628,8 @@ int Section_Resistance(const Steel_Profile* profile, double gamma_M0, int switch
     };
     const bool bar = type == kType_Flat_Bar || type == kType_Round_Bar;
     const bool bar_or_tube = (bar || type == kType_Tube) && !imported;
-    const char* plastic_refusal = "%splastischer Nachweis für dieses Profil nicht möglich %s\n"_cp;
+    constexpr Printf_Format<const char*, const char*> plastic_refusal =
+        "%splastischer Nachweis für dieses Profil nicht möglich %s\n"_cp;
 
     if (method < 0) {
         if (bar_or_tube) warping_rule();

@@ -288,10 +288,10 @@ void Weld_Print::Design_Forces(const Weld_Section& s) {
     if (detailed) Indent(kIndent);
     OLI_Printf(file, "%s", OLI_Line_Prefix);
     const char* sep = "";
-    auto item = [&](const char* format, double v) {
+    auto item = [&](Printf_Format<double> format, double v) {
         if (!Nonzero(v)) return;
         OLI_Printf(file, "%s", sep);
-        OLI_Printf_Unchecked(file, format, v);
+        OLI_Printf(file, format, v);
         sep = ",  ";
     };
     item("N╬\\Ed╬r = %.2lf kN"_cp, s.N);
