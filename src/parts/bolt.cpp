@@ -258,12 +258,8 @@ int Check_Rivet_Or_Pin(Bolt* b, FILE* file, int show, bool na_de) {
         }
     } else {
         if (!na_de && file) {
-            OLI_Printf_Unchecked(
-                file,
-                rivet
-                    ? "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp
-                    : "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp,
-                OLI_Line_Prefix);
+            OLI_Printf(file, "%s%s entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp,
+                       OLI_Line_Prefix, rivet ? "Nietwerkstoff" : "Bolzenwerkstoff");
             note = true;
         }
         const int i = b->material_choice;

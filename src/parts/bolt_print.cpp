@@ -23,11 +23,17 @@ void Indent(double cm) {
 // maximum (EN 1993-1-8 Table 3.3).  Its line opens with the label text and
 // ends with the red marker when the minimum is not met, the purple one when
 // the maximum is exceeded.
+using Min_Format =
+    Printf_Format<const char*, const char*, double, const char*, double, const char*, double>;
+using Max_Format =
+    Printf_Format<const char*, const char*, double, const char*, const char*, double>;
 struct Spacing_Rule {
-    const char* word;            // default label
-    const char* min_format;      // lead, index, value, sign, f, times, minimum
-    const char* message_format;  // "Schraubenabstand ", index, f, minimum
-    const char* max_format;      // lead, index, value, sign, times, maximum; null: none
+    const char* word;       // default label
+    Min_Format min_format;  // lead, index, value, sign, f, times, minimum
+    Printf_Format<const char*, const char*, double, double>
+        message_format;     // "Schraubenabstand ", index, f, minimum
+    bool with_maximum;      // else no maximum test
+    Max_Format max_format;  // lead, index, value, sign, times, maximum
 };
 
 int Check_One_Spacing(const Spacing_Rule& rule, double value, double f, double d0, float maximum,
@@ -45,17 +51,17 @@ int Check_One_Spacing(const Spacing_Rule& rule, double value, double f, double d
     const double minimum = f * d0;
     const bool below = value < minimum - 0.001;
     if ((below || print_all) && file) {
-        OLI_Printf_Unchecked(file, rule.min_format, lead, index, value,
-                             Markup_Compare_Min(value, minimum), f, Times_Sign, minimum);
+        OLI_Printf(file, rule.min_format, lead, index, value, Markup_Compare_Min(value, minimum), f,
+                   Times_Sign, minimum);
         written = true;
         std::snprintf(lead, sizeof lead, ",  ");
     }
     if (below && show_messages)
-        PrintMessage_Unchecked(rule.message_format, "Schraubenabstand ", index, f, minimum);
-    const bool above = rule.max_format && value > maximum + 0.001;
-    if (rule.max_format && (above || print_all) && file) {
-        OLI_Printf_Unchecked(file, rule.max_format, lead, index, value,
-                             Relation_Sign_Le(float(value), maximum), Times_Sign, double(maximum));
+        PrintMessage(rule.message_format, "Schraubenabstand ", index, f, minimum);
+    const bool above = rule.with_maximum && value > maximum + 0.001;
+    if (rule.with_maximum && (above || print_all) && file) {
+        OLI_Printf(file, rule.max_format, lead, index, value,
+                   Relation_Sign_Le(float(value), maximum), Times_Sign, double(maximum));
         written = true;
     }
     if (written) {
@@ -85,10 +91,9 @@ int Bolt_Check_Spacing(const Bolt* bolt, double t, double e, double p, int first
             weathering ? (t > 15.625 ? float(8.0 * t) : 125.0f) : float(4.0 * t + 40.0);
         const Spacing_Rule rule = {
             "Randabstand", "%se╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp,
-            "%se%s < %.1lf*d0 = %.1lf mm",
-            !(check_maxima && round_hole) ? nullptr
-            : weathering ? "%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"_cp
-                         : "%s╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm"_cp};
+            "%se%s < %.1lf*d0 = %.1lf mm", check_maxima && round_hole,
+            weathering ? Max_Format("%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"_cp)
+                       : Max_Format("%s╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm"_cp)};
         result |= Check_One_Spacing(rule, e, round_hole ? 1.2 : 1.5, d0, maximum, label, index,
                                     file, show_messages, print_all);
     }
@@ -97,10 +102,9 @@ int Bolt_Check_Spacing(const Bolt* bolt, double t, double e, double p, int first
                                          : (t < 200.0 / 14.0 ? float(14.0 * t) : 200.0f);
         const Spacing_Rule rule = {
             "Lochabstand", "%sp╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp,
-            "%sp%s < %.1lf*d0 = %.1lf mm",
-            !check_maxima ? nullptr
-            : weathering  ? "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"_cp
-                          : "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm"_cp};
+            "%sp%s < %.1lf*d0 = %.1lf mm", check_maxima != 0,
+            weathering ? Max_Format("%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"_cp)
+                       : Max_Format("%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm"_cp)};
         result |= Check_One_Spacing(rule, p, first_direction ? 2.2 : 2.4, d0, maximum, label, index,
                                     file, show_messages, print_all);
     }
@@ -143,25 +147,28 @@ double Bolt_Tension_Resistance(const Bolt* bolt, int rupture, double gamma, doub
     if (detail < 1) {
         OLI_Printf(file, "%.2lf kN", F * 0.001);
     } else if (rivet) {
-        OLI_Printf_Unchecked(file,
-                             characteristic ? "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN"_cp
-                                            : "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN"_cp,
-                             Times_Sign, Times_Sign, F * 0.001);
+        using Formula = Printf_Format<const char*, const char*, double>;
+        OLI_Printf(file,
+                   characteristic ? Formula("0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN"_cp)
+                                  : Formula("(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN"_cp),
+                   Times_Sign, Times_Sign, F * 0.001);
         if (detail != 1)
             OLI_Printf(file, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²"_cp,
                        bolt->material.f_u, A_0);
     } else if (rupture) {
-        OLI_Printf_Unchecked(file,
-                             characteristic ? "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN"_cp
-                                            : "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN"_cp,
-                             Times_Sign, F * 0.001);
+        using Formula = Printf_Format<const char*, double>;
+        OLI_Printf(file,
+                   characteristic ? Formula("f╬\\ub╬r%sA╬\\s╬r = %.2lf kN"_cp)
+                                  : Formula("(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN"_cp),
+                   Times_Sign, F * 0.001);
         OLI_Printf(file, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²"_cp, bolt->f_ub);
     } else {
-        OLI_Printf_Unchecked(file,
-                             characteristic
-                                 ? "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN"_cp
-                                 : "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN"_cp,
-                             Times_Sign, Times_Sign, F * 0.001);
+        using Formula = Printf_Format<const char*, const char*, double>;
+        OLI_Printf(file,
+                   characteristic
+                       ? Formula("k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN"_cp)
+                       : Formula("(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN"_cp),
+                   Times_Sign, Times_Sign, F * 0.001);
         OLI_Printf(file, ",  k╬\\2╬r = %.2lf"_cp, k2);
         if (detail != 1) {
             if (bolt->countersunk) OLI_Printf(file, " (Senkschraube)");
@@ -216,30 +223,25 @@ void Print_Rivet_Or_Pin(const Bolt* b, FILE* file, int detail) {
     if (b->material_choice == 2) {
         Material_Print(&b->material, file, 0, detail, rivet ? "r" : "p");
     } else {
-        OLI_Printf_Unchecked(
-            file, rivet ? "%sNietwerkstoff: %s\n" : "%sBolzenwerkstoff: %s\n", OLI_Line_Prefix,
+        OLI_Printf(
+            file, "%s%s: %s\n", OLI_Line_Prefix, rivet ? "Nietwerkstoff" : "Bolzenwerkstoff",
             rivet ? Rivet_Steel_Text(b->material_choice) : Pin_Material_Text(b->material_choice));
         if (detail) {
             OLI_Printf(file, "%sRechenparameter:\n", OLI_Line_Prefix);
             Indent(0.3);
-            OLI_Printf_Unchecked(file,
-                                 rivet ? "%schar. Streckgrenze f╬\\yr╬r = %.1lf N/mm²\n"_cp
-                                       : "%schar. Streckgrenze f╬\\yp╬r = %.1lf N/mm²\n"_cp,
-                                 OLI_Line_Prefix, b->material.f_y);
-            OLI_Printf_Unchecked(file,
-                                 rivet ? "%schar. Zugfestigkeit f╬\\ur╬r = %.1lf N/mm²\n"_cp
-                                       : "%schar. Zugfestigkeit f╬\\up╬r = %.1lf N/mm²\n"_cp,
-                                 OLI_Line_Prefix, b->material.f_u);
+            const char* part = rivet ? "r" : "p";  // subscript of rivet or pin
+            OLI_Printf(file, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n"_cp, OLI_Line_Prefix,
+                       part, b->material.f_y);
+            OLI_Printf(file, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, OLI_Line_Prefix,
+                       part, b->material.f_u);
             Indent(-0.3);
         }
     }
     if (!rivet)
         OLI_Printf(file, "%sDurchmesser des Bolzens d = %.1lf mm\n", OLI_Line_Prefix,
                    b->pin_diameter);
-    OLI_Printf_Unchecked(file,
-                         rivet ? "%sDurchmesser des Nietlochs d╬\\0╬r = %.1lf mm\n"_cp
-                               : "%sDurchmesser des Bolzenlochs d╬\\0╬r = %.1lf mm\n"_cp,
-                         OLI_Line_Prefix, b->d0);
+    OLI_Printf(file, "%sDurchmesser des %s d╬\\0╬r = %.1lf mm\n"_cp, OLI_Line_Prefix,
+               rivet ? "Nietlochs" : "Bolzenlochs", b->d0);
 }
 
 // Wrench width and preload part of the size line.

@@ -67,13 +67,17 @@ struct Trimmed_Name {
 
 // One input fault: the print-list line with the red marker, the short text
 // to the message window.
-void Report_Fault(FILE* file, int messages, const char* prefix, const char* line_format,
-                  const char* message_format, double value, double limit) {
+// line_format: line prefix, prefix, value, limit, marker; message_format:
+// prefix, value, limit.
+void Report_Fault(FILE* file, int messages, const char* prefix,
+                  Printf_Format<const char*, const char*, double, double, const char*> line_format,
+                  Printf_Format<const char*, double, double> message_format, double value,
+                  double limit) {
     if (file) {
         const char* marker = Markup_Not_Ok();
-        OLI_Printf_Unchecked(file, line_format, OLI_Line_Prefix, prefix, value, limit, marker);
+        OLI_Printf(file, line_format, OLI_Line_Prefix, prefix, value, limit, marker);
     }
-    if (messages) PrintMessage_Unchecked(message_format, prefix, value, limit);
+    if (messages) PrintMessage(message_format, prefix, value, limit);
 }
 
 // Pair of the thickness range: 0 up to 40 mm, 1 up to 80 mm, 2 above.

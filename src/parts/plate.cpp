@@ -13,13 +13,17 @@ namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
 
-void Report_Dimension(FILE* file, int messages, const char* prefix, const char* line_format,
-                      const char* message_format, double value) {
+// line_format: line prefix, prefix, value, least value, marker;
+// message_format: prefix, value, least value.
+void Report_Dimension(
+    FILE* file, int messages, const char* prefix,
+    Printf_Format<const char*, const char*, double, double, const char*> line_format,
+    Printf_Format<const char*, double, double> message_format, double value) {
     if (file) {
         const char* marker = Markup_Not_Ok();
-        OLI_Printf_Unchecked(file, line_format, OLI_Line_Prefix, prefix, value, 1.0, marker);
+        OLI_Printf(file, line_format, OLI_Line_Prefix, prefix, value, 1.0, marker);
     }
-    if (messages) PrintMessage_Unchecked(message_format, prefix, value, 1.0);
+    if (messages) PrintMessage(message_format, prefix, value, 1.0);
 }
 
 }  // namespace
@@ -112,8 +116,8 @@ void Plate_Print_Dimensions(const Plate* p, FILE* file, int mask, int design, co
     if (!p || !file || !mask) return;
     if (!index) index = "";
     const char* separator = OLI_Line_Prefix;
-    auto item = [&](const char* format, double value) {
-        OLI_Printf_Unchecked(file, format, separator, index, value);
+    auto item = [&](Printf_Format<const char*, const char*, double> format, double value) {
+        OLI_Printf(file, format, separator, index, value);
         separator = ",  ";
     };
     if (mask & kPlate_Thickness) item("%sDicke t╬\\%s╬r = %.1lf mm"_cp, p->t);
@@ -182,8 +186,10 @@ double Plate_Print_Tension_Resistance(double f_y, double f_u, double t, double b
     if (!file || N_Rd <= 0.01) return N_Rd;
 
     const double A = b * t * 0.01, A_net = b_net * t * 0.01;
-    const char* pl_formula = "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp;
-    const char* u_formula = "N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"_cp;
+    constexpr Printf_Format<const char*, double> pl_formula =
+        "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp;
+    constexpr Printf_Format<const char*, const char*, double> u_formula =
+        "N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"_cp;
     if (both) {
         if (level < 1) {
             OLI_Printf(file, "%sZugtragfähigkeit N╬\\t,Rd╬r"_cp, OLI_Line_Prefix);
@@ -192,12 +198,12 @@ double Plate_Print_Tension_Resistance(double f_y, double f_u, double t, double b
         }
         OLI_Printf(file, "%s", OLI_Line_Prefix);
         if (level > 1) OLI_Printf(file, "plastische Zugbeanspruchbarkeit ");
-        OLI_Printf_Unchecked(file, pl_formula, Times_Sign, N_pl * 0.001);
+        OLI_Printf(file, pl_formula, Times_Sign, N_pl * 0.001);
         if (level > 1) OLI_Printf(file, "  mit A = b%st = %.2lf cm²"_cp, Times_Sign, A);
         OLI_Printf(file, "\n");
         OLI_Printf(file, "%s", OLI_Line_Prefix);
         if (level > 1) OLI_Printf(file, "Zugbeanspruchbarkeit des Nettoquerschnitts ");
-        OLI_Printf_Unchecked(file, u_formula, Times_Sign, Times_Sign, N_u * 0.001);
+        OLI_Printf(file, u_formula, Times_Sign, Times_Sign, N_u * 0.001);
         if (level > 1)
             OLI_Printf(file, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²"_cp, Times_Sign, A_net);
         OLI_Printf(file, "\n");

@@ -168,10 +168,8 @@ int Check_Part_Class(int part_type, int wanted, double* u, double c_t, double f_
     if (U > 0.001) {
         OLI_Printf(file, "\n%s  Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = %.3lf"_cp, prefix, U);
         if (!note_written)
-            OLI_Printf_Unchecked(
-                file,
-                tube ? ",  max c/t = %.2lf%s¥² = %.2lf"_cp : ",  max c/t = %.2lf%s¥ = %.2lf"_cp,
-                R / U, Times_Sign, eps_k * R / U);
+            OLI_Printf(file, ",  max c/t = %.2lf%s¥%s = %.2lf"_cp, R / U, Times_Sign,
+                       tube ? "²"_cp : "", eps_k * R / U);
     }
     return cls;
 }

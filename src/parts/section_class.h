@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+#include "platform/printf_format.h"
+
 struct Steel_Profile;
 
 // Part types of Check_Part_Class.
@@ -74,6 +76,6 @@ const char* Section_Method_Name(int method);
 int Section_Method_Admitted_Class(int method);
 // With a file and detail > 1 the line naming the method and its class.
 void Print_Section_Method(FILE* file, int method, int detail);
-// With a file one line: what (a format with "%d" for the class), then the
-// verdict against the admitted class.  1 when the class exceeds it.
-int Print_Class_Verdict(FILE* file, const char* what, int cls, int admitted);
+// With a file one line: what (line prefix, class), then the verdict against
+// the admitted class.  1 when the class exceeds it.
+int Print_Class_Verdict(FILE* file, Printf_Format<const char*, int> what, int cls, int admitted);

@@ -194,10 +194,10 @@ void Print_Section_Method(FILE* file, int method, int detail) {
                    Section_Method_Name(method), Section_Method_Admitted_Class(method));
 }
 
-int Print_Class_Verdict(FILE* file, const char* what, int cls, int admitted) {
+int Print_Class_Verdict(FILE* file, Printf_Format<const char*, int> what, int cls, int admitted) {
     const int exceeded = cls > admitted;
     if (!file) return exceeded;
-    OLI_Printf_Unchecked(file, what, OLI_Line_Prefix, cls);
+    OLI_Printf(file, what, OLI_Line_Prefix, cls);
     if (exceeded)
         OLI_Printf(file, " %s╬H>╬r%s %d  ê  genauer Nachweis erforderlich %s"_cp,
                    Markup_Color_Red(), Markup_Color_Reset(), admitted, Markup_Error_Exclamation());

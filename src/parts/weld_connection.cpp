@@ -99,11 +99,14 @@ int Check_Hole(Weld_Connection* c, FILE* file, int messages, int print_ok) {
             const double a_req = t >= 32.0 ? t / 2.0 : 16.0;
             const bool fails = w.a < a_req - 0.001;
             if (file && (fails || print_ok)) {
-                OLI_Printf_Unchecked(
+                using Line = Printf_Format<const char*, double, const char*, double>;
+                OLI_Printf(
                     file,
                     t <= 32.0
-                        ? "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm"_cp
-                        : "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm"_cp,
+                        ? Line(
+                              "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm"_cp)
+                        : Line(
+                              "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm"_cp),
                     OLI_Line_Prefix, w.a, Relation_Sign_Ge(float(w.a), float(a_req)), a_req);
                 OLI_Printf(file, "  %s\n", Verdict(!fails));
             }
@@ -117,11 +120,11 @@ int Check_Hole(Weld_Connection* c, FILE* file, int messages, int print_ok) {
     }
 
     if (file && Carries_Normal_Forces(c)) {
-        OLI_Printf_Unchecked(
-            file,
-            slot ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"_cp
-                 : "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen"_cp,
-            OLI_Line_Prefix);
+        using Line = Printf_Format<const char*>;
+        OLI_Printf(file,
+                   slot ? Line("%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"_cp)
+                        : Line("%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen"_cp),
+                   OLI_Line_Prefix);
         OLI_Printf(file, "%s", ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n"_cp);
     }
     return result;

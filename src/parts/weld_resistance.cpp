@@ -99,29 +99,32 @@ double Shear_Strength(Weld_Connection* c, FILE* file, bool* applies) {
     return c->f_vw_d;
 }
 
+// The verdict line: prefix, E, relation sign, R, subscript of U, U, relation sign.
+using Verdict_Format =
+    Printf_Format<const char*, double, const char*, double, const char*, double, const char*>;
+
 // Verdict line U = E/R for R > 0; 1 < U < 1.001 counts as 1.
-void Verdict_Line(Weld_Connection* c, FILE* file, const char* format, double scale, double E,
+void Verdict_Line(Weld_Connection* c, FILE* file, Verdict_Format format, double scale, double E,
                   double R, const char* u_subscript) {
     double U = E / R;
     if (U > 1.0 && U < 1.001) U = 1.0;
     if (file) {
-        OLI_Printf_Unchecked(file, format, OLI_Line_Prefix, E * scale,
-                             Relation_Sign_Le(float(E), float(R)), R * scale, Text(u_subscript), U,
-                             Relation_Sign_Le(float(U), 1.0f));
+        OLI_Printf(file, format, OLI_Line_Prefix, E * scale, Relation_Sign_Le(float(E), float(R)),
+                   R * scale, Text(u_subscript), U, Relation_Sign_Le(float(U), 1.0f));
         OLI_Printf(file, "  %s\n", U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
     }
     c->U_max = std::max(c->U_max, U);
 }
 
-constexpr const char* kForce_Verdict =
+constexpr Verdict_Format kForce_Verdict =
     "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ê  U╬\\%s╬r = %.3lf  %s  1"_cp;
-constexpr const char* kCondition1_Verdict =
+constexpr Verdict_Format kCondition1_Verdict =
     "%s╠╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  %s  1"_cp;
-constexpr const char* kCondition2_Verdict =
+constexpr Verdict_Format kCondition2_Verdict =
     "%s╠╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²  ê  U╬\\%s╬r = %.3lf  %s  1"_cp;
 
-void Hint_Line(FILE* file, const char* format) {
-    if (file) OLI_Printf_Unchecked(file, format, OLI_Line_Prefix, Markup_Warning_Exclamation());
+void Hint_Line(FILE* file, Printf_Format<const char*, const char*> format) {
+    if (file) OLI_Printf(file, format, OLI_Line_Prefix, Markup_Warning_Exclamation());
 }
 
 // Check of a force per length against the resistance F_w,Rd; 1 on an error.
@@ -344,9 +347,8 @@ void Check_Packing(Weld_Connection* c, FILE* file, int mode) {
             OLI_Printf(file, "  %s\n", passes ? Markup_Ok() : Markup_Not_Ok());
         }
     } else if (file && mode == 0) {
-        OLI_Printf_Unchecked(
-            file, separate ? "%s2 x a╬\\erf╬r = %.1lf mm\n"_cp : "%sa╬\\erf╬r = %.1lf mm\n"_cp,
-            OLI_Line_Prefix, required);
+        OLI_Printf(file, "%s%sa╬\\erf╬r = %.1lf mm\n"_cp, OLI_Line_Prefix, separate ? "2 x " : "",
+                   required);
     }
     if (file) Indent(-kIndent);
 }

@@ -166,12 +166,14 @@ int Check_Partial_Butt(const Weld_Seam* w, double t1, double t2, int sides, FILE
     const double limit = both ? L / 2.0 : L;
     const bool fails = a > limit + 0.001;
     if (file && (fails || print_ok)) {
-        OLI_Printf_Unchecked(
+        using Line =
+            Printf_Format<const char*, const char*, double, const char*, double, double, double>;
+        OLI_Printf(
             file,
-            both ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, "
-                   "t = %.1lf mm, út = %.1lf mm"_cp
-                 : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, "
-                   "t = %.1lf mm, út = %.1lf mm"_cp,
+            both ? Line("%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, "
+                        "t = %.1lf mm, út = %.1lf mm"_cp)
+                 : Line("%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, "
+                        "t = %.1lf mm, út = %.1lf mm"_cp),
             OLI_Line_Prefix, prefix, a, Relation_Sign_Ge(float(a), float(limit)), limit, L + dt,
             dt);
         OLI_Printf(file, "  %s\n", Verdict(!fails));
@@ -300,7 +302,8 @@ namespace {
 // factor · f_u / (beta_w gamma_M2) of the governing plate, printed as
 // "<what>:  <formula>" with a file and mode > 0.
 double Plate_Weld_Strength(const Plate* p1, const Plate* p2, double gamma_M2, FILE* file, int mode,
-                           double factor, const char* what, const char* formula) {
+                           double factor, const char* what,
+                           Printf_Format<const char*, double> formula) {
     double f_u = 0.0, beta_w = 0.0;
     Weld_Governing_Strength(p1, p2, &f_u, &beta_w);
     const bool print = file && mode > 0;
@@ -311,7 +314,7 @@ double Plate_Weld_Strength(const Plate* p1, const Plate* p2, double gamma_M2, FI
     const double f = Weld_Design_Strength(f_u, factor, beta_w, gamma_M2);
     if (print) {
         OLI_Printf(file, "%s%s:  ", OLI_Line_Prefix, what);
-        OLI_Printf_Unchecked(file, formula, Times_Sign, f);
+        OLI_Printf(file, formula, Times_Sign, f);
         if (mode >= 2)
             OLI_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf"_cp, f_u, beta_w);
         OLI_Printf(file, "\n");
