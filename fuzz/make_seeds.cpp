@@ -22,6 +22,7 @@
 #include "parts/weld_connection.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
+#include "platform/ocm_picture.h"
 #include "printlist/print_options.h"
 #include "profil_records.h"
 #include "sections/composite/xmasque.h"
@@ -259,6 +260,20 @@ int main(int argc, char** argv) {
         Plot_Write_Text("Stirnblech", 5, 100, 80, 0.0);
         std::fputs("*EOI\n\n", f);
         Plot_Suspend();  // the plot forgets the file; Seed closes it
+    });
+    // A picture of the font folder: one element of each kind.
+    Seed("ocm_picture", "elements", [](FILE* f) {
+        Ocm_Picture p;
+        p.width = 350, p.height = 350;
+        Ocm_Element line, arc, head, label;
+        line.xy = {0, 0, 350, 175};
+        arc.kind = kOcm_Arc, arc.style = 2, arc.xy = {175, 175}, arc.r = 26, arc.a1 = 140;
+        head.kind = kOcm_Polygon, head.colour = 1, head.xy = {100, 100, 116, 105, 116, 95};
+        label.kind = kOcm_Text, label.height = 22, label.xy = {10, 300};
+        label.text = "N", label.subscript = "b,Ed";
+        p.elements = {line, arc, head, label};
+        std::string bytes;
+        if (Ocm_Write(p, &bytes)) std::fwrite(bytes.data(), 1, bytes.size(), f);
     });
     Annex_Seeds();
     Section_Seeds();

@@ -39,64 +39,9 @@
 #include "platform/px_cairo.h"
 #include "platform/px_graphics.h"
 #include "platform/px_pictures.h"
+#include "source_words.h"
 
 namespace {
-
-struct Fault {
-    std::string what;
-};
-
-// Words of a line; a quoted text is one word (converted to code page 850).
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t') {
-            ++i;
-            continue;
-        }
-        if (line[i] == '#') break;
-        if (line[i] == '"') {
-            std::string utf8;
-            for (++i; i < line.size() && line[i] != '"'; ++i) {
-                if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
-                    utf8 += '\n';
-                    ++i;
-                } else {
-                    utf8 += line[i];
-                }
-            }
-            if (i >= line.size()) throw Fault{"text without its closing quote"};
-            ++i;
-            std::string text;
-            for (std::size_t k = 0; k < utf8.size();) {
-                char32_t cp = cp850::Decode_Utf8(utf8.data(), utf8.size(), k);
-                int b = cp == char32_t(-1) ? -1 : cp850::From_Unicode(cp);
-                if (b < 0) throw Fault{"character outside code page 850"};
-                text += char(b);
-            }
-            words.push_back(text);
-            continue;
-        }
-        std::size_t end = line.find_first_of(" \t", i);
-        if (end == std::string::npos) end = line.size();
-        words.push_back(line.substr(i, end - i));
-        i = end;
-    }
-    return words;
-}
-
-int Int(const std::string& word) {
-    std::size_t used = 0;
-    int v = 0;
-    try {
-        v = std::stoi(word, &used);
-    } catch (...) {
-        used = 0;
-    }
-    if (used != word.size() || used == 0) throw Fault{"not a number: " + word};
-    return v;
-}
 
 void Colour(int r, int g, int b) {
     pxFgc(Nearest_RGB_Color(r, g, b));
@@ -291,28 +236,5 @@ class Picture_Maker {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <source> <output folder>\n", argv[0]);
-        return 1;
-    }
-    std::ifstream in(argv[1]);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot read\n", argv[1]);
-        return 1;
-    }
-    Picture_Maker maker(argv[2]);
-    int number = 0;
-    try {
-        for (std::string line; std::getline(in, line);) {
-            ++number;
-            auto words = Words(line);
-            if (!words.empty()) maker.Line(words);
-        }
-        maker.Finish();
-    } catch (const Fault& f) {
-        std::fprintf(stderr, "%s:%d: %s\n", argv[1], number, f.what.c_str());
-        return 1;
-    }
-    std::ofstream((std::filesystem::path(argv[2]) / "pictures.stamp").string()) << "done\n";
-    return 0;
+    return Source_Main<Picture_Maker>(argc, argv, "pictures.stamp");
 }

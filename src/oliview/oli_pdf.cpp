@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "oliview/ocm_render.h"
 #include "oliview/render_common.h"
 #include "platform/cp850.h"
 
@@ -143,6 +144,7 @@ class Renderer {
     std::vector<std::string_view> lines_;
     std::size_t at_ = 0;
     Oliview_Report* report_;
+    Ocm_Cache font_pictures_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     cairo_font_face_t* faces_[6] = {};
@@ -1079,10 +1081,13 @@ void Renderer::Grafic_Text(const Grafic_Attrs& a, double px, double py, int alig
     cairo_restore(cr_);
 }
 
-// A picture of the environment's font folder: those pictures are not here,
-// so its place (w by h from fx0, fy0) shows as a grey frame with the
-// picture's name.
+// A picture of the font folder in its place (w by h from fx0, fy0); one
+// that is missing or malformed shows as a grey frame with its name.
 void Renderer::Font_Picture(std::string_view name, double fx0, double fy0, double w, double h) {
+    if (const Ocm_Picture* picture = font_pictures_.Find(name)) {
+        Ocm_Draw(cr_, *picture, fx0, fy0, w, h);
+        return;
+    }
     cairo_rectangle(cr_, fx0 + 0.02, fy0 + 0.02, std::max(0.0, w - 0.04), std::max(0.0, h - 0.04));
     cairo_set_source_rgb(cr_, 0.94, 0.94, 0.94);
     cairo_fill_preserve(cr_);
@@ -1182,9 +1187,7 @@ void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, doub
                 break;
             }
             case 27: {
-                // A picture of the environment's font folder: those pictures
-                // are not here, so its place shows as a grey frame with the
-                // picture's name.
+                // A picture of the font folder over the window.
                 real("Bild"), real("Bild");
                 std::string_view name = in.Rest();
                 const std::size_t slash = name.find_last_of("\\/");

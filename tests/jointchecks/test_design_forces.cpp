@@ -8,6 +8,7 @@
 #include "jointchecks/joint_fixture.h"
 #include "jointchecks/mirror_rows.h"
 #include "platform/cp850.h"
+#include "printlist/oli_stream.h"
 #include "printlist/print_capture.h"
 
 using joint_fixture::Joint;
@@ -242,4 +243,25 @@ TEST(Design_Forces, Flange_Force_Of_Components) {
     EXPECT_NEAR(Flange_Force_Print(5, 0, c, 0, res, nullptr, 0), 80e6 / 257.0, 1e-6);
     EXPECT_NEAR(Flange_Force_Print(7, 1, c, 0, res, nullptr, 0), 30e3, 1e-9);
     EXPECT_EQ(Flange_Force_Print(13, 0, c, 0, res, nullptr, 0), 0.0);
+}
+
+// At detail 2 the derivation under "Teilschnittgrößen" stands 0.3 cm further
+// in than the heading, and the indent is taken back at the end; detail 1
+// keeps the margin.
+TEST(Design_Forces, Partial_Forces_Indented_At_Detail_Two) {
+    for (int level : {1, 2}) {
+        Joint j;
+        j.Set(0, 0.0, 100e6, 50e3);
+        const double before = OLI_Get_Left_Indent();
+        Print_Capture out;
+        ASSERT_EQ(Design(j, 0, out.file(), level), 0);
+        EXPECT_DOUBLE_EQ(OLI_Get_Left_Indent(), before) << level;
+        const std::string text = out.Text();
+        const size_t heading = text.find("╬HTeilschnittgrößen"_cp);
+        const size_t line = text.find("Schnittgrößen im Anschnitt Stirnblech-Träger"_cp);
+        ASSERT_NE(heading, std::string::npos) << level;
+        ASSERT_NE(line, std::string::npos) << level;
+        const std::string between = text.substr(heading, line - heading);
+        EXPECT_EQ(Has(between, " 0.3 "), level == 2) << level << "\n" << between;
+    }
 }
