@@ -280,6 +280,42 @@ void Print_Given_Lengths(const TStub* t, FILE* file) {
                pre, t->sum_l_eff_2);
 }
 
+// The wording of the T-stub's distances on an end plate between the beam
+// flanges and on a column flange.
+struct Distance_Wording {
+    Printf_Format<const char*, double> edge, end;
+    bool end_if_given;  // e1 printed only where it is given (above 0.1 mm)
+    Printf_Format<const char*, double> web, stiffener, web_thickness;
+    const char* next_to_row;
+    Printf_Format<const char*> next_to_group;
+    int bolts;  // 1: the bolts per row printed with the number of rows
+};
+
+constexpr Distance_Wording kEnd_Plate_Wording = {
+    "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf mm\n",
+    "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) "
+    "e╬\\1╬r = %.1lf mm\n"_cp,
+    true,
+    "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n"_cp,
+    "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n"_cp,
+    "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n"_cp,
+    " neben dem Trägerzugflansch"_cp,
+    "%sEine (innere) Schraubenreihe befindet sich neben dem Trägerzugflansch\n"_cp,
+    0};
+
+constexpr Distance_Wording kColumn_Flange_Wording = {
+    "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n"_cp,
+    "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) "
+    "e╬\\1╬r = %.1lf mm\n"_cp,
+    false,
+    "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf mm\n"_cp,
+    "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = "
+    "%.1lf mm\n"_cp,
+    "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n"_cp,
+    " neben einer Steife",
+    "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n",
+    1};
+
 // The distances of the T-stub taken from the joint: of the extended part
 // of an end plate, of the end plate between the flanges, of the column
 // flange.
@@ -293,11 +329,8 @@ void Print_Joint_Distances(const TStub* t, FILE* file) {
                        t->a_st);
         OLI_Printf(file, kW_Line, pre, t->w);
     }
-    constexpr Printf_Format<const char*, double> side =
-        "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf "
-        "mm\n";
     if (t->kind == kTStub_Extended_Part) {
-        OLI_Printf(file, side, pre, t->e);
+        OLI_Printf(file, kEnd_Plate_Wording.edge, pre, t->e);
         OLI_Printf(file,
                    "%sAbstand der Schraubenachse zum Zugrand des Anschlussblechs e╬\\1╬r = "
                    "%.1lf mm\n"_cp,
@@ -306,49 +339,15 @@ void Print_Joint_Distances(const TStub* t, FILE* file) {
                    "%sAbstand der Schraubenachse zum Anschnitt des Trägerzugflanschs "
                    "m╬\\1╬r = %.1lf mm\n"_cp,
                    pre, t->m_1);
-    } else if (t->kind == kTStub_End_Plate) {
-        OLI_Printf(file, side, pre, t->e);
-        if (t->e_1 > 0.1)
-            OLI_Printf(file,
-                       "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs "
-                       "(Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
-                       pre, t->e_1);
-        OLI_Printf(file,
-                   "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf "
-                   "mm\n"_cp,
-                   pre, t->m);
-        if (stiff)
-            OLI_Printf(file,
-                       "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers "
-                       "m╬\\2╬r = %.1lf mm\n"_cp,
-                       pre, t->m_2);
-        if (four)
-            OLI_Printf(file, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n"_cp, pre, t->t_w);
-        Print_Rows(t, file, " neben dem Trägerzugflansch"_cp,
-                   "%sEine (innere) Schraubenreihe befindet sich neben dem "
-                   "Trägerzugflansch\n"_cp,
-                   0);
     } else {
-        OLI_Printf(file,
-                   "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf "
-                   "mm\n"_cp,
-                   pre, t->e);
-        OLI_Printf(file,
-                   "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs "
-                   "(Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
-                   pre, t->e_1);
-        OLI_Printf(file,
-                   "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf "
-                   "mm\n"_cp,
-                   pre, t->m);
-        if (stiff)
-            OLI_Printf(file,
-                       "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife "
-                       "m╬\\2╬r = %.1lf mm\n"_cp,
-                       pre, t->m_2);
-        if (four) OLI_Printf(file, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n"_cp, pre, t->t_w);
-        Print_Rows(t, file, " neben einer Steife",
-                   "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n", 1);
+        const Distance_Wording& w =
+            t->kind == kTStub_End_Plate ? kEnd_Plate_Wording : kColumn_Flange_Wording;
+        OLI_Printf(file, w.edge, pre, t->e);
+        if (!w.end_if_given || t->e_1 > 0.1) OLI_Printf(file, w.end, pre, t->e_1);
+        OLI_Printf(file, w.web, pre, t->m);
+        if (stiff) OLI_Printf(file, w.stiffener, pre, t->m_2);
+        if (four) OLI_Printf(file, w.web_thickness, pre, t->t_w);
+        Print_Rows(t, file, w.next_to_row, w.next_to_group, w.bolts);
     }
 }
 
