@@ -49,3 +49,15 @@ void Print_Omega_Not_Applied(FILE* file) {
                "berücksichtigt, d.h. ð = 1.\n"_cp,
                OLI_Line_Prefix);
 }
+
+void Print_Column_Web_Plates(const Plate* plate, int count, double a_s, FILE* file,
+                             int part_print) {
+    OLI_Printf(file, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n"_cp, OLI_Line_Prefix,
+               count);
+    Indent_Scope in;
+    in.Add(file);
+    Plate_Print_Dimensions(plate, file, kPlate_Thickness | kPlate_Width, part_print, "s");
+    if (a_s > 0.1)
+        OLI_Printf(file, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n"_cp,
+                   OLI_Line_Prefix, a_s);
+}

@@ -35,6 +35,10 @@ double Column_Web_Omega(double b_eff, double t_w, double A_vc, int web_plates, d
 // The note that omega is not applied, for beta outside the range.
 void Print_Omega_Not_Applied(FILE* file);
 
+// The web plates of the input print: their number, dimensions and the weld
+// around them.
+void Print_Column_Web_Plates(const Plate* plate, int count, double a_s, FILE* file, int part_print);
+
 // Initial state shared by the records of components 1 to 3 (column web
 // panel, web in compression, web in tension): everything zero, standard
 // mode, column material, stiffener and web plate initialised, column profile

@@ -15,6 +15,56 @@ void Annex_Factors_M0_M2_M7(int standard, double* gamma_M0, double* gamma_M2, do
     if (gamma_M7) *gamma_M7 = f[7];
 }
 
+void Print_Factors_M0_M2_M7(FILE* file, double gamma_M0, double gamma_M2, double gamma_M7,
+                            int standard) {
+    OLI_Printf(file,
+               "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = "
+               "%.2lf%s\n"_cp,
+               OLI_Line_Prefix, gamma_M0, gamma_M2, gamma_M7,
+               standard ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
+int Inner_Pitch_Check(double w_2, double d_p, FILE* file, int messages) {
+    if (w_2 >= d_p) return 0;
+    Component_Message(file, messages,
+                      "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm"_cp,
+                      "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r "
+                      "= %.1lf mm\n"_cp,
+                      w_2, d_p);
+    return 1;
+}
+
+int Row_Pitches_Check(const double* p, int n, double d_p, FILE* file, int messages) {
+    int fault = 0;
+    for (int i = 0; i + 1 < n; ++i)
+        if (p[i] < d_p) {
+            Component_Message(file, messages,
+                              "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm",
+                              "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < "
+                              "d╬\\p╬r = %.1lf mm\n"_cp,
+                              i + 1, i + 2, p[i], d_p);
+            fault = 1;
+        }
+    return fault;
+}
+
+int Stiffener_Pitch_Check(double p, double t_st, int j, FILE* file, int messages) {
+    if (p >= t_st + 0.001) return 0;
+    Component_Message(file, messages,
+                      "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm"_cp,
+                      "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = "
+                      "%.1lf mm\n"_cp,
+                      j + 1, j + 2, p, t_st);
+    return 1;
+}
+
+void Print_Auto_Groups(FILE* file, int n_sr, int group_evaluation) {
+    OLI_Printf(file, "%sSchraubengruppen automatisch bilden", OLI_Line_Prefix);
+    if (n_sr == 4) OLI_Printf(file, " (nicht bei 4 Schrauben je Reihe)");
+    OLI_Printf(file, ", Berücks. %s\n"_cp,
+               group_evaluation ? "aller Gruppen" : "der maßgebenden Gruppe"_cp);
+}
+
 void Normalise_Row_Bolts(int n_sr, int n, int max, int* row_bolts, int* row_choice, double* p) {
     for (int i = 0; i < n && i < max; ++i) {
         if (n_sr == 4) {

@@ -7,9 +7,37 @@
 
 #include "parts/bolt.h"
 #include "parts/plate.h"
+#include "platform/printf_format.h"
+#include "platform/wrx_messages.h"
+#include "printlist/markup.h"
+#include "printlist/oli_stream.h"
 
 // γ_M0, γ_M2 and γ_M7 of the active national annex when standard is 1.
 void Annex_Factors_M0_M2_M7(int standard, double* gamma_M0, double* gamma_M2, double* gamma_M7);
+// Their line in the input print, marked standard or user-defined.
+void Print_Factors_M0_M2_M7(FILE* file, double gamma_M0, double gamma_M2, double gamma_M7,
+                            int standard);
+
+// An input fault: the line into the print list (file), the window text
+// when messages is set.
+template <class... Args>
+void Component_Message(FILE* file, int messages, Printf_Format<Args...> window,
+                       Printf_Format<const char*, Args...> line, Args... args) {
+    if (file) OLI_Printf(file, line, OLI_Line_Prefix, args...);
+    if (messages && window.text) PrintMessage(window, args...);
+}
+
+// The bolt spacings of the input check: the pitch w_2 between the outer
+// and the inner bolt of a row of four, and the pitches p of n rows, each at
+// least the hole diameter d_p; 1 (with a message) when one is smaller.
+int Inner_Pitch_Check(double w_2, double d_p, FILE* file, int messages);
+int Row_Pitches_Check(const double* p, int n, double d_p, FILE* file, int messages);
+// The clear pitch p of stiffeners j and j+1 (from 0), at least their
+// thickness t_st; 1 (with a message) when smaller.
+int Stiffener_Pitch_Check(double p, double t_st, int j, FILE* file, int messages);
+
+// The line on automatically formed bolt groups of the input print.
+void Print_Auto_Groups(FILE* file, int n_sr, int group_evaluation);
 
 // Bolts of the n rows after the input check: with four bolts per row a row
 // of four keeps its inner bolts when computed with two; with two every row

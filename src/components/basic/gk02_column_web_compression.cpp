@@ -708,17 +708,7 @@ void Gk02_Print_Input(const Gk02_Record* r, FILE* file, int part_print) {
                        "%.1lf mm\n"_cp,
                        Pre(), r->a);
     }
-    if (plates) {
-        OLI_Printf(file, "%sVerstärkung des Stützenstegs durch %d Stegblech(e):\n"_cp, Pre(),
-                   r->web_plates);
-        Indent_Scope in;
-        in.Add(file);
-        Plate_Print_Dimensions(&r->web_plate, file, kPlate_Thickness | kPlate_Width, part_print,
-                               "s");
-        if (r->a_s > 0.1)
-            OLI_Printf(file, "%sNahtdicke um das Stegblech herum a╬\\s╬r = %.1lf mm\n"_cp, Pre(),
-                       r->a_s);
-    }
+    if (plates) Print_Column_Web_Plates(&r->web_plate, r->web_plates, r->a_s, file, part_print);
     if (r->stiffeners) {
         OLI_Printf(file, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n"_cp, Pre());
         Indent_Scope in;

@@ -109,13 +109,6 @@ double Stiffener_Thickness(const Gk04_Record* r, int j, int n_st) {
     return between && r->t_st_z >= 0.1 ? r->t_st_z : r->stiffener.t;
 }
 
-template <class... Args>
-void Message(FILE* file, int messages, Printf_Format<Args...> window,
-             Printf_Format<const char*, Args...> line, Args... args) {
-    if (file) OLI_Printf(file, line, OLI_Line_Prefix, args...);
-    if (messages && window.text) PrintMessage(window, args...);
-}
-
 int Check_Stiffeners(Gk04_Record* r, FILE* file, int messages) {
     int fault = 0;
     const bool two = r->n_st < 2;
@@ -128,14 +121,7 @@ int Check_Stiffeners(Gk04_Record* r, FILE* file, int messages) {
         r->d_st = 0.0;
         for (int j = 0; j < r->n_st - 1; ++j) {
             const double t = Stiffener_Thickness(r, j, r->n_st);
-            if (r->p_st[j] < t + 0.001) {
-                Message(file, messages,
-                        "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm"_cp,
-                        "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = "
-                        "%.1lf mm\n"_cp,
-                        j + 1, j + 2, r->p_st[j], t);
-                fault = 1;
-            }
+            if (Stiffener_Pitch_Check(r->p_st[j], t, j, file, messages)) fault = 1;
             r->d_st += r->p_st[j];
         }
         if (r->d_st < 0.1) fault = 1;
@@ -277,23 +263,8 @@ int Gk04_Check_Input(Gk04_Record* r, FILE* file, int info, int messages) {
     if (r->group_rows == 0) fault = 1;
     if (r->e_2s < 0.1) fault = 1;
     const double d_p = r->bolt.d_p;
-    if (r->n_sr == 4 && r->w_2 < d_p) {
-        Message(file, messages,
-                "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm"_cp,
-                "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf "
-                "mm\n"_cp,
-                r->w_2, d_p);
-        fault = 1;
-    }
-    for (int i = 0; i + 1 < r->n; ++i)
-        if (r->p[i] < d_p) {
-            Message(file, messages,
-                    "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm",
-                    "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = "
-                    "%.1lf mm\n"_cp,
-                    i + 1, i + 2, r->p[i], d_p);
-            fault = 1;
-        }
+    if (r->n_sr == 4 && Inner_Pitch_Check(r->w_2, d_p, file, messages)) fault = 1;
+    if (Row_Pitches_Check(r->p, r->n, d_p, file, messages)) fault = 1;
     for (int i = std::max(r->n - 1, 0); i < kGk04_Max_Rows; ++i) r->p[i] = 0.0;
     if (Plate_Check(&r->column_flange, file, messages,
                     kPlate_Material | kPlate_Thickness | kPlate_Width, "Stützenflansch: "_cp))
@@ -400,10 +371,7 @@ void Gk04_Print_Input(const Gk04_Record* r, FILE* file, int part_print, int all)
         OLI_Printf(file, "%d Schraubenreihen für die Gruppenbildung"_cp, r->group_rows);
         OLI_Printf(file, "\n");
         if (r->auto_groups) {
-            OLI_Printf(file, "%sSchraubengruppen automatisch bilden", OLI_Line_Prefix);
-            if (r->n_sr == 4) OLI_Printf(file, " (nicht bei 4 Schrauben je Reihe)");
-            OLI_Printf(file, ", Berücks. %s\n"_cp,
-                       r->group_evaluation ? "aller Gruppen" : "der maßgebenden Gruppe"_cp);
+            Print_Auto_Groups(file, r->n_sr, r->group_evaluation);
         }
         if (r->n_sr == 4) Print_Four_Bolt_Rows(r, file, n);
         if (r->e_1s > 0.001)
@@ -478,9 +446,5 @@ void Gk04_Print_Input(const Gk04_Record* r, FILE* file, int part_print, int all)
                    "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a = %.1lf mm\n"_cp,
                    OLI_Line_Prefix, r->a);
     }
-    OLI_Printf(file,
-               "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = "
-               "%.2lf%s\n"_cp,
-               OLI_Line_Prefix, r->gamma_M0, r->gamma_M2, r->gamma_M7,
-               r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Factors_M0_M2_M7(file, r->gamma_M0, r->gamma_M2, r->gamma_M7, r->standard);
 }

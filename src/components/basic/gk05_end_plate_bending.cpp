@@ -104,13 +104,6 @@ void Annex_Factors(Gk05_Record* r) {
     Annex_Factors_M0_M2_M7(r->standard, &r->gamma_M0, &r->gamma_M2, &r->gamma_M7);
 }
 
-template <class... Args>
-void Message(FILE* file, int messages, Printf_Format<Args...> window,
-             Printf_Format<const char*, Args...> line, Args... args) {
-    if (file) OLI_Printf(file, line, OLI_Line_Prefix, args...);
-    if (messages && window.text) PrintMessage(window, args...);
-}
-
 // Rows between the flanges: the other flange and the stiffener below the
 // tension flange, each at least t_st clear of the next.
 int Check_Flange_Positions(Gk05_Record* r, FILE* file, int messages) {
@@ -127,14 +120,7 @@ int Check_Flange_Positions(Gk05_Record* r, FILE* file, int messages) {
         t[2] = t_fb2;
         m = 3;
         for (int j = 0; j < 2; ++j)
-            if (q[j] < r->t_st + 0.001) {
-                Message(file, messages,
-                        "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm"_cp,
-                        "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = "
-                        "%.1lf mm\n"_cp,
-                        j + 1, j + 2, q[j], r->t_st);
-                fault = 1;
-            }
+            if (Stiffener_Pitch_Check(q[j], r->t_st, j, file, messages)) fault = 1;
     } else {
         q[0] = lower;
         t[1] = t_fb2;
@@ -222,9 +208,10 @@ int Gk05_Check_Input(Gk05_Record* r, FILE* file, int, int messages) {
     const double l_ep = r->end_plate.l;
     const double h_w = r->h_b - r->t_fb - r->t_fb2;
     if (l_ep - r->h_pu < h_w - 0.001) {
-        Message(file, messages, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm"_cp,
-                "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n"_cp,
-                l_ep - r->h_pu, h_w);
+        Component_Message(
+            file, messages, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm"_cp,
+            "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n"_cp,
+            l_ep - r->h_pu, h_w);
         fault = 1;
     }
     if (r->n_sr != 2 && r->n_sr != 4) r->n_sr = 2;
@@ -234,27 +221,12 @@ int Gk05_Check_Input(Gk05_Record* r, FILE* file, int, int messages) {
         fault = 1;
     const double d_p = r->bolt.d_p;
     if (r->n_sr == 4) {
-        if (r->w_2 < d_p) {
-            Message(file, messages,
-                    "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm"_cp,
-                    "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = "
-                    "%.1lf mm\n"_cp,
-                    r->w_2, d_p);
-            fault = 1;
-        }
+        if (Inner_Pitch_Check(r->w_2, d_p, file, messages)) fault = 1;
         if (r->b_fb < 0.01) fault = 1;
         if (Material_Check(&r->beam_material, r->end_plate.t, file, messages, "Stirnblech: "))
             fault = 1;
     }
-    for (int i = 0; i + 1 < r->n; ++i)
-        if (r->p[i] < d_p) {
-            Message(file, messages,
-                    "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm",
-                    "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = "
-                    "%.1lf mm\n"_cp,
-                    i + 1, i + 2, r->p[i], d_p);
-            fault = 1;
-        }
+    if (Row_Pitches_Check(r->p, r->n, d_p, file, messages)) fault = 1;
     for (int i = std::max(r->n - 1, 0); i < kGk05_Max_Rows; ++i) r->p[i] = 0.0;
     if (Bolt_Check(&r->bolt, file, messages)) fault = 1;
     const bool between =
@@ -398,10 +370,7 @@ void Gk05_Print_Input(const Gk05_Record* r, FILE* file, int part_print, int) {
                    r->n_group);
     OLI_Printf(file, "\n");
     if (r->auto_groups) {
-        OLI_Printf(file, "%sSchraubengruppen automatisch bilden", OLI_Line_Prefix);
-        if (r->n_sr == 4) OLI_Printf(file, " (nicht bei 4 Schrauben je Reihe)");
-        OLI_Printf(file, ", Berücks. %s\n"_cp,
-                   r->group_evaluation ? "aller Gruppen" : "der maßgebenden Gruppe"_cp);
+        Print_Auto_Groups(file, r->n_sr, r->group_evaluation);
     }
     if (r->n_sr == 4) {
         bool fewer = false;
@@ -458,9 +427,5 @@ void Gk05_Print_Input(const Gk05_Record* r, FILE* file, int part_print, int) {
                    "%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe "
                    "%s\n"_cp,
                    OLI_Line_Prefix, Markup_Warning_Exclamation());
-    OLI_Printf(file,
-               "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = "
-               "%.2lf%s\n"_cp,
-               OLI_Line_Prefix, r->gamma_M0, r->gamma_M2, r->gamma_M7,
-               r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Factors_M0_M2_M7(file, r->gamma_M0, r->gamma_M2, r->gamma_M7, r->standard);
 }

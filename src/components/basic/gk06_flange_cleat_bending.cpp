@@ -262,9 +262,5 @@ void Gk06_Print_Input(const Gk06_Record* r, FILE* file, int part_print, int) {
     OLI_Printf(file,
                "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n"_cp,
                Pre(), r->e_1);
-    OLI_Printf(file,
-               "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  "
-               "└╬\\M7╬r = %.2lf%s\n"_cp,
-               Pre(), r->gamma_M0, r->gamma_M2, r->gamma_M7,
-               r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Factors_M0_M2_M7(file, r->gamma_M0, r->gamma_M2, r->gamma_M7, r->standard);
 }
