@@ -28,191 +28,135 @@ namespace {
 // The file's name in the message of a failed read.
 constexpr const char* kSection = "Anschlussdaten";
 
-// ---- Writing -----------------------------------------------------------------
+// ---- The items of the file ----------------------------------------------------
+//
+// Every part of the file is one list of items in file order, visited by the
+// writer and by the reader (the record is const for the writer):
+// io.Int(field, "name", lo, hi) a flag, choice or count (by default 0..9),
+// io.Real(field, "name"), io.Part(part, "name") a part record by its own
+// writer and reader, io.Line() a line end, io.Space() a blank of the
+// layout.  The versions (v of the connection block, rv of the record) decide
+// which items a file holds: the writer passes today's versions and so writes
+// today's file, the reader the versions of the file it reads.  Items that
+// only older files hold stand behind "v <= N"; io.Dropped_Int/Real read a
+// value no longer kept (and write 0 where today's file still holds one);
+// io.Take(field, value) sets a field that an older file lacks.  Steps that
+// only a read takes (conversions of older files) stand behind
+// "if constexpr (IO::kReading)".  The reader stops at the first fault, the
+// writer at the first failed write.
 
 // Formatted writes that stop at the first failure.
-class Writer {
+class Item_Writer {
   public:
-    explicit Writer(FILE* file) : file_(file) {}
-    bool Failed() const { return failed_; }
-    __attribute__((format(printf, 2, 3))) void Put(const char* format, ...) {
-        if (failed_) return;
-        va_list args;
-        va_start(args, format);
-        if (std::vfprintf(file_, format, args) < 0) failed_ = true;
-        va_end(args);
+    static constexpr bool kReading = false;
+    explicit Item_Writer(FILE* file) : file_(file) {}
+    bool Ok() const { return ok_; }
+    void Part_Name(const char*) {}
+    void Int(int value, const char*, int = 0, int = 9) { Put(" %d", value); }
+    void Real(double value, const char*) { Put(" %lf", value); }
+    int Dropped_Int(const char*) {
+        Put(" %d", 0);
+        return 0;
     }
-    // A part writer's result (non-zero: failed).
-    void Part(int result) {
-        if (!failed_ && result != 0) failed_ = true;
+    void Dropped_Real(const char*) { Put(" %lf", 0.0); }
+    template <class T, class U>
+    void Take(const T&, const U&) {}
+    void Line() { Put("\n"); }
+    void Space() { Put(" "); }
+    void Part(const Plate& p, const char*) { Nested(Plate_Write(file_, &p)); }
+    void Part(const Steel_Profile& p, const char*) { Nested(Write_Profile(file_, &p)); }
+    void Part(const Bolt& b, const char*) { Nested(Bolt_Write(file_, &b)); }
+    void Part(const Weld_Seam& s, const char*) { Nested(Weld_Seam_Write(file_, &s)); }
+    void Part(const Splice_Plate_Set& s, const char*, int) {
+        Nested(Splice_Plate_Set_Write(file_, &s));
     }
-    FILE* File() { return file_; }
-    bool Ok() const { return !failed_; }
+    void Part(const Safety_Factors& f, const char*) { Nested(Safety_Factors_Write(file_, &f)); }
+    void Part(const Material& m, const char*) { Nested(Material_Write(file_, &m)); }
+    void Part(const Print_Options& o, const char*) { Nested(Print_Options_Write(file_, &o)); }
+    // The loads writer trims the load names it writes (as Joint_Write says;
+    // the record is the caller's, not const).
+    void Part(const Joint_Loads& l, const char*) {
+        Nested(Loads_Write(file_, const_cast<Joint_Loads*>(&l)));
+    }
 
   private:
+    __attribute__((format(printf, 2, 3))) void Put(const char* format, ...) {
+        if (!ok_) return;
+        va_list args;
+        va_start(args, format);
+        if (std::vfprintf(file_, format, args) < 0) ok_ = false;
+        va_end(args);
+    }
+    void Nested(int failed) { ok_ = ok_ && !failed; }
+
     FILE* file_;
-    bool failed_ = false;
+    bool ok_ = true;
 };
-
-void Write_Beam(Writer& w, const Beam_Member& b) {
-    if (w.Ok()) w.Part(Write_Profile(w.File(), &b.profile));
-    w.Put(" %d %lf %lf %lf ", b.stiffeners, b.beam_angle, b.haunch_angle, b.haunch_length);
-    w.Put(" %lf %lf %lf %lf\n", b.haunch_web_thickness, b.haunch_flange_width,
-          b.haunch_flange_thickness, b.haunch_weld);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &b.stiffener_plate));
-    w.Put(" %lf %lf %lf\n", b.stiffener_weld_flange, b.stiffener_weld_web, b.stiffener_cope);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &b.splice_end_plate));
-    w.Put(" %d %lf %lf %lf", b.has_end_plate_splice, b.splice_edge_e2, b.splice_end_eo,
-          b.splice_pitch);
-    w.Put(" %lf %lf %lf", b.splice_values[0], b.splice_values[1], b.splice_values[2]);
-    w.Put(" %d %lf\n", b.haunch_rolled, b.haunch_radius);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &b.web_plate));
-    w.Put(" %d %lf", b.web_plate_count, b.web_plate_weld);
-    w.Put(" %d\n", b.haunch_both_flanges);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &b.spare_plate));
-}
-
-void Write_Welds(Writer& w, const Joint_Side& s) {
-    for (const Weld_Seam* seam : {&s.weld_flange_top, &s.weld_web, &s.weld_flange_bottom})
-        if (w.Ok()) w.Part(Weld_Seam_Write(w.File(), seam));
-}
-
-// Row pitches and per-row bolts; the line ends are not tested.
-void Write_Pitches(Writer& w, const double* pitches, int rows) {
-    for (int i = 0; i + 1 < rows && i < kJoint_Max_Rows; ++i) w.Put(" %lf", pitches[i]);
-    if (w.Ok()) std::fputs("\n", w.File());
-}
-
-void Write_Row_Bolts(Writer& w, const Joint_Side& s) {
-    for (int i = 0; i < s.row_count && i < kJoint_Max_Rows; ++i)
-        w.Put(" %d %d", s.row_bolts[i], s.row_bolt_kind[i]);
-    if (w.Ok()) std::fputs("\n", w.File());
-}
-
-void Write_Right_Side(Writer& w, const Joint_Connection& c) {
-    const Joint_Side& s = c.right;
-    w.Put(" %d %d %d\n", c.joint_type, s.connection_kind, c.joint_side);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &s.end_plate));
-    if (w.Ok()) w.Part(Write_Profile(w.File(), &s.angle_profile));
-    w.Put(" %lf %lf %lf %lf", s.end_plate_top, s.end_plate_bottom, s.angle_length, s.angle_gap);
-    w.Put(" %d %lf %lf %lf %d", s.tension_rows_top, s.edge_e2, s.first_row_edge, s.column_end_e1,
-          c.bolt_distance_check);
-    w.Put(" %d %lf %lf %d %d %d\n", s.angle_rows, s.angle_end_et, s.angle_pitch_pt, s.has_packing,
-          s.shear_rows_top, s.row_count);
-    Write_Pitches(w, s.row_pitches, s.row_count);
-    w.Put(" %d\n", s.thread_in_shear_plane);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &s.packing_plate));
-    if (w.Ok()) w.Part(Bolt_Write(w.File(), &s.bolt));
-    Write_Welds(w, s);
-    w.Put(" %d", s.tension_rows_bottom);
-    w.Put(" %d", s.slip_class);
-    w.Put(" %d", s.weld_execution);
-    w.Put(" %d %lf", s.bolts_per_row, s.inner_pitch_w2);
-    w.Put(" %d", s.shear_rows_bottom);
-    w.Put(" %d", c.four_bolt_method);
-    w.Put(" %d %d\n", c.rows_individually, c.limit_bolt_resistance);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &c.tension_plate));
-    w.Put(" %d %lf %lf %d", c.variant, c.plate_weld_web, c.plate_weld_flange, 0);
-    w.Put(" %d %lf\n", s.has_thermal_layer, s.thermal_layer_gamma);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &s.thermal_layer));
-    w.Put(" %lf %d %d %d %d %lf", s.preload_force, s.preload_given, c.tstub_welds,
-          c.contact_for_stiffener_welds, c.angle_leg_bending, s.contact_share);
-    w.Put(" %d %d %d %lf %lf\n", c.web_plate_full_penetration, c.tension_bolts_elastic, s.rib,
-          s.rib_weld, s.rib_cope);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &s.rib_plate));
-    w.Put(" %lf %d %lf %lf %lf\n", s.thermal_layer_edge, c.tstub_alternative, c.beam_gap,
-          c.beam_height_offset, c.web_plate_offset);
-    for (const Splice_Plate_Set* set :
-         {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
-        if (w.Ok()) w.Part(Splice_Plate_Set_Write(w.File(), set));
-    w.Put(" %d %d %d %d", c.auto_bolt_groups, c.no_height_offset, c.web_plates_position,
-          c.contact_compression);
-    w.Put(" %lf %d %d %d\n", c.head_plate_thickness, c.head_plate_effective,
-          c.check_corresponding_row, c.simplified_shear);
-    Write_Row_Bolts(w, s);
-    w.Put(" %lf %d\n", s.beta, s.stiffener_mode);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &c.intermediate_plate));
-    w.Put(" %lf %lf %d %d %d %d\n", c.intermediate_plate_top, c.intermediate_plate_bottom,
-          c.groups_all_rel_row1, c.mnv_interaction, c.no_block_tearing, c.plate_shear_check);
-    w.Put(" %lf\n", c.beam_level_offset);
-    w.Put(" %d %lf %lf %lf\n", s.intermediate_stiffeners_given, s.intermediate_stiffener_position,
-          s.intermediate_stiffener_length, s.intermediate_stiffener_thickness);
-}
-
-void Write_Left_Side(Writer& w, const Joint_Side& s) {
-    Write_Beam(w, s.beam);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &s.end_plate));
-    if (w.Ok()) w.Part(Write_Profile(w.File(), &s.angle_profile));
-    w.Put(" %d", s.connection_kind);
-    w.Put(" %lf %lf %lf %lf", s.end_plate_top, s.end_plate_bottom, s.angle_length, s.angle_gap);
-    w.Put(" %d %lf %lf %lf", s.tension_rows_top, s.edge_e2, s.first_row_edge, s.column_end_e1);
-    w.Put(" %d %lf %lf %d %d %d\n", s.angle_rows, s.angle_end_et, s.angle_pitch_pt, s.has_packing,
-          s.shear_rows_top, s.row_count);
-    Write_Pitches(w, s.row_pitches, s.row_count);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &s.packing_plate));
-    if (w.Ok()) w.Part(Bolt_Write(w.File(), &s.bolt));
-    Write_Welds(w, s);
-    w.Put(" %d", s.thread_in_shear_plane);
-    w.Put(" %d", s.tension_rows_bottom);
-    w.Put(" %d", s.slip_class);
-    w.Put(" %d", s.weld_execution);
-    w.Put(" %d %lf", s.bolts_per_row, s.inner_pitch_w2);
-    w.Put(" %d\n", s.shear_rows_bottom);
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &s.thermal_layer));
-    if (w.Ok()) w.Part(Plate_Write(w.File(), &s.rib_plate));
-    w.Put(" %d %lf", s.has_thermal_layer, s.thermal_layer_gamma);
-    w.Put(" %lf %d %lf", s.preload_force, s.preload_given, s.contact_share);
-    w.Put(" %d %lf %lf", s.rib, s.rib_weld, s.rib_cope);
-    w.Put(" %lf", s.thermal_layer_edge);
-    w.Put(" %d %lf %lf %lf\n", s.intermediate_stiffeners_given, s.intermediate_stiffener_position,
-          s.intermediate_stiffener_length, s.intermediate_stiffener_thickness);
-    Write_Row_Bolts(w, s);
-    w.Put(" %lf %d\n", s.beta, s.stiffener_mode);
-}
-
-// ---- Reading -----------------------------------------------------------------
 
 // Value-by-value reads; after the first failure nothing more is read.  Every
 // value is named by its field and the part of the file it belongs to: a
 // number that is not finite and an integer outside its range refuse the file
 // with that name.
-class Reader {
+class Item_Reader {
   public:
-    explicit Reader(FILE* file) : file_(file) {}
+    static constexpr bool kReading = true;
+    explicit Item_Reader(FILE* file) : file_(file) {}
+    int application = 0;  // the application reading the file
     bool Ok() const { return !failed_; }
     FILE* File() { return file_; }
     void Fail() { failed_ = true; }
     // The part of the file now read ("Stütze", "Anschluss rechts", ...).
     void Part_Name(const char* part) { part_ = part; }
     // A flag, choice or count: [lo, hi], by default 0..9.
-    void Int(int* value, const char* field, int lo = 0, int hi = 9) {
+    void Int(int& value, const char* field, int lo = 0, int hi = 9) {
         if (failed_) return;
         const std::string name = Name(field);
-        if (Read_Bounded_Int(file_, value, lo, hi, kSection, name.c_str())) failed_ = true;
+        if (Read_Bounded_Int(file_, &value, lo, hi, kSection, name.c_str())) failed_ = true;
     }
-    void Real(double* value, const char* field) {
+    void Real(double& value, const char* field) {
         if (failed_) return;
         const std::string name = Name(field);
-        if (Read_Finite_Real(file_, value, kSection, name.c_str())) failed_ = true;
+        if (Read_Finite_Real(file_, &value, kSection, name.c_str())) failed_ = true;
+    }
+    int Dropped_Int(const char* field) {
+        int v = 0;
+        Int(v, field, INT_MIN, INT_MAX);
+        return v;
+    }
+    void Dropped_Real(const char* field) {
+        double v = 0.0;
+        Real(v, field);
+    }
+    template <class T, class U>
+    void Take(T& field, const U& value) {
+        if (!failed_) field = value;
+    }
+    void Line() {}
+    void Space() {}
+    void Part(Plate& p, const char* field) { Nested(Plate_Read, p, field); }
+    void Part(Steel_Profile& p, const char* field) { Nested(Read_Profile, p, field); }
+    void Part(Bolt& b, const char* field) { Nested(Bolt_Read, b, field); }
+    void Part(Weld_Seam& s, const char* field) { Nested(Weld_Seam_Read, s, field); }
+    void Part(Splice_Plate_Set& s, const char* field, int version) {
+        if (!failed_) Said(Splice_Plate_Set_Read(file_, &s, version), field);
+    }
+    void Part(Safety_Factors& f, const char* field) { Nested(Safety_Factors_Read, f, field); }
+    void Part(Material& m, const char* field) { Nested(Material_Read, m, field); }
+    void Part(Print_Options& o, const char* field) { Nested(Print_Options_Read, o, field); }
+    void Part(Joint_Loads& l, const char* field) { Nested(Loads_Read, l, field); }
+
+  private:
+    template <class T>
+    void Nested(int (*read)(FILE*, T*), T& part, const char* field) {
+        if (!failed_) Said(read(file_, &part), field);
     }
     // A nested record's reader has said its own fault; where it sits is said here.
-    void Part(int result, const char* field) {
+    void Said(int result, const char* field) {
         if (failed_ || result == 0) return;
         failed_ = true;
         const std::string name = Name(field);
         Section_Read_Fault(kSection, name.c_str());
     }
-    int Dropped_Int(const char* field) {
-        int v = 0;
-        Int(&v, field, INT_MIN, INT_MAX);
-        return v;
-    }
-    void Dropped_Real(const char* field) {
-        double v = 0.0;
-        Real(&v, field);
-    }
-
-  private:
     std::string Name(const char* field) const {
         return std::string(part_) + ": " + (field ? field : "");
     }
@@ -221,27 +165,14 @@ class Reader {
     bool failed_ = false;
 };
 
-void Read_Plate(Reader& r, Plate* p, const char* field) {
-    if (r.Ok()) r.Part(Plate_Read(r.File(), p), field);
-}
-void Read_Profile_Section(Reader& r, Steel_Profile* p, const char* field) {
-    if (r.Ok()) r.Part(Read_Profile(r.File(), p), field);
-}
-void Read_Bolt(Reader& r, Bolt* b, const char* field) {
-    if (r.Ok()) r.Part(Bolt_Read(r.File(), b), field);
-}
-void Read_Welds(Reader& r, Joint_Side* s) {
-    for (Weld_Seam* seam : {&s->weld_flange_top, &s->weld_web, &s->weld_flange_bottom})
-        if (r.Ok())
-            r.Part(Weld_Seam_Read(r.File(), seam), seam == &s->weld_web ? "weld_web"
-                                                   : seam == &s->weld_flange_top
-                                                       ? "weld_flange_top"
-                                                       : "weld_flange_bottom");
-}
-
-void Read_Pitches(Reader& r, double* pitches, int rows) {
-    for (int i = 0; i + 1 < rows; ++i) r.Real(&pitches[i], "pitches");
-}
+// Values of older files that steer their conversions: the head-plate
+// markers of block versions 7 to 37 (column) and from 13 (right side), the
+// partial-forces marker of record versions from 5.
+struct Old_Markers {
+    int column = 0;
+    int right_side = 0;
+    int options = 0;
+};
 
 // Conversion of beam parts up to block version 4: the haunch angle of an
 // inclined beam without haunch was left 0.
@@ -251,47 +182,400 @@ void Convert_Old_Haunch_Angle(Beam_Member* b) {
         b->haunch_angle = b->beam_angle;
 }
 
-void Read_Beam(Reader& r, Beam_Member* b, int v) {
-    Read_Profile_Section(r, &b->profile, "profile");
-    r.Int(&b->stiffeners, "stiffeners", 0, 2);
-    r.Real(&b->beam_angle, "beam_angle");
-    r.Real(&b->haunch_angle, "haunch_angle");
-    r.Real(&b->haunch_length, "haunch_length");
-    r.Real(&b->haunch_web_thickness, "haunch_web_thickness");
-    r.Real(&b->haunch_flange_width, "haunch_flange_width");
-    r.Real(&b->haunch_flange_thickness, "haunch_flange_thickness");
-    r.Real(&b->haunch_weld, "haunch_weld");
-    if (r.Ok() && v <= 4) Convert_Old_Haunch_Angle(b);
-    if (v >= 3) {
-        Read_Plate(r, &b->stiffener_plate, "stiffener_plate");
-        r.Real(&b->stiffener_weld_flange, "stiffener_weld_flange");
-        r.Real(&b->stiffener_weld_web, "stiffener_weld_web");
+// The pitches of `rows` bolt rows, one line.
+template <class IO, class P>
+void Pitch_Items(IO& io, P& pitches, int rows) {
+    for (int i = 0; i + 1 < rows && i < kJoint_Max_Rows; ++i) io.Real(pitches[i], "pitches");
+    io.Line();
+}
+
+// The bolts of each row and (from block version 36) their kind, one line.
+template <class IO, class S>
+void Row_Bolt_Items(IO& io, S& s, int v) {
+    for (int i = 0; i < s.row_count && i < kJoint_Max_Rows; ++i) {
+        io.Int(s.row_bolts[i], "row_bolts", 0, 4);
+        if (v >= 36) io.Int(s.row_bolt_kind[i], "row_bolt_kind");
     }
-    if (v >= 9) r.Real(&b->stiffener_cope, "stiffener_cope");
+    io.Line();
+}
+
+template <class IO, class S>
+void Weld_Items(IO& io, S& s) {
+    io.Part(s.weld_flange_top, "weld_flange_top");
+    io.Part(s.weld_web, "weld_web");
+    io.Part(s.weld_flange_bottom, "weld_flange_bottom");
+}
+
+template <class IO, class B>
+void Beam_Items(IO& io, B& b, int v) {
+    io.Part(b.profile, "profile");
+    io.Int(b.stiffeners, "stiffeners", 0, 2);
+    io.Real(b.beam_angle, "beam_angle");
+    io.Real(b.haunch_angle, "haunch_angle");
+    io.Real(b.haunch_length, "haunch_length");
+    io.Space();
+    io.Real(b.haunch_web_thickness, "haunch_web_thickness");
+    io.Real(b.haunch_flange_width, "haunch_flange_width");
+    io.Real(b.haunch_flange_thickness, "haunch_flange_thickness");
+    io.Real(b.haunch_weld, "haunch_weld");
+    io.Line();
+    if constexpr (IO::kReading)
+        if (io.Ok() && v <= 4) Convert_Old_Haunch_Angle(&b);
+    if (v >= 3) {
+        io.Part(b.stiffener_plate, "stiffener_plate");
+        io.Real(b.stiffener_weld_flange, "stiffener_weld_flange");
+        io.Real(b.stiffener_weld_web, "stiffener_weld_web");
+    }
+    if (v >= 9) io.Real(b.stiffener_cope, "stiffener_cope");
+    io.Line();
     if (v >= 11) {
-        Read_Plate(r, &b->splice_end_plate, "splice_end_plate");
-        r.Int(&b->has_end_plate_splice, "has_end_plate_splice");
-        r.Real(&b->splice_edge_e2, "splice_edge_e2");
-        r.Real(&b->splice_end_eo, "splice_end_eo");
-        r.Real(&b->splice_pitch, "splice_pitch");
-        for (double& value : b->splice_values) r.Real(&value, "splice_values");
+        io.Part(b.splice_end_plate, "splice_end_plate");
+        io.Int(b.has_end_plate_splice, "has_end_plate_splice");
+        io.Real(b.splice_edge_e2, "splice_edge_e2");
+        io.Real(b.splice_end_eo, "splice_end_eo");
+        io.Real(b.splice_pitch, "splice_pitch");
+        for (auto& value : b.splice_values) io.Real(value, "splice_values");
     }
     if (v >= 14) {
-        r.Int(&b->haunch_rolled, "haunch_rolled");
-        r.Real(&b->haunch_radius, "haunch_radius");
+        io.Int(b.haunch_rolled, "haunch_rolled");
+        io.Real(b.haunch_radius, "haunch_radius");
     }
+    io.Line();
     if (v >= 15) {
-        Read_Plate(r, &b->web_plate, "web_plate");
-        r.Int(&b->web_plate_count, "web_plate_count", 0, 2);
-        r.Real(&b->web_plate_weld, "web_plate_weld");
+        io.Part(b.web_plate, "web_plate");
+        io.Int(b.web_plate_count, "web_plate_count", 0, 2);
+        io.Real(b.web_plate_weld, "web_plate_weld");
     }
     if (v >= 29 && v <= 37) {
         Steel_Profile dropped{};
         Init_Profile(&dropped);
-        Read_Profile_Section(r, &dropped, "dropped_profile");
+        io.Part(dropped, "dropped_profile");
     }
-    if (v >= 39) r.Int(&b->haunch_both_flanges, "haunch_both_flanges");
-    if (v >= 40) Read_Plate(r, &b->spare_plate, "spare_plate");
+    if (v >= 39) io.Int(b.haunch_both_flanges, "haunch_both_flanges");
+    io.Line();
+    if (v >= 40) io.Part(b.spare_plate, "spare_plate");
+}
+
+template <class IO, class Col>
+void Column_Items(IO& io, Col& col, int v, Old_Markers& m) {
+    io.Part_Name("Stütze"_cp);
+    io.Part(col.profile, "profile");
+    io.Part(col.web_plate, "web_plate");
+    io.Part(col.stiffener_plate, "stiffener_plate");
+    io.Int(col.web_plate_count, "web_plate_count", 0, 2);
+    io.Int(col.stiffeners, "stiffeners", 0, 2);
+    io.Real(col.stiffener_cope, "stiffener_cope");
+    io.Real(col.stiffener_weld_flange, "stiffener_weld_flange");
+    io.Real(col.web_plate_weld, "web_plate_weld");
+    if (v >= 2) io.Real(col.stiffener_weld_web, "stiffener_weld_web");
+    if (v >= 7 && v <= 37) m.column = io.Dropped_Int("marker10");
+    if (v >= 43) io.Int(col.extra_stiffeners, "extra_stiffeners");
+    io.Line();
+    if (v >= 10) io.Part(col.diagonal_plate, "diagonal_plate");
+    if (v >= 21 && v <= 37) {
+        io.Dropped_Real("reserved");
+        io.Dropped_Real("reserved");
+    }
+    if (v >= 27 && v <= 37) io.Dropped_Real("reserved");
+}
+
+// The end plate or angles of a side and its bolt rows up to their pitches.
+template <class IO, class S>
+void Plate_Items(IO& io, S& s) {
+    io.Real(s.end_plate_top, "end_plate_top");
+    io.Real(s.end_plate_bottom, "end_plate_bottom");
+    io.Real(s.angle_length, "angle_length");
+    io.Real(s.angle_gap, "angle_gap");
+    io.Int(s.tension_rows_top, "tension_rows_top", 0, kJoint_Max_Rows);
+    io.Real(s.edge_e2, "edge_e2");
+    io.Real(s.first_row_edge, "first_row_edge");
+    io.Real(s.column_end_e1, "column_end_e1");
+}
+
+template <class IO, class S>
+void Row_Items(IO& io, S& s) {
+    io.Int(s.angle_rows, "angle_rows", 0, kJoint_Max_Rows);
+    io.Real(s.angle_end_et, "angle_end_et");
+    io.Real(s.angle_pitch_pt, "angle_pitch_pt");
+    io.Int(s.has_packing, "has_packing");
+    io.Int(s.shear_rows_top, "shear_rows_top", 0, kJoint_Max_Rows);
+    io.Int(s.row_count, "row_count", 0, kJoint_Max_Rows);
+    io.Line();
+    if (io.Ok()) Pitch_Items(io, s.row_pitches, s.row_count);
+}
+
+// The joint type, the right side's connection kind and the sides.
+template <class IO, class C>
+void Joint_Type_Items(IO& io, C& c) {
+    io.Part_Name("Anschluss"_cp);
+    io.Int(c.joint_type, "joint_type", kJoint_Beam_Column, kJoint_T_Joint);
+    io.Int(c.right.connection_kind, "connection_kind", kConnection_Welded,
+           kConnection_Cover_Plates);
+    io.Int(c.joint_side, "joint_side", kSide_Right, kSide_Both);
+    io.Line();
+}
+
+// The right side with the connection's own values between its items.
+template <class IO, class C>
+void Right_Side_Items(IO& io, C& c, int v, Old_Markers& m) {
+    auto& s = c.right;
+    io.Part_Name("Anschluss rechts"_cp);
+    io.Part(s.end_plate, "end_plate");
+    io.Part(s.angle_profile, "angle_profile");
+    Plate_Items(io, s);
+    io.Int(c.bolt_distance_check, "bolt_distance_check");
+    Row_Items(io, s);
+    if (!io.Ok()) return;
+    io.Int(s.thread_in_shear_plane, "thread_in_shear_plane");
+    io.Line();
+    io.Part(s.packing_plate, "packing_plate");
+    io.Part(s.bolt, "bolt");
+    Weld_Items(io, s);
+    if (v >= 1) io.Int(s.tension_rows_bottom, "tension_rows_bottom", 0, kJoint_Max_Rows);
+    if (v >= 2) io.Int(s.slip_class, "slip_class", 0, 3);
+    if (v >= 4) io.Int(s.weld_execution, "weld_execution");
+    if (v >= 5) {
+        io.Int(s.bolts_per_row, "bolts_per_row", 0, 4);
+        io.Real(s.inner_pitch_w2, "inner_pitch_w2");
+    }
+    if (v >= 6) io.Int(s.shear_rows_bottom, "shear_rows_bottom", 0, kJoint_Max_Rows);
+    if (v >= 7)
+        io.Int(c.four_bolt_method, "four_bolt_method");
+    else
+        io.Take(c.four_bolt_method, 2);  // conversion B
+    if (v >= 8) {
+        io.Int(c.rows_individually, "rows_individually");
+        io.Int(c.limit_bolt_resistance, "limit_bolt_resistance");
+    }
+    io.Line();
+    if (v >= 10) io.Part(c.tension_plate, "tension_plate");
+    if (v >= 11) {
+        io.Int(c.variant, "variant", 0, 3);
+        io.Real(c.plate_weld_web, "plate_weld_web");
+    }
+    if (v >= 12) io.Real(c.plate_weld_flange, "plate_weld_flange");
+    if (v >= 13) m.right_side = io.Dropped_Int("marker44");
+    if (v >= 16) {
+        io.Int(s.has_thermal_layer, "has_thermal_layer");
+        io.Real(s.thermal_layer_gamma, "thermal_layer_gamma");
+        io.Line();
+        io.Part(s.thermal_layer, "thermal_layer");
+    }
+    if (v >= 17) {
+        io.Real(s.preload_force, "preload_force");
+        io.Int(s.preload_given, "preload_given");
+    }
+    if (v >= 18) io.Int(c.tstub_welds, "tstub_welds");
+    if (v >= 19) io.Int(c.contact_for_stiffener_welds, "contact_for_stiffener_welds");
+    if (v >= 20) io.Int(c.angle_leg_bending, "angle_leg_bending");
+    if (v >= 22) io.Real(s.contact_share, "contact_share");
+    if (v >= 23) io.Int(c.web_plate_full_penetration, "web_plate_full_penetration");
+    if (v >= 24) io.Int(c.tension_bolts_elastic, "tension_bolts_elastic");
+    if (v >= 25) {
+        io.Int(s.rib, "rib");
+        io.Real(s.rib_weld, "rib_weld");
+        io.Real(s.rib_cope, "rib_cope");
+        io.Line();
+        io.Part(s.rib_plate, "rib_plate");
+    }
+    if (v >= 26) io.Real(s.thermal_layer_edge, "thermal_layer_edge");
+    if (v >= 28) io.Int(c.tstub_alternative, "tstub_alternative");
+    if (v >= 29) {
+        io.Real(c.beam_gap, "beam_gap");
+        io.Real(c.beam_height_offset, "beam_height_offset");
+        io.Real(c.web_plate_offset, "web_plate_offset");
+        io.Line();
+        io.Part(c.cover_plates_top, "cover_plates", v);
+        io.Part(c.cover_plates_web, "cover_plates", v);
+        io.Part(c.cover_plates_bottom, "cover_plates", v);
+        io.Int(c.auto_bolt_groups, "auto_bolt_groups");
+    }
+    if (v >= 30) {
+        io.Int(c.no_height_offset, "no_height_offset");
+        io.Int(c.web_plates_position, "web_plates_position");
+    }
+    if (v >= 31) io.Int(c.contact_compression, "contact_compression");
+    if (v >= 33) {
+        io.Real(c.head_plate_thickness, "head_plate_thickness");
+        io.Int(c.head_plate_effective, "head_plate_effective");
+    }
+    if (v >= 34) io.Int(c.check_corresponding_row, "check_corresponding_row");
+    if (v >= 35) io.Int(c.simplified_shear, "simplified_shear");
+    io.Line();
+    if (v >= 35) Row_Bolt_Items(io, s, v);
+    if (v >= 41) io.Real(s.beta, "beta");
+    if (v >= 45) io.Int(s.stiffener_mode, "stiffener_mode");
+    io.Line();
+}
+
+template <class IO, class S>
+void Intermediate_Stiffener_Items(IO& io, S& s) {
+    io.Int(s.intermediate_stiffeners_given, "intermediate_stiffeners_given");
+    io.Real(s.intermediate_stiffener_position, "intermediate_stiffener_position");
+    io.Real(s.intermediate_stiffener_length, "intermediate_stiffener_length");
+    io.Real(s.intermediate_stiffener_thickness, "intermediate_stiffener_thickness");
+    io.Line();
+}
+
+// The intermediate plate and the connection's switches after the right
+// side, and the right side's intermediate stiffeners.
+template <class IO, class C>
+void Connection_Items(IO& io, C& c, int v) {
+    io.Part_Name("Anschluss"_cp);
+    if (v >= 36) {
+        io.Part(c.intermediate_plate, "intermediate_plate");
+        io.Real(c.intermediate_plate_top, "intermediate_plate_top");
+        io.Real(c.intermediate_plate_bottom, "intermediate_plate_bottom");
+    }
+    if (v >= 37) {
+        io.Int(c.groups_all_rel_row1, "groups_all_rel_row1");
+        io.Int(c.mnv_interaction, "mnv_interaction");
+        io.Int(c.no_block_tearing, "no_block_tearing");
+        io.Int(c.plate_shear_check, "plate_shear_check");
+    }
+    io.Line();
+    if (v < 38) return;
+    auto& s = c.right;
+    io.Part_Name("Anschluss rechts"_cp);
+    io.Real(c.beam_level_offset, "beam_level_offset");
+    io.Line();
+    Intermediate_Stiffener_Items(io, s);
+}
+
+// The left side (block version 38 on), its beam first.
+template <class IO, class S>
+void Left_Side_Items(IO& io, S& s, int v) {
+    io.Part_Name("Träger links"_cp);
+    Beam_Items(io, s.beam, v);
+    io.Part_Name("Anschluss links"_cp);
+    io.Part(s.end_plate, "end_plate");
+    io.Part(s.angle_profile, "angle_profile");
+    io.Int(s.connection_kind, "connection_kind", kConnection_Welded, kConnection_Cover_Plates);
+    Plate_Items(io, s);
+    Row_Items(io, s);
+    if (!io.Ok()) return;
+    io.Part(s.packing_plate, "packing_plate");
+    io.Part(s.bolt, "bolt");
+    Weld_Items(io, s);
+    io.Int(s.thread_in_shear_plane, "thread_in_shear_plane");
+    io.Int(s.tension_rows_bottom, "tension_rows_bottom", 0, kJoint_Max_Rows);
+    io.Int(s.slip_class, "slip_class", 0, 3);
+    io.Int(s.weld_execution, "weld_execution");
+    io.Int(s.bolts_per_row, "bolts_per_row", 0, 4);
+    io.Real(s.inner_pitch_w2, "inner_pitch_w2");
+    io.Int(s.shear_rows_bottom, "shear_rows_bottom", 0, kJoint_Max_Rows);
+    io.Line();
+    io.Part(s.thermal_layer, "thermal_layer");
+    io.Part(s.rib_plate, "rib_plate");
+    io.Int(s.has_thermal_layer, "has_thermal_layer");
+    io.Real(s.thermal_layer_gamma, "thermal_layer_gamma");
+    io.Real(s.preload_force, "preload_force");
+    io.Int(s.preload_given, "preload_given");
+    io.Real(s.contact_share, "contact_share");
+    io.Int(s.rib, "rib");
+    io.Real(s.rib_weld, "rib_weld");
+    io.Real(s.rib_cope, "rib_cope");
+    io.Real(s.thermal_layer_edge, "thermal_layer_edge");
+    Intermediate_Stiffener_Items(io, s);
+    Row_Bolt_Items(io, s, v);
+    io.Real(s.beta, "beta");
+    if (v >= 45) io.Int(s.stiffener_mode, "stiffener_mode");
+    io.Line();
+}
+
+// The tension plate (block version 44 on), the stiffener welds at both ends
+// (46 on), the column-stiffener position and the notice switch (47 on).
+template <class IO, class C>
+void Tension_Plate_Items(IO& io, C& c, int v) {
+    io.Part_Name("Zuglasche"_cp);
+    if (v >= 44) {
+        io.Int(c.has_tension_plate, "has_tension_plate");
+        io.Int(c.tension_plate_rows, "tension_plate_rows", 0, kJoint_Max_Rows);
+        io.Int(c.tension_plate_thread, "tension_plate_thread");
+        io.Real(c.tension_plate_width, "tension_plate_width");
+        io.Real(c.tension_plate_length, "tension_plate_length");
+        io.Real(c.tension_plate_edge, "tension_plate_edge");
+        io.Real(c.tension_plate_end, "tension_plate_end");
+        io.Line();
+        if (io.Ok()) Pitch_Items(io, c.tension_plate_pitches, c.tension_plate_rows);
+        io.Part(c.tension_plate_bolt, "tension_plate_bolt");
+    }
+    if (v >= 46) {
+        io.Part_Name("Steifen"_cp);
+        io.Int(c.column.stiffener_welds_both_ends, "stiffener_welds_both_ends", 0, 1);
+        io.Int(c.right.beam.stiffener_welds_both_ends, "stiffener_welds_both_ends", 0, 1);
+        io.Int(c.left.beam.stiffener_welds_both_ends, "stiffener_welds_both_ends", 0, 1);
+        io.Line();
+    }
+    if (v >= 47) {
+        io.Int(c.column_stiffener_position, "column_stiffener_position", 0, 1);
+        io.Int(c.no_stiffener_notice, "no_stiffener_notice", 0, 1);
+        io.Line();
+    }
+}
+
+// The record's options after the connection block (record version rv).
+template <class IO, class J>
+void Option_Items(IO& io, J& j, int rv, Old_Markers& m) {
+    io.Part_Name("Einstellungen"_cp);
+    io.Part(j.print_options, "print_options");
+    io.Int(j.component_method, "component_method");
+    io.Int(j.partial_forces_method, "partial_forces_method");
+    io.Int(j.rotational_stiffness, "rotational_stiffness");
+    io.Int(j.haunch_checks, "haunch_checks");
+    io.Int(j.check_welds, "check_welds");
+    io.Int(j.component_scope, "component_scope");
+    if (rv >= 1) {
+        io.Int(j.weld_method, "weld_method");
+        io.Int(j.welds_with_shear, "welds_with_shear");
+        io.Int(j.stiffener_checks, "stiffener_checks");
+    }
+    if (rv >= 2) {
+        io.Int(j.check_face_section, "check_face_section");
+        io.Int(j.elastic_plastic, "elastic_plastic");
+    }
+    if (rv >= 3) io.Int(j.column_web_panel, "column_web_panel");
+    if (rv >= 5) m.options = io.Dropped_Int("marker83");
+    if (rv >= 6) io.Int(j.buckling_check, "buckling_check");
+    if (rv >= 7) io.Int(j.elastic_shear_panel, "elastic_shear_panel");
+    if (rv >= 8) io.Int(j.buckling_method, "buckling_method");
+    if (rv >= 9) io.Int(j.face_section_with_column, "face_section_with_column");
+    if (rv >= 10) io.Int(j.further_settings, "further_settings");
+    if (rv >= 13) {
+        io.Int(j.uniform_bolts, "uniform_bolts");
+        io.Int(j.splice_load_split, "splice_load_split");
+    }
+    io.Line();
+    if constexpr (IO::kReading)
+        if (io.Ok() && rv <= 12) {
+            if (rv <= 3) j.checks_enabled = 1;
+            if (rv <= 9) j.further_settings = 1;
+            j.uniform_bolts = 1;
+            Bolt_Copy(&j.connection.right.bolt, &j.uniform_bolt);
+        }
+    if (rv >= 13) io.Part(j.uniform_bolt, "uniform_bolt");
+    if (rv >= 14) {
+        io.Dropped_Int("reserved");
+        io.Dropped_Real("reserved");
+    }
+    if (rv >= 15) io.Int(j.column_forces_from_equilibrium, "column_forces_from_equilibrium");
+    if (rv >= 16) io.Int(j.separate_window, "separate_window");
+    if (rv >= 17) io.Int(j.equilibrium_control, "equilibrium_control");
+    if (rv >= 18) io.Int(j.no_weld_component, "no_weld_component");
+    io.Line();
+}
+
+// The head of the record after its version: the selections, the partial
+// factors, the uniform material and the loads.
+template <class IO, class J>
+void Head_Items(IO& io, J& j) {
+    io.Int(j.selected_components, "selected_components", 0, 0x3FFFFF);
+    io.Int(j.checks_enabled, "checks_enabled");
+    io.Int(j.uniform_grade, "uniform_grade", 0, 99);
+    io.Line();
+    io.Part(j.safety_factors, "safety_factors");
+    io.Part(j.uniform_material, "uniform_material");
+    io.Part(j.loads, "loads");
 }
 
 bool Notices_Shown() {
@@ -366,172 +650,6 @@ void Convert_Right_Side(Joint_Record* joint, int v, int application, int marker)
     }
 }
 
-// Items 26 to 55 of the right side with the conversions B to E; returns the
-// head-plate marker of old files (0 when the file has none).
-int Read_Right_Side(Reader& r, Joint_Record* joint, int v, int marker10, int application) {
-    Joint_Connection& c = joint->connection;
-    Joint_Side& s = c.right;
-    r.Part_Name("Anschluss rechts"_cp);
-    Read_Plate(r, &s.end_plate, "end_plate");
-    Read_Profile_Section(r, &s.angle_profile, "angle_profile");
-    r.Real(&s.end_plate_top, "end_plate_top");
-    r.Real(&s.end_plate_bottom, "end_plate_bottom");
-    r.Real(&s.angle_length, "angle_length");
-    r.Real(&s.angle_gap, "angle_gap");
-    r.Int(&s.tension_rows_top, "tension_rows_top", 0, kJoint_Max_Rows);
-    r.Real(&s.edge_e2, "edge_e2");
-    r.Real(&s.first_row_edge, "first_row_edge");
-    r.Real(&s.column_end_e1, "column_end_e1");
-    r.Int(&c.bolt_distance_check, "bolt_distance_check");
-    r.Int(&s.angle_rows, "angle_rows", 0, kJoint_Max_Rows);
-    r.Real(&s.angle_end_et, "angle_end_et");
-    r.Real(&s.angle_pitch_pt, "angle_pitch_pt");
-    r.Int(&s.has_packing, "has_packing");
-    r.Int(&s.shear_rows_top, "shear_rows_top", 0, kJoint_Max_Rows);
-    r.Int(&s.row_count, "row_count", 0, kJoint_Max_Rows);
-    if (!r.Ok()) return 0;
-    Read_Pitches(r, s.row_pitches, s.row_count);
-    r.Int(&s.thread_in_shear_plane, "thread_in_shear_plane");
-    Read_Plate(r, &s.packing_plate, "packing_plate");
-    Read_Bolt(r, &s.bolt, "bolt");
-    Read_Welds(r, &s);
-    if (v >= 1) r.Int(&s.tension_rows_bottom, "tension_rows_bottom", 0, kJoint_Max_Rows);
-    if (v >= 2) r.Int(&s.slip_class, "slip_class", 0, 3);
-    if (v >= 4) r.Int(&s.weld_execution, "weld_execution");
-    if (v >= 5) {
-        r.Int(&s.bolts_per_row, "bolts_per_row", 0, 4);
-        r.Real(&s.inner_pitch_w2, "inner_pitch_w2");
-    }
-    if (v >= 6) r.Int(&s.shear_rows_bottom, "shear_rows_bottom", 0, kJoint_Max_Rows);
-    if (v >= 7)
-        r.Int(&c.four_bolt_method, "four_bolt_method");
-    else
-        c.four_bolt_method = 2;  // conversion B
-    if (v >= 8) {
-        r.Int(&c.rows_individually, "rows_individually");
-        r.Int(&c.limit_bolt_resistance, "limit_bolt_resistance");
-    }
-    if (v >= 10) Read_Plate(r, &c.tension_plate, "tension_plate");
-    int marker44 = 0;
-    if (v >= 11) {
-        r.Int(&c.variant, "variant", 0, 3);
-        r.Real(&c.plate_weld_web, "plate_weld_web");
-    }
-    if (v >= 12) r.Real(&c.plate_weld_flange, "plate_weld_flange");
-    if (v >= 13) marker44 = r.Dropped_Int("marker44");
-    if (v >= 16) {
-        r.Int(&s.has_thermal_layer, "has_thermal_layer");
-        r.Real(&s.thermal_layer_gamma, "thermal_layer_gamma");
-        Read_Plate(r, &s.thermal_layer, "thermal_layer");
-    }
-    if (v >= 17) {
-        r.Real(&s.preload_force, "preload_force");
-        r.Int(&s.preload_given, "preload_given");
-    }
-    if (v >= 18) r.Int(&c.tstub_welds, "tstub_welds");
-    if (v >= 19) r.Int(&c.contact_for_stiffener_welds, "contact_for_stiffener_welds");
-    if (v >= 20) r.Int(&c.angle_leg_bending, "angle_leg_bending");
-    if (v >= 22) r.Real(&s.contact_share, "contact_share");
-    if (v >= 23) r.Int(&c.web_plate_full_penetration, "web_plate_full_penetration");
-    if (v >= 24) r.Int(&c.tension_bolts_elastic, "tension_bolts_elastic");
-    if (v >= 25) {
-        r.Int(&s.rib, "rib");
-        r.Real(&s.rib_weld, "rib_weld");
-        r.Real(&s.rib_cope, "rib_cope");
-        Read_Plate(r, &s.rib_plate, "rib_plate");
-    }
-    if (v >= 26) r.Real(&s.thermal_layer_edge, "thermal_layer_edge");
-    if (v >= 28) r.Int(&c.tstub_alternative, "tstub_alternative");
-    if (v >= 29) {
-        r.Real(&c.beam_gap, "beam_gap");
-        r.Real(&c.beam_height_offset, "beam_height_offset");
-        r.Real(&c.web_plate_offset, "web_plate_offset");
-        for (Splice_Plate_Set* set :
-             {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
-            if (r.Ok()) r.Part(Splice_Plate_Set_Read(r.File(), set, v), "cover_plates");
-        r.Int(&c.auto_bolt_groups, "auto_bolt_groups");
-    }
-    if (v >= 30) {
-        r.Int(&c.no_height_offset, "no_height_offset");
-        r.Int(&c.web_plates_position, "web_plates_position");
-    }
-    if (v >= 31) r.Int(&c.contact_compression, "contact_compression");
-    if (v >= 33) {
-        r.Real(&c.head_plate_thickness, "head_plate_thickness");
-        r.Int(&c.head_plate_effective, "head_plate_effective");
-    }
-    if (v >= 34) r.Int(&c.check_corresponding_row, "check_corresponding_row");
-    if (v >= 35) r.Int(&c.simplified_shear, "simplified_shear");
-    if (v >= 35)
-        for (int i = 0; i < s.row_count; ++i) {
-            r.Int(&s.row_bolts[i], "row_bolts", 0, 4);
-            if (v >= 36) r.Int(&s.row_bolt_kind[i], "row_bolt_kind");
-        }
-    if (v >= 41) r.Real(&s.beta, "beta");
-    if (v >= 45) r.Int(&s.stiffener_mode, "stiffener_mode");
-    const int marker = v >= 13 ? marker44 : (v >= 7 ? marker10 : 0);
-    if (!r.Ok()) return marker;
-
-    Convert_Right_Side(joint, v, application, marker);
-    return marker;
-}
-
-void Read_Left_Side(Reader& r, Joint_Side* s, int v) {
-    r.Part_Name("Träger links"_cp);
-    Read_Beam(r, &s->beam, v);
-    r.Part_Name("Anschluss links"_cp);
-    Read_Plate(r, &s->end_plate, "end_plate");
-    Read_Profile_Section(r, &s->angle_profile, "angle_profile");
-    r.Int(&s->connection_kind, "connection_kind", kConnection_Welded, kConnection_Cover_Plates);
-    r.Real(&s->end_plate_top, "end_plate_top");
-    r.Real(&s->end_plate_bottom, "end_plate_bottom");
-    r.Real(&s->angle_length, "angle_length");
-    r.Real(&s->angle_gap, "angle_gap");
-    r.Int(&s->tension_rows_top, "tension_rows_top", 0, kJoint_Max_Rows);
-    r.Real(&s->edge_e2, "edge_e2");
-    r.Real(&s->first_row_edge, "first_row_edge");
-    r.Real(&s->column_end_e1, "column_end_e1");
-    r.Int(&s->angle_rows, "angle_rows", 0, kJoint_Max_Rows);
-    r.Real(&s->angle_end_et, "angle_end_et");
-    r.Real(&s->angle_pitch_pt, "angle_pitch_pt");
-    r.Int(&s->has_packing, "has_packing");
-    r.Int(&s->shear_rows_top, "shear_rows_top", 0, kJoint_Max_Rows);
-    r.Int(&s->row_count, "row_count", 0, kJoint_Max_Rows);
-    if (!r.Ok()) return;
-    Read_Pitches(r, s->row_pitches, s->row_count);
-    Read_Plate(r, &s->packing_plate, "packing_plate");
-    Read_Bolt(r, &s->bolt, "bolt");
-    Read_Welds(r, s);
-    r.Int(&s->thread_in_shear_plane, "thread_in_shear_plane");
-    r.Int(&s->tension_rows_bottom, "tension_rows_bottom", 0, kJoint_Max_Rows);
-    r.Int(&s->slip_class, "slip_class", 0, 3);
-    r.Int(&s->weld_execution, "weld_execution");
-    r.Int(&s->bolts_per_row, "bolts_per_row", 0, 4);
-    r.Real(&s->inner_pitch_w2, "inner_pitch_w2");
-    r.Int(&s->shear_rows_bottom, "shear_rows_bottom", 0, kJoint_Max_Rows);
-    Read_Plate(r, &s->thermal_layer, "thermal_layer");
-    Read_Plate(r, &s->rib_plate, "rib_plate");
-    r.Int(&s->has_thermal_layer, "has_thermal_layer");
-    r.Real(&s->thermal_layer_gamma, "thermal_layer_gamma");
-    r.Real(&s->preload_force, "preload_force");
-    r.Int(&s->preload_given, "preload_given");
-    r.Real(&s->contact_share, "contact_share");
-    r.Int(&s->rib, "rib");
-    r.Real(&s->rib_weld, "rib_weld");
-    r.Real(&s->rib_cope, "rib_cope");
-    r.Real(&s->thermal_layer_edge, "thermal_layer_edge");
-    r.Int(&s->intermediate_stiffeners_given, "intermediate_stiffeners_given");
-    r.Real(&s->intermediate_stiffener_position, "intermediate_stiffener_position");
-    r.Real(&s->intermediate_stiffener_length, "intermediate_stiffener_length");
-    r.Real(&s->intermediate_stiffener_thickness, "intermediate_stiffener_thickness");
-    for (int i = 0; i < s->row_count; ++i) {
-        r.Int(&s->row_bolts[i], "row_bolts", 0, 4);
-        r.Int(&s->row_bolt_kind[i], "row_bolt_kind");
-    }
-    r.Real(&s->beta, "beta");
-    if (v >= 45) r.Int(&s->stiffener_mode, "stiffener_mode");
-}
-
 // F: the intermediate stiffeners of frame corners with an effective head
 // plate are measured from the upper column stiffeners since version 42.
 void Convert_Intermediate_Stiffener_Origin(Joint_Connection* c) {
@@ -585,50 +703,6 @@ void Convert_Two_Sided_Stiffeners(Joint_Connection* c) {
     }
 }
 
-void Read_Options(Reader& r, Joint_Record* j, int rv, int* marker83) {
-    r.Int(&j->component_method, "component_method");
-    r.Int(&j->partial_forces_method, "partial_forces_method");
-    r.Int(&j->rotational_stiffness, "rotational_stiffness");
-    r.Int(&j->haunch_checks, "haunch_checks");
-    r.Int(&j->check_welds, "check_welds");
-    r.Int(&j->component_scope, "component_scope");
-    if (rv >= 1) {
-        r.Int(&j->weld_method, "weld_method");
-        r.Int(&j->welds_with_shear, "welds_with_shear");
-        r.Int(&j->stiffener_checks, "stiffener_checks");
-    }
-    if (rv >= 2) {
-        r.Int(&j->check_face_section, "check_face_section");
-        r.Int(&j->elastic_plastic, "elastic_plastic");
-    }
-    if (rv >= 3) r.Int(&j->column_web_panel, "column_web_panel");
-    if (rv >= 5) *marker83 = r.Dropped_Int("marker83");
-    if (rv >= 6) r.Int(&j->buckling_check, "buckling_check");
-    if (rv >= 7) r.Int(&j->elastic_shear_panel, "elastic_shear_panel");
-    if (rv >= 8) r.Int(&j->buckling_method, "buckling_method");
-    if (rv >= 9) r.Int(&j->face_section_with_column, "face_section_with_column");
-    if (rv >= 10) r.Int(&j->further_settings, "further_settings");
-    if (rv >= 13) {
-        r.Int(&j->uniform_bolts, "uniform_bolts");
-        r.Int(&j->splice_load_split, "splice_load_split");
-    }
-    if (r.Ok() && rv <= 12) {
-        if (rv <= 3) j->checks_enabled = 1;
-        if (rv <= 9) j->further_settings = 1;
-        j->uniform_bolts = 1;
-        Bolt_Copy(&j->connection.right.bolt, &j->uniform_bolt);
-    }
-    if (rv >= 13) Read_Bolt(r, &j->uniform_bolt, "uniform_bolt");
-    if (rv >= 14) {
-        r.Dropped_Int("reserved");
-        r.Dropped_Real("reserved");
-    }
-    if (rv >= 15) r.Int(&j->column_forces_from_equilibrium, "column_forces_from_equilibrium");
-    if (rv >= 16) r.Int(&j->separate_window, "separate_window");
-    if (rv >= 17) r.Int(&j->equilibrium_control, "equilibrium_control");
-    if (rv >= 18) r.Int(&j->no_weld_component, "no_weld_component");
-}
-
 // Joint type, side and kinds that the application admits (after reading).
 void Force_Application(Joint_Record* j, int application) {
     Joint_Connection& c = j->connection;
@@ -679,47 +753,6 @@ void Silent_Data_Check(Joint_Connection* c) {
     Joint_Check_Data(c, mode, nullptr, 0, 0);
 }
 
-// The whole read into a fresh record; 0, 1 or 2 as Joint_Read.
-// The column's part of the record; returns the marker of versions 7 to 37.
-int Read_Column(Reader& r, Column_Member& col, int v) {
-    r.Part_Name("Stütze"_cp);
-    Read_Profile_Section(r, &col.profile, "profile");
-    Read_Plate(r, &col.web_plate, "web_plate");
-    Read_Plate(r, &col.stiffener_plate, "stiffener_plate");
-    r.Int(&col.web_plate_count, "web_plate_count", 0, 2);
-    r.Int(&col.stiffeners, "stiffeners", 0, 2);
-    r.Real(&col.stiffener_cope, "stiffener_cope");
-    r.Real(&col.stiffener_weld_flange, "stiffener_weld_flange");
-    r.Real(&col.web_plate_weld, "web_plate_weld");
-    if (v >= 2) r.Real(&col.stiffener_weld_web, "stiffener_weld_web");
-    int marker10 = 0;
-    if (v >= 7 && v <= 37) marker10 = r.Dropped_Int("marker10");
-    if (v >= 43) r.Int(&col.extra_stiffeners, "extra_stiffeners");
-    if (v >= 10) Read_Plate(r, &col.diagonal_plate, "diagonal_plate");
-    if (v >= 21 && v <= 37) {
-        r.Dropped_Real("reserved");
-        r.Dropped_Real("reserved");
-    }
-    if (v >= 27 && v <= 37) r.Dropped_Real("reserved");
-    return marker10;
-}
-
-// The tension plate of the record (since version 44).
-void Read_Tension_Plate(Reader& r, Joint_Connection& c, int v) {
-    r.Part_Name("Zuglasche"_cp);
-    if (v >= 44) {
-        r.Int(&c.has_tension_plate, "has_tension_plate");
-        r.Int(&c.tension_plate_rows, "tension_plate_rows", 0, kJoint_Max_Rows);
-        r.Int(&c.tension_plate_thread, "tension_plate_thread");
-        r.Real(&c.tension_plate_width, "tension_plate_width");
-        r.Real(&c.tension_plate_length, "tension_plate_length");
-        r.Real(&c.tension_plate_edge, "tension_plate_edge");
-        r.Real(&c.tension_plate_end, "tension_plate_end");
-        if (r.Ok()) Read_Pitches(r, c.tension_plate_pitches, c.tension_plate_rows);
-        Read_Bolt(r, &c.tension_plate_bolt, "tension_plate_bolt");
-    }
-}
-
 // Notices I to L on old record versions; marker_k is the marker of the
 // partial-forces notice (K).
 void Old_Record_Notices(Joint_Record* j, long rv, int marker_k) {
@@ -743,79 +776,28 @@ void Old_Record_Notices(Joint_Record* j, long rv, int marker_k) {
             "Einstellugen)"_cp);
 }
 
-int Read_Record(FILE* file, Joint_Record* j) {
-    Reader r(file);
-    long rv = 0;  // read wide: a version beyond int must not wrap to an old one
-    if (std::fscanf(file, "%ld", &rv) != 1) return 1;
-    if (rv > INT_MAX) return Section_Read_Fault(kSection, "Versionsnummer ungültig"_cp);
-    if (rv < 0) {
-        Joint_Reset(j);
-        return 2;
-    }
-    if (!Check_File_Version(rv, kJoint_File_Version, Joint_File_Kind)) return 1;
+// The head-plate marker of an older file (0 when it has none).
+int Head_Plate_Marker(const Old_Markers& m, int v) {
+    return v >= 13 ? m.right_side : (v >= 7 ? m.column : 0);
+}
 
-    r.Int(&j->selected_components, "selected_components", 0, 0x3FFFFF);
-    r.Int(&j->checks_enabled, "checks_enabled");
-    r.Int(&j->uniform_grade, "uniform_grade", 0, 99);
-    if (r.Ok()) r.Part(Safety_Factors_Read(file, &j->safety_factors), "safety_factors");
-    if (r.Ok()) r.Part(Material_Read(file, &j->uniform_material), "uniform_material");
-    if (r.Ok()) r.Part(Loads_Read(file, &j->loads), "loads");
-    const int application = CurOb_Application_Number();
-    int v = 0;
-    if (!r.Ok() || !Read_Section_Version(file, kJoint_Block_Version, Joint_File_Kind, kSection, &v))
-        return 1;
+// An import file whose joint is a cover-plate splice where the position's
+// is none, or the other way round, is refused with a message.
+bool Import_Kind_Changed(const Joint_Connection& c, bool was_cover_plate_splice) {
+    if (Joint_File_Kind == kJoint_File_Input || was_cover_plate_splice == Is_Cover_Plate_Splice(c))
+        return false;
+    if (!In_Refresh_Mode())
+        PrintMessage("%s", was_cover_plate_splice
+                               ? "!! ACHTUNG !!\nDie Importdaten können nur aus dem Programm "
+                                 "Z7-OZ3ID - Laschenstoß übernommen werden!"_cp
+                               : "!! ACHTUNG !!\nDie Importdaten können nicht aus dem "
+                                 "Programm Z7-OZ3ID - Laschenstoß übernommen werden!"_cp);
+    return true;
+}
 
+// The conversions F to H of an older file once both sides are read.
+void Convert_Sides(Joint_Record* j, int v) {
     Joint_Connection& c = j->connection;
-    Joint_Connection_Init(&c);
-    const int marker10 = Read_Column(r, c.column, v);
-    r.Part_Name("Träger rechts"_cp);
-    if (r.Ok()) Read_Beam(r, &c.right.beam, v);
-    r.Part_Name("Anschluss"_cp);
-
-    const bool was_cover_plate_splice = Is_Cover_Plate_Splice(c);
-    r.Int(&c.joint_type, "joint_type", kJoint_Beam_Column, kJoint_T_Joint);
-    r.Int(&c.right.connection_kind, "connection_kind", kConnection_Welded,
-          kConnection_Cover_Plates);
-    r.Int(&c.joint_side, "joint_side", kSide_Right, kSide_Both);
-    if (!r.Ok()) return 1;
-    if (Joint_File_Kind != kJoint_File_Input &&
-        was_cover_plate_splice != Is_Cover_Plate_Splice(c)) {
-        if (!In_Refresh_Mode())
-            PrintMessage("%s", was_cover_plate_splice
-                                   ? "!! ACHTUNG !!\nDie Importdaten können nur aus dem Programm "
-                                     "Z7-OZ3ID - Laschenstoß übernommen werden!"_cp
-                                   : "!! ACHTUNG !!\nDie Importdaten können nicht aus dem "
-                                     "Programm Z7-OZ3ID - Laschenstoß übernommen werden!"_cp);
-        return 1;
-    }
-
-    const int head_plate_marker = Read_Right_Side(r, j, v, marker10, application);
-    r.Part_Name("Anschluss"_cp);
-    if (v >= 36) {
-        Read_Plate(r, &c.intermediate_plate, "intermediate_plate");
-        r.Real(&c.intermediate_plate_top, "intermediate_plate_top");
-        r.Real(&c.intermediate_plate_bottom, "intermediate_plate_bottom");
-    }
-    if (v >= 37) {
-        r.Int(&c.groups_all_rel_row1, "groups_all_rel_row1");
-        r.Int(&c.mnv_interaction, "mnv_interaction");
-        r.Int(&c.no_block_tearing, "no_block_tearing");
-        r.Int(&c.plate_shear_check, "plate_shear_check");
-    }
-    if (v >= 38) {
-        Joint_Side& s = c.right;
-        r.Part_Name("Anschluss rechts"_cp);
-        r.Real(&c.beam_level_offset, "beam_level_offset");
-        r.Int(&s.intermediate_stiffeners_given, "intermediate_stiffeners_given");
-        r.Real(&s.intermediate_stiffener_position, "intermediate_stiffener_position");
-        r.Real(&s.intermediate_stiffener_length, "intermediate_stiffener_length");
-        r.Real(&s.intermediate_stiffener_thickness, "intermediate_stiffener_thickness");
-        if (r.Ok()) Read_Left_Side(r, &c.left, v);
-    } else if (r.Ok()) {
-        Joint_Side_Copy(&c.right, &c.left);
-    }
-    if (!r.Ok()) return 1;
-
     if (v <= 41 && c.joint_type == kJoint_Frame_Corner && c.variant == 1 &&
         c.head_plate_effective && c.head_plate_thickness > 0.1 && c.column.stiffeners)
         Convert_Intermediate_Stiffener_Origin(&c);
@@ -825,33 +807,62 @@ int Read_Record(FILE* file, Joint_Record* j) {
          ((c.joint_type == kJoint_Frame_Corner || c.joint_type == kJoint_T_Joint) &&
           c.variant == 1)))
         Convert_Two_Sided_Stiffeners(&c);
+}
 
-    Read_Tension_Plate(r, c, v);
-    // Stiffener welds at both ends (at the far flange too) since version 46;
-    // older files keep the one-end welds of the initial record.
-    if (v >= 46) {
-        r.Part_Name("Steifen"_cp);
-        r.Int(&c.column.stiffener_welds_both_ends, "stiffener_welds_both_ends", 0, 1);
-        r.Int(&c.right.beam.stiffener_welds_both_ends, "stiffener_welds_both_ends", 0, 1);
-        r.Int(&c.left.beam.stiffener_welds_both_ends, "stiffener_welds_both_ends", 0, 1);
+// The connection block and the options after the versions, with the
+// reader's steps between the items: the refusal of an import of the other
+// kind, the conversions of older files.
+template <class IO, class J>
+void Block_Items(IO& io, J& j, int rv, int v, Old_Markers& m) {
+    auto& c = j.connection;
+    Column_Items(io, c.column, v, m);
+    io.Part_Name("Träger rechts"_cp);
+    Beam_Items(io, c.right.beam, v);
+    const bool was_cover_plate_splice = Is_Cover_Plate_Splice(c);
+    Joint_Type_Items(io, c);
+    if constexpr (IO::kReading)
+        if (!io.Ok() || Import_Kind_Changed(c, was_cover_plate_splice)) return io.Fail();
+    Right_Side_Items(io, c, v, m);
+    if constexpr (IO::kReading)
+        if (io.Ok()) Convert_Right_Side(&j, v, io.application, Head_Plate_Marker(m, v));
+    Connection_Items(io, c, v);
+    if (v >= 38) Left_Side_Items(io, c.left, v);
+    if constexpr (IO::kReading) {
+        if (!io.Ok()) return;
+        if (v < 38) Joint_Side_Copy(&c.right, &c.left);
+        Convert_Sides(&j, v);
     }
-    // The column-stiffener position option and the switch of component 1's
-    // stiffener notice since version 47; older files take the stiffeners at
-    // the beam flanges and print the notice.
-    if (v >= 47) {
-        r.Int(&c.column_stiffener_position, "column_stiffener_position", 0, 1);
-        r.Int(&c.no_stiffener_notice, "no_stiffener_notice", 0, 1);
+    Tension_Plate_Items(io, c, v);
+    Option_Items(io, j, rv, m);
+}
+
+// The whole read into a fresh record; 0, 1 or 2 as Joint_Read.
+int Read_Record(FILE* file, Joint_Record* j) {
+    Item_Reader r(file);
+    long rv = 0;  // read wide: a version beyond int must not wrap to an old one
+    if (std::fscanf(file, "%ld", &rv) != 1) return 1;
+    if (rv > INT_MAX) return Section_Read_Fault(kSection, "Versionsnummer ungültig"_cp);
+    if (rv < 0) {
+        Joint_Reset(j);
+        return 2;
     }
-    r.Part_Name("Einstellungen"_cp);
-    if (r.Ok()) r.Part(Print_Options_Read(file, &j->print_options), "print_options");
-    int marker83 = 0;
-    Read_Options(r, j, rv, &marker83);
+    if (!Check_File_Version(rv, kJoint_File_Version, Joint_File_Kind)) return 1;
+
+    Head_Items(r, *j);
+    r.application = CurOb_Application_Number();
+    int v = 0;
+    if (!r.Ok() || !Read_Section_Version(file, kJoint_Block_Version, Joint_File_Kind, kSection, &v))
+        return 1;
+    Joint_Connection& c = j->connection;
+    Joint_Connection_Init(&c);
+    Old_Markers m;
+    Block_Items(r, *j, int(rv), v, m);
     if (!r.Ok()) return 1;
 
     // Notices I to L on old record versions.
-    Old_Record_Notices(j, rv, rv >= 5 ? marker83 : head_plate_marker);
+    Old_Record_Notices(j, rv, rv >= 5 ? m.options : Head_Plate_Marker(m, v));
 
-    Force_Application(j, application);
+    Force_Application(j, r.application);
 
     if (j->further_settings == 0 &&
         (c.right.connection_kind == kConnection_End_Plate ||
@@ -875,58 +886,23 @@ int Read_Record(FILE* file, Joint_Record* j) {
 
 int Joint_Write(FILE* file, Joint_Record* joint) {
     if (!file || !joint) return 1;
-    Writer w(file);
+    Item_Writer w(file);
     const Joint_Record& j = *joint;
-    const Joint_Connection& c = j.connection;
-    w.Put(" %d\n", kJoint_File_Version);
-    w.Put(" %d %d %d\n", j.selected_components, j.checks_enabled, j.uniform_grade);
-    if (w.Ok()) w.Part(Safety_Factors_Write(file, &j.safety_factors));
-    if (w.Ok()) w.Part(Material_Write(file, &j.uniform_material));
-    if (w.Ok()) w.Part(Loads_Write(file, &joint->loads));
-    w.Put(" %d\n", kJoint_Block_Version);
-
-    const Column_Member& col = c.column;
-    if (w.Ok()) w.Part(Write_Profile(file, &col.profile));
-    if (w.Ok()) w.Part(Plate_Write(file, &col.web_plate));
-    if (w.Ok()) w.Part(Plate_Write(file, &col.stiffener_plate));
-    w.Put(" %d %d %lf %lf %lf %lf %d\n", col.web_plate_count, col.stiffeners, col.stiffener_cope,
-          col.stiffener_weld_flange, col.web_plate_weld, col.stiffener_weld_web,
-          col.extra_stiffeners);
-    if (w.Ok()) w.Part(Plate_Write(file, &col.diagonal_plate));
-
-    Write_Beam(w, c.right.beam);
-    Write_Right_Side(w, c);
-    Write_Left_Side(w, c.left);
-
-    w.Put(" %d %d %d %lf %lf %lf %lf\n", c.has_tension_plate, c.tension_plate_rows,
-          c.tension_plate_thread, c.tension_plate_width, c.tension_plate_length,
-          c.tension_plate_edge, c.tension_plate_end);
-    Write_Pitches(w, c.tension_plate_pitches, c.tension_plate_rows);
-    if (w.Ok()) w.Part(Bolt_Write(file, &c.tension_plate_bolt));
-    w.Put(" %d %d %d\n", col.stiffener_welds_both_ends, c.right.beam.stiffener_welds_both_ends,
-          c.left.beam.stiffener_welds_both_ends);
-    w.Put(" %d %d\n", c.column_stiffener_position, c.no_stiffener_notice);
-
-    if (w.Ok()) w.Part(Print_Options_Write(file, &j.print_options));
-    w.Put(" %d %d %d %d %d %d", j.component_method, j.partial_forces_method, j.rotational_stiffness,
-          j.haunch_checks, j.check_welds, j.component_scope);
-    w.Put(" %d %d %d", j.weld_method, j.welds_with_shear, j.stiffener_checks);
-    w.Put(" %d %d", j.check_face_section, j.elastic_plastic);
-    w.Put(" %d %d %d %d %d %d %d %d %d\n", j.column_web_panel, 0, j.buckling_check,
-          j.elastic_shear_panel, j.buckling_method, j.face_section_with_column, j.further_settings,
-          j.uniform_bolts, j.splice_load_split);
-    if (w.Ok()) w.Part(Bolt_Write(file, &j.uniform_bolt));
-    w.Put(" %d %lf", 0, 0.0);
-    w.Put(" %d", j.column_forces_from_equilibrium);
-    w.Put(" %d %d %d\n", j.separate_window, j.equilibrium_control, j.no_weld_component);
-    return w.Failed() ? 1 : 0;
+    w.Int(kJoint_File_Version, "version");
+    w.Line();
+    Head_Items(w, j);
+    w.Int(kJoint_Block_Version, "block_version");
+    w.Line();
+    Old_Markers m;
+    Block_Items(w, j, kJoint_File_Version, kJoint_Block_Version, m);
+    return w.Ok() ? 0 : 1;
 }
 
 int Joint_Side_Read_Beam(FILE* file, Beam_Member* beam, int version) {
     if (!file || !beam) return 1;
-    Reader r(file);
+    Item_Reader r(file);
     r.Part_Name("Träger"_cp);
-    Read_Beam(r, beam, version);
+    Beam_Items(r, *beam, version);
     return r.Ok() ? 0 : 1;
 }
 

@@ -6,13 +6,17 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "annex/annex_fixture.h"
+#include "jd_test_paths.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_file.h"
 #include "joint/loads.h"
@@ -86,6 +90,84 @@ TEST(Joint_File, Write_Read_Write_Gives_The_Same_Bytes_In_Every_Application) {
         EXPECT_STREQ(back->loads.node_loads[0].name, "Eigengewicht");
         EXPECT_EQ(back->separate_window, 1);
     }
+}
+
+// A file of today's versions in which every value the joint keeps apart
+// from its defaults has its own value (the reals n + 0.25 for the n-th value
+// of the file; flags, choices and counts where the joint admits another
+// value) comes back byte for byte: no item is lost, moved, swapped with
+// another or written in another form.
+TEST(Joint_File, Every_Field_Comes_Back_Byte_For_Byte) {
+    Application app(153);
+    std::ifstream in(JD_SOURCE_DIR "/tests/joint/data/every_field.INP", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(text.substr(0, 4), " 18\n");
+    // The fixture's own values: some nine hundred reals, none twice.
+    std::set<std::string> own;
+    int reals = 0;
+    for (size_t at = text.find(".250000"); at != std::string::npos;
+         at = text.find(".250000", at + 1)) {
+        own.insert(
+            text.substr(text.find_last_of(" \n", at) + 1, at - text.find_last_of(" \n", at)));
+        ++reals;
+    }
+    EXPECT_GT(reals, 900);
+    EXPECT_EQ(int(own.size()), reals);
+    Joint j;
+    ASSERT_EQ(Read(text, &j.r), 0);
+    EXPECT_EQ(Write(&j.r), text);
+    // Neighbours land in their own fields: n + 0.25 is the n-th value of the
+    // file (counted from 1, the version first).
+    const Joint_Connection& c = j->connection;
+    struct Case {
+        const char* field;
+        double got, want;
+    };
+    const Case cases[] = {
+        {"column stiffener cope", c.column.stiffener_cope, 207.25},
+        {"column web plate weld", c.column.web_plate_weld, 209.25},
+        {"right haunch length", c.right.beam.haunch_length, 274.25},
+        {"right haunch web", c.right.beam.haunch_web_thickness, 275.25},
+        {"right splice value 2", c.right.beam.splice_values[1], 329.25},
+        {"right angle length", c.right.angle_length, 442.25},
+        {"right angle gap", c.right.angle_gap, 443.25},
+        {"right e2", c.right.edge_e2, 445.25},
+        {"right first row", c.right.first_row_edge, 446.25},
+        {"right pitch 1", c.right.row_pitches[0], 455.25},
+        {"right w2", c.right.inner_pitch_w2, 571.25},
+        {"plate weld web", c.plate_weld_web, 598.25},
+        {"plate weld flange", c.plate_weld_flange, 599.25},
+        {"right layer gamma", c.right.thermal_layer_gamma, 602.25},
+        {"right preload", c.right.preload_force, 624.25},
+        {"right contact share", c.right.contact_share, 629.25},
+        {"right rib weld", c.right.rib_weld, 633.25},
+        {"right layer edge", c.right.thermal_layer_edge, 656.25},
+        {"beam gap", c.beam_gap, 658.25},
+        {"beam height offset", c.beam_height_offset, 659.25},
+        {"web plate offset", c.web_plate_offset, 660.25},
+        {"head plate", c.head_plate_thickness, 1166.25},
+        {"right beta", c.right.beta, 1178.25},
+        {"intermediate plate top", c.intermediate_plate_top, 1201.25},
+        {"intermediate plate bottom", c.intermediate_plate_bottom, 1202.25},
+        {"beam level offset", c.beam_level_offset, 1207.25},
+        {"right intermediate stiffener", c.right.intermediate_stiffener_length, 1210.25},
+        {"left haunch length", c.left.beam.haunch_length, 1253.25},
+        {"left angle length", c.left.angle_length, 1419.25},
+        {"left angle gap", c.left.angle_gap, 1420.25},
+        {"left w2", c.left.inner_pitch_w2, 1546.25},
+        {"left layer gamma", c.left.thermal_layer_gamma, 1591.25},
+        {"left rib weld", c.left.rib_weld, 1596.25},
+        {"left intermediate stiffener", c.left.intermediate_stiffener_length, 1601.25},
+        {"left beta", c.left.beta, 1609.25},
+        {"tension plate width", c.tension_plate_width, 1614.25},
+        {"tension plate length", c.tension_plate_length, 1615.25},
+        {"tension plate pitch 1", c.tension_plate_pitches[0], 1618.25},
+        {"second node load's force 5", j->loads.node_loads[1].forces[4], 88.25},
+    };
+    for (const Case& k : cases) EXPECT_DOUBLE_EQ(k.got, k.want) << k.field;
+    EXPECT_EQ(c.right.row_count, 4);
+    EXPECT_EQ(c.left.row_count, 3);
+    EXPECT_EQ(c.tension_plate_rows, 3);
 }
 
 // The stiffener welds at both ends, the column-stiffener position option,
@@ -559,6 +641,30 @@ TEST(Joint_File, Block_Version_35_Copies_The_Right_Side_To_The_Left) {
     EXPECT_EQ(c.left.bolt.size, 7);
     EXPECT_EQ(c.four_bolt_method, 1);
     EXPECT_EQ(c.left.row_count, c.right.row_count);
+}
+
+// Every block version from 6 to 35 (with a record version of its time)
+// that Old_File writes is read, its right side copied to the left; the
+// four-bolt method comes from the file from version 7 on (before: after
+// Wagenknecht, 2).  (Old_File writes the cover plate sets of today, whose
+// options versions 29 to 31 lack.)
+TEST(Joint_File, Every_Older_Block_Version_Is_Read) {
+    Application app(153);
+    for (int v = 6; v <= 35; ++v) {
+        if (v >= 29 && v <= 31) continue;
+        const int rv = std::min(17, v / 2);
+        SCOPED_TRACE("block version " + std::to_string(v) + ", record version " +
+                     std::to_string(rv));
+        Joint source;
+        Old_Fixture(source);
+        Joint j;
+        ASSERT_EQ(Read(Old_File(&source.r, rv, v), &j.r), 0);
+        const Joint_Connection& c = j->connection;
+        EXPECT_DOUBLE_EQ(c.right.first_row_edge, 45.0);
+        EXPECT_DOUBLE_EQ(c.left.first_row_edge, 45.0);
+        EXPECT_EQ(c.right.bolt.size, 7);
+        EXPECT_EQ(c.four_bolt_method, v >= 7 ? 1 : 2);
+    }
 }
 
 TEST(Joint_File, Old_Versions_Convert_As_Their_Time_Requires) {
