@@ -242,6 +242,7 @@ TEST(MemberTexts, PartialSectionHeadersAndStrainIteration) {
     Print_Plastic_Proof(opts, 7, 1.0, kSel_Plastic_Limit | kSel_No_Alpha_Limit);
     Bar.values.part_block.code = SECTION_PART_PREPARED | 0x2;
     Print_Plastic_Proof(opts, 7, 1.0, kSel_Plastic_Limit | kSel_No_Alpha_Limit);
+    Print_Plastic_Proof(opts, 7, 1.0, kSel_Interaction);
     Bar.values.part_block = {};
     Check_Set_Text_File(before);
     Set_Check_Hook(saved);
@@ -254,6 +255,9 @@ TEST(MemberTexts, PartialSectionHeadersAndStrainIteration) {
         t,
         "Plastischer Querschnittsnachweis: Dehnungsiteration, ohne Iteration der Schubausnutzung:\n"))
         << t;
+    // EN 1993-1-1 names no element of DIN 18800.
+    EXPECT_TRUE(Contains(t, " Keine Begrenzung der Grenzbiegemomente.\n")) << t;
+    EXPECT_TRUE(Contains(t, "Plastischer Nachweis (EN 1993-1-1 6.2.1(6)):  Interaktion ")) << t;
 }
 
 TEST(MemberTexts, PlateLimitForcesOfThePartialInternalForcesMethod) {

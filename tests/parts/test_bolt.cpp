@@ -134,14 +134,27 @@ TEST(Bolt, CountersunkBoltCannotBePreloaded) {
 }
 
 TEST(Bolt, RivetSteelsAndPins) {
+    // The print names the rivet or the pin in the note, the material line,
+    // the subscripts of f_y and f_u (r or p) and the hole; a pin hole
+    // smaller than the pin is raised to its diameter.
+    struct Kind_Text {
+        std::string word, f_y, f_u, hole;
+    };
+    const Kind_Text rivet_text = {"Nietwerkstoff", "char. Streckgrenze f╬\\yr╬r = "_cp,
+                                  "char. Zugfestigkeit f╬\\ur╬r = "_cp,
+                                  "Durchmesser des Nietlochs d╬\\0╬r = 21.0 mm\n"_cp};
+    const Kind_Text pin_text = {"Bolzenwerkstoff", "char. Streckgrenze f╬\\yp╬r = "_cp,
+                                "char. Zugfestigkeit f╬\\up╬r = "_cp,
+                                "Durchmesser des Bolzenlochs d╬\\0╬r = 30.0 mm\n"_cp};
     struct Case {
         int kind, choice;
         double f_y, f_u;
+        const char* steel;
     } cases[] = {
-        {kBolt_Rivet, 0, 205, 330},  // USt 36
-        {kBolt_Rivet, 1, 225, 370},  // RSt 38
-        {kBolt_Pin, 0, 340, 420},    // strength class 4.8
-        {kBolt_Pin, 1, 350, 450},    // S235J2 + C450
+        {kBolt_Rivet, 0, 205, 330, "USt 36"},
+        {kBolt_Rivet, 1, 225, 370, "RSt 38"},
+        {kBolt_Pin, 0, 340, 420, "Festigkeitsklasse 4.8"},
+        {kBolt_Pin, 1, 350, 450, "S235J2 + C450"},
     };
     for (const Case& c : cases) {
         Annex_Rules rules(0);
@@ -153,7 +166,14 @@ TEST(Bolt, RivetSteelsAndPins) {
         EXPECT_EQ(Bolt_Check(&b, p.f, 0), 0);
         EXPECT_DOUBLE_EQ(b.material.f_y, c.f_y);
         EXPECT_DOUBLE_EQ(b.material.f_u, c.f_u);
-        EXPECT_TRUE(Contains(p.Text(), "entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)"_cpv));
+        const Kind_Text& k = c.kind == kBolt_Rivet ? rivet_text : pin_text;
+        EXPECT_TRUE(Contains(p.Text(),
+                             k.word + " entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)"_cp));
+        Print_File q;
+        Bolt_Print(&b, -1, 0, q.f, 1);
+        const std::string text = q.Text();
+        for (const std::string& part : {k.word + ": " + c.steel, k.f_y, k.f_u, k.hole})
+            EXPECT_TRUE(Contains(text, part)) << part << "\n" << text;
     }
     EXPECT_DOUBLE_EQ(Rivet_Steel_Fu(0, -1), 330);
     EXPECT_DOUBLE_EQ(Rivet_Steel_Fy(1, -1), 225);

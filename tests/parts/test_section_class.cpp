@@ -163,6 +163,14 @@ TEST(Section_Class, PrintedLines) {
     Check_Part_Class(kPart_Internal, 0, nullptr, 84.0, 235, 210000, 0.5, 0, 0, r.f, 2, nullptr);
     EXPECT_TRUE(Contains(r.Text(),
                          "Q-Klasse 3 für c/t = 84.00 (beidseitig gestützt, Biegung) < 124.00"_cpv));
+
+    // A tube's limits go with eps²: S355, d/t = 34, eps² = 235/355 = 0.662;
+    // class-2 limit 70 eps² = 46.34, U = 34 / 46.34 = 0.734.
+    Print_File tube;
+    Check_Part_Class(kPart_Tube, 2, nullptr, 34.0, 355, 210000, 1000, 0, 0, tube.f, 2, "Rohr");
+    EXPECT_TRUE(Contains(tube.Text(), "(max c/t) = 0.734,  max c/t = 70.00"_cp +
+                                          std::string(Times_Sign) + "¥² = 46.34"_cp))
+        << tube.Text();
 }
 
 TEST(Section_Class, GradeWithoutStrengthIsAFault) {

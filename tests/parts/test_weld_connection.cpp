@@ -292,14 +292,17 @@ TEST_F(Weld_Connection_Test, SlotAndPlugHoleRules) {
         double t, d, a;
         int result;
         const char* message;
+        const char* line = nullptr;  // of the print list
     } cases[] = {
         // Slot width d >= 4t (EN 1993-1-8 4.3.5(4)).
         {kWeld_Slot, 10, 35, 5, 1, "Lochdurchmesser d = 35.0 mm < erf d = 40.0 mm"},
         {kWeld_Slot, 10, 40, 5, 0, nullptr},
         // Plug thickness: t <= 16 mm a = t, above at least 16 mm and t/2 (4.3.6(5)).
-        {kWeld_Plug, 20, 30, 15.9, 1, "Dicke der Lochschweißung a = 15.9 mm < erf a = 16.0 mm"},
+        {kWeld_Plug, 20, 30, 15.9, 1, "Dicke der Lochschweißung a = 15.9 mm < erf a = 16.0 mm",
+         "Dicke der Lochschweißung für t > 16 mm:  a = 15.9 mm < 16.0 mm"},
         {kWeld_Plug, 20, 30, 16, 0, nullptr},
-        {kWeld_Plug, 40, 50, 19.9, 1, "erf a = 20.0 mm"},
+        {kWeld_Plug, 40, 50, 19.9, 1, "erf a = 20.0 mm",
+         "Dicke der Lochschweißung für t > 32 mm:  a = 19.9 mm < t/2 = 20.0 mm"},
         {kWeld_Plug, 40, 50, 20, 0, nullptr},
         {kWeld_Plug, 12, 22, 12, 0, nullptr},
         {kWeld_Plug, 12, 22, 13, 1, "Dicke der Lochschweißung a = 13.0 mm != erf a = 12.0 mm"},
@@ -319,7 +322,11 @@ TEST_F(Weld_Connection_Test, SlotAndPlugHoleRules) {
         EXPECT_EQ(Weld_Connection_Check_Input(&c, out.f, 1, 0), k.result) << k.t << " " << k.a;
         EXPECT_EQ(c.sides, 1);
         const std::string text = out.Text();
-        EXPECT_TRUE(Has(text, "können nur Schubkräfte") || Has(text, "kann nur Schubkräfte"));
+        EXPECT_TRUE(Has(text, k.kind == kWeld_Slot ? "Schlitznähte können nur Schubkräfte"
+                                                   : "Eine Lochschweißung kann nur Schubkräfte"));
+        if (k.line) {
+            EXPECT_TRUE(Has(text, k.line)) << text;
+        }
         EXPECT_EQ(Has(text, "Fehler in den Eingabedaten"), k.result == 1);
         if (k.message) {
             EXPECT_TRUE(Contains(messages.Text(), k.message)) << messages.Text();
