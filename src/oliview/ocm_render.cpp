@@ -68,6 +68,10 @@ void Ocm_Draw(cairo_t* cr, const Ocm_Picture& p, double x0, double y0, double w,
     cairo_clip(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const Ocm_Element& e : p.elements) {
+        // The reader gives each kind its points; a picture built otherwise
+        // with fewer is skipped element by element.
+        const std::size_t need = e.kind == kOcm_Line ? 4 : e.kind == kOcm_Polygon ? 6 : 2;
+        if (e.xy.size() < need) continue;
         switch (e.kind) {
             case kOcm_Line:
                 Set_Pen(cr, e, k);

@@ -5,7 +5,8 @@
 // tabs, the symbol bytes of the screen fonts); tables stand in a fixed-pitch
 // font so that their columns stay aligned; graphic blocks are drawn to the
 // size of their window (shrunk only where a page cannot hold them) and
-// clipped to it; headings with bookmarks become the PDF outline; every page
+// clipped to it, a picture of the font folder (oliview/ocm_render.h) in its
+// window; headings with bookmarks become the PDF outline; every page
 // carries a header with the list's name and the page number.  A damaged
 // list (unknown command, cut block, a number that is none or out of range)
 // stops the rendering with a message that names the line; no input makes
