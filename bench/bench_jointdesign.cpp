@@ -419,10 +419,10 @@ void BM_MNV_One_Side(benchmark::State& state) {
     // The design forces and components of the right side, computed once into
     // a result block.
     Joint_Results_Alloc(&j);
-    Joint_Mirror_Rows(&j);
-    Design_Forces_Compute(&j, &j.results[0], 0, 0, nullptr, 0, 0, 0, 1);
-    Joint_Components_Driver(&j, 0, &j.results[0], nullptr, 0, 0, 1, 0);
-    Joint_Result_Side rs = j.results[0].side[0];
+    Joint_Mirror_Rows(&j, 0, j.current);
+    Design_Forces_Compute(&j, j.current, 0, 0, nullptr, 0, 0, 0, 1);
+    Joint_Components_Driver(&j, 0, j.current, nullptr, 0, 0, 1, 0);
+    Joint_Result_Side rs = j.current->side[0];
     Joint_Connection c = j.connection;
     {
         Joint_Result_Side work_rs = rs;

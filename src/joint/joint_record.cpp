@@ -180,63 +180,132 @@ void Joint_Copy(const Joint_Record* source, Joint_Record* target) {
 void Joint_Results_Free(Joint_Record* joint) {
     if (!joint) return;
     if (joint->results) Mem_Free(__FILE__, __LINE__, "null", joint->results);
+    if (joint->current) Mem_Free(__FILE__, __LINE__, "null", joint->current);
     joint->results = nullptr;
     joint->result_count = 0;
+    joint->current = nullptr;
+    joint->current_index = 0;
 }
 
 void Joint_Results_Alloc(Joint_Record* joint) {
     if (!joint) return;
     Joint_Results_Free(joint);
     if (joint->loads.count < 1) joint->loads.count = 1;
-    void* block = Mem_Calloc(__FILE__, __LINE__, "Joint_Result", std::size_t(joint->loads.count),
-                             sizeof(Joint_Result));
-    if (!block) Out_Of_Memory_Abort();
-    joint->results = static_cast<Joint_Result*>(block);
+    void* block = Mem_Calloc(__FILE__, __LINE__, "Combination_Result",
+                             std::size_t(joint->loads.count), sizeof(Combination_Result));
+    void* current = Mem_Calloc(__FILE__, __LINE__, "Joint_Result", 1, sizeof(Joint_Result));
+    if (!block || !current) Out_Of_Memory_Abort();
+    joint->results = static_cast<Combination_Result*>(block);
     joint->result_count = joint->loads.count;
+    joint->current = static_cast<Joint_Result*>(current);
+    joint->current_index = 0;
     Reset_Summary(joint);
 }
 
-Joint_Result* Joint_Result_Of(Joint_Record* joint, int index) {
+Combination_Result* Joint_Result_Of(Joint_Record* joint, int index) {
     if (!joint || !joint->results || index < 0 || index >= joint->result_count) return nullptr;
     return &joint->results[index];
 }
 
-const Joint_Result* Joint_Result_Of(const Joint_Record* joint, int index) {
+const Combination_Result* Joint_Result_Of(const Joint_Record* joint, int index) {
     return Joint_Result_Of(const_cast<Joint_Record*>(joint), index);
+}
+
+std::size_t Joint_Results_Bytes(const Joint_Record* joint) {
+    if (!joint) return 0;
+    std::size_t bytes = 0;
+    if (joint->results) bytes += std::size_t(joint->result_count) * sizeof(Combination_Result);
+    if (joint->current) bytes += sizeof(Joint_Result);
+    return bytes;
+}
+
+void Joint_Result_Begin(Joint_Record* joint, int index) {
+    if (!joint || !joint->current || index < 0 || index >= joint->result_count) return;
+    std::memset(static_cast<void*>(joint->current), 0, sizeof(Joint_Result));
+    joint->current_index = index;
+}
+
+void Combination_Result_Of(const Joint_Result& block, Combination_Result* kept) {
+    if (!kept) return;
+    for (int s = 0; s < 2; ++s) {
+        const Joint_Result_Side& f = block.side[s];
+        Combination_Result_Side& k = kept->side[s];
+        k.face_beam = f.face_beam;
+        k.face_column = f.face_column;
+        k.face_haunch = f.face_haunch;
+        k.U_layer = f.U_layer;
+        k.U_layer_bolts = f.U_layer_bolts;
+        k.M_j_Rd = f.M_j_Rd;
+        k.N_j_t_Rd = f.N_j_t_Rd;
+        k.U_m = f.U_m;
+        k.V_j_Rd = f.V_j_Rd;
+        k.V_ep_Rd = f.V_ep_Rd;
+        k.V_cf_Rd = f.V_cf_Rd;
+        k.U_v = f.U_v;
+        k.U_v2 = f.U_v2;
+        k.N_j_c_Rd = f.N_j_c_Rd;
+        k.V_pl_Rd = f.V_pl_Rd;
+        k.U_wp = f.U_wp;
+        k.U_pl = f.U_pl;
+        k.U_ep = f.U_ep;
+        k.U_cf = f.U_cf;
+        k.U_sb = f.U_sb;
+        k.U_ss = f.U_ss;
+        k.U_Gk = f.U_Gk;
+        k.U_sc = f.U_sc;
+        k.U_sw = f.U_sw;
+        k.U_z = f.U_z;
+        k.U = f.U;
+        k.U_stage2 = f.U_stage2;
+        k.S_j = f.S_j;
+        k.S_j_ini = f.S_j_ini;
+        k.phi_j = f.phi_j;
+        k.components_done = f.components_done;
+        k.splice = f.splice;
+        k.U_intermediate_plate = f.U_intermediate_plate;
+    }
+    kept->max_utilisation = block.max_utilisation;
+    kept->flags = block.flags;
+}
+
+void Joint_Result_Keep(Joint_Record* joint) {
+    if (!joint || !joint->current) return;
+    Combination_Result_Of(*joint->current, Joint_Result_Of(joint, joint->current_index));
+}
+
+void Governing_Scan_Add(Governing_Scan* scan, const Combination_Result& r, int index) {
+    if (!scan || scan->failed) return;
+    for (const Combination_Result_Side& side : r.side) {
+        const double fields[5] = {side.U, side.U_stage2, side.U_intermediate_plate,
+                                  side.splice.U_max, side.U_z};
+        for (double u : fields) {
+            if (Is_Failure(u)) {
+                // An error wins over every utilisation, later ones included.
+                scan->max_utilisation = u;
+                scan->governing = index + 1;
+                scan->failed = true;
+                return;
+            }
+            if (u > scan->max_utilisation) {
+                scan->max_utilisation = u;
+                scan->governing = index + 1;
+            }
+        }
+    }
 }
 
 void Joint_Results_Summary(Joint_Record* joint) {
     if (!joint) return;
-    joint->governing_combination = -1;
-    joint->max_utilisation = 0.0;
-    const int count = joint->result_count;
-    if (!joint->input_error) {
-        bool failed = false;
-        for (int i = 0; i < count && !failed; ++i) {
-            const Joint_Result& r = joint->results[i];
-            for (int s = 0; s < 2 && !failed; ++s) {
-                const Joint_Result_Side& side = r.side[s];
-                const double fields[5] = {side.U, side.U_stage2, side.U_intermediate_plate,
-                                          side.splice.U_max, side.U_z};
-                for (double u : fields) {
-                    if (Is_Failure(u)) {
-                        // An error wins over every utilisation, later ones included.
-                        joint->max_utilisation = u;
-                        joint->governing_combination = i + 1;
-                        failed = true;
-                        break;
-                    }
-                    if (u > joint->max_utilisation) {
-                        joint->max_utilisation = u;
-                        joint->governing_combination = i + 1;
-                    }
-                }
-            }
-        }
-    }
+    const int count = joint->results ? joint->result_count : 0;
+    Governing_Scan scan;
+    if (!joint->input_error)
+        for (int i = 0; i < count && !scan.failed; ++i)
+            Governing_Scan_Add(&scan, joint->results[i], i);
+    joint->governing_combination = scan.governing;
+    joint->max_utilisation = scan.max_utilisation;
     for (int s = 0; s < 2; ++s) {
         for (int i = 0; i < count; ++i) {
-            const Joint_Result_Side& side = joint->results[i].side[s];
+            const Combination_Result_Side& side = joint->results[i].side[s];
             if (i == 0 || side.S_j < joint->min_stiffness[s]) {
                 joint->min_stiffness[s] = side.S_j;
                 joint->initial_stiffness[s] = side.S_j_ini;
@@ -249,49 +318,25 @@ void Joint_Results_Summary(Joint_Record* joint) {
 
 namespace {
 
-void Copy_Back_Side(const Joint_Result_Side& s, Joint_Result_Side& t) {
-    t.face_beam = s.face_beam;
-    t.face_column = s.face_column;
-    t.face_haunch = s.face_haunch;
-    t.U_layer = s.U_layer;
-    t.U_layer_bolts = s.U_layer_bolts;
-    t.M_j_Rd = s.M_j_Rd;
-    t.N_j_t_Rd = s.N_j_t_Rd;
-    t.U_m = s.U_m;
+// Every value shown to the user; of a cover-plate splice the five
+// utilisations of each part, the beam end and the side's maximum.
+void Copy_Back_Side(const Combination_Result_Side& s, Combination_Result_Side& t) {
+    const Combination_Result_Side before = t;
+    t = s;
     // The shear resistance shown is the smallest of the joint, the end plate
     // and the column flange.
     double V = s.V_j_Rd;
     if (s.V_ep_Rd > 0.001) V = std::min(V, s.V_ep_Rd);
     if (s.V_cf_Rd > 0.001) V = std::min(V, s.V_cf_Rd);
     t.V_j_Rd = V;
-    t.U_v = s.U_v;
-    t.U_v2 = s.U_v2;
-    t.N_j_c_Rd = s.N_j_c_Rd;
-    t.V_pl_Rd = s.V_pl_Rd;
-    t.U_wp = s.U_wp;
-    t.U_pl = s.U_pl;
-    t.U_ep = s.U_ep;
-    t.U_cf = s.U_cf;
-    t.U_sb = s.U_sb;
-    t.U_ss = s.U_ss;
-    t.U_Gk = s.U_Gk;
-    t.U_sc = s.U_sc;
-    t.U_sw = s.U_sw;
-    t.U_z = s.U_z;
-    t.U = s.U;
-    t.U_stage2 = s.U_stage2;
-    t.S_j = s.S_j;
-    t.S_j_ini = s.S_j_ini;
-    t.phi_j = s.phi_j;
-    t.components_done = s.components_done;
-    // Cover plates: the five utilisations of each part, then the beam end,
-    // the side's maximum and the intermediate plate.
+    t.V_ep_Rd = before.V_ep_Rd;
+    t.V_cf_Rd = before.V_cf_Rd;
+    t.splice = before.splice;
     for (int p = 0; p < 3; ++p)
         for (int k = 6; k <= 10; ++k) t.splice.parts[p].slot[k] = s.splice.parts[p].slot[k];
     t.splice.U_face_stress = s.splice.U_face_stress;
     t.splice.U_face_ct = s.splice.U_face_ct;
     t.splice.U_max = s.splice.U_max;
-    t.U_intermediate_plate = s.U_intermediate_plate;
 }
 
 }  // namespace
@@ -308,8 +353,8 @@ void Joint_Results_Copy_Back(const Joint_Record* source, Joint_Record* target) {
     }
     const int count = std::min(source->result_count, target->result_count);
     for (int i = 0; i < count; ++i) {
-        const Joint_Result& from = source->results[i];
-        Joint_Result& to = target->results[i];
+        const Combination_Result& from = source->results[i];
+        Combination_Result& to = target->results[i];
         to.max_utilisation = from.max_utilisation;
         for (int s = 0; s < 2; ++s) Copy_Back_Side(from.side[s], to.side[s]);
     }

@@ -1,6 +1,9 @@
-// The joint record of one position: its initial state, its result array
-// (one Joint_Result per load combination) and the result summary.
+// The joint record of one position: its initial state, its results (what
+// stays of each load combination, the whole block of the combination being
+// computed) and the result summary.
 #pragma once
+
+#include <cstddef>
 
 #include "components/joint_model/joint_records.h"
 
@@ -23,18 +26,42 @@ void Joint_Defaults(Joint_Record* joint);
 // target must hold valid pointers or nulls.  Either null: nothing.
 void Joint_Copy(const Joint_Record* source, Joint_Record* target);
 
-// A fresh zero-filled array of one Joint_Result per load combination (a
-// count below 1 becomes 1) and the summary reset (governing combination -1).
+// A fresh zero-filled array of one Combination_Result per load combination
+// (a count below 1 becomes 1), a zero-filled current block for combination
+// 0 and the summary reset (governing combination -1).
 void Joint_Results_Alloc(Joint_Record* joint);
 void Joint_Results_Free(Joint_Record* joint);
 // Element `index` (from 0) of the result array; null when there is none.
-Joint_Result* Joint_Result_Of(Joint_Record* joint, int index);
-const Joint_Result* Joint_Result_Of(const Joint_Record* joint, int index);
+Combination_Result* Joint_Result_Of(Joint_Record* joint, int index);
+const Combination_Result* Joint_Result_Of(const Joint_Record* joint, int index);
+// Bytes that the record's results occupy: the array and the current block.
+std::size_t Joint_Results_Bytes(const Joint_Record* joint);
+
+// The computation of combination `index` starts: the current block is
+// zero-filled and belongs to it.  Without a block or outside the array:
+// nothing.
+void Joint_Result_Begin(Joint_Record* joint, int index);
+// The combination is done: what stays of the current block goes into the
+// array element of the current index.
+void Joint_Result_Keep(Joint_Record* joint);
+// What stays of a whole result block.
+void Combination_Result_Of(const Joint_Result& block, Combination_Result* kept);
+
+// The governing combination over the combinations in order: maximum
+// utilisation (a failure wins and ends the scan, keeping the first failed
+// combination) and its 1-based combination number.
+struct Governing_Scan {
+    double max_utilisation = 0.0;
+    int governing = -1;
+    bool failed = false;
+};
+// Enters combination `index` (from 0) into the scan; nothing once failed.
+void Governing_Scan_Add(Governing_Scan* scan, const Combination_Result& result, int index);
 
 // The summary over the load combinations after a computation: maximum
-// utilisation with its governing combination (a failure wins and keeps the
-// first failed combination), and per side the smallest secant stiffness with
-// the initial stiffness and rotation of that combination.
+// utilisation with its governing combination (Governing_Scan; none after
+// an input error), and per side the smallest secant stiffness with the
+// initial stiffness and rotation of that combination.
 void Joint_Results_Summary(Joint_Record* joint);
 
 // The results that a computation on a calculation copy gives back to the

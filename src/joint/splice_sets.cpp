@@ -387,7 +387,7 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Set* set, const Steel_Profile* left,
 namespace {
 
 // U_l of the plates, U_sigma and U_c/t of the beam end.
-double Side_Value(const Joint_Result_Side& side, int k) {
+double Side_Value(const Combination_Result_Side& side, int k) {
     switch (k) {
         case 0:
             return side.splice.U_max;
@@ -402,14 +402,14 @@ double Side_Value(const Joint_Result_Side& side, int k) {
 // that the signs of M and V pick, in either block and per combination
 // another one; its single column group shows the checked beam: the larger
 // value of the two blocks (both when both were checked), a failure first.
-double Column_Value(const Joint_Result& r, int s, int k, bool symmetric) {
+double Column_Value(const Combination_Result& r, int s, int k, bool symmetric) {
     const double v = Side_Value(r.side[s], k);
     if (!symmetric || v < -0.1) return v;
     const double w = Side_Value(r.side[1 - s], k);
     return w < -0.1 ? w : std::max(v, w);
 }
 
-bool Not_Applicable(const Joint_Result& r) {
+bool Not_Applicable(const Combination_Result& r) {
     return r.max_utilisation < -0.001;
 }
 
@@ -432,7 +432,7 @@ void Splice_Print_Utilisation(const Joint_Record* joint, FILE* file) {
     double U_max = 0.0;
     bool failed = joint->input_error != 0;
     for (int i = 0; i < count; ++i) {
-        const Joint_Result& r = joint->results[i];
+        const Combination_Result& r = joint->results[i];
         for (int s = first_side; s < 2; ++s)
             for (int k = 0; k < 3; ++k) {
                 const double v = Column_Value(r, s, k, symmetric);
@@ -443,7 +443,7 @@ void Splice_Print_Utilisation(const Joint_Record* joint, FILE* file) {
     for (int s = first_side; s < 2; ++s)
         for (int k = 0; k < 3; ++k) columns[s] += shown[s][k] ? 1 : 0;
     for (int i = 0; i < count; ++i) {
-        const Joint_Result& r = joint->results[i];
+        const Combination_Result& r = joint->results[i];
         U_max = std::max(U_max, r.max_utilisation);
         if (Not_Applicable(r)) failed = true;
         for (int s = first_side; s < 2; ++s)
@@ -488,7 +488,7 @@ void Splice_Print_Utilisation(const Joint_Record* joint, FILE* file) {
     std::fprintf(file, "  ---   \n");
 
     for (int i = 0; i < count; ++i) {
-        const Joint_Result& r = joint->results[i];
+        const Combination_Result& r = joint->results[i];
         if (Not_Applicable(r)) {
             std::fprintf(file, " %s%-4d  Verfahren nicht anwendbar%s\n", Markup_Color_Red(), i + 1,
                          Markup_Color_Reset());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,28 @@ const Load_Combination* Named_Array(const Joint_Loads& loads) {
     }
 }
 
+// The stiffness of the column splice of a diagonal frame corner enters the
+// beam splice's side when it is smaller, with the column face's stresses.
+template <class Side, class Stage2_Side>
+void Merge_Diagonal_Side(Side& a, const Stage2_Side& b) {
+    a.face_column.U_stress = b.face_column.U_stress;
+    a.face_column.U_ct = b.face_column.U_ct;
+    if (a.S_j > 0.001 && b.S_j < a.S_j) {
+        a.S_j = b.S_j, a.S_j_ini = b.S_j_ini, a.phi_j = b.phi_j;
+    } else if (a.S_j <= 0.001 && a.S_j_ini > 0.001 && b.S_j_ini < a.S_j_ini) {
+        a.S_j_ini = b.S_j_ini;
+    }
+}
+
+// The whole result blocks of one combination (the second stage's too),
+// kept for the combination that the print list repeats in full: the repeat
+// goes on from the blocks its first computation left.
+struct Retained_Blocks {
+    int index = -1;
+    Joint_Result first{};
+    Joint_Result second{};
+};
+
 class Joint_Run {
   public:
     Joint_Run(Joint_Record* user, FILE* file) : user_(user), file_(file) {}
@@ -123,6 +146,17 @@ class Joint_Run {
     double model_scale_ = 0.0;
     char failed_[kFailed_List_Size] = "";
     int first_failed_ = -1;
+    // The calculation copy as it stands before the first combination: the
+    // model of each combination's sides (Joint_Mirror_Rows) is taken from it.
+    std::unique_ptr<Joint_Record> model_source_;
+    // The combination repeated in full at the end: 0 none, 1 a given one
+    // (repeat_index_), 2 the governing one.  Slot 0 keeps the given, the
+    // first failed or (nothing loaded) the first combination, slot 1 the
+    // governing one so far.
+    int repeat_kind_ = 0;
+    int repeat_index_ = -1;
+    Governing_Scan scan_;
+    std::unique_ptr<Retained_Blocks[]> retained_;
 
     int Level() const { return copy_.print_options.result_level; }
     int Sketches() const {
@@ -145,7 +179,11 @@ class Joint_Run {
     void Input_Error_Line(const char* text);
     int Special_Inputs();
     void Prepare_Stage2();
-    bool Combination(int i, FILE* f, bool heading);
+    void Plan_Repeat();
+    void Begin_Combination(int i);
+    void Keep_Combination(int i);
+    void Retain(int slot, int i);
+    bool Combination(int i, FILE* f, bool repeat);
     void Model_Block(FILE* f);
     bool Side(int i, int s, FILE* f);
     bool Side_Method(Joint_Record& j, int s, Joint_Result& e, int i, FILE* f, int joint_type,
@@ -626,7 +664,7 @@ bool Joint_Run::Side_Method(Joint_Record& j, int s, Joint_Result& e, int i, FILE
 }
 
 bool Joint_Run::Side(int i, int s, FILE* f) {
-    Joint_Result& e = copy_.results[i];
+    Joint_Result& e = *copy_.current;
     Joint_Result_Side& rs = e.side[s];
     Joint_Connection& c = copy_.connection;
     Joint_Side& js = Copy_Side(s);
@@ -732,8 +770,8 @@ bool Joint_Run::Stage2(int i, int s, FILE* f) {
         Oli_Heading_Numbered(f, Oli_Heading_Level++, kHeading_Flag, "%s", heading);
         Space();
     }
-    Joint_Result& e1 = copy_.results[i];
-    Joint_Result& e2 = stage2_.results[i];
+    Joint_Result& e1 = *copy_.current;
+    Joint_Result& e2 = *stage2_.current;
     const Joint_Result_Side& r1 = e1.side[s];
     double* forces = stage2_.loads.face_plane_loads[i].forces;
     if (diagonal) {
@@ -763,7 +801,7 @@ bool Joint_Run::Stage2(int i, int s, FILE* f) {
         copy_.input_error = 1;
         return false;
     }
-    Joint_Mirror_Rows(&stage2_);
+    Joint_Mirror_Rows(&stage2_, i, &e2);
     Method_Options_Apply(Calc_Method_Options_Stage2, &stage2_);
     bool ok = Side_Method(stage2_, s, e2, i, f, 0, diagonal ? "Stützen"_cp : nullptr, 0,
                           stage2_checks_, false);
@@ -787,8 +825,58 @@ bool Joint_Run::Stage2(int i, int s, FILE* f) {
     return ok;
 }
 
-bool Joint_Run::Combination(int i, FILE* f, bool heading) {
-    if (f && heading) {
+void Joint_Run::Plan_Repeat() {
+    const Print_Options& po = user_->print_options;
+    const int level = po.result_level, d = po.detailed_combination;
+    if (!file_) return;
+    if ((level == 3 && d > 0) || level == 4) {
+        repeat_kind_ = 2;
+    } else if ((level == 3 || level == 5) && d < 0 && d >= -Print_Options_Max_Combination) {
+        repeat_kind_ = 1;
+        repeat_index_ = -d - 1;
+    }
+    if (repeat_kind_ != 0) retained_ = std::make_unique<Retained_Blocks[]>(2);
+}
+
+void Joint_Run::Begin_Combination(int i) {
+    Joint_Result_Begin(&copy_, i);
+    Joint_Mirror_Rows(model_source_.get(), i, copy_.current);
+    if (Two_Stage(model_)) Joint_Result_Begin(&stage2_, i);
+}
+
+void Joint_Run::Retain(int slot, int i) {
+    Retained_Blocks& r = retained_[slot];
+    r.index = i;
+    r.first = *copy_.current;
+    if (Two_Stage(model_)) r.second = *stage2_.current;
+}
+
+void Joint_Run::Keep_Combination(int i) {
+    Joint_Result_Keep(&copy_);
+    if (Two_Stage(model_)) Joint_Result_Keep(&stage2_);
+    if (repeat_kind_ == 1 && i == repeat_index_) Retain(0, i);
+    if (repeat_kind_ != 2) return;
+    if (i == first_failed_ || (loaded_ == 0 && i == 0)) Retain(0, i);
+    Governing_Scan_Add(&scan_, copy_.results[i], i);
+    if (scan_.governing == i + 1) Retain(1, i);
+}
+
+bool Joint_Run::Combination(int i, FILE* f, bool repeat) {
+    const Retained_Blocks* kept = nullptr;
+    if (repeat && retained_)
+        for (int k = 0; k < 2; ++k)
+            if (retained_[k].index == i) kept = &retained_[k];
+    if (kept) {
+        *copy_.current = kept->first;
+        copy_.current_index = i;
+        if (Two_Stage(model_)) {
+            *stage2_.current = kept->second;
+            stage2_.current_index = i;
+        }
+    } else {
+        Begin_Combination(i);
+    }
+    if (f && !repeat) {
         OLI_End_Text(f);
         OLI_reserveSpaceCM(f, 3.0f);
         std::string text = "Lk " + std::to_string(i + 1);
@@ -822,6 +910,7 @@ bool Joint_Run::Combination(int i, FILE* f, bool heading) {
         --Oli_Heading_Level;
         OLI_setBookmark(f, kBookmark_Combination_End, nullptr);
     }
+    if (!repeat) Keep_Combination(i);
     return ok;
 }
 
@@ -851,17 +940,13 @@ void Joint_Run::Result_Tables() {
 }
 
 void Joint_Run::Merge_Diagonal_Stiffness() {
-    for (int i = 0; i < copy_.result_count && i < stage2_.result_count; ++i) {
-        Joint_Result_Side& a = copy_.results[i].side[0];
-        const Joint_Result_Side& b = stage2_.results[i].side[0];
-        a.face_column.U_stress = b.face_column.U_stress;
-        a.face_column.U_ct = b.face_column.U_ct;
-        if (a.S_j > 0.001 && b.S_j < a.S_j) {
-            a.S_j = b.S_j, a.S_j_ini = b.S_j_ini, a.phi_j = b.phi_j;
-        } else if (a.S_j <= 0.001 && a.S_j_ini > 0.001 && b.S_j_ini < a.S_j_ini) {
-            a.S_j_ini = b.S_j_ini;
-        }
-    }
+    for (int i = 0; i < copy_.result_count && i < stage2_.result_count; ++i)
+        Merge_Diagonal_Side(copy_.results[i].side[0], stage2_.results[i].side[0]);
+    // The blocks kept for the repeat carry the same.
+    if (retained_)
+        for (int k = 0; k < 2; ++k)
+            if (retained_[k].index >= 0)
+                Merge_Diagonal_Side(retained_[k].first.side[0], retained_[k].second.side[0]);
 }
 
 void Joint_Run::Final_Result() {
@@ -972,7 +1057,7 @@ void Joint_Run::Closing_Chapters(bool repeat_allowed) {
     Space();
     copy_.print_options.result_level = level == 5 ? 2 : 1;
     stage2_.print_options.result_level = copy_.print_options.result_level;
-    Combination(number - 1, file_, false);
+    Combination(number - 1, file_, true);
 }
 
 void Joint_Run::Run() {
@@ -1040,14 +1125,15 @@ void Joint_Run::Run() {
 
     if (!input_error) {
         if (Two_Stage(model_)) Prepare_Stage2();
-        Joint_Mirror_Rows(&copy_);
+        model_source_ = std::make_unique<Joint_Record>(copy_);
+        Plan_Repeat();
         const int user_level = user_->print_options.result_level;
         FILE* loop_file = user_level >= 0 && user_level <= 2 ? file_ : nullptr;
         const int count = copy_.loads.count;
         bool any_failed = false;
         for (int i = 0; i < count; ++i) {
             if (i > 0 && count > 1 && !Load_Combination_Has_Forces(&copy_.loads, i)) continue;
-            if (!Combination(i, loop_file, true)) any_failed = true;
+            if (!Combination(i, loop_file, false)) any_failed = true;
         }
         if (any_failed) copy_.input_error = 1;
         if (user_level == 3 && file_) Result_Tables();

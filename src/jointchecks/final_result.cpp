@@ -82,7 +82,7 @@ void Summary_Table(const Joint_Record* joint, FILE* file) {
     double reference = 0.0;
     if (two_sided && joint->results) {
         for (int i = 0; i < count; ++i) {
-            const Joint_Result& r = joint->results[i];
+            const Combination_Result& r = joint->results[i];
             for (int s = 0; s < 2; ++s)
                 if (r.side[s].S_j_ini > 0.001) stiffness[s] = true;
             if (joint->checks_done && r.max_utilisation > 0.001) utilisation = true;
@@ -144,7 +144,7 @@ void Summary_Table(const Joint_Record* joint, FILE* file) {
     for (int i = 0; i < count; ++i) {
         OLI_Fprintf(file, " %-4d", i + 1);
         if (joint->results) {
-            const Joint_Result& r = joint->results[i];
+            const Combination_Result& r = joint->results[i];
             for (int s = 0; s < 2; ++s)
                 if (stiffness[s]) Stiffness_Cells_Print(file, r.side[s]);
             if (utilisation) Maximum_Cell_Print(file, r.max_utilisation, reference, true);
@@ -172,7 +172,7 @@ void Layer_Line(const Joint_Record* joint, FILE* file, const char* highlight) {
     double u = 0.0;
     int governing = -1;
     for (int i = 0; i < joint->result_count; ++i) {
-        const Joint_Result_Side& r = joint->results[i].side[0];
+        const Combination_Result_Side& r = joint->results[i].side[0];
         for (double v : {r.U_layer, r.U_layer_bolts})
             if (v > u) u = v, governing = i + 1;
     }

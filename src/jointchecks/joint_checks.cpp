@@ -26,12 +26,11 @@ constexpr double kError_Below = -0.001;  // a utilisation below is an error
 constexpr double kThroat_Given = 0.1;    // mm
 
 // Does the combination of this result element carry forces?  An element
-// outside the joint's own result array (none to look up) counts as loaded.
+// other than the joint's own current block (none to look up) counts as
+// loaded.
 bool Combination_Loaded(const Joint_Record& joint, const Joint_Result* result) {
-    if (!joint.results || result < joint.results || result >= joint.results + joint.result_count)
-        return true;
-    const int index = int(result - joint.results);
-    return Load_Combination_Has_Forces(&joint.loads, index) != 0;
+    if (!result || result != joint.current) return true;
+    return Load_Combination_Has_Forces(&joint.loads, joint.current_index) != 0;
 }
 
 void Verdict_Max_Line(FILE* file, double U) {

@@ -178,59 +178,48 @@ void Angle_Rows(const Joint_Side& s, Joint_Result_Side& r) {
 
 }  // namespace
 
-void Joint_Mirror_Rows(Joint_Record* joint) {
-    if (!joint || !joint->results) return;
+void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result) {
+    if (!joint || !result || index < 0 || index >= joint->loads.count) return;
     Joint_Connection& c = joint->connection;
-    const int count = std::min(joint->result_count, joint->loads.count);
     const bool cover = c.right.connection_kind == kConnection_Cover_Plates;
     for (int side = 0; side < 2; ++side) {
         if ((side == 0 && c.joint_side == kSide_Left) || (side == 1 && c.joint_side == kSide_Right))
             continue;
         const Joint_Side& s = side == 1 ? c.left : c.right;
-        for (int i = 0; i < count; ++i) {
-            Joint_Result& res = joint->results[i];
-            Joint_Result_Side& r = res.side[side];
-            r.mirrored = 0;
-            Joint_Side_Init(&s.beam, &r.beam);
-            r.rib = !s.beam.inclined && s.rib && s.connection_kind != kConnection_Flange_Angles &&
-                    !s.beam.has_haunch;
-            if (!s.beam.has_haunch || Welded_Corner_With_Splice(c, s, c.variant))
-                r.beam.stiffeners = 0;
-            if (cover) {
-                Joint_Side_Init(&c.left.beam, &res.side[1].beam);
-                continue;
-            }
-            if (Needs_Mirror(*joint, i, side)) {
-                Turn_Over(c, s, r.beam);
-                r.mirrored = 1;
-                if (c.joint_type == kJoint_Frame_Corner || c.joint_type == kJoint_T_Joint)
-                    r.rib = 0;
-            }
-            if (s.connection_kind == kConnection_Welded ||
-                s.connection_kind == kConnection_End_Plate)
-                Model_Welds(c, s, r);
-            r.column_end_e1 =
-                (c.joint_type != kJoint_Beam_Splice && !r.mirrored) ? s.column_end_e1 : 0.0;
+        Joint_Result_Side& r = result->side[side];
+        r.mirrored = 0;
+        Joint_Side_Init(&s.beam, &r.beam);
+        r.rib = !s.beam.inclined && s.rib && s.connection_kind != kConnection_Flange_Angles &&
+                !s.beam.has_haunch;
+        if (!s.beam.has_haunch || Welded_Corner_With_Splice(c, s, c.variant)) r.beam.stiffeners = 0;
+        if (cover) {
+            Joint_Side_Init(&c.left.beam, &result->side[1].beam);
+            continue;
         }
-        if (cover) continue;
-        for (int i = 0; i < count; ++i) {
-            Joint_Result_Side& r = joint->results[i].side[side];
-            switch (s.connection_kind) {
-                case kConnection_Welded:
-                    r.intermediate_edges[0] =
-                        r.mirrored ? c.intermediate_plate_bottom : c.intermediate_plate_top;
-                    r.intermediate_edges[1] =
-                        r.mirrored ? c.intermediate_plate_top : c.intermediate_plate_bottom;
-                    break;
-                case kConnection_End_Plate:
-                    End_Plate_Rows(*joint, s, s.row_count, r);
-                    break;
-                case kConnection_Flange_Angles:
-                    Angle_Rows(s, r);
-                    break;
-                default:
-                    break;
-            }
+        if (Needs_Mirror(*joint, index, side)) {
+            Turn_Over(c, s, r.beam);
+            r.mirrored = 1;
+            if (c.joint_type == kJoint_Frame_Corner || c.joint_type == kJoint_T_Joint) r.rib = 0;
+        }
+        if (s.connection_kind == kConnection_Welded || s.connection_kind == kConnection_End_Plate)
+            Model_Welds(c, s, r);
+        r.column_end_e1 =
+            (c.joint_type != kJoint_Beam_Splice && !r.mirrored) ? s.column_end_e1 : 0.0;
+        switch (s.connection_kind) {
+            case kConnection_Welded:
+                r.intermediate_edges[0] =
+                    r.mirrored ? c.intermediate_plate_bottom : c.intermediate_plate_top;
+                r.intermediate_edges[1] =
+                    r.mirrored ? c.intermediate_plate_top : c.intermediate_plate_bottom;
+                break;
+            case kConnection_End_Plate:
+                End_Plate_Rows(*joint, s, s.row_count, r);
+                break;
+            case kConnection_Flange_Angles:
+                Angle_Rows(s, r);
+                break;
+            default:
+                break;
         }
     }
 }

@@ -6,7 +6,7 @@
 
 #include "components/joint_model/joint_records.h"
 
-// Fills the model fields of every combination's Joint_Result_Side of the
-// computed sides (right, then left).  The record's result array must hold
-// one element per load combination.  Null record or results: nothing.
-void Joint_Mirror_Rows(Joint_Record* joint);
+// Fills the model fields of the computed sides (right, then left) of
+// `result`, the result block of load combination `index` (from 0).  Null
+// record or block, or an index outside the loads: nothing.
+void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result);

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Field = double (*)(const Joint_Result_Side&);
+using Field = double (*)(const Combination_Result_Side&);
 
 struct Column {
     const char* header;
@@ -27,42 +27,42 @@ constexpr int kColumn_Bending = 3;
 constexpr int kColumn_U = 16;
 
 const Column kTable[kColumns] = {
-    {"  U╬\\╠,b╬r  "_cp, [](const Joint_Result_Side& s) { return s.face_beam.U_stress; },
+    {"  U╬\\╠,b╬r  "_cp, [](const Combination_Result_Side& s) { return s.face_beam.U_stress; },
      "Spannungsausnutzung am Träger"_cp},
-    {"  U╬\\╠,c╬r  "_cp, [](const Joint_Result_Side& s) { return s.face_column.U_stress; },
+    {"  U╬\\╠,c╬r  "_cp, [](const Combination_Result_Side& s) { return s.face_column.U_stress; },
      "Spannungsausnutzung an der Stütze"_cp},
-    {"  U╬\\╠,v╬r  "_cp, [](const Joint_Result_Side& s) { return s.face_haunch.U_stress; },
+    {"  U╬\\╠,v╬r  "_cp, [](const Combination_Result_Side& s) { return s.face_haunch.U_stress; },
      "Spannungsausnutzung am Träger (Voutenanschnitt)"_cp},
-    {"  U╬\\m╬r    "_cp, [](const Joint_Result_Side& s) { return s.U_m; },
+    {"  U╬\\m╬r    "_cp, [](const Combination_Result_Side& s) { return s.U_m; },
      "Ausnutzung aus Biegung"_cp},
-    {"  U╬\\v╬r    "_cp, [](const Joint_Result_Side& s) { return s.U_v; },
+    {"  U╬\\v╬r    "_cp, [](const Combination_Result_Side& s) { return s.U_v; },
      "Ausnutzung aus Abscheren/Lochleibung"_cp},
-    {"  U╬\\v2╬r   "_cp, [](const Joint_Result_Side& s) { return s.U_v2; },
+    {"  U╬\\v2╬r   "_cp, [](const Combination_Result_Side& s) { return s.U_v2; },
      "Ausnutzung aus Abscheren/Lochleibung (Winkelschenkel 2)"_cp},
-    {"  U╬\\wp╬r   "_cp, [](const Joint_Result_Side& s) { return s.U_wp; },
+    {"  U╬\\wp╬r   "_cp, [](const Combination_Result_Side& s) { return s.U_wp; },
      "Ausnutzung aus Schub im Stützensteg"_cp},
-    {"  U╬\\pl╬r   "_cp, [](const Joint_Result_Side& s) { return s.U_pl; },
+    {"  U╬\\pl╬r   "_cp, [](const Combination_Result_Side& s) { return s.U_pl; },
      "Ausnutzung aus Schub (plastisch)"_cp},
-    {"  U╬\\ep╬r   "_cp, [](const Joint_Result_Side& s) { return s.U_ep; },
+    {"  U╬\\ep╬r   "_cp, [](const Combination_Result_Side& s) { return s.U_ep; },
      "Ausnutzung aus Schub im Stirnblech"_cp},
-    {"  U╬\\cf╬r   "_cp, [](const Joint_Result_Side& s) { return s.U_cf; },
+    {"  U╬\\cf╬r   "_cp, [](const Combination_Result_Side& s) { return s.U_cf; },
      "Ausnutzung aus Schub im Stützenflansch"_cp},
-    {"  U╬\\sb╬r   "_cp, [](const Joint_Result_Side& s) { return s.U_sb; },
+    {"  U╬\\sb╬r   "_cp, [](const Combination_Result_Side& s) { return s.U_sb; },
      "Ausnutzung aus Schweißnaht"_cp},
-    {"  U╬\\ss╬r   "_cp, [](const Joint_Result_Side& s) { return s.U_ss; },
+    {"  U╬\\ss╬r   "_cp, [](const Combination_Result_Side& s) { return s.U_ss; },
      "Ausnutzung aus Steifen/Rippen"_cp},
-    {"  U╬\\Gk╬r   "_cp, [](const Joint_Result_Side& s) { return s.U_Gk; },
+    {"  U╬\\Gk╬r   "_cp, [](const Combination_Result_Side& s) { return s.U_Gk; },
      "Ausnutzung aus Teilschnittgrößen"_cp},
-    {"  U╬\\sc╬r   "_cp, [](const Joint_Result_Side& s) { return s.U_sc; },
+    {"  U╬\\sc╬r   "_cp, [](const Combination_Result_Side& s) { return s.U_sc; },
      "Ausnutzung aus Beulen"_cp},
-    {"  U╬\\sw╬r   "_cp, [](const Joint_Result_Side& s) { return s.U_sw; },
+    {"  U╬\\sw╬r   "_cp, [](const Combination_Result_Side& s) { return s.U_sw; },
      "Ausnutzung aus Schubfeld"_cp},
-    {"  U╬\\z╬r    "_cp, [](const Joint_Result_Side& s) { return s.U_z; },
+    {"  U╬\\z╬r    "_cp, [](const Combination_Result_Side& s) { return s.U_z; },
      "Ausnutzung aus Zuglasche (Schraubanschluss)"_cp},
-    {"   U    ", [](const Joint_Result_Side& s) { return s.U; }, "Ausnutzung der Verbindung"},
-    {"  U╬\\tt╬r   "_cp, [](const Joint_Result_Side& s) { return s.U_layer; },
+    {"   U    ", [](const Combination_Result_Side& s) { return s.U; }, "Ausnutzung der Verbindung"},
+    {"  U╬\\tt╬r   "_cp, [](const Combination_Result_Side& s) { return s.U_layer; },
      "Auslastung der thermischen Trennschicht"_cp},
-    {"  U╬\\ts╬r   "_cp, [](const Joint_Result_Side& s) { return s.U_layer_bolts; },
+    {"  U╬\\ts╬r   "_cp, [](const Combination_Result_Side& s) { return s.U_layer_bolts; },
      "Auslastung der Schrauben (Trennschicht)"_cp},
 };
 
@@ -98,7 +98,7 @@ void Side_Table(const Joint_Record* joint, FILE* file, const char* caption, int 
     bool stiffness = false;
     double reference = 0.0;
     for (int i = 0; i < count; ++i) {
-        const Joint_Result_Side& r = joint->results[i].side[s];
+        const Combination_Result_Side& r = joint->results[i].side[s];
         for (int k = 0; k < kColumns; ++k)
             if (k != kColumn_U && kTable[k].field(r) > 0.001) shown[k] = true;
         if (r.S_j_ini > 0.001) stiffness = true;
@@ -156,7 +156,7 @@ void Side_Table(const Joint_Record* joint, FILE* file, const char* caption, int 
 
     // 6. One row per load combination.
     for (int i = 0; i < count; ++i) {
-        const Joint_Result_Side& r = joint->results[i].side[s];
+        const Combination_Result_Side& r = joint->results[i].side[s];
         const double U = r.U;
         OLI_Fprintf(file, " %-4d", i + 1);
         for (int k = 0; k < kColumn_U; ++k)
@@ -202,7 +202,7 @@ void Side_Table(const Joint_Record* joint, FILE* file, const char* caption, int 
 
 }  // namespace
 
-void Stiffness_Cells_Print(FILE* file, const Joint_Result_Side& side) {
+void Stiffness_Cells_Print(FILE* file, const Combination_Result_Side& side) {
     if (side.S_j_ini < 0.1) {
         OLI_Fprintf(file, "    ---     ---     --- ");
         return;

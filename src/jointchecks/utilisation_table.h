@@ -17,7 +17,7 @@ void Utilisation_Table_Print(const Joint_Record* joint, FILE* file, const char* 
 // Stiffness cells of one row: S_j,ini and S_j in MNm/rad ("ý" from 1e20
 // N mm/rad on) and phi_j in degrees, or three dashes when S_j,ini is below
 // 0.1.  Shared by the tables of the final result.
-void Stiffness_Cells_Print(FILE* file, const Joint_Result_Side& side);
+void Stiffness_Cells_Print(FILE* file, const Combination_Result_Side& side);
 
 // The utilisation u of a row against the maximum (reference): red above
 // 1.001, blue and, with star, marked "*" when it is the maximum, "!" when

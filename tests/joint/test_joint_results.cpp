@@ -11,7 +11,7 @@ struct Computed : Joint {
         Loads_Alloc(&r.loads, count, kLoads_Node);
         Joint_Results_Alloc(&r);
     }
-    Joint_Result_Side& Side(int i, int s) { return r.results[i].side[s]; }
+    Combination_Result_Side& Side(int i, int s) { return r.results[i].side[s]; }
 };
 
 TEST(Joint_Results_Alloc, Fresh_Zero_Array_And_Reset_Summary) {
@@ -96,25 +96,30 @@ TEST(Joint_Results_Copy_Back, Summary_And_Shown_Values_Only) {
     copy->governing_combination = 2;
     copy->max_utilisation = 0.8;
     copy->min_stiffness[1] = 4e9;
-    Joint_Result_Side& s = copy.Side(1, 0);
+    // The whole block of combination 1, of which its kept result is made.
+    Joint_Result block{};
+    Joint_Result_Side& s = block.side[0];
     s.U = 0.8;
     s.M_j_Rd = 2.5e8;
     s.V_j_Rd = 300e3;
     s.V_ep_Rd = 250e3;
     s.V_cf_Rd = 0.0005;    // not determined: left out of the smallest
-    s.F_tr_Rd[0] = 100e3;  // a working value, not shown
+    s.F_tr_Rd[0] = 100e3;  // a working value: not kept
     s.splice.parts[2].slot[10] = 0.4;
     s.splice.parts[2].slot[0] = 5e4;
-    copy->results[1].flags = 0x10;
+    block.flags = 0x10;
+    Combination_Result_Of(block, &copy->results[1]);
+    EXPECT_DOUBLE_EQ(copy.Side(1, 0).V_ep_Rd, 250e3);
+    EXPECT_DOUBLE_EQ(copy.Side(1, 0).splice.parts[2].slot[0], 5e4);
     Joint_Results_Copy_Back(&copy.r, &caller.r);
     EXPECT_EQ(caller->governing_combination, 2);
     EXPECT_DOUBLE_EQ(caller->max_utilisation, 0.8);
     EXPECT_DOUBLE_EQ(caller->min_stiffness[1], 4e9);
-    const Joint_Result_Side& t = caller.Side(1, 0);
+    const Combination_Result_Side& t = caller.Side(1, 0);
     EXPECT_DOUBLE_EQ(t.U, 0.8);
     EXPECT_DOUBLE_EQ(t.M_j_Rd, 2.5e8);
     EXPECT_DOUBLE_EQ(t.V_j_Rd, 250e3);
-    EXPECT_DOUBLE_EQ(t.F_tr_Rd[0], 0.0);
+    EXPECT_DOUBLE_EQ(t.V_ep_Rd, 0.0);  // only its part of the shear resistance shown
     EXPECT_DOUBLE_EQ(t.splice.parts[2].slot[10], 0.4);
     EXPECT_DOUBLE_EQ(t.splice.parts[2].slot[0], 0.0);
     EXPECT_EQ(caller->results[1].flags, 0);

@@ -297,7 +297,7 @@ TEST(Splice_Print_Utilisation, Symmetric_Splice_Shows_The_Checked_Beam) {
         Joint j;
         Two_Combinations_Of_A_Symmetric_Splice(j);
         for (int i = 0; i < 2; ++i) {
-            Joint_Result& r = j->results[i];
+            Combination_Result& r = j->results[i];
             const auto& v = i == 0 ? c.first : c.second;
             for (int b = 0; b < 2; ++b)
                 r.side[b].splice.U_max = v[b][0], r.side[b].splice.U_face_stress = v[b][1];

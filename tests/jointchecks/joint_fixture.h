@@ -73,7 +73,10 @@ struct Joint {
         double* f = Loads_Array_In_Force(&r.loads)[i].forces + 3 * k;
         f[0] = N, f[1] = M, f[2] = V;
     }
-    Joint_Result_Side& Side(int side, int i = 0) { return r.results[i].side[side]; }
+    // The result block of the combination being computed.
+    Joint_Result_Side& Side(int side) { return r.current->side[side]; }
+    // What stays of combination i.
+    Combination_Result_Side& Kept(int side, int i = 0) { return r.results[i].side[side]; }
 };
 
 }  // namespace joint_fixture

@@ -68,7 +68,7 @@ TEST(Component_Resistance_Print, Bolt_Limit_Welds_And_Missing_Components) {
 TEST(Component_Resistance_Print, Group_Rule_Of_The_Row_Sum) {
     for (int flagged : {3, 1}) {
         Side s;
-        Joint_Mirror_Rows(&s.j.r);
+        Joint_Mirror_Rows(&s.j.r, 0, s.j.r.current);
         Joint_Result_Side& r = s.rs();
         r.components_done = Component_Bit(5);
         r.group_rows = 3;
@@ -136,7 +136,7 @@ struct Partial : Side {
         rs().F_w_Rd[0] = 100e3, rs().F_w_Rd[1] = rs().F_w_Rd[2] = 400e3;  // (19)
     }
     int Check(FILE* file, int level = 1) {
-        return Partial_Forces_Check(&j.r, 0, &j->results[0], file, level);
+        return Partial_Forces_Check(&j.r, 0, j->current, file, level);
     }
 };
 
@@ -216,7 +216,7 @@ TEST(Flange_Welds_Check, Deviation_Forces_Against_Component_19) {
         r.F_w_Rd[2] = 100e3;
         if (computed) r.components_done = Component_Bit(19);
         Print_Capture out;
-        Flange_Welds_Check(&j, 0, &j.results[0], nullptr, out.file(), 1, 0);
+        Flange_Welds_Check(&j, 0, j.current, nullptr, out.file(), 1, 0);
         const std::string text = out.Text();
         EXPECT_TRUE(Has(text, "(Gk 19, vereinfachtes Verfahren)")) << text;
         EXPECT_EQ(Has(text, "F╬\\Ed╬r = 50.0 kN  <  F╬\\Rd╬r = 100.0 kN  ê  U╬\\w,f╬r = 0.500"_cp),

@@ -68,8 +68,8 @@ TEST(Compute_Joint, Results_Do_Not_Depend_On_The_Print_List) {
         EXPECT_EQ(silent->input_error, printed->input_error);
         EXPECT_DOUBLE_EQ(silent->max_utilisation, printed->max_utilisation);
         for (int i = 0; i < 3; ++i) {
-            const Joint_Result& a = silent->results[i];
-            const Joint_Result& b = printed->results[i];
+            const Combination_Result& a = silent->results[i];
+            const Combination_Result& b = printed->results[i];
             EXPECT_DOUBLE_EQ(a.max_utilisation, b.max_utilisation);
             for (int s = 0; s < 2; ++s) {
                 EXPECT_DOUBLE_EQ(a.side[s].U, b.side[s].U);

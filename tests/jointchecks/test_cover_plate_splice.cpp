@@ -121,7 +121,7 @@ struct Splice {
                                       c.beam_height_offset, c.web_plate_offset, c.beam_gap, k,
                                       nullptr, 0, "");
     }
-    Joint_Result& Result() { return r.results[0]; }
+    Joint_Result& Result() { return *r.current; }
     // Face forces of both blocks (the second beam carries those of the first).
     void Forces(double N, double M, double V) {
         for (Joint_Result_Side& s : Result().side) s.N_d = N, s.M_d = M, s.V_d = V;

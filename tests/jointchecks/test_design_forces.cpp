@@ -16,8 +16,8 @@ using joint_fixture::Joint;
 namespace {
 
 int Design(Joint& j, int side = 0, FILE* file = nullptr, int level = 0) {
-    Joint_Mirror_Rows(&j.r);
-    return Design_Forces_Compute(&j.r, &j->results[0], 0, side, file, level, 0, 0, 1);
+    Joint_Mirror_Rows(&j.r, 0, j.r.current);
+    return Design_Forces_Compute(&j.r, j->current, 0, side, file, level, 0, 0, 1);
 }
 
 bool Has(const std::string& text, const char* part) {
@@ -35,7 +35,7 @@ TEST(Mirror_Rows, Negative_Moment_Turns_The_Model) {
     for (const auto& k : cases) {
         Joint j;
         j.Set(0, 0.0, k.M, 0.0);
-        Joint_Mirror_Rows(&j.r);
+        Joint_Mirror_Rows(&j.r, 0, j.r.current);
         EXPECT_EQ(j.Side(0).mirrored, k.mirrored) << "M_d = " << k.M;
     }
 }
@@ -52,9 +52,11 @@ TEST(Mirror_Rows, Lever_Arms_And_Welds_In_Model_Order) {
     Joint_Results_Alloc(&j.r);
     j.Set(0, 0.0, 100e6, 0.0, 0);
     j.Set(0, 0.0, -100e6, 0.0, 1);
-    Joint_Mirror_Rows(&j.r);
-    const Joint_Result_Side& n = j.Side(0, 0);
-    const Joint_Result_Side& m = j.Side(0, 1);
+    Joint_Result first{}, second{};
+    Joint_Mirror_Rows(&j.r, 0, &first);
+    Joint_Mirror_Rows(&j.r, 1, &second);
+    const Joint_Result_Side& n = first.side[0];
+    const Joint_Result_Side& m = second.side[0];
     ASSERT_EQ(m.mirrored, 1);
     const double normal[] = {303.5, 213.5, 43.5}, mirrored[] = {213.5, 43.5, -46.5};
     for (int i = 0; i < 3; ++i) {
@@ -79,12 +81,12 @@ TEST(Mirror_Rows, Lever_Arms_And_Welds_In_Model_Order) {
 TEST(Mirror_Rows, Pure_Normal_Force_Follows_The_Rows_Centroid) {
     Joint j;
     j.Set(0, 100e3, 0.0, 0.0);
-    Joint_Mirror_Rows(&j.r);
+    Joint_Mirror_Rows(&j.r, 0, j.r.current);
     EXPECT_EQ(j.Side(0).mirrored, 1);
     Joint k;
     k->connection.right.row_pitches[0] = 200.0;  // rows at 303.5, 103.5, -66.5
     k.Set(0, 100e3, 0.0, 0.0);
-    Joint_Mirror_Rows(&k.r);
+    Joint_Mirror_Rows(&k.r, 0, k.r.current);
     EXPECT_EQ(k.Side(0).mirrored, 0);
 }
 
@@ -225,10 +227,10 @@ TEST(Design_Forces, Web_Panel_Shear_Force_Of_A_Welded_Side) {
     j.Set(2, 0.0, 0.0, 10e3);
     j.Set(3, 0.0, 0.0, 4e3);
     Design(j);
-    EXPECT_NEAR(Web_Panel_Shear_Force(&j->connection, 0, &j->results[0], nullptr, 0),
+    EXPECT_NEAR(Web_Panel_Shear_Force(&j->connection, 0, j->current, nullptr, 0),
                 80e6 / 257.0 - 3e3, 1e-6);
     Joint s(kJoint_Beam_Splice);
-    EXPECT_EQ(Web_Panel_Shear_Force(&s->connection, 0, &s->results[0], nullptr, 0), 0.0);
+    EXPECT_EQ(Web_Panel_Shear_Force(&s->connection, 0, s->current, nullptr, 0), 0.0);
 }
 
 // A welded side takes the flange forces of the design quantities.
@@ -237,7 +239,7 @@ TEST(Design_Forces, Flange_Force_Of_Components) {
     j->connection.right.connection_kind = kConnection_Welded;
     j.Set(0, 0.0, 80e6, 30e3);
     Design(j);
-    const Joint_Result* res = &j->results[0];
+    const Joint_Result* res = j->current;
     const Joint_Connection* c = &j->connection;
     EXPECT_NEAR(Tension_Flange_Force(c, 0, res, nullptr, 0), 80e6 / 257.0, 1e-6);
     EXPECT_NEAR(Flange_Force_Print(5, 0, c, 0, res, nullptr, 0), 80e6 / 257.0, 1e-6);

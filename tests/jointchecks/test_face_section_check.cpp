@@ -41,7 +41,7 @@ struct Faces {
     }
     Joint_Result_Side& rs() { return j.Side(0); }
     int Check(FILE* file = nullptr) {
-        return Face_Cross_Section_Check(&j.r, 0, &j->results[0], file, 1);
+        return Face_Cross_Section_Check(&j.r, 0, j->current, file, 1);
     }
 };
 
@@ -59,7 +59,7 @@ TEST(Face_Cross_Section_Check, Sections_Store_Their_Utilisations) {
     EXPECT_NEAR(f.rs().face_column.U_stress, kU_20kNm, 1e-6);
     EXPECT_NEAR(f.rs().face_beam.U_stress, 1.5 * kU_20kNm, 1e-6);
     EXPECT_NEAR(f.rs().U, 1.5 * kU_20kNm, 1e-6);
-    EXPECT_NEAR(f.j->results[0].max_utilisation, 1.5 * kU_20kNm, 1e-6);
+    EXPECT_NEAR(f.j->current->max_utilisation, 1.5 * kU_20kNm, 1e-6);
     const std::string text = out.Text();
     for (const char* label : {"Querschnittstragfähigkeit im Anschnitt"_cp, "Stütze unten"_cp,
                               "Stütze oben"_cp, "Träger"_cp})
@@ -103,7 +103,7 @@ TEST(Face_Cross_Section_Check, Failed_Column_Below_Fails_The_Side) {
     EXPECT_EQ(f.Check(out.file()), 1);
     EXPECT_NEAR(f.rs().face_beam.U_stress, kU_20kNm, 1e-6);
     EXPECT_EQ(f.rs().U, -1.0);
-    EXPECT_EQ(f.j->results[0].max_utilisation, -1.0);
+    EXPECT_EQ(f.j->current->max_utilisation, -1.0);
     const std::string text = out.Text();
     EXPECT_TRUE(Has(text, "Der Nachweis kann nicht geführt werden"_cp)) << text;
     EXPECT_FALSE(Has(text, "Stütze oben"_cp)) << text;

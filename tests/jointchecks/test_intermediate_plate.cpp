@@ -37,7 +37,7 @@ struct Splice : Joint {
         c.intermediate_plate_bottom = 40.0;
         r.safety_factors.gamma_M0 = 1.0;
         r.safety_factors.gamma_M2 = 1.25;
-        Beam(r.results[0].side[0]);
+        Beam(r.current->side[0]);
     }
     // The member at the plate: flanges 15 mm, web 10 mm, S235, no web weld.
     static void Beam(Joint_Result_Side& s) {
@@ -46,12 +46,11 @@ struct Splice : Joint {
         Material_Init_Default(&p.material);
         s.weld_web.a = 0.0;
     }
-    Joint_Result_Side& Right(int i = 0) { return r.results[i].side[0]; }
+    Joint_Result_Side& Right() { return r.current->side[0]; }
     // The check with one element passed twice, as for a beam splice.
     std::string Run(int level, int* result = nullptr) {
         Print_Capture pc;
-        const int status =
-            Intermediate_Plate_Check(&r, &r.results[0], &r.results[0], pc.file(), level);
+        const int status = Intermediate_Plate_Check(&r, r.current, r.current, pc.file(), level);
         if (result) *result = status;
         return pc.Text();
     }
@@ -78,7 +77,7 @@ TEST(Intermediate_Plate, Compression_And_Shear_Resistances) {
     // the shear part here.
     const double U_shear = 50e3 / (200.0 * 20.0 * 235.0 / std::sqrt(3.0));
     EXPECT_NEAR(j.Right().U_intermediate_plate, U_shear, 1e-12);
-    EXPECT_NEAR(j->results[0].max_utilisation, U_shear, 1e-12);
+    EXPECT_NEAR(j->current->max_utilisation, U_shear, 1e-12);
 }
 
 // The plate in tension is checked against N_t,Rd = min(940, 0.9 . 200 .
@@ -115,10 +114,10 @@ TEST(Intermediate_Plate, Web_Weld_Resistances) {
         Joint_Result_Side& s = j.Right();
         s.V_bw = -80e3;
         s.weld_web.a = 5.0;
-        Joint_Result other = j->results[0];
+        Joint_Result other = *j->current;
         other.side[0].V_bw = 50e3;
         Print_Capture pc;
-        EXPECT_EQ(Intermediate_Plate_Check(&j.r, &j->results[0], &other, pc.file(), 2), 0);
+        EXPECT_EQ(Intermediate_Plate_Check(&j.r, j->current, &other, pc.file(), 2), 0);
         const std::string text = pc.Text();
         const char* value = c.weld_method == 0 ? " = 831.38 kN" : " = 831.20 kN";
         EXPECT_EQ(Count(text, value), 2) << text;

@@ -41,7 +41,7 @@ struct Side {
         j.Set(0, N, M, V);
     }
     int Check(FILE* file = nullptr, int level = 2) {
-        return Joint_Resistance_Checks(&j.r, 0, &j->results[0], nullptr, file, level);
+        return Joint_Resistance_Checks(&j.r, 0, j->current, nullptr, file, level);
     }
 };
 
@@ -92,7 +92,7 @@ TEST(Joint_Resistance_Checks, Bending_And_Normal_Force) {
         EXPECT_EQ(s.Check(out.file()), 0) << k.what;
         EXPECT_NEAR(s.rs().U_m, k.U_m, 1e-9) << k.what;
         EXPECT_NEAR(s.rs().U, k.U_m, 1e-9) << k.what;
-        EXPECT_NEAR(s.j->results[0].max_utilisation, k.U_m, 1e-9) << k.what;
+        EXPECT_NEAR(s.j->current->max_utilisation, k.U_m, 1e-9) << k.what;
         const std::string text = out.Text();
         if (k.sum) {
             char buf[200];
@@ -122,7 +122,7 @@ TEST(Joint_Resistance_Checks, Missing_Resistance_Is_An_Error) {
     EXPECT_EQ(s.rs().U_m, -1.0);
     EXPECT_EQ(s.rs().U_v, 0.0);
     EXPECT_EQ(s.rs().U, -1.0);
-    EXPECT_EQ(s.j->results[0].max_utilisation, -1.0);
+    EXPECT_EQ(s.j->current->max_utilisation, -1.0);
     EXPECT_TRUE(Has(out.Text(), "Tragfähigkeit nicht vorhanden"_cp));
 }
 
@@ -241,7 +241,7 @@ struct Checked : Side {
         j->print_options.result_level = 1;
     }
     int Run(FILE* file, int side = 0) {
-        return Joint_Checks(&j.r, side, &j->results[0], j->connection.joint_type, nullptr, file,
+        return Joint_Checks(&j.r, side, j->current, j->connection.joint_type, nullptr, file,
                             j->print_options.result_level, 0);
     }
 };
@@ -282,7 +282,7 @@ TEST(Joint_Checks, Errors_Win_The_Verdict) {
         Print_Capture out;
         EXPECT_EQ(s.Run(out.file()), 1);
         EXPECT_EQ(s.rs().U, -1.0);
-        EXPECT_EQ(s.j->results[0].max_utilisation, -1.0);
+        EXPECT_EQ(s.j->current->max_utilisation, -1.0);
         const std::string text = out.Text();
         EXPECT_TRUE(Has(text, "Fehler bei der Berechnung")) << text;
         EXPECT_TRUE(Has(text, "Fehler bei Berechnung der Biegetragfähigkeit"_cp)) << text;

@@ -52,11 +52,11 @@ void Combinations(Joint& j, int count) {
 TEST(Utilisation_Table, Columns_Separators_And_Cells) {
     Joint j;
     Combinations(j, 2);
-    j.Side(0, 0).face_beam.U_stress = 0.412;
-    j.Side(0, 0).U_v = 0.25;
-    j.Side(0, 1).U_wp = 0.8;
-    j.Side(0, 0).U = 0.412;
-    j.Side(0, 1).U = 0.8;
+    j.Kept(0, 0).face_beam.U_stress = 0.412;
+    j.Kept(0, 0).U_v = 0.25;
+    j.Kept(0, 1).U_wp = 0.8;
+    j.Kept(0, 0).U = 0.412;
+    j.Kept(0, 1).U = 0.8;
     const std::string block = Table_Block(Table(j));
     // n_sigma 1, n_m 2: a = 12.4, b = 12.6, c = 8 * 3 + 4.5, d = c + 8 = e = f.
     EXPECT_EQ(block.substr(0, block.find(" Lk")),
@@ -71,8 +71,8 @@ TEST(Utilisation_Table, Columns_Separators_And_Cells) {
                                std::string(Markup_Color_Blue()) + "  0.800╬H*╬r"_cp + reset + "\n"))
         << block;
     Joint lone;
-    lone.Side(0, 0).U_v = 0.3;
-    lone.Side(0, 0).U = 0.3;
+    lone.Kept(0, 0).U_v = 0.3;
+    lone.Kept(0, 0).U = 0.3;
     const std::string alone = Table_Block(Table(lone));
     EXPECT_TRUE(Has(alone, "4.4 4.6 4.4 4.6 12.5 20.5 20.5 20.5\n")) << alone;
     EXPECT_TRUE(Has(alone, " Lk     U    \n")) << alone;
@@ -98,7 +98,7 @@ TEST(Utilisation_Table, Wide_Or_Long_Tables) {
         SCOPED_TRACE(c.name);
         Joint j;
         Combinations(j, c.combinations);
-        Joint_Result_Side& s = j.Side(0, 0);
+        Combination_Result_Side& s = j.Kept(0, 0);
         double* fields[] = {&s.U_m, &s.U_v, &s.U_wp, &s.U_ep, &s.U_cf, &s.U_sb};
         for (int k = 0; k < c.partial_columns; ++k) *fields[k] = 0.1 * (k + 1);
         s.U = 0.1 * c.partial_columns;
@@ -113,10 +113,10 @@ TEST(Utilisation_Table, Two_Sided_Stiffness_And_Input_Error) {
     Joint j(kJoint_Beam_Column, kSide_Both);
     Combinations(j, 2);
     // Side, combination.
-    j.Side(0, 0).U = 0.7, j.Side(0, 0).U_m = 0.7;
-    j.Side(1, 0).U = 0.5, j.Side(1, 0).U_m = 0.5;
-    j.Side(0, 1).S_j_ini = 2e20, j.Side(0, 1).S_j = 2e20;  // infinitely stiff
-    j.Side(0, 1).U = 0.2, j.Side(0, 1).U_m = 0.2;
+    j.Kept(0, 0).U = 0.7, j.Kept(0, 0).U_m = 0.7;
+    j.Kept(1, 0).U = 0.5, j.Kept(1, 0).U_m = 0.5;
+    j.Kept(0, 1).S_j_ini = 2e20, j.Kept(0, 1).S_j = 2e20;  // infinitely stiff
+    j.Kept(0, 1).U = 0.2, j.Kept(0, 1).U_m = 0.2;
     const std::string text = Table(j);
     EXPECT_TRUE(Has(text, "Ausnutzung/Rotation je Anschlussseite (rechts)"));
     EXPECT_TRUE(Has(text, "Ausnutzung je Anschlussseite (links)"));
@@ -128,7 +128,7 @@ TEST(Utilisation_Table, Two_Sided_Stiffness_And_Input_Error) {
     EXPECT_EQ(Count(text, "Ausnutzung je Anschlussseite"), 2 + 1);  // U legends and one heading
 
     Joint failed;
-    failed.Side(0, 0).U = 0.6, failed.Side(0, 0).U_m = 0.6;
+    failed.Kept(0, 0).U = 0.6, failed.Kept(0, 0).U_m = 0.6;
     failed->input_error = 1;
     const std::string after_error = Table(failed, "Stirnblechstoß"_cp);
     EXPECT_TRUE(Has(after_error, "╬HAusnutzung Stirnblechstoß\n"_cp)) << after_error;

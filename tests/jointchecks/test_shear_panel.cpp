@@ -38,7 +38,7 @@ struct Welded_Panel : Joint {
         s.M_c2 = -M_d / 2.0;
     }
     int Check(FILE* file = nullptr, int level = 0) {
-        return Shear_Panel_Check(&r, 0, &r.results[0], file, level);
+        return Shear_Panel_Check(&r, 0, r.current, file, level);
     }
 };
 
@@ -79,7 +79,7 @@ TEST(Shear_Panel, Welded_Column_Panel_By_Hand) {
         EXPECT_EQ(j.Check(), 0) << k.what;
         EXPECT_NEAR(j.Side(0).U_sw, k.U_sw, 1e-9) << k.what;
         EXPECT_NEAR(j.Side(0).U, k.U_sw, 1e-9) << k.what;
-        EXPECT_NEAR(j->results[0].max_utilisation, k.U_sw, 1e-9) << k.what;
+        EXPECT_NEAR(j->current->max_utilisation, k.U_sw, 1e-9) << k.what;
     }
     EXPECT_EQ(Lever_Arm_Approximation, 0);
 }
@@ -93,7 +93,7 @@ TEST(Shear_Panel, Utilisation_Only_Raises_The_Maxima) {
     EXPECT_EQ(j.Check(), 0);
     EXPECT_DOUBLE_EQ(j.Side(0).U_sw, 2.0);
     EXPECT_DOUBLE_EQ(j.Side(0).U, -1.0);
-    EXPECT_DOUBLE_EQ(j->results[0].max_utilisation, -1.0);
+    EXPECT_DOUBLE_EQ(j->current->max_utilisation, -1.0);
 }
 
 // The derivation at level 2 and the verdict line of the shear check.

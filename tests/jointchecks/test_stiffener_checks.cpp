@@ -50,10 +50,10 @@ struct Stiffened : Joint {
         s.beam.profile = f;
         s.N_d = 10e3, s.M_d = 50e6, s.V_d = 80e3;
     }
-    Joint_Result_Side& Right() { return r.results[0].side[0]; }
+    Joint_Result_Side& Right() { return r.current->side[0]; }
     std::string Run(int level, int* status = nullptr) {
         Print_Capture pc;
-        const int result = Stiffeners_Check(&r, 0, &r.results[0], 0, pc.file(), level);
+        const int result = Stiffeners_Check(&r, 0, r.current, 0, pc.file(), level);
         if (status) *status = result;
         return pc.Text();
     }
@@ -79,11 +79,11 @@ TEST(Stiffeners_Check, Flange_Forces_And_Stiffeners) {
     const Joint_Result_Side& s = j.Right();
     EXPECT_GT(s.U_ss, 0.0);
     EXPECT_GE(s.U, s.U_ss);
-    EXPECT_GE(j->results[0].max_utilisation, s.U_ss);
+    EXPECT_GE(j->current->max_utilisation, s.U_ss);
     // Without a print list the same utilisation.
     const double U = s.U_ss;
     j.Right().U_ss = 0.0;
-    EXPECT_EQ(Stiffeners_Check(&j.r, 0, &j->results[0], 0, nullptr, 2), 0);
+    EXPECT_EQ(Stiffeners_Check(&j.r, 0, j->current, 0, nullptr, 2), 0);
     EXPECT_DOUBLE_EQ(j.Right().U_ss, U);
 }
 
@@ -171,7 +171,7 @@ TEST(Stiffeners_Check, Inclined_And_Mirrored_Angle_Table) {
         b.beam_angle = 10.0;
         j.Right().mirrored = c.mirrored;
         Print_Capture pc;
-        Stiffeners_Check(&j.r, 0, &j->results[0], c.frame_corner, pc.file(), 2);
+        Stiffeners_Check(&j.r, 0, j->current, c.frame_corner, pc.file(), 2);
         const std::string text = pc.Text();
         EXPECT_EQ(Has(text, ") / (z╬/.╬rcos(║╬\\t╬r)) = 129.50 kN  (geneigt)"_cp), c.tension_leans)
             << text;

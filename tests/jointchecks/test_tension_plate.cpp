@@ -47,10 +47,10 @@ struct Tension_Plate_Joint : Joint {
         rs.N_bt = 400e3;
         rs.V_bw = 60e3;
     }
-    Joint_Result_Side& Right() { return r.results[0].side[0]; }
+    Joint_Result_Side& Right() { return r.current->side[0]; }
     std::string Run(int level) {
         Print_Capture pc;
-        Tension_Plate_Check(&r, 0, &r.results[0], pc.file(), level);
+        Tension_Plate_Check(&r, 0, r.current, pc.file(), level);
         return pc.Text();
     }
 };
@@ -74,11 +74,11 @@ TEST(Tension_Plate, Net_Section_And_Result) {
     EXPECT_TRUE(Has(text, "Maximale Ausnutzung: max U = "));
     const double U = j.Right().U_z;
     EXPECT_GE(U, 400.0 / 808.704 - 1e-6);
-    EXPECT_DOUBLE_EQ(j->results[0].max_utilisation, U);
+    EXPECT_DOUBLE_EQ(j->current->max_utilisation, U);
     // Without a print list the same utilisation.
     j.Right().U_z = 0.0;
-    j->results[0].max_utilisation = 0.0;
-    Tension_Plate_Check(&j.r, 0, &j->results[0], nullptr, 2);
+    j->current->max_utilisation = 0.0;
+    Tension_Plate_Check(&j.r, 0, j->current, nullptr, 2);
     EXPECT_DOUBLE_EQ(j.Right().U_z, U);
 }
 
@@ -130,7 +130,7 @@ TEST(Tension_Plate, Failed_Input_Check) {
     j->connection.head_plate_thickness = 0.0;
     const std::string text = j.Run(1);
     EXPECT_EQ(j.Right().U_z, -1.0);
-    EXPECT_EQ(j->results[0].max_utilisation, -1.0);
+    EXPECT_EQ(j->current->max_utilisation, -1.0);
     EXPECT_TRUE(Has(text, "Fehler beim Datencheck"));
     EXPECT_TRUE(Has(text, "Schrauben am Stirnblech"));
     EXPECT_TRUE(Has(text, "Fehler bei der Berechnung"));

@@ -211,7 +211,7 @@ struct Buckling_Joint : Joint {
         s.N_c = 200e3, s.M_c = -300e6, s.V_c = 150e3;
     }
     int Check(FILE* file = nullptr, int level = 0) {
-        return Web_Buckling_Check(&r, 0, &r.results[0], file, level);
+        return Web_Buckling_Check(&r, 0, r.current, file, level);
     }
 };
 
@@ -260,7 +260,7 @@ TEST(Web_Buckling_Check, Column_Panel) {
             EXPECT_EQ(j.Check(with_file ? out.file() : nullptr, 1), k.rc) << k.what;
             EXPECT_NEAR(j.Side(0).U_sc, k.U_sc, 2e-6) << k.what;
             EXPECT_NEAR(j.Side(0).U, k.U_sc, 2e-6) << k.what;
-            EXPECT_NEAR(j->results[0].max_utilisation, k.U_sc, 2e-6) << k.what;
+            EXPECT_NEAR(j->current->max_utilisation, k.U_sc, 2e-6) << k.what;
             EXPECT_EQ(Lever_Arm_Approximation, 0) << k.what;
             Expect_Print(out.Text(), with_file, k.text, k.what);
         }

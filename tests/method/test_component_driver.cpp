@@ -31,7 +31,7 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 int Drive(Side_Joint& j, FILE* file, int level = 2, int sketches = 1) {
-    return Joint_Components_Driver(&j.r, 0, &j->results[0], file, level, sketches, 1, 0);
+    return Joint_Components_Driver(&j.r, 0, j->current, file, level, sketches, 1, 0);
 }
 
 }  // namespace
@@ -269,7 +269,7 @@ TEST(Selected_Components, Usable_Selections) {
         j->selected_components = c.selected;
         ASSERT_EQ(j.Prepare(100e6), 0);
         Print_Capture out;
-        EXPECT_EQ(Selected_Components_Print(&j.r, 0, &j->results[0], out.file(), 2), c.result);
+        EXPECT_EQ(Selected_Components_Print(&j.r, 0, j->current, out.file(), 2), c.result);
         const std::string text = out.Text();
         if (c.printed)
             EXPECT_TRUE(Has(text, c.printed)) << c.printed;

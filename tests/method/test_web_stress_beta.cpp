@@ -14,7 +14,7 @@ using component_fixture::Side_Joint;
 namespace {
 
 void Web_Values(Side_Joint& j, int k, FILE* file = nullptr, int level = 0) {
-    Web_Stress_And_Beta(&j->connection, 0, k, &j->results[0], 0, 1.0, file, level);
+    Web_Stress_And_Beta(&j->connection, 0, k, j->current, 0, 1.0, file, level);
 }
 
 }  // namespace

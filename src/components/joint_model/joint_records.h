@@ -15,6 +15,7 @@
 //   Load_Combination        Load_Combination (one per input mode)
 //   Joint_Result            results of one load combination, with one
 //   Joint_Result_Side       Joint_Result_Side per joint side
+//   Combination_Result      what stays of them once the combination is done
 //
 // Operations on them live in the joint module (joint/).  Units: N, mm,
 // N mm, N/mm², degrees in the records; a length below 0.1 mm counts as
@@ -473,6 +474,40 @@ struct Joint_Result {
     int flags;                  // OR of the sides' component bits
 };
 
+// What stays of one side's results once its combination is done: the values
+// that the result tables, the final result and the summary read and that go
+// back to the caller's record (the same names and values as in
+// Joint_Result_Side; V_ep_Rd and V_cf_Rd only for the shear resistance
+// shown).  About 0.6 kB against 8.6 kB of the whole side block.
+struct Combination_Result_Side {
+    Face_Section_Result face_beam;
+    Face_Section_Result face_column;
+    Face_Section_Result face_haunch;
+    double U_layer, U_layer_bolts;
+    double M_j_Rd;
+    double N_j_t_Rd;
+    double U_m;
+    double V_j_Rd, V_ep_Rd, V_cf_Rd;
+    double U_v;
+    double U_v2;
+    double N_j_c_Rd;
+    double V_pl_Rd;
+    double U_wp, U_pl, U_ep, U_cf, U_sb, U_ss, U_Gk, U_sc, U_sw, U_z;
+    double U;
+    double U_stage2;
+    double S_j, S_j_ini, phi_j;
+    int components_done;
+    Splice_Side_Results splice;
+    double U_intermediate_plate;
+};
+
+// What stays of one load combination's results (Joint_Result).
+struct Combination_Result {
+    Combination_Result_Side side[2];  // 0 right, 1 left
+    double max_utilisation;           // -1.0: the method does not apply
+    int flags;                        // OR of the sides' component bits
+};
+
 // ---- Joint record --------------------------------------------------------------
 
 struct Joint_Record {
@@ -508,9 +543,14 @@ struct Joint_Record {
     Joint_Connection connection;
     Joint_Loads loads;
     Print_Options print_options;
-    // Results of the last computation: result_count entries (0 when none).
-    Joint_Result* results;
+    // Results of the last computation: result_count entries (0 when none),
+    // each what stays of its combination.
+    Combination_Result* results;
     int result_count;
+    // The whole result block of the combination being computed (index
+    // current_index); every step of a combination writes and reads it.
+    Joint_Result* current;
+    int current_index;
     double max_utilisation;
     double min_stiffness[2];      // right, left: smallest S_j
     double initial_stiffness[2];  // S_j,ini of that combination
