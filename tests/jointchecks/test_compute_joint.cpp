@@ -186,3 +186,45 @@ TEST(Compute_Joint, Without_Checks_No_Final_Result) {
     EXPECT_EQ(j->governing_combination, -1);
     EXPECT_DOUBLE_EQ(j->max_utilisation, 0.0);
 }
+
+// A run keeps of each combination only what the result tables, the final
+// result and the caller read, not its whole result block (some 17 kB): the
+// caller's record, the calculation copy and, for the two-stage joints, the
+// second stage hold together well below 10 kB per combination, so that 5000
+// combinations stay below 50 MB.  Counted in bytes held, not resident
+// memory, so the figure is the same under the sanitizers.
+TEST(Compute_Joint, Memory_Per_Combination) {
+    constexpr int kCount = 2000;
+    for (const bool two_stage : {false, true}) {
+        SCOPED_TRACE(two_stage ? "welded frame corner with an end-plate splice" : "end plate");
+        Joint j(two_stage ? kJoint_Frame_Corner : kJoint_Beam_Column);
+        for (Joint_Side* s : {&j->connection.right, &j->connection.left}) {
+            s->end_plate.b = 200.0;
+            s->edge_e2 = 50.0;
+        }
+        if (two_stage) {
+            Joint_Side& r = j->connection.right;
+            r.connection_kind = kConnection_Welded;
+            r.beam.has_end_plate_splice = 1;
+            r.beam.splice_end_plate = r.end_plate;
+            r.beam.haunch_length = 800.0;
+            r.beam.splice_pitch = 150.0;
+            j->haunch_checks = 1;
+        }
+        Loads_Alloc(&j->loads, kCount, kLoads_Face_Plane);
+        // A few combinations carry forces; the others are skipped but still
+        // have their element.
+        for (int i = 0; i < kCount; i += 500) j.Set(0, 0.0, 80e6 + 1e4 * i, 120e3, i);
+        Joint_Results_Free(&Calc_Joint_Stage2);
+        Compute_Joint(&j.r, nullptr);
+        ASSERT_EQ(j->result_count, kCount);
+        ASSERT_EQ(Calc_Joint.result_count, kCount);
+        ASSERT_EQ(Calc_Joint_Stage2.result_count, two_stage ? kCount : 0);
+        if (!two_stage) {
+            EXPECT_GT(j->results[kCount - 500].max_utilisation, 0.001);
+        }
+        const std::size_t held = Joint_Results_Bytes(&j.r) + Joint_Results_Bytes(&Calc_Joint) +
+                                 Joint_Results_Bytes(&Calc_Joint_Stage2);
+        EXPECT_LT(double(held) / kCount, 10e3);
+    }
+}
