@@ -45,31 +45,88 @@ void Normalise_Name(char* name) {
     Trim_Blanks_In_Place(name);
 }
 
-int Write_Combination(FILE* file, Load_Combination* c) {
-    c->name[kLoad_Name_Size - 1] = '\0';
-    Pad_String_With_Blanks(c->name, kLoad_Name_Stored + 1);
-    Blanks_To_Tilde(c->name);
-    const int written = std::fprintf(file, " %d %s\n", 0, c->name);
-    Normalise_Name(c->name);
-    if (written < 0) return 1;
-    for (int s = 0; s < 4; ++s)
-        if (std::fprintf(file, " %lf %lf %lf", c->forces[3 * s], c->forces[3 * s + 1],
-                         c->forces[3 * s + 2]) < 0)
-            return 1;
-    std::fprintf(file, "\n");
-    return 0;
+// The items of one load combination, visited by the writer and the reader
+// (Combination_Items): the name line, then the four sections of three
+// forces.  The third array (face plane) of files up to version 2 kept its
+// second section as M, N, a dropped value, V; section 3 came with version
+// 1, section 4 with version 2.
+class Combination_Writer {
+  public:
+    explicit Combination_Writer(FILE* file) : file_(file) {}
+    bool Ok() const { return ok_; }
+    // The name padded to the stored length, blanks as '~'; in memory again
+    // as the file keeps it.
+    void Name(Load_Combination& c) {
+        c.name[kLoad_Name_Size - 1] = '\0';
+        Pad_String_With_Blanks(c.name, kLoad_Name_Stored + 1);
+        Blanks_To_Tilde(c.name);
+        if (ok_ && std::fprintf(file_, " %d %s\n", 0, c.name) < 0) ok_ = false;
+        Normalise_Name(c.name);
+    }
+    void Section(const double* f) {
+        if (ok_ && std::fprintf(file_, " %lf %lf %lf", f[0], f[1], f[2]) < 0) ok_ = false;
+    }
+    void Old_Plane_Section(const double*) {}  // today's file has none
+    void Line() {
+        if (ok_) std::fprintf(file_, "\n");
+    }
+
+  private:
+    FILE* file_;
+    bool ok_ = true;
+};
+
+class Combination_Reader {
+  public:
+    explicit Combination_Reader(FILE* file) : file_(file) {}
+    bool Ok() const { return ok_; }
+    void Name(Load_Combination& c) {
+        long reserved = 0;  // read wide: beyond int it is damage, not a wrapped number
+        if (!ok_) return;
+        ok_ = std::fscanf(file_, "%ld%47s", &reserved, c.name) == 2 && reserved >= INT_MIN &&
+              reserved <= INT_MAX;
+        if (ok_) Normalise_Name(c.name);
+    }
+    void Section(double* f) {
+        ok_ = ok_ && std::fscanf(file_, "%lf%lf%lf", &f[0], &f[1], &f[2]) == 3;
+    }
+    void Old_Plane_Section(double* f) {
+        double dropped = 0.0;
+        ok_ = ok_ && std::fscanf(file_, "%lf%lf%lf%lf", &f[4], &f[3], &dropped, &f[5]) == 4;
+    }
+    void Line() {}
+
+  private:
+    FILE* file_;
+    bool ok_ = true;
+};
+
+template <class IO>
+void Combination_Items(IO& io, Load_Combination& c, int v, bool plane) {
+    io.Name(c);
+    io.Section(&c.forces[0]);
+    if (plane && v <= 2)
+        io.Old_Plane_Section(c.forces);
+    else
+        io.Section(&c.forces[3]);
+    if (!plane || v >= 1) io.Section(&c.forces[6]);
+    if (!plane || v >= 2) io.Section(&c.forces[9]);
+    io.Line();
 }
 
-int Read_Name(FILE* file, Load_Combination* c) {
-    long reserved = 0;  // read wide: beyond int it is damage, not a wrapped number
-    if (std::fscanf(file, "%ld%47s", &reserved, c->name) != 2) return 1;
-    if (reserved < INT_MIN || reserved > INT_MAX) return 1;
-    Normalise_Name(c->name);
-    return 0;
-}
-
-int Read_Section(FILE* file, double* f) {
-    return std::fscanf(file, "%lf%lf%lf", &f[0], &f[1], &f[2]) == 3 ? 0 : 1;
+// Every combination of the three arrays (face axis, node, face plane) in
+// file order; false at the first fault.
+template <class IO>
+bool Combination_List(IO& io, Joint_Loads* loads, int v) {
+    for (int a = 0; a < 3; ++a) {
+        Load_Combination* array = *Array_Slot(loads, a);
+        for (int i = 0; i < loads->count; ++i) {
+            if (!array) return false;
+            Combination_Items(io, array[i], v, a == 2);
+            if (!io.Ok()) return false;
+        }
+    }
+    return true;
 }
 
 // Older files kept a single value in section 4; it is the shear force.
@@ -222,12 +279,8 @@ int Loads_Write(FILE* file, Joint_Loads* loads) {
     if (std::fprintf(file, " %d %d %d %d\n", loads->input_mode, loads->count,
                      loads->with_cantilever, loads->unhaunched_axis) < 0)
         return 1;
-    for (int a = 0; a < 3; ++a) {
-        Load_Combination* array = *Array_Slot(loads, a);
-        for (int i = 0; i < loads->count; ++i)
-            if (!array || Write_Combination(file, &array[i])) return 1;
-    }
-    return 0;
+    Combination_Writer w(file);
+    return Combination_List(w, loads, kLoads_File_Version) ? 0 : 1;
 }
 
 namespace {
@@ -256,27 +309,9 @@ int Read_Text(FILE* file, Joint_Loads* loads) {
         Read_Bounded_Int(file, &loads->unhaunched_axis, 0, 1, kSection, "unhaunched_axis"))
         return 1;
 
+    Combination_Reader r(file);
+    if (!Combination_List(r, loads, v)) return 1;
     const int n = loads->count;
-    for (Load_Combination* array : {loads->face_axis_loads, loads->node_loads})
-        for (int i = 0; i < n; ++i) {
-            if (Read_Name(file, &array[i])) return 1;
-            for (int s = 0; s < 4; ++s)
-                if (Read_Section(file, &array[i].forces[3 * s])) return 1;
-        }
-    for (int i = 0; i < n; ++i) {
-        Load_Combination* c = &loads->face_plane_loads[i];
-        if (Read_Name(file, c) || Read_Section(file, &c->forces[0])) return 1;
-        if (v <= 2) {
-            double dropped = 0.0;
-            if (std::fscanf(file, "%lf%lf%lf%lf", &c->forces[4], &c->forces[3], &dropped,
-                            &c->forces[5]) != 4)
-                return 1;
-        } else if (Read_Section(file, &c->forces[3])) {
-            return 1;
-        }
-        if (v >= 1 && Read_Section(file, &c->forces[6])) return 1;
-        if (v >= 2 && Read_Section(file, &c->forces[9])) return 1;
-    }
 
     // Every force as read is a finite number: a nan or inf is named with its
     // combination and place, never carried into the computation.
