@@ -52,15 +52,13 @@ struct Hybrid_Problem {
 // factor into r (packed by rows), Q into fjac.  wa1 to wa3 are work arrays.
 void Factor_Jacobian(Hybrid_Problem& p) {
     const int n = p.n, ld = p.ldfjac;
-    double* const fvec = p.fvec;
     double* const fjac = p.fjac;
-    double* const r = p.r;
     double* const qtf = p.qtf;
     double* const wa1 = p.wa1;
     int iwa[1];
     qrfac(n, n, fjac, ld, 0, iwa, 1, wa1, p.wa2, p.wa3);
     // qtf = Q' fvec
-    for (int i = 0; i < n; ++i) qtf[i] = fvec[i];
+    for (int i = 0; i < n; ++i) qtf[i] = p.fvec[i];
     for (int j = 0; j < n; ++j) {
         if (fjac[j + j * ld] != 0.) {
             double sum = 0.;
@@ -71,6 +69,7 @@ void Factor_Jacobian(Hybrid_Problem& p) {
     }
 
     // The triangular factor into r (packed by rows).
+    double* const r = p.r;
     for (int j = 0; j < n; ++j) {
         int l = j;
         for (int i = 0; i < j; ++i) {
@@ -275,12 +274,28 @@ void Carve_Work(Hybrid_Problem& p, double* wa) {
     for (int j = 0; j < n; ++j) p.diag[j] = 1.0;
 }
 
-void Fixed_Settings(double xtol, int n) {
+// The start common to hybrj and hybrd: the fixed settings, the sizes and
+// the arrays of the problem.
+Hybrid_Problem Start_Problem(int n, double* x, double* fvec, int ldfjac, int maxit, int* iterations,
+                             double xtol) {
     Settings.xtol = xtol;
     Settings.mode = 2;
     Settings.factor = 100.0;
     Settings.nprint = 0;
     Settings.lr = n * (n + 1) / 2;
+    Hybrid_Problem p = {};
+    p.n = n;
+    p.x = x;
+    p.fvec = fvec;
+    p.ldfjac = ldfjac;
+    p.maxit = maxit;
+    p.iterations = iterations;
+    return p;
+}
+
+// The iteration's info as both solvers report it (5 is reported as 4).
+int Reported_Info(int result) {
+    return result == 5 ? 4 : result;
 }
 
 }  // namespace
@@ -291,22 +306,14 @@ int Solve_Hybrj(Hybrj_Function fcn, int* n, double* x, double* fvec, double* fja
     *iterations = 0;
     if (*n <= 0 || *ldfjac < *n || *tol < 0. || *lwa < *n * (*n + 13) / 2) return 0;
     if (*maxit < 1) *maxit = 200;
-    Fixed_Settings(*tol, *n);
-    Hybrid_Problem p = {};
-    p.n = *n;
-    p.x = x;
-    p.fvec = fvec;
+    Hybrid_Problem p = Start_Problem(*n, x, fvec, *ldfjac, *maxit, iterations, *tol);
     p.fjac = fjac;
-    p.ldfjac = *ldfjac;
-    p.maxit = *maxit;
-    p.iterations = iterations;
     p.residuals = Residuals_J;
     p.jacobian = Jacobian_J;
     p.shorten_step = Shorten_Step_J;
     p.fcn_j = fcn;
     Carve_Work(p, wa);
-    int result = Hybrid_Iterate(p);
-    *info = result == 5 ? 4 : result;
+    *info = Reported_Info(Hybrid_Iterate(p));
     return 0;
 }
 
@@ -317,14 +324,7 @@ int Solve_Hybrd(Hybrd_Function fcn, int* n, double* x, double* fvec, double* tol
     if (*n <= 0 || *tol < 0. || *lwa < *n * (3 * *n + 13) / 2) return 0;
     if (*maxit <= 0) *maxit = 200;
     if (*epsfcn < 0.) *epsfcn = 0.;
-    Fixed_Settings(*tol, *n);
-    Hybrid_Problem p = {};
-    p.n = *n;
-    p.x = x;
-    p.fvec = fvec;
-    p.ldfjac = *n;
-    p.maxit = *maxit;
-    p.iterations = iterations;
+    Hybrid_Problem p = Start_Problem(*n, x, fvec, *n, *maxit, iterations, *tol);
     p.residuals = Residuals_D;
     p.jacobian = Jacobian_D;
     p.fcn_d = fcn;
@@ -332,7 +332,6 @@ int Solve_Hybrd(Hybrd_Function fcn, int* n, double* x, double* fvec, double* tol
     p.epsfcn = *epsfcn;
     Carve_Work(p, wa);
     p.fjac = p.r + Settings.lr;
-    int result = Hybrid_Iterate(p);
-    *info = result == 5 ? 4 : result;
+    *info = Reported_Info(Hybrid_Iterate(p));
     return 0;
 }
