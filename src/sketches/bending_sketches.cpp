@@ -55,6 +55,16 @@ void Weld(double x, double y, double a, int quadrant) {
     Plot_Quarter_Sector(x, y, kSqrt2 * a, quadrant, Style_Grey, 1, Style_Black);
 }
 
+// The start of a bending sketch's view: view 2 is the front view, drawn by
+// front; true for view 1, the side view, which the caller draws.
+template <class Sketch>
+bool Side_View(int view, void (*front)(const Sketch*, double, double, double, double, double),
+               const Sketch* r, double s, double x0, double y0, double e, double f) {
+    Sketch_Start();
+    if (view == 2) front(r, s, x0, y0, e, f);
+    return view == 1;
+}
+
 }  // namespace
 
 namespace {
@@ -213,12 +223,7 @@ void Column_Flange_Front(const Gk04_Sketch* r, double s, double x0, double y0, d
 
 void Sketch_Draw_ColumnFlangeBending(const Gk04_Sketch* r, FILE* file, double s, double x0,
                                      double y0, double e, double f, int view) {
-    Sketch_Start();
-    if (view == 2) {
-        Column_Flange_Front(r, s, x0, y0, e, f);
-        return;
-    }
-    if (view != 1) return;
+    if (!Side_View(view, Column_Flange_Front, r, s, x0, y0, e, f)) return;
     const double t_fc = r->column_flange.t, s_c = r->s_c;
     const double t_bf = r->beam_flange.t;
     const double d_e = r->bolt.e;
@@ -323,10 +328,7 @@ void Sketch_Draw_ColumnFlangeBending(const Gk04_Sketch* r, FILE* file, double s,
     const double L_A = std::max(L_w / 2.0, 0.6 * s);
     double y_A = variant == 0 ? y_b : y_1;
     if (variant != 0 && n > 1) y_A = y_1 + r->p[0] / 2.0;
-    Force_Colour(Style_Red);
-    Arrow_X_Labelled(X_in - s_c - L_A, y_A, -L_A, s, "Ffc");
-    Arrow_X_Labelled(X_F + s_c + L_A, y_A, L_A, s, "Ffc");
-    Black();
+    Tension_Arrows(X_in - s_c - L_A, X_F + s_c + L_A, y_A, L_A, s, "Ffc");
 }
 
 namespace {
@@ -393,12 +395,7 @@ void End_Plate_Front(const Gk05_Sketch* r, double s, double x0, double y0, doubl
 
 void Sketch_Draw_EndPlateBending(const Gk05_Sketch* r, FILE* file, double s, double x0, double y0,
                                  double e, double f, int view) {
-    Sketch_Start();
-    if (view == 2) {
-        End_Plate_Front(r, s, x0, y0, e, f);
-        return;
-    }
-    if (view != 1) return;
+    if (!Side_View(view, End_Plate_Front, r, s, x0, y0, e, f)) return;
     const double b_fc = r->b_fc, t_p = r->end_plate.t, l_p = r->end_plate.l;
     const double d_e = r->bolt.e;
     const int n = std::clamp(r->n, 0, kSketch_Max_Rows);
@@ -499,10 +496,7 @@ void Sketch_Draw_EndPlateBending(const Gk05_Sketch* r, FILE* file, double s, dou
     // 10. Forces.
     const double L_A = std::max(0.4 * b_fc, 0.6 * s);
     const double y_A = n > 1 ? y_1 + r->p[0] / 2.0 : y_1;
-    Force_Colour(Style_Red);
-    Arrow_X_Labelled(X - u - L_A, y_A, -L_A, s, "Fep");
-    Arrow_X_Labelled(X_P + u + L_A, y_A, L_A, s, "Fep");
-    Black();
+    Tension_Arrows(X - u - L_A, X_P + u + L_A, y_A, L_A, s, "Fep");
 }
 
 namespace {
@@ -544,12 +538,7 @@ void Flange_Cleat_Front(const Gk06_Sketch* r, double s, double x0, double y0, do
 
 void Sketch_Draw_FlangeCleatBending(const Gk06_Sketch* r, FILE* file, double s, double x0,
                                     double y0, double e, double f, int view) {
-    Sketch_Start();
-    if (view == 2) {
-        Flange_Cleat_Front(r, s, x0, y0, e, f);
-        return;
-    }
-    if (view != 1) return;
+    if (!Side_View(view, Flange_Cleat_Front, r, s, x0, y0, e, f)) return;
     const double b_a = r->b_a, l_1a = r->l_1a, g_a = r->g_a, d_e = r->bolt.e;
     // 1. Derived lengths.
     const double u = 0.1 * b_a, t_2 = r->t_2 > 0.1 ? r->t_2 : 0.05 * b_a;

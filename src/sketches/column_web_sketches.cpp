@@ -408,8 +408,5 @@ void Sketch_Draw_ColumnWebTension(const Gk03_Sketch* r, FILE* file, double S, do
                        st.row, st.pattern, 1, Style_Black);
     }
     const double L = std::max(0.2 * d_c, 0.6 * S);
-    Force_Colour(Style_Red);
-    Arrow_X_Labelled(c.x_w - s_c - L, y_t, -L, S, "Ft");
-    Arrow_X_Labelled(x_b + t_fb + L, y_t, L, S, "Ft");
-    Black();
+    Tension_Arrows(c.x_w - s_c - L, x_b + t_fb + L, y_t, L, S, "Ft");
 }

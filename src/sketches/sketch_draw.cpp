@@ -91,6 +91,14 @@ void Arrow_X_Labelled(double x, double y, double L, double S, const char* label)
     Oli_Arrow_Label_X(x + (L < 0.0 ? -0.2 : 0.2) * S, y, 0.0, label);
 }
 
+void Tension_Arrows(double x_left, double x_right, double y, double L, double S,
+                    const char* label) {
+    Force_Colour(Style_Red);
+    Arrow_X_Labelled(x_left, y, -L, S, label);
+    Arrow_X_Labelled(x_right, y, L, S, label);
+    Black();
+}
+
 double Head_Washer(const Bolt& bolt) {
     return bolt.large_wrench ? bolt.t_p : 0.0;
 }

@@ -43,6 +43,10 @@ namespace sketch {
 // A force arrow without label and its label alone 0.2 S beyond the tip,
 // on the side the shaft runs to.
 void Arrow_X_Labelled(double x, double y, double L, double S, const char* label);
+// The two red, labelled arrows of the tension pulling a sketch apart, L
+// long: from x_left to the left and from x_right to the right, at y;
+// black again after them.
+void Tension_Arrows(double x_left, double x_right, double y, double L, double S, const char* label);
 
 // The bolt of a bending sketch in side view between the head-side face x1
 // and the nut-side face x2 at y.
