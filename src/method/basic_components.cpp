@@ -223,6 +223,68 @@ bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t,
     return any;
 }
 
+int Web_Tension_Rows(const Component_Context& x, const Web_Tension_Wording& w, int n, double indent,
+                     const double* l_eff, const std::function<bool(int)>& skip,
+                     const std::function<double(double, FILE*)>& check, double* row) {
+    FILE* f = x.file;
+    n = std::clamp(n, 0, kJoint_Max_Rows);
+    if (f && x.level >= 1)
+        OLI_Printf(f, "%s╬HFür jede einzelne Schraubenreihe:\n"_cp, OLI_Line_Prefix);
+    FILE* rows_file = x.level >= 1 ? f : nullptr;
+    bool done[kJoint_Max_Rows] = {};
+    int computed = 0;
+    for (int i = 0; i < n; ++i) {
+        if ((skip && skip(i)) || l_eff[i] <= 0.001) continue;
+        if (rows_file) {
+            Indented_Row_Heading(x, i);
+            OLI_Set_Left_Indent(indent + 0.3);
+        }
+        row[i] = check(l_eff[i], rows_file);
+        if (rows_file) OLI_Set_Left_Indent(indent);
+        done[i] = true;
+        ++computed;
+    }
+    if (f && x.level == 0 && computed > 0) {
+        OLI_Printf(f, "%sTragfähigkeit %s (je Schraubenreihe)╬r\n"_cp, OLI_Line_Prefix, w.web);
+        OLI_Set_Left_Indent(indent + 0.3);
+        for (int i = 0; i < n; ++i) {
+            if (!done[i]) continue;
+            OLI_Printf(f, "%sF╬\\t,%s,Rd,%d╬r = %.*lf kN"_cp, OLI_Line_Prefix, w.symbol, i + 1,
+                       w.decimals, row[i] * 1e-3);
+            OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk %d)\n"_cp, l_eff[i], w.tstub);
+        }
+        OLI_Set_Left_Indent(indent);
+    }
+    return computed;
+}
+
+void Web_Tension_Groups(const Component_Context& x, const Web_Tension_Wording& w,
+                        const TStub_Component_Result& t, int n, double indent,
+                        const std::function<double(double, FILE*)>& check, double* group,
+                        double* last, double* row) {
+    FILE* f = x.file;
+    if (x.c.auto_bolt_groups && x.s.row_group_mode >= 1) {
+        if (Web_Row_Groups(x, t, n, indent, w.min_width, check, group, last, row))
+            Print_Row_Resistances(f, x.level, indent, w.groups, w.symbol, row, n);
+        return;
+    }
+    if (t.group_width <= w.min_width) return;
+    FILE* gf = x.level >= 1 ? f : nullptr;
+    if (gf) {
+        OLI_Printf(gf, "%s╬H%s\n"_cp, OLI_Line_Prefix, w.one_group);
+        OLI_Set_Left_Indent(indent + 0.3);
+    }
+    *last = group[0] = check(t.group_width, gf);
+    if (gf) OLI_Set_Left_Indent(indent);
+    if (f && x.level == 0) {
+        OLI_Printf(f, "%sTragfähigkeit %s (Schraubengruppe)╬r  "_cp, OLI_Line_Prefix, w.web);
+        OLI_Printf(f, "\n");
+        OLI_Printf(f, "%sF╬\\t,%s,Rd╬r = %.*lf kN"_cp, OLI_Line_Prefix, w.symbol, w.decimals,
+                   *last * 1e-3);
+        OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk %d)\n"_cp, t.group_width, w.tstub);
+    }
+}
+
 int Basic_Components_Compute(int k, Joint_Record* joint, int side, Joint_Result* result, FILE* file,
                              int level, int sketches) {
     if (!joint || !result || k < 0 || k > 20) return 0;
@@ -448,83 +510,35 @@ int Web_Tension_Once(Gk03_Record& r, double b, FILE* f, int level) {
     return Gk03_Compute(&r, f, level);
 }
 
-// The column web in tension under each row of an end plate alone, with
-// the row's effective length of component 4; 1 when a check failed.
-int Web_Tension_Rows(Component_Context& x, Gk03_Record& r, int n, double indent) {
-    FILE* f = x.file;
-    Joint_Result_Side& rs = x.rs;
-    int result = 0, computed = 0;
-    if (f && x.level >= 1)
-        OLI_Printf(f, "%s╬HFür jede einzelne Schraubenreihe:\n"_cp, OLI_Line_Prefix);
-    FILE* rows_file = x.level >= 1 ? f : nullptr;
-    for (int i = 0; i < n; ++i) {
-        const double b_eff = rs.fc.l_eff[i];
-        if (b_eff <= 0.001) continue;
-        if (rows_file) {
-            Indented_Row_Heading(x, i);
-            OLI_Set_Left_Indent(indent + 0.3);
-        }
-        if (Web_Tension_Once(r, b_eff, rows_file, x.level)) result = 1;
-        if (rows_file) OLI_Set_Left_Indent(indent);
-        rs.F_t_wc_Rd_row[i] = r.F_t_wc_Rd;
-        ++computed;
-    }
-    if (f && x.level == 0 && computed > 0) {
-        OLI_Printf(f, "%sTragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n"_cp,
-                   OLI_Line_Prefix);
-        OLI_Set_Left_Indent(indent + 0.3);
-        for (int i = 0; i < n; ++i) {
-            if (rs.fc.l_eff[i] <= 0.001) continue;
-            OLI_Printf(f, "%sF╬\\t,wc,Rd,%d╬r = %.1lf kN"_cp, OLI_Line_Prefix, i + 1,
-                       rs.F_t_wc_Rd_row[i] * 1e-3);
-            OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n"_cp, rs.fc.l_eff[i]);
-        }
-        OLI_Set_Left_Indent(indent);
-    }
-    return result;
-}
+constexpr Web_Tension_Wording kColumn_Web_Wording = {
+    "eines Stützenstegs mit Querzug"_cp,
+    "Für eine Gruppe von Schraubenreihen:"_cp,
+    "Tragfähigkeit eines Stützenstegs mit Querzug (einschl. Schraubengruppen, mit Gk 4, je "
+    "Schraubenreihe):"_cp,
+    "wc",
+    1,
+    4,
+    0.001};
 
-// The column web in tension under the groups of rows of component 4;
-// result is the rows' verdict, returned with the groups'.
-int Web_Tension_Groups(Component_Context& x, Gk03_Record& r, int n, double indent, int result) {
-    FILE* f = x.file;
+// The column web in tension under each row of an end plate alone, then
+// under the groups of rows of component 4 (only where all rows are alike or
+// have two bolts); 1 when a check failed.
+int Web_Tension_Rows_And_Groups(Component_Context& x, Gk03_Record& r, int n, double indent) {
     Joint_Result_Side& rs = x.rs;
+    int result = 0;
+    const auto check = [&](double b_eff, FILE* gf) {
+        if (Web_Tension_Once(r, b_eff, gf, x.level)) result = 1;
+        return r.F_t_wc_Rd;
+    };
+    Web_Tension_Rows(x, kColumn_Web_Wording, n, indent, rs.fc.l_eff, nullptr, check,
+                     rs.F_t_wc_Rd_row);
     bool same_kind = true;
     for (int i = 1; i < n; ++i)
         same_kind = same_kind && rs.tension_bolts[i] == rs.tension_bolts[0] &&
                     rs.row_marks[i] == rs.row_marks[0];
     if (!(x.s.bolts_per_row == 2 || same_kind)) return result;
-    if (x.c.auto_bolt_groups && x.s.row_group_mode >= 1) {
-        const auto check = [&](double b_eff, FILE* gf) {
-            if (Web_Tension_Once(r, b_eff, gf, x.level)) result = 1;
-            return r.F_t_wc_Rd;
-        };
-        if (!Web_Row_Groups(x, rs.fc, n, indent, 0.001, check, rs.F_t_wc_Rd_group, &rs.F_t_wc_Rd,
-                            rs.F_t_wc_Rd_row))
-            return result;
-        Print_Row_Resistances(f, x.level, indent,
-                              "Tragfähigkeit eines Stützenstegs mit Querzug (einschl. "
-                              "Schraubengruppen, mit Gk 4, je Schraubenreihe):"_cp,
-                              "wc", rs.F_t_wc_Rd_row, n);
-        return result;
-    }
-    if (rs.fc.group_width > 0.001) {
-        FILE* gf = x.level >= 1 ? f : nullptr;
-        if (gf) {
-            OLI_Printf(gf, "%s╬HFür eine Gruppe von Schraubenreihen:\n"_cp, OLI_Line_Prefix);
-            OLI_Set_Left_Indent(indent + 0.3);
-        }
-        if (Web_Tension_Once(r, rs.fc.group_width, gf, x.level)) result = 1;
-        if (gf) OLI_Set_Left_Indent(indent);
-        rs.F_t_wc_Rd = rs.F_t_wc_Rd_group[0] = r.F_t_wc_Rd;
-        if (f && x.level == 0) {
-            OLI_Printf(f, "%sTragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  "_cp,
-                       OLI_Line_Prefix);
-            OLI_Printf(f, "\n");
-            OLI_Printf(f, "%sF╬\\t,wc,Rd╬r = %.1lf kN"_cp, OLI_Line_Prefix, r.F_t_wc_Rd * 1e-3);
-            OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 4)\n"_cp, rs.fc.group_width);
-        }
-    }
+    Web_Tension_Groups(x, kColumn_Web_Wording, rs.fc, n, indent, check, rs.F_t_wc_Rd_group,
+                       &rs.F_t_wc_Rd, rs.F_t_wc_Rd_row);
     return result;
 }
 
@@ -603,7 +617,5 @@ int Column_Web_Tension_Compute(Component_Context& x) {
     if (!plate) return 0;
 
     // End plate: every row alone, then the groups of component 4.
-    const double indent = OLI_Get_Left_Indent();
-    const int result = Web_Tension_Rows(x, r, n, indent);
-    return Web_Tension_Groups(x, r, n, indent, result);
+    return Web_Tension_Rows_And_Groups(x, r, n, OLI_Get_Left_Indent());
 }

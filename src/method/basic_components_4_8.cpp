@@ -615,6 +615,20 @@ int Beam_Flange_Compression_Compute(Component_Context& x) {
 
 // ---- Component 8 ----------------------------------------------------------------
 
+namespace {
+
+constexpr Web_Tension_Wording kBeam_Web_Wording = {
+    "eines Trägerstegs mit Zug"_cp,
+    "Für eine Gruppe von Schraubenreihen maßgebend:"_cp,
+    "Tragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. Schraubengruppen, mit Gk "
+    "5, je Schraubenreihe):"_cp,
+    "wb",
+    2,
+    5,
+    0.1};
+
+}  // namespace
+
 int Beam_Web_Tension_Compute(Component_Context& x) {
     FILE* f = x.file;
     Joint_Result_Side& rs = x.rs;
@@ -659,79 +673,29 @@ int Beam_Web_Tension_Compute(Component_Context& x) {
         Sketch_End(f);
     }
     rs.components_done |= Component_Bit(8);
-    int result = 0, computed = 0;
-    const double indent = OLI_Get_Left_Indent();
+    int result = 0;
     if (kind == kConnection_Welded) {
         // The beam web between the flanges of a welded connection.
         if (Gk08_Compute(&r, f, x.level)) result = 1;
         rs.F_t_wb_Rd = r.F_t_wb_Rd;
         return result;
     }
-    if (f && x.level >= 1)
-        OLI_Printf(f, "%s╬HFür jede einzelne Schraubenreihe:\n"_cp, OLI_Line_Prefix);
-    FILE* rows_file = x.level >= 1 ? f : nullptr;
-    for (int i = 0; i < n; ++i) {
-        if ((i == 0 && skip_first) || (i == n - 1 && skip_last && n > 1)) continue;
-        const double b_eff = rs.ep.l_eff[i];
-        if (b_eff <= 0.001) continue;
+    const double indent = OLI_Get_Left_Indent();
+    const auto check = [&](double b_eff, FILE* gf) {
         r.b_eff_t_wb = b_eff;
-        if (rows_file) {
-            OLI_Printf(f, "%s%sReihe %d\n", OLI_Line_Prefix, x.level != 1 ? "╬H"_cp : "", i + 1);
-            OLI_Set_Left_Indent(indent + 0.3);
-        }
-        if (Gk08_Compute(&r, rows_file, x.level)) result = 1;
-        if (rows_file) OLI_Set_Left_Indent(indent);
-        rs.F_t_wb_Rd_row[i] = r.F_t_wb_Rd;
-        ++computed;
-    }
+        if (Gk08_Compute(&r, gf, x.level)) result = 1;
+        return r.F_t_wb_Rd;
+    };
+    // The rows in the projections of the end plate lie outside the beam web.
+    const auto outside_web = [&](int i) {
+        return (i == 0 && skip_first) || (i == n - 1 && skip_last && n > 1);
+    };
+    const int computed = Web_Tension_Rows(x, kBeam_Web_Wording, n, indent, rs.ep.l_eff, outside_web,
+                                          check, rs.F_t_wb_Rd_row);
     if (f && x.level >= 1 && computed == 0)
         OLI_Printf(f, "%skeine Schraubenreihe zwischen den Trägerflanschen vorhanden\n"_cp,
                    OLI_Line_Prefix);
-    if (f && x.level == 0 && computed > 0) {
-        OLI_Printf(f, "%sTragfähigkeit eines Trägerstegs mit Zug (je Schraubenreihe)╬r\n"_cp,
-                   OLI_Line_Prefix);
-        OLI_Set_Left_Indent(indent + 0.3);
-        for (int i = 0; i < n; ++i) {
-            if (rs.F_t_wb_Rd_row[i] <= 0.0) continue;
-            OLI_Printf(f, "%sF╬\\t,wb,Rd,%d╬r = %.2lf kN"_cp, OLI_Line_Prefix, i + 1,
-                       rs.F_t_wb_Rd_row[i] * 1e-3);
-            OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 5)\n"_cp, rs.ep.l_eff[i]);
-        }
-        OLI_Set_Left_Indent(indent);
-    }
-    if (x.c.auto_bolt_groups && x.s.row_group_mode >= 1) {
-        const auto check = [&](double b_eff, FILE* gf) {
-            r.b_eff_t_wb = b_eff;
-            if (Gk08_Compute(&r, gf, x.level)) result = 1;
-            return r.F_t_wb_Rd;
-        };
-        if (!Web_Row_Groups(x, rs.ep, n, indent, 0.1, check, rs.F_t_wb_Rd_group, &rs.F_t_wb_Rd,
-                            rs.F_t_wb_Rd_row))
-            return result;
-        Print_Row_Resistances(f, x.level, indent,
-                              "Tragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. "
-                              "Schraubengruppen, mit Gk 5, je Schraubenreihe):"_cp,
-                              "wb", rs.F_t_wb_Rd_row, n);
-        return result;
-    }
-    if (with_5 && rs.ep.group_width > 0.1) {
-        FILE* gf = x.level >= 1 ? f : nullptr;
-        if (gf) {
-            OLI_Printf(gf, "%s╬HFür eine Gruppe von Schraubenreihen maßgebend:\n"_cp,
-                       OLI_Line_Prefix);
-            OLI_Set_Left_Indent(indent + 0.3);
-        }
-        r.b_eff_t_wb = rs.ep.group_width;
-        if (Gk08_Compute(&r, gf, x.level)) result = 1;
-        if (gf) OLI_Set_Left_Indent(indent);
-        rs.F_t_wb_Rd = rs.F_t_wb_Rd_group[0] = r.F_t_wb_Rd;
-        if (f && x.level == 0) {
-            OLI_Printf(f, "%sTragfähigkeit eines Trägerstegs mit Zug (Schraubengruppe)╬r  "_cp,
-                       OLI_Line_Prefix);
-            OLI_Printf(f, "\n");
-            OLI_Printf(f, "%sF╬\\t,wb,Rd╬r = %.2lf kN"_cp, OLI_Line_Prefix, r.F_t_wb_Rd * 1e-3);
-            OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk 5)\n"_cp, rs.ep.group_width);
-        }
-    }
+    Web_Tension_Groups(x, kBeam_Web_Wording, rs.ep, n, indent, check, rs.F_t_wb_Rd_group,
+                       &rs.F_t_wb_Rd, rs.F_t_wb_Rd_row);
     return result;
 }

@@ -89,3 +89,33 @@ bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t,
                     double indent, double min_width,
                     const std::function<double(double, FILE*)>& check, double* group, double* last,
                     double* row);
+
+// What the print list says of a web in tension, component 3 (column web)
+// or 8 (beam web); the texts in code page 850.
+struct Web_Tension_Wording {
+    const char* web;        // "eines Stützenstegs mit Querzug"
+    const char* one_group;  // heading of the single group (results detail 1)
+    const char* groups;     // heading of the rows' resistances after the groups
+    const char* symbol;     // the index of F_t,..,Rd: "wc", "wb"
+    int decimals;           // of the resistances in kN
+    int tstub;              // the T-stub component of the effective widths: 4, 5
+    double min_width;       // the least effective width of a group that is checked
+};
+
+// The web under each row alone (rows with an effective length l_eff[i] and
+// for which skip(i), where given, is false): check(l_eff[i], file) computes
+// the web with the row's length and returns its resistance, which goes to
+// row[i].  From results detail 1 each row's computation is printed under
+// its heading; at detail 0 a summary of the rows follows.  The number of
+// rows computed.
+int Web_Tension_Rows(const Component_Context& x, const Web_Tension_Wording& w, int n, double indent,
+                     const double* l_eff, const std::function<bool(int)>& skip,
+                     const std::function<double(double, FILE*)>& check, double* row);
+
+// The web under the groups of rows of the T-stub t: with automatic groups
+// each group (Web_Row_Groups) and the rows' reduced resistances, else the
+// single group of t's group width (its resistance to *last and group[0]).
+void Web_Tension_Groups(const Component_Context& x, const Web_Tension_Wording& w,
+                        const TStub_Component_Result& t, int n, double indent,
+                        const std::function<double(double, FILE*)>& check, double* group,
+                        double* last, double* row);
