@@ -121,6 +121,7 @@ class Renderer {
 
     // ---- Fonts -------------------------------------------------------------
     void Set_Font(bool bold, bool italic, bool mono, double size_cm);
+    void Show_Run(const char* utf8, const Run_Style& s, double x, double base, double width);
 
     // ---- Blocks ------------------------------------------------------------
     void Command(std::string_view line);
@@ -138,6 +139,8 @@ class Renderer {
                      std::string_view t, double scale);
     void Font_Picture(std::string_view name, double fx0, double fy0, double w, double h);
     void Stream_Picture(std::string_view name, double fx0, double fy0);
+    void Picture_Outline(const std::string& caption_utf8, double x, double y, bool italic,
+                         double size);
     void Bookmark(std::string_view line, long line_no);
     void Record_Text(double x1, double y1, double x2, double y2, long line_no);
 
@@ -497,12 +500,9 @@ void Apply_Markup(char code, Run_Style* s) {
             s->bold = true;
             break;
         case 'u':
-            s->bold = true;
-            s->underline = true;
-            break;
         case '_':
-            s->underline = true;
             s->bold = true;
+            s->underline = true;
             break;
         case 'S':
             s->small = true;
@@ -549,20 +549,9 @@ std::vector<Piece> Pieces(std::string_view text) {
         cur.style = s;
     };
     cur.style = s;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == 0xCE) {
-            if (i + 1 >= text.size()) break;
-            const char code = text[++i];
-            if (code == '{') {
-                std::size_t end = text.find('}', i + 1);
-                if (end == std::string_view::npos) end = text.size();
-                flush();
-                Apply_Brace(text.substr(i + 1, end - i - 1), &s);
-                cur.style = s;
-                i = end;
-                continue;
-            }
+    Walk_Markup(
+        text,
+        [&](char code) {
             flush();
             if (code == 't') {
                 Piece tab;
@@ -573,10 +562,17 @@ std::vector<Piece> Pieces(std::string_view text) {
                 Apply_Markup(code, &s);
             }
             cur.style = s;
-            continue;
-        }
-        if (c == 0xAE || c == 0xAF) continue;
-        if (c == ' ') {
+        },
+        [&](std::string_view command) {
+            flush();
+            Apply_Brace(command, &s);
+            cur.style = s;
+        },
+        [&](unsigned char c) {
+            if (c != ' ') {
+                Append_Char_Utf8(&cur.utf8, c);
+                return;
+            }
             flush();
             Piece blank;
             blank.space = true;
@@ -584,10 +580,7 @@ std::vector<Piece> Pieces(std::string_view text) {
             blank.style = s;
             out.push_back(blank);
             cur.style = s;
-            continue;
-        }
-        Append_Char_Utf8(&cur.utf8, c);
-    }
+        });
     flush();
     return out;
 }
@@ -647,16 +640,8 @@ void Renderer::Text_Line(std::string_view text, const Para_Props& p, long no) {
         double base = top + size * 0.95;
         if (s.shift < 0) base += size * 0.22;
         if (s.shift > 0) base -= size * 0.38;
-        cairo_set_source_rgb(cr_, s.r, s.g, s.b);
-        cairo_move_to(cr_, x, base);
-        cairo_show_text(cr_, piece.utf8.c_str());
         const double advance = e.x_advance * shrink;
-        if (s.underline) {
-            cairo_set_line_width(cr_, 0.015);
-            cairo_move_to(cr_, x, base + 0.05);
-            cairo_line_to(cr_, x + advance, base + 0.05);
-            cairo_stroke(cr_);
-        }
+        Show_Run(piece.utf8.c_str(), s, x, base, advance);
         x += advance;
         x_max = std::max(x_max, x);
     }
@@ -664,6 +649,20 @@ void Renderer::Text_Line(std::string_view text, const Para_Props& p, long no) {
     Record_Text(left, top, std::max(x_max, left), top + line_h, no);
     y_ = top + line_h;
     Grow(y_);
+}
+
+// A run of text with its baseline at (x, base) in the style's colour,
+// underlined over its width where the style says so.
+void Renderer::Show_Run(const char* utf8, const Run_Style& s, double x, double base, double width) {
+    cairo_set_source_rgb(cr_, s.r, s.g, s.b);
+    cairo_move_to(cr_, x, base);
+    cairo_show_text(cr_, utf8);
+    if (s.underline) {
+        cairo_set_line_width(cr_, 0.015);
+        cairo_move_to(cr_, x, base + 0.05);
+        cairo_line_to(cr_, x + width, base + 0.05);
+        cairo_stroke(cr_);
+    }
 }
 
 // ---- Tables ----------------------------------------------------------------------
@@ -681,24 +680,14 @@ void Renderer::Table_Row(std::string_view text, double cell, bool header, long n
     Run_Style s;
     double x = left;
     std::string one;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == 0xCE) {
-            if (i + 1 >= text.size()) break;
-            const char code = text[++i];
-            if (code == '{') {
-                std::size_t end = text.find('}', i + 1);
-                if (end == std::string_view::npos) end = text.size();
-                Apply_Brace(text.substr(i + 1, end - i - 1), &s);
-                i = end;
-            } else if (code == 't') {
-                x += cell;
-            } else {
-                Apply_Markup(code, &s);
-            }
-            continue;
-        }
-        if (c == 0xAE || c == 0xAF) continue;
+    const auto code = [&](char c) {
+        if (c == 't')
+            x += cell;
+        else
+            Apply_Markup(c, &s);
+    };
+    const auto brace = [&](std::string_view command) { Apply_Brace(command, &s); };
+    Walk_Markup(text, code, brace, [&](unsigned char c) {
         if (c != ' ') {
             one.clear();
             Append_Char_Utf8(&one, c);
@@ -707,18 +696,10 @@ void Renderer::Table_Row(std::string_view text, double cell, bool header, long n
             double base = y_ + size * 0.95;
             if (s.shift < 0) base += size * 0.2;
             if (s.shift > 0) base -= size * 0.35;
-            cairo_set_source_rgb(cr_, s.r, s.g, s.b);
-            cairo_move_to(cr_, x, base);
-            cairo_show_text(cr_, one.c_str());
-            if (s.underline) {
-                cairo_set_line_width(cr_, 0.015);
-                cairo_move_to(cr_, x, base + 0.05);
-                cairo_line_to(cr_, x + cell, base + 0.05);
-                cairo_stroke(cr_);
-            }
+            Show_Run(one.c_str(), s, x, base, cell);
         }
         x += cell;
-    }
+    });
     cairo_set_source_rgb(cr_, 0, 0, 0);
     Record_Text(left, y_, std::max(x, left), y_ + line_h, no);
     y_ += line_h;
@@ -796,17 +777,8 @@ class Code_Reader {
     // The next token; a line beginning with '#' or the end of the list
     // means the block was cut.
     std::string_view Token() {
-        for (;;) {
-            while (pos_ < cur_.size() &&
-                   (cur_[pos_] == ' ' || cur_[pos_] == '\t' || cur_[pos_] == '\r'))
-                ++pos_;
-            if (pos_ < cur_.size()) break;
-            Next_Line();
-        }
-        const std::size_t start = pos_;
-        while (pos_ < cur_.size() && cur_[pos_] != ' ' && cur_[pos_] != '\t' && cur_[pos_] != '\r')
-            ++pos_;
-        return cur_.substr(start, pos_ - start);
+        while (!Skip_Separators(cur_, &pos_, kBlanks)) Next_Line();
+        return Take_Token(cur_, &pos_, kBlanks);
     }
     // A text «...» on the current line.
     std::string_view Text() {
@@ -819,13 +791,9 @@ class Code_Reader {
         return cur_.substr(open + 1, close - open - 1);
     }
     // The rest of the current line.
-    std::string_view Rest() {
-        const std::string_view r = pos_ < cur_.size() ? cur_.substr(pos_) : std::string_view();
-        pos_ = cur_.size();
-        return r;
-    }
+    std::string_view Rest() { return Take_Rest(cur_, &pos_); }
     bool Line_Done() const {
-        return cur_.find_first_not_of(" \t\r", pos_) == std::string_view::npos;
+        return cur_.find_first_not_of(kBlanks, pos_) == std::string_view::npos;
     }
     void Next_Line() {
         if (*at_ >= lines_.size())
@@ -838,6 +806,7 @@ class Code_Reader {
     }
 
   private:
+    static constexpr std::string_view kBlanks = " \t\r";
     const std::vector<std::string_view>& lines_;
     std::size_t* at_;
     std::string_view cur_;
@@ -1091,25 +1060,26 @@ void Renderer::Font_Picture(std::string_view name, double fx0, double fy0, doubl
     cairo_rectangle(cr_, fx0 + 0.02, fy0 + 0.02, std::max(0.0, w - 0.04), std::max(0.0, h - 0.04));
     cairo_set_source_rgb(cr_, 0.94, 0.94, 0.94);
     cairo_fill_preserve(cr_);
-    cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
-    cairo_set_line_width(cr_, 0.01);
-    cairo_set_dash(cr_, nullptr, 0, 0);
-    cairo_stroke(cr_);
-    Set_Font(false, true, false, 0.22);
-    cairo_move_to(cr_, fx0 + 0.1, fy0 + 0.3);
-    cairo_show_text(cr_, ("Bild " + Plain_Utf8(name)).c_str());
+    Picture_Outline("Bild " + Plain_Utf8(name), fx0 + 0.1, fy0 + 0.3, true, 0.22);
 }
 
 // A picture of the paragraph stream: its frame and name.
 void Renderer::Stream_Picture(std::string_view name, double fx0, double fy0) {
     cairo_rectangle(cr_, fx0 + 0.05, fy0 + 0.05, 2.0, 0.6);
+    Picture_Outline(Plain_Utf8(name), fx0 + 0.15, fy0 + 0.45, false, 0.25);
+}
+
+// The grey outline (the current path) of a picture not drawn here and its
+// caption at (x, y) in the size given.
+void Renderer::Picture_Outline(const std::string& caption_utf8, double x, double y, bool italic,
+                               double size) {
     cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
     cairo_set_line_width(cr_, 0.01);
     cairo_set_dash(cr_, nullptr, 0, 0);
     cairo_stroke(cr_);
-    Set_Font(false, false, false, 0.25);
-    cairo_move_to(cr_, fx0 + 0.15, fy0 + 0.45);
-    cairo_show_text(cr_, Plain_Utf8(name).c_str());
+    Set_Font(false, italic, false, size);
+    cairo_move_to(cr_, x, y);
+    cairo_show_text(cr_, caption_utf8.c_str());
 }
 
 void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, double fx0, double fy0,
@@ -1254,10 +1224,7 @@ int Oliview_Print_List_Text_To_Pdf(std::string_view list, const char* pdf_path, 
         result = r.Run(part.c_str(), Plain_Utf8(title ? title : ""));
     } catch (const Render_Fault& f) {
         std::remove(part.c_str());
-        if (f.line > 0)
-            m = "Zeile " + std::to_string(f.line) + ": " + f.what;
-        else
-            m = f.what;
+        m = Fault_Message(f);
         if (report) report->pages = 0;
         return kOliview_Damaged;
     } catch (const std::bad_alloc&) {
@@ -1265,22 +1232,15 @@ int Oliview_Print_List_Text_To_Pdf(std::string_view list, const char* pdf_path, 
         m = "Zu wenig Speicher";
         return kOliview_Damaged;
     }
-    if (result == kOliview_Done && std::rename(part.c_str(), pdf_path) != 0)
-        result = kOliview_Unwritable;
-    if (result != kOliview_Done) {
-        std::remove(part.c_str());
-        m = std::string("Die PDF-Datei kann nicht geschrieben werden: ") + pdf_path;
-    }
-    return result;
+    if (Put_Output(part, pdf_path, result == kOliview_Done)) return result;
+    m = std::string("Die PDF-Datei kann nicht geschrieben werden: ") + pdf_path;
+    return result == kOliview_Done ? kOliview_Unwritable : result;
 }
 
 int Oliview_Print_List_To_Pdf(const char* list_path, const char* pdf_path, const char* title,
                               std::string* message, Oliview_Report* report) {
-    std::string text, why;
-    if (!Read_File(list_path, &text, &why)) {
-        if (message) *message = std::string(list_path ? list_path : "") + ": " + why;
-        return kOliview_Damaged;
-    }
+    std::string text;
+    if (!Read_Input(list_path, &text, message)) return kOliview_Damaged;
     const std::string name = Base_Name(list_path);
     return Oliview_Print_List_Text_To_Pdf(text, pdf_path, title ? title : name.c_str(), message,
                                           report);

@@ -1,5 +1,6 @@
 #include "oliview/render_common.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -42,6 +43,23 @@ bool Read_File(const char* path, std::string* text, std::string* why) {
     return ok;
 }
 
+std::string Fault_Message(const Render_Fault& fault) {
+    return fault.line > 0 ? "Zeile " + std::to_string(fault.line) + ": " + fault.what : fault.what;
+}
+
+bool Read_Input(const char* path, std::string* text, std::string* message) {
+    std::string why;
+    if (Read_File(path, text, &why)) return true;
+    if (message) *message = std::string(path ? path : "") + ": " + why;
+    return false;
+}
+
+bool Put_Output(const std::string& part, const char* target, bool written) {
+    if (written && std::rename(part.c_str(), target) == 0) return true;
+    std::remove(part.c_str());
+    return false;
+}
+
 void Append_Char_Utf8(std::string* out, unsigned char byte) {
     char32_t cp = Px_Screen_Char(byte);
     if (cp < 0x20 && cp != '\t') cp = ' ';  // control bytes show as blanks
@@ -66,25 +84,31 @@ std::string To_Utf8(std::string_view text) {
 
 std::string Printed_Bytes(std::string_view text) {
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == 0xCE) {
-            if (i + 1 < text.size() && text[i + 1] == '{') {
-                const std::size_t end = text.find('}', i + 2);
-                i = end == std::string_view::npos ? text.size() : end;
-            } else {
-                ++i;
-            }
-            continue;
-        }
-        if (c == 0xAE || c == 0xAF) continue;  // string brackets
-        out.push_back(static_cast<char>(c));
-    }
+    Walk_Markup(
+        text, [](char) {}, [](std::string_view) {},
+        [&](unsigned char c) { out.push_back(static_cast<char>(c)); });
     return out;
 }
 
 std::string Plain_Utf8(std::string_view text) {
     return To_Utf8(Printed_Bytes(text));
+}
+
+bool Skip_Separators(std::string_view line, std::size_t* pos, std::string_view separators) {
+    *pos = std::min(line.find_first_not_of(separators, *pos), line.size());
+    return *pos < line.size();
+}
+
+std::string_view Take_Token(std::string_view line, std::size_t* pos, std::string_view separators) {
+    const std::size_t start = std::min(*pos, line.size());
+    *pos = std::min(line.find_first_of(separators, start), line.size());
+    return line.substr(start, *pos - start);
+}
+
+std::string_view Take_Rest(std::string_view line, std::size_t* pos) {
+    const std::size_t start = std::min(*pos, line.size());
+    *pos = line.size();
+    return line.substr(start);
 }
 
 std::vector<std::string_view> Split_Lines(std::string_view text) {

@@ -26,16 +26,55 @@ struct Render_Fault {
 };
 
 [[noreturn]] void Fault(long line, std::string what);
+// The fault as the public calls say it: "Zeile n: what" (what alone for
+// the whole file).
+std::string Fault_Message(const Render_Fault& fault);
 
 // Reads a whole file into text; false when it cannot be read or is larger
 // than kMax_File_Bytes (why in *why).
 bool Read_File(const char* path, std::string* text, std::string* why);
+// Read_File for a public call: where the file cannot be read, "path: why"
+// goes to *message (when given).
+bool Read_Input(const char* path, std::string* text, std::string* message);
+
+// An output is written beside its target (the target's name + ".part") and
+// put in the target's place only when complete (written): a damaged input
+// leaves no cut file and keeps an earlier one.  The part is removed where
+// it is not put in place; false when the target was not written.
+bool Put_Output(const std::string& part, const char* target, bool written);
 
 // One code page 850 byte as UTF-8, the symbol bytes of the print list
 // (Greek letters, less-or-equal, ...) as their symbols.
 void Append_Char_Utf8(std::string* out, unsigned char byte);
 // A code page 850 text as UTF-8 (symbols as above), markup left as it is.
 std::string To_Utf8(std::string_view cp850_text);
+// Walks a code page 850 text of the print list: each markup code "╬x" goes
+// to code(x), each brace command "╬{...}" (to the text's end where the "}"
+// is missing) to brace(command), the string brackets « » are passed over
+// and every other byte goes to byte(c).  A lone "╬" at the end ends it.
+template <class Code, class Brace, class Byte>
+void Walk_Markup(std::string_view cp850_text, Code&& code, Brace&& brace, Byte&& byte) {
+    const std::string_view text = cp850_text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == 0xCE) {
+            if (i + 1 >= text.size()) break;
+            const char x = text[++i];
+            if (x == '{') {
+                std::size_t end = text.find('}', i + 1);
+                if (end == std::string_view::npos) end = text.size();
+                brace(text.substr(i + 1, end - i - 1));
+                i = end;
+            } else {
+                code(x);
+            }
+            continue;
+        }
+        if (c == 0xAE || c == 0xAF) continue;
+        byte(c);
+    }
+}
+
 // The printed bytes of a code page 850 text: without its markup ("╬x",
 // "╬{...}") and string brackets.
 std::string Printed_Bytes(std::string_view cp850_text);
@@ -50,6 +89,15 @@ double Parse_Real(std::string_view token, long line, double limit, const char* w
 long Parse_Int(std::string_view token, long line, long lo, long hi, const char* what);
 // A hexadecimal word "0x..." (or a decimal one) within 0 .. 0xFFFFFFFF.
 unsigned long Parse_Word(std::string_view token, long line, const char* what);
+
+// Tokens of a line, separated by runs of the characters of `separators`,
+// read from *pos on.  Skip_Separators moves *pos past the separators and
+// tells whether a token follows on the line; Take_Token returns the token
+// at *pos and moves past it; Take_Rest returns the rest of the line and
+// moves to its end.
+bool Skip_Separators(std::string_view line, std::size_t* pos, std::string_view separators);
+std::string_view Take_Token(std::string_view line, std::size_t* pos, std::string_view separators);
+std::string_view Take_Rest(std::string_view line, std::size_t* pos);
 
 // Splits at blanks, tabs and carriage returns.
 std::vector<std::string_view> Split_Blanks(std::string_view text);

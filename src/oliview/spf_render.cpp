@@ -81,15 +81,11 @@ class Reader {
         return cur_;
     }
     std::string_view Token(const char* where) {
-        for (;;) {
-            while (pos_ < cur_.size() && (cur_[pos_] == ' ' || cur_[pos_] == '\t')) ++pos_;
-            if (pos_ < cur_.size()) break;
+        while (!Skip_Separators(cur_, &pos_, " \t")) {
             Next_Line(where);
             pos_ = 0;
         }
-        const std::size_t start = pos_;
-        while (pos_ < cur_.size() && cur_[pos_] != ' ' && cur_[pos_] != '\t') ++pos_;
-        return cur_.substr(start, pos_ - start);
+        return Take_Token(cur_, &pos_, " \t");
     }
     void Expect(std::string_view what, const char* where) {
         const std::string_view t = Token(where);
@@ -127,11 +123,7 @@ class Reader {
         pos_ = close + 1;
         return cur_.substr(open + 1, close - open - 1);
     }
-    std::string_view Rest() {
-        const std::string_view r = pos_ < cur_.size() ? cur_.substr(pos_) : std::string_view();
-        pos_ = cur_.size();
-        return r;
-    }
+    std::string_view Rest() { return Take_Rest(cur_, &pos_); }
 
   private:
     std::vector<std::string_view> lines_;
@@ -687,7 +679,7 @@ int Spf_Text_Render(std::string_view text, const char* out_path, Spf_Format form
     try {
         plot = Read_Plot(text);
     } catch (const Render_Fault& f) {
-        m = f.line > 0 ? "Zeile " + std::to_string(f.line) + ": " + f.what : f.what;
+        m = Fault_Message(f);
         return kOliview_Damaged;
     } catch (const std::bad_alloc&) {
         m = "Zu wenig Speicher";
@@ -706,21 +698,14 @@ int Spf_Text_Render(std::string_view text, const char* out_path, Spf_Format form
     const std::string part = std::string(out_path) + ".part";
     int result = format == Spf_Format::Pdf ? Draw_Pdf(plot, part.c_str(), report)
                                            : Draw_Svg(plot, part.c_str(), report);
-    if (result == kOliview_Done && std::rename(part.c_str(), out_path) != 0)
-        result = kOliview_Unwritable;
-    if (result != kOliview_Done) {
-        std::remove(part.c_str());
-        m = std::string("Die Ausgabedatei kann nicht geschrieben werden: ") + out_path;
-    }
-    return result;
+    if (Put_Output(part, out_path, result == kOliview_Done)) return result;
+    m = std::string("Die Ausgabedatei kann nicht geschrieben werden: ") + out_path;
+    return result == kOliview_Done ? kOliview_Unwritable : result;
 }
 
 int Spf_Render(const char* plot_path, const char* out_path, Spf_Format format, std::string* message,
                Spf_Report* report) {
-    std::string text, why;
-    if (!Read_File(plot_path, &text, &why)) {
-        if (message) *message = std::string(plot_path ? plot_path : "") + ": " + why;
-        return kOliview_Damaged;
-    }
+    std::string text;
+    if (!Read_Input(plot_path, &text, message)) return kOliview_Damaged;
     return Spf_Text_Render(text, out_path, format, message, report);
 }
