@@ -223,6 +223,26 @@ void Strength_Rows(Builder& b, const char* para_cc, const char* para_ct, double*
                 ct);
 }
 
+// The reduction factors of the design compressive and tensile strengths of
+// a kind of concrete (EN 1992-1-1 11.3.5 lightweight aggregate concrete,
+// 12.3.1 plain concrete), their symbols with the subscripts sub_cc, sub_ct.
+void Concrete_Strength_Rows(Builder& b, const char* clause, const char* para_ct, const char* sub_cc,
+                            const char* sub_ct, const char* concrete, double* cc, double* ct) {
+    b.Group(clause, {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
+    b.Value("(1)", {"Ó"_cp, sub_cc},
+            {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", concrete}, cc);
+    b.Value(para_ct, {"Ó"_cp, sub_ct},
+            {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", concrete}, ct);
+}
+
+// Fatigue of concrete under compression or shear (EN 1992-1-1 6.8.7).
+void Fatigue_Rows_6_8_7(Builder& b, const char* para, double* k1) {
+    b.Group("6.8.7", {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder",
+                      "Querkraftbeanspruchung"});
+    b.Value(para, {"k", "1"}, {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"},
+            k1);
+}
+
 void Shear_Rows_6_2_2(Builder& b, const char* para, double* c_rd_c, double* v_min, int* sel_v_min,
                       double* k1) {
     b.Group("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
@@ -269,24 +289,12 @@ void Building_Materials(Builder& b) {
     if (P(0)) Partial_Factor_Rows(b, p.gamma_c, p.gamma_s, "Beton und Betonstahl", true);
     if (P(30) && (P(2) || P(3)))
         Strength_Rows(b, "(1)P", "(2)P", &p.alpha_cc, &p.alpha_ct, P(2), P(3));
-    if (P(4)) {
-        b.Group("11.3.5", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
-        b.Value("(1)", {"Ó"_cp, "lcc"},
-                {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", "Leichtbeton"},
-                &p.alpha_lcc);
-        b.Value("(2)", {"Ó"_cp, "lct"},
-                {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", "Leichtbeton"},
-                &p.alpha_lct);
-    }
-    if (P(5)) {
-        b.Group("12.3.1", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
-        b.Value("(1)", {"Ó"_cp, "cc,pl"},
-                {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit bei", "unbewehrtem Beton"},
-                &p.alpha_cc_pl);
-        b.Value("", {"Ó"_cp, "ct,pl"},
-                {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit bei", "unbewehrtem Beton"},
-                &p.alpha_ct_pl);
-    }
+    if (P(4))
+        Concrete_Strength_Rows(b, "11.3.5", "(2)", "lcc", "lct", "Leichtbeton", &p.alpha_lcc,
+                               &p.alpha_lct);
+    if (P(5))
+        Concrete_Strength_Rows(b, "12.3.1", "", "cc,pl", "ct,pl", "unbewehrtem Beton",
+                               &p.alpha_cc_pl, &p.alpha_ct_pl);
 }
 
 // Concrete cover (EN 1992-1-1 4.4.1).
@@ -473,13 +481,7 @@ void Building_Fatigue_And_Serviceability(Builder& b) {
         b.Group("6.8.4", {"Nachweis gegen Ermüdung für"_cp, "Beton- und Spannstahl"});
         b.Value("(1)", {"└"_cp, "F,fat"}, {"Sicherheitsbeiwert für die"_cp, "Einwirkungen"},
                 &p.gamma_F_fat);
-        if (P(30)) {
-            b.Group("6.8.7", {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder",
-                              "Querkraftbeanspruchung"});
-            b.Value("(1)", {"k", "1"},
-                    {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"},
-                    &p.k1_fatigue);
-        }
+        if (P(30)) Fatigue_Rows_6_8_7(b, "(1)", &p.k1_fatigue);
     }
     if (P(18)) {
         b.Group("7.3.4", {"Berechnung der Rissbreite"});
@@ -621,13 +623,7 @@ void Bridges(Builder& b) {
         Strut_Rows_6_2_3(b, &p.cot_theta_min_bridge, &p.cot_theta_max_bridge, &p.alpha_cw_bridge,
                          &p.nu1_bridge, &p.sel_nu1_bridge, "(103)", nullptr);
     }
-    if (P(17)) {
-        b.Group("6.8.7", {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder",
-                          "Querkraftbeanspruchung"});
-        b.Value("(101)", {"k", "1"},
-                {"Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"},
-                &p.k1_fatigue_bridge);
-    }
+    if (P(17)) Fatigue_Rows_6_8_7(b, "(101)", &p.k1_fatigue_bridge);
     if (P(2)) {
         b.Group("7.2", {"Begrenzung der Spannungen"});
         b.Value("(102)", {"k", "1"}, {"Faktor für zulässige"_cp, "Betondruckspannung"},
