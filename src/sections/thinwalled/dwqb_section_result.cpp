@@ -14,6 +14,46 @@ double Root_Abs(double x) {
     return std::sqrt(std::fabs(x));
 }
 
+// The section values taken over as the part values hold them.
+struct Part_Value {
+    double DWQB_Section_Result::*field;
+    int index;
+};
+using R = DWQB_Section_Result;
+constexpr Part_Value kTaken[] = {
+    {&R::dy_min, DWQB_PV_DY_MIN},
+    {&R::dy_max, DWQB_PV_DY_MAX},
+    {&R::dz_min, DWQB_PV_DZ_MIN},
+    {&R::dz_max, DWQB_PV_DZ_MAX},
+    {&R::eta_min, DWQB_PV_ETA_MIN},
+    {&R::eta_max, DWQB_PV_ETA_MAX},
+    {&R::zeta_min, DWQB_PV_ZETA_MIN},
+    {&R::zeta_max, DWQB_PV_ZETA_MAX},
+    {&R::t_min, DWQB_PV_T_MIN},
+    {&R::t_max, DWQB_PV_T_MAX},
+    {&R::A, DWQB_PV_A},
+    {&R::y_s, DWQB_PV_Y_S},
+    {&R::z_s, DWQB_PV_Z_S},
+    {&R::alpha, DWQB_PV_ALPHA},
+    {&R::zz, DWQB_PV_ZZ},
+    {&R::yy, DWQB_PV_YY},
+    {&R::yz, DWQB_PV_YZ},
+    {&R::I_y, DWQB_PV_I_Y},
+    {&R::I_z, DWQB_PV_I_Z},
+    {&R::I_yz, DWQB_PV_I_YZ},
+    {&R::I_eta, DWQB_PV_I_ETA},
+    {&R::I_zeta, DWQB_PV_I_ZETA},
+};
+
+// The section moduli about one axis: at the two extreme fibres (magnitudes)
+// and the smaller of them.
+void Moduli(const double* pv, int at_max, int at_min, double* w_max, double* w_min,
+            double* w_least) {
+    *w_max = std::fabs(pv[at_max]);
+    *w_min = std::fabs(pv[at_min]);
+    *w_least = std::min(*w_max, *w_min);
+}
+
 }  // namespace
 
 int DWQB_Section_Result_Fill(DWQB_Section_Result* out, const DWQB_Part* root,
@@ -27,47 +67,22 @@ int DWQB_Section_Result_Fill(DWQB_Section_Result* out, const DWQB_Part* root,
     r.y_max = root->extremes[DWQB_EXT_Y_MAX];
     r.z_min = root->extremes[DWQB_EXT_Z_MIN];
     r.z_max = root->extremes[DWQB_EXT_Z_MAX];
-    r.dy_min = pv[DWQB_PV_DY_MIN];
-    r.dy_max = pv[DWQB_PV_DY_MAX];
-    r.dz_min = pv[DWQB_PV_DZ_MIN];
-    r.dz_max = pv[DWQB_PV_DZ_MAX];
-    r.eta_min = pv[DWQB_PV_ETA_MIN];
-    r.eta_max = pv[DWQB_PV_ETA_MAX];
-    r.zeta_min = pv[DWQB_PV_ZETA_MIN];
-    r.zeta_max = pv[DWQB_PV_ZETA_MAX];
+    for (const Part_Value& v : kTaken) r.*v.field = pv[v.index];
     r.width = r.y_max - r.y_min;
     r.height = r.z_max - r.z_min;
     r.eta_range = r.eta_max - r.eta_min;
     r.zeta_range = r.zeta_max - r.zeta_min;
-    r.t_min = pv[DWQB_PV_T_MIN];
-    r.t_max = pv[DWQB_PV_T_MAX];
     r.outer_perimeter = root->totals[1];
     r.cell_perimeter = root->totals[2];
     r.perimeter = r.outer_perimeter + r.cell_perimeter;
 
-    double A = pv[DWQB_PV_A];
-    double inv_A = std::fabs(A) > 0.001 ? 1 / A : 0;
-    r.A = A;
-    r.y_s = pv[DWQB_PV_Y_S];
-    r.z_s = pv[DWQB_PV_Z_S];
-    r.alpha = pv[DWQB_PV_ALPHA];
-    r.zz = pv[DWQB_PV_ZZ];
-    r.yy = pv[DWQB_PV_YY];
-    r.yz = pv[DWQB_PV_YZ];
-    r.I_y = pv[DWQB_PV_I_Y];
-    r.I_z = pv[DWQB_PV_I_Z];
-    r.I_yz = pv[DWQB_PV_I_YZ];
+    const double A = r.A;
+    const double inv_A = std::fabs(A) > 0.001 ? 1 / A : 0;
     r.i_y = Root_Abs(r.I_y * inv_A);
     r.i_z = Root_Abs(r.I_z * inv_A);
     r.i_yz = Root_Abs(r.I_yz * inv_A);
-    r.W_y_zmax = std::fabs(pv[DWQB_PV_W_Y_ZMAX]);
-    r.W_y_zmin = std::fabs(pv[DWQB_PV_W_Y_ZMIN]);
-    r.W_z_ymax = std::fabs(pv[DWQB_PV_W_Z_YMAX]);
-    r.W_z_ymin = std::fabs(pv[DWQB_PV_W_Z_YMIN]);
-    r.W_y_min = std::min(r.W_y_zmax, r.W_y_zmin);
-    r.W_z_min = std::min(r.W_z_ymax, r.W_z_ymin);
-    r.I_eta = pv[DWQB_PV_I_ETA];
-    r.I_zeta = pv[DWQB_PV_I_ZETA];
+    Moduli(pv, DWQB_PV_W_Y_ZMAX, DWQB_PV_W_Y_ZMIN, &r.W_y_zmax, &r.W_y_zmin, &r.W_y_min);
+    Moduli(pv, DWQB_PV_W_Z_YMAX, DWQB_PV_W_Z_YMIN, &r.W_z_ymax, &r.W_z_ymin, &r.W_z_min);
     r.I_eta_zeta = r.I_eta + r.I_zeta;
 
     r.y_M = sc->y_M;
@@ -81,12 +96,9 @@ int DWQB_Section_Result_Fill(DWQB_Section_Result* out, const DWQB_Part* root,
     r.i_eta = Root_Abs(r.I_eta * inv_A);
     r.i_zeta = Root_Abs(r.I_zeta * inv_A);
     r.i_p = Root_Abs(r.I_eta_zeta * inv_A);
-    r.W_eta_zmax = std::fabs(pv[DWQB_PV_W_ETA_ZMAX]);
-    r.W_eta_zmin = std::fabs(pv[DWQB_PV_W_ETA_ZMIN]);
-    r.W_zeta_emax = std::fabs(pv[DWQB_PV_W_ZETA_EMAX]);
-    r.W_zeta_emin = std::fabs(pv[DWQB_PV_W_ZETA_EMIN]);
-    r.W_eta_min = std::min(r.W_eta_zmax, r.W_eta_zmin);
-    r.W_zeta_min = std::min(r.W_zeta_emax, r.W_zeta_emin);
+    Moduli(pv, DWQB_PV_W_ETA_ZMAX, DWQB_PV_W_ETA_ZMIN, &r.W_eta_zmax, &r.W_eta_zmin, &r.W_eta_min);
+    Moduli(pv, DWQB_PV_W_ZETA_EMAX, DWQB_PV_W_ZETA_EMIN, &r.W_zeta_emax, &r.W_zeta_emin,
+           &r.W_zeta_min);
 
     r.I_omega_coupled = sc->I_omega_coupled;
     r.I_omega = sc->I_omega;
