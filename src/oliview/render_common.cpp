@@ -132,51 +132,55 @@ std::string Token_Text(std::string_view token) {
     if (token.size() > 40) t += "...";
     return t;
 }
+
+[[noreturn]] void Not_A_Number(std::string_view token, long line, const char* what,
+                               const char* kind) {
+    Fault(line, std::string(what) + ": " + kind + ": \"" + Token_Text(token) + "\"");
+}
 }  // namespace
 
-double Parse_Real(std::string_view token, long line, double limit, const char* what) {
-    char buffer[64];
-    if (token.empty() || token.size() >= sizeof buffer)
-        Fault(line, std::string(what) + ": keine Zahl: \"" + Token_Text(token) + "\"");
+namespace {
+// The whole token converted by convert(text, &end) (strtod, strtol, ...) in
+// a buffer of N bytes: a fault "what: kind: "token"" where the token is
+// empty, does not fit, is not read to its end or is out of the type's range.
+template <std::size_t N, class Convert>
+auto Convert_Whole(std::string_view token, long line, const char* what, const char* kind,
+                   Convert convert) {
+    char buffer[N];
+    if (token.empty() || token.size() >= sizeof buffer) Not_A_Number(token, line, what, kind);
     std::memcpy(buffer, token.data(), token.size());
     buffer[token.size()] = '\0';
     char* end = nullptr;
     errno = 0;
-    const double v = std::strtod(buffer, &end);
-    if (end != buffer + token.size() || errno == ERANGE || !std::isfinite(v))
-        Fault(line, std::string(what) + ": keine Zahl: \"" + Token_Text(token) + "\"");
+    const auto v = convert(buffer, &end);
+    if (end != buffer + token.size() || errno == ERANGE) Not_A_Number(token, line, what, kind);
+    return v;
+}
+}  // namespace
+
+double Parse_Real(std::string_view token, long line, double limit, const char* what) {
+    const char* kind = "keine Zahl";
+    const double v = Convert_Whole<64>(token, line, what, kind,
+                                       [](const char* b, char** e) { return std::strtod(b, e); });
+    if (!std::isfinite(v)) Not_A_Number(token, line, what, kind);
     if (std::fabs(v) > limit)
         Fault(line, std::string(what) + ": Wert außerhalb des Bereichs: "_cp + Token_Text(token));
     return v;
 }
 
 long Parse_Int(std::string_view token, long line, long lo, long hi, const char* what) {
-    char buffer[32];
-    if (token.empty() || token.size() >= sizeof buffer)
-        Fault(line, std::string(what) + ": keine ganze Zahl: \"" + Token_Text(token) + "\"");
-    std::memcpy(buffer, token.data(), token.size());
-    buffer[token.size()] = '\0';
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(buffer, &end, 10);
-    if (end != buffer + token.size() || errno == ERANGE)
-        Fault(line, std::string(what) + ": keine ganze Zahl: \"" + Token_Text(token) + "\"");
+    const long v = Convert_Whole<32>(token, line, what, "keine ganze Zahl",
+                                     [](const char* b, char** e) { return std::strtol(b, e, 10); });
     if (v < lo || v > hi)
         Fault(line, std::string(what) + ": Wert außerhalb des Bereichs: "_cp + Token_Text(token));
     return v;
 }
 
 unsigned long Parse_Word(std::string_view token, long line, const char* what) {
-    char buffer[32];
-    if (token.empty() || token.size() >= sizeof buffer)
-        Fault(line, std::string(what) + ": kein Bitwort: \"" + Token_Text(token) + "\"");
-    std::memcpy(buffer, token.data(), token.size());
-    buffer[token.size()] = '\0';
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long v = std::strtoull(buffer, &end, 0);
-    if (buffer[0] == '-' || end != buffer + token.size() || errno == ERANGE || v > 0xFFFFFFFFull)
-        Fault(line, std::string(what) + ": kein Bitwort: \"" + Token_Text(token) + "\"");
+    const char* kind = "kein Bitwort";
+    const unsigned long long v = Convert_Whole<32>(
+        token, line, what, kind, [](const char* b, char** e) { return std::strtoull(b, e, 0); });
+    if (token[0] == '-' || v > 0xFFFFFFFFull) Not_A_Number(token, line, what, kind);
     return static_cast<unsigned long>(v);
 }
 
