@@ -68,6 +68,18 @@ double End_Plate_Spread(double t_p, double e, bool reduce, double* a) {
     return t_p + std::clamp(e, 0.0, t_p);
 }
 
+// The column web as every record of components 1 to 3 takes it: code,
+// gamma_M0, the section's web thickness, shear area and material.
+template <class Record>
+void Take_Column_Web(Record& r, const Component_Context& x, const Steel_Profile& cp) {
+    r.standard = 0;
+    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
+    r.profile_source = 0;
+    r.t_wc = cp.d2;
+    r.A_vc = cp.A_vz;
+    Material_Copy(&cp.material, &r.column_material);
+}
+
 void Indented_Row_Heading(const Component_Context& x, int row) {
     OLI_Printf(x.file, "%s", OLI_Line_Prefix);
     if (x.level != 1) OLI_Printf(x.file, "%s", "╬H"_cp);
@@ -384,16 +396,11 @@ int Column_Web_Panel_Compute(Component_Context& x) {
     }
     Gk01_Record r;
     Gk01_Init(&r);
-    r.standard = 0;
-    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
+    Take_Column_Web(r, x, cp);
     r.gamma_M2 = x.joint.safety_factors.gamma_M2;
-    r.profile_source = 0;
     r.d_c = cp.d_w;
-    r.t_wc = cp.d2;
     r.t_fc = cp.d4;
     r.b_fc = cp.d3;
-    r.A_vc = cp.A_vz;
-    Material_Copy(&cp.material, &r.column_material);
     // V_wp,add,Rd (EN 1993-1-8 6.2.6.1(4)) needs transverse stiffeners in
     // both the compression and the tension zone, whatever the other
     // components found.
@@ -431,14 +438,9 @@ int Column_Web_Compression_Compute(Component_Context& x) {
     const bool plate = kind == kConnection_End_Plate;
     Gk02_Record r;
     Gk02_Init(&r);
-    r.standard = 0;
-    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
+    Take_Column_Web(r, x, cp);
     r.gamma_M1 = x.joint.safety_factors.gamma_M1;
-    r.profile_source = 0;
     r.d_wc = cp.d_w;
-    r.t_wc = cp.d2;
-    r.A_vc = cp.A_vz;
-    Material_Copy(&cp.material, &r.column_material);
     r.beta = x.rs.beta_j;
     r.sigma_com_Ed = x.rs.sigma_com_Ed;
     r.connection = kind == kConnection_Flange_Angles ? kGk02_Flange_Cleats
@@ -563,13 +565,8 @@ int Column_Web_Tension_Compute(Component_Context& x) {
     }
     Gk03_Record r;
     Gk03_Init(&r);
-    r.standard = 0;
-    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
-    r.profile_source = 0;
+    Take_Column_Web(r, x, cp);
     r.d_c = cp.d_w;
-    r.t_wc = cp.d2;
-    r.A_vc = cp.A_vz;
-    Material_Copy(&cp.material, &r.column_material);
     r.beta = x.rs.beta_j;
     r.bolted = kind >= kConnection_End_Plate ? 1 : 0;
     r.t_fb = kind == kConnection_Flange_Angles ? x.s.angle_profile.d2 : b.d6;
