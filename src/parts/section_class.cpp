@@ -22,11 +22,12 @@ struct Class_Limits {
     char stress[96] = "";
 };
 
-Class_Limits Limits_Of(int part_type, double alpha, double psi, bool tip_in_tension) {
+// text: the stress text is formed only for a print list.
+Class_Limits Limits_Of(int part_type, double alpha, double psi, bool tip_in_tension, bool text) {
     Class_Limits c;
-    auto set = [&c](double l1, double l2, double l3, const char* text) {
+    auto set = [&c, text](double l1, double l2, double l3, const char* stress) {
         c.l[0] = l1, c.l[1] = l2, c.l[2] = l3;
-        std::snprintf(c.stress, sizeof c.stress, "%s", text);
+        if (text) std::snprintf(c.stress, sizeof c.stress, "%s", stress);
     };
     switch (part_type) {
         case kPart_Internal:
@@ -39,7 +40,9 @@ Class_Limits Limits_Of(int part_type, double alpha, double psi, bool tip_in_tens
                 // limit grows there, so stopping at -3 is on the safe side).
                 const double l3 = Internal_Part_Class3_Limit(psi, 1.0);
                 set(Internal_Part_Limit(1, alpha, 1.0), Internal_Part_Limit(2, alpha, 1.0), l3, "");
-                Checked_Snprintf(c.stress, sizeof c.stress, "Druck+Biegung (Ê = %.2lf)"_cp, psi);
+                if (text)
+                    Checked_Snprintf(c.stress, sizeof c.stress, "Druck+Biegung (Ê = %.2lf)"_cp,
+                                     psi);
             }
             break;
         case kPart_Outstand:
@@ -49,8 +52,9 @@ Class_Limits Limits_Of(int part_type, double alpha, double psi, bool tip_in_tens
                 const double k_sigma = std::max(Outstand_K_Sigma(psi, tip_in_tension), 0.43);
                 set(Outstand_Limit(1, alpha, tip_in_tension, 1.0),
                     Outstand_Limit(2, alpha, tip_in_tension, 1.0), 21.0 * std::sqrt(k_sigma), "");
-                Checked_Snprintf(c.stress, sizeof c.stress,
-                                 "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)"_cp, psi, k_sigma);
+                if (text)
+                    Checked_Snprintf(c.stress, sizeof c.stress,
+                                     "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)"_cp, psi, k_sigma);
             }
             break;
         case kPart_Tube:
@@ -101,7 +105,10 @@ int Check_Part_Class(int part_type, int wanted, double* u, double c_t, double f_
         return 4;
     }
     const double R = c_t / eps_k;
-    Class_Limits lim = Limits_Of(part_type, alpha, psi, tip_in_tension);
+    // Without a print list no text is formed (the silent runs of every
+    // load combination call this many times).
+    const bool printing = file && detail >= 1;
+    Class_Limits lim = Limits_Of(part_type, alpha, psi, tip_in_tension, printing);
 
     // EN 1993-1-1 5.5.2(9): class-3 limit raised by sqrt(f_y / (gamma_M0 sigma_com,Ed)).
     char note[256] = "";
@@ -110,11 +117,12 @@ int Check_Part_Class(int part_type, int wanted, double* u, double c_t, double f_
         const double f = tube ? q : std::sqrt(q);
         if (f > 1.0) {
             const char* sup = tube ? "²"_cp : "";
-            Checked_Snprintf(
-                note, sizeof note,
-                "╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf"_cp,
-                sigma_com, f, Times_Sign, lim.l[2], Times_Sign, sup, f * lim.l[2], Times_Sign, sup,
-                f * lim.l[2] * eps_k);
+            if (printing)
+                Checked_Snprintf(note, sizeof note,
+                                 "╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = "
+                                 "%.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf"_cp,
+                                 sigma_com, f, Times_Sign, lim.l[2], Times_Sign, sup, f * lim.l[2],
+                                 Times_Sign, sup, f * lim.l[2] * eps_k);
             lim.l[2] *= f;
         }
     }
