@@ -20,14 +20,16 @@ extern Joint_Record Calc_Joint_Stage2;
 // combination, EN 1993-1-8 signs (positive N compression, positive M
 // tension at the top), in the model of a right-hand connection.
 // N, N mm; alpha_2 in radians.
+// The triples are named by the subscripts of their symbols, as in
+// Joint_Result_Side (d.M is M_d).
 struct Face_Force_Block {
-    double N_d, M_d, V_d;     // beam of this side, perpendicular / parallel to the connection plane
-    double N_d2, M_d2, V_d2;  // second beam
-    double N_c, M_c, V_c;     // column face below the connection
-    double N_c2, M_c2, V_c2;  // column face above the connection
-    double N_vd, M_vd, V_vd;  // haunch end or end-plate splice in the beam, along the beam axis
-    double M_jb, M_jb2;       // node moments of the beam and the second beam
-    double alpha_2;           // inclination of the second beam
+    Force_Triple d;      // beam of this side, perpendicular / parallel to the connection plane
+    Force_Triple d2;     // second beam
+    Force_Triple c;      // column face below the connection
+    Force_Triple c2;     // column face above the connection
+    Force_Triple vd;     // haunch end or end-plate splice in the beam, along the beam axis
+    double M_jb, M_jb2;  // node moments of the beam and the second beam
+    double alpha_2;      // inclination of the second beam
 };
 
 // Filled by Face_Forces_Compute; meaningful until the caller has copied it.

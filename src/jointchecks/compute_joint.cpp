@@ -773,13 +773,11 @@ bool Joint_Run::Stage2(int i, int s, FILE* f) {
     Joint_Result& e1 = *copy_.current;
     Joint_Result& e2 = *stage2_.current;
     const Joint_Result_Side& r1 = e1.side[s];
-    double* forces = stage2_.loads.face_plane_loads[i].forces;
-    if (diagonal) {
-        const double sign = r1.mirrored ? -1.0 : 1.0;
-        forces[0] = r1.N_d, forces[1] = sign * r1.M_d, forces[2] = sign * r1.V_d;
-    } else {
-        forces[0] = r1.N_vd, forces[1] = r1.M_vd, forces[2] = r1.V_vd;
-    }
+    // The second stage's beam section: for the diagonal corner the first
+    // stage's face forces, turned back when that stage ran the mirrored model;
+    // else the forces at the end-plate splice in the beam.
+    const Force_Triple beam = !diagonal ? r1.vd : r1.mirrored ? Mirrored(r1.d) : r1.d;
+    Load_Section_Set(&stage2_.loads.face_plane_loads[i], kLoad_Section_Beam, beam);
     const Print_Options& po = stage2_.print_options;
     if (diagonal && f && Level() > 0) {
         OLI_Printf(f, "%s%sBerechnungsmodell:╬r Stützenstoß"_cp, OLI_Line_Prefix,

@@ -112,7 +112,7 @@ bool Side_Checks(Check& k, int side) {
     Joint_Result_Side& other = k.result.side[side == kSplice_Rechts ? 0 : 1];
     Splice_Side_Results& res = block.splice;
     const Steel_Profile& beam = Splice_Beam(c, side);
-    const double N = 0.0 - other.N_d, M = 0.0 - other.M_d, V = other.V_d;
+    const double N = 0.0 - other.d.N, M = 0.0 - other.d.M, V = other.d.V;
     const double a_f = beam.d4 + (beam.d1 - beam.d4 - beam.d6) / 2 - beam.z_s +
                        (side == kSplice_Rechts ? c.beam_height_offset : 0.0);
     const Safety_Factors& sf = j.safety_factors;
@@ -209,7 +209,7 @@ bool Side_Checks(Check& k, int side) {
     if (j.summary_flag > 0 && j.check_face_section) {
         // The beam end lies half the gap from the splice line.
         const double M_d_plate = block.M_d_plate;
-        double M_face = other.M_d + other.V_d * c.beam_gap / 2;
+        double M_face = other.d.M + other.d.V * c.beam_gap / 2;
         if (std::fabs(M_face) < 0.001) M_face = 0.0;
         block.M_d_plate = M_face;
         if (block.beam.face_profile.type == 0) Copy_Profile(&beam, &block.beam.face_profile);
@@ -441,7 +441,7 @@ int Check_Cover_Plate_Splice(Joint_Record* joint, int lk, Joint_Result* result, 
             OLI_Printf(file,
                        "%sVersatzmoment M╬\\y,Ed╬r = N╬\\Ed╬r%súz╬\\s╬r = %.2lf kNm  mit  "
                        "úz╬\\s╬r = %.1lf mm\n"_cp,
-                       Pre(), Times_Sign, (result->side[0].M_d - result->side[1].M_d) * 1e-6, dz);
+                       Pre(), Times_Sign, (result->side[0].d.M - result->side[1].d.M) * 1e-6, dz);
             OLI_Printf(file, "%sDie Laschen werden für%s links und rechts bemessen %s\n"_cp, Pre(),
                        k.first_flat ? " die Schnittgrößen in den Trägern"_cp
                                     : " die Teilschnittgrößen im Flansch/Steg der Träger"_cp,
@@ -461,7 +461,7 @@ int Check_Cover_Plate_Splice(Joint_Record* joint, int lk, Joint_Result* result, 
         // utilisation governs.  With M V = 0 both ends are checked anyway.
         const Joint_Result_Side& b0 = result->side[0];
         const Joint_Result_Side& b1 = result->side[1];
-        const bool rechts = b0.M_d * b0.V_d <= 0.0, links = b1.M_d * b1.V_d >= 0.0;
+        const bool rechts = b0.d.M * b0.d.V <= 0.0, links = b1.d.M * b1.d.V >= 0.0;
         if (rechts && links) {
             if (k.printing)
                 OLI_Printf(file, "%sEs wird nur eine Trägerseite betrachtet.\n"_cp, Pre());

@@ -27,6 +27,19 @@ double Zero_Small(double v) {
     return std::fabs(v) < 0.001 ? 0.0 : v;
 }
 
+Force_Triple Zero_Small(const Force_Triple& t) {
+    return {Zero_Small(t.N), Zero_Small(t.M), Zero_Small(t.V)};
+}
+
+// The face forces become the side's design forces: values below 0.001 in
+// magnitude are stored as 0, the second beam's inclination in degrees.
+void Design_Forces_From_Faces(const Face_Force_Block& f, Joint_Result_Side& r) {
+    r.d = Zero_Small(f.d), r.c = Zero_Small(f.c), r.c2 = Zero_Small(f.c2);
+    r.d2 = Zero_Small(f.d2), r.vd = Zero_Small(f.vd);
+    r.M_jb = Zero_Small(f.M_jb), r.M_jb2 = Zero_Small(f.M_jb2);
+    r.alpha_2 = f.alpha_2 * kDeg_Per_Rad;
+}
+
 // Angles of the side's model in radians.
 struct Model_Angles {
     double ab, av, a;
@@ -122,17 +135,15 @@ void Print_Mirrored(FILE* file, int level, const Joint_Connection& c, const Mode
                        g.ab * kDeg_Per_Rad, g.av * kDeg_Per_Rad, g.a * kDeg_Per_Rad);
     }
     OLI_Printf(file, "\n");
-    const Force_Triple_Print t[5] = {{"d", r.N_d, r.M_d, r.V_d},
-                                     {"v,d", r.N_vd, r.M_vd, r.V_vd},
-                                     {"d2", r.N_d2, r.M_d2, r.V_d2},
-                                     {"c", r.N_c, r.M_c, r.V_c},
-                                     {"c2", r.N_c2, r.M_c2, r.V_c2}};
+    const Force_Triple_Print t[5] = {
+        {"d", r.d}, {"v,d", r.vd}, {"d2", r.d2}, {"c", r.c}, {"c2", r.c2}};
     const double indent = OLI_Get_Left_Indent();
     if (level >= 2) OLI_Set_Left_Indent(indent + 0.3);
     // A new line begins before a group once the line holds two or more values.
     int on_line = 0;
-    for (const Force_Triple_Print& f : t) {
-        if (!Force_Triple_Present(f.N, f.M, f.V)) continue;
+    for (const Force_Triple_Print& p : t) {
+        const Force_Triple& f = p.f;
+        if (!Force_Triple_Present(f)) continue;
         if (on_line >= 2) {
             OLI_Printf(file, "\n");
             on_line = 0;
@@ -142,7 +153,7 @@ void Print_Mirrored(FILE* file, int level, const Joint_Connection& c, const Mode
         for (int i = 0; i < 3; ++i) {
             if (std::fabs(raw[i]) <= 0.001) continue;
             OLI_Printf(file, "%s%c╬\\%s╬r = %.2lf %s"_cp, on_line ? ",  " : OLI_Line_Prefix,
-                       letter[i], f.subscript, raw[i] * (i == 1 ? 1e-6 : 0.001),
+                       letter[i], p.subscript, raw[i] * (i == 1 ? 1e-6 : 0.001),
                        i == 1 ? "kNm" : "kN");
             ++on_line;
         }
@@ -163,7 +174,6 @@ struct Design_Step {
     Joint_Connection& c;
     Joint_Side& s;
     Joint_Result_Side& r;
-    Face_Force_Block& f;
     int side;
     FILE* pf;
     int level;
@@ -184,20 +194,20 @@ struct Design_Step {
     void End_Plate_Rows(const Steel_Profile& p, bool mnv_at_start);
 };
 
-// The forces of the mirrored model: moments, shear and angles change sign.
+// The design forces of the mirrored model: the beam faces' moments and
+// shear forces and the second beam's inclination change sign; a frame
+// corner (and a T-joint of variant 1) turns its column over, which changes
+// N and M of the column face below; a beam-to-column connection exchanges
+// the column faces below and above.
 void Design_Step::Mirror(const Joint_Side* o, const Model_Angles& g) {
-    for (double* v : {&r.M_d, &r.V_d, &r.M_vd, &r.V_vd, &r.M_d2, &r.V_d2, &r.alpha_2, &f.M_d,
-                      &f.V_d, &f.M_vd, &f.V_vd, &f.M_d2, &f.V_d2, &f.alpha_2})
-        *v = -*v;
+    r.d = Mirrored(r.d), r.vd = Mirrored(r.vd), r.d2 = Mirrored(r.d2);
+    r.alpha_2 = -r.alpha_2;
     std::swap(r.t_fo_other, r.t_fu_other);
     if (o) r.z_other = r.h_other - r.z_other;
-    if (c.joint_type == kJoint_Frame_Corner || (c.joint_type == kJoint_T_Joint && c.variant == 1)) {
-        r.M_c = -r.M_c, r.N_c = -r.N_c;
-        f.M_c = -f.M_c, f.N_c = -f.N_c;
-    } else if (c.joint_type == kJoint_Beam_Column) {
-        std::swap(r.N_c, r.N_c2), std::swap(r.M_c, r.M_c2), std::swap(r.V_c, r.V_c2);
-        std::swap(f.N_c, f.N_c2), std::swap(f.M_c, f.M_c2), std::swap(f.V_c, f.V_c2);
-    }
+    if (c.joint_type == kJoint_Frame_Corner || (c.joint_type == kJoint_T_Joint && c.variant == 1))
+        r.c = {-r.c.N, -r.c.M, r.c.V};
+    else if (c.joint_type == kJoint_Beam_Column)
+        std::swap(r.c, r.c2);
     if (pf) Print_Mirrored(pf, level, c, g, r);
 }
 
@@ -208,8 +218,8 @@ int Design_Step::Elastic_Tension_Zone(const Steel_Profile& p, double d_o, double
     int status = 0;
     double z_bo = 0.0, z_bu = 0.0;
     const double z_b = Joint_Lever_Arm(&p, d_o, d_u, &z_bo, &z_bu, nullptr, 0);
-    const double sigma_N = p.A > 0.0 ? -r.N_d / p.A : 0.0;
-    const double kappa = p.I_y > 0.0 ? r.M_d / p.I_y : 0.0;
+    const double sigma_N = p.A > 0.0 ? -r.d.N / p.A : 0.0;
+    const double kappa = p.I_y > 0.0 ? r.d.M / p.I_y : 0.0;
     const double s_o = sigma_N + kappa * z_bo, s_u = sigma_N - kappa * z_bu;
     const int n = std::clamp(r.tension_rows, 0, kJoint_Max_Rows);
     auto empty_zone = [&] {
@@ -256,7 +266,7 @@ void Design_Step::Five_Percent_Rule(const Model_Angles& g) {
     if (!joint.component_method || joint.partial_forces_method || joint.further_settings != 0 ||
         (!welded && c.mnv_interaction))
         return;
-    const double N_b = std::fabs(std::cos(g.a) * r.N_d + std::sin(g.a) * r.V_d);
+    const double N_b = std::fabs(std::cos(g.a) * r.d.N + std::sin(g.a) * r.d.V);
     const double gamma = joint.safety_factors.gamma_M0 > 0.0 ? joint.safety_factors.gamma_M0 : 1.0;
     const Steel_Profile& beam = s.beam.profile;  // the same in either model
     const double N_pl = beam.A * beam.material.f_y / gamma;
@@ -291,7 +301,7 @@ void Design_Step::Five_Percent_Rule(const Model_Angles& g) {
 
 // Heading of the partial internal forces.
 void Design_Step::Print_Heading(double indent) {
-    if (std::fabs(r.M_d) < 0.1 && std::fabs(r.N_d) < 0.1 && std::fabs(r.V_d) < 0.1 &&
+    if (std::fabs(r.d.M) < 0.1 && std::fabs(r.d.N) < 0.1 && std::fabs(r.d.V) < 0.1 &&
         (joint.component_method || joint.partial_forces_method))
         OLI_Printf(pf, "%skeine Trägerschnittgrößen vorhanden %s\n"_cp, OLI_Line_Prefix,
                    Markup_Warning_Exclamation());
@@ -304,9 +314,9 @@ void Design_Step::Print_Heading(double indent) {
 // Moment at the face of the end plate (in the beam for flange angles).
 double Design_Step::Moment_At_Face(const Model_Angles& g) {
     const double tan_a = std::tan(g.a);
-    double M1 = r.M_d;
+    double M1 = r.d.M;
     if (end_plate) {
-        M1 = r.M_d + (tan_a * r.N_d - r.V_d) * s.end_plate.t;
+        M1 = r.d.M + (tan_a * r.d.N - r.d.V) * s.end_plate.t;
         if (heading) {
             OLI_Printf(pf, "%sSchnittgrößen im Anschnitt Stirnblech-Träger: M'╬\\d╬r = M╬\\d╬r"_cp,
                        OLI_Line_Prefix);
@@ -316,7 +326,7 @@ double Design_Step::Moment_At_Face(const Model_Angles& g) {
             OLI_Printf(pf, " = %.2lf kNm\n", M1 * 1e-6);
         }
     } else if (s.connection_kind == kConnection_Flange_Angles) {
-        M1 = r.M_d - s.angle_gap * r.V_d;
+        M1 = r.d.M - s.angle_gap * r.d.V;
         if (heading)
             OLI_Printf(
                 pf,
@@ -338,7 +348,7 @@ void Design_Step::Flange_Forces(const Beam_Member& m, const Model_Angles& g, dou
         Joint_Lever_Arm(&Result_Beam_Section(&r), d_o, d_u, &z_bo, &z_bu, nullptr, 0);
     if (z_b > 0.001) {
         const char* prime = welded ? "" : "'";
-        const double N_bt = (M1 - r.N_d * z_bu) / (std::cos(g.ab) * z_b);
+        const double N_bt = (M1 - r.d.N * z_bu) / (std::cos(g.ab) * z_b);
         r.N_bt = Zero_Small(N_bt);
         if (heading && std::fabs(N_bt) > 0.001) {
             OLI_Printf(pf, "%sN╬\\b,t╬r ╬t= %s"_cp, OLI_Line_Prefix, m.inclined ? "(" : "");
@@ -351,7 +361,7 @@ void Design_Step::Flange_Forces(const Beam_Member& m, const Model_Angles& g, dou
                 OLI_Printf(pf, " ╬t< 0 %s"_cp, Markup_Purple_Text("(Druckanschluss)"));
             OLI_Printf(pf, "\n");
         }
-        const double N_bc = (r.N_d * z_bo + M1) / (std::cos(g.av) * z_b);
+        const double N_bc = (r.d.N * z_bo + M1) / (std::cos(g.av) * z_b);
         r.N_bc = Zero_Small(N_bc);
         if (heading && std::fabs(N_bc) > 0.001) {
             const char* close = m.has_haunch ? ") / cos(║╬\\v╬r)"_cp
@@ -374,7 +384,7 @@ void Design_Step::Flange_Forces(const Beam_Member& m, const Model_Angles& g, dou
 void Design_Step::Flange_Shears(const Model_Angles& g) {
     r.V_bt = Zero_Small(-r.N_bt * std::sin(g.ab));
     r.V_bc = Zero_Small(r.N_bc * std::sin(g.av));
-    r.V_bw = Zero_Small(r.V_d - r.V_bt - r.V_bc);
+    r.V_bw = Zero_Small(r.d.V - r.V_bt - r.V_bc);
     if (heading &&
         (std::fabs(r.V_bt) > 0.001 || std::fabs(r.V_bc) > 0.001 || std::fabs(r.V_bw) > 0.001)) {
         OLI_Printf(pf, "%s", OLI_Line_Prefix);
@@ -483,16 +493,9 @@ int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, int index, 
     }
 
     // Forces at the faces.
-    Face_Force_Block& f = Face_Forces;
-    f = Face_Force_Block{};
+    Face_Forces = Face_Force_Block{};
     Face_Forces_Compute(joint, index, side, pf, level, sketches, intermediate, variant);
-    r.N_d = Zero_Small(f.N_d), r.M_d = Zero_Small(f.M_d), r.V_d = Zero_Small(f.V_d);
-    r.N_c = Zero_Small(f.N_c), r.M_c = Zero_Small(f.M_c), r.V_c = Zero_Small(f.V_c);
-    r.N_c2 = Zero_Small(f.N_c2), r.M_c2 = Zero_Small(f.M_c2), r.V_c2 = Zero_Small(f.V_c2);
-    r.N_d2 = Zero_Small(f.N_d2), r.M_d2 = Zero_Small(f.M_d2), r.V_d2 = Zero_Small(f.V_d2);
-    r.N_vd = Zero_Small(f.N_vd), r.M_vd = Zero_Small(f.M_vd), r.V_vd = Zero_Small(f.V_vd);
-    r.M_jb = Zero_Small(f.M_jb), r.M_jb2 = Zero_Small(f.M_jb2);
-    r.alpha_2 = f.alpha_2 * kDeg_Per_Rad;
+    Design_Forces_From_Faces(Face_Forces, r);
     if (o) {
         const Steel_Profile& p = o->beam.profile;
         r.h_other = p.d1, r.t_fo_other = p.d4, r.t_fu_other = p.d6;
@@ -502,15 +505,13 @@ int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, int index, 
     if (cover_splice) {
         // The left beam carries the forces of the right one through the splice.
         Joint_Result_Side& l = result->side[1];
-        l.N_d = r.N_d;
-        l.V_d = r.V_d;
-        l.M_d = r.M_d;
+        l.d = r.d;
         return 0;
     }
 
     const Beam_Member& m = r.mirrored ? r.beam : s.beam;
     const Model_Angles g = Angles_Of(m);
-    Design_Step d{*joint, c, s, r, f, side, pf, level};
+    Design_Step d{*joint, c, s, r, side, pf, level};
     if (r.mirrored) d.Mirror(o, g);
 
     const Steel_Profile& p = m.profile;
@@ -572,7 +573,7 @@ double Web_Panel_Shear_Force(const Joint_Connection* c, int side, const Joint_Re
     const double z = end_plate
                          ? Joint_Lever_Arm_By_Type(c, side, &r, nullptr, nullptr, nullptr, 0)
                          : Joint_Lever_Arm(&r.beam.profile, 0.0, 0.0, nullptr, nullptr, nullptr, 0);
-    double V = (z > 0.001 ? (r.M_d - r.M_d2) / z : 0.0) - (r.V_c - r.V_c2) / 2.0;
+    double V = (z > 0.001 ? (r.d.M - r.d2.M) / z : 0.0) - (r.c.V - r.c2.V) / 2.0;
     V = Zero_Small(V);
     if (file && level >= 1) {
         const bool two = c->joint_side == kSide_Both;
@@ -620,12 +621,12 @@ double Flange_Force(const Joint_Connection& c, int side, const Joint_Result_Side
     const double d = tension ? z_c - shift : z_t + shift;  // z_bu or z_bo
     double N;
     if (z > 0.001)
-        N = tension ? (r.M_d - r.N_d * d) / z : (r.N_d * d + r.M_d) / z;
+        N = tension ? (r.d.M - r.d.N * d) / z : (r.d.N * d + r.d.M) / z;
     else
-        N = tension ? -r.N_d : r.N_d;
+        N = tension ? -r.d.N : r.d.N;
     if (file && level >= 1) {
         const char* sym = tension ? "N'╬\\b,t╬r"_cp : "N'╬\\b,c╬r"_cp;
-        const bool moment = z > 0.001 && std::fabs(r.M_d) > 0.001;
+        const bool moment = z > 0.001 && std::fabs(r.d.M) > 0.001;
         if (std::fabs(N) <= 0.001) {
             OLI_Printf(file, "%s%s = %s\n", OLI_Line_Prefix, sym,
                        tension ? "N╬\\b,t╬r"_cp : "N╬\\b,c╬r"_cp);
@@ -730,7 +731,7 @@ double Flange_Force_Print(int k, int j, const Joint_Connection* c, int side,
             break;
         case 7:
             if (j == 1) {
-                F = std::fabs(r.V_d);
+                F = std::fabs(r.d.V);
                 text = " = |V╬\\d╬r|"_cp;
             } else if (j == 0) {
                 if (welded) {
@@ -753,10 +754,10 @@ double Flange_Force_Print(int k, int j, const Joint_Connection* c, int side,
         case 11:
         case 12:
             if (j == 0) {
-                F = end_plate ? divided(" = |V╬\\d╬r|"_cp, std::fabs(r.V_d), shear_rows)
-                              : (text = " = |V╬\\d╬r|"_cp, std::fabs(r.V_d));
+                F = end_plate ? divided(" = |V╬\\d╬r|"_cp, std::fabs(r.d.V), shear_rows)
+                              : (text = " = |V╬\\d╬r|"_cp, std::fabs(r.d.V));
             } else if (j == 1) {
-                F = end_plate ? (text = " = |V╬\\d╬r|"_cp, std::fabs(r.V_d))
+                F = end_plate ? (text = " = |V╬\\d╬r|"_cp, std::fabs(r.d.V))
                               : divided(" = |N╬\\b,t╬r|"_cp, std::fabs(r.N_bt), bolts);
             } else if (j == 2) {
                 F = divided(" = |N╬\\b,c╬r|"_cp, std::fabs(r.N_bc), bolts);
@@ -770,7 +771,7 @@ double Flange_Force_Print(int k, int j, const Joint_Connection* c, int side,
             break;
         case 19:
             if (j == 0) {
-                F = std::fabs(r.V_d);
+                F = std::fabs(r.d.V);
                 text = " = |V╬\\d╬r|"_cp;
             } else if (j == 1) {
                 F = r.N_bt;

@@ -1,5 +1,6 @@
 #include "jointchecks/face_forces.h"
 
+#include <array>
 #include <cmath>
 
 #include "components/joint_model/joint_geometry.h"
@@ -13,10 +14,9 @@
 
 namespace {
 
-// The four sections of a combination: beam 1, beam 2, column below, above.
-struct Sections {
-    double N[4], M[4], V[4];
-};
+// The four sections of a combination: beam 1, beam 2, column below, above
+// (indexed by Load_Section).
+using Sections = std::array<Force_Triple, 4>;
 
 struct Printer {
     FILE* file;
@@ -29,29 +29,34 @@ void Print_Step(const Printer& p, const char* heading, const Sections& s,
                 const char* const sub[4]) {
     if (!p.intermediate) return;
     OLI_Printf(p.file, "%s%s\n", OLI_Line_Prefix, heading);
-    const Force_Triple_Print t[4] = {{sub[0], s.N[0], s.M[0], s.V[0]},
-                                     {sub[1], s.N[1], s.M[1], s.V[1]},
-                                     {sub[2], s.N[2], s.M[2], s.V[2]},
-                                     {sub[3], s.N[3], s.M[3], s.V[3]}};
+    const Force_Triple_Print t[4] = {
+        {sub[0], s[0]}, {sub[1], s[1]}, {sub[2], s[2]}, {sub[3], s[3]}};
     Force_Triples_Print(p.file, t, 4, 2);
 }
 
 // Moves the forces of one beam section from the un-haunched beam axis onto
 // the axis of the mean inclination (dz: distance between the two axes at the node).
 void Rotate_Onto_Mean_Axis(Sections& s, int i, double d_alpha, double alpha, double dz) {
-    const double N = s.N[i], V = s.V[i];
+    const double N = s[i].N, V = s[i].V;
     const double N1 = N * std::cos(d_alpha) - V * std::sin(d_alpha);
     const double V1 = V * std::cos(d_alpha) + N * std::sin(d_alpha);
-    s.M[i] += (V1 * std::sin(alpha) - N1 * std::cos(alpha)) * dz;
-    s.N[i] = N1;
-    s.V[i] = V1;
+    s[i].M += (V1 * std::sin(alpha) - N1 * std::cos(alpha)) * dz;
+    s[i].N = N1;
+    s[i].V = V1;
+}
+
+// The beam's forces resolved perpendicular and parallel to the connection
+// plane, which lies at the angle a to the beam's normal.
+Force_Triple Across_Plane(const Force_Triple& t, double a) {
+    const double ca = std::cos(a), sa = std::sin(a);
+    return {t.N * ca - t.V * sa, t.M, t.V * ca + t.N * sa};
 }
 
 void Print_Face(const Printer& p, const char* heading, const char* suffix, const char* sub,
-                double N, double M, double V) {
-    if (!Force_Triple_Present(N, M, V)) return;
+                const Force_Triple& forces) {
+    if (!Force_Triple_Present(forces)) return;
     if (p.level >= 1) OLI_Printf(p.file, "%s%s%s\n", OLI_Line_Prefix, heading, suffix);
-    const Force_Triple_Print t = {sub, N, M, V};
+    const Force_Triple_Print t = {sub, forces};
     Force_Triples_Print(p.file, &t, 1, 0);
 }
 
@@ -172,8 +177,7 @@ void Face_Step::Transform(Sections& s) {
     const char* const sub_design[4] = {"d", "d2", "c", "c2"};
     const char* const* sub_input = node ? sub_node : sub_face;
     if (node) {
-        const Sections beams{
-            {s.N[0], s.N[1], 0, 0}, {s.M[0], s.M[1], 0, 0}, {s.V[0], s.V[1], 0, 0}};
+        const Sections beams{s[0], s[1], Force_Triple{}, Force_Triple{}};
         Print_Step(p, "Schnittgrößen im Schnittpunkt der Systemachsen (Eingabe Träger)"_cp, beams,
                    sub_node);
     }
@@ -181,15 +185,13 @@ void Face_Step::Transform(Sections& s) {
     // Left side: mirrored into the model of a right-hand connection.
     if (left) {
         if (mode == kLoads_Face_Plane || mode == kLoads_Face_Axis_EC3) {
-            std::swap(s.N[0], s.N[1]);
-            std::swap(s.M[0], s.M[1]);
-            std::swap(s.V[0], s.V[1]);
+            std::swap(s[0], s[1]);
         } else {
-            const double N1 = s.N[0], M1 = s.M[0], V1 = s.V[0];
-            s.N[0] = s.N[1], s.M[0] = s.M[1], s.V[0] = -s.V[1];
-            s.N[1] = N1, s.M[1] = M1, s.V[1] = -V1;
+            const Force_Triple beam = s[0];
+            s[0] = {s[1].N, s[1].M, -s[1].V};
+            s[1] = {beam.N, beam.M, -beam.V};
         }
-        for (int i = 2; i < 4; ++i) s.M[i] = -s.M[i], s.V[i] = -s.V[i];
+        for (int i = 2; i < 4; ++i) s[i].M = -s[i].M, s[i].V = -s[i].V;
         Print_Step(p, "Transformation linker Anschluss -> rechter Anschluss (= Rechenmodell)"_cp, s,
                    sub_input);
     }
@@ -207,63 +209,52 @@ void Face_Step::Transform(Sections& s) {
                        OLI_Line_Prefix);
             OLI_Printf(file, "%s  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, OLI_Line_Prefix, dz,
                        g.z_v);
-            const Force_Triple_Print t[2] = {{sub_node[0], s.N[0], s.M[0], s.V[0]},
-                                             {sub_node[1], s.N[1], s.M[1], s.V[1]}};
+            const Force_Triple_Print t[2] = {{sub_node[0], s[0]}, {sub_node[1], s[1]}};
             Force_Triples_Print(file, t, 2, 2);
         }
     }
 
     if (statics) {
-        for (int i = 0; i < 4; ++i) s.N[i] = -s.N[i], s.M[i] = -s.M[i];
-        s.V[1] = -s.V[1];
-        s.V[2] = -s.V[2];
+        for (int i = 0; i < 4; ++i) s[i].N = -s[i].N, s[i].M = -s[i].M;
+        s[1].V = -s[1].V;
+        s[2].V = -s[2].V;
         Print_Step(p, "Transformation Statik-KoS -> EC3-KoS"_cp, s, sub_input);
     }
-    f.M_jb = s.M[0];
-    f.M_jb2 = s.M[1];
+    f.M_jb = s[0].M;
+    f.M_jb2 = s[1].M;
 
     if (node) {
-        s.M[0] -= g.e1 * s.V[0] / std::cos(g.alpha);
-        s.M[1] -= g.e5 * s.V[1] / std::cos(g.alpha_2);
-        s.M[2] -= g.e2 * s.V[2];
-        s.M[3] += (g.e2_second - g.e6) * s.V[3];
+        s[0].M -= g.e1 * s[0].V / std::cos(g.alpha);
+        s[1].M -= g.e5 * s[1].V / std::cos(g.alpha_2);
+        s[2].M -= g.e2 * s[2].V;
+        s[3].M += (g.e2_second - g.e6) * s[3].V;
         Print_Step(p, "Transformation Knotengrößen -> Anschlussgrößen"_cp, s, sub_face);
     }
 
     if (mode == kLoads_Face_Plane) {
-        f.N_d = s.N[0], f.M_d = s.M[0], f.V_d = s.V[0];
-        f.N_d2 = s.N[1], f.M_d2 = s.M[1], f.V_d2 = s.V[1];
+        f.d = s[kLoad_Section_Beam], f.d2 = s[kLoad_Section_Beam2];
     } else {
-        const double ca = std::cos(g.alpha), sa = std::sin(g.alpha);
-        const double c2 = std::cos(g.alpha_2), s2 = std::sin(g.alpha_2);
-        f.N_d = s.N[0] * ca - s.V[0] * sa;
-        f.V_d = s.V[0] * ca + s.N[0] * sa;
-        f.M_d = s.M[0];
-        f.N_d2 = s.N[1] * c2 - s.V[1] * s2;
-        f.V_d2 = s.V[1] * c2 + s.N[1] * s2;
-        f.M_d2 = s.M[1];
+        f.d = Across_Plane(s[kLoad_Section_Beam], g.alpha);
+        f.d2 = Across_Plane(s[kLoad_Section_Beam2], g.alpha_2);
     }
-    f.N_c = s.N[2], f.M_c = s.M[2], f.V_c = s.V[2];
-    f.N_c2 = s.N[3], f.M_c2 = s.M[3], f.V_c2 = s.V[3];
+    f.c = s[kLoad_Section_Column_Below], f.c2 = s[kLoad_Section_Column_Above];
     f.alpha_2 = g.alpha_2;
     if (mode != kLoads_Face_Plane) {
-        const Sections d{{f.N_d, f.N_d2, f.N_c, f.N_c2},
-                         {f.M_d, f.M_d2, f.M_c, f.M_c2},
-                         {f.V_d, f.V_d2, f.V_c, f.V_c2}};
+        const Sections d{f.d, f.d2, f.c, f.c2};
         Print_Step(p, "Transformation Anschlussgrößen -> Bemessungsgrößen"_cp, d, sub_design);
     }
 
     // Haunch end or end-plate splice in the beam.
     if (g.haunch_face) {
         const double cb = std::cos(g.alpha_b), sb = std::sin(g.alpha_b);
-        f.N_vd = f.N_d * cb + f.V_d * sb;
-        f.V_vd = f.V_d * cb - f.N_d * sb;
-        f.M_vd = f.M_d + (f.N_d * std::tan(g.alpha) - f.V_d) * g.e4;
+        f.vd.N = f.d.N * cb + f.d.V * sb;
+        f.vd.V = f.d.V * cb - f.d.N * sb;
+        f.vd.M = f.d.M + (f.d.N * std::tan(g.alpha) - f.d.V) * g.e4;
         if (p.intermediate) {
             OLI_Printf(file, "%s%s\n", OLI_Line_Prefix,
                        g.splice_in_beam ? "Schnittgrößen am Stirnblechstoß (Träger)"_cp
                                         : "Schnittgrößen am Anschnitt Voute-Träger"_cp);
-            const Force_Triple_Print t = {"v,d", f.N_vd, f.M_vd, f.V_vd};
+            const Force_Triple_Print t = {"v,d", f.vd};
             Force_Triples_Print(file, &t, 1, 0);
         }
     }
@@ -273,10 +264,8 @@ void Face_Step::Transform(Sections& s) {
 void Face_Step::Print_Faces(const Printer& pf, double indent) const {
     const char* suffix_this = two_sided ? (left ? " (links)" : " (rechts)") : "";
     const char* suffix_other = left ? " (rechts)" : " (links)";
-    const bool any = Force_Triple_Present(f.N_d, f.M_d, f.V_d) ||
-                     Force_Triple_Present(f.N_vd, f.M_vd, f.V_vd) ||
-                     Force_Triple_Present(f.N_d2, f.M_d2, f.V_d2) ||
-                     Force_Triple_Present(f.N_c2, f.M_c2, f.V_c2);
+    const bool any = Force_Triple_Present(f.d) || Force_Triple_Present(f.vd) ||
+                     Force_Triple_Present(f.d2) || Force_Triple_Present(f.c2);
     if (pf.file && any) {
         if (level >= 1) {
             if (level >= 2) OLI_Set_Left_Indent(indent + 0.3);
@@ -284,14 +273,13 @@ void Face_Step::Print_Faces(const Printer& pf, double indent) const {
                        OLI_Line_Prefix);
             if (level >= 2) OLI_Set_Left_Indent(indent);
         }
-        Print_Face(pf, "Anschnitt Träger"_cp, suffix_this, "d", f.N_d, f.M_d, f.V_d);
+        Print_Face(pf, "Anschnitt Träger"_cp, suffix_this, "d", f.d);
         Print_Face(pf,
                    g.splice_in_beam ? "Stirnblechstoß (Träger)"_cp : "Anschnitt Voute-Träger"_cp,
-                   "", "v,d", f.N_vd, f.M_vd, f.V_vd);
-        Print_Face(pf, "Anschnitt Träger"_cp, suffix_other, "d2", f.N_d2, f.M_d2, f.V_d2);
-        Print_Face(pf, "Anschnitt Stütze (unten)"_cp, "", "c", f.N_c, f.M_c, f.V_c);
-        if (!upper_derived)
-            Print_Face(pf, "Anschnitt Stütze (oben)"_cp, "", "c2", f.N_c2, f.M_c2, f.V_c2);
+                   "", "v,d", f.vd);
+        Print_Face(pf, "Anschnitt Träger"_cp, suffix_other, "d2", f.d2);
+        Print_Face(pf, "Anschnitt Stütze (unten)"_cp, "", "c", f.c);
+        if (!upper_derived) Print_Face(pf, "Anschnitt Stütze (oben)"_cp, "", "c2", f.c2);
     }
 }
 
@@ -299,32 +287,32 @@ void Face_Step::Print_Faces(const Printer& pf, double indent) const {
 void Face_Step::Column_Faces(const Printer& pf, bool show, int variant) {
     if (corner) {
         if (variant == 1) {
-            f.N_c = f.V_d + f.V_d2;
-            f.V_c = f.N_d - f.N_d2;
-            f.M_c = f.M_d - g.e3 * f.N_d + g.e1 * f.V_d - f.M_d2 + g.e7 * f.N_d2 - g.z_c * f.V_d2;
+            f.c.N = f.d.V + f.d2.V;
+            f.c.V = f.d.N - f.d2.N;
+            f.c.M = f.d.M - g.e3 * f.d.N + g.e1 * f.d.V - f.d2.M + g.e7 * f.d2.N - g.z_c * f.d2.V;
         } else if (variant == 2) {
-            f.N_c = f.V_d + f.N_c2;
-            f.V_c = f.N_d - f.V_c2;
-            f.M_c = f.M_d - g.e3 * f.N_d + g.e1 * f.V_d + g.e6 * f.V_c2 + f.M_c2;
+            f.c.N = f.d.V + f.c2.N;
+            f.c.V = f.d.N - f.c2.V;
+            f.c.M = f.d.M - g.e3 * f.d.N + g.e1 * f.d.V + g.e6 * f.c2.V + f.c2.M;
         } else {
-            f.N_c = f.V_d;
-            f.V_c = f.N_d;
-            f.M_c = f.M_d - g.e3 * f.N_d + g.e1 * f.V_d;
+            f.c.N = f.d.V;
+            f.c.V = f.d.N;
+            f.c.M = f.d.M - g.e3 * f.d.N + g.e1 * f.d.V;
         }
-        Print_Face(pf, "Anschnitt Stütze (unten, berechnet)"_cp, "", "c", f.N_c, f.M_c, f.V_c);
+        Print_Face(pf, "Anschnitt Stütze (unten, berechnet)"_cp, "", "c", f.c);
     } else if (lower_derived) {
-        f.N_c = f.V_d + f.V_d2;
-        f.V_c = f.N_d - f.N_d2;
-        f.M_c = f.M_d - g.e3 * f.N_d + g.e1 * f.V_d - f.M_d2 + g.e7 * f.N_d2 - g.z_c * f.V_d2;
-        Print_Face(pf, "Anschnitt Stütze (unten, berechnet)"_cp, "", "c", f.N_c, f.M_c, f.V_c);
+        f.c.N = f.d.V + f.d2.V;
+        f.c.V = f.d.N - f.d2.N;
+        f.c.M = f.d.M - g.e3 * f.d.N + g.e1 * f.d.V - f.d2.M + g.e7 * f.d2.N - g.z_c * f.d2.V;
+        Print_Face(pf, "Anschnitt Stütze (unten, berechnet)"_cp, "", "c", f.c);
     }
     if (upper_derived) {
-        f.N_c2 = f.N_c - f.V_d - f.V_d2;
-        f.V_c2 = f.N_d - f.V_c - f.N_d2;
-        f.M_c2 = f.M_c + f.V_c * g.e6 - f.M_d - f.V_d * g.e1 - f.N_d * (g.e6 - g.e3) + f.M_d2 +
-                 f.V_d2 * g.e5 + f.N_d2 * (g.e6 - g.e7);
+        f.c2.N = f.c.N - f.d.V - f.d2.V;
+        f.c2.V = f.d.N - f.c.V - f.d2.N;
+        f.c2.M = f.c.M + f.c.V * g.e6 - f.d.M - f.d.V * g.e1 - f.d.N * (g.e6 - g.e3) + f.d2.M +
+                 f.d2.V * g.e5 + f.d2.N * (g.e6 - g.e7);
         if (show && level >= 1) Print_Upper_Column();
-        Print_Face(pf, "Anschnitt Stütze (oben)"_cp, "", "c2", f.N_c2, f.M_c2, f.V_c2);
+        Print_Face(pf, "Anschnitt Stütze (oben)"_cp, "", "c2", f.c2);
     }
 }
 
@@ -332,22 +320,22 @@ void Face_Step::Column_Faces(const Printer& pf, bool show, int variant) {
 void Face_Step::Print_Upper_Column() const {
     OLI_Printf(file, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"_cp,
                OLI_Line_Prefix);
-    if (std::fabs(f.N_c2) > 0.001)
+    if (std::fabs(f.c2.N) > 0.001)
         OLI_Printf(file, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r%s = %.2lf kN\n"_cp, OLI_Line_Prefix,
-                   std::fabs(f.V_d2) > 0.1 ? " - V╬\\d2╬r"_cp : "", f.N_c2 * 0.001);
-    if (std::fabs(f.V_c2) > 0.001)
+                   std::fabs(f.d2.V) > 0.1 ? " - V╬\\d2╬r"_cp : "", f.c2.N * 0.001);
+    if (std::fabs(f.c2.V) > 0.001)
         OLI_Printf(file, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r%s = %.2lf kN\n"_cp, OLI_Line_Prefix,
-                   std::fabs(f.N_d2) > 0.1 ? " - N╬\\d2╬r"_cp : "", f.V_c2 * 0.001);
-    if (std::fabs(f.M_c2) > 0.001) {
+                   std::fabs(f.d2.N) > 0.1 ? " - N╬\\d2╬r"_cp : "", f.c2.V * 0.001);
+    if (std::fabs(f.c2.M) > 0.001) {
         OLI_Printf(
             file,
             "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - N╬\\d╬r%s(e╬\\6╬r - e╬\\3╬r)"_cp,
             OLI_Line_Prefix, Times_Sign, Times_Sign, Times_Sign);
-        if (std::fabs(f.M_d2) > 0.1 || std::fabs(f.V_d2) > 0.1 || std::fabs(f.N_d2) > 0.1)
+        if (std::fabs(f.d2.M) > 0.1 || std::fabs(f.d2.V) > 0.1 || std::fabs(f.d2.N) > 0.1)
             OLI_Printf(file,
                        "\n%s╬t + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r - e╬\\7╬r)"_cp,
                        OLI_Line_Prefix, Times_Sign, Times_Sign);
-        OLI_Printf(file, " = %.2lf kNm\n", f.M_c2 * 1e-6);
+        OLI_Printf(file, " = %.2lf kNm\n", f.c2.M * 1e-6);
     }
 }
 
@@ -369,19 +357,15 @@ void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* f
     Face_Step step{*joint, c, g, mode, side == 1, file, level, p, f};
 
     Sections s{};
-    for (int i = 0; i < 4; ++i) {
-        s.N[i] = array[index].forces[3 * i];
-        s.M[i] = array[index].forces[3 * i + 1];
-        s.V[i] = array[index].forces[3 * i + 2];
-    }
+    for (int i = 0; i < 4; ++i) s[i] = Load_Section_Forces(array[index], Load_Section(i));
     step.Print_Head(sketches);
     const double indent = OLI_Get_Left_Indent();
     if (p.intermediate) OLI_Set_Left_Indent(indent + 0.3);
     step.Transform(s);
     if (p.intermediate) OLI_Set_Left_Indent(indent);
 
-    if (step.lower_derived) f.N_c = f.M_c = f.V_c = 0.0;
-    if (step.upper_derived) f.N_c2 = f.M_c2 = f.V_c2 = 0.0;
+    if (step.lower_derived) f.c = Force_Triple{};
+    if (step.upper_derived) f.c2 = Force_Triple{};
     const bool cover = c.right.connection_kind == kConnection_Cover_Plates;
     const bool show = file && !cover;
     const Printer pf{show ? file : nullptr, level, false};

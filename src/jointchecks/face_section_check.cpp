@@ -67,16 +67,16 @@ int Face_Cross_Section_Check(Joint_Record* joint, int side, Joint_Result* result
     int count = 0;
     if (column) {
         sections[count++] = {kColumn_Below, "Stütze unten"_cp, &c.column.profile,
-                             -rs.N_c,       -rs.M_c,           -rs.V_c};
+                             -rs.c.N,       -rs.c.M,           -rs.c.V};
         sections[count++] = {kColumn_Above, "Stütze oben"_cp, &c.column.profile,
-                             -rs.N_c2,      -rs.M_c2,         rs.V_c2};
+                             -rs.c2.N,      -rs.c2.M,         rs.c2.V};
     }
     sections[count++] = {kBeam_Face, "Träger"_cp,   &rs.beam.face_profile,
-                         -rs.N_d,    -rs.M_d_plate, rs.V_d};
+                         -rs.d.N,    -rs.M_d_plate, rs.d.V};
     if (haunch)
         sections[count++] = {kHaunch_End,      "Träger am Anschnitt Voute-Träger"_cp,
-                             &rs.beam.profile, -rs.N_vd,
-                             -rs.M_vd,         rs.V_vd};
+                             &rs.beam.profile, -rs.vd.N,
+                             -rs.vd.M,         rs.vd.V};
 
     const double gamma_M0 = joint->safety_factors.gamma_M0;
     const int method = joint->elastic_plastic ? kSection_Method_Plastic : kSection_Method_Elastic;

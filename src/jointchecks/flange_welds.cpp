@@ -294,9 +294,9 @@ int Flange_Welds_Check(Joint_Record* joint, int side, Joint_Result* result, cons
     g.skip_geometry_check = geometry_flag;
     g.skip_length_check = splice_flag;
 
-    g.N_Ed = -rs.N_d;
-    g.M_y_Ed = -rs.M_d;
-    g.V_z_Ed = rs.V_d;
+    g.N_Ed = -rs.d.N;
+    g.M_y_Ed = -rs.d.M;
+    g.V_z_Ed = rs.d.V;
     g.contact_share = contact;
     if (Check_Weld_Line_Section(&g, file, level, po.extra_info, pass_through,
                                 po.intermediate_results))

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "components/joint_model/force_triple.h"
 #include "foundation/constants.h"
 
 inline constexpr double kDeg_Per_Rad = kDegrees_Per_Radian;
@@ -12,7 +13,7 @@ inline constexpr double kDeg_Per_Rad = kDegrees_Per_Radian;
 // One force triple with the subscript of its symbols ("d", "c2", "j,b,Ed").
 struct Force_Triple_Print {
     const char* subscript;
-    double N, M, V;
+    Force_Triple f;
 };
 
 // Writes the items of the triples on the current line; a new line begins
@@ -22,4 +23,4 @@ struct Force_Triple_Print {
 int Force_Triples_Print(FILE* file, const Force_Triple_Print* triples, int count, int per_line);
 
 // 1 when one of the values exceeds 0.001 in magnitude.
-bool Force_Triple_Present(double N, double M, double V);
+bool Force_Triple_Present(const Force_Triple& t);

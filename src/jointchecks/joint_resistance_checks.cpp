@@ -83,9 +83,9 @@ void Print_Quantities(FILE* file, int level, const Joint_Result& result, int sid
         OLI_Printf(file, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r"_cp, Nb * 0.001,
                    Relation_Sign_Le(float(Nb), float(q.limit)), Times_Sign);
         if (level >= 1) OLI_Printf(file, " = %.2lf kN", q.limit * 0.001);
-        if (std::fabs(rs.M_d) > kGiven && q.N_bEd > q.limit + kGiven)
+        if (std::fabs(rs.d.M) > kGiven && q.N_bEd > q.limit + kGiven)
             OLI_Printf(file, "%s", "  ê  Biege-/Drucktragfähigkeit"_cp);
-        else if (std::fabs(rs.M_d) > kGiven && q.N_bEd < -(q.limit + kGiven))
+        else if (std::fabs(rs.d.M) > kGiven && q.N_bEd < -(q.limit + kGiven))
             OLI_Printf(file, "%s", "  ê  Biege-/Zugtragfähigkeit"_cp);
         else if (level >= 1)
             OLI_Printf(file, "%s", "  ê  Biegetragfähigkeit"_cp);
@@ -103,7 +103,7 @@ void Print_Quantities(FILE* file, int level, const Joint_Result& result, int sid
     }
     if (q.M > kGiven) {
         label("Biegemoment: ╬t"_cp);
-        if (std::fabs(q.M - rs.M_d) < kGiven) {
+        if (std::fabs(q.M - rs.d.M) < kGiven) {
             OLI_Printf(file, "M╬\\Ed╬r = M╬\\d╬r = %.2lf kNm\n"_cp, q.M * 1e-6);
             note("%s╬Ssenkr. z. Anschlussebene\n"_cp);
         } else {
@@ -146,7 +146,7 @@ void Print_Quantities(FILE* file, int level, const Joint_Result& result, int sid
 bool Bending_Check(FILE* file, int level, Joint_Result_Side& rs, Quantities& q) {
     if (rs.M_j_Rd >= kGiven && std::fabs(q.N_bEd) < q.limit + kGiven) q.N = 0.0;
     // Only a normal force that counts needs a resistance (6.2.7.1(2)).
-    const double N_signed = rs.N_d < 0.0 ? -q.N : q.N;
+    const double N_signed = rs.d.N < 0.0 ? -q.N : q.N;
     if ((rs.M_j_Rd < kGiven && q.M > kGiven) || (rs.N_j_t_Rd < kGiven && N_signed < -kGiven) ||
         (rs.N_j_c_Rd < kGiven && N_signed > kGiven)) {
         rs.U_m = -1.0;
@@ -336,10 +336,10 @@ int Joint_Resistance_Checks(Joint_Record* joint, int side, Joint_Result* result,
     const double a = q.alpha * kRad;
     q.z_bu = z_c;
     if (end_plate) q.z_bu -= std::tan(a) * s.end_plate.t;
-    q.N_bEd = Small_Zero(std::cos(a) * rs.N_d + std::sin(a) * rs.V_d);
-    q.M_Ed = Small_Zero(rs.M_d - rs.N_d * q.z_bu);
-    q.N = Small_Zero(std::fabs(rs.N_d));
-    q.V = joint->welds_with_shear ? Small_Zero(std::fabs(rs.V_d)) : 0.0;
+    q.N_bEd = Small_Zero(std::cos(a) * rs.d.N + std::sin(a) * rs.d.V);
+    q.M_Ed = Small_Zero(rs.d.M - rs.d.N * q.z_bu);
+    q.N = Small_Zero(std::fabs(rs.d.N));
+    q.V = joint->welds_with_shear ? Small_Zero(std::fabs(rs.d.V)) : 0.0;
     q.N_b = s.connection_kind == kConnection_Flange_Angles ? Small_Zero(std::max(rs.N_bt, rs.N_bc))
                                                            : 0.0;
     q.V_cw = rs.V_wp_Rd_joint > kAbsent
@@ -352,11 +352,11 @@ int Joint_Resistance_Checks(Joint_Record* joint, int side, Joint_Result* result,
 
     switch (rs.load_case) {
         case 2:
-            q.M = Any_Component_Listed ? rs.M_d : 0.0;
+            q.M = Any_Component_Listed ? rs.d.M : 0.0;
             q.limit = 0.0;
             break;
         case 1:
-            q.M = Tension_Zone_Listed ? rs.M_d : 0.0;
+            q.M = Tension_Zone_Listed ? rs.d.M : 0.0;
             q.limit = 0.0;
             break;
         default:
@@ -365,7 +365,7 @@ int Joint_Resistance_Checks(Joint_Record* joint, int side, Joint_Result* result,
             // it N and M interact (6.2.7.1(3)).  Either way M_d: moving the
             // moment to the centre of compression would let a compression
             // force lower the moment checked against M_j,Rd.
-            q.M = rs.M_d;
+            q.M = rs.d.M;
     }
     if (q.M < kGiven) q.M = 0.0;
     const bool acting = std::fabs(q.N_bEd) > kGiven || std::fabs(q.M_Ed) > kGiven || q.N > kGiven ||

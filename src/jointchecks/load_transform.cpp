@@ -36,10 +36,10 @@ struct Print_State {
 void Print_Forces(const Print_State& p, const char* heading, const double* f) {
     if (!p.file) return;
     OLI_Printf(p.file, "%s%s", OLI_Line_Prefix, heading);
-    const Force_Triple_Print t[4] = {{p.sub[0], f[0], f[1], f[2]},
-                                     {p.sub[1], f[3], f[4], f[5]},
-                                     {p.sub[2], f[6], f[7], f[8]},
-                                     {p.sub[3], f[9], f[10], f[11]}};
+    const Force_Triple_Print t[4] = {{p.sub[0], {f[0], f[1], f[2]}},
+                                     {p.sub[1], {f[3], f[4], f[5]}},
+                                     {p.sub[2], {f[6], f[7], f[8]}},
+                                     {p.sub[3], {f[9], f[10], f[11]}}};
     Force_Triples_Print(p.file, t, 4, 2);
 }
 

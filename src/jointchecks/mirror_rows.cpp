@@ -25,8 +25,8 @@ bool Needs_Mirror(const Joint_Record& joint, int index, int side) {
     const Joint_Side& s = side == 1 ? c.left : c.right;
     Face_Forces = Face_Force_Block{};
     Face_Forces_Compute(&joint, index, side, nullptr, 0, 0, 0, c.variant);
-    const double M = std::fabs(Face_Forces.M_d) >= 0.01 ? Face_Forces.M_d : 0.0;
-    const double N = std::fabs(Face_Forces.N_d) >= 0.01 ? std::fabs(Face_Forces.N_d) : 0.0;
+    const double M = std::fabs(Face_Forces.d.M) >= 0.01 ? Face_Forces.d.M : 0.0;
+    const double N = std::fabs(Face_Forces.d.N) >= 0.01 ? std::fabs(Face_Forces.d.N) : 0.0;
     if (M < -0.001) return true;
     if (s.connection_kind != kConnection_End_Plate || std::fabs(M) >= 0.001 || N <= 0.001)
         return false;

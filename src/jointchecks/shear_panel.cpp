@@ -313,8 +313,8 @@ Node_Field Node_Field_Geometry(const Panel_Context& k, End_Forces& e1, End_Force
             e_r = d_st - A - P - (e_v > 0.0 ? e_v : 0.0);
             e_l = d_st - D + t_fo / 2.0 * T + (e_v < 0.0 ? e_v : 0.0);
         }
-        e4.M += r.N_d * (l_r / 2.0 - e_r);
-        e1.M += r.N_d2 * (l_l / 2.0 - e_l);
+        e4.M += r.d.N * (l_r / 2.0 - e_r);
+        e1.M += r.d2.N * (l_l / 2.0 - e_l);
     }
     return n;
 }
@@ -479,10 +479,10 @@ int Column_Panel(Panel_Context& k) {
     // Member-end forces, structural signs (1 opposite beam, 2 column above,
     // 3 column below, 4 this beam).
     const double alpha = B.face_angle * kRad, alpha_2 = r.alpha_2 * kRad;
-    End_Forces e1{-r.N_d2, -(r.M_d2 + (r.V_d2 - r.N_d2 * std::tan(alpha_2)) * t_fo / 2.0), -r.V_d2};
-    const End_Forces e2{-r.N_c2, -r.M_c2, r.V_c2};
-    const End_Forces e3{-r.N_c, -r.M_c, -r.V_c};
-    End_Forces e4{-r.N_d, -(r.M_d + (r.V_d - r.N_d * std::tan(alpha)) * t_fu / 2.0), r.V_d};
+    End_Forces e1{-r.d2.N, -(r.d2.M + (r.d2.V - r.d2.N * std::tan(alpha_2)) * t_fo / 2.0), -r.d2.V};
+    const End_Forces e2{-r.c2.N, -r.c2.M, r.c2.V};
+    const End_Forces e3{-r.c.N, -r.c.M, -r.c.V};
+    End_Forces e4{-r.d.N, -(r.d.M + (r.d.V - r.d.N * std::tan(alpha)) * t_fu / 2.0), r.d.V};
     const End_Forces e1_axis = e1, e4_axis = e4;
 
     // Node-field geometry.
@@ -585,8 +585,8 @@ int Beam_Panel(Panel_Context& k) {
     const double t_fc = pc.d6;
     const double a1 = k.alpha1, a2 = k.alpha2;
 
-    const End_Forces e4{-r.N_d, -(r.M_d + r.V_d * t_fc / 2.0), r.V_d};
-    const End_Forces e5{-r.N_vd, -r.M_vd, r.V_vd};
+    const End_Forces e4{-r.d.N, -(r.d.M + r.d.V * t_fc / 2.0), r.d.V};
+    const End_Forces e5{-r.vd.N, -r.vd.M, r.vd.V};
     if (f && L >= 1) {
         OLI_Printf(f, "%sSchnittgrößen am Schubfeld ╬S(Statik-Vorzeichen):\n"_cp, Pre());
         if (L == 1) {

@@ -170,7 +170,7 @@ void Column_Forces(Check& k, bool print) {
         return;
     }
     const double z_t = f.z - f.ds * std::tan(f.alpha_t);
-    f.N_Rt = (-r.N_d * f.z_bu + r.M_d + r.V_d * f.ds) / (z_t * std::cos(f.alpha_t));
+    f.N_Rt = (-r.d.N * f.z_bu + r.d.M + r.d.V * f.ds) / (z_t * std::cos(f.alpha_t));
     if (file && std::fabs(f.N_Rt) > 0.001) Flange_Force_Line(k, true, f.N_Rt, f.alpha_t);
 
     if (k.s->has_intermediate_stiffeners && r.load_case == 0) {
@@ -204,7 +204,7 @@ void Column_Forces(Check& k, bool print) {
     }
 
     const double z_c = f.z + f.ds * std::tan(f.alpha_c);
-    f.N_Rc = (r.N_d * f.z_bo + r.M_d + r.V_d * f.ds) / (z_c * std::cos(f.alpha_c));
+    f.N_Rc = (r.d.N * f.z_bo + r.d.M + r.d.V * f.ds) / (z_c * std::cos(f.alpha_c));
     if (file && std::fabs(f.N_Rc) > 0.001) Flange_Force_Line(k, false, f.N_Rc, f.alpha_c);
 
     const double alpha_d = col.diagonal_angle;
@@ -213,7 +213,7 @@ void Column_Forces(Check& k, bool print) {
     const double zc = Joint_Lever_Arm(&col.profile, 0.0, 0.0, &zc_t, &zc_u, nullptr, 0);
     double N_clt = 0.0;
     if (zc > 0.001) {
-        const double a = (r.M_c - r.N_c * zc_u) / zc, b = (r.M_c2 - r.N_c2 * zc_u) / zc;
+        const double a = (r.c.M - r.c.N * zc_u) / zc, b = (r.c2.M - r.c2.N * zc_u) / zc;
         N_clt = std::fabs(b) > std::fabs(a) ? b : a;
         if (std::fabs(N_clt) < 0.001) N_clt = 0.0;
     }

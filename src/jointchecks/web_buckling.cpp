@@ -817,9 +817,9 @@ int Web_Buckling_Check(Joint_Record* joint, int side, Joint_Result* result, FILE
                            col.web_plate.t,
                            Column_Panel_Length(k),
                            pc.d1 - (pc.d4 + pc.d6),
-                           k.rs->N_c,
-                           k.rs->M_c,
-                           k.rs->V_c};
+                           k.rs->c.N,
+                           k.rs->c.M,
+                           k.rs->c.V};
             if (!(v.a > 0.1)) {
                 node_panel::Print_Refusal(file, "Beulfeld mit Länge = 0 (Abmessungen prüfen)"_cp);
                 rc = 1;
@@ -850,7 +850,7 @@ int Web_Buckling_Check(Joint_Record* joint, int side, Joint_Result* result, FILE
             Steel_Profile beam;
             Copy_Profile(welded ? &B.face_profile : &B.profile, &beam);
             Panel_Values v{&B.face_profile, &beam,     0,         0.0,       a,
-                           depth,           k.rs->N_d, k.rs->M_d, -k.rs->V_d};
+                           depth,           k.rs->d.N, k.rs->d.M, -k.rs->d.V};
             if (!(a > 0.1) || !(depth > 0.1)) {
                 node_panel::Print_Refusal(file, "Beulfeld mit Länge = 0 (Abmessungen prüfen)"_cp);
                 rc = 1;

@@ -179,8 +179,8 @@ int MNV_Interaction_Solve(Joint_Connection* c, int side, Joint_Result_Side* rs) 
     const Joint_Side& s = side == 0 ? c->right : c->left;
     if (s.connection_kind != kConnection_End_Plate) return 0;
     if (rs->load_case == 1 && !Tension_Zone_Listed) return 0;
-    if (std::fabs(rs->N_d) < kForce_Absent && std::fabs(rs->M_d) < kForce_Absent &&
-        std::fabs(rs->V_d) < kForce_Absent)
+    if (std::fabs(rs->d.N) < kForce_Absent && std::fabs(rs->d.M) < kForce_Absent &&
+        std::fabs(rs->d.V) < kForce_Absent)
         return 0;
 
     // Positions relative to the centroid of the section in the connection
@@ -233,9 +233,9 @@ int MNV_Interaction_Solve(Joint_Connection* c, int side, Joint_Result_Side* rs) 
         in->tension_groups[k] = {groups[k].R * kTo_kN, groups[k].first, groups[k].last, 0};
 
     jointNMV_Reset_Forces(in);
-    in->dN = -kTo_kN * rs->N_d;
-    in->dM = kTo_kNm * rs->M_d;
-    in->dV = kTo_kN * std::fabs(rs->V_d);
+    in->dN = -kTo_kN * rs->d.N;
+    in->dM = kTo_kNm * rs->d.M;
+    in->dV = kTo_kN * std::fabs(rs->d.V);
 
     // N or M with no row to carry them: the program would answer with the
     // shear alone or "nothing to carry", neither of which is a resistance.

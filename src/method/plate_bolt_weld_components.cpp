@@ -433,7 +433,7 @@ int Bearing_Component(Call& x) {
     Component_Sketch_One_Sided<Gk12_Record>(&r, Sketch_Size_PlateBearing, Sketch_Draw_PlateBearing,
                                             x.f, x.sketches, 0.0, 0.6, 0.6);
 
-    const double V_d = x.rs.V_d;
+    const double V_d = x.rs.d.V;
     const int direction = V_d > 0.001 ? 1 : (V_d < -0.001 ? -1 : 0);
     const double free_end = x.rs.mirrored ? x.s.column_end_e1 : x.rs.column_end_e1;
     const double e_2 = r.e_2;
@@ -566,9 +566,9 @@ int Layer_Component(Call& x) {
     r.F_pC = x.s.preload_force;
     r.gamma_M0 = x.Factors().gamma_M0;
     r.gamma_M2 = x.Factors().gamma_M2;
-    r.N = x.rs.N_d * 0.7142857142857143;
-    r.M = x.rs.M_d * 0.7142857142857143;
-    r.V_Ed = x.rs.V_d;
+    r.N = x.rs.d.N * 0.7142857142857143;
+    r.M = x.rs.d.M * 0.7142857142857143;
+    r.V_Ed = x.rs.d.V;
     r.u_e = x.s.thermal_layer_edge;
     r.t_p = x.s.end_plate.t;
     r.f_y_p = x.s.end_plate.material.f_y;

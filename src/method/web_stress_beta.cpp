@@ -34,13 +34,13 @@ double Transformation_Parameter(const Joint_Connection* c, int side, const Joint
     const double z_2 = rs.z_other;
     const double M_1 = rs.M_jb, M_2 = rs.M_jb2;
     if (std::fabs(M_1) <= 0.001 && std::fabs(M_2) <= 0.001) {
-        const double beta = std::fabs(rs.M_d) >= 0.1 ? 1.0 : 0.0;
+        const double beta = std::fabs(rs.d.M) >= 0.1 ? 1.0 : 0.0;
         if (print) {
             OLI_Printf(file, "%sÜbertragungsparameter (Tabelle 5.4) ╗╬\\j╬r = %.1lf"_cp,
                        OLI_Line_Prefix, beta);
             OLI_Printf(file, "%s", "  für  "_cp);
             if (beta > 0.5)
-                OLI_Printf(file, "M╬\\1╬r = %.2lf kNm (M╬\\2╬r = 0)"_cp, rs.M_d * 1e-6);
+                OLI_Printf(file, "M╬\\1╬r = %.2lf kNm (M╬\\2╬r = 0)"_cp, rs.d.M * 1e-6);
             else
                 OLI_Printf(file, "%s", "M╬\\1╬r = M╬\\2╬r = 0"_cp);
             OLI_Printf(file, "\n");
@@ -115,7 +115,7 @@ double Web_Compression_Stress(const Steel_Profile& p, double z, double N, double
 // z_w,c = d_c/2.
 void Column_Web_Stress(const Joint_Connection* c, Joint_Result_Side& rs, FILE* file, int level) {
     const Steel_Profile& p = c->column.profile;
-    rs.sigma_com_Ed = Web_Compression_Stress(p, p.d_w / 2.0, rs.N_c, rs.M_c, "Stützensteg"_cp, "c",
+    rs.sigma_com_Ed = Web_Compression_Stress(p, p.d_w / 2.0, rs.c.N, rs.c.M, "Stützensteg"_cp, "c",
                                              "c", file, level);
 }
 
@@ -126,7 +126,7 @@ void Beam_Web_Stress(Joint_Result_Side& rs, FILE* file, int level) {
     const double c_r = p.rolled ? p.r : 1.4142135623730951 * p.a_u;
     const double z = p.d1 - p.z_s - p.d6 - c_r;
     rs.sigma_com_Ed_b =
-        Web_Compression_Stress(p, z, rs.N_vd, rs.M_vd, "Trägersteg"_cp, "v,d", "b", file, level);
+        Web_Compression_Stress(p, z, rs.vd.N, rs.vd.M, "Trägersteg"_cp, "v,d", "b", file, level);
 }
 
 // (D) Class of the beam section (component 9: of its compression flange).
@@ -134,8 +134,8 @@ void Section_Class(int k, const Steel_Profile& p, Joint_Result_Side& rs, double 
                    FILE* file, int level) {
     const char* label = k == 20 ? " des Trägers in der Anschlussebene"_cp : " des Trägers"_cp;
     int cls = 1, top = 1, bottom = 1, web = 1;
-    if (rs.N_d > 0.001 || std::fabs(rs.M_d) > 0.001)
-        cls = Check_Section_Class(&p, rs.N_d, rs.M_d, 0.0, gamma_M0, 0, 0, &top, &bottom, &web, 0,
+    if (rs.d.N > 0.001 || std::fabs(rs.d.M) > 0.001)
+        cls = Check_Section_Class(&p, rs.d.N, rs.d.M, 0.0, gamma_M0, 0, 0, &top, &bottom, &web, 0,
                                   nullptr, file && level >= 2 ? file : nullptr, level, label);
     rs.flange_class = cls < 1 ? 1 : cls;
     if (file && level == 1)
@@ -150,7 +150,7 @@ void Section_Class(int k, const Steel_Profile& p, Joint_Result_Side& rs, double 
 // (E) Shear force of the moment-shear interaction.
 void Shear_For_Interaction(Joint_Result_Side& rs, FILE* file, int level) {
     const double a = rs.beam.face_angle * kRad;
-    double V = std::fabs(rs.N_d * std::sin(a) - rs.V_d * std::cos(a));
+    double V = std::fabs(rs.d.N * std::sin(a) - rs.d.V * std::cos(a));
     if (V <= 0.001) V = 0.0;
     rs.V_Ed_MV = V;
     if (Printing(file, level))

@@ -162,13 +162,14 @@ TEST(Compute_Joint, Unused_Forces_Of_The_Copy) {
         j->column_forces_from_equilibrium = c.equilibrium;
         for (int k = 0; k < 4; ++k) j.Set(k, 10e3 * (k + 1), 20e6 * (k + 1), 5e3 * (k + 1));
         Compute_Joint(&j.r, nullptr);
-        const double* model = Calc_Joint.loads.face_plane_loads[0].forces;
-        const double* user = j->loads.face_plane_loads[0].forces;
         for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(model[3 * k] == 0.0 && model[3 * k + 1] == 0.0 && model[3 * k + 2] == 0.0,
-                      c.zero[k])
+            const Force_Triple model =
+                Load_Section_Forces(Calc_Joint.loads.face_plane_loads[0], Load_Section(k));
+            const Force_Triple user =
+                Load_Section_Forces(j->loads.face_plane_loads[0], Load_Section(k));
+            EXPECT_EQ(model.N == 0.0 && model.M == 0.0 && model.V == 0.0, c.zero[k])
                 << "section " << k;
-            EXPECT_DOUBLE_EQ(user[3 * k + 1], 20e6 * (k + 1));
+            EXPECT_DOUBLE_EQ(user.M, 20e6 * (k + 1));
         }
     }
 }

@@ -124,7 +124,7 @@ struct Splice {
     Joint_Result& Result() { return *r.current; }
     // Face forces of both blocks (the second beam carries those of the first).
     void Forces(double N, double M, double V) {
-        for (Joint_Result_Side& s : Result().side) s.N_d = N, s.M_d = M, s.V_d = V;
+        for (Joint_Result_Side& s : Result().side) s.d.N = N, s.d.M = M, s.d.V = V;
     }
     int Run(FILE* f, int lk = 0) { return Check_Cover_Plate_Splice(&r, lk, &Result(), f, 0); }
 };
@@ -185,7 +185,7 @@ TEST(Cover_Plate_Splice, Symmetric_Splice_Checks_Both_Beam_Ends) {
         SCOPED_TRACE(c.M0 * c.V0);
         Splice s;
         Joint_Result_Side* b = s.Result().side;
-        b[0].M_d = c.M0, b[0].V_d = c.V0, b[1].M_d = c.M1, b[1].V_d = c.V1;
+        b[0].d.M = c.M0, b[0].d.V = c.V0, b[1].d.M = c.M1, b[1].d.V = c.V1;
         Print_File p;
         EXPECT_EQ(s.Run(p.f), 0);
         const std::string t = p.Text();
@@ -271,8 +271,8 @@ TEST(Cover_Plate_Splice, Side_Rechts_Is_The_Second_Beam) {
     EXPECT_EQ(&Splice_Result_Block(s.Result(), kSplice_Rechts), &s.Result().side[1]);
 
     // Tension only: the beam flange stress U differs by f_y, 235 against 355.
-    s.Result().side[0].N_d = -400e3;  // N = -N_face in the check
-    s.Result().side[1].N_d = -400e3;
+    s.Result().side[0].d.N = -400e3;  // N = -N_face in the check
+    s.Result().side[1].d.N = -400e3;
     EXPECT_EQ(s.Run(nullptr), 0);
     const double U_links = s.Result().side[0].splice.parts[0].slot[6];
     const double U_rechts = s.Result().side[1].splice.parts[0].slot[6];
@@ -340,7 +340,7 @@ TEST(Cover_Plate_Splice, Beam_End_Check_Leaves_The_Forces_Of_The_Other_Side) {
     EXPECT_EQ(s.Run(p.f), 0) << p.Text();
     const Joint_Result& r = s.Result();
     for (const Joint_Result_Side& b : r.side) {
-        EXPECT_EQ(b.M_d, 100e6);
+        EXPECT_EQ(b.d.M, 100e6);
         EXPECT_EQ(b.M_d_plate, 0.0);
         EXPECT_NEAR(b.splice.parts[1].slot[2], 80e3, 1.0);
     }

@@ -153,8 +153,8 @@ TEST(Design_Forces, Mirrored_Model_Changes_Signs_And_Drops_Rows) {
     Print_Capture out;
     ASSERT_EQ(Design(j, 0, out.file(), 1), 0);
     const Joint_Result_Side& r = j.Side(0);
-    EXPECT_NEAR(r.M_d, 100e6, 1e-6);
-    EXPECT_NEAR(r.V_d, -50e3, 1e-9);
+    EXPECT_NEAR(r.d.M, 100e6, 1e-6);
+    EXPECT_NEAR(r.d.V, -50e3, 1e-9);
     EXPECT_NEAR(r.M_d_plate, 101e6, 1e-3);
     EXPECT_NEAR(r.N_bt, 101e6 / 257.0, 1e-6);
     EXPECT_EQ(r.tension_rows, 2);
@@ -163,6 +163,44 @@ TEST(Design_Forces, Mirrored_Model_Changes_Signs_And_Drops_Rows) {
     EXPECT_TRUE(Has(text, "Modell wird gespiegelt"));
     EXPECT_TRUE(
         Has(text, "Biegung: Schraubenreihen unterhalb des Druckpunkts werden ignoriert"_cp));
+}
+
+// The mirrored model turns every face over once: M and V of the beam faces
+// change sign, a beam-to-column connection exchanges the column faces below
+// and above, a frame corner turns its column (N_c and M_c change sign).
+// Frame corner of variant 1 without a second beam (e1 = 135, e3 = 128.5 mm),
+// before the turn: N_c = V_d = 50 kN, V_c = N_d = 0,
+// M_c = M_d - e3 N_d + e1 V_d = -100 + 0.135 * 50 = -93.25 kNm.
+TEST(Design_Forces, Mirrored_Model_Turns_The_Face_Triples) {
+    const struct {
+        int type;
+        Force_Triple second, d2, c, c2;  // the second beam as entered, then the turned faces
+    } cases[] = {
+        {kJoint_Beam_Column,
+         {10e3, 30e6, 20e3},
+         {10e3, -30e6, -20e3},
+         {80e3, -10e6, 3e3},
+         {100e3, 20e6, 5e3}},
+        {kJoint_Frame_Corner, {}, {}, {-50e3, 93.25e6, 0.0}, {80e3, -10e6, 3e3}},
+    };
+    for (const auto& k : cases) {
+        Joint j(k.type);
+        j.Set(0, 0.0, -100e6, 50e3);
+        j.Set(1, k.second.N, k.second.M, k.second.V);
+        j.Set(2, 100e3, 20e6, 5e3);
+        j.Set(3, 80e3, -10e6, 3e3);
+        Design(j);
+        const Joint_Result_Side& r = j.Side(0);
+        SCOPED_TRACE("joint type " + std::to_string(k.type));
+        ASSERT_EQ(r.mirrored, 1);
+        const Force_Triple got[] = {r.d, r.d2, r.c, r.c2};
+        const Force_Triple want[] = {{0.0, 100e6, -50e3}, k.d2, k.c, k.c2};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(got[i].N, want[i].N, 1e-6) << "face " << i;
+            EXPECT_NEAR(got[i].M, want[i].M, 1e-3) << "face " << i;
+            EXPECT_NEAR(got[i].V, want[i].V, 1e-6) << "face " << i;
+        }
+    }
 }
 
 // 5 % rule of EN 1993-1-8 6.2.7.1(2): N_pl,Rd = 9730 * 235 / 1.0 = 2286.55 kN.

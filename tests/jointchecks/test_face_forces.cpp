@@ -28,7 +28,7 @@ const Face_Force_Block& Compute(Joint& j, int side, FILE* file = nullptr, int le
 TEST(Face_Forces, Sign_Conventions_And_Node_Shift_By_Mode_And_Side) {
     struct Case {
         int mode, side;
-        double N_d, M_d, V_d, N_c, M_c, V_c;
+        Force_Triple d, c;  // beam face, column face below
     } cases[] = {
         // statics at the node: signs of N and M change, M_d = 100 - 0.135*50
         {kLoads_Node, 0, -10e3, 93.25e6, 50e3, -100e3, -20e6 + 128.5 * 5e3, -5e3},
@@ -48,12 +48,12 @@ TEST(Face_Forces, Sign_Conventions_And_Node_Shift_By_Mode_And_Side) {
         j.Set(2, 100e3, 20e6, 5e3);
         const Face_Force_Block& f = Compute(j, k.side);
         SCOPED_TRACE("mode " + std::to_string(k.mode) + " side " + std::to_string(k.side));
-        EXPECT_NEAR(f.N_d, k.N_d, 1e-6);
-        EXPECT_NEAR(f.M_d, k.M_d, 1e-3);
-        EXPECT_NEAR(f.V_d, k.V_d, 1e-6);
-        EXPECT_NEAR(f.N_c, k.N_c, 1e-6);
-        EXPECT_NEAR(f.M_c, k.M_c, 1e-3);
-        EXPECT_NEAR(f.V_c, k.V_c, 1e-6);
+        EXPECT_NEAR(f.d.N, k.d.N, 1e-6);
+        EXPECT_NEAR(f.d.M, k.d.M, 1e-3);
+        EXPECT_NEAR(f.d.V, k.d.V, 1e-6);
+        EXPECT_NEAR(f.c.N, k.c.N, 1e-6);
+        EXPECT_NEAR(f.c.M, k.c.M, 1e-3);
+        EXPECT_NEAR(f.c.V, k.c.V, 1e-6);
     }
 }
 
@@ -62,10 +62,10 @@ TEST(Face_Forces, No_Loads_In_Mode_3_Or_Outside_The_Combinations) {
     j.Set(0, 10e3, 20e6, 30e3);
     Face_Forces = Face_Force_Block{};
     Face_Forces_Compute(&j.r, 1, 0, nullptr, 0, 0, 0, 1);
-    EXPECT_EQ(Face_Forces.M_d, 0.0);
+    EXPECT_EQ(Face_Forces.d.M, 0.0);
     j->loads.input_mode = kLoads_None;
     Face_Forces_Compute(&j.r, 0, 0, nullptr, 0, 0, 0, 1);
-    EXPECT_EQ(Face_Forces.M_d, 0.0);
+    EXPECT_EQ(Face_Forces.d.M, 0.0);
 }
 
 // An inclined beam: the face forces are turned into the connection plane.
@@ -76,9 +76,9 @@ TEST(Face_Forces, Inclined_Beam_Turns_Shear_Into_The_Connection_Plane) {
     b.beam_angle = b.haunch_angle = b.face_angle = 10.0;
     j.Set(0, 0.0, 50e6, 50e3);
     const Face_Force_Block& f = Compute(j, 0);
-    EXPECT_NEAR(f.N_d, -50e3 * 0.17364817766693033, 1e-6);
-    EXPECT_NEAR(f.V_d, 50e3 * 0.98480775301220802, 1e-6);
-    EXPECT_NEAR(f.M_d, 50e6, 1e-6);
+    EXPECT_NEAR(f.d.N, -50e3 * 0.17364817766693033, 1e-6);
+    EXPECT_NEAR(f.d.V, 50e3 * 0.98480775301220802, 1e-6);
+    EXPECT_NEAR(f.d.M, 50e6, 1e-6);
     EXPECT_NEAR(f.alpha_2, -10.0 * 0.017453292519943295, 1e-12);
 }
 
@@ -90,9 +90,9 @@ TEST(Face_Forces, Column_Faces_From_Node_Equilibrium) {
         j.Set(2, 999e3, 999e6, 999e3);  // entered column forces are discarded
         Print_Capture out;
         const Face_Force_Block& f = Compute(j, 0, out.file(), 1);
-        EXPECT_NEAR(f.N_c, 60e3, 1e-6);
-        EXPECT_NEAR(f.V_c, 20e3, 1e-6);
-        EXPECT_NEAR(f.M_c, 80e6 - 128.5 * 20e3 + 135.0 * 60e3, 1e-3);
+        EXPECT_NEAR(f.c.N, 60e3, 1e-6);
+        EXPECT_NEAR(f.c.V, 20e3, 1e-6);
+        EXPECT_NEAR(f.c.M, 80e6 - 128.5 * 20e3 + 135.0 * 60e3, 1e-3);
         EXPECT_NE(out.Text().find("Anschnitt Stütze (unten, berechnet)"_cp), std::string::npos);
     }
     {
@@ -102,9 +102,9 @@ TEST(Face_Forces, Column_Faces_From_Node_Equilibrium) {
         j.Set(2, 100e3, 30e6, 10e3);
         j.Set(3, 999e3, 999e6, 999e3);
         const Face_Force_Block& f = Compute(j, 0);
-        EXPECT_NEAR(f.N_c2, 40e3, 1e-6);
-        EXPECT_NEAR(f.V_c2, 10e3, 1e-6);
-        EXPECT_NEAR(f.M_c2, 30e6 + 10e3 * 257.0 - 80e6 - 60e3 * 135.0 - 20e3 * 128.5, 1e-3);
+        EXPECT_NEAR(f.c2.N, 40e3, 1e-6);
+        EXPECT_NEAR(f.c2.V, 10e3, 1e-6);
+        EXPECT_NEAR(f.c2.M, 30e6 + 10e3 * 257.0 - 80e6 - 60e3 * 135.0 - 20e3 * 128.5, 1e-3);
     }
 }
 
@@ -140,11 +140,11 @@ TEST(Face_Forces, Haunched_Beam_Node_Forces_Alike_On_Both_Sides) {
         j.Set(side, 30e3, -120e6, side == 0 ? 80e3 : -80e3);
         result[side] = Compute(j, side);
     }
-    EXPECT_NEAR(result[1].N_d, result[0].N_d, 1e-6);
-    EXPECT_NEAR(result[1].M_d, result[0].M_d, 1e-3);
-    EXPECT_NEAR(result[1].V_d, result[0].V_d, 1e-6);
+    EXPECT_NEAR(result[1].d.N, result[0].d.N, 1e-6);
+    EXPECT_NEAR(result[1].d.M, result[0].d.M, 1e-3);
+    EXPECT_NEAR(result[1].d.V, result[0].d.V, 1e-6);
     // The rotation changes the forces (5° between the axes).
     EXPECT_GT(
-        std::fabs(result[0].M_d - (120e6 - 135.0 * 80e3 / std::cos(5.0 * 0.017453292519943295))),
+        std::fabs(result[0].d.M - (120e6 - 135.0 * 80e3 / std::cos(5.0 * 0.017453292519943295))),
         1e3);
 }

@@ -51,8 +51,8 @@ struct Faces {
 // end-plate face: U_sigma,c = 0.638, U_sigma,b = 0.957 = max U.
 TEST(Face_Cross_Section_Check, Sections_Store_Their_Utilisations) {
     Faces f;
-    f.rs().M_c = -20e6;  // EC3 signs: passed as -M in the statics convention
-    f.rs().M_c2 = 10e6;
+    f.rs().c.M = -20e6;  // EC3 signs: passed as -M in the statics convention
+    f.rs().c2.M = 10e6;
     f.rs().M_d_plate = 30e6;
     Print_Capture out;
     EXPECT_EQ(f.Check(out.file()), 0);
@@ -72,7 +72,7 @@ TEST(Face_Cross_Section_Check, Column_Option_And_Unloaded_Sections) {
     {
         Faces f;
         f.j->face_section_with_column = 0;
-        f.rs().M_c = -20e6;
+        f.rs().c.M = -20e6;
         f.rs().M_d_plate = 20e6;
         Print_Capture out;
         EXPECT_EQ(f.Check(out.file()), 0);
@@ -96,8 +96,8 @@ TEST(Face_Cross_Section_Check, Column_Option_And_Unloaded_Sections) {
 TEST(Face_Cross_Section_Check, Failed_Column_Below_Fails_The_Side) {
     Faces f;
     f.j->connection.column.profile.type = kType_Default;
-    f.rs().M_c = -20e6;
-    f.rs().M_c2 = 20e6;
+    f.rs().c.M = -20e6;
+    f.rs().c2.M = 20e6;
     f.rs().M_d_plate = 20e6;
     Print_Capture out;
     EXPECT_EQ(f.Check(out.file()), 1);

@@ -37,7 +37,7 @@ struct Side {
     Joint_Result_Side& rs() { return j.Side(0); }
     // Face forces of the side, EC3 signs (N > 0 compression).
     void Forces(double N, double M, double V = 0.0) {
-        rs().N_d = N, rs().M_d = M, rs().V_d = V;
+        rs().d.N = N, rs().d.M = M, rs().d.V = V;
         j.Set(0, N, M, V);
     }
     int Check(FILE* file = nullptr, int level = 2) {
@@ -308,7 +308,7 @@ TEST(Joint_Checks, Errors_Win_The_Verdict) {
 TEST(Joint_Checks, Unloaded_Combination_Is_Skipped_Silently_Too) {
     for (bool with_file : {true, false}) {
         Checked s;
-        s.rs().M_d = 100e6;  // stale value in the result block; the loads are empty
+        s.rs().d.M = 100e6;  // stale value in the result block; the loads are empty
         Print_Capture out;
         EXPECT_EQ(s.Run(with_file ? out.file() : nullptr), 0);
         EXPECT_EQ(s.rs().U_m, 0.0) << with_file;
@@ -333,7 +333,7 @@ TEST(Joint_Checks, Left_Side_Has_No_Layer_Or_Intermediate_Plate) {
     Joint_Result_Side& left = s.j.Side(1);
     left.beam = s.j->connection.left.beam;
     left.M_j_Rd = 150e6;
-    left.M_d = 60e6;
+    left.d.M = 60e6;
     s.j.Set(1, 0.0, 60e6, 0.0);
     Print_Capture out;
     EXPECT_EQ(s.Run(out.file(), 1), 0);

@@ -33,9 +33,9 @@ struct Welded_Panel : Joint {
         r.elastic_shear_panel = 1;
         Joint_Result_Side& s = Side(0);
         s.beam = c.right.beam;
-        s.M_d = M_d;
-        s.M_c = M_d / 2.0;
-        s.M_c2 = -M_d / 2.0;
+        s.d.M = M_d;
+        s.c.M = M_d / 2.0;
+        s.c2.M = -M_d / 2.0;
     }
     int Check(FILE* file = nullptr, int level = 0) {
         return Shear_Panel_Check(&r, 0, r.current, file, level);
@@ -187,10 +187,10 @@ TEST(Shear_Panel, Beam_Web_Panel_Of_A_Haunch) {
     b.haunch_length = 600.0;
     b.stiffeners = b.stiffener_full_depth = 1;
     Joint_Result_Side& s = j.Side(0);
-    s.M_d = 100e6;
-    s.V_d = 200e3;
-    s.M_vd = 100e6 - 200e3 * 600.0;
-    s.V_vd = 200e3;
+    s.d.M = 100e6;
+    s.d.V = 200e3;
+    s.vd.M = 100e6 - 200e3 * 600.0;
+    s.vd.V = 200e3;
     Print_Capture out;
     EXPECT_EQ(j.Check(out.file(), 2), 0);
     EXPECT_NEAR(s.U_sw, 200e3 / (244.0 * 8.0) / (235.0 / std::sqrt(3.0)), 1e-9);

@@ -48,7 +48,7 @@ struct Stiffened : Joint {
         f = joint_fixture::I_Section();
         f.d1 = 400.0, f.d4 = f.d6 = 15.0, f.z_s = 200.0;
         s.beam.profile = f;
-        s.N_d = 10e3, s.M_d = 50e6, s.V_d = 80e3;
+        s.d.N = 10e3, s.d.M = 50e6, s.d.V = 80e3;
     }
     Joint_Result_Side& Right() { return r.current->side[0]; }
     std::string Run(int level, int* status = nullptr) {
@@ -277,7 +277,7 @@ TEST(Stiffeners_Check, Head_Plate_Tension_Plate_And_Missing_Stiffeners) {
         jc.tension_plate = Steel_Plate(25.0, 0.0, 0.0);
         jc.column.profile.d_w = 270.0 - 2.0 * 20.0 - 2.0 * 24.0;  // h - 2 t_f - 2 r
         j.Right().mirrored = c.mirrored;
-        j.Right().M_d = c.M_d;
+        j.Right().d.M = c.M_d;
         int status = -1;
         const std::string text = j.Run(2, &status);
         EXPECT_EQ(status, c.status) << text;
@@ -320,7 +320,7 @@ TEST(Stiffeners_Check, Triangular_Rib_Whatever_The_Diagonal) {
     col.diagonal_present = 1;
     col.diagonal_angle = 45.0;
     col.diagonal_plate = Steel_Plate(10.0, 100.0, 300.0);
-    j.Right().M_c = -500e6;
+    j.Right().c.M = -500e6;
     j.Right().rib = 1;
     Joint_Side& s = j->connection.right;
     s.rib_plate = Steel_Plate(10.0, 80.0, 100.0);

@@ -208,7 +208,7 @@ struct Buckling_Joint : Joint {
         r.safety_factors.gamma_M0 = 1.0;
         r.safety_factors.gamma_M1 = 1.1;
         Joint_Result_Side& s = Side(0);
-        s.N_c = 200e3, s.M_c = -300e6, s.V_c = 150e3;
+        s.c.N = 200e3, s.c.M = -300e6, s.c.V = 150e3;
     }
     int Check(FILE* file = nullptr, int level = 0) {
         return Web_Buckling_Check(&r, 0, r.current, file, level);
@@ -235,7 +235,7 @@ TEST(Web_Buckling_Check, Column_Panel) {
              j->connection.column.profile = joint_fixture::I_Section();
              Material_Init_Default(&j->connection.column.profile.material);
              Compute_Profile_Values(&j->connection.column.profile, nullptr, 0, nullptr);
-             j.Side(0).M_c = -100e6;
+             j.Side(0).c.M = -100e6;
          },
          0, 0.0, "Q-Klasse des Profils"},
         {"no stiffeners", [](Buckling_Joint& j) { j->connection.column.stiffeners = 0; }, 1, 0.0,
@@ -281,7 +281,7 @@ TEST(Web_Buckling_Check, Two_Panels_Keep_The_Larger_Utilisation) {
     b.haunch_angle = 5.0;
     b.haunch_length = 1000.0;
     b.stiffeners = b.stiffener_full_depth = 1;
-    j.Side(0).M_d = -30e6;
+    j.Side(0).d.M = -30e6;
     Print_Capture out;
     EXPECT_EQ(j.Check(out.file(), 1), 0);
     EXPECT_NEAR(j.Side(0).U_sc, 0.9561316, 2e-6);

@@ -27,7 +27,7 @@ struct Side {
         rs.components_done = Component_Bit(5) | Component_Bit(7);
         rs.ep.row[0] = 200e3, rs.ep.row[1] = 150e3;
         rs.F_c_fb_Rd_lower = rs.F_c_fb_Rd_upper = 600e3;
-        rs.M_d = 100e6;  // tension at the top
+        rs.d.M = 100e6;  // tension at the top
         Tension_Zone_Listed = 1;
     }
     int Solve() { return MNV_Interaction_Solve(&c, 0, &rs); }
@@ -107,7 +107,7 @@ TEST(MNV_Interaction, Shear_Rows_Carry_The_Shear) {
     s.rs.F_v_row_Rd = 100e3;
     s.rs.shear_rows = 1;
     s.c.simplified_shear = 1;  // k_i = bolts per row
-    s.rs.V_d = 10e3;
+    s.rs.d.V = 10e3;
     ASSERT_EQ(s.Solve(), 0);
     EXPECT_NEAR(s.rs.U_m, 100.0 / 90.0, 1e-6);
     EXPECT_NEAR(s.rs.V_j_Rd, 9e3, 1e-3);  // total shear at the limit: 10 kN * 0.9
@@ -125,9 +125,9 @@ TEST(MNV_Interaction, Skipped_And_Refused_Sides_Write_Nothing) {
         {"welded side", [](Side& s) { s.c.right.connection_kind = kConnection_Welded; }, 0},
         {"forces below 0.01",
          [](Side& s) {
-             s.rs.M_d = 0.009;
-             s.rs.N_d = -0.009;
-             s.rs.V_d = 0.009;
+             s.rs.d.M = 0.009;
+             s.rs.d.N = -0.009;
+             s.rs.d.V = 0.009;
          },
          0},
         {"compression joint without tension zone",
@@ -166,7 +166,7 @@ TEST(MNV_Interaction, Skipped_And_Refused_Sides_Write_Nothing) {
 // resistance): lambda = 0, the utilisation is refused (stored as 0).
 TEST(MNV_Interaction, No_Load_Factor_Is_A_Failure) {
     Side s;
-    s.rs.M_d = -100e6;
+    s.rs.d.M = -100e6;
     s.rs.F_c_fb_Rd_upper = 0.0;
     EXPECT_EQ(s.Solve(), 1);
     EXPECT_EQ(s.rs.U_m, 0.0);

@@ -167,7 +167,7 @@ TEST(PlateBoltWeldComponents, BearingOfTheInnerBoltsOfARow) {
     x.Rs().shear_rows = 2;
     x.Rs().shear_bolts[1] = 2;
     x.Rs().row_marks[1] = 1;  // the inner bolts
-    x.Rs().V_d = 50e3;
+    x.Rs().d.V = 50e3;
     std::string text;
     EXPECT_EQ(x.Run(12, &text, 0), 0);
     const double unit = 360.0 * 20.0 * 20.0 / 1.25;
@@ -226,7 +226,7 @@ TEST(PlateBoltWeldComponents, ColumnFlangeBearsInItsOwnDirection) {
         s.column_end_e1 = 33.0;
         rs.column_end_e1 = c.mirrored ? 0.0 : 33.0;  // as the mirrored model sets it
         rs.mirrored = c.mirrored;
-        rs.V_d = c.V;
+        rs.d.V = c.V;
         std::string text;
         EXPECT_EQ(x.Run(12, &text, 2), 0);
         EXPECT_NEAR(rs.F_b_Rd_row[0], c.row1 * 1e3, 1e-6) << c.V << c.mirrored;
@@ -287,7 +287,7 @@ TEST(PlateBoltWeldComponents, FlangeCleatBoltsBearOnTheBeamFlangeToo) {
 TEST(PlateBoltWeldComponents, OneShearRowIsASingleLapJointOfOneRow) {
     Fixture x = Four_Bolt_Splice(1);
     x.Rs().shear_rows = 1;
-    x.Rs().V_d = 50e3;
+    x.Rs().d.V = 50e3;
     std::string text;
     EXPECT_EQ(x.Run(12, &text, 0), 0);
     EXPECT_NEAR(x.Rs().F_b_Rd_row[0], 4.0 * 1.5 * 360.0 * 20.0 * 20.0 / 1.25, 1e-6);

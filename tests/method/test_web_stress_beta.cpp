@@ -41,7 +41,7 @@ TEST(Web_Stress_And_Beta, Transformation_Parameter) {
         j->connection.right.beta = c.given;
         rs.M_jb = c.M_1;
         rs.M_jb2 = c.M_2;
-        rs.M_d = c.M_d;
+        rs.d.M = c.M_d;
         rs.z_other = 0.0;
         if (c.half_lever)
             rs.z_other =
@@ -69,7 +69,7 @@ TEST(Web_Stress_And_Beta, Column_Web_Compression_Stress) {
         Steel_Profile& col = j->connection.column.profile;
         col.A = 9730.0, col.I_y = 136.7e6, col.d_w = c.d_c;
         Joint_Result_Side& rs = j.Side(0);
-        rs.N_c = c.N_c, rs.M_c = c.M_c;
+        rs.c.N = c.N_c, rs.c.M = c.M_c;
         Print_Capture out;
         Web_Values(j, 2, out.file(), 1);
         EXPECT_NEAR(rs.sigma_com_Ed, c.sigma, 1e-9);
@@ -108,7 +108,7 @@ TEST(Web_Stress_And_Beta, Shear_Of_The_Beam) {
     Side_Joint j;
     ASSERT_EQ(j.Prepare(100e6), 0);
     Joint_Result_Side& rs = j.Side(0);
-    rs.N_d = 100e3, rs.V_d = 50e3;
+    rs.d.N = 100e3, rs.d.V = 50e3;
     rs.beam.face_angle = 30.0;
     Web_Values(j, 7);
     EXPECT_NEAR(rs.V_Ed_MV, std::fabs(100e3 * 0.5 - 50e3 * std::sqrt(3.0) / 2.0), 1e-6);

@@ -22,6 +22,7 @@
 // not given where a default is derived.
 #pragma once
 
+#include "components/joint_model/force_triple.h"
 #include "parts/bolt.h"
 #include "parts/material.h"
 #include "parts/plate.h"
@@ -78,6 +79,24 @@ struct Load_Combination {
     char name[kLoad_Name_Size];
     double forces[12];
 };
+
+// The sections of Load_Combination::forces, each N, M, V in this order.
+enum Load_Section : int {
+    kLoad_Section_Beam = 0,          // beam 1 (right)
+    kLoad_Section_Beam2 = 1,         // beam 2 (left or cantilever)
+    kLoad_Section_Column_Below = 2,  // column below the connection
+    kLoad_Section_Column_Above = 3,  // column above the connection
+};
+
+inline Force_Triple Load_Section_Forces(const Load_Combination& c, Load_Section s) {
+    const double* f = &c.forces[3 * s];
+    return {f[0], f[1], f[2]};
+}
+
+inline void Load_Section_Set(Load_Combination* c, Load_Section s, const Force_Triple& t) {
+    double* f = &c->forces[3 * s];
+    f[0] = t.N, f[1] = t.M, f[2] = t.V;
+}
 
 // Input modes of Joint_Loads.
 enum : int {
@@ -357,15 +376,16 @@ inline constexpr int kComponents_Elastic_Zone_Bit = 1 << 21;
 
 // Results of one joint side for one load combination.
 struct Joint_Result_Side {
-    // Design forces at the faces (EC3 convention).
-    double N_d, M_d, V_d;     // beam's connection face
-    double N_c, M_c, V_c;     // column face below
-    double N_c2, M_c2, V_c2;  // column face above
-    double N_d2, M_d2, V_d2;  // second beam
-    double M_d_plate;         // M'_d at the end-plate face
-    double N_vd, M_vd, V_vd;  // haunch end or end-plate splice in the beam
-    double M_jb, M_jb2;       // node moments of this and the second beam
-    double alpha_2;           // inclination of the second beam [°]
+    // Design forces at the faces (EC3 convention), each triple named by the
+    // subscript of its symbols: d.M is M_d, c2.V is V_c2.
+    Force_Triple d;      // beam's connection face
+    Force_Triple c;      // column face below
+    Force_Triple c2;     // column face above
+    Force_Triple d2;     // second beam
+    double M_d_plate;    // M'_d at the end-plate face
+    Force_Triple vd;     // haunch end or end-plate splice in the beam
+    double M_jb, M_jb2;  // node moments of this and the second beam
+    double alpha_2;      // inclination of the second beam [°]
     double h_other, t_fo_other, t_fu_other, z_other;
     double N_bt, N_bc;        // tension and compression flange forces
     double V_bt, V_bc, V_bw;  // deviation forces of the flanges, web shear

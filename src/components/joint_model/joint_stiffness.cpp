@@ -620,7 +620,7 @@ bool Flexibility_Sum(const Joint_Connection& c, int side, const Joint_Result_Sid
     const Joint_Side& s = Joint_Side_Of(c, side);
     const char* pre = Pre();
     const bool plate = s.connection_kind == kConnection_End_Plate;
-    const double M_1 = no_forces ? 0.0 : rs.M_d, M_2 = no_forces ? 0.0 : rs.M_d2;
+    const double M_1 = no_forces ? 0.0 : rs.d.M, M_2 = no_forces ? 0.0 : rs.d2.M;
     const bool with_k1 = std::fabs(M_1 - M_2) > 0.001;
     bool error = false;
     sum = 0.0;
@@ -768,10 +768,10 @@ int Joint_Rotational_Stiffness(const Joint_Record* j, int side, Joint_Result* el
     const double alpha = rs.beam.beam_angle * kPi / 180.0;
     const double e = plate ? z_c - s.end_plate.t * std::tan(alpha) : z_c;
     const bool no_forces = j->loads.input_mode == kLoads_None;
-    double M_j_Ed = std::fabs(rs.M_d - e * rs.N_d);
+    double M_j_Ed = std::fabs(rs.d.M - e * rs.d.N);
     if (M_j_Ed < 100000.0) M_j_Ed = 0.0;
     const double N_b_Ed =
-        no_forces ? 0.0 : std::fabs(rs.N_d * std::cos(alpha) + rs.V_d * std::sin(alpha));
+        no_forces ? 0.0 : std::fabs(rs.d.N * std::cos(alpha) + rs.d.V * std::sin(alpha));
 
     // Flexibilities of the components.
     FILE* k_file = level >= 1 ? file : nullptr;

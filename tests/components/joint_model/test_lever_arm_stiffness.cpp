@@ -310,7 +310,7 @@ TEST(Stiffness, Initial_And_Secant_Stiffness_By_Hand) {
     Fixture w(kConnection_Welded);
     w.Done({1, 2, 3});
     w.rs().b_eff_c_wc = w.rs().b_eff_t_wc = 250.0;
-    w.rs().M_d = 100e6;
+    w.rs().d.M = 100e6;
     const double k1 = 0.38 * 4743.0 / 380.0, k23 = 0.7 * 250.0 * 11.0 / 208.0;
     const double S_w = kE * 380.0 * 380.0 / (1.0 / k1 + 2.0 / k23);
     Print_Capture out;
@@ -329,7 +329,7 @@ TEST(Stiffness, Initial_And_Secant_Stiffness_By_Hand) {
     e.rs().plate_projection_tension = 80.0;
     e.rs().end_tension = 40.0;
     e.rs().b_eff_c_wc = 250.0;
-    e.rs().M_d = 200e6;  // = M_j,Rd: mu = 1.5^2.7
+    e.rs().d.M = 200e6;  // = M_j,Rd: mu = 1.5^2.7
     const double sum =
         1.0 / (0.38 * 4743.0 / 430.0) + 1.0 / k23 + 1.0 / kK3 + 1.0 / kK4 + 1.0 / kK5 + 1.0 / kK10;
     const double S_e = kE * 430.0 * 430.0 / sum;
@@ -358,7 +358,7 @@ TEST(Stiffness, Cases_Without_Stiffness) {
          0, 0.0, 0.0, 0.0, "thermischen Trennschicht nicht ermittelt"},
         {"no M_j,Rd", [](Fixture& f) { f.rs().M_j_Rd = 0.0; }, 0, -2.0, 0.0, 0.0,
          "Rotationssteifigkeit und Verdrehung nicht ermittelbar"},
-        {"small moment", [](Fixture& f) { f.rs().M_d = 50000.0; }, 0, -2.0, 0.0, 0.0, nullptr},
+        {"small moment", [](Fixture& f) { f.rs().d.M = 50000.0; }, 0, -2.0, 0.0, 0.0, nullptr},
         {"cover plates",
          [](Fixture& f) { f.j.connection.right.connection_kind = kConnection_Cover_Plates; }, 0,
          kStiffness_Infinite, kStiffness_Infinite, 0.0, "▓(1/k╬\\i╬r) = 0"_cp},
@@ -369,7 +369,7 @@ TEST(Stiffness, Cases_Without_Stiffness) {
         Fixture f(kConnection_Welded);
         f.Done({1, 2, 3});
         f.rs().b_eff_c_wc = f.rs().b_eff_t_wc = 250.0;
-        f.rs().M_d = 100e6;
+        f.rs().d.M = 100e6;
         c.change(f);
         Print_Capture out;
         EXPECT_EQ(Joint_Rotational_Stiffness(&f.j, 0, &f.element, 0, out.file(), 1), c.result)
@@ -390,7 +390,7 @@ TEST(Stiffness, Cases_Without_Stiffness) {
     Fixture f(kConnection_Welded);
     f.Done({1, 2, 3});
     f.rs().b_eff_c_wc = f.rs().b_eff_t_wc = 250.0;
-    f.rs().M_d = f.rs().M_d2 = 100e6;
+    f.rs().d.M = f.rs().d2.M = 100e6;
     EXPECT_EQ(Joint_Rotational_Stiffness(&f.j, 0, &f.element, 0, nullptr, 0), 0);
     const double k23 = 0.7 * 250.0 * 11.0 / 208.0;
     EXPECT_NEAR(f.rs().S_j_ini, kE * 380.0 * 380.0 / (2.0 / k23), 1e-3);
@@ -400,11 +400,11 @@ TEST(Stiffness, Cases_Without_Stiffness) {
     Fixture a(kConnection_Flange_Angles);
     a.Done({2});
     a.rs().b_eff_c_wc = 250.0;
-    a.rs().M_d = 200e6;
+    a.rs().d.M = 200e6;
     a.j.connection.right.angle_profile.d1 = 100.0;
     a.j.connection.right.angle_profile.d2 = 10.0;
     a.j.connection.right.first_row_edge = 60.0;
-    a.rs().M_d2 = 200e6;  // no k_1
+    a.rs().d2.M = 200e6;  // no k_1
     EXPECT_EQ(Joint_Rotational_Stiffness(&a.j, 0, &a.element, 0, nullptr, 0), 0);
     EXPECT_NEAR(a.rs().S_j_ini / a.rs().S_j, 3.5147, 5e-5);
 }
@@ -481,8 +481,8 @@ TEST(Stiffness, Flange_Cleats_Bearing_Of_Each_Ply) {
         s.angle_end_et = 40.0;
         s.angle_pitch_pt = c.p_t;
         a.rs().beam.profile.material.f_u = 360.0;
-        a.rs().M_d = 100e6;
-        a.rs().M_d2 = 100e6;  // no k_1
+        a.rs().d.M = 100e6;
+        a.rs().d2.M = 100e6;  // no k_1
         a.Done({12});
         const double k_t[4] = {0.9375, 1.875, 0.9375, 1.875};
         double sum = 0.0;
