@@ -1,7 +1,10 @@
 // Composite link of the thin-walled section model.
 #include "sections/request/dwqb_composite.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 
@@ -416,9 +419,19 @@ int DWQB_Get_Composite_Values(DWQB_Composite_Values* values) {
     const double m = p.betaZ + (p.epsu - p.epsZ) * p.steigung;
     const DWQB_Section_Axes axes = DWQB_Current_Axes();
     const double angles[4] = {0.0, kPi / 2, axes.alpha, axes.alpha + kPi / 2};
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
+        // Principal axes along y and z (α = 0, every symmetric section): the
+        // last two angles repeat the first two, and the solve of the same
+        // frame gives the same blocks.
+        const auto bits = [&](int i) { return std::bit_cast<uint64_t>(angles[i]); };
+        if (k >= 2 && bits(k) == bits(k - 2)) {
+            std::memcpy(values->block[k], values->block[k - 2], sizeof values->block[k]);
+            std::memcpy(values->block[k + 4], values->block[k + 2], sizeof values->block[k]);
+            continue;
+        }
         DWQB_Composite_Limits(slot.model, values->block[k], values->block[k + 4], m, axes.y_s,
                               axes.z_s, angles[k]);
+    }
     return 1;
 }
 
