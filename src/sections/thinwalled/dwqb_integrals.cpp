@@ -14,6 +14,12 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
+// x^k of the small integer exponents below: x^0 and x^1 without a call
+// (std::pow gives exactly 1 and x for them), the others through std::pow.
+double Power(double x, int k) {
+    return k == 0 ? 1.0 : k == 1 ? x : std::pow(x, k);
+}
+
 // Mean over x in [-1, 1] of (ym + x dy)^a (zm + x dz)^b: only the even
 // powers of x remain, x^k with mean 1/(k + 1).
 double Edge_Mean(int a, int b, double ym, double dy, double zm, double dz) {
@@ -23,8 +29,8 @@ double Edge_Mean(int a, int b, double ym, double dy, double zm, double dz) {
     for (int i = 0; i <= a; ++i) {
         for (int j = 0; j <= b; ++j) {
             if ((i + j) % 2) continue;
-            sum += binomial[a][i] * std::pow(ym, a - i) * std::pow(dy, i) * binomial[b][j] *
-                   std::pow(zm, b - j) * std::pow(dz, j) / (i + j + 1);
+            sum += binomial[a][i] * Power(ym, a - i) * Power(dy, i) * binomial[b][j] *
+                   Power(zm, b - j) * Power(dz, j) / (i + j + 1);
         }
     }
     return sum;
