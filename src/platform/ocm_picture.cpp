@@ -208,6 +208,12 @@ std::string Ocm_Font_Path(const char* name) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return {};
     }
     if (dots > 1 || s.front() == '.') return {};
+    // The print lists name the files as on a file system that ignores case
+    // ("DURCHM.OCM"); the folder holds them with the extension ".ocm".
+    const std::size_t dot = s.find('.');
+    if (dot != std::string::npos)
+        for (std::size_t i = dot + 1; i < s.size(); ++i)
+            s[i] = char(std::tolower(static_cast<unsigned char>(s[i])));
     std::string dir = data;
     while (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
     return dir + "/fonts/" + s;

@@ -79,5 +79,6 @@ bool Ocm_Write(const Ocm_Picture& picture, std::string* bytes);
 // path component ("%FONT%\schnittgroessen_1r.ocm" gives
 // "schnittgroessen_1r.ocm") under DATA/fonts.  Empty when DATA is not set
 // or the name holds other characters than letters, digits, '_', '-' and
-// one '.'.
+// one '.'.  The extension is taken in lower case ("DURCHM.OCM" gives
+// "DURCHM.ocm"), as the picture compiler writes it.
 std::string Ocm_Font_Path(const char* name);

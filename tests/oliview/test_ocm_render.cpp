@@ -71,6 +71,50 @@ TEST(Ocm_Render, EveryForcePictureIsShipped) {
     }
 }
 
+// The other pictures that the print list names, with the file name as it
+// is written there, the window it is given (tenths of a mm) and the
+// sections whose N, M and V it shows: the coordinate systems beside the load
+// list (4.0 x 2.5 cm for frame corners of variants 1 and 2, T-joints and
+// two-sided beam-to-column connections, else 3.0 x 2.5 cm), the legends of
+// the load table (3.5 x 3.5 cm; the one of the faces serves both sign rules
+// and shows no senses), the diameter sign and the logo of a user comment.
+TEST(Ocm_Render, EveryOtherNamedPictureIsShipped) {
+    struct Case {
+        const char* file;
+        int width, height;  // tenths of a mm
+        int sections;
+    };
+    const Case cases[] = {
+        {"kos_lasten1_0.ocm", 300, 250, 4},          {"kos_lasten1_1.ocm", 300, 250, 4},
+        {"kos_lasten1a_0.ocm", 300, 250, 4},         {"kos_lasten1a_1.ocm", 300, 250, 4},
+        {"kos_lasten1b_0.ocm", 400, 250, 4},         {"kos_lasten1b_1.ocm", 400, 250, 4},
+        {"kos_lasten_0.ocm", 300, 250, 2},           {"kos_lasten_1.ocm", 300, 250, 2},
+        {"kos_lasten2_0.ocm", 400, 250, 3},          {"kos_lasten2_1.ocm", 400, 250, 3},
+        {"kos_lasten2a_0.ocm", 400, 250, 3},         {"kos_lasten2a_1.ocm", 400, 250, 3},
+        {"kos_lasten3_0.ocm", 300, 250, 3},          {"kos_lasten3_1.ocm", 300, 250, 3},
+        {"kos_lasten3a_0.ocm", 300, 250, 3},         {"kos_lasten3a_1.ocm", 300, 250, 3},
+        {"schweissnaht_1.ocm", 350, 350, 4},         {"schweissnaht_2.ocm", 350, 350, 0},
+        {"schweissnaht_3.ocm", 350, 350, 4},         {"%FONT%\\DURCHM.OCM", 25, 25, 0},
+        {"%FONT%\\UserCommentLogo.ocm", 120, 120, 0}};
+    const Data_Dir data(JD_DATA_DIR);
+    for (const Case& c : cases) {
+        const std::string path = Ocm_Font_Path(c.file);
+        Ocm_Picture p;
+        ASSERT_EQ(Ocm_Read_File(path.c_str(), &p), kOcm_Ok) << c.file << ": " << path;
+        EXPECT_EQ(p.width, c.width) << c.file;
+        EXPECT_EQ(p.height, c.height) << c.file;
+        EXPECT_FALSE(p.elements.empty()) << c.file;
+        int heads = 0, labels = 0;
+        for (const Ocm_Element& e : p.elements) {
+            heads += e.kind == kOcm_Polygon && e.colour == 1;
+            labels += e.kind == kOcm_Text && e.colour == 1;
+        }
+        // One head and one label for each of N, M and V of every section.
+        EXPECT_EQ(heads, 3 * c.sections) << c.file;
+        EXPECT_EQ(labels, 3 * c.sections) << c.file;
+    }
+}
+
 // In the print list the picture takes the place of the framed name; a
 // missing or malformed file still gives the frame.
 TEST_F(Oliview_Test, FontPictureReplacesThePlaceholder) {

@@ -157,6 +157,8 @@ TEST(Ocm_Picture, FontPathTakesTheLastComponentUnderData) {
     EXPECT_EQ(Ocm_Font_Path("%FONT%\\schnittgroessen_1r.ocm"),
               "/opt/data/fonts/schnittgroessen_1r.ocm");
     EXPECT_EQ(Ocm_Font_Path("a/b/Logo-2.ocm"), "/opt/data/fonts/Logo-2.ocm");
+    // The name keeps its case, the extension is the compiler's ".ocm".
+    EXPECT_EQ(Ocm_Font_Path("%FONT%\\DURCHM.OCM"), "/opt/data/fonts/DURCHM.ocm");
     for (const char* refused : {"", "%FONT%\\", "..", "a.b.ocm", ".ocm", "x y.ocm", "%FONT%"})
         EXPECT_EQ(Ocm_Font_Path(refused), "") << refused;
     unsetenv("DATA");
