@@ -47,14 +47,6 @@ void Write_Box() {
 
 }  // namespace
 
-int PrintMessage_Unchecked(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    const int r = PrintMessage_V(format, args);
-    va_end(args);
-    return r;
-}
-
 int PrintMessage_V(const char* format, std::va_list args) {
     if (!format) return 0;
     char text[kMaxMessageBytes + 1];

@@ -23,10 +23,6 @@ int PrintMessage(Printf_Format<Args...> format, Args... args) {
     return printf_format::Forward(
         [](const char* f, std::va_list a) { return PrintMessage_V(f, a); }, format, args...);
 }
-// The same for a format chosen at run time, which no compiler check reads:
-// each such call is still to become a choice between checked formats.  New
-// code does not call it.
-int PrintMessage_Unchecked(const char* format, ...);
 
 // Message box: Init_Message, then one Fill_Message per line, then
 // Draw_Message or Answer_is_Yes.

@@ -123,14 +123,6 @@ int Out(FILE* file, const char* format, ...) {
 
 // ---- Output ------------------------------------------------------------------
 
-int OLI_Fprintf_Unchecked(FILE* file, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    const int r = OLI_Fprintf_V(file, format, args);
-    va_end(args);
-    return r;
-}
-
 int OLI_Fprintf_V(FILE* file, const char* format, va_list args) {
     if (!file) return 0;
     char buf[OLI_Text_Max + 1];
@@ -249,14 +241,6 @@ int OLI_Write_Tabs(FILE* file) {
 }
 
 // ---- Writing text ------------------------------------------------------------
-
-int OLI_Printf_Unchecked(FILE* file, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    const int r = OLI_Printf_V(file, format, args);
-    va_end(args);
-    return r;
-}
 
 int OLI_Printf_V(FILE* file, const char* format, va_list args) {
     if (!file) return -1;

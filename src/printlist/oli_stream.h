@@ -107,11 +107,6 @@ int OLI_Printf(FILE* file, Printf_Format<Args...> format, Args... args) {
         [file](const char* f, std::va_list a) { return OLI_Printf_V(file, f, a); }, format,
         args...);
 }
-// The same for a format chosen at run time (from a table, by a condition),
-// which no compiler check reads: each such call is still to become a
-// choice between checked formats (Printf_Format values).  New code does
-// not call it.
-int OLI_Printf_Unchecked(FILE* file, const char* format, ...);
 
 // Closes the open paragraph block.  0 when a block was closed; -1 when none
 // was open, with no file or on a write error.  Afterwards the properties are
@@ -181,8 +176,6 @@ int OLI_Fprintf(FILE* file, Printf_Format<Args...> format, Args... args) {
         [file](const char* f, std::va_list a) { return OLI_Fprintf_V(file, f, a); }, format,
         args...);
 }
-// The same for a format chosen at run time (see OLI_Printf_Unchecked).
-int OLI_Fprintf_Unchecked(FILE* file, const char* format, ...);
 
 // Called once by the main function of both programs before any window or
 // print list exists: hands the program's stdio table to the environment, so
