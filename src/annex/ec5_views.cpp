@@ -6,6 +6,7 @@
 #include "annex/registry.h"
 #include "dialogs/view_area.h"
 #include "dialogs/view_nodes.h"
+#include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "platform/px_graphics.h"
@@ -23,12 +24,12 @@ void EC5_Select_Sections() {
     }
     if (NAD_All_Rules) return;
     const int application = Find_Current_Application();
-    if (application >= 73 && application <= 76) {
+    if (application >= kApp_Timber_Clauses_First && application <= kApp_Timber_Clauses_Last) {
         for (int& shown : EC5_Section_Shown) shown = 0;
         EC5_Section_Shown[EC5_Section_Clauses] = 1;
-    } else if (application == 220 || application == 242) {
+    } else if (application == kApp_Timber_Members || application == kApp_Timber_Torsion) {
         EC5_Section_Shown[EC5_Section_Clauses] = 0;
-        EC5_Section_Shown[EC5_Section_Torsion] = application == 242;
+        EC5_Section_Shown[EC5_Section_Torsion] = application == kApp_Timber_Torsion;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "annex/nad_internal.h"
 #include "annex/nad_print.h"
 #include "annex/registry.h"
+#include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_stream.h"
@@ -85,7 +86,7 @@ void EC6_Select_Rows() {
     }
     EC6_Show_Ultimate = 1;
     const int application = Find_Current_Application();
-    EC6_Show_Accidental = application == 100 || application == 94;
+    EC6_Show_Accidental = Application_In(application, kApps_Masonry_Accidental);
 }
 
 void EC6_Print(FILE* stream) {

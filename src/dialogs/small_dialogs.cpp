@@ -9,6 +9,7 @@
 #include "dialogs/view_area.h"
 #include "dialogs/view_edit.h"
 #include "dialogs/view_nodes.h"
+#include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/px_graphics.h"
 #include "platform/wrx_colours.h"
@@ -186,7 +187,7 @@ int* Add_Caption_Button(int area, int x1, int y1, int x2, int y2, int* flag, con
 
 int Edit_End_Menu(void) {
     end_menu_centre.First_Use();
-    const bool three_states = CurOb_Application_Number() == 166;
+    const bool three_states = CurOb_Application_Number() == kApp_Three_State_End;
     int h = three_states ? 110 : 70;
     int l = std::min(NPIXEL_X, 280);
     const bool slider = h >= NPIXEL_Y - 104;

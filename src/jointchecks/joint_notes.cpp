@@ -463,8 +463,7 @@ void Print_Note(FILE* file, const Note& note, const Note_Scope& n) {
 int Joint_Notes_Print(const Joint_Record* joint, FILE* file, int mode) {
     if (!file || !joint) return 0;
     const int application = CurOb_Application_Number();
-    if (application == 155 || application == kApp_Cover_Plates_Embedded || application == 168)
-        return 0;
+    if (Application_In(application, kApps_Without_Notes)) return 0;
     const Joint_Connection& c = joint->connection;
     const Note_Scope n{*joint,
                        c,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/wrxbase.h"
+#include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "platform/wrx_env.h"
@@ -22,8 +23,11 @@ Version_Text_Reader Registered_Version_Reader = nullptr;
 // Module numbers and codes of the applications 150 to 180: the module number
 // is the application number's last two digits, the code a letter pair of its
 // own ("KA" for 150 ... "KZ" for 175, "LA" ... "LE" for 176 to 180).
-bool In_Range(int application, int first, int last) {
-    return application >= first && application <= last;
+bool In_Family(int application) {
+    return application >= kApp_Module_First && application <= kApp_Module_Last;
+}
+bool In_EC2_Family(int application) {
+    return application >= kApp_EC2_Module_First && application <= kApp_EC2_Module_Last;
 }
 
 void Unknown(char out[2]) {
@@ -31,25 +35,25 @@ void Unknown(char out[2]) {
 }
 
 void Number_Of(int application, char out[2]) {
-    if (In_Range(application, 150, 180)) {
+    if (In_Family(application)) {
         out[0] = static_cast<char>('0' + application / 10 % 10);
         out[1] = static_cast<char>('0' + application % 10);
-    } else if (In_Range(application, 125, 128)) {
+    } else if (In_EC2_Family(application)) {
         out[0] = '0';
-        out[1] = static_cast<char>('0' + application - 124);
+        out[1] = static_cast<char>('1' + application - kApp_EC2_Module_First);
     } else {
         Unknown(out);
     }
 }
 
 void Code_Of(int application, char out[2]) {
-    if (In_Range(application, 150, 180)) {
-        const int i = application - 150;
+    if (In_Family(application)) {
+        const int i = application - kApp_Module_First;
         out[0] = static_cast<char>('K' + i / 26);
         out[1] = static_cast<char>('A' + i % 26);
-    } else if (In_Range(application, 125, 128)) {
+    } else if (In_EC2_Family(application)) {
         out[0] = 'B';
-        out[1] = static_cast<char>('A' + application - 125);
+        out[1] = static_cast<char>('A' + application - kApp_EC2_Module_First);
     } else {
         Unknown(out);
     }
@@ -199,22 +203,22 @@ const char* Path_Drive_Dir(const char* path) {
 
 void Application_Module_Code(char out[2]) {
     const int application = CurOb_Application_Number();
-    In_Range(application, 150, 180) ? Code_Of(application, out) : Unknown(out);
+    In_Family(application) ? Code_Of(application, out) : Unknown(out);
 }
 
 void Application_Module_Code_EC2(char out[2]) {
     const int application = CurOb_Application_Number();
-    In_Range(application, 125, 128) ? Code_Of(application, out) : Unknown(out);
+    In_EC2_Family(application) ? Code_Of(application, out) : Unknown(out);
 }
 
 void Application_Module_Number(char out[2]) {
     const int application = CurOb_Application_Number();
-    In_Range(application, 150, 180) ? Number_Of(application, out) : Unknown(out);
+    In_Family(application) ? Number_Of(application, out) : Unknown(out);
 }
 
 void Application_Module_Number_EC2(char out[2]) {
     const int application = CurOb_Application_Number();
-    In_Range(application, 125, 128) ? Number_Of(application, out) : Unknown(out);
+    In_EC2_Family(application) ? Number_Of(application, out) : Unknown(out);
 }
 
 const char* Module_Version_Dir() {
@@ -222,8 +226,8 @@ const char* Module_Version_Dir() {
     const int application = CurOb_Application_Number();
     char number[2];
     Number_Of(application, number);
-    std::snprintf(dir, sizeof dir, "X7-EC%c%c%c", In_Range(application, 125, 128) ? '2' : '3',
-                  number[0], number[1]);
+    std::snprintf(dir, sizeof dir, "X7-EC%c%c%c", In_EC2_Family(application) ? '2' : '3', number[0],
+                  number[1]);
     return dir;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/memory.h"
+#include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/wrx_env.h"
 #include "printlist/oli_stream.h"
@@ -72,7 +73,7 @@ void Print_Options_Defaults(Print_Options* options) {
     if (!options) return;
     Free_Preface(options);
     const int application = CurOb_Application_Number();
-    const bool standard_results = application == 150 || application == 152 || application == 162;
+    const bool standard_results = Application_In(application, kApps_Standard_Results);
     options->graphics = 1;
     options->extra_info = 0;
     options->material_factors = 1;
@@ -85,7 +86,8 @@ void Print_Options_Defaults(Print_Options* options) {
     options->result_level = standard_results ? 1 : 3;
     options->detailed_combination = 1;
     options->no_numbering = 0;
-    options->extra_flag = !standard_results && (application == 157 || application == 170) ? 1 : 0;
+    options->extra_flag =
+        !standard_results && Application_In(application, kApps_Extra_Flag) ? 1 : 0;
     options->drawing_scale = 0.0;
     options->final_tolerance = 0.0;
 }

@@ -11,6 +11,7 @@
 #include "dialogs/view_edit.h"
 #include "dialogs/view_nodes.h"
 #include "foundation/memory.h"
+#include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/px_graphics.h"
 #include "platform/wrx_colours.h"
@@ -43,10 +44,6 @@ void At_Least_One(int, double* value) {
 }
 void Percent_0_To_10(int, double* value) {
     if (value) *value = std::clamp(*value, 0.0, 10.0);
-}
-
-bool One_Of(int a, std::initializer_list<int> values) {
-    return std::find(values.begin(), values.end(), a) != values.end();
 }
 
 // The page's rows, each at its baseline.
@@ -97,7 +94,7 @@ void Build_Print_Options_Page(int slot, Print_Options* o) {
         p.Number(195, 2 * R + 25, &o->drawing_scale, "%5.1f", Not_Negative);
     }
     p.Check(55, 3 * R + 25, "Eingabeparameter", &o->input_parameters);
-    if (a == 152)
+    if (a == kApp_Design_Forces_Print)
         p.Check(55, 4 * R + 25, "Bemessungskräfte"_cp, &o->design_forces);
     else
         p.Check(55, 4 * R + 25, "Materialsicherheitsbeiwerte", &o->material_factors);
@@ -110,8 +107,9 @@ void Build_Print_Options_Page(int slot, Print_Options* o) {
     p.Radio(55, y, "ausführlich"_cp, 2, &o->result_level);
     p.Radio(55, y += r, "standard", 1, &o->result_level);
     p.Radio(55, y += r, "minimal", 0, &o->result_level);
-    if (a == 162) p.Radio(55, y += r, "maßgebender Kerbpunkt"_cp, 4, &o->result_level);
-    if (!One_Of(a, {150, 152, 162})) {
+    if (a == kApp_Notch_Fatigue)
+        p.Radio(55, y += r, "maßgebender Kerbpunkt"_cp, 4, &o->result_level);
+    if (!Application_In(a, kApps_Standard_Results)) {
         p.Radio(55, y += r, "tabellarisch", 3, &o->result_level);
         if (o->result_level == 3) {
             p.Radio(75, y += r, "maßgebende Lastkombination detailliert"_cp, 1, &Detail_Mode);
@@ -122,17 +120,17 @@ void Build_Print_Options_Page(int slot, Print_Options* o) {
         p.Radio(55, y += r, "maßgebende Lastkombination"_cp, 4, &o->result_level);
     }
     bool after_radio = true;
-    if (One_Of(a, {164, 166, 180})) {
+    if (Application_In(a, kApps_FEM_Table)) {
         p.Check(55, y += R + 5, "optimierte Tabelle (FEM-Ergebnisse)", &o->design_forces);
         after_radio = false;
-    } else if (One_Of(a, {153, 154, 155, 157, 158, 161, 168})) {
+    } else if (Application_In(a, kApps_Design_Values)) {
         p.Check(55, y += R + 5, "Bemessungsgrößen"_cp, &o->design_forces);
         after_radio = false;
     }
     p.Check(55, y += R + (after_radio ? 5 : 0), "Zwischenergebnisse", &o->intermediate_results);
     p.Check(55, y += R, "Erläuterungsskizzen"_cp, &o->sketches);
     p.Check(55, y += R, "Abschnittsnummerierung unterdrücken"_cp, &o->no_numbering);
-    if (!One_Of(a, {150, 152})) {
+    if (!Application_In(a, kApps_Without_Tolerance)) {
         y += R + 5;
         p.Text(35, y, "Toleranz im Endergebnis", p.font);
         p.Number(190, y, &o->final_tolerance, "%4.1f", Percent_0_To_10);
