@@ -16,7 +16,7 @@ namespace {
 void Default_Angle(Steel_Profile* p) {
     Init_Profile(p);
     p->source = kProfile_Catalogue;
-    p->type = 3;
+    p->type = kType_Angle;
     p->d1 = 150.0;
     p->d2 = 10.0;
     p->d3 = 100.0;

@@ -194,7 +194,8 @@ void Joint_Prepare(Joint_Record* joint) {
 int Profile_Type_Check(Steel_Profile* profile, const int* kinds, FILE* file, int messages,
                        const char* label) {
     if (!profile) return 0;
-    if (!kinds || kinds[0] < 0 || profile->source >= kProfile_Imported || profile->type <= 0) {
+    if (!kinds || kinds[0] < 0 || profile->source >= kProfile_Imported ||
+        profile->type <= kType_Default) {
         Compute_Profile_Values(profile, nullptr, 0, "");
         return 0;
     }

@@ -212,7 +212,8 @@ bool Side_Checks(Check& k, int side) {
         double M_face = other.d.M + other.d.V * c.beam_gap / 2;
         if (std::fabs(M_face) < 0.001) M_face = 0.0;
         block.M_d_plate = M_face;
-        if (block.beam.face_profile.type == 0) Copy_Profile(&beam, &block.beam.face_profile);
+        if (block.beam.face_profile.type == kType_Default)
+            Copy_Profile(&beam, &block.beam.face_profile);
         if (f && k.level == 0) Space();
         const int rc =
             Face_Cross_Section_Check(&j, side == kSplice_Rechts ? 1 : 0, &k.result, f, k.level);

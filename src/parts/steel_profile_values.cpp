@@ -622,7 +622,9 @@ double Profile_Flange_Outstand(const Steel_Profile* p, int upper) {
 }
 
 int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const char* prefix) {
-    if (!p || p->source == kProfile_Imported || p->type <= 0 || p->type >= kProfile_Types) return 0;
+    if (!p || p->source == kProfile_Imported || p->type <= kType_Default ||
+        p->type >= kProfile_Types)
+        return 0;
     if (!prefix) prefix = "";
     if (p->source == kProfile_Catalogue) {
         p->name[kProfile_Name_Size - 1] = '\0';

@@ -280,7 +280,7 @@ int Rolled_Haunch(const Sketch_Frame& f, const Sketch_Side& ss, const View& v) {
     if (hv <= 0.1 || std::fabs(cos_v) < 1e-9) return y_beam;
     Steel_Profile tee;
     Init_Profile(&tee);
-    tee.source = kProfile_Parametrised, tee.type = 11;
+    tee.source = kProfile_Parametrised, tee.type = kType_T;
     tee.d1 = hv, tee.d2 = b.haunch_web_thickness, tee.d3 = b.haunch_flange_width;
     tee.d4 = b.haunch_flange_thickness / cos_v;
     tee.rolled = b.haunch_rolled, tee.r = b.haunch_radius, tee.a_o = b.haunch_weld;

@@ -662,7 +662,7 @@ void Sketch::Web_Plates() {
 void Sketch::Axes() {
     const int len = Round_To_Pixel(0.2 * std::max(s.d1, s.d3) * scale);
     pxFgc(Screen_Colors.Color_Green);
-    if (type == 3) {
+    if (type == kType_Angle) {
         Draw_Direction_Arrow(cx, cy, len, "z", rot);
         Draw_Direction_Arrow(cx, cy, len, "y", p->flip_vertical ? rot - kPi / 2 : rot + kPi / 2);
     } else {
@@ -700,7 +700,7 @@ void Draw_Profile_Sketch(const Profile_Sketch_Params* params, int options) {
     pxQFgc(&held);
     k.hole = params->hole_colour < 0 ? GetWRXColor(-21) : params->hole_colour;
     k.type = k.s.type;
-    if (k.type <= 0 || k.type > 17) return;
+    if (k.type <= kType_Default || k.type >= kProfile_Types) return;
     if (Is_I(k.type)) {
         k.web_plates = params->web_plate ? params->web_plate_count : 0;
         k.stiffeners =
