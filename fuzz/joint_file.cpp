@@ -35,14 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input_File in(data, size);
     if (!in.f) return 0;
     Joint_File_Kind = kJoint_File_Viewer;
-    const auto written = [](FILE* f) { Joint_Write(f, &joint); };
+    const auto written = [](FILE* f) { (void)Joint_Write(f, &joint); };  // a temporary file
     const std::string before = fuzz::Written(written);
     result = Joint_Read(in.f, &joint);
     if (result == 1) fuzz::Unchanged_Or_Trap(before, fuzz::Written(written));
 #endif
     if (result != 0 && result != 2) return 0;
     FILE* out = fuzz::Sink();
-    Joint_Write(out, &joint);
+    (void)Joint_Write(out, &joint);  // the sink takes every byte
     Joint_Check_Data(&joint.connection, 0, out, 2, 0);
     Joint_Print_Parameters(&joint.connection, out, 1);
     return 0;

@@ -45,6 +45,11 @@ void Seed(const char* target, const char* name, const std::function<void(FILE*)>
     std::fclose(f);
 }
 
+// Says a seed whose writer failed; the others are still written.
+void Check_Written(int status) {
+    if (status != 0) std::fprintf(stderr, "make_seeds: a seed could not be written\n");
+}
+
 Material Grade(int grade, int user_defined) {
     Material m;
     Material_Init_Default(&m);
@@ -156,9 +161,9 @@ void Joint_Seeds() {
     Joint_Init(&joint);
     Joint_Defaults(&joint);
     for (const char* target : {"joint_file0", "joint_file2"})
-        Seed(target, "standard", [&](FILE* f) { Joint_Write(f, &joint); });
+        Seed(target, "standard", [&](FILE* f) { Check_Written(Joint_Write(f, &joint)); });
     Seed("joint_file1", "standard", [&](FILE* f) {
-        Joint_Write(f, &joint);
+        Check_Written(Joint_Write(f, &joint));
         NAD_Write_Project(f);
     });
     // The input files of the examples: for the readers of the joint file and
@@ -185,31 +190,33 @@ int main(int argc, char** argv) {
     }
     Root = argv[1];
     const Material s355 = Grade(2, 0), own = Grade(0, 1);
-    Seed("material", "s355", [&](FILE* f) { Material_Write(f, &s355); });
-    Seed("material", "user", [&](FILE* f) { Material_Write(f, &own); });
+    Seed("material", "s355", [&](FILE* f) { Check_Written(Material_Write(f, &s355)); });
+    Seed("material", "user", [&](FILE* f) { Check_Written(Material_Write(f, &own)); });
 
     Plate plate;
     Plate_Init(&plate);
     plate.t = 10, plate.b = 120, plate.l = 240, plate.material = s355;
-    Seed("plate", "plate", [&](FILE* f) { Plate_Write(f, &plate); });
+    Seed("plate", "plate", [&](FILE* f) { Check_Written(Plate_Write(f, &plate)); });
 
     Safety_Factors sf;
     Safety_Factors_Init(&sf);
-    Seed("safety_factors", "defaults", [&](FILE* f) { Safety_Factors_Write(f, &sf); });
+    Seed("safety_factors", "defaults",
+         [&](FILE* f) { Check_Written(Safety_Factors_Write(f, &sf)); });
 
     Bolt bolt;
     Bolt_Init_Default(&bolt);
-    Seed("bolt", "m20", [&](FILE* f) { Bolt_Write(f, &bolt); });
+    Seed("bolt", "m20", [&](FILE* f) { Check_Written(Bolt_Write(f, &bolt)); });
 
     Weld_Seam seam;
     Weld_Seam_Init(&seam);
     seam.a = 4, seam.l = seam.l_w = 150, seam.angle = 90;
-    Seed("weld_seam", "fillet", [&](FILE* f) { Weld_Seam_Write(f, &seam); });
+    Seed("weld_seam", "fillet", [&](FILE* f) { Check_Written(Weld_Seam_Write(f, &seam)); });
 
     Weld_Connection wc;
     Weld_Connection_Init(&wc);
     wc.seam = seam, wc.plate1 = plate, wc.plate2 = plate, wc.N_Ed = 100e3;
-    Seed("weld_connection", "fillet", [&](FILE* f) { Weld_Connection_Write(f, &wc); });
+    Seed("weld_connection", "fillet",
+         [&](FILE* f) { Check_Written(Weld_Connection_Write(f, &wc)); });
 
     Steel_Profile bar;
     Set_Default_Flat_Bar_100x10(&bar);

@@ -18,33 +18,34 @@
 
 namespace {
 
+// The sink takes every byte: a writer's status tells nothing here.
 FILE* const out = fuzz::Sink();
 
 [[maybe_unused]] void Use(Material& m) {
-    Material_Write(out, &m);
+    (void)Material_Write(out, &m);
     Material_Check(&m, 50.0, out, 1, "");
     Material_Print(&m, out, ~0, 1, "");
 }
 
 [[maybe_unused]] void Use(Plate& p) {
-    Plate_Write(out, &p);
+    (void)Plate_Write(out, &p);
     Material_Check(&p.material, p.t, out, 1, "");
     Plate_Print_Dimensions(&p, out, ~0, 1, "1");
 }
 
 [[maybe_unused]] void Use(Safety_Factors& sf) {
-    Safety_Factors_Write(out, &sf);
+    (void)Safety_Factors_Write(out, &sf);
     Safety_Factors_Print(&sf, out, 0);
 }
 
 [[maybe_unused]] void Use(Bolt& b) {
-    Bolt_Write(out, &b);
+    (void)Bolt_Write(out, &b);
     Bolt_Check(&b, out, 1);
     Bolt_Print(&b, 1, ~0, out, 1);
 }
 
 [[maybe_unused]] void Use(Weld_Seam& w) {
-    Weld_Seam_Write(out, &w);
+    (void)Weld_Seam_Write(out, &w);
     Weld_Check_Geometry(&w, 10.0, 12.0, 2, 0, out, 1, "", 1);
 }
 
@@ -52,12 +53,12 @@ FILE* const out = fuzz::Sink();
     Safety_Factors sf;
     Safety_Factors_Init(&sf);
     c.factors = &sf;
-    Weld_Connection_Write(out, &c);
+    (void)Weld_Connection_Write(out, &c);
     Weld_Connection_Check_Input(&c, out, 1, 1);
 }
 
 [[maybe_unused]] void Use(Steel_Profile& p) {
-    Write_Profile(out, &p);
+    (void)Write_Profile(out, &p);
     Compute_Profile_Values(&p, out, 1, "");
     Print_Profile_Parameters(&p, out, 1, 1, ~0);
 }

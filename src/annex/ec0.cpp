@@ -86,8 +86,11 @@ void Set_Psi_Rows(EC0_Params* p, int first, const Psi* rows, int count) {
 // Reads reals into F<first> ... F<first + count - 1>.  Only the version
 // integer of a body is checked: a real that does not scan keeps its value
 // (and so do the reals after it, the text that failed staying in the stream).
-void Read_Factors(FILE* s, EC0_Params* p, int first, int count) {
-    for (int n = first; n < first + count; ++n) (void)std::fscanf(s, "%lf", &EC0_F(p, n));
+// False as soon as a factor does not read.
+bool Read_Factors(FILE* s, EC0_Params* p, int first, int count) {
+    for (int n = first; n < first + count; ++n)
+        if (std::fscanf(s, "%lf", &EC0_F(p, n)) != 1) return false;
+    return true;
 }
 
 }  // namespace
@@ -134,31 +137,33 @@ int EC0_Write(FILE* s, const EC0_Params* p) {
     return print.result;
 }
 
-void EC0_Read(FILE* s, EC0_Params* p, int mode) {
-    if (!s || !p) return;
+int EC0_Read(FILE* s, EC0_Params* p, int mode) {
+    if (!s || !p) return 0;
     int level = 1;  // legacy level: 0 or less, only the persistent situation
-    if (mode == 0 && Seek_NAD_Section_Key(s, " Lastfaktoren", "#NAD", &level) != 1) return;
-    Read_Factors(s, p, kBuildingGamma, 14);
-    if (level > 0) Read_Factors(s, p, kBuildingGamma + 14, 42);
-    for (int c = 0; c < kCategories; ++c) Read_Factors(s, p, kBuildingPsi + 4 * c, 3);
+    if (mode == 0 && Seek_NAD_Section_Key(s, " Lastfaktoren", "#NAD", &level) != 1) return 0;
+    if (!Read_Factors(s, p, kBuildingGamma, 14)) return 1;
+    if (level > 0 && !Read_Factors(s, p, kBuildingGamma + 14, 42)) return 1;
+    for (int c = 0; c < kCategories; ++c)
+        if (!Read_Factors(s, p, kBuildingPsi + 4 * c, 3)) return 1;
     p->version = 2;
-    if (std::fscanf(s, "%d", &p->version) != 1) return;
+    if (std::fscanf(s, "%d", &p->version) != 1) return 0;  // older body: buildings only
     if (p->version > 3) {
-        Read_Factors(s, p, kBridgeGamma, 120);
+        if (!Read_Factors(s, p, kBridgeGamma, 120)) return 1;
     } else {
         // Up to version 3 a situation holds no pair for pedestrian traffic
         // (k = 7); it takes the pair of road traffic (k = 6).
         for (int sit = 0; sit < kSituations; ++sit) {
             const int first = kBridgeGamma + 30 * sit;
-            Read_Factors(s, p, first, 14);
-            Read_Factors(s, p, first + 16, 14);
+            if (!Read_Factors(s, p, first, 14) || !Read_Factors(s, p, first + 16, 14)) return 1;
             EC0_F(p, first + 14) = EC0_F(p, first + 12);
             EC0_F(p, first + 15) = EC0_F(p, first + 13);
         }
     }
-    Read_Factors(s, p, kRoadPsi, kEC0_Factor_Count - kRoadPsi + 1);
+    if (!Read_Factors(s, p, kRoadPsi, kEC0_Factor_Count - kRoadPsi + 1)) return 1;
     if (p->version >= 5)
-        for (int c = 0; c < kCategories; ++c) Read_Factors(s, p, kBuildingPsi + 4 * c + 3, 1);
+        for (int c = 0; c < kCategories; ++c)
+            if (!Read_Factors(s, p, kBuildingPsi + 4 * c + 3, 1)) return 1;
+    return 0;
 }
 
 int EC0_Compare(const EC0_Params* a, const EC0_Params* b) {

@@ -40,8 +40,10 @@ int EC0_Defaults(EC0_Params* params);
 int EC0_Write(FILE* stream, const EC0_Params* params);
 // Mode nonzero: a "#EC0" body follows.  Mode 0: the " Lastfaktoren" block
 // of the older annex list is searched first (up to the next "#NAD" line);
-// without it the record is left as it was.
-void EC0_Read(FILE* stream, EC0_Params* params, int mode);
+// without it the record is left as it was.  0 when every factor of the
+// body was read (a body that ends before its version is one of the older
+// layout), 1 when a factor could not be read.
+[[nodiscard]] int EC0_Read(FILE* stream, EC0_Params* params, int mode);
 // 1 when any factor differs by more than 0.0001, else 0.
 int EC0_Compare(const EC0_Params* a, const EC0_Params* b);
 // Copies the factors; the target keeps its version.

@@ -36,7 +36,7 @@ void EC2_Write(FILE* stream, const EC2_Params* params);
 // one; the count of EC2_Validate after a complete read, -1 when reading
 // stopped early (the fields read keep their values, the others the
 // recommended ones, and the stream goes back to where the body began).
-int EC2_Read(FILE* stream, EC2_Params* params);
+[[nodiscard]] int EC2_Read(FILE* stream, EC2_Params* params);
 // Counts the choices out of range and repairs them when asked; the German
 // annex fixes k_hsc and k_m to 1.0.
 int EC2_Validate(EC2_Params* params, int repair);

@@ -217,12 +217,13 @@ namespace {
 
 constexpr const char* kStopKey = "#NAD";
 
-// The EN 1993-1-1 and EN 1993-1-8 blocks of the NAD-file layout.
-void Read_EC3_Blocks(FILE* s, EC3_Params* params) {
-    if (Seek_NAD_Section_Key(s, " EC3-1 Parameter", kStopKey, nullptr) != 1) return;
-    if (EC3_1_Read(s, &params->ec3_1) != 0) return;
-    if (Seek_NAD_Section_Key(s, " EC3-8 Parameter", kStopKey, nullptr) != 1) return;
-    EC3_8_Read(s, &params->ec3_8);
+// The EN 1993-1-1 and EN 1993-1-8 blocks of the NAD-file layout; 1 when a
+// block found stopped early.
+int Read_EC3_Blocks(FILE* s, EC3_Params* params) {
+    if (Seek_NAD_Section_Key(s, " EC3-1 Parameter", kStopKey, nullptr) != 1) return 0;
+    if (EC3_1_Read(s, &params->ec3_1) != 0) return 1;
+    if (Seek_NAD_Section_Key(s, " EC3-8 Parameter", kStopKey, nullptr) != 1) return 0;
+    return EC3_8_Read(s, &params->ec3_8);
 }
 
 }  // namespace
@@ -234,26 +235,22 @@ int EC3_Read(FILE* s, EC3_Params* params, int mode) {
     EC3_8_Defaults(&params->ec3_8);
     params->ec3_1.version = 0;
     params->ec3_8.version = 0;
-    if (mode == 1) {
-        Read_EC3_Blocks(s, params);
-        return 0;
-    }
+    if (mode == 1) return Read_EC3_Blocks(s, params);
     // Older list, first layout: " EC3 Parameter", the variant, then the
     // blocks of the NAD-file layout.
     if (Seek_NAD_Section_Key(s, " EC3 Parameter", kStopKey, nullptr) == 1) {
-        if (std::fscanf(s, "%d", &params->variant) != 1) return 0;
-        Read_EC3_Blocks(s, params);
-        return 0;
+        if (std::fscanf(s, "%d", &params->variant) != 1) return 1;
+        return Read_EC3_Blocks(s, params);
     }
     // Second layout: " EC3-8 Parameter", the variant, an EN 1993-1-1 body
     // and the six EN 1993-1-8 factors.
     if (Seek_NAD_Section_Key(s, " EC3-8 Parameter", kStopKey, nullptr) != 1) return 0;
-    if (std::fscanf(s, "%d", &params->variant) != 1) return 0;
-    if (EC3_1_Read(s, &params->ec3_1) != 0) return 0;
+    if (std::fscanf(s, "%d", &params->variant) != 1) return 1;
+    if (EC3_1_Read(s, &params->ec3_1) != 0) return 1;
     EC3_8_Params& p8 = params->ec3_8;
     for (double* v : {&p8.gamma_M3, &p8.gamma_M4, &p8.gamma_M5, &p8.gamma_M6_ser, &p8.gamma_M7,
                       &p8.gamma_M3_ser})
-        if (std::fscanf(s, "%lf", v) != 1) break;
+        if (std::fscanf(s, "%lf", v) != 1) return 1;
     return 0;
 }
 

@@ -69,13 +69,15 @@ void EC3_Set_Variant(EC3_Params* params, int variant);
 
 // The "#EC3" section body of a NAD file.  Mode 1 reads the NAD-file layout,
 // mode 0 the layouts of the older annex list.  Nothing for a null argument.
+// EC3_Read: 0 when the blocks it found were read whole (a block not found
+// keeps its defaults), 1 when a block stopped early.
 void EC3_Write(FILE* stream, const EC3_Params* params);
-int EC3_Read(FILE* stream, EC3_Params* params, int mode);
+[[nodiscard]] int EC3_Read(FILE* stream, EC3_Params* params, int mode);
 void EC3_1_Write(FILE* stream, const EC3_1_Params* p);
 void EC3_8_Write(FILE* stream, const EC3_8_Params* p);
 // 0 when the fields of the body's version were read, 1 when reading stopped early.
-int EC3_1_Read(FILE* stream, EC3_1_Params* p);
-int EC3_8_Read(FILE* stream, EC3_8_Params* p);
+[[nodiscard]] int EC3_1_Read(FILE* stream, EC3_1_Params* p);
+[[nodiscard]] int EC3_8_Read(FILE* stream, EC3_8_Params* p);
 
 // Nonzero when the records differ (reals within 0.0001).
 int EC3_Compare(const EC3_Params* a, const EC3_Params* b);

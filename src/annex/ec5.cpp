@@ -202,11 +202,11 @@ int EC5_Read(FILE* s, EC5_Params* p, int mode) {
     EC5_Defaults(p);
     if (mode == 0 && Seek_NAD_Section_Key(s, " EC5 Parameter", "#NAD", nullptr) != 1) return 0;
     int version = 0, variant = 0;
-    if (!Scan(s, "%d", &version) || !Scan(s, "%d", &variant)) return 0;
+    if (!Scan(s, "%d", &version) || !Scan(s, "%d", &variant)) return 1;
     p->version = version;
     p->variant = variant;
     const int stopped_at = Read_Gated(s, p, version);
-    if (stopped_at < 0) return 0;
+    if (stopped_at < 0) return 1;
     // An older body lacks the later switches; the German annex applies them.
     const int32_t german = variant != 0 ? 1 : 0;
     int32_t* switches[] = {&p->na21_shear_walls, &p->na20_shear_walls, &p->na816_tension,

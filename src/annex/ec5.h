@@ -59,7 +59,9 @@ void EC5_Set_Variant(int32_t* variant_field, int variant);
 int EC5_Write(FILE* stream, const EC5_Params* params);
 // Mode nonzero: a "#EC5" body follows; mode 0: the key " EC5 Parameter" of
 // the older annex list is searched first (up to the next "#NAD" line).
-int EC5_Read(FILE* stream, EC5_Params* params, int mode);
+// 0 when the body was read up to its version's last item (or mode 0 found
+// no key: the defaults stand), 1 when it stopped early.
+[[nodiscard]] int EC5_Read(FILE* stream, EC5_Params* params, int mode);
 // 0 when either version is below 10; else 1 when any field but the version
 // differs, 0 when none does.
 int EC5_Compare(const EC5_Params* a, const EC5_Params* b);

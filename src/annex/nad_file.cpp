@@ -2,6 +2,7 @@
 // file into a record, writing user annex files, and the one-time conversion
 // of the older annex list into user annex files.
 #include <cstring>
+#include <string>
 
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
@@ -16,27 +17,47 @@ namespace {
 constexpr unsigned char kOpenQuote = 0xAE;   // «
 constexpr unsigned char kCloseQuote = 0xAF;  // »
 
-// One section of a NAD file: its key line, the part's body writer and reader.
+// One section of a NAD file: its key line, the part's body writer and
+// reader; the reader gives 0 for a body read whole, 1 for one that stopped
+// early.
 struct Part_Section {
     const char* key;
     void (*write)(FILE*, const NAD_Record*);
-    void (*read)(FILE*, NAD_Record*);
+    int (*read)(FILE*, NAD_Record*);
 };
 
 const Part_Section kSections[] = {
     {"#EC0", [](FILE* s, const NAD_Record* r) { EC0_Write(s, &r->ec0); },
-     [](FILE* s, NAD_Record* r) { EC0_Read(s, &r->ec0, 1); }},
+     [](FILE* s, NAD_Record* r) { return EC0_Read(s, &r->ec0, 1); }},
     {"#EC2", [](FILE* s, const NAD_Record* r) { EC2_Write(s, &r->ec2); },
-     [](FILE* s, NAD_Record* r) { EC2_Read(s, &r->ec2); }},
+     [](FILE* s, NAD_Record* r) { return EC2_Read(s, &r->ec2) < 0 ? 1 : 0; }},
     {"#EC3", [](FILE* s, const NAD_Record* r) { EC3_Write(s, &r->ec3); },
-     [](FILE* s, NAD_Record* r) { EC3_Read(s, &r->ec3, 1); }},
+     [](FILE* s, NAD_Record* r) { return EC3_Read(s, &r->ec3, 1); }},
     {"#EC5", [](FILE* s, const NAD_Record* r) { EC5_Write(s, &r->ec5); },
-     [](FILE* s, NAD_Record* r) { EC5_Read(s, &r->ec5, 1); }},
+     [](FILE* s, NAD_Record* r) { return EC5_Read(s, &r->ec5, 1); }},
+    // The EN 1996 and EN 1999 readers tell no failure: a damaged body keeps
+    // what it read (EC6_Read, EC9_Read).
     {"#EC6", [](FILE* s, const NAD_Record* r) { EC6_Write(s, &r->ec6); },
-     [](FILE* s, NAD_Record* r) { EC6_Read(s, &r->ec6); }},
+     [](FILE* s, NAD_Record* r) {
+         EC6_Read(s, &r->ec6);
+         return 0;
+     }},
     {"#EC9", [](FILE* s, const NAD_Record* r) { EC9_Write(s, &r->ec9); },
-     [](FILE* s, NAD_Record* r) { EC9_Read(s, &r->ec9); }},
+     [](FILE* s, NAD_Record* r) {
+         (void)EC9_Read(s, &r->ec9);  // 1 for every body, read whole or not
+         return 0;
+     }},
 };
+
+// True when the section holds no item: the next key or the end follows.
+bool Body_Is_Empty(FILE* s) {
+    fpos_t start;
+    if (std::fgetpos(s, &start) != 0) return false;
+    (void)std::fscanf(s, " ");  // blanks and line ends only
+    const int next = std::fgetc(s);
+    std::fsetpos(s, &start);
+    return next == EOF || next == '#';
+}
 
 // A built-in annex name names one file in the installation's NAD folder:
 // a plain file name, never a path.
@@ -89,8 +110,16 @@ int NAD_Read_File(FILE* s, NAD_Record* record) {
         return 0;
     Read_NAD_Name(s, copy.name);
     if (Read_Bounded_Int(s, &copy.variant, 0, 9, kSection, "variant")) return 0;
-    for (const Part_Section& section : kSections)
-        if (Find_Line_Key(s, section.key, 1)) section.read(s, &copy);
+    // A section without items leaves its part as it was, like a missing key.
+    // A part body that stops early would leave its part half read: the
+    // file is refused like a damaged one, and the record keeps what it held.
+    for (const Part_Section& section : kSections) {
+        if (!Find_Line_Key(s, section.key, 1) || Body_Is_Empty(s) || section.read(s, &copy) == 0)
+            continue;
+        const std::string part = std::string(kSection) + ": " + section.key;
+        Section_Short_Read(part.c_str());
+        return 0;
+    }
     // A body may hold fewer values than this version writes (they keep their
     // defaults), but the writer ends the file with a line end: a file that
     // ends inside a line was cut short.
@@ -200,10 +229,13 @@ void Safeguard_Proper_Version() {
         char name[kNAD_Name_Size] = "";
         (void)std::fscanf(f, " %d", &flag_index);
         Read_NAD_Name(f, name);
-        EC2_Read(f, &record.ec2);
-        EC3_Read(f, &record.ec3, 0);
-        EC5_Read(f, &record.ec5, 0);
-        EC0_Read(f, &record.ec0, 0);
+        // A damaged block would become an annex file half read: it is said
+        // and not converted; its number goes to the next block.
+        if (Read_Legacy_Parts(f, &record.ec2, &record.ec3, &record.ec5) != 0 ||
+            EC0_Read(f, &record.ec0, 0) != 0) {
+            Legacy_Block_Refused(*legacy, name);
+            continue;
+        }
         record.flag_index = flag_index;
         record.variant = 0;
         std::memcpy(record.name, name, sizeof name);

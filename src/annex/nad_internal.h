@@ -27,6 +27,15 @@ NAD_Record* Active_NAD_Record();
 // name field, cut to 27 characters.
 int Read_NAD_Name(FILE* stream, char (&name)[kNAD_Name_Size]);
 
+// The EN 1992-1-1, EN 1993 and EN 1995 bodies of a block of the older
+// annex list, in their order; 0 when each was read whole (a body that is
+// not there keeps its defaults), 1 as soon as one stopped early.
+[[nodiscard]] int Read_Legacy_Parts(FILE* stream, EC2_Params* ec2, EC3_Params* ec3,
+                                    EC5_Params* ec5);
+// Says that the block of the older annex list named `name` is damaged and
+// left out.
+void Legacy_Block_Refused(const std::string& list, const char* name);
+
 // File places.  Names are built only from the DRAM, DATA and EXEC roots,
 // fixed names and numbers; the folder and file names of an installation are
 // found without regard to case.  None when the root is not set.

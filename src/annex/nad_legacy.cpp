@@ -12,6 +12,7 @@
 #include "foundation/textfields.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
+#include "printlist/text_utils.h"
 
 namespace {
 
@@ -44,10 +45,8 @@ void Set_Part_Defaults(NAD_Legacy_Entry* e) {
     EC5_Defaults(&e->ec5);
 }
 
-void Read_Parts(FILE* s, NAD_Legacy_Entry* e) {
-    EC2_Read(s, &e->ec2);
-    EC3_Read(s, &e->ec3, 0);
-    EC5_Read(s, &e->ec5, 0);
+int Read_Parts(FILE* s, NAD_Legacy_Entry* e) {
+    return Read_Legacy_Parts(s, &e->ec2, &e->ec3, &e->ec5);
 }
 
 // Two annexes are the same annex only when every value agrees; a nonzero
@@ -66,6 +65,23 @@ void Ensure_Loaded() {
 }
 
 }  // namespace
+
+int Read_Legacy_Parts(FILE* s, EC2_Params* ec2, EC3_Params* ec3, EC5_Params* ec5) {
+    // The EN 1992-1-1 body comes first and has no key: a block whose first
+    // item is no number (a keyed body, the next block, the end) has none.
+    fpos_t start;
+    if (std::fgetpos(s, &start) != 0) return 1;
+    double first = 0;
+    const bool has_ec2 = std::fscanf(s, " %lf", &first) == 1;
+    std::fsetpos(s, &start);
+    if (has_ec2 && EC2_Read(s, ec2) < 0) return 1;
+    return EC3_Read(s, ec3, 0) != 0 || EC5_Read(s, ec5, 0) != 0 ? 1 : 0;
+}
+
+void Legacy_Block_Refused(const std::string& list, const char* name) {
+    const std::string block = list + ": \xAE" + name + "\xAF";
+    Section_Read_Fault(block.c_str(), "unvollständig oder fehlerhaft, nicht übernommen"_cp);
+}
 
 NAD_Legacy_Entry* Legacy_New_Entry() {
     Legacy_State& state = State();
@@ -124,7 +140,12 @@ void Load_Legacy_NAD_List() {
             Read_Quoted_String(f, name);
             std::snprintf(e->name, sizeof e->name, "%.*s", kLegacyNameLength, name);
             Set_Part_Defaults(e);
-            Read_Parts(f, e);
+            // A damaged block would stand in the list half read: it is left out.
+            if (Read_Parts(f, e) != 0) {
+                Legacy_Block_Refused(*path, e->name);
+                state.list.pop_back();
+                continue;
+            }
             Legacy_Read_Load_Factors(f, e);
         }
         std::fclose(f);
@@ -150,7 +171,12 @@ int NAD_Read_Legacy_Project(FILE* s) {
     block.origin = 2;
     std::snprintf(block.name, sizeof block.name, "%s", kNAD_Name_Local);
     Set_Part_Defaults(&block);
-    Read_Parts(s, &block);
+    // A damaged block is said and left out: the current entry stays.
+    if (Read_Parts(s, &block) != 0) {
+        Section_Short_Read("ACTIV_NAD_EC2");
+        state.list.pop_back();
+        return 0;
+    }
     Default_Load_Factors(block.load_factors);
     Legacy_Read_Load_Factors(s, &block);
     state.current = &block;

@@ -31,7 +31,9 @@ struct NAD_Legacy_Entry {
 void Load_Legacy_NAD_List();
 // Reads the block behind the line "ACTIV_NAD_EC2" of a project file and
 // makes the listed annex it equals current (else the block itself, named
-// "lokale Definitionen"); 1 when the key was there, 0 otherwise.
+// "lokale Definitionen"); 1 when the key was there with a block read whole,
+// 0 otherwise (a damaged block is said and left out: the current entry
+// stays).
 int NAD_Read_Legacy_Project(FILE* stream);
 // The name of the current entry, "*** unbekannt ***" when there is none.
 const char* NAD_Legacy_Name();

@@ -146,12 +146,12 @@ Bolted_Connection_Check_Record* Prepare_Bolted_Connection_Check(
 // the design forces copied; moments, settings and results stay as Init.
 void Copy_Bolted_Connection(const Bolted_Connection* source, Bolted_Connection* target);
 // Text format version 5; 0 on success, 1 on failure.
-int Write_Bolted_Connection(FILE* file, const Bolted_Connection* record);
+[[nodiscard]] int Write_Bolted_Connection(FILE* file, const Bolted_Connection* record);
 // Versions 0..5; 0 on success, 1 on failure (a negative or overflowing
 // version as well).  Indexes and counts outside their tables are refused.
 // A failed read says what was wrong and leaves the record as it was.  notices: show the conversion
 // notices of version 0 (never in refresh mode).
-int Read_Bolted_Connection(FILE* file, Bolted_Connection* record, int notices);
+[[nodiscard]] int Read_Bolted_Connection(FILE* file, Bolted_Connection* record, int notices);
 void Print_Bolted_Connection_Input(const Bolted_Connection* record, FILE* file, int part_print);
 
 // Validates the record before its resistances (EN 1993-1-8 Tables 3.2,

@@ -99,9 +99,10 @@ void Component_Block(FILE* file, int level, const char* heading, const char* tai
 // module_version, after the fault is said (Read_Section_Version, section
 // names the record).  A version of 0 gives 0 with *version 0: the caller
 // returns 0 without reading on.
-int Component_Read_Version(FILE* file, int module_version, int* version, const char* section);
+[[nodiscard]] int Component_Read_Version(FILE* file, int module_version, int* version,
+                                         const char* section);
 
 // A count of a record's text, refused (1) when it does not scan or lies
 // outside 0..max, the size of the array it indexes; a count out of range is
 // said ("Lesefehler: <section>: Anzahl ...").
-int Component_Read_Count(FILE* file, int* count, int max, const char* section);
+[[nodiscard]] int Component_Read_Count(FILE* file, int* count, int max, const char* section);

@@ -43,11 +43,11 @@ int TStub_Compression_Init(TStub_Compression* t);
 // messages carry the T-stub's label.
 int TStub_Compression_Check(TStub_Compression* t, FILE* file, int messages, int stand_alone);
 void TStub_Compression_Copy(const TStub_Compression* source, TStub_Compression* target);
-int TStub_Compression_Write(FILE* file, const TStub_Compression* t);
+[[nodiscard]] int TStub_Compression_Write(FILE* file, const TStub_Compression* t);
 // 1 for a null argument, an incomplete group, a newer, negative or
 // overflowing version or a failing plate section; else 0.  A failed read
 // says what was wrong and leaves the record as it was.
-int TStub_Compression_Read(FILE* file, TStub_Compression* t);
+[[nodiscard]] int TStub_Compression_Read(FILE* file, TStub_Compression* t);
 // 0 when F_C,Rd was determined and every check passed, else 1.
 int TStub_Compression_Resistance(TStub_Compression* t, FILE* file, int level, int unused);
 void TStub_Compression_Print_Input(const TStub_Compression* t, FILE* file, int design);

@@ -25,12 +25,12 @@ struct TStub_Check_Document {
 // stays initialised); the sums of the effective lengths become 0.
 void TStub_Copy(const TStub* source, TStub* target);
 // 1 for a null argument or a failed write, else 0.
-int TStub_Write(FILE* file, const TStub* t);
+[[nodiscard]] int TStub_Write(FILE* file, const TStub* t);
 // 1 for a null argument, an incomplete group, a newer, negative or
 // overflowing version, a row count outside 1 to 20 or a failing part
 // reader; else 0.  A failed read says what was wrong and leaves the record
 // as it was.
-int TStub_Read(FILE* file, TStub* t);
+[[nodiscard]] int TStub_Read(FILE* file, TStub* t);
 TStub_Check_Document* TStub_Prepare(TStub_Check_Document* document);
 TStub_Check_Document* TStub_Compression_Prepare(TStub_Check_Document* document);
 // 1 when the T-stub is computed as an L-stub.

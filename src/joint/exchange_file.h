@@ -34,4 +34,4 @@ int Import_Joint_Data(Joint_Record* joint);
 // kRefresh_Unreadable_Exit_Code.
 // A position read in mode 4 starts with its load tables stored
 // (Loads_Start_Position).
-int Read_Input_File(const char* path, Joint_Record* joint);
+[[nodiscard]] int Read_Input_File(const char* path, Joint_Record* joint);

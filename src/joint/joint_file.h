@@ -18,16 +18,16 @@ extern int Joint_File_Kind;
 
 // 0 written, 1 at the first write that failed.  The record is not changed
 // except that the load names are trimmed to what the file holds.
-int Joint_Write(FILE* file, Joint_Record* joint);
+[[nodiscard]] int Joint_Write(FILE* file, Joint_Record* joint);
 // 0 read, 1 failed, 2 new position (first value negative: the record gets
 // the standard joint of the application).  The record changes only when
 // the result is 0 or 2; a file that fails part-way leaves it as it was.
 // Counts are bounded before they index anything: more than 20 bolt rows or
 // tension-plate rows, a joint type, side or connection kind out of range
 // refuse the file.
-int Joint_Read(FILE* file, Joint_Record* joint);
+[[nodiscard]] int Joint_Read(FILE* file, Joint_Record* joint);
 // Beam part of one side in the given block version: 0 read, 1 failed.
-int Joint_Side_Read_Beam(FILE* file, Beam_Member* beam, int version);
+[[nodiscard]] int Joint_Side_Read_Beam(FILE* file, Beam_Member* beam, int version);
 
 // Line of the viewer file while no viewer window is wanted: it reads as a
 // version newer than the program and so ends the viewer.

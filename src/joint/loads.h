@@ -43,5 +43,5 @@ void Loads_Remove_Empty(Joint_Loads* loads);
 // read says what was wrong and leaves the loads as they were; a negative or
 // overflowing version, a count outside 0..kLoads_Max_Count and a mode
 // outside 0..4 are refused.
-int Loads_Write(FILE* file, Joint_Loads* loads);
-int Loads_Read(FILE* file, Joint_Loads* loads);
+[[nodiscard]] int Loads_Write(FILE* file, Joint_Loads* loads);
+[[nodiscard]] int Loads_Read(FILE* file, Joint_Loads* loads);

@@ -26,9 +26,9 @@ int Splice_Plate_Set_Equal(const Splice_Plate_Set* a, const Splice_Plate_Set* b)
 // 0 on success, 1 on a failure or a null argument.  A failed read says what
 // was wrong and leaves the set as it was; bolt rows or columns outside
 // 0..kSplice_Max_Bolts are refused.
-int Splice_Bolt_Group_Write(FILE* file, const Splice_Bolt_Group* group);
-int Splice_Plate_Set_Write(FILE* file, const Splice_Plate_Set* set);
-int Splice_Plate_Set_Read(FILE* file, Splice_Plate_Set* set, int version);
+[[nodiscard]] int Splice_Bolt_Group_Write(FILE* file, const Splice_Bolt_Group* group);
+[[nodiscard]] int Splice_Plate_Set_Write(FILE* file, const Splice_Plate_Set* set);
+[[nodiscard]] int Splice_Plate_Set_Read(FILE* file, Splice_Plate_Set* set, int version);
 
 // Plate widths and position against the two beams; derives the distances
 // of the spacing check.  dz: vertical offset of the right beam against the

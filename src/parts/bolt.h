@@ -91,8 +91,8 @@ void Bolt_Copy(const Bolt* source, Bolt* target);
 int Bolt_Equal(const Bolt* a, const Bolt* b);
 // Joint-file section (version 6); 0 on success, 1 on failure.  The reader
 // refuses indexes outside the tables.
-int Bolt_Write(FILE* file, const Bolt* bolt);
-int Bolt_Read(FILE* file, Bolt* bolt);
+[[nodiscard]] int Bolt_Write(FILE* file, const Bolt* bolt);
+[[nodiscard]] int Bolt_Read(FILE* file, Bolt* bolt);
 
 // ---- Texts (static buffer of each function) --------------------------------
 

@@ -70,8 +70,8 @@ void Material_For_Thickness(const Material* src, Material* dst, double t);
 int Materials_Equal(const Material* a, const Material* b);
 
 // Text section of the joint file (version 2); 0 on success, 1 on failure.
-int Material_Write(FILE* file, const Material* m);
-int Material_Read(FILE* file, Material* m);
+[[nodiscard]] int Material_Write(FILE* file, const Material* m);
+[[nodiscard]] int Material_Read(FILE* file, Material* m);
 
 // Print blocks.  flags: 0x2 beta_w, 0x4 E, 0x80 alpha_T; design nonzero adds
 // the design values; index is the subscript after f_y, f_u, beta_w, E.

@@ -33,8 +33,8 @@ void Plate_Copy(const Plate* src, Plate* dst);
 int Plates_Equal(const Plate* a, const Plate* b);
 // 1 when a fault was found; always leaves the material's design values for t.
 int Plate_Check(Plate* p, FILE* file, int messages, int mask, const char* prefix);
-int Plate_Write(FILE* file, const Plate* p);
-int Plate_Read(FILE* file, Plate* p);
+[[nodiscard]] int Plate_Write(FILE* file, const Plate* p);
+[[nodiscard]] int Plate_Read(FILE* file, Plate* p);
 void Plate_Print_Dimensions(const Plate* p, FILE* file, int mask, int design, const char* index);
 
 // V_Rd = min(V_pl,Rd, V_u,Rd) of a plate section (EN 1993-1-1 6.2.6, net

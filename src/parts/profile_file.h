@@ -11,8 +11,8 @@
 inline constexpr int kProfile_File_Version = 10;
 
 // 0 on success, 1 on failure.  The reader does not compute section values.
-int Write_Profile(FILE* file, const Steel_Profile* p);
-int Read_Profile(FILE* file, Steel_Profile* p);
+[[nodiscard]] int Write_Profile(FILE* file, const Steel_Profile* p);
+[[nodiscard]] int Read_Profile(FILE* file, Steel_Profile* p);
 
 // The profile rebuilt from the catalogue by name, keeping its material when
 // the name fits its type; 0 when found, 1 when not.

@@ -31,6 +31,6 @@ void Safety_Factors_From_NA(int kind, double* factors);
 void Safety_Factors_Refresh(Safety_Factors* sf);
 double Safety_Factor_M_Ser_From_NA();
 double Safety_Factor_M_Fi_From_NA();
-int Safety_Factors_Write(FILE* file, const Safety_Factors* sf);
-int Safety_Factors_Read(FILE* file, Safety_Factors* sf);
+[[nodiscard]] int Safety_Factors_Write(FILE* file, const Safety_Factors* sf);
+[[nodiscard]] int Safety_Factors_Read(FILE* file, Safety_Factors* sf);
 void Safety_Factors_Print(const Safety_Factors* sf, FILE* file, int mask);

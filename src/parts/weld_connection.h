@@ -73,8 +73,8 @@ void Weld_Connection_Init(Weld_Connection* c);
 void Weld_Connection_Copy(const Weld_Connection* src, Weld_Connection* dst);
 // Section of the individual-check document (version 6; older versions
 // 0 to 5 are read and converted).  0 on success, 1 on failure.
-int Weld_Connection_Write(FILE* file, const Weld_Connection* c);
-int Weld_Connection_Read(FILE* file, Weld_Connection* c);
+[[nodiscard]] int Weld_Connection_Write(FILE* file, const Weld_Connection* c);
+[[nodiscard]] int Weld_Connection_Read(FILE* file, Weld_Connection* c);
 // Prepares the connection for its computation (sides, penetration depth,
 // l_eff) and reports faults; 1 when the input is faulty.
 int Weld_Connection_Check_Input(Weld_Connection* c, FILE* file, int messages, int print_ok);

@@ -42,8 +42,8 @@ void Weld_Seam_Set_Safety_Factors(Weld_Seam* w);
 Weld_Seam* Weld_Seam_Copy(const Weld_Seam* src, Weld_Seam* dst);
 int Weld_Seam_Equal(const Weld_Seam* a, const Weld_Seam* b);
 // Joint-file section (version 2); 0 on success, 1 on failure.
-int Weld_Seam_Write(FILE* file, const Weld_Seam* w);
-int Weld_Seam_Read(FILE* file, Weld_Seam* w);
+[[nodiscard]] int Weld_Seam_Write(FILE* file, const Weld_Seam* w);
+[[nodiscard]] int Weld_Seam_Read(FILE* file, Weld_Seam* w);
 
 // ---- Strengths of a weld between the plates p1 and p2 (EN 1993-1-8 4.5.3) ----
 

@@ -11,7 +11,7 @@
 // 1 when file_version is not above program_version.  Otherwise 0, after the
 // message of the kind in the environment's message window (kind 0 input
 // file, 2 silent, any other an import file); no message in refresh mode.
-int Check_File_Version(double file_version, double program_version, int kind);
+[[nodiscard]] int Check_File_Version(double file_version, double program_version, int kind);
 
 // The readers of file sections keep one contract: a read that fails returns
 // 1, says what was wrong and leaves the caller's record as it was (they read
@@ -21,8 +21,8 @@ int Check_File_Version(double file_version, double program_version, int kind);
 // after blanks.  1 with *version set when it lies in 0..program_version;
 // else 0 after the fault is said: a newer version by Check_File_Version
 // (kind), a missing, negative or overflowing one by Section_Read_Fault.
-int Read_Section_Version(FILE* file, int program_version, int kind, const char* section,
-                         int* version);
+[[nodiscard]] int Read_Section_Version(FILE* file, int program_version, int kind,
+                                       const char* section, int* version);
 // Says in the message window (standard error when headless) that the named
 // section could not be read and why: "Lesefehler: <section>: <what>".
 // Returns 1, the readers' failure code.
@@ -44,14 +44,17 @@ struct Read_Int_Field {
     long lo;
     long hi;
 };
-int Check_Read_Reals(const char* section, std::initializer_list<Read_Real_Field> fields);
-int Check_Read_Ints(const char* section, std::initializer_list<Read_Int_Field> fields);
+[[nodiscard]] int Check_Read_Reals(const char* section,
+                                   std::initializer_list<Read_Real_Field> fields);
+[[nodiscard]] int Check_Read_Ints(const char* section,
+                                  std::initializer_list<Read_Int_Field> fields);
 // One number read by fscanf and checked as above: 1 when it is missing
 // (said as a short read naming the field), not finite or outside lo..hi.
 // The integer is read wide, so a number beyond int is refused, not wrapped.
-int Read_Finite_Real(FILE* file, double* value, const char* section, const char* field);
-int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section,
-                     const char* field);
+[[nodiscard]] int Read_Finite_Real(FILE* file, double* value, const char* section,
+                                   const char* field);
+[[nodiscard]] int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section,
+                                   const char* field);
 // A run of values read in order by the two above: an integer (any int by
 // default) or a real.  0 when every one was read, else 1 after the first
 // fault was said; the values before it are set.
@@ -69,7 +72,8 @@ inline Read_Field Int_Field(const char* name, int* value, int lo = -2147483647 -
 inline Read_Field Real_Field(const char* name, double* value) {
     return {name, nullptr, value, 0, 0};
 }
-int Read_Fields(FILE* file, const char* section, std::initializer_list<Read_Field> fields);
+[[nodiscard]] int Read_Fields(FILE* file, const char* section,
+                              std::initializer_list<Read_Field> fields);
 
 // The readers' contract in one place: read_text, any callable (FILE*, R*)
 // -> int, reads into a copy of *r (nonzero on any failure) and only a
@@ -77,7 +81,7 @@ int Read_Fields(FILE* file, const char* section, std::initializer_list<Read_Fiel
 // as it was.  A failure that neither a version check nor a nested reader
 // has said is said as a short read of the section.  1 for a null argument.
 template <class R, class Read_Text>
-int Read_Committed(FILE* file, R* r, const char* section, Read_Text read_text);
+[[nodiscard]] int Read_Committed(FILE* file, R* r, const char* section, Read_Text read_text);
 // How many read faults this thread has said so far (Section_Read_Fault and
 // the refusals of Read_Section_Version): a reader that nests others says its
 // own fault only when none of them has said one.

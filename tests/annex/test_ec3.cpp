@@ -16,11 +16,12 @@ EC3_Params Defaults(int set) {
     return p;
 }
 
-EC3_Params Read_Body(const std::string& text, int mode) {
+// A body read with EC3_Read; `status` is the result the reader must give.
+EC3_Params Read_Body(const std::string& text, int mode, int status = 0) {
     EC3_Params p;
     EC3_Defaults_Variant1(&p);  // every field is overwritten by the reader
     FILE* f = Stream_Of(text);
-    EC3_Read(f, &p, mode);
+    EXPECT_EQ(EC3_Read(f, &p, mode), status) << text;
     std::fclose(f);
     return p;
 }
@@ -129,6 +130,24 @@ TEST(EC3, OlderListLayouts) {
     p = Read_Body("#NAD\n EC3-8 Parameter\n 1\n", 0);
     EXPECT_EQ(p.variant, 0);
     EXPECT_DOUBLE_EQ(p.ec3_1.gamma_M1, 1.0);
+}
+
+// A block that is found but stops early is told, in either layout: its
+// callers must not keep it half read.
+TEST(EC3, BlocksThatStopEarlyAreTold) {
+    const std::string ec3_1 = " EC3-1 Parameter\n 2 1.0 1.1 1.25 1.0 1.0 1.15 1\n";
+    struct Case {
+        std::string text;
+        int mode;
+    } cases[] = {
+        {ec3_1 + " EC3-8 Parameter\n 2 1.3 1.0 1.0 1.0 1.1 1.1\n 0 kaputt\n", 1},
+        {ec3_1 + " EC3-8 Parameter\n 4 1.3 1.0 1.0 1.0 1.1 1.1\n 0 1.2\n", 1},  // cut short
+        {" EC3-1 Parameter\n 2 1.0 x 1.25\n", 1},
+        {" EC3 Parameter\n x\n" + ec3_1, 0},
+        {" EC3 Parameter\n 1\n EC3-1 Parameter\n 4 1.0\n#NAD\n", 0},
+        {" EC3-8 Parameter\n 1\n 2 1.0 1.1 1.25 1.0 1.0 1.15 1\n 1.3 1.05 x\n", 0},
+    };
+    for (const Case& c : cases) Read_Body(c.text, c.mode, 1);
 }
 
 TEST(EC3, ComparisonToleranceAndVersions) {

@@ -7,6 +7,8 @@
 #include "annex/nad.h"
 #include "annex/nad_legacy.h"
 #include "annex_fixture.h"
+#include "platform/capture.h"
+#include "platform/cp850.h"
 
 using namespace annex_test;
 
@@ -218,6 +220,32 @@ TEST_F(Legacy_Test, ProjectBlockFindsItsListEntry) {
     EXPECT_EQ(Read_Project("ACTIV_NADNAME\n \xAE"
                            "Deutschland\xAF\n"),
               0);
+}
+
+// A damaged block, in the older list or behind the project key, is said
+// and left out: the list holds the whole blocks, the current entry stays.
+TEST_F(Legacy_Test, DamagedBlocksAreLeftOut) {
+    const auto annexes = Three_Annexes();
+    const Legacy_Annex& a = annexes[2];
+    std::string spoilt = Legacy_Parameters(a.ec2, 0, a.ec5, a.gamma_G_sup);
+    const size_t ec5 = spoilt.find(" EC5 Parameter\n");
+    const size_t line = spoilt.find('\n', spoilt.find('\n', ec5 + 16) + 1);  // its third line
+    spoilt.replace(line, spoilt.find('\n', line + 1) - line, "\n kaputt");
+    Write_Text(dram_ / "NADs-EC2.DEF", Legacy_List({annexes[0], annexes[1]}) +
+                                           "#NAD\n 7 \xAE"
+                                           "Danmark\xAF\n" +
+                                           spoilt);
+    Message_Capture window;
+    EXPECT_STREQ(NAD_Legacy_Name(), "Deutschland nach DIN 1045");
+    EXPECT_EQ(Legacy_NAD_Count(), 3);
+    EXPECT_NE(window.Text().find(cp850::To_Utf8("«Danmark»: unvollständig"_cp)), std::string::npos)
+        << window.Text();
+
+    EXPECT_EQ(Read_Project("ACTIV_NAD_EC2\n" + spoilt), 0);
+    EXPECT_STREQ(NAD_Legacy_Name(), "Deutschland nach DIN 1045");
+    EXPECT_EQ(Legacy_NAD_Count(), 3);
+    EXPECT_NE(window.Text().find("Lesefehler: ACTIV_NAD_EC2: "), std::string::npos)
+        << window.Text();
 }
 
 TEST_F(Legacy_Test, WithoutTheOlderListOnlyTheBuiltinEntryStands) {

@@ -17,7 +17,7 @@ namespace {
 // A user annex file with a header and an EN 1993 section.
 std::string User_Annex(int flag, const std::string& name, int variant, double gamma_M1 = 1.05) {
     char body[200];
-    std::snprintf(body, sizeof body, " EC3-1 Parameter\n 5 1.0 %.2f 1.25 1.0 1.0 1.25 0 1.0\n",
+    std::snprintf(body, sizeof body, " EC3-1 Parameter\n 3 1.0 %.2f 1.25 1.0 1.0 1.25 0 1.0\n",
                   gamma_M1);
     return "NAD/Version 1\n\n " + std::to_string(flag) + " \xAE" + name + "\xAF " +
            std::to_string(variant) + "\n\n\n#EC3\n" + body;
@@ -121,7 +121,7 @@ TEST_F(Annex_Test, HeaderAndSectionsInAnyOrder) {
     // "#EC9", "#EC0", "#EC3" in that order, no "#EC2".
     const std::string text =
         "NAD/Version 1\n\n 7 \xAEProbe\xAF 1\n\n\n#EC9\n\n\n#EC0\n\n\n#EC3\n EC3-1 Parameter\n"
-        " 5 1.0 1.05 1.25 1.0 1.0 1.25 0 1.0\n";
+        " 3 1.0 1.05 1.25 1.0 1.0 1.25 0 1.0\n";
     NAD_Record record;
     NAD_Record_Defaults(&record);
     FILE* f = Stream_Of(text);
@@ -139,7 +139,7 @@ TEST_F(Annex_Test, HeaderAndSectionsInAnyOrder) {
 
 TEST_F(Annex_Test, NewerDamagedOrCutFileIsRefusedAndLeavesTheRecord) {
     const std::string head = " 7 \xAEProbe\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n";
-    const std::string body = " 5 1.0 1.05 1.25 1.0 1.0 1.25 0 1.0\n";
+    const std::string body = " 3 1.0 1.05 1.25 1.0 1.0 1.25 0 1.0\n";
     const std::string refused[] = {
         "NAD/Version 2\n\n" + head + body,                 // newer than the program
         "NAD/Version -1\n\n" + head + body,                // damaged version
@@ -161,6 +161,46 @@ TEST_F(Annex_Test, NewerDamagedOrCutFileIsRefusedAndLeavesTheRecord) {
         EXPECT_STREQ(record.name, before.name) << text;
         EXPECT_EQ(record.ec3.ec3_1.gamma_M1, before.ec3.ec3_1.gamma_M1) << text;
     }
+}
+
+// A part body that stops early (a word where a factor belongs) refuses the
+// whole file like a damaged header: a part kept half read would go on with
+// the recommended values for the rest, unseen, and be saved back so.
+TEST_F(Annex_Test, FileWithADamagedPartBodyIsRefused) {
+    NAD_Record written;
+    NAD_Record_Defaults(&written);
+    EC3_Defaults_Variant1(&written.ec3);
+    written.ec3.ec3_8.gamma_M3 = 1.3;
+    const std::string file = Written_By([&](FILE* f) { NAD_Write_File(f, &written); });
+    // The part, and the line below its key whose first item is spoilt.
+    const std::pair<const char*, int> damage[] = {
+        {"#EC0", 3}, {"#EC2", 2}, {"#EC3", 6}, {"#EC3", 7}, {"#EC5", 6}};
+    for (const auto& [key, line] : damage) {
+        std::string text = file;
+        size_t at = text.find(std::string(key) + "\n");
+        for (int n = 0; n < line; ++n) at = text.find('\n', at) + 1;
+        text.replace(at, text.find_first_of("\n", at + 1) - at, " kaputt");
+        NAD_Record record;
+        NAD_Record_Defaults(&record);
+        const NAD_Record before = record;
+        Message_Capture window;
+        FILE* f = Stream_Of(text);
+        EXPECT_EQ(NAD_Read_File(f, &record), 0) << key << " " << line;
+        std::fclose(f);
+        EXPECT_EQ(EC3_Compare(&record.ec3, &before.ec3), 0) << key;
+        EXPECT_DOUBLE_EQ(record.ec3.ec3_8.gamma_M3, 1.25) << key;
+        EXPECT_EQ(record.variant, before.variant) << key;
+        const std::string said =
+            "Lesefehler: Nationaler Anhang: " + std::string(key) + ": unvollständig"_cp;
+        EXPECT_NE(window.Text().find(cp850::To_Utf8(said)), std::string::npos) << window.Text();
+    }
+    // The file as written reads.
+    NAD_Record record;
+    NAD_Record_Defaults(&record);
+    FILE* f = Stream_Of(file);
+    EXPECT_EQ(NAD_Read_File(f, &record), 1);
+    std::fclose(f);
+    EXPECT_DOUBLE_EQ(record.ec3.ec3_8.gamma_M3, 1.3);
 }
 
 TEST_F(Annex_Test, SavedAnnexLoadsBackEqual) {
@@ -268,6 +308,33 @@ TEST_F(Annex_Test, OlderListIsConvertedOnce) {
     fs::remove(dram_ / "NADS" / "3.NAD");
     Scan_NAD_List();
     EXPECT_FALSE(fs::exists(dram_ / "NADS" / "3.NAD"));
+}
+
+// A damaged block of the older list is said and not converted (the list
+// file stays as it was); the next block takes its number.
+TEST_F(Annex_Test, DamagedBlockOfTheOlderListIsNotConverted) {
+    const std::string ec3 = " EC3-8 Parameter\n 1\n 2 1.0 1.1 1.25 1.0 1.0 1.15 1\n";
+    Write_Text(dram_ / "NADs-EC2.DEF",
+               "#NAD\n 1 \xAE"
+               "Alt 1\xAF\n" +
+                   ec3 +
+                   " 1.3 1.0 1.0 1.0 1.1 1.1\n"
+                   "#NAD\n 2 \xAE"
+                   "Alt 2\xAF\n" +
+                   ec3 +
+                   " 1.3 1.0 kaputt\n"
+                   "#NAD\n 3 \xAE"
+                   "Alt 3\xAF\n" +
+                   ec3 + " 1.3 1.0 1.0 1.0 1.1 1.1\n");
+    Message_Capture window;
+    Scan_NAD_List();
+    EXPECT_EQ(Listed_Names(),
+              (std::vector<std::string>{"EC-Standardparameter", "Deutschland", "Alt 1", "Alt 3"}));
+    EXPECT_FALSE(fs::exists(dram_ / "NADS" / "3.NAD"));
+    EXPECT_NE(window.Text().find(cp850::To_Utf8(
+                  "NADs-EC2.DEF: «Alt 2»: unvollständig oder fehlerhaft, nicht übernommen"_cp)),
+              std::string::npos)
+        << window.Text();
 }
 
 // One file per block only as far as the list can show them (298 beside the

@@ -317,7 +317,7 @@ TEST(EC0, DefaultsAndBodyRoundTrip) {
     EC0_Defaults(&back);
     back.factor[100] = 9;
     FILE* f = Stream_Of(body);
-    EC0_Read(f, &back, 1);
+    EXPECT_EQ(EC0_Read(f, &back, 1), 0);
     std::fclose(f);
     EXPECT_EQ(back.version, 5);
     EXPECT_DOUBLE_EQ(EC0_F(&back, 2), 0.95);
@@ -355,7 +355,7 @@ TEST(EC0, Version3BodyTakesThePedestrianPairFromRoadTraffic) {
     EC0_Defaults(&back);
     EC0_F(&back, 57 + 3) = 0.9;  // psi2E of a version 3 body keeps its value
     FILE* f = Stream_Of(Join(body));
-    EC0_Read(f, &back, 1);
+    EXPECT_EQ(EC0_Read(f, &back, 1), 0);
     std::fclose(f);
     EXPECT_EQ(back.version, 3);
     for (int s = 0; s < 4; ++s) {
@@ -376,7 +376,7 @@ TEST(EC0, OlderLoadFactorBlock) {
     EC0_Params p;
     EC0_Defaults(&p);
     FILE* f = Stream_Of(block);
-    EC0_Read(f, &p, 0);
+    EXPECT_EQ(EC0_Read(f, &p, 0), 0);
     std::fclose(f);
     EXPECT_DOUBLE_EQ(EC0_F(&p, 1), 1.4);
     EXPECT_DOUBLE_EQ(EC0_F(&p, 4), 0.1);
@@ -390,9 +390,56 @@ TEST(EC0, OlderLoadFactorBlock) {
     // No block before the next annex: the record is left alone.
     EC0_Defaults(&p);
     f = Stream_Of("#NAD\n Lastfaktoren 1\n 9 9\n");
-    EC0_Read(f, &p, 0);
+    EXPECT_EQ(EC0_Read(f, &p, 0), 0);
     std::fclose(f);
     EXPECT_DOUBLE_EQ(EC0_F(&p, 1), 1.35);
+}
+
+// A body that stops early is told (a factor or item that is no number, or
+// the end of the text inside the body); a whole body of any version is not.
+TEST(EC0_EC5, BodiesThatStopEarlyAreTold) {
+    EC0_Params ec0;
+    EC0_Defaults(&ec0);
+    EC5_Params ec5;
+    EC5_Defaults(&ec5);
+    auto ec0_lines = Lines_Of(Written_By([&](FILE* f) { EC0_Write(f, &ec0); }));
+    auto ec5_lines = Lines_Of(Written_By([&](FILE* f) { EC5_Write(f, &ec5); }));
+    auto damaged = [](std::vector<std::string> lines, size_t line) {
+        lines[line] += " kaputt";
+        lines.resize(line + 1);
+        return Join(lines);
+    };
+    auto ec0_status = [](const std::string& text, int mode) {
+        EC0_Params p;
+        EC0_Defaults(&p);
+        FILE* f = Stream_Of(text);
+        const int status = EC0_Read(f, &p, mode);
+        std::fclose(f);
+        return status;
+    };
+    auto ec5_status = [](const std::string& text) {
+        EC5_Params p;
+        FILE* f = Stream_Of(text);
+        const int status = EC5_Read(f, &p, 1);
+        std::fclose(f);
+        return status;
+    };
+    EXPECT_EQ(ec0_status(Join(ec0_lines), 1), 0);
+    EXPECT_EQ(ec5_status(Join(ec5_lines)), 0);
+    // Buildings' gamma, buildings' psi, bridges, road traffic psi.
+    for (size_t line : {size_t(0), size_t(30), size_t(60), ec0_lines.size() - 2}) {
+        EXPECT_EQ(ec0_status(damaged(ec0_lines, line), 1), 1) << line;
+        auto cut = ec0_lines;
+        cut.resize(line + 1);
+        EXPECT_EQ(ec0_status(Join(cut), 1), 1) << line;
+    }
+    // A body that ends before the version (line 40) is one of the older layout.
+    ec0_lines.resize(40);
+    EXPECT_EQ(ec0_status(Join(ec0_lines), 1), 0);
+    EXPECT_EQ(ec0_status(" Lastfaktoren 0\n 1.35 1.0 1.5\n#NAD\n", 0), 1);
+    for (size_t line : {size_t(2), size_t(9), size_t(16), ec5_lines.size() - 2})
+        EXPECT_EQ(ec5_status(damaged(ec5_lines, line)), 1) << line;
+    EXPECT_EQ(ec5_status(" 17\n"), 1);
 }
 
 // ---------------------------------------------------------------- EN 1995
@@ -411,7 +458,8 @@ TEST(EC5, BodyReadsBackAndOlderVersionsAreCompleted) {
     p.gamma_M_clt = 1.25;
     const std::string body = Written_By([&](FILE* f) { EC5_Write(f, &p); });
     auto read = [](const std::string& text, int mode) {
-        return Read_With<EC5_Params>(text, [&](FILE* f, EC5_Params* r) { EC5_Read(f, r, mode); });
+        return Read_With<EC5_Params>(
+            text, [&](FILE* f, EC5_Params* r) { EXPECT_EQ(EC5_Read(f, r, mode), 0) << text; });
     };
     const EC5_Params back = read(body, 1);
     EXPECT_EQ(EC5_Compare(&back, &p), 0);

@@ -137,7 +137,7 @@ class Design_Window : public annex_test::Annex_Test {
         Wrx_Script_Idle();
     }
     static std::string Bytes(Joint_Record* joint) {
-        return Written_By([&](FILE* f) { Joint_Write(f, joint); });
+        return Written_By([&](FILE* f) { EXPECT_EQ(Joint_Write(f, joint), 0); });
     }
 
     fs::path pos_;

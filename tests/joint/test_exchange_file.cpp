@@ -37,7 +37,7 @@ class Exchange_File : public annex_test::Annex_Test {
 };
 
 std::string Bytes(Joint_Record* r) {
-    return Written_By([&](FILE* f) { Joint_Write(f, r); });
+    return Written_By([&](FILE* f) { EXPECT_EQ(Joint_Write(f, r), 0); });
 }
 
 TEST_F(Exchange_File, Export_And_Import_Give_The_Same_Joint) {

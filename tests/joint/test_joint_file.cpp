@@ -496,46 +496,50 @@ std::string Old_File(Joint_Record* j, int rv, int v) {
         const Beam_Member& b = s.beam;
         std::fprintf(f, " %d\n %d %d %d\n", rv, j->selected_components, j->checks_enabled,
                      j->uniform_grade);
-        Safety_Factors_Write(f, &j->safety_factors);
-        Material_Write(f, &j->uniform_material);
-        Loads_Write(f, &j->loads);
+        EXPECT_EQ(Safety_Factors_Write(f, &j->safety_factors), 0);
+        EXPECT_EQ(Material_Write(f, &j->uniform_material), 0);
+        EXPECT_EQ(Loads_Write(f, &j->loads), 0);
         std::fprintf(f, " %d\n", v);
-        Write_Profile(f, &col.profile);
-        Plate_Write(f, &col.web_plate);
-        Plate_Write(f, &col.stiffener_plate);
+        EXPECT_EQ(Write_Profile(f, &col.profile), 0);
+        EXPECT_EQ(Plate_Write(f, &col.web_plate), 0);
+        EXPECT_EQ(Plate_Write(f, &col.stiffener_plate), 0);
         std::fprintf(f, " %d %d %lf %lf %lf", col.web_plate_count, col.stiffeners,
                      col.stiffener_cope, col.stiffener_weld_flange, col.web_plate_weld);
         if (v >= 2) std::fprintf(f, " %lf", col.stiffener_weld_web);
         if (v >= 7 && v <= 37) std::fprintf(f, " 0");  // old head-plate marker
         std::fprintf(f, "\n");
-        if (v >= 10) Plate_Write(f, &col.diagonal_plate);
+        if (v >= 10) {
+            EXPECT_EQ(Plate_Write(f, &col.diagonal_plate), 0);
+        }
         if (v >= 21) std::fprintf(f, " 1.5 2.5");
         if (v >= 27) std::fprintf(f, " 3.5");
         // Right beam.
-        Write_Profile(f, &b.profile);
+        EXPECT_EQ(Write_Profile(f, &b.profile), 0);
         std::fprintf(f, " %d %lf %lf %lf  %lf %lf %lf %lf\n", b.stiffeners, b.beam_angle,
                      b.haunch_angle, b.haunch_length, b.haunch_web_thickness, b.haunch_flange_width,
                      b.haunch_flange_thickness, b.haunch_weld);
         if (v >= 3) {
-            Plate_Write(f, &b.stiffener_plate);
+            EXPECT_EQ(Plate_Write(f, &b.stiffener_plate), 0);
             std::fprintf(f, " %lf %lf", b.stiffener_weld_flange, b.stiffener_weld_web);
         }
         if (v >= 9) std::fprintf(f, " %lf", b.stiffener_cope);
         if (v >= 11) {
-            Plate_Write(f, &b.splice_end_plate);
+            EXPECT_EQ(Plate_Write(f, &b.splice_end_plate), 0);
             std::fprintf(f, " %d %lf %lf %lf 0 0 0", b.has_end_plate_splice, b.splice_edge_e2,
                          b.splice_end_eo, b.splice_pitch);
         }
         if (v >= 14) std::fprintf(f, " %d %lf\n", b.haunch_rolled, b.haunch_radius);
         if (v >= 15) {
-            Plate_Write(f, &b.web_plate);
+            EXPECT_EQ(Plate_Write(f, &b.web_plate), 0);
             std::fprintf(f, " %d %lf", b.web_plate_count, b.web_plate_weld);
         }
-        if (v >= 29) Write_Profile(f, &b.profile);  // dropped by the reader
+        if (v >= 29) {  // dropped by the reader
+            EXPECT_EQ(Write_Profile(f, &b.profile), 0);
+        }
         // Joint kind and right side.
         std::fprintf(f, " %d %d %d\n", c.joint_type, s.connection_kind, c.joint_side);
-        Plate_Write(f, &s.end_plate);
-        Write_Profile(f, &s.angle_profile);
+        EXPECT_EQ(Plate_Write(f, &s.end_plate), 0);
+        EXPECT_EQ(Write_Profile(f, &s.angle_profile), 0);
         std::fprintf(f, " %lf %lf %lf %lf %d %lf %lf %lf %d %d %lf %lf %d %d %d\n", s.end_plate_top,
                      s.end_plate_bottom, s.angle_length, s.angle_gap, s.tension_rows_top, s.edge_e2,
                      s.first_row_edge, s.column_end_e1, c.bolt_distance_check, s.angle_rows,
@@ -543,22 +547,24 @@ std::string Old_File(Joint_Record* j, int rv, int v) {
                      s.row_count);
         for (int i = 0; i + 1 < s.row_count; ++i) std::fprintf(f, " %lf", s.row_pitches[i]);
         std::fprintf(f, "\n %d\n", s.thread_in_shear_plane);
-        Plate_Write(f, &s.packing_plate);
-        Bolt_Write(f, &s.bolt);
-        Weld_Seam_Write(f, &s.weld_flange_top);
-        Weld_Seam_Write(f, &s.weld_web);
-        Weld_Seam_Write(f, &s.weld_flange_bottom);
+        EXPECT_EQ(Plate_Write(f, &s.packing_plate), 0);
+        EXPECT_EQ(Bolt_Write(f, &s.bolt), 0);
+        EXPECT_EQ(Weld_Seam_Write(f, &s.weld_flange_top), 0);
+        EXPECT_EQ(Weld_Seam_Write(f, &s.weld_web), 0);
+        EXPECT_EQ(Weld_Seam_Write(f, &s.weld_flange_bottom), 0);
         std::fprintf(f, " %d %d %d %d %lf %d", s.tension_rows_bottom, s.slip_class,
                      s.weld_execution, s.bolts_per_row, s.inner_pitch_w2, s.shear_rows_bottom);
         if (v >= 7) std::fprintf(f, " %d", c.four_bolt_method);
         if (v >= 8) std::fprintf(f, " %d %d\n", c.rows_individually, c.limit_bolt_resistance);
-        if (v >= 10) Plate_Write(f, &c.tension_plate);
+        if (v >= 10) {
+            EXPECT_EQ(Plate_Write(f, &c.tension_plate), 0);
+        }
         if (v >= 11) std::fprintf(f, " %d %lf", c.variant, c.plate_weld_web);
         if (v >= 12) std::fprintf(f, " %lf", c.plate_weld_flange);
         if (v >= 13) std::fprintf(f, " 0");
         if (v >= 16) {
             std::fprintf(f, " %d %lf\n", s.has_thermal_layer, s.thermal_layer_gamma);
-            Plate_Write(f, &s.thermal_layer);
+            EXPECT_EQ(Plate_Write(f, &s.thermal_layer), 0);
         }
         if (v >= 17) std::fprintf(f, " %lf %d", s.preload_force, s.preload_given);
         if (v >= 18) std::fprintf(f, " %d", c.tstub_welds);
@@ -569,15 +575,15 @@ std::string Old_File(Joint_Record* j, int rv, int v) {
         if (v >= 24) std::fprintf(f, " %d", c.tension_bolts_elastic);
         if (v >= 25) {
             std::fprintf(f, " %d %lf %lf\n", s.rib, s.rib_weld, s.rib_cope);
-            Plate_Write(f, &s.rib_plate);
+            EXPECT_EQ(Plate_Write(f, &s.rib_plate), 0);
         }
         if (v >= 26) std::fprintf(f, " %lf", s.thermal_layer_edge);
         if (v >= 28) std::fprintf(f, " %d", c.tstub_alternative);
         if (v >= 29) {
             std::fprintf(f, " %lf %lf %lf\n", c.beam_gap, c.beam_height_offset, c.web_plate_offset);
-            Splice_Plate_Set_Write(f, &c.cover_plates_top);
-            Splice_Plate_Set_Write(f, &c.cover_plates_web);
-            Splice_Plate_Set_Write(f, &c.cover_plates_bottom);
+            EXPECT_EQ(Splice_Plate_Set_Write(f, &c.cover_plates_top), 0);
+            EXPECT_EQ(Splice_Plate_Set_Write(f, &c.cover_plates_web), 0);
+            EXPECT_EQ(Splice_Plate_Set_Write(f, &c.cover_plates_bottom), 0);
             std::fprintf(f, " %d", c.auto_bolt_groups);
         }
         if (v >= 30) std::fprintf(f, " %d %d", c.no_height_offset, c.web_plates_position);
@@ -605,7 +611,9 @@ std::string Old_File(Joint_Record* j, int rv, int v) {
         if (rv >= 10) std::fprintf(f, " %d", j->further_settings);
         if (rv >= 13) std::fprintf(f, " %d %d", j->uniform_bolts, j->splice_load_split);
         std::fprintf(f, "\n");
-        if (rv >= 13) Bolt_Write(f, &j->uniform_bolt);
+        if (rv >= 13) {
+            EXPECT_EQ(Bolt_Write(f, &j->uniform_bolt), 0);
+        }
         if (rv >= 14) std::fprintf(f, " 0 0.0");
         if (rv >= 15) std::fprintf(f, " %d", j->column_forces_from_equilibrium);
         if (rv >= 16) std::fprintf(f, " %d", j->separate_window);

@@ -85,7 +85,7 @@ TEST(Loads, Section_Written_Byte_For_Byte_And_Read_Back) {
     EXPECT_STREQ(back->face_axis_loads[0].name, "Eigengewicht");
     EXPECT_STREQ(back->face_plane_loads[0].name, "");
     EXPECT_DOUBLE_EQ(back->node_loads[0].forces[1], 2.5e7);
-    EXPECT_EQ(Written_By([&](FILE* f) { Loads_Write(f, &back.l); }), text);
+    EXPECT_EQ(Written_By([&](FILE* f) { EXPECT_EQ(Loads_Write(f, &back.l), 0); }), text);
 }
 
 const char* const kArrays12 = " 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 12000.0 0.0 0.0\n";
@@ -158,12 +158,13 @@ TEST(Loads, Read_Refuses_Bad_Input) {
         Loads loads(2, 0);
         Set(loads->face_axis_loads[1], "LK~2", {5.0, 6.0});
         const Load_Combination* arrays = loads->face_axis_loads;
-        const std::string before = Written_By([&](FILE* f) { Loads_Write(f, &loads.l); });
+        const std::string before =
+            Written_By([&](FILE* f) { EXPECT_EQ(Loads_Write(f, &loads.l), 0); });
         Message_Capture window;
         Stream in(c.text);
         EXPECT_EQ(Loads_Read(in.f, &loads.l), 1);
         EXPECT_EQ(loads->face_axis_loads, arrays);
-        EXPECT_EQ(Written_By([&](FILE* f) { Loads_Write(f, &loads.l); }), before);
+        EXPECT_EQ(Written_By([&](FILE* f) { EXPECT_EQ(Loads_Write(f, &loads.l), 0); }), before);
         EXPECT_NE(window.Text().find(cp850::To_Utf8(c.message)), std::string::npos)
             << window.Text();
     }
@@ -175,7 +176,7 @@ TEST(Loads, Cover_Plate_Splice_Keeps_Beam_Node_Forces_Only) {
     Set(loads->face_axis_loads[0], "A", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     Set(loads->node_loads[0], "A", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     Set(loads->face_plane_loads[0], "A", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    const std::string text = Written_By([&](FILE* f) { Loads_Write(f, &loads.l); });
+    const std::string text = Written_By([&](FILE* f) { EXPECT_EQ(Loads_Write(f, &loads.l), 0); });
     Loads back(1, 0);
     Stream in(text);
     ASSERT_EQ(Loads_Read(in.f, &back.l), 0);

@@ -98,20 +98,21 @@ TEST(Splice_Plate_Set, File_Section_By_Block_Version) {
     EXPECT_EQ(back.right.option, 5);
     EXPECT_EQ(back.option, 1);
     // Read materials carry their table strengths: from then on the text is stable.
-    const std::string text2 = Written_By([&](FILE* f) { Splice_Plate_Set_Write(f, &back); });
+    const std::string text2 =
+        Written_By([&](FILE* f) { EXPECT_EQ(Splice_Plate_Set_Write(f, &back), 0); });
     const Splice_Plate_Set again = Read_Set(text2, 32, &result);
     EXPECT_TRUE(Splice_Plate_Set_Equal(&back, &again));
-    EXPECT_EQ(Written_By([&](FILE* f) { Splice_Plate_Set_Write(f, &again); }), text2);
+    EXPECT_EQ(Written_By([&](FILE* f) { EXPECT_EQ(Splice_Plate_Set_Write(f, &again), 0); }), text2);
 
     // Older blocks: version 30 has the set option only, 29 no option at all.
     auto old_text = [&](bool set_option) {
         return Written_By([&](FILE* f) {
             std::fprintf(f, " 1 1\n");
-            Plate_Write(f, &s.outer);
-            Plate_Write(f, &s.inner);
-            Bolt_Write(f, &s.left.bolt);
+            EXPECT_EQ(Plate_Write(f, &s.outer), 0);
+            EXPECT_EQ(Plate_Write(f, &s.inner), 0);
+            EXPECT_EQ(Bolt_Write(f, &s.left.bolt), 0);
             std::fprintf(f, " 2 1 30.0 60.0 50.0 0.0\n");
-            Bolt_Write(f, &s.right.bolt);
+            EXPECT_EQ(Bolt_Write(f, &s.right.bolt), 0);
             std::fprintf(f, " 3 1 30.0 70.0 50.0 0.0\n");
             if (set_option) std::fprintf(f, " 1\n");
         });
@@ -152,8 +153,10 @@ TEST(Splice_Plate_Set, Damaged_Sections_Leave_The_Set_As_It_Was) {
     Splice_Plate_Set one = written, two = written;
     one.left.rows = 1;
     two.left.rows = 2;
-    const std::string text_one = Written_By([&](FILE* f) { Splice_Plate_Set_Write(f, &one); });
-    const std::string text_two = Written_By([&](FILE* f) { Splice_Plate_Set_Write(f, &two); });
+    const std::string text_one =
+        Written_By([&](FILE* f) { EXPECT_EQ(Splice_Plate_Set_Write(f, &one), 0); });
+    const std::string text_two =
+        Written_By([&](FILE* f) { EXPECT_EQ(Splice_Plate_Set_Write(f, &two), 0); });
     for (const char* bad : {"-1", "101", "4294967297", "99999999999999999999999"})
         damages.push_back({"bolt rows out of range", With_Count(text_two, text_one, bad),
                            "Anzahl der Schrauben außerhalb des Bereichs"_cp});

@@ -31,7 +31,7 @@ Steel_Profile Parametrised_Bar(double h, double t) {
 std::string Material_Text() {
     Material m;
     Material_Init_Default(&m);
-    return Written_By([&](FILE* f) { Material_Write(f, &m); });
+    return Written_By([&](FILE* f) { EXPECT_EQ(Material_Write(f, &m), 0); });
 }
 
 // A section of the given version: a flat bar (source, type as given) with

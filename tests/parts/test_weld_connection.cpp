@@ -351,13 +351,13 @@ TEST_F(Weld_Connection_Test, FaultyInputEndsTheComputation) {
 std::string Section(const Weld_Connection& c, int version) {
     return Written_By([&](FILE* f) {
         std::fprintf(f, " %d\n", version);
-        Weld_Seam_Write(f, &c.seam);
-        Plate_Write(f, &c.plate1);
-        Plate_Write(f, &c.plate2);
+        EXPECT_EQ(Weld_Seam_Write(f, &c.seam), 0);
+        EXPECT_EQ(Plate_Write(f, &c.plate1), 0);
+        EXPECT_EQ(Plate_Write(f, &c.plate2), 0);
         Plate packing;
         Plate_Init(&packing);
         packing.t = c.t_p;
-        Plate_Write(f, &packing);
+        EXPECT_EQ(Plate_Write(f, &packing), 0);
         std::fprintf(f, " %d %d %lf %lf %lf %lf %lf %lf %lf", c.flags, c.input_mode, c.N_Ed,
                      c.V_p_Ed, c.M_s_Ed, version == 0 ? c.seam.l_w : c.V_s_Ed, c.F_sigma_perp,
                      c.F_tau_perp, c.F_tau_par);
@@ -433,14 +433,15 @@ TEST_F(Weld_Connection_Test, SectionsOfVersions0To6) {
 
     // The current section reads back to the same bytes; a newer one is refused.
     c.flags |= kWeld_Load_Eccentricity;
-    const std::string text = Written_By([&](FILE* f) { Weld_Connection_Write(f, &c); });
+    const std::string text =
+        Written_By([&](FILE* f) { EXPECT_EQ(Weld_Connection_Write(f, &c), 0); });
     EXPECT_EQ(text, Section(c, 6));
     Weld_Connection r;
     Weld_Connection_Init(&r);
     {
         Read_Stream in(text);
         ASSERT_EQ(Weld_Connection_Read(in.f, &r), 0);
-        EXPECT_EQ(Written_By([&](FILE* f) { Weld_Connection_Write(f, &r); }), text);
+        EXPECT_EQ(Written_By([&](FILE* f) { EXPECT_EQ(Weld_Connection_Write(f, &r), 0); }), text);
     }
     Read_Stream newer(" 7" + text.substr(2));
     EXPECT_EQ(Weld_Connection_Read(newer.f, &r), 1);

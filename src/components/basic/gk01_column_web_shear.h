@@ -47,8 +47,8 @@ void Gk01_Set_Safety_Factors(Gk01_Record* r);
 int Gk01_Check_Input(Gk01_Record* r, FILE* file, int info, int messages);
 void Gk01_Set_Defaults(Gk01_Record* r);
 void Gk01_Copy(const Gk01_Record* src, Gk01_Record* dst);
-int Gk01_Write(FILE* file, const Gk01_Record* r);
-int Gk01_Read(FILE* file, Gk01_Record* r);
+[[nodiscard]] int Gk01_Write(FILE* file, const Gk01_Record* r);
+[[nodiscard]] int Gk01_Read(FILE* file, Gk01_Record* r);
 void Gk01_Print_Input(const Gk01_Record* r, FILE* file, int part_print, int all);
 
 inline constexpr Component_Slots<Gk01_Record> Gk01_Slots = {

@@ -65,8 +65,8 @@ void Gk02_Set_Safety_Factors(Gk02_Record* r);
 int Gk02_Check_Input(Gk02_Record* r, FILE* file, int info, int messages);
 void Gk02_Set_Defaults(Gk02_Record* r);
 void Gk02_Copy(const Gk02_Record* src, Gk02_Record* dst);
-int Gk02_Write(FILE* file, const Gk02_Record* r);
-int Gk02_Read(FILE* file, Gk02_Record* r);
+[[nodiscard]] int Gk02_Write(FILE* file, const Gk02_Record* r);
+[[nodiscard]] int Gk02_Read(FILE* file, Gk02_Record* r);
 void Gk02_Print_Input(const Gk02_Record* r, FILE* file, int part_print);
 
 // Print_Input takes no all-inputs flag; the slot passes it by.

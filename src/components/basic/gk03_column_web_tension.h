@@ -52,8 +52,8 @@ void Gk03_Set_Safety_Factors(Gk03_Record* r);
 int Gk03_Check_Input(Gk03_Record* r, FILE* file, int info, int messages);
 void Gk03_Set_Defaults(Gk03_Record* r);
 void Gk03_Copy(const Gk03_Record* src, Gk03_Record* dst);
-int Gk03_Write(FILE* file, const Gk03_Record* r);
-int Gk03_Read(FILE* file, Gk03_Record* r);
+[[nodiscard]] int Gk03_Write(FILE* file, const Gk03_Record* r);
+[[nodiscard]] int Gk03_Read(FILE* file, Gk03_Record* r);
 void Gk03_Print_Input(const Gk03_Record* r, FILE* file, int part_print, int all);
 
 inline constexpr Component_Slots<Gk03_Record> Gk03_Slots = {

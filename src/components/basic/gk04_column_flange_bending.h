@@ -100,8 +100,8 @@ void Gk04_Set_Safety_Factors(Gk04_Record* r);
 int Gk04_Check_Input(Gk04_Record* r, FILE* file, int info, int messages);
 void Gk04_Set_Defaults(Gk04_Record* r);
 void Gk04_Copy(const Gk04_Record* src, Gk04_Record* dst);
-int Gk04_Write(FILE* file, const Gk04_Record* r);
-int Gk04_Read(FILE* file, Gk04_Record* r);
+[[nodiscard]] int Gk04_Write(FILE* file, const Gk04_Record* r);
+[[nodiscard]] int Gk04_Read(FILE* file, Gk04_Record* r);
 void Gk04_Print_Input(const Gk04_Record* r, FILE* file, int part_print, int all);
 
 inline constexpr Component_Slots<Gk04_Record> Gk04_Slots = {

@@ -86,8 +86,8 @@ void Gk05_Set_Safety_Factors(Gk05_Record* r);
 int Gk05_Check_Input(Gk05_Record* r, FILE* file, int info, int messages);
 void Gk05_Set_Defaults(Gk05_Record* r);
 void Gk05_Copy(const Gk05_Record* src, Gk05_Record* dst);
-int Gk05_Write(FILE* file, const Gk05_Record* r);
-int Gk05_Read(FILE* file, Gk05_Record* r);
+[[nodiscard]] int Gk05_Write(FILE* file, const Gk05_Record* r);
+[[nodiscard]] int Gk05_Read(FILE* file, Gk05_Record* r);
 void Gk05_Print_Input(const Gk05_Record* r, FILE* file, int part_print, int all);
 
 inline constexpr Component_Slots<Gk05_Record> Gk05_Slots = {

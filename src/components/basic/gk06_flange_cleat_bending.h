@@ -44,8 +44,8 @@ void Gk06_Set_Safety_Factors(Gk06_Record* r);
 int Gk06_Check_Input(Gk06_Record* r, FILE* file, int unused, int messages);
 void Gk06_Set_Defaults(Gk06_Record* r);
 void Gk06_Copy(const Gk06_Record* src, Gk06_Record* dst);
-int Gk06_Write(FILE* file, const Gk06_Record* r);
-int Gk06_Read(FILE* file, Gk06_Record* r);
+[[nodiscard]] int Gk06_Write(FILE* file, const Gk06_Record* r);
+[[nodiscard]] int Gk06_Read(FILE* file, Gk06_Record* r);
 void Gk06_Print_Input(const Gk06_Record* r, FILE* file, int part_print, int all);
 
 inline constexpr Component_Slots<Gk06_Record> Gk06_Slots = {

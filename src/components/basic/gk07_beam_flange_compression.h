@@ -44,8 +44,8 @@ void Gk07_Set_Defaults(Gk07_Record* r);
 // level non-zero with a print list prints the derived section modulus.
 int Gk07_Check_Input(Gk07_Record* r, FILE* file, int level, int messages);
 void Gk07_Copy(const Gk07_Record* src, Gk07_Record* dst);
-int Gk07_Write(FILE* file, const Gk07_Record* r);
-int Gk07_Read(FILE* file, Gk07_Record* r);
+[[nodiscard]] int Gk07_Write(FILE* file, const Gk07_Record* r);
+[[nodiscard]] int Gk07_Read(FILE* file, Gk07_Record* r);
 void Gk07_Print_Input(const Gk07_Record* r, FILE* file, int part_print, int all);
 
 // The class texts of the input prints, "" outside 1..4.

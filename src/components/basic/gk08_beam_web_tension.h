@@ -32,6 +32,6 @@ void Gk08_Set_Safety_Factors(Gk08_Record* r);
 void Gk08_Set_Defaults(Gk08_Record* r);
 int Gk08_Check_Input(Gk08_Record* r, FILE* file, int info, int messages);
 void Gk08_Copy(const Gk08_Record* src, Gk08_Record* dst);
-int Gk08_Write(FILE* file, const Gk08_Record* r);
-int Gk08_Read(FILE* file, Gk08_Record* r);
+[[nodiscard]] int Gk08_Write(FILE* file, const Gk08_Record* r);
+[[nodiscard]] int Gk08_Read(FILE* file, Gk08_Record* r);
 void Gk08_Print_Input(const Gk08_Record* r, FILE* file, int part_print, int all);

@@ -37,8 +37,8 @@ void Gk09_Set_Safety_Factors(Gk09_Record* r);
 void Gk09_Set_Defaults(Gk09_Record* r);
 int Gk09_Check_Input(Gk09_Record* r, FILE* file, int unused, int messages);
 void Gk09_Copy(const Gk09_Record* src, Gk09_Record* dst);
-int Gk09_Write(FILE* file, const Gk09_Record* r);
-int Gk09_Read(FILE* file, Gk09_Record* r);
+[[nodiscard]] int Gk09_Write(FILE* file, const Gk09_Record* r);
+[[nodiscard]] int Gk09_Read(FILE* file, Gk09_Record* r);
 void Gk09_Print_Input(const Gk09_Record* r, FILE* file, int part_print, int all);
 
 inline constexpr Component_Slots<Gk09_Record> Gk09_Slots = {

@@ -30,6 +30,6 @@ void Gk10_Set_Safety_Factors(Gk10_Record* r);
 void Gk10_Set_Defaults(Gk10_Record* r);
 int Gk10_Check_Input(Gk10_Record* r, FILE* file, int info, int messages);
 void Gk10_Copy(const Gk10_Record* src, Gk10_Record* dst);
-int Gk10_Write(FILE* file, const Gk10_Record* r);
-int Gk10_Read(FILE* file, Gk10_Record* r);
+[[nodiscard]] int Gk10_Write(FILE* file, const Gk10_Record* r);
+[[nodiscard]] int Gk10_Read(FILE* file, Gk10_Record* r);
 void Gk10_Print_Input(const Gk10_Record* r, FILE* file, int part_print, int all);

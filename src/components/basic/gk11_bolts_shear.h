@@ -33,6 +33,6 @@ void Gk11_Set_Safety_Factors(Gk11_Record* r);
 void Gk11_Set_Defaults(Gk11_Record* r);
 int Gk11_Check_Input(Gk11_Record* r, FILE* file, int info, int messages);
 void Gk11_Copy(const Gk11_Record* src, Gk11_Record* dst);
-int Gk11_Write(FILE* file, const Gk11_Record* r);
-int Gk11_Read(FILE* file, Gk11_Record* r);
+[[nodiscard]] int Gk11_Write(FILE* file, const Gk11_Record* r);
+[[nodiscard]] int Gk11_Read(FILE* file, Gk11_Record* r);
 void Gk11_Print_Input(const Gk11_Record* r, FILE* file, int part_print, int all);

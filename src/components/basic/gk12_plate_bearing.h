@@ -34,6 +34,6 @@ void Gk12_Set_Safety_Factors(Gk12_Record* r);
 void Gk12_Set_Defaults(Gk12_Record* r);
 int Gk12_Check_Input(Gk12_Record* r, FILE* file, int info, int messages);
 void Gk12_Copy(const Gk12_Record* src, Gk12_Record* dst);
-int Gk12_Write(FILE* file, const Gk12_Record* r);
-int Gk12_Read(FILE* file, Gk12_Record* r);
+[[nodiscard]] int Gk12_Write(FILE* file, const Gk12_Record* r);
+[[nodiscard]] int Gk12_Read(FILE* file, Gk12_Record* r);
 void Gk12_Print_Input(const Gk12_Record* r, FILE* file, int part_print, int all);

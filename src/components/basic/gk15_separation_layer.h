@@ -69,8 +69,8 @@ void Gk15_Set_Safety_Factors(Gk15_Record* r);
 void Gk15_Set_Defaults(Gk15_Record* r);
 int Gk15_Check_Input(Gk15_Record* r, FILE* file, int info, int messages);
 void Gk15_Copy(const Gk15_Record* src, Gk15_Record* dst);
-int Gk15_Write(FILE* file, const Gk15_Record* r);
-int Gk15_Read(FILE* file, Gk15_Record* r);
+[[nodiscard]] int Gk15_Write(FILE* file, const Gk15_Record* r);
+[[nodiscard]] int Gk15_Read(FILE* file, Gk15_Record* r);
 void Gk15_Print_Input(const Gk15_Record* r, FILE* file, int part_print, int all);
 
 inline constexpr Component_Slots<Gk15_Record> Gk15_Slots = {

@@ -39,8 +39,8 @@ void Gk19_Set_Safety_Factors(Gk19_Record* r);
 void Gk19_Set_Defaults(Gk19_Record* r);
 int Gk19_Check_Input(Gk19_Record* r, FILE* file, int show_all, int messages);
 void Gk19_Copy(const Gk19_Record* src, Gk19_Record* dst);
-int Gk19_Write(FILE* file, const Gk19_Record* r);
-int Gk19_Read(FILE* file, Gk19_Record* r);
+[[nodiscard]] int Gk19_Write(FILE* file, const Gk19_Record* r);
+[[nodiscard]] int Gk19_Read(FILE* file, Gk19_Record* r);
 void Gk19_Print_Input(const Gk19_Record* r, FILE* file, int level, int all);
 
 inline constexpr Component_Slots<Gk19_Record> Gk19_Slots = {

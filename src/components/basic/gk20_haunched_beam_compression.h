@@ -55,8 +55,8 @@ void Gk20_Set_Safety_Factors(Gk20_Record* r);
 void Gk20_Set_Defaults(Gk20_Record* r);
 int Gk20_Check_Input(Gk20_Record* r, FILE* file, int show_all, int messages);
 void Gk20_Copy(const Gk20_Record* src, Gk20_Record* dst);
-int Gk20_Write(FILE* file, const Gk20_Record* r);
-int Gk20_Read(FILE* file, Gk20_Record* r);
+[[nodiscard]] int Gk20_Write(FILE* file, const Gk20_Record* r);
+[[nodiscard]] int Gk20_Read(FILE* file, Gk20_Record* r);
 void Gk20_Print_Input(const Gk20_Record* r, FILE* file, int level, int all);
 
 inline constexpr Component_Slots<Gk20_Record> Gk20_Slots = {
