@@ -177,6 +177,13 @@ struct Record_Text {
     }
 };
 
+// Deduction from the braced initialiser (for compilers without deduction
+// for aggregates).
+template <class Fields>
+Record_Text(int, const char*, Fields) -> Record_Text<Fields>;
+template <class Fields, class Mend>
+Record_Text(int, const char*, Fields, Mend) -> Record_Text<Fields, Mend>;
+
 // GkNN_Copy: every field, the results cleared; a null source leaves the
 // target initialised.
 template <class R>
