@@ -1,7 +1,8 @@
 // The joint text file: one text format for the position's input file, the
-// exchange file of export and import, and the viewer file.  Record version
-// 18, connection-block version 46, loads section version 6; every older
-// version is read and brought up to date.
+// exchange file of export and import, and the viewer file.  Written in the
+// record version kJoint_File_Version and the connection-block version
+// kJoint_Block_Version (loads section version 6); every older version is
+// read and brought up to date.
 #pragma once
 
 #include <cstdio>
