@@ -774,9 +774,12 @@ bool Joint_Run::Stage2(int i, int s, FILE* f) {
     Joint_Result& e2 = *stage2_.current;
     const Joint_Result_Side& r1 = e1.side[s];
     // The second stage's beam section: for the diagonal corner the first
-    // stage's face forces, turned back when that stage ran the mirrored model;
-    // else the forces at the end-plate splice in the beam.
-    const Force_Triple beam = !diagonal ? r1.vd : r1.mirrored ? Mirrored(r1.d) : r1.d;
+    // stage's face forces, else the forces at the end-plate splice in the
+    // beam; both turned back when the first stage ran the mirrored model, so
+    // that the splice sees the moment and shear that act on it (the second
+    // stage mirrors its own model by their sign).
+    const Force_Triple& first = diagonal ? r1.d : r1.vd;
+    const Force_Triple beam = r1.mirrored ? Mirrored(first) : first;
     Load_Section_Set(&stage2_.loads.face_plane_loads[i], kLoad_Section_Beam, beam);
     const Print_Options& po = stage2_.print_options;
     if (diagonal && f && Level() > 0) {

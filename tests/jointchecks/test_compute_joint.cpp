@@ -229,3 +229,43 @@ TEST(Compute_Joint, Memory_Per_Combination) {
         EXPECT_LT(double(held) / kCount, 10e3);
     }
 }
+
+// A welded frame corner with an end-plate splice in the beam hands the
+// splice the forces that act there.  Welded side, N = 0, V = 120 kN, the
+// splice at e4 = L_v = 800 mm from the face (no end plate at the face):
+//   M_v,d = M_d + (N tan(alpha) - V) e4 = M_d - 96 kNm,  V_v,d = V = 120 kN.
+// M_d = +80 kNm: -16 kNm; M_d = -80 kNm: -176 kNm.  With M_d < 0 the first
+// stage runs the mirrored model (M and V turned); the splice must still
+// receive -176 kNm and +120 kN, not the mirrored +176 kNm and -120 kN
+// (which would put the tension on the other flange of the splice).
+TEST(Compute_Joint, Welded_Corner_Hands_The_Splice_Its_Forces) {
+    struct Case {
+        double M_d, M_v, mirrored;
+    };
+    for (const Case c : {Case{80e6, -16e6, 0}, Case{-80e6, -176e6, 1}}) {
+        SCOPED_TRACE(testing::Message() << "M_d = " << c.M_d * 1e-6 << " kNm");
+        Joint j(kJoint_Frame_Corner);
+        for (Joint_Side* s : {&j->connection.right, &j->connection.left}) {
+            s->end_plate.b = 200.0;
+            s->edge_e2 = 50.0;
+        }
+        Joint_Side& r = j->connection.right;
+        r.connection_kind = kConnection_Welded;
+        r.beam.has_end_plate_splice = 1;
+        r.beam.splice_end_plate = r.end_plate;
+        r.beam.haunch_length = 800.0;
+        r.beam.splice_pitch = 150.0;
+        j->haunch_checks = 1;
+        Loads_Alloc(&j->loads, 1, kLoads_Face_Plane);
+        j.Set(0, 0.0, c.M_d, 120e3, 0);
+        Joint_Results_Free(&Calc_Joint_Stage2);
+        Compute_Joint(&j.r, nullptr);
+        ASSERT_NE(Calc_Joint.current, nullptr);
+        EXPECT_EQ(Calc_Joint.current->side[0].mirrored, c.mirrored);
+        const Force_Triple splice =
+            Load_Section_Forces(Calc_Joint_Stage2.loads.face_plane_loads[0], kLoad_Section_Beam);
+        EXPECT_NEAR(splice.N, 0.0, 1e-6);
+        EXPECT_NEAR(splice.M, c.M_v, 1.0);
+        EXPECT_NEAR(splice.V, 120e3, 1e-3);
+    }
+}
