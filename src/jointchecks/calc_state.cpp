@@ -3,8 +3,11 @@
 Joint_Record Calc_Joint;
 Joint_Record Calc_Joint_Stage2;
 Face_Force_Block Face_Forces;
-Method_Option_Set Calc_Method_Options;
-Method_Option_Set Calc_Method_Options_Stage2;
+
+Joint_Run_Context& Program_Run_Context() {
+    static Joint_Run_Context context{Calc_Joint, Calc_Joint_Stage2, Face_Forces};
+    return context;
+}
 
 Method_Option_Set Method_Options_Of(const Joint_Record& joint) {
     return {joint.component_method, joint.partial_forces_method, joint.connection.mnv_interaction};

@@ -3,8 +3,11 @@
 // the connection faces of the side being computed and the method options
 // that a load combination may switch.
 //
-// Everything here is overwritten by the next computation; one computation
-// runs at a time.
+// The program has one instance of each (Calc_Joint, Calc_Joint_Stage2,
+// Face_Forces); a computation reaches them through its Joint_Run_Context,
+// handed by reference down the one path of the run, and overwrites them.
+// One computation runs at a time on the program's context; a test can run
+// one on a context of its own.
 #pragma once
 
 #include "components/joint_model/joint_records.h"
@@ -32,7 +35,8 @@ struct Face_Force_Block {
     double alpha_2;      // inclination of the second beam
 };
 
-// Filled by Face_Forces_Compute; meaningful until the caller has copied it.
+// Filled by Face_Forces_Compute of the running computation; meaningful
+// until the caller has copied it.
 extern Face_Force_Block Face_Forces;
 
 // The method options of a calculation copy that the 5 % rule of
@@ -46,7 +50,18 @@ struct Method_Option_Set {
 Method_Option_Set Method_Options_Of(const Joint_Record& joint);
 void Method_Options_Apply(const Method_Option_Set& options, Joint_Record* joint);
 
-// The options of the copies as the preparation left them; restored before
-// every side so that a combination's switch never reaches the next one.
-extern Method_Option_Set Calc_Method_Options;
-extern Method_Option_Set Calc_Method_Options_Stage2;
+// The run state of one joint computation: the calculation copy, the
+// second-stage copy, the face-force block and the method options of the
+// copies as the preparation left them (restored before every side, so that
+// a combination's switch never reaches the next one).
+struct Joint_Run_Context {
+    Joint_Record& calc;
+    Joint_Record& stage2;
+    Face_Force_Block& faces;
+    Method_Option_Set options{};
+    Method_Option_Set options_stage2{};
+};
+
+// The program's context over its single instances Calc_Joint,
+// Calc_Joint_Stage2 and Face_Forces.
+Joint_Run_Context& Program_Run_Context();

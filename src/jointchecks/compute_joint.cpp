@@ -72,18 +72,24 @@ void Space() {
     OLI_Add_Space_Before(0.3);
 }
 
-// Zeroes force triple k (0..3) of every combination in all three arrays;
+// Zeroes the forces of section k of every combination in all three arrays;
 // only_N keeps M and V.
-void Zero_Triple(Joint_Loads& loads, int k, bool only_N = false) {
+void Zero_Triple(Joint_Loads& loads, Load_Section k, bool only_N = false) {
     for (Load_Combination* array :
          {loads.face_axis_loads, loads.node_loads, loads.face_plane_loads}) {
         if (!array) continue;
         for (int i = 0; i < loads.count; ++i) {
-            double* f = array[i].forces + 3 * k;
-            f[0] = 0.0;
-            if (!only_N) f[1] = f[2] = 0.0;
+            const Force_Triple f = Load_Section_Forces(array[i], k);
+            Load_Section_Set(&array[i], k, only_N ? Force_Triple{0.0, f.M, f.V} : Force_Triple{});
         }
     }
+}
+
+// Zeroes the second beam and both column sections.
+void Zero_Beyond_The_Beam(Joint_Loads& loads) {
+    for (Load_Section k :
+         {kLoad_Section_Beam2, kLoad_Section_Column_Below, kLoad_Section_Column_Above})
+        Zero_Triple(loads, k);
 }
 
 int Clamp_Stiffener(int kind) {
@@ -129,14 +135,16 @@ struct Retained_Blocks {
 
 class Joint_Run {
   public:
-    Joint_Run(Joint_Record* user, FILE* file) : user_(user), file_(file) {}
+    Joint_Run(Joint_Run_Context& run, Joint_Record* user, FILE* file)
+        : run_(run), user_(user), file_(file) {}
     void Run();
 
   private:
+    Joint_Run_Context& run_;
     Joint_Record* user_;
     FILE* file_;
-    Joint_Record& copy_ = Calc_Joint;
-    Joint_Record& stage2_ = Calc_Joint_Stage2;
+    Joint_Record& copy_ = run_.calc;
+    Joint_Record& stage2_ = run_.stage2;
     int application_ = kApp_Beam_Column;
     Model model_ = Model::Single;
     int type_ = 0, side_ = 0, variant_ = 0;
@@ -234,25 +242,25 @@ void Joint_Run::Zero_Unused_Forces() {
     switch (type_) {
         case kJoint_Beam_Column:
             if (side_ == kSide_Both) break;
-            Zero_Triple(l, side_ == kSide_Right ? 1 : 0);
-            if (equilibrium) Zero_Triple(l, 3);
+            Zero_Triple(l, side_ == kSide_Right ? kLoad_Section_Beam2 : kLoad_Section_Beam);
+            if (equilibrium) Zero_Triple(l, kLoad_Section_Column_Above);
             break;
         case kJoint_Beam_Splice:
-            for (int k = 1; k < 4; ++k) Zero_Triple(l, k);
+            Zero_Beyond_The_Beam(l);
             break;
         case kJoint_Frame_Corner:
             if (variant_ == 1 || variant_ == 2) {
-                Zero_Triple(l, 1, true);
-                Zero_Triple(l, 2);
-                Zero_Triple(l, 3);
+                Zero_Triple(l, kLoad_Section_Beam2, true);
+                Zero_Triple(l, kLoad_Section_Column_Below);
+                Zero_Triple(l, kLoad_Section_Column_Above);
             } else if (variant_ == 3) {
-                for (int k = 1; k < 4; ++k) Zero_Triple(l, k);
+                Zero_Beyond_The_Beam(l);
             }
             break;
         case kJoint_T_Joint:
             if (variant_ == 1 || variant_ == 2) {
-                Zero_Triple(l, 3);
-                if (equilibrium) Zero_Triple(l, 2);
+                Zero_Triple(l, kLoad_Section_Column_Above);
+                if (equilibrium) Zero_Triple(l, kLoad_Section_Column_Below);
             }
             break;
         default:
@@ -332,7 +340,7 @@ void Joint_Run::Method_And_Check_Flags() {
         j.selected_components = Component_Bit(15);
     }
     if (j.safety_factors.standard) Safety_Factors_Refresh(&j.safety_factors);
-    Calc_Method_Options = Method_Options_Of(j);
+    run_.options = Method_Options_Of(j);
 
     const Joint_Side& s = side_ == kSide_Left ? j.connection.left : j.connection.right;
     const int kind = s.connection_kind;
@@ -568,7 +576,7 @@ void Joint_Run::Prepare_Stage2() {
          (s2.component_scope != 2 && (s2.component_method || s2.partial_forces_method)));
     s2.checks_done = stage2_checks_;
     s2.summary_flag = copy_.summary_flag;
-    Calc_Method_Options_Stage2 = Method_Options_Of(s2);
+    run_.options_stage2 = Method_Options_Of(s2);
 }
 
 void Joint_Run::Model_Block(FILE* f) {
@@ -618,8 +626,8 @@ bool Joint_Run::Side_Method(Joint_Record& j, int s, Joint_Result& e, int i, FILE
     const int level = j.print_options.result_level;
     bool ok = true;
     if (loaded_ > 0) {
-        if (Design_Forces_Compute(&j, &e, i, s, f, level, Sketches(), po.intermediate_results,
-                                  variant) != 0) {
+        if (Design_Forces_Compute(&j, &e, &run_.faces, i, s, f, level, Sketches(),
+                                  po.intermediate_results, variant) != 0) {
             if (f) {
                 Print_Calculation_Error(f, "der Bemessungsgrößen"_cp);
                 Space();
@@ -703,10 +711,10 @@ bool Joint_Run::Side(int i, int s, FILE* f) {
         copy_.check_welds = copy_.rotational_stiffness = 0;
     }
     bool ok = true;
-    Method_Options_Apply(Calc_Method_Options, &copy_);
+    Method_Options_Apply(run_.options, &copy_);
     if (model_ != Model::Cover_Plates) {
         Selected_Components_Print(&copy_, s, &e, f, 0);
-        Method_Options_Apply(Calc_Method_Options, &copy_);
+        Method_Options_Apply(run_.options, &copy_);
     }
     if (model_ == Model::Cover_Plates) {
         if (copy_.checks_done) {
@@ -718,7 +726,7 @@ bool Joint_Run::Side(int i, int s, FILE* f) {
             } else {
                 // Face forces of the first beam; the second carries the same.
                 if (loaded_ > 0)
-                    Design_Forces_Compute(&copy_, &e, i, 0, f, Level(), Sketches(),
+                    Design_Forces_Compute(&copy_, &e, &run_.faces, i, 0, f, Level(), Sketches(),
                                           copy_.print_options.intermediate_results, variant_);
                 const int index = user_->print_options.result_level == 3 ? -1 : i;
                 ok = Check_Cover_Plate_Splice(&copy_, index, &e, f, interactive_) == 0;
@@ -802,8 +810,8 @@ bool Joint_Run::Stage2(int i, int s, FILE* f) {
         copy_.input_error = 1;
         return false;
     }
-    Joint_Mirror_Rows(&stage2_, i, &e2);
-    Method_Options_Apply(Calc_Method_Options_Stage2, &stage2_);
+    Joint_Mirror_Rows(&stage2_, i, &e2, &run_.faces);
+    Method_Options_Apply(run_.options_stage2, &stage2_);
     bool ok = Side_Method(stage2_, s, e2, i, f, 0, diagonal ? "Stützen"_cp : nullptr, 0,
                           stage2_checks_, false);
 
@@ -841,7 +849,7 @@ void Joint_Run::Plan_Repeat() {
 
 void Joint_Run::Begin_Combination(int i) {
     Joint_Result_Begin(&copy_, i);
-    Joint_Mirror_Rows(model_source_.get(), i, copy_.current);
+    Joint_Mirror_Rows(model_source_.get(), i, copy_.current, &run_.faces);
     if (Two_Stage(model_)) Joint_Result_Begin(&stage2_, i);
 }
 
@@ -1165,9 +1173,13 @@ void Failed_List_Add(char* list, int number) {
     }
 }
 
-void Compute_Joint(Joint_Record* joint, FILE* file) {
+void Compute_Joint_On(Joint_Run_Context& run, Joint_Record* joint, FILE* file) {
     if (!joint) return;
     // A position's computation starts from no cached section values.
     Clear_Profile_Values_Cache();
-    Joint_Run(joint, file).Run();
+    Joint_Run(run, joint, file).Run();
+}
+
+void Compute_Joint(Joint_Record* joint, FILE* file) {
+    Compute_Joint_On(Program_Run_Context(), joint, file);
 }

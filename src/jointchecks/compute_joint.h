@@ -4,18 +4,24 @@
 // every joint side and load combination, the result tables, the final
 // result and the closing chapters of the print list.
 //
-// Works on the static calculation copies of jointchecks/calc_state.h: one
-// computation at a time.
+// Works on the run state of a Joint_Run_Context (jointchecks/calc_state.h):
+// the program's one over the static calculation copies, one computation at
+// a time.
 #pragma once
 
 #include <cstdio>
 
 #include "components/joint_model/joint_records.h"
+#include "jointchecks/calc_state.h"
 
 // joint: the caller's record; it receives a fresh result array, the results
 // and the summary (and keeps the option adjustments of the preparation).
 // file: the open print list, or null to compute without writing anything.
+// Runs on the program's context (Program_Run_Context).
 void Compute_Joint(Joint_Record* joint, FILE* file);
+// The same on the run state of `run`: its copies keep what the computation
+// left in them until the next run on the same context.
+void Compute_Joint_On(Joint_Run_Context& run, Joint_Record* joint, FILE* file);
 
 // The list of load combinations that could not be computed: " Lk n" entries
 // joined by "," up to 50 characters, then " ..." once (at most 55).

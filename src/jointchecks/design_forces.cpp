@@ -473,9 +473,10 @@ void Design_Step::End_Plate_Rows(const Steel_Profile& p, bool mnv_at_start) {
 
 }  // namespace
 
-int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, int index, int side,
-                          FILE* file, int level, int sketches, int intermediate, int variant) {
-    if (!joint || !result || side < 0 || side > 1) return 0;
+int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, Face_Force_Block* faces,
+                          int index, int side, FILE* file, int level, int sketches,
+                          int intermediate, int variant) {
+    if (!joint || !result || !faces || side < 0 || side > 1) return 0;
     Joint_Connection& c = joint->connection;
     Joint_Side& s = side == 1 ? c.left : c.right;
     const Joint_Side* o = Other_Side(c, side);
@@ -493,9 +494,8 @@ int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, int index, 
     }
 
     // Forces at the faces.
-    Face_Forces = Face_Force_Block{};
-    Face_Forces_Compute(joint, index, side, pf, level, sketches, intermediate, variant);
-    Design_Forces_From_Faces(Face_Forces, r);
+    Face_Forces_Compute(joint, faces, index, side, pf, level, sketches, intermediate, variant);
+    Design_Forces_From_Faces(*faces, r);
     if (o) {
         const Steel_Profile& p = o->beam.profile;
         r.h_other = p.d1, r.t_fo_other = p.d4, r.t_fu_other = p.d6;

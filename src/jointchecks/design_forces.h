@@ -11,13 +11,17 @@
 #include <cstdio>
 
 #include "components/joint_model/joint_records.h"
+#include "jointchecks/calc_state.h"
 
-// 0 on success, 1 when no bolt row lies in the elastic tension zone.  level:
-// results detail; sketches, intermediate: the print options of the copy;
-// variant: the joint's variant (0 in the second stage of a two-stage frame
-// corner).  Changes the method options of the copy by the 5 % rule.
-int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, int index, int side,
-                          FILE* file, int level, int sketches, int intermediate, int variant);
+// 0 on success, 1 when no bolt row lies in the elastic tension zone.
+// faces: the run's face-force block (jointchecks/calc_state.h), filled and
+// copied into the side of `result`.  level: results detail; sketches,
+// intermediate: the print options of the copy; variant: the joint's variant
+// (0 in the second stage of a two-stage frame corner).  Changes the method
+// options of the copy by the 5 % rule.
+int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, Face_Force_Block* faces,
+                          int index, int side, FILE* file, int level, int sketches,
+                          int intermediate, int variant);
 
 // Shear force of the column web panel V_c,w,Ed = (M_d - M_d2)/z - (V_c - V_c2)/2
 // (EN 1993-1-8 5.3(3)); 0 for a beam splice or without a result.

@@ -341,9 +341,10 @@ void Face_Step::Print_Upper_Column() const {
 
 }  // namespace
 
-void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* file, int level,
-                         int sketches, int intermediate, int variant) {
-    if (!joint) return;
+void Face_Forces_Compute(const Joint_Record* joint, Face_Force_Block* faces, int index, int side,
+                         FILE* file, int level, int sketches, int intermediate, int variant) {
+    if (!joint || !faces) return;
+    *faces = Face_Force_Block{};
     const Joint_Connection& c = joint->connection;
     const Joint_Loads& loads = joint->loads;
     const Face_Geometry g = Face_Geometry_Of(*joint, side, variant);
@@ -353,7 +354,7 @@ void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* f
         mode > kLoads_Face_Axis_Statics)
         return;
     const Printer p{file, level, file && level >= 2 && intermediate};
-    Face_Force_Block& f = Face_Forces;
+    Face_Force_Block& f = *faces;
     Face_Step step{*joint, c, g, mode, side == 1, file, level, p, f};
 
     Sections s{};

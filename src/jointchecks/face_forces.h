@@ -8,12 +8,13 @@
 #include <cstdio>
 
 #include "components/joint_model/joint_records.h"
+#include "jointchecks/calc_state.h"
 
-// Fills Face_Forces (jointchecks/calc_state.h) for load combination `index` and
-// side 0 right / 1 left; the caller clears the block first.  level: results
+// Clears and fills `faces` (the run's Face_Forces, jointchecks/calc_state.h)
+// for load combination `index` and side 0 right / 1 left.  level: results
 // detail; sketches: the distances are printed; intermediate: every step of
 // the transformation is printed (detail 2 and more).  variant: the frame
 // corner's variant as the caller computes it.  Load mode 3, an unknown
 // mode or an index outside the combinations leave the block at zero.
-void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* file, int level,
-                         int sketches, int intermediate, int variant);
+void Face_Forces_Compute(const Joint_Record* joint, Face_Force_Block* faces, int index, int side,
+                         FILE* file, int level, int sketches, int intermediate, int variant);

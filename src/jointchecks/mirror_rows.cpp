@@ -20,13 +20,12 @@ namespace {
 
 constexpr double kRad = kRadians_Per_Degree;
 
-bool Needs_Mirror(const Joint_Record& joint, int index, int side) {
+bool Needs_Mirror(const Joint_Record& joint, int index, int side, Face_Force_Block& faces) {
     const Joint_Connection& c = joint.connection;
     const Joint_Side& s = side == 1 ? c.left : c.right;
-    Face_Forces = Face_Force_Block{};
-    Face_Forces_Compute(&joint, index, side, nullptr, 0, 0, 0, c.variant);
-    const double M = std::fabs(Face_Forces.d.M) >= 0.01 ? Face_Forces.d.M : 0.0;
-    const double N = std::fabs(Face_Forces.d.N) >= 0.01 ? std::fabs(Face_Forces.d.N) : 0.0;
+    Face_Forces_Compute(&joint, &faces, index, side, nullptr, 0, 0, 0, c.variant);
+    const double M = std::fabs(faces.d.M) >= 0.01 ? faces.d.M : 0.0;
+    const double N = std::fabs(faces.d.N) >= 0.01 ? std::fabs(faces.d.N) : 0.0;
     if (M < -0.001) return true;
     if (s.connection_kind != kConnection_End_Plate || std::fabs(M) >= 0.001 || N <= 0.001)
         return false;
@@ -178,8 +177,9 @@ void Angle_Rows(const Joint_Side& s, Joint_Result_Side& r) {
 
 }  // namespace
 
-void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result) {
-    if (!joint || !result || index < 0 || index >= joint->loads.count) return;
+void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result,
+                       Face_Force_Block* faces) {
+    if (!joint || !result || !faces || index < 0 || index >= joint->loads.count) return;
     Joint_Connection& c = joint->connection;
     const bool cover = c.right.connection_kind == kConnection_Cover_Plates;
     for (int side = 0; side < 2; ++side) {
@@ -196,7 +196,7 @@ void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result) {
             Joint_Side_Init(&c.left.beam, &result->side[1].beam);
             continue;
         }
-        if (Needs_Mirror(*joint, index, side)) {
+        if (Needs_Mirror(*joint, index, side, *faces)) {
             Turn_Over(c, s, r.beam);
             r.mirrored = 1;
             if (c.joint_type == kJoint_Frame_Corner || c.joint_type == kJoint_T_Joint) r.rib = 0;

@@ -5,8 +5,12 @@
 #pragma once
 
 #include "components/joint_model/joint_records.h"
+#include "jointchecks/calc_state.h"
 
 // Fills the model fields of the computed sides (right, then left) of
-// `result`, the result block of load combination `index` (from 0).  Null
-// record or block, or an index outside the loads: nothing.
-void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result);
+// `result`, the result block of load combination `index` (from 0); the face
+// moment that decides the model is computed into `faces` (the run's
+// face-force block, jointchecks/calc_state.h).  Null record, block or
+// faces, or an index outside the loads: nothing.
+void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result,
+                       Face_Force_Block* faces);

@@ -68,7 +68,8 @@ TEST(Component_Resistance_Print, Bolt_Limit_Welds_And_Missing_Components) {
 TEST(Component_Resistance_Print, Group_Rule_Of_The_Row_Sum) {
     for (int flagged : {3, 1}) {
         Side s;
-        Joint_Mirror_Rows(&s.j.r, 0, s.j.r.current);
+        Face_Force_Block faces;
+        Joint_Mirror_Rows(&s.j.r, 0, s.j.r.current, &faces);
         Joint_Result_Side& r = s.rs();
         r.components_done = Component_Bit(5);
         r.group_rows = 3;

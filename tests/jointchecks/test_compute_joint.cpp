@@ -45,6 +45,19 @@ std::string Compute(Joint& j) {
     return out.Text();
 }
 
+// A computation on run state of its own: the copies start empty and keep
+// what the run left in them for the test to read.
+struct Own_Run {
+    Joint_Record calc{}, stage2{};
+    Face_Force_Block faces{};
+    Joint_Run_Context run{calc, stage2, faces};
+    ~Own_Run() {
+        Joint_Release(&calc);
+        Joint_Release(&stage2);
+    }
+    void Compute(Joint& j) { Compute_Joint_On(run, &j.r, nullptr); }
+};
+
 }  // namespace
 
 // Without a print list the same code runs: the caller's record receives the
@@ -161,10 +174,11 @@ TEST(Compute_Joint, Unused_Forces_Of_The_Copy) {
         j->connection.variant = c.variant;
         j->column_forces_from_equilibrium = c.equilibrium;
         for (int k = 0; k < 4; ++k) j.Set(k, 10e3 * (k + 1), 20e6 * (k + 1), 5e3 * (k + 1));
-        Compute_Joint(&j.r, nullptr);
+        Own_Run own;
+        own.Compute(j);
         for (int k = 0; k < 4; ++k) {
             const Force_Triple model =
-                Load_Section_Forces(Calc_Joint.loads.face_plane_loads[0], Load_Section(k));
+                Load_Section_Forces(own.calc.loads.face_plane_loads[0], Load_Section(k));
             const Force_Triple user =
                 Load_Section_Forces(j->loads.face_plane_loads[0], Load_Section(k));
             EXPECT_EQ(model.N == 0.0 && model.M == 0.0 && model.V == 0.0, c.zero[k])
@@ -172,6 +186,30 @@ TEST(Compute_Joint, Unused_Forces_Of_The_Copy) {
             EXPECT_DOUBLE_EQ(user.M, 20e6 * (k + 1));
         }
     }
+}
+
+// A computation on a context of its own keeps its run state there: the
+// program's copies and face-force block stay as they were, and the own
+// block holds the faces of the last combination computed (Lk 3, face-plane
+// input of the right beam, EN 1993-1-8 signs as entered: N_d = 20 kN,
+// M_d = -60 kNm, V_d = 90 kN).
+TEST(Compute_Joint, Own_Context_Leaves_The_Programs_Run_State) {
+    Joint j;
+    Three_Combinations(j);
+    Face_Forces = Face_Force_Block{};
+    Face_Forces.d.M = 1234.5;
+    const int count = Calc_Joint.result_count, count2 = Calc_Joint_Stage2.result_count;
+    const Joint_Result* current = Calc_Joint.current;
+    Own_Run own;
+    own.Compute(j);
+    EXPECT_EQ(Face_Forces.d.M, 1234.5);
+    EXPECT_EQ(Calc_Joint.result_count, count);
+    EXPECT_EQ(Calc_Joint_Stage2.result_count, count2);
+    EXPECT_EQ(Calc_Joint.current, current);
+    EXPECT_EQ(own.calc.result_count, 3);
+    EXPECT_DOUBLE_EQ(own.faces.d.N, 20e3);
+    EXPECT_DOUBLE_EQ(own.faces.d.M, -60e6);
+    EXPECT_DOUBLE_EQ(own.faces.d.V, 90e3);
 }
 
 // Without "Nachweise führen" no final result is formed: no governing
@@ -216,16 +254,16 @@ TEST(Compute_Joint, Memory_Per_Combination) {
         // A few combinations carry forces; the others are skipped but still
         // have their element.
         for (int i = 0; i < kCount; i += 500) j.Set(0, 0.0, 80e6 + 1e4 * i, 120e3, i);
-        Joint_Results_Free(&Calc_Joint_Stage2);
-        Compute_Joint(&j.r, nullptr);
+        Own_Run own;
+        own.Compute(j);
         ASSERT_EQ(j->result_count, kCount);
-        ASSERT_EQ(Calc_Joint.result_count, kCount);
-        ASSERT_EQ(Calc_Joint_Stage2.result_count, two_stage ? kCount : 0);
+        ASSERT_EQ(own.calc.result_count, kCount);
+        ASSERT_EQ(own.stage2.result_count, two_stage ? kCount : 0);
         if (!two_stage) {
             EXPECT_GT(j->results[kCount - 500].max_utilisation, 0.001);
         }
-        const std::size_t held = Joint_Results_Bytes(&j.r) + Joint_Results_Bytes(&Calc_Joint) +
-                                 Joint_Results_Bytes(&Calc_Joint_Stage2);
+        const std::size_t held = Joint_Results_Bytes(&j.r) + Joint_Results_Bytes(&own.calc) +
+                                 Joint_Results_Bytes(&own.stage2);
         EXPECT_LT(double(held) / kCount, 10e3);
     }
 }
@@ -258,12 +296,12 @@ TEST(Compute_Joint, Welded_Corner_Hands_The_Splice_Its_Forces) {
         j->haunch_checks = 1;
         Loads_Alloc(&j->loads, 1, kLoads_Face_Plane);
         j.Set(0, 0.0, c.M_d, 120e3, 0);
-        Joint_Results_Free(&Calc_Joint_Stage2);
-        Compute_Joint(&j.r, nullptr);
-        ASSERT_NE(Calc_Joint.current, nullptr);
-        EXPECT_EQ(Calc_Joint.current->side[0].mirrored, c.mirrored);
+        Own_Run own;
+        own.Compute(j);
+        ASSERT_NE(own.calc.current, nullptr);
+        EXPECT_EQ(own.calc.current->side[0].mirrored, c.mirrored);
         const Force_Triple splice =
-            Load_Section_Forces(Calc_Joint_Stage2.loads.face_plane_loads[0], kLoad_Section_Beam);
+            Load_Section_Forces(own.stage2.loads.face_plane_loads[0], kLoad_Section_Beam);
         EXPECT_NEAR(splice.N, 0.0, 1e-6);
         EXPECT_NEAR(splice.M, c.M_v, 1.0);
         EXPECT_NEAR(splice.V, 120e3, 1e-3);

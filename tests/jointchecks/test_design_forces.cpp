@@ -16,8 +16,15 @@ using joint_fixture::Joint;
 namespace {
 
 int Design(Joint& j, int side = 0, FILE* file = nullptr, int level = 0) {
-    Joint_Mirror_Rows(&j.r, 0, j.r.current);
-    return Design_Forces_Compute(&j.r, j->current, 0, side, file, level, 0, 0, 1);
+    Face_Force_Block faces;
+    Joint_Mirror_Rows(&j.r, 0, j.r.current, &faces);
+    return Design_Forces_Compute(&j.r, j->current, &faces, 0, side, file, level, 0, 0, 1);
+}
+
+// The model of combination i of the joint, with a face-force block of its own.
+void Mirror(Joint& j, Joint_Result* result, int i = 0) {
+    Face_Force_Block faces;
+    Joint_Mirror_Rows(&j.r, i, result, &faces);
 }
 
 bool Has(const std::string& text, const char* part) {
@@ -35,7 +42,7 @@ TEST(Mirror_Rows, Negative_Moment_Turns_The_Model) {
     for (const auto& k : cases) {
         Joint j;
         j.Set(0, 0.0, k.M, 0.0);
-        Joint_Mirror_Rows(&j.r, 0, j.r.current);
+        Mirror(j, j.r.current);
         EXPECT_EQ(j.Side(0).mirrored, k.mirrored) << "M_d = " << k.M;
     }
 }
@@ -53,8 +60,8 @@ TEST(Mirror_Rows, Lever_Arms_And_Welds_In_Model_Order) {
     j.Set(0, 0.0, 100e6, 0.0, 0);
     j.Set(0, 0.0, -100e6, 0.0, 1);
     Joint_Result first{}, second{};
-    Joint_Mirror_Rows(&j.r, 0, &first);
-    Joint_Mirror_Rows(&j.r, 1, &second);
+    Mirror(j, &first, 0);
+    Mirror(j, &second, 1);
     const Joint_Result_Side& n = first.side[0];
     const Joint_Result_Side& m = second.side[0];
     ASSERT_EQ(m.mirrored, 1);
@@ -81,12 +88,12 @@ TEST(Mirror_Rows, Lever_Arms_And_Welds_In_Model_Order) {
 TEST(Mirror_Rows, Pure_Normal_Force_Follows_The_Rows_Centroid) {
     Joint j;
     j.Set(0, 100e3, 0.0, 0.0);
-    Joint_Mirror_Rows(&j.r, 0, j.r.current);
+    Mirror(j, j.r.current);
     EXPECT_EQ(j.Side(0).mirrored, 1);
     Joint k;
     k->connection.right.row_pitches[0] = 200.0;  // rows at 303.5, 103.5, -66.5
     k.Set(0, 100e3, 0.0, 0.0);
-    Joint_Mirror_Rows(&k.r, 0, k.r.current);
+    Mirror(k, k.r.current);
     EXPECT_EQ(k.Side(0).mirrored, 0);
 }
 

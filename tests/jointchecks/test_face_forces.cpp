@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "jointchecks/calc_state.h"
 #include "jointchecks/face_forces.h"
 #include "jointchecks/joint_fixture.h"
 #include "platform/cp850.h"
@@ -13,10 +12,10 @@ using joint_fixture::Joint;
 
 namespace {
 
-const Face_Force_Block& Compute(Joint& j, int side, FILE* file = nullptr, int level = 0) {
-    Face_Forces = Face_Force_Block{};
-    Face_Forces_Compute(&j.r, 0, side, file, level, 1, 1, j->connection.variant);
-    return Face_Forces;
+Face_Force_Block Compute(Joint& j, int side, FILE* file = nullptr, int level = 0) {
+    Face_Force_Block f;
+    Face_Forces_Compute(&j.r, &f, 0, side, file, level, 1, 1, j->connection.variant);
+    return f;
 }
 
 }  // namespace
@@ -57,15 +56,19 @@ TEST(Face_Forces, Sign_Conventions_And_Node_Shift_By_Mode_And_Side) {
     }
 }
 
+// The block is cleared first: what a former combination left in it never
+// stands for the forces of one without loads.
 TEST(Face_Forces, No_Loads_In_Mode_3_Or_Outside_The_Combinations) {
     Joint j(kJoint_Beam_Column, kSide_Right, kLoads_Face_Plane);
     j.Set(0, 10e3, 20e6, 30e3);
-    Face_Forces = Face_Force_Block{};
-    Face_Forces_Compute(&j.r, 1, 0, nullptr, 0, 0, 0, 1);
-    EXPECT_EQ(Face_Forces.d.M, 0.0);
+    Face_Force_Block f = Compute(j, 0);
+    EXPECT_EQ(f.d.M, 20e6);
+    Face_Forces_Compute(&j.r, &f, 1, 0, nullptr, 0, 0, 0, 1);
+    EXPECT_EQ(f.d.M, 0.0);
+    f.d.M = 20e6;
     j->loads.input_mode = kLoads_None;
-    Face_Forces_Compute(&j.r, 0, 0, nullptr, 0, 0, 0, 1);
-    EXPECT_EQ(Face_Forces.d.M, 0.0);
+    Face_Forces_Compute(&j.r, &f, 0, 0, nullptr, 0, 0, 0, 1);
+    EXPECT_EQ(f.d.M, 0.0);
 }
 
 // An inclined beam: the face forces are turned into the connection plane.

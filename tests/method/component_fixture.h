@@ -44,8 +44,9 @@ struct Side_Joint : joint_fixture::Joint {
     // Model and design forces of the side for M_d [N mm] (N [N]).
     int Prepare(double M, double N = 0.0, int side = 0) {
         Set(side, N, M, 0.0);
-        Joint_Mirror_Rows(&r, 0, r.current);
-        return Design_Forces_Compute(&r, r.current, 0, side, nullptr, 0, 0, 0, 1);
+        Face_Force_Block faces;
+        Joint_Mirror_Rows(&r, 0, r.current, &faces);
+        return Design_Forces_Compute(&r, r.current, &faces, 0, side, nullptr, 0, 0, 0, 1);
     }
 };
 
