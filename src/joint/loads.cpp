@@ -131,13 +131,13 @@ bool Combination_List(IO& io, Joint_Loads* loads, int v) {
 
 // Older files kept a single value in section 4; it is the shear force.
 void Move_Section4_To_V(Load_Combination* c) {
-    c->forces[11] = c->forces[9];
-    c->forces[9] = c->forces[10] = 0.0;
+    const double V = Load_Section_Forces(*c, kLoad_Section_Column_Above).N;
+    Load_Section_Set(c, kLoad_Section_Column_Above, {0.0, 0.0, V});
 }
 
 void Zero_Sections(Load_Combination* array, int count, int first, int last) {
     for (int i = 0; i < count; ++i)
-        for (int k = 3 * first; k < 3 * (last + 1); ++k) array[i].forces[k] = 0.0;
+        for (int k = first; k <= last; ++k) Load_Section_Set(&array[i], Load_Section(k), {});
 }
 
 }  // namespace
@@ -328,16 +328,19 @@ int Read_Text(FILE* file, Joint_Loads* loads) {
             }
 
     if (v <= 4) {
+        auto cantilever_shear = [](const Load_Combination& c) {
+            return std::fabs(Load_Section_Forces(c, kLoad_Section_Beam2).V) > 0.01;
+        };
         int frame_corner = 0;
         for (int i = 0; i < n; ++i) {
             Move_Section4_To_V(&loads->face_axis_loads[i]);
             Move_Section4_To_V(&loads->node_loads[i]);
             if (v >= 2) Move_Section4_To_V(&loads->face_plane_loads[i]);
             if (loads->input_mode == kLoads_Face_Axis_EC3 &&
-                std::fabs(loads->face_axis_loads[i].forces[5]) > 0.01)
+                cantilever_shear(loads->face_axis_loads[i]))
                 frame_corner = 1;
             if (loads->input_mode == kLoads_Face_Plane &&
-                std::fabs(loads->face_plane_loads[i].forces[5]) > 0.01)
+                cantilever_shear(loads->face_plane_loads[i]))
                 frame_corner = 1;
         }
         if (frame_corner && CurOb_Application_Number() == kApp_Frame_Corner && !In_Refresh_Mode())

@@ -18,6 +18,20 @@ namespace {
 
 constexpr double kDeg = kRadians_Per_Degree;
 
+// Value k (0 N, 1 M, 2 V) of a section in the list and the table: its symbol,
+// its place in the section's triple, the scale to kN or kNm and the unit.
+struct Force_Slot {
+    char letter;
+    double Force_Triple::*value;
+    double scale;
+    const char* unit;
+};
+constexpr Force_Slot kSlots[3] = {
+    {'N', &Force_Triple::N, 1e-3, "kN"},
+    {'M', &Force_Triple::M, 1e-6, "kNm"},
+    {'V', &Force_Triple::V, 1e-3, "kN"},
+};
+
 // What the forces refer to: the subscripts of the four sections.
 struct Symbols {
     int mode;
@@ -38,7 +52,6 @@ struct Symbols {
     // Table header cell of value k (0 N, 1 M, 2 V) of section s: ten
     // visible characters, the symbol right-aligned.
     std::string Header_Cell(int s, int k) const {
-        static const char letters[3] = {'N', 'M', 'V'};
         std::string sub = Subscript(s);
         std::string lead, tail;
         if (mode == kLoads_Node) {
@@ -51,7 +64,7 @@ struct Symbols {
         }
         // Section 1 without "1" is one character narrower: a blank behind.
         if (s == 0 && !numbered) tail += " ";
-        return lead + letters[k] + "╬\\"_cp + sub + "╬r"_cp + tail;
+        return lead + kSlots[k].letter + "╬\\"_cp + sub + "╬r"_cp + tail;
     }
 };
 
@@ -59,9 +72,14 @@ bool Present(double value) {
     return std::fabs(value) > 0.001;
 }
 
+// Value k of section s as stored: N or N mm.
+double Stored(const Load_Combination& c, int s, int k) {
+    return Load_Section_Forces(c, Load_Section(s)).*kSlots[k].value;
+}
+
 // Value k of section s in kN or kNm.
 double Shown(const Load_Combination& c, int s, int k) {
-    return c.forces[3 * s + k] * (k == 1 ? 1e-6 : 1e-3);
+    return Stored(c, s, k) * kSlots[k].scale;
 }
 
 std::string Trimmed_Name(const char* name) {
@@ -79,11 +97,11 @@ double Utilisation_Of(const Joint_Record* joint, int i) {
 
 // One value of a force line: "N╬\b2,Ed╬r = 12.00 kN  ".
 void Print_Value(FILE* file, const Symbols& sym, int s, int k, double value) {
-    static const char letters[3] = {'N', 'M', 'V'};
-    const char* unit = k == 1 ? "kNm" : "kN";
-    const char* gap = sym.mode == kLoads_Face_Plane && s == 1 && k != 1 ? "   " : "  ";
-    OLI_Printf(file, "%c╬\\%s╬r = %.2lf %s%s"_cp, letters[k], sym.Subscript(s).c_str(), value, unit,
-               gap);
+    const Force_Slot& slot = kSlots[k];
+    const bool moment = slot.value == &Force_Triple::M;
+    const char* gap = sym.mode == kLoads_Face_Plane && s == 1 && !moment ? "   " : "  ";
+    OLI_Printf(file, "%c╬\\%s╬r = %.2lf %s%s"_cp, slot.letter, sym.Subscript(s).c_str(), value,
+               slot.unit, gap);
 }
 
 // Column forces of a frame corner from the equilibrium of its two beam
@@ -111,8 +129,8 @@ void Print_Column_From_Equilibrium(const Joint_Record* joint, const Load_Combina
     OLI_Printf(file, "%s", " ╬t"_cp);
     for (int k = 0; k < 3; ++k)
         if (Present(value[k]))
-            OLI_Printf(file, "%c╬\\j,c1,Ed╬r = %.2lf %s  "_cp, "NMV"[k], value[k],
-                       k == 1 ? "kNm" : "kN");
+            OLI_Printf(file, "%c╬\\j,c1,Ed╬r = %.2lf %s  "_cp, kSlots[k].letter, value[k],
+                       kSlots[k].unit);
     OLI_Printf(file, "(berechnet)\n");
 }
 
@@ -139,14 +157,14 @@ void Print_List(const Joint_Record* joint, const Load_Combination* array, const 
             const bool computed = s == 2 && mode == kLoads_Node &&
                                   con.joint_type == kJoint_Frame_Corner && con.variant != 3;
             bool any = false;
-            for (int k = 0; k < 3; ++k) any = any || Present(c.forces[3 * s + k]);
+            for (int k = 0; k < 3; ++k) any = any || Present(Stored(c, s, k));
             if (!any) {
                 if (computed) Print_Column_From_Equilibrium(joint, c, file);
                 continue;
             }
             OLI_Printf(file, "%s", " ╬t"_cp);
             for (int k = 0; k < 3; ++k)
-                if (Present(c.forces[3 * s + k])) Print_Value(file, sym, s, k, Shown(c, s, k));
+                if (Present(Stored(c, s, k))) Print_Value(file, sym, s, k, Shown(c, s, k));
             if (s == 0) {
                 const bool right = two_sided_bc || (mode != kLoads_Face_Plane && t_joint);
                 if (right) {
@@ -195,7 +213,8 @@ void Print_Table(const Joint_Record* joint, const Load_Combination* array, const
         for (int v = 0; v < 12; ++v) {
             if (!column[v]) continue;
             if (!title.empty()) title += ",";
-            title += std::string(1, "NMV"[v % 3]) + "╬\\"_cp + sym.Subscript(v / 3) + "╬r"_cp;
+            title +=
+                std::string(1, kSlots[v % 3].letter) + "╬\\"_cp + sym.Subscript(v / 3) + "╬r"_cp;
         }
         const bool ec3 = mode == kLoads_Face_Axis_EC3 || mode == kLoads_Face_Plane;
         Checked_Fprintf(file, " %s: Schnittgrößen nach der %s\n"_cp, title.c_str(),

@@ -22,10 +22,14 @@ bool Statics(int mode) {
 
 // Statics to EN 1993-1-8 signs and back (the same change both ways): N and
 // M change sign, so do the shear forces of the second beam and the column below.
-void Switch_Convention(double* f) {
-    for (int i = 0; i < 4; ++i) f[3 * i] = -f[3 * i], f[3 * i + 1] = -f[3 * i + 1];
-    f[5] = -f[5];
-    f[8] = -f[8];
+void Switch_Convention(Load_Combination& c) {
+    for (int i = 0; i < 4; ++i) {
+        const Load_Section s = Load_Section(i);
+        Force_Triple t = Load_Section_Forces(c, s);
+        t.N = -t.N, t.M = -t.M;
+        if (s == kLoad_Section_Beam2 || s == kLoad_Section_Column_Below) t.V = -t.V;
+        Load_Section_Set(&c, s, t);
+    }
 }
 
 struct Print_State {
@@ -33,13 +37,11 @@ struct Print_State {
     const char* const* sub = nullptr;
 };
 
-void Print_Forces(const Print_State& p, const char* heading, const double* f) {
+void Print_Forces(const Print_State& p, const char* heading, const Load_Combination& c) {
     if (!p.file) return;
     OLI_Printf(p.file, "%s%s", OLI_Line_Prefix, heading);
-    const Force_Triple_Print t[4] = {{p.sub[0], {f[0], f[1], f[2]}},
-                                     {p.sub[1], {f[3], f[4], f[5]}},
-                                     {p.sub[2], {f[6], f[7], f[8]}},
-                                     {p.sub[3], {f[9], f[10], f[11]}}};
+    Force_Triple_Print t[4];
+    for (int i = 0; i < 4; ++i) t[i] = {p.sub[i], Load_Section_Forces(c, Load_Section(i))};
     Force_Triples_Print(p.file, t, 4, 2);
 }
 
@@ -64,10 +66,15 @@ Rotated_Arms Arms_Of(const Joint_Record& model) {
     return r;
 }
 
-// One combination of the rotated model, forces in EN 1993-1-8 signs.
-void Rotate_Forces(double* f, int mode, bool equilibrium, const Rotated_Arms& a) {
-    const double N1 = f[0], M1 = f[1], V1 = f[2], N2 = f[3], M2 = f[4], V2 = f[5];
-    double N = f[6], M = f[7], V = f[8];
+// One combination of the rotated model, forces in EN 1993-1-8 signs: the
+// beams' sections become the column's, the column below the beam's (from
+// the node's equilibrium where the column forces are derived).
+void Rotate_Forces(Load_Combination& f, int mode, bool equilibrium, const Rotated_Arms& a) {
+    const Force_Triple beam = Load_Section_Forces(f, kLoad_Section_Beam);
+    const Force_Triple beam2 = Load_Section_Forces(f, kLoad_Section_Beam2);
+    const double N1 = beam.N, M1 = beam.M, V1 = beam.V, N2 = beam2.N, M2 = beam2.M, V2 = beam2.V;
+    const Force_Triple below = Load_Section_Forces(f, kLoad_Section_Column_Below);
+    double N = below.N, M = below.M, V = below.V;
     if (equilibrium) {
         const double s = std::sin(a.alpha), c = std::cos(a.alpha);
         if (mode == kLoads_Face_Plane) {
@@ -83,10 +90,10 @@ void Rotate_Forces(double* f, int mode, bool equilibrium, const Rotated_Arms& a)
                      a.g2 * (V2 * s + N2 * c) + a.a7 * (N2 * s - V2 * c);
         }
     }
-    f[6] = N1, f[7] = M1, f[8] = V1;
-    f[9] = N2, f[10] = M2, f[11] = V2;
-    f[3] = f[4] = f[5] = 0.0;
-    f[0] = N, f[1] = M, f[2] = V;
+    Load_Section_Set(&f, kLoad_Section_Column_Below, beam);
+    Load_Section_Set(&f, kLoad_Section_Column_Above, beam2);
+    Load_Section_Set(&f, kLoad_Section_Beam2, Force_Triple{});
+    Load_Section_Set(&f, kLoad_Section_Beam, {N, M, V});
 }
 
 // Beam and column exchanged: the column block is rebuilt from the beam of
@@ -203,9 +210,12 @@ int Load_Combination_Transform(const Joint_Record* user, Joint_Record* model, FI
 
     if (corner && c.joint_side == kSide_Left) {
         for (int i = 0; array && Statics(mode) && i < loads.count; ++i) {
-            double* f = array[i].forces;
-            f[2] = -f[2];
-            f[5] = -f[5];
+            Load_Combination& f = array[i];
+            for (Load_Section k : {kLoad_Section_Beam, kLoad_Section_Beam2}) {
+                Force_Triple t = Load_Section_Forces(f, k);
+                t.V = -t.V;
+                Load_Section_Set(&f, k, t);
+            }
             open(i);
             Print_Forces(
                 p, "Transformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n", f);
@@ -225,7 +235,7 @@ int Load_Combination_Transform(const Joint_Record* user, Joint_Record* model, FI
     const Rotated_Arms arms = Arms_Of(*model);
     const bool equilibrium = corner || model->column_forces_from_equilibrium;
     for (int i = 0; array && i < loads.count; ++i) {
-        double* f = array[i].forces;
+        Load_Combination& f = array[i];
         open(i);
         if (Statics(mode)) {
             Switch_Convention(f);

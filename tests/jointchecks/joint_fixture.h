@@ -70,8 +70,7 @@ struct Joint {
     // Forces of section k (0 beam right, 1 beam left, 2 column below, 3 above)
     // of combination i in the array in force.
     void Set(int k, double N, double M, double V, int i = 0) {
-        double* f = Loads_Array_In_Force(&r.loads)[i].forces + 3 * k;
-        f[0] = N, f[1] = M, f[2] = V;
+        Load_Section_Set(&Loads_Array_In_Force(&r.loads)[i], Load_Section(k), {N, M, V});
     }
     // The result block of the combination being computed.
     Joint_Result_Side& Side(int side) { return r.current->side[side]; }
