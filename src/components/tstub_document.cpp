@@ -181,13 +181,24 @@ int TStub_Read(FILE* file, TStub* t) {
     return Read_Committed(file, t, kSection, Read_Text);
 }
 
+namespace {
+
+// The options of the document that a T-stub in tension or in compression
+// takes before its check.
+template <class Stub>
+void Take_Document_Options(TStub_Check_Document& d, Stub& t) {
+    t.owner_option = d.owner_option;
+    t.loads = d.loads_option;
+    t.summary = 1;
+    t.safety_factors = &d.factors;
+}
+
+}  // namespace
+
 TStub_Check_Document* TStub_Prepare(TStub_Check_Document* d) {
     if (!d) return d;
     TStub& t = d->tstub;
-    t.owner_option = d->owner_option;
-    t.loads = d->loads_option;
-    t.summary = 1;
-    t.safety_factors = &d->factors;
+    Take_Document_Options(*d, t);
     t.ultimate = 0;
     t.weld_formula = 1;
     return d;
@@ -196,10 +207,7 @@ TStub_Check_Document* TStub_Prepare(TStub_Check_Document* d) {
 TStub_Check_Document* TStub_Compression_Prepare(TStub_Check_Document* d) {
     if (!d) return d;
     TStub_Compression& t = d->compression;
-    t.owner_option = d->owner_option;
-    t.loads = d->loads_option;
-    t.summary = 1;
-    t.safety_factors = &d->factors;
+    Take_Document_Options(*d, t);
     if (t.c_2 > 0.1) {
         t.l_eff = t.plate.b;
         t.b_eff = t.c_1 + t.c_2 + t.t_s;

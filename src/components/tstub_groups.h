@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "components/basic_component.h"
+#include "components/component_shared.h"
 #include "components/tstub.h"
 #include "platform/printf_format.h"
 
@@ -20,6 +21,30 @@ void Reduce_Row_Resistances(double* F, int first, int end, double F_group);
 // Rows whose effective length stayed undefined (the 1e10 start of the
 // minimum search) are reported as 0.
 void Clear_Undefined_Leff(double* l_eff_min, int n);
+
+// The end of the computation of a T-stub component (the column flange's or
+// the end plate's work: its record r, rows n, print list file and status):
+// the rows' undefined l_eff,min cleared, the status returned.
+template <class Work>
+Component_Status TStub_Finish(Work& w) {
+    Clear_Undefined_Leff(w.r->l_eff_min, w.n);
+    return w.status;
+}
+
+// An effective length or a resistance that stayed undefined: said, the
+// component failed and finished.
+template <class Work>
+Component_Status TStub_Leff_Failure(Work& w) {
+    TStub_Report_Leff_Undefined(w.file);
+    w.status = kComponent_Failed;
+    return TStub_Finish(w);
+}
+template <class Work>
+Component_Status TStub_Resistance_Failure(Work& w) {
+    TStub_Report_Resistance_Undefined(w.file);
+    w.status = kComponent_Failed;
+    return TStub_Finish(w);
+}
 
 // Smallest of the pitches p[first] .. p[end-2]; 0 for fewer than two rows.
 double Smallest_Pitch(const double* p, int first, int end);

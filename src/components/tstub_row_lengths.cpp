@@ -370,6 +370,15 @@ void Schmidt_Inner_Row_Nc(TStub_Row_Lengths* r, Pattern_Print& out, int level) {
             r->l_eff_nc_si, sin_b, cos_a, sin_g);
 }
 
+// The circular patterns of an inner row of four bolts, each on its line:
+// 4 π m, 2 (π m + w_2) and π m + 2 (w_2 + w_3).
+void Inner_Row_Circular_Lines(Pattern_Print& out, double cp_1, double cp_2, double cp_3) {
+    const char* x = Times_Sign;
+    out.Line("%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"_cp, x, x, cp_1);
+    out.Line("%sl╬\\eff,cp,2╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"_cp, x, x, cp_2);
+    out.Line("%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, x, x, cp_3);
+}
+
 // Single inner row next to the tension flange or stiffener (IH row).
 void Four_Bolt_IH_Row(TStub_Row_Lengths* r, int method, FILE* file, int level, Pattern_Print& out) {
     const char* x = Times_Sign;
@@ -384,9 +393,7 @@ void Four_Bolt_IH_Row(TStub_Row_Lengths* r, int method, FILE* file, int level, P
                  r->l_eff_cp_si);
     } else if (method == 2) {
         r->l_eff_cp_si = std::min({4.0 * kPi * m, cp_1, cp_2});
-        out.Line("%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"_cp, x, x, 4.0 * kPi * m);
-        out.Line("%sl╬\\eff,cp,2╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"_cp, x, x, cp_1);
-        out.Line("%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, x, x, cp_2);
+        Inner_Row_Circular_Lines(out, 4.0 * kPi * m, cp_1, cp_2);
         out.Line(
             "%sl╬\\eff,cp,si╬r = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r, l╬\\eff,cp,3╬r) = %.1lf "
             "mm\n"_cp,
@@ -424,9 +431,7 @@ void Four_Bolt_Other_Row(TStub_Row_Lengths* r, FILE* file, int level, Pattern_Pr
                      cp_3 = kPi * m + 2.0 * (w_2 + w_3);
         r->l_eff_cp_i = std::min({cp_1, cp_2, cp_3});
         r->l_eff_nc_i = nc_inner;
-        out.Line("%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"_cp, x, x, cp_1);
-        out.Line("%sl╬\\eff,cp,2╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"_cp, x, x, cp_2);
-        out.Line("%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, x, x, cp_3);
+        Inner_Row_Circular_Lines(out, cp_1, cp_2, cp_3);
         out.Line(
             "%sl╬\\eff,cp,i╬r = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r, l╬\\eff,cp,3╬r) = %.1lf "
             "mm\n"_cp,

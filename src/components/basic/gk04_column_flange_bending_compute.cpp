@@ -214,17 +214,6 @@ void Stiffener_Next_To_Row(Bolted& b, TStub& t, int i, double e_w) {
     r->m_2[i] = TStub_Row_Stiffener(t, m_2, m_raw, At_Level(b, 2));
 }
 
-Component_Status Failure_Exit(Bolted& b) {
-    Clear_Undefined_Leff(b.r->l_eff_min, b.n);
-    return b.status;
-}
-
-Component_Status Leff_Failure(Bolted& b) {
-    TStub_Report_Leff_Undefined(b.file);
-    b.status = kComponent_Failed;
-    return Failure_Exit(b);
-}
-
 void Set_Up(Bolted& b) {
     Gk04_Record* r = b.r;
     b.n = std::clamp(r->n, 0, kGk04_Max_Rows);
@@ -343,25 +332,21 @@ bool Single_Row(Bolted& b, int i) {
     t.b_p = b_fc;
     const double m = TStub_Distance_M(kTStub_Column_Flange, b_fc, r->t_wc, b.w_s, e + w, 0.0, 0.0,
                                       b.file, b.level >= 2 ? 1 : 0);
-    if (m < 0.001) return Leff_Failure(b), false;
+    if (m < 0.001) return TStub_Leff_Failure(b), false;
     r->m[i] = m;
     t.m = m;
     t.w = w;
     if (t.stiffener) t.b_st = b_fc;
     t.check_mode = r->check_mode;
-    if (TStub_Check_Leff(&t, kTStub_Column_Flange, b.d_p, b.file, 0)) return Leff_Failure(b), false;
+    if (TStub_Check_Leff(&t, kTStub_Column_Flange, b.d_p, b.file, 0))
+        return TStub_Leff_Failure(b), false;
     TStub_Effective_Lengths(&t, kTStub_Column_Flange, b.d_p, b.file, b.level, 0);
-    if (t.sum_l_eff_1 < 0.001 || t.sum_l_eff_2 < 0.001) return Leff_Failure(b), false;
+    if (t.sum_l_eff_1 < 0.001 || t.sum_l_eff_2 < 0.001) return TStub_Leff_Failure(b), false;
     r->l_eff_min[i] = std::min({r->l_eff_min[i], t.sum_l_eff_1, t.sum_l_eff_2});
     t.e_min = TStub_Distance_Emin(kTStub_Column_Flange, b_fc, r->b_ep, e, e_1, b.file, 0);
-    if (t.e_min < 0.001) return Leff_Failure(b), false;
+    if (t.e_min < 0.001) return TStub_Leff_Failure(b), false;
     t.m_R = m;
-    if (TStub_Resistance(&t, b.file, b.level, 1)) {
-        TStub_Report_Resistance_Undefined(b.file);
-        b.status = kComponent_Failed;
-        Failure_Exit(b);
-        return false;
-    }
+    if (TStub_Resistance(&t, b.file, b.level, 1)) return TStub_Resistance_Failure(b), false;
     r->F_t_fc_Rd[i] = t.F_T_Rd;
     r->l_eff[i] = t.l_eff_R;
     r->eta_F[i] = t.eta_F;
@@ -427,13 +412,8 @@ class Flange_Group_Rows : public Group_Rows {
         t.m_R = m_;
     }
 
-    void Leff_Failure() override { ::Leff_Failure(b_); }
-
-    void Resistance_Failure() override {
-        TStub_Report_Resistance_Undefined(b_.file);
-        b_.status = kComponent_Failed;
-        Failure_Exit(b_);
-    }
+    void Leff_Failure() override { TStub_Leff_Failure(b_); }
+    void Resistance_Failure() override { TStub_Resistance_Failure(b_); }
 
   private:
     Bolted& b_;

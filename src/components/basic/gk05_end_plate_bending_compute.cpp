@@ -39,24 +39,6 @@ FILE* At_Level(const Plate_Work& w, int level) {
     return w.level >= level ? w.file : nullptr;
 }
 
-Component_Status Finish(Plate_Work& w) {
-    Clear_Undefined_Leff(w.r->l_eff_min, w.n);
-    return w.status;
-}
-
-Component_Status Leff_Failure(Plate_Work& w) {
-    TStub_Report_Leff_Undefined(w.file);
-    w.status = kComponent_Failed;
-    return Finish(w);
-}
-
-Group_Row Resistance_Failure(Plate_Work& w) {
-    TStub_Report_Resistance_Undefined(w.file);
-    w.status = kComponent_Failed;
-    Finish(w);
-    return Group_Row::Failed;
-}
-
 // Bolts of row i: the T-stub's n_sr, w and e; false for a row with neither 2
 // nor 4 bolts (reported).
 bool Row_Bolts(Plate_Work& w, TStub& t, int i, double* w_2, double* e) {
@@ -185,19 +167,20 @@ bool Extended_Part(Plate_Work& w) {
         OLI_Printf(o2, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n"_cp,
                    OLI_Line_Prefix, m_x);
     r->m[0] = m_x;
-    if (m_x < 0.001) return Leff_Failure(w), false;
+    if (m_x < 0.001) return TStub_Leff_Failure(w), false;
     t.m_1 = m_x;
     t.m = m_x;
     Correspondence(w);
     const double d_p = r->bolt.d_p;
-    if (TStub_Check_Leff(&t, kTStub_Extended_Part, d_p, w.file, 0)) return Leff_Failure(w), false;
+    if (TStub_Check_Leff(&t, kTStub_Extended_Part, d_p, w.file, 0))
+        return TStub_Leff_Failure(w), false;
     TStub_Effective_Lengths(&t, kTStub_Extended_Part, d_p, w.file, w.level, 0);
-    if (t.sum_l_eff_1 < 0.001 || t.sum_l_eff_2 < 0.001) return Leff_Failure(w), false;
+    if (t.sum_l_eff_1 < 0.001 || t.sum_l_eff_2 < 0.001) return TStub_Leff_Failure(w), false;
     r->l_eff_min[0] = std::min({r->l_eff_min[0], t.sum_l_eff_1, t.sum_l_eff_2});
     t.e_min =
         TStub_Distance_Emin(kTStub_Extended_Part, r->end_plate.b, r->b_fc, e, r->e_1, w.file, 0);
     t.m_R = m_x;
-    if (TStub_Resistance(&t, w.file, w.level, 1)) return Resistance_Failure(w), false;
+    if (TStub_Resistance(&t, w.file, w.level, 1)) return TStub_Resistance_Failure(w), false;
     r->F_t_ep_Rd[0] = t.F_T_Rd;
     r->l_eff[0] = t.l_eff_R;
     r->alpha_F[0] = t.eta_F;
@@ -314,7 +297,7 @@ Group_Row Set_Up_Row(Plate_Work& w, TStub& t, int i, Row_Kind kind, Row_Geometry
     t.w = w_2;
     const double m = TStub_Distance_M(kTStub_End_Plate, b_p, r->t_wb, w_s, e + w_2, 0.0, 0.0,
                                       w.file, w.level >= 2 ? 1 : 0);
-    if (m < 0.001) return Leff_Failure(w), Group_Row::Failed;
+    if (m < 0.001) return TStub_Leff_Failure(w), Group_Row::Failed;
     r->m[i] = m;
     t.m = m;
     g.e = e;
@@ -342,14 +325,14 @@ bool Single_Row(Plate_Work& w, int i, int rows) {
     const Group_Row row = Set_Up_Row(w, t, i, Row_Kind::Single, g);
     if (row != Group_Row::Ok) return row == Group_Row::Skip;
     const double d_p = r->bolt.d_p;
-    if (TStub_Check_Leff(&t, kTStub_End_Plate, d_p, w.file, 0)) return Leff_Failure(w), false;
+    if (TStub_Check_Leff(&t, kTStub_End_Plate, d_p, w.file, 0)) return TStub_Leff_Failure(w), false;
     TStub_Effective_Lengths(&t, kTStub_End_Plate, d_p, w.file, w.level, 0);
-    if (t.sum_l_eff_1 < 0.001 || t.sum_l_eff_2 < 0.001) return Leff_Failure(w), false;
+    if (t.sum_l_eff_1 < 0.001 || t.sum_l_eff_2 < 0.001) return TStub_Leff_Failure(w), false;
     r->l_eff_min[i] = std::min({r->l_eff_min[i], t.sum_l_eff_1, t.sum_l_eff_2});
     t.e_min = TStub_Distance_Emin(kTStub_End_Plate, r->end_plate.b, r->b_fc, g.e, g.e_x, w.file, 0);
-    if (t.e_min < 0.001) return Leff_Failure(w), false;
+    if (t.e_min < 0.001) return TStub_Leff_Failure(w), false;
     t.m_R = g.m;
-    if (TStub_Resistance(&t, w.file, w.level, 1)) return Resistance_Failure(w), false;
+    if (TStub_Resistance(&t, w.file, w.level, 1)) return TStub_Resistance_Failure(w), false;
     r->F_t_ep_Rd[i] = t.F_T_Rd;
     r->l_eff[i] = t.l_eff_R;
     r->alpha_F[i] = t.eta_F;
@@ -458,8 +441,8 @@ class Plate_Group_Rows : public Group_Rows {
         t.m_R = last_.m;
     }
 
-    void Leff_Failure() override { ::Leff_Failure(w_); }
-    void Resistance_Failure() override { ::Resistance_Failure(w_); }
+    void Leff_Failure() override { TStub_Leff_Failure(w_); }
+    void Resistance_Failure() override { TStub_Resistance_Failure(w_); }
 
   private:
     Plate_Work& w_;
@@ -516,7 +499,7 @@ Component_Status Gk05_Compute(Gk05_Record* r, FILE* file, int level) {
         (r->row_selector == -1 || r->row_selector == 0)) {
         extended = true;
         if (!Extended_Part(w)) return w.status;
-        if (w.n_eff < 2 || r->row_selector == 0) return Finish(w);
+        if (w.n_eff < 2 || r->row_selector == 0) return TStub_Finish(w);
         from = 1;
     }
     if (!Between_Flanges(w, from, extended)) return w.status;
@@ -525,5 +508,5 @@ Component_Status Gk05_Compute(Gk05_Record* r, FILE* file, int level) {
     if (r->auto_groups && r->group_evaluation == 1 && w.groups_allowed && r->row_selector == -1 &&
         limit > (extended ? 2 : 1))
         Print_Rows_With_Groups(file, level, kGroup_Texts, "ep", r->F_t_ep_Rd, w.n_eff, 4);
-    return Finish(w);
+    return TStub_Finish(w);
 }
