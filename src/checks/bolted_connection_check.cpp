@@ -89,14 +89,8 @@ constexpr Utilisation_Row kShear_Row = {
     kShear_Resistance_Line,
     kBC_Shear_Failed,
     0.001};
-constexpr Utilisation_Row kBearing_1_Row = {
-    "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
-    kBearing_Fault_Line,
-    kBearing_Zero_Line,
-    kBearing_Resistance_Line,
-    kBC_Bearing_Failed,
-    0.001};
-constexpr Utilisation_Row kBearing_2_Row = {
+// Bearing in either part of the connection.
+constexpr Utilisation_Row kBearing_Row = {
     "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp,
     kBearing_Fault_Line,
     kBearing_Zero_Line,
@@ -236,7 +230,7 @@ void Bearing_Checks(Bolted_Check& c, bool category_a) {
                           Fastener_Word(r.bolt));
         Open_Check(c, indent, name);
         const int fault = Bolt_Bearing_Resistance(&r, c.file, c.detail, 1);
-        Utilisation_Check(c, kBearing_1_Row, r.f_v_ed, r.results.f_b_rd_1, fault);
+        Utilisation_Check(c, kBearing_Row, r.f_v_ed, r.results.f_b_rd_1, fault);
     }
     if (r.flags & kBC_Plate2_Unchecked) return;
     Indent_Scope indent;
@@ -248,7 +242,7 @@ void Bearing_Checks(Bolted_Check& c, bool category_a) {
         if (c.detail >= 2) indent.Add(c.file);
     }
     const int fault = Bolt_Bearing_Resistance(&r, c.file, c.detail, 2);
-    Utilisation_Check(c, kBearing_2_Row, (two ? 0.5 : 1.0) * r.f_v_ed, r.results.f_b_rd_2, fault,
+    Utilisation_Check(c, kBearing_Row, (two ? 0.5 : 1.0) * r.f_v_ed, r.results.f_b_rd_2, fault,
                       two ? "/2" : "");
 }
 

@@ -122,6 +122,41 @@ double Shear_Verdict(FILE* file, const double* T, int n, double F_v_Rd, bool sho
     return U;
 }
 
+void Bolt_Shear_Record(Gk11_Record* g, const Splice_Bolt_Group& group, const Splice_Plate_Set& set,
+                       double beam_gap, double t_p, int shear_planes, double gamma_M2,
+                       double gamma_M3) {
+    Gk11_Init(g);
+    g->standard = 0;
+    g->gamma_M2 = gamma_M2;
+    g->gamma_M3 = gamma_M3;
+    g->shear_plane_flags = group.option ? kGk11_Thread_In_Shear_Plane : 0;
+    Bolt_Copy(&group.bolt, &g->bolt);
+    g->shear_planes = shear_planes;
+    g->n_s = 1;
+    g->L_j = (set.outer.l - beam_gap) / 2 - (group.e1 + group.e1_joint);
+    g->t_p = t_p;
+}
+
+void Bolt_Bearing_Record(Gk12_Record* r, const Splice_Bolt_Group& group, double gamma_M2) {
+    Gk12_Init(r);
+    r->standard = 0;
+    r->gamma_M2 = gamma_M2;
+    Bolt_Copy(&group.bolt, &r->bolt);
+    r->n_s1 = r->n_s2 = 1;
+}
+
+bool Bolt_Shear_Resistance(Gk11_Record* g, FILE* file, int level, int extra, int sketches) {
+    if (Gk11_Check_Input(g, file, extra, 0) != 0) {
+        Print_Datacheck_Error(file, "");
+        return false;
+    }
+    if (file && sketches)
+        Sketch_Bolts_Shear(file, g);
+    else if (file && level == 1)
+        OLI_Printf(file, "%sAbschertragfähigkeit "_cp, Pre());
+    return Gk11_Compute(g, level > 0 ? file : nullptr, level > 1) == kComponent_Computed;
+}
+
 bool Bearing_Resistance(Gk12_Record* r, FILE* file, int level, int extra, int sketches,
                         double* scale) {
     if (Gk12_Check_Input(r, file, extra, 0) != 0) {

@@ -7,6 +7,7 @@
 #include "components/basic/gk09_plate_tension_compression_shear.h"
 #include "components/basic/gk11_bolts_shear.h"
 #include "components/basic/gk12_plate_bearing.h"
+#include "components/joint_model/joint_records.h"
 #include "platform/printf_format.h"
 
 namespace splice {
@@ -56,6 +57,20 @@ double Sketch_Bearing(FILE* file, const Gk12_Record* r, double fixed);
 // against F_v,Rd with its verdict line (" = T_k" when show_index).
 // Returns U, 0 without bolts.
 double Shear_Verdict(FILE* file, const double* T, int n, double F_v_Rd, bool show_index);
+
+// The record of a group's bolts in shear (component 11), one row in
+// series: the bolt and its thread flag, the length L_j of the joint over
+// half the outer plate without the beam gap, the filler plate t_p and the
+// shear planes.
+void Bolt_Shear_Record(Gk11_Record* g, const Splice_Bolt_Group& group, const Splice_Plate_Set& set,
+                       double beam_gap, double t_p, int shear_planes, double gamma_M2,
+                       double gamma_M3);
+// The record of one bolt of a group in bearing (component 12), single
+// shear in either part; the caller sets the parts.
+void Bolt_Bearing_Record(Gk12_Record* r, const Splice_Bolt_Group& group, double gamma_M2);
+// Input check, sketch (at level 1 without it the start of the result line)
+// and computation of the bolts' shear resistance; false when it failed.
+bool Bolt_Shear_Resistance(Gk11_Record* g, FILE* file, int level, int extra, int sketches);
 
 // Input check, sketch and computation of one bearing resistance (with the
 // sketch scale chained through scale); false when it failed.

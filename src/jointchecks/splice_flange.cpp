@@ -292,26 +292,9 @@ void Bolts_In_Shear(Flange& k) {
     if (f) OLI_Printf(f, "%s╬_Abscheren\n"_cp, Pre());
     Indent indent(f != nullptr);
     Gk11_Record g;
-    Gk11_Init(&g);
-    g.standard = 0;
-    g.gamma_M2 = k.gamma_M2;
-    g.gamma_M3 = k.gamma_M3;
-    g.shear_plane_flags = k.g.option ? kGk11_Thread_In_Shear_Plane : 0;
-    Bolt_Copy(&k.g.bolt, &g.bolt);
-    g.shear_planes = k.set.inner_present ? 2 : 1;
-    g.n_s = 1;
-    g.L_j = (k.set.outer.l - k.c.beam_gap) / 2 - (k.g.e1 + k.g.e1_joint);
-    g.t_p = k.filler;
-    if (Gk11_Check_Input(&g, f, k.extra, 0) != 0) {
-        Print_Datacheck_Error(f, "");
-        k.status = 1;
-        return;
-    }
-    if (f && k.sketches)
-        Sketch_Bolts_Shear(f, &g);
-    else if (f && k.level == 1)
-        OLI_Printf(f, "%sAbschertragfähigkeit "_cp, Pre());
-    if (Gk11_Compute(&g, k.level > 0 ? f : nullptr, k.level > 1) != kComponent_Computed) {
+    Bolt_Shear_Record(&g, k.g, k.set, k.c.beam_gap, k.filler, k.set.inner_present ? 2 : 1,
+                      k.gamma_M2, k.gamma_M3);
+    if (!Bolt_Shear_Resistance(&g, f, k.level, k.extra, k.sketches)) {
         k.status = 1;
         return;
     }
@@ -347,11 +330,7 @@ bool Bearing_Of_Bolt(Flange& k, int m, FILE* f, double* scale, double* U) {
                            {"Innenlaschen", &s.inner, 1, Filler(k.side, s.dt_inner),
                             i == 0 ? g.e1 : 0.0, e2_inner, p1_plates}};
     Gk12_Record r;
-    Gk12_Init(&r);
-    r.standard = 0;
-    r.gamma_M2 = k.gamma_M2;
-    Bolt_Copy(&g.bolt, &r.bolt);
-    r.n_s1 = r.n_s2 = 1;
+    Bolt_Bearing_Record(&r, g, k.gamma_M2);
     const bool printing = f && k.level >= 1;
     if (f && k.level < 2) OLI_Printf(f, "%sSchraube %d:  ", Pre(), m + 1);
     double F[3] = {};

@@ -299,36 +299,14 @@ void Bolt_Forces(Web& w) {
     if (w.inter && in.sketches) Space();
 }
 
-void Gk11_Fill(Web& w, Gk11_Record& g) {
-    Gk11_Init(&g);
-    g.standard = 0;
-    g.gamma_M2 = w.in.gamma_M2;
-    g.gamma_M3 = w.in.gamma_M3;
-    g.shear_plane_flags = w.g.option ? kGk11_Thread_In_Shear_Plane : 0;
-    Bolt_Copy(&w.g.bolt, &g.bolt);
-    g.shear_planes = 2;
-    g.n_s = 1;
-    g.L_j = (w.set.outer.l - w.c.beam_gap) / 2 - (w.g.e1 + w.g.e1_joint);
-    g.t_p = w.t_fill;
-}
-
 void Bolts_In_Shear(Web& w) {
     const Splice_Web_Input& in = w.in;
     FILE* f = w.file;
     if (f) OLI_Printf(f, "%s╬_Abscheren\n"_cp, Pre());
     Indent indent(f && w.level >= 2);
     Gk11_Record g;
-    Gk11_Fill(w, g);
-    if (Gk11_Check_Input(&g, f, in.extra, 0) != 0) {
-        Print_Datacheck_Error(f, "");
-        w.failed = true;
-        return;
-    }
-    if (f && in.sketches)
-        Sketch_Bolts_Shear(f, &g);
-    else if (f && w.level == 1)
-        OLI_Printf(f, "%sAbschertragfähigkeit "_cp, Pre());
-    if (Gk11_Compute(&g, w.level > 0 ? f : nullptr, w.level > 1) != kComponent_Computed) {
+    Bolt_Shear_Record(&g, w.g, w.set, w.c.beam_gap, w.t_fill, 2, in.gamma_M2, in.gamma_M3);
+    if (!Bolt_Shear_Resistance(&g, f, w.level, in.extra, in.sketches)) {
         w.failed = true;
         return;
     }
@@ -358,11 +336,7 @@ bool Bearing_Of_Bolt(Web& w, int k, FILE* f, double* scale, Bearing* b) {
                         : j == w.n2 - 1 ? g.e2_far
                                         : 0.0;
     Gk12_Record r;
-    Gk12_Init(&r);
-    r.standard = 0;
-    r.gamma_M2 = in.gamma_M2;
-    Bolt_Copy(&g.bolt, &r.bolt);
-    r.n_s1 = r.n_s2 = 1;
+    Bolt_Bearing_Record(&r, g, in.gamma_M2);
     r.t_p = w.t_fill;
     struct Part {
         bool beam;

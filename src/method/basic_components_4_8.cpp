@@ -24,6 +24,21 @@ namespace {
 constexpr double kRad = kRadians_Per_Degree;
 constexpr const char* kBolts_Per_Row = "(Anzahl Schrauben je Reihe)";
 
+// The joint's partial factors in a component's record, in place of the
+// standard ones: γ_M0 and γ_M2, and for the T-stubs and the cleat γ_M7 of
+// the preloaded bolts.
+template <class Record>
+void Take_Factors(Record& r, const Component_Context& x) {
+    r.standard = 0;
+    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
+    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
+}
+template <class Record>
+void Take_Factors_With_M7(Record& r, const Component_Context& x) {
+    Take_Factors(r, x);
+    r.gamma_M7 = x.joint.safety_factors.gamma_M7;
+}
+
 // Largest number of bolts of the first n rows (2 or 4).
 int Largest_Row_Kind(const Component_Context& x, int n) {
     int k = 0;
@@ -244,10 +259,7 @@ int Column_Flange_Compute(Component_Context& x) {
     Gk04_Record r{};
     Gk04_Init(&r);
     r.check_mode = 2;
-    r.standard = 0;
-    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
-    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
-    r.gamma_M7 = x.joint.safety_factors.gamma_M7;
+    Take_Factors_With_M7(r, x);
     r.t_wc = cp.d2;
     r.column_flange.t = cp.d4;
     r.column_flange.b = cp.d3;
@@ -354,10 +366,7 @@ int End_Plate_Compute(Component_Context& x) {
     const int n = lower_row ? n_all - 1 : n_all;
     Gk05_Record r;
     Gk05_Init(&r);
-    r.standard = 0;
-    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
-    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
-    r.gamma_M7 = x.joint.safety_factors.gamma_M7;
+    Take_Factors_With_M7(r, x);
     Plate_Copy(&x.s.end_plate, &r.end_plate);
     r.n = n;
     r.n_group = std::min(rs.group_rows, n);
@@ -482,10 +491,7 @@ int Flange_Cleat_Compute(Component_Context& x) {
     const Steel_Profile& a = x.s.angle_profile;
     Gk06_Record r;
     Gk06_Init(&r);
-    r.standard = 0;
-    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
-    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
-    r.gamma_M7 = x.joint.safety_factors.gamma_M7;
+    Take_Factors_With_M7(r, x);
     r.angle_source = 0;
     r.t_1a = r.t_2a = a.d2;
     r.l_1a = a.d1;
@@ -572,9 +578,7 @@ int Beam_Flange_Compression_Compute(Component_Context& x) {
     const Steel_Profile& b = Beam(x);
     Gk07_Record r;
     Gk07_Init(&r);
-    r.standard = 0;
-    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
-    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
+    Take_Factors(r, x);
     r.cls = rs.flange_class;
     r.V_Ed = rs.V_Ed_MV;
     Copy_Profile(&b, &r.profile);
@@ -649,9 +653,7 @@ int Beam_Web_Tension_Compute(Component_Context& x) {
     const bool skip_last = plate && Last_Row_In_Lower_Projection(x);
     Gk08_Record r;
     Gk08_Init(&r);
-    r.standard = 0;
-    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
-    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
+    Take_Factors(r, x);
     r.t_wb = b.d2;
     const int row0 = skip_first && n > 1 ? 1 : 0;
     r.b_eff_t_wb = with_5 ? rs.ep.l_eff[row0] : 0.0;
