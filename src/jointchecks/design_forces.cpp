@@ -812,3 +812,9 @@ double Flange_Force_Print(int k, int j, const Joint_Connection* c, int side,
     }
     return F;
 }
+
+int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, int index, int side,
+                          FILE* file, int level, int sketches, int intermediate, int variant) {
+    return Design_Forces_Compute(joint, result, &Face_Forces, index, side, file, level, sketches,
+                                 intermediate, variant);
+}

@@ -22,6 +22,9 @@
 int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, Face_Force_Block* faces,
                           int index, int side, FILE* file, int level, int sketches,
                           int intermediate, int variant);
+// The same with the program's block Face_Forces.
+int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, int index, int side,
+                          FILE* file, int level, int sketches, int intermediate, int variant);
 
 // Shear force of the column web panel V_c,w,Ed = (M_d - M_d2)/z - (V_c - V_c2)/2
 // (EN 1993-1-8 5.3(3)); 0 for a beam splice or without a result.

@@ -373,3 +373,9 @@ void Face_Forces_Compute(const Joint_Record* joint, Face_Force_Block* faces, int
     step.Print_Faces(pf, indent);
     step.Column_Faces(pf, show, variant);
 }
+
+void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* file, int level,
+                         int sketches, int intermediate, int variant) {
+    Face_Forces_Compute(joint, &Face_Forces, index, side, file, level, sketches, intermediate,
+                        variant);
+}

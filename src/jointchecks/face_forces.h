@@ -18,3 +18,6 @@
 // mode or an index outside the combinations leave the block at zero.
 void Face_Forces_Compute(const Joint_Record* joint, Face_Force_Block* faces, int index, int side,
                          FILE* file, int level, int sketches, int intermediate, int variant);
+// The same into the program's block Face_Forces.
+void Face_Forces_Compute(const Joint_Record* joint, int index, int side, FILE* file, int level,
+                         int sketches, int intermediate, int variant);

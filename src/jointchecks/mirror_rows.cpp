@@ -223,3 +223,7 @@ void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result,
         }
     }
 }
+
+void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result) {
+    Joint_Mirror_Rows(joint, index, result, &Face_Forces);
+}

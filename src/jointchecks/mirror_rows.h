@@ -14,3 +14,5 @@
 // faces, or an index outside the loads: nothing.
 void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result,
                        Face_Force_Block* faces);
+// The same with the program's block Face_Forces.
+void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result);
