@@ -70,9 +70,13 @@ function(jd_tests module)
       ${PROJECT_BINARY_DIR}/tests_generated)
   target_link_libraries(tests_${module} PRIVATE ${module} ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   jd_sanitizer_options(tests_${module})
-  if(JD_SANITIZE)
-    target_compile_options(tests_${module} PRIVATE -O0)
-  endif()
+  # The code under test lives in the libraries, which keep the build type's
+  # flags (and the plain build's -O2 flow warnings); the test programs are
+  # built at -O0 with line tables, which halves the cost of compiling the
+  # test macros.  GoogleTest's header, most of what a test file then costs,
+  # is parsed once per suite (a precompiled header).
+  target_compile_options(tests_${module} PRIVATE -O0 -g1)
+  target_precompile_headers(tests_${module} PRIVATE <gtest/gtest.h>)
   # The module's name as a label selects its suite (ctest -L), as the
   # sanitizer run of the readers does.
   gtest_discover_tests(tests_${module}
