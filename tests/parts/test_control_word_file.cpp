@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -150,7 +151,9 @@ class DataFileDialog : public ::testing::Test {
         screen_h_ = NPIXEL_Y;
         NPIXEL_X = 1280;
         NPIXEL_Y = 1024;
-        path_ = testing::TempDir() + "data_file_dialog.txt";
+        // One file per process: CTest runs the tests of this fixture at the
+        // same time, each in its own process, and each removes its file.
+        path_ = testing::TempDir() + "data_file_dialog_" + std::to_string(getpid()) + ".txt";
         std::remove(path_.c_str());
     }
     void TearDown() override {
