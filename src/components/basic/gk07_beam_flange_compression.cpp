@@ -105,17 +105,21 @@ void Values_From_Profile(Gk07_Record* r, FILE* file, int level) {
     FILE* out = level != 0 ? file : nullptr;
     // A joint asks for the same beam on every side of every load
     // combination: the section solve is cached (Clear_Profile_Values_Cache).
-    Set_Plastic_Moduli_Flag(1);
+    // Depth and web thickness are inputs the values leave as they are.  With
+    // the reduced web the moduli come from the second solve: the full web's
+    // plastic moduli would not be used, so its solve goes without them.
+    const double t_w = p.d2;
+    const bool reduced = p.d1 > 600.001 && t_w > 0.001;
+    Set_Plastic_Moduli_Flag(reduced ? 0 : 1);
     Compute_Profile_Values(&p, nullptr, 0, "");
     r->h = p.d1;
     r->t_f = (p.d4 + p.d6) / 2.0;
     r->b_f = p.d5;
     r->A_v = p.A_vz;
     Material_Copy(&p.material, &r->material);
-    const double t_w = p.d2;
-    const bool reduced = r->h > 600.001 && t_w > 0.001;
     if (reduced) {
         p.d2 = 0.2 * t_w;
+        Set_Plastic_Moduli_Flag(1);
         Compute_Profile_Values(&p, nullptr, 0, "");
         if (out) {
             OLI_Printf(out, "%sHöhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm"_cp, Pre(), r->h);
