@@ -3,6 +3,7 @@
 // modification and the stress at one point of a group.
 #include <cmath>
 
+#include "sections/composite/internal/xmasque_law_eval.h"
 #include "sections/composite/xmasque_laws.h"
 
 double XMasque_Initial_Strain_Factor = 1.0;
@@ -70,16 +71,7 @@ void XMasque_Set_Law_Modification(const XMasque_Law_Modification* mod) {
 }
 
 double XMasque_Law_Modification_Factors(double eps, double* stress_factor, double* tangent_factor) {
-    const XMasque_Law_Modification& m = g_modification;
-    double ke = 1.0, ks = 1.0, kt = 1.0;
-    if (eps <= m.eps_lim) {
-        if (m.flags & 1) ke = m.strain1, ks = m.stress1, kt = m.tangent1;
-    } else if (m.flags & 2) {
-        ke = m.strain2, ks = m.stress2, kt = m.tangent2;
-    }
-    if (stress_factor) *stress_factor = ks;
-    if (tangent_factor) *tangent_factor = kt;
-    return ke;
+    return XMasque_Modification_At(g_modification, eps, stress_factor, tangent_factor);
 }
 
 namespace {
@@ -115,16 +107,7 @@ int XMasque_Segment_Stress(const XMasque_Law_Segment* segment, double weight, do
         if (tangent) *tangent = 0.0;
         return 1;
     }
-    double ks, kt;
-    const double ke = XMasque_Law_Modification_Factors(eps, &ks, &kt);
-    const double eta = (ke * eps - segment->eps_ref) * segment->scale;
-    if (stress)
-        *stress = (segment->sigma_base +
-                   segment->sigma_amp * XMasque_Law_Value(segment->type, eta, segment->p)) *
-                  ks * weight;
-    if (tangent)
-        *tangent = XMasque_Law_Derivative(segment->type, eta, segment->p) * segment->scale *
-                   segment->sigma_amp * kt * weight;
+    XMasque_Segment_Eval(*segment, g_modification, weight, eps, stress, tangent);
     return 1;
 }
 

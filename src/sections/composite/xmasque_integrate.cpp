@@ -10,6 +10,7 @@
 #include "foundation/constants.h"
 #include "foundation/ptrarr.h"
 #include "sections/composite/internal/xmasque_calc_util.h"
+#include "sections/composite/internal/xmasque_law_eval.h"
 #include "sections/composite/xmasque_calc.h"
 
 namespace {
@@ -28,9 +29,18 @@ double& T(XMasque_Integrals& r, int k, int j) {
     return r.tangent[4 * k + j];
 }
 
+// The global law modification: fixed while a group or a model is
+// integrated, so it is read once for it.
+using Modification = XMasque_Law_Modification;
+Modification Current_Modification() {
+    Modification m;
+    XMasque_Get_Law_Modification(&m);
+    return m;
+}
+
 // Strain after the global law modification, used for the segment choice.
-double Modified_Strain(double eps) {
-    return XMasque_Law_Modification_Factors(eps, nullptr, nullptr) * eps;
+double Modified_Strain(const Modification& m, double eps) {
+    return XMasque_Modification_At(m, eps, nullptr, nullptr) * eps;
 }
 
 const XMasque_Law_Segment* Find_Segment(const XMasque_Law_Table& t, double eps_modified) {
@@ -42,9 +52,9 @@ const XMasque_Law_Segment* Find_Segment(const XMasque_Law_Table& t, double eps_m
 
 // Stress of a constant segment: σ_base with the stress factor of the side of
 // the segment's upper bound.
-double Constant_Stress(const XMasque_Law_Segment& s) {
+double Constant_Stress(const Modification& m, const XMasque_Law_Segment& s) {
     double ks;
-    XMasque_Law_Modification_Factors(s.eps_upper, &ks, nullptr);
+    XMasque_Modification_At(m, s.eps_upper, &ks, nullptr);
     return s.sigma_base * ks;
 }
 
@@ -53,8 +63,9 @@ double Constant_Stress(const XMasque_Law_Segment& s) {
 // piece(u0, u1, segment) with u0 < u1 for every segment that carries stress.
 // Piece ends follow from the modified strains by linear interpolation.
 template <class Piece>
-void For_Pieces(const XMasque_Law_Table& t, double eps_a, double eps_b, Piece&& piece) {
-    const double ma = Modified_Strain(eps_a), mb = Modified_Strain(eps_b);
+void For_Pieces(const Modification& m, const XMasque_Law_Table& t, double eps_a, double eps_b,
+                Piece&& piece) {
+    const double ma = Modified_Strain(m, eps_a), mb = Modified_Strain(m, eps_b);
     if (ma == mb) {
         const XMasque_Law_Segment* s = Find_Segment(t, ma);
         if (s && s->type >= 0) piece(0.0, 1.0, *s);
@@ -76,9 +87,11 @@ void For_Pieces(const XMasque_Law_Table& t, double eps_a, double eps_b, Piece&& 
     }
 }
 
-// Stress σ and tangent S of a shaped segment at a strain.
-void Shaped_Stress(const XMasque_Law_Segment& s, double eps, double& sigma, double& tangent) {
-    XMasque_Segment_Stress(&s, 1.0, eps, &sigma, &tangent);
+// Stress σ and, where asked for, tangent S of a segment carrying stress at
+// a strain.
+void Shaped_Stress(const Modification& m, const XMasque_Law_Segment& s, double eps, double& sigma,
+                   double* tangent) {
+    XMasque_Segment_Eval(s, m, 1.0, eps, &sigma, tangent);
 }
 
 // Adds σ·dA at the point (y, z) and, with the tangent, S·a_k·g_j·dA.
@@ -114,8 +127,15 @@ bool Field_In_Use(const XMasque_Group_Field* field, double d[3]) {
     return true;
 }
 
-void Add_Record(XMasque_Integrals& to, const XMasque_Integrals& from) {
-    XMasque_Add_Integrals(&to, &from, &to);
+// Adds a record; without the tangent only the resultants: the tangent of
+// a record integrated without it is zero and is never read.
+void Add_Record(XMasque_Integrals& to, const XMasque_Integrals& from, bool tangent = true) {
+    to.forces.N += from.forces.N;
+    to.forces.M1 += from.forces.M1;
+    to.forces.M2 += from.forces.M2;
+    to.forces.B += from.forces.B;
+    if (tangent)
+        for (int i = 0; i < 16; ++i) to.tangent[i] += from.tangent[i];
 }
 
 // Turns a record computed in a frame turned by θ back into the frame before
@@ -139,8 +159,8 @@ void Turn_Back(XMasque_Integrals& r, double theta, bool fourth) {
 }
 
 // Line group with the tangent entries on request.
-void Integrate_Line_Items(const XMasque_Law_Table& t, const Ptr_Array* items, double weight,
-                          XMasque_Integrals& r, int flags) {
+void Integrate_Line_Items(const Modification& m, const XMasque_Law_Table& t,
+                          const Ptr_Array* items, double weight, XMasque_Integrals& r, int flags) {
     const bool tangent = flags & XMASQUE_WITH_TANGENT;
     const double e0 = t.current.eps0, e1 = t.current.kappa;
     const int n = XMasque_Item_Count(items);
@@ -151,30 +171,84 @@ void Integrate_Line_Items(const XMasque_Law_Table& t, const Ptr_Array* items, do
         if (q->yl < p->yl) std::swap(p, q);
         const double w = weight * item->value;
         const double dy = q->yl - p->yl, dz = q->zl - p->zl;
-        For_Pieces(t, e0 + e1 * p->yl, e0 + e1 * q->yl,
+        For_Pieces(m, t, e0 + e1 * p->yl, e0 + e1 * q->yl,
                    [&](double u0, double u1, const XMasque_Law_Segment& s) {
                        const double L = (u1 - u0) * std::hypot(dy, dz);
                        if (s.type == 0) {
                            const double u = 0.5 * (u0 + u1);
-                           Add_Point(r, Constant_Stress(s), 0.0, p->yl + u * dy, p->zl + u * dz,
+                           Add_Point(r, Constant_Stress(m, s), 0.0, p->yl + u * dy, p->zl + u * dz,
                                      w * L, false);
                            return;
                        }
                        for (int g = 0; g < 3; ++g) {
                            const double u = u0 + kGauss3_X[g] * (u1 - u0);
                            const double y = p->yl + u * dy, z = p->zl + u * dz;
-                           double sigma, S;
-                           Shaped_Stress(s, e0 + e1 * y, sigma, S);
+                           double sigma, S = 0.0;
+                           Shaped_Stress(m, s, e0 + e1 * y, sigma, tangent ? &S : nullptr);
                            Add_Point(r, sigma, S, y, z, w * L * kGauss3_W[g], tangent);
                        }
                    });
     }
 }
 
+// Area edge from start to end: the strip integrals between the edge and
+// the y' axis, times the weight.
+void Edge_Integral(const Modification& m, const XMasque_Group_Field* field,
+                   const XMasque_Law_Table& t, const XMasque_Node& start, const XMasque_Node& end,
+                   double weight, XMasque_Integrals& record, int flags) {
+    if (start.yl == end.yl) return;
+    const bool tangent = flags & XMASQUE_WITH_TANGENT;
+    const XMasque_Node *p = &start, *q = &end;
+    double w = weight;
+    if (q->yl < p->yl) {
+        std::swap(p, q);
+        w = -w;
+    }
+    const double e0 = t.current.eps0, e1 = t.current.kappa;
+    const double dy = q->yl - p->yl, dz = q->zl - p->zl;
+    XMasque_Integrals local{};
+    // Strip integrals over z from 0 to z', summed over the piece and times −w.
+    For_Pieces(m, t, e0 + e1 * p->yl, e0 + e1 * q->yl,
+               [&](double u0, double u1, const XMasque_Law_Segment& s) {
+                   const double y1 = p->yl + u0 * dy, z1 = p->zl + u0 * dz;
+                   const double y2 = p->yl + u1 * dy, z2 = p->zl + u1 * dz;
+                   const double h = y2 - y1;
+                   if (s.type == 0) {
+                       const double sigma = Constant_Stress(m, s);
+                       local.forces.N -= w * sigma * h * (z1 + z2) / 2.0;
+                       local.forces.M1 -= w * sigma * h * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
+                       local.forces.M2 +=
+                           w * sigma * h * (2 * y1 * z1 + 2 * y2 * z2 + y1 * z2 + y2 * z1) / 6.0;
+                       return;
+                   }
+                   for (int g = 0; g < 3; ++g) {
+                       const double y = y1 + kGauss3_X[g] * h, z = z1 + kGauss3_X[g] * (z2 - z1);
+                       double sigma, S = 0.0;
+                       Shaped_Stress(m, s, e0 + e1 * y, sigma, tangent ? &S : nullptr);
+                       const double f = -w * h * kGauss3_W[g];
+                       local.forces.N += f * sigma * z;
+                       local.forces.M1 += f * sigma * z * z / 2.0;
+                       local.forces.M2 -= f * sigma * y * z;
+                       if (!tangent) continue;
+                       const double strip[3][3] = {
+                           {z, z * z / 2.0, -y * z},
+                           {y * z, y * z * z / 2.0, -y * y * z},
+                           {z * z / 2.0, z * z * z / 3.0, -y * z * z / 2.0}};
+                       for (int k = 0; k < 3; ++k)
+                           for (int j = 0; j < 3; ++j) T(local, k, j) += f * S * strip[k][j];
+                   }
+               });
+    double d[3];
+    if (field && Field_In_Use(field, d)) Complete_Field(local, d, tangent);
+    Add_Record(record, local, tangent);
+}
+
+
 // Integrates one group with a law table by its kind; 0 for an unknown kind.
 int Integrate_Kind(const XMasque_Law_Table& t, const XMasque_Group& g,
                    const XMasque_Group_Field* field, double weight, XMasque_Integrals& r,
                    int flags) {
+    const Modification m = Current_Modification();
     switch (g.kind) {
         case XMASQUE_POINTS:
             return XMasque_Integrate_Points(field, &t, g.items, weight, &r, flags);
@@ -182,14 +256,15 @@ int Integrate_Kind(const XMasque_Law_Table& t, const XMasque_Group& g,
             const int n = XMasque_Item_Count(g.items);
             for (int i = 0; i < n; ++i) {
                 const auto* e = static_cast<const XMasque_Edge*>(PtrArr_Get(g.items, i));
-                if (e) XMasque_Integrate_Edge(field, &t, e->start, e->end, weight, &r, flags);
+                if (e && e->start && e->end)
+                    Edge_Integral(m, field, t, *e->start, *e->end, weight, r, flags);
             }
             return 1;
         }
         case XMASQUE_CIRCLE:
             return XMasque_Integrate_Circle(&t, g.centre, g.radius, &r, weight, flags);
         case XMASQUE_LINES:
-            Integrate_Line_Items(t, g.items, weight, r, flags);
+            Integrate_Line_Items(m, t, g.items, weight, r, flags);
             return 1;
         default:
             return 0;
@@ -208,16 +283,17 @@ int XMasque_Integrate_Points(const XMasque_Group_Field* field, const XMasque_Law
     if (!table || !record) return 0;
     const bool tangent = flags & XMASQUE_WITH_TANGENT;
     const double e0 = table->current.eps0, e1 = table->current.kappa;
+    const Modification m = Current_Modification();
     XMasque_Integrals local{};
     const int n = XMasque_Item_Count(items);
     for (int i = 0; i < n; ++i) {
         const auto* item = static_cast<const XMasque_Group_Item*>(PtrArr_Get(items, i));
         if (!item || !item->node) continue;
         const double y = item->node->yl, z = item->node->zl, eps = e0 + e1 * y;
-        const XMasque_Law_Segment* s = Find_Segment(*table, Modified_Strain(eps));
+        const XMasque_Law_Segment* s = Find_Segment(*table, Modified_Strain(m, eps));
         if (!s || s->type < 0) continue;
         double sigma, S;
-        Shaped_Stress(*s, eps, sigma, S);
+        Shaped_Stress(m, *s, eps, sigma, &S);
         Add_Point(local, sigma, S, y, z, weight * item->value, tangent && s->type != 0);
     }
     double d[3];
@@ -230,51 +306,7 @@ int XMasque_Integrate_Edge(const XMasque_Group_Field* field, const XMasque_Law_T
                            const XMasque_Node* start, const XMasque_Node* end, double weight,
                            XMasque_Integrals* record, int flags) {
     if (!table || !start || !end || !record) return 0;
-    if (start->yl == end->yl) return 1;
-    const bool tangent = flags & XMASQUE_WITH_TANGENT;
-    const XMasque_Node *p = start, *q = end;
-    double w = weight;
-    if (q->yl < p->yl) {
-        std::swap(p, q);
-        w = -w;
-    }
-    const double e0 = table->current.eps0, e1 = table->current.kappa;
-    const double dy = q->yl - p->yl, dz = q->zl - p->zl;
-    XMasque_Integrals local{};
-    // Strip integrals over z from 0 to z', summed over the piece and times −w.
-    For_Pieces(*table, e0 + e1 * p->yl, e0 + e1 * q->yl,
-               [&](double u0, double u1, const XMasque_Law_Segment& s) {
-                   const double y1 = p->yl + u0 * dy, z1 = p->zl + u0 * dz;
-                   const double y2 = p->yl + u1 * dy, z2 = p->zl + u1 * dz;
-                   const double h = y2 - y1;
-                   if (s.type == 0) {
-                       const double sigma = Constant_Stress(s);
-                       local.forces.N -= w * sigma * h * (z1 + z2) / 2.0;
-                       local.forces.M1 -= w * sigma * h * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
-                       local.forces.M2 +=
-                           w * sigma * h * (2 * y1 * z1 + 2 * y2 * z2 + y1 * z2 + y2 * z1) / 6.0;
-                       return;
-                   }
-                   for (int g = 0; g < 3; ++g) {
-                       const double y = y1 + kGauss3_X[g] * h, z = z1 + kGauss3_X[g] * (z2 - z1);
-                       double sigma, S;
-                       Shaped_Stress(s, e0 + e1 * y, sigma, S);
-                       const double f = -w * h * kGauss3_W[g];
-                       local.forces.N += f * sigma * z;
-                       local.forces.M1 += f * sigma * z * z / 2.0;
-                       local.forces.M2 -= f * sigma * y * z;
-                       if (!tangent) continue;
-                       const double strip[3][3] = {
-                           {z, z * z / 2.0, -y * z},
-                           {y * z, y * z * z / 2.0, -y * y * z},
-                           {z * z / 2.0, z * z * z / 3.0, -y * z * z / 2.0}};
-                       for (int k = 0; k < 3; ++k)
-                           for (int j = 0; j < 3; ++j) T(local, k, j) += f * S * strip[k][j];
-                   }
-               });
-    double d[3];
-    if (Field_In_Use(field, d)) Complete_Field(local, d, tangent);
-    Add_Record(*record, local);
+    Edge_Integral(Current_Modification(), field, *table, *start, *end, weight, *record, flags);
     return 1;
 }
 
@@ -290,6 +322,7 @@ int XMasque_Integrate_Circle(const XMasque_Law_Table* table, const XMasque_Node*
     const bool tangent = flags & XMASQUE_WITH_TANGENT;
     const double e0 = table->current.eps0, e1 = table->current.kappa;
     const double yc = centre->yl, zc = centre->zl;
+    const Modification m = Current_Modification();
     // Angle ψ of the chord at the fraction u of the diameter (ψ = 0 at yc − r).
     auto psi_at = [r](double u) {
         const double d = r * (1.0 - 2.0 * u);
@@ -297,11 +330,11 @@ int XMasque_Integrate_Circle(const XMasque_Law_Table* table, const XMasque_Node*
     };
     XMasque_Integrals local{};
     For_Pieces(
-        *table, e0 + e1 * (yc - r), e0 + e1 * (yc + r),
+        m, *table, e0 + e1 * (yc - r), e0 + e1 * (yc + r),
         [&](double u0, double u1, const XMasque_Law_Segment& s) {
             const double pa = psi_at(u0), pb = psi_at(u1), dpsi = pb - pa;
             if (s.type == 0) {
-                const double sigma = Constant_Stress(s);
+                const double sigma = Constant_Stress(m, s);
                 const double area =
                     r * r *
                     ((pb - std::sin(pb) * std::cos(pb)) - (pa - std::sin(pa) * std::cos(pa)));
@@ -321,8 +354,8 @@ int XMasque_Integrate_Circle(const XMasque_Law_Table* table, const XMasque_Node*
                 for (int g = 0; g < 5; ++g) {
                     const double psi = pa + (n + kGauss5_X[g]) * step, sn = std::sin(psi);
                     const double y = yc - r * std::cos(psi);
-                    double sigma, S;
-                    Shaped_Stress(s, e0 + e1 * y, sigma, S);
+                    double sigma, S = 0.0;
+                    Shaped_Stress(m, s, e0 + e1 * y, sigma, tangent ? &S : nullptr);
                     const double dA = 2.0 * r * r * sn * sn * kGauss5_W[g] * step;
                     local.forces.N += sigma * dA;
                     local.forces.M1 += sigma * zc * dA;
@@ -350,7 +383,7 @@ int XMasque_Integrate_Lines(const XMasque_Law_Table* table, const Ptr_Array* ite
                             double record[3], double weight) {
     if (!table || !record) return 0;
     XMasque_Integrals local{};
-    Integrate_Line_Items(*table, items, weight, local, 0);
+    Integrate_Line_Items(Current_Modification(), *table, items, weight, local, 0);
     record[0] += local.forces.N;
     record[1] += local.forces.M1;
     record[2] += local.forces.M2;
