@@ -206,9 +206,11 @@ int DWQB_Composite_Line_Group(DWQB_Part_Item* item, void* context) {
     for (const DWQB_Outline_Edge& e : line->outline) {
         if (!(e.flags & DWQB_EDGE_SET) || (e.flags & DWQB_EDGE_UNSET)) continue;
         const int n = e.segments > 0 ? 2 * e.segments : 1;
+        DWQB_Edge_Points points;
+        DWQB_Edge_Points_Init(&points, &e);
         for (int k = 0; k < n; ++k) {
             double y, z;
-            DWQB_Line_Value_At(-1 + 2.0 * k / n, &e, &y, &z);
+            DWQB_Edge_Point_At(&points, -1 + 2.0 * k / n, &y, &z);
             XMasque_Node* node = New_Node(c, y, z);
             if (!node) return 0;
             if (c.last && !Join(c, c.last, node)) return 0;

@@ -306,11 +306,13 @@ void Edge_Chords(const DWQB_Outline_Edge& e, F f) {
         return;
     }
     const int m = e.segments > 0 ? 2 * e.segments : 1;
+    DWQB_Edge_Points points;
+    DWQB_Edge_Points_Init(&points, &e);
     double y0, z0;
-    DWQB_Line_Value_At(-1, &e, &y0, &z0);
+    DWQB_Edge_Point_At(&points, -1, &y0, &z0);
     for (int i = 1; i <= m; ++i) {
         double y, z;
-        DWQB_Line_Value_At(i == m ? 1.0 : -1 + 2.0 * i / m, &e, &y, &z);
+        DWQB_Edge_Point_At(&points, i == m ? 1.0 : -1 + 2.0 * i / m, &y, &z);
         f(y0, z0, y, z);
         y0 = y;
         z0 = z;

@@ -404,7 +404,15 @@ void _Set_Line_Outlines() {
     }
 }
 
-void DWQB_Line_Value_At(double s, const DWQB_Outline_Edge* e, double* y, double* z) {
+void DWQB_Edge_Points_Init(DWQB_Edge_Points* points, const DWQB_Outline_Edge* e) {
+    points->edge = e;
+    if (e && (e->flags & DWQB_EDGE_ARC) && !e->face_line)
+        DWQB_Set_Line_Geometry(e->y1, e->z1, e->y2, e->z2, e->rise, 0, 0, DWQB_GEOMETRY_TOLERANCE,
+                               &points->arc);
+}
+
+void DWQB_Edge_Point_At(const DWQB_Edge_Points* points, double s, double* y, double* z) {
+    const DWQB_Outline_Edge* e = points->edge;
     double ry = 0, rz = 0;
     if (e && !(e->flags & DWQB_EDGE_ARC)) {
         ry = ((e->y1 + e->y2) + s * (e->y2 - e->y1)) / 2;
@@ -414,11 +422,14 @@ void DWQB_Line_Value_At(double s, const DWQB_Outline_Edge* e, double* y, double*
         double delta = ((e->d1 + e->d2) + s * (e->d2 - e->d1)) / 2;
         DWQB_Eval_Line_Function(&e->face_line->geometry, sigma, delta, &ry, &rz);
     } else if (e) {
-        DWQB_Line_Geometry g;
-        DWQB_Set_Line_Geometry(e->y1, e->z1, e->y2, e->z2, e->rise, 0, 0, DWQB_GEOMETRY_TOLERANCE,
-                               &g);
-        DWQB_Eval_Line_Function(&g, s, 0, &ry, &rz);
+        DWQB_Eval_Line_Function(&points->arc, s, 0, &ry, &rz);
     }
     if (y) *y = ry;
     if (z) *z = rz;
+}
+
+void DWQB_Line_Value_At(double s, const DWQB_Outline_Edge* e, double* y, double* z) {
+    DWQB_Edge_Points points;
+    DWQB_Edge_Points_Init(&points, e);
+    DWQB_Edge_Point_At(&points, s, y, z);
 }

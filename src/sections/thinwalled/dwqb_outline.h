@@ -7,6 +7,7 @@
 // 4 -> end node -> 5 -> 6 -> 7 (face d = +1) -> 8 -> 9 -> start node.
 #pragma once
 
+#include "sections/thinwalled/dwqb_geometry.h"
 #include "sections/thinwalled/dwqb_model.h"
 
 // Direction codes of a line at a node: 5 traversed forward, 10 backward.
@@ -43,6 +44,14 @@ int _Calc_Line_Node_Rot_Outline(const DWQB_Node* node, const DWQB_Line* line, do
                                 double d);
 // Point of an outline edge at edge parameter s in [-1, 1].
 void DWQB_Line_Value_At(double s, const DWQB_Outline_Edge* edge, double* y, double* z);
+// An outline edge prepared for its points: DWQB_Line_Value_At at many
+// parameters with the geometry of an arc edge set up once.
+struct DWQB_Edge_Points {
+    const DWQB_Outline_Edge* edge;
+    DWQB_Line_Geometry arc;  // an arc edge without a face line
+};
+void DWQB_Edge_Points_Init(DWQB_Edge_Points* points, const DWQB_Outline_Edge* edge);
+void DWQB_Edge_Point_At(const DWQB_Edge_Points* points, double s, double* y, double* z);
 // Rise of a fillet arc of radius r over a chord c (positive r: convex corner).
 double DWQB_Fillet_Rise(double r, double c);
 // Chords of a fillet arc: 0 for a flat arc, else at least 20.

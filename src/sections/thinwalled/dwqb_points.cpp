@@ -50,9 +50,11 @@ void Outline_Extent(Extent& e) {
                 continue;
             }
             const int m = edge.segments > 0 ? 2 * edge.segments : 1;
+            DWQB_Edge_Points points;
+            DWQB_Edge_Points_Init(&points, &edge);
             for (int i = 0; i <= m; ++i) {
                 double y, z;
-                DWQB_Line_Value_At(i == m ? 1.0 : -1 + 2.0 * i / m, &edge, &y, &z);
+                DWQB_Edge_Point_At(&points, i == m ? 1.0 : -1 + 2.0 * i / m, &y, &z);
                 e.Add(y, z);
             }
         }

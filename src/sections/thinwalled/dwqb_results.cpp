@@ -63,9 +63,11 @@ void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Co
             }
             Add_Point(c, e.y1, e.z1);
             int m = std::max(2 * e.segments, 1);
+            DWQB_Edge_Points points;
+            DWQB_Edge_Points_Init(&points, &e);
             for (int k = 1; k <= m; ++k) {
                 double y, z;
-                DWQB_Line_Value_At(k == m ? 1.0 : -1 + 2.0 * k / m, &e, &y, &z);
+                DWQB_Edge_Point_At(&points, k == m ? 1.0 : -1 + 2.0 * k / m, &y, &z);
                 Add_Point(c, y, z);
             }
         }

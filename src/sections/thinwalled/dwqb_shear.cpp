@@ -524,12 +524,14 @@ int DWQB_Outline_Normal_Range(void* line, int kind, void* context) {
     // 2 n points along an arc edge.
     for (const DWQB_Outline_Edge& e : l->outline) {
         if (!(e.flags & DWQB_EDGE_SET) || (e.flags & DWQB_EDGE_UNSET)) continue;
+        DWQB_Edge_Points points;
+        DWQB_Edge_Points_Init(&points, &e);
         double y, z;
-        DWQB_Line_Value_At(-1, &e, &y, &z);
+        DWQB_Edge_Point_At(&points, -1, &y, &z);
         sample(y, z);
         const int n = (e.flags & DWQB_EDGE_ARC) ? std::max(2 * e.segments, 1) : 1;
         for (int i = 1; i <= n; ++i) {
-            DWQB_Line_Value_At(i == n ? 1.0 : -1 + 2.0 * i / n, &e, &y, &z);
+            DWQB_Edge_Point_At(&points, i == n ? 1.0 : -1 + 2.0 * i / n, &y, &z);
             sample(y, z);
         }
     }

@@ -178,13 +178,15 @@ int DWQB_Walk_Outline_Edge(const DWQB_Outline_Edge* edge, int n, DWQB_Edge_Callb
     if (n < 0) n = edge->segments;
     if (n < 1) n = 1;
     auto sigma = [&](double s) { return ((edge->s1 + edge->s2) + s * (edge->s2 - edge->s1)) / 2; };
+    DWQB_Edge_Points points;
+    DWQB_Edge_Points_Init(&points, edge);
     double ya, za;
-    DWQB_Line_Value_At(-1, edge, &ya, &za);
+    DWQB_Edge_Point_At(&points, -1, &ya, &za);
     double sa = -1;
     int result = 0;
     for (int i = 1; i <= n; ++i) {
         double sb = i == n ? 1.0 : -1 + 2.0 * i / n, yb, zb;
-        DWQB_Line_Value_At(sb, edge, &yb, &zb);
+        DWQB_Edge_Point_At(&points, sb, &yb, &zb);
         result = callback(ya, za, yb, zb, sigma(sa), sigma(sb), user);
         if (!result) return 0;
         ya = yb;
