@@ -20,29 +20,53 @@ double Power(double x, int k) {
     return k == 0 ? 1.0 : k == 1 ? x : std::pow(x, k);
 }
 
+// An edge from P1 to P2 for the triangle integrals: its midpoint (ym, zm),
+// half its extent (dy, dz), half the cross product P1 x P2, and the powers
+// of ym and dy up to degree na and of zm and dz up to nb, each computed once
+// for all the integrals of the edge.
+struct Edge_Terms {
+    double ym, zm, dy, dz, c;
+    double p_ym[6], p_dy[6], p_zm[6], p_dz[6];
+
+    Edge_Terms(double y1, double z1, double y2, double z2, int na, int nb)
+        : ym((y1 + y2) / 2), zm((z1 + z2) / 2), dy((y2 - y1) / 2), dz((z2 - z1) / 2),
+          c(ym * dz - dy * zm) {
+        for (int k = 0; k <= na; ++k) {
+            p_ym[k] = Power(ym, k);
+            p_dy[k] = Power(dy, k);
+        }
+        for (int k = 0; k <= nb; ++k) {
+            p_zm[k] = Power(zm, k);
+            p_dz[k] = Power(dz, k);
+        }
+    }
+};
+
 // Mean over x in [-1, 1] of (ym + x dy)^a (zm + x dz)^b: only the even
 // powers of x remain, x^k with mean 1/(k + 1).
-double Edge_Mean(int a, int b, double ym, double dy, double zm, double dz) {
+double Edge_Mean(const Edge_Terms& e, int a, int b) {
     static const int binomial[6][6] = {{1},          {1, 1},          {1, 2, 1},
                                        {1, 3, 3, 1}, {1, 4, 6, 4, 1}, {1, 5, 10, 10, 5, 1}};
     double sum = 0;
     for (int i = 0; i <= a; ++i) {
         for (int j = 0; j <= b; ++j) {
             if ((i + j) % 2) continue;
-            sum += binomial[a][i] * Power(ym, a - i) * Power(dy, i) * binomial[b][j] *
-                   Power(zm, b - j) * Power(dz, j) / (i + j + 1);
+            sum += binomial[a][i] * e.p_ym[a - i] * e.p_dy[i] * binomial[b][j] * e.p_zm[b - j] *
+                   e.p_dz[j] / (i + j + 1);
         }
     }
     return sum;
 }
 
 // Integral of y^a z^b over the triangle (origin, P1, P2): 2c/(a + b + 2)
-// times the mean along the edge, c = half the cross product P1 x P2.
+// times the mean along the edge; a and b within the powers of the terms.
+double Triangle(const Edge_Terms& e, int a, int b) {
+    return 2 * e.c / (a + b + 2) * Edge_Mean(e, a, b);
+}
+
 double Triangle(int a, int b, double y1, double z1, double y2, double z2) {
     if (a < 0 || b < 0 || a > 5 || b > 5) return 0;  // beyond the binomial table
-    double ym = (y1 + y2) / 2, zm = (z1 + z2) / 2, dy = (y2 - y1) / 2, dz = (z2 - z1) / 2;
-    double c = ym * dz - dy * zm;
-    return 2 * c / (a + b + 2) * Edge_Mean(a, b, ym, dy, zm, dz);
+    return Triangle(Edge_Terms(y1, z1, y2, z2, a, b), a, b);
 }
 
 }  // namespace
@@ -65,16 +89,17 @@ double DWQB_Tri_Int_Y3(double y1, double z1, double y2, double z2) {
 void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, double z1, double y2,
                         double z2) {
     double* I = acc->integrals;
-    I[0] += DWQB_Tri_Int_Zn(0, y1, z1, y2, z2);
-    I[1] += DWQB_Tri_Int_YZn(0, y1, z1, y2, z2);
-    I[2] += DWQB_Tri_Int_Zn(1, y1, z1, y2, z2);
-    I[3] += DWQB_Tri_Int_Y2Zn(0, y1, z1, y2, z2);
-    I[4] += DWQB_Tri_Int_YZn(1, y1, z1, y2, z2);
-    I[5] += DWQB_Tri_Int_Zn(2, y1, z1, y2, z2);
+    const Edge_Terms e(y1, z1, y2, z2, 2, 3);
+    I[0] += Triangle(e, 0, 0);
+    I[1] += Triangle(e, 1, 0);
+    I[2] += Triangle(e, 0, 1);
+    I[3] += Triangle(e, 2, 0);
+    I[4] += Triangle(e, 1, 1);
+    I[5] += Triangle(e, 0, 2);
     I[6] += DWQB_Tri_Int_Y3(y1, z1, y2, z2);
-    I[7] += DWQB_Tri_Int_Y2Zn(1, y1, z1, y2, z2);
-    I[8] += DWQB_Tri_Int_YZn(2, y1, z1, y2, z2);
-    I[9] += DWQB_Tri_Int_Zn(3, y1, z1, y2, z2);
+    I[7] += Triangle(e, 2, 1);
+    I[8] += Triangle(e, 1, 2);
+    I[9] += Triangle(e, 0, 3);
     if (!*initialised) {
         acc->y_min = y1;
         acc->y_max = y2;
