@@ -77,10 +77,6 @@ int PtrArr_Capacity(const Ptr_Array* a) {
     return a->capacity;
 }
 
-void* PtrArr_Get(const Ptr_Array* a, int index) {
-    return index >= 0 && index < a->count ? a->items[index] : nullptr;
-}
-
 void* PtrArr_Set(Ptr_Array* a, int index, void* item) {
     if (index < 0) return nullptr;
     if (index < a->count) {

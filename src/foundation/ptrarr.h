@@ -25,7 +25,10 @@ void PtrArr_Free_Items(Ptr_Array* array);
 void PtrArr_Delete(Ptr_Array* array);
 int PtrArr_Count(const Ptr_Array* array);
 int PtrArr_Capacity(const Ptr_Array* array);
-void* PtrArr_Get(const Ptr_Array* array, int index);  // NULL outside 0..count-1
+// NULL outside 0..count-1; inline, for the loops over model items.
+inline void* PtrArr_Get(const Ptr_Array* array, int index) {
+    return index >= 0 && index < array->count ? array->items[index] : nullptr;
+}
 // Stores at index (growing when needed); returns the item replaced.
 void* PtrArr_Set(Ptr_Array* array, int index, void* item);
 // Inserts before index (stores at index at or beyond count); returns item.
