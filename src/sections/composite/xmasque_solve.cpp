@@ -542,11 +542,9 @@ void Surface_System(double* x, double* fvec, double* fjac, int ld, int* iflag, b
     }
 }
 
-// Normalised resultants of the ultimate-direction systems; returns the
-// former length.
-double Normalised(const XMasque_Strain_State& s, int m, double v[4]) {
-    XMasque_Forces f{};
-    XMasque_Element_Integrals(S.model, &s, S.w_r, &f);
+// Normalised resultants f of the ultimate-direction systems at the state
+// s; returns the former length.
+double Normalised(const XMasque_Strain_State& s, const XMasque_Forces& f, int m, double v[4]) {
     To_Array(f, v);
     Shift(v);
     if (m == 3) v[3] = 0;
@@ -560,12 +558,22 @@ double Normalised(const XMasque_Strain_State& s, int m, double v[4]) {
     return 1;
 }
 
+double Normalised(const XMasque_Strain_State& s, int m, double v[4]) {
+    XMasque_Forces f{};
+    XMasque_Element_Integrals(S.model, &s, S.w_r, &f);
+    return Normalised(s, f, m, v);
+}
+
 // Derivatives of the resultants (moments about the reference point) with
 // respect to the variables: the tangent's column of ε0 with reversed sign,
-// those of the gradient components and of w.
-bool Resultant_Derivatives(const XMasque_Strain_State& s, double dR[4][4]) {
+// those of the gradient components and of w; the resultants themselves
+// through forces when given (the same as those integrated without the
+// tangent).
+bool Resultant_Derivatives(const XMasque_Strain_State& s, double dR[4][4],
+                           XMasque_Forces* forces = nullptr) {
     XMasque_Integrals I{};
     if (!XMasque_Element_Integrals_All(S.model, &s, S.w_r, &I)) return false;
+    if (forces) *forces = I.forces;
     for (int j = 0; j < 4; ++j) {
         for (int i = 0; i < 4; ++i) dR[j][i] = (j == 0 ? -1 : 1) * I.tangent[4 * j + i];
         Shift(dR[j]);
@@ -591,10 +599,12 @@ void Limit_System(int n, double* x, double* fvec, double* fjac, int ld, int* ifl
     } else if (*iflag == 2) {
         Count_Jacobian();
         std::fill(fjac, fjac + ld * n, 0.0);
-        double v[4];
-        const double L = Normalised(s, m, v);
         double dR[4][4];
-        if (!Resultant_Derivatives(s, dR)) return;
+        XMasque_Forces f{};
+        const bool have_dR = Resultant_Derivatives(s, dR, &f);
+        double v[4];
+        const double L = have_dR ? Normalised(s, f, m, v) : Normalised(s, m, v);
+        if (!have_dR) return;
         for (int j = 0; j < n; ++j) {
             const double c = Dot(v, dR[j], m);
             for (int k = 0; k < nd; ++k)
