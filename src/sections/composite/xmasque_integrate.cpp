@@ -159,8 +159,8 @@ void Turn_Back(XMasque_Integrals& r, double theta, bool fourth) {
 }
 
 // Line group with the tangent entries on request.
-void Integrate_Line_Items(const Modification& m, const XMasque_Law_Table& t,
-                          const Ptr_Array* items, double weight, XMasque_Integrals& r, int flags) {
+void Integrate_Line_Items(const Modification& m, const XMasque_Law_Table& t, const Ptr_Array* items,
+                          double weight, XMasque_Integrals& r, int flags) {
     const bool tangent = flags & XMASQUE_WITH_TANGENT;
     const double e0 = t.current.eps0, e1 = t.current.kappa;
     const int n = XMasque_Item_Count(items);
@@ -242,7 +242,6 @@ void Edge_Integral(const Modification& m, const XMasque_Group_Field* field,
     if (field && Field_In_Use(field, d)) Complete_Field(local, d, tangent);
     Add_Record(record, local, tangent);
 }
-
 
 // Integrates one group with a law table by its kind; 0 for an unknown kind.
 int Integrate_Kind(const XMasque_Law_Table& t, const XMasque_Group& g,

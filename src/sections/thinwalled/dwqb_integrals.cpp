@@ -29,7 +29,10 @@ struct Edge_Terms {
     double p_ym[6], p_dy[6], p_zm[6], p_dz[6];
 
     Edge_Terms(double y1, double z1, double y2, double z2, int na, int nb)
-        : ym((y1 + y2) / 2), zm((z1 + z2) / 2), dy((y2 - y1) / 2), dz((z2 - z1) / 2),
+        : ym((y1 + y2) / 2),
+          zm((z1 + z2) / 2),
+          dy((y2 - y1) / 2),
+          dz((z2 - z1) / 2),
           c(ym * dz - dy * zm) {
         for (int k = 0; k <= na; ++k) {
             p_ym[k] = Power(ym, k);
