@@ -35,8 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cairo/px_cairo.h"
 #include "platform/cp850.h"
-#include "platform/px_cairo.h"
 #include "platform/px_graphics.h"
 #include "platform/px_pictures.h"
 #include "source_words.h"

@@ -12,8 +12,12 @@
 //       - Px_Recording_Canvas (px_recording.h): a log of every call that
 //         draws or changes state, with its integer coordinates, colour,
 //         font, style and text; tests compare logs line for line;
-//       - Px_Cairo_Canvas (px_cairo.h): rasterises into an image surface,
-//         without anti-aliasing, and writes PNG files.
+//       - Px_Cairo_Canvas (cairo/px_cairo.h): rasterises into an image
+//         surface, without anti-aliasing, and writes PNG files.  The
+//         programs do not link cairo: they make the canvas through
+//         Px_New_Image_Canvas, which loads it from the drawing module
+//         libjd_draw.so (oliview/render/draw_loader.cpp) on first use, so
+//         that a refresh run maps no drawing library.
 //  2. Window system (windows, property sheets, events, message boxes,
 //     clipboard, timers): headless and scripted, or GTK 3 drawing through
 //     the cairo canvas.  At start-up a display without "-refresh" selects
@@ -27,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -117,6 +122,21 @@ class Px_Canvas {
     // Shows what was drawn (pxFlsh).
     virtual void Flush() {}
 };
+
+// A canvas that rasterises into an image.
+class Px_Image_Canvas : public Px_Canvas {
+  public:
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // The pixel 0xRRGGBB at (x, y); 0 outside.
+    virtual std::uint32_t Pixel(int x, int y) const = 0;
+    // Writes the image as a PNG file; 0 done, 1 failed.
+    virtual int Write_PNG(const char* path) const = 0;
+};
+
+// A new cairo canvas (Px_Cairo_Canvas) of width x height pixels; nullptr
+// when the drawing module cannot be loaded (the message is on stderr).
+std::unique_ptr<Px_Image_Canvas> Px_New_Image_Canvas(int width, int height);
 
 // Installs `canvas` (nullptr: none) and returns the one it replaces.
 Px_Canvas* Px_Set_Canvas(Px_Canvas* canvas);

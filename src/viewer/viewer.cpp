@@ -7,7 +7,6 @@
 
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"
-#include "platform/px_cairo.h"
 #include "platform/px_canvas.h"
 #include "platform/px_graphics.h"
 #include "printlist/oli_colours.h"
@@ -121,13 +120,14 @@ int Viewer_Write_Png(const char* png_path, const char* joint_path, int width, in
         return kViewer_Exit_Usage;
     auto holder = std::make_unique<Joint_Holder>();
     if (Viewer_Read_File(joint_path, &holder->joint) != kViewer_Read_Ok) return kViewer_Exit_Failed;
-    Px_Cairo_Canvas canvas(width, height);
-    Px_Canvas* before = Px_Set_Canvas(&canvas);
+    const std::unique_ptr<Px_Image_Canvas> canvas = Px_New_Image_Canvas(width, height);
+    if (!canvas) return kViewer_Exit_Unwritable;
+    Px_Canvas* before = Px_Set_Canvas(canvas.get());
     int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
     pxView(0, 0, width - 1, height - 1);
     Viewer_Paint(&holder->joint, 0, 0, width - 1, height - 1);
     pxView(vx1, vy1, vx2, vy2);
     Px_Set_Canvas(before);
-    return canvas.Write_PNG(png_path) == 0 ? 0 : kViewer_Exit_Unwritable;
+    return canvas->Write_PNG(png_path) == 0 ? 0 : kViewer_Exit_Unwritable;
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "jd_test_paths.h"
+#include "platform/cairo/px_cairo.h"
 #include "platform/cp850.h"
-#include "platform/px_cairo.h"
 #include "platform/px_graphics.h"
 #include "platform/px_pictures.h"
 #include "temp_dir.h"

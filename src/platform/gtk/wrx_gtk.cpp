@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cairo/px_cairo.h"
 #include "platform/cp850.h"
-#include "platform/px_cairo.h"
 #include "platform/px_graphics.h"
 #include "platform/wrx_colours.h"
 #include "platform/wrx_window.h"

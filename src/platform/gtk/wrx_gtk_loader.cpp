@@ -5,14 +5,13 @@
 // build put it.  It resolves the platform's symbols from the program, which
 // exports them.
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/gtk/wrx_gtk.h"
+#include "platform/wrx_module.h"
 
 namespace {
 
@@ -27,30 +26,15 @@ struct Gtk_Module {
 Gtk_Module the_module;
 bool loaded = false;
 
-template <typename F>
-bool Resolve(void* handle, const char* name, F* f) {
-    *f = reinterpret_cast<F>(dlsym(handle, name));
-    return *f != nullptr;
-}
-
 void* Open_Module() {
-    char path[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n > 0) {
-        path[n] = '\0';
-        if (char* slash = std::strrchr(path, '/')) {
-            const char name[] = "libjd_gtk.so";
-            if (static_cast<size_t>(slash + 1 - path) + sizeof name <= sizeof path) {
-                std::memcpy(slash + 1, name, sizeof name);
-                if (void* h = dlopen(path, RTLD_NOW | RTLD_LOCAL)) return h;
-            }
-        }
-    }
 #ifdef JD_GTK_MODULE_PATH
-    if (void* h = dlopen(JD_GTK_MODULE_PATH, RTLD_NOW | RTLD_LOCAL)) return h;
+    const char* build_path = JD_GTK_MODULE_PATH;
+#else
+    const char* build_path = nullptr;
 #endif
-    std::fprintf(stderr, "Das Fenstersystem kann nicht geladen werden: %s\n", dlerror());
-    return nullptr;
+    void* h = Wrx_Open_Module("libjd_gtk.so", build_path);
+    if (!h) std::fprintf(stderr, "Das Fenstersystem kann nicht geladen werden: %s\n", dlerror());
+    return h;
 }
 
 // Loads the module once; false when it is not there.
@@ -60,9 +44,11 @@ bool Load() {
     void* h = Open_Module();
     if (!h) return false;
     Gtk_Module m;
-    if (!Resolve(h, "Jd_Gtk_Start", &m.start) || !Resolve(h, "Jd_Gtk_Stop", &m.stop) ||
-        !Resolve(h, "Jd_Gtk_Process", &m.process) || !Resolve(h, "Jd_Gtk_Widget", &m.widget) ||
-        !Resolve(h, "Jd_Gtk_Screenshot", &m.screenshot)) {
+    if (!Wrx_Module_Entry(h, "Jd_Gtk_Start", &m.start) ||
+        !Wrx_Module_Entry(h, "Jd_Gtk_Stop", &m.stop) ||
+        !Wrx_Module_Entry(h, "Jd_Gtk_Process", &m.process) ||
+        !Wrx_Module_Entry(h, "Jd_Gtk_Widget", &m.widget) ||
+        !Wrx_Module_Entry(h, "Jd_Gtk_Screenshot", &m.screenshot)) {
         std::fprintf(stderr, "Dem Fenstersystem fehlt ein Einsprung: %s\n", dlerror());
         return false;
     }

@@ -1,9 +1,10 @@
-#include "platform/px_cairo.h"
+#include "platform/cairo/px_cairo.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -344,4 +345,8 @@ void Px_Cairo_Canvas::Write_Pixels(int x, int y, int w, int h, const std::uint32
                 Row(py)[px] = in[std::size_t(j) * w + i] & 0xFFFFFF;
         }
     cairo_surface_mark_dirty(surface_);
+}
+
+std::unique_ptr<Px_Image_Canvas> Px_New_Image_Canvas(int width, int height) {
+    return std::make_unique<Px_Cairo_Canvas>(width, height);
 }

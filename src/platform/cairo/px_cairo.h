@@ -8,6 +8,9 @@
 // the landed metrics (narrowed where the glyph is wider).  Pictures are
 // loaded from their PNG files once and kept; a missing one is drawn as a
 // light grey placeholder with a grey frame over the target.
+//
+// Linked by the tests, oliview and the modules; the programs take it from
+// the drawing module (Px_New_Image_Canvas, platform/px_canvas.h).
 #pragma once
 
 #include <cstdint>
@@ -20,7 +23,7 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
-class Px_Cairo_Canvas : public Px_Canvas {
+class Px_Cairo_Canvas : public Px_Image_Canvas {
   public:
     // A surface of width x height pixels (1 to 16384 each; others give 1)
     // in the window background colour.
@@ -29,12 +32,10 @@ class Px_Cairo_Canvas : public Px_Canvas {
     Px_Cairo_Canvas(const Px_Cairo_Canvas&) = delete;
     Px_Cairo_Canvas& operator=(const Px_Cairo_Canvas&) = delete;
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    // The pixel 0xRRGGBB at (x, y); 0 outside.
-    std::uint32_t Pixel(int x, int y) const;
-    // Writes the surface as a PNG file; 0 done, 1 failed.
-    int Write_PNG(const char* path) const;
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    std::uint32_t Pixel(int x, int y) const override;
+    int Write_PNG(const char* path) const override;
     cairo_surface_t* Surface() const { return surface_; }
 
     void Fill_Rect(const Px_State& s, int x1, int y1, int x2, int y2) override;
