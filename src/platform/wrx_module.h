@@ -5,8 +5,11 @@
 #pragma once
 
 // Opens the module file_name, looked for beside the program, then at
-// build_path (where the build put it; may be NULL).  The handle; NULL when
-// it cannot be opened, with dlerror() telling why.
+// build_path (where the build put it; may be NULL), and gives it the
+// program's new handler (its entry Jd_Module_Set_New_Handler): a program
+// linked with its own libstdc++ and a module with the shared one end the
+// same way when memory runs out.  The handle; NULL when it cannot be
+// opened, with dlerror() telling why.
 void* Wrx_Open_Module(const char* file_name, const char* build_path);
 
 // The address of an entry point of a module; NULL when it is missing.

@@ -3,6 +3,7 @@
 // -Bsymbolic, so these reach the module's own renderers and canvas and not
 // the loader's functions of the same names in the program.
 #include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@
 #include "platform/px_canvas.h"
 
 extern "C" {
+
+// The program's new handler (platform/wrx_module.h).
+__attribute__((visibility("default"))) void Jd_Module_Set_New_Handler(std::new_handler handler) {
+    std::set_new_handler(handler);
+}
 
 __attribute__((visibility("default"))) Px_Image_Canvas* Jd_Draw_New_Canvas(int width, int height) {
     return Px_New_Image_Canvas(width, height).release();
