@@ -99,3 +99,26 @@ endfunction()
 # no_sanitizer).
 set(JD_OUT_OF_MEMORY_TESTS
     "OutOfMemoryDeathTest.*:CountedMemoryDeathTest.Exhaustion*:DwqbModelDeathTest.FailedAllocation*:TableEditorMemory.*")
+
+# jd_loaded_module(<name> SOURCES <module sources>... LIBRARIES <libraries>...
+#                  LOADER <loader library> LOADER_SOURCES <sources>...)
+# A module lib<name>.so that the programs open on first use, and the static
+# library of its loader, which finds the module beside the program or, as
+# JD_MODULE_PATH, where the build put it.  The module takes the platform's
+# symbols from the program (jd_link_window_system) and binds its own
+# definitions first (-Bsymbolic), so that its entry points do not reach the
+# loader's functions of the same names in the program.
+function(jd_loaded_module name)
+  cmake_parse_arguments(ARG "" "LOADER" "SOURCES;LIBRARIES;LOADER_SOURCES" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+  target_link_options(${name} PRIVATE "LINKER:-Bsymbolic")
+  set_target_properties(${name} PROPERTIES PREFIX "lib" OUTPUT_NAME ${name})
+
+  add_library(${ARG_LOADER} STATIC ${ARG_LOADER_SOURCES})
+  target_include_directories(${ARG_LOADER} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_definitions(${ARG_LOADER} PRIVATE JD_MODULE_PATH="$<TARGET_FILE:${name}>")
+  target_link_libraries(${ARG_LOADER} PUBLIC platform)
+  add_dependencies(${ARG_LOADER} ${name})
+endfunction()

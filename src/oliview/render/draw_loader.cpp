@@ -38,12 +38,7 @@ std::string load_fault;  // why the module is not there
 bool Load() {
     if (loaded) return the_module.new_canvas != nullptr;
     loaded = true;
-#ifdef JD_DRAW_MODULE_PATH
-    const char* build_path = JD_DRAW_MODULE_PATH;
-#else
-    const char* build_path = nullptr;
-#endif
-    void* h = Wrx_Open_Module("libjd_draw.so", build_path);
+    void* h = Wrx_Open_Module("libjd_draw.so", JD_MODULE_PATH);
     Draw_Module m;
     if (h && (!Wrx_Module_Entry(h, "Jd_Draw_New_Canvas", &m.new_canvas) ||
               !Wrx_Module_Entry(h, "Jd_Draw_List_Pdf", &m.list_pdf) ||

@@ -27,12 +27,7 @@ Gtk_Module the_module;
 bool loaded = false;
 
 void* Open_Module() {
-#ifdef JD_GTK_MODULE_PATH
-    const char* build_path = JD_GTK_MODULE_PATH;
-#else
-    const char* build_path = nullptr;
-#endif
-    void* h = Wrx_Open_Module("libjd_gtk.so", build_path);
+    void* h = Wrx_Open_Module("libjd_gtk.so", JD_MODULE_PATH);
     if (!h) std::fprintf(stderr, "Das Fenstersystem kann nicht geladen werden: %s\n", dlerror());
     return h;
 }
