@@ -1,5 +1,6 @@
 #include "platform/fast_printf.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -29,6 +30,10 @@ struct Sink {
         }
         length += n;
     }
+    // Where n bytes can be written in place (the terminator still fits),
+    // else null; Advance counts what was written there.
+    char* Direct(std::size_t n) { return length + n < size ? buffer + length : nullptr; }
+    void Advance(const char* end) { length = std::size_t(end - buffer); }
     void Finish() {
         if (size > 0) buffer[length < size ? length : size - 1] = '\0';
     }
@@ -38,7 +43,14 @@ struct Conversion {
     bool left = false, plus = false, space = false, zero = false;
     int width = 0;
     int precision = -1;
+
+    // No sign to add and no padding: the digits go straight into the sink.
+    bool Plain() const { return width == 0 && !plus && !space; }
 };
+
+// Room the in-place forms need: the digits of a 64-bit integer with its
+// sign, or of a short fixed number (16 digits, the point, 15 decimals).
+constexpr std::size_t kShortNumber = 40;
 
 // Sign and digits of a number, padded to the width as printf pads.
 void Put_Number(Sink& out, const Conversion& s, const char* text, std::size_t n,
@@ -80,6 +92,10 @@ void Put_Text(Sink& out, const Conversion& s, const char* text, std::size_t n) {
 
 template <typename T>
 void Put_Integer(Sink& out, const Conversion& s, T value) {
+    if (char* o = s.Plain() ? out.Direct(kShortNumber) : nullptr) {
+        out.Advance(std::to_chars(o, o + kShortNumber, value).ptr);
+        return;
+    }
     char digits[32];
     const auto r = std::to_chars(digits, digits + sizeof digits, value);
     Put_Number(out, s, digits, std::size_t(r.ptr - digits), true);
@@ -87,193 +103,270 @@ void Put_Integer(Sink& out, const Conversion& s, T value) {
 
 enum class Length { None, Char, Short, Long, Long_Long, Size };
 
-// The value with `decimals` decimals as printf writes it: the exact binary
-// value rounded to the nearest, ties to even.  A double is m 2^e with an
-// integer m below 2^53; for the values of a drawing or a report (below
+constexpr std::uint64_t kPow10[] = {1ull,
+                                    10ull,
+                                    100ull,
+                                    1000ull,
+                                    10000ull,
+                                    100000ull,
+                                    1000000ull,
+                                    10000000ull,
+                                    100000000ull,
+                                    1000000000ull,
+                                    10000000000ull,
+                                    100000000000ull,
+                                    1000000000000ull,
+                                    10000000000000ull,
+                                    100000000000000ull,
+                                    1000000000000000ull};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The d digits of v < 10^d, zeros in front.
+char* Put_Decimals(char* o, std::uint64_t v, int d) {
+    char* const end = o + d;
+    char* p = end;
+    for (; d >= 2; d -= 2) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
+        v /= 100;
+    }
+    if (d > 0) *--p = char('0' + v);
+    return end;
+}
+
+// The value with `decimals` decimals as printf writes it, at o (room for
+// kShortNumber bytes): the exact binary value rounded to the nearest,
+// ties to even.  A finite double is m 2^-shift with an integer m below
+// 2^53, read from its bits; for the values of a drawing or a report (below
 // 2^52, no more than 15 decimals) m 10^decimals fits 128 bits, and the
-// rounded quotient by 2^-e is exact integer arithmetic.  Any other value
-// goes through std::to_chars with the precision (exact as well, slower).
-char* Fixed(char* out, char* end, double value, int decimals) {
-    static constexpr std::uint64_t kPow10[] = {1ull,
-                                               10ull,
-                                               100ull,
-                                               1000ull,
-                                               10000ull,
-                                               100000ull,
-                                               1000000ull,
-                                               10000000ull,
-                                               100000000ull,
-                                               1000000000ull,
-                                               10000000000ull,
-                                               100000000000ull,
-                                               1000000000000ull,
-                                               10000000000000ull,
-                                               100000000000000ull,
-                                               1000000000000000ull};
-    const double magnitude = std::fabs(value);
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction 2^exponent
-    const int shift = 53 - exponent;                           // magnitude = m 2^-shift
-    if (decimals >= int(std::size(kPow10)) || magnitude >= 0x1p52 ||
-        (magnitude != 0.0 && shift >= 120) || end - out < 64)
-        return std::to_chars(out, end, value, std::chars_format::fixed, decimals).ptr;
-    using U128 = unsigned __int128;
+// rounded quotient by 2^shift is exact integer arithmetic.  Null for any
+// other value (huge, tiny, subnormal, not finite, more decimals).
+char* Short_Fixed(char* o, double value, int decimals) {
+    if (decimals < 0 || decimals >= int(std::size(kPow10))) return nullptr;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = int(bits >> 52) & 0x7ff;
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
     std::uint64_t q = 0;
-    if (magnitude != 0.0) {
-        const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    if (biased != 0 || fraction != 0) {
+        const int shift = 1075 - biased;  // |value| = m 2^-shift
+        if (biased == 0 || shift <= 0 || shift >= 120) return nullptr;
+        using U128 = unsigned __int128;
+        const std::uint64_t m = fraction | (std::uint64_t(1) << 52);
         const U128 n = U128(m) * kPow10[decimals];
         U128 quotient = n >> shift;
         const U128 rest = n - (quotient << shift);
         const U128 half = U128(1) << (shift - 1);
         if (rest > half || (rest == half && (quotient & 1))) ++quotient;
-        if (quotient >> 63)
-            return std::to_chars(out, end, value, std::chars_format::fixed, decimals).ptr;
+        if (quotient >> 63) return nullptr;
         q = static_cast<std::uint64_t>(quotient);
     }
-    char digits[24];
-    int n = int(std::to_chars(digits, digits + sizeof digits, q).ptr - digits);
-    char* o = out;
-    if (std::signbit(value)) *o++ = '-';
-    if (n <= decimals) {  // 0.000ddd
-        *o++ = '0';
-        *o++ = '.';
-        std::memset(o, '0', std::size_t(decimals - n));
-        o += decimals - n;
-        std::memcpy(o, digits, std::size_t(n));
-        return o + n;
+    if (bits >> 63) *o++ = '-';
+    const std::uint64_t unit = kPow10[decimals];
+    o = std::to_chars(o, o + 20, q / unit).ptr;
+    if (decimals == 0) return o;
+    *o++ = '.';
+    return Put_Decimals(o, q % unit, decimals);
+}
+
+// A finite value as %.<decimals>f, in place when nothing pads it.
+void Put_Fixed(Sink& out, const Conversion& s, double value) {
+    const int decimals = s.precision < 0 ? 6 : s.precision;
+    if (char* o = s.Plain() ? out.Direct(kShortNumber) : nullptr) {
+        if (char* e = Short_Fixed(o, value, decimals)) {
+            out.Advance(e);
+            return;
+        }
     }
-    std::memcpy(o, digits, std::size_t(n - decimals));
-    o += n - decimals;
-    if (decimals > 0) {
-        *o++ = '.';
-        std::memcpy(o, digits + n - decimals, std::size_t(decimals));
-        o += decimals;
+    char digits[400];  // the longest: 309 digits, the point, 60 decimals
+    char* e = Short_Fixed(digits, value, decimals);
+    if (!e)  // exact as well, slower
+        e = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed,
+                          decimals)
+                .ptr;
+    Put_Number(out, s, digits, std::size_t(e - digits), true);
+}
+
+// The flags, width, precision and length after a '%' (f points past it);
+// false for a width or precision beyond what this file formats.
+bool Read_Conversion(const char*& f, va_list* args, Conversion& s, Length& length) {
+    for (;; ++f) {
+        if (*f == '-')
+            s.left = true;
+        else if (*f == '+')
+            s.plus = true;
+        else if (*f == ' ')
+            s.space = true;
+        else if (*f == '0')
+            s.zero = true;
+        else
+            break;
     }
-    return o;
+    if (*f == '*') {
+        s.width = va_arg(*args, int);
+        if (s.width < 0) s.left = true, s.width = -s.width;
+        ++f;
+    } else {
+        while (*f >= '0' && *f <= '9') s.width = s.width * 10 + (*f++ - '0');
+    }
+    if (*f == '.') {
+        ++f;
+        s.precision = 0;
+        if (*f == '*') {
+            s.precision = va_arg(*args, int);
+            ++f;
+        } else {
+            while (*f >= '0' && *f <= '9') s.precision = s.precision * 10 + (*f++ - '0');
+        }
+    }
+    if (s.width > 4096 || s.precision > 60) return false;
+    length = Length::None;
+    if (*f == 'h') {
+        ++f;
+        length = *f == 'h' ? (++f, Length::Char) : Length::Short;
+    } else if (*f == 'l') {
+        ++f;
+        length = *f == 'l' ? (++f, Length::Long_Long) : Length::Long;
+    } else if (*f == 'z') {
+        ++f;
+        length = Length::Size;
+    }
+    return true;
+}
+
+void Put_Integer_Argument(Sink& out, Conversion s, Length length, char conversion,
+                          va_list* args) {
+    // The argument's bits as the length reads them (a signed and an
+    // unsigned type of one size are read alike).
+    unsigned long long bits;
+    switch (length) {
+        case Length::Long:
+            bits = va_arg(*args, unsigned long);
+            break;
+        case Length::Long_Long:
+            bits = va_arg(*args, unsigned long long);
+            break;
+        case Length::Size:
+            bits = va_arg(*args, std::size_t);
+            break;
+        default:
+            bits = va_arg(*args, unsigned);
+            break;
+    }
+    if (conversion == 'u') {
+        s.plus = s.space = false;
+        if (length == Length::Short) bits = static_cast<unsigned short>(bits);
+        if (length == Length::Char) bits = static_cast<unsigned char>(bits);
+        Put_Integer(out, s, bits);
+    } else {
+        long long value = static_cast<long long>(bits);
+        if (length == Length::None) value = static_cast<int>(bits);
+        if (length == Length::Short) value = static_cast<short>(bits);
+        if (length == Length::Char) value = static_cast<signed char>(bits);
+        Put_Integer(out, s, value);
+    }
+}
+
+// One conversion of its full form (f past the '%', moved past the
+// conversion); false at one this file does not format.
+bool Convert(Sink& out, const char*& f, va_list* args) {
+    Conversion s;
+    Length length;
+    if (!Read_Conversion(f, args, s, length)) return false;
+    const char conversion = *f++;
+    switch (conversion) {
+        case 'd':
+        case 'i':
+        case 'u':
+            if (s.precision >= 0) return false;
+            Put_Integer_Argument(out, s, length, conversion, args);
+            return true;
+        case 'f':
+        case 'F': {
+            if (length != Length::None && length != Length::Long) return false;
+            const double value = va_arg(*args, double);
+            if (!std::isfinite(value)) return false;
+            Put_Fixed(out, s, value);
+            return true;
+        }
+        case 's': {
+            if (length != Length::None || s.zero) return false;
+            const char* text = va_arg(*args, const char*);
+            if (!text) return false;
+            const std::size_t n =
+                s.precision < 0 ? std::strlen(text) : strnlen(text, std::size_t(s.precision));
+            Put_Text(out, s, text, n);
+            return true;
+        }
+        case 'c': {
+            if (length != Length::None || s.zero) return false;
+            const char c = static_cast<char>(va_arg(*args, int));
+            Put_Text(out, s, &c, 1);
+            return true;
+        }
+        case '%':
+            if (s.left || s.plus || s.space || s.zero || s.width || s.precision >= 0 ||
+                length != Length::None)
+                return false;
+            out.Put("%", 1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The forms the writers use most, read without the full parse: %lf, %f,
+// %.Nf, %.Nlf, %d and %s.  True when f (past the '%') starts with one;
+// f moves past it and the argument is formatted.
+bool Convert_Common(Sink& out, const char*& f, va_list* args, bool& ok) {
+    Conversion s;
+    const char* g = f;
+    if (*g == '.' && g[1] >= '0' && g[1] <= '9') {
+        s.precision = g[1] - '0';
+        g += 2;
+    }
+    if (*g == 'l' && g[1] == 'f') ++g;
+    if (*g == 'f') {
+        const double value = va_arg(*args, double);
+        ok = std::isfinite(value);
+        if (ok) Put_Fixed(out, s, value);
+        f = g + 1;
+        return true;
+    }
+    if (g != f) return false;
+    if (*f == 'd') {
+        Put_Integer(out, s, va_arg(*args, int));
+    } else if (*f == 's') {
+        const char* text = va_arg(*args, const char*);
+        ok = text != nullptr;
+        if (ok) out.Put(text, std::strlen(text));
+    } else {
+        return false;
+    }
+    ++f;
+    return true;
 }
 
 // Formats the conversions this file knows; false (arguments partly read)
 // at the first one it does not.
-bool Format(Sink& out, const char* f, va_list args) {
-    while (*f) {
-        const char* plain = f;
-        while (*f && *f != '%') ++f;
-        if (f > plain) out.Put(plain, std::size_t(f - plain));
-        if (!*f) break;
-        ++f;  // '%'
-        Conversion s;
-        for (;; ++f) {
-            if (*f == '-')
-                s.left = true;
-            else if (*f == '+')
-                s.plus = true;
-            else if (*f == ' ')
-                s.space = true;
-            else if (*f == '0')
-                s.zero = true;
-            else
-                break;
+bool Format(Sink& out, const char* f, va_list* args) {
+    const char* const end = f + std::strlen(f);
+    while (f < end) {
+        const auto* percent = static_cast<const char*>(std::memchr(f, '%', std::size_t(end - f)));
+        if (!percent) {
+            out.Put(f, std::size_t(end - f));
+            break;
         }
-        if (*f == '*') {
-            s.width = va_arg(args, int);
-            if (s.width < 0) s.left = true, s.width = -s.width;
-            ++f;
-        } else {
-            while (*f >= '0' && *f <= '9') s.width = s.width * 10 + (*f++ - '0');
-        }
-        if (*f == '.') {
-            ++f;
-            s.precision = 0;
-            if (*f == '*') {
-                s.precision = va_arg(args, int);
-                ++f;
-            } else {
-                while (*f >= '0' && *f <= '9') s.precision = s.precision * 10 + (*f++ - '0');
-            }
-        }
-        if (s.width > 4096 || s.precision > 60) return false;
-        Length length = Length::None;
-        if (*f == 'h') {
-            ++f;
-            length = *f == 'h' ? (++f, Length::Char) : Length::Short;
-        } else if (*f == 'l') {
-            ++f;
-            length = *f == 'l' ? (++f, Length::Long_Long) : Length::Long;
-        } else if (*f == 'z') {
-            ++f;
-            length = Length::Size;
-        }
-        const char conversion = *f++;
-        switch (conversion) {
-            case 'd':
-            case 'i':
-            case 'u': {
-                if (s.precision >= 0) return false;
-                // The argument's bits as the length reads them (a signed and
-                // an unsigned type of one size are read alike).
-                unsigned long long bits;
-                switch (length) {
-                    case Length::Long:
-                        bits = va_arg(args, unsigned long);
-                        break;
-                    case Length::Long_Long:
-                        bits = va_arg(args, unsigned long long);
-                        break;
-                    case Length::Size:
-                        bits = va_arg(args, std::size_t);
-                        break;
-                    default:
-                        bits = va_arg(args, unsigned);
-                        break;
-                }
-                if (conversion == 'u') {
-                    s.plus = s.space = false;
-                    if (length == Length::Short) bits = static_cast<unsigned short>(bits);
-                    if (length == Length::Char) bits = static_cast<unsigned char>(bits);
-                    Put_Integer(out, s, bits);
-                } else {
-                    long long value = static_cast<long long>(bits);
-                    if (length == Length::None) value = static_cast<int>(bits);
-                    if (length == Length::Short) value = static_cast<short>(bits);
-                    if (length == Length::Char) value = static_cast<signed char>(bits);
-                    Put_Integer(out, s, value);
-                }
-                break;
-            }
-            case 'f':
-            case 'F': {
-                if (length != Length::None && length != Length::Long) return false;
-                const double value = va_arg(args, double);
-                if (!std::isfinite(value)) return false;
-                char digits[400];
-                const char* e =
-                    Fixed(digits, digits + sizeof digits, value, s.precision < 0 ? 6 : s.precision);
-                Put_Number(out, s, digits, std::size_t(e - digits), true);
-                break;
-            }
-            case 's': {
-                if (length != Length::None || s.zero) return false;
-                const char* text = va_arg(args, const char*);
-                if (!text) return false;
-                const std::size_t n =
-                    s.precision < 0 ? std::strlen(text) : strnlen(text, std::size_t(s.precision));
-                Put_Text(out, s, text, n);
-                break;
-            }
-            case 'c': {
-                if (length != Length::None || s.zero) return false;
-                const char c = static_cast<char>(va_arg(args, int));
-                Put_Text(out, s, &c, 1);
-                break;
-            }
-            case '%':
-                if (s.left || s.plus || s.space || s.zero || s.width || s.precision >= 0 ||
-                    length != Length::None)
-                    return false;
-                out.Put("%", 1);
-                break;
-            default:
-                return false;
+        if (percent > f) out.Put(f, std::size_t(percent - f));
+        f = percent + 1;
+        bool ok = true;
+        if (Convert_Common(out, f, args, ok)) {
+            if (!ok) return false;
+        } else if (!Convert(out, f, args)) {
+            return false;
         }
     }
     return true;
@@ -286,7 +379,7 @@ int Fast_Vsnprintf(char* buffer, std::size_t size, const char* format, va_list a
     va_copy(copy, args);
     Sink out{buffer, size};
     int n;
-    if (format && Format(out, format, copy) && out.length <= 0x7fffffff) {
+    if (format && Format(out, format, &copy) && out.length <= 0x7fffffff) {
         out.Finish();
         n = int(out.length);
     } else {
@@ -325,4 +418,50 @@ int Fast_Fprintf(std::FILE* file, const char* format, ...) {
     const int n = Fast_Vfprintf(file, format, args);
     va_end(args);
     return n;
+}
+
+// ---- Fast_Line --------------------------------------------------------------
+
+void Fast_Line::Flush() {
+    if (length_ > 0 && std::fwrite(buffer_, 1, length_, file_) != length_) failed_ = true;
+    flushed_ += length_;
+    length_ = 0;
+}
+
+Fast_Line& Fast_Line::Text(std::string_view text) {
+    if (!file_) return *this;
+    if (text.size() > kSize - length_) Flush();
+    if (text.size() > kSize) {
+        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+        flushed_ += text.size();
+        return *this;
+    }
+    std::memcpy(buffer_ + length_, text.data(), text.size());
+    length_ += text.size();
+    return *this;
+}
+
+Fast_Line& Fast_Line::Fixed(double value, int decimals) {
+    if (!file_) return *this;
+    if (kSize - length_ < kNumber) Flush();
+    if (char* e = Short_Fixed(buffer_ + length_, value, decimals)) {
+        length_ = std::size_t(e - buffer_);
+        return *this;
+    }
+    char text[400];  // huge, tiny or not finite: as the C library writes it
+    const int n = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return Text({text, n < 0 ? 0 : std::size_t(n) < sizeof text ? std::size_t(n) : sizeof text - 1});
+}
+
+Fast_Line& Fast_Line::Int(long long value) {
+    if (!file_) return *this;
+    if (kSize - length_ < kNumber) Flush();
+    length_ = std::size_t(std::to_chars(buffer_ + length_, buffer_ + kSize, value).ptr - buffer_);
+    return *this;
+}
+
+int Fast_Line::Write() {
+    if (!file_) return 0;
+    Flush();
+    return failed_ ? -1 : int(flushed_);
 }

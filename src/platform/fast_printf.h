@@ -5,11 +5,10 @@
 // library's printf turns every %f through its multi-precision path, which
 // dominated a refresh run.  These functions format %d, %i, %u, %ld, %lu,
 // %lld, %zu, %c, %s, %% and %f/%F/%lf (flags '-', '+', ' ', '0', width and
-// precision, '*' included) themselves; a floating value goes through
-// std::to_chars, which rounds the exact binary value correctly, as glibc
-// does, so the text is the same to the byte.  Any other conversion, flag or
-// length (%e, %g, %x, '#', non-finite values ...) hands the whole call to
-// the C library.
+// precision, '*' included) themselves; a floating value is rounded from
+// its exact binary value, ties to even, as glibc does, so the text is the
+// same to the byte.  Any other conversion, flag or length (%e, %g, %x,
+// '#', non-finite values ...) hands the whole call to the C library.
 //
 // Fast_Vfprintf formats into one buffer and writes it with one fwrite.
 #pragma once
@@ -17,6 +16,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <string_view>
 
 // As vsnprintf: the length of the whole text, at most size - 1 bytes and a
 // terminating zero written to buffer (when size > 0); negative on error.
@@ -27,3 +27,31 @@ int Fast_Snprintf(char* buffer, std::size_t size, const char* format, ...)
 // As vfprintf: the number of bytes written, negative on error.
 int Fast_Vfprintf(std::FILE* file, const char* format, va_list args);
 int Fast_Fprintf(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// A line of a hot fixed format built piece by piece without a format to
+// read: Fixed(v, n) writes what "%.nf" writes (n = 6: "%lf"), Int(i) what
+// "%d" writes.  Write() hands the bytes to the file in one fwrite (a line
+// longer than the buffer in several) and gives the number of bytes or -1.
+// A null file takes nothing and gives 0, as Fprintf_If_Open.
+class Fast_Line {
+public:
+    explicit Fast_Line(std::FILE* file) : file_(file) {}
+    Fast_Line(const Fast_Line&) = delete;
+    Fast_Line& operator=(const Fast_Line&) = delete;
+
+    Fast_Line& Text(std::string_view text);
+    Fast_Line& Fixed(double value, int decimals = 6);
+    Fast_Line& Int(long long value);
+    int Write();
+
+private:
+    static constexpr std::size_t kSize = 1024;
+    static constexpr std::size_t kNumber = 48;  // room a short number needs
+    void Flush();
+
+    std::FILE* file_;
+    std::size_t length_ = 0;
+    std::size_t flushed_ = 0;
+    bool failed_ = false;
+    char buffer_[kSize];
+};

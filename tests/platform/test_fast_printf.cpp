@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -29,7 +31,7 @@ std::string Fast(const char* format, ...) {
 
 std::string Libc(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Libc(const char* format, ...) {
-    char buffer[512];
+    char buffer[2048];
     va_list args;
     va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
@@ -87,6 +89,66 @@ TEST(FastPrintf, RandomValuesAtEveryPrecision) {
             for (const char* f : {"%lf", "%.0f", "%.1lf", "%.2f", "%.3f"})
                 ASSERT_EQ(Fast(f, w), Libc(f, w)) << f << " " << w;
     }
+}
+
+// Every binary exponent around the limits of the exact integer path
+// (values near 2^52 and 2^-67, quotients near 2^63 at 15 decimals,
+// subnormals) from random bits, at every precision it takes and beyond.
+TEST(FastPrintf, RandomBitsAroundTheLimitsOfTheIntegerPath) {
+    std::mt19937_64 random(1993);
+    std::uniform_int_distribution<int> exponent(-75, 64);
+    for (int i = 0; i < 60000; ++i) {
+        const std::uint64_t bits = random();
+        double v = std::ldexp(double((bits >> 11) | 1), exponent(random) - 52);
+        if (bits & 1) v = -v;
+        if (i % 16 == 0) v = std::bit_cast<double>(bits >> 12);  // subnormal
+        const int precision = int(i % 18);
+        ASSERT_EQ(Fast("%.*f", precision, v), Libc("%.*f", precision, v)) << precision << " " << v;
+        ASSERT_EQ(Fast("%lf|%.2f|%.15f", v, v, v), Libc("%lf|%.2f|%.15f", v, v, v)) << v;
+    }
+    for (double v : {0x1p52, std::nextafter(0x1p52, 0.0), 0x1p-67, std::nextafter(0x1p-67, 1.0),
+                     9223.372036854775807, 9223.372036854776, 4.5, 5.5, -0.5, 1e-300})
+        for (int precision : {0, 1, 6, 14, 15, 16, 30})
+            EXPECT_EQ(Fast("%.*f", precision, v), Libc("%.*f", precision, v))
+                << precision << " " << v;
+}
+
+// The hot writers build their lines with Fast_Line: the same bytes as the
+// printf format they stand for, also for values the C library formats and
+// for a line longer than the buffer.
+TEST(FastPrintf, FastLineWritesWhatTheFormatWrites) {
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::string expected;
+    std::mt19937_64 random(8);
+    std::uniform_real_distribution<double> value(-2e4, 2e4);
+    for (int i = 0; i < 2000; ++i) {
+        const double x = value(random), y = i % 7 == 0 ? -0.0 : value(random) * 1e-3;
+        const int p = int(random() % 100000) - 50000;
+        Fast_Line(f).Text("-line @").Int(p).Text(" ( ").Fixed(x).Text(" ").Fixed(y, 2).Text(
+            " ) #").Int(p + 1).Text("\n").Write();
+        expected += Libc("-line @%d ( %lf %.2f ) #%d\n", p, x, y, p + 1);
+    }
+    const double odd[] = {1e300, -HUGE_VAL, std::nan(""), 5e-324, 0.125};
+    for (double v : odd) {
+        Fast_Line(f).Fixed(v).Text(" ").Fixed(v, 0).Text(" ").Fixed(v, 20).Text("\n").Write();
+        expected += Libc("%lf %.0f %.20f\n", v, v, v);
+    }
+    const long before = std::ftell(f);
+    Fast_Line line(f);
+    for (int i = 0; i < 100; ++i) line.Text(" ").Fixed(1e200 * i, 3);
+    const std::string long_text(1500, 'y');
+    line.Text(long_text);
+    for (int i = 0; i < 100; ++i) expected += Libc(" %.3f", 1e200 * i);
+    expected += long_text;
+    EXPECT_EQ(line.Write(), int(expected.size()) - int(before));
+    EXPECT_EQ(Fast_Line(nullptr).Text("x").Fixed(1.0).Int(2).Write(), 0);
+
+    std::rewind(f);
+    std::string text(expected.size() + 100, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), f));
+    std::fclose(f);
+    EXPECT_EQ(text, expected);
 }
 
 // A short buffer keeps what fits, terminated, and the length of the whole.
