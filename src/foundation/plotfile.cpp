@@ -317,9 +317,31 @@ void Plot_Write_Line(double x1, double y1, double x2, double y2) {
     const int e = g_plot.next_entity++;
     const int p = g_plot.next_point;
     g_plot.next_point += 2;
-    Fast_Fprintf(f, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", e, p, x1, y1, p + 1, g_plot.pen,
-                 g_plot.line_type);
-    Fast_Fprintf(f, "-point @%d %lf %lf\n", p + 1, x2, y2);
+    // "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n-point @%d %lf %lf\n", the
+    // plot file's most frequent lines, in one write.
+    Fast_Line(f)
+        .Text("-line @")
+        .Int(e)
+        .Text(" ( @")
+        .Int(p)
+        .Text(" ")
+        .Fixed(x1)
+        .Text(" ")
+        .Fixed(y1)
+        .Text(" ) #")
+        .Int(p + 1)
+        .Text(" ")
+        .Int(g_plot.pen)
+        .Text(" ")
+        .Int(g_plot.line_type)
+        .Text(" 1 0.0\n-point @")
+        .Int(p + 1)
+        .Text(" ")
+        .Fixed(x2)
+        .Text(" ")
+        .Fixed(y2)
+        .Text("\n")
+        .Write();
 }
 
 int Plot_Area_Begin(int holes, int outer_edges) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -125,17 +126,31 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The d digits of v < 10^d, zeros in front.
-char* Put_Decimals(char* o, std::uint64_t v, int d) {
-    char* const end = o + d;
-    char* p = end;
-    for (; d >= 2; d -= 2) {
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
-        v /= 100;
+// q / 10^D, the point and the D digits of q % 10^D (zeros in front) at o.
+template <int D>
+char* Put_Fixed_Digits(char* o, std::uint64_t q) {
+    constexpr std::uint64_t kUnit = kPow10[D];
+    o = std::to_chars(o, o + 20, q / kUnit).ptr;
+    if constexpr (D > 0) {
+        *o++ = '.';
+        std::uint64_t v = q % kUnit;
+        char* p = o + D;
+        for (int d = D; d >= 2; d -= 2) {
+            p -= 2;
+            std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
+            v /= 100;
+        }
+        if constexpr (D % 2 == 1) *--p = char('0' + v);
+        o += D;
     }
-    if (d > 0) *--p = char('0' + v);
-    return end;
+    return o;
+}
+
+template <std::size_t... D>
+char* Put_Fixed_Digits(char* o, std::uint64_t q, int decimals, std::index_sequence<D...>) {
+    using Put = char* (*)(char*, std::uint64_t);
+    static constexpr Put kPut[] = {&Put_Fixed_Digits<int(D)>...};
+    return kPut[decimals](o, q);
 }
 
 // The value with `decimals` decimals as printf writes it, at o (room for
@@ -158,18 +173,14 @@ char* Short_Fixed(char* o, double value, int decimals) {
         const std::uint64_t m = fraction | (std::uint64_t(1) << 52);
         const U128 n = U128(m) * kPow10[decimals];
         U128 quotient = n >> shift;
-        const U128 rest = n - (quotient << shift);
-        const U128 half = U128(1) << (shift - 1);
-        if (rest > half || (rest == half && (quotient & 1))) ++quotient;
+        const U128 rest = n << (128 - shift);  // the bits below the point, on top
+        constexpr U128 kHalf = U128(1) << 127;
+        if (rest > kHalf || (rest == kHalf && (quotient & 1))) ++quotient;
         if (quotient >> 63) return nullptr;
         q = static_cast<std::uint64_t>(quotient);
     }
     if (bits >> 63) *o++ = '-';
-    const std::uint64_t unit = kPow10[decimals];
-    o = std::to_chars(o, o + 20, q / unit).ptr;
-    if (decimals == 0) return o;
-    *o++ = '.';
-    return Put_Decimals(o, q % unit, decimals);
+    return Put_Fixed_Digits(o, q, decimals, std::make_index_sequence<std::size(kPow10)>());
 }
 
 // A finite value as %.<decimals>f, in place when nothing pads it.
@@ -423,26 +434,24 @@ int Fast_Fprintf(std::FILE* file, const char* format, ...) {
 // ---- Fast_Line --------------------------------------------------------------
 
 void Fast_Line::Flush() {
-    if (length_ > 0 && std::fwrite(buffer_, 1, length_, file_) != length_) failed_ = true;
+    if (file_ && length_ > 0 && std::fwrite(buffer_, 1, length_, file_) != length_) failed_ = true;
     flushed_ += length_;
     length_ = 0;
 }
 
-Fast_Line& Fast_Line::Text(std::string_view text) {
-    if (!file_) return *this;
-    if (text.size() > kSize - length_) Flush();
+void Fast_Line::Text_Long(std::string_view text) {
+    Flush();
     if (text.size() > kSize) {
+        if (!file_) return;
         if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
         flushed_ += text.size();
-        return *this;
+        return;
     }
-    std::memcpy(buffer_ + length_, text.data(), text.size());
-    length_ += text.size();
-    return *this;
+    std::memcpy(buffer_, text.data(), text.size());
+    length_ = text.size();
 }
 
 Fast_Line& Fast_Line::Fixed(double value, int decimals) {
-    if (!file_) return *this;
     if (kSize - length_ < kNumber) Flush();
     if (char* e = Short_Fixed(buffer_ + length_, value, decimals)) {
         length_ = std::size_t(e - buffer_);
@@ -454,7 +463,6 @@ Fast_Line& Fast_Line::Fixed(double value, int decimals) {
 }
 
 Fast_Line& Fast_Line::Int(long long value) {
-    if (!file_) return *this;
     if (kSize - length_ < kNumber) Flush();
     length_ = std::size_t(std::to_chars(buffer_ + length_, buffer_ + kSize, value).ptr - buffer_);
     return *this;

@@ -16,6 +16,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 // As vsnprintf: the length of the whole text, at most size - 1 bytes and a
@@ -32,14 +33,23 @@ int Fast_Fprintf(std::FILE* file, const char* format, ...) __attribute__((format
 // read: Fixed(v, n) writes what "%.nf" writes (n = 6: "%lf"), Int(i) what
 // "%d" writes.  Write() hands the bytes to the file in one fwrite (a line
 // longer than the buffer in several) and gives the number of bytes or -1.
-// A null file takes nothing and gives 0, as Fprintf_If_Open.
+// A null file takes nothing and gives 0, as Fprintf_If_Open (the pieces
+// are still formatted: a writer that can skip them checks the file first).
 class Fast_Line {
 public:
     explicit Fast_Line(std::FILE* file) : file_(file) {}
     Fast_Line(const Fast_Line&) = delete;
     Fast_Line& operator=(const Fast_Line&) = delete;
 
-    Fast_Line& Text(std::string_view text);
+    Fast_Line& Text(std::string_view text) {
+        if (text.size() <= kSize && length_ <= kSize - text.size()) {
+            std::memcpy(buffer_ + length_, text.data(), text.size());
+            length_ += text.size();
+        } else {
+            Text_Long(text);
+        }
+        return *this;
+    }
     Fast_Line& Fixed(double value, int decimals = 6);
     Fast_Line& Int(long long value);
     int Write();
@@ -48,6 +58,7 @@ private:
     static constexpr std::size_t kSize = 1024;
     static constexpr std::size_t kNumber = 48;  // room a short number needs
     void Flush();
+    void Text_Long(std::string_view text);
 
     std::FILE* file_;
     std::size_t length_ = 0;

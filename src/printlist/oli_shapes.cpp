@@ -1,9 +1,13 @@
 #include "printlist/oli_shapes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdarg>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "foundation/numeric.h"
@@ -26,16 +30,25 @@ const char* Text_Or_Empty(const char* text) {
     return text ? text : "";
 }
 
-// " x y" of one point on paper.
-void Write_Point(double x, double y) {
-    Fprintf_If_Open(G.out, " %lf %lf", x * G.scale_x, y * G.scale_y);
+// " x y" of one point on paper (" %lf %lf").
+void Put_Point(Fast_Line& line, double x, double y) {
+    line.Text(" ").Fixed(x * G.scale_x).Text(" ").Fixed(y * G.scale_y);
+}
+
+// head, the four numbers as " %lf" each and a line end: the " 1" line of
+// a segment and the " 24" line of a rectangle, the print list's most
+// frequent lines.
+void Write_Four(std::string_view head, double a, double b, double c, double d) {
+    Fast_Line(G.out).Text(head).Fixed(a).Text(" ").Fixed(b).Text(" ").Fixed(c).Text(" ").Fixed(
+        d).Text("\n").Write();
 }
 
 // " 18 n", the turned points and " \n".
 void Write_Polygon_Line(int n, const double* xs, const double* ys) {
-    Fprintf_If_Open(G.out, " 18 %d", n);
-    for (int i = 0; i < n; ++i) Write_Point(xs[i], ys[i]);
-    Fprintf_If_Open(G.out, " \n");
+    Fast_Line line(G.out);
+    line.Text(" 18 ").Int(n);
+    for (int i = 0; i < n; ++i) Put_Point(line, xs[i], ys[i]);
+    line.Text(" \n").Write();
 }
 
 // Grows the bounding box by the smallest and largest x and y of the points.
@@ -108,8 +121,7 @@ Box Write_Rectangle(double x1, double y1, double x2, double y2) {
     Oli_Turn_Point(&x2, &y2);
     if ((x1 > x2 && G.x_direction == 1) || (x1 < x2 && G.x_direction == 3)) std::swap(x1, x2);
     if ((y1 > y2 && G.y_mode == 0) || (y1 < y2 && G.y_mode == 2)) std::swap(y1, y2);
-    Fprintf_If_Open(G.out, " 24  %lf %lf %lf %lf\n", x1 * G.scale_x, y2 * G.scale_y, x2 * G.scale_x,
-                    y1 * G.scale_y);
+    Write_Four(" 24  ", x1 * G.scale_x, y2 * G.scale_y, x2 * G.scale_x, y1 * G.scale_y);
     return {x1, y1, x2, y2};
 }
 
@@ -156,27 +168,73 @@ void Arc_Chords(double start, double sweep, Chord chord) {
     chord(previous, a.e);
 }
 
+// cos and sin of the angle at an end of a chord.
+struct Arc_End {
+    double angle, cos, sin;
+    explicit Arc_End(double a) : angle(a), cos(std::cos(a)), sin(std::sin(a)) {}
+};
+
+// Arc_Chords with the ends' cos and sin: the end of one chord is the start
+// of the next and is not computed again.
+template <typename Chord>
+void Arc_Chord_Ends(double start, double sweep, Chord chord) {
+    std::optional<Arc_End> last;
+    Arc_Chords(start, sweep, [&](double a, double b) {
+        const Arc_End first = last && std::bit_cast<std::uint64_t>(last->angle) ==
+                                              std::bit_cast<std::uint64_t>(a)
+                                  ? *last
+                                  : Arc_End(a);
+        last.emplace(b);
+        chord(first, *last);
+    });
+}
+
 void Grow_Square(double x, double y, double d) {
     Oli_Grow_Bounding_Box(x - d, y - d);
     Oli_Grow_Bounding_Box(x + d, y + d);
 }
 
-// count points of a circle about a turned centre at k pi/16 from k = 0.
-void Write_Circle_Points(double cx, double cy, double r, int count, bool true_shape) {
-    for (int k = 0; k < count; ++k) {
-        const double t = k * kStep;
-        const double y = true_shape ? cy * G.scale_y + r * std::sin(t) * G.scale_x
-                                    : (cy + r * std::sin(t)) * G.scale_y;
-        Fprintf_If_Open(G.out, " %lf %lf", (cx + r * std::cos(t)) * G.scale_x, y);
+// cos and sin of k pi/16 for k = 0 to 32: the angles of the round polygons.
+struct Circle_Steps {
+    double cos[33], sin[33];
+    Circle_Steps() {
+        for (int k = 0; k <= 32; ++k) {
+            cos[k] = std::cos(k * kStep);
+            sin[k] = std::sin(k * kStep);
+        }
     }
+};
+
+const Circle_Steps& Steps() {
+    static const Circle_Steps steps;
+    return steps;
+}
+
+// count points (at most 33) of a circle about a turned centre at k pi/16
+// from k = 0.
+void Put_Circle_Points(Fast_Line& line, double cx, double cy, double r, int count,
+                       bool true_shape) {
+    const Circle_Steps& t = Steps();
+    for (int k = 0; k < count; ++k) {
+        const double y = true_shape ? cy * G.scale_y + r * t.sin[k] * G.scale_x
+                                    : (cy + r * t.sin[k]) * G.scale_y;
+        line.Text(" ").Fixed((cx + r * t.cos[k]) * G.scale_x).Text(" ").Fixed(y);
+    }
+}
+
+// " 18 32" and the 32 points of a circle about a turned centre.
+void Write_Circle_Line(double cx, double cy, double r, bool true_shape) {
+    if (!G.out) return;
+    Fast_Line line(G.out);
+    line.Text(" 18 32");
+    Put_Circle_Points(line, cx, cy, r, 32, true_shape);
+    line.Text("\n").Write();
 }
 
 void Filled_Circle(double x, double y, double d, bool true_shape) {
     Grow_Square(x, y, d);
     Oli_Turn_Point(&x, &y);
-    Fprintf_If_Open(G.out, " 18 32");
-    Write_Circle_Points(x, y, d / 2.0, 32, true_shape);
-    Fprintf_If_Open(G.out, "\n");
+    Write_Circle_Line(x, y, d / 2.0, true_shape);
     Plot_Write_Circle_Area(x, Oli_Plot_Y(y), d / 2.0);
 }
 
@@ -214,8 +272,7 @@ void Oli_Line(double x1, double y1, double x2, double y2) {
     Oli_Grow_Bounding_Box(x2, y2);
     Oli_Turn_Point(&x1, &y1);
     Oli_Turn_Point(&x2, &y2);
-    Fprintf_If_Open(G.out, " 1  %lf %lf %lf %lf\n", x1 * G.scale_x, y1 * G.scale_y, x2 * G.scale_x,
-                    y2 * G.scale_y);
+    Write_Four(" 1  ", x1 * G.scale_x, y1 * G.scale_y, x2 * G.scale_x, y2 * G.scale_y);
     Plot_Write_Line(x1, Oli_Plot_Y(y1), x2, Oli_Plot_Y(y2));
 }
 
@@ -225,9 +282,8 @@ void Oli_Line_Anchored(double x1, double y1, double x2, double y2, double ax, do
     Oli_Turn_Point(&x1, &y1);
     Oli_Turn_Point(&x2, &y2);
     Oli_Turn_Point(&ax, &ay);
-    Fprintf_If_Open(G.out, " 1  %lf %lf %lf %lf\n", (x1 + ax) * G.scale_x,
-                    y1 * G.scale_x + ay * G.scale_y, (x2 + ax) * G.scale_x,
-                    y2 * G.scale_x + ay * G.scale_y);
+    Write_Four(" 1  ", (x1 + ax) * G.scale_x, y1 * G.scale_x + ay * G.scale_y,
+               (x2 + ax) * G.scale_x, y2 * G.scale_x + ay * G.scale_y);
 }
 
 void Oli_Polyline(int n, const double* xs, const double* ys) {
@@ -317,8 +373,8 @@ void Oli_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double 
         std::min(outer.x1, outer.x2) < hole.x1 && hole.x2 < std::max(outer.x1, outer.x2) &&
         std::min(outer.y1, outer.y2) < hole.y1 && hole.y2 < std::max(outer.y1, outer.y2);
     if (inside)
-        Fprintf_If_Open(G.out, " 24  %lf %lf %lf %lf\n", hole.x1 * G.scale_x, hole.y2 * G.scale_y,
-                        hole.x2 * G.scale_x, hole.y1 * G.scale_y);
+        Write_Four(" 24  ", hole.x1 * G.scale_x, hole.y2 * G.scale_y, hole.x2 * G.scale_x,
+                   hole.y1 * G.scale_y);
     if (Plot_Area_Begin(inside ? 1 : 0, 4) != 0) return;
     Plot_Box(outer, Plot_Edge::Rectangle);
     if (inside) {
@@ -422,9 +478,8 @@ void Oli_Boxed_Number(double x, double y, double height, int number) {
 void Oli_Arc(double x, double y, double diameter, double start, double sweep) {
     const double r = diameter / 2.0;
     Plot_Open_Group();
-    Arc_Chords(start, sweep, [&](double a, double b) {
-        Oli_Line(x + r * std::cos(a), y + r * std::sin(a), x + r * std::cos(b),
-                 y + r * std::sin(b));
+    Arc_Chord_Ends(start, sweep, [&](const Arc_End& a, const Arc_End& b) {
+        Oli_Line(x + r * a.cos, y + r * a.sin, x + r * b.cos, y + r * b.sin);
     });
     Plot_Close_Group();
 }
@@ -432,8 +487,8 @@ void Oli_Arc(double x, double y, double diameter, double start, double sweep) {
 void Oli_Arc_True_Shape(double x, double y, double diameter, double start, double sweep) {
     const double r = diameter / 2.0;
     Plot_Open_Group();
-    Arc_Chords(start, sweep, [&](double a, double b) {
-        Oli_Line_Anchored(r * std::cos(a), r * std::sin(a), r * std::cos(b), r * std::sin(b), x, y);
+    Arc_Chord_Ends(start, sweep, [&](const Arc_End& a, const Arc_End& b) {
+        Oli_Line_Anchored(r * a.cos, r * a.sin, r * b.cos, r * b.sin, x, y);
     });
     Plot_Close_Group();
 }
@@ -448,12 +503,13 @@ void Oli_Filled_Sector(double x, double y, double diameter, double start, double
         if (t > a.s && t <= a.e) between.push_back(t);
     }
     Plot_Open_Group();
-    Fprintf_If_Open(G.out, " 18 %d", 3 + int(between.size()));
-    Write_Point(x, y);
-    Write_Point(x + r * std::cos(a.s), y + r * std::sin(a.s));
-    for (double t : between) Write_Point(x + r * std::cos(t), y + r * std::sin(t));
-    Write_Point(x + r * std::cos(a.e), y + r * std::sin(a.e));
-    Fprintf_If_Open(G.out, "\n");
+    Fast_Line line(G.out);
+    line.Text(" 18 ").Int(3 + int(between.size()));
+    Put_Point(line, x, y);
+    Put_Point(line, x + r * std::cos(a.s), y + r * std::sin(a.s));
+    for (double t : between) Put_Point(line, x + r * std::cos(t), y + r * std::sin(t));
+    Put_Point(line, x + r * std::cos(a.e), y + r * std::sin(a.e));
+    line.Text("\n").Write();
     Plot_Close_Group();
 }
 
@@ -468,10 +524,11 @@ void Oli_Filled_Circle_True_Shape(double x, double y, double diameter) {
 void Oli_Filled_Ring(double x, double y, double outer_diameter, double inner_diameter) {
     Grow_Square(x, y, outer_diameter);
     Oli_Turn_Point(&x, &y);
-    Fprintf_If_Open(G.out, " 18 66");
-    Write_Circle_Points(x, y, outer_diameter / 2.0, 33, false);
-    Write_Circle_Points(x, y, inner_diameter / 2.0, 33, false);
-    Fprintf_If_Open(G.out, "\n");
+    Fast_Line line(G.out);
+    line.Text(" 18 66");
+    Put_Circle_Points(line, x, y, outer_diameter / 2.0, 33, false);
+    Put_Circle_Points(line, x, y, inner_diameter / 2.0, 33, false);
+    line.Text("\n").Write();
     Plot_Write_Circle_Area(x, Oli_Plot_Y(y), outer_diameter / 2.0, inner_diameter / 2.0);
 }
 
@@ -500,9 +557,10 @@ void Oli_Filled_Oblong(double x, double y, double length, double width) {
     Oli_Grow_Bounding_Box(x + length / 2.0, y + width / 2.0);
     double xs[34], ys[34];
     Oblong_Ends(x, y, length, width, xs, ys);
-    Fprintf_If_Open(G.out, " 18 34");
-    for (int i = 0; i < 34; ++i) Write_Point(xs[i], ys[i]);
-    Fprintf_If_Open(G.out, "\n");
+    Fast_Line line(G.out);
+    line.Text(" 18 34");
+    for (int i = 0; i < 34; ++i) Put_Point(line, xs[i], ys[i]);
+    line.Text("\n").Write();
 }
 
 void Oli_Polygon_With_Holes(int n, double* xs, double* ys, int hole_count, const int* hole_sizes,
@@ -539,9 +597,7 @@ void Oli_Polygon_With_Holes(int n, double* xs, double* ys, int hole_count, const
         const double r = std::sqrt(circle_areas[c] / kPi);
         double cx = circle_xs[c], cy = circle_ys[c];
         Oli_Turn_Point(&cx, &cy);
-        Fprintf_If_Open(G.out, " 18 32");
-        Write_Circle_Points(cx, cy, r, 32, false);
-        Fprintf_If_Open(G.out, "\n");
+        Write_Circle_Line(cx, cy, r, false);
         if (area) {
             Plot_Area_Hole(2);
             Plot_Circle_Contour(cx, cy, r);
