@@ -1,6 +1,8 @@
 #include "foundation/plane.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "foundation/constants.h"
@@ -17,6 +19,26 @@ bool Nearly_Zero(ext d) {
 ext Atan_Direction(ext dx, ext dy, bool backwards) {
     ext t = std::atan(dy / dx);
     return backwards ? t + ext(kPi) : t;
+}
+
+// cos and sin of an angle in extended precision.  A drawing turns point
+// after point by one angle: the last angle's pair is kept (keyed on its
+// bits, so -0 and +0 stay apart) and handed out again, the same values.
+struct Turn {
+    ext c, s;
+};
+
+Turn Turn_Of(double a) {
+    thread_local bool known = false;
+    thread_local std::uint64_t last_bits = 0;
+    thread_local Turn last{};
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    if (!known || bits != last_bits) {
+        last = {std::cos(ext(a)), std::sin(ext(a))};
+        last_bits = bits;
+        known = true;
+    }
+    return last;
 }
 
 int Round_Half_Away(double v) {
@@ -45,7 +67,7 @@ Line_Direction Plane_Line_Direction(double x1, double y1, double x2, double y2) 
 }
 
 void Plane_Points_To_Local(double* x, double* y, int n, double x0, double y0, double a, double s) {
-    const ext ca = std::cos(ext(a)), sa = std::sin(ext(a));
+    const auto [ca, sa] = Turn_Of(a);
     for (int i = 0; i < n; ++i) {
         const ext dx = ext(x[i]) - x0, dy = ext(y[i]) - y0;
         x[i] = double((ca * dx + sa * dy) * s);
@@ -54,7 +76,8 @@ void Plane_Points_To_Local(double* x, double* y, int n, double x0, double y0, do
 }
 
 void Plane_Points_To_Global(double* x, double* y, int n, double x0, double y0, double a, double s) {
-    const ext ca = std::cos(ext(a)), sa = std::sin(ext(a)), inv = 1.0L / s;
+    const auto [ca, sa] = Turn_Of(a);
+    const ext inv = 1.0L / s;
     for (int i = 0; i < n; ++i) {
         const ext u = x[i] * inv, w = y[i] * inv;
         x[i] = double(ca * u - sa * w + x0);

@@ -152,7 +152,7 @@ int Find_Line_Key(FILE* file, const char* keyword, int rewind_first) {
     char head[100];
     for (;;) {
         int n = 0, c = 0;
-        while (n < k && (c = std::fgetc(file)) != EOF && c != '\n') head[n++] = char(c);
+        while (n < k && (c = getc_unlocked(file)) != EOF && c != '\n') head[n++] = char(c);
         if (c == EOF) return 0;
         if (n < k) continue;  // a shorter line; its line end is consumed
         Skip_Rest_Of_Line(file);
@@ -162,7 +162,7 @@ int Find_Line_Key(FILE* file, const char* keyword, int rewind_first) {
 
 int Skip_Rest_Of_Line(FILE* file) {
     int c;
-    do c = std::fgetc(file);
+    do c = getc_unlocked(file);  // the program reads a file from one thread
     while (c != EOF && c != '\n');
     return c;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -126,14 +127,27 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The digits of v at o.
+char* Put_Whole(char* o, std::uint64_t v) {
+    if (v >= 100) return std::to_chars(o, o + 20, v).ptr;
+    if (v < 10) {
+        *o = char('0' + v);
+        return o + 1;
+    }
+    std::memcpy(o, kDigitPairs + 2 * v, 2);
+    return o + 2;
+}
+
 // q / 10^D, the point and the D digits of q % 10^D (zeros in front) at o.
 template <int D>
 char* Put_Fixed_Digits(char* o, std::uint64_t q) {
     constexpr std::uint64_t kUnit = kPow10[D];
-    o = std::to_chars(o, o + 20, q / kUnit).ptr;
+    const std::uint64_t whole = q / kUnit;
+    o = Put_Whole(o, whole);
     if constexpr (D > 0) {
         *o++ = '.';
-        std::uint64_t v = q % kUnit;
+        using Part = std::conditional_t<(kUnit <= 0xffffffffu), std::uint32_t, std::uint64_t>;
+        Part v = Part(q - whole * kUnit);
         char* p = o + D;
         for (int d = D; d >= 2; d -= 2) {
             p -= 2;
