@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "platform/fast_printf.h"
 #include "platform/wrx_stdio.h"
 
 namespace {
@@ -38,7 +39,7 @@ __attribute__((format(scanf, 2, 3))) int Table_Fscanf(FILE* file, const char* fo
 __attribute__((format(printf, 2, 3))) int Table_Fprintf(FILE* file, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    int n = std::vfprintf(file, format, args);
+    int n = Fast_Vfprintf(file, format, args);  // the C library's bytes
     va_end(args);
     return n;
 }

@@ -426,8 +426,17 @@ int Fast_Vfprintf(std::FILE* file, const char* format, va_list args) {
     char line[1024];
     va_list copy;
     va_copy(copy, args);
-    int n = Fast_Vsnprintf(line, sizeof line, format, copy);
+    Sink out{line, sizeof line};
+    const bool formatted = format && Format(out, format, &copy);
     va_end(copy);
+    int n;
+    if (formatted && out.length < sizeof line) {
+        n = int(out.length);
+    } else {  // a conversion of the C library, or a long line
+        va_copy(copy, args);
+        n = Fast_Vsnprintf(line, sizeof line, format, copy);
+        va_end(copy);
+    }
     if (n < 0) return n;
     if (std::size_t(n) < sizeof line)
         return std::fwrite(line, 1, std::size_t(n), file) == std::size_t(n) ? n : -1;

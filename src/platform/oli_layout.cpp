@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/fast_printf.h"
 #include "platform/printf_format.h"
 #include "platform/wrx_stdio.h"
 
@@ -18,14 +19,20 @@ int Command(FILE* file, Printf_Format<Args...> format, Args... args) {
     else
         return printf_format::Forward(
                    [file](const char* f, std::va_list a) {
-                       std::va_list measure;
-                       va_copy(measure, a);
-                       const int n = std::vsnprintf(nullptr, 0, f, measure);
-                       va_end(measure);
-                       if (n < 0) return -1;
-                       std::string text(std::size_t(n) + 1, '\0');
-                       std::vsnprintf(text.data(), text.size(), f, a);
-                       return WRX_STDIO_FCT->Fprintf(file, "%s", text.c_str());
+                       char line[256];
+                       std::va_list again;
+                       va_copy(again, a);
+                       const int n = Fast_Vsnprintf(line, sizeof line, f, a);
+                       int r = -1;
+                       if (n >= 0 && std::size_t(n) < sizeof line) {
+                           r = WRX_STDIO_FCT->Fprintf(file, "%s", line);
+                       } else if (n >= 0) {
+                           std::string text(std::size_t(n) + 1, '\0');
+                           Fast_Vsnprintf(text.data(), text.size(), f, again);
+                           r = WRX_STDIO_FCT->Fprintf(file, "%s", text.c_str());
+                       }
+                       va_end(again);
+                       return r;
                    },
                    format, args...) < 0
                    ? -1
