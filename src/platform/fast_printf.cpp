@@ -474,9 +474,46 @@ void Fast_Line::Text_Long(std::string_view text) {
     length_ = text.size();
 }
 
+namespace {
+
+// The texts of the numbers written last, keyed on the value's bits and the
+// decimals (direct-mapped): a drawing writes the end of one line again as
+// the start of the next, the corners of an outline twice.
+struct Recent_Fixed {
+    struct Slot {
+        std::uint64_t bits = 0;
+        int decimals = -1;  // no number
+        unsigned length = 0;
+        char text[kShortNumber];
+    };
+    Slot slots[256];
+
+    Slot& Of(std::uint64_t bits, int decimals) {
+        const std::uint64_t h = (bits ^ std::uint64_t(decimals)) * 0x9e3779b97f4a7c15ull;
+        return slots[h >> 56];
+    }
+};
+
+thread_local Recent_Fixed recent_fixed;
+
+}  // namespace
+
 Fast_Line& Fast_Line::Fixed(double value, int decimals) {
     if (kSize - length_ < kNumber) Flush();
-    if (char* e = Short_Fixed(buffer_ + length_, value, decimals)) {
+    static_assert(kNumber >= kShortNumber);
+    char* const at = buffer_ + length_;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    Recent_Fixed::Slot& slot = recent_fixed.Of(bits, decimals);
+    if (slot.bits == bits && slot.decimals == decimals) {
+        std::memcpy(at, slot.text, kShortNumber);
+        length_ += slot.length;
+        return *this;
+    }
+    if (char* e = Short_Fixed(at, value, decimals)) {
+        slot.bits = bits;
+        slot.decimals = decimals;
+        slot.length = unsigned(e - at);
+        std::memcpy(slot.text, at, kShortNumber);
         length_ = std::size_t(e - buffer_);
         return *this;
     }

@@ -125,9 +125,12 @@ TEST(FastPrintf, FastLineWritesWhatTheFormatWrites) {
     for (int i = 0; i < 2000; ++i) {
         const double x = value(random), y = i % 7 == 0 ? -0.0 : value(random) * 1e-3;
         const int p = int(random() % 100000) - 50000;
-        Fast_Line(f).Text("-line @").Int(p).Text(" ( ").Fixed(x).Text(" ").Fixed(y, 2).Text(
-            " ) #").Int(p + 1).Text("\n").Write();
-        expected += Libc("-line @%d ( %lf %.2f ) #%d\n", p, x, y, p + 1);
+        // Each line twice, and one value at two precisions: numbers met again.
+        for (int twice = 0; twice < 2; ++twice) {
+            Fast_Line(f).Text("-line @").Int(p).Text(" ( ").Fixed(x).Text(" ").Fixed(y, 2).Text(
+                " ").Fixed(y).Text(" ) #").Int(p + 1).Text("\n").Write();
+            expected += Libc("-line @%d ( %lf %.2f %lf ) #%d\n", p, x, y, y, p + 1);
+        }
     }
     const double odd[] = {1e300, -HUGE_VAL, std::nan(""), 5e-324, 0.125};
     for (double v : odd) {
