@@ -6,6 +6,7 @@
 
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
+#include "platform/fast_scan.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void Set_Psi_Rows(EC0_Params* p, int first, const Psi* rows, int count) {
 // False as soon as a factor does not read.
 bool Read_Factors(FILE* s, EC0_Params* p, int first, int count) {
     for (int n = first; n < first + count; ++n)
-        if (std::fscanf(s, "%lf", &EC0_F(p, n)) != 1) return false;
+        if (Fast_Scan_Double(s, &EC0_F(p, n)) != 1) return false;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/cp850.h"
+#include "platform/fast_scan.h"
 #include "platform/wrx_messages.h"
 
 namespace {
@@ -101,7 +102,7 @@ int Check_Read_Ints(const char* section, std::initializer_list<Read_Int_Field> f
 
 int Read_Finite_Real(FILE* file, double* value, const char* section, const char* field) {
     double v = 0.0;
-    if (!file || !value || std::fscanf(file, "%lf", &v) != 1) {
+    if (!file || !value || Fast_Scan_Double(file, &v) != 1) {
         const std::string what =
             std::string(field ? field : "") + ": " + "unvollständig oder fehlerhaft"_cp;
         return Section_Read_Fault(section, what.c_str());
@@ -114,7 +115,7 @@ int Read_Finite_Real(FILE* file, double* value, const char* section, const char*
 int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section,
                      const char* field) {
     long v = 0;  // wide: glibc saturates a longer number, so it cannot wrap into range
-    if (!file || !value || std::fscanf(file, "%ld", &v) != 1) {
+    if (!file || !value || Fast_Scan_Long(file, &v) != 1) {
         const std::string what =
             std::string(field ? field : "") + ": " + "unvollständig oder fehlerhaft"_cp;
         return Section_Read_Fault(section, what.c_str());

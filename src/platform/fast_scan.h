@@ -1,0 +1,18 @@
+// fscanf's "%lf" and "%ld" of one number, fast for the plain decimal
+// numbers of the program's data files.
+//
+// A number that stands whole in the stream's buffer, a blank after it, in
+// the form [+-]digits[.digits][(e|E)[+-]digits], is read from the buffer and
+// converted with std::from_chars (correctly rounded, as the C library's
+// strtod that fscanf uses); the stream is then where fscanf leaves it, on
+// the blank.  Anything else (a number across the buffer's end, hexadecimal,
+// inf, nan, ".5", an overflow or underflow, a stream whose buffer cannot be
+// seen) goes to fscanf itself, with the stream untouched.
+#pragma once
+
+#include <cstdio>
+
+// As fscanf(file, "%lf", value) and fscanf(file, "%ld", value): 1 with the
+// value stored, 0 or EOF without.
+int Fast_Scan_Double(std::FILE* file, double* value);
+int Fast_Scan_Long(std::FILE* file, long* value);
