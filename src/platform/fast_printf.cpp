@@ -438,8 +438,9 @@ int Fast_Vfprintf(std::FILE* file, const char* format, va_list args) {
         va_end(copy);
     }
     if (n < 0) return n;
+    // The program writes a file from one thread: no lock per line.
     if (std::size_t(n) < sizeof line)
-        return std::fwrite(line, 1, std::size_t(n), file) == std::size_t(n) ? n : -1;
+        return fwrite_unlocked(line, 1, std::size_t(n), file) == std::size_t(n) ? n : -1;
     std::string big(std::size_t(n) + 1, '\0');
     n = Fast_Vsnprintf(big.data(), big.size(), format, args);
     if (n < 0) return n;
@@ -457,7 +458,7 @@ int Fast_Fprintf(std::FILE* file, const char* format, ...) {
 // ---- Fast_Line --------------------------------------------------------------
 
 void Fast_Line::Flush() {
-    if (file_ && length_ > 0 && std::fwrite(buffer_, 1, length_, file_) != length_) failed_ = true;
+    if (file_ && length_ > 0 && fwrite_unlocked(buffer_, 1, length_, file_) != length_) failed_ = true;
     flushed_ += length_;
     length_ = 0;
 }
@@ -517,6 +518,10 @@ Fast_Line& Fast_Line::Fixed(double value, int decimals) {
         length_ = std::size_t(e - buffer_);
         return *this;
     }
+    return Fixed_By_The_C_Library(value, decimals);
+}
+
+Fast_Line& Fast_Line::Fixed_By_The_C_Library(double value, int decimals) {
     char text[400];  // huge, tiny or not finite: as the C library writes it
     const int n = std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return Text({text, n < 0 ? 0 : std::size_t(n) < sizeof text ? std::size_t(n) : sizeof text - 1});
@@ -524,7 +529,20 @@ Fast_Line& Fast_Line::Fixed(double value, int decimals) {
 
 Fast_Line& Fast_Line::Int(long long value) {
     if (kSize - length_ < kNumber) Flush();
-    length_ = std::size_t(std::to_chars(buffer_ + length_, buffer_ + kSize, value).ptr - buffer_);
+    char* const at = buffer_ + length_;
+    if (value >= 0 && value < 10000) {  // the numbers of a plot file's entities and pens
+        const auto v = unsigned(value);
+        if (v < 100) {
+            length_ = std::size_t(Put_Whole(at, v) - buffer_);
+        } else {
+            const unsigned high = v / 100;
+            char* o = Put_Whole(at, high);
+            std::memcpy(o, kDigitPairs + 2 * (v - 100 * high), 2);
+            length_ = std::size_t(o + 2 - buffer_);
+        }
+        return *this;
+    }
+    length_ = std::size_t(std::to_chars(at, buffer_ + kSize, value).ptr - buffer_);
     return *this;
 }
 

@@ -59,6 +59,7 @@ private:
     static constexpr std::size_t kNumber = 48;  // room a short number needs
     void Flush();
     void Text_Long(std::string_view text);
+    [[gnu::noinline]] Fast_Line& Fixed_By_The_C_Library(double value, int decimals);
 
     std::FILE* file_;
     std::size_t length_ = 0;
