@@ -93,13 +93,13 @@ void Put_Text(Sink& out, const Conversion& s, const char* text, std::size_t n) {
 }
 
 template <typename T>
-void Put_Integer(Sink& out, const Conversion& s, T value) {
+void Put_Integer(Sink& out, const Conversion& s, T value, int base = 10) {
     if (char* o = s.Plain() ? out.Direct(kShortNumber) : nullptr) {
-        out.Advance(std::to_chars(o, o + kShortNumber, value).ptr);
+        out.Advance(std::to_chars(o, o + kShortNumber, value, base).ptr);
         return;
     }
     char digits[32];
-    const auto r = std::to_chars(digits, digits + sizeof digits, value);
+    const auto r = std::to_chars(digits, digits + sizeof digits, value, base);
     Put_Number(out, s, digits, std::size_t(r.ptr - digits), true);
 }
 
@@ -215,6 +215,17 @@ void Put_Fixed(Sink& out, const Conversion& s, double value) {
     Put_Number(out, s, digits, std::size_t(e - digits), true);
 }
 
+// A finite value as %.<precision>g: std::to_chars with a precision writes
+// in the style of printf's %g in the C locale (the shorter of %e and %f,
+// trailing zeros dropped), from the exact binary value.
+void Put_General(Sink& out, const Conversion& s, double value) {
+    char digits[400];
+    const char* e = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general,
+                                  s.precision < 0 ? 6 : s.precision)
+                        .ptr;
+    Put_Number(out, s, digits, std::size_t(e - digits), true);
+}
+
 // The flags, width, precision and length after a '%' (f points past it);
 // false for a width or precision beyond what this file formats.
 bool Read_Conversion(const char*& f, va_list* args, Conversion& s, Length& length) {
@@ -281,11 +292,11 @@ void Put_Integer_Argument(Sink& out, Conversion s, Length length, char conversio
             bits = va_arg(*args, unsigned);
             break;
     }
-    if (conversion == 'u') {
+    if (conversion == 'u' || conversion == 'x') {
         s.plus = s.space = false;
         if (length == Length::Short) bits = static_cast<unsigned short>(bits);
         if (length == Length::Char) bits = static_cast<unsigned char>(bits);
-        Put_Integer(out, s, bits);
+        Put_Integer(out, s, bits, conversion == 'x' ? 16 : 10);
     } else {
         long long value = static_cast<long long>(bits);
         if (length == Length::None) value = static_cast<int>(bits);
@@ -306,6 +317,7 @@ bool Convert(Sink& out, const char*& f, va_list* args) {
         case 'd':
         case 'i':
         case 'u':
+        case 'x':  // lower-case digits, as to_chars writes them
             if (s.precision >= 0) return false;
             Put_Integer_Argument(out, s, length, conversion, args);
             return true;
@@ -315,6 +327,13 @@ bool Convert(Sink& out, const char*& f, va_list* args) {
             const double value = va_arg(*args, double);
             if (!std::isfinite(value)) return false;
             Put_Fixed(out, s, value);
+            return true;
+        }
+        case 'g': {
+            if (length != Length::None && length != Length::Long) return false;
+            const double value = va_arg(*args, double);
+            if (!std::isfinite(value)) return false;
+            Put_General(out, s, value);
             return true;
         }
         case 's': {

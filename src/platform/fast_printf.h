@@ -3,12 +3,13 @@
 //
 // The numbers of a drawing are written by the ten thousand: the C
 // library's printf turns every %f through its multi-precision path, which
-// dominated a refresh run.  These functions format %d, %i, %u, %ld, %lu,
-// %lld, %zu, %c, %s, %% and %f/%F/%lf (flags '-', '+', ' ', '0', width and
-// precision, '*' included) themselves; a floating value is rounded from
-// its exact binary value, ties to even, as glibc does, so the text is the
-// same to the byte.  Any other conversion, flag or length (%e, %g, %x,
-// '#', non-finite values ...) hands the whole call to the C library.
+// dominated a refresh run.  These functions format %d, %i, %u, %x (with
+// the lengths l, ll, z, h, hh), %c, %s, %%, %f/%F/%lf and %g/%lg (flags '-',
+// '+', ' ', '0', width and precision, '*' included) themselves; a floating
+// value is rounded from its exact binary value, ties to even, as glibc
+// does, so the text is the same to the byte.  Any other conversion, flag
+// or length (%e, %G, %X, '#', non-finite values ...) hands the whole call
+// to the C library.
 //
 // Fast_Vfprintf formats into one buffer and writes it with one fwrite.
 #pragma once

@@ -49,7 +49,8 @@ TEST(FastPrintf, SameBytesAsTheCLibrary) {
         5e-324, 0.1,   2.675, 1.0 / 3.0};
     for (double v : values) {
         for (const char* f : {"%lf", "%f", "%.0f", "%.1lf", "%.2lf", "%.3f", "%.4f", "%10.2f",
-                              "%-10.3f|", "%+.2f", "% .1f", "%08.2f", "%-+9.1lf|", "%.15f", "%F"})
+                              "%-10.3f|", "%+.2f", "% .1f", "%08.2f", "%-+9.1lf|", "%.15f", "%F",
+                              "%g", "%.6g", "%.0g", "%.17g", "%10.3g|", "%-+12.8lg|"})
             EXPECT_EQ(Fast(f, v), Libc(f, v)) << f << " " << v;
     }
     const int ints[] = {
@@ -63,9 +64,14 @@ TEST(FastPrintf, SameBytesAsTheCLibrary) {
               Libc("%s|%8s|%-8s|%.3s|%.79s|%c%%", "abc", "ab", "ab", "abcdef", "x", 'q'));
     EXPECT_EQ(Fast("%*d|%-*.*f|%.*f", 6, 42, 9, 2, 3.14159, 1, 2.25),
               Libc("%*d|%-*.*f|%.*f", 6, 42, 9, 2, 3.14159, 1, 2.25));
+    for (unsigned x : {0u, 9u, 255u, 0x280u, 0xdeadbeefu})
+        for (const char* f : {"%x", "0x%x", "%6x|", "%-6x|", "%06x", "%+x"})
+            EXPECT_EQ(Fast(f, x), Libc(f, x)) << f << " " << x;
+    EXPECT_EQ(Fast("%lx %llx %zx", 0xabcUL, 1ULL << 60, std::size_t(77)),
+              Libc("%lx %llx %zx", 0xabcUL, 1ULL << 60, std::size_t(77)));
     // Handed to the C library: other conversions and values.
-    EXPECT_EQ(Fast("%e %g %x %#o %5.2e", 1234.5, 0.0001, 255, 8, -3.0),
-              Libc("%e %g %x %#o %5.2e", 1234.5, 0.0001, 255, 8, -3.0));
+    EXPECT_EQ(Fast("%e %G %X %#o %5.2e %#x %#g", 1234.5, 0.0001, 255, 8, -3.0, 10, 2.0),
+              Libc("%e %G %X %#o %5.2e %#x %#g", 1234.5, 0.0001, 255, 8, -3.0, 10, 2.0));
     const double nan = std::nan(""), inf = HUGE_VAL;
     EXPECT_EQ(Fast("%f %lf %8.2f %.3d", nan, -inf, inf, 5),
               Libc("%f %lf %8.2f %.3d", nan, -inf, inf, 5));
@@ -78,7 +84,8 @@ TEST(FastPrintf, RandomValuesAtEveryPrecision) {
     std::uniform_int_distribution<int> exponent(-8, 12);
     for (int i = 0; i < 4000; ++i) {
         const double v = mantissa(random) * std::pow(10.0, exponent(random));
-        for (const char* f : {"%lf", "%.0f", "%.1lf", "%.2f", "%.4f"})
+        for (const char* f : {"%lf", "%.0f", "%.1lf", "%.2f", "%.4f", "%.6g", "%g", "%.0g", "%.1g",
+                              "%.3lg", "%.17g", "%12.4g|", "%-+9.2g|", "%010.3g"})
             ASSERT_EQ(Fast(f, v), Libc(f, v)) << f << " " << v;
     }
     // Short decimals and the half-way points between them, as a drawing's
@@ -104,7 +111,9 @@ TEST(FastPrintf, RandomBitsAroundTheLimitsOfTheIntegerPath) {
         if (i % 16 == 0) v = std::bit_cast<double>(bits >> 12);  // subnormal
         const int precision = int(i % 18);
         ASSERT_EQ(Fast("%.*f", precision, v), Libc("%.*f", precision, v)) << precision << " " << v;
-        ASSERT_EQ(Fast("%lf|%.2f|%.15f", v, v, v), Libc("%lf|%.2f|%.15f", v, v, v)) << v;
+        ASSERT_EQ(Fast("%lf|%.2f|%.15f|%g|%.*g", v, v, v, v, precision, v),
+                  Libc("%lf|%.2f|%.15f|%g|%.*g", v, v, v, v, precision, v))
+            << v;
     }
     for (double v : {0x1p52, std::nextafter(0x1p52, 0.0), 0x1p-67, std::nextafter(0x1p-67, 1.0),
                      9223.372036854775807, 9223.372036854776, 4.5, 5.5, -0.5, 1e-300})
