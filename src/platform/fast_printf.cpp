@@ -519,16 +519,22 @@ thread_local Recent_Fixed recent_fixed;
 }  // namespace
 
 Fast_Line& Fast_Line::Fixed(double value, int decimals) {
-    if (kSize - length_ < kNumber) Flush();
     static_assert(kNumber >= kShortNumber);
-    char* const at = buffer_ + length_;
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    Recent_Fixed::Slot& slot = recent_fixed.Of(bits, decimals);
-    if (slot.bits == bits && slot.decimals == decimals) {
-        std::memcpy(at, slot.text, kShortNumber);
+    const Recent_Fixed::Slot& slot = recent_fixed.Of(bits, decimals);
+    if (slot.bits == bits && slot.decimals == decimals && kSize - length_ >= kNumber) {
+        std::memcpy(buffer_ + length_, slot.text, kShortNumber);
         length_ += slot.length;
         return *this;
     }
+    return Fixed_Formatted(value, decimals);
+}
+
+Fast_Line& Fast_Line::Fixed_Formatted(double value, int decimals) {
+    if (kSize - length_ < kNumber) Flush();
+    char* const at = buffer_ + length_;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    Recent_Fixed::Slot& slot = recent_fixed.Of(bits, decimals);
     if (char* e = Short_Fixed(at, value, decimals)) {
         slot.bits = bits;
         slot.decimals = decimals;

@@ -60,6 +60,7 @@ private:
     static constexpr std::size_t kNumber = 48;  // room a short number needs
     void Flush();
     void Text_Long(std::string_view text);
+    [[gnu::noinline]] Fast_Line& Fixed_Formatted(double value, int decimals);
     [[gnu::noinline]] Fast_Line& Fixed_By_The_C_Library(double value, int decimals);
 
     std::FILE* file_;

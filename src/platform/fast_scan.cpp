@@ -1,9 +1,10 @@
 #include "platform/fast_scan.h"
 
+#include <langinfo.h>
+
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <clocale>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -71,7 +72,7 @@ bool Read_Token(std::string_view text, bool real, Token& t) {
 
 // fscanf reads the point of the locale's numbers; only '.' is read here.
 bool Point_Is_Dot() {
-    const char* point = std::localeconv()->decimal_point;
+    const char* point = nl_langinfo(RADIXCHAR);
     return point && std::strcmp(point, ".") == 0;
 }
 
