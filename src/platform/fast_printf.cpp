@@ -1,5 +1,6 @@
 #include "platform/fast_printf.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -209,8 +210,7 @@ void Put_Fixed(Sink& out, const Conversion& s, double value) {
     char digits[400];  // the longest: 309 digits, the point, 60 decimals
     char* e = Short_Fixed(digits, value, decimals);
     if (!e)  // exact as well, slower
-        e = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed,
-                          decimals)
+        e = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals)
                 .ptr;
     Put_Number(out, s, digits, std::size_t(e - digits), true);
 }
@@ -273,8 +273,7 @@ bool Read_Conversion(const char*& f, va_list* args, Conversion& s, Length& lengt
     return true;
 }
 
-void Put_Integer_Argument(Sink& out, Conversion s, Length length, char conversion,
-                          va_list* args) {
+void Put_Integer_Argument(Sink& out, Conversion s, Length length, char conversion, va_list* args) {
     // The argument's bits as the length reads them (a signed and an
     // unsigned type of one size are read alike).
     unsigned long long bits;
@@ -477,7 +476,8 @@ int Fast_Fprintf(std::FILE* file, const char* format, ...) {
 // ---- Fast_Line --------------------------------------------------------------
 
 void Fast_Line::Flush() {
-    if (file_ && length_ > 0 && fwrite_unlocked(buffer_, 1, length_, file_) != length_) failed_ = true;
+    if (file_ && length_ > 0 && fwrite_unlocked(buffer_, 1, length_, file_) != length_)
+        failed_ = true;
     flushed_ += length_;
     length_ = 0;
 }
@@ -549,7 +549,8 @@ Fast_Line& Fast_Line::Fixed_Formatted(double value, int decimals) {
 Fast_Line& Fast_Line::Fixed_By_The_C_Library(double value, int decimals) {
     char text[400];  // huge, tiny or not finite: as the C library writes it
     const int n = std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return Text({text, n < 0 ? 0 : std::size_t(n) < sizeof text ? std::size_t(n) : sizeof text - 1});
+    const std::size_t length = n < 0 ? 0 : std::min(std::size_t(n), sizeof text - 1);
+    return Text({text, length});
 }
 
 Fast_Line& Fast_Line::Int(long long value) {

@@ -37,7 +37,7 @@ int Fast_Fprintf(std::FILE* file, const char* format, ...) __attribute__((format
 // A null file takes nothing and gives 0, as Fprintf_If_Open (the pieces
 // are still formatted: a writer that can skip them checks the file first).
 class Fast_Line {
-public:
+  public:
     explicit Fast_Line(std::FILE* file) : file_(file) {}
     Fast_Line(const Fast_Line&) = delete;
     Fast_Line& operator=(const Fast_Line&) = delete;
@@ -55,7 +55,7 @@ public:
     Fast_Line& Int(long long value);
     int Write();
 
-private:
+  private:
     static constexpr std::size_t kSize = 1024;
     static constexpr std::size_t kNumber = 48;  // room a short number needs
     void Flush();

@@ -9,6 +9,7 @@
 #include "foundation/plane.h"
 #include "foundation/plotfile.h"
 #include "foundation/ubase.h"
+#include "platform/fast_printf.h"
 #include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"
@@ -170,8 +171,8 @@ double Oli_Dimension_Line_Mm(double x1, double y1, double x2, double y2, double 
     double whole, rest;
     Split(length, &whole, &rest);
     char main_text[32], raised[32] = " ";  // a blank raised text is still written
-    if (rest >= 0.05) std::snprintf(raised, sizeof raised, "%.0lf", rest * 10.0);
-    std::snprintf(main_text, sizeof main_text, "%.0f", whole);
+    if (rest >= 0.05) Fast_Snprintf(raised, sizeof raised, "%.0lf", rest * 10.0);
+    Fast_Snprintf(main_text, sizeof main_text, "%.0f", whole);
     double width = Text_Length(main_text) * 2.0 * size / G.scale_max;
     placement = Resolve_Placement(placement, width, whole, &width);
     return Oli_Dimension_Line(x1, y1, x2, y2, size, main_text, raised, width, placement);
@@ -196,16 +197,16 @@ double Oli_Dimension_Line_Div(int placement, double x1, double y1, double x2, do
     double value = whole;
     char main_text[48], raised[32] = "";
     if (divisor <= 0.0) {
-        std::snprintf(raised, sizeof raised, "%.0lf", rest * 10.0);
+        Fast_Snprintf(raised, sizeof raised, "%.0lf", rest * 10.0);
     } else if (rest >= 0.74999) {
         value = Round_To_Decimals(length, 0);
     } else if (rest >= 0.25) {
-        std::snprintf(raised, sizeof raised, "5");
+        Fast_Snprintf(raised, sizeof raised, "5");
     }
     if (value < 100.0 || (G.dimension_style & kKeepUnit))
-        std::snprintf(main_text, sizeof main_text, "%.0f", value);
+        Fast_Snprintf(main_text, sizeof main_text, "%.0f", value);
     else
-        std::snprintf(main_text, sizeof main_text, "%.2f", value * 0.01);
+        Fast_Snprintf(main_text, sizeof main_text, "%.2f", value * 0.01);
     const double width_on = Text_Length(main_text) * 2.0 * size / G.scale_max;
     double width = width_on;
     placement = Resolve_Placement(placement, width_on / unit, value, &width);
@@ -226,18 +227,18 @@ double Oli_Dimension_Line_M(double x1, double y1, double x2, double y2, double s
     Split(cm, &whole, &rest);
     const bool half = Is_Half(Round_To_Decimals(rest, 2));
     char main_text[48], raised[8] = "";
-    if (half) std::snprintf(raised, sizeof raised, "5");
+    if (half) Fast_Snprintf(raised, sizeof raised, "5");
     if (metres < 1.0 && (half || !(G.dimension_style & kKeepUnit))) {
         // Centimetres below 1 m; a half centimetre always as the centimetre
         // integer with the raised "5", also where metres are kept.
         if (half)
-            std::snprintf(main_text, sizeof main_text, "%d", int(whole));
+            Fast_Snprintf(main_text, sizeof main_text, "%d", int(whole));
         else
-            std::snprintf(main_text, sizeof main_text, "%.0f", cm);
+            Fast_Snprintf(main_text, sizeof main_text, "%.0f", cm);
     } else {
         const double value =
             Round_To_Decimals(cm - 0.75 - whole, 2) >= 0.0 ? (whole + 1.0) / 100.0 : whole / 100.0;
-        std::snprintf(main_text, sizeof main_text, "%.2f", value);
+        Fast_Snprintf(main_text, sizeof main_text, "%.2f", value);
     }
     const double width = Text_Length(main_text) * size * 1.6800000000000002 / G.scale_x;
     return Oli_Dimension_Line(x1, y1, x2, y2, size, main_text, raised, width, 0);

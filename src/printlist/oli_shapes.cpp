@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstdarg>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -39,8 +39,17 @@ void Put_Point(Fast_Line& line, double x, double y) {
 // a segment and the " 24" line of a rectangle, the print list's most
 // frequent lines.
 void Write_Four(std::string_view head, double a, double b, double c, double d) {
-    Fast_Line(G.out).Text(head).Fixed(a).Text(" ").Fixed(b).Text(" ").Fixed(c).Text(" ").Fixed(
-        d).Text("\n").Write();
+    Fast_Line(G.out)
+        .Text(head)
+        .Fixed(a)
+        .Text(" ")
+        .Fixed(b)
+        .Text(" ")
+        .Fixed(c)
+        .Text(" ")
+        .Fixed(d)
+        .Text("\n")
+        .Write();
 }
 
 // " 18 n", the turned points and " \n".
@@ -180,10 +189,10 @@ template <typename Chord>
 void Arc_Chord_Ends(double start, double sweep, Chord chord) {
     std::optional<Arc_End> last;
     Arc_Chords(start, sweep, [&](double a, double b) {
-        const Arc_End first = last && std::bit_cast<std::uint64_t>(last->angle) ==
-                                              std::bit_cast<std::uint64_t>(a)
-                                  ? *last
-                                  : Arc_End(a);
+        const Arc_End first =
+            last && std::bit_cast<std::uint64_t>(last->angle) == std::bit_cast<std::uint64_t>(a)
+                ? *last
+                : Arc_End(a);
         last.emplace(b);
         chord(first, *last);
     });

@@ -2,8 +2,8 @@
 
 #include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -48,9 +48,10 @@ TEST(FastPrintf, SameBytesAsTheCLibrary) {
         -1e-7,  0.005, 1.005, 123456.789, -98765.4321, 1e21, 1.7976931348623157e308,
         5e-324, 0.1,   2.675, 1.0 / 3.0};
     for (double v : values) {
-        for (const char* f : {"%lf", "%f", "%.0f", "%.1lf", "%.2lf", "%.3f", "%.4f", "%10.2f",
-                              "%-10.3f|", "%+.2f", "% .1f", "%08.2f", "%-+9.1lf|", "%.15f", "%F",
-                              "%g", "%.6g", "%.0g", "%.17g", "%10.3g|", "%-+12.8lg|"})
+        for (const char* f :
+             {"%lf",    "%f",       "%.0f",  "%.1lf", "%.2lf",  "%.3f",      "%.4f",
+              "%10.2f", "%-10.3f|", "%+.2f", "% .1f", "%08.2f", "%-+9.1lf|", "%.15f",
+              "%F",     "%g",       "%.6g",  "%.0g",  "%.17g",  "%10.3g|",   "%-+12.8lg|"})
             EXPECT_EQ(Fast(f, v), Libc(f, v)) << f << " " << v;
     }
     const int ints[] = {
@@ -136,8 +137,19 @@ TEST(FastPrintf, FastLineWritesWhatTheFormatWrites) {
         const int p = int(random() % 100000) - 50000;
         // Each line twice, and one value at two precisions: numbers met again.
         for (int twice = 0; twice < 2; ++twice) {
-            Fast_Line(f).Text("-line @").Int(p).Text(" ( ").Fixed(x).Text(" ").Fixed(y, 2).Text(
-                " ").Fixed(y).Text(" ) #").Int(p + 1).Text("\n").Write();
+            Fast_Line(f)
+                .Text("-line @")
+                .Int(p)
+                .Text(" ( ")
+                .Fixed(x)
+                .Text(" ")
+                .Fixed(y, 2)
+                .Text(" ")
+                .Fixed(y)
+                .Text(" ) #")
+                .Int(p + 1)
+                .Text("\n")
+                .Write();
             expected += Libc("-line @%d ( %lf %.2f %lf ) #%d\n", p, x, y, y, p + 1);
         }
     }
