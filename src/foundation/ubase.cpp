@@ -30,6 +30,25 @@ int Fprintf_If_Open_V(FILE* file, const char* format, std::va_list args) {
     return Fast_Vfprintf(file, format, args);
 }
 
+namespace {
+
+int Fprintf_If_Open_List(FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int n = Fprintf_If_Open_V(file, format, args);
+    va_end(args);
+    return n;
+}
+
+}  // namespace
+
+int Fprintf_If_Open_Text(FILE* file, const char* format) {
+    if (!file) return 0;
+    if (std::strchr(format, '%')) return Fprintf_If_Open_List(file, format);
+    const std::size_t n = std::strlen(format);
+    return std::fwrite(format, 1, n, file) == n ? int(n) : -1;
+}
+
 void Debug_Set_Output(const void* handle) {
     debug_switch = handle;
 }

@@ -14,11 +14,17 @@
 // result of fprintf.  Every print-list and plot writer writes through it, so a
 // computation without an output file runs silently.
 int Fprintf_If_Open_V(FILE* file, const char* format, std::va_list args) JD_PRINTF(2, 0);
+// A format without conversions (its "%%" written as '%'), for the many
+// fixed code lines of the print list.
+int Fprintf_If_Open_Text(FILE* file, const char* format);
 template <class... Args>
 int Fprintf_If_Open(FILE* file, Printf_Format<Args...> format, Args... args) {
-    return printf_format::Forward(
-        [file](const char* f, std::va_list a) { return Fprintf_If_Open_V(file, f, a); }, format,
-        args...);
+    if constexpr (sizeof...(Args) == 0)
+        return Fprintf_If_Open_Text(file, format.text);
+    else
+        return printf_format::Forward(
+            [file](const char* f, std::va_list a) { return Fprintf_If_Open_V(file, f, a); },
+            format, args...);
 }
 
 // Debug output: on at program start; NULL switches it off, anything else on.

@@ -19,7 +19,11 @@ TEST(FprintfIfOpen, NullFileWritesNothingOpenFileFormats) {
     test::File f(std::tmpfile());
     EXPECT_EQ(Fprintf_If_Open(f.get(), "%d", 5), 1);
     EXPECT_EQ(Fprintf_If_Open(f.get(), " %s %.2f\n", "M_Ed", 12.345), 12);
-    EXPECT_EQ(test::Content_Of(f.get()), "5 M_Ed 12.35\n");
+    // Without conversions: the text as it stands, "%%" as '%'.
+    EXPECT_EQ(Fprintf_If_Open(nullptr, " 30\n"), 0);
+    EXPECT_EQ(Fprintf_If_Open(f.get(), " 30\n"), 4);
+    EXPECT_EQ(Fprintf_If_Open(f.get(), "100%% "), 5);
+    EXPECT_EQ(test::Content_Of(f.get()), "5 M_Ed 12.35\n 30\n100% ");
 }
 
 TEST(DebugOutput, OnFromStartOffAfterNull) {
