@@ -23,8 +23,10 @@ std::FILE* Stream_Of(const std::string& text, std::size_t buffer) {
 // Reads the text number after number with the fast reader and with fscanf
 // on two streams and requires the same results, the same values to the bit
 // and the same place in the stream after each; after a failed read both
-// skip one character.
-void Expect_Same_As_Fscanf(const std::string& text, bool real, std::size_t buffer) {
+// skip one character.  With push_back each read is followed by a getc and
+// an ungetc of a blank in its place (the stream's push-back area).
+void Expect_Same_As_Fscanf(const std::string& text, bool real, std::size_t buffer,
+                           bool push_back = false) {
     std::FILE* fast = Stream_Of(text, buffer);
     std::FILE* libc = Stream_Of(text, buffer);
     ASSERT_TRUE(fast && libc);
@@ -47,6 +49,10 @@ void Expect_Same_As_Fscanf(const std::string& text, bool real, std::size_t buffe
         if (a == EOF) break;
         if (a != 1) {
             ASSERT_EQ(std::fgetc(fast), std::fgetc(libc));
+        } else if (push_back) {
+            ASSERT_EQ(std::fgetc(fast), std::fgetc(libc));
+            std::ungetc(' ', fast);
+            std::ungetc(' ', libc);
         }
     }
     std::fclose(fast);
@@ -67,6 +73,8 @@ TEST(FastScan, SameAsFscanfForPlainAndOddNumbers) {
         Expect_Same_As_Fscanf(text, false, buffer);
         Expect_Same_As_Fscanf(text + "42", true, buffer);  // a number at the end of the file
         Expect_Same_As_Fscanf(text + "42", false, buffer);
+        Expect_Same_As_Fscanf(text, true, buffer, true);
+        Expect_Same_As_Fscanf(text, false, buffer, true);
     }
 }
 
