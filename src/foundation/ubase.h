@@ -23,8 +23,8 @@ int Fprintf_If_Open(FILE* file, Printf_Format<Args...> format, Args... args) {
         return Fprintf_If_Open_Text(file, format.text);
     else
         return printf_format::Forward(
-            [file](const char* f, std::va_list a) { return Fprintf_If_Open_V(file, f, a); },
-            format, args...);
+            [file](const char* f, std::va_list a) { return Fprintf_If_Open_V(file, f, a); }, format,
+            args...);
 }
 
 // Debug output: on at program start; NULL switches it off, anything else on.
