@@ -321,18 +321,15 @@ bool Convert(Sink& out, const char*& f, va_list* args) {
             Put_Integer_Argument(out, s, length, conversion, args);
             return true;
         case 'f':
-        case 'F': {
-            if (length != Length::None && length != Length::Long) return false;
-            const double value = va_arg(*args, double);
-            if (!std::isfinite(value)) return false;
-            Put_Fixed(out, s, value);
-            return true;
-        }
+        case 'F':
         case 'g': {
             if (length != Length::None && length != Length::Long) return false;
             const double value = va_arg(*args, double);
             if (!std::isfinite(value)) return false;
-            Put_General(out, s, value);
+            if (conversion == 'g')
+                Put_General(out, s, value);
+            else
+                Put_Fixed(out, s, value);
             return true;
         }
         case 's': {
