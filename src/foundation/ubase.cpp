@@ -46,7 +46,7 @@ int Fprintf_If_Open_Text(FILE* file, const char* format) {
     if (!file) return 0;
     if (std::strchr(format, '%')) return Fprintf_If_Open_List(file, format);
     const std::size_t n = std::strlen(format);
-    return std::fwrite(format, 1, n, file) == n ? int(n) : -1;
+    return Fast_Write(file, format, n) ? int(n) : -1;
 }
 
 void Debug_Set_Output(const void* handle) {

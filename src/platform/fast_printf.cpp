@@ -455,7 +455,7 @@ int Fast_Vfprintf(std::FILE* file, const char* format, va_list args) {
     if (n < 0) return n;
     // The program writes a file from one thread: no lock per line.
     if (std::size_t(n) < sizeof line)
-        return fwrite_unlocked(line, 1, std::size_t(n), file) == std::size_t(n) ? n : -1;
+        return Fast_Write(file, line, std::size_t(n)) ? n : -1;
     std::string big(std::size_t(n) + 1, '\0');
     n = Fast_Vsnprintf(big.data(), big.size(), format, args);
     if (n < 0) return n;
@@ -473,7 +473,7 @@ int Fast_Fprintf(std::FILE* file, const char* format, ...) {
 // ---- Fast_Line --------------------------------------------------------------
 
 void Fast_Line::Flush() {
-    if (file_ && length_ > 0 && fwrite_unlocked(buffer_, 1, length_, file_) != length_)
+    if (file_ && length_ > 0 && !Fast_Write(file_, buffer_, length_))
         failed_ = true;
     flushed_ += length_;
     length_ = 0;

@@ -26,6 +26,24 @@ int Fast_Vsnprintf(char* buffer, std::size_t size, const char* format, va_list a
 int Fast_Snprintf(char* buffer, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
+// As fwrite_unlocked(data, 1, size, file) == size.  Bytes that fit in the
+// room left in the stream's buffer are copied there as putc_unlocked puts
+// a byte (the stream's state stays the C library's own: ftell, fseek,
+// fflush and a reader see what fwrite would have left); anything else,
+// a line-buffered or unbuffered stream or one not yet in writing, goes to
+// fwrite_unlocked.
+inline bool Fast_Write(std::FILE* file, const char* data, std::size_t size) {
+#if defined(__GLIBC__)
+    if (file->_IO_write_ptr < file->_IO_write_end &&
+        std::size_t(file->_IO_write_end - file->_IO_write_ptr) >= size) {
+        std::memcpy(file->_IO_write_ptr, data, size);
+        file->_IO_write_ptr += size;
+        return true;
+    }
+#endif
+    return fwrite_unlocked(data, 1, size, file) == size;
+}
+
 // As vfprintf: the number of bytes written, negative on error.
 int Fast_Vfprintf(std::FILE* file, const char* format, va_list args);
 int Fast_Fprintf(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));

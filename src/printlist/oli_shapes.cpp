@@ -198,6 +198,44 @@ void Arc_Chord_Ends(double start, double sweep, Chord chord) {
     });
 }
 
+// The chord ends of the arc drawn last, kept for the next arc of the same
+// start and sweep (the dots of a dimension chain are full circles all).
+const std::vector<Arc_End>& Arc_Ends_Of(double start, double sweep) {
+    struct Kept {
+        std::uint64_t start = 0, sweep = 0;
+        bool valid = false;
+        std::vector<Arc_End> ends;
+    };
+    static Kept kept;
+    const auto s = std::bit_cast<std::uint64_t>(start), w = std::bit_cast<std::uint64_t>(sweep);
+    if (!kept.valid || kept.start != s || kept.sweep != w) {
+        kept.ends.clear();
+        Arc_Chord_Ends(start, sweep, [&](const Arc_End& a, const Arc_End& b) {
+            if (kept.ends.empty()) kept.ends.push_back(a);
+            kept.ends.push_back(b);
+        });
+        kept.start = s;
+        kept.sweep = w;
+        kept.valid = true;
+    }
+    return kept.ends;
+}
+
+// Oli_Line from each point of a chain to the next (n points, n - 1 lines),
+// every point turned once.
+void Line_Chain(int n, const double* xs, const double* ys) {
+    if (n < 2) return;
+    std::vector<double> tx(xs, xs + n), ty(ys, ys + n);
+    Oli_Turn_Points(tx.data(), ty.data(), n);
+    for (int i = 0; i + 1 < n; ++i) {
+        Oli_Grow_Bounding_Box(xs[i], ys[i]);
+        Oli_Grow_Bounding_Box(xs[i + 1], ys[i + 1]);
+        Write_Four(" 1  ", tx[i] * G.scale_x, ty[i] * G.scale_y, tx[i + 1] * G.scale_x,
+                   ty[i + 1] * G.scale_y);
+        Plot_Write_Line(tx[i], Oli_Plot_Y(ty[i]), tx[i + 1], Oli_Plot_Y(ty[i + 1]));
+    }
+}
+
 void Grow_Square(double x, double y, double d) {
     Oli_Grow_Bounding_Box(x - d, y - d);
     Oli_Grow_Bounding_Box(x + d, y + d);
@@ -298,7 +336,7 @@ void Oli_Line_Anchored(double x1, double y1, double x2, double y2, double ax, do
 void Oli_Polyline(int n, const double* xs, const double* ys) {
     const int m = std::abs(n);
     if (m < 2) return;
-    for (int i = 0; i + 1 < m; ++i) Oli_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]);
+    Line_Chain(m, xs, ys);
     if (n > 0) Oli_Line(xs[0], ys[0], xs[m - 1], ys[m - 1]);
 }
 
@@ -486,10 +524,15 @@ void Oli_Boxed_Number(double x, double y, double height, int number) {
 
 void Oli_Arc(double x, double y, double diameter, double start, double sweep) {
     const double r = diameter / 2.0;
+    const std::vector<Arc_End>& ends = Arc_Ends_Of(start, sweep);
+    const int n = int(ends.size());
+    std::vector<double> xs(ends.size()), ys(ends.size());
+    for (int i = 0; i < n; ++i) {
+        xs[i] = x + r * ends[i].cos;
+        ys[i] = y + r * ends[i].sin;
+    }
     Plot_Open_Group();
-    Arc_Chord_Ends(start, sweep, [&](const Arc_End& a, const Arc_End& b) {
-        Oli_Line(x + r * a.cos, y + r * a.sin, x + r * b.cos, y + r * b.sin);
-    });
+    Line_Chain(n, xs.data(), ys.data());
     Plot_Close_Group();
 }
 
@@ -553,11 +596,8 @@ void Oli_Oblong_Outline(double x, double y, double length, double width) {
     }
     double xs[34], ys[34];
     Oblong_Ends(x, y, length, width, xs, ys);
-    for (int end = 0; end < 2; ++end)
-        for (int k = 0; k < 16; ++k) {
-            const int i = 17 * end + k;
-            Oli_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]);
-        }
+    Line_Chain(17, xs, ys);
+    Line_Chain(17, xs + 17, ys + 17);
 }
 
 void Oli_Filled_Oblong(double x, double y, double length, double width) {
