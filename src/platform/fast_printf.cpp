@@ -454,8 +454,7 @@ int Fast_Vfprintf(std::FILE* file, const char* format, va_list args) {
     }
     if (n < 0) return n;
     // The program writes a file from one thread: no lock per line.
-    if (std::size_t(n) < sizeof line)
-        return Fast_Write(file, line, std::size_t(n)) ? n : -1;
+    if (std::size_t(n) < sizeof line) return Fast_Write(file, line, std::size_t(n)) ? n : -1;
     std::string big(std::size_t(n) + 1, '\0');
     n = Fast_Vsnprintf(big.data(), big.size(), format, args);
     if (n < 0) return n;
@@ -473,8 +472,7 @@ int Fast_Fprintf(std::FILE* file, const char* format, ...) {
 // ---- Fast_Line --------------------------------------------------------------
 
 void Fast_Line::Flush() {
-    if (file_ && length_ > 0 && !Fast_Write(file_, buffer_, length_))
-        failed_ = true;
+    if (file_ && length_ > 0 && !Fast_Write(file_, buffer_, length_)) failed_ = true;
     flushed_ += length_;
     length_ = 0;
 }

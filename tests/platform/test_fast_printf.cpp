@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cmath>
@@ -192,6 +193,55 @@ TEST(FastPrintf, ShortBufferAndTheFileWriter) {
     text.resize(std::fread(text.data(), 1, text.size(), f));
     std::fclose(f);
     EXPECT_EQ(text, long_text + " 0.12\n-point @7 1.250000 -2.000000\n");
+}
+
+// Fast_Write leaves a stream as fwrite leaves it: positions, a rewrite in
+// the middle, reading back, a line-buffered stream that must hand each
+// line on, and a write error that must show.
+TEST(FastPrintf, FastWriteKeepsTheStreamAsFwrite) {
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    const std::string line = " 1  0.100000 0.200000 0.300000 0.400000\n";
+    std::string expected;
+    for (int i = 0; i < 500; ++i) {  // beyond the stream's buffer
+        ASSERT_TRUE(Fast_Write(f, line.data(), line.size()));
+        expected += line;
+        ASSERT_EQ(std::ftell(f), long(expected.size()));
+    }
+    ASSERT_EQ(line.size(), 40u);
+    ASSERT_EQ(std::fseek(f, 40, SEEK_SET), 0);
+    ASSERT_TRUE(Fast_Write(f, "XY", 2));
+    expected.replace(40, 2, "XY");
+    EXPECT_EQ(std::ftell(f), 42);
+    char head[4] = {};
+    ASSERT_EQ(std::fseek(f, 39, SEEK_SET), 0);
+    ASSERT_EQ(std::fread(head, 1, 3, f), 3u);
+    EXPECT_STREQ(head, "\nXY");
+    ASSERT_EQ(std::fseek(f, 0, SEEK_END), 0);  // from reading to writing
+    ASSERT_TRUE(Fast_Write(f, "end\n", 4));
+    expected += "end\n";
+    std::rewind(f);
+    std::string text(expected.size() + 10, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), f));
+    std::fclose(f);
+    EXPECT_EQ(text, expected);
+
+    std::FILE* lines = std::tmpfile();
+    ASSERT_NE(lines, nullptr);
+    std::setvbuf(lines, nullptr, _IOLBF, 4096);
+    ASSERT_TRUE(Fast_Write(lines, "a\n", 2));
+    ASSERT_TRUE(Fast_Write(lines, "b\n", 2));
+    struct stat st {};
+    ASSERT_EQ(fstat(fileno(lines), &st), 0);
+    EXPECT_EQ(st.st_size, 4);  // each line reached the file at its end
+    std::fclose(lines);
+
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (!full) GTEST_SKIP() << "no /dev/full";
+    bool all = true;
+    for (int i = 0; i < 1000 && all; ++i) all = Fast_Write(full, line.data(), line.size());
+    EXPECT_FALSE(all);  // the failed flush of the full buffer
+    std::fclose(full);
 }
 
 }  // namespace
