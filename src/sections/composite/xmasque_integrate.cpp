@@ -5,6 +5,7 @@
 // weighted section values computed with the same routines.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "foundation/constants.h"
@@ -191,8 +192,42 @@ void Integrate_Line_Items(const Modification& m, const XMasque_Law_Table& t, con
     }
 }
 
+// Strip integrals over z from 0 to z' of one piece (y1, z1) to (y2, z2) of
+// an area edge inside the segment s, times −w, added to r: exact for a
+// constant segment, by the three-point rule otherwise.  Inlined into the
+// walk over the pieces: it runs for every edge of every Newton iteration.
+[[gnu::always_inline]] inline void Edge_Piece(const Modification& m, const XMasque_Law_Segment& s,
+                                              double e0, double e1, double w, double y1, double z1,
+                                              double y2, double z2, XMasque_Integrals& r,
+                                              bool tangent) {
+    const double h = y2 - y1;
+    if (s.type == 0) {
+        const double sigma = Constant_Stress(m, s);
+        r.forces.N -= w * sigma * h * (z1 + z2) / 2.0;
+        r.forces.M1 -= w * sigma * h * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
+        r.forces.M2 += w * sigma * h * (2 * y1 * z1 + 2 * y2 * z2 + y1 * z2 + y2 * z1) / 6.0;
+        return;
+    }
+    for (int g = 0; g < 3; ++g) {
+        const double y = y1 + kGauss3_X[g] * h, z = z1 + kGauss3_X[g] * (z2 - z1);
+        double sigma, S = 0.0;
+        Shaped_Stress(m, s, e0 + e1 * y, sigma, tangent ? &S : nullptr);
+        const double f = -w * h * kGauss3_W[g];
+        r.forces.N += f * sigma * z;
+        r.forces.M1 += f * sigma * z * z / 2.0;
+        r.forces.M2 -= f * sigma * y * z;
+        if (!tangent) continue;
+        const double strip[3][3] = {{z, z * z / 2.0, -y * z},
+                                    {y * z, y * z * z / 2.0, -y * y * z},
+                                    {z * z / 2.0, z * z * z / 3.0, -y * z * z / 2.0}};
+        for (int k = 0; k < 3; ++k)
+            for (int j = 0; j < 3; ++j) T(r, k, j) += f * S * strip[k][j];
+    }
+}
+
 // Area edge from start to end: the strip integrals between the edge and
-// the y' axis, times the weight.
+// the y' axis, times the weight.  Without the tangent only the resultants
+// of the edge's record are set and read.
 void Edge_Integral(const Modification& m, const XMasque_Group_Field* field,
                    const XMasque_Law_Table& t, const XMasque_Node& start, const XMasque_Node& end,
                    double weight, XMasque_Integrals& record, int flags) {
@@ -206,37 +241,13 @@ void Edge_Integral(const Modification& m, const XMasque_Group_Field* field,
     }
     const double e0 = t.current.eps0, e1 = t.current.kappa;
     const double dy = q->yl - p->yl, dz = q->zl - p->zl;
-    XMasque_Integrals local{};
-    // Strip integrals over z from 0 to z', summed over the piece and times −w.
+    XMasque_Integrals local;
+    local.forces = {};
+    if (tangent) std::fill(std::begin(local.tangent), std::end(local.tangent), 0.0);
     For_Pieces(m, t, e0 + e1 * p->yl, e0 + e1 * q->yl,
-               [&](double u0, double u1, const XMasque_Law_Segment& s) {
-                   const double y1 = p->yl + u0 * dy, z1 = p->zl + u0 * dz;
-                   const double y2 = p->yl + u1 * dy, z2 = p->zl + u1 * dz;
-                   const double h = y2 - y1;
-                   if (s.type == 0) {
-                       const double sigma = Constant_Stress(m, s);
-                       local.forces.N -= w * sigma * h * (z1 + z2) / 2.0;
-                       local.forces.M1 -= w * sigma * h * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
-                       local.forces.M2 +=
-                           w * sigma * h * (2 * y1 * z1 + 2 * y2 * z2 + y1 * z2 + y2 * z1) / 6.0;
-                       return;
-                   }
-                   for (int g = 0; g < 3; ++g) {
-                       const double y = y1 + kGauss3_X[g] * h, z = z1 + kGauss3_X[g] * (z2 - z1);
-                       double sigma, S = 0.0;
-                       Shaped_Stress(m, s, e0 + e1 * y, sigma, tangent ? &S : nullptr);
-                       const double f = -w * h * kGauss3_W[g];
-                       local.forces.N += f * sigma * z;
-                       local.forces.M1 += f * sigma * z * z / 2.0;
-                       local.forces.M2 -= f * sigma * y * z;
-                       if (!tangent) continue;
-                       const double strip[3][3] = {
-                           {z, z * z / 2.0, -y * z},
-                           {y * z, y * z * z / 2.0, -y * y * z},
-                           {z * z / 2.0, z * z * z / 3.0, -y * z * z / 2.0}};
-                       for (int k = 0; k < 3; ++k)
-                           for (int j = 0; j < 3; ++j) T(local, k, j) += f * S * strip[k][j];
-                   }
+               [&](double u0, double u1, const XMasque_Law_Segment& s) __attribute__((always_inline)) {
+                   Edge_Piece(m, s, e0, e1, w, p->yl + u0 * dy, p->zl + u0 * dz, p->yl + u1 * dy,
+                              p->zl + u1 * dz, local, tangent);
                });
     double d[3];
     if (field && Field_In_Use(field, d)) Complete_Field(local, d, tangent);
