@@ -3,8 +3,10 @@
 #include "sections/thinwalled/dwqb_integrals.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "sections/thinwalled/internal/dwqb_numeric.h"
 
@@ -46,15 +48,21 @@ struct Edge_Terms {
 };
 
 // Mean over x in [-1, 1] of (ym + x dy)^a (zm + x dz)^b: only the even
-// powers of x remain, x^k with mean 1/(k + 1).
-double Edge_Mean(const Edge_Terms& e, int a, int b) {
-    static const int binomial[6][6] = {{1},          {1, 1},          {1, 2, 1},
-                                       {1, 3, 3, 1}, {1, 4, 6, 4, 1}, {1, 5, 10, 10, 5, 1}};
+// powers of x remain, x^k with mean 1/(k + 1).  The degrees are template
+// arguments so that the sums unroll with their binomial factors as
+// constants (the same products and quotients in the same order).
+constexpr int Binomial[6][6] = {{1},          {1, 1},          {1, 2, 1},
+                                {1, 3, 3, 1}, {1, 4, 6, 4, 1}, {1, 5, 10, 10, 5, 1}};
+
+template <int a, int b>
+double Edge_Mean(const Edge_Terms& e) {
     double sum = 0;
+#pragma GCC unroll 6
     for (int i = 0; i <= a; ++i) {
+#pragma GCC unroll 6
         for (int j = 0; j <= b; ++j) {
             if ((i + j) % 2) continue;
-            sum += binomial[a][i] * e.p_ym[a - i] * e.p_dy[i] * binomial[b][j] * e.p_zm[b - j] *
+            sum += Binomial[a][i] * e.p_ym[a - i] * e.p_dy[i] * Binomial[b][j] * e.p_zm[b - j] *
                    e.p_dz[j] / (i + j + 1);
         }
     }
@@ -63,13 +71,20 @@ double Edge_Mean(const Edge_Terms& e, int a, int b) {
 
 // Integral of y^a z^b over the triangle (origin, P1, P2): 2c/(a + b + 2)
 // times the mean along the edge; a and b within the powers of the terms.
-double Triangle(const Edge_Terms& e, int a, int b) {
-    return 2 * e.c / (a + b + 2) * Edge_Mean(e, a, b);
+template <int a, int b>
+double Triangle(const Edge_Terms& e) {
+    return 2 * e.c / (a + b + 2) * Edge_Mean<a, b>(e);
 }
+
+// The triangle integrals of every degree pair up to 5, by a = k / 6, b = k % 6.
+using Triangle_Function = double (*)(const Edge_Terms&);
+constexpr auto Triangle_Table = []<int... k>(std::integer_sequence<int, k...>) {
+    return std::array<Triangle_Function, sizeof...(k)>{&Triangle<k / 6, k % 6>...};
+}(std::make_integer_sequence<int, 36>{});
 
 double Triangle(int a, int b, double y1, double z1, double y2, double z2) {
     if (a < 0 || b < 0 || a > 5 || b > 5) return 0;  // beyond the binomial table
-    return Triangle(Edge_Terms(y1, z1, y2, z2, a, b), a, b);
+    return Triangle_Table[6 * a + b](Edge_Terms(y1, z1, y2, z2, a, b));
 }
 
 }  // namespace
@@ -93,16 +108,16 @@ void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, d
                         double z2) {
     double* I = acc->integrals;
     const Edge_Terms e(y1, z1, y2, z2, 2, 3);
-    I[0] += Triangle(e, 0, 0);
-    I[1] += Triangle(e, 1, 0);
-    I[2] += Triangle(e, 0, 1);
-    I[3] += Triangle(e, 2, 0);
-    I[4] += Triangle(e, 1, 1);
-    I[5] += Triangle(e, 0, 2);
+    I[0] += Triangle<0, 0>(e);
+    I[1] += Triangle<1, 0>(e);
+    I[2] += Triangle<0, 1>(e);
+    I[3] += Triangle<2, 0>(e);
+    I[4] += Triangle<1, 1>(e);
+    I[5] += Triangle<0, 2>(e);
     I[6] += DWQB_Tri_Int_Y3(y1, z1, y2, z2);
-    I[7] += Triangle(e, 2, 1);
-    I[8] += Triangle(e, 1, 2);
-    I[9] += Triangle(e, 0, 3);
+    I[7] += Triangle<2, 1>(e);
+    I[8] += Triangle<1, 2>(e);
+    I[9] += Triangle<0, 3>(e);
     if (!*initialised) {
         acc->y_min = y1;
         acc->y_max = y2;
