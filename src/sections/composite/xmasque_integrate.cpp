@@ -130,7 +130,8 @@ bool Field_In_Use(const XMasque_Group_Field* field, double d[3]) {
 
 // Adds a record; without the tangent only the resultants: the tangent of
 // a record integrated without it is zero and is never read.
-void Add_Record(XMasque_Integrals& to, const XMasque_Integrals& from, bool tangent = true) {
+[[gnu::always_inline]] inline void Add_Record(XMasque_Integrals& to, const XMasque_Integrals& from,
+                                              bool tangent = true) {
     to.forces.N += from.forces.N;
     to.forces.M1 += from.forces.M1;
     to.forces.M2 += from.forces.M2;
@@ -192,45 +193,66 @@ void Integrate_Line_Items(const Modification& m, const XMasque_Law_Table& t, con
     }
 }
 
+// Resultants of an area edge, summed in registers while its pieces are
+// walked (a store into the record could alias the law segment and the
+// nodes, whose values would then be loaded again for every point).
+struct Edge_Sums {
+    double N = 0.0, M1 = 0.0, M2 = 0.0;
+};
+
+// Stress of a linear segment without a law modification: the factors of
+// the modification are then 1, and multiplying by 1 changes no bit.
+double Plain_Linear_Stress(const XMasque_Law_Segment& s, double eps) {
+    return s.sigma_base + s.sigma_amp * ((eps - s.eps_ref) * s.scale);
+}
+
 // Strip integrals over z from 0 to z' of one piece (y1, z1) to (y2, z2) of
-// an area edge inside the segment s, times −w, added to r: exact for a
-// constant segment, by the three-point rule otherwise.  Inlined into the
-// walk over the pieces: it runs for every edge of every Newton iteration.
+// an area edge inside the segment s, times −w, added to r and, where given,
+// the tangent: exact for a constant segment, by the three-point rule
+// otherwise.  Inlined into the walk over the pieces: it runs for every edge
+// of every Newton iteration.
 [[gnu::always_inline]] inline void Edge_Piece(const Modification& m, const XMasque_Law_Segment& s,
                                               double e0, double e1, double w, double y1, double z1,
-                                              double y2, double z2, XMasque_Integrals& r,
-                                              bool tangent) {
+                                              double y2, double z2, Edge_Sums& r, double* tangent) {
     const double h = y2 - y1;
     if (s.type == 0) {
         const double sigma = Constant_Stress(m, s);
-        r.forces.N -= w * sigma * h * (z1 + z2) / 2.0;
-        r.forces.M1 -= w * sigma * h * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
-        r.forces.M2 += w * sigma * h * (2 * y1 * z1 + 2 * y2 * z2 + y1 * z2 + y2 * z1) / 6.0;
+        r.N -= w * sigma * h * (z1 + z2) / 2.0;
+        r.M1 -= w * sigma * h * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
+        r.M2 += w * sigma * h * (2 * y1 * z1 + 2 * y2 * z2 + y1 * z2 + y2 * z1) / 6.0;
         return;
     }
+    const bool plain = !tangent && s.type == 1 && (m.flags & 3) == 0;
+#pragma GCC unroll 3
     for (int g = 0; g < 3; ++g) {
         const double y = y1 + kGauss3_X[g] * h, z = z1 + kGauss3_X[g] * (z2 - z1);
         double sigma, S = 0.0;
-        Shaped_Stress(m, s, e0 + e1 * y, sigma, tangent ? &S : nullptr);
+        if (plain)
+            sigma = Plain_Linear_Stress(s, e0 + e1 * y);
+        else
+            Shaped_Stress(m, s, e0 + e1 * y, sigma, tangent ? &S : nullptr);
         const double f = -w * h * kGauss3_W[g];
-        r.forces.N += f * sigma * z;
-        r.forces.M1 += f * sigma * z * z / 2.0;
-        r.forces.M2 -= f * sigma * y * z;
+        r.N += f * sigma * z;
+        r.M1 += f * sigma * z * z / 2.0;
+        r.M2 -= f * sigma * y * z;
         if (!tangent) continue;
         const double strip[3][3] = {{z, z * z / 2.0, -y * z},
                                     {y * z, y * z * z / 2.0, -y * y * z},
                                     {z * z / 2.0, z * z * z / 3.0, -y * z * z / 2.0}};
         for (int k = 0; k < 3; ++k)
-            for (int j = 0; j < 3; ++j) T(r, k, j) += f * S * strip[k][j];
+            for (int j = 0; j < 3; ++j) tangent[4 * k + j] += f * S * strip[k][j];
     }
 }
 
 // Area edge from start to end: the strip integrals between the edge and
 // the y' axis, times the weight.  Without the tangent only the resultants
 // of the edge's record are set and read.
-void Edge_Integral(const Modification& m, const XMasque_Group_Field* field,
-                   const XMasque_Law_Table& t, const XMasque_Node& start, const XMasque_Node& end,
-                   double weight, XMasque_Integrals& record, int flags) {
+[[gnu::always_inline]] inline void Edge_Integral(const Modification& m,
+                                                 const XMasque_Group_Field* field,
+                                                 const XMasque_Law_Table& t,
+                                                 const XMasque_Node& start, const XMasque_Node& end,
+                                                 double weight, XMasque_Integrals& record,
+                                                 int flags) {
     if (start.yl == end.yl) return;
     const bool tangent = flags & XMASQUE_WITH_TANGENT;
     const XMasque_Node *p = &start, *q = &end;
@@ -240,15 +262,17 @@ void Edge_Integral(const Modification& m, const XMasque_Group_Field* field,
         w = -w;
     }
     const double e0 = t.current.eps0, e1 = t.current.kappa;
-    const double dy = q->yl - p->yl, dz = q->zl - p->zl;
+    const double yp = p->yl, zp = p->zl, dy = q->yl - yp, dz = q->zl - zp;
     XMasque_Integrals local;
-    local.forces = {};
     if (tangent) std::fill(std::begin(local.tangent), std::end(local.tangent), 0.0);
-    For_Pieces(m, t, e0 + e1 * p->yl, e0 + e1 * q->yl,
-               [&](double u0, double u1, const XMasque_Law_Segment& s) __attribute__((always_inline)) {
-                   Edge_Piece(m, s, e0, e1, w, p->yl + u0 * dy, p->zl + u0 * dz, p->yl + u1 * dy,
-                              p->zl + u1 * dz, local, tangent);
-               });
+    Edge_Sums sums;
+    For_Pieces(
+        m, t, e0 + e1 * yp, e0 + e1 * q->yl,
+        [&](double u0, double u1, const XMasque_Law_Segment& s) __attribute__((always_inline)) {
+            Edge_Piece(m, s, e0, e1, w, yp + u0 * dy, zp + u0 * dz, yp + u1 * dy, zp + u1 * dz,
+                       sums, tangent ? local.tangent : nullptr);
+        });
+    local.forces = {sums.N, sums.M1, sums.M2, 0.0};
     double d[3];
     if (field && Field_In_Use(field, d)) Complete_Field(local, d, tangent);
     Add_Record(record, local, tangent);

@@ -80,7 +80,8 @@ double Triangle(const Edge_Terms& e) {
 using Triangle_Function = double (*)(const Edge_Terms&);
 constexpr auto Triangle_Table = []<int... k>(std::integer_sequence<int, k...>) {
     return std::array<Triangle_Function, sizeof...(k)>{&Triangle<k / 6, k % 6>...};
-}(std::make_integer_sequence<int, 36>{});
+}
+(std::make_integer_sequence<int, 36>{});
 
 double Triangle(int a, int b, double y1, double z1, double y2, double z2) {
     if (a < 0 || b < 0 || a > 5 || b > 5) return 0;  // beyond the binomial table
