@@ -100,7 +100,7 @@ std::string Read_All(const fs::path& p) {
 // The caches a new process starts without: the section values, the
 // profile catalogues and the profile database read.
 void Cold_State() {
-    Clear_Profile_Values_Cache();
+    Joint_Position_Start();
     Profil_Clear_Cache();
     ProfilData_Forget_Cache();
 }
@@ -391,7 +391,10 @@ void BM_Combination_Memory(benchmark::State& state) {
 void BM_Combination_Without_List(benchmark::State& state) {
     Joint_Record j{};
     Two_Sided_Joint(&j, 1);
-    for (auto _ : state) Compute_Joint(&j, nullptr);
+    for (auto _ : state) {
+        Joint_Position_Start();  // each run a new position: its sections solved
+        Compute_Joint(&j, nullptr);
+    }
     Joint_Release(&j);
 }
 

@@ -20,6 +20,7 @@
 #include "joint/exchange_file.h"
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"
+#include "jointchecks/compute_joint.h"
 #include "oliview/desktop.h"
 #include "oliview/oli_pdf.h"
 #include "oliview/spf_render.h"
@@ -433,6 +434,7 @@ int Jointdesign_Interactive() {
     WRXSetCloseFct(Close_Frame);
     window.close_requested = false;
 
+    Joint_Position_Start();
     const int read = Read_Joint();
     Back_Up_Import_Log(read == 2);
     Update_Graphics_Viewer(Program_Joint(), window.title);

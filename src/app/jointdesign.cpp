@@ -94,6 +94,7 @@ int Jointdesign_Refresh() {
         PrintMessage("%s", "Der Name der Eingabedatei ist zu lang."_cp);
         return kExit_Nothing;
     }
+    Joint_Position_Start();
     if (Read_Input_File(path, &the_joint) == 1) {
         PrintMessage("%s: %s", "Lesefehler", "Die Daten können nicht gelesen werden!"_cp);
         return kRefresh_Unreadable_Exit_Code;

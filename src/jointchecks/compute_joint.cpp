@@ -1175,9 +1175,11 @@ void Failed_List_Add(char* list, int number) {
 
 void Compute_Joint_On(Joint_Run_Context& run, Joint_Record* joint, FILE* file) {
     if (!joint) return;
-    // A position's computation starts from no cached section values.
-    Clear_Profile_Values_Cache();
     Joint_Run(run, joint, file).Run();
+}
+
+void Joint_Position_Start() {
+    Clear_Profile_Values_Cache();
 }
 
 void Compute_Joint(Joint_Record* joint, FILE* file) {

@@ -190,9 +190,10 @@ Trapezoid_Sum Trapezoid_Section(const Steel_Profile* p) {
 // the profile's description and the plastic-moduli switch, so they are kept
 // for the run of one position: keyed on the profile's bytes with its section
 // values cleared (they are the solve's outputs, not its inputs), on the
-// switch and on the solver's outline option.  Compute_Joint clears the
-// cache where a position's computation starts, so no values pass from one
-// position to the next.
+// switch and on the solver's outline option.  Joint_Position_Start clears
+// the cache where a position starts (before the data check of its input,
+// which then shares the solves with the computation), so no values pass
+// from one position to the next.
 
 struct Solved_Values {
     double A, y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha, W_pl_y, W_pl_z;
@@ -279,6 +280,10 @@ void Solve_Thin_Walled_Cached(Steel_Profile* p) {
 
 void Clear_Profile_Values_Cache() {
     std::vector<Solve_Entry>().swap(Solve_Cache());
+}
+
+std::size_t Profile_Values_Cached() {
+    return Solve_Cache().size();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // mm, mm², mm⁴.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 #include "parts/steel_profile.h"
@@ -18,10 +19,12 @@ int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const cha
 
 // The thin-walled solve of Compute_Profile_Values is done once per distinct
 // profile (its bytes without the section values, and the plastic-moduli
-// switch) and kept until this is called; Compute_Joint calls it where the
-// computation of a position starts.  Faults, raised throats and material
-// lines are checked and printed on every call as before.
+// switch) and kept until this is called; Joint_Position_Start calls it where
+// a position starts.  Faults, raised throats and material lines are checked
+// and printed on every call as before.
 void Clear_Profile_Values_Cache();
+// The number of distinct sections solved and kept since the last clearing.
+std::size_t Profile_Values_Cached();
 
 // Closed-form pieces of Compute_Profile_Values.
 double Profile_Area(const Steel_Profile* p);

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "joint/check_data.h"
 #include "jointchecks/calc_state.h"
 #include "jointchecks/compute_joint.h"
 #include "jointchecks/joint_fixture.h"
+#include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/print_capture.h"
@@ -306,4 +308,47 @@ TEST(Compute_Joint, Welded_Corner_Hands_The_Splice_Its_Forces) {
         EXPECT_NEAR(splice.M, c.M_v, 1.0);
         EXPECT_NEAR(splice.V, 120e3, 1e-3);
     }
+}
+
+// The sections of a position are solved once: the data check of its input
+// and every computation of the position share them, and the next position
+// starts from none, so that nothing kept for one position stands in for the
+// sections of another.  The marker, a welded I 300 x 10 that no joint here
+// uses, shows what a computation keeps from before it.
+TEST(Compute_Joint, Sections_Kept_For_One_Position_Only) {
+    Joint first, second;
+    Three_Combinations(first);
+    Three_Combinations(second);
+    for (Joint_Side* s : {&second->connection.right, &second->connection.left})
+        s->beam.profile.d1 = s->beam.face_profile.d1 = 300.0;
+    for (Joint* j : {&first, &second})  // as read from an input file
+        ASSERT_EQ(Joint_Check_Data(&(*j)->connection, 0, nullptr, 0, 0), 0);
+    Joint_Position_Start();
+    Compute_Joint(&second.r, nullptr);
+    const double second_alone = second->max_utilisation;
+    Steel_Profile marker = joint_fixture::I_Section();
+    marker.d1 = 300.0, marker.d2 = 10.0, marker.rolled = 0, marker.r = 0.0;
+    marker.a_o = marker.a_u = 5.0;
+
+    Joint_Position_Start();
+    EXPECT_EQ(Profile_Values_Cached(), 0u);
+    Compute_Joint(&first.r, nullptr);
+    const std::size_t solved = Profile_Values_Cached();
+    EXPECT_GT(solved, 0u);
+    Compute_Joint(&first.r, nullptr);
+    EXPECT_EQ(Profile_Values_Cached(), solved);  // the second computation solves nothing
+
+    Joint_Position_Start();
+    EXPECT_EQ(Profile_Values_Cached(), 0u);
+    EXPECT_EQ(Compute_Profile_Values(&marker, nullptr, 0, ""), 0);
+    EXPECT_EQ(Joint_Check_Data(&first->connection, 0, nullptr, 0, 0), 0);  // on reading
+    EXPECT_GT(Profile_Values_Cached(), 1u);
+    Compute_Joint(&first.r, nullptr);
+    EXPECT_EQ(Profile_Values_Cached(), solved + 1);  // the check's solves and the marker kept
+
+    Joint_Position_Start();
+    EXPECT_EQ(Profile_Values_Cached(), 0u);
+    Compute_Joint(&second.r, nullptr);
+    EXPECT_EQ(second->max_utilisation, second_alone);
+    Joint_Position_Start();
 }
