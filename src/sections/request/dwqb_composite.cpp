@@ -294,8 +294,12 @@ void DWQB_Composite_Limits(Composite_Section_Model* model, double* a, double* b,
     double factors[4];
     const bool active = XMasque_Get_Law_Factors(factors) != nullptr;
     const double* saved_factors = active ? factors : nullptr;
-    if (a) DWQB_Composite_Limit_State(model, nullptr, a, m, y, z, angle, saved_factors, 0);
-    if (b) DWQB_Composite_Limit_State(model, nullptr, b, m, y, z, angle, saved_factors, 1);
+    {
+        // Both senses start from the same limit states of this frame.
+        XMasque_Limit_Forces_Memo memo;
+        if (a) DWQB_Composite_Limit_State(model, nullptr, a, m, y, z, angle, saved_factors, 0);
+        if (b) DWQB_Composite_Limit_State(model, nullptr, b, m, y, z, angle, saved_factors, 1);
+    }
     Geom_Copy_Frame(model, &saved, 0);
     XMasque_Update_Model(model, 0);
 }

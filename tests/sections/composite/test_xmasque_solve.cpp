@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "sections/composite/xmasque_build.h"
 #include "sections/composite/xmasque_solve.h"
@@ -293,6 +294,56 @@ TEST(StrainPlaneSolver, LimitSurfaceMeetsTheForceDirection) {
     EXPECT_NEAR(r.forces.N / T.N, r.forces.M1 / T.M1, 1e-3 * std::fabs(r.forces.M1 / T.M1));
     EXPECT_NEAR(r.load_factor, r.forces.M1 / T.M1, 1e-3 * r.load_factor);
     EXPECT_GT(r.load_factor, 1.0);
+}
+
+// While a memo of the limit resultants lives, every solution gives the
+// same doubles as without one: the two bending senses share their start
+// states, and other law factors or a turned frame under the same memo are
+// integrated anew (a resultant of the other state would move the start
+// values, and with them the last bits of the result or the result itself).
+// A tee, whose start states differ between the frames and factors: flange
+// 100 × 10 cm, web 10 × 50 cm below it.
+TEST(StrainPlaneSolver, LimitForcesMemoGivesTheSameSolutions) {
+    xmb::Section s;
+    XMasque_Law* law = s.Law(2, Steel());
+    s.Rectangle(law, -0.5, 0.5, 0.5, 0.6);
+    s.Rectangle(law, -0.05, 0.05, 0.0, 0.5);
+    constexpr int kRuns = 8;
+    const auto solve_all = [&s](Strain_Plane_Result (&out)[kRuns]) {
+        int k = 0;
+        for (double angle : {0.0, kPi / 6}) {
+            Geom_Set_Frame(s.m, 0, 0, angle, 0);
+            XMasque_Update_Model(s.m, 0);
+            for (double f : {1.0, 0.8}) {
+                const double factors[4] = {1.25 * f, f, f, f};
+                XMasque_Set_Law_Factors(f == 1.0 ? nullptr : factors);
+                for (double sense : {1.0, -1.0}) {
+                    const XMasque_Forces T = {0, sense * kFy, 0, 0};
+                    out[k] = Strain_Plane_Result{};
+                    out[k].status = 1;
+                    EXPECT_EQ(XMasque_Strain_Plane(s.m, &T, 1.0, nullptr, &out[k], 0), 1) << k;
+                    ++k;
+                }
+            }
+        }
+        XMasque_Set_Law_Factors(nullptr);
+        Geom_Set_Frame(s.m, 0, 0, 0, 0);
+        XMasque_Update_Model(s.m, 0);
+    };
+    Strain_Plane_Result plain[kRuns], kept[kRuns];
+    solve_all(plain);
+    {
+        XMasque_Limit_Forces_Memo memo;
+        solve_all(kept);
+        EXPECT_FALSE(memo.entries.empty());
+    }
+    for (int k = 0; k < kRuns; ++k) {
+        EXPECT_EQ(kept[k].load_factor, plain[k].load_factor) << k;
+        EXPECT_EQ(std::memcmp(&kept[k].state, &plain[k].state, sizeof kept[k].state), 0) << k;
+        EXPECT_EQ(std::memcmp(&kept[k].forces, &plain[k].forces, sizeof kept[k].forces), 0) << k;
+    }
+    for (int k : {2, 4})  // other law factors, the turned frame
+        EXPECT_GT(std::fabs(plain[k].load_factor / plain[0].load_factor - 1), 0.01) << k;
 }
 
 TEST(StrainPlaneSolver, EvaluationCounters) {
