@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "annex/nad.h"
 #include "annex/nad_project.h"
 #include "app/jointdesign.h"
 #include "app/shell_services.h"
@@ -98,9 +99,10 @@ std::string Read_All(const fs::path& p) {
 }
 
 // The caches a new process starts without: the section values, the
-// profile catalogues and the profile database read.
+// profile catalogues and the profile database read, the annex.
 void Cold_State() {
     Joint_Position_Start();
+    NAD_Forget_State();
     Profil_Clear_Cache();
     ProfilData_Forget_Cache();
 }

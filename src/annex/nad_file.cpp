@@ -3,6 +3,7 @@
 // of the older annex list into user annex files.
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
@@ -76,6 +77,81 @@ int Write_NAD_To(const std::string& path, const NAD_Record* record) {
     return write_failed || close_failed ? 1 : 0;
 }
 
+// What NAD_Read_File reads and writes of a record: everything but the
+// EN 1991 part (not stored in annex files) and the user-file mark.
+template <typename Part>
+bool Same_Part(const Part& a, const Part& b) {
+    static_assert(std::is_trivially_copyable_v<Part>);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool Same_File_Parts(const NAD_Record& a, const NAD_Record& b) {
+    return a.flag_index == b.flag_index && a.variant == b.variant && Same_Part(a.name, b.name) &&
+           Same_Part(a.ec0, b.ec0) && Same_Part(a.ec2, b.ec2) && Same_Part(a.ec3, b.ec3) &&
+           Same_Part(a.ec5, b.ec5) && Same_Part(a.ec6, b.ec6) && Same_Part(a.ec9, b.ec9);
+}
+
+void Copy_File_Parts(const NAD_Record& from, NAD_Record& to) {
+    to.flag_index = from.flag_index;
+    to.variant = from.variant;
+    std::memcpy(to.name, from.name, sizeof to.name);
+    to.ec0 = from.ec0;
+    to.ec2 = from.ec2;
+    to.ec3 = from.ec3;
+    to.ec5 = from.ec5;
+    to.ec6 = from.ec6;
+    to.ec9 = from.ec9;
+}
+
+// The annex file of the last read that said nothing, the record it was
+// read into and the record it gave.  A run activates the default annex
+// before it reads its position and then the position's annex, mostly the
+// same file: the same bytes read into the same record give the same
+// record, so the second read is taken from here.
+struct Read_Memo {
+    bool valid = false;
+    std::string path, bytes;
+    NAD_Record in{}, out{};
+};
+
+Read_Memo& Last_Read() {
+    static Read_Memo memo;
+    return memo;
+}
+
+std::string File_Bytes(FILE* f) {
+    std::string bytes;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+        bytes.append(buffer, got);
+    return bytes;
+}
+
+// NAD_Read_File of the open file at path.
+int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
+    Read_Memo& memo = Last_Read();
+    std::string bytes = File_Bytes(f);
+    const bool read_whole = !std::ferror(f);
+    std::rewind(f);
+    if (read_whole && memo.valid && memo.path == path && memo.bytes == bytes &&
+        Same_File_Parts(memo.in, *record)) {
+        Copy_File_Parts(memo.out, *record);
+        return 1;
+    }
+    NAD_Record in{};
+    Copy_File_Parts(*record, in);
+    const unsigned long said = Section_Faults_Said();
+    const int read = NAD_Read_File(f, record);
+    memo.valid = read_whole && read && Section_Faults_Said() == said;
+    if (memo.valid) {
+        memo.path = path;
+        memo.bytes = std::move(bytes);
+        Copy_File_Parts(in, memo.in);
+        Copy_File_Parts(*record, memo.out);
+    }
+    return read;
+}
+
 }  // namespace
 
 // Reads the annex name that follows in the stream, bounded by the record's
@@ -131,6 +207,10 @@ int NAD_Read_File(FILE* s, NAD_Record* record) {
     return 1;
 }
 
+void NAD_Forget_Last_Load() {
+    Last_Read() = Read_Memo{};
+}
+
 int NAD_Load(int n, const char* builtin_name, NAD_Record* record) {
     if (!record || n < 0) return 0;
     if (n == 0 && !Is_Plain_File_Name(builtin_name)) return 0;
@@ -140,7 +220,7 @@ int NAD_Load(int n, const char* builtin_name, NAD_Record* record) {
     // record keeps the defaults it holds.
     FILE* f = std::fopen(path->c_str(), "r");
     if (!f) return !Section_Read_Fault(path->c_str(), "Datei fehlt oder ist nicht lesbar");
-    if (!NAD_Read_File(f, record)) {
+    if (!Read_File_Remembered(f, *path, record)) {
         std::fclose(f);
         return !Section_Read_Fault(path->c_str(), "keine Datei eines nationalen Anhangs");
     }

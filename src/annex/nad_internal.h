@@ -23,6 +23,10 @@ struct Body_Printer {
 // The active record (the getters of nad.h prepare it first).
 NAD_Record* Active_NAD_Record();
 
+// Forgets the annex file kept from the last load (NAD_Load reads the next
+// one anew).
+void NAD_Forget_Last_Load();
+
 // Reads the quoted annex name that follows in the stream into the record's
 // name field, cut to 27 characters.
 int Read_NAD_Name(FILE* stream, char (&name)[kNAD_Name_Size]);

@@ -239,4 +239,5 @@ void NAD_Forget_State() {
     state.first_reset = true;
     state.activated = false;
     state.display_name[0] = '\0';
+    NAD_Forget_Last_Load();
 }

@@ -232,6 +232,42 @@ TEST_F(Annex_Test, SavedAnnexLoadsBackEqual) {
     EXPECT_EQ(NAD_Load(1, nullptr, &loaded), 0);
 }
 
+// A run loads the same annex file more than once (the default annex, then
+// the position's): a load repeated on unchanged bytes gives what a new read
+// gives.  The parts the file leaves out keep the record's own values, the
+// file changed on the disk is read anew, and a damaged file says its fault
+// on every load.
+TEST_F(Annex_Test, RepeatedLoadsGiveWhatANewReadGives) {
+    Write_Text(dram_ / "NADS" / "1.NAD", User_Annex(3, "Probe", 0, 1.05));
+    NAD_Record first, again, own;
+    for (NAD_Record* r : {&first, &again, &own}) NAD_Record_Defaults(r);
+    own.ec9.gamma_M1 = 1.4;  // EN 1999: not in the file
+    for (NAD_Record* r : {&first, &own, &again}) ASSERT_EQ(NAD_Load(1, nullptr, r), 1);
+    for (const NAD_Record* r : {&first, &again, &own}) {
+        EXPECT_EQ(r->flag_index, 3);
+        EXPECT_STREQ(r->name, "Probe");
+        EXPECT_EQ(r->user_file, 1);
+        EXPECT_DOUBLE_EQ(r->ec3.ec3_1.gamma_M1, 1.05);
+    }
+    EXPECT_EQ(EC3_Compare(&again.ec3, &first.ec3), 0);
+    EXPECT_EQ(own.ec9.gamma_M1, 1.4);
+
+    Write_Text(dram_ / "NADS" / "1.NAD", User_Annex(3, "Probe", 0, 1.10));
+    NAD_Record changed;
+    NAD_Record_Defaults(&changed);
+    ASSERT_EQ(NAD_Load(1, nullptr, &changed), 1);
+    EXPECT_DOUBLE_EQ(changed.ec3.ec3_1.gamma_M1, 1.10);
+
+    Write_Text(dram_ / "NADS" / "1.NAD", "NAD/Version 1\n\n 3 \xAEProbe\xAF -7\n");
+    for (int load = 0; load < 2; ++load) {
+        NAD_Record damaged;
+        NAD_Record_Defaults(&damaged);
+        Message_Capture window;
+        EXPECT_EQ(NAD_Load(1, nullptr, &damaged), 0);
+        EXPECT_NE(window.Text().find("Lesefehler"), std::string::npos) << load;
+    }
+}
+
 TEST_F(Annex_Test, FailedWritesAreReported) {
     fs::create_directories(dram_ / "NADS");
     NAD_Record record;
