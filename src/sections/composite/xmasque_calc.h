@@ -10,7 +10,9 @@
 // component factors are shared without locks.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "sections/composite/xmasque.h"
 
@@ -51,6 +53,34 @@ int XMasque_Element_Integrals_All(Composite_Section_Model* model, const XMasque_
                                   double factor, XMasque_Integrals* record);
 int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Strain_State* state,
                               double factor, XMasque_Forces* forces);
+
+// While an object of this class lives, XMasque_Element_Integrals integrates
+// each distinct strain state once: the ultimate solves of the two bending
+// senses of one frame start from the same limit states ((θ, t) = (0, 0),
+// (π, 12), (π, 16)), and a solve integrates its converged state again.
+// Keyed on the model, everything the integration reads besides the model's
+// groups and laws (its frame, options and flags, the law factors and the
+// law modification, the mode, the initial-strain factor), the state and the
+// factor: a hit is the same double as a new integration.  The groups and
+// laws of the models must not change while it lives.
+class XMasque_Integrals_Memo {
+  public:
+    XMasque_Integrals_Memo();
+    ~XMasque_Integrals_Memo();
+    XMasque_Integrals_Memo(const XMasque_Integrals_Memo&) = delete;
+    XMasque_Integrals_Memo& operator=(const XMasque_Integrals_Memo&) = delete;
+
+    using Key = std::array<uint64_t, 26>;
+    struct Entry {
+        Key key;
+        XMasque_Forces forces;
+    };
+    std::vector<Entry> entries;  // read and written by XMasque_Element_Integrals
+
+  private:
+    XMasque_Integrals_Memo* outer_;
+};
+
 // Adds the model's integrals to the record (cleared by the caller).  The factor
 // weights the type-2 groups whose option word is not 0.
 int XMasque_Integrate_Model(Composite_Section_Model* model, const XMasque_Strain_State* state,

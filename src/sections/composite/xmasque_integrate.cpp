@@ -4,6 +4,7 @@
 // integration of the whole model for a strain state with its tangent, and the
 // weighted section values computed with the same routines.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -554,12 +555,79 @@ int XMasque_Element_Integrals_All(Composite_Section_Model* model, const XMasque_
     return XMasque_Integrate_Model(model, state, record, factor, XMASQUE_WITH_TANGENT);
 }
 
+namespace {
+
+XMasque_Integrals_Memo* g_integrals_memo = nullptr;
+
+// What the resultants of the state depend on besides the model's groups and
+// laws, bit for bit.
+XMasque_Integrals_Memo::Key Integrals_Key(const Composite_Section_Model* model,
+                                          const XMasque_Strain_State& state, double factor) {
+    constexpr uint32_t kCache_Bits = XMASQUE_FRAME_APPLIED | XMASQUE_LIMITS_CURRENT |
+                                     XMASQUE_LAWS_PREPARED | XMASQUE_HULL_CURRENT |
+                                     XMASQUE_FIELDS_CHECKED;
+    const auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+    const auto word = [](int32_t lo, int32_t hi) {
+        return uint64_t(uint32_t(hi)) << 32 | uint32_t(lo);
+    };
+    XMasque_Law_Modification m{};
+    XMasque_Get_Law_Modification(&m);
+    const XMasque_Options& o = model->options;
+    return {reinterpret_cast<uintptr_t>(model),
+            bits(model->frame.y0),
+            bits(model->frame.z0),
+            bits(model->frame.angle),
+            word(o.word, o.word2),
+            bits(o.value),
+            word(int32_t(model->flags & ~kCache_Bits), XMasque_Get_Mode()),
+            g_factors.active ? 1u : 0u,
+            bits(g_factors.s[0]),
+            bits(g_factors.s[1]),
+            bits(g_factors.s[2]),
+            bits(g_factors.s[3]),
+            bits(m.eps_lim),
+            bits(m.strain1),
+            bits(m.stress1),
+            bits(m.tangent1),
+            bits(m.strain2),
+            bits(m.stress2),
+            bits(m.tangent2),
+            word(m.flags, m.extra),
+            bits(XMasque_Initial_Strain_Factor),
+            bits(state.theta),
+            bits(state.eps0),
+            bits(state.kappa),
+            bits(state.w),
+            bits(factor)};
+}
+
+}  // namespace
+
+XMasque_Integrals_Memo::XMasque_Integrals_Memo() : outer_(g_integrals_memo) {
+    g_integrals_memo = this;
+}
+
+XMasque_Integrals_Memo::~XMasque_Integrals_Memo() {
+    g_integrals_memo = outer_;
+}
+
 int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Strain_State* state,
                               double factor, XMasque_Forces* forces) {
     if (!forces) return 0;
+    XMasque_Integrals_Memo* memo = model && state ? g_integrals_memo : nullptr;
+    XMasque_Integrals_Memo::Key key{};
+    if (memo) {
+        key = Integrals_Key(model, *state, factor);
+        for (const XMasque_Integrals_Memo::Entry& e : memo->entries)
+            if (e.key == key) {
+                *forces = e.forces;
+                return 1;
+            }
+    }
     XMasque_Integrals record{};
     if (model && state) XMasque_Integrate_Model(model, state, &record, factor, 0);
     *forces = record.forces;
+    if (memo) memo->entries.push_back({key, record.forces});
     return 1;
 }
 

@@ -4,7 +4,6 @@
 #include "sections/composite/xmasque_solve.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -12,7 +11,6 @@
 #include "foundation/constants.h"
 #include "foundation/nonlinear_solver.h"
 #include "sections/composite/xmasque_calc.h"
-#include "sections/composite/xmasque_laws.h"
 #include "sections/composite/xmasque_rc.h"
 
 XMasque_Solver_State XMasque_Solver = {
@@ -211,57 +209,10 @@ double Load_Factor(const double T[4], const double R[4], int n) {
     return std::fabs(tr) >= kFar * tt ? kFar : tr / tt;
 }
 
-XMasque_Limit_Forces_Memo* g_limit_memo = nullptr;
-
-// What the resultants of the limit state (θ, t) with the factor w depend on
-// besides the model's groups and laws, bit for bit.
-XMasque_Limit_Forces_Memo::Key Limit_Forces_Key(const Composite_Section_Model* model, double theta,
-                                                double t, double w_r) {
-    constexpr uint32_t kCache_Bits = XMASQUE_FRAME_APPLIED | XMASQUE_LIMITS_CURRENT |
-                                     XMASQUE_LAWS_PREPARED | XMASQUE_HULL_CURRENT |
-                                     XMASQUE_FIELDS_CHECKED;
-    const auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
-    const auto word = [](uint32_t lo, uint32_t hi) { return uint64_t(hi) << 32 | lo; };
-    double factors[4] = {};
-    const bool factored = XMasque_Get_Law_Factors(factors) != nullptr;
-    const XMasque_Options& o = model->options;
-    return {reinterpret_cast<uintptr_t>(model),
-            bits(model->frame.y0),
-            bits(model->frame.z0),
-            bits(model->frame.angle),
-            word(uint32_t(o.word), uint32_t(o.word2)),
-            bits(o.value),
-            word(model->flags & ~kCache_Bits, uint32_t(XMasque_Get_Mode())),
-            factored ? 1u : 0u,
-            bits(factors[0]),
-            bits(factors[1]),
-            bits(factors[2]),
-            bits(factors[3]),
-            bits(XMasque_Initial_Strain_Factor),
-            bits(theta),
-            bits(t),
-            bits(w_r)};
-}
-
 bool Limit_Forces(double theta, double t, double w_r, double R[4]) {
     const double in[2] = {theta, t};
     XMasque_Forces f{};
-    XMasque_Limit_Forces_Memo* memo = S.model ? g_limit_memo : nullptr;
-    XMasque_Limit_Forces_Memo::Key key{};
-    bool ok = false, found = false;
-    if (memo) {
-        key = Limit_Forces_Key(S.model, theta, t, w_r);
-        for (const auto& e : memo->entries)
-            if (e.key == key) {
-                ok = e.ok, f = e.forces, found = true;
-                break;
-            }
-    }
-    if (!found) {
-        ok = XMasque_Limit_State_Forces(S.model, in, w_r, &f) != 0;
-        if (memo) memo->entries.push_back({key, ok, f});
-    }
-    if (!ok) return false;
+    if (!XMasque_Limit_State_Forces(S.model, in, w_r, &f)) return false;
     To_Array(f, R);
     return true;
 }
@@ -273,14 +224,6 @@ double Cosine(const double T[4], const double R[4]) {
 }
 
 }  // namespace
-
-XMasque_Limit_Forces_Memo::XMasque_Limit_Forces_Memo() : outer_(g_limit_memo) {
-    g_limit_memo = this;
-}
-
-XMasque_Limit_Forces_Memo::~XMasque_Limit_Forces_Memo() {
-    g_limit_memo = outer_;
-}
 
 // ---------------------------------------------------------------------------
 // Scales, start values, reference magnitudes

@@ -13,9 +13,7 @@
 // user function must not start another solution.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "sections/composite/xmasque.h"
 
@@ -137,30 +135,3 @@ int XMasque_Strain_Plane_Solve(Composite_Section_Model* model, const XMasque_For
                                Strain_Plane_Result* result, int32_t flags, double u_lim);
 int XMasque_Strain_Plane(Composite_Section_Model* model, const XMasque_Forces* forces, double w_r,
                          const Solver_Options* options, Strain_Plane_Result* result, int32_t flags);
-
-// The resultants of limit states (θ, t) that the solutions ask for while an
-// object of this class lives are integrated once per distinct state: the
-// two bending senses of one frame start from the same ones ((0, 0), (π, 12),
-// (π, 16)).  Each is keyed on the model and everything its integration
-// reads besides the groups and laws (the frame, options and flags of the
-// model, the law factors, the mode, the initial-strain factor) and on
-// (θ, t, w): a hit is the same double as a new integration.  The groups
-// and laws of the models must not change while it lives.
-class XMasque_Limit_Forces_Memo {
-  public:
-    XMasque_Limit_Forces_Memo();
-    ~XMasque_Limit_Forces_Memo();
-    XMasque_Limit_Forces_Memo(const XMasque_Limit_Forces_Memo&) = delete;
-    XMasque_Limit_Forces_Memo& operator=(const XMasque_Limit_Forces_Memo&) = delete;
-
-    using Key = std::array<uint64_t, 16>;
-    struct Entry {
-        Key key;
-        bool ok;
-        XMasque_Forces forces;
-    };
-    std::vector<Entry> entries;  // read and written by the solutions
-
-  private:
-    XMasque_Limit_Forces_Memo* outer_;
-};

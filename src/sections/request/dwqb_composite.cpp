@@ -296,7 +296,7 @@ void DWQB_Composite_Limits(Composite_Section_Model* model, double* a, double* b,
     const double* saved_factors = active ? factors : nullptr;
     {
         // Both senses start from the same limit states of this frame.
-        XMasque_Limit_Forces_Memo memo;
+        XMasque_Integrals_Memo memo;
         if (a) DWQB_Composite_Limit_State(model, nullptr, a, m, y, z, angle, saved_factors, 0);
         if (b) DWQB_Composite_Limit_State(model, nullptr, b, m, y, z, angle, saved_factors, 1);
     }

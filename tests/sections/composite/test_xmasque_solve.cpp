@@ -296,14 +296,14 @@ TEST(StrainPlaneSolver, LimitSurfaceMeetsTheForceDirection) {
     EXPECT_GT(r.load_factor, 1.0);
 }
 
-// While a memo of the limit resultants lives, every solution gives the
-// same doubles as without one: the two bending senses share their start
+// While a memo of the integrated resultants lives, every solution gives
+// the same doubles as without one: the two bending senses share their start
 // states, and other law factors or a turned frame under the same memo are
 // integrated anew (a resultant of the other state would move the start
 // values, and with them the last bits of the result or the result itself).
 // A tee, whose start states differ between the frames and factors: flange
 // 100 × 10 cm, web 10 × 50 cm below it.
-TEST(StrainPlaneSolver, LimitForcesMemoGivesTheSameSolutions) {
+TEST(StrainPlaneSolver, IntegralsMemoGivesTheSameSolutions) {
     xmb::Section s;
     XMasque_Law* law = s.Law(2, Steel());
     s.Rectangle(law, -0.5, 0.5, 0.5, 0.6);
@@ -333,7 +333,7 @@ TEST(StrainPlaneSolver, LimitForcesMemoGivesTheSameSolutions) {
     Strain_Plane_Result plain[kRuns], kept[kRuns];
     solve_all(plain);
     {
-        XMasque_Limit_Forces_Memo memo;
+        XMasque_Integrals_Memo memo;
         solve_all(kept);
         EXPECT_FALSE(memo.entries.empty());
     }
