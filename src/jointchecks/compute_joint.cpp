@@ -32,6 +32,7 @@
 #include "jointchecks/stiffener_checks.h"
 #include "jointchecks/utilisation_table.h"
 #include "method/component_driver.h"
+#include "parts/composed_section.h"
 #include "parts/steel_profile.h"
 #include "parts/steel_profile_values.h"
 #include "platform/applications.h"
@@ -1180,6 +1181,7 @@ void Compute_Joint_On(Joint_Run_Context& run, Joint_Record* joint, FILE* file) {
 
 void Joint_Position_Start() {
     Clear_Profile_Values_Cache();
+    Clear_Net_Section_Cache();
 }
 
 void Compute_Joint(Joint_Record* joint, FILE* file) {

@@ -26,8 +26,8 @@ void Compute_Joint_On(Joint_Run_Context& run, Joint_Record* joint, FILE* file);
 // A position starts: the refresh run before it reads the position's input,
 // the window when it opens one, every new position of a program that
 // computes several.  Nothing kept for another position reaches this one
-// (the section values are forgotten); what the data check of the input
-// solves, the computations of the position then share.
+// (the section values and net sections are forgotten); what the data check
+// of the input solves, the computations of the position then share.
 void Joint_Position_Start();
 
 // The list of load combinations that could not be computed: " Lk n" entries

@@ -1,13 +1,18 @@
 // Net sections with bolt holes and the stresses in their section points.
 #include "parts/composed_section.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <vector>
 
+#include "parts/profile_services.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "sections/thinwalled/dwqb_model.h"
 #include "sections/thinwalled/dwqb_stress.h"
 
 namespace {
@@ -55,6 +60,66 @@ int Geometry_Step(Section_Parts_Record* r, FILE* file) {
     return result;
 }
 
+// ---- Geometry steps, once per distinct record of a position ---------------
+//
+// A splice asks for the net section of the same beam and the same web plate
+// with the same holes in every load combination.  What the geometry step
+// gives (the record's profile and points, the stress coefficients of its
+// points) depends only on the record and the plastic-moduli and outline
+// switches, and Init_Section_Parts_Record zeroes a record whole, so equal
+// records are equal bytes.  Kept until Clear_Net_Section_Cache, which
+// Joint_Position_Start calls where a position starts.
+
+struct Geometry_Entry {
+    Section_Parts_Record in, out;
+    int plastic, outline;
+    // The solver and plastic moduli of the profile services (tests put in
+    // others).
+    int (*solve)();
+    int (*composite)(double[8][11]);
+    DWQB_Stress_Point stress[kSection_Max_Points];
+};
+
+// A position has a few distinct net sections; the bound keeps an unusual
+// run from growing.
+constexpr std::size_t kGeometry_Cache_Bound = 64;
+
+std::vector<std::unique_ptr<Geometry_Entry>>& Geometry_Cache() {
+    static std::vector<std::unique_ptr<Geometry_Entry>> cache;
+    return cache;
+}
+
+// Geometry_Step, answered from the cache for a record stepped before.  A hit
+// leaves the solver's global model as it was: the force steps read only the
+// point records.
+int Geometry_Step_Cached(Section_Parts_Record* r, FILE* file) {
+    auto& cache = Geometry_Cache();
+    const int outline = static_cast<int>(DWQB_Outline_Option);
+    const Profile_Services& services = Profile_Library_Services();
+    for (const auto& e : cache)
+        if (e->plastic == Plastic_Moduli_Flag && e->outline == outline &&
+            e->solve == services.solve_model && e->composite == services.composite_values &&
+            std::memcmp(&e->in, r, sizeof *r) == 0) {
+            *r = e->out;
+            std::copy(e->stress, e->stress + r->n_points, Section_Point_Stress_Record);
+            return 0;
+        }
+    auto entry = std::make_unique<Geometry_Entry>();
+    entry->in = *r;
+    const int result = Geometry_Step(r, file);
+    if (result != 0) return result;
+    entry->out = *r;
+    entry->plastic = Plastic_Moduli_Flag;
+    entry->outline = outline;
+    entry->solve = services.solve_model;
+    entry->composite = services.composite_values;
+    std::copy(Section_Point_Stress_Record, Section_Point_Stress_Record + r->n_points,
+              entry->stress);
+    if (cache.size() >= kGeometry_Cache_Bound) cache.clear();
+    cache.push_back(std::move(entry));
+    return 0;
+}
+
 int Force_Step(Section_Parts_Record* r, const Section_Forces* f) {
     const double all[6] = {f->N, f->M_y, f->V_z, f->M_z, f->V_y, f->M_T};
     bool any = false;
@@ -83,8 +148,13 @@ int Set_Plastic_Moduli_Flag(int value) {
     return Plastic_Moduli_Flag = value;
 }
 
+void Clear_Net_Section_Cache() {
+    std::vector<std::unique_ptr<Geometry_Entry>>().swap(Geometry_Cache());
+}
+
 void Init_Section_Parts_Record(Section_Parts_Record* r) {
     if (!r) return;
+    std::memset(static_cast<void*>(r), 0, sizeof *r);  // padding too: records compare as bytes
     Init_Profile(&r->profile);
     for (int k = 0; k < 3; ++k) {
         Section_Hole_Row& row = r->rows[k];
@@ -133,5 +203,5 @@ int Print_Section_Properties(Section_Parts_Record* r, Steel_Profile* p, FILE* fi
 int Determine_Section_Properties(Section_Parts_Record* r, const Section_Forces* forces,
                                  FILE* file) {
     if (!r) return 1;
-    return forces ? Force_Step(r, forces) : Geometry_Step(r, file);
+    return forces ? Force_Step(r, forces) : Geometry_Step_Cached(r, file);
 }

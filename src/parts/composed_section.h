@@ -43,6 +43,8 @@ struct Section_Forces {
 // Compute_Profile_Values compute the profile, set it back to 0.
 int Set_Plastic_Moduli_Flag(int value);
 
+// Every field zero but the profiles' defaults (Init_Profile), the padding
+// too.
 void Init_Section_Parts_Record(Section_Parts_Record* record);
 void Clear_Section_Forces(Section_Forces* forces);
 
@@ -61,3 +63,7 @@ int Print_Section_Properties(Section_Parts_Record* record, Steel_Profile* profil
 // geometry step is printed).
 int Determine_Section_Properties(Section_Parts_Record* record, const Section_Forces* forces,
                                  FILE* file);
+// The geometry step is done once per distinct record (its bytes, the
+// plastic-moduli and outline switches) and kept until this is called;
+// Joint_Position_Start calls it where a position starts.
+void Clear_Net_Section_Cache();

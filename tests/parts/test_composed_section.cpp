@@ -2,6 +2,7 @@
 // solved by the thin-walled section solver.
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "parts/composed_section.h"
 #include "parts/profile_services.h"
@@ -157,6 +158,40 @@ TEST(Composed_Section, SymmetricFlangeHolesKeepTheCentroid) {
     Set_Plastic_Moduli_Flag(0);
     EXPECT_TRUE(
         Contains(g.Text(), "W╬\\pl,y╬r = 900.00 cm╬/3╬r, W╬\\pl,z╬r = 300.00 cm╬/3╬r\n"_cpv));
+}
+
+// A record stepped before is taken from the cache, and what its geometry
+// step leaves for the force steps is its own: after another record's step
+// the force step of the first gives its stresses, not the other's.  500 x 10
+// bar under N = 100 kN: 100000 / 5000 = 20 N/mm², with a hole of 22 mm
+// 100000 / 4780 = 20.92 N/mm².
+TEST(Composed_Section, RepeatedGeometryStepsKeepTheirOwnStresses) {
+    Real_Solver solver;
+    Clear_Net_Section_Cache();
+    Section_Parts_Record plain, holed;
+    Flat_Bar(&plain, 500, 10, {50, 250, 480});
+    Flat_Bar(&holed, 500, 10, {50, 250, 480});
+    holed.holes[kSection_Web].diameter[0] = 22;
+    holed.holes[kSection_Web].position[0] = 100;
+    Section_Forces f;
+    Clear_Section_Forces(&f);
+    f.N = 100000;
+    Section_Parts_Record first = plain;
+    ASSERT_EQ(Determine_Section_Properties(&first, nullptr, nullptr), 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [record, sigma] :
+             {std::pair{&holed, 100000 / 4780.0}, std::pair{&plain, 20.0}}) {
+            Section_Parts_Record r = *record;
+            ASSERT_EQ(Determine_Section_Properties(&r, nullptr, nullptr), 0);
+            if (record == &plain) {
+                EXPECT_EQ(std::memcmp(&r, &first, sizeof r), 0);
+            }
+            ASSERT_EQ(Determine_Section_Properties(&r, &f, nullptr), 0);
+            for (int i = 0; i < r.n_points; ++i)
+                EXPECT_NEAR(r.points[i].sigma, sigma, 1e-9) << pass << " " << i;
+        }
+    }
+    Clear_Net_Section_Cache();
 }
 
 TEST(Composed_Section, PlasticModuliThroughTheSwitch) {
