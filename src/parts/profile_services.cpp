@@ -23,12 +23,14 @@ Profile_Services Default_Profile_Services() {
     s.entry_shear_centre = nullptr;
     s.profile_series_index = Profile_Series_Index;
     s.solve_model = DWQB_Calc;
+    // The part records read W_pl,y and W_pl,z alone: only those two limit
+    // states are solved, the other reals stay "not computed".
     s.composite_values = [](double values[8][11]) {
-        DWQB_Composite_Values composite;
-        const int done = DWQB_Get_Composite_Values(&composite);
-        for (int b = 0; b < 8; ++b)
-            for (int i = 0; i < 11; ++i) values[b][i] = composite.block[b][i];
-        return done;
+        for (int b = 0; b < 8; ++b) {
+            for (int i = 0; i < 11; ++i) values[b][i] = 0.0;
+            values[b][DWQB_LIMIT_W] = -1.0;
+        }
+        return DWQB_Get_Plastic_Moduli(&values[0][DWQB_LIMIT_W], &values[1][DWQB_LIMIT_W]);
     };
     return s;
 }

@@ -48,7 +48,8 @@ struct Profile_Services {
     // Thin-walled solver: solves the one global model; 0 on success.
     int (*solve_model)();
     // Plastic moduli of the last model: 8 blocks of 11 reals, the 4th real
-    // of blocks 1 and 2 W_pl,y and W_pl,z (cm³); 1 when computed.
+    // of the first two blocks W_pl,y and W_pl,z (cm³), the only reals read;
+    // 1 when computed.
     int (*composite_values)(double values[8][11]);
 };
 

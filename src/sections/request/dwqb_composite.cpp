@@ -281,7 +281,7 @@ int DWQB_Build_Composite_Model(const XMasque_Law_Params* law) {
 // ---------------------------------------------------------------------------
 
 void DWQB_Composite_Limits(Composite_Section_Model* model, double* a, double* b, double m, double y,
-                           double z, double angle) {
+                           double z, double angle, int flags) {
     for (double* block : {a, b}) {
         if (!block) continue;
         for (int i = 0; i < DWQB_LIMIT_COUNT; ++i) block[i] = 0.0;
@@ -297,8 +297,10 @@ void DWQB_Composite_Limits(Composite_Section_Model* model, double* a, double* b,
     {
         // Both senses start from the same limit states of this frame.
         XMasque_Integrals_Memo memo;
-        if (a) DWQB_Composite_Limit_State(model, nullptr, a, m, y, z, angle, saved_factors, 0);
-        if (b) DWQB_Composite_Limit_State(model, nullptr, b, m, y, z, angle, saved_factors, 1);
+        const int only = flags & DWQB_LIMIT_MODULUS_ONLY;
+        if (a) DWQB_Composite_Limit_State(model, nullptr, a, m, y, z, angle, saved_factors, only);
+        if (b)
+            DWQB_Composite_Limit_State(model, nullptr, b, m, y, z, angle, saved_factors, only | 1);
     }
     Geom_Copy_Frame(model, &saved, 0);
     XMasque_Update_Model(model, 0);
@@ -327,7 +329,7 @@ int DWQB_Composite_Limit_State(Composite_Section_Model* model, const Solver_Opti
     XMasque_Set_Law_Factors(ones);
     XMasque_Set_Mode(mode.mode & ~XMASQUE_MODE_FOURTH);
     XMasque_Update_Model(model, 0);
-    const double sense = flag ? -1.0 : 1.0;
+    const double sense = flag & 1 ? -1.0 : 1.0;
     const XMasque_Forces T = {0.0, sense * m, 0.0, 0.0};
     Strain_Plane_Result r{};
     r.status = 1;
@@ -347,6 +349,8 @@ int DWQB_Composite_Limit_State(Composite_Section_Model* model, const Solver_Opti
             block[DWQB_LIMIT_EPS_MIN] = e.min1;
             block[DWQB_LIMIT_EPS_MAX] = e.max1;
         }
+    }
+    if (ok && !(flag & DWQB_LIMIT_MODULUS_ONLY)) {
         // The same state with the warping fields switched on: its bimoment.
         o.word |= XMASQUE_OPT_FOURTH;
         XMasque_Set_Options(model, &o);
@@ -409,20 +413,55 @@ int DWQB_Call_Client(const intptr_t words[6]) {
 // The part records read W_pl,y and W_pl,z (cm³) as the fourth real
 // (DWQB_LIMIT_W) of blocks 0 and 1: the ultimate moment about the y and the
 // z axis through the centroid over the limit stress of the law, times 1e6.
+namespace {
+
+// The composite model of the default steel law, built on first use; null
+// outside outline mode or when it cannot be built.
+Composite_Section_Model* Default_Law_Model() {
+    if (!Outline_Mode()) return nullptr;
+    Slot& slot = L.slots[0];
+    if (slot.failed) return nullptr;
+    if (!slot.model && (!DWQB_Build_Composite_Model(nullptr) || slot.failed || !slot.model))
+        return nullptr;
+    return slot.model;
+}
+
+// Limit stress: the ultimate stress of the bilinear default law.
+double Default_Limit_Stress() {
+    const XMasque_Law_Params& p = L.default_law;
+    return p.betaZ + (p.epsu - p.epsZ) * p.steigung;
+}
+
+}  // namespace
+
+int DWQB_Get_Plastic_Moduli(double* W_y, double* W_z) {
+    double* W[2] = {W_y, W_z};
+    for (double* w : W)
+        if (w) *w = -1.0;
+    Composite_Section_Model* model = Default_Law_Model();
+    if (!model) return 0;
+    const double m = Default_Limit_Stress();
+    const DWQB_Section_Axes axes = DWQB_Current_Axes();
+    const double angles[2] = {0.0, kPi / 2};  // those of blocks 0 and 1
+    for (int k = 0; k < 2; ++k) {
+        if (!W[k]) continue;
+        double block[DWQB_LIMIT_COUNT];
+        DWQB_Composite_Limits(model, block, nullptr, m, axes.y_s, axes.z_s, angles[k],
+                              DWQB_LIMIT_MODULUS_ONLY);
+        *W[k] = block[DWQB_LIMIT_W];
+    }
+    return 1;
+}
+
 int DWQB_Get_Composite_Values(DWQB_Composite_Values* values) {
     if (!values) return 0;
     for (auto& b : values->block) {
         for (double& v : b) v = 0.0;
         b[DWQB_LIMIT_W] = -1.0;
     }
-    if (!Outline_Mode()) return 0;
-    Slot& slot = L.slots[0];
-    if (slot.failed) return 0;
-    if (!slot.model && (!DWQB_Build_Composite_Model(nullptr) || slot.failed || !slot.model))
-        return 0;
-    // Limit stress: the ultimate stress of the bilinear law.
-    const XMasque_Law_Params& p = L.default_law;
-    const double m = p.betaZ + (p.epsu - p.epsZ) * p.steigung;
+    Composite_Section_Model* model = Default_Law_Model();
+    if (!model) return 0;
+    const double m = Default_Limit_Stress();
     const DWQB_Section_Axes axes = DWQB_Current_Axes();
     const double angles[4] = {0.0, kPi / 2, axes.alpha, axes.alpha + kPi / 2};
     for (int k = 0; k < 4; ++k) {
@@ -435,8 +474,8 @@ int DWQB_Get_Composite_Values(DWQB_Composite_Values* values) {
             std::memcpy(values->block[k + 4], values->block[k + 2], sizeof values->block[k]);
             continue;
         }
-        DWQB_Composite_Limits(slot.model, values->block[k], values->block[k + 4], m, axes.y_s,
-                              axes.z_s, angles[k]);
+        DWQB_Composite_Limits(model, values->block[k], values->block[k + 4], m, axes.y_s, axes.z_s,
+                              angles[k]);
     }
     return 1;
 }

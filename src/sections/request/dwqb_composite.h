@@ -67,9 +67,14 @@ int DWQB_Composite_New_Model(DWQB_Part* root, void* context);
 int DWQB_Composite_Line_Group(DWQB_Part_Item* item, void* context);
 int DWQB_Composite_Warping_Fit(DWQB_Part* root, void* context);
 // Both senses of bending about the axis through (y, z) (cm) at the angle;
-// m is the limit stress of the law (kN/m²).
+// m is the limit stress of the law (kN/m²).  With flags DWQB_LIMIT_MODULUS_ONLY
+// the blocks leave the bimoment of the state out (DWQB_LIMIT_M, DWQB_LIMIT_B
+// stay 0).
 void DWQB_Composite_Limits(Composite_Section_Model* model, double* block_a, double* block_b,
-                           double m, double y, double z, double angle);
+                           double m, double y, double z, double angle, int flags = 0);
+// Flag bits of DWQB_Composite_Limit_State: bit 0 the opposite sense; the
+// plastic modulus and the neutral axis without the bimoment of the state.
+constexpr int DWQB_LIMIT_MODULUS_ONLY = 2;
 int DWQB_Composite_Limit_State(Composite_Section_Model* model, const Solver_Options* options,
                                double* block, double m, double y, double z, double angle,
                                const double* saved_factors, int flag);
@@ -80,6 +85,11 @@ Composite_Section_Model* DWQB_Request_Mask(const double* parameters);
 Composite_Section_Model* DWQB_Cached_Mask();
 int DWQB_Call_Client(const intptr_t words[6]);
 int DWQB_Get_Composite_Values(DWQB_Composite_Values* values);
+// W_pl,y and W_pl,z (cm³): the same doubles as blocks 0 and 1 of
+// DWQB_Get_Composite_Values, of those two limit states alone (without the
+// opposite sense, the principal axes and the bimoments); -1 when not
+// computed.  1 when the composite model was there.
+int DWQB_Get_Plastic_Moduli(double* W_y, double* W_z);
 // Steel law: f_y (kN/cm²), E (kN/cm²), limit strain (per mille, 150 when not
 // positive), hardening factor, option value.
 Composite_Section_Model* DWQB_Mask_For_Law(const double law[5]);

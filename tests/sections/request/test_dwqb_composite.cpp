@@ -280,6 +280,29 @@ TEST_F(DwqbComposite, ClearedModelLeavesNoTreeBehind) {
     EXPECT_EQ(DWQB_Get_Result_Record(&r), 0);
 }
 
+// What the part records read, W_pl,y and W_pl,z, alone: the same doubles as
+// blocks 0 and 1 of all the values (an IPE 300: tables 628 and 125 cm³),
+// and "not computed" outside outline mode.
+TEST_F(DwqbComposite, PlasticModuliAloneAreThoseOfTheFirstBlocks) {
+    dwqb_test::I_Section(30, 15, 0.71, 1.07, 1.5);
+    DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+    ASSERT_EQ(DWQB_Calc(), 0);
+    double W_y = 0, W_z = 0;
+    ASSERT_EQ(DWQB_Get_Plastic_Moduli(&W_y, &W_z), 1);
+    DWQB_Composite_Values v;
+    ASSERT_EQ(DWQB_Get_Composite_Values(&v), 1);
+    EXPECT_EQ(W_y, v.block[0][DWQB_LIMIT_W]);
+    EXPECT_EQ(W_z, v.block[1][DWQB_LIMIT_W]);
+    EXPECT_NEAR(W_y, 628, 0.5);
+    EXPECT_NEAR(W_z, 125, 1.0);
+    ASSERT_EQ(DWQB_Get_Plastic_Moduli(nullptr, &W_z), 1);  // one of them
+    EXPECT_EQ(W_z, v.block[1][DWQB_LIMIT_W]);
+    DWQB_Global_Section.flags &= ~DWQB_FLAG_OUTLINE;
+    EXPECT_EQ(DWQB_Get_Plastic_Moduli(&W_y, &W_z), 0);
+    EXPECT_EQ(W_y, -1.0);
+    EXPECT_EQ(W_z, -1.0);
+}
+
 // A client that counts its requests and releases.
 struct Counting_Client {
     int requests = 0, releases = 0, calls = 0;
