@@ -309,7 +309,7 @@ TEST(StrainPlaneSolver, IntegralsMemoGivesTheSameSolutions) {
     s.Rectangle(law, -0.5, 0.5, 0.5, 0.6);
     s.Rectangle(law, -0.05, 0.05, 0.0, 0.5);
     constexpr int kRuns = 8;
-    const auto solve_all = [&s](Strain_Plane_Result (&out)[kRuns]) {
+    const auto solve_all = [&s](Strain_Plane_Result(&out)[kRuns]) {
         int k = 0;
         for (double angle : {0.0, kPi / 6}) {
             Geom_Set_Frame(s.m, 0, 0, angle, 0);
