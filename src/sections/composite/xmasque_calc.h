@@ -65,11 +65,6 @@ int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Stra
 // laws of the models must not change while it lives.
 class XMasque_Integrals_Memo {
   public:
-    XMasque_Integrals_Memo();
-    ~XMasque_Integrals_Memo();
-    XMasque_Integrals_Memo(const XMasque_Integrals_Memo&) = delete;
-    XMasque_Integrals_Memo& operator=(const XMasque_Integrals_Memo&) = delete;
-
     using Key = std::array<uint64_t, 26>;
     struct Entry {
         Key key;
@@ -77,8 +72,13 @@ class XMasque_Integrals_Memo {
     };
     std::vector<Entry> entries;  // read and written by XMasque_Element_Integrals
 
+    XMasque_Integrals_Memo();
+    ~XMasque_Integrals_Memo();
+    XMasque_Integrals_Memo(const XMasque_Integrals_Memo&) = delete;
+    XMasque_Integrals_Memo& operator=(const XMasque_Integrals_Memo&) = delete;
+
   private:
-    XMasque_Integrals_Memo* outer_;
+    XMasque_Integrals_Memo* outer_;  // the memo this one stands in for while it lives
 };
 
 // Adds the model's integrals to the record (cleared by the caller).  The factor
