@@ -8,6 +8,7 @@
 #include "parts/profile_file.h"
 #include "parts/profile_link.h"
 #include "parts/profile_model.h"
+#include "parts/steel_profile_values.h"
 #include "parts_test.h"
 #include "platform/cp850.h"
 #include "platform/fresh_process.h"
@@ -217,6 +218,9 @@ namespace {
 TEST(ProfileFile, HE280AWithTheThinWalledSolver) {
     Services_Scope services(true, true);
     setenv("DATA", JD_DATA_DIR, 1);
+    // The solver's model is read below: solve it here, not from the values
+    // an earlier test of this process left in the cache.
+    Clear_Profile_Values_Cache();
     Steel_Profile p;
     Set_Default_Profile_HE280A(&p);
     ASSERT_GT(DWQB_Global_Section.values.A, 0);
