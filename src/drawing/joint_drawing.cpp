@@ -24,6 +24,7 @@
 #include "parts/steel_profile.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/wrx_stdio.h"
 #include "printlist/markup.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"
@@ -109,6 +110,7 @@ int Open_Plot_File(const Joint_Drawing& D) {
         Message_Warning("Die Plotdatei %s kann nicht angelegt werden", g_plot_name);
         return 0;
     }
+    WRX_Give_Output_Buffer(f);
     const double R = D.R;
     Plot_Open_Colour(f, -0.4 * R, D.H + 1.8 * R, D.Xr + 2.8 * R, -0.6 * R, D.w, 0.0, "%s: %s",
                      Or_Empty(g_position_number), Or_Empty(g_position_title));

@@ -57,8 +57,24 @@ std::string Join(const std::string& dir, std::string_view name) {
     return dir.back() == '/' ? dir + std::string(name) : dir + "/" + std::string(name);
 }
 
+// The path with '/' separators and empty parts dropped, as spelt.
+std::string Spelt(const std::string& path) {
+    std::string out = path.starts_with('/') ? "/" : "";
+    std::size_t pos = 0;
+    while (pos < path.size()) {
+        std::size_t end = std::min(path.find('/', pos), path.size());
+        if (end > pos) out = Join(out, std::string_view(path.data() + pos, end - pos));
+        pos = end + 1;
+    }
+    if (path.ends_with('/') && !out.empty() && !out.ends_with('/')) out += '/';
+    return out;
+}
+
 std::string Native(std::string path) {
     std::replace(path.begin(), path.end(), '\\', '/');
+    // A path that exists as spelt resolves to itself part by part: one stat
+    // instead of one per part (and no folder listed).
+    if (std::string spelt = Spelt(path); Exists(spelt)) return spelt;
     std::string out = path.starts_with('/') ? "/" : "";
     bool resolving = true;
     std::size_t pos = 0;

@@ -77,3 +77,32 @@ int WRXSetStdioFctPtr(const WRX_Stdio_Table* table) {
 const WRX_Stdio_Table* WRX_Runtime_Stdio_Table(void) {
     return &runtime_table;
 }
+
+namespace {
+
+constexpr std::size_t kOutput_Buffer_Size = 64 * 1024;
+
+struct Output_Buffer {
+    char data[kOutput_Buffer_Size];
+    FILE* holder;
+};
+
+Output_Buffer output_buffers[2];
+
+}  // namespace
+
+void WRX_Give_Output_Buffer(FILE* file) {
+    if (!file) return;
+    for (Output_Buffer& b : output_buffers) {
+        if (b.holder) continue;
+        if (std::setvbuf(file, b.data, _IOFBF, sizeof b.data) == 0) b.holder = file;
+        return;
+    }
+}
+
+int WRX_Close_Output(FILE* file) {
+    const int r = std::fclose(file);
+    for (Output_Buffer& b : output_buffers)
+        if (b.holder == file) b.holder = nullptr;
+    return r;
+}

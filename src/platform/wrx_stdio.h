@@ -40,3 +40,11 @@ int WRXSetStdioFctPtr(const WRX_Stdio_Table* table);
 
 // The platform's own table of the C run-time functions.
 const WRX_Stdio_Table* WRX_Runtime_Stdio_Table(void);
+
+// Long output files (the print list, the plot file) get a 64 kB stdio buffer
+// instead of the default 4 kB: a refresh then writes its ~200 kB in a few
+// calls instead of some fifty.  Call right after fopen, before the file's
+// first operation; close such a file with WRX_Close_Output, which frees its
+// buffer.  When both static buffers are held the file keeps stdio's default.
+void WRX_Give_Output_Buffer(FILE* file);
+int WRX_Close_Output(FILE* file);

@@ -11,6 +11,7 @@
 #include "platform/oli_layout.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_files.h"
+#include "platform/wrx_stdio.h"
 #include "printlist/markup.h"
 #include "printlist/oli_headings.h"
 #include "printlist/oli_stream.h"
@@ -145,6 +146,7 @@ FILE* Write_Print_List_Header(const char* position, const char* title, int skip_
     if (!Registered_Print_List_Name || !*Registered_Print_List_Name) return nullptr;
     FILE* file = Fopen_Base(Registered_Print_List_Name, "w");
     if (!file) return nullptr;
+    WRX_Give_Output_Buffer(file);
     Oli_Heading_Config(0, 0, numbering_suppressed ? 3 : 1);
     Oli_Set_Bookmark_Depth(6);
     Oli_Set_Group_Depth(1);
@@ -160,7 +162,7 @@ FILE* Write_Print_List_Header(const char* position, const char* title, int skip_
 int Close_Print_List(FILE* file) {
     if (!file) return 0;
     OLI_End_Text(file);
-    return std::fclose(file);
+    return WRX_Close_Output(file);
 }
 
 int Copy_Text_File(const char* source, const char* target) {
