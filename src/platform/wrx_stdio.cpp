@@ -80,7 +80,7 @@ const WRX_Stdio_Table* WRX_Runtime_Stdio_Table(void) {
 
 namespace {
 
-constexpr std::size_t kOutput_Buffer_Size = 64 * 1024;
+constexpr std::size_t kOutput_Buffer_Size = 32 * 1024;
 
 struct Output_Buffer {
     char data[kOutput_Buffer_Size];
