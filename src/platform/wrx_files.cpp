@@ -38,16 +38,24 @@ bool Exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
-std::vector<std::string> Names_In(const std::string& dir) {
-    std::vector<std::string> names;
+// A folder entry; `type` is readdir's d_type (DT_UNKNOWN where the file
+// system does not say).
+struct Entry {
+    std::string name;
+    unsigned char type;
+};
+
+std::vector<Entry> Names_In(const std::string& dir) {
+    std::vector<Entry> names;
     if (DIR* d = opendir(dir.empty() ? "." : dir.c_str())) {
         while (dirent* e = readdir(d)) {
             std::string_view n = e->d_name;
-            if (n != "." && n != "..") names.emplace_back(n);
+            if (n != "." && n != "..") names.push_back({std::string(n), e->d_type});
         }
         closedir(d);
     }
-    std::sort(names.begin(), names.end(), Less_Folded);
+    std::sort(names.begin(), names.end(),
+              [](const Entry& a, const Entry& b) { return Less_Folded(a.name, b.name); });
     return names;
 }
 
@@ -86,7 +94,7 @@ std::string Native(std::string path) {
         std::string candidate = Join(out, part);
         if (resolving && !Exists(candidate)) {
             resolving = false;
-            for (const auto& name : Names_In(out))
+            for (const auto& [name, type] : Names_In(out))
                 if (Same_Folded(name, part)) {
                     candidate = Join(out, name);
                     resolving = true;
@@ -103,7 +111,7 @@ std::string Native(std::string path) {
         std::string dir = bare.substr(0, bare.rfind('/') + 1);
         std::string base = bare.substr(dir.size());
         if (Exists(bare)) return bare;
-        for (const auto& name : Names_In(dir))
+        for (const auto& [name, type] : Names_In(dir))
             if (Same_Folded(name, base)) return dir + name;
     }
     return out;
@@ -157,13 +165,16 @@ int Find_First(const char* pattern, DOS_Find_Record* record, bool directories) {
         mask = p.substr(slash + 1);
     }
     auto* s = new Search;
-    for (const auto& name : Names_In(dir)) {
+    for (const auto& [name, type] : Names_In(dir)) {
         if (name.size() > std::size_t(WRX_MAX_PATH) ||
             !DOS_Wildcard_Match(mask.c_str(), name.c_str()))
             continue;
-        struct stat st;
-        if (stat(Join(dir, name).c_str(), &st) != 0) continue;
-        bool is_dir = S_ISDIR(st.st_mode);
+        // The entry's type from the folder listing spares a stat where it
+        // already rules the entry out, or (a folder) needs no size.
+        if (type == (directories ? DT_REG : DT_DIR)) continue;
+        struct stat st{};
+        if (!(directories && type == DT_DIR) && stat(Join(dir, name).c_str(), &st) != 0) continue;
+        bool is_dir = type == DT_DIR || S_ISDIR(st.st_mode);
         if (directories ? !is_dir : !S_ISREG(st.st_mode)) continue;
         DOS_Find_Record r{};
         std::memcpy(r.name, name.c_str(), name.size() + 1);
