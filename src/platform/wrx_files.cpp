@@ -172,7 +172,7 @@ int Find_First(const char* pattern, DOS_Find_Record* record, bool directories) {
         // The entry's type from the folder listing spares a stat where it
         // already rules the entry out, or (a folder) needs no size.
         if (type == (directories ? DT_REG : DT_DIR)) continue;
-        struct stat st{};
+        struct stat st {};
         if (!(directories && type == DT_DIR) && stat(Join(dir, name).c_str(), &st) != 0) continue;
         bool is_dir = type == DT_DIR || S_ISDIR(st.st_mode);
         if (directories ? !is_dir : !S_ISREG(st.st_mode)) continue;

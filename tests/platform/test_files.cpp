@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/wrx_files.h"
+#include "platform/wrx_stdio.h"
 #include "temp_dir.h"
 
 namespace {
@@ -103,6 +106,10 @@ TEST_F(Search_Dir, NativePathMatchesPartsWithoutRegardToCase) {
         {base + "\\readme.exe", base + "/readme"},             // a program without .exe
         {base + "\\fehlt.EXE", base + "/fehlt.EXE"},           // no such program: as written
         {"relative\\name.TXT", "relative/name.TXT"},
+        // Existing as spelt: separators folded, a trailing one kept.
+        {base + "\\\\Tools\\\\APP0165.DEF", base + "/Tools/APP0165.DEF"},
+        {base + "\\Tools\\", base + "/Tools/"},
+        {base + "\\readme\\", base + "/readme/"},  // a file is no folder: as written
     };
     for (const auto& c : cases) {
         char out[512];
@@ -114,6 +121,36 @@ TEST_F(Search_Dir, NativePathMatchesPartsWithoutRegardToCase) {
     EXPECT_STREQ(small, "");
     char fits[9];
     EXPECT_STREQ(WRX_Native_Path("abcdefgh", fits, sizeof fits), "abcdefgh");
+}
+
+// Bytes of `path` on disk now (what stdio has not written yet is missing).
+long On_Disk(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? long(st.st_size) : -1;
+}
+
+TEST(Files, OutputBufferHoldsMoreThanStdioDefault) {
+    Temp_Dir dir;
+    const std::string text(6000, 'x');  // beyond stdio's 4 kB, within the 32 kB
+    FILE* files[3];
+    for (int i = 0; i < 3; ++i) {
+        files[i] = std::fopen((dir / std::to_string(i)).c_str(), "w");
+        ASSERT_NE(files[i], nullptr);
+        WRX_Give_Output_Buffer(files[i]);
+        std::fputs(text.c_str(), files[i]);
+    }
+    EXPECT_EQ(On_Disk(dir / "0"), 0);
+    EXPECT_EQ(On_Disk(dir / "1"), 0);
+    EXPECT_GT(On_Disk(dir / "2"), 0);  // both buffers held: stdio's own
+    for (FILE* f : files) EXPECT_EQ(WRX_Close_Output(f), 0);
+    for (const char* name : {"0", "1", "2"}) EXPECT_EQ(On_Disk(dir / name), 6000) << name;
+    // Closing gave the buffers back.
+    FILE* again = std::fopen((dir / "3").c_str(), "w");
+    WRX_Give_Output_Buffer(again);
+    std::fputs(text.c_str(), again);
+    EXPECT_EQ(On_Disk(dir / "3"), 0);
+    EXPECT_EQ(WRX_Close_Output(again), 0);
+    EXPECT_EQ(On_Disk(dir / "3"), 6000);
 }
 
 TEST(Files, CopyAndRemove) {
