@@ -19,10 +19,12 @@ namespace {
 // Labels in front of the premise and dimension messages: one for the
 // message window, one for the print list.  Program-wide, rewritten at
 // every call, always filled with bounded formatting.
+// The window label of the premises names the kind and is formed only for
+// the message window; the others are fixed texts, chosen, not copied.
 char Leff_Window_Label[128];
-char Leff_Print_Label[128];
-char Dimension_Window_Label[128];
-char Dimension_Print_Label[128];
+const char* Leff_Print_Label = "";
+const char* Dimension_Window_Label = "";
+const char* Dimension_Print_Label = "";
 
 void Set_Label(char (&buffer)[128], bool wanted, Printf_Format<const char*> format,
                const char* text) {
@@ -300,7 +302,7 @@ int TStub_Check_Leff(TStub* t, int kind, double d_p, FILE* file, int messages) {
     if (t->n_sr != 2 && t->n_sr != 4) t->n_sr = 2;
     Set_Label(Leff_Window_Label, messages != 0, "Äquivalenter T-Stummel - %s:\n"_cp,
               Kind_Name(kind));
-    Set_Label(Leff_Print_Label, file != nullptr, "%s", "Äquivalenter T-Stummel: "_cp);
+    Leff_Print_Label = file != nullptr ? "Äquivalenter T-Stummel: "_cp : "";
 
     if (kind == kTStub_Extended_Part) {
         t->n_b = 1;
@@ -504,8 +506,8 @@ int TStub_Check_Dimensions(TStub* t, FILE* file, int messages, int stand_alone) 
     if (t->n_sr == 4 && t->kind == kTStub_Column_Flange)
         Material_Copy(&t->flange.material, &t->stiffener_plate.material);
 
-    Set_Label(Dimension_Window_Label, stand_alone != 0, "%s", "Äquivalenter T-Stummel (Zug)\n"_cp);
-    Set_Label(Dimension_Print_Label, stand_alone != 0, "%s", "Äquivalenter T-Stummel (Zug): "_cp);
+    Dimension_Window_Label = stand_alone != 0 ? "Äquivalenter T-Stummel (Zug)\n"_cp : "";
+    Dimension_Print_Label = stand_alone != 0 ? "Äquivalenter T-Stummel (Zug): "_cp : "";
 
     int result = 0;
     if (TStub_Check_Leff(t, t->kind, t->bolt.d_p, file, messages)) result = 1;

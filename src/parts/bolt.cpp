@@ -90,19 +90,32 @@ struct Fault_Reporter {
 
 // ---- Texts -------------------------------------------------------------------
 
+// The texts of the table rows are formed once; each call copies its row's
+// text into the one buffer it returns (the bolt check of every T-stub of
+// every combination asks for the class).
 const char* Bolt_Grade_Text(int grade) {
     static char text[16];
+    static char rows[kBolt_Grades][16];
     text[0] = '\0';
-    if (Grade_In_Table(grade))
-        std::snprintf(text, sizeof text, Bolt_Grade_Is_Stainless(grade) ? "%.0lf" : "%.1lf",
-                      kGrades[grade].number);
+    if (Grade_In_Table(grade)) {
+        char* row = rows[grade];
+        if (!row[0])
+            std::snprintf(row, sizeof rows[0], Bolt_Grade_Is_Stainless(grade) ? "%.0lf" : "%.1lf",
+                          kGrades[grade].number);
+        std::memcpy(text, row, sizeof text);
+    }
     return text;
 }
 
 const char* Bolt_Size_Text(int size) {
     static char text[16];
+    static char rows[kBolt_Sizes][16];
     text[0] = '\0';
-    if (Size_In_Table(size)) std::snprintf(text, sizeof text, "M%.0lf", kSizes[size].d);
+    if (Size_In_Table(size)) {
+        char* row = rows[size];
+        if (!row[0]) std::snprintf(row, sizeof rows[0], "M%.0lf", kSizes[size].d);
+        std::memcpy(text, row, sizeof text);
+    }
     return text;
 }
 
