@@ -17,21 +17,17 @@
 namespace {
 
 // Labels in front of the premise and dimension messages: one for the
-// message window, one for the print list.  Program-wide, rewritten at
-// every call, always filled with bounded formatting.
-// The window label of the premises names the kind and is formed only for
-// the message window; the others are fixed texts, chosen, not copied.
+// message window, one for the print list.  Program-wide.  The window label
+// of the premises names the kind and is formed (bounded) only when a
+// message goes to the window; the others are fixed texts, chosen at every
+// call.
 char Leff_Window_Label[128];
 const char* Leff_Print_Label = "";
 const char* Dimension_Window_Label = "";
 const char* Dimension_Print_Label = "";
 
-void Set_Label(char (&buffer)[128], bool wanted, Printf_Format<const char*> format,
-               const char* text) {
-    if (wanted)
-        Checked_Snprintf(buffer, sizeof buffer, format, text);
-    else
-        buffer[0] = '\0';
+void Set_Label(char (&buffer)[128], Printf_Format<const char*> format, const char* text) {
+    Checked_Snprintf(buffer, sizeof buffer, format, text);
 }
 
 const char* Kind_Name(int kind) {
@@ -50,9 +46,12 @@ const char* Kind_Name(int kind) {
 struct Leff_Reporter {
     FILE* file;
     bool window;
+    int kind;
     template <class... Args>
     void Window(Printf_Format<const char*, Args...> format, Args... args) const {
-        if (window) PrintMessage(format, Leff_Window_Label, args...);
+        if (!window) return;
+        Set_Label(Leff_Window_Label, "Äquivalenter T-Stummel - %s:\n"_cp, Kind_Name(kind));
+        PrintMessage(format, Leff_Window_Label, args...);
     }
     template <class... Args>
     void Print(Printf_Format<const char*, const char*, Args...> format, Args... args) const {
@@ -300,8 +299,6 @@ double TStub_Distance_Emin(int kind, double b_f, double b_other, double e, doubl
 int TStub_Check_Leff(TStub* t, int kind, double d_p, FILE* file, int messages) {
     if (!t) return 0;
     if (t->n_sr != 2 && t->n_sr != 4) t->n_sr = 2;
-    Set_Label(Leff_Window_Label, messages != 0, "Äquivalenter T-Stummel - %s:\n"_cp,
-              Kind_Name(kind));
     Leff_Print_Label = file != nullptr ? "Äquivalenter T-Stummel: "_cp : "";
 
     if (kind == kTStub_Extended_Part) {
@@ -316,7 +313,7 @@ int TStub_Check_Leff(TStub* t, int kind, double d_p, FILE* file, int messages) {
     }
 
     int result = 0;
-    Leff_Reporter out{file, messages != 0 && t->check_mode != 2};
+    Leff_Reporter out{file, messages != 0 && t->check_mode != 2, kind};
     if (t->n_sr == 4 && kind != kTStub_Column_Flange && t->four_bolt_method != 2) {
         t->n_b = 1;
         if (kind == kTStub_End_Plate && !t->inner) {
