@@ -355,10 +355,17 @@ int Material_Check(Material* m, double t, FILE* file, int messages, const char* 
     return result;
 }
 
+// Every byte of the record is the source's (a copy onto itself, as a missing
+// source, leaves the initial record): the plates of every check of every
+// combination are copied, so the record is not first initialised for
+// nothing.
 void Material_Copy(const Material* src, Material* dst) {
     if (!dst) return;
-    Material_Init(dst);
-    if (src) *dst = *src;
+    if (!src || src == dst) {
+        Material_Init(dst);
+        return;
+    }
+    std::memcpy(static_cast<void*>(dst), src, sizeof *dst);
 }
 
 void Material_For_Thickness(const Material* src, Material* dst, double t) {
