@@ -292,7 +292,11 @@ void BM_Limit(benchmark::State& state, std::string name) {
 // left), with column stiffeners and n load combinations that vary the
 // moments and shears of both beams.
 void Two_Sided_Joint(Joint_Record* j, int n) {
-    setenv("WRX_APPLICATION_NUMBER", "153", 1);
+    // The environment of a position of its own, whatever row ran before:
+    // the annex and the print list's heading depend on EXEC.
+    const fs::path dir = work / "combinations";
+    fs::create_directories(dir / "tmp");
+    Set_Position_Environment(dir, "153-end-plate");
     const fs::path in = fs::path(source_dir) / "examples" / "153-end-plate" / "P001_01.INP";
     Joint_Init(j);
     if (Read_Input_File(in.c_str(), j) != 0)
