@@ -571,8 +571,11 @@ int main(int argc, char** argv) {
     if (one > 0.0 && bare > 0.0)
         std::printf("Print list of one combination: %.3f ms of %.3f ms\n", (one - bare) * 1e-6,
                     one * 1e-6);
+    // JD_BENCH_KEEP=1 leaves the scratch folder (the print lists the rows
+    // wrote) for comparing outputs of two builds.
     std::error_code ec;
-    fs::remove_all(work, ec);
+    if (const char* keep = std::getenv("JD_BENCH_KEEP"); !keep || std::strcmp(keep, "1") != 0)
+        fs::remove_all(work, ec);
     benchmark::Shutdown();
     return 0;
 }
