@@ -14,7 +14,9 @@
 #include "components/tstub_alpha.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "checks/bolted_check_rule.h"
 #include "foundation/ctools.h"
@@ -124,27 +126,12 @@ double Searched_Alpha_Factor(double lambda_1, double lambda_2) {
     return best_d < 0.001 ? best : -1.0;
 }
 
-}  // namespace
+struct Alpha_Value {
+    double alpha;
+    const char* label;  // where the value comes from, for the print list
+};
 
-double TStub_Alpha_Factor(FILE* file, int level, double m, double e, double m_2) {
-    if (m < 0.001 || e < 0.001) return -1.0;
-    const double lambda_1 = m / (m + e);
-    const double lambda_2 = m_2 / (m + e);
-    const bool show = file && level >= 1;
-    Indent_Scope in;
-    if (show) {
-        OLI_Printf(file, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche"_cp,
-                   OLI_Line_Prefix);
-        if (level >= 2) {
-            OLI_Printf(file, ":\n");
-            in.Add(file);
-            OLI_Printf(file,
-                       "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = "
-                       "%.3lf"_cp,
-                       OLI_Line_Prefix, lambda_1, lambda_2);
-        }
-    }
-
+Alpha_Value Compute_Alpha(double lambda_1, double lambda_2) {
     double alpha = -1.0;
     bool fallback = false;
     const char* label = " (berechnet)";
@@ -188,7 +175,53 @@ double TStub_Alpha_Factor(FILE* file, int level, double m, double e, double m_2)
             label = " (s. Bild 6.11)";
         }
     }
+    return Alpha_Value{alpha, label};
+}
 
+// alpha depends on lambda_1 and lambda_2 alone, and the rows of a joint ask
+// for the same few pairs on every side of every load combination: the
+// pairs asked for last, compared bit for bit.
+Alpha_Value Alpha_Of(double lambda_1, double lambda_2) {
+    struct Entry {
+        std::uint64_t lambda_1, lambda_2;
+        Alpha_Value value;
+    };
+    constexpr int kEntries = 16;
+    thread_local Entry memo[kEntries];
+    thread_local int used = 0, next = 0;
+    const auto l1 = std::bit_cast<std::uint64_t>(lambda_1);
+    const auto l2 = std::bit_cast<std::uint64_t>(lambda_2);
+    for (int i = 0; i < used; ++i)
+        if (memo[i].lambda_1 == l1 && memo[i].lambda_2 == l2) return memo[i].value;
+    const Alpha_Value v = Compute_Alpha(lambda_1, lambda_2);
+    memo[next] = Entry{l1, l2, v};
+    next = (next + 1) % kEntries;
+    used = std::max(used, next == 0 ? kEntries : next);
+    return v;
+}
+
+}  // namespace
+
+double TStub_Alpha_Factor(FILE* file, int level, double m, double e, double m_2) {
+    if (m < 0.001 || e < 0.001) return -1.0;
+    const double lambda_1 = m / (m + e);
+    const double lambda_2 = m_2 / (m + e);
+    const bool show = file && level >= 1;
+    Indent_Scope in;
+    if (show) {
+        OLI_Printf(file, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche"_cp,
+                   OLI_Line_Prefix);
+        if (level >= 2) {
+            OLI_Printf(file, ":\n");
+            in.Add(file);
+            OLI_Printf(file,
+                       "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = "
+                       "%.3lf"_cp,
+                       OLI_Line_Prefix, lambda_1, lambda_2);
+        }
+    }
+
+    const auto [alpha, label] = Alpha_Of(lambda_1, lambda_2);
     if (!file) return alpha;
     if (alpha >= 0.0) {
         if (show)

@@ -182,29 +182,30 @@ Trapezoid_Sum Trapezoid_Section(const Steel_Profile* p) {
     return Trapezoid_Sum{A, I, z, Iz1 - Iz2};
 }
 
-// ---- Section values of the thin-walled model, once per distinct profile -------
+// ---- Section values, once per distinct profile ------------------------------
 //
 // A joint asks for the values of the same unchanged member on every side of
 // every load combination, and the thin-walled solve with plastic moduli is
-// by far the most expensive step of a profile.  Its results depend only on
-// the profile's description and the plastic-moduli switch, so they are kept
+// by far the most expensive step of a profile.  Its results and the closed
+// form sums after it depend only on the profile's description, the
+// plastic-moduli switch and the solver's outline option, so they are kept
 // for the run of one position: keyed on the profile's bytes with its section
-// values cleared (they are the solve's outputs, not its inputs), on the
-// switch and on the solver's outline option.  Joint_Position_Start clears
-// the cache where a position starts (before the data check of its input,
-// which then shares the solves with the computation), so no values pass
-// from one position to the next.
+// values cleared (they are the outputs, not the inputs), on the switch and
+// on the option.  Joint_Position_Start clears the cache where a position
+// starts (before the data check of its input, which then shares the solves
+// with the computation), so no values pass from one position to the next.
 
-struct Solved_Values {
-    double A, y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha, W_pl_y, W_pl_z;
+// Every section value the solve and the closed-form sums leave.
+struct Section_Values {
+    double A_vy, A_vz, A, U, y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha, W_pl_y, W_pl_z;
+    int symmetric;
 };
 
 struct Solve_Entry {
     Steel_Profile key;
     int plastic;
     int outline;  // the solver's outline option (true plate outlines)
-    std::uint64_t hash;
-    Solved_Values values;
+    Section_Values values;
 };
 
 // A position has a few dozen distinct sections; the bound only keeps an
@@ -227,20 +228,17 @@ Steel_Profile Solve_Key(const Steel_Profile* p) {
     return k;
 }
 
-std::uint64_t Bytes_Hash(const void* data, std::size_t n) {
-    const auto* b = static_cast<const unsigned char*>(data);
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    return h;
+Section_Values Values_Of(const Steel_Profile* p) {
+    return Section_Values{p->A_vy, p->A_vz,  p->A,      p->U,      p->y_s,      p->z_s,
+                          p->y_M,  p->z_M,   p->I_y,    p->I_z,    p->I_yz,     p->I_T,
+                          p->I_w,  p->alpha, p->W_pl_y, p->W_pl_z, p->symmetric};
 }
 
-Solved_Values Solved_Of(const Steel_Profile* p) {
-    return Solved_Values{p->A,    p->y_s, p->z_s, p->y_M,   p->z_M,    p->I_y,   p->I_z,
-                         p->I_yz, p->I_T, p->I_w, p->alpha, p->W_pl_y, p->W_pl_z};
-}
-
-void Set_Solved(Steel_Profile* p, const Solved_Values& v) {
+void Set_Values(Steel_Profile* p, const Section_Values& v) {
+    p->A_vy = v.A_vy;
+    p->A_vz = v.A_vz;
     p->A = v.A;
+    p->U = v.U;
     p->y_s = v.y_s;
     p->z_s = v.z_s;
     p->y_M = v.y_M;
@@ -253,27 +251,26 @@ void Set_Solved(Steel_Profile* p, const Solved_Values& v) {
     p->alpha = v.alpha;
     p->W_pl_y = v.W_pl_y;
     p->W_pl_z = v.W_pl_z;
+    p->symmetric = v.symmetric;
 }
 
-// Compute_Section_Values_Thin_Walled(p) without part rows, holes or points,
-// answered from the cache for a profile solved before.  A hit leaves the
-// solver's global model as it was: nothing reads it after
-// Compute_Profile_Values.
-void Solve_Thin_Walled_Cached(Steel_Profile* p) {
-    const Steel_Profile key = Solve_Key(p);
-    const std::uint64_t hash = Bytes_Hash(&key, sizeof key);
+// The entry of a profile solved before (the bytes of its key compared
+// whole; the few dozen entries of a position mostly differ in the first
+// bytes), or nullptr.
+const Solve_Entry* Find_Solved(const Steel_Profile& key) {
+    const int outline = static_cast<int>(DWQB_Outline_Option);
+    for (const Solve_Entry& e : Solve_Cache())
+        if (e.plastic == Plastic_Moduli_Flag && e.outline == outline &&
+            std::memcmp(&e.key, &key, sizeof key) == 0)
+            return &e;
+    return nullptr;
+}
+
+void Keep_Solved(const Steel_Profile& key, const Steel_Profile* p) {
     std::vector<Solve_Entry>& cache = Solve_Cache();
-    for (const Solve_Entry& e : cache)
-        if (e.hash == hash && e.plastic == Plastic_Moduli_Flag &&
-            e.outline == static_cast<int>(DWQB_Outline_Option) &&
-            std::memcmp(&e.key, &key, sizeof key) == 0) {
-            Set_Solved(p, e.values);
-            return;
-        }
-    Compute_Section_Values_Thin_Walled(p, nullptr, nullptr, 0, 0, nullptr);
     if (cache.size() >= kSolve_Cache_Bound) cache.clear();
-    cache.push_back(Solve_Entry{key, Plastic_Moduli_Flag, static_cast<int>(DWQB_Outline_Option),
-                                hash, Solved_Of(p)});
+    cache.push_back(
+        Solve_Entry{key, Plastic_Moduli_Flag, static_cast<int>(DWQB_Outline_Option), Values_Of(p)});
 }
 
 }  // namespace
@@ -626,33 +623,11 @@ double Profile_Flange_Outstand(const Steel_Profile* p, int upper) {
     }
 }
 
-int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const char* prefix) {
-    if (!p || p->source == kProfile_Imported || p->type <= kType_Default ||
-        p->type >= kProfile_Types)
-        return 0;
-    if (!prefix) prefix = "";
-    if (p->source == kProfile_Catalogue) {
-        p->name[kProfile_Name_Size - 1] = '\0';
-        Normalise_HE_Name(p->name);
-        char name[kProfile_Name_Size];
-        Name_Without_Blanks(p->name, name);
-        if (std::strlen(name) < 3) {
-            Report(file, messages, prefix, "Fehler bei der Profilauswahl");
-            return 1;
-        }
-    }
-    if (Complete_Dimensions(p)) {
-        Report(file, messages, prefix, "Fehler bei der Querschnittsbeschreibung");
-        return 1;
-    }
-    Raise_Throats(p, file, prefix);
-    Set_Hot_Finished(p);
-    p->d_w = Web_Depth(p);
-    p->c_fo = Profile_Flange_Outstand(p, 1);
-    p->c_fu = Profile_Flange_Outstand(p, 0);
+namespace {
 
-    Solve_Thin_Walled_Cached(p);
-
+// The closed-form section values after the thin-walled solve: areas,
+// perimeter, centroid and second moments of the gross section.
+void Closed_Form_Values(Steel_Profile* p) {
     p->A = Profile_Area(p);
     p->A_vz = Profile_Shear_Area_Vz(p);
     p->A_vy = Shear_Area_Vy(p, p->A, p->A_vz);
@@ -691,5 +666,45 @@ int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const cha
     p->symmetric = std::fabs(p->d4 - p->d6) < 0.01 && std::fabs(p->d3 - p->d5) < 0.01 &&
                    std::fabs(p->a_o - p->a_u) < 0.01;
     p->I_w = 0.0;
+}
+
+}  // namespace
+
+int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const char* prefix) {
+    if (!p || p->source == kProfile_Imported || p->type <= kType_Default ||
+        p->type >= kProfile_Types)
+        return 0;
+    if (!prefix) prefix = "";
+    if (p->source == kProfile_Catalogue) {
+        p->name[kProfile_Name_Size - 1] = '\0';
+        Normalise_HE_Name(p->name);
+        char name[kProfile_Name_Size];
+        Name_Without_Blanks(p->name, name);
+        if (std::strlen(name) < 3) {
+            Report(file, messages, prefix, "Fehler bei der Profilauswahl");
+            return 1;
+        }
+    }
+    if (Complete_Dimensions(p)) {
+        Report(file, messages, prefix, "Fehler bei der Querschnittsbeschreibung");
+        return 1;
+    }
+    Raise_Throats(p, file, prefix);
+    Set_Hot_Finished(p);
+    p->d_w = Web_Depth(p);
+    p->c_fo = Profile_Flange_Outstand(p, 1);
+    p->c_fu = Profile_Flange_Outstand(p, 0);
+
+    // The solve and the closed-form sums of a profile computed before are
+    // its values then; a hit leaves the solver's global model as it was:
+    // nothing reads it after Compute_Profile_Values.
+    const Steel_Profile key = Solve_Key(p);
+    if (const Solve_Entry* e = Find_Solved(key)) {
+        Set_Values(p, e->values);
+    } else {
+        Compute_Section_Values_Thin_Walled(p, nullptr, nullptr, 0, 0, nullptr);
+        Closed_Form_Values(p);
+        Keep_Solved(key, p);
+    }
     return Material_Check(&p->material, Get_Profile_Max_Thickness(p), file, messages, prefix);
 }

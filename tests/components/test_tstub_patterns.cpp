@@ -39,15 +39,18 @@ TEST(TStub_Alpha, Chart_Points) {
         {80, 20, 200, 4.45, 0.0, "(berechnet)"},
         {70, 30, 200, 4.5, 0.0, "(s. Bild 6.11)"},
     };
-    for (const auto& c : cases) {
-        Print_Capture out;
-        const double alpha = TStub_Alpha_Factor(out.file(), 1, c.m, c.e, c.m_2);
-        EXPECT_NEAR(alpha, c.alpha, c.tol + 1e-12) << c.m << " " << c.m_2;
-        EXPECT_EQ(TStub_Alpha_Factor(nullptr, 0, c.m, c.e, c.m_2), alpha);
-        const std::string text = out.Text();
-        EXPECT_NE(text.find("Beiwert für ausgesteifte"_cp), std::string::npos);
-        EXPECT_NE(text.find(c.label), std::string::npos) << text;
-    }
+    // Twice: the second pass gets the values the first one left (the rows
+    // of a joint ask for the same pairs again), label included.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& c : cases) {
+            Print_Capture out;
+            const double alpha = TStub_Alpha_Factor(out.file(), 1, c.m, c.e, c.m_2);
+            EXPECT_NEAR(alpha, c.alpha, c.tol + 1e-12) << c.m << " " << c.m_2;
+            EXPECT_EQ(TStub_Alpha_Factor(nullptr, 0, c.m, c.e, c.m_2), alpha);
+            const std::string text = out.Text();
+            EXPECT_NE(text.find("Beiwert für ausgesteifte"_cp), std::string::npos);
+            EXPECT_NE(text.find(c.label), std::string::npos) << pass << text;
+        }
 }
 
 TEST(TStub_Alpha, Undeterminable_Input) {

@@ -538,6 +538,43 @@ TEST(Profile_Values_Cache, Same_Values_As_A_Fresh_Solve) {
     Clear_Profile_Values_Cache();
 }
 
+// Every section value a hit hands out is the one the first computation
+// left, for the shapes whose closed-form sums keep some of the solve's
+// values (the flat bar its centroid, the I its y_s) and those that replace
+// them (round bar, tube, angle, Z, box, trapezoid): a hit must leave the
+// same bytes as the computation, with or without plastic moduli.
+TEST(Profile_Values_Cache, Every_Shape_Hit_Leaves_The_Computed_Bytes) {
+    const struct {
+        int type;
+        std::initializer_list<double> d;
+    } shapes[] = {
+        {1, {200, 12}},
+        {2, {40}},
+        {3, {100, 10, 80, 8}},
+        {5, {280, 10.5, 280, 18, 280, 18}},
+        {9, {168.3, 8}},
+        {12, {200, 8.5, 75, 11.5}},
+        {14, {200, 8, 140, 10}},
+        {16, {400, 10, 300, 20, 300, 20}},
+        {17, {300, 10, 200, 15, 400}},
+    };
+    for (int plastic : {0, 1}) {
+        Set_Plastic_Moduli_Flag(plastic);
+        for (const auto& shape : shapes) {
+            Clear_Profile_Values_Cache();
+            const Steel_Profile input = Parametrised(shape.type, shape.d);
+            Steel_Profile first = input, hit = input;
+            EXPECT_EQ(Compute_Profile_Values(&first, nullptr, 0, ""), 0) << shape.type;
+            const std::size_t solved = Profile_Values_Cached();
+            EXPECT_EQ(Compute_Profile_Values(&hit, nullptr, 0, ""), 0) << shape.type;
+            EXPECT_EQ(Profile_Values_Cached(), solved) << shape.type;
+            EXPECT_EQ(std::memcmp(&hit, &first, sizeof first), 0) << shape.type;
+        }
+    }
+    Set_Plastic_Moduli_Flag(0);
+    Clear_Profile_Values_Cache();
+}
+
 // A cached profile still reports what the computation reports: the raised
 // throat a_o = 2 mm -> 3 mm of a welded I is printed on every call.
 TEST(Profile_Values_Cache, Prints_On_Every_Call) {
