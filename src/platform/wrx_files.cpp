@@ -83,16 +83,30 @@ std::string Native(std::string path) {
     // A path that exists as spelt resolves to itself part by part: one stat
     // instead of one per part (and no folder listed).
     if (std::string spelt = Spelt(path); Exists(spelt)) return spelt;
-    std::string out = path.starts_with('/') ? "/" : "";
-    bool resolving = true;
-    std::size_t pos = 0;
-    while (pos < path.size()) {
-        std::size_t end = std::min(path.find('/', pos), path.size());
-        std::string_view part(path.data() + pos, end - pos);
+    std::vector<std::string_view> parts;
+    for (std::size_t pos = 0; pos < path.size();) {
+        const std::size_t end = std::min(path.find('/', pos), path.size());
+        if (end > pos) parts.emplace_back(path.data() + pos, end - pos);
         pos = end + 1;
-        if (part.empty()) continue;
+    }
+    const std::string root = path.starts_with('/') ? "/" : "";
+    auto prefix = [&](std::size_t n) {
+        std::string p = root;
+        for (std::size_t i = 0; i < n; ++i) p = Join(p, parts[i]);
+        return p;
+    };
+    // Every part of the longest prefix that exists as spelt resolves to
+    // itself: found from the end (mostly the folder of the file, one stat),
+    // the parts after it are matched in their folders' listings.
+    std::size_t known = parts.empty() ? 0 : parts.size() - 1;
+    while (known > 0 && !Exists(prefix(known))) --known;
+    std::string out = prefix(known);
+    bool resolving = true;
+    for (std::size_t i = known; i < parts.size(); ++i) {
+        const std::string_view part = parts[i];
         std::string candidate = Join(out, part);
-        if (resolving && !Exists(candidate)) {
+        // The part after the existing prefix is missing as spelt.
+        if (resolving && (i == known || !Exists(candidate))) {
             resolving = false;
             for (const auto& [name, type] : Names_In(out))
                 if (Same_Folded(name, part)) {
@@ -105,8 +119,8 @@ std::string Native(std::string path) {
     }
     if (path.ends_with('/') && !out.empty() && !out.ends_with('/')) out += '/';
     // A program named for the environment's file system: "tool.exe" is "tool" here.
-    if (!Exists(out) && out.size() > 4 &&
-        Same_Folded(std::string_view(out).substr(out.size() - 4), ".exe")) {
+    if (out.size() > 4 && Same_Folded(std::string_view(out).substr(out.size() - 4), ".exe") &&
+        !Exists(out)) {
         std::string bare = out.substr(0, out.size() - 4);
         std::string dir = bare.substr(0, bare.rfind('/') + 1);
         std::string base = bare.substr(dir.size());
