@@ -127,11 +127,14 @@ void Merge_Diagonal_Side(Side& a, const Stage2_Side& b) {
 
 // The whole result blocks of one combination (the second stage's too),
 // kept for the combination that the print list repeats in full: the repeat
-// goes on from the blocks its first computation left.
+// goes on from the blocks its first computation left.  The blocks are
+// written by Retain before anything reads them (the second only with a
+// second stage), so they are left uninitialised: 69 kB that a run would
+// otherwise zero, page by page, for nothing.
 struct Retained_Blocks {
     int index = -1;
-    Joint_Result first{};
-    Joint_Result second{};
+    Joint_Result first;
+    Joint_Result second;
 };
 
 class Joint_Run {
@@ -845,7 +848,7 @@ void Joint_Run::Plan_Repeat() {
         repeat_kind_ = 1;
         repeat_index_ = -d - 1;
     }
-    if (repeat_kind_ != 0) retained_ = std::make_unique<Retained_Blocks[]>(2);
+    if (repeat_kind_ != 0) retained_ = std::make_unique_for_overwrite<Retained_Blocks[]>(2);
 }
 
 void Joint_Run::Begin_Combination(int i) {
