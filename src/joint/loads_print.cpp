@@ -7,6 +7,7 @@
 #include "foundation/constants.h"
 #include "joint/loads.h"
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 #include "platform/oli_layout.h"
 #include "platform/printf_format.h"
 #include "printlist/markup.h"
@@ -229,38 +230,38 @@ void Print_Table(const Joint_Record* joint, const Load_Combination* array, const
         for (int k = 0; k < 3; ++k) n += column[3 * s + k] ? 1 : 0;
         running[s] = n;
     }
-    std::fprintf(file, "4.4 4.6 %.1lf %.1lf %.1lf %.1lf\n", 10.0 * running[0] + 4.5,
+    Fast_Fprintf(file, "4.4 4.6 %.1lf %.1lf %.1lf %.1lf\n", 10.0 * running[0] + 4.5,
                  10.0 * running[1] + 4.5, 10.0 * running[2] + 4.5, 10.0 * running[3] + 4.5);
 
-    std::fprintf(file, " Lk  ");
+    Fast_Fprintf(file, " Lk  ");
     for (int v = 0; v < 12; ++v)
-        if (column[v]) std::fprintf(file, "%s", sym.Header_Cell(v / 3, v % 3).c_str());
-    std::fprintf(file, "%s\n", with_U ? "     U    " : "");
-    std::fprintf(file, " --  ");
+        if (column[v]) Fast_Fprintf(file, "%s", sym.Header_Cell(v / 3, v % 3).c_str());
+    Fast_Fprintf(file, "%s\n", with_U ? "     U    " : "");
+    Fast_Fprintf(file, " --  ");
     for (int v = 0; v < 12; ++v)
-        if (column[v]) std::fprintf(file, "%s", v % 3 == 1 ? "     kNm  " : "     kN   ");
-    std::fprintf(file, "%s\n", with_U ? "          " : "");
+        if (column[v]) Fast_Fprintf(file, "%s", v % 3 == 1 ? "     kNm  " : "     kN   ");
+    Fast_Fprintf(file, "%s\n", with_U ? "          " : "");
 
     for (int i = 0; i < count; ++i) {
-        std::fprintf(file, " %-4d", i + 1);
+        Fast_Fprintf(file, " %-4d", i + 1);
         for (int v = 0; v < 12; ++v) {
             if (!column[v]) continue;
             const double value = Shown(array[i], v / 3, v % 3);
             if (Present(value))
-                std::fprintf(file, "%9.2lf ", value);
+                Fast_Fprintf(file, "%9.2lf ", value);
             else
-                std::fprintf(file, "     ---  ");
+                Fast_Fprintf(file, "     ---  ");
         }
         if (with_U) {
             const double U = Utilisation_Of(joint, i);
             if (U > 0.001)
-                std::fprintf(file, "%9.3lf ", U);
+                Fast_Fprintf(file, "%9.3lf ", U);
             else
-                std::fprintf(file, "     ---  ");
+                Fast_Fprintf(file, "     ---  ");
         }
         const std::string name = Trimmed_Name(array[i].name);
-        if (!name.empty()) std::fprintf(file, "  %s", name.c_str());
-        std::fprintf(file, "\n");
+        if (!name.empty()) Fast_Fprintf(file, "  %s", name.c_str());
+        Fast_Fprintf(file, "\n");
     }
     Oli_Table_End(file);
     OLI_setYPositionCM(file, 1, -0.5f);

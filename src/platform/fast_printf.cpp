@@ -438,8 +438,18 @@ int Fast_Snprintf(char* buffer, std::size_t size, const char* format, ...) {
 }
 
 int Fast_Vfprintf(std::FILE* file, const char* format, va_list args) {
-    char line[1024];
     va_list copy;
+    // A finished text handed on as "%s": written as it is, not copied first.
+    if (format && format[0] == '%' && format[1] == 's' && format[2] == '\0') {
+        va_copy(copy, args);
+        const char* text = va_arg(copy, const char*);
+        va_end(copy);
+        if (text) {
+            const std::size_t n = std::strlen(text);
+            if (n <= 0x7fffffff) return Fast_Write(file, text, n) ? int(n) : -1;
+        }
+    }
+    char line[1024];
     va_copy(copy, args);
     Sink out{line, sizeof line};
     const bool formatted = format && Format(out, format, &copy);

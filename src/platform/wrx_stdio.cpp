@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 
+#include "platform/fast_printf.h"
+
 namespace {
 
 __attribute__((format(scanf, 2, 3))) int Scan_File(FILE* file, const char* format, ...) {
@@ -12,10 +14,14 @@ __attribute__((format(scanf, 2, 3))) int Scan_File(FILE* file, const char* forma
     return r;
 }
 
+// The print-list writer hands every finished line on as "%s": that one is
+// written without a second pass through the C library's formatter (the
+// same bytes, and -1 when the stream takes them not).
 __attribute__((format(printf, 2, 3))) int Print_File(FILE* file, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    int r = std::vfprintf(file, format, args);
+    const bool text = format[0] == '%' && format[1] == 's' && format[2] == '\0';
+    int r = text ? Fast_Vfprintf(file, format, args) : std::vfprintf(file, format, args);
     va_end(args);
     return r;
 }
