@@ -75,8 +75,13 @@ void Reset_Active_Record() {
 // What every getter does first: the registry, then the default annex
 // "Deutschland" on first use, then defaults for a record with no valid flag.
 void Prepare_Active_Annex(bool part_getter) {
-    Scan_Application_Registry();
     Annex_State& state = State();
+    // The checks call the getters many times per load combination: once
+    // the registry is read and the annex active, there is nothing to do.
+    if (state.activated && state.current_name && (!part_getter || state.record.flag_index >= 0) &&
+        Application_Registry_Scanned())
+        return;
+    Scan_Application_Registry();
     if (!state.current_name) {
         Scan_NAD_List();
         state.current_name = kNAD_Name_Germany;

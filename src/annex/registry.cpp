@@ -151,6 +151,10 @@ void Scan_Application_Registry() {
     state.scanned = true;
 }
 
+bool Application_Registry_Scanned() {
+    return Registry().scanned;
+}
+
 const std::vector<NAD_Application>& NAD_Registry() {
     return Registry().entries;
 }

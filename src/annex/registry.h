@@ -32,6 +32,8 @@ extern int NAD_All_Rules;
 
 // Builds the registry once per process.
 void Scan_Application_Registry();
+// True once the registry is built: a scan then reads nothing.
+bool Application_Registry_Scanned();
 // The registry of the last scan.
 const std::vector<NAD_Application>& NAD_Registry();
 // The application number of the current entry, 0 when none.
