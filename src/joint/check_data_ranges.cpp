@@ -269,12 +269,12 @@ int Loads_Check_Ranges(const Joint_Loads* loads, FILE* file, int messages) {
     static const char* const kNames[3] = {"N", "M", "V"};
     for (int i = 0; i < loads->count; ++i)
         for (int f = 0; f < 12; ++f) {
-            const std::string part = "Lk " + std::to_string(i + 1);
-            const std::string field =
-                std::string(kNames[f % 3]) + "[" + std::to_string(f / 3 + 1) + "]";
             const Value_Range& r = f % 3 == 1 ? kMoment : kForce;
             if (Inside(array[i].forces[f], r)) continue;
             if (++said > kLoads_Reported) return 1;
+            const std::string part = "Lk " + std::to_string(i + 1);
+            const std::string field =
+                std::string(kNames[f % 3]) + "[" + std::to_string(f / 3 + 1) + "]";
             Report(k, part, field.c_str(), array[i].forces[f], r);
         }
     return k.result;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 #include "platform/oli_layout.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -78,11 +79,46 @@ std::string Symbol(const char* header) {
     return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
 }
 
-void Stiffness_Value(FILE* file, double v) {
-    if (v >= 1e20)
-        OLI_Fprintf(file, "%s", "   ý    "_cp);
-    else
-        OLI_Fprintf(file, "%7.1lf ", v * 1e-9);
+void Append_Stiffness_Value(std::string& row, double v) {
+    if (v >= 1e20) {
+        row += "   ý    "_cp;
+    } else {
+        Fast_Append_Fixed(row, v * 1e-9, 1, 7);
+        row += ' ';
+    }
+}
+
+// The cells of Stiffness_Cells_Print and Maximum_Cell_Print appended to a
+// row built in memory.
+void Append_Stiffness_Cells(std::string& row, const Combination_Result_Side& side) {
+    if (side.S_j_ini < 0.1) {
+        row += "    ---     ---     --- ";
+        return;
+    }
+    Append_Stiffness_Value(row, side.S_j_ini);
+    Append_Stiffness_Value(row, side.S_j);
+    if (side.phi_j > 1e-8) {
+        Fast_Append_Fixed(row, side.phi_j * 57.29577951308232, 3, 7);
+        row += ' ';
+    } else {
+        row += "   0    ";
+    }
+}
+
+void Append_Maximum_Cell(std::string& row, double u, double reference, bool star) {
+    if (u <= 0.001) {
+        row += "  ---   ";
+        return;
+    }
+    const bool governing = std::fabs(u - reference) < 0.0001;
+    const bool over = u > 1.001;
+    if (over)
+        row += Markup_Color_Red();
+    else if (governing)
+        row += Markup_Color_Blue();
+    Fast_Append_Fixed(row, u, 3, 7);
+    row += star && governing ? "╬H*╬r"_cp : over ? "╬H!╬r"_cp : " ";
+    row += Markup_Color_Reset();
 }
 
 void Side_Table(const Joint_Record* joint, FILE* file, const char* caption, int s) {
@@ -154,24 +190,32 @@ void Side_Table(const Joint_Record* joint, FILE* file, const char* caption, int 
     if (stiffness) OLI_Fprintf(file, "%s", kStiffness_Units);
     OLI_Fprintf(file, "\n");
 
-    // 6. One row per load combination.
+    // 6. One row per load combination, built in memory and written at once.
+    std::string row;
     for (int i = 0; i < count; ++i) {
         const Combination_Result_Side& r = joint->results[i].side[s];
         const double U = r.U;
-        OLI_Fprintf(file, " %-4d", i + 1);
+        char number[16];
+        const int n = Fast_Snprintf(number, sizeof number, " %-4d", i + 1);
+        row.assign(number, std::size_t(n));
         for (int k = 0; k < kColumn_U; ++k)
-            if (shown[k]) Format_Cell_3(file, U, kTable[k].field(r));
-        Maximum_Cell_Print(file, U, reference, !two_sided);
+            if (shown[k]) Append_Cell_3(row, U, kTable[k].field(r));
+        Append_Maximum_Cell(row, U, reference, !two_sided);
         for (int k = kColumn_U + 1; k < kColumns; ++k) {
             if (!shown[k]) continue;
             const double v = kTable[k].field(r);
-            if (v > 1.001)
-                OLI_Fprintf(file, "%s %7.3lf%s", Markup_Color_Red(), v, Markup_Color_Reset());
-            else
-                Format_Cell_3(file, U, v);
+            if (v > 1.001) {
+                row += Markup_Color_Red();
+                row += ' ';
+                Fast_Append_Fixed(row, v, 3, 7);
+                row += Markup_Color_Reset();
+            } else {
+                Append_Cell_3(row, U, v);
+            }
         }
-        if (stiffness) Stiffness_Cells_Print(file, r);
-        OLI_Fprintf(file, "\n");
+        if (stiffness) Append_Stiffness_Cells(row, r);
+        row += '\n';
+        OLI_Fprintf(file, "%s", row.c_str());
     }
 
     // 7. Close; 8. legend.
@@ -203,36 +247,15 @@ void Side_Table(const Joint_Record* joint, FILE* file, const char* caption, int 
 }  // namespace
 
 void Stiffness_Cells_Print(FILE* file, const Combination_Result_Side& side) {
-    if (side.S_j_ini < 0.1) {
-        OLI_Fprintf(file, "    ---     ---     --- ");
-        return;
-    }
-    Stiffness_Value(file, side.S_j_ini);
-    Stiffness_Value(file, side.S_j);
-    if (side.phi_j > 1e-8)
-        OLI_Fprintf(file, "%7.3lf ", side.phi_j * 57.29577951308232);
-    else
-        OLI_Fprintf(file, "   0    ");
+    std::string cells;
+    Append_Stiffness_Cells(cells, side);
+    OLI_Fprintf(file, "%s", cells.c_str());
 }
 
 void Maximum_Cell_Print(FILE* file, double u, double reference, bool star) {
-    if (u <= 0.001) {
-        OLI_Fprintf(file, "  ---   ");
-        return;
-    }
-    const bool governing = std::fabs(u - reference) < 0.0001;
-    if (u > 1.001)
-        OLI_Fprintf(file, "%s", Markup_Color_Red());
-    else if (governing)
-        OLI_Fprintf(file, "%s", Markup_Color_Blue());
-    OLI_Fprintf(file, "%7.3lf", u);
-    if (star && governing)
-        OLI_Fprintf(file, "%s", "╬H*╬r"_cp);
-    else if (u > 1.001)
-        OLI_Fprintf(file, "%s", "╬H!╬r"_cp);
-    else
-        OLI_Fprintf(file, " ");
-    OLI_Fprintf(file, "%s", Markup_Color_Reset());
+    std::string cell;
+    Append_Maximum_Cell(cell, u, reference, star);
+    OLI_Fprintf(file, "%s", cell.c_str());
 }
 
 void Table_Legend_Start(FILE* file) {

@@ -479,6 +479,19 @@ int Fast_Fprintf(std::FILE* file, const char* format, ...) {
     return n;
 }
 
+void Fast_Append_Fixed(std::string& text, double value, int decimals, int width) {
+    char digits[kShortNumber];
+    if (const char* e = Short_Fixed(digits, value, decimals)) {
+        const auto n = std::size_t(e - digits);
+        if (width > 0 && std::size_t(width) > n) text.append(std::size_t(width) - n, ' ');
+        text.append(digits, n);
+        return;
+    }
+    char big[400];  // huge, tiny or not finite: as the C library writes it
+    const int n = std::snprintf(big, sizeof big, "%*.*f", width, decimals, value);
+    if (n > 0) text.append(big, std::min(std::size_t(n), sizeof big - 1));
+}
+
 // ---- Fast_Line --------------------------------------------------------------
 
 void Fast_Line::Flush() {

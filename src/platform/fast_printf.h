@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 // As vsnprintf: the length of the whole text, at most size - 1 bytes and a
@@ -47,6 +48,10 @@ inline bool Fast_Write(std::FILE* file, const char* data, std::size_t size) {
 // As vfprintf: the number of bytes written, negative on error.
 int Fast_Vfprintf(std::FILE* file, const char* format, va_list args);
 int Fast_Fprintf(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Appends what "%<width>.<decimals>f" writes (blanks in front up to the
+// width) to text: the number of a table cell built in memory.
+void Fast_Append_Fixed(std::string& text, double value, int decimals, int width = 0);
 
 // A line of a hot fixed format built piece by piece without a format to
 // read: Fixed(v, n) writes what "%.nf" writes (n = 6: "%lf"), Int(i) what

@@ -8,6 +8,7 @@
 #include "foundation/wrxbase.h"
 #include "platform/applications.h"
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 #include "platform/oli_layout.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_files.h"
@@ -94,24 +95,37 @@ void Write_Version_Line(FILE* file) {
 }
 
 // A utilisation cell: the bare number for r < -1.1; else "---" for zero, a
-// red "Fehler" below zero, or the value, underlined when it is governing.
-void Utilisation_Cell(FILE* file, double r, double v, Printf_Format<double> number,
-                      const char* zero, bool red_above_one) {
-    if (!file) return;
+// red "Fehler" below zero, or the value with its decimals, underlined when
+// it is governing.
+void Append_Utilisation_Cell(std::string& row, double r, double v, int decimals,
+                             const char* zero, bool red_above_one) {
     if (r < -1.1) {
-        OLI_Fprintf(file, " ");
-        OLI_Fprintf(file, number, v);
+        row += ' ';
+        Fast_Append_Fixed(row, v, decimals, 7);
     } else if (v > 0.0001) {
         const bool red = red_above_one && v > 1.001;
         const bool governing = std::fabs(v - r) <= 0.0001;
-        OLI_Fprintf(file, " %s%s", red ? Markup_Color_Red() : "", governing ? "╬u"_cp : "");
-        OLI_Fprintf(file, number, v);
-        OLI_Fprintf(file, "%s%s", governing ? "╬r"_cp : "", red ? Markup_Color_Reset() : "");
+        row += ' ';
+        if (red) row += Markup_Color_Red();
+        if (governing) row += "╬u"_cp;
+        Fast_Append_Fixed(row, v, decimals, 7);
+        if (governing) row += "╬r"_cp;
+        if (red) row += Markup_Color_Reset();
     } else if (v > -0.0001) {
-        OLI_Fprintf(file, "%s", zero);
+        row += zero;
     } else {
-        OLI_Fprintf(file, "%s  Fehler%s", Markup_Color_Red(), Markup_Color_Reset());
+        row += Markup_Color_Red();
+        row += "  Fehler";
+        row += Markup_Color_Reset();
     }
+}
+
+void Utilisation_Cell(FILE* file, double r, double v, int decimals, const char* zero,
+                      bool red_above_one) {
+    if (!file) return;
+    std::string cell;
+    Append_Utilisation_Cell(cell, r, v, decimals, zero, red_above_one);
+    OLI_Fprintf(file, "%s", cell.c_str());
 }
 
 void Marked_Cell(FILE* file, double r1, double r2, double v, Printf_Format<double> number,
@@ -234,11 +248,15 @@ const char* Module_Version_Dir() {
 }
 
 void Format_Cell_3(FILE* file, double r, double v) {
-    Utilisation_Cell(file, r, v, "%7.3lf", "   ---  ", true);
+    Utilisation_Cell(file, r, v, 3, "   ---  ", true);
+}
+
+void Append_Cell_3(std::string& row, double r, double v) {
+    Append_Utilisation_Cell(row, r, v, 3, "   ---  ", true);
 }
 
 void Format_Cell_2(FILE* file, double r, double v) {
-    Utilisation_Cell(file, r, v, "%7.2lf", "    --- ", false);
+    Utilisation_Cell(file, r, v, 2, "    --- ", false);
 }
 
 void Format_Cell_Mark_2(FILE* file, double r1, double r2, double v) {

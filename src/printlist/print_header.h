@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // The shell registers the position's print-list name (relative to the base
 // directory) at start-up; none: no print list can be opened.
@@ -55,6 +56,9 @@ const char* Module_Version_Dir();
 // r, red above 1.001, "---" for 0 (not computed), a red "Fehler" below 0;
 // r < -1.1 writes the bare number.
 void Format_Cell_3(FILE* file, double r, double v);
+// The text of Format_Cell_3 appended to a row built in memory (a table with
+// a row per load combination writes each row at once).
+void Append_Cell_3(std::string& row, double r, double v);
 // As Format_Cell_3 with two decimals and no red for values above 1.001.
 void Format_Cell_2(FILE* file, double r, double v);
 // The value, underlined when it is within 0.001 of r1 or r2.
