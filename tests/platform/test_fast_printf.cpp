@@ -176,6 +176,21 @@ TEST(FastPrintf, FastLineWritesWhatTheFormatWrites) {
     EXPECT_EQ(text, expected);
 }
 
+// A table cell built in memory: the number as "%<width>.<decimals>f"
+// writes it, padded in front, for the values the C library formats too.
+TEST(FastPrintf, AppendFixedWritesWhatTheWidthFormatWrites) {
+    const double values[] = {0.0,    -0.0,   0.9995, 1.0005,         -0.125, 2.675,  1234567.891,
+                             -1e-9,  1e300,  5e-324, std::nan(""), -HUGE_VAL, 1.0 / 3.0};
+    for (double v : values)
+        for (int width : {0, 3, 7, 12})
+            for (int decimals : {0, 1, 3, 15, 20}) {
+                std::string text = "|";
+                Fast_Append_Fixed(text, v, decimals, width);
+                EXPECT_EQ(text, Libc("|%*.*f", width, decimals, v))
+                    << v << " " << width << " " << decimals;
+            }
+}
+
 // A short buffer keeps what fits, terminated, and the length of the whole.
 TEST(FastPrintf, ShortBufferAndTheFileWriter) {
     char small[6];
@@ -188,11 +203,16 @@ TEST(FastPrintf, ShortBufferAndTheFileWriter) {
     const std::string long_text(3000, 'x');
     EXPECT_EQ(Fast_Fprintf(f, "%s %.2f\n", long_text.c_str(), 0.125), 3006);
     EXPECT_EQ(Fast_Fprintf(f, "-point @%d %lf %lf\n", 7, 1.25, -2.0), 29);
+    // A finished text handed on as "%s" is written as it is; a null one as
+    // the C library writes it.
+    EXPECT_EQ(Fast_Fprintf(f, "%s", "100%s\n"), 6);
+    const char* none = nullptr;
+    EXPECT_EQ(Fast_Fprintf(f, "%s", none), Libc("%s", none).size());
     std::rewind(f);
     std::string text(4000, '\0');
     text.resize(std::fread(text.data(), 1, text.size(), f));
     std::fclose(f);
-    EXPECT_EQ(text, long_text + " 0.12\n-point @7 1.250000 -2.000000\n");
+    EXPECT_EQ(text, long_text + " 0.12\n-point @7 1.250000 -2.000000\n100%s\n" + Libc("%s", none));
 }
 
 // Fast_Write leaves a stream as fwrite leaves it: positions, a rewrite in

@@ -122,10 +122,14 @@ TEST(PrintHeader, UtilisationCells) {
         {1.0, -1.0, red + "  Fehler" + reset},
         {-2.0, 1.5, "   1.500"},  // no reference: the bare number
     };
+    std::string row = "|";  // the same text appended to a row in memory
     for (const Case& c : cases) {
         Print_File p;
         Format_Cell_3(p.f, c.r, c.v);
         EXPECT_EQ(p.Text(), c.want) << c.r << " " << c.v;
+        Append_Cell_3(row, c.r, c.v);
+        EXPECT_EQ(row, "|" + c.want) << c.r << " " << c.v;
+        row = "|";
     }
     Print_File p;
     Format_Cell_2(p.f, 1.2, 1.2);
