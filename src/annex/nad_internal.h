@@ -23,6 +23,10 @@ struct Body_Printer {
 // The active record (the getters of nad.h prepare it first).
 NAD_Record* Active_NAD_Record();
 
+// The getters prepare the active annex again on their next call (the
+// registry or the annex state was forgotten or changed).
+void NAD_Forget_Prepared_Annex();
+
 // Forgets the annex file kept from the last load (NAD_Load reads the next
 // one anew).
 void NAD_Forget_Last_Load();

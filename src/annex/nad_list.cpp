@@ -37,6 +37,12 @@ Annex_State& State() {
     return state;
 }
 
+// The active record once a getter found nothing left to prepare (the
+// registry read, the annex activated, its record reset); null again after
+// anything that undoes one of these.  The checks call the getters many
+// times per load combination.
+NAD_Record* prepared_record = nullptr;
+
 void Ensure_Builtin_Entries() {
     auto& list = State().list;
     if (list.size() >= 2) return;
@@ -75,13 +81,9 @@ void Reset_Active_Record() {
 // What every getter does first: the registry, then the default annex
 // "Deutschland" on first use, then defaults for a record with no valid flag.
 void Prepare_Active_Annex(bool part_getter) {
-    Annex_State& state = State();
-    // The checks call the getters many times per load combination: once
-    // the registry is read and the annex active, there is nothing to do.
-    if (state.activated && state.current_name && (!part_getter || state.record.flag_index >= 0) &&
-        Application_Registry_Scanned())
-        return;
+    if (prepared_record) return;
     Scan_Application_Registry();
+    Annex_State& state = State();
     if (!state.current_name) {
         Scan_NAD_List();
         state.current_name = kNAD_Name_Germany;
@@ -93,10 +95,14 @@ void Prepare_Active_Annex(bool part_getter) {
         NAD_Activate();
     }
     if (part_getter && state.record.flag_index < 0) Reset_Active_Record();
+    if (state.activated && state.current_name && state.record.flag_index >= 0 &&
+        Application_Registry_Scanned())
+        prepared_record = &state.record;
 }
 
 template <typename Part>
 Part* Part_Of_Active(Part NAD_Record::*part) {
+    if (prepared_record) return &(prepared_record->*part);
     Prepare_Active_Annex(true);
     return &(State().record.*part);
 }
@@ -148,7 +154,12 @@ const char* NAD_Current_Name() {
     return name ? name->c_str() : nullptr;
 }
 
+void NAD_Forget_Prepared_Annex() {
+    prepared_record = nullptr;
+}
+
 void NAD_Set_Current_Name(const char* name) {
+    NAD_Forget_Prepared_Annex();
     auto& current = State().current_name;
     if (name)
         current = name;
@@ -157,6 +168,7 @@ void NAD_Set_Current_Name(const char* name) {
 }
 
 int NAD_Activate() {
+    NAD_Forget_Prepared_Annex();
     Annex_State& state = State();
     Ensure_Builtin_Entries();
     const NAD_Entry* found = nullptr;
@@ -236,6 +248,7 @@ void NAD_Load_EC1_DIN_1055() {
 }
 
 void NAD_Forget_State() {
+    NAD_Forget_Prepared_Annex();
     Annex_State& state = State();
     state.list.clear();
     state.current_name.reset();

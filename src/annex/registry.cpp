@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "annex/nad.h"
+#include "annex/nad_internal.h"
 #include "dialogs/view_area.h"
 #include "dialogs/view_edit.h"
 #include "dialogs/view_nodes.h"
@@ -216,6 +217,7 @@ int NAD_Groups_Used_Extra() {
 
 void NAD_Registry_Forget_State() {
     Registry() = Registry_State{};
+    NAD_Forget_Prepared_Annex();
     NAD_All_Rules = 0;
 }
 

@@ -93,3 +93,29 @@ TEST_F(Registry_Test, TextsAreBoundedByTheirFields) {
     EXPECT_FALSE(e.part_word[4]);  // the cut word's rest is no word of its own
     EXPECT_EQ(e.part_mask, 8);
 }
+
+// The getters read the registry and activate the annex on first use, then
+// not again per call; a forgotten registry or annex name is prepared anew
+// by the next getter.
+TEST_F(Registry_Test, GettersPrepareAgainWhatWasForgotten) {
+    Install_Builtin_Annexes();
+    Write_Text(exec_ / "Stahl" / "APP0153.DEF", "#NADS 8\n");
+    ASSERT_NE(NAD_Get_EC3(), nullptr);
+    EXPECT_EQ(NAD_Registry().size(), 1u);
+    EXPECT_STREQ(NAD_Get_Name(), kNAD_Name_Germany);
+
+    Write_Text(exec_ / "Beton" / "APP0200.DEF", "#NADS 4\n");
+    NAD_Get_EC3();
+    EXPECT_EQ(NAD_Registry().size(), 1u);  // read once
+    NAD_Registry_Forget_State();
+    NAD_Get_EC3();
+    EXPECT_EQ(NAD_Registry().size(), 2u);
+    EXPECT_EQ(Find_Current_Application(), 153);
+
+    NAD_Set_Current_Name(nullptr);  // no annex chosen: the default again
+    ASSERT_NE(NAD_Get_EC3(), nullptr);
+    ASSERT_NE(NAD_Current_Name(), nullptr);
+    EXPECT_STREQ(NAD_Get_Name(), kNAD_Name_Germany);
+    NAD_Forget_State();
+    EXPECT_EQ(NAD_Get_Flag_Index(), kNAD_Flag_Germany);
+}
