@@ -97,8 +97,8 @@ void Write_Version_Line(FILE* file) {
 // A utilisation cell: the bare number for r < -1.1; else "---" for zero, a
 // red "Fehler" below zero, or the value with its decimals, underlined when
 // it is governing.
-void Append_Utilisation_Cell(std::string& row, double r, double v, int decimals,
-                             const char* zero, bool red_above_one) {
+void Append_Utilisation_Cell(std::string& row, double r, double v, int decimals, const char* zero,
+                             bool red_above_one) {
     if (r < -1.1) {
         row += ' ';
         Fast_Append_Fixed(row, v, decimals, 7);

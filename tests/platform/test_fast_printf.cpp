@@ -179,8 +179,8 @@ TEST(FastPrintf, FastLineWritesWhatTheFormatWrites) {
 // A table cell built in memory: the number as "%<width>.<decimals>f"
 // writes it, padded in front, for the values the C library formats too.
 TEST(FastPrintf, AppendFixedWritesWhatTheWidthFormatWrites) {
-    const double values[] = {0.0,    -0.0,   0.9995, 1.0005,         -0.125, 2.675,  1234567.891,
-                             -1e-9,  1e300,  5e-324, std::nan(""), -HUGE_VAL, 1.0 / 3.0};
+    const double values[] = {0.0,   -0.0,  0.9995, 1.0005,       -0.125,    2.675,    1234567.891,
+                             -1e-9, 1e300, 5e-324, std::nan(""), -HUGE_VAL, 1.0 / 3.0};
     for (double v : values)
         for (int width : {0, 3, 7, 12})
             for (int decimals : {0, 1, 3, 15, 20}) {
