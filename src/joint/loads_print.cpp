@@ -242,26 +242,38 @@ void Print_Table(const Joint_Record* joint, const Load_Combination* array, const
         if (column[v]) Fast_Fprintf(file, "%s", v % 3 == 1 ? "     kNm  " : "     kN   ");
     Fast_Fprintf(file, "%s\n", with_U ? "          " : "");
 
+    // One row per combination, built in memory and written at once.
+    std::string row;
     for (int i = 0; i < count; ++i) {
-        Fast_Fprintf(file, " %-4d", i + 1);
+        char number[16];
+        const int n = Fast_Snprintf(number, sizeof number, " %-4d", i + 1);
+        row.assign(number, std::size_t(n));
         for (int v = 0; v < 12; ++v) {
             if (!column[v]) continue;
             const double value = Shown(array[i], v / 3, v % 3);
-            if (Present(value))
-                Fast_Fprintf(file, "%9.2lf ", value);
-            else
-                Fast_Fprintf(file, "     ---  ");
+            if (Present(value)) {
+                Fast_Append_Fixed(row, value, 2, 9);
+                row += ' ';
+            } else {
+                row += "     ---  ";
+            }
         }
         if (with_U) {
             const double U = Utilisation_Of(joint, i);
-            if (U > 0.001)
-                Fast_Fprintf(file, "%9.3lf ", U);
-            else
-                Fast_Fprintf(file, "     ---  ");
+            if (U > 0.001) {
+                Fast_Append_Fixed(row, U, 3, 9);
+                row += ' ';
+            } else {
+                row += "     ---  ";
+            }
         }
         const std::string name = Trimmed_Name(array[i].name);
-        if (!name.empty()) Fast_Fprintf(file, "  %s", name.c_str());
-        Fast_Fprintf(file, "\n");
+        if (!name.empty()) {
+            row += "  ";
+            row += name;
+        }
+        row += '\n';
+        Fast_Write(file, row.data(), row.size());
     }
     Oli_Table_End(file);
     OLI_setYPositionCM(file, 1, -0.5f);

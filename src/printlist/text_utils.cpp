@@ -175,8 +175,8 @@ int Remove_Blanks(char* text) {
 void Pad_String_With_Blanks(char* text, int n) {
     if (!text || n < 1) return;
     const std::size_t want = std::size_t(n - 1);
-    std::size_t len = strnlen(text, want);
-    std::memset(text + len, ' ', want - len);
+    const std::size_t len = strnlen(text, want);
+    if (len < want) std::memset(text + len, ' ', want - len);
     text[want] = '\0';
 }
 
