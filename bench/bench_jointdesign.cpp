@@ -297,6 +297,9 @@ void Two_Sided_Joint(Joint_Record* j, int n) {
     const fs::path dir = work / "combinations";
     fs::create_directories(dir / "tmp");
     Set_Position_Environment(dir, "153-end-plate");
+    // The start-up hooks the program sets before it computes (the writer
+    // of the print list, the rib-weld check, ...), whatever row ran before.
+    Shell_Register_Services();
     const fs::path in = fs::path(source_dir) / "examples" / "153-end-plate" / "P001_01.INP";
     Joint_Init(j);
     if (Read_Input_File(in.c_str(), j) != 0)
