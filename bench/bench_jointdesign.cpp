@@ -50,6 +50,7 @@
 #include "parts/profile_file.h"
 #include "parts/steel_profile.h"
 #include "parts/steel_profile_values.h"
+#include "platform/wrx_files.h"
 #include "sections/catalogue/profil_catalogue.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +103,7 @@ std::string Read_All(const fs::path& p) {
 // profile catalogues and the profile database read, the annex.
 void Cold_State() {
     Joint_Position_Start();
+    WRX_Forget_Folder_Listings();
     NAD_Forget_State();
     Profil_Clear_Cache();
     ProfilData_Forget_Cache();

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,9 +47,9 @@ struct Entry {
     unsigned char type;
 };
 
-std::vector<Entry> Names_In(const std::string& dir) {
+std::vector<Entry> Listed(const char* dir) {
     std::vector<Entry> names;
-    if (DIR* d = opendir(dir.empty() ? "." : dir.c_str())) {
+    if (DIR* d = opendir(dir)) {
         while (dirent* e = readdir(d)) {
             std::string_view n = e->d_name;
             if (n != "." && n != "..") names.push_back({std::string(n), e->d_type});
@@ -56,6 +58,48 @@ std::vector<Entry> Names_In(const std::string& dir) {
     }
     std::sort(names.begin(), names.end(),
               [](const Entry& a, const Entry& b) { return Less_Folded(a.name, b.name); });
+    return names;
+}
+
+// Listings of folders that have not changed since: a run looks for the
+// same missing spellings (annex tables, programs) in the same few folders
+// again and again.  Creating, removing or renaming an entry sets the
+// folder's change time (ctime, which no program can set back), so a kept
+// listing is used only while the folder's device, inode and ctime are
+// those it was taken with.  File systems stamp the time from a coarse
+// clock: a listing taken within two seconds of the folder's last change is
+// not kept, since a change in the same tick would leave the time as it was.
+struct Kept_Listing {
+    dev_t dev;
+    ino_t ino;
+    timespec changed;
+    std::vector<Entry> names;
+};
+
+bool Same_Time(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+std::mutex listings_lock;
+std::vector<Kept_Listing> kept_listings;
+
+std::vector<Entry> Names_In(const std::string& dir) {
+    const char* path = dir.empty() ? "." : dir.c_str();
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) return Listed(path);
+    const std::lock_guard<std::mutex> hold(listings_lock);
+    std::vector<Kept_Listing>& kept = kept_listings;
+    for (const Kept_Listing& k : kept)
+        if (k.dev == st.st_dev && k.ino == st.st_ino && Same_Time(k.changed, st.st_ctim))
+            return k.names;
+    std::vector<Entry> names = Listed(path);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec - st.st_ctim.tv_sec < 2) return names;
+    std::erase_if(kept,
+                  [&](const Kept_Listing& k) { return k.dev == st.st_dev && k.ino == st.st_ino; });
+    if (kept.size() >= 64) kept.clear();  // a bound for a long interactive session
+    kept.push_back({st.st_dev, st.st_ino, st.st_ctim, names});
     return names;
 }
 
@@ -201,6 +245,11 @@ int Find_First(const char* pattern, DOS_Find_Record* record, bool directories) {
 }
 
 }  // namespace
+
+void WRX_Forget_Folder_Listings() {
+    const std::lock_guard<std::mutex> hold(listings_lock);
+    std::vector<Kept_Listing>().swap(kept_listings);
+}
 
 char* WRX_Native_Path(const char* path, char* out, std::size_t size) {
     if (!out || size == 0) return nullptr;

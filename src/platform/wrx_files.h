@@ -18,6 +18,12 @@ inline constexpr int WRX_MAX_PATH = 260;
 // fit (then `out` holds the empty text when size > 0).
 char* WRX_Native_Path(const char* path, char* out, std::size_t size);
 
+// A folder's listing is taken once and kept while the folder's change
+// time says nothing was created, removed or renamed in it (a listing taken
+// within two seconds of a change is not kept).  The cold start of a
+// benchmark forgets the kept listings, as a new process has none.
+void WRX_Forget_Folder_Listings();
+
 // Removes the file; `flag` is not used.  0 when removed, 1 when not.
 int WRXRemoveFile(const char* name, int flag);
 

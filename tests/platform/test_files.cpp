@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/wrx_files.h"
@@ -63,6 +65,32 @@ class Search_Dir : public ::testing::Test {
     }
     Temp_Dir dir;
 };
+
+// A folder listed once is not listed again while nothing in it changes,
+// but every entry created, removed or renamed after is seen by the next
+// lookup (the folder's change time moves on).  The folder must be older
+// than the two seconds within which no listing is kept.
+TEST(Folder_Listings, Kept_Until_The_Folder_Changes) {
+    WRX_Forget_Folder_Listings();
+    Temp_Dir dir;
+    dir.Write("Alpha.txt", "a");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    auto native = [&](const std::string& name) {
+        char out[512];
+        EXPECT_NE(WRX_Native_Path((dir.Path() + "\\" + name).c_str(), out, sizeof out), nullptr);
+        return std::string(out).substr(dir.Path().size() + 1);
+    };
+    EXPECT_EQ(native("ALPHA.TXT"), "Alpha.txt");
+    EXPECT_EQ(native("BETA.TXT"), "BETA.TXT");  // from the kept listing
+    dir.Write("Beta.txt", "b");
+    EXPECT_EQ(native("BETA.TXT"), "Beta.txt");
+    ASSERT_EQ(std::rename((dir / "Beta.txt").c_str(), (dir / "Gamma.txt").c_str()), 0);
+    EXPECT_EQ(native("BETA.TXT"), "BETA.TXT");
+    EXPECT_EQ(native("gamma.TXT"), "Gamma.txt");
+    ASSERT_EQ(std::remove((dir / "Alpha.txt").c_str()), 0);
+    EXPECT_EQ(native("ALPHA.TXT"), "ALPHA.TXT");
+    WRX_Forget_Folder_Listings();
+}
 
 TEST_F(Search_Dir, FindsFilesByPatternInNameOrder) {
     using V = std::vector<std::string>;
