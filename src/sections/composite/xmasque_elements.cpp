@@ -353,13 +353,6 @@ XMasque_Group* New_Group(int32_t number, XMasque_Law* law, int32_t kind) {
     return group;
 }
 
-// Appends an item; true when the array holds it at the new last index.
-bool Append(Ptr_Array* items, void* item) {
-    const int index = PtrArr_Count(items);
-    PtrArr_Set(items, index, item);
-    return PtrArr_Get(items, index) == item;
-}
-
 XMasque_Group_Item* Add_Item(XMasque_Group* group, int32_t kind, XMasque_Element* ref,
                              double value) {
     if (!group || !ref || group->kind != kind || !group->items) return nullptr;
@@ -370,7 +363,7 @@ XMasque_Group_Item* Add_Item(XMasque_Group* group, int32_t kind, XMasque_Element
     else
         item->edge = reinterpret_cast<XMasque_Edge*>(ref);
     item->value = value;
-    if (!Append(group->items, item)) {
+    if (!XM_Append(group->items, item)) {
         XM_FREE(XMasque_Group_Item, item);
         return nullptr;
     }
@@ -421,7 +414,7 @@ XMasque_Group_Item* XMasque_Line_Group_Add(XMasque_Group* group, XMasque_Edge* e
 
 int XMasque_Group_Add_Item(XMasque_Group* group, XMasque_Edge* edge) {
     if (!group || !edge || group->kind != XMASQUE_AREA || !group->items) return 0;
-    if (!Append(group->items, edge)) return 0;
+    if (!XM_Append(group->items, edge)) return 0;
     Ref_Inc(edge);
     return 1;
 }

@@ -81,13 +81,7 @@ int Add(Composite_Section_Model* model, Ptr_Array* list, T* element) {
         element->hdr.id = ++model->max_id;
     else if (element->hdr.id > model->max_id)
         model->max_id = element->hdr.id;
-    const int index = PtrArr_Count(list);
-    // A section model has hundreds of nodes and edges: the list doubles
-    // instead of growing by ten slots at a time (a failed reservation
-    // leaves the list as it was, and the store grows it as before).
-    if (index == PtrArr_Capacity(list) && index >= 16) PtrArr_Reserve(list, 2 * index);
-    PtrArr_Set(list, index, element);
-    return PtrArr_Get(list, index) == element ? 1 : 0;
+    return XM_Append(list, element) ? 1 : 0;
 }
 
 template <class T>
