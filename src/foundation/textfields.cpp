@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/fast_printf.h"
+#include "platform/fast_scan.h"
 #include "platform/wrx_stdio.h"
 
 namespace {
@@ -162,10 +163,7 @@ int Find_Line_Key(FILE* file, const char* keyword, int rewind_first) {
 }
 
 int Skip_Rest_Of_Line(FILE* file) {
-    int c;
-    do c = getc_unlocked(file);  // the program reads a file from one thread
-    while (c != EOF && c != '\n');
-    return c;
+    return Fast_Skip_Line(file);
 }
 
 int Read_Line(FILE* file, char* buffer, int size) {

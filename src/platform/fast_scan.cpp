@@ -111,3 +111,19 @@ int Fast_Scan_Long(std::FILE* file, long* value) {
     }
     return std::fscanf(file, "%ld", value);
 }
+
+int Fast_Skip_Line(std::FILE* file) {
+    for (;;) {
+        const std::string_view text = Buffered(file);
+        if (!text.empty()) {
+            if (const void* end = std::memchr(text.data(), '\n', text.size())) {
+                Take(file, std::size_t(static_cast<const char*>(end) - text.data()) + 1);
+                return '\n';
+            }
+            Take(file, text.size());
+        }
+        // The buffer is used up (or cannot be seen): getc reads on.
+        const int c = getc_unlocked(file);
+        if (c == EOF || c == '\n') return c;
+    }
+}

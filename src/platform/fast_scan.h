@@ -16,3 +16,8 @@
 // value stored, 0 or EOF without.
 int Fast_Scan_Double(std::FILE* file, double* value);
 int Fast_Scan_Long(std::FILE* file, long* value);
+
+// As reading with getc up to and including the next line feed: '\n', or
+// EOF when the file ends first.  The part of the line in the stream's
+// buffer is skipped with one search.
+int Fast_Skip_Line(std::FILE* file);

@@ -105,3 +105,41 @@ TEST(FastScan, SameAsFscanfForRandomValues) {
 }
 
 }  // namespace
+
+// Skipping to the next line feed as a getc loop does: the same character
+// returned and the same place in the stream after each line, for lines
+// shorter and longer than the buffer, empty lines, a last line without its
+// line feed, an unbuffered stream and a character pushed back first.
+TEST(FastScan, SkipLineSameAsGetc) {
+    std::string text = "a\n\nkey value 12\n";
+    text += std::string(9000, 'x') + "\n" + std::string(4095, 'y') + "\nlast";
+    auto getc_skip = [](std::FILE* f) {
+        int c;
+        do c = std::getc(f);
+        while (c != EOF && c != '\n');
+        return c;
+    };
+    for (std::size_t buffer : {std::size_t(0), std::size_t(3), std::size_t(16), std::size_t(4096)})
+        for (bool push_back : {false, true}) {
+            std::FILE* fast = Stream_Of(text, buffer);
+            std::FILE* libc = Stream_Of(text, buffer);
+            ASSERT_TRUE(fast && libc);
+            if (buffer == 0) {
+                std::setvbuf(fast, nullptr, _IONBF, 0);
+                std::setvbuf(libc, nullptr, _IONBF, 0);
+            }
+            for (int line = 0; line < 10; ++line) {
+                if (push_back) {
+                    ASSERT_EQ(std::fgetc(fast), std::fgetc(libc));
+                    std::ungetc('\n', fast);
+                    std::ungetc('\n', libc);
+                }
+                const int a = Fast_Skip_Line(fast), b = getc_skip(libc);
+                ASSERT_EQ(a, b) << buffer << " line " << line;
+                ASSERT_EQ(std::ftell(fast), std::ftell(libc)) << buffer << " line " << line;
+                if (a == EOF) break;
+            }
+            std::fclose(fast);
+            std::fclose(libc);
+        }
+}
