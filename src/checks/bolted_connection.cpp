@@ -112,18 +112,28 @@ double Slip_Factor_Mu(int slip_class) {
     return mu[slip_class < 0 ? 0 : slip_class > 3 ? 3 : slip_class];
 }
 
+namespace {
+
+// The initial record: blank bolt and plates, category A / D, one shear
+// plane, every check on; padding zero (a constant, see kMaterial_Blank).
+constexpr Bolted_Connection kBlank_Connection = [] {
+    Bolted_Connection r{};
+    r.bolt = kBolt_Blank;
+    r.plate1 = r.plate2 = kPlate_Blank;
+    r.shear_category = kShear_Category_A;
+    r.tension_category = kTension_Category_D;
+    r.shear_planes = 1;
+    r.check_punching = r.check_shear = r.check_bearing = 1;
+    r.check_slip = r.check_net_section = r.check_tension = 1;
+    r.safety_factors = nullptr;
+    return r;
+}();
+
+}  // namespace
+
 int Init_Bolted_Connection(Bolted_Connection* r) {
     if (!r) return 0;
-    std::memset(static_cast<void*>(r), 0, sizeof *r);
-    Bolt_Init(&r->bolt);
-    Plate_Init(&r->plate1);
-    Plate_Init(&r->plate2);
-    r->shear_category = kShear_Category_A;
-    r->tension_category = kTension_Category_D;
-    r->shear_planes = 1;
-    r->check_punching = r->check_shear = r->check_bearing = 1;
-    r->check_slip = r->check_net_section = r->check_tension = 1;
-    r->safety_factors = nullptr;
+    std::memcpy(static_cast<void*>(r), &kBlank_Connection, sizeof *r);
     return 0;
 }
 

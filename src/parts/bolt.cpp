@@ -228,8 +228,8 @@ double Bolt_Min_Edge_Distance(const Bolt* bolt) {
 
 int Bolt_Init(Bolt* bolt) {
     if (!bolt) return 0;
-    std::memset(bolt, 0, sizeof *bolt);
-    return Material_Init(&bolt->material);
+    std::memcpy(static_cast<void*>(bolt), &kBolt_Blank, sizeof *bolt);
+    return 0;
 }
 
 int Bolt_Init_Default(Bolt* bolt) {
@@ -494,8 +494,11 @@ int Bolt_Check(Bolt* b, FILE* file, int show) {
 
 void Bolt_Copy(const Bolt* source, Bolt* target) {
     if (!source || !target) return;
-    *target = *source;
-    Material_Copy(&source->material, &target->material);
+    if (source == target) {  // as Material_Copy: onto itself it starts the material anew
+        Material_Init(&target->material);
+        return;
+    }
+    std::memcpy(static_cast<void*>(target), source, sizeof *target);
 }
 
 int Bolt_Equal(const Bolt* a, const Bolt* b) {

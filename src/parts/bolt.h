@@ -81,6 +81,14 @@ struct Bolt {
     int preloaded;  // set by Bolt_Check
 };
 
+// The record as Bolt_Init leaves it: every field zero but the blank
+// material; padding zero (a constant, see kMaterial_Blank).
+inline constexpr Bolt kBolt_Blank = [] {
+    Bolt b{};
+    b.material = kMaterial_Blank;
+    return b;
+}();
+
 // ---- Record operations -----------------------------------------------------
 
 int Bolt_Init(Bolt* bolt);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "annex/nad.h"
@@ -42,11 +43,20 @@ constexpr Grade_Row kGrades[kMaterial_Table_Grades] = {
     {"S420 MH/MLH", 420, 500, 0, 0, 1.0, 33},       {"S460 MH/MLH", 460, 530, 0, 0, 1.0, 12},
 };
 
-constexpr double kE_Steel = 210000.0;
+constexpr double kE_Steel = kMaterial_E_Steel;
 constexpr double kG_Per_E = 0.3846153846153846;  // 1 / 2.6
 
-bool In_Set(int grade, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), grade) != set.end();
+// A set of grades 0..31 as one bit each: the class tests run in every
+// material check of every load combination.
+consteval std::uint32_t Grade_Set(std::initializer_list<int> grades) {
+    std::uint32_t set = 0;
+    for (int grade : grades) set |= std::uint32_t{1} << grade;
+    return set;
+}
+static_assert(kMaterial_Last_Grade < 32);
+
+bool In_Set(int grade, std::uint32_t set) {
+    return grade >= 0 && grade < 32 && ((set >> grade) & 1u) != 0;
 }
 
 bool Is_Table_Grade(int grade) {
@@ -104,22 +114,22 @@ void Indent(double cm) {
 // ---- Grade table ---------------------------------------------------------
 
 int Is_S235_Class(int grade) {
-    return In_Set(grade, {0, 12, 15});
+    return In_Set(grade, Grade_Set({0, 12, 15}));
 }
 int Is_S275_Class(int grade) {
-    return In_Set(grade, {1, 4, 8, 16, 18, 22});
+    return In_Set(grade, Grade_Set({1, 4, 8, 16, 18, 22}));
 }
 int Is_S355_Class(int grade) {
-    return In_Set(grade, {2, 5, 9, 13, 17, 19, 23});
+    return In_Set(grade, Grade_Set({2, 5, 9, 13, 17, 19, 23}));
 }
 int Is_S420_Class(int grade) {
-    return In_Set(grade, {6, 10, 20, 24});
+    return In_Set(grade, Grade_Set({6, 10, 20, 24}));
 }
 int Is_S450_S460_Class(int grade) {
-    return In_Set(grade, {3, 7, 11, 14, 21, 25});
+    return In_Set(grade, Grade_Set({3, 7, 11, 14, 21, 25}));
 }
 int Is_Weathering_Steel(int grade) {
-    return In_Set(grade, {12, 13});
+    return In_Set(grade, Grade_Set({12, 13}));
 }
 
 const char* Steel_Grade_Name(int user_defined, int grade) {
@@ -200,13 +210,7 @@ double Div_Values(double a, double b) {
 
 int Material_Init(Material* m) {
     if (!m) return 0;
-    std::memset(m, 0, sizeof *m);
-    std::memset(m->name, ' ', kMaterial_Name_Size - 1);
-    m->E = kE_Steel;
-    m->beta_w = 0.8;
-    m->alpha_T = 1.2;
-    m->nu = 0.3;
-    m->G = kE_Steel / 2.6;
+    std::memcpy(static_cast<void*>(m), &kMaterial_Blank, sizeof *m);
     return 0;
 }
 
@@ -350,8 +354,12 @@ int Material_Check(Material* m, double t, FILE* file, int messages, const char* 
         m->G = m->E * kG_Per_E;
     }
     m->checked_grade = m->grade;
-    m->name[kMaterial_Name_Size - 1] = '\0';
-    Pad_String_With_Blanks(m->name, kMaterial_Name_Size);
+    // The name blank-padded to its 25 characters (Pad_String_With_Blanks);
+    // nearly always it is already.
+    constexpr std::size_t kChars = kMaterial_Name_Size - 1;
+    if (void* end = std::memchr(m->name, '\0', kChars))
+        std::memset(end, ' ', std::size_t(m->name + kChars - static_cast<char*>(end)));
+    m->name[kChars] = '\0';
     return result;
 }
 

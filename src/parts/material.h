@@ -33,6 +33,25 @@ struct Material {
     double alpha_T;  // 10^-5 1/K
 };
 
+inline constexpr double kMaterial_E_Steel = 210000.0;  // N/mm²
+
+// The record as Material_Init leaves it: the elastic constants of steel, no
+// strengths yet, the name blank.  The records that carry a material start
+// from constants built on it, many times per load combination.  A constant
+// in static storage has every padding byte zero, so a copy of it leaves the
+// same bytes as clearing the record and setting the fields (records are
+// compared bytewise).
+inline constexpr Material kMaterial_Blank = [] {
+    Material m{};
+    for (int i = 0; i < kMaterial_Name_Size - 1; ++i) m.name[i] = ' ';
+    m.E = kMaterial_E_Steel;
+    m.beta_w = 0.8;
+    m.alpha_T = 1.2;
+    m.nu = 0.3;
+    m.G = kMaterial_E_Steel / 2.6;
+    return m;
+}();
+
 // ---- Grade table ---------------------------------------------------------
 
 int Is_S235_Class(int grade);

@@ -28,20 +28,22 @@ void Report_Dimension(
 
 }  // namespace
 
+// The record has no padding: a copy of its bytes is the copy of the
+// material and the three dimensions.
+static_assert(sizeof(Plate) == sizeof(Material) + 3 * sizeof(double));
+
 void Plate_Init(Plate* p) {
     if (!p) return;
-    Material_Init(&p->material);
-    p->t = p->b = p->l = 0.0;
+    std::memcpy(static_cast<void*>(p), &kPlate_Blank, sizeof *p);
 }
 
 void Plate_Copy(const Plate* src, Plate* dst) {
     if (!dst) return;
-    Plate_Init(dst);
-    if (!src) return;
-    Material_Copy(&src->material, &dst->material);
-    dst->t = src->t;
-    dst->b = src->b;
-    dst->l = src->l;
+    if (!src || src == dst) {  // a copy onto itself leaves the initial record
+        Plate_Init(dst);
+        return;
+    }
+    std::memcpy(static_cast<void*>(dst), src, sizeof *dst);
 }
 
 int Plates_Equal(const Plate* a, const Plate* b) {

@@ -28,6 +28,9 @@ struct Plate {
     double l;  // length; the check copies the diameter into it
 };
 
+// The record as Plate_Init leaves it: the blank material, no dimensions.
+inline constexpr Plate kPlate_Blank = {kMaterial_Blank, 0.0, 0.0, 0.0};
+
 void Plate_Init(Plate* p);
 void Plate_Copy(const Plate* src, Plate* dst);
 int Plates_Equal(const Plate* a, const Plate* b);

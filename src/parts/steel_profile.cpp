@@ -68,21 +68,36 @@ int Profile_Has_Two_Flanges(int type) {
     return Profile_Traits(type).flanges == 2;
 }
 
+namespace {
+
+// Every value zero, the material blank, the name blank; padding zero (a
+// constant).
+constexpr Steel_Profile kBlank_Profile = [] {
+    Steel_Profile p{};
+    p.material = kMaterial_Blank;
+    for (int i = 0; i < kProfile_Name_Size - 1; ++i) p.name[i] = ' ';
+    return p;
+}();
+
+}  // namespace
+
 void Init_Profile(Steel_Profile* p) {
     if (!p) return;
-    std::memset(p, 0, sizeof *p);
-    Material_Init(&p->material);
-    std::memset(p->name, ' ', kProfile_Name_Size - 1);
-    p->manager_profile = Profile_Manager_Link_Init(nullptr);
+    const int available = Profile_Manager_Link_Init(nullptr);
+    std::memcpy(static_cast<void*>(p), &kBlank_Profile, sizeof *p);
+    p->manager_profile = available;
 }
 
+// Every byte of the source but the link to the profile manager, which is
+// this program's.
 void Copy_Profile(const Steel_Profile* src, Steel_Profile* dst) {
     if (!dst) return;
-    Init_Profile(dst);
-    if (!src) return;
-    const int available = dst->manager_profile;
-    *dst = *src;
-    Material_Copy(&src->material, &dst->material);
+    if (!src || src == dst) {  // a copy onto itself leaves the initial record
+        Init_Profile(dst);
+        return;
+    }
+    const int available = Profile_Manager_Link_Init(nullptr);
+    std::memcpy(static_cast<void*>(dst), src, sizeof *dst);
     dst->manager_profile = available;
 }
 

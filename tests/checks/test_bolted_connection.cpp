@@ -1,6 +1,8 @@
 // Bolted connection record: Init, Copy, the text format with its older
 // versions, and the input print.
+#include <cstring>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "connection_fixture.h"
@@ -87,6 +89,27 @@ TEST_F(Record_Test, CopyCarriesTheInputsButNotMomentsSettingsOrResults) {
     EXPECT_EQ(target.outcome, 0u);
     EXPECT_EQ(target.safety_factors, nullptr);
     EXPECT_EQ(target.results.u_max, 0);
+}
+
+// Records are compared bytewise: the init leaves the same bytes whatever
+// the record held, padding included, with the initial bolt and plates.
+TEST_F(Record_Test, InitLeavesNoByteOfThePreviousContents) {
+    auto bytes = [](const auto& r) {
+        return std::string(reinterpret_cast<const char*>(&r), sizeof r);
+    };
+    Bolted_Connection a, b;
+    std::memset(static_cast<void*>(&a), 0x00, sizeof a);
+    std::memset(static_cast<void*>(&b), 0xA5, sizeof b);
+    Init_Bolted_Connection(&a);
+    Init_Bolted_Connection(&b);
+    EXPECT_EQ(bytes(a), bytes(b));
+    Bolt bolt;
+    Bolt_Init(&bolt);
+    Plate plate;
+    Plate_Init(&plate);
+    EXPECT_EQ(bytes(b.bolt), bytes(bolt));
+    EXPECT_EQ(bytes(b.plate1), bytes(plate));
+    EXPECT_EQ(bytes(b.plate2), bytes(plate));
 }
 
 TEST_F(Record_Test, PrepareTakesTheSettingsOfTheIndividualCheck) {

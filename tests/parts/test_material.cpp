@@ -71,6 +71,51 @@ TEST(Material, BetaWOfTheGermanAnnex) {
     }
 }
 
+// The strength classes of the grade table (EN 1993-1-1 Table 3.1 rows by
+// their nominal f_y); nothing outside the table.
+TEST(Material, GradeClasses) {
+    struct Case {
+        int grade;
+        int s235, s275, s355, s420, s460, weathering;
+    } cases[] = {
+        {0, 1, 0, 0, 0, 0, 0},   // S235
+        {1, 0, 1, 0, 0, 0, 0},   // S275
+        {2, 0, 0, 1, 0, 0, 0},   // S355
+        {3, 0, 0, 0, 0, 1, 0},   // S450
+        {6, 0, 0, 0, 1, 0, 0},   // S420 N/NL
+        {12, 1, 0, 0, 0, 0, 1},  // S235 W
+        {13, 0, 0, 1, 0, 0, 1},  // S355 W
+        {14, 0, 0, 0, 0, 1, 0},  // S460 Q/QL/QL1
+        {22, 0, 1, 0, 0, 0, 0},  // S275 MH/MLH
+        {24, 0, 0, 0, 1, 0, 0},  // S420 MH/MLH
+        {25, 0, 0, 0, 0, 1, 0},  // S460 MH/MLH
+        {-1, 0, 0, 0, 0, 0, 0}, {26, 0, 0, 0, 0, 0, 0}, {31, 0, 0, 0, 0, 0, 0},
+        {32, 0, 0, 0, 0, 0, 0}, {44, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Is_S235_Class(c.grade), c.s235) << c.grade;
+        EXPECT_EQ(Is_S275_Class(c.grade), c.s275) << c.grade;
+        EXPECT_EQ(Is_S355_Class(c.grade), c.s355) << c.grade;
+        EXPECT_EQ(Is_S420_Class(c.grade), c.s420) << c.grade;
+        EXPECT_EQ(Is_S450_S460_Class(c.grade), c.s460) << c.grade;
+        EXPECT_EQ(Is_Weathering_Steel(c.grade), c.weathering) << c.grade;
+    }
+}
+
+// The check leaves the name blank-padded to its 25 characters.
+TEST(Material, CheckPadsTheName) {
+    Material m = Table_Grade(0);
+    std::strcpy(m.name, "Blech A");
+    Material_Check(&m, 10, nullptr, 0, "");
+    EXPECT_STREQ(m.name, "Blech A                  ");
+    std::memset(m.name, 'x', sizeof m.name);  // no end within the field
+    Material_Check(&m, 10, nullptr, 0, "");
+    EXPECT_EQ(std::string(m.name), std::string(25, 'x'));
+    m.name[0] = '\0';
+    Material_Check(&m, 10, nullptr, 0, "");
+    EXPECT_EQ(std::string(m.name), std::string(25, ' '));
+}
+
 TEST(Material, FaultsAndHintsInPrintListAndMessageWindow) {
     Annex_Rules rules(0);
     {  // MH/MLH above 40 mm: a fault with the red marker
