@@ -7,7 +7,9 @@
 // method, with the derivation in the print list.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "checks/weld_group.h"
 #include "checks/weld_line_print.h"
@@ -189,11 +191,26 @@ Face_List Faces(const Weld_Group& g, const double whole[kWeld_Group_Slots]) {
 
 }  // namespace
 
+namespace {
+
+// cos and sin of the half angle between the fusion faces: the same for
+// every point of a check.
+struct Half_Angle {
+    double c, s;
+    explicit Half_Angle(double alpha) : c(std::cos(alpha)), s(std::sin(alpha)) {}
+};
+
+void Throat_Stresses(double sigma, double tau_w, const Half_Angle& alpha, double* sigma_perp,
+                     double* tau_perp) {
+    if (sigma_perp) *sigma_perp = sigma * alpha.c - tau_w * alpha.s;
+    if (tau_perp) *tau_perp = tau_w * alpha.c + sigma * alpha.s;
+}
+
+}  // namespace
+
 void Weld_Point_Throat_Stresses(double sigma, double tau_w, double alpha, double* sigma_perp,
                                 double* tau_perp) {
-    const double c = std::cos(alpha), s = std::sin(alpha);
-    if (sigma_perp) *sigma_perp = sigma * c - tau_w * s;
-    if (tau_perp) *tau_perp = tau_w * c + sigma * s;
+    Throat_Stresses(sigma, tau_w, Half_Angle(alpha), sigma_perp, tau_perp);
 }
 
 namespace {
@@ -237,6 +254,13 @@ Weld_Line& Add_Line(Weld_Section& s, int slot, double a, double l, double t, boo
     s.used[slot] = true;
     s.horizontal[slot] = horizontal;
     w.t = t, w.a = a, w.l = l, w.A = a * l;
+    // The builders set the centre, the second moments of their own shape
+    // and every pt_z; a point counts only with its pt_z, and
+    // Point_Stresses sets the stresses of every line it visits before
+    // anything reads them.
+    w.I_h = w.I_v = w.I_hv = 0.0;
+    w.y = w.z = 0.0;
+    std::fill(std::begin(w.pt_y), std::end(w.pt_y), 0.0);
     s.sum_A += w.A;
     s.sum_l += l;
     s.a_min = std::min(s.a_min, a);
@@ -419,12 +443,14 @@ void Build_Order(Check& c) {
         if (s.used[0]) s.order[s.n_order++] = 0;
         return;
     }
+    int first[13];
+    std::fill(std::begin(first), std::end(first), -1);
+    for (int slot = kWeld_Group_Slots - 1; slot >= 0; --slot) {
+        const int n = c.g->number[slot];
+        if (s.used[slot] && n >= 1 && n <= 12) first[n] = slot;
+    }
     for (int n = 1; n <= 12; ++n)
-        for (int slot = 0; slot < kWeld_Group_Slots; ++slot)
-            if (s.used[slot] && c.g->number[slot] == n) {
-                s.order[s.n_order++] = slot;
-                break;
-            }
+        if (first[n] >= 0) s.order[s.n_order++] = first[n];
 }
 
 // Elastic distribution of N, M_y and M_z onto the lines; false when the
@@ -575,6 +601,7 @@ int Check_Points(Check& c) {
     wc.input_checked = 1;
     const bool full_butt = g.weld_kind == kWeld_Butt && g.full_penetration;
     s.alpha = full_butt ? 0.0 : g.weld_angle * kPi / 360.0;
+    const Half_Angle alpha(s.alpha);
 
     int result = 0;
     c.pr.Checks_Begin(s);
@@ -592,8 +619,7 @@ int Check_Points(Check& c) {
             pc.tau_w = horizontal ? w.tau_z[k] : w.tau_y[k];
             pc.tau_along = horizontal ? w.tau_y[k] : w.tau_z[k];
             if (g.directional_method) {
-                Weld_Point_Throat_Stresses(pc.sigma, pc.tau_w, s.alpha, &pc.sigma_perp,
-                                           &pc.tau_perp);
+                Throat_Stresses(pc.sigma, pc.tau_w, alpha, &pc.sigma_perp, &pc.tau_perp);
                 pc.tau_par = pc.tau_along;
                 wc.sigma_perp = pc.sigma_perp;
                 wc.tau_perp = pc.tau_perp;
@@ -651,7 +677,10 @@ int Check_Weld_Line_Section(Weld_Group* g, FILE* file, int level, int additional
     c.g = g;
     Clear_Results(g);
     Weld_Section& s = c.s;
-    std::memset(static_cast<void*>(&s), 0, sizeof(s));
+    // Everything but the lines (8 kB): only the lines in use are read, and
+    // Add_Line starts each as it comes into use.
+    static_assert(offsetof(Weld_Section, used) == sizeof s.lines);
+    std::memset(static_cast<void*>(&s.used), 0, sizeof s - offsetof(Weld_Section, used));
     s.N = g->N_Ed * 0.001, s.M_y = g->M_y_Ed * 1e-6, s.M_z = g->M_z_Ed * 1e-6;
     s.V_y = g->V_y_Ed * 0.001, s.V_z = g->V_z_Ed * 0.001, s.M_x = g->M_x_Ed * 1e-6;
     s.round = g->profile.type == kType_Round_Bar || g->profile.type == kType_Tube;
