@@ -281,7 +281,6 @@ int Material_Check(Material* m, double t, FILE* file, int messages, const char* 
             m->f_u = m->f_y;
         }
     } else if (m->kind == 0) {
-        const EC3_Params* annex = NAD_Get_EC3();
         if (m->grade < 0) {
             m->grade = 0;
             result = 1;
@@ -312,10 +311,13 @@ int Material_Check(Material* m, double t, FILE* file, int messages, const char* 
             }
         }
         m->alpha_T = 1.2;
-        // NA-DE to EN 1993-1-8 Table 4.1.
-        if (annex && annex->variant != 0) {
-            if (Is_S420_Class(m->grade)) m->beta_w = 0.88;
-            if (Is_S450_S460_Class(m->grade)) m->beta_w = 0.85;
+        // NA-DE to EN 1993-1-8 Table 4.1; the annex is asked only for the
+        // grades it changes (the check runs for every plate of every
+        // combination).
+        const bool s420 = Is_S420_Class(m->grade), s460 = Is_S450_S460_Class(m->grade);
+        if (s420 || s460) {
+            const EC3_Params* annex = NAD_Get_EC3();
+            if (annex && annex->variant != 0) m->beta_w = s420 ? 0.88 : 0.85;
         }
     } else if (m->kind == 1) {
         if (m->grade < 0) {
