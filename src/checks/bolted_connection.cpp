@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "parts/record_bytes.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
@@ -133,7 +134,7 @@ constexpr Bolted_Connection kBlank_Connection = [] {
 
 int Init_Bolted_Connection(Bolted_Connection* r) {
     if (!r) return 0;
-    std::memcpy(static_cast<void*>(r), &kBlank_Connection, sizeof *r);
+    Record_Copy(r, &kBlank_Connection);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "annex/nad.h"
 #include "foundation/constants.h"
+#include "parts/record_bytes.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
@@ -228,7 +229,7 @@ double Bolt_Min_Edge_Distance(const Bolt* bolt) {
 
 int Bolt_Init(Bolt* bolt) {
     if (!bolt) return 0;
-    std::memcpy(static_cast<void*>(bolt), &kBolt_Blank, sizeof *bolt);
+    Record_Copy(bolt, &kBolt_Blank);
     return 0;
 }
 
@@ -498,7 +499,7 @@ void Bolt_Copy(const Bolt* source, Bolt* target) {
         Material_Init(&target->material);
         return;
     }
-    std::memcpy(static_cast<void*>(target), source, sizeof *target);
+    Record_Copy(target, source);
 }
 
 int Bolt_Equal(const Bolt* a, const Bolt* b) {

@@ -6,6 +6,7 @@
 
 #include "parts/profile_link.h"
 #include "parts/profile_services.h"
+#include "parts/record_bytes.h"
 
 const char Profile_Type_Names[kProfile_Types][12] = {
     "Default",  "Flachstahl", "Rundstahl", "L-Profil",     "I-Profil",   "H-Profil",
@@ -84,7 +85,7 @@ constexpr Steel_Profile kBlank_Profile = [] {
 void Init_Profile(Steel_Profile* p) {
     if (!p) return;
     const int available = Profile_Manager_Link_Init(nullptr);
-    std::memcpy(static_cast<void*>(p), &kBlank_Profile, sizeof *p);
+    Record_Copy(p, &kBlank_Profile);
     p->manager_profile = available;
 }
 
@@ -97,7 +98,7 @@ void Copy_Profile(const Steel_Profile* src, Steel_Profile* dst) {
         return;
     }
     const int available = Profile_Manager_Link_Init(nullptr);
-    std::memcpy(static_cast<void*>(dst), src, sizeof *dst);
+    Record_Copy(dst, src);
     dst->manager_profile = available;
 }
 

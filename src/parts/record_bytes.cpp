@@ -1,0 +1,7 @@
+#include "parts/record_bytes.h"
+
+#include <cstring>
+
+void Record_Copy_Bytes(void* dst, const void* src, std::size_t n) {
+    std::memcpy(dst, src, n);
+}
