@@ -10,6 +10,7 @@
 
 #include "parts/material.h"
 #include "parts/plate.h"
+#include "parts/record_bytes.h"
 #include "parts/steel_profile.h"
 
 // Computes the profile's values and takes d_w, t_w, the upper flange
@@ -45,7 +46,7 @@ void Print_Column_Web_Plates(const Plate* plate, int count, double a_s, FILE* fi
 // from the catalogue.
 template <class Record>
 void Column_Web_Record_Init(Record* r) {
-    std::memset(r, 0, sizeof *r);
+    Record_Clear(r);
     r->standard = 1;
     Material_Init(&r->column_material);
     Plate_Init(&r->stiffener);

@@ -5,6 +5,7 @@
 #include "components/basic/gk07_beam_flange_compression.h"
 #include "components/record_fields.h"
 #include "parts/plate.h"
+#include "parts/record_bytes.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -132,7 +133,7 @@ Gk09_Record* Gk09_Clear_Results(Gk09_Record* r) {
 
 void Gk09_Init(Gk09_Record* r) {
     if (!r) return;
-    std::memset(r, 0, sizeof *r);
+    Record_Clear(r);
     r->standard = 1;
     Material_Init(&r->material);
 }

@@ -7,6 +7,7 @@
 #include "checks/fastener_resistance.h"
 #include "components/component_records.h"
 #include "components/record_fields.h"
+#include "parts/record_bytes.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
@@ -123,7 +124,7 @@ Gk10_Record* Gk10_Clear_Results(Gk10_Record* r) {
 
 void Gk10_Init(Gk10_Record* r) {
     if (!r) return;
-    std::memset(static_cast<void*>(r), 0, sizeof *r);
+    Record_Clear(r);
     r->standard = 1;
     Bolt_Init(&r->bolt);
     Plate_Init(&r->connected_plate);

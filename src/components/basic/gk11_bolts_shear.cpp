@@ -6,6 +6,7 @@
 #include "checks/fastener_resistance.h"
 #include "components/record_fields.h"
 #include "parts/plate.h"
+#include "parts/record_bytes.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
@@ -155,7 +156,7 @@ Gk11_Record* Gk11_Clear_Results(Gk11_Record* r) {
 
 void Gk11_Init(Gk11_Record* r) {
     if (!r) return;
-    std::memset(static_cast<void*>(r), 0, sizeof *r);
+    Record_Clear(r);
     r->standard = 1;
     Bolt_Init(&r->bolt);
     r->n_s = 1;

@@ -7,6 +7,7 @@
 #include "checks/fastener_resistance.h"
 #include "components/component_records.h"
 #include "components/record_fields.h"
+#include "parts/record_bytes.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -134,7 +135,7 @@ Gk12_Record* Gk12_Clear_Results(Gk12_Record* r) {
 
 void Gk12_Init(Gk12_Record* r) {
     if (!r) return;
-    std::memset(static_cast<void*>(r), 0, sizeof *r);
+    Record_Clear(r);
     r->standard = 1;
     Bolt_Init(&r->bolt);
     Plate_Init(&r->connected_plate);
