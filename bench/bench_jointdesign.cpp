@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -35,15 +36,15 @@
 #include "app/shell_services.h"
 #include "components/joint_model/joint_records.h"
 #include "dialogs/profile_database.h"
-#include "jointchecks/compute_joint.h"
-#include "jointchecks/design_forces.h"
-#include "jointchecks/mirror_rows.h"
 #include "joint/check_data.h"
 #include "joint/exchange_file.h"
 #include "joint/joint_operations.h"
 #include "joint/joint_record.h"
 #include "joint/loads.h"
 #include "jointchecks/calc_state.h"
+#include "jointchecks/compute_joint.h"
+#include "jointchecks/design_forces.h"
+#include "jointchecks/mirror_rows.h"
 #include "method/component_driver.h"
 #include "method/mnv_interaction.h"
 #include "parts/composed_section.h"
@@ -452,26 +453,49 @@ void BM_MNV_One_Side(benchmark::State& state) {
 
 // ---- Report --------------------------------------------------------------------------
 
-// Keeps every run for the ratios printed after the table.
+// Keeps every run for the ratios printed after the table; with
+// --benchmark_repetitions the ratios are taken from the medians.
 class Ratio_Reporter : public benchmark::ConsoleReporter {
   public:
-    std::map<std::string, double> real_ns;
+    std::map<std::string, std::vector<double>> real_ns;
+    std::map<std::string, double> medians;   // reported by the library
     std::map<std::string, double> counters;  // "<run name>:<counter>"
+    // CPU time in ns; the process rows' manual time is the child's CPU time.
+    static double Ns(const Run& r) {
+        return (r.benchmark_name().find("/manual_time") != std::string::npos
+                    ? r.GetAdjustedRealTime()
+                    : r.GetAdjustedCPUTime()) *
+               (r.time_unit == benchmark::kMillisecond   ? 1e6
+                : r.time_unit == benchmark::kMicrosecond ? 1e3
+                : r.time_unit == benchmark::kSecond      ? 1e9
+                                                         : 1.0);
+    }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+            if (r.error_occurred) continue;
+            if (r.run_type == Run::RT_Aggregate) {
+                // The median of the repetitions (the only runs a report of
+                // aggregates alone hands over).
+                const std::string name = r.benchmark_name(), suffix = "_median";
+                if (r.aggregate_name == "median" && name.ends_with(suffix))
+                    medians[name.substr(0, name.size() - suffix.size())] = Ns(r);
+                continue;
+            }
             for (const auto& [key, c] : r.counters)
                 counters[r.benchmark_name() + ":" + key] = c.value;
-            // CPU time; the process rows' manual time is the child's CPU time.
-            real_ns[r.benchmark_name()] =
-                (r.benchmark_name().ends_with("manual_time") ? r.GetAdjustedRealTime()
-                                                             : r.GetAdjustedCPUTime()) *
-                (r.time_unit == benchmark::kMillisecond   ? 1e6
-                 : r.time_unit == benchmark::kMicrosecond ? 1e3
-                 : r.time_unit == benchmark::kSecond      ? 1e9
-                                                          : 1.0);
+            real_ns[r.benchmark_name()].push_back(Ns(r));
         }
         ConsoleReporter::ReportRuns(runs);
+    }
+    // The median of a row's runs; 0 when it did not run.
+    double Median(const std::string& name) const {
+        if (const auto m = medians.find(name); m != medians.end()) return m->second;
+        const auto it = real_ns.find(name);
+        if (it == real_ns.end() || it->second.empty()) return 0.0;
+        std::vector<double> v = it->second;
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
     }
 };
 
@@ -533,10 +557,7 @@ int main(int argc, char** argv) {
     Ratio_Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    auto t = [&](const std::string& k) {
-        const auto it = reporter.real_ns.find(k);
-        return it == reporter.real_ns.end() ? 0.0 : it->second;
-    };
+    auto t = [&](const std::string& k) { return reporter.Median(k); };
     // The limit of a refresh process: starting the program, formatting the
     // numbers with to_chars and writing the bytes.
     const double start = t("process_start/manual_time");
