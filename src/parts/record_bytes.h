@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
 void Record_Copy_Bytes(void* dst, const void* src, std::size_t n);
 void Record_Clear_Bytes(void* dst, std::size_t n);
@@ -19,11 +20,13 @@ void Record_Clear_Bytes(void* dst, std::size_t n);
 // Every byte of *src, padding included, onto *dst.
 template <class Record>
 void Record_Copy(Record* dst, const Record* src) {
+    static_assert(std::is_trivially_copyable_v<Record>, "a plain record");
     Record_Copy_Bytes(dst, src, sizeof(Record));
 }
 
 // Every byte of *r zero, padding included.
 template <class Record>
 void Record_Clear(Record* r) {
+    static_assert(std::is_trivially_copyable_v<Record>, "a plain record");
     Record_Clear_Bytes(r, sizeof(Record));
 }
