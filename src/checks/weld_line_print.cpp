@@ -4,12 +4,11 @@
 #include "checks/weld_line_print.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 #include "platform/oli_layout.h"
 #include "printlist/markup.h"
 #include "printlist/oli_colours.h"
@@ -63,18 +62,8 @@ void Weld_Print::Init(Weld_Group* g, FILE* f, int level, int additional_info, in
     word_ = g->check_mode < 0 ? "Linie" : "Naht";
 }
 
-// "%s %d: " of the word and the weld's number, formed by hand: every check
-// of every combination asks for it, printing or not.
 const char* Weld_Print::Label(int slot) {
-    char* out = label_;
-    const std::size_t n = std::strlen(word_);
-    std::memcpy(out, word_, n);
-    out += n;
-    *out++ = ' ';
-    out = std::to_chars(out, label_ + sizeof label_ - 3, g_->number[slot]).ptr;
-    *out++ = ':';
-    *out++ = ' ';
-    *out = '\0';
+    Fast_Snprintf(label_, sizeof label_, "%s %d: ", word_, g_->number[slot]);
     return label_;
 }
 

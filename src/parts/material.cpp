@@ -356,12 +356,7 @@ int Material_Check(Material* m, double t, FILE* file, int messages, const char* 
         m->G = m->E * kG_Per_E;
     }
     m->checked_grade = m->grade;
-    // The name blank-padded to its 25 characters (Pad_String_With_Blanks);
-    // nearly always it is already.
-    constexpr std::size_t kChars = kMaterial_Name_Size - 1;
-    if (void* end = std::memchr(m->name, '\0', kChars))
-        std::memset(end, ' ', std::size_t(m->name + kChars - static_cast<char*>(end)));
-    m->name[kChars] = '\0';
+    Pad_String_With_Blanks(m->name, kMaterial_Name_Size);
     return result;
 }
 

@@ -109,36 +109,34 @@ std::string Join(const std::string& dir, std::string_view name) {
     return dir.back() == '/' ? dir + std::string(name) : dir + "/" + std::string(name);
 }
 
-// The path with '/' separators and empty parts dropped, as spelt.
-std::string Spelt(const std::string& path) {
-    std::string out = path.starts_with('/') ? "/" : "";
-    std::size_t pos = 0;
-    while (pos < path.size()) {
-        std::size_t end = std::min(path.find('/', pos), path.size());
-        if (end > pos) out = Join(out, std::string_view(path.data() + pos, end - pos));
-        pos = end + 1;
-    }
-    if (path.ends_with('/') && !out.empty() && !out.ends_with('/')) out += '/';
-    return out;
-}
-
-std::string Native(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    // A path that exists as spelt resolves to itself part by part: one stat
-    // instead of one per part (and no folder listed).
-    if (std::string spelt = Spelt(path); Exists(spelt)) return spelt;
+// The parts of a path between its '/' separators, empty parts dropped.
+std::vector<std::string_view> Parts_Of(const std::string& path) {
     std::vector<std::string_view> parts;
     for (std::size_t pos = 0; pos < path.size();) {
         const std::size_t end = std::min(path.find('/', pos), path.size());
         if (end > pos) parts.emplace_back(path.data() + pos, end - pos);
         pos = end + 1;
     }
-    const std::string root = path.starts_with('/') ? "/" : "";
+    return parts;
+}
+
+std::string Native(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    const std::vector<std::string_view> parts = Parts_Of(path);
+    const bool trailing = path.ends_with('/');
+    // The first n parts as spelt, from the root or the working directory.
     auto prefix = [&](std::size_t n) {
-        std::string p = root;
+        std::string p = path.starts_with('/') ? "/" : "";
         for (std::size_t i = 0; i < n; ++i) p = Join(p, parts[i]);
         return p;
     };
+    auto with_trailing = [trailing](std::string p) {
+        if (trailing && !p.empty() && !p.ends_with('/')) p += '/';
+        return p;
+    };
+    // A path that exists as spelt resolves to itself part by part: one stat
+    // instead of one per part (and no folder listed).
+    if (std::string spelt = with_trailing(prefix(parts.size())); Exists(spelt)) return spelt;
     // Every part of the longest prefix that exists as spelt resolves to
     // itself: found from the end (mostly the folder of the file, one stat),
     // the parts after it are matched in their folders' listings.
@@ -161,7 +159,7 @@ std::string Native(std::string path) {
         }
         out = candidate;
     }
-    if (path.ends_with('/') && !out.empty() && !out.ends_with('/')) out += '/';
+    out = with_trailing(std::move(out));
     // A program named for the environment's file system: "tool.exe" is "tool" here.
     if (out.size() > 4 && Same_Folded(std::string_view(out).substr(out.size() - 4), ".exe") &&
         !Exists(out)) {

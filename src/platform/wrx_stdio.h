@@ -41,7 +41,7 @@ int WRXSetStdioFctPtr(const WRX_Stdio_Table* table);
 // The platform's own table of the C run-time functions.
 const WRX_Stdio_Table* WRX_Runtime_Stdio_Table(void);
 
-// Long output files (the print list, the plot file) get a 64 kB stdio buffer
+// Long output files (the print list, the plot file) get a 32 kB stdio buffer
 // instead of the default 4 kB: a refresh then writes its ~200 kB in a few
 // calls instead of some fifty.  Call right after fopen, before the file's
 // first operation; close such a file with WRX_Close_Output, which frees its
