@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -543,6 +545,81 @@ int Build_Thin_Walled_Model(const Steel_Profile* p, const Section_Hole_Row* rows
     return 0;
 }
 
+namespace {
+
+// The solve the global model holds: a profile without holes or points (its
+// geometry, all the model is built from) and the model's generation just
+// after the solve.  A member whose elastic values were solved last and
+// whose plastic moduli are asked for next (the beam of a joint: its data
+// check, then its flange in compression, EN 1993-1-8 6.2.6.7) reads the
+// results in place: a new solve of the same model would give the same
+// results, and any change of the model or another solve raises the
+// generation.
+constexpr std::size_t kGeometry_Begin = offsetof(Steel_Profile, type);
+constexpr std::size_t kGeometry_Size = offsetof(Steel_Profile, d_w) - kGeometry_Begin;
+
+struct Held_Solve {
+    unsigned char geometry[kGeometry_Size] = {};
+    int mirror = 0;
+    int (*solve)() = nullptr;
+    int32_t outline = 0, force = 0;
+    uint64_t generation = 0;
+    int status = 0;
+    bool valid = false;
+};
+
+const unsigned char* Geometry_Of(const Steel_Profile* p) {
+    return reinterpret_cast<const unsigned char*>(p) + kGeometry_Begin;
+}
+
+Held_Solve& Held() {
+    static Held_Solve held;
+    return held;
+}
+
+bool Model_Holds(const Held_Solve& h, const Steel_Profile* p, int mirror, int (*solve)()) {
+    return h.valid && h.generation == DWQB_Model_Generation() && h.mirror == mirror &&
+           h.solve == solve && h.outline == DWQB_Outline_Option && h.force == DWQB_Force_Option &&
+           std::memcmp(h.geometry, Geometry_Of(p), kGeometry_Size) == 0;
+}
+
+// Builds and solves the model of the profile, or finds it solved; the
+// solver's status.
+int Solve_Model(const Steel_Profile* p, Section_Hole_Row* rows, Section_Hole_Geometry* holes,
+                int mirror, int n_points, Section_Point* points, int* failed) {
+    const Profile_Services& services = Profile_Library_Services();
+    Held_Solve& held = Held();
+    const bool plain = !rows && !holes && n_points == 0 && services.solve_model;
+    if (plain && Model_Holds(held, p, mirror, services.solve_model)) {
+        // A new model would drop the composite models built on the old one.
+        if (DWQB_Clear_Composite_Link) DWQB_Clear_Composite_Link();
+        return held.status;
+    }
+    held.valid = false;
+    if (Build_Thin_Walled_Model(p, rows, holes, mirror, n_points, points)) {
+        *failed = 1;
+        return 0;
+    }
+    const int status = services.solve_model ? services.solve_model() : DWQB_NO_NODES_OR_LINES;
+    if (plain) {
+        std::memcpy(held.geometry, Geometry_Of(p), kGeometry_Size);
+        held.mirror = mirror;
+        held.solve = services.solve_model;
+        held.outline = DWQB_Outline_Option;
+        held.force = DWQB_Force_Option;
+        held.generation = DWQB_Model_Generation();
+        held.status = status;
+        held.valid = true;
+    }
+    return status;
+}
+
+}  // namespace
+
+void Forget_Held_Solve() {
+    Held().valid = false;
+}
+
 int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
                                        Section_Hole_Geometry* holes, int mirror, int n_points,
                                        Section_Point* points) {
@@ -552,9 +629,10 @@ int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
     p->I_y = p->I_z = p->I_yz = p->I_T = p->I_w = p->alpha = 0.0;
     p->W_pl_y = p->W_pl_z = 0.0;
     if (!points) n_points = 0;
-    if (Build_Thin_Walled_Model(p, rows, holes, mirror, n_points, points)) return 1;
+    int failed = 0;
+    const int status = Solve_Model(p, rows, holes, mirror, n_points, points, &failed);
+    if (failed) return 1;
     const Profile_Services& services = Profile_Library_Services();
-    const int status = services.solve_model ? services.solve_model() : DWQB_NO_NODES_OR_LINES;
     const double h = p->d1;
     if (p->type == kType_Flat_Bar && !rows && !holes) {
         const double t = p->d2;

@@ -51,6 +51,12 @@ struct Section_Point {
     double sigma, tau, v;
 };
 
+// Compute_Section_Values_Thin_Walled reads the results of the model in
+// place when the model still holds the solve of the same geometry (without
+// holes or points) and nothing changed it since; this forgets that solve,
+// so that the next request builds and solves again (a new position).
+void Forget_Held_Solve();
+
 // Nonzero: Compute_Section_Values_Thin_Walled also asks for W_pl,y, W_pl,z.
 extern int Plastic_Moduli_Flag;
 

@@ -277,6 +277,7 @@ void Keep_Solved(const Steel_Profile& key, const Steel_Profile* p) {
 
 void Clear_Profile_Values_Cache() {
     std::vector<Solve_Entry>().swap(Solve_Cache());
+    Forget_Held_Solve();
 }
 
 std::size_t Profile_Values_Cached() {

@@ -16,6 +16,8 @@
 #include "platform/cp850.h"
 #include "profile_fixture.h"
 #include "sections/grades/grades_steel.h"
+#include "sections/thinwalled/dwqb_calc.h"
+#include "sections/thinwalled/dwqb_model.h"
 
 namespace {
 
@@ -598,4 +600,74 @@ TEST(Profile_Values_Cache, Prints_On_Every_Call) {
         EXPECT_NE(text.find(" wirksame Nahtdicke a"), std::string::npos) << text;
     EXPECT_EQ(printed[0].substr(printed[0].size() - printed[1].size()), printed[1]);
     Clear_Profile_Values_Cache();
+}
+
+namespace {
+
+int Solves = 0;
+
+int Counted_Solve() {
+    ++Solves;
+    return DWQB_Calc();
+}
+
+Steel_Profile Held_Values(Steel_Profile p, int plastic, int mirror = 0) {
+    Set_Plastic_Moduli_Flag(plastic);
+    EXPECT_EQ(Compute_Section_Values_Thin_Walled(&p, nullptr, nullptr, mirror, 0, nullptr), 0);
+    Set_Plastic_Moduli_Flag(0);
+    return p;
+}
+
+}  // namespace
+
+// The model still holding the solve of a geometry answers the next request
+// of it in place (a beam's elastic values, then its plastic moduli): the
+// same bytes as the request after another section's solve, one solve
+// fewer.  Rolled IPE 300 (r = 15 mm): W_pl,y = 628.4 cm³ in the tables.
+TEST(ProfileModel, HeldSolveGivesTheBytesOfANewSolve) {
+    const Profile_Services saved = Profile_Library_Services();
+    Profile_Library_Services().solve_model = Counted_Solve;
+    Forget_Held_Solve();
+    Steel_Profile ipe = Parametrised(4, {300, 7.1, 150, 10.7, 150, 10.7});
+    ipe.r = 15;
+    Steel_Profile he = Parametrised(4, {240, 10, 240, 17, 240, 17});
+    he.r = 21;
+    Solves = 0;
+    Held_Values(ipe, 0);
+    const Steel_Profile held = Held_Values(ipe, 1);
+    EXPECT_EQ(Solves, 1);
+    Held_Values(he, 0);
+    const Steel_Profile fresh = Held_Values(ipe, 1);
+    EXPECT_EQ(Solves, 3);
+    EXPECT_EQ(std::memcmp(&held, &fresh, sizeof held), 0);
+    EXPECT_NEAR(held.W_pl_y, 628.4e3, 0.005 * 628.4e3);
+
+    // What the model is built from or whatever changed it: solved anew.
+    Steel_Profile renamed = ipe;
+    std::memcpy(renamed.name, "IPE300", 6);
+    renamed.material.f_y40 = 35.5;
+    Steel_Profile thicker = ipe;
+    thicker.d2 = 7.2;
+    const struct {
+        const char* what;
+        void (*step)(const Steel_Profile&, const Steel_Profile&, const Steel_Profile&);
+        int solves;
+    } cases[] = {
+        {"the same geometry", [](auto& p, auto&, auto&) { Held_Values(p, 0); }, 0},
+        {"name and material", [](auto&, auto& r, auto&) { Held_Values(r, 0); }, 0},
+        {"another web", [](auto&, auto&, auto& t) { Held_Values(t, 0); }, 1},
+        {"a changed model", [](auto& p, auto&, auto&) { DWQB_Model_Changed(), Held_Values(p, 0); },
+         1},
+        {"mirrored", [](auto& p, auto&, auto&) { Held_Values(p, 0, 1); }, 1},
+        {"a new position",
+         [](auto& p, auto&, auto&) { Clear_Profile_Values_Cache(), Held_Values(p, 0); }, 1},
+    };
+    Held_Values(ipe, 0);
+    for (const auto& c : cases) {
+        const int before = Solves;
+        c.step(ipe, renamed, thicker);
+        EXPECT_EQ(Solves - before, c.solves) << c.what;
+        Held_Values(ipe, 0);  // the IPE solved again where a case left another model
+    }
+    Profile_Library_Services() = saved;
 }
