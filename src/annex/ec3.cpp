@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "annex/nad.h"
+#include "platform/printf_format.h"
 
 namespace {
 
@@ -175,22 +176,22 @@ int EC3_1_Read(FILE* s, EC3_1_Params* p) {
     EC3_1_Defaults(p);
     p->version = 0;
     int v = 0;
-    if (std::fscanf(s, "%d", &v) != 1) return 1;
+    if (Checked_Fscanf(s, "%d", &v) != 1) return 1;
     p->version = v;
-    if (std::fscanf(s, "%lf%lf%lf", &p->gamma_M0, &p->gamma_M1, &p->gamma_M2) != 3) return 1;
+    if (Checked_Fscanf(s, "%lf%lf%lf", &p->gamma_M0, &p->gamma_M1, &p->gamma_M2) != 3) return 1;
     if (v >= 1 &&
-        std::fscanf(s, "%lf%lf%lf", &p->gamma_M0_acc, &p->gamma_M1_acc, &p->gamma_M2_acc) != 3)
+        Checked_Fscanf(s, "%lf%lf%lf", &p->gamma_M0_acc, &p->gamma_M1_acc, &p->gamma_M2_acc) != 3)
         return 1;
-    if (v >= 2 && std::fscanf(s, "%d", &p->chi_LT_mod) != 1) return 1;
-    if (v >= 3 && std::fscanf(s, "%lf", &p->gamma_M_fi) != 1) return 1;
-    if (v >= 4 && std::fscanf(s, "%lf%lf%d%lf%d%lf", &p->lambda_LT0, &p->beta, &p->f_given, &p->f,
-                              &p->kc_from_table, &p->kc) != 6)
+    if (v >= 2 && Checked_Fscanf(s, "%d", &p->chi_LT_mod) != 1) return 1;
+    if (v >= 3 && Checked_Fscanf(s, "%lf", &p->gamma_M_fi) != 1) return 1;
+    if (v >= 4 && Checked_Fscanf(s, "%lf%lf%d%lf%d%lf", &p->lambda_LT0, &p->beta, &p->f_given,
+                                 &p->f, &p->kc_from_table, &p->kc) != 6)
         return 1;
     if (v >= 5) {
         // The imperfections close the body; a value that does not read keeps
         // its default.
-        for (double& e : p->e0_elastic) (void)std::fscanf(s, " %lf", &e);
-        for (double& e : p->e0_plastic) (void)std::fscanf(s, " %lf", &e);
+        for (double& e : p->e0_elastic) (void)Checked_Fscanf(s, " %lf", &e);
+        for (double& e : p->e0_plastic) (void)Checked_Fscanf(s, " %lf", &e);
     }
     return 0;
 }
@@ -200,15 +201,15 @@ int EC3_8_Read(FILE* s, EC3_8_Params* p) {
     EC3_8_Defaults(p);
     p->version = 0;
     int v = 0;
-    if (std::fscanf(s, "%d", &v) != 1) return 1;
-    if (std::fscanf(s, "%lf%lf%lf%lf%lf%lf", &p->gamma_M3, &p->gamma_M4, &p->gamma_M5,
-                    &p->gamma_M6_ser, &p->gamma_M7, &p->gamma_M3_ser) != 6)
+    if (Checked_Fscanf(s, "%d", &v) != 1) return 1;
+    if (Checked_Fscanf(s, "%lf%lf%lf%lf%lf%lf", &p->gamma_M3, &p->gamma_M4, &p->gamma_M5,
+                       &p->gamma_M6_ser, &p->gamma_M7, &p->gamma_M3_ser) != 6)
         return 1;
-    if (v >= 2 && std::fscanf(s, "%d%lf", &p->shear_lag_note, &p->eta) != 2) return 1;
-    if (v >= 3 && std::fscanf(s, "%lf%lf%lf%lf", &p->gamma_Mf_dt_low, &p->gamma_Mf_sl_low,
-                              &p->gamma_Mf_dt_high, &p->gamma_Mf_sl_high) != 4)
+    if (v >= 2 && Checked_Fscanf(s, "%d%lf", &p->shear_lag_note, &p->eta) != 2) return 1;
+    if (v >= 3 && Checked_Fscanf(s, "%lf%lf%lf%lf", &p->gamma_Mf_dt_low, &p->gamma_Mf_sl_low,
+                                 &p->gamma_Mf_dt_high, &p->gamma_Mf_sl_high) != 4)
         return 1;
-    if (v >= 4 && std::fscanf(s, "%lf", &p->gamma_M_ser) != 1) return 1;
+    if (v >= 4 && Checked_Fscanf(s, "%lf", &p->gamma_M_ser) != 1) return 1;
     p->version = v;
     return 0;
 }
@@ -239,18 +240,18 @@ int EC3_Read(FILE* s, EC3_Params* params, int mode) {
     // Older list, first layout: " EC3 Parameter", the variant, then the
     // blocks of the NAD-file layout.
     if (Seek_NAD_Section_Key(s, " EC3 Parameter", kStopKey, nullptr) == 1) {
-        if (std::fscanf(s, "%d", &params->variant) != 1) return 1;
+        if (Checked_Fscanf(s, "%d", &params->variant) != 1) return 1;
         return Read_EC3_Blocks(s, params);
     }
     // Second layout: " EC3-8 Parameter", the variant, an EN 1993-1-1 body
     // and the six EN 1993-1-8 factors.
     if (Seek_NAD_Section_Key(s, " EC3-8 Parameter", kStopKey, nullptr) != 1) return 0;
-    if (std::fscanf(s, "%d", &params->variant) != 1) return 1;
+    if (Checked_Fscanf(s, "%d", &params->variant) != 1) return 1;
     if (EC3_1_Read(s, &params->ec3_1) != 0) return 1;
     EC3_8_Params& p8 = params->ec3_8;
     for (double* v : {&p8.gamma_M3, &p8.gamma_M4, &p8.gamma_M5, &p8.gamma_M6_ser, &p8.gamma_M7,
                       &p8.gamma_M3_ser})
-        if (std::fscanf(s, "%lf", v) != 1) return 1;
+        if (Checked_Fscanf(s, "%lf", v) != 1) return 1;
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/applications.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 #include "printlist/oli_stream.h"
 #include "printlist/table_block.h"
 
@@ -55,10 +56,10 @@ void EC6_Read(FILE* s, EC6_Params* p) {
     if (!s || !p) return;
     *p = {};
     int version = 0;
-    if (std::fscanf(s, "%d", &version) != 1 || std::fscanf(s, "%d", &p->variant) != 1) return;
+    if (Checked_Fscanf(s, "%d", &version) != 1 || Checked_Fscanf(s, "%d", &p->variant) != 1) return;
     if (version <= 0) return;
     for (double* v : {&p->gamma_M, &p->gamma_M_acc, &p->gamma_M_eq, &p->gamma_M_ser})
-        if (std::fscanf(s, "%lf", v) != 1) return;
+        if (Checked_Fscanf(s, "%lf", v) != 1) return;
 }
 
 int EC6_Equal(const EC6_Params* a, const EC6_Params* b) {

@@ -7,6 +7,7 @@
 #include "annex/registry.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/printf_format.h"
 #include "printlist/oli_stream.h"
 #include "printlist/table_block.h"
 
@@ -33,7 +34,7 @@ const Connection_Factor kConnectionFactors[] = {
 };
 
 bool Read_Real(FILE* stream, double* target) {
-    return std::fscanf(stream, "%lf", target) == 1;
+    return Checked_Fscanf(stream, "%lf", target) == 1;
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ int EC9_Read(FILE* s, EC9_Params* p) {
     if (!s || !p) return 0;
     EC9_Defaults(p);
     int version = 0, variant = 0;
-    if (std::fscanf(s, "%d", &version) != 1 || std::fscanf(s, "%d", &variant) != 1) return 1;
+    if (Checked_Fscanf(s, "%d", &version) != 1 || Checked_Fscanf(s, "%d", &variant) != 1) return 1;
     p->version = version;
     if (version <= 0) return 1;
     p->variant = variant;

@@ -8,6 +8,7 @@
 #include "foundation/memory.h"
 #include "platform/applications.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
 #include "printlist/text_utils.h"
@@ -83,16 +84,16 @@ class Combination_Reader {
     void Name(Load_Combination& c) {
         long reserved = 0;  // read wide: beyond int it is damage, not a wrapped number
         if (!ok_) return;
-        ok_ = std::fscanf(file_, "%ld%47s", &reserved, c.name) == 2 && reserved >= INT_MIN &&
+        ok_ = Checked_Fscanf(file_, "%ld%47s", &reserved, c.name) == 2 && reserved >= INT_MIN &&
               reserved <= INT_MAX;
         if (ok_) Normalise_Name(c.name);
     }
     void Section(double* f) {
-        ok_ = ok_ && std::fscanf(file_, "%lf%lf%lf", &f[0], &f[1], &f[2]) == 3;
+        ok_ = ok_ && Checked_Fscanf(file_, "%lf%lf%lf", &f[0], &f[1], &f[2]) == 3;
     }
     void Old_Plane_Section(double* f) {
         double dropped = 0.0;
-        ok_ = ok_ && std::fscanf(file_, "%lf%lf%lf%lf", &f[4], &f[3], &dropped, &f[5]) == 4;
+        ok_ = ok_ && Checked_Fscanf(file_, "%lf%lf%lf%lf", &f[4], &f[3], &dropped, &f[5]) == 4;
     }
     void Line() {}
 
@@ -293,7 +294,7 @@ int Read_Text(FILE* file, Joint_Loads* loads) {
     int v = 0;
     if (!Read_Section_Version(file, kLoads_File_Version, 0, kSection, &v)) return 1;
     long mode = 0, count = 0;  // read wide: beyond int they must not wrap into the range
-    if (std::fscanf(file, "%ld%ld", &mode, &count) != 2) return 1;
+    if (Checked_Fscanf(file, "%ld%ld", &mode, &count) != 2) return 1;
     // The count sizes three arrays: a count beyond any real position is a
     // damaged file, refused before anything is allocated.
     if (count < 0 || count > kLoads_Max_Count)

@@ -49,7 +49,8 @@ constexpr const char* kSection = "Laschenstoß"_cp;
 int Read_Group(FILE* file, Splice_Bolt_Group* g, int version) {
     if (Bolt_Read(file, &g->bolt)) return 1;
     long rows = 0, cols = 0;  // read wide: a count beyond int must not wrap into the range
-    if (std::fscanf(file, "%ld%ld%lf%lf%lf%lf", &rows, &cols, &g->e1, &g->p1, &g->e2, &g->p2) != 6)
+    if (Checked_Fscanf(file, "%ld%ld%lf%lf%lf%lf", &rows, &cols, &g->e1, &g->p1, &g->e2, &g->p2) !=
+        6)
         return 1;
     // No group holds more than the bolts of a whole position; a count
     // beyond that is a damaged file (and would overflow the bolt count).

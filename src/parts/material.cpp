@@ -7,6 +7,7 @@
 
 #include "annex/nad.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -438,7 +439,7 @@ int Material_Read(FILE* file, Material* out) {
     }
     if (version >= 2) {
         char name[kMaterial_Name_Size] = {};
-        if (std::fscanf(file, "%25s", name) != 1) return Section_Short_Read(kSection);
+        if (Checked_Fscanf(file, "%25s", name) != 1) return Section_Short_Read(kSection);
         Tilde_To_Blanks(name);
         std::memcpy(m.name, name, sizeof name);
     }

@@ -5,6 +5,7 @@
 #include "parts/profile_link.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "platform/wrx_messages.h"
 #include "printlist/text_utils.h"
 
@@ -83,7 +84,7 @@ int Read_Profile(FILE* file, Steel_Profile* out) {
     if (version >= 1) {
         // The name is bounded by its field.
         char name[kProfile_Name_Size] = {};
-        if (std::fscanf(file, "%39s", name) != 1) return Section_Short_Read(kSection);
+        if (Checked_Fscanf(file, "%39s", name) != 1) return Section_Short_Read(kSection);
         Tilde_To_Blanks(name);
         std::memcpy(p->name, name, sizeof name);
         Pad_String_With_Blanks(p->name, kProfile_Name_Size);

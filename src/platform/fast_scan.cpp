@@ -127,3 +127,109 @@ int Fast_Skip_Line(std::FILE* file) {
         if (c == EOF || c == '\n') return c;
     }
 }
+
+namespace {
+
+enum class Conversion { Blanks, Int, Long, Double, Word };
+
+struct Directive {
+    Conversion kind;
+    int width;  // of a word
+};
+
+constexpr int kMax_Directives = 32;
+
+// The directives of a format made only of blanks and the conversions %d,
+// %ld, %lf and %<width>s, with at least one conversion; 0 for any other
+// format.
+int Plain_Directives(const char* f, Directive (&out)[kMax_Directives]) {
+    int n = 0;
+    bool converts = false;
+    while (*f) {
+        if (n == kMax_Directives) return 0;
+        if (Blank(*f)) {
+            while (Blank(*f)) ++f;
+            out[n++] = {Conversion::Blanks, 0};
+            continue;
+        }
+        if (*f++ != '%') return 0;
+        converts = true;
+        if (f[0] == 'd') {
+            out[n++] = {Conversion::Int, 0}, f += 1;
+        } else if (f[0] == 'l' && f[1] == 'd') {
+            out[n++] = {Conversion::Long, 0}, f += 2;
+        } else if (f[0] == 'l' && f[1] == 'f') {
+            out[n++] = {Conversion::Double, 0}, f += 2;
+        } else {
+            int width = 0;
+            for (; Digit(*f) && width < 100000; ++f) width = 10 * width + (*f - '0');
+            if (width <= 0 || *f != 's') return 0;
+            out[n++] = {Conversion::Word, width}, f += 1;
+        }
+    }
+    return converts ? n : 0;
+}
+
+// A directive of white space: every blank that follows (none, or up to
+// the end of the file).
+void Skip_Blanks(std::FILE* file) {
+    int c;
+    while ((c = getc_unlocked(file)) != EOF && Blank(char(c))) {
+    }
+    if (c != EOF) std::ungetc(c, file);
+}
+
+// As fscanf(file, "%<width>s", word): the blanks before it skipped, up to
+// width characters that are no blanks, and the terminating zero; EOF when
+// the file ends before a character.
+int Scan_Word(std::FILE* file, char* word, int width) {
+    Skip_Blanks(file);
+    int n = 0, c = EOF;
+    while (n < width && (c = getc_unlocked(file)) != EOF) {
+        if (Blank(char(c))) {
+            std::ungetc(c, file);
+            break;
+        }
+        word[n++] = char(c);
+    }
+    if (n == 0) return EOF;
+    word[n] = '\0';
+    return 1;
+}
+
+}  // namespace
+
+int Fast_Vfscanf(std::FILE* file, const char* format, std::va_list args) {
+    Directive directives[kMax_Directives];
+    const int n = Plain_Directives(format, directives);
+    if (n == 0) return std::vfscanf(file, format, args);
+    int assigned = 0;
+    for (int i = 0; i < n; ++i) {
+        int read = 1;
+        switch (directives[i].kind) {
+            case Conversion::Blanks:
+                Skip_Blanks(file);
+                continue;
+            case Conversion::Int: {
+                // %d reads a long and keeps its low bits, as the C library does.
+                long v = 0;
+                int* target = va_arg(args, int*);
+                read = Fast_Scan_Long(file, &v);
+                if (read == 1) *target = static_cast<int>(v);
+                break;
+            }
+            case Conversion::Long:
+                read = Fast_Scan_Long(file, va_arg(args, long*));
+                break;
+            case Conversion::Double:
+                read = Fast_Scan_Double(file, va_arg(args, double*));
+                break;
+            case Conversion::Word:
+                read = Scan_Word(file, va_arg(args, char*), directives[i].width);
+                break;
+        }
+        if (read != 1) return read == EOF && assigned == 0 ? EOF : assigned;
+        ++assigned;
+    }
+    return assigned;
+}

@@ -10,12 +10,19 @@
 // seen) goes to fscanf itself, with the stream untouched.
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 
 // As fscanf(file, "%lf", value) and fscanf(file, "%ld", value): 1 with the
 // value stored, 0 or EOF without.
 int Fast_Scan_Double(std::FILE* file, double* value);
 int Fast_Scan_Long(std::FILE* file, long* value);
+
+// As vfscanf(file, format, args).  A format of blanks and the conversions
+// %d, %ld, %lf and %<width>s (the program's data files) is read directive
+// by directive with the readers above; any other format goes to vfscanf
+// whole.
+int Fast_Vfscanf(std::FILE* file, const char* format, std::va_list args);
 
 // As reading with getc up to and including the next line feed: '\n', or
 // EOF when the file ends first.  The part of the line in the stream's

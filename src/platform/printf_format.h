@@ -36,6 +36,8 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "platform/fast_scan.h"
+
 namespace printf_format {
 
 // What a conversion reads from the argument list, after default promotion.
@@ -410,7 +412,9 @@ auto Forward_Scan(Write write, Scanf_Format<Args...> format, Args... args) {
 }  // namespace printf_format
 
 // The C library's writers with a checked format, for formats the compiler's
-// own check cannot read (code page 850 literals, tables of formats).
+// own check cannot read (code page 850 literals, tables of formats); the
+// reader goes through Fast_Vfscanf, which hands vfscanf what it does not
+// read itself.
 template <class... Args>
 int Checked_Fprintf(std::FILE* file, Printf_Format<Args...> format, Args... args) {
     return printf_format::Forward(
@@ -433,6 +437,6 @@ int Checked_Snprintf(char* buffer, std::size_t size, Printf_Format<Args...> form
 template <class... Args>
 int Checked_Fscanf(std::FILE* file, Scanf_Format<Args...> format, Args... args) {
     return printf_format::Forward_Scan(
-        [file](const char* f, std::va_list a) { return std::vfscanf(file, f, a); }, format,
+        [file](const char* f, std::va_list a) { return Fast_Vfscanf(file, f, a); }, format,
         args...);
 }

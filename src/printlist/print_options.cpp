@@ -8,6 +8,7 @@
 #include "foundation/memory.h"
 #include "platform/applications.h"
 #include "platform/cp850.h"
+#include "platform/printf_format.h"
 #include "platform/wrx_env.h"
 #include "printlist/oli_stream.h"
 #include "printlist/text_utils.h"
@@ -41,13 +42,14 @@ void Free_Preface(Print_Options* options) {
 // Read wide: a number beyond int is damage, not a wrapped flag.
 bool Read_Int(FILE* file, int* target) {
     long value = 0;
-    if (std::fscanf(file, "%ld", &value) != 1 || value < INT_MIN || value > INT_MAX) return false;
+    if (Checked_Fscanf(file, "%ld", &value) != 1 || value < INT_MIN || value > INT_MAX)
+        return false;
     *target = static_cast<int>(value);
     return true;
 }
 
 bool Read_Double(FILE* file, double* target) {
-    return std::fscanf(file, "%lf", target) == 1;
+    return Checked_Fscanf(file, "%lf", target) == 1;
 }
 
 // The preface: its length, one separator and exactly that many bytes.

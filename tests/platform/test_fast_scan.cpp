@@ -2,8 +2,10 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -105,6 +107,98 @@ TEST(FastScan, SameAsFscanfForRandomValues) {
 }
 
 }  // namespace
+
+namespace {
+
+int Fast_Format(std::FILE* file, const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    const int r = Fast_Vfscanf(file, format, args);
+    va_end(args);
+    return r;
+}
+
+int Libc_Format(std::FILE* file, const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    const int r = std::vfscanf(file, format, args);
+    va_end(args);
+    return r;
+}
+
+struct Targets {
+    int i[2] = {7, 7};
+    long l[2] = {7, 7};
+    double d[3] = {7, 7, 7};
+    char w[2][48] = {"x", "x"};
+};
+
+using Scanner = int (*)(std::FILE*, const char*, ...);
+
+// A format and the call that hands it its targets.
+struct Format_Case {
+    const char* format;
+    int (*call)(Scanner, std::FILE*, const char*, Targets&);
+};
+
+}  // namespace
+
+// Whole formats read directive by directive as vfscanf reads them: the
+// same count (EOF only before the first conversion), the same targets to
+// the bit, the same place in the stream after every call, for formats of
+// blanks, %d, %ld, %lf and words of a width, and for the formats left to
+// vfscanf (a literal, %i, a word without its width).  After every call
+// both skip one character, so that the calls start at many places.
+TEST(FastScan, FormatsSameAsVfscanf) {
+    const Format_Case cases[] = {
+        {"%d", [](Scanner s, std::FILE* f, const char* x, Targets& t) { return s(f, x, &t.i[0]); }},
+        {" %d",
+         [](Scanner s, std::FILE* f, const char* x, Targets& t) { return s(f, x, &t.i[0]); }},
+        {"%d ",
+         [](Scanner s, std::FILE* f, const char* x, Targets& t) { return s(f, x, &t.i[0]); }},
+        {"%ld%ld", [](Scanner s, std::FILE* f, const char* x,
+                      Targets& t) { return s(f, x, &t.l[0], &t.l[1]); }},
+        {"%lf%lf%lf", [](Scanner s, std::FILE* f, const char* x,
+                         Targets& t) { return s(f, x, &t.d[0], &t.d[1], &t.d[2]); }},
+        {" %d %lf", [](Scanner s, std::FILE* f, const char* x,
+                       Targets& t) { return s(f, x, &t.i[0], &t.d[0]); }},
+        {"%d%lf%d", [](Scanner s, std::FILE* f, const char* x,
+                       Targets& t) { return s(f, x, &t.i[0], &t.d[0], &t.i[1]); }},
+        {"%25s",
+         [](Scanner s, std::FILE* f, const char* x, Targets& t) { return s(f, x, t.w[0]); }},
+        {"%ld%3s", [](Scanner s, std::FILE* f, const char* x,
+                      Targets& t) { return s(f, x, &t.l[0], t.w[0]); }},
+        {"%d,%d", [](Scanner s, std::FILE* f, const char* x,
+                     Targets& t) { return s(f, x, &t.i[0], &t.i[1]); }},
+        {"%i", [](Scanner s, std::FILE* f, const char* x, Targets& t) { return s(f, x, &t.i[0]); }},
+        {"%s", [](Scanner s, std::FILE* f, const char* x, Targets& t) { return s(f, x, t.w[0]); }},
+    };
+    const std::string texts[] = {
+        "12 -3.5 +4.25e2\t1E-3\n0 -0.0 0x1A 1e 2e+x .5 nan -inf 1e400 1e-400 4.9e-324 7, 8\n"
+        " 99999999999999999999 4294967297 -2147483649 abc Stahl~S235 \x84\x94 0.1 +-3 5,6 ",
+        "   \n\t ",
+        "1 2 3 4",
+    };
+    for (const std::string& text : texts)
+        for (std::size_t buffer : {std::size_t(5), std::size_t(4096)})
+            for (const Format_Case& c : cases) {
+                std::FILE* fast = Stream_Of(text, buffer);
+                std::FILE* libc = Stream_Of(text, buffer);
+                ASSERT_TRUE(fast && libc);
+                for (int call = 0; call < 1000; ++call) {
+                    Targets a, b;
+                    const int ra = c.call(Fast_Format, fast, c.format, a);
+                    const int rb = c.call(Libc_Format, libc, c.format, b);
+                    ASSERT_EQ(ra, rb) << c.format << " call " << call;
+                    ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << c.format << " call " << call;
+                    ASSERT_EQ(std::ftell(fast), std::ftell(libc)) << c.format << " call " << call;
+                    if (ra == EOF) break;
+                    if (std::fgetc(fast) != std::fgetc(libc)) FAIL() << c.format;
+                }
+                std::fclose(fast);
+                std::fclose(libc);
+            }
+}
 
 // Skipping to the next line feed as a getc loop does: the same character
 // returned and the same place in the stream after each line, for lines
