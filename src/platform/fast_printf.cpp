@@ -440,7 +440,7 @@ int Fast_Snprintf(char* buffer, std::size_t size, const char* format, ...) {
 int Fast_Vfprintf(std::FILE* file, const char* format, va_list args) {
     va_list copy;
     // A finished text handed on as "%s": written as it is, not copied first.
-    if (format && format[0] == '%' && format[1] == 's' && format[2] == '\0') {
+    if (Fast_Is_Text_Format(format)) {
         va_copy(copy, args);
         const char* text = va_arg(copy, const char*);
         va_end(copy);

@@ -45,6 +45,12 @@ inline bool Fast_Write(std::FILE* file, const char* data, std::size_t size) {
     return fwrite_unlocked(data, 1, size, file) == size;
 }
 
+// True for the format "%s": a finished text handed on, which the writers
+// below write as it is.
+inline bool Fast_Is_Text_Format(const char* format) {
+    return format && format[0] == '%' && format[1] == 's' && format[2] == '\0';
+}
+
 // As vfprintf: the number of bytes written, negative on error.
 int Fast_Vfprintf(std::FILE* file, const char* format, va_list args);
 int Fast_Fprintf(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));

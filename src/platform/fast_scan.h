@@ -1,4 +1,5 @@
-// fscanf's "%lf" and "%ld" of one number, fast for the plain decimal
+// fscanf's "%lf" and "%ld" of one number, whole formats of such numbers
+// and words, and the skip to the next line: fast for the plain decimal
 // numbers of the program's data files.
 //
 // A number that stands whole in the stream's buffer, a blank after it, in

@@ -20,8 +20,8 @@ __attribute__((format(scanf, 2, 3))) int Scan_File(FILE* file, const char* forma
 __attribute__((format(printf, 2, 3))) int Print_File(FILE* file, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const bool text = format[0] == '%' && format[1] == 's' && format[2] == '\0';
-    int r = text ? Fast_Vfprintf(file, format, args) : std::vfprintf(file, format, args);
+    int r = Fast_Is_Text_Format(format) ? Fast_Vfprintf(file, format, args)
+                                        : std::vfprintf(file, format, args);
     va_end(args);
     return r;
 }
