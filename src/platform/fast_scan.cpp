@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -70,6 +71,59 @@ bool Read_Token(std::string_view text, bool real, Token& t) {
     return i < n && Blank(text[i]);
 }
 
+// A plain decimal number read and converted in one pass where one
+// correctly rounded operation gives its value (Clinger's fast path): a
+// significand of at most 2^53 and a power of ten within 10^±22 are doubles
+// without rounding, and one IEEE product or quotient of them rounds once,
+// to the nearest — the value std::from_chars and strtod give.  The form is
+// Read_Token's, blanks first, a blank in the buffer after it; *end is where
+// the number ends.  false where the number needs more (Read_Token and
+// std::from_chars then read it).
+constexpr double kExact_Tens[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool Exact_Decimal(std::string_view text, std::size_t* end, double* value) {
+    const char* c = text.data();
+    const char* const last = c + text.size();
+    while (c < last && Blank(*c)) ++c;
+    const bool negative = c < last && *c == '-';
+    if (c < last && (*c == '-' || *c == '+')) ++c;
+    std::uint64_t w = 0;
+    int digits = 0, scale = 0;
+    // Up to 19 digits after the leading zeros: w stays below 10^19 < 2^64.
+    auto take = [&](char d) {
+        if (w == 0 && d == '0') return true;
+        if (++digits > 19) return false;
+        w = 10 * w + std::uint64_t(d - '0');
+        return true;
+    };
+    const char* const first_digit = c;
+    for (; c < last && Digit(*c); ++c)
+        if (!take(*c)) return false;
+    if (c == first_digit) return false;
+    if (c < last && *c == '.')
+        for (++c; c < last && Digit(*c); ++c, --scale)
+            if (!take(*c)) return false;
+    if (c < last && (*c == 'e' || *c == 'E')) {
+        ++c;
+        const bool down = c < last && *c == '-';
+        if (c < last && (*c == '-' || *c == '+')) ++c;
+        const char* const first_exponent = c;
+        int e = 0;
+        for (; c < last && Digit(*c) && e <= 1000; ++c) e = 10 * e + (*c - '0');
+        if (c == first_exponent) return false;
+        scale += down ? -e : e;
+    }
+    if (c == last || !Blank(*c)) return false;
+    if (w > (std::uint64_t(1) << 53) || scale < -22 || scale > 22) return false;
+    const double m = static_cast<double>(w);
+    const double v = scale < 0 ? m / kExact_Tens[-scale] : m * kExact_Tens[scale];
+    *value = negative ? -v : v;
+    *end = std::size_t(c - text.data());
+    return true;
+}
+
 // fscanf reads the point of the locale's numbers; only '.' is read here.
 bool Point_Is_Dot() {
     const char* point = nl_langinfo(RADIXCHAR);
@@ -80,14 +134,21 @@ bool Point_Is_Dot() {
 
 int Fast_Scan_Double(std::FILE* file, double* value) {
     const std::string_view text = Buffered(file);
+    std::size_t end = 0;
+    double v = 0.0;
+    if (Exact_Decimal(text, &end, &v) && Point_Is_Dot()) {
+        *value = v;
+        Take(file, end);
+        return 1;
+    }
     Token t;
     if (Read_Token(text, true, t) && Point_Is_Dot()) {
         const bool negative = text[t.start] == '-';
         const char* first = text.data() + t.start + (text[t.start] == '-' || text[t.start] == '+');
-        double v = 0.0;
-        const auto r = std::from_chars(first, text.data() + t.end, v);
+        const char* last = text.data() + t.end;
+        const auto r = std::from_chars(first, last, v);
         // Overflow and underflow are the C library's (ERANGE, its values).
-        if (r.ec == std::errc() && r.ptr == text.data() + t.end && std::isfinite(v) &&
+        if (r.ec == std::errc() && r.ptr == last && std::isfinite(v) &&
             (!t.nonzero || std::fabs(v) >= DBL_MIN)) {
             *value = negative ? -v : v;
             Take(file, t.end);

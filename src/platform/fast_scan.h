@@ -4,9 +4,10 @@
 //
 // A number that stands whole in the stream's buffer, a blank after it, in
 // the form [+-]digits[.digits][(e|E)[+-]digits], is read from the buffer and
-// converted with std::from_chars (correctly rounded, as the C library's
-// strtod that fscanf uses); the stream is then where fscanf leaves it, on
-// the blank.  Anything else (a number across the buffer's end, hexadecimal,
+// converted correctly rounded, as the C library's strtod that fscanf uses
+// (up to 2^53 in the digits and 10^±22 in the scale with one exact product
+// or quotient, else with std::from_chars); the stream is then where fscanf
+// leaves it, on the blank.  Anything else (a number across the buffer's end, hexadecimal,
 // inf, nan, ".5", an overflow or underflow, a stream whose buffer cannot be
 // seen) goes to fscanf itself, with the stream untouched.
 #pragma once

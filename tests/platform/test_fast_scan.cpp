@@ -106,6 +106,26 @@ TEST(FastScan, SameAsFscanfForRandomValues) {
     }
 }
 
+// The edges of the one-operation conversion: 2^53 in the digits (and one
+// above, which rounds), 10^22 and 10^23 in the scale, leading and trailing
+// zeros around 19 digits, ties to even; random 17-digit values scaled to
+// the edge of the exact powers.
+TEST(FastScan, SameAsFscanfAtTheEdgesOfTheExactConversion) {
+    std::string text =
+        "9007199254740992 9007199254740993 9007199254740994 9007199254740995 "
+        "900719925474099.3 0.9007199254740993 1e22 1e23 1e-22 1e-23 3e22 3e-22 "
+        "9007199254740991e22 9007199254740991e-22 9007199254740993e-22 1.5e-21 "
+        "1234567890123456789 12345678901234567890 0.0000000000000000000012 "
+        "000000000000000000000000001.5 1.0000000000000000000000000 25e-1 "
+        "0.1 0.2 0.3 0.7 2.675 1.005 4.35 8.875e-3 123456.7890123 -0.000001 ";
+    std::mt19937_64 random(1091);
+    std::uniform_int_distribution<std::uint64_t> digits(1, std::uint64_t(1) << 54);
+    std::uniform_int_distribution<int> scale(-24, 24);
+    for (int i = 0; i < 20000; ++i)
+        text += std::to_string(digits(random)) + "e" + std::to_string(scale(random)) + " ";
+    Expect_Same_As_Fscanf(text, true, 4096);
+}
+
 }  // namespace
 
 namespace {
