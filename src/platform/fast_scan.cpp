@@ -89,22 +89,22 @@ bool Exact_Decimal(std::string_view text, std::size_t* end, double* value) {
     while (c < last && Blank(*c)) ++c;
     const bool negative = c < last && *c == '-';
     if (c < last && (*c == '-' || *c == '+')) ++c;
+    // Up to 19 digits, leading zeros counted: w stays below 10^19 < 2^64
+    // (beyond them it wraps, and the number is left to std::from_chars).
     std::uint64_t w = 0;
-    int digits = 0, scale = 0;
-    // Up to 19 digits after the leading zeros: w stays below 10^19 < 2^64.
-    auto take = [&](char d) {
-        if (w == 0 && d == '0') return true;
-        if (++digits > 19) return false;
-        w = 10 * w + std::uint64_t(d - '0');
-        return true;
-    };
     const char* const first_digit = c;
-    for (; c < last && Digit(*c); ++c)
-        if (!take(*c)) return false;
-    if (c == first_digit) return false;
-    if (c < last && *c == '.')
-        for (++c; c < last && Digit(*c); ++c, --scale)
-            if (!take(*c)) return false;
+    for (; c < last && Digit(*c); ++c) w = 10 * w + std::uint64_t(*c - '0');
+    std::size_t digits = std::size_t(c - first_digit);
+    if (digits == 0) return false;
+    std::size_t decimals = 0;
+    if (c < last && *c == '.') {
+        const char* const first_decimal = ++c;
+        for (; c < last && Digit(*c); ++c) w = 10 * w + std::uint64_t(*c - '0');
+        decimals = std::size_t(c - first_decimal);
+        digits += decimals;
+    }
+    if (digits > 19) return false;
+    int scale = -int(decimals);
     if (c < last && (*c == 'e' || *c == 'E')) {
         ++c;
         const bool down = c < last && *c == '-';
