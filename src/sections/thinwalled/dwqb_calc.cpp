@@ -327,6 +327,20 @@ double Edge_Length(const DWQB_Outline_Edge& e) {
     return length;
 }
 
+// The lengths of a line's outline edges where they are known already.
+struct Edge_Lengths {
+    double length[10] = {};
+    bool known[10] = {};
+    void Keep(std::size_t i, double x) {
+        length[i] = x;
+        known[i] = true;
+    }
+    double Of(const DWQB_Line* l, std::size_t i) const {
+        return known[i] ? length[i] : Edge_Length(l->outline[i]);
+    }
+};
+static_assert(std::size(DWQB_Line{}.outline) == 10);
+
 // Does an edge count for the perimeter, and on which side (true: left)?
 bool Perimeter_Side(const DWQB_Line* l, int index, bool* left) {
     switch (index) {
@@ -387,23 +401,70 @@ double Open_Torsion(const DWQB_Line* l) {
     return tm * (dt * dt / 4 + tm * tm) * l->geometry.length / 3;
 }
 
+// Saint-Venant torsion of the line with its fillet wedges at the corners.
+double Fillet_Torsion(const DWQB_Line* l, const Edge_Lengths& lengths) {
+    double sum = Open_Torsion(l);
+    const double chord =
+        std::hypot(l->geometry.y2 - l->geometry.y1, l->geometry.z2 - l->geometry.z1);
+    // Corner edges with their partner at the same node: 1 and 8 at the start
+    // node, 3 and 6 at the end node.
+    static constexpr int Corners[2][2] = {{1, 8}, {3, 6}};
+    for (int end = 0; end < 2; ++end) {
+        if (!Has_Neighbour(l, end == 1)) continue;
+        const DWQB_Node* node = end ? l->end : l->start;
+        for (int j = 0; j < 2; ++j) {
+            const int index = Corners[end][j], other = Corners[end][1 - j];
+            const DWQB_Outline_Edge& e = l->outline[index];
+            if (!Edge_In_Use(e)) continue;
+            // Node-side point, face-side point and line parameter there.
+            const bool node_first = index == 1 || index == 6;
+            const double yn = node_first ? e.y1 : e.y2, zn = node_first ? e.z1 : e.z2;
+            const double yf = node_first ? e.y2 : e.y1, zf = node_first ? e.z2 : e.z1;
+            const double sf = node_first ? e.s2 : e.s1;
+            const double X = lengths.Of(l, std::size_t(index));
+            const double a = chord * std::fabs(end ? sf - 1 : sf + 1) / 2;
+            const DWQB_Line_Geometry& g = l->geometry;
+            const double yc = (g.y1 + g.y2 + sf * (g.y2 - g.y1)) / 2;
+            const double zc = (g.z1 + g.z2 + sf * (g.z2 - g.z1)) / 2;
+            const double w_f = 2 * std::hypot(yf - yc, zf - zc);
+            double w_n = node ? 2 * std::hypot(yn - node->y, zn - node->z) : 0.0;
+            const DWQB_Outline_Edge& o = l->outline[other];
+            const bool other_node_first = other == 1 || other == 6;
+            const double yo = other_node_first ? o.y1 : o.y2, zo = other_node_first ? o.z1 : o.z2;
+            w_n = std::min(w_n, std::hypot(yn - yo, zn - zo));
+            const double t = (w_f + w_n) / 2, u = w_f - w_n;
+            sum += (X + a) * t * (u * u / 4 + t * t) / 12;
+        }
+    }
+    return sum;
+}
+
 void Line_Integrals(DWQB_Part* e) {
     DWQB_Line* l = DWQB_Part_Line(e);
     std::memset(e->outline, 0,
                 reinterpret_cast<char*>(e + 1) - reinterpret_cast<char*>(e->outline));
     DWQB_Poly_Integrals acc = {};
     int started = 0;
-    for (const DWQB_Outline_Edge& edge : l->outline) {
+    // The length of an edge on the perimeter is summed over the chords the
+    // polygon integrals walk (as Edge_Length sums them), and kept for the
+    // torsion of the fillets at the corners.
+    Edge_Lengths lengths;
+    for (std::size_t i = 0; i < std::size(l->outline); ++i) {
+        const DWQB_Outline_Edge& edge = l->outline[i];
         if (!Edge_In_Use(edge)) continue;
+        bool left = false;
+        const bool perimeter = e->kind != DWQB_PART_SHEAR_LINE &&
+                               Perimeter_Side(l, static_cast<int>(edge.flags & 0xFFFF), &left);
+        double length = 0;
         Edge_Chords(edge, [&](double y1, double z1, double y2, double z2) {
             DWQB_Poly_Add_Edge(&acc, &started, y1, z1, y2, z2);
+            if (perimeter) length += std::hypot(y2 - y1, z2 - z1);
         });
-        if (e->kind == DWQB_PART_SHEAR_LINE) continue;
-        bool left;
-        if (!Perimeter_Side(l, static_cast<int>(edge.flags & 0xFFFF), &left)) continue;
+        if (!perimeter) continue;
+        lengths.Keep(i, length);
         const int32_t flags = left ? l->left_flags : l->right_flags;
         const DWQB_Line* face = left ? l->left_face : l->right_face;
-        e->totals[face && (flags & DWQB_SIDE_CELL) ? 2 : 1] += Edge_Length(edge);
+        e->totals[face && (flags & DWQB_SIDE_CELL) ? 2 : 1] += length;
     }
     std::copy(acc.integrals, acc.integrals + DWQB_INT_COUNT, e->outline);
     e->extremes[DWQB_EXT_Y_MIN] = acc.y_min;
@@ -418,7 +479,7 @@ void Line_Integrals(DWQB_Part* e) {
                               &c[DWQB_INT_ZZ], &c[DWQB_INT_YZ]);
     Cubic_Integrals(l, &c[DWQB_INT_YYY]);
     e->open_torsion = Open_Torsion(l);
-    DWQB_Line_Fillet_Torsion(l, &e->totals[0]);
+    e->totals[0] = Fillet_Torsion(l, lengths);
 }
 
 // ---- the two paths ------------------------------------------------------------
@@ -474,40 +535,7 @@ void DWQB_Line_Fillet_Torsion(const DWQB_Line* l, double* out) {
     if (!out) return;
     *out = 0;
     if (!l) return;
-    double sum = Open_Torsion(l);
-    const double chord =
-        std::hypot(l->geometry.y2 - l->geometry.y1, l->geometry.z2 - l->geometry.z1);
-    // Corner edges with their partner at the same node: 1 and 8 at the start
-    // node, 3 and 6 at the end node.
-    static constexpr int Corners[2][2] = {{1, 8}, {3, 6}};
-    for (int end = 0; end < 2; ++end) {
-        if (!Has_Neighbour(l, end == 1)) continue;
-        const DWQB_Node* node = end ? l->end : l->start;
-        for (int j = 0; j < 2; ++j) {
-            const int index = Corners[end][j], other = Corners[end][1 - j];
-            const DWQB_Outline_Edge& e = l->outline[index];
-            if (!Edge_In_Use(e)) continue;
-            // Node-side point, face-side point and line parameter there.
-            const bool node_first = index == 1 || index == 6;
-            const double yn = node_first ? e.y1 : e.y2, zn = node_first ? e.z1 : e.z2;
-            const double yf = node_first ? e.y2 : e.y1, zf = node_first ? e.z2 : e.z1;
-            const double sf = node_first ? e.s2 : e.s1;
-            const double X = Edge_Length(e);
-            const double a = chord * std::fabs(end ? sf - 1 : sf + 1) / 2;
-            const DWQB_Line_Geometry& g = l->geometry;
-            const double yc = (g.y1 + g.y2 + sf * (g.y2 - g.y1)) / 2;
-            const double zc = (g.z1 + g.z2 + sf * (g.z2 - g.z1)) / 2;
-            const double w_f = 2 * std::hypot(yf - yc, zf - zc);
-            double w_n = node ? 2 * std::hypot(yn - node->y, zn - node->z) : 0.0;
-            const DWQB_Outline_Edge& o = l->outline[other];
-            const bool other_node_first = other == 1 || other == 6;
-            const double yo = other_node_first ? o.y1 : o.y2, zo = other_node_first ? o.z1 : o.z2;
-            w_n = std::min(w_n, std::hypot(yn - yo, zn - zo));
-            const double t = (w_f + w_n) / 2, u = w_f - w_n;
-            sum += (X + a) * t * (u * u / 4 + t * t) / 12;
-        }
-    }
-    *out = sum;
+    *out = Fillet_Torsion(l, Edge_Lengths{});
 }
 
 int DWQB_Calc_Results() {

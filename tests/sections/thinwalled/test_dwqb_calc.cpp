@@ -4,7 +4,9 @@
 // given values and a failed result buffer.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/fresh_process.h"
@@ -324,6 +326,26 @@ TEST_F(DwqbCalc, FilletTorsionOfAFreePlateIsItsOpenSum) {
     DWQB_Line_Fillet_Torsion(DWQB_Find_Line(1), &out);
     EXPECT_NEAR(out, 10 * 4 * 10 / 12.0, 1e-9);
     EXPECT_NEAR(V().I_t, out, 1e-9);
+}
+
+// The solve measures each perimeter edge once, over the chords of its
+// polygon integrals, and the torsion of the fillet wedges at the corners
+// reads those lengths: the same bits as the torsion of each line measured
+// afresh.
+TEST_F(DwqbCalc, FilletTorsionOfTheSolveIsThatOfEachLineAlone) {
+    dwqb_test::I_Section(300, 150, 7.1, 10.7, 15);
+    ASSERT_EQ(Calc(), 0);
+    ASSERT_EQ(DWQB_All_Lines->child_count, 5);
+    for (int i = 0; i < DWQB_All_Lines->child_count; ++i) {
+        const DWQB_Part* part = DWQB_Part_Children(DWQB_All_Lines)[i];
+        const DWQB_Line* l = DWQB_Part_Line(part);
+        double alone = 0;
+        DWQB_Line_Fillet_Torsion(l, &alone);
+        EXPECT_GT(alone, 0.0) << l->id;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(part->totals[0]),
+                  std::bit_cast<std::uint64_t>(alone))
+            << l->id;
+    }
 }
 
 // ---- given values -----------------------------------------------------------------
