@@ -62,7 +62,9 @@ int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Stra
 // groups and laws (its frame, options and flags, the law factors and the
 // law modification, the mode, the initial-strain factor), the state and the
 // factor: a hit is the same double as a new integration.  The groups and
-// laws of the models must not change while it lives.
+// laws of the models must not change while it lives.  It keeps as well the
+// extent of each group along y' (XMasque_Memo_Group_Range) for as long as no
+// node is placed in a frame anew.
 class XMasque_Integrals_Memo {
   public:
     using Key = std::array<uint64_t, 26>;
@@ -71,6 +73,15 @@ class XMasque_Integrals_Memo {
         XMasque_Forces forces;
     };
     std::vector<Entry> entries;  // read and written by XMasque_Element_Integrals
+    struct Range {
+        const XMasque_Group* group;
+        const void* items;  // the group's list and its length when measured
+        int count;
+        uint64_t placement;  // XMasque_Node_Placements() when measured
+        int found;
+        double minimum, maximum;
+    };
+    std::vector<Range> ranges;  // read and written by XMasque_Memo_Group_Range
 
     XMasque_Integrals_Memo();
     ~XMasque_Integrals_Memo();
@@ -171,6 +182,9 @@ struct XMasque_Extremes {
 };
 
 int XMasque_Group_Range(const XMasque_Group* group, double* minimum, double* maximum);
+// As XMasque_Group_Range; while an XMasque_Integrals_Memo lives, each group
+// is measured once for each placement of the nodes: the same doubles.
+int XMasque_Memo_Group_Range(const XMasque_Group* group, double* minimum, double* maximum);
 int XMasque_Group_Strain_Extremes(Composite_Section_Model* model, const XMasque_Strain_State* state,
                                   const XMasque_Group* group, XMasque_Extremes* extremes);
 int XMasque_Strain_Extremes(Composite_Section_Model* model, const XMasque_Strain_State* state,

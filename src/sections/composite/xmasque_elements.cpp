@@ -277,6 +277,7 @@ XMasque_Node* XMasque_New_Node(int32_t number, double y, double z) {
     XMasque_Init_Element(&node->hdr, &XMasque_Type_Node, number, 0);
     node->y = node->yl = y;
     node->z = node->zl = z;
+    XMasque_Count_Node_Placement();
     return node;
 }
 

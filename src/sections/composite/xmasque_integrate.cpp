@@ -631,6 +631,25 @@ int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Stra
     return 1;
 }
 
+int XMasque_Memo_Group_Range(const XMasque_Group* group, double* minimum, double* maximum) {
+    XMasque_Integrals_Memo* memo = g_integrals_memo;
+    if (!memo || !group || !minimum || !maximum)
+        return XMasque_Group_Range(group, minimum, maximum);
+    const uint64_t placement = XMasque_Node_Placements();
+    const int count = XMasque_Item_Count(group->items);
+    for (const XMasque_Integrals_Memo::Range& r : memo->ranges)
+        if (r.group == group && r.items == group->items && r.count == count &&
+            r.placement == placement) {
+            if (r.found) *minimum = r.minimum, *maximum = r.maximum;
+            return r.found;
+        }
+    double lo = 0.0, hi = 0.0;
+    const int found = XMasque_Group_Range(group, &lo, &hi);
+    if (found) *minimum = lo, *maximum = hi;
+    memo->ranges.push_back({group, group->items, count, placement, found, lo, hi});
+    return found;
+}
+
 int XMasque_Set_Law_Factors(const double factors[4]) {
     g_factors = {};
     if (factors) {

@@ -42,7 +42,7 @@ bool Group_Strains(Composite_Section_Model* model, const XMasque_Strain_State& S
                         XMasque_Field_Active(&g.field) && (S.w != 0 || use_initial);
     double lo, hi, ea, eb;
     if (!use_initial && !fourth) {
-        if (!XMasque_Group_Range(&g, &lo, &hi)) return false;
+        if (!XMasque_Memo_Group_Range(&g, &lo, &hi)) return false;
         ea = S.eps0 + S.kappa * lo;
         eb = S.eps0 + S.kappa * hi;
     } else {
@@ -61,13 +61,13 @@ bool Group_Strains(Composite_Section_Model* model, const XMasque_Strain_State& S
             XMasque_Add_States(&total, &in_frame, &total);
         }
         if (total.kappa == 0) {
-            if (!XMasque_Group_Range(&g, &lo, &hi)) return false;
+            if (!XMasque_Memo_Group_Range(&g, &lo, &hi)) return false;
             ea = eb = total.eps0;
         } else {
             const XMasque_Frame saved = model->frame;
             const bool turned = std::fabs(total.theta) > 1e-10;
             if (turned) XMasque_Turn_Frame(model, total.theta);
-            const bool ranged = XMasque_Group_Range(&g, &lo, &hi);
+            const bool ranged = XMasque_Memo_Group_Range(&g, &lo, &hi);
             ea = total.eps0 + total.kappa * lo;
             eb = total.eps0 + total.kappa * hi;
             if (turned) XMasque_Restore_Frame(model, saved);

@@ -182,8 +182,21 @@ int Geom_Set_Frame(Composite_Section_Model* model, double y0, double z0, double 
     return Geom_Copy_Frame(model, &frame, flags);
 }
 
+namespace {
+uint64_t g_node_placements = 0;
+}  // namespace
+
+uint64_t XMasque_Node_Placements() {
+    return g_node_placements;
+}
+
+void XMasque_Count_Node_Placement() {
+    ++g_node_placements;
+}
+
 int XMasque_Apply_Frame(Composite_Section_Model* model) {
     if (!model || !model->nodes) return 0;
+    XMasque_Count_Node_Placement();
     const XMasque_Frame f = model->frame;
     const double c = std::cos(f.angle), s = std::sin(f.angle);
     const int n = PtrArr_Count(model->nodes);

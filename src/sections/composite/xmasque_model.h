@@ -111,6 +111,11 @@ int Geom_Set_Frame(Composite_Section_Model* model, double y0, double z0, double 
 int Geom_Copy_Frame(Composite_Section_Model* model, const XMasque_Frame* frame, int flags);
 int Geom_Invert_Frame(const XMasque_Frame* source, XMasque_Frame* destination, int flags);
 int XMasque_Apply_Frame(Composite_Section_Model* model);
+// Counts the placements of nodes in a frame (every XMasque_Apply_Frame and
+// every new node): the frame coordinates y', z' of no node change between
+// two equal counts.
+uint64_t XMasque_Node_Placements();
+void XMasque_Count_Node_Placement();
 int Geom_Move_Strain_Plane(const double plane[4], double y, double z, double angle,
                            double result[4]);
 

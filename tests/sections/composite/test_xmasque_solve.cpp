@@ -299,7 +299,7 @@ TEST(StrainPlaneSolver, LimitSurfaceMeetsTheForceDirection) {
 // While a memo of the integrated resultants lives, every solution gives
 // the same doubles as without one: the two bending senses share their start
 // states, and other law factors or a turned frame under the same memo are
-// integrated anew (a resultant of the other state would move the start
+// integrated (and the groups measured) anew (a resultant of the other state would move the start
 // values, and with them the last bits of the result or the result itself).
 // A tee, whose start states differ between the frames and factors: flange
 // 100 × 10 cm, web 10 × 50 cm below it.
@@ -336,6 +336,7 @@ TEST(StrainPlaneSolver, IntegralsMemoGivesTheSameSolutions) {
         XMasque_Integrals_Memo memo;
         solve_all(kept);
         EXPECT_FALSE(memo.entries.empty());
+        EXPECT_FALSE(memo.ranges.empty());  // the extents of the groups, frame by frame
     }
     for (int k = 0; k < kRuns; ++k) {
         EXPECT_EQ(kept[k].load_factor, plain[k].load_factor) << k;
