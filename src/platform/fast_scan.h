@@ -7,9 +7,10 @@
 // converted correctly rounded, as the C library's strtod that fscanf uses
 // (up to 2^53 in the digits and 10^±22 in the scale with one exact product
 // or quotient, else with std::from_chars); the stream is then where fscanf
-// leaves it, on the blank.  Anything else (a number across the buffer's end, hexadecimal,
-// inf, nan, ".5", an overflow or underflow, a stream whose buffer cannot be
-// seen) goes to fscanf itself, with the stream untouched.
+// leaves it, on the blank.  Anything else (a number across the buffer's
+// end, hexadecimal, inf, nan, ".5", an overflow or underflow, a stream
+// whose buffer cannot be seen) goes to fscanf itself, with the stream
+// untouched.
 #pragma once
 
 #include <cstdarg>
