@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/memory.h"
@@ -339,7 +341,7 @@ struct Edge_Lengths {
         return known[i] ? length[i] : Edge_Length(l->outline[i]);
     }
 };
-static_assert(std::size(DWQB_Line{}.outline) == 10);
+static_assert(std::extent_v<decltype(DWQB_Line::outline)> == 10);
 
 // Does an edge count for the perimeter, and on which side (true: left)?
 bool Perimeter_Side(const DWQB_Line* l, int index, bool* left) {
