@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -38,89 +39,79 @@ bool Digit(char c) {
 }
 
 // A plain number in the buffered text: where its sign (or first digit)
-// starts, where it ends (at a blank that stands in the buffer), whether it
-// has a fraction or an exponent and whether a mantissa digit is not zero.
+// starts, where it ends (at a blank that stands in the buffer), and its
+// value as significand 10^scale, where the mantissa has at most 19 digits
+// (leading zeros counted) and the exponent at most three.
 struct Token {
     std::size_t start = 0, end = 0;
-    bool decimal = false;  // a point or an exponent
-    bool nonzero = false;
+    bool fits = true;               // significand and scale hold the value
+    std::uint64_t significand = 0;  // the mantissa's digits, the point dropped
+    int scale = 0;
 };
 
-bool Read_Token(std::string_view text, bool real, Token& t) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && Blank(text[i])) ++i;
-    t.start = i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t first_digit = i;
-    for (; i < n && Digit(text[i]); ++i) t.nonzero |= text[i] != '0';
-    if (i == first_digit) return false;
-    if (real && i < n && text[i] == '.') {
-        t.decimal = true;
-        for (++i; i < n && Digit(text[i]); ++i) t.nonzero |= text[i] != '0';
+// Inlined into both readers: it runs for every number of a data file.
+[[gnu::always_inline]] inline bool Read_Token(std::string_view text, bool real, Token& t) {
+    const char* const begin = text.data();
+    const char* const last = begin + text.size();
+    const char* c = begin;
+    while (c < last && Blank(*c)) ++c;
+    t.start = std::size_t(c - begin);
+    if (c < last && (*c == '+' || *c == '-')) ++c;
+    // Up to 19 digits the significand stays below 10^19 < 2^64; beyond them
+    // it wraps, and fits says so.  Summed in a local: a store into the token
+    // would have to be written before every character read.
+    std::uint64_t w = 0;
+    const char* const first_digit = c;
+    for (; c < last && Digit(*c); ++c) w = 10 * w + std::uint64_t(*c - '0');
+    if (c == first_digit) return false;
+    std::size_t digits = std::size_t(c - first_digit);
+    if (real && c < last && *c == '.') {
+        const char* const first_decimal = ++c;
+        for (; c < last && Digit(*c); ++c) w = 10 * w + std::uint64_t(*c - '0');
+        const std::size_t decimals = std::size_t(c - first_decimal);
+        digits += decimals;
+        t.scale = -int(std::min<std::size_t>(decimals, 20));
     }
-    if (real && i < n && (text[i] == 'e' || text[i] == 'E')) {
-        t.decimal = true;
-        std::size_t j = i + 1;
-        if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-        if (j >= n || !Digit(text[j])) return false;
-        while (j < n && Digit(text[j])) ++j;
-        i = j;
+    t.significand = w;
+    t.fits = digits <= 19;
+    if (real && c < last && (*c == 'e' || *c == 'E')) {
+        ++c;
+        const bool down = c < last && *c == '-';
+        if (c < last && (*c == '+' || *c == '-')) ++c;
+        const char* const first_exponent = c;
+        int e = 0;
+        for (; c < last && Digit(*c); ++c)
+            if (c - first_exponent < 3) e = 10 * e + (*c - '0');
+        if (c == first_exponent) return false;
+        if (c - first_exponent > 3) t.fits = false;
+        t.scale += down ? -e : e;
     }
-    t.end = i;
-    return i < n && Blank(text[i]);
+    t.end = std::size_t(c - begin);
+    return c < last && Blank(*c);
 }
 
-// A plain decimal number read and converted in one pass where one
-// correctly rounded operation gives its value (Clinger's fast path): a
-// significand of at most 2^53 and a power of ten within 10^±22 are doubles
-// without rounding, and one IEEE product or quotient of them rounds once,
-// to the nearest — the value std::from_chars and strtod give.  The form is
-// Read_Token's, blanks first, a blank in the buffer after it; *end is where
-// the number ends.  false where the number needs more (Read_Token and
-// std::from_chars then read it).
+// Whether a digit of the mantissa from first on (up to an exponent or
+// last) is not zero.
+bool Nonzero_Mantissa(const char* first, const char* last) {
+    for (; first < last && *first != 'e' && *first != 'E'; ++first)
+        if (*first >= '1' && *first <= '9') return true;
+    return false;
+}
+
+// The value of a token in one correctly rounded operation where that is
+// exact (Clinger's fast path): a significand of at most 2^53 and a power of
+// ten within 10^±22 are doubles without rounding, and one IEEE product or
+// quotient of them rounds once, to the nearest — the value std::from_chars
+// and strtod give; false where the token needs more.  Without its sign.
 constexpr double kExact_Tens[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-bool Exact_Decimal(std::string_view text, std::size_t* end, double* value) {
-    const char* c = text.data();
-    const char* const last = c + text.size();
-    while (c < last && Blank(*c)) ++c;
-    const bool negative = c < last && *c == '-';
-    if (c < last && (*c == '-' || *c == '+')) ++c;
-    // Up to 19 digits, leading zeros counted: w stays below 10^19 < 2^64
-    // (beyond them it wraps, and the number is left to std::from_chars).
-    std::uint64_t w = 0;
-    const char* const first_digit = c;
-    for (; c < last && Digit(*c); ++c) w = 10 * w + std::uint64_t(*c - '0');
-    std::size_t digits = std::size_t(c - first_digit);
-    if (digits == 0) return false;
-    std::size_t decimals = 0;
-    if (c < last && *c == '.') {
-        const char* const first_decimal = ++c;
-        for (; c < last && Digit(*c); ++c) w = 10 * w + std::uint64_t(*c - '0');
-        decimals = std::size_t(c - first_decimal);
-        digits += decimals;
-    }
-    if (digits > 19) return false;
-    int scale = -int(decimals);
-    if (c < last && (*c == 'e' || *c == 'E')) {
-        ++c;
-        const bool down = c < last && *c == '-';
-        if (c < last && (*c == '-' || *c == '+')) ++c;
-        const char* const first_exponent = c;
-        int e = 0;
-        for (; c < last && Digit(*c) && e <= 1000; ++c) e = 10 * e + (*c - '0');
-        if (c == first_exponent) return false;
-        scale += down ? -e : e;
-    }
-    if (c == last || !Blank(*c)) return false;
-    if (w > (std::uint64_t(1) << 53) || scale < -22 || scale > 22) return false;
-    const double m = static_cast<double>(w);
-    const double v = scale < 0 ? m / kExact_Tens[-scale] : m * kExact_Tens[scale];
-    *value = negative ? -v : v;
-    *end = std::size_t(c - text.data());
+bool Exact_Value(const Token& t, double* value) {
+    if (!t.fits || t.significand > (std::uint64_t(1) << 53) || t.scale < -22 || t.scale > 22)
+        return false;
+    const double m = static_cast<double>(t.significand);
+    *value = t.scale < 0 ? m / kExact_Tens[-t.scale] : m * kExact_Tens[t.scale];
     return true;
 }
 
@@ -134,22 +125,20 @@ bool Point_Is_Dot() {
 
 int Fast_Scan_Double(std::FILE* file, double* value) {
     const std::string_view text = Buffered(file);
-    std::size_t end = 0;
-    double v = 0.0;
-    if (Exact_Decimal(text, &end, &v) && Point_Is_Dot()) {
-        *value = v;
-        Take(file, end);
-        return 1;
-    }
     Token t;
     if (Read_Token(text, true, t) && Point_Is_Dot()) {
         const bool negative = text[t.start] == '-';
         const char* first = text.data() + t.start + (text[t.start] == '-' || text[t.start] == '+');
         const char* last = text.data() + t.end;
-        const auto r = std::from_chars(first, last, v);
-        // Overflow and underflow are the C library's (ERANGE, its values).
-        if (r.ec == std::errc() && r.ptr == last && std::isfinite(v) &&
-            (!t.nonzero || std::fabs(v) >= DBL_MIN)) {
+        double v = 0.0;
+        bool read = Exact_Value(t, &v);
+        if (!read) {
+            // Overflow and underflow are the C library's (ERANGE, its values).
+            const auto r = std::from_chars(first, last, v);
+            read = r.ec == std::errc() && r.ptr == last && std::isfinite(v) &&
+                   (std::fabs(v) >= DBL_MIN || !Nonzero_Mantissa(first, last));
+        }
+        if (read) {
             *value = negative ? -v : v;
             Take(file, t.end);
             return 1;
@@ -163,9 +152,7 @@ int Fast_Scan_Long(std::FILE* file, long* value) {
     Token t;
     // Up to 18 digits with the sign: no long overflows.
     if (Read_Token(text, false, t) && t.end - t.start <= 18) {
-        long v = 0;
-        std::size_t i = t.start + (text[t.start] == '-' || text[t.start] == '+');
-        for (; i < t.end; ++i) v = 10 * v + (text[i] - '0');
+        const long v = static_cast<long>(t.significand);
         *value = text[t.start] == '-' ? -v : v;
         Take(file, t.end);
         return 1;

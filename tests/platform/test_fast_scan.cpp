@@ -108,7 +108,8 @@ TEST(FastScan, SameAsFscanfForRandomValues) {
 
 // The edges of the one-operation conversion: 2^53 in the digits (and one
 // above, which rounds), 10^22 and 10^23 in the scale, leading and trailing
-// zeros around 19 digits, 2^64 + 1 in 20 digits, ties to even; random 17-digit values scaled to
+// zeros around 19 digits, 2^64 + 1 in 20 digits, exponents of more than
+// three digits, ties to even; random 17-digit values scaled to
 // the edge of the exact powers.
 TEST(FastScan, SameAsFscanfAtTheEdgesOfTheExactConversion) {
     std::string text =
@@ -117,6 +118,7 @@ TEST(FastScan, SameAsFscanfAtTheEdgesOfTheExactConversion) {
         "9007199254740991e22 9007199254740991e-22 9007199254740993e-22 1.5e-21 "
         "1234567890123456789 12345678901234567890 0.0000000000000000000012 "
         "18446744073709551617 1844674407370955161.7 184467440737095516.17e2 "
+        "1.5e0002 25e-0001 7e00000 3e-0000022 1e0022 "
         "000000000000000000000000001.5 1.0000000000000000000000000 25e-1 "
         "0.1 0.2 0.3 0.7 2.675 1.005 4.35 8.875e-3 123456.7890123 -0.000001 ";
     std::mt19937_64 random(1091);
