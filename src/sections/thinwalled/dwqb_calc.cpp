@@ -534,10 +534,7 @@ int Outline_Path() {
 }  // namespace
 
 void DWQB_Line_Fillet_Torsion(const DWQB_Line* l, double* out) {
-    if (!out) return;
-    *out = 0;
-    if (!l) return;
-    *out = Fillet_Torsion(l, Edge_Lengths{});
+    if (out) *out = l ? Fillet_Torsion(l, Edge_Lengths{}) : 0.0;
 }
 
 int DWQB_Calc_Results() {
