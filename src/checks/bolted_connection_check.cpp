@@ -319,26 +319,32 @@ void Shear_Category(Bolted_Check& c) {
 
 // ---- Bolts: the M12 rule; injection bolts: the resin ------------------------------------
 
-// M12 bolts in holes with up to 2 mm clearance (Table 3.4, note 3): the
-// shear resistance must stay below the bearing resistance.
+// M12 and M14 bolts in holes with up to 2 mm clearance (EN 1993-1-8
+// 3.6.1(5), Table 3.4 note 3), every grade: the bearing resistance must
+// reach the shear resistance without the factor 0.85 (equality passes).
 void M12_Rule(Bolted_Check& c) {
     Bolted_Connection& r = c.r;
-    const double F_v = r.results.f_v_rd, F_b_1 = r.results.f_b_rd_1, F_b_2 = r.results.f_b_rd_2;
-    if (F_v <= 0.001 || F_b_1 <= 0.001 || !Oversize_Hole_Shear_Factor(&r.bolt, nullptr)) return;
+    const double F_b_1 = r.results.f_b_rd_1, F_b_2 = r.results.f_b_rd_2;
+    double factor = 1.0;
+    Oversize_Hole_Shear_Factor(&r.bolt, &factor);
+    const double F_v = r.results.f_v_rd / factor;
+    if (F_v <= 0.001 || F_b_1 <= 0.001 || !Clearance_Hole_Rule_Applies(&r.bolt)) return;
     const double F_b = F_b_2 > 0.001 && F_b_2 < F_b_1 ? F_b_2 : F_b_1;
-    const bool passed = F_v < F_b;
+    const bool passed = F_v <= F_b + 0.001;
     if (!passed) r.outcome |= kBC_Shear_Failed;
     FILE* file = c.file;
     if (!file) return;
     Indent_Scope indent;
     Open_Indented_Check(c, indent, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm"_cp);
     OLI_Printf(file, "%s", Print_Line_Prefix);
+    if (factor < 1.0) OLI_Printf(file, "%s", "F╬\\v,Rd╬r/0.85 = "_cp);
     if (passed)
-        OLI_Printf(file, "F╬\\v,Rd╬r = %.2lf kN ¾ %.2lf kN = F╬\\b,Rd╬r  %s"_cp, F_v * 0.001,
-                   F_b * 0.001, Markup_Ok());
+        OLI_Printf(file, "%s%.2lf kN ¾ %.2lf kN = F╬\\b,Rd╬r  %s"_cp,
+                   factor < 1.0 ? "" : "F╬\\v,Rd╬r = "_cp, F_v * 0.001, F_b * 0.001, Markup_Ok());
     else
-        OLI_Printf(file, "F╬\\v,Rd╬r = %.2lf kN > %.2lf kN = F╬\\b,Rd╬r  %s"_cp, F_v * 0.001,
-                   F_b * 0.001, Markup_Not_Ok());
+        OLI_Printf(file, "%s%.2lf kN > %.2lf kN = F╬\\b,Rd╬r  %s"_cp,
+                   factor < 1.0 ? "" : "F╬\\v,Rd╬r = "_cp, F_v * 0.001, F_b * 0.001,
+                   Markup_Not_Ok());
     OLI_Printf(file, "\n");
 }
 

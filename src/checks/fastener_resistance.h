@@ -12,9 +12,13 @@
 
 #include "checks/bolted_connection.h"
 
-// M12 bolt (4.8, 5.8, 6.8, 8.8, 10.9) in a hole with up to 2 mm clearance
-// (EN 1993-1-8 Table 3.4, note 3): 1 and the factor 0.85 on F_v,Rd, else 0
-// and 1.0.  factor may be null.
+// M12 or M14 bolt of any grade in a hole with more than 1 and up to 2 mm
+// clearance (EN 1993-1-8 3.6.1(5), Table 3.4 note 3): 1 when the bearing
+// resistance of the group must reach its shear resistance (taken without
+// the factor 0.85); such a hole is no oversize hole for the bolt.
+int Clearance_Hole_Rule_Applies(const Bolt* bolt);
+// The same bolt of class 4.8, 5.8, 6.8, 8.8 or 10.9: 1 and the factor 0.85
+// on F_v,Rd, else 0 and 1.0.  factor may be null.
 int Oversize_Hole_Shear_Factor(const Bolt* bolt, double* factor);
 
 // F_v,Rd per shear plane into results.f_v_rd.

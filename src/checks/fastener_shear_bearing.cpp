@@ -157,14 +157,17 @@ double Apply_Packing(double F, double d, double t_p, const char* name, const cha
 
 }  // namespace
 
+int Clearance_Hole_Rule_Applies(const Bolt* bolt) {
+    if (!bolt || bolt->kind != kBolt_Screw) return 0;
+    const bool size = bolt->derived_size == 4 || std::fabs(bolt->d - 14.0) < 0.01;  // M12, M14
+    const double x = Hole_Clearance(*bolt);
+    return size && x > 1.0f + 0.001 && x < 2.0f + 0.001 ? 1 : 0;
+}
+
 int Oversize_Hole_Shear_Factor(const Bolt* bolt, double* factor) {
-    bool applies = false;
-    if (bolt && bolt->kind == kBolt_Screw && bolt->derived_size == 4) {
-        const double x = Hole_Clearance(*bolt);
-        const int g = bolt->derived_grade;
-        applies = x > 1.0f + 0.001 && x < 2.0f + 0.001 &&
-                  (g == 1 || g == 3 || g == 4 || g == 5 || g == 6);
-    }
+    const int g = bolt ? bolt->derived_grade : -1;
+    const bool applies =
+        Clearance_Hole_Rule_Applies(bolt) && (g == 1 || g == 3 || g == 4 || g == 5 || g == 6);
     if (factor) *factor = applies ? 0.85 : 1.0;
     return applies ? 1 : 0;
 }
@@ -180,7 +183,7 @@ int Bolt_Shear_Resistance(Bolted_Connection* r, FILE* file, int detail) {
 
     double m12_factor = 1.0;
     const bool m12 = Oversize_Hole_Shear_Factor(&b, &m12_factor);
-    if (Screw_Like(b) && Large_Clearance(b) && !m12) {
+    if (Screw_Like(b) && Large_Clearance(b) && !Clearance_Hole_Rule_Applies(&b)) {
         if (detail > 0)
             Print_Hint_Line(file,
                             "Bei Schraubenlöchern mit großem Lochspiel ist Abscheren "
@@ -410,7 +413,7 @@ int Bolt_Bearing_Resistance(Bolted_Connection* r, FILE* file, int detail, int pl
     double f_u = plate.material.f_u;
     bool m12 = false, stainless = false;
     if (b.kind == kBolt_Screw) {
-        m12 = Oversize_Hole_Shear_Factor(&b, nullptr);
+        m12 = Clearance_Hole_Rule_Applies(&b);
         // Stainless bolts: f_u of the plate at most 0.5 f_y + 0.6 f_u (EN 1993-1-4).
         stainless = b.grade > 6;
         if (stainless) f_u = std::min(f_u, 0.5 * plate.material.f_y + 0.6 * f_u);

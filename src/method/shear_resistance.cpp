@@ -143,12 +143,14 @@ void Tension_Reduction(const Assembly& a, const Shear_Rows& v) {
     if (print) OLI_Add_Space_Before(0.3);
 }
 
-// Step 3: M12 bolts in holes with up to 2 mm clearance, EN 1993-1-8
-// 3.6.1(5): the bearing resistance must reach F_v,Rd / 0.85.  1 when a row
-// fails.
+// Step 3: M12 and M14 bolts of every grade in holes with up to 2 mm
+// clearance, EN 1993-1-8 3.6.1(5): the bearing resistance must reach the
+// shear resistance without the factor 0.85 (F_v,Rd / 0.85 for 4.8 to
+// 10.9), equality passes.  1 when a row fails.
 int M12_Rule(const Assembly& a, const Shear_Rows& v) {
     double f_ov = 1.0;
-    if (!a.Has(11) || !a.Has(12) || !Oversize_Hole_Shear_Factor(&a.s->bolt, &f_ov)) return 0;
+    if (!a.Has(11) || !a.Has(12) || !Clearance_Hole_Rule_Applies(&a.s->bolt)) return 0;
+    Oversize_Hole_Shear_Factor(&a.s->bolt, &f_ov);
     if (f_ov < 0.001) return 0;
     const Joint_Result_Side& rs = *a.rs;
     int result = 0;

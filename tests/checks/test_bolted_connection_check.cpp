@@ -149,6 +149,44 @@ TEST_F(Check_Test, UtilisationJustAboveOneCountsAsOne) {
     EXPECT_TRUE(Contains(text, Markup_Capacity_Not_Given()));
 }
 
+// M12 in holes of 2 mm clearance (d0 = 14 mm, no 0.8 on bearing), EN 1993-1-8 3.6.1(5): the
+// bearing resistance must reach the shear resistance without the factor
+// 0.85, for every grade; equality passes.  Shank in the shear plane:
+// F_v = 0.6 f_ub 113.10 / 1.25 = 21.71 kN (4.6), 43.43 kN (8.8, then 0.85
+// times that, 36.92 kN).  End bolt: alpha_b = 40/42 = 0.952, k1 =
+// min(2.8 30/14 - 1.7, 2.5) = 2.5: F_b = 2.5 0.952 360 12 t / 1.25 =
+// 8228.6 t N, reaching F_v at t = 2.639 mm (4.6) and 5.278 mm (8.8).
+TEST_F(Check_Test, M12InTwoMillimetreHolesForEveryGrade) {
+    const double F_b_per_mm = 2.5 * (40.0 / 42.0) * 360 * 12 / 1.25;
+    const struct {
+        int grade;
+        double f_ub, t_delta;
+        uint32_t outcome;
+    } cases[] = {
+        {0, 400, 0.0, 0},
+        {0, 400, -0.001, 0x3},
+        {5, 800, 0.0, 0},
+        {5, 800, -0.001, 0x3},
+    };
+    for (const auto& k : cases) {
+        const double F_v = 0.6 * k.f_ub * kPi * 36 / 1.25;
+        c_.bolt = Make_Bolt(4, k.grade);
+        Bolt_Check(&c_.bolt, nullptr, 0);
+        c_.bolt.hole_type = 1;  // the nominal clearance comes from the table
+        c_.bolt.oversize = 2.0;
+        c_.shear_category = kShear_Category_A;
+        c_.f_v_ed = 1000;
+        c_.plate1 = c_.plate2 = S235_Plate(F_v / F_b_per_mm + k.t_delta);
+        const std::string text = Printed(1);
+        EXPECT_NEAR(c_.results.f_v_rd, F_v * (k.grade == 5 ? 0.85 : 1.0), 1e-6) << k.grade;
+        EXPECT_EQ(c_.outcome, k.outcome) << k.grade << " " << k.t_delta;
+        EXPECT_TRUE(Contains(text, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm"_cpv));
+        if (k.grade == 5) {
+            EXPECT_TRUE(Contains(text, "F╬\\v,Rd╬r/0.85 = 43.43 kN"_cpv)) << k.t_delta;
+        }
+    }
+}
+
 TEST_F(Check_Test, TwoShearPlanesHalveShearAndBearingOfPlate2) {
     c_.shear_category = kShear_Category_A;
     c_.shear_planes = 2;

@@ -112,18 +112,22 @@ TEST_F(Resistance_Test, LongJointsAndPackingPlates) {
 }
 
 TEST_F(Resistance_Test, OversizeHolesAndTheM12Rule) {
+    // EN 1993-1-8 3.6.1(5): the bearing rule for M12 and M14 of every grade
+    // in holes of more than 1 and up to 2 mm clearance, the factor 0.85 on
+    // F_v,Rd for 4.8, 5.8, 6.8, 8.8 and 10.9 only.
     struct Case {
         int size, grade, hole_type;
         double delta_d, oversize;
-        int applies;
+        int rule, applies;
     };
     const Case cases[] = {
-        {4, 5, 0, 2.0, 0, 1},    // M12 8.8, normal hole with 2 mm
-        {4, 0, 0, 2.0, 0, 0},    // 4.6
-        {5, 5, 0, 2.0, 0, 0},    // M16
-        {4, 5, 0, 1.0, 0, 0},    // 1 mm clearance
-        {4, 6, 1, 1.0, 1.5, 1},  // oversize hole of 1.5 mm
-        {4, 6, 1, 1.0, 2.5, 0},
+        {4, 5, 0, 2.0, 0, 1, 1},    // M12 8.8, normal hole with 2 mm
+        {4, 0, 0, 2.0, 0, 1, 0},    // 4.6: the bearing rule, no factor
+        {4, 2, 0, 2.0, 0, 1, 0},    // 5.6
+        {5, 5, 0, 2.0, 0, 0, 0},    // M16
+        {4, 5, 0, 1.0, 0, 0, 0},    // 1 mm clearance
+        {4, 6, 1, 1.0, 1.5, 1, 1},  // oversize hole of 1.5 mm
+        {4, 6, 1, 1.0, 2.5, 0, 0},
     };
     for (const Case& k : cases) {
         Bolt b = Make_Bolt(k.size, k.grade);
@@ -132,9 +136,18 @@ TEST_F(Resistance_Test, OversizeHolesAndTheM12Rule) {
         b.hole_type = k.hole_type;
         b.oversize = k.oversize;
         double factor = 0;
+        EXPECT_EQ(Clearance_Hole_Rule_Applies(&b), k.rule) << k.size << " " << k.grade;
         EXPECT_EQ(Oversize_Hole_Shear_Factor(&b, &factor), k.applies) << k.size << " " << k.grade;
         EXPECT_EQ(factor, k.applies ? 0.85 : 1.0);
     }
+    // M14 exists only with the user's dimensions.
+    Bolt m14 = Make_Bolt(5, 5);
+    m14.user_dimensions = 1;
+    Bolt_Check(&m14, nullptr, 0);
+    m14.d = 14.0;
+    m14.delta_d = 2.0;
+    EXPECT_EQ(Clearance_Hole_Rule_Applies(&m14), 1);
+    EXPECT_EQ(Clearance_Hole_Rule_Applies(nullptr), 0);
     EXPECT_EQ(Oversize_Hole_Shear_Factor(nullptr, nullptr), 0);
 
     // M12 in an oversize hole of 1.5 mm keeps 0.85 of its shear resistance.

@@ -344,6 +344,44 @@ TEST(ShearResistance, M12RuleInOversizeHoles) {
     EXPECT_EQ(y.Run(), 0);
 }
 
+// EN 1993-1-8 3.6.1(5) for every grade: bearing of the group >= its shear
+// without the 0.85.  Row 4 bears 90 kN; the bolt row's F_v,Rd is 188 kN
+// (4.6: no factor, F' = 188 kN; 8.8: F' = 188/0.85 = 221.18 kN).  Row 4
+// raised to exactly F' passes (equality), 0.1 kN below it fails; an M14
+// given by its dimensions takes the rule as M12 does.
+TEST(ShearResistance, ClearanceHoleRuleForEveryGrade) {
+    const struct {
+        int grade;
+        double d;
+        double bearing_4;  // kN
+        int result;
+    } cases[] = {
+        {0, 12.0, 90.0, 1},
+        {0, 12.0, 188.0, 0},
+        {0, 12.0, 187.9, 1},
+        {5, 12.0, 188.0 / 0.85, 0},
+        {5, 12.0, 188.0 / 0.85 - 0.1, 1},
+        {2, 14.0, 90.0, 1},
+    };
+    for (const auto& k : cases) {
+        Shear_Fixture x;
+        Bolt& b = x.Side().bolt;
+        b.kind = 0;
+        b.d = k.d;
+        b.derived_size = k.d < 13.0 ? 4 : 5;
+        b.derived_grade = k.grade;
+        b.delta_d = 2.0;
+        x.rs->F_b_Rd_row[3] = k.bearing_4 * kN;
+        int result = -1;
+        const std::string text = x.Printed(2, &result);
+        EXPECT_EQ(result, k.result) << k.grade << " " << k.bearing_4;
+        char value[32];
+        std::snprintf(value, sizeof value, " = %.2f kN", k.grade == 5 ? 188.0 / 0.85 : 188.0);
+        const std::string line = std::string("Reihe 4: ╬tF'╬\\vr,Rd╬r"_cp) + value;
+        EXPECT_TRUE(Has(text, line.c_str())) << k.grade << " " << k.bearing_4;
+    }
+}
+
 // Shear of the end plate over the beam's web depth d_w = 400 mm:
 // V_ep,Rd = 235/sqrt(3) · 20 · 400 = 1085.42 kN; the web welds give
 // 2 a l f_vw,d with f_vw,d = 360/(sqrt(3)·0.8·1.25) = 207.85 N/mm².
