@@ -311,7 +311,9 @@ int Flange_Welds_Check(Joint_Record* joint, int side, Joint_Result* result, cons
             Deviation_Component_19(c, side, result, rs, contact, file, level, U_w);
     }
 
-    rs.U_sb = U_w;
+    // The flange weld of a welded column flange (component 4) may have
+    // left a larger utilisation.
+    if (U_w < -0.001 || U_w > rs.U_sb) rs.U_sb = U_w;
     if (U_w < -0.001) result_code = 1;
     Side_Utilisation_Max(result, side, U_w);
     return result_code;

@@ -421,5 +421,7 @@ int Joint_Resistance_Checks(Joint_Record* joint, int side, Joint_Result* result,
     }
     Side_Utilisation_Max(result, side, rs.U_layer);
     Side_Utilisation_Max(result, side, rs.U_layer_bolts);
+    // A weld check inside a basic component (the flange weld of component 4).
+    if (rs.U_sb > 0.0) Side_Utilisation_Max(result, side, rs.U_sb);
     return bits;
 }

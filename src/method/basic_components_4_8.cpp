@@ -188,11 +188,13 @@ void Column_Flange_Welded_Beam(Component_Context& x, Gk04_Record& r) {
              std::cos(al);
     }
     r.a = a;
-    // The inner fillets stop at the web and its root radius or welds.
+    // The inner fillets stop at the web and its root radius or welds (a
+    // channel's at one root, EN 1993-1-8 4.5.1(1)).
     const Profile_Family fam = Profile_Family_Of(b.type);
-    if (fam == kFamily_I || fam == kFamily_Tee) {
+    if (fam == kFamily_I || fam == kFamily_Tee || fam == kFamily_Channel) {
         r.t_wb = b.d2;
         r.s_b = Column_Web_Root_Size(b);
+        r.channel = fam == kFamily_Channel ? 1 : 0;
     }
 }
 
@@ -320,6 +322,9 @@ int Column_Flange_Compute(Component_Context& x) {
         // tension resistance of the welded side from it (with component 3).
         rs.fc.F_t_Rd = r.F_t_fc_Rd_welded;
         rs.fc.group_width = r.b_eff_b_fc;
+        // A flange weld short of the flange's yield force fails the weld
+        // check of the side, not the computation.
+        if (r.U_weld > 1.0 && r.U_weld > rs.U_sb) rs.U_sb = r.U_weld;
         return status;
     }
 

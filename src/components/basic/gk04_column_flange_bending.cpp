@@ -191,7 +191,7 @@ Gk04_Record* Gk04_Clear_Results(Gk04_Record* r) {
     if (!r) return r;
     r->rows_above_stiffener = r->governing_rows = 0;
     r->F_above = r->l_eff_above = r->F_governing = r->l_eff_governing = 0.0;
-    r->F_t_fc_Rd_welded = r->b_eff_b_fc = 0.0;
+    r->F_t_fc_Rd_welded = r->b_eff_b_fc = r->U_weld = 0.0;
     for (int i = 0; i < kGk04_Max_Rows; ++i) {
         r->F_t_fc_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->eta_F[i] = r->m_2[i] = 0.0;
         r->group_l_eff[i] = r->group_F[i] = r->l_eff_in_group[i] = 0.0;

@@ -66,6 +66,9 @@ struct Gk04_Record {
     // a plate without web, welded on both faces over its full width.
     double t_wb;
     double s_b;
+    // 1: the web stands at one edge of the flange (a channel): the inner
+    // fillet stops at one root, b - t_wb - s_b; 0: two roots beside it.
+    int channel;
     // Results.
     int rows_above_stiffener;
     int governing_rows;
@@ -77,6 +80,10 @@ struct Gk04_Record {
     double l_eff_governing;
     double F_t_fc_Rd_welded;
     double b_eff_b_fc;
+    // Welded: F_Ed/F_w,Rd of the flange weld for the flange's yield force;
+    // 0 when not checked.  Above 1 the check is not met (the resistance
+    // stays computed).
+    double U_weld;
     double l_eff_min[kGk04_Max_Rows];  // min(l_eff,1, l_eff,2) per row
     double eta_F[kGk04_Max_Rows];
     double m_2[kGk04_Max_Rows];

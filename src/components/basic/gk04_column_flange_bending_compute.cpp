@@ -91,10 +91,12 @@ Component_Status Welded(Gk04_Record* r, FILE* file, int level) {
         }
         const double f_1w = Weld_Strength_Condition1(&bf, &bf, r->gamma_M2, out, level);
         // Outer fillet over b_p, inner fillets over b_p - t_wb - 2 s_b
-        // together (EN 1993-1-8 4.5.1(1), 4.5.3); sqrt2 f_1w a per pair of
-        // fillets loaded across their axis, hence the mean length of the two.
+        // together, of a channel b_p - t_wb - s_b (EN 1993-1-8 4.5.1(1),
+        // 4.5.3); sqrt2 f_1w a per pair of fillets loaded across their
+        // axis, hence the mean length of the two.
         const bool web = r->t_wb > 0.001;
-        const double b_in = web ? std::max(b_p - r->t_wb - 2.0 * r->s_b, 0.0) : b_p;
+        const double roots = r->channel ? 1.0 : 2.0;
+        const double b_in = web ? std::max(b_p - r->t_wb - roots * r->s_b, 0.0) : b_p;
         const double l_w = 0.5 * (b_p + b_in);
         const double F_w = kSqrt2 * f_1w * r->a * l_w;
         double U = F_w > 0.001 ? F_Ed / F_w : -1.0;
@@ -103,27 +105,28 @@ Component_Status Welded(Gk04_Record* r, FILE* file, int level) {
             OLI_Printf(out, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r"_cp, OLI_Line_Prefix);
             OLI_Printf(out, " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r"_cp, x, x, x);
             OLI_Printf(out, " = %.2lf kN", F_w * 0.001);
-            if (detailed && web)
-                OLI_Printf(
-                    out,
-                    ",  l╬\\eff╬r = (b╬\\p╬r + (b╬\\p╬r - t╬\\wb╬r - 2%ss)) / 2 = %.1lf mm,  "
-                    "s = %.1lf mm,  a = %.1lf mm"_cp,
-                    x, l_w, r->s_b, r->a);
-            else if (detailed)
+            if (detailed && web) {
+                OLI_Printf(out, ",  l╬\\eff╬r = (b╬\\p╬r + (b╬\\p╬r - t╬\\wb╬r - "_cp);
+                if (r->channel)
+                    OLI_Printf(out, "s");
+                else
+                    OLI_Printf(out, "2%ss", x);
+                OLI_Printf(out, ")) / 2 = %.1lf mm,  s = %.1lf mm,  a = %.1lf mm", l_w, r->s_b,
+                           r->a);
+            } else if (detailed)
                 OLI_Printf(out, ",  l╬\\eff╬r = b╬\\p╬r = %.1lf mm,  a = %.1lf mm"_cp, b_p, r->a);
             OLI_Printf(out, "\n");
-            OLI_Printf(out, "%sNachweis: ", OLI_Line_Prefix);
-            OLI_Printf(out, "%s", "F╬\\Ed╬r/F╬\\Rd╬r"_cp);
-            OLI_Printf(out, " = %.3lf  %s  1  %s\n", U, Relation_Sign_Le(U, 1.0),
+        }
+        // The resistance of the flange stays computed when the weld cannot
+        // develop the flange's yield force: the check is not met, its U
+        // goes to the joint's verdict.
+        if (FILE* check = U > 1.0 ? file : out) {
+            OLI_Printf(check, "%sNachweis: ", OLI_Line_Prefix);
+            OLI_Printf(check, "%s", "F╬\\Ed╬r/F╬\\Rd╬r"_cp);
+            OLI_Printf(check, " = %.3lf  %s  1  %s\n", U, Relation_Sign_Le(U, 1.0),
                        U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
         }
-        if (U > 1.001) {
-            if (file)
-                OLI_Printf(file, "%sU > 1  ê  Verfahren nicht anwendbar %s\n"_cp, OLI_Line_Prefix,
-                           Markup_Error_Exclamation());
-            Print_Error_Line(file, kStiffen);
-            return kComponent_Failed;
-        }
+        r->U_weld = U > 0.0 ? U : 0.0;
     }
     if (b_eff <= 0.001) {
         Print_Error_Line(file, kStiffen);

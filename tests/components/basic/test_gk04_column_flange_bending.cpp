@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
@@ -94,17 +95,28 @@ TEST(Gk04_Welded, Effective_Width_And_Its_Limit) {
 //   the outer fillet runs over b = 150, the inner ones over
 //   b - t_w - 2 r = 150 - 7.1 - 30 = 112.9 mm together, so each side of the
 //   flange carries sqrt2 f_1w,d a over l = (150 + 112.9)/2 = 131.45 mm:
-//   F_w,Rd = sqrt2 360 5 131.45 = 334.62 kN, U = 1.127 > 1: the method does
-//   not apply.  (Two full-width fillets, 381.84 kN, would pass with 0.988.)
-// A plate without web (t_wb 0) keeps the full width on both faces.
+//   F_w,Rd = sqrt2 360 5 131.45 = 334.62 kN, U = 1.127 > 1: not met.
+// A channel of the same flange has its web at one edge: inner run
+//   b - t_w - r = 127.9 mm, l = 138.95 mm, F_w,Rd = 353.71 kN, U = 1.066.
+// A plate without web (t_wb 0) keeps the full width on both faces:
+//   381.84 kN, U = 0.988.
+// The weld short of the flange's yield force is a check not met, not a
+// failed computation: F_t,fc,Rd = 235 10.7 150 stays, and the line with U
+// is written at every detail level.
 TEST(Gk04_Welded, Flange_Weld_Of_A_Rolled_Beam_Stops_At_Web_And_Radii) {
+    auto U_Of = [](double l) { return 150.0 * 10.7 * 235.0 / (std::sqrt(2.0) * 360.0 * 5.0 * l); };
     const struct {
         double t_wb, s_b;
-        int status;
+        int channel;
+        double U;
         const char* line;
     } cases[] = {
-        {7.1, 15.0, 1, "F╬\\Rd╬r = 2╬/1/2╬/.╬rf╬\\1w,d╬r╬/.╬ra╬/.╬rl╬\\eff╬r = 334.62 kN"_cp},
-        {0.0, 0.0, 0, "F╬\\Rd╬r = 2╬/1/2╬/.╬rf╬\\1w,d╬r╬/.╬ra╬/.╬rl╬\\eff╬r = 381.84 kN"_cp},
+        {7.1, 15.0, 0, U_Of(131.45),
+         "F╬\\Rd╬r = 2╬/1/2╬/.╬rf╬\\1w,d╬r╬/.╬ra╬/.╬rl╬\\eff╬r = 334.62 kN"_cp},
+        {7.1, 15.0, 1, U_Of(138.95),
+         "F╬\\Rd╬r = 2╬/1/2╬/.╬rf╬\\1w,d╬r╬/.╬ra╬/.╬rl╬\\eff╬r = 353.71 kN"_cp},
+        {0.0, 0.0, 0, U_Of(150.0),
+         "F╬\\Rd╬r = 2╬/1/2╬/.╬rf╬\\1w,d╬r╬/.╬ra╬/.╬rl╬\\eff╬r = 381.84 kN"_cp},
     };
     for (const auto& c : cases) {
         Gk04_Record r = Plain_Column(300.0, 19.0, 11.0, 27.0);
@@ -114,13 +126,23 @@ TEST(Gk04_Welded, Flange_Weld_Of_A_Rolled_Beam_Stops_At_Web_And_Radii) {
         r.a = 5.0;
         r.t_wb = c.t_wb;
         r.s_b = c.s_b;
+        r.channel = c.channel;
         ASSERT_EQ(Gk04_Check_Input(&r, nullptr, 0, 0), 0);
         Print_Capture out;
-        EXPECT_EQ(Gk04_Compute(&r, out.file(), 2), c.status) << c.t_wb;
+        EXPECT_EQ(Gk04_Compute(&r, out.file(), 2), 0) << c.t_wb;
         const std::string text = out.Text();
         EXPECT_TRUE(Has(text, c.line)) << c.t_wb;
-        EXPECT_EQ(Has(text, "Der Anschluss ist auszusteifen (Stegsteifen)"), c.status == 1);
-        EXPECT_DOUBLE_EQ(r.F_t_fc_Rd_welded, c.status == 0 ? 235.0 * 10.7 * 150.0 : 0.0);
+        EXPECT_NEAR(r.U_weld, c.U, 1e-12) << c.channel;
+        EXPECT_FALSE(Has(text, "Der Anschluss ist auszusteifen (Stegsteifen)"));
+        EXPECT_FALSE(Has(text, "Verfahren nicht anwendbar"));
+        EXPECT_DOUBLE_EQ(r.F_t_fc_Rd_welded, 235.0 * 10.7 * 150.0);
+        Gk04_Record brief = r;
+        Print_Capture short_list;
+        EXPECT_EQ(Gk04_Compute(&brief, short_list.file(), 0), 0);
+        char value[32];
+        std::snprintf(value, sizeof value, " = %.3f", c.U);
+        const std::string verdict = std::string("F╬\\Ed╬r/F╬\\Rd╬r"_cp) + value;
+        EXPECT_EQ(Has(short_list.Text(), verdict.c_str()), c.U > 1.0) << c.U;
     }
 }
 
