@@ -4,7 +4,6 @@
 
 #include "components/component_shared.h"
 #include "components/joint_model/joint_geometry.h"
-#include "components/joint_model/lever_arm.h"
 #include "foundation/constants.h"
 #include "parts/section_class.h"
 #include "platform/cp850.h"
@@ -18,8 +17,10 @@ bool Printing(FILE* file, int level) {
     return file && level >= 1;
 }
 
-// (A) beta_j of EN 1993-1-8 5.3(9) from the two node moments, or by Table
-// 5.4 from the side's moment alone.
+// (A) beta_j of EN 1993-1-8 5.3(9) from the two node moments,
+// beta_1 = |1 - M_j,b2,Ed/M_j,b1,Ed| <= 2 (beta_2 alike with the moments
+// exchanged), or by Table 5.4 from the side's moment alone.  The clause
+// takes the ratio of the moments as it is: no lever arm enters it.
 double Transformation_Parameter(const Joint_Connection* c, int side, const Joint_Result_Side& rs,
                                 FILE* file, int level) {
     const Joint_Side& s = Joint_Side_Of(*c, side);
@@ -30,8 +31,6 @@ double Transformation_Parameter(const Joint_Connection* c, int side, const Joint
                        OLI_Line_Prefix, s.beta);
         return s.beta;
     }
-    const double z_1 = Joint_Lever_Arm_By_Type(c, side, &rs, nullptr, nullptr, nullptr, 0);
-    const double z_2 = rs.z_other;
     const double M_1 = rs.M_jb, M_2 = rs.M_jb2;
     if (std::fabs(M_1) <= 0.001 && std::fabs(M_2) <= 0.001) {
         const double beta = std::fabs(rs.d.M) >= 0.1 ? 1.0 : 0.0;
@@ -47,13 +46,12 @@ double Transformation_Parameter(const Joint_Connection* c, int side, const Joint
         }
         return beta;
     }
-    double beta = 0.0, f = 1.0, M_shown = M_1;
+    double beta = 0.0, M_shown = M_1;
     int kind = 0;  // 0 both moments small, 1 one moment, 2 two moments
     if (std::fabs(M_1) >= 0.1 && std::fabs(M_2) <= 0.1) {
         beta = 1.0, kind = 1;
     } else if (std::fabs(M_1) >= 0.1) {
-        f = z_2 > 0.001 ? z_1 / z_2 : 1.0;
-        beta = std::fabs(1.0 - M_2 / M_1 * f);
+        beta = std::fabs(1.0 - M_2 / M_1);
         if (beta < 0.001) beta = 0.0;
         if (beta > 1.999) beta = 2.0;
         if (std::fabs(beta - 1.0) < 0.001) beta = 1.0;
@@ -62,11 +60,9 @@ double Transformation_Parameter(const Joint_Connection* c, int side, const Joint
         beta = 1.0, kind = 1, M_shown = M_2;
     }
     if (print) {
-        const bool lever = std::fabs(f - 1.0) > 0.1;
         OLI_Printf(file, "%sÜbertragungsparameter (EC 3-1-8, 5.3(9)) ╗╬\\j╬r"_cp, OLI_Line_Prefix);
         if (kind == 2) {
             OLI_Printf(file, "%s", " = |1 - M╬\\j2╬r/M╬\\j1╬r"_cp);
-            if (lever) OLI_Printf(file, "%sz╬\\1╬r/z╬\\2╬r"_cp, Times_Sign);
             OLI_Printf(file, "|");
         }
         OLI_Printf(file, " = %.2lf ¾ 2"_cp, beta);
@@ -76,7 +72,6 @@ double Transformation_Parameter(const Joint_Connection* c, int side, const Joint
             OLI_Printf(file, "\n%s", OLI_Line_Prefix);
             OLI_Printf(file, "  für M╬\\j1╬r = %.2lf kNm,  M╬\\j2╬r = %.2lf kNm"_cp, M_1 * 1e-6,
                        M_2 * 1e-6);
-            if (lever) OLI_Printf(file, ",  z╬\\1╬r = %.1lf mm,  z╬\\2╬r = %.1lf mm"_cp, z_1, z_2);
         } else {
             OLI_Printf(file, "%s", "  für M╬\\j1╬r = M╬\\j2╬r = 0"_cp);
         }

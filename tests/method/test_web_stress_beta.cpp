@@ -19,8 +19,12 @@ void Web_Values(Side_Joint& j, int k, FILE* file = nullptr, int level = 0) {
 
 }  // namespace
 
-// beta_j of EN 1993-1-8 5.3(9): |1 - (M_j2/M_j1) z_1/z_2|, between 0 and 2;
-// a given value is taken as it is; both node moments absent: Table 5.4.
+// beta_j of EN 1993-1-8 5.3(9): beta_1 = |1 - M_j,b2,Ed/M_j,b1,Ed|, between 0
+// and 2, the other side alike with the moments exchanged; no lever arm (nor
+// the other beam's depth) enters it; a given value is taken as it is; both
+// node moments absent: Table 5.4.  IPE 330 on both flanges of an HE 240 B
+// with 110 and 44 kNm: beta_1 = |1 - 44/110| = 0.60, beta_2 = |1 - 110/44|
+// = 1.50.
 TEST(Web_Stress_And_Beta, Transformation_Parameter) {
     const struct {
         double given, M_1, M_2, M_d;
@@ -29,8 +33,9 @@ TEST(Web_Stress_And_Beta, Transformation_Parameter) {
     } cases[] = {
         {0.8, 100e6, 100e6, 0.0, false, 0.8}, {0.0005, 100e6, 0.0, 0.0, false, 1.0},
         {0.0, 100e6, 100e6, 0.0, false, 0.0}, {0.0, 100e6, -100e6, 0.0, false, 2.0},
-        {0.0, 10e6, 35e6, 0.0, false, 2.0},  // 2.5 is cut to 2
-        {0.0, 100e6, 25e6, 0.0, true, 0.5},  // |1 - 0.25 * 2|
+        {0.0, 10e6, 35e6, 0.0, false, 2.0},   // 2.5 is cut to 2
+        {0.0, 100e6, 25e6, 0.0, true, 0.75},  // |1 - 0.25|, z_2 does not enter
+        {0.0, 110e6, 44e6, 0.0, true, 0.6},   {0.0, 44e6, 110e6, 0.0, true, 1.5},
         {0.0, 0.05, 50e6, 0.0, false, 1.0},   {0.0, 0.0, 0.0, 0.05, false, 0.0},
         {0.0, 0.0, 0.0, 20e6, false, 1.0},
     };
