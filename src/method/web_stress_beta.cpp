@@ -80,13 +80,23 @@ double Transformation_Parameter(const Joint_Connection* c, int side, const Joint
     return beta;
 }
 
+// N/A + M/W_w with W_w = I_y/z (compression positive); 0 where a section
+// value is missing.
+double Stress_At(const Steel_Profile& p, double z, double N, double M) {
+    const double W = z > 0.001 ? p.I_y / z : 0.0;
+    return (p.A > 0.001 ? N / p.A : 0.0) + (W > 0.001 ? M / W : 0.0);
+}
+
 // sigma_com,Ed = N/A + M/W_w in a member's web at the distance z of the end
 // of the web's straight part from the centroid; member names the member's
-// subscript (c column, b beam), force that of its forces N and M.
+// subscript (c column, b beam), force that of its forces N and M.  With
+// either_face the moment acts on the face it compresses: N/A + |M|/W_w.
 double Web_Compression_Stress(const Steel_Profile& p, double z, double N, double M, const char* web,
-                              const char* force, const char* member, FILE* file, int level) {
+                              const char* force, const char* member, FILE* file, int level,
+                              bool either_face = false) {
     const double W = z > 0.001 ? p.I_y / z : 0.0;
-    double sigma = (p.A > 0.001 ? N / p.A : 0.0) + (W > 0.001 ? M / W : 0.0);
+    if (either_face) M = std::fabs(M);
+    double sigma = Stress_At(p, z, N, M);
     if (sigma <= 0.001) sigma = 0.0;
     if (!Printing(file, level) || sigma <= 0.0) return sigma;
     OLI_Printf(file, "%sLängsdruckspannung im %s ╠╬\\com,Ed╬r"_cp, OLI_Line_Prefix, web);
@@ -94,7 +104,12 @@ double Web_Compression_Stress(const Steel_Profile& p, double z, double N, double
         OLI_Printf(file, " = %.2lf N/mm²\n"_cp, sigma);
         return sigma;
     }
-    OLI_Printf(file, " = N╬\\%s╬r/A╬\\%s╬r + M╬\\%s╬r/W╬\\w,%s╬r"_cp, force, member, force, member);
+    if (either_face)
+        OLI_Printf(file, " = N╬\\%s╬r/A╬\\%s╬r + |M╬\\%s╬r|/W╬\\w,%s╬r"_cp, force, member, force,
+                   member);
+    else
+        OLI_Printf(file, " = N╬\\%s╬r/A╬\\%s╬r + M╬\\%s╬r/W╬\\w,%s╬r"_cp, force, member, force,
+                   member);
     OLI_Printf(file, " = %.2lf N/mm²\n"_cp, sigma);
     OLI_Printf(file, "%s", OLI_Line_Prefix);
     OLI_Printf(file, "  N╬\\%s╬r = %.1lf kN,  A╬\\%s╬r = %.1lf cm²"_cp, force, N * 1e-3, member,
@@ -106,12 +121,19 @@ double Web_Compression_Stress(const Steel_Profile& p, double z, double N, double
     return sigma;
 }
 
-// (B) sigma_com,Ed in the column web at the end of the web's straight part,
-// z_w,c = d_c/2.
+// (B) sigma_com,Ed of EN 1993-1-8 6.2.6.2(2): the largest longitudinal
+// compression stress in the column web at the root radius, z_w,c = d_c/2.
+// The column moment compresses one face of the web whatever its sign, and
+// the governing column section at the joint is the one below or the one
+// above, whichever gives the larger stress: N_c/A_c + |M_c|/W_w,c.
 void Column_Web_Stress(const Joint_Connection* c, Joint_Result_Side& rs, FILE* file, int level) {
     const Steel_Profile& p = c->column.profile;
-    rs.sigma_com_Ed = Web_Compression_Stress(p, p.d_w / 2.0, rs.c.N, rs.c.M, "Stützensteg"_cp, "c",
-                                             "c", file, level);
+    const double z = p.d_w / 2.0;
+    const bool above =
+        Stress_At(p, z, rs.c2.N, std::fabs(rs.c2.M)) > Stress_At(p, z, rs.c.N, std::fabs(rs.c.M));
+    const Force_Triple& f = above ? rs.c2 : rs.c;
+    rs.sigma_com_Ed = Web_Compression_Stress(p, z, f.N, f.M, "Stützensteg"_cp, above ? "c2" : "c",
+                                             "c", file, level, true);
 }
 
 // (G) sigma_com,Ed in the web of a haunched beam at the end of its straight

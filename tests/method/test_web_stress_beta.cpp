@@ -56,17 +56,26 @@ TEST(Web_Stress_And_Beta, Transformation_Parameter) {
     }
 }
 
-// sigma_com,Ed = N_c/A_c + M_c/(I_y,c/(d_c/2)) in the column web: HEA-like
-// column A 9730 mm², I_y 136.7e6 mm⁴, d_c 196 mm; N_c 500 kN, M_c 50 kNm:
-// 51.39 + 35.85 = 87.23 N/mm².  A tensile web stores 0; a column without
-// clear web depth keeps the normal-force part.
+// sigma_com,Ed of EN 1993-1-8 6.2.6.2(2), the largest longitudinal
+// compression stress in the column web at the root radius: N_c/A_c +
+// |M_c|/(I_y,c/(d_c/2)) of the column section below or above the joint,
+// whichever is larger.  HEA-like column A 9730 mm², I_y 136.7e6 mm⁴, d_c
+// 196 mm; N_c 500 kN, M_c ±50 kNm: 51.39 + 35.85 = 87.23 N/mm² for either
+// sign (a sagging column moment compresses the other face of the web).
+// Above the joint N_c2 400 kN, M_c2 -80 kNm: 41.11 + 57.35 = 98.46 N/mm²
+// governs.  A tensile web stores 0; a column without clear web depth keeps
+// the normal-force part.
 TEST(Web_Stress_And_Beta, Column_Web_Compression_Stress) {
     const struct {
-        double d_c, N_c, M_c, sigma;
+        double d_c, N_c, M_c, N_c2, M_c2, sigma;
     } cases[] = {
-        {196.0, 500e3, 50e6, 500e3 / 9730.0 + 50e6 * 98.0 / 136.7e6},
-        {196.0, -500e3, 0.0, 0.0},
-        {0.0, 500e3, 50e6, 500e3 / 9730.0},
+        {196.0, 500e3, 50e6, 0.0, 0.0, 500e3 / 9730.0 + 50e6 * 98.0 / 136.7e6},
+        {196.0, 500e3, -50e6, 0.0, 0.0, 500e3 / 9730.0 + 50e6 * 98.0 / 136.7e6},
+        {196.0, 500e3, -50e6, 400e3, -80e6, 400e3 / 9730.0 + 80e6 * 98.0 / 136.7e6},
+        {196.0, 500e3, 50e6, 400e3, 20e6, 500e3 / 9730.0 + 50e6 * 98.0 / 136.7e6},
+        {196.0, -500e3, 0.0, 0.0, 0.0, 0.0},
+        {196.0, -500e3, 30e6, -500e3, 0.0, 0.0},  // -51.39 + 21.51: tension
+        {0.0, 500e3, 50e6, 0.0, 0.0, 500e3 / 9730.0},
     };
     for (const auto& c : cases) {
         Side_Joint j;
@@ -75,12 +84,14 @@ TEST(Web_Stress_And_Beta, Column_Web_Compression_Stress) {
         col.A = 9730.0, col.I_y = 136.7e6, col.d_w = c.d_c;
         Joint_Result_Side& rs = j.Side(0);
         rs.c.N = c.N_c, rs.c.M = c.M_c;
+        rs.c2.N = c.N_c2, rs.c2.M = c.M_c2;
         Print_Capture out;
         Web_Values(j, 2, out.file(), 1);
         EXPECT_NEAR(rs.sigma_com_Ed, c.sigma, 1e-9);
         EXPECT_EQ(out.Text().find("Längsdruckspannung"_cp) != std::string::npos, c.sigma > 0.0);
     }
     EXPECT_NEAR(500e3 / 9730.0 + 50e6 * 98.0 / 136.7e6, 87.23, 0.005);
+    EXPECT_NEAR(400e3 / 9730.0 + 80e6 * 98.0 / 136.7e6, 98.46, 0.005);
 }
 
 // Column web stiffeners in line with the beam flanges (upper stiffener at the
