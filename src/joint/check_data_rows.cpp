@@ -439,7 +439,12 @@ void Check_Column_Web_Plate_Length(Data_Check& k) {
     if (col.web_plate_count < 1 || c.joint_type == kJoint_Beam_Splice) return;
     const double L = Joint_Side_Clear_Length(&c, 0, 0, 0);
     Plate& w = col.web_plate;
-    if (w.l > L) w.l = L;
+    // Between column stiffeners the plate cannot be longer than the clear
+    // distance between them.  On a web without stiffeners it must reach
+    // through the effective widths in tension and compression (EN 1993-1-8
+    // 6.2.6.1(10), Figure 6.5), beyond the beam depth: the component method
+    // checks that, and the length given is kept.
+    if (col.stiffeners > 0 && w.l > L) w.l = L;
     if (w.l < kEps && k.file && k.level > 1)
         OLI_Printf(k.file, "%s(mittlere) Länge des Stegblechs l╬\\s╬r = %.1lf mm\n"_cp,
                    Check_Prefix(), L);

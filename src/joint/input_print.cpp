@@ -78,10 +78,11 @@ void Print_Weld_Pair(Printer& pr, const char* index, double a_f, double a_w) {
                index, a_f, index, a_w);
 }
 
-void Print_Web_Plates(Printer& pr, int count, const ::Plate& plate, double weld) {
+void Print_Web_Plates(Printer& pr, int count, const ::Plate& plate, double weld,
+                      int dimensions = 0x70) {
     OLI_Printf(pr.file, "%sVerstärkung des Profils durch %d Stegblech(e):\n"_cp, pr.P(), count);
     Indented in;
-    pr.Plate(plate, "s", 0x70, 0x03);
+    pr.Plate(plate, "s", dimensions, 0x03);
     if (weld > 0.1) OLI_Printf(pr.file, "%sSchweißnahtdicke a╬\\s╬r = %.1lf mm\n"_cp, pr.P(), weld);
 }
 
@@ -107,8 +108,6 @@ void Print_Column(Printer& pr) {
     Joint_Connection& c = pr.c;
     Column_Member& col = c.column;
     FILE* f = pr.file;
-    if (c.joint_type == kJoint_Beam_Column && col.web_plate_count > 0 && col.web_plate.l < 0.1)
-        col.web_plate.l = Joint_Side_Clear_Length(&c, 0, 0, 0);
     OLI_Printf(f, "%s╬HParameter der Stütze\n"_cp, pr.P());
     pr.Profile(col.profile);
 
@@ -117,7 +116,12 @@ void Print_Column(Printer& pr) {
         if (plate.t < 0.1) plate.t = col.profile.d2;
         if (plate.b < 0.1)
             plate.b = Web_Clear_Depth_In_Joint_Plane(&col.profile, col.web_plate_weld, plate.t, 0);
-        Print_Web_Plates(pr, col.web_plate_count, plate, col.web_plate_weld);
+        // A length left open is derived with the joint's resistance (through
+        // the effective widths of the web, EN 1993-1-8 Figure 6.5): the
+        // input shows thickness and width only, and the record keeps the
+        // length open.
+        Print_Web_Plates(pr, col.web_plate_count, plate, col.web_plate_weld,
+                         plate.l < 0.1 ? 0x60 : 0x70);
     }
     if (col.stiffeners >= 1) {
         OLI_Printf(f, "%sVerstärkung des Profils durch Quersteifen"_cp, pr.P());

@@ -497,6 +497,26 @@ int Compute_Components(Joint_Record* joint, int side, Joint_Result* result, cons
     return 0;
 }
 
+// The column web plate as the components of the side take it: thickness,
+// width and, where the record leaves them open, the derived values.  A
+// length left open on a web without stiffeners runs, as EN 1993-1-8
+// 6.2.6.1(10) and Figure 6.5 ask, through the effective widths of the web in
+// compression and tension (never shorter than the clear length at the
+// beams); between stiffeners it is the clear distance between them.
+void Column_Web_Plate_As_Built(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
+                               Plate* plate, FILE* file, int level) {
+    int present = 0;
+    Joint_Get_Side_Web_Plate(&c, side, rs.mirrored, &present, nullptr, nullptr, plate, 0);
+    const double reach = rs.b_eff_c_wc + rs.b_eff_t_wc;
+    if (c.column.web_plate.l >= 0.1 || c.column.stiffeners > 0 || reach <= plate->l) return;
+    plate->l = reach;
+    if (file && level >= 1)
+        OLI_Printf(file,
+                   "%serforderliche Länge des Stegblechs l╬\\s╬r = b╬\\eff,c╬r+b╬\\eff,t╬r = "
+                   "%.1lf mm\n"_cp,
+                   OLI_Line_Prefix, reach);
+}
+
 // The joint's resistance from its components (component method).
 int Joint_Resistance(Joint_Record* joint, int side, Side_View& v, FILE* file, int level) {
     Joint_Result_Side& rs = v.rs;
@@ -517,9 +537,10 @@ int Joint_Resistance(Joint_Record* joint, int side, Side_View& v, FILE* file, in
     if (!v.splice && c.column.web_plate_count > 0) {
         const Steel_Profile& col = c.column.profile;
         const double l_min = Joint_Side_Clear_Length(&c, side, rs.mirrored, 0);
-        if (Web_Plates_Check(&c.column.web_plate, c.column.web_plate_weld, col.d2, col.d_w,
-                             &col.material, rs.b_eff_c_wc, rs.b_eff_t_wc, l_min, 1, file, 0,
-                             0) != 0) {
+        Plate plate;
+        Column_Web_Plate_As_Built(c, side, rs, &plate, file, level);
+        if (Web_Plates_Check(&plate, c.column.web_plate_weld, col.d2, col.d_w, &col.material,
+                             rs.b_eff_c_wc, rs.b_eff_t_wc, l_min, 1, file, 0, 0) != 0) {
             if (file) {
                 OLI_Printf(file, "%s╬HFehler in den Abmessungen des Stegblechs %s\n"_cp,
                            OLI_Line_Prefix, Markup_Error_Exclamation());

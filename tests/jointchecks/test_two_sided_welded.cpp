@@ -119,3 +119,51 @@ TEST(Two_Sided_Welded_Joint, Transformation_Parameter_Of_Each_Side) {
         EXPECT_NEAR(j.Kept(s.side).S_j_ini, s.S_j_ini, 1e6);
     }
 }
+
+// With a supplementary web plate 10 mm (fillet welds 8 mm), EN 6.2.6.1(6):
+// b_s = d_c = 164 mm, A_vc = 3322.56 + 1640 = 4962.56 mm², V_wp,Rd =
+// 605.98 kN; 6.2.6.2(6) t_w,eff = 1.5 t_wc = 15 mm in compression, 6.2.6.3(8)
+// 1.4 t_wc = 14 mm in tension (a_s >= t_s/sqrt2).  omega with t_w,eff:
+// compression (221.30 · 15/4962.56)² = 0.44744, omega_1 = 0.79513,
+// omega_2 = 0.54827.  Left side (beta 1.5): omega = 0.67170, F_c,wc,Rd =
+// 0.67170 · 221.30 · 15 · 235 = 524.0 kN; V_wp,Rd/beta = 403.99 kN
+// governs: M_j,Rd = 403.99 · 0.3185 = 128.67 kNm.  Right side: the column
+// flange 432.4 kN still governs, M_j,Rd = 137.72 kNm.  The plate the
+// components take is checked, not the stored one whose width the data check
+// leaves to be derived, and its length, left open (also by the input print),
+// reaches through
+// b_eff,c,wc + b_eff,t,wc = 442.6 mm beyond the beam depth 330 mm (EN
+// 6.2.6.1(10), Figure 6.5); a plate given 400 mm long (expert settings keep
+// a given length) does not.
+TEST(Two_Sided_Welded_Joint, Column_Web_Plate) {
+    {
+        Two_Sided j(10.0);
+        j->print_options.input_parameters = 1;  // the input print leaves the length open
+        j->print_options.result_level = 1;
+        const std::string text = j.Compute();
+        ASSERT_EQ(j->input_error, 0) << text;
+        EXPECT_EQ(text.find("Fehler in den Abmessungen des Stegblechs"_cp), std::string::npos)
+            << text;
+        EXPECT_NE(
+            text.find("erforderliche Länge des Stegblechs l╬\\s╬r = b╬\\eff,c╬r+b╬\\eff,t╬r = "
+                      "442.6 mm"_cp),
+            std::string::npos);
+        EXPECT_LT(j->connection.column.web_plate.l, 0.1);
+        for (int side : {0, 1}) {
+            SCOPED_TRACE(side ? "left" : "right");
+            const Joint_Result_Side& rs = j.Calc(side);
+            EXPECT_NEAR(rs.V_wp_Rd, 605.98e3, 0.01e3);
+            EXPECT_NEAR(j.Kept(side).M_j_Rd, side ? 128.67e6 : 137.72e6, 0.01e6);
+        }
+        EXPECT_NEAR(j.Calc(1).F_c_wc_Rd_lower, 524.0e3, 0.1e3);
+    }
+    {
+        Two_Sided j(10.0);
+        j->further_settings = 1;  // expert mode keeps the given length
+        j->connection.column.web_plate.l = 400.0;
+        const std::string text = j.Compute();
+        EXPECT_NE(text.find("Fehler in den Abmessungen des Stegblechs"_cp), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("Stegblechlänge l╬\\s╬r = 400.0 mm"_cp), std::string::npos);
+    }
+}
