@@ -755,6 +755,7 @@ int Joint_Check_Data(Joint_Connection* connection, int mode, FILE* file, int lev
         return k.result;
     }
 
+    Check_Catalogue_Profiles(k);
     const bool cover = Profile_Kinds(k);
     if (!cover) {
         if (Column_Member_Check(&c.column, c.web_plate_full_penetration, file, level, messages))

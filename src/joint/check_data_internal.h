@@ -40,6 +40,9 @@ Joint_Side& Side_Of(Joint_Connection& c, int side);
 // Every dimension, thickness and count of the connection within a plausible
 // range (check_data_ranges.cpp); outside it an error names field and value.
 void Check_Value_Ranges(Data_Check& k);
+// Every catalogue profile with the dimensions of its catalogue entry
+// (check_data_catalogue.cpp); a name not in the catalogue is an error.
+void Check_Catalogue_Profiles(Data_Check& k);
 void Check_Bolt_Rows(Data_Check& k, Joint_Side& s);                // rows of an end plate
 void Check_Rows_In_Overhangs(Data_Check& k, Joint_Side& s);        // end plates
 void Check_Column_End(Data_Check& k);                              // e1' of the used sides

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "jd_test_paths.h"
 #include "joint/check_data.h"
 #include "joint/joint_connection.h"
 #include "joint/joint_defaults.h"
@@ -593,3 +597,70 @@ TEST(Joint_Check_Data, Inclined_Haunched_Frame_Corner_Keeps_Its_Haunch) {
         }
     }
 }
+
+namespace {
+
+void Set_Profile_Name(Steel_Profile& p, const char* name) {
+    std::snprintf(p.name, sizeof p.name, "%s", name);
+}
+
+}  // namespace
+
+// A catalogue profile is computed with the dimensions written in the file:
+// the data check holds them against the catalogue entry of the name
+// (HE 280 A: h = 270, t_w = 8, b = 280, t_f = 13, r = 24 mm).
+TEST(Joint_Check_Data, Catalogue_Profiles_Are_What_Their_Names_Say) {
+    struct Data_Dir {
+        Data_Dir() { ::setenv("DATA", JD_DATA_DIR, 1); }
+        ~Data_Dir() { ::unsetenv("DATA"); }
+    };
+    struct Case {
+        const char* what;
+        void (*edit)(Steel_Profile&);
+        std::vector<const char*> said;  // empty: no catalogue error
+    };
+    const Case cases[] = {
+        {"as in the catalogue", [](Steel_Profile&) {}, {}},
+        {"written as HEA280", [](Steel_Profile& p) { Set_Profile_Name(p, "HEA280"); }, {}},
+        {"a wrong depth",
+         [](Steel_Profile& p) { p.d1 = 300.0; },
+         {"Stütze: Profil HE280A: d1 (h) = 300 mm, im Profilkatalog 270 mm"}},
+        {"the name alone",
+         [](Steel_Profile& p) { p.d1 = p.d2 = p.d3 = p.d4 = p.d5 = p.d6 = p.r = 0.0; },
+         {"d1 (h) = 0 mm, im Profilkatalog 270 mm", "d2 (t\\w) = 0 mm, im Profilkatalog 8 mm",
+          "d6 (t\\fu) = 0 mm, im Profilkatalog 13 mm", "r (r) = 0 mm, im Profilkatalog 24 mm"}},
+        {"an unknown name",
+         [](Steel_Profile& p) { Set_Profile_Name(p, "HE285A"); },
+         {"Stütze: Profil HE285A ist nicht im Profilkatalog"}},
+        {"parametrised",
+         [](Steel_Profile& p) {
+             p.source = kProfile_Parametrised;
+             p.d1 = 300.0;
+         },
+         {}},
+    };
+    const Data_Dir data;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        profile_test::Services_Scope services(true, true);
+        Application application(153);
+        Joint_Connection c{};
+        Joint_Connection_Defaults(&c);
+        ASSERT_EQ(c.column.profile.source, kProfile_Catalogue);
+        ASSERT_DOUBLE_EQ(c.column.profile.d1, 270.0);
+        k.edit(c.column.profile);
+        Print_Capture out;
+        const int result = Joint_Check_Data(&c, 0, out.file(), 1, 0);
+        std::string text = cp850::To_Utf8(out.Text().c_str());
+        // The markup of indices, for reading: "t╬\w╬r" as "t\w".
+        for (const char* m : {"╬r", "╬"})
+            for (size_t at; (at = text.find(m)) != std::string::npos;) text.erase(at, strlen(m));
+        if (k.said.empty()) {
+            EXPECT_FALSE(Has(text, "Profilkatalog")) << text;
+            continue;
+        }
+        EXPECT_EQ(result, 1);
+        for (const char* s : k.said) EXPECT_TRUE(Has(text, s)) << s << "\n" << text;
+    }
+}
+

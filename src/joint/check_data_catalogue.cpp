@@ -1,0 +1,159 @@
+// Catalogue profiles against their catalogue.  The joint file keeps a
+// catalogue profile's dimensions as they were written, and the joint is
+// computed with them; a section whose dimensions are not those of the
+// catalogue entry its name gives would be printed under a name that is not
+// the section computed.  The check names the profile, the dimension and both
+// values, or says that the name is not in the catalogue.
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "dialogs/environment_file.h"
+#include "joint/check_data_internal.h"
+#include "parts/profile_link.h"
+#include "parts/steel_profile.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+#include "sections/catalogue/profil_manager.h"
+
+namespace {
+
+// Dimensions are tabulated to 0.1 mm; the catalogue keeps them as floats in cm.
+constexpr double kTolerance = 0.05;  // mm
+
+struct Dimension {
+    const char* field;  // the file's name of the value
+    const char* symbol;
+    double Steel_Profile::*member;
+};
+
+// The dimensions the catalogue gives for a shape of the type (the shape
+// table: d1 ... d6 and the root radius of a rolled section).
+int Catalogue_Dimensions(int type, Dimension out[7]) {
+    int n = 0;
+    auto add = [&](const char* f, const char* s, double Steel_Profile::*m) {
+        out[n++] = {f, s, m};
+    };
+    switch (type) {
+        case kType_Angle:
+            add("d1", "l╬\\1╬r"_cp, &Steel_Profile::d1);
+            add("d2", "t╬\\1╬r"_cp, &Steel_Profile::d2);
+            add("d3", "l╬\\2╬r"_cp, &Steel_Profile::d3);
+            add("d4", "t╬\\2╬r"_cp, &Steel_Profile::d4);
+            break;
+        case kType_Tube:
+            add("d1", "d", &Steel_Profile::d1);
+            add("d2", "t", &Steel_Profile::d2);
+            return n;
+        default:
+            add("d1", "h", &Steel_Profile::d1);
+            add("d2", "t╬\\w╬r"_cp, &Steel_Profile::d2);
+            if (Profile_Is_I_Family(type)) {
+                add("d3", "b╬\\fo╬r"_cp, &Steel_Profile::d3);
+                add("d4", "t╬\\fo╬r"_cp, &Steel_Profile::d4);
+                add("d5", "b╬\\fu╬r"_cp, &Steel_Profile::d5);
+                add("d6", "t╬\\fu╬r"_cp, &Steel_Profile::d6);
+            } else {
+                add("d3", "b", &Steel_Profile::d3);
+                add("d4", "t╬\\f╬r"_cp, &Steel_Profile::d4);
+            }
+            break;
+    }
+    add("r", "r", &Steel_Profile::r);
+    return n;
+}
+
+// Whether a catalogue can be asked at all: without one (no DATA directory,
+// a test without the shipped data) a name cannot be told unknown.
+bool Catalogue_Present() {
+    if (New_Profile_Manager_Available()) return true;
+    const std::string path = Environment_File_Path("DATA", "PROFIL");
+    if (path.empty()) return false;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+std::string Trimmed(const char* name) {
+    std::string s(name, strnlen(name, kProfile_Name_Size - 1));
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+void Unknown_Name(Data_Check& k, const std::string& part, const std::string& name) {
+    Check_Error(k,
+                Check_Format("%s%s: Profil %s ist nicht im Profilkatalog %s\n"_cp, Check_Prefix(),
+                             part.c_str(), name.c_str(), Markup_Error_Exclamation()),
+                part + ": Profil " + name + " ist nicht im Profilkatalog!");
+}
+
+void Check_Catalogue_Profile(Data_Check& k, const std::string& part, const Steel_Profile& p) {
+    if (p.source != kProfile_Catalogue || p.type <= kType_Default || p.type >= kProfile_Types)
+        return;
+    // The name as the section values take it ("HEB260" is "HE260B").
+    char spelt[kProfile_Name_Size];
+    std::memcpy(spelt, p.name, sizeof spelt);
+    spelt[kProfile_Name_Size - 1] = '\0';
+    Normalise_HE_Name(spelt);
+    const std::string name = Trimmed(spelt);
+    if (name.empty()) return;  // the section values say "Fehler bei der Profilauswahl"
+
+    Profile_Manager_Link link;
+    Profile_Manager_Link_Init(&link);
+    Profile_Manager_Link_Set_Name(&link, name.c_str());
+    if (!link.value_record) {
+        if (Catalogue_Present())
+            Unknown_Name(k, part, name);
+        else
+            Check_Note(k, Check_Format("%s%s: Profil %s nicht mit dem Profilkatalog verglichen "
+                                       "(Katalog nicht vorhanden)\n"_cp,
+                                       Check_Prefix(), part.c_str(), name.c_str()));
+        return;
+    }
+    int type = p.type;
+    if (!Find_Profile_In_Library(name.c_str(), &type)) {
+        Check_Error(k,
+                    Check_Format("%s%s: Profil %s passt nicht zum Querschnittstyp %d %s\n"_cp,
+                                 Check_Prefix(), part.c_str(), name.c_str(), p.type,
+                                 Markup_Error_Exclamation()),
+                    part + ": Profil " + name + " passt nicht zum Querschnittstyp!");
+        return;
+    }
+    Steel_Profile entry = p;
+    Profile_From_Manager_Link(&link, &entry);
+    Dimension dims[7];
+    const int n = Catalogue_Dimensions(p.type, dims);
+    for (int i = 0; i < n; ++i) {
+        const double written = p.*dims[i].member;
+        const double listed = entry.*dims[i].member;
+        if (std::fabs(written - listed) <= kTolerance) continue;
+        Check_Error(k,
+                    Check_Format("%s%s: Profil %s: %s (%s) = %g mm, im Profilkatalog %g mm %s\n"_cp,
+                                 Check_Prefix(), part.c_str(), name.c_str(), dims[i].field,
+                                 dims[i].symbol, written, listed, Markup_Error_Exclamation()),
+                    Check_Format("%s: Profil %s: %s = %g mm, im Profilkatalog %g mm!", part.c_str(),
+                                 name.c_str(), dims[i].field, written, listed));
+    }
+}
+
+}  // namespace
+
+void Check_Catalogue_Profiles(Data_Check& k) {
+    const Joint_Connection& c = *k.c;
+    const bool cover =
+        c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates;
+    if (!cover) Check_Catalogue_Profile(k, "Stütze"_cp, c.column.profile);
+    // A cover-plate splice names its beams as the splice check does: the
+    // first side's beam "Träger", the second's "Träger rechts".
+    static const char* const kBeam[2][2] = {{"Träger rechts"_cp, "Träger links"_cp},
+                                            {"Träger"_cp, "Träger rechts"_cp}};
+    for (int i = 0; i < 2; ++i) {
+        if (!Side_Used(c, i) && !cover) continue;
+        const Joint_Side& s = i == 0 ? c.right : c.left;
+        const std::string side = i == 0 ? "rechts" : "links";
+        Check_Catalogue_Profile(k, kBeam[cover][i], s.beam.profile);
+        if (s.connection_kind == kConnection_Flange_Angles && !cover)
+            Check_Catalogue_Profile(k, "Winkel "_cp + side, s.angle_profile);
+    }
+}
