@@ -706,8 +706,11 @@ void Check_Cover_Plate_Spacing(Data_Check& k) {
         k.result = 1;
     if (Splice_Check_Bolt_Spacing(&c.cover_plates_web, l, r, 1, k.file, k.messages, k.level))
         k.result = 1;
-    if (!same &&
-        Splice_Check_Bolt_Spacing(&c.cover_plates_bottom, l, r, 2, k.file, k.messages, k.level))
+    // A bottom set equal to the top one is not reported twice, but its bolts
+    // are checked as well: the check derives their values (the preload of an
+    // HV set among them), which the input print shows.
+    if (Splice_Check_Bolt_Spacing(&c.cover_plates_bottom, l, r, 2, same ? nullptr : k.file,
+                                  same ? 0 : k.messages, k.level))
         k.result = 1;
 }
 

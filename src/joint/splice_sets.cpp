@@ -319,6 +319,9 @@ int Splice_Check_Bolt_Spacing(Splice_Plate_Set* set, const Steel_Profile* left,
     const bool flange = position != kSplice_Web;
 
     int fault = 0;
+    // Equal groups are reported once; the second one's bolt is checked
+    // silently, so that its derived values are those of the first.
+    if (equal && Bolt_Check(&set->right.bolt, nullptr, 0)) fault = 1;
     for (int g = 0; g < (equal ? 1 : 2); ++g) {
         Splice_Bolt_Group& group = g == 0 ? set->left : set->right;
         if (Bolt_Check(&group.bolt, file, show_messages)) fault = 1;

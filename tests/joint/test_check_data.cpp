@@ -14,6 +14,7 @@
 #include "joint/joint_test.h"
 #include "joint/loads.h"
 #include "joint/member_checks.h"
+#include "joint/splice_sets.h"
 #include "parts/profile_file.h"
 #include "parts/profile_fixture.h"
 #include "platform/cp850.h"
@@ -664,3 +665,25 @@ TEST(Joint_Check_Data, Catalogue_Profiles_Are_What_Their_Names_Say) {
     }
 }
 
+// Equal flange plate sets (and equal bolt groups within a set) are reported
+// once, but every group's bolt is checked: an HV set of class 10.9 is
+// preloaded in each of them (EN 1993-1-8 3.1.2), so that the input print
+// shows the bottom flange as it shows the top one.
+TEST(Joint_Check_Data, Equal_Flange_Plate_Sets_Are_Checked_Alike) {
+    Standard_Joint j(165);
+    Joint_Connection& c = j.c;
+    c.bolt_distance_check = 1;
+    for (Splice_Plate_Set* set : {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
+        for (Splice_Bolt_Group* g : {&set->left, &set->right}) {
+            g->bolt.grade = 6;  // 10.9
+            g->bolt.large_wrench = 1;
+            g->bolt.preloaded = 0;
+        }
+    Splice_Plate_Set_Copy(&c.cover_plates_top, &c.cover_plates_bottom);
+    ASSERT_TRUE(Splice_Bolt_Group_Equal(&c.cover_plates_top.left, &c.cover_plates_top.right));
+    Check_Twice(c);
+    for (const Splice_Plate_Set* set : {&c.cover_plates_top, &c.cover_plates_bottom})
+        for (const Splice_Bolt_Group* g : {&set->left, &set->right})
+            EXPECT_EQ(g->bolt.preloaded, 1);
+    EXPECT_TRUE(Splice_Plate_Set_Equal(&c.cover_plates_top, &c.cover_plates_bottom));
+}
