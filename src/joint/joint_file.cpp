@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 
@@ -846,7 +847,16 @@ int Read_Record(FILE* file, Joint_Record* j) {
         Joint_Reset(j);
         return 2;
     }
-    if (!Check_File_Version(rv, kJoint_File_Version, Joint_File_Kind)) return 1;
+    if (!Check_File_Version(rv, kJoint_File_Version, Joint_File_Kind)) {
+        // The viewer's file ends the viewer with a version no program writes.
+        if (Joint_File_Kind == kJoint_File_Viewer) return 1;
+        char what[200];
+        std::snprintf(what, sizeof what,
+                      "Dateiversion %ld ist neuer als die des Programms (%d): die Datei ist mit "
+                      "einer neueren Programmversion geschrieben",
+                      rv, kJoint_File_Version);
+        return Section_Read_Fault(kSection, what);
+    }
 
     Head_Items(r, *j);
     r.application = CurOb_Application_Number();
@@ -910,8 +920,14 @@ int Joint_Read(FILE* file, Joint_Record* joint) {
     if (!joint) return 1;
     Joint_Record fresh{};
     Joint_Init(&fresh);
+    const Read_Fault_Lines lines(file);
+    const unsigned long said = Section_Faults_Said();
     const int result = file ? Read_Record(file, &fresh) : 1;
     if (result == 1) {
+        // Every refusal names where the reading stopped (the viewer's end
+        // line is no refusal).
+        if (file && Joint_File_Kind != kJoint_File_Viewer && Section_Faults_Said() == said)
+            Section_Short_Read(kSection);
         Joint_Release(&fresh);
         return 1;
     }

@@ -11,6 +11,7 @@
 namespace {
 const int* Refresh_Mode_Flag = nullptr;
 thread_local unsigned long Faults_Said = 0;
+thread_local FILE* Fault_Line_File = nullptr;
 }  // namespace
 
 void Register_Refresh_Mode(const int* refresh_mode) {
@@ -57,7 +58,17 @@ int Read_Section_Version(FILE* file, int program_version, int kind, const char* 
     if (digits == 0) return !Section_Read_Fault(section, "Versionsnummer fehlt");
     if (negative || digits > 9) return !Section_Read_Fault(section, "Versionsnummer ungültig"_cp);
     if (!Check_File_Version(double(value), program_version, kind)) {
-        ++Faults_Said;
+        // Said in refresh mode too, where the message box stays shut.
+        if (kind == 2) {
+            ++Faults_Said;
+        } else {
+            char what[200];
+            std::snprintf(what, sizeof what,
+                          "Version %ld ist neuer als die des Programms (%d): die Datei ist "
+                          "mit einer neueren Programmversion geschrieben",
+                          value, program_version);
+            Section_Read_Fault(section, what);
+        }
         return 0;
     }
     *version = int(value);
@@ -65,9 +76,42 @@ int Read_Section_Version(FILE* file, int program_version, int kind, const char* 
 }
 
 int Section_Read_Fault(const char* section, const char* what) {
-    PrintMessage("Lesefehler: %s: %s", section ? section : "", what ? what : "");
+    const long line = File_Line_Of_Position(Fault_Line_File);
+    if (line > 0)
+        PrintMessage("Lesefehler: %s: %s (Zeile %ld)", section ? section : "", what ? what : "",
+                     line);
+    else
+        PrintMessage("Lesefehler: %s: %s", section ? section : "", what ? what : "");
     ++Faults_Said;
     return 1;
+}
+
+Read_Fault_Lines::Read_Fault_Lines(FILE* file) : previous_(Fault_Line_File) {
+    Fault_Line_File = file;
+}
+
+Read_Fault_Lines::~Read_Fault_Lines() {
+    Fault_Line_File = previous_;
+}
+
+long File_Line_Of_Position(FILE* file) {
+    if (!file) return 0;
+    std::fpos_t here;
+    const long position = std::ftell(file);
+    if (position < 0 || std::fgetpos(file, &here) != 0) return 0;
+    if (std::fseek(file, 0, SEEK_SET) != 0) {
+        std::fsetpos(file, &here);
+        return 0;
+    }
+    long line = 1;
+    for (long i = 0; i < position; ++i) {
+        const int c = std::fgetc(file);
+        if (c == EOF) break;
+        if (c == '\n') ++line;
+    }
+    std::clearerr(file);
+    std::fsetpos(file, &here);
+    return line;
 }
 
 unsigned long Section_Faults_Said() {

@@ -86,6 +86,22 @@ template <class R, class Read_Text>
 // the refusals of Read_Section_Version): a reader that nests others says its
 // own fault only when none of them has said one.
 unsigned long Section_Faults_Said();
+// While one lives, the read faults of this thread name the line of `file`
+// at which reading stopped ("Lesefehler: <section>: <what> (Zeile 12)"),
+// counted from the file's start; a stream without positions (a pipe) is
+// named without.  The reader of a whole file holds one.
+class Read_Fault_Lines {
+  public:
+    explicit Read_Fault_Lines(FILE* file);
+    ~Read_Fault_Lines();
+    Read_Fault_Lines(const Read_Fault_Lines&) = delete;
+    Read_Fault_Lines& operator=(const Read_Fault_Lines&) = delete;
+
+  private:
+    FILE* previous_;
+};
+// The line (from 1) of the file's position, 0 when it cannot be told.
+long File_Line_Of_Position(FILE* file);
 
 // The shell's refresh-mode flag, registered by the program at start-up
 // (refresh mode shows no message boxes).  Null: not in refresh mode.

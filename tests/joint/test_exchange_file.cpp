@@ -119,7 +119,7 @@ TEST_F(Exchange_File, Input_File_Missing_Unreadable_And_In_The_Refresh_Run) {
         EXPECT_EQ(Read_Input_File(bad.c_str(), &j.r), 1);
         EXPECT_EQ(messages.Text(),
                   "Lesefehler: Anschlussdaten: Dateikopf: uniform_grade: unvollständig oder "
-                  "fehlerhaft\n");
+                  "fehlerhaft (Zeile 3)\n");
         EXPECT_EQ(kRefresh_Unreadable_Exit_Code, 0);
     }
     Register_Refresh_Mode(nullptr);

@@ -31,6 +31,7 @@
 #include "platform/capture.h"
 #include "platform/cp850.h"
 #include "printlist/print_options.h"
+#include "printlist/text_utils.h"
 
 namespace {
 
@@ -720,3 +721,75 @@ TEST(Joint_File, Old_Welded_Check_Notices_Only_For_The_Input_File) {
 }
 
 }  // namespace
+
+namespace {
+
+// The line (from 1) of the file text at which `line` stands whole.
+int Line_Of(const std::string& text, const std::string& line) {
+    const size_t at = ("\n" + text).find("\n" + line + "\n");
+    if (at == std::string::npos) return 0;
+    return 1 + int(std::count(text.begin(), text.begin() + long(at), '\n'));
+}
+
+// The text with its line n (from 1) replaced, or left out when empty.
+std::string With_Line(const std::string& text, int n, const char* line) {
+    std::string out;
+    size_t begin = 0;
+    for (int k = 1; begin < text.size(); ++k) {
+        const size_t end = text.find('\n', begin) + 1;
+        if (k != n)
+            out += text.substr(begin, end - begin);
+        else if (*line)
+            out += std::string(line) + "\n";
+        begin = end;
+    }
+    return out;
+}
+
+}  // namespace
+
+// In the refresh run no message box opens: the read fault alone tells what
+// stopped the reading and where.  A missing pitch line shifts every later
+// value: the thread switch and the packing plate's version are read as the
+// two pitches, and the reader stops two lines further on, where the packing
+// plate's version should stand (its thickness "0.000000" is none).
+TEST(Joint_File, Read_Faults_Name_The_Line_Where_Reading_Stopped) {
+    Application app(153);
+    Joint j;
+    Standard_Joint(j);
+    const std::string text = Write(&j.r);
+    const int block = Line_Of(text, " 47");
+    const int pitches = Line_Of(text, " 90.000000 170.000000");
+    ASSERT_GT(block, 1);
+    ASSERT_GT(pitches, block);
+    const struct {
+        const char* what;
+        std::string text;
+        std::string said;
+    } cases[] = {
+        {"a newer file", With_Line(text, 1, " 19"),
+         "Lesefehler: Anschlussdaten: Dateiversion 19 ist neuer als die des Programms (18): die "
+         "Datei ist mit einer neueren Programmversion geschrieben (Zeile 1)\n"},
+        {"a newer connection block", With_Line(text, block, " 48"),
+         "Lesefehler: Anschlussdaten: Version 48 ist neuer als die des Programms (47): die Datei "
+         "ist mit einer neueren Programmversion geschrieben (Zeile " +
+             std::to_string(block) + ")\n"},
+        {"the pitch line left out", With_Line(text, pitches, ""),
+         "(Zeile " + std::to_string(pitches + 2) + ")\n"},
+        {"cut after the pitches", text.substr(0, text.find('\n', text.find(" 90.000000 170")) + 1),
+         "(Zeile " + std::to_string(pitches + 1) + ")\n"},
+    };
+    int refresh = 1;
+    Register_Refresh_Mode(&refresh);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Message_Capture messages;
+        Joint read;
+        read->connection.right.row_count = 7;
+        EXPECT_EQ(Read(c.text, &read.r), 1);
+        EXPECT_EQ(read->connection.right.row_count, 7);  // untouched
+        const std::string said = cp850::To_Utf8(messages.Text().c_str());
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+    Register_Refresh_Mode(nullptr);
+}
