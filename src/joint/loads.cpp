@@ -147,6 +147,7 @@ void Loads_Alloc(Joint_Loads* loads, int count, int mode) {
     if (!loads) return;
     loads->with_cantilever = 0;
     loads->unhaunched_axis = 0;
+    loads->unused_input_mode = -1;
     loads->input_mode = mode;
     loads->count = count < 1 ? 1 : count;
     for (int a = 0; a < 3; ++a) {
@@ -172,6 +173,7 @@ void Loads_Copy(const Joint_Loads* source, Joint_Loads* target) {
     Loads_Alloc(target, source->count, source->input_mode);
     target->with_cantilever = source->with_cantilever;
     target->unhaunched_axis = source->unhaunched_axis;
+    target->unused_input_mode = source->unused_input_mode;
     for (int a = 0; a < 3; ++a) {
         const Load_Combination* from = *Array_Slot(const_cast<Joint_Loads*>(source), a);
         Load_Combination* to = *Array_Slot(target, a);
@@ -352,6 +354,12 @@ int Read_Text(FILE* file, Joint_Loads* loads) {
 
     const int application = CurOb_Application_Number();
     if (application == kApp_Cover_Plates) {
+        // A cover-plate splice computes with the node forces alone; forces
+        // of another chosen array are named where the checks would stand.
+        if (loads->input_mode != kLoads_Node && loads->input_mode != kLoads_None)
+            for (int i = 0; i < n; ++i)
+                if (Load_Combination_Has_Forces(loads, i))
+                    loads->unused_input_mode = loads->input_mode;
         loads->input_mode = kLoads_Node;
         Zero_Sections(loads->face_axis_loads, n, 0, 3);
         Zero_Sections(loads->face_plane_loads, n, 0, 3);

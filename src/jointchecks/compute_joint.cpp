@@ -93,6 +93,24 @@ void Zero_Beyond_The_Beam(Joint_Loads& loads) {
         Zero_Triple(loads, k);
 }
 
+// Why a cover-plate splice has no forces to check: none at all, or forces
+// in an array the splice does not compute with (it takes node forces only).
+void Unloaded_Cover_Plates_Print(FILE* f, int unused_mode) {
+    const char* array = unused_mode == kLoads_Face_Plane ? "senkrecht zur Anschlussebene"_cp
+                        : unused_mode == kLoads_Face_Axis_Statics
+                            ? "im Anschnitt, Systemachsen, Vorzeichen der Statik"_cp
+                            : "im Anschnitt, Systemachsen, Vorzeichen nach EN 1993-1-8"_cp;
+    if (unused_mode < 0)
+        OLI_Printf(f, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n"_cp,
+                   OLI_Line_Prefix, Markup_Warning_Exclamation());
+    else
+        OLI_Printf(f,
+                   "%sDie Schnittgrößen stehen in der Tabelle der Eingabeart %d (%s); der "
+                   "Laschenstoß rechnet nur mit Knotenschnittgrößen (Eingabeart 1)  ê  Nachweise "
+                   "werden nicht geführt %s\n"_cp,
+                   OLI_Line_Prefix, unused_mode, array, Markup_Warning_Exclamation());
+}
+
 int Clamp_Stiffener(int kind) {
     return kind == 2 ? 1 : kind;
 }
@@ -723,9 +741,7 @@ bool Joint_Run::Side(int i, int s, FILE* f) {
     if (model_ == Model::Cover_Plates) {
         if (copy_.checks_done) {
             if (loaded_ == 0 && f) {
-                OLI_Printf(f,
-                           "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n"_cp,
-                           OLI_Line_Prefix, Markup_Warning_Exclamation());
+                Unloaded_Cover_Plates_Print(f, copy_.loads.unused_input_mode);
                 Space();
             } else {
                 // Face forces of the first beam; the second carries the same.

@@ -186,6 +186,46 @@ TEST(Loads, Cover_Plate_Splice_Keeps_Beam_Node_Forces_Only) {
         EXPECT_DOUBLE_EQ(back->face_plane_loads[0].forces[k], 0.0);
         EXPECT_DOUBLE_EQ(back->node_loads[0].forces[k], k < 6 ? k + 1.0 : 0.0);
     }
+    // The file chose the face forces: the splice does not compute with
+    // them, and the read keeps which array held them for the print list.
+    EXPECT_EQ(back->unused_input_mode, kLoads_Face_Axis_EC3);
+    Loads copy(1, 1);
+    Loads_Copy(&back.l, &copy.l);
+    EXPECT_EQ(copy->unused_input_mode, kLoads_Face_Axis_EC3);
+}
+
+// Which array a cover-plate splice file had in force, by its mode and what
+// the array holds: only an array with forces that are dropped is named.
+TEST(Loads, Cover_Plate_Splice_Names_An_Unused_Array_Of_Forces) {
+    struct Case {
+        int mode;
+        bool forces;
+        int unused;
+    } const cases[] = {
+        {kLoads_Face_Axis_EC3, true, kLoads_Face_Axis_EC3},
+        {kLoads_Face_Plane, true, kLoads_Face_Plane},
+        {kLoads_Face_Axis_Statics, true, kLoads_Face_Axis_Statics},
+        {kLoads_Face_Axis_EC3, false, -1},
+        {kLoads_Node, true, -1},
+        {kLoads_None, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        for (int app : {153, 165}) {
+            Application application(app);
+            Loads loads(1, c.mode);
+            if (c.forces)
+                for (Load_Combination* a :
+                     {loads->face_axis_loads, loads->node_loads, loads->face_plane_loads})
+                    Set(a[0], "A", {0, 110e6, 80e3});
+            const std::string text =
+                Written_By([&](FILE* f) { EXPECT_EQ(Loads_Write(f, &loads.l), 0); });
+            Loads back(1, 0);
+            Stream in(text);
+            ASSERT_EQ(Loads_Read(in.f, &back.l), 0);
+            EXPECT_EQ(back->unused_input_mode, app == 165 ? c.unused : -1) << app;
+        }
+    }
 }
 
 TEST(Loads, Remove_Empty_Keeps_The_Arrays_Paired) {

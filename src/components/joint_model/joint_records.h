@@ -117,6 +117,10 @@ struct Joint_Loads {
     Load_Combination* face_plane_loads;  // at the face, perpendicular to the connection plane
     int with_cantilever;                 // "einschl. Kragarm"
     int unhaunched_axis;                 // forces refer to the beam axis without haunch
+    // Derived when read, not in the file: the input mode of a file whose
+    // array held forces that the application does not compute with (a
+    // cover-plate splice computes with node forces only); -1 none.
+    int unused_input_mode;
 };
 
 // ---- Column, beam and side ---------------------------------------------------
