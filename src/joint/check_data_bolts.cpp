@@ -365,8 +365,9 @@ void Angle_Spacing(Data_Check& k, const Joint_Side& s) {
     Spacing_Check(k, g, bolt, t_min, s.edge_e2, s.bolts_per_row == 4 ? s.inner_pitch_w2 : 0.0, 0,
                   weathering, "horizontal:", print);
     Spacing_Check(k, g, bolt, t_min, 0.0, B - 2.0 * s.edge_e2, 0, weathering, "horizontal:", print);
-    Spacing_Check(k, g, bolt, t_min, s.first_row_edge, 2.0 * (a.d3 - s.first_row_edge) + pb.d1, 1,
-                  weathering, "oben-unten:", print);
+    // One bolt row per angle on the column: the top and the bottom angle's
+    // rows are no pitch of one plate (EN 1993-1-8 Table 3.3), only e_1 counts.
+    Spacing_Check(k, g, bolt, t_min, s.first_row_edge, 0.0, 1, weathering, "oben-unten:", print);
     if (print)
         OLI_Printf(k.file, "%s╬_Schraubenabstände am Winkelschenkel 1 (Trägerflansch)\n"_cp,
                    Check_Prefix());

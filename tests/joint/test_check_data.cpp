@@ -442,6 +442,30 @@ TEST(Joint_Check_Data, Largest_Pitch_From_The_Joined_Plates) {
     }
 }
 
+// Flange angles: each angle has one bolt row on the column flange, so the
+// data check takes its end distance e_1 (EN 1993-1-8 Table 3.3: 1.2 d_0
+// <= e_1 <= 4 t + 40 mm) but no pitch: the distance between the top and
+// the bottom angle's rows (2 (120 - 50) + h_b) lies across the beam, not
+// within one plate, and is no p_1 against min(14 t, 200 mm).
+TEST(Joint_Check_Data, Flange_Angles_Have_No_Pitch_Between_The_Angles) {
+    Standard_Joint j(153);
+    Joint_Connection& c = j.c;
+    c.joint_side = kSide_Right;
+    c.bolt_distance_check = 1;
+    Joint_Side& s = c.right;
+    s.connection_kind = kConnection_Flange_Angles;
+    Set_Default_Angle_L120x10(&s.angle_profile);
+    s.angle_length = 160.0;
+    s.edge_e2 = 30.0;
+    s.first_row_edge = 50.0;
+    s.angle_rows = 1;
+    s.angle_end_et = 50.0;
+    std::string text;
+    Check_Twice(c, &text);
+    EXPECT_TRUE(Has(text, "oben-unten: ╬te╬\\1╬r = 50.0 mm"_cp)) << text;
+    EXPECT_FALSE(Has(text, "oben-unten: ╬tp╬\\1╬r"_cp)) << text;
+}
+
 // Values no steel joint has are input errors named with field and value;
 // the limits of the one table of ranges themselves are accepted.
 TEST(Joint_Check_Data, Values_Outside_Their_Plausible_Ranges_Are_Errors) {
