@@ -774,6 +774,9 @@ int Haunch_Component(Call& x) {
     Copy_Profile(&plane, &g.profile);
     int c7 = Gk07_Check_Input(&g, x.f, x.Info(), 0);
     if (c7) return x.Datacheck_Error(c7);
+    // The values the first check derived stay; the upper flange's width
+    // (with profile_source 1 the check would take the profile's again).
+    g.profile_source = 0;
     g.t_f = (plane.d4 + plane.d6) / 2.0;
     g.b_f = plane.d3;
     c7 = Gk07_Check_Input(&g, x.f, x.Info(), 0);

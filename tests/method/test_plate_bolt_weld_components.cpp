@@ -358,4 +358,27 @@ TEST(PlateBoltWeldComponents, RolledHaunchTakesItsRootRadiusAsWeldThroat) {
     }
 }
 
+// The upper flange of a haunched side is checked as component 7 on the
+// plain beam: its check input derives the section once (a 700 mm beam:
+// t'_w = 0.2 t_w for the moduli, EN 1993-1-5 not being met), then takes the
+// upper flange's t_f and b_f as given, without deriving and printing the
+// section values again.
+TEST(PlateBoltWeldComponents, UpperFlangeCheckDerivesTheSectionOnce) {
+    Haunch_Fixture x(1);
+    Steel_Profile& p = x.Rs().beam.profile;
+    p.d1 = 700.0;
+    Compute_Profile_Values(&p, nullptr, 0, "");
+    x.joint.print_options.extra_info = 1;  // the derived values are printed
+    std::string text;
+    x.Run(20, &text, 2);
+    const std::size_t upper = text.find("oberen Trägerflanschs (Gk 7)"_cp);
+    ASSERT_NE(upper, std::string::npos) << text;
+    const std::string part = text.substr(upper);
+    const std::string line = "Höhe des Trägers h╬\\b╬r = 700.0 mm > 600 mm"_cp;
+    const std::size_t first = part.find(line);
+    EXPECT_NE(first, std::string::npos) << part;
+    EXPECT_EQ(part.find(line, first + 1), std::string::npos) << part;
+    EXPECT_GT(x.Rs().F_c_v_Rd_upper, 1.0);
+}
+
 }  // namespace
