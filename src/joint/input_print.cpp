@@ -666,9 +666,17 @@ void Print_Welded(Printer& pr, int side_index, const Joint_Side& side) {
                    pr.P(), side.column_end_e1);
 }
 
+// A seam with no throat (other than a fully penetrated butt weld) is not
+// there: it is not listed as a weld of 0 mm.
+bool Seam_Given(const Weld_Seam& w) {
+    return w.a > 0.001 || (w.kind == kWeld_Butt && w.full_penetration);
+}
+
 void Print_Welds(Printer& pr, const Joint_Side& side) {
     const Joint_Connection& c = pr.c;
     FILE* f = pr.file;
+    const Weld_Seam* seams[3] = {&side.weld_flange_top, &side.weld_web, &side.weld_flange_bottom};
+    if (!Seam_Given(*seams[0]) && !Seam_Given(*seams[1]) && !Seam_Given(*seams[2])) return;
     OLI_Printf(f, "%sSchweißnähte im Anschluss%s:\n"_cp, pr.P(),
                c.has_tension_plate ? " Träger-Stirnblech"_cp : "");
     const bool v2 = Variant2(c);
@@ -682,12 +690,18 @@ void Print_Welds(Printer& pr, const Joint_Side& side) {
             mode_flange = side.weld_execution != 2 ? 1 : 0;
         }
     }
-    OLI_Printf(f, "%s%sflansch %s:  ", pr.P(), member, v2 ? "links (oben)" : "oben");
-    Weld_Print_Seam_If(&side.weld_flange_top, mode_flange, side.has_packing, f, 2);
-    OLI_Printf(f, "%s%ssteg:  ", pr.P(), member);
-    Weld_Print_Seam_If(&side.weld_web, mode_web, side.has_packing, f, 2);
-    OLI_Printf(f, "%s%sflansch %s:  ", pr.P(), member, v2 ? "rechts (unten)" : "unten");
-    Weld_Print_Seam_If(&side.weld_flange_bottom, mode_flange, side.has_packing, f, 2);
+    if (Seam_Given(*seams[0])) {
+        OLI_Printf(f, "%s%sflansch %s:  ", pr.P(), member, v2 ? "links (oben)" : "oben");
+        Weld_Print_Seam_If(seams[0], mode_flange, side.has_packing, f, 2);
+    }
+    if (Seam_Given(*seams[1])) {
+        OLI_Printf(f, "%s%ssteg:  ", pr.P(), member);
+        Weld_Print_Seam_If(seams[1], mode_web, side.has_packing, f, 2);
+    }
+    if (Seam_Given(*seams[2])) {
+        OLI_Printf(f, "%s%sflansch %s:  ", pr.P(), member, v2 ? "rechts (unten)" : "unten");
+        Weld_Print_Seam_If(seams[2], mode_flange, side.has_packing, f, 2);
+    }
     const bool any = side.weld_flange_top.a > 0.001 || side.weld_web.a > 0.001 ||
                      side.weld_flange_bottom.a > 0.001;
     if (any && side.contact_share > 0.001)

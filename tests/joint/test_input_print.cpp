@@ -48,7 +48,6 @@ TEST(Joint_Print_Parameters, Standard_Beam_To_Column_Connection) {
         "e\xCE\\o\xCEr = 40.0 mm\n",
         "Achsabstand der Schraubenreihen voneinander  p\xCE\\1-2\xCEr = 90.0 mm,  "
         "p\xCE\\2-3\xCEr = 170.0 mm\n",
-        "Schwei\xE1n\x84hte im Anschluss:\n",
     };
     size_t at = 0;
     for (const char* line : lines) {
@@ -58,6 +57,31 @@ TEST(Joint_Print_Parameters, Standard_Beam_To_Column_Connection) {
         at = found;  // in this order
     }
     EXPECT_FALSE(Has(text, "Zweiseitiger"));
+    // The reset joint gives no weld throats: no weld of 0 mm is listed.
+    EXPECT_FALSE(Has(text, "Nahtdicke a = 0.0 mm"));
+}
+
+// A seam without a throat is not there: its line is left out, and with no
+// seam given the heading too; a fully penetrated butt weld needs no throat.
+TEST(Joint_Print_Parameters, Welds_Without_A_Throat_Are_Not_Listed) {
+    Application app(153);
+    Joint j;
+    Joint_Reset(&j.r);
+    Joint_Side& s = j->connection.right;
+    s.weld_flange_top.kind = s.weld_web.kind = s.weld_flange_bottom.kind = kWeld_Fillet;
+    s.weld_flange_top.a = 7.0;
+    s.weld_web.a = s.weld_flange_bottom.a = 0.0;
+    std::string text = Printed(&j->connection);
+    EXPECT_TRUE(Has(text, "flansch oben:  Kehlnaht, Nahtdicke a = 7.0 mm"_cp)) << text;
+    EXPECT_FALSE(Has(text, "Nahtdicke a = 0.0 mm")) << text;
+    EXPECT_FALSE(Has(text, "steg:  ")) << text;
+    s.weld_flange_top.a = 0.0;
+    text = Printed(&j->connection);
+    EXPECT_FALSE(Has(text, "Schweißnähte im Anschluss"_cp)) << text;
+    s.weld_web.kind = kWeld_Butt;
+    s.weld_web.full_penetration = 1;
+    text = Printed(&j->connection);
+    EXPECT_TRUE(Has(text, "Trägersteg:  Stumpfnaht (durchgeschweißt)"_cp)) << text;
 }
 
 TEST(Joint_Print_Parameters, Sides_By_Joint_Type) {
