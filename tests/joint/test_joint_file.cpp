@@ -42,6 +42,11 @@ std::string Write(Joint_Record* r) {
     return Written_By([&](FILE* f) { EXPECT_EQ(Joint_Write(f, r), 0); });
 }
 
+// The line of the block version `v` as the writer puts it after the loads.
+std::string Block_Version_Line(int v) {
+    return "\n " + std::to_string(v) + "\n";
+}
+
 int Read(const std::string& text, Joint_Record* r, int kind = kJoint_File_Input) {
     Joint_File_Kind = kind;
     FILE* f = Stream_Of(text);
@@ -211,9 +216,10 @@ TEST(Joint_File, Stiffener_End_Welds_And_Web_Plate_Lengths_Come_Back) {
     ASSERT_NE(at, std::string::npos);
     ASSERT_EQ(text.find(flags, at + 1), std::string::npos);
     std::string old = text.substr(0, at) + text.substr(at + flags.size());
-    const size_t block = old.find("\n 47\n");
+    const std::string block_line = Block_Version_Line(kJoint_Block_Version);
+    const size_t block = old.find(block_line);
     ASSERT_NE(block, std::string::npos);
-    old.replace(block, 5, "\n 45\n");
+    old.replace(block, block_line.size(), Block_Version_Line(45));
     Joint older;
     ASSERT_EQ(Read(old, &older.r), 0);
     const Joint_Connection& o = older->connection;
@@ -356,7 +362,7 @@ TEST(Joint_File, Damaged_Versions_Refuse_The_File_And_Leave_The_Record) {
     Joint source;
     Standard_Joint(source);
     const std::string good = Write(&source.r);
-    const int block_at = Value_Index_After(good, "\n 47\n") - 1;
+    const int block_at = Value_Index_After(good, Block_Version_Line(kJoint_Block_Version)) - 1;
     ASSERT_GT(block_at, 0);
     struct Case {
         const char* what;
@@ -365,7 +371,8 @@ TEST(Joint_File, Damaged_Versions_Refuse_The_File_And_Leave_The_Record) {
     const Case cases[] = {
         {"record version 2^32 + 18", With_Value(good, 0, "4294967314")},
         {"block version -1", With_Value(good, block_at, "-1")},
-        {"block version 2^32 + 47", With_Value(good, block_at, "4294967343")},
+        {"block version 2^32 + today's",
+         With_Value(good, block_at, std::to_string((1LL << 32) + kJoint_Block_Version))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
