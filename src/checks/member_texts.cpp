@@ -71,33 +71,33 @@ bool Section_Values(const Records& r, int full) {
 
 const char* Kind_Name(int type) {
     switch (type) {
-        case 1:
+        case PROFILE_REQUEST_I:
             return "I-Querschnitt";
-        case 2:
+        case PROFILE_REQUEST_T:
             return "T-Querschnitt";
-        case 3:
+        case PROFILE_REQUEST_CHANNEL:
             return "U-Querschnitt";
-        case 4:
+        case PROFILE_REQUEST_RHS:
             return "M-Querschnitt";
-        case 5:
+        case PROFILE_REQUEST_ANGLE:
             return "Winkel-Querschnitt";
-        case 6:
+        case PROFILE_REQUEST_Z:
             return "Z-Querschnitt";
-        case 7:
+        case PROFILE_REQUEST_TUBE:
             return "Rohr";
-        case 8:
+        case PROFILE_REQUEST_Q31:
             return "doppeltsymm. Kasten";
-        case 9:
+        case PROFILE_REQUEST_Q23:
             return "Pi-Querschnitt";
-        case 10:
+        case PROFILE_REQUEST_Q24:
             return "einfachsymm. Kasten";
-        case 11:
+        case PROFILE_REQUEST_FLAT_BAR:
             return "Flacheisen";
-        case 12:
+        case PROFILE_REQUEST_ROUND_BAR:
             return "Rundstahl";
-        case 13:
+        case PROFILE_REQUEST_Q22:
             return "allg. I-Querschnitt";
-        case 14:
+        case PROFILE_REQUEST_TURNED_I:
             return "gedrehter I-Querschnitt";
         default:
             return "?????";
@@ -106,25 +106,25 @@ const char* Kind_Name(int type) {
 
 void Print_Dimensions(FILE* f, int type, const float* d) {
     switch (type) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 14:
+        case PROFILE_REQUEST_I:
+        case PROFILE_REQUEST_T:
+        case PROFILE_REQUEST_CHANNEL:
+        case PROFILE_REQUEST_RHS:
+        case PROFILE_REQUEST_ANGLE:
+        case PROFILE_REQUEST_Z:
+        case PROFILE_REQUEST_TURNED_I:
             OLI_Printf(f, "h = %.1f cm,  s = %.1f cm,  b = %.1f cm,  t = %.1f cm", d[0], d[2], d[1],
                        d[3]);
             break;
-        case 7:
+        case PROFILE_REQUEST_TUBE:
             OLI_Printf(f, "r╬\\a╬r = %.1f cm,  r╬\\i╬r = %.1f cm"_cp, d[0], d[1]);
             break;
-        case 8:
+        case PROFILE_REQUEST_Q31:
             OLI_Printf(
                 f, "h = %.1f cm,  s = %.1f cm,  b = %.1f cm,  b╬\\ü╬r = %.1f cm,  t = %.1f cm"_cp,
                 d[7], d[6] / 2, d[4], d[2], d[5]);
             break;
-        case 9:
+        case PROFILE_REQUEST_Q23:
             OLI_Printf(
                 f,
                 "h = %.1f cm,  s = %.1f cm,  b╬\\o╬r = %.1f cm,  b╬\\oü╬r = %.1f cm,  "
@@ -132,19 +132,19 @@ void Print_Dimensions(FILE* f, int type, const float* d) {
                 "%.1f cm"_cp,
                 d[7], d[6] / 2, d[4], d[2], d[5], OLI_Line_Prefix, d[0], d[3], d[1]);
             break;
-        case 10:
+        case PROFILE_REQUEST_Q24:
             OLI_Printf(f,
                        "h = %.1f cm,  s = %.1f cm,  b╬\\o╬r = %.1f cm,  b╬\\oü╬r = %.1f cm,  "
                        "t╬\\o╬r = %.1f cm\n %s    t╬\\uü╬r = %.1f cm,  t╬\\u╬r = %.1f cm"_cp,
                        d[7], d[6] / 2, d[4], d[2], d[5], OLI_Line_Prefix, d[3], d[1]);
             break;
-        case 11:
+        case PROFILE_REQUEST_FLAT_BAR:
             OLI_Printf(f, "h = %.1f cm,  b = %.1f cm", d[0], d[1]);
             break;
-        case 12:
+        case PROFILE_REQUEST_ROUND_BAR:
             OLI_Printf(f, "d = %.1f cm", d[0]);
             break;
-        case 13:
+        case PROFILE_REQUEST_Q22:
             OLI_Printf(f,
                        "h = %.1f cm,  s = %.1f cm,  b╬\\o╬r = %.1f cm,  t╬\\o╬r = %.1f cm,  "
                        "b╬\\u╬r = %.2f cm,  t╬\\u╬r = %.1f cm"_cp,
@@ -270,7 +270,7 @@ void Print_Part_Geometry(FILE* f, const char* pre, const Section_Part_Block& blo
     const int kind = block.code & 0xf;
     const double h_s = s[10], t_s = s[11];
     switch (kind) {
-        case 14:
+        case kPart_Kind_Round_Bar:
             // A solid bar when its wall reaches the centre, else a ring.
             if (t_s >= 0.5 * h_s - 1e-6)
                 OLI_Printf(f, " %sRundstahl-Querschnitt:  d = %.2f cm\n", pre, h_s);
@@ -279,14 +279,14 @@ void Print_Part_Geometry(FILE* f, const char* pre, const Section_Part_Block& blo
                            " %sKreisring-Querschnitt:  d╬\\a╬r = %.2f cm,  d╬\\i╬r = %.2f cm\n"_cp,
                            pre, h_s, h_s - 2.0 * t_s);
             return;
-        case 15:
+        case kPart_Kind_Flat_Bar:
             OLI_Printf(f, " %sFlachstahl-Querschnitt:  h = %.2f cm,  b = %.2f cm\n", pre, h_s, t_s);
             return;
-        case 1:
+        case kPart_Kind_Tube:
             OLI_Printf(f, " %sRohr-Querschnitt:  d = %.2f cm,  t = %.2f cm\n", pre, h_s, t_s);
             return;
-        case 2:
-        case 3:
+        case kPart_Kind_One_Flange:
+        case kPart_Kind_Two_Flanges:
             break;
         default:
             return;

@@ -16,6 +16,7 @@
 #include "sections/request/nchwdata.h"
 #include "sections/request/plastic_interaction.h"
 #include "sections/request/plate_limits.h"
+#include "sections/request/profile_request.h"
 #include "sections/thinwalled/dwqb_model.h"
 
 namespace {
@@ -348,7 +349,7 @@ int Buckling_Curve(int axis, int grade, int type, double h_b, double t_f, int ro
     enum { a0, a, b, c, d };
     const bool s460 = grade == 12 || grade == 13;
     if (rolled) {
-        if (type == 1) {
+        if (type == PROFILE_TYPE_I) {
             if (h_b > 1.201 - 0.001) {  // h/b > 1.2
                 if (t_f <= 40.001) return axis == 0 ? (s460 ? a0 : a) : (s460 ? a0 : b);
                 if (t_f <= 100.001) return axis == 0 ? (s460 ? a : b) : (s460 ? a : c);
@@ -358,32 +359,32 @@ int Buckling_Curve(int axis, int grade, int type, double h_b, double t_f, int ro
             return s460 ? c : d;
         }
         switch (type) {
-            case 2:
-            case 3:
-            case 4:
-            case 6:
-            case 7:
-            case 11:
-            case 12:
+            case PROFILE_TYPE_T:
+            case PROFILE_TYPE_CHANNEL:
+            case PROFILE_TYPE_RHS:
+            case PROFILE_TYPE_Z:
+            case PROFILE_TYPE_TUBE:
+            case PROFILE_TYPE_FLAT:
+            case PROFILE_TYPE_ROUND:
                 return c;
-            case 5:
+            case PROFILE_TYPE_ANGLE:
                 return b;
             default:
                 return -1;
         }
     }
     switch (type) {
-        case 1:
-        case 2:
+        case PROFILE_REQUEST_I:
+        case PROFILE_REQUEST_T:
             if (t_f <= 40.001) return axis == 0 ? b : c;
             return axis == 0 ? c : d;
-        case 3:
-        case 4:
-        case 7:
-        case 11:
-        case 12:
+        case PROFILE_REQUEST_CHANNEL:
+        case PROFILE_REQUEST_RHS:
+        case PROFILE_REQUEST_TUBE:
+        case PROFILE_REQUEST_FLAT_BAR:
+        case PROFILE_REQUEST_ROUND_BAR:
             return c;
-        case 5:
+        case PROFILE_REQUEST_ANGLE:
             return b;
         default:
             return -1;

@@ -11,6 +11,7 @@
 #include "printlist/oli_stream.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/grades/grades_steel.h"
+#include "sections/request/profile_request.h"
 #include "sections/thinwalled/dwqb_model.h"
 
 namespace {
@@ -140,74 +141,74 @@ bool Parametric_Plates(int type, const float* r, bool weak, Plates& p) {
         Bottom(p, 0, (d1 - d4) / 2, d2, d4);
     };
     switch (type) {
-        case 1:
+        case PROFILE_REQUEST_I:
             p.kind = kPart_Kind_Two_Flanges;
             i_flanges();
             Web(p, 0, 0, d1 - 2 * d4, d3);
             return true;
-        case 2:
+        case PROFILE_REQUEST_T:
             p.kind = kPart_Kind_One_Flange;
             Top(p, 0, (d4 - d1) / 2, d2, d4);
             Web(p, 0, d4 / 2, d1 - d4, d3);
             return true;
-        case 3:
+        case PROFILE_REQUEST_CHANNEL:
             p.kind = kPart_Kind_Two_Flanges;
             i_flanges();
             Web(p, (d2 - d3) / 2, 0, d1 - 2 * d4, d3);
             return true;
-        case 4:
+        case PROFILE_REQUEST_RHS:
             if (!weak) return false;
             p.kind = kPart_Kind_Two_Flanges;
             i_flanges();
             Web(p, 0, 0, d1 - 2 * d4, 2 * d3);
             return true;
-        case 5:
+        case PROFILE_REQUEST_ANGLE:
             if (weak) return false;
             p.kind = kPart_Kind_One_Flange;
             Bottom(p, (d2 - d3) / 2, (d1 - d4) / 2, d2, d4);
             Web(p, 0, -d4 / 2, d1 - d4, d3);
             return true;
-        case 6:
+        case PROFILE_REQUEST_Z:
             if (weak) return false;
             p.kind = kPart_Kind_Two_Flanges;
             Top(p, (2 * d2 - d4) / 4, -(d1 - d4) / 2, (2 * d2 - d4) / 2, d4);
             Bottom(p, -(2 * d2 - d4) / 4, (d1 - d4) / 2, (2 * d2 - d4) / 2, d4);
             Web(p, 0, 0, d1 - 2 * d4, d3);
             return true;
-        case 7:
+        case PROFILE_REQUEST_TUBE:
             p.kind = kPart_Kind_Tube;
             Web(p, 0, 0, d1, d3);
             return true;
-        case 8:
-        case 9:
+        case PROFILE_REQUEST_Q31:
+        case PROFILE_REQUEST_Q23:
             if (!weak) return false;
             p.kind = kPart_Kind_Two_Flanges;
             Top(p, 0, (d6 - d8) / 2, d5, d6);
-            Bottom(p, 0, (d8 - d2) / 2, type == 9 ? 2 * d1 : d1, d2);
+            Bottom(p, 0, (d8 - d2) / 2, type == PROFILE_REQUEST_Q23 ? 2 * d1 : d1, d2);
             Web(p, 0, (d6 - d2) / 2, d8 - d2 - d6, d7);
             return true;
-        case 10:
+        case PROFILE_REQUEST_Q24:
             if (!weak) return false;
             p.kind = kPart_Kind_Two_Flanges;
             Top(p, 0, (d6 - d8) / 2, d5, d6);
             Bottom(p, 0, d8 / 2 - d4, d5 - (2 * d3 + d7 / 2), d2);
             Web(p, 0, d6 / 2, d8 - d6, d7);
             return true;
-        case 11:
+        case PROFILE_REQUEST_FLAT_BAR:
             p.kind = kPart_Kind_Flat_Bar;
             Web(p, 0, 0, d1, d2);
             return true;
-        case 12:
+        case PROFILE_REQUEST_ROUND_BAR:
             p.kind = kPart_Kind_Round_Bar;
             Web(p, 0, 0, d1, (d1 - d3) / 2);
             return true;
-        case 13:
+        case PROFILE_REQUEST_Q22:
             p.kind = kPart_Kind_Two_Flanges;
             Top(p, 0, (d2 - d1) / 2, d5, d2);
             Bottom(p, 0, (d1 - d3) / 2, d6, d3);
             Web(p, 0, (d2 - d3) / 2, d1 - d3 - d2, d4);
             return true;
-        case 14:
+        case PROFILE_REQUEST_TURNED_I:
             if (!weak) return false;
             p.kind = kPart_Kind_One_Flange;
             Bottom(p, 0, 0, d1 - 2 * d4, d3);
@@ -696,41 +697,41 @@ int TSV_Section_Suits_Axis(const Section_Request* request, const Profile_Values*
         char text[PROFILE_NAME_LENGTH + 1];
         Request_Catalogue_Name(name, text);
         switch (Profile_Type_Of_Name(text)) {
-            case 1:
-            case 7:
-            case 11:
-            case 12:
+            case PROFILE_TYPE_I:
+            case PROFILE_TYPE_TUBE:
+            case PROFILE_TYPE_FLAT:
+            case PROFILE_TYPE_ROUND:
                 return 1;
-            case 2:
+            case PROFILE_TYPE_T:
                 return !turned || axis == 0;
-            case 3:
+            case PROFILE_TYPE_CHANNEL:
                 return turned || axis == 0;
-            case 4:
+            case PROFILE_TYPE_RHS:
                 return axis == 1;
-            case 5:
-            case 6:
+            case PROFILE_TYPE_ANGLE:
+            case PROFILE_TYPE_Z:
                 return axis == 0;
             default:
                 return 0;
         }
     }
     switch (request->request_code) {
-        case 1:
-        case 3:
-        case 6:
-        case 7:
-        case 11:
-        case 12:
-        case 13:
+        case PROFILE_REQUEST_I:
+        case PROFILE_REQUEST_CHANNEL:
+        case PROFILE_REQUEST_Z:
+        case PROFILE_REQUEST_TUBE:
+        case PROFILE_REQUEST_FLAT_BAR:
+        case PROFILE_REQUEST_ROUND_BAR:
+        case PROFILE_REQUEST_Q22:
             return 1;
-        case 4:
-        case 8:
-        case 9:
-        case 10:
-        case 14:
+        case PROFILE_REQUEST_RHS:
+        case PROFILE_REQUEST_Q31:
+        case PROFILE_REQUEST_Q23:
+        case PROFILE_REQUEST_Q24:
+        case PROFILE_REQUEST_TURNED_I:
             return axis == 1;
-        case 2:
-        case 5:
+        case PROFILE_REQUEST_T:
+        case PROFILE_REQUEST_ANGLE:
             return axis == 0;
         default:
             return 0;
@@ -745,29 +746,29 @@ int TSV_Section_Suits(const Section_Request* request, const Profile_Values*,
         char text[PROFILE_NAME_LENGTH + 1];
         Request_Catalogue_Name(name, text);
         switch (Profile_Type_Of_Name(text)) {
-            case 1:
-            case 2:
-            case 3:
-            case 5:
-            case 6:
-            case 7:
-            case 11:
-            case 12:
+            case PROFILE_TYPE_I:
+            case PROFILE_TYPE_T:
+            case PROFILE_TYPE_CHANNEL:
+            case PROFILE_TYPE_ANGLE:
+            case PROFILE_TYPE_Z:
+            case PROFILE_TYPE_TUBE:
+            case PROFILE_TYPE_FLAT:
+            case PROFILE_TYPE_ROUND:
                 return 1;
             default:
                 return 0;
         }
     }
     switch (request->request_code) {
-        case 1:
-        case 2:
-        case 3:
-        case 5:
-        case 6:
-        case 7:
-        case 11:
-        case 12:
-        case 13:
+        case PROFILE_REQUEST_I:
+        case PROFILE_REQUEST_T:
+        case PROFILE_REQUEST_CHANNEL:
+        case PROFILE_REQUEST_ANGLE:
+        case PROFILE_REQUEST_Z:
+        case PROFILE_REQUEST_TUBE:
+        case PROFILE_REQUEST_FLAT_BAR:
+        case PROFILE_REQUEST_ROUND_BAR:
+        case PROFILE_REQUEST_Q22:
             return 1;
         default:
             return 0;

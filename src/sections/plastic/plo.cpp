@@ -14,6 +14,7 @@
 #include "sections/composite/xmasque_model.h"
 #include "sections/composite/xmasque_strain.h"
 #include "sections/request/dwqb_composite.h"
+#include "sections/request/profile_request.h"
 #include "sections/thinwalled/dwqb_model.h"
 #include "sections/thinwalled/dwqb_partial.h"
 
@@ -570,14 +571,15 @@ int PLO_Calc_Check_Part(const Section_Force_Vector* forces, const PLO_Material* 
 
 int PLO_Applicable(const Section_Request* check, int, const Profile_Name_Record* name) {
     if (!DWQB_Outline_Option || !check || !name) return 0;
-    if (check->request_code == 99) return 1;
+    if (check->request_code == PROFILE_REQUEST_IMPORTED) return 1;
     if (check->catalogue_number > 0) {
         char text[PROFILE_NAME_LENGTH + 1] = {};
         std::memcpy(text, name->name, PROFILE_NAME_LENGTH);
         const int type = Profile_Type_Of_Name(text);
-        return type != 11 && type != 12;
+        return type != PROFILE_TYPE_FLAT && type != PROFILE_TYPE_ROUND;
     }
-    return check->request_code != 11 && check->request_code != 12;
+    return check->request_code != PROFILE_REQUEST_FLAT_BAR &&
+           check->request_code != PROFILE_REQUEST_ROUND_BAR;
 }
 
 int PLO_Prepare_Check_Part(const PLO_Check_Values* values, const Section_Request* check,
