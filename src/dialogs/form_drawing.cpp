@@ -8,6 +8,7 @@
 
 #include "dialogs/form.h"
 #include "dialogs/view_nodes.h"
+#include "foundation/constants.h"
 #include "foundation/plane.h"
 #include "platform/px_graphics.h"
 
@@ -29,8 +30,6 @@ struct Polygon_Buffer {
     int colour = 0;
 };
 Polygon_Buffer polygon;
-
-constexpr double kDegree = std::numbers::pi / 180.0;
 
 bool Lines_On() {
     return Current_Form().area >= 0 && line_drawing == 1;
@@ -130,8 +129,8 @@ void Add_Form_Polyline(int n, const double* xs, const double* ys) {
 void Add_Form_Circle(double x, double y, double r) {
     std::vector<double> xs, ys;
     for (int k = 0; k < 72; ++k) {
-        xs.push_back(x + r * std::cos(5 * k * kDegree));
-        ys.push_back(y + r * std::sin(5 * k * kDegree));
+        xs.push_back(x + r * std::cos(5 * k * kRadians_Per_Degree));
+        ys.push_back(y + r * std::sin(5 * k * kRadians_Per_Degree));
     }
     Chords(xs, ys, true);
 }
@@ -139,7 +138,7 @@ void Add_Form_Circle(double x, double y, double r) {
 void Add_Form_Arc(double x, double y, double r, double a1, double a2) {
     std::vector<double> xs, ys;
     for (int k = 0; k < 72; ++k) {
-        const double a = a1 + 5 * k * kDegree;
+        const double a = a1 + 5 * k * kRadians_Per_Degree;
         if (a >= a2) break;
         xs.push_back(x + r * std::cos(a));
         ys.push_back(y + r * std::sin(a));

@@ -131,8 +131,8 @@ double Plane_Bisector_Degrees(double a, double b) {
 }
 
 double Plane_Bisector_Converted(double a, double b) {
-    constexpr double kDegree = kRadians_Per_Degree;
-    return Plane_Bisector_Degrees(a / kDegree, b / kDegree) * kDegree;
+    return Plane_Bisector_Degrees(a / kRadians_Per_Degree, b / kRadians_Per_Degree) *
+           kRadians_Per_Degree;
 }
 
 double Plane_Angle_Nonnegative(double a) {

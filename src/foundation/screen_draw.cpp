@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/constants.h"
 #include "foundation/memory.h"
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
@@ -20,7 +21,6 @@ struct Transform {
 int line_width = 1;
 int line_style = 0;
 
-constexpr double kDegree = kPi / 180.0;
 // Screen coordinates beyond this draw nothing in the pixel calls; clamping
 // keeps the conversion to int defined for any world value.
 constexpr double kPixelLimit = 1e7;
@@ -54,7 +54,8 @@ void Install_Pattern(const unsigned short a, const unsigned short b, const unsig
 std::vector<Px_Point> Circle_Points(double xc, double yc, double r) {
     std::vector<Px_Point> points;
     for (int t = 0; t < 360; t += 5)
-        points.push_back(To_Pixel(xc + r * std::cos(t * kDegree), yc + r * std::sin(t * kDegree)));
+        points.push_back(To_Pixel(xc + r * std::cos(t * kRadians_Per_Degree),
+                                  yc + r * std::sin(t * kRadians_Per_Degree)));
     return points;
 }
 
@@ -148,8 +149,8 @@ void World_Dot(double x, double y) {
     World_To_Screen(&x, &y);
     std::vector<Px_Point> points;
     for (int t = 0; t < 360; t += 5)
-        points.push_back({Round_Pixel(x + r * std::cos(t * kDegree)),
-                          Round_Pixel(y + r * std::sin(t * kDegree))});
+        points.push_back({Round_Pixel(x + r * std::cos(t * kRadians_Per_Degree)),
+                          Round_Pixel(y + r * std::sin(t * kRadians_Per_Degree))});
     Fill_Pixels(points);
 }
 
@@ -219,8 +220,10 @@ void World_Rect_Clear(double x1, double y1, double x2, double y2) {
 void World_Circle(double xc, double yc, double r) {
     for (int t = 0; t < 360; t += 5) {
         const int u = t + 5;
-        World_Line(xc + r * std::cos(t * kDegree), yc + r * std::sin(t * kDegree),
-                   xc + r * std::cos((u % 360) * kDegree), yc + r * std::sin((u % 360) * kDegree));
+        World_Line(xc + r * std::cos(t * kRadians_Per_Degree),
+                   yc + r * std::sin(t * kRadians_Per_Degree),
+                   xc + r * std::cos((u % 360) * kRadians_Per_Degree),
+                   yc + r * std::sin((u % 360) * kRadians_Per_Degree));
     }
 }
 

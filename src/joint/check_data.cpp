@@ -23,7 +23,6 @@ int TStub_Validity_Switch = 0;
 
 namespace {
 
-constexpr double kDeg = kRadians_Per_Degree;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kEps = kCheck_Eps;
 
@@ -386,7 +385,7 @@ void Check_Flange_Angles(Data_Check& k, Joint_Side& s) {
 
 // psi of a mitred plate of a frame corner of variant 3 [rad].
 double Mitre_Psi(const Joint_Connection& c, const Beam_Member& b, double* alpha) {
-    *alpha = b.inclined ? b.beam_angle * kDeg : 0.0;
+    *alpha = b.inclined ? b.beam_angle * kRadians_Per_Degree : 0.0;
     const double h_c = c.column.profile.d1, h_b = b.profile.d1;
     if (h_b <= 0.0) return 0.0;
     return std::atan((h_c / std::cos(*alpha) - std::tan(*alpha) * h_b) / h_b);
@@ -413,7 +412,7 @@ void Check_Intermediate_Plate(Data_Check& k, Joint_Side& s) {
     double alpha = 0.0;
     const double psi = Mitre_Psi(c, b, &alpha);
     const double beta = M_PI / 2.0 - (alpha + psi);
-    s.end_plate_angle = beta / kDeg;
+    s.end_plate_angle = beta / kRadians_Per_Degree;
     c.intermediate_plate_top = std::max(c.intermediate_plate_top, p.t * std::tan(-psi));
     c.intermediate_plate_bottom = std::max(c.intermediate_plate_bottom, 0.5 * p.t * std::tan(beta));
     p.l = b.profile.d1 / std::cos(psi) + c.intermediate_plate_top + c.intermediate_plate_bottom;
@@ -428,13 +427,13 @@ void Check_End_Plate_Length(Data_Check& k, Joint_Side& s) {
     const Steel_Profile& pc = c.column.profile;
     if (k.mode == 1 && c.joint_type == kJoint_Frame_Corner && b.beam_angle < -0.1 && b.stiffeners &&
         s.stiffener_mode == 0) {
-        double top = std::sin(b.beam_angle * kDeg) * (pb.d6 + pb.d4 - pb.d1);
+        double top = std::sin(b.beam_angle * kRadians_Per_Degree) * (pb.d6 + pb.d4 - pb.d1);
         if (c.head_plate_thickness > 0.1) top += c.head_plate_thickness;
         s.end_plate_top = std::max(s.end_plate_top, top);
     }
     Plate& e = s.end_plate;
     if (Corner_Or_T(c) && c.variant == 2) {
-        const double cs = b.inclined ? std::cos(b.beam_angle * kDeg) : 1.0;
+        const double cs = b.inclined ? std::cos(b.beam_angle * kRadians_Per_Degree) : 1.0;
         s.end_plate_top = std::max(s.end_plate_top, -0.8 * pc.d4);
         s.end_plate_bottom = std::max(s.end_plate_bottom, -0.8 * pc.d6);
         e.l = s.end_plate_bottom + pc.d1 / cs + s.end_plate_top;
@@ -448,7 +447,7 @@ void Check_End_Plate_Length(Data_Check& k, Joint_Side& s) {
         const double beta = M_PI / 2.0 - (alpha + psi);
         s.end_plate_top = std::max(s.end_plate_top, e.t * std::tan(-psi));
         s.end_plate_bottom = std::max(s.end_plate_bottom, e.t * std::tan(beta));
-        s.end_plate_angle = beta / kDeg;
+        s.end_plate_angle = beta / kRadians_Per_Degree;
         e.l = s.end_plate_top + s.end_plate_bottom + pb.d1 / std::cos(psi);
     } else {
         s.end_plate_top = std::max(s.end_plate_top, -0.8 * pb.d4);
@@ -686,9 +685,9 @@ void Check_Head_Plate_And_Tension_Bolts(Data_Check& k) {
         (s.connection_kind == kConnection_End_Plate ||
          s.connection_kind == kConnection_Flange_Angles) &&
         c.head_plate_thickness > 0.1 && !c.head_plate_effective) {
-        const double t_k = s.beam.inclined
-                               ? c.head_plate_thickness / std::cos(s.beam.beam_angle * kDeg)
-                               : c.head_plate_thickness;
+        const double t_k = s.beam.inclined ? c.head_plate_thickness /
+                                                 std::cos(s.beam.beam_angle * kRadians_Per_Degree)
+                                           : c.head_plate_thickness;
         if (s.end_plate_top < t_k) c.head_plate_effective = 1;
     }
     if (c.has_tension_plate) {

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double kDeg = kRadians_Per_Degree;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kEps = kCheck_Eps;
 
@@ -239,7 +238,7 @@ void Stiffening_Elements(Data_Check& k, const Joint_Side& s) {
     if (!inside_top || !inside_bottom) return;
     const double first =
         (k.c->joint_type == kJoint_Frame_Corner && k.c->variant == 3) ? s.end_plate_angle : 90.0;
-    double cs = std::cos((90.0 - (first + b.beam_angle)) * kDeg);
+    double cs = std::cos((90.0 - (first + b.beam_angle)) * kRadians_Per_Degree);
     if (std::fabs(90.0 - (first + b.beam_angle)) < 0.001) cs = 1.0;
     if (std::fabs(cs) < 1e-9) cs = 1.0;
     double t[3], q[2];

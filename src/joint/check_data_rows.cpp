@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kDeg = kRadians_Per_Degree;
 constexpr double kEps = kCheck_Eps;
 
 bool Corner_Or_T(const Joint_Connection& c) {
@@ -61,7 +60,8 @@ void Column_End_One_Side(Data_Check& k, Joint_Side& s) {
             if (c.joint_type == kJoint_T_Joint && e_o > s.end_plate_top + 0.1)
                 e1 = e_o - s.end_plate_top;
             if (c.joint_type == kJoint_Frame_Corner && k.mode == 0) {
-                const double ta = s.beam.inclined ? std::tan(s.beam.beam_angle * kDeg) : 0.0;
+                const double ta =
+                    s.beam.inclined ? std::tan(s.beam.beam_angle * kRadians_Per_Degree) : 0.0;
                 e1 = e_o - ta * c.column.profile.d6;
             }
         } else if (c.joint_type == kJoint_Frame_Corner && c.variant == 2) {
@@ -263,8 +263,9 @@ Lines Beam_Lines(const Joint_Connection& c, int side) {
         const double psi = Joint_Inclination_Angle(&c, 0);
         double shift = psi * c.column.profile.d4;
         if (s.connection_kind == kConnection_End_Plate) {
-            if (b.inclined) shift += s.end_plate.t * std::tan(b.beam_angle * kDeg);
-            if (b.has_haunch) shift += s.end_plate.t * std::tan(b.haunch_angle * kDeg);
+            if (b.inclined) shift += s.end_plate.t * std::tan(b.beam_angle * kRadians_Per_Degree);
+            if (b.has_haunch)
+                shift += s.end_plate.t * std::tan(b.haunch_angle * kRadians_Per_Degree);
         }
         if (!c.head_plate_effective) {
             int present = 0;
@@ -292,8 +293,8 @@ void Frame_Corner_Positions(Data_Check& k) {
     Joint_Side& s = Side_Of(c, u);
     const Beam_Member& b = s.beam;
     const Steel_Profile& f = b.face_profile;
-    const double ta = b.inclined ? std::tan(b.beam_angle * kDeg) : 0.0;
-    const double tv = b.has_haunch ? std::tan(b.haunch_angle * kDeg) : 0.0;
+    const double ta = b.inclined ? std::tan(b.beam_angle * kRadians_Per_Degree) : 0.0;
+    const double tv = b.has_haunch ? std::tan(b.haunch_angle * kRadians_Per_Degree) : 0.0;
     const double t_p = s.connection_kind == kConnection_End_Plate ? s.end_plate.t : 0.0;
     const double half_top = f.d4 / 2.0;
     double top = half_top;
@@ -304,7 +305,7 @@ void Frame_Corner_Positions(Data_Check& k) {
         dist -= flange;
         top += flange;
     }
-    const double cb = std::cos(b.beam_angle * kDeg);
+    const double cb = std::cos(b.beam_angle * kRadians_Per_Degree);
     if (!c.has_tension_plate) {
         if (!c.head_plate_effective) {
             int present = 0;
@@ -335,9 +336,10 @@ void Frame_Corner_Positions(Data_Check& k) {
     if (s.connection_kind == kConnection_Welded || !c.head_plate_effective) L -= t_st / (2.0 * cb);
     if (b.inclined) L -= ta * h_w;
     if (h_w <= 0.0) return;
-    col.diagonal_angle = std::atan(L / h_w) / kDeg;
+    col.diagonal_angle = std::atan(L / h_w) / kRadians_Per_Degree;
     col.diagonal_plate.l =
-        std::sqrt(h_w * h_w + L * L) - std::tan(col.diagonal_angle * kDeg) * col.diagonal_plate.t;
+        std::sqrt(h_w * h_w + L * L) -
+        std::tan(col.diagonal_angle * kRadians_Per_Degree) * col.diagonal_plate.t;
     if (k.file && k.level > 1)
         OLI_Printf(k.file, "%sLänge der Diagonalsteife l╬\\st,diag╬r = %.1lf mm\n"_cp,
                    Check_Prefix(), col.diagonal_plate.l);
@@ -392,7 +394,8 @@ void Check_Column_Stiffener_Positions(Data_Check& k) {
     if (t_joint) {
         for (const Joint_Side* s : {&c.right, &c.left}) {
             if (s->connection_kind == kConnection_End_Plate && s->beam.inclined) {
-                const double d = s->end_plate.t * std::tan(s->beam.beam_angle * kDeg);
+                const double d =
+                    s->end_plate.t * std::tan(s->beam.beam_angle * kRadians_Per_Degree);
                 top -= d, bottom -= d;
                 break;
             }
@@ -468,8 +471,8 @@ namespace {
 double Haunch_Stiffener_Offset(const Joint_Connection& c, const Joint_Side& s) {
     const Beam_Member& b = s.beam;
     if (c.joint_type != kJoint_Frame_Corner || c.variant != 2 || !b.has_haunch) return 0.0;
-    const double cb = b.inclined ? std::cos(b.beam_angle * kDeg) : 1.0;
-    const double dv = (b.haunch_angle - (b.inclined ? b.beam_angle : 0.0)) * kDeg;
+    const double cb = b.inclined ? std::cos(b.beam_angle * kRadians_Per_Degree) : 1.0;
+    const double dv = (b.haunch_angle - (b.inclined ? b.beam_angle : 0.0)) * kRadians_Per_Degree;
     const double sv = std::sin(dv), tv = std::tan(dv);
     if (std::fabs(sv) < 1e-9 || std::fabs(tv) < 1e-9 || std::fabs(cb) < 1e-9) return 0.0;
     const Steel_Profile& pc = c.column.profile;
@@ -488,11 +491,11 @@ void Check_Beam_Stiffener_Distances(Data_Check& k) {
         if (!Side_Used(c, i)) continue;
         Joint_Side& s = Side_Of(c, i);
         Beam_Member& b = s.beam;
-        const double cb = b.inclined ? std::cos(b.beam_angle * kDeg) : 1.0;
+        const double cb = b.inclined ? std::cos(b.beam_angle * kRadians_Per_Degree) : 1.0;
         double d;
         if (Corner_Or_T(c) && c.variant == 2 && b.has_haunch) {
             const double kk = t_joint ? 2.0 : 1.0;
-            const double dv = (b.haunch_angle - b.beam_angle) * kDeg;
+            const double dv = (b.haunch_angle - b.beam_angle) * kRadians_Per_Degree;
             d = (pc.d1 + kk * b.haunch_length) / cb;
             if (s.connection_kind == kConnection_End_Plate) d += kk * s.end_plate.t / std::tan(dv);
             d -= b.haunch_flange_thickness / std::sin(dv);

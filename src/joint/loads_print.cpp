@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double kDeg = kRadians_Per_Degree;
-
 // Value k (0 N, 1 M, 2 V) of a section in the list and the table: its symbol,
 // its place in the section's triple, the scale to kN or kNm and the unit.
 struct Force_Slot {
@@ -112,7 +110,8 @@ void Print_Column_From_Equilibrium(const Joint_Record* joint, const Load_Combina
     const Joint_Connection& con = joint->connection;
     const Joint_Side& side = con.joint_side == kSide_Left ? con.left : con.right;
     const double phi =
-        (joint->loads.unhaunched_axis ? side.beam.beam_angle : side.beam.face_angle) * kDeg;
+        (joint->loads.unhaunched_axis ? side.beam.beam_angle : side.beam.face_angle) *
+        kRadians_Per_Degree;
     const double co = std::cos(phi), si = std::sin(phi);
     const double N1 = Shown(c, 0, 0), M1 = Shown(c, 0, 1), V1 = Shown(c, 0, 2);
     const double N2 = Shown(c, 1, 0), M2 = Shown(c, 1, 1), V2 = Shown(c, 1, 2);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kDeg = kRadians_Per_Degree;
 constexpr double kMin_Throat = 3.0;
 
 const char* Pre() {
@@ -160,7 +159,7 @@ int Face_Section(Beam_Member* m, int corner_or_t, FILE* file, int messages) {
     m->face_angle = (one_flange && std::fabs(av - ab) > 0.1 && L_v > 0.1) ? (av + ab) / 2.0 : ab;
     Copy_Profile(&m->profile, &m->face_profile);
     Steel_Profile& f = m->face_profile;
-    const double cb = std::cos(ab * kDeg), cv = std::cos(av * kDeg);
+    const double cb = std::cos(ab * kRadians_Per_Degree), cv = std::cos(av * kRadians_Per_Degree);
     auto incline = [&] {
         f.d1 /= cb;
         f.d4 /= cb;

@@ -48,7 +48,6 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
 constexpr double kHalf_Pi = 1.5707963267948966;
 constexpr int kBookmark_Combination = 19;
 constexpr int kBookmark_Close = 17;
@@ -547,7 +546,7 @@ void Joint_Run::Prepare_Stage2() {
         Copy_Profile(&user_->connection.column.profile, &r.beam.profile);
         const double angle = -copy_.connection.right.beam.beam_angle;
         r.beam.beam_angle = r.beam.haunch_angle = angle;
-        const double tangent = std::tan(angle * kRad - kHalf_Pi);
+        const double tangent = std::tan(angle * kRadians_Per_Degree - kHalf_Pi);
         if (std::fabs(tangent) > 1e-9) {
             if (r.connection_kind == kConnection_End_Plate) {
                 const double d = user_right.end_plate.t / tangent;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
-
 double Zero_Small(double v) {
     return std::fabs(v) < 0.001 ? 0.0 : v;
 }
@@ -47,9 +45,9 @@ struct Model_Angles {
 
 Model_Angles Angles_Of(const Beam_Member& m) {
     Model_Angles g;
-    g.ab = m.inclined ? m.beam_angle * kRad : 0.0;
-    g.av = m.has_haunch ? m.haunch_angle * kRad : g.ab;
-    g.a = m.face_angle * kRad;
+    g.ab = m.inclined ? m.beam_angle * kRadians_Per_Degree : 0.0;
+    g.av = m.has_haunch ? m.haunch_angle * kRadians_Per_Degree : g.ab;
+    g.a = m.face_angle * kRadians_Per_Degree;
     return g;
 }
 
@@ -552,7 +550,7 @@ const Joint_Result_Side* Side_Block(const Joint_Result* result, int side) {
 }
 
 double Model_Tan(const Joint_Result_Side& r) {
-    return std::tan(r.beam.face_angle * kRad);
+    return std::tan(r.beam.face_angle * kRadians_Per_Degree);
 }
 
 const char* Lever_Name(const Joint_Connection& c, int side, const Joint_Result_Side& r) {

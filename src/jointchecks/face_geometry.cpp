@@ -7,12 +7,10 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
-
 void Side_Angles(const Beam_Member& b, double* ab, double* av, double* a) {
-    *ab = b.inclined ? b.beam_angle * kRad : 0.0;
-    *av = b.has_haunch ? b.haunch_angle * kRad : *ab;
-    *a = b.face_angle * kRad;
+    *ab = b.inclined ? b.beam_angle * kRadians_Per_Degree : 0.0;
+    *av = b.has_haunch ? b.haunch_angle * kRadians_Per_Degree : *ab;
+    *a = b.face_angle * kRadians_Per_Degree;
 }
 
 // Offset of the mean axis below the un-haunched axis at the face.

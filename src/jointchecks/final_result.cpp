@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
 constexpr double kDeg = kDegrees_Per_Radian;
 
 bool Present(const Joint_Connection& c, int s) {
@@ -39,8 +38,8 @@ double Plate_Slope(const Joint_Side& s, double alpha) {
 Node_Arms Arms_Of(const Joint_Connection& c) {
     const Column_Member& col = c.column;
     const bool right = Present(c, 0), left = Present(c, 1);
-    const double alpha_R = c.right.beam.face_angle * kRad;
-    const double alpha_L = c.left.beam.face_angle * kRad;
+    const double alpha_R = c.right.beam.face_angle * kRadians_Per_Degree;
+    const double alpha_L = c.left.beam.face_angle * kRadians_Per_Degree;
     Node_Arms a{};
     a.z_c = col.profile.z_s;
     a.e1 = col.profile.d1 - a.z_c;

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
 constexpr double kSpace = 0.3;          // cm
 constexpr double kThroat_Given = 0.1;   // mm
 constexpr double kForce_Given = 0.001;  // N
@@ -71,7 +70,8 @@ double Flange_Deviation(const Joint_Record& joint, int side, const Joint_Result_
     const Joint_Side& s = Joint_Side_Of(c, side);
     const Steel_Profile& p = Result_Beam_Section(&rs);
     const Weld_Seam& weld = tension ? rs.weld_tension : rs.weld_compression;
-    const double alpha = (tension ? rs.beam.beam_angle : rs.beam.haunch_angle) * kRad;
+    const double alpha =
+        (tension ? rs.beam.beam_angle : rs.beam.haunch_angle) * kRadians_Per_Degree;
     const double b_f = tension ? p.d3 : p.d5, t_f = tension ? p.d4 : p.d6;
     const double c_f = tension ? p.c_fo : p.c_fu;
 

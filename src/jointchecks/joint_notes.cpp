@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
 constexpr int kMax_Note = 38;
 
 struct Note_Scope {
@@ -66,7 +65,7 @@ void Print_Inclined_Stiffeners(FILE* file, const Note_Scope& n) {
     OLI_Printf(file,
                "%s  angebracht, ist die Ausnutzung der Steifen mit dem Faktor 1/cos(║╬\\b╬r) "
                "= %.2lf zu vergrößern.\n"_cp,
-               OLI_Line_Prefix, 1.0 / std::cos(s.beam.face_angle * kRad));
+               OLI_Line_Prefix, 1.0 / std::cos(s.beam.face_angle * kRadians_Per_Degree));
 }
 
 // Preloaded bolts (note 11).

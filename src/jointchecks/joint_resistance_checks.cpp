@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
 constexpr double kSpace = 0.3;                    // cm
 constexpr double kAbsent = 0.01;                  // N, N mm: a design quantity below counts as 0
 constexpr double kGiven = 0.001;                  // N, N mm: a resistance or force above counts
@@ -333,7 +332,7 @@ int Joint_Resistance_Checks(Joint_Record* joint, int side, Joint_Result* result,
     double z_t = 0.0, z_c = 0.0;
     Joint_Lever_Arm_By_Type(&c, side, &rs, &z_t, &z_c, nullptr, 0);
     q.alpha = rs.beam.face_angle;
-    const double a = q.alpha * kRad;
+    const double a = q.alpha * kRadians_Per_Degree;
     q.z_bu = z_c;
     if (end_plate) q.z_bu -= std::tan(a) * s.end_plate.t;
     q.N_bEd = Small_Zero(std::cos(a) * rs.d.N + std::sin(a) * rs.d.V);

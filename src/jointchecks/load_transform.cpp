@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
-
 bool Statics(int mode) {
     return mode == kLoads_Node || mode == kLoads_Face_Axis_Statics;
 }
@@ -56,7 +54,7 @@ Rotated_Arms Arms_Of(const Joint_Record& model) {
     const Beam_Member& b = c.right.beam;
     const bool unhaunched = model.loads.input_mode == kLoads_Node && model.loads.unhaunched_axis;
     Rotated_Arms r;
-    r.alpha = (unhaunched ? (b.inclined ? b.beam_angle : 0.0) : b.face_angle) * kRad;
+    r.alpha = (unhaunched ? (b.inclined ? b.beam_angle : 0.0) : b.face_angle) * kRadians_Per_Degree;
     const double d = b.profile.d1 - b.profile.z_s;
     const double s = std::sin(r.alpha), co = std::cos(r.alpha), t = std::tan(r.alpha);
     r.a6 = col.d1 - col.z_s - col.d6 / 2.0 - d * s;
@@ -151,7 +149,7 @@ int Diagonal_Model(Joint_Record& model, FILE* file) {
     c.joint_type = kJoint_Beam_Splice;
     const double w = s.beam.beam_angle + s.end_plate_angle - 90.0;
     s.beam.beam_angle = s.beam.haunch_angle = w;
-    const double t = std::tan((w - 90.0) * kRad);
+    const double t = std::tan((w - 90.0) * kRadians_Per_Degree);
     const bool end_plate = s.connection_kind == kConnection_End_Plate;
     const bool plate = s.connection_kind == kConnection_Welded && c.intermediate_plate.t > 0.1;
     if (!end_plate && !plate) return 0;

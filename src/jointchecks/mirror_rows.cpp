@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
-
 bool Needs_Mirror(const Joint_Record& joint, int index, int side, Face_Force_Block& faces) {
     const Joint_Connection& c = joint.connection;
     const Joint_Side& s = side == 1 ? c.left : c.right;
@@ -72,8 +70,8 @@ void Turn_Over(const Joint_Connection& c, const Joint_Side& s, Beam_Member& m) {
     }
     if (s.beam.inclined || (s.beam.has_haunch && !s.beam.haunch_both_flanges)) {
         const double h = p.d1;
-        p.d1 = h * std::cos((av - ab) * kRad);
-        m.haunch_length = s.beam.haunch_length - h * std::sin(ab * kRad);
+        p.d1 = h * std::cos((av - ab) * kRadians_Per_Degree);
+        m.haunch_length = s.beam.haunch_length - h * std::sin(ab * kRadians_Per_Degree);
     }
     if (Welded_Corner_With_Splice(c, s, c.variant)) {
         m.splice_end_eo = p.d1 - (s.beam.splice_end_eo + s.beam.splice_pitch);

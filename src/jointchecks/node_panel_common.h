@@ -9,7 +9,6 @@
 
 namespace node_panel {
 
-inline constexpr double kRad = kRadians_Per_Degree;  // degrees to radians
 inline constexpr double kDeg = kDegrees_Per_Radian;  // radians to degrees
 
 // What a check of one joint side works on.

@@ -33,7 +33,6 @@
 #include "printlist/oli_stream.h"
 
 using node_panel::kDeg;
-using node_panel::kRad;
 
 namespace {
 
@@ -478,7 +477,8 @@ int Column_Panel(Panel_Context& k) {
 
     // Member-end forces, structural signs (1 opposite beam, 2 column above,
     // 3 column below, 4 this beam).
-    const double alpha = B.face_angle * kRad, alpha_2 = r.alpha_2 * kRad;
+    const double alpha = B.face_angle * kRadians_Per_Degree,
+                 alpha_2 = r.alpha_2 * kRadians_Per_Degree;
     End_Forces e1{-r.d2.N, -(r.d2.M + (r.d2.V - r.d2.N * std::tan(alpha_2)) * t_fo / 2.0), -r.d2.V};
     const End_Forces e2{-r.c2.N, -r.c2.M, r.c2.V};
     const End_Forces e3{-r.c.N, -r.c.M, -r.c.V};
@@ -717,8 +717,8 @@ int Shear_Panel_Check(Joint_Record* joint, int side, Joint_Result* result, FILE*
     node_panel::Lever_Arm_Mode_Scope lever_arm_mode;
 
     // Angles.
-    k.alpha1 = corner && B.inclined ? B.beam_angle * kRad : 0.0;
-    k.alpha_v = B.haunch_angle * kRad;
+    k.alpha1 = corner && B.inclined ? B.beam_angle * kRadians_Per_Degree : 0.0;
+    k.alpha_v = B.haunch_angle * kRadians_Per_Degree;
     k.alpha2 = corner && B.has_haunch && !B.profile.rolled ? k.alpha_v : k.alpha1;
     k.alpha_bc = c.column.stiffener_layout ? k.alpha1 : 0.0;
     k.alpha_tc = k.alpha1;

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
 // 1.5 sqrt(2): corner cut over a fillet weld of throat a.
 constexpr double kWeld_Cut_Factor = 2.121320343559643;
 // The web's share of a stiffener force is taken at most at this value.
@@ -78,8 +77,8 @@ void Title(const Check& k, const char* title) {
 void Inclinations(Check& k) {
     Forces& f = k.f;
     const Beam_Member& b = k.rs->beam;
-    f.alpha_b = b.inclined ? b.beam_angle * kRad : 0.0;
-    f.alpha_h = b.has_haunch ? b.haunch_angle * kRad : f.alpha_b;
+    f.alpha_b = b.inclined ? b.beam_angle * kRadians_Per_Degree : 0.0;
+    f.alpha_h = b.has_haunch ? b.haunch_angle * kRadians_Per_Degree : f.alpha_b;
     double alpha_T = Joint_Inclination_Angle(k.c, 0);
     if (k.side != 0) alpha_T = -alpha_T;
     // The beam angle where a frame corner's beam meets the face unhaunched.
@@ -111,7 +110,8 @@ void Lever_Arm(Check& k) {
     f.z_bo = z_t;
     f.z_bu = z_c;
     if (k.s->connection_kind == kConnection_End_Plate) {
-        const double shift = k.s->end_plate.t * std::tan(k.rs->beam.face_angle * kRad);
+        const double shift =
+            k.s->end_plate.t * std::tan(k.rs->beam.face_angle * kRadians_Per_Degree);
         f.z_bu -= shift;
         f.z_bo += shift;
     }
@@ -150,7 +150,9 @@ void Flange_Force_Line(const Check& k, bool tension, double N, double alpha) {
     OLI_Printf(file, " = %.1lf mm,  z╬\\b%s╬r = %.1lf mm"_cp, z, tension ? "u" : "o",
                tension ? f.z_bu : f.z_bo);
     if (ds) OLI_Printf(file, ",  ús = t╬\\fc╬r/2 = %.1lf mm"_cp, f.ds);
-    if (inclined) OLI_Printf(file, ",  ║╬\\%s╬r = %.2lf°"_cp, tension ? "t" : "c", alpha / kRad);
+    if (inclined)
+        OLI_Printf(file, ",  ║╬\\%s╬r = %.2lf°"_cp, tension ? "t" : "c",
+                   alpha / kRadians_Per_Degree);
     if (N < 0.0) OLI_Printf(file, " < 0 (%s)", tension ? "Druckkraft" : "Zugkraft");
     OLI_Printf(file, "\n");
 }
@@ -219,7 +221,7 @@ void Column_Forces(Check& k, bool print) {
     }
     const bool with_beam_angle = k.corner || k.frame_corner;
     const double a_prime = with_beam_angle ? f.alpha_b : 0.0;
-    const double ad = alpha_d * kRad;
+    const double ad = alpha_d * kRadians_Per_Degree;
     if (r.mirrored)
         f.N_Rdg = f.N_Rc * std::cos(ad + a_prime) - N_clt * std::sin(ad);
     else

@@ -34,8 +34,6 @@
 #include "sketches/plot_primitives.h"
 #include "sketches/profile_plot.h"
 
-using node_panel::kRad;
-
 namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
@@ -728,7 +726,7 @@ double Column_Panel_Length(const Buckling_Context& k) {
     const Steel_Profile& pc = c.column.profile;
     const Beam_Member& B = *k.B;
     const int w = k.rs->mirrored;
-    const double theta = B.inclined ? B.beam_angle * kRad : 0.0;
+    const double theta = B.inclined ? B.beam_angle * kRadians_Per_Degree : 0.0;
     Plate plate;
     int present = 0;
     double t1 = 0.0;
@@ -754,8 +752,8 @@ void Beam_Panel_Geometry(const Beam_Member& B, double* a, double* depth) {
     const Steel_Profile& pb = B.profile;
     const Steel_Profile& pv = B.face_profile;
     const double d_b = pb.d1 - (pb.d4 + pb.d6), d_v = pv.d1 - (pv.d4 + pv.d6);
-    const double ab = B.beam_angle * kRad;
-    const double av = B.has_haunch ? B.haunch_angle * kRad : ab;
+    const double ab = B.beam_angle * kRadians_Per_Degree;
+    const double av = B.has_haunch ? B.haunch_angle * kRadians_Per_Degree : ab;
     const double P = B.haunch_length - std::sin(ab) * pb.d4;
     const double Q1 = P / std::cos(ab) - d_b * std::tan(ab);
     const double Q2 = P / std::cos(B.has_haunch ? av : ab);

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
-
 bool Two_Sided(const Component_Context& x) {
     return x.c.joint_side == kSide_Both;
 }
@@ -31,7 +29,7 @@ bool Inclined_Corner_Distance(const Component_Context& x, double* d_st) {
         return false;
     const Steel_Profile& b = x.s.beam.profile;
     const Steel_Profile& col = x.c.column.profile;
-    const double ta = std::tan(x.s.beam.beam_angle * kRad);
+    const double ta = std::tan(x.s.beam.beam_angle * kRadians_Per_Degree);
     if (x.c.column.stiffener_layout)
         *d_st = b.d1 - (b.d4 + b.d6) / 2.0;
     else

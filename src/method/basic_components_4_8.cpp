@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
 constexpr const char* kBolts_Per_Row = "(Anzahl Schrauben je Reihe)";
 
 // The joint's partial factors in a component's record, in place of the
@@ -182,7 +181,7 @@ void Column_Flange_Welded_Beam(Component_Context& x, Gk04_Record& r) {
     Material_Copy(&b.material, &r.beam_flange.material);
     double a = rs.weld_tension.a;
     if (x.s.beam.inclined) {
-        const double al = x.s.beam.beam_angle * kRad;
+        const double al = x.s.beam.beam_angle * kRadians_Per_Degree;
         a *= 0.7071067811865475 *
              std::sqrt(3.0 * std::cos(al) * std::cos(al) + std::sin(al) * std::sin(al)) /
              std::cos(al);
@@ -420,7 +419,8 @@ int End_Plate_Compute(Component_Context& x) {
             r.t_st = beam.profile.d6;
             double d = h_v;
             if (rs.mirrored)
-                d = (x.s.beam.profile.d1 - beam.profile.d6) / std::cos(x.s.beam.beam_angle * kRad);
+                d = (x.s.beam.profile.d1 - beam.profile.d6) /
+                    std::cos(x.s.beam.beam_angle * kRadians_Per_Degree);
             r.p_st = b.d1 - (b.d4 + beam.profile.d6) / 2.0 - d;
             if (rs.mirrored) {
                 const double half = (b.d4 - b.d6) / 2.0;

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr double kDeg = kRadians_Per_Degree;
-
 struct Call {
     Joint_Record& joint;
     Joint_Connection& c;
@@ -604,7 +602,7 @@ int Weld_Component(Call& x) {
     auto inclined = [](const Weld_Seam& w) { return w.a > 0.1 && std::fabs(w.angle - 90.0) > 0.1; };
     if (!inclined(top) && !inclined(bottom)) return 0;
     const Steel_Profile& beam = x.Beam();
-    const double alpha_b = x.rs.beam.inclined ? x.rs.beam.beam_angle * kDeg : 0.0;
+    const double alpha_b = x.rs.beam.inclined ? x.rs.beam.beam_angle * kRadians_Per_Degree : 0.0;
     Gk19_Record r;
     Gk19_Init(&r);
     r.standard = 0;
@@ -694,8 +692,8 @@ int Haunch_Component(Call& x) {
     r.b_f_v = m.haunch_flange_width;
     r.t_f_v = m.haunch_flange_thickness;
     r.alpha_v = alpha_v20;
-    const double cos_b = std::cos(alpha_b * kDeg);
-    r.L_v = m.haunch_length / cos_b - std::tan(alpha_b * kDeg) * beam.d1;
+    const double cos_b = std::cos(alpha_b * kRadians_Per_Degree);
+    r.L_v = m.haunch_length / cos_b - std::tan(alpha_b * kRadians_Per_Degree) * beam.d1;
     // A haunch cut from a rolled section has its root radius in place of
     // the flange-to-web weld: the throat of an equal leg.
     r.a_v = m.haunch_rolled ? m.haunch_radius * 0.7071067811865475 : m.haunch_weld;
@@ -733,7 +731,8 @@ int Haunch_Component(Call& x) {
                                           Sketch_Draw_HaunchCompression, x.f, x.sketches, 0.0, 0.0);
     const int status = Gk20_Compute(&r, x.f, x.level);
     x.rs.components_done |= Component_Bit(20);
-    const double factor = std::cos(alpha_v * kDeg) / std::cos(alpha_v20 * kDeg);
+    const double factor =
+        std::cos(alpha_v * kRadians_Per_Degree) / std::cos(alpha_v20 * kRadians_Per_Degree);
     const double F = r.F_c_v_Rd * factor;
     x.rs.F_c_v_Rd_lower = F;
     const double indent = OLI_Get_Left_Indent();

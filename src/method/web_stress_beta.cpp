@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kRad = kRadians_Per_Degree;
-
 bool Printing(FILE* file, int level) {
     return file && level >= 1;
 }
@@ -166,7 +164,7 @@ void Section_Class(int k, const Steel_Profile& p, Joint_Result_Side& rs, double 
 
 // (E) Shear force of the moment-shear interaction.
 void Shear_For_Interaction(Joint_Result_Side& rs, FILE* file, int level) {
-    const double a = rs.beam.face_angle * kRad;
+    const double a = rs.beam.face_angle * kRadians_Per_Degree;
     double V = std::fabs(rs.d.N * std::sin(a) - rs.d.V * std::cos(a));
     if (V <= 0.001) V = 0.0;
     rs.V_Ed_MV = V;
@@ -201,9 +199,9 @@ int Column_Stiffeners_At_Flanges(const Joint_Connection* c, int side, const Join
     double e = 0.0;
     if (s.connection_kind == kConnection_End_Plate) {
         if (s.beam.has_haunch)
-            e = std::tan(s.beam.haunch_angle * kRad) * s.end_plate.t;
+            e = std::tan(s.beam.haunch_angle * kRadians_Per_Degree) * s.end_plate.t;
         else if (s.beam.inclined)
-            e = std::tan(s.beam.beam_angle * kRad) * s.end_plate.t;
+            e = std::tan(s.beam.beam_angle * kRadians_Per_Degree) * s.end_plate.t;
     }
     const Steel_Profile& p = rs->beam.face_profile;
     const double off = side == 1 ? c->beam_level_offset : 0.0;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/constants.h"
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
 #include "foundation/plotfile.h"
@@ -23,7 +24,6 @@ namespace {
 
 Oli_Grafic_State& G = Oli_Grafic;
 
-constexpr double kDegree = kPi / 180.0;
 constexpr double kStep = kPi / 16.0;  // angular step of round polygons
 
 const char* Text_Or_Empty(const char* text) {
@@ -86,11 +86,11 @@ void Plot_Circle_Contour(double cx, double cy, double r) {
 // ---- Texts ------------------------------------------------------------------
 
 double Text_Angle_Degrees() {
-    return (G.rotation + G.text_angle) / kDegree;
+    return (G.rotation + G.text_angle) / kRadians_Per_Degree;
 }
 
 void Write_Angle_Line() {
-    Fprintf_If_Open(G.out, " 14 %lf 0\n", (G.text_angle - G.rotation) / kDegree);
+    Fprintf_If_Open(G.out, " 14 %lf 0\n", (G.text_angle - G.rotation) / kRadians_Per_Degree);
 }
 
 // Code 10 at the turned position with the text angle.
@@ -148,7 +148,7 @@ struct Arc_Range {
 
 // Start in [0, 2 pi) for a negative start, end beyond the start.
 Arc_Range Normalise_Arc(double start, double sweep) {
-    double s = start * kDegree, e = (start + sweep) * kDegree;
+    double s = start * kRadians_Per_Degree, e = (start + sweep) * kRadians_Per_Degree;
     if (s < 0.0) {
         double before;
         do {

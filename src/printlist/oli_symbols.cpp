@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/constants.h"
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
 #include "foundation/plotfile.h"
@@ -13,8 +14,6 @@
 namespace {
 
 Oli_Grafic_State& G = Oli_Grafic;
-
-constexpr double kDegree = kPi / 180.0;
 
 // Pen 4, solid, fill pattern 55 and the text attributes of the axis arrows.
 void Arrow_Attributes(double text_height) {
@@ -148,7 +147,7 @@ void Oli_Support_Symbol(double x, double y, double angle_deg, int fill, int hing
     // Tip, base corners, ends of the roller line 0.04 size beyond the base.
     double xs[5] = {0.0, l, -l, l, -l};
     double ys[5] = {0.0, t, t, u, u};
-    Plane_Points_To_Global(xs, ys, 5, x, y, -angle_deg * kDegree, 1.0);
+    Plane_Points_To_Global(xs, ys, 5, x, y, -angle_deg * kRadians_Per_Degree, 1.0);
     Oli_Fill_Pattern(fill);
     Oli_Fill_Polygon(3, xs, ys);
     Oli_Size_Code(0.015 * size);
@@ -168,7 +167,7 @@ void Oli_Ground_Hatch(double x, double y, double angle_deg, double size) {
     const double c = 0.15 * size / G.scale_x, b = 0.1 * size / G.scale_y;
     double xs[5] = {0.0, c, c, -c, -c};
     double ys[5] = {0.0, 0.0, b, b, 0.0};
-    Plane_Points_To_Global(xs, ys, 5, x, y, -angle_deg * kDegree, 1.0);
+    Plane_Points_To_Global(xs, ys, 5, x, y, -angle_deg * kRadians_Per_Degree, 1.0);
     Oli_Size_Code(0.015 * size);
     Oli_Line(xs[1], ys[1], xs[4], ys[4]);
     Oli_Pen_Code(1);

@@ -343,7 +343,7 @@ void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
     // Mitre of the diagonal frame corner.
     double k = 0.0, den = 1.0, m = 0.0;
     if (f.corner_v3) {
-        m = js.end_plate_angle * kSketch_Deg;
+        m = js.end_plate_angle * kRadians_Per_Degree;
         den = std::cos(M_PI / 2.0 - m - s.alpha_b);
         if (std::fabs(den) < kTiny) return;
         double tm = tp;

@@ -209,8 +209,8 @@ void Sketch_Beam_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s, Pt P1) 
         // Over each column flange, standing on the lower flange's inner face.
         const bool haunch = b.has_haunch != 0;
         const double tp = js.connection_kind == kConnection_End_Plate ? js.end_plate.t : 0.0;
-        const double sin_v = std::sin(b.haunch_angle * kSketch_Deg);
-        const double tan_v = std::tan(b.haunch_angle * kSketch_Deg);
+        const double sin_v = std::sin(b.haunch_angle * kRadians_Per_Degree);
+        const double tan_v = std::tan(b.haunch_angle * kRadians_Per_Degree);
         if (haunch && (std::fabs(sin_v) < kTiny || std::fabs(tan_v) < kTiny)) return;
         const Steel_Profile& col = f.c.column.profile;
         const double hc = col.d1, tf1 = col.d4, tf2 = col.d6;

@@ -48,7 +48,8 @@ int Sketch_Column_Upper_End(const Sketch_Frame& f, const Sketch_Side& s, bool* c
         int y = s.y_t + R(sc * js.beam.face_profile.d1);
         if ((f.corner_v2 || f.tee_v2) && kind == kConnection_End_Plate)
             y += R(sc * js.end_plate.t / s.cos_b);
-        if (f.corner_v3) y += R(sc * js.end_plate.t / std::cos(js.end_plate_angle * kSketch_Deg));
+        if (f.corner_v3)
+            y += R(sc * js.end_plate.t / std::cos(js.end_plate_angle * kRadians_Per_Degree));
         *cut = !f.tee_v2 || js.column_end_e1 > 0.1;
         return y;
     }
@@ -138,7 +139,7 @@ void Sketch_Column(Sketch_Frame& f, const Sketch_Side& s) {
     else if (s.side->beam.inclined && (f.corner_v1 || f.corner_v2 || f.tee_v2))
         tan_end = s.tan_b;
     else if (f.corner_v3)
-        tan_end = -std::tan(s.side->end_plate_angle * kSketch_Deg);
+        tan_end = -std::tan(s.side->end_plate_angle * kRadians_Per_Degree);
     int X[4], Y[4];
     X[0] = X[1] = s.x_f;
     X[2] = X[3] = s.x_f - s.dir * R(sc * hc);

@@ -265,7 +265,7 @@ void Sketch_Column_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s) {
 
     // Diagonal stiffener of a frame corner of variant 1.
     if (!f.corner_v1 || !cm.diagonal_present) return;
-    const double alpha = cm.stiffeners == 2 ? cm.diagonal_angle * kSketch_Deg : 0.0;
+    const double alpha = cm.stiffeners == 2 ? cm.diagonal_angle * kRadians_Per_Degree : 0.0;
     const double phi = kPi / 2 - alpha;
     const double cs = sc * std::cos(alpha), sn = sc * std::sin(alpha);
     const int cx = (x0 + x1) / 2;

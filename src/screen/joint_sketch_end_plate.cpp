@@ -303,7 +303,7 @@ void Sketch_Diagonal_Plates(const Sketch_Frame& f, const Sketch_Side& s) {
     } else {
         return;
     }
-    const double mu = js.end_plate_angle * kSketch_Deg;
+    const double mu = js.end_plate_angle * kRadians_Per_Degree;
     const double cm = std::cos(mu), sm = std::sin(mu);
     if (std::fabs(cm) < kTiny) return;
     const double tm = std::tan(mu), th = s.alpha_b, psi = mu + th;
@@ -388,7 +388,7 @@ void Sketch_Diagonal_Plates(const Sketch_Frame& f, const Sketch_Side& s) {
 void Sketch_Diagonal_Bolt_Rows(const Sketch_Frame& f, const Sketch_Side& s) {
     const Joint_Side& js = *s.side;
     if (!f.corner_v3 || js.connection_kind != kConnection_End_Plate) return;
-    const double sc = f.scale, psi = js.end_plate_angle * kSketch_Deg;
+    const double sc = f.scale, psi = js.end_plate_angle * kRadians_Per_Degree;
     const double c = std::cos(psi), si = std::sin(psi), tn = std::tan(psi);
     const int dir = s.dir;
     const double tp = js.end_plate.t, hpo = js.end_plate_top;

@@ -69,7 +69,6 @@ struct Sketch_Side {
     int mirror;    // the other end of a beam splice: no bolts, layer or labels of its own
 };
 
-inline constexpr double kSketch_Deg = kRadians_Per_Degree;
 inline constexpr double kSketch_Sqrt2 = 1.4142135623730951;
 inline constexpr int kSketch_Margin = 10;
 

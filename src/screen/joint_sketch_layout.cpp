@@ -24,7 +24,7 @@ bool Carries_Column(const Sketch_Frame& f, int side) {
 }
 
 double Beam_Angle(const Beam_Member& b) {
-    return b.inclined ? b.beam_angle * kSketch_Deg : 0.0;
+    return b.inclined ? b.beam_angle * kRadians_Per_Degree : 0.0;
 }
 
 // Column part drawn below the beam; in two-sided joints with column
@@ -87,7 +87,7 @@ Side_Measure Measure_Side(const Sketch_Frame& f, int side) {
     const double A = kSketch_Sqrt2 * std::max(js.weld_flange_top.a, js.weld_flange_bottom.a);
     const double au2 = kSketch_Sqrt2 * js.weld_flange_bottom.a;
     const double ab = Beam_Angle(b), cb = std::cos(ab), sb = std::sin(ab);
-    const double beta = js.end_plate_angle * kSketch_Deg;
+    const double beta = js.end_plate_angle * kRadians_Per_Degree;
     const double p = Column_Below(f, js);
     const double O = hpo > 0.1 ? hpo : 0.0;
     const double E = e1 > 0.001 ? (e1 > eo ? e1 - eo : 0.0) : hc / 2.0;
@@ -303,10 +303,10 @@ void Sketch_Side_Frame(const Sketch_Frame& f, int index, Sketch_Side* s) {
     s->x_f = f.x_origin;
     if (index == 1 && f.c.joint_side == kSide_Both) s->x_f -= Round_To_Pixel(sc * Column_Depth(f));
     s->y_t = f.y_top[index];
-    s->alpha_b = b.inclined ? b.beam_angle * kSketch_Deg : 0.0;
+    s->alpha_b = b.inclined ? b.beam_angle * kRadians_Per_Degree : 0.0;
     s->sin_b = std::sin(s->alpha_b), s->cos_b = std::cos(s->alpha_b),
     s->tan_b = std::tan(s->alpha_b);
-    s->alpha_v = b.has_haunch ? b.haunch_angle * kSketch_Deg : s->alpha_b;
+    s->alpha_v = b.has_haunch ? b.haunch_angle * kRadians_Per_Degree : s->alpha_b;
     s->sin_v = std::sin(s->alpha_v), s->cos_v = std::cos(s->alpha_v),
     s->tan_v = std::tan(s->alpha_v);
     s->d_b = Inclined_Section_Depth(&b, f.corner_v2);

@@ -32,7 +32,7 @@ void Axis(Pt a, Pt b, int colour, int width) {
 
 // Inclination of the beam's system line at the face.
 double System_Angle(const Sketch_Side& s) {
-    return s.side->beam.face_angle * kSketch_Deg;
+    return s.side->beam.face_angle * kRadians_Per_Degree;
 }
 
 bool Corner_Haunch(const Sketch_Frame& f, const Sketch_Side& s) {
@@ -74,7 +74,7 @@ bool Draws_Column_Line(const Sketch_Frame& f, const Sketch_Side& s) {
 void Sketch_Guide_Lines(const Sketch_Frame& f, const Sketch_Side& s) {
     if (!f.corner_v3) return;
     const Joint_Side& js = *s.side;
-    const double sc = f.scale, psi = js.end_plate_angle * kSketch_Deg, tn = s.tan_b;
+    const double sc = f.scale, psi = js.end_plate_angle * kRadians_Per_Degree, tn = s.tan_b;
     const double h = js.beam.face_profile.d1, hc = Column_Depth(f);
     const double d = Section_Depth_In_Joint_Plane(&js.beam), W = f.layout.L[s.index];
     const int dir = s.dir, x_f = s.x_f, y_t = s.y_t, x_far = x_f - dir * R(sc * hc);

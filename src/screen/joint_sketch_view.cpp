@@ -276,7 +276,7 @@ int Rolled_Haunch(const Sketch_Frame& f, const Sketch_Side& ss, const View& v) {
     }
     const int y_beam = b.haunch_both_flanges ? v.yt + R(s * hv) : v.yt;
     Draw_Section(f, v, &beam, y_beam, 0);
-    const double cos_v = std::cos(b.haunch_angle * kSketch_Deg);
+    const double cos_v = std::cos(b.haunch_angle * kRadians_Per_Degree);
     if (hv <= 0.1 || std::fabs(cos_v) < 1e-9) return y_beam;
     Steel_Profile tee;
     Init_Profile(&tee);
@@ -305,7 +305,7 @@ void End_Welds(const Sketch_Frame& f, const Sketch_Side& ss, const View& v, bool
     const double alpha = js.beam.inclined ? ss.alpha_b : 0.0;
     double th_top = kPi_Half - alpha, th_bot = kPi_Half + alpha;
     if (f.corner_v3) {
-        const double cut = js.end_plate_angle * kSketch_Deg;
+        const double cut = js.end_plate_angle * kRadians_Per_Degree;
         th_top = 2.0 * kPi_Half - alpha - cut;
         th_bot = cut + alpha;
     }
@@ -319,7 +319,7 @@ void End_Welds(const Sketch_Frame& f, const Sketch_Side& ss, const View& v, bool
     double t_top = fp.d4, t_bottom = fp.d6;
     if (rolled_haunch) {
         const Beam_Member& b = js.beam;
-        const double cos_v = std::cos(b.haunch_angle * kSketch_Deg);
+        const double cos_v = std::cos(b.haunch_angle * kRadians_Per_Degree);
         const double leg = b.haunch_rolled ? b.haunch_radius : kSketch_Sqrt2 * b.haunch_weld;
         const int haunch_web = R(s / 2.0 * b.haunch_web_thickness) + R(s * leg);
         const double t_haunch = std::fabs(cos_v) > 1e-9 ? b.haunch_flange_thickness / cos_v : 0.0;
@@ -549,7 +549,7 @@ void Sketch_Connection_View(Sketch_Frame& f, const Sketch_Side& ss) {
     if ((f.tee_v1 || f.corner_v1) && kind == kConnection_End_Plate && js.beam.inclined)
         yt -= R(s * js.end_plate.t * ss.tan_b);
     if (f.corner_v3) {
-        double a = js.end_plate_angle * kSketch_Deg;
+        double a = js.end_plate_angle * kRadians_Per_Degree;
         if (js.beam.inclined) a += ss.alpha_b;
         const double ta = std::tan(a), sa = std::sin(a);
         if (std::fabs(ta) > 1e-9 && std::fabs(sa) > 1e-9) {

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double kRadians = kRadians_Per_Degree;
 constexpr int kOutlineSize = 50;
 constexpr int kInnerSize = 20;
 
@@ -731,7 +730,7 @@ void Draw_Profile_Sketch(const Profile_Sketch_Params* params, int options) {
         k.x0 = params->x + 10 + dx, k.y0 = params->y + 10 + dy;
     }
     k.Centroid();
-    k.rot = params->rotation * kRadians;
+    k.rot = params->rotation * kRadians_Per_Degree;
 
     int n = 0;
     bool own_steps = false;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "foundation/constants.h"
 #include "foundation/plane.h"
 #include "parts/weld_seam.h"
 #include "printlist/oli_codes.h"
@@ -14,8 +15,6 @@
 #include "printlist/oli_shapes.h"
 
 namespace {
-
-constexpr double kDeg = kPi / 180.0;
 
 void Filled(int n, double* xs, double* ys, int row, int pattern) {
     Oli_Fill_Pattern(pattern);
@@ -36,7 +35,7 @@ void Plate_Number(double x, double y, int number) {
 
 // The corner angle phi of plate b against plate a (radians).
 double Plate_Angle(const Weld_Seam& w, int side_code) {
-    const double theta = w.angle * kDeg;
+    const double theta = w.angle * kRadians_Per_Degree;
     return side_code == 2 ? theta : kPi - theta;
 }
 
@@ -185,8 +184,8 @@ void Plot_Weld_Detail(FILE*, double u, double x, double y, const Weld_Seam* seam
     const double phi = Plate_Angle(w, side_code);
     const double cot = std::cos(phi) / std::sin(phi), t = t_b / std::sin(phi);
     double x_L = x - t_b / 2.0, x_R = x_L + t, y_c = y;
-    const double alpha_L = (side_code == 2 ? 180.0 - theta : theta) * kDeg;
-    const double alpha_R = (side_code == 2 ? theta : 180.0 - theta) * kDeg;
+    const double alpha_L = (side_code == 2 ? 180.0 - theta : theta) * kRadians_Per_Degree;
+    const double alpha_R = (side_code == 2 ? theta : 180.0 - theta) * kRadians_Per_Degree;
     const bool full_butt = w.kind == kWeld_Butt && w.full_penetration;
     const double b = full_butt ? (side_code == 0 ? t / 2.0 : t) : w.a;
     const double c_p = 2.0 * b * std::sin(alpha_L / 2.0);

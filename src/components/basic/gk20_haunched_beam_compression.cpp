@@ -71,7 +71,6 @@ int Gk20_Read(FILE* file, Gk20_Record* r) {
 namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kDeg = kRadians_Per_Degree;
 
 const char* Pre() {
     return OLI_Line_Prefix;
@@ -304,7 +303,7 @@ bool Haunch_Toe(Gk20_Record* r, double s_s, double cot_a, FILE* file, int level)
 
 Component_Status Gk20_Compute(Gk20_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
-    const double a = r->alpha_v * kDeg;
+    const double a = r->alpha_v * kRadians_Per_Degree;
     const double cos_a = std::cos(a), sin_a = std::sin(a), tan_a = std::tan(a);
     const double inv_sin = std::fabs(sin_a) > 1e-12 ? 1.0 / sin_a : 0.0;
     const double cot_a = std::fabs(tan_a) > 1e-12 ? 1.0 / tan_a : 0.0;
@@ -511,7 +510,7 @@ void Gk20_Print_Input(const Gk20_Record* r, FILE* file, int level, int) {
     {
         Indent_Scope in;
         in.Add(file);
-        const double a = r->alpha_v * kDeg;
+        const double a = r->alpha_v * kRadians_Per_Degree;
         OLI_Printf(file, "%sStegdicke t╬\\w,v╬r = %.1lf mm,  "_cp, Pre(), r->t_w_v);
         OLI_Printf(file, "Flanschdicke t╬\\f,v╬r = %.1lf mm,  "_cp, r->t_f_v);
         OLI_Printf(file, "Flanschbreite b╬\\f,v╬r = %.1lf mm\n"_cp, r->b_f_v);

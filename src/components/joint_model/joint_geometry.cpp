@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kDeg = kRadians_Per_Degree;
 constexpr double kSqrt2 = 1.4142135623730951;
 
 bool Given(double x) {
@@ -39,7 +38,7 @@ double Clear_Depth(const Steel_Profile& p) {
 }
 
 double Tan_Deg_If(bool on, double deg) {
-    return on ? std::tan(deg * kDeg) : 0.0;
+    return on ? std::tan(deg * kRadians_Per_Degree) : 0.0;
 }
 
 // The stiffener decision; halve: the welded tension plate of a frame corner
@@ -96,7 +95,7 @@ double Plate_Thickness(const Joint_Connection& c, int side, int w, bool stiffene
 double Side_Angle(const Joint_Connection& c, int side, int w) {
     if (c.joint_type == kJoint_T_Joint) return Joint_Inclination_Angle(&c, w);
     const Beam_Member& b = Joint_Side_Of(c, side).beam;
-    return b.inclined ? b.beam_angle * kDeg : 0.0;
+    return b.inclined ? b.beam_angle * kRadians_Per_Degree : 0.0;
 }
 
 double Column_Clear_Length(const Joint_Connection& c, int side, int w) {
@@ -159,7 +158,8 @@ double Beam_Clear_Length(const Joint_Connection& c, int side) {
             const double t_z = c.head_plate_effective ? 0.0 : Plate_Thickness(c, side, 0, false);
             return d_st - leg - (t_st + t_z) / 2.0;
         }
-        if (b.inclined && b.has_haunch) return d_st * std::cos(b.beam_angle * kDeg) - (t_st + leg);
+        if (b.inclined && b.has_haunch)
+            return d_st * std::cos(b.beam_angle * kRadians_Per_Degree) - (t_st + leg);
     }
     return d_st - t_st - leg;
 }
@@ -316,7 +316,8 @@ double Joint_Haunch_Offset(const Beam_Member* b, double x) {
     if (!b) return 0.0;
     const double h = b->profile.d1;
     if ((b->has_haunch && !b->haunch_both_flanges) || b->inclined) {
-        const double ab = b->beam_angle * kDeg, av = b->haunch_angle * kDeg;
+        const double ab = b->beam_angle * kRadians_Per_Degree,
+                     av = b->haunch_angle * kRadians_Per_Degree;
         return b->haunch_length * (std::tan(av) - std::tan(ab)) + (x + h) / std::cos(ab) -
                0.5 * b->haunch_flange_thickness / std::cos(av);
     }
@@ -325,7 +326,8 @@ double Joint_Haunch_Offset(const Beam_Member* b, double x) {
 
 double Inclined_Section_Depth(const Beam_Member* b, int w) {
     if (!b) return 0.0;
-    const double ab = b->beam_angle * kDeg, av = b->haunch_angle * kDeg;
+    const double ab = b->beam_angle * kRadians_Per_Degree,
+                 av = b->haunch_angle * kRadians_Per_Degree;
     const double z_s = b->profile.z_s;
     double z = b->inclined ? z_s / std::cos(ab) : z_s;
     if (b->has_haunch && !b->haunch_both_flanges && !w) {
@@ -358,14 +360,15 @@ double Section_Depth_In_Joint_Plane(const Beam_Member* b) {
         default:
             break;
     }
-    if (std::fabs(b->beam_angle) > 0.1) h /= std::cos(b->beam_angle * kDeg);
+    if (std::fabs(b->beam_angle) > 0.1) h /= std::cos(b->beam_angle * kRadians_Per_Degree);
     return h;
 }
 
 double Joint_Haunch_Height(double L_v, double alpha_b, double alpha_v, char* text,
                            std::size_t text_size) {
     if (!(std::fabs(alpha_v - alpha_b) > 0.1 && L_v > 0.1)) return 0.0;
-    const double h_v = L_v * (std::tan(alpha_v * kDeg) - std::tan(alpha_b * kDeg));
+    const double h_v =
+        L_v * (std::tan(alpha_v * kRadians_Per_Degree) - std::tan(alpha_b * kRadians_Per_Degree));
     if (text && text_size > 0)
         Checked_Snprintf(
             text, text_size,
@@ -376,7 +379,7 @@ double Joint_Haunch_Height(double L_v, double alpha_b, double alpha_v, char* tex
 
 double Haunch_Angle_From_Rise(double L, double alpha, double h) {
     if (L <= 0.1 || h <= 0.1) return 0.0;
-    return std::atan(std::tan(alpha * kDeg) + h / L) / kDeg;
+    return std::atan(std::tan(alpha * kRadians_Per_Degree) + h / L) / kRadians_Per_Degree;
 }
 
 namespace {
@@ -387,10 +390,11 @@ double Side_System_Depth(const Joint_Connection& c, const Joint_Side& s, int sw,
     const double ab = b.beam_angle, av = b.haunch_angle;
     if (b.has_haunch && b.haunch_both_flanges) {
         if (std::fabs(av - ab) > 0.1 && b.haunch_length > 0.1)
-            z += b.haunch_length * (std::tan(av * kDeg) - std::tan(ab * kDeg));
+            z += b.haunch_length *
+                 (std::tan(av * kRadians_Per_Degree) - std::tan(ab * kRadians_Per_Degree));
         return z;
     }
-    const double m = (ab + av) / 2.0 * kDeg;
+    const double m = (ab + av) / 2.0 * kRadians_Per_Degree;
     if (std::fabs(m) > 0.001) {
         const double tm = std::tan(m);
         if (s.connection_kind == kConnection_End_Plate) z += s.end_plate.t * tm;
@@ -420,7 +424,7 @@ double Web_Clear_Depth_In_Joint_Plane(const Steel_Profile* p, double a, double t
         c_bot = std::max(c_bot, kSqrt2 * a);
     }
     double d = p->d1 - (c_top + c_bot + p->d4 + p->d6);
-    if (std::fabs(angle) > 0.01) d /= std::cos(angle * kDeg);
+    if (std::fabs(angle) > 0.01) d /= std::cos(angle * kRadians_Per_Degree);
     return d;
 }
 

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "foundation/constants.h"
 #include "sections/thinwalled/dwqb_calc.h"
 #include "sections/thinwalled/dwqb_model.h"
 #include "sections/thinwalled/dwqb_outline.h"
 #include "sections/thinwalled/dwqb_stress.h"
 
 namespace {
-
-constexpr double kRadians = std::numbers::pi / 180.0;
 
 // The outlines are a product of the thin-walled calculation (DWQB_Calc, which
 // also forgets the kept profile request: the global model is overwritten).
@@ -48,8 +46,8 @@ void Calculate_Line_Model(const Line_Model* model) {
         const double plate[9] = {l.t_start,
                                  l.t_end,
                                  l.rise,
-                                 l.angle_start * kRadians,
-                                 l.angle_end * kRadians,
+                                 l.angle_start * kRadians_Per_Degree,
+                                 l.angle_end * kRadians_Per_Degree,
                                  l.radius_a_start,
                                  l.radius_b_start,
                                  l.radius_a_end,
@@ -118,7 +116,7 @@ bool Build_Bar_Outline(const ProfilData_Record* profile, Bar_Outline* out) {
         out->width = out->height = profile->values[0];
         const double r = out->width / 2;
         for (int i = 0; i < 60; ++i) {
-            const double a = 6.0 * i * kRadians;
+            const double a = 6.0 * i * kRadians_Per_Degree;
             out->y.push_back(r * std::cos(a));
             out->z.push_back(r * std::sin(a));
         }

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
-#include <numbers>
 #include <string>
 
+#include "foundation/constants.h"
 #include "foundation/textfields.h"
 #include "foundation/wrxbase.h"
 #include "platform/cp850.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr int kRawLine = 512;  // one line of the exchange text
 
 char g_name[100] = "SILOX.EIN";
@@ -78,7 +77,7 @@ bool New_Line_Row(const char* line, std::string& out) {
                     &e[0], &e[1], &e[2], &k, &e[5], &e[6], &e[7], &e[8], &e[3], &e[4]) != 13)
         return false;
     Append(out, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", k, number, start, end, e[0], e[1],
-           e[2], e[5], e[6], e[7], e[8], e[3] * kDegree, e[4] * kDegree);
+           e[2], e[5], e[6], e[7], e[8], e[3] * kRadians_Per_Degree, e[4] * kRadians_Per_Degree);
     return true;
 }
 
