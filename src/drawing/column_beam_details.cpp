@@ -193,13 +193,18 @@ double Plot_Column_Beam_Details(int fill_row, int fill_pattern, const Joint_Conn
     if (!connection || (pass != 0 && pass != 1) || !(mode & kDetails_Front_View)) return 0.0;
     const Joint_Connection& c = *connection;
     const Joint_Side& side = pass == 0 ? c.right : c.left;
-    if (side.connection_kind < kConnection_End_Plate ||
-        side.connection_kind == kConnection_Cover_Plates)
-        return 0.0;
+    // The plate, its rows and the "tension at the top/bottom" numbering are
+    // an end plate's: flange angles have their own detail section, cover
+    // plates their plan views.
+    if (side.connection_kind != kConnection_End_Plate) return 0.0;
     Init_Plot_Styles();
     Joint_Drawing_Styles st{};
     Joint_Drawing_Styles_Init(&st);
-    Plate_Front f = Front_Of(side, side.beam.profile);
+    // The section in the connection plane: with a haunch the plate carries
+    // the beam and the haunch below it, as the end view shows them.
+    const Steel_Profile& face =
+        side.beam.face_profile.d1 > 0.001 ? side.beam.face_profile : side.beam.profile;
+    Plate_Front f = Front_Of(side, face);
     if (f.W < 0.001 || f.H < 0.001) return 0.0;
     const bool corner = (mode & kDetails_Corner_Views) && c.joint_type == kJoint_Frame_Corner &&
                         (c.variant == 2 || c.variant == 3);

@@ -114,6 +114,25 @@ void Diagonal(const Stiffener_Pass& P, double cx, double cy) {
     if (P.a_w > 0.1) P.Label(cx + t_d / 2.0 * vx, cy + t_d / 2.0 * vy, P.a_w, 0);
 }
 
+// How far the left beam lies below the right one where the column's
+// stiffener levels are measured: the beams' level offset; on a T-joint of
+// variant 1 the offset of the beams' upper edges at the column faces, less
+// t_p tan(alpha_b) of each side with an end plate (the difference the head's
+// inclination starts from), so that the left pass keeps the right beam's
+// stiffener levels.
+double Left_Level_Difference(const Joint_Connection& c) {
+    double delta = c.beam_level_offset;
+    if (!Is_Variant(c, kJoint_T_Joint, 1)) return delta;
+    auto tan_of = [](const Beam_Member& b, double sign) {
+        return b.inclined ? std::tan(sign * b.beam_angle * kJD_Deg) : 0.0;
+    };
+    if (c.right.connection_kind == kConnection_End_Plate)
+        delta -= c.right.end_plate.t * tan_of(c.right.beam, 1.0);
+    if (c.left.connection_kind == kConnection_End_Plate)
+        delta -= c.left.end_plate.t * tan_of(c.left.beam, -1.0);
+    return delta;
+}
+
 }  // namespace
 
 void Joint_Drawing_Column_Stiffeners(Joint_Drawing* D, const Joint_Drawing_Side* S,
@@ -143,7 +162,7 @@ void Joint_Drawing_Column_Stiffeners(Joint_Drawing* D, const Joint_Drawing_Side*
     P.full = col.stiffener_full_depth != 0;
 
     double y_1 = S->y_of + col.stiffener_top_position;
-    if (S->s == 1) y_1 -= c.beam_level_offset;
+    if (S->s == 1) y_1 -= Left_Level_Difference(c);
     const double d_st = col.stiffener_distance;
     const double y_2 = y_1 + d_st;
 

@@ -40,8 +40,12 @@ struct Throats {
     double o, w, u;
 };
 
-Throats Throats_Of(const Joint_Side& side) {
-    if (side.weld_execution == 1) {
+// The throats the leaders name.  Only the butt welds of a splice without an
+// intermediate plate are set full penetration by the execution flag (their
+// depth is the plate's thickness); every other welded side is joined by the
+// fillet welds of its input, whatever that flag says.
+Throats Throats_Of(const Joint_Side& side, bool butt) {
+    if (butt && side.weld_execution == 1) {
         const Steel_Profile& f = side.beam.face_profile;
         return {f.d4, f.d2, f.d6};
     }
@@ -315,9 +319,9 @@ void Face_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
 void Joint_Drawing_Welded(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     Joint_Drawing_Plot_Layer_Pen(D, 1, 1);
-    const Throats a = Throats_Of(*S->side);
+    const bool plate = c.intermediate_plate.t > 0.1;
+    const Throats a = Throats_Of(*S->side, c.joint_type == kJoint_Beam_Splice && !plate);
     if (c.joint_type == kJoint_Beam_Splice) {
-        const bool plate = c.intermediate_plate.t > 0.1;
         if (plate && S->s == 0) Intermediate_Plate(D, S);
         if (plate)
             Plate_Welds(D, S, a);

@@ -82,3 +82,34 @@ inline std::vector<Entity> Vertical_At(const std::vector<Entity>& lines, double 
 inline double Length_Of(const Entity& line) {
     return std::hypot(line.X(1) - line.X(0), line.Y(1) - line.Y(0));
 }
+
+// A text of the graphic codes (" 9 x y x y n «text»") at its anchor.
+struct Code_Text {
+    double x = 0.0, y = 0.0;
+    std::string text;
+};
+
+inline std::vector<Code_Text> Texts_Of(const std::string& codes) {
+    std::vector<Code_Text> out;
+    std::istringstream in(codes);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(" 9 ", 0) != 0) continue;
+        const size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+        if (open == std::string::npos || close == std::string::npos || close < open) continue;
+        std::istringstream ls(line.substr(3, open - 3));
+        Code_Text t;
+        if (!(ls >> t.x >> t.y)) continue;
+        t.text = line.substr(open + 1, close - open - 1);
+        out.push_back(t);
+    }
+    return out;
+}
+
+// The texts of codes that begin with prefix (the weld labels "a..").
+inline std::vector<std::string> Texts_Starting(const std::string& codes,
+                                               const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const Code_Text& t : Texts_Of(codes))
+        if (t.text.rfind(prefix, 0) == 0) out.push_back(t.text);
+    return out;
+}

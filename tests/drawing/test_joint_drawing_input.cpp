@@ -1,0 +1,162 @@
+// The drawing shows the joint as entered: the welds labelled with their
+// throats, the details that belong to the side's kind of connection, the
+// plate view with the section in the connection plane, the column
+// stiffeners at the levels of the right beam.  The default joint has HE280A
+// column and beams (h = 270, t_w = 8, t_f = 13) and a 20 mm end plate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "drawing/column_beam_details.h"
+#include "drawing_fixture.h"
+#include "elevation_codes.h"
+#include "platform/cp850.h"
+
+namespace {
+
+using annex_test::Written_By;
+
+std::vector<std::string> Sorted(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// A beam welded to the column with fillet welds a = 7 at the flanges and
+// a = 4 at the web: every leader of the elevation names a throat, never the
+// flange (13) or web (8) thickness, whatever the execution flag of the
+// side says (its full-penetration form belongs to the butt welds of a
+// splice).  A splice without an intermediate plate set full penetration
+// shows its grooves without leaders; a fillet-welded one names a_o, a_u
+// and a_w.
+TEST_F(Joint_Drawing_Test, Weld_Leaders_Name_The_Throats) {
+    struct Case {
+        int joint_type, execution;
+        std::vector<std::string> labels;  // sorted
+    };
+    for (const Case& k :
+         {Case{kJoint_Beam_Column, 1, {"a4", "a7", "a7"}},
+          Case{kJoint_Beam_Column, 0, {"a4", "a7", "a7"}}, Case{kJoint_Beam_Splice, 1, {}},
+          Case{kJoint_Beam_Splice, 0, {"a4", "a7", "a7"}}}) {
+        SCOPED_TRACE(k.joint_type * 10 + k.execution);
+        Joint_Reset(&j.r);
+        Joint_Connection& c = j->connection;
+        c.joint_type = k.joint_type;
+        Joint_Side& s = c.right;
+        s.connection_kind = kConnection_Welded;
+        s.weld_execution = k.execution;
+        s.weld_flange_top.a = s.weld_flange_bottom.a = 7.0;
+        s.weld_web.a = 4.0;
+        ASSERT_NEAR(s.beam.face_profile.d4, 13.0, 1e-5);
+        const std::string elevation = First_Block(Draw(&j.r, 0, 0.1).text);
+        EXPECT_EQ(Sorted(Texts_Starting(elevation, "a")), k.labels);
+    }
+}
+
+// The end-plate details ("oben Zug", the bolt rows in front view) belong to
+// end plates; a side with flange angles gets the detail section of its
+// angle (Schnitt A - A) with its bolts: one in the column leg and the
+// angle_rows (2 by default) in the beam leg, numbered 1 to 3.
+TEST_F(Joint_Drawing_Test, Flange_Angles_Get_Their_Own_Details_Only) {
+    j->connection.right.connection_kind = kConnection_Flange_Angles;
+    const std::string text = Draw(&j.r, 0).text;
+    EXPECT_EQ(Count(text, "Details ╬S(Schnitt A - A)\n"_cp), 1u);
+    EXPECT_FALSE(Has(text, "oben Zug"));
+    EXPECT_FALSE(Has(text, "unten Zug"));
+    OLI_End_Text(nullptr);
+    const std::string details = Written_By([&](FILE* f) {
+        EXPECT_EQ(
+            Plot_Column_Beam_Details(16, 43, &j->connection, 0.0, 0.0, 1.0, 0, nullptr, f, 14, 0),
+            0.0);
+    });
+    EXPECT_EQ(details, "");
+}
+
+// The plate view of a haunched side shows the section in the connection
+// plane: a face section 150 mm deeper than the beam (the haunch below it)
+// makes the view of a 480 mm plate H = h_po + 420 + h_pu = 80 + 420 + 20
+// = 520 mm high, its chain of the bolt columns under it at H + 0.6 s, and
+// the section's outline reaches down to 80 + 420 = 500, below the plate's
+// end at 480.  Drawn at s = 1 mm per cm.
+TEST_F(Joint_Drawing_Test, Plate_View_Shows_The_Face_Section) {
+    Joint_Side& s = j->connection.right;
+    ASSERT_DOUBLE_EQ(s.end_plate_top, 80.0);
+    ASSERT_DOUBLE_EQ(s.end_plate_bottom, 20.0);
+    s.beam.face_profile = s.beam.profile;
+    s.beam.face_profile.d1 = 420.0;
+    s.end_plate.l = 480.0;
+    OLI_End_Text(nullptr);
+    const std::string text = Written_By([&](FILE* f) {
+        Plot_Column_Beam_Details(16, 43, &j->connection, 0.0, 0.0, 1.0, 0, nullptr, f, 6, 0);
+    });
+    const std::vector<Entity> lines = Of_Kind(Entities_Of(First_Block(text)), 'L', kBlack);
+    double bottom = 0.0;
+    bool chain = false;
+    for (const Entity& e : lines) {
+        if (std::fabs(e.Y(0) - e.Y(1)) < 1e-6 && std::fabs(e.Y(0) - 520.6) < 0.01) chain = true;
+        if (e.Y(0) < 520.0 && e.Y(1) < 520.0) bottom = std::max({bottom, e.Y(0), e.Y(1)});
+    }
+    EXPECT_TRUE(chain) << "the bolt columns' chain under the face section";
+    EXPECT_NEAR(bottom, 500.0, 0.01) << "the outline of the section in the connection plane";
+}
+
+// A two-sided T-joint of variant 1 with end plates of 20 mm on both beams
+// inclined at 10 and 5 degrees and the left beam 30 mm lower: the left pass
+// measures its intermediate stiffener (50 below the upper level) from its
+// beam's upper edge at the face less the level difference that the head's
+// inclination starts from, the offset less t_p,r tan 10 and t_p,l tan(-5):
+// delta = 30 - 20 tan 10 - 20 tan(-5) = 30 - 3.527 + 1.750 = 28.223 mm.
+// The right pass draws the lower stiffener (12 thick) at y_1,r + 200, y_1,r
+// the right beam's upper edge at the face; the left beam's upper edge lies
+// t_p,r tan 10 + 30 - t_p,l tan 5 below it.
+TEST_F(Joint_Drawing_Test, Left_Intermediate_Stiffener_At_The_Right_Beams_Levels) {
+    constexpr double kDeg = 3.14159265358979323846 / 180.0;
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_T_Joint;
+    c.variant = 1;
+    c.joint_side = kSide_Both;
+    c.left = c.right;
+    c.beam_level_offset = 30.0;
+    c.right.beam.inclined = c.left.beam.inclined = 1;
+    c.right.beam.beam_angle = 10.0;
+    c.left.beam.beam_angle = 5.0;
+    Column_Member& col = c.column;
+    col.stiffeners = 1;
+    col.stiffener_layout = 0;
+    col.stiffener_top_position = 0.0;
+    col.stiffener_distance = 200.0;
+    col.stiffener_plate.t = 12.0;
+    c.left.intermediate_stiffeners_given = 1;
+    c.left.intermediate_stiffener_position = 50.0;
+    c.left.intermediate_stiffener_thickness = 10.0;
+    const double delta = 30.0 - 20.0 * std::tan(10.0 * kDeg) - 20.0 * std::tan(-5.0 * kDeg);
+    ASSERT_NEAR(delta, 28.223, 0.001);
+
+    // Drawn both: the right pass draws every stiffener 12 thick, the left
+    // pass only its intermediate one, 10 thick, whose level is checked.
+    const std::vector<Entity> all = Entities_Of(First_Block(Draw(&j.r, 2, 0.1).text));
+    std::vector<double> levels;
+    for (const Entity& e : Of_Kind(all, 'P', kStiffenerGrey)) {
+        if (e.Corners() != 4) continue;
+        double y0 = 1e100, y1 = -1e100;
+        for (int i = 0; i < 4; ++i) y0 = std::min(y0, e.Y(i)), y1 = std::max(y1, e.Y(i));
+        if (std::fabs(y1 - y0 - 10.0) < 0.01) levels.push_back((y0 + y1) / 2.0);
+    }
+    ASSERT_EQ(levels.size(), 1u);
+    double lower = 1e100;
+    for (const Entity& e : Of_Kind(all, 'P', kStiffenerGrey)) {
+        if (e.Corners() != 4) continue;
+        double y0 = 1e100, y1 = -1e100;
+        for (int i = 0; i < 4; ++i) y0 = std::min(y0, e.Y(i)), y1 = std::max(y1, e.Y(i));
+        if (std::fabs(y1 - y0 - 12.0) < 0.01) lower = std::min(lower, (y0 + y1) / 2.0);
+    }
+    ASSERT_LT(lower, 1e99) << "the lower stiffener of the right pass";
+    const double y_1r = lower - 200.0;
+    const double y_left_face =
+        y_1r + 20.0 * std::tan(10.0 * kDeg) + 30.0 - 20.0 * std::tan(5.0 * kDeg);
+    EXPECT_NEAR(levels[0], y_left_face + 50.0 - delta, 0.01);
+}
+
+}  // namespace
