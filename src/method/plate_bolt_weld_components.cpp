@@ -531,6 +531,24 @@ int Bearing_Component(Call& x) {
 
 // ---- 15: end plate with thermal separation layer ---------------------------------
 
+// The rows of the layer sketch where the end plate has them.  A row below
+// the centre of compression keeps no lever arm in the model (h_r = 0, so
+// z_c - h_r puts it at the centre of compression); the sketch places every
+// row from the first row with a lever arm by the side's pitches, in the
+// order of the model.
+void Layer_Sketch_Rows(const Call& x, double* z, int n) {
+    const int rows = x.Rows();
+    n = std::min(n, rows);
+    int k0 = 0;
+    while (k0 < n && x.rs.h_r[k0] < 0.001) ++k0;
+    if (k0 >= n) return;
+    auto pitch = [&](int i) {  // between model rows i and i + 1
+        return x.s.row_pitches[x.rs.mirrored ? rows - 2 - i : i];
+    };
+    for (int i = k0 + 1; i < n; ++i) z[i] = z[i - 1] + pitch(i - 1);
+    for (int i = k0 - 1; i >= 0; --i) z[i] = z[i + 1] - pitch(i);
+}
+
 int Layer_Component(Call& x) {
     if (x.Kind() != kConnection_End_Plate || x.s.has_thermal_layer != 1) return 0;
     const int n_b = x.s.bolts_per_row;
@@ -577,8 +595,10 @@ int Layer_Component(Call& x) {
     r.z_s = beam.z_s;
     const int check = Gk15_Check_Input(&r, x.f, x.Info(), 0);
     if (check) return x.Datacheck_Error(check);
-    Component_Sketch_Centred<Gk15_Record>(&r, Sketch_Size_ThermalLayer, Sketch_Draw_ThermalLayer,
-                                          x.f, x.sketches, 0.0, 0.0);
+    Gk15_Sketch sketch = Sketch_Fields(&r);
+    Layer_Sketch_Rows(x, sketch.z_r, sketch.n);
+    Component_Sketch_Centred<Gk15_Sketch>(&sketch, Sketch_Size_ThermalLayer,
+                                          Sketch_Draw_ThermalLayer, x.f, x.sketches, 0.0, 0.0);
     const int status = Gk15_Compute(&r, x.f, x.level);
     if (status == 0 && r.F_c_e_Rd > 0.001) {
         x.rs.F_c_e_Rd = r.F_c_e_Rd;

@@ -242,11 +242,22 @@ void Sketch_Draw_ThermalLayer(const Gk15_Sketch* r, FILE* file, double s, double
     Dim(x_r + e * s, y_b, x_r + e * s, y_b + h_b, 2);
     Dim(x_r + 2.0 * e * s, y_E, x_r + 2.0 * e * s, y_E + l_e, 2);
     // 5. and 6. Bolts, head on the right plate, and their rows.
+    // The size stands left of the nut of each row whose text stays clear of
+    // the flanges and the system axis (half a text height, 0.15 cm, either
+    // side of the row); the first row is labelled in any case.
     const int n = std::clamp(r->n, 0, kSketch_Max_Rows);
+    const double half = 0.15 * s;
+    auto clear = [&](double y) {
+        auto apart = [&](double a, double b) { return y + half < a || y - half > b; };
+        return apart(y_b, y_b + t_fb) && apart(y_b + h_b - t_fb, y_b + h_b) && apart(y_s, y_s);
+    };
+    bool labelled = false;
+    for (int i = 0; i < n; ++i) labelled = labelled || clear(y_s + r->z_r[i]);
     for (int i = 0; i < n; ++i) {
         const double y_i = y_s + r->z_r[i];
         Bolt_Side(bolt, x_pr, x_pl, y_i);
-        Bolt_Size_Label(bolt, x_pl - 2.0 * bolt.t_m - bolt.t_p, y_i, 4, 1);
+        if (clear(y_i) || (!labelled && i == 0))
+            Bolt_Size_Label(bolt, x_pl - 2.0 * bolt.t_m - bolt.t_p, y_i, 4, 1);
         Black();
         const double x = x_pr + bolt.t_p + bolt.t_m + (i + 1) * e * s;
         Dim(x, y_s, x, y_i, 0);
@@ -260,7 +271,11 @@ void Sketch_Draw_ThermalLayer(const Gk15_Sketch* r, FILE* file, double s, double
     // 8. The compression pair at the second flange.
     const double L_A = std::max(3.0 * t_p, 0.6 * s), y_c = y_b + h_b - t_fb / 2.0;
     Force_Colour(Style_Red);
-    Oli_Arrow_Label_X(x_pl - L_A / 2.0, y_c, L_A, "Fc");
-    Oli_Arrow_Label_X(x_pr + L_A / 2.0, y_c, -L_A, "Fc");
+    // The arrows point at the flange; their labels stand under the beam,
+    // not on the flange.
+    Oli_Arrow_Label_X(x_pl - L_A / 2.0, y_c, L_A, "");
+    Oli_Arrow_Label_X(x_pr + L_A / 2.0, y_c, -L_A, "");
+    for (const double x : {x_pl - L_A, x_pr + L_A})
+        Oli_Text_Printf(x, y_b + h_b + 0.1 * s, 2, 4, "%s", "Fc");
     Black();
 }

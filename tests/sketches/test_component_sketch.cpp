@@ -448,6 +448,40 @@ TEST_F(Component_Sketch_Draw, PlateSketchesDrawWhatThePlateCarries) {
     EXPECT_EQ(Labels(codes, "Fc"), 2);
 }
 
+// The anchors (y) of the texts of the codes that read label.
+std::vector<double> Text_Levels(const std::string& codes, const std::string& label) {
+    std::vector<double> out;
+    for (const std::string& line : Lines_Of(codes, " 9 ")) {
+        if (line.find("\xAE" + label + "\xAF") == std::string::npos) continue;
+        const std::vector<double> v = Numbers_Of(line.substr(0, line.find('\xAE')));
+        if (v.size() >= 2) out.push_back(v[1]);
+    }
+    return out;
+}
+
+// The layer's sketch names the bolt size beside the rows whose text (0.15 cm
+// either side of the row, 7.5 mm at S = 50) stays clear of the flanges
+// (10 to 20.7 and 299.3 to 310) and of the system axis (y_s = 160): of the
+// rows at 15, 55, 160 and 265 those at 55 and 265.  Every row has its bolt;
+// both "Fc" stand under the beam, not on its flange.
+TEST_F(Component_Sketch_Draw, LayerLabelsClearOfFlangesAndAxis) {
+    const double S = 50.0;
+    Gk15_Sketch layer = Layer();
+    layer.n = 4;
+    const double z[4] = {-145.0, -105.0, 0.0, 105.0};
+    std::copy(z, z + 4, layer.z_r);
+    const std::string codes =
+        Drawn([&](int v) { Sketch_Draw_ThermalLayer(&layer, nullptr, S, 0, 0, 0.6, 0.6, v); }, 1);
+    std::vector<double> m20 = Text_Levels(codes, "M20");
+    std::sort(m20.begin(), m20.end());
+    ASSERT_EQ(m20.size(), 2u);
+    EXPECT_NEAR(m20[0], 55.0, 1e-6);
+    EXPECT_NEAR(m20[1], 265.0, 1e-6);
+    const std::vector<double> fc = Text_Levels(codes, "Fc");
+    ASSERT_EQ(fc.size(), 2u);
+    for (const double y : fc) EXPECT_GT(y, 310.0);
+}
+
 TEST_F(Component_Sketch_Draw, WeldLengthOnlyWhenGiven) {
     Gk19_Sketch weld{};
     weld.seam.kind = kWeld_Fillet;
