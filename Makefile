@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BENCH_BUILD ?= build-release
 
 .PHONY: all deps configure build check check-sanitize check-sanitize-readers fuzz clean run-example \
-	examples bench bench-oliview
+	examples bench bench-build bench-quick bench-oliview
 
 all: build
 
@@ -77,11 +77,28 @@ clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)
 
 # The benchmark table of the refresh run (bench/README.md), built in Release
-# in build-release/.
-bench: deps
+# in build-release/.  The default is the honest run: every row repeated
+# BENCH_REPETITIONS times, the rows interleaved in random order, the medians
+# reported, the process pinned to one core (BENCH_CORE) where taskset is
+# there.  `make bench-quick` runs every row once, unpinned.  BENCH_ARGS
+# passes further options (a filter) to both.
+BENCH_REPETITIONS ?= 5
+BENCH_CORE ?= 1
+BENCH_PIN = $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c $(BENCH_CORE))
+BENCH_HONEST = --benchmark_repetitions=$(BENCH_REPETITIONS) \
+	--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+
+bench-build: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target jd_bench jointdesign annex_files profile_catalogues pictures
-	@DATA=$(abspath $(BENCH_BUILD))/data $(BENCH_BUILD)/bench/jd_bench . $(BENCH_BUILD)/src/app/jointdesign $(BENCH_ARGS)
+
+bench: bench-build
+	@DATA=$(abspath $(BENCH_BUILD))/data $(BENCH_PIN) $(BENCH_BUILD)/bench/jd_bench . \
+		$(BENCH_BUILD)/src/app/jointdesign $(BENCH_HONEST) $(BENCH_ARGS)
+
+bench-quick: bench-build
+	@DATA=$(abspath $(BENCH_BUILD))/data $(BENCH_BUILD)/bench/jd_bench . \
+		$(BENCH_BUILD)/src/app/jointdesign $(BENCH_ARGS)
 
 # Rendering speed of the print-list viewer (bench/README.md): every example
 # print list to a PDF, built in Release in build-release/.

@@ -19,6 +19,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -33,9 +35,11 @@
 #include "annex/nad.h"
 #include "annex/nad_project.h"
 #include "app/jointdesign.h"
+#include "app/position.h"
 #include "app/shell_services.h"
 #include "components/joint_model/joint_records.h"
 #include "dialogs/profile_database.h"
+#include "foundation/wrxbase.h"
 #include "joint/check_data.h"
 #include "joint/exchange_file.h"
 #include "joint/joint_operations.h"
@@ -100,6 +104,43 @@ std::string Read_All(const fs::path& p) {
     return s.str();
 }
 
+// ---- Rows computed in a fresh process ----------------------------------------------
+
+// A row that must not see this process's heap or caches (the first call of a
+// refresh, the peak memory of many combinations) runs its work in a new
+// process of this program, started as
+//   jd_bench <source> <jointdesign> --jd-child=<what> <scratch folder> <argument> <fd>
+// which writes one number to the file descriptor fd and ends with 0.
+std::string self_exe;  // this program (/proc/self/exe)
+
+// Starts such a child and returns the number it wrote, or NaN when it wrote
+// none or failed.
+double Run_Child(const std::string& what, const std::string& argument) {
+    int fd[2];
+    if (pipe(fd) != 0) return std::nan("");
+    const std::string mode = "--jd-child=" + what, out = std::to_string(fd[1]);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fd[0]);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, 1), dup2(null, 2);
+        execl(self_exe.c_str(), "jd_bench", source_dir.c_str(), exe.c_str(), mode.c_str(),
+              work.c_str(), argument.c_str(), out.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fd[1]);
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; (n = read(fd[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    close(fd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (pid < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
+        return std::nan("");
+    return std::strtod(text.c_str(), nullptr);
+}
+
 // The caches a new process starts without: the section values, the
 // profile catalogues and the profile database read, the annex.
 void Cold_State() {
@@ -108,6 +149,17 @@ void Cold_State() {
     NAD_Forget_State();
     Profil_Clear_Cache();
     ProfilData_Forget_Cache();
+}
+
+// What Jointdesign_Main leaves set after a refresh: the position's identity
+// (its file names, the plot file among them), title and base folder.  Every
+// row that sets them tears them down, so that a row after it computes as it
+// does alone (without it a later Compute_Joint also writes a plot file).
+void Position_Tear_Down() {
+    Component_Id[0] = Print_List_Name[0] = Position_Plot_File_Name[0] = '\0';
+    Position_Number[0] = Position_Title[0] = '\0';
+    Refresh_Mode = 0;
+    Set_Base_Dir("");
 }
 
 // ---- Refresh of the examples ---------------------------------------------------------
@@ -126,7 +178,43 @@ void BM_Refresh_In_Process(benchmark::State& state, std::string name) {
         const int code = Jointdesign_Main(6, argv);
         if (code != kExit_Done) state.SkipWithError("refresh failed");
     }
+    Position_Tear_Down();
     fs::current_path(old);
+}
+
+// The first refresh of a fresh process (the catalogues, the annex, the
+// section values and the program's first page faults in it), timed in the
+// child as the process's CPU time around the one call: what the in-process
+// rows leave out when they make every iteration cold again.
+void BM_First_Call(benchmark::State& state, std::string name) {
+    Position_Folder(name, name + "-first");
+    for (auto _ : state) {
+        const double seconds = Run_Child("first", name);
+        if (!(seconds >= 0.0)) {
+            state.SkipWithError("refresh failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+double Process_Cpu_Seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The child of BM_First_Call: the position folder the parent made.
+int Child_First_Call(const std::string& name, int fd) {
+    const fs::path dir = work / (name + "-first");
+    Set_Position_Environment(dir, name);
+    fs::current_path(dir);
+    char a0[] = "jointdesign", a1[] = "P001", a2[] = "0", a3[] = "1", a4[] = "1", a5[] = "-refresh";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
+    const double before = Process_Cpu_Seconds();
+    if (Jointdesign_Main(6, argv) != kExit_Done) return 1;
+    const std::string t = std::to_string(Process_Cpu_Seconds() - before);
+    return write(fd, t.data(), t.size()) == static_cast<ssize_t>(t.size()) ? 0 : 1;
 }
 
 double Children_Cpu_Seconds() {
@@ -181,8 +269,11 @@ void BM_Process_Start(benchmark::State& state) {
 }
 
 // The limit: the print list and the plot file of a refresh rebuilt from
-// their numbers, each formatted with std::to_chars into one buffer, and the
-// bytes written with plain write calls into fresh files.
+// their numbers, each formatted by the fastest exact formatter below
+// (std::to_chars where that one would not give the same bytes) into one
+// buffer, and the bytes written with plain write calls into fresh files.
+// It leaves out everything but formatting and writing: reading the input
+// and the data files, computing, and deciding what the pages hold.
 void Write_File(const fs::path& p, const std::string& bytes) {
     const int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return;
@@ -202,6 +293,7 @@ struct Number_Piece {
     double value;
     int decimals;  // -1: a whole number
     size_t number_end;
+    bool fast = false;  // Put_Number_Fast writes the same bytes as Put_Number
 };
 
 struct Numbered_Text {
@@ -213,6 +305,61 @@ char* Put_Number(char* p, char* end, const Number_Piece& n) {
     return n.decimals < 0
                ? std::to_chars(p, end, static_cast<long long>(n.value)).ptr
                : std::to_chars(p, end, n.value, std::chars_format::fixed, n.decimals).ptr;
+}
+
+// The fastest exact formatting we have: the number as one rounded integer
+// (value·10^decimals) written two digits at a time from a table, the point
+// put in; no locale, no shortest-round-trip search.  It writes the bytes of
+// Put_Number wherever the scaled value stays below 2^53 and its rounding
+// lands on the digits to_chars gives; Split_Numbers checks that for every
+// number and keeps Put_Number for the others.
+constexpr double kPowers_Of_Ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+char* Put_Digits(char* p, unsigned long long v, int min_digits) {
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[24];
+    char* q = digits + sizeof digits;
+    while (v >= 100) {
+        const unsigned k = static_cast<unsigned>(v % 100) * 2;
+        v /= 100;
+        *--q = pairs[k + 1];
+        *--q = pairs[k];
+    }
+    if (v >= 10) {
+        *--q = pairs[v * 2 + 1];
+        *--q = pairs[v * 2];
+    } else {
+        *--q = static_cast<char>('0' + v);
+    }
+    while (digits + sizeof digits - q < min_digits) *--q = '0';
+    const size_t n = static_cast<size_t>(digits + sizeof digits - q);
+    std::memcpy(p, q, n);
+    return p + n;
+}
+
+char* Put_Number_Fast(char* p, const Number_Piece& n) {
+    const int d = n.decimals < 0 ? 0 : n.decimals;
+    const double scaled = std::nearbyint(std::fabs(n.value) * kPowers_Of_Ten[d]);
+    if (std::signbit(n.value) && (scaled != 0.0 || n.decimals >= 0)) *p++ = '-';
+    const auto v = static_cast<unsigned long long>(scaled);
+    if (d == 0) return Put_Digits(p, v, 1);
+    const unsigned long long unit = static_cast<unsigned long long>(kPowers_Of_Ten[d]);
+    p = Put_Digits(p, v / unit, 1);
+    *p++ = '.';
+    return Put_Digits(p, v % unit, d);
+}
+
+// Whether Put_Number_Fast may stand for Put_Number at this number.
+bool Fast_Is_Exact(const Number_Piece& n, const char* exact, size_t length) {
+    if (n.decimals >= static_cast<int>(std::size(kPowers_Of_Ten))) return false;
+    const int d = n.decimals < 0 ? 0 : n.decimals;
+    if (!(std::fabs(n.value) * kPowers_Of_Ten[d] < 9007199254740992.0)) return false;
+    char text[64];
+    const char* e = Put_Number_Fast(text, n);
+    return static_cast<size_t>(e - text) == length && std::memcmp(text, exact, length) == 0;
 }
 
 Numbered_Text Split_Numbers(const std::string& t) {
@@ -245,8 +392,10 @@ Numbered_Text Split_Numbers(const std::string& t) {
         // Only numbers that come back to the same bytes count as numbers.
         char text[64];
         const char* e = Put_Number(text, text + sizeof text, n);
-        if (t.compare(start, k - start, text, static_cast<size_t>(e - text)) == 0)
+        if (t.compare(start, k - start, text, static_cast<size_t>(e - text)) == 0) {
+            n.fast = Fast_Is_Exact(n, text, static_cast<size_t>(e - text));
             r.numbers.push_back(n);
+        }
     }
     return r;
 }
@@ -258,7 +407,7 @@ const std::string& Rebuild(const Numbered_Text& n, std::string& out) {
     for (const Number_Piece& x : n.numbers) {
         std::memcpy(p, n.text.data() + from, x.literal_end - from);
         p += x.literal_end - from;
-        p = Put_Number(p, out.data() + out.size(), x);
+        p = x.fast ? Put_Number_Fast(p, x) : Put_Number(p, out.data() + out.size(), x);
         from = x.number_end;
     }
     std::memcpy(p, n.text.data() + from, n.text.size() - from);
@@ -285,6 +434,12 @@ void BM_Limit(benchmark::State& state, std::string name) {
         Write_File(dir / "P0010001.SPF", Rebuild(plot, b));
     }
     state.counters["numbers"] = static_cast<double>(list.numbers.size() + plot.numbers.size());
+    size_t fast = 0;
+    for (const Numbered_Text* x : {&list, &plot})
+        fast += static_cast<size_t>(std::count_if(x->numbers.begin(), x->numbers.end(),
+                                                  [](const Number_Piece& n) { return n.fast; }));
+    state.counters["to_chars"] =
+        static_cast<double>(list.numbers.size() + plot.numbers.size() - fast);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(list.text.size() + plot.text.size()));
 }
@@ -358,44 +513,40 @@ long Resident_Kb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The growth of the peak resident memory while a child process computes n
+// The growth of the peak resident memory while a fresh process computes n
 // combinations with their print list: the counter growth_MB (and
-// per_combination_kB).  The time reported is the child's CPU time.
+// per_combination_kB).  The process is new (started from this program, not
+// forked from it), so it reuses no heap that earlier rows freed.  The time
+// reported is the child's CPU time.
 void BM_Combination_Memory(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const fs::path list = work / ("memory-" + std::to_string(n) + ".OLI");
     double growth_kb = 0;
     for (auto _ : state) {
-        int pipe_fd[2];
-        if (pipe(pipe_fd) != 0) state.SkipWithError("no pipe");
         const double before = Children_Cpu_Seconds();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(pipe_fd[0]);
-            Cold_State();
-            const long start = Resident_Kb();
-            Joint_Record j{};
-            Two_Sided_Joint(&j, n);
-            FILE* f = std::fopen(list.c_str(), "wb");
-            Compute_Joint(&j, f);
-            if (f) std::fclose(f);
-            rusage u{};
-            getrusage(RUSAGE_SELF, &u);
-            const long grown = u.ru_maxrss - start;
-            if (write(pipe_fd[1], &grown, sizeof grown) != sizeof grown) _exit(1);
-            _exit(0);
-        }
-        close(pipe_fd[1]);
-        long grown = 0;
-        if (read(pipe_fd[0], &grown, sizeof grown) != sizeof grown)
-            state.SkipWithError("the child computed nothing");
-        close(pipe_fd[0]);
-        waitpid(pid, nullptr, 0);
+        growth_kb = Run_Child("memory", std::to_string(n));
         state.SetIterationTime(Children_Cpu_Seconds() - before);
-        growth_kb = static_cast<double>(grown);
+        if (!(growth_kb >= 0.0)) {
+            state.SkipWithError("the child computed nothing");
+            break;
+        }
     }
     state.counters["growth_MB"] = growth_kb / 1024.0;
     state.counters["per_combination_kB"] = growth_kb / n;
+}
+
+// The child of BM_Combination_Memory.
+int Child_Combination_Memory(int n, int fd) {
+    const long start = Resident_Kb();
+    const fs::path list = work / ("memory-" + std::to_string(n) + ".OLI");
+    Joint_Record j{};
+    Two_Sided_Joint(&j, n);
+    FILE* f = std::fopen(list.c_str(), "wb");
+    Compute_Joint(&j, f);
+    if (f) std::fclose(f);
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const std::string grown = std::to_string(u.ru_maxrss - start);
+    return write(fd, grown.data(), grown.size()) == static_cast<ssize_t>(grown.size()) ? 0 : 1;
 }
 
 // The same computation without a print list: the difference to one
@@ -477,8 +628,11 @@ class Ratio_Reporter : public benchmark::ConsoleReporter {
                 // The median of the repetitions (the only runs a report of
                 // aggregates alone hands over).
                 const std::string name = r.benchmark_name(), suffix = "_median";
-                if (r.aggregate_name == "median" && name.ends_with(suffix))
-                    medians[name.substr(0, name.size() - suffix.size())] = Ns(r);
+                if (r.aggregate_name == "median" && name.ends_with(suffix)) {
+                    const std::string base = name.substr(0, name.size() - suffix.size());
+                    medians[base] = Ns(r);
+                    for (const auto& [key, c] : r.counters) counters[base + ":" + key] = c.value;
+                }
                 continue;
             }
             for (const auto& [key, c] : r.counters)
@@ -509,6 +663,18 @@ int main(int argc, char** argv) {
     }
     source_dir = fs::absolute(argv[1]).string();
     exe = fs::absolute(argv[2]).string();
+    if (argc == 7 && std::strncmp(argv[3], "--jd-child=", 11) == 0) {
+        // A row's work in a fresh process (Run_Child).
+        work = argv[4];
+        fs::current_path(work);
+        const std::string what = argv[3] + 11;
+        const int fd = std::atoi(argv[6]);
+        if (what == "first") return Child_First_Call(argv[5], fd);
+        if (what == "memory") return Child_Combination_Memory(std::atoi(argv[5]), fd);
+        return 2;
+    }
+    std::error_code self_error;
+    self_exe = fs::read_symlink("/proc/self/exe", self_error).string();
     work = fs::temp_directory_path() / ("jd_bench." + std::to_string(getpid()));
     fs::create_directories(work);
     // Computations without a position write their plot file into the
@@ -528,6 +694,9 @@ int main(int argc, char** argv) {
             ->UseManualTime();
         benchmark::RegisterBenchmark(("limit/" + name).c_str(), BM_Limit, name)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("first_call/" + name).c_str(), BM_First_Call, name)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
     }
     benchmark::RegisterBenchmark("process_start", BM_Process_Start)
         ->Unit(benchmark::kMillisecond)
@@ -562,8 +731,8 @@ int main(int argc, char** argv) {
     // numbers with to_chars and writing the bytes.
     const double start = t("process_start/manual_time");
     std::printf(
-        "\nRefresh against the limit (the same numbers formatted with to_chars, the "
-        "same bytes written; a process: and the bare program start, %.2f ms):\n",
+        "\nRefresh against the limit (the same numbers formatted by the fastest exact "
+        "formatter, the same bytes written; a process: and the bare program start, %.2f ms):\n",
         start * 1e-6);
     for (const std::string& name : names) {
         const double limit = t("limit/" + name);
@@ -575,6 +744,10 @@ int main(int argc, char** argv) {
             "refresh/limit %5.1f in-process, %5.1f as a process\n",
             name.c_str(), in_process * 1e-6, process * 1e-6, limit * 1e-6, in_process / limit,
             start > 0.0 ? process / (limit + start) : 0.0);
+        const double first = t("first_call/" + name + "/manual_time");
+        if (first > 0.0 && in_process > 0.0)
+            std::printf("  %-26s first call of a fresh process %7.2f ms, %4.2f x a steady call\n",
+                        "", first * 1e-6, first / in_process);
     }
     const double t100 = t("combinations/100"), t1000 = t("combinations/1000"),
                  t5000 = t("combinations/5000");
