@@ -137,6 +137,39 @@ void Welded(Joint_Record* j) {
     Load(j, 0, "LK1 Vollast", 0, 0.0, 65.0, 90.0);
 }
 
+// Floor beams IPE 330 welded all round to both flanges of an HE 240 B
+// column, S235, the unbalanced moment taken by the column web with one
+// supplementary web plate 10 mm (fillet welds a = 8 mm all round); the
+// column carries a high normal force, and above the joint the unbalanced
+// moment as well.
+void Two_Sided_Web_Plate(Joint_Record* j) {
+    Uniform(j, kS235, kM20);
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Beam_Column;
+    c.joint_side = kSide_Both;
+    Profile(&c.column.profile, kType_I, "HE240B", kS235);
+    c.column.web_plate_count = 1;
+    c.column.web_plate.t = 10.0;
+    Grade(&c.column.web_plate.material, kS235);
+    c.column.web_plate_weld = 8.0;
+    for (Joint_Side* s : {&c.right, &c.left}) {
+        s->connection_kind = kConnection_Welded;
+        Profile(&s->beam.profile, kType_I, "IPE330", kS235);
+        s->weld_flange_top.a = s->weld_flange_bottom.a = 7.0;
+        s->weld_web.a = 4.0;
+    }
+    // The components with their intermediate results, so that the print
+    // list shows beta_j, omega, sigma_com,Ed and k_wc of each side.
+    j->print_options.intermediate_results = 1;
+    j->print_options.result_level = 1;
+    j->print_options.sketches = 0;
+    Loads_Alloc(&j->loads, 1, kLoads_Face_Plane);
+    Load(j, 0, "LK1 Vollast Feld rechts", 0, 0.0, 110.0, 120.0);
+    Load(j, 0, "LK1 Vollast Feld rechts", 1, 0.0, 44.0, 60.0);
+    Load(j, 0, "LK1 Vollast Feld rechts", 2, 1380.0, -30.0, 0.0);
+    Load(j, 0, "LK1 Vollast Feld rechts", 3, 1200.0, -103.2, 0.0);
+}
+
 // Beam IPE 300 to an HE 240 B column with flange cleats L 150x15, 160 mm
 // wide, one row of two M20 10.9 in each leg (gauge 100 mm), S235.
 void Flange_Angles(Joint_Record* j) {
@@ -256,6 +289,8 @@ const Example kExamples[] = {
     {"153-end-plate", 153, "1.01", "Dachträger an Stütze, Stirnblech überstehend"_cp, End_Plate},
     {"153-welded", 153, "1.02", "Deckenträger an Stütze, geschweißt"_cp, Welded},
     {"153-flange-angles", 153, "1.03", "Nebenträger an Stütze, Flanschwinkel"_cp, Flange_Angles},
+    {"153-two-sided-web-plate", 153, "1.04", "Deckenträger beidseitig, Stegblech"_cp,
+     Two_Sided_Web_Plate},
     {"154-frame-corner-haunch", 154, "2.01", "Rahmenecke Halle, Voute", Frame_Corner},
     {"161-thermal-layer", 161, "3.01", "Balkonträger, thermische Trennschicht"_cp, Thermal_Layer},
     {"165-cover-plates", 165, "4.01", "Trägerstoß mit Laschen"_cp, Cover_Plates},
