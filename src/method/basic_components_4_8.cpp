@@ -406,6 +406,9 @@ int End_Plate_Compute(Component_Context& x) {
     r.correspondence = x.c.check_corresponding_row;
     r.tstub_method = x.c.tstub_alternative;
     r.tstub_switch_2 = x.joint.weld_method;
+    // Both flange forces tensile (load case 2): the other flange stiffens
+    // its row too; otherwise it is the compression flange.
+    r.other_flange_in_tension = rs.load_case == 2 ? 1 : 0;
     const Beam_Member& beam = rs.beam;
     if (beam.has_haunch && b.rolled) {
         const double h_v =

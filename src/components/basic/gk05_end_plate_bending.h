@@ -77,6 +77,11 @@ struct Gk05_Record {
     int tstub_switch_3;  // the T-stub's one-bolt / owner option
     int row_selector;    // -1 every row, else only this row (0: extended part)
     int tstub_switch_4;  // the T-stub's check mode
+    // 1: the other flange is in tension too (both flange forces tensile) and
+    // stiffens the row next to it as the tension flange does; 0: it is the
+    // compression flange, which stiffens no row (EN 1993-1-8 Table 6.6).
+    // Not stored in the file.
+    int other_flange_in_tension;
 };
 
 Component_Status Gk05_Compute(Gk05_Record* r, FILE* file, int level);

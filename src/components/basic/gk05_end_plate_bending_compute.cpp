@@ -28,7 +28,8 @@ struct Plate_Work {
     double s[3];
     double c[3];
     double t[3];
-    int st;  // the intermediate stiffener's item, -1 none
+    int st;     // the intermediate stiffener's item, -1 none
+    int other;  // the other flange's item, -1 none
     bool groups_allowed;
     Safety_Factors sf;
     TStub tstub;
@@ -202,6 +203,7 @@ void Stiffening_Items(Plate_Work& w) {
     };
     w.n_st = 0;
     w.st = -1;
+    w.other = -1;
     add(top, r->t_fb, r->a_f);
     if (r->stiffener && r->p_st <= r->end_plate.l - top) {
         w.st = w.n_st;
@@ -210,6 +212,7 @@ void Stiffening_Items(Plate_Work& w) {
     if (!r->last_row_free) {
         const double t_fb2 = r->t_fb2 > 0.001 ? r->t_fb2 : r->t_fb;
         const double a_f2 = r->a_f2 > 0.001 ? r->a_f2 : r->a_f;
+        w.other = w.n_st;
         add(top + r->h_b - 0.5 * (r->t_fb + t_fb2), t_fb2, a_f2);
     }
 }
@@ -254,7 +257,13 @@ Group_Row Set_Up_Row(Plate_Work& w, TStub& t, int i, Row_Kind kind, Row_Geometry
     const double w_s = kWeld_Toe_Factor * r->a_w;
     const double m_raw =
         TStub_Distance_M(kTStub_End_Plate, b_p, r->t_wb, w_s, e + w_2, 0.0, 0.0, nullptr, 0);
-    const double m_2 = Bolt_Row_Stiffener_Distance(i, w.n_eff, w.y, w.c, w.n_st, w.s);
+    // EN 1993-1-8 Table 6.6: only a tension flange (and a stiffener)
+    // stiffens a row; the row next to the compression flange is an other
+    // end or inner row (4 m + 1.25 e), not a row with alpha.
+    double c[3];
+    std::copy(w.c, w.c + 3, c);
+    if (w.other >= 0 && !r->other_flange_in_tension) c[w.other] = 0.0;
+    const double m_2 = Bolt_Row_Stiffener_Distance(i, w.n_eff, w.y, c, w.n_st, w.s);
     FILE* o2 = At_Level(w, 2);
     r->m_2[i] = TStub_Row_Stiffener(t, m_2, m_raw, o2);
     if (t.n_sr == 4 && !t.stiffener && r->four_bolt_method != 2) {

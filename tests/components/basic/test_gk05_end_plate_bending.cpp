@@ -90,20 +90,55 @@ TEST(Gk05_Rows, Extended_Part_Measures_m_x_From_The_Flange_Weld) {
     EXPECT_TRUE(Has(text, "(Überstand)"_cp));
 }
 
-// A row next to the other beam flange measures m_2 from the toe of that
-// flange's own weld a_f2 (EN 1993-1-8 Figure 6.10: m_2 to the weld toe).
-// Flange centres 20 + 5 = 25 and 25 + 500 - 10 = 515 mm below the plate's
-// edge, the last row at 100 + 100 + 100 + 140 = 440 mm:
-// m_2 = 515 - 440 - (10/2 + 0.8 sqrt 2 a_f2), with a_f = 7 mm at the
-// tension flange and a_f2 = 4 mm (70.0 - 4.53 = 65.47 mm) or 7 mm.
-TEST(Gk05_Rows, Row_At_The_Other_Flange_Measures_m_2_From_Its_Own_Weld) {
-    for (double a_f2 : {4.0, 7.0}) {
+// Only the row below the tension flange is a row with alpha (EN 1993-1-8
+// Table 6.6); the row next to the compression flange is an "other end
+// row".  Flange centres 20 + 5 = 25 and 515 mm below the plate's edge
+// (flanges 10, no flange weld, allowance 5 mm); m = 45, e = 50.
+// Rows at 100, 200, 300, 440: row 1 has m_2 = 100 - 25 - 5 = 70 <= 2 m
+// and stays the alpha row; row 4 (clear distance 515 - 440 - 5 = 70 to the
+// compression flange) takes l_eff = min(2 pi m, 4 m + 1.25 e) = 242.5 mm,
+// mode 2: M_pl = 242.5 20² 235/4 = 5 698 750 N mm, F_t,Rd = 0.9 1000 245
+// / 1.25 = 176 400 N, F = (2 M_pl + 2 n F_t,Rd)/(m + n) = 305 657.9 N
+// (as alpha row 2 pi m = 282.7 mm, which it keeps when the other flange
+// is in tension too).
+// Rows at 200, 280, 360, 440 as one group (p 80): the end rows pi m + p =
+// 221.37 and 2 m + 0.625 e + 0.5 p = 161.25, the inner rows 2 p and p:
+// Sigma l_eff,cp = 762.74, Sigma l_eff,nc = 482.5 = Sigma l_eff,1; mode 2
+// (2 482.5 20² 235/4 + 50 8 176 400)/95 = 981 447.4 N (mode 1: 1 007 889).
+TEST(Gk05_Rows, Row_Next_To_The_Compression_Flange_Is_An_Other_End_Row) {
+    const double F_t = 0.9 * 1000.0 * 245.0 / 1.25;
+    const double M_pl = 0.25 * 242.5 * 20.0 * 20.0 * 235.0;
+    const double F_row = (2.0 * M_pl + 50.0 * 2.0 * F_t) / 95.0;
+    EXPECT_NEAR(F_row, 305657.89, 0.01);
+    {
         Gk05_Record r = Plain_Plate(100.0, {100.0, 100.0, 140.0});
-        r.a_f = 7.0;
-        r.a_f2 = a_f2;
         ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
         EXPECT_EQ(Gk05_Compute(&r, nullptr, 0), 0);
-        EXPECT_NEAR(r.m_2[3], 515.0 - 440.0 - (5.0 + 0.8 * std::sqrt(2.0) * a_f2), 1e-9) << a_f2;
+        EXPECT_DOUBLE_EQ(r.m_2[0], 70.0);
+        EXPECT_DOUBLE_EQ(r.m_2[3], 0.0);
+        EXPECT_NEAR(r.l_eff_min[3], 242.5, 1e-9);
+        EXPECT_NEAR(r.F_t_ep_Rd[3], F_row, 1e-6);
+        // Both flanges in tension: the other flange stiffens row 4 as the
+        // tension flange does row 1 (m_2 = 70 <= 2 m).
+        Gk05_Record both = r;
+        both.other_flange_in_tension = 1;
+        EXPECT_EQ(Gk05_Compute(&both, nullptr, 0), 0);
+        EXPECT_DOUBLE_EQ(both.m_2[3], 70.0);
+        EXPECT_GT(both.F_t_ep_Rd[3], F_row + 1.0);
+    }
+    {
+        Gk05_Record r = Plain_Plate(200.0, {80.0, 80.0, 80.0});
+        ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+        EXPECT_EQ(Gk05_Compute(&r, nullptr, 0), 0);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_DOUBLE_EQ(r.m_2[i], 0.0) << i;
+            EXPECT_NEAR(r.F_t_ep_Rd[i], F_row, 1e-6) << i;
+        }
+        const double l_group = 2.0 * (2.0 * 45.0 + 0.625 * 50.0 + 0.5 * 80.0) + 2.0 * 80.0;
+        EXPECT_NEAR(r.l_eff_group, l_group, 1e-9);
+        EXPECT_NEAR(r.F_group, (0.5 * l_group * 400.0 * 235.0 + 50.0 * 8.0 * F_t) / 95.0, 1e-6);
+        EXPECT_NEAR(r.F_group, 981447.37, 0.01);
+        EXPECT_EQ(r.governing_rows, 4);
     }
 }
 
