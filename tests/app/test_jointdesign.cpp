@@ -154,4 +154,89 @@ TEST_F(Jointdesign, WithoutRefreshTheProgramSaysSoAndEndsWithZero) {
     EXPECT_NE(r.out.find("-refresh"), std::string::npos);
 }
 
+// Three joints written from docs/input-file-format.md alone (no example
+// copied), refreshed as the environment refreshes them: a flush end plate
+// HE 260 B / IPE 330 (M = 70 kNm, V = 80 kN at the face), a welded
+// HE 300 A / IPE 300 under two combinations and a cover-plate splice of
+// IPE 400 (node forces M = 150 kNm, V = 120 kN).  Each reaches its verdict
+// with no data-check error; the flush plate's utilisation is
+// M_Ed / M_j,Rd = 70 / 134.1 = 0.522.
+TEST_F(Jointdesign, JointsWrittenFromTheDocumentReachTheirVerdicts) {
+    const struct {
+        const char* file;
+        const char* application;
+        const char* max_u;
+    } joints[] = {
+        {"flush-end-plate.INP", "153", "max U = 0.522"},
+        {"welded.INP", "153", "max U = 0.613"},
+        {"cover-plates.INP", "165", "max U = 0.689"},
+    };
+    for (const auto& j : joints) {
+        SCOPED_TRACE(j.file);
+        fs::copy_file(fs::path(JD_SOURCE_DIR) / "tests/app/data" / j.file, dir_ / "P001_01.INP",
+                      fs::copy_options::overwrite_existing);
+        std::vector<std::string> env = env_;
+        env.back() = std::string("WRX_APPLICATION_NUMBER=") + j.application;
+        const Result r = Start(dir_, {"P001", "0", "1", "1", "-refresh"}, env);
+        EXPECT_EQ(r.code, 1) << r.out;
+        const std::string list = Slurp(dir_ / "P001_01.OLI");
+        EXPECT_NE(list.find(j.max_u), std::string::npos);
+        EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
+        EXPECT_EQ(list.find("H!!"), std::string::npos) << "an error or warning in the print list";
+    }
+}
+
+// The splice computes with node forces only: the same joint with its
+// forces in the face-force array (input mode 0) says so in place of the
+// checks, not "keine Belastung vorhanden".
+TEST_F(Jointdesign, ASpliceWithFaceForcesNamesTheArrayItDoesNotUse) {
+    std::string text = Slurp(fs::path(JD_SOURCE_DIR) / "tests/app/data/cover-plates.INP");
+    // Loads: the mode line " 1 1 0 0", then the three arrays of one
+    // combination (name line, force line): the node forces move to the first.
+    std::vector<std::string> lines;
+    for (size_t b = 0, e; b < text.size(); b = e + 1) {
+        e = text.find('\n', b);
+        lines.push_back(text.substr(b, e - b));
+    }
+    ASSERT_EQ(lines[9], " 1 1 0 0");
+    lines[9] = " 0 1 0 0";
+    std::swap(lines[11], lines[13]);
+    std::ofstream out(dir_ / "P001_01.INP", std::ios::binary);
+    for (const std::string& l : lines) out << l << '\n';
+    out.close();
+    std::vector<std::string> env = env_;
+    env.back() = "WRX_APPLICATION_NUMBER=165";
+    const Result r = Start(dir_, {"P001", "0", "1", "1", "-refresh"}, env);
+    EXPECT_EQ(r.code, 1) << r.out;
+    const std::string list = Slurp(dir_ / "P001_01.OLI");
+    EXPECT_NE(list.find("in der Tabelle der Eingabeart 0"), std::string::npos);
+    EXPECT_NE(list.find("nur mit Knotenschnittgr"
+                        "\x94\xe1"
+                        "en (Eingabeart 1)"),
+              std::string::npos);
+    EXPECT_EQ(list.find("keine Belastung vorhanden"), std::string::npos);
+}
+
+// A refused input file names where the reading stopped, and a file of a
+// newer version says so (in the refresh run, where no message box opens).
+TEST_F(Jointdesign, ARefusedInputFileNamesTheLineAndANewerVersion) {
+    const std::string text = Slurp(fs::path(JD_SOURCE_DIR) / "tests/app/data/welded.INP");
+    const struct {
+        const char* what;
+        std::string text;
+        const char* said;
+    } cases[] = {
+        {"newer", " 19" + text.substr(text.find('\n')),
+         "Dateiversion 19 ist neuer als die des Programms (18)"},
+        {"cut", text.substr(0, text.find("\n 47\n") + 5), "(Zeile 24)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir_ / "P001_01.INP", std::ios::binary) << c.text;
+        const Result r = Start(dir_, {"P001", "0", "1", "1", "-refresh"}, env_);
+        EXPECT_EQ(r.code, 0) << r.out;
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+    }
+}
+
 }  // namespace
