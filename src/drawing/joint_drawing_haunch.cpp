@@ -86,6 +86,16 @@ void Column_Face_Haunch(const Joint_Drawing* D, const Joint_Drawing_Side* S, dou
     Plot_Line_Styled(x, y0, x, y0 + h_v, 0, 2);
 }
 
+// A break line across a member at x from y_top to y_bottom: straight, with
+// a jag in its middle, 0.15 cm beyond both edges.
+void Break_Line(const Joint_Drawing* D, double x, double y_top, double y_bottom) {
+    const double a = 0.15 * D->R, m = (y_top + y_bottom) / 2.0;
+    const double xs[6] = {x, x, x + a, x - a, x, x};
+    const double ys[6] = {y_top - a, m - a, m - a / 3.0, m + a / 3.0, m + a, y_bottom + a};
+    Joint_Drawing_Plot_Layer_Pen(D, 0, 1);
+    for (int i = 0; i + 1 < 6; ++i) Plot_Line_Styled(xs[i], ys[i], xs[i + 1], ys[i + 1], 0, 1);
+}
+
 }  // namespace
 
 void Joint_Drawing_Haunch(Joint_Drawing* D, const Joint_Drawing_Side* S) {
@@ -116,7 +126,15 @@ void Joint_Drawing_Haunch(Joint_Drawing* D, const Joint_Drawing_Side* S) {
 
     // The haunch depth beside its end, unless the haunch is cut.
     const double p2x = x_e + d * b.haunch_length;
-    if (S->cut && d * (p2x - S->x_c) > 0.0) return;
+    if (S->cut && d * (p2x - S->x_c) > 0.0) {
+        // The beam and its haunch go on beyond the drawing: a break line
+        // across both where the side ends.
+        const double r = d * (S->x_c - x_e);
+        const double tv = std::tan(S->alpha_v), tb = std::tan(S->alpha_b);
+        const double top = b.haunch_both_flanges ? S->y_of + r * tv : S->y_of - r * tb;
+        Break_Line(D, S->x_c, top, y_e + h_v - r * tv);
+        return;
+    }
     const double p2y = y_e - b.haunch_length * std::tan(S->alpha_b);
     Plot_Set_Style_Color(0);
     const double x1 = p2x + d * 1.2 * R, x2 = p2x + d * 0.6 * R;

@@ -89,12 +89,19 @@ Head Head_Of(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     return h;
 }
 
-// End-plate side: the stiffener at the beam's upper flange.
-void Flange_Stiffener(const Head& h) {
-    const Joint_Drawing_Side* S = h.S;
+// End-plate side: the stiffener at the beam's upper flange.  On a frame
+// corner it lies under the beam's upper flange and follows the beam's slope
+// (the column head is cut to it); on a T-joint it follows the head.
+void Flange_Stiffener(const Head& head) {
+    const Joint_Drawing_Side* S = head.S;
     const Joint_Side& side = *S->side;
-    const Joint_Connection& c = *h.D->c;
+    const Joint_Connection& c = *head.D->c;
     const bool tee = c.joint_type == kJoint_T_Joint;
+    Head h = head;
+    if (!tee) {
+        h.a_k = S->alpha_b;
+        h.s_k = std::sin(h.a_k), h.c_k = std::cos(h.a_k), h.tau_k = std::tan(h.a_k);
+    }
     const double t_fo = side.beam.face_profile.d4, tz = h.t_z / h.c_k;
     const double h_po = side.end_plate_top, e_o = side.first_row_edge;
     double y_s = S->y_of + h.t_near * h.tau_k;

@@ -159,4 +159,65 @@ TEST_F(Joint_Drawing_Test, Left_Intermediate_Stiffener_At_The_Right_Beams_Levels
     EXPECT_NEAR(levels[0], y_left_face + 50.0 - delta, 0.01);
 }
 
+// The stiffener at the upper flange of a beam inclined at 5 degrees on a
+// frame corner of variant 1 lies under the flange across the clear web
+// (270 - 2 x 13 = 244 mm) and falls with the beam: its far corners lie
+// 244 tan 5 = 21.35 mm lower than its near ones.
+TEST_F(Joint_Drawing_Test, Frame_Corner_Flange_Stiffener_Follows_The_Beam) {
+    constexpr double kDeg = 3.14159265358979323846 / 180.0;
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Frame_Corner;
+    c.variant = 1;
+    c.column.stiffeners = 1;
+    c.column.stiffener_plate.t = 13.0;
+    c.right.beam.inclined = 1;
+    c.right.beam.beam_angle = 5.0;
+    const std::vector<Entity> all = Entities_Of(First_Block(Draw(&j.r, 0, 0.1).text));
+    int found = 0;
+    for (const Entity& e : Of_Kind(all, 'P', kStiffenerGrey)) {
+        if (e.Corners() != 4) continue;
+        const double dx = e.X(1) - e.X(0), dy = e.Y(1) - e.Y(0);
+        if (std::fabs(std::fabs(dx) - 244.0) > 0.01) continue;
+        ++found;
+        EXPECT_NEAR(dy, 244.0 * std::tan(5.0 * kDeg), 0.01);
+    }
+    EXPECT_EQ(found, 1) << "one stiffener at the upper flange";
+}
+
+// A haunch longer than the drawn beam is cut where the side ends, at
+// x_c = x_f + t_p + l_b = 270 + 20 + 270 = 560 (the 600 mm haunch at 15
+// degrees): a black break line crosses beam and haunch there, its two
+// straight parts from 0.15 cm above the beam's upper edge (y_of = 215, the
+// room above: half the column depth 135 and the plate's overhang 80) and to
+// 0.15 cm below the haunch's edge.  The 500 mm haunch drawn whole has
+// none.
+TEST_F(Joint_Drawing_Test, Cut_Haunch_Ends_In_A_Break_Line) {
+    for (const double L_v : {600.0, 500.0}) {
+        SCOPED_TRACE(L_v);
+        Joint_Reset(&j.r);
+        Beam_Member& b = j->connection.right.beam;
+        b.has_haunch = 1;
+        b.haunch_angle = 15.0;
+        b.haunch_length = L_v;
+        b.haunch_flange_thickness = 0.0;
+        const std::vector<Entity> all = Entities_Of(First_Block(Draw(&j.r, 0, 0.1).text));
+        const std::vector<Entity> breaks = Vertical_At(Of_Kind(all, 'L', kBlack), 560.0);
+        if (L_v < 550.0) {
+            EXPECT_TRUE(breaks.empty());
+            continue;
+        }
+        ASSERT_EQ(breaks.size(), 2u);
+        double top = 1e100, bottom = -1e100;
+        for (const Entity& e : breaks)
+            top = std::min({top, e.Y(0), e.Y(1)}), bottom = std::max({bottom, e.Y(0), e.Y(1)});
+        EXPECT_NEAR(top, 215.0 - 0.15, 0.01);
+        // The haunch's edge at the cut: 215 + 270 + h_v - 270 tan 15.
+        const double h_v = 600.0 * std::tan(15.0 * 3.14159265358979323846 / 180.0);
+        EXPECT_NEAR(
+            bottom,
+            215.0 + 270.0 + h_v - 270.0 * std::tan(15.0 * 3.14159265358979323846 / 180.0) + 0.15,
+            0.01);
+    }
+}
+
 }  // namespace
