@@ -36,7 +36,7 @@ double Beam_Axis_Y(const Joint_Drawing_Side* S, double y_s, double x) {
 void Dash_Dot(const Joint_Drawing* D, bool on) {
     if (on) {
         Oli_Dash_Pattern(3);
-        if (D->plot_open) Plot_Set_Layer(0), Plot_Set_Pen(6), Plot_Set_Linetype(1);
+        if (D->plot_open) Plot_Set_Layer(0), Plot_Set_Pen(6), Plot_Set_Linetype(2);
     } else {
         Oli_Dash_Pattern(0);
         if (D->plot_open) Plot_Set_Pen(2), Plot_Set_Linetype(0);

@@ -16,6 +16,12 @@ namespace {
 
 using namespace oliview_test;
 
+size_t Count_Of(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 // A plot of a plate 200 x 100 with a bolt hole ring, a section line on the
 // dimension layer and a title text on the text layer.
 std::string Write_Plot(const fs::path& path) {
@@ -80,6 +86,53 @@ TEST_F(Oliview_Test, PlotFileAsPdfAndSvg) {
     const std::string text = Pdf_Text(dir_ / "plan.pdf");
     EXPECT_NE(text.find("Position 1"), std::string::npos) << text;
     EXPECT_NE(text.find("Stirnblech t = 20 mm"), std::string::npos) << text;
+}
+
+// A plot that fits the page at the scale its head states is drawn at that
+// scale: written at 0.05 cm per mm (1:20 of a drawing in mm, the head's
+// 1:2000), the plate of 200 x 100 is 10 x 5 cm on the paper, and the
+// heading makes no claim; the plot of the first test (1 cm per mm) is
+// fitted and says that it is not to scale.  Each line is drawn in the line
+// type the plot gives it: the section line dash-dotted (3, 1, 1, 1 mm),
+// the hidden edge dashed (2, 1 mm), the outline solid.
+TEST_F(Oliview_Test, PlotFileAtItsScaleWithItsLineTypes) {
+    const fs::path spf = dir_ / "P0010002.SPF";
+    std::FILE* f = std::fopen(spf.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Plot_Open_Colour(f, 0, 0, 200, 100, 0.05, 0.0, "Position %d", 2), 0);
+    Plot_Set_Pen(2);
+    Plot_Write_Line(0, 0, 200, 0);
+    Plot_Write_Line(0, 100, 200, 100);
+    Plot_Set_Linetype(2);
+    Plot_Write_Line(0, 50, 200, 50);
+    Plot_Set_Linetype(1);
+    Plot_Write_Line(100, 0, 100, 100);
+    Plot_Close();
+    std::string message;
+    Spf_Report report;
+    ASSERT_EQ(
+        Spf_Render(spf.c_str(), (dir_ / "scale.pdf").c_str(), Spf_Format::Pdf, &message, &report),
+        kOliview_Done)
+        << message;
+    EXPECT_NEAR(report.x2 - report.x1, 10.0, 1e-9);
+    EXPECT_NEAR(report.y2 - report.y1, 5.0, 1e-9);
+    ASSERT_EQ(
+        Spf_Render(spf.c_str(), (dir_ / "scale.svg").c_str(), Spf_Format::Svg, &message, nullptr),
+        kOliview_Done)
+        << message;
+    const std::string svg = Slurp(dir_ / "scale.svg");
+    EXPECT_EQ(Count_Of(svg, "stroke-dasharray=\"0.3000 0.1000 0.1000 0.1000\""), 1u);
+    EXPECT_EQ(Count_Of(svg, "stroke-dasharray=\"0.2000 0.1000\""), 1u);
+    EXPECT_EQ(Count_Of(svg, "stroke-dasharray"), 2u);
+    EXPECT_EQ(Count_Of(svg, "nicht maßstäblich"), 0u);
+
+    const fs::path fitted = dir_ / "P0010001.SPF";
+    Write_Plot(fitted);
+    ASSERT_EQ(Spf_Render(fitted.c_str(), (dir_ / "fitted.svg").c_str(), Spf_Format::Svg, &message,
+                         nullptr),
+              kOliview_Done)
+        << message;
+    EXPECT_EQ(Count_Of(Slurp(dir_ / "fitted.svg"), "Position 1  (nicht maßstäblich)</text>"), 1u);
 }
 
 TEST_F(Oliview_Test, DamagedPlotFileNamesTheLine) {

@@ -47,6 +47,7 @@ struct Entity {
     enum Kind { Line, Area, Text } kind = Line;
     int layer = 0;
     int pen = 0;
+    int line_type = 0;
     int filling = 0;
     int font = 0;
     int align = 7;
@@ -63,7 +64,10 @@ struct Plot {
     std::map<int, double> font_heights;
     std::map<int, Filling> fillings;
     std::vector<Layer> layers;
+    // Dash and gap lengths of each line type (mm on paper); none: solid.
+    std::map<int, std::vector<double>> line_types;
     double scale_denominator = 100;
+    bool scale_given = false;  // the head states the plot's scale
     std::vector<Entity> entities;
 };
 
@@ -204,9 +208,22 @@ void Read_Tables(Reader& in, Plot* plot) {
             } else if (name == "-coordinates") {
                 need(3);
                 const double m = Parse_Real(v[2], no, 1e12, "Maßstab"_cp);
-                if (m > 0) plot->scale_denominator = m;
+                if (m > 0) plot->scale_denominator = m, plot->scale_given = true;
+            } else if (name == "-linetypes") {
+                // " i n flag l1 g1 ... ln gn": n dash and gap pairs, mm on paper.
+                need(3);
+                const int id = int(Parse_Int(v[0], no, 0, kMax_Count, "Linientyp"));
+                const long pairs = Parse_Int(v[1], no, 0, 16, "Strichzahl");
+                if (v.size() < std::size_t(3 + 2 * pairs))
+                    Fault(no, "-linetypes: Zeile unvollständig"_cp);
+                std::vector<double> dashes;
+                for (long k = 0; k < 2 * pairs; ++k)
+                    dashes.push_back(std::fabs(Parse_Real(v[3 + k], no, 1000.0, "Strichlänge"_cp)));
+                double sum = 0;
+                for (double d : dashes) sum += d;
+                if (sum <= 0) dashes.clear();  // no pattern: solid
+                plot->line_types[id] = dashes;
             }
-            // Line types are drawn solid: the plan is a plot of sections.
         }
         if (guard > kMax_Count) Fault(in.Line(), "Plotdatei: zu viele Tabellen");
     }
@@ -260,7 +277,7 @@ void Read_Entities(Reader& in, Plot* plot) {
             in.Expect(")", "Linie");
             pending_point = in.Number('#', "Linie");
             line.pen = int(in.Int(0, kMax_Count, "Stift"));
-            in.Int(0, kMax_Count, "Linientyp");
+            line.line_type = int(in.Int(0, kMax_Count, "Linientyp"));
             in.Token("Linie");
             in.Token("Linie");
             line.contours.push_back({a});
@@ -380,6 +397,7 @@ std::vector<std::pair<double, double>> Outline(const std::vector<Vertex>& contou
 
 struct Frame {
     double k = 1;           // cm per plot unit
+    bool to_scale = false;  // k is the scale the plot file states
     double x0 = 0, y0 = 0;  // page point of the plot's (min x, max y)
     double min_x = 0, max_y = 0;
     double page_w = kPage_W, page_h = kPage_H;
@@ -401,6 +419,14 @@ Frame Fit(const Plot& plot) {
     if (w > h) f.page_w = kPage_H, f.page_h = kPage_W;  // landscape
     const double aw = f.page_w - 2 * kMargin, ah = f.page_h - 2 * kMargin - kTitle_Band;
     f.k = std::min(aw / w, ah / h);
+    // A plot that states its scale (1:M with M = 100 / k, k the paper cm per
+    // plot unit of its writer) is drawn at that scale when it fits the
+    // page: a scale written in the drawing then holds on the paper.
+    // Otherwise it is fitted, and the heading says it is not to scale.
+    if (plot.scale_given && plot.scale_denominator > 0) {
+        const double k = 100.0 / plot.scale_denominator;
+        if (w * k <= aw * (1 + 1e-9) && h * k <= ah * (1 + 1e-9)) f.k = k, f.to_scale = true;
+    }
     f.min_x = x1, f.max_y = y2;
     f.x0 = kMargin + (aw - w * f.k) / 2;
     f.y0 = kMargin + kTitle_Band + (ah - h * f.k) / 2;
@@ -412,6 +438,19 @@ Rgb Pen_Colour(const Plot& plot, int pen) {
     const int colour = p == plot.pens.end() ? 0 : p->second.colour;
     const auto c = plot.colours.find(colour);
     return c == plot.colours.end() ? Rgb{} : c->second;
+}
+// The dash pattern of a line type in cm on the page; empty: solid.
+std::vector<double> Dashes_Cm(const Plot& plot, int line_type) {
+    std::vector<double> out;
+    const auto t = plot.line_types.find(line_type);
+    if (t == plot.line_types.end()) return out;
+    for (double mm : t->second) out.push_back(mm / 10.0);
+    return out;
+}
+// The heading above the drawing: the plot's title, and that it is not to
+// scale when it was fitted to the page.
+std::string Heading(const Plot& plot, const Frame& f) {
+    return f.to_scale ? plot.title : plot.title + Plain_Utf8("  (nicht maßstäblich)"_cp);
 }
 double Pen_Width_Cm(const Plot& plot, int pen) {
     const auto p = plot.pens.find(pen);
@@ -459,7 +498,7 @@ int Draw_Pdf(const Plot& plot, const char* path, Spf_Report* report) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 0.4);
     cairo_move_to(cr, kMargin, kMargin + 0.4);
-    cairo_show_text(cr, plot.title.c_str());
+    cairo_show_text(cr, Heading(plot, f).c_str());
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const Entity& e : plot.entities) {
         if (!Visible(plot, e.layer)) continue;
@@ -472,7 +511,10 @@ int Draw_Pdf(const Plot& plot, const char* path, Spf_Report* report) {
                 cairo_line_to(cr, f.Px(b.x), f.Py(b.y));
                 cairo_set_source_rgb(cr, c.r, c.g, c.b);
                 cairo_set_line_width(cr, Pen_Width_Cm(plot, e.pen));
+                const std::vector<double> dashes = Dashes_Cm(plot, e.line_type);
+                cairo_set_dash(cr, dashes.data(), int(dashes.size()), 0.0);
                 cairo_stroke(cr);
+                cairo_set_dash(cr, nullptr, 0, 0.0);
                 Grow(report, f.Px(a.x), f.Py(a.y));
                 Grow(report, f.Px(b.x), f.Py(b.y));
                 break;
@@ -592,7 +634,7 @@ int Draw_Svg(const Plot& plot, const char* path, Spf_Report* report) {
                  "<text x=\"%.3f\" y=\"%.3f\" font-family=\"DejaVu Sans\" font-size=\"0.4\">%s"
                  "</text>\n",
                  f.page_w, f.page_h, f.page_w, f.page_h, Xml(plot.title).c_str(), kMargin,
-                 kMargin + 0.4, Xml(plot.title).c_str());
+                 kMargin + 0.4, Xml(Heading(plot, f)).c_str());
     int layers = int(plot.layers.size());
     for (const Entity& e : plot.entities) layers = std::max(layers, e.layer + 1);
     for (int layer = 0; layer < layers; ++layer) {
@@ -607,11 +649,18 @@ int Draw_Svg(const Plot& plot, const char* path, Spf_Report* report) {
             if (e.kind == Entity::Line) {
                 const Vertex& a = e.contours[0][0];
                 const Vertex& b = e.contours[0][1];
+                std::string dash;
+                for (double d : Dashes_Cm(plot, e.line_type)) {
+                    char n[24];
+                    std::snprintf(n, sizeof n, "%s%.4f", dash.empty() ? "" : " ", d);
+                    dash += n;
+                }
+                if (!dash.empty()) dash = " stroke-dasharray=\"" + dash + "\"";
                 std::fprintf(out,
                              "<line x1=\"%.4f\" y1=\"%.4f\" x2=\"%.4f\" y2=\"%.4f\" stroke=\"%s\" "
-                             "stroke-width=\"%.4f\" stroke-linecap=\"round\"/>\n",
+                             "stroke-width=\"%.4f\" stroke-linecap=\"round\"%s/>\n",
                              f.Px(a.x), f.Py(a.y), f.Px(b.x), f.Py(b.y), Colour_Text(c).c_str(),
-                             Pen_Width_Cm(plot, e.pen));
+                             Pen_Width_Cm(plot, e.pen), dash.c_str());
                 Grow(report, f.Px(a.x), f.Py(a.y));
                 Grow(report, f.Px(b.x), f.Py(b.y));
             } else if (e.kind == Entity::Area) {
