@@ -38,7 +38,7 @@
 #include "app/position.h"
 #include "app/shell_services.h"
 #include "components/joint_model/joint_records.h"
-#include "dialogs/profile_database.h"
+#include "dialogs/files/profile_database.h"
 #include "foundation/wrxbase.h"
 #include "joint/check_data.h"
 #include "joint/exchange_file.h"

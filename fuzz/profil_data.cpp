@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "dialogs/files/line_model.h"
-#include "dialogs/profile_database.h"
-#include "dialogs/profile_outline.h"
+#include "dialogs/files/profile_database.h"
+#include "dialogs/files/profile_outline.h"
 #include "fuzz_input.h"
 #include "section_values.h"
 #include "sections/catalogue/profil_catalogue.h"

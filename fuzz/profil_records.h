@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "dialogs/profile_database.h"
+#include "dialogs/files/profile_database.h"
 #include "sections/catalogue/profil_catalogue.h"
 
 namespace fuzz {

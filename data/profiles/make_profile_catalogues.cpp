@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/binary_le.h"
-#include "dialogs/profile_database.h"
+#include "dialogs/files/binary_le.h"
+#include "dialogs/files/profile_database.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/catalogue/profil_series.h"
 #include "sections/catalogue/profil_shapes.h"
@@ -35,8 +35,8 @@ struct Catalogue_Profile {
     std::string name, alias, series;
     char family = 0;
     int profile_class = 0;
-    float slope = 0;                       // flange slope, percent
-    float p[PROFIL_VALUE_COUNT] = {};      // PROFIL values
+    float slope = 0;                   // flange slope, percent
+    float p[PROFIL_VALUE_COUNT] = {};  // PROFIL values
 };
 
 int Family_Code(char family) {
@@ -243,8 +243,9 @@ int main(int argc, char** argv) {
     for (int d = 0; d < TUBE_DIAMETER_COUNT; ++d)
         for (int t = Tube_Diameter_Table[d].first; t <= Tube_Diameter_Table[d].last; ++t)
             list.push_back(Tube(d, t));
-    std::sort(list.begin(), list.end(),
-              [](const Catalogue_Profile& a, const Catalogue_Profile& b) { return a.name < b.name; });
+    std::sort(list.begin(), list.end(), [](const Catalogue_Profile& a, const Catalogue_Profile& b) {
+        return a.name < b.name;
+    });
     for (size_t i = 0; i < list.size(); ++i) {
         const Catalogue_Profile& c = list[i];
         if (c.name.size() > 15 || c.name.size() + c.alias.size() > PROFILDATA_NAME_AREA ||

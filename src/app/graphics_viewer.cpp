@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/position.h"
-#include "dialogs/environment_file.h"
+#include "dialogs/files/environment_file.h"
 #include "foundation/wrxbase.h"
 #include "joint/joint_file.h"
 #include "platform/cp850.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/environment_file.h"
+#include "dialogs/files/environment_file.h"
 #include "foundation/text_services.h"
 #include "platform/cp850.h"
 #include "platform/px_graphics.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "dialogs/environment_file.h"
+#include "dialogs/files/environment_file.h"
 #include "joint/check_data_internal.h"
 #include "parts/profile_link.h"
 #include "parts/steel_profile.h"

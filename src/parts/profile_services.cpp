@@ -1,6 +1,6 @@
 #include "parts/profile_services.h"
 
-#include "dialogs/profile_database.h"
+#include "dialogs/files/profile_database.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/catalogue/profil_manager.h"
 #include "sections/request/dwqb_composite.h"

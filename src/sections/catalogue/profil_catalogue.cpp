@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/binary_le.h"
-#include "dialogs/environment_file.h"
-#include "dialogs/profile_database.h"
+#include "dialogs/files/binary_le.h"
+#include "dialogs/files/environment_file.h"
+#include "dialogs/files/profile_database.h"
 #include "platform/cp850.h"
 #include "platform/printf_format.h"
 #include "sections/catalogue/profil_manager.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/environment_file.h"
-#include "dialogs/profile_database.h"
+#include "dialogs/files/environment_file.h"
+#include "dialogs/files/profile_database.h"
 #include "foundation/text_services.h"
 #include "platform/cp850.h"
 #include "platform/wrx_env.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "dialogs/profile_outline.h"
+#include "dialogs/files/profile_outline.h"
 #include "sections/drawing/profil_line_model.h"
 
 namespace {

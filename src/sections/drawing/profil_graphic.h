@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "dialogs/files/line_model.h"
-#include "dialogs/profile_database.h"
+#include "dialogs/files/profile_database.h"
 
 void Set_Line_Model_Print_Style(int fill_r, int fill_g, int fill_b, int line_r, int line_g,
                                 int line_b, int pen, int fill_pattern);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dialogs/files/line_model.h"
-#include "dialogs/profile_database.h"
+#include "dialogs/files/profile_database.h"
 
 // Loads the model into the solver's one global model (replacing what it
 // held), computes the plate outlines with their fillets and stores every

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "dialogs/profile_outline.h"
+#include "dialogs/files/profile_outline.h"
 #include "platform/lineal.h"
 #include "platform/px_canvas.h"
 #include "platform/px_graphics.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "dialogs/files/line_model.h"
-#include "dialogs/profile_database.h"
+#include "dialogs/files/profile_database.h"
 
 // The marker that gives a colour of the screen style its default.
 inline constexpr int SCREEN_STYLE_DEFAULT = 0x40000000;

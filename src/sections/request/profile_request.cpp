@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "dialogs/files/line_model.h"
-#include "dialogs/profile_database.h"
-#include "dialogs/profile_outline.h"
+#include "dialogs/files/profile_database.h"
+#include "dialogs/files/profile_outline.h"
 #include "foundation/textfields.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/catalogue/profil_manager.h"

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "dialogs/environment_file.h"
-#include "dialogs/profile_database.h"
+#include "dialogs/files/environment_file.h"
+#include "dialogs/files/profile_database.h"
 #include "jd_test_paths.h"
 #include "platform/capture.h"
 #include "platform/cp850.h"

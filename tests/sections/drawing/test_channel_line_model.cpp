@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "dialogs/files/line_model.h"
-#include "dialogs/profile_outline.h"
+#include "dialogs/files/profile_outline.h"
 #include "sections/drawing/profil_line_model.h"
 #include "sections/thinwalled/dwqb_calc.h"
 #include "sections/thinwalled/dwqb_results.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "dialogs/profile_outline.h"
+#include "dialogs/files/profile_outline.h"
 #include "jd_test_paths.h"
 #include "sections/drawing/profil_graphic.h"
 #include "sections/drawing/profil_line_model.h"

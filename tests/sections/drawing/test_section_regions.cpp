@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/plate_models.h"
+#include "dialogs/files/plate_models.h"
 #include "sections/drawing/internal/region_state.h"
 #include "sections/drawing/member_surface.h"
 #include "sections/drawing/section_regions.h"

@@ -1,14 +1,14 @@
 // Reader of the profile database ProfilData.bin and the cache of the
 // profiles looked up so far.
-#include "dialogs/profile_database.h"
+#include "dialogs/files/profile_database.h"
 
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "dialogs/binary_le.h"
-#include "dialogs/environment_file.h"
+#include "dialogs/files/binary_le.h"
+#include "dialogs/files/environment_file.h"
 
 namespace {
 

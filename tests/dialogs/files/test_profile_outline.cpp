@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "dialogs/files/line_model.h"
-#include "dialogs/profile_outline.h"
+#include "dialogs/files/profile_outline.h"
 
 namespace {
 

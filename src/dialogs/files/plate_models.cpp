@@ -1,10 +1,10 @@
-#include "dialogs/plate_models.h"
+#include "dialogs/files/plate_models.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
 
-#include "dialogs/profile_outline.h"
+#include "dialogs/files/profile_outline.h"
 
 namespace {
 

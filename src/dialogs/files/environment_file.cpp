@@ -1,4 +1,4 @@
-#include "dialogs/environment_file.h"
+#include "dialogs/files/environment_file.h"
 
 #include <cerrno>
 #include <set>

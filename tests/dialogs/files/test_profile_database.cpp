@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/binary_le.h"
-#include "dialogs/profile_database.h"
+#include "dialogs/files/binary_le.h"
+#include "dialogs/files/profile_database.h"
 #include "jd_test_paths.h"
 
 namespace fs = std::filesystem;

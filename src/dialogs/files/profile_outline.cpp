@@ -1,4 +1,4 @@
-#include "dialogs/profile_outline.h"
+#include "dialogs/files/profile_outline.h"
 
 #include <algorithm>
 #include <cmath>

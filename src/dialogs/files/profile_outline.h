@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dialogs/files/line_model.h"
-#include "dialogs/profile_database.h"
+#include "dialogs/files/profile_database.h"
 
 // The model of a profile of family D, E, F, K, L, R, T, U or Z; NULL for no
 // record and every other family (round bars 'O' have no model).  The caller

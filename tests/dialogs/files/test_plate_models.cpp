@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "dialogs/files/line_model.h"
-#include "dialogs/plate_models.h"
+#include "dialogs/files/plate_models.h"
 
 namespace {
 
