@@ -19,8 +19,8 @@
 #include "components/basic/gk15_separation_layer.h"
 #include "components/basic/gk19_weld.h"
 #include "components/basic/gk20_haunched_beam_compression.h"
-#include "components/tstub_compression.h"
-#include "components/tstub_document.h"
+#include "components/tstub/tstub_compression.h"
+#include "components/tstub/tstub_document.h"
 #include "parts/read_contract.h"
 
 namespace {

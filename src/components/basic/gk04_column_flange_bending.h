@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "components/basic_component.h"
-#include "components/tstub_groups.h"
+#include "components/tstub/tstub_groups.h"
 #include "parts/bolt.h"
 #include "parts/plate.h"
 #include "parts/steel_profile.h"

@@ -6,8 +6,8 @@
 
 #include "components/basic/gk05_end_plate_bending.h"
 #include "components/component_shared.h"
-#include "components/tstub.h"
-#include "components/tstub_groups.h"
+#include "components/tstub/tstub.h"
+#include "components/tstub/tstub_groups.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"

@@ -5,7 +5,7 @@
 #include "components/component_records.h"
 #include "components/component_shared.h"
 #include "components/record_fields.h"
-#include "components/tstub.h"
+#include "components/tstub/tstub.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
 #include "parts/safety_factors.h"

@@ -7,7 +7,7 @@
 
 #include "components/basic/gk05_end_plate_bending.h"
 #include "components/record_text.h"
-#include "components/tstub_groups.h"
+#include "components/tstub/tstub_groups.h"
 #include "jd_test_paths.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"

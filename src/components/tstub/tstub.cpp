@@ -1,13 +1,13 @@
 // Record, distances, premises, dimensions and effective lengths of the
 // equivalent T-stub (EN 1993-1-8 6.2.4, 6.2.6.4, 6.2.6.5).
-#include "components/tstub.h"
+#include "components/tstub/tstub.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "checks/bolted_check_rule.h"
-#include "components/tstub_row_lengths.h"
+#include "components/tstub/tstub_row_lengths.h"
 #include "platform/cp850.h"
 #include "platform/printf_format.h"
 #include "platform/wrx_messages.h"

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "components/tstub.h"
-#include "components/tstub_compression.h"
+#include "components/tstub/tstub.h"
+#include "components/tstub/tstub_compression.h"
 #include "parts/safety_factors.h"
 
 inline constexpr int kTStub_File_Version = 8;

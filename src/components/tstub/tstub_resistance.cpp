@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "checks/bolted_check_rule.h"
-#include "components/tstub.h"
+#include "components/tstub/tstub.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"

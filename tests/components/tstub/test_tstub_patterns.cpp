@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "components/tstub_alpha.h"
-#include "components/tstub_row_lengths.h"
+#include "components/tstub/tstub_alpha.h"
+#include "components/tstub/tstub_row_lengths.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/print_capture.h"

@@ -1,5 +1,5 @@
 // T-stub in compression on concrete or grout (see tstub_compression.h).
-#include "components/tstub_compression.h"
+#include "components/tstub/tstub_compression.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "annex/nad.h"
 #include "checks/bolted_check_rule.h"
 #include "components/basic_component.h"
-#include "components/tstub.h"
+#include "components/tstub/tstub.h"
 #include "foundation/concrete_laws.h"
 #include "foundation/ec2_params.h"
 #include "platform/cp850.h"

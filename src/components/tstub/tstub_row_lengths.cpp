@@ -1,11 +1,11 @@
-#include "components/tstub_row_lengths.h"
+#include "components/tstub/tstub_row_lengths.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "checks/bolted_check_rule.h"
-#include "components/tstub_alpha.h"
+#include "components/tstub/tstub_alpha.h"
 #include "foundation/constants.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"

@@ -11,7 +11,7 @@
 // the digitised chart is taken where it is the smaller: below lambda_2 = 0.1
 // the chart's first row (alpha grows as lambda_2 falls, so that row is on
 // the safe side), beyond 1.4 its last (the curves are flat there).
-#include "components/tstub_alpha.h"
+#include "components/tstub/tstub_alpha.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "components/tstub.h"
+#include "components/tstub/tstub.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"

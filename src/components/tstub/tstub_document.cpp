@@ -1,5 +1,5 @@
 // T-stubs of the stand-alone check (see tstub_document.h).
-#include "components/tstub_document.h"
+#include "components/tstub/tstub_document.h"
 
 #include <cstdio>
 

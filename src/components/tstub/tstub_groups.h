@@ -10,7 +10,7 @@
 
 #include "components/basic_component.h"
 #include "components/component_shared.h"
-#include "components/tstub.h"
+#include "components/tstub/tstub.h"
 #include "platform/printf_format.h"
 
 // Rows first .. end-1 of a group give up what the group F_group cannot

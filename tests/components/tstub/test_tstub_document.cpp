@@ -7,7 +7,7 @@
 
 #include "annex/nad.h"
 #include "components/record_text.h"
-#include "components/tstub_document.h"
+#include "components/tstub/tstub_document.h"
 #include "foundation/ec2_params.h"
 #include "platform/cp850.h"
 #include "platform/printf_format.h"

@@ -1,6 +1,6 @@
 // Groups of bolt rows as one equivalent T-stub (EN 1993-1-8 6.2.4.2,
 // Tables 6.4 and 6.6).
-#include "components/tstub_groups.h"
+#include "components/tstub/tstub_groups.h"
 
 #include <algorithm>
 #include <cmath>
