@@ -2,10 +2,12 @@
 # compiler does not enforce.
 set(JD_CHECKS_DIR ${CMAKE_CURRENT_LIST_DIR}/checks)
 
-# A module includes only itself and the modules before it in JD_MODULES.
+# A module includes only itself and the modules before it in JD_MODULES;
+# the sections reach the dialog toolkit only in its data files (files/).
 add_test(NAME include_order
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src
-                 "-DMODULES=${JD_MODULES}" -P ${JD_CHECKS_DIR}/include_order.cmake)
+                 "-DMODULES=${JD_MODULES}" "-DREACHES=sections|dialogs|dialogs/files/"
+                 -P ${JD_CHECKS_DIR}/include_order.cmake)
 # The check itself on a small tree: an internal/ header included from its
 # parent folder's subfolder passes, from beside that folder or from another
 # module it fails.
@@ -14,6 +16,14 @@ add_test(NAME include_order_internal_headers
                  "-DMODULES=a;b" -P ${JD_CHECKS_DIR}/include_order.cmake)
 set_tests_properties(include_order_internal_headers PROPERTIES
     PASS_REGULAR_EXPRESSION "a/outside.cpp: .*b/later.cpp: .*2 include\\(s\\) against"
+    FAIL_REGULAR_EXPRESSION "inside.cpp")
+
+# A narrowed reach: b may include of a only what lies below a/files/.
+add_test(NAME include_order_narrow_reach
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${JD_CHECKS_DIR}/fixtures/narrow_reach
+                 "-DMODULES=a;b" "-DREACHES=b|a|a/files/" -P ${JD_CHECKS_DIR}/include_order.cmake)
+set_tests_properties(include_order_narrow_reach PROPERTIES
+    PASS_REGULAR_EXPRESSION "b/outside.cpp: .*a/other.h.* only a/files/.*1 include\\(s\\) against"
     FAIL_REGULAR_EXPRESSION "inside.cpp")
 
 # Every string or character literal with bytes outside ASCII carries the

@@ -8,8 +8,15 @@
 # A header in a folder named internal/ belongs to the folder above it: only
 # files below that folder may include it ("sections/thinwalled/internal/x.h"
 # from src/sections/thinwalled/ and its subfolders).
+#
+# REACHES narrows what a module may use of an earlier one: each entry
+# "<module>|<used>|<folder>/" lets the files of src/<module>/ include from
+# <used> only the headers below <folder>/ ("sections|dialogs|dialogs/files/":
+# the section library reads the data files of the dialog toolkit, nothing
+# else of it).
 if(NOT SOURCE_DIR OR NOT MODULES)
-  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=... -DMODULES=... -P include_order.cmake")
+  message(FATAL_ERROR
+          "usage: cmake -DSOURCE_DIR=... -DMODULES=... [-DREACHES=...] -P include_order.cmake")
 endif()
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false
@@ -37,6 +44,21 @@ foreach(file IN LISTS files)
       message(SEND_ERROR "${rel}: ${line} -- '${module}' may not use the later module '${used}'")
       math(EXPR faults "${faults} + 1")
     endif()
+    foreach(reach IN LISTS REACHES)
+      string(REPLACE "|" ";" reach "${reach}")
+      list(GET reach 0 reach_module)
+      list(GET reach 1 reach_used)
+      list(GET reach 2 reach_folder)
+      if(module STREQUAL reach_module AND used STREQUAL reach_used)
+        string(FIND "${line}" "\"${reach_folder}" inside)
+        if(inside EQUAL -1)
+          string(STRIP "${line}" line)
+          message(SEND_ERROR "${rel}: ${line} -- '${module}' may use of '${used}' only "
+                             "${reach_folder}")
+          math(EXPR faults "${faults} + 1")
+        endif()
+      endif()
+    endforeach()
     string(REGEX MATCH "\"(.+)/internal/[^\"/]+\"" internal "${line}")
     if(internal)
       set(parent ${CMAKE_MATCH_1})
@@ -52,6 +74,6 @@ foreach(file IN LISTS files)
 endforeach()
 list(LENGTH files count)
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) against the build order or an internal/ folder in ${count} files")
+  message(FATAL_ERROR "${faults} include(s) against the build order, an internal/ folder or a narrowed reach in ${count} files")
 endif()
 message(STATUS "${count} files include only their own or earlier modules")
