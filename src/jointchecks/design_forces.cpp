@@ -180,7 +180,7 @@ struct Design_Step {
     bool heading = pf && level >= 1;  // the rows and partial forces printed
 
     void Mirror(const Joint_Side* o, const Model_Angles& g);
-    int Elastic_Tension_Zone(const Steel_Profile& p, double d_o, double d_u);
+    int Elastic_Tension_Zone(double d_o, double d_u);
     void Five_Percent_Rule(const Model_Angles& g);
     void Print_Heading(double indent);
     double Moment_At_Face(const Model_Angles& g);
@@ -210,9 +210,12 @@ void Design_Step::Mirror(const Joint_Side* o, const Model_Angles& g) {
 }
 
 // Elastic tension zone: the rows above the zero-stress line of the beam
-// section under N_d and M_d.  Without a moment the line does not exist
-// and every row keeps its place.  1 when no row is left in the zone.
-int Design_Step::Elastic_Tension_Zone(const Steel_Profile& p, double d_o, double d_u) {
+// section at the connection face (a haunched end with its haunch, as the
+// flange forces take it) under N_d and M_d.  Without a moment the line
+// does not exist and every row keeps its place.  1 when no row is left in
+// the zone.
+int Design_Step::Elastic_Tension_Zone(double d_o, double d_u) {
+    const Steel_Profile& p = Result_Beam_Section(&r);
     int status = 0;
     double z_bo = 0.0, z_bu = 0.0;
     const double z_b = Joint_Lever_Arm(&p, d_o, d_u, &z_bo, &z_bu, nullptr, 0);
@@ -517,7 +520,7 @@ int Design_Forces_Compute(Joint_Record* joint, Joint_Result* result, Face_Force_
     const double d_u = d.end_plate ? r.plate_projection_compression : 0.0;
     int status = 0;
     if (d.end_plate && c.rows_individually && c.tension_bolts_elastic)
-        status = d.Elastic_Tension_Zone(p, d_o, d_u);
+        status = d.Elastic_Tension_Zone(d_o, d_u);
     const bool mnv_at_start = c.mnv_interaction != 0;
     d.Five_Percent_Rule(g);
     const double indent = OLI_Get_Left_Indent();

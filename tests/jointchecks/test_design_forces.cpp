@@ -263,6 +263,31 @@ TEST(Design_Forces, Empty_Elastic_Tension_Zone_Fails) {
     EXPECT_TRUE(Has(out.Text(), "keine Schraubenreihe in der elastischen Zugzone vorhanden"));
 }
 
+// The zero-stress line of the elastic tension zone lies in the section at
+// the connection face, the one the flange forces take.  A haunched face
+// section (symmetric I 540 x 280 x 8/13: A = 11 890 mm², I_y = 546.8e6 mm⁴,
+// z_b = 527 mm) under M_d = 100 kNm and a compression of 296.8 kN:
+// sigma_N = -24.96 N/mm², kappa = 100e6/546.8e6 = 0.18288 /mm, the line
+// x = z_b/2 - sigma_N/kappa = 263.5 + 136.5 = 400 mm above the centre of
+// compression: rows at h_r 573.5 and 483.5 mm are in the zone, the row at
+// 313.5 mm is not.  (The plain beam's section, A 9730, I_y 136.7e6, z_b
+// 257, put the line at 128.5 + 41.7 = 170.2 mm and kept all three.)
+TEST(Design_Forces, Elastic_Tension_Zone_In_The_Section_At_The_Face) {
+    Joint j;
+    j->connection.tension_bolts_elastic = 1;
+    Steel_Profile& f = j->connection.right.beam.face_profile;
+    f.d1 = 540.0;
+    f.A = 9730.0 + 270.0 * 8.0;
+    f.I_y = 546.8e6;
+    f.z_s = 270.0;
+    j.Set(0, 296.8e3, 100e6, 0.0);  // N_d > 0 compresses the section
+    Design(j);
+    const Joint_Result_Side& r = j.Side(0);
+    ASSERT_NEAR(r.h_r[1], 483.5, 1e-9);
+    ASSERT_NEAR(r.h_r[2], 313.5, 1e-9);
+    EXPECT_EQ(r.tension_rows, 2);
+}
+
 // V_c,w,Ed = M_d/z - (V_c - V_c2)/2 of EN 1993-1-8 5.3(3), welded side:
 // z = 257 mm, 80/0.257 - (10 - 4)/2 = 308.28 kN.
 TEST(Design_Forces, Web_Panel_Shear_Force_Of_A_Welded_Side) {
