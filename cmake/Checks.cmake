@@ -43,9 +43,11 @@ if(NOT JD_FORMAT_CHECK)
 endif()
 
 # No function body in src/ is longer than 150 lines: a longer one is split
-# at the named steps of its calculation.  Lists every longer one and fails.
+# at the named steps of its calculation.  Lists every longer one and fails;
+# lists those over 100 lines too, without failing, as the next to split.
 add_executable(function_length ${JD_CHECKS_DIR}/function_length.cpp)
-add_test(NAME function_length COMMAND function_length --fail 150 ${PROJECT_SOURCE_DIR}/src)
+add_test(NAME function_length
+         COMMAND function_length --list 100 --fail 150 ${PROJECT_SOURCE_DIR}/src)
 # The check itself on a fixture: a constructor with a braced initialiser
 # list and a function with lambdas count, an initialiser table and braces in
 # strings and comments do not.
@@ -53,3 +55,9 @@ add_test(NAME function_length_fixture
          COMMAND function_length 150 ${JD_CHECKS_DIR}/fixtures/function_length)
 set_tests_properties(function_length_fixture PROPERTIES PASS_REGULAR_EXPRESSION
     "fixture.cpp:170: Widget: 152 lines\n[^\n]*fixture.cpp:326: Long_With_Lambdas: 156 lines\n2 function")
+# A listed function (over --list, within the limit) is marked and does not
+# count to the failing ones.
+add_test(NAME function_length_fixture_list
+         COMMAND function_length --list 140 --fail 153 ${JD_CHECKS_DIR}/fixtures/function_length)
+set_tests_properties(function_length_fixture_list PROPERTIES PASS_REGULAR_EXPRESSION
+    "Widget: 152 lines \\(listed\\)\n[^\n]*Long_With_Lambdas: 156 lines\n1 function\\(s\\) over 140 lines, listed only\n1 function\\(s\\) over 153")

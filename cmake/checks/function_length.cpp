@@ -1,13 +1,13 @@
-// function_length [--fail] <limit> <directory>...: lists every function
-// whose body (the line of its opening brace to the line of its closing
-// brace) is longer than <limit> lines; with --fail it fails when there is
-// one.  Comments, literals and preprocessor lines are blanked first.  A
-// brace outside every function body opens a function body when the text
-// before it ends in a parameter list (a closing parenthesis, perhaps
-// followed by const, noexcept, override, final, mutable, a trailing return
-// type or a constructor's initialiser list); namespaces, classes, enums
-// and initialiser tables are not functions.  Lambdas and local classes
-// inside a body count to the function around them.
+// function_length [--list <lines>] [--fail] <limit> <directory>...: lists
+// every function whose body (the line of its opening brace to the line of
+// its closing brace) is longer than <limit> lines; with --fail it fails when
+// there is one.  With --list the functions longer than <lines> (and not
+// over the limit) are listed too, marked "(listed)", without failing.  Comments, literals and
+// preprocessor lines are blanked first.  A brace outside every function body opens a function body
+// when the text before it ends in a parameter list (a closing parenthesis, perhaps followed by
+// const, noexcept, override, final, mutable, a trailing return type or a constructor's initialiser
+// list); namespaces, classes, enums and initialiser tables are not functions.  Lambdas and local
+// classes inside a body count to the function around them.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -246,14 +246,26 @@ std::vector<Long_Function> Check_File(const fs::path& path, int limit) {
 
 int main(int argc, char** argv) {
     int a = 1;
-    const bool fail = argc > a && std::string(argv[a]) == "--fail";
-    if (fail) ++a;
+    int list = 0;  // 0: none listed below the limit
+    bool fail = false;
+    for (; argc > a; ++a) {
+        const std::string option = argv[a];
+        if (option == "--fail") {
+            fail = true;
+        } else if (option == "--list" && argc > a + 1) {
+            list = std::atoi(argv[++a]);
+        } else {
+            break;
+        }
+    }
     if (argc < a + 2) {
-        std::fprintf(stderr, "usage: function_length [--fail] <limit> <directory>...\n");
+        std::fprintf(stderr,
+                     "usage: function_length [--list <lines>] [--fail] <limit> <directory>...\n");
         return 2;
     }
     const int limit = std::atoi(argv[a++]);
-    int count = 0, files = 0;
+    const int floor = list > 0 && list < limit ? list : limit;
+    int count = 0, listed = 0, files = 0;
     for (; a < argc; ++a) {
         std::vector<fs::path> paths;
         for (const auto& entry : fs::recursive_directory_iterator(argv[a])) {
@@ -263,14 +275,16 @@ int main(int argc, char** argv) {
         }
         std::sort(paths.begin(), paths.end());
         for (const fs::path& p : paths) {
-            for (const Long_Function& f : Check_File(p, limit)) {
-                std::printf("%s:%d: %s: %d lines\n", p.string().c_str(), f.line, f.name.c_str(),
-                            f.lines);
-                ++count;
+            for (const Long_Function& f : Check_File(p, floor)) {
+                const bool over = f.lines > limit;
+                std::printf("%s:%d: %s: %d lines%s\n", p.string().c_str(), f.line, f.name.c_str(),
+                            f.lines, over ? "" : " (listed)");
+                ++(over ? count : listed);
             }
             ++files;
         }
     }
+    if (floor < limit) std::printf("%d function(s) over %d lines, listed only\n", listed, floor);
     std::printf("%d function(s) over %d lines in %d files\n", count, limit, files);
     return fail && count > 0 ? 1 : 0;
 }
