@@ -135,6 +135,15 @@ void Scale_Note(const Joint_Drawing& D, double fixed) {
     Plot_Set_Style_Color(0);
 }
 
+// A beam splice is one-sided in the record: its right side stands for both
+// halves.  With end plates the elevation shows the other half as the
+// mirror image of the right one, so that both plates with the layer
+// between them and both beams are drawn.
+bool Splice_Partner(const Joint_Connection& c) {
+    return c.joint_type == kJoint_Beam_Splice && c.joint_side == kSide_Right &&
+           c.right.connection_kind == kConnection_End_Plate;
+}
+
 void Draw_Side(Joint_Drawing& D, int s) {
     Joint_Drawing_Side S;
     Joint_Drawing_Side_Setup(&D, s, &S);
@@ -283,6 +292,16 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
     D.force_mode = force_mode;
     for (int s = 0; s < 2; ++s) D.drawn[s] = Side_Drawn(D.c, side, s) ? 1 : 0;
     Joint_Drawing_Styles_Init(&D.styles);
+    Joint_Connection mirrored;
+    if (Splice_Partner(*D.c)) {
+        mirrored = *D.c;
+        mirrored.left = mirrored.right;
+        mirrored.joint_side = kSide_Both;
+        mirrored.beam_level_offset = 0.0;
+        D.c = &mirrored;
+        D.drawn[1] = 1;
+        D.partner = 1;
+    }
 
     if (const int failed = Profile_Kinds_Fail(D))
         return Profile_Sketch_Instead(D, failed - 1, file);
@@ -295,8 +314,10 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
     Copy_Profile(&joint->connection.right.beam.face_profile, &face[0]);
     Copy_Profile(&joint->connection.left.beam.face_profile, &face[1]);
 
-    Joint_Drawing_Label_Room(D.c, side, &D.n, &D.m);
-    D.w = Joint_Drawing_Paper_Scale(D.W, D.H, D.n, D.m, scale);
+    // The mirrored half keeps the label room of the one-sided joint and
+    // takes two columns (1.2 cm) left of the drawing for the layer's length.
+    Joint_Drawing_Label_Room(&joint->connection, side, &D.n, &D.m);
+    D.w = Joint_Drawing_Paper_Scale(D.W, D.H, D.partner ? D.n + 2 : D.n, D.m, scale);
     if (!(D.w > 0.0)) return 0.0;
     D.R = 1.0 / D.w;
     const double R = D.R;
@@ -313,6 +334,10 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
         }
     }
     if (c.joint_type == kJoint_Beam_Splice) D.Xr += 0.6 * R;
+    if (D.partner) {
+        D.Xr += 1.2 * R;
+        D.x_R += 1.2 * R;
+    }
     if (D.n == 6 && (c.joint_type == kJoint_Beam_Column || c.joint_type == kJoint_T_Joint)) {
         D.Xr += 1.2 * R;
         D.gap[0] += 1.2 * R;
@@ -348,7 +373,7 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
         Joint_Drawing_Annotations(&D, &S);
     }
     for (int s = 0; s < 2; ++s) {
-        if (!D.drawn[s]) continue;
+        if (!D.drawn[s] || (D.partner && s == 1)) continue;
         Joint_Drawing_Side S;
         Joint_Drawing_Side_Setup(&D, s, &S);
         Joint_Drawing_End_View(&D, &S);
@@ -361,6 +386,7 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
     // that of the joint's drawing.
     double bx0, by0, bx1, by1;
     Oli_Get_Bounding_Box(&bx0, &by0, &bx1, &by1);
+    D.c = &joint->connection;
     Part_Views(D, file, scale);
     Copy_Profile(&face[0], &joint->connection.right.beam.face_profile);
     Copy_Profile(&face[1], &joint->connection.left.beam.face_profile);

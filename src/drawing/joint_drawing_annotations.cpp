@@ -155,8 +155,14 @@ void Beam_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double row = D->H + (Joint_Drawing_Has_Column(&c) ? 1.2 : 0.6) * R;
     double x = S->x_f;
     const double t_e = S->g;
-    if (t_e > 0.1 && side.has_thermal_layer) {
-        Oli_Dimension_Line_Mm(S->x_f + t_e / 2.0, row, S->x_f - t_e / 2.0, row, 0.1, 2);
+    // The layer is dimensioned once, in the right side's chains.
+    const bool layer = t_e > 0.1 && side.has_thermal_layer;
+    const bool layer_dims = layer && !(D->partner && S->s == 1);
+    if (layer) {
+        // Between both plates' thicknesses its number stands centred.
+        if (layer_dims)
+            Oli_Dimension_Line_Mm(S->x_f + t_e / 2.0, row, S->x_f - t_e / 2.0, row, 0.1,
+                                  D->partner ? 0 : 2);
         x += d * t_e / 2.0;
     }
     const bool column_under = Is_Variant(c, kJoint_Frame_Corner, 2) ||
@@ -191,9 +197,11 @@ void Beam_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
             Oli_Dimension_Line_Mm(x, row, x - h_a, row, 0.1, 2);
     }
 
-    // The thermal layer's length beside the connection.
-    if (t_e > 0.1 && side.has_thermal_layer) {
-        const double xl = S->x_f - 1.2 * R - (t_e / 2.0 + side.end_plate.t);
+    // The thermal layer's length beside the connection, or left of the
+    // mirrored half's beam.
+    if (layer_dims) {
+        const double xl = D->partner ? S->x_f - D->reach[1] - 0.6 * R
+                                     : S->x_f - 1.2 * R - (t_e / 2.0 + side.end_plate.t);
         const double y0 = S->y_of - side.end_plate_top + side.thermal_layer_edge;
         Oli_Dimension_Line_Mm(xl, y0, xl, y0 + side.thermal_layer.l, 0.1, 2);
     }
@@ -317,6 +325,14 @@ void Force_Points(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_
 
 void Joint_Drawing_Annotations(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double y_s = S->y_of + Inclined_Section_Depth(&S->side->beam, 0);
+    if (D->partner && S->s == 1) {
+        // The mirrored half: its system line and its plate in the chain.
+        System_Lines(D, S, y_s);
+        Joint_Drawing_Plot_Layer_Pen(D, 2, 0);
+        Plot_Set_Style_Color(0);
+        Beam_Chain(D, S);
+        return;
+    }
     Hidden_Edges(D, S);
     System_Lines(D, S, y_s);
     Section_Marker(D, S);

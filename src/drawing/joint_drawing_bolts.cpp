@@ -161,6 +161,7 @@ void Tension_Plate_Rows(Joint_Drawing* D, const Joint_Drawing_Side* S) {
 void Joint_Drawing_Bolts(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     const Joint_Side& side = *S->side;
+    if (D->partner && S->s == 1) return;  // the right side's bolts clamp both plates
     Thermal_Layer(D, S);
     if (side.connection_kind >= kConnection_End_Plate) {
         Joint_Drawing_Plot_Layer_Pen(D, 1, 1);

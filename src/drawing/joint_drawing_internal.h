@@ -26,7 +26,11 @@ struct Joint_Drawing {
     int force_mode;   // input mode of the loads, or -1
     int plot_open;    // the position's plot file is being written
     int drawn[2];     // side 0 right, 1 left is drawn
-    double h_c;       // column depth; 0 for beam splices
+    // The left side is the mirror of a one-sided end-plate splice's right
+    // side: its beam and plate are drawn, its bolts, end view and forces
+    // are the right side's.
+    int partner;
+    double h_c;  // column depth; 0 for beam splices
     // Measured per side (index 0 right, 1 left).
     double l_b[2], reach[2], view_width[2], gap[2], above[2], below[2], depth[2], level[2];
     double W, H;

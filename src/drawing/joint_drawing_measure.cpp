@@ -230,6 +230,7 @@ void Joint_Drawing_Measure(Joint_Drawing* D) {
     // Both sides of a two-sided joint share their reference level, whichever is drawn.
     for (int s = 0; s < 2; ++s)
         if (D->drawn[s] || c.joint_side == kSide_Both) Measure_Side(D, s);
+    if (D->partner) D->view_width[1] = D->gap[1] = 0.0;  // no end view of its own
 
     // Left end view, gap and elevation; the column; right elevation, gap and view.
     double W = 0.0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/column_beam_details.h"
@@ -218,6 +219,82 @@ TEST_F(Joint_Drawing_Test, Cut_Haunch_Ends_In_A_Break_Line) {
             215.0 + 270.0 + h_v - 270.0 * std::tan(15.0 * 3.14159265358979323846 / 180.0) + 0.15,
             0.01);
     }
+}
+
+// A one-sided end-plate splice with a thermal layer 20 thick and 380 long
+// (20 inside the plate's upper end): the elevation shows the splice whole,
+// the right plate from x_j + 10 to x_j + 30 and its mirror from x_j - 30 to
+// x_j - 10 about the joint line x_j, the layer between them and a beam on
+// either side.  The bolts are drawn once per row, each shank (d = 20) from
+// the one plate's outer face to the other's; the layer's length stands
+// left of the left beam, inside the drawing's window (x >= -0.4 R); its
+// line reaches 0.1 beyond both ends.
+TEST_F(Joint_Drawing_Test, End_Plate_Splice_Shows_Both_Halves) {
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Beam_Splice;
+    c.joint_side = kSide_Right;
+    Joint_Side& s = c.right;
+    s.has_thermal_layer = 1;
+    s.thermal_layer.t = 20.0;
+    s.thermal_layer.l = 380.0;
+    s.thermal_layer_edge = 20.0;
+    ASSERT_EQ(s.row_count, 3);
+    ASSERT_NEAR(s.bolt.d, 20.0, 1e-9);
+    const std::vector<Entity> all = Entities_Of(First_Block(Draw(&j.r, 0, 0.1).text));
+    const Rgb kLayerBrown{128, 64, 0};
+    std::vector<Entity> layer;  // the layer seen edge-on, 380 high
+    for (const Entity& e : Of_Kind(all, 'P', kLayerBrown)) {
+        double y0 = 1e100, y1 = -1e100;
+        for (int i = 0; i < e.Corners(); ++i) y0 = std::min(y0, e.Y(i)), y1 = std::max(y1, e.Y(i));
+        if (std::fabs(y1 - y0 - 380.0) < 0.01) layer.push_back(e);
+    }
+    ASSERT_EQ(layer.size(), 1u);
+    double lx0 = 1e100, lx1 = -1e100;
+    for (int i = 0; i < layer[0].Corners(); ++i)
+        lx0 = std::min(lx0, layer[0].X(i)), lx1 = std::max(lx1, layer[0].X(i));
+    const double x_j = (lx0 + lx1) / 2.0;
+    EXPECT_NEAR(lx1 - lx0, 20.0, 0.01);
+    std::vector<std::pair<double, double>> plates;
+    for (const Entity& e : Of_Kind(all, 'P', kPlateSlate)) {
+        double x0 = 1e100, x1 = -1e100;
+        for (int i = 0; i < e.Corners(); ++i) x0 = std::min(x0, e.X(i)), x1 = std::max(x1, e.X(i));
+        if (x1 < x_j + 100.0) plates.emplace_back(x0 - x_j, x1 - x_j);  // the elevation's
+    }
+    ASSERT_EQ(plates.size(), 2u);
+    std::sort(plates.begin(), plates.end());
+    EXPECT_NEAR(plates[0].first, -30.0, 0.01);
+    EXPECT_NEAR(plates[0].second, -10.0, 0.01);
+    EXPECT_NEAR(plates[1].first, 10.0, 0.01);
+    EXPECT_NEAR(plates[1].second, 30.0, 0.01);
+    int webs_left = 0, webs_right = 0;
+    for (const Entity& e : Of_Kind(all, 'P', kWebBlue)) {
+        double x0 = 1e100, x1 = -1e100;
+        for (int i = 0; i < e.Corners(); ++i) x0 = std::min(x0, e.X(i)), x1 = std::max(x1, e.X(i));
+        if (x1 <= x_j - 30.0 + 0.01 && x1 - x0 > 100.0) ++webs_left;
+        if (x0 >= x_j + 30.0 - 0.01 && x0 < x_j + 100.0 && x1 - x0 > 100.0) ++webs_right;
+    }
+    EXPECT_GE(webs_left, 1);
+    EXPECT_GE(webs_right, 1);
+    // The shank's two edges, d = 20 apart, run from beyond the one plate's
+    // outer face to beyond the other's.
+    int edges = 0;
+    for (const Entity& e : all) {
+        if (e.kind != 'L' || std::fabs(e.Y(0) - e.Y(1)) > 1e-6) continue;
+        const double x0 = std::min(e.X(0), e.X(1)), x1 = std::max(e.X(0), e.X(1));
+        if (x0 <= x_j - 30.0 + 0.01 && x1 >= x_j + 30.0 - 0.01 && x1 - x0 < 100.0) ++edges;
+    }
+    const int shanks = edges / 2;
+    EXPECT_EQ(shanks, 3) << "one bolt per row through both plates and the layer";
+    double left = 1e100;
+    bool length = false;
+    for (const Entity& e : all)
+        for (int i = 0; i < e.Corners(); ++i) left = std::min(left, e.X(i));
+    for (const Entity& e : Of_Kind(all, 'L', kBlack))
+        if (std::fabs(e.X(0) - e.X(1)) < 1e-6 && std::fabs(Length_Of(e) - 380.0) < 0.5 &&
+            e.X(0) < x_j - 30.0)
+            length = true;
+    EXPECT_TRUE(length) << "the layer's length left of the left beam";
+    EXPECT_GE(left, -0.4 - 1e-6) << "nothing left of the window";
 }
 
 }  // namespace
