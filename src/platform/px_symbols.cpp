@@ -8,6 +8,8 @@ char32_t Px_Screen_Char(unsigned char byte) {
             return U'\u2192';
         case 0x89:
             return U'\u2030';
+        case 0x87:
+            return U'\u22A5';
         case 0x8C:
             return U'\u2300';
         case 0xA2:
@@ -64,6 +66,8 @@ char32_t Px_Screen_Char(unsigned char byte) {
             return U'\u2265';
         case 0xF3:
             return U'\u2264';
+        case 0xF7:
+            return U'\u2248';
         case 0xFA:
             return U'\u00B3';
         default:

@@ -1,11 +1,14 @@
-// Symbol bytes of the screen fonts.
+// Symbol bytes of the screen and print-list fonts.
 //
-// The dialogs, the annex pages and the sketches write Greek letters and a few
-// signs as single bytes of code page 850 whose own characters (box lines,
-// rare accented letters) no German text uses.  The screen fonts draw them as
-// these symbols; every other byte is drawn as its code page 850 character.
-// The widths stay those of the bytes (text_metrics.h).
+// The dialogs, the annex pages, the sketches and the print list write Greek
+// letters and a few signs as single bytes of code page 850 whose own
+// characters (box lines, rare accented letters) no German text uses.  The
+// screen, the print-list viewer and the plot renderer draw them as these
+// symbols, from this one table (docs/print-list-format.md lists it too);
+// every other byte is drawn as its code page 850 character.  The widths stay
+// those of the bytes (text_metrics.h).
 //
+//   0x87 ç  ⊥  (perpendicular)
 //   0x88 ê  →  (leads to)     0xB8 ©  ψ            0xCB ╦  ρ
 //   0x89 ë  ‰  (per mille)    0xBA ║  α            0xCC ╠  σ
 //   0x8C î  ⌀  (diameter)     0xBB ╗  β            0xD0 ð  ω
@@ -17,7 +20,7 @@
 //                             0xC5 ┼  λ            0xF2 ‗  ≥
 //                             0xC6 ã  μ            0xF3 ¾  ≤
 //                             0xC7 Ã  ν            0xFA ·  ³
-//                             0xC9 ╔  π
+//                             0xC9 ╔  π            0xF7 ¸  ≈  (approximately)
 #pragma once
 
 // The character drawn for a byte of a screen text.
