@@ -7,7 +7,7 @@
 // size of their window (shrunk only where a page cannot hold them) and
 // clipped to it, a picture of the font folder (oliview/ocm_render.h) in its
 // window; headings with bookmarks become the PDF outline; every page
-// carries a header with the list's name and the page number.  A damaged
+// carries a header with the position the list names and the page number.  A damaged
 // list (unknown command, cut block, a number that is none or out of range)
 // stops the rendering with a message that names the line; no input makes
 // it run without end (the pages are bounded).
@@ -34,6 +34,7 @@ struct Oliview_Item {
     double window_w = 0, window_h = 0;  // drawings: the window's size (cm)
     double scale = 1.0;                 // drawings: 1 unless shrunk to fit
     long line = 0;                      // line of the list it came from
+    bool heading = false;               // text: a heading (style 5 or all in "╬H")
 };
 
 struct Oliview_Report {
@@ -42,8 +43,11 @@ struct Oliview_Report {
     std::vector<std::string> outline;  // bookmark texts (UTF-8), in order
 };
 
-// Renders the print list at list_path into pdf_path.  title: shown in
-// every page's header (code page 850; NULL: the file's name).  Returns a
+// Renders the print list at list_path into pdf_path.  Every page's header
+// names the position of the list's first contents entry ("POS. 1.01:
+// Dachträger an Stütze"), so that the program and the window's preview show
+// the same header; title (code page 850; NULL: the file's name) stands
+// there only for a list that names no position.  Returns a
 // status above; *message (code page 850) says what went wrong; report may
 // be NULL.
 int Oliview_Print_List_To_Pdf(const char* list_path, const char* pdf_path, const char* title,

@@ -196,4 +196,62 @@ std::vector<std::string_view> Split_Blanks(std::string_view text) {
     return tokens;
 }
 
+namespace {
+
+bool One_Of(std::string_view word, std::initializer_list<std::string_view> set) {
+    for (std::string_view w : set)
+        if (word == w) return true;
+    return false;
+}
+
+// Relation and operator signs of a formula (UTF-8).
+bool Formula_Sign(std::string_view w) {
+    return One_Of(w, {"=",  "<",      ">",      "\u2264", "\u2265", "\u2248", "\u2260", "+",
+                      "-",  "\u2212", "\u2013", "\u00B7", "*",      "/",      "x",      "\u00D7",
+                      "<=", ">=",     "<<",     ">>",     "\u2192", "\u22A5"});
+}
+
+bool Unit(std::string_view w) {
+    return One_Of(w, {"mm",         "cm",      "dm",          "m",          "km",        "N",
+                      "kN",         "MN",      "Nm",          "kNm",        "MNm",       "Nmm",
+                      "kNcm",       "N/mm",    "N/m",         "N/mm\u00B2", "N/m\u00B2", "kN/m",
+                      "kN/m\u00B2", "kN/cm",   "kN/cm\u00B2", "kNm/m",      "mm\u00B2",  "mm\u00B3",
+                      "mm\u2074",   "mm4",     "cm4",         "cm\u00B2",   "cm\u00B3",  "cm\u2074",
+                      "m\u00B2",    "m\u00B3", "\u00B0",      "%",          "\u2030",    "rad",
+                      "mrad",       "MNm/rad", "kNm/rad",     "kg",         "kN/m\u00B3"});
+}
+
+}  // namespace
+
+bool Break_Allowed(std::string_view before, std::string_view after) {
+    if (before.empty() || after.empty()) return false;
+    // The word after without the punctuation that closes a clause.
+    std::string_view core = after;
+    while (!core.empty() && std::string_view(",;.:)").find(core.back()) != std::string_view::npos)
+        core.remove_suffix(1);
+    const char last = before.back();
+    const bool value_before = (last >= '0' && last <= '9') || before.ends_with("\u00B2") ||
+                              before.ends_with("\u00B3") || before.ends_with(")");
+    if (value_before && Unit(core)) return false;
+    if (One_Of(core, {"ok", "!", "!!"}) || after.starts_with("!!")) return false;
+    // "Reihe 1:", "Naht 2", "für 4 Schrauben": a number stays with the word
+    // it counts, unless a clause ends before it.
+    const bool clause_end = std::string_view(",;:").find(last) != std::string_view::npos;
+    if (after.front() >= '0' && after.front() <= '9' && !clause_end) return false;
+    if (Formula_Sign(before) || before.back() == '(' || before.back() == '=') return false;
+    if (after != "\u2192" && (Formula_Sign(after) || after.front() == ')' || after.front() == '='))
+        return false;
+    return true;
+}
+
+bool Numeric_Token(std::string_view t) {
+    while (!t.empty() && (t.back() == '*' || t.back() == '!' || t.back() == ')'))
+        t.remove_suffix(1);
+    if (t.empty()) return false;
+    if (t.find_first_not_of('-') == std::string_view::npos) return t.size() >= 2;
+    std::size_t i = t.front() == '-' || t.front() == '+' ? 1 : 0;
+    if (i < t.size() && t[i] == '.') ++i;
+    return i < t.size() && t[i] >= '0' && t[i] <= '9';
+}
+
 }  // namespace oliview

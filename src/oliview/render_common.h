@@ -83,6 +83,19 @@ std::string Plain_Utf8(std::string_view cp850_text);
 // The lines of a text, without their line ends ("\n" or "\r\n").
 std::vector<std::string_view> Split_Lines(std::string_view text);
 
+// Line breaks of the print list's texts.  before and after are the printed
+// words (UTF-8, markup left out, subscripts included) on the two sides of a
+// run of blanks; true when a line may end there.  A formula stays whole: no
+// break next to a relation or operator sign ("=", "<", "≤", "+", "·" ...;
+// before the arrow "→" that leads to a consequence it may), none between a
+// value and its unit ("7.5 kN", "50.0 mm,") and none before a verdict
+// ("ok", "!!").  A break inside a word (an index, "U" and "w") never comes
+// here.
+bool Break_Allowed(std::string_view before, std::string_view after);
+// True for a table cell's number ("0.629", "-12.5", "1e-3*") or its
+// placeholder ("---").
+bool Numeric_Token(std::string_view token);
+
 // Numbers of a file: the whole token must be a finite number within
 // [-limit, limit] (reals) or [lo, hi] (integers), else a fault on the line.
 double Parse_Real(std::string_view token, long line, double limit, const char* what);

@@ -35,6 +35,64 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The page as the viewer laid it out: every text line within the margins
+// of the text area (2.5 cm to 19.5 cm, 2.3 cm to 27.9 cm from the top), no
+// two text lines over each other or over a drawing, and no heading as the
+// last thing on a page that is followed by another.
+void Expect_Clean_Pages(const Oliview_Report& report) {
+    std::vector<const Oliview_Item*> last(report.pages + 1, nullptr);
+    for (std::size_t i = 0; i < report.items.size(); ++i) {
+        const Oliview_Item& a = report.items[i];
+        if (a.line == 0) continue;  // the page's header
+        if (!last[a.page] || a.y2 >= last[a.page]->y2) last[a.page] = &a;
+        if (a.kind != Oliview_Item::Text || a.x2 <= a.x1) continue;
+        EXPECT_GE(a.x1, 2.5 - 1e-9) << "line " << a.line;
+        EXPECT_LE(a.x2, 19.5 + 1e-9) << "line " << a.line;
+        EXPECT_GE(a.y1, 2.3 - 1e-9) << "line " << a.line;
+        EXPECT_LE(a.y2, 27.9 + 1e-9) << "line " << a.line;
+        for (std::size_t j = 0; j < report.items.size(); ++j) {
+            const Oliview_Item& b = report.items[j];
+            if (j == i || b.page != a.page || b.line == 0 || b.x2 <= b.x1) continue;
+            const double over_x = std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
+            const double over_y = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+            EXPECT_FALSE(over_x > 0.01 && over_y > 0.01)
+                << "line " << a.line << " over line " << b.line << " on page " << a.page;
+        }
+    }
+    for (int page = 1; page < report.pages; ++page) {
+        if (!last[page]) continue;
+        EXPECT_FALSE(last[page]->heading)
+            << "page " << page << " ends with line " << last[page]->line << ", a heading";
+    }
+}
+
+// The text as pdftotext finds it (drawing labels included): on the paper
+// within 0.8 cm of its edges, no line printed over another, every symbol
+// byte shown as its symbol.
+void Expect_Clean_Text(const std::vector<Pdf_Line>& lines) {
+    ASSERT_FALSE(lines.empty());
+    const double edge = 0.8 * 72 / 2.54, w = kPage_W * 72 / 2.54, h = kPage_H * 72 / 2.54;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Pdf_Line& a = lines[i];
+        EXPECT_GE(a.x1, edge - 0.5) << a.text;
+        EXPECT_LE(a.x2, w - edge + 0.5) << a.text;
+        EXPECT_GE(a.y1, 0.0) << a.text;
+        EXPECT_LE(a.y2, h) << a.text;
+        EXPECT_EQ(a.text.find("ç"), std::string::npos) << a.text;
+        EXPECT_EQ(a.text.find("¸"), std::string::npos) << a.text;
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            const Pdf_Line& b = lines[j];
+            if (b.page != a.page || a.text.size() < 8 || b.text.size() < 8) continue;
+            const double over_x = std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
+            const double over_y = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+            const double height = std::min(a.y2 - a.y1, b.y2 - b.y1);
+            const double width = std::min(a.x2 - a.x1, b.x2 - b.x1);
+            EXPECT_FALSE(over_y > 0.6 * height && over_x > 0.5 * width && width > 20)
+                << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text << "\"";
+        }
+    }
+}
+
 TEST_F(Oliview_Test, EveryExampleListRendersInOrderOnThePage) {
     const bool text_check = Have_Pdftotext();
     const std::vector<fs::path> lists = Example_Lists();
@@ -78,6 +136,7 @@ TEST_F(Oliview_Test, EveryExampleListRendersInOrderOnThePage) {
             EXPECT_NEAR(item.x2 - item.x1, std::fabs(x2 - x1) * item.scale, 1e-9);
             EXPECT_NEAR(item.y2 - item.y1, std::fabs(y1 - y2) * item.scale, 1e-9);
         }
+        Expect_Clean_Pages(report);
         int blocks = 0;
         for (const std::string& l : lines) blocks += l.rfind("#SHOWGRAFIC", 0) == 0;
         EXPECT_EQ(drawings, blocks);
@@ -121,6 +180,7 @@ TEST_F(Oliview_Test, EveryExampleListRendersInOrderOnThePage) {
             EXPECT_LE(std::stod((*it)[4]), h);
         }
         EXPECT_GT(words, 1000);
+        Expect_Clean_Text(Pdf_Lines(pdf));
     }
 }
 

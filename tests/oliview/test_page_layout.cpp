@@ -1,9 +1,13 @@
-// The print list's page as an engineer reads it: the symbol bytes show as
-// the format names them.
+// The print list's page as an engineer reads it: lines break between
+// formulas, not inside one; text keeps to the margins and clear of what
+// stands on the page; the symbol bytes show as the format names them; every
+// page names the position.
 #include <gtest/gtest.h>
 
 #include <regex>
 
+#include "oliview/oli_pdf.h"
+#include "oliview/render_common.h"
 #include "oliview_fixture.h"
 #include "platform/cp850.h"
 #include "platform/px_symbols.h"
@@ -11,6 +15,49 @@
 namespace {
 
 using namespace oliview_test;
+
+struct Break_Case {
+    const char* before;
+    const char* after;
+    bool allowed;
+};
+
+TEST(Oliview_Line_Breaks, AtTheBlanksBeforeAFormulaOnly) {
+    const Break_Case cases[] = {
+        // Between formulas and in prose.
+        {"kN,", "A_eff", true},
+        {"kN", "→", true},
+        {"Schrauben", "im", true},
+        {"Naht", "Pkt.", true},
+        {"1,", "2", true},  // a list of numbers
+        // Never inside a formula: at its signs, between value and unit,
+        // before the verdict.
+        {"U", "=", false},
+        {"=", "0.487", false},
+        {"0.487", "<", false},
+        {"<", "1", false},
+        {"1", "ok", false},
+        {"→", "U", false},
+        {"7.5", "kN", false},
+        {"50.0", "mm,", false},
+        {"5.72", "N/mm²", false},
+        {"1544.05", "cm⁴", false},
+        {"1.2", "·", false},
+        {"Reihe", "1:", false},
+        {"für", "4", false},
+        {"", "kN", false},
+    };
+    for (const Break_Case& c : cases)
+        EXPECT_EQ(oliview::Break_Allowed(c.before, c.after), c.allowed)
+            << "\"" << c.before << "\" | \"" << c.after << "\"";
+}
+
+TEST(Oliview_Line_Breaks, NumbersOfATableCell) {
+    for (const char* yes : {"0.629", "-12.5", ".5", "0.598*", "1.2!", "---", "7"})
+        EXPECT_TRUE(oliview::Numeric_Token(yes)) << yes;
+    for (const char* no : {"Lk", "U", "-", "kN", "Fehler", ""})
+        EXPECT_FALSE(oliview::Numeric_Token(no)) << no;
+}
 
 // docs/print-list-format.md names the symbol bytes in one table; the screen,
 // the viewer and the plot renderer show exactly those (Px_Screen_Char), every
@@ -44,6 +91,111 @@ TEST(Oliview_Symbols, FormatTableIsTheTableShown) {
         const char32_t expected = shown[byte] ? shown[byte] : cp850::To_Unicode(byte);
         EXPECT_EQ(Px_Screen_Char(static_cast<unsigned char>(byte)), expected) << std::hex << byte;
     }
+}
+
+std::string Paragraph(const std::string& lines) {
+    return "\n#SHOWPARA\n0x0\n4\n-1\n" + lines + "#END_OF_TEXT\n0x0\n-1\n";
+}
+
+// The sketch frame's note beside a sketch: up by the sketch's height, the
+// note at a margin beside it, back to the stored place and to the full
+// width with -8 (no margin); then the text of the report.
+const std::string kSketch_With_Note =
+    "#CONTENTS\n POS. 3.01: Balkonträger\n"_cp + Paragraph(" Erste Zeile\n") +
+    "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 4 0\n 1  0 0 5 4\n -1\n"
+    "#Y_POSITION_CM 1 -0.5\n#STORE_Y_POSITION 1\n#Y_POSITION_CM 1 -4\n"
+    "#MARGINS_CM 0x1 5.5 0\n" +
+    Paragraph(" In der Skizze sind nur die wesentlichen Abmessungen\n angegeben.\n") +
+    "#RESTORE_Y_POSITION 1\n#MARGINS_CM 0x1 -8 0\n" +
+    Paragraph(" Die Berechnung erfolgt für Baulager.\n Das Berechnungsverfahren gilt ebenso.\n"_cp);
+
+TEST_F(Oliview_Test, NoteBesideASketchAndTheTextBelowIt) {
+    const fs::path pdf = dir_ / "note.pdf";
+    std::string message;
+    Oliview_Report report;
+    ASSERT_EQ(Oliview_Print_List_Text_To_Pdf(kSketch_With_Note, pdf.c_str(), "P001_01.OLI",
+                                             &message, &report),
+              kOliview_Done)
+        << message;
+    std::vector<Oliview_Item> text;
+    const Oliview_Item* drawing = nullptr;
+    for (const Oliview_Item& item : report.items) {
+        if (item.kind == Oliview_Item::Drawing) drawing = &item;
+        if (item.kind == Oliview_Item::Text && item.line > 0) text.push_back(item);
+    }
+    ASSERT_TRUE(drawing);
+    ASSERT_EQ(text.size(), 5u);
+    // The note stands beside the sketch, 5.5 cm from the text's left edge.
+    for (int i : {1, 2}) {
+        EXPECT_DOUBLE_EQ(text[i].x1, 2.5 + 5.5);
+        EXPECT_LT(text[i].y1, drawing->y2);
+    }
+    // -8 is no margin: the report goes on at the left edge of the text, below
+    // the sketch, over nothing.
+    for (int i : {3, 4}) {
+        EXPECT_DOUBLE_EQ(text[i].x1, 2.5);
+        EXPECT_GE(text[i].y1, drawing->y2 - 1e-9);
+    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+        for (std::size_t j = i + 1; j < text.size(); ++j)
+            EXPECT_FALSE(std::min(text[i].y2, text[j].y2) > std::max(text[i].y1, text[j].y1) &&
+                         std::min(text[i].x2, text[j].x2) > std::max(text[i].x1, text[j].x1))
+                << i << " over " << j;
+    if (!Have_Pdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    // The header names the position, not the file.
+    const std::string page = Pdf_Text(pdf);
+    EXPECT_NE(page.find("POS. 3.01: Balkonträger"), std::string::npos) << page;
+    EXPECT_EQ(page.find("P001_01.OLI"), std::string::npos) << page;
+}
+
+// A check line too long for its column breaks before the arrow that leads
+// to the utilisation: the index, the unit and the verdict stay with their
+// formula.
+TEST_F(Oliview_Test, LongFormulaBreaksBetweenFormulas) {
+    const std::string list =
+        "#MARGINS_CM 0x1 7 0\n" +
+        Paragraph(
+            " F\xCE\\v,Ed\xCEr = F\xCE\\Ed\xCEr = 7.5 kN  <  F\xCE\\v,Rd\xCEr = 98.00 kN  "
+            "\x88  U\xCE\\w\xCEr = 0.077  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n");
+    const fs::path pdf = dir_ / "wrap.pdf";
+    std::string message;
+    Oliview_Report report;
+    ASSERT_EQ(Oliview_Print_List_Text_To_Pdf(list, pdf.c_str(), nullptr, &message, &report),
+              kOliview_Done)
+        << message;
+    int lines = 0;
+    for (const Oliview_Item& item : report.items) lines += item.line > 0;
+    EXPECT_EQ(lines, 2);
+    if (!Have_Pdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    std::vector<std::string> texts;
+    for (const Pdf_Line& l : Pdf_Lines(pdf))
+        if (l.y1 > 2.3 * 72 / 2.54) texts.push_back(l.text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "F v,Ed = F Ed = 7.5 kN < F v,Rd = 98.00 kN");
+    EXPECT_EQ(texts[1], "→ U w = 0.077 < 1 ok");
+}
+
+// A heading that would stand alone at the page's foot goes to the next page
+// with what follows it.
+TEST_F(Oliview_Test, HeadingGoesWithWhatFollowsIt) {
+    std::string lines;
+    for (int i = 0; i < 61; ++i) lines += " Zeile " + std::to_string(i) + "\n";
+    const std::string list = Paragraph(lines) + Paragraph(" \xCEHBerechnungsquerschnitt:\n") +
+                             "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 4 0\n 1  0 0 5 4\n -1\n";
+    const fs::path pdf = dir_ / "heading.pdf";
+    std::string message;
+    Oliview_Report report;
+    ASSERT_EQ(Oliview_Print_List_Text_To_Pdf(list, pdf.c_str(), nullptr, &message, &report),
+              kOliview_Done)
+        << message;
+    ASSERT_EQ(report.pages, 2);
+    int headings = 0;
+    for (const Oliview_Item& item : report.items)
+        if (item.heading) {
+            ++headings;
+            EXPECT_EQ(item.page, 2);
+        }
+    EXPECT_EQ(headings, 1);
 }
 
 }  // namespace

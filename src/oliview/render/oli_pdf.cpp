@@ -44,6 +44,7 @@ struct Run_Style {
     bool small = false;
     int shift = 0;  // -1 subscript, 1 superscript
     double r = 0, g = 0, b = 0;
+    bool head = false;  // a heading's text (emphasis and verdicts are bold too)
 };
 
 struct Para_Props {
@@ -66,6 +67,21 @@ struct Stored_Y {
     int page = 0;
     double y = 0;
 };
+
+// Printed length of a row: its characters without the markup.
+std::size_t Printed_Length(std::string_view text) {
+    return Printed_Bytes(text).size();
+}
+
+// What stands on the page: a text line's ink or a drawing's window.
+struct Page_Box {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool drawing = false;
+};
+
+struct Piece;
+struct Cell_Char;
+struct Cell_Token;
 
 // The one-line layout commands (docs/print-list-format.md).
 bool Is_Layout_Command(std::string_view line) {
@@ -116,6 +132,20 @@ class Renderer {
         if (y_ + height > kBottom && !Page_Fresh()) New_Page();
     }
     void Grow(double bottom) { max_y_ = std::max(max_y_, bottom); }
+    // The first top from top down where a box from x1 to x2 of height h
+    // lies over no text (and no drawing unless only_text): text never
+    // stands over text or a drawing.
+    double Free_Top(double x1, double x2, double top, double h, bool only_text) const;
+    // The right edge of a text line at top beside a drawing further right.
+    double Flow_Right(double left, double right, double top, double h) const;
+    // The top of a text line's box from x1 to x2 placed at top or below it
+    // (Free_Top); a new page's top where it does not fit the page.
+    double Place(double x1, double x2, double top, double h);
+    // Height of what follows line index from (the next text line, table
+    // head or drawing), and of the whole rest of the list when it is short
+    // (else a page and more).
+    double Next_Height(std::size_t from, int depth = 0) const;
+    double Rest_Height(std::size_t from) const;
     double Left() const { return kText_Left + margin_left_; }
     double Right() const { return kText_Left + kText_Width - margin_right_; }
 
@@ -128,8 +158,13 @@ class Renderer {
     void Paragraph();
     void Read_Props(Para_Props* p);
     void Text_Line(std::string_view text, const Para_Props& p, long line_no);
+    void Measure(std::vector<Piece>* pieces, double size, bool heading);
+    void Draw_Pieces(const std::vector<Piece>& pieces, std::size_t from, std::size_t to,
+                     const std::vector<double>& xs, double top, double size, bool heading,
+                     double width);
     void Table();
-    void Table_Row(std::string_view text, double cell, bool header, long line_no);
+    void Table_Row(const std::vector<Cell_Char>& chars, const std::vector<Cell_Token>& tokens,
+                   const std::vector<double>& x, double cell, bool header, long line_no);
     void Grafic();
     void Grafic_Codes(double wx1, double wx2, double wy1, double wy2, double fx0, double fy0,
                       double kx, double ky, double scale);
@@ -142,7 +177,8 @@ class Renderer {
     void Picture_Outline(const std::string& caption_utf8, double x, double y, bool italic,
                          double size);
     void Bookmark(std::string_view line, long line_no);
-    void Record_Text(double x1, double y1, double x2, double y2, long line_no);
+    void Record_Text(double x1, double y1, double x2, double y2, long line_no,
+                     bool heading = false);
 
     std::vector<std::string_view> lines_;
     std::size_t at_ = 0;
@@ -156,7 +192,8 @@ class Renderer {
     int page_ = 0;
     double y_ = kTop;
     double max_y_ = kTop;
-    double floor_ = kTop;  // bottom of the last drawing or table: moves up stop there
+    double floor_ = kTop;          // bottom of the last drawing or table: drawings stop there
+    std::vector<Page_Box> boxes_;  // of this page
     double margin_left_ = 0, margin_right_ = 0;
     std::vector<std::pair<double, double>> margin_stack_;
     Stored_Y slots_[kMax_Slots];
@@ -174,14 +211,134 @@ void Renderer::Set_Font(bool bold, bool italic, bool mono, double size_cm) {
     cairo_set_font_size(cr_, size_cm);
 }
 
-void Renderer::Record_Text(double x1, double y1, double x2, double y2, long line_no) {
+void Renderer::Record_Text(double x1, double y1, double x2, double y2, long line_no, bool heading) {
+    if (x2 > x1) boxes_.push_back({x1, y1, x2, y2, false});
     if (!report_) return;
     Oliview_Item item;
     item.kind = Oliview_Item::Text;
+    item.heading = heading;
     item.page = page_;
     item.x1 = x1, item.y1 = y1, item.x2 = x2, item.y2 = y2;
     item.line = line_no;
     report_->items.push_back(item);
+}
+
+double Renderer::Free_Top(double x1, double x2, double top, double h, bool only_text) const {
+    for (std::size_t round = 0; round <= boxes_.size(); ++round) {
+        double push = top;
+        for (const Page_Box& b : boxes_) {
+            if (only_text && b.drawing) continue;
+            if (b.x1 < x2 - 0.01 && x1 < b.x2 - 0.01 && b.y1 < top + h - 0.01 && top < b.y2 - 0.01)
+                push = std::max(push, b.y2);
+        }
+        if (push == top) break;
+        top = push;
+    }
+    return top;
+}
+
+double Renderer::Flow_Right(double left, double right, double top, double h) const {
+    double r = right;
+    for (const Page_Box& b : boxes_)
+        if (b.drawing && b.y1 < top + h - 0.01 && top < b.y2 - 0.01 && b.x1 > left + 3.0 &&
+            b.x1 < r + 0.25)
+            r = std::min(r, b.x1 - 0.25);
+    return r;
+}
+
+double Renderer::Place(double x1, double x2, double top, double h) {
+    const double free = Free_Top(x1, x2, top, h, false);
+    if (free + h > kBottom + 1e-9 && !Page_Fresh()) {
+        New_Page();
+        return y_;
+    }
+    return free;
+}
+
+// What a line of the list adds to the page, roughly: a text line, the head
+// of a table, a drawing's window; 0 for the lines of the blocks' heads.
+struct Line_Scan {
+    const std::vector<std::string_view>& lines;
+    std::size_t at;
+    double Window_Height() {
+        // The head of a graphic: caption flags and lines, "-1", the window.
+        for (int k = 0; k < 12 && at < lines.size(); ++k) {
+            const std::string_view l = lines[at++];
+            if (l.rfind("-1", 0) != 0 && l.rfind("-999", 0) != 0) continue;
+            if (at >= lines.size()) return 0;
+            const std::vector<std::string_view> w = Split_Blanks(lines[at]);
+            if (w.size() < 4) return 0;
+            char buffer[4][32] = {};
+            double v[4];
+            for (int i = 0; i < 4; ++i) {
+                std::memcpy(buffer[i], w[i].data(), std::min<std::size_t>(w[i].size(), 31));
+                v[i] = std::atof(buffer[i]);
+            }
+            return std::min(std::fabs(v[2] - v[3]), kBottom - kTop);
+        }
+        return 0;
+    }
+    // Skips the codes of a graphic up to its closing "-1".
+    void Skip_Codes() {
+        for (; at < lines.size(); ++at) {
+            const std::string_view l = lines[at];
+            if (!l.empty() && l[0] == '#') return;
+            if (Split_Blanks(l).size() == 1 && Split_Blanks(l)[0] == "-1") {
+                ++at;
+                return;
+            }
+        }
+    }
+};
+
+double Renderer::Next_Height(std::size_t from, int depth) const {
+    Line_Scan scan{lines_, from};
+    double reserved = 0;  // what the writer reserves for it
+    for (int k = 0; k < 400 && scan.at < lines_.size(); ++k) {
+        const std::string_view l = lines_[scan.at++];
+        const std::size_t text = l.find_first_not_of(' ');
+        if (l.size() > 1 && l[0] == ' ' && text != std::string_view::npos) {
+            if (l.rfind(" #NEWPAGE", 0) == 0) return 0.0;
+            // A heading that follows brings what follows it.
+            const std::string_view head = l.substr(text, 2);
+            const bool heading = head == "\xCEH" || head == "\xCE@";
+            return std::max(reserved,
+                            0.45 + (heading && depth < 3 ? Next_Height(scan.at, depth + 1) : 0));
+        }
+        if (l.empty() || l[0] != '#') continue;
+        const std::vector<std::string_view> t = Split_Blanks(l);
+        if (t[0] == "#SHOWGRAFIC") return std::max(reserved, scan.Window_Height());
+        if (t[0] == "#SHOWTABLE") return std::max(reserved, 1.2);
+        if (t[0] == "#NEWPAGE") return 0.0;
+        if (t[0] == "#CONTENTS") ++scan.at;
+        if (t[0] == "#RESERVE_SPACE_CM" && t.size() > 1) {
+            char buffer[32] = {};
+            std::memcpy(buffer, t[1].data(), std::min<std::size_t>(t[1].size(), 31));
+            reserved = std::max(reserved, std::clamp(std::atof(buffer), 0.0, kBottom - kTop));
+        }
+    }
+    return 0.0;
+}
+
+double Renderer::Rest_Height(std::size_t from) const {
+    Line_Scan scan{lines_, from};
+    double h = 0;
+    for (int k = 0; k < 600; ++k) {
+        if (scan.at >= lines_.size()) return h;
+        const std::string_view l = lines_[scan.at++];
+        if (l.size() > 1 && l[0] == ' ') {
+            // A text line, with the lines it wraps into.
+            if (l.rfind(" #NEWPAGE", 0) == 0) return kBottom;
+            h += 0.45 * (1.0 + std::floor(double(Printed_Length(l)) * 0.18 / kText_Width));
+        } else if (l.rfind("#SHOWGRAFIC", 0) == 0) {
+            h += scan.Window_Height();
+            scan.Skip_Codes();
+        } else if (l.rfind("#NEWPAGE", 0) == 0) {
+            return kBottom;
+        }
+        if (h > kBottom) return h;
+    }
+    return kBottom;
 }
 
 void Renderer::New_Page() {
@@ -191,6 +348,7 @@ void Renderer::New_Page() {
     y_ = kTop;
     max_y_ = kTop;
     floor_ = kTop;
+    boxes_.clear();
     // Header: the list's name on the left, the page number on the right, a
     // rule below.
     cairo_save(cr_);
@@ -267,14 +425,17 @@ void Renderer::Command(std::string_view line) {
         const double unit = chars || (mode & 0x80000) ? kChar : 1.0;
         const double left = Parse_Real(t[2], no, kMax_Cm, "linker Rand") * unit;
         const double right = Parse_Real(t[chars ? 4 : 3], no, kMax_Cm, "rechter Rand") * unit;
-        margin_left_ = std::clamp(left, -kText_Left + kLeft_Limit, kText_Width - 1.0);
+        // A negative margin is none: text keeps to the page's margins (the
+        // sketch frame writes -8 to return to the full width).
+        margin_left_ = std::clamp(left, 0.0, kText_Width - 1.0);
         margin_right_ = std::clamp(right, 0.0, kText_Width - 1.0 - margin_left_);
     } else if (key == "#SETMARGINS") {
         const std::vector<std::string_view> v = Split_Blanks(Next("#SETMARGINS"));
         if (v.size() < 2) Fault(Line_No(), "#SETMARGINS: zu wenige Werte");
         Parse_Int(v[0], Line_No(), -0x7FFFFFFF, 0x7FFFFFFF, "Randmodus");
-        margin_left_ = std::clamp(Parse_Real(v[1], Line_No(), kMax_Cm, "linker Rand"),
-                                  -kText_Left + kLeft_Limit, kText_Width - 1.0);
+        margin_left_ =
+            std::clamp(Parse_Real(v[1], Line_No(), kMax_Cm, "linker Rand"), 0.0, kText_Width - 1.0);
+        margin_right_ = std::min(margin_right_, kText_Width - 1.0 - margin_left_);
     } else if (key == "#PUSH_MARGINS") {
         if (margin_stack_.size() >= std::size_t(kMax_Stack))
             Fault(no, "#PUSH_MARGINS: zu tief geschachtelt");
@@ -297,7 +458,10 @@ void Renderer::Command(std::string_view line) {
         need(2);
         const double cm = Parse_Real(t[1], no, kMax_Cm, "#RESERVE_SPACE_CM");
         Ensure_Page();
-        if (cm > 0 && y_ + cm > kBottom && !Page_Fresh()) New_Page();
+        // The space is kept for what follows; a short rest of the list that
+        // fits the page as it is stays on it.
+        if (cm > 0 && y_ + cm > kBottom && !Page_Fresh() && y_ + Rest_Height(at_) > kBottom)
+            New_Page();
     } else if (key == "#Y_POSITION_CM" || key == "#SETYPOS") {
         long mode = 1;
         double cm = 0;
@@ -320,9 +484,9 @@ void Renderer::Command(std::string_view line) {
                 y_ = max_y_ + cm;
                 break;
             default:
-                // A move up stops at the last drawing's bottom: text never
-                // runs into a drawing.
-                y_ = std::max(y_ + cm, std::min(y_, floor_));
+                // Text placed after a move up keeps clear of what stands
+                // there (Free_Top), a drawing stops at the last one's bottom.
+                y_ += cm;
                 break;
         }
         y_ = std::max(y_, kTop);
@@ -495,6 +659,9 @@ void Apply_Markup(char code, Run_Style* s) {
             s->shift = 1;
             break;
         case 'H':
+            s->bold = true;
+            s->head = true;
+            break;
         case 'B':
         case 'b':
             s->bold = true;
@@ -535,7 +702,9 @@ struct Piece {
     std::string utf8;
     Run_Style style;
     bool tab = false;
-    bool space = false;  // a blank between words
+    bool space = false;      // a blank between words
+    double advance = 0;      // cm, in the line's font (Renderer::Measure)
+    bool may_break = false;  // the first blank of a run where a line may end
 };
 
 // Splits a text line into words, blanks and tabs with their styles.
@@ -585,70 +754,219 @@ std::vector<Piece> Pieces(std::string_view text) {
     return out;
 }
 
-void Renderer::Text_Line(std::string_view text, const Para_Props& p, long no) {
-    const double size = Style_Size(p.style);
-    const bool heading = p.style == 5;
-    const double line_h = size * 1.25;
-    const double left = Left() + p.indent_left;
-    const double right = std::max(left + 1.0, Right() - p.indent_right);
-    Need(line_h);
-    double x = left;
-    double top = y_;
-    double x_max = left;
-    const std::vector<Piece> pieces = Pieces(text);
-    auto new_line = [&] {
-        Record_Text(left, top, std::max(x_max, left), top + line_h, no);
-        y_ = top + line_h;
-        Grow(y_);
-        Need(line_h);
-        top = y_;
-        x = left;
-        x_max = left;
+double Run_Size(const Run_Style& s, double size) {
+    return (s.small ? 0.85 : 1.0) * (s.shift ? 0.7 : 1.0) * size;
+}
+
+// The printed words around each run of blanks decide where a line may end
+// (Break_Allowed); the pieces of a word (a symbol and its index) stay on
+// one line.
+void Mark_Breaks(std::vector<Piece>* pieces) {
+    std::vector<Piece>& v = *pieces;
+    auto word_at = [&](std::size_t i, int step) {
+        std::string w;
+        for (long k = long(i); k >= 0 && k < long(v.size()); k += step) {
+            if (v[k].space || v[k].tab) break;
+            w = step > 0 ? w + v[k].utf8 : v[k].utf8 + w;
+        }
+        return w;
     };
-    for (const Piece& piece : pieces) {
-        const Run_Style& s = piece.style;
-        const double run_size = (s.small ? 0.85 : 1.0) * (s.shift ? 0.7 : 1.0) * size;
-        Set_Font(s.bold || heading, s.italic, false, run_size);
-        if (piece.tab) {
-            double next = -1;
-            for (double t : p.tabs)
-                if (left + t > x + 0.05) {
-                    next = left + t;
-                    break;
-                }
-            if (next < 0) next = left + (std::floor((x - left) / 1.25 + 1e-9) + 1) * 1.25;
-            if (next > right) {
-                new_line();
-                continue;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].space || (i > 0 && v[i - 1].space)) continue;
+        std::size_t after = i;
+        while (after < v.size() && v[after].space) ++after;
+        if (i == 0 || after >= v.size() || v[i - 1].tab || v[after].tab) continue;
+        v[i].may_break = Break_Allowed(word_at(i - 1, -1), word_at(after, 1));
+    }
+}
+
+// A line all in a heading's bold ("Berechnungsquerschnitt:"; not a
+// verdict "Nachweis erbracht" in emphasis).
+bool Heading_Line(const std::vector<Piece>& pieces) {
+    bool any = false;
+    for (const Piece& p : pieces) {
+        if (p.space || p.tab) continue;
+        if (!p.style.head || p.style.underline) return false;
+        any = true;
+    }
+    return any;
+}
+
+double Tab_Stop(const std::vector<double>& tabs, double left, double x) {
+    for (double t : tabs)
+        if (left + t > x + 0.05) return left + t;
+    return left + (std::floor((x - left) / 1.25 + 1e-9) + 1) * 1.25;
+}
+
+// The pieces from, to, ... of one line: x of each from left (*xs, indexed
+// like pieces), the index where the line ends and where the next begins.
+// A line ends at the last blank that allows it (else at any blank, else
+// before the word that does not fit) or at a tab stop beyond the right
+// edge.
+struct Line_Fit {
+    std::size_t end = 0, next = 0;
+    double ink_x1 = 0, ink_x2 = 0;  // ink_x2 <= ink_x1: nothing to show
+    bool at_tab = false;            // the line ends at a tab
+};
+
+Line_Fit Fit_Line(const std::vector<Piece>& v, std::size_t from, double left, double right,
+                  const std::vector<double>& tabs, std::vector<double>* xs, double x0) {
+    const std::size_t none = std::string_view::npos;
+    std::size_t allowed = none, any = none, word = from;
+    double x = x0;
+    bool content = false;
+    std::size_t end = v.size(), next = v.size();
+    for (std::size_t i = from; i < v.size(); ++i) {
+        (*xs)[i] = x;
+        const Piece& p = v[i];
+        if (p.tab) {
+            const double stop = Tab_Stop(tabs, left, x);
+            if (stop > right && content) {
+                end = i, next = i + 1;
+                break;
             }
-            x = next;
+            if (content) allowed = i;
+            x = std::min(stop, right);
+            word = i + 1;
             continue;
         }
+        if (p.space) {
+            if (content && (i == from || !v[i - 1].space)) {
+                if (p.may_break) allowed = i;
+                any = i;
+            }
+            x += p.advance;
+            word = i + 1;
+            continue;
+        }
+        const double advance = std::min(p.advance, right - left);
+        if (x + advance > right + 1e-6 && content) {
+            const std::size_t at = allowed != none ? allowed : any != none ? any : word;
+            if (at > from) {
+                end = at, next = at;
+                if (v[next].tab) ++next;
+                while (next < v.size() && v[next].space) ++next;
+                break;
+            }
+        }
+        x += advance;
+        content = true;
+    }
+    Line_Fit f;
+    f.end = end, f.next = next;
+    f.at_tab = end < v.size() && v[end].tab;
+    f.ink_x1 = right, f.ink_x2 = left;
+    for (std::size_t i = from; i < end; ++i) {
+        if (v[i].space || v[i].tab) continue;
+        f.ink_x1 = std::min(f.ink_x1, (*xs)[i]);
+        f.ink_x2 = std::max(f.ink_x2, (*xs)[i] + std::min(v[i].advance, right - left));
+    }
+    return f;
+}
+
+void Renderer::Measure(std::vector<Piece>* pieces, double size, bool heading) {
+    for (Piece& p : *pieces) {
+        if (p.tab) continue;
+        const Run_Style& s = p.style;
+        Set_Font(s.bold || heading, s.italic, false, Run_Size(s, size));
         cairo_text_extents_t e;
-        cairo_text_extents(cr_, piece.utf8.c_str(), &e);
-        if (piece.space) {
-            x += e.x_advance;
+        cairo_text_extents(cr_, p.utf8.c_str(), &e);
+        p.advance = e.x_advance;
+    }
+}
+
+// Shows the pieces from, to of a line at the x of xs; a word wider than
+// the whole line (width) is shrunk to fit it; the blanks between
+// underlined words are underlined too.
+void Renderer::Draw_Pieces(const std::vector<Piece>& v, std::size_t from, std::size_t to,
+                           const std::vector<double>& xs, double top, double size, bool heading,
+                           double width) {
+    for (std::size_t i = from; i < to; ++i) {
+        const Piece& p = v[i];
+        const Run_Style& s = p.style;
+        if (p.tab) continue;
+        if (p.space) {
+            const bool joined = s.underline && i > from && i + 1 < to && v[i - 1].style.underline &&
+                                v[i + 1].style.underline && !v[i + 1].tab;
+            if (joined) {
+                const double base = top + size * 0.95;
+                Run_Style line = s;
+                Show_Run("", line, xs[i], base, xs[i + 1] - xs[i]);
+            }
             continue;
         }
-        if (x + e.x_advance > right + 1e-6 && x > left + 1e-6) new_line();
-        // A word wider than the whole line is shrunk to fit it.
-        double shrink = 1.0;
-        if (e.x_advance > right - left) {
-            shrink = (right - left) / e.x_advance;
-            Set_Font(s.bold || heading, s.italic, false, run_size * shrink);
-        }
+        const double run_size = Run_Size(s, size);
+        const double shrink = p.advance > width ? width / p.advance : 1.0;
+        Set_Font(s.bold || heading, s.italic, false, run_size * shrink);
         double base = top + size * 0.95;
         if (s.shift < 0) base += size * 0.22;
         if (s.shift > 0) base -= size * 0.38;
-        const double advance = e.x_advance * shrink;
-        Show_Run(piece.utf8.c_str(), s, x, base, advance);
-        x += advance;
-        x_max = std::max(x_max, x);
+        Show_Run(p.utf8.c_str(), s, xs[i], base, p.advance * shrink);
     }
     cairo_set_source_rgb(cr_, 0, 0, 0);
-    Record_Text(left, top, std::max(x_max, left), top + line_h, no);
-    y_ = top + line_h;
-    Grow(y_);
+}
+
+void Renderer::Text_Line(std::string_view text, const Para_Props& p, long no) {
+    const double size = Style_Size(p.style);
+    const double line_h = size * 1.25;
+    const double left = Left() + p.indent_left;
+    const double right = std::max(left + 1.0, Right() - p.indent_right);
+    std::vector<Piece> pieces = Pieces(text);
+    const bool heading = p.style == 5 || Heading_Line(pieces);
+    Measure(&pieces, size, p.style == 5);
+    Mark_Breaks(&pieces);
+    Ensure_Page();
+    // A heading stays with what follows it.
+    if (heading && !Page_Fresh() &&
+        y_ + line_h + std::min(Next_Height(at_), kBottom - kTop - line_h) > kBottom)
+        New_Page();
+    Need(line_h);
+    std::vector<double> xs(pieces.size() + 1, left);
+    // A line set in tabs that is a little too long for its columns is
+    // shrunk to fit them rather than broken.
+    double k = 1.0;
+    if (std::any_of(pieces.begin(), pieces.end(), [](const Piece& x) { return x.tab; })) {
+        const double need = Fit_Line(pieces, 0, left, 1e6, p.tabs, &xs, left).ink_x2 - left;
+        if (need > right - left && need <= (right - left) * 1.15) k = (right - left) / need;
+    }
+    auto scaled = [&](double x) { return left + (x - left) * k; };
+    std::size_t from = 0;
+    double x0 = left;
+    do {
+        double top = y_;
+        Line_Fit f;
+        for (int tries = 0;; ++tries) {
+            const double r = std::max(left + 1.0, Flow_Right(left, right, top, line_h));
+            f = Fit_Line(pieces, from, left, left + (r - left) / k, p.tabs, &xs, x0);
+            if (f.ink_x2 <= f.ink_x1 || tries > 100) break;
+            const double free = Place(scaled(f.ink_x1), scaled(f.ink_x2), top, line_h);
+            if (free == top) break;
+            top = free;
+        }
+        xs[f.end] = f.ink_x2;
+        cairo_save(cr_);
+        cairo_translate(cr_, left, top);
+        cairo_scale(cr_, k, k);
+        cairo_translate(cr_, -left, -top);
+        Draw_Pieces(pieces, from, f.end, xs, top, size, p.style == 5, (right - left) / k);
+        cairo_restore(cr_);
+        if (f.ink_x2 > f.ink_x1)
+            Record_Text(scaled(f.ink_x1), top, scaled(f.ink_x2), top + line_h, no, heading);
+        else
+            Record_Text(left, top, left, top + line_h, no);
+        y_ = top + line_h;
+        Grow(y_);
+        from = f.next;
+        // The rest of a line broken at a tab keeps to the last tab stop
+        // where it fits.
+        x0 = left;
+        if (f.at_tab && from < pieces.size()) {
+            const double rest = Fit_Line(pieces, from, left, 1e6, p.tabs, &xs, left).ink_x2 - left;
+            for (double t : p.tabs)
+                if (left + t + rest <= right) x0 = std::max(x0, left + t);
+        }
+        if (from < pieces.size()) Need(line_h);
+    } while (from < pieces.size());
 }
 
 // A run of text with its baseline at (x, base) in the style's colour,
@@ -667,41 +985,124 @@ void Renderer::Show_Run(const char* utf8, const Run_Style& s, double x, double b
 
 // ---- Tables ----------------------------------------------------------------------
 
-// Printed length of a row: its characters without the markup.
-std::size_t Printed_Length(std::string_view text) {
-    return Printed_Bytes(text).size();
-}
+// One printed character of a table row in its cell (col) of the row's grid.
+struct Cell_Char {
+    unsigned char byte = ' ';
+    Run_Style style;
+    int col = 0;
+};
 
-void Renderer::Table_Row(std::string_view text, double cell, bool header, long no) {
-    const double size = cell / 0.602;  // DejaVu Sans Mono advances 0.602 em
-    const double line_h = size * 1.25;
-    Need(line_h);
-    const double left = Left();
+// A run of characters without a blank: cols c0 to c1, its characters
+// [first, last) of the row, drawn from x.
+struct Cell_Token {
+    int c0 = 0, c1 = 0;
+    std::size_t first = 0, last = 0;
+    bool numeric = false;
+    double width = 0;  // cm, indices narrower than a cell
+};
+
+std::vector<Cell_Char> Row_Chars(std::string_view text) {
+    std::vector<Cell_Char> out;
     Run_Style s;
-    double x = left;
-    std::string one;
+    int col = 0;
     const auto code = [&](char c) {
         if (c == 't')
-            x += cell;
+            ++col;
         else
             Apply_Markup(c, &s);
     };
     const auto brace = [&](std::string_view command) { Apply_Brace(command, &s); };
     Walk_Markup(text, code, brace, [&](unsigned char c) {
-        if (c != ' ') {
-            one.clear();
-            Append_Char_Utf8(&one, c);
-            const double run = s.shift ? size * 0.75 : size;
-            Set_Font(s.bold || header, false, true, run);
-            double base = y_ + size * 0.95;
-            if (s.shift < 0) base += size * 0.2;
-            if (s.shift > 0) base -= size * 0.35;
-            Show_Run(one.c_str(), s, x, base, cell);
-        }
-        x += cell;
+        if (c != ' ') out.push_back({c, s, col});
+        ++col;
     });
+    return out;
+}
+
+// An index or exponent of a table stands in a smaller font and takes the
+// room of its characters only, not a whole cell each.
+double Char_Advance(const Cell_Char& c, double cell) {
+    return c.style.shift ? cell * 0.75 : cell;
+}
+
+std::vector<Cell_Token> Row_Tokens(const std::vector<Cell_Char>& chars, double cell) {
+    std::vector<Cell_Token> tokens;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (tokens.empty() || chars[i].col != chars[i - 1].col + 1) {
+            Cell_Token t;
+            t.c0 = chars[i].col;
+            t.first = i;
+            tokens.push_back(t);
+        }
+        Cell_Token& t = tokens.back();
+        t.c1 = chars[i].col;
+        t.last = i + 1;
+        t.width += Char_Advance(chars[i], cell);
+    }
+    for (Cell_Token& t : tokens) {
+        std::string plain;
+        for (std::size_t i = t.first; i < t.last; ++i) plain.push_back(char(chars[i].byte));
+        t.numeric = Numeric_Token(plain);
+    }
+    return tokens;
+}
+
+// A header token over a column of numbers is centred over them: the
+// numbers' cells, not the header's own blanks, give the column.
+void Centre_Headers(std::vector<Cell_Token>* header,
+                    const std::vector<std::vector<Cell_Token>>& rows, double left, double cell,
+                    std::vector<double>* x) {
+    for (std::size_t k = 0; k < header->size(); ++k) {
+        const Cell_Token& h = (*header)[k];
+        int u0 = h.c0, u1 = h.c1;
+        bool numbers = false, other = false;
+        for (const std::vector<Cell_Token>& row : rows)
+            for (const Cell_Token& t : row) {
+                if (t.c1 < h.c0 || t.c0 > h.c1) continue;
+                (t.numeric ? numbers : other) = true;
+                u0 = std::min(u0, t.c0), u1 = std::max(u1, t.c1);
+            }
+        if (!numbers || other) continue;
+        const double span = (u1 - u0 + 1) * cell;
+        if (span <= h.width + 1e-9) continue;
+        (*x)[k] = left + u0 * cell + (span - h.width) / 2;
+    }
+}
+
+// Draws a row's tokens, each from its x; the box of its ink on the page.
+void Renderer::Table_Row(const std::vector<Cell_Char>& chars, const std::vector<Cell_Token>& tokens,
+                         const std::vector<double>& x, double cell, bool header, long no) {
+    const double size = cell / 0.602;  // DejaVu Sans Mono advances 0.602 em
+    const double line_h = size * 1.25;
+    Need(line_h);
+    const double left = Left();
+    double x1 = left, x2 = left;
+    if (!tokens.empty()) {
+        x1 = x.front();
+        x2 = x.back() + tokens.back().width;
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+            x1 = std::min(x1, x[k]);
+            x2 = std::max(x2, x[k] + tokens[k].width);
+        }
+        y_ = Place(x1, x2, y_, line_h);
+    }
+    std::string one;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        double at = x[k];
+        for (std::size_t i = tokens[k].first; i < tokens[k].last; ++i) {
+            const Cell_Char& c = chars[i];
+            one.clear();
+            Append_Char_Utf8(&one, c.byte);
+            Set_Font(c.style.bold || header, false, true, c.style.shift ? size * 0.75 : size);
+            double base = y_ + size * 0.95;
+            if (c.style.shift < 0) base += size * 0.2;
+            if (c.style.shift > 0) base -= size * 0.35;
+            Show_Run(one.c_str(), c.style, at, base, Char_Advance(c, cell));
+            at += Char_Advance(c, cell);
+        }
+    }
     cairo_set_source_rgb(cr_, 0, 0, 0);
-    Record_Text(left, y_, std::max(x, left), y_ + line_h, no);
+    Record_Text(x1, y_, x2, y_ + line_h, no);
     y_ += line_h;
     Grow(y_);
 }
@@ -755,11 +1156,23 @@ void Renderer::Table() {
     }
     const double width = Right() - Left();
     const double cell = std::min(0.19, width / double(widest));
+    const double left = Left();
+    std::vector<std::vector<Cell_Char>> chars;
+    std::vector<std::vector<Cell_Token>> tokens, body;
+    std::vector<std::vector<double>> x;
     for (std::size_t i = first; i < end; ++i) {
         const std::string_view line = lines_[i];
-        at_ = i + 1;
-        Table_Row(line.empty() ? line : line.substr(1), cell, long(i - first) < titles + units,
-                  long(i) + 1);
+        chars.push_back(Row_Chars(line.empty() ? line : line.substr(1)));
+        tokens.push_back(Row_Tokens(chars.back(), cell));
+        x.emplace_back();
+        for (const Cell_Token& t : tokens.back()) x.back().push_back(left + t.c0 * cell);
+        if (long(i - first) >= titles + units) body.push_back(tokens.back());
+    }
+    const std::size_t heads = std::min(chars.size(), std::size_t(titles + units));
+    for (std::size_t r = 0; r < heads; ++r) Centre_Headers(&tokens[r], body, left, cell, &x[r]);
+    for (std::size_t r = 0; r < chars.size(); ++r) {
+        at_ = first + r + 1;
+        Table_Row(chars[r], tokens[r], x[r], cell, r < heads, long(first + r) + 1);
     }
     at_ = end + 1;
     floor_ = y_;  // a move up after a table stops at its last row
@@ -869,8 +1282,14 @@ void Renderer::Grafic() {
         if (fx0 + width > kRight_Limit) scale = (kRight_Limit - fx0) / width;
     }
     if (height * scale > kBottom - kTop) scale = (kBottom - kTop) / height;
-    Need(height * scale);
-    const double fy0 = y_;
+    // Below the last drawing unless a column beside it was begun, and clear
+    // of the text that stands there.
+    double fy0 = Free_Top(fx0, fx0 + width * scale, std::max(y_, floor_), height * scale, true);
+    if (fy0 + height * scale > kBottom && !Page_Fresh()) {
+        New_Page();
+        fy0 = y_;
+    }
+    boxes_.push_back({fx0, fy0, fx0 + width * scale, fy0 + height * scale, true});
     const double kx = wx2 != wx1 ? width * scale / (wx2 - wx1) : 0.0;
     const double ky = wy1 != wy2 ? height * scale / (wy1 - wy2) : 0.0;
     if (report_) {
@@ -1194,6 +1613,25 @@ void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, doub
     }
 }
 
+// The position a print list names in its first contents entry
+// ("POS. 1.01: Dachträger an Stütze"), in UTF-8; empty when it names none.
+std::string List_Position(std::string_view list) {
+    const std::vector<std::string_view> lines = Split_Lines(list);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].substr(0, lines[i].find(' ')) != "#CONTENTS") continue;
+        std::string_view entry = lines[i + 1];
+        if (!entry.empty() && entry[0] == '#') return "";
+        entry = entry.substr(0, 200);
+        std::string text = Plain_Utf8(entry);
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos) return "";
+        text.erase(0, first);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+    return "";
+}
+
 std::string Base_Name(const char* path) {
     std::string s = path ? path : "";
     const std::size_t slash = s.find_last_of('/');
@@ -1220,8 +1658,12 @@ int Oliview_Print_List_Text_To_Pdf(std::string_view list, const char* pdf_path, 
     const std::string part = std::string(pdf_path) + ".part";
     int result = kOliview_Done;
     try {
+        // One header for every caller: the position the list names, else
+        // the title given.
+        std::string header = List_Position(list);
+        if (header.empty()) header = Plain_Utf8(title ? title : "");
         Renderer r(list, report);
-        result = r.Run(part.c_str(), Plain_Utf8(title ? title : ""));
+        result = r.Run(part.c_str(), header);
     } catch (const Render_Fault& f) {
         std::remove(part.c_str());
         m = Fault_Message(f);
