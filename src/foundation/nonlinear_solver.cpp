@@ -81,14 +81,64 @@ void Factor_Jacobian(Hybrid_Problem& p) {
     qform(n, n, fjac, ld, wa1);
 }
 
+// The ratio of the actual to the predicted reduction of the step -wa1 (the
+// residual norms fnorm before and fnorm1 after it; the actual reduction
+// into *actred, -1 when the norm grew).  wa3 keeps Q' fvec + R step for the
+// update.
+double Reduction_Ratio(Hybrid_Problem& p, double fnorm, double fnorm1, double* actred) {
+    const int n = p.n;
+    const double* const r = p.r;
+    double* const wa3 = p.wa3;
+    if (fnorm1 < fnorm) {
+        double d = fnorm1 / fnorm;
+        *actred = 1. - d * d;
+    }
+    int l = 0;
+    for (int i = 0; i < n; ++i) {
+        double sum = 0.;
+        for (int j = i; j < n; ++j) sum += r[l++] * p.wa1[j];
+        wa3[i] = p.qtf[i] + sum;
+    }
+    double temp = enorm(n, wa3);
+    double prered = 0.;
+    if (temp < fnorm) {
+        double d = temp / fnorm;
+        prered = 1. - d * d;
+    }
+    return prered > 0. ? *actred / prered : 0.;
+}
+
+// Broyden's rank-one update of the factored Jacobian (Q in fjac, R in r)
+// and of qtf after a step of scaled length pnorm; qtf takes Q' fvec of the
+// trial point when the step was accepted.
+void Rank_One_Update(Hybrid_Problem& p, double pnorm, bool accepted) {
+    const int n = p.n, ld = p.ldfjac;
+    double* const fjac = p.fjac;
+    double* const diag = p.diag;
+    double* const qtf = p.qtf;
+    double* const wa1 = p.wa1;
+    double* const wa2 = p.wa2;
+    double* const wa3 = p.wa3;
+    for (int j = 0; j < n; ++j) {
+        double sum = 0.;
+        for (int i = 0; i < n; ++i) sum += fjac[i + j * ld] * p.wa4[i];
+        wa2[j] = (sum - wa3[j]) / pnorm;
+        wa1[j] = diag[j] * (diag[j] * wa1[j] / pnorm);
+        if (accepted) qtf[j] = sum;
+    }
+    int sing;
+    r1updt(n, n, p.r, Settings.lr, wa1, wa2, wa3, &sing);
+    r1mpyq(n, n, fjac, ld, wa2, wa3);
+    r1mpyq(1, n, qtf, 1, wa2, wa3);
+}
+
 // The outer iteration of MINPACK's hybrj/hybrd with the three additions.
 // Returns info (or the negative iflag of a user stop).
 int Hybrid_Iterate(Hybrid_Problem& p) {
     const double p1 = 0.1, p5 = 0.5, p001 = 0.001, p0001 = 1e-4;
-    const int n = p.n, ld = p.ldfjac;
+    const int n = p.n;
     double* const x = p.x;
     double* const fvec = p.fvec;
-    double* const fjac = p.fjac;
     double* const diag = p.diag;
     double* const r = p.r;
     double* const qtf = p.qtf;
@@ -144,23 +194,7 @@ int Hybrid_Iterate(Hybrid_Problem& p) {
             double fnorm1 = enorm(n, wa4);
 
             double actred = -1.;
-            if (fnorm1 < fnorm) {
-                double d = fnorm1 / fnorm;
-                actred = 1. - d * d;
-            }
-            int l = 0;
-            for (int i = 0; i < n; ++i) {
-                double sum = 0.;
-                for (int j = i; j < n; ++j) sum += r[l++] * wa1[j];
-                wa3[i] = qtf[i] + sum;
-            }
-            double temp = enorm(n, wa3);
-            double prered = 0.;
-            if (temp < fnorm) {
-                double d = temp / fnorm;
-                prered = 1. - d * d;
-            }
-            double ratio = prered > 0. ? actred / prered : 0.;
+            const double ratio = Reduction_Ratio(p, fnorm, fnorm1, &actred);
 
             if (ratio < p1) {
                 ncsuc = 0;
@@ -198,17 +232,7 @@ int Hybrid_Iterate(Hybrid_Problem& p) {
 
             if (ncfail == 2) break;  // recompute the Jacobian
 
-            for (int j = 0; j < n; ++j) {
-                double sum = 0.;
-                for (int i = 0; i < n; ++i) sum += fjac[i + j * ld] * wa4[i];
-                wa2[j] = (sum - wa3[j]) / pnorm;
-                wa1[j] = diag[j] * (diag[j] * wa1[j] / pnorm);
-                if (ratio >= p0001) qtf[j] = sum;
-            }
-            int sing;
-            r1updt(n, n, r, Settings.lr, wa1, wa2, wa3, &sing);
-            r1mpyq(n, n, fjac, ld, wa2, wa3);
-            r1mpyq(1, n, qtf, 1, wa2, wa3);
+            Rank_One_Update(p, pnorm, ratio >= p0001);
             jeval = false;
         }
     }
