@@ -322,6 +322,64 @@ Pt Flange_Strips(const Sketch_Frame& f, const Sketch_Side& s, const Beam_Outline
     return H;
 }
 
+// The mitre of the diagonal frame corner: the plate's shift k along the
+// beam, the cosine den and the plate angle m (radians); false when the
+// plate lies along the beam (nothing is drawn).
+bool Corner_Mitre(const Sketch_Frame& f, const Sketch_Side& s, double* k, double* den, double* m) {
+    const Joint_Connection& c = f.c;
+    const Joint_Side& js = *s.side;
+    *m = js.end_plate_angle * kRadians_Per_Degree;
+    *den = std::cos(M_PI / 2.0 - *m - s.alpha_b);
+    if (std::fabs(*den) < kTiny) return false;
+    double tm = js.end_plate.t;
+    if (js.connection_kind == kConnection_Welded && c.intermediate_plate.t > 0.1)
+        tm = c.intermediate_plate.t / 2.0;
+    *k = f.scale * tm / *den;
+    return true;
+}
+
+// The x of the beam's start: the layer face, moved by the end plate, the
+// angles' gap or half the splice gap where the beam meets a column face.
+int Beam_Start_X(const Sketch_Frame& f, const Sketch_Side& s) {
+    const Joint_Side& js = *s.side;
+    const double sc = f.scale;
+    const int dir = s.dir;
+    const int kind = js.connection_kind;
+    int x0 = Layer_Face(s, sc);
+    if (!(f.corner_v2 || f.corner_v3 || f.tee_v2)) {
+        if (kind == kConnection_End_Plate) x0 += dir * R(sc * js.end_plate.t);
+        if (kind == kConnection_Flange_Angles) x0 += dir * R(sc * js.angle_gap);
+        if (kind == kConnection_Cover_Plates) x0 += dir * R(0.5 * sc * f.c.beam_gap);
+    }
+    return x0;
+}
+
+// The beam's edges: the lower flange line (grey below a haunch of plates,
+// with the haunch's own line to H), the upper one (P: the beam's corners
+// P0 to P3) and, where the beam
+// does not end on a column face, the near end.
+void Beam_Edges(const Sketch_Frame& f, const Sketch_Side& s, const Pt (&P)[4], Pt H,
+                bool plates_haunch) {
+    const Joint_Connection& c = f.c;
+    const int kind = s.side->connection_kind;
+    const bool splice = c.joint_type == kJoint_Beam_Splice;
+    if (plates_haunch) {
+        Line(P[2], P[1], Screen_Colors.Color_Grey_180);
+        Line(H, P[2]);
+    } else {
+        Line(P[2], P[1]);
+    }
+    Line(P[0], P[3]);
+    bool near_line = false;
+    if (f.has_column && !f.corner_v3)
+        near_line = !f.tee_v2;
+    else
+        near_line = (kind == kConnection_Cover_Plates && c.beam_gap > 0.001) || s.layer > 0.1 ||
+                    (f.corner_v3 && kind == kConnection_Welded && c.intermediate_plate.t > 0.1) ||
+                    splice;
+    if (near_line) Line(P[0], P[1]);
+}
+
 }  // namespace
 
 void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
@@ -342,26 +400,13 @@ void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
 
     // Mitre of the diagonal frame corner.
     double k = 0.0, den = 1.0, m = 0.0;
-    if (f.corner_v3) {
-        m = js.end_plate_angle * kRadians_Per_Degree;
-        den = std::cos(M_PI / 2.0 - m - s.alpha_b);
-        if (std::fabs(den) < kTiny) return;
-        double tm = tp;
-        if (kind == kConnection_Welded && c.intermediate_plate.t > 0.1)
-            tm = c.intermediate_plate.t / 2.0;
-        k = sc * tm / den;
-    }
+    if (f.corner_v3 && !Corner_Mitre(f, s, &k, &den, &m)) return;
 
     // 1. Start of the beam.
     int y_t = s.y_t;
     if (b.inclined && kind == kConnection_End_Plate && (f.corner_v1 || f.tee_v1))
         y_t -= R(sc * tp * tn);
-    int x0 = Layer_Face(s, sc);
-    if (!(f.corner_v2 || f.corner_v3 || f.tee_v2)) {
-        if (kind == kConnection_End_Plate) x0 += dir * R(sc * tp);
-        if (kind == kConnection_Flange_Angles) x0 += dir * R(sc * js.angle_gap);
-        if (kind == kConnection_Cover_Plates) x0 += dir * R(0.5 * sc * c.beam_gap);
-    }
+    const int x0 = Beam_Start_X(f, s);
     int y0 = y_t;
 
     // 2. Face points.
@@ -449,21 +494,7 @@ void Sketch_Beam(const Sketch_Frame& f, const Sketch_Side& s) {
     }
 
     // 9. Edges.
-    if (plates_haunch) {
-        Line(P2, P1, Screen_Colors.Color_Grey_180);
-        Line(H, P2);
-    } else {
-        Line(P2, P1);
-    }
-    Line(P0, P3);
-    bool near_line = false;
-    if (f.has_column && !f.corner_v3)
-        near_line = !f.tee_v2;
-    else
-        near_line = (kind == kConnection_Cover_Plates && c.beam_gap > 0.001) || s.layer > 0.1 ||
-                    (f.corner_v3 && kind == kConnection_Welded && c.intermediate_plate.t > 0.1) ||
-                    splice;
-    if (near_line) Line(P0, P1);
+    Beam_Edges(f, s, {P0, P1, P2, P3}, H, plates_haunch);
     Sketch_Haunch_Splice(f, s, {P1.x, P1.y});
     Sketch_Beam_Web_Plates(f, s);
 }

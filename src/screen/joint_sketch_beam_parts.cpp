@@ -347,6 +347,55 @@ void Sketch_Haunch_Splice(const Sketch_Frame& f, const Sketch_Side& s, Pt P1) {
           beta);
 }
 
+namespace {
+
+// Fills the plate's quadrilateral X, Y; line < 0: without its outline.
+void Fill_Web_Plate(const int (&X)[4], const int (&Y)[4], int colour, int line) {
+    if (line < 0)
+        Draw_Polygon(4, X, Y, colour, -1, -1);
+    else
+        Draw_Quad(X, Y, colour, 1, line);
+}
+
+// Where the web plate of a beam lies (mm): a square to the beam from its
+// lower edge, h the face profile's depth, the plate's length l and width,
+// and w the weld leg drawn around it (0: none).
+struct Web_Plate_Place {
+    double a, h, l, width, w;
+};
+
+// The web plate of the lying T-joint: turned with the beam about its centre,
+// midway between the column flanges' centre lines.
+void Tee_Web_Plate(const Sketch_Frame& f, const Sketch_Side& s, const Web_Plate_Place& p) {
+    const double sc = f.scale, cs = s.cos_b, sn = s.sin_b, tn = s.tan_b;
+    const Steel_Profile& col = f.c.column.profile;
+    const double hc = col.d1, tf1 = col.d4, tf2 = col.d6;
+    const double a = p.a, h = p.h, l = p.l, width = p.width, w = p.w;
+    int X[4], Y[4];
+    const double m = sc * (hc + (tf2 - tf1) / 2.0) / 2.0;
+    const int Xc = s.x_f - R(m) - R(sc * a * sn);
+    const int Yc = s.y_t + R(sc * h) + R(m * tn) - R(sc * a * cs);
+    const double U = sc * cs, V = sc * sn;
+    X[0] = Xc + R(l * U / 2.0) - R(width * V / 2.0);
+    Y[0] = Yc - R(width * U / 2.0) - R(l * V / 2.0);
+    X[1] = Xc + R(width * V / 2.0) + R(l * U / 2.0);
+    Y[1] = Yc + R(width * U / 2.0) - R(l * V / 2.0);
+    X[2] = Xc + R(width * V / 2.0) - R(l * U / 2.0);
+    Y[2] = Yc + R(width * U / 2.0) + R(l * V / 2.0);
+    X[3] = Xc - R(width * V / 2.0) - R(l * U / 2.0);
+    Y[3] = Yc - R(width * U / 2.0) + R(l * V / 2.0);
+    if (w > 0.1) {
+        const int C = R(sc * w * cs), D = R(sc * w * sn);
+        const int dx[4] = {C - D, D + C, D - C, -D - C}, dy[4] = {-D - C, C - D, D + C, D - C};
+        for (int i = 0; i < 4; ++i) X[i] += dx[i], Y[i] += dy[i];
+        Fill_Web_Plate(X, Y, f.colour_weld, -1);
+        for (int i = 0; i < 4; ++i) X[i] -= dx[i], Y[i] -= dy[i];
+    }
+    Fill_Web_Plate(X, Y, f.colour_plate, Screen_Colors.Color_Black);
+}
+
+}  // namespace
+
 void Sketch_Beam_Web_Plates(const Sketch_Frame& f, const Sketch_Side& s) {
     if (!(f.corner_v2 || f.tee_v2)) return;
     const Joint_Connection& c = f.c;
@@ -371,36 +420,10 @@ void Sketch_Beam_Web_Plates(const Sketch_Frame& f, const Sketch_Side& s) {
     const double hc = col.d1, tf1 = col.d4, tf2 = col.d6;
     const int black = Screen_Colors.Color_Black;
     int X[4], Y[4];
-    auto fill = [&](int colour, int line) {
-        if (line < 0)
-            Draw_Polygon(4, X, Y, colour, -1, -1);
-        else
-            Draw_Quad(X, Y, colour, 1, line);
-    };
+    auto fill = [&](int colour, int line) { Fill_Web_Plate(X, Y, colour, line); };
 
     if (f.tee_v2) {
-        // Turned with the beam about its centre, midway between the column
-        // flanges' centre lines.
-        const double m = sc * (hc + (tf2 - tf1) / 2.0) / 2.0;
-        const int Xc = s.x_f - R(m) - R(sc * a * sn);
-        const int Yc = s.y_t + R(sc * h) + R(m * tn) - R(sc * a * cs);
-        const double U = sc * cs, V = sc * sn;
-        X[0] = Xc + R(l * U / 2.0) - R(width * V / 2.0);
-        Y[0] = Yc - R(width * U / 2.0) - R(l * V / 2.0);
-        X[1] = Xc + R(width * V / 2.0) + R(l * U / 2.0);
-        Y[1] = Yc + R(width * U / 2.0) - R(l * V / 2.0);
-        X[2] = Xc + R(width * V / 2.0) - R(l * U / 2.0);
-        Y[2] = Yc + R(width * U / 2.0) + R(l * V / 2.0);
-        X[3] = Xc - R(width * V / 2.0) - R(l * U / 2.0);
-        Y[3] = Yc - R(width * U / 2.0) + R(l * V / 2.0);
-        if (w > 0.1) {
-            const int C = R(sc * w * cs), D = R(sc * w * sn);
-            const int dx[4] = {C - D, D + C, D - C, -D - C}, dy[4] = {-D - C, C - D, D + C, D - C};
-            for (int i = 0; i < 4; ++i) X[i] += dx[i], Y[i] += dy[i];
-            fill(f.colour_weld, -1);
-            for (int i = 0; i < 4; ++i) X[i] -= dx[i], Y[i] -= dy[i];
-        }
-        fill(f.colour_plate, black);
+        Tee_Web_Plate(f, s, {a, h, l, width, w});
         return;
     }
 

@@ -162,6 +162,36 @@ void Sketch_Column_Head(const Sketch_Frame& f, const Sketch_Side& s) {
     }
 }
 
+namespace {
+
+// The diagonal stiffener of a frame corner of variant 1 about its centre
+// cx, cy, with its four welds.
+void Diagonal_Stiffener(const Sketch_Frame& f, const Sketch_Side& s, int cx, int cy) {
+    const Column_Member& cm = f.c.column;
+    const double sc = f.scale;
+    const int grey = f.colour_weld, black = Screen_Colors.Color_Black;
+    const double a = cm.stiffener_weld_flange;
+    const double alpha = cm.stiffeners == 2 ? cm.diagonal_angle * kRadians_Per_Degree : 0.0;
+    const double phi = kPi / 2 - alpha;
+    const double cs = sc * std::cos(alpha), sn = sc * std::sin(alpha);
+    const double td = cm.diagonal_plate.t, ld = cm.diagonal_plate.l;
+    Draw_Rotated_Box(cx, cy, R(sc * td), R(sc * ld), phi, f.colour_stiffener, 1, black);
+    if (a <= 0.1) return;
+    const double beta = s.alpha_b;
+    auto wedge = [&](int x, int y, double half, double start, double sweep) {
+        if (std::cos(half) <= 1e-9) return;
+        Draw_Wedge(x, y, R(sc * a / std::cos(half)), start, sweep, grey, 1, black);
+    };
+    const int lc = R(0.5 * ld * cs), ln = R(0.5 * ld * sn);
+    const int tc = R(0.5 * td * cs), tn = R(0.5 * td * sn);
+    wedge(cx - lc - tn, cy + tc - ln, phi / 2, 3 * kPi / 2, phi);
+    wedge(cx - lc + tn, cy - ln - tc, (alpha + beta) / 2, -alpha, alpha + beta);
+    wedge(cx + lc + tn, cy + ln - tc, phi / 2, kPi / 2, phi);
+    wedge(cx + lc - tn, cy + ln + tc, alpha / 2, kPi, -alpha);
+}
+
+}  // namespace
+
 void Sketch_Column_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s) {
     const Column_Member& cm = f.c.column;
     if (!f.has_column || cm.stiffeners == 0) return;
@@ -265,23 +295,7 @@ void Sketch_Column_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s) {
 
     // Diagonal stiffener of a frame corner of variant 1.
     if (!f.corner_v1 || !cm.diagonal_present) return;
-    const double alpha = cm.stiffeners == 2 ? cm.diagonal_angle * kRadians_Per_Degree : 0.0;
-    const double phi = kPi / 2 - alpha;
-    const double cs = sc * std::cos(alpha), sn = sc * std::sin(alpha);
     const int cx = (x0 + x1) / 2;
     const int cy = (2 * y_last - main_step + R(sc * (hc - t1 - t2) * s.tan_b)) / 2;
-    const double td = cm.diagonal_plate.t, ld = cm.diagonal_plate.l;
-    Draw_Rotated_Box(cx, cy, R(sc * td), R(sc * ld), phi, f.colour_stiffener, 1, black);
-    if (a <= 0.1) return;
-    const double beta = s.alpha_b;
-    auto wedge = [&](int x, int y, double half, double start, double sweep) {
-        if (std::cos(half) <= 1e-9) return;
-        Draw_Wedge(x, y, R(sc * a / std::cos(half)), start, sweep, grey, 1, black);
-    };
-    const int lc = R(0.5 * ld * cs), ln = R(0.5 * ld * sn);
-    const int tc = R(0.5 * td * cs), tn = R(0.5 * td * sn);
-    wedge(cx - lc - tn, cy + tc - ln, phi / 2, 3 * kPi / 2, phi);
-    wedge(cx - lc + tn, cy - ln - tc, (alpha + beta) / 2, -alpha, alpha + beta);
-    wedge(cx + lc + tn, cy + ln - tc, phi / 2, kPi / 2, phi);
-    wedge(cx + lc - tn, cy + ln + tc, alpha / 2, kPi, -alpha);
+    Diagonal_Stiffener(f, s, cx, cy);
 }

@@ -73,6 +73,53 @@ void Measure_Cover_Plates(const Joint_Connection& c, int side, double hb, Side_M
     }
 }
 
+// What every kind of joint adds to a side's measure: the rise of a beam
+// climbing away from the connection, the carried column, the gap g to the
+// axis and the width w across the joint plane.
+void Measure_Rise_Gap_Width(const Sketch_Frame& f, int side, Side_Measure& m) {
+    const Joint_Connection& c = f.c;
+    const Joint_Side& js = side == 0 ? c.right : c.left;
+    const Beam_Member& b = js.beam;
+    const Steel_Profile& face = b.face_profile;
+    const double hc = Column_Depth(f);
+    const double bc = f.has_column ? Max_Flange_Width(c.column.profile) : c.right.end_plate.b;
+    const double hb = b.profile.d1, bf = Max_Flange_Width(face);
+    const double ab = Beam_Angle(b), cb = std::cos(ab);
+    const double ti = c.intermediate_plate.t > 0.1 ? c.intermediate_plate.t : 0.0;
+    const bool haunch = b.has_haunch != 0;
+    const double Lh = b.haunch_length + hb / 2.0;  // stub with a haunch
+    const int kind = js.connection_kind;
+    const bool end_plate = kind == kConnection_End_Plate, welded = kind == kConnection_Welded;
+    // A beam rising away from the connection may reach above the table's top.
+    if (b.inclined && ab > 0.0) {
+        const double rise = haunch ? Lh * std::tan(ab) + hb * (cb - 1.0 / cb) : std::tan(ab) * m.L;
+        if (rise > m.V) {
+            m.H += rise - m.V;
+            m.V = rise;
+        }
+    }
+    if (Carries_Column(f, side)) m.r += hc;
+    if (f.has_column) {
+        m.g = hc / 2.0;
+        if (haunch && !f.corner_v2) m.g = hc;
+    } else {
+        const double hl = c.left.beam.profile.d1;
+        const double gb = kind == kConnection_Cover_Plates
+                              ? (side == 0 ? std::max(c.right.beam.profile.d1, hl) : hl)
+                              : hb;
+        m.g = haunch ? gb : gb / 2.0;
+    }
+    m.w = std::max(bc, bf);
+    if (end_plate) m.w = std::max(m.w, js.end_plate.b);
+    if (kind == kConnection_Flange_Angles) m.w = std::max(m.w, js.angle_length);
+    if (kind == kConnection_Cover_Plates)
+        m.w = std::max({m.w,
+                        2.0 * (c.cover_plates_web.outer.t + c.cover_plates_web.dt_outer) + face.d2,
+                        Max_Flange_Width(c.left.beam.profile)});
+    if (welded && (c.joint_type == kJoint_Beam_Splice || f.corner_v3) && ti > 0.0)
+        m.w = std::max(m.w, c.intermediate_plate.b);
+}
+
 Side_Measure Measure_Side(const Sketch_Frame& f, int side) {
     const Joint_Connection& c = f.c;
     const Joint_Side& js = side == 0 ? c.right : c.left;
@@ -80,8 +127,7 @@ Side_Measure Measure_Side(const Sketch_Frame& f, int side) {
     const Steel_Profile& col = c.column.profile;
     const Steel_Profile& face = b.face_profile;
     const double hc = Column_Depth(f);
-    const double bc = f.has_column ? Max_Flange_Width(col) : c.right.end_plate.b;
-    const double hb = b.profile.d1, hf = face.d1, bf = Max_Flange_Width(face);
+    const double hb = b.profile.d1, hf = face.d1;
     const double tp = js.end_plate.t, hpo = js.end_plate_top, hpu = js.end_plate_bottom;
     const double e1 = js.column_end_e1, eo = js.first_row_edge;
     const double A = kSketch_Sqrt2 * std::max(js.weld_flange_top.a, js.weld_flange_bottom.a);
@@ -190,34 +236,7 @@ Side_Measure Measure_Side(const Sketch_Frame& f, int side) {
             m.r = 2.0 * m.X;
         }
     }
-    // A beam rising away from the connection may reach above the table's top.
-    if (b.inclined && ab > 0.0) {
-        const double rise = haunch ? Lh * std::tan(ab) + hb * (cb - 1.0 / cb) : std::tan(ab) * m.L;
-        if (rise > m.V) {
-            m.H += rise - m.V;
-            m.V = rise;
-        }
-    }
-    if (Carries_Column(f, side)) m.r += hc;
-    if (f.has_column) {
-        m.g = hc / 2.0;
-        if (haunch && !f.corner_v2) m.g = hc;
-    } else {
-        const double hl = c.left.beam.profile.d1;
-        const double gb = kind == kConnection_Cover_Plates
-                              ? (side == 0 ? std::max(c.right.beam.profile.d1, hl) : hl)
-                              : hb;
-        m.g = haunch ? gb : gb / 2.0;
-    }
-    m.w = std::max(bc, bf);
-    if (end_plate) m.w = std::max(m.w, js.end_plate.b);
-    if (kind == kConnection_Flange_Angles) m.w = std::max(m.w, js.angle_length);
-    if (kind == kConnection_Cover_Plates)
-        m.w = std::max({m.w,
-                        2.0 * (c.cover_plates_web.outer.t + c.cover_plates_web.dt_outer) + face.d2,
-                        Max_Flange_Width(c.left.beam.profile)});
-    if (welded && (c.joint_type == kJoint_Beam_Splice || f.corner_v3) && ti > 0.0)
-        m.w = std::max(m.w, c.intermediate_plate.b);
+    Measure_Rise_Gap_Width(f, side, m);
     return m;
 }
 
