@@ -44,9 +44,11 @@ Plate_Front Front_Of(const Joint_Side& side, const Steel_Profile& p) {
 }
 
 // Draws the plate, the profile and the bolts with the view's upper left
-// corner at (ox, oy); fills the bolts' columns and rows.
+// corner at (ox, oy); fills the bolts' columns and rows.  Given the
+// connection, a rolled beam with a haunch is drawn as the end view draws it:
+// the rolled profile and the haunch's tee under it.
 void Draw_Front(Plate_Front& f, double ox, double oy, double sv, int fill_row, int fill_pattern,
-                const Joint_Drawing_Styles& st) {
+                const Joint_Drawing_Styles& st, const Joint_Connection* c = nullptr) {
     const Joint_Side& side = *f.side;
     const double xm = ox + f.W / 2.0, b_p = f.b_p;
     double xs[4] = {xm - b_p / 2.0, xm + b_p / 2.0, xm + b_p / 2.0, xm - b_p / 2.0};
@@ -61,7 +63,8 @@ void Draw_Front(Plate_Front& f, double ox, double oy, double sv, int fill_row, i
     params.outline_row = 0;
     params.pen = 1;
     params.profile = f.p;
-    Plot_Profile(&params, nullptr, 0, 0, 0);
+    if (!Joint_Drawing_Rolled_Haunch_Section(c, &side, params.y, f.p->d1, &params))
+        Plot_Profile(&params, nullptr, 0, 0, 0);
 
     // Bolts end-on, row by row.
     const double e2 = side.edge_e2, w2 = side.inner_pitch_w2;
@@ -223,7 +226,7 @@ double Plot_Column_Beam_Details(int fill_row, int fill_pattern, const Joint_Conn
                                   corner ? "B-B" : (second ? "B - B" : "A - A"));
     Joint_Drawing_Part_View_Begin(file, -0.4 * sv, f.H + 1.6 * sv, f.W + 1.6 * sv, -0.4 * sv, sv,
                                   false);
-    Draw_Front(f, 0.0, 0.0, sv, fill_row, fill_pattern, st);
+    Draw_Front(f, 0.0, 0.0, sv, fill_row, fill_pattern, st, &c);
     Numbers_And_Chains(f, sv);
     Joint_Drawing_Part_View_End();
     double x = f.W / sv + 2.0;

@@ -342,53 +342,6 @@ void Connection_Parts(const View& v) {
     }
 }
 
-// The section of a rolled beam with a haunch: the rolled profile (in the
-// joint plane) and the haunch as a tee under it, or one over and one under
-// it for a haunch on both flanges.
-bool Rolled_Haunch_Section(const View& v, const Profile_Plot_Params& base) {
-    const Joint_Connection& c = *v.c;
-    const Beam_Member& b = v.side->beam;
-    if (!b.has_haunch || !b.profile.rolled || Column_Under_Beam(c)) return false;
-    const double cb = v.S->c_f;
-    Steel_Profile beam;
-    Init_Profile(&beam);
-    Copy_Profile(&b.profile, &beam);
-    if (b.inclined && std::fabs(cb) > 1e-9) beam.d1 /= cb, beam.d4 /= cb, beam.d6 /= cb;
-    beam.source = kProfile_Parametrised;
-    beam.name[0] = '\0';
-    Compute_Profile_Values(&beam, nullptr, 0, "");
-    const double h_v =
-        Joint_Haunch_Height(b.haunch_length, b.inclined ? b.beam_angle : 0.0, b.haunch_angle);
-    const double c_face = std::cos(b.face_angle * kJD_Deg);
-    Steel_Profile tee;
-    Init_Profile(&tee);
-    tee.source = kProfile_Parametrised;
-    tee.type = kType_T;
-    tee.d1 = h_v;
-    tee.d2 = b.haunch_web_thickness;
-    tee.d3 = b.haunch_flange_width;
-    tee.d4 = b.haunch_flange_thickness / (std::fabs(c_face) > 1e-9 ? c_face : 1.0);
-    tee.rolled = b.haunch_radius > 0.001;
-    tee.r = b.haunch_radius;
-    tee.a_o = tee.a_u = b.haunch_weld;
-    Compute_Profile_Values(&tee, nullptr, 0, "");
-    Profile_Plot_Params p = base;
-    p.profile = &beam;
-    p.y = v.y_0 + (b.haunch_both_flanges ? h_v : 0.0);
-    Plot_Profile(&p, nullptr, 0, 0, 0);
-    p = base;
-    p.profile = &tee;
-    p.y = v.y_0 + v.h;
-    p.mirror_y = 1;
-    Plot_Profile(&p, nullptr, 0, 0, 0);
-    if (b.haunch_both_flanges) {
-        p.y = v.y_0;
-        p.mirror_y = 0;
-        Plot_Profile(&p, nullptr, 0, 0, 0);
-    }
-    return true;
-}
-
 // The face section of a diagonal frame corner: the beam cut along the
 // inclined end plate, its depth and flanges grown by 1 / sin(alpha_b +
 // alpha_p).  It stays the side's face profile for the part views; the
@@ -513,6 +466,55 @@ void Chains(const View& v) {
 
 }  // namespace
 
+// The section of a rolled beam with a haunch: the rolled profile (in the
+// joint plane) and the haunch as a tee under it, or one over and one under
+// it for a haunch on both flanges.
+bool Joint_Drawing_Rolled_Haunch_Section(const Joint_Connection* connection, const Joint_Side* side,
+                                         double y_0, double h, const Profile_Plot_Params* base) {
+    if (!connection || !side || !base) return false;
+    const Joint_Connection& c = *connection;
+    const Beam_Member& b = side->beam;
+    if (!b.has_haunch || !b.profile.rolled || Column_Under_Beam(c)) return false;
+    const double cb = std::cos(b.inclined ? b.beam_angle * kJD_Deg : 0.0);
+    Steel_Profile beam;
+    Init_Profile(&beam);
+    Copy_Profile(&b.profile, &beam);
+    if (b.inclined && std::fabs(cb) > 1e-9) beam.d1 /= cb, beam.d4 /= cb, beam.d6 /= cb;
+    beam.source = kProfile_Parametrised;
+    beam.name[0] = '\0';
+    Compute_Profile_Values(&beam, nullptr, 0, "");
+    const double h_v =
+        Joint_Haunch_Height(b.haunch_length, b.inclined ? b.beam_angle : 0.0, b.haunch_angle);
+    const double c_face = std::cos(b.face_angle * kJD_Deg);
+    Steel_Profile tee;
+    Init_Profile(&tee);
+    tee.source = kProfile_Parametrised;
+    tee.type = kType_T;
+    tee.d1 = h_v;
+    tee.d2 = b.haunch_web_thickness;
+    tee.d3 = b.haunch_flange_width;
+    tee.d4 = b.haunch_flange_thickness / (std::fabs(c_face) > 1e-9 ? c_face : 1.0);
+    tee.rolled = b.haunch_radius > 0.001;
+    tee.r = b.haunch_radius;
+    tee.a_o = tee.a_u = b.haunch_weld;
+    Compute_Profile_Values(&tee, nullptr, 0, "");
+    Profile_Plot_Params p = *base;
+    p.profile = &beam;
+    p.y = y_0 + (b.haunch_both_flanges ? h_v : 0.0);
+    Plot_Profile(&p, nullptr, 0, 0, 0);
+    p = *base;
+    p.profile = &tee;
+    p.y = y_0 + h;
+    p.mirror_y = 1;
+    Plot_Profile(&p, nullptr, 0, 0, 0);
+    if (b.haunch_both_flanges) {
+        p.y = y_0;
+        p.mirror_y = 0;
+        Plot_Profile(&p, nullptr, 0, 0, 0);
+    }
+    return true;
+}
+
 void Joint_Drawing_End_View(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     const Joint_Side& side = *S->side;
@@ -567,7 +569,7 @@ void Joint_Drawing_End_View(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     params.pen = 2;
     params.profile = &f;
     Joint_Drawing_Plot_Layer_Pen(D, 0, 2);
-    if (!Rolled_Haunch_Section(v, params)) {
+    if (!Joint_Drawing_Rolled_Haunch_Section(&c, &side, v.y_0, v.h, &params)) {
         if (Column_Under_Beam(c)) {
             const Beam_Member& b = side.beam;
             if (b.stiffeners) {

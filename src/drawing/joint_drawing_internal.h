@@ -17,6 +17,8 @@ inline constexpr double kJD_Pi = kPi;
 inline constexpr double kJD_Sqrt2 = 1.41421356237309504880;
 inline constexpr double kJD_Deg = kJD_Pi / 180.0;
 
+struct Profile_Plot_Params;
+
 struct Joint_Drawing {
     Joint_Record* joint;
     const Joint_Connection* c;
@@ -135,6 +137,12 @@ void Joint_Drawing_Flange_Angles(Joint_Drawing* D, const Joint_Drawing_Side* S);
 void Joint_Drawing_Welded(Joint_Drawing* D, const Joint_Drawing_Side* S);
 // The end view of the side's connection beside the elevation, with its chains.
 void Joint_Drawing_End_View(Joint_Drawing* D, const Joint_Drawing_Side* S);
+// The face section of a rolled beam with a haunch, its upper edge at y_0 and
+// h deep: the rolled profile in the joint plane and the haunch as a tee
+// under it (and over it for a haunch on both flanges), drawn with the
+// parameters of base.  False, drawing nothing, for any other side.
+bool Joint_Drawing_Rolled_Haunch_Section(const Joint_Connection* c, const Joint_Side* side,
+                                         double y_0, double h, const Profile_Plot_Params* base);
 // System lines, section markers, dimension chains, notes and force points.
 void Joint_Drawing_Annotations(Joint_Drawing* D, const Joint_Drawing_Side* S);
 // The short fastener label under the elevation (one side drawn alone).

@@ -297,4 +297,38 @@ TEST_F(Joint_Drawing_Test, End_Plate_Splice_Shows_Both_Halves) {
     EXPECT_GE(left, -0.4 - 1e-6) << "nothing left of the window";
 }
 
+// A rolled beam with a haunch (500 mm at 15 degrees, h_v = 500 tan 15 =
+// 133.97 mm) shows in the plate view as the end view shows it: the rolled
+// section with its lower flange, whose outer face lies at h_po + 270 = 350,
+// and the haunch's tee under it down to 80 + 270 + 133.97 = 483.97.
+TEST_F(Joint_Drawing_Test, Plate_View_Of_A_Haunch_Shows_Beam_And_Tee) {
+    Joint_Side& s = j->connection.right;
+    Beam_Member& b = s.beam;
+    ASSERT_TRUE(b.profile.rolled);
+    b.has_haunch = 1;
+    b.haunch_angle = 15.0;
+    b.haunch_length = 500.0;
+    b.haunch_web_thickness = 8.0;
+    b.haunch_flange_width = 150.0;
+    b.haunch_flange_thickness = 10.0;
+    const double h_v = 500.0 * std::tan(15.0 * 3.14159265358979323846 / 180.0);
+    b.face_profile = b.profile;
+    b.face_profile.d1 = 270.0 + h_v;
+    s.end_plate.l = 520.0;
+    OLI_End_Text(nullptr);
+    const std::string text = Written_By([&](FILE* f) {
+        Plot_Column_Beam_Details(16, 43, &j->connection, 0.0, 0.0, 1.0, 0, nullptr, f, 6, 0);
+    });
+    bool flange = false;
+    double bottom = 0.0;
+    for (const Entity& e : Entities_Of(First_Block(text))) {
+        if (e.kind != 'L' || std::fabs(e.Y(0) - e.Y(1)) > 1e-6) continue;
+        const double w = std::fabs(e.X(1) - e.X(0));
+        if (std::fabs(e.Y(0) - 350.0) < 0.01 && w > 100.0) flange = true;
+        if (e.Y(0) < 500.0 && w > 100.0) bottom = std::max(bottom, e.Y(0));
+    }
+    EXPECT_TRUE(flange) << "the rolled beam's lower flange";
+    EXPECT_NEAR(bottom, 80.0 + 270.0 + h_v, 0.01) << "the haunch's flange";
+}
+
 }  // namespace
