@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
@@ -29,6 +30,64 @@ bool Nonzero(double x) {
 double Shown_Offset(double x) {
     return std::fabs(x) <= 0.01 ? 0.0 : x;
 }
+
+// The labels of the section sketch (point and weld numbers), each set clear
+// of the marks and of the labels before it: from its own place it moves on
+// by steps until it lies over nothing.  Drawing units; a label of n digits
+// is taken as n * 0.6 text heights wide.
+class Sketch_Labels {
+  public:
+    // The labels stay inside the window x1 to x2, v1 to v2.
+    Sketch_Labels(double text_height, double x1, double v1, double x2, double v2)
+        : h_(text_height), window_{x1, v1, x2, v2} {}
+
+    void Block(double x1, double v1, double x2, double v2) { taken_.push_back({x1, v1, x2, v2}); }
+    // A label of the alignment (vertical kind 4, centred; horizontal kind
+    // 3 from x, 4 centred, 1 up to x) at (x, v) or at the first free place
+    // of (x, v) + i (dx, dv), i = 1, -1, 2, -2, ... (forward_only: 1, 2, ...).
+    void Place(double x, double v, int side, int number, double dx, double dv, bool forward_only) {
+        char text[16];
+        const int n = Fast_Snprintf(text, sizeof text, "%d", number);
+        const double w = std::max(1, n) * 0.6 * h_;
+        double px = x, pv = v;
+        // Where no place is free, the first one inside the window.
+        Inside(&px, &pv, side, w);
+        for (int i = 0; i <= 8; ++i) {
+            const int step = forward_only ? i : (i + 1) / 2 * (i % 2 ? 1 : -1);
+            double tx = x + step * dx, tv = v + step * dv;
+            Inside(&tx, &tv, side, w);
+            if (Free(Box(tx, tv, side, w))) {
+                px = tx, pv = tv;
+                break;
+            }
+        }
+        taken_.push_back(Box(px, pv, side, w));
+        Oli_Text_Printf(px, pv, 4, side, "%d", number);
+    }
+
+  private:
+    struct Rect {
+        double x1, v1, x2, v2;
+    };
+    Rect Box(double x, double v, int side, double w) const {
+        const double x1 = side == 3 ? x : side == 1 ? x - w : x - w / 2;
+        return {x1, v - h_ / 2, x1 + w, v + h_ / 2};
+    }
+    void Inside(double* x, double* v, int side, double w) const {
+        const Rect b = Box(*x, *v, side, w);
+        if (b.x1 < window_.x1) *x += window_.x1 - b.x1;
+        if (b.x2 > window_.x2) *x -= b.x2 - window_.x2;
+        *v = std::clamp(*v, window_.v1 + h_ / 2, window_.v2 - h_ / 2);
+    }
+    bool Free(const Rect& r) const {
+        for (const Rect& t : taken_)
+            if (r.x1 < t.x2 && t.x1 < r.x2 && r.v1 < t.v2 && t.v1 < r.v2) return false;
+        return true;
+    }
+    double h_;
+    Rect window_;
+    std::vector<Rect> taken_;
+};
 
 }  // namespace
 
@@ -227,31 +286,68 @@ void Weld_Print::Sketch(const Weld_Section& s) {
     Oli_Scope_Begin();
     Oli_Fill_Pattern(64);
     Fprintf_If_Open(Oli_Grafic.out, " 7 %d\n", 10);
+    // The marks of the points first, then the weld numbers beside their
+    // welds, then the point numbers outside the marks: a horizontal weld's
+    // on the side away from the material (the outer and the inner weld of a
+    // flange apart), a vertical weld's towards its other end.
+    const double r = 0.1 * S;
+    Sketch_Labels labels(0.25 * S, -m, -m, W + m, H + m);
+    double xs[kWeld_Group_Slots][8] = {}, vs[kWeld_Group_Slots][8] = {};
+    auto point = [&](const Weld_Line& w, int k) { return w.pt_z[k] > -0.001; };
     for (int slot = 0; slot < kWeld_Group_Slots; ++slot) {
         if (!s.used[slot]) continue;
         const Weld_Line& w = s.lines[slot];
-        double xs[8] = {}, vs[8] = {};
         for (int k = 0; k < 8; ++k) {
-            if (w.pt_z[k] <= -0.001) continue;
-            map(w.pt_y[k], w.pt_z[k], &xs[k], &vs[k]);
+            if (!point(w, k)) continue;
+            map(w.pt_y[k], w.pt_z[k], &xs[slot][k], &vs[slot][k]);
             Plot_Set_Style_Color(mark_row);
-            Oli_Filled_Circle(xs[k], vs[k], 0.2 * S);
-            Oli_Arc(xs[k], vs[k], 0.2 * S, 0.0, 360.0);
+            Oli_Filled_Circle(xs[slot][k], vs[slot][k], 2 * r);
+            Oli_Arc(xs[slot][k], vs[slot][k], 2 * r, 0.0, 360.0);
+            labels.Block(xs[slot][k] - r, vs[slot][k] - r, xs[slot][k] + r, vs[slot][k] + r);
+            if (k == 1 && !s.round)
+                Plot_Line_Styled(xs[slot][0], vs[slot][0], xs[slot][1], vs[slot][1], weld_row,
+                                 std::clamp(int(S * w.a), 2, 5));
+        }
+    }
+    // The centroid's "S" that the profile's drawing sets right of it, its
+    // y axis to the left with the "y" above, the "z" below.
+    double cx = 0, cv = 0;
+    map(0.0, p.z_s, &cx, &cv);
+    labels.Block(cx + 0.05 * S, cv - 0.15 * S, cx + 0.45 * S, cv + 0.15 * S);
+    labels.Block(cx - 0.6 * S, cv - 0.4 * S, cx, cv + 0.05 * S);
+    labels.Block(cx + 0.05 * S, cv + 0.35 * S, cx + 0.35 * S, cv + 0.65 * S);
+    Plot_Set_Style_Color(mark_row);
+    for (int slot = 0; slot < kWeld_Group_Slots && !s.round; ++slot) {
+        if (!s.used[slot] || !point(s.lines[slot], 1)) continue;
+        const Weld_Line& w = s.lines[slot];
+        double mx = 0, mv = 0;
+        const double d = 0.35 * S * s.out[slot];
+        if (s.horizontal[slot])
+            map(w.y, w.z + g_->profile.z_s + d, &mx, &mv);
+        else
+            map(w.y + d, w.z + g_->profile.z_s, &mx, &mv);
+        const bool along_x = s.horizontal[slot];
+        labels.Place(mx, mv, 4, g_->number[slot], along_x ? 0.15 * S : 0.0,
+                     along_x ? 0.0 : 0.25 * S, false);
+    }
+    for (int slot = 0; slot < kWeld_Group_Slots; ++slot) {
+        if (!s.used[slot]) continue;
+        const Weld_Line& w = s.lines[slot];
+        for (int k = 0; k < 8; ++k) {
+            if (!point(w, k)) continue;
             const double y = w.pt_y[k];
             const int side = y < -0.001 ? 3 : (y > 0.001 ? 1 : 4);
-            const double dx = y < -0.001 ? 0.15 * S : (y > 0.001 ? -0.15 * S : 0.0);
-            Oli_Text_Printf(xs[k] + dx, vs[k] - 0.05 * S, 4, side, "%d", k);
-            if (k == 1 && !s.round) {
-                const int pen = std::clamp(int(S * w.a), 2, 5);
-                Plot_Line_Styled(xs[0], vs[0], xs[1], vs[1], weld_row, pen);
-                double mx = 0, mv = 0;
-                const double d = 0.35 * S * s.out[slot];
-                if (s.horizontal[slot])
-                    map(w.y, w.z + g_->profile.z_s + d, &mx, &mv);
-                else
-                    map(w.y + d, w.z + g_->profile.z_s, &mx, &mv);
-                Oli_Text_Printf(mx, mv, 4, 4, "%d", g_->number[slot]);
-            }
+            const double dx = y < -0.001 ? r + 0.05 * S : (y > 0.001 ? -r - 0.05 * S : 0.0);
+            const int other = k == 0 ? 1 : 0;
+            double dv = 0;
+            if (s.round)
+                dv = 0;  // round: beside the mark, outwards
+            else if (s.horizontal[slot])
+                dv = (s.out[slot] < 0 ? -1 : 1) * 0.25 * S;
+            else if (point(w, other))
+                dv = (vs[slot][other] > vs[slot][k] ? 1 : -1) * 0.25 * S;
+            labels.Place(xs[slot][k] + dx, vs[slot][k] + dv * 0.6, side, k, 0.0,
+                         dv != 0 ? dv : 0.25 * S, dv != 0);
         }
     }
     if (s.round && s.used[0]) Plot_Circle_Styled(x0, h / 2, h / 2, -1, 0, 2, weld_row);

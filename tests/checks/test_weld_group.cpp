@@ -3,8 +3,12 @@
 // EN 1993-1-8 4.5.3, with their print list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "checks/weld_group.h"
 #include "parts/parts_test.h"
@@ -284,6 +288,80 @@ TEST_F(Weld_Group_Test, WeldListBesideOrBelowTheSketch) {
         EXPECT_TRUE(Contains(t, "#SHOWGRAFIC")) << c.b;
         EXPECT_TRUE(Contains(t, "╬HBerechnungsquerschnitt:\n"_cp));
         EXPECT_TRUE(Contains(t, c.tabs)) << t;
+    }
+}
+
+// The sketch of the calculation cross-section: every weld and point number
+// stands clear of the other labels and of the points' marks.  Welds on all
+// eight lines of the HE 200 A (outer and inner flange faces, both web
+// faces): a flange's outer and inner weld end 10 mm apart, 0.5 mm on the
+// paper at 20 mm per cm.
+TEST_F(Weld_Group_Test, SketchLabelsStandClearOfEachOtherAndOfTheMarks) {
+    for (double& a : g_.throat) a = 5;
+    g_.N_Ed = 10e3;
+    g_.M_y_Ed = 20e6;
+    Print_File pf;
+    ASSERT_EQ(Check_Weld_Line_Section(&g_, pf.f, 1, 0, 1, 0), 0);
+    const std::string t = pf.Text();
+    // The second drawing after the heading holds the welds (the first one
+    // the profile).
+    std::size_t at = t.find("Berechnungsquerschnitt");
+    ASSERT_NE(at, std::string::npos);
+    at = t.find("#SHOWGRAFIC", t.find("#SHOWGRAFIC", at) + 1);
+    ASSERT_NE(at, std::string::npos);
+    const std::string block = t.substr(at, t.find("\n -1\n", at) - at);
+    struct Box {
+        double x1, y1, x2, y2;
+        std::string text;
+    };
+    std::vector<Box> labels;
+    std::vector<std::array<double, 3>> marks;  // centre and radius (cm of paper)
+    std::istringstream in(block);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream l(line);
+        int code = 0;
+        if (!(l >> code)) continue;
+        if (code == 9 || code == 10) {
+            double x, y, x2, y2;
+            int align;
+            l >> x >> y >> x2 >> y2 >> align;
+            const std::size_t open = line.find('\xAE'), close = line.find('\xAF');
+            const std::string text = line.substr(open + 1, close - open - 1);
+            // The viewer's text of 0.25 cm, a digit 0.15 cm wide.
+            const double w = 0.15 * text.size(), h = 0.25;
+            const int horizontal = (align - 200) & 7;
+            const double x1 = horizontal == 1 ? x : horizontal == 2 ? x - w / 2 : x - w;
+            labels.push_back({x1, y - h / 2, x1 + w, y + h / 2, text});
+        } else if (code == 18) {
+            int n = 0;
+            l >> n;
+            double sx = 0, sy = 0, xs[64], ys[64];
+            for (int i = 0; i < n && i < 64; ++i) l >> xs[i] >> ys[i], sx += xs[i], sy += ys[i];
+            const double cx = sx / n, cy = sy / n;
+            double r = 0;
+            for (int i = 0; i < n && i < 64; ++i)
+                r = std::max(r, std::hypot(xs[i] - cx, ys[i] - cy));
+            if (n >= 8) marks.push_back({cx, cy, r});
+        }
+    }
+    ASSERT_GE(labels.size(), 8u + 16u) << block;  // 8 weld numbers, 2 points each
+    ASSERT_GE(marks.size(), 16u);
+    // Up to a hundredth of a millimetre of the paper.
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Box& a = labels[i];
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const Box& b = labels[j];
+            EXPECT_FALSE(a.x1 < b.x2 - 1e-3 && b.x1 < a.x2 - 1e-3 && a.y1 < b.y2 - 1e-3 &&
+                         b.y1 < a.y2 - 1e-3)
+                << "\"" << a.text << "\" at " << a.x1 << " " << a.y1 << " over \"" << b.text
+                << "\" at " << b.x1 << " " << b.y1;
+        }
+        for (const auto& m : marks) {
+            const double dx = std::max({a.x1 - m[0], 0.0, m[0] - a.x2});
+            const double dy = std::max({a.y1 - m[1], 0.0, m[1] - a.y2});
+            EXPECT_GE(std::hypot(dx, dy), m[2] - 1e-3)
+                << "\"" << a.text << "\" over the mark at " << m[0] << " " << m[1];
+        }
     }
 }
 
