@@ -4,9 +4,9 @@
 // side, compression rows on the other), so trial axes just below and above
 // every row are tried and the most consistent one is kept.
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 
+#include "foundation/messages.h"
 #include "method/joint_nmv.h"
 
 namespace {
@@ -89,10 +89,13 @@ int jointNMV_Neutral_Axis_Elastic(const jointNMV_Input* in, double tol, double* 
     try_rows(in->compression, in->nc);
     if (!found) return 0;
     const int q = (best.wrong > 0 ? 1 : 0) | (same > 0 ? 2 : 0);
+    // An axis left with contradictions or ties is reported on standard
+    // output through the message module (silent while messages are off).
     if (q != 0)
-        std::printf(
+        Message_Printf_Mode(
+            kMessageStdout,
             "jointNMV_Neutral_Axis_Elastic: M0 = %.4f, N0 = %.4f, dM = %.4f, dN = %.4f, h = %.4f, "
-            "dir = %d, wrong = %d, same = %d\n",
+            "dir = %d, wrong = %d, same = %d",
             in->M0, in->N0, in->dM, in->dN, best.axis, best.dir, best.wrong, same);
     if (position) *position = best.axis;
     if (direction) *direction = best.dir;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "foundation/messages.h"
 #include "method/joint_nmv.h"
 
 namespace {
@@ -286,6 +289,41 @@ TEST(JointNmv, NeutralAxis) {
     ASSERT_EQ(jointNMV_Calc(in.get(), res.get()), 1);
     EXPECT_NEAR(res->axis_z, 0.1, 1e-12);
     EXPECT_EQ(res->nt_active, 2);
+}
+
+// An axis left ambiguous (contradictions or ties) is reported in one line on
+// standard output through the message module, and only then; with messages
+// off nothing is written.
+TEST(JointNmv, AnAmbiguousAxisIsReportedThroughTheMessages) {
+    struct Case {
+        const char* what;
+        double dM;
+        bool on;
+        bool ambiguous, line;
+    } cases[] = {
+        {"clean axis", 1, true, false, false},
+        {"hogging moment against the tension rows", -1, true, true, true},
+        {"the same with messages off", -1, false, true, false},
+    };
+    for (const Case& c : cases) {
+        Input in = End_Plate();
+        in->dM = c.dM;
+        double z = 0;
+        int dir = 0, quality = -1;
+        if (!c.on) Messages_Off();
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(jointNMV_Neutral_Axis_Elastic(in.get(), 1e-6, &z, &dir, &quality), 1);
+        const std::string out = testing::internal::GetCapturedStdout();
+        Messages_On();
+        EXPECT_EQ(quality != 0, c.ambiguous) << c.what;
+        EXPECT_EQ(out.rfind("jointNMV_Neutral_Axis_Elastic: M0 = ", 0) == 0, c.line)
+            << c.what << ": " << out;
+        if (c.line) {
+            EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+        } else {
+            EXPECT_EQ(out, "") << c.what;
+        }
+    }
 }
 
 }  // namespace
