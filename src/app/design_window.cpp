@@ -121,6 +121,17 @@ void Draw_Work_Area(int, int, int, int x1, int y1, int x2, int y2, void*) {
 void Resize(int width, int height) {
     const int x2 = std::max(kBar_Left + kRuler_Band, std::min(width, NPIXEL_X) - 1 - 4);
     const int y2 = std::max(kBar_Bottom + 4 + kRuler_Band, std::min(height, NPIXEL_Y) - 1 - 4);
+    // Beyond the area's new edges the frame shows its panel, not what the
+    // area drew there while it was wider or higher.
+    int colour = 0, v1 = 0, v2 = 0, v3 = 0, v4 = 0;
+    pxQFgc(&colour);
+    pxQVwp(&v1, &v2, &v3, &v4);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(GetWRXColor(WRX_Color_Panel));
+    pxRect(x2 + 1, kBar_Bottom + 4, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxRect(kBar_Left, y2 + 1, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxView(v1, v2, v3, v4);
+    pxFgc(colour);
     Reshape_Scrollable_Area_PS(window.area, kBar_Left, kBar_Bottom + 4, x2, y2, 0, 0, 0, 0);
     Redraw_Scrollable_Area_PS(window.area);
 }

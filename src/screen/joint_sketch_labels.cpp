@@ -28,6 +28,13 @@ void Tick(int xa, int ya, int xb, int yb) {
     pxTkLn(xa, ya, xb, yb, 1);
 }
 
+// A dimension of length 0 (an end plate flush with the flange, no gap
+// between the beam end and the column) is not drawn: its ticks would cross
+// its own text, or its text would stand alone on a dot.
+bool Zero_Length(double mm) {
+    return std::fabs(mm) < 0.001;
+}
+
 // Vertical dimension at x from ya to yb, text right of its middle.
 void Vertical(int x, int ya, int yb, const char* text) {
     Tick(x - 10, ya, x + 10, ya);
@@ -78,33 +85,41 @@ int Horizontal_Chain(const Sketch_Frame& f, const Sketch_Side& s, int delta_e) {
     const int P = s.x_f - dir * R(sc * hc * c);
     const int Ax = P - dir * R(sc * hpo * c), Ay = yB - 15;
     const int Bx = P, By = yB - 15 - R(sc * hpo * si);
-    Tick(Ax, yB - 25, Ax, yB - 5);
-    Tick(Bx, By - 10, Bx, By + 10);
-    Draw_Dimension_Dots(Ax, Ay, Bx, By, "hpo", pl);
+    if (!Zero_Length(hpo)) {
+        Tick(Ax, yB - 25, Ax, yB - 5);
+        Tick(Bx, By - 10, Bx, By + 10);
+        Draw_Dimension_Dots(Ax, Ay, Bx, By, "hpo", pl);
+    }
     int Cx = s.x_f, Cy = yB - 15 - R(sc * hc * si) - R(sc * hpo * si);
     if (Label_Haunch(f, s)) {
         Cx += dir * R(sc * b.haunch_length);
         Cy -= R(sc * b.haunch_length * s.tan_b);
     }
     const int Dx = Cx + dir * R(sc * hpu * c), Dy = Cy - R(sc * hpu * si);
-    Tick(Cx, Cy - 10, Cx, Cy + 10);
-    Tick(Dx, Dy - 10, Dx, Dy + 10);
-    Draw_Dimension_Dots(Cx, Cy, Dx, Dy, "hpu", pl);
+    if (!Zero_Length(hpu)) {
+        Tick(Cx, Cy - 10, Cx, Cy + 10);
+        Tick(Dx, Dy - 10, Dx, Dy + 10);
+        Draw_Dimension_Dots(Cx, Cy, Dx, Dy, "hpu", pl);
+    }
     const double eo = js.first_row_edge;
     int x = Ax, y = yB - 35;
     const int Fx = x + dir * R(sc * eo * c), Fy = yB - 35 - R(sc * eo * si);
-    Tick(x, yB - 45, x, yB - 25);
-    Tick(Fx, Fy - 10, Fx, Fy + 10);
-    Draw_Dimension_Dots(x, y, Fx, Fy, "eo", pl);
+    if (!Zero_Length(eo)) {
+        Tick(x, yB - 45, x, yB - 25);
+        Tick(Fx, Fy - 10, Fx, Fy + 10);
+        Draw_Dimension_Dots(x, y, Fx, Fy, "eo", pl);
+    }
     x = Fx, y = Fy;
     const int n = std::min(std::max(js.row_count, 0), kJoint_Max_Rows);
     for (int k = 1; k < n; ++k) {
         const double p = js.row_pitches[k - 1];
         const int nx = x + dir * R(sc * c * p), ny = y - R(sc * si * p);
-        Tick(nx, ny - 10, nx, ny + 10);
         char text[32];  // room for any two ints
         std::snprintf(text, sizeof text, "p%d-%d", k, k + 1);
-        Draw_Dimension_Dots(x, y, nx, ny, text, pl);
+        if (!Zero_Length(p)) {
+            Tick(nx, ny - 10, nx, ny + 10);
+            Draw_Dimension_Dots(x, y, nx, ny, text, pl);
+        }
         x = nx, y = ny;
     }
     const int xg = s.x_f + dir * delta_e;
@@ -161,19 +176,19 @@ void End_Plate_Labels(const Sketch_Frame& f, const Sketch_Side& s) {
     const bool before_view = !f.preview && (dir > 0 ? f.layout.XR : f.layout.XL) > 0.0;
     int xd = dir > 0 ? xL + R(sc * f.layout.W) - 70 : xL + R(sc * f.layout.view_width[1]) + 50;
     if (before_view) xd = dir > 0 ? xL + R(sc * f.layout.XR) - 85 : xL + R(sc * f.layout.XL) + 55;
-    if (!c.has_tension_plate) Vertical(xd, s.y_t - R(sc * hpo), s.y_t, "hpo");
+    if (!c.has_tension_plate && !Zero_Length(hpo)) Vertical(xd, s.y_t - R(sc * hpo), s.y_t, "hpo");
     const int yh = s.y_t + R(sc * h);
-    Vertical(xd, yh, yh + R(sc * hpu), "hpu");
+    if (!Zero_Length(hpu)) Vertical(xd, yh, yh + R(sc * hpu), "hpu");
     const int xe = xd + (before_view ? 40 : 30) * dir;
     int y = s.y_t - R(sc * hpo);
-    Vertical(xe, y, y + R(sc * eo), "eo");
+    if (!Zero_Length(eo)) Vertical(xe, y, y + R(sc * eo), "eo");
     y += R(sc * eo);
     const int n = std::min(std::max(js.row_count, 0), kJoint_Max_Rows);
     for (int k = 1; k < n; ++k) {
         char text[32];  // room for any two ints
         std::snprintf(text, sizeof text, "p%d-%d", k, k + 1);
         const int next = y + R(sc * js.row_pitches[k - 1]);
-        Vertical(xe, y, next, text);
+        if (!Zero_Length(js.row_pitches[k - 1])) Vertical(xe, y, next, text);
         y = next;
     }
     const int xt = s.x_f + dir * delta_e;
@@ -226,8 +241,10 @@ void Angle_Labels(const Sketch_Frame& f, const Sketch_Side& s) {
     const double h = js.beam.face_profile.d1;
     const int ya = s.y_t + R(0.75 * sc * h);
     const int ga = R(sc * js.angle_gap);
-    Horizontal(s.x_f, s.x_f + dir * ga, ya, -10, 10, 0, "");
-    pxText(Outward(s, s.x_f + dir * (ga + 5), "ga"), ya - 2, "ga", 2);
+    if (!Zero_Length(js.angle_gap)) {
+        Horizontal(s.x_f, s.x_f + dir * ga, ya, -10, 10, 0, "");
+        pxText(Outward(s, s.x_f + dir * (ga + 5), "ga"), ya - 2, "ga", 2);
+    }
     // The bolts of the lower angle's flange leg are measured just below
     // their nuts, next to the leg they stand in.
     const Bolt& bo = js.bolt;

@@ -476,21 +476,24 @@ void Chains(const Sketch_Frame& f, const View& v) {
         if (f.corner_v3) {
             const int xW = v.xc - R(s / 2.0 * v.W), yp = v.yt - R(s * v.hpo);
             const int yb = v.yt + R(s * v.face->d1);
-            auto vert = [&](int xo, int y0, int y1, const char* text) {
+            // A dimension of length 0 is not drawn (its ticks would cross
+            // its text).
+            auto vert = [&](int xo, int y0, int y1, const char* text, double mm) {
+                if (std::fabs(mm) < 0.001) return;
                 Ext_Line(xo - 10, y0, xo + 10, y0);
                 Ext_Line(xo - 10, y1, xo + 10, y1);
                 Draw_Dimension_Dots(xo, y0, xo, y1, text, 1);
             };
-            vert(xW - 30, yp, yp + R(s * v.hpo), "hpo");
-            vert(xW - 30, yb, yb + R(s * v.hpu), "hpu");
+            vert(xW - 30, yp, yp + R(s * v.hpo), "hpo", v.hpo);
+            vert(xW - 30, yb, yb + R(s * v.hpu), "hpu", v.hpu);
             int yy = yp + R(s * js.first_row_edge);
-            vert(xW - 60, yp, yy, "eo");
+            vert(xW - 60, yp, yy, "eo", js.first_row_edge);
             const int n = Row_Count(js);
             char text[32];  // "p%d-%d" for any int
             for (int i = 1; i < n; ++i) {
                 std::snprintf(text, sizeof text, "p%d-%d", i, i + 1);
                 const int y1 = yy + R(s * js.row_pitches[i - 1]);
-                vert(xW - 60, yy, y1, text);
+                vert(xW - 60, yy, y1, text, js.row_pitches[i - 1]);
                 yy = y1;
             }
         }

@@ -30,6 +30,8 @@
 #include "joint/joint_record.h"
 #include "platform/capture.h"
 #include "platform/px_graphics.h"
+#include "platform/px_recording.h"
+#include "platform/wrx_colours.h"
 #include "platform/wrx_messages.h"
 #include "platform/wrx_sheets.h"
 #include "platform/wrx_window.h"
@@ -380,6 +382,33 @@ TEST_F(Design_Window, ResizedWindowRefitsItsWorkArea) {
     EXPECT_EQ(corners[0], std::make_pair(1280 - 5, 1024 - 5));
     EXPECT_EQ(corners[1], std::make_pair(900 - 5, 700 - 5));
     EXPECT_EQ(corners[2], std::make_pair(4 + 17, 45 + 17));
+}
+
+// A frame made narrower or lower shows its panel beyond the area's new
+// edges: nothing of the sketch drawn while it was larger stays in the
+// 4-pixel strips along the right and the bottom edge, nor beyond them.
+TEST_F(Design_Window, AResizedWindowShowsItsPanelBeyondTheAreasNewEdges) {
+    Px_Recording_Canvas log;
+    Px_Canvas* old = Px_Set_Canvas(&log);
+    Wrx_Script_Idle();
+    Wrx_Script_Resize(900, 700);
+    Wrx_Script_Idle();
+    End_Without_Saving();
+    EXPECT_EQ(Jointdesign_Interactive(), 0);
+    Px_Set_Canvas(old);
+    int r = 0, g = 0, b = 0;
+    pxQCR(GetWRXColor(WRX_Color_Panel), &r, &g, &b);
+    const std::string panel =
+        " c=" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
+    const auto painted = [&](const std::string& rect) {
+        for (const std::string& line : log.Lines())
+            if (line.rfind(rect, 0) == 0 && line.find(panel) != std::string::npos) return true;
+        return false;
+    };
+    // The area now ends at (895, 695); the toolbar band above y 45 is left
+    // to the toolbar.
+    EXPECT_TRUE(painted("pxRect 896 45 1279 1023")) << "the right edge";
+    EXPECT_TRUE(painted("pxRect 4 696 1279 1023")) << "the bottom edge";
 }
 
 TEST_F(Design_Window, WithoutTheSeparateWindowNoViewerIsStartedAndNoFileLeft) {

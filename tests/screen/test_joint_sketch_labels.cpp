@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ TEST_F(LabelSketch, RowChainOfAnEndPlate) {
     } cases[] = {{1, "eo"}, {5, "p4-5"}};
     for (const Case& k : cases) {
         c.right.row_count = k.n;
+        c.right.first_row_edge = 50;
         for (double& p : c.right.row_pitches) p = 80;
         Draw(2000, 2000, 1.0);
         std::vector<std::string> chain;
@@ -121,6 +123,47 @@ TEST_F(LabelSketch, FlangeAngleLabels) {
     }
     // "Schenkel 1" starts 40 pixels left of the leg's corner (x_f 10 + 150).
     EXPECT_EQ(Line_Of("Schenkel 1").rfind("pxText 120 ", 0), 0u) << Line_Of("Schenkel 1");
+}
+
+// A dimension of length 0 is not drawn, neither its text nor its line and
+// its two ticks: an end plate flush with the beam's top flange (hpo = 0) in
+// the elevation of a beam-to-column joint and in the chain along the beam
+// of a frame corner, the gap g_a = 0 of flange angles.
+TEST_F(LabelSketch, AZeroDimensionIsNotDrawn) {
+    struct Case {
+        const char* what;
+        std::function<void(Joint_Connection&, double)> set;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"hpo of an end plate", [](Joint_Connection& j, double v) { j.right.end_plate_top = v; },
+         "hpo"},
+        {"hpo along a frame corner's beam",
+         [](Joint_Connection& j, double v) {
+             j.joint_type = kJoint_Frame_Corner, j.variant = 2;
+             j.right.end_plate_top = v;
+         },
+         "hpo"},
+        {"ga of flange angles",
+         [](Joint_Connection& j, double v) {
+             j.right.connection_kind = kConnection_Flange_Angles;
+             j.right.angle_profile = Make_Profile(3, {150, 12, 100, 12});
+             j.right.angle_gap = v;
+         },
+         "ga"},
+    };
+    for (const Case& k : cases) {
+        c = Example_Joint();
+        k.set(c, 10);
+        Draw(2000, 2000, 1.0);
+        ASSERT_TRUE(Has(k.label)) << k.what;
+        const std::size_t ticks = Calls("pxTkLn").size();
+        c = Example_Joint();
+        k.set(c, 0);
+        Draw(2000, 2000, 1.0);
+        EXPECT_FALSE(Has(k.label)) << k.what;
+        EXPECT_EQ(Calls("pxTkLn").size(), ticks - 3) << k.what << ": its ticks and its line";
+    }
 }
 
 }  // namespace

@@ -332,6 +332,7 @@ TEST_F(ViewSketch, DimensionChains) {
     c.joint_type = kJoint_Frame_Corner, c.variant = 3;
     c.intermediate_plate.t = 20;
     s.end_plate_angle = 45;
+    s.first_row_edge = 40;
     EXPECT_EQ(Texts(View()), (std::vector<std::string>{"e2", "e2", "bp", "hpo", "hpu", "eo", "p1-2",
                                                        "p2-3", "p3-4", "p4-5"}));
 
