@@ -25,11 +25,11 @@ check: build
 
 # Every example position of examples/ computed by `jointdesign -refresh` into
 # build/examples/<position>/, its print list and plot file rendered as PDFs
-# beside them by oliview.  Builds only the two programs and the data they
+# beside them by oliview.  Builds only the three programs and the data they
 # read, not the test programs.
 run-example: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target jointdesign oliview_program annex_files \
-		profile_catalogues pictures
+	@cmake --build $(BUILD) -j $(JOBS) --target jointdesign jointview oliview_program \
+		annex_files profile_catalogues pictures
 	@scripts/run-examples $(BUILD)
 
 # Rewrites the example positions' input and title files from their source
@@ -94,11 +94,11 @@ bench-build: deps
 
 bench: bench-build
 	@DATA=$(abspath $(BENCH_BUILD))/data $(BENCH_PIN) $(BENCH_BUILD)/bench/jd_bench . \
-		$(BENCH_BUILD)/src/app/jointdesign $(BENCH_HONEST) $(BENCH_ARGS)
+		$(BENCH_BUILD)/bin/jointdesign $(BENCH_HONEST) $(BENCH_ARGS)
 
 bench-quick: bench-build
 	@DATA=$(abspath $(BENCH_BUILD))/data $(BENCH_BUILD)/bench/jd_bench . \
-		$(BENCH_BUILD)/src/app/jointdesign $(BENCH_ARGS)
+		$(BENCH_BUILD)/bin/jointdesign $(BENCH_ARGS)
 
 # Rendering speed of the print-list viewer (bench/README.md): every example
 # print list to a PDF, built in Release in build-release/.

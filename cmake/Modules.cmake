@@ -100,6 +100,17 @@ endfunction()
 set(JD_OUT_OF_MEMORY_TESTS
     "OutOfMemoryDeathTest.*:CountedMemoryDeathTest.Exhaustion*:DwqbModelDeathTest.FailedAllocation*:TableEditorMemory.*")
 
+# The program folder: jointdesign, jointview and oliview with the modules
+# they load (libjd_gtk.so, libjd_draw.so) stand together in <build>/bin, the
+# folder that EXEC names when the design program runs (it starts jointview
+# from there).
+set(JD_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
+
+# jd_program(<target>): the program is built into the program folder.
+function(jd_program target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${JD_PROGRAM_DIR})
+endfunction()
+
 # jd_loaded_module(<name> SOURCES <module sources>... LIBRARIES <libraries>...
 #                  LOADER <loader library> LOADER_SOURCES <sources>...)
 # A module lib<name>.so that the programs open on first use, and the static
@@ -114,7 +125,8 @@ function(jd_loaded_module name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
   target_link_options(${name} PRIVATE "LINKER:-Bsymbolic")
-  set_target_properties(${name} PROPERTIES PREFIX "lib" OUTPUT_NAME ${name})
+  set_target_properties(${name} PROPERTIES PREFIX "lib" OUTPUT_NAME ${name}
+                        LIBRARY_OUTPUT_DIRECTORY ${JD_PROGRAM_DIR})
 
   add_library(${ARG_LOADER} STATIC ${ARG_LOADER_SOURCES})
   target_include_directories(${ARG_LOADER} PUBLIC ${PROJECT_SOURCE_DIR}/src)
