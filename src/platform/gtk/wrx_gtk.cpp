@@ -32,6 +32,39 @@ std::string Cp850(const char* utf8) {
     return text ? *text : std::string();
 }
 
+// The labels below a widget keep their lines as given.
+void No_Line_Wrap(GtkWidget* widget) {
+    if (GTK_IS_LABEL(widget)) {
+        gtk_label_set_line_wrap(GTK_LABEL(widget), FALSE);
+        gtk_label_set_max_width_chars(GTK_LABEL(widget), -1);
+        return;
+    }
+    if (!GTK_IS_CONTAINER(widget)) return;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* c = children; c; c = c->next) No_Line_Wrap(GTK_WIDGET(c->data));
+    g_list_free(children);
+}
+
+// Moves a dialog into the middle of the window it belongs to (a window
+// manager would else put it where the pointer is).
+void Place_Over(GtkWindow* dialog, GtkWindow* parent) {
+    if (!parent || !gtk_widget_get_realized(GTK_WIDGET(parent))) return;
+    int px = 0, py = 0;
+    gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(parent)), &px, &py);
+    const int pw = gtk_widget_get_allocated_width(GTK_WIDGET(parent));
+    const int ph = gtk_widget_get_allocated_height(GTK_WIDGET(parent));
+    GtkRequisition size{};
+    gtk_widget_get_preferred_size(GTK_WIDGET(dialog), nullptr, &size);
+    gtk_window_move(dialog, px + std::max(0, (pw - size.width) / 2),
+                    py + std::max(0, (ph - size.height) / 2));
+}
+
+// Once shown: a window manager that places new windows itself (evilwm: at
+// the pointer) moves them where asked after they are mapped.
+void On_Map_Place_Over_Parent(GtkWidget* widget, gpointer) {
+    Place_Over(GTK_WINDOW(widget), gtk_window_get_transient_for(GTK_WINDOW(widget)));
+}
+
 struct Sheet_Window {
     int number = 0;
     GtkWidget* window = nullptr;
@@ -124,7 +157,16 @@ class Gtk_Window_System : public Wrx_Window_System {
                                    GTK_RESPONSE_NO, nullptr);
         else
             gtk_dialog_add_button(GTK_DIALOG(dialog), "OK", GTK_RESPONSE_OK);
-        if (!title.empty()) gtk_window_set_title(GTK_WINDOW(dialog), Utf8(title).c_str());
+        // The box carries its own title, else the program's; it stands in
+        // the middle of the window it belongs to, over the work area and not
+        // where the pointer is (the toolbar that asked for it); its lines
+        // are the program's own, a path in them is never broken.
+        const char* program = g_get_prgname();
+        const std::string shown = !title.empty() ? Utf8(title) : program ? program : "";
+        gtk_window_set_title(GTK_WINDOW(dialog), shown.c_str());
+        No_Line_Wrap(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog)));
+        Place_Over(GTK_WINDOW(dialog), Current_Window());
+        g_signal_connect(dialog, "map", G_CALLBACK(On_Map_Place_Over_Parent), nullptr);
         if (question)
             gtk_dialog_set_default_response(GTK_DIALOG(dialog),
                                             default_yes ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);

@@ -75,7 +75,7 @@ bool Start_Gtk() {
 
 TEST(GtkSmoke, SheetAndViewWindowsAreShownAndAnswer) {
     alarm(90);  // never hangs, whatever the display does
-    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under scripts/with-xvfb";
 
     const int sheet = Define_Prop_Sheet(50, 50, 349, 249, 1, 0, "Blatt", 4, 1);
     const int button = Add_Single_Button_to_PS(60, 210, 1, 7, 0, SYMBOLIC_OK_RASTER, 0);
@@ -143,7 +143,7 @@ Shot Resized(int sheet, int width, int height, const std::string& path) {
 
 TEST(GtkSmoke, ViewFollowsTheWindowSizeBothWays) {
     alarm(90);
-    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under scripts/with-xvfb";
     const int view = Define_Prop_Sheet(100, 100, 499, 399, 1, 0, "Ansicht", 1, 1);
     resized_area =
         Add_Scrollable_Area_to_PS(100, 100, 499, 399, 0, 0, 10, 10, Draw_View, nullptr, 1);
@@ -173,7 +173,7 @@ TEST(GtkSmoke, ViewFollowsTheWindowSizeBothWays) {
 // was when the dialog goes.
 TEST(GtkSmoke, ADialogHasItsPanelButtonsOverItsAreaAndLeavesTheFrameAsItWas) {
     alarm(90);
-    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under scripts/with-xvfb";
     const int frame = Define_Prop_Sheet(50, 50, 449, 349, 1, 0, "Rahmen", 1, 1);
     Add_Scrollable_Area_to_PS(50, 50, 449, 349, 0, 0, 10, 10, Draw_View, nullptr, 1);
     Activate_Prop_Sheet();
@@ -222,6 +222,16 @@ TEST(GtkSmoke, ADialogHasItsPanelButtonsOverItsAreaAndLeavesTheFrameAsItWas) {
 // The question box of the window system answers with the program's German
 // buttons, not the desktop's stock "Yes" and "No".
 std::vector<std::string> box_buttons;
+// The title of the last box answered, and whether a label of it wraps.
+std::string box_title;
+bool box_wraps = false;
+void Find_Wrapping_Label(GtkWidget* widget) {
+    if (GTK_IS_LABEL(widget) && gtk_label_get_line_wrap(GTK_LABEL(widget))) box_wraps = true;
+    if (!GTK_IS_CONTAINER(widget)) return;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* c = children; c; c = c->next) Find_Wrapping_Label(GTK_WIDGET(c->data));
+    g_list_free(children);
+}
 gboolean Answer_No(gpointer) {
     GList* tops = gtk_window_list_toplevels();
     GtkDialog* dialog = nullptr;
@@ -230,6 +240,10 @@ gboolean Answer_No(gpointer) {
             dialog = GTK_DIALOG(l->data);
     g_list_free(tops);
     if (!dialog) return G_SOURCE_CONTINUE;
+    const char* title = gtk_window_get_title(GTK_WINDOW(dialog));
+    box_title = title ? title : "";
+    box_wraps = false;
+    Find_Wrapping_Label(GTK_WIDGET(dialog));
     for (int response : {GTK_RESPONSE_YES, GTK_RESPONSE_NO, GTK_RESPONSE_OK}) {
         GtkWidget* b = gtk_dialog_get_widget_for_response(dialog, response);
         if (b && GTK_IS_BUTTON(b)) box_buttons.push_back(gtk_button_get_label(GTK_BUTTON(b)));
@@ -240,7 +254,7 @@ gboolean Answer_No(gpointer) {
 
 TEST(GtkSmoke, MessageBoxesSpeakGerman) {
     alarm(90);
-    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under scripts/with-xvfb";
     Wrx_Window_System* system = Wrx_Current_Window_System();
     bool yes = true;
     g_timeout_add(100, Answer_No, nullptr);
@@ -261,6 +275,25 @@ TEST(GtkSmoke, MessageBoxesSpeakGerman) {
     g_timeout_add(100, Answer_No, nullptr);
     system->Show_Help("NAD_SELECTION_SHEET");
     EXPECT_EQ(box_buttons, (std::vector<std::string>{"OK"}));
+    Wrx_Gtk_Stop();
+    alarm(0);
+}
+
+// A box without a title of its own carries the program's; its lines stay as
+// the program wrote them: a long path is not broken after "in /".
+TEST(GtkSmoke, MessageBoxesCarryTheProgramsTitleAndKeepTheirLines) {
+    alarm(90);
+    if (!Start_Gtk()) GTEST_SKIP() << "no display: run under scripts/with-xvfb";
+    g_timeout_add(100, Answer_No, nullptr);
+    PrintMessage("%s %s", "Das Grafikfenster kann nicht gestartet werden: Datei fehlt in",
+                 "/home/statiker/projekte/hallenrahmen/anschluesse/programme/bin/jointview");
+    EXPECT_EQ(box_title, "tests_platform_gtk");
+    EXPECT_FALSE(box_wraps);
+    g_timeout_add(100, Answer_No, nullptr);
+    Wrx_Window_System* system = Wrx_Current_Window_System();
+    bool yes = true;
+    ASSERT_TRUE(system->Message_Box("Hinweis", {"Fertig."}, false, true, &yes));
+    EXPECT_EQ(box_title, "Hinweis");
     Wrx_Gtk_Stop();
     alarm(0);
 }
