@@ -13,6 +13,7 @@
 #include "platform/px_graphics.h"
 #include "platform/wrx_colours.h"
 #include "platform/wrx_files.h"
+#include "platform/wrx_messages.h"
 #include "platform/wrx_process.h"
 #include "platform/wrx_sheets.h"
 
@@ -24,6 +25,8 @@ constexpr int kNameFont = 0x11000;
 constexpr int kWarningFont = 0x41003;
 constexpr int kHighlightFont = 0x11003;
 constexpr const char* kButtons = "NAD\\Buttons.bmp";
+// The sheet's "..." button.
+constexpr int kCode_More = 5;
 
 // A sheet's remembered centre (the screen's at first use) and the sheet
 // defined around it: `left` and `up` pixels to its left and top edge, `right`
@@ -62,20 +65,32 @@ const List_Colours& Colours() {
     return colours;
 }
 
+// Where the annex editor is looked for on the host: EXEC's folder; empty
+// without EXEC.
+std::string Editor_Native_Path() {
+    const auto path = Exec_File_Path(kNAD_Editor);
+    char native[4096];
+    if (!path || !WRX_Native_Path(path->c_str(), native, sizeof native)) return {};
+    return native;
+}
+
 // The annex editor on the host, none when it is not installed.
 std::optional<std::string> Editor_Path() {
     const auto path = Exec_File_Path(kNAD_Editor);
-    if (!path) return std::nullopt;
-    char native[4096];
-    if (!WRX_Native_Path(path->c_str(), native, sizeof native) || !Path_Exists(native))
-        return std::nullopt;
+    if (!path || !Path_Exists(Editor_Native_Path().c_str())) return std::nullopt;
     return path;
 }
 
 // Starts the annex editor with the current annex name and waits for it.
+// Without it the user is told so, and the sheet stays as it was.
 void Run_Editor() {
     const auto path = Editor_Path();
-    if (!path) return;
+    if (!path) {
+        const std::string where = Editor_Native_Path();
+        PrintMessage("%s\n%s", "Der Editor der Anwendungsdokumente ist nicht installiert:",
+                     where.empty() ? "(EXEC ist nicht gesetzt)" : where.c_str());
+        return;
+    }
     const char* name = NAD_Current_Name();
     const char* argv[] = {path->c_str(), name ? name : kNAD_Name_Germany, nullptr};
     WRXSpawnv(0, path->c_str(), argv);
@@ -127,7 +142,8 @@ int NAD_Select_Sheet() {
     const int cancel =
         Add_Single_Button_to_PS(x1 + 16, y1 + 261, 1, 3, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x1 + 250, y1 + 261, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
-    Add_Single_Button_to_PS(x1 + 237, y1 + 113, 0, 4, 0, SYMBOLIC_MORE_RASTER, 0);
+    // "...": the annex editor, as the strip's editor button.
+    Add_Single_Button_to_PS(x1 + 237, y1 + 113, 0, kCode_More, 0, SYMBOLIC_MORE_RASTER, 0);
     Add_Help_to_PS(x1 + 133, y1 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
 
     Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 0, 1);
@@ -137,14 +153,12 @@ int NAD_Select_Sheet() {
     const int strip = Create_View_Area(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 0, 0);
     Set_View_Area_Background(strip, GetWRXColor(-1));
     Set_View_Area_Frameflag(strip, 0);
-    int result = 0, disabled = 0, enabled = 1;
-    // Without the editor installed its button stays disabled.
-    int* editor_enabled = Editor_Path() ? &enabled : &disabled;
+    int result = 0, disabled = 0;
     Add_Text_to_View_Area(strip, 3, 13, "Auswahl:", kListFont, BLACK_CI, 0);
     Add_Image_Button_to_View_Area(strip, 206, 6, 42, 8, kButtons, 577, button_background, 0,
                                   nullptr, 0, &result, &disabled);
     Add_Image_Button_to_View_Area(strip, 251, 7, 9, 7, kButtons, 587, button_background, 0,
-                                  "Anwendungs-\ndokumente\nbearbeiten", 1, &result, editor_enabled);
+                                  "Anwendungs-\ndokumente\nbearbeiten", 1, &result, nullptr);
     Update_View_Area(strip);
 
     pending_row = -1;
@@ -159,8 +173,8 @@ int NAD_Select_Sheet() {
         const int code = Edit_Prop_Sheet();
         if (code == 1) {
             if (Edit_View_Area(list)) Draw_NAD_List(list);
-        } else if (code == 4) {
-            if (Edit_View_Area(strip) && result) {
+        } else if (code == 4 || code == kCode_More) {
+            if (code == kCode_More || (Edit_View_Area(strip) && result)) {
                 Run_Editor();
                 Scan_NAD_List();
                 Draw_NAD_List(list);

@@ -536,7 +536,12 @@ void Edit_Multiline_Text(View_Node* node, int scroll_x, int scroll_y, int left, 
         if (kind == 0) break;  // no input can come any more
         if (M_SCROLL) Wheel(*s);
         if (kind == WRX_MSG_LEFT && M_LEFT) {
-            if (!In_Box(*s, M_XPOS, M_YPOS)) break;
+            if (!In_Box(*s, M_XPOS, M_YPOS)) {
+                // The click that leaves the box also acts where it lands
+                // (a button of the dialog).
+                Repeat_Last_WRX_Message();
+                break;
+            }
             Press(*s);
         } else if (kind == WRX_MSG_RIGHT && M_RIGHT) {
             Menue_Manager(kContextMenu, 1);

@@ -268,11 +268,16 @@ int Run_Field_Editor(const Screen& s, View_Node& n) {
     int result = 0;
     switch (n.kind) {
         case VIEW_FLOAT:
+            // The line editor shows what is typed in the field's font.
+            Pop_RFont(n.font);
             if (n.number) result = Short_Edit_Float(x - 8, y - 14, n.text, n.number);
+            Push_RFont();
             if (n.check_function) n.check_function(0, n.number);
             break;
         case VIEW_TEXT_FIELD:
+            Pop_RFont(n.font);
             if (n.text) result = Edit_Text_Field(x - 8, y - 14, n);
+            Push_RFont();
             break;
         case VIEW_CHOICE_FIELD:
         case VIEW_LIST_BOX:

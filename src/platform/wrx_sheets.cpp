@@ -69,6 +69,8 @@ struct State {
     // An event that ended a short edit, to be taken again by whoever waits
     // next: the click that ends the edit also reaches the sheet.
     std::optional<Wrx_Event> unread;
+    // The event of the message GetWRXMessage returned last.
+    std::optional<Wrx_Event> last_message;
 };
 State S;
 
@@ -465,9 +467,39 @@ int Sheet_Event(Wrx_Sheet& s, const Wrx_Event& e) {
     }
 }
 
-// A standalone edit (Short_Edit_Text, Short_Edit_Float).
-Edit_Result Short_Edit(Edit_State& e, bool is_float, int capacity, const Wrx_Member* m) {
+// What a standalone edit at (x, y) shows: the text typed so far in a white
+// box with the caret after it (the old text on the selection colour until
+// the first key replaces it).  The box keeps the widest extent drawn, so
+// that a shorter text leaves nothing of a longer one.
+struct Short_Edit_View {
+    int x = 0, y = 0;
+    int right = 0;  // right edge of the widest box drawn
+    void Draw(const Edit_State& e) {
+        int colour = 0;
+        pxQFgc(&colour);
+        const int n = static_cast<int>(e.text.size());
+        const int w = n > 0 ? pxQTxX(e.text.c_str(), n) : 0;
+        const int tx = x + 8, baseline = y + 14;
+        right = std::max(right, tx + w + 6);
+        pxFgc(Nearest_Color_Index(255, 255, 255));
+        pxRect(x + 2, y + 1, right, y + 19);
+        if (e.replace && n > 0) {
+            pxFgc(Nearest_Color_Index(173, 214, 255));
+            pxRect(tx - 1, y + 2, tx + w, y + 18);
+        }
+        pxFgc(BLACK_CI);
+        if (n > 0) pxText(tx, baseline, e.text.c_str(), n);
+        pxLine(tx + w + 1, y + 3, tx + w + 1, y + 17);
+        pxFgc(colour);
+    }
+};
+
+// A standalone edit (Short_Edit_Text, Short_Edit_Float); shown at the
+// view's place when one is given.
+Edit_Result Short_Edit(Edit_State& e, bool is_float, int capacity, const Wrx_Member* m,
+                       Short_Edit_View* view = nullptr) {
     LAST_SHEET_EDIT_KEY = 0;
+    if (view) view->Draw(e);
     for (;;) {
         Wrx_Event ev;
         if (!Fetch(ev, -1)) {
@@ -482,6 +514,7 @@ Edit_Result Short_Edit(Edit_State& e, bool is_float, int capacity, const Wrx_Mem
                     LAST_SHEET_EDIT_KEY = ev.key;
                     return r;
                 }
+                if (view) view->Draw(e);
                 break;
             }
             case Wrx_Event_Kind::Press:
@@ -627,7 +660,15 @@ int GetWRXMessage(int mask, WRX_Message* message) {
                     break;
             }
         }
+        if (e.kind == Wrx_Event_Kind::Member) {
+            // A button of the sheet was pressed: the wait ends and the
+            // sheet loop acts on it.
+            S.unread = std::move(e);
+            m.kind = 0;
+            return 0;
+        }
         if (!(kind & mask)) continue;
+        S.last_message = e;
         m.kind = kind;
         m.x = M_XPOS;
         m.y = M_YPOS;
@@ -636,6 +677,11 @@ int GetWRXMessage(int mask, WRX_Message* message) {
         m.wheel = kind == WRX_MSG_WHEEL ? e.wheel : 0;
         return kind;
     }
+}
+
+void Repeat_Last_WRX_Message(void) {
+    if (S.last_message) S.unread = std::move(S.last_message);
+    S.last_message.reset();
 }
 
 // ---- Idle work, timer, wheel -----------------------------------------------------
@@ -1255,13 +1301,14 @@ int Mouse_Pointer_Hidden(void) {
 
 // ---- Short edits ---------------------------------------------------------------------
 
-int Short_Edit_Text(int, int, char* text, int length, int) {
+int Short_Edit_Text(int x, int y, char* text, int length, int) {
     if (!text || length < 1) return 0;
     const int capacity = std::max(length, S.short_capacity - 1) + 1;
     S.short_capacity = 0;
     Edit_State e;
     e.text.assign(text, strnlen(text, std::size_t(capacity - 1)));
-    const Edit_Result r = Short_Edit(e, false, capacity, nullptr);
+    Short_Edit_View view{x, y};
+    const Edit_Result r = Short_Edit(e, false, capacity, nullptr, &view);
     if (r == Edit_Result::Dropped) return 0;
     const std::size_t n = std::min(e.text.size(), std::size_t(capacity - 1));
     std::memcpy(text, e.text.data(), n);
@@ -1273,11 +1320,12 @@ void Set_Short_Edit_Text_Scrollmode(int capacity) {
     S.short_capacity = std::clamp(capacity, 0, 65536);
 }
 
-int Short_Edit_Float(int, int, const char* format, double* value) {
+int Short_Edit_Float(int x, int y, const char* format, double* value) {
     if (!value) return 0;
     Edit_State e;
     e.text = Format_Value(format, *value);
-    const Edit_Result r = Short_Edit(e, true, 512, nullptr);
+    Short_Edit_View view{x, y};
+    const Edit_Result r = Short_Edit(e, true, 512, nullptr, &view);
     if (r == Edit_Result::Dropped) return 0;
     double v = 0;
     if (Parse_Number(e.text, &v)) *value = v;

@@ -115,8 +115,14 @@ void InitWRXMessage(WRX_Message* message);
 // Waits for a message of the classes in `mask` and returns its class; the
 // mouse state follows every message.  WRX_MSG_POLL returns 0 at once.  With
 // WRX_MSG_TIMEOUT in the mask and a wait time, returns WRX_MSG_TIMEOUT when
-// nothing came in time.  0 when the window system has no more messages.
+// nothing came in time.  0 when the window system has no more messages,
+// and when a member of the sheet acted on its own (a button of the window
+// system's): that action is left for the sheet loop (Edit_Prop_Sheet), so
+// that a wait in an area never swallows a click on the sheet's buttons.
 int GetWRXMessage(int mask, WRX_Message* message);
+// The message that GetWRXMessage returned last is given again to the next
+// wait: the click that ends an editing loop also acts where it lands.
+void Repeat_Last_WRX_Message(void);
 
 // ---- Idle work, timer, wheel -----------------------------------------------
 
@@ -305,7 +311,12 @@ int Mouse_Pointer_Hidden(void);
 // Short edits outside any sheet at (x, y): keys as in a field; 1 when taken
 // with Return, 0 when dropped (Escape, a click, or no more events).  The
 // text keeps at most `length` characters; the float is changed only when
-// taken and the text reads as a number.
+// taken and the text reads as a number.  While the edit runs the field
+// shows what is typed, with a caret after it: a white box from (x + 2,
+// y + 1) to (x + 19) in height, the text at (x + 8, y + 14) in the current
+// font, as a view area's field is drawn whose text stands at (x + 8,
+// y + 14).  Until the first key replaces it the old text stands on the
+// selection colour.
 int Short_Edit_Text(int x, int y, char* text, int length, int mode);
 void Set_Short_Edit_Text_Scrollmode(int capacity);
 int Short_Edit_Float(int x, int y, const char* format, double* value);

@@ -13,6 +13,7 @@
 #include "annex_fixture.h"
 #include "dialogs/view_area.h"
 #include "dialogs/view_nodes.h"
+#include "platform/capture.h"
 #include "platform/px_graphics.h"
 #include "platform/px_recording.h"
 #include "platform/wrx_sheets.h"
@@ -116,6 +117,35 @@ TEST_F(NadSheets, OkActivatesTheClickedRowCancelTheAnnexBefore) {
         EXPECT_STREQ(NAD_Get_Name(), c.active) << c.what;
         EXPECT_EQ(Current_Prop_Sheet(), 0) << c.what;
         EXPECT_LE(Wrx_Script_Pending(), 1) << c.what;  // the closing click's release
+    }
+}
+
+// "..." and the strip's editor button start the annex editor from EXEC;
+// where it is not installed the user is told so, and the sheet goes on as
+// it was: the row clicked before stays current and cancel still closes it.
+TEST_F(NadSheets, TheEditorButtonsSayWhenTheEditorIsMissing) {
+    struct Case {
+        const char* what;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"...", 495 + 237 + 12, 367 + 113 + 12},
+        {"the strip's editor button", 495 + 12 + 251 + 4, 367 + 35 + 7 + 3},
+    };
+    for (const Case& c : cases) {
+        NAD_Set(kNAD_Name_Germany);
+        Message_Capture messages;
+        Wrx_Script_Click(kRowX, Row_Y(0));
+        Wrx_Script_Move(c.x, c.y);
+        Wrx_Script_Click(c.x, c.y);
+        Wrx_Script_Click(kSelectOkX, kSelectButtonY);
+        EXPECT_EQ(NAD_Select(), 1) << c.what;
+        EXPECT_NE(messages.Text().find("Der Editor der Anwendungsdokumente ist nicht installiert"),
+                  std::string::npos)
+            << c.what << ": " << messages.Text();
+        EXPECT_STREQ(NAD_Get_Name(), kNAD_Name_Standard) << c.what;
+        EXPECT_EQ(Current_Prop_Sheet(), 0) << c.what;
+        Wrx_Script_Clear();
     }
 }
 

@@ -49,8 +49,7 @@ TEST_F(UserComment, CancellingGivesBackTheVeryPointerPassedIn) {
          [] {
              Into_Text();
              Wrx_Script_Keys("weg");
-             Wrx_Script_Click(kCancelX, kButtonY);  // leaves the text box
-             Wrx_Script_Click(kCancelX, kButtonY);
+             Wrx_Script_Click(kCancelX, kButtonY);  // leaves the text box and cancels
          }},
         {"window closed",
          [] {
@@ -80,11 +79,11 @@ TEST_F(UserComment, ConfirmingGivesANewTextAndHelpShowsItsPage) {
     Wrx_Script_Click(kHelpX, kButtonY);
     Into_Text();
     Wrx_Script_Keys("neu ");
-    Wrx_Script_Click(kConfirmX, kButtonY);  // leaves the text box
-    Wrx_Script_Click(kConfirmX, kButtonY);
+    Wrx_Script_Click(kConfirmX, kButtonY);  // leaves the text box and confirms
     char* result = Edit_User_Comment(text, "Anmerkungen");
     ASSERT_NE(result, nullptr);
     EXPECT_STREQ(result, "neu alt\n");
+    EXPECT_EQ(Wrx_Script_Pending(), 0) << "one click leaves the text and confirms";
     ASSERT_EQ(Wrx_Headless_Help_Shown().size(), 1u);
     EXPECT_EQ(Wrx_Headless_Help_Shown()[0], "USER_COMMENT");
     Mem_Free(__FILE__, __LINE__, "char", result);
@@ -92,7 +91,6 @@ TEST_F(UserComment, ConfirmingGivesANewTextAndHelpShowsItsPage) {
     // Without a text the box starts with one line feed.
     Into_Text();
     Wrx_Script_Keys("x");
-    Wrx_Script_Click(kConfirmX, kButtonY);
     Wrx_Script_Click(kConfirmX, kButtonY);
     result = Edit_User_Comment(nullptr, "Anmerkungen");
     ASSERT_NE(result, nullptr);
@@ -112,7 +110,6 @@ TEST_F(UserComment, TheBoxHoldsFourTimesTheTextOrAtLeast5000Characters) {
         Into_Text();
         Wrx_Script_Key(WRX_KEY_CTRL_V);
         Wrx_Script_Key(WRX_KEY_CTRL_V);
-        Wrx_Script_Click(kConfirmX, kButtonY);
         Wrx_Script_Click(kConfirmX, kButtonY);
         char* result = Edit_User_Comment(Copy(c.text.c_str()), "Anmerkungen");
         ASSERT_NE(result, nullptr);

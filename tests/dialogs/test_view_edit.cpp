@@ -116,6 +116,45 @@ TEST_F(ViewEdit, ANumberFieldTooCloseToTheAreasTopIgnoresClicks) {
     }
 }
 
+// A number or text field being edited shows what is typed so far at its
+// place (the text at the field's (X, Y), here (120, 80)) with the caret
+// after it, key by key before Return takes the value.
+TEST_F(ViewEdit, AFieldShowsWhatIsTypedWithItsCaretBeforeReturn) {
+    for (const bool number_field : {true, false}) {
+        const int slot = Area();
+        double number = 1.0;
+        char text[11] = "alt";
+        if (number_field) {
+            Add_Float_to_View_Area(slot, 20, 30, &number, "%6.2f", 0, BLACK_CI, nullptr);
+        } else {
+            Add_Text_Field_to_View_Area(slot, 20, 30, text, 0, BLACK_CI, nullptr);
+            Set_Text_Field_Max_Length(slot, 10);
+        }
+        Update_View_Area(slot);
+        log_.Clear();
+        Wrx_Script_Click(125, 76);
+        Wrx_Script_Keys("75\r");
+        EXPECT_EQ(Edit_View_Area(slot), 1);
+        const std::vector<std::string>& log = log_.Lines();
+        // Where the typed text is drawn, and whether the caret follows it.
+        const auto shown = [&](const std::string& typed) {
+            const std::string call =
+                "pxText 120 80 \"" + typed + "\" " + std::to_string(typed.size()) + " ";
+            for (std::size_t i = 0; i + 1 < log.size(); ++i)
+                if (log[i].rfind(call, 0) == 0 && log[i + 1].rfind("pxLine ", 0) == 0) return i;
+            return log.size();
+        };
+        EXPECT_LT(shown("7"), shown("75")) << number_field;
+        EXPECT_LT(shown("75"), log.size()) << number_field;
+        if (number_field)
+            EXPECT_EQ(number, 75.0);
+        else
+            EXPECT_STREQ(text, "75");
+        Free_View_Area(slot);
+        Wrx_Script_Clear();
+    }
+}
+
 TEST_F(ViewEdit, AnImageButtonFiresOnReleaseEvenAfterTheMouseLeftIt) {
     const int slot = Area();
     int result = 0, disabled = 0;

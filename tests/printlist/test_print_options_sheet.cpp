@@ -136,8 +136,7 @@ TEST_F(PrintOptionsSheet, ThePrefaceButtonOpensTheCommentEditor) {
             Wrx_Script_Key(WRX_KEY_CTRL_A);
             Wrx_Script_Key(WRX_KEY_DELETE);
             Wrx_Script_Keys(c.typed);
-            Wrx_Script_Click(kCommentConfirmX, kCommentButtonY);  // leaves the text
-            Wrx_Script_Click(kCommentConfirmX, kCommentButtonY);
+            Wrx_Script_Click(kCommentConfirmX, kCommentButtonY);  // leaves the text and confirms
         } else {
             Wrx_Script_Click(kCommentCancelX, kCommentButtonY);
         }
