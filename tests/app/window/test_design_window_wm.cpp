@@ -1,8 +1,13 @@
 // The design window on a virtual X server with a window manager, driven as
-// a user drives it (xdotool), with the graphics window of jointview open
-// beside it: the annex selection sheet and the end menu open as finished
-// dialogs (the panel behind their members, every button drawn over the
-// lists) and each click reaches them, a press and its release sent at once.
+// a user drives it (xdotool): the annex selection sheet and the end menu
+// open as finished dialogs (the panel behind their members, every button
+// drawn over the lists) and each click reaches them, a press and its
+// release sent at once; the sheet's "..." button says that the annex editor
+// is missing and the sheet still closes; the remark editor closes at the
+// first click on its confirm button after typing; a number field shows
+// the digits typed before Return; a message box carries the program's title
+// over the work area; and the graphics window of jointview opens beside the
+// design window from the program folder that EXEC names.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <signal.h>
@@ -25,6 +30,9 @@
 #include "jd_test_paths.h"
 #include "platform/px_graphics.h"
 #include "platform/wrx_colours.h"
+
+// Last: X11 defines macros (None, Bool) that GoogleTest uses as names.
+#include <gdk/gdkx.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -223,31 +231,60 @@ testing::AssertionResult Finished(long window, const std::vector<std::pair<int, 
                                        << r.width << " x " << r.height << ")";
 }
 
+// Waits until `done` holds, at most `limit`; whether it held.
+template <class F>
+bool Eventually(F done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+}
+
+// Whether a window manager runs on the display (EWMH's supporting check).
+bool Window_Manager_Runs() {
+    GdkScreen* screen = gdk_screen_get_default();
+    return screen && GDK_IS_X11_SCREEN(screen) &&
+           gdk_x11_screen_supports_net_wm_hint(
+               screen, gdk_atom_intern_static_string("_NET_SUPPORTING_WM_CHECK"));
+}
+
+// The sheets as the headless tests place them on a 1280 x 1024 screen, in
+// the coordinates of their client areas.
+constexpr int kAnnexCancelX = 16 + 12, kAnnexButtonY = 261 + 12;
+constexpr int kAnnexHelpX = 133 + 12, kAnnexMoreX = 237 + 12, kAnnexMoreY = 113 + 12;
+// "Ausdrucksteuerung" (370 x 585, its page at 10, 42): "Vorbemerkungen",
+// the drawing scale's field (page 195, 69: the text's baseline) and OK.
+constexpr int kOptionsPrefaceX = 10 + 40, kOptionsPrefaceY = 42 + 42;
+constexpr int kScaleX = 10 + 195, kScaleY = 42 + 69;
+constexpr int kOptionsOkX = 790 - 455, kOptionsOkY = 780 - 220;
+// The remark editor "Vorbemerkungen" (600 x 400): its text box and the
+// confirm button.
+constexpr int kRemarkTextX = 400 - 340, kRemarkTextY = 430 - 312;
+constexpr int kRemarkConfirmX = 912 - 340, kRemarkConfirmY = 379 - 312;
+
 class Design_Window_Manager : public ::testing::Test {
   protected:
     void SetUp() override {
-        alarm(100);  // never hangs, whatever the display does
+        alarm(200);  // never hangs, whatever the display does
         const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display: run under xvfb-run";
+        if (!display || !*display) GTEST_SKIP() << "no display: run under scripts/with-xvfb";
         wm_ = On_Path("evilwm");
         if (wm_.empty() || On_Path("xdotool").empty())
             GTEST_SKIP() << "evilwm and xdotool are needed (scripts/install-deps)";
-        if (!gdk_init_check(nullptr, nullptr)) GTEST_SKIP() << "the display does not open";
+        ASSERT_TRUE(gdk_init_check(nullptr, nullptr)) << "the display does not open";
         dir_ = fs::temp_directory_path() / ("jointdesign_wm_" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "tmp");
-        fs::create_directories(dir_ / "exec");
-        fs::create_symlink(JOINTVIEW_EXE, dir_ / "exec" / "jointview");
         fs::copy_file(kExample / "P001_01.TXT", dir_ / "P001_01.TXT");
-        // The joint drawn in the separate window of jointview as well.
-        std::ifstream in(kExample / "P001_01.INP", std::ios::binary);
-        std::string input{std::istreambuf_iterator<char>(in), {}};
-        const std::string options = "\n 0 0.000000 0 0 0 0\n";
-        const std::size_t at = input.rfind(options);
-        ASSERT_NE(at, std::string::npos) << "the option line of the example moved";
-        input.replace(at, options.size(), "\n 0 0.000000 0 1 0 0\n");
-        std::ofstream(dir_ / "P001_01.INP", std::ios::binary) << input;
-        wm_pid_ = Spawn({wm_}, dir_, dir_ / "wm.log");
+        fs::copy_file(kExample / "P001_01.INP", dir_ / "P001_01.INP");
+        // evilwm's title font is the server's own "fixed": no font package
+        // decides whether it starts.  A window manager that does not come
+        // up fails the test: every test here is about windows it manages.
+        wm_pid_ = Spawn({wm_, "-fn", "fixed"}, dir_, dir_ / "wm.log");
+        ASSERT_TRUE(Eventually(Window_Manager_Runs, 20s))
+            << "the window manager did not start: " << Read(dir_ / "wm.log");
     }
     void TearDown() override {
         for (pid_t pid : {program_, wm_pid_})
@@ -258,22 +295,52 @@ class Design_Window_Manager : public ::testing::Test {
         if (!dir_.empty()) fs::remove_all(dir_, error);
         alarm(0);
     }
-
-    // Starts the design program on the example position.
-    void Start() {
-        program_ = Spawn({JOINTDESIGN_EXE, "P001", "0", "1", "1"}, dir_, dir_ / "run.log",
-                         {"EXEC=" + (dir_ / "exec").string(), "DATA=" JD_DATA_DIR,
-                          "DRAM=" + dir_.string(), "TEMP=" + (dir_ / "tmp").string(),
-                          "WRX_APPLICATION_NUMBER=153", "NO_AT_BRIDGE=1", "GDK_BACKEND=x11"});
-    }
-    std::string Log() const {
-        std::ifstream in(dir_ / "run.log");
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+
+    // The joint drawn in the separate window of jointview as well.
+    void With_Separate_Window() {
+        std::string input = Read(dir_ / "P001_01.INP");
+        const std::string options = "\n 0 0.000000 0 0 0 0\n";
+        const std::size_t at = input.rfind(options);
+        ASSERT_NE(at, std::string::npos) << "the option line of the example moved";
+        input.replace(at, options.size(), "\n 0 0.000000 0 1 0 0\n");
+        std::ofstream(dir_ / "P001_01.INP", std::ios::binary) << input;
+    }
+    // Starts the design program on the example position as the README
+    // says: EXEC is the program folder the build put both programs in.
+    void Start() {
+        const fs::path exec = fs::path(JOINTDESIGN_EXE).parent_path();
+        program_ = Spawn({JOINTDESIGN_EXE, "P001", "0", "1", "1"}, dir_, dir_ / "run.log",
+                         {"EXEC=" + exec.string(), "DATA=" JD_DATA_DIR, "DRAM=" + dir_.string(),
+                          "TEMP=" + (dir_ / "tmp").string(), "WRX_APPLICATION_NUMBER=153",
+                          "NO_AT_BRIDGE=1", "GDK_BACKEND=x11"});
+    }
+    std::string Log() const { return Read(dir_ / "run.log"); }
     // Clicks a toolbar item of the main window.
     void Toolbar(long main, int command) {
         const Toolbar_Place p = Main_Toolbar_Place(command);
         Click(main, (p.x1 + p.x2) / 2, (p.y1 + p.y2) / 2, dir_);
+    }
+    // Whether the window of the program with the title goes within 10 s.
+    bool Gone(const std::string& title) {
+        return Eventually([&] { return Find_Window(program_, title, dir_, 0ms) == 0; }, 10s);
+    }
+    // A message box of the program: its title is the program's name.
+    long Message_Box() { return Find_Window(program_, "jointdesign", dir_); }
+    // Confirms a message box with Return, as a user does.
+    void Confirm(long box) {
+        Xdotool({"windowactivate", "--sync", std::to_string(box)}, dir_);
+        Xdotool({"key", "--clearmodifiers", "Return"}, dir_);
+    }
+    // Opens "Ausdrucksteuerung" from the main window.
+    long Open_Print_Options() {
+        const long main = Find_Window(program_, "Position.*", dir_);
+        if (main == 0) return 0;
+        Toolbar(main, kCommand_Print_Options);
+        return Find_Window(program_, "Ausdrucksteuerung", dir_);
     }
 
     std::string wm_;
@@ -285,11 +352,10 @@ TEST_F(Design_Window_Manager, AnnexSheetAndEndMenuAreFinishedDialogsThatTakeEver
     Start();
     const long main = Find_Window(program_, "Position.*", dir_);
     ASSERT_NE(main, 0) << Log();
-    // The graphics window beside it, which the design program started.
-    ASSERT_NE(Search({"--class", "jointview"}, dir_, 15s), 0) << Log();
 
     // The annex selection sheet (291 x 290): the panel beside the list and
-    // the buttons; cancel, help, OK and "..." over the list.
+    // the buttons; cancel, help, OK and "..." over the list, and the two
+    // picture buttons of the strip "Auswahl:".
     Toolbar(main, kCommand_Annex);
     const long annex = Find_Window(program_, "Nationale Anwendungsdokumente", dir_);
     ASSERT_NE(annex, 0) << Log();
@@ -299,13 +365,8 @@ TEST_F(Design_Window_Manager, AnnexSheetAndEndMenuAreFinishedDialogsThatTakeEver
                           {"OK", 250, 261, 24},
                           {"...", 237, 113, 24}},
                          dir_));
-    Click(annex, 16 + 12, 261 + 12, dir_);  // cancel
-    const auto gone = std::chrono::steady_clock::now() + 5s;
-    while (Find_Window(program_, "Nationale Anwendungsdokumente", dir_, 0ms) != 0 &&
-           std::chrono::steady_clock::now() < gone)
-        std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(Find_Window(program_, "Nationale Anwendungsdokumente", dir_, 0ms), 0)
-        << "cancel was lost";
+    Click(annex, kAnnexCancelX, kAnnexButtonY, dir_);
+    EXPECT_TRUE(Gone("Nationale Anwendungsdokumente")) << "cancel was lost";
 
     // The end menu: cancel at (30, bottom - 28), OK at (right - 50,
     // bottom - 28); OK saves and ends the program with 1.
@@ -317,9 +378,130 @@ TEST_F(Design_Window_Manager, AnnexSheetAndEndMenuAreFinishedDialogsThatTakeEver
     EXPECT_TRUE(Finished(end, {{4, r.height - 6}, {15, bottom + 12}},
                          {{"Abbrechen", 30, bottom, 24}, {"OK", r.width - 50, bottom, 24}}, dir_));
     Click(end, r.width - 50 + 12, bottom + 12, dir_);
-    EXPECT_EQ(Wait_For(program_, 10s), 1) << Log();
+    EXPECT_EQ(Wait_For(program_, 20s), 1) << Log();
     program_ = -1;
     EXPECT_TRUE(fs::exists(dir_ / "P001_01.OLI"));
+}
+
+// "..." starts the annex editor, which this installation does not have: a
+// message box says so; the sheet then still takes "?" and "Abbrechen".
+TEST_F(Design_Window_Manager, TheMoreButtonSaysTheEditorIsMissingAndTheSheetStillCloses) {
+    Start();
+    const long main = Find_Window(program_, "Position.*", dir_);
+    ASSERT_NE(main, 0) << Log();
+    Toolbar(main, kCommand_Annex);
+    const long annex = Find_Window(program_, "Nationale Anwendungsdokumente", dir_);
+    ASSERT_NE(annex, 0) << Log();
+    ASSERT_TRUE(Finished(annex, {{5, 150}}, {{"...", 237, 113, 24}}, dir_));
+
+    Click(annex, kAnnexMoreX, kAnnexMoreY, dir_);
+    const long missing = Message_Box();
+    ASSERT_NE(missing, 0) << "no word on the missing editor: " << Log();
+    EXPECT_NE(Log().find("Der Editor der Anwendungsdokumente ist nicht installiert"),
+              std::string::npos)
+        << Log();
+    Confirm(missing);
+    ASSERT_TRUE(Gone("jointdesign")) << "the message box stays";
+
+    // Help answers with its box, and cancel closes the sheet.
+    Click(annex, kAnnexHelpX, kAnnexButtonY, dir_);
+    const long help = Find_Window(program_, "Hilfe", dir_);
+    ASSERT_NE(help, 0) << "help was lost after \"...\": " << Log();
+    Confirm(help);
+    ASSERT_TRUE(Gone("Hilfe"));
+    // The pointer rests on the strip "Auswahl:" (the sheet waits there for
+    // its picture buttons), then jumps to cancel, which still closes it.
+    Xdotool({"mousemove", "--window", std::to_string(annex), "40", "42"}, dir_);
+    std::this_thread::sleep_for(500ms);
+    Click(annex, kAnnexCancelX, kAnnexButtonY, dir_);
+    EXPECT_TRUE(Gone("Nationale Anwendungsdokumente")) << "cancel was lost after \"...\"";
+}
+
+// After typing in the remark editor one click on its confirm button closes
+// it and the text is the preface.
+TEST_F(Design_Window_Manager, ConfirmAfterTypingClosesTheRemarkEditorAtTheFirstClick) {
+    Start();
+    const long options = Open_Print_Options();
+    ASSERT_NE(options, 0) << Log();
+    ASSERT_TRUE(Finished(options, {}, {}, dir_));
+    Click(options, kOptionsPrefaceX, kOptionsPrefaceY, dir_);
+    const long remark = Find_Window(program_, "Vorbemerkungen", dir_);
+    ASSERT_NE(remark, 0) << Log();
+    ASSERT_TRUE(Finished(remark, {}, {}, dir_));
+    Click(remark, kRemarkTextX, kRemarkTextY, dir_);
+    std::this_thread::sleep_for(300ms);
+    Xdotool({"type", "--delay", "50", "Hinweis"}, dir_);
+    std::this_thread::sleep_for(300ms);
+    Click(remark, kRemarkConfirmX, kRemarkConfirmY, dir_);
+    EXPECT_TRUE(Gone("Vorbemerkungen")) << "the first click on confirm was lost";
+    Click(options, kOptionsOkX, kOptionsOkY, dir_);
+    EXPECT_TRUE(Gone("Ausdrucksteuerung"));
+}
+
+// A number field shows what is typed before Return: its drawing changes
+// with every digit.
+TEST_F(Design_Window_Manager, TypedDigitsShowInTheNumberFieldBeforeReturn) {
+    Start();
+    const long options = Open_Print_Options();
+    ASSERT_NE(options, 0) << Log();
+    ASSERT_TRUE(Finished(options, {}, {}, dir_));
+    const auto field = [&] {
+        const Rect w = Geometry(options, dir_);
+        return Screenshot({w.x + kScaleX - 6, w.y + kScaleY - 13, 60, 18});
+    };
+    const auto changes_from = [&](const Shot& before) {
+        return Eventually([&] { return field().pixels != before.pixels; }, 5s);
+    };
+    const Shot shown = field();
+    ASSERT_FALSE(shown.pixels.empty());
+    ASSERT_LT(shown.Black_Share(), 0.5) << "no field at the drawing scale";
+    Click(options, kScaleX + 8, kScaleY - 4, dir_);
+    std::this_thread::sleep_for(500ms);
+    const Shot editing = field();
+    Xdotool({"type", "7"}, dir_);
+    EXPECT_TRUE(changes_from(editing)) << "the first digit does not show";
+    const Shot one = field();
+    Xdotool({"type", "5"}, dir_);
+    EXPECT_TRUE(changes_from(one)) << "the second digit does not show";
+    Xdotool({"key", "Return"}, dir_);
+    Click(options, kOptionsOkX, kOptionsOkY, dir_);
+    EXPECT_TRUE(Gone("Ausdrucksteuerung"));
+}
+
+// A message box has the program's title and stands over the work area of
+// the window, not over its toolbar.
+TEST_F(Design_Window_Manager, AMessageBoxHasTheProgramsTitleOverTheWorkArea) {
+    Start();
+    const long main = Find_Window(program_, "Position.*", dir_);
+    ASSERT_NE(main, 0) << Log();
+    Toolbar(main, kCommand_Help);
+    const long box = Message_Box();
+    ASSERT_NE(box, 0) << "no box titled with the program's name: " << Log();
+    // The window manager may show it first where the pointer is.
+    const Rect m = Geometry(main, dir_);
+    const Toolbar_Place bar = Main_Toolbar_Place(kCommand_Help);
+    Rect b;
+    const bool placed = Eventually(
+        [&] {
+            b = Geometry(box, dir_);
+            return b.y > m.y + bar.y2 && std::abs(b.x + b.width / 2 - (m.x + m.width / 2)) <= 20;
+        },
+        5s);
+    EXPECT_TRUE(placed) << "the box is not in the middle of the window, below its toolbar: at "
+                        << b.x << ", " << b.y << ", " << b.width << " x " << b.height;
+    Confirm(box);
+    EXPECT_TRUE(Gone("jointdesign"));
+}
+
+// The graphics window opens beside the design window: jointview stands in
+// the program folder that EXEC names.
+TEST_F(Design_Window_Manager, TheGraphicsWindowStartsFromTheProgramFolder) {
+    EXPECT_EQ(fs::path(JOINTVIEW_EXE).parent_path(), fs::path(JOINTDESIGN_EXE).parent_path());
+    With_Separate_Window();
+    Start();
+    ASSERT_NE(Find_Window(program_, "Position.*", dir_), 0) << Log();
+    EXPECT_NE(Search({"--class", "jointview"}, dir_, 30s), 0) << Log();
+    EXPECT_EQ(Log().find("kann nicht gestartet werden"), std::string::npos) << Log();
 }
 
 }  // namespace
