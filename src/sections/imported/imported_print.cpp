@@ -134,6 +134,31 @@ void QImport_Print_Axis(FILE* f, double y0, double z0, double y1, double z1, con
     std::fprintf(f, " 9 %f %f %f %f 210 \xAE%s\xAF\n", ly, lz, ly, lz, label ? label : "");
 }
 
+namespace {
+
+// The tables of the drawn section's points (coordinates) and line elements
+// (end points and thickness), in mm.
+void Write_Point_And_Line_Tables(FILE* f, const std::vector<Node>& nodes,
+                                 const std::vector<Plate>& plates) {
+    std::fprintf(f, "#SHOWTABLE\n 0 1 0\n");
+    std::fputs(" ╬H╬_Punktkoordinaten╬r\n"_cp, f);
+    std::fprintf(f, " 1 1 -1 -1 1\n 5.4\n");
+    std::fprintf(f, "   Nr.      y       z\n    -      mm      mm\n");
+    for (const Node& n : nodes)
+        Checked_Fprintf(f, " ╬b%4d╬r %8.1f%8.1f\n"_cp, n.number, n.y * 10, n.z * 10);
+    std::fprintf(f, "#END_OF_TEXT\n");
+
+    std::fprintf(f, "#SHOWTABLE\n 0 1 0\n");
+    std::fputs(" ╬H╬_Linienelemente╬r\n"_cp, f);
+    std::fprintf(f, " 1 1 -1 -1 1\n 5.4\n");
+    std::fprintf(f, "   Nr.  PktA PktE Dicke\n    -     -    -    mm\n");
+    for (const Plate& p : plates)
+        Checked_Fprintf(f, " ╬b%4d╬r %5d%5d %6.1f\n"_cp, p.number, p.start, p.end, p.t * 10);
+    std::fprintf(f, "#END_OF_TEXT\n");
+}
+
+}  // namespace
+
 void QImport_Print_Section_Graphic(FILE* f, const Imported_Section* section, int mode) {
     if (f == nullptr || section == nullptr) return;
     std::vector<Node> nodes;
@@ -236,21 +261,7 @@ void QImport_Print_Section_Graphic(FILE* f, const Imported_Section* section, int
     OLI_setYPosBlock(f, 1024, 1, 0);
     if (!(mode & QPRINT_NO_CAPTION)) OLI_setYPosBlock(f, 256, 1, 1);
 
-    std::fprintf(f, "#SHOWTABLE\n 0 1 0\n");
-    std::fputs(" ╬H╬_Punktkoordinaten╬r\n"_cp, f);
-    std::fprintf(f, " 1 1 -1 -1 1\n 5.4\n");
-    std::fprintf(f, "   Nr.      y       z\n    -      mm      mm\n");
-    for (const Node& n : nodes)
-        Checked_Fprintf(f, " ╬b%4d╬r %8.1f%8.1f\n"_cp, n.number, n.y * 10, n.z * 10);
-    std::fprintf(f, "#END_OF_TEXT\n");
-
-    std::fprintf(f, "#SHOWTABLE\n 0 1 0\n");
-    std::fputs(" ╬H╬_Linienelemente╬r\n"_cp, f);
-    std::fprintf(f, " 1 1 -1 -1 1\n 5.4\n");
-    std::fprintf(f, "   Nr.  PktA PktE Dicke\n    -     -    -    mm\n");
-    for (const Plate& p : plates)
-        Checked_Fprintf(f, " ╬b%4d╬r %5d%5d %6.1f\n"_cp, p.number, p.start, p.end, p.t * 10);
-    std::fprintf(f, "#END_OF_TEXT\n");
+    Write_Point_And_Line_Tables(f, nodes, plates);
 
     OLI_setMarginsBlock(f, 257, 0, 0);
     OLI_setYPosBlock(f, 4, 0, 0);

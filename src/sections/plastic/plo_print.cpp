@@ -137,6 +137,40 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(
         strain_min, strain_max, minimum, maximum);
 }
 
+namespace {
+
+// The limit stresses of each line of the section (a weld line by its shear
+// stress), from the triangulation t; MN/m².
+void Print_Line_Stresses(FILE* f, const char* p, const DWQB_Triangulation* t,
+                         const PLO_Result* result, const PLO_Rows* rows) {
+    double mn[3], mx[3];
+    for (int i = 0; i < rows->count; ++i) {
+        const PLO_Line_Row& row = rows->rows[i];
+        if (row.kind == 1) {
+            std::fprintf(f, "%s%3d:  ", p, row.number);
+            std::fprintf(f, "Schweissnaht:  %s = %.2f\n", kTau,
+                         result->f_tau * 10 * row.stress.tau);
+            continue;
+        }
+        if (!Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(t, row.number, result, rows,
+                                                                       nullptr, nullptr, mn, mx)) {
+            std::fprintf(f,
+                         "%s%3d: Fehler in "
+                         "Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax !!!\n",
+                         p, row.number);
+            continue;
+        }
+        std::fprintf(f, "%s%3d:  ", p, row.number);
+        Checked_Fprintf(f, "%s╬\\min╬r = %.2f,  %s╬\\max╬r = %.2f"_cp, kSigma, 10 * mn[0], kSigma,
+                        10 * mx[0]);
+        std::fprintf(f, ",  %s = %.2f", kTau, 10 * std::fmax(std::fabs(mn[1]), std::fabs(mx[1])));
+        Checked_Fprintf(f, ",  %s╬\\V,min╬r = %.2f,  %s╬\\V,max╬r = %.2f\n"_cp, kSigma, 10 * mn[2],
+                        kSigma, 10 * mx[2]);
+    }
+}
+
+}  // namespace
+
 int PLO_Print_Limit_Stresses(FILE* f, const void*, const char* prefix,
                              const Section_Force_Vector* forces, const PLO_Result* result,
                              const PLO_Rows* rows) {
@@ -191,30 +225,7 @@ int PLO_Print_Limit_Stresses(FILE* f, const void*, const char* prefix,
             }
             Checked_Fprintf(
                 f, "%sGrenzspannungen der Linien des Querschnitts (plast.) in MN/m╬/2╬r:\n"_cp, p);
-            for (int i = 0; i < rows->count; ++i) {
-                const PLO_Line_Row& row = rows->rows[i];
-                if (row.kind == 1) {
-                    std::fprintf(f, "%s%3d:  ", p, row.number);
-                    std::fprintf(f, "Schweissnaht:  %s = %.2f\n", kTau,
-                                 result->f_tau * 10 * row.stress.tau);
-                    continue;
-                }
-                if (!Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(
-                        t, row.number, result, rows, nullptr, nullptr, mn, mx)) {
-                    std::fprintf(f,
-                                 "%s%3d: Fehler in "
-                                 "Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax !!!\n",
-                                 p, row.number);
-                    continue;
-                }
-                std::fprintf(f, "%s%3d:  ", p, row.number);
-                Checked_Fprintf(f, "%s╬\\min╬r = %.2f,  %s╬\\max╬r = %.2f"_cp, kSigma, 10 * mn[0],
-                                kSigma, 10 * mx[0]);
-                std::fprintf(f, ",  %s = %.2f", kTau,
-                             10 * std::fmax(std::fabs(mn[1]), std::fabs(mx[1])));
-                Checked_Fprintf(f, ",  %s╬\\V,min╬r = %.2f,  %s╬\\V,max╬r = %.2f\n"_cp, kSigma,
-                                10 * mn[2], kSigma, 10 * mx[2]);
-            }
+            Print_Line_Stresses(f, p, t, result, rows);
             DWQB_Free_Triangulation(t);
         }
     }
