@@ -222,6 +222,55 @@ int Material_Init_Default(Material* m) {
     return Material_Check(m, 0.0, nullptr, 0, "");
 }
 
+namespace {
+
+// The values of a steel grade of EN 1993-1-1 Table 3.1 for the thickness
+// t (mm): 1 when the grade was negative (then grade 0) or has no values for
+// that thickness, after it is said.
+int Table_Steel_Values(Material* m, double t, FILE* file, int messages, const char* prefix) {
+    int fault = 0;
+    if (m->grade < 0) {
+        m->grade = 0;
+        fault = 1;
+    }
+    if (Is_Table_Grade(m->grade)) {
+        const Grade_Row& row = kGrades[m->grade];
+        const bool first_range = t < 40.001;
+        m->f_y = first_range ? row.f_y40 : row.f_y80;
+        m->f_u = first_range ? row.f_u40 : row.f_u80;
+        m->f_y40 = row.f_y40, m->f_u40 = row.f_u40;
+        m->f_y80 = m->f_y_over80 = row.f_y80;
+        m->f_u80 = m->f_u_over80 = row.f_u80;
+        m->beta_w = row.beta_w;
+        m->E = kE_Steel;
+        // EN 10219-1 gives the hollow sections S... MH/MLH only up to 40 mm.
+        if (!first_range && row.f_y80 < 1.0) {
+            const char* name = Steel_Grade_Name(0, m->grade);
+            if (file)
+                OLI_Printf(
+                    file,
+                    "%s%sStahlgüte %s: keine Festigkeitswerte für t = %.1lf mm > 40 mm  %s\n"_cp,
+                    OLI_Line_Prefix, prefix, name, t, Markup_Not_Ok());
+            if (messages)
+                PrintMessage("%sStahlgüte %s: keine Festigkeitswerte für t = %.1lf mm > 40 mm"_cp,
+                             prefix, name, t);
+            fault = 1;
+        }
+    }
+    m->alpha_T = 1.2;
+    // NA-DE to EN 1993-1-8 Table 4.1; the annex is asked only for the
+    // grades it changes (the check runs for every plate of every
+    // combination).
+    const bool s420 = Is_S420_Class(m->grade), s460 = Is_S450_S460_Class(m->grade);
+    if (s420 || s460) {
+        const EC3_Params* annex = NAD_Get_EC3();
+        if (annex && annex->variant != 0) m->beta_w = s420 ? 0.88 : 0.85;
+    }
+    return fault;
+}
+
+}  // namespace
+
 int Material_Check(Material* m, double t, FILE* file, int messages, const char* prefix) {
     if (!m) return 0;
     if (!prefix) prefix = "";
@@ -282,44 +331,7 @@ int Material_Check(Material* m, double t, FILE* file, int messages, const char* 
             m->f_u = m->f_y;
         }
     } else if (m->kind == 0) {
-        if (m->grade < 0) {
-            m->grade = 0;
-            result = 1;
-        }
-        if (Is_Table_Grade(m->grade)) {
-            const Grade_Row& row = kGrades[m->grade];
-            const bool first_range = t < 40.001;
-            m->f_y = first_range ? row.f_y40 : row.f_y80;
-            m->f_u = first_range ? row.f_u40 : row.f_u80;
-            m->f_y40 = row.f_y40, m->f_u40 = row.f_u40;
-            m->f_y80 = m->f_y_over80 = row.f_y80;
-            m->f_u80 = m->f_u_over80 = row.f_u80;
-            m->beta_w = row.beta_w;
-            m->E = kE_Steel;
-            // EN 10219-1 gives the hollow sections S... MH/MLH only up to 40 mm.
-            if (!first_range && row.f_y80 < 1.0) {
-                const char* name = Steel_Grade_Name(0, m->grade);
-                if (file)
-                    OLI_Printf(
-                        file,
-                        "%s%sStahlgüte %s: keine Festigkeitswerte für t = %.1lf mm > 40 mm  %s\n"_cp,
-                        OLI_Line_Prefix, prefix, name, t, Markup_Not_Ok());
-                if (messages)
-                    PrintMessage(
-                        "%sStahlgüte %s: keine Festigkeitswerte für t = %.1lf mm > 40 mm"_cp,
-                        prefix, name, t);
-                result = 1;
-            }
-        }
-        m->alpha_T = 1.2;
-        // NA-DE to EN 1993-1-8 Table 4.1; the annex is asked only for the
-        // grades it changes (the check runs for every plate of every
-        // combination).
-        const bool s420 = Is_S420_Class(m->grade), s460 = Is_S450_S460_Class(m->grade);
-        if (s420 || s460) {
-            const EC3_Params* annex = NAD_Get_EC3();
-            if (annex && annex->variant != 0) m->beta_w = s420 ? 0.88 : 0.85;
-        }
+        if (Table_Steel_Values(m, t, file, messages, prefix)) result = 1;
     } else if (m->kind == 1) {
         if (m->grade < 0) {
             m->grade = 0;

@@ -207,62 +207,21 @@ int Print_Class_Verdict(FILE* file, Printf_Format<const char*, int> what, int cl
     return exceeded;
 }
 
-int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z, double gamma_M0,
-                        int no_raise, int use_E, int* class_top, int* class_bottom, int* class_web,
-                        int wanted, double* u, FILE* file, int detail, const char* label) {
-    int top = 0, bottom = 0, web = 0;
-    double U = 0.0;
-    auto report = [&](int result) {
-        if (class_top) *class_top = top;
-        if (class_bottom) *class_bottom = bottom;
-        if (class_web) *class_web = web;
-        if (u) *u = U;
-        return result;
-    };
-    if (!p) return report(-1);
-    if (p->source == kProfile_Imported) return report(0);
-    if (p->type == kType_Default || p->type > kType_Trapezoid) return report(-1);
-    if (N <= 0.01 && std::fabs(M_y) <= 0.0001 && std::fabs(M_z) <= 0.0001) return report(0);
-    if (!label) label = "";
-    const char* prefix = OLI_Line_Prefix;
-    const int shown_wanted = std::min(wanted, 3);
+namespace {
 
-    const double f_y = p->material.f_y;
-    const double E = use_E ? p->material.E : 210000.0;
-    const double eps = Compute_Epsilon(f_y, E, nullptr);
-    const double g = no_raise ? 0.0 : gamma_M0;
-    if (file && detail >= 2) {
-        OLI_Printf(file, "%sQuerschnittsklasse%s (¥ = %.2lf)"_cp, prefix, label, eps);
-        if (wanted > 0) OLI_Printf(file, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", shown_wanted);
-        OLI_Printf(file, ": ");
-        if (p->type != kType_Round_Bar) OLI_Printf(file, "\n");
-    } else if (file && detail == 1 && wanted > 0) {
-        OLI_Printf(file, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n"_cp, prefix, shown_wanted);
-    }
-    if (eps <= 0.0) {  // a grade without yield strength: no class can be formed
-        if (file)
-            Print_Error_Line(file,
-                             "Streckgrenze f╬\\y╬r = 0: Querschnittsklasse nicht ermittelbar"_cp);
-        top = bottom = web = 4;
-        if (wanted > 0) U = kClass_Fault_Utilisation;
-        return report(4);
-    }
-
+// The compression factors alpha and the stresses sigma of the parts.
+struct Part_Factors {
     double a_top, a_bottom, a_web, s_top, s_bottom, s_web;
-    Part_Compression_Factors(p, &a_top, &a_bottom, N, M_y, M_z, &a_web, &s_top, &s_bottom, &s_web,
-                             detail >= 2 ? file : nullptr);
+};
 
-    auto part = [&](const char* name, int part_type, double c, double t, double alpha,
-                    double sigma) {
-        const double ratio = t > 0.001 ? c / t : 0.0;
-        double u_part = 0.0;
-        const int cls = Check_Part_Class(part_type, wanted, &u_part, ratio, f_y, E, alpha, sigma, g,
-                                         file, detail, name);
-        if (file && detail >= 1 && cls != 0) OLI_Printf(file, "\n");
-        U = std::max(U, u_part);
-        return cls;
-    };
-
+// The classes of the profile's parts by its family, each through part(name,
+// part type, c, t, alpha, sigma), which prints and takes the utilisation.
+template <class Part>
+void Classify_Family(const Steel_Profile* p, const Part_Factors& k, Part& part, int& top,
+                     int& bottom, int& web, FILE* file, int detail) {
+    const char* prefix = OLI_Line_Prefix;
+    const double a_top = k.a_top, a_bottom = k.a_bottom, a_web = k.a_web;
+    const double s_top = k.s_top, s_bottom = k.s_bottom, s_web = k.s_web;
     const double tw = p->d2;
     switch (Profile_Family_Of(p->type)) {
         case kFamily_Flat_Bar:
@@ -333,6 +292,68 @@ int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z
         default:  // 17: no classification
             break;
     }
+}
+
+}  // namespace
+
+int Check_Section_Class(const Steel_Profile* p, double N, double M_y, double M_z, double gamma_M0,
+                        int no_raise, int use_E, int* class_top, int* class_bottom, int* class_web,
+                        int wanted, double* u, FILE* file, int detail, const char* label) {
+    int top = 0, bottom = 0, web = 0;
+    double U = 0.0;
+    auto report = [&](int result) {
+        if (class_top) *class_top = top;
+        if (class_bottom) *class_bottom = bottom;
+        if (class_web) *class_web = web;
+        if (u) *u = U;
+        return result;
+    };
+    if (!p) return report(-1);
+    if (p->source == kProfile_Imported) return report(0);
+    if (p->type == kType_Default || p->type > kType_Trapezoid) return report(-1);
+    if (N <= 0.01 && std::fabs(M_y) <= 0.0001 && std::fabs(M_z) <= 0.0001) return report(0);
+    if (!label) label = "";
+    const char* prefix = OLI_Line_Prefix;
+    const int shown_wanted = std::min(wanted, 3);
+
+    const double f_y = p->material.f_y;
+    const double E = use_E ? p->material.E : 210000.0;
+    const double eps = Compute_Epsilon(f_y, E, nullptr);
+    const double g = no_raise ? 0.0 : gamma_M0;
+    if (file && detail >= 2) {
+        OLI_Printf(file, "%sQuerschnittsklasse%s (¥ = %.2lf)"_cp, prefix, label, eps);
+        if (wanted > 0) OLI_Printf(file, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", shown_wanted);
+        OLI_Printf(file, ": ");
+        if (p->type != kType_Round_Bar) OLI_Printf(file, "\n");
+    } else if (file && detail == 1 && wanted > 0) {
+        OLI_Printf(file, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n"_cp, prefix, shown_wanted);
+    }
+    if (eps <= 0.0) {  // a grade without yield strength: no class can be formed
+        if (file)
+            Print_Error_Line(file,
+                             "Streckgrenze f╬\\y╬r = 0: Querschnittsklasse nicht ermittelbar"_cp);
+        top = bottom = web = 4;
+        if (wanted > 0) U = kClass_Fault_Utilisation;
+        return report(4);
+    }
+
+    double a_top, a_bottom, a_web, s_top, s_bottom, s_web;
+    Part_Compression_Factors(p, &a_top, &a_bottom, N, M_y, M_z, &a_web, &s_top, &s_bottom, &s_web,
+                             detail >= 2 ? file : nullptr);
+
+    auto part = [&](const char* name, int part_type, double c, double t, double alpha,
+                    double sigma) {
+        const double ratio = t > 0.001 ? c / t : 0.0;
+        double u_part = 0.0;
+        const int cls = Check_Part_Class(part_type, wanted, &u_part, ratio, f_y, E, alpha, sigma, g,
+                                         file, detail, name);
+        if (file && detail >= 1 && cls != 0) OLI_Printf(file, "\n");
+        U = std::max(U, u_part);
+        return cls;
+    };
+
+    const Part_Factors k{a_top, a_bottom, a_web, s_top, s_bottom, s_web};
+    Classify_Family(p, k, part, top, bottom, web, file, detail);
     const int result = std::max({top, bottom, web});
     if (U > 1.0 && U < 1.001) U = 1.0;
 
