@@ -3,9 +3,11 @@
 //
 // The head's tables give the colours, pens (width and colour), fonts
 // (height), fillings (hatch angle and spacing, or solid) and layers (name
-// and visibility); the entities are lines, areas with holes and arc edges,
-// and texts.  The drawing is fitted to the page (landscape when it is wider
-// than high) with its title above it; y runs upwards as in the plot file.
+// and visibility) and the dash patterns of the line types; the entities are
+// lines, areas with holes and arc edges, and texts.  The drawing stands at
+// the scale the head states when it fits the page, else it is fitted to the
+// page and its title says "nicht maßstäblich" (landscape when it is wider
+// than high), the title above it; y runs upwards as in the plot file.
 // Layers that the head marks hidden are left out.  A damaged file stops
 // with a message that names the line.
 #pragma once
