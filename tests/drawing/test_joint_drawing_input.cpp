@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -329,6 +330,81 @@ TEST_F(Joint_Drawing_Test, Plate_View_Of_A_Haunch_Shows_Beam_And_Tee) {
     }
     EXPECT_TRUE(flange) << "the rolled beam's lower flange";
     EXPECT_NEAR(bottom, 80.0 + 270.0 + h_v, 0.01) << "the haunch's flange";
+}
+
+// The window of the first graphic block as its code gives it: x1 x2 y1 y2
+// in paper cm (y1 the lower edge).
+std::vector<double> Window_Of(const std::string& text) {
+    const size_t at = text.find("#SHOWGRAFIC\n");
+    if (at == std::string::npos) return {};
+    std::istringstream in(text.substr(at));
+    std::string line;
+    for (int i = 0; i < 5 && std::getline(in, line); ++i) {
+    }
+    std::istringstream ls(line);
+    std::vector<double> w(4);
+    for (double& v : w)
+        if (!(ls >> v)) return {};
+    return w;
+}
+
+// Every line and filled shape of the elevation lies inside its window, for
+// each kind of connection and the joints of the examples' kinds: an end
+// plate, a welded side, flange angles, a frame corner with a long haunch
+// cut at the reach, an end-plate splice with its layer.
+TEST_F(Joint_Drawing_Test, Elevation_Inside_Its_Window) {
+    struct Case {
+        const char* name;
+        void (*set)(Joint_Connection&);
+    };
+    const Case cases[] = {
+        {"end plate", [](Joint_Connection&) {}},
+        {"welded",
+         [](Joint_Connection& c) {
+             c.right.connection_kind = kConnection_Welded;
+             c.right.weld_flange_top.a = c.right.weld_flange_bottom.a = 7.0;
+             c.right.weld_web.a = 4.0;
+         }},
+        {"flange angles",
+         [](Joint_Connection& c) { c.right.connection_kind = kConnection_Flange_Angles; }},
+        {"frame corner, haunch",
+         [](Joint_Connection& c) {
+             c.joint_type = kJoint_Frame_Corner;
+             c.variant = 1;
+             Beam_Member& b = c.right.beam;
+             b.inclined = 1;
+             b.beam_angle = 5.0;
+             b.has_haunch = 1;
+             b.haunch_angle = 20.0;
+             b.haunch_length = 900.0;
+         }},
+        {"splice with layer",
+         [](Joint_Connection& c) {
+             c.joint_type = kJoint_Beam_Splice;
+             c.right.has_thermal_layer = 1;
+             c.right.thermal_layer.t = 20.0;
+             c.right.thermal_layer.l = 380.0;
+             c.right.thermal_layer_edge = 20.0;
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Joint_Reset(&j.r);
+        k.set(j->connection);
+        const std::string block = First_Block(Draw(&j.r, 0).text);
+        const std::vector<double> w = Window_Of(block);
+        ASSERT_EQ(w.size(), 4u);
+        const double x1 = w[0], x2 = w[1], y_low = w[2], y_top = w[3], e = 1e-6;
+        int outside = 0;
+        const std::vector<Entity> all = Entities_Of(block);
+        EXPECT_GT(all.size(), 50u);
+        for (const Entity& en : all)
+            for (int i = 0; i < en.Corners(); ++i)
+                if (en.X(i) < x1 - e || en.X(i) > x2 + e || en.Y(i) > y_low + e ||
+                    en.Y(i) < y_top - e)
+                    ++outside;
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 }  // namespace
