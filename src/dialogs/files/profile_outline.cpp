@@ -73,6 +73,59 @@ Ellipse_Tangent_Point Ellipse_Four_Centre_Point(double a, double b) {
     return {c, r, b - c, a - r};
 }
 
+namespace {
+
+// The outline of a hollow section: rectangular (R), circular (K) or
+// elliptical (E, by four centres).
+void Hollow_Outline(const ProfilData_Record* p, Builder& m) {
+    const float* v = p->values;
+    const double h = v[0], b = v[1], t_w = v[2], t_f = v[3];
+    const double r1 = std::max(0.0, double(v[26])), r2 = std::max(0.0, double(v[27]));
+    switch (p->family) {
+        case 'R': {
+            const double t = t_w, r_i = r2, r_o = r1;
+            m.m = New_Line_Model(4, 4);
+            m.Node(0, b - t / 2, t / 2);
+            m.Node(1, t / 2, t / 2);
+            m.Node(2, b - t / 2, h - t / 2);
+            m.Node(3, t / 2, h - t / 2);
+            m.Line(1, 0, t, t, 0, 0, r_i, r_i, r_o, r_o);
+            m.Line(0, 2, t, t, 0, 0, r_i, r_i, r_o, r_o);
+            m.Line(1, 3, t, t, 0, 0, r_o, r_o, r_i, r_i);
+            m.Line(3, 2, t, t, 0, 0, r_o, r_o, r_i, r_i);
+            break;
+        }
+        case 'K': {
+            const double D = h, t = t_w;
+            m.m = New_Line_Model(2, 2);
+            m.Node(0, D - t / 2, D / 2);
+            m.Node(1, t / 2, D / 2);
+            m.Line(0, 1, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
+            m.Line(1, 0, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
+            break;
+        }
+        case 'E': {
+            const double t = t_f, a = (h - t) / 2, bb = (b - t) / 2;
+            const Ellipse_Tangent_Point e = Ellipse_Four_Centre_Point(a, bb);
+            const double yc = b / 2, zc = h / 2;
+            m.m = New_Line_Model(4, 4);
+            m.Node(0, yc + e.c, zc + e.r);
+            m.Node(1, yc - e.c, zc + e.r);
+            m.Node(2, yc - e.c, zc - e.r);
+            m.Node(3, yc + e.c, zc - e.r);
+            m.Line(0, 1, t, t, 0, 0, 0, 0, 0, 0, e.r - a);
+            m.Line(1, 2, t, t, 0, 0, 0, 0, 0, 0, e.c - bb);
+            m.Line(2, 3, t, t, 0, 0, 0, 0, 0, 0, e.r - a);
+            m.Line(3, 0, t, t, 0, 0, 0, 0, 0, 0, e.c - bb);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
 Line_Model* Build_Profile_Outline(const ProfilData_Record* p) {
     if (!p) return nullptr;
     const float* v = p->values;
@@ -150,43 +203,11 @@ Line_Model* Build_Profile_Outline(const ProfilData_Record* p) {
             m.Line(1, 2, t, t, 0, 0, r1, r2, q3, q2);
             break;
         }
-        case 'R': {
-            const double t = t_w, r_i = r2, r_o = r1;
-            m.m = New_Line_Model(4, 4);
-            m.Node(0, b - t / 2, t / 2);
-            m.Node(1, t / 2, t / 2);
-            m.Node(2, b - t / 2, h - t / 2);
-            m.Node(3, t / 2, h - t / 2);
-            m.Line(1, 0, t, t, 0, 0, r_i, r_i, r_o, r_o);
-            m.Line(0, 2, t, t, 0, 0, r_i, r_i, r_o, r_o);
-            m.Line(1, 3, t, t, 0, 0, r_o, r_o, r_i, r_i);
-            m.Line(3, 2, t, t, 0, 0, r_o, r_o, r_i, r_i);
+        case 'R':
+        case 'K':
+        case 'E':
+            Hollow_Outline(p, m);
             break;
-        }
-        case 'K': {
-            const double D = h, t = t_w;
-            m.m = New_Line_Model(2, 2);
-            m.Node(0, D - t / 2, D / 2);
-            m.Node(1, t / 2, D / 2);
-            m.Line(0, 1, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
-            m.Line(1, 0, t, t, 0, 0, 0, 0, 0, 0, -(D - t) / 2);
-            break;
-        }
-        case 'E': {
-            const double t = t_f, a = (h - t) / 2, bb = (b - t) / 2;
-            const Ellipse_Tangent_Point e = Ellipse_Four_Centre_Point(a, bb);
-            const double yc = b / 2, zc = h / 2;
-            m.m = New_Line_Model(4, 4);
-            m.Node(0, yc + e.c, zc + e.r);
-            m.Node(1, yc - e.c, zc + e.r);
-            m.Node(2, yc - e.c, zc - e.r);
-            m.Node(3, yc + e.c, zc - e.r);
-            m.Line(0, 1, t, t, 0, 0, 0, 0, 0, 0, e.r - a);
-            m.Line(1, 2, t, t, 0, 0, 0, 0, 0, 0, e.c - bb);
-            m.Line(2, 3, t, t, 0, 0, 0, 0, 0, 0, e.r - a);
-            m.Line(3, 0, t, t, 0, 0, 0, 0, 0, 0, e.c - bb);
-            break;
-        }
         case 'F':
             m.m = New_Line_Model(2, 1);
             m.Node(0, 0, h / 2);
