@@ -316,6 +316,32 @@ double Tick_Step(double r, int& decimals) {
     return std::pow(10.0, -k) * std::trunc(next + 0.0001);
 }
 
+// The least and the greatest of the n values into *lo and *hi (which come
+// in as 1e30 and -1e30).
+void Value_Range(const double* values, int n, double* lo, double* hi) {
+    for (int i = 0; i < n; ++i) {
+        if (values[i] < *lo) *lo = values[i];
+        if (values[i] > *hi) *hi = values[i];
+    }
+}
+
+// The range of the values; constant values are drawn from zero: the first
+// and the last become 0 and the range reaches from 0 to the value.
+double Constant_Values_From_Zero(std::vector<double>& v, double* ymin, double* ymax) {
+    const int n = int(v.size());
+    double r = *ymax - *ymin;
+    if (r > -0.00001 && r < 0.00001) {
+        v[n - 1] = 0.0;
+        v[0] = 0.0;
+        if (*ymax > 0.0) {
+            *ymin = 0.0, r = *ymax;
+        } else if (*ymin < 0.0) {
+            *ymax = 0.0, r = -*ymin;
+        }
+    }
+    return r;
+}
+
 int Value_Diagram(double x1, double y1, double x2, double y2, const double* xs, double s0,
                   double s1, const double* ys_in, int n, const char* caption, const char* title,
                   double th) {
@@ -327,10 +353,7 @@ int Value_Diagram(double x1, double y1, double x2, double y2, const double* xs, 
     if (stations) {
         xmin = s0, xmax = s1;
     } else {
-        for (int i = 0; i < n; ++i) {
-            if (xs[i] < xmin) xmin = xs[i];
-            if (xs[i] > xmax) xmax = xs[i];
-        }
+        Value_Range(xs, n, &xmin, &xmax);
     }
     if (title[0]) y1 += 1.3 * th;
     const double W = (x2 + 0.04) - (x1 + th), H = y2 - y1;
@@ -343,20 +366,8 @@ int Value_Diagram(double x1, double y1, double x2, double y2, const double* xs, 
         PY[i + 1] = stations ? y1 + i * (y2 - y1) / (n - 1) : y1 + xs[i] * (H / (xmax - xmin));
     }
     double ymin = 1e30, ymax = -1e30;
-    for (double y : v) {
-        if (y < ymin) ymin = y;
-        if (y > ymax) ymax = y;
-    }
-    double r = ymax - ymin;
-    if (r > -0.00001 && r < 0.00001) {
-        v[n - 1] = 0.0;
-        v[0] = 0.0;
-        if (ymax > 0.0) {
-            ymin = 0.0, r = ymax;
-        } else if (ymin < 0.0) {
-            ymax = 0.0, r = -ymin;
-        }
-    }
+    Value_Range(v.data(), n, &ymin, &ymax);
+    const double r = Constant_Values_From_Zero(v, &ymin, &ymax);
     double kx = 1.0, A = r;
     if (r >= 0.00001) kx = W / r, A = r * kx;
     const bool negative = ymax <= 0.0 && ymin < 0.0;

@@ -538,6 +538,61 @@ void Print_Footnotes_And_Footer(FILE* file, int nfooter, char* footer[]) {
     }
 }
 
+// The group, title and unit rows of the table's head.
+struct Header_Rows {
+    bool has_groups = false;
+    std::string group_row, title_row, unit_row;
+};
+
+Header_Rows Table_Header(const std::vector<Oli_Table_Column>& cols, const std::vector<Derived>& d) {
+    Header_Rows h;
+    bool& has_groups = h.has_groups;
+    std::string &group_row = h.group_row, &title_row = h.title_row, &unit_row = h.unit_row;
+    for (const Oli_Table_Column& col : cols) has_groups = has_groups || col.group_title[0];
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        const std::string sep = c > 0 ? " " : "";
+        const Oli_Table_Column& col = cols[c];
+        title_row += sep + Title_Field(col, d[c].w);
+        unit_row += sep + Centred(d[c].unit, d[c].w, col.decimals);
+        if (!has_groups || (c > 0 && col.group_title[0] == '=')) continue;
+        if (!col.group_title[0] || col.group_title[0] == '=') {
+            group_row += sep + Blanks(d[c].w);
+            continue;
+        }
+        int gw = d[c].w;
+        for (std::size_t j = c + 1; j < cols.size() && cols[j].group_title[0] == '='; ++j)
+            gw += d[j].w + 1;
+        group_row += sep + Centred(col.group_title, gw, 0);
+    }
+    return h;
+}
+
+// The greatest and the least number of the shown rows of every numeric
+// column: column and row, -1 where there is none.
+struct Table_Extremes {
+    int max_col = -1, max_row = -1, min_col = -1, min_row = -1;
+};
+
+Table_Extremes Extremes_Of(const std::vector<Oli_Table_Column>& cols,
+                           const std::vector<std::vector<double>>& values,
+                           const std::vector<int>& show, int nrows) {
+    Table_Extremes x;
+    int &max_col = x.max_col, &max_row = x.max_row, &min_col = x.min_col, &min_row = x.min_row;
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        if (!Oli_Column_Is_Numeric(cols[c])) continue;
+        const std::vector<double>& v = values[c];
+        const int hi = Oli_Extreme_Row(0, nrows, v.data(), show.data());
+        const int lo = Oli_Extreme_Row(1, nrows, v.data(), show.data());
+        if (hi >= 0 && (max_col < 0 ||
+                        v[std::size_t(hi)] > values[std::size_t(max_col)][std::size_t(max_row)]))
+            max_col = int(c), max_row = hi;
+        if (lo >= 0 && (min_col < 0 ||
+                        v[std::size_t(lo)] < values[std::size_t(min_col)][std::size_t(min_row)]))
+            min_col = int(c), min_row = lo;
+    }
+    return x;
+}
+
 }  // namespace
 
 void OliTabelle(FILE* file, int ncols, int nrows, const Oli_Table_Column columns[],
@@ -581,24 +636,10 @@ void OliTabelle(FILE* file, int ncols, int nrows, const Oli_Table_Column columns
         any_sum = any_sum || (col.sum && Oli_Column_Is_Numeric(col));
 
     // Header rows.
-    bool has_groups = false;
-    for (const Oli_Table_Column& col : cols) has_groups = has_groups || col.group_title[0];
-    std::string group_row, title_row, unit_row;
-    for (std::size_t c = 0; c < cols.size(); ++c) {
-        const std::string sep = c > 0 ? " " : "";
-        const Oli_Table_Column& col = cols[c];
-        title_row += sep + Title_Field(col, d[c].w);
-        unit_row += sep + Centred(d[c].unit, d[c].w, col.decimals);
-        if (!has_groups || (c > 0 && col.group_title[0] == '=')) continue;
-        if (!col.group_title[0] || col.group_title[0] == '=') {
-            group_row += sep + Blanks(d[c].w);
-            continue;
-        }
-        int gw = d[c].w;
-        for (std::size_t j = c + 1; j < cols.size() && cols[j].group_title[0] == '='; ++j)
-            gw += d[j].w + 1;
-        group_row += sep + Centred(col.group_title, gw, 0);
-    }
+    const Header_Rows head = Table_Header(cols, d);
+    const bool has_groups = head.has_groups;
+    const std::string &group_row = head.group_row, &title_row = head.title_row,
+                      &unit_row = head.unit_row;
 
     if (!(flags & OLI_TABLE_NO_MOVES)) OLI_setYPositionCM(file, 1, 0.1f);
 
@@ -628,19 +669,8 @@ void OliTabelle(FILE* file, int ncols, int nrows, const Oli_Table_Column columns
     if (!(flags & OLI_TABLE_NO_UNITS)) Fprintf_If_Open(file, " %s\n", Bounded(unit_row).c_str());
 
     // The table's extreme numbers (mark argument).
-    int max_col = -1, max_row = -1, min_col = -1, min_row = -1;
-    for (std::size_t c = 0; c < cols.size(); ++c) {
-        if (!Oli_Column_Is_Numeric(cols[c])) continue;
-        const std::vector<double>& v = values[c];
-        const int hi = Oli_Extreme_Row(0, nrows, v.data(), show.data());
-        const int lo = Oli_Extreme_Row(1, nrows, v.data(), show.data());
-        if (hi >= 0 && (max_col < 0 ||
-                        v[std::size_t(hi)] > values[std::size_t(max_col)][std::size_t(max_row)]))
-            max_col = int(c), max_row = hi;
-        if (lo >= 0 && (min_col < 0 ||
-                        v[std::size_t(lo)] < values[std::size_t(min_col)][std::size_t(min_row)]))
-            min_col = int(c), min_row = lo;
-    }
+    const Table_Extremes x = Extremes_Of(cols, values, show, nrows);
+    const int max_col = x.max_col, max_row = x.max_row, min_col = x.min_col, min_row = x.min_row;
     const bool bold_max = mark == 999 || mark == 999999;
     const bool bold_min = mark == -999 || mark == 999999;
     const bool under_max = mark == 9999 || (mark > ncols && !bold_max && !bold_min);
