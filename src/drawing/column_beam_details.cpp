@@ -103,6 +103,10 @@ void Plain_Chains(const Plate_Front& f, double sv) {
         Oli_Dimension_Line_Mm(x1, from, x1, yr, 0.1, 0);
         from = yr;
     }
+    // The chain closes at the plate's lower edge (the last row's end
+    // distance), its number outside where the segment cannot hold it.
+    if (!f.rows.empty() && f.y_p + f.l_p - from > 0.001)
+        Oli_Dimension_Line_Mm(x1, from, x1, f.y_p + f.l_p, 0.1, 2);
     Oli_Dimension_Line_Mm(x2, f.y_p, x2, f.y_p + f.l_p, 0.1, 0);
 }
 

@@ -75,6 +75,23 @@ TEST_F(Joint_Drawing_Test, End_Plate_Details_Chains_And_Bolts) {
     EXPECT_EQ(Count(four, " 18 6 "), 2 * two);
 }
 
+// The chain of the rows beside the plate closes at its lower edge: 47 to
+// the first row, the pitch 213, and 337 - 47 - 213 = 77 from the last row
+// to the edge, beside the plate length 337.
+TEST_F(Joint_Drawing_Test, End_Plate_Details_Row_Chain_Closes_At_The_Edge) {
+    Joint_Side& s = j->connection.right;
+    s.end_plate.l = 337.0;
+    s.row_count = 2;
+    s.first_row_edge = 47.0;
+    s.row_pitches[0] = 213.0;
+    OLI_End_Text(nullptr);
+    const std::string text = Written_By([&](FILE* f) {
+        Plot_Column_Beam_Details(16, 43, &j->connection, 0.0, 0.0, 10.0, 0, nullptr, f, 6, 0);
+    });
+    for (const char* number : {"47", "213", "77", "337"})
+        EXPECT_EQ(Count(text, "\xAE" + std::string(number) + "\xAF"), 1u) << number;
+}
+
 // The section through a welded beam at the column face: the HE280A beam
 // (b = 280) on a column flange widened to 300 shows 10, 280, 10 under it
 // and the flange's 300 below; the flanges 13 and the clear web 270 - 26 =
