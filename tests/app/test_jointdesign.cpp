@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "jd_test_paths.h"
+#include "oliview/oli_pdf.h"
 
 namespace fs = std::filesystem;
 
@@ -238,5 +240,100 @@ TEST_F(Jointdesign, ARefusedInputFileNamesTheLineAndANewerVersion) {
         EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
     }
 }
+
+// Every example at every result level and detail of the print options,
+// rendered as the viewer renders it: no line of text stands over another
+// (the note beside a sketch over the result lines below it, once).  The
+// examples' own print options are one of these; the others are set in the
+// print options' line of the input file.
+class Result_Levels : public Jointdesign, public ::testing::WithParamInterface<std::string> {};
+
+// Whether two text lines of a page cover each other: most of the lower
+// one's height and most of the shorter one's width.
+bool Over(const Oliview_Item& a, const Oliview_Item& b) {
+    const double h = std::min(a.y2 - a.y1, b.y2 - b.y1);
+    const double w = std::min(a.x2 - a.x1, b.x2 - b.x1);
+    const double over_y = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+    const double over_x = std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
+    return h > 0 && w > 0.7 && over_y > 0.6 * h && over_x > 0.5 * w;
+}
+
+TEST_P(Result_Levels, NoPageHasTextOverText) {
+    const fs::path example = fs::path(JD_SOURCE_DIR) / "examples" / GetParam();
+    const std::string input = Slurp(example / "P001_01.INP");
+    // The print options: the line " 7" (their version) and the 15 values
+    // after it; result_level is the 5th, intermediate_results the 10th,
+    // sketches the 11th, detailed_combination the 12th.
+    const size_t head = input.find("\n 7\n");
+    ASSERT_NE(head, std::string::npos);
+    const size_t begin = head + 4, end = input.find('\n', begin);
+    std::vector<std::string> values;
+    for (size_t b = begin; b < end;) {
+        const size_t e = std::min(input.find(' ', b + 1), end);
+        values.push_back(input.substr(b + 1, e - b - 1));
+        b = e;
+    }
+    ASSERT_EQ(values.size(), 15u);
+    std::vector<std::string> env = env_;
+    env.back() = "WRX_APPLICATION_NUMBER=" + GetParam().substr(0, 3);
+    ::setenv("DATA", JD_DATA_DIR, 1);
+    struct Options {
+        int level, intermediate, sketches, detailed;
+    };
+    std::vector<Options> all;
+    for (int level = 0; level <= 4; ++level)
+        for (int intermediate : {0, 1})
+            for (int sketches : {0, 1})
+                for (int detailed : level == 3 ? std::vector<int>{0, 1, -1} : std::vector<int>{0})
+                    all.push_back({level, intermediate, sketches, detailed});
+    for (const Options& o : all) {
+        const std::string what = "result_level " + std::to_string(o.level) + ", intermediate " +
+                                 std::to_string(o.intermediate) + ", sketches " +
+                                 std::to_string(o.sketches) + ", detailed " +
+                                 std::to_string(o.detailed);
+        SCOPED_TRACE(what);
+        values[4] = std::to_string(o.level);
+        values[9] = std::to_string(o.intermediate);
+        values[10] = std::to_string(o.sketches);
+        values[11] = std::to_string(o.detailed);
+        std::string line;
+        for (const std::string& v : values) line += " " + v;
+        std::ofstream(dir_ / "P001_01.INP", std::ios::binary)
+            << input.substr(0, begin) + line + input.substr(end);
+        const Result r = Start(dir_, {"P001", "0", "1", "1", "-refresh"}, env);
+        ASSERT_EQ(r.code, 1) << r.out;
+        std::string message;
+        Oliview_Report report;
+        ASSERT_EQ(
+            Oliview_Print_List_To_Pdf((dir_ / "P001_01.OLI").c_str(),
+                                      (dir_ / "P001_01.pdf").c_str(), nullptr, &message, &report),
+            kOliview_Done)
+            << message;
+        std::vector<const Oliview_Item*> texts;
+        for (const Oliview_Item& item : report.items)
+            if (item.kind == Oliview_Item::Text) texts.push_back(&item);
+        int said = 0;
+        for (size_t i = 0; i < texts.size() && said < 3; ++i)
+            for (size_t k = i + 1; k < texts.size() && said < 3; ++k)
+                if (texts[i]->page == texts[k]->page && Over(*texts[i], *texts[k])) {
+                    ADD_FAILURE() << "page " << texts[i]->page << ": the text of line "
+                                  << texts[i]->line << " and of line " << texts[k]->line
+                                  << " of the print list over each other";
+                    ++said;
+                }
+    }
+    ::unsetenv("DATA");
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Result_Levels,
+                         ::testing::Values("153-end-plate", "153-flange-angles",
+                                           "153-two-sided-web-plate", "153-welded",
+                                           "154-frame-corner-haunch", "161-thermal-layer",
+                                           "165-cover-plates"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return "E" + name;
+                         });
 
 }  // namespace
