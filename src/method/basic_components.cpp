@@ -171,7 +171,7 @@ void Group_Reduction(int mode, int n, int g, const int* first, const int* last,
     const int rows = std::clamp(n, 0, kJoint_Max_Rows);
     double sum = 0.0;
     bool first_group = true;
-    for (int k = 0; k < std::min(g, kJoint_Max_Rows); ++k) {
+    for (int k = 0; k < std::min(g, kJoint_Max_Groups); ++k) {
         const int f = first[k], l = last[k];
         if (f < 0 || l < f || l >= rows || group_value[k] <= 0.0) continue;
         if (first_group)
@@ -212,9 +212,9 @@ bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t,
                     const std::function<double(double, FILE*)>& check, double* group, double* last,
                     double* row) {
     bool any = false;
-    double values[kJoint_Max_Rows] = {};
+    double values[kJoint_Max_Groups] = {};
     FILE* gf = x.level >= 1 ? x.file : nullptr;
-    for (int g = 0; g < n; ++g) {
+    for (int g = 0; g < kJoint_Max_Groups; ++g) {
         const int f0 = t.group_first[g], l0 = t.group_last[g];
         if (f0 < 0 || l0 < f0 || l0 >= n || t.group_widths[g] < min_width) continue;
         if (gf) {
@@ -229,7 +229,8 @@ bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t,
         any = true;
     }
     if (any)
-        Group_Reduction(x.s.row_group_mode, n, n, t.group_first, t.group_last, values, row, t.row);
+        Group_Reduction(x.s.row_group_mode, n, kJoint_Max_Groups, t.group_first, t.group_last,
+                        values, row, t.row);
     return any;
 }
 

@@ -73,12 +73,15 @@ void Store_TStub_Rows(TStub_Component_Result& t, int* kinds, int from, int to, c
 // side's T-stub result.
 template <class Record>
 void Store_TStub_Groups(TStub_Component_Result& t, const Record& r) {
-    for (int g = 0; g < kJoint_Max_Rows; ++g) {
-        t.group_widths[g] = r.group_l_eff[g];
-        t.group_values[g] = r.group_F[g];
-        t.group_first[g] = r.group_first[g];
-        t.group_last[g] = r.group_last[g];
+    constexpr int n = int(sizeof(Record::group_F) / sizeof(Record::group_F[0]));
+    static_assert(n <= kJoint_Max_Groups);
+    for (int g = 0; g < kJoint_Max_Groups; ++g) {
+        t.group_widths[g] = g < n ? r.group_l_eff[g] : 0.0;
+        t.group_values[g] = g < n ? r.group_F[g] : 0.0;
+        t.group_first[g] = g < n ? r.group_first[g] : -1;
+        t.group_last[g] = g < n ? r.group_last[g] : -1;
     }
+    t.above_group = 0;
 }
 
 // Backing plate of the column flange (EN 1993-1-8 6.2.4.3, Table 6.2 mode 1):
@@ -206,9 +209,23 @@ void Store_Column_Flange(Joint_Result_Side& rs, const Gk04_Record& r) {
     Store_TStub_Groups(t, r);
     const int k1 = std::clamp(r.rows_above_stiffener, 0, kJoint_Max_Rows);
     const int k2 = std::clamp(r.governing_rows, 0, kJoint_Max_Rows - k1);
+    // EN 1993-1-8 6.2.7.2(8): the group above the top stiffener applies as
+    // well as those between the stiffeners; it joins the list.
+    if (r.F_above > 0.1 && k1 >= 2)
+        for (int g = 0; g < kJoint_Max_Groups; ++g) {
+            if (t.group_first[g] >= 0 || t.group_values[g] > 0.001) continue;
+            t.group_widths[g] = r.l_eff_above;
+            t.group_values[g] = r.F_above;
+            t.group_first[g] = 0;
+            t.group_last[g] = k1 - 1;
+            t.above_group = g + 1;
+            break;
+        }
     double F = r.F_t_fc_Rd_welded, w = r.b_eff_b_fc;
     if (r.F_above > 0.1) {
-        const bool second = r.F_governing >= 0.001 && r.F_governing <= r.F_above;
+        // With a group between the stiffeners that one is flagged; the
+        // group above applies from the list.
+        const bool second = r.F_governing >= 0.001;
         F = second ? r.F_governing : r.F_above;
         w = second ? r.l_eff_governing : r.l_eff_above;
         if (!second) {

@@ -168,27 +168,62 @@ constexpr Printf_Format<const char*> kLabel5 =
 constexpr Printf_Format<const char*> kLabel8 =
     "%s╬tGk 8:╬túF╬\\tr,Rd╬r = F╬\\t,wb,Rd╬r - ▓F╬\\tr,Rd╬r"_cp;
 
-// Group method 0: the flagged rows form one group.
+// Entry g of the side's list of groups takes part: a value, rows within
+// the tension rows.
+bool Listed_Group_Takes_Part(const Assembly& a, const TStub_Component_Result& t, int g) {
+    return g >= 0 && g < kJoint_Max_Groups && t.group_values[g] > 0.001 && t.group_first[g] >= 0 &&
+           t.group_first[g] <= t.group_last[g] && t.group_last[g] < a.n_t;
+}
+
+// Entry g of the list lowers its rows: each with the sum of the group's
+// rows above it, by the group's values of components 3 and 4 (end plate:
+// 5 and 8).
+void Listed_Group(Assembly& a, bool print, bool plate, int g) {
+    const Joint_Result_Side& rs = *a.rs;
+    const TStub_Component_Result& t = plate ? rs.ep : rs.fc;
+    const Group_Component parts[2] = {plate ? Group_Component{5, kLabel5, rs.ep.group_values[g]}
+                                            : Group_Component{3, kLabel3, rs.F_t_wc_Rd_group[g]},
+                                      plate ? Group_Component{8, kLabel8, rs.F_t_wb_Rd_group[g]}
+                                            : Group_Component{4, kLabel4, rs.fc.group_values[g]}};
+    if (print) OLI_Printf(a.f, "%s╬HGruppe %d\n"_cp, Prefix(), g + 1);
+    const int first = t.group_first[g];
+    for (int r = first; r <= t.group_last[g]; ++r) {
+        char label[48] = "";
+        if (r - first == 1) std::snprintf(label, sizeof label, "(aus Reihe %d)", first + 1);
+        if (r - first > 1)
+            std::snprintf(label, sizeof label, "(aus Reihen %d bis %d)", first + 1, r);
+        Group_Row(a, print, r, Sum(rs.F_tr_Rd, first, r), label, parts);
+    }
+}
+
+// Group method 0: the flagged rows form one group; on the column side the
+// group above the top stiffener applies besides it (EN 1993-1-8
+// 6.2.7.2(8)).
 void Flagged_Group(Assembly& a, int pass, bool plate) {
     const Joint_Result_Side& rs = *a.rs;
-    const int* flags = plate ? rs.ep.row_in_group : rs.fc.row_in_group;
+    const TStub_Component_Result& t = plate ? rs.ep : rs.fc;
+    const int* flags = t.row_in_group;
     const double* F = rs.F_tr_Rd;
     const int rows = std::min(a.n_g, a.n_t);
     auto member = [&](int r) { return flags[r] != 0 && F[r] >= 0.001; };
     int first = -1;
     for (int r = 0; r < rows && first < 0; ++r)
         if (member(r)) first = r;
-    if (first < 0) return;
+    const int above = !plate && !flags[0] && Listed_Group_Takes_Part(a, t, t.above_group - 1)
+                          ? t.above_group - 1
+                          : -1;
+    if (first < 0 && above < 0) return;
     const bool print = a.Intermediate(pass);
     if (print) {
         Set_Stops({2.0, Assembly::First_Stop(a.n_g), 36.0});
         Group_Heading(a, pass, plate);
     }
+    if (above >= 0) Listed_Group(a, print, plate, above);
     const Group_Component parts[2] = {plate ? Group_Component{5, kLabel5, rs.ep.F_t_Rd}
                                             : Group_Component{3, kLabel3, rs.F_t_wc_Rd},
                                       plate ? Group_Component{8, kLabel8, rs.F_t_wb_Rd}
                                             : Group_Component{4, kLabel4, rs.fc.F_t_Rd}};
-    for (int r = first; r < rows; ++r) {
+    for (int r = std::max(first, 0); first >= 0 && r < rows; ++r) {
         if (r != first && !member(r)) continue;
         char label[48] = "";
         if (r - first == 1) std::snprintf(label, sizeof label, "(Reihe %d)", first + 1);
@@ -198,41 +233,20 @@ void Flagged_Group(Assembly& a, int pass, bool plate) {
     if (print) OLI_Add_Space_Before(0.3);
 }
 
-// Group method 2: the groups listed by the components.
+// Group method 2: the groups listed by the components, every entry.
 void Listed_Groups(Assembly& a, int pass, bool plate) {
     const Joint_Result_Side& rs = *a.rs;
     const TStub_Component_Result& t = plate ? rs.ep : rs.fc;
-    const double* F = rs.F_tr_Rd;
-    const int entries = std::max(a.n_g - 1, 0);
-    auto takes_part = [&](int g) {
-        return t.group_values[g] > 0.001 && t.group_first[g] >= 0 &&
-               t.group_first[g] <= t.group_last[g] && t.group_last[g] < a.n_t;
-    };
     bool any = false;
-    for (int g = 0; g < entries; ++g) any = any || takes_part(g);
+    for (int g = 0; g < kJoint_Max_Groups; ++g) any = any || Listed_Group_Takes_Part(a, t, g);
     if (!any) return;
     const bool print = a.Intermediate(pass);
     if (print) {
         Set_Stops({2.0, Assembly::First_Stop(a.n_g), 36.0});
         Group_Heading(a, pass, plate);
     }
-    for (int g = 0; g < entries; ++g) {
-        if (!takes_part(g)) continue;
-        const Group_Component parts[2] = {
-            plate ? Group_Component{5, kLabel5, rs.ep.group_values[g]}
-                  : Group_Component{3, kLabel3, rs.F_t_wc_Rd_group[g]},
-            plate ? Group_Component{8, kLabel8, rs.F_t_wb_Rd_group[g]}
-                  : Group_Component{4, kLabel4, rs.fc.group_values[g]}};
-        if (print) OLI_Printf(a.f, "%s╬HGruppe %d\n"_cp, Prefix(), g + 1);
-        const int first = t.group_first[g];
-        for (int r = first; r <= t.group_last[g]; ++r) {
-            char label[48] = "";
-            if (r - first == 1) std::snprintf(label, sizeof label, "(aus Reihe %d)", first + 1);
-            if (r - first > 1)
-                std::snprintf(label, sizeof label, "(aus Reihen %d bis %d)", first + 1, r);
-            Group_Row(a, print, r, Sum(F, first, r), label, parts);
-        }
-    }
+    for (int g = 0; g < kJoint_Max_Groups; ++g)
+        if (Listed_Group_Takes_Part(a, t, g)) Listed_Group(a, print, plate, g);
     if (print) OLI_Add_Space_Before(0.3);
 }
 

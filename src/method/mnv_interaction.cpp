@@ -78,7 +78,7 @@ std::vector<Group> Row_Groups(const Joint_Connection& c, const Joint_Result_Side
         g.push_back({R > kNo_Limit ? 0.0 : R, first, last});
     };
     if (all) {
-        for (int k = 0; k < kJoint_Max_Rows; ++k) {
+        for (int k = 0; k < kJoint_Max_Groups; ++k) {
             const double R = rs.fc.group_values[k];
             if (R <= kResistance_Given) continue;
             const double cap = rs.F_t_wc_Rd_group[k];
@@ -86,7 +86,7 @@ std::vector<Group> Row_Groups(const Joint_Connection& c, const Joint_Result_Side
                 rs.fc.group_last[k]);
         }
         if (Done(rs, 5) || Done(rs, 8)) {
-            for (int k = 0; k < kJoint_Max_Rows; ++k) {
+            for (int k = 0; k < kJoint_Max_Groups; ++k) {
                 const double R = rs.ep.group_values[k];
                 if (R <= kResistance_Given) continue;
                 const double cap = rs.F_t_wb_Rd_group[k];
@@ -100,6 +100,11 @@ std::vector<Group> Row_Groups(const Joint_Connection& c, const Joint_Result_Side
     if ((Done(rs, 3) || Done(rs, 4)) && rs.fc.F_t_Rd > kResistance_Given) {
         Marked_Rows(rs.fc.row_in_group, rows, &first, &last);
         add(Smaller_Given(rs.F_t_wc_Rd, rs.fc.F_t_Rd), first, last);
+        // The group above the top stiffener besides the flagged one.
+        const int k = rs.fc.above_group - 1;
+        if (k >= 0 && k < kJoint_Max_Groups && first != 0)
+            add(Smaller_Given(rs.F_t_wc_Rd_group[k], rs.fc.group_values[k]), rs.fc.group_first[k],
+                rs.fc.group_last[k]);
     }
     if ((Done(rs, 5) || Done(rs, 8)) && rs.ep.F_t_Rd > kResistance_Given) {
         Marked_Rows(rs.ep.row_in_group, rows, &first, &last);

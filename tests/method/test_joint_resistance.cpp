@@ -186,6 +186,60 @@ TEST(JointResistance, DesignatedGroupLimitsWithoutAutomaticGroups) {
     }
 }
 
+// EN 1993-1-8 6.2.7.2(8), listed groups: row 1 is held by the end plate
+// (150 kN), the column flange takes 250 kN per row, 400 kN for rows 1-2,
+// 380 kN for rows 2-3 and 600 kN for rows 1-3.  In the list's order:
+// {1,2}: F_2 = min(250, 400 - 150) = 250; {2,3}: F_3 = 380 - 250 = 130;
+// {1,2,3}: 600 - 400 = 200 > 130 stays.  Rows 150, 250, 130 kN, rows 2-3
+// together the 380 kN of their group (groups from row 1 alone left
+// F_3 = 200 kN, rows 2-3 450 kN).  M_j,Rd = 150 0.3 + 250 0.2 + 130 0.1 =
+// 108 kNm.
+TEST(JointResistance, ColumnFlangeGroupOfRowsBelowTheFirst) {
+    Side_Fixture x(3);
+    x.joint.connection.auto_bolt_groups = 1;
+    x.joint.connection.groups_all_rel_row1 = 2;
+    x.Lever_Arms({300.0, 200.0, 100.0});
+    x.End_Plate_Rows({150.0, 400.0, 400.0});
+    x.Use(4);
+    Joint_Result_Side& rs = *x.rs;
+    const double group[3][3] = {{0, 1, 400.0}, {1, 2, 380.0}, {0, 2, 600.0}};
+    for (int g = 0; g < 3; ++g) {
+        rs.fc.group_first[g] = int(group[g][0]);
+        rs.fc.group_last[g] = int(group[g][1]);
+        rs.fc.group_values[g] = group[g][2] * kN;
+    }
+    for (int g = 3; g < kJoint_Max_Groups; ++g) rs.fc.group_first[g] = rs.fc.group_last[g] = -1;
+    for (int r = 0; r < 3; ++r) rs.fc.row[r] = 250.0 * kN;
+    x.Printed();
+    const double expected[3] = {150.0, 250.0, 130.0};
+    for (int r = 0; r < 3; ++r) EXPECT_NEAR(rs.F_tr_Rd[r], expected[r] * kN, 1e-6) << r;
+    EXPECT_NEAR(rs.M_j_Rd, 108e6, 1e-3);
+}
+
+// A stiffened column flange, flagged rows (method 0): the group above the
+// top stiffener (rows 1-2, 300 kN, an entry of the list) applies besides
+// the flagged group between the stiffeners (rows 3-4, 350 kN).  Rows alone
+// 200 kN: F_2 = 300 - 200 = 100 kN, F_3 = 200 kN (the group's first row),
+// F_4 = 350 - 200 = 150 kN.
+TEST(JointResistance, ColumnFlangeGroupsAboveAndBetweenTheStiffeners) {
+    Side_Fixture x(4);
+    x.joint.connection.auto_bolt_groups = 1;
+    x.joint.connection.groups_all_rel_row1 = 0;
+    x.Lever_Arms({400.0, 300.0, 200.0, 100.0});
+    x.Use(4);
+    Joint_Result_Side& rs = *x.rs;
+    for (int g = 0; g < kJoint_Max_Groups; ++g) rs.fc.group_first[g] = rs.fc.group_last[g] = -1;
+    rs.fc.group_first[0] = 0, rs.fc.group_last[0] = 1;
+    rs.fc.group_values[0] = 300.0 * kN;
+    rs.fc.above_group = 1;  // entry 0
+    rs.fc.row_in_group[2] = rs.fc.row_in_group[3] = 1;
+    rs.fc.F_t_Rd = 350.0 * kN;
+    for (int r = 0; r < 4; ++r) rs.fc.row[r] = 200.0 * kN;
+    x.Printed();
+    const double expected[4] = {200.0, 100.0, 200.0, 150.0};
+    for (int r = 0; r < 4; ++r) EXPECT_NEAR(rs.F_tr_Rd[r], expected[r] * kN, 1e-6) << r;
+}
+
 // Automatic groups, flagged rows (method 0), end plate: rows 1 and 3 are
 // flagged, row 2 is not but counts in the sum.  Single rows 200, 150, 120
 // kN; F_t,ep,Rd of the group 400 kN, F_t,wb,Rd 450 kN.  Row 1 opens the

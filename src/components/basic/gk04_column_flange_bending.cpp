@@ -194,8 +194,11 @@ Gk04_Record* Gk04_Clear_Results(Gk04_Record* r) {
     r->F_t_fc_Rd_welded = r->b_eff_b_fc = r->U_weld = 0.0;
     for (int i = 0; i < kGk04_Max_Rows; ++i) {
         r->F_t_fc_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->eta_F[i] = r->m_2[i] = 0.0;
-        r->group_l_eff[i] = r->group_F[i] = r->l_eff_in_group[i] = 0.0;
-        r->group_first[i] = r->group_last[i] = -1;
+        r->l_eff_in_group[i] = 0.0;
+    }
+    for (int g = 0; g < kTStub_Max_Groups; ++g) {
+        r->group_l_eff[g] = r->group_F[g] = 0.0;
+        r->group_first[g] = r->group_last[g] = -1;
     }
     return r;
 }

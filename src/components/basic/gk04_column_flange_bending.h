@@ -88,13 +88,16 @@ struct Gk04_Record {
     double eta_F[kGk04_Max_Rows];
     double m_2[kGk04_Max_Rows];
     double m[kGk04_Max_Rows];  // not cleared
-    double group_l_eff[kGk04_Max_Rows];
-    double group_F[kGk04_Max_Rows];
+    // Groups: the growing series, or with the list evaluation (2) and
+    // automatic groups every group of consecutive rows (EN 1993-1-8
+    // 6.2.7.2(8)).
+    double group_l_eff[kTStub_Max_Groups];
+    double group_F[kTStub_Max_Groups];
     // Smallest effective length of each row as part of any computed group
     // (EN 1993-1-8 Table 6.11, k_3 and k_4); 0 for none.
     double l_eff_in_group[kGk04_Max_Rows];
-    int group_first[kGk04_Max_Rows];  // -1 no group
-    int group_last[kGk04_Max_Rows];
+    int group_first[kTStub_Max_Groups];  // -1 no group
+    int group_last[kTStub_Max_Groups];
     int ultimate;      // the T-stub's ultimate switch
     int row_selector;  // -1 every row, else only this row
     int check_mode;    // the T-stub's check mode; welds count in the clear distances

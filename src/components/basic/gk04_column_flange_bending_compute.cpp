@@ -505,10 +505,11 @@ bool Groups(Bolted& b) {
     int r0 = 0, r1 = 0;
     if (!Group_Range(b, g_rows, &r0, &r1)) return true;
     Group_Frame f = Frame(b);
+    f.every_group = true;  // with automatic groups listed (evaluation 2)
     Flange_Group_Rows rows(b, r->stiffeners ? " (zwischen den Steifen)" : "");
-    const Group_Results out = {r->F_t_fc_Rd,    r->group_l_eff,     r->group_F,
-                               r->group_first,  r->group_last,      &r->governing_rows,
-                               &r->F_governing, &r->l_eff_governing};
+    const Group_Results out = {r->F_t_fc_Rd,    r->group_l_eff,      r->group_F,
+                               r->group_first,  r->group_last,       &r->governing_rows,
+                               &r->F_governing, &r->l_eff_governing, kTStub_Max_Groups};
     return Group_Series(f, rows, r0, r1, r->auto_groups != 0, r->group_evaluation, kGroup_Texts,
                         out, &b.status);
 }

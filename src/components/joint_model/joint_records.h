@@ -31,7 +31,10 @@
 #include "parts/weld_seam.h"
 #include "printlist/print_options.h"
 
-inline constexpr int kJoint_Max_Rows = 20;  // bolt rows of a side, groups of a side
+inline constexpr int kJoint_Max_Rows = 20;  // bolt rows of a side
+// Groups of bolt rows of a T-stub component: every group of two or more
+// consecutive rows of kJoint_Max_Rows rows, and the group above a stiffener.
+inline constexpr int kJoint_Max_Groups = kJoint_Max_Rows * (kJoint_Max_Rows - 1) / 2 + 1;
 
 // ---- Cover-plate splice ----------------------------------------------------
 
@@ -356,10 +359,11 @@ struct TStub_Component_Result {
     double row[kJoint_Max_Rows];
     double l_eff[kJoint_Max_Rows];
     double row_values[4][kJoint_Max_Rows];  // indexed by TStub_Row_Value
-    double group_widths[kJoint_Max_Rows];
-    double group_values[kJoint_Max_Rows];
-    int group_first[kJoint_Max_Rows];
-    int group_last[kJoint_Max_Rows];
+    double group_widths[kJoint_Max_Groups];
+    double group_values[kJoint_Max_Groups];
+    int group_first[kJoint_Max_Groups];
+    int group_last[kJoint_Max_Groups];
+    int above_group;  // 1 + entry of the group above the top stiffener; 0 none
 };
 
 // Per-row values of a T-stub component besides F and l_eff: the smallest
@@ -429,7 +433,7 @@ struct Joint_Result_Side {
     double b_eff_t_wc;                        // column web, component 3
     double F_t_wc_Rd;                         // (3)
     double F_t_wc_Rd_row[kJoint_Max_Rows];
-    double F_t_wc_Rd_group[kJoint_Max_Rows];
+    double F_t_wc_Rd_group[kJoint_Max_Groups];
     double b_eff_c_wc;                                 // column web, component 2
     TStub_Component_Result fc;                         // (4)
     TStub_Component_Result ep;                         // (5)
@@ -438,7 +442,7 @@ struct Joint_Result_Side {
     double F_c_fb_Rd_lower, F_c_fb_Rd_upper, V_pl_fb;  // (7); V_pl_fb stays 0
     double F_t_wb_Rd;                                  // (8)
     double F_t_wb_Rd_row[kJoint_Max_Rows];
-    double F_t_wb_Rd_group[kJoint_Max_Rows];
+    double F_t_wb_Rd_group[kJoint_Max_Groups];
     double F_t_b_Rd, F_c_b_Rd;        // (9) flange
     double F_t_row_Rd;                // (10) full bolt row in tension
     double F_v_row_Rd;                // (11) full bolt row in shear

@@ -16,6 +16,8 @@
 #include "parts/safety_factors.h"
 
 inline constexpr int kTStub_Max_Rows = 20;
+// Every group of two or more consecutive rows, and one more.
+inline constexpr int kTStub_Max_Groups = kTStub_Max_Rows * (kTStub_Max_Rows - 1) / 2 + 1;
 
 // Kinds of T-stub.
 enum : int {

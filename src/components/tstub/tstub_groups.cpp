@@ -171,16 +171,50 @@ void Print_Group_Result_Heading(FILE* file, bool bold, const char* part, bool pl
     OLI_Printf(file, "%s", part);
 }
 
+namespace {
+
+// Every group of two or more consecutive rows of r0 .. r1-1 into the list,
+// ordered by their last row, from the shortest group up; a group whose
+// pitches close it is not formed.  false when a failure ended it.
+bool Every_Group(Group_Frame& f, Group_Rows& rows, int r0, int r1, const Group_Texts& text,
+                 const Group_Results& out, Component_Status* status) {
+    const double p_min = Smallest_Pitch(f.p, r0, r1);
+    int k = 0;
+    for (int end = r0 + 2; end <= r1; ++end) {
+        for (int first = end - 2; first >= r0 && k < out.capacity; --first) {
+            if (text.spaces && f.file && f.level >= 1 && (k == 0 || f.level >= 2))
+                OLI_Add_Space_Before(0.3);
+            Row_Group g{first, end, p_min, 0.0, 0.0, -1};
+            const Group_Attempt a = Group_Attempt_Compute(f, rows, g, k + 1);
+            if (a == Group_Attempt::Failed) return false;
+            if (a == Group_Attempt::Closed) continue;
+            if (!text.keep_failure) *status = kComponent_Computed;
+            out.group_l_eff[k] = g.l_eff;
+            out.group_F[k] = g.F;
+            out.group_first[k] = g.first;
+            out.group_last[k] = g.end - 1;
+            ++k;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Group_Series(Group_Frame& f, Group_Rows& rows, int r0, int r1, bool automatic, int evaluation,
                   const Group_Texts& text, const Group_Results& out, Component_Status* status) {
     FILE* file = f.file;
     const int level = f.level;
+    const bool every = automatic && evaluation == 2 && f.every_group;
+    *out.governing_rows = 0;
+    *out.F_governing = *out.l_eff_governing = 0.0;
+    if (every && !Every_Group(f, rows, r0, r1, text, out, status)) return false;
     const double p_min = Smallest_Pitch(f.p, r0, r1);
     const int attempts = automatic ? (r1 - r0) - 1 : 1;
     double governing_per_row = -1.0, governing_F = 0.0, governing_l = 0.0;
     int governing_rows = 0;
     Row_Group g{r0, automatic ? r0 + 2 : r1, p_min, 0.0, 0.0, -1};
-    for (int k = 0; k < attempts; ++k) {
+    for (int k = 0; k < attempts && !every; ++k) {
         // After a restart the growing attempts end at the range's last row.
         if (g.end > r1) break;
         if (text.spaces && file && level >= 1 && (k == 0 || level >= 2)) OLI_Add_Space_Before(0.3);
@@ -263,13 +297,13 @@ bool Group_Series(Group_Frame& f, Group_Rows& rows, int r0, int r1, bool automat
     *out.F_governing = *out.l_eff_governing = 0.0;
     if (file) {
         bool length = false;
-        for (int k = 0; k < kTStub_Max_Rows; ++k) length = length || out.group_l_eff[k] > 0.001;
+        for (int k = 0; k < out.capacity; ++k) length = length || out.group_l_eff[k] > 0.001;
         if (text.spaces && level >= 2) OLI_Add_Space_Before(0.3);
         Print_Group_Result_Heading(file, level >= text.bold_from, text.part, true, length);
         OLI_Printf(file, " (je Schraubengruppe):\n");
         Indent_Scope in;
         in.Add(file);
-        for (int k = 0; k < kTStub_Max_Rows; ++k) {
+        for (int k = 0; k < out.capacity; ++k) {
             if (out.group_F[k] < 0.001 || out.group_first[k] < 0) continue;
             OLI_Printf(file, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN"_cp, OLI_Line_Prefix,
                        out.group_first[k] + 1, out.group_last[k] + 1, out.group_F[k] * 0.001);

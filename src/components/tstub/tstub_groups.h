@@ -100,6 +100,11 @@ struct Group_Frame {
     // part of every group computed (EN 1993-1-8 Tables 6.4 to 6.6), kept
     // where smaller than the value there; 0 stands for no group yet.
     double* l_eff_in_group;
+    // Automatic groups listed (evaluation 2): every group of two or more
+    // consecutive rows of the range, not only those growing from its first
+    // row (EN 1993-1-8 6.2.7.2(8): a row as part of any group with the rows
+    // above it).
+    bool every_group = false;
 };
 
 // One attempt: heading (numbered from 1, 0 for the single group), the rows,
@@ -129,6 +134,7 @@ struct Group_Results {
     int* governing_rows;
     double* F_governing;
     double* l_eff_governing;
+    int capacity = kTStub_Max_Rows;  // entries of the group arrays
 };
 
 // "%s[╬H]Tragfähigkeit[en][ und effektive Länge[n]]" and the part; the

@@ -200,16 +200,21 @@ TEST(Gk04_Groups, Every_Group_Limits_Its_Rows) {
     EXPECT_EQ(Gk04_Compute(&all, nullptr, 2), 0);
     Print_Capture out;
     EXPECT_EQ(Gk04_Compute(&reduced, out.file(), 1), 0);
-    // Attempts {1,2} and {1,2,3}.
-    EXPECT_EQ(all.group_first[0], 0);
-    EXPECT_EQ(all.group_last[0], 1);
-    EXPECT_EQ(all.group_last[1], 2);
+    // Listed: every group of consecutive rows {1,2}, {2,3}, {1,2,3}; the
+    // reduced rows take the growing attempts {1,2} and {1,2,3}.
+    const int groups[3][2] = {{0, 1}, {1, 2}, {0, 2}};
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(all.group_first[g], groups[g][0]) << g;
+        EXPECT_EQ(all.group_last[g], groups[g][1]) << g;
+    }
+    EXPECT_EQ(all.group_first[3], -1);
+    EXPECT_EQ(reduced.group_last[1], 2);
     double expected[3] = {all.F_t_fc_Rd[0], all.F_t_fc_Rd[1], all.F_t_fc_Rd[2]};
     Reduce_Row_Resistances(expected, 0, 2, all.group_F[0]);
-    Reduce_Row_Resistances(expected, 0, 3, all.group_F[1]);
+    Reduce_Row_Resistances(expected, 0, 3, all.group_F[2]);
     for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(reduced.F_t_fc_Rd[i], expected[i]) << i;
     EXPECT_LE(reduced.F_t_fc_Rd[0] + reduced.F_t_fc_Rd[1] + reduced.F_t_fc_Rd[2],
-              all.group_F[1] + 1e-6);
+              all.group_F[2] + 1e-6);
     EXPECT_TRUE(Has(out.Text(), "(einschl. Schraubengruppen, je Schraubenreihe)"));
 }
 
@@ -218,6 +223,31 @@ TEST(Gk04_Groups, Every_Group_Limits_Its_Rows) {
 // min(2 pi m, 4 m + 1.25 e) = min(262.64, 260.95) = 260.95; as an end row of
 // the group: min(pi m + p, 2 m + 0.625 e + 0.5 p) = min(211.32, 170.475) =
 // 170.475, the length that enters the stiffness (Table 6.11).
+// EN 1993-1-8 6.2.7.2(8): rows 2 and 3 form a group of their own, not only
+// as part of groups from row 1.  Rows 100 and 80 mm apart (no pitch closes
+// a group, 100 <= 1.5 80): the list holds {1,2}, {2,3} and {1,2,3}.  The
+// group {2,3} is the T-stub of two end rows 80 apart (Table 6.4: pi m + p
+// and 2 m + 0.625 e + 0.5 p each), the same as the one group of a column
+// with those two rows alone.
+TEST(Gk04_Groups, Rows_Below_The_First_Form_Their_Own_Group) {
+    Gk04_Record three = Bolted_Column({100.0, 80.0});
+    three.auto_groups = 1;
+    three.group_evaluation = 2;
+    ASSERT_EQ(Gk04_Check_Input(&three, nullptr, 0, 0), 0);
+    EXPECT_EQ(Gk04_Compute(&three, nullptr, 0), 0);
+    Gk04_Record two = Bolted_Column({80.0});
+    ASSERT_EQ(Gk04_Check_Input(&two, nullptr, 0, 0), 0);
+    EXPECT_EQ(Gk04_Compute(&two, nullptr, 0), 0);
+    ASSERT_GT(two.F_governing, 1.0);
+    const int groups[3][2] = {{0, 1}, {1, 2}, {0, 2}};
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(three.group_first[g], groups[g][0]) << g;
+        EXPECT_EQ(three.group_last[g], groups[g][1]) << g;
+    }
+    EXPECT_NEAR(three.group_F[1], two.F_governing, 1e-6);
+    EXPECT_NEAR(three.group_l_eff[1], two.l_eff_governing, 1e-9);
+}
+
 TEST(Gk04_Groups, Row_Lengths_As_Part_Of_The_Group) {
     Gk04_Record r = Bolted_Column({80.0});
     ASSERT_EQ(Gk04_Check_Input(&r, nullptr, 0, 0), 0);
