@@ -325,11 +325,17 @@ TEST_P(Result_Levels, NoPageHasTextOverText) {
     ::unsetenv("DATA");
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, Result_Levels,
-                         ::testing::Values("153-end-plate", "153-flange-angles",
-                                           "153-two-sided-web-plate", "153-welded",
-                                           "154-frame-corner-haunch", "161-thermal-layer",
-                                           "165-cover-plates"),
+// Every example folder (the application number leads its name).
+std::vector<std::string> Example_Names() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(fs::path(JD_SOURCE_DIR) / "examples"))
+        if (e.is_directory() && fs::exists(e.path() / "P001_01.INP"))
+            names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Result_Levels, ::testing::ValuesIn(Example_Names()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
