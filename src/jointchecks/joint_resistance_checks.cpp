@@ -420,7 +420,17 @@ int Joint_Resistance_Checks(Joint_Record* joint, int side, Joint_Result* result,
     }
     Side_Utilisation_Max(result, side, rs.U_layer);
     Side_Utilisation_Max(result, side, rs.U_layer_bolts);
-    // A weld check inside a basic component (the flange weld of component 4).
-    if (rs.U_sb > 0.0) Side_Utilisation_Max(result, side, rs.U_sb);
+    // A weld check inside a basic component: the flange weld of component 4
+    // that cannot develop the flange's yield force (the weld checks of the
+    // side come later and keep the larger U).
+    if (rs.U_sb > 1.0) {
+        if (file)
+            Verdict_Line(
+                file,
+                "%sSchweißnaht am Trägerflansch (Gk 4):  F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1  "
+                "%s\n"_cp,
+                rs.U_sb);
+        Side_Utilisation_Max(result, side, rs.U_sb);
+    }
     return bits;
 }

@@ -2,6 +2,7 @@
 // record and the frame of the print list around the checks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -308,6 +309,41 @@ TEST(Compute_Joint, Welded_Corner_Hands_The_Splice_Its_Forces) {
         EXPECT_NEAR(splice.M, c.M_v, 1.0);
         EXPECT_NEAR(splice.V, 120e3, 1e-3);
     }
+}
+
+// A welded beam flange whose weld cannot develop the flange's yield force
+// (component 4, EN 1993-1-8 6.2.6.4.3 with 4.5.3): the side goes on to
+// M_j,Rd, the weld's U counts as the side's weld utilisation and fails the
+// verdict, no "Fehler bei der Berechnung" stops it.  Beam flange 150 x 13,
+// S235, on the 280 x 13 column (t_w 8, r 24), fillets a = 3 mm:
+//   F_Ed = 150 13 235 = 458.25 kN;  f_1w,d = 360/(0.8 1.25) = 360 N/mm²;
+//   l = (150 + (150 - 8 - 2 24))/2 = 122 mm;
+//   F_w,Rd = sqrt2 360 3 122 = 186.34 kN;  U = 2.459.
+TEST(Compute_Joint, Short_Flange_Weld_Is_A_Check_Not_Met) {
+    const double U = 150.0 * 13.0 * 235.0 / (std::sqrt(2.0) * 360.0 * 3.0 * 122.0);
+    Joint j;
+    Joint_Side& r = j->connection.right;
+    r.connection_kind = kConnection_Welded;
+    for (Steel_Profile* p : {&r.beam.profile, &r.beam.face_profile}) p->d3 = p->d5 = 150.0;
+    j->print_options.intermediate_results = 1;
+    for (Weld_Seam* w : {&r.weld_flange_top, &r.weld_web, &r.weld_flange_bottom}) {
+        w->kind = kWeld_Fillet;
+        w->a = 3.0;
+    }
+    j.Set(0, 0.0, 20e6, 10e3);
+    Own_Run own;
+    Print_Capture out;
+    Compute_Joint_On(own.run, &j.r, out.file());
+    const std::string text = out.Text();
+    ASSERT_NE(own.calc.current, nullptr);
+    const Joint_Result_Side& s = own.calc.current->side[0];
+    EXPECT_NEAR(s.U_sb, U, 1e-3);
+    EXPECT_NEAR(s.U, U, 1e-3);
+    EXPECT_GT(s.M_j_Rd, 1e6);
+    EXPECT_FALSE(Has(text, "Fehler bei der Berechnung")) << text;
+    EXPECT_TRUE(Has(text, "Schweißnaht am Trägerflansch (Gk 4):  F╬\\Ed╬r/F╬\\Rd╬r = 2.459"_cp))
+        << text;
+    EXPECT_TRUE(Has(text, "Tragfähigkeit nicht gewährleistet"_cp)) << text;
 }
 
 // The sections of a position are solved once: the data check of its input
