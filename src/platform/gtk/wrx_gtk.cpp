@@ -55,8 +55,8 @@ void Place_Over(GtkWindow* dialog, GtkWindow* parent) {
     const int ph = gtk_widget_get_allocated_height(GTK_WIDGET(parent));
     GtkRequisition size{};
     gtk_widget_get_preferred_size(GTK_WIDGET(dialog), nullptr, &size);
-    gtk_window_move(dialog, px + std::max(0, (pw - size.width) / 2),
-                    py + std::max(0, (ph - size.height) / 2));
+    gtk_window_move(dialog, std::max(0, px + (pw - size.width) / 2),
+                    std::max(0, py + (ph - size.height) / 2));
 }
 
 // Once shown: a window manager that places new windows itself (evilwm: at
@@ -456,6 +456,10 @@ gboolean On_Configure(GtkWidget*, GdkEventConfigure* e, gpointer number) {
     return FALSE;
 }
 
+void On_Map_Dialog(GtkWidget* widget, gpointer number) {
+    if (Sheet_Window* w = Window_Of(number)) gtk_window_move(GTK_WINDOW(widget), w->x1, w->y1);
+}
+
 // Paints the screen canvas under a widget.  Where a sheet shown later lies
 // over it in the screen, the window shows what that sheet covered: a window
 // manager may have placed the later window elsewhere.
@@ -553,6 +557,10 @@ std::unique_ptr<Sheet_Window> Gtk_Window_System::Make_Window(const Wrx_Sheet& sh
         gtk_window_set_transient_for(GTK_WINDOW(w->window), below);
         gtk_window_set_type_hint(GTK_WINDOW(w->window), GDK_WINDOW_TYPE_HINT_DIALOG);
         gtk_window_set_modal(GTK_WINDOW(w->window), TRUE);
+        // Where the program put it, once shown: a window manager that
+        // places new windows itself (evilwm: under the pointer) would lay
+        // it over the toolbar that opened it.
+        g_signal_connect(w->window, "map", G_CALLBACK(On_Map_Dialog), n);
     }
     g_signal_connect(w->window, "key-press-event", G_CALLBACK(On_Key), n);
     g_signal_connect(w->window, "delete-event", G_CALLBACK(On_Delete), n);

@@ -359,6 +359,16 @@ TEST_F(Design_Window_Manager, AnnexSheetAndEndMenuAreFinishedDialogsThatTakeEver
     Toolbar(main, kCommand_Annex);
     const long annex = Find_Window(program_, "Nationale Anwendungsdokumente", dir_);
     ASSERT_NE(annex, 0) << Log();
+    // It stands where the program put it, in the middle of the screen at
+    // (495, 367), not under the pointer over the toolbar.
+    Rect at;
+    EXPECT_TRUE(Eventually(
+        [&] {
+            at = Geometry(annex, dir_);
+            return std::abs(at.x - 495) <= 10 && std::abs(at.y - 367) <= 30;
+        },
+        5s))
+        << "the sheet is at " << at.x << ", " << at.y;
     EXPECT_TRUE(Finished(annex, {{5, 150}, {285, 30}, {5, 257}},
                          {{"Abbrechen", 16, 261, 24},
                           {"Hilfe", 133, 261, 24},
