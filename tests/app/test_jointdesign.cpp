@@ -14,6 +14,7 @@
 
 #include "jd_test_paths.h"
 #include "oliview/oli_pdf.h"
+#include "platform/cp850.h"
 
 namespace fs = std::filesystem;
 
@@ -157,21 +158,41 @@ TEST_F(Jointdesign, WithoutRefreshTheProgramSaysSoAndEndsWithZero) {
 }
 
 // Three joints written from docs/input-file-format.md alone (no example
-// copied), refreshed as the environment refreshes them: a flush end plate
-// HE 260 B / IPE 330 (M = 70 kNm, V = 80 kN at the face), a welded
-// HE 300 A / IPE 300 under two combinations and a cover-plate splice of
-// IPE 400 (node forces M = 150 kNm, V = 120 kN).  Each reaches its verdict
-// with no data-check error; the flush plate's utilisation is
-// M_Ed / M_j,Rd = 70 / 134.1 = 0.522.
+// copied), refreshed as the environment refreshes them, each to its
+// verdict with no data-check error, and with values worked by hand:
+// - flush end plate HE 260 B / IPE 330, S355, M20 10.9, M = 70 kNm:
+//   F_t,Rd = 0.9 * 1000 * 245 / 1.25 = 176.40 kN (EN 1993-1-8 Table 3.4);
+//   beam flange in compression M_c,Rd = 804.25 cm3 * 355 = 285.51 kNm,
+//   F_c,fb,Rd = 285.51 / (330 - 11.5) mm = 896.41 kN (6.2.6.7);
+// - welded HE 300 A / IPE 300, S235, LK1 M = 60 kNm governing:
+//   M_c,Rd = 628.29 cm3 * 235 = 147.65 kNm, F_c,fb,Rd = 147.65 / 289.3 mm
+//   = 510.36 kN; the column web's 338.6 kN governs, M_j,Rd = 338.6 * 0.2893
+//   = 98.0 kNm and U = 60 / 98.0 = 0.613;
+// - cover-plate splice IPE 400, S355, node forces M = 150 kNm: flange
+//   force by the stiffness split (flanges 180 x 13.5 at +-193.25 mm, web
+//   8.6 x 373, I = 218.77e6 mm4) N_f = 150e6 * 193.25 * 2430 / I =
+//   321.99 kN; flange plate 12 x 180 less two holes of 22 mm:
+//   N_u,Rd = 0.9 * 1632 * 490 / 1.25 = 575.77 kN, U = 0.559; per bolt
+//   321.99 / 6 = 53.66 kN against F_v,Rd = 0.6 * 1000 * 314.16 / 1.25 =
+//   150.80 kN.
 TEST_F(Jointdesign, JointsWrittenFromTheDocumentReachTheirVerdicts) {
     const struct {
         const char* file;
         const char* application;
-        const char* max_u;
+        std::vector<const char*> values;
     } joints[] = {
-        {"flush-end-plate.INP", "153", "max U = 0.522"},
-        {"welded.INP", "153", "max U = 0.613"},
-        {"cover-plates.INP", "165", "max U = 0.689"},
+        {"flush-end-plate.INP",
+         "153",
+         {"max U = 0.522", "= 176.40 kN,  k╬\\2╬r = 0.90"_cp,
+          "F╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = 896.41 kN"_cp}},
+        {"welded.INP",
+         "153",
+         {"max U = 0.613", "= 147.65 kNm", "(h - t╬\\f╬r) = 510.36 kN"_cp,
+          "M╬\\j,Rd╬r = F╬\\Rd╬r╬/.╬rz = 98.0 kNm"_cp}},
+        {"cover-plates.INP",
+         "165",
+         {"max U = 0.689", "N╬\\fu╬r = 321.99 kN"_cp, "N╬\\t,Rd╬r = 575.77 kN"_cp, "U = 0.559",
+          "T╬\\1╬r = 53.66 kN  bei 6 Schrauben"_cp, "F╬\\v,Rd╬r = 150.80 kN"_cp}},
     };
     for (const auto& j : joints) {
         SCOPED_TRACE(j.file);
@@ -182,7 +203,7 @@ TEST_F(Jointdesign, JointsWrittenFromTheDocumentReachTheirVerdicts) {
         const Result r = Start(dir_, {"P001", "0", "1", "1", "-refresh"}, env);
         EXPECT_EQ(r.code, 1) << r.out;
         const std::string list = Slurp(dir_ / "P001_01.OLI");
-        EXPECT_NE(list.find(j.max_u), std::string::npos);
+        for (const char* v : j.values) EXPECT_NE(list.find(v), std::string::npos) << v;
         EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
         EXPECT_EQ(list.find("H!!"), std::string::npos) << "an error or warning in the print list";
     }
