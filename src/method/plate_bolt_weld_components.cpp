@@ -531,12 +531,12 @@ int Bearing_Component(Call& x) {
 
 // ---- 15: end plate with thermal separation layer ---------------------------------
 
-// The rows of the layer sketch where the end plate has them.  A row below
-// the centre of compression keeps no lever arm in the model (h_r = 0, so
-// z_c - h_r puts it at the centre of compression); the sketch places every
-// row from the first row with a lever arm by the side's pitches, in the
-// order of the model.
-void Layer_Sketch_Rows(const Call& x, double* z, int n) {
+// The rows where the end plate has them, about the system axis.  A row below
+// the centre of compression keeps no lever arm in the tension model (h_r = 0,
+// so z_c - h_r would put it at the centre of compression), yet its bolts
+// cross the layer and carry their preload at the row: such a row is placed
+// from the neighbouring row by the side's pitches, in the order of the model.
+void Layer_Row_Positions(const Call& x, double* z, int n) {
     const int rows = x.Rows();
     n = std::min(n, rows);
     int k0 = 0;
@@ -545,7 +545,8 @@ void Layer_Sketch_Rows(const Call& x, double* z, int n) {
     auto pitch = [&](int i) {  // between model rows i and i + 1
         return x.s.row_pitches[x.rs.mirrored ? rows - 2 - i : i];
     };
-    for (int i = k0 + 1; i < n; ++i) z[i] = z[i - 1] + pitch(i - 1);
+    for (int i = k0 + 1; i < n; ++i)
+        if (x.rs.h_r[i] < 0.001) z[i] = z[i - 1] + pitch(i - 1);
     for (int i = k0 - 1; i >= 0; --i) z[i] = z[i + 1] - pitch(i);
 }
 
@@ -576,8 +577,9 @@ int Layer_Component(Call& x) {
     r.z_se = x.s.end_plate.l - x.rs.plate_projection_compression - (t_fu / 2.0 + z_c) +
              (r.layer.l - x.s.end_plate.l) / 2.0;
     // Row i lies h_r above the centre of compression, so z_c - h_r below the
-    // axis (rows above the axis negative).
+    // axis (rows above the axis negative); a row without a lever arm at its pitch.
     for (int i = 0; i < rows; ++i) r.z_r[i] = z_c - x.rs.h_r[i];
+    Layer_Row_Positions(x, r.z_r, rows);
     Bolt_Copy(&x.s.bolt, &r.bolt);
     r.F_pC = x.s.preload_force;
     r.gamma_M0 = x.Factors().gamma_M0;
@@ -596,7 +598,6 @@ int Layer_Component(Call& x) {
     const int check = Gk15_Check_Input(&r, x.f, x.Info(), 0);
     if (check) return x.Datacheck_Error(check);
     Gk15_Sketch sketch = Sketch_Fields(&r);
-    Layer_Sketch_Rows(x, sketch.z_r, sketch.n);
     Component_Sketch_Centred<Gk15_Sketch>(&sketch, Sketch_Size_ThermalLayer,
                                           Sketch_Draw_ThermalLayer, x.f, x.sketches, 0.0, 0.0);
     const int status = Gk15_Compute(&r, x.f, x.level);

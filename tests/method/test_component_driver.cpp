@@ -426,6 +426,59 @@ TEST(Component_Driver, Thermal_Layer_About_The_System_Axis) {
     EXPECT_GT(j.Side(0).F_c_e_Rd, 0.0) << text;
 }
 
+// A fourth row 90 mm below the third, in the plate's 120 mm projection under
+// the beam (plate 470 = 80 + 270 + 120), lies 46.5 mm below the centre of
+// compression: the tension model gives it no lever arm, but its bolts cross
+// the layer where they are.  The system axis lies 80 + 135 = 215 mm below the
+// plate's top edge, the rows at 40, 130, 300 and 390 mm: z_r = -175, -85, 85,
+// 175 mm; the layer (470 x 280 x 20 mm) has its centre e = 215 - 235 = -20 mm
+// off the axis, y_r = z_r + e = -195, -105, 65, 155 mm.  M_d = 50 kNm, so
+// M = 50/1.4 = 35.714 kNm; F_p,C = 20 kN, 2 bolts a row: P = 160 kN.
+//   sigma_o,u = -P/(b l) +- 6 M/(b l²) = -1.216 +- 3.465 = 2.249, -4.680 N/mm²
+//   z_0 = 2.249/6.929 * 470 - 235 = -82.47 mm, bottom compressed, z = -235 mm
+//   T = -[(z_0 - z) P/l + 6 M (z_0² - z²)/l³] = -(51.93 - 99.94) = 48.02 kN
+//     in rows 1 and 2 (mean y -150 mm): sum F y = -7.203 kNm
+//   M_p = 2 F_p,C sum y_r = 2 * 20 * (-80) = -3.2 kNm
+//   h_m = -[2 z + 2 (M + sum F y + M_p)/(P + T)]
+//       = -[-470 + 2 * 25.312/0.20802] = 226.6 mm
+//   sigma_m = (P + T)/(b h_m) = 208019/(280 * 226.64) = 3.28 N/mm²
+//   rows 3 and 4 beyond 235 - 226.6 = 8.4 mm: n_d = 4; holes d_0 = 22 mm
+//   S = (226.64 * 280 - 4 * 380.1)/(20 (2 * 506.64 + 4 * 69.12)) = 2.401
+//   sigma_m,zul = (S² + S + 1)/0.7 = 13.10 N/mm², U = 3.278/13.096 = 0.250
+// With the row at the centre of compression (y = 108.5 mm) M_p would be
+// -5.1 kNm, h_m 244.5 mm and U 0.215, on the unsafe side.
+TEST(Component_Driver, Thermal_Layer_Row_Below_The_Centre_Of_Compression) {
+    Side_Joint j(kJoint_Beam_Splice);
+    Joint_Side& s = j->connection.right;
+    s.end_plate.l = 470.0;
+    s.end_plate_bottom = 120.0;
+    s.row_count = 4;
+    s.row_pitches[2] = 90.0;
+    s.last_row_edge = 80.0;
+    s.row_bolts[3] = 2, s.row_bolt_kind[3] = 1;
+    s.tension_rows_top = s.tension_rows_bottom = 4;
+    s.shear_rows_top = s.shear_rows_bottom = 4;
+    s.has_thermal_layer = 1;
+    s.thermal_layer.t = 20.0;
+    s.thermal_layer.l = 470.0;
+    s.thermal_layer.b = 280.0;
+    s.thermal_layer_gamma = 1.0;
+    s.thermal_layer_edge = 20.0;
+    s.preload_force = 20e3;
+    ASSERT_EQ(j.Prepare(50e6), 0);
+    ASSERT_LT(j.Side(0).h_r[3], 0.001) << "the model drops the fourth row";
+    Print_Capture out;
+    Drive(j, out.file(), 2, 0);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "(e = -20.0 mm)")) << text;
+    EXPECT_TRUE(Has(text, "F╬\\p,C╬r = 160.0 kN,  2"_cp)) << text;
+    EXPECT_TRUE(Has(text, "z╬\\r,i╬r = -3.2 kNm"_cp)) << text;
+    EXPECT_TRUE(Has(text, " = 226.6 mm,  z = -235.0 mm")) << text;
+    EXPECT_TRUE(Has(text, " = 3.28 N/mm²"_cp)) << text;
+    EXPECT_TRUE(Has(text, "(2 Schraubenreihen) n╬\\d╬r = 4"_cp)) << text;
+    EXPECT_NEAR(j.Side(0).U_layer, 0.2503, 0.0005);
+}
+
 namespace {
 
 // A side with a triangular rib 100 x 100 x t (S235) under each beam flange,
