@@ -354,6 +354,13 @@ void Weld_Print::Sketch(const Weld_Section& s) {
     Oli_Scope_End();
     Oli_Grafic_End();
 
+    Sketch_Weld_List(s, W, S);
+}
+
+// The list of the welds beside the sketch of width W (plot units, S per cm)
+// where it fits in the page's 13 cm, else below it.
+void Weld_Print::Sketch_Weld_List(const Weld_Section& s, double W, double S) {
+    const Steel_Profile& p = g_->profile;
     const bool beside = W / S + 1.2 < 13.0;
     if (beside) {
         OLI_restoreYPosition(file, 1);

@@ -95,4 +95,5 @@ class Weld_Print {
     bool First_Point_Only(const Weld_Section& s, int slot) const;
     void Weld_List(const Weld_Section& s, bool only_used);
     void Sketch(const Weld_Section& s);
+    void Sketch_Weld_List(const Weld_Section& s, double W, double S);
 };
