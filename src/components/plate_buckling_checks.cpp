@@ -215,13 +215,80 @@ double Buckling_Effective_Width_Check(const Plate* plate, int lag_kind, double L
     return b_c;
 }
 
+namespace {
+
+// The flanges' contribution V_bf,Rd of EN 1993-1-5 5.4(1) where M_Ed lies
+// below M_f,Rd, else 0 (said when printed).
+double Flange_Contribution(const Plate* web, const Plate* f1, const Plate* f2, double M_Ed,
+                           double M_fRd, double gamma_M1, FILE* file, int level) {
+    const double h_w = web->b, t_w = web->t, a = web->l, f_yw = web->material.f_y;
+    const bool print = file && level >= 1;
+    double V_bf = 0.0;
+    if (M_fRd - 0.001 > M_Ed) {
+        if (file && level >= 2)
+            OLI_Printf(file, "%sM╬\\Ed╬r = %.2lf kNm < M╬\\f,Rd╬r = %.2lf kNm:\n"_cp, Pre(),
+                       M_Ed * 1e-6, M_fRd * 1e-6);
+        const Plate* flanges[2] = {f1, f2};
+        double b_eff[2], c[2], strength[2];
+        for (int i = 0; i < 2; ++i) {
+            const Plate& f = *flanges[i];
+            const double eps = Compute_Epsilon(f.material.f_y, f.material.E, nullptr);
+            b_eff[i] = std::min(f.b, t_w + 30.0 * eps * f.t);
+            const double den = t_w * h_w * h_w * f_yw;
+            c[i] =
+                a * (0.25 + (den > 0.0 ? 1.6 * b_eff[i] * f.t * f.t * f.material.f_y / den : 0.0));
+            strength[i] = b_eff[i] * f.t * f.material.f_y;
+        }
+        if (file && level >= 2) {
+            for (int i = 0; i < 2; ++i) {
+                const Plate& f = *flanges[i];
+                const double eps = Compute_Epsilon(f.material.f_y, f.material.E, nullptr);
+                OLI_Printf(
+                    file,
+                    "%sFlansch %d: t╬\\f╬r = %.1lf mm,  b╬\\f╬r = %.1lf mm %s 2%s15%st╬\\f╬r%s¥ + t╬\\w╬r = %.1lf mm,  a = %.1lf mm\n"_cp,
+                    Pre(), i + 1, f.t, f.b, Relation_Sign_Le(f.b, t_w + 30.0 * eps * f.t),
+                    Times_Sign, Times_Sign, Times_Sign, t_w + 30.0 * eps * f.t, a);
+                OLI_Printf(
+                    file,
+                    "%s  c = a%s(0.25 + 1.6%sb╬\\f╬r%st╬\\f╬r²%sf╬\\yf╬r/(t╬\\w╬r%sh╬\\w╬r²%sf╬\\yw╬r)) = %.1lf mm\n"_cp,
+                    Pre(), Times_Sign, Times_Sign, Times_Sign, Times_Sign, Times_Sign, Times_Sign,
+                    c[i]);
+            }
+        }
+        const int g = strength[1] < strength[0] ? 1 : 0;
+        const Plate& f = *flanges[g];
+        const double ratio = M_fRd > 0.0 ? M_Ed / M_fRd : 1.0;
+        V_bf = c[g] > 0.0 ? b_eff[g] * f.t * f.t * f.material.f_y / (c[g] * gamma_M1) *
+                                (1.0 - ratio * ratio)
+                          : 0.0;
+        if (print) {
+            OLI_Printf(file, "%s", Pre());
+            OLI_Printf(file, "Beanspruchbarkeit ");
+            OLI_Printf(
+                file,
+                "V╬\\bf,Rd╬r = (b╬\\f╬r%st╬\\f╬r²%sf╬\\yf╬r)/(c%s└╬\\M1╬r)%s(1-(M╬\\Ed╬r/M╬\\f,Rd╬r)²) = %.2lf kN"_cp,
+                Times_Sign, Times_Sign, Times_Sign, Times_Sign, V_bf * 0.001);
+            if (std::fabs(strength[0] - strength[1]) > 0.001)
+                OLI_Printf(file, "  (Flansch %d maßgeb.)"_cp, g + 1);
+            OLI_Printf(file, "\n");
+        }
+    } else if (print) {
+        OLI_Printf(file, "%s", Pre());
+        OLI_Printf(file, "%s", "M╬\\Ed╬r ‗ M╬\\f,Rd╬r:  Beanspruchbarkeit "_cp);
+        OLI_Printf(file, "%s", "V╬\\bf,Rd╬r = 0\n"_cp);
+    }
+    return V_bf;
+}
+
+}  // namespace
+
 double Buckling_Shear_Resistance(const Plate* web, const Plate* f1, const Plate* f2,
                                  int rigid_end_post, double N_Ed, double M_Ed, double gamma_M0,
                                  double gamma_M1, double* V_bw_Rd, FILE* file, int level) {
     if (V_bw_Rd) *V_bw_Rd = 0.0;
     if (!web || !f1 || !f2 || gamma_M0 < 0.001 || gamma_M1 < 0.001) return 0.0;
     const double eta = Eta();
-    const double h_w = web->b, t_w = web->t, a = web->l, f_yw = web->material.f_y;
+    const double h_w = web->b, t_w = web->t, f_yw = web->material.f_y;
     const double V_pl = f_yw * h_w * t_w / kSqrt3;
     const bool print = file && level >= 1;
     if (print) {
@@ -278,60 +345,7 @@ double Buckling_Shear_Resistance(const Plate* web, const Plate* f1, const Plate*
                        M_fRd * 1e-6);
         }
     }
-    double V_bf = 0.0;
-    if (M_fRd - 0.001 > M_Ed) {
-        if (file && level >= 2)
-            OLI_Printf(file, "%sM╬\\Ed╬r = %.2lf kNm < M╬\\f,Rd╬r = %.2lf kNm:\n"_cp, Pre(),
-                       M_Ed * 1e-6, M_fRd * 1e-6);
-        const Plate* flanges[2] = {f1, f2};
-        double b_eff[2], c[2], strength[2];
-        for (int i = 0; i < 2; ++i) {
-            const Plate& f = *flanges[i];
-            const double eps = Compute_Epsilon(f.material.f_y, f.material.E, nullptr);
-            b_eff[i] = std::min(f.b, t_w + 30.0 * eps * f.t);
-            const double den = t_w * h_w * h_w * f_yw;
-            c[i] =
-                a * (0.25 + (den > 0.0 ? 1.6 * b_eff[i] * f.t * f.t * f.material.f_y / den : 0.0));
-            strength[i] = b_eff[i] * f.t * f.material.f_y;
-        }
-        if (file && level >= 2) {
-            for (int i = 0; i < 2; ++i) {
-                const Plate& f = *flanges[i];
-                const double eps = Compute_Epsilon(f.material.f_y, f.material.E, nullptr);
-                OLI_Printf(
-                    file,
-                    "%sFlansch %d: t╬\\f╬r = %.1lf mm,  b╬\\f╬r = %.1lf mm %s 2%s15%st╬\\f╬r%s¥ + t╬\\w╬r = %.1lf mm,  a = %.1lf mm\n"_cp,
-                    Pre(), i + 1, f.t, f.b, Relation_Sign_Le(f.b, t_w + 30.0 * eps * f.t),
-                    Times_Sign, Times_Sign, Times_Sign, t_w + 30.0 * eps * f.t, a);
-                OLI_Printf(
-                    file,
-                    "%s  c = a%s(0.25 + 1.6%sb╬\\f╬r%st╬\\f╬r²%sf╬\\yf╬r/(t╬\\w╬r%sh╬\\w╬r²%sf╬\\yw╬r)) = %.1lf mm\n"_cp,
-                    Pre(), Times_Sign, Times_Sign, Times_Sign, Times_Sign, Times_Sign, Times_Sign,
-                    c[i]);
-            }
-        }
-        const int g = strength[1] < strength[0] ? 1 : 0;
-        const Plate& f = *flanges[g];
-        const double ratio = M_fRd > 0.0 ? M_Ed / M_fRd : 1.0;
-        V_bf = c[g] > 0.0 ? b_eff[g] * f.t * f.t * f.material.f_y / (c[g] * gamma_M1) *
-                                (1.0 - ratio * ratio)
-                          : 0.0;
-        if (print) {
-            OLI_Printf(file, "%s", Pre());
-            OLI_Printf(file, "Beanspruchbarkeit ");
-            OLI_Printf(
-                file,
-                "V╬\\bf,Rd╬r = (b╬\\f╬r%st╬\\f╬r²%sf╬\\yf╬r)/(c%s└╬\\M1╬r)%s(1-(M╬\\Ed╬r/M╬\\f,Rd╬r)²) = %.2lf kN"_cp,
-                Times_Sign, Times_Sign, Times_Sign, Times_Sign, V_bf * 0.001);
-            if (std::fabs(strength[0] - strength[1]) > 0.001)
-                OLI_Printf(file, "  (Flansch %d maßgeb.)"_cp, g + 1);
-            OLI_Printf(file, "\n");
-        }
-    } else if (print) {
-        OLI_Printf(file, "%s", Pre());
-        OLI_Printf(file, "%s", "M╬\\Ed╬r ‗ M╬\\f,Rd╬r:  Beanspruchbarkeit "_cp);
-        OLI_Printf(file, "%s", "V╬\\bf,Rd╬r = 0\n"_cp);
-    }
+    const double V_bf = Flange_Contribution(web, f1, f2, M_Ed, M_fRd, gamma_M1, file, level);
     if (print) Indent(file, -0.3);
     const double limit = eta * V_pl / gamma_M1;
     const double sum = V_bw + V_bf;
@@ -354,6 +368,47 @@ double Buckling_Shear_Resistance(const Plate* web, const Plate* f1, const Plate*
     if (V_bw_Rd) *V_bw_Rd = V_bw;
     return V_b;
 }
+
+namespace {
+
+// The load factor alpha_cr of the plate's stability in the reduced stress
+// method (EN 1993-1-5 Section 10) from alpha_cr,x = a_x and alpha_cr,tau =
+// a_t (0: no such stress) with the stress ratio psi.
+double Critical_Load_Factor(double psi, double a_x, double a_t, FILE* file, int level) {
+    double inv = 0.0;
+    if (a_x > 0.0) {
+        const double q = (1.0 + psi) / (4.0 * a_x);
+        inv = q + std::sqrt(q * q + (1.0 - psi) / (2.0 * a_x * a_x) +
+                            (a_t > 0.0 ? 1.0 / (a_t * a_t) : 0.0));
+    } else if (a_t > 0.0) {
+        inv = 1.0 / a_t;
+    }
+    const double alpha_cr = inv > 0.0 ? 1.0 / inv : 0.0;
+    if (file) {
+        OLI_Printf(file, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r"_cp, Pre());
+        if (level >= 2)
+            OLI_Printf(file,
+                       " = 1 / ((1+©)/(4%s║╬\\cr,x╬r)+(((1+©)/(4%s║╬\\cr,x╬r))²+(1-©)/"
+                       "(2%s║╬\\cr,x╬r²)+1/║╬\\cr,Í╬r²)╬/1/2╬r"_cp,
+                       Times_Sign, Times_Sign, Times_Sign);
+        OLI_Printf(file, " = %.3lf\n", alpha_cr);
+        if (level >= 2) {
+            OLI_Printf(file, "%s  mit ║╬\\cr,x╬r = "_cp, Pre());
+            if (a_x > 0.0)
+                OLI_Printf(file, "╠╬\\cr,p╬r/╠╬\\Ed╬r = %.3lf,  "_cp, a_x);
+            else
+                OLI_Printf(file, "0,  ");
+            OLI_Printf(file, "%s", "║╬\\cr,Í╬r = "_cp);
+            if (a_t > 0.0)
+                OLI_Printf(file, "Í╬\\cr,p╬r/Í╬\\Ed╬r = %.3lf\n"_cp, a_t);
+            else
+                OLI_Printf(file, "0\n");
+        }
+    }
+    return alpha_cr;
+}
+
+}  // namespace
 
 double Buckling_Reduced_Stress_Check(Plate* plate, double h_w, int internal, double sigma_1,
                                      double sigma_2, double tau_Ed, int rigid_end_post,
@@ -410,36 +465,7 @@ double Buckling_Reduced_Stress_Check(Plate* plate, double h_w, int internal, dou
     }
     const double a_x = (compression && sigma_cr > 0.001) ? sigma_cr / sigma_Ed : 0.0;
     const double a_t = (shear && tau_cr > 0.001) ? tau_cr / tau_Ed : 0.0;
-    double inv = 0.0;
-    if (a_x > 0.0) {
-        const double q = (1.0 + psi) / (4.0 * a_x);
-        inv = q + std::sqrt(q * q + (1.0 - psi) / (2.0 * a_x * a_x) +
-                            (a_t > 0.0 ? 1.0 / (a_t * a_t) : 0.0));
-    } else if (a_t > 0.0) {
-        inv = 1.0 / a_t;
-    }
-    const double alpha_cr = inv > 0.0 ? 1.0 / inv : 0.0;
-    if (file) {
-        OLI_Printf(file, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r"_cp, Pre());
-        if (level >= 2)
-            OLI_Printf(file,
-                       " = 1 / ((1+©)/(4%s║╬\\cr,x╬r)+(((1+©)/(4%s║╬\\cr,x╬r))²+(1-©)/"
-                       "(2%s║╬\\cr,x╬r²)+1/║╬\\cr,Í╬r²)╬/1/2╬r"_cp,
-                       Times_Sign, Times_Sign, Times_Sign);
-        OLI_Printf(file, " = %.3lf\n", alpha_cr);
-        if (level >= 2) {
-            OLI_Printf(file, "%s  mit ║╬\\cr,x╬r = "_cp, Pre());
-            if (a_x > 0.0)
-                OLI_Printf(file, "╠╬\\cr,p╬r/╠╬\\Ed╬r = %.3lf,  "_cp, a_x);
-            else
-                OLI_Printf(file, "0,  ");
-            OLI_Printf(file, "%s", "║╬\\cr,Í╬r = "_cp);
-            if (a_t > 0.0)
-                OLI_Printf(file, "Í╬\\cr,p╬r/Í╬\\Ed╬r = %.3lf\n"_cp, a_t);
-            else
-                OLI_Printf(file, "0\n");
-        }
-    }
+    const double alpha_cr = Critical_Load_Factor(psi, a_x, a_t, file, level);
     const double lambda = alpha_cr > 0.001 ? std::sqrt(alpha_ult / alpha_cr) : 0.0;
     if (file)
         OLI_Printf(

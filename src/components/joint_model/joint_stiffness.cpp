@@ -735,6 +735,42 @@ void Print_Normal_Force_Check(const Joint_Record& j, const Joint_Result_Side& rs
                    x, N_pl * 0.001);
 }
 
+// The secant stiffness S_j = S_j,ini / mu of EN 1993-1-8 6.3.1(6.28) with
+// mu of Table 6.8 for the moment M_j_Ed > 0, and the rotation phi =
+// M_j_Ed / S_j (radians) where S_j is positive.
+void Secant_Stiffness(const Joint_Side& s, double M_j_Ed, double M_j_Rd, double S_ini, FILE* file,
+                      double* S_j, double* phi) {
+    const char* pre = Pre();
+    const char* x = Times_Sign;
+    double mu = 1.0;
+    if (M_j_Ed > 2.0 / 3.0 * M_j_Rd + 0.001) {
+        const double psi = s.connection_kind == kConnection_Flange_Angles ? 3.1 : 2.7;
+        mu = std::pow(1.5 * M_j_Ed / M_j_Rd, psi);
+        if (file)
+            OLI_Printf(file,
+                       "%s|M╬\\j,Ed╬r| = %.2lf kNm  >  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = "
+                       "((1.5%sM╬\\j,Ed╬r) / M╬\\j,Rd╬r)╬/©╬r = %.3lf,  © = %.1lf"_cp,
+                       pre, M_j_Ed * 1e-6, 2.0 / 3.0 * M_j_Rd * 1e-6, x, mu, psi);
+    } else if (file) {
+        OLI_Printf(file,
+                   "%s|M╬\\j,Ed╬r| = %.2lf kNm  ¾  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = %.0lf"_cp,
+                   pre, M_j_Ed * 1e-6, 2.0 / 3.0 * M_j_Rd * 1e-6, mu);
+    }
+    *S_j = S_ini / mu;
+    if (file) {
+        OLI_Printf(file, "\n");
+        OLI_Printf(file,
+                   "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad\n"_cp, pre,
+                   *S_j * 1e-6);
+    }
+    if (*S_j > 0.001) {
+        *phi = M_j_Ed / *S_j;
+        if (file && *phi > 1e-8)
+            OLI_Printf(file, "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n"_cp,
+                       pre, *phi * 180.0 / kPi);
+    }
+}
+
 }  // namespace
 
 int Joint_Rotational_Stiffness(const Joint_Record* j, int side, Joint_Result* element, int unused,
@@ -836,36 +872,7 @@ int Joint_Rotational_Stiffness(const Joint_Record* j, int side, Joint_Result* el
         if (file && !no_forces && N_b_Ed > 0.1)
             Print_Normal_Force_Check(*j, rs, M_j_Ed, N_b_Ed, alpha, file, level);
         if (M_j_Ed > 0.1) {
-            double mu = 1.0;
-            if (M_j_Ed > 2.0 / 3.0 * M_j_Rd + 0.001) {
-                const double psi = s.connection_kind == kConnection_Flange_Angles ? 3.1 : 2.7;
-                mu = std::pow(1.5 * M_j_Ed / M_j_Rd, psi);
-                if (file)
-                    OLI_Printf(file,
-                               "%s|M╬\\j,Ed╬r| = %.2lf kNm  >  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = "
-                               "((1.5%sM╬\\j,Ed╬r) / M╬\\j,Rd╬r)╬/©╬r = %.3lf,  © = %.1lf"_cp,
-                               pre, M_j_Ed * 1e-6, 2.0 / 3.0 * M_j_Rd * 1e-6, x, mu, psi);
-            } else if (file) {
-                OLI_Printf(
-                    file,
-                    "%s|M╬\\j,Ed╬r| = %.2lf kNm  ¾  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = %.0lf"_cp,
-                    pre, M_j_Ed * 1e-6, 2.0 / 3.0 * M_j_Rd * 1e-6, mu);
-            }
-            S_j = S_ini / mu;
-            if (file) {
-                OLI_Printf(file, "\n");
-                OLI_Printf(
-                    file,
-                    "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad\n"_cp,
-                    pre, S_j * 1e-6);
-            }
-            if (S_j > 0.001) {
-                phi = M_j_Ed / S_j;
-                if (file && phi > 1e-8)
-                    OLI_Printf(file,
-                               "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n"_cp,
-                               pre, phi * 180.0 / kPi);
-            }
+            Secant_Stiffness(s, M_j_Ed, M_j_Rd, S_ini, file, &S_j, &phi);
         } else {
             S_j = 0.0;
             phi = S_ini <= 0.001 ? -1.0 : 0.0;
