@@ -83,6 +83,10 @@ inline bool Is_Variant(const Joint_Connection& c, int type, int variant) {
 void Joint_Drawing_Measure(Joint_Drawing* D);
 // The reference quantities of side s (after the measuring pass and scale).
 void Joint_Drawing_Side_Setup(const Joint_Drawing* D, int s, Joint_Drawing_Side* S);
+// How far the side's beam edge at the face line lies above its reference
+// level: t_p tan(alpha_b) of an inclined beam on an end plate of a frame
+// corner or T-joint of variant 1, else 0 (y_of is the level less this).
+double Joint_Drawing_Face_Rise(const Joint_Connection& c, const Joint_Side& side);
 
 // y of the column's top at the face the side's beam meets.
 double Joint_Drawing_Column_Top(const Joint_Drawing* D, const Joint_Drawing_Side* S);

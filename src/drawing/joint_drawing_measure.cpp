@@ -276,6 +276,12 @@ void Joint_Drawing_Measure(Joint_Drawing* D) {
     D->H = H;
 }
 
+double Joint_Drawing_Face_Rise(const Joint_Connection& c, const Joint_Side& side) {
+    if (!Is_Variant(c, kJoint_Frame_Corner, 1) && !Is_Variant(c, kJoint_T_Joint, 1)) return 0.0;
+    if (side.connection_kind != kConnection_End_Plate || !side.beam.inclined) return 0.0;
+    return side.end_plate.t * std::tan(Beam_Angle(side.beam));
+}
+
 void Joint_Drawing_Side_Setup(const Joint_Drawing* D, int s, Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     const Joint_Side& side = Joint_Side_Of(c, s);
@@ -298,10 +304,7 @@ void Joint_Drawing_Side_Setup(const Joint_Drawing* D, int s, Joint_Drawing_Side*
     S->tau_f = std::tan(S->alpha_b);
     S->alpha_v = b.has_haunch ? b.haunch_angle * kJD_Deg : S->alpha_b;
     S->c_v = std::cos(S->alpha_v);
-    S->y_of = D->level[s];
-    if ((Is_Variant(c, kJoint_Frame_Corner, 1) || Is_Variant(c, kJoint_T_Joint, 1)) &&
-        side.connection_kind == kConnection_End_Plate && b.inclined)
-        S->y_of -= side.end_plate.t * S->tau_f;
+    S->y_of = D->level[s] - Joint_Drawing_Face_Rise(c, side);
     S->y_uf = S->y_of + Face_Depth(b);
     if (Is_Variant(c, kJoint_T_Joint, 2) && b.has_haunch) S->y_uf = S->y_of + b.profile.d1;
     S->l_b = D->l_b[s];

@@ -114,23 +114,16 @@ void Diagonal(const Stiffener_Pass& P, double cx, double cy) {
     if (P.a_w > 0.1) P.Label(cx + t_d / 2.0 * vx, cy + t_d / 2.0 * vy, P.a_w, 0);
 }
 
-// How far the left beam lies below the right one where the column's
-// stiffener levels are measured: the beams' level offset; on a T-joint of
-// variant 1 the offset of the beams' upper edges at the column faces, less
-// t_p tan(alpha_b) of each side with an end plate (the difference the head's
-// inclination starts from), so that the left pass keeps the right beam's
-// stiffener levels.
+// How far the left pass's reference lies below the right pass's where the
+// column's stiffener levels are measured, so that the left pass keeps the
+// right beam's stiffener levels: the beams' level offset, and on a two-sided
+// T-joint of variant 1 the difference of the beam edges at the face lines,
+// y_of,l - y_of,r = offset + t_p,r tan(alpha_b,r) - t_p,l tan(alpha_b,l) for
+// the sides with an end plate on an inclined beam.
 double Left_Level_Difference(const Joint_Connection& c) {
     double delta = c.beam_level_offset;
-    if (!Is_Variant(c, kJoint_T_Joint, 1)) return delta;
-    auto tan_of = [](const Beam_Member& b, double sign) {
-        return b.inclined ? std::tan(sign * b.beam_angle * kJD_Deg) : 0.0;
-    };
-    if (c.right.connection_kind == kConnection_End_Plate)
-        delta -= c.right.end_plate.t * tan_of(c.right.beam, 1.0);
-    if (c.left.connection_kind == kConnection_End_Plate)
-        delta -= c.left.end_plate.t * tan_of(c.left.beam, -1.0);
-    return delta;
+    if (!Is_Variant(c, kJoint_T_Joint, 1) || c.joint_side != kSide_Both) return delta;
+    return delta + Joint_Drawing_Face_Rise(c, c.right) - Joint_Drawing_Face_Rise(c, c.left);
 }
 
 }  // namespace

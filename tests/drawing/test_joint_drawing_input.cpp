@@ -104,61 +104,57 @@ TEST_F(Joint_Drawing_Test, Plate_View_Shows_The_Face_Section) {
     EXPECT_NEAR(bottom, 500.0, 0.01) << "the outline of the section in the connection plane";
 }
 
-// A two-sided T-joint of variant 1 with end plates of 20 mm on both beams
-// inclined at 10 and 5 degrees and the left beam 30 mm lower: the left pass
-// measures its intermediate stiffener (50 below the upper level) from its
-// beam's upper edge at the face less the level difference that the head's
-// inclination starts from, the offset less t_p,r tan 10 and t_p,l tan(-5):
-// delta = 30 - 20 tan 10 - 20 tan(-5) = 30 - 3.527 + 1.750 = 28.223 mm.
-// The right pass draws the lower stiffener (12 thick) at y_1,r + 200, y_1,r
-// the right beam's upper edge at the face; the left beam's upper edge lies
-// t_p,r tan 10 + 30 - t_p,l tan 5 below it.
+// A two-sided T-joint of variant 1 with end plates of 20 mm on both beams,
+// inclined at alpha_r and alpha_l, the left beam 30 mm lower: the right pass
+// draws the lower stiffener (12 thick) at y_1,r + 200; the left pass draws
+// only its intermediate stiffener (10 thick), 50 below the same upper level
+// y_1,r.  Each pass measures from its beam's upper edge at the face line,
+// y_of = level - t_p tan(alpha_b), and the levels differ by v: the left
+// pass's reference lies y_of,l - y_of,r = 30 + 20 tan(alpha_r) - 20
+// tan(alpha_l) lower (10 and 5 degrees: 30 + 3.527 - 1.750 = 31.777 mm).
+// Taking the t_p terms the other way round (28.223 mm) would draw the left
+// stiffener 3.55 mm too low.
 TEST_F(Joint_Drawing_Test, Left_Intermediate_Stiffener_At_The_Right_Beams_Levels) {
-    constexpr double kDeg = 3.14159265358979323846 / 180.0;
-    Joint_Connection& c = j->connection;
-    c.joint_type = kJoint_T_Joint;
-    c.variant = 1;
-    c.joint_side = kSide_Both;
-    c.left = c.right;
-    c.beam_level_offset = 30.0;
-    c.right.beam.inclined = c.left.beam.inclined = 1;
-    c.right.beam.beam_angle = 10.0;
-    c.left.beam.beam_angle = 5.0;
-    Column_Member& col = c.column;
-    col.stiffeners = 1;
-    col.stiffener_layout = 0;
-    col.stiffener_top_position = 0.0;
-    col.stiffener_distance = 200.0;
-    col.stiffener_plate.t = 12.0;
-    c.left.intermediate_stiffeners_given = 1;
-    c.left.intermediate_stiffener_position = 50.0;
-    c.left.intermediate_stiffener_thickness = 10.0;
-    const double delta = 30.0 - 20.0 * std::tan(10.0 * kDeg) - 20.0 * std::tan(-5.0 * kDeg);
-    ASSERT_NEAR(delta, 28.223, 0.001);
+    struct Case {
+        double alpha_r, alpha_l;
+    };
+    for (const Case& k : {Case{10.0, 5.0}, Case{5.0, 10.0}, Case{8.0, 8.0}}) {
+        SCOPED_TRACE(k.alpha_r * 100 + k.alpha_l);
+        Joint_Reset(&j.r);
+        Joint_Connection& c = j->connection;
+        c.joint_type = kJoint_T_Joint;
+        c.variant = 1;
+        c.joint_side = kSide_Both;
+        c.left = c.right;
+        c.beam_level_offset = 30.0;
+        c.right.beam.inclined = c.left.beam.inclined = 1;
+        c.right.beam.beam_angle = k.alpha_r;
+        c.left.beam.beam_angle = k.alpha_l;
+        Column_Member& col = c.column;
+        col.stiffeners = 1;
+        col.stiffener_layout = 0;
+        col.stiffener_top_position = 0.0;
+        col.stiffener_distance = 200.0;
+        col.stiffener_plate.t = 12.0;
+        c.left.intermediate_stiffeners_given = 1;
+        c.left.intermediate_stiffener_position = 50.0;
+        c.left.intermediate_stiffener_thickness = 10.0;
 
-    // Drawn both: the right pass draws every stiffener 12 thick, the left
-    // pass only its intermediate one, 10 thick, whose level is checked.
-    const std::vector<Entity> all = Entities_Of(First_Block(Draw(&j.r, 2, 0.1).text));
-    std::vector<double> levels;
-    for (const Entity& e : Of_Kind(all, 'P', kStiffenerGrey)) {
-        if (e.Corners() != 4) continue;
-        double y0 = 1e100, y1 = -1e100;
-        for (int i = 0; i < 4; ++i) y0 = std::min(y0, e.Y(i)), y1 = std::max(y1, e.Y(i));
-        if (std::fabs(y1 - y0 - 10.0) < 0.01) levels.push_back((y0 + y1) / 2.0);
+        const std::vector<Entity> all = Entities_Of(First_Block(Draw(&j.r, 2, 0.1).text));
+        std::vector<double> levels;
+        double lower = 1e100;
+        for (const Entity& e : Of_Kind(all, 'P', kStiffenerGrey)) {
+            if (e.Corners() != 4) continue;
+            double y0 = 1e100, y1 = -1e100;
+            for (int i = 0; i < 4; ++i) y0 = std::min(y0, e.Y(i)), y1 = std::max(y1, e.Y(i));
+            if (std::fabs(y1 - y0 - 10.0) < 0.01) levels.push_back((y0 + y1) / 2.0);
+            if (std::fabs(y1 - y0 - 12.0) < 0.01) lower = std::min(lower, (y0 + y1) / 2.0);
+        }
+        ASSERT_EQ(levels.size(), 1u);
+        ASSERT_LT(lower, 1e99) << "the lower stiffener of the right pass";
+        const double y_1r = lower - 200.0;
+        EXPECT_NEAR(levels[0], y_1r + 50.0, 0.01);
     }
-    ASSERT_EQ(levels.size(), 1u);
-    double lower = 1e100;
-    for (const Entity& e : Of_Kind(all, 'P', kStiffenerGrey)) {
-        if (e.Corners() != 4) continue;
-        double y0 = 1e100, y1 = -1e100;
-        for (int i = 0; i < 4; ++i) y0 = std::min(y0, e.Y(i)), y1 = std::max(y1, e.Y(i));
-        if (std::fabs(y1 - y0 - 12.0) < 0.01) lower = std::min(lower, (y0 + y1) / 2.0);
-    }
-    ASSERT_LT(lower, 1e99) << "the lower stiffener of the right pass";
-    const double y_1r = lower - 200.0;
-    const double y_left_face =
-        y_1r + 20.0 * std::tan(10.0 * kDeg) + 30.0 - 20.0 * std::tan(5.0 * kDeg);
-    EXPECT_NEAR(levels[0], y_left_face + 50.0 - delta, 0.01);
 }
 
 // The stiffener at the upper flange of a beam inclined at 5 degrees on a
