@@ -102,6 +102,21 @@ void Print_Split(Check& k, const Splice_Split_Forces& s, bool top, bool web, boo
     }
 }
 
+// The heading of the net section's stresses with the forces N and M where
+// the intermediate results are printed: the print list then, else null.
+FILE* Net_Section_Heading(Check& k, double N, double M) {
+    FILE* f = k.file;
+    if (!(k.printing && k.intermediate)) return nullptr;
+    OLI_End_Text(f);
+    OLI_reserveSpaceCM(f, 3.0f);
+    Oli_Heading(f, Oli_Heading_Level, "%s", "Elastische Spannungen am Nettoquerschnitt");
+    Space();
+    OLI_Printf(f, "%sN╬\\Ed╬r = %.2lf kN"_cp, Pre(), N * 0.001);
+    if (std::fabs(M) > 0.001) OLI_Printf(f, ",  M╬\\y,Ed╬r = %.2lf kNm"_cp, M * 1e-6);
+    OLI_Printf(f, "\n");
+    return f;
+}
+
 // Steps of one beam side up to the beam-end cross-section; false when the
 // side failed.
 bool Side_Checks(Check& k, int side) {
@@ -119,17 +134,7 @@ bool Side_Checks(Check& k, int side) {
 
     // Net section of the beam.
     Splice_Net_Stresses st{};
-    FILE* sf_file = nullptr;
-    if (k.printing && k.intermediate) {
-        OLI_End_Text(f);
-        OLI_reserveSpaceCM(f, 3.0f);
-        Oli_Heading(f, Oli_Heading_Level, "%s", "Elastische Spannungen am Nettoquerschnitt");
-        Space();
-        OLI_Printf(f, "%sN╬\\Ed╬r = %.2lf kN"_cp, Pre(), N * 0.001);
-        if (std::fabs(M) > 0.001) OLI_Printf(f, ",  M╬\\y,Ed╬r = %.2lf kNm"_cp, M * 1e-6);
-        OLI_Printf(f, "\n");
-        sf_file = f;
-    }
+    FILE* sf_file = Net_Section_Heading(k, N, M);
     const double N_s = std::fabs(N) < 10.0 ? 0.0 : N, M_s = std::fabs(M) < 1e4 ? 0.0 : M;
     if (Splice_Section_Stresses(&c, side, &st, N_s, M_s, 0, sf_file, k.level, k.intermediate) !=
         0) {

@@ -433,6 +433,39 @@ int Web_Plate_Weld(Panel_Context& k, double tau_max, const double h[4]) {
     return rc;
 }
 
+// A column panel without stiffeners that bound it: none is needed where a
+// diagonal stiffener carries the forces (0), else it is refused (1).
+int Unbounded_Panel(Panel_Context& k) {
+    FILE* f = k.file;
+    if (k.c->column.diagonal_present) {
+        if (f) {
+            OLI_Printf(f,
+                       "%sKraftübertragung durch Diagonalsteifen  ê  Schubfeldnachweis nicht "
+                       "erforderlich %s\n"_cp,
+                       Pre(), Warn());
+            if (k.level >= 1) node_panel::Stiffener_Requirement_Line(k);
+        }
+        return 0;
+    }
+    node_panel::Print_Refusal(f, "keine Steifen zur Begrenzung des Schubfelds vorhanden");
+    return 1;
+}
+
+// The node forces at the panel's corners 4, 3, 2 and 1: two edge forces
+// and a shear force each (a corner without any is left out).
+void Print_Node_Forces(FILE* f, const double (&node)[4][3]) {
+    static const char* const kNames[4][3] = {
+        {"b4", "t4", "4"}, {"r3", "l3", "b3"}, {"r2", "l2", "t2"}, {"b1", "t1", "1"}};
+    OLI_Printf(f, "%sKnotenkräfte am Schubfeld:\n"_cp, Pre());
+    for (int i = 0; i < 4; ++i) {
+        const double x = node[i][0], y = node[i][1], z = node[i][2];
+        if (!Any(x, y, z)) continue;
+        OLI_Printf(f, "%sF╬\\%s╬r = %.2lf kN,  F╬\\%s╬r = %.2lf kN,  V╬\\%s╬r = %.2lf kN\n"_cp,
+                   Pre(), kNames[i][0], x * 0.001, kNames[i][1], y * 0.001, kNames[i][2],
+                   z * 0.001);
+    }
+}
+
 // Returns 1 when the panel cannot be checked.
 int Column_Panel(Panel_Context& k) {
     const Joint_Connection& c = *k.c;
@@ -444,20 +477,7 @@ int Column_Panel(Panel_Context& k) {
     const int L = k.level;
 
     const bool bounded = col.stiffeners >= 1 && col.stiffener_full_depth && !col.diagonal_present;
-    if (!bounded) {
-        if (col.diagonal_present) {
-            if (f) {
-                OLI_Printf(f,
-                           "%sKraftübertragung durch Diagonalsteifen  ê  Schubfeldnachweis nicht "
-                           "erforderlich %s\n"_cp,
-                           Pre(), Warn());
-                if (L >= 1) node_panel::Stiffener_Requirement_Line(k);
-            }
-            return 0;
-        }
-        node_panel::Print_Refusal(f, "keine Steifen zur Begrenzung des Schubfelds vorhanden");
-        return 1;
-    }
+    if (!bounded) return Unbounded_Panel(k);
 
     const double h_c = pc.d1, t_wc = pc.d2, b_fo = pc.d3, t_fo = pc.d4, b_fu = pc.d5, t_fu = pc.d6;
     const double f_y = pc.material.f_y, E = pc.material.E;
@@ -521,16 +541,9 @@ int Column_Panel(Panel_Context& k) {
     const double F_l2 = e2.N / 2.0 - e2.M / l_t + e2.V / 2.0 * tt;
     const double V_t2 = e2.V / std::cos(a_tc);
     if (f && L >= 2) {
-        OLI_Printf(f, "%sKnotenkräfte am Schubfeld:\n"_cp, Pre());
-        auto line = [&](const char* a, double x, const char* b, double y, const char* v, double z) {
-            if (!Any(x, y, z)) return;
-            OLI_Printf(f, "%sF╬\\%s╬r = %.2lf kN,  F╬\\%s╬r = %.2lf kN,  V╬\\%s╬r = %.2lf kN\n"_cp,
-                       Pre(), a, x * 0.001, b, y * 0.001, v, z * 0.001);
-        };
-        line("b4", F_b4, "t4", F_t4, "4", e4.V);
-        line("r3", F_r3, "l3", F_l3, "b3", V_b3);
-        line("r2", F_r2, "l2", F_l2, "t2", V_t2);
-        line("b1", F_b1, "t1", F_t1, "1", e1.V);
+        const double node[4][3] = {
+            {F_b4, F_t4, e4.V}, {F_r3, F_l3, V_b3}, {F_r2, F_l2, V_t2}, {F_b1, F_t1, e1.V}};
+        Print_Node_Forces(f, node);
     }
 
     // Edge stiffener forces and shear flows.
@@ -570,6 +583,44 @@ int Column_Panel(Panel_Context& k) {
 }
 
 // ---- Beam web panel inside the haunch ---------------------------------------
+
+// The weld resistance of the beam's web plate inside the haunch, printed
+// without a utilisation.
+void Beam_Web_Plate_Weld(Panel_Context& k) {
+    const Beam_Member& B = *k.B;
+    const Steel_Profile& pb = B.profile;
+    FILE* f = k.file;
+    const int L = k.level;
+    const double a_sB = B.web_plate_weld, t_sB = B.web_plate.t < 0.001 ? pb.d2 : B.web_plate.t;
+    if (B.web_plate_count > 0 && a_sB > 0.1 && a_sB < t_sB - 0.001) {
+        Plate p1, p2;
+        Plate_Init(&p1);
+        Plate_Init(&p2);
+        Material_Copy(&pb.material, &p1.material);
+        Material_Copy(&pb.material, &p2.material);
+        p1.t = pb.d2;
+        p2.t = t_sB;
+        const double g2 = k.joint->safety_factors.gamma_M2;
+        FILE* pf = L >= 1 ? f : nullptr;
+        const bool simplified = k.joint->weld_method == 1;
+        const double F_w_Rd =
+            simplified ? 2000.0 * a_sB * Weld_Shear_Strength(&p1, &p2, g2, pf, L)
+                       : 1414.213562373095 * a_sB * Weld_Strength_Condition1(&p1, &p2, g2, pf, L);
+        if (f) {
+            OLI_Printf(f, "%sZugtragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r"_cp, Pre());
+            if (L >= 1)
+                OLI_Printf(
+                    f,
+                    simplified
+                        ? Printf_Format<const char*, const char*>(" = 2%sf╬\\vw,d╬r%sa"_cp)
+                        : Printf_Format<const char*, const char*>(" = 2╬/1/2%sf╬\\1w,d╬r%sa"_cp),
+                    Times_Sign, Times_Sign);
+            OLI_Printf(f, " = %.2lf kN/m", F_w_Rd * 0.001);
+            if (L > 1) OLI_Printf(f, ",  a = %.1lf mm", a_sB);
+            OLI_Printf(f, "\n");
+        }
+    }
+}
 
 int Beam_Panel(Panel_Context& k) {
     const Beam_Member& B = *k.B;
@@ -661,35 +712,7 @@ int Beam_Panel(Panel_Context& k) {
     }
 
     // Weld resistance of the beam's web plate (no utilisation).
-    const double a_sB = B.web_plate_weld, t_sB = B.web_plate.t < 0.001 ? pb.d2 : B.web_plate.t;
-    if (B.web_plate_count > 0 && a_sB > 0.1 && a_sB < t_sB - 0.001) {
-        Plate p1, p2;
-        Plate_Init(&p1);
-        Plate_Init(&p2);
-        Material_Copy(&pb.material, &p1.material);
-        Material_Copy(&pb.material, &p2.material);
-        p1.t = pb.d2;
-        p2.t = t_sB;
-        const double g2 = k.joint->safety_factors.gamma_M2;
-        FILE* pf = L >= 1 ? f : nullptr;
-        const bool simplified = k.joint->weld_method == 1;
-        const double F_w_Rd =
-            simplified ? 2000.0 * a_sB * Weld_Shear_Strength(&p1, &p2, g2, pf, L)
-                       : 1414.213562373095 * a_sB * Weld_Strength_Condition1(&p1, &p2, g2, pf, L);
-        if (f) {
-            OLI_Printf(f, "%sZugtragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r"_cp, Pre());
-            if (L >= 1)
-                OLI_Printf(
-                    f,
-                    simplified
-                        ? Printf_Format<const char*, const char*>(" = 2%sf╬\\vw,d╬r%sa"_cp)
-                        : Printf_Format<const char*, const char*>(" = 2╬/1/2%sf╬\\1w,d╬r%sa"_cp),
-                    Times_Sign, Times_Sign);
-            OLI_Printf(f, " = %.2lf kN/m", F_w_Rd * 0.001);
-            if (L > 1) OLI_Printf(f, ",  a = %.1lf mm", a_sB);
-            OLI_Printf(f, "\n");
-        }
-    }
+    Beam_Web_Plate_Weld(k);
     return 0;
 }
 

@@ -121,6 +121,33 @@ void Append_Maximum_Cell(std::string& row, double u, double reference, bool star
     row += Markup_Color_Reset();
 }
 
+// The legend below a side's table: one item per shown column, the
+// stiffness columns' items, the star of the governing utilisation.
+void Side_Legend(FILE* file, const bool (&shown)[kColumns], bool stiffness, bool mnv,
+                 bool tension_plate, bool two_sided) {
+    Table_Legend_Start(file);
+    int index = 0;
+    for (int k = 0; k < kColumns; ++k) {
+        if (!shown[k]) continue;
+        const char* header = k == kColumn_Bending && mnv ? kMnv_Header : kTable[k].header;
+        std::string item = Symbol(header) + ": ";
+        if (k == kColumn_Bending) {
+            item += mnv ? "Ausnutzung aus MNV-Interaktion" : kTable[k].legend;
+            if (tension_plate) item += " / Zuglasche (Schweißanschluss)"_cp;
+        } else if (k == kColumn_U && two_sided) {
+            item += "Ausnutzung je Anschlussseite";
+        } else {
+            item += kTable[k].legend;
+            if (k == 0 && shown[kColumn_Haunch]) item += " (Anschnitt)";
+        }
+        Write_List_Item(file, index, 3, item.c_str());
+        index += k == kColumn_Bending && tension_plate ? 2 : 1;
+    }
+    if (stiffness) index = Stiffness_Legend_Print(file, index, 3);
+    OLI_Printf(file, "\n");
+    if (!two_sided) OLI_Printf(file, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
+}
+
 void Side_Table(const Joint_Record* joint, FILE* file, const char* caption, int s) {
     const Joint_Connection& c = joint->connection;
     const int count = joint->result_count;
@@ -219,27 +246,7 @@ void Side_Table(const Joint_Record* joint, FILE* file, const char* caption, int 
     }
 
     // 7. Close; 8. legend.
-    Table_Legend_Start(file);
-    int index = 0;
-    for (int k = 0; k < kColumns; ++k) {
-        if (!shown[k]) continue;
-        const char* header = k == kColumn_Bending && mnv ? kMnv_Header : kTable[k].header;
-        std::string item = Symbol(header) + ": ";
-        if (k == kColumn_Bending) {
-            item += mnv ? "Ausnutzung aus MNV-Interaktion" : kTable[k].legend;
-            if (tension_plate) item += " / Zuglasche (Schweißanschluss)"_cp;
-        } else if (k == kColumn_U && two_sided) {
-            item += "Ausnutzung je Anschlussseite";
-        } else {
-            item += kTable[k].legend;
-            if (k == 0 && shown[kColumn_Haunch]) item += " (Anschnitt)";
-        }
-        Write_List_Item(file, index, 3, item.c_str());
-        index += k == kColumn_Bending && tension_plate ? 2 : 1;
-    }
-    if (stiffness) index = Stiffness_Legend_Print(file, index, 3);
-    OLI_Printf(file, "\n");
-    if (!two_sided) OLI_Printf(file, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
+    Side_Legend(file, shown, stiffness, mnv, tension_plate, two_sided);
     OLI_Set_Text_Style(4);
     OLI_Add_Space_Before(0.3);
 }
