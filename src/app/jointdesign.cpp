@@ -9,12 +9,14 @@
 #include "app/design_window.h"
 #include "app/position.h"
 #include "app/shell_services.h"
+#include "drawing/joint_drawing.h"
 #include "foundation/wrxbase.h"
 #include "joint/exchange_file.h"
 #include "joint/joint_record.h"
 #include "jointchecks/compute_joint.h"
 #include "platform/cp850.h"
 #include "platform/printf_format.h"
+#include "platform/replacing_output.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
 #include "platform/wrx_window.h"
@@ -66,6 +68,18 @@ Joint_Record* Program_Joint() {
     return &the_joint;
 }
 
+namespace {
+
+// A print list that could not be written whole: which file and why; the
+// earlier list stays as it was.
+void Say_Print_List_Not_Written() {
+    PrintMessage("%s %s%s: %s; %s", "Die Ausgabeliste kann nicht geschrieben werden:"_cp,
+                 Get_Base_Dir(), Print_List_Name, File_Error_Text(Replacing_Last_Error()),
+                 "eine frühere Ausgabeliste bleibt unverändert."_cp);
+}
+
+}  // namespace
+
 int Write_Position_Print_List(Joint_Record* joint) {
     // The header names the position in the table of contents and carries the
     // module's version line; the page break is the environment's.  Room for
@@ -74,18 +88,19 @@ int Write_Position_Print_List(Joint_Record* joint) {
     FILE* list = Write_Print_List_Header(Position_Number, Position_Title, 1,
                                          o.graphics ? 16.0 : 6.0, o.no_numbering);
     if (list == nullptr) {
-        PrintMessage("%s %s%s", "Die Ausgabeliste kann nicht geschrieben werden:"_cp,
-                     Get_Base_Dir(), Print_List_Name);
+        Say_Print_List_Not_Written();
         return 1;
     }
+    const int plot_failures = Position_Plot_Failures();
     Compute_Joint(joint, list);
-    const bool written = std::ferror(list) == 0;
-    if (Close_Print_List(list) != 0 || !written) {
-        PrintMessage("%s %s%s", "Die Ausgabeliste kann nicht geschrieben werden:"_cp,
-                     Get_Base_Dir(), Print_List_Name);
+    // The list replaces the earlier one only when every byte reached the
+    // disk; a plot file that could not be written (said by the drawing) is
+    // a failed run as well.
+    if (Close_Print_List(list) != 0) {
+        Say_Print_List_Not_Written();
         return 1;
     }
-    return 0;
+    return Position_Plot_Failures() != plot_failures ? 1 : 0;
 }
 
 int Jointdesign_Refresh() {

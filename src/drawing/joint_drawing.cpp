@@ -24,6 +24,7 @@
 #include "parts/steel_profile.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
+#include "platform/replacing_output.h"
 #include "platform/wrx_stdio.h"
 #include "printlist/markup.h"
 #include "printlist/oli_colours.h"
@@ -35,6 +36,7 @@
 namespace {
 
 const char* g_plot_name = nullptr;
+int g_plot_failures = 0;
 const char* g_position_number = nullptr;
 const char* g_position_title = nullptr;
 
@@ -105,9 +107,12 @@ int Open_Plot_File(const Joint_Drawing& D) {
         Message_Warning("Keine Plotdatei der Position angegeben");
         return 0;
     }
-    FILE* f = std::fopen(g_plot_name, "w");
+    // Written beside the earlier plot file, which it replaces only when whole.
+    FILE* f = Replacing_Open(g_plot_name);
     if (!f) {
-        Message_Warning("Die Plotdatei %s kann nicht angelegt werden", g_plot_name);
+        ++g_plot_failures;
+        Message_Warning("Die Plotdatei %s kann nicht angelegt werden: %s", g_plot_name,
+                        File_Error_Text(Replacing_Last_Error()));
         return 0;
     }
     WRX_Give_Output_Buffer(f);
@@ -267,6 +272,10 @@ bool Position_Plot_Registered() {
     return g_plot_name != nullptr;
 }
 
+int Position_Plot_Failures() {
+    return g_plot_failures;
+}
+
 void Joint_Drawing_Fill_Outline(int n, double* xs, double* ys, const Joint_Drawing_Style& style) {
     Plot_Set_Style_Color(style.row);
     Oli_Fill_Pattern(style.pattern);
@@ -381,7 +390,13 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
 
     Oli_Scope_End();
     Oli_Grafic_End();
-    if (D.plot_open) Plot_Close();
+    if (D.plot_open && Plot_Close() != 0) {
+        ++g_plot_failures;
+        Message_Warning(
+            "Die Plotdatei %s kann nicht geschrieben werden: %s; eine frühere "
+            "Plotdatei bleibt unverändert."_cp,
+            g_plot_name, File_Error_Text(Replacing_Last_Error()));
+    }
     // The part views are graphic blocks of their own: the extent drawn stays
     // that of the joint's drawing.
     double bx0, by0, bx1, by1;

@@ -15,6 +15,9 @@
 void Register_Position_Plot(const char* file_name, const char* number, const char* title);
 // Whether a plot file name is registered.
 bool Position_Plot_Registered();
+// How many plot files could not be created or written whole since the start
+// (each said in the message window; the earlier plot file then stays).
+int Position_Plot_Failures();
 
 // Draws the joint as one graphic block of the print list and, with
 // plot_flag, the same drawing into the position's plot file (rewritten).

@@ -8,6 +8,7 @@
 #include "platform/cp850.h"
 #include "platform/fast_printf.h"
 #include "platform/printf_format.h"
+#include "platform/replacing_output.h"
 #include "platform/wrx_stdio.h"
 
 namespace {
@@ -251,7 +252,9 @@ void Plot_Write_Header_Grey(std::FILE* f, const char* title, double x_offset, do
 int Plot_Close() {
     if (!g_plot.file) return 0;
     std::fputs("*EOI\n\n", g_plot.file);
-    const int r = WRX_Close_Output(g_plot.file);
+    // Every write error since the plot was opened counts, not only the last
+    // flush's: a plot file cut by a full disk is no plot file.
+    const int r = Replacing_Commit(g_plot.file);
     g_plot.file = nullptr;
     g_plot.filling_count = Colour_Filling_Count();
     return r;

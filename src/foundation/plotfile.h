@@ -70,8 +70,10 @@ void Plot_Write_Header_Colour(std::FILE* file, const char* title, double x_offse
 void Plot_Write_Header_Grey(std::FILE* file, const char* title, double x_offset, double y_offset,
                             double width, double height);
 
-// Writes "*EOI" and an empty line, closes the file and forgets it; returns the
-// close result, 0 when no plot is open.
+// Writes "*EOI" and an empty line, closes the file and forgets it.  0 when the
+// file was written whole (and when no plot is open); 1 when a write or the
+// close failed (Replacing_Last_Error says why).  A file of Replacing_Open is
+// put in place of the earlier one only when it is whole.
 int Plot_Close();
 
 // ---- Style -----------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/replacing_output.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_files.h"
 
@@ -108,6 +109,12 @@ FILE* Fopen_Base(const char* relative, const char* mode) {
     std::string path;
     if (!Native_Base_Path(path, relative)) return nullptr;
     return std::fopen(path.c_str(), mode);
+}
+
+FILE* Fopen_Base_Replacing(const char* relative) {
+    std::string path;
+    if (!Native_Base_Path(path, relative)) return nullptr;
+    return Replacing_Open(path.c_str());
 }
 
 int Base_File_Exists(const char* relative) {

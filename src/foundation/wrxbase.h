@@ -23,6 +23,10 @@ char* Make_Base_Path(char* destination, const char* relative, int size);
 // Make_Base_Path_Static, Base_File_Exists or Remove_Base_File.
 const char* Make_Base_Path_Static(const char* relative);
 FILE* Fopen_Base(const char* relative, const char* mode);
+// Opens an output that replaces the file only when it is whole: close it with
+// Replacing_Commit (platform/replacing_output.h).  NULL when it cannot be
+// created or the path does not fit.
+FILE* Fopen_Base_Replacing(const char* relative);
 int Base_File_Exists(const char* relative);              // 1 exists, else 0
 int Remove_Base_File(const char* relative);              // 0 removed, 1 not
 int Rename_Base_File(const char* from, const char* to);  // 1 renamed, else 0

@@ -10,6 +10,7 @@
 #include "platform/cp850.h"
 #include "platform/fast_printf.h"
 #include "platform/oli_layout.h"
+#include "platform/replacing_output.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_files.h"
 #include "platform/wrx_stdio.h"
@@ -158,7 +159,8 @@ Version_Text_Reader Registered_Version_Text_Reader() {
 FILE* Write_Print_List_Header(const char* position, const char* title, int skip_new_page,
                               double space_cm, int numbering_suppressed) {
     if (!Registered_Print_List_Name || !*Registered_Print_List_Name) return nullptr;
-    FILE* file = Fopen_Base(Registered_Print_List_Name, "w");
+    // Written beside the earlier list and put in its place only when whole.
+    FILE* file = Fopen_Base_Replacing(Registered_Print_List_Name);
     if (!file) return nullptr;
     WRX_Give_Output_Buffer(file);
     Oli_Heading_Config(0, 0, numbering_suppressed ? 3 : 1);
@@ -176,7 +178,11 @@ FILE* Write_Print_List_Header(const char* position, const char* title, int skip_
 int Close_Print_List(FILE* file) {
     if (!file) return 0;
     OLI_End_Text(file);
-    return WRX_Close_Output(file);
+    return Replacing_Commit(file);
+}
+
+void Abandon_Print_List(FILE* file) {
+    if (file) Replacing_Abandon(file);
 }
 
 int Copy_Text_File(const char* source, const char* target) {

@@ -23,11 +23,19 @@ void Register_Version_Text_Reader(Version_Text_Reader reader);
 Version_Text_Reader Registered_Version_Text_Reader();
 
 // Creates the print list and writes its header.  The open file, or none when
-// it cannot be created.  space_cm is reserved below the contents entry.
+// it cannot be created (Replacing_Last_Error of platform/replacing_output.h
+// says why).  space_cm is reserved below the contents entry.  The list is
+// written beside the earlier one, which it replaces only when it is closed
+// whole.
 FILE* Write_Print_List_Header(const char* position, const char* title, int skip_new_page,
                               double space_cm, int numbering_suppressed);
-// Closes the open paragraph and the file; the close result, 0 without a file.
+// Closes the open paragraph and the file and puts the list in place of the
+// earlier one: 0 when it is in place (and without a file); 1 when a write
+// failed, the partial list is then removed and the earlier list stays
+// (Replacing_Last_Error says why).
 int Close_Print_List(FILE* file);
+// Closes the list without putting it in place: the earlier list stays.
+void Abandon_Print_List(FILE* file);
 // Copies the source file into a new target; 0, or 1 when it cannot be copied.
 int Copy_Text_File(const char* source, const char* target);
 // A graphic of one picture "%FONT%\<name>.ocm" of a by b cm; nothing without

@@ -1,0 +1,243 @@
+#include "platform/replacing_output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/cp850.h"
+#include "platform/wrx_stdio.h"
+
+namespace {
+
+// One open output: the descriptor the stream writes to, the final name, the
+// file beside it (empty when the file is written in place) and the first
+// error a write met.  The stream writes through the descriptor itself, so
+// that the error number of a failed write is kept and not lost in stdio.
+struct Output {
+    FILE* stream = nullptr;
+    int fd = -1;
+    std::string target;
+    std::string partial;
+    int error = 0;
+};
+
+std::vector<std::unique_ptr<Output>>& Open_Outputs() {
+    static std::vector<std::unique_ptr<Output>> outputs;
+    return outputs;
+}
+
+int last_error = 0;
+
+int Fail(int error) {
+    last_error = error ? error : EIO;
+    return 1;
+}
+
+ssize_t Write_Through(void* cookie, const char* data, size_t size) {
+    Output& o = *static_cast<Output*>(cookie);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(o.fd, data + done, size - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            if (o.error == 0) o.error = n < 0 ? errno : ENOSPC;
+            break;
+        }
+    }
+    return static_cast<ssize_t>(done);  // less than size: stdio marks the error
+}
+
+int Seek_Through(void* cookie, off64_t* offset, int whence) {
+    Output& o = *static_cast<Output*>(cookie);
+    const off_t r = ::lseek(o.fd, static_cast<off_t>(*offset), whence);
+    if (r < 0) return -1;
+    *offset = r;
+    return 0;
+}
+
+int Close_Through(void* cookie) {
+    Output& o = *static_cast<Output*>(cookie);
+    const int r = ::close(o.fd);
+    if (r != 0 && o.error == 0) o.error = errno;
+    o.fd = -1;
+    return r;
+}
+
+Output* Find(FILE* file) {
+    for (auto& o : Open_Outputs())
+        if (o->stream == file) return o.get();
+    return nullptr;
+}
+
+void Forget(Output* output) {
+    auto& outputs = Open_Outputs();
+    for (auto it = outputs.begin(); it != outputs.end(); ++it) {
+        if (it->get() == output) {
+            outputs.erase(it);
+            return;
+        }
+    }
+}
+
+// The file a name stands for: a symbolic link is followed to the file it
+// names, so that the link stays and its file is replaced.
+std::string Resolved(const char* path) {
+    struct stat st;
+    if (::lstat(path, &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char real[PATH_MAX];
+    return ::realpath(path, real) ? std::string(real) : std::string(path);
+}
+
+// The new file takes the mode of the earlier one, or the mode a newly
+// created file gets (0666 less the process's umask).
+void Give_Mode(int fd, const struct stat* earlier) {
+    mode_t mode;
+    if (earlier) {
+        mode = earlier->st_mode & 07777;
+    } else {
+        mode = ::umask(0);
+        ::umask(mode);
+        mode = 0666 & ~mode;
+    }
+    (void)::fchmod(fd, mode);
+}
+
+// Opens the descriptor of the output: the file beside the target, or the
+// target itself when it is no regular file.  -1 with errno on failure.
+int Open_Descriptor(Output& o) {
+    struct stat st;
+    const bool exists = ::stat(o.target.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
+    if (exists && !S_ISREG(st.st_mode)) return ::open(o.target.c_str(), O_WRONLY | O_TRUNC);
+    std::string name = o.target + ".XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return -1;
+    o.partial = name;
+    Give_Mode(fd, exists ? &st : nullptr);
+    return fd;
+}
+
+// Closes the stream and its descriptor; the first error met, 0 for none.
+int Close_Stream(Output& o, bool sync) {
+    if (std::fflush(o.stream) != 0 && o.error == 0) o.error = errno ? errno : EIO;
+    if (std::ferror(o.stream) && o.error == 0) o.error = EIO;
+    if (sync && o.error == 0 && o.fd >= 0 && ::fsync(o.fd) != 0 && errno != EINVAL &&
+        errno != EROFS)
+        o.error = errno;
+    if (WRX_Close_Output(o.stream) != 0 && o.error == 0) o.error = errno ? errno : EIO;
+    o.stream = nullptr;
+    return o.error;
+}
+
+// A file opened otherwise: a write error that stdio met before the close
+// counts like one of the close (fclose reports only the last flush).
+int Close_Plain(FILE* file) {
+    const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+    const int error = errno;
+    if (WRX_Close_Output(file) != 0 || !flushed) return Fail(flushed ? errno : error);
+    return 0;
+}
+
+}  // namespace
+
+FILE* Replacing_Open(const char* path) {
+    if (!path || !*path) {
+        Fail(ENOENT);
+        return nullptr;
+    }
+    auto o = std::make_unique<Output>();
+    o->target = Resolved(path);
+    o->fd = Open_Descriptor(*o);
+    if (o->fd < 0) {
+        Fail(errno);
+        return nullptr;
+    }
+    const cookie_io_functions_t io = {nullptr, Write_Through, Seek_Through, Close_Through};
+    o->stream = ::fopencookie(o.get(), "w", io);
+    if (!o->stream) {
+        const int error = errno;
+        ::close(o->fd);
+        if (!o->partial.empty()) ::unlink(o->partial.c_str());
+        Fail(error);
+        return nullptr;
+    }
+    FILE* stream = o->stream;
+    Open_Outputs().push_back(std::move(o));
+    return stream;
+}
+
+int Replacing_Commit(FILE* file) {
+    Output* o = Find(file);
+    if (!o) return file ? Close_Plain(file) : 0;
+    int error = Close_Stream(*o, true);
+    if (error == 0 && !o->partial.empty() && ::rename(o->partial.c_str(), o->target.c_str()) != 0)
+        error = errno ? errno : EIO;
+    if (error != 0 && !o->partial.empty()) ::unlink(o->partial.c_str());
+    Forget(o);
+    if (error != 0) return Fail(error);
+    return 0;
+}
+
+void Replacing_Abandon(FILE* file) {
+    Output* o = Find(file);
+    if (!o) {
+        if (file) std::fclose(file);
+        return;
+    }
+    Close_Stream(*o, false);
+    if (!o->partial.empty()) ::unlink(o->partial.c_str());
+    Forget(o);
+}
+
+bool Replacing_Is_Open(FILE* file) {
+    return file && Find(file) != nullptr;
+}
+
+int Replacing_Last_Error() {
+    return last_error;
+}
+
+const char* File_Error_Text(int error) {
+    switch (error) {
+        case 0:
+            return "kein Fehler";
+        case ENOSPC:
+            return "kein Platz mehr auf dem Datenträger"_cp;
+        case EDQUOT:
+            return "das Speicherkontingent ist erschöpft"_cp;
+        case EFBIG:
+            return "die Datei wird zu groß"_cp;
+        case EACCES:
+        case EPERM:
+            return "keine Schreibberechtigung"_cp;
+        case EROFS:
+            return "das Dateisystem ist schreibgeschützt"_cp;
+        case ENOENT:
+        case ENOTDIR:
+            return "das Verzeichnis fehlt"_cp;
+        case EISDIR:
+            return "der Name ist ein Verzeichnis"_cp;
+        case EEXIST:
+            return "die Datei besteht schon"_cp;
+        case EMFILE:
+        case ENFILE:
+            return "zu viele offene Dateien"_cp;
+        case ENAMETOOLONG:
+            return "der Name ist zu lang"_cp;
+        default:
+            return "Ein-/Ausgabefehler des Datenträgers"_cp;
+    }
+}

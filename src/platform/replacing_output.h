@@ -1,0 +1,36 @@
+// Output files that replace their earlier version only when they are whole.
+//
+// The print list and the plot file of a position hold the result an engineer
+// signs: a full disk, a write error or a kill in the middle of a refresh must
+// never leave a cut file where the earlier result was.  Such a file is
+// written into a file beside its final name ("<name>.XXXXXX" in the same
+// folder); when it is complete it is flushed to the disk (fsync) and renamed
+// over the earlier file in one step.  A failed write removes the partial file
+// and leaves the earlier one as it was.
+//
+// A name that is no regular file (a device such as /dev/null, a pipe) cannot
+// be replaced by a rename: it is written in place, with its write errors
+// reported alike.  A symbolic link keeps its place: the file it names is
+// replaced.
+#pragma once
+
+#include <cstdio>
+
+// Opens the output for the file at path (a native path).  None when the file
+// beside it cannot be created; Replacing_Last_Error() then says why.
+FILE* Replacing_Open(const char* path);
+// Flushes, syncs and closes the file, then puts it in place of the earlier
+// one.  0 when the new file is in place; otherwise the partial file is
+// removed, the earlier file is left as it was, Replacing_Last_Error() says
+// why, and 1 is returned.  A file not opened by Replacing_Open is closed as
+// it is: 1 when a write to it failed or its close did.
+int Replacing_Commit(FILE* file);
+// Closes the file and removes the partial file: the earlier file stays.
+void Replacing_Abandon(FILE* file);
+// Whether the file is an open output of Replacing_Open.
+bool Replacing_Is_Open(FILE* file);
+// The error number (errno) of the last failed open or commit, 0 for none.
+int Replacing_Last_Error();
+// The German reason for an error number of a file operation ("kein Platz
+// mehr auf dem Datenträger"), in code page 850; a static text.
+const char* File_Error_Text(int error);

@@ -1,0 +1,173 @@
+// Faults of the environment during a refresh never cost the earlier result:
+// a full disk, a file that may not grow, a kill at a chosen write or a full
+// plot target leave the earlier print list and plot file byte for byte as
+// they were, and the run says which file and why and does not end with the
+// success code.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "jd_test_paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSuccess = 1;  // the exit code of a refresh that computed its position
+
+struct Run_Result {
+    int status = 0;
+    std::string out;  // standard output and standard error
+    bool Exited(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+};
+
+// How the environment treats the run: the largest file it may write (0: no
+// limit) and whether crossing it kills the program (the signal's default)
+// or fails the write.
+struct Limits {
+    rlim_t file_size = 0;
+    bool killed = false;
+};
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class Refresh_Faults : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("refresh_faults_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "tmp");
+        const fs::path example = fs::path(JD_SOURCE_DIR) / "examples" / "153-end-plate";
+        for (const char* f : {"P001_01.INP", "P001_01.TXT"}) fs::copy_file(example / f, dir_ / f);
+        env_ = {"EXEC=" + dir_.string(), "DATA=" JD_DATA_DIR, "DRAM=" + dir_.string(),
+                "TEMP=" + (dir_ / "tmp").string(), "WRX_APPLICATION_NUMBER=153"};
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Run_Result Refresh(const Limits& limits = {}) const {
+        const fs::path log = dir_ / "tmp" / "run.log";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir_.c_str()) != 0) _exit(127);
+            FILE* f = std::freopen(log.c_str(), "w", stdout);
+            if (f == nullptr || dup2(fileno(stdout), 2) < 0) _exit(127);
+            if (limits.file_size > 0) {
+                std::signal(SIGXFSZ, limits.killed ? SIG_DFL : SIG_IGN);
+                const rlimit no_core{0, 0}, size{limits.file_size, limits.file_size};
+                setrlimit(RLIMIT_CORE, &no_core);
+                setrlimit(RLIMIT_FSIZE, &size);
+            }
+            const char* argv[] = {JOINTDESIGN_EXE, "P001", "0", "1", "1", "-refresh", nullptr};
+            std::vector<char*> envp;
+            for (const auto& e : env_) envp.push_back(const_cast<char*>(e.c_str()));
+            envp.push_back(nullptr);
+            execve(JOINTDESIGN_EXE, const_cast<char**>(argv), envp.data());
+            _exit(127);
+        }
+        Run_Result r;
+        waitpid(pid, &r.status, 0);
+        r.out = Slurp(log);
+        return r;
+    }
+
+    // The earlier result: a refresh that computed the position.
+    void Refresh_Whole() {
+        const Run_Result r = Refresh();
+        ASSERT_TRUE(r.Exited(kSuccess)) << r.out;
+        list_ = Slurp(dir_ / "P001_01.OLI");
+        plot_ = Slurp(dir_ / "P0010001.SPF");
+        ASSERT_NE(list_.find("Nachweis erbracht"), std::string::npos);
+        ASSERT_NE(plot_.find("*EOI"), std::string::npos);
+    }
+
+    void Expect_Earlier_Result(const std::string& what) const {
+        EXPECT_TRUE(Slurp(dir_ / "P001_01.OLI") == list_) << what << ": the print list changed";
+        EXPECT_TRUE(Slurp(dir_ / "P0010001.SPF") == plot_) << what << ": the plot file changed";
+    }
+
+    // Files a failed write left beside the print list or the plot file.
+    int Partial_Files() const {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("P001_01.OLI.", 0) == 0 || name.rfind("P0010001.SPF.", 0) == 0) ++n;
+        }
+        return n;
+    }
+
+    fs::path dir_;
+    std::vector<std::string> env_;
+    std::string list_, plot_;
+};
+
+// A file system that takes no more than so many bytes of a file: the write
+// that crosses it fails (EFBIG, as a full disk fails with ENOSPC).  The
+// limits lie in the print list (250 kB) and in the plot file (200 kB), which
+// is written while the list is open.
+TEST_F(Refresh_Faults, AFailedWriteLeavesTheEarlierPrintListAndPlotFile) {
+    Refresh_Whole();
+    for (rlim_t limit : {4096, 40000, 120000, 199000}) {
+        const std::string what = "limit " + std::to_string(limit);
+        const Run_Result r = Refresh({limit, false});
+        ASSERT_TRUE(WIFEXITED(r.status)) << what;
+        EXPECT_FALSE(r.Exited(kSuccess)) << what << "\n" << r.out;
+        Expect_Earlier_Result(what);
+        EXPECT_EQ(Partial_Files(), 0) << what;
+        // Which file and why, in German.
+        EXPECT_NE(r.out.find("kann nicht geschrieben werden"), std::string::npos) << what << r.out;
+        EXPECT_TRUE(r.out.find("P001_01.OLI") != std::string::npos ||
+                    r.out.find("P0010001.SPF") != std::string::npos)
+            << what << r.out;
+        EXPECT_NE(r.out.find("die Datei wird zu gro"), std::string::npos) << what << r.out;
+        EXPECT_NE(r.out.find("bleibt unver"), std::string::npos) << what << r.out;
+    }
+    // Room again: the next refresh replaces both files with the same bytes.
+    const Run_Result r = Refresh();
+    EXPECT_TRUE(r.Exited(kSuccess)) << r.out;
+    Expect_Earlier_Result("room again");
+}
+
+// Killed at a chosen write (the signal of a file grown beyond its limit):
+// whatever the moment, the earlier files stay whole.
+TEST_F(Refresh_Faults, AKillAtAnyWriteLeavesTheEarlierPrintListAndPlotFile) {
+    Refresh_Whole();
+    for (rlim_t limit : {1, 4096, 100000, 199000, 240000}) {
+        const std::string what = "killed at " + std::to_string(limit);
+        const Run_Result r = Refresh({limit, true});
+        ASSERT_TRUE(WIFSIGNALED(r.status)) << what << "\n" << r.out;
+        EXPECT_EQ(WTERMSIG(r.status), SIGXFSZ) << what;
+        Expect_Earlier_Result(what);
+    }
+}
+
+// The plot file on a full device: said with the file and the reason, and
+// the run does not end with the success code (it ended 1, silently).
+TEST_F(Refresh_Faults, AFullPlotTargetIsSaidAndFailsTheRun) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    ASSERT_EQ(symlink("/dev/full", (dir_ / "P0010001.SPF").c_str()), 0);
+    const Run_Result r = Refresh();
+    ASSERT_TRUE(WIFEXITED(r.status));
+    EXPECT_FALSE(r.Exited(kSuccess)) << r.out;
+    EXPECT_NE(r.out.find("Die Plotdatei P0010001.SPF kann nicht geschrieben werden: kein Platz"),
+              std::string::npos)
+        << r.out;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "P0010001.SPF"));
+    // The print list itself was written whole.
+    const std::string list = Slurp(dir_ / "P001_01.OLI");
+    EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
+}
+
+}  // namespace

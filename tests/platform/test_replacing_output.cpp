@@ -1,0 +1,147 @@
+// An output replaces its earlier file only when it is whole: a write that
+// fails (a full disk, a file grown beyond the limit) or a process killed in
+// the middle leaves the earlier file byte for byte as it was.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/replacing_output.h"
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The names in the folder besides the given one: a partial file left over.
+int Other_Files(const Temp_Dir& dir, const std::string& name) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+        if (e.path().filename() != name) ++n;
+    return n;
+}
+
+// Writes `bytes` bytes into the output of path in a child process whose
+// files may grow to `limit` bytes; with `killed` the child dies of the
+// signal at the write that crosses the limit, else that write fails.
+// The child's exit status.
+int Write_In_Child(const std::string& path, size_t bytes, rlim_t limit, bool killed) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+        const rlimit no_core{0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
+        const rlimit r{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &r);
+        FILE* f = Replacing_Open(path.c_str());
+        if (!f) _exit(3);
+        for (size_t i = 0; i < bytes; ++i) std::fputc('x', f);
+        if (Replacing_Commit(f) == 0) _exit(0);
+        _exit(Replacing_Last_Error() == EFBIG ? 1 : 2);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+}  // namespace
+
+TEST(Replacing_Output, AWholeFileReplacesTheEarlierOneKeepingItsMode) {
+    Temp_Dir dir;
+    const std::string path = dir.Write("LIST.OLI", "earlier");
+    chmod(path.c_str(), 0640);
+    FILE* f = Replacing_Open(path.c_str());
+    ASSERT_NE(f, nullptr);
+    std::fputs("new list\n", f);
+    EXPECT_EQ(Temp_Dir::Read(path), "earlier");  // untouched while it is written
+    EXPECT_EQ(Other_Files(dir, "LIST.OLI"), 1);  // the file beside it
+    EXPECT_EQ(Replacing_Commit(f), 0);
+    EXPECT_EQ(Temp_Dir::Read(path), "new list\n");
+    EXPECT_EQ(Other_Files(dir, "LIST.OLI"), 0);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    // Abandoned: the earlier file stays, nothing is left beside it.
+    f = Replacing_Open(path.c_str());
+    ASSERT_NE(f, nullptr);
+    std::fputs("half", f);
+    Replacing_Abandon(f);
+    EXPECT_EQ(Temp_Dir::Read(path), "new list\n");
+    EXPECT_EQ(Other_Files(dir, "LIST.OLI"), 0);
+}
+
+TEST(Replacing_Output, AFailedWriteOrAKillLeavesTheEarlierFile) {
+    Temp_Dir dir;
+    const std::string earlier(100000, 'e');
+    const std::string path = dir.Write("LIST.OLI", earlier);
+    // The write that crosses 64 kB fails: the commit says so (EFBIG), the
+    // partial file is removed.
+    int status = Write_In_Child(path, 200000, 65536, false);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(Temp_Dir::Read(path), earlier);
+    EXPECT_EQ(Other_Files(dir, "LIST.OLI"), 0);
+    // Killed at that write: the earlier file is whole (the partial one may
+    // stay beside it under its own name).
+    status = Write_In_Child(path, 200000, 65536, true);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(Temp_Dir::Read(path), earlier);
+    // Within the limit the file is replaced.
+    status = Write_In_Child(path, 1000, 65536, false);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Temp_Dir::Read(path), std::string(1000, 'x'));
+}
+
+TEST(Replacing_Output, ADeviceIsWrittenInPlaceWithItsErrors) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    // A full device: the error of the write is the commit's.
+    FILE* f = Replacing_Open("/dev/full");
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < 100000; ++i) std::fputc('x', f);
+    EXPECT_EQ(Replacing_Commit(f), 1);
+    EXPECT_EQ(Replacing_Last_Error(), ENOSPC);
+    EXPECT_STREQ(File_Error_Text(ENOSPC), "kein Platz mehr auf dem Datentr\x84ger");
+    // Through a link: the link stays a link.
+    Temp_Dir dir;
+    const std::string link = dir / "PLOT.SPF";
+    ASSERT_EQ(symlink("/dev/full", link.c_str()), 0);
+    f = Replacing_Open(link.c_str());
+    ASSERT_NE(f, nullptr);
+    std::fputs("*EOI\n", f);
+    EXPECT_EQ(Replacing_Commit(f), 1);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Other_Files(dir, "PLOT.SPF"), 0);
+}
+
+TEST(Replacing_Output, ALinkedFileIsReplacedAndTheLinkStays) {
+    Temp_Dir dir;
+    const std::string target = dir.Write("real/LIST.OLI", "earlier");
+    const std::string link = dir / "LIST.OLI";
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    FILE* f = Replacing_Open(link.c_str());
+    ASSERT_NE(f, nullptr);
+    std::fputs("new", f);
+    EXPECT_EQ(Replacing_Commit(f), 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Temp_Dir::Read(target), "new");
+}
+
+TEST(Replacing_Output, AFileThatCannotBeCreatedSaysWhy) {
+    Temp_Dir dir;
+    EXPECT_EQ(Replacing_Open((dir / "missing/LIST.OLI").c_str()), nullptr);
+    EXPECT_EQ(Replacing_Last_Error(), ENOENT);
+    EXPECT_STREQ(File_Error_Text(ENOENT), "das Verzeichnis fehlt");
+    fs::create_directory(dir / "folder");
+    EXPECT_EQ(Replacing_Open((dir / "folder").c_str()), nullptr);
+    EXPECT_EQ(Replacing_Last_Error(), EISDIR);
+}
