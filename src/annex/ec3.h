@@ -79,6 +79,12 @@ void EC3_8_Write(FILE* stream, const EC3_8_Params* p);
 [[nodiscard]] int EC3_1_Read(FILE* stream, EC3_1_Params* p);
 [[nodiscard]] int EC3_8_Read(FILE* stream, EC3_8_Params* p);
 
+// 0 when every value of the record is finite and every partial factor lies
+// between 1.0 and 2.0 (eta of EN 1993-1-5 between 1.0 and 1.2, the switches
+// in their choices); otherwise 1 after the first value that is not is said
+// as a read fault of the section, with its key and value.
+[[nodiscard]] int EC3_Check_Values(const EC3_Params* params, const char* section);
+
 // Nonzero when the records differ (reals within 0.0001).
 int EC3_Compare(const EC3_Params* a, const EC3_Params* b);
 int EC3_1_Compare(const EC3_1_Params* a, const EC3_1_Params* b);

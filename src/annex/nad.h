@@ -82,8 +82,18 @@ void NAD_Set_Current_Name(const char* name);
 
 // Makes the annex of the current name active: resets every part to its
 // defaults and loads the annex file.  A name not in the list falls back to
-// "Deutschland" silently.  1 when the annex file was read, 0 otherwise.
+// "Deutschland" silently.  1 when the annex file was read, 0 otherwise
+// (said as a read fault naming the file).
 int NAD_Activate();
+// 1 when the last activation read the values of its annex file, 0 when it
+// did not (or none ran).  After a failed activation outside a refresh the
+// current annex is "EC-Standardparameter" with the built-in recommended
+// values, and the message window said so; in a refresh the name stays and
+// the program must not compute under it.
+int NAD_Active_Values_Read();
+// What was wrong with the annex file of the last failed activation ("<file>:
+// Datei fehlt oder ist nicht lesbar"), empty after a successful one.
+const char* NAD_Load_Fault();
 
 // Resets a record to the defaults of every part ("EC-Standard", flag 19).
 void NAD_Record_Defaults(NAD_Record* record);

@@ -171,9 +171,18 @@ void NAD_Write_File(FILE* s, const NAD_Record* record) {
     }
 }
 
+namespace {
+
+// The file NAD_Load reads, named in the read faults of its sections.
+const std::string* g_loading_path = nullptr;
+
+}  // namespace
+
 int NAD_Read_File(FILE* s, NAD_Record* record) {
     if (!s || !record) return 0;
-    constexpr const char* kSection = "Nationaler Anhang";
+    const std::string section_name =
+        g_loading_path ? "Nationaler Anhang " + *g_loading_path : "Nationaler Anhang";
+    const char* const kSection = section_name.c_str();
     int matched = -1;
     if (std::fscanf(s, "NAD/Version%n", &matched) != 0 || matched < 0) return 0;
     // The version under the readers' rule: a newer file is refused, a
@@ -203,6 +212,9 @@ int NAD_Read_File(FILE* s, NAD_Record* record) {
         Section_Read_Fault(kSection, "unvollständig: die Datei endet mitten in einer Zeile"_cp);
         return 0;
     }
+    // Values a national annex cannot give (a partial factor of 0.001 or
+    // nan) refuse the file: the record keeps what it held.
+    if (EC3_Check_Values(&copy.ec3, (std::string(kSection) + ": #EC3").c_str())) return 0;
     *record = copy;
     return 1;
 }
@@ -213,15 +225,23 @@ void NAD_Forget_Last_Load() {
 
 int NAD_Load(int n, const char* builtin_name, NAD_Record* record) {
     if (!record || n < 0) return 0;
-    if (n == 0 && !Is_Plain_File_Name(builtin_name)) return 0;
+    if (n == 0 && !Is_Plain_File_Name(builtin_name))
+        return !Section_Read_Fault("Nationaler Anhang", "kein Dateiname eines Anhangs");
     const auto path = n > 0 ? User_NAD_Path(n) : Builtin_NAD_Path(builtin_name);
-    if (!path) return 0;
+    if (!path)
+        return !Section_Read_Fault("Nationaler Anhang",
+                                   n > 0 ? "DRAM ist nicht gesetzt" : "DATA ist nicht gesetzt");
     // A missing or damaged annex file is named with what is wrong; the
     // record keeps the defaults it holds.
     FILE* f = std::fopen(path->c_str(), "r");
     if (!f) return !Section_Read_Fault(path->c_str(), "Datei fehlt oder ist nicht lesbar");
-    if (!Read_File_Remembered(f, *path, record)) {
+    const unsigned long said = Section_Faults_Said();
+    g_loading_path = &*path;
+    const int read = Read_File_Remembered(f, *path, record);
+    g_loading_path = nullptr;
+    if (!read) {
         std::fclose(f);
+        if (Section_Faults_Said() != said) return 0;  // the reader named the fault
         return !Section_Read_Fault(path->c_str(), "keine Datei eines nationalen Anhangs");
     }
     record->user_file = n > 0 ? 1 : 0;

@@ -8,6 +8,9 @@
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
 #include "annex/registry.h"
+#include "foundation/messages.h"
+#include "platform/cp850.h"
+#include "printlist/text_utils.h"
 
 namespace {
 
@@ -29,6 +32,10 @@ struct Annex_State {
     NAD_Record record = Never_Reset_Record();
     bool first_reset = true;
     bool activated = false;  // an activation has run since the start
+    // The last activation read the values of its annex file; else what was
+    // wrong with the file.
+    bool values_read = false;
+    std::string load_fault;
     char display_name[64] = "";
 };
 
@@ -191,7 +198,35 @@ int NAD_Activate() {
     const char* builtin = index == 0 ? kBuiltinFile_Standard : kBuiltinFile_Germany;
     Reset_Active_Record();
     state.activated = true;
-    return NAD_Load(file_number, builtin, &state.record);
+    const unsigned long said = Section_Faults_Said();
+    state.values_read = NAD_Load(file_number, builtin, &state.record) == 1;
+    if (state.values_read) {
+        state.load_fault.clear();
+        return 1;
+    }
+    state.load_fault = Section_Faults_Said() != said ? Last_Section_Fault() : "";
+    // No joint is computed under the name of an annex whose values were not
+    // read.  A refresh stops (the program asks NAD_Active_Values_Read); in
+    // the window the built-in recommended values of EN 1993 stand under
+    // their own name, and the user is told.
+    if (!In_Refresh_Mode()) {
+        const std::string wanted = *state.current_name;
+        state.current_name = kNAD_Name_Standard;
+        state.active_flag_index = kNAD_Flag_Standard;
+        Message_Printf_Mode(kMessageWindow,
+                            "Der nationale Anhang «%s» kann nicht gelesen werden; es gelten die "
+                            "empfohlenen Werte «%s»."_cp,
+                            wanted.c_str(), kNAD_Name_Standard);
+    }
+    return 0;
+}
+
+int NAD_Active_Values_Read() {
+    return State().activated && State().values_read ? 1 : 0;
+}
+
+const char* NAD_Load_Fault() {
+    return State().load_fault.c_str();
 }
 
 const char* NAD_Get_Name() {
@@ -256,6 +291,8 @@ void NAD_Forget_State() {
     state.record = Never_Reset_Record();
     state.first_reset = true;
     state.activated = false;
+    state.values_read = false;
+    state.load_fault.clear();
     state.display_name[0] = '\0';
     NAD_Forget_Last_Load();
 }

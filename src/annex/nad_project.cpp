@@ -51,9 +51,14 @@ int NAD_Set(const char* name) {
         return 0;
     }
     NAD_Set_Current_Name(requested.c_str());
+    bool listed = false;
+    for (const NAD_Entry& entry : NAD_List()) listed = listed || entry.name == requested;
     NAD_Activate();
     const char* current = NAD_Current_Name();
     if (current && requested == current) return 0;
+    // Listed, but its file did not read: the activation has said so and
+    // named the values that stand instead.
+    if (listed && !NAD_Active_Values_Read()) return 0;
     return Report_Fallback(requested, current ? current : kNAD_Name_Germany);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "annex/nad.h"
 #include "app/design_window.h"
 #include "app/position.h"
 #include "app/shell_services.h"
@@ -20,6 +21,8 @@
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
 #include "platform/wrx_window.h"
+#include "printlist/markup.h"
+#include "printlist/oli_stream.h"
 #include "printlist/print_header.h"
 #include "printlist/print_options.h"
 
@@ -78,6 +81,29 @@ void Say_Print_List_Not_Written() {
                  "eine frühere Ausgabeliste bleibt unverändert."_cp);
 }
 
+// The position's annex could not be read: the joint is not computed under
+// its name.  The message window and the print list say which annex and
+// what was wrong; 1 when the print list could not be written either.
+int Refuse_Unread_Annex() {
+    const char* fault = NAD_Load_Fault();
+    PrintMessage("%s «%s» %s%s%s"_cp, "Der nationale Anhang"_cp, NAD_Get_Name(),
+                 "kann nicht gelesen werden; die Position wird nicht berechnet. "_cp, fault,
+                 *fault ? "" : "(ohne Angabe)");
+    FILE* list = Write_Print_List_Header(Position_Number, Position_Title, 1, 0.0, 1);
+    if (list == nullptr) {
+        Say_Print_List_Not_Written();
+        return 1;
+    }
+    OLI_Printf(list, "%s", Markup_Error_Text("Fehler: nationaler Anhang nicht lesbar"));
+    OLI_Printf(list, "\n%s «%s» %s\n%s\n"_cp, "Der nationale Anhang"_cp, NAD_Get_Name(),
+               "kann nicht gelesen werden; die Position wird nicht berechnet."_cp, fault);
+    if (Close_Print_List(list) != 0) {
+        Say_Print_List_Not_Written();
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int Write_Position_Print_List(Joint_Record* joint) {
@@ -114,6 +140,10 @@ int Jointdesign_Refresh() {
         PrintMessage("%s: %s", "Lesefehler", "Die Daten können nicht gelesen werden!"_cp);
         return kRefresh_Unreadable_Exit_Code;
     }
+    if (!NAD_Active_Values_Read()) {
+        Refuse_Unread_Annex();
+        return kExit_Nothing;
+    }
     if (Write_Position_Print_List(&the_joint) != 0) return kExit_Nothing;
     Remove_Base_File(Import_Log_Backup_Name());
     return kExit_Done;
@@ -125,7 +155,10 @@ int Jointdesign_Main(int argc, char** argv) {
         std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
         return kExit_Nothing;
     }
-    if (WRXGetEnv("EXEC") == nullptr || WRXGetEnv("DATA") == nullptr) {
+    // A directory variable set but empty names no directory: as unset.
+    const char* exec = WRXGetEnv("EXEC");
+    const char* data = WRXGetEnv("DATA");
+    if (exec == nullptr || *exec == '\0' || data == nullptr || *data == '\0') {
         PrintMessage("%s", "Die Umgebungsvariablen EXEC und DATA müssen gesetzt sein."_cp);
         return kExit_Nothing;
     }

@@ -12,6 +12,7 @@ namespace {
 const int* Refresh_Mode_Flag = nullptr;
 thread_local unsigned long Faults_Said = 0;
 thread_local FILE* Fault_Line_File = nullptr;
+thread_local std::string Last_Fault;
 }  // namespace
 
 void Register_Refresh_Mode(const int* refresh_mode) {
@@ -82,6 +83,8 @@ int Section_Read_Fault(const char* section, const char* what) {
                      line);
     else
         PrintMessage("Lesefehler: %s: %s", section ? section : "", what ? what : "");
+    Last_Fault = std::string(section ? section : "") + ": " + (what ? what : "");
+    if (line > 0) Last_Fault += " (Zeile " + std::to_string(line) + ")";
     ++Faults_Said;
     return 1;
 }
@@ -116,6 +119,10 @@ long File_Line_Of_Position(FILE* file) {
 
 unsigned long Section_Faults_Said() {
     return Faults_Said;
+}
+
+const char* Last_Section_Fault() {
+    return Last_Fault.c_str();
 }
 
 int Section_Short_Read(const char* section) {

@@ -102,6 +102,9 @@ class Read_Fault_Lines {
 };
 // The line (from 1) of the file's position, 0 when it cannot be told.
 long File_Line_Of_Position(FILE* file);
+// The text of the last fault Section_Read_Fault said on this thread
+// ("<section>: <what>"), empty before the first.
+const char* Last_Section_Fault();
 
 // The shell's refresh-mode flag, registered by the program at start-up
 // (refresh mode shows no message boxes).  Null: not in refresh mode.

@@ -42,6 +42,7 @@ TEST(Design_Code_Name, NamesByTypeFormAndEdition) {
 }
 
 TEST_F(Annex_Test, BibliographyListsTheGermanAnnexWhileItIsActive) {
+    Install_Builtin_Annexes();
     const char* lines[6] = {};
     ASSERT_STREQ(NAD_Get_Name(), "Deutschland");
     ASSERT_EQ(Design_Code_Bibliography(12, lines), 5);

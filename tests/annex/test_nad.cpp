@@ -1,6 +1,5 @@
 // Annex list, active annex and NAD files.
 #include <gtest/gtest.h>
-
 #include <cstring>
 
 #include "annex/nad.h"
@@ -9,6 +8,7 @@
 #include "annex_fixture.h"
 #include "platform/capture.h"
 #include "platform/cp850.h"
+#include "printlist/text_utils.h"
 
 using namespace annex_test;
 
@@ -56,12 +56,82 @@ TEST_F(Annex_Test, FirstRequestLoadsTheGermanAnnex) {
     EXPECT_EQ(NAD_Get_Flag_Index(), 19);
 }
 
-TEST_F(Annex_Test, WithoutTheAnnexFileTheDefaultsStand) {
+// Without its file no annex lends its name to the defaults: in the window
+// the built-in recommended values stand under their own name (the user is
+// told); in a refresh the name stays and the program is told that the
+// values were not read, so that it computes nothing under it.
+TEST_F(Annex_Test, WithoutTheAnnexFileTheRecommendedValuesStandUnderTheirName) {
     const EC3_Params* ec3 = NAD_Get_EC3();
-    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M1, 1.0);
+    EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M1, 1.0);  // EN 1993-1-1 6.1 Note 2B
     EXPECT_EQ(ec3->variant, 0);
     EXPECT_EQ(NAD_Get_Variant(), 0);
+    EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
+    EXPECT_EQ(NAD_Get_Flag_Index(), 19);
+    EXPECT_EQ(NAD_Active_Values_Read(), 0);
+    EXPECT_NE(std::string(NAD_Load_Fault()).find("Deutschland.NAD: Datei fehlt"), std::string::npos)
+        << NAD_Load_Fault();
+
+    int refresh = 1;
+    Register_Refresh_Mode(&refresh);
+    NAD_Set_Current_Name("Deutschland");
+    EXPECT_EQ(NAD_Activate(), 0);
     EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+    EXPECT_EQ(NAD_Active_Values_Read(), 0);
+    Install_Builtin_Annexes();
+    EXPECT_EQ(NAD_Activate(), 1);
+    EXPECT_EQ(NAD_Active_Values_Read(), 1);
+    EXPECT_STREQ(NAD_Load_Fault(), "");
+    Register_Refresh_Mode(nullptr);
+}
+
+// An annex file that is empty, cut short or damaged, or whose factors no
+// annex can give, is refused naming the file, the key and the value; the
+// record keeps what it held (here the defaults of the reset).
+TEST_F(Annex_Test, DamagedAnnexFilesAndImplausibleFactorsAreRefused) {
+    Install_Builtin_Annexes();
+    const fs::path file = data_ / "NAD" / "Deutschland.NAD";
+    const std::string whole = Read_Text(file);
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = whole;
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    // The German annex writes gamma_M0, gamma_M1, gamma_M2 as the first reals
+    // of its EN 1993-1-1 body.
+    const std::string factors = " 5 1.000000 1.100000 1.250000";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"empty", "", "Deutschland.NAD: keine Datei eines nationalen Anhangs"},
+        {"cut in a line", whole.substr(0, whole.size() / 2), "Deutschland.NAD"},
+        {"gamma_M1 nan", with(factors, " 5 1.000000 nan 1.250000"), "gamma_M1 = nan"},
+        {"gamma_M1 0", with(factors, " 5 1.000000 0 1.250000"),
+         "#EC3: gamma_M1 = 0 liegt nicht zwischen 1 und 2"},
+        {"gamma_M0 0.001", with(factors, " 5 0.001 1.100000 1.250000"), "gamma_M0 = 0.001"},
+        {"gamma_M2 2.5", with(factors, " 5 1.000000 1.100000 2.5"), "gamma_M2 = 2.5"},
+        {"eta 1.5", with(" 3 1.200000", " 3 1.5"), "eta = 1.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_Text(file, c.text);
+        NAD_Forget_State();
+        EXPECT_EQ(NAD_Activate(), 0);
+        EXPECT_EQ(NAD_Active_Values_Read(), 0);
+        EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.0);  // the defaults, not the file's
+        EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
+        EXPECT_NE(std::string(NAD_Load_Fault()).find(c.said), std::string::npos)
+            << NAD_Load_Fault();
+    }
+    // The whole file again: read, under its name.
+    Write_Text(file, whole);
+    NAD_Forget_State();
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.1);
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+    EXPECT_EQ(NAD_Active_Values_Read(), 1);
 }
 
 TEST_F(Annex_Test, BuiltinFilesAreFoundWithoutRegardToCase) {

@@ -107,18 +107,25 @@ TEST_F(NAD_Project_Test, OlderAndMissingAnnexesFallBackToGermany) {
     EXPECT_EQ(std::ftell(messages_), before);  // no window in refresh mode
 }
 
-TEST_F(NAD_Project_Test, ListedAnnexWithoutReadableFileStaysCurrent) {
-    // Listed, but its file no longer reads as a NAD file: the parts keep
-    // their defaults, the read fault names the file and what is wrong.
+TEST_F(NAD_Project_Test, ListedAnnexWithoutReadableFileFallsBackVisibly) {
+    // Listed, but its file no longer reads as a NAD file: the read fault
+    // names the file and what is wrong, and the defaults stand under the
+    // name of the recommended values, never under the annex's.
     Write_Text(dram_ / "NADS" / "1.NAD",
                "NAD-Datei\n\n 4 \xAE"
                "Eigenes NAD\xAF 0\n 1 1.1\n");
     EXPECT_EQ(NAD_Set("Eigenes NAD"), 0);
-    EXPECT_STREQ(NAD_Current_Name(), "Eigenes NAD");
+    EXPECT_STREQ(NAD_Current_Name(), "EC-Standardparameter");
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(NAD_Active_Values_Read(), 0);
     const std::string said = Messages();
     EXPECT_NE(said.find("Lesefehler: "), std::string::npos) << said;
     EXPECT_NE(said.find("1.NAD: keine Datei eines nationalen Anhangs"), std::string::npos) << said;
+    EXPECT_NE(said.find("Eigenes NAD"), std::string::npos) << said;
+    EXPECT_NE(said.find("kann nicht gelesen werden; es gelten die empfohlenen Werte"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("kann nicht gefunden werden"), std::string::npos) << said;
 }
 
 TEST_F(NAD_Project_Test, ListedAnnexWhoseFileIsGoneIsNamed) {

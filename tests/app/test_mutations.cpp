@@ -17,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -37,9 +38,10 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // What a mutant must end in.
 enum class Expect {
-    Refused,      // the reader refuses the file, naming `named`
-    Input_Error,  // a print list with the data check's error naming `named`, no checks
-    Sound,        // a refusal or any print list that agrees with itself
+    Refused,       // the reader refuses the file, naming `named`
+    Input_Error,   // a print list with the data check's error naming `named`, no checks
+    Sound,         // a refusal or any print list that agrees with itself
+    Not_Computed,  // the run says `named` and ends without the success code, computing nothing
 };
 
 struct Edit {
@@ -47,7 +49,37 @@ struct Edit {
     std::function<void(Joint_Record&)> apply;
     Expect expect;
     const char* named;  // in the refusal or the print list (Refused, Input_Error)
+    // The environment of the run, changed in its folder (none: as given).
+    std::function<void(const fs::path&)> environment = nullptr;
 };
+
+// A DATA folder beside the run's own whose built-in annex files are changed
+// by `change` (the text of the file, nothing for a missing file); the rest
+// is the build's data.
+void Data_With_Annexes(const fs::path& dir,
+                       const std::function<std::optional<std::string>(std::string)>& change) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data / "NAD");
+    for (const auto& e : fs::directory_iterator(JD_DATA_DIR))
+        if (e.path().filename() != "NAD") fs::create_symlink(e.path(), data / e.path().filename());
+    for (const char* name : {"Standard.NAD", "Deutschland.NAD"}) {
+        std::ifstream in(fs::path(JD_DATA_DIR) / "NAD" / name, std::ios::binary);
+        const auto text = change({std::istreambuf_iterator<char>(in), {}});
+        if (text) std::ofstream(data / "NAD" / name, std::ios::binary) << *text;
+    }
+    setenv("DATA", data.c_str(), 1);
+}
+
+// The annex text with the k-th number of its EN 1993-1-1 body (0 the
+// version, 1 gamma_M0, 2 gamma_M1, 3 gamma_M2) replaced.
+std::string With_EC3_Value(std::string text, int k, const char* value) {
+    size_t at = text.find(" EC3-1 Parameter\n");
+    if (at == std::string::npos) return text;
+    at = text.find('\n', at) + 1;
+    for (int i = 0; i <= k; ++i) at = text.find_first_not_of(' ', text.find(' ', at));
+    const size_t end = text.find(' ', at);
+    return text.replace(at, end - at, value);
+}
 
 Joint_Side& Used(Joint_Record& j) {
     return j.connection.joint_side == kSide_Left ? j.connection.left : j.connection.right;
@@ -122,6 +154,45 @@ const std::vector<Edit>& Edits() {
          Expect::Refused, "web_plate_count"},
         {"stiffeners -7", [](Joint_Record& j) { j.connection.column.stiffeners = -7; },
          Expect::Refused, "stiffeners"},
+        // The built-in annex files: once computed with the record's defaults
+        // under the annex's name, and "Nachweis erbracht".
+        {"annex files missing (fixture)", [](Joint_Record&) {}, Expect::Not_Computed,
+         "Datei fehlt oder ist nicht lesbar",
+         [](const fs::path& dir) {
+             Data_With_Annexes(dir, [](std::string) { return std::optional<std::string>(); });
+         }},
+        {"annex files empty", [](Joint_Record&) {}, Expect::Not_Computed,
+         "keine Datei eines nationalen Anhangs",
+         [](const fs::path& dir) {
+             Data_With_Annexes(dir, [](std::string) { return std::optional<std::string>(""); });
+         }},
+        {"annex files cut", [](Joint_Record&) {}, Expect::Not_Computed, "kann nicht gelesen werden",
+         [](const fs::path& dir) {
+             Data_With_Annexes(dir, [](std::string t) {
+                 return std::optional<std::string>(t.substr(0, t.size() / 2));
+             });
+         }},
+        {"annex gamma_M1 0.001 (fixture)", [](Joint_Record&) {}, Expect::Not_Computed,
+         "gamma_M1 = 0.001 liegt nicht zwischen 1 und 2",
+         [](const fs::path& dir) {
+             Data_With_Annexes(dir, [](std::string t) {
+                 return std::optional<std::string>(With_EC3_Value(t, 2, "0.001"));
+             });
+         }},
+        {"annex gamma_M0 nan", [](Joint_Record&) {}, Expect::Not_Computed, "gamma_M0 = nan",
+         [](const fs::path& dir) {
+             Data_With_Annexes(dir, [](std::string t) {
+                 return std::optional<std::string>(With_EC3_Value(t, 1, "nan"));
+             });
+         }},
+        {"annex gamma_M2 0", [](Joint_Record&) {}, Expect::Not_Computed, "gamma_M2 = 0 liegt",
+         [](const fs::path& dir) {
+             Data_With_Annexes(dir, [](std::string t) {
+                 return std::optional<std::string>(With_EC3_Value(t, 3, "0"));
+             });
+         }},
+        {"DATA empty (fixture)", [](Joint_Record&) {}, Expect::Not_Computed, "EXEC und DATA",
+         [](const fs::path&) { setenv("DATA", "", 1); }},
     };
     return edits;
 }
@@ -160,6 +231,7 @@ pid_t Start(const fs::path& example, int application, const Edit& edit, const fs
     edit.apply(joint);
     FILE* f = std::fopen("P001_01.INP", "w");
     if (!f || Joint_Write(f, &joint) != 0 || std::fclose(f) != 0) _exit(125);
+    if (edit.environment) edit.environment(dir);
     std::fflush(stderr);
     const char* argv[] = {"jointdesign", "P001", "0", "1", "1", "-refresh", nullptr};
     _exit(Jointdesign_Main(6, const_cast<char**>(argv)));
@@ -212,6 +284,14 @@ TEST(Mutations, EveryExampleWithEveryEditEndsInARefusalOrASoundPrintList) {
             const Mutant_Run r = Finish(pids[i], work / std::to_string(i));
             ASSERT_TRUE(WIFEXITED(r.status)) << what << ": signal " << WTERMSIG(r.status);
             const int code = WEXITSTATUS(r.status);
+            if (edit.expect == Expect::Not_Computed) {
+                // Said, not the success code, and no result under the name.
+                EXPECT_NE(code, kExit_Done) << what << "\n" << r.log;
+                EXPECT_NE(r.log.find(edit.named), std::string::npos) << what << "\n" << r.log;
+                EXPECT_EQ(r.list.find("Nachweis erbracht"), std::string::npos) << what;
+                EXPECT_EQ(r.list.find("max U"), std::string::npos) << what;
+                continue;
+            }
             ASSERT_TRUE(code == kExit_Done || code == kRefresh_Unreadable_Exit_Code)
                 << what << ": exit " << code << "\n"
                 << r.log;

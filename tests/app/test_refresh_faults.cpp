@@ -2,7 +2,8 @@
 // a full disk, a file that may not grow, a kill at a chosen write or a full
 // plot target leave the earlier print list and plot file byte for byte as
 // they were, and the run says which file and why and does not end with the
-// success code.
+// success code.  A national annex whose file cannot be read lends its name
+// to no result.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -168,6 +169,68 @@ TEST_F(Refresh_Faults, AFullPlotTargetIsSaidAndFailsTheRun) {
     // The print list itself was written whole.
     const std::string list = Slurp(dir_ / "P001_01.OLI");
     EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
+}
+
+// The position's annex is "Deutschland": a built-in annex file that is
+// missing, empty, cut short or holds a factor no annex can give stops the
+// refresh before it computes; the message and the print list say which
+// annex and file and what is wrong, and nothing is "Nachweis erbracht".
+TEST_F(Refresh_Faults, AnUnreadableAnnexStopsTheRefreshBeforeItComputes) {
+    const fs::path data = dir_ / "data";
+    fs::create_directories(data / "NAD");
+    for (const auto& e : fs::directory_iterator(JD_DATA_DIR))
+        if (e.path().filename() != "NAD") fs::create_symlink(e.path(), data / e.path().filename());
+    fs::copy_file(fs::path(JD_DATA_DIR) / "NAD" / "Standard.NAD", data / "NAD" / "Standard.NAD");
+    const std::string whole = Slurp(fs::path(JD_DATA_DIR) / "NAD" / "Deutschland.NAD");
+    std::string small_factor = whole;
+    const std::string factors = " 5 1.000000 1.100000 1.250000";
+    small_factor.replace(small_factor.find(factors), factors.size(), " 5 1.000000 0.001 1.250000");
+    env_[1] = "DATA=" + data.string();
+    struct Case {
+        const char* what;
+        const char* text;  // null: no file
+        const char* said;
+    };
+    const std::string cut = whole.substr(0, whole.size() / 3);
+    const Case cases[] = {
+        {"missing", nullptr, "Deutschland.NAD: Datei fehlt"},
+        {"empty", "", "Deutschland.NAD: keine Datei eines nationalen Anhangs"},
+        {"cut short", cut.c_str(), "Deutschland.NAD"},
+        {"gamma_M1 0.001", small_factor.c_str(), "gamma_M1 = 0.001 liegt nicht zwischen 1 und 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(data / "NAD" / "Deutschland.NAD");
+        if (c.text) std::ofstream(data / "NAD" / "Deutschland.NAD", std::ios::binary) << c.text;
+        const Run_Result r = Refresh();
+        ASSERT_TRUE(WIFEXITED(r.status));
+        EXPECT_FALSE(r.Exited(kSuccess)) << r.out;
+        EXPECT_NE(r.out.find("kann nicht gelesen werden; die Position wird nicht berechnet"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+        const std::string list = Slurp(dir_ / "P001_01.OLI");
+        EXPECT_NE(list.find("nationaler Anhang nicht lesbar"), std::string::npos);
+        EXPECT_NE(list.find(c.said), std::string::npos);
+        EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+        EXPECT_EQ(list.find("NA: Deutschland"), std::string::npos);
+    }
+    // The whole file: computed under its name.
+    std::ofstream(data / "NAD" / "Deutschland.NAD", std::ios::binary) << whole;
+    const Run_Result r = Refresh();
+    EXPECT_TRUE(r.Exited(kSuccess)) << r.out;
+    EXPECT_NE(Slurp(dir_ / "P001_01.OLI").find("Nachweis erbracht"), std::string::npos);
+}
+
+// DATA set but empty names no directory: as unset, the run is refused and
+// the earlier result stays.
+TEST_F(Refresh_Faults, AnEmptyDataDirectoryIsAsUnset) {
+    Refresh_Whole();
+    env_[1] = "DATA=";
+    const Run_Result r = Refresh();
+    EXPECT_TRUE(r.Exited(0)) << r.out;
+    EXPECT_NE(r.out.find("EXEC und DATA m"), std::string::npos) << r.out;
+    Expect_Earlier_Result("DATA empty");
 }
 
 }  // namespace
