@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -167,6 +168,16 @@ int Print_Options_Read(FILE* file, Print_Options* out) {
                                    {"extra_flag", o->extra_flag, 0, 9}})) {
         Free_Preface(o);
         return 1;
+    }
+    // The drawing scale is the denominator n of 1:n, 0 when the drawing
+    // chooses it: a scale beyond the page gives no drawing, only overflowing
+    // coordinates.
+    if (!(o->drawing_scale >= 0.0 && o->drawing_scale <= Print_Options_Max_Drawing_Scale)) {
+        char what[120];
+        std::snprintf(what, sizeof what, "drawing_scale = %g liegt nicht zwischen 0 und %g",
+                      o->drawing_scale, Print_Options_Max_Drawing_Scale);
+        Free_Preface(o);
+        return Section_Read_Fault(kSection, what);
     }
     if (version < 5)
         o->preface = out->preface;  // not in the file: the caller's stays

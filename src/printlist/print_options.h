@@ -18,6 +18,9 @@ inline constexpr int Print_Options_Version = 7;
 // The largest combination number detailed_combination names (the joint
 // file's limit of load combinations).
 inline constexpr int Print_Options_Max_Combination = 10000;
+// The largest drawing scale a file may hold: 1:1000 (the sheet's field shows
+// up to 999.9); beyond it a joint is no longer a drawing on the page.
+inline constexpr double Print_Options_Max_Drawing_Scale = 1000.0;
 // Lines of the preface are broken before they exceed this many characters.
 inline constexpr int Preface_Line_Max = 110;
 // Longest preface accepted from a file, in bytes.

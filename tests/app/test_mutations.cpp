@@ -154,6 +154,15 @@ const std::vector<Edit>& Edits() {
          Expect::Refused, "web_plate_count"},
         {"stiffeners -7", [](Joint_Record& j) { j.connection.column.stiffeners = -7; },
          Expect::Refused, "stiffeners"},
+        // The drawing scale 1:n of the print options: once 1:inf and some
+        // 2000 lines of inf and nan coordinates.
+        {"drawing scale 1e308 (fixture)",
+         [](Joint_Record& j) { j.print_options.drawing_scale = 1e308; }, Expect::Refused,
+         "drawing_scale = 1e+308"},
+        {"drawing scale -5", [](Joint_Record& j) { j.print_options.drawing_scale = -5.0; },
+         Expect::Refused, "drawing_scale = -5"},
+        {"drawing scale 1:1000", [](Joint_Record& j) { j.print_options.drawing_scale = 1000.0; },
+         Expect::Sound, ""},
         // The built-in annex files: once computed with the record's defaults
         // under the annex's name, and "Nachweis erbracht".
         {"annex files missing (fixture)", [](Joint_Record&) {}, Expect::Not_Computed,

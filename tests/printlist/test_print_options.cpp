@@ -118,12 +118,24 @@ TEST(PrintOptions, FaultyRecordsAreRefused) {
         " 7\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0 0\n 9 kurz\n",      // fewer preface bytes than said
         " 7\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0 0\n -4 abcd\n",     // a negative length
         " 7\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0 0\n 99999999 x\n",  // beyond any preface
+        // The drawing scale 1:n beyond the page (once "Maßstab 1:inf") or
+        // below 0.
+        " 7\n 1 0 1 1 3 1e308 0 1 1 1 1 1 0 0 0\n 0\n",
+        " 7\n 1 0 1 1 3 1000.5 0 1 1 1 1 1 0 0 0\n 0\n",
+        " 7\n 1 0 1 1 3 -1 0 1 1 1 1 1 0 0 0\n 0\n",
         "",
     };
     for (const char* text : cases) {
         Options opt;
+        const double scale = opt.o.drawing_scale;
         EXPECT_EQ(Read(text, opt.o), 1) << text;
         EXPECT_EQ(opt.o.preface, nullptr) << text;
+        EXPECT_DOUBLE_EQ(opt.o.drawing_scale, scale) << text;  // the record as it was
+    }
+    for (const char* text : {" 7\n 1 0 1 1 3 1000 0 1 1 1 1 1 0 0 0\n 0\n",
+                             " 7\n 1 0 1 1 3 0 0 1 1 1 1 1 0 0 0\n 0\n"}) {
+        Options opt;
+        EXPECT_EQ(Read(text, opt.o), 0) << text;  // 1:1000, and 0 chosen by the drawing
     }
     Options opt;
     EXPECT_EQ(Print_Options_Read(nullptr, &opt.o), 1);
