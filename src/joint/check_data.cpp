@@ -771,6 +771,7 @@ int Joint_Check_Data(Joint_Connection* connection, int mode, FILE* file, int lev
     }
     for (int i = 0; i < 2; ++i)
         if (Side_Used(c, i)) Check_Side(k, i);
+    Check_Geometry_Relations(k);
 
     Check_Intermediate_Overlap(k);
     Check_Head_Plate_And_Tension_Bolts(k);

@@ -3,6 +3,7 @@
 // steel joint can have (a web of 1e308 mm, a moment of 1e308 N mm) is no
 // input error the later checks could catch: it would be computed, drawn and
 // printed.  Such a value is an input error named with its field and value.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,10 @@ constexpr Value_Range kOffset{-10000.0, 10000.0, "mm"};  // overhangs, offsets, 
 constexpr Value_Range kAngle{-90.0, 90.0, "Grad"};
 constexpr Value_Range kForce{-1e9, 1e9, "N"};
 constexpr Value_Range kMoment{-1e12, 1e12, "N mm"};
+// The transformation parameter beta_j of EN 1993-1-8 5.3(7) and (9):
+// |1 - M_j,b2,Ed / M_j,b1,Ed| is at most 2 (Table 5.4); 0 lets the design
+// take it from the moments.
+constexpr Value_Range kBeta{0.0, 2.0, ""};
 constexpr int kLoads_Reported = 10;  // forces named at most
 
 bool Inside(double v, const Value_Range& r) {
@@ -58,6 +63,19 @@ void Report(Data_Check& k, const std::string& part, const char* field, double v,
 void Range(Data_Check& k, const std::string& part, const char* field, double v,
            const Value_Range& r) {
     if (!Inside(v, r)) Report(k, part, field, v, r);
+}
+
+// A relation the geometry needs: the value at least the limit the other
+// values of the record give (what the limit is made of in words).
+void At_Least(Data_Check& k, const std::string& part, const char* field, double v,
+              const char* limit_text, double limit) {
+    if (v >= limit - kCheck_Eps) return;
+    const std::string what = part + ": " + field + " = " + Shown(v) + " mm";
+    Check_Error(
+        k,
+        Check_Format("%sGeometrie nicht möglich: %s < %s = %s mm %s\n"_cp, Check_Prefix(),
+                     what.c_str(), limit_text, Shown(limit).c_str(), Markup_Error_Exclamation()),
+        "Geometrie nicht möglich: "_cp + what + "!");
 }
 
 void Plate_Ranges(Data_Check& k, const std::string& part, const Plate& p) {
@@ -129,6 +147,9 @@ void Bolt_Ranges(Data_Check& k, const std::string& part, const Bolt& b) {
 
 void Weld_Ranges(Data_Check& k, const std::string& part, const Weld_Seam& w) {
     Range(k, part, "a", w.a, kWeld);
+    Range(k, part, "e", w.e, kWeld);
+    Range(k, part, "l_w", w.l_w, kLength);
+    Range(k, part, "d", w.d, kLength);
     Range(k, part, "l", w.l, kLength);
 }
 
@@ -187,6 +208,63 @@ void Side_Ranges(Data_Check& k, const char* name, const Joint_Side& s) {
     Range(k, part, "intermediate_stiffener_length", s.intermediate_stiffener_length, kLength);
     Range(k, part, "intermediate_stiffener_thickness", s.intermediate_stiffener_thickness,
           kThickness);
+    Range(k, part, "beta", s.beta, kBeta);
+}
+
+// A flange holds the web and its root radii (rolled) or the legs of its
+// welds (welded: the leg of a fillet weld of throat a is a sqrt 2).
+void Flanges_Hold_The_Web(Data_Check& k, const std::string& part, const Steel_Profile& p) {
+    if (!I_Family(p.type) || p.type == kType_Box) return;
+    const double root_o = p.rolled ? p.r : std::sqrt(2.0) * p.a_o;
+    const double root_u = p.rolled ? p.r : std::sqrt(2.0) * p.a_u;
+    At_Least(k, part, "d3", p.d3, "t╬\\w╬r + 2 r"_cp, p.d2 + 2.0 * root_o);
+    At_Least(k, part, "d5", p.d5, "t╬\\w╬r + 2 r"_cp, p.d2 + 2.0 * root_u);
+}
+
+// The bolts of an end plate or of flange angles lie inside the plies they
+// connect, and such a connection has at least one bolt row: a bolt whose
+// shank leaves a plate connects nothing, whatever a check then computes.
+// r_b is half the shank (or hole) diameter.
+void Bolts_Inside_Plies(Data_Check& k, const Joint_Connection& c, const char* name,
+                        const Joint_Side& s) {
+    const bool end_plate = s.connection_kind == kConnection_End_Plate;
+    if (!end_plate && s.connection_kind != kConnection_Flange_Angles) return;
+    const std::string part = std::string("Anschluss ") + name;
+    const double r_b = std::max(s.bolt.d, s.bolt.d0) / 2.0;
+    const bool four = end_plate && s.bolts_per_row == 4;
+    // B: the width the bolts of a row stand in (end plate or angle), w the
+    // gauge of the outer bolts.
+    const double B = end_plate ? s.end_plate.b : s.angle_length;
+    const double w = B - 2.0 * s.edge_e2 - (four ? 2.0 * s.inner_pitch_w2 : 0.0);
+    if (s.row_count < 1) {
+        const std::string what = part + ": row_count = " + std::to_string(s.row_count);
+        Check_Error(k,
+                    Check_Format("%sKeine Schraubenreihe: %s %s\n"_cp, Check_Prefix(), what.c_str(),
+                                 Markup_Error_Exclamation()),
+                    "Keine Schraubenreihe: "_cp + what + "!");
+    }
+    if (!end_plate && s.angle_rows < 1) {
+        const std::string what = part + ": angle_rows = " + std::to_string(s.angle_rows);
+        Check_Error(k,
+                    Check_Format("%sKeine Schraubenreihe am Trägerflansch: %s %s\n"_cp,
+                                 Check_Prefix(), what.c_str(), Markup_Error_Exclamation()),
+                    "Keine Schraubenreihe am Trägerflansch: "_cp + what + "!");
+    }
+    // Across: the outer bolts within the plate or angle, the inner ones
+    // apart, and both within the flange they pass through.
+    At_Least(k, part, "edge_e2", s.edge_e2, "r╬\\b╬r"_cp, r_b);
+    if (four) At_Least(k, part, "inner_pitch_w2", s.inner_pitch_w2, "2 r╬\\b╬r"_cp, 2.0 * r_b);
+    if (c.joint_type == kJoint_Beam_Column && c.column.profile.d3 > 0.0)
+        At_Least(k, "Stütze: profile"_cp, "d3", c.column.profile.d3, "w + 2 r╬\\b╬r"_cp,
+                 w + 2.0 * r_b);
+    if (!end_plate)
+        At_Least(k, std::string("Träger "_cp) + name + ": profile", "d3", s.beam.profile.d3,
+                 "w + 2 r╬\\b╬r"_cp, w + 2.0 * r_b);
+    // Along an end plate: the first and the last row within its length.
+    if (end_plate && s.row_count >= 1) {
+        At_Least(k, part, "first_row_edge", s.first_row_edge, "r╬\\b╬r"_cp, r_b);
+        At_Least(k, part, "last_row_edge", s.last_row_edge, "r╬\\b╬r"_cp, r_b);
+    }
 }
 
 void Splice_Set_Ranges(Data_Check& k, const char* name, const Splice_Plate_Set& set) {
@@ -223,6 +301,15 @@ void Check_Value_Ranges(Data_Check& k) {
     }
     if (Side_Used(c, 0) || cover) Side_Ranges(k, "rechts", c.right);
     if (Side_Used(c, 1) || cover) Side_Ranges(k, "links", c.left);
+    // The sections as given, before any later phase derives from them.
+    if (k.result == 0 && !cover) {
+        Flanges_Hold_The_Web(k, "Stütze: profile"_cp, c.column.profile);
+        for (int i = 0; i < 2; ++i)
+            if (Side_Used(c, i))
+                Flanges_Hold_The_Web(
+                    k, std::string("Träger "_cp) + (i == 0 ? "rechts" : "links") + ": profile",
+                    (i == 0 ? c.right : c.left).beam.profile);
+    }
 
     const std::string part = "Anschluss";
     Plate_Ranges(k, part + ": intermediate_plate", c.intermediate_plate);
@@ -251,6 +338,15 @@ void Check_Value_Ranges(Data_Check& k) {
         Splice_Set_Ranges(k, "Steg", c.cover_plates_web);
         Splice_Set_Ranges(k, "unten", c.cover_plates_bottom);
     }
+}
+
+void Check_Geometry_Relations(Data_Check& k) {
+    const Joint_Connection& c = *k.c;
+    if (c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates)
+        return;
+    for (int i = 0; i < 2; ++i)
+        if (Side_Used(c, i))
+            Bolts_Inside_Plies(k, c, i == 0 ? "rechts" : "links", i == 0 ? c.right : c.left);
 }
 
 int Joint_Check_Value_Ranges(Joint_Connection* connection, FILE* file, int messages) {

@@ -9,6 +9,7 @@
 
 #include "jd_test_paths.h"
 #include "joint/check_data.h"
+#include "joint/exchange_file.h"
 #include "joint/joint_connection.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_test.h"
@@ -508,6 +509,15 @@ TEST(Joint_Check_Data, Values_Outside_Their_Plausible_Ranges_Are_Errors) {
          "Anschluss rechts: weld_web: a = 101 mm"},
         {"preload of 1e10 N", [](Joint_Connection& c) { c.right.preload_force = 1e10; },
          "preload_force = 1e+10 N"},
+        // Once printed with 309 digits.
+        {"weld length 1e308", [](Joint_Connection& c) { c.right.weld_web.l_w = 1e308; },
+         "Anschluss rechts: weld_web: l_w = 1e+308 mm"},
+        {"weld length 10 m", [](Joint_Connection& c) { c.right.weld_web.l_w = 10000.0; }, ""},
+        // beta_j of EN 1993-1-8 5.3(9) is at most 2.
+        {"beta 1e308", [](Joint_Connection& c) { c.right.beta = 1e308; },
+         "Anschluss rechts: beta = 1e+308"},
+        {"beta 2.01", [](Joint_Connection& c) { c.right.beta = 2.01; }, "beta = 2.01"},
+        {"beta 2", [](Joint_Connection& c) { c.right.beta = 2.0; }, ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -525,6 +535,74 @@ TEST(Joint_Check_Data, Values_Outside_Their_Plausible_Ranges_Are_Errors) {
         EXPECT_TRUE(Has(text, k.said)) << text;
         // The whole data check fails with it.
         EXPECT_EQ(Joint_Check_Data(&j.c, 0, nullptr, 0, 0), 1);
+    }
+}
+
+// Geometry no joint can have, though every value lies in its range: a
+// flange narrower than the web and its root radii, a bolt outside a ply it
+// connects, a connection without the bolt row it needs.  Each is an error
+// naming the part, the field and the value; the example positions as they
+// are pass.
+TEST(Joint_Check_Data, Impossible_Geometry_Is_Refused_With_Part_Field_And_Value) {
+    struct Case {
+        const char* example;
+        const char* what;
+        void (*edit)(Joint_Connection&);
+        const char* said;  // empty: no error
+    };
+    const Case cases[] = {
+        {"153-end-plate", "as it is", [](Joint_Connection&) {}, ""},
+        {"153-flange-angles", "as it is", [](Joint_Connection&) {}, ""},
+        // HE300B: t_w + 2 r = 11 + 2 * 27 = 65 mm.
+        {"153-end-plate", "column flange 0.001 mm (fixture)",
+         [](Joint_Connection& c) {
+             c.column.profile.source = kProfile_Parametrised;
+             c.column.profile.d3 = 0.001;
+         },
+         "Stütze: profile: d3 = 0.001 mm < t╬\\w╬r + 2 r = 65 mm"},
+        {"153-end-plate", "no bolt row",
+         [](Joint_Connection& c) { (c.joint_side == kSide_Left ? c.left : c.right).row_count = 0; },
+         "row_count = 0"},
+        {"153-end-plate", "bolt axis 5 mm from the end plate edge",
+         [](Joint_Connection& c) { (c.joint_side == kSide_Left ? c.left : c.right).edge_e2 = 5.0; },
+         "edge_e2 = 5 mm"},
+        {"153-end-plate", "column flange narrower than the bolt gauge",
+         [](Joint_Connection& c) {
+             c.column.profile.source = kProfile_Parametrised;
+             c.column.profile.d3 = c.column.profile.d5 = 70.0;
+         },
+         "Stütze: profile: d3 = 70 mm < w + 2 r╬\\b╬r"},
+        {"153-flange-angles", "no bolt row on the beam flange (fixture)",
+         [](Joint_Connection& c) {
+             (c.joint_side == kSide_Left ? c.left : c.right).angle_rows = 0;
+         },
+         "angle_rows = 0"},
+        {"153-flange-angles", "beam flange 0 mm (fixture)",
+         [](Joint_Connection& c) {
+             Steel_Profile& p = (c.joint_side == kSide_Left ? c.left : c.right).beam.profile;
+             p.source = kProfile_Parametrised;
+             p.d3 = 0.0;
+         },
+         ": profile: d3 = 0 mm"},
+    };
+    profile_test::Services_Scope services;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.example) + ": " + k.what);
+        Application app(std::stoi(k.example));
+        Joint j;
+        const std::string input =
+            std::string(JD_SOURCE_DIR) + "/examples/" + k.example + "/P001_01.INP";
+        ASSERT_EQ(Read_Input_File(input.c_str(), &j.r), 0);
+        k.edit(j.r.connection);
+        Print_Capture out;
+        const int result = Joint_Check_Data(&j.r.connection, 0, out.file(), 1, 0);
+        const std::string text = cp850::To_Utf8(out.Text().c_str());
+        if (!*k.said) {
+            EXPECT_EQ(result, 0) << text;
+            continue;
+        }
+        EXPECT_EQ(result, 1);
+        EXPECT_TRUE(Has(text, k.said)) << text;
     }
 }
 
