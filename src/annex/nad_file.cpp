@@ -1,7 +1,12 @@
 // NAD files: the file as a whole (header, section keys), loading an annex
 // file into a record, writing user annex files, and the one-time conversion
 // of the older annex list into user annex files.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <type_traits>
 
@@ -10,6 +15,7 @@
 #include "foundation/messages.h"
 #include "foundation/textfields.h"
 #include "platform/cp850.h"
+#include "platform/replacing_output.h"
 #include "platform/wrx_messages.h"
 #include "printlist/text_utils.h"
 
@@ -68,13 +74,19 @@ bool Is_Plain_File_Name(const char* name) {
 }
 
 // Writes the record to a new file; 0 when every byte reached the file.
+// Written beside the file and renamed over it when whole: a failed write
+// leaves the earlier annex as it was.
 int Write_NAD_To(const std::string& path, const NAD_Record* record) {
-    FILE* f = std::fopen(path.c_str(), "w");
+    FILE* f = Replacing_Open(path.c_str());
     if (!f) return 1;
     NAD_Write_File(f, record);
-    const bool write_failed = std::ferror(f) != 0;
-    const bool close_failed = std::fclose(f) != 0;
-    return write_failed || close_failed ? 1 : 0;
+    return Replacing_Commit(f) != 0 ? 1 : 0;
+}
+
+mode_t Process_Umask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 
 // What NAD_Read_File reads and writes of a record: everything but the
@@ -292,23 +304,27 @@ int Seek_NAD_Section_Key(FILE* s, const char* key, const char* stop_key, int* nu
     return 0;
 }
 
-void Safeguard_Proper_Version() {
-    // Without DRAM there is no user annex folder to keep: the annex list
-    // holds the two built-in annexes, as its scan does then too.  Nothing
-    // to say on a run that goes on as it should.
-    const auto folder = User_NAD_Folder();
-    if (!folder) return;
-    if (Path_Exists(*folder)) return;  // converted before
-    // A folder that cannot be made is the environment's fault: a trace on
-    // standard output through the message module.
-    if (!Make_Directory(*folder)) {
-        Message_Printf_Mode(kMessageStdout, "Safeguard_Proper_Version: ERROR %d\n", 2);
-        return;
-    }
-    if (!Path_Exists(*folder)) {
-        Message_Printf_Mode(kMessageStdout, "Safeguard_Proper_Version: ERROR %d\n", 3);
-        return;
-    }
+namespace {
+
+// The user annex folder could not be made: said once per process, in German,
+// with the folder and the reason.  The built-in annexes stay usable.
+void Say_Folder_Not_Made(const std::string& folder, int error) {
+    static bool said = false;
+    if (said) return;
+    said = true;
+    PrintMessage("%s %s: %s"_cp,
+                 "Der Ordner der eigenen nationalen Anhänge kann nicht angelegt werden:"_cp,
+                 folder.c_str(), File_Error_Text(error));
+}
+
+void Remove_Folder(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// Converts the older annex list, when there is one, into the user annex
+// files 1, 2, 3 ... of the folder.
+void Convert_Legacy_List(const std::string& folder) {
     const auto legacy = Legacy_NAD_List_Path();
     FILE* f = legacy ? std::fopen(legacy->c_str(), "r") : nullptr;
     if (!f) return;
@@ -341,10 +357,36 @@ void Safeguard_Proper_Version() {
         std::memcpy(record.name, name, sizeof name);
         // The user files are numbered without gaps: a block that could not be
         // written gives its number to the next one.
-        if (NAD_Save(k, &record) == 0) ++k;
+        if (Write_NAD_To(folder + "/" + std::to_string(k) + ".NAD", &record) == 0) ++k;
     }
     std::fclose(f);
     if (dropped)
         PrintMessage("%s: %d Anhänge nicht übernommen (höchstens %d Dateien)"_cp, legacy->c_str(),
                      dropped, kUser_Files);
+}
+
+}  // namespace
+
+void Safeguard_Proper_Version() {
+    // Without DRAM there is no user annex folder to keep: the annex list
+    // holds the two built-in annexes, as its scan does then too.
+    const auto folder = User_NAD_Folder();
+    if (!folder) return;
+    if (Path_Exists(*folder)) return;  // converted before
+    // The folder is made and filled under a name of its own beside its
+    // final one, then renamed into place in one step: a second program
+    // doing the same at once finds either no folder or a whole one, and a
+    // folder that arrived meanwhile is the same conversion.
+    std::string partial = *folder + ".XXXXXX";
+    if (!::mkdtemp(partial.data())) {
+        Say_Folder_Not_Made(*folder, errno);
+        return;
+    }
+    (void)::chmod(partial.c_str(), 0777 & ~Process_Umask());
+    Convert_Legacy_List(partial);
+    if (::rename(partial.c_str(), folder->c_str()) != 0) {
+        const int error = errno;
+        Remove_Folder(partial);
+        if (!Path_Exists(*folder)) Say_Folder_Not_Made(*folder, error);
+    }
 }

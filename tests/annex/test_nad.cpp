@@ -1,6 +1,10 @@
 // Annex list, active annex and NAD files.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <vector>
 
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
@@ -8,6 +12,7 @@
 #include "annex_fixture.h"
 #include "platform/capture.h"
 #include "platform/cp850.h"
+#include "platform/fresh_process.h"
 #include "printlist/text_utils.h"
 
 using namespace annex_test;
@@ -414,6 +419,76 @@ TEST_F(Annex_Test, OlderListIsConvertedOnce) {
     fs::remove(dram_ / "NADS" / "3.NAD");
     Scan_NAD_List();
     EXPECT_FALSE(fs::exists(dram_ / "NADS" / "3.NAD"));
+}
+
+// Two programs that find no user folder at once (two refreshes started
+// together) both make it: neither says a fault, the folder holds the
+// conversion whole, and nothing is left beside it.
+TEST_F(Annex_Test, TheUserFolderIsMadeWholeByProgramsStartedAtOnce) {
+    std::string legacy;
+    for (int i = 1; i <= 3; ++i)
+        legacy += "#NAD\n " + std::to_string(i) + " \xAE" + "Alt " + std::to_string(i) +
+                  "\xAF\n EC3-8 Parameter\n 1\n 2 1.0 1." + std::to_string(i) +
+                  " 1.25 1.0 1.0 1.15 1\n 1.3 1.0 1.0 1.0 1.1 1.1\n";
+    Write_Text(dram_ / "NADs-EC2.DEF", legacy);
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < 8; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const std::string log = (root_ / ("child" + std::to_string(i) + ".log")).string();
+            if (!std::freopen(log.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(2);
+            close(start[1]);
+            char go;
+            if (read(start[0], &go, 1) < 0) _exit(3);  // all start when the pipe closes
+            Safeguard_Proper_Version();
+            std::fflush(nullptr);
+            _exit(0);
+        }
+        children.push_back(pid);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (size_t i = 0; i < children.size(); ++i) {
+        int status = 0;
+        waitpid(children[i], &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << i;
+        EXPECT_EQ(Read_Text(root_ / ("child" + std::to_string(i) + ".log")), "") << i;
+    }
+    for (const auto& e : fs::directory_iterator(dram_))
+        EXPECT_TRUE(e.path().filename() == "NADS" || e.path().filename() == "NADs-EC2.DEF")
+            << e.path();
+    for (int n = 1; n <= 3; ++n) {
+        NAD_Record record;
+        NAD_Record_Defaults(&record);
+        EXPECT_EQ(NAD_Load(n, nullptr, &record), 1) << n;
+    }
+    EXPECT_FALSE(fs::exists(dram_ / "NADS" / "4.NAD"));
+}
+
+// A user folder that cannot be made is said in German with the folder and
+// the reason (once "Safeguard_Proper_Version: ERROR 2"); the built-in
+// annexes stay usable.
+TEST_F(Annex_Test, AUserFolderThatCannotBeMadeIsSaidWithPlaceAndReason) {
+    Install_Builtin_Annexes();
+    const fs::path missing = root_ / "gone" / "dram";
+    ::setenv("DRAM", missing.c_str(), 1);
+    Run_In_Fresh_Process([&] {
+        Message_Capture window;
+        Scan_NAD_List();
+        const std::string said = window.Text();
+        EXPECT_NE(said.find(cp850::To_Utf8(
+                      "Der Ordner der eigenen nationalen Anhänge kann nicht angelegt werden:"_cp)),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find((missing / "NADS").string() + ": das Verzeichnis fehlt"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("ERROR"), std::string::npos) << said;
+        EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.1);
+    });
+    ::setenv("DRAM", dram_.c_str(), 1);
 }
 
 // A damaged block of the older list is said and not converted (the list
