@@ -240,6 +240,56 @@ void Effective_Section_Sketch(FILE* file, const Steel_Profile& q, double z_eff, 
     OLI_setYPositionCM(file, 1, -0.5f);
 }
 
+// The utilisation eta_1 = N/N_Rd + |M|/M_Rd of EN 1993-1-5 4.6 on the
+// effective section (never below 0), with its print.
+double Plate_Utilisation(FILE* file, int detail, double N, double M, double N_Rd, double M_Rd) {
+    const bool n = std::fabs(N) > 0.001 && N_Rd > 0.001;
+    const bool m = std::fabs(M) > 0.001 && M_Rd > 0.001;
+    const double u_n = N_Rd > 0.001 ? N / N_Rd : 0.0;
+    const double u_m = M_Rd > 0.001 ? std::fabs(M) / M_Rd : 0.0;
+    double U = Snap(u_n + u_m);
+    if (U < 0.0) U = 0.0;
+    if (file) {
+        OLI_Printf(file, "%sNachweis: ", Pre());
+        if (n) OLI_Printf(file, "%s", "N╬\\Ed╬r/N╬\\Rd╬r"_cp);
+        if (n && m) OLI_Printf(file, "+");
+        if (m) OLI_Printf(file, "%s", "M╬\\Ed╬r/M╬\\Rd╬r"_cp);
+        if (detail >= 1 && (n || m)) {
+            OLI_Printf(file, " = ");
+            if (n) OLI_Printf(file, "%.3lf", u_n);
+            if (n && m) OLI_Printf(file, " + ");
+            if (m) OLI_Printf(file, "%.3lf", u_m);
+        }
+        Verdict(file, U);
+    }
+    return U;
+}
+
+// The check against flange-induced web buckling (EN 1993-1-5 8): the web's
+// slenderness h_w/t_w against k E/f_y (A_w/A_fc)^1/2 for the class cls.
+struct Flange_Induced {
+    double ratio, limit, kf, h_w, A_w, A_fc;
+    int cls;
+    bool ok;
+};
+
+void Print_Flange_Induced(FILE* file, int detail, const Flange_Induced& v) {
+    OLI_Printf(file,
+               "h╬\\w╬r/t╬\\w╬r = %.2lf  %s  (k%sE)/(f╬\\y╬r%s(A╬\\w╬r/A╬\\fc╬r)╬/1/2╬r) = "
+               "%.2lf  %s"_cp,
+               v.ratio, Relation_Sign_Le(float(v.ratio), float(v.limit)), Times_Sign, Times_Sign,
+               v.limit, v.ok ? Markup_Ok() : Markup_Not_Ok());
+    if (detail >= 1) OLI_Printf(file, "  mit k = %.2lf", v.kf);
+    if (detail >= 2) {
+        OLI_Printf(file, " für Q-Klasse %d,"_cp, v.cls);
+        OLI_Printf(file, "\n%s  h╬\\w╬r = %.1lf mm,"_cp, Pre(), v.h_w);
+    }
+    if (detail >= 1)
+        OLI_Printf(file, "  A╬\\w╬r = %.2lf cm²,  A╬\\fc╬r = %.2lf cm²"_cp, v.A_w * 0.01,
+                   v.A_fc * 0.01);
+    OLI_Printf(file, "\n");
+}
+
 // Plate buckling on the effective cross-section (EN 1993-1-5 4.4, 4.6)
 // with the flange-induced web buckling check (8).
 Plate_Buckling_Result Plate_Buckling(const Steel_Profile& p, const Start& s, double a, double N,
@@ -330,22 +380,7 @@ Plate_Buckling_Result Plate_Buckling(const Steel_Profile& p, const Start& s, dou
     double ratio = s.d / t_w;
     const bool ok = ratio <= limit + 0.001;
     if (std::fabs(ratio - limit) <= 0.001) ratio = limit;
-    if (file) {
-        OLI_Printf(file,
-                   "h╬\\w╬r/t╬\\w╬r = %.2lf  %s  (k%sE)/(f╬\\y╬r%s(A╬\\w╬r/A╬\\fc╬r)╬/1/2╬r) = "
-                   "%.2lf  %s"_cp,
-                   ratio, Relation_Sign_Le(float(ratio), float(limit)), Times_Sign, Times_Sign,
-                   limit, ok ? Markup_Ok() : Markup_Not_Ok());
-        if (detail >= 1) OLI_Printf(file, "  mit k = %.2lf", kf);
-        if (detail >= 2) {
-            OLI_Printf(file, " für Q-Klasse %d,"_cp, cls);
-            OLI_Printf(file, "\n%s  h╬\\w╬r = %.1lf mm,"_cp, Pre(), s.d);
-        }
-        if (detail >= 1)
-            OLI_Printf(file, "  A╬\\w╬r = %.2lf cm²,  A╬\\fc╬r = %.2lf cm²"_cp, A_w * 0.01,
-                       A_fc * 0.01);
-        OLI_Printf(file, "\n");
-    }
+    if (file) Print_Flange_Induced(file, detail, {ratio, limit, kf, s.d, A_w, A_fc, cls, ok});
     if (!ok) return fail("flanschinduziertes Stegbeulen kann nicht ausgeschlossen werden");
 
     // The effective section: the ineffective zone of the web removed.
@@ -368,29 +403,118 @@ Plate_Buckling_Result Plate_Buckling(const Steel_Profile& p, const Start& s, dou
     }
 
     // EN 1993-1-5 4.6: eta_1 = N/N_Rd + |M|/M_Rd.
-    if (N_Rd > 0.001 || M_Rd > 0.001) {
-        const bool n = std::fabs(N) > 0.001 && N_Rd > 0.001;
-        const bool m = std::fabs(M) > 0.001 && M_Rd > 0.001;
-        const double u_n = N_Rd > 0.001 ? N / N_Rd : 0.0;
-        const double u_m = M_Rd > 0.001 ? std::fabs(M) / M_Rd : 0.0;
-        double U = Snap(u_n + u_m);
-        if (U < 0.0) U = 0.0;
-        r.U_p = U;
-        if (file) {
-            OLI_Printf(file, "%sNachweis: ", Pre());
-            if (n) OLI_Printf(file, "%s", "N╬\\Ed╬r/N╬\\Rd╬r"_cp);
-            if (n && m) OLI_Printf(file, "+");
-            if (m) OLI_Printf(file, "%s", "M╬\\Ed╬r/M╬\\Rd╬r"_cp);
-            if (detail >= 1 && (n || m)) {
-                OLI_Printf(file, " = ");
-                if (n) OLI_Printf(file, "%.3lf", u_n);
-                if (n && m) OLI_Printf(file, " + ");
-                if (m) OLI_Printf(file, "%.3lf", u_m);
+    if (N_Rd > 0.001 || M_Rd > 0.001) r.U_p = Plate_Utilisation(file, detail, N, M, N_Rd, M_Rd);
+    return r;
+}
+
+// eta_1 = M_Ed/M_pl,Rd and its limit eta_1,lim = M_f,Rd/M_pl,Rd of
+// EN 1993-1-5 7.1 for a compressed web, on the section with the effective
+// flanges, M_pl,Rd and M_f,Rd reduced for a compression force.
+void Compressed_Web_Etas(const Steel_Profile& p, const Plate_Buckling_Result& pb, const Start& s,
+                         double N, double M, double gamma_M0, FILE* file, int detail,
+                         double* eta_1_out, double* eta_1_lim_out) {
+    Steel_Profile q;
+    Copy_Profile(&p, &q);
+    q.source = kProfile_Parametrised;
+    q.d3 = pb.b_eff_o;
+    q.d5 = pb.b_eff_u;
+    Set_Plastic_Moduli_Flag(1);
+    Recompute(&q);
+    Set_Plastic_Moduli_Flag(0);
+    const double f_y = q.material.f_y, t_w = q.d2;
+    const bool print = s.print;
+    double M_pl = q.W_pl_y * f_y / gamma_M0;
+    if (print)
+        OLI_Printf(file, "%sM╬\\pl,Rd╬r = W╬\\pl╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm"_cp, Pre(),
+                   Times_Sign, M_pl * 1e-6);
+    bool n_reduced = false;
+    double N_c_lim = 0.0;
+    if (N > 0.1) {
+        const double N_pl = q.A * f_y / gamma_M0;
+        N_c_lim = std::min(0.25 * N_pl, 0.5 * s.d * t_w * f_y / gamma_M0);
+        if (print) {
+            OLI_Printf(file, ",  N╬\\pl,Rd╬r = A%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN"_cp, Times_Sign,
+                       N_pl * 0.001);
+            OLI_Printf(file,
+                       ",  N╬\\c,lim╬r = min(0.25%sN╬\\pl,Rd╬r,0.5%sh╬\\w╬r%st╬\\w╬r%sf╬\\y╬r/"
+                       "└╬\\M0╬r = %.2lf kN\n"_cp,
+                       Times_Sign, Times_Sign, Times_Sign, Times_Sign, N_c_lim * 0.001);
+        }
+        if (N > N_c_lim + 0.001) {
+            const double n = N / N_pl;
+            const double a_f = std::min((q.A - q.d3 * q.d4 - q.d5 * q.d6) / q.A, 0.5);
+            const double f_N = (1.0 - n) / (1.0 - 0.5 * a_f);
+            if (print) {
+                OLI_Printf(file,
+                           "%sN╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  "
+                           "1"_cp,
+                           Pre(), Times_Sign, f_N, Relation_Sign_Le(float(f_N), 1.0f));
+                OLI_Printf(file,
+                           ",  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = "
+                           "%.3lf ¾ 0.5\n"_cp,
+                           n, Times_Sign, Times_Sign, a_f);
             }
-            Verdict(file, U);
+            if (f_N < 1.0) {
+                M_pl *= std::max(f_N, 0.0);
+                n_reduced = true;
+                if (print)
+                    OLI_Printf(file, "%s ê M╬\\pl,Rd╬r = M╬\\pl,Rd╬r%sf╬\\N,pl╬r = %.2lf kNm\n"_cp,
+                               Pre(), Times_Sign, M_pl * 1e-6);
+            }
+        }
+    } else if (print) {
+        OLI_Printf(file, "\n");
+    }
+    const double A_f1 = q.d3 * q.d4, A_f2 = q.d5 * q.d6;
+    double M_f = std::min(A_f1, A_f2) * (q.d1 - (q.d4 + q.d6) / 2.0) * f_y / gamma_M0;
+    if (print) {
+        OLI_Printf(file,
+                   "%sM╬\\f,Rd╬r = min(A╬\\f1╬r,A╬\\f2╬r)%s(h-(t╬\\fo╬r+t╬\\fu╬r)/2)%sf╬\\y╬r/"
+                   "└╬\\M0╬r = %.2lf kNm"_cp,
+                   Pre(), Times_Sign, Times_Sign, M_f * 1e-6);
+        OLI_Printf(file,
+                   ",  A╬\\f1╬r = b╬\\fo╬r%st╬\\fo╬r = %.2lf cm²,  A╬\\f2╬r = b╬\\fu╬r%st╬\\fu╬r "
+                   "= %.2lf cm²\n"_cp,
+                   Times_Sign, A_f1 * 0.01, Times_Sign, A_f2 * 0.01);
+    }
+    bool f_reduced = false;
+    if (N > 0.1) {
+        const double ratio = N / ((A_f1 + A_f2) * f_y / gamma_M0);
+        const double f_Nf = 1.0 - ratio;
+        M_f = ratio > 1.0 ? 0.0 : M_f * f_Nf;
+        f_reduced = true;
+        if (print) {
+            OLI_Printf(file,
+                       "%sN╬\\Ed╬r > 0: f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/"
+                       "└╬\\M0╬r) = %.3lf  %s  1"_cp,
+                       Pre(), Times_Sign, f_Nf, Relation_Sign_Le(float(f_Nf), 1.0f));
+            OLI_Printf(file, "  ê M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n"_cp, Times_Sign,
+                       M_f * 1e-6);
         }
     }
-    return r;
+    const double eta_1 = M_pl > 0.0 ? std::fabs(M) / M_pl : 0.0;
+    const double eta_1_lim = M_pl > 0.0 ? M_f / M_pl : 0.0;
+    *eta_1_out = eta_1;
+    *eta_1_lim_out = eta_1_lim;
+    if (file && detail >= 1) {
+        OLI_Printf(file,
+                   "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %.3lf  %s  "
+                   "┴╬\\1,lim╬r = M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.3lf"_cp,
+                   Pre(), eta_1, Relation_Sign_Ge(float(eta_1), float(eta_1_lim)), eta_1_lim);
+        if (detail == 1) {
+            OLI_Printf(file, "\n%s  mit M╬\\pl,Rd╬r = %.1lf kNm"_cp, Pre(), M_pl * 1e-6);
+            if (n_reduced) {
+                OLI_Printf(file, " (einschl. Normalkraft)");
+            } else if (N > 0.1) {
+                OLI_Printf(file, " (ohne Normalkraft");
+                if (N_c_lim > 0.1) OLI_Printf(file, ", da N╬\\Ed╬r < %.2lf kN"_cp, N_c_lim * 0.001);
+                OLI_Printf(file, ")");
+            }
+            OLI_Printf(file, ",  M╬\\f,Rd╬r = %.1lf kNm %s"_cp, M_f * 1e-6,
+                       f_reduced ? "(einschl. Normalkraft)" : "");
+        }
+        OLI_Printf(file, "\n");
+    }
 }
 
 // EN 1993-1-5 7.1: eta_1 + (1 - M_f,Rd/M_pl,Rd)(2 eta_3 - 1)^2 <= 1 with
@@ -424,110 +548,7 @@ double Interaction(const Steel_Profile& p, const Plate_Buckling_Result& pb, cons
                        "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = %.3lf  (┴╬\\1,lim╬r = 0)\n"_cp,
                        Pre(), eta_1);
     } else {
-        Steel_Profile q;
-        Copy_Profile(&p, &q);
-        q.source = kProfile_Parametrised;
-        q.d3 = pb.b_eff_o;
-        q.d5 = pb.b_eff_u;
-        Set_Plastic_Moduli_Flag(1);
-        Recompute(&q);
-        Set_Plastic_Moduli_Flag(0);
-        const double f_y = q.material.f_y, t_w = q.d2;
-        const bool print = s.print;
-        double M_pl = q.W_pl_y * f_y / gamma_M0;
-        if (print)
-            OLI_Printf(file, "%sM╬\\pl,Rd╬r = W╬\\pl╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm"_cp, Pre(),
-                       Times_Sign, M_pl * 1e-6);
-        bool n_reduced = false;
-        double N_c_lim = 0.0;
-        if (N > 0.1) {
-            const double N_pl = q.A * f_y / gamma_M0;
-            N_c_lim = std::min(0.25 * N_pl, 0.5 * s.d * t_w * f_y / gamma_M0);
-            if (print) {
-                OLI_Printf(file, ",  N╬\\pl,Rd╬r = A%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN"_cp, Times_Sign,
-                           N_pl * 0.001);
-                OLI_Printf(file,
-                           ",  N╬\\c,lim╬r = min(0.25%sN╬\\pl,Rd╬r,0.5%sh╬\\w╬r%st╬\\w╬r%sf╬\\y╬r/"
-                           "└╬\\M0╬r = %.2lf kN\n"_cp,
-                           Times_Sign, Times_Sign, Times_Sign, Times_Sign, N_c_lim * 0.001);
-            }
-            if (N > N_c_lim + 0.001) {
-                const double n = N / N_pl;
-                const double a_f = std::min((q.A - q.d3 * q.d4 - q.d5 * q.d6) / q.A, 0.5);
-                const double f_N = (1.0 - n) / (1.0 - 0.5 * a_f);
-                if (print) {
-                    OLI_Printf(
-                        file,
-                        "%sN╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  "
-                        "1"_cp,
-                        Pre(), Times_Sign, f_N, Relation_Sign_Le(float(f_N), 1.0f));
-                    OLI_Printf(file,
-                               ",  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = "
-                               "%.3lf ¾ 0.5\n"_cp,
-                               n, Times_Sign, Times_Sign, a_f);
-                }
-                if (f_N < 1.0) {
-                    M_pl *= std::max(f_N, 0.0);
-                    n_reduced = true;
-                    if (print)
-                        OLI_Printf(file,
-                                   "%s ê M╬\\pl,Rd╬r = M╬\\pl,Rd╬r%sf╬\\N,pl╬r = %.2lf kNm\n"_cp,
-                                   Pre(), Times_Sign, M_pl * 1e-6);
-                }
-            }
-        } else if (print) {
-            OLI_Printf(file, "\n");
-        }
-        const double A_f1 = q.d3 * q.d4, A_f2 = q.d5 * q.d6;
-        double M_f = std::min(A_f1, A_f2) * (q.d1 - (q.d4 + q.d6) / 2.0) * f_y / gamma_M0;
-        if (print) {
-            OLI_Printf(file,
-                       "%sM╬\\f,Rd╬r = min(A╬\\f1╬r,A╬\\f2╬r)%s(h-(t╬\\fo╬r+t╬\\fu╬r)/2)%sf╬\\y╬r/"
-                       "└╬\\M0╬r = %.2lf kNm"_cp,
-                       Pre(), Times_Sign, Times_Sign, M_f * 1e-6);
-            OLI_Printf(
-                file,
-                ",  A╬\\f1╬r = b╬\\fo╬r%st╬\\fo╬r = %.2lf cm²,  A╬\\f2╬r = b╬\\fu╬r%st╬\\fu╬r "
-                "= %.2lf cm²\n"_cp,
-                Times_Sign, A_f1 * 0.01, Times_Sign, A_f2 * 0.01);
-        }
-        bool f_reduced = false;
-        if (N > 0.1) {
-            const double ratio = N / ((A_f1 + A_f2) * f_y / gamma_M0);
-            const double f_Nf = 1.0 - ratio;
-            M_f = ratio > 1.0 ? 0.0 : M_f * f_Nf;
-            f_reduced = true;
-            if (print) {
-                OLI_Printf(file,
-                           "%sN╬\\Ed╬r > 0: f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/"
-                           "└╬\\M0╬r) = %.3lf  %s  1"_cp,
-                           Pre(), Times_Sign, f_Nf, Relation_Sign_Le(float(f_Nf), 1.0f));
-                OLI_Printf(file, "  ê M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n"_cp,
-                           Times_Sign, M_f * 1e-6);
-            }
-        }
-        eta_1 = M_pl > 0.0 ? std::fabs(M) / M_pl : 0.0;
-        eta_1_lim = M_pl > 0.0 ? M_f / M_pl : 0.0;
-        if (file && detail >= 1) {
-            OLI_Printf(file,
-                       "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %.3lf  %s  "
-                       "┴╬\\1,lim╬r = M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.3lf"_cp,
-                       Pre(), eta_1, Relation_Sign_Ge(float(eta_1), float(eta_1_lim)), eta_1_lim);
-            if (detail == 1) {
-                OLI_Printf(file, "\n%s  mit M╬\\pl,Rd╬r = %.1lf kNm"_cp, Pre(), M_pl * 1e-6);
-                if (n_reduced) {
-                    OLI_Printf(file, " (einschl. Normalkraft)");
-                } else if (N > 0.1) {
-                    OLI_Printf(file, " (ohne Normalkraft");
-                    if (N_c_lim > 0.1)
-                        OLI_Printf(file, ", da N╬\\Ed╬r < %.2lf kN"_cp, N_c_lim * 0.001);
-                    OLI_Printf(file, ")");
-                }
-                OLI_Printf(file, ",  M╬\\f,Rd╬r = %.1lf kNm %s"_cp, M_f * 1e-6,
-                           f_reduced ? "(einschl. Normalkraft)" : "");
-            }
-            OLI_Printf(file, "\n");
-        }
+        Compressed_Web_Etas(p, pb, s, N, M, gamma_M0, file, detail, &eta_1, &eta_1_lim);
     }
     if (eta_1 < eta_1_lim) {
         if (file) {
