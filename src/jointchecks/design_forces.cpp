@@ -670,6 +670,53 @@ double Compression_Flange_Force(const Joint_Connection* c, int side, const Joint
     return c && r ? Flange_Force(*c, side, *r, false, file, level) : 0.0;
 }
 
+namespace {
+
+// The shear force |V_d| (j 0) or the flange force N_b,t (1) or N_b,c (2)
+// with its derivation text; false for another j.
+bool Shear_Or_Flange_Force(const Joint_Result_Side& r, int j, double* F, std::string* text) {
+    if (j == 0) {
+        *F = std::fabs(r.d.V);
+        *text = " = |V╬\\d╬r|"_cp;
+    } else if (j == 1) {
+        *F = r.N_bt;
+        *text = " = N╬\\b,t╬r"_cp;
+    } else if (j == 2) {
+        *F = r.N_bc;
+        *text = " = N╬\\b,c╬r"_cp;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// value/n with its text base + "/n" (n > 1), else value with base.
+double Divided(const char* base, double value, int n, std::string* text) {
+    char buffer[64];
+    *text = base;
+    if (n > 1) {
+        std::snprintf(buffer, sizeof buffer, "/%d", n);
+        *text += buffer;
+    }
+    return n > 1 ? value / n : value;
+}
+
+// The line of a component's force F_Ed: the derivation text before the
+// value where it ends in " = " (leading), else after the symbol from the
+// detail level 2 on.
+void Print_Flange_Force(FILE* file, int level, bool leading, const std::string& text, double F) {
+    if (leading) {
+        OLI_Printf(file, "%sF╬\\%sEd╬r = "_cp, OLI_Line_Prefix, "");
+        OLI_Printf(file, "%s%.2lf kN\n", text.c_str(), F * 0.001);
+    } else {
+        OLI_Printf(file, "%sF╬\\%sEd╬r"_cp, OLI_Line_Prefix, "");
+        if (level >= 2) OLI_Printf(file, "%s", text.c_str());
+        OLI_Printf(file, " = %.2lf kN\n", F * 0.001);
+    }
+}
+
+}  // namespace
+
 double Flange_Force_Print(int k, int j, const Joint_Connection* c, int side,
                           const Joint_Result* result, FILE* file, int level) {
     const Joint_Result_Side* rp = Side_Block(result, side);
@@ -684,14 +731,8 @@ double Flange_Force_Print(int k, int j, const Joint_Connection* c, int side,
     auto c_force = [&] { return Compression_Flange_Force(c, side, result, nullptr, 0); };
     double F = 0.0;
     std::string text;
-    char buffer[64];
     auto divided = [&](const char* base, double value, int n) {
-        text = base;
-        if (n > 1) {
-            std::snprintf(buffer, sizeof buffer, "/%d", n);
-            text += buffer;
-        }
-        return n > 1 ? value / n : value;
+        return Divided(base, value, n, &text);
     };
     const int bolts = std::max(1, s.row_count * std::max(1, s.bolts_per_row));
     const int shear_rows = std::max(1, r.shear_rows);
@@ -771,18 +812,7 @@ double Flange_Force_Print(int k, int j, const Joint_Connection* c, int side,
             F = haunch_compression();
             break;
         case 19:
-            if (j == 0) {
-                F = std::fabs(r.d.V);
-                text = " = |V╬\\d╬r|"_cp;
-            } else if (j == 1) {
-                F = r.N_bt;
-                text = " = N╬\\b,t╬r"_cp;
-            } else if (j == 2) {
-                F = r.N_bc;
-                text = " = N╬\\b,c╬r"_cp;
-            } else {
-                return 0.0;
-            }
+            if (!Shear_Or_Flange_Force(r, j, &F, &text)) return 0.0;
             break;
         case 20:
             if (j == 0) {
@@ -801,16 +831,7 @@ double Flange_Force_Print(int k, int j, const Joint_Connection* c, int side,
         default:
             return 0.0;
     }
-    if (file && level >= 1) {
-        if (k == 20 && j == 1) {
-            OLI_Printf(file, "%sF╬\\%sEd╬r = "_cp, OLI_Line_Prefix, "");
-            OLI_Printf(file, "%s%.2lf kN\n", text.c_str(), F * 0.001);
-        } else {
-            OLI_Printf(file, "%sF╬\\%sEd╬r"_cp, OLI_Line_Prefix, "");
-            if (level >= 2) OLI_Printf(file, "%s", text.c_str());
-            OLI_Printf(file, " = %.2lf kN\n", F * 0.001);
-        }
-    }
+    if (file && level >= 1) Print_Flange_Force(file, level, k == 20 && j == 1, text, F);
     return F;
 }
 
