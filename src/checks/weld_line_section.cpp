@@ -14,6 +14,7 @@
 #include "checks/weld_group.h"
 #include "checks/weld_line_print.h"
 #include "foundation/constants.h"
+#include "foundation/memo_scope.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_connection.h"
 #include "platform/cp850.h"
@@ -453,6 +454,71 @@ void Build_Order(Check& c) {
         if (first[n] >= 0) s.order[s.n_order++] = first[n];
 }
 
+// The lines of a face-welded section, their order and the section's sums
+// follow from the group's geometry (every field before the forces) and
+// the symmetry the check assumed; a silent check of the same group within
+// one computation of a joint (foundation/memo_scope.h) takes them as the
+// first check built them.  Ring welds are not kept: their points follow
+// the direction of M and V.
+class Line_Memo {
+  public:
+    static constexpr std::size_t kKey = offsetof(Weld_Group, N_Ed);
+
+    bool Usable(const Check& c) const {
+        return !c.pr.file && !c.s.round && Memo_Scope_Current() != 0;
+    }
+    bool Find(Check& c) {
+        Refresh();
+        for (int i = 0; i < used_; ++i) {
+            const Entry& e = entries_[i];
+            if (e.symmetric != c.s.symmetric || std::memcmp(&e.group, c.g, kKey) != 0) continue;
+            Take(c.s, e.s);
+            c.full = e.full;
+            return true;
+        }
+        return false;
+    }
+    void Keep(const Check& c) {
+        Refresh();
+        Entry& e = entries_[next_];
+        std::memcpy(static_cast<void*>(&e.group), c.g, kKey);
+        e.symmetric = c.s.symmetric;
+        Take(e.s, c.s);
+        e.full = c.full;
+        next_ = (next_ + 1) % kEntries;
+        if (used_ < kEntries) ++used_;
+    }
+
+  private:
+    static constexpr int kEntries = 4;
+    struct Entry {
+        Weld_Group group;  // the first kKey bytes
+        bool symmetric;
+        Weld_Section s;
+        int full;
+    };
+    // The lines in use and everything after the lines but the forces.
+    static void Take(Weld_Section& to, const Weld_Section& from) {
+        const double N = to.N, M_y = to.M_y, M_z = to.M_z, V_y = to.V_y, V_z = to.V_z, M_x = to.M_x;
+        std::memcpy(static_cast<void*>(&to.used), &from.used,
+                    sizeof to - offsetof(Weld_Section, used));
+        to.N = N, to.M_y = M_y, to.M_z = M_z, to.V_y = V_y, to.V_z = V_z, to.M_x = M_x;
+        for (int slot = 0; slot < kWeld_Group_Slots; ++slot)
+            if (from.used[slot]) to.lines[slot] = from.lines[slot];
+    }
+    void Refresh() {
+        const unsigned scope = Memo_Scope_Current();
+        if (scope == scope_) return;
+        scope_ = scope;
+        used_ = next_ = 0;
+    }
+    Entry entries_[kEntries];
+    int used_ = 0, next_ = 0;
+    unsigned scope_ = 0;
+};
+
+Line_Memo Lines_Kept;
+
 // Elastic distribution of N, M_y and M_z onto the lines; false when the
 // line forces do not reproduce them.
 bool Distribute(Check& c) {
@@ -694,8 +760,12 @@ int Check_Weld_Line_Section(Weld_Group* g, FILE* file, int level, int additional
     if (s.symmetric) s.M_z = s.V_y = s.M_x = 0.0;
 
     c.pr.Limits_Heading();
-    if (!Build_Lines(c)) return Fail(c, -1.0);
-    Build_Order(c);
+    const bool memo = Lines_Kept.Usable(c);
+    if (!memo || !Lines_Kept.Find(c)) {
+        if (!Build_Lines(c)) return Fail(c, -1.0);
+        Build_Order(c);
+        if (memo) Lines_Kept.Keep(c);
+    }
     if (c.pr.detailed) c.pr.Space(0.3);
     c.pr.Cross_Section(s, sketch);
 

@@ -14,6 +14,7 @@
 #include "components/joint_model/joint_stiffness.h"
 #include "drawing/joint_drawing.h"
 #include "foundation/constants.h"
+#include "foundation/memo_scope.h"
 #include "joint/check_data.h"
 #include "joint/input_print.h"
 #include "joint/joint_operations.h"
@@ -1194,7 +1195,10 @@ void Failed_List_Add(char* list, int number) {
 
 void Compute_Joint_On(Joint_Run_Context& run, Joint_Record* joint, FILE* file) {
     if (!joint) return;
+    // What follows from its inputs alone is kept within this computation.
+    Memo_Scope_Begin();
     Joint_Run(run, joint, file).Run();
+    Memo_Scope_End();
 }
 
 void Joint_Position_Start() {

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "checks/weld_group.h"
+#include "foundation/memo_scope.h"
 #include "parts/parts_test.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
@@ -363,6 +365,45 @@ TEST_F(Weld_Group_Test, SketchLabelsStandClearOfEachOtherAndOfTheMarks) {
                 << "\"" << a.text << "\" over the mark at " << m[0] << " " << m[1];
         }
     }
+}
+
+// Within one computation of a joint a silent check of the same welds takes
+// the lines built before; the forces, a changed throat and the symmetry
+// the forces allow are its own.  Every result must be that of a fresh
+// check: same group, other forces (N, M_y, V_z; then M_z, which breaks
+// the symmetry of the double-T), then a thicker web weld.
+TEST_F(Weld_Group_Test, KeptLinesGiveTheResultsOfAFreshCheck) {
+    struct Case {
+        double N, M_y, M_z, V_z, web;
+    } cases[] = {{100e3, 50e6, 0, 150e3, 4},
+                 {-40e3, 80e6, 0, 60e3, 4},
+                 {20e3, 30e6, 5e6, 90e3, 4},
+                 {100e3, 50e6, 0, 150e3, 5}};
+    auto check = [&](const Case& c) {
+        g_.N_Ed = c.N, g_.M_y_Ed = c.M_y, g_.M_z_Ed = c.M_z, g_.V_z_Ed = c.V_z;
+        g_.throat[2] = g_.throat[6] = c.web;
+        std::fill(std::begin(g_.U_weld), std::end(g_.U_weld), 0.0);
+        EXPECT_EQ(Run(nullptr, 0), 0);
+        return g_;
+    };
+    std::vector<Weld_Group> fresh;
+    for (const Case& c : cases) fresh.push_back(check(c));
+    Memo_Scope_Begin();
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Weld_Group kept = check(cases[i]);
+            const Weld_Group& f = fresh[i];
+            EXPECT_EQ(kept.U_max, f.U_max) << round << " " << i;
+            EXPECT_EQ(kept.sigma_w_x, f.sigma_w_x);
+            EXPECT_EQ(kept.tau_par, f.tau_par);
+            for (int slot = 0; slot < kWeld_Group_Slots; ++slot)
+                EXPECT_EQ(kept.U_weld[slot], f.U_weld[slot]) << slot;
+        }
+    }
+    Memo_Scope_End();
+    // The first case worked by hand (DoubleTUnderNormalForceBendingAndShear).
+    check(cases[0]);
+    EXPECT_NEAR(g_.U_max, 0.89592, 2e-5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "checks/bolted_check_rule.h"
 #include "components/basic/gk04_column_flange_bending.h"
+#include "components/component_memo.h"
 #include "components/component_shared.h"
 #include "components/tstub/tstub.h"
 #include "components/tstub/tstub_groups.h"
@@ -564,11 +565,20 @@ Component_Status Bolted_Flange(Gk04_Record* r, FILE* file, int level) {
     return b.status;
 }
 
+// The computation itself, on a record with its results cleared.
+Component_Status Compute_Cleared(Gk04_Record* r, FILE* file, int level) {
+    if (!r->bolted) return Welded(r, file, level);
+    return Bolted_Flange(r, file, level);
+}
+
 }  // namespace
 
+// The record holds geometry and material alone, no design force: a silent
+// computation of a record seen before takes the result kept from then
+// (components/component_memo.h).
 Component_Status Gk04_Compute(Gk04_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
     Gk04_Clear_Results(r);
-    if (!r->bolted) return Welded(r, file, level);
-    return Bolted_Flange(r, file, level);
+    static Component_Memo<Gk04_Record, 4> memo;
+    return Component_Memo_Compute(memo, r, file, level, Compute_Cleared);
 }

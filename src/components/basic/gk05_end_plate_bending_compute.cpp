@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "components/basic/gk05_end_plate_bending.h"
+#include "components/component_memo.h"
 #include "components/component_shared.h"
 #include "components/tstub/tstub.h"
 #include "components/tstub/tstub_groups.h"
@@ -490,11 +491,8 @@ bool Groups(Plate_Work& w, int from) {
                         out, &w.status);
 }
 
-}  // namespace
-
-Component_Status Gk05_Compute(Gk05_Record* r, FILE* file, int level) {
-    if (!r) return kComponent_Failed;
-    Gk05_Clear_Results(r);
+// The computation itself, on a record with its results cleared.
+Component_Status Compute_Cleared(Gk05_Record* r, FILE* file, int level) {
     Plate_Work w{};
     w.r = r;
     w.file = file;
@@ -518,4 +516,16 @@ Component_Status Gk05_Compute(Gk05_Record* r, FILE* file, int level) {
         limit > (extended ? 2 : 1))
         Print_Rows_With_Groups(file, level, kGroup_Texts, "ep", r->F_t_ep_Rd, w.n_eff, 4);
     return TStub_Finish(w);
+}
+
+}  // namespace
+
+// The record holds geometry and material alone, no design force: a silent
+// computation of a record seen before takes the result kept from then
+// (components/component_memo.h).
+Component_Status Gk05_Compute(Gk05_Record* r, FILE* file, int level) {
+    if (!r) return kComponent_Failed;
+    Gk05_Clear_Results(r);
+    static Component_Memo<Gk05_Record, 4> memo;
+    return Component_Memo_Compute(memo, r, file, level, Compute_Cleared);
 }

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "components/basic/gk05_end_plate_bending.h"
 #include "components/record_text.h"
 #include "components/tstub/tstub_groups.h"
+#include "foundation/memo_scope.h"
 #include "jd_test_paths.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
@@ -244,6 +247,35 @@ TEST(Gk05_Groups, Automatic_Groups_In_The_Three_Modes) {
     const int k = listed.group_F[1] / 3.0 < listed.group_F[0] / 2.0 ? 1 : 0;
     EXPECT_DOUBLE_EQ(governing.F_group, listed.group_F[k]);
     EXPECT_EQ(governing.governing_rows, k + 2);
+}
+
+// Within one computation of a joint a silent computation of a record
+// computed before takes the record as that one left it: every byte as a
+// fresh computation leaves it, for the group of three rows and for other
+// pitches and an other plate, alternating, and the status of a record
+// whose computation fails (a row below the plate) kept too.
+TEST(Gk05_Groups, Kept_Records_Are_Those_Of_A_Fresh_Computation) {
+    std::vector<Gk05_Record> inputs = {
+        Plain_Plate(200.0, {80.0, 80.0}), Plain_Plate(200.0, {80.0, 130.0}),
+        Plain_Plate(200.0, {80.0, 80.0}), Plain_Plate(120.0, {90.0, 400.0})};
+    inputs[2].end_plate.t = 15.0;
+    inputs[3].end_plate.l = 300.0;
+    std::vector<Gk05_Record> fresh;
+    std::vector<int> status;
+    for (Gk05_Record r : inputs) {
+        status.push_back(Gk05_Compute(&r, nullptr, 0));
+        fresh.push_back(r);
+    }
+    EXPECT_NE(fresh[0].F_group, fresh[2].F_group);
+    Memo_Scope_Begin();
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            Gk05_Record r = inputs[i];
+            EXPECT_EQ(Gk05_Compute(&r, nullptr, 0), status[i]) << round << " " << i;
+            EXPECT_EQ(std::memcmp(&r, &fresh[i], sizeof r), 0) << round << " " << i;
+        }
+    }
+    Memo_Scope_End();
 }
 
 class Gk05_Catalogue : public ::testing::Test {

@@ -1,0 +1,87 @@
+// The last results of a basic component for the record bytes they were
+// computed from.
+//
+// A component whose record holds no design force (the T-stub components 4
+// and 5: effective lengths, alpha, groups and F_T,Rd follow from geometry
+// and material alone, EN 1993-1-8 6.2.4 to 6.2.6) comes out the same on
+// every side of every load combination.  A silent computation (no print
+// list) of a record whose every byte, padding included, equals that of an
+// earlier one takes the record as that computation left it; the key is the
+// whole record after the component cleared its results, so an input that
+// does change (a force angle, a row selector) is simply another entry.
+// Records are kept only within one computation of a joint
+// (foundation/memo_scope.h).
+#pragma once
+
+#include <cstring>
+#include <type_traits>
+
+#include "components/basic_component.h"
+#include "foundation/memo_scope.h"
+#include "parts/record_bytes.h"
+
+template <class Record, int N>
+class Component_Memo {
+    static_assert(std::is_trivially_copyable_v<Record>, "a plain record");
+
+  public:
+    // True when *r (results cleared) was computed before: *r then holds
+    // that computation's record and *status its status.
+    bool Find(Record* r, Component_Status* status) {
+        if (!Refresh()) return false;
+        for (int i = 0; i < used_; ++i) {
+            const Entry& e = entries_[i];
+            if (std::memcmp(&e.key, r, sizeof(Record)) != 0) continue;
+            Record_Copy(r, &e.computed);
+            *status = e.status;
+            return true;
+        }
+        return false;
+    }
+    // Keeps the record computed from key (the oldest entry makes room).
+    void Keep(const Record& key, const Record& computed, Component_Status status) {
+        if (!Refresh()) return;
+        Entry& e = entries_[next_];
+        Record_Copy(&e.key, &key);
+        Record_Copy(&e.computed, &computed);
+        e.status = status;
+        next_ = (next_ + 1) % N;
+        if (used_ < N) ++used_;
+    }
+
+  private:
+    struct Entry {
+        Record key;
+        Record computed;
+        Component_Status status;
+    };
+    // False outside a scope; entries of an earlier scope are dropped.
+    bool Refresh() {
+        const unsigned scope = Memo_Scope_Current();
+        if (scope == 0) return false;
+        if (scope != scope_) {
+            scope_ = scope;
+            used_ = next_ = 0;
+        }
+        return true;
+    }
+    Entry entries_[N];
+    int used_ = 0, next_ = 0;
+    unsigned scope_ = 0;
+};
+
+// GkNN_Compute through a memo: silent computations (file null) of a record
+// seen before take its kept result; compute(r, file, level) is the
+// component's own computation, called with the results already cleared.
+template <class Record, int N, class Compute>
+Component_Status Component_Memo_Compute(Component_Memo<Record, N>& memo, Record* r, FILE* file,
+                                        int level, Compute compute) {
+    if (file || Memo_Scope_Current() == 0) return compute(r, file, level);
+    Component_Status status = kComponent_Computed;
+    if (memo.Find(r, &status)) return status;
+    Record key;
+    Record_Copy(&key, r);
+    status = compute(r, file, level);
+    memo.Keep(key, *r, status);
+    return status;
+}
