@@ -113,23 +113,17 @@ double Reduction_Ratio(Hybrid_Problem& p, double fnorm, double fnorm1, double* a
 // trial point when the step was accepted.
 void Rank_One_Update(Hybrid_Problem& p, double pnorm, bool accepted) {
     const int n = p.n, ld = p.ldfjac;
-    double* const fjac = p.fjac;
-    double* const diag = p.diag;
-    double* const qtf = p.qtf;
-    double* const wa1 = p.wa1;
-    double* const wa2 = p.wa2;
-    double* const wa3 = p.wa3;
     for (int j = 0; j < n; ++j) {
         double sum = 0.;
-        for (int i = 0; i < n; ++i) sum += fjac[i + j * ld] * p.wa4[i];
-        wa2[j] = (sum - wa3[j]) / pnorm;
-        wa1[j] = diag[j] * (diag[j] * wa1[j] / pnorm);
-        if (accepted) qtf[j] = sum;
+        for (int i = 0; i < n; ++i) sum += p.fjac[i + j * ld] * p.wa4[i];
+        p.wa2[j] = (sum - p.wa3[j]) / pnorm;
+        p.wa1[j] = p.diag[j] * (p.diag[j] * p.wa1[j] / pnorm);
+        if (accepted) p.qtf[j] = sum;
     }
     int sing;
-    r1updt(n, n, p.r, Settings.lr, wa1, wa2, wa3, &sing);
-    r1mpyq(n, n, fjac, ld, wa2, wa3);
-    r1mpyq(1, n, qtf, 1, wa2, wa3);
+    r1updt(n, n, p.r, Settings.lr, p.wa1, p.wa2, p.wa3, &sing);
+    r1mpyq(n, n, p.fjac, ld, p.wa2, p.wa3);
+    r1mpyq(1, n, p.qtf, 1, p.wa2, p.wa3);
 }
 
 // The outer iteration of MINPACK's hybrj/hybrd with the three additions.
