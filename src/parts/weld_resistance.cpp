@@ -819,6 +819,42 @@ int Check_Seam_Simplified(Weld_Connection* c, FILE* file, int mode, const char* 
     return Check_Force_Against_Resistance(c, file, u_subscript);
 }
 
+constexpr const char* kStress_Heading =
+    "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n"_cp;
+
+// The stresses on the weld's throat: each with its derivation in detail,
+// the non-zero ones in a list at mode 1.
+void Print_Throat_Stresses(const Weld_Connection* c, FILE* file, int mode, bool detailed) {
+    if (detailed) {
+        OLI_Printf(file, kStress_Heading, OLI_Line_Prefix);
+        OLI_Printf(file, "%s", OLI_Line_Prefix);
+        if (c->sigma_perp >= 0.001)
+            OLI_Printf(file, "╠╬\\%s╬r = F╬\\Ed╬r(╠╬\\%s╬r)/a = %.2lf N/mm²,"_cp, kPerp, kPerp,
+                       c->sigma_perp);
+        else
+            OLI_Printf(file, "╠╬\\%s╬r = 0,"_cp, kPerp);
+        if (c->tau_perp >= 0.001)
+            OLI_Printf(file, " Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²,"_cp, kPerp, kPerp,
+                       c->tau_perp);
+        else
+            OLI_Printf(file, " Í╬\\%s╬r = 0,"_cp, kPerp);
+        if (c->tau_par >= 0.001)
+            OLI_Printf(file, " Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²\n"_cp, kPar, kPar,
+                       c->tau_par);
+        else
+            OLI_Printf(file, " Í╬\\%s╬r = 0\n"_cp, kPar);
+    } else if (file && mode == 1) {
+        std::vector<std::string> items;
+        if (c->sigma_perp > 0.001)
+            items.emplace_back(Fmt_Static("╠╬\\%s╬r = %.2lf N/mm²"_cp, kPerp, c->sigma_perp));
+        if (c->tau_perp > 0.001)
+            items.emplace_back(Fmt_Static("Í╬\\%s╬r = %.2lf N/mm²"_cp, kPerp, c->tau_perp));
+        if (c->tau_par > 0.001)
+            items.emplace_back(Fmt_Static("Í╬\\%s╬r = %.2lf N/mm²"_cp, kPar, c->tau_par));
+        Print_List(file, "Spannungen auf der wirksamen Nahtfläche:  "_cp, items, ", ");
+    }
+}
+
 // Directional method, EN 1993-1-8 4.5.3.2(6): the two conditions on the
 // stresses of the throat.
 int Check_Seam_Directional(Weld_Connection* c, FILE* file, int mode, const char* u_subscript) {
@@ -867,8 +903,6 @@ int Check_Seam_Directional(Weld_Connection* c, FILE* file, int mode, const char*
         return 0;
     }
 
-    constexpr const char* kStress_Heading =
-        "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n"_cp;
     auto no_stresses = [&]() {
         c->sigma_perp = c->tau_perp = c->tau_par = 0.0;
         c->sigma_1_w_Ed = 0.0;
@@ -907,34 +941,7 @@ int Check_Seam_Directional(Weld_Connection* c, FILE* file, int mode, const char*
         }
     }
 
-    if (detailed) {
-        OLI_Printf(file, kStress_Heading, OLI_Line_Prefix);
-        OLI_Printf(file, "%s", OLI_Line_Prefix);
-        if (c->sigma_perp >= 0.001)
-            OLI_Printf(file, "╠╬\\%s╬r = F╬\\Ed╬r(╠╬\\%s╬r)/a = %.2lf N/mm²,"_cp, kPerp, kPerp,
-                       c->sigma_perp);
-        else
-            OLI_Printf(file, "╠╬\\%s╬r = 0,"_cp, kPerp);
-        if (c->tau_perp >= 0.001)
-            OLI_Printf(file, " Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²,"_cp, kPerp, kPerp,
-                       c->tau_perp);
-        else
-            OLI_Printf(file, " Í╬\\%s╬r = 0,"_cp, kPerp);
-        if (c->tau_par >= 0.001)
-            OLI_Printf(file, " Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²\n"_cp, kPar, kPar,
-                       c->tau_par);
-        else
-            OLI_Printf(file, " Í╬\\%s╬r = 0\n"_cp, kPar);
-    } else if (file && mode == 1) {
-        std::vector<std::string> items;
-        if (c->sigma_perp > 0.001)
-            items.emplace_back(Fmt_Static("╠╬\\%s╬r = %.2lf N/mm²"_cp, kPerp, c->sigma_perp));
-        if (c->tau_perp > 0.001)
-            items.emplace_back(Fmt_Static("Í╬\\%s╬r = %.2lf N/mm²"_cp, kPerp, c->tau_perp));
-        if (c->tau_par > 0.001)
-            items.emplace_back(Fmt_Static("Í╬\\%s╬r = %.2lf N/mm²"_cp, kPar, c->tau_par));
-        Print_List(file, "Spannungen auf der wirksamen Nahtfläche:  "_cp, items, ", ");
-    }
+    Print_Throat_Stresses(c, file, mode, detailed);
 
     // Condition 1: sqrt(sigma² + 3 (tau_perp² + tau_par²)) <= f_u / (beta_w gamma_M2).
     c->sigma_1_w_Ed = std::sqrt(c->sigma_perp * c->sigma_perp +
