@@ -117,16 +117,14 @@ int Write_Position_Print_List(Joint_Record* joint) {
         Say_Print_List_Not_Written();
         return 1;
     }
-    const int plot_failures = Position_Plot_Failures();
     Compute_Joint(joint, list);
     // The list replaces the earlier one only when every byte reached the
-    // disk; a plot file that could not be written (said by the drawing) is
-    // a failed run as well.
+    // disk.
     if (Close_Print_List(list) != 0) {
         Say_Print_List_Not_Written();
         return 1;
     }
-    return Position_Plot_Failures() != plot_failures ? 1 : 0;
+    return 0;
 }
 
 int Jointdesign_Refresh() {
@@ -144,7 +142,12 @@ int Jointdesign_Refresh() {
         Refuse_Unread_Annex();
         return kExit_Nothing;
     }
+    // A plot file that could not be written (said by the drawing) fails the
+    // refresh as well: the environment takes the success code for a
+    // position whose files are all in place.
+    const int plot_failures = Position_Plot_Failures();
     if (Write_Position_Print_List(&the_joint) != 0) return kExit_Nothing;
+    if (Position_Plot_Failures() != plot_failures) return kExit_Nothing;
     Remove_Base_File(Import_Log_Backup_Name());
     return kExit_Done;
 }
