@@ -116,7 +116,12 @@ FILE* Profil_Open_Catalogue(long* record_count) {
 int Profil_Read_Record(FILE* file, long k, char name[PROFIL_NAME_SIZE],
                        float values[PROFIL_VALUE_COUNT], char type[5]) {
     unsigned char raw[PROFIL_RECORD_SIZE];
-    if (!file || k < 1 || std::fseek(file, (k - 1) * PROFIL_RECORD_SIZE, SEEK_SET) != 0 ||
+    if (!file || k < 1) return 0;
+    // A stream standing at the record reads on: the C library's fseek asks
+    // the system on every call, even inside its buffer, and the linear
+    // searches read record after record.
+    const long at = (k - 1) * PROFIL_RECORD_SIZE;
+    if ((std::ftell(file) != at && std::fseek(file, at, SEEK_SET) != 0) ||
         std::fread(raw, 1, PROFIL_RECORD_SIZE, file) != PROFIL_RECORD_SIZE)
         return 0;
     int length = 0;
