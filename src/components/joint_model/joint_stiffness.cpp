@@ -185,13 +185,17 @@ double Bearing_Stiffness(FILE* file, int level, int k, int n_b, double e_b, doub
 double Column_Web_Shear_Stiffness(const Joint_Connection& c, int side, int row, int k,
                                   const Joint_Result_Side& rs, FILE* file, int level) {
     const Column_Member& col = c.column;
-    const double d_c = col.profile.d_w;
     const double t_wc = col.profile.d2;
     const char* x = Times_Sign;
     if (col.diagonal_present) return Infinite(file, k, "ausgesteift");
     const double beta = rs.beta_j;
     if (beta < 0.001) return Infinite(file, k, "irrelevant, da M╬\\1╬r = M╬\\2╬r"_cp);
-    const double b_s = col.web_plate.b > 0.1 ? col.web_plate.b : d_c;
+    // The web plate's width as the components take it: the one given, else
+    // the web depth clear of the root radii and of the plate's weld legs.
+    const double b_s = col.web_plate.b >= 0.1
+                           ? col.web_plate.b
+                           : Web_Clear_Depth_In_Joint_Plane(&col.profile, col.web_plate_weld,
+                                                            col.web_plate.t, 0.0);
     const double A_vc = Web_Shear_Area_With_Plates(col.profile.A_vz, col.web_plate_count, b_s,
                                                    col.web_plate.t, t_wc, nullptr, 0);
     const double z = Joint_Lever_Arm_By_Type(&c, side, &rs, nullptr, nullptr, nullptr, 0);

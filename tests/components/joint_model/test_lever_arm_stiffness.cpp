@@ -340,6 +340,41 @@ TEST(Stiffness, Initial_And_Secant_Stiffness_By_Hand) {
     EXPECT_TRUE(Has(out2.Text(), "= 2.988,  © = 2.7"_cp)) << out2.Text();
 }
 
+// k_1 with one supplementary web plate takes the plate the components take
+// (EN 1993-1-8 6.2.6.1(6): A_vc + b_s t_wc): a width left open is the web
+// depth clear of the root radii and of the plate's weld legs.  Column
+// h 270, t_f 19, r 12 (d_c = 270 - 38 - 24 = 208), t_wc 11, plate t_s 12;
+// welded, z = 380, beta 1:
+//   a_s 8: leg 11.31 < r, b_s = d_c = 208, A_vc = 4743 + 208 x 11 = 7031
+//   a_s 10: leg 14.142 > r, b_s = 270 - 38 - 28.284 = 203.716,
+//           A_vc = 4743 + 203.716 x 11 = 6983.87 (with d_c: 7031, 0.7 % stiffer)
+//   b_s given 180: A_vc = 4743 + 180 x 11 = 6723
+TEST(Stiffness, Column_Web_Shear_Takes_The_Web_Plate_Of_The_Components) {
+    const struct {
+        double a_s, b_s, A_vc;
+    } cases[] = {
+        {8.0, 0.0, 4743.0 + 208.0 * 11.0},
+        {10.0, 0.0, 4743.0 + (270.0 - 38.0 - 2.0 * std::sqrt(2.0) * 10.0) * 11.0},
+        {10.0, 180.0, 4743.0 + 180.0 * 11.0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.a_s + k.b_s);
+        Fixture f(kConnection_Welded);
+        f.Done({1});
+        Column_Member& col = f.j.connection.column;
+        col.profile.d1 = 270.0;
+        col.profile.d6 = 19.0;
+        col.profile.r = 12.0;
+        col.profile.rolled = 1;
+        col.web_plate_count = 1;
+        col.web_plate.t = 12.0;
+        col.web_plate.b = k.b_s;
+        col.web_plate_weld = k.a_s;
+        EXPECT_NEAR(Component_Stiffness_Coefficient(&f.j.connection, 0, 0, 1, &f.rs(), nullptr, 0),
+                    0.38 * k.A_vc / 380.0, 1e-9);
+    }
+}
+
 TEST(Stiffness, Cases_Without_Stiffness) {
     const struct {
         const char* name;
