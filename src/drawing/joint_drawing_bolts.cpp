@@ -123,7 +123,7 @@ void Tension_Plate_Rows(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double d = S->d, R = D->R, h_c = S->h_c;
     const Bolt& bolt = c.bolts_uniform_copy ? S->side->bolt : c.tension_plate_bolt;
     const Joint_Drawing_Bolt v = Joint_Drawing_Bolt_Of(bolt);
-    const double a_k = Is_Variant(c, kJoint_T_Joint, 1) ? d * Joint_Inclination_Angle(&c, 0) : 0.0;
+    const double a_k = d * Joint_Drawing_Head_Angle(c);
     const double s_k = std::sin(a_k), c_k = std::cos(a_k), tau_k = std::tan(a_k);
     const double t_z = c.head_plate_thickness, l_z = c.tension_plate_length;
     const double t_far = S->s == 0 ? c.column.profile.d4 : c.column.profile.d6;

@@ -83,7 +83,7 @@ void Joint_Drawing_Column(Joint_Drawing* D, const Joint_Drawing_Side* S) {
          Is_Variant(c, kJoint_T_Joint, 2)))
         m = S->tau_f;
     else if (Is_Variant(c, kJoint_T_Joint, 1))
-        m = std::tan(d * Joint_Inclination_Angle(&c, 0));
+        m = std::tan(d * Joint_Drawing_Head_Angle(c));
     double y_near = y_t;
     double y_far = y_t + m * h_c;
     if (Is_Variant(c, kJoint_Frame_Corner, 3)) {

@@ -76,7 +76,7 @@ Head Head_Of(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     h.t_near = S->s == 0 ? h.t_2 : h.t_1;
     h.t_far = S->s == 0 ? h.t_1 : h.t_2;
     h.cw = h.h_c - h.t_1 - h.t_2;
-    h.a_k = Is_Variant(c, kJoint_T_Joint, 1) ? S->d * Joint_Inclination_Angle(&c, 0) : 0.0;
+    h.a_k = S->d * Joint_Drawing_Head_Angle(c);
     h.s_k = std::sin(h.a_k);
     h.c_k = std::cos(h.a_k);
     h.tau_k = std::tan(h.a_k);

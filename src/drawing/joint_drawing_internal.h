@@ -87,6 +87,12 @@ void Joint_Drawing_Side_Setup(const Joint_Drawing* D, int s, Joint_Drawing_Side*
 // level: t_p tan(alpha_b) of an inclined beam on an end plate of a frame
 // corner or T-joint of variant 1, else 0 (y_of is the level less this).
 double Joint_Drawing_Face_Rise(const Joint_Connection& c, const Joint_Side& side);
+// The slope of the column head of a two-sided T-joint of variant 1 (radians,
+// falling from the right face to the left one): the head runs from one
+// beam's upper edge at its face line to the other's, atan((y_of,l -
+// y_of,r) / h_c) with y_of,l - y_of,r = offset + t_p,r tan(alpha_b,r) -
+// t_p,l tan(alpha_b,l); 0 for every other joint.
+double Joint_Drawing_Head_Angle(const Joint_Connection& c);
 
 // y of the column's top at the face the side's beam meets.
 double Joint_Drawing_Column_Top(const Joint_Drawing* D, const Joint_Drawing_Side* S);

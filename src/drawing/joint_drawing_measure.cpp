@@ -282,6 +282,14 @@ double Joint_Drawing_Face_Rise(const Joint_Connection& c, const Joint_Side& side
     return side.end_plate.t * std::tan(Beam_Angle(side.beam));
 }
 
+double Joint_Drawing_Head_Angle(const Joint_Connection& c) {
+    if (!Is_Variant(c, kJoint_T_Joint, 1) || c.joint_side != kSide_Both) return 0.0;
+    const double delta = c.beam_level_offset + Joint_Drawing_Face_Rise(c, c.right) -
+                         Joint_Drawing_Face_Rise(c, c.left);
+    const double h_c = c.column.profile.d1;
+    return h_c > 0.0 ? std::atan(delta / h_c) : 0.0;
+}
+
 void Joint_Drawing_Side_Setup(const Joint_Drawing* D, int s, Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     const Joint_Side& side = Joint_Side_Of(c, s);

@@ -404,3 +404,49 @@ TEST_F(Joint_Drawing_Test, Elevation_Inside_Its_Window) {
 }
 
 }  // namespace
+
+// A two-sided T-joint of variant 1, the left beam 30 mm lower, end plates of
+// 20 mm (right) and 10 mm (left) on inclined beams, the column ending 50 mm
+// above the first row on both sides: the column head runs from above the
+// right beam's upper edge at its end plate to as far above the left one's,
+// y_of,l - y_of,r = 30 + 20 tan(alpha_r) - 10 tan(alpha_l) over h_c = 270:
+//   10 and 5 degrees: 30 + 3.527 - 0.875 = 32.652 mm
+//   5 and 10 degrees: 30 + 1.750 - 1.763 = 29.987 mm
+// (the t_p terms taken the other way round, 27.348 and 30.013 mm, leave the
+// head 5.30 and 0.03 mm off the left beam).
+TEST_F(Joint_Drawing_Test, Sloped_Column_Head_Meets_Both_Beams) {
+    struct Case {
+        double alpha_r, alpha_l, rise;
+    };
+    for (const Case& k : {Case{10.0, 5.0, 32.652}, Case{5.0, 10.0, 29.987}}) {
+        SCOPED_TRACE(k.alpha_r * 100 + k.alpha_l);
+        Joint_Reset(&j.r);
+        Joint_Connection& c = j->connection;
+        c.joint_type = kJoint_T_Joint;
+        c.variant = 1;
+        c.joint_side = kSide_Both;
+        c.right.column_end_e1 = 50.0;
+        c.left = c.right;
+        c.left.end_plate.t = 10.0;
+        c.beam_level_offset = 30.0;
+        c.right.beam.inclined = c.left.beam.inclined = 1;
+        c.right.beam.beam_angle = k.alpha_r;
+        c.left.beam.beam_angle = k.alpha_l;
+        const std::vector<Entity> webs =
+            Of_Kind(Entities_Of(First_Block(Draw(&j.r, 2, 0.1).text)), 'P', kWebBlue);
+        ASSERT_FALSE(webs.empty());
+        const Entity& column = webs[0];  // x_c, bottom, bottom, x_c - h_c
+        ASSERT_EQ(column.Corners(), 4);
+        ASSERT_NEAR(column.X(0) - column.X(3), 270.0, 0.01);
+        const Entity *right = nullptr, *left = nullptr;
+        for (const Entity& e : webs) {
+            if (e.Corners() != 4) continue;
+            if (std::fabs(e.X(0) - (column.X(0) + 20.0)) < 0.01) right = &e;
+            if (std::fabs(e.X(0) - (column.X(3) - 10.0)) < 0.01) left = &e;
+        }
+        ASSERT_TRUE(right && left) << "the beams' webs at their end plates";
+        EXPECT_NEAR(left->Y(0) - right->Y(0), k.rise, 0.001);
+        EXPECT_NEAR(column.Y(3) - column.Y(0), k.rise, 0.001);
+        EXPECT_NEAR(right->Y(0) - column.Y(0), 50.0 + 80.0 - c.right.first_row_edge, 0.01);
+    }
+}
