@@ -88,6 +88,23 @@ void Unknown_Name(Data_Check& k, const std::string& part, const std::string& nam
                 part + ": Profil " + name + " ist nicht im Profilkatalog!");
 }
 
+// The catalogue finds a name by its beginning: "IPE33" gives the values of
+// IPE330.  Such a name is not the entry computed.
+bool Name_Is_Entry(Data_Check& k, const std::string& part, const std::string& name) {
+    char entry[kProfile_Name_Size];
+    if (!Profile_Catalogue_Entry_Name(name.c_str(), entry, sizeof entry)) return true;
+    std::string upper = name;
+    for (char& ch : upper)
+        if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
+    if (upper == entry) return true;
+    Check_Error(
+        k,
+        Check_Format("%s%s: Profil %s ist nicht im Profilkatalog (dort %s) %s\n"_cp, Check_Prefix(),
+                     part.c_str(), name.c_str(), entry, Markup_Error_Exclamation()),
+        part + ": Profil " + name + " ist nicht im Profilkatalog (dort " + entry + ")!");
+    return false;
+}
+
 void Check_Catalogue_Profile(Data_Check& k, const std::string& part, const Steel_Profile& p) {
     if (p.source != kProfile_Catalogue || p.type <= kType_Default || p.type >= kProfile_Types)
         return;
@@ -111,6 +128,7 @@ void Check_Catalogue_Profile(Data_Check& k, const std::string& part, const Steel
                                        Check_Prefix(), part.c_str(), name.c_str()));
         return;
     }
+    if (!Name_Is_Entry(k, part, name)) return;
     int type = p.type;
     if (!Find_Profile_In_Library(name.c_str(), &type)) {
         Check_Error(k,

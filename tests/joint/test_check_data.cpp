@@ -735,6 +735,10 @@ TEST(Joint_Check_Data, Catalogue_Profiles_Are_What_Their_Names_Say) {
         {"an unknown name",
          [](Steel_Profile& p) { Set_Profile_Name(p, "HE285A"); },
          {"Stütze: Profil HE285A ist nicht im Profilkatalog"}},
+        // The catalogue finds the first entry that begins with the name.
+        {"the beginning of another name",
+         [](Steel_Profile& p) { Set_Profile_Name(p, "IPE33"); },
+         {"Stütze: Profil IPE33 ist nicht im Profilkatalog (dort IPE330)"}},
         {"parametrised",
          [](Steel_Profile& p) {
              p.source = kProfile_Parametrised;

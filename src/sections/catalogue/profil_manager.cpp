@@ -147,24 +147,29 @@ int Copy_Profile_Data(const char* name, Profile_Value_Record* record) {
     return 1;
 }
 
-const Profile_Value_Record* Get_Profile_Data(const char* name) {
-    if (!name) return nullptr;
-    if (New_In_Use()) return Copy_Profile_Data(name, &value_record) ? &value_record : nullptr;
+namespace {
 
+// The old catalogue's lookup key of a name: blanks trimmed, cut to 15
+// characters, upper case; empty when nothing is left.
+std::string Catalogue_Key(const char* name) {
     std::string key = Trim_Blanks(name);
     key = key.substr(0, 15);
-    if (key.empty()) return nullptr;
     for (char& c : key)
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    const size_t key_length = key.size();
-    key.resize(15, ' ');
+    return key;
+}
 
+// The first record of the old catalogue whose stored name begins with the
+// key: its stored name (15 blank-padded bytes, upper case), values and type.
+bool Old_Catalogue_Find(const std::string& key, std::string* stored_name,
+                        float values[PROFIL_VALUE_COUNT], char type[5]) {
+    const size_t key_length = key.size();
+    std::string padded_key = key;
+    padded_key.resize(15, ' ');
     long n = 0;
     FILE* file = Profil_Open_Catalogue(&n);
-    if (!file) return nullptr;
+    if (!file) return false;
     char stored[PROFIL_NAME_SIZE];
-    float values[PROFIL_VALUE_COUNT];
-    char type[5];
     bool found = false;
     for (long k = 1; k <= n && !found; ++k) {
         if (!Profil_Read_Record(file, k, stored, values, type)) break;
@@ -173,14 +178,50 @@ const Profile_Value_Record* Get_Profile_Data(const char* name) {
         padded.resize(15, ' ');
         for (char& c : padded)
             if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        found = padded.compare(0, key_length, key, 0, key_length) == 0;
+        found = padded.compare(0, key_length, padded_key, 0, key_length) == 0;
+        if (found) *stored_name = padded;
     }
     std::fclose(file);
-    if (!found) return nullptr;
+    return found;
+}
+
+}  // namespace
+
+const Profile_Value_Record* Get_Profile_Data(const char* name) {
+    if (!name) return nullptr;
+    if (New_In_Use()) return Copy_Profile_Data(name, &value_record) ? &value_record : nullptr;
+
+    std::string key = Catalogue_Key(name);
+    if (key.empty()) return nullptr;
+    std::string stored;
+    float values[PROFIL_VALUE_COUNT];
+    char type[5];
+    if (!Old_Catalogue_Find(key, &stored, values, type)) return nullptr;
     std::copy(values, values + PROFILE_VALUE_RECORD_VALUES, value_record.values);
     value_record.family = type[3];
+    key.resize(15, ' ');
     Copy_Name(key.c_str(), value_record.name);
     return &value_record;
+}
+
+int Profile_Catalogue_Entry_Name(const char* name, char* out, size_t size) {
+    if (!name || !out || size == 0) return 0;
+    out[0] = '\0';
+    std::string entry;
+    if (New_In_Use()) {
+        // The database finds a name or alias only as a whole.
+        if (!Find_Profile(name)) return 0;
+        entry = Trim_Blanks(name);
+    } else {
+        const std::string key = Catalogue_Key(name);
+        if (key.empty()) return 0;
+        float values[PROFIL_VALUE_COUNT];
+        char type[5];
+        if (!Old_Catalogue_Find(key, &entry, values, type)) return 0;
+        while (!entry.empty() && entry.back() == ' ') entry.pop_back();
+    }
+    std::snprintf(out, size, "%s", entry.c_str());
+    return 1;
 }
 
 void Reset_Profile_Manager_State() {

@@ -4,6 +4,7 @@
 // of a profile by name in one static value record.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "sections/catalogue/profil_catalogue.h"
@@ -39,6 +40,10 @@ const char* Run_Profile_Manager(int mode);
 // The values of a profile by name (static record, overwritten by every
 // successful call), or NULL.
 const Profile_Value_Record* Get_Profile_Data(const char* name);
+// The name of the catalogue entry whose values Get_Profile_Data gives for a
+// name (the old catalogue takes the first entry that begins with the name:
+// "IPE33" gives IPE330), trimmed, into out; 1 when found, else 0.
+int Profile_Catalogue_Entry_Name(const char* name, char* out, size_t size);
 // 1 and the record filled from the new database's cached profile, 0 when no
 // profile has that name.
 int Copy_Profile_Data(const char* name, Profile_Value_Record* record);
