@@ -347,6 +347,36 @@ int TStub_Check_Leff(TStub* t, int kind, double d_p, FILE* file, int messages) {
     return result;
 }
 
+namespace {
+
+// The input of the row lengths' patterns from the T-stub: the end plate's
+// overhang row only for an end plate, the stiffener of four-bolt rows.
+TStub_Row_Lengths Row_Lengths_Input(const TStub* t, int kind) {
+    TStub_Row_Lengths r{};
+    r.single = t->single;
+    r.stiffener = t->stiffener;
+    r.inner = t->inner;
+    r.m = t->m;
+    r.e = t->e;
+    r.e_1 = t->e_1;
+    r.m_2 = t->m_2;
+    r.p = t->p;
+    if (kind != kTStub_Column_Flange) {
+        r.stiffened_overhang = t->stiffened_overhang;
+        r.m_x = t->m_1;
+        r.b_p = t->b_p;
+        r.w_x = t->w_x;
+    }
+    if (t->n_sr == 4) {
+        r.w = t->w;
+        r.b_st = t->b_st;
+        r.a_st = t->a_st;
+    }
+    return r;
+}
+
+}  // namespace
+
 void TStub_Effective_Lengths(TStub* t, int kind, double d_p, FILE* file, int level,
                              int keep_separate) {
     if (!t || t->lengths_given) return;
@@ -369,26 +399,7 @@ void TStub_Effective_Lengths(TStub* t, int kind, double d_p, FILE* file, int lev
         block.Add(out);
     }
 
-    TStub_Row_Lengths r{};
-    r.single = t->single;
-    r.stiffener = t->stiffener;
-    r.inner = t->inner;
-    r.m = t->m;
-    r.e = t->e;
-    r.e_1 = t->e_1;
-    r.m_2 = t->m_2;
-    r.p = t->p;
-    if (kind != kTStub_Column_Flange) {
-        r.stiffened_overhang = t->stiffened_overhang;
-        r.m_x = t->m_1;
-        r.b_p = t->b_p;
-        r.w_x = t->w_x;
-    }
-    if (t->n_sr == 4) {
-        r.w = t->w;
-        r.b_st = t->b_st;
-        r.a_st = t->a_st;
-    }
+    TStub_Row_Lengths r = Row_Lengths_Input(t, kind);
     FILE* pattern_file = detailed ? file : nullptr;
     const int pattern_level = detailed ? level : 0;
 

@@ -277,6 +277,42 @@ class Mode_Block {
     Indent_Scope in_;
 };
 
+// Mode 1 of a row with two bolts: EN 1993-1-8 Table 6.2 method 1, or
+// method 2 with the bolts' e_w, each with a backing plate's M_bp,Rd.
+void Mode_1_Two_Bolts(Work& w) {
+    const TStub* t = w.t;
+    const char* x = Times_Sign;
+    const double m = w.m, n = w.n, M = w.M_1;
+    const bool alternative = t->method == 1;
+    const bool backing = t->kind == kTStub_Column_Flange && t->backing;
+    if (!alternative) {
+        if (backing) {
+            w.F_1 = (4.0 * M + 2.0 * w.M_bp) / m;
+            Mode_Line(w, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r+2%sM╬\\bp,Rd╬r) / m = %.2lf kN"_cp, x, x,
+                      w.F_1 * 0.001);
+        } else {
+            w.F_1 = 4.0 * M / m;
+            Mode_Line(w, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r) / m = %.2lf kN"_cp, x, w.F_1 * 0.001);
+        }
+        return;
+    }
+    const double e_w = w.e_w;
+    const double denominator = 2.0 * m * n - e_w * (m + n);
+    if (backing) {
+        w.F_1 = ((8.0 * n - 2.0 * e_w) * M + 4.0 * n * w.M_bp) / denominator;
+        Mode_Line(w,
+                  "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r+4%sn%sM╬\\bp,Rd╬r) / "
+                  "(2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN"_cp,
+                  x, x, x, x, x, x, x, x, w.F_1 * 0.001);
+    } else {
+        w.F_1 = (8.0 * n - 2.0 * e_w) * M / denominator;
+        Mode_Line(w,
+                  "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) "
+                  "= %.2lf kN"_cp,
+                  x, x, x, x, x, x, w.F_1 * 0.001);
+    }
+}
+
 void Mode_1(Work& w) {
     const TStub* t = w.t;
     const char* x = Times_Sign;
@@ -284,35 +320,7 @@ void Mode_1(Work& w) {
     Mode_Block block(w, "Modus 1: Vollständiges Fließen des T-Stummelflanschs\n"_cp);
     const bool alternative = t->method == 1;
     if (!w.four) {
-        const bool backing = t->kind == kTStub_Column_Flange && t->backing;
-        if (!alternative) {
-            if (backing) {
-                w.F_1 = (4.0 * M + 2.0 * w.M_bp) / m;
-                Mode_Line(w, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r+2%sM╬\\bp,Rd╬r) / m = %.2lf kN"_cp,
-                          x, x, w.F_1 * 0.001);
-            } else {
-                w.F_1 = 4.0 * M / m;
-                Mode_Line(w, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r) / m = %.2lf kN"_cp, x,
-                          w.F_1 * 0.001);
-            }
-            return;
-        }
-        const double e_w = w.e_w;
-        const double denominator = 2.0 * m * n - e_w * (m + n);
-        if (backing) {
-            w.F_1 = ((8.0 * n - 2.0 * e_w) * M + 4.0 * n * w.M_bp) / denominator;
-            Mode_Line(w,
-                      "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r+4%sn%sM╬\\bp,Rd╬r) / "
-                      "(2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN"_cp,
-                      x, x, x, x, x, x, x, x, w.F_1 * 0.001);
-        } else {
-            w.F_1 = (8.0 * n - 2.0 * e_w) * M / denominator;
-            Mode_Line(
-                w,
-                "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) "
-                "= %.2lf kN"_cp,
-                x, x, x, x, x, x, w.F_1 * 0.001);
-        }
+        Mode_1_Two_Bolts(w);
         return;
     }
     switch (t->four_bolt_method) {
