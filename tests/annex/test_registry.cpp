@@ -119,3 +119,28 @@ TEST_F(Registry_Test, GettersPrepareAgainWhatWasForgotten) {
     NAD_Forget_State();
     EXPECT_EQ(NAD_Get_Flag_Index(), kNAD_Flag_Germany);
 }
+
+// A program folder with programs but no application folders (the build's
+// bin/) stays without entries and unscanned, and is listed once, not for
+// every annex getter; a program folder that is not there yet is asked for
+// again.
+TEST_F(Registry_Test, ProgramFolderWithoutApplicationFolders) {
+    Write_Text(exec_ / "jointdesign", "a program\n");
+    Scan_Application_Registry();
+    EXPECT_FALSE(Application_Registry_Scanned());
+    EXPECT_TRUE(NAD_Registry().empty());
+    EXPECT_EQ(NAD_All_Rules, 0);
+    Write_Text(exec_ / "Stahl" / "APP0153.DEF", "#NADS 8\n");
+    Scan_Application_Registry();
+    EXPECT_TRUE(NAD_Registry().empty());
+
+    NAD_Registry_Forget_State();
+    const fs::path later = exec_ / "later";
+    ::setenv("EXEC", later.c_str(), 1);
+    Scan_Application_Registry();
+    EXPECT_FALSE(Application_Registry_Scanned());
+    Write_Text(later / "Stahl" / "APP0153.DEF", "#NADS 8\n");
+    Scan_Application_Registry();
+    EXPECT_TRUE(Application_Registry_Scanned());
+    EXPECT_EQ(NAD_Registry().size(), 1u);
+}
