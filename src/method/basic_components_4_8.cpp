@@ -369,6 +369,45 @@ int Column_Flange_Compute(Component_Context& x) {
 
 // ---- Component 5 ----------------------------------------------------------------
 
+namespace {
+
+// The rows and groups of an end-plate computation into the side's T-stub
+// result; the governing group flags its rows from the first row between
+// the flanges.
+void Store_End_Plate(const Component_Context& x, TStub_Component_Result& t, int* kinds,
+                     Gk05_Record& r) {
+    Store_TStub_Rows(t, kinds, 0, std::min(r.n, kJoint_Max_Rows), r.F_t_ep_Rd, r.l_eff, r.l_eff_min,
+                     r.l_eff_in_group, r.alpha_F, r.m_2, r.m, r.row_bolts, 0);
+    Store_TStub_Groups(t, r);
+    t.F_t_Rd = r.F_group;
+    t.group_width = r.l_eff_group;
+    if (r.F_group > 0.1) {
+        const int from = First_Row_In_Upper_Projection(x) ? 1 : 0;
+        const int count = std::clamp(r.governing_rows, 0, kJoint_Max_Rows - from);
+        for (int i = 0; i < kJoint_Max_Rows; ++i)
+            t.row_in_group[i] = (i >= from && i < from + count) ? 1 : 0;
+    }
+}
+
+// EN 1993-1-8 6.2.7.1(3): N_j,t,Rd of a bending side is the resistance in
+// tension alone, both beam flanges in tension; the other flange then
+// stiffens the row next to it as the tension flange does (Table 6.6:
+// alpha).  The rows are computed again for that load, without print, from
+// the record as the bending run was given it; the row in the lower
+// projection keeps its value (it is computed from the other flange
+// already).
+void End_Plate_In_Pure_Tension(const Component_Context& x, Gk05_Record r) {
+    Pure_Tension_Rows& p = x.rs.pure_tension;
+    p.ep = x.rs.ep;
+    r.other_flange_in_tension = 1;
+    if (Gk05_Compute(&r, nullptr, 0) != 0) return;
+    int kinds[kJoint_Max_Rows] = {};
+    Store_End_Plate(x, p.ep, kinds, r);
+    p.computed = 1;
+}
+
+}  // namespace
+
 int End_Plate_Compute(Component_Context& x) {
     FILE* f = x.file;
     Joint_Result_Side& rs = x.rs;
@@ -462,20 +501,15 @@ int End_Plate_Compute(Component_Context& x) {
     }
     Component_Sketch_Centred(&r, Sketch_Size_EndPlateBending, Sketch_Draw_EndPlateBending, f,
                              x.sketches, 0.0, 0.0);
+    rs.pure_tension.computed = 0;
+    // A bending side (N_j,t,Rd formed, the other flange in compression)
+    // whose other flange can stiffen a row.
+    const bool pure_tension = rs.load_case == 0 && !r.last_row_free;
+    const Gk05_Record given = r;
     int status = Gk05_Compute(&r, f, x.level);
     rs.components_done |= Component_Bit(5);
     TStub_Component_Result& t = rs.ep;
-    Store_TStub_Rows(t, rs.row_kinds, 0, std::min(r.n, kJoint_Max_Rows), r.F_t_ep_Rd, r.l_eff,
-                     r.l_eff_min, r.l_eff_in_group, r.alpha_F, r.m_2, r.m, r.row_bolts, 0);
-    Store_TStub_Groups(t, r);
-    t.F_t_Rd = r.F_group;
-    t.group_width = r.l_eff_group;
-    if (r.F_group > 0.1) {
-        const int from = First_Row_In_Upper_Projection(x) ? 1 : 0;
-        const int count = std::clamp(r.governing_rows, 0, kJoint_Max_Rows - from);
-        for (int i = 0; i < kJoint_Max_Rows; ++i)
-            t.row_in_group[i] = (i >= from && i < from + count) ? 1 : 0;
-    }
+    Store_End_Plate(x, t, rs.row_kinds, r);
     if (lower_row) {
         Lower_Row_Heading(x);
         // The projection row and its neighbour, seen from the other flange;
@@ -502,6 +536,7 @@ int End_Plate_Compute(Component_Context& x) {
         Store_TStub_Rows(t, rs.row_kinds, last, last + 1, r.F_t_ep_Rd, r.l_eff, r.l_eff_min,
                          r.l_eff_in_group, r.alpha_F, r.m_2, r.m, r.row_bolts, 0);
     }
+    if (pure_tension && status == 0) End_Plate_In_Pure_Tension(x, given);
     return status;
 }
 
@@ -724,5 +759,26 @@ int Beam_Web_Tension_Compute(Component_Context& x) {
                    OLI_Line_Prefix);
     Web_Tension_Groups(x, kBeam_Web_Wording, rs.ep, n, indent, check, rs.F_t_wb_Rd_group,
                        &rs.F_t_wb_Rd, rs.F_t_wb_Rd_row);
+    if (rs.pure_tension.computed) {
+        // EN 1993-1-8 6.2.6.8(2): b_eff,t,wb of the joint in tension alone
+        // from the end plate's T-stubs under that load, without print.
+        Pure_Tension_Rows& p = rs.pure_tension;
+        std::copy(rs.F_t_wb_Rd_row, rs.F_t_wb_Rd_row + kJoint_Max_Rows, p.F_t_wb_Rd_row);
+        std::copy(rs.F_t_wb_Rd_group, rs.F_t_wb_Rd_group + kJoint_Max_Groups, p.F_t_wb_Rd_group);
+        p.F_t_wb_Rd = rs.F_t_wb_Rd;
+        Component_Context quiet = x;
+        quiet.file = nullptr;
+        bool failed = false;
+        const auto again = [&](double b_eff, FILE*) {
+            r.b_eff_t_wb = b_eff;
+            if (Gk08_Compute(&r, nullptr, 0)) failed = true;
+            return r.F_t_wb_Rd;
+        };
+        Web_Tension_Rows(quiet, kBeam_Web_Wording, n, indent, p.ep.l_eff, outside_web, again,
+                         p.F_t_wb_Rd_row);
+        Web_Tension_Groups(quiet, kBeam_Web_Wording, p.ep, n, indent, again, p.F_t_wb_Rd_group,
+                           &p.F_t_wb_Rd, p.F_t_wb_Rd_row);
+        if (failed) p.computed = 0;
+    }
     return result;
 }

@@ -61,12 +61,15 @@ void Compression_Governing_Line(const Assembly& a, int pass) {
 }
 
 // The list "(Zug)" of the pure-tension row resistances.
-void Tension_List(const Assembly& a, int rows) {
+void Tension_List(const Assembly& a, int rows, bool both_flanges) {
     if (!a.f || a.level < 1) return;
     const Joint_Result_Side& rs = *a.rs;
     Set_Stops({Assembly::First_Stop(a.n_g)});
     OLI_Printf(a.f, "%s%sTragfähigkeit je Schraubenreihe"_cp, OLI_Line_Prefix, "╬H"_cp);
     OLI_Printf(a.f, "%s", "╬r (Zug)\n"_cp);
+    if (both_flanges)
+        OLI_Printf(a.f, "%sGk 5, 8 mit beiden Trägerflanschen auf Zug (EC 3-1-8, 6.2.7.1(3))\n"_cp,
+                   OLI_Line_Prefix);
     for (int r = 0; r < rows; ++r)
         OLI_Printf(a.f, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n"_cp, OLI_Line_Prefix, r + 1,
                    rs.F_t_Rd_pure[r] * 0.001);

@@ -71,8 +71,10 @@ bool Reduce_Row(const Assembly& a, bool print, Printf_Format<const char*> label,
 
 // The governing line of 6.2.7.2(7) (pass as for the steps).
 void Compression_Governing_Line(const Assembly& a, int pass);
-// The list "(Zug)" of the pure-tension row resistances of rows 1 to rows.
-void Tension_List(const Assembly& a, int rows);
+// The list "(Zug)" of the pure-tension row resistances of rows 1 to rows;
+// both_flanges: with the note that components 5 and 8 took both beam
+// flanges in tension for them.
+void Tension_List(const Assembly& a, int rows, bool both_flanges = false);
 // Component 1 in a reduction of the compression side: V_wp,Rd / beta_j, or
 // with print the note that beta_j = 0 makes it irrelevant (false then).
 bool Panel_Value(const Assembly& a, bool print, double* V);

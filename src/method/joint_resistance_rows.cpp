@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "method/joint_resistance.h"
 #include "method/joint_resistance_internal.h"
@@ -390,6 +391,40 @@ void Result_List(const Assembly& a) {
     OLI_Add_Space_Before(0.3);
 }
 
+// Step 6: the row resistances in tension alone and N_j,t,Rd, from steps 3
+// to 5 of this pass.  A bending side whose end plate and beam web were
+// computed for both flanges in tension too (EN 1993-1-8 6.2.7.1(3))
+// repeats steps 3 to 5 with those values, without print.  true when a
+// row takes another value than in bending.
+bool Pure_Tension(const Assembly& a) {
+    Joint_Result_Side& rs = *a.rs;
+    const Pure_Tension_Rows& p = rs.pure_tension;
+    const double* F = rs.F_tr_Rd;
+    std::unique_ptr<Joint_Result_Side> alone;
+    if (rs.load_case == 0 && p.computed && a.Has(5)) {
+        alone = std::make_unique<Joint_Result_Side>(rs);
+        alone->ep = p.ep;
+        std::copy(p.F_t_wb_Rd_row, p.F_t_wb_Rd_row + kJoint_Max_Rows, alone->F_t_wb_Rd_row);
+        std::copy(p.F_t_wb_Rd_group, p.F_t_wb_Rd_group + kJoint_Max_Groups, alone->F_t_wb_Rd_group);
+        alone->F_t_wb_Rd = p.F_t_wb_Rd;
+        Assembly b = a;
+        b.rs = alone.get();
+        b.f = nullptr;
+        b.steps = false;
+        Single_Rows(b, 0);
+        Bolt_Limit(b);
+        Groups(b, 0);
+        F = alone->F_tr_Rd;
+    }
+    bool own = false;
+    for (int r = 0; r < a.n_t; ++r) {
+        own = own || std::fabs(F[r] - rs.F_tr_Rd[r]) > 0.1;
+        rs.F_t_Rd_pure[r] = F[r];
+    }
+    rs.N_j_t_Rd = Sum(rs.F_t_Rd_pure, 0, a.n_t);
+    return own;
+}
+
 }  // namespace
 
 void End_Plate_Rows(Assembly& a) {
@@ -409,9 +444,8 @@ void End_Plate_Rows(Assembly& a) {
             return;
         }
         if (pass == 0 && rs.load_case != 1) {
-            for (int r = 0; r < a.n_t; ++r) rs.F_t_Rd_pure[r] = rs.F_tr_Rd[r];
-            rs.N_j_t_Rd = Sum(rs.F_tr_Rd, 0, a.n_t);
-            Tension_List(a, a.n_t);
+            const bool own = Pure_Tension(a);
+            Tension_List(a, a.n_t, own);
         }
         Compression_Side(a, pass);
         if (pass == 1 || !Control_9(a)) break;

@@ -270,6 +270,51 @@ TEST(JointResistance, FlaggedGroupRowsAfter6_2_7_2_8) {
     EXPECT_FALSE(Has(text, "Gruppe (Stütze)"_cp)) << text;
 }
 
+// N_j,t,Rd of a bending side is the resistance in tension alone (EN
+// 1993-1-8 6.2.7.1(3)): both beam flanges in tension, the end plate's row 3
+// next to the other flange is then a row below a tension flange (Table 6.6,
+// alpha).  Rows alone in bending 200, 150, 120 kN, the listed group of rows
+// 2-3 250 kN; in tension alone row 3 170 kN and the group 300 kN.
+// Bending: F_3 = min(120, 250 - 150) = 100 kN, M_j,Rd = 200 . 0.3 + 150 .
+// 0.2 + 100 . 0.1 = 100 kNm.  Tension alone: F_3 = min(170, 300 - 150) =
+// 150 kN, N_j,t,Rd = 200 + 150 + 150 = 500 kN (the bending rows: 450 kN).
+// A side in tension (load case 2) has both flanges in tension in its
+// bending values already, and a side without the second computation keeps
+// them: 450 kN.
+TEST(JointResistance, TensionAloneTakesBothFlangesInTension) {
+    const struct {
+        int load_case, computed;
+        double N_j_t_Rd;
+    } cases[] = {{0, 1, 500.0}, {0, 0, 450.0}, {2, 1, 450.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load_case * 10 + c.computed);
+        Side_Fixture x(3);
+        x.joint.connection.auto_bolt_groups = 1;
+        x.joint.connection.groups_all_rel_row1 = 2;
+        x.Lever_Arms({300.0, 200.0, 100.0});
+        x.End_Plate_Rows({200.0, 150.0, 120.0});
+        Joint_Result_Side& rs = *x.rs;
+        rs.load_case = c.load_case;
+        TStub_Component_Result& alone = rs.pure_tension.ep;
+        for (TStub_Component_Result* t : {&rs.ep, &alone})
+            for (int g = 0; g < kJoint_Max_Groups; ++g) t->group_first[g] = t->group_last[g] = -1;
+        rs.ep.group_first[0] = alone.group_first[0] = 1;
+        rs.ep.group_last[0] = alone.group_last[0] = 2;
+        rs.ep.group_values[0] = 250.0 * kN;
+        alone.group_values[0] = 300.0 * kN;
+        alone.row[0] = 200.0 * kN, alone.row[1] = 150.0 * kN, alone.row[2] = 170.0 * kN;
+        rs.pure_tension.computed = c.computed;
+        const std::string text = x.Printed();
+        const double bending[3] = {200.0, 150.0, 100.0};
+        for (int r = 0; r < 3; ++r) EXPECT_NEAR(rs.F_tr_Rd[r], bending[r] * kN, 1e-6) << r;
+        EXPECT_NEAR(rs.M_j_Rd, 100e6, 1e-3);
+        EXPECT_NEAR(rs.N_j_t_Rd, c.N_j_t_Rd * kN, 1e-6);
+        EXPECT_NEAR(rs.F_t_Rd_pure[2], (c.N_j_t_Rd - 350.0) * kN, 1e-6);
+        EXPECT_EQ(Has(text, "Gk 5, 8 mit beiden Trägerflanschen auf Zug"_cp), c.N_j_t_Rd > 450.0)
+            << text;
+    }
+}
+
 // A welded side: F_t,Rd = min(F_t,wc,Rd 300, F_t,fc,Rd 280) = 280 kN, then
 // lowered by V_wp,Rd / beta_j = 500 / 1 (no change), F_c,w,Rd = 250 kN and
 // F_c,f,Rd = 260 kN (no change): F_Rd = 250 kN; N_j,t,Rd stays 280 kN.

@@ -366,6 +366,20 @@ struct TStub_Component_Result {
     int above_group;  // 1 + entry of the group above the top stiffener; 0 none
 };
 
+// Components 5 and 8 of an end-plate side computed again for the joint in
+// tension alone, both beam flanges in tension: the tension resistance
+// N_j,t,Rd of EN 1993-1-8 6.2.7.1(3) is that of the joint without moment,
+// where the row next to the other flange is a row below a tension flange
+// (Table 6.6: alpha), while the bending model takes that flange as the
+// compression flange.
+struct Pure_Tension_Rows {
+    int computed;               // 1: the values below hold; 0: none (the bending values serve)
+    TStub_Component_Result ep;  // (5)
+    double F_t_wb_Rd;           // (8) group value
+    double F_t_wb_Rd_row[kJoint_Max_Rows];
+    double F_t_wb_Rd_group[kJoint_Max_Groups];
+};
+
 // Per-row values of a T-stub component besides F and l_eff: the smallest
 // effective length, alpha_F of the flange part of a four-bolt row, the
 // clear distance m_2 to the flange or stiffener and m.
@@ -443,6 +457,7 @@ struct Joint_Result_Side {
     double F_t_wb_Rd;                                  // (8)
     double F_t_wb_Rd_row[kJoint_Max_Rows];
     double F_t_wb_Rd_group[kJoint_Max_Groups];
+    Pure_Tension_Rows pure_tension;   // (5), (8) for N_j,t,Rd of a bending side
     double F_t_b_Rd, F_c_b_Rd;        // (9) flange
     double F_t_row_Rd;                // (10) full bolt row in tension
     double F_v_row_Rd;                // (11) full bolt row in shear
