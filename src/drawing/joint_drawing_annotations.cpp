@@ -69,6 +69,21 @@ void System_Lines(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_
     Dash_Dot(D, false);
 }
 
+// How far the marker's stroke at a flange stands beyond the beam's edge: 0.2
+// cm, farther where something lies outside that flange at the face.  The
+// leader of a fillet weld of throat a starts sqrt 2 a / 2 out and carries
+// its label up to 0.35 cm beyond that; the stroke's head and letter take
+// 0.13 cm on either side of it.  A flange angle's leg (t_a) lies on the
+// flange.
+double Marker_Clearance(const Joint_Side& side, double a, double R) {
+    double e = 0.2 * R;
+    const int kind = side.connection_kind;
+    if ((kind == kConnection_Welded || kind == kConnection_End_Plate) && a >= 0.001)
+        e = std::max(e, kJD_Sqrt2 * a / 2.0 + 0.55 * R);
+    if (kind == kConnection_Flange_Angles) e = std::max(e, side.angle_profile.d2 + 0.2 * R);
+    return e;
+}
+
 void Section_Marker(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     if (!Joint_Drawing_Has_Column(&c) || Is_Variant(c, kJoint_Frame_Corner, 3)) return;
@@ -82,7 +97,12 @@ void Section_Marker(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const char* label = second ? "B" : "A";
     if (D->plot_open) Plot_Set_Layer(4), Plot_Set_Pen(3), Plot_Set_Linetype(2), Plot_Set_Font(4);
     Plot_Set_Style_Color(16);
-    Oli_Dash_Dot_Marker(x, S->y_uf + 0.2 * R, x, S->y_of - 0.2 * R, size, label, label);
+    // Measured from the upper edge where the line crosses it when the beam
+    // rises towards the line.
+    const double rise = std::max(0.0, (R + t) * S->tau_f);
+    const double e_u = Marker_Clearance(side, side.weld_flange_bottom.a, R);
+    const double e_o = Marker_Clearance(side, side.weld_flange_top.a, R);
+    Oli_Dash_Dot_Marker(x, S->y_uf + e_u, x, S->y_of - rise - e_o, size, label, label);
     Plot_Set_Style_Color(0);
     if (D->plot_open) Plot_Set_Layer(0), Plot_Set_Pen(2), Plot_Set_Linetype(0), Plot_Set_Font(2);
 }

@@ -84,18 +84,26 @@ void Haunch_Flange_Joint(const Joint_Drawing* D, const Joint_Drawing_Side* S, Pt
     }
 }
 
-// The catalogue profile's name inside the beam near its far end Fo.
-void Profile_Name(const Joint_Drawing_Side* S, Pt Fo) {
+// The catalogue profile's name inside the beam near its far end Fo: right-
+// aligned 0.2 cm short of the end (or of the cut) towards the face, its top
+// 0.1 cm under the upper flange's inner face where that lies lowest under
+// the name (the flange falls towards the face by tau per mm).  The name's
+// width is taken at 0.16 cm a character, the most a text of size 0.25 cm
+// takes in the print list's font.
+void Profile_Name(const Joint_Drawing* D, const Joint_Drawing_Side* S, Pt Fo) {
     const Beam_Member& b = S->side->beam;
-    const double d = S->d, tau = S->tau_f;
+    const double d = S->d, tau = S->tau_f, R = D->R;
     char name[kProfile_Name_Size];
     std::memcpy(name, b.profile.name, sizeof name);
     name[sizeof name - 1] = '\0';
     Trim_Trailing_Blanks(name);
-    Pt at = Fo;
-    if (S->cut && d * (Fo.x - S->x_c) > 0.0) at = {S->x_c, Fo.y + d * (Fo.x - S->x_c) * tau};
+    Pt end = Fo;
+    if (S->cut && d * (Fo.x - S->x_c) > 0.0) end = {S->x_c, Fo.y + d * (Fo.x - S->x_c) * tau};
+    const double inset = 0.2 * R, width = 0.16 * R * double(std::strlen(name));
+    const double fall = std::max(inset * tau, (inset + width) * tau);
+    const double t_fo = S->c_f > 1e-9 ? b.profile.d4 / S->c_f : b.profile.d4;
     Plot_Set_Style_Color(0);
-    Oli_Text_Printf(at.x, at.y, 2, d > 0 ? 1 : 3, "%s", name);
+    Oli_Text_Printf(end.x - d * inset, end.y + fall + t_fo + 0.1 * R, 0, d > 0 ? 1 : 3, "%s", name);
 }
 
 }  // namespace
@@ -248,5 +256,5 @@ void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     }
 
     // Profile name inside the beam near its far end.
-    if (b.profile.source == kProfile_Catalogue) Profile_Name(S, Fo);
+    if (b.profile.source == kProfile_Catalogue) Profile_Name(D, S, Fo);
 }

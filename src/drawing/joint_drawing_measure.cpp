@@ -150,6 +150,8 @@ void Measure_Side(Joint_Drawing* D, int s) {
         }
     }
     if (kind == kConnection_End_Plate && side.end_plate_top > 0.1) above += side.end_plate_top;
+    // The upper angle's leg on the column face, as the lower one below.
+    if (kind == kConnection_Flange_Angles) above += side.angle_profile.d3;
     if (kind == kConnection_Welded && c.joint_type == kJoint_Beam_Splice &&
         c.intermediate_plate.t > 0.1)
         above = std::max(above, c.intermediate_plate_top);

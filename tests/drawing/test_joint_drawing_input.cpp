@@ -15,6 +15,7 @@
 #include "drawing/column_beam_details.h"
 #include "drawing_fixture.h"
 #include "elevation_codes.h"
+#include "joint/exchange_file.h"
 #include "platform/cp850.h"
 
 namespace {
@@ -400,6 +401,143 @@ TEST_F(Joint_Drawing_Test, Elevation_Inside_Its_Window) {
                     en.Y(i) < y_top - e)
                     ++outside;
         EXPECT_EQ(outside, 0);
+    }
+}
+
+// A text of the graphic codes with its box on the paper (cm, y downwards) as
+// the viewer sets it: size 0.25 cm, at most 0.16 cm a character; anchored by
+// the code's alignment 200 + horizontal (1 left, 2 centre, 4 right end at the
+// point) + vertical part (0: hanging from the point, 8: its middle there, 24:
+// standing on it), the plain text code 2 standing on the point from its left
+// end.  Turned texts (the column's name) are left out.
+struct Text_Box {
+    std::string text;
+    double x1, y1, x2, y2;
+};
+
+std::vector<Text_Box> Text_Boxes(const std::string& codes) {
+    std::vector<Text_Box> out;
+    std::istringstream in(codes);
+    for (std::string line; std::getline(in, line);) {
+        const bool plain = line.rfind(" 2 ", 0) == 0;
+        if (!plain && line.rfind(" 9 ", 0) != 0 && line.rfind(" 10 ", 0) != 0) continue;
+        const size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+        if (open == std::string::npos || close == std::string::npos || close < open) continue;
+        std::istringstream ls(line.substr(3, open - 3));
+        double x = 0, y = 0, ignored = 0;
+        int align = 225;
+        if (!(ls >> x >> y)) continue;
+        if (!plain && !(ls >> ignored >> ignored >> align)) continue;
+        if (align >= 256) continue;
+        const std::string t = line.substr(open + 1, close - open - 1);
+        const double em = 0.25, w = 0.16 * double(t.size());
+        const int h = (align - 200) & 7, v = (align - 200) & ~7;
+        const double x1 = h == 2 ? x - w / 2.0 : h == 4 ? x - w : x;
+        const double top = v == 0 ? y : v == 8 ? y - 0.4 * em : y - 0.75 * em;
+        out.push_back({t, x1, top, x1 + w, top + 0.95 * em});
+    }
+    return out;
+}
+
+bool Overlap(double a1, double a2, double b1, double b2, double slack) {
+    return std::min(a2, b2) - std::max(a1, b1) > slack;
+}
+
+// The elevation and end views of the examples' kinds of joint, read from
+// their input files and drawn as the print list draws them: no text stands
+// over the head of a section marker, nor over the markers' letters, the
+// beam's name, the legs' names or the views' captions (the weld labels
+// "a8" of the end plate, the angle's bolts and legs keep the markers "A"
+// clear), every text and shape lies inside the window ("Schenkel 2" above the
+// flange angle, the angle below the caption "Schnitt A-A"), and the beam's
+// profile name stands inside the beam under its upper flange, clear of the
+// flange's inner face (not on the flange line).
+TEST_F(Joint_Drawing_Test, Example_Labels_Clear_Of_Marks_And_Window) {
+    struct Case {
+        const char* example;
+        int application;
+        const char* beam;  // the profile name in the elevation
+    };
+    for (const Case& k :
+         {Case{"153-end-plate", 153, "IPE400"}, Case{"153-flange-angles", 153, "IPE300"},
+          Case{"165-cover-plates", 165, "IPE400"},
+          Case{"154-frame-corner-haunch", 154, "IPE360"}}) {
+        SCOPED_TRACE(k.example);
+        Application application{k.application};
+        Joint_Reset(&j.r);
+        const std::string input =
+            std::string(JD_SOURCE_DIR) + "/examples/" + k.example + "/P001_01.INP";
+        ASSERT_EQ(Read_Input_File(input.c_str(), &j.r), 0);
+        const std::string block = First_Block(Draw(&j.r, 0).text);
+        const std::vector<double> w = Window_Of(block);
+        ASSERT_EQ(w.size(), 4u);
+        const double e = 1e-6;
+        const std::vector<Text_Box> texts = Text_Boxes(block);
+        ASSERT_GT(texts.size(), 3u);
+        for (const Text_Box& t : texts) {
+            EXPECT_GE(t.x1, w[0] - e) << t.text;
+            EXPECT_LE(t.x2, w[1] + e) << t.text;
+            EXPECT_GE(t.y1, w[3] - e) << t.text;
+            EXPECT_LE(t.y2, w[2] + e) << t.text;
+        }
+        const std::vector<Entity> all = Entities_Of(block);
+        for (const Entity& en : all)
+            for (int i = 0; i < en.Corners(); ++i) {
+                EXPECT_GE(en.X(i), w[0] - e);
+                EXPECT_LE(en.X(i), w[1] + e);
+                EXPECT_LE(en.Y(i), w[2] + e);
+                EXPECT_GE(en.Y(i), w[3] - e);
+            }
+        // The section markers' heads: the slate triangles.
+        int heads = 0;
+        for (const Entity& en : Of_Kind(all, 'P', kPlateSlate)) {
+            if (en.Corners() != 3) continue;
+            ++heads;
+            double x1 = 1e100, x2 = -1e100, y1 = 1e100, y2 = -1e100;
+            for (int i = 0; i < 3; ++i) {
+                x1 = std::min(x1, en.X(i)), x2 = std::max(x2, en.X(i));
+                y1 = std::min(y1, en.Y(i)), y2 = std::max(y2, en.Y(i));
+            }
+            for (const Text_Box& t : texts)
+                EXPECT_FALSE(Overlap(t.x1, t.x2, x1, x2, 0.01) && Overlap(t.y1, t.y2, y1, y2, 0.01))
+                    << "\"" << t.text << "\" over a section marker's head";
+        }
+        EXPECT_EQ(heads, Has(std::string(k.example), "165") ? 0 : 2);
+        // The markers' letters, the beam's name, the legs' names and the
+        // views' captions against every other text.
+        auto placed = [&](const std::string& t) {
+            return t == "A" || t == "B" || t == k.beam || t.rfind("Schenkel", 0) == 0 ||
+                   t.rfind("Schnitt", 0) == 0;
+        };
+        for (size_t a = 0; a < texts.size(); ++a)
+            for (size_t b = a + 1; b < texts.size(); ++b) {
+                const Text_Box &p = texts[a], &q = texts[b];
+                if (!placed(p.text) && !placed(q.text)) continue;
+                EXPECT_FALSE(Overlap(p.x1, p.x2, q.x1, q.x2, 0.02) &&
+                             Overlap(p.y1, p.y2, q.y1, q.y2, 0.02))
+                    << "\"" << p.text << "\" over \"" << q.text << "\"";
+            }
+        // The beam's name between the flanges' inner faces where it stands:
+        // below every black line of the upper edge's flange and above the
+        // lower one at its ends.
+        const Text_Box* name = nullptr;
+        for (const Text_Box& t : texts)
+            if (t.text == k.beam && (!name || t.x1 > name->x1)) name = &t;
+        ASSERT_NE(name, nullptr);
+        const Steel_Profile& p = j->connection.right.beam.profile;
+        int crossed = 0;
+        for (const Entity& l : Of_Kind(all, 'L', kBlack)) {
+            if (std::fabs(l.X(1) - l.X(0)) < 1e-6) continue;
+            const double lo = std::min(l.X(0), l.X(1)), hi = std::max(l.X(0), l.X(1));
+            if (!Overlap(lo, hi, name->x1, name->x2, 0.01)) continue;
+            // The line's height where the name stands, at both of its ends.
+            for (const double x : {std::max(lo, name->x1), std::min(hi, name->x2)}) {
+                const double y = l.Y(0) + (l.Y(1) - l.Y(0)) * (x - l.X(0)) / (l.X(1) - l.X(0));
+                if (y > name->y1 + 0.01 && y < name->y2 - 0.01) ++crossed;
+            }
+        }
+        EXPECT_EQ(crossed, 0) << "a line through the name " << k.beam;
+        EXPECT_GT(p.d1, 0.0);
     }
 }
 
