@@ -25,13 +25,13 @@ class Component_Memo {
     static_assert(std::is_trivially_copyable_v<Record>, "a plain record");
 
   public:
-    // True when *r (results cleared) was computed before: *r then holds
-    // that computation's record and *status its status.
-    bool Find(Record* r, Component_Status* status) {
+    // True when *r (results cleared) was computed before at this level:
+    // *r then holds that computation's record and *status its status.
+    bool Find(Record* r, int level, Component_Status* status) {
         if (!Refresh()) return false;
         for (int i = 0; i < used_; ++i) {
             const Entry& e = entries_[i];
-            if (std::memcmp(&e.key, r, sizeof(Record)) != 0) continue;
+            if (e.level != level || std::memcmp(&e.key, r, sizeof(Record)) != 0) continue;
             Record_Copy(r, &e.computed);
             *status = e.status;
             return true;
@@ -39,9 +39,10 @@ class Component_Memo {
         return false;
     }
     // Keeps the record computed from key (the oldest entry makes room).
-    void Keep(const Record& key, const Record& computed, Component_Status status) {
+    void Keep(const Record& key, int level, const Record& computed, Component_Status status) {
         if (!Refresh()) return;
         Entry& e = entries_[next_];
+        e.level = level;
         Record_Copy(&e.key, &key);
         Record_Copy(&e.computed, &computed);
         e.status = status;
@@ -53,6 +54,7 @@ class Component_Memo {
     struct Entry {
         Record key;
         Record computed;
+        int level;
         Component_Status status;
     };
     // False outside a scope; entries of an earlier scope are dropped.
@@ -78,10 +80,10 @@ Component_Status Component_Memo_Compute(Component_Memo<Record, N>& memo, Record*
                                         int level, Compute compute) {
     if (file || Memo_Scope_Current() == 0) return compute(r, file, level);
     Component_Status status = kComponent_Computed;
-    if (memo.Find(r, &status)) return status;
+    if (memo.Find(r, level, &status)) return status;
     Record key;
     Record_Copy(&key, r);
     status = compute(r, file, level);
-    memo.Keep(key, *r, status);
+    memo.Keep(key, level, *r, status);
     return status;
 }
