@@ -212,4 +212,33 @@ TEST_F(Oliview_Test, CommandLineExitCodes) {
     EXPECT_EQ(Slurp(svg).rfind("<?xml", 0), 0u);
 }
 
+// A plot's heading stays within the sheet's margins of 1.2 cm: a title of
+// 120 characters, about 26 cm at the heading's size of 0.4 cm, is set
+// smaller on the portrait sheet (21 cm, 18.6 cm between the margins)
+// rather than running past its right margin.
+TEST_F(Oliview_Test, LongPlotTitleKeepsWithinTheMargins) {
+    const fs::path spf = dir_ / "P0010003.SPF";
+    std::FILE* f = std::fopen(spf.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    const std::string title(120, 'W');
+    ASSERT_EQ(Plot_Open_Colour(f, 0, 0, 100, 200, 1.0, 0.0, "%s", title.c_str()), 0);
+    Plot_Write_Line(0, 0, 100, 200);
+    Plot_Close();
+    std::string message;
+    ASSERT_EQ(
+        Spf_Render(spf.c_str(), (dir_ / "long.pdf").c_str(), Spf_Format::Pdf, &message, nullptr),
+        kOliview_Done)
+        << message;
+    if (!Have_Pdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    const double pt = 72 / 2.54;
+    int found = 0;
+    for (const Pdf_Line& l : Pdf_Lines(dir_ / "long.pdf")) {
+        if (l.text.find("WWWW") == std::string::npos) continue;
+        ++found;
+        EXPECT_GE(l.x1, 1.2 * pt - 0.5);
+        EXPECT_LE(l.x2, (21.0 - 1.2) * pt + 0.5) << l.text;
+    }
+    EXPECT_EQ(found, 1);
+}
+
 }  // namespace

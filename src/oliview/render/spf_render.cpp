@@ -496,9 +496,15 @@ int Draw_Pdf(const Plot& plot, const char* path, Spf_Report* report) {
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, kPoints_Per_Cm, kPoints_Per_Cm);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    // The heading keeps within the margins: a longer title is set smaller.
+    const std::string heading = Heading(plot, f);
     cairo_set_font_size(cr, 0.4);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, heading.c_str(), &e);
+    const double room = f.page_w - 2 * kMargin;
+    if (e.x_advance > room) cairo_set_font_size(cr, 0.4 * room / e.x_advance);
     cairo_move_to(cr, kMargin, kMargin + 0.4);
-    cairo_show_text(cr, Heading(plot, f).c_str());
+    cairo_show_text(cr, heading.c_str());
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const Entity& e : plot.entities) {
         if (!Visible(plot, e.layer)) continue;
