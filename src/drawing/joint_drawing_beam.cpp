@@ -106,6 +106,91 @@ void Profile_Name(const Joint_Drawing* D, const Joint_Drawing_Side* S, Pt Fo) {
     Oli_Text_Printf(end.x - d * inset, end.y + fall + t_fo + 0.1 * R, 0, d > 0 ? 1 : 3, "%s", name);
 }
 
+// The start of a beam resting on the column (T-joint or frame corner of
+// variant 2), beyond the column: the near corners Eo and Eu moved there
+// (y_e the upper edge at the end face).
+void Start_Over_Column(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_e, Pt* Eo_p,
+                       Pt* Eu_p) {
+    const Joint_Connection& c = *D->c;
+    const Joint_Side& side = *S->side;
+    const double d = S->d;
+    const double s_b = S->s_f, c_b = S->c_f, tau = S->tau_f;
+    const double h_b = side.beam.profile.d1;
+    const double h_c = S->h_c;
+    const int kind = side.connection_kind;
+    const bool end_plate = kind == kConnection_End_Plate;
+    const double t_p = end_plate ? side.end_plate.t : 0.0;
+    const double h_po = end_plate ? side.end_plate_top : 0.0;
+    const bool tee2 = Is_Variant(c, kJoint_T_Joint, 2);
+    const bool corner2 = Is_Variant(c, kJoint_Frame_Corner, 2);
+    const bool mode1 = end_plate && side.stiffener_mode == 1;
+    const double t_z = Side_Plate_Thickness(c, S->s);
+    const bool welded_plate = kind == kConnection_Welded && t_z > 0.1;
+    const double x_e = S->x_e;
+    Pt& Eo = *Eo_p;
+    Pt& Eu = *Eu_p;
+    if (tee2) {
+        const double r = h_c + S->l_b;
+        Eu = {x_e - d * r, Eu.y + r * tau};
+        Eo = {Eu.x, Eu.y - h_b / c_b};
+    } else if (corner2 && welded_plate) {
+        const double r = h_c - t_z;
+        Eo = {S->x_f - d * r, y_e + r * tau};
+        Eu = {Eo.x, Eu.y + r * tau};
+    } else if (corner2 && mode1) {
+        const double r = h_c + h_po * c_b;
+        Eo = {S->x_f - d * r, y_e + r * tau};
+        Eu = {Eo.x, Eu.y + r * tau};
+    } else if (corner2) {
+        Eu = {x_e - d * (h_c + s_b * t_p + c_b * h_po),
+              Eu.y + h_c * tau + s_b * h_po + s_b * t_p * tau};
+        Eo = {Eu.x - d * h_b * s_b, Eu.y - h_b * c_b};
+    }
+}
+
+// The web between the near corners Eo, Eu and the far ones Fu, Fo (in
+// this order), and at a frame corner of variant 2 the head plate.
+void Draw_Web(Joint_Drawing* D, const Joint_Drawing_Side* S, const Pt (&k)[4], bool corner2) {
+    const Joint_Drawing_Styles& st = D->styles;
+    const Pt &Eo = k[0], &Eu = k[1];
+    const Pt web[4] = {k[0], k[1], k[2], k[3]};
+    if (D->plot_open) {
+        Plot_Set_Pen(6);
+        Plot_Set_Linetype(3);
+    }
+    Fill(S, 4, web, st.web_style);
+    if (D->plot_open) {
+        Plot_Set_Pen(2);
+        Plot_Set_Linetype(0);
+    }
+    if (corner2) Joint_Drawing_Beam_Head_Plate(D, S, Eo.x, Eo.y, Eu.x, Eu.y);
+    if (corner2 && D->print_level >= 2) Flange_Words(D, S, Eo.x);
+}
+
+// The beam's outline (the lower edge from Fu to its start lower) and its
+// end lines at the column face or the splice (k: Eo, Eu, Fu, Fo).
+void Outline_And_End_Lines(const Joint_Drawing* D, const Joint_Drawing_Side* S, const Pt (&k)[4],
+                           Pt lower) {
+    const Joint_Connection& c = *D->c;
+    const Joint_Drawing_Styles& st = D->styles;
+    const int kind = S->side->connection_kind;
+    const bool tee2 = Is_Variant(c, kJoint_T_Joint, 2);
+    const bool corner3 = Is_Variant(c, kJoint_Frame_Corner, 3);
+    const Pt &Eo = k[0], &Eu = k[1], &Fu = k[2], &Fo = k[3];
+    Line(S, Fu, lower, 0, 2);
+    Line(S, Eo, Fo, 0, 2);
+    const bool column = Joint_Drawing_Has_Column(&c);
+    if (column && !corner3) {
+        Line(S, Eo, Eu, tee2 ? st.web_style.row : 0, tee2 ? 1 : 2);
+        Line(S, Fu, Fo, st.web_style.row, 1);
+    } else {
+        const bool plate_shown = kind == kConnection_Welded && c.intermediate_plate.t > 0.1;
+        const bool splice_end = c.joint_type == kJoint_Beam_Splice &&
+                                (kind != kConnection_Cover_Plates || c.beam_gap > 0.001);
+        if (splice_end || (corner3 && plate_shown)) Line(S, Eo, Eu, 0, 2);
+    }
+}
+
 }  // namespace
 
 void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S) {
@@ -121,8 +206,6 @@ void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double h_c = S->h_c;
     const int kind = side.connection_kind;
     const bool end_plate = kind == kConnection_End_Plate;
-    const double t_p = end_plate ? side.end_plate.t : 0.0;
-    const double h_po = end_plate ? side.end_plate_top : 0.0;
     const bool tee2 = Is_Variant(c, kJoint_T_Joint, 2);
     const bool corner2 = Is_Variant(c, kJoint_Frame_Corner, 2);
     const bool corner3 = Is_Variant(c, kJoint_Frame_Corner, 3);
@@ -154,39 +237,10 @@ void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     }
 
     // A beam resting on the column starts beyond it.
-    if (tee2) {
-        const double r = h_c + S->l_b;
-        Eu = {x_e - d * r, Eu.y + r * tau};
-        Eo = {Eu.x, Eu.y - h_b / c_b};
-    } else if (corner2 && welded_plate) {
-        const double r = h_c - t_z;
-        Eo = {S->x_f - d * r, y_e + r * tau};
-        Eu = {Eo.x, Eu.y + r * tau};
-    } else if (corner2 && mode1) {
-        const double r = h_c + h_po * c_b;
-        Eo = {S->x_f - d * r, y_e + r * tau};
-        Eu = {Eo.x, Eu.y + r * tau};
-    } else if (corner2) {
-        Eu = {x_e - d * (h_c + s_b * t_p + c_b * h_po),
-              Eu.y + h_c * tau + s_b * h_po + s_b * t_p * tau};
-        Eo = {Eu.x - d * h_b * s_b, Eu.y - h_b * c_b};
-    }
+    if (tee2 || corner2) Start_Over_Column(D, S, y_e, &Eo, &Eu);
 
     // Web.
-    {
-        const Pt web[4] = {Eo, Eu, Fu, Fo};
-        if (D->plot_open) {
-            Plot_Set_Pen(6);
-            Plot_Set_Linetype(3);
-        }
-        Fill(S, 4, web, st.web_style);
-        if (D->plot_open) {
-            Plot_Set_Pen(2);
-            Plot_Set_Linetype(0);
-        }
-        if (corner2) Joint_Drawing_Beam_Head_Plate(D, S, Eo.x, Eo.y, Eu.x, Eu.y);
-        if (corner2 && D->print_level >= 2) Flange_Words(D, S, Eo.x);
-    }
+    Draw_Web(D, S, {Eo, Eu, Fu, Fo}, corner2);
 
     const int end_row = tee2 ? st.flange_style.row : 0;
     const int end_pen = tee2 ? 1 : 2;
@@ -242,18 +296,7 @@ void Joint_Drawing_Beam(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     if (haunch_joint && b.haunch_flange_thickness > 0.001) Haunch_Flange_Joint(D, S, P2);
 
     // Outline and end lines.
-    Line(S, Fu, haunch_joint ? P2 : Eu, 0, 2);
-    Line(S, Eo, Fo, 0, 2);
-    const bool column = Joint_Drawing_Has_Column(&c);
-    if (column && !corner3) {
-        Line(S, Eo, Eu, tee2 ? st.web_style.row : 0, tee2 ? 1 : 2);
-        Line(S, Fu, Fo, st.web_style.row, 1);
-    } else {
-        const bool plate_shown = kind == kConnection_Welded && c.intermediate_plate.t > 0.1;
-        const bool splice_end = c.joint_type == kJoint_Beam_Splice &&
-                                (kind != kConnection_Cover_Plates || c.beam_gap > 0.001);
-        if (splice_end || (corner3 && plate_shown)) Line(S, Eo, Eu, 0, 2);
-    }
+    Outline_And_End_Lines(D, S, {Eo, Eu, Fu, Fo}, haunch_joint ? P2 : Eu);
 
     // Profile name inside the beam near its far end.
     if (b.profile.source == kProfile_Catalogue) Profile_Name(D, S, Fo);
