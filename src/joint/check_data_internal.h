@@ -44,9 +44,10 @@ void Check_Value_Ranges(Data_Check& k);
 // (check_data_catalogue.cpp); a name not in the catalogue is an error.
 void Check_Catalogue_Profiles(Data_Check& k);
 // The relations a connection needs once the values are derived
-// (check_data_ranges.cpp): bolts inside the plies they connect, a bolt row
-// where one is needed.  (Check_Value_Ranges checks that a flange holds the
-// web and its root radii, on the sections as given.)
+// (check_data_ranges.cpp): bolts inside the plies they connect (end plates,
+// flange angles, cover plates, the tension plate), a bolt row where one is
+// needed.  (Check_Value_Ranges checks that a flange holds the web and its
+// root radii, on the sections as given.)
 void Check_Geometry_Relations(Data_Check& k);
 void Check_Bolt_Rows(Data_Check& k, Joint_Side& s);                // rows of an end plate
 void Check_Rows_In_Overhangs(Data_Check& k, Joint_Side& s);        // end plates

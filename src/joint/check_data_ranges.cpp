@@ -212,9 +212,24 @@ void Side_Ranges(Data_Check& k, const char* name, const Joint_Side& s) {
 }
 
 // A flange holds the web and its root radii (rolled) or the legs of its
-// welds (welded: the leg of a fillet weld of throat a is a sqrt 2).
+// welds (welded: the leg of a fillet weld of throat a is a sqrt 2).  A box
+// flange d3, d5 spans both webs (its overhangs d7, d8 lie beyond them); a
+// channel's flange length d3 runs from the back of the web to the toe, over
+// the web and, rolled, its root radius.
 void Flanges_Hold_The_Web(Data_Check& k, const std::string& part, const Steel_Profile& p) {
-    if (!I_Family(p.type) || p.type == kType_Box) return;
+    if (p.type == kType_Box) {
+        At_Least(k, part, "d3", p.d3, "2 t╬\\w╬r"_cp, 2.0 * p.d2);
+        At_Least(k, part, "d5", p.d5, "2 t╬\\w╬r"_cp, 2.0 * p.d2);
+        return;
+    }
+    if (Profile_Family_Of(p.type) == kFamily_Channel) {
+        if (p.rolled)
+            At_Least(k, part, "d3", p.d3, "t╬\\w╬r + r"_cp, p.d2 + p.r);
+        else
+            At_Least(k, part, "d3", p.d3, "t╬\\w╬r"_cp, p.d2);
+        return;
+    }
+    if (!I_Family(p.type)) return;
     const double root_o = p.rolled ? p.r : std::sqrt(2.0) * p.a_o;
     const double root_u = p.rolled ? p.r : std::sqrt(2.0) * p.a_u;
     At_Least(k, part, "d3", p.d3, "t╬\\w╬r + 2 r"_cp, p.d2 + 2.0 * root_o);
@@ -265,6 +280,116 @@ void Bolts_Inside_Plies(Data_Check& k, const Joint_Connection& c, const char* na
         At_Least(k, part, "first_row_edge", s.first_row_edge, "r╬\\b╬r"_cp, r_b);
         At_Least(k, part, "last_row_edge", s.last_row_edge, "r╬\\b╬r"_cp, r_b);
     }
+}
+
+// A count a connection needs at least one of.
+void Count_At_Least_One(Data_Check& k, const std::string& part, const char* field, int n,
+                        const char* what_is_missing) {
+    if (n >= 1) return;
+    const std::string what = part + ": " + field + " = " + std::to_string(n);
+    Check_Error(k,
+                Check_Format("%s%s: %s %s\n"_cp, Check_Prefix(), what_is_missing, what.c_str(),
+                             Markup_Error_Exclamation()),
+                std::string(what_is_missing) + ": " + what + "!");
+}
+
+// Half the shank or hole diameter, whichever is larger.
+double Bolt_Radius(const Bolt& b) {
+    return std::max(b.d, b.d0) / 2.0;
+}
+
+// The bolts of a cover-plate set (per group rows along the beam from the
+// plate's end, columns across from its edge) lie inside the plates and the
+// beam end they connect.  The plates are centred on the joint gap a, so the
+// half length (l - a)/2 holds the end distance e1, the rows and, to the beam
+// end, at least the bolt radius.  At the web the columns stand within the
+// plate's width b; at a flange they stand on either side of the beam web,
+// within the outer plate's width and the inner plate's width b_i, which
+// share the outer edge.  Adjacent holes do not overlap.
+struct Splice_Need {
+    double length = 0.0;       // outer plate length l
+    double width = 0.0;        // outer plate width b
+    double inner_width = 0.0;  // inner plate width b_i
+};
+
+// The group's own relations; false when it has no bolts to place.
+bool Splice_Group_Relations(Data_Check& k, const std::string& set_part, const char* name,
+                            const Splice_Bolt_Group& g, bool web, const Steel_Profile& beam,
+                            double gap, Splice_Need& need) {
+    const std::string part = set_part + ": " + name;
+    Count_At_Least_One(k, part, "rows", g.rows, "Keine Schraubenreihe"_cp);
+    Count_At_Least_One(k, part, "cols", g.cols, "Keine Schraubenreihe"_cp);
+    if (g.rows < 1 || g.cols < 1) return false;
+    const double r_b = Bolt_Radius(g.bolt);
+    At_Least(k, part, "e1", g.e1, "r╬\\b╬r"_cp, r_b);
+    At_Least(k, part, "e2", g.e2, "r╬\\b╬r"_cp, r_b);
+    if (g.rows > 1) At_Least(k, part, "p1", g.p1, "2 r╬\\b╬r"_cp, 2.0 * r_b);
+    if (g.cols > 1) At_Least(k, part, "p2", g.p2, "2 r╬\\b╬r"_cp, 2.0 * r_b);
+    const double across = g.e2 + (g.cols - 1) * g.p2 + r_b;
+    need.length = std::max(need.length, gap + 2.0 * (g.e1 + (g.rows - 1) * g.p1 + r_b));
+    need.width = std::max(need.width, web ? across : 2.0 * across + beam.d2);
+    need.inner_width = std::max(need.inner_width, across);
+    return true;
+}
+
+// The first group of a set is that of the right side's beam, the second
+// that of the left side's (as the cover-plate checks take them).
+void Cover_Plate_Relations(Data_Check& k) {
+    const Joint_Connection& c = *k.c;
+    const struct {
+        const Splice_Plate_Set* set;
+        const char* name;
+        bool web;
+    } sets[] = {{&c.cover_plates_top, "oben", false},
+                {&c.cover_plates_web, "Steg", true},
+                {&c.cover_plates_bottom, "unten", false}};
+    for (const auto& s : sets) {
+        const Splice_Plate_Set& set = *s.set;
+        if (!set.outer_present) continue;
+        const std::string part = std::string("Laschen ") + s.name;
+        Splice_Need need;
+        const bool left = Splice_Group_Relations(k, part, "left", set.left, s.web,
+                                                 c.right.beam.profile, c.beam_gap, need);
+        const bool right = Splice_Group_Relations(k, part, "right", set.right, s.web,
+                                                  c.left.beam.profile, c.beam_gap, need);
+        if (!left || !right) continue;
+        At_Least(k, part + ": outer", "l", set.outer.l,
+                 "a + 2 (e╬\\1╬r + (n╬\\1╬r - 1) p╬\\1╬r + r╬\\b╬r)"_cp, need.length);
+        At_Least(k, part + ": outer", "b", set.outer.b,
+                 s.web ? "e╬\\2╬r + (n╬\\2╬r - 1) p╬\\2╬r + r╬\\b╬r"_cp
+                       : "2 (e╬\\2╬r + (n╬\\2╬r - 1) p╬\\2╬r + r╬\\b╬r) + t╬\\w╬r"_cp,
+                 need.width);
+        if (!s.web && set.inner_present)
+            At_Least(k, part + ": inner", "b", set.inner.b,
+                     "e╬\\2╬r + (n╬\\2╬r - 1) p╬\\2╬r + r╬\\b╬r"_cp, need.inner_width);
+    }
+}
+
+// The bolted tension plate of a frame corner lies on the beam flange: at
+// least one row, two bolts a row on either side of the beam web (gauge
+// b_z - 2 e_z2), the rows within the plate's length from its end e_z1 on.
+void Tension_Plate_Relations(Data_Check& k) {
+    const Joint_Connection& c = *k.c;
+    const std::string part = "Zuglasche";
+    Count_At_Least_One(k, part, "tension_plate_rows", c.tension_plate_rows,
+                       "Keine Schraubenreihe"_cp);
+    if (c.tension_plate_rows < 1) return;
+    const int n = std::min(c.tension_plate_rows, kJoint_Max_Rows);
+    const double r_b = Bolt_Radius(c.tension_plate_bolt);
+    const Joint_Side& s = c.joint_side == kSide_Left ? c.left : c.right;
+    At_Least(k, part, "tension_plate_edge", c.tension_plate_edge, "r╬\\b╬r"_cp, r_b);
+    At_Least(k, part, "tension_plate_width", c.tension_plate_width,
+             "2 e╬\\z2╬r + t╬\\w╬r + 2 r╬\\b╬r"_cp,
+             2.0 * c.tension_plate_edge + s.beam.profile.d2 + 2.0 * r_b);
+    At_Least(k, part, "tension_plate_end", c.tension_plate_end, "r╬\\b╬r"_cp, r_b);
+    double field = c.tension_plate_end + r_b;
+    for (int i = 0; i + 1 < n; ++i) {
+        At_Least(k, part, "tension_plate_pitches", c.tension_plate_pitches[i], "2 r╬\\b╬r"_cp,
+                 2.0 * r_b);
+        field += c.tension_plate_pitches[i];
+    }
+    At_Least(k, part, "tension_plate_length", c.tension_plate_length,
+             "e╬\\z1╬r + Summe p╬\\i╬r + r╬\\b╬r"_cp, field);
 }
 
 void Splice_Set_Ranges(Data_Check& k, const char* name, const Splice_Plate_Set& set) {
@@ -342,8 +467,13 @@ void Check_Value_Ranges(Data_Check& k) {
 
 void Check_Geometry_Relations(Data_Check& k) {
     const Joint_Connection& c = *k.c;
-    if (c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates)
+    if (c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates) {
+        Cover_Plate_Relations(k);
         return;
+    }
+    // The normalisation keeps the tension plate only where it is computed.
+    if (c.joint_type == kJoint_Frame_Corner && c.variant == 1 && c.has_tension_plate)
+        Tension_Plate_Relations(k);
     for (int i = 0; i < 2; ++i)
         if (Side_Used(c, i))
             Bolts_Inside_Plies(k, c, i == 0 ? "rechts" : "links", i == 0 ? c.right : c.left);

@@ -119,6 +119,18 @@ const std::vector<Edit>& Edits() {
          ""},
         {"edge distance 1e300", [](Joint_Record& j) { Used(j).edge_e2 = 1e300; }, Expect::Sound,
          ""},
+        // Geometry inside the ranges that no joint can have: bolts outside
+        // the cover plates, a box flange narrower than its two webs.
+        {"top cover plates 100 mm long",
+         [](Joint_Record& j) { j.connection.cover_plates_top.outer.l = 100.0; }, Expect::Sound, ""},
+        {"box column flange 1 mm",
+         [](Joint_Record& j) {
+             Steel_Profile& p = j.connection.column.profile;
+             p.source = kProfile_Parametrised;
+             p.type = kType_Box;
+             p.d3 = 1.0;
+         },
+         Expect::Sound, ""},
         // Zero and negative.
         {"end plate t 0", [](Joint_Record& j) { Used(j).end_plate.t = 0.0; }, Expect::Sound, ""},
         {"end plate t -10", [](Joint_Record& j) { Used(j).end_plate.t = -10.0; }, Expect::Sound,

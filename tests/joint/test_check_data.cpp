@@ -538,6 +538,22 @@ TEST(Joint_Check_Data, Values_Outside_Their_Plausible_Ranges_Are_Errors) {
     }
 }
 
+// A frame corner of variant 1 with the bolted tension plate of the
+// defaults (two rows of M20, the plate as wide as the beam flange).
+namespace {
+void With_Tension_Plate(Joint_Connection& c) {
+    c.variant = 1;
+    c.has_tension_plate = 1;
+    c.head_plate_thickness = 15.0;
+    c.tension_plate_rows = 2;
+    c.tension_plate_length = 200.0 + c.column.profile.d1;
+    c.tension_plate_edge = 50.0;
+    c.tension_plate_end = 40.0;
+    c.tension_plate_pitches[0] = 80.0;
+    Bolt_Init_Default(&c.tension_plate_bolt);
+}
+}  // namespace
+
 // Geometry no joint can have, though every value lies in its range: a
 // flange narrower than the web and its root radii, a bolt outside a ply it
 // connects, a connection without the bolt row it needs.  Each is an error
@@ -584,6 +600,90 @@ TEST(Joint_Check_Data, Impossible_Geometry_Is_Refused_With_Part_Field_And_Value)
              p.d3 = 0.0;
          },
          ": profile: d3 = 0 mm"},
+        // Box: two webs of 11 mm need a flange of at least 22 mm.
+        {"153-end-plate", "box column flange narrower than its two webs (fixture)",
+         [](Joint_Connection& c) {
+             Steel_Profile& p = c.column.profile;
+             p.source = kProfile_Parametrised;
+             p.type = kType_Box;
+             p.d3 = 20.0;
+         },
+         "Stütze: profile: d3 = 20 mm < 2 t╬\\w╬r = 22 mm"},
+        // Rolled channel: t_w + r = 11 + 27 = 38 mm.
+        {"153-end-plate", "channel column flange within its root radius (fixture)",
+         [](Joint_Connection& c) {
+             Steel_Profile& p = c.column.profile;
+             p.source = kProfile_Parametrised;
+             p.type = kType_U;
+             p.d3 = 30.0;
+         },
+         "Stütze: profile: d3 = 30 mm < t╬\\w╬r + r = 38 mm"},
+        // 165: IPE400 (t_w 8.6 mm), gap a = 10 mm, M20 (r_b = 10 mm, the
+        // shank's: the hole d0 is derived later).  Flange plates 180 x 470
+        // mm, per half flange 3 x 1 bolts, e1 = 40, p1 = 70, e2 = 45 mm; web
+        // plates 190 x 410 mm, 3 x 3 bolts, e1 = 30, p1 = 60, e2 = 30,
+        // p2 = 65 mm.
+        {"165-cover-plates", "as it is", [](Joint_Connection&) {}, ""},
+        {"165-cover-plates", "no bolt row in a group of the top set",
+         [](Joint_Connection& c) { c.cover_plates_top.left.rows = 0; },
+         "Laschen oben: left: rows = 0"},
+        {"165-cover-plates", "bolt axis 5 mm from the end of the top plates",
+         [](Joint_Connection& c) { c.cover_plates_top.right.e1 = 5.0; },
+         "Laschen oben: right: e1 = 5 mm < r╬\\b╬r = 10 mm"},
+        // a + 2 (e1 + 2 p1 + r_b) = 10 + 2 (40 + 140 + 10) = 390 mm.
+        {"165-cover-plates", "top plates shorter than the bolt rows",
+         [](Joint_Connection& c) { c.cover_plates_top.outer.l = 300.0; },
+         "Laschen oben: outer: l = 300 mm < a + 2 (e╬\\1╬r + (n╬\\1╬r - 1) p╬\\1╬r + "
+         "r╬\\b╬r) = 390 mm"},
+        // 2 (e2 + r_b) + t_w = 2 (80 + 10) + 8.6 = 188.6 mm > 180 mm: the
+        // bolts would stand in the web.
+        {"165-cover-plates", "flange bolts moved onto the web",
+         [](Joint_Connection& c) { c.cover_plates_bottom.left.e2 = 80.0; },
+         "Laschen unten: outer: b = 180 mm < 2 (e╬\\2╬r + (n╬\\2╬r - 1) p╬\\2╬r + "
+         "r╬\\b╬r) + t╬\\w╬r = 188.6 mm"},
+        // e2 + 2 p2 + r_b = 30 + 160 + 10 = 200 mm > 190 mm.
+        {"165-cover-plates", "web bolt columns beyond the web plates",
+         [](Joint_Connection& c) { c.cover_plates_web.right.p2 = 80.0; },
+         "Laschen Steg: outer: b = 190 mm < e╬\\2╬r + (n╬\\2╬r - 1) p╬\\2╬r + r╬\\b╬r = "
+         "200 mm"},
+        {"165-cover-plates", "overlapping holes along the web",
+         [](Joint_Connection& c) { c.cover_plates_web.left.p1 = 15.0; },
+         "Laschen Steg: left: p1 = 15 mm < 2 r╬\\b╬r = 20 mm"},
+        // e2 + r_b = 45 + 10 = 55 mm > 40 mm.
+        {"165-cover-plates", "inner plates narrower than the bolts' edge distance",
+         [](Joint_Connection& c) {
+             c.cover_plates_top.inner_present = 1;
+             c.cover_plates_top.inner = c.cover_plates_top.outer;
+             c.cover_plates_top.inner.b = 40.0;
+         },
+         "Laschen oben: inner: b = 40 mm < e╬\\2╬r + (n╬\\2╬r - 1) p╬\\2╬r + r╬\\b╬r = "
+         "55 mm"},
+        // The frame corner with a bolted tension plate on its IPE360 beam
+        // (t_w 8 mm, b_f 170 mm): M20 (r_b = 10 mm), e_z2 = 50 mm, two rows
+        // at e_z1 = 40 mm and p = 80 mm.
+        {"154-frame-corner-haunch", "tension plate as the defaults give it", With_Tension_Plate,
+         ""},
+        {"154-frame-corner-haunch", "tension plate without a bolt row",
+         [](Joint_Connection& c) {
+             With_Tension_Plate(c);
+             c.tension_plate_rows = 0;
+         },
+         "Zuglasche: tension_plate_rows = 0"},
+        // 2 e_z2 + t_w + 2 r_b = 2 * 80 + 8 + 20 = 188 mm > b_z = b_f = 170 mm.
+        {"154-frame-corner-haunch", "tension plate bolts on the beam web",
+         [](Joint_Connection& c) {
+             With_Tension_Plate(c);
+             c.tension_plate_edge = 80.0;
+         },
+         "Zuglasche: tension_plate_width = 170 mm < 2 e╬\\z2╬r + t╬\\w╬r + 2 r╬\\b╬r = 188 mm"},
+        // e_z1 + p + r_b = 40 + 80 + 10 = 130 mm.
+        {"154-frame-corner-haunch", "tension plate shorter than its bolt rows",
+         [](Joint_Connection& c) {
+             With_Tension_Plate(c);
+             c.tension_plate_length = 100.0;
+         },
+         "Zuglasche: tension_plate_length = 100 mm < e╬\\z1╬r + Summe p╬\\i╬r + r╬\\b╬r = "
+         "130 mm"},
     };
     profile_test::Services_Scope services;
     for (const Case& k : cases) {
