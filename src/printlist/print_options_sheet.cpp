@@ -1,6 +1,7 @@
 #include "printlist/print_options_sheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,11 +37,13 @@ struct Sheet_Memory {
 
 // The number fields' checks: the toolkit's clamps behind the view area's
 // check signature.
-void Not_Negative(int, double* value) {
-    Clamp_Nonnegative(value);
-}
 void At_Least_One(int, double* value) {
     Clamp_At_Least_One(value);
+}
+// The drawing scale 1 : n as the print options' reader bounds it.
+void Drawing_Scale(int, double* value) {
+    if (!value) return;
+    *value = std::isnan(*value) ? 0.0 : std::clamp(*value, 0.0, Print_Options_Max_Drawing_Scale);
 }
 void Percent_0_To_10(int, double* value) {
     if (value) *value = std::clamp(*value, 0.0, 10.0);
@@ -91,7 +94,7 @@ void Build_Print_Options_Page(int slot, Print_Options* o) {
     p.Check(55, 2 * R + 25, "Grafik", &o->graphics);
     if (o->graphics) {
         p.Text(95, 2 * R + 25, "im Maßstab  1 :"_cp, p.font);
-        p.Number(195, 2 * R + 25, &o->drawing_scale, "%5.1f", Not_Negative);
+        p.Number(195, 2 * R + 25, &o->drawing_scale, "%5.1f", Drawing_Scale);
     }
     p.Check(55, 3 * R + 25, "Eingabeparameter", &o->input_parameters);
     if (a == kApp_Design_Forces_Print)

@@ -77,6 +77,30 @@ TEST_F(PrintOptionsSheet, LoadCombinationNumberThreeIsStoredAsMinusThreeAndShown
     EXPECT_EQ(o.detailed_combination, -3);
 }
 
+// The drawing scale 1 : n typed into the sheet keeps the bound the print
+// options' reader gives it, 0 (chosen by the drawing) to 1000.
+TEST_F(PrintOptionsSheet, TheDrawingScaleFieldKeepsTheReadersBound) {
+    const struct {
+        const char* typed;
+        double stored;
+    } cases[] = {{"250\r", 250.0},
+                 {"1000\r", 1000.0},
+                 {"5000\r", 1000.0},
+                 {"1e308\r", 1000.0},
+                 {"-20\r", 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Print_Options_Defaults(&o);
+        ASSERT_EQ(o.graphics, 1);
+        Wrx_Script_Click(kPageX + 200, kPageY + 2 * 22 + 25 - 4);  // "im Maßstab 1 :" field
+        Wrx_Script_Keys(c.typed);
+        Wrx_Script_Click(kOkX, kButtonY);
+        EXPECT_EQ(Edit_Print_Options(&o), 0);
+        EXPECT_EQ(o.drawing_scale, c.stored);
+        Wrx_Script_Clear();
+    }
+}
+
 TEST_F(PrintOptionsSheet, OkAndCancelBothKeepTheEdits) {
     for (int button_x : {kOkX, kCancelX}) {
         Print_Options_Defaults(&o);
