@@ -117,7 +117,8 @@ void Flange_Stiffener(const Head& head) {
     const Pt quad[4] = {N, F, Fu, Nu};
     Joint_Drawing_Plot_Layer_Pen(h.D, 0, 2);
     h.Quad(quad, h.D->styles.stiffener_style, 1);
-    h.Thickness(Fu, Nu, h.t_z, 2);
+    // Its number above the plate, clear of the web weld's label under it.
+    h.Thickness(Fu, Nu, h.t_z, -2);
     Joint_Drawing_Plot_Layer_Pen(h.D, 1, 1);
     const double a_k = h.a_k;
     const bool through =

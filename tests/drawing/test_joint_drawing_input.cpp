@@ -445,10 +445,10 @@ bool Overlap(double a1, double a2, double b1, double b2, double slack) {
 
 // The elevation and end views of the examples' kinds of joint, read from
 // their input files and drawn as the print list draws them: no text stands
-// over the head of a section marker, nor over the markers' letters, the
-// beam's name, the legs' names or the views' captions (the weld labels
-// "a8" of the end plate, the angle's bolts and legs keep the markers "A"
-// clear), every text and shape lies inside the window ("Schenkel 2" above the
+// over another text (the frame corner's stiffener thickness above the
+// plate, clear of its web weld's label) or over the head of a section
+// marker (the weld labels "a8" of the end plate, the angle's bolts and legs
+// keep the markers "A" clear), every text and shape lies inside the window ("Schenkel 2" above the
 // flange angle, the angle below the caption "Schnitt A-A"), and the beam's
 // profile name stands inside the beam under its upper flange, clear of the
 // flange's inner face (not on the flange line).
@@ -503,16 +503,10 @@ TEST_F(Joint_Drawing_Test, Example_Labels_Clear_Of_Marks_And_Window) {
                     << "\"" << t.text << "\" over a section marker's head";
         }
         EXPECT_EQ(heads, Has(std::string(k.example), "165") ? 0 : 2);
-        // The markers' letters, the beam's name, the legs' names and the
-        // views' captions against every other text.
-        auto placed = [&](const std::string& t) {
-            return t == "A" || t == "B" || t == k.beam || t.rfind("Schenkel", 0) == 0 ||
-                   t.rfind("Schnitt", 0) == 0;
-        };
+        // No text over another.
         for (size_t a = 0; a < texts.size(); ++a)
             for (size_t b = a + 1; b < texts.size(); ++b) {
                 const Text_Box &p = texts[a], &q = texts[b];
-                if (!placed(p.text) && !placed(q.text)) continue;
                 EXPECT_FALSE(Overlap(p.x1, p.x2, q.x1, q.x2, 0.02) &&
                              Overlap(p.y1, p.y2, q.y1, q.y2, 0.02))
                     << "\"" << p.text << "\" over \"" << q.text << "\"";
