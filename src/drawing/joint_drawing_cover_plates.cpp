@@ -105,6 +105,54 @@ bool Joint_Drawing_Cover_Web_Only(const Joint_Connection* c) {
            Joint_Drawing_Cover_Symmetric(c) && c->left.beam.profile.type == kType_Flat_Bar;
 }
 
+namespace {
+
+// The fillers of both beams at the cover plates: beam 2 takes the positive,
+// beam 1 the negative ones (upper edges y_1top, y_2top).
+void Draw_Fillers(Splice& k, double y_1top, double y_2top) {
+    const double x_s = k.x_s, g = k.g;
+    const Joint_Drawing_Cover_Flange &o = k.o, &u = k.u;
+    const double h_1 = k.p1->d1, h_2 = k.p2->d1;
+    const double t_fo1 = k.p1->d4, t_fu1 = k.p1->d6, t_fo2 = k.p2->d4, t_fu2 = k.p2->d6;
+    for (int beam = 0; beam < 2; ++beam) {
+        const double sg = beam == 0 ? -1.0 : 1.0;  // beam 1 lies left
+        const double ytop = beam == 0 ? y_1top : y_2top;
+        const double h = beam == 0 ? h_1 : h_2;
+        const double t_fo = beam == 0 ? t_fo1 : t_fo2, t_fu = beam == 0 ? t_fu1 : t_fu2;
+        auto f = [&](double v) { return sg * v; };
+        const double xa = x_s + sg * g / 2.0;
+        if (f(o.f_o) > 0.001 && o.t_o > 0.001)
+            k.Filler(xa, ytop - f(o.f_o), x_s + sg * o.L_o / 2.0, ytop);
+        if (f(o.f_i) > 0.001 && o.t_i > 0.001)
+            k.Filler(xa, ytop + t_fo, x_s + sg * o.L_o / 2.0, ytop + t_fo + f(o.f_i));
+        if (f(u.f_o) > 0.001 && u.t_o > 0.001)
+            k.Filler(xa, ytop + h, x_s + sg * u.L_o / 2.0, ytop + h + f(u.f_o));
+        if (f(u.f_i) > 0.001 && u.t_i > 0.001)
+            k.Filler(xa, ytop + h - t_fu - f(u.f_i), x_s + sg * u.L_o / 2.0, ytop + h - t_fu);
+    }
+}
+
+// The place of the web plates (width B_w about y_c) in the web beside
+// each beam; beside beam 1 only where the beams differ.
+void Web_Plate_Dimensions(const Splice& k, const Joint_Drawing_Side* S, double y_c, double B_w,
+                          double y_1top, double y_2top) {
+    const double x_s = k.x_s, R = k.D->R;
+    const double h_1 = k.p1->d1, h_2 = k.p2->d1;
+    const bool equal = Profiles_Equal(k.p1, k.p2) && std::fabs(k.D12) <= 0.1;
+    if (!equal) {
+        const double x = x_s - S->l_b - 0.3 * R;
+        Oli_Dimension_Line_Mm(x, y_c - B_w / 2.0, x, y_c + B_w / 2.0, 0.1, 2);
+        Oli_Dimension_Line_Mm(x, y_1top, x, y_c - B_w / 2.0, 0.1, -2);
+        Oli_Dimension_Line_Mm(x, y_c + B_w / 2.0, x, y_1top + h_1, 0.1, 2);
+    }
+    const double x = x_s + S->l_b + 0.6 * R;
+    Oli_Dimension_Line_Mm(x, y_c - B_w / 2.0, x, y_c + B_w / 2.0, 0.1, 2);
+    Oli_Dimension_Line_Mm(x, y_2top, x, y_c - B_w / 2.0, 0.1, -2);
+    Oli_Dimension_Line_Mm(x, y_c + B_w / 2.0, x, y_2top + h_2, 0.1, 2);
+}
+
+}  // namespace
+
 void Joint_Drawing_Cover_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     if (!Joint_Drawing_Is_Cover_Splice(&c) || S->s != 0) return;
@@ -144,22 +192,7 @@ void Joint_Drawing_Cover_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     Joint_Drawing_Beam(D, &S2);
 
     // Fillers: beam 2 takes the positive, beam 1 the negative ones.
-    for (int beam = 0; beam < 2; ++beam) {
-        const double sg = beam == 0 ? -1.0 : 1.0;  // beam 1 lies left
-        const double ytop = beam == 0 ? y_1top : y_2top;
-        const double h = beam == 0 ? h_1 : h_2;
-        const double t_fo = beam == 0 ? t_fo1 : t_fo2, t_fu = beam == 0 ? t_fu1 : t_fu2;
-        auto f = [&](double v) { return sg * v; };
-        const double xa = x_s + sg * g / 2.0;
-        if (f(o.f_o) > 0.001 && o.t_o > 0.001)
-            k.Filler(xa, ytop - f(o.f_o), x_s + sg * o.L_o / 2.0, ytop);
-        if (f(o.f_i) > 0.001 && o.t_i > 0.001)
-            k.Filler(xa, ytop + t_fo, x_s + sg * o.L_o / 2.0, ytop + t_fo + f(o.f_i));
-        if (f(u.f_o) > 0.001 && u.t_o > 0.001)
-            k.Filler(xa, ytop + h, x_s + sg * u.L_o / 2.0, ytop + h + f(u.f_o));
-        if (f(u.f_i) > 0.001 && u.t_i > 0.001)
-            k.Filler(xa, ytop + h - t_fu - f(u.f_i), x_s + sg * u.L_o / 2.0, ytop + h - t_fu);
-    }
+    Draw_Fillers(k, y_1top, y_2top);
 
     // Web plates with their bolts.
     const Splice_Plate_Set& web = c.cover_plates_web;
@@ -223,19 +256,7 @@ void Joint_Drawing_Cover_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S) {
             Oli_Dimension_Line_Mm(x_s + o.L_o / 2.0, -0.3 * R, x_s - o.L_o / 2.0, -0.3 * R, 0.1,
                                   -2);
     }
-    if (B_w > 0.001) {
-        const bool equal = Profiles_Equal(k.p1, k.p2) && std::fabs(k.D12) <= 0.1;
-        if (!equal) {
-            const double x = x_s - S->l_b - 0.3 * R;
-            Oli_Dimension_Line_Mm(x, y_c - B_w / 2.0, x, y_c + B_w / 2.0, 0.1, 2);
-            Oli_Dimension_Line_Mm(x, y_1top, x, y_c - B_w / 2.0, 0.1, -2);
-            Oli_Dimension_Line_Mm(x, y_c + B_w / 2.0, x, y_1top + h_1, 0.1, 2);
-        }
-        const double x = x_s + S->l_b + 0.6 * R;
-        Oli_Dimension_Line_Mm(x, y_c - B_w / 2.0, x, y_c + B_w / 2.0, 0.1, 2);
-        Oli_Dimension_Line_Mm(x, y_2top, x, y_c - B_w / 2.0, 0.1, -2);
-        Oli_Dimension_Line_Mm(x, y_c + B_w / 2.0, x, y_2top + h_2, 0.1, 2);
-    }
+    if (B_w > 0.001) Web_Plate_Dimensions(k, S, y_c, B_w, y_1top, y_2top);
     if (B_w > 0.001 && Joint_Drawing_Cover_Web_Only(&c)) {
         // The web bolts of the left half on the gap's row, the plate's length above.
         const Splice_Bolt_Group& grp = web.right;
