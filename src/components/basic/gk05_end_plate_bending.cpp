@@ -301,6 +301,34 @@ void Gk05_Set_Defaults(Gk05_Record* r) {
     Annex_Factors(r);
 }
 
+namespace {
+
+// The rows of four bolts: the bolts of each of the n rows (inner or outer
+// bolts of a row with two), three to a line, and the method's reference.
+void Print_Four_Bolt_Rows(const Gk05_Record* r, FILE* file, int n) {
+    bool fewer = false;
+    for (int i = 0; i < n; ++i) fewer = fewer || r->row_bolts[i] != 4;
+    OLI_Printf(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d%s\n"_cp, OLI_Line_Prefix,
+               r->n_sr, fewer ? " (maximal)" : "");
+    for (int i = 0; i < n; ++i) {
+        const int bolts = r->row_choice[i] == 2 ? 0 : r->row_bolts[i];
+        const char* kind = r->row_bolts[i] == 4 || r->row_choice[i] == 2 ? "S"
+                           : r->row_choice[i] == 1                       ? "Innens"
+                                                                         : "Außens"_cp;
+        if (i % 3 == 0) {
+            if (i > 0) OLI_Printf(file, "\n");
+            OLI_Printf(file, "%s", OLI_Line_Prefix);
+        } else {
+            OLI_Printf(file, ",  ");
+        }
+        OLI_Printf(file, "Reihe %d: %d %schrauben", i + 1, bolts, kind);
+    }
+    OLI_Printf(file, "\n%sBerechnungsmethode nach %s\n", OLI_Line_Prefix,
+               TStub_Four_Bolt_Reference(r->four_bolt_method));
+}
+
+}  // namespace
+
 void Gk05_Print_Input(const Gk05_Record* r, FILE* file, int part_print, int) {
     if (!r || !file) return;
     const char* x = Times_Sign;
@@ -372,27 +400,7 @@ void Gk05_Print_Input(const Gk05_Record* r, FILE* file, int part_print, int) {
     if (r->auto_groups) {
         Print_Auto_Groups(file, r->n_sr, r->group_evaluation);
     }
-    if (r->n_sr == 4) {
-        bool fewer = false;
-        for (int i = 0; i < n; ++i) fewer = fewer || r->row_bolts[i] != 4;
-        OLI_Printf(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d%s\n"_cp,
-                   OLI_Line_Prefix, r->n_sr, fewer ? " (maximal)" : "");
-        for (int i = 0; i < n; ++i) {
-            const int bolts = r->row_choice[i] == 2 ? 0 : r->row_bolts[i];
-            const char* kind = r->row_bolts[i] == 4 || r->row_choice[i] == 2 ? "S"
-                               : r->row_choice[i] == 1                       ? "Innens"
-                                                                             : "Außens"_cp;
-            if (i % 3 == 0) {
-                if (i > 0) OLI_Printf(file, "\n");
-                OLI_Printf(file, "%s", OLI_Line_Prefix);
-            } else {
-                OLI_Printf(file, ",  ");
-            }
-            OLI_Printf(file, "Reihe %d: %d %schrauben", i + 1, bolts, kind);
-        }
-        OLI_Printf(file, "\n%sBerechnungsmethode nach %s\n", OLI_Line_Prefix,
-                   TStub_Four_Bolt_Reference(r->four_bolt_method));
-    }
+    if (r->n_sr == 4) Print_Four_Bolt_Rows(r, file, n);
     OLI_Printf(file, "%sRandabstand der Schrauben e╬\\2╬r = %.1lf mm"_cp, OLI_Line_Prefix, r->e_2);
     if (std::fabs(r->b_fc - r->end_plate.b) > 0.1)
         OLI_Printf(file, "  (des Stützenflanschs e╬\\2s╬r = %.1lf mm)"_cp,
