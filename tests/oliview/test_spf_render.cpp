@@ -16,6 +16,10 @@ namespace {
 
 using namespace oliview_test;
 
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
 size_t Count_Of(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -239,6 +243,46 @@ TEST_F(Oliview_Test, LongPlotTitleKeepsWithinTheMargins) {
         EXPECT_LE(l.x2, (21.0 - 1.2) * pt + 0.5) << l.text;
     }
     EXPECT_EQ(found, 1);
+}
+
+// The SVG picture's heading keeps within the margins as the PDF's does.
+// DejaVu Sans advances "W" by 2024/2048 em: 120 of them at 0.4 cm take
+// 120 * 0.98828 * 0.4 = 47.44 cm, so in the 18.6 cm between the margins the
+// heading is set at 0.4 * 18.6 / 47.44 = 0.1568 cm and held to that length
+// in any reader's font; a short title keeps 0.4 cm and its own length.
+TEST_F(Oliview_Test, SvgHeadingKeepsWithinTheMargins) {
+    struct Case {
+        std::string title;
+        double size;    // cm
+        double length;  // cm held between the margins, 0: none
+    };
+    for (const Case& c : {Case{std::string(120, 'W'), 0.1568, 18.6}, Case{"Position 1", 0.4, 0}}) {
+        SCOPED_TRACE(c.title);
+        const fs::path spf = dir_ / "P0010004.SPF";
+        std::FILE* f = std::fopen(spf.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        // At its scale: the heading is the title alone.
+        ASSERT_EQ(Plot_Open_Colour(f, 0, 0, 100, 200, 0.05, 0.0, "%s", c.title.c_str()), 0);
+        Plot_Write_Line(0, 0, 100, 200);
+        Plot_Close();
+        std::string message;
+        ASSERT_EQ(Spf_Render(spf.c_str(), (dir_ / "heading.svg").c_str(), Spf_Format::Svg, &message,
+                             nullptr),
+                  kOliview_Done)
+            << message;
+        const std::string svg = Slurp(dir_ / "heading.svg");
+        const size_t at = svg.find("<text x=\"1.200\"");
+        ASSERT_NE(at, std::string::npos);
+        const std::string heading = svg.substr(at, svg.find("</text>", at) - at);
+        ASSERT_TRUE(heading.ends_with(">" + c.title)) << heading;
+        auto value = [&](const std::string& name) {
+            const size_t v = heading.find(" " + name + "=\"");
+            return v == std::string::npos ? 0.0 : std::stod(heading.substr(v + name.size() + 3));
+        };
+        EXPECT_NEAR(value("font-size"), c.size, 0.0005) << heading;
+        EXPECT_NEAR(value("textLength"), c.length, 1e-9) << heading;
+        EXPECT_EQ(Has(heading, "lengthAdjust=\"spacingAndGlyphs\""), c.length > 0) << heading;
+    }
 }
 
 }  // namespace

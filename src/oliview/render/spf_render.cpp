@@ -452,6 +452,26 @@ std::vector<double> Dashes_Cm(const Plot& plot, int line_type) {
 std::string Heading(const Plot& plot, const Frame& f) {
     return f.to_scale ? plot.title : plot.title + Plain_Utf8("  (nicht maßstäblich)"_cp);
 }
+// The heading's font size in cm: 0.4, or smaller where the heading at 0.4
+// would be wider than the room between the margins.
+double Heading_Size_Cm(const std::string& heading, double room) {
+    constexpr double kSize = 0.4;
+    // Measured as the PDF sets it: in points, the advances unhinted.
+    cairo_surface_t* s = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, kPoints_Per_Cm, kPoints_Per_Cm);
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, o);
+    cairo_font_options_destroy(o);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, kSize);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, heading.c_str(), &e);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return e.x_advance > room ? kSize * room / e.x_advance : kSize;
+}
 double Pen_Width_Cm(const Plot& plot, int pen) {
     const auto p = plot.pens.find(pen);
     const double mm = p == plot.pens.end() ? 0.25 : p->second.width_mm;
@@ -498,11 +518,7 @@ int Draw_Pdf(const Plot& plot, const char* path, Spf_Report* report) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     // The heading keeps within the margins: a longer title is set smaller.
     const std::string heading = Heading(plot, f);
-    cairo_set_font_size(cr, 0.4);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, heading.c_str(), &e);
-    const double room = f.page_w - 2 * kMargin;
-    if (e.x_advance > room) cairo_set_font_size(cr, 0.4 * room / e.x_advance);
+    cairo_set_font_size(cr, Heading_Size_Cm(heading, f.page_w - 2 * kMargin));
     cairo_move_to(cr, kMargin, kMargin + 0.4);
     cairo_show_text(cr, heading.c_str());
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -633,14 +649,23 @@ int Draw_Svg(const Plot& plot, const char* path, Spf_Report* report) {
     const Frame f = Fit(plot);
     std::FILE* out = std::fopen(path, "wb");
     if (!out) return kOliview_Unwritable;
+    // The heading within the margins as in the PDF: set smaller where it is
+    // long, and then held to the room between the margins whatever font
+    // the picture's reader substitutes.
+    const std::string heading = Heading(plot, f);
+    const double room = f.page_w - 2 * kMargin, size = Heading_Size_Cm(heading, room);
+    char bound[96] = "";
+    if (size < 0.4)
+        std::snprintf(bound, sizeof bound, " textLength=\"%.4f\" lengthAdjust=\"spacingAndGlyphs\"",
+                      room);
     std::fprintf(out,
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.2fcm\" height=\"%.2fcm\" "
                  "viewBox=\"0 0 %.4f %.4f\">\n<title>%s</title>\n"
-                 "<text x=\"%.3f\" y=\"%.3f\" font-family=\"DejaVu Sans\" font-size=\"0.4\">%s"
-                 "</text>\n",
+                 "<text x=\"%.3f\" y=\"%.3f\" font-family=\"DejaVu Sans\" "
+                 "font-size=\"%.4f\"%s>%s</text>\n",
                  f.page_w, f.page_h, f.page_w, f.page_h, Xml(plot.title).c_str(), kMargin,
-                 kMargin + 0.4, Xml(Heading(plot, f)).c_str());
+                 kMargin + 0.4, size, bound, Xml(heading).c_str());
     int layers = int(plot.layers.size());
     for (const Entity& e : plot.entities) layers = std::max(layers, e.layer + 1);
     for (int layer = 0; layer < layers; ++layer) {
