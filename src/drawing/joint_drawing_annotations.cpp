@@ -251,14 +251,18 @@ void Beam_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
         }
     }
 
-    // Inclination of the beam, at a from the end face.
+    // Inclination of the beam, at a from the end face.  On a rising beam the
+    // number hangs under the upper flange's inner face (where it lies lowest
+    // under the number, at its start), not over the flange.
     const double a = 0.5 * R;
     if (b.inclined) {
         const double xa = S->x_e + d * a;
         const double ya = S->y_of - (xa - S->x_f) * d * S->tau_f;
         Plot_Line_Styled(xa, ya, xa + d * R / 2.0, ya, 0, 1);
-        Oli_Text_Printf(xa, ya, b.beam_angle <= 0.1 ? 2 : 0, d > 0 ? 3 : 1, "%d°"_cp,
-                        Round_To_Pixel(b.beam_angle));
+        const bool rising = b.beam_angle > 0.1;
+        const double t_fo = S->c_f > 1e-9 ? b.profile.d4 / S->c_f : b.profile.d4;
+        Oli_Text_Printf(xa, rising ? ya + t_fo + 0.1 * R : ya, rising ? 0 : 2, d > 0 ? 3 : 1,
+                        "%d°"_cp, Round_To_Pixel(b.beam_angle));
     }
 
     // Inclination and flange thickness of the haunch, on its flange's lower edge.

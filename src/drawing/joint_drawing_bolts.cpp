@@ -188,7 +188,9 @@ void Joint_Drawing_Fastener_Label(Joint_Drawing* D, const Joint_Drawing_Side* S)
     Fprintf_If_Open(Oli_Grafic.out, " 7 %d\n", 7);
     const bool haunch = side.beam.has_haunch != 0;
     if (side.connection_kind == kConnection_Cover_Plates) {
-        Oli_Text_Printf(S->x_f, H + 1.2 * R, 0, 4, "%s", D->text);
+        // Under the ends of the plate length's extension lines (0.2 R below
+        // its dimension line at H + 1.2 R), clear of the line.
+        Oli_Text_Printf(S->x_f, H + 1.5 * R, 0, 4, "%s", D->text);
     } else if (c.joint_type == kJoint_Beam_Splice) {
         Oli_Text_Printf(S->x_f, H + 1.2 * R, 2, 4, "%s", D->text);
     } else if (S->s == 1) {

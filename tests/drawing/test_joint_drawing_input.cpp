@@ -443,6 +443,28 @@ bool Overlap(double a1, double a2, double b1, double b2, double slack) {
     return std::min(a2, b2) - std::max(a1, b1) > slack;
 }
 
+// Whether the line l passes through the text's box shrunk by slack on each
+// side (clipped to the box along its parameter).
+bool Crosses(const Entity& l, const Text_Box& t, double slack) {
+    const double x0 = l.X(0), y0 = l.Y(0), dx = l.X(1) - x0, dy = l.Y(1) - y0;
+    double lo = 0, hi = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - (t.x1 + slack), (t.x2 - slack) - x0, y0 - (t.y1 + slack),
+                         (t.y2 - slack) - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (std::fabs(p[i]) < 1e-12) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            lo = std::max(lo, r);
+        else
+            hi = std::min(hi, r);
+    }
+    return lo < hi;
+}
+
 // The elevation and end views of the examples' kinds of joint, read from
 // their input files and drawn as the print list draws them: no text stands
 // over another text (the frame corner's stiffener thickness above the
@@ -531,6 +553,22 @@ TEST_F(Joint_Drawing_Test, Example_Labels_Clear_Of_Marks_And_Window) {
             }
         }
         EXPECT_EQ(crossed, 0) << "a line through the name " << k.beam;
+        // No line through the inclinations' numbers (the rising beam's under
+        // its upper flange, not over the flange line; a number may touch its
+        // own reference line), and the fasteners' label 0.05 cm clear of
+        // every line (the cover plates' under the plate length's dimension,
+        // not hanging from it).
+        char fasteners[128];
+        Joint_Fastener_Label_Text(&j.r, 0, fasteners, sizeof fasteners);
+        for (const Text_Box& t : texts) {
+            if (!t.text.ends_with("\xF8") && t.text != fasteners) continue;
+            for (const Entity& l : all) {
+                if (l.kind != 'L') continue;
+                EXPECT_FALSE(Crosses(l, t, t.text == fasteners ? -0.05 : 0.01))
+                    << "a line through \"" << t.text << "\": " << l.X(0) << " " << l.Y(0) << " "
+                    << l.X(1) << " " << l.Y(1);
+            }
+        }
         EXPECT_GT(p.d1, 0.0);
     }
 }
