@@ -380,6 +380,68 @@ int Bearing_Flange_Angles(Call& x, Gk12_Record& r) {
     return status ? status : beam_status;
 }
 
+// The record as checked and sketched: the weaker of end plate and column
+// flange, the end distance of the last row (of the first when every row
+// takes shear) and the smallest pitch of the shear rows.
+void Bearing_Checked_Ply(const Call& x, Gk12_Record* r, int rows, int n_v) {
+    const double h_po = x.rs.plate_projection_tension, h_pu = x.rs.plate_projection_compression;
+    const Steel_Profile& column = x.c.column.profile;
+    Plate_Choice weaker;
+    weaker.Offer(x.s.end_plate.t, x.s.end_plate.material);
+    if (!x.Splice()) weaker.Offer(column.d4, column.material);
+    weaker.Into(&r->connected_plate);
+    const double e_u = x.rs.end_compression, e_o = x.rs.end_tension;
+    if (e_u >= 0.0 && e_u < h_pu)
+        r->e_1 = e_u;
+    else if (n_v == rows && e_o >= 0.0 && e_o < h_po)
+        r->e_1 = e_o;
+    for (int i = rows - n_v; i + 1 < rows; ++i)
+        if (x.rs.row_pitch[i] > 0.001 && (r->p_1 < 0.001 || x.rs.row_pitch[i] < r->p_1))
+            r->p_1 = x.rs.row_pitch[i];
+}
+
+// Bearing of row i on the column flange, from the end plate's record r of
+// the row: the smaller of F (the end plate's) and the flange's; the status
+// of its computation raises *row_status.
+double Column_Flange_Row_Bearing(const Call& x, const Gk12_Record& r, int i, int direction,
+                                 double free_end, bool tearing, FILE* row_file, double F,
+                                 int* row_status) {
+    const int rows = x.Rows();
+    const Steel_Profile& column = x.c.column.profile;
+    const char* sign = direction < 0 ? "<" : ">";
+    if (row_file)
+        OLI_Printf(x.f, "%sStützenflansch ╬S(für V╬\\b╬r╬S %s 0)╬r:\n"_cp, Prefix(), sign);
+    Gk12_Record rc = r;
+    Plate_Init(&rc.connected_plate);
+    Material_Copy(&column.material, &rc.connected_plate.material);
+    rc.connected_plate.t = column.d4;
+    // The column flange carries the bolt forces in the opposite
+    // direction to the end plate (EN 1993-1-8 3.6.1, Table 3.4: each
+    // ply in its own direction of load): for V_b > 0 towards the row
+    // below, for V_b < 0 towards the row above.  The column's free
+    // end (e1' from the first row of the joint) lies above the first
+    // row of the model, in the mirrored model below its last row.
+    rc.e_1 = 0.0;
+    rc.p_1 = 0.0;
+    if (direction > 0) {
+        if (i + 1 < rows)
+            rc.p_1 = x.rs.row_pitch[i];
+        else if (x.rs.mirrored)
+            rc.e_1 = free_end;
+    } else if (direction < 0) {
+        if (i > 0)
+            rc.p_1 = x.rs.row_pitch[i - 1];
+        else if (!x.rs.mirrored)
+            rc.e_1 = free_end;
+    }
+    rc.e_2 = r.e_2 + (column.d3 - x.s.end_plate.b) / 2.0;
+    // Same bolts and row as the end plate, checked above.
+    *row_status = std::max(*row_status, int(Gk12_Compute(&rc, row_file, x.level)));
+    F = std::min(F, rc.F_b_Rd);
+    if (rc.e_1 > 0.001 && tearing) F = std::min(F, Block_Tearing(x, rc, "f"));
+    return F;
+}
+
 int Bearing_Component(Call& x) {
     const int rows = x.Rows(), n_v = x.Shear_Rows();
     if (x.Kind() == kConnection_End_Plate && n_v < 1) {
@@ -407,25 +469,7 @@ int Bearing_Component(Call& x) {
     }
     Spacing(x, x.s.end_plate.b, &r);
     const double h_po = x.rs.plate_projection_tension, h_pu = x.rs.plate_projection_compression;
-    const Steel_Profile& column = x.c.column.profile;
-    {
-        // The record as checked and sketched: the weaker of end plate and
-        // column flange, the end distance of the last row (of the first
-        // when every row takes shear) and the smallest pitch of the shear
-        // rows.
-        Plate_Choice weaker;
-        weaker.Offer(x.s.end_plate.t, x.s.end_plate.material);
-        if (!x.Splice()) weaker.Offer(column.d4, column.material);
-        weaker.Into(&r.connected_plate);
-        const double e_u = x.rs.end_compression, e_o = x.rs.end_tension;
-        if (e_u >= 0.0 && e_u < h_pu)
-            r.e_1 = e_u;
-        else if (n_v == rows && e_o >= 0.0 && e_o < h_po)
-            r.e_1 = e_o;
-        for (int i = rows - n_v; i + 1 < rows; ++i)
-            if (x.rs.row_pitch[i] > 0.001 && (r.p_1 < 0.001 || x.rs.row_pitch[i] < r.p_1))
-                r.p_1 = x.rs.row_pitch[i];
-    }
+    Bearing_Checked_Ply(x, &r, rows, n_v);
     int check = Gk12_Check_Input(&r, x.f, x.Info(), 0);
     if (check) return x.Datacheck_Error(check);
     Component_Sketch_One_Sided<Gk12_Record>(&r, Sketch_Size_PlateBearing, Sketch_Draw_PlateBearing,
@@ -476,38 +520,9 @@ int Bearing_Component(Call& x) {
         double F = r.F_b_Rd;
         const bool tearing = !x.c.no_block_tearing;
         if (e_1 > 0.001 && tearing) F = std::min(F, Block_Tearing(x, r, "p"));
-        if (!x.Splice()) {
-            if (row_file)
-                OLI_Printf(x.f, "%sStützenflansch ╬S(für V╬\\b╬r╬S %s 0)╬r:\n"_cp, Prefix(), sign);
-            Gk12_Record rc = r;
-            Plate_Init(&rc.connected_plate);
-            Material_Copy(&column.material, &rc.connected_plate.material);
-            rc.connected_plate.t = column.d4;
-            // The column flange carries the bolt forces in the opposite
-            // direction to the end plate (EN 1993-1-8 3.6.1, Table 3.4: each
-            // ply in its own direction of load): for V_b > 0 towards the row
-            // below, for V_b < 0 towards the row above.  The column's free
-            // end (e1' from the first row of the joint) lies above the first
-            // row of the model, in the mirrored model below its last row.
-            rc.e_1 = 0.0;
-            rc.p_1 = 0.0;
-            if (direction > 0) {
-                if (i + 1 < rows)
-                    rc.p_1 = x.rs.row_pitch[i];
-                else if (x.rs.mirrored)
-                    rc.e_1 = free_end;
-            } else if (direction < 0) {
-                if (i > 0)
-                    rc.p_1 = x.rs.row_pitch[i - 1];
-                else if (!x.rs.mirrored)
-                    rc.e_1 = free_end;
-            }
-            rc.e_2 = r.e_2 + (column.d3 - x.s.end_plate.b) / 2.0;
-            // Same bolts and row as the end plate, checked above.
-            row_status = std::max(row_status, int(Gk12_Compute(&rc, row_file, x.level)));
-            F = std::min(F, rc.F_b_Rd);
-            if (rc.e_1 > 0.001 && tearing) F = std::min(F, Block_Tearing(x, rc, "f"));
-        }
+        if (!x.Splice())
+            F = Column_Flange_Row_Bearing(x, r, i, direction, free_end, tearing, row_file, F,
+                                          &row_status);
         if (row_file && e_1 > 0.001 && tearing)
             OLI_Printf(x.f,
                        "%sLochleibungstragfähigkeit einschl. Blockversagen:  "
