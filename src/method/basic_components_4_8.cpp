@@ -242,6 +242,31 @@ void Store_Column_Flange(Joint_Result_Side& rs, const Gk04_Record& r) {
     t.group_width = w;
 }
 
+// The last row, in the end plate's lower projection, as a T-stub of its
+// own into the side's column-flange result.  Returns 1 on a data-check
+// error, else status, or the row's status when status is 0.
+int Column_Flange_Lower_Row(Component_Context& x, Gk04_Record& r, int n_all, int info, int status) {
+    FILE* f = x.file;
+    const Steel_Profile& b = Beam(x);
+    Joint_Result_Side& rs = x.rs;
+    TStub_Component_Result& t = rs.fc;
+    Lower_Row_Heading(x);
+    if (r.stiffeners) r.e_st = b.d6 / 2.0 - rs.end_compression + rs.plate_projection_compression;
+    r.n = r.group_rows = 1;
+    r.row_bolts[0] = rs.tension_bolts[n_all - 1];
+    r.row_choice[0] = rs.row_marks[n_all - 1];
+    r.e_1s = 0.0;
+    if (Gk04_Check_Input(&r, f, info, 0)) {
+        Print_Datacheck_Error(f, "");
+        return 1;
+    }
+    const int last = Gk04_Compute(&r, f, x.level);
+    status = status ? status : last;
+    Store_TStub_Rows(t, rs.row_kinds, n_all - 1, n_all, r.F_t_fc_Rd, r.l_eff, r.l_eff_min,
+                     r.l_eff_in_group, r.eta_F, r.m_2, r.m, r.row_bolts, 0);
+    return status;
+}
+
 }  // namespace
 
 int Column_Flange_Compute(Component_Context& x) {
@@ -345,25 +370,7 @@ int Column_Flange_Compute(Component_Context& x) {
     }
 
     Store_Column_Flange(rs, r);
-    TStub_Component_Result& t = rs.fc;
-
-    if (lower_row) {
-        Lower_Row_Heading(x);
-        if (r.stiffeners)
-            r.e_st = b.d6 / 2.0 - rs.end_compression + rs.plate_projection_compression;
-        r.n = r.group_rows = 1;
-        r.row_bolts[0] = rs.tension_bolts[n_all - 1];
-        r.row_choice[0] = rs.row_marks[n_all - 1];
-        r.e_1s = 0.0;
-        if (Gk04_Check_Input(&r, f, info, 0)) {
-            Print_Datacheck_Error(f, "");
-            return 1;
-        }
-        const int last = Gk04_Compute(&r, f, x.level);
-        status = status ? status : last;
-        Store_TStub_Rows(t, rs.row_kinds, n_all - 1, n_all, r.F_t_fc_Rd, r.l_eff, r.l_eff_min,
-                         r.l_eff_in_group, r.eta_F, r.m_2, r.m, r.row_bolts, 0);
-    }
+    if (lower_row) return Column_Flange_Lower_Row(x, r, n_all, info, status);
     return status;
 }
 
@@ -404,6 +411,36 @@ void End_Plate_In_Pure_Tension(const Component_Context& x, Gk05_Record r) {
     int kinds[kJoint_Max_Rows] = {};
     Store_End_Plate(x, p.ep, kinds, r);
     p.computed = 1;
+}
+
+// A rolled beam with a haunch: the haunch flange at the end plate is the
+// stiffener of the plate's T-stub (its thickness and distance to the row).
+void End_Plate_Haunch_Stiffener(const Component_Context& x, Gk05_Record& r) {
+    const Joint_Result_Side& rs = x.rs;
+    const Steel_Profile& b = Beam(x);
+    const Beam_Member& beam = rs.beam;
+    if (beam.has_haunch && b.rolled) {
+        const double h_v =
+            Joint_Haunch_Height(beam.haunch_length, beam.beam_angle, beam.haunch_angle);
+        r.stiffener = 1;
+        r.a_st = 0.0;
+        if (beam.haunch_both_flanges) {
+            r.t_st = beam.profile.d4;
+            r.p_st = h_v + (beam.profile.d4 - b.d4) / 2.0;
+        } else {
+            r.t_st = beam.profile.d6;
+            double d = h_v;
+            if (rs.mirrored)
+                d = (x.s.beam.profile.d1 - beam.profile.d6) /
+                    std::cos(x.s.beam.beam_angle * kRadians_Per_Degree);
+            r.p_st = b.d1 - (b.d4 + beam.profile.d6) / 2.0 - d;
+            if (rs.mirrored) {
+                const double half = (b.d4 - b.d6) / 2.0;
+                r.h_b += half;
+                r.end_plate.l += half;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -465,29 +502,7 @@ int End_Plate_Compute(Component_Context& x) {
     // Both flange forces tensile (load case 2): the other flange stiffens
     // its row too; otherwise it is the compression flange.
     r.other_flange_in_tension = rs.load_case == 2 ? 1 : 0;
-    const Beam_Member& beam = rs.beam;
-    if (beam.has_haunch && b.rolled) {
-        const double h_v =
-            Joint_Haunch_Height(beam.haunch_length, beam.beam_angle, beam.haunch_angle);
-        r.stiffener = 1;
-        r.a_st = 0.0;
-        if (beam.haunch_both_flanges) {
-            r.t_st = beam.profile.d4;
-            r.p_st = h_v + (beam.profile.d4 - b.d4) / 2.0;
-        } else {
-            r.t_st = beam.profile.d6;
-            double d = h_v;
-            if (rs.mirrored)
-                d = (x.s.beam.profile.d1 - beam.profile.d6) /
-                    std::cos(x.s.beam.beam_angle * kRadians_Per_Degree);
-            r.p_st = b.d1 - (b.d4 + beam.profile.d6) / 2.0 - d;
-            if (rs.mirrored) {
-                const double half = (b.d4 - b.d6) / 2.0;
-                r.h_b += half;
-                r.end_plate.l += half;
-            }
-        }
-    }
+    End_Plate_Haunch_Stiffener(x, r);
     r.auto_groups = x.c.auto_bolt_groups;
     r.group_evaluation = x.s.row_group_mode;
     for (int i = 0; i < n; ++i) {
