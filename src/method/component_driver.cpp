@@ -211,6 +211,104 @@ bool Tension_Zone_Component(int k) {
     return Has({3, 4, 5, 6, 8, 10}, k);
 }
 
+// Shear resistance V_ep,Rd of the end plate over the beam web depth d_w,
+// limited by the web welds.
+void End_Plate_Shear(const Side_View& v, FILE* file, int level, const Steel_Profile& beam) {
+    Joint_Record& j = v.joint;
+    Joint_Result_Side& rs = v.rs;
+    const Joint_Side& s = v.s;
+    const double g0 = j.safety_factors.gamma_M0, g2 = j.safety_factors.gamma_M2;
+    const double d_w = beam.d_w;
+    const char* P = OLI_Line_Prefix;
+    const double tau = Div_By_Sqrt3(s.end_plate.material.f_y, g0);
+    const double t = s.end_plate.t;
+    const double V = tau * t * d_w;
+    const bool block = file && level >= 1;
+    if (block) {
+        OLI_Printf(file, "%s", P);
+        OLI_Printf(file, "%s", "╬H"_cp);
+        OLI_Printf(file, "%s", "Schubtragfähigkeit des Stirnblechs\n"_cp);
+        OLI_Printf(file, "%sBlech:  V╬\\ep,Rd╬r"_cp, P);
+        if (level == 1) {
+            OLI_Printf(file, " = %.2lf kN", V * 1e-3);
+        } else {
+            OLI_Printf(file, " = Í╬\\Rd╬r%st%sl╬\\eff╬r"_cp, Times_Sign, Times_Sign);
+            OLI_Printf(file, " = %.2lf kN", V * 1e-3);
+            OLI_Printf(file, ",  t = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm"_cp, t, d_w);
+        }
+        OLI_Printf(file, "\n");
+    }
+    double V_ep = V;
+    const double a = s.weld_web.a;
+    if (a > 0.1) {
+        Plate web_plate;
+        Plate_Init(&web_plate);
+        Material_Copy(&beam.material, &web_plate.material);
+        web_plate.t = beam.d2;
+        FILE* f = block ? file : nullptr;
+        double F_w = 0.0;
+        if (j.weld_method == 1)
+            F_w = Weld_Shear_Strength(&s.end_plate, &web_plate, g2, f, 1) * a * 2.0 * d_w;
+        else
+            F_w = Weld_Strength_Condition1(&s.end_plate, &web_plate, g2, f, 1) * a *
+                  1.1547005383792517 * d_w;
+        V_ep = std::min(V, F_w);
+        if (block) {
+            OLI_Printf(file, "%sSchweißnähte:  F╬\\w,Rd╬r"_cp, P);
+            if (level >= 2) {
+                if (j.weld_method == 1)
+                    OLI_Printf(file, " = 2%sa%sl╬\\eff╬r%sf╬\\vw,d╬r"_cp, Times_Sign, Times_Sign,
+                               Times_Sign);
+                else
+                    OLI_Printf(file, " = 2%sa%sl╬\\eff╬r%sf╬\\1w,d╬r/3╬/1/2╬r"_cp, Times_Sign,
+                               Times_Sign, Times_Sign);
+            }
+            OLI_Printf(file, " = %.2lf kN", F_w * 1e-3);
+            if (F_w >= V - 0.01) {
+                OLI_Printf(file, "  (‗ %.2lf kN, nicht maßgebend)\n"_cp, V * 1e-3);
+            } else {
+                if (level >= 2)
+                    OLI_Printf(file, ",  a = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm"_cp, a, d_w);
+                OLI_Printf(file,
+                           "\n%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = F╬\\w,Rd╬r "
+                           "= %.2lf kN\n"_cp,
+                           P, V_ep * 1e-3);
+            }
+        }
+    }
+    if (file && level == 0)
+        OLI_Printf(file, "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = %.2lf kN\n"_cp, P,
+                   V_ep * 1e-3);
+    rs.V_ep_Rd = V_ep;
+}
+
+// Shear resistance V_cf,Rd of the column flange at a welded beam.
+void Column_Flange_Shear(const Side_View& v, FILE* file, int level, double d_w) {
+    Joint_Record& j = v.joint;
+    Joint_Result_Side& rs = v.rs;
+    const double g0 = j.safety_factors.gamma_M0;
+    const char* P = OLI_Line_Prefix;
+    const Steel_Profile& col = j.connection.column.profile;
+    const double tau = Div_By_Sqrt3(col.material.f_y, g0);
+    const double t_fu = col.d6;
+    rs.V_cf_Rd = tau * t_fu * d_w;
+    if (file && level >= 1) {
+        OLI_Printf(file, "%s", P);
+        OLI_Printf(file, "%s", "╬H"_cp);
+        OLI_Printf(file, "%s", "Schubtragfähigkeit des Stützenflanschs\n"_cp);
+        OLI_Printf(file, "%sV╬\\cf,Rd╬r"_cp, P);
+        if (level >= 2)
+            OLI_Printf(file, " = Í╬\\Rd╬r%st╬\\fu╬r%sl╬\\eff╬r"_cp, Times_Sign, Times_Sign);
+        OLI_Printf(file, " = %.2lf kN", rs.V_cf_Rd * 1e-3);
+        if (level >= 2)
+            OLI_Printf(file,
+                       ",  Í╬\\Rd╬r = %.1lf N/mm²,  t╬\\fu╬r = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r "
+                       "= %.1lf mm"_cp,
+                       tau, t_fu, d_w);
+        OLI_Printf(file, "\n");
+    }
+}
+
 // Shear resistances of the alternative method with partial internal forces:
 // end plate, column flange and column web.
 int Alternative_Shear_Resistances(const Side_View& v, int side, FILE* file, int level,
@@ -222,7 +320,6 @@ int Alternative_Shear_Resistances(const Side_View& v, int side, FILE* file, int 
     const bool shear = j.welds_with_shear != 0;
     const int kind = s.connection_kind;
     const bool web = (rs.components_done & Component_Bit(1)) && rs.V_wp_Rd > 0.001;
-    const double g0 = j.safety_factors.gamma_M0, g2 = j.safety_factors.gamma_M2;
     const Steel_Profile& beam = Result_Beam_Section(&rs);
     const double d_w = beam.d_w;
     if (file && (web || (shear && (kind == kConnection_Welded || kind == kConnection_End_Plate)))) {
@@ -231,90 +328,8 @@ int Alternative_Shear_Resistances(const Side_View& v, int side, FILE* file, int 
         if (level >= 1) OLI_Add_Space_Before(0.3);
     }
     const char* P = OLI_Line_Prefix;
-    if (kind == kConnection_End_Plate && shear) {
-        const double tau = Div_By_Sqrt3(s.end_plate.material.f_y, g0);
-        const double t = s.end_plate.t;
-        const double V = tau * t * d_w;
-        const bool block = file && level >= 1;
-        if (block) {
-            OLI_Printf(file, "%s", P);
-            OLI_Printf(file, "%s", "╬H"_cp);
-            OLI_Printf(file, "%s", "Schubtragfähigkeit des Stirnblechs\n"_cp);
-            OLI_Printf(file, "%sBlech:  V╬\\ep,Rd╬r"_cp, P);
-            if (level == 1) {
-                OLI_Printf(file, " = %.2lf kN", V * 1e-3);
-            } else {
-                OLI_Printf(file, " = Í╬\\Rd╬r%st%sl╬\\eff╬r"_cp, Times_Sign, Times_Sign);
-                OLI_Printf(file, " = %.2lf kN", V * 1e-3);
-                OLI_Printf(file, ",  t = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm"_cp, t, d_w);
-            }
-            OLI_Printf(file, "\n");
-        }
-        double V_ep = V;
-        const double a = s.weld_web.a;
-        if (a > 0.1) {
-            Plate web_plate;
-            Plate_Init(&web_plate);
-            Material_Copy(&beam.material, &web_plate.material);
-            web_plate.t = beam.d2;
-            FILE* f = block ? file : nullptr;
-            double F_w = 0.0;
-            if (j.weld_method == 1)
-                F_w = Weld_Shear_Strength(&s.end_plate, &web_plate, g2, f, 1) * a * 2.0 * d_w;
-            else
-                F_w = Weld_Strength_Condition1(&s.end_plate, &web_plate, g2, f, 1) * a *
-                      1.1547005383792517 * d_w;
-            V_ep = std::min(V, F_w);
-            if (block) {
-                OLI_Printf(file, "%sSchweißnähte:  F╬\\w,Rd╬r"_cp, P);
-                if (level >= 2) {
-                    if (j.weld_method == 1)
-                        OLI_Printf(file, " = 2%sa%sl╬\\eff╬r%sf╬\\vw,d╬r"_cp, Times_Sign,
-                                   Times_Sign, Times_Sign);
-                    else
-                        OLI_Printf(file, " = 2%sa%sl╬\\eff╬r%sf╬\\1w,d╬r/3╬/1/2╬r"_cp, Times_Sign,
-                                   Times_Sign, Times_Sign);
-                }
-                OLI_Printf(file, " = %.2lf kN", F_w * 1e-3);
-                if (F_w >= V - 0.01) {
-                    OLI_Printf(file, "  (‗ %.2lf kN, nicht maßgebend)\n"_cp, V * 1e-3);
-                } else {
-                    if (level >= 2)
-                        OLI_Printf(file, ",  a = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm"_cp, a,
-                                   d_w);
-                    OLI_Printf(file,
-                               "\n%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = F╬\\w,Rd╬r "
-                               "= %.2lf kN\n"_cp,
-                               P, V_ep * 1e-3);
-                }
-            }
-        }
-        if (file && level == 0)
-            OLI_Printf(file, "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = %.2lf kN\n"_cp, P,
-                       V_ep * 1e-3);
-        rs.V_ep_Rd = V_ep;
-    }
-    if (kind == kConnection_Welded && shear) {
-        const Steel_Profile& col = j.connection.column.profile;
-        const double tau = Div_By_Sqrt3(col.material.f_y, g0);
-        const double t_fu = col.d6;
-        rs.V_cf_Rd = tau * t_fu * d_w;
-        if (file && level >= 1) {
-            OLI_Printf(file, "%s", P);
-            OLI_Printf(file, "%s", "╬H"_cp);
-            OLI_Printf(file, "%s", "Schubtragfähigkeit des Stützenflanschs\n"_cp);
-            OLI_Printf(file, "%sV╬\\cf,Rd╬r"_cp, P);
-            if (level >= 2)
-                OLI_Printf(file, " = Í╬\\Rd╬r%st╬\\fu╬r%sl╬\\eff╬r"_cp, Times_Sign, Times_Sign);
-            OLI_Printf(file, " = %.2lf kN", rs.V_cf_Rd * 1e-3);
-            if (level >= 2)
-                OLI_Printf(file,
-                           ",  Í╬\\Rd╬r = %.1lf N/mm²,  t╬\\fu╬r = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r "
-                           "= %.1lf mm"_cp,
-                           tau, t_fu, d_w);
-            OLI_Printf(file, "\n");
-        }
-    }
+    if (kind == kConnection_End_Plate && shear) End_Plate_Shear(v, file, level, beam);
+    if (kind == kConnection_Welded && shear) Column_Flange_Shear(v, file, level, d_w);
     if (web) {
         rs.V_wp_Rd_joint = rs.V_wp_Rd;
         if (file) {
