@@ -25,6 +25,62 @@ const char* const kStiffen = "Der Anschluss ist auszusteifen (Stegsteifen)";
 
 // ---- Welded beam flange ------------------------------------------------------
 
+// The welds of the beam flange against the flange's yield force
+// F_Ed = b_p t_p f_yp / gamma_M0: their utilisation into r->U_weld.
+void Welded_Flange_Weld_Check(Gk04_Record* r, FILE* file, int level) {
+    const char* x = Times_Sign;
+    FILE* out = level >= 1 ? file : nullptr;
+    const bool detailed = file && level >= 2;
+    const Plate& bf = r->beam_flange;
+    const double t_p = bf.t, b_p = bf.b, f_yp = bf.material.f_y;
+    const double F_Ed = b_p * t_p * f_yp / r->gamma_M0;
+    if (out) {
+        OLI_Printf(out, "%s%s", OLI_Line_Prefix, detailed ? "╬H"_cp : "");
+        OLI_Printf(out, "%s", "Nachweis der Schweißnähte\n"_cp);
+        OLI_Printf(out,
+                   "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\p╬r%st╬\\p╬r%s"
+                   "f╬\\yp╬r/└╬\\M0╬r = %.2lf kN\n"_cp,
+                   OLI_Line_Prefix, x, x, F_Ed * 0.001);
+    }
+    const double f_1w = Weld_Strength_Condition1(&bf, &bf, r->gamma_M2, out, level);
+    // Outer fillet over b_p, inner fillets over b_p - t_wb - 2 s_b
+    // together, of a channel b_p - t_wb - s_b (EN 1993-1-8 4.5.1(1),
+    // 4.5.3); sqrt2 f_1w a per pair of fillets loaded across their
+    // axis, hence the mean length of the two.
+    const bool web = r->t_wb > 0.001;
+    const double roots = r->channel ? 1.0 : 2.0;
+    const double b_in = web ? std::max(b_p - r->t_wb - roots * r->s_b, 0.0) : b_p;
+    const double l_w = 0.5 * (b_p + b_in);
+    const double F_w = kSqrt2 * f_1w * r->a * l_w;
+    double U = F_w > 0.001 ? F_Ed / F_w : -1.0;
+    if (U > 1.0 && U < 1.001) U = 1.0;
+    if (out) {
+        OLI_Printf(out, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r"_cp, OLI_Line_Prefix);
+        OLI_Printf(out, " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r"_cp, x, x, x);
+        OLI_Printf(out, " = %.2lf kN", F_w * 0.001);
+        if (detailed && web) {
+            OLI_Printf(out, ",  l╬\\eff╬r = (b╬\\p╬r + (b╬\\p╬r - t╬\\wb╬r - "_cp);
+            if (r->channel)
+                OLI_Printf(out, "s");
+            else
+                OLI_Printf(out, "2%ss", x);
+            OLI_Printf(out, ")) / 2 = %.1lf mm,  s = %.1lf mm,  a = %.1lf mm", l_w, r->s_b, r->a);
+        } else if (detailed)
+            OLI_Printf(out, ",  l╬\\eff╬r = b╬\\p╬r = %.1lf mm,  a = %.1lf mm"_cp, b_p, r->a);
+        OLI_Printf(out, "\n");
+    }
+    // The resistance of the flange stays computed when the weld cannot
+    // develop the flange's yield force: the check is not met, its U
+    // goes to the joint's verdict.
+    if (FILE* check = U > 1.0 ? file : out) {
+        OLI_Printf(check, "%sNachweis: ", OLI_Line_Prefix);
+        OLI_Printf(check, "%s", "F╬\\Ed╬r/F╬\\Rd╬r"_cp);
+        OLI_Printf(check, " = %.3lf  %s  1  %s\n", U, Relation_Sign_Le(U, 1.0),
+                   U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
+    }
+    r->U_weld = U > 0.0 ? U : 0.0;
+}
+
 Component_Status Welded(Gk04_Record* r, FILE* file, int level) {
     const char* x = Times_Sign;
     FILE* out = level >= 1 ? file : nullptr;
@@ -80,55 +136,8 @@ Component_Status Welded(Gk04_Record* r, FILE* file, int level) {
         return kComponent_Failed;
     }
 
-    if (r->a > 0.1 && r->gamma_M0 > 0.1 && r->gamma_M2 > 0.1) {
-        const double F_Ed = b_p * t_p * f_yp / r->gamma_M0;
-        if (out) {
-            OLI_Printf(out, "%s%s", OLI_Line_Prefix, detailed ? "╬H"_cp : "");
-            OLI_Printf(out, "%s", "Nachweis der Schweißnähte\n"_cp);
-            OLI_Printf(out,
-                       "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\p╬r%st╬\\p╬r%s"
-                       "f╬\\yp╬r/└╬\\M0╬r = %.2lf kN\n"_cp,
-                       OLI_Line_Prefix, x, x, F_Ed * 0.001);
-        }
-        const double f_1w = Weld_Strength_Condition1(&bf, &bf, r->gamma_M2, out, level);
-        // Outer fillet over b_p, inner fillets over b_p - t_wb - 2 s_b
-        // together, of a channel b_p - t_wb - s_b (EN 1993-1-8 4.5.1(1),
-        // 4.5.3); sqrt2 f_1w a per pair of fillets loaded across their
-        // axis, hence the mean length of the two.
-        const bool web = r->t_wb > 0.001;
-        const double roots = r->channel ? 1.0 : 2.0;
-        const double b_in = web ? std::max(b_p - r->t_wb - roots * r->s_b, 0.0) : b_p;
-        const double l_w = 0.5 * (b_p + b_in);
-        const double F_w = kSqrt2 * f_1w * r->a * l_w;
-        double U = F_w > 0.001 ? F_Ed / F_w : -1.0;
-        if (U > 1.0 && U < 1.001) U = 1.0;
-        if (out) {
-            OLI_Printf(out, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r"_cp, OLI_Line_Prefix);
-            OLI_Printf(out, " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r"_cp, x, x, x);
-            OLI_Printf(out, " = %.2lf kN", F_w * 0.001);
-            if (detailed && web) {
-                OLI_Printf(out, ",  l╬\\eff╬r = (b╬\\p╬r + (b╬\\p╬r - t╬\\wb╬r - "_cp);
-                if (r->channel)
-                    OLI_Printf(out, "s");
-                else
-                    OLI_Printf(out, "2%ss", x);
-                OLI_Printf(out, ")) / 2 = %.1lf mm,  s = %.1lf mm,  a = %.1lf mm", l_w, r->s_b,
-                           r->a);
-            } else if (detailed)
-                OLI_Printf(out, ",  l╬\\eff╬r = b╬\\p╬r = %.1lf mm,  a = %.1lf mm"_cp, b_p, r->a);
-            OLI_Printf(out, "\n");
-        }
-        // The resistance of the flange stays computed when the weld cannot
-        // develop the flange's yield force: the check is not met, its U
-        // goes to the joint's verdict.
-        if (FILE* check = U > 1.0 ? file : out) {
-            OLI_Printf(check, "%sNachweis: ", OLI_Line_Prefix);
-            OLI_Printf(check, "%s", "F╬\\Ed╬r/F╬\\Rd╬r"_cp);
-            OLI_Printf(check, " = %.3lf  %s  1  %s\n", U, Relation_Sign_Le(U, 1.0),
-                       U <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
-        }
-        r->U_weld = U > 0.0 ? U : 0.0;
-    }
+    if (r->a > 0.1 && r->gamma_M0 > 0.1 && r->gamma_M2 > 0.1)
+        Welded_Flange_Weld_Check(r, file, level);
     if (b_eff <= 0.001) {
         Print_Error_Line(file, kStiffen);
         return kComponent_Failed;
