@@ -498,6 +498,59 @@ void Print_Pitches(Printer& pr, const double* pitches, int rows, const char* ind
     OLI_Printf(f, "\n");
 }
 
+// The rows of a side with four bolts per row: each row's count of bolts
+// (outer, inner or all four), three rows to a line after the first four.
+void Print_Four_Bolt_Rows(Printer& pr, const Joint_Side& side, int r) {
+    FILE* f = pr.file;
+    bool uneven = false;
+    for (int i = 0; i < r; ++i) uneven = uneven || side.row_bolts[i] != 4;
+    OLI_Printf(f, "%s%d Schraubenreihe%s mit je %d Schrauben%s\n", pr.P(), r, r > 1 ? "n" : "", 4,
+               uneven ? " (maximal):" : "");
+    for (int i = 0; i < r; ++i) {
+        int count = side.row_bolts[i];
+        const char* word = "Außens"_cp;
+        if (count == 4) {
+            word = "S";
+            if (side.row_bolt_kind[i] == 2) count = 0;
+        } else if (side.row_bolt_kind[i] == 1) {
+            word = "Innens";
+        } else if (side.row_bolt_kind[i] == 2) {
+            word = "S";
+            count = 0;
+        }
+        const bool line_start = i == 0 || (i >= 4 && (i - 4) % 3 == 0);
+        OLI_Printf(f, "%sReihe %d: %d %schrauben", line_start ? pr.P() : ",  ", i + 1, count, word);
+        const int item = i + 1;
+        if (item >= 4 && (item - 4) % 3 == 0 && item < r) OLI_Printf(f, "\n");
+    }
+    OLI_Printf(f, "\n");
+}
+
+// Every row on its own: the bolt groups given at each tension edge, and
+// every row taking shear.
+void Print_Rows_Individually(Printer& pr, const Joint_Side& side, int r, const char* top,
+                             const char* bottom) {
+    const Joint_Connection& c = pr.c;
+    FILE* f = pr.file;
+    OLI_Printf(f, "%salle Schraubenreihen einzeln betrachtet\n", pr.P());
+    if (!c.auto_bolt_groups) {
+        OLI_Printf(f, "%sZugrand %s: ", pr.P(), top);
+        if (side.tension_rows_top < 2)
+            OLI_Printf(f, "keine Schraubengruppe");
+        else
+            OLI_Printf(f, "Schraubengruppe mit %d Reihen (1-%d)", side.tension_rows_top,
+                       side.tension_rows_top);
+        OLI_Printf(f, "\n%sZugrand %s: ", pr.P(), bottom);
+        if (side.tension_rows_bottom < 2)
+            OLI_Printf(f, "keine Schraubengruppe");
+        else
+            OLI_Printf(f, "Schraubengruppe mit %d Reihen (%d-%d)", side.tension_rows_bottom,
+                       r - side.tension_rows_bottom + 1, r);
+        OLI_Printf(f, "\n");
+    }
+    OLI_Printf(f, "%salle Schraubenreihen zur Querkraftübertragung (Reihen 1-%d)\n"_cp, pr.P(), r);
+}
+
 void Print_Bolt_Rows(Printer& pr, const Joint_Side& side) {
     const Joint_Connection& c = pr.c;
     FILE* f = pr.file;
@@ -509,52 +562,13 @@ void Print_Bolt_Rows(Printer& pr, const Joint_Side& side) {
     const char* bottom = Variant2(c) ? "rechts (unten)" : "unten";
     if (end_plate) {
         if (side.bolts_per_row == 4) {
-            bool uneven = false;
-            for (int i = 0; i < r; ++i) uneven = uneven || side.row_bolts[i] != 4;
-            OLI_Printf(f, "%s%d Schraubenreihe%s mit je %d Schrauben%s\n", pr.P(), r,
-                       r > 1 ? "n" : "", 4, uneven ? " (maximal):" : "");
-            for (int i = 0; i < r; ++i) {
-                int count = side.row_bolts[i];
-                const char* word = "Außens"_cp;
-                if (count == 4) {
-                    word = "S";
-                    if (side.row_bolt_kind[i] == 2) count = 0;
-                } else if (side.row_bolt_kind[i] == 1) {
-                    word = "Innens";
-                } else if (side.row_bolt_kind[i] == 2) {
-                    word = "S";
-                    count = 0;
-                }
-                const bool line_start = i == 0 || (i >= 4 && (i - 4) % 3 == 0);
-                OLI_Printf(f, "%sReihe %d: %d %schrauben", line_start ? pr.P() : ",  ", i + 1,
-                           count, word);
-                const int item = i + 1;
-                if (item >= 4 && (item - 4) % 3 == 0 && item < r) OLI_Printf(f, "\n");
-            }
-            OLI_Printf(f, "\n");
+            Print_Four_Bolt_Rows(pr, side, r);
         } else {
             OLI_Printf(f, "%s%d Schraubenreihe%s mit je %d Schrauben%s\n", pr.P(), r,
                        r > 1 ? "n" : "", side.bolts_per_row, "");
         }
         if (c.rows_individually) {
-            OLI_Printf(f, "%salle Schraubenreihen einzeln betrachtet\n", pr.P());
-            if (!c.auto_bolt_groups) {
-                OLI_Printf(f, "%sZugrand %s: ", pr.P(), top);
-                if (side.tension_rows_top < 2)
-                    OLI_Printf(f, "keine Schraubengruppe");
-                else
-                    OLI_Printf(f, "Schraubengruppe mit %d Reihen (1-%d)", side.tension_rows_top,
-                               side.tension_rows_top);
-                OLI_Printf(f, "\n%sZugrand %s: ", pr.P(), bottom);
-                if (side.tension_rows_bottom < 2)
-                    OLI_Printf(f, "keine Schraubengruppe");
-                else
-                    OLI_Printf(f, "Schraubengruppe mit %d Reihen (%d-%d)", side.tension_rows_bottom,
-                               r - side.tension_rows_bottom + 1, r);
-                OLI_Printf(f, "\n");
-            }
-            OLI_Printf(f, "%salle Schraubenreihen zur Querkraftübertragung (Reihen 1-%d)\n"_cp,
-                       pr.P(), r);
+            Print_Rows_Individually(pr, side, r, top, bottom);
         } else {
             Print_Row_Role(pr, true, side.tension_rows_top, 1, side.tension_rows_top, top);
             Print_Row_Role(pr, false, side.shear_rows_top, r - side.shear_rows_top + 1, r, top);
