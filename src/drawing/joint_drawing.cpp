@@ -260,6 +260,32 @@ void Part_Views(const Joint_Drawing& D, FILE* file, double scale) {
     }
 }
 
+// Room on the right of the drawn content (D.Xr), with the shifts it
+// makes of the end view (D.gap[0]) and of the right labels (D.x_R).
+void Right_Room(Joint_Drawing& D) {
+    const double R = D.R;
+    const Joint_Connection& c = *D.c;
+    const bool cover_splice =
+        c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates;
+    D.Xr = D.W + std::fmax(D.gap[0], (cover_splice ? 1.2 : 0.6) * R);
+    if (cover_splice) {
+        if (!Joint_Drawing_Cover_Symmetric(&c)) {
+            D.Xr += 0.6 * R;
+            D.x_R += 0.6 * R;
+        }
+    }
+    if (c.joint_type == kJoint_Beam_Splice) D.Xr += 0.6 * R;
+    if (D.partner) {
+        D.Xr += 1.2 * R;
+        D.x_R += 1.2 * R;
+    }
+    if (D.n == 6 && (c.joint_type == kJoint_Beam_Column || c.joint_type == kJoint_T_Joint)) {
+        D.Xr += 1.2 * R;
+        D.gap[0] += 1.2 * R;
+        D.x_R += 1.2 * R;
+    }
+}
+
 }  // namespace
 
 void Register_Position_Plot(const char* file_name, const char* number, const char* title) {
@@ -331,27 +357,7 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
     D.R = 1.0 / D.w;
     const double R = D.R;
 
-    // Room on the right of the drawn content.
-    const Joint_Connection& c = *D.c;
-    const bool cover_splice =
-        c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates;
-    D.Xr = D.W + std::fmax(D.gap[0], (cover_splice ? 1.2 : 0.6) * R);
-    if (cover_splice) {
-        if (!Joint_Drawing_Cover_Symmetric(&c)) {
-            D.Xr += 0.6 * R;
-            D.x_R += 0.6 * R;
-        }
-    }
-    if (c.joint_type == kJoint_Beam_Splice) D.Xr += 0.6 * R;
-    if (D.partner) {
-        D.Xr += 1.2 * R;
-        D.x_R += 1.2 * R;
-    }
-    if (D.n == 6 && (c.joint_type == kJoint_Beam_Column || c.joint_type == kJoint_T_Joint)) {
-        D.Xr += 1.2 * R;
-        D.gap[0] += 1.2 * R;
-        D.x_R += 1.2 * R;
-    }
+    Right_Room(D);
 
     // Opening of the graphic block and of the plot file.
     Init_Plot_Styles();

@@ -90,6 +90,71 @@ double Over_Column(const Joint_Connection& c, const Joint_Side& side, double rea
            std::max(c.head_plate_thickness, 0.0);
 }
 
+// Room above the beam's upper edge at the face.
+double Room_Above(const Joint_Connection& c, const Joint_Side& side, double h_c, double reach) {
+    const Beam_Member& b = side.beam;
+    const bool column = Joint_Drawing_Has_Column(&c);
+    const double tau = std::tan(Beam_Angle(b));
+    const int kind = side.connection_kind;
+    double above = 0.0;
+    if (column) {
+        above = h_c / 2.0;
+        if (side.column_end_e1 > 0.001) {
+            above = kind >= kConnection_End_Plate
+                        ? std::max(0.0, side.column_end_e1 - side.first_row_edge)
+                        : side.column_end_e1;
+        }
+    }
+    if (kind == kConnection_End_Plate && side.end_plate_top > 0.1) above += side.end_plate_top;
+    // The upper angle's leg on the column face, as the lower one below.
+    if (kind == kConnection_Flange_Angles) above += side.angle_profile.d3;
+    if (kind == kConnection_Welded && c.joint_type == kJoint_Beam_Splice &&
+        c.intermediate_plate.t > 0.1)
+        above = std::max(above, c.intermediate_plate_top);
+    if (kind == kConnection_Welded || kind == kConnection_End_Plate)
+        above = std::max(above, kJD_Sqrt2 * side.weld_flange_top.a);
+    if (c.has_tension_plate) {
+        above = std::max(above, 30.0);
+        if (kind == kConnection_End_Plate && c.head_plate_thickness > 0.1 &&
+            (Is_Variant(c, kJoint_Frame_Corner, 1) || Is_Variant(c, kJoint_T_Joint, 1)))
+            above += c.head_plate_thickness;
+        if (b.inclined)
+            above = std::max(above, c.tension_plate_length * std::sin(Beam_Angle(b)) - h_c * tau);
+    }
+    // The beam rises away from the face.
+    if (tau > 0.0) above = std::max(above, reach * tau);
+    return above;
+}
+
+// The width of the side's end view.
+double End_View_Width(const Joint_Connection& c, const Joint_Side& side) {
+    const Beam_Member& b = side.beam;
+    const bool column = Joint_Drawing_Has_Column(&c);
+    const int kind = side.connection_kind;
+    double width = std::max(b.face_profile.d3, b.face_profile.d5);
+    if (column)
+        width = std::max({width, c.column.profile.d3, c.column.profile.d5});
+    else
+        width = std::max(width, c.right.end_plate.b);
+    if (kind == kConnection_End_Plate) width = std::max(width, side.end_plate.b);
+    if (kind == kConnection_Flange_Angles) width = std::max(width, side.angle_length);
+    if (kind == kConnection_Welded && c.intermediate_plate.t > 0.1 &&
+        (c.joint_type == kJoint_Beam_Splice || Is_Variant(c, kJoint_Frame_Corner, 3)))
+        width = std::max(width, c.intermediate_plate.b);
+    if (kind == kConnection_Cover_Plates) {
+        for (const Splice_Plate_Set* set :
+             {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
+            if (set->outer_present) width = std::max(width, set->outer.b);
+        // Beam 2's flanges and the web plates on both faces of beam 1's web.
+        const Steel_Profile& p2 = c.left.beam.profile;
+        width = std::max({width, p2.d3, p2.d5});
+        const Splice_Plate_Set& web = c.cover_plates_web;
+        if (web.outer_present)
+            width = std::max(width, b.profile.d2 + 2.0 * (web.outer.t + web.dt_outer));
+    }
+    return width;
+}
+
 void Measure_Side(Joint_Drawing* D, int s) {
     const Joint_Connection& c = *D->c;
     const Joint_Side& side = Joint_Side_Of(c, s);
@@ -139,35 +204,7 @@ void Measure_Side(Joint_Drawing* D, int s) {
     if (Joint_Drawing_Is_Cover_Splice(&c)) depth = Joint_Drawing_Cover_Depth(&c);
     D->depth[s] = depth;
 
-    // Room above the beam's upper edge at the face.
-    double above = 0.0;
-    if (column) {
-        above = h_c / 2.0;
-        if (side.column_end_e1 > 0.001) {
-            above = kind >= kConnection_End_Plate
-                        ? std::max(0.0, side.column_end_e1 - side.first_row_edge)
-                        : side.column_end_e1;
-        }
-    }
-    if (kind == kConnection_End_Plate && side.end_plate_top > 0.1) above += side.end_plate_top;
-    // The upper angle's leg on the column face, as the lower one below.
-    if (kind == kConnection_Flange_Angles) above += side.angle_profile.d3;
-    if (kind == kConnection_Welded && c.joint_type == kJoint_Beam_Splice &&
-        c.intermediate_plate.t > 0.1)
-        above = std::max(above, c.intermediate_plate_top);
-    if (kind == kConnection_Welded || kind == kConnection_End_Plate)
-        above = std::max(above, kJD_Sqrt2 * side.weld_flange_top.a);
-    if (c.has_tension_plate) {
-        above = std::max(above, 30.0);
-        if (kind == kConnection_End_Plate && c.head_plate_thickness > 0.1 &&
-            (Is_Variant(c, kJoint_Frame_Corner, 1) || Is_Variant(c, kJoint_T_Joint, 1)))
-            above += c.head_plate_thickness;
-        if (b.inclined)
-            above = std::max(above, c.tension_plate_length * std::sin(Beam_Angle(b)) - h_c * tau);
-    }
-    // The beam rises away from the face.
-    if (tau > 0.0) above = std::max(above, reach * tau);
-    D->above[s] = above;
+    D->above[s] = Room_Above(c, side, h_c, reach);
 
     // Room below the beam's lower edge at the face.
     double below = column ? std::max(h_c / 2.0, h_c * tau) : 0.0;
@@ -200,28 +237,7 @@ void Measure_Side(Joint_Drawing* D, int s) {
         gap *= 2.0;
     D->gap[s] = gap;
 
-    double width = std::max(b.face_profile.d3, b.face_profile.d5);
-    if (column)
-        width = std::max({width, c.column.profile.d3, c.column.profile.d5});
-    else
-        width = std::max(width, c.right.end_plate.b);
-    if (kind == kConnection_End_Plate) width = std::max(width, side.end_plate.b);
-    if (kind == kConnection_Flange_Angles) width = std::max(width, side.angle_length);
-    if (kind == kConnection_Welded && c.intermediate_plate.t > 0.1 &&
-        (c.joint_type == kJoint_Beam_Splice || Is_Variant(c, kJoint_Frame_Corner, 3)))
-        width = std::max(width, c.intermediate_plate.b);
-    if (kind == kConnection_Cover_Plates) {
-        for (const Splice_Plate_Set* set :
-             {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
-            if (set->outer_present) width = std::max(width, set->outer.b);
-        // Beam 2's flanges and the web plates on both faces of beam 1's web.
-        const Steel_Profile& p2 = c.left.beam.profile;
-        width = std::max({width, p2.d3, p2.d5});
-        const Splice_Plate_Set& web = c.cover_plates_web;
-        if (web.outer_present)
-            width = std::max(width, b.profile.d2 + 2.0 * (web.outer.t + web.dt_outer));
-    }
-    D->view_width[s] = width;
+    D->view_width[s] = End_View_Width(c, side);
 }
 
 }  // namespace
