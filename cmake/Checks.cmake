@@ -42,12 +42,12 @@ if(NOT JD_FORMAT_CHECK)
   set_tests_properties(format_check PROPERTIES DISABLED TRUE)
 endif()
 
-# No function body in src/ is longer than 150 lines: a longer one is split
+# No function body in src/ is longer than 120 lines: a longer one is split
 # at the named steps of its calculation.  Lists every longer one and fails;
 # lists those over 100 lines too, without failing, as the next to split.
 add_executable(function_length ${JD_CHECKS_DIR}/function_length.cpp)
 add_test(NAME function_length
-         COMMAND function_length --list 100 --fail 150 ${PROJECT_SOURCE_DIR}/src)
+         COMMAND function_length --list 100 --fail 120 ${PROJECT_SOURCE_DIR}/src)
 # The check itself on a fixture: a constructor with a braced initialiser
 # list and a function with lambdas count, an initialiser table and braces in
 # strings and comments do not.
