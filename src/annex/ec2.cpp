@@ -403,7 +403,7 @@ void EC2_Defaults_By_Type(int type, EC2_Params* p) {
     Set_National_Values(p);
 }
 
-EC2_Params* EC2_Defaults_Current(EC2_Params* p) {
+EC2_Params* EC2_Defaults_Deutschland(EC2_Params* p) {
     static NAD_Record germany;
     static bool loaded = false;
     if (!p) return nullptr;
@@ -561,6 +561,6 @@ int EC2_Validate(EC2_Params* p, int repair) {
 void Register_EC2_Annex() {
     static const EC2_Annex_Services kServices = {
         NAD_Get_EC2, EC2_Copy, EC2_Defaults_By_Type,
-        [](EC2_Params* params) { EC2_Defaults_Current(params); }, Set_Design_Code_Context};
+        [](EC2_Params* params) { EC2_Defaults_Deutschland(params); }, Set_Design_Code_Context};
     Register_EC2_Annex_Services(&kServices);
 }

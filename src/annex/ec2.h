@@ -22,7 +22,7 @@ void EC2_Defaults_By_Type(int design_code_type, EC2_Params* params);
 // Fills params with the EN 1992 part of the built-in annex "Deutschland",
 // loaded once per process (the recommended values when it cannot be
 // loaded); returns params (nullptr for nullptr).
-EC2_Params* EC2_Defaults_Current(EC2_Params* params);
+EC2_Params* EC2_Defaults_Deutschland(EC2_Params* params);
 // Copies every field but version and spare_real.
 void EC2_Copy(EC2_Params* target, const EC2_Params* source);
 void EC2_Set_Variant(EC2_Params* params, int variant);

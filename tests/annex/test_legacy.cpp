@@ -153,9 +153,9 @@ TEST_F(Annex_Test, GermanAnnexCarriesItsPartSets) {
 
     // The concrete library's German set is the same, loaded once.
     EC2_Params de;
-    EXPECT_EQ(EC2_Defaults_Current(&de), &de);
+    EXPECT_EQ(EC2_Defaults_Deutschland(&de), &de);
     EXPECT_EQ(EC2_Compare(&de, ec2), 0);
-    EXPECT_EQ(EC2_Defaults_Current(nullptr), nullptr);
+    EXPECT_EQ(EC2_Defaults_Deutschland(nullptr), nullptr);
 
     NAD_Set_Current_Name("EC-Standardparameter");
     NAD_Activate();
