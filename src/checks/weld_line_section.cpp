@@ -468,9 +468,9 @@ class Line_Memo {
         return !c.pr.file && !c.s.round && Memo_Scope_Current() != 0;
     }
     bool Find(Check& c) {
-        Refresh();
-        for (int i = 0; i < used_; ++i) {
-            const Entry& e = entries_[i];
+        if (!ring_.Open()) return false;
+        for (int i = 0; i < ring_.Used(); ++i) {
+            const Entry& e = ring_[i];
             if (e.symmetric != c.s.symmetric || std::memcmp(&e.group, c.g, kKey) != 0) continue;
             Take(c.s, e.s);
             c.full = e.full;
@@ -479,18 +479,15 @@ class Line_Memo {
         return false;
     }
     void Keep(const Check& c) {
-        Refresh();
-        Entry& e = entries_[next_];
+        if (!ring_.Open()) return;
+        Entry& e = ring_.Next();
         std::memcpy(static_cast<void*>(&e.group), c.g, kKey);
         e.symmetric = c.s.symmetric;
         Take(e.s, c.s);
         e.full = c.full;
-        next_ = (next_ + 1) % kEntries;
-        if (used_ < kEntries) ++used_;
     }
 
   private:
-    static constexpr int kEntries = 4;
     struct Entry {
         Weld_Group group;  // the first kKey bytes
         bool symmetric;
@@ -506,15 +503,7 @@ class Line_Memo {
         for (int slot = 0; slot < kWeld_Group_Slots; ++slot)
             if (from.used[slot]) to.lines[slot] = from.lines[slot];
     }
-    void Refresh() {
-        const unsigned scope = Memo_Scope_Current();
-        if (scope == scope_) return;
-        scope_ = scope;
-        used_ = next_ = 0;
-    }
-    Entry entries_[kEntries];
-    int used_ = 0, next_ = 0;
-    unsigned scope_ = 0;
+    Memo_Ring<Entry, 4> ring_;
 };
 
 Line_Memo Lines_Kept;

@@ -28,9 +28,9 @@ class Component_Memo {
     // True when *r (results cleared) was computed before at this level:
     // *r then holds that computation's record and *status its status.
     bool Find(Record* r, int level, Component_Status* status) {
-        if (!Refresh()) return false;
-        for (int i = 0; i < used_; ++i) {
-            const Entry& e = entries_[i];
+        if (!ring_.Open()) return false;
+        for (int i = 0; i < ring_.Used(); ++i) {
+            const Entry& e = ring_[i];
             if (e.level != level || std::memcmp(&e.key, r, sizeof(Record)) != 0) continue;
             Record_Copy(r, &e.computed);
             *status = e.status;
@@ -40,14 +40,12 @@ class Component_Memo {
     }
     // Keeps the record computed from key (the oldest entry makes room).
     void Keep(const Record& key, int level, const Record& computed, Component_Status status) {
-        if (!Refresh()) return;
-        Entry& e = entries_[next_];
+        if (!ring_.Open()) return;
+        Entry& e = ring_.Next();
         e.level = level;
         Record_Copy(&e.key, &key);
         Record_Copy(&e.computed, &computed);
         e.status = status;
-        next_ = (next_ + 1) % N;
-        if (used_ < N) ++used_;
     }
 
   private:
@@ -57,19 +55,7 @@ class Component_Memo {
         int level;
         Component_Status status;
     };
-    // False outside a scope; entries of an earlier scope are dropped.
-    bool Refresh() {
-        const unsigned scope = Memo_Scope_Current();
-        if (scope == 0) return false;
-        if (scope != scope_) {
-            scope_ = scope;
-            used_ = next_ = 0;
-        }
-        return true;
-    }
-    Entry entries_[N];
-    int used_ = 0, next_ = 0;
-    unsigned scope_ = 0;
+    Memo_Ring<Entry, N> ring_;
 };
 
 // GkNN_Compute through a memo: silent computations (file null) of a record

@@ -13,3 +13,36 @@ void Memo_Scope_End();
 // The number of the open scope (a new one with each Begin), 0 when none is
 // open.  A kept result belongs to the scope it was kept in.
 unsigned Memo_Scope_Current();
+
+// The last N entries kept within the open scope (the oldest makes room);
+// entries of an earlier scope are dropped.  The memos of the basic
+// components and of the weld line sections keep their entries here.
+template <class Entry, int N>
+class Memo_Ring {
+  public:
+    // The entries kept in the open scope, and their count; false outside a
+    // scope.
+    bool Open() {
+        const unsigned scope = Memo_Scope_Current();
+        if (scope == 0) return false;
+        if (scope != scope_) {
+            scope_ = scope;
+            used_ = next_ = 0;
+        }
+        return true;
+    }
+    int Used() const { return used_; }
+    const Entry& operator[](int i) const { return entries_[i]; }
+    // The slot of a new entry (call Open first).
+    Entry& Next() {
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % N;
+        if (used_ < N) ++used_;
+        return e;
+    }
+
+  private:
+    Entry entries_[N];
+    int used_ = 0, next_ = 0;
+    unsigned scope_ = 0;
+};
