@@ -53,6 +53,17 @@ function(jd_sanitizer_options target)
   endif()
 endfunction()
 
+# GoogleTest's header, precompiled once for every test program: each suite
+# reuses it (REUSE_FROM), so a build holds one precompiled header of some
+# 90 MB instead of one per suite.  Its flags are those of the test programs
+# (jd_tests), which the reuse needs.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/tests_generated/jd_test_pch.cpp
+     CONTENT "// The precompiled GoogleTest header of the test programs.\n" @ONLY)
+add_library(jd_test_pch OBJECT ${PROJECT_BINARY_DIR}/tests_generated/jd_test_pch.cpp)
+target_link_libraries(jd_test_pch PRIVATE GTest::gtest)
+target_compile_options(jd_test_pch PRIVATE -O0 -g1)
+target_precompile_headers(jd_test_pch PRIVATE <gtest/gtest.h>)
+
 # jd_tests(<module> [DEPS ...]): one GoogleTest executable tests_<module>
 # from every .cpp of tests/<module>/.
 function(jd_tests module)
@@ -74,9 +85,9 @@ function(jd_tests module)
   # flags (and the plain build's -O2 flow warnings); the test programs are
   # built at -O0 with line tables, which halves the cost of compiling the
   # test macros.  GoogleTest's header, most of what a test file then costs,
-  # is parsed once per suite (a precompiled header).
+  # is parsed once for all suites (the precompiled header of jd_test_pch).
   target_compile_options(tests_${module} PRIVATE -O0 -g1)
-  target_precompile_headers(tests_${module} PRIVATE <gtest/gtest.h>)
+  target_precompile_headers(tests_${module} REUSE_FROM jd_test_pch)
   # The module's name as a label selects its suite (ctest -L), as the
   # sanitizer run of the readers does.
   gtest_discover_tests(tests_${module}
