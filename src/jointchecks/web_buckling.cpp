@@ -76,9 +76,31 @@ struct Start {
     double d;  // h - (t_fo + t_fu)
 };
 
+// One panel check by either method: the caller's profile (its web
+// thickened by the web plates while the check runs), the web plates, the
+// panel length and forces, the partial factors, the print list and the
+// common start.
+struct Panel_Run {
+    Steel_Profile* profile;
+    int n_s;     // web plates
+    double t_s;  // their thickness (the web's where none is given)
+    double a;    // panel length
+    double N, M, V;
+    double gamma_M0, gamma_M1;
+    FILE* file;
+    int detail;
+    Start s{};
+};
+
 // false: nothing endangered ("keine Beulgefahr").
-bool Common_Start(Steel_Profile* p, int n_s, double* t_s, double N, double M, double V, FILE* file,
-                  int detail, const char* heading, Start* s) {
+bool Common_Start(Panel_Run& run, const char* heading) {
+    Steel_Profile* p = run.profile;
+    Start* s = &run.s;
+    const int n_s = run.n_s;
+    double* t_s = &run.t_s;
+    const double N = run.N, M = run.M, V = run.V;
+    FILE* file = run.file;
+    const int detail = run.detail;
     s->print = file && detail >= 2;
     s->t_w0 = p->d2;
     s->k = Corners_Of(*p);
@@ -292,9 +314,12 @@ void Print_Flange_Induced(FILE* file, int detail, const Flange_Induced& v) {
 
 // Plate buckling on the effective cross-section (EN 1993-1-5 4.4, 4.6)
 // with the flange-induced web buckling check (8).
-Plate_Buckling_Result Plate_Buckling(const Steel_Profile& p, const Start& s, double a, double N,
-                                     double M, double gamma_M0, FILE* file, int detail,
-                                     bool sketch) {
+Plate_Buckling_Result Plate_Buckling(const Panel_Run& run, bool sketch) {
+    const Steel_Profile& p = *run.profile;
+    const Start& s = run.s;
+    const double a = run.a, N = run.N, M = run.M, gamma_M0 = run.gamma_M0;
+    FILE* file = run.file;
+    const int detail = run.detail;
     Plate_Buckling_Result r{false, 0.0, false, p.d3, p.d5};
     if (file) OLI_Printf(file, "%s╬_Plattenbeulen\n"_cp, Pre());
     const Corners& k = s.k;
@@ -410,9 +435,13 @@ Plate_Buckling_Result Plate_Buckling(const Steel_Profile& p, const Start& s, dou
 // eta_1 = M_Ed/M_pl,Rd and its limit eta_1,lim = M_f,Rd/M_pl,Rd of
 // EN 1993-1-5 7.1 for a compressed web, on the section with the effective
 // flanges, M_pl,Rd and M_f,Rd reduced for a compression force.
-void Compressed_Web_Etas(const Steel_Profile& p, const Plate_Buckling_Result& pb, const Start& s,
-                         double N, double M, double gamma_M0, FILE* file, int detail,
-                         double* eta_1_out, double* eta_1_lim_out) {
+void Compressed_Web_Etas(const Panel_Run& run, const Plate_Buckling_Result& pb, double* eta_1_out,
+                         double* eta_1_lim_out) {
+    const Steel_Profile& p = *run.profile;
+    const Start& s = run.s;
+    const double N = run.N, M = run.M, gamma_M0 = run.gamma_M0;
+    FILE* file = run.file;
+    const int detail = run.detail;
     Steel_Profile q;
     Copy_Profile(&p, &q);
     q.source = kProfile_Parametrised;
@@ -519,9 +548,10 @@ void Compressed_Web_Etas(const Steel_Profile& p, const Plate_Buckling_Result& pb
 
 // EN 1993-1-5 7.1: eta_1 + (1 - M_f,Rd/M_pl,Rd)(2 eta_3 - 1)^2 <= 1 with
 // eta_1 = M_Ed/M_pl,Rd >= M_f,Rd/M_pl,Rd and eta_3 = V_Ed/V_bw,Rd > 0.5.
-double Interaction(const Steel_Profile& p, const Plate_Buckling_Result& pb, const Start& s,
-                   double N, double M, double V, double V_bw_Rd, double gamma_M0, FILE* file,
-                   int detail) {
+double Interaction(const Panel_Run& run, const Plate_Buckling_Result& pb, double V_bw_Rd) {
+    const double V = run.V;
+    FILE* file = run.file;
+    const int detail = run.detail;
     const double eta_3 = V_bw_Rd > 0.0 ? std::fabs(V) / V_bw_Rd : 0.0;
     if (eta_3 <= 0.501) {
         if (file && detail >= 1)
@@ -548,7 +578,7 @@ double Interaction(const Steel_Profile& p, const Plate_Buckling_Result& pb, cons
                        "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = %.3lf  (┴╬\\1,lim╬r = 0)\n"_cp,
                        Pre(), eta_1);
     } else {
-        Compressed_Web_Etas(p, pb, s, N, M, gamma_M0, file, detail, &eta_1, &eta_1_lim);
+        Compressed_Web_Etas(run, pb, &eta_1, &eta_1_lim);
     }
     if (eta_1 < eta_1_lim) {
         if (file) {
@@ -570,13 +600,16 @@ double Interaction(const Steel_Profile& p, const Plate_Buckling_Result& pb, cons
 }
 
 // Shear buckling (EN 1993-1-5 5).  V_bw,Rd to *V_bw_Rd; the utilisation.
-double Shear_Buckling(const Steel_Profile& p, const Start& s, int n_s, double t_s, double a,
-                      double N, double M, double V, double gamma_M0, double gamma_M1,
-                      double* V_bw_Rd, FILE* file, int detail) {
+double Shear_Buckling(const Panel_Run& run, double* V_bw_Rd) {
+    const Steel_Profile& p = *run.profile;
+    const Start& s = run.s;
+    FILE* file = run.file;
+    const int detail = run.detail;
+    const double M = std::fabs(run.M), V = run.V;
     if (file) OLI_Printf(file, "%s╬_Schubbeulen\n"_cp, Pre());
     double t_w = s.t_w0;
-    if (n_s > 0) {
-        t_w += t_s;
+    if (run.n_s > 0) {
+        t_w += run.t_s;
         if (s.print)
             OLI_Printf(
                 file,
@@ -586,13 +619,13 @@ double Shear_Buckling(const Steel_Profile& p, const Start& s, int n_s, double t_
     }
     Plate web{}, fo{}, fu{};
     web.material = fo.material = fu.material = p.material;
-    web.t = t_w, web.b = s.d, web.l = a;
+    web.t = t_w, web.b = s.d, web.l = run.a;
     fo.t = p.d4, fo.b = p.d3;
     fu.t = p.d6, fu.b = p.d5;
     // M_Ed against M_f,Rd (5.4(1)) by its magnitude: a hogging moment uses
     // the flanges as much as a sagging one.
-    const double V_b_Rd = Buckling_Shear_Resistance(&web, &fo, &fu, 1, N, std::fabs(M), gamma_M0,
-                                                    gamma_M1, V_bw_Rd, file, detail);
+    const double V_b_Rd = Buckling_Shear_Resistance(&web, &fo, &fu, 1, run.N, M, run.gamma_M0,
+                                                    run.gamma_M1, V_bw_Rd, file, detail);
     if (V_b_Rd <= 0.001) return 0.0;
     const double U = Snap(std::fabs(V) / V_b_Rd);
     if (file) {
@@ -607,18 +640,16 @@ double Shear_Buckling(const Steel_Profile& p, const Start& s, int n_s, double t_
 namespace {
 
 // The frame of both methods: U cleared, the caller's profile restored on
-// every path, the common start; body(start) gives the result and the
+// every path, the common start; body(run) gives the result and the
 // utilisation.  1 also when U ends below -0.001.
 template <class Body>
-int Method_Frame(Steel_Profile* profile, int n_s, double t_s, double N, double M, double V,
-                 double* U, FILE* file, int detail, const char* heading, Body body) {
+int Method_Frame(Panel_Run run, double* U, const char* heading, Body body) {
     if (U) *U = 0.0;
-    if (!profile) return 1;
-    node_panel::Profile_Guard guard(profile);
-    Start s{};
-    if (!Common_Start(profile, n_s, &t_s, N, M, V, file, detail, heading, &s)) return 0;
+    if (!run.profile) return 1;
+    node_panel::Profile_Guard guard(run.profile);
+    if (!Common_Start(run, heading)) return 0;
     double u = 0.0;
-    const int rc = body(s, t_s, &u);
+    const int rc = body(run, &u);
     if (U) *U = u;
     return rc || u < -0.001 ? 1 : 0;
 }
@@ -629,26 +660,23 @@ int Web_Buckling_Effective_Area(Steel_Profile* profile, int n_s, int class_flag,
                                 double a, double N, double M, double V, double gamma_M0,
                                 double gamma_M1, int shear_flag, double* U, FILE* file, int detail,
                                 int sketch) {
-    auto body = [&](const Start& s, double t_s_used, double* u) {
+    auto body = [&](const Panel_Run& run, double* u) {
         int rc = 0;
         Plate_Buckling_Result pb{false, 0.0, false, profile->d3, profile->d5};
         if (class_flag) {
-            pb = Plate_Buckling(*profile, s, a, N, M, gamma_M0, file, detail, sketch != 0);
+            pb = Plate_Buckling(run, sketch != 0);
             if (pb.failed) rc = 1;
             *u = pb.U_p;
         }
         if (shear_flag) {
             double V_bw_Rd = 0.0;
-            const double U_v = Shear_Buckling(*profile, s, n_s, t_s_used, a, N, M, V, gamma_M0,
-                                              gamma_M1, &V_bw_Rd, file, detail);
+            const double U_v = Shear_Buckling(run, &V_bw_Rd);
             *u = std::max(*u, U_v);
-            if (U_v > 0.001 && pb.U_p > 0.001)
-                *u = std::max(
-                    *u, Interaction(*profile, pb, s, N, M, V, V_bw_Rd, gamma_M0, file, detail));
+            if (U_v > 0.001 && pb.U_p > 0.001) *u = std::max(*u, Interaction(run, pb, V_bw_Rd));
         }
         return rc;
     };
-    return Method_Frame(profile, n_s, t_s, N, M, V, U, file, detail,
+    return Method_Frame({profile, n_s, t_s, a, N, M, V, gamma_M0, gamma_M1, file, detail}, U,
                         "Verfahren der wirksamen Querschnittsflächen"_cp, body);
 }
 
@@ -656,7 +684,8 @@ int Web_Buckling_Reduced_Stress(Steel_Profile* profile, int n_s, int class_flag,
                                 double a, double N, double M, double V, double gamma_M0,
                                 double gamma_M1, int shear_flag, double* U, FILE* file,
                                 int detail) {
-    auto body = [&](const Start& s, double, double* u) {
+    auto body = [&](const Panel_Run& run, double* u) {
+        const Start& s = run.s;
         double sigma_1, sigma_2;
         Web_Edge_Stresses(*profile, s.k, N, M, &sigma_1, &sigma_2);
         if (sigma_1 > 0.001 || s.tau > 0.001 || sigma_2 > 0.001) {
@@ -673,7 +702,7 @@ int Web_Buckling_Reduced_Stress(Steel_Profile* profile, int n_s, int class_flag,
         }
         return 0;
     };
-    return Method_Frame(profile, n_s, t_s, N, M, V, U, file, detail,
+    return Method_Frame({profile, n_s, t_s, a, N, M, V, gamma_M0, gamma_M1, file, detail}, U,
                         "Methode der reduzierten Spannungen"_cp, body);
 }
 
