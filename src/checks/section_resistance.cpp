@@ -573,10 +573,11 @@ const char* Suffix_Text() {
 namespace {
 
 // The check with the forces f (kN, kNm, kNm²) and the results wanted in out.
-int Section_Resistance(const Steel_Profile* profile, double gamma_M0, int switch_b, int switch_c,
-                       int checks, int method, Forces f, const Outputs& out, FILE* file,
-                       int detail) {
+int Section_Resistance(const Steel_Profile* profile, const Section_Resistance_Options& o, Forces f,
+                       const Outputs& out, FILE* file, int detail) {
     if (!profile) return 0;
+    const double gamma_M0 = o.gamma_M0;
+    const int checks = o.checks, method = o.method;
     // Force noise.
     for (double* v : {&f.N, &f.V_y, &f.V_z})
         if (std::fabs(*v) < 0.01) *v = 0.0;
@@ -638,7 +639,7 @@ int Section_Resistance(const Steel_Profile* profile, double gamma_M0, int switch
     if (method == 0) {
         if (bar_or_tube) warping_rule();
         if (imported) return thin_walled(1, 0);
-        if (bar) return Check_Bar(profile, gamma_M0, switch_b, switch_c, f, out, file, detail);
+        if (bar) return Check_Bar(profile, gamma_M0, o.switch_b, o.switch_c, f, out, file, detail);
         return thin_walled(1, 0);
     }
     if (imported) {
@@ -668,8 +669,7 @@ int Check_Section_Resistance(const Steel_Profile* profile, const Section_Resista
     Section_Resistance_Result& r = result ? *result : unused;
     const Outputs out{&r.U,         &r.U_proof, &r.U_ct,    &r.sigma_max,
                       &r.sigma_min, &r.tau,     &r.sigma_v, &r.M_pl_N_Q};
-    return Section_Resistance(profile, o.gamma_M0, o.switch_b, o.switch_c, o.checks, o.method, f,
-                              out, file, detail);
+    return Section_Resistance(profile, o, f, out, file, detail);
 }
 
 int Check_Section_Resistance(const Steel_Profile* profile, double gamma_M0, int switch_b,
@@ -679,6 +679,6 @@ int Check_Section_Resistance(const Steel_Profile* profile, double gamma_M0, int 
                              double* tau, double* sigma_v, double* M_pl_N_Q, FILE* file,
                              int detail) {
     const Outputs out{U, U_proof, U_ct, sigma_max, sigma_min, tau, sigma_v, M_pl_N_Q};
-    return Section_Resistance(profile, gamma_M0, switch_b, switch_c, checks, method,
+    return Section_Resistance(profile, {gamma_M0, switch_b, switch_c, checks, method},
                               {N, M_y, M_z, V_y, V_z, T_t, T_w, B}, out, file, detail);
 }
