@@ -961,12 +961,13 @@ double Section_Check_Run::Buckling(double gamma_M_buckling) {
 
 // The check with the forces F (kN, kNm, kNm²) and the values wanted in
 // given[1] to given[9] and out_buckling (null: not wanted).
-int32_t Run_Section_Check(const int32_t* opts, const Cross_Section_Forces& F,
-                          const Section_Request* request, const Profile_Name_Record* name,
-                          Profile_Values* values, double gamma_M, double* const given[10],
-                          double gamma_M_buckling, double* out_buckling, int flags_in, int full,
-                          FILE* section_file, const void* import_record,
+int32_t Run_Section_Check(const Section_Check_Input& in, const Cross_Section_Forces& F,
+                          double* const given[10], double* out_buckling,
                           Section_Check_Result* result) {
+    const int32_t* opts = in.opts;
+    const Section_Request* request = in.request;
+    const Profile_Name_Record* name = in.name;
+    Profile_Values* values = in.values;
     const double N = F.N, V_y = F.V_y, V_z = F.V_z, T_t = F.T_t, M_y = F.M_y, M_z = F.M_z,
                  T_w = F.T_w, B = F.B;
     Settings& st = S();
@@ -999,13 +1000,14 @@ int32_t Run_Section_Check(const int32_t* opts, const Cross_Section_Forces& F,
     if (Option(values, 0) == 4 && !(values->part_block.code & SECTION_PART_PREPARED))
         PLO_Prepare_Check_Part(nullptr, request, values, name);
 
-    Section_Check_Run c{st,  R,   out, opts, request, name,    values,   N,    V_y,          V_z,
-                        T_t, M_y, M_z, T_w,  B,       gamma_M, flags_in, full, import_record};
-    c.sel = Check_Selection_Word(opts, request, name, values, full);
+    Section_Check_Run c{
+        st,  R,   out, opts,       request,     name,    values,          N, V_y, V_z, T_t, M_y,
+        M_z, T_w, B,   in.gamma_M, in.flags_in, in.full, in.import_record};
+    c.sel = Check_Selection_Word(opts, request, name, values, in.full);
     c.Print_Forces();
     c.fire = (c.sel & kSel_Fire) != 0;
     if (c.type < 0) return c.Modulus_Section();
-    if (!c.Stresses(section_file)) {
+    if (!c.Stresses(in.section_file)) {
         R.flags = kCheck_Not_Computable;
         return R.flags;
     }
@@ -1020,7 +1022,7 @@ int32_t Run_Section_Check(const int32_t* opts, const Cross_Section_Forces& F,
     if (c.sel & kSel_TSV_I) c.I_Partial_Forces();
     c.Elastic_Proofs();
     if (c.sel & kSel_Classification) c.Classification();
-    const double U_b = c.Buckling(gamma_M_buckling);
+    const double U_b = c.Buckling(in.gamma_M_buckling);
     U_b_out = U_b;
 
     R.sel_final = c.sel;
@@ -1033,18 +1035,14 @@ int32_t Run_Section_Check(const int32_t* opts, const Cross_Section_Forces& F,
 
 }  // namespace
 
-int32_t Section_Check(const int32_t* opts, const Cross_Section_Forces& forces,
-                      const Section_Request* request, const Profile_Name_Record* name,
-                      Profile_Values* values, double gamma_M, double gamma_M_buckling, int flags_in,
-                      int full, FILE* section_file, const void* import_record,
+int32_t Section_Check(const Section_Check_Input& in, const Cross_Section_Forces& forces,
                       Section_Check_Values* out, Section_Check_Result* result) {
     Section_Check_Values unused;
     Section_Check_Values& v = out ? *out : unused;
     double* const given[10] = {nullptr,    &v.stress_1,        &v.stress_2, &v.tau,
                                &v.sigma_v, &v.sigma_governing, &v.M_limit,  &v.U_ct1,
                                &v.U_ct2,   &v.U_proof};
-    return Run_Section_Check(opts, forces, request, name, values, gamma_M, given, gamma_M_buckling,
-                             &v.U_b, flags_in, full, section_file, import_record, result);
+    return Run_Section_Check(in, forces, given, &v.U_b, result);
 }
 
 int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, double T_t, double M_y,
@@ -1058,8 +1056,10 @@ int32_t Section_Check(const int32_t* opts, double N, double V_y, double V_z, dou
     Cross_Section_Forces forces;
     forces.N = N, forces.V_y = V_y, forces.V_z = V_z, forces.T_t = T_t;
     forces.M_y = M_y, forces.M_z = M_z, forces.T_w = T_w, forces.B = B;
-    return Run_Section_Check(opts, forces, request, name, values, gamma_M, given, gamma_M_buckling,
-                             out_buckling, flags_in, full, section_file, import_record, result);
+    const Section_Check_Input in{opts,         request,          name,     values,
+                                 gamma_M,      gamma_M_buckling, flags_in, full,
+                                 section_file, import_record};
+    return Run_Section_Check(in, forces, given, out_buckling, result);
 }
 
 int32_t Section_Check_Call(const int32_t* opts, double N, double V_y, double V_z, double T_t,

@@ -139,12 +139,25 @@ struct Section_Check_Values {
     double U_b = 0;
 };
 
+// What one check is asked to do: the options, the section (request, name
+// and values), the partial factors of the section and of flexural
+// buckling, the flags word, the full-force switch (0: N, V_z, M_y only)
+// and the section file and import record of the cross-section program
+// (each may be null).
+struct Section_Check_Input {
+    const int32_t* opts;
+    const Section_Request* request;
+    const Profile_Name_Record* name;
+    Profile_Values* values;
+    double gamma_M, gamma_M_buckling;
+    int flags_in, full;
+    FILE* section_file;
+    const void* import_record;
+};
+
 // Forces in kN, kNm and kNm²; out and result (each optional) receive every
 // value.
-int32_t Section_Check(const int32_t* opts, const Cross_Section_Forces& forces,
-                      const Section_Request* request, const Profile_Name_Record* name,
-                      Profile_Values* values, double gamma_M, double gamma_M_buckling, int flags_in,
-                      int full, FILE* section_file, const void* import_record,
+int32_t Section_Check(const Section_Check_Input& in, const Cross_Section_Forces& forces,
                       Section_Check_Values* out, Section_Check_Result* result);
 // The same with the forces in the order N, V_y, V_z, T_t, M_y, M_z, T_w, B
 // and the values apart: out1 to out9 in the order of Section_Check_Values,

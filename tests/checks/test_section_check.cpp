@@ -200,7 +200,7 @@ TEST(SectionCheck, FlexuralBucklingOfAStrut) {
     Cross_Section_Forces f;
     f.N = N;
     Section_Check_Values v;
-    Section_Check(opts, f, &s.request, &s.name, &s.values, 1.0, 1.0, 0, 0, nullptr, nullptr, &v,
+    Section_Check({opts, &s.request, &s.name, &s.values, 1.0, 1.0, 0, 0, nullptr, nullptr}, f, &v,
                   nullptr);
     EXPECT_EQ(v.U_b, U_b);
     EXPECT_EQ(v.stress_1, o[1]);
