@@ -1,0 +1,167 @@
+// Pieces the adapters of the basic components share (method/adapters/,
+// one file per component named like the component's own file): the
+// column web and stiffeners of components 1 to 3, the partial factors and
+// T-stub results of components 4 to 8, the side frame of components 9 to
+// 20 and the print-list items of their bolt rows.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+
+#include "components/joint_model/joint_records.h"
+#include "components/joint_model/lever_arm.h"
+#include "method/component_context.h"
+#include "method/component_frame.h"
+#include "parts/material.h"
+#include "parts/plate.h"
+#include "platform/printf_format.h"
+#include "printlist/markup.h"
+
+namespace adapters {
+
+// ---- Components 1 to 3
+
+// Both sides of the column carry a beam.
+bool Two_Sided(const Component_Context& x);
+// d_st of a frame corner of variant 1 with an inclined beam; false (d_st
+// kept) for any other joint.
+bool Inclined_Corner_Distance(const Component_Context& x, double* d_st);
+// The column stiffener at the side (flag and plate) when the side result
+// says one lies at the flanges.
+void Side_Stiffener(const Component_Context& x, int* stiffeners, Plate* plate);
+// Supplementary web plates of the column.
+void Side_Web_Plates(const Component_Context& x, int* count, double* a_s, Plate* plate);
+
+// The column web as every record of components 1 to 3 takes it: code,
+// gamma_M0, the section's web thickness, shear area and material.
+template <class Record>
+void Take_Column_Web(Record& r, const Component_Context& x, const Steel_Profile& cp) {
+    r.standard = 0;
+    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
+    r.profile_source = 0;
+    r.t_wc = cp.d2;
+    r.A_vc = cp.A_vz;
+    Material_Copy(&cp.material, &r.column_material);
+}
+
+// ---- Components 4 to 8
+
+inline constexpr const char* kBolts_Per_Row = "(Anzahl Schrauben je Reihe)";
+
+// The joint's partial factors in a component's record, in place of the
+// standard ones: γ_M0 and γ_M2, and for the T-stubs and the cleat γ_M7 of
+// the preloaded bolts.
+template <class Record>
+void Take_Factors(Record& r, const Component_Context& x) {
+    r.standard = 0;
+    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
+    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
+}
+template <class Record>
+void Take_Factors_With_M7(Record& r, const Component_Context& x) {
+    Take_Factors(r, x);
+    r.gamma_M7 = x.joint.safety_factors.gamma_M7;
+}
+
+// Largest number of bolts of the first n rows (2 or 4).
+int Largest_Row_Kind(const Component_Context& x, int n);
+// Every one of the first n rows has two bolts in tension and the mark.
+bool Rows_All_Two_Equal(const Component_Context& x, int n, int mark);
+// Rows [from, to) of a T-stub computation (source rows from src on) into
+// the side's T-stub result t and the row kinds.
+void Store_TStub_Rows(TStub_Component_Result& t, int* kinds, int from, int to, const double* F,
+                      const double* l_eff, const double* l_min, const double* l_group,
+                      const double* alpha, const double* m_2, const double* m, const int* row_bolts,
+                      int src);
+
+// The groups of rows of a T-stub computation (component 4 or 5) into the
+// side's T-stub result.
+template <class Record>
+void Store_TStub_Groups(TStub_Component_Result& t, const Record& r) {
+    constexpr int n = int(sizeof(Record::group_F) / sizeof(Record::group_F[0]));
+    static_assert(n <= kJoint_Max_Groups);
+    for (int g = 0; g < kJoint_Max_Groups; ++g) {
+        t.group_widths[g] = g < n ? r.group_l_eff[g] : 0.0;
+        t.group_values[g] = g < n ? r.group_F[g] : 0.0;
+        t.group_first[g] = g < n ? r.group_first[g] : -1;
+        t.group_last[g] = g < n ? r.group_last[g] : -1;
+    }
+    t.above_group = 0;
+}
+
+// Heading of the end plate's row in the lower projection (results detail 1
+// on).
+void Lower_Row_Heading(const Component_Context& x);
+
+// ---- Components 9 to 20
+
+struct Call {
+    Joint_Record& joint;
+    Joint_Connection& c;
+    Joint_Side& s;
+    Joint_Result_Side& rs;
+    int side;
+    FILE* f;
+    int level;
+    int sketches;
+
+    int Info() const { return joint.print_options.extra_info; }
+    const Steel_Profile& Beam() const { return Result_Beam_Section(&rs); }
+    bool Splice() const { return c.joint_type == kJoint_Beam_Splice; }
+    int Kind() const { return s.connection_kind; }
+    const Safety_Factors& Factors() const { return joint.safety_factors; }
+    // Tension rows of components 3, 4, 5, 8 and 10.
+    int Tension_Rows() const { return Component_Tension_Rows(&joint, side, &rs); }
+    int Rows() const { return std::clamp(s.row_count, 0, kJoint_Max_Rows); }
+    int Shear_Rows() const { return std::clamp(rs.shear_rows, 0, Rows()); }
+    // Bolts of row r: the row's own count on an end plate, else the side's.
+    int Row_Bolts(int r) const {
+        return Kind() == kConnection_End_Plate ? rs.shear_bolts[r] : s.bolts_per_row;
+    }
+    int Datacheck_Error(int code, const char* text = "") const {
+        Print_Datacheck_Error(f, text);
+        return code ? code : 1;
+    }
+};
+
+const char* Prefix();
+
+inline double Tensile_Strength(const Material& m) {
+    return m.f_u > 0.001 ? m.f_u : m.f_u40;
+}
+
+// The plate of the smaller product of thickness and tensile strength.
+struct Plate_Choice {
+    double t = 0.0;
+    const Material* material = nullptr;
+    void Offer(double t_new, const Material& m) {
+        if (t_new < 0.001) return;
+        if (!material || t_new * Tensile_Strength(m) < t * Tensile_Strength(*material)) {
+            t = t_new;
+            material = &m;
+        }
+    }
+    void Into(Plate* p) const {
+        Plate_Init(p);
+        if (!material) return;
+        Material_Copy(material, &p->material);
+        p->t = t;
+    }
+};
+
+// Items "prefix  label = value kN" separated by ",", a line break after
+// every per_line items, "\n" at the end.
+void Row_Items(const Call& x, Printf_Format<const char*, int, double> format, const double* values,
+               const int* rows, int n, int per_line);
+
+}  // namespace adapters
+
+// Components 9, 10, 11, 12, 15, 19 and 20 of the side.  0 when computed or
+// not needed, else the error code of the check or the computation.
+int Plate_Component(adapters::Call& x);
+int Bolts_Tension_Component(adapters::Call& x);
+int Bolts_Shear_Component(adapters::Call& x);
+int Bearing_Component(adapters::Call& x);
+int Layer_Component(adapters::Call& x);
+int Weld_Component(adapters::Call& x);
+int Haunch_Component(adapters::Call& x);
