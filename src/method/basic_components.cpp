@@ -18,6 +18,55 @@
 #include "printlist/markup.h"
 #include "printlist/oli_headings.h"
 
+namespace {
+
+using Component_Adapter = int (*)(Component_Context&);
+
+// The one dispatch table: the adapter of each basic component by its
+// number (none for 13, 14, 16 to 18).
+constexpr Component_Adapter kAdapters[21] = {
+    nullptr,
+    Column_Web_Panel_Compute,
+    Column_Web_Compression_Compute,
+    Column_Web_Tension_Compute,
+    Column_Flange_Compute,
+    End_Plate_Compute,
+    Flange_Cleat_Compute,
+    Beam_Flange_Compression_Compute,
+    Beam_Web_Tension_Compute,
+    Plate_Tension_Compute,
+    Bolts_Tension_Compute,
+    Bolts_Shear_Compute,
+    Plate_Bearing_Compute,
+    nullptr,
+    nullptr,
+    Separation_Layer_Compute,
+    nullptr,
+    nullptr,
+    nullptr,
+    Weld_Compute,
+    Haunched_Beam_Compression_Compute,
+};
+
+// Adapter k (0..20) of the side, without the frame.
+int Run_Adapter(int k, Joint_Record* joint, int side, Joint_Result* result, FILE* file, int level,
+                int sketches) {
+    const Component_Adapter adapter = kAdapters[k];
+    if (!adapter) return 0;
+    Component_Context x{*joint,
+                        joint->connection,
+                        Component_Side(joint, side),
+                        *result,
+                        result->side[side],
+                        side,
+                        file,
+                        level,
+                        sketches};
+    return adapter(x);
+}
+
+}  // namespace
+
 int Basic_Components_Compute(int k, Joint_Record* joint, int side, Joint_Result* result, FILE* file,
                              int level, int sketches) {
     if (!joint || !result || k < 0 || k > 20) return 0;
@@ -34,36 +83,14 @@ int Basic_Components_Compute(int k, Joint_Record* joint, int side, Joint_Result*
     }
     Web_Stress_And_Beta(&joint->connection, side, k, result, joint->haunch_checks,
                         joint->safety_factors.gamma_M0, file, level);
-    Component_Context x{*joint,
-                        joint->connection,
-                        Component_Side(joint, side),
-                        *result,
-                        result->side[side],
-                        side,
-                        file,
-                        level,
-                        sketches};
-    // Components 1 to 8 take the joint side's context; the plates, bolts and
-    // welds (9 to 12, 15, 19, 20) have their own frame.
-    using Compute = int (*)(Component_Context&);
-    static constexpr Compute kCompute[] = {
-        nullptr,
-        Column_Web_Panel_Compute,
-        Column_Web_Compression_Compute,
-        Column_Web_Tension_Compute,
-        Column_Flange_Compute,
-        End_Plate_Compute,
-        Flange_Cleat_Compute,
-        Beam_Flange_Compression_Compute,
-        Beam_Web_Tension_Compute,
-    };
-    int status = 0;
-    if (k >= 1 && k <= 8)
-        status = kCompute[k](x);
-    else if (k == 9 || k == 10 || k == 11 || k == 12 || k == 15 || k == 19 || k == 20)
-        status = Basic_Components_Compute_Plates_Bolts_Welds(k, joint, side, result, file, level,
-                                                             sketches);
-    result->flags |= x.rs.components_done;
+    const int status = Run_Adapter(k, joint, side, result, file, level, sketches);
+    result->flags |= result->side[side].components_done;
     if (file && level >= 1) OLI_Add_Space_Before(0.3);
     return status;
+}
+
+int Plate_Bolt_Weld_Component(int k, Joint_Record* joint, int side, Joint_Result* result,
+                              FILE* file, int level, int sketches) {
+    if (!joint || !result || side < 0 || side > 1 || k < 9 || k > 20) return 0;
+    return Run_Adapter(k, joint, side, result, file, level, sketches);
 }

@@ -31,9 +31,14 @@ inline const Steel_Profile& Beam(const Component_Context& x) {
 inline constexpr const char* kNo_Tension_Bolts =
     "keine Schrauben zur Zugkraftübertragung vorhanden"_cp;
 
-// Components 1 to 8 (column web panel, column web in compression and in
-// tension, column flange, end plate, flange cleat, beam flange in
-// compression, beam web in tension).  0 when computed or not needed.
+// The adapters of the basic components, one each in method/adapters/ in
+// the file named like the component's (gk05_end_plate_bending.cpp): each
+// builds its component record from the joint and the side's result block,
+// checks it, sketches it, computes it and stores its resistances and its
+// bit.  0 when computed or not needed, else the error code of the check
+// or the computation.  Components 1 to 8: column web panel, column web in
+// compression and in tension, column flange, end plate, flange cleat, beam
+// flange in compression, beam web in tension.
 int Column_Web_Panel_Compute(Component_Context& x);
 int Column_Web_Compression_Compute(Component_Context& x);
 int Column_Web_Tension_Compute(Component_Context& x);
@@ -42,6 +47,16 @@ int End_Plate_Compute(Component_Context& x);
 int Flange_Cleat_Compute(Component_Context& x);
 int Beam_Flange_Compression_Compute(Component_Context& x);
 int Beam_Web_Tension_Compute(Component_Context& x);
+// Components 9 to 20: the welded tension flange as a plate, bolts in
+// tension, bolts in shear, plates in bearing, end plate on a thermal
+// separation layer, flange welds, haunched beam in compression.
+int Plate_Tension_Compute(Component_Context& x);
+int Bolts_Tension_Compute(Component_Context& x);
+int Bolts_Shear_Compute(Component_Context& x);
+int Plate_Bearing_Compute(Component_Context& x);
+int Separation_Layer_Compute(Component_Context& x);
+int Weld_Compute(Component_Context& x);
+int Haunched_Beam_Compression_Compute(Component_Context& x);
 
 // In-line test of the column stiffeners on a two-sided joint: the stiffener
 // distance between the stiffeners in line with the upper and the lower

@@ -33,14 +33,13 @@ int Joint_Components_Driver(Joint_Record* joint, int side, Joint_Result* result,
 int Basic_Components_Compute(int k, Joint_Record* joint, int side, Joint_Result* result, FILE* file,
                              int level, int sketches);
 
-// The own part of components 9, 10, 11, 12, 15, 19 and 20 inside the frame of
-// Basic_Components_Compute (heading, web stresses and the closing space are
-// done by the caller): fills, checks, sketches and computes the component and
-// stores its results and bit in the side result.  0 when computed or not
-// needed, else the error code of the component.
-int Basic_Components_Compute_Plates_Bolts_Welds(int k, Joint_Record* joint, int side,
-                                                Joint_Result* result, FILE* file, int level,
-                                                int sketches);
+// The own part of component k (9, 10, 11, 12, 15, 19 or 20) of the side,
+// without the frame of Basic_Components_Compute (heading, web stresses,
+// closing space, the bits into the result's flags); any other number does
+// nothing.  0 when computed or not needed, else the error code of the check
+// or the computation (1 where no code exists).
+int Plate_Bolt_Weld_Component(int k, Joint_Record* joint, int side, Joint_Result* result,
+                              FILE* file, int level, int sketches);
 
 // "Grundkomponente k muss ... ebenfalls berechnet werden !!" (component 3
 // without 4, component 8 without 5).  Nothing without a print list.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "jointchecks/joint_fixture.h"
-#include "method/plate_bolt_weld_components.h"
+#include "method/component_driver.h"
 #include "parts/bolt.h"
 #include "parts/material.h"
 #include "parts/steel_profile_values.h"

@@ -124,6 +124,12 @@ struct Call {
     }
 };
 
+// The frame of components 9 to 20 as they take it (results detail 0 at the
+// least).
+inline Call Side_Call(Component_Context& x) {
+    return Call{x.joint, x.c, x.s, x.rs, x.side, x.file, std::max(x.level, 0), x.sketches};
+}
+
 const char* Prefix();
 
 inline double Tensile_Strength(const Material& m) {
@@ -155,13 +161,3 @@ void Row_Items(const Call& x, Printf_Format<const char*, int, double> format, co
                const int* rows, int n, int per_line);
 
 }  // namespace adapters
-
-// Components 9, 10, 11, 12, 15, 19 and 20 of the side.  0 when computed or
-// not needed, else the error code of the check or the computation.
-int Plate_Component(adapters::Call& x);
-int Bolts_Tension_Component(adapters::Call& x);
-int Bolts_Shear_Component(adapters::Call& x);
-int Bearing_Component(adapters::Call& x);
-int Layer_Component(adapters::Call& x);
-int Weld_Component(adapters::Call& x);
-int Haunch_Component(adapters::Call& x);

@@ -20,7 +20,8 @@
 
 using namespace adapters;
 
-int Plate_Component(Call& x) {
+int Plate_Tension_Compute(Component_Context& frame) {
+    Call x = Side_Call(frame);
     if (x.Kind() != kConnection_Welded) {
         Print_Not_Calculated(x.f, "kein geschweißter Anschluss"_cp);
         return 0;

@@ -51,7 +51,8 @@ void Print_Row_Tension(const Call& x, double F_row, const int* row_bolts, int fr
 
 }  // namespace
 
-int Bolts_Tension_Component(Call& x) {
+int Bolts_Tension_Compute(Component_Context& frame) {
+    Call x = Side_Call(frame);
     const int n = x.Tension_Rows();
     if (x.Kind() == kConnection_End_Plate && n < 1) {
         Print_Not_Calculated(x.f, "keine Schrauben zur Zugkraftübertragung vorhanden"_cp);

@@ -20,7 +20,8 @@
 
 using namespace adapters;
 
-int Bolts_Shear_Component(Call& x) {
+int Bolts_Shear_Compute(Component_Context& frame) {
+    Call x = Side_Call(frame);
     const int n_v = x.Shear_Rows();
     if (x.Kind() == kConnection_End_Plate && n_v < 1) {
         Print_Not_Calculated(x.f, "keine Schrauben zur Querkraftübertragung vorhanden"_cp);

@@ -200,7 +200,8 @@ double Column_Flange_Row_Bearing(const Call& x, const Gk12_Record& r, int i, int
 
 }  // namespace
 
-int Bearing_Component(Call& x) {
+int Plate_Bearing_Compute(Component_Context& frame) {
+    Call x = Side_Call(frame);
     const int rows = x.Rows(), n_v = x.Shear_Rows();
     if (x.Kind() == kConnection_End_Plate && n_v < 1) {
         Print_Not_Calculated(x.f, "keine Schrauben zur Querkraftübertragung vorhanden"_cp);

@@ -43,7 +43,8 @@ void Layer_Row_Positions(const Call& x, double* z, int n) {
 
 }  // namespace
 
-int Layer_Component(Call& x) {
+int Separation_Layer_Compute(Component_Context& frame) {
+    Call x = Side_Call(frame);
     if (x.Kind() != kConnection_End_Plate || x.s.has_thermal_layer != 1) return 0;
     const int n_b = x.s.bolts_per_row;
     if (n_b != 2 && n_b != 4) return x.Datacheck_Error(1, "(Anzahl Schrauben je Reihe)");

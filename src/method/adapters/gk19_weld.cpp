@@ -20,7 +20,8 @@
 
 using namespace adapters;
 
-int Weld_Component(Call& x) {
+int Weld_Compute(Component_Context& frame) {
+    Call x = Side_Call(frame);
     const Weld_Seam& top = x.rs.weld_tension;
     const Weld_Seam& bottom = x.rs.weld_compression;
     if (top.a <= 0.1 && bottom.a <= 0.1) {

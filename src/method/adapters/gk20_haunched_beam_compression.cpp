@@ -20,7 +20,8 @@
 
 using namespace adapters;
 
-int Haunch_Component(Call& x) {
+int Haunched_Beam_Compression_Compute(Component_Context& frame) {
+    Call x = Side_Call(frame);
     const Beam_Member& m = x.rs.beam;
     const double alpha_b = m.inclined && m.beam_angle > 0.001 ? m.beam_angle : 0.0;
     const double alpha_v = m.haunch_angle;
