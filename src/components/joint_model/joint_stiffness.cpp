@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "checks/bolted_check_rule.h"
@@ -562,6 +563,43 @@ double Bolt_Row_Effective_Stiffness(const Joint_Connection* c, int side, int row
         OLI_Printf(file, "  ê  k╬\\eff,%d╬r = 1 / ▓(1/k╬\\i,%d╬r) = %.3lf mm\n"_cp, n_row, n_row,
                    k_eff);
     return k_eff;
+}
+
+void Row_Stiffness_Inputs_Of(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
+                             int n, Row_Stiffness_Inputs* in) {
+    std::memset(static_cast<void*>(in), 0, sizeof *in);
+    const Joint_Side& s = Joint_Side_Of(c, side);
+    n = std::clamp(n, 0, kJoint_Max_Rows);
+    in->side = side;
+    in->n = n;
+    in->joint_type = c.joint_type;
+    in->connection_kind = s.connection_kind;
+    in->four_bolt_method = c.four_bolt_method;
+    constexpr int kRead = Component_Bit(3) | Component_Bit(4) | Component_Bit(5) |
+                          Component_Bit(10) | Component_Bit(15);
+    in->components = rs.components_done & kRead;
+    in->has_packing = s.has_packing;
+    in->has_thermal_layer = s.has_thermal_layer;
+    in->t_p = s.end_plate.t;
+    in->E_p = s.end_plate.material.E;
+    in->t_packing = s.packing_plate.t;
+    in->t_layer = s.thermal_layer.t;
+    in->E_layer = s.thermal_layer.material.E;
+    in->end_tension = rs.end_tension;
+    in->projection_tension = rs.plate_projection_tension;
+    in->beam_t_f = Result_Beam_Section(&rs).d4;
+    in->F_c_e_partner = rs.F_c_e_partner;
+    std::memcpy(static_cast<void*>(&in->column), &c.column, sizeof c.column);
+    std::memcpy(static_cast<void*>(&in->bolt), &s.bolt, sizeof s.bolt);
+    for (int r = 0; r < n; ++r) {
+        in->tension_bolts[r] = rs.tension_bolts[r];
+        in->fc[4][r] = rs.fc.l_eff[r];
+        in->ep[4][r] = rs.ep.l_eff[r];
+        for (int v = 0; v < 4; ++v) {
+            in->fc[v][r] = rs.fc.row_values[v][r];
+            in->ep[v][r] = rs.ep.row_values[v][r];
+        }
+    }
 }
 
 double Equivalent_Stiffness_Coefficient(const Joint_Connection* c, int side,

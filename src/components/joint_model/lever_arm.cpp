@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/joint_stiffness.h"
+#include "foundation/memo_scope.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -28,6 +31,37 @@ class Formula_Indent {
     FILE* file_;
     double saved_ = 0.0;
 };
+
+// z_eq of a side for the inputs it was formed from.  Within one
+// computation of a joint (foundation/memo_scope.h) the sides of every load
+// combination ask for the same few: the stiffnesses follow from geometry
+// and material and the component results that do not depend on the loads;
+// the tension rows, which do, are part of the key.
+struct Lever_Arm_Entry {
+    Row_Stiffness_Inputs rows;
+    double h_r[kJoint_Max_Rows];
+    double z_eq;
+};
+Memo_Ring<Lever_Arm_Entry, 8> Kept_Lever_Arms;
+
+double Equivalent_Lever_Arm_Of(const Joint_Connection* c, int side, const Joint_Result_Side* rs,
+                               FILE* file, int level);
+
+// Equivalent_Lever_Arm of a silent call through the kept values.
+double Kept_Equivalent_Lever_Arm(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
+                                 int n) {
+    Lever_Arm_Entry key;
+    Row_Stiffness_Inputs_Of(c, side, rs, n, &key.rows);
+    std::memset(key.h_r, 0, sizeof key.h_r);
+    std::copy(rs.h_r, rs.h_r + key.rows.n, key.h_r);
+    const size_t bytes = offsetof(Lever_Arm_Entry, z_eq);
+    for (int i = 0; i < Kept_Lever_Arms.Used(); ++i)
+        if (std::memcmp(&Kept_Lever_Arms[i], &key, bytes) == 0) return Kept_Lever_Arms[i].z_eq;
+    key.z_eq = Equivalent_Lever_Arm_Of(&c, side, &rs, nullptr, 0);
+    Lever_Arm_Entry& e = Kept_Lever_Arms.Next();
+    std::memcpy(static_cast<void*>(&e), &key, sizeof key);
+    return key.z_eq;
+}
 
 }  // namespace
 
@@ -201,6 +235,15 @@ double Equivalent_Lever_Arm(const Joint_Connection* c, int side, const Joint_Res
     if (!c || !rs) return 0.0;
     const Joint_Side& s = Joint_Side_Of(*c, side);
     if (s.connection_kind != kConnection_End_Plate) return 0.0;
+    if ((!file || level < 1) && Kept_Lever_Arms.Open())
+        return Kept_Equivalent_Lever_Arm(*c, side, *rs, Lever_Arm_Tension_Rows(c, rs));
+    return Equivalent_Lever_Arm_Of(c, side, rs, file, level);
+}
+
+namespace {
+
+double Equivalent_Lever_Arm_Of(const Joint_Connection* c, int side, const Joint_Result_Side* rs,
+                               FILE* file, int level) {
     const int n = Lever_Arm_Tension_Rows(c, rs);
     FILE* row_file = level >= 2 ? file : nullptr;
     double sum_kh = 0.0, sum_kh2 = 0.0;
@@ -237,3 +280,5 @@ double Equivalent_Lever_Arm(const Joint_Connection* c, int side, const Joint_Res
     }
     return z_eq;
 }
+
+}  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "components/joint_model/joint_stiffness.h"
 #include "components/joint_model/lever_arm.h"
+#include "foundation/memo_scope.h"
 #include "parts/bolt.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
@@ -165,6 +170,81 @@ TEST(Lever_Arm, Equivalent_And_Approximate) {
     r.fc.row_values[kTStub_Row_M][0] = 0.0;  // k_4 = 0
     EXPECT_EQ(Bolt_Row_Effective_Stiffness(&f.j.connection, 0, 0, &r, nullptr, 0), -1.0);
     EXPECT_EQ(Equivalent_Lever_Arm(&f.j.connection, 0, &r, nullptr, 0), -1.0);
+}
+
+// Within one computation of a joint the silent z_eq is kept for the inputs
+// of the row stiffnesses: every one of them that changes, alone, gives
+// the value a fresh computation gives, in whatever order they come.
+TEST(Lever_Arm, Kept_Equivalent_Lever_Arm_Follows_Each_Input) {
+    auto three_rows = [](Fixture& f) {
+        f.Done({3, 4, 5, 10});
+        f.Row(0, 200.0, 450.0);
+        f.Row(1, 160.0, 350.0);
+        f.Row(2, 120.0, 250.0);
+        f.rs().tension_rows = 3;
+    };
+    const struct {
+        const char* name;
+        std::function<void(Fixture&)> change;
+    } cases[] = {
+        {"unchanged", [](Fixture&) {}},
+        {"end plate t_p", [](Fixture& f) { f.j.connection.right.end_plate.t = 25.0; }},
+        {"column flange t_fc", [](Fixture& f) { f.j.connection.column.profile.d4 = 24.0; }},
+        {"column web plate",
+         [](Fixture& f) {
+             Column_Member& col = f.j.connection.column;
+             col.web_plate_count = 1;
+             col.web_plate.t = col.web_plate_weld = 10.0;
+         }},
+        {"one washer", [](Fixture& f) { f.j.connection.right.bolt.washers = 1; }},
+        {"packing",
+         [](Fixture& f) {
+             f.j.connection.right.has_packing = 1;
+             f.j.connection.right.packing_plate.t = 10.0;
+         }},
+        {"l_eff of component 4, row 2", [](Fixture& f) { f.rs().fc.l_eff[1] = 100.0; }},
+        {"group length of component 5, row 3",
+         [](Fixture& f) { f.rs().ep.row_values[kTStub_Row_L_Eff_Min][2] = 60.0; }},
+        {"m of component 5, row 1",
+         [](Fixture& f) { f.rs().ep.row_values[kTStub_Row_M][0] = 45.0; }},
+        {"h_r of row 3", [](Fixture& f) { f.rs().h_r[2] = 200.0; }},
+        {"two rows in tension", [](Fixture& f) { f.rs().tension_rows = 2; }},
+        {"row 2 inactive", [](Fixture& f) { f.rs().tension_bolts[1] = 0; }},
+        {"component 3 not computed",
+         [](Fixture& f) { f.rs().components_done &= ~Component_Bit(3); }},
+    };
+    auto z_eq = [](Fixture& f) {
+        return Equivalent_Lever_Arm(&f.j.connection, 0, &f.rs(), nullptr, 0);
+    };
+    std::vector<double> fresh;
+    for (const auto& c : cases) {
+        Fixture f(kConnection_End_Plate);
+        three_rows(f);
+        c.change(f);
+        fresh.push_back(z_eq(f));
+        if (fresh.size() > 1) {
+            EXPECT_NE(fresh.back(), fresh[0]) << c.name;
+        }
+    }
+    // The unchanged side by hand: k_eff 1.0/(1/k_3 + 1/k_4 + 1/k_5 + 1/k_10)
+    // with the lengths in proportion 200 : 160 : 120.
+    double sum_kh = 0.0, sum_kh2 = 0.0;
+    for (const auto& [scale, h] : {std::pair{1.0, 450.0}, {0.8, 350.0}, {0.6, 250.0}}) {
+        const double k = 1.0 / ((1.0 / kK3 + 1.0 / kK4 + 1.0 / kK5) / scale + 1.0 / kK10);
+        sum_kh += k * h;
+        sum_kh2 += k * h * h;
+    }
+    EXPECT_NEAR(fresh[0], sum_kh2 / sum_kh, 1e-9);
+    Memo_Scope_Begin();
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            Fixture f(kConnection_End_Plate);
+            three_rows(f);
+            EXPECT_EQ(z_eq(f), fresh[0]) << round << " " << cases[i].name;
+            cases[i].change(f);
+            EXPECT_EQ(z_eq(f), fresh[i]) << round << " " << cases[i].name;
+        }
+    Memo_Scope_End();
 }
 
 TEST(Stiffness, Coefficients_Of_Table_6_11) {
