@@ -99,13 +99,7 @@ bool Make_Cell(DWQB_Cell_Search* x, DWQB_Cell_Search* y, DWQB_Line* line) {
         k->to = cycle[(i + 1) % cycle.size()]->node;
         k->line = i == 0 ? line : Joining_Line(k->from, k->to);
         if (!k->line) DWQB_Trace("Chaos: keine (Zell)-Linie gefunden!\n");
-        k->prev = tail;
-        k->next = nullptr;
-        if (tail)
-            tail->next = k;
-        else
-            head = k;
-        tail = k;
+        DWQB_List_Append(k, head, tail);
     }
     B.cells[B.count] = head;
     B.psi[B.count] = 0;

@@ -96,12 +96,7 @@ void DWQB_Add_Node(int id, double y, double z) {
     n->id = id;
     n->y = y;
     n->z = z;
-    n->prev = DWQB_Model.node_tail;
-    if (DWQB_Model.node_tail)
-        DWQB_Model.node_tail->next = n;
-    else
-        DWQB_Model.node_head = n;
-    DWQB_Model.node_tail = n;
+    DWQB_List_Append(n, DWQB_Model.node_head, DWQB_Model.node_tail);
 }
 
 void DWQB_Add_Line(int id, int kind, int start_id, int end_id, const double plate[9]) {
@@ -109,13 +104,7 @@ void DWQB_Add_Line(int id, int kind, int start_id, int end_id, const double plat
     if (!plate) plate = no_plate;
     DWQB_Model_Changed();
     DWQB_Line* l = Take(DWQB_Model.line_free, __LINE__);
-    l->next = nullptr;
-    l->prev = DWQB_Model.line_tail;
-    if (DWQB_Model.line_tail)
-        DWQB_Model.line_tail->next = l;
-    else
-        DWQB_Model.line_head = l;
-    DWQB_Model.line_tail = l;
+    DWQB_List_Append(l, DWQB_Model.line_head, DWQB_Model.line_tail);
 
     l->start = l->end = nullptr;
     l->kind = 0;

@@ -185,6 +185,19 @@ struct DWQB_Model_Lists {
 };
 extern DWQB_Model_Lists DWQB_Model;
 
+// Appends r at the tail of the doubly linked list head .. tail (nodes,
+// lines, cell links).
+template <class Record>
+void DWQB_List_Append(Record* r, Record*& head, Record*& tail) {
+    r->next = nullptr;
+    r->prev = tail;
+    if (tail)
+        tail->next = r;
+    else
+        head = r;
+    tail = r;
+}
+
 // Called by DWQB_Clear_Model to release the composite link state (the
 // attached composite models and the client's requested model); set by the
 // composite link of the model.
