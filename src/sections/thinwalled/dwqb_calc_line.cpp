@@ -45,20 +45,11 @@ bool Connected() {
     for (DWQB_Node* n = DWQB_Model.node_head; n; n = n->next) n->mark = 0;
     for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) l->mark = 0;
     DWQB_Model.node_head->mark = 1;
-    for (bool processed = true; processed;) {
-        processed = false;
-        for (DWQB_Node* n = DWQB_Model.node_head; n; n = n->next) {
-            if (n->mark != 1) continue;
-            processed = true;
-            for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) {
-                if (l->mark || (l->start != n && l->end != n)) continue;
-                DWQB_Node* other = l->start == n ? l->end : l->start;
-                if (other->mark == 0) other->mark = 1;
-                l->mark = 1;
-            }
-            n->mark = 2;
-        }
-    }
+    DWQB_Spread_From_Marked([](DWQB_Node* n, DWQB_Line* l) {
+        DWQB_Node* other = l->start == n ? l->end : l->start;
+        if (other->mark == 0) other->mark = 1;
+        l->mark = 1;
+    });
     for (DWQB_Node* n = DWQB_Model.node_head; n; n = n->next)
         if (n->mark == 0) return false;
     return true;

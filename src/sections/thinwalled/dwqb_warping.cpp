@@ -85,18 +85,7 @@ void DWQB_Calc_Warping() {
     }
     if (!DWQB_Model.node_head) return;
     DWQB_Model.node_head->mark = 1;
-
-    for (bool processed = true; processed;) {
-        processed = false;
-        for (DWQB_Node* n = DWQB_Model.node_head; n; n = n->next) {
-            if (n->mark != 1) continue;
-            processed = true;
-            for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next)
-                if (l->mark == 0 && l->start && l->end && (l->start == n || l->end == n))
-                    Propagate(n, l, v.I_t);
-            ++n->mark;
-        }
-    }
+    DWQB_Spread_From_Marked([&](DWQB_Node* n, DWQB_Line* l) { Propagate(n, l, v.I_t); });
 
     Remove_Mean(v.omega_min, v.omega_max);
     bool first = true;

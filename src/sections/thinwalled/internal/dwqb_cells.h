@@ -117,3 +117,23 @@ int DWQB_Cells_Assemble_3(DWQB_Line* line);
 int DWQB_Cells_Add_Back_3(DWQB_Line* line);
 int DWQB_Cells_Assemble_1(DWQB_Line* line);
 int DWQB_Cells_Add_Back_1(DWQB_Line* line);
+
+// Spreads over the node graph from the nodes marked 1: each such node in
+// turn hands every unmarked line at it (with both ends) to
+// visit(node, line), which marks the line and the line's far node 1, and
+// is then marked 2; until no node is marked 1.  The caller clears the marks
+// and marks the first node 1.
+template <class Visit>
+void DWQB_Spread_From_Marked(Visit visit) {
+    for (bool processed = true; processed;) {
+        processed = false;
+        for (DWQB_Node* n = DWQB_Model.node_head; n; n = n->next) {
+            if (n->mark != 1) continue;
+            processed = true;
+            for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next)
+                if (l->mark == 0 && l->start && l->end && (l->start == n || l->end == n))
+                    visit(n, l);
+            n->mark = 2;
+        }
+    }
+}
