@@ -174,22 +174,29 @@ void DWQB_Warping_Point_Values(const DWQB_Line* l, int system, double out[5], do
     }
 }
 
-int DWQB_Omega_Values_At(const DWQB_Line* l, double s, int system, double y0, double z0,
-                         double out[5]) {
+namespace {
+
+// The five values of DWQB_Warping_Point_Values at s of the line (stresses
+// with stress set); 0 without a line or an output.
+int Point_Values_At(const DWQB_Line* l, double s, int system, double y0, double z0, double out[5],
+                    int stress) {
     if (!out) return 0;
     std::fill(out, out + 5, 0.0);
     if (!l) return 0;
-    DWQB_Warping_Point_Values(l, system, out, s, y0, z0, 0);
+    DWQB_Warping_Point_Values(l, system, out, s, y0, z0, stress);
     return 1;
+}
+
+}  // namespace
+
+int DWQB_Omega_Values_At(const DWQB_Line* l, double s, int system, double y0, double z0,
+                         double out[5]) {
+    return Point_Values_At(l, s, system, y0, z0, out, 0);
 }
 
 int DWQB_Warping_Stress_Values_At(const DWQB_Line* l, double s, int system, double y0, double z0,
                                   double out[5]) {
-    if (!out) return 0;
-    std::fill(out, out + 5, 0.0);
-    if (!l) return 0;
-    DWQB_Warping_Point_Values(l, system, out, s, y0, z0, 1);
-    return 1;
+    return Point_Values_At(l, s, system, y0, z0, out, 1);
 }
 
 double DWQB_Omega_Moment_Integrand(const DWQB_Omega_Moment_Context* c, double s) {
