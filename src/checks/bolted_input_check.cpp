@@ -136,12 +136,7 @@ int Check_Spacing(const Spacing_Rule& rule, double d0, FILE* file, int show) {
         if (rule.with_maximum)
             OLI_Printf(file, rule.max_format, ",  ", rule.value,
                        Relation_Sign_Le(float(rule.value), maximum), Times_Sign, double(maximum));
-        if (below)
-            OLI_Printf(file, "  %s\n", Markup_Error_Exclamation());
-        else if (above)
-            OLI_Printf(file, "  %s\n", Markup_Warning_Exclamation());
-        else
-            OLI_Printf(file, "\n");
+        Print_Limits_Line_End(file, below, above);
     }
     if (below && show) PrintMessage(rule.window_format, "Schraubenabstand ", rule.factor, minimum);
     return (below ? kBelow_Minimum : 0) | (above ? kAbove_Maximum : 0);

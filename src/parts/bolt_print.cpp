@@ -64,14 +64,7 @@ int Check_One_Spacing(const Spacing_Rule& rule, double value, double f, double d
                    Relation_Sign_Le(float(value), maximum), Times_Sign, double(maximum));
         written = true;
     }
-    if (written) {
-        if (below)
-            OLI_Printf(file, "  %s\n", Markup_Error_Exclamation());
-        else if (above)
-            OLI_Printf(file, "  %s\n", Markup_Warning_Exclamation());
-        else
-            OLI_Printf(file, "\n");
-    }
+    if (written) Print_Limits_Line_End(file, below, above);
     return (below ? 1 : 0) | (above ? 2 : 0);
 }
 

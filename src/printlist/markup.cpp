@@ -190,6 +190,13 @@ int Print_EC3_Condition_Hint(FILE* file) {
                       OLI_Line_Prefix, Markup_Color_Purple(), Markup_Color_Reset());
 }
 
+int Print_Limits_Line_End(FILE* file, bool below, bool above) {
+    if (!file) return 0;
+    if (below) return OLI_Printf(file, "  %s\n", Markup_Error_Exclamation());
+    if (above) return OLI_Printf(file, "  %s\n", Markup_Warning_Exclamation());
+    return OLI_Printf(file, "\n");
+}
+
 // ---- Further operations --------------------------------------------------------
 
 void Markup_Set_Plain(int value) {

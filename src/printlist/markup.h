@@ -88,6 +88,10 @@ int Print_Ok_Line(FILE* file, const char* text);
 int Print_Not_Calculated(FILE* file, const char* prefix);
 int Print_Hint_Line(FILE* file, const char* text);
 int Print_EC3_Condition_Hint(FILE* file);
+// Ends the line of a value checked against its limits: the red "!!" below
+// the minimum, else the purple one above the maximum, else the line end
+// alone.
+int Print_Limits_Line_End(FILE* file, bool below, bool above);
 // A fault line of an input or calculation check: format takes the line
 // prefix first, then args, then the red "!!".
 template <class... Args>
