@@ -36,10 +36,13 @@ struct Leader_Text {
     }
 };
 
-void Leader_Head() {
+// The text of a leader, its scope begun with the solid thin pen.
+Leader_Text Leader_Start(const char* format, std::va_list args) {
+    Leader_Text t(format, args);
     Oli_Scope_Begin();
     Oli_Pen_Code(1);
     Oli_Dash_Pattern(0);
+    return t;
 }
 
 // Leader to the nearer end of the reference line and the line itself; true
@@ -59,9 +62,8 @@ void Oli_Leader_Text(double x1, double y1, double x2, double y2, double text_hei
                      const char* format, ...) {
     std::va_list args;
     va_start(args, format);
-    const Leader_Text t(format, args);
+    const Leader_Text t = Leader_Start(format, args);
     va_end(args);
-    Leader_Head();
     const double sy = G.scale_y;
     const double xe = x2 + text_height * (t.n + 1) / sy;
     if (Plot_Is_Open()) {
@@ -84,9 +86,8 @@ void Oli_Leader_Text_Mark(double x1, double y1, double x2, double y2, int kind, 
                           const char* format, ...) {
     std::va_list args;
     va_start(args, format);
-    const Leader_Text t(format, args);
+    const Leader_Text t = Leader_Start(format, args);
     va_end(args);
-    Leader_Head();
     Oli_Text_Height(text_height);
     const double sy = G.scale_y;
     const double xe = x2 + 0.82 * text_height * (t.n + 2) / sy;
