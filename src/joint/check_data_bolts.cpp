@@ -148,35 +148,29 @@ bool Lateral_Distances(Data_Check& k, const Joint_Side& s) {
     return reported;
 }
 
+// The note when the flange distance m2 of the next row differs from the
+// overhang row's m by more than m: the T-stub model does not fit.
+void TStub_Row_Note(Data_Check& k, const char* row, double m, double m2) {
+    if (!(std::fabs(m2 - m) > m)) return;
+    Check_Note(k, Check_Format("%sT-Stummel-Modell: Abstand der %s Schraubenreihe zum Flansch "
+                               "%.1lf mm %s %.1lf mm.\n"_cp,
+                               Check_Prefix(), row, m2, m2 > m ? ">>" : "<<", m));
+    TStub_Follow_Up(k);
+}
+
 void TStub_Overhangs(Data_Check& k, const Joint_Side& s) {
     const Beam_Member& b = s.beam;
     const int n = s.row_count;
     const double h_po = s.end_plate_top, h_pu = s.end_plate_bottom, l_p = s.end_plate.l;
     const double e_o = s.first_row_edge, e_u = s.last_row_edge;
     if (h_po > e_o + 0.01) {
-        const double m_o = h_po - e_o;
         const double m_u = n >= 2 ? e_o + s.row_pitches[0] - (h_po + b.profile.d4) : l_p;
-        if (std::fabs(m_u - m_o) > m_o) {
-            Check_Note(
-                k,
-                Check_Format(
-                    "%sT-Stummel-Modell: Abstand der zweiten Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n"_cp,
-                    Check_Prefix(), m_u, m_u > m_o ? ">>" : "<<", m_o));
-            TStub_Follow_Up(k);
-        }
+        TStub_Row_Note(k, "zweiten", h_po - e_o, m_u);
     }
     if (h_pu > e_u + 0.01) {
-        const double m = h_pu - e_u;
         const double t_f = b.has_haunch ? b.haunch_flange_thickness : b.profile.d6;
         const double m2 = n >= 2 ? e_u + s.row_pitches[n - 2] - (h_pu + t_f) : l_p;
-        if (std::fabs(m2 - m) > m) {
-            Check_Note(
-                k,
-                Check_Format(
-                    "%sT-Stummel-Modell: Abstand der vorletzten Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n"_cp,
-                    Check_Prefix(), m2, m2 > m ? ">>" : "<<", m));
-            TStub_Follow_Up(k);
-        }
+        TStub_Row_Note(k, "vorletzten", h_pu - e_u, m2);
     }
 }
 
