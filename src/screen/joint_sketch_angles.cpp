@@ -14,10 +14,6 @@
 
 namespace {
 
-int R(double v) {
-    return Round_To_Pixel(v);
-}
-
 // Orientation codes of the axis-parallel bolt symbol.
 constexpr int kHead_Right = 0, kHead_Up = 1, kHead_Left = 2;
 

@@ -12,12 +12,6 @@
 
 namespace {
 
-constexpr double kTiny = 1e-9;
-
-int R(double v) {
-    return Round_To_Pixel(v);
-}
-
 struct Pt {
     int x, y;
 };
@@ -54,8 +48,8 @@ void Haunch_Figure(const Sketch_Frame& f, Pt P0, Pt P1, Pt P2, const Pt* P3, Pt 
 }  // namespace
 
 bool Sketch_Haunch_Drawn(const Sketch_Frame& f, const Sketch_Side& s) {
-    return s.side->beam.has_haunch && !f.tee_v2 && std::fabs(s.cos_v) >= kTiny &&
-           std::fabs(std::sin(s.alpha_v - s.alpha_b)) >= kTiny;
+    return s.side->beam.has_haunch && !f.tee_v2 && std::fabs(s.cos_v) >= kSketch_Tiny &&
+           std::fabs(std::sin(s.alpha_v - s.alpha_b)) >= kSketch_Tiny;
 }
 
 void Sketch_Haunch(const Sketch_Frame& f, const Sketch_Side& s) {
@@ -77,7 +71,7 @@ void Sketch_Haunch(const Sketch_Frame& f, const Sketch_Side& s) {
     const double psi = s.alpha_v - s.alpha_b;
     const bool rolled = b.profile.rolled != 0;
     const double den = rolled ? std::sin(psi) : std::cos(psi);
-    const bool strip = tfv > 0.001 && std::fabs(den) >= kTiny;
+    const bool strip = tfv > 0.001 && std::fabs(den) >= kSketch_Tiny;
     const double k = strip ? sc * tfv / den : 0.0;
 
     const Pt P0{xf, y0}, P1{xf, y0 + R(sc * hv)};
@@ -102,7 +96,7 @@ void Sketch_Tee_Haunches(const Sketch_Frame& f, const Sketch_Side& s) {
     if (!f.tee_v2 || !b.has_haunch) return;
     const double sa = std::sin(s.alpha_v);
     // Without a slope the haunch has neither height nor flange: nothing drawn.
-    if (std::fabs(sa) < kTiny || std::fabs(s.cos_v) < kTiny) return;
+    if (std::fabs(sa) < kSketch_Tiny || std::fabs(s.cos_v) < kSketch_Tiny) return;
     const double sc = f.scale, Lv = b.haunch_length, tfv = b.haunch_flange_thickness;
     const double hv = Sketch_Haunch_Height(b);
     const int hc = R(sc * b.profile.d1);
@@ -309,8 +303,8 @@ Pt Flange_Strips(const Sketch_Frame& f, const Sketch_Side& s, const Beam_Outline
         if (!f.tee_v2) Line(outer, in_near);
         const double psi = s.alpha_v - s.alpha_b;
         const double tfv = b.haunch_flange_thickness;
-        if (plates_haunch && std::fabs(std::cos(psi)) >= kTiny &&
-            std::fabs(std::sin(psi)) >= kTiny) {
+        if (plates_haunch && std::fabs(std::cos(psi)) >= kSketch_Tiny &&
+            std::fabs(std::sin(psi)) >= kSketch_Tiny) {
             const double back = sc * tfv / std::sin(psi);
             const Pt up{H.x, H.y - R(sc * tfv / s.cos_v)};
             const Pt along{H.x - dir * R(back * cs), H.y + R(back * sn)};
@@ -330,7 +324,7 @@ bool Corner_Mitre(const Sketch_Frame& f, const Sketch_Side& s, double* k, double
     const Joint_Side& js = *s.side;
     *m = js.end_plate_angle * kRadians_Per_Degree;
     *den = std::cos(M_PI / 2.0 - *m - s.alpha_b);
-    if (std::fabs(*den) < kTiny) return false;
+    if (std::fabs(*den) < kSketch_Tiny) return false;
     double tm = js.end_plate.t;
     if (js.connection_kind == kConnection_Welded && c.intermediate_plate.t > 0.1)
         tm = c.intermediate_plate.t / 2.0;

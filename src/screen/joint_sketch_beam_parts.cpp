@@ -16,12 +16,6 @@
 
 namespace {
 
-constexpr double kTiny = 1e-9;
-
-int R(double v) {
-    return Round_To_Pixel(v);
-}
-
 using Pt = Sketch_Point;
 
 // Quadrilateral filled in the colour, its edges a-b, b-c, c-d, d-a black
@@ -96,7 +90,7 @@ Pt Foot_On_Lower_Flange(const Sketch_Frame& f, const Sketch_Side& s, Pt G) {
 void Stiffener_Weld(const Sketch_Frame& f, const Sketch_Side& s, Pt p, double a, double start,
                     double sweep) {
     const double c = std::cos(std::fabs(sweep) / 2.0);
-    if (c < kTiny) return;
+    if (c < kSketch_Tiny) return;
     Sketch_Weld(f, s, p.x, p.y, R(f.scale * a / c), start, sweep);
 }
 
@@ -211,7 +205,7 @@ void Sketch_Beam_Stiffeners(const Sketch_Frame& f, const Sketch_Side& s, Pt P1) 
         const double tp = js.connection_kind == kConnection_End_Plate ? js.end_plate.t : 0.0;
         const double sin_v = std::sin(b.haunch_angle * kRadians_Per_Degree);
         const double tan_v = std::tan(b.haunch_angle * kRadians_Per_Degree);
-        if (haunch && (std::fabs(sin_v) < kTiny || std::fabs(tan_v) < kTiny)) return;
+        if (haunch && (std::fabs(sin_v) < kSketch_Tiny || std::fabs(tan_v) < kSketch_Tiny)) return;
         const Steel_Profile& col = f.c.column.profile;
         const double hc = col.d1, tf1 = col.d4, tf2 = col.d6;
         const double h = haunch ? b.profile.d1 : b.face_profile.d1;
@@ -406,7 +400,7 @@ void Sketch_Beam_Web_Plates(const Sketch_Frame& f, const Sketch_Side& s) {
     Joint_Get_Side_Web_Plate(&c, s.index, 0, &n, nullptr, nullptr, &wp, 1);
     if (n < 1) return;
     const double sc = f.scale, cs = s.cos_b, sn = s.sin_b, tn = s.tan_b;
-    if (std::fabs(cs) < kTiny) return;
+    if (std::fabs(cs) < kSketch_Tiny) return;
     const Steel_Profile& bp = b.profile;
     const double a_wp = b.web_plate_weld;
     const double w = a_wp >= 0.001 && a_wp <= wp.t - 0.001 ? a_wp * kSketch_Sqrt2 : 0.0;

@@ -11,10 +11,6 @@
 
 namespace {
 
-int R(double v) {
-    return Round_To_Pixel(v);
-}
-
 // Whether the column is drawn at this side (once per sketch, at the first
 // side drawn; in a two-sided joint with selector 1 from the left face).
 bool Column_Here(const Sketch_Frame& f, int index) {

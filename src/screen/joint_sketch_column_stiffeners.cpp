@@ -16,10 +16,6 @@
 
 namespace {
 
-int R(double v) {
-    return Round_To_Pixel(v);
-}
-
 // Fillet weld of the right side at (x, y); the left side draws its mirror image.
 void Weld(const Sketch_Frame& f, const Sketch_Side& s, int x, int y, int r, double start,
           double sweep) {

@@ -21,10 +21,6 @@ namespace {
 // A web group holds at most 50 bolts (n1 x n2), so neither count exceeds it.
 constexpr int kMax_Group_Count = 50;
 
-int R(double v) {
-    return Round_To_Pixel(v);
-}
-
 int Count(int n) {
     return std::clamp(n, 0, kMax_Group_Count);
 }

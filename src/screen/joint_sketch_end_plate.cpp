@@ -18,12 +18,6 @@
 
 namespace {
 
-constexpr double kTiny = 1e-9;
-
-int R(double v) {
-    return Round_To_Pixel(v);
-}
-
 // Fillet weld as a grey wedge; on the left side mirrored about the vertical.
 void Weld(const Sketch_Frame& f, const Sketch_Side& s, int x, int y, int r, double start,
           double sweep) {
@@ -305,7 +299,7 @@ void Sketch_Diagonal_Plates(const Sketch_Frame& f, const Sketch_Side& s) {
     }
     const double mu = js.end_plate_angle * kRadians_Per_Degree;
     const double cm = std::cos(mu), sm = std::sin(mu);
-    if (std::fabs(cm) < kTiny) return;
+    if (std::fabs(cm) < kSketch_Tiny) return;
     const double tm = std::tan(mu), th = s.alpha_b, psi = mu + th;
     const double sc = f.scale;
     const int dir = s.dir;
@@ -336,7 +330,7 @@ void Sketch_Diagonal_Plates(const Sketch_Frame& f, const Sketch_Side& s) {
     int X1, Y1;
     plate(1, &X1, &Y1);
     const double sp = std::sin(psi), tpsi = std::tan(psi);
-    if (std::fabs(sp) >= kTiny && std::fabs(tpsi) >= kTiny) {
+    if (std::fabs(sp) >= kSketch_Tiny && std::fabs(tpsi) >= kSketch_Tiny) {
         const double v = hpo + tp / tpsi;
         double r = ao / std::cos((kPi - psi) / 2.0);
         if (r > v + 0.001)

@@ -10,6 +10,15 @@
 
 #include "components/joint_model/joint_records.h"
 #include "foundation/constants.h"
+#include "screen/pixel_primitives.h"
+
+// Screen position of a length in pixels.
+inline int R(double v) {
+    return Round_To_Pixel(v);
+}
+
+// Lengths and angles below this count as zero.
+inline constexpr double kSketch_Tiny = 1e-9;
 
 // Layout measures of the fit (mm); all 0 with a fixed scale, except the
 // per-side drawn beam length and column part below the beam, which the

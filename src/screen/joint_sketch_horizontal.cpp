@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr double kTiny = 1e-9;
-
-int R(double v) {
-    return Round_To_Pixel(v);
-}
-
 using Pt = Sketch_Point;
 
 void Label(int x, int y, const char* text) {
@@ -42,7 +36,7 @@ void Sketch_Horizontal_End_Plate(const Sketch_Frame& f, const Sketch_Side& s) {
     if (js.connection_kind != kConnection_End_Plate || !(f.corner_v2 || f.tee_v2)) return;
     const Beam_Member& b = js.beam;
     const double sc = f.scale, c = s.cos_b, si = s.sin_b, tn = s.tan_b, ab = s.alpha_b;
-    if (std::fabs(c) < kTiny) return;
+    if (std::fabs(c) < kSketch_Tiny) return;
     const double h = b.face_profile.d1, tp = js.end_plate.t, lp = js.end_plate.l;
     const double hpo = js.end_plate_top, hpu = js.end_plate_bottom;
     const int dir = s.dir;
@@ -70,7 +64,7 @@ void Sketch_Horizontal_End_Plate(const Sketch_Frame& f, const Sketch_Side& s) {
     if (f.tee_v2 && b.has_haunch) {
         // At the feet of the haunch plates, L_v beyond each column face.
         const double sv = std::sin(s.alpha_v), av = s.alpha_v;
-        if (std::fabs(sv) < kTiny) return;
+        if (std::fabs(sv) < kSketch_Tiny) return;
         const int Lv = R(sc * b.haunch_length), foot = R(sc * b.haunch_flange_thickness / sv);
         const int xn = s.x_f + dir * Lv, xo = s.x_f - dir * R(sc * hc) - dir * Lv;
         W(f, s, {xn, P2.y}, au, kPi, av);
@@ -95,7 +89,7 @@ void Sketch_Horizontal_End_Plate(const Sketch_Frame& f, const Sketch_Side& s) {
     if (f.corner_v2 && b.has_haunch) {
         // At the haunch's foot.
         const double sd = std::sin(s.alpha_v - ab);
-        if (std::fabs(sd) < kTiny) return;
+        if (std::fabs(sd) < kSketch_Tiny) return;
         const double along = sc * b.haunch_flange_thickness / sd;
         B(f, s, Qn, au, s.alpha_v + kPi, ab - s.alpha_v);
         B(f, s, {Qn.x - dir * R(along * c), Qn.y + R(along * si)}, au, s.alpha_v + kPi,
@@ -125,7 +119,7 @@ void Sketch_Horizontal_Labels(const Sketch_Frame& f, const Sketch_Side& s) {
     if (f.tee_v2) {
         far.x += dir * R(sc * t_r), far.y -= R(sc * t_r * tn);
         const double sv = std::sin(s.alpha_v);
-        if (b.has_haunch && std::fabs(sv) > kTiny) {
+        if (b.has_haunch && std::fabs(sv) > kSketch_Tiny) {
             far.x = s.x_f - dir * R(sc * col.d1) - dir * R(sc * b.haunch_length) +
                     dir * R(sc * b.haunch_flange_thickness / sv);
             near.x = s.x_f + dir * R(sc * b.haunch_length);

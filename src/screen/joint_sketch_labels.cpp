@@ -16,10 +16,6 @@
 
 namespace {
 
-int R(double v) {
-    return Round_To_Pixel(v);
-}
-
 const char* const kDelta_V = "úv"_cp;  // difference sign, v
 const char* const kAlpha_V = "║v"_cp;  // angle sign, v
 const char* const kAlpha_B = "║b"_cp;  // angle sign, b

@@ -20,10 +20,6 @@ namespace {
 // Line styles of pxSLn.
 constexpr int kStyle_Solid = 0, kStyle_Guide = 2, kStyle_System = 5;
 
-int R(double v) {
-    return Round_To_Pixel(v);
-}
-
 using Pt = Sketch_Point;
 
 void Axis(Pt a, Pt b, int colour, int width) {

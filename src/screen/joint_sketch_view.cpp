@@ -27,10 +27,6 @@ namespace {
 
 constexpr double kPi_Half = 1.5707963267948966;
 
-int R(double v) {
-    return Round_To_Pixel(v);
-}
-
 // The view of one side while it is drawn.
 struct View {
     double s;

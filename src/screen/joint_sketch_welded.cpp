@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr double kTiny = 1e-9;
-
-int R(double v) {
-    return Round_To_Pixel(v);
-}
-
 struct Pt {
     int x, y;
 };
@@ -159,7 +153,7 @@ void Horizontal_Welds(const Welder& w, const Sketch_Side& s, double t_sp, double
     if (f.tee_v2 && b.has_haunch) {
         const double sv = std::sin(s.alpha_v), av = s.alpha_v;
         // A haunch without slope has no foot: its welds are left out.
-        if (std::fabs(sv) < kTiny || std::fabs(s.tan_v) < kTiny) return;
+        if (std::fabs(sv) < kSketch_Tiny || std::fabs(s.tan_v) < kSketch_Tiny) return;
         const int Lv = R(sc * b.haunch_length), foot = R(sc * b.haunch_flange_thickness / sv);
         const int xn = s.x_f + dir * Lv, xo = xr - dir * Lv;
         w.W(Pt{xn, yB}, au, kPi, av);
