@@ -190,8 +190,9 @@ void Listed_Group(Assembly& a, bool print, bool plate, int g) {
     const int first = t.group_first[g];
     for (int r = first; r <= t.group_last[g]; ++r) {
         char label[48] = "";
-        if (r - first == 1) std::snprintf(label, sizeof label, "(aus Reihe %d)", first + 1);
-        if (r - first > 1)
+        if (print && r - first == 1)
+            std::snprintf(label, sizeof label, "(aus Reihe %d)", first + 1);
+        if (print && r - first > 1)
             std::snprintf(label, sizeof label, "(aus Reihen %d bis %d)", first + 1, r);
         Group_Row(a, print, r, Sum(rs.F_tr_Rd, first, r), label, parts);
     }
@@ -227,8 +228,9 @@ void Flagged_Group(Assembly& a, int pass, bool plate) {
     for (int r = std::max(first, 0); first >= 0 && r < rows; ++r) {
         if (r != first && !member(r)) continue;
         char label[48] = "";
-        if (r - first == 1) std::snprintf(label, sizeof label, "(Reihe %d)", first + 1);
-        if (r - first > 1) std::snprintf(label, sizeof label, "(Reihen %d bis %d)", first + 1, r);
+        if (print && r - first == 1) std::snprintf(label, sizeof label, "(Reihe %d)", first + 1);
+        if (print && r - first > 1)
+            std::snprintf(label, sizeof label, "(Reihen %d bis %d)", first + 1, r);
         Group_Row(a, print, r, Sum(F, first, r), label, parts);
     }
     if (print) OLI_Add_Space_Before(0.3);
@@ -238,16 +240,16 @@ void Flagged_Group(Assembly& a, int pass, bool plate) {
 void Listed_Groups(Assembly& a, int pass, bool plate) {
     const Joint_Result_Side& rs = *a.rs;
     const TStub_Component_Result& t = plate ? rs.ep : rs.fc;
-    bool any = false;
-    for (int g = 0; g < kJoint_Max_Groups; ++g) any = any || Listed_Group_Takes_Part(a, t, g);
-    if (!any) return;
+    int taking[kJoint_Max_Groups], n = 0;
+    for (int g = 0; g < kJoint_Max_Groups; ++g)
+        if (Listed_Group_Takes_Part(a, t, g)) taking[n++] = g;
+    if (n == 0) return;
     const bool print = a.Intermediate(pass);
     if (print) {
         Set_Stops({2.0, Assembly::First_Stop(a.n_g), 36.0});
         Group_Heading(a, pass, plate);
     }
-    for (int g = 0; g < kJoint_Max_Groups; ++g)
-        if (Listed_Group_Takes_Part(a, t, g)) Listed_Group(a, print, plate, g);
+    for (int i = 0; i < n; ++i) Listed_Group(a, print, plate, taking[i]);
     if (print) OLI_Add_Space_Before(0.3);
 }
 

@@ -208,7 +208,7 @@ void Group_Reduction(int mode, int n, int g, const int* first, const int* last,
     bool first_group = true;
     for (int k = 0; k < std::min(g, kJoint_Max_Groups); ++k) {
         const int f = first[k], l = last[k];
-        if (f < 0 || l < f || l >= rows || group_value[k] <= 0.0) continue;
+        if (group_value[k] <= 0.0 || f < 0 || l < f || l >= rows) continue;
         if (first_group)
             for (int i = f; i < l; ++i) sum += std::min(row[i], partner[i]);
         first_group = false;
@@ -246,14 +246,14 @@ bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t,
                     double indent, double min_width,
                     const std::function<double(double, FILE*)>& check, double* group, double* last,
                     double* row) {
-    bool any = false;
+    int end = 0;  // past the last group computed
     double values[kJoint_Max_Groups] = {};
     FILE* gf = x.level >= 1 ? x.file : nullptr;
     for (int g = 0; g < kJoint_Max_Groups; ++g) {
         const int f0 = t.group_first[g], l0 = t.group_last[g];
-        if (f0 < 0 || l0 < f0 || l0 >= n || t.group_widths[g] < min_width) continue;
+        if (t.group_widths[g] < min_width || f0 < 0 || l0 < f0 || l0 >= n) continue;
         if (gf) {
-            if (!any) OLI_Add_Space_Before(0.3);
+            if (end == 0) OLI_Add_Space_Before(0.3);
             OLI_Printf(gf, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, OLI_Line_Prefix,
                        g + 1);
             OLI_Set_Left_Indent(indent + 0.3);
@@ -261,12 +261,13 @@ bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t,
         const double F = check(t.group_widths[g], gf);
         if (gf) OLI_Set_Left_Indent(indent);
         values[g] = group[g] = *last = F;
-        any = true;
+        end = g + 1;
     }
-    if (any)
-        Group_Reduction(x.s.row_group_mode, n, kJoint_Max_Groups, t.group_first, t.group_last,
-                        values, row, t.row);
-    return any;
+    // The groups from end on have no value: the reduction passes them by.
+    if (end > 0)
+        Group_Reduction(x.s.row_group_mode, n, end, t.group_first, t.group_last, values, row,
+                        t.row);
+    return end > 0;
 }
 
 int Web_Tension_Rows(const Component_Context& x, const Web_Tension_Wording& w, int n, double indent,
