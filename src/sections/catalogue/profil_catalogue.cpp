@@ -2,11 +2,14 @@
 // names and the registry of looked-up profiles.
 #include "sections/catalogue/profil_catalogue.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -83,6 +86,80 @@ void Copy_Registered(const Registered_Profile& e, float* values, int n, int* typ
     if (values)
         for (int i = 0; i < n; ++i) values[i] = i < PROFIL_VALUE_COUNT ? e.values[i] : 0.0f;
     if (type_out) *type_out = e.type;
+}
+
+// Answers of the prefix search, kept for the catalogue file they were read
+// from: the same device, inode, size and times of change.  File systems
+// stamp the times from a coarse clock, so a file changed less than two
+// seconds before is searched every time.
+struct Catalogue_Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{}, changed{};
+};
+
+bool Same_Time(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool Same_File(const Catalogue_Identity& a, const Catalogue_Identity& b) {
+    return a.size >= 0 && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           Same_Time(a.modified, b.modified) && Same_Time(a.changed, b.changed);
+}
+
+// The identity of a file; size -1 when its answers cannot be kept.
+Catalogue_Identity Identity_Of(const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return {};
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec - st.st_ctim.tv_sec < 2 || now.tv_sec - st.st_mtim.tv_sec < 2) return {};
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+struct Prefix_Answer {
+    std::string key;
+    bool found = false;
+    char stored[PROFIL_NAME_SIZE] = {};
+    float values[PROFIL_VALUE_COUNT] = {};
+    char type[5] = {};
+};
+
+struct Prefix_Memo {
+    Catalogue_Identity file;
+    std::vector<Prefix_Answer> answers;
+} prefix_memo;
+
+constexpr size_t kPrefix_Answers_Kept = 32;  // a joint names a few profiles
+
+// The linear search of the open catalogue of n records: 1 found, 0 not
+// there, -1 when a record could not be read.
+int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& answer) {
+    const size_t length = key.size();
+    for (long k = 1; k <= n; ++k) {
+        char name[PROFIL_NAME_SIZE];
+        if (!Profil_Read_Record(file, k, name, nullptr, nullptr)) return -1;
+        // The stored name as the record holds it: 15 blank-padded bytes.
+        char padded[PROFIL_NAME_SIZE];
+        const size_t stored = std::strlen(name);
+        for (size_t i = 0; i < PROFIL_NAME_SIZE - 1; ++i)
+            padded[i] = i < stored ? char(Upper(static_cast<unsigned char>(name[i]))) : ' ';
+        padded[PROFIL_NAME_SIZE - 1] = '\0';
+        if (std::memcmp(padded, key.data(), length) != 0) continue;
+        std::memcpy(answer.stored, padded, sizeof padded);
+        answer.found = Profil_Read_Record(file, k, name, answer.values, answer.type) == 1;
+        return answer.found ? 1 : -1;
+    }
+    return 0;
+}
+
+bool Give_Answer(const Prefix_Answer& answer, char stored[PROFIL_NAME_SIZE],
+                 float values[PROFIL_VALUE_COUNT], char type[5]) {
+    if (!answer.found) return false;
+    std::memcpy(stored, answer.stored, PROFIL_NAME_SIZE);
+    std::copy(answer.values, answer.values + PROFIL_VALUE_COUNT, values);
+    std::memcpy(type, answer.type, 5);
+    return true;
 }
 
 std::string Fixed_Text(const char* name, int length, int limit) {
@@ -200,8 +277,41 @@ int Profil_Tube_Run(FILE* file, long n, long* first, long* count) {
     return *count > 0;
 }
 
+bool Profil_Find_Prefix(const std::string& key, char stored[PROFIL_NAME_SIZE],
+                        float values[PROFIL_VALUE_COUNT], char type[5]) {
+    if (key.empty() || key.size() > PROFIL_NAME_SIZE - 1) return false;
+    const Prefix_Answer* answer = nullptr;
+    for (const Prefix_Answer& a : prefix_memo.answers)
+        if (a.key == key) answer = &a;
+    struct stat st;
+    if (answer && (stat(Environment_File_Path("DATA", "PROFIL").c_str(), &st) != 0 ||
+                   !Same_File(prefix_memo.file, Identity_Of(st))))
+        answer = nullptr;
+    if (answer) return Give_Answer(*answer, stored, values, type);
+    long n = 0;
+    FILE* file = Profil_Open_Catalogue(&n);
+    if (!file) return false;
+    const Catalogue_Identity identity =
+        fstat(fileno(file), &st) == 0 ? Identity_Of(st) : Catalogue_Identity{};
+    if (!Same_File(prefix_memo.file, identity)) prefix_memo = Prefix_Memo{identity, {}};
+    for (const Prefix_Answer& a : prefix_memo.answers)
+        if (a.key == key) answer = &a;
+    Prefix_Answer searched;
+    if (!answer) {
+        searched.key = key;
+        if (Search_Prefix(file, n, key, searched) >= 0 && identity.size >= 0) {
+            if (prefix_memo.answers.size() >= kPrefix_Answers_Kept) prefix_memo.answers.clear();
+            prefix_memo.answers.push_back(searched);
+        }
+        answer = &searched;
+    }
+    std::fclose(file);
+    return Give_Answer(*answer, stored, values, type);
+}
+
 void Profil_Clear_Cache() {
     last_read.name.clear();
+    prefix_memo = Prefix_Memo{};
 }
 
 int Profil_Read_Values(const char* name, float values[PROFIL_VALUE_COUNT], char type[5]) {

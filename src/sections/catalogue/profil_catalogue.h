@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 inline constexpr int PROFIL_RECORD_SIZE = 160;
 inline constexpr int PROFIL_VALUE_COUNT = 35;
@@ -83,7 +84,15 @@ int Profil_Tube_Run(FILE* file, long n, long* first, long* count);
 // PROFIL) or PROFIL_FROM_DATABASE (new database), 0 when the profile is not
 // found or the catalogue cannot be opened.
 int Profil_Read_Values(const char* name, float values[PROFIL_VALUE_COUNT], char type[5]);
-// Forgets the last-read profile (the next read goes to the file).
+// The first record of the catalogue whose stored name, blank-padded to 15
+// bytes and in upper case, begins with the key (1 to 15 characters, upper
+// case): that stored name (terminated), the values and the type code; false
+// when there is none or no catalogue.  The answers are kept while the
+// catalogue file stays the same.
+bool Profil_Find_Prefix(const std::string& key, char stored[PROFIL_NAME_SIZE],
+                        float values[PROFIL_VALUE_COUNT], char type[5]);
+// Forgets the last-read profile and the kept prefix answers (the next read
+// goes to the file).
 void Profil_Clear_Cache();
 
 int Profile_Type_Of_Name(const char* name);

@@ -163,26 +163,10 @@ std::string Catalogue_Key(const char* name) {
 // key: its stored name (15 blank-padded bytes, upper case), values and type.
 bool Old_Catalogue_Find(const std::string& key, std::string* stored_name,
                         float values[PROFIL_VALUE_COUNT], char type[5]) {
-    const size_t key_length = key.size();
-    std::string padded_key = key;
-    padded_key.resize(15, ' ');
-    long n = 0;
-    FILE* file = Profil_Open_Catalogue(&n);
-    if (!file) return false;
     char stored[PROFIL_NAME_SIZE];
-    bool found = false;
-    for (long k = 1; k <= n && !found; ++k) {
-        if (!Profil_Read_Record(file, k, stored, values, type)) break;
-        // The stored name as the record holds it: 15 blank-padded bytes.
-        std::string padded(stored);
-        padded.resize(15, ' ');
-        for (char& c : padded)
-            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        found = padded.compare(0, key_length, padded_key, 0, key_length) == 0;
-        if (found) *stored_name = padded;
-    }
-    std::fclose(file);
-    return found;
+    if (!Profil_Find_Prefix(key, stored, values, type)) return false;
+    *stored_name = stored;
+    return true;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "dialogs/files/binary_le.h"
 #include "dialogs/files/environment_file.h"
 #include "dialogs/files/profile_database.h"
 #include "jd_test_paths.h"
@@ -242,6 +243,50 @@ TEST_F(ProfilCatalogue, OldCatalogueValueRecordIsFoundWithoutRegardToCase) {
     EXPECT_EQ(Get_Profile_Data("NOSUCH"), nullptr);
     EXPECT_EQ(Get_Profile_Data("   "), nullptr);
     EXPECT_EQ(New_Profile_Manager_Available(), 0);  // switch off: not tested
+}
+
+// The answers of the name search are kept for the catalogue file they came
+// from: another catalogue (DATA changed), the first one again, and a
+// catalogue rewritten in place each give their own values and names.
+TEST_F(ProfilCatalogue, KeptAnswersFollowTheCatalogueFile) {
+    const fs::path dir = fs::temp_directory_path() / ("jd_kept_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::string bytes;
+    {
+        std::ifstream in(fs::path(JD_DATA_DIR) / "PROFIL", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    size_t he280a = 0;
+    while (he280a + PROFIL_RECORD_SIZE <= bytes.size() && bytes.compare(he280a, 7, "HE280A ") != 0)
+        he280a += PROFIL_RECORD_SIZE;
+    ASSERT_LT(he280a, bytes.size());
+    // The copy: another area of HE280A (value 4), and a record named NOSUCH.
+    auto write_copy = [&](float area) {
+        std::string copy = bytes;
+        Float_To_LE(area, reinterpret_cast<unsigned char*>(&copy[he280a + 16 + 4 * 4]));
+        copy.replace(0, 15, "NOSUCH         ");
+        std::ofstream(dir / "PROFIL", std::ios::binary | std::ios::trunc) << copy;
+    };
+    auto area = [](const char* name) {
+        const Profile_Value_Record* r = Get_Profile_Data(name);
+        return r ? r->values[4] : -1.0f;
+    };
+    write_copy(100.0f);
+    EXPECT_FLOAT_EQ(area("HE280A"), 97.3f);
+    EXPECT_FLOAT_EQ(area("NOSUCH"), -1.0f);
+    setenv("DATA", dir.c_str(), 1);
+    EXPECT_FLOAT_EQ(area("HE280A"), 100.0f);
+    EXPECT_GE(area("NOSUCH"), 0.0f);
+    setenv("DATA", JD_DATA_DIR, 1);
+    EXPECT_FLOAT_EQ(area("HE280A"), 97.3f);
+    EXPECT_FLOAT_EQ(area("NOSUCH"), -1.0f);
+    write_copy(111.0f);
+    setenv("DATA", dir.c_str(), 1);
+    EXPECT_FLOAT_EQ(area("HE280A"), 111.0f);
+    char entry[20];
+    ASSERT_EQ(Profile_Catalogue_Entry_Name("HE28", entry, sizeof entry), 1);
+    EXPECT_STREQ(entry, "HE280A");
+    fs::remove_all(dir);
 }
 
 TEST_F(ProfilCatalogue, NewDatabaseGivesTheSameValuesAsTheCatalogue) {
