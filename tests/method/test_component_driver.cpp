@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "components/joint_model/lever_arm.h"
 #include "jointchecks/stiffener_checks.h"
@@ -561,6 +562,89 @@ TEST(Component_Driver, Triangular_Rib_Share_Capped_At_20_Percent) {
                                       Fmt_Static("%.2lf kN\n", 0.2 * bare.lower * 0.001)))
             << level;
         EXPECT_EQ(Count(rib.text, "Tragfähigkeit gesamt"_cp), 2) << level;
+    }
+}
+
+// EN 1993-1-8 6.2.7.2(8): every group of consecutive tension rows limits its
+// rows, whatever the pitches.  An IPE 450-like beam (h 450, b 190, t_w 9.4,
+// t_f 14.6, r 21) on an HE 400 B-like column (h 400, b 300, t_w 13.5, t_f
+// 24, r 27), end plate 20 x 220 mm projecting 90 mm, M20 10.9, S235,
+// M_Ed 240 kNm.  Rows from 45 mm below the top edge:
+// - six rows at 105 / 60 / 100 / 170 / 105 mm: row 1 in the projection,
+//   rows 2 to 5 between the flanges and in tension, so the end plate and
+//   the beam web form the 6 groups {2,3}, {3,4}, {2,3,4}, {4,5}, {3,4,5},
+//   {2,..,5} and the column flange and web the 10 groups of rows 1 to 5;
+// - three rows at 150 / 250 mm (the middle row's pitches differ by more
+//   than half the smaller): rows 2 and 3 between the flanges, one end-plate
+//   group {2,3}, column groups {1,2}, {2,3}, {1,2,3}.
+// Whatever governs, each row with the rows above it in a group keeps within
+// the group's resistance of every component that forms it: Σ_{first..r}
+// F_tr,Rd <= F_group.
+TEST(Component_Driver, Every_Group_Of_Tension_Rows_Limits_Its_Rows) {
+    const struct {
+        std::vector<double> pitches;
+        int plate_groups, column_groups;
+    } cases[] = {{{105.0, 60.0, 100.0, 170.0, 105.0}, 6, 10}, {{150.0, 250.0}, 1, 3}};
+    for (const auto& c : cases) {
+        Side_Joint j;
+        j->component_method = 1;
+        j->rotational_stiffness = 0;
+        Joint_Connection& jc = j->connection;
+        jc.auto_bolt_groups = 1;  // every group listed, as without further settings
+        jc.groups_all_rel_row1 = 2;
+        jc.right.row_group_mode = 2;
+        Steel_Profile& col = jc.column.profile;
+        col.d1 = 400.0, col.d2 = 13.5, col.d3 = col.d5 = 300.0, col.d4 = col.d6 = 24.0;
+        col.r = 27.0;
+        component_fixture::Complete(col);
+        jc.column.stiffener_distance = 450.0 - 14.6;
+        jc.column.stiffener_top_position = 7.3;
+        Joint_Side& s = jc.right;
+        for (Steel_Profile* b : {&s.beam.profile, &s.beam.face_profile}) {
+            b->d1 = 450.0, b->d2 = 9.4, b->d3 = b->d5 = 190.0, b->d4 = b->d6 = 14.6;
+            b->r = 21.0;
+            component_fixture::Complete(*b);
+        }
+        s.end_plate.b = 220.0;
+        s.end_plate_top = s.end_plate_bottom = 90.0;
+        s.end_plate.l = 630.0;
+        s.first_row_edge = 45.0;
+        s.row_count = int(c.pitches.size()) + 1;
+        double sum = 0.0;
+        for (size_t i = 0; i < c.pitches.size(); ++i) sum += s.row_pitches[i] = c.pitches[i];
+        s.last_row_edge = 630.0 - 45.0 - sum;
+        for (int i = 0; i < s.row_count; ++i) s.row_bolts[i] = 2, s.row_bolt_kind[i] = 1;
+        s.tension_rows_top = s.shear_rows_top = s.shear_rows_bottom = s.row_count;
+        s.tension_rows_bottom = 1;
+        s.weld_flange_top.a = s.weld_flange_bottom.a = 8.0;
+        s.weld_web.a = 5.0;
+        ASSERT_EQ(j.Prepare(240e6), 0);
+        Print_Capture out;
+        ASSERT_EQ(Drive(j, out.file()), 0) << out.Text();
+        const Joint_Result_Side& rs = j.Side(0);
+        const auto count = [](const TStub_Component_Result& t) {
+            int n = 0;
+            for (int g = 0; g < kJoint_Max_Groups; ++g) n += t.group_first[g] >= 0;
+            return n;
+        };
+        EXPECT_EQ(count(rs.ep), c.plate_groups) << s.row_count << " rows";
+        EXPECT_EQ(count(rs.fc), c.column_groups) << s.row_count << " rows";
+        const auto within = [&](const TStub_Component_Result& t, const double* other) {
+            for (int g = 0; g < kJoint_Max_Groups; ++g) {
+                if (t.group_first[g] < 0) continue;
+                double V = t.group_values[g];
+                if (other[g] > 0.001 && other[g] < V) V = other[g];
+                double S = 0.0;
+                for (int r = t.group_first[g]; r <= t.group_last[g]; ++r) {
+                    S += rs.F_tr_Rd[r];
+                    EXPECT_LE(S, V + 0.1) << "group " << t.group_first[g] + 1 << "-"
+                                          << t.group_last[g] + 1 << ", row " << r + 1;
+                }
+            }
+        };
+        within(rs.ep, rs.F_t_wb_Rd_group);
+        within(rs.fc, rs.F_t_wc_Rd_group);
+        EXPECT_GT(rs.M_j_Rd, 0.0);
     }
 }
 

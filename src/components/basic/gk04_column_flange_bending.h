@@ -88,9 +88,8 @@ struct Gk04_Record {
     double eta_F[kGk04_Max_Rows];
     double m_2[kGk04_Max_Rows];
     double m[kGk04_Max_Rows];  // not cleared
-    // Groups: the growing series, or with the list evaluation (2) and
-    // automatic groups every group of consecutive rows (EN 1993-1-8
-    // 6.2.7.2(8)).
+    // Groups: with automatic groups every group of consecutive rows (EN
+    // 1993-1-8 6.2.7.2(8)), n (n - 1) / 2 of n rows.
     double group_l_eff[kTStub_Max_Groups];
     double group_F[kTStub_Max_Groups];
     // Smallest effective length of each row as part of any computed group

@@ -441,8 +441,6 @@ Group_Frame Frame(Bolted& b) {
                        kTStub_Column_Flange,
                        b.d_p,
                        b.r->p,
-                       "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp = "
-                       "%.1lf mm)  ê  Gruppe geschlossen\n"_cp,
                        "(Stützenflansch)"_cp,
                        b.r->l_eff_in_group};
 }
@@ -456,15 +454,10 @@ bool Group_Above_Stiffener(Bolted& b, int g_rows) {
     r->rows_above_stiffener = k;
     if (k < 2) return true;
     if (b.file && b.level >= 1) OLI_Add_Space_Before(0.3);
-    Row_Group g{0, k, Smallest_Pitch(r->p, 0, k), 0.0, 0.0, -1};
+    Row_Group g{0, k, 0.0, 0.0};
     Group_Frame f = Frame(b);
     Flange_Group_Rows rows(b, " (oberhalb einer Steife)");
-    const Group_Attempt a = Group_Attempt_Compute(f, rows, g, 0);
-    if (a == Group_Attempt::Failed) return false;
-    if (a == Group_Attempt::Closed) {
-        r->rows_above_stiffener = 0;
-        return true;
-    }
+    if (Group_Attempt_Compute(f, rows, g, 0) == Group_Attempt::Failed) return false;
     r->F_above = g.F;
     r->l_eff_above = g.l_eff;
     if (b.file) {
@@ -515,7 +508,6 @@ bool Groups(Bolted& b) {
     int r0 = 0, r1 = 0;
     if (!Group_Range(b, g_rows, &r0, &r1)) return true;
     Group_Frame f = Frame(b);
-    f.every_group = true;  // with automatic groups listed (evaluation 2)
     Flange_Group_Rows rows(b, r->stiffeners ? " (zwischen den Steifen)" : "");
     const Group_Results out = {r->F_t_fc_Rd,    r->group_l_eff,      r->group_F,
                                r->group_first,  r->group_last,       &r->governing_rows,

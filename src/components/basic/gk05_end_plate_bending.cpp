@@ -144,9 +144,11 @@ Gk05_Record* Gk05_Clear_Results(Gk05_Record* r) {
     r->F_group = r->l_eff_group = 0.0;
     for (int i = 0; i < kGk05_Max_Rows; ++i) {
         r->F_t_ep_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->alpha_F[i] = 0.0;
-        r->m_2[i] = r->m[i] = r->group_l_eff[i] = r->group_F[i] = 0.0;
-        r->l_eff_in_group[i] = 0.0;
-        r->group_first[i] = r->group_last[i] = -1;
+        r->m_2[i] = r->m[i] = r->l_eff_in_group[i] = 0.0;
+    }
+    for (int g = 0; g < kTStub_Max_Groups; ++g) {
+        r->group_l_eff[g] = r->group_F[g] = 0.0;
+        r->group_first[g] = r->group_last[g] = -1;
     }
     return r;
 }

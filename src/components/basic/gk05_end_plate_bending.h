@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "components/basic_component.h"
+#include "components/tstub/tstub.h"
 #include "parts/bolt.h"
 #include "parts/material.h"
 #include "parts/plate.h"
@@ -65,13 +66,15 @@ struct Gk05_Record {
     double alpha_F[kGk05_Max_Rows];
     double m_2[kGk05_Max_Rows];
     double m[kGk05_Max_Rows];
-    double group_l_eff[kGk05_Max_Rows];
-    double group_F[kGk05_Max_Rows];
+    // Groups: with automatic groups every group of consecutive rows (EN
+    // 1993-1-8 6.2.7.2(8)), n (n - 1) / 2 of n rows.
+    double group_l_eff[kTStub_Max_Groups];
+    double group_F[kTStub_Max_Groups];
     // Smallest effective length of each row as part of any computed group
     // (EN 1993-1-8 Table 6.11, k_5); 0 for none.
     double l_eff_in_group[kGk05_Max_Rows];
-    int group_first[kGk05_Max_Rows];  // -1 no group
-    int group_last[kGk05_Max_Rows];
+    int group_first[kTStub_Max_Groups];  // -1 no group
+    int group_last[kTStub_Max_Groups];
     int tstub_switch_1;  // the T-stub's ultimate switch
     int tstub_switch_2;  // weld formula: 0 directional, 1 simplified
     int tstub_switch_3;  // the T-stub's one-bolt / owner option

@@ -474,19 +474,12 @@ bool Groups(Plate_Work& w, int from) {
     if (!w.groups_allowed || r->row_selector != -1) return true;
     const int end = Group_End(w);
     if (end - from < 2) return true;
-    Group_Frame f{w.file,
-                  w.level,
-                  &w.tstub,
-                  kTStub_End_Plate,
-                  r->bolt.d_p,
-                  r->p,
-                  "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > "
-                  "úp╬\\max╬r = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
-                  "(Stirnblech)",
-                  r->l_eff_in_group};
+    Group_Frame f{w.file,      w.level, &w.tstub,       kTStub_End_Plate,
+                  r->bolt.d_p, r->p,    "(Stirnblech)", r->l_eff_in_group};
     Plate_Group_Rows rows(w);
-    const Group_Results out = {r->F_t_ep_Rd,  r->group_l_eff,     r->group_F,  r->group_first,
-                               r->group_last, &r->governing_rows, &r->F_group, &r->l_eff_group};
+    const Group_Results out = {r->F_t_ep_Rd,   r->group_l_eff,  r->group_F,
+                               r->group_first, r->group_last,   &r->governing_rows,
+                               &r->F_group,    &r->l_eff_group, kTStub_Max_Groups};
     return Group_Series(f, rows, from, end, r->auto_groups != 0, r->group_evaluation, kGroup_Texts,
                         out, &w.status);
 }

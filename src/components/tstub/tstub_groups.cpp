@@ -10,32 +10,6 @@
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
-namespace {
-
-// The pitch rules of row i (middle: neither the group's first nor its
-// last row) with its pitch p; true when the group closes there.
-bool Pitch_Closes(const Group_Frame& f, const Row_Group& g, int i, bool middle, double p) {
-    const double* pitch = f.p;
-    const double h = 0.5 * g.p_min;
-    FILE* out = f.level >= 1 ? f.file : nullptr;
-    if (middle && std::fabs(pitch[i - 1] - pitch[i]) > h + 0.001) {
-        if (out)
-            OLI_Printf(out,
-                       "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, "
-                       "p╬\\%d-%d╬r = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
-                       OLI_Line_Prefix, i + 1, i, pitch[i - 1], i + 1, i + 2, pitch[i]);
-        return true;
-    }
-    if (p > 3.0 * h + 0.001) {
-        // The limit shown is the one tested, 1.5 p_min.
-        if (out) OLI_Printf(out, f.limit, OLI_Line_Prefix, p, 3.0 * h);
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 void Clear_Undefined_Leff(double* l_eff_min, int n) {
     for (int i = 0; i < n; ++i)
         if (l_eff_min[i] > 1e9) l_eff_min[i] = 0.0;
@@ -72,13 +46,6 @@ double TStub_Row_Stiffener(TStub& t, double m_2, double m, FILE* out) {
     return m_2;
 }
 
-double Smallest_Pitch(const double* p, int first, int end) {
-    double p_min = 0.0;
-    for (int i = first; i + 1 < end; ++i)
-        if (i == first || p[i] < p_min) p_min = p[i];
-    return p_min;
-}
-
 Group_Attempt Group_Attempt_Compute(Group_Frame& f, Group_Rows& rows, Row_Group& g, int number) {
     const int n_b = g.end - g.first;
     if (f.file && f.level >= 1) {
@@ -108,10 +75,6 @@ Group_Attempt Group_Attempt_Compute(Group_Frame& f, Group_Rows& rows, Row_Group&
         const Group_Row row = rows.Prepare(t, g, i, p);
         if (row == Group_Row::Skip) continue;
         if (row == Group_Row::Failed) return Group_Attempt::Failed;
-        if (Pitch_Closes(f, g, i, !first && !last, p)) {
-            g.closed_at = i;
-            return Group_Attempt::Closed;
-        }
         if (f.file && f.level >= 2 && p > 0.001)
             OLI_Printf(f.file, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n",
                        OLI_Line_Prefix, p);
@@ -174,20 +137,19 @@ void Print_Group_Result_Heading(FILE* file, bool bold, const char* part, bool pl
 namespace {
 
 // Every group of two or more consecutive rows of r0 .. r1-1 into the list,
-// ordered by their last row, from the shortest group up; a group whose
-// pitches close it is not formed.  false when a failure ended it.
+// ordered by their last row, from the shortest group up (EN 1993-1-8
+// 6.2.7.2(8): a row as part of every group with the rows above it, Tables
+// 6.4 to 6.6 whatever the pitches).  n rows give n (n - 1) / 2 groups, at
+// most the list's capacity.  false when a failure ended it.
 bool Every_Group(Group_Frame& f, Group_Rows& rows, int r0, int r1, const Group_Texts& text,
                  const Group_Results& out, Component_Status* status) {
-    const double p_min = Smallest_Pitch(f.p, r0, r1);
     int k = 0;
     for (int end = r0 + 2; end <= r1; ++end) {
         for (int first = end - 2; first >= r0 && k < out.capacity; --first) {
             if (text.spaces && f.file && f.level >= 1 && (k == 0 || f.level >= 2))
                 OLI_Add_Space_Before(0.3);
-            Row_Group g{first, end, p_min, 0.0, 0.0, -1};
-            const Group_Attempt a = Group_Attempt_Compute(f, rows, g, k + 1);
-            if (a == Group_Attempt::Failed) return false;
-            if (a == Group_Attempt::Closed) continue;
+            Row_Group g{first, end, 0.0, 0.0};
+            if (Group_Attempt_Compute(f, rows, g, k + 1) == Group_Attempt::Failed) return false;
             if (!text.keep_failure) *status = kComponent_Computed;
             out.group_l_eff[k] = g.l_eff;
             out.group_F[k] = g.F;
@@ -199,121 +161,114 @@ bool Every_Group(Group_Frame& f, Group_Rows& rows, int r0, int r1, const Group_T
     return true;
 }
 
+// The one group of all rows r0 .. r1-1 (no automatic groups).
+bool One_Group(Group_Frame& f, Group_Rows& rows, int r0, int r1, const Group_Texts& text,
+               const Group_Results& out, Component_Status* status) {
+    FILE* file = f.file;
+    if (text.spaces && file && f.level >= 1) OLI_Add_Space_Before(0.3);
+    Row_Group g{r0, r1, 0.0, 0.0};
+    if (Group_Attempt_Compute(f, rows, g, 0) == Group_Attempt::Failed) return false;
+    if (!text.keep_failure) *status = kComponent_Computed;
+    const int n_b = g.end - g.first;
+    *out.F_governing = g.F;
+    *out.l_eff_governing = g.l_eff;
+    *out.governing_rows = n_b;
+    out.group_l_eff[0] = g.l_eff;
+    out.group_F[0] = g.F;
+    out.group_first[0] = g.first;
+    out.group_last[0] = g.end - 1;
+    if (file && g.l_eff > 0.001) {
+        Indent_Scope in;
+        if (f.level < 1) {
+            Print_Group_Result_Heading(file, false, text.part, false, true);
+            OLI_Printf(file, " (Schraubengruppe)\n");
+            in.Add(file);
+            OLI_Printf(file, text.group_F, OLI_Line_Prefix, g.F * 0.001, g.l_eff);
+        } else {
+            in.Add(file);
+            OLI_Printf(file, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n"_cp,
+                       OLI_Line_Prefix, g.l_eff, n_b);
+        }
+    }
+    const Component_Status v = Component_Verdict(g.F, file);
+    if (!text.keep_failure || v != kComponent_Computed) *status = v;
+    return true;
+}
+
+// Evaluation 0: the group of the listed ones with the smallest resistance
+// per row (above 0.001; on a tie the earlier one) governs.
+void Governing_Group(FILE* file, int level, const Group_Texts& text, const Group_Results& out,
+                     int groups, Component_Status* status) {
+    double per_row = -1.0, F = 0.0, l = 0.0;
+    int n_b = 0;
+    for (int k = 0; k < groups; ++k) {
+        const int rows = out.group_last[k] - out.group_first[k] + 1;
+        const double v = out.group_F[k] / rows;
+        if (per_row < 0.0 || (v > 0.001 && v < per_row)) {
+            per_row = v;
+            F = out.group_F[k];
+            l = out.group_l_eff[k];
+            n_b = rows;
+        }
+    }
+    *out.governing_rows = n_b;
+    *out.F_governing = F;
+    *out.l_eff_governing = l;
+    if (file) {
+        if (text.spaces && level >= 2) OLI_Add_Space_Before(0.3);
+        Print_Group_Result_Heading(file, level >= text.bold_from, text.part, false, l > 0.001);
+        OLI_Printf(file, "%s", " (maßgebende Schraubengruppe)\n"_cp);
+        Indent_Scope in;
+        in.Add(file);
+        OLI_Printf(file, text.governing_F, OLI_Line_Prefix, F * 0.001);
+        if (l > 0.001) OLI_Printf(file, ",  ▓l╬\\eff╬r = %.1lf mm"_cp, l);
+        OLI_Printf(file, ",  %d Reihen\n", n_b);
+    }
+    if (Component_Verdict(F, file) != kComponent_Computed) *status = kComponent_Failed;
+}
+
+// Evaluations 1 and 2: the list of the groups.
+void Print_Group_List(FILE* file, int level, const Group_Texts& text, const Group_Results& out,
+                      int groups) {
+    if (!file) return;
+    bool length = false;
+    for (int k = 0; k < groups; ++k) length = length || out.group_l_eff[k] > 0.001;
+    if (text.spaces && level >= 2) OLI_Add_Space_Before(0.3);
+    Print_Group_Result_Heading(file, level >= text.bold_from, text.part, true, length);
+    OLI_Printf(file, " (je Schraubengruppe):\n");
+    Indent_Scope in;
+    in.Add(file);
+    for (int k = 0; k < groups; ++k) {
+        if (out.group_F[k] < 0.001 || out.group_first[k] < 0) continue;
+        OLI_Printf(file, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN"_cp, OLI_Line_Prefix,
+                   out.group_first[k] + 1, out.group_last[k] + 1, out.group_F[k] * 0.001);
+        if (out.group_l_eff[k] > 0.001)
+            OLI_Printf(file, ",  ▓l╬\\eff╬r = %.1lf mm"_cp, out.group_l_eff[k]);
+        if (level >= text.rows_from)
+            OLI_Printf(file, ",  %d Reihen", out.group_last[k] - out.group_first[k] + 1);
+        OLI_Printf(file, "\n");
+    }
+}
+
 }  // namespace
 
 bool Group_Series(Group_Frame& f, Group_Rows& rows, int r0, int r1, bool automatic, int evaluation,
                   const Group_Texts& text, const Group_Results& out, Component_Status* status) {
-    FILE* file = f.file;
-    const int level = f.level;
-    const bool every = automatic && evaluation == 2 && f.every_group;
     *out.governing_rows = 0;
     *out.F_governing = *out.l_eff_governing = 0.0;
-    if (every && !Every_Group(f, rows, r0, r1, text, out, status)) return false;
-    const double p_min = Smallest_Pitch(f.p, r0, r1);
-    const int attempts = automatic ? (r1 - r0) - 1 : 1;
-    double governing_per_row = -1.0, governing_F = 0.0, governing_l = 0.0;
-    int governing_rows = 0;
-    Row_Group g{r0, automatic ? r0 + 2 : r1, p_min, 0.0, 0.0, -1};
-    for (int k = 0; k < attempts && !every; ++k) {
-        // After a restart the growing attempts end at the range's last row.
-        if (g.end > r1) break;
-        if (text.spaces && file && level >= 1 && (k == 0 || level >= 2)) OLI_Add_Space_Before(0.3);
-        out.group_l_eff[k] = 0.0;
-        *out.governing_rows = 0;
-        *out.F_governing = *out.l_eff_governing = 0.0;
-        const Group_Attempt a = Group_Attempt_Compute(f, rows, g, automatic ? k + 1 : 0);
-        if (a == Group_Attempt::Failed) return false;
-        if (a == Group_Attempt::Closed) {
-            if (r1 - (g.closed_at + 1) >= 2) {
-                g.first = g.closed_at + 1;
-                g.end = g.first + 2;
-            } else {
-                ++g.end;
-            }
-            continue;
-        }
-        if (!text.keep_failure) *status = kComponent_Computed;
-        const int n_b = g.end - g.first;
-        *out.F_governing = g.F;
-        *out.l_eff_governing = g.l_eff;
-        *out.governing_rows = n_b;
-        out.group_l_eff[k] = g.l_eff;
-        out.group_F[k] = g.F;
-        out.group_first[k] = g.first;
-        out.group_last[k] = g.end - 1;
-        if (automatic) {
-            if (evaluation == 0) {
-                const double per_row = g.F / n_b;
-                if (governing_per_row < 0.0 || (per_row > 0.001 && per_row < governing_per_row)) {
-                    governing_per_row = per_row;
-                    governing_F = g.F;
-                    governing_l = g.l_eff;
-                    governing_rows = n_b;
-                }
-            } else if (evaluation == 1) {
-                Reduce_Row_Resistances(out.row_F, g.first, g.end, g.F);
-            }
-        } else if (file && g.l_eff > 0.001) {
-            Indent_Scope in;
-            if (level < 1) {
-                Print_Group_Result_Heading(file, false, text.part, false, true);
-                OLI_Printf(file, " (Schraubengruppe)\n");
-                in.Add(file);
-                OLI_Printf(file, text.group_F, OLI_Line_Prefix, g.F * 0.001, g.l_eff);
-            } else {
-                in.Add(file);
-                OLI_Printf(file, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n"_cp,
-                           OLI_Line_Prefix, g.l_eff, n_b);
-            }
-        }
-        if (!automatic) {
-            const Component_Status v = Component_Verdict(g.F, file);
-            if (!text.keep_failure || v != kComponent_Computed) *status = v;
-        }
-        ++g.end;
-    }
-    if (!automatic) return true;
-
+    if (!automatic) return One_Group(f, rows, r0, r1, text, out, status);
+    if (!Every_Group(f, rows, r0, r1, text, out, status)) return false;
+    const int span = std::max(r1 - r0, 0);
+    const int groups = std::min(span * (span - 1) / 2, out.capacity);
     if (evaluation == 0) {
-        *out.governing_rows = governing_rows;
-        *out.F_governing = governing_F;
-        *out.l_eff_governing = governing_l;
-        if (file) {
-            if (text.spaces && level >= 2) OLI_Add_Space_Before(0.3);
-            Print_Group_Result_Heading(file, level >= text.bold_from, text.part, false,
-                                       governing_l > 0.001);
-            OLI_Printf(file, "%s", " (maßgebende Schraubengruppe)\n"_cp);
-            Indent_Scope in;
-            in.Add(file);
-            OLI_Printf(file, text.governing_F, OLI_Line_Prefix, governing_F * 0.001);
-            if (governing_l > 0.001) OLI_Printf(file, ",  ▓l╬\\eff╬r = %.1lf mm"_cp, governing_l);
-            OLI_Printf(file, ",  %d Reihen\n", governing_rows);
-        }
-        if (Component_Verdict(governing_F, file) != kComponent_Computed)
-            *status = kComponent_Failed;
+        Governing_Group(f.file, f.level, text, out, groups, status);
         return true;
     }
-    *out.governing_rows = 0;
-    *out.F_governing = *out.l_eff_governing = 0.0;
-    if (file) {
-        bool length = false;
-        for (int k = 0; k < out.capacity; ++k) length = length || out.group_l_eff[k] > 0.001;
-        if (text.spaces && level >= 2) OLI_Add_Space_Before(0.3);
-        Print_Group_Result_Heading(file, level >= text.bold_from, text.part, true, length);
-        OLI_Printf(file, " (je Schraubengruppe):\n");
-        Indent_Scope in;
-        in.Add(file);
-        for (int k = 0; k < out.capacity; ++k) {
-            if (out.group_F[k] < 0.001 || out.group_first[k] < 0) continue;
-            OLI_Printf(file, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN"_cp, OLI_Line_Prefix,
-                       out.group_first[k] + 1, out.group_last[k] + 1, out.group_F[k] * 0.001);
-            if (out.group_l_eff[k] > 0.001)
-                OLI_Printf(file, ",  ▓l╬\\eff╬r = %.1lf mm"_cp, out.group_l_eff[k]);
-            if (level >= text.rows_from)
-                OLI_Printf(file, ",  %d Reihen", out.group_last[k] - out.group_first[k] + 1);
-            OLI_Printf(file, "\n");
-        }
-    }
+    if (evaluation == 1)
+        for (int k = 0; k < groups; ++k)
+            Reduce_Row_Resistances(out.row_F, out.group_first[k], out.group_last[k] + 1,
+                                   out.group_F[k]);
+    Print_Group_List(f.file, f.level, text, out, groups);
     return true;
 }
 

@@ -1,9 +1,9 @@
 // Groups of bolt rows as one equivalent T-stub (EN 1993-1-8 6.2.4.2,
 // Tables 6.4 and 6.6), shared by the column flange and the end plate in
-// bending: the pitch rules that close a group, one group attempt (the rows'
-// effective lengths summed, then the group's resistance), the series of
-// growing groups with their evaluation against the single rows, and the
-// result lines.  The owning component sets up each row of a group.
+// bending: one group (the rows' effective lengths summed, then the group's
+// resistance), every group of consecutive rows with their evaluation
+// against the single rows, and the result lines.  The owning component
+// sets up each row of a group.
 #pragma once
 
 #include <cstdio>
@@ -46,24 +46,19 @@ Component_Status TStub_Resistance_Failure(Work& w) {
     return TStub_Finish(w);
 }
 
-// Smallest of the pitches p[first] .. p[end-2]; 0 for fewer than two rows.
-double Smallest_Pitch(const double* p, int first, int end);
-
 // A stiffener or flange at the clear distance m_2 from a row with bolt
 // distance m: it counts up to 2 m (EN 1993-1-8 Figure 6.11) and then marks
 // the T-stub as stiffened.  Sets and returns the T-stub's m_2 (0 when it
 // does not count); the lines go to out.
 double TStub_Row_Stiffener(TStub& t, double m_2, double m, FILE* out);
 
-enum class Group_Attempt { Computed, Closed, Failed };
+enum class Group_Attempt { Computed, Failed };
 enum class Group_Row { Ok, Skip, Failed };
 
-// Rows first .. end-1 of one attempt and what it gave.
+// Rows first .. end-1 of one group and what it gave.
 struct Row_Group {
     int first, end;
-    double p_min;  // smallest pitch of the whole range
     double F, l_eff;
-    int closed_at;
 };
 
 // The component's part of an attempt.
@@ -73,10 +68,9 @@ class Group_Rows {
     // The line below the attempt's heading ("hier: Anzahl Schraubenreihen").
     virtual void Count_Line(const Row_Group& g) = 0;
     // Row i on the reset T-stub (n_b 1, not single): bolts, distances, m
-    // and the row flags, before the pitch rules.  p is its pitch in the
-    // group.
+    // and the row flags.  p is its pitch in the group.
     virtual Group_Row Prepare(TStub& t, const Row_Group& g, int i, double p) = 0;
-    // Row i after the pitch rules, before its effective lengths.
+    // Row i after its pitch, before its effective lengths.
     virtual void Complete(TStub&, int) {}
     // e_min and m_R of the group's T-stub.
     virtual void Resistance_Input(TStub& t) = 0;
@@ -90,21 +84,14 @@ struct Group_Frame {
     FILE* file;
     int level;
     TStub* tstub;
-    int kind;         // kTStub_Column_Flange, kTStub_End_Plate
-    double d_p;       // washer diameter
-    const double* p;  // pitches of the rows
-    // The closing line of a pitch above 1.5 p_min: prefix, p, 1.5 p_min.
-    Printf_Format<const char*, double, double> limit;
+    int kind;           // kTStub_Column_Flange, kTStub_End_Plate
+    double d_p;         // washer diameter
+    const double* p;    // pitches of the rows
     const char* plate;  // "(Stützenflansch)", "(Stirnblech)"
     // Per row, or none: the smallest of l_eff,cp and l_eff,nc of the row as
     // part of every group computed (EN 1993-1-8 Tables 6.4 to 6.6), kept
     // where smaller than the value there; 0 stands for no group yet.
     double* l_eff_in_group;
-    // Automatic groups listed (evaluation 2): every group of two or more
-    // consecutive rows of the range, not only those growing from its first
-    // row (EN 1993-1-8 6.2.7.2(8): a row as part of any group with the rows
-    // above it).
-    bool every_group = false;
 };
 
 // One attempt: heading (numbered from 1, 0 for the single group), the rows,
@@ -142,8 +129,10 @@ struct Group_Results {
 void Print_Group_Result_Heading(FILE* file, bool bold, const char* part, bool plural, bool length);
 
 // The groups of rows r0 .. r1-1: one group of all of them, or (automatic)
-// growing groups evaluated by mode 0 governing, 1 rows reduced, 2 listed.
-// false when a failure ended the computation.
+// every group of two or more consecutive rows (EN 1993-1-8 6.2.7.2(8)),
+// evaluated by mode 0 governing, 1 rows reduced, 2 listed; the lists of
+// out take up to n (n - 1) / 2 groups of n rows.  false when a failure
+// ended the computation.
 bool Group_Series(Group_Frame& f, Group_Rows& rows, int r0, int r1, bool automatic, int evaluation,
                   const Group_Texts& text, const Group_Results& out, Component_Status* status);
 

@@ -89,6 +89,20 @@ void Store_TStub_Groups(TStub_Component_Result& t, const Record& r) {
     t.above_group = 0;
 }
 
+// First row of the governing group of a T-stub computation: the first
+// entry of its list with the governing resistance F and row count (every
+// group of consecutive rows is listed, the governing one need not start at
+// the range's first row); fallback when none is listed.
+template <class Record>
+int Governing_First(const Record& r, double F, int fallback) {
+    constexpr int n = int(sizeof(Record::group_F) / sizeof(Record::group_F[0]));
+    for (int g = 0; g < n; ++g)
+        if (r.group_first[g] >= 0 && r.group_last[g] - r.group_first[g] + 1 == r.governing_rows &&
+            r.group_F[g] == F)
+            return r.group_first[g];
+    return fallback;
+}
+
 // Heading of the end plate's row in the lower projection (results detail 1
 // on).
 void Lower_Row_Heading(const Component_Context& x);

@@ -156,12 +156,16 @@ void Store_Column_Flange(Joint_Result_Side& rs, const Gk04_Record& r) {
         if (!second) {
             for (int i = 0; i < k1; ++i) t.row_in_group[i] = 1;
         } else if (r.F_governing > 0.1) {
+            const int from =
+                std::clamp(Governing_First(r, r.F_governing, k1), 0, kJoint_Max_Rows - k2);
             for (int i = 0; i < kJoint_Max_Rows; ++i)
-                t.row_in_group[i] = (i >= k1 && i < k1 + k2) ? 1 : 0;
+                t.row_in_group[i] = (i >= from && i < from + k2) ? 1 : 0;
         }
     } else if (r.F_governing > 0.1) {
         F = r.F_governing, w = r.l_eff_governing;
-        for (int i = 0; i < kJoint_Max_Rows; ++i) t.row_in_group[i] = i < k2 ? 1 : 0;
+        const int from = std::clamp(Governing_First(r, r.F_governing, 0), 0, kJoint_Max_Rows - k2);
+        for (int i = 0; i < kJoint_Max_Rows; ++i)
+            t.row_in_group[i] = (i >= from && i < from + k2) ? 1 : 0;
     }
     t.F_t_Rd = F;
     t.group_width = w;

@@ -22,8 +22,8 @@ using namespace adapters;
 namespace {
 
 // The rows and groups of an end-plate computation into the side's T-stub
-// result; the governing group flags its rows from the first row between
-// the flanges.
+// result; the governing group flags its rows (the one group from the first
+// row between the flanges).
 void Store_End_Plate(const Component_Context& x, TStub_Component_Result& t, int* kinds,
                      Gk05_Record& r) {
     Store_TStub_Rows(t, kinds, 0, std::min(r.n, kJoint_Max_Rows), r.F_t_ep_Rd, r.l_eff, r.l_eff_min,
@@ -32,8 +32,10 @@ void Store_End_Plate(const Component_Context& x, TStub_Component_Result& t, int*
     t.F_t_Rd = r.F_group;
     t.group_width = r.l_eff_group;
     if (r.F_group > 0.1) {
-        const int from = First_Row_In_Upper_Projection(x) ? 1 : 0;
-        const int count = std::clamp(r.governing_rows, 0, kJoint_Max_Rows - from);
+        const int start = First_Row_In_Upper_Projection(x) ? 1 : 0;
+        const int count = std::clamp(r.governing_rows, 0, kJoint_Max_Rows - start);
+        const int from =
+            std::clamp(Governing_First(r, r.F_group, start), 0, kJoint_Max_Rows - count);
         for (int i = 0; i < kJoint_Max_Rows; ++i)
             t.row_in_group[i] = (i >= from && i < from + count) ? 1 : 0;
     }

@@ -201,7 +201,7 @@ TEST(Gk04_Groups, Every_Group_Limits_Its_Rows) {
     Print_Capture out;
     EXPECT_EQ(Gk04_Compute(&reduced, out.file(), 1), 0);
     // Listed: every group of consecutive rows {1,2}, {2,3}, {1,2,3}; the
-    // reduced rows take the growing attempts {1,2} and {1,2,3}.
+    // reduced rows take them in that order.
     const int groups[3][2] = {{0, 1}, {1, 2}, {0, 2}};
     for (int g = 0; g < 3; ++g) {
         EXPECT_EQ(all.group_first[g], groups[g][0]) << g;
@@ -210,8 +210,8 @@ TEST(Gk04_Groups, Every_Group_Limits_Its_Rows) {
     EXPECT_EQ(all.group_first[3], -1);
     EXPECT_EQ(reduced.group_last[1], 2);
     double expected[3] = {all.F_t_fc_Rd[0], all.F_t_fc_Rd[1], all.F_t_fc_Rd[2]};
-    Reduce_Row_Resistances(expected, 0, 2, all.group_F[0]);
-    Reduce_Row_Resistances(expected, 0, 3, all.group_F[2]);
+    for (int g = 0; g < 3; ++g)
+        Reduce_Row_Resistances(expected, groups[g][0], groups[g][1] + 1, all.group_F[g]);
     for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(reduced.F_t_fc_Rd[i], expected[i]) << i;
     EXPECT_LE(reduced.F_t_fc_Rd[0] + reduced.F_t_fc_Rd[1] + reduced.F_t_fc_Rd[2],
               all.group_F[2] + 1e-6);
@@ -266,28 +266,26 @@ TEST(Gk04_Groups, Row_Lengths_As_Part_Of_The_Group) {
     EXPECT_EQ(single.l_eff_in_group[1], 0.0);
 }
 
-TEST(Gk04_Groups, Pitch_Rules_Close_A_Group) {
-    const struct {
-        std::initializer_list<double> pitches;
-        const char* message;
-        int last_group;  // attempts that formed a group
-    } cases[] = {
-        {{80.0, 130.0}, "(p╬\\2-1╬r = 80.0 mm, p╬\\2-3╬r = 130.0 mm)  ê  Gruppe geschlossen"_cp, 1},
-        {{80.0, 130.0, 125.0}, "(p = 125.0 mm > úp = 120.0 mm)  ê  Gruppe geschlossen"_cp, 1},
-    };
-    for (const auto& c : cases) {
-        Gk04_Record r = Bolted_Column(c.pitches);
+// EN 1993-1-8 6.2.7.2(8) with Table 6.4 takes every group of consecutive
+// rows whatever their pitches: pitches that differ a lot or exceed 1.5
+// times the smallest close no group; n rows give n (n - 1) / 2 groups.
+TEST(Gk04_Groups, Pitches_Close_No_Group) {
+    const std::initializer_list<double> cases[] = {{80.0, 130.0}, {80.0, 130.0, 125.0}};
+    for (const auto& pitches : cases) {
+        Gk04_Record r = Bolted_Column(pitches);
         r.auto_groups = 1;
         r.group_evaluation = 2;
         ASSERT_EQ(Gk04_Check_Input(&r, nullptr, 0, 0), 0);
         Print_Capture out;
         EXPECT_EQ(Gk04_Compute(&r, out.file(), 1), 0);
-        const std::string text = out.Text();
-        EXPECT_TRUE(Has(text, c.message)) << c.message;
-        for (int k = 0; k < kGk04_Max_Rows; ++k)
-            EXPECT_EQ(r.group_first[k] >= 0, k < c.last_group) << k;
-        EXPECT_EQ(r.group_first[0], 0);
-        EXPECT_EQ(r.group_last[0], 1);
+        EXPECT_FALSE(Has(out.Text(), "Gruppe geschlossen"));
+        const int n = int(pitches.size()) + 1, groups = n * (n - 1) / 2;
+        for (int k = 0; k < kTStub_Max_Groups; ++k) {
+            EXPECT_EQ(r.group_first[k] >= 0 && r.group_F[k] > 0.0, k < groups)
+                << n << " rows, group " << k;
+        }
+        EXPECT_EQ(r.group_first[groups - 1], 0);
+        EXPECT_EQ(r.group_last[groups - 1], n - 1);
     }
 }
 

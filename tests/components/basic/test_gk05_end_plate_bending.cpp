@@ -197,28 +197,119 @@ TEST(Gk05_Groups, Group_Of_Three_Rows_By_Hand) {
     }
 }
 
-// A row's pitch in a group may reach 1.5 p_min + 0.001 mm; beyond it the
-// group closes.  Rows at 200 mm and then the pitches given, p_min 80.
-TEST(Gk05_Groups, Pitch_Above_One_And_A_Half_p_min_Closes_The_Group) {
-    const struct {
-        double p_1;
-        bool closed;
-    } cases[] = {{120.0005, false}, {120.002, true}};
-    for (const auto& c : cases) {
-        Gk05_Record r = Plain_Plate(200.0, {c.p_1, 80.0, 80.0});
+// The one group of the rows takes them whatever their pitches (EN 1993-1-8
+// Table 6.6): a pitch above 1.5 times the smallest closes no group.  Rows
+// at 200 mm and then the pitches given.
+TEST(Gk05_Groups, Pitches_Close_No_Group) {
+    for (double p_1 : {120.0005, 120.002, 240.0}) {
+        Gk05_Record r = Plain_Plate(200.0, {p_1, 80.0, 80.0});
+        r.h_b = 700.0;
+        r.end_plate.l = 720.0;
         ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
         Print_Capture out;
-        Gk05_Compute(&r, out.file(), 1);
-        EXPECT_EQ(r.group_first[0] < 0, c.closed) << c.p_1;
-        EXPECT_EQ(
-            Has(out.Text(), "(p = 120.0 mm > úp╬\\max╬r = 120.0 mm)  ê  Gruppe geschlossen"_cp),
-            c.closed)
-            << c.p_1;
+        EXPECT_EQ(Gk05_Compute(&r, out.file(), 1), 0);
+        EXPECT_EQ(r.group_first[0], 0) << p_1;
+        EXPECT_EQ(r.group_last[0], 3) << p_1;
+        EXPECT_GT(r.F_group, 0.0) << p_1;
+        EXPECT_FALSE(Has(out.Text(), "Gruppe geschlossen")) << p_1;
     }
 }
 
-// Automatic groups {1,2} and {1,2,3}: mode 2 lists them, mode 1 lowers the
-// rows from the last one up, mode 0 keeps the weakest per row.
+// EN 1993-1-8 6.2.7.2(8), Table 6.6: every group of consecutive rows, each
+// row's length as part of the group, whatever the pitches.  Rows from 200 mm
+// below the tension edge, clear of the flanges: m 45, e 50, t_p 20, S235,
+// M20 10.9 (F_t,Rd 176.4 kN), n = e = 50.
+//   End row:   l_nc = 2m + 0.625e + 0.5p = 121.25 + 0.5p,  l_cp = pi m + p;
+//   inner row: l_nc = p = mean of its pitches,             l_cp = 2p;
+//   here the nc sums are the smaller: Sigma l_eff,1 = Sigma l_eff,2 =
+//   Sigma l_nc, M_pl = Sigma l_eff t² f_y / 4 = 23500 Sigma l_eff;
+//   mode 2 governs: F = (2 M_pl + n n_b 2 F_t,Rd) / (m + n).
+// Three rows, pitches 80 and 200 (the middle row's pitches differ by 120,
+// more than half the smallest):
+//   {1,2} 161.25 + 161.25 = 322.5 mm  -> (15.158 + 35.28) MN mm / 95 = 530.92 kN
+//   {2,3} 221.25 + 221.25 = 442.5 mm  -> 590.29 kN
+//   {1,2,3} 161.25 + 140 + 221.25 = 522.5 mm -> (24.558 + 52.92) / 95 = 815.55 kN
+// Five rows, pitches 60 / 100 / 170 / 105:
+//   {1,2} 151.25 + 151.25 = 302.5 -> 521.03;   {2,3} 171.25 + 171.25 = 342.5 -> 540.82
+//   {1,2,3} 151.25 + 80 + 171.25 = 402.5 -> 756.18
+//   {3,4} 206.25 + 206.25 = 412.5 -> 575.45;   {2,3,4} 171.25 + 135 + 206.25 = 512.5 -> 810.61
+//   {1,..,4} 151.25 + 80 + 135 + 206.25 = 572.5 -> 1025.97
+//   {4,5} 173.75 + 173.75 = 347.5 -> 543.29;   {3,4,5} 206.25 + 137.5 + 173.75 = 517.5 -> 813.08
+//   {2,..,5} 617.5 -> 1048.24;                 {1,..,5} 677.5 -> 1263.61
+// The smallest length of each row in a group (Table 6.11 notes): five rows
+// 151.25 (end of {1,2}), 80, 135, 137.5 (inner rows), 173.75 (end of {4,5}).
+TEST(Gk05_Groups, Every_Group_Of_Consecutive_Rows_By_Hand) {
+    struct Group {
+        int first, last;
+        double l_eff, F_kN;
+    };
+    const struct {
+        std::initializer_list<double> pitches;
+        std::vector<Group> groups;
+        std::vector<double> in_group;
+    } cases[] = {
+        {{80.0, 200.0},
+         {{0, 1, 322.5, 530.92}, {1, 2, 442.5, 590.29}, {0, 2, 522.5, 815.55}},
+         {161.25, 140.0, 221.25}},
+        {{60.0, 100.0, 170.0, 105.0},
+         {{0, 1, 302.5, 521.03},
+          {1, 2, 342.5, 540.82},
+          {0, 2, 402.5, 756.18},
+          {2, 3, 412.5, 575.45},
+          {1, 3, 512.5, 810.61},
+          {0, 3, 572.5, 1025.97},
+          {3, 4, 347.5, 543.29},
+          {2, 4, 517.5, 813.08},
+          {1, 4, 617.5, 1048.24},
+          {0, 4, 677.5, 1263.61}},
+         {151.25, 80.0, 135.0, 137.5, 173.75}},
+    };
+    for (const auto& c : cases) {
+        Gk05_Record r = Plain_Plate(200.0, c.pitches);
+        r.h_b = 700.0;
+        r.end_plate.l = 720.0;
+        r.auto_groups = 1;
+        r.group_evaluation = 2;
+        ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+        EXPECT_EQ(Gk05_Compute(&r, nullptr, 0), 0);
+        const int n = int(c.groups.size());
+        for (int k = 0; k < n; ++k) {
+            const Group& g = c.groups[k];
+            EXPECT_EQ(r.group_first[k], g.first) << k;
+            EXPECT_EQ(r.group_last[k], g.last) << k;
+            EXPECT_NEAR(r.group_l_eff[k], g.l_eff, 1e-9) << k;
+            EXPECT_NEAR(r.group_F[k] * 1e-3, g.F_kN, 0.005) << k;
+        }
+        EXPECT_EQ(r.group_first[n], -1);
+        for (size_t i = 0; i < c.in_group.size(); ++i)
+            EXPECT_NEAR(r.l_eff_in_group[i], c.in_group[i], 1e-9) << i;
+    }
+}
+
+// The lists hold every group of the most rows a record takes: 20 rows give
+// 190 groups, the last of all 20 rows.
+TEST(Gk05_Groups, Every_Group_Of_The_Most_Rows_Fits_The_Lists) {
+    Gk05_Record r = Plain_Plate(200.0, {});
+    r.n = r.n_group = kGk05_Max_Rows;
+    for (int i = 0; i + 1 < r.n; ++i) r.p[i] = 80.0;
+    for (int i = 0; i < r.n; ++i) r.row_bolts[i] = 2;
+    r.h_b = 1800.0;
+    r.end_plate.l = 1820.0;
+    r.auto_groups = 1;
+    r.group_evaluation = 2;
+    ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(Gk05_Compute(&r, nullptr, 0), 0);
+    const int groups = kGk05_Max_Rows * (kGk05_Max_Rows - 1) / 2;
+    ASSERT_LE(groups, kTStub_Max_Groups);
+    for (int k = 0; k < kTStub_Max_Groups; ++k)
+        EXPECT_EQ(r.group_first[k] >= 0 && r.group_F[k] > 0.0, k < groups) << k;
+    EXPECT_EQ(r.group_first[groups - 1], 0);
+    EXPECT_EQ(r.group_last[groups - 1], kGk05_Max_Rows - 1);
+}
+
+// Automatic groups {1,2}, {2,3} and {1,2,3}: mode 2 lists them, mode 1
+// lowers the rows from the last one up, group by group, mode 0 keeps the
+// weakest per row.
 TEST(Gk05_Groups, Automatic_Groups_In_The_Three_Modes) {
     Gk05_Record listed = Plain_Plate(200.0, {80.0, 80.0});
     listed.auto_groups = 1;
@@ -230,23 +321,30 @@ TEST(Gk05_Groups, Automatic_Groups_In_The_Three_Modes) {
     Print_Capture out;
     EXPECT_EQ(Gk05_Compute(&listed, out.file(), 1), 0);
     EXPECT_TRUE(Has(out.Text(), "F╬\\ep,Rd,1-3╬r = "_cp));
-    EXPECT_EQ(listed.group_last[0], 1);
-    EXPECT_EQ(listed.group_last[1], 2);
+    const int groups[3][2] = {{0, 1}, {1, 2}, {0, 2}};
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(listed.group_first[g], groups[g][0]) << g;
+        EXPECT_EQ(listed.group_last[g], groups[g][1]) << g;
+    }
     EXPECT_DOUBLE_EQ(listed.F_group, 0.0);
 
     Print_Capture rows;
     EXPECT_EQ(Gk05_Compute(&reduced, rows.file(), 1), 0);
     double expected[3] = {listed.F_t_ep_Rd[0], listed.F_t_ep_Rd[1], listed.F_t_ep_Rd[2]};
-    Reduce_Row_Resistances(expected, 0, 2, listed.group_F[0]);
-    Reduce_Row_Resistances(expected, 0, 3, listed.group_F[1]);
+    for (int g = 0; g < 3; ++g)
+        Reduce_Row_Resistances(expected, groups[g][0], groups[g][1] + 1, listed.group_F[g]);
     for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(reduced.F_t_ep_Rd[i], expected[i]) << i;
     EXPECT_LT(expected[2], listed.F_t_ep_Rd[2]);
     EXPECT_TRUE(Has(rows.Text(), "(einschl. Schraubengruppen, je Schraubenreihe)"));
 
     EXPECT_EQ(Gk05_Compute(&governing, nullptr, 1), 0);
-    const int k = listed.group_F[1] / 3.0 < listed.group_F[0] / 2.0 ? 1 : 0;
+    int k = 0;
+    for (int g = 1; g < 3; ++g) {
+        const double per_row = listed.group_F[g] / (groups[g][1] - groups[g][0] + 1);
+        if (per_row < listed.group_F[k] / (groups[k][1] - groups[k][0] + 1)) k = g;
+    }
     EXPECT_DOUBLE_EQ(governing.F_group, listed.group_F[k]);
-    EXPECT_EQ(governing.governing_rows, k + 2);
+    EXPECT_EQ(governing.governing_rows, groups[k][1] - groups[k][0] + 1);
 }
 
 // Within one computation of a joint a silent computation of a record
