@@ -41,16 +41,3 @@ int Component_Read_Version(FILE* file, int module_version, int* version, const c
     *version = 0;
     return Read_Section_Version(file, module_version, 0, section, version) ? 0 : 1;
 }
-
-int Component_Read_Count(FILE* file, int* count, int max, const char* section) {
-    // Read wide: a count beyond int must not wrap into the range.
-    long n = 0;
-    if (std::fscanf(file, "%ld", &n) != 1) return 1;
-    if (n < 0 || n > max) {
-        char what[80];
-        std::snprintf(what, sizeof what, "Anzahl %ld nicht in 0 bis %d", n, max);
-        return Section_Read_Fault(section, what);
-    }
-    *count = int(n);
-    return 0;
-}

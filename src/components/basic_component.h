@@ -38,7 +38,7 @@
 // one list of the fields (record_fields.h).  Read starts with
 // Component_Read_Version; it does not initialise the record, a short group
 // fails at once; counts that size or index arrays are read with
-// Component_Read_Count and refused outside their array.  Read keeps the
+// Read_Section_Count and refused outside their array.  Read keeps the
 // readers' contract through Read_Committed (printlist/text_utils.h): a
 // failed read says what was wrong and leaves the record as it was.
 #pragma once
@@ -101,8 +101,3 @@ void Component_Block(FILE* file, int level, const char* heading, const char* tai
 // returns 0 without reading on.
 [[nodiscard]] int Component_Read_Version(FILE* file, int module_version, int* version,
                                          const char* section);
-
-// A count of a record's text, refused (1) when it does not scan or lies
-// outside 0..max, the size of the array it indexes; a count out of range is
-// said ("Lesefehler: <section>: Anzahl ...").
-[[nodiscard]] int Component_Read_Count(FILE* file, int* count, int max, const char* section);

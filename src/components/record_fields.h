@@ -10,7 +10,9 @@
 // order: io.Items("a b", r.a, r.b) (ints and reals, named in the read
 // faults), io.Line(...) the same ended by a line break (io.Line() a break
 // alone), io.Count (a count that sizes or indexes an array, bounded),
-// io.Part (a part record by its own writer and reader), io.Fixed (a value
+// io.Part (a part record by its own writer and reader: the overloads
+// Part_Write(FILE*, const P&) and Part_Read(FILE*, P&) declared beside the
+// record P, found where the visitor is used), io.Fixed (a value
 // kept in the file but not in the record).  A field that came with version
 // N of the text stands behind io.Since(N): the writer writes every field,
 // the reader reads it only from a text of that version on.  What only
@@ -25,13 +27,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "components/basic_component.h"
-#include "parts/bolt.h"
-#include "parts/material.h"
-#include "parts/plate.h"
-#include "parts/profile_file.h"
-#include "parts/steel_profile.h"
-#include "parts/weld_seam.h"
 #include "printlist/text_utils.h"
 
 class Field_Writer {
@@ -57,11 +52,10 @@ class Field_Writer {
     void Fixed(const char*, int value) { Item(value); }
     void Fixed(const char*, double value) { Item(value); }
     void Line() { Put("\n"); }
-    void Part(const Material& m) { Nested(Material_Write(file_, &m)); }
-    void Part(const Plate& p) { Nested(Plate_Write(file_, &p)); }
-    void Part(const Bolt& b) { Nested(Bolt_Write(file_, &b)); }
-    void Part(const Steel_Profile& p) { Nested(Write_Profile(file_, &p)); }
-    void Part(const Weld_Seam& s) { Nested(Weld_Seam_Write(file_, &s)); }
+    template <class P>
+    void Part(const P& part) {
+        Nested(Part_Write(file_, part));
+    }
 
   private:
     void Item(int value) { ok_ = ok_ && std::fprintf(file_, " %d", value) >= 0; }
@@ -96,18 +90,19 @@ class Field_Reader {
     void Line(const char* names, T&... values) {
         Items(names, values...);
     }
-    void Count(int& value, int max) { Step(Component_Read_Count(file_, &value, max, section_)); }
+    void Count(int& value, int max) {
+        if (ok_) Step(Read_Section_Count(file_, &value, max, section_));
+    }
     template <class T>
     void Fixed(const char* name, T) {
         T unused = 0;
         Items(name, unused);
     }
     void Line() {}
-    void Part(Material& m) { Step(Material_Read(file_, &m)); }
-    void Part(Plate& p) { Step(Plate_Read(file_, &p)); }
-    void Part(Bolt& b) { Step(Bolt_Read(file_, &b)); }
-    void Part(Steel_Profile& p) { Step(Read_Profile(file_, &p)); }
-    void Part(Weld_Seam& s) { Step(Weld_Seam_Read(file_, &s)); }
+    template <class P>
+    void Part(P& part) {
+        if (ok_) Step(Part_Read(file_, part));
+    }
 
   private:
     // The next name of names, which then points past it.
@@ -120,10 +115,12 @@ class Field_Reader {
     }
     void Item(const char*& names, int& value) {
         const char* name = Name(names);
+        if (!ok_) return;
         Step(Read_Bounded_Int(file_, &value, -2147483647 - 1, 2147483647, section_, name));
     }
     void Item(const char*& names, double& value) {
         const char* name = Name(names);
+        if (!ok_) return;
         Step(Read_Finite_Real(file_, &value, section_, name));
     }
     void Step(int failed) {
@@ -165,7 +162,7 @@ struct Record_Text {
     int Read(FILE* file, R* r) const {
         return Read_Committed(file, r, section, [this](FILE* f, R* into) {
             int read_version = 0;
-            if (Component_Read_Version(f, version, &read_version, section)) return 1;
+            if (!Read_Section_Version(f, version, 0, section, &read_version)) return 1;
             if (read_version > 0) {
                 Field_Reader io(f, read_version, section);
                 fields(io, *into);

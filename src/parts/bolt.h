@@ -101,6 +101,13 @@ int Bolt_Equal(const Bolt* a, const Bolt* b);
 // refuses indexes outside the tables.
 [[nodiscard]] int Bolt_Write(FILE* file, const Bolt* bolt);
 [[nodiscard]] int Bolt_Read(FILE* file, Bolt* bolt);
+// The section as a part of another record's text (printlist/record_fields.h).
+inline int Part_Write(FILE* file, const Bolt& b) {
+    return Bolt_Write(file, &b);
+}
+inline int Part_Read(FILE* file, Bolt& b) {
+    return Bolt_Read(file, &b);
+}
 
 // ---- Texts (static buffer of each function) --------------------------------
 

@@ -91,6 +91,13 @@ int Materials_Equal(const Material* a, const Material* b);
 // Text section of the joint file (version 2); 0 on success, 1 on failure.
 [[nodiscard]] int Material_Write(FILE* file, const Material* m);
 [[nodiscard]] int Material_Read(FILE* file, Material* m);
+// The section as a part of another record's text (printlist/record_fields.h).
+inline int Part_Write(FILE* file, const Material& m) {
+    return Material_Write(file, &m);
+}
+inline int Part_Read(FILE* file, Material& m) {
+    return Material_Read(file, &m);
+}
 
 // Print blocks.  flags: 0x2 beta_w, 0x4 E, 0x80 alpha_T; design nonzero adds
 // the design values; index is the subscript after f_y, f_u, beta_w, E.

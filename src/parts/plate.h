@@ -38,6 +38,13 @@ int Plates_Equal(const Plate* a, const Plate* b);
 int Plate_Check(Plate* p, FILE* file, int messages, int mask, const char* prefix);
 [[nodiscard]] int Plate_Write(FILE* file, const Plate* p);
 [[nodiscard]] int Plate_Read(FILE* file, Plate* p);
+// The section as a part of another record's text (printlist/record_fields.h).
+inline int Part_Write(FILE* file, const Plate& p) {
+    return Plate_Write(file, &p);
+}
+inline int Part_Read(FILE* file, Plate& p) {
+    return Plate_Read(file, &p);
+}
 void Plate_Print_Dimensions(const Plate* p, FILE* file, int mask, int design, const char* index);
 
 // V_Rd = min(V_pl,Rd, V_u,Rd) of a plate section (EN 1993-1-1 6.2.6, net

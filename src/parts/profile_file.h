@@ -13,6 +13,13 @@ inline constexpr int kProfile_File_Version = 10;
 // 0 on success, 1 on failure.  The reader does not compute section values.
 [[nodiscard]] int Write_Profile(FILE* file, const Steel_Profile* p);
 [[nodiscard]] int Read_Profile(FILE* file, Steel_Profile* p);
+// The section as a part of another record's text (printlist/record_fields.h).
+inline int Part_Write(FILE* file, const Steel_Profile& p) {
+    return Write_Profile(file, &p);
+}
+inline int Part_Read(FILE* file, Steel_Profile& p) {
+    return Read_Profile(file, &p);
+}
 
 // The profile rebuilt from the catalogue by name, keeping its material when
 // the name fits its type; 0 when found, 1 when not.

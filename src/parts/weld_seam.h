@@ -44,6 +44,13 @@ int Weld_Seam_Equal(const Weld_Seam* a, const Weld_Seam* b);
 // Joint-file section (version 2); 0 on success, 1 on failure.
 [[nodiscard]] int Weld_Seam_Write(FILE* file, const Weld_Seam* w);
 [[nodiscard]] int Weld_Seam_Read(FILE* file, Weld_Seam* w);
+// The section as a part of another record's text (printlist/record_fields.h).
+inline int Part_Write(FILE* file, const Weld_Seam& w) {
+    return Weld_Seam_Write(file, &w);
+}
+inline int Part_Read(FILE* file, Weld_Seam& w) {
+    return Weld_Seam_Read(file, &w);
+}
 
 // ---- Strengths of a weld between the plates p1 and p2 (EN 1993-1-8 4.5.3) ----
 

@@ -176,6 +176,19 @@ int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section
     return 0;
 }
 
+int Read_Section_Count(FILE* file, int* count, int max, const char* section) {
+    // Read wide: a count beyond int must not wrap into the range.
+    long n = 0;
+    if (std::fscanf(file, "%ld", &n) != 1) return 1;
+    if (n < 0 || n > max) {
+        char what[80];
+        std::snprintf(what, sizeof what, "Anzahl %ld nicht in 0 bis %d", n, max);
+        return Section_Read_Fault(section, what);
+    }
+    *count = int(n);
+    return 0;
+}
+
 int Read_Fields(FILE* file, const char* section, std::initializer_list<Read_Field> fields) {
     for (const Read_Field& f : fields) {
         const int failed = f.integer

@@ -55,6 +55,10 @@ struct Read_Int_Field {
                                    const char* field);
 [[nodiscard]] int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section,
                                    const char* field);
+// A count of a record's text, refused (1) when it does not scan or lies
+// outside 0..max, the size of the array it indexes; a count out of range is
+// said ("Lesefehler: <section>: Anzahl ...").
+[[nodiscard]] int Read_Section_Count(FILE* file, int* count, int max, const char* section);
 // A run of values read in order by the two above: an integer (any int by
 // default) or a real.  0 when every one was read, else 1 after the first
 // fault was said; the values before it are set.
