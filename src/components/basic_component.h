@@ -35,7 +35,7 @@
 //
 // Text format: " %d\n" version, then groups of items each led by a blank
 // (" %d", " %lf"), part records by their own writers.  Write and Read visit
-// one list of the fields (record_fields.h).  Read starts with
+// one list of the fields (printlist/record_fields.h).  Read starts with
 // Component_Read_Version; it does not initialise the record, a short group
 // fails at once; counts that size or index arrays are read with
 // Read_Section_Count and refused outside their array.  Read keeps the

@@ -5,7 +5,6 @@
 
 #include "components/column_web.h"
 #include "components/component_shared.h"
-#include "components/record_fields.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
 #include "parts/safety_factors.h"
@@ -15,6 +14,7 @@
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {

@@ -7,7 +7,6 @@
 
 #include "components/column_web.h"
 #include "components/component_shared.h"
-#include "components/record_fields.h"
 #include "foundation/constants.h"
 #include "parts/buckling_premises.h"
 #include "parts/profile_file.h"
@@ -16,6 +15,7 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "checks/bolted_check_rule.h"
 #include "components/component_records.h"
 #include "components/component_shared.h"
-#include "components/record_fields.h"
 #include "components/tstub/tstub.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
@@ -19,6 +18,7 @@
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {

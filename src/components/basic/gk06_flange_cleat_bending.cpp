@@ -4,7 +4,6 @@
 
 #include "components/component_records.h"
 #include "components/component_shared.h"
-#include "components/record_fields.h"
 #include "components/tstub/tstub.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
@@ -13,6 +12,7 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {

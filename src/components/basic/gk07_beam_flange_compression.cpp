@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "components/effective_section.h"
-#include "components/record_fields.h"
 #include "parts/composed_section.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
@@ -15,6 +14,7 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "checks/bolted_check_rule.h"
-#include "components/record_fields.h"
 #include "parts/plate.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {

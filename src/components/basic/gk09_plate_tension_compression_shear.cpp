@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "components/basic/gk07_beam_flange_compression.h"
-#include "components/record_fields.h"
 #include "parts/plate.h"
 #include "parts/record_bytes.h"
 #include "parts/safety_factors.h"
@@ -11,6 +10,7 @@
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {

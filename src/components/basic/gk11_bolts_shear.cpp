@@ -4,13 +4,13 @@
 
 #include "checks/bolted_connection.h"
 #include "checks/fastener_resistance.h"
-#include "components/record_fields.h"
 #include "parts/plate.h"
 #include "parts/record_bytes.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {

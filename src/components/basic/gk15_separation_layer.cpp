@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "components/record_fields.h"
 #include "parts/bolt_preload.h"
 #include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {

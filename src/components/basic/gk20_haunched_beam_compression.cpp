@@ -9,7 +9,6 @@
 #include "components/basic/gk07_beam_flange_compression.h"
 #include "components/component_shared.h"
 #include "components/effective_section.h"
-#include "components/record_fields.h"
 #include "foundation/constants.h"
 #include "parts/buckling_premises.h"
 #include "parts/composed_section.h"
@@ -21,6 +20,7 @@
 #include "printlist/bolt_group.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {
