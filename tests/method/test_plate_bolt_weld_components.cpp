@@ -150,6 +150,36 @@ TEST(PlateBoltWeldComponents, BoltRowTensionValuesPerRow) {
     EXPECT_FALSE(Has(text, "je Reihe"));
 }
 
+// The joint's partial factors, not the standard ones, go into the records
+// of the bolt components: with gamma_M2 = gamma_M3 = 1.5 for 1.25 the rows'
+// resistances fall by 1.25 / 1.5, in tension (gamma_M2: a row of four M20
+// 10.9 carries 4 0.9 1000 245 / 1.5 = 588.0 kN) and in slip (category C,
+// gamma_M3: 4 0.5 0.7 1000 245 / 1.5 = 228.67 kN for slip class A).
+TEST(PlateBoltWeldComponents, TheJointsPartialFactorsReachTheBolts) {
+    const struct {
+        int k;
+        double Joint_Result_Side::*row;
+        bool slip_resistant;
+        double at_1_5;
+    } cases[] = {{10, &Joint_Result_Side::F_t_row_Rd, false, 4 * 0.9 * 1000.0 * 245.0 / 1.5},
+                 {11, &Joint_Result_Side::F_v_row_Rd, true, 4 * 0.5 * 0.7 * 1000.0 * 245.0 / 1.5}};
+    for (const auto& c : cases) {
+        double row[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            Fixture x = Four_Bolt_Splice(2);
+            x.Rs().shear_rows = x.Rs().tension_rows = 2;
+            Bolt& bolt = x.joint.connection.right.bolt;
+            bolt.preloaded = bolt.slip_resistant = c.slip_resistant;
+            x.joint.safety_factors.gamma_M2 = x.joint.safety_factors.gamma_M3 = i ? 1.5 : 1.25;
+            std::string text;
+            EXPECT_EQ(x.Run(c.k, &text, 0), 0) << c.k;
+            row[i] = x.Rs().*c.row;
+        }
+        EXPECT_NEAR(row[1], c.at_1_5, 1e-6) << c.k;
+        EXPECT_NEAR(row[1] * 1.5, row[0] * 1.25, 1e-9 * row[0]) << c.k;
+    }
+}
+
 // Bearing of the splice plate to EN 1993-1-8 Table 3.4 under a shear force
 // that pushes the bolts upwards: f_u d t / gamma_M2 = 360 20 20 / 1.25 =
 // 115.2 kN a bolt, d_0 = 22 mm.  The first row has no end distance and no

@@ -19,6 +19,12 @@
 
 namespace adapters {
 
+bool End_Plate_Without_Rows(FILE* f, int kind, int n, const char* why) {
+    if (kind != kConnection_End_Plate || n >= 1) return false;
+    Print_Not_Calculated(f, why);
+    return true;
+}
+
 bool Two_Sided(const Component_Context& x) {
     return x.c.joint_side == kSide_Both;
 }

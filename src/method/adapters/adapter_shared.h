@@ -14,10 +14,46 @@
 #include "method/component_frame.h"
 #include "parts/material.h"
 #include "parts/plate.h"
+#include "parts/safety_factors.h"
+#include "platform/cp850.h"
 #include "platform/printf_format.h"
 #include "printlist/markup.h"
 
 namespace adapters {
+
+// ---- Every adapter
+
+// A component record as every adapter starts it: cleared, given its
+// defaults by init, then the joint's partial factors in place of the
+// standard ones (each of γ_M0, γ_M1, γ_M2, γ_M3 and γ_M7 the record has).
+template <class Record>
+void Start_Record(Record& r, void (*init)(Record*), const Safety_Factors& sf) {
+    r = Record{};
+    init(&r);
+    r.standard = 0;
+    if constexpr (requires { r.gamma_M0; }) r.gamma_M0 = sf.gamma_M0;
+    if constexpr (requires { r.gamma_M1; }) r.gamma_M1 = sf.gamma_M1;
+    if constexpr (requires { r.gamma_M2; }) r.gamma_M2 = sf.gamma_M2;
+    if constexpr (requires { r.gamma_M3; }) r.gamma_M3 = sf.gamma_M3;
+    if constexpr (requires { r.gamma_M7; }) r.gamma_M7 = sf.gamma_M7;
+}
+
+inline constexpr const char* kNo_Shear_Bolts =
+    "keine Schrauben zur Querkraftübertragung vorhanden"_cp;
+
+// A side on an end plate without the rows the component takes (n < 1):
+// the print list says why it is not computed (true).  False for any other
+// side.
+bool End_Plate_Without_Rows(FILE* f, int kind, int n, const char* why);
+
+// The data check of a filled record, check(r, f, info, 0): 0 when it
+// passes, else its code after the print list's data-check error line.
+template <class Record>
+int Data_Check(int (*check)(Record*, FILE*, int, int), Record* r, FILE* f, int info) {
+    const int e = check(r, f, info, 0);
+    if (e) Print_Datacheck_Error(f, "");
+    return e;
+}
 
 // ---- Components 1 to 3
 
@@ -32,12 +68,10 @@ void Side_Stiffener(const Component_Context& x, int* stiffeners, Plate* plate);
 // Supplementary web plates of the column.
 void Side_Web_Plates(const Component_Context& x, int* count, double* a_s, Plate* plate);
 
-// The column web as every record of components 1 to 3 takes it: code,
-// gamma_M0, the section's web thickness, shear area and material.
+// The column web as every record of components 1 to 3 takes it: the
+// section's web thickness, shear area and material.
 template <class Record>
-void Take_Column_Web(Record& r, const Component_Context& x, const Steel_Profile& cp) {
-    r.standard = 0;
-    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
+void Take_Column_Web(Record& r, const Steel_Profile& cp) {
     r.profile_source = 0;
     r.t_wc = cp.d2;
     r.A_vc = cp.A_vz;
@@ -47,21 +81,6 @@ void Take_Column_Web(Record& r, const Component_Context& x, const Steel_Profile&
 // ---- Components 4 to 8
 
 inline constexpr const char* kBolts_Per_Row = "(Anzahl Schrauben je Reihe)";
-
-// The joint's partial factors in a component's record, in place of the
-// standard ones: γ_M0 and γ_M2, and for the T-stubs and the cleat γ_M7 of
-// the preloaded bolts.
-template <class Record>
-void Take_Factors(Record& r, const Component_Context& x) {
-    r.standard = 0;
-    r.gamma_M0 = x.joint.safety_factors.gamma_M0;
-    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
-}
-template <class Record>
-void Take_Factors_With_M7(Record& r, const Component_Context& x) {
-    Take_Factors(r, x);
-    r.gamma_M7 = x.joint.safety_factors.gamma_M7;
-}
 
 // Largest number of bolts of the first n rows (2 or 4).
 int Largest_Row_Kind(const Component_Context& x, int n);

@@ -64,9 +64,8 @@ int Column_Web_Panel_Compute(Component_Context& x) {
         return 0;
     }
     Gk01_Record r;
-    Gk01_Init(&r);
-    Take_Column_Web(r, x, cp);
-    r.gamma_M2 = x.joint.safety_factors.gamma_M2;
+    Start_Record(r, Gk01_Init, x.joint.safety_factors);
+    Take_Column_Web(r, cp);
     r.d_c = cp.d_w;
     r.t_fc = cp.d4;
     r.b_fc = cp.d3;
@@ -83,10 +82,8 @@ int Column_Web_Panel_Compute(Component_Context& x) {
     Side_Web_Plates(x, &r.web_plates, &r.a_s, &r.web_plate);
     r.weld_check_off = 1;
     if (r.a_s > 0.001 && r.a_s < r.web_plate.t - 0.001) r.weld_check_off = 0;
-    if (const int e = Gk01_Check_Input(&r, f, x.joint.print_options.extra_info, 0)) {
-        Print_Datacheck_Error(f, "");
+    if (const int e = Data_Check(Gk01_Check_Input, &r, f, x.joint.print_options.extra_info))
         return e;
-    }
     Component_Sketch_One_Sided(&r, Sketch_Size_ColumnWebShear, Sketch_Draw_ColumnWebShear, f,
                                x.sketches, 0.0, 0.0, 0.0);
     const int status = Gk01_Compute(&r, f, x.level);

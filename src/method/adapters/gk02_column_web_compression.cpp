@@ -42,9 +42,8 @@ int Column_Web_Compression_Compute(Component_Context& x) {
     const int kind = x.s.connection_kind;
     const bool plate = kind == kConnection_End_Plate;
     Gk02_Record r;
-    Gk02_Init(&r);
-    Take_Column_Web(r, x, cp);
-    r.gamma_M1 = x.joint.safety_factors.gamma_M1;
+    Start_Record(r, Gk02_Init, x.joint.safety_factors);
+    Take_Column_Web(r, cp);
     r.d_wc = cp.d_w;
     r.beta = x.rs.beta_j;
     r.sigma_com_Ed = x.rs.sigma_com_Ed;
@@ -70,10 +69,7 @@ int Column_Web_Compression_Compute(Component_Context& x) {
         Column_Stiffeners_In_Line(x, false, r.stiffener.t, &r.stiffeners, &r.d_st);
     r.c_st = col.stiffener_cope;
     const int info = x.joint.print_options.extra_info;
-    if (const int e = Gk02_Check_Input(&r, f, info, 0)) {
-        Print_Datacheck_Error(f, "");
-        return e;
-    }
+    if (const int e = Data_Check(Gk02_Check_Input, &r, f, info)) return e;
     if (f && x.sketches) {
         const double s_p = r.s_p;
         if (plate && x.rs.column_stiffened) r.s_p = 2.0 * x.s.end_plate.t;
@@ -98,10 +94,7 @@ int Column_Web_Compression_Compute(Component_Context& x) {
     if (plate)
         r.s_p = End_Plate_Spread(x.s.end_plate.t, x.rs.plate_projection_tension,
                                  !(x.rs.beam.has_haunch && x.rs.beam.haunch_both_flanges), &r.a);
-    if (const int e = Gk02_Check_Input(&r, f, info, 0)) {
-        Print_Datacheck_Error(f, "");
-        return e;
-    }
+    if (const int e = Data_Check(Gk02_Check_Input, &r, f, info)) return e;
     const int upper = Gk02_Compute(&r, f, x.level);
     x.rs.F_c_wc_Rd_upper = r.F_c_wc_Rd;
     return status ? status : upper;

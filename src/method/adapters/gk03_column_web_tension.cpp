@@ -61,25 +61,22 @@ int Web_Tension_Rows_And_Groups(Component_Context& x, Gk03_Record& r, int n, dou
 }  // namespace
 
 int Column_Web_Tension_Compute(Component_Context& x) {
+    FILE* f = x.file;
+    const int kind = x.s.connection_kind;
+    const int n = Component_Tension_Rows(&x.joint, x.side, &x.rs);
+    if (End_Plate_Without_Rows(f, kind, n, kNo_Tension_Bolts)) return 0;
     const Column_Member& col = x.c.column;
     const Steel_Profile& cp = col.profile;
     const Steel_Profile& b = Beam(x);
-    FILE* f = x.file;
-    const int kind = x.s.connection_kind;
     const bool plate = kind == kConnection_End_Plate;
-    const int n = Component_Tension_Rows(&x.joint, x.side, &x.rs);
-    if (plate && n < 1) {
-        Print_Not_Calculated(f, kNo_Tension_Bolts);
-        return 0;
-    }
     const bool with_4 = (x.rs.components_done & Component_Bit(4)) != 0;
     if (kind != kConnection_Welded && !with_4) {
         Print_Component_Required_Note(f, 4);
         return 0;
     }
     Gk03_Record r;
-    Gk03_Init(&r);
-    Take_Column_Web(r, x, cp);
+    Start_Record(r, Gk03_Init, x.joint.safety_factors);
+    Take_Column_Web(r, cp);
     r.d_c = cp.d_w;
     r.beta = x.rs.beta_j;
     r.bolted = kind >= kConnection_End_Plate ? 1 : 0;
@@ -103,10 +100,8 @@ int Column_Web_Tension_Compute(Component_Context& x) {
             r.b_eff_t = x.rs.fc.l_eff[i];
         if (r.b_eff_t <= 0.001) r.b_eff_t = x.rs.fc.group_width;
     }
-    if (const int e = Gk03_Check_Input(&r, f, x.joint.print_options.extra_info, 0)) {
-        Print_Datacheck_Error(f, "");
+    if (const int e = Data_Check(Gk03_Check_Input, &r, f, x.joint.print_options.extra_info))
         return e;
-    }
     Component_Sketch_One_Sided(&r, Sketch_Size_ColumnWebTension, Sketch_Draw_ColumnWebTension, f,
                                x.sketches, 0.0, 0.0, 0.0);
     x.rs.components_done |= Component_Bit(3);

@@ -185,10 +185,7 @@ int Column_Flange_Lower_Row(Component_Context& x, Gk04_Record& r, int n_all, int
     r.row_bolts[0] = rs.tension_bolts[n_all - 1];
     r.row_choice[0] = rs.row_marks[n_all - 1];
     r.e_1s = 0.0;
-    if (Gk04_Check_Input(&r, f, info, 0)) {
-        Print_Datacheck_Error(f, "");
-        return 1;
-    }
+    if (Data_Check(Gk04_Check_Input, &r, f, info)) return 1;
     const int last = Gk04_Compute(&r, f, x.level);
     status = status ? status : last;
     Store_TStub_Rows(t, rs.row_kinds, n_all - 1, n_all, r.F_t_fc_Rd, r.l_eff, r.l_eff_min,
@@ -208,10 +205,7 @@ int Column_Flange_Compute(Component_Context& x) {
     const bool plate = kind == kConnection_End_Plate;
     const bool welded = kind == kConnection_Welded;
     int n = Component_Tension_Rows(&x.joint, x.side, &rs);
-    if (plate && n < 1) {
-        Print_Not_Calculated(f, kNo_Tension_Bolts);
-        return 0;
-    }
+    if (End_Plate_Without_Rows(f, kind, n, kNo_Tension_Bolts)) return 0;
     if (!welded && x.s.bolts_per_row != 2 && x.s.bolts_per_row != 4) {
         Print_Datacheck_Error(f, kBolts_Per_Row);
         return 1;
@@ -224,14 +218,14 @@ int Column_Flange_Compute(Component_Context& x) {
             return 0;
         }
     }
-    // Gk04_Init leaves the check mode and the per-row m as they were: start
-    // from a cleared record.  The T-stub distance checks report without
-    // failing (mode 2), and the stiffener welds count in the clear distance
-    // m_2 to the stiffener (EN 1993-1-8 Figure 6.11: to the weld toe).
-    Gk04_Record r{};
-    Gk04_Init(&r);
+    // Gk04_Init leaves the check mode and the per-row m as they were;
+    // Start_Record clears the record first.  The T-stub distance checks
+    // report without failing (mode 2), and the stiffener welds count in the
+    // clear distance m_2 to the stiffener (EN 1993-1-8 Figure 6.11: to the
+    // weld toe).
+    Gk04_Record r;
+    Start_Record(r, Gk04_Init, x.joint.safety_factors);
     r.check_mode = 2;
-    Take_Factors_With_M7(r, x);
     r.t_wc = cp.d2;
     r.column_flange.t = cp.d4;
     r.column_flange.b = cp.d3;
@@ -278,10 +272,7 @@ int Column_Flange_Compute(Component_Context& x) {
     }
     if (welded) Column_Flange_Welded_Beam(x, r);
     const int info = x.joint.print_options.extra_info;
-    if (Gk04_Check_Input(&r, f, info, 0)) {
-        Print_Datacheck_Error(f, "");
-        return 1;
-    }
+    if (Data_Check(Gk04_Check_Input, &r, f, info)) return 1;
     Component_Sketch_Centred(&r, Sketch_Size_ColumnFlangeBending, Sketch_Draw_ColumnFlangeBending,
                              f, x.sketches, 0.0, 0.0);
     int status = Gk04_Compute(&r, f, x.level);

@@ -107,8 +107,7 @@ int End_Plate_Compute(Component_Context& x) {
         n_all > 1 && Last_Row_In_Lower_Projection(x) && rs.tension_bolts[n_all - 1] > 0;
     const int n = lower_row ? n_all - 1 : n_all;
     Gk05_Record r;
-    Gk05_Init(&r);
-    Take_Factors_With_M7(r, x);
+    Start_Record(r, Gk05_Init, x.joint.safety_factors);
     Plate_Copy(&x.s.end_plate, &r.end_plate);
     r.n = n;
     r.n_group = std::min(rs.group_rows, n);
@@ -155,10 +154,7 @@ int End_Plate_Compute(Component_Context& x) {
         r.row_choice[i] = rs.row_marks[i];
     }
     const int info = x.joint.print_options.extra_info;
-    if (const int e = Gk05_Check_Input(&r, f, info, 0)) {
-        Print_Datacheck_Error(f, "");
-        return e;
-    }
+    if (const int e = Data_Check(Gk05_Check_Input, &r, f, info)) return e;
     Component_Sketch_Centred(&r, Sketch_Size_EndPlateBending, Sketch_Draw_EndPlateBending, f,
                              x.sketches, 0.0, 0.0);
     rs.pure_tension.computed = 0;
@@ -187,10 +183,7 @@ int End_Plate_Compute(Component_Context& x) {
         std::swap(r.t_fb, r.t_fb2);
         std::swap(r.a_f, r.a_f2);
         r.stiffener = 0;
-        if (const int e = Gk05_Check_Input(&r, f, info, 0)) {
-            Print_Datacheck_Error(f, "");
-            return e;
-        }
+        if (const int e = Data_Check(Gk05_Check_Input, &r, f, info)) return e;
         const int again = Gk05_Compute(&r, f, x.level);
         status = status ? status : again;
         Store_TStub_Rows(t, rs.row_kinds, last, last + 1, r.F_t_ep_Rd, r.l_eff, r.l_eff_min,

@@ -27,8 +27,7 @@ int Flange_Cleat_Compute(Component_Context& x) {
     }
     const Steel_Profile& a = x.s.angle_profile;
     Gk06_Record r;
-    Gk06_Init(&r);
-    Take_Factors_With_M7(r, x);
+    Start_Record(r, Gk06_Init, x.joint.safety_factors);
     r.angle_source = 0;
     r.t_1a = r.t_2a = a.d2;
     r.l_1a = a.d1;
@@ -41,10 +40,7 @@ int Flange_Cleat_Compute(Component_Context& x) {
     r.t_2 = x.c.column.profile.d4;
     r.leg_bending_check = x.c.angle_leg_bending;
     r.alternative_method = x.c.tstub_alternative;
-    if (const int e = Gk06_Check_Input(&r, f, 0, 0)) {
-        Print_Datacheck_Error(f, "");
-        return e;
-    }
+    if (const int e = Data_Check(Gk06_Check_Input, &r, f, 0)) return e;
     Component_Sketch_Centred(&r, Sketch_Size_FlangeCleatBending, Sketch_Draw_FlangeCleatBending, f,
                              x.sketches, 0.0, 0.0);
     const int status = Gk06_Compute(&r, f, x.level);

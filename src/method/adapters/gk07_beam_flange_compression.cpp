@@ -79,17 +79,13 @@ int Beam_Flange_Compression_Compute(Component_Context& x) {
     }
     const Steel_Profile& b = Beam(x);
     Gk07_Record r;
-    Gk07_Init(&r);
-    Take_Factors(r, x);
+    Start_Record(r, Gk07_Init, x.joint.safety_factors);
     r.cls = rs.flange_class;
     r.V_Ed = rs.V_Ed_MV;
     Copy_Profile(&b, &r.profile);
     r.profile_source = 1;
     r.a_f = 0.0;
-    if (const int e = Gk07_Check_Input(&r, f, x.level, 0)) {
-        Print_Datacheck_Error(f, "");
-        return e;
-    }
+    if (const int e = Data_Check(Gk07_Check_Input, &r, f, x.level)) return e;
     if (f && x.sketches) {
         OLI_End_Text(f);
         double a = 0.0, c = 0.0;
@@ -110,10 +106,7 @@ int Beam_Flange_Compression_Compute(Component_Context& x) {
     r.profile_source = 0;
     r.t_f = (b.d4 + b.d6) / 2.0;
     r.b_f = b.d3;
-    if (const int e = Gk07_Check_Input(&r, f, x.level, 0)) {
-        Print_Datacheck_Error(f, "");
-        return e;
-    }
+    if (const int e = Data_Check(Gk07_Check_Input, &r, f, x.level)) return e;
     const int upper = Gk07_Compute(&r, f, x.level);
     rs.F_c_fb_Rd_upper = Add_Triangular_Rib(x, r.F_c_fb_Rd, rs.plate_projection_tension);
     return status ? status : upper;

@@ -39,10 +39,7 @@ int Beam_Web_Tension_Compute(Component_Context& x) {
     const int kind = x.s.connection_kind;
     const int n = Component_Tension_Rows(&x.joint, x.side, &rs);
     const bool plate = kind == kConnection_End_Plate;
-    if (plate && n < 1) {
-        Print_Not_Calculated(f, kNo_Tension_Bolts);
-        return 0;
-    }
+    if (End_Plate_Without_Rows(f, kind, n, kNo_Tension_Bolts)) return 0;
     const bool with_5 = (rs.components_done & Component_Bit(5)) != 0;
     if (kind != kConnection_Welded && !with_5) {
         Print_Component_Required_Note(f, 5);
@@ -52,8 +49,7 @@ int Beam_Web_Tension_Compute(Component_Context& x) {
     const bool skip_first = plate && First_Row_In_Upper_Projection(x);
     const bool skip_last = plate && Last_Row_In_Lower_Projection(x);
     Gk08_Record r;
-    Gk08_Init(&r);
-    Take_Factors(r, x);
+    Start_Record(r, Gk08_Init, x.joint.safety_factors);
     r.t_wb = b.d2;
     const int row0 = skip_first && n > 1 ? 1 : 0;
     r.b_eff_t_wb = with_5 ? rs.ep.l_eff[row0] : 0.0;
@@ -62,10 +58,8 @@ int Beam_Web_Tension_Compute(Component_Context& x) {
     r.welds_ignored = 1;
     r.weld_method = x.joint.weld_method;
     r.a_w = rs.weld_web.a;
-    if (const int e = Gk08_Check_Input(&r, f, x.joint.print_options.extra_info, 0)) {
-        Print_Datacheck_Error(f, "");
+    if (const int e = Data_Check(Gk08_Check_Input, &r, f, x.joint.print_options.extra_info))
         return e;
-    }
     if (f && x.sketches) {
         OLI_End_Text(f);
         double a = 0.0, w = 0.0, c = 0.0;

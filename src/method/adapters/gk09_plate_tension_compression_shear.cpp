@@ -28,10 +28,7 @@ int Plate_Tension_Compute(Component_Context& frame) {
     }
     const Steel_Profile& beam = x.Beam();
     Gk09_Record r;
-    Gk09_Init(&r);
-    r.standard = 0;
-    r.gamma_M0 = x.Factors().gamma_M0;
-    r.gamma_M2 = x.Factors().gamma_M2;
+    Start_Record(r, Gk09_Init, x.Factors());
     Material_Copy(&beam.material, &r.material);
     r.tension = 1;
     r.compression = r.shear = 0;
@@ -39,7 +36,7 @@ int Plate_Tension_Compute(Component_Context& frame) {
     r.b = beam.d3;
     r.b_net = beam.d3;
     r.l = 2.0 * beam.d3;
-    if (Gk09_Check_Input(&r, x.f, x.Info(), 0) != 0) return x.Datacheck_Error(1);
+    if (Data_Check(Gk09_Check_Input, &r, x.f, x.Info())) return 1;
     Component_Sketch_Centred<Gk09_Record>(&r, Sketch_Size_PlateTensionCompression,
                                           Sketch_Draw_PlateTensionCompression, x.f, x.sketches, 0.0,
                                           0.6);

@@ -54,15 +54,9 @@ void Print_Row_Tension(const Call& x, double F_row, const int* row_bolts, int fr
 int Bolts_Tension_Compute(Component_Context& frame) {
     Call x = Side_Call(frame);
     const int n = x.Tension_Rows();
-    if (x.Kind() == kConnection_End_Plate && n < 1) {
-        Print_Not_Calculated(x.f, "keine Schrauben zur Zugkraftübertragung vorhanden"_cp);
-        return 0;
-    }
+    if (End_Plate_Without_Rows(x.f, x.Kind(), n, kNo_Tension_Bolts)) return 0;
     Gk10_Record r;
-    Gk10_Init(&r);
-    r.standard = 0;
-    r.gamma_M2 = x.Factors().gamma_M2;
-    r.gamma_M7 = x.Factors().gamma_M7;
+    Start_Record(r, Gk10_Init, x.Factors());
     Bolt_Copy(&x.s.bolt, &r.bolt);
     r.n_s = x.s.bolts_per_row;
     Plate_Choice punching;
@@ -86,8 +80,7 @@ int Bolts_Tension_Compute(Component_Context& frame) {
             break;
     }
     punching.Into(&r.connected_plate);
-    const int check = Gk10_Check_Input(&r, x.f, x.Info(), 0);
-    if (check != 0) return x.Datacheck_Error(check);
+    if (const int e = Data_Check(Gk10_Check_Input, &r, x.f, x.Info())) return e;
     Component_Sketch_Centred<Gk10_Record>(&r, Sketch_Size_BoltsTension, Sketch_Draw_BoltsTension,
                                           x.f, x.sketches, 0.0, 0.6);
     const int status = Gk10_Compute(&r, x.level ? x.f : nullptr, x.level);

@@ -23,21 +23,14 @@ using namespace adapters;
 int Bolts_Shear_Compute(Component_Context& frame) {
     Call x = Side_Call(frame);
     const int n_v = x.Shear_Rows();
-    if (x.Kind() == kConnection_End_Plate && n_v < 1) {
-        Print_Not_Calculated(x.f, "keine Schrauben zur Querkraftübertragung vorhanden"_cp);
-        return 0;
-    }
+    if (End_Plate_Without_Rows(x.f, x.Kind(), n_v, kNo_Shear_Bolts)) return 0;
     Gk11_Record r;
-    Gk11_Init(&r);
-    r.standard = 0;
-    r.gamma_M2 = x.Factors().gamma_M2;
-    r.gamma_M3 = x.Factors().gamma_M3;
+    Start_Record(r, Gk11_Init, x.Factors());
     r.shear_plane_flags = x.s.thread_in_shear_plane ? kGk11_Thread_In_Shear_Plane : 0;
     Bolt_Copy(&x.s.bolt, &r.bolt);
     r.n_s = x.s.bolts_per_row;
     r.slip_class = x.s.slip_class;
-    const int check = Gk11_Check_Input(&r, x.f, x.Info(), 0);
-    if (check != 0) return x.Datacheck_Error(check);
+    if (const int e = Data_Check(Gk11_Check_Input, &r, x.f, x.Info())) return e;
     Component_Sketch_Centred<Gk11_Record>(&r, Sketch_Size_BoltsShear, Sketch_Draw_BoltsShear, x.f,
                                           x.sketches, 0.0, 0.6);
     const int status = Gk11_Compute(&r, x.level ? x.f : nullptr, x.level);

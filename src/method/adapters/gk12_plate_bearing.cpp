@@ -100,8 +100,7 @@ int Bearing_Flange_Angles(Call& x, Gk12_Record& r) {
     Plate_Choice leg;
     leg.Offer(cleat.d4 > 0.001 ? cleat.d4 : cleat.d2, cleat.material);
     leg.Into(&r.connected_plate);
-    check = Gk12_Check_Input(&r, x.f, x.Info(), 0);
-    if (check) return x.Datacheck_Error(1);
+    if (Data_Check(Gk12_Check_Input, &r, x.f, x.Info())) return 1;
     int beam_status = Gk12_Compute(&r, x.level ? x.f : nullptr, x.level);
     const double F_leg = r.F_b_Rd;
 
@@ -203,20 +202,15 @@ double Column_Flange_Row_Bearing(const Call& x, const Gk12_Record& r, int i, int
 int Plate_Bearing_Compute(Component_Context& frame) {
     Call x = Side_Call(frame);
     const int rows = x.Rows(), n_v = x.Shear_Rows();
-    if (x.Kind() == kConnection_End_Plate && n_v < 1) {
-        Print_Not_Calculated(x.f, "keine Schrauben zur Querkraftübertragung vorhanden"_cp);
-        return 0;
-    }
+    if (End_Plate_Without_Rows(x.f, x.Kind(), n_v, kNo_Shear_Bolts)) return 0;
     Gk12_Record r;
-    Gk12_Init(&r);
-    r.standard = 0;
+    Start_Record(r, Gk12_Init, x.Factors());
     // EN 1993-1-8 3.6.1(10) caps k1 alpha_b at 1.5 in a single-lap joint
     // with only one bolt row in the direction of the force: an end plate
     // whose shear is carried by one row, each cleat leg at the column (one
     // row) and the beam leg with one row.  Each row is computed on its own
     // below; a row of several does not take the cap.
     r.single_lap = n_v == 1 ? 1 : 0;
-    r.gamma_M2 = x.Factors().gamma_M2;
     Bolt_Copy(&x.s.bolt, &r.bolt);
     r.n_s1 = 1;
     r.n_s2 = x.s.bolts_per_row;
@@ -229,8 +223,7 @@ int Plate_Bearing_Compute(Component_Context& frame) {
     Spacing(x, x.s.end_plate.b, &r);
     const double h_po = x.rs.plate_projection_tension, h_pu = x.rs.plate_projection_compression;
     Bearing_Checked_Ply(x, &r, rows, n_v);
-    int check = Gk12_Check_Input(&r, x.f, x.Info(), 0);
-    if (check) return x.Datacheck_Error(check);
+    if (const int e = Data_Check(Gk12_Check_Input, &r, x.f, x.Info())) return e;
     Component_Sketch_One_Sided<Gk12_Record>(&r, Sketch_Size_PlateBearing, Sketch_Draw_PlateBearing,
                                             x.f, x.sketches, 0.0, 0.6, 0.6);
 

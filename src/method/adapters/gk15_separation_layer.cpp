@@ -50,8 +50,7 @@ int Separation_Layer_Compute(Component_Context& frame) {
     if (n_b != 2 && n_b != 4) return x.Datacheck_Error(1, "(Anzahl Schrauben je Reihe)");
     const Steel_Profile& beam = x.Beam();
     Gk15_Record r;
-    Gk15_Init(&r);
-    r.standard = 0;
+    Start_Record(r, Gk15_Init, x.Factors());
     r.gamma_Me = x.s.thermal_layer_gamma;
     Plate_Copy(&x.s.thermal_layer, &r.layer);
     const int rows = x.Rows();
@@ -76,8 +75,6 @@ int Separation_Layer_Compute(Component_Context& frame) {
     Layer_Row_Positions(x, r.z_r, rows);
     Bolt_Copy(&x.s.bolt, &r.bolt);
     r.F_pC = x.s.preload_force;
-    r.gamma_M0 = x.Factors().gamma_M0;
-    r.gamma_M2 = x.Factors().gamma_M2;
     r.N = x.rs.d.N * 0.7142857142857143;
     r.M = x.rs.d.M * 0.7142857142857143;
     r.V_Ed = x.rs.d.V;
@@ -89,8 +86,7 @@ int Separation_Layer_Compute(Component_Context& frame) {
     r.h_b = beam.d1;
     r.t_fb = t_fu;
     r.z_s = beam.z_s;
-    const int check = Gk15_Check_Input(&r, x.f, x.Info(), 0);
-    if (check) return x.Datacheck_Error(check);
+    if (const int e = Data_Check(Gk15_Check_Input, &r, x.f, x.Info())) return e;
     Gk15_Sketch sketch = Sketch_Fields(&r);
     Component_Sketch_Centred<Gk15_Sketch>(&sketch, Sketch_Size_ThermalLayer,
                                           Sketch_Draw_ThermalLayer, x.f, x.sketches, 0.0, 0.0);

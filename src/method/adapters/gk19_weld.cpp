@@ -33,9 +33,7 @@ int Weld_Compute(Component_Context& frame) {
     const Steel_Profile& beam = x.Beam();
     const double alpha_b = x.rs.beam.inclined ? x.rs.beam.beam_angle * kRadians_Per_Degree : 0.0;
     Gk19_Record r;
-    Gk19_Init(&r);
-    r.standard = 0;
-    r.gamma_M2 = x.Factors().gamma_M2;
+    Start_Record(r, Gk19_Init, x.Factors());
     Plate_Init(&r.plate1);
     if (x.Kind() == kConnection_Welded && x.Splice()) {
         Material_Copy(&beam.material, &r.plate1.material);
@@ -49,7 +47,7 @@ int Weld_Compute(Component_Context& frame) {
     Plate_Init(&r.plate2);
     Material_Copy(&beam.material, &r.plate2.material);
     r.directional = 0;
-    if (Gk19_Check_Input(&r, x.f, x.Info(), 0) != 0) return x.Datacheck_Error(1);
+    if (Data_Check(Gk19_Check_Input, &r, x.f, x.Info())) return 1;
     const bool welded_splice = x.Kind() == kConnection_Welded && x.Splice();
     if (x.f && x.sketches) {
         OLI_End_Text(x.f);

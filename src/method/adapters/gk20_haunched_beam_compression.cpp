@@ -30,10 +30,7 @@ int Haunched_Beam_Compression_Compute(Component_Context& frame) {
         return x.Datacheck_Error(1, "(Querschnittsklasse des Trägers)"_cp);
     const Steel_Profile& beam = m.profile;
     Gk20_Record r;
-    Gk20_Init(&r);
-    r.standard = 0;
-    r.gamma_M0 = x.Factors().gamma_M0;
-    r.gamma_M1 = x.Factors().gamma_M1;
+    Start_Record(r, Gk20_Init, x.Factors());
     r.t_w_v = m.haunch_web_thickness;
     r.b_f_v = m.haunch_flange_width;
     r.t_f_v = m.haunch_flange_thickness;
@@ -71,8 +68,7 @@ int Haunched_Beam_Compression_Compute(Component_Context& frame) {
                        V_Ed * cos_b * 0.001);
         OLI_Printf(x.f, "\n");
     }
-    const int check = Gk20_Check_Input(&r, x.f, x.Info(), 0);
-    if (check) return x.Datacheck_Error(check);
+    if (const int e = Data_Check(Gk20_Check_Input, &r, x.f, x.Info())) return e;
     Component_Sketch_Centred<Gk20_Record>(&r, Sketch_Size_HaunchCompression,
                                           Sketch_Draw_HaunchCompression, x.f, x.sketches, 0.0, 0.0);
     const int status = Gk20_Compute(&r, x.f, x.level);
@@ -117,15 +113,13 @@ int Haunched_Beam_Compression_Compute(Component_Context& frame) {
     g.V_Ed = x.rs.V_Ed_MV;
     g.profile_source = 1;
     Copy_Profile(&plane, &g.profile);
-    int c7 = Gk07_Check_Input(&g, x.f, x.Info(), 0);
-    if (c7) return x.Datacheck_Error(c7);
+    if (const int e = Data_Check(Gk07_Check_Input, &g, x.f, x.Info())) return e;
     // The values the first check derived stay; the upper flange's width
     // (with profile_source 1 the check would take the profile's again).
     g.profile_source = 0;
     g.t_f = (plane.d4 + plane.d6) / 2.0;
     g.b_f = plane.d3;
-    c7 = Gk07_Check_Input(&g, x.f, x.Info(), 0);
-    if (c7) return x.Datacheck_Error(c7);
+    if (const int e = Data_Check(Gk07_Check_Input, &g, x.f, x.Info())) return e;
     const int s7 = Gk07_Compute(&g, x.f, x.level);
     x.rs.F_c_v_Rd_upper = g.F_c_fb_Rd;
     return s7;
