@@ -416,6 +416,7 @@ int Joint_Resistance_Assembly(Joint_Record* joint, int side, Joint_Result_Side* 
     a.c = c;
     a.s = side == 1 ? &c->left : &c->right;
     a.rs = rs;
+    a.Side_Rows();
     a.f = file;
     a.level = std::clamp(level, 0, 2);
     a.steps = file && a.level >= 1 && joint->print_options.intermediate_results;

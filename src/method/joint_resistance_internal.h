@@ -31,6 +31,23 @@ struct Assembly {
     double z;        // lever arm of the side
     double lim[kJoint_Max_Rows];
     int governing;  // bit k-1: component k lowered a row value
+    // What the row steps 3 to 5 (6.2.7.2(6) to (8)) take besides the side's
+    // column values, and the row resistances F_tr,Rd they form: those of
+    // the side, or those of the joint in tension alone (6.2.7.1(3)).
+    const TStub_Component_Result* ep;  // component 5
+    const double* F_t_wb_Rd_row;       // component 8
+    const double* F_t_wb_Rd_group;
+    const double* F_t_wb_Rd;
+    double* F_tr_Rd;
+
+    // The row steps on the side's own values.
+    void Side_Rows() {
+        ep = &rs->ep;
+        F_t_wb_Rd_row = rs->F_t_wb_Rd_row;
+        F_t_wb_Rd_group = rs->F_t_wb_Rd_group;
+        F_t_wb_Rd = &rs->F_t_wb_Rd;
+        F_tr_Rd = rs->F_tr_Rd;
+    }
 
     bool Has(int k) const { return (rs->components_done & Component_Bit(k)) != 0; }
     int Kind() const { return s->connection_kind; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 
 #include "method/joint_resistance.h"
 #include "method/joint_resistance_internal.h"
@@ -17,16 +16,16 @@ const char* Prefix() {
     return OLI_Line_Prefix;
 }
 
-double Row_Value(const Joint_Result_Side& rs, int k, int r) {
+double Row_Value(const Assembly& a, int k, int r) {
     switch (k) {
         case 3:
-            return rs.F_t_wc_Rd_row[r];
+            return a.rs->F_t_wc_Rd_row[r];
         case 4:
-            return rs.fc.row[r];
+            return a.rs->fc.row[r];
         case 5:
-            return rs.ep.row[r];
+            return a.ep->row[r];
         default:
-            return rs.F_t_wb_Rd_row[r];
+            return a.F_t_wb_Rd_row[r];
     }
 }
 
@@ -38,13 +37,12 @@ double Sum(const double* F, int from, int to) {
 
 void Row_Line(const Assembly& a, int r) {
     OLI_Printf(a.f, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n"_cp, Prefix(), r + 1,
-               a.rs->F_tr_Rd[r] * 0.001);
+               a.F_tr_Rd[r] * 0.001);
 }
 
 // Step 3, 6.2.7.2(6): every row alone.
 void Single_Rows(Assembly& a, int pass) {
-    Joint_Result_Side& rs = *a.rs;
-    double* F = rs.F_tr_Rd;
+    double* F = a.F_tr_Rd;
     if (pass == 0)
         for (int r = 0; r < a.n_t; ++r) F[r] = kUnlimited;
     const bool print = a.Intermediate(pass);
@@ -53,7 +51,7 @@ void Single_Rows(Assembly& a, int pass) {
         for (int r = 0; r < a.n_t; ++r) {
             int last = 0;
             for (int k : {3, 4, 5, 8}) {
-                const double v = Row_Value(rs, k, r);
+                const double v = Row_Value(a, k, r);
                 if (a.Has(k) && v > 0.001 && v < F[r]) {
                     F[r] = v;
                     last = k;
@@ -98,7 +96,7 @@ void Single_Rows(Assembly& a, int pass) {
 // Step 4: the optional limit of every row to 0.95 of its bolts' resistance.
 void Bolt_Limit(Assembly& a) {
     if (!a.c->limit_bolt_resistance || !a.Has(10)) return;
-    double* F = a.rs->F_tr_Rd;
+    double* F = a.F_tr_Rd;
     const bool print = a.Intermediate(0);
     if (print) {
         Set_Stops({Assembly::First_Stop(a.n_g)});
@@ -138,7 +136,7 @@ struct Group_Component {
 // in the group; the last lowering component joins the governing set.
 void Group_Row(Assembly& a, bool print, int r, double S, const char* sum_label,
                const Group_Component (&parts)[2]) {
-    double* F = a.rs->F_tr_Rd;
+    double* F = a.F_tr_Rd;
     if (print) {
         OLI_Printf(a.f, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN  "_cp, Prefix(), r + 1, S * 0.001);
         OLI_Printf(a.f, "%s\n", sum_label);
@@ -181,10 +179,10 @@ bool Listed_Group_Takes_Part(const Assembly& a, const TStub_Component_Result& t,
 // 5 and 8).
 void Listed_Group(Assembly& a, bool print, bool plate, int g) {
     const Joint_Result_Side& rs = *a.rs;
-    const TStub_Component_Result& t = plate ? rs.ep : rs.fc;
-    const Group_Component parts[2] = {plate ? Group_Component{5, kLabel5, rs.ep.group_values[g]}
+    const TStub_Component_Result& t = plate ? *a.ep : rs.fc;
+    const Group_Component parts[2] = {plate ? Group_Component{5, kLabel5, a.ep->group_values[g]}
                                             : Group_Component{3, kLabel3, rs.F_t_wc_Rd_group[g]},
-                                      plate ? Group_Component{8, kLabel8, rs.F_t_wb_Rd_group[g]}
+                                      plate ? Group_Component{8, kLabel8, a.F_t_wb_Rd_group[g]}
                                             : Group_Component{4, kLabel4, rs.fc.group_values[g]}};
     if (print) OLI_Printf(a.f, "%s╬HGruppe %d\n"_cp, Prefix(), g + 1);
     const int first = t.group_first[g];
@@ -194,7 +192,7 @@ void Listed_Group(Assembly& a, bool print, bool plate, int g) {
             std::snprintf(label, sizeof label, "(aus Reihe %d)", first + 1);
         if (print && r - first > 1)
             std::snprintf(label, sizeof label, "(aus Reihen %d bis %d)", first + 1, r);
-        Group_Row(a, print, r, Sum(rs.F_tr_Rd, first, r), label, parts);
+        Group_Row(a, print, r, Sum(a.F_tr_Rd, first, r), label, parts);
     }
 }
 
@@ -203,9 +201,9 @@ void Listed_Group(Assembly& a, bool print, bool plate, int g) {
 // 6.2.7.2(8)).
 void Flagged_Group(Assembly& a, int pass, bool plate) {
     const Joint_Result_Side& rs = *a.rs;
-    const TStub_Component_Result& t = plate ? rs.ep : rs.fc;
+    const TStub_Component_Result& t = plate ? *a.ep : rs.fc;
     const int* flags = t.row_in_group;
-    const double* F = rs.F_tr_Rd;
+    const double* F = a.F_tr_Rd;
     const int rows = std::min(a.n_g, a.n_t);
     auto member = [&](int r) { return flags[r] != 0 && F[r] >= 0.001; };
     int first = -1;
@@ -221,9 +219,9 @@ void Flagged_Group(Assembly& a, int pass, bool plate) {
         Group_Heading(a, pass, plate);
     }
     if (above >= 0) Listed_Group(a, print, plate, above);
-    const Group_Component parts[2] = {plate ? Group_Component{5, kLabel5, rs.ep.F_t_Rd}
+    const Group_Component parts[2] = {plate ? Group_Component{5, kLabel5, a.ep->F_t_Rd}
                                             : Group_Component{3, kLabel3, rs.F_t_wc_Rd},
-                                      plate ? Group_Component{8, kLabel8, rs.F_t_wb_Rd}
+                                      plate ? Group_Component{8, kLabel8, *a.F_t_wb_Rd}
                                             : Group_Component{4, kLabel4, rs.fc.F_t_Rd}};
     for (int r = std::max(first, 0); first >= 0 && r < rows; ++r) {
         if (r != first && !member(r)) continue;
@@ -238,8 +236,7 @@ void Flagged_Group(Assembly& a, int pass, bool plate) {
 
 // Group method 2: the groups listed by the components, every entry.
 void Listed_Groups(Assembly& a, int pass, bool plate) {
-    const Joint_Result_Side& rs = *a.rs;
-    const TStub_Component_Result& t = plate ? rs.ep : rs.fc;
+    const TStub_Component_Result& t = plate ? *a.ep : a.rs->fc;
     int taking[kJoint_Max_Groups], n = 0;
     for (int g = 0; g < kJoint_Max_Groups; ++g)
         if (Listed_Group_Takes_Part(a, t, g)) taking[n++] = g;
@@ -402,21 +399,23 @@ bool Pure_Tension(const Assembly& a) {
     Joint_Result_Side& rs = *a.rs;
     const Pure_Tension_Rows& p = rs.pure_tension;
     const double* F = rs.F_tr_Rd;
-    std::unique_ptr<Joint_Result_Side> alone;
+    double alone[kJoint_Max_Rows];
     if (rs.load_case == 0 && p.computed && a.Has(5)) {
-        alone = std::make_unique<Joint_Result_Side>(rs);
-        alone->ep = p.ep;
-        std::copy(p.F_t_wb_Rd_row, p.F_t_wb_Rd_row + kJoint_Max_Rows, alone->F_t_wb_Rd_row);
-        std::copy(p.F_t_wb_Rd_group, p.F_t_wb_Rd_group + kJoint_Max_Groups, alone->F_t_wb_Rd_group);
-        alone->F_t_wb_Rd = p.F_t_wb_Rd;
+        // Steps 3 to 5 again with the end plate and the beam web in tension
+        // alone, into rows of their own.
         Assembly b = a;
-        b.rs = alone.get();
+        b.ep = &p.ep;
+        b.F_t_wb_Rd_row = p.F_t_wb_Rd_row;
+        b.F_t_wb_Rd_group = p.F_t_wb_Rd_group;
+        b.F_t_wb_Rd = &p.F_t_wb_Rd;
+        std::copy(rs.F_tr_Rd, rs.F_tr_Rd + kJoint_Max_Rows, alone);
+        b.F_tr_Rd = alone;
         b.f = nullptr;
         b.steps = false;
         Single_Rows(b, 0);
         Bolt_Limit(b);
         Groups(b, 0);
-        F = alone->F_tr_Rd;
+        F = alone;
     }
     bool own = false;
     for (int r = 0; r < a.n_t; ++r) {

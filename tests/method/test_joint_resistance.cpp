@@ -280,15 +280,21 @@ TEST(JointResistance, FlaggedGroupRowsAfter6_2_7_2_8) {
 // 150 kN, N_j,t,Rd = 200 + 150 + 150 = 500 kN (the bending rows: 450 kN).
 // A side in tension (load case 2) has both flanges in tension in its
 // bending values already, and a side without the second computation keeps
-// them: 450 kN.
+// them: 450 kN.  With the beam web in tension alone limiting the group to
+// 280 kN (component 8): F_3 = min(170, 300 - 150, 280 - 150) = 130 kN,
+// N_j,t,Rd = 480 kN; the bending rows do not see that value.
 TEST(JointResistance, TensionAloneTakesBothFlangesInTension) {
     const struct {
         int load_case, computed;
-        double N_j_t_Rd;
-    } cases[] = {{0, 1, 500.0}, {0, 0, 450.0}, {2, 1, 450.0}};
+        double web_group, N_j_t_Rd;
+    } cases[] = {{0, 1, 0.0, 500.0}, {0, 0, 0.0, 450.0}, {2, 1, 0.0, 450.0}, {0, 1, 280.0, 480.0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.load_case * 10 + c.computed);
+        SCOPED_TRACE(c.load_case * 10 + c.computed + c.web_group);
         Side_Fixture x(3);
+        if (c.web_group > 0.0) {
+            x.Use(8);
+            x.rs->pure_tension.F_t_wb_Rd_group[0] = c.web_group * kN;
+        }
         x.joint.connection.auto_bolt_groups = 1;
         x.joint.connection.groups_all_rel_row1 = 2;
         x.Lever_Arms({300.0, 200.0, 100.0});
