@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/files/binary_le.h"
@@ -18,6 +19,7 @@
 #include "dialogs/files/profile_database.h"
 #include "platform/cp850.h"
 #include "platform/printf_format.h"
+#include "platform/wrx_env.h"
 #include "sections/catalogue/profil_manager.h"
 
 namespace {
@@ -127,8 +129,22 @@ struct Prefix_Answer {
 
 struct Prefix_Memo {
     Catalogue_Identity file;
+    std::string data, path;  // "DATA" and the file's path then
     std::vector<Prefix_Answer> answers;
 } prefix_memo;
+
+// The path of the catalogue now.  A file found as spelt is found so again
+// while "DATA" stays, and is only asked whether it is still the same; a
+// name found in another case is looked up again.
+std::string Catalogue_Path() {
+    const char* data = WRXGetEnv("DATA");
+    const std::string& kept = prefix_memo.path;
+    constexpr std::string_view spelt = "/PROFIL";
+    if (data && *data && prefix_memo.data == data && kept.size() > spelt.size() &&
+        kept.compare(kept.size() - spelt.size(), spelt.size(), spelt) == 0)
+        return kept;
+    return Environment_File_Path("DATA", "PROFIL");
+}
 
 constexpr size_t kPrefix_Answers_Kept = 32;  // a joint names a few profiles
 
@@ -284,8 +300,8 @@ bool Profil_Find_Prefix(const std::string& key, char stored[PROFIL_NAME_SIZE],
     for (const Prefix_Answer& a : prefix_memo.answers)
         if (a.key == key) answer = &a;
     struct stat st;
-    if (answer && (stat(Environment_File_Path("DATA", "PROFIL").c_str(), &st) != 0 ||
-                   !Same_File(prefix_memo.file, Identity_Of(st))))
+    if (answer &&
+        (stat(Catalogue_Path().c_str(), &st) != 0 || !Same_File(prefix_memo.file, Identity_Of(st))))
         answer = nullptr;
     if (answer) return Give_Answer(*answer, stored, values, type);
     long n = 0;
@@ -293,7 +309,11 @@ bool Profil_Find_Prefix(const std::string& key, char stored[PROFIL_NAME_SIZE],
     if (!file) return false;
     const Catalogue_Identity identity =
         fstat(fileno(file), &st) == 0 ? Identity_Of(st) : Catalogue_Identity{};
-    if (!Same_File(prefix_memo.file, identity)) prefix_memo = Prefix_Memo{identity, {}};
+    if (!Same_File(prefix_memo.file, identity)) {
+        const char* data = WRXGetEnv("DATA");
+        prefix_memo =
+            Prefix_Memo{identity, data ? data : "", Environment_File_Path("DATA", "PROFIL"), {}};
+    }
     for (const Prefix_Answer& a : prefix_memo.answers)
         if (a.key == key) answer = &a;
     Prefix_Answer searched;
