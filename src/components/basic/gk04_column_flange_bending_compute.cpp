@@ -473,29 +473,29 @@ bool Group_Above_Stiffener(Bolted& b, int g_rows) {
     return true;
 }
 
-// The range of rows that forms groups: all of the first g rows without
-// stiffeners, else the rows between the first pair of stiffeners that holds
-// two or more of them.  false when there is none.
-bool Group_Range(const Bolted& b, int g_rows, int* first, int* end) {
+// The ranges of rows that form groups: all of the first g rows without
+// stiffeners, else the rows between each pair of stiffeners that holds two
+// or more of them (a stiffener separates the groups, EN 1993-1-8 6.2.6.4).
+// Returns their number.
+int Group_Ranges(const Bolted& b, int g_rows, Row_Range* ranges) {
     if (!b.r->stiffeners) {
-        *first = 0;
-        *end = g_rows;
-        return true;
+        ranges[0] = {0, g_rows};
+        return 1;
     }
+    int count = 0, taken = -1;
     for (int j = 0; j + 1 < b.n_st; ++j) {
         int lo = -1, hi = -1;
-        for (int i = 0; i < g_rows; ++i)
+        for (int i = taken + 1; i < g_rows; ++i)
             if (b.y[i] >= b.s[j] && b.y[i] <= b.s[j + 1]) {
                 if (lo < 0) lo = i;
                 hi = i;
             }
         if (lo >= 0 && hi - lo >= 1) {
-            *first = lo;
-            *end = hi + 1;
-            return true;
+            ranges[count++] = {lo, hi + 1};
+            taken = hi;
         }
     }
-    return false;
+    return count;
 }
 
 // Groups of bolt rows (EN 1993-1-8 6.2.6.4, Table 6.4); false when the
@@ -505,15 +505,16 @@ bool Groups(Bolted& b) {
     const int g_rows = std::min(r->group_rows, b.n_eff);
     if (!(r->group_rows > 1 && b.groups_allowed)) return true;
     if (!Group_Above_Stiffener(b, std::min(r->group_rows, b.n))) return false;
-    int r0 = 0, r1 = 0;
-    if (!Group_Range(b, g_rows, &r0, &r1)) return true;
+    Row_Range ranges[kGk04_Max_Rows];  // one per pair of the n_st stiffeners at most
+    const int count = Group_Ranges(b, g_rows, ranges);
+    if (count < 1) return true;
     Group_Frame f = Frame(b);
     Flange_Group_Rows rows(b, r->stiffeners ? " (zwischen den Steifen)" : "");
     const Group_Results out = {r->F_t_fc_Rd,    r->group_l_eff,      r->group_F,
                                r->group_first,  r->group_last,       &r->governing_rows,
                                &r->F_governing, &r->l_eff_governing, kTStub_Max_Groups};
-    return Group_Series(f, rows, r0, r1, r->auto_groups != 0, r->group_evaluation, kGroup_Texts,
-                        out, &b.status);
+    return Group_Series(f, rows, ranges, count, r->auto_groups != 0, r->group_evaluation,
+                        kGroup_Texts, out, &b.status);
 }
 
 Component_Status Bolted_Flange(Gk04_Record* r, FILE* file, int level) {

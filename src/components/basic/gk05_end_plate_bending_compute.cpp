@@ -459,29 +459,38 @@ class Plate_Group_Rows : public Group_Rows {
     Row_Geometry last_;
 };
 
-// The group limit: the first group_rows rows, not beyond the intermediate
-// stiffener.
-int Group_End(const Plate_Work& w) {
-    int end = std::min(std::clamp(w.r->n_group, 0, kGk05_Max_Rows), w.n_eff);
+// The ranges of rows that form groups, from row `from` up to the first
+// group_rows rows: the rows above the intermediate stiffener and, with
+// automatic groups, those below it (the stiffener separates the groups, EN
+// 1993-1-8 6.2.6.5, Table 6.6); each of two or more rows.  Returns their
+// number.
+int Group_Ranges(const Plate_Work& w, int from, bool below_too, Row_Range* ranges) {
+    const int limit = std::min(std::clamp(w.r->n_group, 0, kGk05_Max_Rows), w.n_eff);
+    int split = limit;
     if (w.st >= 0)
-        while (end > 0 && w.y[end - 1] > w.s[w.st]) --end;
-    return end;
+        while (split > 0 && w.y[split - 1] > w.s[w.st]) --split;
+    int count = 0;
+    if (split - from >= 2) ranges[count++] = {from, split};
+    const int below = std::max(split, from);
+    if (below_too && limit - below >= 2) ranges[count++] = {below, limit};
+    return count;
 }
 
 // Groups of the rows from `from` on; false when a failure ended it.
 bool Groups(Plate_Work& w, int from) {
     Gk05_Record* r = w.r;
     if (!w.groups_allowed || r->row_selector != -1) return true;
-    const int end = Group_End(w);
-    if (end - from < 2) return true;
+    Row_Range ranges[2];
+    const int count = Group_Ranges(w, from, r->auto_groups != 0, ranges);
+    if (count < 1) return true;
     Group_Frame f{w.file,      w.level, &w.tstub,       kTStub_End_Plate,
                   r->bolt.d_p, r->p,    "(Stirnblech)", r->l_eff_in_group};
     Plate_Group_Rows rows(w);
     const Group_Results out = {r->F_t_ep_Rd,   r->group_l_eff,  r->group_F,
                                r->group_first, r->group_last,   &r->governing_rows,
                                &r->F_group,    &r->l_eff_group, kTStub_Max_Groups};
-    return Group_Series(f, rows, from, end, r->auto_groups != 0, r->group_evaluation, kGroup_Texts,
-                        out, &w.status);
+    return Group_Series(f, rows, ranges, count, r->auto_groups != 0, r->group_evaluation,
+                        kGroup_Texts, out, &w.status);
 }
 
 // The computation itself, on a record with its results cleared.

@@ -136,26 +136,25 @@ void Print_Group_Result_Heading(FILE* file, bool bold, const char* part, bool pl
 
 namespace {
 
-// Every group of two or more consecutive rows of r0 .. r1-1 into the list,
-// ordered by their last row, from the shortest group up (EN 1993-1-8
-// 6.2.7.2(8): a row as part of every group with the rows above it, Tables
-// 6.4 to 6.6 whatever the pitches).  n rows give n (n - 1) / 2 groups, at
-// most the list's capacity.  false when a failure ended it.
-bool Every_Group(Group_Frame& f, Group_Rows& rows, int r0, int r1, const Group_Texts& text,
-                 const Group_Results& out, Component_Status* status) {
-    int k = 0;
-    for (int end = r0 + 2; end <= r1; ++end) {
-        for (int first = end - 2; first >= r0 && k < out.capacity; --first) {
-            if (text.spaces && f.file && f.level >= 1 && (k == 0 || f.level >= 2))
+// Every group of two or more consecutive rows of the range into the list
+// from entry *k on, ordered by their last row, from the shortest group up
+// (EN 1993-1-8 6.2.7.2(8): a row as part of every group with the rows above
+// it, Tables 6.4 to 6.6 whatever the pitches).  n rows give n (n - 1) / 2
+// groups, at most the list's capacity.  false when a failure ended it.
+bool Every_Group(Group_Frame& f, Group_Rows& rows, Row_Range range, const Group_Texts& text,
+                 const Group_Results& out, Component_Status* status, int* k) {
+    for (int end = range.first + 2; end <= range.end; ++end) {
+        for (int first = end - 2; first >= range.first && *k < out.capacity; --first) {
+            if (text.spaces && f.file && f.level >= 1 && (*k == 0 || f.level >= 2))
                 OLI_Add_Space_Before(0.3);
             Row_Group g{first, end, 0.0, 0.0};
-            if (Group_Attempt_Compute(f, rows, g, k + 1) == Group_Attempt::Failed) return false;
+            if (Group_Attempt_Compute(f, rows, g, *k + 1) == Group_Attempt::Failed) return false;
             if (!text.keep_failure) *status = kComponent_Computed;
-            out.group_l_eff[k] = g.l_eff;
-            out.group_F[k] = g.F;
-            out.group_first[k] = g.first;
-            out.group_last[k] = g.end - 1;
-            ++k;
+            out.group_l_eff[*k] = g.l_eff;
+            out.group_F[*k] = g.F;
+            out.group_first[*k] = g.first;
+            out.group_last[*k] = g.end - 1;
+            ++*k;
         }
     }
     return true;
@@ -252,14 +251,16 @@ void Print_Group_List(FILE* file, int level, const Group_Texts& text, const Grou
 
 }  // namespace
 
-bool Group_Series(Group_Frame& f, Group_Rows& rows, int r0, int r1, bool automatic, int evaluation,
-                  const Group_Texts& text, const Group_Results& out, Component_Status* status) {
+bool Group_Series(Group_Frame& f, Group_Rows& rows, const Row_Range* ranges, int count,
+                  bool automatic, int evaluation, const Group_Texts& text, const Group_Results& out,
+                  Component_Status* status) {
     *out.governing_rows = 0;
     *out.F_governing = *out.l_eff_governing = 0.0;
-    if (!automatic) return One_Group(f, rows, r0, r1, text, out, status);
-    if (!Every_Group(f, rows, r0, r1, text, out, status)) return false;
-    const int span = std::max(r1 - r0, 0);
-    const int groups = std::min(span * (span - 1) / 2, out.capacity);
+    if (count < 1) return true;
+    if (!automatic) return One_Group(f, rows, ranges[0].first, ranges[0].end, text, out, status);
+    int groups = 0;
+    for (int i = 0; i < count; ++i)
+        if (!Every_Group(f, rows, ranges[i], text, out, status, &groups)) return false;
     if (evaluation == 0) {
         Governing_Group(f.file, f.level, text, out, groups, status);
         return true;

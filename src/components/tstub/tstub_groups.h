@@ -128,13 +128,19 @@ struct Group_Results {
 // caller ends the line.
 void Print_Group_Result_Heading(FILE* file, bool bold, const char* part, bool plural, bool length);
 
-// The groups of rows r0 .. r1-1: one group of all of them, or (automatic)
-// every group of two or more consecutive rows (EN 1993-1-8 6.2.7.2(8)),
-// evaluated by mode 0 governing, 1 rows reduced, 2 listed; the lists of
-// out take up to n (n - 1) / 2 groups of n rows.  false when a failure
-// ended the computation.
-bool Group_Series(Group_Frame& f, Group_Rows& rows, int r0, int r1, bool automatic, int evaluation,
-                  const Group_Texts& text, const Group_Results& out, Component_Status* status);
+// Rows first .. end-1 that form groups, between two stiffeners or flanges.
+struct Row_Range {
+    int first, end;
+};
+
+// The groups of the ranges of rows: one group of all rows of the first, or
+// (automatic) every group of two or more consecutive rows of each (EN
+// 1993-1-8 6.2.7.2(8)), evaluated by mode 0 governing, 1 rows reduced, 2
+// listed; the lists of out take up to n (n - 1) / 2 groups of n rows.
+// false when a failure ended the computation.
+bool Group_Series(Group_Frame& f, Group_Rows& rows, const Row_Range* ranges, int count,
+                  bool automatic, int evaluation, const Group_Texts& text, const Group_Results& out,
+                  Component_Status* status);
 
 // The row resistances after the groups: symbol F╬\\<sym>,Rd,<i>╬r, the
 // first line break after entry first_break, then every four.

@@ -248,6 +248,37 @@ TEST(Gk04_Groups, Rows_Below_The_First_Form_Their_Own_Group) {
     EXPECT_NEAR(three.group_l_eff[1], two.l_eff_governing, 1e-9);
 }
 
+// Three stiffeners (one between rows 2 and 3): the rows between each pair
+// form their own groups, none across a stiffener (EN 1993-1-8 6.2.6.4).
+// Rows at 0, 80, 280 and 360 mm, stiffeners 10 mm at -120, 180 and 480 mm,
+// every row more than 2m = 83.6 mm clear of them: the group {3,4} is the
+// T-stub of two end rows 80 apart, the one group of a column with those two
+// rows alone.
+TEST(Gk04_Groups, Rows_Between_Each_Pair_Of_Stiffeners_Form_Their_Own_Groups) {
+    Gk04_Record r = Bolted_Column({80.0, 200.0, 80.0});
+    r.auto_groups = 1;
+    r.group_evaluation = 2;
+    r.stiffeners = 1;
+    r.n_st = 3;
+    r.e_st = -120.0;
+    r.p_st[0] = r.p_st[1] = 300.0;
+    r.stiffener.t = 10.0;
+    Material_Init_Default(&r.stiffener.material);
+    ASSERT_EQ(Gk04_Check_Input(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(Gk04_Compute(&r, nullptr, 0), 0);
+    Gk04_Record two = Bolted_Column({80.0});
+    ASSERT_EQ(Gk04_Check_Input(&two, nullptr, 0, 0), 0);
+    EXPECT_EQ(Gk04_Compute(&two, nullptr, 0), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.m_2[i], 0.0) << i;
+    const int groups[2][2] = {{0, 1}, {2, 3}};
+    for (int g = 0; g < 2; ++g) {
+        EXPECT_EQ(r.group_first[g], groups[g][0]) << g;
+        EXPECT_EQ(r.group_last[g], groups[g][1]) << g;
+        EXPECT_NEAR(r.group_F[g], two.F_governing, 1e-6) << g;
+    }
+    EXPECT_EQ(r.group_first[2], -1);
+}
+
 TEST(Gk04_Groups, Row_Lengths_As_Part_Of_The_Group) {
     Gk04_Record r = Bolted_Column({80.0});
     ASSERT_EQ(Gk04_Check_Input(&r, nullptr, 0, 0), 0);

@@ -286,6 +286,40 @@ TEST(Gk05_Groups, Every_Group_Of_Consecutive_Rows_By_Hand) {
     }
 }
 
+// An intermediate stiffener separates the groups (EN 1993-1-8 6.2.6.5):
+// with automatic groups the rows above it and those below it form their own
+// groups, none across it.  Stiffener 10 mm at p_st 335 below the tension
+// flange's centre (25 + 335 = 360 mm from the edge), rows at 200, 250, 480
+// and 560 mm, each more than 2m = 90 mm clear of it (Figure 6.11: m_2 not
+// counted), so every row is an other end row (Table 6.6, m 45, e 50):
+//   {1,2}: 2 (121.25 + 0.5 50) = 292.5 mm, mode 2
+//          (2 292.5 23500 + 50 4 176400) / 95 = 516.08 kN;
+//   {3,4}: 2 (121.25 + 0.5 80) = 322.5 mm -> 530.92 kN.
+TEST(Gk05_Groups, Rows_On_Each_Side_Of_The_Stiffener_Form_Their_Own_Groups) {
+    Gk05_Record r = Plain_Plate(200.0, {50.0, 230.0, 80.0});
+    r.h_b = 700.0;
+    r.end_plate.l = 720.0;
+    r.stiffener = 1;
+    r.t_st = 10.0;
+    r.p_st = 335.0;
+    r.auto_groups = 1;
+    r.group_evaluation = 2;
+    ASSERT_EQ(Gk05_Check_Input(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(Gk05_Compute(&r, nullptr, 0), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.m_2[i], 0.0) << i;
+    const struct {
+        int first, last;
+        double l_eff, F_kN;
+    } groups[] = {{0, 1, 292.5, 516.08}, {2, 3, 322.5, 530.92}};
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(r.group_first[k], groups[k].first) << k;
+        EXPECT_EQ(r.group_last[k], groups[k].last) << k;
+        EXPECT_NEAR(r.group_l_eff[k], groups[k].l_eff, 1e-9) << k;
+        EXPECT_NEAR(r.group_F[k] * 1e-3, groups[k].F_kN, 0.005) << k;
+    }
+    EXPECT_EQ(r.group_first[2], -1);
+}
+
 // The lists hold every group of the most rows a record takes: 20 rows give
 // 190 groups, the last of all 20 rows.
 TEST(Gk05_Groups, Every_Group_Of_The_Most_Rows_Fits_The_Lists) {
