@@ -122,6 +122,10 @@ double Shear_Verdict(FILE* file, const double* T, int n, double F_v_Rd, bool sho
     return U;
 }
 
+bool Category_C(const Bolt& bolt) {
+    return bolt.preloaded && bolt.slip_resistant;
+}
+
 void Bolt_Shear_Record(Gk11_Record* g, const Splice_Bolt_Group& group, const Splice_Plate_Set& set,
                        double beam_gap, double t_p, int shear_planes, double gamma_M2,
                        double gamma_M3) {

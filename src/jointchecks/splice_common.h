@@ -58,6 +58,11 @@ double Sketch_Bearing(FILE* file, const Gk12_Record* r, double fixed);
 // Returns U, 0 without bolts.
 double Shear_Verdict(FILE* file, const double* T, int n, double F_v_Rd, bool show_index);
 
+// Bolts of a group that are slip resistant at the ultimate limit state
+// (category C, EN 1993-1-8 3.4.1(1)c): preloaded and marked slip resistant,
+// as component 11 takes them.
+bool Category_C(const Bolt& bolt);
+
 // The record of a group's bolts in shear (component 11), one row in
 // series: the bolt and its thread flag, the length L_j of the joint over
 // half the outer plate without the beam gap, the filler plate t_p and the

@@ -217,6 +217,8 @@ void Plates(Flange& k) {
     g.tension = tension ? 1 : 0;
     g.compression = tension ? 0 : 1;
     g.cls = 1;
+    // Slip-resistant bolts: each plate's net section also to A_net f_y/γ_M0.
+    g.category_C = tension && Category_C(k.g.bolt) ? 1 : 0;
 
     Material_Copy(&s.outer.material, &g.material);
     g.t = s.outer.t, g.b = b_p, g.l = 2 * b_p;
@@ -234,7 +236,7 @@ void Plates(Flange& k) {
 
     // The beam flange with the plate width; in tension through the same
     // holes as the outer plate: N_t,Rd = min(A f_y/γ_M0, 0.9 A_net f_u/γ_M2)
-    // (EN 1993-1-1 6.2.3).
+    // (EN 1993-1-1 6.2.3), with category C bolts also A_net f_y/γ_M0.
     Material_Copy(&k.beam.material, &g.material);
     g.t = k.t_f, g.b = b_p, g.l = 2 * b_p;
     g.b_net = tension ? b_p - 2 * k.n2 * k.d0() : 0.0;

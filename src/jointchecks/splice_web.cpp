@@ -210,6 +210,8 @@ void Plates_Gk09(Web& w) {
     if (in.N_w > 0.001) {
         g.tension = 1;
         g.b_net = w.h - w.n2 * (w.g.bolt.d + w.g.bolt.delta_d);
+        // Slip-resistant bolts: the net section also to A_net f_y/γ_M0.
+        g.category_C = Category_C(w.g.bolt) ? 1 : 0;
     } else if (in.N_w < -0.001) {
         g.compression = 1;
         g.cls = 1;
@@ -234,6 +236,7 @@ void Plates_Gk09(Web& w) {
     g.b = w.h;
     g.l = 2 * w.h;
     g.b_net = 0.0;
+    g.category_C = 0;  // the gross web
     if (g.compression) {
         g.cls = Check_Plate_Ratio(0, w.h, p.d2, p.material.f_y, -in.N_w, in.gamma_M0, nullptr, 0);
         if (g.cls == 4) g.b_eff = w.h;

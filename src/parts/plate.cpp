@@ -179,6 +179,31 @@ double Plate_Print_Shear_Resistance(double f_y, double f_u, double t, double L, 
     return V_Rd;
 }
 
+namespace {
+
+// The lines of N_pl,Rd and N_u,Rd where both sections are listed (level 1
+// and above).
+void Print_Gross_Line(double N_pl, double A, FILE* file, int level) {
+    OLI_Printf(file, "%s", OLI_Line_Prefix);
+    if (level > 1) OLI_Printf(file, "plastische Zugbeanspruchbarkeit ");
+    OLI_Printf(file, "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp, Times_Sign,
+               N_pl * 0.001);
+    if (level > 1) OLI_Printf(file, "  mit A = b%st = %.2lf cm²"_cp, Times_Sign, A);
+    OLI_Printf(file, "\n");
+}
+
+void Print_Net_Fracture_Line(double N_u, double A_net, FILE* file, int level) {
+    OLI_Printf(file, "%s", OLI_Line_Prefix);
+    if (level > 1) OLI_Printf(file, "Zugbeanspruchbarkeit des Nettoquerschnitts ");
+    OLI_Printf(file, "N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"_cp, Times_Sign,
+               Times_Sign, N_u * 0.001);
+    if (level > 1)
+        OLI_Printf(file, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²"_cp, Times_Sign, A_net);
+    OLI_Printf(file, "\n");
+}
+
+}  // namespace
+
 double Plate_Print_Tension_Resistance(double f_y, double f_u, double t, double b, double b_net,
                                       double gamma_M0, double gamma_M2, FILE* file, int level) {
     const double N_pl = gamma_M0 > 0.01 ? b * t * f_y / gamma_M0 : 0.0;
@@ -188,27 +213,14 @@ double Plate_Print_Tension_Resistance(double f_y, double f_u, double t, double b
     if (!file || N_Rd <= 0.01) return N_Rd;
 
     const double A = b * t * 0.01, A_net = b_net * t * 0.01;
-    constexpr Printf_Format<const char*, double> pl_formula =
-        "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp;
-    constexpr Printf_Format<const char*, const char*, double> u_formula =
-        "N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN"_cp;
     if (both) {
         if (level < 1) {
             OLI_Printf(file, "%sZugtragfähigkeit N╬\\t,Rd╬r"_cp, OLI_Line_Prefix);
             OLI_Printf(file, " = %.2lf kN\n", N_Rd * 0.001);
             return N_Rd;
         }
-        OLI_Printf(file, "%s", OLI_Line_Prefix);
-        if (level > 1) OLI_Printf(file, "plastische Zugbeanspruchbarkeit ");
-        OLI_Printf(file, pl_formula, Times_Sign, N_pl * 0.001);
-        if (level > 1) OLI_Printf(file, "  mit A = b%st = %.2lf cm²"_cp, Times_Sign, A);
-        OLI_Printf(file, "\n");
-        OLI_Printf(file, "%s", OLI_Line_Prefix);
-        if (level > 1) OLI_Printf(file, "Zugbeanspruchbarkeit des Nettoquerschnitts ");
-        OLI_Printf(file, u_formula, Times_Sign, Times_Sign, N_u * 0.001);
-        if (level > 1)
-            OLI_Printf(file, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²"_cp, Times_Sign, A_net);
-        OLI_Printf(file, "\n");
+        Print_Gross_Line(N_pl, A, file, level);
+        Print_Net_Fracture_Line(N_u, A_net, file, level);
         OLI_Printf(file, "%sZugtragfähigkeit N╬\\t,Rd╬r"_cp, OLI_Line_Prefix);
         OLI_Printf(file, "%s", " = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r)"_cp);
         OLI_Printf(file, " = %.2lf kN\n", N_Rd * 0.001);
@@ -233,6 +245,42 @@ double Plate_Print_Tension_Resistance(double f_y, double f_u, double t, double b
                 Times_Sign, A_net, b_net, gamma_M2);
     }
     OLI_Printf(file, "\n");
+    return N_Rd;
+}
+
+double Plate_Print_Tension_Resistance_Category_C(double f_y, double f_u, double t, double b,
+                                                 double b_net, double gamma_M0, double gamma_M2,
+                                                 FILE* file, int level) {
+    const double N_net = gamma_M0 > 0.01 ? b_net * t * f_y / gamma_M0 : 0.0;
+    if (N_net <= 0.01)  // no net section to yield
+        return Plate_Print_Tension_Resistance(f_y, f_u, t, b, b_net, gamma_M0, gamma_M2, file,
+                                              level);
+    const double N_pl = b * t * f_y / gamma_M0;
+    const double N_u = gamma_M2 > 0.01 ? 0.9 * b_net * t * f_u / gamma_M2 : 0.0;
+    const bool fracture = N_u > 0.01;
+    const double N_Rd = std::fmin(std::fmin(N_pl, N_net), fracture ? N_u : N_net);
+    if (!file) return N_Rd;
+
+    if (level >= 1) {
+        const double A_net = b_net * t * 0.01;
+        Print_Gross_Line(N_pl, b * t * 0.01, file, level);
+        if (fracture) Print_Net_Fracture_Line(N_u, A_net, file, level);
+        OLI_Printf(file, "%s", OLI_Line_Prefix);
+        if (level > 1)
+            OLI_Printf(file,
+                       "plastische Zugbeanspruchbarkeit des Nettoquerschnitts (Kategorie C) ");
+        OLI_Printf(file, "N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp, Times_Sign,
+                   N_net * 0.001);
+        if (level > 1)
+            OLI_Printf(file, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²"_cp, Times_Sign, A_net);
+        OLI_Printf(file, "\n");
+    }
+    OLI_Printf(file, "%sZugtragfähigkeit N╬\\t,Rd╬r"_cp, OLI_Line_Prefix);
+    if (level >= 1)
+        OLI_Printf(file, "%s",
+                   fracture ? " = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r, N╬\\net,Rd╬r)"_cp
+                            : " = min(N╬\\pl,Rd╬r, N╬\\net,Rd╬r)"_cp);
+    OLI_Printf(file, " = %.2lf kN\n", N_Rd * 0.001);
     return N_Rd;
 }
 

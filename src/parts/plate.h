@@ -55,6 +55,14 @@ double Plate_Print_Shear_Resistance(double f_y, double f_u, double t, double L, 
 // N_t,Rd = min(N_pl,Rd, N_u,Rd) to EN 1993-1-1 6.2.3 (6.6), (6.7).  N.
 double Plate_Print_Tension_Resistance(double f_y, double f_u, double t, double b, double b_net,
                                       double gamma_M0, double gamma_M2, FILE* file, int level);
+// The same where slip-resistant bolts of category C stand in the holes
+// (EN 1993-1-8 3.4.1(1)c, Table 3.2): the net section is checked for
+// yielding too, N_net,Rd = A_net f_y/gamma_M0 (EN 1993-1-1 6.2.3(4)), and
+// N_t,Rd = min(N_pl,Rd, N_u,Rd, N_net,Rd).  Without a net section to yield
+// (b_net or gamma_M0 zero) the plate of Plate_Print_Tension_Resistance.  N.
+double Plate_Print_Tension_Resistance_Category_C(double f_y, double f_u, double t, double b,
+                                                 double b_net, double gamma_M0, double gamma_M2,
+                                                 FILE* file, int level);
 // A table-grade plate above 80 mm needs the user's steel values: 1 and the
 // material made user defined; else t between 80 and 80.1 is cut to 80, 0.
 int Plate_Thickness_Limit_Check(Plate* p, const char* prefix, int messages);

@@ -14,6 +14,7 @@
 #include "joint/splice_sets.h"
 #include "jointchecks/cover_plate_splice.h"
 #include "jointchecks/splice_common.h"
+#include "parts/bolt.h"
 #include "parts/profile_services.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
@@ -537,6 +538,32 @@ TEST(Splice_Web, Level_One_Shows_Only_The_Governing_Bolt) {
     }
 }
 
+// The web plates in tension (N_w = 300 kN, M_w/N_w = 3.3 mm < 0.1 x 190):
+// the pair 2 x 190 x 8 less three holes of 22, A_net = 2 x 8 x 124 = 1984
+// mm²: N_u,Rd = 0.9 x 1984 x 360/1.25 = 514.25 kN; with slip-resistant
+// bolts (category C, EN 1993-1-8 3.4.1(1)c) also N_net,Rd = 1984 x 235 =
+// 466.24 kN (EN 1993-1-1 6.2.3(4)), which governs.
+TEST(Splice_Web, Plates_In_Tension_With_Slip_Resistant_Bolts) {
+    struct Case {
+        bool slip;
+        double R;
+    } cases[] = {{true, 466.24}, {false, 514.2528}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slip);
+        Web_Run w(300e3, 1e6, 0.0, 2);
+        Bolt& bolt = w.s.r.connection.cover_plates_web.left.bolt;
+        bolt.slip_resistant = c.slip ? 1 : 0;
+        ASSERT_EQ(Bolt_Check(&bolt, nullptr, 0), 0);
+        Print_File p;
+        w.Run(p.f);
+        const std::string t = p.Text();
+        EXPECT_NE(
+            t.find(Fmt_Static("F╬\\t,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf"_cp, c.R, 300.0 / c.R)),
+            std::string::npos)
+            << t;
+    }
+}
+
 TEST(Splice_Web, Groups_Beyond_50_Bolts_Are_Refused) {
     Web_Run w(0.0, 0.0, 100e3, 2);
     Splice_Bolt_Group& g = w.s.r.connection.cover_plates_web.left;
@@ -679,6 +706,100 @@ TEST(Splice_Flange, End_Bolt_Of_The_Beam_Flange_Governs_Bearing) {
         EXPECT_NEAR(r.side[0].splice.parts[0].slot[10], 40.0 / 103.0909, 1e-5);
         const std::string t = p.Text();
         EXPECT_NE(t.find("min F╬\\b,Rd╬r = 103.09 kN"_cpv), std::string::npos) << t;
+    }
+}
+
+// Welded I of the IPE 300 sizes, 300 x 7.1 x 150 x 10.7 (no root radius),
+// of the given steel; its flanges spliced by plates 150 x 12 of the same
+// steel (no inner plates) with 2 x 1 bolts M20 10.9 per side of the web
+// and beam, d_0 = 22 mm.  slip: the bolts preloaded and slip resistant.
+void IPE300_Flange_Splice(Splice& s, double f_y, double f_u, bool slip) {
+    auto steel = [&](Material& m) {
+        Material_Init_Default(&m);
+        m.user_defined = 1;
+        m.f_y40 = m.f_y80 = m.f_y_over80 = m.f_y = f_y;
+        m.f_u40 = m.f_u80 = m.f_u_over80 = m.f_u = f_u;
+    };
+    Joint_Connection& c = s.r.connection;
+    for (Steel_Profile* p : {&c.right.beam.profile, &c.left.beam.profile}) {
+        Init_Profile(p);
+        p->source = kProfile_Parametrised;
+        p->type = kType_I;
+        p->d1 = 300, p->d2 = 7.1, p->d3 = 150, p->d4 = 10.7, p->d5 = 150, p->d6 = 10.7;
+        steel(p->material);
+        Compute_Profile_Values(p, nullptr, 0, "");
+    }
+    for (int k : {0, 2}) {
+        Splice_Plate_Set* set = s.Set(k);
+        set->inner_present = 0;
+        set->outer.t = 12, set->outer.b = 150, set->outer.l = 330;
+        steel(set->outer.material);
+        for (Splice_Bolt_Group* g : {&set->left, &set->right}) {
+            g->rows = 2, g->cols = 1, g->e1 = 40, g->p1 = 70, g->e2 = 35;
+            g->bolt.slip_resistant = slip ? 1 : 0;
+            ASSERT_EQ(Bolt_Check(&g->bolt, nullptr, 0), 0);
+        }
+    }
+    s.Derive();
+}
+
+// Cover plates with slip-resistant bolts at the ultimate limit state
+// (category C, EN 1993-1-8 3.4.1(1)c, Table 3.2): besides N_pl,Rd and
+// N_u,Rd the net section must not yield, N_net,Rd = A_net f_y/γ_M0 (EN
+// 1993-1-1 6.2.3(4)).  IPE 300 splice under N = 250 kN, M = 50 kNm, V =
+// 80 kN; by the profile stiffnesses (centre lines) A = 2 x 1605 + 7.1 x
+// 278.6 = 5188.06 mm², I = 2 x 1605 x 144.65² + 2 x 150 x 10.7³/12 + 7.1
+// x 278.6³/12 = 79.990e6 mm⁴: tension flange N_f = 250 x 1605/5188.06 + 50e6
+// x 144.65 x 1605/79.990e6 = 77.34 + 145.12 = 222.46 kN.
+//   Plate 150 x 12, A = 1800, A_net = (150 - 2 x 22) x 12 = 1272 mm²:
+//     S235: N_pl = 423.00, N_u = 0.9 x 1272 x 360/1.25 = 329.70, N_net =
+//           1272 x 235 = 298.92 kN; U = 222.46/298.92 = 0.744
+//     S275 (f_u 430): N_pl = 495.00, N_u = 393.81, N_net = 349.80 kN; U = 0.636
+//   Beam flange at the plate width, A = 1605, A_net = 106 x 10.7 = 1134.2 mm²:
+//     S235: N_pl = 377.18, N_u = 293.98, N_net = 266.54 kN; U = 0.835
+//     S275: N_pl = 441.38, N_u = 351.15, N_net = 311.90 kN; U = 0.713
+// Bearing-type bolts keep min(N_pl, N_u): 329.70 and 293.98 kN in S235.
+TEST(Splice_Flange, Slip_Resistant_Bolts_Check_The_Net_Section_For_Yielding) {
+    struct Case {
+        double f_y, f_u;
+        bool slip;
+        double R_plate, R_flange;
+    } cases[] = {
+        {235, 360, true, 298.92, 266.537},
+        {275, 430, true, 349.80, 311.905},
+        {235, 360, false, 329.7024, 293.98464},
+    };
+    const double N_f = 222.4615e3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.f_y << (c.slip ? " C" : " A"));
+        Splice s;
+        IPE300_Flange_Splice(s, c.f_y, c.f_u, c.slip);
+        Joint_Result& r = s.Result();
+        r.side[0].splice.parts[0].slot[0] = N_f;
+        Splice_Net_Stresses st{10, 100, -100};
+        Print_File p;
+        ASSERT_EQ(Check_Splice_Side(&s.r.connection, &st, &r, 1.0, 1.25, 1.25, kSplice_Links, 1,
+                                    p.f, 2, 0, 0, 0),
+                  0);
+        EXPECT_NEAR(r.side[0].splice.parts[0].slot[7], N_f / (c.R_flange * 1e3), 1e-5);
+        const std::string t = p.Text();
+        const size_t flange = t.find("╬HTrägerflansch"_cpv);
+        ASSERT_NE(flange, std::string::npos) << t;
+        const std::string plate = t.substr(0, flange), beam = t.substr(flange);
+        EXPECT_NE(plate.find(Fmt_Static("F╬\\t,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf"_cp, c.R_plate,
+                                        N_f / (c.R_plate * 1e3))),
+                  std::string::npos)
+            << plate;
+        EXPECT_NE(beam.find(Fmt_Static("F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf"_cp, c.R_flange,
+                                       N_f / (c.R_flange * 1e3))),
+                  std::string::npos)
+            << beam;
+        // The net section's yield line where it is checked, in both plates.
+        EXPECT_EQ(Count(t, "min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r, N╬\\net,Rd╬r)"_cpv), c.slip ? 2 : 0);
+        EXPECT_EQ(
+            Count(t, Fmt_Static("N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp,
+                                Times_Sign, c.R_plate)),
+            c.slip ? 1 : 0);
     }
 }
 

@@ -29,6 +29,41 @@ TEST(Plate, TensionResistanceGrossAndNetSection) {
     EXPECT_EQ(Plate_Print_Tension_Resistance(235, 360, 10, 250, 220, 0, 0, nullptr, 2), 0.0);
 }
 
+// Slip-resistant bolts of category C in the holes (EN 1993-1-8
+// 3.4.1(1)c): the net section also to N_net,Rd = A_net f_y/γ_M0 (EN
+// 1993-1-1 6.2.3(4)).  b 250, b_net 220, t 10: N_pl = 587.50, N_u =
+// 570.24, N_net = 2200 x 235 = 517.00 kN in S235; in S355 (f_u 490) N_u =
+// 0.9 x 2200 x 490/1.25 = 776.16 and N_net = 781.00 kN: N_u governs.
+TEST(Plate, TensionResistanceWithCategoryCBolts) {
+    Print_File p;
+    EXPECT_NEAR(
+        Plate_Print_Tension_Resistance_Category_C(235, 360, 10, 250, 220, 1.0, 1.25, p.f, 2),
+        517000.0, 1e-6);
+    const std::string text = p.Text();
+    EXPECT_TRUE(Contains(text, ") / └╬\\M2╬r = 570.24 kN"_cpv)) << text;
+    EXPECT_TRUE(Contains(text,
+                         "plastische Zugbeanspruchbarkeit des Nettoquerschnitts (Kategorie C) "
+                         "N╬\\net,Rd╬r = (A╬\\net╬r"_cpv))
+        << text;
+    EXPECT_TRUE(Contains(text, ") / └╬\\M0╬r = 517.00 kN  mit A╬\\net╬r = b╬\\net╬r"_cpv));
+    EXPECT_TRUE(Contains(text,
+                         "Zugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r, "
+                         "N╬\\net,Rd╬r) = 517.00 kN\n"_cpv));
+    EXPECT_NEAR(
+        Plate_Print_Tension_Resistance_Category_C(355, 490, 10, 250, 220, 1.0, 1.25, nullptr, 2),
+        776160.0, 1e-6);
+    // Without gamma_M2 the net section still yields; without holes or
+    // gamma_M0 the plate of Plate_Print_Tension_Resistance.
+    EXPECT_NEAR(
+        Plate_Print_Tension_Resistance_Category_C(235, 360, 10, 250, 220, 1.0, 0, nullptr, 2),
+        517000.0, 1e-6);
+    EXPECT_NEAR(Plate_Print_Tension_Resistance_Category_C(235, 360, 10, 250, 0, 1.0, 0, nullptr, 2),
+                587500.0, 1e-6);
+    EXPECT_NEAR(
+        Plate_Print_Tension_Resistance_Category_C(235, 360, 10, 250, 220, 0, 1.25, nullptr, 2),
+        570240.0, 1e-6);
+}
+
 TEST(Plate, ShearResistance) {
     // V_pl = 300 * 10 * 235 / (sqrt 3 * 1.0); V_u = 250 * 10 * 360 / (sqrt 3 * 1.25).
     const double V_pl = 300 * 10 * 235 / std::sqrt(3.0);

@@ -28,6 +28,7 @@ constexpr auto Fields = [](auto& io, auto& r) {
     io.Part(r.material);
     if (io.Since(3)) io.Items("standard", r.standard);
     if (io.Since(4)) io.Line("b_eff", r.b_eff);
+    if (io.Since(5)) io.Line("category_C", r.category_C);
 };
 
 // What older versions of the text lack.
@@ -112,8 +113,10 @@ Component_Status Gk09_Compute(Gk09_Record* r, FILE* file, int level) {
     };
     if (r->tension)
         r->N_t_Rd = block("Tragfähigkeit eines Blechs mit Zugbeanspruchung"_cp, [&] {
-            return Plate_Print_Tension_Resistance(f_y, f_u, r->t, r->b, r->b_net, r->gamma_M0,
-                                                  r->gamma_M2, file, level);
+            auto resistance = r->category_C ? Plate_Print_Tension_Resistance_Category_C
+                                            : Plate_Print_Tension_Resistance;
+            return resistance(f_y, f_u, r->t, r->b, r->b_net, r->gamma_M0, r->gamma_M2, file,
+                              level);
         });
     if (r->compression)
         r->N_c_Rd = block("Tragfähigkeit eines Blechs mit Druckbeanspruchung"_cp,
@@ -195,6 +198,8 @@ void Gk09_Print_Input(const Gk09_Record* r, FILE* file, int part_print, int) {
         OLI_Printf(file, ",  Blechhöhe unter Lochabzug h╬\\net╬r = %.1lf mm"_cp, r->b_net);
     }
     OLI_Printf(file, "\n");
+    if (r->tension && r->category_C)
+        OLI_Printf(file, "%sgleitfeste Verbindung (Schraubenkategorie C)\n", Pre());
     if (r->compression)
         OLI_Printf(file, "%sQuerschnittsklasse %d ╬S(%s)\n"_cp, Pre(), r->cls,
                    Section_Class_Text(r->cls));

@@ -9,7 +9,7 @@
 #include "components/basic_component.h"
 #include "parts/material.h"
 
-inline constexpr int kGk09_File_Version = 4;
+inline constexpr int kGk09_File_Version = 5;
 
 struct Gk09_Record {
     int standard;  // 1 "genormt", 0 "benutzerdefiniert"
@@ -25,6 +25,9 @@ struct Gk09_Record {
     double b_net;     // width (height) after the hole deduction
     int cls;          // cross-section class for compression, 1 to 4
     double b_eff;     // effective width of class 4
+    int category_C;   // 1: slip-resistant bolts of category C in the holes: the
+                      // net section in tension also to A_net f_y/gamma_M0
+                      // (EN 1993-1-8 3.4.1(1)c); since version 5
     double N_t_Rd;    // results, N
     double N_c_Rd;
     double V_Rd;

@@ -45,6 +45,12 @@ TEST(Gk09, Resistances_By_Hand) {
     r.b_eff = 200.0;
     EXPECT_EQ(Gk09_Compute(&r, nullptr, 0), 0);
     EXPECT_NEAR(r.N_c_Rd, 200.0 * 8.0 * 235.0, 1e-6);
+
+    // Slip-resistant bolts of category C in the holes: the net section
+    // also yields, 236 8 235 = 443.68 kN (EN 1993-1-8 3.4.1(1)c).
+    r.category_C = 1;
+    EXPECT_EQ(Gk09_Compute(&r, nullptr, 0), 0);
+    EXPECT_NEAR(r.N_t_Rd, 236.0 * 8.0 * 235.0, 1e-6);
 }
 
 TEST(Gk09, A_Failed_Resistance_Does_Not_Stop_The_Others) {
@@ -74,13 +80,15 @@ TEST(Gk09, Round_Trip) {
     r.compression = 1;
     r.cls = 4;
     r.b_eff = 150.0;
+    r.category_C = 1;
     r.N_t_Rd = 7.0;
     const std::string text = Record_Text(r, Gk09_Write);
-    EXPECT_EQ(text.rfind(" 4\n", 0), 0u);
+    EXPECT_EQ(text.rfind(" 5\n", 0), 0u);
     Gk09_Record back;
     Gk09_Init(&back);
     ASSERT_EQ(Record_From_Text(text, &back, Gk09_Read), 0);
     EXPECT_EQ(Record_Text(back, Gk09_Write), text);
     EXPECT_EQ(back.l, 2.0 * back.b);  // the silent check after reading
     EXPECT_EQ(back.N_t_Rd, 0.0);
+    EXPECT_EQ(back.category_C, 1);
 }
