@@ -223,6 +223,16 @@ bool Variant2(const Joint_Connection& c) {
            c.variant == 2;
 }
 
+// The slip class of the faying surfaces with its slip factor (EN 1993-1-8
+// Table 3.7); nothing for a class outside A to D.
+void Print_Slip_Class(Printer& pr, int slip_class) {
+    if (slip_class < 0 || slip_class > 3) return;
+    static const char* const letters[4] = {"A", "B", "C", "D"};
+    static const double mu[4] = {0.5, 0.4, 0.3, 0.2};
+    OLI_Printf(pr.file, "%sGleitflächenklasse %s (Reibungszahl ã = %.2lf)\n"_cp, pr.P(),
+               letters[slip_class], mu[slip_class]);
+}
+
 void Print_Bolts(Printer& pr, const Joint_Side& side) {
     const Joint_Connection& c = pr.c;
     FILE* f = pr.file;
@@ -234,12 +244,7 @@ void Print_Bolts(Printer& pr, const Joint_Side& side) {
         in.emplace();
     }
     Bolt_Print(&side.bolt, side.thread_in_shear_plane, 0, f, pr.extra_info);
-    if (side.bolt.slip_resistant && side.slip_class >= 0 && side.slip_class <= 3) {
-        static const char* const letters[4] = {"A", "B", "C", "D"};
-        static const double mu[4] = {0.5, 0.4, 0.3, 0.2};
-        OLI_Printf(f, "%sGleitflächenklasse %s (Reibungszahl ã = %.2lf)\n"_cp, pr.P(),
-                   letters[side.slip_class], mu[side.slip_class]);
-    }
+    if (side.bolt.slip_resistant) Print_Slip_Class(pr, side.slip_class);
     if (side.has_packing) {
         OLI_Printf(f, "%sFutterblech (Flanschverstärkung): "_cp, pr.P());
         pr.Plate(side.packing_plate, "bp", 0x70, 0x01);
@@ -425,6 +430,18 @@ void Print_Cover_Plates(Printer& pr) {
     OLI_Printf(f,
                "%smittiger Achsabstand der Schraubenreihen in Zugrichtung w╬\\1╬r = %.1lf mm\n"_cp,
                pr.P(), web.gap_pitch);
+}
+
+// The slip class of a splice whose bolts are slip resistant (category C):
+// one for all its bolts, from the side that holds the connection.
+void Print_Splice_Slip_Class(Printer& pr) {
+    const Joint_Connection& c = pr.c;
+    bool slip = false;
+    for (const Splice_Plate_Set* set :
+         {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
+        for (const Splice_Bolt_Group* g : {&set->left, &set->right})
+            if (set->outer_present && g->bolt.preloaded && g->bolt.slip_resistant) slip = true;
+    if (slip) Print_Slip_Class(pr, c.right.slip_class);
 }
 
 void Print_End_Plate(Printer& pr, const Joint_Side& side) {
@@ -822,6 +839,7 @@ void Print_Side(Printer& pr, int side_index, bool splice_bolts) {
     switch (kind) {
         case kConnection_Cover_Plates:
             Print_Cover_Plates(pr);
+            Print_Splice_Slip_Class(pr);
             break;
         case kConnection_End_Plate:
             Print_End_Plate(pr, side);

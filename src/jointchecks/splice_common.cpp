@@ -1,5 +1,6 @@
 #include "jointchecks/splice_common.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "components/component_sketches.h"
@@ -126,9 +127,13 @@ bool Category_C(const Bolt& bolt) {
     return bolt.preloaded && bolt.slip_resistant;
 }
 
+int Splice_Slip_Class(const Joint_Connection& c) {
+    return std::clamp(c.right.slip_class, 0, 3);
+}
+
 void Bolt_Shear_Record(Gk11_Record* g, const Splice_Bolt_Group& group, const Splice_Plate_Set& set,
-                       double beam_gap, double t_p, int shear_planes, double gamma_M2,
-                       double gamma_M3) {
+                       double beam_gap, double t_p, int shear_planes, int slip_class,
+                       double gamma_M2, double gamma_M3) {
     Gk11_Init(g);
     g->standard = 0;
     g->gamma_M2 = gamma_M2;
@@ -139,6 +144,7 @@ void Bolt_Shear_Record(Gk11_Record* g, const Splice_Bolt_Group& group, const Spl
     g->n_s = 1;
     g->L_j = (set.outer.l - beam_gap) / 2 - (group.e1 + group.e1_joint);
     g->t_p = t_p;
+    g->slip_class = slip_class;
 }
 
 void Bolt_Bearing_Record(Gk12_Record* r, const Splice_Bolt_Group& group, double gamma_M2) {

@@ -63,13 +63,17 @@ double Shear_Verdict(FILE* file, const double* T, int n, double F_v_Rd, bool sho
 // as component 11 takes them.
 bool Category_C(const Bolt& bolt);
 
+// The slip class of the splice's bolts: the input of the side that holds
+// the connection, 0 to 3 for A to D (EN 1993-1-8 Table 3.7).
+int Splice_Slip_Class(const Joint_Connection& c);
+
 // The record of a group's bolts in shear (component 11), one row in
 // series: the bolt and its thread flag, the length L_j of the joint over
-// half the outer plate without the beam gap, the filler plate t_p and the
-// shear planes.
+// half the outer plate without the beam gap, the filler plate t_p, the
+// shear planes and the slip class of the faying surfaces.
 void Bolt_Shear_Record(Gk11_Record* g, const Splice_Bolt_Group& group, const Splice_Plate_Set& set,
-                       double beam_gap, double t_p, int shear_planes, double gamma_M2,
-                       double gamma_M3);
+                       double beam_gap, double t_p, int shear_planes, int slip_class,
+                       double gamma_M2, double gamma_M3);
 // The record of one bolt of a group in bearing (component 12), single
 // shear in either part; the caller sets the parts.
 void Bolt_Bearing_Record(Gk12_Record* r, const Splice_Bolt_Group& group, double gamma_M2);

@@ -295,7 +295,7 @@ void Bolts_In_Shear(Flange& k) {
     Indent indent(f != nullptr);
     Gk11_Record g;
     Bolt_Shear_Record(&g, k.g, k.set, k.c.beam_gap, k.filler, k.set.inner_present ? 2 : 1,
-                      k.gamma_M2, k.gamma_M3);
+                      Splice_Slip_Class(k.c), k.gamma_M2, k.gamma_M3);
     if (!Bolt_Shear_Resistance(&g, f, k.level, k.extra, k.sketches)) {
         k.status = 1;
         return;

@@ -308,7 +308,8 @@ void Bolts_In_Shear(Web& w) {
     if (f) OLI_Printf(f, "%s╬_Abscheren\n"_cp, Pre());
     Indent indent(f && w.level >= 2);
     Gk11_Record g;
-    Bolt_Shear_Record(&g, w.g, w.set, w.c.beam_gap, w.t_fill, 2, in.gamma_M2, in.gamma_M3);
+    Bolt_Shear_Record(&g, w.g, w.set, w.c.beam_gap, w.t_fill, 2, Splice_Slip_Class(w.c),
+                      in.gamma_M2, in.gamma_M3);
     if (!Bolt_Shear_Resistance(&g, f, w.level, in.extra, in.sketches)) {
         w.failed = true;
         return;

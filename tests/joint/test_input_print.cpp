@@ -7,6 +7,7 @@
 #include "joint/input_print.h"
 #include "joint/joint_defaults.h"
 #include "joint_test.h"
+#include "parts/bolt.h"
 #include "platform/capture.h"
 #include "platform/cp850.h"
 #include "printlist/oli_stream.h"
@@ -137,6 +138,31 @@ TEST(Joint_Print_Parameters, Four_Bolts_Per_Row_List_And_Long_Pitch_Line) {
                     "en- und Innenschraube w\xCE\\2\xCEr = 55.0 mm\n"))
         << text;
     EXPECT_TRUE(Has(text, "  p\xCE\\3-4\xCEr = 82.0 mm,\n   p\xCE\\4-5\xCEr = 83.0 mm\n")) << text;
+}
+
+// A cover-plate splice states the slip class of its bolts where they are
+// slip resistant (category C), with the slip factor of EN 1993-1-8 Table
+// 3.7; bearing-type bolts have none to state.
+TEST(Joint_Print_Parameters, Slip_Class_Of_A_Cover_Plate_Splice) {
+    Application app(165);
+    for (int slip : {1, 0}) {
+        SCOPED_TRACE(slip);
+        Joint j;
+        Joint_Reset(&j.r);
+        Joint_Connection& c = j->connection;
+        ASSERT_EQ(c.right.connection_kind, kConnection_Cover_Plates);
+        c.right.slip_class = 2;
+        for (Splice_Plate_Set* set :
+             {&c.cover_plates_top, &c.cover_plates_web, &c.cover_plates_bottom})
+            for (Splice_Bolt_Group* g : {&set->left, &set->right}) {
+                g->bolt.slip_resistant = slip;
+                Bolt_Check(&g->bolt, nullptr, 0);
+            }
+        const std::string text = Printed(&c);
+        EXPECT_EQ(Has(text, std::string("Gleitflächenklasse C (Reibungszahl ã = 0.30)\n"_cpv)),
+                  slip == 1)
+            << text;
+    }
 }
 
 TEST(Joint_Print_Parameters, Profile_Of_A_Kind_Not_Admitted_Gives_1_And_Prints_On) {

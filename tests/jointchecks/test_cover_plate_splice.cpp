@@ -803,6 +803,56 @@ TEST(Splice_Flange, Slip_Resistant_Bolts_Check_The_Net_Section_For_Yielding) {
     }
 }
 
+// The slip class of the faying surfaces reaches the splice's bolts (EN
+// 1993-1-8 3.9.1, Table 3.7): F_s,Rd = k_s n μ F_p,C/γ_M3 with k_s = 1
+// (normal holes), n = 1 (single shear without inner plates), F_p,C = 0.7 x
+// 1000 x 245 = 171.5 kN (M20 10.9), γ_M3 = 1.25: 137.2 μ kN, for A to D
+// 68.60, 54.88, 41.16, 27.44 kN.  N_f = 222.46 kN on 2 x 2 x 1 bolts: T =
+// 55.62 kN.  The web bolts (double shear, n = 2) take the class too.
+TEST(Splice_Flange, Slip_Class_Of_The_Splice_Bolts) {
+    struct Case {
+        int slip_class;
+        const char* letter;
+        double mu;
+    } cases[] = {{0, "A", 0.5}, {1, "B", 0.4}, {2, "C", 0.3}, {3, "D", 0.2}};
+    const double N_f = 222.4615e3, F_pC = 0.7 * 1000 * 245;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter);
+        Splice s;
+        IPE300_Flange_Splice(s, 235, 360, true);
+        s.r.connection.right.slip_class = c.slip_class;
+        Joint_Result& r = s.Result();
+        r.side[0].splice.parts[0].slot[0] = N_f;
+        Splice_Net_Stresses st{10, 100, -100};
+        Print_File p;
+        Check_Splice_Side(&s.r.connection, &st, &r, 1.0, 1.25, 1.25, kSplice_Links, 1, p.f, 2, 0, 0,
+                          0);
+        const double F_s = 1.0 * 1 * c.mu * F_pC / 1.25;
+        EXPECT_NEAR(r.side[0].splice.parts[0].slot[9], N_f / 4 / F_s, 1e-6);
+        const std::string t = p.Text();
+        EXPECT_EQ(
+            Count(t, Fmt_Static("Schraubenkategorie C (Gleitflächenklasse %s):"_cp, c.letter)), 1)
+            << t;
+        EXPECT_NE(t.find(Fmt_Static("F╬\\v,Rd╬r = %.2lf kN"_cp, F_s * 1e-3)), std::string::npos)
+            << t;
+
+        Splice_Bolt_Group& web = s.r.connection.cover_plates_web.left;
+        web.bolt.slip_resistant = 1;
+        ASSERT_EQ(Bolt_Check(&web.bolt, nullptr, 0), 0);
+        Print_File w;
+        Splice_Web_Input in{&s.r.connection, &st, &r,  0.0, 0.0, 100e3, 0.0, 1.0, 1.25, 1.25,
+                            kSplice_Links,   1,   w.f, 2,   0,   0,     0,   0};
+        Check_Splice_Web(&in);
+        const std::string tw = w.Text();
+        EXPECT_EQ(
+            Count(tw, Fmt_Static("Schraubenkategorie C (Gleitflächenklasse %s):"_cp, c.letter)), 1)
+            << tw;
+        EXPECT_NE(tw.find(Fmt_Static("F╬\\v,Rd╬r = %.2lf kN"_cp, 2 * F_s * 1e-3)),
+                  std::string::npos)
+            << tw;
+    }
+}
+
 TEST(Splice_Flange, A_Resistance_Of_Zero_Is_A_Failure) {
     // Plates wider than the flange: the flange bolt's edge distance
     // (180 - 260)/2 + 50 = 10 mm gives k1 = 2.8 x 10/22 - 1.7 < 0, so the
