@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -94,15 +95,29 @@ std::string Plain_Utf8(std::string_view text) {
     return To_Utf8(Printed_Bytes(text));
 }
 
+namespace {
+// As separators.find(c) != npos, without a library call per character:
+// the graphic blocks' numbers are split here, a few characters each.
+bool Is_Separator(char c, std::string_view separators) {
+    for (const char s : separators)
+        if (c == s) return true;
+    return false;
+}
+}  // namespace
+
 bool Skip_Separators(std::string_view line, std::size_t* pos, std::string_view separators) {
-    *pos = std::min(line.find_first_not_of(separators, *pos), line.size());
-    return *pos < line.size();
+    std::size_t i = std::min(*pos, line.size());
+    while (i < line.size() && Is_Separator(line[i], separators)) ++i;
+    *pos = i;
+    return i < line.size();
 }
 
 std::string_view Take_Token(std::string_view line, std::size_t* pos, std::string_view separators) {
     const std::size_t start = std::min(*pos, line.size());
-    *pos = std::min(line.find_first_of(separators, start), line.size());
-    return line.substr(start, *pos - start);
+    std::size_t i = start;
+    while (i < line.size() && !Is_Separator(line[i], separators)) ++i;
+    *pos = i;
+    return line.substr(start, i - start);
 }
 
 std::string_view Take_Rest(std::string_view line, std::size_t* pos) {
@@ -158,11 +173,39 @@ auto Convert_Whole(std::string_view token, long line, const char* what, const ch
 }
 }  // namespace
 
+namespace {
+// The value of a token of the plain form [-]digits[.digits] of at most 40
+// characters, the numbers of a graphic block.  Such a number lies far
+// inside the range of a double (no overflow, no underflow), and
+// std::from_chars rounds it correctly to the nearest, as strtod does in
+// the C locale: the same value, without strtod's cost.  False for any
+// other token.
+bool Plain_Decimal(std::string_view token, double* value) {
+    if (token.empty() || token.size() > 40) return false;
+    std::size_t i = token[0] == '-' ? 1 : 0;
+    const std::size_t first_digit = i;
+    while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i;
+    if (i == first_digit) return false;
+    if (i < token.size()) {
+        if (token[i] != '.') return false;
+        const std::size_t first_decimal = ++i;
+        while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i;
+        if (i == first_decimal || i < token.size()) return false;
+    }
+    const char* const last = token.data() + token.size();
+    const std::from_chars_result r = std::from_chars(token.data(), last, *value);
+    return r.ec == std::errc() && r.ptr == last;
+}
+}  // namespace
+
 double Parse_Real(std::string_view token, long line, double limit, const char* what) {
-    const char* kind = "keine Zahl";
-    const double v = Convert_Whole<64>(token, line, what, kind,
-                                       [](const char* b, char** e) { return std::strtod(b, e); });
-    if (!std::isfinite(v)) Not_A_Number(token, line, what, kind);
+    double v = 0;
+    if (!Plain_Decimal(token, &v)) {
+        const char* kind = "keine Zahl";
+        v = Convert_Whole<64>(token, line, what, kind,
+                              [](const char* b, char** e) { return std::strtod(b, e); });
+        if (!std::isfinite(v)) Not_A_Number(token, line, what, kind);
+    }
     if (std::fabs(v) > limit)
         Fault(line, std::string(what) + ": Wert außerhalb des Bereichs: "_cp + Token_Text(token));
     return v;

@@ -4,6 +4,8 @@
 // page names the position.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <regex>
 
 #include "oliview/oli_pdf.h"
@@ -57,6 +59,23 @@ TEST(Oliview_Line_Breaks, NumbersOfATableCell) {
         EXPECT_TRUE(oliview::Numeric_Token(yes)) << yes;
     for (const char* no : {"Lk", "U", "-", "kN", "Fehler", ""})
         EXPECT_FALSE(oliview::Numeric_Token(no)) << no;
+}
+
+// The numbers of a list read as strtod reads them in the C locale, to the
+// last bit: the plain decimals of the graphic blocks (read the fast way)
+// as much as the other forms strtod takes.
+TEST(Oliview_Numbers, RealsAreTheValuesStrtodGives) {
+    for (const char* t :
+         {"0", "-0", "7", "12.5", "-0.000001", "0.1", "183.453", "-9.070866", "123456789.123456789",
+          "0.30000000000000004441", "9007199254740993.0", "2.5000000000000000000000000000000000001",
+          "+1.5", ".5", "1.", "1e3", "-2.5E-2"}) {
+        const double v = oliview::Parse_Real(t, 1, 1e30, "Wert");
+        const double expected = std::strtod(t, nullptr);
+        EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << t << ": " << v;
+    }
+    for (const char* t :
+         {"", "-", "1.2.3", "1-", "--1", "1.5x", "0x", "1e", "nan", "inf", "1000.5", "-1000.0001"})
+        EXPECT_THROW(oliview::Parse_Real(t, 1, 1000.0, "Wert"), oliview::Render_Fault) << t;
 }
 
 // docs/print-list-format.md names the symbol bytes in one table; the screen,
