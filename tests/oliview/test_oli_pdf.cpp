@@ -3,7 +3,9 @@
 // where nothing lies off the page; damaged lists name their line.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -299,6 +301,100 @@ TEST_F(Oliview_Test, DamagedListNamesTheLine) {
         EXPECT_FALSE(fs::exists(pdf));
         EXPECT_FALSE(fs::exists(pdf.string() + ".part"));
     }
+}
+
+// The output of a poppler tool (pdftoppm, pdffonts) run on a PDF; empty
+// where it fails.
+std::string Poppler(const char* tool, const std::vector<std::string>& args, const fs::path& out) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv{const_cast<char*>(tool)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (std::freopen(out.c_str(), "wb", stdout) == nullptr) _exit(126);
+        execvp(tool, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "";
+    return Slurp(out);
+}
+
+// Page 1 of a PDF in pixels (pdftoppm, 100 dpi): the colour at a point in
+// centimetres from the page's top left corner.
+struct Page_Pixels {
+    int width = 0, height = 0;
+    std::string rgb;
+    static constexpr double kDpi = 100;
+    bool Read(const fs::path& pdf) {
+        const std::string ppm =
+            Poppler("pdftoppm", {"-r", "100", "-l", "1", pdf.string()}, pdf.string() + ".ppm");
+        int max = 0, used = 0;
+        if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &width, &height, &max, &used) != 3)
+            return false;
+        rgb = ppm.substr(std::size_t(used) + 1);
+        return max == 255 && rgb.size() == std::size_t(3 * width * height);
+    }
+    std::array<int, 3> At(double x_cm, double y_cm) const {
+        const int x = int(x_cm / 2.54 * kDpi), y = int(y_cm / 2.54 * kDpi);
+        const std::size_t at = 3 * (std::size_t(y) * std::size_t(width) + std::size_t(x));
+        return {(unsigned char)rgb[at], (unsigned char)rgb[at + 1], (unsigned char)rgb[at + 2]};
+    }
+};
+
+// The lines of a drawing are stroked in their own colours and in their
+// order among the other codes: a fill covers the lines drawn before it, not
+// those drawn after it.
+TEST_F(Oliview_Test, LinesOfADrawingKeepTheirPenAndOrder) {
+    const std::string list =
+        "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 5 0\n"
+        " 4 5\n 50 255 0 0\n 1 0.5 1 9.5 1\n 50 0 0 255\n 1 0.5 2 9.5 2\n"
+        " 50 0 0 0\n 1 0.5 3 9.5 3\n 20 0\n 24 4 2.5 6 3.5\n 1 5 0.5 5 4.5\n -1\n";
+    const fs::path pdf = dir_ / "lines.pdf";
+    std::string message;
+    Oliview_Report report;
+    ASSERT_EQ(Oliview_Print_List_Text_To_Pdf(list, pdf.c_str(), "Linien", &message, &report),
+              kOliview_Done)
+        << message;
+    const auto drawing = std::find_if(report.items.begin(), report.items.end(),
+                                      [](auto& i) { return i.kind == Oliview_Item::Drawing; });
+    ASSERT_NE(drawing, report.items.end());
+    Page_Pixels page;
+    if (!page.Read(pdf)) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+    const double x0 = drawing->x1, y0 = drawing->y1;  // 1 cm of the window is 1 cm of paper
+    using Rgb = std::array<int, 3>;
+    EXPECT_EQ(page.At(x0 + 2, y0 + 1), (Rgb{255, 0, 0}));
+    EXPECT_EQ(page.At(x0 + 2, y0 + 2), (Rgb{0, 0, 255}));
+    EXPECT_EQ(page.At(x0 + 2, y0 + 3), (Rgb{0, 0, 0}));
+    EXPECT_EQ(page.At(x0 + 4.5, y0 + 3), (Rgb{255, 255, 255}));  // under the fill
+    EXPECT_EQ(page.At(x0 + 5, y0 + 3), (Rgb{0, 0, 0}));          // over the fill
+    EXPECT_EQ(page.At(x0 + 5, y0 + 4), (Rgb{0, 0, 0}));
+}
+
+// Every style of a line and of a table stands in its own face: the runs
+// of one line in regular and bold type, the table in mono and its head in
+// bold mono; the line reads in its order.
+TEST_F(Oliview_Test, EachStyleIsSetInItsFace) {
+    const std::string list =
+        "#SHOWPARA\n0x0\n4\n-1\n Wert \xCE"
+        "Bfett\xCEr und \xCESklein\xCEr M\xCE\\y,Rd\xCEr = 12.5 kNm\n"
+        "#END_OF_TEXT\n0x0\n-1\n"
+        "#SHOWTABLE\n0 0 0\n1 0 -1 -1\n Lk    U\n 1    0.629\n#END_OF_TEXT\n";
+    const fs::path pdf = dir_ / "faces.pdf";
+    std::string message;
+    ASSERT_EQ(Oliview_Print_List_Text_To_Pdf(list, pdf.c_str(), "Schriften", &message, nullptr),
+              kOliview_Done)
+        << message;
+    const std::string fonts = Poppler("pdffonts", {pdf.string()}, pdf.string() + ".fonts");
+    if (fonts.empty()) GTEST_SKIP() << "pdffonts (poppler-utils) is missing";
+    // (The oblique face is a file of its own only where the DejaVu extras
+    // are installed; else the regular one is slanted.)
+    for (const char* face :
+         {"DejaVuSans ", "DejaVuSans-Bold ", "DejaVuSansMono ", "DejaVuSansMono-Bold "})
+        EXPECT_NE(fonts.find(std::string("+") + face), std::string::npos) << face << "\n" << fonts;
+    const std::string text = Collapse_Blanks(Pdf_Text(pdf));
+    EXPECT_NE(text.find("Wert fett und klein My,Rd = 12.5 kNm"), std::string::npos) << text;
 }
 
 TEST_F(Oliview_Test, UnreadableListAndUnwritablePdf) {

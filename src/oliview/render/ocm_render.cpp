@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "oliview/render/pdf_fonts.h"
 #include "oliview/render_common.h"
 
 namespace oliview {
@@ -31,7 +32,7 @@ void Set_Pen(cairo_t* cr, const Ocm_Element& e, double k) {
 void Draw_Text(cairo_t* cr, const Ocm_Element& e, double px, double py, double k) {
     const double size = e.height * k, sub_size = size * 0.7;
     const std::string text = To_Utf8(e.text), sub = To_Utf8(e.subscript);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, Pdf_Font_Face(false, false, false));
     cairo_set_font_size(cr, size);
     cairo_text_extents_t main_extents, sub_extents{};
     cairo_text_extents(cr, text.c_str(), &main_extents);

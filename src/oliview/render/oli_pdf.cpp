@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "oliview/ocm_render.h"
+#include "oliview/render/pdf_fonts.h"
 #include "oliview/render_common.h"
 #include "platform/cp850.h"
 
@@ -63,6 +64,15 @@ struct Grafic_Attrs {
     double text_angle = 0;      // degrees, for the next codes 3 and 10
 };
 
+// Glyphs of text runs in one scaled font and colour, shown together.
+struct Text_Batch {
+    cairo_scaled_font_t* font = nullptr;  // referenced while it holds glyphs
+    double r = 0, g = 0, b = 0;
+    std::string utf8;
+    std::vector<cairo_glyph_t> glyphs;
+    std::vector<cairo_text_cluster_t> clusters;
+};
+
 struct Stored_Y {
     int page = 0;
     double y = 0;
@@ -101,10 +111,9 @@ class Renderer {
     Renderer(std::string_view list, Oliview_Report* report)
         : lines_(Split_Lines(list)), report_(report) {}
     ~Renderer() {
+        if (batch_.font) cairo_scaled_font_destroy(batch_.font);
         if (cr_) cairo_destroy(cr_);
         if (surface_) cairo_surface_destroy(surface_);
-        for (cairo_font_face_t* f : faces_)
-            if (f) cairo_font_face_destroy(f);
     }
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -152,6 +161,12 @@ class Renderer {
     // ---- Fonts -------------------------------------------------------------
     void Set_Font(bool bold, bool italic, bool mono, double size_cm);
     void Show_Run(const char* utf8, const Run_Style& s, double x, double base, double width);
+    // The runs of a line or table row in one font, size and colour are
+    // shown in one cairo call (Show_Gathered, before anything else is
+    // drawn and at the end of the line): the glyphs and the PDF are those
+    // of one call per run, the page's operations far fewer.
+    void Gather_Text(const char* utf8, const Run_Style& s, double x, double base);
+    void Show_Gathered();
 
     // ---- Blocks ------------------------------------------------------------
     void Command(std::string_view line);
@@ -168,6 +183,14 @@ class Renderer {
     void Grafic();
     void Grafic_Codes(double wx1, double wx2, double wy1, double wy2, double fx0, double fy0,
                       double kx, double ky, double scale);
+    // Consecutive lines in the same pen make one path, stroked once: the
+    // page's operations (and the PDF's) stay few in drawings of thousands
+    // of short lines.  Each line stays a subpath of its own (its own caps,
+    // its dash pattern from its start); any other code strokes the lines
+    // gathered before it (Stroke_Lines), so nothing is drawn out of order.
+    void Gather_Line(const Grafic_Attrs& a, double scale, double x1, double y1, double x2,
+                     double y2);
+    void Stroke_Lines(double scale);
     void Grafic_Stroke(const Grafic_Attrs& a, double scale);
     void Grafic_Fill(const Grafic_Attrs& a);
     void Grafic_Text(const Grafic_Attrs& a, double px, double py, int align, double angle,
@@ -186,7 +209,6 @@ class Renderer {
     Ocm_Cache font_pictures_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
-    cairo_font_face_t* faces_[6] = {};
     std::string title_;
 
     int page_ = 0;
@@ -198,16 +220,13 @@ class Renderer {
     std::vector<std::pair<double, double>> margin_stack_;
     Stored_Y slots_[kMax_Slots];
     std::vector<int> outline_parents_;
+    bool lines_gathered_ = false;  // Gather_Line
+    Grafic_Attrs pen_;
+    Text_Batch batch_;  // Gather_Text
 };
 
 void Renderer::Set_Font(bool bold, bool italic, bool mono, double size_cm) {
-    const int index = (mono ? 4 : 0) + (mono ? (bold ? 1 : 0) : (bold ? 1 : 0) + (italic ? 2 : 0));
-    if (!faces_[index])
-        faces_[index] = cairo_toy_font_face_create(
-            mono ? "DejaVu Sans Mono" : "DejaVu Sans",
-            italic && !mono ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
-            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_face(cr_, faces_[index]);
+    cairo_set_font_face(cr_, Pdf_Font_Face(bold, italic && !mono, mono));
     cairo_set_font_size(cr_, size_cm);
 }
 
@@ -903,6 +922,7 @@ void Renderer::Draw_Pieces(const std::vector<Piece>& v, std::size_t from, std::s
         if (s.shift > 0) base -= size * 0.38;
         Show_Run(p.utf8.c_str(), s, xs[i], base, p.advance * shrink);
     }
+    Show_Gathered();
     cairo_set_source_rgb(cr_, 0, 0, 0);
 }
 
@@ -972,15 +992,75 @@ void Renderer::Text_Line(std::string_view text, const Para_Props& p, long no) {
 // A run of text with its baseline at (x, base) in the style's colour,
 // underlined over its width where the style says so.
 void Renderer::Show_Run(const char* utf8, const Run_Style& s, double x, double base, double width) {
-    cairo_set_source_rgb(cr_, s.r, s.g, s.b);
-    cairo_move_to(cr_, x, base);
-    cairo_show_text(cr_, utf8);
+    Gather_Text(utf8, s, x, base);
     if (s.underline) {
+        Show_Gathered();
+        cairo_set_source_rgb(cr_, s.r, s.g, s.b);
         cairo_set_line_width(cr_, 0.015);
         cairo_move_to(cr_, x, base + 0.05);
         cairo_line_to(cr_, x + width, base + 0.05);
         cairo_stroke(cr_);
     }
+}
+
+void Renderer::Gather_Text(const char* utf8, const Run_Style& s, double x, double base) {
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
+    Text_Batch& b = batch_;
+    if (b.font && (b.font != font || b.r != s.r || b.g != s.g || b.b != s.b)) Show_Gathered();
+    // The glyphs stand where cairo_show_text would put them: from the
+    // current point, which the path keeps in fixed point, and the current
+    // point is left where it leaves it.
+    cairo_move_to(cr_, x, base);
+    double cx = 0, cy = 0;
+    cairo_get_current_point(cr_, &cx, &cy);
+    cairo_glyph_t* glyphs = nullptr;
+    cairo_text_cluster_t* clusters = nullptr;
+    int glyph_count = 0, cluster_count = 0;
+    cairo_text_cluster_flags_t flags = cairo_text_cluster_flags_t(0);
+    const int bytes = int(std::strlen(utf8));
+    if (cairo_scaled_font_text_to_glyphs(font, cx, cy, utf8, bytes, &glyphs, &glyph_count,
+                                         &clusters, &cluster_count,
+                                         &flags) != CAIRO_STATUS_SUCCESS ||
+        flags != 0) {
+        // Not expected for the texts of a list: shown alone, as they come.
+        Show_Gathered();
+        cairo_set_source_rgb(cr_, s.r, s.g, s.b);
+        cairo_show_text(cr_, utf8);
+    } else if (glyph_count > 0) {
+        if (!b.font) {
+            b.font = cairo_scaled_font_reference(font);
+            b.r = s.r, b.g = s.g, b.b = s.b;
+        }
+        b.utf8.append(utf8, std::size_t(bytes));
+        b.glyphs.insert(b.glyphs.end(), glyphs, glyphs + glyph_count);
+        b.clusters.insert(b.clusters.end(), clusters, clusters + cluster_count);
+        // The current point after the run, as cairo_show_text leaves it
+        // (the extents measured next start from it).
+        const cairo_glyph_t& last = glyphs[glyph_count - 1];
+        cairo_text_extents_t e;
+        cairo_glyph_extents(cr_, &last, 1, &e);
+        cairo_move_to(cr_, last.x + e.x_advance, last.y + e.y_advance);
+    }
+    cairo_glyph_free(glyphs);
+    cairo_text_cluster_free(clusters);
+}
+
+void Renderer::Show_Gathered() {
+    Text_Batch& b = batch_;
+    if (!b.font) return;
+    // In the font and colour gathered; the state as it was after.
+    cairo_save(cr_);
+    cairo_set_source_rgb(cr_, b.r, b.g, b.b);
+    cairo_set_scaled_font(cr_, b.font);
+    cairo_show_text_glyphs(cr_, b.utf8.data(), int(b.utf8.size()), b.glyphs.data(),
+                           int(b.glyphs.size()), b.clusters.data(), int(b.clusters.size()),
+                           cairo_text_cluster_flags_t(0));
+    cairo_restore(cr_);
+    cairo_scaled_font_destroy(b.font);
+    b.font = nullptr;
+    b.utf8.clear();
+    b.glyphs.clear();
+    b.clusters.clear();
 }
 
 // ---- Tables ----------------------------------------------------------------------
@@ -1101,6 +1181,7 @@ void Renderer::Table_Row(const std::vector<Cell_Char>& chars, const std::vector<
             at += Char_Advance(c, cell);
         }
     }
+    Show_Gathered();
     cairo_set_source_rgb(cr_, 0, 0, 0);
     Record_Text(x1, y_, x2, y_ + line_h, no);
     y_ += line_h;
@@ -1409,6 +1490,44 @@ bool Grafic_Attribute(long code, Code_Reader& in, Grafic_Attrs& a, std::vector<G
     return true;
 }
 
+// The codes of a graphic block that draw, other than the line (1): the
+// lines gathered before them are stroked first.  The others set attributes.
+bool Draws(long code) {
+    switch (code) {
+        case 2:
+        case 3:
+        case 9:
+        case 10:
+        case 18:
+        case 24:
+        case 27:
+        case 75:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Two states that stroke a line alike (colour, width, dashes).
+bool Same_Pen(const Grafic_Attrs& a, const Grafic_Attrs& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.line_width == b.line_width &&
+           a.dashes == b.dashes;
+}
+
+void Renderer::Gather_Line(const Grafic_Attrs& a, double scale, double x1, double y1, double x2,
+                           double y2) {
+    if (lines_gathered_ && !Same_Pen(pen_, a)) Stroke_Lines(scale);
+    if (!lines_gathered_) pen_ = a;
+    lines_gathered_ = true;
+    cairo_move_to(cr_, x1, y1);
+    cairo_line_to(cr_, x2, y2);
+}
+
+void Renderer::Stroke_Lines(double scale) {
+    if (lines_gathered_) Grafic_Stroke(pen_, scale);
+    lines_gathered_ = false;
+}
+
 void Renderer::Grafic_Stroke(const Grafic_Attrs& a, double scale) {
     cairo_set_source_rgb(cr_, a.r, a.g, a.b);
     cairo_set_line_width(cr_, std::max(0.005, a.line_width * std::min(1.0, scale * 2)));
@@ -1512,7 +1631,6 @@ void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, doub
     };
     auto real = [&](const char* what) { return Read_Real(in, what); };
     auto integer = [&](long lo, long hi, const char* what) { return Read_Int(in, lo, hi, what); };
-    auto stroke = [&] { Grafic_Stroke(a, scale); };
     auto fill = [&] { Grafic_Fill(a); };
     auto text = [&](double x, double y, int align, double angle, std::string_view t) {
         double px, py;
@@ -1522,17 +1640,19 @@ void Renderer::Grafic_Codes(double wx1, double wx2, double wy1, double wy2, doub
 
     for (;;) {
         const std::string_view code_token = in.Token();
-        if (code_token == "-1") break;
+        if (code_token == "-1") {
+            Stroke_Lines(scale);
+            break;
+        }
         const long code = Parse_Int(code_token, in.Line(), -999, 999, "Grafikcode");  // read first
+        if (Draws(code)) Stroke_Lines(scale);
         switch (code) {
             case 1: {
                 double x1 = real("Linie"), y1 = real("Linie"), x2 = real("Linie"),
                        y2 = real("Linie");
                 P(x1, y1, &x1, &y1);
                 P(x2, y2, &x2, &y2);
-                cairo_move_to(cr_, x1, y1);
-                cairo_line_to(cr_, x2, y2);
-                stroke();
+                Gather_Line(a, scale, x1, y1, x2, y2);
                 break;
             }
             case 2:
