@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 
@@ -565,11 +566,21 @@ double Bolt_Row_Effective_Stiffness(const Joint_Connection* c, int side, int row
     return k_eff;
 }
 
-void Row_Stiffness_Inputs_Of(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
-                             int n, Row_Stiffness_Inputs* in) {
-    std::memset(static_cast<void*>(in), 0, sizeof *in);
-    const Joint_Side& s = Joint_Side_Of(c, side);
+namespace {
+
+// The bytes of the inputs before the records that the first n rows fill.
+size_t Head_Bytes(int n) {
+    return offsetof(Row_Stiffness_Inputs, rows) +
+           static_cast<size_t>(n) * sizeof(Row_Stiffness_Row);
+}
+
+}  // namespace
+
+void Row_Stiffness_Head_Of(const Joint_Connection& c, int side, const Joint_Result_Side& rs, int n,
+                           Row_Stiffness_Inputs* in) {
     n = std::clamp(n, 0, kJoint_Max_Rows);
+    std::memset(static_cast<void*>(in), 0, Head_Bytes(n));
+    const Joint_Side& s = Joint_Side_Of(c, side);
     in->side = side;
     in->n = n;
     in->joint_type = c.joint_type;
@@ -589,17 +600,31 @@ void Row_Stiffness_Inputs_Of(const Joint_Connection& c, int side, const Joint_Re
     in->projection_tension = rs.plate_projection_tension;
     in->beam_t_f = Result_Beam_Section(&rs).d4;
     in->F_c_e_partner = rs.F_c_e_partner;
-    std::memcpy(static_cast<void*>(&in->column), &c.column, sizeof c.column);
-    std::memcpy(static_cast<void*>(&in->bolt), &s.bolt, sizeof s.bolt);
     for (int r = 0; r < n; ++r) {
-        in->tension_bolts[r] = rs.tension_bolts[r];
-        in->fc[4][r] = rs.fc.l_eff[r];
-        in->ep[4][r] = rs.ep.l_eff[r];
+        Row_Stiffness_Row& row = in->rows[r];
+        row.tension_bolts = rs.tension_bolts[r];
+        row.fc_l_eff = rs.fc.l_eff[r];
+        row.ep_l_eff = rs.ep.l_eff[r];
         for (int v = 0; v < 4; ++v) {
-            in->fc[v][r] = rs.fc.row_values[v][r];
-            in->ep[v][r] = rs.ep.row_values[v][r];
+            row.fc[v] = rs.fc.row_values[v][r];
+            row.ep[v] = rs.ep.row_values[v][r];
         }
     }
+}
+
+void Row_Stiffness_Inputs_Of(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
+                             int n, Row_Stiffness_Inputs* in) {
+    std::memset(static_cast<void*>(in), 0, sizeof *in);
+    Row_Stiffness_Head_Of(c, side, rs, n, in);
+    std::memcpy(static_cast<void*>(&in->column), &c.column, sizeof c.column);
+    std::memcpy(static_cast<void*>(&in->bolt), &Joint_Side_Of(c, side).bolt, sizeof in->bolt);
+}
+
+bool Row_Stiffness_Inputs_Equal(const Row_Stiffness_Inputs& kept, const Row_Stiffness_Inputs& head,
+                                const Joint_Connection& c) {
+    return std::memcmp(&kept, &head, Head_Bytes(head.n)) == 0 &&
+           std::memcmp(&kept.column, &c.column, sizeof c.column) == 0 &&
+           std::memcmp(&kept.bolt, &Joint_Side_Of(c, head.side).bolt, sizeof kept.bolt) == 0;
 }
 
 double Equivalent_Stiffness_Coefficient(const Joint_Connection* c, int side,

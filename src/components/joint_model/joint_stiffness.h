@@ -32,24 +32,35 @@ double Bolt_Row_Effective_Stiffness(const Joint_Connection* c, int side, int row
 // Everything the effective stiffnesses k_eff,r of the first n rows of an
 // end-plate side read (Bolt_Row_Effective_Stiffness with the coefficients
 // k_3, k_4, k_5, k_10 and k_15 of EN 1993-1-8 Table 6.11): the side, the
-// column and the bolt whole, the plies, and of the result side the row
-// values of the T-stub components.  Two sets of equal bytes give equal
-// k_eff,r; the rows from n on and the padding are zero.  A field that one
-// of those coefficients comes to read joins the set.
+// plies, of the result side the row values of the T-stub components, and
+// the column and the bolt whole.  Two sides with equal inputs have equal
+// k_eff,r.  A field that one of those coefficients comes to read joins
+// the set.
+struct Row_Stiffness_Row {
+    int tension_bolts, unused;  // unused: 0
+    // l_eff and the row values (by TStub_Row_Value) of components 4 and 5.
+    double fc_l_eff, fc[4], ep_l_eff, ep[4];
+};
 struct Row_Stiffness_Inputs {
     int side, n, joint_type, connection_kind, four_bolt_method, components;
     int has_packing, has_thermal_layer;
     double t_p, E_p, t_packing, t_layer, E_layer;
     double end_tension, projection_tension, beam_t_f, F_c_e_partner;
+    Row_Stiffness_Row rows[kJoint_Max_Rows];  // the first n; the others 0
     Column_Member column;
     Bolt bolt;
-    int tension_bolts[kJoint_Max_Rows];
-    // The row values of components 4 (fc) and 5 (ep), indexed by
-    // TStub_Row_Value, and l_eff at 4.
-    double fc[5][kJoint_Max_Rows], ep[5][kJoint_Max_Rows];
 };
+// The inputs of the first n rows of the side, the records included.
 void Row_Stiffness_Inputs_Of(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
                              int n, Row_Stiffness_Inputs* in);
+// The same without the column and the bolt (left as they were), for
+// Row_Stiffness_Inputs_Equal.
+void Row_Stiffness_Head_Of(const Joint_Connection& c, int side, const Joint_Result_Side& rs, int n,
+                           Row_Stiffness_Inputs* head);
+// True when the inputs kept equal those of head (Row_Stiffness_Head_Of)
+// with the column and the bolt of the connection c.
+bool Row_Stiffness_Inputs_Equal(const Row_Stiffness_Inputs& kept, const Row_Stiffness_Inputs& head,
+                                const Joint_Connection& c);
 
 // k_eq = sum(k_eff,r h_r) / z_eq; 0 without end plate or without z_eq.
 double Equivalent_Stiffness_Coefficient(const Joint_Connection* c, int side,

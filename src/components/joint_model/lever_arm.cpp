@@ -50,17 +50,21 @@ double Equivalent_Lever_Arm_Of(const Joint_Connection* c, int side, const Joint_
 // Equivalent_Lever_Arm of a silent call through the kept values.
 double Kept_Equivalent_Lever_Arm(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
                                  int n) {
-    Lever_Arm_Entry key;
-    Row_Stiffness_Inputs_Of(c, side, rs, n, &key.rows);
-    std::memset(key.h_r, 0, sizeof key.h_r);
-    std::copy(rs.h_r, rs.h_r + key.rows.n, key.h_r);
-    const size_t bytes = offsetof(Lever_Arm_Entry, z_eq);
-    for (int i = 0; i < Kept_Lever_Arms.Used(); ++i)
-        if (std::memcmp(&Kept_Lever_Arms[i], &key, bytes) == 0) return Kept_Lever_Arms[i].z_eq;
-    key.z_eq = Equivalent_Lever_Arm_Of(&c, side, &rs, nullptr, 0);
+    n = std::clamp(n, 0, kJoint_Max_Rows);
+    Row_Stiffness_Inputs head;
+    Row_Stiffness_Head_Of(c, side, rs, n, &head);
+    const size_t h_bytes = static_cast<size_t>(n) * sizeof(double);
+    for (int i = 0; i < Kept_Lever_Arms.Used(); ++i) {
+        const Lever_Arm_Entry& e = Kept_Lever_Arms[i];
+        if (Row_Stiffness_Inputs_Equal(e.rows, head, c) && std::memcmp(e.h_r, rs.h_r, h_bytes) == 0)
+            return e.z_eq;
+    }
     Lever_Arm_Entry& e = Kept_Lever_Arms.Next();
-    std::memcpy(static_cast<void*>(&e), &key, sizeof key);
-    return key.z_eq;
+    Row_Stiffness_Inputs_Of(c, side, rs, n, &e.rows);
+    std::fill(e.h_r, e.h_r + kJoint_Max_Rows, 0.0);
+    std::copy(rs.h_r, rs.h_r + n, e.h_r);
+    e.z_eq = Equivalent_Lever_Arm_Of(&c, side, &rs, nullptr, 0);
+    return e.z_eq;
 }
 
 }  // namespace
