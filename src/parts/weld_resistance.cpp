@@ -189,28 +189,30 @@ std::vector<std::string> Half_Forces(double N, double M_s, double V_p, double V_
     return items;
 }
 
+// One throat force across the seam from F_N,Ed and F_V⊥,Ed: the stress
+// letter (sigma or tau), the angle functions of the two terms and the sign
+// between them.
+void Print_Throat_Force(FILE* file, const char* stress, const char* trig_N, const char* sign,
+                        const char* trig_V, double F_Vs, double F) {
+    if (std::fabs(F) < 0.001) {
+        OLI_Printf(file, "%sF╬\\Ed╬r(%s╬\\%s╬r) = 0\n"_cp, OLI_Line_Prefix, stress, kPerp);
+        return;
+    }
+    OLI_Printf(file, "%sF╬\\Ed╬r(%s╬\\%s╬r) = F╬\\N,Ed╬r%s%s(║)"_cp, OLI_Line_Prefix, stress, kPerp,
+               Times_Sign, trig_N);
+    if (F_Vs > 0.001)
+        OLI_Printf(file, " %s F╬\\V%s,Ed╬r%s%s(║)"_cp, sign, kPerp, Times_Sign, trig_V);
+    OLI_Printf(file, " = %.2lf kN/m\n", F * 0.001);
+}
+
 // Components of the throat forces, printed in full (the rule behind each).
 void Print_Throat_Components(const Weld_Connection* c, FILE* file, double theta, double F_Vs) {
     OLI_Printf(
         file,
         "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n"_cp,
         OLI_Line_Prefix, theta * 180.0 / kPi);
-    if (std::fabs(c->F_sigma_perp) < 0.001) {
-        OLI_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = 0\n"_cp, OLI_Line_Prefix, kPerp);
-    } else {
-        OLI_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)"_cp, OLI_Line_Prefix, kPerp,
-                   Times_Sign);
-        if (F_Vs > 0.001) OLI_Printf(file, " + F╬\\V%s,Ed╬r%scos(║)"_cp, kPerp, Times_Sign);
-        OLI_Printf(file, " = %.2lf kN/m\n", c->F_sigma_perp * 0.001);
-    }
-    if (std::fabs(c->F_tau_perp) < 0.001) {
-        OLI_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n"_cp, OLI_Line_Prefix, kPerp);
-    } else {
-        OLI_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\N,Ed╬r%scos(║)"_cp, OLI_Line_Prefix, kPerp,
-                   Times_Sign);
-        if (F_Vs > 0.001) OLI_Printf(file, " - F╬\\V%s,Ed╬r%ssin(║)"_cp, kPerp, Times_Sign);
-        OLI_Printf(file, " = %.2lf kN/m\n", c->F_tau_perp * 0.001);
-    }
+    Print_Throat_Force(file, "╠"_cp, "sin", "+", "cos", F_Vs, c->F_sigma_perp);
+    Print_Throat_Force(file, "Í"_cp, "cos", "-", "sin", F_Vs, c->F_tau_perp);
     if (std::fabs(c->F_tau_par) < 0.001)
         OLI_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n"_cp, OLI_Line_Prefix, kPar);
     else

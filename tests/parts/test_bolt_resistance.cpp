@@ -32,6 +32,19 @@ TEST(Bolt_Preload, PreloadForces) {
     EXPECT_NEAR(Half_Preload_Force_Yield(640, 245, q.f, 0), 54880, 1e-6);
     EXPECT_TRUE(Contains(q.Text(), "F╬\\p,C╬r* = 54.9 kN"_cpv));
     EXPECT_FALSE(Contains(q.Text(), "0.7"));
+    // With the values at level 2; the half force at level 1 with the rule
+    // behind it, F_p,C* = 109.8 kN, but without the values.
+    Print_File y;
+    Preload_Force_Yield(640, 245, y.f, 2);
+    EXPECT_TRUE(Contains(y.Text(), "F╬\\p,C╬r* = 0.7"_cpv));
+    EXPECT_TRUE(
+        Contains(y.Text(), "╬r = 109.8 kN,  f╬\\yb╬r = 640.0 N/mm²,  A╬\\s╬r = 245.0 mm²"_cpv));
+    Print_File h;
+    Half_Preload_Force_Yield(640, 245, h.f, 1);
+    EXPECT_TRUE(Contains(h.Text(), "╬r* = 54.9 kN"_cpv));
+    EXPECT_TRUE(Contains(h.Text(), "F╬\\p,C╬r* = 0.7"_cpv));
+    EXPECT_TRUE(Contains(h.Text(), "╬r = 109.8 kN"_cpv));
+    EXPECT_FALSE(Contains(h.Text(), "640.0"));
 }
 
 TEST(Bolt_Tension, ResistanceTable34) {
