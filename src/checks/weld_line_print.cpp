@@ -510,6 +510,26 @@ void Weld_Print::Shear_Failure(bool V_y, bool V_z) {
 
 // ---- Points and stresses ---------------------------------------------------------------
 
+namespace {
+
+// Every end point k of the lines in print order (a point with z' below
+// -0.001 is unused) to visit(slot, line, k, first), first true until the
+// visit clears it; a visit that returns false leaves the line.
+template <class Visit>
+void For_Each_End_Point(const Weld_Section& s, Visit visit) {
+    for (int i = 0; i < s.n_order; ++i) {
+        const int slot = s.order[i];
+        const Weld_Line& w = s.lines[slot];
+        bool first = true;
+        for (int k = 0; k < 8; ++k) {
+            if (w.pt_z[k] <= -0.001) continue;
+            if (!visit(slot, w, k, first)) break;
+        }
+    }
+}
+
+}  // namespace
+
 void Weld_Print::End_Points(const Weld_Section& s) {
     if (!(detailed && additional && intermediate_) || s.round) return;
     static const double kOffsets[] = {7, 13, 27};
@@ -519,19 +539,14 @@ void Weld_Print::End_Points(const Weld_Section& s) {
                g_->check_mode < 0 ? "Linien" : "Nähte"_cp);
     OLI_Printf(file, ":\n");
     Indent(kIndent);
-    for (int i = 0; i < s.n_order; ++i) {
-        const int slot = s.order[i];
-        const Weld_Line& w = s.lines[slot];
-        bool first = true;
-        for (int k = 0; k < 8; ++k) {
-            if (w.pt_z[k] <= -0.001) continue;
-            if (!first && First_Point_Only(s, slot)) break;
-            if (first) OLI_Printf(file, "%s%s %d, ", OLI_Line_Prefix, word_, g_->number[slot]);
-            first = false;
-            OLI_Printf(file, "╬tPkt. %d: "_cp, k);
-            OLI_Printf(file, "╬ty' = %.1lf mm ╬tz' = %.1lf mm\n"_cp, w.pt_y[k], w.pt_z[k]);
-        }
-    }
+    For_Each_End_Point(s, [&](int slot, const Weld_Line& w, int k, bool& first) {
+        if (!first && First_Point_Only(s, slot)) return false;
+        if (first) OLI_Printf(file, "%s%s %d, ", OLI_Line_Prefix, word_, g_->number[slot]);
+        first = false;
+        OLI_Printf(file, "╬tPkt. %d: "_cp, k);
+        OLI_Printf(file, "╬ty' = %.1lf mm ╬tz' = %.1lf mm\n"_cp, w.pt_y[k], w.pt_z[k]);
+        return true;
+    });
     Indent(-kIndent);
 }
 
@@ -565,53 +580,47 @@ void Weld_Print::Stress_Table(const Weld_Section& s) {
         OLI_Printf(file, " = %.2lf kNm", s.M_w_z);
         OLI_Printf(file, "\n");
     }
-    for (int i = 0; i < s.n_order; ++i) {
-        const int slot = s.order[i];
-        const Weld_Line& w = s.lines[slot];
-        bool first = true;
-        for (int k = 0; k < 8; ++k) {
-            if (w.pt_z[k] <= -0.001) continue;
-            const bool stressed = std::fabs(w.sigma[k]) > 0.001 || std::fabs(w.tau_y[k]) > 0.001 ||
-                                  std::fabs(w.tau_z[k]) > 0.001;
-            if (!stressed) continue;
-            if (s.round) {
-                OLI_Printf(file, "%sPkt. %d: ", OLI_Line_Prefix, k);
-            } else {
-                if (first) OLI_Printf(file, "%s%s %d, ", OLI_Line_Prefix, word_, g_->number[slot]);
-                OLI_Printf(file, "╬tPkt. %d: "_cp, k);
-            }
-            const bool was_first = first;
-            first = false;
-            if (Mirror(s, slot)) {
-                OLI_Printf(file, "╬tsiehe %s %d\n"_cp, word_,
-                           g_->number[Weld_Section_Mirror_Partner(slot)]);
-                if (was_first) break;
-                continue;
-            }
-            if (std::fabs(w.sigma[k]) > 0.001)
-                OLI_Printf(file, "╬t╠╬\\w,x╬r = %.2lf N/mm² "_cp, w.sigma[k]);
-            else if (sigma_column)
-                OLI_Printf(file, "%s", "╬t "_cp);
-            if (s.round) {
-                OLI_Printf(file, "╬tÍ╬\\w,%st╬r = %.2lf N/mm² "_cp, V, w.tau_z[k]);
-                if (torsion)
-                    OLI_Printf(file, "╬tÍ╬\\w,T╬r = %.2lf N/mm² ╬tê  Í╬\\w,t+T╬r = %.2lf N/mm²"_cp,
-                               s.tau_T, w.tau_z[k] + s.tau_T);
-            } else {
-                const double taus[2] = {w.tau_y[k], w.tau_z[k]};
-                const char* axes[2] = {"y", "z"};
-                for (int j = 0; j < 2; ++j) {
-                    if (std::fabs(taus[j]) > 0.001)
-                        OLI_Printf(file, "╬tÍ╬\\w,%s%s╬r = %.2lf N/mm² "_cp, V, axes[j], taus[j]);
-                    else if (shear_column)
-                        OLI_Printf(file, "%s", "╬t "_cp);
-                }
-                if (torsion) OLI_Printf(file, "╬tÍ╬\\w,T╬r = %.2lf N/mm²"_cp, s.tau_T);
-            }
-            if (s.contact[slot][k]) OLI_Printf(file, "  (Druckkontakt)");
-            OLI_Printf(file, "\n");
+    For_Each_End_Point(s, [&](int slot, const Weld_Line& w, int k, bool& first) {
+        const bool stressed = std::fabs(w.sigma[k]) > 0.001 || std::fabs(w.tau_y[k]) > 0.001 ||
+                              std::fabs(w.tau_z[k]) > 0.001;
+        if (!stressed) return true;
+        if (s.round) {
+            OLI_Printf(file, "%sPkt. %d: ", OLI_Line_Prefix, k);
+        } else {
+            if (first) OLI_Printf(file, "%s%s %d, ", OLI_Line_Prefix, word_, g_->number[slot]);
+            OLI_Printf(file, "╬tPkt. %d: "_cp, k);
         }
-    }
+        const bool was_first = first;
+        first = false;
+        if (Mirror(s, slot)) {
+            OLI_Printf(file, "╬tsiehe %s %d\n"_cp, word_,
+                       g_->number[Weld_Section_Mirror_Partner(slot)]);
+            return !was_first;
+        }
+        if (std::fabs(w.sigma[k]) > 0.001)
+            OLI_Printf(file, "╬t╠╬\\w,x╬r = %.2lf N/mm² "_cp, w.sigma[k]);
+        else if (sigma_column)
+            OLI_Printf(file, "%s", "╬t "_cp);
+        if (s.round) {
+            OLI_Printf(file, "╬tÍ╬\\w,%st╬r = %.2lf N/mm² "_cp, V, w.tau_z[k]);
+            if (torsion)
+                OLI_Printf(file, "╬tÍ╬\\w,T╬r = %.2lf N/mm² ╬tê  Í╬\\w,t+T╬r = %.2lf N/mm²"_cp,
+                           s.tau_T, w.tau_z[k] + s.tau_T);
+        } else {
+            const double taus[2] = {w.tau_y[k], w.tau_z[k]};
+            const char* axes[2] = {"y", "z"};
+            for (int j = 0; j < 2; ++j) {
+                if (std::fabs(taus[j]) > 0.001)
+                    OLI_Printf(file, "╬tÍ╬\\w,%s%s╬r = %.2lf N/mm² "_cp, V, axes[j], taus[j]);
+                else if (shear_column)
+                    OLI_Printf(file, "%s", "╬t "_cp);
+            }
+            if (torsion) OLI_Printf(file, "╬tÍ╬\\w,T╬r = %.2lf N/mm²"_cp, s.tau_T);
+        }
+        if (s.contact[slot][k]) OLI_Printf(file, "  (Druckkontakt)");
+        OLI_Printf(file, "\n");
+        return true;
+    });
 }
 
 void Weld_Print::Extreme_Stresses(const Weld_Section& s, const Weld_Extremes& e) {
