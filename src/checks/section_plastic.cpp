@@ -475,25 +475,15 @@ void Plastic_Check::Shear_Reduction_Factors() {
                     P(z_dir ? "Steg:  " : "Flansche:  ");
                 else
                     P(z_dir ? "z-Ri:  " : "y-Ri:  ");
-                if (z_dir) {
-                    P("%.1lf%sV╬\\%sz,Rd╬r = %.2lf kN  %s  |V╬\\z,Ed╬r| = %.2lf kN"_cp, 0.5, x,
-                      hist, 0.5 * V_Rd * 0.001, rs, std::fabs(V) * 0.001);
-                    if (rho > 0)
-                        P(":  ╦╬\\z╬r = (|V╬\\z,Ed╬r|/(%.1lf%sV╬\\%sz,Rd╬r) - 1)² = %.3lf"_cp, 0.5,
-                          x, hist, rho);
-                    else
-                        P(":  ╦╬\\z╬r = %.0lf  (keine Abminderung)"_cp, 0.0);
-                    if (cap_z) P(" > 1  ê  ╦╬\\z╬r = 1"_cp);
-                } else {
-                    P("%.1lf%sV╬\\%sy,Rd╬r = %.2lf kN  %s  |V╬\\y,Ed╬r| = %.2lf kN"_cp, 0.5, x,
-                      hist, 0.5 * V_Rd * 0.001, rs, std::fabs(V) * 0.001);
-                    if (rho > 0)
-                        P(":  ╦╬\\y╬r = (|V╬\\y,Ed╬r|/(%.1lf%sV╬\\%sy,Rd╬r) - 1)² = %.3lf"_cp, 0.5,
-                          x, hist, rho);
-                    else
-                        P(":  ╦╬\\y╬r = %.0lf  (keine Abminderung)"_cp, 0.0);
-                    if (cap_y) P(" > 1  ê  ╦╬\\y╬r = 1"_cp);
-                }
+                const char* a = z_dir ? "z" : "y";
+                P("%.1lf%sV╬\\%s%s,Rd╬r = %.2lf kN  %s  |V╬\\%s,Ed╬r| = %.2lf kN"_cp, 0.5, x, hist,
+                  a, 0.5 * V_Rd * 0.001, rs, a, std::fabs(V) * 0.001);
+                if (rho > 0)
+                    P(":  ╦╬\\%s╬r = (|V╬\\%s,Ed╬r|/(%.1lf%sV╬\\%s%s,Rd╬r) - 1)² = %.3lf"_cp, a, a,
+                      0.5, x, hist, a, rho);
+                else
+                    P(":  ╦╬\\%s╬r = %.0lf  (keine Abminderung)"_cp, a, 0.0);
+                if (z_dir ? cap_z : cap_y) P(" > 1  ê  ╦╬\\%s╬r = 1"_cp, a);
                 P("\n");
             };
             if (tube) {

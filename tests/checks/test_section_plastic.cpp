@@ -109,6 +109,13 @@ TEST_F(SectionPlastic, BendingWithShearReducesTheWebModulus) {
     EXPECT_NEAR(r.U_res, std::pow(230e6 / M_V, 2), 1e-3);
     EXPECT_TRUE(Contains(r.text, "╬_Biegung und Querkraft"_cp));
     EXPECT_TRUE(Contains(r.text, "Nachweis: |M╬\\y,Ed╬r|/M╬\\pl,V,y,Rd╬r"_cp));
+    EXPECT_TRUE(Contains(r.text, "Steg:  0.5"_cp));
+    EXPECT_TRUE(Contains(r.text, ":  ╦╬\\z╬r = (|V╬\\z,Ed╬r|/(0.5"_cp));
+    // About the weak axis V_y = 600 kN > 0.5 V_pl,y,Rd reduces the flanges.
+    const Plastic_Results y = Plastic(p, {0, 0, 50, 600});
+    EXPECT_TRUE(Contains(y.text, "Flansche:  0.5"_cp));
+    EXPECT_TRUE(Contains(y.text, ":  ╦╬\\y╬r = (|V╬\\y,Ed╬r|/(0.5"_cp));
+    EXPECT_TRUE(Contains(y.text, "|V╬\\y,Ed╬r| = 600.00 kN"_cp));
 }
 
 TEST_F(SectionPlastic, BendingWithNormalForceAfter6291_5) {
