@@ -223,7 +223,8 @@ void Classify_Family(const Steel_Profile* p, const Part_Factors& k, Part& part, 
     const double a_top = k.a_top, a_bottom = k.a_bottom, a_web = k.a_web;
     const double s_top = k.s_top, s_bottom = k.s_bottom, s_web = k.s_web;
     const double tw = p->d2;
-    switch (Profile_Family_Of(p->type)) {
+    const auto family = Profile_Family_Of(p->type);
+    switch (family) {
         case kFamily_Flat_Bar:
             web = part("", kPart_Internal, p->d1, p->d2, a_web, s_web);
             break;
@@ -251,10 +252,16 @@ void Classify_Family(const Steel_Profile* p, const Part_Factors& k, Part& part, 
             break;
         }
         case kFamily_I:
-            top = part("Flansch oben", kPart_Outstand, p->c_fo, p->d4, a_top, s_top);
-            bottom = part("Flansch unten", kPart_Outstand, p->c_fu, p->d6, a_bottom, s_bottom);
-            web = part("Steg", kPart_Internal, p->d_w, tw, a_web, s_web);
+        case kFamily_Rectangular_Hollow: {
+            // The flanges of an I section are outstands, those of a hollow
+            // section internal parts between its two webs.
+            const bool hollow = family == kFamily_Rectangular_Hollow;
+            const auto flange = hollow ? kPart_Internal : kPart_Outstand;
+            top = part("Flansch oben", flange, p->c_fo, p->d4, a_top, s_top);
+            bottom = part("Flansch unten", flange, p->c_fu, p->d6, a_bottom, s_bottom);
+            web = part(hollow ? "Stege" : "Steg", kPart_Internal, p->d_w, tw, a_web, s_web);
             break;
+        }
         case kFamily_Channel: {
             // Both flanges alike: the more compressed one governs.
             const Part_Stress f = Governing({a_top, s_top}, {a_bottom, s_bottom});
@@ -262,11 +269,6 @@ void Classify_Family(const Steel_Profile* p, const Part_Factors& k, Part& part, 
             web = part("Steg", kPart_Internal, p->d_w, tw, a_web, s_web);
             break;
         }
-        case kFamily_Rectangular_Hollow:
-            top = part("Flansch oben", kPart_Internal, p->c_fo, p->d4, a_top, s_top);
-            bottom = part("Flansch unten", kPart_Internal, p->c_fu, p->d6, a_bottom, s_bottom);
-            web = part("Stege", kPart_Internal, p->d_w, tw, a_web, s_web);
-            break;
         case kFamily_Tube:
             web = part("", kPart_Tube, p->d1, p->d2, a_web, s_web);
             break;

@@ -318,6 +318,22 @@ TEST(Section_Class, ProfilePrintAndMethod) {
     EXPECT_TRUE(Contains(ok.Text(), "Q-Klasse des Profils 1 ¾ 2  "_cpv));
 }
 
+TEST(Section_Class, HollowSectionFlangesAreInternalParts) {
+    // RHS 200 x 100 x 8 without corner radius in compression, S235: the
+    // flanges span between the webs, internal parts like the webs (EN
+    // 1993-1-1 Table 5.2): c/t = (100 - 16)/8 = 10.5 and (200 - 16)/8 = 23,
+    // both class 1 (<= 33); against class 3 (42) U = 23/42 = 0.548.
+    Real_Solver solver;
+    const Steel_Profile rhs = Profile(8, {200, 8, 100, 8}, 1);
+    Print_File f;
+    EXPECT_NEAR(Section_Class_Utilisation(&rhs, 0, 1e6, 0, 0, 1.0, 1, 0, f.f, 2), 23.0 / 42, 1e-9);
+    const std::string t = f.Text();
+    EXPECT_TRUE(Contains(
+        t, "Flansch unten\n   Q-Klasse 1 für ║ = 1.000,  c/t = 10.50 (beidseitig gestützt)"_cpv));
+    EXPECT_TRUE(
+        Contains(t, "Stege\n   Q-Klasse 1 für ║ = 1.000,  c/t = 23.00 (beidseitig gestützt)"_cpv));
+}
+
 TEST(Section_Class, ProfileOfAGradeWithoutStrength) {
     Real_Solver solver;
     Steel_Profile p = Welded_I(6);
