@@ -320,6 +320,14 @@ void To_Screen(Sheet_Window* w, GtkWidget* widget, double x, double y, int* sx, 
     *sy = w->y1 + wy;
 }
 
+// The pointer's move to a widget's point.
+void Push_Move(Sheet_Window* w, GtkWidget* widget, double x, double y) {
+    Wrx_Event ev;
+    ev.kind = Wrx_Event_Kind::Move;
+    To_Screen(w, widget, x, y, &ev.x, &ev.y);
+    the_system->Push(ev);
+}
+
 gboolean On_Button(GtkWidget* widget, GdkEventButton* e, gpointer number) {
     Sheet_Window* w = Window_Of(number);
     if (!w || (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE)) return FALSE;
@@ -339,10 +347,7 @@ gboolean On_Button(GtkWidget* widget, GdkEventButton* e, gpointer number) {
 gboolean On_Motion(GtkWidget* widget, GdkEventMotion* e, gpointer number) {
     Sheet_Window* w = Window_Of(number);
     if (!w) return FALSE;
-    Wrx_Event ev;
-    ev.kind = Wrx_Event_Kind::Move;
-    To_Screen(w, widget, e->x, e->y, &ev.x, &ev.y);
-    the_system->Push(ev);
+    Push_Move(w, widget, e->x, e->y);
     return TRUE;
 }
 
@@ -354,10 +359,7 @@ gboolean On_Scroll(GtkWidget* widget, GdkEventScroll* e, gpointer number) {
     if (e->direction == GDK_SCROLL_DOWN) steps = -1;
     if (e->direction == GDK_SCROLL_SMOOTH) steps = e->delta_y < 0 ? 1 : e->delta_y > 0 ? -1 : 0;
     if (!steps) return TRUE;
-    Wrx_Event move;
-    move.kind = Wrx_Event_Kind::Move;
-    To_Screen(w, widget, e->x, e->y, &move.x, &move.y);
-    the_system->Push(move);
+    Push_Move(w, widget, e->x, e->y);
     Wrx_Event ev;
     ev.kind = Wrx_Event_Kind::Wheel;
     ev.wheel = steps;
