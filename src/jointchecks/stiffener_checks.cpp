@@ -332,16 +332,26 @@ void Column_Rib_Check(Check& k, double F, int kind, int switched,
     Rib_Check(k, &k.c->column.profile, kind, F, 2, &p.plate, p.cope, p.a_f, p.a_w, failure);
 }
 
+// The listed stiffener at the compression (bottom) or tension (top) flange
+// and its force line, the stiffener 1/cos(alpha) longer where it is
+// inclined; false when none is listed.
+bool Flange_Stiffener(Check& k, bool tension, const char* title, double F, Stiffener_Plate* p) {
+    if (!Listed_Plate(k, !tension, title,
+                      tension ? "keine Zugsteifen vorhanden" : "keine Drucksteifen vorhanden", p))
+        return false;
+    const char* suffix = Incline(*p, tension ? k.f.alpha_t : k.f.alpha_c, tension);
+    Force_Line(k, tension ? "F╬\\t,Ed╬r"_cp : "F╬\\c,Ed╬r"_cp,
+               tension ? " = N╬\\R,t╬r"_cp : " = N╬\\R,c╬r"_cp, F, suffix);
+    return true;
+}
+
 void Compression_Stiffener(Check& k) {
     const double F = k.f.N_Rc;
     if (std::fabs(F) <= 0.1) return;
     Stiffener_Plate p;
     const bool head_plate = k.rs->mirrored && k.c->head_plate_effective;
-    if (!Listed_Plate(k, true, head_plate ? "Kopfplatte (Druck)\n" : "Drucksteife (unten)\n",
-                      "keine Drucksteifen vorhanden", &p))
-        return;
-    const char* suffix = Incline(p, k.f.alpha_c, false);
-    Force_Line(k, "F╬\\c,Ed╬r"_cp, " = N╬\\R,c╬r"_cp, F, suffix);
+    const char* title = head_plate ? "Kopfplatte (Druck)\n" : "Drucksteife (unten)\n";
+    if (!Flange_Stiffener(k, false, title, F, &p)) return;
     const char* failure = "Fehler beim Nachweis der Drucksteife";
     if (head_plate) {
         Stiffener_Weld_Check(k, F < -0.001 ? kStiffener_Tension : kStiffener_Compression,
@@ -359,11 +369,8 @@ void Tension_Stiffener(Check& k) {
     if (std::fabs(F) <= 0.1) return;
     Stiffener_Plate p;
     const bool tension_plate = k.corner && k.welded && !k.rs->mirrored;
-    if (!Listed_Plate(k, false, tension_plate ? "Zugblech\n" : "Zugsteife (oben)\n",
-                      "keine Zugsteifen vorhanden", &p))
+    if (!Flange_Stiffener(k, true, tension_plate ? "Zugblech\n" : "Zugsteife (oben)\n", F, &p))
         return;
-    const char* suffix = Incline(p, k.f.alpha_t, true);
-    Force_Line(k, "F╬\\t,Ed╬r"_cp, " = N╬\\R,t╬r"_cp, F, suffix);
     const char* failure = "Fehler beim Nachweis der Zugsteife";
     if (!tension_plate) {
         Column_Rib_Check(
