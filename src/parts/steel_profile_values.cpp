@@ -399,28 +399,27 @@ bool Has_Web_Welds(int type) {
     }
 }
 
+// The throat a of one web weld (subscript sub): a full penetration weld
+// takes t_w/2, a fillet weld below 3 mm is raised to 3 mm with its note
+// (ending in end).
+void Raise_Throat(double* a, int full_penetration, double t_w, const char* sub, const char* end,
+                  FILE* file, const char* prefix) {
+    if (full_penetration) {
+        *a = t_w / 2;
+    } else if (*a > 0.01 && *a < 3.0) {
+        *a = 3.0;
+        if (file)
+            OLI_Printf(file,
+                       "%s%swirksame Nahtdicke a╬\\%s╬r < %.1lf mm, wird auf a╬\\%s╬r = %.1lf mm "
+                       "gesetzt%s\n"_cp,
+                       OLI_Line_Prefix, prefix, sub, 3.0, sub, 3.0, end);
+    }
+}
+
 void Raise_Throats(Steel_Profile* p, FILE* file, const char* prefix) {
     if (!p->rolled && Has_Web_Welds(p->type)) {
-        if (p->full_penetration_upper) {
-            p->a_o = p->d2 / 2;
-        } else if (p->a_o > 0.01 && p->a_o < 3.0) {
-            p->a_o = 3.0;
-            if (file)
-                OLI_Printf(file,
-                           "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm "
-                           "gesetzt.\n"_cp,
-                           OLI_Line_Prefix, prefix, 3.0, 3.0);
-        }
-        if (p->full_penetration_lower) {
-            p->a_u = p->d2 / 2;
-        } else if (p->a_u > 0.01 && p->a_u < 3.0) {
-            p->a_u = 3.0;
-            if (file)
-                OLI_Printf(file,
-                           "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm "
-                           "gesetzt\n"_cp,
-                           OLI_Line_Prefix, prefix, 3.0, 3.0);
-        }
+        Raise_Throat(&p->a_o, p->full_penetration_upper, p->d2, "o", ".", file, prefix);
+        Raise_Throat(&p->a_u, p->full_penetration_lower, p->d2, "u", "", file, prefix);
     }
     if (!Profile_Has_Two_Flanges(p->type)) p->a_u = p->a_o;
 }

@@ -232,6 +232,17 @@ TEST(ProfileValues, DimensionFaultsThroatsAndHotFinish) {
     EXPECT_TRUE(Contains(
         f.Text(), "wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt.\n"_cpv));
     EXPECT_FALSE(Contains(f.Text(), "a╬\\u╬r <"_cpv));
+    // The lower throat likewise (its note without the full stop); a full
+    // penetration weld takes half the web, 10/2 = 5 mm.
+    Steel_Profile J = Parametrised(4, {300, 10, 200, 15, 200, 15}, 0);
+    J.a_o = 2.0, J.full_penetration_upper = 1, J.a_u = 2.0;
+    Print_File h;
+    Compute_Profile_Values(&J, h.f, 0, "");
+    EXPECT_EQ(J.a_o, 5.0);
+    EXPECT_EQ(J.a_u, 3.0);
+    EXPECT_TRUE(Contains(
+        h.Text(), "wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt\n"_cpv));
+    EXPECT_FALSE(Contains(h.Text(), "a╬\\o╬r <"_cpv));
 
     for (const char* name : {"R 88.9 x 5.0(w)", "R 88.9 x 5.0(k)"}) {
         Steel_Profile tube = Parametrised(9, {88.9, 5});
