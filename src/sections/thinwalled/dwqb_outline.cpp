@@ -291,35 +291,31 @@ void Call_Outline(DWQB_Node* n, const Side& a, const Side& b) {
                   b.forward ? DWQB_FORWARD : DWQB_BACKWARD, b.first, b.second);
 }
 
-// Builds the missing edges of one line; false on an outline error.
+// Builds the missing edges of one line, the forward face (edges 0 to 4)
+// from its start node a to its end node b, then the backward face (5 to 9)
+// back; false on an outline error.
 bool Build_Line(DWQB_Line* l) {
     DWQB_Outline_Edge* e = l->outline;
     Side other;
-    if (!Is_Set(e[0])) {
-        if (!Find_Neighbour(l, l->start, l->start_prev, false, &other)) return false;
-        Call_Outline(l->start, other, Leaving(l, DWQB_FORWARD, 0, 1));
-    }
-    if (!Is_Set(e[4])) {
-        if (!Find_Neighbour(l, l->end, l->end_next, true, &other)) return false;
-        Call_Outline(l->end, Arriving(l, DWQB_FORWARD, 3, 4), other);
-    }
-    if (!Is_Set(e[2])) {
-        if (!Is_Set(e[0]) || !Is_Set(e[1]) || !Is_Set(e[3]) || !Is_Set(e[4])) return false;
-        Set_Face_Edge(l, 2, 1, 3);
-    }
-    if (!Is_Set(e[5])) {
-        if (!Find_Neighbour(l, l->end, l->end_prev, false, &other)) return false;
-        Call_Outline(l->end, other, Leaving(l, DWQB_BACKWARD, 5, 6));
-    }
-    if (!Is_Set(e[9])) {
-        if (!Find_Neighbour(l, l->start, l->start_next, true, &other)) return false;
-        Call_Outline(l->start, Arriving(l, DWQB_BACKWARD, 8, 9), other);
-    }
-    if (!Is_Set(e[7])) {
-        if (!Is_Set(e[5]) || !Is_Set(e[6]) || !Is_Set(e[8]) || !Is_Set(e[9])) return false;
-        Set_Face_Edge(l, 7, 6, 8);
-    }
-    return true;
+    auto face = [&](DWQB_Node* a, DWQB_Line* a_prev, DWQB_Node* b, DWQB_Line* b_next, int dir,
+                    int k) {
+        if (!Is_Set(e[k])) {
+            if (!Find_Neighbour(l, a, a_prev, false, &other)) return false;
+            Call_Outline(a, other, Leaving(l, dir, k, k + 1));
+        }
+        if (!Is_Set(e[k + 4])) {
+            if (!Find_Neighbour(l, b, b_next, true, &other)) return false;
+            Call_Outline(b, Arriving(l, dir, k + 3, k + 4), other);
+        }
+        if (!Is_Set(e[k + 2])) {
+            if (!Is_Set(e[k]) || !Is_Set(e[k + 1]) || !Is_Set(e[k + 3]) || !Is_Set(e[k + 4]))
+                return false;
+            Set_Face_Edge(l, k + 2, k + 1, k + 3);
+        }
+        return true;
+    };
+    return face(l->start, l->start_prev, l->end, l->end_next, DWQB_FORWARD, 0) &&
+           face(l->end, l->end_prev, l->start, l->start_next, DWQB_BACKWARD, 5);
 }
 
 }  // namespace
