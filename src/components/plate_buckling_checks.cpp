@@ -35,6 +35,16 @@ void Indent(FILE* file, double cm) {
     if (file) OLI_Set_Left_Indent(OLI_Get_Left_Indent() + cm);
 }
 
+// "Beanspruchbarkeit " and a shear resistance V (N) by its formula, whose
+// four products are signed; the caller ends the line.
+void Print_Resistance(
+    FILE* file, Printf_Format<const char*, const char*, const char*, const char*, double> formula,
+    double V) {
+    OLI_Printf(file, "%s", Pre());
+    OLI_Printf(file, "Beanspruchbarkeit ");
+    OLI_Printf(file, formula, Times_Sign, Times_Sign, Times_Sign, Times_Sign, V * 0.001);
+}
+
 // Interaction of plate-like and column-like behaviour (4.5.4); rho_c.
 double Column_Like(const Plate& p, double sigma_cr_p, double rho, FILE* file, int level) {
     const double E = p.material.E, nu = p.material.nu, f_y = p.material.f_y;
@@ -262,12 +272,10 @@ double Flange_Contribution(const Plate* web, const Plate* f1, const Plate* f2, d
                                 (1.0 - ratio * ratio)
                           : 0.0;
         if (print) {
-            OLI_Printf(file, "%s", Pre());
-            OLI_Printf(file, "Beanspruchbarkeit ");
-            OLI_Printf(
+            Print_Resistance(
                 file,
                 "V╬\\bf,Rd╬r = (b╬\\f╬r%st╬\\f╬r²%sf╬\\yf╬r)/(c%s└╬\\M1╬r)%s(1-(M╬\\Ed╬r/M╬\\f,Rd╬r)²) = %.2lf kN"_cp,
-                Times_Sign, Times_Sign, Times_Sign, Times_Sign, V_bf * 0.001);
+                V_bf);
             if (std::fabs(strength[0] - strength[1]) > 0.001)
                 OLI_Printf(file, "  (Flansch %d maßgeb.)"_cp, g + 1);
             OLI_Printf(file, "\n");
@@ -298,12 +306,10 @@ double Buckling_Shear_Resistance(const Plate* web, const Plate* f1, const Plate*
     const double chi_w = Buckling_Lambda_W(web, rigid_end_post, file, level, 1.0);
     const double V_bw = chi_w * V_pl / gamma_M1;
     if (print) {
-        OLI_Printf(file, "%s", Pre());
-        OLI_Printf(file, "Beanspruchbarkeit ");
-        OLI_Printf(
+        Print_Resistance(
             file,
             "V╬\\bw,Rd╬r = (╝╬\\w╬r%sf╬\\yw╬r%sh╬\\w╬r%st╬\\w╬r) / (3╬/1/2╬r%s└╬\\M1╬r) = %.2lf kN"_cp,
-            Times_Sign, Times_Sign, Times_Sign, Times_Sign, V_bw * 0.001);
+            V_bw);
         OLI_Printf(file, "\n");
         Indent(file, -0.3);
         OLI_Printf(file, "%sBeitrag der Flansche:\n", Pre());
