@@ -98,6 +98,9 @@ inline int Part_Write(FILE* file, const Material& m) {
 inline int Part_Read(FILE* file, Material& m) {
     return Material_Read(file, &m);
 }
+inline bool Part_Same(const Material& a, const Material& b) {
+    return Materials_Equal(&a, &b);
+}
 
 // Print blocks.  flags: 0x2 beta_w, 0x4 E, 0x80 alpha_T; design nonzero adds
 // the design values; index is the subscript after f_y, f_u, beta_w, E.

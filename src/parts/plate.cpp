@@ -7,6 +7,7 @@
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {
@@ -25,6 +26,15 @@ void Report_Dimension(
     }
     if (messages) PrintMessage(message_format, prefix, value, 1.0);
 }
+
+// The record's file fields in file order (printlist/record_fields.h); the
+// text of version 0 holds them all.
+constexpr Record_Text kText{kPlate_File_Version, "Blechdaten",
+                            [](auto& io, auto& p) {
+                                io.Line("t b l", p.t, p.b, p.l);
+                                io.Part(p.material);
+                            },
+                            No_Mend{}, 0};
 
 }  // namespace
 
@@ -47,9 +57,7 @@ void Plate_Copy(const Plate* src, Plate* dst) {
 }
 
 int Plates_Equal(const Plate* a, const Plate* b) {
-    if (!a || !b) return 0;
-    return std::fabs(a->t - b->t) <= 0.01 && std::fabs(a->b - b->b) <= 0.01 &&
-           std::fabs(a->l - b->l) <= 0.01 && Materials_Equal(&a->material, &b->material);
+    return kText.Same(a, b);
 }
 
 int Plate_Check(Plate* p, FILE* file, int messages, int mask, const char* prefix) {
@@ -94,24 +102,11 @@ int Plate_Check(Plate* p, FILE* file, int messages, int mask, const char* prefix
 }
 
 int Plate_Write(FILE* file, const Plate* p) {
-    if (!file || !p) return 1;
-    if (std::fprintf(file, " %d\n", kPlate_File_Version) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %lf\n", p->t, p->b, p->l) < 0) return 1;
-    return Material_Write(file, &p->material);
+    return kText.Write(file, p);
 }
 
-int Plate_Read(FILE* file, Plate* out) {
-    if (!file || !out) return 1;
-    constexpr const char* kSection = "Blechdaten";
-    int version = 0;
-    if (!Read_Section_Version(file, kPlate_File_Version, 0, kSection, &version)) return 1;
-    Plate p = *out;
-    if (Read_Fields(file, kSection,
-                    {Real_Field("t", &p.t), Real_Field("b", &p.b), Real_Field("l", &p.l)}))
-        return 1;
-    if (Material_Read(file, &p.material)) return 1;
-    *out = p;
-    return 0;
+int Plate_Read(FILE* file, Plate* p) {
+    return kText.Read(file, p);
 }
 
 void Plate_Print_Dimensions(const Plate* p, FILE* file, int mask, int design, const char* index) {

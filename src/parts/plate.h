@@ -45,6 +45,9 @@ inline int Part_Write(FILE* file, const Plate& p) {
 inline int Part_Read(FILE* file, Plate& p) {
     return Plate_Read(file, &p);
 }
+inline bool Part_Same(const Plate& a, const Plate& b) {
+    return Plates_Equal(&a, &b);
+}
 void Plate_Print_Dimensions(const Plate* p, FILE* file, int mask, int design, const char* index);
 
 // V_Rd = min(V_pl,Rd, V_u,Rd) of a plate section (EN 1993-1-1 6.2.6, net

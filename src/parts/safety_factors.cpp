@@ -8,20 +8,41 @@
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {
 
 // The eleven factors in file order.
+constexpr double Safety_Factors::*kFactors[11] = {
+    &Safety_Factors::gamma_M0,     &Safety_Factors::gamma_M1,  &Safety_Factors::gamma_M2,
+    &Safety_Factors::gamma_M3,     &Safety_Factors::gamma_M4,  &Safety_Factors::gamma_M5,
+    &Safety_Factors::gamma_M6_ser, &Safety_Factors::gamma_M7,  &Safety_Factors::gamma_M3_ser,
+    &Safety_Factors::gamma_M_ser,  &Safety_Factors::gamma_M_fi};
 double* Factor_Slot(Safety_Factors* sf, int i) {
-    double* all[11] = {&sf->gamma_M0,     &sf->gamma_M1,    &sf->gamma_M2,     &sf->gamma_M3,
-                       &sf->gamma_M4,     &sf->gamma_M5,    &sf->gamma_M6_ser, &sf->gamma_M7,
-                       &sf->gamma_M3_ser, &sf->gamma_M_ser, &sf->gamma_M_fi};
-    return all[i];
+    return &(sf->*kFactors[i]);
 }
 double Factor(const Safety_Factors* sf, int i) {
-    return *Factor_Slot(const_cast<Safety_Factors*>(sf), i);
+    return sf->*kFactors[i];
 }
+
+// The record's file fields in file order (printlist/record_fields.h):
+// gamma_M0 .. gamma_M3,ser, gamma_M,ser from version 1, gamma_M,fi from 2.
+constexpr Record_Text kText{kSafety_Factors_File_Version, "Teilsicherheitsbeiwerte",
+                            [](auto& io, auto& sf) {
+                                constexpr const char* kNames[11] = {
+                                    "gamma_M (Wert 1)",  "gamma_M (Wert 2)", "gamma_M (Wert 3)",
+                                    "gamma_M (Wert 4)",  "gamma_M (Wert 5)", "gamma_M (Wert 6)",
+                                    "gamma_M (Wert 7)",  "gamma_M (Wert 8)", "gamma_M (Wert 9)",
+                                    "gamma_M (Wert 10)", "gamma_M (Wert 11)"};
+                                io.Int("standard", sf.standard, 0, 99);
+                                io.Line();
+                                for (int i = 0; i < 11; ++i)
+                                    if (i < 9 || io.Since(i - 8))
+                                        io.Real(kNames[i], sf.*kFactors[i]);
+                                io.Line();
+                            },
+                            No_Mend{}, 0};
 
 }  // namespace
 
@@ -37,10 +58,7 @@ void Safety_Factors_Copy(const Safety_Factors* src, Safety_Factors* dst) {
 }
 
 int Safety_Factors_Equal(const Safety_Factors* a, const Safety_Factors* b) {
-    if (!a || !b || a->standard != b->standard) return 0;
-    for (int i = 0; i < 11; ++i)
-        if (std::fabs(Factor(a, i) - Factor(b, i)) > 0.01) return 0;
-    return 1;
+    return kText.Same(a, b);
 }
 
 void Safety_Factors_From_NA(int kind, double* factors) {
@@ -85,30 +103,11 @@ double Safety_Factor_M_Fi_From_NA() {
 }
 
 int Safety_Factors_Write(FILE* file, const Safety_Factors* sf) {
-    if (!file || !sf) return 1;
-    if (std::fprintf(file, " %d\n", kSafety_Factors_File_Version) < 0) return 1;
-    if (std::fprintf(file, " %d\n", sf->standard) < 0) return 1;
-    for (int i = 0; i < 11; ++i)
-        if (std::fprintf(file, " %lf", Factor(sf, i)) < 0) return 1;
-    return std::fprintf(file, "\n") < 0 ? 1 : 0;
+    return kText.Write(file, sf);
 }
 
-int Safety_Factors_Read(FILE* file, Safety_Factors* out) {
-    if (!file || !out) return 1;
-    constexpr const char* kSection = "Teilsicherheitsbeiwerte";
-    int version = 0;
-    if (!Read_Section_Version(file, kSafety_Factors_File_Version, 0, kSection, &version)) return 1;
-    Safety_Factors sf = *out;
-    if (Read_Bounded_Int(file, &sf.standard, 0, 99, kSection, "standard")) return 1;
-    // gamma_M0 .. gamma_M3,ser; gamma_M,ser from version 1; gamma_M,fi from 2.
-    const int count = version >= 2 ? 11 : (version >= 1 ? 10 : 9);
-    for (int i = 0; i < count; ++i) {
-        char field[24];
-        std::snprintf(field, sizeof field, "gamma_M (Wert %d)", i + 1);
-        if (Read_Finite_Real(file, Factor_Slot(&sf, i), kSection, field)) return 1;
-    }
-    *out = sf;
-    return 0;
+int Safety_Factors_Read(FILE* file, Safety_Factors* sf) {
+    return kText.Read(file, sf);
 }
 
 void Safety_Factors_Print(const Safety_Factors* sf, FILE* file, int mask) {

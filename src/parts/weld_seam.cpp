@@ -12,6 +12,7 @@
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {
@@ -190,6 +191,35 @@ int Check_Partial_Butt(const Weld_Seam* w, double t1, double t2, int sides, FILE
 
 // ---- Record ------------------------------------------------------------------
 
+namespace {
+
+// The record's file fields in file order (printlist/record_fields.h): the
+// weld length and the full-size flag came with version 1, the penetration
+// depth with 2; one value of version 0 is kept as 0.
+constexpr Record_Text kText{kWeld_Seam_File_Version, "Schweißnahtdaten"_cp,
+                            [](auto& io, auto& w) {
+                                io.Items("kind a d l", w.kind, w.a, w.d, w.l);
+                                io.Int("full_penetration", w.full_penetration, 0, 1);
+                                io.Fixed("reserved", 0);
+                                io.Items("angle", w.angle);
+                                io.Check(w.kind >= kWeld_Fillet && w.kind <= kWeld_Plug,
+                                         "Index außerhalb der Tabellen"_cp);
+                                if (io.Before(1)) {
+                                    io.Take(w.l_w, 0.0);
+                                    io.Take(w.full_length, 0);
+                                }
+                                if (io.Since(1)) {
+                                    io.Items("l_w", w.l_w);
+                                    io.Int("full_length", w.full_length, 0, 1);
+                                }
+                                if (io.Before(2)) io.Take(w.e, 0.0);
+                                if (io.Since(2)) io.Items("e", w.e);
+                                io.Line();
+                            },
+                            No_Mend{}, 0};
+
+}  // namespace
+
 void Weld_Seam_Init(Weld_Seam* w) {
     if (!w) return;
     *w = Weld_Seam{};
@@ -214,49 +244,15 @@ Weld_Seam* Weld_Seam_Copy(const Weld_Seam* src, Weld_Seam* dst) {
 }
 
 int Weld_Seam_Equal(const Weld_Seam* a, const Weld_Seam* b) {
-    if (!a || !b) return 0;
-    auto near = [](double x, double y) { return std::fabs(x - y) <= 0.01; };
-    return a->kind == b->kind && a->full_penetration == b->full_penetration &&
-           a->full_length == b->full_length && near(a->a, b->a) && near(a->e, b->e) &&
-           near(a->l_w, b->l_w) && near(a->angle, b->angle) && near(a->d, b->d) && near(a->l, b->l);
+    return kText.Same(a, b);
 }
 
 int Weld_Seam_Write(FILE* file, const Weld_Seam* w) {
-    if (!file || !w) return 1;
-    if (std::fprintf(file, " %d\n", kWeld_Seam_File_Version) < 0) return 1;
-    if (std::fprintf(file, " %d %lf %lf %lf %d %d %lf %lf %d %lf\n", w->kind, w->a, w->d, w->l,
-                     w->full_penetration, 0, w->angle, w->l_w, w->full_length, w->e) < 0)
-        return 1;
-    return 0;
+    return kText.Write(file, w);
 }
 
-int Weld_Seam_Read(FILE* file, Weld_Seam* out) {
-    if (!file || !out) return 1;
-    constexpr const char* kSection = "Schweißnahtdaten"_cp;
-    int version = 0;
-    if (!Read_Section_Version(file, kWeld_Seam_File_Version, 0, kSection, &version)) return 1;
-    Weld_Seam w = *out;
-    int reserved = 0;
-    if (Read_Fields(
-            file, kSection,
-            {Int_Field("kind", &w.kind), Real_Field("a", &w.a), Real_Field("d", &w.d),
-             Real_Field("l", &w.l), Int_Field("full_penetration", &w.full_penetration, 0, 1),
-             Int_Field("reserved", &reserved), Real_Field("angle", &w.angle)}))
-        return 1;
-    if (w.kind < kWeld_Fillet || w.kind > kWeld_Plug)
-        return Section_Read_Fault(kSection, "Index außerhalb der Tabellen"_cp);
-    w.e = 0.0;
-    if (version == 0) {
-        w.l_w = 0.0;
-        w.full_length = 0;
-    } else if (Read_Fields(
-                   file, kSection,
-                   {Real_Field("l_w", &w.l_w), Int_Field("full_length", &w.full_length, 0, 1)}) ||
-               (version >= 2 && Read_Finite_Real(file, &w.e, kSection, "e"))) {
-        return 1;
-    }
-    *out = w;
-    return 0;
+int Weld_Seam_Read(FILE* file, Weld_Seam* w) {
+    return kText.Read(file, w);
 }
 
 // ---- Strengths -----------------------------------------------------------------

@@ -1,31 +1,50 @@
-// One list of a component record's file fields, visited by the text writer
-// and the text reader (basic_component.h gives the text format).
+// One list of a record's file fields, visited by the text writer, the text
+// reader and the comparison: the basic components (basic_component.h gives
+// their text format) and the part records (plate, bolt, weld, material,
+// partial factors) list their fields with it.
 //
 // A module keeps its record's text as one constant
 //
 //   constexpr Record_Text kText{kGkNN_File_Version, kSection,
 //                               [](auto& io, auto& r) { ... }};
 //
-// whose visitor (r is const for the writer) names every item in file
-// order: io.Items("a b", r.a, r.b) (ints and reals, named in the read
-// faults), io.Line(...) the same ended by a line break (io.Line() a break
-// alone), io.Count (a count that sizes or indexes an array, bounded),
-// io.Part (a part record by its own writer and reader: the overloads
-// Part_Write(FILE*, const P&) and Part_Read(FILE*, P&) declared beside the
-// record P, found where the visitor is used), io.Fixed (a value
-// kept in the file but not in the record).  A field that came with version
-// N of the text stands behind io.Since(N): the writer writes every field,
-// the reader reads it only from a text of that version on.  What only
-// older versions hold stands behind io.Before(N), which the writer never
-// enters; io.Take(field, value) sets a field there.  A fourth member,
-// mend(r, version), mends after a read what older versions lack.  The
+// whose visitor (r is const for the writer and the comparison) names every
+// item in file order: io.Items("a b", r.a, r.b) (ints and reals, named in
+// the read faults), io.Line(...) the same ended by a line break (io.Line()
+// a break alone), io.Int("name", r.i, lo, hi) an int read within lo..hi,
+// io.Real("name", r.x) a real of a name with blanks, io.Count (a count that
+// sizes or indexes an array, bounded), io.Word("name", r.text) a text of
+// one word (blanks as "~", padded to its array), io.Part (a part record by
+// its own writer, reader and comparison: the overloads
+// Part_Write(FILE*, const P&), Part_Read(FILE*, P&) and
+// Part_Same(const P&, const P&) declared beside the record P, found where
+// the visitor is used), io.Fixed (a value kept in the file but not in the
+// record), io.Dropped("a", a) (values only older versions mean, in locals
+// of the visitor: written as they hold, read into them).  A field that came
+// with version N of the text stands behind io.Since(N): the writer writes
+// every field, the reader reads it only from a text of that version on.
+// What only older versions hold stands behind io.Before(N), which the
+// writer never enters; io.Take(field, value) sets a field there.
+// io.Check(sound, what) refuses a read text where it stands ("Lesefehler:
+// <section>: <what>").  A fourth member, mend(r, version), mends after a
+// read what older versions lack; a fifth, the first version whose text
+// holds fields (1 by default: version 0 of a component holds none).  The
 // reader stops at the first fault (said through the readers of
 // printlist/text_utils.h), the writer at the first failed write;
 // GkNN_Write and GkNN_Read are kText.Write and kText.Read.
+//
+// kText.Same(a, b) compares two records item by item: ints exactly, reals
+// within 0.01, parts by Part_Same; counts too, fixed, dropped values and
+// words not.  io.Compares() is true only there: what the comparison leaves
+// out stands behind !io.Compares(), values compared but not in the file
+// behind io.Compares().
 #pragma once
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "printlist/text_utils.h"
 
@@ -34,10 +53,12 @@ class Field_Writer {
     explicit Field_Writer(FILE* file) : file_(file) {}
     bool Ok() const { return ok_; }
 
+    bool Compares() const { return false; }
     bool Since(int) const { return ok_; }
     bool Before(int) const { return false; }
     template <class T>
     void Take(const T&, const T&) {}
+    void Check(bool, const char*) {}
     template <class... T>
     void Items(const char*, const T&... values) {
         (Item(values), ...);
@@ -47,10 +68,26 @@ class Field_Writer {
         Items(names, values...);
         Line();
     }
+    void Int(const char*, int value, int, int) { Item(value); }
+    void Real(const char*, double value) { Item(value); }
     // A count is written within its array, as it is read back.
     void Count(int value, int max) { Item(std::clamp(value, 0, max)); }
     void Fixed(const char*, int value) { Item(value); }
     void Fixed(const char*, double value) { Item(value); }
+    template <class... T>
+    void Dropped(const char* names, T&... values) {
+        Items(names, values...);
+    }
+    // Always the whole array but its end: cut, padded with blanks, then
+    // every blank as "~".
+    template <int N>
+    void Word(const char*, const char (&text)[N]) {
+        char word[N];
+        std::snprintf(word, sizeof word, "%.*s", N - 1, text);
+        Pad_String_With_Blanks(word, N);
+        Blanks_To_Tilde(word);
+        ok_ = ok_ && std::fprintf(file_, " %s", word) >= 0;
+    }
     void Line() { Put("\n"); }
     template <class P>
     void Part(const P& part) {
@@ -74,12 +111,16 @@ class Field_Reader {
     bool Ok() const { return ok_; }
     int Version() const { return version_; }
 
+    bool Compares() const { return false; }
     bool Since(int version) const { return ok_ && version_ >= version; }
     bool Before(int version) const { return ok_ && version_ < version; }
     // A field an older version kept elsewhere, taken from there.
     template <class T>
     void Take(T& field, const T& value) {
         if (ok_) field = value;
+    }
+    void Check(bool sound, const char* what) {
+        if (ok_ && !sound) Step(Section_Read_Fault(section_, what));
     }
     // names: the fields' names, one blank between two.
     template <class... T>
@@ -90,6 +131,12 @@ class Field_Reader {
     void Line(const char* names, T&... values) {
         Items(names, values...);
     }
+    void Int(const char* name, int& value, int lo, int hi) {
+        if (ok_) Step(Read_Bounded_Int(file_, &value, lo, hi, section_, name));
+    }
+    void Real(const char* name, double& value) {
+        if (ok_) Step(Read_Finite_Real(file_, &value, section_, name));
+    }
     void Count(int& value, int max) {
         if (ok_) Step(Read_Section_Count(file_, &value, max, section_));
     }
@@ -97,6 +144,21 @@ class Field_Reader {
     void Fixed(const char* name, T) {
         T unused = 0;
         Items(name, unused);
+    }
+    template <class... T>
+    void Dropped(const char* names, T&... values) {
+        Items(names, values...);
+    }
+    template <int N>
+    void Word(const char*, char (&text)[N]) {
+        if (!ok_) return;
+        char word[N] = {};
+        if (!Read_Word(file_, word, N)) {
+            Step(Section_Short_Read(section_));
+            return;
+        }
+        Tilde_To_Blanks(word);
+        std::memcpy(text, word, N);
     }
     void Line() {}
     template <class P>
@@ -115,14 +177,9 @@ class Field_Reader {
     }
     void Item(const char*& names, int& value) {
         const char* name = Name(names);
-        if (!ok_) return;
-        Step(Read_Bounded_Int(file_, &value, -2147483647 - 1, 2147483647, section_, name));
+        Int(name, value, -2147483647 - 1, 2147483647);
     }
-    void Item(const char*& names, double& value) {
-        const char* name = Name(names);
-        if (!ok_) return;
-        Step(Read_Finite_Real(file_, &value, section_, name));
-    }
+    void Item(const char*& names, double& value) { Real(Name(names), value); }
     void Step(int failed) {
         if (ok_ && failed) ok_ = false;
     }
@@ -132,6 +189,60 @@ class Field_Reader {
     const char* section_;
     char name_[32] = {};
     bool ok_ = true;
+};
+
+// Two records of type R, visited as a; every item of a visited is compared
+// with the same item of b (at the same place in the record).
+template <class R>
+class Field_Compare {
+  public:
+    Field_Compare(const R& a, const R& b) : a_(a), b_(b) {}
+    bool Same() const { return same_; }
+
+    bool Compares() const { return true; }
+    bool Since(int) const { return same_; }
+    bool Before(int) const { return false; }
+    template <class T>
+    void Take(const T&, const T&) {}
+    void Check(bool, const char*) {}
+    template <class... T>
+    void Items(const char*, const T&... values) {
+        (Item(values), ...);
+    }
+    template <class... T>
+    void Line(const char*, const T&... values) {
+        (Item(values), ...);
+    }
+    void Int(const char*, const int& value, int, int) { Item(value); }
+    void Real(const char*, const double& value) { Item(value); }
+    void Count(const int& value, int) { Item(value); }
+    template <class T>
+    void Fixed(const char*, T) {}
+    template <class... T>
+    void Dropped(const char*, const T&...) {}
+    template <int N>
+    void Word(const char*, const char (&)[N]) {}
+    void Line() {}
+    template <class P>
+    void Part(const P& part) {
+        same_ = same_ && Part_Same(part, Of_B(part));
+    }
+
+  private:
+    // The item of b at the place of the item of a.
+    template <class T>
+    const T& Of_B(const T& item) const {
+        const auto* a = reinterpret_cast<const char*>(&a_);
+        const auto* at = reinterpret_cast<const char*>(&item);
+        assert(at >= a && at + sizeof(T) <= a + sizeof(R));
+        return *reinterpret_cast<const T*>(reinterpret_cast<const char*>(&b_) + (at - a));
+    }
+    void Item(const int& value) { same_ = same_ && value == Of_B(value); }
+    void Item(const double& value) { same_ = same_ && std::fabs(value - Of_B(value)) <= 0.01; }
+
+    const R& a_;
+    const R& b_;
+    bool same_ = true;
 };
 
 struct No_Mend {
@@ -145,6 +256,7 @@ struct Record_Text {
     const char* section;
     Fields fields;
     Mend mend = {};
+    int first_version = 1;  // the oldest version whose text holds fields
 
     // The version line, then the fields.
     template <class R>
@@ -156,14 +268,15 @@ struct Record_Text {
         return io.Ok() ? 0 : 1;
     }
 
-    // The version line, then the fields of that version (none for version
-    // 0), then mend; the readers' contract through Read_Committed.
+    // The version line, then the fields of that version (none before
+    // first_version), then mend; the readers' contract through
+    // Read_Committed.
     template <class R>
     int Read(FILE* file, R* r) const {
         return Read_Committed(file, r, section, [this](FILE* f, R* into) {
             int read_version = 0;
             if (!Read_Section_Version(f, version, 0, section, &read_version)) return 1;
-            if (read_version > 0) {
+            if (read_version >= first_version) {
                 Field_Reader io(f, read_version, section);
                 fields(io, *into);
                 if (!io.Ok()) return 1;
@@ -171,6 +284,15 @@ struct Record_Text {
             mend(*into, read_version);
             return 0;
         });
+    }
+
+    // 1 when every compared item is alike; 0 for a null record.
+    template <class R>
+    int Same(const R* a, const R* b) const {
+        if (!a || !b) return 0;
+        Field_Compare<R> io(*a, *b);
+        fields(io, *a);
+        return io.Same() ? 1 : 0;
     }
 };
 
@@ -180,6 +302,8 @@ template <class Fields>
 Record_Text(int, const char*, Fields) -> Record_Text<Fields>;
 template <class Fields, class Mend>
 Record_Text(int, const char*, Fields, Mend) -> Record_Text<Fields, Mend>;
+template <class Fields, class Mend>
+Record_Text(int, const char*, Fields, Mend, int) -> Record_Text<Fields, Mend>;
 
 // GkNN_Copy: every field, the results cleared; a null source leaves the
 // target initialised.

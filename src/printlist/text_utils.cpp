@@ -1,5 +1,6 @@
 #include "printlist/text_utils.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -187,6 +188,21 @@ int Read_Section_Count(FILE* file, int* count, int max, const char* section) {
     }
     *count = int(n);
     return 0;
+}
+
+int Read_Word(FILE* file, char* text, int size) {
+    if (!file || !text || size < 2) return 0;
+    int c = std::fgetc(file);
+    while (c != EOF && std::isspace(c)) c = std::fgetc(file);
+    if (c == EOF) return 0;
+    int n = 0;
+    while (c != EOF && !std::isspace(c) && n < size - 1) {
+        text[n++] = char(c);
+        if (n < size - 1) c = std::fgetc(file);
+    }
+    if (n < size - 1 && c != EOF) std::ungetc(c, file);
+    text[n] = '\0';
+    return 1;
 }
 
 int Read_Fields(FILE* file, const char* section, std::initializer_list<Read_Field> fields) {

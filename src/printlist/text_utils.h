@@ -59,6 +59,10 @@ struct Read_Int_Field {
 // outside 0..max, the size of the array it indexes; a count out of range is
 // said ("Lesefehler: <section>: Anzahl ...").
 [[nodiscard]] int Read_Section_Count(FILE* file, int* count, int max, const char* section);
+// One word as fscanf's "%s" reads it, of at most size - 1 bytes (the rest
+// of a longer word stays in the file): 1 when a word was read into text,
+// ended; 0 at the end of the file.
+[[nodiscard]] int Read_Word(FILE* file, char* text, int size);
 // A run of values read in order by the two above: an integer (any int by
 // default) or a real.  0 when every one was read, else 1 after the first
 // fault was said; the values before it are set.

@@ -118,4 +118,24 @@ TEST(TextUtils, ValuesAreReadFiniteAndInsideTheirRanges) {
     EXPECT_EQ(Check_Read_Reals("Teil", {{"a", 0.0}, {"b", -1e308}}), 0);
 }
 
+// Read_Word reads as fscanf's "%25s" does: blanks before the word skipped,
+// a longer word cut with its rest left in the file.
+TEST(TextUtils, WordsReadAsScanfReadsThem) {
+    const std::string long_word(30, 'w');
+    for (const std::string& text :
+         {std::string(" \n S355~J2 rest"), std::string("abc"), " " + long_word + " x",
+          std::string("\t\xFF\x82~ "), std::string(""), std::string("  \n ")}) {
+        std::FILE* a = std::tmpfile();
+        std::FILE* b = std::tmpfile();
+        std::fputs(text.c_str(), a), std::fputs(text.c_str(), b);
+        std::rewind(a), std::rewind(b);
+        char word[26] = {}, scanned[26] = {};
+        const int read = Read_Word(a, word, sizeof word);
+        EXPECT_EQ(read, std::fscanf(b, "%25s", scanned) == 1 ? 1 : 0) << text;
+        EXPECT_STREQ(word, scanned) << text;
+        EXPECT_EQ(std::ftell(a), std::ftell(b)) << text;
+        std::fclose(a), std::fclose(b);
+    }
+}
+
 }  // namespace
