@@ -11,6 +11,7 @@
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {
@@ -86,6 +87,49 @@ struct Fault_Reporter {
         if (show) PrintMessage(format, args...);
     }
 };
+
+// The record's file fields in file order (printlist/record_fields.h): one
+// line, then the material.  The indexes are checked before the record
+// takes them; version 0 counted the sizes from M12.
+constexpr Record_Text kText{
+    kBolt_File_Version, "Schraubendaten",
+    [](auto& io, auto& b) {
+        io.Items("kind grade", b.kind, b.grade);
+        io.Int("slip_resistant", b.slip_resistant, 0, 1);
+        io.Items("hole_type t_ks", b.hole_type, b.t_ks);
+        io.Int("large_wrench", b.large_wrench, 0, 1);
+        io.Int("fit_bolt", b.fit_bolt, 0, 1);
+        io.Items("size", b.size);
+        io.Int("user_strengths", b.user_strengths, 0, 1);
+        io.Int("user_dimensions", b.user_dimensions, 0, 1);
+        io.Items("f_yb f_ub d delta_d d0 A_shank A_s s e t_p d_p t_k t_m f_b_resin oversize",
+                 b.f_yb, b.f_ub, b.d, b.delta_d, b.d0, b.A_shank, b.A_s, b.s, b.e, b.t_p, b.d_p,
+                 b.t_k, b.t_m, b.f_b_resin, b.oversize);
+        io.Items("pin_diameter", b.pin_diameter);
+        io.Int("pin_replaceable", b.pin_replaceable, 0, 1);
+        io.Items("material_choice", b.material_choice);
+        if (io.Before(1) && b.size >= 0 && b.size < kBolt_Sizes)
+            io.Take(b.size, b.size + kBolt_M12);
+        io.Check(b.kind >= kBolt_Screw && b.kind <= kBolt_Pin && Size_In_Table(b.size) &&
+                     Grade_In_Table(b.grade) && b.hole_type >= 0 && b.hole_type <= 5 &&
+                     b.material_choice >= 0 && b.material_choice <= 2,
+                 "Index außerhalb der Tabellen"_cp);
+        if (io.Since(2)) {
+            io.Int("countersunk", b.countersunk, 0, 9);
+            io.Items("t_ms d_m", b.t_ms, b.d_m);
+        }
+        if (io.Since(3)) io.Items("A", b.A);
+        if (io.Since(4)) io.Items("F_pC_given", b.F_pC_given);
+        // The washers are left out of the comparison.
+        if (io.Since(5) && !io.Compares()) io.Int("washers", b.washers, 0, 9);
+        if (io.Since(6)) {
+            io.Int("blind_hole", b.blind_hole, 0, 1);
+            io.Items("delta_e", b.delta_e);
+        }
+        io.Line();
+        io.Part(b.material);
+    },
+    No_Mend{}, 0};
 
 }  // namespace
 
@@ -503,99 +547,15 @@ void Bolt_Copy(const Bolt* source, Bolt* target) {
 }
 
 int Bolt_Equal(const Bolt* a, const Bolt* b) {
-    if (!a || !b) return 0;
-    if (a->kind != b->kind || a->grade != b->grade || a->slip_resistant != b->slip_resistant ||
-        a->hole_type != b->hole_type || a->large_wrench != b->large_wrench ||
-        a->countersunk != b->countersunk || a->blind_hole != b->blind_hole || a->size != b->size ||
-        a->user_strengths != b->user_strengths || a->user_dimensions != b->user_dimensions ||
-        a->pin_replaceable != b->pin_replaceable || a->material_choice != b->material_choice ||
-        a->fit_bolt != b->fit_bolt)
-        return 0;
-    const double Bolt::*reals[] = {
-        &Bolt::t_ks,         &Bolt::t_ms,      &Bolt::d_m, &Bolt::delta_e,   &Bolt::f_yb,
-        &Bolt::f_ub,         &Bolt::A,         &Bolt::d,   &Bolt::delta_d,   &Bolt::d0,
-        &Bolt::A_shank,      &Bolt::A_s,       &Bolt::s,   &Bolt::e,         &Bolt::t_p,
-        &Bolt::d_p,          &Bolt::t_k,       &Bolt::t_m, &Bolt::f_b_resin, &Bolt::oversize,
-        &Bolt::pin_diameter, &Bolt::F_pC_given};
-    for (const auto field : reals)
-        if (std::fabs(a->*field - b->*field) > 0.01) return 0;
-    return Materials_Equal(&a->material, &b->material);
+    return kText.Same(a, b);
 }
 
 // ---- Joint-file section ----------------------------------------------------------
 
 int Bolt_Write(FILE* file, const Bolt* b) {
-    if (!file || !b) return 1;
-    if (std::fprintf(file, " %d\n", kBolt_File_Version) < 0) return 1;
-    if (std::fprintf(file,
-                     " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
-                     " %lf %lf %lf %lf %lf %d %d %d %lf %lf %lf %lf %d %d %lf\n",
-                     b->kind, b->grade, b->slip_resistant, b->hole_type, b->t_ks, b->large_wrench,
-                     b->fit_bolt, b->size, b->user_strengths, b->user_dimensions, b->f_yb, b->f_ub,
-                     b->d, b->delta_d, b->d0, b->A_shank, b->A_s, b->s, b->e, b->t_p, b->d_p,
-                     b->t_k, b->t_m, b->f_b_resin, b->oversize, b->pin_diameter, b->pin_replaceable,
-                     b->material_choice, b->countersunk, b->t_ms, b->d_m, b->A, b->F_pC_given,
-                     b->washers, b->blind_hole, b->delta_e) < 0)
-        return 1;
-    return Material_Write(file, &b->material) ? 1 : 0;
+    return kText.Write(file, b);
 }
 
-int Bolt_Read(FILE* file, Bolt* bolt) {
-    if (!file || !bolt) return 1;
-    constexpr const char* kSection = "Schraubendaten";
-    int version = 0;
-    if (!Read_Section_Version(file, kBolt_File_Version, 0, kSection, &version)) return 1;
-
-    // The indexes are checked before the record takes them.
-    Bolt b = *bolt;
-    if (Read_Fields(file, kSection,
-                    {Int_Field("kind", &b.kind),
-                     Int_Field("grade", &b.grade),
-                     Int_Field("slip_resistant", &b.slip_resistant, 0, 1),
-                     Int_Field("hole_type", &b.hole_type),
-                     Real_Field("t_ks", &b.t_ks),
-                     Int_Field("large_wrench", &b.large_wrench, 0, 1),
-                     Int_Field("fit_bolt", &b.fit_bolt, 0, 1),
-                     Int_Field("size", &b.size),
-                     Int_Field("user_strengths", &b.user_strengths, 0, 1),
-                     Int_Field("user_dimensions", &b.user_dimensions, 0, 1),
-                     Real_Field("f_yb", &b.f_yb),
-                     Real_Field("f_ub", &b.f_ub),
-                     Real_Field("d", &b.d),
-                     Real_Field("delta_d", &b.delta_d),
-                     Real_Field("d0", &b.d0),
-                     Real_Field("A_shank", &b.A_shank),
-                     Real_Field("A_s", &b.A_s),
-                     Real_Field("s", &b.s),
-                     Real_Field("e", &b.e),
-                     Real_Field("t_p", &b.t_p),
-                     Real_Field("d_p", &b.d_p),
-                     Real_Field("t_k", &b.t_k),
-                     Real_Field("t_m", &b.t_m),
-                     Real_Field("f_b_resin", &b.f_b_resin),
-                     Real_Field("oversize", &b.oversize),
-                     Real_Field("pin_diameter", &b.pin_diameter),
-                     Int_Field("pin_replaceable", &b.pin_replaceable, 0, 1),
-                     Int_Field("material_choice", &b.material_choice)}))
-        return 1;
-    if (version == 0 && b.size >= 0 && b.size < kBolt_Sizes)
-        b.size += kBolt_M12;  // counted from M12
-    if (b.kind < kBolt_Screw || b.kind > kBolt_Pin || !Size_In_Table(b.size) ||
-        !Grade_In_Table(b.grade) || b.hole_type < 0 || b.hole_type > 5 || b.material_choice < 0 ||
-        b.material_choice > 2)
-        return Section_Read_Fault(kSection, "Index außerhalb der Tabellen"_cp);
-
-    if ((version >= 2 && Read_Fields(file, kSection,
-                                     {Int_Field("countersunk", &b.countersunk, 0, 9),
-                                      Real_Field("t_ms", &b.t_ms), Real_Field("d_m", &b.d_m)})) ||
-        (version >= 3 && Read_Finite_Real(file, &b.A, kSection, "A")) ||
-        (version >= 4 && Read_Finite_Real(file, &b.F_pC_given, kSection, "F_pC_given")) ||
-        (version >= 5 && Read_Bounded_Int(file, &b.washers, 0, 9, kSection, "washers")) ||
-        (version >= 6 && Read_Fields(file, kSection,
-                                     {Int_Field("blind_hole", &b.blind_hole, 0, 1),
-                                      Real_Field("delta_e", &b.delta_e)})))
-        return 1;
-    if (Material_Read(file, &b.material)) return 1;
-    *bolt = b;
-    return 0;
+int Bolt_Read(FILE* file, Bolt* b) {
+    return kText.Read(file, b);
 }

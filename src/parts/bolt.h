@@ -108,6 +108,9 @@ inline int Part_Write(FILE* file, const Bolt& b) {
 inline int Part_Read(FILE* file, Bolt& b) {
     return Bolt_Read(file, &b);
 }
+inline bool Part_Same(const Bolt& a, const Bolt& b) {
+    return Bolt_Equal(&a, &b);
+}
 
 // ---- Texts (static buffer of each function) --------------------------------
 

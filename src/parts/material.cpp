@@ -11,6 +11,7 @@
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 #include "sections/grades/grades_aluminium.h"
 #include "sections/grades/grades_steel.h"
@@ -373,6 +374,41 @@ int Material_Check(Material* m, double t, FILE* file, int messages, const char* 
     return result;
 }
 
+namespace {
+
+// The record's file fields in file order (printlist/record_fields.h).
+// Version 0 held one pair of strengths for every thickness range where
+// today's file holds 0.0 0.0; version 2 added the name.  The read ends with
+// the design values of the stored strengths.  The comparison takes the
+// strengths, E and beta_w of a user's steel only (a table grade has them
+// from the grade), and the design values of both.
+constexpr Record_Text kText{
+    kMaterial_File_Version, "Materialdaten",
+    [](auto& io, auto& m) {
+        io.Int("grade", m.grade, -1, 999);
+        io.Int("user_defined", m.user_defined, 0, 1);
+        double f_y0 = 0.0, f_u0 = 0.0;
+        io.Dropped("f_y f_u", f_y0, f_u0);
+        const bool given = !io.Compares() || m.user_defined;
+        if (given) io.Items("beta_w E", m.beta_w, m.E);
+        io.Items("nu G alpha_T", m.nu, m.G, m.alpha_T);
+        if (io.Before(1)) {
+            for (auto* f_y : {&m.f_y40, &m.f_y80, &m.f_y_over80}) io.Take(*f_y, f_y0);
+            for (auto* f_u : {&m.f_u40, &m.f_u80, &m.f_u_over80}) io.Take(*f_u, f_u0);
+        }
+        if (io.Since(1) && given)
+            io.Line("f_y40 f_u40 f_y80 f_u80 f_y_over80 f_u_over80", m.f_y40, m.f_u40, m.f_y80,
+                    m.f_u80, m.f_y_over80, m.f_u_over80);
+        if (io.Since(2)) {
+            io.Word("name", m.name);
+            io.Line();
+        }
+        if (io.Compares()) io.Items("kind f_y f_u", m.kind, m.f_y, m.f_u);
+    },
+    [](Material& m, int) { Material_Check(&m, 0.0, nullptr, 0, nullptr); }, 0};
+
+}  // namespace
+
 // Every byte of the record is the source's (a copy onto itself, as a missing
 // source, leaves the initial record): the plates of every check of every
 // combination are copied, so the record is not first initialised for
@@ -393,71 +429,17 @@ void Material_For_Thickness(const Material* src, Material* dst, double t) {
 }
 
 int Materials_Equal(const Material* a, const Material* b) {
-    if (!a || !b) return 0;
-    auto near = [](double x, double y) { return std::fabs(x - y) <= 0.01; };
-    if (a->user_defined != b->user_defined || a->grade != b->grade || a->kind != b->kind) return 0;
-    if (a->user_defined &&
-        !(near(a->f_y40, b->f_y40) && near(a->f_u40, b->f_u40) && near(a->f_y80, b->f_y80) &&
-          near(a->f_u80, b->f_u80) && near(a->f_y_over80, b->f_y_over80) &&
-          near(a->f_u_over80, b->f_u_over80) && near(a->E, b->E) && near(a->beta_w, b->beta_w)))
-        return 0;
-    return near(a->f_y, b->f_y) && near(a->f_u, b->f_u) && near(a->nu, b->nu) && near(a->G, b->G) &&
-           near(a->alpha_T, b->alpha_T);
+    return kText.Same(a, b);
 }
 
 // ---- Text section ----------------------------------------------------------
 
 int Material_Write(FILE* file, const Material* m) {
-    if (!file || !m) return 1;
-    // The name stays one word: blanks as '~', always the full 25 characters.
-    char name[kMaterial_Name_Size];
-    std::snprintf(name, sizeof name, "%.25s", m->name);
-    Pad_String_With_Blanks(name, kMaterial_Name_Size);
-    Blanks_To_Tilde(name);
-    int bad = 0;
-    bad |= std::fprintf(file, " %d\n", kMaterial_File_Version) < 0;
-    bad |= std::fprintf(file, " %d %d %lf %lf %lf", m->grade, m->user_defined, 0.0, 0.0,
-                        m->beta_w) < 0;
-    bad |= std::fprintf(file, " %lf %lf %lf %lf", m->E, m->nu, m->G, m->alpha_T) < 0;
-    bad |= std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", m->f_y40, m->f_u40, m->f_y80, m->f_u80,
-                        m->f_y_over80, m->f_u_over80) < 0;
-    bad |= std::fprintf(file, " %s\n", name) < 0;
-    return bad ? 1 : 0;
+    return kText.Write(file, m);
 }
 
-int Material_Read(FILE* file, Material* out) {
-    if (!file || !out) return 1;
-    constexpr const char* kSection = "Materialdaten";
-    int version = 0;
-    if (!Read_Section_Version(file, kMaterial_File_Version, 0, kSection, &version)) return 1;
-    Material m = *out;
-    double f_y0 = 0.0, f_u0 = 0.0;
-    if (Read_Fields(
-            file, kSection,
-            {Int_Field("grade", &m.grade, -1, 999),
-             Int_Field("user_defined", &m.user_defined, 0, 1), Real_Field("f_y", &f_y0),
-             Real_Field("f_u", &f_u0), Real_Field("beta_w", &m.beta_w), Real_Field("E", &m.E),
-             Real_Field("nu", &m.nu), Real_Field("G", &m.G), Real_Field("alpha_T", &m.alpha_T)}))
-        return 1;
-    if (version == 0) {
-        m.f_y40 = m.f_y80 = m.f_y_over80 = f_y0;
-        m.f_u40 = m.f_u80 = m.f_u_over80 = f_u0;
-    } else if (Read_Fields(file, kSection,
-                           {Real_Field("f_y40", &m.f_y40), Real_Field("f_u40", &m.f_u40),
-                            Real_Field("f_y80", &m.f_y80), Real_Field("f_u80", &m.f_u80),
-                            Real_Field("f_y_over80", &m.f_y_over80),
-                            Real_Field("f_u_over80", &m.f_u_over80)})) {
-        return 1;
-    }
-    if (version >= 2) {
-        char name[kMaterial_Name_Size] = {};
-        if (Checked_Fscanf(file, "%25s", name) != 1) return Section_Short_Read(kSection);
-        Tilde_To_Blanks(name);
-        std::memcpy(m.name, name, sizeof name);
-    }
-    Material_Check(&m, 0.0, nullptr, 0, nullptr);
-    *out = m;
-    return 0;
+int Material_Read(FILE* file, Material* m) {
+    return kText.Read(file, m);
 }
 
 // ---- Print blocks ----------------------------------------------------------
