@@ -31,6 +31,9 @@ extern char** environ;
 
 namespace {
 
+// The second line of a busy message whose first names the tool.
+const char* const kBusy_Close = "ist bereits aktiv. Bitte schließen Sie"_cp;
+
 void Not_Installed(const char* name) {
     char line[300];
     std::snprintf(line, sizeof line, "- %s -", name);
@@ -90,6 +93,24 @@ struct Wait_Box {
     }
     void Remove() const { Restore_Screen_Rectangle(cx - 130, cy - 30, cx + 130, cy + 30); }
 };
+
+// The description of a tool whose busy message is the two lines, the
+// lengths taken from the title and the wait text.
+Tool_Description Describe_Tool(const char* title, const char* executable,
+                               const char* const* arguments, const char* busy_line_1,
+                               const char* busy_line_2, const char* wait_text, int text_x) {
+    Tool_Description tool;
+    tool.title = title;
+    tool.title_length = int(std::strlen(title));
+    tool.executable = executable;
+    tool.arguments = arguments;
+    tool.busy_line_1 = busy_line_1;
+    tool.busy_line_2 = busy_line_2;
+    tool.wait_text = wait_text;
+    tool.wait_length = int(std::strlen(wait_text));
+    tool.text_x = text_x;
+    return tool;
+}
 
 }  // namespace
 
@@ -223,16 +244,9 @@ Component_Selection* Run_Component_Selection_Tool(int mode) {
     char mode_text[16];
     std::snprintf(mode_text, sizeof mode_text, "%d", mode);
     const char* args[] = {mode_text, nullptr};
-    Tool_Description tool;
-    tool.title = "WRX - Bauteilauswahl";
-    tool.title_length = 20;
-    tool.executable = "WROSelct.exe";
-    tool.arguments = args;
-    tool.busy_line_1 = "Das WRX-Werkzeug zur Auswahl von Bauteilen";
-    tool.busy_line_2 = "ist bereits aktiv. Bitte schließen Sie"_cp;
-    tool.wait_text = "Bitte wählen Sie ein Bauteil aus"_cp;
-    tool.wait_length = int(std::strlen(tool.wait_text));
-    tool.text_x = -110;
+    const Tool_Description tool = Describe_Tool(
+        "WRX - Bauteilauswahl", "WROSelct.exe", args, "Das WRX-Werkzeug zur Auswahl von Bauteilen",
+        kBusy_Close, "Bitte wählen Sie ein Bauteil aus"_cp, -110);
     const std::string answer = Environment_File_Path("TEMP", "WROSelct.tmp");
     if (answer.empty()) return nullptr;
     if (!Start_Tool_And_Wait(tool)) return nullptr;
@@ -446,18 +460,12 @@ int Run_Section_Force_Selection_Tool(const char* export_file, int a, int b, int 
     std::vector<const char*> args;
     for (const std::string& t : texts) args.push_back(t.c_str());
     args.push_back(nullptr);
-    Tool_Description tool;
-    tool.title =
+    const Tool_Description tool = Describe_Tool(
         "WRX - Schnittgr\xF6\xDF"
-        "enauswahl";  // Windows ANSI: a window title
-    tool.title_length = 26;
-    tool.executable = "Kraftwahl.exe";
-    tool.arguments = args.data();
-    tool.busy_line_1 = "Das WRX-Werkzeug zur Auswahl von Schnittgrößen-"_cp;
-    tool.busy_line_2 = "sätzen ist bereits aktiv. Bitte schließen Sie"_cp;
-    tool.wait_text = "Bitte wählen Sie Schnittgrößen aus"_cp;
-    tool.wait_length = int(std::strlen(tool.wait_text));
-    tool.text_x = -110;
+        "enauswahl",  // Windows ANSI: a window title
+        "Kraftwahl.exe", args.data(), "Das WRX-Werkzeug zur Auswahl von Schnittgrößen-"_cp,
+        "sätzen ist bereits aktiv. Bitte schließen Sie"_cp, "Bitte wählen Sie Schnittgrößen aus"_cp,
+        -110);
     return Start_Tool_And_Wait(tool);
 }
 
@@ -610,16 +618,9 @@ void Free_Cut_Results(void) {
 
 int Run_Plan_Tool(const char* first, const char* second) {
     const char* args[] = {first ? first : "", second, nullptr};
-    Tool_Description tool;
-    tool.title = "WRX - Planbearbeitung";
-    tool.title_length = 21;
-    tool.executable = "Planschau.exe";
-    tool.arguments = args;
-    tool.busy_line_1 = "Das WRX-Werkzeug zur Planbearbeitung";
-    tool.busy_line_2 = "ist bereits aktiv. Bitte schließen Sie"_cp;
-    tool.wait_text = "Warte auf Ende des Planerstellungsmoduls";
-    tool.wait_length = int(std::strlen(tool.wait_text));
-    tool.text_x = -130;
+    const Tool_Description tool = Describe_Tool("WRX - Planbearbeitung", "Planschau.exe", args,
+                                                "Das WRX-Werkzeug zur Planbearbeitung", kBusy_Close,
+                                                "Warte auf Ende des Planerstellungsmoduls", -130);
     return Start_Tool_And_Wait(tool);
 }
 
