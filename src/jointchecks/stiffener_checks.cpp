@@ -284,12 +284,15 @@ void Force_Line(const Check& k, const char* symbol, const char* design, double F
     OLI_Printf(k.file, " = %.2lf kN%s\n", F * 0.001, suffix);
 }
 
-void Rib_Check(Check& k, const Steel_Profile* profile, int kind, double F, int m,
-               const Plate* plate, double cope, double a_f, double a_w, const char* failure) {
+// The stiffener p, a pair of ribs one each side of the web of profile, and
+// its welds under F.
+void Rib_Check(Check& k, const Steel_Profile* profile, int kind, double F, const Stiffener_Plate& p,
+               const char* failure) {
+    constexpr int kRibs = 2;
     double U = 0.0;
     const Safety_Factors& sf = k.joint->safety_factors;
-    if (Check_Rib_Welds(profile, kind, 1, k.method, F, m, plate, cope, a_f, a_w, k.share,
-                        sf.gamma_M0, sf.gamma_M2, &U, nullptr, k.file, k.level))
+    if (Check_Rib_Welds(profile, kind, 1, k.method, F, kRibs, &p.plate, p.cope, p.a_f, p.a_w,
+                        k.share, sf.gamma_M0, sf.gamma_M2, &U, nullptr, k.file, k.level))
         k.Fail(failure);
     else
         k.Take(U);
@@ -329,7 +332,7 @@ void Column_Rib_Check(Check& k, double F, int kind, int switched,
         kind = switched;
         if (k.file) OLI_Printf(k.file, note, Pre(), F * 0.001, Markup_Warning_Exclamation());
     }
-    Rib_Check(k, &k.c->column.profile, kind, F, 2, &p.plate, p.cope, p.a_f, p.a_w, failure);
+    Rib_Check(k, &k.c->column.profile, kind, F, p, failure);
 }
 
 // The listed stiffener at the compression (bottom) or tension (top) flange
@@ -420,8 +423,9 @@ void Diagonal_Stiffener(Check& k) {
         kind = kRib_Tension;
         cope = -1.0;
     }
-    Rib_Check(k, &col.profile, kind, F, 2, &col.diagonal_plate, cope, col.stiffener_weld_flange,
-              col.stiffener_weld_web, nullptr);
+    const Stiffener_Plate p{1, cope, col.stiffener_weld_flange, col.stiffener_weld_web,
+                            col.diagonal_plate};
+    Rib_Check(k, &col.profile, kind, F, p, nullptr);
 }
 
 void Column_Part(Check& k) {
@@ -447,8 +451,9 @@ void Haunch_Stiffener(Check& k, bool column_part) {
     const bool checked = F > 0.001 && !Value_In_Range_0_To_2_5(b.stiffener_plate.t);
     Force_Line(k, "F╬\\c,Ed╬r"_cp, " = N╬\\R,b╬r"_cp, F, "");
     if (checked) {
-        Rib_Check(k, &b.profile, kRib_Compression, F, 2, &b.stiffener_plate, b.stiffener_cope,
-                  b.stiffener_weld_flange, b.stiffener_weld_web, nullptr);
+        const Stiffener_Plate p{1, b.stiffener_cope, b.stiffener_weld_flange, b.stiffener_weld_web,
+                                b.stiffener_plate};
+        Rib_Check(k, &b.profile, kRib_Compression, F, p, nullptr);
         return;
     }
     if (column_part && k.file)
