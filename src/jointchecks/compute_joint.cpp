@@ -216,8 +216,20 @@ class Joint_Run {
     bool Combination(int i, FILE* f, bool repeat);
     void Model_Block(FILE* f);
     bool Side(int i, int s, FILE* f);
-    bool Side_Method(Joint_Record& j, int s, Joint_Result& e, int i, FILE* f, int joint_type,
-                     const char* member, int variant, int checks, bool tension_plate);
+    // The model a side is computed on: the record (the calculation copy or
+    // the second stage) and its result, the joint kind and member word of
+    // the checks, the variant of the design forces, whether the checks run
+    // and whether the side has a welded tension plate.
+    struct Side_Model {
+        Joint_Record& j;
+        Joint_Result& e;
+        int joint_type;
+        const char* member;
+        int variant;
+        int checks;
+        bool tension_plate;
+    };
+    bool Side_Method(const Side_Model& m, int i, int s, FILE* f);
     bool Stage2(int i, int s, FILE* f);
     void Close_Section(FILE* f);
     void Result_Tables();
@@ -642,14 +654,16 @@ void Joint_Run::Close_Section(FILE* f) {
 
 // Component method, checks and stiffness of one side of a model; false
 // when the side failed.
-bool Joint_Run::Side_Method(Joint_Record& j, int s, Joint_Result& e, int i, FILE* f, int joint_type,
-                            const char* member, int variant, int checks, bool tension_plate) {
+bool Joint_Run::Side_Method(const Side_Model& m, int i, int s, FILE* f) {
+    Joint_Record& j = m.j;
+    Joint_Result& e = m.e;
+    const int checks = m.checks;
     const Print_Options& po = j.print_options;
     const int level = j.print_options.result_level;
     bool ok = true;
     if (loaded_ > 0) {
         if (Design_Forces_Compute(&j, &e, &run_.faces, i, s, f, level, Sketches(),
-                                  po.intermediate_results, variant) != 0) {
+                                  po.intermediate_results, m.variant) != 0) {
             if (f) {
                 Print_Calculation_Error(f, "der Bemessungsgrößen"_cp);
                 Space();
@@ -657,7 +671,7 @@ bool Joint_Run::Side_Method(Joint_Record& j, int s, Joint_Result& e, int i, FILE
             ok = false;
         }
     }
-    if (tension_plate && f) {
+    if (m.tension_plate && f) {
         Oli_Heading_Numbered(f, Oli_Heading_Level++, kHeading_Flag, "%s",
                              "Zuglasche - Schweißverbindung"_cp);
         Space();
@@ -673,7 +687,7 @@ bool Joint_Run::Side_Method(Joint_Record& j, int s, Joint_Result& e, int i, FILE
         ok = false;
     } else {
         const bool checks_failed =
-            checks && Joint_Checks(&j, s, &e, joint_type, member, f, level, Sketches()) != 0;
+            checks && Joint_Checks(&j, s, &e, m.joint_type, m.member, f, level, Sketches()) != 0;
         const bool welded_splice =
             j.connection.joint_type == kJoint_Beam_Splice &&
             (s == 0 ? j.connection.right : j.connection.left).connection_kind == kConnection_Welded;
@@ -753,8 +767,8 @@ bool Joint_Run::Side(int i, int s, FILE* f) {
             }
         }
     } else {
-        ok = Side_Method(copy_, s, e, i, f, type_, nullptr, variant_, copy_.checks_done,
-                         tension_plate);
+        ok = Side_Method({copy_, e, type_, nullptr, variant_, copy_.checks_done, tension_plate}, i,
+                         s, f);
     }
     if (tension_plate) {
         js.connection_kind = kind;
@@ -832,8 +846,8 @@ bool Joint_Run::Stage2(int i, int s, FILE* f) {
     }
     Joint_Mirror_Rows(&stage2_, i, &e2, &run_.faces);
     Method_Options_Apply(run_.options_stage2, &stage2_);
-    bool ok = Side_Method(stage2_, s, e2, i, f, 0, diagonal ? "Stützen"_cp : nullptr, 0,
-                          stage2_checks_, false);
+    bool ok = Side_Method(
+        {stage2_, e2, 0, diagonal ? "Stützen"_cp : nullptr, 0, stage2_checks_, false}, i, s, f);
 
     // The second stage enters the combination's result of the first.
     const double u2 = e2.max_utilisation;
