@@ -36,9 +36,24 @@ struct Spacing_Rule {
     Max_Format max_format;  // lead, index, value, sign, times, maximum
 };
 
-int Check_One_Spacing(const Spacing_Rule& rule, double value, double f, double d0, float maximum,
-                      const char* label, const char* index, FILE* file, int show_messages,
-                      int print_all) {
+// What the spacings of one bolt check share: the hole diameter, the label
+// and subscript of their lines, the print list, whether messages are shown
+// and whether lines within the limits are printed too.
+struct Spacing_Check {
+    double d0;
+    const char* label;
+    const char* index;
+    FILE* file;
+    int show_messages, print_all;
+};
+
+int Check_One_Spacing(const Spacing_Rule& rule, double value, double f, float maximum,
+                      const Spacing_Check& c) {
+    const char* label = c.label;
+    const char* index = c.index;
+    FILE* file = c.file;
+    const int print_all = c.print_all;
+    const double d0 = c.d0;
     char lead[160];
     if (!label)
         Checked_Snprintf(lead, sizeof lead, "%s%s: ╬t"_cp, OLI_Line_Prefix, rule.word);
@@ -56,7 +71,7 @@ int Check_One_Spacing(const Spacing_Rule& rule, double value, double f, double d
         written = true;
         std::snprintf(lead, sizeof lead, ",  ");
     }
-    if (below && show_messages)
+    if (below && c.show_messages)
         PrintMessage(rule.message_format, "Schraubenabstand ", index, f, minimum);
     const bool above = rule.with_maximum && value > maximum + 0.001;
     if (rule.with_maximum && (above || print_all) && file) {
@@ -78,6 +93,7 @@ int Bolt_Check_Spacing(const Bolt* bolt, double t, double e, double p, int first
     const bool round_hole = bolt->hole_type == 0 || bolt->hole_type == 1;
     int result = 0;
     if (file) OLI_Set_Tab(2, 3.0);
+    const Spacing_Check c{d0, label, index, file, show_messages, print_all};
 
     if (std::fabs(e) > 0.01) {  // end or edge distance e1 / e2
         const float maximum =
@@ -87,8 +103,7 @@ int Bolt_Check_Spacing(const Bolt* bolt, double t, double e, double p, int first
             "%se%s < %.1lf*d0 = %.1lf mm", check_maxima && round_hole,
             weathering ? Max_Format("%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"_cp)
                        : Max_Format("%s╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm"_cp)};
-        result |= Check_One_Spacing(rule, e, round_hole ? 1.2 : 1.5, d0, maximum, label, index,
-                                    file, show_messages, print_all);
+        result |= Check_One_Spacing(rule, e, round_hole ? 1.2 : 1.5, maximum, c);
     }
     if (std::fabs(p) > 0.01) {  // pitch p1 / p2
         const float maximum = weathering ? (t < 12.5 ? float(14.0 * t) : 175.0f)
@@ -98,8 +113,7 @@ int Bolt_Check_Spacing(const Bolt* bolt, double t, double e, double p, int first
             "%sp%s < %.1lf*d0 = %.1lf mm", check_maxima != 0,
             weathering ? Max_Format("%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"_cp)
                        : Max_Format("%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm"_cp)};
-        result |= Check_One_Spacing(rule, p, first_direction ? 2.2 : 2.4, d0, maximum, label, index,
-                                    file, show_messages, print_all);
+        result |= Check_One_Spacing(rule, p, first_direction ? 2.2 : 2.4, maximum, c);
     }
     return result;
 }
