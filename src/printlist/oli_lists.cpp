@@ -110,8 +110,8 @@ void Write_Symbol_Table(FILE* file) {
 }
 
 std::string Value_Cell(const Oli_Fixed_Row& row, int j, int width) {
-    return Oli_Table_Cell_Text(row.type, row.data, j, width, width, row.decimals, row.factor, 0, 0,
-                               nullptr);
+    return Oli_Table_Cell_Text({row.type, width, width, row.decimals, row.factor, 0, 0, nullptr},
+                               row.data, j);
 }
 
 bool Is_Bars(const Oli_Fixed_Row& row) {

@@ -309,8 +309,14 @@ int Oli_Visible_Width(const char* text) {
 
 namespace {
 
-std::string Cell(const char* type, const void* data, int row, int w, int width_field, int decimals,
-                 double factor, int underline, int bold, const int* footnote_key, int text_stride) {
+// The cell of the row of data; text_stride the bytes between two texts
+// (-1: the text field's width).
+std::string Cell(const Oli_Cell_Format& format, const void* data, int row, int text_stride) {
+    const char* type = format.type;
+    const int w = format.w, width_field = format.width_field, decimals = format.decimals;
+    const double factor = format.factor;
+    const int underline = format.underline, bold = format.bold;
+    const int* footnote_key = format.footnote_key;
     std::string mark;
     const Footnote* note = nullptr;
     if (footnote_key) {
@@ -364,19 +370,16 @@ std::string Cell(const char* type, const void* data, int row, int w, int width_f
 
 }  // namespace
 
-std::string Oli_Table_Cell_Text(const char* type, const void* data, int row, int w, int width_field,
-                                int decimals, double factor, int underline, int bold,
-                                const int* footnote_key) {
-    return Cell(type, data, row, w, width_field, decimals, factor, underline, bold, footnote_key,
-                -1);
+std::string Oli_Table_Cell_Text(const Oli_Cell_Format& f, const void* data, int row) {
+    return Cell(f, data, row, -1);
 }
 
 void Oli_Table_Cell(const char* type, const void* data, int row, int w, int width_field,
                     int decimals, double factor, int underline, int bold, char* out,
                     const int* footnote_key) {
     if (!out) return;
-    const std::string cell = Oli_Table_Cell_Text(type, data, row, w, width_field, decimals, factor,
-                                                 underline, bold, footnote_key);
+    const std::string cell = Oli_Table_Cell_Text(
+        {type, w, width_field, decimals, factor, underline, bold, footnote_key}, data, row);
     Str_Copy_N(out, cell.c_str(), Oli_Table_Cell_Max + 1);
 }
 
@@ -695,10 +698,11 @@ void OliTabelle(FILE* file, int ncols, int nrows, const Oli_Table_Column columns
             const int bold = row == d[c].bold[0] || row == d[c].bold[1] ||
                              (col.bold_rows && col.bold_rows[row]) || (at_max && bold_max) ||
                              (at_min && bold_min);
-            const std::string cell =
-                Cell(col.type, Oli_Column_Is_Numeric(col) ? values[c].data() : col.data, row,
-                     d[c].w, col.width, col.decimals, col.factor, underline, bold,
-                     col.footnote_keys ? &col.footnote_keys[row] : nullptr, col.stride);
+            const int* note = col.footnote_keys ? &col.footnote_keys[row] : nullptr;
+            const Oli_Cell_Format format{col.type,   d[c].w,    col.width, col.decimals,
+                                         col.factor, underline, bold,      note};
+            const std::string cell = Cell(
+                format, Oli_Column_Is_Numeric(col) ? values[c].data() : col.data, row, col.stride);
             Fprintf_If_Open(file, "%s", cell.c_str());
         }
         if (Run_Middle_Lines && Run_Middle_Lines[place])

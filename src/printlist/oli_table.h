@@ -92,10 +92,18 @@ int Oli_Footnote_Count();
 void Oli_Footnotes_Clear();
 
 bool Oli_Column_Is_Numeric(const Oli_Table_Column& column);
+// How a cell is written: its column type, its width w (width_field that
+// of a text field), decimals and factor of a number, the underline and bold
+// marks and the footnote key (null: none).
+struct Oli_Cell_Format {
+    const char* type;
+    int w, width_field, decimals;
+    double factor;
+    int underline, bold;
+    const int* footnote_key;
+};
 // One cell of width w: the text written for the row, with its leading blank.
-std::string Oli_Table_Cell_Text(const char* type, const void* data, int row, int w, int width_field,
-                                int decimals, double factor, int underline, int bold,
-                                const int* footnote_key);
+std::string Oli_Table_Cell_Text(const Oli_Cell_Format& f, const void* data, int row);
 // The same into out, which holds Oli_Table_Cell_Max + 1 bytes (a longer
 // cell is cut there).
 inline constexpr int Oli_Table_Cell_Max = 1023;
