@@ -10,6 +10,7 @@
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 
 namespace {
@@ -245,6 +246,69 @@ void Print_Loads(const Weld_Connection* c, FILE* file) {
     }
 }
 
+// What versions before today's lack or held otherwise, after a read: the
+// sides (counted the other way before version 6), the packing flag (from
+// the packing thickness before 3), M_p,Ed (none before 4) and the root
+// forces of a weld on both sides (per weld before 5).
+void Mend_Older_Versions(Weld_Connection& c, int version) {
+    if (version < 2)
+        c.sides = 0;
+    else if (version < 6)
+        c.sides = c.sides == 0 ? 1 : 0;  // the stored value was 0 for a one-sided weld
+    if (version < 3) c.packing = c.t_p > 0.1 ? 1 : 0;
+    if (version < 4) c.M_p_Ed = 0.0;
+    if (version < 5 && c.sides == 0 && c.input_mode == 1) {
+        c.F_sigma_perp *= 2.0;
+        c.F_tau_perp *= 2.0;
+        c.F_tau_par *= 2.0;
+        c.F_w_Ed *= 2.0;
+        if (!In_Refresh_Mode())
+            PrintMessage(
+                "%s",
+                "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***"_cp);
+    } else if (c.with_loads && c.input_mode == 0 && (c.sides == 1 || c.sides == 2) &&
+               !(c.flags & kWeld_Load_Eccentricity)) {
+        if (!In_Refresh_Mode())
+            PrintMessage(
+                "%s",
+                "Einseitige Schweißnaht:\nZusatzspannungen aus Lastexzentrizität werden jetzt "
+                "immer berücksichtigt"_cp);
+    }
+    c.flags |= kWeld_Load_Eccentricity;
+}
+
+// The record's file fields in file order (printlist/record_fields.h): the
+// seam, the two plates, the packing plate of which only the thickness is
+// kept, then one line.  Version 0 held the weld length in the place of
+// V_s,Ed.
+constexpr Record_Text kText{
+    kWeld_Connection_File_Version, "Schweißverbindung"_cp,
+    [](auto& io, auto& c) {
+        io.Part(c.seam);
+        io.Part(c.plate1);
+        io.Part(c.plate2);
+        Plate packing = kPlate_Blank;
+        packing.t = c.t_p;
+        io.Part(packing);
+        io.Take(c.t_p, packing.t);
+        io.Items("flags", c.flags);
+        io.Int("input_mode", c.input_mode, 0, 2);
+        io.Items("N_Ed V_p_Ed M_s_Ed", c.N_Ed, c.V_p_Ed, c.M_s_Ed);
+        if (io.Before(1)) {
+            io.Items("V_s_Ed", c.seam.l_w);
+            io.Take(c.V_s_Ed, 0.0);
+        }
+        if (io.Since(1)) io.Items("V_s_Ed", c.V_s_Ed);
+        io.Items("F_sigma_perp F_tau_perp F_tau_par sigma_perp tau_perp tau_par F_w_Ed sigma_w_Ed",
+                 c.F_sigma_perp, c.F_tau_perp, c.F_tau_par, c.sigma_perp, c.tau_perp, c.tau_par,
+                 c.F_w_Ed, c.sigma_w_Ed);
+        if (io.Since(2)) io.Int("sides", c.sides, 0, 2);
+        if (io.Since(3)) io.Int("packing", c.packing, 0, 1);
+        if (io.Since(4)) io.Items("M_p_Ed", c.M_p_Ed);
+        io.Line();
+    },
+    [](Weld_Connection& c, int version) { Mend_Older_Versions(c, version); }, 0};
+
 }  // namespace
 
 // ---- Record ------------------------------------------------------------------
@@ -289,101 +353,11 @@ void Weld_Connection_Copy(const Weld_Connection* src, Weld_Connection* dst) {
 }
 
 int Weld_Connection_Write(FILE* file, const Weld_Connection* c) {
-    if (!file || !c) return 1;
-    if (std::fprintf(file, " %d\n", kWeld_Connection_File_Version) < 0) return 1;
-    if (Weld_Seam_Write(file, &c->seam) || Plate_Write(file, &c->plate1) ||
-        Plate_Write(file, &c->plate2))
-        return 1;
-    Plate packing;
-    Plate_Init(&packing);
-    packing.t = c->t_p;
-    if (Plate_Write(file, &packing)) return 1;
-    if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %lf", c->flags, c->input_mode, c->N_Ed,
-                     c->V_p_Ed, c->M_s_Ed, c->V_s_Ed, c->F_sigma_perp, c->F_tau_perp,
-                     c->F_tau_par) < 0 ||
-        std::fprintf(file, " %lf %lf %lf %lf %lf %d %d", c->sigma_perp, c->tau_perp, c->tau_par,
-                     c->F_w_Ed, c->sigma_w_Ed, c->sides, c->packing) < 0 ||
-        std::fprintf(file, " %lf\n", c->M_p_Ed) < 0)
-        return 1;
-    return 0;
+    return kText.Write(file, c);
 }
 
-int Weld_Connection_Read(FILE* file, Weld_Connection* out) {
-    if (!file || !out) return 1;
-    constexpr const char* kSection = "Schweißverbindung"_cp;
-    int version = 0;
-    if (!Read_Section_Version(file, kWeld_Connection_File_Version, 0, kSection, &version)) return 1;
-    Weld_Connection copy = *out;
-    Weld_Connection* c = &copy;
-    if (Weld_Seam_Read(file, &c->seam) || Plate_Read(file, &c->plate1) ||
-        Plate_Read(file, &c->plate2))
-        return 1;  // said by the part's reader
-    Plate packing;
-    Plate_Init(&packing);
-    if (Plate_Read(file, &packing)) return 1;  // said by the plate's reader
-    c->t_p = packing.t;
-    double sixth = 0.0;
-    if (Read_Fields(file, kSection,
-                    {Int_Field("flags", &c->flags), Int_Field("input_mode", &c->input_mode, 0, 2),
-                     Real_Field("N_Ed", &c->N_Ed), Real_Field("V_p_Ed", &c->V_p_Ed),
-                     Real_Field("M_s_Ed", &c->M_s_Ed), Real_Field("V_s_Ed", &sixth)}))
-        return 1;
-    if (version == 0) {
-        c->seam.l_w = sixth;  // the first version stored the weld length here
-        c->V_s_Ed = 0.0;
-    } else {
-        c->V_s_Ed = sixth;
-    }
-    if (Read_Fields(
-            file, kSection,
-            {Real_Field("F_sigma_perp", &c->F_sigma_perp), Real_Field("F_tau_perp", &c->F_tau_perp),
-             Real_Field("F_tau_par", &c->F_tau_par), Real_Field("sigma_perp", &c->sigma_perp),
-             Real_Field("tau_perp", &c->tau_perp), Real_Field("tau_par", &c->tau_par),
-             Real_Field("F_w_Ed", &c->F_w_Ed), Real_Field("sigma_w_Ed", &c->sigma_w_Ed)}))
-        return 1;
-    const int packing_from_thickness = c->t_p > 0.1 ? 1 : 0;
-    if (version < 2) {
-        c->sides = 0;
-        c->packing = packing_from_thickness;
-    } else {
-        int sides = 0;
-        if (Read_Bounded_Int(file, &sides, 0, 2, kSection, "sides")) return 1;
-        // Before version 6 the stored value was 0 for a one-sided weld.
-        c->sides = version < 6 ? (sides == 0 ? 1 : 0) : sides;
-        if (version < 3) {
-            c->packing = packing_from_thickness;
-        } else if (Read_Bounded_Int(file, &c->packing, 0, 1, kSection, "packing")) {
-            return 1;
-        }
-    }
-    if (version >= 4) {
-        if (Read_Finite_Real(file, &c->M_p_Ed, kSection, "M_p_Ed")) return 1;
-    } else {
-        c->M_p_Ed = 0.0;
-    }
-
-    // Before version 5 the root forces of a weld on both sides were stored
-    // per weld; they now refer to the whole weld length.
-    if (version < 5 && c->sides == 0 && c->input_mode == 1) {
-        c->F_sigma_perp *= 2.0;
-        c->F_tau_perp *= 2.0;
-        c->F_tau_par *= 2.0;
-        c->F_w_Ed *= 2.0;
-        if (!In_Refresh_Mode())
-            PrintMessage(
-                "%s",
-                "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***"_cp);
-    } else if (c->with_loads && c->input_mode == 0 && (c->sides == 1 || c->sides == 2) &&
-               !(c->flags & kWeld_Load_Eccentricity)) {
-        if (!In_Refresh_Mode())
-            PrintMessage(
-                "%s",
-                "Einseitige Schweißnaht:\nZusatzspannungen aus Lastexzentrizität werden jetzt "
-                "immer berücksichtigt"_cp);
-    }
-    c->flags |= kWeld_Load_Eccentricity;
-    *out = copy;
-    return 0;
+int Weld_Connection_Read(FILE* file, Weld_Connection* c) {
+    return kText.Read(file, c);
 }
 
 // ---- Input check ----------------------------------------------------------------
