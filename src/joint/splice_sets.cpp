@@ -15,6 +15,7 @@
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 #include "printlist/print_header.h"
+#include "printlist/record_fields.h"
 #include "printlist/table_block.h"
 #include "printlist/text_utils.h"
 
@@ -32,37 +33,41 @@ void Group_Defaults(Splice_Bolt_Group* g, int web, int* result) {
     g->e1_joint = g->e2_far = 0.0;
 }
 
-bool Near(double a, double b) {
-    return std::fabs(a - b) <= 0.01;
-}
-
-int Write_Group_Distances(FILE* file, const Splice_Bolt_Group* g) {
-    if (std::fprintf(file, " %d %d %lf %lf %lf %lf\n", g->rows, g->cols, g->e1, g->p1, g->e2,
-                     g->p2) < 0)
-        return 1;
-    return std::fprintf(file, " %d\n", g->option) < 0 ? 1 : 0;
-}
-
 // The record's name in the message of a failed read.
 constexpr const char* kSection = "Laschenstoß"_cp;
 
-int Read_Group(FILE* file, Splice_Bolt_Group* g, int version) {
-    if (Bolt_Read(file, &g->bolt)) return 1;
-    long rows = 0, cols = 0;  // read wide: a count beyond int must not wrap into the range
-    if (Checked_Fscanf(file, "%ld%ld%lf%lf%lf%lf", &rows, &cols, &g->e1, &g->p1, &g->e2, &g->p2) !=
-        6)
-        return 1;
-    // No group holds more than the bolts of a whole position; a count
-    // beyond that is a damaged file (and would overflow the bolt count).
-    if (rows < 0 || rows > kSplice_Max_Bolts || cols < 0 || cols > kSplice_Max_Bolts)
-        return Section_Read_Fault(kSection, "Anzahl der Schrauben außerhalb des Bereichs"_cp);
-    if (Check_Read_Reals(kSection, {{"e1", g->e1}, {"p1", g->p1}, {"e2", g->e2}, {"p2", g->p2}}))
-        return 1;
-    g->rows = int(rows);
-    g->cols = int(cols);
-    if (version >= 32 && Read_Bounded_Int(file, &g->option, 0, 9, kSection, "option")) return 1;
-    return 0;
+// No group holds more than the bolts of a whole position; a count beyond
+// that is a damaged file (and would overflow the bolt count).
+constexpr const char* kBad_Count = "Anzahl der Schrauben außerhalb des Bereichs"_cp;
+
+// The fields of a bolt group in file order (printlist/record_fields.h);
+// the option came with connection-block version 32.  The comparison takes
+// the derived distances too.
+template <class IO, class G>
+void Group_Fields(IO& io, G& g) {
+    io.Part(g.bolt);
+    io.Int("rows", g.rows, 0, kSplice_Max_Bolts, kBad_Count);
+    io.Int("cols", g.cols, 0, kSplice_Max_Bolts, kBad_Count);
+    io.Line("e1 p1 e2 p2", g.e1, g.p1, g.e2, g.p2);
+    if (io.Since(32)) io.Int("option", g.option, 0, 9);
+    io.Line();
+    if (io.Compares()) io.Items("e1_joint e2_far", g.e1_joint, g.e2_far);
 }
+
+constexpr auto kGroup_Fields = [](auto& io, auto& g) { Group_Fields(io, g); };
+
+// The fields of a set; its option came with connection-block version 30.
+constexpr auto kSet_Fields = [](auto& io, auto& s) {
+    io.Int("outer_present", s.outer_present, 0, 1);
+    io.Int("inner_present", s.inner_present, 0, 1);
+    io.Line();
+    io.Part(s.outer);
+    io.Part(s.inner);
+    Group_Fields(io, s.left);
+    Group_Fields(io, s.right);
+    if (io.Since(30)) io.Int("option", s.option, 0, 9);
+    io.Line();
+};
 
 }  // namespace
 
@@ -110,46 +115,23 @@ void Splice_Plate_Set_Copy(const Splice_Plate_Set* source, Splice_Plate_Set* tar
 }
 
 int Splice_Bolt_Group_Equal(const Splice_Bolt_Group* a, const Splice_Bolt_Group* b) {
-    if (!a || !b) return 0;
-    return a->rows == b->rows && a->cols == b->cols && a->option == b->option &&
-           Bolt_Equal(&a->bolt, &b->bolt) && Near(a->e1, b->e1) && Near(a->p1, b->p1) &&
-           Near(a->e2, b->e2) && Near(a->p2, b->p2) && Near(a->e1_joint, b->e1_joint) &&
-           Near(a->e2_far, b->e2_far);
+    return Fields_Same(a, b, kGroup_Fields);
 }
 
 int Splice_Plate_Set_Equal(const Splice_Plate_Set* a, const Splice_Plate_Set* b) {
-    if (!a || !b) return 0;
-    return a->outer_present == b->outer_present && a->inner_present == b->inner_present &&
-           Plates_Equal(&a->outer, &b->outer) && Plates_Equal(&a->inner, &b->inner) &&
-           Splice_Bolt_Group_Equal(&a->left, &b->left) &&
-           Splice_Bolt_Group_Equal(&a->right, &b->right) && a->option == b->option;
+    return Fields_Same(a, b, kSet_Fields);
 }
 
 int Splice_Bolt_Group_Write(FILE* file, const Splice_Bolt_Group* group) {
-    if (!file || !group) return 1;
-    if (Bolt_Write(file, &group->bolt)) return 1;
-    return Write_Group_Distances(file, group);
+    return Fields_Write(file, group, kGroup_Fields);
 }
 
 int Splice_Plate_Set_Write(FILE* file, const Splice_Plate_Set* set) {
-    if (!file || !set) return 1;
-    if (std::fprintf(file, " %d %d\n", set->outer_present, set->inner_present) < 0) return 1;
-    if (Plate_Write(file, &set->outer) || Plate_Write(file, &set->inner)) return 1;
-    if (Splice_Bolt_Group_Write(file, &set->left) || Splice_Bolt_Group_Write(file, &set->right))
-        return 1;
-    return std::fprintf(file, " %d\n", set->option) < 0 ? 1 : 0;
+    return Fields_Write(file, set, kSet_Fields);
 }
 
 int Splice_Plate_Set_Read(FILE* file, Splice_Plate_Set* set, int version) {
-    return Read_Committed(file, set, kSection, [version](FILE* f, Splice_Plate_Set* s) {
-        if (Read_Bounded_Int(f, &s->outer_present, 0, 1, kSection, "outer_present") ||
-            Read_Bounded_Int(f, &s->inner_present, 0, 1, kSection, "inner_present"))
-            return 1;
-        if (Plate_Read(f, &s->outer) || Plate_Read(f, &s->inner)) return 1;
-        if (Read_Group(f, &s->left, version) || Read_Group(f, &s->right, version)) return 1;
-        if (version >= 30 && Read_Bounded_Int(f, &s->option, 0, 9, kSection, "option")) return 1;
-        return 0;
-    });
+    return Fields_Read(file, set, version, kSection, kSet_Fields);
 }
 
 // ---- Checks ------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // One list of a record's file fields, visited by the text writer, the text
 // reader and the comparison: the basic components (basic_component.h gives
-// their text format) and the part records (plate, bolt, weld, material,
-// partial factors) list their fields with it.
+// their text format), the part records (plate, bolt, weld seam and weld
+// connection, material, partial factors) and the cover-plate sets list
+// their fields with it.
 //
 // A module keeps its record's text as one constant
 //
@@ -11,9 +12,10 @@
 // whose visitor (r is const for the writer and the comparison) names every
 // item in file order: io.Items("a b", r.a, r.b) (ints and reals, named in
 // the read faults), io.Line(...) the same ended by a line break (io.Line()
-// a break alone), io.Int("name", r.i, lo, hi) an int read within lo..hi,
-// io.Real("name", r.x) a real of a name with blanks, io.Count (a count that
-// sizes or indexes an array, bounded), io.Word("name", r.text) a text of
+// a break alone), io.Int("name", r.i, lo, hi) an int read within lo..hi
+// (a fifth argument: the fault said outside them), io.Real("name", r.x) a
+// real of a name with blanks, io.Count (a count that sizes or indexes an
+// array, bounded), io.Word("name", r.text) a text of
 // one word (blanks as "~", padded to its array), io.Part (a part record by
 // its own writer, reader and comparison: the overloads
 // Part_Write(FILE*, const P&), Part_Read(FILE*, P&) and
@@ -32,6 +34,10 @@
 // reader stops at the first fault (said through the readers of
 // printlist/text_utils.h), the writer at the first failed write;
 // GkNN_Write and GkNN_Read are kText.Write and kText.Read.
+//
+// A section without a version line of its own (its layout follows the
+// block that holds it) runs its visitor through Fields_Write, Fields_Read
+// (with the block's version) and Fields_Same.
 //
 // kText.Same(a, b) compares two records item by item: ints exactly, reals
 // within 0.01, parts by Part_Same; counts too, fixed, dropped values and
@@ -68,7 +74,7 @@ class Field_Writer {
         Items(names, values...);
         Line();
     }
-    void Int(const char*, int value, int, int) { Item(value); }
+    void Int(const char*, int value, int, int, const char* = nullptr) { Item(value); }
     void Real(const char*, double value) { Item(value); }
     // A count is written within its array, as it is read back.
     void Count(int value, int max) { Item(std::clamp(value, 0, max)); }
@@ -131,8 +137,9 @@ class Field_Reader {
     void Line(const char* names, T&... values) {
         Items(names, values...);
     }
-    void Int(const char* name, int& value, int lo, int hi) {
-        if (ok_) Step(Read_Bounded_Int(file_, &value, lo, hi, section_, name));
+    // out_of_range: said instead of the range when the value lies outside.
+    void Int(const char* name, int& value, int lo, int hi, const char* out_of_range = nullptr) {
+        if (ok_) Step(Read_Bounded_Int(file_, &value, lo, hi, section_, name, out_of_range));
     }
     void Real(const char* name, double& value) {
         if (ok_) Step(Read_Finite_Real(file_, &value, section_, name));
@@ -213,7 +220,7 @@ class Field_Compare {
     void Line(const char*, const T&... values) {
         (Item(values), ...);
     }
-    void Int(const char*, const int& value, int, int) { Item(value); }
+    void Int(const char*, const int& value, int, int, const char* = nullptr) { Item(value); }
     void Real(const char*, const double& value) { Item(value); }
     void Count(const int& value, int) { Item(value); }
     template <class T>
@@ -245,6 +252,32 @@ class Field_Compare {
     bool same_ = true;
 };
 
+// A record's fields without a version line of their own (a section whose
+// layout follows the version of the block that holds it): written, read
+// as of that version under the readers' contract, compared.
+template <class R, class Fields>
+int Fields_Write(FILE* file, const R* r, const Fields& fields) {
+    if (!file || !r) return 1;
+    Field_Writer io(file);
+    fields(io, *r);
+    return io.Ok() ? 0 : 1;
+}
+template <class R, class Fields>
+int Fields_Read(FILE* file, R* r, int version, const char* section, const Fields& fields) {
+    return Read_Committed(file, r, section, [&](FILE* f, R* into) {
+        Field_Reader io(f, version, section);
+        fields(io, *into);
+        return io.Ok() ? 0 : 1;
+    });
+}
+template <class R, class Fields>
+int Fields_Same(const R* a, const R* b, const Fields& fields) {
+    if (!a || !b) return 0;
+    Field_Compare<R> io(*a, *b);
+    fields(io, *a);
+    return io.Same() ? 1 : 0;
+}
+
 struct No_Mend {
     template <class R>
     void operator()(R&, int) const {}
@@ -263,9 +296,7 @@ struct Record_Text {
     int Write(FILE* file, const R* r) const {
         if (!file || !r) return 1;
         if (std::fprintf(file, " %d\n", version) < 0) return 1;
-        Field_Writer io(file);
-        fields(io, *r);
-        return io.Ok() ? 0 : 1;
+        return Fields_Write(file, r, fields);
     }
 
     // The version line, then the fields of that version (none before
@@ -289,10 +320,7 @@ struct Record_Text {
     // 1 when every compared item is alike; 0 for a null record.
     template <class R>
     int Same(const R* a, const R* b) const {
-        if (!a || !b) return 0;
-        Field_Compare<R> io(*a, *b);
-        fields(io, *a);
-        return io.Same() ? 1 : 0;
+        return Fields_Same(a, b, fields);
     }
 };
 

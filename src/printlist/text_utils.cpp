@@ -164,14 +164,15 @@ int Read_Finite_Real(FILE* file, double* value, const char* section, const char*
     return 0;
 }
 
-int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section,
-                     const char* field) {
+int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section, const char* field,
+                     const char* out_of_range) {
     long v = 0;  // wide: glibc saturates a longer number, so it cannot wrap into range
     if (!file || !value || Fast_Scan_Long(file, &v) != 1) {
         const std::string what =
             std::string(field ? field : "") + ": " + "unvollständig oder fehlerhaft"_cp;
         return Section_Read_Fault(section, what.c_str());
     }
+    if (out_of_range && (v < lo || v > hi)) return Section_Read_Fault(section, out_of_range);
     if (Check_Read_Ints(section, {{field, v, lo, hi}})) return 1;
     *value = static_cast<int>(v);
     return 0;

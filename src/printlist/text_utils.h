@@ -50,11 +50,12 @@ struct Read_Int_Field {
                                   std::initializer_list<Read_Int_Field> fields);
 // One number read by fscanf and checked as above: 1 when it is missing
 // (said as a short read naming the field), not finite or outside lo..hi.
-// The integer is read wide, so a number beyond int is refused, not wrapped.
+// The integer is read wide, so a number beyond int is refused, not wrapped;
+// outside lo..hi with out_of_range set, that text is said instead.
 [[nodiscard]] int Read_Finite_Real(FILE* file, double* value, const char* section,
                                    const char* field);
 [[nodiscard]] int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section,
-                                   const char* field);
+                                   const char* field, const char* out_of_range = nullptr);
 // A count of a record's text, refused (1) when it does not scan or lies
 // outside 0..max, the size of the array it indexes; a count out of range is
 // said ("Lesefehler: <section>: Anzahl ...").
