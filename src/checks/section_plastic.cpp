@@ -580,6 +580,32 @@ void Plastic_Check::Bending_Reduced_By_Shear() {
         const double W_pl_y_f = b_fo * t_fo * (z_s - t_fo / 2) + b_fu * t_fu * (h - z_s - t_fu / 2);
         const double W_pl_w = q.W_pl_y - W_pl_y_f;
         const double W_pl_z_f = (b_fo * b_fo * t_fo + b_fu * b_fu * t_fu) / 4;
+        // A flat bar's whole modulus about the axis, reduced by rho of the
+        // shear across it.
+        auto flat_modulus = [&](const char* axis, const char* across, double W_pl, double rho) {
+            const double W_V = (1 - rho) * W_pl;
+            P("%s%s-Ri:  W╬\\V,%s╬r = (1-╦╬\\%s╬r)%sW╬\\pl,%s╬r = %.2lf cm·\n"_cp, P.pre, across,
+              axis, across, x, axis, W_V * 0.001);
+            return W_V;
+        };
+        // The modulus about the axis less rho of the shear across it times
+        // the modulus of the part that shear loads (of an I or hollow
+        // section); the caller ends the line with how that part's follows.
+        auto part_modulus = [&](const char* axis, const char* across, const char* label,
+                                const char* part, double W_pl, double rho, double W_part) {
+            const double W_V = W_pl - rho * W_part;
+            P("%s%s", P.pre, label);
+            P("W╬\\V,%s╬r = W╬\\pl,%s╬r - ╦╬\\%s╬r%sW╬\\pl,%s╬r = %.2lf cm·"_cp, axis, axis, across,
+              x, part, W_V * 0.001);
+            return W_V;
+        };
+        // The moment resistance about the axis of the reduced modulus.
+        auto moment = [&](const char* axis, const char* hist, double W_V) {
+            const double M_Rd = W_V * f_y / gamma_M;
+            P("%s  ê  M╬\\%s%s,Rd╬r = W╬\\V,%s╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n"_cp, P.pre, hist,
+              axis, axis, x, M_Rd * 1e-6);
+            return M_Rd;
+        };
         if (reduce_My) {
             hMy.text += "V,";
             double W_V;
@@ -590,39 +616,29 @@ void Plastic_Check::Bending_Reduced_By_Shear() {
                   hMy.Rd(), x, x, M_Rd_y * 1e-6);
             } else {
                 if (shape == Shape::Flat) {
-                    W_V = (1 - rho_z) * q.W_pl_y;
-                    P("%sz-Ri:  W╬\\V,y╬r = (1-╦╬\\z╬r)%sW╬\\pl,y╬r = %.2lf cm·\n"_cp, P.pre, x,
-                      W_V * 0.001);
+                    W_V = flat_modulus("y", "z", q.W_pl_y, rho_z);
                 } else {
-                    W_V = q.W_pl_y - rho_z * W_pl_w;
-                    P("%s%s", P.pre, shape == Shape::I ? "Steg:  " : "z-Ri:  ");
-                    P("W╬\\V,y╬r = W╬\\pl,y╬r - ╦╬\\z╬r%sW╬\\pl,w╬r = %.2lf cm·,  W╬\\pl,w╬r = "
-                      "W╬\\pl,y╬r-W╬\\pl,y,f╬r = %.2lf cm·,  W╬\\pl,y,f╬r = "
+                    W_V = part_modulus("y", "z", shape == Shape::I ? "Steg:  " : "z-Ri:  ", "w",
+                                       q.W_pl_y, rho_z, W_pl_w);
+                    P(",  W╬\\pl,w╬r = W╬\\pl,y╬r-W╬\\pl,y,f╬r = %.2lf cm·,  W╬\\pl,y,f╬r = "
                       "2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r = %.2lf cm·\n"_cp,
-                      x, W_V * 0.001, W_pl_w * 0.001, x, x, x, W_pl_y_f * 0.001);
+                      W_pl_w * 0.001, x, x, x, W_pl_y_f * 0.001);
                 }
-                M_Rd_y = W_V * f_y / gamma_M;
-                P("%s  ê  M╬\\%sy,Rd╬r = W╬\\V,y╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n"_cp, P.pre,
-                  hMy.Rd(), x, M_Rd_y * 1e-6);
+                M_Rd_y = moment("y", hMy.Rd(), W_V);
             }
         }
         if (reduce_Mz) {
             hMz.text += "V,";
             double W_V;
             if (shape == Shape::Flat) {
-                W_V = (1 - rho_y) * q.W_pl_z;
-                P("%sy-Ri:  W╬\\V,z╬r = (1-╦╬\\y╬r)%sW╬\\pl,z╬r = %.2lf cm·\n"_cp, P.pre, x,
-                  W_V * 0.001);
+                W_V = flat_modulus("z", "y", q.W_pl_z, rho_y);
             } else {
-                W_V = q.W_pl_z - rho_y * W_pl_z_f;
-                P("%s%s", P.pre, shape == Shape::I ? "Flansche:  " : "y-Ri:  ");
-                P("W╬\\V,z╬r = W╬\\pl,z╬r - ╦╬\\y╬r%sW╬\\pl,z,f╬r = %.2lf cm·,  W╬\\pl,z,f╬r = "
-                  "2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4 = %.2lf cm·\n"_cp,
-                  x, W_V * 0.001, x, x, x, W_pl_z_f * 0.001);
+                W_V = part_modulus("z", "y", shape == Shape::I ? "Flansche:  " : "y-Ri:  ", "z,f",
+                                   q.W_pl_z, rho_y, W_pl_z_f);
+                P(",  W╬\\pl,z,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4 = %.2lf cm·\n"_cp, x, x, x,
+                  W_pl_z_f * 0.001);
             }
-            M_Rd_z = W_V * f_y / gamma_M;
-            P("%s  ê  M╬\\%sz,Rd╬r = W╬\\V,z╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n"_cp, P.pre, hMz.Rd(),
-              x, M_Rd_z * 1e-6);
+            M_Rd_z = moment("z", hMz.Rd(), W_V);
         }
     }
 }
@@ -685,21 +701,22 @@ void Plastic_Check::Bending_Reduced_By_Normal_Force() {
                 Normal_Force_Factors_I(nb.c_str(), red, f_Ny, f_Nz);
                 break;
         }
+        // The moment resistance about the axis, reduced by f_N.
+        auto reduced = [&](const char* axis, const char* hist, double M_Rd, double f_N) {
+            P("%sM╬\\%s%s,Rd╬r = M╬\\pl,%s,Rd╬r%sf╬\\N,%s╬r = %.2lf kNm"_cp, P.pre, hist, axis,
+              axis, x, axis, M_Rd * 1e-6);
+            if (detail == 1) P(",  f╬\\N,%s╬r = %.3lf"_cp, axis, f_N);
+            P("\n");
+        };
         if (has_My) {
             hMy.text += "N,";
             M_Rd_y *= f_Ny;
-            P("%sM╬\\%sy,Rd╬r = M╬\\pl,y,Rd╬r%sf╬\\N,y╬r = %.2lf kNm"_cp, P.pre, hMy.Rd(), x,
-              M_Rd_y * 1e-6);
-            if (detail == 1) P(",  f╬\\N,y╬r = %.3lf"_cp, f_Ny);
-            P("\n");
+            reduced("y", hMy.Rd(), M_Rd_y, f_Ny);
         }
         if (has_Mz) {
             hMz.text += "N,";
             M_Rd_z *= f_Nz;
-            P("%sM╬\\%sz,Rd╬r = M╬\\pl,z,Rd╬r%sf╬\\N,z╬r = %.2lf kNm"_cp, P.pre, hMz.Rd(), x,
-              M_Rd_z * 1e-6);
-            if (detail == 1) P(",  f╬\\N,z╬r = %.3lf"_cp, f_Nz);
-            P("\n");
+            reduced("z", hMz.Rd(), M_Rd_z, f_Nz);
         }
     }
 }
