@@ -741,7 +741,7 @@ int main(int argc, char** argv) {
         const double process = t("refresh_process/" + name + "/manual_time");
         std::printf(
             "  %-26s in-process %7.2f ms  process (CPU) %7.2f ms  limit %6.3f ms  "
-            "refresh/limit %5.1f in-process, %5.1f as a process\n",
+            "refresh/limit %5.2f in-process, %5.2f as a process\n",
             name.c_str(), in_process * 1e-6, process * 1e-6, limit * 1e-6, in_process / limit,
             start > 0.0 ? process / (limit + start) : 0.0);
         const double first = t("first_call/" + name + "/manual_time");
