@@ -12,6 +12,7 @@
 #include "platform/printf_format.h"
 #include "platform/wrx_env.h"
 #include "printlist/oli_stream.h"
+#include "printlist/record_fields.h"
 #include "printlist/text_utils.h"
 #include "printlist/wrap_text.h"
 
@@ -49,10 +50,6 @@ bool Read_Int(FILE* file, int* target) {
     return true;
 }
 
-bool Read_Double(FILE* file, double* target) {
-    return Checked_Fscanf(file, "%lf", target) == 1;
-}
-
 // The preface: its length, one separator and exactly that many bytes.
 bool Read_Preface(FILE* file, Print_Options* options) {
     int length = 0;
@@ -69,6 +66,40 @@ bool Read_Preface(FILE* file, Print_Options* options) {
     options->preface = text;
     return true;
 }
+
+// The record's fields in file order before the preface
+// (printlist/record_fields.h): those of version 0, then one more per
+// version (6 and 7 placed theirs before the preface, which came with 5).
+// The detailed combination is a combination number (negative: printed
+// again in full); the drawing scale is the denominator n of 1:n, 0 when the
+// drawing chooses it: a scale beyond the page gives no drawing, only
+// overflowing coordinates.
+constexpr auto kFields = [](auto& io, auto& o) {
+    io.Int("graphics", o.graphics, 0, 9);
+    io.Int("extra_info", o.extra_info, 0, 9);
+    io.Int("material_factors", o.material_factors, 0, 9);
+    io.Int("input_parameters", o.input_parameters, 0, 9);
+    io.Int("result_level", o.result_level, 0, 9);
+    io.Items("drawing_scale", o.drawing_scale);
+    if (!(o.drawing_scale >= 0.0 && o.drawing_scale <= Print_Options_Max_Drawing_Scale)) {
+        char what[120];
+        std::snprintf(what, sizeof what, "drawing_scale = %g liegt nicht zwischen 0 und %g",
+                      o.drawing_scale, Print_Options_Max_Drawing_Scale);
+        io.Check(false, what);
+    }
+    io.Int("nad_parameters", o.nad_parameters, 0, 9);
+    io.Int("rules", o.rules, 0, 9);
+    io.Int("design_forces", o.design_forces, 0, 9);
+    if (io.Since(1)) io.Int("intermediate_results", o.intermediate_results, 0, 9);
+    if (io.Since(2)) io.Int("sketches", o.sketches, 0, 9);
+    if (io.Since(3))
+        io.Int("detailed_combination", o.detailed_combination, -Print_Options_Max_Combination,
+               Print_Options_Max_Combination);
+    if (io.Since(4)) io.Int("no_numbering", o.no_numbering, 0, 9);
+    if (io.Since(6)) io.Int("extra_flag", o.extra_flag, 0, 9);
+    if (io.Since(7)) io.Items("final_tolerance", o.final_tolerance);
+    io.Line();
+};
 
 }  // namespace
 
@@ -109,12 +140,7 @@ int Print_Options_Write(FILE* file, const Print_Options* o) {
     std::string preface = o->preface ? o->preface : "";
     Blanks_To_Tilde(preface.data());
     bool ok = std::fprintf(file, " %d\n", Print_Options_Version) >= 0;
-    ok =
-        ok && std::fprintf(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", o->graphics,
-                           o->extra_info, o->material_factors, o->input_parameters, o->result_level,
-                           o->drawing_scale, o->nad_parameters, o->rules, o->design_forces,
-                           o->intermediate_results, o->sketches, o->detailed_combination,
-                           o->no_numbering, o->extra_flag, o->final_tolerance) >= 0;
+    ok = ok && Fields_Write(file, o, kFields) == 0;
     ok = ok && std::fprintf(file, " %d", static_cast<int>(preface.size())) >= 0;
     if (!preface.empty()) ok = ok && std::fprintf(file, " %s", preface.c_str()) >= 0;
     ok = ok && std::fprintf(file, "\n") >= 0;
@@ -130,54 +156,12 @@ int Print_Options_Read(FILE* file, Print_Options* out) {
     Print_Options copy = *out;
     Print_Options* o = &copy;
     o->preface = nullptr;
-    // The fields of version 0, then one more per version; 5 added the
-    // preface, 6 and 7 placed their fields before it.
-    const bool ok = Read_Int(file, &o->graphics) && Read_Int(file, &o->extra_info) &&
-                    Read_Int(file, &o->material_factors) && Read_Int(file, &o->input_parameters) &&
-                    Read_Int(file, &o->result_level) && Read_Double(file, &o->drawing_scale) &&
-                    Read_Int(file, &o->nad_parameters) && Read_Int(file, &o->rules) &&
-                    Read_Int(file, &o->design_forces) &&
-                    (version < 1 || Read_Int(file, &o->intermediate_results)) &&
-                    (version < 2 || Read_Int(file, &o->sketches)) &&
-                    (version < 3 || Read_Int(file, &o->detailed_combination)) &&
-                    (version < 4 || Read_Int(file, &o->no_numbering)) &&
-                    (version < 6 || Read_Int(file, &o->extra_flag)) &&
-                    (version < 7 || Read_Double(file, &o->final_tolerance)) &&
-                    (version < 5 || Read_Preface(file, o));
-    if (!ok) {
+    Field_Reader io(file, version, kSection);
+    kFields(io, *o);
+    if (!io.Ok()) return 1;  // said by the reader
+    if (version >= 5 && !Read_Preface(file, o)) {
         Free_Preface(o);
         return Section_Short_Read(kSection);
-    }
-    // The detailed combination is a combination number (negative: printed
-    // again in full); the others are switches and levels.
-    if (Check_Read_Reals(kSection, {{"drawing_scale", o->drawing_scale},
-                                    {"final_tolerance", o->final_tolerance}}) ||
-        Check_Read_Ints(kSection, {{"graphics", o->graphics, 0, 9},
-                                   {"extra_info", o->extra_info, 0, 9},
-                                   {"material_factors", o->material_factors, 0, 9},
-                                   {"input_parameters", o->input_parameters, 0, 9},
-                                   {"result_level", o->result_level, 0, 9},
-                                   {"nad_parameters", o->nad_parameters, 0, 9},
-                                   {"rules", o->rules, 0, 9},
-                                   {"design_forces", o->design_forces, 0, 9},
-                                   {"intermediate_results", o->intermediate_results, 0, 9},
-                                   {"sketches", o->sketches, 0, 9},
-                                   {"detailed_combination", o->detailed_combination,
-                                    -Print_Options_Max_Combination, Print_Options_Max_Combination},
-                                   {"no_numbering", o->no_numbering, 0, 9},
-                                   {"extra_flag", o->extra_flag, 0, 9}})) {
-        Free_Preface(o);
-        return 1;
-    }
-    // The drawing scale is the denominator n of 1:n, 0 when the drawing
-    // chooses it: a scale beyond the page gives no drawing, only overflowing
-    // coordinates.
-    if (!(o->drawing_scale >= 0.0 && o->drawing_scale <= Print_Options_Max_Drawing_Scale)) {
-        char what[120];
-        std::snprintf(what, sizeof what, "drawing_scale = %g liegt nicht zwischen 0 und %g",
-                      o->drawing_scale, Print_Options_Max_Drawing_Scale);
-        Free_Preface(o);
-        return Section_Read_Fault(kSection, what);
     }
     if (version < 5)
         o->preface = out->preface;  // not in the file: the caller's stays
