@@ -84,6 +84,41 @@ Splice_Plate_Set Read_Set(const std::string& text, int version, int* result) {
     return back;
 }
 
+// The print takes one set for both flanges, and one group for both beams,
+// when they compare equal: the derived distances of the groups count, the
+// derived differences of the contact faces and the bolts' washers do not.
+TEST(Splice_Plate_Set, What_Makes_Two_Sets_Equal) {
+    struct Row {
+        const char* what;
+        void (*change)(Splice_Plate_Set&);
+        bool sets_equal;
+        bool groups_equal;  // left of the sound set against left of the changed
+    };
+    const Row rows[] = {
+        {"e1 within 0.01", [](Splice_Plate_Set& s) { s.left.e1 += 0.005; }, true, true},
+        {"e1", [](Splice_Plate_Set& s) { s.left.e1 += 0.02; }, false, false},
+        {"rows", [](Splice_Plate_Set& s) { s.left.rows = 4; }, false, false},
+        {"group option", [](Splice_Plate_Set& s) { s.left.option = 1; }, false, false},
+        {"e1_joint", [](Splice_Plate_Set& s) { s.left.e1_joint = 5.0; }, false, false},
+        {"bolt grade", [](Splice_Plate_Set& s) { s.left.bolt.grade = 5; }, false, false},
+        {"bolt washers", [](Splice_Plate_Set& s) { s.left.bolt.washers = 1; }, true, true},
+        {"inner plate", [](Splice_Plate_Set& s) { s.inner.t = 10.0; }, false, true},
+        {"set option", [](Splice_Plate_Set& s) { s.option = 1; }, false, true},
+        {"dt_outer", [](Splice_Plate_Set& s) { s.dt_outer = 2.0; }, true, true},
+        {"gap_pitch", [](Splice_Plate_Set& s) { s.gap_pitch = 9.0; }, true, true},
+    };
+    const Splice_Plate_Set sound = Defaults(kSplice_Top);
+    EXPECT_TRUE(Splice_Plate_Set_Equal(&sound, &sound));
+    EXPECT_FALSE(Splice_Plate_Set_Equal(&sound, nullptr));
+    for (const Row& row : rows) {
+        Splice_Plate_Set changed = sound;
+        row.change(changed);
+        EXPECT_EQ(Splice_Plate_Set_Equal(&sound, &changed) != 0, row.sets_equal) << row.what;
+        EXPECT_EQ(Splice_Bolt_Group_Equal(&sound.left, &changed.left) != 0, row.groups_equal)
+            << row.what;
+    }
+}
+
 TEST(Splice_Plate_Set, File_Section_By_Block_Version) {
     Splice_Plate_Set s = Defaults(kSplice_Top);
     s.left.option = 4;

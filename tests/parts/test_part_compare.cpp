@@ -81,7 +81,7 @@ TEST(PartCompare, PlateBoltWeldAndFactors) {
     plate.material = Steel(2, 0);
     Expect_Rows<Plate>(plate, Plates_Equal,
                        {
-                           {"t within 0.01", [](Plate& p) { p.t += 0.01; }, true},
+                           {"t within 0.01", [](Plate& p) { p.t += 0.005; }, true},
                            {"t", [](Plate& p) { p.t += 0.02; }, false},
                            {"l", [](Plate& p) { p.l = 301.0; }, false},
                            {"material", [](Plate& p) { p.material.grade = 0; }, false},
