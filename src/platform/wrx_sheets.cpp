@@ -914,16 +914,26 @@ void Wrx_Reset_Sheets(void) {
 
 // ---- Members ----------------------------------------------------------------------
 
+namespace {
+
+// A member of the kind on the screen rectangle (inclusive).
+Wrx_Member Member_In(Wrx_Member_Kind kind, int x1, int y1, int x2, int y2) {
+    Wrx_Member m;
+    m.kind = kind;
+    m.x1 = x1;
+    m.y1 = y1;
+    m.x2 = x2;
+    m.y2 = y2;
+    return m;
+}
+
+}  // namespace
+
 int Add_Single_Button_to_PS(int x, int y, int framed, int code, int mode, const WRX_Raster* raster,
                             int flags) {
-    Wrx_Member m;
-    m.kind = Wrx_Member_Kind::Button;
     const int w = raster && raster->width > 0 ? std::min(raster->width, 4096) : 24;
     const int h = raster && raster->height > 0 ? std::min(raster->height, 4096) : 24;
-    m.x1 = x;
-    m.y1 = y;
-    m.x2 = x + w - 1;
-    m.y2 = y + h - 1;
+    Wrx_Member m = Member_In(Wrx_Member_Kind::Button, x, y, x + w - 1, y + h - 1);
     m.framed = framed;
     m.code = code;
     m.raster = raster;
@@ -931,24 +941,14 @@ int Add_Single_Button_to_PS(int x, int y, int framed, int code, int mode, const 
 }
 
 int Add_Help_to_PS(int x, int y, int framed, int, int, const char* topic) {
-    Wrx_Member m;
-    m.kind = Wrx_Member_Kind::Help;
-    m.x1 = x;
-    m.y1 = y;
-    m.x2 = x + 23;
-    m.y2 = y + 23;
+    Wrx_Member m = Member_In(Wrx_Member_Kind::Help, x, y, x + 23, y + 23);
     m.framed = framed;
     m.topic.assign(topic ? topic : "", 0, kMaxTitle);
     return Add(std::move(m));
 }
 
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int, int event) {
-    Wrx_Member m;
-    m.kind = Wrx_Member_Kind::Escape_Area;
-    m.x1 = x1;
-    m.y1 = y1;
-    m.x2 = x2;
-    m.y2 = y2;
+    Wrx_Member m = Member_In(Wrx_Member_Kind::Escape_Area, x1, y1, x2, y2);
     m.code = event;
     return Add(std::move(m));
 }
@@ -959,13 +959,9 @@ void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
 
 int Add_Float_to_PS(int x, int y, int width, const char* format, int framed, int event,
                     double* value) {
-    Wrx_Member m;
-    m.kind = Wrx_Member_Kind::Float_Field;
     width = std::clamp(width, 1, 64);
-    m.x1 = x;
-    m.y1 = y;
-    m.x2 = x + width * kCharWidth + 8;
-    m.y2 = y + 19;
+    Wrx_Member m =
+        Member_In(Wrx_Member_Kind::Float_Field, x, y, x + width * kCharWidth + 8, y + 19);
     m.framed = framed;
     m.code = event;
     m.format = Double_Format(format) ? format : "%g";
@@ -984,13 +980,9 @@ void Add_SingleStep_to_Float(int field, double minimum, double step, double maxi
 }
 
 int Add_Text_to_PS(int x, int y, int length, int framed, int event, char* text) {
-    Wrx_Member m;
-    m.kind = Wrx_Member_Kind::Text_Field;
     length = std::clamp(length, 1, 511);
-    m.x1 = x;
-    m.y1 = y;
-    m.x2 = x + length * kCharWidth + 8;
-    m.y2 = y + 19;
+    Wrx_Member m =
+        Member_In(Wrx_Member_Kind::Text_Field, x, y, x + length * kCharWidth + 8, y + 19);
     m.framed = framed;
     m.code = event;
     m.text = text;
@@ -1006,13 +998,11 @@ void Set_Text_Button_to_ScrollMode(int field, int capacity) {
 
 int Add_Alternativ_Button_to_PS(int x, int y, int layout, int event, int* selected, int value,
                                 const char* text) {
-    Wrx_Member m;
-    m.kind = Wrx_Member_Kind::Alternative;
-    m.label.assign(text ? text : "", 0, kMaxTitle);
-    m.x1 = x;
-    m.y1 = y;
-    m.x2 = x + 20 + pxQTxX(m.label.c_str(), -1);
-    m.y2 = y + 15;
+    std::string label;
+    label.assign(text ? text : "", 0, kMaxTitle);
+    const int x2 = x + 20 + pxQTxX(label.c_str(), -1);
+    Wrx_Member m = Member_In(Wrx_Member_Kind::Alternative, x, y, x2, y + 15);
+    m.label = std::move(label);
     m.code = event;
     m.selected = selected;
     m.own_value = value;
@@ -1020,12 +1010,7 @@ int Add_Alternativ_Button_to_PS(int x, int y, int layout, int event, int* select
 }
 
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int strip_bottom) {
-    Wrx_Member m;
-    m.kind = Wrx_Member_Kind::Register;
-    m.x1 = x1;
-    m.y1 = y1;
-    m.x2 = x2;
-    m.y2 = y2;
+    Wrx_Member m = Member_In(Wrx_Member_Kind::Register, x1, y1, x2, y2);
     m.own_value = strip_bottom;
     return Add(std::move(m));
 }
@@ -1033,12 +1018,8 @@ int Add_Register_to_PS(int x1, int y1, int x2, int y2, int strip_bottom) {
 int Add_Member_to_Register(int reg, int left, int right, int framed, int event) {
     Wrx_Member* r = Member(reg);
     if (!r || r->kind != Wrx_Member_Kind::Register) return 0;
-    Wrx_Member m;
-    m.kind = Wrx_Member_Kind::Register_Tab;
-    m.x1 = left;
-    m.x2 = right;
-    m.y1 = r->y1;
-    m.y2 = std::max(r->y1, r->own_value);
+    Wrx_Member m =
+        Member_In(Wrx_Member_Kind::Register_Tab, left, r->y1, right, std::max(r->y1, r->own_value));
     m.framed = framed;
     m.code = event;
     m.owner = reg;
@@ -1063,12 +1044,7 @@ void Select_Register_Member(int reg, int member) {
 }
 
 int Add_Stringlist_to_PS(int x1, int y1, int x2, int y2, int event, int* selected) {
-    Wrx_Member m;
-    m.kind = Wrx_Member_Kind::String_List;
-    m.x1 = x1;
-    m.y1 = y1;
-    m.x2 = x2;
-    m.y2 = y2;
+    Wrx_Member m = Member_In(Wrx_Member_Kind::String_List, x1, y1, x2, y2);
     m.code = event;
     m.selected = selected;
     return Add(std::move(m));
@@ -1099,12 +1075,7 @@ const char* Stringlist_Text_PS(int list, int index) {
 
 int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int framed, int, int step_x,
                               int step_y, WRX_Area_Draw draw, void* user, int) {
-    Wrx_Member m;
-    m.kind = Wrx_Member_Kind::Area;
-    m.x1 = x1;
-    m.y1 = y1;
-    m.x2 = x2;
-    m.y2 = y2;
+    Wrx_Member m = Member_In(Wrx_Member_Kind::Area, x1, y1, x2, y2);
     m.framed = framed;
     m.step_x = std::clamp(step_x, 1, 1000);
     m.step_y = std::clamp(step_y, 1, 1000);
@@ -1117,21 +1088,12 @@ namespace {
 int Add_Slider(int area, bool vertical, int width) {
     Wrx_Member* a = Member(area);
     if (!a || a->kind != Wrx_Member_Kind::Area) return 0;
-    Wrx_Member m;
-    m.kind = Wrx_Member_Kind::Slider;
+    // Along the right edge or below the area, 17 pixels wide.
+    Wrx_Member m = vertical
+                       ? Member_In(Wrx_Member_Kind::Slider, a->x2 + 1, a->y1, a->x2 + 17, a->y2)
+                       : Member_In(Wrx_Member_Kind::Slider, a->x1, a->y2 + 1, a->x2, a->y2 + 17);
     m.owner = area;
     m.own_value = vertical;
-    if (vertical) {
-        m.x1 = a->x2 + 1;
-        m.x2 = a->x2 + 17;
-        m.y1 = a->y1;
-        m.y2 = a->y2;
-    } else {
-        m.x1 = a->x1;
-        m.x2 = a->x2;
-        m.y1 = a->y2 + 1;
-        m.y2 = a->y2 + 17;
-    }
     const int handle = Add(std::move(m));
     if (handle) (vertical ? Member(area)->vslider : Member(area)->hslider) = handle;
     return handle;
