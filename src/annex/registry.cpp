@@ -32,6 +32,10 @@ constexpr int kWordSize = 100;  // part words: 99 characters
 struct Registry_State {
     std::vector<NAD_Application> entries;
     bool scanned = false;
+    // The program folder was listed and held no folder: not listed again
+    // (a scan that found folders is not repeated either); the registry
+    // stays unscanned, as before.
+    bool no_folders = false;
     int current = 0;  // 1 when an entry is current (a radio group of the options sheet)
     int current_index = 0;
     int cached_number = -1;
@@ -134,27 +138,23 @@ int Count_Groups(std::initializer_list<int> groups) {
 
 void Scan_Application_Registry() {
     Registry_State& state = Registry();
-    if (state.scanned) return;
+    if (state.scanned || state.no_folders) return;
     const char* exec = WRXGetEnv("EXEC");
     if (!exec || !*exec) return;
     const std::string root = exec;
     DOS_Find_Record folder{};
-    if (DOSFindFirstDirectory((root + "\\*.*").c_str(), &folder) == 0) {
-        do {
-            Scan_Folder(root, folder.name, state);
-        } while (DOSFindNext(&folder) == 0);
+    if (DOSFindFirstDirectory((root + "\\*.*").c_str(), &folder) != 0) {
         DOSFindClose(&folder);
-    } else {
-        // A program folder that is there but holds no application folder
-        // (the build's bin/) is a registry without entries, as one whose
-        // folders hold no registry file; a folder that is not there yet is
-        // asked for again by the next annex getter.
+        // Every annex getter asks; a folder that is there but holds no
+        // folder (the build's bin/) is not listed for each of them.
+        state.no_folders = DOSFindFirstFile((root + "\\*.*").c_str(), &folder) == 0;
         DOSFindClose(&folder);
-        DOS_Find_Record file{};
-        const bool there = DOSFindFirstFile((root + "\\*.*").c_str(), &file) == 0;
-        DOSFindClose(&file);
-        if (!there) return;
+        return;
     }
+    do {
+        Scan_Folder(root, folder.name, state);
+    } while (DOSFindNext(&folder) == 0);
+    DOSFindClose(&folder);
     state.cached_number = -1;
     Find_Current_Application();
     state.scanned = true;

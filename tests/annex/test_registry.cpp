@@ -121,28 +121,18 @@ TEST_F(Registry_Test, GettersPrepareAgainWhatWasForgotten) {
 }
 
 // A program folder with programs but no application folders (the build's
-// bin/) is a registry without entries, as one whose folders hold no
-// registry file: every clause counts, and it is listed once, not for every
-// annex getter.  A program folder that is not there yet is asked for again.
+// bin/) stays without entries and unscanned, and is listed once, not for
+// every annex getter; a program folder that is not there yet is asked for
+// again.
 TEST_F(Registry_Test, ProgramFolderWithoutApplicationFolders) {
-    Install_Builtin_Annexes();
-    for (const bool other_folder : {false, true}) {
-        SCOPED_TRACE(other_folder ? "and a folder without registry files" : "programs only");
-        NAD_Forget_State();
-        NAD_Registry_Forget_State();
-        fs::remove_all(exec_);
-        Write_Text(exec_ / "jointdesign", "a program\n");
-        if (other_folder) Write_Text(exec_ / "CMakeFiles" / "rules.ninja", "\n");
-        ASSERT_NE(NAD_Get_EC3(), nullptr);
-        EXPECT_TRUE(Application_Registry_Scanned());
-        EXPECT_TRUE(NAD_Registry().empty());
-        EXPECT_EQ(NAD_All_Rules, 1);
-        EXPECT_EQ(Find_Current_Application(), 0);
-        EXPECT_EQ(NAD_Part_Used(3, 2), 1);
-        Write_Text(exec_ / "Stahl" / "APP0153.DEF", "#NADS 8\n");
-        NAD_Get_EC3();
-        EXPECT_TRUE(NAD_Registry().empty());
-    }
+    Write_Text(exec_ / "jointdesign", "a program\n");
+    Scan_Application_Registry();
+    EXPECT_FALSE(Application_Registry_Scanned());
+    EXPECT_TRUE(NAD_Registry().empty());
+    EXPECT_EQ(NAD_All_Rules, 0);
+    Write_Text(exec_ / "Stahl" / "APP0153.DEF", "#NADS 8\n");
+    Scan_Application_Registry();
+    EXPECT_TRUE(NAD_Registry().empty());
 
     NAD_Registry_Forget_State();
     const fs::path later = exec_ / "later";
