@@ -342,9 +342,23 @@ double Constant_Values_From_Zero(std::vector<double>& v, double* ymin, double* y
     return r;
 }
 
-int Value_Diagram(double x1, double y1, double x2, double y2, const double* xs, double s0,
-                  double s1, const double* ys_in, int n, const char* caption, const char* title,
-                  double th) {
+// The frame of a value diagram: its rectangle, its caption and title
+// (each may be null) and the text height.
+struct Diagram_Frame {
+    double x1, y1, x2, y2;
+    const char* caption;
+    const char* title;
+    double th;
+};
+
+// The diagram of the n values ys_in at the positions xs, or with xs null at
+// n stations spread evenly from s0 to s1.
+int Value_Diagram(const Diagram_Frame& frame, const double* xs, double s0, double s1,
+                  const double* ys_in, int n) {
+    const double x1 = frame.x1, x2 = frame.x2, y2 = frame.y2, th = frame.th;
+    double y1 = frame.y1;
+    const char* caption = frame.caption;
+    const char* title = frame.title;
     const bool stations = xs == nullptr;
     if (n < 1) return 0;
     caption = caption ? caption : "";
@@ -466,12 +480,12 @@ int Oli_Value_Diagram(double x1, double y1, double x2, double y2, const double* 
                       const double* ys, int n, const char* caption, const char* title,
                       double text_height) {
     if (!xs || !ys) return 0;
-    return Value_Diagram(x1, y1, x2, y2, xs, 0.0, 0.0, ys, n, caption, title, text_height);
+    return Value_Diagram({x1, y1, x2, y2, caption, title, text_height}, xs, 0.0, 0.0, ys, n);
 }
 
 int Oli_Value_Diagram_Stations(double x1, double y1, double x2, double y2, double s0, double s1,
                                const double* ys, int n, const char* caption, const char* title,
                                double text_height) {
     if (!ys) return 0;
-    return Value_Diagram(x1, y1, x2, y2, nullptr, s0, s1, ys, n, caption, title, text_height);
+    return Value_Diagram({x1, y1, x2, y2, caption, title, text_height}, nullptr, s0, s1, ys, n);
 }
