@@ -30,9 +30,27 @@ bool Add_Edge(Composite_Section_Model* model, XMasque_Group* group, XMasque_Edge
     return XMasque_Group_Add_Item(group, edge) != 0;
 }
 
-bool Build(Composite_Section_Model* m, int32_t nc, const double* y, const double* z, int32_t nb,
-           const double* bar_y, const double* bar_z, const double* bar_area,
-           const XMasque_Law* concrete, const XMasque_Law* steel) {
+// A reinforced concrete section: the nc corners (y, z) of the concrete
+// outline, the nb bars at (bar_y, bar_z) with their areas, and the two laws
+// (null: the built-in B25 and BSt 500 SA).
+struct RC_Section {
+    int32_t nc;
+    const double* y;
+    const double* z;
+    int32_t nb;
+    const double* bar_y;
+    const double* bar_z;
+    const double* bar_area;
+    const XMasque_Law* concrete;
+    const XMasque_Law* steel;
+};
+
+bool Build(Composite_Section_Model* m, const RC_Section& rc) {
+    const int32_t nc = rc.nc, nb = rc.nb;
+    const double* y = rc.y;
+    const double* z = rc.z;
+    const XMasque_Law* concrete = rc.concrete;
+    const XMasque_Law* steel = rc.steel;
     XMasque_Law* c = Add_Law_Copy(m, concrete, "B25");
     XMasque_Law* s = Add_Law_Copy(m, steel, "BSt 500 SA");
     if (!c || !s) return false;
@@ -55,7 +73,7 @@ bool Build(Composite_Section_Model* m, int32_t nc, const double* y, const double
         if (!Add_Edge(m, area, XMasque_New_Edge(nc, previous, first, 0))) return false;
     }
     for (int32_t i = 0; i < nb; ++i) {
-        XMasque_Node* node = XMasque_New_Node(i + 1, bar_y[i], bar_z[i]);
+        XMasque_Node* node = XMasque_New_Node(i + 1, rc.bar_y[i], rc.bar_z[i]);
         if (!Add_Node(m, node)) return false;
         XMasque_Group* bar = XMasque_New_Point_Group(i + 2, s);
         if (!bar) return false;
@@ -63,7 +81,7 @@ bool Build(Composite_Section_Model* m, int32_t nc, const double* y, const double
             XMasque_Free_Group(bar);
             return false;
         }
-        if (!XMasque_Point_Group_Add(bar, node, bar_area[i])) return false;
+        if (!XMasque_Point_Group_Add(bar, node, rc.bar_area[i])) return false;
     }
     return true;
 }
@@ -79,7 +97,7 @@ Composite_Section_Model* XMasque_New_RC_Section(int32_t number, int32_t nc, cons
     if (nb > 0 && (!bar_y || !bar_z || !bar_area || !steel)) return nullptr;
     Composite_Section_Model* m = XMasque_New_Model(number, 0);
     if (!m) return nullptr;
-    if (!Build(m, nc, y, z, nb, bar_y, bar_z, bar_area, concrete, steel)) {
+    if (!Build(m, {nc, y, z, nb, bar_y, bar_z, bar_area, concrete, steel})) {
         XMasque_Delete_Model(m);
         return nullptr;
     }
