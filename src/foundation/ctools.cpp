@@ -26,15 +26,21 @@ bool Line_Value(double x1, double y1, double x2, double y2, double x, double& y)
     return true;
 }
 
-void Intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                  double y4, double det, double& x, double& y) {
-    x = ((y4 * x3 - y3 * x4) * (x2 - x1) + (x2 * y1 - x1 * y2) * (x4 - x3)) / det;
-    y = ((y3 * x4 - y4 * x3) * (y1 - y2) + (x1 * y2 - x2 * y1) * (y3 - y4)) / det;
+// The line through (x1, y1) and (x2, y2) and the one through (x3, y3) and
+// (x4, y4).
+struct Line_Pair {
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+};
+
+double Determinant(const Line_Pair& l) {
+    return (l.x3 - l.x4) * (l.y2 - l.y1) + (l.y4 - l.y3) * (l.x2 - l.x1);
 }
 
-double Determinant(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                   double y4) {
-    return (x3 - x4) * (y2 - y1) + (y4 - y3) * (x2 - x1);
+// Their intersection, det their determinant (not 0).
+void Intersection(const Line_Pair& l, double det, double& x, double& y) {
+    const auto [x1, y1, x2, y2, x3, y3, x4, y4] = l;
+    x = ((y4 * x3 - y3 * x4) * (x2 - x1) + (x2 * y1 - x1 * y2) * (x4 - x3)) / det;
+    y = ((y3 * x4 - y4 * x3) * (y1 - y2) + (x1 * y2 - x2 * y1) * (y3 - y4)) / det;
 }
 
 }  // namespace
@@ -151,22 +157,24 @@ double Choose_Drawing_Scale(double a, double b, double c, double d, int exact) {
 
 int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                     double y4, double* x, double* y) {
-    const double det = Determinant(x1, y1, x2, y2, x3, y3, x4, y4);
+    const Line_Pair lines{x1, y1, x2, y2, x3, y3, x4, y4};
+    const double det = Determinant(lines);
     if (std::fabs(det) < kEps) {
         *x = *y = 0;
         return 1;
     }
-    Intersection(x1, y1, x2, y2, x3, y3, x4, y4, det, *x, *y);
+    Intersection(lines, det, *x, *y);
     return 0;
 }
 
 int Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4, double* x, double* y) {
     *x = *y = 0;
-    const double det = Determinant(x1, y1, x2, y2, x3, y3, x4, y4);
+    const Line_Pair lines{x1, y1, x2, y2, x3, y3, x4, y4};
+    const double det = Determinant(lines);
     if (std::fabs(det) < kEps) return 1;
     double px, py;
-    Intersection(x1, y1, x2, y2, x3, y3, x4, y4, det, px, py);
+    Intersection(lines, det, px, py);
     const double dx1 = x2 - x1, dy1 = y2 - y1, dx2 = x4 - x3, dy2 = y4 - y3;
     const bool vertical1 = std::fabs(dx1) < kEps, vertical2 = std::fabs(dx2) < kEps;
     auto store = [&] {
