@@ -61,8 +61,22 @@ void Line_Points(int n, const double x[], const double y[], int closed, const do
     });
 }
 
-void Segment_Points(int n, const double x[], const double y[], int closed, double x1, double y1,
-                    double x2, double y2, Points& px, Points& py) {
+// A polyline of n points, closed or open.
+struct Polyline {
+    int n;
+    const double* x;
+    const double* y;
+    int closed;
+};
+
+// The crossings of the polyline with the segment (x1, y1) to (x2, y2), in
+// the polyline's order; on a closed one the last is dropped where it
+// repeats the first.
+void Segment_Points(const Polyline& line, double x1, double y1, double x2, double y2, Points& px,
+                    Points& py) {
+    const int n = line.n, closed = line.closed;
+    const double* x = line.x;
+    const double* y = line.y;
     px.clear(), py.clear();
     For_Each_Edge(n, closed, [&](int i, int j) {
         double X, Y;
@@ -159,7 +173,7 @@ int Plane_Polyline_Line_Points_Fixed(int n, const double x[], const double y[], 
 int Plane_Polyline_Segment_Points(int n, const double x[], const double y[], int closed, double x1,
                                   double y1, double x2, double y2, double** px, double** py) {
     Points ox, oy;
-    Segment_Points(n, x, y, closed, x1, y1, x2, y2, ox, oy);
+    Segment_Points({n, x, y, closed}, x1, y1, x2, y2, ox, oy);
     return Plane_Return_Points(ox, oy, px, py);
 }
 
@@ -180,8 +194,9 @@ int Plane_Polylines_Intersections(int na, const double xa[], const double ya[], 
                                   int nb, const double xb[], const double yb[], int closed_b,
                                   double** px, double** py) {
     Points ox, oy, ex, ey;
+    const Polyline b{nb, xb, yb, closed_b};
     For_Each_Edge(na, closed_a, [&](int i, int j) {
-        Segment_Points(nb, xb, yb, closed_b, xa[i], ya[i], xa[j], ya[j], ex, ey);
+        Segment_Points(b, xa[i], ya[i], xa[j], ya[j], ex, ey);
         for (size_t k = 0; k < ex.size(); ++k) {
             if (k == 0 && !ox.empty() && ex[0] == ox.back() && ey[0] == oy.back()) continue;
             ox.push_back(ex[k]), oy.push_back(ey[k]);
