@@ -49,16 +49,24 @@ void TStub_Follow_Up(Data_Check& k) {
     }
 }
 
+// A group of spacings (end plate, tension plate, angles): the bolt, the
+// thinnest part joined and whether one of them is of weathering steel
+// (EN 1993-1-8 Table 3.3), whether the spacings are printed, and the
+// faults found.
 struct Spacing {
+    const Bolt& bolt;
+    double t_min;
+    int weathering;
+    bool print;
     int bits = 0;
     bool printed = false;
 };
 
 // One distance of a group through the bolt spacing rules.
-void Spacing_Check(Data_Check& k, Spacing& g, const Bolt& bolt, double t_min, double e, double p,
-                   int direction, int weathering, const char* label, bool print) {
-    g.bits |= Bolt_Check_Spacing(&bolt, t_min, e, p, direction, weathering, label,
-                                 print ? k.file : nullptr, 0, print ? 1 : 0, 1);
+void Spacing_Check(Data_Check& k, Spacing& g, double e, double p, int direction,
+                   const char* label) {
+    g.bits |= Bolt_Check_Spacing(&g.bolt, g.t_min, e, p, direction, g.weathering, label,
+                                 g.print ? k.file : nullptr, 0, g.print ? 1 : 0, 1);
 }
 
 // Reporting of the spacing groups (end plate, column edge, tension plate).
@@ -282,21 +290,19 @@ void End_Plate_Spacing(Data_Check& k, const Joint_Side& s, bool written) {
         if (written) OLI_Add_Space_Before(0.3);
         OLI_Printf(k.file, "%s╬_Schraubenabstände am Stirnblech\n"_cp, Check_Prefix());
     }
-    Spacing g;
+    Spacing g{s.bolt, t_min, weathering, print};
     const bool four = s.bolts_per_row == 4;
-    Spacing_Check(k, g, s.bolt, t_min, s.edge_e2, four ? s.inner_pitch_w2 : 0.0, 0, weathering,
-                  "horizontal:", print);
-    Spacing_Check(k, g, s.bolt, t_min, 0.0, s.bolt_gauge, 0, weathering, "horizontal:", print);
-    Spacing_Check(k, g, s.bolt, t_min, s.first_row_edge, 0.0, 1, weathering, "oben-unten:", print);
-    Spacing_Check(k, g, s.bolt, t_min, s.column_end_e1, 0.0, 1, weathering, "oben-unten:", print);
+    Spacing_Check(k, g, s.edge_e2, four ? s.inner_pitch_w2 : 0.0, 0, "horizontal:");
+    Spacing_Check(k, g, 0.0, s.bolt_gauge, 0, "horizontal:");
+    Spacing_Check(k, g, s.first_row_edge, 0.0, 1, "oben-unten:");
+    Spacing_Check(k, g, s.column_end_e1, 0.0, 1, "oben-unten:");
     for (int i = 0; i + 1 < s.row_count; ++i)
-        Spacing_Check(k, g, s.bolt, t_min, 0.0, s.row_pitches[i], 1, weathering,
-                      "oben-unten:", print);
-    Spacing_Check(k, g, s.bolt, t_min, s.last_row_edge, 0.0, 1, weathering, "oben-unten:", print);
+        Spacing_Check(k, g, 0.0, s.row_pitches[i], 1, "oben-unten:");
+    Spacing_Check(k, g, s.last_row_edge, 0.0, 1, "oben-unten:");
     const double e2c = (pc.d3 - s.bolt_gauge) / 2.0;
     if (e2c > kEps && c.joint_type != kJoint_Beam_Splice) {
         if (print) OLI_Printf(k.file, "%s╬_Schraubenabstand vom Stützenrand\n"_cp, Check_Prefix());
-        Spacing_Check(k, g, s.bolt, t_min, e2c, 0.0, 0, weathering, "horizontal:", print);
+        Spacing_Check(k, g, e2c, 0.0, 0, "horizontal:");
     }
     Report_Spacing(k, g, "%sSchraubenabstände am Stirnblech überprüfen %s\n"_cp,
                    "Schraubenabstände am Stirnblech überprüfen !"_cp);
@@ -310,15 +316,13 @@ void Tension_Plate_Spacing(Data_Check& k) {
                            Is_Weathering_Steel(pc.material.grade);
     const bool print = c.bolt_distance_check == 1 && k.file && k.level > 0;
     if (print) OLI_Printf(k.file, "%s╬_Schraubenabstände an der Zuglasche\n"_cp, Check_Prefix());
-    Spacing g;
     const Bolt& bolt = c.tension_plate_bolt;
-    Spacing_Check(k, g, bolt, t_min, c.tension_plate_edge,
-                  c.tension_plate_width - 2.0 * c.tension_plate_edge, 0, weathering,
-                  "seitlich:", print);
-    Spacing_Check(k, g, bolt, t_min, c.tension_plate_end, 0.0, 1, weathering, "längs:"_cp, print);
+    Spacing g{bolt, t_min, weathering, print};
+    Spacing_Check(k, g, c.tension_plate_edge, c.tension_plate_width - 2.0 * c.tension_plate_edge, 0,
+                  "seitlich:");
+    Spacing_Check(k, g, c.tension_plate_end, 0.0, 1, "längs:"_cp);
     for (int i = 0; i + 1 < c.tension_plate_rows; ++i)
-        Spacing_Check(k, g, bolt, t_min, 0.0, c.tension_plate_pitches[i], 1, weathering,
-                      "längs:"_cp, print);
+        Spacing_Check(k, g, 0.0, c.tension_plate_pitches[i], 1, "längs:"_cp);
     Report_Spacing(k, g, "%sSchraubenabstände am Stirnblech überprüfen %s\n"_cp,
                    "Schraubenabstände am Stirnblech überprüfen !"_cp);
 }
@@ -351,21 +355,20 @@ void Angle_Spacing(Data_Check& k, const Joint_Side& s) {
     const int weathering =
         Is_Weathering_Steel(a.material.grade) || Is_Weathering_Steel(pb.material.grade);
     const bool print = c.bolt_distance_check == 1 && k.file && k.level > 0;
-    Spacing g;
+    Spacing g{bolt, t_min, weathering, print};
     if (print)
         OLI_Printf(k.file, "%s╬_Schraubenabstände am Winkelschenkel 2 (Stütze)\n"_cp,
                    Check_Prefix());
-    Spacing_Check(k, g, bolt, t_min, s.edge_e2, s.bolts_per_row == 4 ? s.inner_pitch_w2 : 0.0, 0,
-                  weathering, "horizontal:", print);
-    Spacing_Check(k, g, bolt, t_min, 0.0, B - 2.0 * s.edge_e2, 0, weathering, "horizontal:", print);
+    Spacing_Check(k, g, s.edge_e2, s.bolts_per_row == 4 ? s.inner_pitch_w2 : 0.0, 0, "horizontal:");
+    Spacing_Check(k, g, 0.0, B - 2.0 * s.edge_e2, 0, "horizontal:");
     // One bolt row per angle on the column: the top and the bottom angle's
     // rows are no pitch of one plate (EN 1993-1-8 Table 3.3), only e_1 counts.
-    Spacing_Check(k, g, bolt, t_min, s.first_row_edge, 0.0, 1, weathering, "oben-unten:", print);
+    Spacing_Check(k, g, s.first_row_edge, 0.0, 1, "oben-unten:");
     if (print)
         OLI_Printf(k.file, "%s╬_Schraubenabstände am Winkelschenkel 1 (Trägerflansch)\n"_cp,
                    Check_Prefix());
-    Spacing_Check(k, g, bolt, t_min, s.angle_end_et, s.angle_rows > 1 ? s.angle_pitch_pt : 0.0, 1,
-                  weathering, "in Kraftrichtung:", print);
+    Spacing_Check(k, g, s.angle_end_et, s.angle_rows > 1 ? s.angle_pitch_pt : 0.0, 1,
+                  "in Kraftrichtung:");
     Report_Spacing(k, g, "%sSchraubenabstände an den Winkelschenkeln überprüfen %s\n"_cp,
                    "Schraubenabstände an den Winkelschenkeln überprüfen !"_cp);
 }
