@@ -196,9 +196,18 @@ void Listed_Group(Assembly& a, bool print, bool plate, int g) {
     }
 }
 
+// Entry g of the list is a smaller group of consecutive rows of the
+// designated group (entry 0, without automatic groups).
+bool Designated_Sub_Group(const Assembly& a, const TStub_Component_Result& t, int g) {
+    return g > 0 && Listed_Group_Takes_Part(a, t, g) && t.group_first[g] >= t.group_first[0] &&
+           t.group_last[g] <= t.group_last[0] &&
+           t.group_last[g] - t.group_first[g] < t.group_last[0] - t.group_first[0];
+}
+
 // Group method 0: the flagged rows form one group; on the column side the
-// group above the top stiffener applies besides it (EN 1993-1-8
-// 6.2.7.2(8)).
+// group above the top stiffener applies besides it, and without automatic
+// groups every smaller group of consecutive rows of the designated one
+// after it (EN 1993-1-8 6.2.7.2(8)).
 void Flagged_Group(Assembly& a, int pass, bool plate) {
     const Joint_Result_Side& rs = *a.rs;
     const TStub_Component_Result& t = plate ? *a.ep : rs.fc;
@@ -231,6 +240,9 @@ void Flagged_Group(Assembly& a, int pass, bool plate) {
             std::snprintf(label, sizeof label, "(Reihen %d bis %d)", first + 1, r);
         Group_Row(a, print, r, Sum(F, first, r), label, parts);
     }
+    if (!a.c->auto_bolt_groups)
+        for (int g = 1; g < kJoint_Max_Groups; ++g)
+            if (Designated_Sub_Group(a, t, g)) Listed_Group(a, print, plate, g);
     if (print) OLI_Add_Space_Before(0.3);
 }
 

@@ -110,6 +110,24 @@ std::vector<Group> Row_Groups(const Joint_Connection& c, const Joint_Result_Side
         Marked_Rows(rs.ep.row_in_group, rows, &first, &last);
         add(Smaller_Given(rs.F_t_wb_Rd, rs.ep.F_t_Rd), first, last);
     }
+    // Without automatic groups, every smaller group of consecutive rows of
+    // the designated one (entry 0 of each list) as well.
+    auto sub_groups = [&](const TStub_Component_Result& t, const double* web) {
+        const int r0 = t.group_first[0], r1 = t.group_last[0];
+        for (int k = 1; k < kJoint_Max_Groups; ++k) {
+            const int f0 = t.group_first[k], l0 = t.group_last[k];
+            if (t.group_values[k] <= kResistance_Given || f0 < r0 || l0 > r1 ||
+                (f0 == r0 && l0 == r1))
+                continue;
+            add(Smaller_Given(web[k], t.group_values[k]), f0, l0);
+        }
+    };
+    if (!c.auto_bolt_groups) {
+        if ((Done(rs, 3) || Done(rs, 4)) && rs.fc.F_t_Rd > kResistance_Given)
+            sub_groups(rs.fc, rs.F_t_wc_Rd_group);
+        if ((Done(rs, 5) || Done(rs, 8)) && rs.ep.F_t_Rd > kResistance_Given)
+            sub_groups(rs.ep, rs.F_t_wb_Rd_group);
+    }
     return g;
 }
 

@@ -577,6 +577,10 @@ TEST(Component_Driver, Triangular_Rib_Share_Capped_At_20_Percent) {
 // - three rows at 150 / 250 mm (the middle row's pitches differ by more
 //   than half the smaller): rows 2 and 3 between the flanges, one end-plate
 //   group {2,3}, column groups {1,2}, {2,3}, {1,2,3}.
+// Without automatic groups (further settings) the designated rows, here
+// every tension row, form their group (method 0: the flagged rows), and
+// each row is limited by every smaller group of consecutive rows among them
+// as well, the six-row joint's groups as above.
 // Whatever governs, each row with the rows above it in a group keeps within
 // the group's resistance of every component that forms it: Σ_{first..r}
 // F_tr,Rd <= F_group.
@@ -584,14 +588,17 @@ TEST(Component_Driver, Every_Group_Of_Tension_Rows_Limits_Its_Rows) {
     const struct {
         std::vector<double> pitches;
         int plate_groups, column_groups;
-    } cases[] = {{{105.0, 60.0, 100.0, 170.0, 105.0}, 6, 10}, {{150.0, 250.0}, 1, 3}};
+        int automatic, method;
+    } cases[] = {{{105.0, 60.0, 100.0, 170.0, 105.0}, 6, 10, 1, 2},
+                 {{150.0, 250.0}, 1, 3, 1, 2},
+                 {{105.0, 60.0, 100.0, 170.0, 105.0}, 6, 10, 0, 0}};
     for (const auto& c : cases) {
         Side_Joint j;
         j->component_method = 1;
         j->rotational_stiffness = 0;
         Joint_Connection& jc = j->connection;
-        jc.auto_bolt_groups = 1;  // every group listed, as without further settings
-        jc.groups_all_rel_row1 = 2;
+        jc.auto_bolt_groups = c.automatic;  // 1: every group listed, as without further settings
+        jc.groups_all_rel_row1 = c.method;
         jc.right.row_group_mode = 2;
         Steel_Profile& col = jc.column.profile;
         col.d1 = 400.0, col.d2 = 13.5, col.d3 = col.d5 = 300.0, col.d4 = col.d6 = 24.0;
@@ -646,6 +653,59 @@ TEST(Component_Driver, Every_Group_Of_Tension_Rows_Limits_Its_Rows) {
         within(rs.fc, rs.F_t_wc_Rd_group);
         EXPECT_GT(rs.M_j_Rd, 0.0);
     }
+}
+
+// EN 1993-1-8 6.2.7.2(8) with the designated group (further settings, no
+// automatic groups, method 0): a flush end-plate splice of an IPE 400-like
+// beam (h 400, b 180, t_w 8.6, t_f 13.5, r 21), plate 20 x 200 mm 10 mm
+// beyond each flange, e_2 50 (w 100), four rows M20 10.9 at 75 mm below the
+// top edge and 75 mm apart, S235, welds a_f 7, a_w 5.  Table 6.6:
+// m = (100 - 8.6)/2 - 0.8 5 sqrt 2 = 40.04, e = 50, n = 50; row 1 next to
+// the tension flange with m_2 = 75 - 10 - 13.5 - 0.8 7 sqrt 2 = 43.58,
+// lambda_1 = 0.445, lambda_2 = 0.484, alpha = 6.01 (Figure 6.11),
+// alpha m = 240.7 mm.
+// - row 1 alone: l_eff = min(2 pi m, alpha m) = 240.7, mode 2:
+//   (2 0.25 240.7 20^2 235 + 50 352.8e3) / 90.04 = 321.5 kN;
+// - rows 2 to 4 alone: min(2 pi m, 4 m + 1.25 e) = 222.7, mode 2 312.1 kN;
+// - group {1,2}: row 1 0.5 p + alpha m - (2 m + 0.625 e) = 166.9, row 2
+//   2 m + 0.625 e + 0.5 p = 148.8 (pi m + p = 200.8 each), sum 315.7 mm,
+//   mode 2: (2 0.25 315.7 20^2 235 + 50 705.6e3) / 90.04 = 556.6 kN;
+// - the designated group {1,..,4}: 1026.7 kN.
+// Row 1 takes 321.5 kN, row 2 what the group {1,2} leaves: 556.6 - 321.5 =
+// 235.1 kN, not the 312.1 kN that the designated group alone leaves.
+TEST(Component_Driver, Designated_Group_And_Its_Smaller_Groups_By_Hand) {
+    Side_Joint j(kJoint_Beam_Splice);
+    j->component_method = 1;
+    j->rotational_stiffness = 0;
+    Joint_Connection& jc = j->connection;
+    jc.auto_bolt_groups = 0;
+    jc.groups_all_rel_row1 = 0;
+    jc.rows_individually = 1;
+    Joint_Side& s = jc.right;
+    for (Steel_Profile* b : {&s.beam.profile, &s.beam.face_profile}) {
+        b->d1 = 400.0, b->d2 = 8.6, b->d3 = b->d5 = 180.0, b->d4 = b->d6 = 13.5;
+        b->r = 21.0;
+        component_fixture::Complete(*b);
+    }
+    s.end_plate.b = 200.0;
+    s.end_plate_top = s.end_plate_bottom = 10.0;
+    s.end_plate.l = 420.0;
+    s.first_row_edge = 75.0;
+    s.row_count = 4;
+    for (int i = 0; i < 3; ++i) s.row_pitches[i] = 75.0;
+    s.last_row_edge = 420.0 - 75.0 - 225.0;
+    for (int i = 0; i < 4; ++i) s.row_bolts[i] = 2, s.row_bolt_kind[i] = 1;
+    s.tension_rows_top = 4;
+    s.shear_rows_top = s.shear_rows_bottom = 4;
+    s.tension_rows_bottom = 1;
+    s.weld_flange_top.a = s.weld_flange_bottom.a = 7.0;
+    s.weld_web.a = 5.0;
+    ASSERT_EQ(j.Prepare(150e6), 0);
+    Print_Capture out;
+    ASSERT_EQ(Drive(j, out.file()), 0) << out.Text();
+    const Joint_Result_Side& rs = j.Side(0);
+    EXPECT_NEAR(rs.F_tr_Rd[0], 321.5e3, 0.1e3) << out.Text();
+    EXPECT_NEAR(rs.F_tr_Rd[1], 235.1e3, 0.1e3);
 }
 
 // The tension-row option: with every row considered alone all three rows in

@@ -141,10 +141,12 @@ namespace {
 // (EN 1993-1-8 6.2.7.2(8): a row as part of every group with the rows above
 // it, Tables 6.4 to 6.6 whatever the pitches).  n rows give n (n - 1) / 2
 // groups, at most the list's capacity.  false when a failure ended it.
+// Without whole, the group of all rows of the range is left out.
 bool Every_Group(Group_Frame& f, Group_Rows& rows, Row_Range range, const Group_Texts& text,
-                 const Group_Results& out, Component_Status* status, int* k) {
+                 const Group_Results& out, Component_Status* status, int* k, bool whole = true) {
     for (int end = range.first + 2; end <= range.end; ++end) {
         for (int first = end - 2; first >= range.first && *k < out.capacity; --first) {
+            if (!whole && first == range.first && end == range.end) continue;
             if (text.spaces && f.file && f.level >= 1 && (*k == 0 || f.level >= 2))
                 OLI_Add_Space_Before(0.3);
             Row_Group g{first, end, 0.0, 0.0};
@@ -257,7 +259,18 @@ bool Group_Series(Group_Frame& f, Group_Rows& rows, const Row_Range* ranges, int
     *out.governing_rows = 0;
     *out.F_governing = *out.l_eff_governing = 0.0;
     if (count < 1) return true;
-    if (!automatic) return One_Group(f, rows, ranges[0].first, ranges[0].end, text, out, status);
+    if (!automatic) {
+        if (!One_Group(f, rows, ranges[0].first, ranges[0].end, text, out, status)) return false;
+        // EN 1993-1-8 6.2.7.2(8): a row of the designated group is limited
+        // by every group of consecutive rows among them as well; the
+        // designated group keeps the verdict.
+        const Component_Status verdict = *status;
+        int groups = 1;
+        if (!Every_Group(f, rows, ranges[0], text, out, status, &groups, false)) return false;
+        *status = verdict;
+        if (groups > 1) Print_Group_List(f.file, f.level, text, out, groups);
+        return true;
+    }
     int groups = 0;
     for (int i = 0; i < count; ++i)
         if (!Every_Group(f, rows, ranges[i], text, out, status, &groups)) return false;

@@ -133,7 +133,9 @@ struct Row_Range {
     int first, end;
 };
 
-// The groups of the ranges of rows: one group of all rows of the first, or
+// The groups of the ranges of rows: one group of all rows of the first
+// (the designated group, first in the lists, its resistance governing)
+// with every smaller group of consecutive rows among them after it, or
 // (automatic) every group of two or more consecutive rows of each (EN
 // 1993-1-8 6.2.7.2(8)), evaluated by mode 0 governing, 1 rows reduced, 2
 // listed; the lists of out take up to n (n - 1) / 2 groups of n rows.

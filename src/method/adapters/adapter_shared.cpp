@@ -311,6 +311,39 @@ int Web_Tension_Rows(const Component_Context& x, const Web_Tension_Wording& w, i
     return computed;
 }
 
+namespace {
+
+// EN 1993-1-8 6.2.7.2(8) without automatic groups: the web over every
+// smaller group of consecutive rows of the designated group (entry 0 of
+// the T-stub's list), each into its entry of group.
+void Designated_Sub_Groups(const Component_Context& x, const Web_Tension_Wording& w,
+                           const TStub_Component_Result& t, int n, double indent,
+                           const std::function<double(double, FILE*)>& check, double* group) {
+    FILE* f = x.file;
+    FILE* gf = x.level >= 1 ? f : nullptr;
+    const int r0 = t.group_first[0], r1 = t.group_last[0];
+    for (int g = 1; g < kJoint_Max_Groups; ++g) {
+        const int f0 = t.group_first[g], l0 = t.group_last[g];
+        if (t.group_widths[g] < w.min_width || f0 < r0 || l0 < f0 || l0 > r1 || l0 >= n ||
+            (f0 == r0 && l0 == r1))
+            continue;
+        if (gf) {
+            OLI_Printf(gf, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, OLI_Line_Prefix,
+                       g + 1);
+            OLI_Set_Left_Indent(indent + 0.3);
+        }
+        group[g] = check(t.group_widths[g], gf);
+        if (gf) OLI_Set_Left_Indent(indent);
+        if (f && x.level == 0)
+            OLI_Printf(f,
+                       "%sF╬\\t,%s,Rd,%d-%d╬r = %.*lf kN,  b╬\\eff,t╬r = %.1lf mm  (s. Gk %d)\n"_cp,
+                       OLI_Line_Prefix, w.symbol, f0 + 1, l0 + 1, w.decimals, group[g] * 1e-3,
+                       t.group_widths[g], w.tstub);
+    }
+}
+
+}  // namespace
+
 void Web_Tension_Groups(const Component_Context& x, const Web_Tension_Wording& w,
                         const TStub_Component_Result& t, int n, double indent,
                         const std::function<double(double, FILE*)>& check, double* group,
@@ -336,4 +369,5 @@ void Web_Tension_Groups(const Component_Context& x, const Web_Tension_Wording& w
                    *last * 1e-3);
         OLI_Printf(f, ",  b╬\\eff,t╬r = %.1lf mm  (s. Gk %d)\n"_cp, t.group_width, w.tstub);
     }
+    if (!x.c.auto_bolt_groups) Designated_Sub_Groups(x, w, t, n, indent, check, group);
 }

@@ -279,6 +279,47 @@ TEST(Gk04_Groups, Rows_Between_Each_Pair_Of_Stiffeners_Form_Their_Own_Groups) {
     EXPECT_EQ(r.group_first[2], -1);
 }
 
+// EN 1993-1-8 6.2.7.2(8): without automatic groups the designated rows
+// 1-3 form their group, and each row is limited by every smaller group of
+// consecutive rows among them too.  Rows 100 and 80 mm apart, m = 41.8,
+// e = 75 (Table 6.4, end rows pi m + p and 2 m + 0.625 e + 0.5 p, the inner
+// row 2 p and p with p = 90):
+//   {1,2,3}: sum nc = 180.475 + 90 + 170.475 = 440.95 mm
+//            (sum cp = 231.32 + 180 + 211.32 = 622.64 mm)
+//   {1,2}:   sum nc = 2 (83.6 + 46.875 + 50) = 360.95 mm
+//   {2,3}:   sum nc = 2 (83.6 + 46.875 + 40) = 340.95 mm
+// Mode 1 by method 2 of Table 6.2 governs each (n = min(75, 1.25 m) =
+// 52.25, e_w = d_w / 4 = 9.25, M_pl,1 = 0.25 sum l t_f^2 f_y, t_f 13,
+// f_y 235): F = (8 n - 2 e_w) M_pl,1 / (2 m n - e_w (m + n))
+//             = 399.5 M_pl,1 / 3498.1
+//   {1,2,3}: 399.5 * 4.3781e6 / 3498.1 = 500.0 kN
+//   {1,2}:   399.5 * 3.5838e6 / 3498.1 = 409.3 kN
+//   {2,3}:   399.5 * 3.3852e6 / 3498.1 = 386.6 kN
+// The designated group stays the governing one.
+TEST(Gk04_Groups, Designated_Group_With_Every_Smaller_Group_Of_Its_Rows) {
+    Gk04_Record r = Bolted_Column({100.0, 80.0});
+    ASSERT_EQ(r.auto_groups, 0);
+    ASSERT_EQ(Gk04_Check_Input(&r, nullptr, 0, 0), 0);
+    Print_Capture out;
+    EXPECT_EQ(Gk04_Compute(&r, out.file(), 0), 0);
+    const struct {
+        int first, last;
+        double l_eff, F;
+    } groups[] = {{0, 2, 440.95, 500.0e3}, {0, 1, 360.95, 409.3e3}, {1, 2, 340.95, 386.6e3}};
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(r.group_first[g], groups[g].first) << g;
+        EXPECT_EQ(r.group_last[g], groups[g].last) << g;
+        EXPECT_NEAR(r.group_l_eff[g], groups[g].l_eff, 0.01) << g;
+        EXPECT_NEAR(r.group_F[g], groups[g].F, 0.1e3) << g;
+    }
+    EXPECT_EQ(r.group_first[3], -1);
+    EXPECT_EQ(r.governing_rows, 3);
+    EXPECT_DOUBLE_EQ(r.F_governing, r.group_F[0]);
+    // Row 2 as the inner row of {1,2,3} enters the stiffness with p = 90.
+    EXPECT_NEAR(r.l_eff_in_group[1], 90.0, 1e-9);
+    EXPECT_TRUE(Has(out.Text(), "(je Schraubengruppe)")) << out.Text();
+}
+
 TEST(Gk04_Groups, Row_Lengths_As_Part_Of_The_Group) {
     Gk04_Record r = Bolted_Column({80.0});
     ASSERT_EQ(Gk04_Check_Input(&r, nullptr, 0, 0), 0);

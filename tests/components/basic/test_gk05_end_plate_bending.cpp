@@ -166,7 +166,8 @@ TEST(Gk05_Rows, Bolts_Outside_The_Beam_Flange_Are_Noted) {
 
 // Three rows at 200, 280 and 360 mm below the tension edge, clear of both
 // flanges (m_2 > 2 m): one group of all three (EN 1993-1-8 Table 6.6, m 45,
-// e 50, p 80).  End rows: l_eff,cp = pi m + p, l_eff,nc = 2 m + 0.625 e +
+// e 50, p 80), the designated one, and after it the groups {1,2} and {2,3}
+// of its rows (6.2.7.2(8)).  End rows: l_eff,cp = pi m + p, l_eff,nc = 2 m + 0.625 e +
 // 0.5 p; the middle row: 2 p and p.  Sigma l_eff,1 = min(cp, nc) = 402.5;
 // mode 2 with n = e governs: (2 M_pl + n 6 F_t,Rd) / (m + n).
 TEST(Gk05_Groups, Group_Of_Three_Rows_By_Hand) {
@@ -192,7 +193,11 @@ TEST(Gk05_Groups, Group_Of_Three_Rows_By_Hand) {
         EXPECT_EQ(g.governing_rows, 3);
         EXPECT_EQ(g.group_first[0], 0);
         EXPECT_EQ(g.group_last[0], 2);
-        EXPECT_EQ(g.group_first[1], -1);
+        EXPECT_EQ(g.group_first[1], 0);
+        EXPECT_EQ(g.group_last[1], 1);
+        EXPECT_EQ(g.group_first[2], 1);
+        EXPECT_EQ(g.group_last[2], 2);
+        EXPECT_EQ(g.group_first[3], -1);
         EXPECT_TRUE(Has(out.Text(), c.line)) << c.line;
     }
 }
