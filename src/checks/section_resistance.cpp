@@ -325,10 +325,23 @@ void Print_Elastic(FILE* file, const Section_Check_Result& r, int detail, int se
     OLI_Clear_Tabs();
 }
 
-// The line of one plate of the partial-internal-forces method.
-void Print_TSV_Plate(FILE* file, const char* head, const char* sub, double V, double T,
-                     double U_tau, double tau_R, bool bending, double M_Sa, double U_MS, double rho,
-                     double f, double N_max, double N_min) {
+// The values of one plate of the partial-internal-forces method: shear
+// force, torsion and shear utilisation, the flange bending (none in a web)
+// with its utilisation and reduction, the limit normal forces.
+struct TSV_Plate {
+    double V, T, U_tau;
+    bool bending;
+    double M_Sa, U_MS, rho;
+    double N_max, N_min;
+};
+
+// The line of one plate; the strengths tau_R and f from t.
+void Print_TSV_Plate(FILE* file, const char* head, const char* sub, const TSV_Plate& plate,
+                     const TSV_Result& t) {
+    const double V = plate.V, T = plate.T, U_tau = plate.U_tau, tau_R = t.tau_R;
+    const bool bending = plate.bending;
+    const double M_Sa = plate.M_Sa, U_MS = plate.U_MS, rho = plate.rho, f = t.f;
+    const double N_max = plate.N_max, N_min = plate.N_min;
     const char* pre = Print_Line_Prefix;
     OLI_Printf(file, "%s%s", pre, head);
     bool first = true;
@@ -389,15 +402,20 @@ void Print_TSV(FILE* file, const Section_Check_Result& r, int detail) {
                    pre, 10 * t.f, 10 * t.tau_R);
         if (Passes(t.V_o) || Passes(t.M_xp_o) || Passes(t.M_Sa_o) || Passes(t.N_o_max) ||
             Passes(t.N_o_min))
-            Print_TSV_Plate(file, "Obergurt: ╬t"_cp, "O", t.V_o, t.M_xp_o, t.U_tau_o, t.tau_R, true,
-                            t.M_Sa_o, t.U_MS_o, t.rho_o, t.f, t.N_o_max, t.N_o_min);
+            Print_TSV_Plate(file, "Obergurt: ╬t"_cp, "O",
+                            {t.V_o, t.M_xp_o, t.U_tau_o, true, t.M_Sa_o, t.U_MS_o, t.rho_o,
+                             t.N_o_max, t.N_o_min},
+                            t);
         if (Passes(t.V_u) || Passes(t.M_xp_u) || Passes(t.M_Sa_u) || Passes(t.N_u_max) ||
             Passes(t.N_u_min))
-            Print_TSV_Plate(file, "Untergurt: ╬t"_cp, "U", t.V_u, t.M_xp_u, t.U_tau_u, t.tau_R,
-                            true, t.M_Sa_u, t.U_MS_u, t.rho_u, t.f, t.N_u_max, t.N_u_min);
+            Print_TSV_Plate(file, "Untergurt: ╬t"_cp, "U",
+                            {t.V_u, t.M_xp_u, t.U_tau_u, true, t.M_Sa_u, t.U_MS_u, t.rho_u,
+                             t.N_u_max, t.N_u_min},
+                            t);
         if (Passes(t.V_s) || Passes(t.M_xp_s) || Passes(t.N_pl_s) || Passes(t.N_pl_s_neg))
-            Print_TSV_Plate(file, "Steg: ╬t"_cp, "S", t.V_s, t.M_xp_s, t.U_tau_s, t.tau_R, false, 0,
-                            0, 0, t.f, t.N_pl_s, t.N_pl_s_neg);
+            Print_TSV_Plate(file, "Steg: ╬t"_cp, "S",
+                            {t.V_s, t.M_xp_s, t.U_tau_s, false, 0, 0, 0, t.N_pl_s, t.N_pl_s_neg},
+                            t);
     }
     if (Passes(t.N) || Passes(t.M_y_s)) {
         OLI_Printf(file, "%sHauptbieg.: ╬t"_cp, pre);
