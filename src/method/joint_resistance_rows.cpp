@@ -205,9 +205,9 @@ bool Designated_Sub_Group(const Assembly& a, const TStub_Component_Result& t, in
 }
 
 // Group method 0: the flagged rows form one group; on the column side the
-// group above the top stiffener applies besides it, and without automatic
-// groups every smaller group of consecutive rows of the designated one
-// after it (EN 1993-1-8 6.2.7.2(8)).
+// group above the top stiffener applies besides it, and so does every group
+// listed with automatic groups, or without them every smaller group of
+// consecutive rows of the designated one (EN 1993-1-8 6.2.7.2(8)).
 void Flagged_Group(Assembly& a, int pass, bool plate) {
     const Joint_Result_Side& rs = *a.rs;
     const TStub_Component_Result& t = plate ? *a.ep : rs.fc;
@@ -221,13 +221,23 @@ void Flagged_Group(Assembly& a, int pass, bool plate) {
     const int above = !plate && !flags[0] && Listed_Group_Takes_Part(a, t, t.above_group - 1)
                           ? t.above_group - 1
                           : -1;
-    if (first < 0 && above < 0) return;
+    // Before the flagged rows every listed group limits its rows, in the
+    // order of their last rows: with automatic groups the components list
+    // every group of consecutive rows, without them the smaller groups of
+    // the designated one, which ends no earlier than they do.
+    int extra[kJoint_Max_Groups], n_extra = 0;
+    for (int g = 0; g < kJoint_Max_Groups; ++g)
+        if (a.c->auto_bolt_groups ? g != above && Listed_Group_Takes_Part(a, t, g)
+                                  : Designated_Sub_Group(a, t, g))
+            extra[n_extra++] = g;
+    if (first < 0 && above < 0 && n_extra == 0) return;
     const bool print = a.Intermediate(pass);
     if (print) {
         Set_Stops({2.0, Assembly::First_Stop(a.n_g), 36.0});
         Group_Heading(a, pass, plate);
     }
     if (above >= 0) Listed_Group(a, print, plate, above);
+    for (int i = 0; i < n_extra; ++i) Listed_Group(a, print, plate, extra[i]);
     const Group_Component parts[2] = {plate ? Group_Component{5, kLabel5, a.ep->F_t_Rd}
                                             : Group_Component{3, kLabel3, rs.F_t_wc_Rd},
                                       plate ? Group_Component{8, kLabel8, *a.F_t_wb_Rd}
@@ -240,19 +250,22 @@ void Flagged_Group(Assembly& a, int pass, bool plate) {
             std::snprintf(label, sizeof label, "(Reihen %d bis %d)", first + 1, r);
         Group_Row(a, print, r, Sum(F, first, r), label, parts);
     }
-    if (!a.c->auto_bolt_groups)
-        for (int g = 1; g < kJoint_Max_Groups; ++g)
-            if (Designated_Sub_Group(a, t, g)) Listed_Group(a, print, plate, g);
     if (print) OLI_Add_Space_Before(0.3);
 }
 
-// Group method 2: the groups listed by the components, every entry.
+// Group method 2: the groups listed by the components, every entry, in the
+// order of their last rows and, ending at the same row, the smaller first
+// (EN 1993-1-8 6.2.7.2(8): row by row, each with the rows above it).
 void Listed_Groups(Assembly& a, int pass, bool plate) {
     const TStub_Component_Result& t = plate ? *a.ep : a.rs->fc;
     int taking[kJoint_Max_Groups], n = 0;
     for (int g = 0; g < kJoint_Max_Groups; ++g)
         if (Listed_Group_Takes_Part(a, t, g)) taking[n++] = g;
     if (n == 0) return;
+    std::stable_sort(taking, taking + n, [&](int g, int h) {
+        if (t.group_last[g] != t.group_last[h]) return t.group_last[g] < t.group_last[h];
+        return t.group_first[g] > t.group_first[h];
+    });
     const bool print = a.Intermediate(pass);
     if (print) {
         Set_Stops({2.0, Assembly::First_Stop(a.n_g), 36.0});

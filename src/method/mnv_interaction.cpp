@@ -71,8 +71,8 @@ double Smaller_Given(double a, double b) {
 std::vector<Group> Row_Groups(const Joint_Connection& c, const Joint_Result_Side& rs, int rows) {
     std::vector<Group> g;
     if (rows <= 1) return g;
-    const bool all = c.auto_bolt_groups && c.groups_all_rel_row1 != 0;
-    if (c.auto_bolt_groups && !all) return g;
+    // Automatic groups: every group of consecutive rows, whatever the method.
+    const bool all = c.auto_bolt_groups != 0;
     auto add = [&](double R, int first, int last) {
         if (first < 0 || last < first || last >= rows) return;
         g.push_back({R > kNo_Limit ? 0.0 : R, first, last});

@@ -577,6 +577,9 @@ TEST(Component_Driver, Triangular_Rib_Share_Capped_At_20_Percent) {
 // - three rows at 150 / 250 mm (the middle row's pitches differ by more
 //   than half the smaller): rows 2 and 3 between the flanges, one end-plate
 //   group {2,3}, column groups {1,2}, {2,3}, {1,2,3}.
+// With automatic groups every group limits its rows also by method 0 ("the
+// governing group", further settings): the components list every group and
+// flag none.
 // Without automatic groups (further settings) the designated rows, here
 // every tension row, form their group (method 0: the flagged rows), and
 // each row is limited by every smaller group of consecutive rows among them
@@ -591,7 +594,8 @@ TEST(Component_Driver, Every_Group_Of_Tension_Rows_Limits_Its_Rows) {
         int automatic, method;
     } cases[] = {{{105.0, 60.0, 100.0, 170.0, 105.0}, 6, 10, 1, 2},
                  {{150.0, 250.0}, 1, 3, 1, 2},
-                 {{105.0, 60.0, 100.0, 170.0, 105.0}, 6, 10, 0, 0}};
+                 {{105.0, 60.0, 100.0, 170.0, 105.0}, 6, 10, 0, 0},
+                 {{105.0, 60.0, 100.0, 170.0, 105.0}, 6, 10, 1, 0}};
     for (const auto& c : cases) {
         Side_Joint j;
         j->component_method = 1;
@@ -655,31 +659,16 @@ TEST(Component_Driver, Every_Group_Of_Tension_Rows_Limits_Its_Rows) {
     }
 }
 
-// EN 1993-1-8 6.2.7.2(8) with the designated group (further settings, no
-// automatic groups, method 0): a flush end-plate splice of an IPE 400-like
-// beam (h 400, b 180, t_w 8.6, t_f 13.5, r 21), plate 20 x 200 mm 10 mm
-// beyond each flange, e_2 50 (w 100), four rows M20 10.9 at 75 mm below the
-// top edge and 75 mm apart, S235, welds a_f 7, a_w 5.  Table 6.6:
-// m = (100 - 8.6)/2 - 0.8 5 sqrt 2 = 40.04, e = 50, n = 50; row 1 next to
-// the tension flange with m_2 = 75 - 10 - 13.5 - 0.8 7 sqrt 2 = 43.58,
-// lambda_1 = 0.445, lambda_2 = 0.484, alpha = 6.01 (Figure 6.11),
-// alpha m = 240.7 mm.
-// - row 1 alone: l_eff = min(2 pi m, alpha m) = 240.7, mode 2:
-//   (2 0.25 240.7 20^2 235 + 50 352.8e3) / 90.04 = 321.5 kN;
-// - rows 2 to 4 alone: min(2 pi m, 4 m + 1.25 e) = 222.7, mode 2 312.1 kN;
-// - group {1,2}: row 1 0.5 p + alpha m - (2 m + 0.625 e) = 166.9, row 2
-//   2 m + 0.625 e + 0.5 p = 148.8 (pi m + p = 200.8 each), sum 315.7 mm,
-//   mode 2: (2 0.25 315.7 20^2 235 + 50 705.6e3) / 90.04 = 556.6 kN;
-// - the designated group {1,..,4}: 1026.7 kN.
-// Row 1 takes 321.5 kN, row 2 what the group {1,2} leaves: 556.6 - 321.5 =
-// 235.1 kN, not the 312.1 kN that the designated group alone leaves.
-TEST(Component_Driver, Designated_Group_And_Its_Smaller_Groups_By_Hand) {
+namespace {
+
+// The flush end-plate splice below with its groups by automatic and method.
+void Splice_Rows_Of_Four(int automatic, int method) {
     Side_Joint j(kJoint_Beam_Splice);
     j->component_method = 1;
     j->rotational_stiffness = 0;
     Joint_Connection& jc = j->connection;
-    jc.auto_bolt_groups = 0;
-    jc.groups_all_rel_row1 = 0;
+    jc.auto_bolt_groups = automatic;
+    jc.groups_all_rel_row1 = method;
     jc.rows_individually = 1;
     Joint_Side& s = jc.right;
     for (Steel_Profile* b : {&s.beam.profile, &s.beam.face_profile}) {
@@ -706,6 +695,33 @@ TEST(Component_Driver, Designated_Group_And_Its_Smaller_Groups_By_Hand) {
     const Joint_Result_Side& rs = j.Side(0);
     EXPECT_NEAR(rs.F_tr_Rd[0], 321.5e3, 0.1e3) << out.Text();
     EXPECT_NEAR(rs.F_tr_Rd[1], 235.1e3, 0.1e3);
+}
+
+}  // namespace
+
+// EN 1993-1-8 6.2.7.2(8) with the designated group (further settings, no
+// automatic groups) or with automatic groups, by either method: a flush end-plate splice of an IPE
+// 400-like beam (h 400, b 180, t_w 8.6, t_f 13.5, r 21), plate 20 x 200 mm 10 mm beyond each
+// flange, e_2 50 (w 100), four rows M20 10.9 at 75 mm below the top edge and 75 mm apart, S235,
+// welds a_f 7, a_w 5.  Table 6.6: m = (100 - 8.6)/2 - 0.8 5 sqrt 2 = 40.04, e = 50, n = 50; row 1
+// next to the tension flange with m_2 = 75 - 10 - 13.5 - 0.8 7 sqrt 2 = 43.58, lambda_1 = 0.445,
+// lambda_2 = 0.484, alpha = 6.01 (Figure 6.11), alpha m = 240.7 mm.
+// - row 1 alone: l_eff = min(2 pi m, alpha m) = 240.7, mode 2:
+//   (2 0.25 240.7 20^2 235 + 50 352.8e3) / 90.04 = 321.5 kN;
+// - rows 2 to 4 alone: min(2 pi m, 4 m + 1.25 e) = 222.7, mode 2 312.1 kN;
+// - group {1,2}: row 1 0.5 p + alpha m - (2 m + 0.625 e) = 166.9, row 2
+//   2 m + 0.625 e + 0.5 p = 148.8 (pi m + p = 200.8 each), sum 315.7 mm,
+//   mode 2: (2 0.25 315.7 20^2 235 + 50 705.6e3) / 90.04 = 556.6 kN;
+// - the designated group {1,..,4}: 1026.7 kN.
+// Row 1 takes 321.5 kN, row 2 what the group {1,2} leaves: 556.6 - 321.5 =
+// 235.1 kN, not the 312.1 kN that the designated group alone leaves, nor
+// (automatic groups, method 0) 312.1 kN without any group.
+TEST(Component_Driver, Designated_Group_And_Its_Smaller_Groups_By_Hand) {
+    const struct { int automatic, method; } cases[] = {{0, 0}, {0, 2}, {1, 0}, {1, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "automatic " << c.automatic << ", method " << c.method);
+        Splice_Rows_Of_Four(c.automatic, c.method);
+    }
 }
 
 // The tension-row option: with every row considered alone all three rows in

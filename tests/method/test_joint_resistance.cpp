@@ -240,6 +240,45 @@ TEST(JointResistance, ColumnFlangeGroupsAboveAndBetweenTheStiffeners) {
     for (int r = 0; r < 4; ++r) EXPECT_NEAR(rs.F_tr_Rd[r], expected[r] * kN, 1e-6) << r;
 }
 
+// EN 1993-1-8 6.2.7.2(8), row by row: a column flange with rows of 250 kN
+// alone and the groups {1,2} 400 kN, {2,3} 380 kN, {1,2,3} 600 kN, listed
+// after the designated group {1,2,3} (flagged, no automatic groups) or as
+// automatic groups by either method.  F_1 = 250 kN; F_2 = 400 - 250 =
+// 150 kN; F_3 = min(250, 380 - 150, 600 - 400) = 200 kN; M_j,Rd = 250 0.3 +
+// 150 0.2 + 200 0.1 = 125 kNm.  Taking the designated group first would
+// leave row 3 only 600 - 250 - 250 = 100 kN.
+TEST(JointResistance, DesignatedAndAutomaticGroupsRowByRow) {
+    const struct { int automatic, method; } cases[] = {{0, 0}, {0, 2}, {1, 0}, {1, 2}};
+    for (const auto& c : cases) {
+        Side_Fixture x(3);
+        x.joint.connection.auto_bolt_groups = c.automatic;
+        x.joint.connection.groups_all_rel_row1 = c.method;
+        x.Lever_Arms({300.0, 200.0, 100.0});
+        x.Use(4);
+        Joint_Result_Side& rs = *x.rs;
+        for (int g = 0; g < kJoint_Max_Groups; ++g) rs.fc.group_first[g] = rs.fc.group_last[g] = -1;
+        const double designated[3][3] = {{0, 2, 600.0}, {0, 1, 400.0}, {1, 2, 380.0}};
+        const double automatic[3][3] = {{0, 1, 400.0}, {1, 2, 380.0}, {0, 2, 600.0}};
+        for (int g = 0; g < 3; ++g) {
+            const double* e = c.automatic ? automatic[g] : designated[g];
+            rs.fc.group_first[g] = int(e[0]);
+            rs.fc.group_last[g] = int(e[1]);
+            rs.fc.group_values[g] = e[2] * kN;
+        }
+        if (!c.automatic) {
+            for (int r = 0; r < 3; ++r) rs.fc.row_in_group[r] = 1;
+            rs.fc.F_t_Rd = 600.0 * kN;
+        }
+        for (int r = 0; r < 3; ++r) rs.fc.row[r] = 250.0 * kN;
+        x.Printed();
+        const double expected[3] = {250.0, 150.0, 200.0};
+        for (int r = 0; r < 3; ++r)
+            EXPECT_NEAR(rs.F_tr_Rd[r], expected[r] * kN, 1e-6)
+                << "automatic " << c.automatic << ", method " << c.method << ", row " << r + 1;
+        EXPECT_NEAR(rs.M_j_Rd, 125e6, 1e-3) << c.automatic << c.method;
+    }
+}
+
 // Automatic groups, flagged rows (method 0), end plate: rows 1 and 3 are
 // flagged, row 2 is not but counts in the sum.  Single rows 200, 150, 120
 // kN; F_t,ep,Rd of the group 400 kN, F_t,wb,Rd 450 kN.  Row 1 opens the

@@ -16,7 +16,7 @@ struct Side {
         c.right.connection_kind = kConnection_End_Plate;
         c.right.row_count = 2;
         c.right.bolts_per_row = 2;
-        c.auto_bolt_groups = 1;  // governing groups only: no groups in the program
+        c.auto_bolt_groups = 1;  // no group listed
         Steel_Profile& p = rs.beam.profile;
         p.type = kType_I;
         p.d1 = 270.0, p.d2 = 8.0, p.d3 = 280.0, p.d4 = 13.0, p.d5 = 280.0, p.d6 = 13.0;
@@ -62,7 +62,8 @@ TEST(MNV_Interaction, Pure_Moment_Distributes_Over_Rows_And_Lower_Flange) {
 // Ways the resistance of the rows is bounded, each by hand:
 //  - bolt-row limit as a bound: both rows 142.5 kN, M_Rd = 142.5 * 0.5 = 71.25 kNm;
 //  - a group of both rows (automatic groups off) with F_t,ep,Rd = 300 kN:
-//    200 + 100 kN, M_Rd = 60 + 20 = 80 kNm;
+//    200 + 100 kN, M_Rd = 60 + 20 = 80 kNm; the same as the listed group of
+//    automatic groups by either method (EN 1993-1-8 6.2.7.2(8));
 //  - linearisation about the lower flange with row 1 (200 kN > 142.5 kN) as
 //    reference: F_2 <= 200/300 F_1 = 133.3 kN, M_Rd = 60 + 26.67 = 86.67 kNm;
 //    the first solution's row forces stay in F_t_Rd_pure.
@@ -84,6 +85,15 @@ TEST(MNV_Interaction, Row_Limits_Groups_And_Linearisation) {
         ASSERT_EQ(s.Solve(), 0);
         EXPECT_NEAR(s.rs.U_m, 100.0 / 80.0, 1e-6);
         EXPECT_NEAR(s.rs.F_tr_Rd[1], 100e3, 1e-3);
+    }
+    for (int method : {0, 2}) {
+        Side s;
+        s.c.groups_all_rel_row1 = method;
+        s.rs.ep.group_first[0] = 0, s.rs.ep.group_last[0] = 1;
+        s.rs.ep.group_values[0] = 300e3;
+        ASSERT_EQ(s.Solve(), 0);
+        EXPECT_NEAR(s.rs.U_m, 100.0 / 80.0, 1e-6) << method;
+        EXPECT_NEAR(s.rs.F_tr_Rd[1], 100e3, 1e-3) << method;
     }
     {
         Side s;
