@@ -259,7 +259,8 @@ void Flagged_Group(Assembly& a, int pass, bool plate) {
 void Listed_Groups(Assembly& a, int pass, bool plate) {
     const TStub_Component_Result& t = plate ? *a.ep : a.rs->fc;
     int taking[kJoint_Max_Groups], n = 0;
-    for (int g = 0; g < kJoint_Max_Groups; ++g)
+    const int entries = TStub_Group_Entries(t);  // the rest hold no group
+    for (int g = 0; g < entries; ++g)
         if (Listed_Group_Takes_Part(a, t, g)) taking[n++] = g;
     if (n == 0) return;
     std::stable_sort(taking, taking + n, [&](int g, int h) {

@@ -364,7 +364,17 @@ struct TStub_Component_Result {
     int group_first[kJoint_Max_Groups];
     int group_last[kJoint_Max_Groups];
     int above_group;  // 1 + entry of the group above the top stiffener; 0 none
+    // 1 + the entries that may hold a group: those from groups_scan - 1 on
+    // have no first row (group_first < 0).  0: not known, every entry may.
+    // A component's store sets it; a writer of a later entry raises it.
+    int groups_scan;
 };
+
+// The entries of t's group list that may hold a group.
+inline int TStub_Group_Entries(const TStub_Component_Result& t) {
+    return t.groups_scan > 0 && t.groups_scan - 1 < kJoint_Max_Groups ? t.groups_scan - 1
+                                                                      : kJoint_Max_Groups;
+}
 
 // Components 5 and 8 of an end-plate side computed again for the joint in
 // tension alone, both beam flanges in tension: the tension resistance

@@ -255,7 +255,8 @@ bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t,
     int end = 0;  // past the last group computed
     double values[kJoint_Max_Groups] = {};
     FILE* gf = x.level >= 1 ? x.file : nullptr;
-    for (int g = 0; g < kJoint_Max_Groups; ++g) {
+    const int entries = TStub_Group_Entries(t);  // the rest hold no group
+    for (int g = 0; g < entries; ++g) {
         const int f0 = t.group_first[g], l0 = t.group_last[g];
         if (t.group_widths[g] < min_width || f0 < 0 || l0 < f0 || l0 >= n) continue;
         if (gf) {

@@ -99,13 +99,16 @@ template <class Record>
 void Store_TStub_Groups(TStub_Component_Result& t, const Record& r) {
     constexpr int n = int(sizeof(Record::group_F) / sizeof(Record::group_F[0]));
     static_assert(n <= kJoint_Max_Groups);
+    int end = 0;
     for (int g = 0; g < kJoint_Max_Groups; ++g) {
         t.group_widths[g] = g < n ? r.group_l_eff[g] : 0.0;
         t.group_values[g] = g < n ? r.group_F[g] : 0.0;
         t.group_first[g] = g < n ? r.group_first[g] : -1;
         t.group_last[g] = g < n ? r.group_last[g] : -1;
+        if (t.group_first[g] >= 0) end = g + 1;
     }
     t.above_group = 0;
+    t.groups_scan = end + 1;
 }
 
 // First row of the governing group of a T-stub computation: the first

@@ -144,6 +144,7 @@ void Store_Column_Flange(Joint_Result_Side& rs, const Gk04_Record& r) {
             t.group_first[g] = 0;
             t.group_last[g] = k1 - 1;
             t.above_group = g + 1;
+            if (t.groups_scan > 0) t.groups_scan = std::max(t.groups_scan, g + 2);
             break;
         }
     double F = r.F_t_fc_Rd_welded, w = r.b_eff_b_fc;
