@@ -226,7 +226,8 @@ void Flagged_Group(Assembly& a, int pass, bool plate) {
     // every group of consecutive rows, without them the smaller groups of
     // the designated one, which ends no earlier than they do.
     int extra[kJoint_Max_Groups], n_extra = 0;
-    for (int g = 0; g < kJoint_Max_Groups; ++g)
+    const int entries = TStub_Group_Entries(t);  // the rest hold no group
+    for (int g = 0; g < entries; ++g)
         if (a.c->auto_bolt_groups ? g != above && Listed_Group_Takes_Part(a, t, g)
                                   : Designated_Sub_Group(a, t, g))
             extra[n_extra++] = g;

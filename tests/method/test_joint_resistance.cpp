@@ -223,30 +223,34 @@ TEST(JointResistance, ColumnFlangeGroupOfRowsBelowTheFirst) {
 // the governing rows 2-3 in the last: {1,2}: F_2 = 250; {1,2,3}: F_3 =
 // 600 - 400 = 200; {2,3}: F_3 = 380 - 250 = 130 kN, as above.
 TEST(JointResistance, ColumnFlangeGroupsStoredUpToTheListsLastEntry) {
-    Side_Fixture x(3);
-    x.joint.connection.auto_bolt_groups = 1;
-    x.joint.connection.groups_all_rel_row1 = 2;
-    x.Lever_Arms({300.0, 200.0, 100.0});
-    x.End_Plate_Rows({150.0, 400.0, 400.0});
-    x.Use(4);
-    Joint_Result_Side& rs = *x.rs;
-    Gk04_Record r{};
-    constexpr int kLast = int(sizeof r.group_F / sizeof r.group_F[0]) - 1;
-    for (int g = 0; g <= kLast; ++g) r.group_first[g] = r.group_last[g] = -1;
-    const int entry[3] = {0, 5, kLast};
-    const double group[3][3] = {{0, 1, 400.0}, {0, 2, 600.0}, {1, 2, 380.0}};
-    for (int g = 0; g < 3; ++g) {
-        r.group_first[entry[g]] = int(group[g][0]);
-        r.group_last[entry[g]] = int(group[g][1]);
-        r.group_F[entry[g]] = group[g][2] * kN;
-        r.group_l_eff[entry[g]] = 200.0;
+    // Every listed group, and the flagged rows (none) with every listed group.
+    for (const int method : {2, 0}) {
+        SCOPED_TRACE(method);
+        Side_Fixture x(3);
+        x.joint.connection.auto_bolt_groups = 1;
+        x.joint.connection.groups_all_rel_row1 = method;
+        x.Lever_Arms({300.0, 200.0, 100.0});
+        x.End_Plate_Rows({150.0, 400.0, 400.0});
+        x.Use(4);
+        Joint_Result_Side& rs = *x.rs;
+        Gk04_Record r{};
+        constexpr int kLast = int(sizeof r.group_F / sizeof r.group_F[0]) - 1;
+        for (int g = 0; g <= kLast; ++g) r.group_first[g] = r.group_last[g] = -1;
+        const int entry[3] = {0, 5, kLast};
+        const double group[3][3] = {{0, 1, 400.0}, {0, 2, 600.0}, {1, 2, 380.0}};
+        for (int g = 0; g < 3; ++g) {
+            r.group_first[entry[g]] = int(group[g][0]);
+            r.group_last[entry[g]] = int(group[g][1]);
+            r.group_F[entry[g]] = group[g][2] * kN;
+            r.group_l_eff[entry[g]] = 200.0;
+        }
+        adapters::Store_TStub_Groups(rs.fc, r);
+        for (int i = 0; i < 3; ++i) rs.fc.row[i] = 250.0 * kN;
+        x.Printed();
+        const double expected[3] = {150.0, 250.0, 130.0};
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(rs.F_tr_Rd[i], expected[i] * kN, 1e-6) << i;
+        EXPECT_NEAR(rs.M_j_Rd, 108e6, 1e-3);
     }
-    adapters::Store_TStub_Groups(rs.fc, r);
-    for (int i = 0; i < 3; ++i) rs.fc.row[i] = 250.0 * kN;
-    x.Printed();
-    const double expected[3] = {150.0, 250.0, 130.0};
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(rs.F_tr_Rd[i], expected[i] * kN, 1e-6) << i;
-    EXPECT_NEAR(rs.M_j_Rd, 108e6, 1e-3);
 }
 
 // A stiffened column flange, flagged rows (method 0): the group above the

@@ -99,14 +99,16 @@ template <class Record>
 void Store_TStub_Groups(TStub_Component_Result& t, const Record& r) {
     constexpr int n = int(sizeof(Record::group_F) / sizeof(Record::group_F[0]));
     static_assert(n <= kJoint_Max_Groups);
-    int end = 0;
-    for (int g = 0; g < kJoint_Max_Groups; ++g) {
-        t.group_widths[g] = g < n ? r.group_l_eff[g] : 0.0;
-        t.group_values[g] = g < n ? r.group_F[g] : 0.0;
-        t.group_first[g] = g < n ? r.group_first[g] : -1;
-        t.group_last[g] = g < n ? r.group_last[g] : -1;
-        if (t.group_first[g] >= 0) end = g + 1;
-    }
+    std::copy_n(r.group_l_eff, n, t.group_widths);
+    std::copy_n(r.group_F, n, t.group_values);
+    std::copy_n(r.group_first, n, t.group_first);
+    std::copy_n(r.group_last, n, t.group_last);
+    std::fill(t.group_widths + n, t.group_widths + kJoint_Max_Groups, 0.0);
+    std::fill(t.group_values + n, t.group_values + kJoint_Max_Groups, 0.0);
+    std::fill(t.group_first + n, t.group_first + kJoint_Max_Groups, -1);
+    std::fill(t.group_last + n, t.group_last + kJoint_Max_Groups, -1);
+    int end = n;
+    while (end > 0 && t.group_first[end - 1] < 0) --end;
     t.above_group = 0;
     t.groups_scan = end + 1;
 }
