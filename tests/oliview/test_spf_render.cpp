@@ -216,10 +216,11 @@ TEST_F(Oliview_Test, CommandLineExitCodes) {
     EXPECT_EQ(Slurp(svg).rfind("<?xml", 0), 0u);
 }
 
-// A plot's heading stays within the sheet's margins of 1.2 cm: a title of
-// 120 characters, about 26 cm at the heading's size of 0.4 cm, is set
-// smaller on the portrait sheet (21 cm, 18.6 cm between the margins)
-// rather than running past its right margin.
+// A plot's heading stays within the sheet's margins, 2 cm on the left (clear
+// of a binding) and 1.2 cm on the right: a title of 120 characters, about
+// 26 cm at the heading's size of 0.4 cm, is set smaller on the portrait
+// sheet (21 cm, 17.8 cm between the margins) rather than running past its
+// right margin.
 TEST_F(Oliview_Test, LongPlotTitleKeepsWithinTheMargins) {
     const fs::path spf = dir_ / "P0010003.SPF";
     std::FILE* f = std::fopen(spf.c_str(), "w");
@@ -239,7 +240,7 @@ TEST_F(Oliview_Test, LongPlotTitleKeepsWithinTheMargins) {
     for (const Pdf_Line& l : Pdf_Lines(dir_ / "long.pdf")) {
         if (l.text.find("WWWW") == std::string::npos) continue;
         ++found;
-        EXPECT_GE(l.x1, 1.2 * pt - 0.5);
+        EXPECT_GE(l.x1, 2.0 * pt - 0.5);
         EXPECT_LE(l.x2, (21.0 - 1.2) * pt + 0.5) << l.text;
     }
     EXPECT_EQ(found, 1);
@@ -247,8 +248,8 @@ TEST_F(Oliview_Test, LongPlotTitleKeepsWithinTheMargins) {
 
 // The SVG picture's heading keeps within the margins as the PDF's does.
 // DejaVu Sans advances "W" by 2024/2048 em: 120 of them at 0.4 cm take
-// 120 * 0.98828 * 0.4 = 47.44 cm, so in the 18.6 cm between the margins the
-// heading is set at 0.4 * 18.6 / 47.44 = 0.1568 cm and held to that length
+// 120 * 0.98828 * 0.4 = 47.44 cm, so in the 17.8 cm between the margins the
+// heading is set at 0.4 * 17.8 / 47.44 = 0.1501 cm and held to that length
 // in any reader's font; a short title keeps 0.4 cm and its own length.
 TEST_F(Oliview_Test, SvgHeadingKeepsWithinTheMargins) {
     struct Case {
@@ -256,7 +257,7 @@ TEST_F(Oliview_Test, SvgHeadingKeepsWithinTheMargins) {
         double size;    // cm
         double length;  // cm held between the margins, 0: none
     };
-    for (const Case& c : {Case{std::string(120, 'W'), 0.1568, 18.6}, Case{"Position 1", 0.4, 0}}) {
+    for (const Case& c : {Case{std::string(120, 'W'), 0.1501, 17.8}, Case{"Position 1", 0.4, 0}}) {
         SCOPED_TRACE(c.title);
         const fs::path spf = dir_ / "P0010004.SPF";
         std::FILE* f = std::fopen(spf.c_str(), "w");
@@ -271,7 +272,7 @@ TEST_F(Oliview_Test, SvgHeadingKeepsWithinTheMargins) {
                   kOliview_Done)
             << message;
         const std::string svg = Slurp(dir_ / "heading.svg");
-        const size_t at = svg.find("<text x=\"1.200\"");
+        const size_t at = svg.find("<text x=\"2.000\"");
         ASSERT_NE(at, std::string::npos);
         const std::string heading = svg.substr(at, svg.find("</text>", at) - at);
         ASSERT_TRUE(heading.ends_with(">" + c.title)) << heading;

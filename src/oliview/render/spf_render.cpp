@@ -17,6 +17,9 @@ namespace {
 
 constexpr double kMargin = 1.2;       // cm around the drawing
 constexpr double kTitle_Band = 1.0;   // cm above it for the title
+// The heading begins 2 cm from the sheet's left edge, where a printed or
+// filed sheet keeps its text clear of the binding; it ends at the margin.
+constexpr double kHeading_Left = 2.0;
 constexpr double kMax_Coord = 1.0e9;  // plot coordinates
 constexpr long kMax_Count = 1000000;  // entries of a table, edges of a contour
 constexpr int kMax_Layers = 100;
@@ -518,8 +521,8 @@ int Draw_Pdf(const Plot& plot, const char* path, Spf_Report* report) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     // The heading keeps within the margins: a longer title is set smaller.
     const std::string heading = Heading(plot, f);
-    cairo_set_font_size(cr, Heading_Size_Cm(heading, f.page_w - 2 * kMargin));
-    cairo_move_to(cr, kMargin, kMargin + 0.4);
+    cairo_set_font_size(cr, Heading_Size_Cm(heading, f.page_w - kHeading_Left - kMargin));
+    cairo_move_to(cr, kHeading_Left, kMargin + 0.4);
     cairo_show_text(cr, heading.c_str());
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const Entity& e : plot.entities) {
@@ -653,7 +656,8 @@ int Draw_Svg(const Plot& plot, const char* path, Spf_Report* report) {
     // long, and then held to the room between the margins whatever font
     // the picture's reader substitutes.
     const std::string heading = Heading(plot, f);
-    const double room = f.page_w - 2 * kMargin, size = Heading_Size_Cm(heading, room);
+    const double room = f.page_w - kHeading_Left - kMargin,
+                 size = Heading_Size_Cm(heading, room);
     char bound[96] = "";
     if (size < 0.4)
         std::snprintf(bound, sizeof bound, " textLength=\"%.4f\" lengthAdjust=\"spacingAndGlyphs\"",
@@ -664,7 +668,7 @@ int Draw_Svg(const Plot& plot, const char* path, Spf_Report* report) {
                  "viewBox=\"0 0 %.4f %.4f\">\n<title>%s</title>\n"
                  "<text x=\"%.3f\" y=\"%.3f\" font-family=\"DejaVu Sans\" "
                  "font-size=\"%.4f\"%s>%s</text>\n",
-                 f.page_w, f.page_h, f.page_w, f.page_h, Xml(plot.title).c_str(), kMargin,
+                 f.page_w, f.page_h, f.page_w, f.page_h, Xml(plot.title).c_str(), kHeading_Left,
                  kMargin + 0.4, size, bound, Xml(heading).c_str());
     int layers = int(plot.layers.size());
     for (const Entity& e : plot.entities) layers = std::max(layers, e.layer + 1);
