@@ -15,8 +15,8 @@
 namespace oliview {
 namespace {
 
-constexpr double kMargin = 1.2;       // cm around the drawing
-constexpr double kTitle_Band = 1.0;   // cm above it for the title
+constexpr double kMargin = 1.2;      // cm around the drawing
+constexpr double kTitle_Band = 1.0;  // cm above it for the title
 // The heading begins 2 cm from the sheet's left edge, where a printed or
 // filed sheet keeps its text clear of the binding; it ends at the margin.
 constexpr double kHeading_Left = 2.0;
@@ -656,8 +656,7 @@ int Draw_Svg(const Plot& plot, const char* path, Spf_Report* report) {
     // long, and then held to the room between the margins whatever font
     // the picture's reader substitutes.
     const std::string heading = Heading(plot, f);
-    const double room = f.page_w - kHeading_Left - kMargin,
-                 size = Heading_Size_Cm(heading, room);
+    const double room = f.page_w - kHeading_Left - kMargin, size = Heading_Size_Cm(heading, room);
     char bound[96] = "";
     if (size < 0.4)
         std::snprintf(bound, sizeof bound, " textLength=\"%.4f\" lengthAdjust=\"spacingAndGlyphs\"",
