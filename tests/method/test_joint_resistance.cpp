@@ -253,6 +253,23 @@ TEST(JointResistance, ColumnFlangeGroupsStoredUpToTheListsLastEntry) {
     }
 }
 
+// The governing group of a column flange (rows 3-4, 380 kN) listed in the
+// list's last entry, after a group of as many rows with another value:
+// its first row is found there, not the fallback.
+TEST(JointResistance, GoverningGroupFoundInTheListsLastEntry) {
+    Gk04_Record r{};
+    constexpr int kLast = int(sizeof r.group_F / sizeof r.group_F[0]) - 1;
+    for (int g = 0; g <= kLast; ++g) r.group_first[g] = r.group_last[g] = -1;
+    r.group_first[0] = 0, r.group_last[0] = 1, r.group_F[0] = 400.0 * kN;
+    r.group_first[kLast] = 2, r.group_last[kLast] = 3, r.group_F[kLast] = 380.0 * kN;
+    r.governing_rows = 2;
+    TStub_Component_Result t{};
+    adapters::Store_TStub_Groups(t, r);
+    EXPECT_EQ(adapters::Governing_First(r, t, 380.0 * kN, 0), 2);
+    EXPECT_EQ(adapters::Governing_First(r, t, 400.0 * kN, 1), 0);
+    EXPECT_EQ(adapters::Governing_First(r, t, 390.0 * kN, 1), 1);  // none: the fallback
+}
+
 // A stiffened column flange, flagged rows (method 0): the group above the
 // top stiffener (rows 1-2, 300 kN, an entry of the list) applies besides
 // the flagged group between the stiffeners (rows 3-4, 350 kN).  Rows alone

@@ -116,11 +116,14 @@ void Store_TStub_Groups(TStub_Component_Result& t, const Record& r) {
 // First row of the governing group of a T-stub computation: the first
 // entry of its list with the governing resistance F and row count (every
 // group of consecutive rows is listed, the governing one need not start at
-// the range's first row); fallback when none is listed.
+// the range's first row); fallback when none is listed.  t is the side's
+// result the groups of r went into (Store_TStub_Groups): r lists none past
+// its entries.
 template <class Record>
-int Governing_First(const Record& r, double F, int fallback) {
+int Governing_First(const Record& r, const TStub_Component_Result& t, double F, int fallback) {
     constexpr int n = int(sizeof(Record::group_F) / sizeof(Record::group_F[0]));
-    for (int g = 0; g < n; ++g)
+    const int entries = std::min(n, TStub_Group_Entries(t));
+    for (int g = 0; g < entries; ++g)
         if (r.group_first[g] >= 0 && r.group_last[g] - r.group_first[g] + 1 == r.governing_rows &&
             r.group_F[g] == F)
             return r.group_first[g];

@@ -158,13 +158,14 @@ void Store_Column_Flange(Joint_Result_Side& rs, const Gk04_Record& r) {
             for (int i = 0; i < k1; ++i) t.row_in_group[i] = 1;
         } else if (r.F_governing > 0.1) {
             const int from =
-                std::clamp(Governing_First(r, r.F_governing, k1), 0, kJoint_Max_Rows - k2);
+                std::clamp(Governing_First(r, t, r.F_governing, k1), 0, kJoint_Max_Rows - k2);
             for (int i = 0; i < kJoint_Max_Rows; ++i)
                 t.row_in_group[i] = (i >= from && i < from + k2) ? 1 : 0;
         }
     } else if (r.F_governing > 0.1) {
         F = r.F_governing, w = r.l_eff_governing;
-        const int from = std::clamp(Governing_First(r, r.F_governing, 0), 0, kJoint_Max_Rows - k2);
+        const int from =
+            std::clamp(Governing_First(r, t, r.F_governing, 0), 0, kJoint_Max_Rows - k2);
         for (int i = 0; i < kJoint_Max_Rows; ++i)
             t.row_in_group[i] = (i >= from && i < from + k2) ? 1 : 0;
     }

@@ -35,7 +35,7 @@ void Store_End_Plate(const Component_Context& x, TStub_Component_Result& t, int*
         const int start = First_Row_In_Upper_Projection(x) ? 1 : 0;
         const int count = std::clamp(r.governing_rows, 0, kJoint_Max_Rows - start);
         const int from =
-            std::clamp(Governing_First(r, r.F_group, start), 0, kJoint_Max_Rows - count);
+            std::clamp(Governing_First(r, t, r.F_group, start), 0, kJoint_Max_Rows - count);
         for (int i = 0; i < kJoint_Max_Rows; ++i)
             t.row_in_group[i] = (i >= from && i < from + count) ? 1 : 0;
     }
