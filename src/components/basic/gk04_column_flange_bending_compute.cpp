@@ -560,8 +560,7 @@ Component_Status Bolted_Flange(Gk04_Record* r, FILE* file, int level) {
 
     if (!Groups(b)) return b.status;
 
-    for (int i = 0; i < b.n; ++i)
-        if (r->l_eff_min[i] > 1e9) r->l_eff_min[i] = 0.0;
+    Clear_Undefined_Leff(r->l_eff_min, b.n);
     if (r->auto_groups && r->group_evaluation == 1 && r->group_rows > 1 && b.groups_allowed)
         Print_Rows_With_Groups(file, level, kGroup_Texts, "fc", r->F_t_fc_Rd, b.n_eff, 5);
     return b.status;

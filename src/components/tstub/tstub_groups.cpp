@@ -136,6 +136,14 @@ void Print_Group_Result_Heading(FILE* file, bool bold, const char* part, bool pl
 
 namespace {
 
+// A computed group as entry k of the list.
+void Store_Group(const Group_Results& out, int k, const Row_Group& g) {
+    out.group_l_eff[k] = g.l_eff;
+    out.group_F[k] = g.F;
+    out.group_first[k] = g.first;
+    out.group_last[k] = g.end - 1;
+}
+
 // Every group of two or more consecutive rows of the range into the list
 // from entry *k on, ordered by their last row, from the shortest group up
 // (EN 1993-1-8 6.2.7.2(8): a row as part of every group with the rows above
@@ -152,11 +160,7 @@ bool Every_Group(Group_Frame& f, Group_Rows& rows, Row_Range range, const Group_
             Row_Group g{first, end, 0.0, 0.0};
             if (Group_Attempt_Compute(f, rows, g, *k + 1) == Group_Attempt::Failed) return false;
             if (!text.keep_failure) *status = kComponent_Computed;
-            out.group_l_eff[*k] = g.l_eff;
-            out.group_F[*k] = g.F;
-            out.group_first[*k] = g.first;
-            out.group_last[*k] = g.end - 1;
-            ++*k;
+            Store_Group(out, (*k)++, g);
         }
     }
     return true;
@@ -174,10 +178,7 @@ bool One_Group(Group_Frame& f, Group_Rows& rows, int r0, int r1, const Group_Tex
     *out.F_governing = g.F;
     *out.l_eff_governing = g.l_eff;
     *out.governing_rows = n_b;
-    out.group_l_eff[0] = g.l_eff;
-    out.group_F[0] = g.F;
-    out.group_first[0] = g.first;
-    out.group_last[0] = g.end - 1;
+    Store_Group(out, 0, g);
     if (file && g.l_eff > 0.001) {
         Indent_Scope in;
         if (f.level < 1) {
