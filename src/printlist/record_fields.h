@@ -54,7 +54,28 @@
 
 #include "printlist/text_utils.h"
 
-class Field_Writer {
+// What the writer and the comparison do alike: a field taken from
+// elsewhere or a table check is no item of theirs, and every value of an
+// item list, a bounded int or a single real is one Item of the visitor V
+// (by reference: the comparison finds b's item at the same place).
+template <class V>
+class Field_Items {
+  public:
+    template <class T>
+    void Take(const T&, const T&) {}
+    void Check(bool, const char*) {}
+    template <class... T>
+    void Items(const char*, const T&... values) {
+        (Self().Item(values), ...);
+    }
+    void Int(const char*, const int& value, int, int, const char* = nullptr) { Self().Item(value); }
+    void Real(const char*, const double& value) { Self().Item(value); }
+
+  private:
+    V& Self() { return static_cast<V&>(*this); }
+};
+
+class Field_Writer : public Field_Items<Field_Writer> {
   public:
     explicit Field_Writer(FILE* file) : file_(file) {}
     bool Ok() const { return ok_; }
@@ -62,20 +83,11 @@ class Field_Writer {
     bool Compares() const { return false; }
     bool Since(int) const { return ok_; }
     bool Before(int) const { return false; }
-    template <class T>
-    void Take(const T&, const T&) {}
-    void Check(bool, const char*) {}
-    template <class... T>
-    void Items(const char*, const T&... values) {
-        (Item(values), ...);
-    }
     template <class... T>
     void Line(const char* names, const T&... values) {
         Items(names, values...);
         Line();
     }
-    void Int(const char*, int value, int, int, const char* = nullptr) { Item(value); }
-    void Real(const char*, double value) { Item(value); }
     // A count is written within its array, as it is read back.
     void Count(int value, int max) { Item(std::clamp(value, 0, max)); }
     void Fixed(const char*, int value) { Item(value); }
@@ -101,6 +113,7 @@ class Field_Writer {
     }
 
   private:
+    friend class Field_Items<Field_Writer>;
     void Item(int value) { ok_ = ok_ && std::fprintf(file_, " %d", value) >= 0; }
     void Item(double value) { ok_ = ok_ && std::fprintf(file_, " %lf", value) >= 0; }
     void Put(const char* text) { ok_ = ok_ && std::fputs(text, file_) >= 0; }
@@ -201,7 +214,7 @@ class Field_Reader {
 // Two records of type R, visited as a; every item of a visited is compared
 // with the same item of b (at the same place in the record).
 template <class R>
-class Field_Compare {
+class Field_Compare : public Field_Items<Field_Compare<R>> {
   public:
     Field_Compare(const R& a, const R& b) : a_(a), b_(b) {}
     bool Same() const { return same_; }
@@ -209,19 +222,10 @@ class Field_Compare {
     bool Compares() const { return true; }
     bool Since(int) const { return same_; }
     bool Before(int) const { return false; }
-    template <class T>
-    void Take(const T&, const T&) {}
-    void Check(bool, const char*) {}
     template <class... T>
-    void Items(const char*, const T&... values) {
-        (Item(values), ...);
+    void Line(const char* names, const T&... values) {
+        this->Items(names, values...);
     }
-    template <class... T>
-    void Line(const char*, const T&... values) {
-        (Item(values), ...);
-    }
-    void Int(const char*, const int& value, int, int, const char* = nullptr) { Item(value); }
-    void Real(const char*, const double& value) { Item(value); }
     void Count(const int& value, int) { Item(value); }
     template <class T>
     void Fixed(const char*, T) {}
@@ -236,6 +240,7 @@ class Field_Compare {
     }
 
   private:
+    friend class Field_Items<Field_Compare<R>>;
     // The item of b at the place of the item of a.
     template <class T>
     const T& Of_B(const T& item) const {
