@@ -11,16 +11,46 @@ namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
 
-}  // namespace
-
-void Part_Set_Code(const Section_Request* request, Profile_Values* values, int32_t code) {
+void Set_Code(const Section_Request* request, Profile_Values* values, int32_t code) {
     if (request && values) values->part_block.code = code;
 }
-int32_t Part_Get_Code(const Section_Request* request, const Profile_Values* values) {
+int32_t Get_Code(const Section_Request* request, const Profile_Values* values) {
     return request && values ? values->part_block.code : 0;
 }
-float* Part_Block(const Section_Request* request, Profile_Values* values) {
+float* Block(const Section_Request* request, Profile_Values* values) {
     return request && values ? values->part_block.slot : nullptr;
+}
+
+}  // namespace
+
+void TSV_Part_Set_Code(const Section_Request* request, Profile_Values* values, int32_t code) {
+    Set_Code(request, values, code);
+}
+int32_t TSV_Part_Get_Code(const Section_Request* request, const Profile_Values* values) {
+    return Get_Code(request, values);
+}
+float* TSV_Part_Block(const Section_Request* request, Profile_Values* values) {
+    return Block(request, values);
+}
+
+void Check_Part_Set_Code(const Section_Request* request, Profile_Values* values, int32_t code) {
+    Set_Code(request, values, code);
+}
+int32_t Check_Part_Get_Code(const Section_Request* request, const Profile_Values* values) {
+    return Get_Code(request, values);
+}
+float* Check_Part_Factors(const Section_Request* request, Profile_Values* values) {
+    return Block(request, values);
+}
+
+void TSV_Ex_Part_Set_Code(const Section_Request* request, Profile_Values* values, int32_t code) {
+    Set_Code(request, values, code);
+}
+int32_t TSV_Ex_Part_Get_Code(const Section_Request* request, const Profile_Values* values) {
+    return Get_Code(request, values);
+}
+float* TSV_Ex_Part_Block(const Section_Request* request, Profile_Values* values) {
+    return Block(request, values);
 }
 
 void Request_Catalogue_Name(const Profile_Name_Record* name, char out[PROFILE_NAME_LENGTH + 1]) {

@@ -1,7 +1,7 @@
 // Partial sections of a cross-section: the block of the values record in
-// which the partial-section methods leave their prepared geometry, its
-// accessors, and the shear forces and shear stress of one partial section
-// under the eight section forces.
+// which the partial-section methods leave their prepared geometry, its three
+// accessor triples (one per method module), and the shear forces and shear
+// stress of one partial section under the eight section forces.
 //
 // The eight section forces are those of the section library
 // (Section_Force_Vector: N, V_y, V_z, T_t, M_y, M_z, T_w, B) in the caller's
@@ -42,12 +42,19 @@ enum : int {
     kSlot_Alpha_Pl_Z = 15,
 };
 
-// Accessors of the block, for the I-type method, the plastic limit and the
-// general thin-walled method alike.  A null request or values record reads
-// as code 0 and gives a null block; setting on it does nothing.
-void Part_Set_Code(const Section_Request* request, Profile_Values* values, int32_t code);
-int32_t Part_Get_Code(const Section_Request* request, const Profile_Values* values);
-float* Part_Block(const Section_Request* request, Profile_Values* values);
+// Accessors of the block: the I-type method, the plastic limit and the
+// general thin-walled method each use their own triple; all behave alike.
+// A null request or values record reads as code 0 and gives a null block;
+// setting on it does nothing.
+void TSV_Part_Set_Code(const Section_Request* request, Profile_Values* values, int32_t code);
+int32_t TSV_Part_Get_Code(const Section_Request* request, const Profile_Values* values);
+float* TSV_Part_Block(const Section_Request* request, Profile_Values* values);
+void Check_Part_Set_Code(const Section_Request* request, Profile_Values* values, int32_t code);
+int32_t Check_Part_Get_Code(const Section_Request* request, const Profile_Values* values);
+float* Check_Part_Factors(const Section_Request* request, Profile_Values* values);
+void TSV_Ex_Part_Set_Code(const Section_Request* request, Profile_Values* values, int32_t code);
+int32_t TSV_Ex_Part_Get_Code(const Section_Request* request, const Profile_Values* values);
+float* TSV_Ex_Part_Block(const Section_Request* request, Profile_Values* values);
 
 // The catalogue name of a request's name record, without blanks at its
 // ends ("" for none).

@@ -68,7 +68,7 @@ void Print_Hook(FILE* file, const PLO_Limit_Result*) {
 
 void Register_Section_Plastic_Limit() {
     TSG_Set_Part_Stresses(Stresses_Of_Node);
-    PLO_Set_Check_Services({Part_Get_Code, Part_Set_Code, Part_Block});
+    PLO_Set_Check_Services({Check_Part_Get_Code, Check_Part_Set_Code, Check_Part_Factors});
     Section_Check_Plastic_Hooks hooks = Section_Check_Set_Plastic_Hooks({});
     hooks.plo_calc = Calc_Hook;
     hooks.plo_print = Print_Hook;

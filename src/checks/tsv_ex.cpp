@@ -55,12 +55,12 @@ int TSV_Ex_Section_Suits(const Section_Request* request, const Profile_Values*,
 int TSV_Ex_Prepare(const TSV_Ex_Parameters* parameters, const Section_Request* request,
                    Profile_Values* values, const Profile_Name_Record* name) {
     if (!request || !values || !name || !Import_Switch()) return 2;
-    float* slot = Part_Block(request, values);
+    float* slot = TSV_Ex_Part_Block(request, values);
     slot[0] = slot[1] = 0.0f;
     if (request->request_code != PROFILE_REQUEST_IMPORTED && Is_Bar(request, name)) return 2;
     slot[0] = slot[1] = 1.0f;
     const int32_t tag = parameters ? parameters->tag : 0;
-    Part_Set_Code(request, values, ((tag & 0xfffff) << 4) | SECTION_PART_PREPARED);
+    TSV_Ex_Part_Set_Code(request, values, ((tag & 0xfffff) << 4) | SECTION_PART_PREPARED);
     return kTSV_Ex_Prepared;
 }
 
@@ -96,7 +96,7 @@ int TSV_Ex_Check_From_Block(const Section_Force_Vector* forces, const double str
                             const Section_Request* request, const Profile_Values* values, int,
                             TSV_Ex_Result* result, TSV_Ex_Line_List** collect) {
     if (!result) return 0;
-    const TSV_Ex_Section info = Current_Section_Info(Part_Get_Code(request, values));
+    const TSV_Ex_Section info = Current_Section_Info(TSV_Ex_Part_Get_Code(request, values));
     return TSV_Ex_Check(forces, strengths, &info, result, collect);
 }
 

@@ -553,7 +553,7 @@ int TSV_Calc_I_Section(int mode, const Section_Request* request, Profile_Values*
         s[kSlot_Bottom_B] = float(p.b_u), s[kSlot_Bottom_T] = float(p.t_u);
     }
     s[kSlot_Web_H] = float(p.h_s), s[kSlot_Web_T] = float(p.t_s);
-    Part_Set_Code(request, values, p.kind | ((mode & 0xfffff) << 4) | SECTION_PART_PREPARED);
+    TSV_Part_Set_Code(request, values, p.kind | ((mode & 0xfffff) << 4) | SECTION_PART_PREPARED);
 
     // Plastic shape factors: the inverse utilisation under the elastic
     // limit moments.
@@ -585,8 +585,8 @@ int TSV_Calc_From_Block(const Section_Force_Vector* forces, const double strengt
                         const Section_Request* request, Profile_Values* values,
                         const Profile_Name_Record*, TSV_Result* result) {
     TSV_Result_Defaults(result);
-    const int32_t code = Part_Get_Code(request, values);
-    const float* s = Part_Block(request, values);
+    const int32_t code = TSV_Part_Get_Code(request, values);
+    const float* s = TSV_Part_Block(request, values);
     if (!forces || !strengths || !result || !s || !(code & SECTION_PART_PREPARED)) return 0;
     const DWQB_Section_Values& sv = DWQB_Global_Section.values;
     TSV_Geometry g{};

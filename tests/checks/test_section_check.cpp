@@ -216,12 +216,12 @@ TEST(SectionCheck, FlexuralBucklingOfAStrut) {
 TEST(PartialSections, BlockAccessorsAndPartStresses) {
     Section_Request req{};
     Profile_Values v{};
-    Part_Set_Code(&req, &v, 0x1000013);
-    EXPECT_EQ(Part_Get_Code(&req, &v), 0x1000013);
-    EXPECT_EQ(Part_Block(&req, &v), v.part_block.slot);
-    EXPECT_EQ(Part_Get_Code(nullptr, &v), 0);
-    EXPECT_EQ(Part_Get_Code(&req, nullptr), 0);
-    EXPECT_EQ(Part_Block(nullptr, &v), nullptr);
+    TSV_Part_Set_Code(&req, &v, 0x1000013);
+    EXPECT_EQ(Check_Part_Get_Code(&req, &v), 0x1000013);
+    EXPECT_EQ(TSV_Ex_Part_Block(&req, &v), v.part_block.slot);
+    EXPECT_EQ(TSV_Part_Get_Code(nullptr, &v), 0);
+    EXPECT_EQ(Check_Part_Get_Code(&req, nullptr), 0);
+    EXPECT_EQ(TSV_Part_Block(nullptr, &v), nullptr);
 
     Partial_Section_Row row{};
     row.id = 4, row.c_yy = 0.5, row.c_zz = 1, row.c_t = 0.25, row.k_y = 0.1, row.k_z = 0.2,
