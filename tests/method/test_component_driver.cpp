@@ -427,6 +427,55 @@ TEST(Component_Driver, Thermal_Layer_About_The_System_Axis) {
     EXPECT_GT(j.Side(0).F_c_e_Rd, 0.0) << text;
 }
 
+// The layer's width under the compressed flange spreads from the toe of that
+// flange's weld to the end plate (EN 1993-1-8 6.2.6.2(1)); the web weld,
+// here the thicker one, plays no part.  Layer 370 x 280 x 20 mm as long as
+// the 20 mm end plate, t_fb = 13 mm, welds a = 4 (top flange), 8 (web) and
+// 5 mm (bottom flange); s = sqrt(2) a_p + 1.25 t_p + 0.5 t_e.
+//   M > 0, bottom flange compressed: z_se = 370 - 20 - 135 = 215 mm,
+//     u_b = 370 + 135 - (215 + 270) = 20 mm, s = 7.071 + 25 + 10 = 42.07 mm,
+//     b_eff = 13 + 42.07 + 20 = 75.07 mm, A_eff = 280 * 75.07 = 21020 mm²
+//     (with the web weld s = 46.31 mm, A_eff = 22207 mm², +5.6 %).
+//   M < 0, top flange compressed: z_se = 370 - 80 - 135 = 155 mm,
+//     u_b = 80 mm > s = 5.657 + 35 = 40.66 mm, b_eff = 13 + 2 * 40.66 =
+//     94.31 mm, A_eff = 26408 mm² (with the web weld 29577 mm², +12 %).
+TEST(Component_Driver, Thermal_Layer_Width_From_The_Compressed_Flange_Weld) {
+    const struct {
+        double M;
+        const char* width;
+        double A_eff;
+    } cases[] = {
+        {25e6,
+         "t╬\\fb╬r + 2╬/1/2╬r╬/.╬ra╬\\p╬r + 1.25╬/.╬rt╬\\p╬r + t╬\\e╬r/2 + ü╬\\b╬r = "
+         "75.1 mm,  ü╬\\b╬r = 20.0 mm,  a╬\\p╬r = 5.0 mm"_cp,
+         21019.9},
+        {-25e6,
+         "t╬\\fb╬r + 2╬/.╬r2╬/1/2╬r╬/.╬ra╬\\p╬r + 2.5╬/.╬rt╬\\p╬r + t╬\\e╬r = 94.3 mm,  "
+         "a╬\\p╬r = 4.0 mm"_cp,
+         26408.0},
+    };
+    for (const auto& c : cases) {
+        Side_Joint j(kJoint_Beam_Splice);
+        Joint_Side& s = j->connection.right;
+        s.has_thermal_layer = 1;
+        s.thermal_layer.t = 20.0;
+        s.thermal_layer.l = 370.0;
+        s.thermal_layer.b = 280.0;
+        s.thermal_layer_gamma = 1.0;
+        s.thermal_layer_edge = 20.0;
+        s.weld_flange_top.a = 4.0;
+        s.weld_web.a = 8.0;
+        s.weld_flange_bottom.a = 5.0;
+        ASSERT_EQ(j.Prepare(c.M), 0);
+        Print_Capture out;
+        Drive(j, out.file(), 2, 0);
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, c.width)) << c.M << "\n" << text;
+        EXPECT_NEAR(j.Side(0).F_c_e_partner, c.A_eff, 1.0) << c.M;
+        EXPECT_GT(j.Side(0).F_c_e_Rd, 0.0) << c.M;
+    }
+}
+
 // A fourth row 90 mm below the third, in the plate's 120 mm projection under
 // the beam (plate 470 = 80 + 270 + 120), lies 46.5 mm below the centre of
 // compression: the tension model gives it no lever arm, but its bolts cross

@@ -82,7 +82,10 @@ int Separation_Layer_Compute(Component_Context& frame) {
     r.t_p = x.s.end_plate.t;
     r.f_y_p = x.s.end_plate.material.f_y;
     r.f_u_p = x.s.end_plate.material.f_u;
-    r.a_p = x.rs.weld_web.a;
+    // The spread below the compressed flange starts at the toe of that
+    // flange's weld to the end plate (EN 1993-1-8 6.2.6.2(1)), not at the
+    // web weld: the model's compression flange, top or bottom by the sign.
+    r.a_p = x.rs.weld_compression.a;
     r.h_b = beam.d1;
     r.t_fb = t_fu;
     r.z_s = beam.z_s;
