@@ -777,6 +777,7 @@ int Joint_Check_Data(Joint_Connection* connection, int mode, FILE* file, int lev
     Check_Head_Plate_And_Tension_Bolts(k);
     Check_Column_Stiffener_Positions(k);
     Check_Intermediate_Positions(k);
+    Check_Backing_Plates_Between_Stiffeners(k);
     Check_Column_Web_Plate_Length(k);
     Check_Beam_Stiffener_Distances(k);
     Check_Beam_Web_Plates(k);

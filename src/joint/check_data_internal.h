@@ -57,6 +57,10 @@ void Check_Intermediate_Overlap(Data_Check& k);                    // two-sided
 void Check_Column_Stiffener_Positions(Data_Check& k);
 void Check_Intermediate_Positions(Data_Check& k);
 void Check_Column_Web_Plate_Length(Data_Check& k);
+// Backing plates no longer than the clear space between the column
+// stiffeners their rows lie between (check_data_ranges.cpp), once the
+// stiffener positions are derived.
+void Check_Backing_Plates_Between_Stiffeners(Data_Check& k);
 void Check_Beam_Stiffener_Distances(Data_Check& k);
 void Check_Beam_Web_Plates(Data_Check& k);
 void Check_Bolt_Distances(Data_Check& k);

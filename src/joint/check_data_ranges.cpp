@@ -78,6 +78,18 @@ void At_Least(Data_Check& k, const std::string& part, const char* field, double 
         "Geometrie nicht möglich: "_cp + what + "!");
 }
 
+// The counterpart: the value at most the limit the other values give.
+void At_Most(Data_Check& k, const std::string& part, const char* field, double v,
+             const char* limit_text, double limit) {
+    if (v <= limit + kCheck_Eps) return;
+    const std::string what = part + ": " + field + " = " + Shown(v) + " mm";
+    Check_Error(
+        k,
+        Check_Format("%sGeometrie nicht möglich: %s > %s = %s mm %s\n"_cp, Check_Prefix(),
+                     what.c_str(), limit_text, Shown(limit).c_str(), Markup_Error_Exclamation()),
+        "Geometrie nicht möglich: "_cp + what + "!");
+}
+
 void Plate_Ranges(Data_Check& k, const std::string& part, const Plate& p) {
     Range(k, part, "t", p.t, kThickness);
     Range(k, part, "b", p.b, kLength);
@@ -477,6 +489,51 @@ void Check_Geometry_Relations(Data_Check& k) {
     for (int i = 0; i < 2; ++i)
         if (Side_Used(c, i))
             Bolts_Inside_Plies(k, c, i == 0 ? "rechts" : "links", i == 0 ? c.right : c.left);
+}
+
+// The backing plates of a bolted column flange (EN 1993-1-8 6.2.4.3, Figure
+// 6.3) lie on the flange's inner face, one centred on each bolt row, l_bp
+// long: where a row lies between two transverse stiffeners of the column,
+// welded to that face, its plate has at most the clear space between them.
+// A longer plate would run through a stiffener and cannot be built.  The
+// stiffener lines (the flange centres of the beams, the additional
+// stiffeners of two beams at different levels) and the rows are measured
+// down from the top of the right beam, as the data check derives them.
+void Check_Backing_Plates_Between_Stiffeners(Data_Check& k) {
+    const Joint_Connection& c = *k.c;
+    const Column_Member& col = c.column;
+    if (c.joint_type != kJoint_Beam_Column || col.stiffeners < 1 || col.stiffener_distance < 0.1)
+        return;
+    const double top = col.stiffener_top_position, t_st = std::max(col.stiffener_plate.t, 0.0);
+    double lines[4] = {top, top + col.stiffener_distance, 0.0, 0.0};
+    int n_lines = 2;
+    for (double extra : {col.extra_stiffener_top, col.extra_stiffener_bottom})
+        if (extra > 0.1) lines[n_lines++] = top + extra;
+    for (int i = 0; i < 2; ++i) {
+        const Joint_Side& s = i == 0 ? c.right : c.left;
+        if (!Side_Used(c, i) || !s.has_packing || s.connection_kind != kConnection_End_Plate)
+            continue;
+        const int n = std::clamp(s.row_count, 0, kJoint_Max_Rows);
+        double y = (i == 1 ? c.beam_level_offset : 0.0) - s.end_plate_top + s.first_row_edge;
+        double space = 0.0;
+        bool between = false;
+        for (int r = 0; r < n; ++r) {
+            if (r > 0) y += s.row_pitches[r - 1];
+            if (s.row_bolts[r] < 1) continue;
+            double above = -1e30, below = 1e30;
+            for (int l = 0; l < n_lines; ++l) {
+                if (lines[l] <= y) above = std::max(above, lines[l]);
+                if (lines[l] > y) below = std::min(below, lines[l]);
+            }
+            if (above < -1e29 || below > 1e29) continue;
+            const double clear = below - above - t_st;
+            space = between ? std::min(space, clear) : clear;
+            between = true;
+        }
+        if (!between) continue;
+        At_Most(k, std::string("Anschluss ") + (i == 0 ? "rechts" : "links") + ": packing_plate",
+                "l", s.packing_plate.l, "d╬\\st╬r - t╬\\st╬r"_cp, space);
+    }
 }
 
 int Joint_Check_Value_Ranges(Joint_Connection* connection, FILE* file, int messages) {

@@ -213,6 +213,74 @@ TEST(Joint_Check_Data, Intermediate_Stiffener_Moves_Clear_Of_The_Flange) {
     EXPECT_EQ(c.right.flange_at_stiffener, 3);
 }
 
+// Backing plates, one centred on each bolt row behind the column flange,
+// fit between the column stiffeners they lie between (EN 1993-1-8 6.2.4.3,
+// Figure 6.3).  Standard joint: HE280A beam (h 270, t_f 13), rows 40 mm
+// below the plate's top edge 80 mm above the beam, pitches 90 and 170 mm:
+// y = -40, 50 and 220 mm below the beam's top.  Stiffeners 12 mm at the
+// flange centres y = 6.5 and 263.5 mm: rows 2 and 3 lie between them, the
+// clear space is 263.5 - 6.5 - 12 = 245 mm.
+TEST(Joint_Check_Data, Backing_Plates_Fit_Between_The_Column_Stiffeners) {
+    const struct {
+        int stiffeners;
+        double l_bp;
+        int result;
+        const char* text;  // expected in the list, or nothing
+    } cases[] = {
+        {1, 245.0, 0, nullptr},
+        {1, 250.0, 1,
+         "Geometrie nicht möglich: Anschluss rechts: packing_plate: l = 250 mm > "
+         "d╬\\st╬r - t╬\\st╬r = 245 mm"},
+        {0, 250.0, 0, nullptr},  // no stiffener to run through
+    };
+    for (const auto& t : cases) {
+        Standard_Joint j(153);
+        Joint_Connection& c = j.c;
+        c.joint_side = kSide_Right;
+        c.column.stiffeners = t.stiffeners;
+        c.column.stiffener_plate.t = 12.0;
+        c.right.has_packing = 1;
+        c.right.packing_plate.t = 10.0;
+        c.right.packing_plate.l = t.l_bp;
+        std::string text;
+        EXPECT_EQ(Check_Twice(c, &text), t.result) << t.l_bp;
+        if (t.text)
+            EXPECT_TRUE(Has(text, cp850::From_Utf8(t.text).value().c_str())) << text;
+        else
+            EXPECT_FALSE(Has(text, "packing_plate")) << text;
+    }
+
+    // Two beams, the left one 100 mm lower, with the additional stiffeners:
+    // lines at 6.5, 106.5 (left top), 263.5 and 363.5 mm (left bottom).  The
+    // right rows 50 and 220 lie in spaces of 100 - 12 = 88 and 157 - 12 =
+    // 145 mm, the left rows 60, 150 and 320 mm in 88, 145 and 88 mm: a
+    // plate of 90 mm is refused on both sides, one of 88 mm fits.
+    for (const double l_bp : {88.0, 90.0}) {
+        Standard_Joint j(153);
+        Joint_Connection& c = j.c;
+        c.joint_side = kSide_Both;
+        c.beam_level_offset = 100.0;
+        c.column.stiffeners = 1;
+        c.column.extra_stiffeners = 1;
+        c.column.stiffener_plate.t = 12.0;
+        for (Joint_Side* s : {&c.right, &c.left}) {
+            s->has_packing = 1;
+            s->packing_plate.t = 10.0;
+            s->packing_plate.l = l_bp;
+        }
+        std::string text;
+        EXPECT_EQ(Check_Twice(c, &text), l_bp > 88.0 ? 1 : 0) << text;
+        EXPECT_NEAR(c.column.extra_stiffener_top, 100.0, 1e-4);
+        for (const char* side : {"rechts", "links"}) {
+            const std::string line = std::string("Anschluss ") + side +
+                                     ": packing_plate: l = 90 mm > d╬\\st╬r - t╬\\st╬r = 88 mm";
+            EXPECT_EQ(Has(text, cp850::From_Utf8(line).value().c_str()), l_bp > 88.0)
+                << side << "\n"
+                << text;
+        }
+    }
+}
+
 TEST(Joint_Check_Data, Normalisation_By_Joint_Type) {
     Standard_Joint corner(154);
     corner.c.joint_side = kSide_Both;
