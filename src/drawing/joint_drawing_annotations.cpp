@@ -91,10 +91,9 @@ void Section_Marker(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double R = D->R;
     const double t = side.connection_kind == kConnection_End_Plate ? side.end_plate.t
                                                                    : c.intermediate_plate.t / 2.0;
-    const bool second = S->s == 1 && D->side_arg == kSide_Both && c.joint_side == kSide_Both;
-    const double x = second ? S->x_f - R - t : S->x_f + S->d * (R + t);
-    const double size = second ? 0.2 : -0.2 * S->d;
-    const char* label = second ? "B" : "A";
+    const double x = S->x_f + S->d * (R + t);
+    const double size = -0.2 * S->d;
+    const char* label = Joint_Drawing_Cut_B(c, S->s) ? "B" : "A";
     if (D->plot_open) Plot_Set_Layer(4), Plot_Set_Pen(3), Plot_Set_Linetype(2), Plot_Set_Font(4);
     Plot_Set_Style_Color(16);
     // Measured from the upper edge where the line crosses it when the beam

@@ -544,8 +544,8 @@ void Joint_Drawing_End_View(Joint_Drawing* D, const Joint_Drawing_Side* S) {
 
     if (column) {
         Plot_Set_Style_Color(0);
-        const bool second = S->s == 1 && c.joint_side == kSide_Both && D->side_arg == kSide_Both;
-        Oli_Text_Printf(v.x_c, -0.4 * R, 0, 4, "%s", second ? "Schnitt B-B" : "Schnitt A-A");
+        Oli_Text_Printf(v.x_c, -0.4 * R, 0, 4, "%s",
+                        Joint_Drawing_Cut_B(c, S->s) ? "Schnitt B-B" : "Schnitt A-A");
         if (!Is_Variant(c, kJoint_Frame_Corner, 3)) Column_Strip(v);
     }
     Corner_Plates(v);

@@ -74,6 +74,13 @@ inline bool Joint_Drawing_Has_Column(const Joint_Connection* c) {
     return c->joint_type != kJoint_Beam_Splice;
 }
 
+// The left connection of a two-sided joint is cut B-B, every other one A-A:
+// on the drawing of both sides, on the left side's own drawing, in its part
+// views and in the plan alike, so that one cut has one name in the report.
+inline bool Joint_Drawing_Cut_B(const Joint_Connection& c, int s) {
+    return s == 1 && c.joint_side == kSide_Both;
+}
+
 // Whether the joint is of the type and variant (frame corners, T-joints).
 inline bool Is_Variant(const Joint_Connection& c, int type, int variant) {
     return c.joint_type == type && c.variant == variant;

@@ -297,7 +297,8 @@ TEST_F(Joint_Drawing_Test, Haunched_Beam_Fits) {
 }
 
 // Section markers point to the end views: "A" on the right side, "B" on the
-// left side of both sides drawn together; each side drawn alone reads "A".
+// left side of a two-sided joint, drawn with the right one or alone: the
+// report names one cut alike on every page (its part views "B - B" too).
 TEST_F(Joint_Drawing_Test, Section_Markers_By_Side) {
     j->connection.joint_side = kSide_Both;
     j->connection.left = j->connection.right;
@@ -305,11 +306,14 @@ TEST_F(Joint_Drawing_Test, Section_Markers_By_Side) {
         int side;
         bool a, b;
     };
-    for (const Case& k : {Case{2, true, true}, Case{0, true, false}, Case{1, true, false}}) {
+    for (const Case& k : {Case{2, true, true}, Case{0, true, false}, Case{1, false, true}}) {
         SCOPED_TRACE(k.side);
         const std::string text = Draw(&j.r, k.side).text;
         EXPECT_EQ(Has(text, Graphic_Text("A")), k.a);
         EXPECT_EQ(Has(text, Graphic_Text("B")), k.b);
+        if (k.side == 1) {
+            EXPECT_TRUE(Has(text, "Details ╬S(Schnitt B - B)\n"_cp));
+        }
     }
 }
 

@@ -411,8 +411,9 @@ TEST_F(Elevation_Test, Beam_Web_Plate_Note) {
 }
 
 // The end views beside the elevation are titled "Schnitt A-A" (the right
-// side, or a side drawn alone) and "Schnitt B-B" (the left side drawn with
-// the right one); a beam splice has no title.
+// side, or the one side of a one-sided joint) and "Schnitt B-B" (the left
+// side of a two-sided joint, drawn with the right one or alone); a beam
+// splice has no title.
 TEST_F(Elevation_Test, End_View_Titles) {
     j->connection.joint_side = kSide_Both;
     j->connection.left = j->connection.right;
@@ -420,12 +421,14 @@ TEST_F(Elevation_Test, End_View_Titles) {
         int side;
         size_t a, b;
     };
-    for (const Case& k : {Case{2, 1, 1}, Case{0, 1, 0}, Case{1, 1, 0}}) {
+    for (const Case& k : {Case{2, 1, 1}, Case{0, 1, 0}, Case{1, 0, 1}}) {
         SCOPED_TRACE(k.side);
         const std::string text = First_Block(Draw(&j.r, k.side).text);
         EXPECT_EQ(Count(text, "\xAESchnitt A-A\xAF"), k.a);
         EXPECT_EQ(Count(text, "\xAESchnitt B-B\xAF"), k.b);
     }
+    j->connection.joint_side = kSide_Left;
+    EXPECT_EQ(Count(First_Block(Draw(&j.r, 1).text), "\xAESchnitt A-A\xAF"), 1u);
     Joint_Reset(&j.r);
     j->connection.joint_type = kJoint_Beam_Splice;
     EXPECT_FALSE(Has(First_Block(Draw(&j.r, 0).text), "Schnitt"));
