@@ -9,6 +9,7 @@
 #include "components/joint_model/joint_geometry.h"
 #include "drawing/joint_drawing.h"
 #include "drawing/joint_drawing_internal.h"
+#include "foundation/plotfile.h"
 #include "foundation/ubase.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_dimension.h"
@@ -18,6 +19,9 @@
 #include "sketches/plot_primitives.h"
 
 namespace {
+
+// The plot file's filling of a single hatch at -45 degrees in black.
+constexpr int kLayer_Hatch = 0;
 
 int Row_Count(const Joint_Side& side) {
     return std::clamp(side.row_count, 0, kJoint_Max_Rows);
@@ -39,7 +43,12 @@ void Thermal_Layer(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double x0 = S->x_f - S->g / 2.0, x1 = S->x_f + S->g / 2.0;
     double xs[4] = {x0, x1, x1, x0};
     double ys[4] = {y0, y0, y1, y1};
+    // The plan draws no fills: its edges lie on the plates' faces and on
+    // the bolt shanks, so the layer is hatched there (layer 3, the hatches)
+    // as the section of a non-steel part, and outlined with the plates.
+    if (D->plot_open) Plot_Set_Layer(3), Plot_Set_Pen(1), Plot_Set_Filling(kLayer_Hatch);
     Plot_Polygon(4, xs, ys, D->styles.layer_style.row, D->styles.layer_style.pattern, 2, 0);
+    if (D->plot_open) Plot_Set_Filling(-1), Joint_Drawing_Plot_Layer_Pen(D, 0, 2);
 }
 
 void Straight_Rows(const Joint_Drawing* D, const Joint_Drawing_Side* S, double t_bp) {

@@ -295,6 +295,41 @@ TEST_F(Joint_Drawing_Test, End_Plate_Splice_Shows_Both_Halves) {
     EXPECT_GE(left, -0.4 - 1e-6) << "nothing left of the window";
 }
 
+// The plan has no fills: the separation layer of that splice, whose edges
+// lie on the plates' inner faces and the bolt shanks, is hatched there (the
+// plot file's layer 3, filling 0) as one area of four corners 20 wide and
+// 380 high.
+TEST_F(Joint_Drawing_Test, Plan_Hatches_The_Separation_Layer) {
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Beam_Splice;
+    c.joint_side = kSide_Right;
+    Joint_Side& s = c.right;
+    s.has_thermal_layer = 1;
+    s.thermal_layer.t = 20.0;
+    s.thermal_layer.l = 380.0;
+    s.thermal_layer_edge = 20.0;
+    const Drawn d = Draw(&j.r, 0, 0.0, 1);
+    ASSERT_GT(d.R, 0.0);
+    const std::string plot = Temp_Dir::Read(plot_name);
+    const size_t at = plot.find("-setlayer 3\n-area / 0 0\n 4");
+    ASSERT_NE(at, std::string::npos) << "the layer's hatched area";
+    EXPECT_EQ(Count(plot, "-area "), 1u) << "no other part is filled in the plan";
+    std::istringstream in(plot.substr(plot.find('\n', plot.find("-area", at)) + 1));
+    double x0 = 1e100, x1 = -1e100, y0 = 1e100, y1 = -1e100;
+    for (int k = 0; k < 4; ++k) {
+        std::string line;
+        std::getline(in, line);
+        const size_t p = line.find("( @", line.find("( @") + 1);
+        ASSERT_NE(p, std::string::npos) << line;
+        std::istringstream ls(line.substr(line.find(' ', p + 3)));
+        double x = 0, y = 0;
+        ls >> x >> y;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    EXPECT_NEAR(x1 - x0, 20.0, 1e-3);
+    EXPECT_NEAR(y1 - y0, 380.0, 1e-3);
+}
+
 // A rolled beam with a haunch (500 mm at 15 degrees, h_v = 500 tan 15 =
 // 133.97 mm) shows in the plate view as the end view shows it: the rolled
 // section with its lower flange, whose outer face lies at h_po + 270 = 350,
