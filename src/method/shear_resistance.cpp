@@ -209,6 +209,14 @@ void Joint_Shear(const Assembly& a, const Shear_Rows& v) {
             if (m > 1) OLI_Printf(f, " bis %d", m + 1);
             OLI_Printf(f, ")\n");
         }
+        // EN 1993-1-8 leaves open which angle's bolts carry the shear at the
+        // column flange: the program takes the tension angle's, reduced for
+        // their tension (Table 3.4), and says so.
+        OLI_Printf(f,
+                   "%sV╬\\j,Rd╬r: Querkraft über die Schrauben des Zugwinkels am "
+                   "Stützenflansch, abgemindert für ihre Zugkraft (in EC 3-1-8 nicht "
+                   "geregelt)\n"_cp,
+                   Prefix());
     } else {
         if (a.level >= 1 && sum > 0.001)
             OLI_Printf(f, "%s╬t▓F╬\\vr,Rd╬r = %.1lf kN\n"_cp, Prefix(), sum * 0.001);

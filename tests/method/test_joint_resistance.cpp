@@ -478,6 +478,37 @@ TEST(JointResistance, FlangeAnglesTakeTheSmallestComponent) {
     EXPECT_NEAR(x.rs->N_j_t_Rd, 500.0 * kN, 1e-6);
 }
 
+// V_j,Rd of flange angles at the column flange: EN 1993-1-8 does not say
+// which angle carries the shear; the program takes the tension angle's two
+// bolts, reduced for their tension (Table 3.4), and the list says so.
+// F_v,Rd = 2 x 150.8 = 301.6 kN, bearing of the column leg 259.2 kN, of the
+// beam leg 182.7 kN; F_t,Rd = 250 kN of sum F_t,Rd = 352.8 kN:
+//   f_vt = 1 - 250/(1.4 x 352.8) = 0.4938, V_j,Rd = 0.4938 x 259.2 = 128.0 kN,
+//   V_j,b,Rd = 182.7 kN (the beam leg's row carries no tension).
+TEST(ShearResistance, FlangeAnglesShearFromTheTensionAngleWithItsNote) {
+    Side_Fixture x(1, kConnection_Flange_Angles);
+    x.Side().angle_rows = 1;
+    x.Use(3), x.Use(4), x.Use(6);
+    x.rs->F_t_wc_Rd = 300.0 * kN;
+    x.rs->fc.row[0] = 280.0 * kN;
+    x.rs->F_t_a_Rd = 250.0 * kN;
+    x.Bolts(352.8);
+    x.Use(11), x.Use(12);
+    x.rs->F_v_row_Rd = 301.6 * kN;
+    x.rs->F_b_Rd_leg1 = 259.2 * kN;
+    x.rs->F_b_Rd_leg2 = 182.7 * kN;
+    const std::string text = x.Printed(1);
+    const double f_vt = 1.0 - 250.0 / (1.4 * 352.8);
+    EXPECT_NEAR(f_vt, 0.4938, 5e-5);
+    EXPECT_NEAR(x.rs->V_j_Rd, f_vt * 259.2 * kN, 0.01);
+    EXPECT_NEAR(x.rs->V_j_b_Rd, 182.7 * kN, 0.01);
+    EXPECT_TRUE(Has(text, "V╬\\j,Rd╬r = F╬\\v1,Rd╬r = 128.0 kN"_cp)) << text;
+    EXPECT_TRUE(Has(text,
+                    "V╬\\j,Rd╬r: Querkraft über die Schrauben des Zugwinkels am Stützenflansch, "
+                    "abgemindert für ihre Zugkraft (in EC 3-1-8 nicht geregelt)\n"_cp))
+        << text;
+}
+
 // An end plate with four shear rows, F_v,Rd = 188 kN a row, bearing
 // 300/300/300/90 kN; row 1 carries F_tr,Rd = 180 kN of F_t,Rd = 282.4 kN:
 // f_vt = 1 - 180/(1.4·282.4) = 0.545 and F_vr,Rd = 102.4 kN.

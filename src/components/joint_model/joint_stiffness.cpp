@@ -77,6 +77,24 @@ double Web_Thickness_In_Tension(const Column_Member& col) {
     return t_wc;
 }
 
+// EN 1993-1-8 Table 6.11 gives k_1, k_2 and k_3 for the bare column web:
+// with web plates the program takes them as the resistances do (A_vc +
+// b_s t_wc of 6.2.6.1(6) in k_1, the effective web thickness of 6.2.6.2(6)
+// and 6.2.6.3(8) in k_2 and k_3), and says so below the value.
+void Web_Plate_Reading(FILE* file, int k, const Column_Member& col, double t_w_eff) {
+    if (!file || col.web_plate_count < 1) return;
+    if (k == 1)
+        OLI_Printf(file,
+                   "%sStegblech: A╬\\vc╬r + b╬\\s╬r%st╬\\wc╬r analog EC 3-1-8, 6.2.6.1(6) (in "
+                   "Tabelle 6.11 nicht geregelt)\n"_cp,
+                   Pre(), Times_Sign);
+    else
+        OLI_Printf(file,
+                   "%sStegblech: t╬\\w,eff╬r = %.1lf mm analog EC 3-1-8, %s (in Tabelle 6.11 "
+                   "nicht geregelt)\n"_cp,
+                   Pre(), t_w_eff, k == 2 ? "6.2.6.2(6)" : "6.2.6.3(8)");
+}
+
 enum Plate_Part { kPart_Table, kPart_S, kPart_F };
 
 // l_eff of a row in k_3, k_4 and k_5 (EN 1993-1-8 Table 6.11, notes): the
@@ -209,6 +227,7 @@ double Column_Web_Shear_Stiffness(const Joint_Connection& c, int side, int row, 
             OLI_Printf(file, ",  A╬\\vc╬r = %.2lf cm²,  ╗ = %.1lf,  z = %.1lf mm"_cp, A_vc * 0.01,
                        beta, z);
         OLI_Printf(file, "\n");
+        Web_Plate_Reading(file, k, col, 0.0);
     }
     return v;
 }
@@ -322,13 +341,15 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
         case 2: {
             if (col.stiffener_full_depth) return Infinite(file, k, "ausgesteift");
             if (d_c <= 0.001) return Error(file, k, Fmt_Static("d╬\\c╬r = %.1lf mm:  "_cp, d_c));
-            const double v = 0.7 * rs.b_eff_c_wc * Web_Thickness_With_Plates(col) / d_c;
+            const double t_w = Web_Thickness_With_Plates(col);
+            const double v = 0.7 * rs.b_eff_c_wc * t_w / d_c;
             if (file) {
                 OLI_Printf(file,
                            "%sk╬\\%d╬r = 0.7%sb╬\\eff,c,wc╬r%st╬\\wc╬r / d╬\\c╬r = %.2lf mm"_cp,
                            Pre(), k, x, x, v);
                 if (level >= 2) OLI_Printf(file, ",  b╬\\eff,c,wc╬r = %.1lf mm"_cp, rs.b_eff_c_wc);
                 OLI_Printf(file, "\n");
+                Web_Plate_Reading(file, k, col, t_w);
             }
             return v;
         }
@@ -338,7 +359,8 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
             if (!welded && rs.tension_bolts[row] <= 0) return 0.0;
             if (d_c <= 0.001) return Error(file, k, Fmt_Static("d╬\\c╬r = %.1lf mm:  "_cp, d_c));
             const double b_eff = welded ? rs.b_eff_t_wc : Stiffness_Length(rs.fc, row);
-            const double v = 0.7 * b_eff * Web_Thickness_In_Tension(col) / d_c;
+            const double t_w = Web_Thickness_In_Tension(col);
+            const double v = 0.7 * b_eff * t_w / d_c;
             if (file) {
                 OLI_Printf(file,
                            "%sk╬\\%d╬r = 0.7%sb╬\\eff,t,wc╬r%st╬\\wc╬r / d╬\\c╬r = %.2lf mm"_cp,
@@ -348,6 +370,10 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
                     if (!welded) OLI_Printf(file, "  (Schraubenreihe %d)", row + 1);
                 }
                 OLI_Printf(file, "\n");
+                // Once for the rows of a bolted side: below its first row in tension.
+                bool first = true;
+                for (int i = 0; i < row && !welded; ++i) first = first && rs.tension_bolts[i] <= 0;
+                if (first) Web_Plate_Reading(file, k, col, t_w);
             }
             return v;
         }

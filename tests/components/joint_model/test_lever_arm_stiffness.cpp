@@ -455,6 +455,61 @@ TEST(Stiffness, Column_Web_Shear_Takes_The_Web_Plate_Of_The_Components) {
     }
 }
 
+// Table 6.11 names no web plate: k_1, k_2 and k_3 take it as the
+// resistances do and the list says so below each value.  The column of the
+// test above with one plate t_s 12, a_s 10 (t_s/sqrt 2 = 8.49 <= a_s < t_s,
+// S235), welded, z = 380, beta 1, b_eff = 250, d_c = 208:
+//   k_1 = 0.38 x 6983.87 / 380 = 6.98 mm (A_vc + b_s t_wc, 6.2.6.1(6))
+//   k_2 = 0.7 x 250 x 16.5 / 208 = 13.88 mm (t_w,eff = 1.5 t_wc, 6.2.6.2(6))
+//   k_3 = 0.7 x 250 x 15.4 / 208 = 12.96 mm (t_w,eff = 1.4 t_wc, 6.2.6.3(8))
+// On an end plate with two rows in tension the k_3 note stands once.
+TEST(Stiffness, Web_Plate_Readings_Stand_Below_The_Values) {
+    for (const int plates : {1, 0}) {
+        Fixture f(kConnection_Welded);
+        f.Done({1, 2, 3});
+        f.rs().b_eff_c_wc = f.rs().b_eff_t_wc = 250.0;
+        Column_Member& col = f.j.connection.column;
+        col.profile.d1 = 270.0;
+        col.profile.d6 = 19.0;
+        col.profile.r = 12.0;
+        col.profile.rolled = 1;
+        col.web_plate_count = plates;
+        col.web_plate.t = 12.0;
+        col.web_plate_weld = 10.0;
+        Print_Capture out;
+        for (int k = 1; k <= 3; ++k)
+            Component_Stiffness_Coefficient(&f.j.connection, 0, 0, k, &f.rs(), out.file(), 1);
+        const std::string text = out.Text();
+        if (plates == 0) {
+            EXPECT_FALSE(Has(text, "Stegblech")) << text;
+            continue;
+        }
+        for (const char* line :
+             {"/ (╗╬/.╬rz) = 6.98 mm\n Stegblech: A╬\\vc╬r + b╬\\s╬r╬/.╬rt╬\\wc╬r analog EC "
+              "3-1-8, 6.2.6.1(6) (in Tabelle 6.11 nicht geregelt)\n"_cp,
+              "d╬\\c╬r = 13.88 mm\n Stegblech: t╬\\w,eff╬r = 16.5 mm analog EC 3-1-8, "
+              "6.2.6.2(6) (in Tabelle 6.11 nicht geregelt)\n"_cp,
+              "d╬\\c╬r = 12.96 mm\n Stegblech: t╬\\w,eff╬r = 15.4 mm analog EC 3-1-8, "
+              "6.2.6.3(8) (in Tabelle 6.11 nicht geregelt)\n"_cp})
+            EXPECT_TRUE(Has(text, line)) << text;
+    }
+
+    Fixture e(kConnection_End_Plate);
+    e.Done({3});
+    e.Row(0, 200.0, 430.0);
+    e.Row(1, 200.0, 350.0);
+    Column_Member& col = e.j.connection.column;
+    col.web_plate_count = 1;
+    col.web_plate.t = 12.0;
+    col.web_plate_weld = 10.0;
+    Print_Capture out;
+    for (int row = 0; row < 2; ++row)
+        Component_Stiffness_Coefficient(&e.j.connection, 0, row, 3, &e.rs(), out.file(), 1);
+    const std::string text = out.Text();
+    EXPECT_EQ(text.find("6.2.6.3(8)"), text.rfind("6.2.6.3(8)")) << text;
+    EXPECT_TRUE(Has(text, "6.2.6.3(8)")) << text;
+}
+
 TEST(Stiffness, Cases_Without_Stiffness) {
     const struct {
         const char* name;
