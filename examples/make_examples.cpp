@@ -47,6 +47,7 @@ void Uniform(Joint_Record* j, int grade, int bolt_size) {
     j->uniform_bolts = 1;
     Bolt_Init_Default(&j->uniform_bolt);
     j->uniform_bolt.size = bolt_size;
+    Bolt_Check(&j->uniform_bolt, nullptr, 0);  // d, A_s, ... of the size
 }
 
 void Profile(Steel_Profile* p, int type, const char* name, int grade) {
@@ -60,6 +61,7 @@ void Profile(Steel_Profile* p, int type, const char* name, int grade) {
 void Bolts(Joint_Side* s, int size) {
     Bolt_Init_Default(&s->bolt);
     s->bolt.size = size;
+    Bolt_Check(&s->bolt, nullptr, 0);
 }
 
 // Rows of an end plate from the top edge: positions of rows 2.. relative to

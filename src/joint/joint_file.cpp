@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "components/joint_model/joint_geometry.h"
 #include "joint/check_data.h"
@@ -744,6 +746,31 @@ void Force_Application(Joint_Record* j, int application) {
     }
 }
 
+// A note of the last read on a bolt record: the part it belongs to ("" the
+// uniform bolt), the size it was read with and the text.
+struct Read_Bolt_Note {
+    std::string part;
+    int size;
+    std::string text;
+};
+std::vector<Read_Bolt_Note> Read_Bolt_Notes;
+
+// The bolt records that count, held against their sizes' dimensions as the
+// file gives them (before any check takes the table's).
+void Collect_Bolt_Notes(const Joint_Record& j) {
+    Read_Bolt_Notes.clear();
+    auto add = [](const std::string& part, const char* who, const Bolt& b) {
+        std::string text = Bolt_Dimension_Note(who, &b);
+        if (!text.empty()) Read_Bolt_Notes.push_back({part, b.size, std::move(text)});
+    };
+    if (Joint_Uniform_Bolt_Counts(&j)) {
+        add("", "Einheitliche Schraube", j.uniform_bolt);
+        return;
+    }
+    for (const Joint_Bolt_Record& r : Joint_Bolt_Records(&j))
+        add(r.part, ("Schraube " + r.part).c_str(), *r.bolt);
+}
+
 bool Is_Cover_Plate_Splice(const Joint_Connection& c) {
     return c.joint_type == kJoint_Beam_Splice &&
            c.right.connection_kind == kConnection_Cover_Plates;
@@ -908,6 +935,21 @@ int Joint_Write(FILE* file, Joint_Record* joint) {
     return w.Ok() ? 0 : 1;
 }
 
+std::vector<std::string> Joint_Read_Bolt_Notes(const Joint_Record* joint) {
+    std::vector<std::string> notes;
+    if (!joint) return notes;
+    const bool uniform = Joint_Uniform_Bolt_Counts(joint) != 0;
+    const std::vector<Joint_Bolt_Record> records = Joint_Bolt_Records(joint);
+    for (const Read_Bolt_Note& n : Read_Bolt_Notes) {
+        const Bolt* now = nullptr;
+        if (n.part.empty() && uniform) now = &joint->uniform_bolt;
+        for (const Joint_Bolt_Record& r : records)
+            if (!uniform && r.part == n.part) now = r.bolt;
+        if (now && now->size == n.size && !now->user_dimensions) notes.push_back(n.text);
+    }
+    return notes;
+}
+
 int Joint_Side_Read_Beam(FILE* file, Beam_Member* beam, int version) {
     if (!file || !beam) return 1;
     Item_Reader r(file);
@@ -931,6 +973,10 @@ int Joint_Read(FILE* file, Joint_Record* joint) {
         Joint_Release(&fresh);
         return 1;
     }
+    if (result == 0)
+        Collect_Bolt_Notes(fresh);
+    else
+        Read_Bolt_Notes.clear();
     Silent_Data_Check(&fresh.connection);
     // The old record's own arrays go; the fresh record's arrays move in.
     Joint_Release(joint);

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "components/joint_model/joint_records.h"
 
@@ -27,6 +29,11 @@ extern int Joint_File_Kind;
 // tension-plate rows, a joint type, side or connection kind out of range
 // refuse the file.
 [[nodiscard]] int Joint_Read(FILE* file, Joint_Record* joint);
+// The notes of the last read of a file on its bolt records that count (a
+// table size written with another size's d or A_s: the size's values are
+// computed), as far as they still hold for `joint` (the record has the
+// bolt of the size it had when read).
+std::vector<std::string> Joint_Read_Bolt_Notes(const Joint_Record* joint);
 // Beam part of one side in the given block version: 0 read, 1 failed.
 [[nodiscard]] int Joint_Side_Read_Beam(FILE* file, Beam_Member* beam, int version);
 

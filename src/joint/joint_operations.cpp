@@ -1,12 +1,14 @@
 #include "joint/joint_operations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 
 #include "joint/joint_connection.h"
 #include "joint/splice_sets.h"
+#include "parts/bolt.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -222,4 +224,97 @@ int Profile_Type_Check(Steel_Profile* profile, const int* kinds, FILE* file, int
     if (file) OLI_Printf(file, "%s%s\n", Print_Line_Prefix, text.c_str());
     if (!file || messages) PrintMessage("%s", text.c_str());
     return 1;
+}
+
+int Joint_Bolts_Made_Uniform(const Joint_Record* joint) {
+    if (!joint) return 0;
+    const Joint_Connection& c = joint->connection;
+    const bool own_bolts =
+        (c.joint_type == kJoint_Beam_Splice &&
+         c.right.connection_kind == kConnection_Cover_Plates) ||
+        (c.joint_type == kJoint_Frame_Corner && c.variant == 1 && c.has_tension_plate) ||
+        (c.joint_type == kJoint_T_Joint && c.variant == 1);
+    return own_bolts ? 0 : 1;
+}
+
+int Joint_Uniform_Bolt_Counts(const Joint_Record* joint) {
+    return joint && (joint->uniform_bolts || Joint_Bolts_Made_Uniform(joint)) ? 1 : 0;
+}
+
+std::vector<Joint_Bolt_Record> Joint_Bolt_Records(const Joint_Record* joint) {
+    std::vector<Joint_Bolt_Record> records;
+    if (!joint) return records;
+    const Joint_Connection& c = joint->connection;
+    const bool cover_plates =
+        c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates;
+    if (cover_plates) {
+        const char* names[3] = {"Obergurt", "Steg", "Untergurt"};
+        for (int i = 0; i < 3; ++i) {
+            const Splice_Plate_Set* set = Sets(const_cast<Joint_Connection*>(&c), i);
+            if (!set->outer_present) continue;
+            records.push_back({std::string("Laschen ") + names[i] + " links", &set->left.bolt});
+            records.push_back({std::string("Laschen ") + names[i] + " rechts", &set->right.bolt});
+        }
+        return records;
+    }
+    const bool used[2] = {c.joint_side != kSide_Left, c.joint_side != kSide_Right};
+    const Joint_Side* sides[2] = {&c.right, &c.left};
+    const char* names[2] = {"Anschluss rechts", "Anschluss links"};
+    for (int s = 0; s < 2; ++s) {
+        const int kind = sides[s]->connection_kind;
+        if (used[s] && (kind == kConnection_End_Plate || kind == kConnection_Flange_Angles))
+            records.push_back({names[s], &sides[s]->bolt});
+    }
+    if (c.has_tension_plate) records.push_back({"Zuglasche", &c.tension_plate_bolt});
+    return records;
+}
+
+namespace {
+
+// "M24 10.9"; a rivet or pin by its kind and size.
+std::string Bolt_Short_Text(const Bolt& b) {
+    std::string text = Bolt_Size_Text(b.size);
+    switch (b.kind) {
+        case kBolt_Rivet:
+            return "Niet " + text;
+        case kBolt_Pin:
+            return "Bolzen " + text;
+        case kBolt_Injection:
+            return "Injektionsschraube "_cp + text + " " + Bolt_Grade_Text(b.grade);
+        default:
+            return text + " " + Bolt_Grade_Text(b.grade);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Joint_Uniform_Bolt_Notes(const Joint_Record* joint) {
+    std::vector<std::string> notes;
+    if (!Joint_Uniform_Bolt_Counts(joint)) return notes;
+    const Bolt& u = joint->uniform_bolt;
+    for (const Joint_Bolt_Record& r : Joint_Bolt_Records(joint)) {
+        const Bolt& b = *r.bolt;
+        if (b.kind == u.kind && b.size == u.size && b.grade == u.grade) continue;
+        notes.push_back("Schraube " + r.part + ": " + Bolt_Short_Text(b) +
+                        " angegeben, gerechnet mit der einheitlichen Schraube "_cp +
+                        Bolt_Short_Text(u));
+    }
+    return notes;
+}
+
+std::string Bolt_Dimension_Note(const char* who, const Bolt* bolt) {
+    if (!bolt || bolt->user_dimensions || bolt->d < 0.001) return {};
+    if (bolt->kind != kBolt_Screw && bolt->kind != kBolt_Injection) return {};
+    const double d = Bolt_Size_Diameter(bolt->size, -1.0, bolt->fit_bolt);
+    const double a_s = Bolt_Size_Stress_Area(bolt->size, -1.0);
+    if (d < 0.0 || (std::fabs(bolt->d - d) <= 0.05 && std::fabs(bolt->A_s - a_s) <= 0.5)) return {};
+    auto number = [](double v, int decimals) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.*lf", decimals, v);
+        return std::string(text);
+    };
+    const std::string size = Bolt_Size_Text(bolt->size);
+    return std::string(who ? who : "") + ": " + size + " mit d = " + number(bolt->d, 1) +
+           " mm, A╬\\s╬r = "_cp + number(bolt->A_s, 0) + " mm² angegeben, gerechnet mit d = "_cp +
+           number(d, 1) + " mm, A╬\\s╬r = "_cp + number(a_s, 0) + " mm² der Größe "_cp + size;
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "components/joint_model/joint_records.h"
 
@@ -26,3 +28,30 @@ void Joint_Prepare(Joint_Record* joint);
 // The label stays as the caller gave it.
 int Profile_Type_Check(Steel_Profile* profile, const int* kinds, FILE* file, int messages,
                        const char* label);
+
+// 1 when the joint is computed with the uniform bolt whatever the file's
+// `uniform_bolts` says: every joint but a cover-plate splice, a frame
+// corner of variant 1 with a tension plate and a T-joint of variant 1.
+int Joint_Bolts_Made_Uniform(const Joint_Record* joint);
+// 1 when the uniform bolt stands for every bolt of the joint: made uniform,
+// or chosen in the file.
+int Joint_Uniform_Bolt_Counts(const Joint_Record* joint);
+// The bolt records of the joint that are in use besides the uniform bolt:
+// the bolt of each used bolted side, of the bolted tension plate and of
+// every group of a cover-plate set in use, with the part it belongs to
+// ("Anschluss rechts", "Zuglasche", "Laschen Obergurt links", ...).
+struct Joint_Bolt_Record {
+    std::string part;
+    const Bolt* bolt;
+};
+std::vector<Joint_Bolt_Record> Joint_Bolt_Records(const Joint_Record* joint);
+// The input log's notes on the bolt that counts: each record in use that
+// the uniform bolt replaces while it differs in kind, size or grade
+// ("Schraube Anschluss rechts: M27 10.9 angegeben, gerechnet mit der
+// einheitlichen Schraube M24 10.9").  Nothing when the uniform bolt does
+// not count.  Taken before the preparation copies the uniform bolt.
+std::vector<std::string> Joint_Uniform_Bolt_Notes(const Joint_Record* joint);
+// The note on a bolt (`who`: "Schraube Anschluss rechts") of a table size whose written diameter d
+// or stress area A_s is not its size's (the table's values are computed), empty when they agree,
+// when the record gives its own dimensions or when it is blank (d = 0).
+std::string Bolt_Dimension_Note(const char* who, const Bolt* bolt);

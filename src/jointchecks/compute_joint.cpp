@@ -17,6 +17,7 @@
 #include "foundation/memo_scope.h"
 #include "joint/check_data.h"
 #include "joint/input_print.h"
+#include "joint/joint_file.h"
 #include "joint/joint_operations.h"
 #include "joint/joint_record.h"
 #include "joint/loads.h"
@@ -187,6 +188,8 @@ class Joint_Run {
     int repeat_index_ = -1;
     Governing_Scan scan_;
     std::unique_ptr<Retained_Blocks[]> retained_;
+    // The input log's notes on the bolt records (Adjust_User).
+    std::vector<std::string> bolt_notes_;
 
     int Level() const { return copy_.print_options.result_level; }
     int Sketches() const {
@@ -255,12 +258,11 @@ void Joint_Run::Choose_Model() {
 
 void Joint_Run::Adjust_User() {
     Joint_Connection& c = user_->connection;
-    const bool own_bolts =
-        (c.joint_type == kJoint_Beam_Splice &&
-         c.right.connection_kind == kConnection_Cover_Plates) ||
-        (c.joint_type == kJoint_Frame_Corner && c.variant == 1 && c.has_tension_plate) ||
-        (c.joint_type == kJoint_T_Joint && c.variant == 1);
-    if (!own_bolts) user_->uniform_bolts = 1;
+    // What the input log says of the bolt records, before the uniform bolt
+    // replaces them.
+    bolt_notes_ = Joint_Read_Bolt_Notes(user_);
+    for (std::string& note : Joint_Uniform_Bolt_Notes(user_)) bolt_notes_.push_back(note);
+    if (Joint_Bolts_Made_Uniform(user_)) user_->uniform_bolts = 1;
     Joint_Prepare(user_);
     if (c.joint_type == kJoint_Frame_Corner)
         user_->column_web_panel = 1;
@@ -492,6 +494,9 @@ void Joint_Run::Front_Matter(int* print_error) {
             Bolt_Print(&copy_.uniform_bolt, -1, 2, file_, po.extra_info);
         }
         *print_error = Joint_Print_Parameters(&copy_.connection, file_, po.extra_info);
+        for (const std::string& note : bolt_notes_)
+            OLI_Printf(file_, "%s%s %s\n", OLI_Line_Prefix, note.c_str(),
+                       Markup_Warning_Exclamation());
         Loads_Print_Tables(&copy_, file_, Level());
     }
     if (po.material_factors) {

@@ -800,3 +800,39 @@ TEST(Joint_File, Read_Faults_Name_The_Line_Where_Reading_Stopped) {
     }
     Register_Refresh_Mode(nullptr);
 }
+
+// A bolt record of a table size with another size's d and A_s (M24 written
+// with M20's 20 mm and 245 mm²) is computed with its size's values, and the
+// reader keeps the note the input log gives; a record with its own
+// dimensions and one that agrees get none.  The note lasts while the
+// record keeps the size it was read with.
+TEST(Joint_File, Bolt_Size_Against_Its_Dimensions_Is_Noted) {
+    Application app(153);
+    struct Case {
+        int user_dimensions;
+        double d, A_s;
+        bool noted;
+    };
+    for (const Case& k :
+         {Case{0, 20.0, 245.0, true}, Case{1, 20.0, 245.0, false}, Case{0, 24.0, 353.0, false}}) {
+        SCOPED_TRACE(k.d);
+        Joint j;
+        Standard_Joint(j);
+        j->uniform_bolts = 1;
+        Bolt& b = j->uniform_bolt;
+        b.size = kBolt_M24;
+        b.user_dimensions = k.user_dimensions;
+        b.d = k.d;
+        b.A_s = k.A_s;
+        Joint read;
+        ASSERT_EQ(Read(Write(&j.r), &read.r), 0);
+        const std::vector<std::string> notes = Joint_Read_Bolt_Notes(&read.r);
+        ASSERT_EQ(notes.size(), k.noted ? 1u : 0u);
+        if (!k.noted) continue;
+        EXPECT_EQ(cp850::To_Utf8(notes[0].c_str()),
+                  "Einheitliche Schraube: M24 mit d = 20.0 mm, A╬\\s╬r = 245 mm² angegeben, "
+                  "gerechnet mit d = 24.0 mm, A╬\\s╬r = 353 mm² der Größe M24");
+        read->uniform_bolt.size = kBolt_M27;  // changed since: the note is gone
+        EXPECT_TRUE(Joint_Read_Bolt_Notes(&read.r).empty());
+    }
+}

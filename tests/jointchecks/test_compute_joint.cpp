@@ -10,6 +10,7 @@
 #include "jointchecks/calc_state.h"
 #include "jointchecks/compute_joint.h"
 #include "jointchecks/joint_fixture.h"
+#include "parts/bolt.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
@@ -387,4 +388,51 @@ TEST(Compute_Joint, Sections_Kept_For_One_Position_Only) {
     Compute_Joint(&second.r, nullptr);
     EXPECT_EQ(second->max_utilisation, second_alone);
     Joint_Position_Start();
+}
+
+// The bolt that counts.  A frame corner is computed with the uniform bolt
+// whatever the file's `uniform_bolts`: the input log names each side's
+// record that the uniform bolt replaces, with both sizes and grades.  A
+// T-joint of variant 1 keeps its sides' own bolts while `uniform_bolts` is
+// 0, and is computed with the uniform bolt, noted the same way, when 1.
+TEST(Compute_Joint, The_Bolt_That_Counts_And_Its_Note) {
+    struct Case {
+        int type;
+        int uniform_bolts;
+        int computed_size;  // of the right side's bolt in the calculation copy
+        bool noted;
+    };
+    const Case cases[] = {
+        {kJoint_Frame_Corner, 0, kBolt_M24, true},
+        {kJoint_Frame_Corner, 1, kBolt_M24, true},
+        {kJoint_T_Joint, 0, kBolt_M27, false},
+        {kJoint_T_Joint, 1, kBolt_M24, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << k.type << ", uniform " << k.uniform_bolts);
+        Joint j(k.type, k.type == kJoint_T_Joint ? kSide_Both : kSide_Right);
+        for (Joint_Side* s : {&j->connection.right, &j->connection.left}) {
+            s->end_plate.b = 200.0;
+            s->edge_e2 = 50.0;
+            Bolt_Init_Default(&s->bolt);
+            s->bolt.size = kBolt_M27;
+            s->bolt.grade = 6;  // 10.9
+        }
+        Bolt_Init_Default(&j->uniform_bolt);
+        j->uniform_bolt.size = kBolt_M24;
+        j->uniform_bolt.grade = 5;  // 8.8
+        j->uniform_bolts = k.uniform_bolts;
+        j->print_options.input_parameters = 1;
+        j.Set(0, 0.0, 80e6, 120e3);
+        Heading_Level_Guard guard;
+        Print_Capture out;
+        Own_Run own;
+        Compute_Joint_On(own.run, &j.r, out.file());
+        EXPECT_EQ(own.calc.connection.right.bolt.size, k.computed_size);
+        const std::string note =
+            "Schraube Anschluss rechts: M27 10.9 angegeben, gerechnet mit der einheitlichen "
+            "Schraube M24 8.8 "_cp +
+            std::string(Markup_Warning_Exclamation());
+        EXPECT_EQ(Has(out.Text(), note), k.noted) << out.Text();
+    }
 }
