@@ -556,13 +556,6 @@ double Model_Tan(const Joint_Result_Side& r) {
     return std::tan(r.beam.face_angle * kRadians_Per_Degree);
 }
 
-const char* Lever_Name(const Joint_Connection& c, int side, const Joint_Result_Side& r) {
-    if (Joint_Side_Of(c, side).connection_kind == kConnection_Welded) return "";
-    if (r.load_case == 0) return " = z╬\\eq╬r"_cp;
-    if (r.load_case == 1) return " = z╬\\b╬r"_cp;
-    return "";
-}
-
 }  // namespace
 
 double Web_Panel_Shear_Force(const Joint_Connection* c, int side, const Joint_Result* result,
@@ -590,7 +583,7 @@ double Web_Panel_Shear_Force(const Joint_Connection* c, int side, const Joint_Re
         OLI_Printf(file, " = %.2lf kN", V * 0.001);
         if (z > 0.001) {
             if (level >= 2)
-                OLI_Printf(file, "\n%sz%s", OLI_Line_Prefix, Lever_Name(*c, side, r));
+                OLI_Printf(file, "\n%sz%s", OLI_Line_Prefix, Lever_Arm_Name(c, side, &r));
             else
                 OLI_Printf(file, ",  z");
             OLI_Printf(file, " = %.1lf mm", z);
@@ -637,14 +630,15 @@ double Flange_Force(const Joint_Connection& c, int side, const Joint_Result_Side
                            tension ? "-" : "", Times_Sign, tension ? "z╬\\bu╬r"_cp : "z╬\\bo╬r"_cp);
                 if (moment) OLI_Printf(file, "%s", " + M╬\\d╬r"_cp);
                 OLI_Printf(file, ") / z = %.2lf kN", N * 0.001);
-                OLI_Printf(file, ",  z%s = %.1lf mm,  %s = %.1lf mm"_cp, Lever_Name(c, side, r), z,
-                           tension ? "z╬\\bu╬r"_cp : "z╬\\bo╬r"_cp, d);
+                OLI_Printf(file, ",  z%s = %.1lf mm,  %s = %.1lf mm"_cp,
+                           Lever_Arm_Name(&c, side, &r), z, tension ? "z╬\\bu╬r"_cp : "z╬\\bo╬r"_cp,
+                           d);
             } else {
                 OLI_Printf(file, "%s%s = %sN╬\\d╬r"_cp, OLI_Line_Prefix, sym, tension ? "-" : "");
                 if (moment) {
                     OLI_Printf(file, "%s", " + M╬\\d╬r/z"_cp);
                     OLI_Printf(file, " = %.2lf kN,  z%s = %.1lf mm", N * 0.001,
-                               Lever_Name(c, side, r), z);
+                               Lever_Arm_Name(&c, side, &r), z);
                 } else {
                     OLI_Printf(file, " = %.2lf kN", N * 0.001);
                 }
@@ -699,6 +693,29 @@ double Divided(const char* base, double value, int n, std::string* text) {
         *text += buffer;
     }
     return n > 1 ? value / n : value;
+}
+
+// The compressed beam flange's force against component 7, with its text.
+// F_c,fb,Rd of a beam without a haunch is that of its own section
+// perpendicular to the face (F_c,fb,Rd cos alpha_b): so is the flange
+// force it is compared with.  N_c: N'_b,c of a bolted side.
+double Beam_Flange_Force(const Joint_Result_Side& r, const Model_Angles& g, bool welded, double N_c,
+                         std::string* text) {
+    const std::string N_bc = " = N╬\\b,c╬r"_cp, N_c_text = " = N'╬\\b,c╬r"_cp;
+    if (!r.beam.has_haunch && welded) {
+        *text = std::fabs(g.ab) > 1e-12 ? N_bc + Times_Sign + "cos(║╬\\b╬r)"_cp : N_bc;
+        return r.N_bc * std::cos(g.ab);
+    }
+    if (!r.beam.has_haunch) {
+        *text = N_c_text;
+        return N_c;
+    }
+    if (welded) {
+        *text = N_bc;
+        return r.N_bc;
+    }
+    *text = std::fabs(g.av) > 1e-12 ? N_c_text + "/cos(║╬\\v╬r)"_cp : N_c_text;
+    return N_c / std::cos(g.av);
 }
 
 // The line of a component's force F_Ed: the derivation text before the
@@ -776,14 +793,7 @@ double Flange_Force_Print(int k, int j, const Joint_Connection* c, int side,
                 F = std::fabs(r.d.V);
                 text = " = |V╬\\d╬r|"_cp;
             } else if (j == 0) {
-                if (welded) {
-                    F = r.N_bc;
-                    text = " = N╬\\b,c╬r"_cp;
-                } else {
-                    F = c_force() / std::cos(g.av);
-                    text = std::fabs(g.av) > 1e-12 ? " = N'╬\\b,c╬r/cos(║╬\\v╬r)"_cp
-                                                   : " = N'╬\\b,c╬r"_cp;
-                }
+                F = Beam_Flange_Force(r, g, welded, c_force(), &text);
             } else {
                 return 0.0;
             }

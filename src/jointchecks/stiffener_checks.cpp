@@ -143,7 +143,7 @@ void Flange_Force_Line(const Check& k, bool tension, double N, double alpha) {
         OLI_Printf(file, ") / (z%scos(║╬\\%s╬r))"_cp, x, tension ? "t" : "c");
         OLI_Printf(file, " = %.2lf kN  (geneigt)\n%s  ", N * 0.001, Pre());
     }
-    OLI_Printf(file, ",  z%s", k.welded ? " = z╬\\b╬r"_cp : " = z╬\\eq╬r"_cp);
+    OLI_Printf(file, ",  z%s", k.welded ? " = z╬\\b╬r"_cp : Lever_Arm_Name(k.c, k.side, k.rs));
     if (inclined && ds)
         OLI_Printf(file, "%sús%stan(║╬\\%s╬r)"_cp, tension ? "-" : "+", x, tension ? "t" : "c");
     const double z = tension ? f.z - f.ds * std::tan(alpha) : f.z + f.ds * std::tan(alpha);

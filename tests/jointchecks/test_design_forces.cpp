@@ -8,6 +8,7 @@
 #include "jointchecks/joint_fixture.h"
 #include "jointchecks/mirror_rows.h"
 #include "platform/cp850.h"
+#include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 #include "printlist/print_capture.h"
 
@@ -303,6 +304,24 @@ TEST(Design_Forces, Web_Panel_Shear_Force_Of_A_Welded_Side) {
     EXPECT_EQ(Web_Panel_Shear_Force(&s->connection, 0, s->current, nullptr, 0), 0.0);
 }
 
+// An extended end plate with two tension rows, the first in the overhang:
+// z of EN 1993-1-8 Figure 6.15(c), midway between the rows, z = h_b + h_po
+// - (p_1-2/2 + e_o) - t_fb/2 = 270 + 80 - (45 + 40) - 6.5 = 258.5 mm;
+// V_c,w,Ed = 80/0.2585 = 309.48 kN.  The line names it z, not z_eq.
+TEST(Design_Forces, Web_Panel_Shear_Force_Over_The_Extended_End_Plate_Lever_Arm) {
+    Joint j;
+    j->connection.right.row_count = 2;
+    j.Set(0, 0.0, 80e6, 0.0);
+    ASSERT_EQ(Design(j), 0);
+    Print_Capture out;
+    EXPECT_NEAR(Web_Panel_Shear_Force(&j->connection, 0, j->current, out.file(), 2), 80e6 / 258.5,
+                1e-6);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, " = 309.48 kN\n")) << text;
+    EXPECT_TRUE(Has(text, "z = 258.5 mm\n")) << text;
+    EXPECT_FALSE(Has(text, "eq")) << text;
+}
+
 // A welded side takes the flange forces of the design quantities.
 TEST(Design_Forces, Flange_Force_Of_Components) {
     Joint j;
@@ -315,6 +334,44 @@ TEST(Design_Forces, Flange_Force_Of_Components) {
     EXPECT_NEAR(Flange_Force_Print(5, 0, c, 0, res, nullptr, 0), 80e6 / 257.0, 1e-6);
     EXPECT_NEAR(Flange_Force_Print(7, 1, c, 0, res, nullptr, 0), 30e3, 1e-9);
     EXPECT_EQ(Flange_Force_Print(13, 0, c, 0, res, nullptr, 0), 0.0);
+}
+
+// Component 7 of a beam inclined by 15° (the fixture's beam, its section
+// in the connection plane the vertical cut h/cos, t_f/cos) is F_c,fb,Rd of
+// its own section perpendicular to the face, F_c,fb,Rd cos alpha_b: the
+// flange force it meets stands so too.  Welded, M_d = 80 kNm: z_b = 257/cos
+// = 266.07 mm, the flange force along the flange N_b,c = 80/(cos 0.26607) =
+// 80/0.257 = 311.28 kN, perpendicular to the face N_b,c cos 15° =
+// 300.68 kN.  On an end plate the row force N'_b,c is perpendicular to the
+// face already.
+TEST(Design_Forces, Beam_Flange_Force_Of_An_Inclined_Beam_Perpendicular_To_The_Face) {
+    for (int kind : {kConnection_Welded, kConnection_End_Plate}) {
+        Joint j;
+        Joint_Side& s = j->connection.right;
+        s.connection_kind = kind;
+        const double c = std::cos(15.0 * 0.017453292519943295);
+        s.beam.beam_angle = s.beam.haunch_angle = s.beam.face_angle = 15.0;
+        s.beam.inclined = 1;
+        Steel_Profile& f = s.beam.face_profile;
+        f.d1 = 270.0 / c, f.d4 = f.d6 = 13.0 / c, f.z_s = 135.0 / c;
+        j.Set(0, 0.0, 80e6, 0.0);
+        Design(j);
+        const Joint_Result* res = j->current;
+        const Joint_Connection* jc = &j->connection;
+        Print_Capture out;
+        const double F = Flange_Force_Print(7, 0, jc, 0, res, out.file(), 2);
+        if (kind == kConnection_Welded) {
+            EXPECT_NEAR(j.Side(0).N_bc, 80e6 / 257.0, 1e-6);
+            EXPECT_NEAR(F, 80e6 / 257.0 * c, 1e-6);
+            EXPECT_NEAR(F, 300.68e3, 5.0);
+            const std::string line =
+                std::string(" = N╬\\b,c╬r"_cp) + Times_Sign + "cos(║╬\\b╬r) = 300.68 kN"_cp;
+            EXPECT_TRUE(Has(out.Text(), line.c_str())) << out.Text();
+        } else {
+            EXPECT_NEAR(F, Compression_Flange_Force(jc, 0, res, nullptr, 0), 1e-9);
+            EXPECT_TRUE(Has(out.Text(), " = N'╬\\b,c╬r = "_cp)) << out.Text();
+        }
+    }
 }
 
 // At detail 2 the derivation under "Teilschnittgrößen" stands 0.3 cm further

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "components/joint_model/lever_arm.h"
+#include "joint/member_checks.h"
 #include "jointchecks/stiffener_checks.h"
 #include "method/component_context.h"
 #include "method/component_driver.h"
@@ -929,5 +930,60 @@ TEST(Component_Driver, Column_Stiffener_Position_Option) {
         const Joint_Result_Side& rs = j.Side(0);
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(rs.fc.row_values[kTStub_Row_M2][i], c.m_2[i], 1e-6) << "row " << i + 1;
+    }
+}
+
+namespace {
+
+// The fixture's end plate on a beam inclined by alpha degrees, its section
+// in the connection plane derived as the data check derives it, and the
+// side's design forces for M_d and V_d [N, N mm].
+struct Inclined_Joint : Side_Joint {
+    explicit Inclined_Joint(double alpha) {
+        Beam_Member& b = r.connection.right.beam;
+        b.beam_angle = b.haunch_angle = alpha;
+        EXPECT_EQ(Beam_Geometry_Check(&b, 0, 0, 0, nullptr, nullptr, 0, 0), 0);
+    }
+    int Prepare_With_Shear(double M, double V) {
+        Set(0, 0.0, M, V);
+        Face_Force_Block faces;
+        Joint_Mirror_Rows(&r, 0, r.current, &faces);
+        return Design_Forces_Compute(&r, r.current, &faces, 0, 0, nullptr, 0, 0, 0, 1);
+    }
+};
+
+}  // namespace
+
+// EN 1993-1-8 6.2.6.7(1) on the beam's own cross-section, whatever its
+// inclination; the joint takes the flange force's component perpendicular
+// to the column face.  The fixture's beam (h 270, b 280, t_w 8, t_f 13,
+// r 24, S235, class 1, gamma_M0 1.0):
+//   W_pl = 280 13 257 + 8 244²/4 + 4 (1 - pi/4) 24² (122 - 5.361)
+//        = 935480 + 119072 + 57672 = 1112224 mm³
+//   M_c,Rd = 1112224 235 = 261.37 kNm, F_c,fb,Rd = 261.37/0.257 = 1017.01 kN
+//   (the section library's fillets give W_pl 0.01 % less)
+//   at 15°: F_c,fb,Rd cos 15° = 982.36 kN (of the vertical cut at the face,
+//   h 279.52, t_f 13.46: M_c,Rd/(h - t_f) = 1051.1 kN, 7 % more).
+// V_pl,Rd of the M-V check, EN 1993-1-1 6.2.6(3): A_v = A - 2 b t_f +
+// (t_w + 2 r) t_f = 9726.4 - 7280 + 56 13 = 3174.4 mm², V_pl,Rd =
+// 3174.4 235/sqrt3 = 430.7 kN (the cut's 3269 mm² would give 443.5 kN).
+TEST(Component_Driver, Beam_Flange_In_Compression_Of_An_Inclined_Beam) {
+    constexpr double kF_c_fb_Rd = 1017.01e3;
+    for (double alpha : {0.0, 15.0}) {
+        Inclined_Joint j(alpha);
+        ASSERT_EQ(j.Prepare_With_Shear(100e6, 100e3), 0) << alpha;
+        Print_Capture out;
+        ASSERT_EQ(Drive(j, out.file(), 2, 0), 0) << alpha;
+        const std::string text = out.Text();
+        const Joint_Result_Side& rs = j.Side(0);
+        const double c = std::cos(alpha * 3.141592653589793 / 180.0);
+        EXPECT_NEAR(rs.F_c_fb_Rd_lower, kF_c_fb_Rd * c, 1e-4 * kF_c_fb_Rd) << alpha;
+        EXPECT_DOUBLE_EQ(rs.F_c_fb_Rd_upper, rs.F_c_fb_Rd_lower) << alpha;
+        EXPECT_TRUE(Has(text, "= 430.7 kN,  A╬\\v╬r = 31.74 cm²"_cp)) << alpha;
+        EXPECT_EQ(Has(text, "bezogen auf die Betrachtungsebene F╬\\c,f,Rd╬r"_cp +
+                                std::string(Times_Sign) + "cos ║╬\\b╬r = "_cp +
+                                Fmt_Static("%.2lf kN\n", rs.F_c_fb_Rd_lower * 0.001)),
+                  alpha > 0.0)
+            << alpha;
     }
 }

@@ -790,13 +790,16 @@ bool Flexibility_Sum(const Joint_Connection& c, int side, const Joint_Result_Sid
 }
 
 // The beam's normal force against 5 % of its plastic resistance: above it
-// the stiffness of EN 1993-1-8 6.3.1 may be inaccurate (6.3.1(4)).
+// the stiffness of EN 1993-1-8 6.3.1 may be inaccurate (6.3.1(4)).  N_pl,Rd
+// is that of the member's own cross-section, as N_b,Ed acts along its
+// axis: not of its cut in the connection plane (an inclined beam's is
+// 1/cos alpha_b larger, a haunched end's larger by the haunch).
 void Print_Normal_Force_Check(const Joint_Record& j, const Joint_Result_Side& rs, double M_j_Ed,
                               double N_b_Ed, double alpha, FILE* file, int level) {
     const char* pre = Pre();
     const char* x = Times_Sign;
     const double M_j_Rd = rs.M_j_Rd;
-    const Steel_Profile& b = Result_Beam_Section(&rs);
+    const Steel_Profile& b = rs.beam.profile;
     const double g = j.safety_factors.gamma_M0;
     const double N_pl = g > 0.0 ? b.A * b.material.f_y / g : 0.0;
     std::optional<Indent_Scope> indent;

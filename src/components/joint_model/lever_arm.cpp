@@ -234,6 +234,17 @@ double Joint_Lever_Arm_By_Type(const Joint_Connection* c, int side, const Joint_
     return z;
 }
 
+const char* Lever_Arm_Name(const Joint_Connection* c, int side, const Joint_Result_Side* rs) {
+    if (!c || !rs) return "";
+    const Joint_Side& s = Joint_Side_Of(*c, side);
+    if (s.connection_kind != kConnection_End_Plate) return "";
+    // The cases of Joint_Lever_Arm_By_Type, in its order.
+    const int n = Lever_Arm_Tension_Rows(c, rs);
+    if (rs->load_case == 1 || n <= 0) return " = z╬\\b╬r"_cp;
+    if (n == 1 || (n == 2 && rs->plate_projection_tension > rs->end_tension)) return "";
+    return " = z╬\\eq╬r"_cp;
+}
+
 double Equivalent_Lever_Arm(const Joint_Connection* c, int side, const Joint_Result_Side* rs,
                             FILE* file, int level) {
     if (!c || !rs) return 0.0;

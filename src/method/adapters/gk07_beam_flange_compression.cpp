@@ -68,6 +68,35 @@ double Add_Triangular_Rib(const Component_Context& x, double F_c_fb_Rd, double p
     return F_c_fb_Rd + added;
 }
 
+// The angle of an inclined beam without a haunch at the face (radians), 0
+// for any other beam.  Such a beam's section in the connection plane is
+// its vertical cut (h/cos alpha_b, t_f/cos alpha_b); EN 1993-1-8 6.2.6.7(1)
+// takes the beam's own cross-section: F_c,fb,Rd = M_c,Rd/(h - t_fb) acts
+// along the flange, V_pl,Rd of the M-V interaction is that of its own
+// shear area.  Of the cut, M_c,Rd/(h - t_fb) would be 1/cos alpha_b larger
+// than the force along the flange.
+double Own_Section_Angle(const Component_Context& x) {
+    const Beam_Member& m = x.rs.beam;
+    if (!m.inclined || m.has_haunch) return 0.0;
+    return m.beam_angle * kRadians_Per_Degree;
+}
+
+// F_c,fb,Rd of the beam's own section perpendicular to the column face, as
+// the joint compares it with the row forces: F_c,fb,Rd cos alpha_b.
+double In_Face_Plane(const Component_Context& x, double F_c_fb_Rd, double alpha) {
+    if (alpha == 0.0) return F_c_fb_Rd;
+    const double F = F_c_fb_Rd * std::cos(alpha);
+    if (x.file && x.level >= 1 && F > 0.001) {
+        const double indent = OLI_Get_Left_Indent();
+        OLI_Set_Left_Indent(indent + 0.3);
+        OLI_Printf(x.file,
+                   "%sbezogen auf die Betrachtungsebene F╬\\c,f,Rd╬r%scos ║╬\\b╬r = %.2lf kN\n"_cp,
+                   OLI_Line_Prefix, Times_Sign, F * 0.001);
+        OLI_Set_Left_Indent(indent);
+    }
+    return F;
+}
+
 }  // namespace
 
 int Beam_Flange_Compression_Compute(Component_Context& x) {
@@ -77,7 +106,8 @@ int Beam_Flange_Compression_Compute(Component_Context& x) {
         Print_Datacheck_Error(f, "(Querschnittsklasse des Trägers)"_cp);
         return 1;
     }
-    const Steel_Profile& b = Beam(x);
+    const double alpha = Own_Section_Angle(x);
+    const Steel_Profile& b = alpha != 0.0 ? rs.beam.profile : Beam(x);
     Gk07_Record r;
     Start_Record(r, Gk07_Init, x.joint.safety_factors);
     r.cls = rs.flange_class;
@@ -96,7 +126,8 @@ int Beam_Flange_Compression_Compute(Component_Context& x) {
     }
     int status = Gk07_Compute(&r, f, x.level);
     rs.components_done |= Component_Bit(7);
-    rs.F_c_fb_Rd_lower = Add_Triangular_Rib(x, r.F_c_fb_Rd, rs.plate_projection_compression);
+    rs.F_c_fb_Rd_lower = Add_Triangular_Rib(x, In_Face_Plane(x, r.F_c_fb_Rd, alpha),
+                                            rs.plate_projection_compression);
     rs.V_pl_fb = 0.0;
     if (f && x.level >= 1) {
         OLI_Add_Space_Before(0.3);
@@ -108,6 +139,7 @@ int Beam_Flange_Compression_Compute(Component_Context& x) {
     r.b_f = b.d3;
     if (const int e = Data_Check(Gk07_Check_Input, &r, f, x.level)) return e;
     const int upper = Gk07_Compute(&r, f, x.level);
-    rs.F_c_fb_Rd_upper = Add_Triangular_Rib(x, r.F_c_fb_Rd, rs.plate_projection_tension);
+    rs.F_c_fb_Rd_upper =
+        Add_Triangular_Rib(x, In_Face_Plane(x, r.F_c_fb_Rd, alpha), rs.plate_projection_tension);
     return status ? status : upper;
 }

@@ -9,6 +9,7 @@
 
 #include "components/joint_model/joint_stiffness.h"
 #include "components/joint_model/lever_arm.h"
+#include "foundation/constants.h"
 #include "foundation/memo_scope.h"
 #include "parts/bolt.h"
 #include "platform/cp850.h"
@@ -86,24 +87,34 @@ constexpr double kK10 = 1.6 * 245.0 / 61.25;
 
 }  // namespace
 
+// The lever arm of each kind, and the name a print line gives it after "z":
+// z_eq only for the equivalent lever arm (or its approximation), z_b for
+// the flange centres, nothing for the z of one row or of Figure 6.15(c).
 TEST(Lever_Arm, By_Connection_Kind) {
+    const std::string z_eq = " = z╬\\eq╬r"_cp, z_b = " = z╬\\b╬r"_cp;
     const struct {
         const char* name;
         int kind, load_case, tension_rows;
         double h_po, h_pu, e_o;
         double z, z_c;
+        std::string symbol;
     } cases[] = {
         // Welded, h_b 400, t_f 20: z = 400 - 10 - 10, z_c = 400 - 200 - 10.
-        {"welded", kConnection_Welded, 0, 0, 0.0, 0.0, 0.0, 380.0, 190.0},
+        {"welded", kConnection_Welded, 0, 0, 0.0, 0.0, 0.0, 380.0, 190.0, ""},
         // One tension row: z = 400 + 80 - 40 - 10.
-        {"one row", kConnection_End_Plate, 0, 1, 80.0, 0.0, 40.0, 430.0, 190.0},
+        {"one row", kConnection_End_Plate, 0, 1, 80.0, 0.0, 40.0, 430.0, 190.0, ""},
         // The plate ends 5 mm inside the lower flange: K = 12.5.
-        {"short plate", kConnection_End_Plate, 0, 1, 80.0, -5.0, 40.0, 427.5, 187.5},
-        // Two rows, the first in the overhang: z = 400 + 80 - (100/2 + 40) - 10.
-        {"overhang", kConnection_End_Plate, 0, 2, 80.0, 0.0, 40.0, 380.0, 190.0},
+        {"short plate", kConnection_End_Plate, 0, 1, 80.0, -5.0, 40.0, 427.5, 187.5, ""},
+        // Two rows, the first in the overhang (EN 1993-1-8 Figure 6.15(c),
+        // midway between them): z = 400 + 80 - (100/2 + 40) - 10.
+        {"overhang", kConnection_End_Plate, 0, 2, 80.0, 0.0, 40.0, 380.0, 190.0, ""},
+        // Two rows below the plate's edge 80 mm, nothing computed: z_eq
+        // cannot be formed, its approximation with one row
+        // 400 + 80 - 100 - 10.
+        {"two rows inside", kConnection_End_Plate, 0, 2, 80.0, 0.0, 100.0, 370.0, 190.0, z_eq},
         // Both flanges in compression: the flange centres, whatever the rows.
-        {"compression", kConnection_End_Plate, 1, 2, 80.0, 0.0, 40.0, 380.0, 190.0},
-        {"cover plates", kConnection_Cover_Plates, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0},
+        {"compression", kConnection_End_Plate, 1, 2, 80.0, 0.0, 40.0, 380.0, 190.0, z_b},
+        {"cover plates", kConnection_Cover_Plates, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, ""},
     };
     for (const auto& c : cases) {
         Fixture f(c.kind);
@@ -119,6 +130,7 @@ TEST(Lever_Arm, By_Connection_Kind) {
         EXPECT_NEAR(z, c.z, 1e-9) << c.name;
         EXPECT_NEAR(z_c, c.z_c, 1e-9) << c.name;
         EXPECT_NEAR(z_t + z_c, z, 1e-9) << c.name;
+        EXPECT_EQ(Lever_Arm_Name(&f.j.connection, 0, &r), c.symbol) << c.name;
     }
 
     // Flange angles L 100 x 10 with the row 60 from the edge: 400 + 40 + 5.
@@ -127,6 +139,7 @@ TEST(Lever_Arm, By_Connection_Kind) {
     a.j.connection.right.angle_profile.d2 = 10.0;
     a.j.connection.right.first_row_edge = 60.0;
     EXPECT_NEAR(a.Lever_Arm(), 445.0, 1e-9);
+    EXPECT_STREQ(Lever_Arm_Name(&a.j.connection, 0, &a.rs()), "");
     // No result side.
     EXPECT_EQ(Joint_Lever_Arm_By_Type(&a.j.connection, 0, nullptr, nullptr, nullptr, nullptr, 0),
               0.0);
@@ -418,6 +431,34 @@ TEST(Stiffness, Initial_And_Secant_Stiffness_By_Hand) {
     EXPECT_NEAR(e.rs().S_j_ini, S_e, 1e-6 * S_e);
     EXPECT_NEAR(e.rs().S_j_ini / e.rs().S_j, 2.9885, 5e-5);
     EXPECT_TRUE(Has(out2.Text(), "= 2.988,  © = 2.7"_cp)) << out2.Text();
+}
+
+// The 5 % limit of EN 1993-1-8 6.3.1(4) on N_pl,Rd of the beam's own
+// cross-section.  The fixture's beam (A 8450 mm², S235) inclined by 15°,
+// welded, N_d = 105 kN, M_d = 100 kNm: N_b,Ed = 105 cos 15° = 101.42 kN >
+// 5 % N_pl,Rd = 0.05 8450 235 = 99.29 kN, the stiffness may be inaccurate
+// (the vertical cut at the face, A/cos 15° = 8748 mm², would allow
+// 102.80 kN).
+TEST(Stiffness, Normal_Force_Limit_On_The_Beam_Section) {
+    Fixture w(kConnection_Welded);
+    w.Done({1, 2, 3});
+    Joint_Result_Side& r = w.rs();
+    r.b_eff_c_wc = r.b_eff_t_wc = 250.0;
+    const double c = std::cos(15.0 * kPi / 180.0);
+    r.beam.beam_angle = 15.0;
+    r.beam.inclined = 1;
+    Steel_Profile& f = r.beam.face_profile;
+    f = r.beam.profile;
+    f.d1 /= c, f.d4 /= c, f.d6 /= c, f.z_s /= c, f.A /= c;
+    r.d.N = 105e3;
+    r.d.M = 100e6;
+    Print_Capture out;
+    EXPECT_EQ(Joint_Rotational_Stiffness(&w.j, 0, &w.element, 0, out.file(), 2), 0);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, "|N╬\\b,Ed╬r| = 101.42 kN  >  5%"_cp)) << text;
+    EXPECT_TRUE(Has(text, "N╬\\pl,Rd╬r = 99.29 kN  ê  Rotationssteifigkeit ggf. ungenau"_cp))
+        << text;
+    EXPECT_TRUE(Has(text, "/ └╬\\M0╬r = 1985.75 kN\n"_cp)) << text;
 }
 
 // k_1 with one supplementary web plate takes the plate the components take
