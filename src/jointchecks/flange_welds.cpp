@@ -312,9 +312,9 @@ int Flange_Welds_Check(Joint_Record* joint, int side, Joint_Result* result, cons
     }
 
     // The flange weld of a welded column flange (component 4) may have
-    // left a larger utilisation.
+    // left a larger utilisation: the side's maximum takes the one kept.
     if (U_w < -0.001 || U_w > rs.U_sb) rs.U_sb = U_w;
     if (U_w < -0.001) result_code = 1;
-    Side_Utilisation_Max(result, side, U_w);
+    Side_Utilisation_Max(result, side, rs.U_sb);
     return result_code;
 }

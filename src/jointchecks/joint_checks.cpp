@@ -65,8 +65,10 @@ void Failure_If_Exceeded(FILE* file, Printf_Format<const char*, double> format, 
     if (u > 1.0) OLI_Printf(file, format, OLI_Line_Prefix, u);
 }
 
-void Section_Failure_Line(FILE* file, const char* what, const Face_Section_Result& r, bool ct) {
-    if (r.U_stress > 1.0 || (ct && r.U_ct > 1.0))
+// A face section fails on its stresses or on its c/t ratio (a section of a
+// higher class than the check admits).
+void Section_Failure_Line(FILE* file, const char* what, const Face_Section_Result& r) {
+    if (r.U_stress > 1.0 || r.U_ct > 1.0)
         OLI_Printf(file, "%sVersagen beim Nachweis des %s: U = %.3lf,  U╬\\c/t╬r = %.3lf\n"_cp,
                    OLI_Line_Prefix, what, r.U_stress, r.U_ct);
 }
@@ -105,10 +107,9 @@ void Verdict(FILE* file, int level, const Joint_Result_Side& rs, int bits) {
     }
     Verdict_Max_Line(file, U);
     OLI_Set_Text_Style(3);
-    Section_Failure_Line(file, "Stützenquerschnitts"_cp, rs.face_column, true);
-    Section_Failure_Line(file, "Trägerquerschnitts"_cp, rs.face_beam, false);
-    Section_Failure_Line(file, "Trägerquerschnitts am Anschnitt Voute-Träger"_cp, rs.face_haunch,
-                         false);
+    Section_Failure_Line(file, "Stützenquerschnitts"_cp, rs.face_column);
+    Section_Failure_Line(file, "Trägerquerschnitts"_cp, rs.face_beam);
+    Section_Failure_Line(file, "Trägerquerschnitts am Anschnitt Voute-Träger"_cp, rs.face_haunch);
     if (bits & kCheck_Fail_Joint_Resistance) {
         Error_Line(file, bits, kCheck_Fail_Joint_Resistance);
     } else {
@@ -145,6 +146,34 @@ void Verdict(FILE* file, int level, const Joint_Result_Side& rs, int bits) {
     Error_Line(file, bits, kCheck_Fail_Intermediate_Plate);
     OLI_Set_Text_Style(4);
     OLI_Add_Space_Before(kSpace);
+}
+
+// Every utilisation that the verdict reads into the side's maximum and the
+// combination's: whichever step stored it (a weld of component 4 on the
+// path with partial internal forces, the c/t ratio of a face section), a
+// check printed "nicht ok" never ends under a maximum of 1 or less.
+void Verdict_Utilisations_Max(Joint_Result* result, int side) {
+    const Joint_Result_Side& rs = result->side[side];
+    const double fields[] = {rs.face_beam.U_stress,
+                             rs.face_beam.U_ct,
+                             rs.face_column.U_stress,
+                             rs.face_column.U_ct,
+                             rs.face_haunch.U_stress,
+                             rs.face_haunch.U_ct,
+                             rs.U_m,
+                             rs.U_v,
+                             rs.U_v2,
+                             rs.U_ep,
+                             rs.U_cf,
+                             rs.U_wp,
+                             rs.U_Gk,
+                             rs.U_sb,
+                             rs.U_ss,
+                             rs.U_sw,
+                             rs.U_sc,
+                             rs.U_layer,
+                             rs.U_layer_bolts};
+    for (double u : fields) Side_Utilisation_Max(result, side, u);
 }
 
 void Close_Section(FILE* file) {
@@ -250,6 +279,7 @@ int Joint_Checks(Joint_Record* joint, int side, Joint_Result* result, int joint_
     if (joint->buckling_check && Web_Buckling_Check(joint, side, result, file, print_level))
         bits |= kCheck_Fail_Web_Buckling;
     Lever_Arm_Approximation = 0;
+    Verdict_Utilisations_Max(result, side);
 
     if (file) Verdict(file, print_level, rs, bits);
     --Oli_Heading_Level;

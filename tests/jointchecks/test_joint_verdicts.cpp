@@ -1,0 +1,147 @@
+// The verdict of a joint agrees with its checks: a check that prints "nicht
+// ok" never ends under "Nachweis erbracht", whichever path the side takes
+// (component method, partial internal forces, standard or expert settings)
+// and whichever sign the moment has.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "jointchecks/calc_state.h"
+#include "jointchecks/compute_joint.h"
+#include "jointchecks/joint_fixture.h"
+#include "parts/material.h"
+#include "parts/steel_profile_values.h"
+#include "platform/cp850.h"
+#include "platform/printf_format.h"
+#include "printlist/markup.h"
+#include "printlist/oli_headings.h"
+#include "printlist/print_capture.h"
+
+using joint_fixture::Joint;
+
+namespace {
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+Steel_Profile Rolled_I(double h, double b, double t_w, double t_f, double r) {
+    Steel_Profile p{};
+    p.source = kProfile_Parametrised;
+    p.type = kType_I;
+    p.d1 = h, p.d2 = t_w, p.d3 = b, p.d4 = t_f, p.d5 = b, p.d6 = t_f;
+    p.rolled = 1;
+    p.r = r;
+    Material_Init_Default(&p.material);  // S235
+    Compute_Profile_Values(&p, nullptr, 0, "");
+    return p;
+}
+
+// HE 240 B column, IPE 330 welded to both flanges (flange welds 7 mm, web
+// welds 4 mm), S235, gamma_M0 = gamma_M1 = 1.0, gamma_M2 = 1.25; M 110 kNm
+// (right) and 44 kNm (left) at the faces, V 120 and 60 kN.  Every check and
+// every intermediate result printed.
+struct Two_Sided : Joint {
+    Joint_Record calc{}, stage2{};
+    Face_Force_Block faces{};
+    Joint_Run_Context run{calc, stage2, faces};
+    Two_Sided() : Joint(kJoint_Beam_Column, kSide_Both) {
+        Joint_Connection& c = r.connection;
+        c.column.profile = Rolled_I(240.0, 240.0, 10.0, 17.0, 21.0);
+        c.column.stiffener_distance = 0.0, c.column.stiffener_top_position = 0.0;
+        for (Joint_Side* s : {&c.right, &c.left}) {
+            *s = Joint_Side{};
+            s->connection_kind = kConnection_Welded;
+            s->beam.profile = s->beam.face_profile = Rolled_I(330.0, 160.0, 7.5, 11.5, 18.0);
+            s->weld_flange_top.a = s->weld_flange_bottom.a = 7.0;
+            s->weld_web.a = 4.0;
+        }
+        r.safety_factors.gamma_M1 = 1.0;
+        r.safety_factors.gamma_M2 = 1.25;
+        r.checks_enabled = 1;
+        r.check_welds = 1;
+        r.print_options.result_level = 2;
+        r.print_options.intermediate_results = 1;
+    }
+    ~Two_Sided() {
+        Joint_Release(&calc);
+        Joint_Release(&stage2);
+        Oli_Heading_Level = 0;
+    }
+    std::string Compute() {
+        Print_Capture out;
+        Compute_Joint_On(run, &r, out.file());
+        return out.Text();
+    }
+};
+
+// Every utilisation a side keeps is within its maximum.
+void Expect_Side_Maximum(const Combination_Result_Side& s, const char* what) {
+    for (double u :
+         {s.face_beam.U_stress, s.face_beam.U_ct, s.face_column.U_stress, s.face_column.U_ct, s.U_m,
+          s.U_v, s.U_v2, s.U_ep, s.U_cf, s.U_wp, s.U_Gk, s.U_sb, s.U_ss, s.U_sw, s.U_sc})
+        EXPECT_LE(u, s.U + 1e-12) << what;
+}
+
+}  // namespace
+
+// The welds of the right beam flange at the welded column flange (component
+// 4, EN 1993-1-8 6.2.6.4.3 and 4.5.3): the flange's yield force against two
+// fillets of the mean length l = (b_p + b_p - t_wb - 2 s)/2 = (160 + 160 -
+// 7.5 - 36)/2 = 138.25 mm, f_1w,d = f_u/(beta_w gamma_M2) = 360/(0.8 · 1.25)
+// = 360 N/mm², F_Rd = sqrt2 f_1w,d a l.
+//  - Beam at 60° (a side that the 5 % rule of 6.2.7.1(2) turns to partial
+//    internal forces: |N_b,Ed| = V sin 60° = 103.9 kN > 0.05 · 6261.5 · 235
+//    = 73.6 kN): the flange cut by the column face is t_p = 11.5/cos 60° =
+//    23.0 mm, F_Ed = 160 · 23.0 · 235 = 864.80 kN; the throat across the
+//    cut, a = 7 · sqrt(3 cos² 60° + sin² 60°)/(sqrt2 cos 60°) = 12.124 mm,
+//    F_Rd = sqrt2 · 360 · 12.124 · 138.25 = 853.39 kN: U = 1.013.  Once the
+//    weld checks kept it but passed the side's maximum only their own 0.934,
+//    and the list ended in "Nachweis erbracht".
+//  - Beam horizontal, flange welds 5 mm (component method): F_Ed = 160 ·
+//    11.5 · 235 = 432.40 kN, F_Rd = sqrt2 · 360 · 5 · 138.25 = 351.93 kN:
+//    U = 1.229.
+TEST(Joint_Verdict, A_Failed_Check_Reaches_The_Maximum_On_Every_Path) {
+    const struct Case {
+        const char* what;
+        double angle;  // right beam, degrees
+        double a;      // right flange welds, mm
+        double sign;   // of both moments
+        int expert;    // "weitere Einstellungen": no 5 % rule
+        int welds;     // the weld checks of the side
+        double U_sb;
+    } cases[] = {
+        {"partial internal forces, hogging", 60.0, 7.0, 1.0, 0, 1, 1.013},
+        {"partial internal forces, sagging", 60.0, 7.0, -1.0, 0, 1, 1.013},
+        {"partial internal forces, no weld check", 60.0, 7.0, 1.0, 0, 0, 1.013},
+        {"component method, expert settings, inclined", 60.0, 7.0, 1.0, 1, 1, 1.013},
+        {"component method, hogging", 0.0, 5.0, 1.0, 0, 1, 1.229},
+        {"component method, sagging, no weld check", 0.0, 5.0, -1.0, 0, 0, 1.229},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Two_Sided j;
+        Joint_Side& right = j->connection.right;
+        right.beam.beam_angle = right.beam.haunch_angle = k.angle;
+        right.weld_flange_top.a = right.weld_flange_bottom.a = k.a;
+        j->further_settings = k.expert;
+        j->check_welds = k.welds;
+        j.Set(0, 0.0, k.sign * 110e6, 120e3);
+        j.Set(1, 0.0, k.sign * 44e6, 60e3);
+        const std::string text = j.Compute();
+        ASSERT_EQ(j->input_error, 0) << text;
+        EXPECT_EQ(Has(text, "Nachweis mit Teilschnittgrößen"_cp), k.angle > 1.0 && !k.expert);
+        EXPECT_NEAR(j.Kept(0).U_sb, k.U_sb, 0.0005);
+        EXPECT_GE(j.Kept(0).U, j.Kept(0).U_sb);
+        EXPECT_GE(j->max_utilisation, j.Kept(0).U_sb);
+        for (int side : {0, 1}) Expect_Side_Maximum(j.Kept(side), k.what);
+        char line[96];
+        Checked_Snprintf(line, sizeof line, "Versagen beim Nachweis der Schweißnähte: U = %.3lf"_cp,
+                         k.U_sb);
+        EXPECT_TRUE(Has(text, line)) << text;
+        EXPECT_TRUE(Has(text, "nicht ok"));
+        EXPECT_FALSE(Has(text, Markup_Check_Passed()));
+        EXPECT_TRUE(Has(text, Markup_Capacity_Not_Given()));
+    }
+}
