@@ -27,10 +27,12 @@
 #include "platform/replacing_output.h"
 #include "platform/wrx_stdio.h"
 #include "printlist/markup.h"
+#include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_shapes.h"
 #include "printlist/oli_stream.h"
+#include "printlist/oli_styled.h"
 #include "sketches/profile_plot.h"
 
 namespace {
@@ -314,6 +316,29 @@ void Joint_Drawing_Plot_Layer_Pen(const Joint_Drawing* D, int layer, int pen) {
     if (!D || !D->plot_open) return;
     Plot_Set_Layer(layer);
     Plot_Set_Pen(pen);
+}
+
+void Joint_Drawing_Break_Line(const Joint_Drawing* D, double x1, double y1, double x2, double y2) {
+    const double L = std::hypot(x2 - x1, y2 - y1);
+    if (!D || !(L > 0.0)) return;
+    const double a = 0.15 * D->R;
+    const double ux = (x2 - x1) / L, uy = (y2 - y1) / L, nx = uy, ny = -ux;
+    const double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0;
+    const double xs[6] = {
+        x1 - a * ux, mx - a * ux, mx - a / 3.0 * ux + a * nx, mx + a / 3.0 * ux - a * nx,
+        mx + a * ux, x2 + a * ux};
+    const double ys[6] = {
+        y1 - a * uy, my - a * uy, my - a / 3.0 * uy + a * ny, my + a / 3.0 * uy - a * ny,
+        my + a * uy, y2 + a * uy};
+    if (D->plot_open) Plot_Set_Layer(0), Plot_Set_Pen(1), Plot_Set_Linetype(kPlot_Solid);
+    for (int i = 0; i + 1 < 6; ++i) Plot_Line_Styled(xs[i], ys[i], xs[i + 1], ys[i + 1], 0, 1);
+    if (D->plot_open) Plot_Set_Pen(2);
+}
+
+void Joint_Drawing_Plot_Hidden(const Joint_Drawing* D, bool on) {
+    if (!D || !D->plot_open) return;
+    Plot_Set_Pen(on ? 1 : 2);
+    Plot_Set_Linetype(on ? kPlot_Dashed : kPlot_Solid);
 }
 
 double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double scale,

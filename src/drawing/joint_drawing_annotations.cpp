@@ -292,7 +292,8 @@ void Hidden_Edges(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     if (!Is_Variant(*D->c, kJoint_Frame_Corner, 3)) return;
     const double d = S->d, x = S->x_f, h_c = S->h_c;
     Fprintf_If_Open(Oli_Grafic.out, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
-    if (D->plot_open) Plot_Set_Layer(0), Plot_Set_Pen(6), Plot_Set_Linetype(3);
+    if (D->plot_open) Plot_Set_Layer(0);
+    Joint_Drawing_Plot_Hidden(D, true);
     Plot_Line_Styled(x, S->y_uf, x, D->H, 0, 1);
     Plot_Line_Styled(x - d * h_c, S->y_uf + h_c * S->tau_f, x - d * h_c, D->H, 0, 1);
     const double x_end = x + d * S->l_b;
@@ -301,7 +302,7 @@ void Hidden_Edges(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double h_j = Section_Depth_In_Joint_Plane(&S->side->beam);
     Plot_Line_Styled(x, S->y_of + h_j, x_end, y_end + h_j, 0, 1);
     Fprintf_If_Open(Oli_Grafic.out, " 38 %d %s %d\n", 0, " ", 0);
-    if (D->plot_open) Plot_Set_Pen(2), Plot_Set_Linetype(0);
+    Joint_Drawing_Plot_Hidden(D, false);
 }
 
 void Force_Points(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_s) {

@@ -154,15 +154,7 @@ void Draw_Web(Joint_Drawing* D, const Joint_Drawing_Side* S, const Pt (&k)[4], b
     const Joint_Drawing_Styles& st = D->styles;
     const Pt &Eo = k[0], &Eu = k[1];
     const Pt web[4] = {k[0], k[1], k[2], k[3]};
-    if (D->plot_open) {
-        Plot_Set_Pen(6);
-        Plot_Set_Linetype(3);
-    }
     Fill(S, 4, web, st.web_style);
-    if (D->plot_open) {
-        Plot_Set_Pen(2);
-        Plot_Set_Linetype(0);
-    }
     if (corner2) Joint_Drawing_Beam_Head_Plate(D, S, Eo.x, Eo.y, Eu.x, Eu.y);
     if (corner2 && D->print_level >= 2) Flange_Words(D, S, Eo.x);
 }
@@ -182,13 +174,15 @@ void Outline_And_End_Lines(const Joint_Drawing* D, const Joint_Drawing_Side* S, 
     const bool column = Joint_Drawing_Has_Column(&c);
     if (column && !corner3) {
         Line(S, Eo, Eu, tee2 ? st.web_style.row : 0, tee2 ? 1 : 2);
-        Line(S, Fu, Fo, st.web_style.row, 1);
     } else {
         const bool plate_shown = kind == kConnection_Welded && c.intermediate_plate.t > 0.1;
         const bool splice_end = c.joint_type == kJoint_Beam_Splice &&
                                 (kind != kConnection_Cover_Plates || c.beam_gap > 0.001);
         if (splice_end || (corner3 && plate_shown)) Line(S, Eo, Eu, 0, 2);
     }
+    // Where the drawing cuts the beam (a cut haunch carries the break
+    // across beam and haunch).
+    if (!S->cut) Joint_Drawing_Break_Line(D, Fu.x, Fu.y, Fo.x, Fo.y);
 }
 
 }  // namespace

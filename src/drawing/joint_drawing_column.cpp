@@ -97,16 +97,6 @@ void Joint_Drawing_Column(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     double xs[4] = {x_c, x_c, x_c - d * h_c, x_c - d * h_c};
     double ys[4] = {y_near, H, H, y_far};
     Plot_Polygon(4, xs, ys, st.web_style.row, st.web_style.pattern, -1, -1);
-    if (D->plot_open) {
-        Plot_Set_Pen(6);
-        Plot_Set_Linetype(3);
-    }
-    Plot_Line_Styled(xs[1], ys[1], xs[2], ys[2], st.web_style.row, 1);
-    Plot_Line_Styled(xs[0], ys[0], xs[3], ys[3], st.web_style.row, 1);
-    if (D->plot_open) {
-        Plot_Set_Pen(2);
-        Plot_Set_Linetype(0);
-    }
 
     // Flanges.
     double fx[4], fy[4];
@@ -130,7 +120,13 @@ void Joint_Drawing_Column(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     Plot_Line_Styled(x_c - d * h_c, y_far, x_c - d * h_c, H, 0, 2);
     const bool head = c.joint_type == kJoint_Frame_Corner || Is_Variant(c, kJoint_T_Joint, 1) ||
                       std::fabs(m) > 1e-9 || S->side->column_end_e1 > 0.1;
-    if (head) Plot_Line_Styled(x_c, y_near, x_c - d * h_c, y_far, 0, 2);
+    // The head where the column ends, else the break where the drawing cuts it.
+    if (head)
+        Plot_Line_Styled(x_c, y_near, x_c - d * h_c, y_far, 0, 2);
+    else
+        Joint_Drawing_Break_Line(D, xs[0], ys[0], xs[3], ys[3]);
+    Joint_Drawing_Break_Line(D, xs[1], ys[1], xs[2], ys[2]);
+    Joint_Drawing_Plot_Layer_Pen(D, 0, 2);
     Plot_Line_Styled(x_c - d * t_near, y_near + m * t_near, x_c - d * t_near, H, 0, 2);
     Plot_Line_Styled(x_c - d * (h_c - t_far), y_far - m * t_far, x_c - d * (h_c - t_far), H, 0, 2);
 

@@ -98,20 +98,23 @@ void Column_Strip(const View& v) {
     Joint_Drawing_Plot_Layer_Pen(v.D, 0, 2);
     Plot_Line_Styled(x1, top, x1, bottom, 0, 2);
     Plot_Line_Styled(x2, top, x2, bottom, 0, 2);
-    if (v.D->plot_open) Plot_Set_Pen(6), Plot_Set_Linetype(3);
-    Plot_Line_Styled(x1, top, x2, top, st.web_style.row, 1);
-    Plot_Line_Styled(x1, bottom, x2, bottom, st.web_style.row, 1);
-    if (v.D->plot_open) Plot_Set_Pen(2), Plot_Set_Linetype(0);
     const bool ends = Column_Under_Beam(c) ||
                       (v.side->connection_kind == kConnection_Welded &&
                        (c.joint_type == kJoint_T_Joint || Is_Variant(c, kJoint_Frame_Corner, 1) ||
                         Is_Variant(c, kJoint_Frame_Corner, 2))) ||
                       v.side->column_end_e1 > 0.1;
-    if (ends) Plot_Line_Styled(x1, top, x2, top, 0, 2);
+    // The column's end where it ends, else where the drawing cuts it.
+    if (ends)
+        Plot_Line_Styled(x1, top, x2, top, 0, 2);
+    else
+        Joint_Drawing_Break_Line(v.D, x1, top, x2, top);
+    Joint_Drawing_Break_Line(v.D, x1, bottom, x2, bottom);
     // The web behind the flange, hidden.
     Fprintf_If_Open(Oli_Grafic.out, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Joint_Drawing_Plot_Hidden(v.D, true);
     Plot_Line_Styled(v.x_c - v.t_wc / 2.0, top, v.x_c - v.t_wc / 2.0, bottom, 6, 1);
     Plot_Line_Styled(v.x_c + v.t_wc / 2.0, top, v.x_c + v.t_wc / 2.0, bottom, 6, 1);
+    Joint_Drawing_Plot_Hidden(v.D, false);
     Fprintf_If_Open(Oli_Grafic.out, " 38 %d %s %d\n", 0, " ", 0);
 }
 

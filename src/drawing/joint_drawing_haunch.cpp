@@ -54,14 +54,6 @@ void Haunch_Triangle(const Joint_Drawing* D, const Joint_Drawing_Side* S, double
     }
     line(x_e, y0, p1x, p1y);
     line(p1x, p1y, p2x, p2y);
-    if (cut) {
-        // Across the haunch where the side ends: from the beam's edge to the haunch edge.
-        const double r = d * (S->x_c - x_e);
-        const double ye = y0 - sign * r * std::tan(ab), yv = p1y - sign * r * std::tan(av);
-        if (D->plot_open) Plot_Set_Pen(6), Plot_Set_Linetype(3);
-        Plot_Line_Styled(S->x_c, ye, S->x_c, yv, st.web_style.row, 1);
-        if (D->plot_open) Plot_Set_Pen(2), Plot_Set_Linetype(0);
-    }
 }
 
 // The haunch of a beam resting on the column of a T-joint, at the column
@@ -84,16 +76,6 @@ void Column_Face_Haunch(const Joint_Drawing* D, const Joint_Drawing_Side* S, dou
     }
     Plot_Line_Styled(x, y0 + h_v, x + e * L_v, y0, 0, 2);
     Plot_Line_Styled(x, y0, x, y0 + h_v, 0, 2);
-}
-
-// A break line across a member at x from y_top to y_bottom: straight, with
-// a jag in its middle, 0.15 cm beyond both edges.
-void Break_Line(const Joint_Drawing* D, double x, double y_top, double y_bottom) {
-    const double a = 0.15 * D->R, m = (y_top + y_bottom) / 2.0;
-    const double xs[6] = {x, x, x + a, x - a, x, x};
-    const double ys[6] = {y_top - a, m - a, m - a / 3.0, m + a / 3.0, m + a, y_bottom + a};
-    Joint_Drawing_Plot_Layer_Pen(D, 0, 1);
-    for (int i = 0; i + 1 < 6; ++i) Plot_Line_Styled(xs[i], ys[i], xs[i + 1], ys[i + 1], 0, 1);
 }
 
 }  // namespace
@@ -132,7 +114,7 @@ void Joint_Drawing_Haunch(Joint_Drawing* D, const Joint_Drawing_Side* S) {
         const double r = d * (S->x_c - x_e);
         const double tv = std::tan(S->alpha_v), tb = std::tan(S->alpha_b);
         const double top = b.haunch_both_flanges ? S->y_of + r * tv : S->y_of - r * tb;
-        Break_Line(D, S->x_c, top, y_e + h_v - r * tv);
+        Joint_Drawing_Break_Line(D, S->x_c, top, S->x_c, y_e + h_v - r * tv);
         return;
     }
     const double p2y = y_e - b.haunch_length * std::tan(S->alpha_b);

@@ -186,3 +186,13 @@ void Joint_Drawing_Filler_Rect(const Joint_Drawing* D, double x1, double y1, dou
 
 // Plot-file style switches; nothing while no plot is open.
 void Joint_Drawing_Plot_Layer_Pen(const Joint_Drawing* D, int layer, int pen);
+
+// Line types of a steel drawing.  A member cut where the drawing ends is
+// closed by a thin black break line across it from (x1, y1) to (x2, y2):
+// straight, with a jag in its middle, 0.15 cm beyond both edges.  Hidden
+// edges are drawn dashed: in the plan with its dashed line type, after the
+// print list's own dash code.
+void Joint_Drawing_Break_Line(const Joint_Drawing* D, double x1, double y1, double x2, double y2);
+void Joint_Drawing_Plot_Hidden(const Joint_Drawing* D, bool on);
+// The plan's line types (the plot file's table).
+inline constexpr int kPlot_Solid = 0, kPlot_Dashed = 1;

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing_fixture.h"
@@ -64,8 +67,9 @@ bool Has_Corner(const Entity& e, double x, double y, double tol = 0.01) {
 // A haunch of L_v under the horizontal right beam at 15 degrees: the
 // haunch depth at the face is L_v tan 15.  The side ends at its reach
 // x_c = x_f + t_p + l_b (l_b = h_c = 270) when 3 l_b < L_v + l_b: the
-// 600 mm haunch is cut there and its cut line spans (600 - 270) tan 15 =
-// 88.42 mm; the 500 mm haunch is drawn whole, with its depth dimension at
+// 600 mm haunch is cut there, closed by the break line across beam and
+// haunch alone (Cut_Haunch_Ends_In_A_Break_Line), no edge in the web's
+// colour; the 500 mm haunch is drawn whole, with its depth dimension at
 // 0.6 R beside its end.
 TEST_F(Elevation_Test, Haunch_Depth_And_Cut_At_The_Reach) {
     struct Case {
@@ -97,8 +101,7 @@ TEST_F(Elevation_Test, Haunch_Depth_And_Cut_At_The_Reach) {
             Vertical_At(Of_Kind(all, 'L', kBlack), x_e + k.L_v + 0.6);
         if (k.cut) {
             EXPECT_NEAR(Max_X(*haunch), x_c, 0.01);
-            ASSERT_EQ(cut_lines.size(), 1u);
-            EXPECT_NEAR(Length_Of(cut_lines[0]), 330.0 * std::tan(15.0 * kPi / 180.0), 0.01);
+            EXPECT_TRUE(cut_lines.empty());
             EXPECT_TRUE(dimension.empty()) << "a cut haunch has no depth dimension";
         } else {
             EXPECT_NEAR(Max_X(*haunch), x_e + k.L_v, 0.01);
@@ -408,6 +411,72 @@ TEST_F(Elevation_Test, Beam_Web_Plate_Note) {
             EXPECT_TRUE(Has(d.text, "\xAE" + std::string(k.note) + "\xAF"));
         }
     }
+}
+
+// Line types of a steel drawing.  The members go on beyond the drawing: the
+// column's ends (x 0 to 270, the column running on above the beam) and the
+// beam's far end (x_e + l_b = 290 + 270 = 560, from y_of = 215 to 215 +
+// 270) are thin black break lines, straight with a jag in the middle and
+// 0.15 beyond both edges at R = 1.  In the plan the column web behind the
+// flange of "Schnitt A-A" is dashed (line type 1; t_w = 8 apart), and no
+// line is drawn in the dotted type that hidden edges took before.
+TEST_F(Elevation_Test, Member_Ends_Break_And_Hidden_Edges_Dash) {
+    const std::vector<Entity> all = Entities();
+    const std::vector<Entity> black = Of_Kind(all, 'L', kBlack);
+    const auto straight_parts = [&](bool across_x, double at, double from, double to) {
+        std::vector<std::pair<double, double>> parts;
+        for (const Entity& e : black) {
+            const double c0 = across_x ? e.Y(0) : e.X(0), c1 = across_x ? e.Y(1) : e.X(1);
+            const double a0 = across_x ? e.X(0) : e.Y(0), a1 = across_x ? e.X(1) : e.Y(1);
+            if (std::fabs(c0 - at) < 1e-3 && std::fabs(c1 - at) < 1e-3 &&
+                std::min(a0, a1) > from - 1.0 && std::max(a0, a1) < to + 1.0)
+                parts.emplace_back(std::min(a0, a1), std::max(a0, a1));
+        }
+        std::sort(parts.begin(), parts.end());
+        return parts;
+    };
+    const auto expect_break = [](const std::vector<std::pair<double, double>>& parts, double from,
+                                 double to) {
+        ASSERT_EQ(parts.size(), 2u);
+        const double m = (from + to) / 2.0;
+        EXPECT_NEAR(parts[0].first, from - 0.15, 1e-3);
+        EXPECT_NEAR(parts[0].second, m - 0.15, 1e-3);
+        EXPECT_NEAR(parts[1].first, m + 0.15, 1e-3);
+        EXPECT_NEAR(parts[1].second, to + 0.15, 1e-3);
+    };
+    {
+        SCOPED_TRACE("beam end");
+        expect_break(straight_parts(false, 560.0, 215.0, 485.0), 215.0, 485.0);
+    }
+    double H = 0.0;  // the column web's foot
+    for (const Entity& e : Of_Kind(all, 'P', kWebBlue))
+        if (std::fabs(Min_X(e)) < 1e-3 && std::fabs(Max_X(e) - 270.0) < 1e-3) H = Max_Y(e);
+    {
+        SCOPED_TRACE("column foot");
+        expect_break(straight_parts(true, H, 0.0, 270.0), 0.0, 270.0);
+    }
+
+    Draw(&j.r, 0, 0.0, 1);
+    std::istringstream plot(Temp_Dir::Read(plot_name));
+    std::vector<std::pair<double, double>> dashed;  // x and length of vertical lines
+    int dotted = 0;
+    for (std::string line, point; std::getline(plot, line);) {
+        if (line.rfind("-line ", 0) != 0 || !std::getline(plot, point)) continue;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        int pen = 0, type = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "-line @%*d ( @%*d %lf %lf ) #%*d %d %d", &x1, &y1,
+                              &pen, &type),
+                  4)
+            << line;
+        ASSERT_EQ(std::sscanf(point.c_str(), "-point @%*d %lf %lf", &x2, &y2), 2) << point;
+        if (type == 3) ++dotted;
+        if (type == 1 && std::fabs(x1 - x2) < 1e-6) dashed.emplace_back(x1, std::fabs(y2 - y1));
+    }
+    EXPECT_EQ(dotted, 0);
+    ASSERT_EQ(dashed.size(), 2u) << "the hidden web of the end view";
+    EXPECT_NEAR(std::fabs(dashed[1].first - dashed[0].first), 8.0, 1e-3);
+    EXPECT_NEAR(dashed[0].second, dashed[1].second, 1e-3);
+    EXPECT_GT(dashed[0].second, 270.0);
 }
 
 // The end views beside the elevation are titled "Schnitt A-A" (the right
