@@ -40,7 +40,13 @@ void Joint_Drawing_Column_Web_Plate(Joint_Drawing* D, const Joint_Drawing_Side* 
     const double b_s = plate.b, l_s = plate.l;
     const double w = Band_Width(c.column.web_plate_weld, plate.t);
     const double x0 = S->x_f - d * (t_near + (S->h_c - t_1 - t_2) / 2.0);
-    const double y0 = S->y_of + c.column.stiffener_top_position + c.column.stiffener_distance / 2.0;
+    // Centred between the beam's flanges; a plate of open length where it
+    // reaches through the effective widths of the web (its length then).
+    double top = 0.0, bottom = 0.0;
+    const bool spans = c.column.web_plate.l < 0.1 && Column_Web_Plate_Span(&c, &top, &bottom);
+    const double y0 =
+        S->y_of + (spans ? (top + bottom) / 2.0
+                         : c.column.stiffener_top_position + c.column.stiffener_distance / 2.0);
     const Joint_Drawing_Styles& st = D->styles;
     if (w > 0.1) {
         Joint_Drawing_Plot_Layer_Pen(D, 1, 1);

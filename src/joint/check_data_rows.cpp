@@ -446,15 +446,20 @@ void Check_Column_Web_Plate_Length(Data_Check& k) {
     // distance between them.  On a web without stiffeners it must reach
     // through the effective widths in tension and compression (EN 1993-1-8
     // 6.2.6.1(10), Figure 6.5), beyond the beam depth: the component method
-    // checks that, and the length given is kept.
+    // checks that, and the length given is kept.  A length left open there
+    // is derived with the joint's resistance, stated once and checked with
+    // it: here it is neither printed nor checked as if the clear length were
+    // the plate's.
     if (col.stiffeners > 0 && w.l > L) w.l = L;
-    if (w.l < kEps && k.file && k.level > 1)
+    const bool derived = w.l < kEps && col.stiffeners <= 0;
+    if (w.l < kEps && !derived && k.file && k.level > 1)
         OLI_Printf(k.file, "%s(mittlere) Länge des Stegblechs l╬\\s╬r = %.1lf mm\n"_cp,
                    Check_Prefix(), L);
     int present = 0;
     Plate work;
     Joint_Get_Side_Web_Plate(&c, 0, 0, &present, nullptr, nullptr, &work, 0);
     if (!present) return;
+    if (derived) work.l = 0.0;
     if (Web_Plates_Check(&work, col.web_plate_weld, col.profile.d2, col.profile.d_w,
                          &col.profile.material, 0.0, 0.0, L, c.web_plate_full_penetration, k.file,
                          k.messages, k.level > 1 ? 1 : 0))

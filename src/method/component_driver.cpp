@@ -379,12 +379,6 @@ int Component_Tension_Rows(const Joint_Record* joint, int side, const Joint_Resu
     return std::clamp(n, 0, kJoint_Max_Rows);
 }
 
-double Column_Web_Root_Size(const Steel_Profile& column) {
-    if (column.rolled) return column.r;
-    if (column.full_penetration_upper) return 0.0;
-    return 1.4142135623730951 * column.a_o;
-}
-
 int Selected_Components_Print(Joint_Record* joint, int side, Joint_Result* result, FILE* file,
                               int level) {
     if (!joint || !result) return 1;
@@ -512,24 +506,81 @@ int Compute_Components(Joint_Record* joint, int side, Joint_Result* result, cons
     return 0;
 }
 
-// The column web plate as the components of the side take it: thickness,
-// width and, where the record leaves them open, the derived values.  A
-// length left open on a web without stiffeners runs, as EN 1993-1-8
-// 6.2.6.1(10) and Figure 6.5 ask, through the effective widths of the web in
-// compression and tension (never shorter than the clear length at the
-// beams); between stiffeners it is the clear distance between them.
-void Column_Web_Plate_As_Built(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
-                               Plate* plate, FILE* file, int level) {
+// The reach a column web plate must have (EN 1993-1-8 6.2.6.1(10), Figure
+// 6.5): through the effective widths of the web in tension and in
+// compression, from the outer edge of the one zone to the outer edge of the
+// other.  Each zone is the width the standard gives it, centred where the
+// force enters the web: the compression zone b_eff,c,wc (6.2.6.2(1)) on the
+// centre of compression, the compressed flange; the tension zone of a welded
+// beam the tension flange's dispersion b_eff,t,wc (6.2.6.3(3), eq. 6.16) on
+// that flange, at z = h - (t_f,t + t_f,c)/2; of a bolted one the effective
+// length of the column flange T-stub of the outermost tension row alone
+// (6.2.6.3(3) with 6.2.6.4), on that row at h_1.  The reach is then
+// a + (b_eff,t + b_eff,c)/2, a the distance between the centres; the sum
+// b_eff,c + b_eff,t leaves the web between the zones uncovered wherever they
+// lie apart.  HE 240 B with IPE 360 welded, a_f = 7 mm: b_eff = 12.7 + 19.8
+// + 5 (17 + 21) = 222.5 mm each, a = z = 347.3 mm, reach 569.8 mm (445.0 mm
+// the sum).  0 when a zone is not known (components 2, 3 or 4 not computed).
+struct Web_Plate_Reach {
+    double a = 0.0, b_t = 0.0, b_c = 0.0, length = 0.0;
+    bool bolted = false;
+};
+
+Web_Plate_Reach Column_Web_Plate_Reach(const Joint_Side& s, const Joint_Result_Side& rs) {
+    Web_Plate_Reach r;
+    r.b_c = rs.b_eff_c_wc;
+    if (s.connection_kind == kConnection_Welded) {
+        const Steel_Profile& f = rs.beam.face_profile;
+        r.a = f.d1 - (f.d4 + f.d6) / 2.0;
+        r.b_t = rs.b_eff_t_wc;
+    } else {
+        r.bolted = true;
+        for (int i = 0; i < kJoint_Max_Rows; ++i) {
+            if (rs.tension_bolts[i] <= 0 || rs.fc.l_eff[i] <= 0.001 || rs.h_r[i] <= r.a) continue;
+            r.a = rs.h_r[i];
+            r.b_t = rs.fc.l_eff[i];
+        }
+    }
+    if (r.a > 0.1 && r.b_t > 0.1 && r.b_c > 0.1) r.length = r.a + (r.b_t + r.b_c) / 2.0;
+    return r;
+}
+
+// The column web plate as the components of the side take it, its length
+// stated and checked against the reach: a length left open becomes the
+// reach (never shorter than the clear length at the beams), a length given
+// fails below it.  Between column stiffeners the plate runs between them.
+// true when the given length fails.
+bool Column_Web_Plate_As_Built(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
+                               double l_min, Plate* plate, FILE* file, int level) {
     int present = 0;
     Joint_Get_Side_Web_Plate(&c, side, rs.mirrored, &present, nullptr, nullptr, plate, 0);
-    const double reach = rs.b_eff_c_wc + rs.b_eff_t_wc;
-    if (c.column.web_plate.l >= 0.1 || c.column.stiffeners > 0 || reach <= plate->l) return;
-    plate->l = reach;
-    if (file && level >= 1)
+    const Web_Plate_Reach r = Column_Web_Plate_Reach(Joint_Side_Of(c, side), rs);
+    if (c.column.stiffeners > 0 || r.length <= 0.0) return false;
+    const bool given = c.column.web_plate.l >= 0.1;
+    const bool fails = given && plate->l < r.length - 0.05;
+    if (!given) plate->l = std::max(r.length, l_min);
+    if (!file || (level < 1 && !fails)) return fails;
+    const char* a = r.bolted ? "h╬\\1╬r"_cp : "z";
+    if (given)
         OLI_Printf(file,
-                   "%serforderliche Länge des Stegblechs l╬\\s╬r = b╬\\eff,c╬r+b╬\\eff,t╬r = "
-                   "%.1lf mm\n"_cp,
-                   OLI_Line_Prefix, reach);
+                   "%sStegblechlänge l╬\\s╬r = %.1lf mm %s erforderliche Länge %s+"
+                   "(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 = %.1lf mm"_cp,
+                   OLI_Line_Prefix, plate->l, Relation_Sign_Ge(plate->l, r.length), a, r.length);
+    else
+        OLI_Printf(file,
+                   "%serforderliche Länge des Stegblechs l╬\\s╬r = %s+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 "
+                   "= %.1lf mm %s min l╬\\s╬r = %.1lf mm"_cp,
+                   OLI_Line_Prefix, a, r.length, Relation_Sign_Ge(r.length, l_min), l_min);
+    if (level >= 2)
+        OLI_Printf(file, ",  %s = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm,  b╬\\eff,c╬r = %.1lf mm"_cp, a,
+                   r.a, r.b_t, r.b_c);
+    if (given)
+        OLI_Printf(file, "  %s\n", fails ? Markup_Not_Ok() : Markup_Ok());
+    else if (r.length < l_min)
+        OLI_Printf(file, "  ê  l╬\\s╬r = %.1lf mm\n"_cp, l_min);
+    else
+        OLI_Printf(file, "  %s\n", Markup_Ok());
+    return fails;
 }
 
 // The joint's resistance from its components (component method).
@@ -553,9 +604,10 @@ int Joint_Resistance(Joint_Record* joint, int side, Side_View& v, FILE* file, in
         const Steel_Profile& col = c.column.profile;
         const double l_min = Joint_Side_Clear_Length(&c, side, rs.mirrored, 0);
         Plate plate;
-        Column_Web_Plate_As_Built(c, side, rs, &plate, file, level);
-        if (Web_Plates_Check(&plate, c.column.web_plate_weld, col.d2, col.d_w, &col.material,
-                             rs.b_eff_c_wc, rs.b_eff_t_wc, l_min, 1, file, 0, 0) != 0) {
+        const bool too_short = Column_Web_Plate_As_Built(c, side, rs, l_min, &plate, file, level);
+        if (Web_Plates_Check(&plate, c.column.web_plate_weld, col.d2, col.d_w, &col.material, 0.0,
+                             0.0, l_min, 1, file, 0, 0) != 0 ||
+            too_short) {
             if (file) {
                 OLI_Printf(file, "%s╬HFehler in den Abmessungen des Stegblechs %s\n"_cp,
                            OLI_Line_Prefix, Markup_Error_Exclamation());

@@ -20,10 +20,6 @@ inline Joint_Side& Component_Side(Joint_Record* joint, int side) {
 // form groups); 0..20.  The lever arm and the stiffness take the same count.
 int Component_Tension_Rows(const Joint_Record* joint, int side, const Joint_Result_Side* rs);
 
-// Web root size s_c of the column: root radius of a rolled column, the weld
-// leg sqrt2 a_c of a welded one, 0 for a full-penetration weld.
-double Column_Web_Root_Size(const Steel_Profile& column);
-
 template <class R>
 using Sketch_Size_Fn = void (*)(const R*, double*, double*, double*);
 template <class R>

@@ -108,7 +108,12 @@ void Web_Plate(const Sketch_Frame& f, const Sketch_Side& s, double t1, double t2
     }
     const double t_face = s.dir > 0 ? t2 : t1;
     const int cx = s.x_f - s.dir * (R(sc * t_face) + R(0.5 * sc * (hc - t1 - t2)));
-    const int cy = s.y_t + R(0.5 * sc * d1) + R(0.5 * sc * (d1 + dst));
+    // Centred between the beam's flanges; a plate of open length where it
+    // reaches through the effective widths of the web (its length then).
+    double top = 0.0, bottom = 0.0;
+    const bool spans = col.web_plate.l < 0.1 && Column_Web_Plate_Span(&f.c, &top, &bottom);
+    const int cy = spans ? s.y_t + R(0.5 * sc * (top + bottom))
+                         : s.y_t + R(0.5 * sc * d1) + R(0.5 * sc * (d1 + dst));
     const int hw = R(0.5 * sc * wp.b), hh = R(0.5 * sc * wp.l);
     if (welds) {
         const int w = R(sc * a * kSketch_Sqrt2);

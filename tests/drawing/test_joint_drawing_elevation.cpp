@@ -380,6 +380,49 @@ TEST_F(Elevation_Test, Head_Plate_Spans_Between_The_Flange_Middles) {
     EXPECT_EQ(found, 1);
 }
 
+// A column web plate of open length is drawn as long as it must be: through
+// the effective widths of the web in tension and compression, each flange's
+// dispersion b_eff = t_fb + 2 sqrt2 a_f + 5 (t_fc + r) = 13 + 14.14 + 5 (13 +
+// 24) = 212.14 mm (a_f = 5 mm) centred on the flange, the flanges z = 270 -
+// 13 = 257 mm apart: 257 + 212.14 = 469.14 mm (the clear length, the beam
+// depth 270 mm, before), centred on the beam; its weld band a leg sqrt2 a_s
+// = 5.66 mm wider all round.  A length given is drawn as given.
+TEST_F(Elevation_Test, Column_Web_Plate_Through_The_Effective_Widths) {
+    Joint_Connection& c = j->connection;
+    ASSERT_NEAR(c.column.profile.r, 24.0, 1e-5);
+    ASSERT_NEAR(c.column.profile.d4, 13.0, 1e-5);
+    c.right.connection_kind = kConnection_Welded;
+    c.right.weld_flange_top.a = c.right.weld_flange_bottom.a = 5.0;
+    c.column.web_plate_count = 1;
+    c.column.web_plate.t = 10.0;
+    c.column.web_plate_weld = 4.0;
+    for (const double given : {0.0, 300.0}) {
+        SCOPED_TRACE(given);
+        c.column.web_plate.l = given;
+        const double L = given > 0.0 ? given : 257.0 + 13.0 + 2.0 * std::sqrt(2.0) * 5.0 + 185.0;
+        const std::vector<Entity> all = Entities();
+        std::vector<double> flanges;  // the beam's flanges, beside the column
+        for (const Entity& e : Of_Kind(all, 'P', kFlangeBlue))
+            if (e.Corners() == 4 && Min_X(e) > 270.0 - 0.01 &&
+                std::fabs(Max_Y(e) - Min_Y(e) - 13.0) < 0.01)
+                flanges.push_back(Min_Y(e)), flanges.push_back(Max_Y(e));
+        ASSERT_EQ(flanges.size(), 4u);
+        const double beam_mid = (*std::min_element(flanges.begin(), flanges.end()) +
+                                 *std::max_element(flanges.begin(), flanges.end())) /
+                                2.0;
+        int plates = 0, bands = 0;
+        for (const Entity& e : all) {
+            if (e.kind != 'P' || e.Corners() != 4) continue;
+            const double h = Max_Y(e) - Min_Y(e), mid = (Max_Y(e) + Min_Y(e)) / 2.0;
+            if (given <= 0.0 && std::fabs(mid - beam_mid) > 0.01) continue;
+            if (std::fabs(h - L) < 0.01) ++plates;
+            if (std::fabs(h - L - 2.0 * std::sqrt(2.0) * 4.0) < 0.01) ++bands;
+        }
+        EXPECT_EQ(plates, 1);
+        EXPECT_EQ(bands, 1);
+    }
+}
+
 // The web plate of a beam resting on the column: a frame corner of variant
 // 2 writes its note under the drawing, a T-joint of variant 2 none.
 TEST_F(Elevation_Test, Beam_Web_Plate_Note) {

@@ -131,10 +131,10 @@ TEST(Two_Sided_Welded_Joint, Transformation_Parameter_Of_Each_Side) {
 // flange 432.4 kN still governs, M_j,Rd = 137.72 kNm.  The plate the
 // components take is checked, not the stored one whose width the data check
 // leaves to be derived, and its length, left open (also by the input print),
-// reaches through
-// b_eff,c,wc + b_eff,t,wc = 442.6 mm beyond the beam depth 330 mm (EN
-// 6.2.6.1(10), Figure 6.5); a plate given 400 mm long (expert settings keep
-// a given length) does not.
+// reaches through the effective widths in compression and tension (EN
+// 6.2.6.1(10), Figure 6.5), each 221.30 mm centred on its flange, z =
+// 318.5 mm apart: 318.5 + 221.30 = 539.8 mm, beyond the beam depth 330 mm;
+// a plate given 400 mm long (expert settings keep a given length) does not.
 TEST(Two_Sided_Welded_Joint, Column_Web_Plate) {
     {
         Two_Sided j(10.0);
@@ -145,8 +145,8 @@ TEST(Two_Sided_Welded_Joint, Column_Web_Plate) {
         EXPECT_EQ(text.find("Fehler in den Abmessungen des Stegblechs"_cp), std::string::npos)
             << text;
         EXPECT_NE(
-            text.find("erforderliche Länge des Stegblechs l╬\\s╬r = b╬\\eff,c╬r+b╬\\eff,t╬r = "
-                      "442.6 mm"_cp),
+            text.find("erforderliche Länge des Stegblechs l╬\\s╬r = z+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 "
+                      "= 539.8 mm > min l╬\\s╬r = 330.0 mm"_cp),
             std::string::npos);
         EXPECT_LT(j->connection.column.web_plate.l, 0.1);
         for (int side : {0, 1}) {

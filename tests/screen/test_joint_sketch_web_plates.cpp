@@ -100,3 +100,48 @@ TEST_F(WebPlateSketch, PlateOfAFrameCornerBetweenTheColumnFlanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// The column web plate beside the example beam welded to an HE 300 B-like
+// column (t_fc 19, r 27), flange welds 5 mm, at 1 pixel per mm.
+class ColumnWebPlateSketch : public JointSketch {
+  protected:
+    void SetUp() override {
+        JointSketch::SetUp();
+        c.column.profile.rolled = 1;
+        c.column.profile.r = 27;
+        c.right.connection_kind = kConnection_Welded;
+        c.column.web_plate_count = 1;
+        c.column.web_plate.t = 10, c.column.web_plate.b = 200;
+        c.column.web_plate_weld = 0;
+    }
+    // The plate's top and bottom edge below the beam's top edge.
+    std::vector<std::pair<int, int>> Plates() {
+        Draw(2000, 2000, 1.0);
+        const auto webs = Web_Fills();  // the column's web, then the beam's
+        int top = INT_MAX;
+        for (size_t i = 1; i < webs.size(); ++i) top = std::min(top, Bounds(webs[i]).y0);
+        std::vector<std::pair<int, int>> out;
+        for (const Pts& p : Fills_In(Tag(192, 192, 214)))
+            if (Bounds(p).x1 - Bounds(p).x0 == 200)
+                out.emplace_back(Bounds(p).y0 - top, Bounds(p).y1 - top);
+        return out;
+    }
+};
+
+}  // namespace
+
+// Left open, the plate runs through the effective widths of the web in
+// tension and compression: each flange's b_eff = 13.5 + 2 sqrt2 5 + 5 (19 +
+// 27) = 257.64 mm centred on the flange, so from 6.75 - 128.82 = -122.07 to
+// 400 - 6.75 + 128.82 = 522.07 below the beam's top (644.14 mm long, centre
+// R(200), half length R(322.07)): -122 to 522.  Given 300 mm long: centred
+// between the flange lines as before.
+TEST_F(ColumnWebPlateSketch, PlateOfOpenLengthThroughTheEffectiveWidths) {
+    EXPECT_EQ(Plates(), (std::vector<std::pair<int, int>>{{-122, 522}}));
+    c.column.web_plate.l = 300;
+    const auto given = Plates();
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(given[0].second - given[0].first, 300);
+}

@@ -274,7 +274,11 @@ void Joint_Get_Side_Web_Plate(const Joint_Connection* cp, int side, int w, int* 
         if (!Given(plate->b))
             plate->b = Web_Clear_Depth_In_Joint_Plane(&col.profile, col.web_plate_weld,
                                                       col.web_plate.t, 0.0);
-        if (!Given(plate->l)) plate->l = Joint_Side_Clear_Length(cp, side, w, 0);
+        double top = 0.0, bottom = 0.0;
+        if (!Given(plate->l))
+            plate->l = Column_Web_Plate_Span(cp, &top, &bottom)
+                           ? bottom - top
+                           : Joint_Side_Clear_Length(cp, side, w, 0);
         return;
     }
     const Beam_Member& b = Joint_Side_Of(c, side).beam;
@@ -432,4 +436,49 @@ double Joint_Side_Clear_Length(const Joint_Connection* c, int side, int w, int m
     if (!c || Has_No_Side_Plates(*c)) return 0.0;
     const double L = member == 0 ? Column_Clear_Length(*c, side, w) : Beam_Clear_Length(*c, side);
     return std::max(0.0, L);
+}
+
+double Column_Web_Root_Size(const Steel_Profile& column) {
+    if (column.rolled) return column.r;
+    if (column.full_penetration_upper) return 0.0;
+    return kSqrt2 * column.a_o;
+}
+
+// A plate on the column web must run through the effective widths of the
+// web in tension and in compression, EN 1993-1-8 6.2.6.1(10) and Figure
+// 6.5.  Of a welded beam both zones are its flanges' dispersions through the
+// column flange, centred on each flange: b_eff = t_fb + 2 sqrt2 a_f + 5 (t_fc
+// + s) (6.2.6.2(1) eq. 6.11 in compression, 6.2.6.3(3) eq. 6.16 in tension,
+// the same width), so a hogging and a sagging moment ask the same reach: from
+// t_f,top/2 - b_top/2 to h - t_f,bot/2 + b_bot/2, on the face profile.  Of a
+// bolted beam the tension zone is the effective length of the column flange
+// T-stub of the outermost row, which only the component method gives.  Two
+// beams: the plate serves both, the reach is the envelope of the two.
+int Column_Web_Plate_Span(const Joint_Connection* cp, double* top, double* bottom) {
+    if (!cp) return 0;
+    const Joint_Connection& c = *cp;
+    const Column_Member& col = c.column;
+    if (c.joint_type != kJoint_Beam_Column || col.web_plate_count < 1 || col.stiffeners > 0)
+        return 0;
+    const double spread = 5.0 * (col.profile.d4 + Column_Web_Root_Size(col.profile));
+    const auto zone = [&](double t_f, double a) { return t_f + 2.0 * kSqrt2 * a + spread; };
+    double lo = 0.0, hi = 0.0;
+    bool any = false;
+    for (int u = 0; u < 2; ++u) {
+        if (c.joint_side != kSide_Both && c.joint_side != (u == 0 ? kSide_Right : kSide_Left))
+            continue;
+        const Joint_Side& s = Joint_Side_Of(c, u);
+        if (s.connection_kind != kConnection_Welded) return 0;
+        const Steel_Profile& f = s.beam.face_profile;
+        const double v = u == 1 ? c.beam_level_offset : 0.0;
+        const double up = v + (f.d4 - zone(f.d4, s.weld_flange_top.a)) / 2.0;
+        const double down = v + f.d1 - (f.d6 - zone(f.d6, s.weld_flange_bottom.a)) / 2.0;
+        lo = any ? std::min(lo, up) : up;
+        hi = any ? std::max(hi, down) : down;
+        any = true;
+    }
+    if (!any || hi - lo < 0.1) return 0;
+    if (top) *top = lo;
+    if (bottom) *bottom = hi;
+    return 1;
 }

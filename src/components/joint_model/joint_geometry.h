@@ -33,7 +33,9 @@ void Joint_Get_Side_Plate_Variant(const Joint_Connection* c, int side, int w, in
 void Joint_Get_Side_Plate_Ext(const Joint_Connection* c, int side, int w, int* present,
                               double* cope, double* a_f, double* a_w, Plate* plate);
 // Web plate of the column (member 0) or of the side's beam (member 1).
-// unused_1 and unused_2 are not read.
+// unused_1 and unused_2 are not read.  A column web plate whose length is
+// left open takes the reach of Column_Web_Plate_Span where there is one,
+// else the clear length.
 void Joint_Get_Side_Web_Plate(const Joint_Connection* c, int side, int w, int* present,
                               double* unused_1, double* unused_2, Plate* plate, int member);
 
@@ -60,6 +62,17 @@ double Joint_Side_Height_Offset(const Joint_Connection* c);
 // Clear web depth beside plates of thickness t welded with throat a,
 // divided by cos(angle) for an inclined section.
 double Web_Clear_Depth_In_Joint_Plane(const Steel_Profile* p, double a, double t, double angle);
+// Where a column web plate of open length lies (EN 1993-1-8 6.2.6.1(10),
+// Figure 6.5: through the effective widths of the web in tension and in
+// compression), in the frame of the column's stiffener positions: 1 with
+// its top and bottom edge below the right beam's top edge, 0 where the
+// zones cannot be told from the geometry (a bolted side, column stiffeners,
+// not a beam-to-column joint).  Either out may be null.
+int Column_Web_Plate_Span(const Joint_Connection* c, double* top, double* bottom);
+// Root size s of the column web for the dispersion 5 (t_fc + s): the root
+// radius r of a rolled section, sqrt2 a_c of a welded one (0 with full
+// penetration).
+double Column_Web_Root_Size(const Steel_Profile& column);
 // Clear length for the column web plate (member 0) or the beam web plate of
 // `side` (member 1); never negative.
 double Joint_Side_Clear_Length(const Joint_Connection* c, int side, int w, int member);

@@ -56,6 +56,80 @@ TEST(Joint_Geometry, Column_Web_Plate_Clear_Length) {
                 1e-9);
 }
 
+// A column web plate runs through the effective widths of the web in
+// tension and compression (EN 1993-1-8 6.2.6.1(10), Figure 6.5).  HE 240 B
+// (t_fc 17, r 21) with IPE 360 (t_f 12.7) welded, a_f = 7 mm: each flange's
+// zone b_eff = t_fb + 2 sqrt2 a_f + 5 (t_fc + r) = 12.7 + 19.799 + 190 =
+// 222.499 mm (eq. 6.11 = eq. 6.16), centred on the flange: from 6.35 -
+// 111.249 = -104.899 to 360 - 6.35 + 111.249 = 464.899 mm, 569.799 mm long
+// (b_eff,c + b_eff,t = 445.0 mm leaves the web between the zones bare).  With
+// an IPE 330 (t_f 11.5) on the left, 50 mm higher: its zones 221.299 mm, from
+// -50 + 5.75 - 110.649 = -154.899 to -50 + 330 - 5.75 + 110.649 = 384.899;
+// the plate spans both, -154.899 to 464.899 = 619.799 mm.  A bolted side or
+// a stiffened web leaves the span to the component method or the stiffeners.
+TEST(Joint_Geometry, Column_Web_Plate_Span_Through_The_Effective_Widths) {
+    const auto joint = [](int sides) {
+        Joint_Connection c = Beam_Column(sides);
+        c.column.profile = I_Profile(240.0, 10.0, 240.0, 17.0, 21.0);
+        c.column.web_plate_count = 1;
+        c.column.web_plate.t = 10.0;
+        for (Joint_Side* s : {&c.right, &c.left}) {
+            s->connection_kind = kConnection_Welded;
+            s->beam.profile = s->beam.face_profile = I_Profile(360.0, 8.0, 170.0, 12.7, 18.0);
+            s->weld_flange_top.a = s->weld_flange_bottom.a = 7.0;
+        }
+        return c;
+    };
+    const struct {
+        const char* what;
+        Joint_Connection c;
+        int spans;
+        double top, bottom;
+    } cases[] = {
+        {"one IPE 360", joint(kSide_Right), 1, -104.8995, 464.8995},
+        {"IPE 360 right, IPE 330 left 50 higher",
+         [&] {
+             Joint_Connection c = joint(kSide_Both);
+             c.left.beam.profile = c.left.beam.face_profile =
+                 I_Profile(330.0, 7.5, 160.0, 11.5, 18.0);
+             c.beam_level_offset = -50.0;
+             return c;
+         }(),
+         1, -154.8995, 464.8995},
+        {"end plate",
+         [&] {
+             Joint_Connection c = joint(kSide_Right);
+             c.right.connection_kind = kConnection_End_Plate;
+             return c;
+         }(),
+         0, 0.0, 0.0},
+        {"column stiffeners",
+         [&] {
+             Joint_Connection c = joint(kSide_Right);
+             c.column.stiffeners = 1;
+             return c;
+         }(),
+         0, 0.0, 0.0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        double top = 0.0, bottom = 0.0;
+        ASSERT_EQ(Column_Web_Plate_Span(&k.c, &top, &bottom), k.spans);
+        if (!k.spans) continue;
+        EXPECT_NEAR(top, k.top, 1e-3);
+        EXPECT_NEAR(bottom, k.bottom, 1e-3);
+        // The plate of open length takes the span; a given length is kept.
+        int present = 0;
+        Plate plate;
+        Joint_Get_Side_Web_Plate(&k.c, 0, 0, &present, nullptr, nullptr, &plate, 0);
+        EXPECT_NEAR(plate.l, k.bottom - k.top, 1e-3);
+        Joint_Connection given = k.c;
+        given.column.web_plate.l = 500.0;
+        Joint_Get_Side_Web_Plate(&given, 0, 0, &present, nullptr, nullptr, &plate, 0);
+        EXPECT_DOUBLE_EQ(plate.l, 500.0);
+    }
+}
+
 TEST(Joint_Geometry, Beam_Web_Plate_Clear_Length_Of_Either_Side) {
     Joint_Connection c = Beam_Column(kSide_Both);
     c.right.beam.web_plate_count = 1;

@@ -1,0 +1,126 @@
+// The length of a supplementary column web plate computed from end to end:
+// stated and checked once, against the reach through the effective widths
+// of the web in tension and in compression (EN 1993-1-8 6.2.6.1(10),
+// Figure 6.5), worked by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "jointchecks/calc_state.h"
+#include "jointchecks/compute_joint.h"
+#include "jointchecks/joint_fixture.h"
+#include "parts/material.h"
+#include "parts/steel_profile_values.h"
+#include "platform/cp850.h"
+#include "printlist/markup.h"
+#include "printlist/print_capture.h"
+
+using joint_fixture::Joint;
+
+namespace {
+
+Steel_Profile Rolled_I(double h, double b, double t_w, double t_f, double r) {
+    Steel_Profile p{};
+    p.source = kProfile_Parametrised;
+    p.type = kType_I;
+    p.d1 = h, p.d2 = t_w, p.d3 = b, p.d4 = t_f, p.d5 = b, p.d6 = t_f;
+    p.rolled = 1;
+    p.r = r;
+    Material_Init_Default(&p.material);  // S235
+    Compute_Profile_Values(&p, nullptr, 0, "");
+    return p;
+}
+
+// HE 240 B column (t_fc 17, r 21) with an IPE 360 (t_f 12.7) welded to its
+// flange, a_f = 7 mm, a_w = 4 mm, S235; a web plate t_s = 10 mm, a_s = 8 mm.
+// M = 110 kNm hogging, V = 120 kN at the face.
+struct Welded_Web_Plate : Joint {
+    Joint_Record calc{}, stage2{};
+    Face_Force_Block faces{};
+    Joint_Run_Context run{calc, stage2, faces};
+    Welded_Web_Plate() : Joint(kJoint_Beam_Column, kSide_Right) {
+        Joint_Connection& c = r.connection;
+        c.column.profile = Rolled_I(240.0, 240.0, 10.0, 17.0, 21.0);
+        c.column.web_plate_count = 1;
+        c.column.web_plate.t = 10.0;
+        Material_Init_Default(&c.column.web_plate.material);
+        c.column.web_plate_weld = 8.0;
+        Joint_Side& s = c.right;
+        s = Joint_Side{};
+        s.connection_kind = kConnection_Welded;
+        s.beam.profile = s.beam.face_profile = Rolled_I(360.0, 170.0, 8.0, 12.7, 18.0);
+        s.weld_flange_top.a = s.weld_flange_bottom.a = 7.0;
+        s.weld_web.a = 4.0;
+        r.safety_factors.gamma_M1 = 1.0;
+        r.safety_factors.gamma_M2 = 1.25;
+        r.checks_enabled = 1;
+        Set(0, 0.0, 110e6, 120e3);
+    }
+    ~Welded_Web_Plate() {
+        Joint_Release(&calc);
+        Joint_Release(&stage2);
+        Oli_Heading_Level = 0;
+    }
+    std::string Compute() {
+        Print_Capture out;
+        Compute_Joint_On(run, &r, out.file());
+        return out.Text();
+    }
+};
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+// Each flange's zone in the web, b_eff,c,wc (eq. 6.11) = b_eff,t,wc (eq.
+// 6.16) = t_fb + 2 sqrt2 a_f + 5 (t_fc + r) = 12.7 + 19.80 + 190 = 222.5 mm,
+// is centred on its flange; the flanges lie z = h - t_fb = 360 - 12.7 =
+// 347.3 mm apart.  The plate must run from the outer edge of the one to the
+// outer edge of the other: z + (b_eff,t + b_eff,c)/2 = 347.3 + 222.5 =
+// 569.8 mm, not b_eff,c + b_eff,t = 445.0 mm.  Left open (the standard
+// settings always leave it open), it is stated once, with the clear length
+// at the beam (360 mm) it must also reach, and the data check no longer
+// checks the clear length as if it were the plate's.  Given: 500 mm fails
+// with the dimension error, 570 mm passes.
+TEST(Column_Web_Plate_Length, Through_The_Effective_Widths_Of_Tension_And_Compression) {
+    const std::string stated =
+        "erforderliche Länge des Stegblechs l╬\\s╬r = z+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 = 569.8 mm > "
+        "min l╬\\s╬r = 360.0 mm,  z = 347.3 mm,  b╬\\eff,t╬r = 222.5 mm,  b╬\\eff,c╬r = 222.5 mm  "_cp +
+        std::string(Markup_Ok());
+    const std::string checked =
+        "Stegblechlänge l╬\\s╬r = %s erforderliche Länge "
+        "z+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 = 569.8 mm"_cp;
+    const struct {
+        double l_s;  // 0: left open
+        const char* line;
+        bool fails;
+    } cases[] = {
+        {0.0, nullptr, false},
+        {500.0, "500.0 mm <", true},
+        {570.0, "570.0 mm >", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.l_s);
+        Welded_Web_Plate j;
+        j->further_settings = k.l_s > 0.0 ? 1 : 0;
+        j->connection.column.web_plate.l = k.l_s;
+        j->print_options.result_level = 2;
+        const std::string text = j.Compute();
+        ASSERT_EQ(j->input_error, k.fails ? 1 : 0) << text;
+        EXPECT_EQ(Has(text, "Fehler in den Abmessungen des Stegblechs"_cp), k.fails) << text;
+        EXPECT_FALSE(Has(text, "b╬\\eff,c╬r+b╬\\eff,t╬r"_cp));
+        if (k.l_s <= 0.0) {
+            EXPECT_TRUE(Has(text, stated)) << text;
+            EXPECT_FALSE(Has(text, "min l╬\\s╬r = 360.00 mm"_cp)) << text;
+            EXPECT_FALSE(Has(text, "Länge des Stegblechs l╬\\s╬r = 360.0 mm"_cp)) << text;
+            EXPECT_LT(j->connection.column.web_plate.l, 0.1);
+            continue;
+        }
+        std::string line = checked;
+        line.replace(line.find("%s"), 2, k.line);
+        EXPECT_TRUE(Has(text, line + ",  z = 347.3 mm")) << text;
+        EXPECT_TRUE(Has(text, std::string(k.fails ? Markup_Not_Ok() : Markup_Ok()))) << text;
+    }
+}
