@@ -266,6 +266,7 @@ void Combination_Result_Of(const Joint_Result& block, Combination_Result* kept) 
     }
     kept->max_utilisation = block.max_utilisation;
     kept->flags = block.flags;
+    kept->separate_checks = block.separate_checks;
 }
 
 void Joint_Result_Keep(Joint_Record* joint) {
@@ -356,6 +357,7 @@ void Joint_Results_Copy_Back(const Joint_Record* source, Joint_Record* target) {
         const Combination_Result& from = source->results[i];
         Combination_Result& to = target->results[i];
         to.max_utilisation = from.max_utilisation;
+        to.separate_checks = from.separate_checks;
         for (int s = 0; s < 2; ++s) Copy_Back_Side(from.side[s], to.side[s]);
     }
 }

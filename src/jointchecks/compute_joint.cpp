@@ -859,6 +859,7 @@ bool Joint_Run::Stage2(int i, int s, FILE* f) {
     if (u2 < -0.001 || (u2 > e1.max_utilisation && e1.max_utilisation >= -0.001))
         e1.max_utilisation = u2;
     e1.flags |= e2.flags;
+    e1.separate_checks |= e2.separate_checks;
     e1.side[s].U_stage2 = e2.side[s].U;
     if (diagonal) {
         // The beam of the second stage is the column.

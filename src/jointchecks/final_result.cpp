@@ -206,6 +206,36 @@ void Stiffness_Line(const Joint_Record* joint, FILE* file, const char* highlight
     }
 }
 
+// What a computation leaves to the user, named in the final result.
+struct Separate_Check_Text {
+    int bit;
+    const char* text;
+};
+
+const Separate_Check_Text kSeparate_Texts[] = {
+    {kSeparate_Column_Web_Panel,
+     "Das Stützenstegfeld ist gesondert nachzuweisen (Schubfeldnachweis)."_cp},
+    {kSeparate_Shear_Buckling,
+     "Das Stützenstegfeld ist gesondert auf Schubbeulen nachzuweisen (Beulnachweis)."_cp},
+    {kSeparate_Beam_Web_Panel, "Das Schubfeld im Trägersteg ist gesondert nachzuweisen."_cp},
+    {kSeparate_Stiffeners, "Die Stegsteifen sind gesondert nachzuweisen."},
+    {kSeparate_Deviation_Forces,
+     "Die Umlenkkräfte aus Flanschneigung sind gesondert nachzuweisen."_cp},
+};
+
+// The checks left to the user in any load combination.
+int Separate_Checks_Of(const Joint_Record* joint) {
+    int bits = 0;
+    if (!joint->results) return 0;
+    for (int i = 0; i < joint->result_count; ++i) bits |= joint->results[i].separate_checks;
+    return bits;
+}
+
+void Separate_Check_Lines(FILE* file, int bits) {
+    for (const Separate_Check_Text& t : kSeparate_Texts)
+        if (bits & t.bit) OLI_Printf(file, "%s%s\n", OLI_Line_Prefix, t.text);
+}
+
 }  // namespace
 
 Node_Residuals Node_Equilibrium_Residuals(const Joint_Record* joint, int index) {
@@ -300,18 +330,26 @@ void Final_Summary_Print(Joint_Record* joint, FILE* file, int level) {
     }
 
     // Verdict; a tolerance only bridges a small excess of a complete computation.
+    // A check left to the user makes the proof incomplete at every level,
+    // and each one is named below the verdict.
     const double tolerance = joint->print_options.final_tolerance;
-    if (U < -0.001 || U > 1.0 || joint->input_error) {
+    const int separate = joint->input_error ? 0 : Separate_Checks_Of(joint);
+    const bool tolerated = !joint->input_error && U > 1.0 && U < 1.0 + tolerance / 100.0;
+    if ((U < -0.001 || U > 1.0 || joint->input_error) && !(tolerated && separate)) {
         OLI_Add_Space_Before(0.3);
-        if (!joint->input_error && U > 1.0 && U < 1.0 + tolerance / 100.0)
+        if (tolerated)
             OLI_Printf(file, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, OLI_Line_Prefix,
                        Markup_Check_Passed(), tolerance);
         else
             OLI_Printf(file, "%s╬B%s\n"_cp, OLI_Line_Prefix, Markup_Capacity_Not_Given());
+    } else if (separate) {
+        OLI_Add_Space_Before(0.3);
+        OLI_Printf(file, "%s╬B%s\n"_cp, OLI_Line_Prefix, Markup_Check_Incomplete());
     } else if (level >= 1) {
         OLI_Add_Space_Before(0.3);
         OLI_Printf(file, "%s╬B%s\n"_cp, OLI_Line_Prefix, Markup_Check_Passed());
     }
+    Separate_Check_Lines(file, separate);
 
     Print_EC3_Condition_Hint(file);
     Joint_Notes_Print(joint, file, 1);

@@ -305,6 +305,9 @@ int Flange_Welds_Check(Joint_Record* joint, int side, Joint_Result* result, cons
 
     // Deviation forces of inclined flanges.
     if (std::fabs(rs.V_bt) > kForce_Given || std::fabs(rs.V_bc) > kForce_Given) {
+        // Deviation forces to be verified separately are left to the user.
+        if (joint->weld_method == 0 && joint->no_weld_component)
+            result->separate_checks |= kSeparate_Deviation_Forces;
         if (joint->weld_method == 0)
             Deviation_Directional(*joint, side, rs, contact, file, level, U_w, result_code);
         else

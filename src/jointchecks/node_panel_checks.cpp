@@ -25,6 +25,9 @@ Side_Panel Side_Panel_Of(Joint_Record* joint, int side, Joint_Result* result, FI
 }
 
 void Stiffener_Requirement_Line(const Side_Panel& k) {
+    // The panel is bounded by stiffeners that meet the requirements: without
+    // their check they are left to the user.
+    if (!k.joint->stiffener_checks) k.result->separate_checks |= kSeparate_Stiffeners;
     if (!k.file || k.level < 1) return;
     OLI_Printf(k.file, "%sAnforderungen an die Steifen: ", OLI_Line_Prefix);
     if (k.joint->stiffener_checks)

@@ -443,8 +443,8 @@ int Unbounded_Panel(Panel_Context& k) {
                        "%sKraftübertragung durch Diagonalsteifen  ê  Schubfeldnachweis nicht "
                        "erforderlich %s\n"_cp,
                        Pre(), Warn());
-            if (k.level >= 1) node_panel::Stiffener_Requirement_Line(k);
         }
+        node_panel::Stiffener_Requirement_Line(k);
         return 0;
     }
     node_panel::Print_Refusal(f, "keine Steifen zur Begrenzung des Schubfelds vorhanden");
@@ -481,8 +481,13 @@ int Column_Panel(Panel_Context& k) {
 
     const double h_c = pc.d1, t_wc = pc.d2, b_fo = pc.d3, t_fo = pc.d4, b_fu = pc.d5, t_fu = pc.d6;
     const double f_y = pc.material.f_y, E = pc.material.E;
+    node_panel::Stiffener_Requirement_Line(k);
+    // EN 1993-1-5 5.1(2): a panel beyond 72 eps/eta is to be checked for
+    // shear buckling; without the buckling check that is left to the user.
+    if (!k.joint->buckling_check &&
+        Check_Shear_Buckling(h_c - (t_fo + t_fu), t_wc, f_y, E, nullptr, 0))
+        k.result->separate_checks |= kSeparate_Shear_Buckling;
     if (f && L >= 1) {
-        node_panel::Stiffener_Requirement_Line(k);
         OLI_Printf(f, "%sAnforderungen an das Schubfeld: ", Pre());
         if (k.joint->buckling_check)
             OLI_Printf(f, "s. Beulnachweis\n");
@@ -782,6 +787,7 @@ int Shear_Panel_Check(Joint_Record* joint, int side, Joint_Result* result, FILE*
             });
         }
     } else if (haunch_side) {
+        k.result->separate_checks |= kSeparate_Beam_Web_Panel;
         Panel_Title(k, "Trägersteg"_cp, true);
         if (file)
             OLI_Printf(file,

@@ -69,6 +69,10 @@ const char* Markup_Check_Passed() {
     return JD_BLUE "Nachweis erbracht" JD_RESET ""_cp;
 }
 
+const char* Markup_Check_Incomplete() {
+    return JD_PURPLE "Nachweis unvollständig !!" JD_RESET ""_cp;
+}
+
 const char* Markup_Capacity_Not_Given() {
     return JD_RED "Tragfähigkeit nicht gewährleistet !!" JD_RESET ""_cp;
 }

@@ -60,6 +60,7 @@ const char* Markup_Warning_Exclamation();  // purple "╬H!!"
 // ---- Fixed verdict texts -----------------------------------------------------
 const char* Markup_Check_Passed();        // blue "Nachweis erbracht"
 const char* Markup_Capacity_Not_Given();  // red "Tragfähigkeit nicht gewährleistet !!"
+const char* Markup_Check_Incomplete();    // purple "Nachweis unvollständig !!"
 
 // ---- Text wrappers (texts of at most 200 characters; longer ones give the
 // result of Markup_Not_Ok) -----------------------------------------------------

@@ -145,3 +145,113 @@ TEST(Joint_Verdict, A_Failed_Check_Reaches_The_Maximum_On_Every_Path) {
         EXPECT_TRUE(Has(text, Markup_Capacity_Not_Given()));
     }
 }
+
+// A check the program leaves to the user makes the proof incomplete: the
+// final result says "Nachweis unvollständig !!" (also at the lowest detail
+// level, which prints no "Nachweis erbracht"), or still "Tragfähigkeit nicht
+// gewährleistet !!" when a check fails, and names each such check; the texts
+// where the program stops stay.  By hand:
+//  - Beams of unequal depth (EN 1993-1-8 5.3(9) and 6.2.6.1 take one web
+//    panel between both beams' flanges): component 1 applies while |h_b,r -
+//    h_b,l| <= 0.1 h_c = 0.1 · 240 = 24 mm; IPE 330-like beams of 354 mm
+//    (24 mm) on the left are checked, 355 mm and 400 mm are not.
+//  - The elastic shear panel check bounded by column stiffeners (12 mm) that
+//    "Anforderungen an die Steifen" asks to be checked, with the stiffener
+//    check off; a column web of h_w/t_w = (500 - 2 · 17)/6 = 77.7 > 72 eps/eta
+//    (at most 72: eps = 1 for S235, eta >= 1) without the buckling check
+//    (EN 1993-1-5 5.1(2)).
+//  - The right beam at 10° (expert settings) with its deviation forces to be
+//    verified separately (directional method): V_b,t = N_b,t sin 10° != 0.
+TEST(Joint_Verdict, A_Check_Left_To_The_User_Makes_The_Proof_Incomplete) {
+    const char* const kPanel =
+        "Das Stützenstegfeld ist gesondert nachzuweisen (Schubfeldnachweis)."_cp;
+    const char* const kStiffeners = "Die Stegsteifen sind gesondert nachzuweisen.";
+    const char* const kBuckling =
+        "Das Stützenstegfeld ist gesondert auf Schubbeulen nachzuweisen (Beulnachweis)."_cp;
+    const char* const kDeviation =
+        "Die Umlenkkräfte aus Flanschneigung sind gesondert nachzuweisen."_cp;
+    const struct Case {
+        const char* what;
+        double h_left;   // left beam depth, mm
+        double moment;   // factor on both moments
+        int level;       // results detail
+        int stiffeners;  // column stiffeners, elastic shear panel check
+        int stiffener_checks;
+        double t_wc;     // column web, 0: HE 240 B
+        double angle;    // right beam
+        int separately;  // deviation forces to be verified separately
+        int bits;        // kSeparate_... expected
+        const char* verdict;
+    } cases[] = {
+        {"equal depths", 330.0, 1.0, 1, 0, 0, 0.0, 0.0, 0, 0, Markup_Check_Passed()},
+        {"depths 24 mm apart", 354.0, 1.0, 1, 0, 0, 0.0, 0.0, 0, 0, Markup_Check_Passed()},
+        {"depths 25 mm apart", 355.0, 1.0, 1, 0, 0, 0.0, 0.0, 0, kSeparate_Column_Web_Panel,
+         Markup_Check_Incomplete()},
+        {"depths 70 mm apart, detail 0", 400.0, 1.0, 0, 0, 0, 0.0, 0.0, 0,
+         kSeparate_Column_Web_Panel, Markup_Check_Incomplete()},
+        {"depths 70 mm apart, failing", 400.0, 2.0, 1, 0, 0, 0.0, 0.0, 0,
+         kSeparate_Column_Web_Panel, Markup_Capacity_Not_Given()},
+        {"stiffeners not checked", 330.0, 1.0, 1, 1, 0, 0.0, 0.0, 0, kSeparate_Stiffeners,
+         Markup_Check_Incomplete()},
+        {"stiffeners checked", 330.0, 1.0, 1, 1, 1, 0.0, 0.0, 0, 0, Markup_Check_Passed()},
+        {"slender web, no buckling check", 330.0, 0.5, 1, 1, 0, 6.0, 0.0, 0,
+         kSeparate_Stiffeners | kSeparate_Shear_Buckling, Markup_Check_Incomplete()},
+        {"deviation forces separately", 330.0, 1.0, 1, 0, 0, 0.0, 10.0, 1,
+         kSeparate_Deviation_Forces, Markup_Check_Incomplete()},
+        {"deviation forces checked", 330.0, 1.0, 1, 0, 0, 0.0, 10.0, 0, 0, Markup_Check_Passed()},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Two_Sided j;
+        Joint_Connection& c = j->connection;
+        c.left.beam.profile = c.left.beam.face_profile = Rolled_I(k.h_left, 160.0, 7.5, 11.5, 18.0);
+        if (k.t_wc > 0.0) c.column.profile = Rolled_I(500.0, 240.0, k.t_wc, 17.0, 21.0);
+        if (k.stiffeners) {
+            Column_Member& col = c.column;
+            col.stiffeners = 1;
+            col.stiffener_plate.t = 12.0, col.stiffener_plate.b = 110.0;
+            Material_Init_Default(&col.stiffener_plate.material);
+            col.stiffener_weld_flange = 6.0, col.stiffener_weld_web = 5.0;
+            j->elastic_shear_panel = 1;
+        }
+        j->stiffener_checks = k.stiffener_checks;
+        c.right.beam.beam_angle = c.right.beam.haunch_angle = k.angle;
+        if (k.angle > 0.0) j->further_settings = 1, j->no_weld_component = k.separately;
+        j->print_options.result_level = k.level;
+        j.Set(0, 0.0, k.moment * 110e6, 120e3);
+        j.Set(1, 0.0, k.moment * 44e6, 60e3);
+        const std::string text = j.Compute();
+        ASSERT_EQ(j->input_error, 0) << text;
+        EXPECT_EQ(j->results[0].separate_checks, k.bits) << text;
+        const size_t end = text.rfind("Endergebnis");
+        ASSERT_NE(end, std::string::npos);
+        const std::string result = text.substr(end);
+        EXPECT_TRUE(Has(result, k.verdict)) << result;
+        EXPECT_EQ(Has(result, Markup_Check_Passed()),
+                  k.bits == 0 && k.verdict == Markup_Check_Passed());
+        const struct {
+            int bit;
+            const char* line;
+        } named[] = {{kSeparate_Column_Web_Panel, kPanel},
+                     {kSeparate_Stiffeners, kStiffeners},
+                     {kSeparate_Shear_Buckling, kBuckling},
+                     {kSeparate_Deviation_Forces, kDeviation}};
+        for (const auto& n : named) EXPECT_EQ(Has(result, n.line), (k.bits & n.bit) != 0) << result;
+        // The places where the program stops keep their texts.
+        if (k.bits & kSeparate_Column_Web_Panel) {
+            EXPECT_TRUE(Has(text,
+                            "Das Stützenstegfeld kann mit Grundkomponente 1 nicht "
+                            "nachgewiesen werden (Trägerhöhen unterschiedlich)."_cp));
+            EXPECT_TRUE(Has(
+                text, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)"_cp));
+            EXPECT_TRUE(Has(text, "Grundkomponente 1 wurde nicht berechnet"));
+        }
+        if (k.bits & kSeparate_Stiffeners) {
+            EXPECT_TRUE(Has(text, "Nachweis der Stegsteifen erforderlich"));
+        }
+        if (k.bits & kSeparate_Deviation_Forces) {
+            EXPECT_TRUE(
+                Has(text, "Umlenkkräfte aus Flanschneigung sind gesondert nachzuweisen"_cp));
+        }
+    }
+}

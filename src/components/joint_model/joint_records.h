@@ -520,11 +520,23 @@ struct Joint_Result_Side {
     int imposed_tension_rows;  // > 0: the lever arm and stiffness take this many tension rows
 };
 
+// Checks that a computation leaves to the user (bits of separate_checks):
+// what the program cannot verify itself and says so where it stops.  The
+// final result then calls the proof incomplete and names each of them.
+enum : int {
+    kSeparate_Column_Web_Panel = 0x1,  // component 1 cannot check the panel in shear
+    kSeparate_Stiffeners = 0x2,        // stiffeners the result relies on, not checked
+    kSeparate_Deviation_Forces = 0x4,  // deviation forces of inclined flanges
+    kSeparate_Shear_Buckling = 0x8,    // a slender shear panel without the buckling check
+    kSeparate_Beam_Web_Panel = 0x10,   // a haunch's web panel that no stiffeners bound
+};
+
 // Results of one load combination.
 struct Joint_Result {
     Joint_Result_Side side[2];  // 0 right, 1 left
     double max_utilisation;     // -1.0: the method does not apply
     int flags;                  // OR of the sides' component bits
+    int separate_checks;        // kSeparate_... of both sides
 };
 
 // What stays of one side's results once its combination is done: the values
@@ -559,6 +571,7 @@ struct Combination_Result {
     Combination_Result_Side side[2];  // 0 right, 1 left
     double max_utilisation;           // -1.0: the method does not apply
     int flags;                        // OR of the sides' component bits
+    int separate_checks;              // kSeparate_... of both sides
 };
 
 // ---- Joint record --------------------------------------------------------------

@@ -33,6 +33,7 @@ int Column_Web_Panel_Compute(Component_Context& x) {
         }
         Print_Error_Line(f,
                          "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)"_cp);
+        x.result.separate_checks |= kSeparate_Column_Web_Panel;
         return 1;
     };
     if (Two_Sided(x)) {
@@ -49,6 +50,9 @@ int Column_Web_Panel_Compute(Component_Context& x) {
         }
     }
     if (col.diagonal_present && !Value_In_Range_0_To_2_5(col.diagonal_plate.t)) {
+        // The diagonal stiffeners carry the panel's shear in place of the
+        // component: without their check they are left to the user.
+        if (!x.joint.stiffener_checks) x.result.separate_checks |= kSeparate_Stiffeners;
         if (f) {
             OLI_Printf(f, "%sKraftübertragung durch Diagonalsteifen  ê  "_cp, OLI_Line_Prefix);
             Print_Component_Not_Required_Note(f);
