@@ -3,6 +3,7 @@
 #include "annex/ec0.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
@@ -167,10 +168,44 @@ int EC0_Read(FILE* s, EC0_Params* p, int mode) {
     return 0;
 }
 
+namespace {
+
+// The psi1 of "LM 71", "SW/0" and of the horizontal earth pressure in the
+// railway rows: markers for the factor a, not combination factors.
+struct Rail_Marker {
+    int n;
+    double value;
+};
+constexpr Rail_Marker kRailMarkers[] = {
+    {kRailPsi + 1, -0.1}, {kRailPsi + 4, -0.1}, {kRailPsi + 3 * 8 + 1, -0.2}};
+
+// The range of factor F<n> and the group it belongs to.
+NAD_Value_Range Factor_Range(const EC0_Params* p, int n) {
+    const double v = EC0_F(p, n);
+    if (n < kBuildingPsi || (n >= kBridgeGamma && n < kRoadPsi)) return {"gamma", v, 0.0, 2.0};
+    if (n >= kRailFactorA) return {"a", v, 0.0, 1.0};
+    for (const Rail_Marker& m : kRailMarkers)
+        if (n == m.n && std::fabs(v - m.value) < 0.005) return {"psi", v, m.value, m.value};
+    return {"psi", v, 0.0, 1.0};
+}
+
+}  // namespace
+
+int EC0_Check_Values(const EC0_Params* p, const char* section) {
+    if (!p) return 1;
+    for (int n = 1; n <= kEC0_Factor_Count; ++n) {
+        const NAD_Value_Range r = Factor_Range(p, n);
+        char key[32];
+        std::snprintf(key, sizeof key, "F%d (%s)", n, r.key);
+        if (NAD_Check_Ranges(section, {{key, r.value, r.lo, r.hi}})) return 1;
+    }
+    return 0;
+}
+
 int EC0_Compare(const EC0_Params* a, const EC0_Params* b) {
     if (!a || !b) return 1;
     for (int i = 0; i < kEC0_Factor_Count; ++i)
-        if (std::fabs(a->factor[i] - b->factor[i]) > 0.0001) return 1;
+        if (!(std::fabs(a->factor[i] - b->factor[i]) <= 0.0001)) return 1;
     return 0;
 }
 

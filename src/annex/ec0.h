@@ -44,7 +44,20 @@ int EC0_Write(FILE* stream, const EC0_Params* params);
 // body was read (a body that ends before its version is one of the older
 // layout), 1 when a factor could not be read.
 [[nodiscard]] int EC0_Read(FILE* stream, EC0_Params* params, int mode);
-// 1 when any factor differs by more than 0.0001, else 0.
+// 0 when every factor is finite and in its range; otherwise 1 after the
+// first that is not is said as a read fault of the section with its key
+// ("F58") and value.  The ranges (EN 1990 Annex A1, A2):
+//   gamma sup/inf of buildings and bridges (F1 - F56, F105 - F224): 0 to 2.0
+//     (1.35/1.0 permanent, 1.5/0 variable, 1.0 accidental: 0 is an action
+//     not taken or favourable, no annex gives an action factor above 2);
+//   psi0, psi1, psi2 (F57 - F104, F225 - F380): 0 to 1 (a combination,
+//     frequent or quasi-permanent value is at most the characteristic
+//     value), the three railway markers F289, F292 (-0.10) and F313 (-0.20)
+//     that value or 0 to 1;
+//   the railway factor a (F381 - F383, Table A2.3 note): 0 to 1.
+[[nodiscard]] int EC0_Check_Values(const EC0_Params* params, const char* section);
+// 1 when any factor differs by more than 0.0001 (a factor that is not a
+// number differs from every factor), else 0.
 int EC0_Compare(const EC0_Params* a, const EC0_Params* b);
 // Copies the factors; the target keeps its version.
 void EC0_Copy(EC0_Params* target, const EC0_Params* source);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "annex/nad.h"
+#include "annex/nad_internal.h"
 #include "platform/printf_format.h"
 #include "printlist/text_utils.h"
 
@@ -15,8 +16,9 @@ namespace {
 
 constexpr double kTolerance = 0.0001;
 
+// A value that is not a number differs from every value, itself too.
 bool Reals_Differ(double a, double b) {
-    return std::fabs(a - b) > kTolerance;
+    return !(std::fabs(a - b) <= kTolerance);
 }
 
 // The real-valued fields of the sub-records, in field order, for comparison
@@ -314,30 +316,6 @@ int EC3_8_No_Op() {
     return 0;
 }
 
-namespace {
-
-// A value of the record and the range a national annex may give it.
-struct Value_Range {
-    const char* key;
-    double value;
-    double lo;
-    double hi;
-};
-
-// The first value outside its range said as a read fault of the section.
-int Check_Ranges(const char* section, std::initializer_list<Value_Range> ranges) {
-    for (const Value_Range& r : ranges) {
-        if (r.value >= r.lo && r.value <= r.hi) continue;
-        char what[160];
-        std::snprintf(what, sizeof what, "%s = %g liegt nicht zwischen %g und %g", r.key, r.value,
-                      r.lo, r.hi);
-        return Section_Read_Fault(section, what);
-    }
-    return 0;
-}
-
-}  // namespace
-
 int EC3_Check_Values(const EC3_Params* params, const char* section) {
     if (!params) return 1;
     const EC3_1_Params& a = params->ec3_1;
@@ -368,23 +346,23 @@ int EC3_Check_Values(const EC3_Params* params, const char* section) {
     // -6 7.5) lie between 1.0 and 2.0, as the annex sheet offers them: a
     // factor below 1 raises a resistance above its characteristic value.
     // eta of EN 1993-1-5 5.1(2) is 1.20 up to S460 and 1.00 above.
-    return Check_Ranges(section, {{"gamma_M0", a.gamma_M0, 1.0, 2.0},
-                                  {"gamma_M1", a.gamma_M1, 1.0, 2.0},
-                                  {"gamma_M2", a.gamma_M2, 1.0, 2.0},
-                                  {"gamma_M0_acc", a.gamma_M0_acc, 1.0, 2.0},
-                                  {"gamma_M1_acc", a.gamma_M1_acc, 1.0, 2.0},
-                                  {"gamma_M2_acc", a.gamma_M2_acc, 1.0, 2.0},
-                                  {"gamma_M_fi", a.gamma_M_fi, 1.0, 2.0},
-                                  {"gamma_M3", b.gamma_M3, 1.0, 2.0},
-                                  {"gamma_M4", b.gamma_M4, 1.0, 2.0},
-                                  {"gamma_M5", b.gamma_M5, 1.0, 2.0},
-                                  {"gamma_M6_ser", b.gamma_M6_ser, 1.0, 2.0},
-                                  {"gamma_M7", b.gamma_M7, 1.0, 2.0},
-                                  {"gamma_M3_ser", b.gamma_M3_ser, 1.0, 2.0},
-                                  {"gamma_Mf_dt_low", b.gamma_Mf_dt_low, 1.0, 2.0},
-                                  {"gamma_Mf_sl_low", b.gamma_Mf_sl_low, 1.0, 2.0},
-                                  {"gamma_Mf_dt_high", b.gamma_Mf_dt_high, 1.0, 2.0},
-                                  {"gamma_Mf_sl_high", b.gamma_Mf_sl_high, 1.0, 2.0},
-                                  {"gamma_M_ser", b.gamma_M_ser, 1.0, 2.0},
-                                  {"eta", b.eta, 1.0, 1.2}});
+    return NAD_Check_Ranges(section, {{"gamma_M0", a.gamma_M0, 1.0, 2.0},
+                                      {"gamma_M1", a.gamma_M1, 1.0, 2.0},
+                                      {"gamma_M2", a.gamma_M2, 1.0, 2.0},
+                                      {"gamma_M0_acc", a.gamma_M0_acc, 1.0, 2.0},
+                                      {"gamma_M1_acc", a.gamma_M1_acc, 1.0, 2.0},
+                                      {"gamma_M2_acc", a.gamma_M2_acc, 1.0, 2.0},
+                                      {"gamma_M_fi", a.gamma_M_fi, 1.0, 2.0},
+                                      {"gamma_M3", b.gamma_M3, 1.0, 2.0},
+                                      {"gamma_M4", b.gamma_M4, 1.0, 2.0},
+                                      {"gamma_M5", b.gamma_M5, 1.0, 2.0},
+                                      {"gamma_M6_ser", b.gamma_M6_ser, 1.0, 2.0},
+                                      {"gamma_M7", b.gamma_M7, 1.0, 2.0},
+                                      {"gamma_M3_ser", b.gamma_M3_ser, 1.0, 2.0},
+                                      {"gamma_Mf_dt_low", b.gamma_Mf_dt_low, 1.0, 2.0},
+                                      {"gamma_Mf_sl_low", b.gamma_Mf_sl_low, 1.0, 2.0},
+                                      {"gamma_Mf_dt_high", b.gamma_Mf_dt_high, 1.0, 2.0},
+                                      {"gamma_Mf_sl_high", b.gamma_Mf_sl_high, 1.0, 2.0},
+                                      {"gamma_M_ser", b.gamma_M_ser, 1.0, 2.0},
+                                      {"eta", b.eta, 1.0, 1.2}});
 }

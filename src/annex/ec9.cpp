@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "annex/nad.h"
+#include "annex/nad_internal.h"
 #include "annex/nad_print.h"
 #include "annex/registry.h"
 #include "platform/cp850.h"
@@ -99,6 +100,20 @@ int EC9_Read(FILE* s, EC9_Params* p) {
     if (version == 2) return 1;
     Read_Real(s, &p->C);
     return 1;
+}
+
+int EC9_Check_Values(const EC9_Params* p, const char* section) {
+    if (!p) return 1;
+    return NAD_Check_Ranges(section, {{"gamma_M0", p->gamma_M0, 1.0, 2.0},
+                                      {"gamma_M1", p->gamma_M1, 1.0, 2.0},
+                                      {"gamma_M2", p->gamma_M2, 1.0, 2.0},
+                                      {"gamma_Mp", p->gamma_Mp, 1.0, 2.0},
+                                      {"gamma_Mw", p->gamma_Mw, 1.0, 2.0},
+                                      {"gamma_Ms_ser", p->gamma_Ms_ser, 1.0, 2.0},
+                                      {"gamma_Ms_ult", p->gamma_Ms_ult, 1.0, 2.0},
+                                      {"gamma_Ma", p->gamma_Ma, 1.0, 5.0},
+                                      {"gamma_Mp_ser", p->gamma_Mp_ser, 1.0, 2.0},
+                                      {"C", p->C, 1.0, 1.2}});
 }
 
 int EC9_Equal(const EC9_Params* a, const EC9_Params* b) {

@@ -42,6 +42,15 @@ int EC9_Write(FILE* stream, const EC9_Params* params);
 // first that cannot be read, keep their defaults.  0 when either is null,
 // else 1.
 int EC9_Read(FILE* stream, EC9_Params* params);
+// 0 when every value is finite and in its range; otherwise 1 after the
+// first that is not is said as a read fault of the section with its key and
+// value.  The ranges: the partial factors of 6.1.3 and 8.1.1 between 1.0
+// and 2.0 (a factor below 1 raises a resistance above its characteristic
+// value; recommended 1.0 to 1.25), gamma_Ma of adhesive bonded connections
+// between 1.0 and 5.0 (recommended 3.0); C of 6.2.1(5) between 1.0 and 1.2
+// (recommended 1.2; above it the criterion of Eq. (6.15) would be looser
+// than the recommendation).
+[[nodiscard]] int EC9_Check_Values(const EC9_Params* params, const char* section);
 // 1 when both exist and agree (reals within 0.0001, the version not compared).
 int EC9_Equal(const EC9_Params* a, const EC9_Params* b);
 // Variant and values, not the version; nothing when either is null.

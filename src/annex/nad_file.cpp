@@ -115,16 +115,39 @@ void Copy_File_Parts(const NAD_Record& from, NAD_Record& to) {
     to.ec9 = from.ec9;
 }
 
-// The annex file of the last read that said nothing, the record it was
-// read into and the record it gave.  A run activates the default annex
-// before it reads its position and then the position's annex, mostly the
-// same file: the same bytes read into the same record give the same
-// record, so the second read is taken from here.
+// The annex file of the last read, the record it was read into and the
+// record it gave, or the fault it was refused with.  A run activates the
+// default annex before it reads its position and then the position's
+// annex, mostly the same file: the same bytes read into the same record
+// give the same record or the same refusal, so the second read is taken
+// from here (a refusal is said once, not once per activation).
 struct Read_Memo {
     bool valid = false;
+    bool refused = false;  // the read said `fault` and gave no record
+    std::string fault;
     std::string path, bytes;
     NAD_Record in{}, out{};
 };
+
+// The fault the last NAD_Load failed with (said then or before; empty
+// after a load that succeeded) and the fault of the load before it.
+struct Load_Faults {
+    std::string last, before;
+};
+
+Load_Faults& Faults() {
+    static Load_Faults faults;
+    return faults;
+}
+
+// A fault NAD_Load names itself (no file name, no folder, no file, no annex
+// file): said unless the load before failed with the same fault.
+int Load_Fault(const char* section, const char* what) {
+    std::string fault = std::string(section) + ": " + what;
+    if (fault != Faults().before) Section_Read_Fault(section, what);
+    Faults().last = std::move(fault);
+    return 1;
+}
 
 Read_Memo& Last_Read() {
     static Read_Memo memo;
@@ -147,6 +170,10 @@ int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
     std::rewind(f);
     if (read_whole && memo.valid && memo.path == path && memo.bytes == bytes &&
         Same_File_Parts(memo.in, *record)) {
+        if (memo.refused) {
+            Faults().last = memo.fault;
+            return 0;
+        }
         Copy_File_Parts(memo.out, *record);
         return 1;
     }
@@ -154,7 +181,13 @@ int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
     Copy_File_Parts(*record, in);
     const unsigned long said = Section_Faults_Said();
     const int read = NAD_Read_File(f, record);
-    memo.valid = read_whole && read && Section_Faults_Said() == said;
+    const bool fault_said = Section_Faults_Said() != said;
+    // A read that gave its record without a word, or a refusal that named
+    // its fault, comes again the same way.
+    memo.valid = read_whole && (read ? !fault_said : fault_said);
+    memo.refused = !read;
+    memo.fault = !read && fault_said ? Last_Section_Fault() : "";
+    if (!read && fault_said) Faults().last = memo.fault;
     if (memo.valid) {
         memo.path = path;
         memo.bytes = std::move(bytes);
@@ -226,35 +259,58 @@ int NAD_Read_File(FILE* s, NAD_Record* record) {
     }
     // Values a national annex cannot give (a partial factor of 0.001 or
     // nan) refuse the file: the record keeps what it held.
-    if (EC3_Check_Values(&copy.ec3, (std::string(kSection) + ": #EC3").c_str())) return 0;
+    const std::string part = std::string(kSection) + ": ";
+    if (EC0_Check_Values(&copy.ec0, (part + "#EC0").c_str()) ||
+        EC3_Check_Values(&copy.ec3, (part + "#EC3").c_str()) ||
+        EC9_Check_Values(&copy.ec9, (part + "#EC9").c_str()))
+        return 0;
     *record = copy;
     return 1;
 }
 
+int NAD_Check_Ranges(const char* section, std::initializer_list<NAD_Value_Range> ranges) {
+    for (const NAD_Value_Range& r : ranges) {
+        if (Check_Read_Reals(section, {{r.key, r.value}})) return 1;
+        if (r.value >= r.lo && r.value <= r.hi) continue;
+        char what[160];
+        std::snprintf(what, sizeof what, "%.60s = %g liegt nicht zwischen %g und %g", r.key,
+                      r.value, r.lo, r.hi);
+        return Section_Read_Fault(section, what);
+    }
+    return 0;
+}
+
 void NAD_Forget_Last_Load() {
     Last_Read() = Read_Memo{};
+    Faults() = Load_Faults{};
+}
+
+const char* NAD_Last_Load_Fault() {
+    return Faults().last.c_str();
 }
 
 int NAD_Load(int n, const char* builtin_name, NAD_Record* record) {
     if (!record || n < 0) return 0;
+    Load_Faults& faults = Faults();
+    faults.before = std::move(faults.last);
+    faults.last.clear();
     if (n == 0 && !Is_Plain_File_Name(builtin_name))
-        return !Section_Read_Fault("Nationaler Anhang", "kein Dateiname eines Anhangs");
+        return !Load_Fault("Nationaler Anhang", "kein Dateiname eines Anhangs");
     const auto path = n > 0 ? User_NAD_Path(n) : Builtin_NAD_Path(builtin_name);
     if (!path)
-        return !Section_Read_Fault("Nationaler Anhang",
-                                   n > 0 ? "DRAM ist nicht gesetzt" : "DATA ist nicht gesetzt");
+        return !Load_Fault("Nationaler Anhang",
+                           n > 0 ? "DRAM ist nicht gesetzt" : "DATA ist nicht gesetzt");
     // A missing or damaged annex file is named with what is wrong; the
     // record keeps the defaults it holds.
     FILE* f = std::fopen(path->c_str(), "r");
-    if (!f) return !Section_Read_Fault(path->c_str(), "Datei fehlt oder ist nicht lesbar");
-    const unsigned long said = Section_Faults_Said();
+    if (!f) return !Load_Fault(path->c_str(), "Datei fehlt oder ist nicht lesbar");
     g_loading_path = &*path;
     const int read = Read_File_Remembered(f, *path, record);
     g_loading_path = nullptr;
     if (!read) {
         std::fclose(f);
-        if (Section_Faults_Said() != said) return 0;  // the reader named the fault
-        return !Section_Read_Fault(path->c_str(), "keine Datei eines nationalen Anhangs");
+        if (!faults.last.empty()) return 0;  // the reader named the fault
+        return !Load_Fault(path->c_str(), "keine Datei eines nationalen Anhangs");
     }
     record->user_file = n > 0 ? 1 : 0;
     EC1_Load(n, record->name, &record->ec1);

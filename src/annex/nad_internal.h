@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,23 @@ void NAD_Forget_Prepared_Annex();
 // Forgets the annex file kept from the last load (NAD_Load reads the next
 // one anew).
 void NAD_Forget_Last_Load();
+// What the last NAD_Load that failed was refused for ("<file>: <what>"),
+// also where it was said by an earlier load of the same file and not again;
+// empty after a load that succeeded.
+const char* NAD_Last_Load_Fault();
+
+// A value of an annex part as read, named by its key, and the range a
+// national annex may give it.
+struct NAD_Value_Range {
+    const char* key;
+    double value;
+    double lo, hi;
+};
+// The first value that is not finite ("<key> = nan: keine endliche Zahl")
+// or lies outside its range ("<key> = 0.001 liegt nicht zwischen 1 und 2")
+// said as a read fault of the section; 1 then, else 0.
+[[nodiscard]] int NAD_Check_Ranges(const char* section,
+                                   std::initializer_list<NAD_Value_Range> ranges);
 
 // Reads the quoted annex name that follows in the stream into the record's
 // name field, cut to 27 characters.

@@ -198,13 +198,12 @@ int NAD_Activate() {
     const char* builtin = index == 0 ? kBuiltinFile_Standard : kBuiltinFile_Germany;
     Reset_Active_Record();
     state.activated = true;
-    const unsigned long said = Section_Faults_Said();
     state.values_read = NAD_Load(file_number, builtin, &state.record) == 1;
     if (state.values_read) {
         state.load_fault.clear();
         return 1;
     }
-    state.load_fault = Section_Faults_Said() != said ? Last_Section_Fault() : "";
+    state.load_fault = NAD_Last_Load_Fault();
     // No joint is computed under the name of an annex whose values were not
     // read.  A refresh stops (the program asks NAD_Active_Values_Read); in
     // the window the built-in recommended values of EN 1993 stand under

@@ -2,6 +2,8 @@
 // layouts, comparison.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "annex/ec3.h"
 #include "annex_fixture.h"
 
@@ -156,7 +158,9 @@ TEST(EC3, ComparisonToleranceAndVersions) {
         int version;
         int differ;
     };
-    for (const Case c : {Case{0.00005, 5, 0}, Case{0.0002, 5, 1}, Case{0.5, 1, 0}}) {
+    // A factor that is not a number equals none.
+    for (const Case c :
+         {Case{0.00005, 5, 0}, Case{0.0002, 5, 1}, Case{0.5, 1, 0}, Case{std::nan(""), 5, 1}}) {
         EC3_Params a = Defaults(0), b = Defaults(0);
         b.ec3_1.gamma_M0 += c.d_gamma_M0;
         b.ec3_1.version = c.version;

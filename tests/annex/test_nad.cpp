@@ -119,6 +119,25 @@ TEST_F(Annex_Test, DamagedAnnexFilesAndImplausibleFactorsAreRefused) {
         {"gamma_M0 0.001", with(factors, " 5 0.001 1.100000 1.250000"), "gamma_M0 = 0.001"},
         {"gamma_M2 2.5", with(factors, " 5 1.000000 1.100000 2.5"), "gamma_M2 = 2.5"},
         {"eta 1.5", with(" 3 1.200000", " 3 1.5"), "eta = 1.5"},
+        // EN 1990: F1, F2 are gamma sup/inf of permanent actions (persistent
+        // situation), F57 - F59 psi0, psi1, psi2 of category A; F289 the
+        // railway marker -0.10.
+        {"gamma_G,sup nan", with("#EC0\n 1.35 1.00", "#EC0\n nan 1.00"),
+         "#EC0: F1 (gamma) = nan: keine endliche Zahl"},
+        {"gamma_G,inf -1", with("#EC0\n 1.35 1.00", "#EC0\n 1.35 -1"),
+         "#EC0: F2 (gamma) = -1 liegt nicht zwischen 0 und 2"},
+        {"psi1 1.5", with("\n 0.70 0.50 0.30\n", "\n 0.70 1.50 0.30\n"),
+         "#EC0: F58 (psi) = 1.5 liegt nicht zwischen 0 und 1"},
+        {"railway marker -0.15", with(" 0.80 -0.10 0.00", " 0.80 -0.15 0.00"),
+         "#EC0: F289 (psi) = -0.15 liegt nicht zwischen 0 und 1"},
+        // EN 1999-1-1: gamma_M0 gamma_M1 gamma_M2 gamma_Mp gamma_Mw gamma_Ms,ser
+        // gamma_Ms,ult gamma_Ma gamma_Mp,ser, then C.
+        {"EN 1999 gamma_M1 0.9", with(" 1.100000 1.100000 1.250000 1.250000", " 1.1 0.9 1.25 1.25"),
+         "#EC9: gamma_M1 = 0.9 liegt nicht zwischen 1 und 2"},
+        {"EN 1999 gamma_Ma inf", with(" 3.000000 1.000000\n", " inf 1.000000\n"),
+         "#EC9: gamma_Ma = inf: keine endliche Zahl"},
+        {"EN 1999 C 1.5", with(" 1.000000\n 1.200000\n", " 1.000000\n 1.5\n"),
+         "#EC9: C = 1.5 liegt nicht zwischen 1 und 1.2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -333,13 +352,51 @@ TEST_F(Annex_Test, RepeatedLoadsGiveWhatANewReadGives) {
     ASSERT_EQ(NAD_Load(1, nullptr, &changed), 1);
     EXPECT_DOUBLE_EQ(changed.ec3.ec3_1.gamma_M1, 1.10);
 
-    Write_Text(dram_ / "NADS" / "1.NAD", "NAD/Version 1\n\n 3 \xAEProbe\xAF -7\n");
-    for (int load = 0; load < 2; ++load) {
-        NAD_Record damaged;
-        NAD_Record_Defaults(&damaged);
+    // A damaged file is refused by every load, but said once: a run loads
+    // the default annex and then the position's, mostly the same file.  The
+    // refusal names the fault each time; another fault is said again.
+    struct Damage {
+        const char* text;
+        const char* said;
+    };
+    const Damage damages[] = {
+        {"NAD/Version 1\n\n 3 \xAEProbe\xAF -7\n", "variant = -7"},
+        {"NAD/Version 1\n\n 3 \xAEProbe\xAF 12\n", "variant = 12"},
+    };
+    for (const Damage& d : damages) {
+        Write_Text(dram_ / "NADS" / "1.NAD", d.text);
+        for (int load = 0; load < 3; ++load) {
+            SCOPED_TRACE(std::string(d.said) + ", load " + std::to_string(load));
+            NAD_Record damaged;
+            NAD_Record_Defaults(&damaged);
+            Message_Capture window;
+            EXPECT_EQ(NAD_Load(1, nullptr, &damaged), 0);
+            EXPECT_EQ(window.Text().find("Lesefehler") != std::string::npos, load == 0)
+                << window.Text();
+            EXPECT_NE(std::string(NAD_Last_Load_Fault()).find(d.said), std::string::npos)
+                << NAD_Last_Load_Fault();
+            NAD_Record defaults;
+            NAD_Record_Defaults(&defaults);
+            EXPECT_EQ(damaged.flag_index, defaults.flag_index) << "the record keeps what it held";
+        }
+    }
+    // Missing: said once as well; a load that succeeds between says it again.
+    fs::remove(dram_ / "NADS" / "1.NAD");
+    for (int load = 0; load < 3; ++load) {
+        if (load == 2) {
+            Write_Text(dram_ / "NADS" / "1.NAD", User_Annex(3, "Probe", 0, 1.05));
+            NAD_Record good;
+            NAD_Record_Defaults(&good);
+            ASSERT_EQ(NAD_Load(1, nullptr, &good), 1);
+            EXPECT_STREQ(NAD_Last_Load_Fault(), "");
+            fs::remove(dram_ / "NADS" / "1.NAD");
+        }
+        NAD_Record missing;
+        NAD_Record_Defaults(&missing);
         Message_Capture window;
-        EXPECT_EQ(NAD_Load(1, nullptr, &damaged), 0);
-        EXPECT_NE(window.Text().find("Lesefehler"), std::string::npos) << load;
+        EXPECT_EQ(NAD_Load(1, nullptr, &missing), 0);
+        EXPECT_EQ(window.Text().find("Datei fehlt") != std::string::npos, load != 1) << load;
+        EXPECT_NE(std::string(NAD_Last_Load_Fault()).find("1.NAD: Datei fehlt"), std::string::npos);
     }
 }
 

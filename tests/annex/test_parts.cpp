@@ -2,6 +2,7 @@
 // section bodies of every version, comparison and copy.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -334,6 +335,12 @@ TEST(EC0, DefaultsAndBodyRoundTrip) {
     EXPECT_EQ(EC0_Compare(&copy, &p), 0);
     EC0_F(&copy, 200) += 0.001;
     EXPECT_EQ(EC0_Compare(&copy, &p), 1);
+    // A factor that is not a number is equal to none, itself neither.
+    EC0_Copy(&copy, &p);
+    EC0_F(&copy, 58) = std::nan("");
+    EXPECT_EQ(EC0_Compare(&copy, &p), 1);
+    EXPECT_EQ(EC0_Compare(&p, &copy), 1);
+    EXPECT_EQ(EC0_Compare(&copy, &copy), 1);
 }
 
 TEST(EC0, Version3BodyTakesThePedestrianPairFromRoadTraffic) {

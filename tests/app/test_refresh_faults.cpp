@@ -185,6 +185,13 @@ TEST_F(Refresh_Faults, AnUnreadableAnnexStopsTheRefreshBeforeItComputes) {
     std::string small_factor = whole;
     const std::string factors = " 5 1.000000 1.100000 1.250000";
     small_factor.replace(small_factor.find(factors), factors.size(), " 5 1.000000 0.001 1.250000");
+    // EN 1990: psi1 of category A (F58); EN 1999: gamma_M1 of aluminium.
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = whole;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string psi = with("\n 0.70 0.50 0.30\n", "\n 0.70 nan 0.30\n");
+    const std::string aluminium = with(" 1.100000 1.100000 1.250000 1.250000", " 1.1 0 1.25 1.25");
     env_[1] = "DATA=" + data.string();
     struct Case {
         const char* what;
@@ -197,6 +204,9 @@ TEST_F(Refresh_Faults, AnUnreadableAnnexStopsTheRefreshBeforeItComputes) {
         {"empty", "", "Deutschland.NAD: keine Datei eines nationalen Anhangs"},
         {"cut short", cut.c_str(), "Deutschland.NAD"},
         {"gamma_M1 0.001", small_factor.c_str(), "gamma_M1 = 0.001 liegt nicht zwischen 1 und 2"},
+        {"EN 1990 psi1 nan", psi.c_str(), "#EC0: F58 (psi) = nan: keine endliche Zahl"},
+        {"EN 1999 gamma_M1 0", aluminium.c_str(),
+         "#EC9: gamma_M1 = 0 liegt nicht zwischen 1 und 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,6 +219,12 @@ TEST_F(Refresh_Faults, AnUnreadableAnnexStopsTheRefreshBeforeItComputes) {
                   std::string::npos)
             << r.out;
         EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+        // The run reads the annex file twice (the default annex, then the
+        // position's): its fault is said once.
+        size_t faults = 0;
+        for (size_t at = 0; (at = r.out.find("Lesefehler", at)) != std::string::npos; ++at)
+            ++faults;
+        EXPECT_EQ(faults, 1u) << r.out;
         const std::string list = Slurp(dir_ / "P001_01.OLI");
         EXPECT_NE(list.find("nationaler Anhang nicht lesbar"), std::string::npos);
         EXPECT_NE(list.find(c.said), std::string::npos);
