@@ -3,7 +3,11 @@
 // computed with them; a section whose dimensions are not those of the
 // catalogue entry its name gives would be printed under a name that is not
 // the section computed.  The check names the profile, the dimension and both
-// values, or says that the name is not in the catalogue.
+// values, or says that the name is not in the catalogue.  A damaged
+// catalogue row (a dimension that is not a positive number, a section value
+// that is not finite, the name stored twice) is named as such, with the
+// file, the row, the field and the value: it is the catalogue that is wrong,
+// not the input.
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -11,6 +15,7 @@
 #include "dialogs/files/environment_file.h"
 #include "joint/check_data_internal.h"
 #include "parts/profile_link.h"
+#include "parts/profile_services.h"
 #include "parts/steel_profile.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
@@ -25,6 +30,47 @@ struct Dimension {
     const char* field;  // the file's name of the value
     const char* symbol;
     double Steel_Profile::*member;
+    int listed;  // the catalogue value it is compared with (kCat_...)
+};
+
+// The catalogue value that the link gives to a dimension.
+int Listed_Value_Of(double Steel_Profile::*m) {
+    if (m == &Steel_Profile::d1) return kCat_h;
+    if (m == &Steel_Profile::d2) return kCat_t_w;
+    if (m == &Steel_Profile::d3 || m == &Steel_Profile::d5) return kCat_b;
+    if (m == &Steel_Profile::d4 || m == &Steel_Profile::d6) return kCat_t_f;
+    return kCat_r;
+}
+
+// The catalogue's own names of its values.
+const char* Catalogue_Field(int listed) {
+    switch (listed) {
+        case kCat_h:
+            return "h";
+        case kCat_b:
+            return "b";
+        case kCat_t_w:
+            return "t_w";
+        case kCat_t_f:
+            return "t_f";
+        default:
+            return "r1";
+    }
+}
+
+// The section values the link takes from the row besides the dimensions.
+struct Section_Value {
+    int listed;
+    const char* field;
+};
+constexpr Section_Value kSection_Values[] = {
+    {kCat_A, "A"},         {kCat_e_z, "e_z"},
+    {kCat_e_y, "e_y"},     {kCat_tan_alpha, "tan alpha"},
+    {kCat_I_y, "I_y"},     {kCat_I_z, "I_z"},
+    {kCat_I_xi, "I_xi"},   {kCat_W_pl_y, "W_pl,y"},
+    {kCat_I_eta, "I_eta"}, {kCat_W_pl_z, "W_pl,z"},
+    {kCat_I_T, "I_T"},     {kCat_I_w, "I_w"},
+    {kCat_r2, "r2"},
 };
 
 // The dimensions the catalogue gives for a shape of the type (the shape
@@ -32,7 +78,7 @@ struct Dimension {
 int Catalogue_Dimensions(int type, Dimension out[7]) {
     int n = 0;
     auto add = [&](const char* f, const char* s, double Steel_Profile::*m) {
-        out[n++] = {f, s, m};
+        out[n++] = {f, s, m, Listed_Value_Of(m)};
     };
     switch (type) {
         case kType_Angle:
@@ -105,6 +151,59 @@ bool Name_Is_Entry(Data_Check& k, const std::string& part, const std::string& na
     return false;
 }
 
+void Damaged_Catalogue(Data_Check& k, const std::string& part, const std::string& name,
+                       const Profile_Catalogue_Row& row, const std::string& what) {
+    const std::string file = row.file.empty() ? "PROFIL" : row.file;
+    Check_Error(k,
+                Check_Format("%s%s: Profil %s: der Profilkatalog %s ist beschädigt: %s %s\n"_cp,
+                             Check_Prefix(), part.c_str(), name.c_str(), file.c_str(), what.c_str(),
+                             Markup_Error_Exclamation()),
+                part + ": Profil " + name + ": der Profilkatalog " + file + " ist beschädigt: "_cp +
+                    what + "!");
+}
+
+// A field of the row and what is wrong with its value, never a non-finite
+// number; a dimension in mm.
+std::string Row_Value(const Profile_Catalogue_Row& row, const char* field, double cm,
+                      bool dimension) {
+    const std::string at = row.record > 0 ? Check_Format("Datensatz %ld, ", row.record) : "";
+    if (!std::isfinite(cm)) return at + field + " ist keine endliche Zahl";
+    return at +
+           Check_Format("%s = %g%s", field, dimension ? cm * 10.0 : cm, dimension ? " mm" : "") +
+           (cm < 0.0 ? " ist negativ" : " ist nicht größer als 0"_cp);
+}
+
+// The row that the link's values come from, checked before they are
+// compared: false (and said) when it is damaged.  The dimensions of the
+// shape must be positive (the root radius may be 0: the link then takes
+// t_f), every other value the link takes finite.
+bool Catalogue_Row_Sound(Data_Check& k, const std::string& part, const std::string& name,
+                         const Profile_Manager_Link& link, const Dimension* dims, int n) {
+    Profile_Catalogue_Row row;
+    if (!Profile_Catalogue_Row_Of(name.c_str(), &row)) return true;  // no row of its own
+    if (row.duplicate > 0) {
+        Damaged_Catalogue(k, part, name, row,
+                          Check_Format("die Datensätze %ld und %ld heißen beide %s"_cp, row.record,
+                                       row.duplicate, name.c_str()));
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        const double cm = link.values[dims[i].listed];
+        const bool radius = dims[i].listed == kCat_r;
+        if (std::isfinite(cm) && (radius ? cm >= 0.0 : cm > 0.0)) continue;
+        Damaged_Catalogue(k, part, name, row,
+                          Row_Value(row, Catalogue_Field(dims[i].listed), cm, true));
+        return false;
+    }
+    for (const Section_Value& v : kSection_Values) {
+        if (std::isfinite(link.values[v.listed])) continue;
+        Damaged_Catalogue(k, part, name, row,
+                          Row_Value(row, v.field, link.values[v.listed], false));
+        return false;
+    }
+    return true;
+}
+
 void Check_Catalogue_Profile(Data_Check& k, const std::string& part, const Steel_Profile& p) {
     if (p.source != kProfile_Catalogue || p.type <= kType_Default || p.type >= kProfile_Types)
         return;
@@ -138,10 +237,11 @@ void Check_Catalogue_Profile(Data_Check& k, const std::string& part, const Steel
                     part + ": Profil " + name + " passt nicht zum Querschnittstyp!");
         return;
     }
-    Steel_Profile entry = p;
-    Profile_From_Manager_Link(&link, &entry);
     Dimension dims[7];
     const int n = Catalogue_Dimensions(p.type, dims);
+    if (!Catalogue_Row_Sound(k, part, name, link, dims, n)) return;
+    Steel_Profile entry = p;
+    Profile_From_Manager_Link(&link, &entry);
     for (int i = 0; i < n; ++i) {
         const double written = p.*dims[i].member;
         const double listed = entry.*dims[i].member;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@
 #include "parts/profile_file.h"
 #include "parts/profile_fixture.h"
 #include "platform/cp850.h"
+#include "platform/temp_dir.h"
 #include "printlist/print_capture.h"
+#include "sections/catalogue/profil_catalogue.h"
 
 namespace {
 
@@ -937,6 +941,109 @@ TEST(Joint_Check_Data, Catalogue_Profiles_Are_What_Their_Names_Say) {
         EXPECT_EQ(result, 1);
         for (const char* s : k.said) EXPECT_TRUE(Has(text, s)) << s << "\n" << text;
     }
+}
+
+namespace {
+
+// A DATA folder of its own: the shipped data with a catalogue PROFIL that a
+// test damages.
+struct Damaged_Catalogue_Dir {
+    Temp_Dir dir;
+    std::string shipped = Temp_Dir::Read(std::string(JD_DATA_DIR) + "/PROFIL");
+    Damaged_Catalogue_Dir() {
+        for (const auto& e : std::filesystem::directory_iterator(JD_DATA_DIR))
+            if (e.path().filename() != "PROFIL")
+                std::filesystem::create_symlink(e.path(), dir / e.path().filename().string());
+        ::setenv("DATA", dir.Path().c_str(), 1);
+        Write(shipped);
+    }
+    ~Damaged_Catalogue_Dir() {
+        ::unsetenv("DATA");
+        Profil_Clear_Cache();
+    }
+    // The record number (1-based) of the row stored under the name.
+    long Record_Of(const std::string& name) const {
+        std::string padded = name;
+        padded.resize(16, ' ');
+        for (size_t at = 0; at + 160 <= shipped.size(); at += 160)
+            if (shipped.compare(at, 16, padded) == 0) return long(at / 160) + 1;
+        return 0;
+    }
+    void Write(const std::string& bytes) const {
+        dir.Write("PROFIL", bytes);
+        Profil_Clear_Cache();
+    }
+};
+
+// Value i (cm) of record k set to v, as the catalogue stores it.
+void Set_Value(std::string& bytes, long k, int i, float v) {
+    std::memcpy(&bytes[size_t(k - 1) * 160 + 16 + 4 * size_t(i)], &v, sizeof v);  // little-endian
+}
+
+}  // namespace
+
+// A damaged catalogue is named as such, not blamed on the input: the row the
+// column's HE 280 A takes (h = 27 cm, t_w = 0.8 cm, t_f = 1.3 cm) with a
+// value that is not finite, a dimension that is not positive, or the name
+// stored twice (the first row is taken) is refused with the catalogue file,
+// the row, the field and the value, never with a number that is not finite.
+TEST(Joint_Check_Data, A_Damaged_Catalogue_Row_Is_Named_As_Such) {
+    const Damaged_Catalogue_Dir data;
+    const long k = data.Record_Of("HE280A");
+    ASSERT_GT(k, 1);
+    const std::string file = data.dir / "PROFIL";
+    const std::string row = "Datensatz " + std::to_string(k) + ", ";
+    struct Case {
+        const char* what;
+        int value;  // catalogue value set (-1: a second row HE280A before the right one)
+        float v;
+        std::string said;
+    };
+    // The joint as its input file holds it, from the shipped catalogue.
+    profile_test::Services_Scope services(true, true);
+    Application application(153);
+    Joint_Connection joint{};
+    Joint_Connection_Defaults(&joint);
+    ASSERT_DOUBLE_EQ(joint.column.profile.d1, 270.0);
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {"h nan", 0, nan, row + "h ist keine endliche Zahl"},
+        {"t_w negative", 2, -0.8f, row + "t_w = -8 mm ist negativ"},
+        {"t_f zero", 3, 0.0f, row + "t_f = 0 mm ist nicht größer als 0"},
+        {"root radius nan", 25, nan, row + "r1 ist keine endliche Zahl"},
+        {"I_y infinite", 9, std::numeric_limits<float>::infinity(),
+         row + "I_y ist keine endliche Zahl"},
+        // A second row of the name, h = 30 cm, before the right one.
+        {"stored twice", -1, 30.0f,
+         "die Datensätze " + std::to_string(k) + " und " + std::to_string(k + 1) +
+             " heißen beide HE280A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = data.shipped;
+        if (c.value < 0) {
+            bytes.insert(size_t(k - 1) * 160, data.shipped, size_t(k - 1) * 160, 160);
+            Set_Value(bytes, k, 0, c.v);
+        } else {
+            Set_Value(bytes, k, c.value, c.v);
+        }
+        data.Write(bytes);
+        Joint_Connection c_ = joint;
+        Print_Capture out;
+        EXPECT_EQ(Joint_Check_Data(&c_, 0, out.file(), 1, 0), 1);
+        const std::string text = cp850::To_Utf8(out.Text().c_str());
+        const std::string said =
+            "Stütze: Profil HE280A: der Profilkatalog " + file + " ist beschädigt: " + c.said;
+        EXPECT_TRUE(Has(text, said.c_str())) << said << "\n" << text;
+        EXPECT_FALSE(Has(text, "im Profilkatalog")) << text;  // the input is not blamed
+        EXPECT_FALSE(Has(text, "nan") || Has(text, "inf")) << text;
+    }
+    // The shipped catalogue: no catalogue error.
+    data.Write(data.shipped);
+    Joint_Connection c = joint;
+    Print_Capture out;
+    Joint_Check_Data(&c, 0, out.file(), 1, 0);
+    EXPECT_FALSE(Has(out.Text(), "Profilkatalog")) << out.Text();
 }
 
 // Equal flange plate sets (and equal bolt groups within a set) are reported

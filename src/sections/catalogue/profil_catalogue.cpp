@@ -125,6 +125,7 @@ struct Prefix_Answer {
     char stored[PROFIL_NAME_SIZE] = {};
     float values[PROFIL_VALUE_COUNT] = {};
     char type[5] = {};
+    Profil_Row row;
 };
 
 struct Prefix_Memo {
@@ -148,25 +149,41 @@ std::string Catalogue_Path() {
 
 constexpr size_t kPrefix_Answers_Kept = 32;  // a joint names a few profiles
 
+// The stored name of record k as the record holds it: 15 blank-padded
+// bytes, in upper case; false when the record cannot be read.
+bool Padded_Name(FILE* file, long k, char padded[PROFIL_NAME_SIZE]) {
+    char name[PROFIL_NAME_SIZE];
+    if (!Profil_Read_Record(file, k, name, nullptr, nullptr)) return false;
+    const size_t stored = std::strlen(name);
+    for (size_t i = 0; i < PROFIL_NAME_SIZE - 1; ++i)
+        padded[i] = i < stored ? char(Upper(static_cast<unsigned char>(name[i]))) : ' ';
+    padded[PROFIL_NAME_SIZE - 1] = '\0';
+    return true;
+}
+
 // The linear search of the open catalogue of n records: 1 found, 0 not
-// there, -1 when a record could not be read.
+// there, -1 when a record could not be read.  The search goes on to the
+// end for a later record stored under the same name: a catalogue that holds
+// a name twice gives the values of the first, which need not be the right
+// row (the file is sorted, but a damaged one need not be).
 int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& answer) {
     const size_t length = key.size();
     for (long k = 1; k <= n; ++k) {
-        char name[PROFIL_NAME_SIZE];
-        if (!Profil_Read_Record(file, k, name, nullptr, nullptr)) return -1;
-        // The stored name as the record holds it: 15 blank-padded bytes.
         char padded[PROFIL_NAME_SIZE];
-        const size_t stored = std::strlen(name);
-        for (size_t i = 0; i < PROFIL_NAME_SIZE - 1; ++i)
-            padded[i] = i < stored ? char(Upper(static_cast<unsigned char>(name[i]))) : ' ';
-        padded[PROFIL_NAME_SIZE - 1] = '\0';
+        if (!Padded_Name(file, k, padded)) return -1;
+        if (answer.found) {
+            if (std::memcmp(padded, answer.stored, PROFIL_NAME_SIZE) != 0) continue;
+            answer.row.duplicate = k;
+            return 1;
+        }
         if (std::memcmp(padded, key.data(), length) != 0) continue;
         std::memcpy(answer.stored, padded, sizeof padded);
+        char name[PROFIL_NAME_SIZE];
         answer.found = Profil_Read_Record(file, k, name, answer.values, answer.type) == 1;
-        return answer.found ? 1 : -1;
+        if (!answer.found) return -1;
+        answer.row.record = k;
     }
-    return 0;
+    return answer.found ? 1 : 0;
 }
 
 bool Give_Answer(const Prefix_Answer& answer, char stored[PROFIL_NAME_SIZE],
@@ -293,9 +310,12 @@ int Profil_Tube_Run(FILE* file, long n, long* first, long* count) {
     return *count > 0;
 }
 
-bool Profil_Find_Prefix(const std::string& key, char stored[PROFIL_NAME_SIZE],
-                        float values[PROFIL_VALUE_COUNT], char type[5]) {
-    if (key.empty() || key.size() > PROFIL_NAME_SIZE - 1) return false;
+namespace {
+
+// The answer of the prefix search for the key, kept or searched; not found
+// when the key is empty or too long or there is no catalogue.
+Prefix_Answer Find_Prefix_Answer(const std::string& key) {
+    if (key.empty() || key.size() > PROFIL_NAME_SIZE - 1) return {};
     const Prefix_Answer* answer = nullptr;
     for (const Prefix_Answer& a : prefix_memo.answers)
         if (a.key == key) answer = &a;
@@ -303,10 +323,10 @@ bool Profil_Find_Prefix(const std::string& key, char stored[PROFIL_NAME_SIZE],
     if (answer &&
         (stat(Catalogue_Path().c_str(), &st) != 0 || !Same_File(prefix_memo.file, Identity_Of(st))))
         answer = nullptr;
-    if (answer) return Give_Answer(*answer, stored, values, type);
+    if (answer) return *answer;
     long n = 0;
     FILE* file = Profil_Open_Catalogue(&n);
-    if (!file) return false;
+    if (!file) return {};
     const Catalogue_Identity identity =
         fstat(fileno(file), &st) == 0 ? Identity_Of(st) : Catalogue_Identity{};
     if (!Same_File(prefix_memo.file, identity)) {
@@ -326,7 +346,20 @@ bool Profil_Find_Prefix(const std::string& key, char stored[PROFIL_NAME_SIZE],
         answer = &searched;
     }
     std::fclose(file);
-    return Give_Answer(*answer, stored, values, type);
+    return *answer;
+}
+
+}  // namespace
+
+bool Profil_Find_Prefix(const std::string& key, char stored[PROFIL_NAME_SIZE],
+                        float values[PROFIL_VALUE_COUNT], char type[5]) {
+    return Give_Answer(Find_Prefix_Answer(key), stored, values, type);
+}
+
+bool Profil_Find_Prefix_Row(const std::string& key, Profil_Row* row) {
+    const Prefix_Answer answer = Find_Prefix_Answer(key);
+    if (row) *row = answer.found ? answer.row : Profil_Row{};
+    return answer.found;
 }
 
 void Profil_Clear_Cache() {

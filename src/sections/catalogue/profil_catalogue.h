@@ -91,6 +91,15 @@ int Profil_Read_Values(const char* name, float values[PROFIL_VALUE_COUNT], char 
 // catalogue file stays the same.
 bool Profil_Find_Prefix(const std::string& key, char stored[PROFIL_NAME_SIZE],
                         float values[PROFIL_VALUE_COUNT], char type[5]);
+// Where Profil_Find_Prefix found a key: the record (1-based) and the first
+// later record stored under the same name (0: none; the first is taken).
+struct Profil_Row {
+    long record = 0;
+    long duplicate = 0;
+};
+// That row of the key; false (and a zero row) where Profil_Find_Prefix
+// finds nothing.
+bool Profil_Find_Prefix_Row(const std::string& key, Profil_Row* row);
 // Forgets the last-read profile and the kept prefix answers (the next read
 // goes to the file).
 void Profil_Clear_Cache();

@@ -208,6 +208,22 @@ int Profile_Catalogue_Entry_Name(const char* name, char* out, size_t size) {
     return 1;
 }
 
+int Profile_Catalogue_Row_Of(const char* name, Profile_Catalogue_Row* row) {
+    if (!name || !row) return 0;
+    *row = Profile_Catalogue_Row{};
+    if (New_In_Use()) {
+        if (!Find_Profile(name)) return 0;
+        row->file = Environment_File_Path("DATA", "ProfilData.bin");
+        return 1;
+    }
+    Profil_Row found;
+    if (!Profil_Find_Prefix_Row(Catalogue_Key(name), &found)) return 0;
+    row->file = Environment_File_Path("DATA", "PROFIL");
+    row->record = found.record;
+    row->duplicate = found.duplicate;
+    return 1;
+}
+
 void Reset_Profile_Manager_State() {
     state = Manager_State{};
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "sections/catalogue/profil_catalogue.h"
 
@@ -44,6 +45,16 @@ const Profile_Value_Record* Get_Profile_Data(const char* name);
 // name (the old catalogue takes the first entry that begins with the name:
 // "IPE33" gives IPE330), trimmed, into out; 1 when found, else 0.
 int Profile_Catalogue_Entry_Name(const char* name, char* out, size_t size);
+// The catalogue row whose values Get_Profile_Data gives for a name: the
+// path of the catalogue file, the record number (1-based; 0 in the new
+// database, which the data check does not number) and the first later
+// record stored under the same name (0: none).  1 when found, else 0.
+struct Profile_Catalogue_Row {
+    std::string file;
+    long record = 0;
+    long duplicate = 0;
+};
+int Profile_Catalogue_Row_Of(const char* name, Profile_Catalogue_Row* row);
 // 1 and the record filled from the new database's cached profile, 0 when no
 // profile has that name.
 int Copy_Profile_Data(const char* name, Profile_Value_Record* record);
