@@ -124,8 +124,8 @@ int Open_Plot_File(const Joint_Drawing& D) {
     return 1;
 }
 
-void Scale_Note(const Joint_Drawing& D, double fixed) {
-    if (fixed <= 0.001) return;
+// The scale the drawing is drawn at, fixed by the print options or chosen.
+void Scale_Note(const Joint_Drawing& D) {
     const double R = D.R;
     char note[40];
     Joint_Drawing_Scale_Note(R, note, sizeof note);
@@ -402,7 +402,7 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
         Plot_Set_Pen(0);
         Plot_Set_Filling(-1);
     }
-    Scale_Note(D, scale);
+    Scale_Note(D);
 
     for (int s = 0; s < 2; ++s)
         if (D.drawn[s]) Draw_Side(D, s);

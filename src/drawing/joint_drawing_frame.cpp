@@ -42,7 +42,19 @@ void Joint_Drawing_Label_Room(const Joint_Connection* c, int side, int* n, int* 
 
 double Joint_Drawing_Paper_Scale(double W, double H, int n, int m, double fixed_scale) {
     if (fixed_scale > 0.001) return 0.1 / fixed_scale;
-    return Choose_Drawing_Scale(W, H, 16.0 - 0.8 - 0.6 * n, 22.0 - 1.2 - 0.6 * m, 1);
+    const double w = Choose_Drawing_Scale(W, H, 16.0 - 0.8 - 0.6 * n, 22.0 - 1.2 - 0.6 * m, 1);
+    if (!(w > 0.0)) return w;
+    return 0.1 / Joint_Drawing_Standard_Scale(0.1 / w);
+}
+
+double Joint_Drawing_Standard_Scale(double n) {
+    const auto at_least = [n](double k) { return n <= k * (1.0 + 1e-9); };
+    for (const double k : {1.0, 2.0, 5.0})
+        if (at_least(k)) return k;
+    for (double decade = 10.0; decade < 1e8; decade *= 10.0)
+        for (const double f : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 7.5})
+            if (at_least(f * decade)) return f * decade;
+    return n;
 }
 
 void Joint_Drawing_Opening_Codes(FILE* file) {

@@ -1,7 +1,7 @@
 // Frame of the scaled joint drawing in the print list: the drawing styles
 // shared by the elevation and the part views, the label room around the
 // drawing, the paper scale, the opening codes of every graphic block and
-// the note on a fixed scale.
+// the note on the scale.
 #pragma once
 
 #include <cstdio>
@@ -33,15 +33,22 @@ void Joint_Drawing_Styles_Init(Joint_Drawing_Styles* styles);
 void Joint_Drawing_Label_Room(const Joint_Connection* connection, int side, int* n, int* m);
 
 // Paper scale w [cm paper per mm object] of a drawing W x H [mm]: 0.1 / n_s
-// for a fixed scale 1:n_s (n_s > 0.001), else the largest whole scale that
-// fits the drawing into (15.2 - 0.6 n) cm by (20.8 - 0.6 m) cm.  R = 1 / w.
+// for a fixed scale 1:n_s (n_s > 0.001), else the largest standard scale
+// (Joint_Drawing_Standard_Scale) that fits the drawing into (15.2 - 0.6 n)
+// cm by (20.8 - 0.6 m) cm.  R = 1 / w.
 double Joint_Drawing_Paper_Scale(double W, double H, int n, int m, double fixed_scale);
+
+// The first scale 1:k of steel drawings with k at least n: 1, 2, 5, then
+// 1, 1.5, 2, 2.5, 3, 4, 5 and 7.5 times 10, 100, ... (1:10, 1:15, 1:20, 1:25,
+// 1:30, 1:40, 1:50, 1:75, 1:100, ...); n itself beyond 1:75000000.
+double Joint_Drawing_Standard_Scale(double n);
 
 // The codes every graphic block of the joint drawing opens with: font 6,
 // text size 9, pen 1, solid line, dimension style 8, colour row 0.
 void Joint_Drawing_Opening_Codes(FILE* file);
 
-// Text of the note on a fixed scale ("Maßstab 1:20.0") into text of size n.
+// Text of the note on the drawing's scale ("Maßstab 1:20.0") into text of
+// size n.
 void Joint_Drawing_Scale_Note(double R, char* text, std::size_t n);
 
 // A part view after the joint drawing in a graphic block of its own: the

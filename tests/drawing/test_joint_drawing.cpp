@@ -14,6 +14,7 @@
 #include "annex/annex_fixture.h"
 #include "drawing/detail_section.h"
 #include "drawing/joint_drawing.h"
+#include "drawing/joint_drawing_frame.h"
 #include "drawing_fixture.h"
 #include "elevation_codes.h"
 #include "foundation/plotfile.h"
@@ -61,12 +62,13 @@ void Expect_Inside_Window(const Drawn& d) {
 TEST_F(Joint_Drawing_Test, Default_Joint_Automatic_Scale_Fits_The_Window) {
     const Drawn d = Draw(&j.r, 2);
     ASSERT_GT(d.R, 0.0);
-    // The automatic scale is 100 / k for a whole k.
-    const double k = 100.0 * d.R;
-    EXPECT_NEAR(k, std::round(k), 1e-6);
+    // The automatic scale is a standard one, and the drawing says which.
+    EXPECT_DOUBLE_EQ(d.R, 10.0 * Joint_Drawing_Standard_Scale(0.1 * d.R));
     EXPECT_TRUE(Has(d.text, "#SHOWGRAFIC"));
     EXPECT_TRUE(Has(d.text, " 8 6\n 7 9\n 4 1\n 38 0   0\n")) << d.text.substr(0, 300);
-    EXPECT_FALSE(Has(d.text, "Maßstab"_cp));
+    char note[40];
+    Joint_Drawing_Scale_Note(d.R, note, sizeof note);
+    EXPECT_TRUE(Has(d.text, note)) << note;
     EXPECT_TRUE(Has(d.text, "HE280A")) << "profile names";
     Expect_Inside_Window(d);
 }

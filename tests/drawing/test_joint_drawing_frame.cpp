@@ -21,19 +21,36 @@ TEST(Joint_Drawing_Frame, Paper_Scale) {
         double fixed;
         double R;  // object mm per paper cm
     };
+    // The drawing fits at 1:(R_exact / 10) with R_exact = k / 100 and is
+    // drawn at the next standard scale.
     const Case cases[] = {
-        // 1000 x 500 mm into 12.8 cm x 19.6 cm: k = 7812.5 + 0.999 -> 7813.
-        {1000.0, 500.0, 4, 2, 0.0, 78.13},
-        // Six label columns leave 11.6 cm: k = 8620.7 + 0.999 -> 8621.
-        {1000.0, 500.0, 6, 2, 0.0, 86.21},
-        // A fixed 1:20 overrides the measured size.
+        // 1000 x 500 mm into 12.8 cm x 19.6 cm: k = 7812.5 + 0.999 -> 7813,
+        // 1:7.813 -> 1:10.
+        {1000.0, 500.0, 4, 2, 0.0, 100.0},
+        // Six label columns leave 11.6 cm: k = 8620.7 + 0.999 -> 8621,
+        // 1:8.621 -> 1:10.
+        {1000.0, 500.0, 6, 2, 0.0, 100.0},
+        // 1900 mm into 12.8 cm: k = 14843.75 + 0.999 -> 14844, 1:14.844 -> 1:15.
+        {1900.0, 500.0, 4, 2, 0.0, 150.0},
+        // 100 mm: k = 781.25 + 0.999 -> 782, 1:0.782 -> 1:1.
+        {100.0, 50.0, 4, 2, 0.0, 10.0},
+        // A fixed 1:20 overrides the measured size, a fixed 1:12.5 too.
         {1000.0, 500.0, 4, 2, 20.0, 200.0},
+        {1000.0, 500.0, 4, 2, 12.5, 125.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.R);
         const double w = Joint_Drawing_Paper_Scale(c.W, c.H, c.n, c.m, c.fixed);
         EXPECT_NEAR(1.0 / w, c.R, 1e-9);
     }
+}
+
+TEST(Joint_Drawing_Frame, Standard_Scales) {
+    const double cases[][2] = {{0.4, 1.0},    {1.0, 1.0},    {1.2, 2.0},    {2.5, 5.0},
+                               {7.813, 10.0}, {10.0, 10.0},  {10.01, 15.0}, {16.0, 20.0},
+                               {21.0, 25.0},  {26.0, 30.0},  {31.0, 40.0},  {41.0, 50.0},
+                               {51.0, 75.0},  {76.0, 100.0}, {101.0, 150.0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Joint_Drawing_Standard_Scale(c[0]), c[1]) << c[0];
 }
 
 TEST(Joint_Drawing_Frame, Label_Room_By_Joint_And_Side) {
