@@ -4,7 +4,8 @@
 // with the examples of that application; the catalogues and annex files are
 // the build's own data (JD_FUZZ_DATA).  Besides crashes and sanitizer
 // reports a finding is a print list that says "Nachweis erbracht" while it
-// shows a check that is not ok, or that prints a number that is not finite.
+// shows a check that is not ok or one left to the user, or that prints a
+// number that is not finite.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +37,14 @@ void Judge(const std::string& list) {
     if (passed && not_ok) {
         std::fprintf(stderr, "\"Nachweis erbracht\" below a check that is not ok\n");
         __builtin_trap();
+    }
+    for (const char* left :
+         {"ist gesondert zu untersuchen", "sind gesondert nachzuweisen",
+          "Nachweis der Stegsteifen erforderlich", "Beulnachweis erforderlich"}) {
+        if (passed && list.find(left) != std::string::npos) {
+            std::fprintf(stderr, "\"Nachweis erbracht\" below a check left to the user\n");
+            __builtin_trap();
+        }
     }
     if (std::regex_search(list, non_finite)) {
         std::fprintf(stderr, "the print list shows a number that is not finite\n");

@@ -483,8 +483,9 @@ int Column_Panel(Panel_Context& k) {
     const double f_y = pc.material.f_y, E = pc.material.E;
     node_panel::Stiffener_Requirement_Line(k);
     // EN 1993-1-5 5.1(2): a panel beyond 72 eps/eta is to be checked for
-    // shear buckling; without the buckling check that is left to the user.
-    if (!k.joint->buckling_check &&
+    // shear buckling; without the buckling check that is left to the user
+    // (a web without thickness is refused below).
+    if (!k.joint->buckling_check && t_wc > 0.0 &&
         Check_Shear_Buckling(h_c - (t_fo + t_fu), t_wc, f_y, E, nullptr, 0))
         k.result->separate_checks |= kSeparate_Shear_Buckling;
     if (f && L >= 1) {

@@ -267,8 +267,9 @@ Mutant_Run Finish(pid_t pid, const fs::path& dir) {
 }
 
 // A print list agrees with itself: "Nachweis erbracht" only without a check
-// that is not ok, without an input error and with max U up to 1; no number
-// that is not finite, none of absurd length.
+// that is not ok, without a check left to the user, without an input error
+// and with max U up to 1; no number that is not finite, none of absurd
+// length.
 void Expect_Sound_List(const std::string& list, const std::string& what) {
     static const std::regex non_finite("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)");
     static const std::regex long_number("[0-9]{40}");
@@ -279,6 +280,9 @@ void Expect_Sound_List(const std::string& list, const std::string& what) {
     if (!passed) return;
     EXPECT_EQ(list.find("nicht ok"), std::string::npos) << what;
     EXPECT_EQ(list.find("Fehler in den Eingabedaten"), std::string::npos) << what;
+    for (const char* left : {"ist gesondert zu untersuchen", "sind gesondert nachzuweisen",
+                             "Nachweis der Stegsteifen erforderlich", "Beulnachweis erforderlich"})
+        EXPECT_EQ(list.find(left), std::string::npos) << what << ": " << left;
     std::smatch m;
     for (auto it = list.cbegin(); std::regex_search(it, list.cend(), m, max_u); it = m[0].second)
         EXPECT_LE(std::stod(m[1].str()), 1.0) << what;

@@ -10,6 +10,7 @@
 #include "jointchecks/calc_state.h"
 #include "jointchecks/compute_joint.h"
 #include "jointchecks/joint_fixture.h"
+#include "method/component_driver.h"
 #include "parts/material.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
@@ -253,5 +254,20 @@ TEST(Joint_Verdict, A_Check_Left_To_The_User_Makes_The_Proof_Incomplete) {
             EXPECT_TRUE(
                 Has(text, "Umlenkkräfte aus Flanschneigung sind gesondert nachzuweisen"_cp));
         }
+    }
+}
+
+// Diagonal stiffeners of a frame corner carry the shear of the column web
+// panel in place of component 1, which is then not computed: with the
+// stiffener check off their check is left to the user.
+TEST(Joint_Verdict, Diagonal_Stiffeners_In_Place_Of_Component_1) {
+    for (int checks : {0, 1}) {
+        Joint j(kJoint_Frame_Corner);
+        j->connection.column.diagonal_present = 1;
+        j->connection.column.diagonal_plate.t = 10.0;
+        j->stiffener_checks = checks;
+        EXPECT_EQ(Basic_Components_Compute(1, &j.r, 0, j->current, nullptr, 0, 0), 0);
+        EXPECT_EQ(j->current->side[0].components_done & 1, 0);
+        EXPECT_EQ(j->current->separate_checks, checks ? 0 : kSeparate_Stiffeners) << checks;
     }
 }

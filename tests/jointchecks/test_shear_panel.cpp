@@ -119,6 +119,8 @@ TEST(Shear_Panel, Print_List_Derivation) {
 // Panels that cannot be checked: result 1 with "kein Nachweis möglich" and
 // U_sw untouched (an edge without stiffener section still has its shear
 // check); diagonal stiffeners and a splice without a haunch are no failure.
+// A panel bounded by stiffeners, or relieved by diagonal ones, leaves their
+// check to the user while the stiffener check is off.
 TEST(Shear_Panel, Refusals) {
     const struct {
         const char* what;
@@ -126,12 +128,13 @@ TEST(Shear_Panel, Refusals) {
         int rc;
         const char* text;  // nullptr: nothing written
         double U_sw = 0.0;
+        int separate = kSeparate_Stiffeners;
     } cases[] = {
         {"no stiffeners", [](Joint& j) { j->connection.column.stiffeners = 0; }, 1,
-         "keine Steifen zur Begrenzung des Schubfelds vorhanden"_cp},
+         "keine Steifen zur Begrenzung des Schubfelds vorhanden"_cp, 0.0, 0},
         {"stiffeners not over the full depth",
          [](Joint& j) { j->connection.column.stiffener_full_depth = 0; }, 1,
-         "kein Nachweis möglich"_cp},
+         "kein Nachweis möglich"_cp, 0.0, 0},
         {"diagonal stiffeners", [](Joint& j) { j->connection.column.diagonal_present = 1; }, 0,
          "Kraftübertragung durch Diagonalsteifen"_cp},
         {"zero panel length", [](Joint& j) { j->connection.column.stiffener_distance = 0.0; }, 1,
@@ -142,7 +145,7 @@ TEST(Shear_Panel, Refusals) {
          [](Joint& j) { j->connection.column.stiffener_plate.t = 0.0; }, 1,
          "Randsteife ohne Querschnitt", 100e6 / 257.0 / (244.0 * 8.0) / (235.0 / std::sqrt(3.0))},
         {"splice without haunch", [](Joint& j) { j->connection.joint_type = kJoint_Beam_Splice; },
-         0, nullptr},
+         0, nullptr, 0.0, 0},
         {"haunched splice",
          [](Joint& j) {
              j->connection.joint_type = kJoint_Beam_Splice;
@@ -153,7 +156,7 @@ TEST(Shear_Panel, Refusals) {
              b.profile.rolled = 0;
              b.stiffeners = b.stiffener_full_depth = 1;
          },
-         1, "kein Stützenflansch"_cp},
+         1, "kein Stützenflansch"_cp, 0.0, 0},
     };
     for (const auto& k : cases) {
         for (int with_file = 0; with_file < 2; ++with_file) {
@@ -162,6 +165,7 @@ TEST(Shear_Panel, Refusals) {
             Print_Capture out;
             EXPECT_EQ(j.Check(with_file ? out.file() : nullptr, 1), k.rc) << k.what;
             EXPECT_NEAR(j.Side(0).U_sw, k.U_sw, 1e-9) << k.what;
+            EXPECT_EQ(j->current->separate_checks, k.separate) << k.what;
             Expect_Print(out.Text(), with_file, k.text, k.what);
         }
     }
@@ -198,12 +202,15 @@ TEST(Shear_Panel, Beam_Web_Panel_Of_A_Haunch) {
     EXPECT_TRUE(Has(text, "Trägersteg als ideales Schubfeld"_cp));
     EXPECT_TRUE(Has(text, "Schubfeldnachweis nicht erforderlich"));
     EXPECT_TRUE(Has(text, "l╬\\l╬r = 257.0 mm,  l╬\\r╬r = 257.0 mm"_cp));
+    EXPECT_EQ(j->current->separate_checks, 0);
 
-    // Without the stiffener at the haunch end the panel is only noted.
+    // Without the stiffener at the haunch end the panel is only noted, and
+    // left to the user.
     j.Side(0).U_sw = 0.0;
     b.stiffeners = 0;
     Print_Capture none;
     EXPECT_EQ(j.Check(none.file(), 1), 0);
     EXPECT_DOUBLE_EQ(j.Side(0).U_sw, 0.0);
     EXPECT_TRUE(Has(none.Text(), "Nachweis wird nicht geführt"_cp));
+    EXPECT_EQ(j->current->separate_checks, kSeparate_Beam_Web_Panel);
 }
