@@ -10,7 +10,6 @@
 #include "app/design_window.h"
 #include "app/position.h"
 #include "app/shell_services.h"
-#include "drawing/joint_drawing.h"
 #include "foundation/wrxbase.h"
 #include "joint/exchange_file.h"
 #include "joint/joint_record.h"
@@ -104,9 +103,21 @@ int Refuse_Unread_Annex() {
     return 0;
 }
 
+// The list was written whole but another output of the position was not
+// (the drawing has said which and why): the earlier pair stays.
+void Say_Print_List_Kept() {
+    PrintMessage("%s %s%s %s", "Die Ausgabeliste"_cp, Get_Base_Dir(), Print_List_Name,
+                 "wird ohne ihre Plotdatei nicht ersetzt; eine frühere Ausgabeliste bleibt "
+                 "unverändert."_cp);
+}
+
 }  // namespace
 
 int Write_Position_Print_List(Joint_Record* joint) {
+    // The print list and the plot file drawn with it are one result: both are
+    // written beside their names and replace the earlier pair together when
+    // both reached the disk whole (the plot file first, then the list).
+    Replacing_Hold_Start();
     // The header names the position in the table of contents and carries the
     // module's version line; the page break is the environment's.  Room for
     // the drawing when the print list has one.
@@ -114,13 +125,22 @@ int Write_Position_Print_List(Joint_Record* joint) {
     FILE* list = Write_Print_List_Header(Position_Number, Position_Title, 1,
                                          o.graphics ? 16.0 : 6.0, o.no_numbering);
     if (list == nullptr) {
+        Replacing_Hold_Drop();
         Say_Print_List_Not_Written();
         return 1;
     }
     Compute_Joint(joint, list);
-    // The list replaces the earlier one only when every byte reached the
-    // disk.
     if (Close_Print_List(list) != 0) {
+        Replacing_Hold_Drop();
+        Say_Print_List_Not_Written();
+        return 1;
+    }
+    if (Replacing_Hold_Failed()) {
+        Replacing_Hold_Drop();
+        Say_Print_List_Kept();
+        return 1;
+    }
+    if (Replacing_Hold_Put_In_Place() != 0) {
         Say_Print_List_Not_Written();
         return 1;
     }
@@ -142,12 +162,10 @@ int Jointdesign_Refresh() {
         Refuse_Unread_Annex();
         return kExit_Nothing;
     }
-    // A plot file that could not be written (said by the drawing) fails the
-    // refresh as well: the environment takes the success code for a
-    // position whose files are all in place.
-    const int plot_failures = Position_Plot_Failures();
+    // The environment takes the success code for a position whose files are
+    // all in place: a print list or plot file that could not be written
+    // fails the refresh.
     if (Write_Position_Print_List(&the_joint) != 0) return kExit_Nothing;
-    if (Position_Plot_Failures() != plot_failures) return kExit_Nothing;
     Remove_Base_File(Import_Log_Backup_Name());
     return kExit_Done;
 }

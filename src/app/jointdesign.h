@@ -22,8 +22,10 @@ struct Joint_Record;
 Joint_Record* Program_Joint();
 
 // Computes the joint into the position's print list (and the plot file, as
-// its print options ask).  0 written; 1 when the list could not be written
-// (the user is told).
+// its print options ask).  Both are written beside their names and put in
+// place together, the plot file first, once both are whole.  0 written; 1
+// when the list or the plot file could not be written (the user is told):
+// the earlier list and plot file then stay as they were.
 int Write_Position_Print_List(Joint_Record* joint);
 
 // Names of the position files relative to the base (the component

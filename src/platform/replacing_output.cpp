@@ -19,7 +19,9 @@ namespace {
 // One open output: the descriptor the stream writes to, the final name, the
 // file beside it (empty when the file is written in place) and the first
 // error a write met.  The stream writes through the descriptor itself, so
-// that the error number of a failed write is kept and not lost in stdio.
+// that the error number of a failed write is kept and not lost in stdio;
+// the descriptor is closed by this module, not by the stream, so that a held
+// file keeps it open.
 struct Output {
     FILE* stream = nullptr;
     int fd = -1;
@@ -28,9 +30,24 @@ struct Output {
     int error = 0;
 };
 
-std::vector<std::unique_ptr<Output>>& Open_Outputs() {
-    static std::vector<std::unique_ptr<Output>> outputs;
+using Outputs = std::vector<std::unique_ptr<Output>>;
+
+Outputs& Open_Outputs() {
+    static Outputs outputs;
     return outputs;
+}
+
+// The commits held back until the files are put in place together.
+struct Hold {
+    bool active = false;
+    bool failed = false;
+    int error = 0;
+    Outputs files;  // written whole and synced, in the order of their commits
+};
+
+Hold& The_Hold() {
+    static Hold hold;
+    return hold;
 }
 
 int last_error = 0;
@@ -39,6 +56,18 @@ int Fail(int error) {
     last_error = error ? error : EIO;
     return 1;
 }
+
+// A failure while a hold runs fails the hold as well.
+int Fail_Output(int error) {
+    Hold& h = The_Hold();
+    if (h.active && !h.failed) {
+        h.failed = true;
+        h.error = error ? error : EIO;
+    }
+    return Fail(error);
+}
+
+// ---- The stream ----------------------------------------------------------------
 
 ssize_t Write_Through(void* cookie, const char* data, size_t size) {
     Output& o = *static_cast<Output*>(cookie);
@@ -65,28 +94,23 @@ int Seek_Through(void* cookie, off64_t* offset, int whence) {
     return 0;
 }
 
-int Close_Through(void* cookie) {
-    Output& o = *static_cast<Output*>(cookie);
-    const int r = ::close(o.fd);
-    if (r != 0 && o.error == 0) o.error = errno;
-    o.fd = -1;
-    return r;
-}
-
 Output* Find(FILE* file) {
     for (auto& o : Open_Outputs())
         if (o->stream == file) return o.get();
     return nullptr;
 }
 
-void Forget(Output* output) {
+// Takes the output out of the open ones.
+std::unique_ptr<Output> Take(Output* output) {
     auto& outputs = Open_Outputs();
     for (auto it = outputs.begin(); it != outputs.end(); ++it) {
         if (it->get() == output) {
+            std::unique_ptr<Output> taken = std::move(*it);
             outputs.erase(it);
-            return;
+            return taken;
         }
     }
+    return nullptr;
 }
 
 // The file a name stands for: a symbolic link is followed to the file it
@@ -125,12 +149,13 @@ int Open_Descriptor(Output& o) {
     std::string name = o.target + ".XXXXXX";
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return -1;
-    o.partial = name;
+    o.partial = std::move(name);
     Give_Mode(fd, exists ? &st : nullptr);
     return fd;
 }
 
-// Closes the stream and its descriptor; the first error met, 0 for none.
+// Closes the stream (the descriptor stays open); the first error met, 0 for
+// none.
 int Close_Stream(Output& o, bool sync) {
     if (std::fflush(o.stream) != 0 && o.error == 0) o.error = errno ? errno : EIO;
     if (std::ferror(o.stream) && o.error == 0) o.error = EIO;
@@ -140,6 +165,33 @@ int Close_Stream(Output& o, bool sync) {
     if (WRX_Close_Output(o.stream) != 0 && o.error == 0) o.error = errno ? errno : EIO;
     o.stream = nullptr;
     return o.error;
+}
+
+int Close_Descriptor(Output& o) {
+    if (o.fd < 0) return o.error;
+    if (::close(o.fd) != 0 && o.error == 0) o.error = errno ? errno : EIO;
+    o.fd = -1;
+    return o.error;
+}
+
+// Closes what is open and removes the file beside the target.
+void Remove_Partial(Output& o) {
+    if (o.stream) Close_Stream(o, false);
+    Close_Descriptor(o);
+    if (!o.partial.empty()) ::unlink(o.partial.c_str());
+}
+
+// Puts the closed file in place; the error of the rename, 0 for none.
+int Rename_Into_Place(Output& o) {
+    if (::rename(o.partial.c_str(), o.target.c_str()) != 0) return errno ? errno : EIO;
+    o.partial.clear();  // nothing left beside the target
+    return 0;
+}
+
+void Drop_Held(Hold& h) {
+    for (auto& o : h.files) Remove_Partial(*o);
+    h.files.clear();
+    h.active = false;
 }
 
 // A file opened otherwise: a write error that stdio met before the close
@@ -155,23 +207,22 @@ int Close_Plain(FILE* file) {
 
 FILE* Replacing_Open(const char* path) {
     if (!path || !*path) {
-        Fail(ENOENT);
+        Fail_Output(ENOENT);
         return nullptr;
     }
     auto o = std::make_unique<Output>();
     o->target = Resolved(path);
     o->fd = Open_Descriptor(*o);
     if (o->fd < 0) {
-        Fail(errno);
+        Fail_Output(errno);
         return nullptr;
     }
-    const cookie_io_functions_t io = {nullptr, Write_Through, Seek_Through, Close_Through};
+    const cookie_io_functions_t io = {nullptr, Write_Through, Seek_Through, nullptr};
     o->stream = ::fopencookie(o.get(), "w", io);
     if (!o->stream) {
         const int error = errno;
-        ::close(o->fd);
-        if (!o->partial.empty()) ::unlink(o->partial.c_str());
-        Fail(error);
+        Remove_Partial(*o);
+        Fail_Output(error);
         return nullptr;
     }
     FILE* stream = o->stream;
@@ -180,26 +231,32 @@ FILE* Replacing_Open(const char* path) {
 }
 
 int Replacing_Commit(FILE* file) {
-    Output* o = Find(file);
-    if (!o) return file ? Close_Plain(file) : 0;
+    Output* found = Find(file);
+    if (!found) return file ? Close_Plain(file) : 0;
+    std::unique_ptr<Output> o = Take(found);
+    Hold& h = The_Hold();
+    const bool beside = !o->partial.empty();
     int error = Close_Stream(*o, true);
-    if (error == 0 && !o->partial.empty() && ::rename(o->partial.c_str(), o->target.c_str()) != 0)
-        error = errno ? errno : EIO;
-    if (error != 0 && !o->partial.empty()) ::unlink(o->partial.c_str());
-    Forget(o);
-    if (error != 0) return Fail(error);
+    if (error == 0 && beside && h.active) {
+        h.files.push_back(std::move(o));  // keeps its descriptor
+        return 0;
+    }
+    error = Close_Descriptor(*o);
+    if (error == 0 && beside) error = Rename_Into_Place(*o);
+    if (error != 0) {
+        Remove_Partial(*o);
+        return Fail_Output(error);
+    }
     return 0;
 }
 
 void Replacing_Abandon(FILE* file) {
-    Output* o = Find(file);
-    if (!o) {
+    Output* found = Find(file);
+    if (!found) {
         if (file) std::fclose(file);
         return;
     }
-    Close_Stream(*o, false);
-    if (!o->partial.empty()) ::unlink(o->partial.c_str());
-    Forget(o);
+    Remove_Partial(*Take(found));
 }
 
 bool Replacing_Is_Open(FILE* file) {
@@ -208,6 +265,39 @@ bool Replacing_Is_Open(FILE* file) {
 
 int Replacing_Last_Error() {
     return last_error;
+}
+
+void Replacing_Hold_Start() {
+    Hold& h = The_Hold();
+    Drop_Held(h);
+    h.active = true;
+    h.failed = false;
+    h.error = 0;
+}
+
+bool Replacing_Hold_Failed() {
+    return The_Hold().active && The_Hold().failed;
+}
+
+int Replacing_Hold_Put_In_Place() {
+    Hold& h = The_Hold();
+    if (!h.active) return 0;
+    if (h.failed) {
+        Drop_Held(h);
+        return Fail(h.error);
+    }
+    int error = 0;
+    for (auto& o : h.files)
+        if (error == 0) error = Close_Descriptor(*o);
+    // The renames follow one another with nothing between them.
+    for (auto& o : h.files)
+        if (error == 0) error = Rename_Into_Place(*o);
+    Drop_Held(h);  // removes the files whose rename did not come
+    return error != 0 ? Fail(error) : 0;
+}
+
+void Replacing_Hold_Drop() {
+    Drop_Held(The_Hold());
 }
 
 const char* File_Error_Text(int error) {

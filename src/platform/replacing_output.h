@@ -4,9 +4,15 @@
 // signs: a full disk, a write error or a kill in the middle of a refresh must
 // never leave a cut file where the earlier result was.  Such a file is
 // written into a file beside its final name ("<name>.XXXXXX" in the same
-// folder); when it is complete it is flushed to the disk (fsync) and renamed
-// over the earlier file in one step.  A failed write removes the partial file
-// and leaves the earlier one as it was.
+// folder, six letters or digits); when it is complete it is flushed to the
+// disk (fsync) and renamed over the earlier file in one step.  A failed write
+// removes the partial file and leaves the earlier one as it was.
+//
+// Files that belong together (a print list and the plot file drawn with it)
+// are replaced together: between Replacing_Hold_Start and
+// Replacing_Hold_Put_In_Place a commit writes its file whole beside its name
+// and leaves the earlier file in place; at the end all of them are renamed,
+// one right after the other, in the order of their commits, or none is.
 //
 // A name that is no regular file (a device such as /dev/null, a pipe) cannot
 // be replaced by a rename: it is written in place, with its write errors
@@ -23,7 +29,9 @@ FILE* Replacing_Open(const char* path);
 // one.  0 when the new file is in place; otherwise the partial file is
 // removed, the earlier file is left as it was, Replacing_Last_Error() says
 // why, and 1 is returned.  A file not opened by Replacing_Open is closed as
-// it is: 1 when a write to it failed or its close did.
+// it is: 1 when a write to it failed or its close did.  During a hold a file
+// beside its name is written whole and synced but left there: 0 then means
+// that it waits for Replacing_Hold_Put_In_Place.
 int Replacing_Commit(FILE* file);
 // Closes the file and removes the partial file: the earlier file stays.
 void Replacing_Abandon(FILE* file);
@@ -31,6 +39,21 @@ void Replacing_Abandon(FILE* file);
 bool Replacing_Is_Open(FILE* file);
 // The error number (errno) of the last failed open or commit, 0 for none.
 int Replacing_Last_Error();
+
+// Starts holding the commits (one hold at a time; files an earlier hold
+// still held are removed).
+void Replacing_Hold_Start();
+// Whether an output could not be opened or written since the hold started.
+bool Replacing_Hold_Failed();
+// Ends the hold: 0 when every file it held is in place, renamed one right
+// after the other in the order of their commits.  1 when the hold failed
+// or a rename did: the files whose rename was still to come are removed and
+// their earlier files stay (those renamed before stay new);
+// Replacing_Last_Error() says why.  Without a hold: 0.
+int Replacing_Hold_Put_In_Place();
+// Ends the hold and removes the files it held: every earlier file stays.
+void Replacing_Hold_Drop();
+
 // The German reason for an error number of a file operation ("kein Platz
 // mehr auf dem Datenträger"), in code page 850; a static text.
 const char* File_Error_Text(int error);

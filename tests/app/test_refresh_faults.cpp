@@ -1,9 +1,9 @@
 // Faults of the environment during a refresh never cost the earlier result:
 // a full disk, a file that may not grow, a kill at a chosen write or a full
 // plot target leave the earlier print list and plot file byte for byte as
-// they were, and the run says which file and why and does not end with the
-// success code.  A national annex whose file cannot be read lends its name
-// to no result.
+// they were, the one beside the other, and the run says which file and why
+// and does not end with the success code.  A national annex whose file
+// cannot be read lends its name to no result.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -94,6 +94,19 @@ class Refresh_Faults : public ::testing::Test {
         ASSERT_NE(plot_.find("*EOI"), std::string::npos);
     }
 
+    // Another title: the next result differs from the earlier one in both
+    // files (the list's heading, the plot file's title).
+    void Retitle() const { std::ofstream(dir_ / "P001_01.TXT", std::ios::binary) << kNew_Title; }
+
+    // The result of the new title: both files new, the one beside the other.
+    void Expect_New_Result(const std::string& what) const {
+        const std::string list = Slurp(dir_ / "P001_01.OLI"), plot = Slurp(dir_ / "P0010001.SPF");
+        EXPECT_NE(list.find(kNew_Title_Text), std::string::npos) << what;
+        EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos) << what;
+        EXPECT_NE(plot.find(kNew_Title_Text), std::string::npos) << what;
+        EXPECT_NE(plot.find("*EOI"), std::string::npos) << what;
+    }
+
     void Expect_Earlier_Result(const std::string& what) const {
         EXPECT_TRUE(Slurp(dir_ / "P001_01.OLI") == list_) << what << ": the print list changed";
         EXPECT_TRUE(Slurp(dir_ / "P0010001.SPF") == plot_) << what << ": the plot file changed";
@@ -109,6 +122,9 @@ class Refresh_Faults : public ::testing::Test {
         return n;
     }
 
+    static constexpr const char* kNew_Title = "1.02:Zweiter Riegel\n";
+    static constexpr const char* kNew_Title_Text = "Zweiter Riegel";
+
     fs::path dir_;
     std::vector<std::string> env_;
     std::string list_, plot_;
@@ -117,10 +133,13 @@ class Refresh_Faults : public ::testing::Test {
 // A file system that takes no more than so many bytes of a file: the write
 // that crosses it fails (EFBIG, as a full disk fails with ENOSPC).  The
 // limits lie in the print list (250 kB) and in the plot file (200 kB), which
-// is written while the list is open.
+// is written while the list is open; at 230 kB the plot file is whole and
+// the list fails.  The runs have another title, so that a new file beside an
+// earlier one shows.
 TEST_F(Refresh_Faults, AFailedWriteLeavesTheEarlierPrintListAndPlotFile) {
     Refresh_Whole();
-    for (rlim_t limit : {4096, 40000, 120000, 199000}) {
+    Retitle();
+    for (rlim_t limit : {4096, 40000, 120000, 199000, 230000}) {
         const std::string what = "limit " + std::to_string(limit);
         const Run_Result r = Refresh({limit, false});
         ASSERT_TRUE(WIFEXITED(r.status)) << what;
@@ -135,40 +154,54 @@ TEST_F(Refresh_Faults, AFailedWriteLeavesTheEarlierPrintListAndPlotFile) {
         EXPECT_NE(r.out.find("die Datei wird zu gro"), std::string::npos) << what << r.out;
         EXPECT_NE(r.out.find("bleibt unver"), std::string::npos) << what << r.out;
     }
-    // Room again: the next refresh replaces both files with the same bytes.
+    // Room again: the next refresh replaces both files.
     const Run_Result r = Refresh();
     EXPECT_TRUE(r.Exited(kSuccess)) << r.out;
-    Expect_Earlier_Result("room again");
+    Expect_New_Result("room again");
+    EXPECT_EQ(Partial_Files(), 0);
 }
 
 // Killed at a chosen write (the signal of a file grown beyond its limit):
-// whatever the moment, the earlier files stay whole.
+// whatever the moment, the earlier files stay whole, the one beside the
+// other; at 210 kB and 240 kB the plot file is whole and waits beside its
+// name for the list.
 TEST_F(Refresh_Faults, AKillAtAnyWriteLeavesTheEarlierPrintListAndPlotFile) {
     Refresh_Whole();
-    for (rlim_t limit : {1, 4096, 100000, 199000, 240000}) {
+    Retitle();
+    for (rlim_t limit : {1, 4096, 100000, 199000, 210000, 240000}) {
         const std::string what = "killed at " + std::to_string(limit);
         const Run_Result r = Refresh({limit, true});
         ASSERT_TRUE(WIFSIGNALED(r.status)) << what << "\n" << r.out;
         EXPECT_EQ(WTERMSIG(r.status), SIGXFSZ) << what;
         Expect_Earlier_Result(what);
     }
+    const Run_Result r = Refresh();
+    EXPECT_TRUE(r.Exited(kSuccess)) << r.out;
+    Expect_New_Result("after the kills");
 }
 
 // The plot file on a full device: said with the file and the reason, and
-// the run does not end with the success code (it ended 1, silently).
+// the run does not end with the success code (it ended 1, silently).  The
+// list, written whole, does not replace the earlier one without its plot
+// file.
 TEST_F(Refresh_Faults, AFullPlotTargetIsSaidAndFailsTheRun) {
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    Refresh_Whole();
+    fs::remove(dir_ / "P0010001.SPF");
     ASSERT_EQ(symlink("/dev/full", (dir_ / "P0010001.SPF").c_str()), 0);
+    Retitle();
     const Run_Result r = Refresh();
     ASSERT_TRUE(WIFEXITED(r.status));
     EXPECT_FALSE(r.Exited(kSuccess)) << r.out;
     EXPECT_NE(r.out.find("Die Plotdatei P0010001.SPF kann nicht geschrieben werden: kein Platz"),
               std::string::npos)
         << r.out;
+    EXPECT_NE(r.out.find("Die Ausgabeliste P001_01.OLI wird ohne ihre Plotdatei nicht ersetzt"),
+              std::string::npos)
+        << r.out;
     EXPECT_TRUE(fs::is_symlink(dir_ / "P0010001.SPF"));
-    // The print list itself was written whole.
-    const std::string list = Slurp(dir_ / "P001_01.OLI");
-    EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_TRUE(Slurp(dir_ / "P001_01.OLI") == list_);
+    EXPECT_EQ(Partial_Files(), 0);
 }
 
 // The position's annex is "Deutschland": a built-in annex file that is

@@ -1,6 +1,7 @@
 // An output replaces its earlier file only when it is whole: a write that
 // fails (a full disk, a file grown beyond the limit) or a process killed in
-// the middle leaves the earlier file byte for byte as it was.
+// the middle leaves the earlier file byte for byte as it was.  Files held
+// together replace their earlier files together or not at all.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,7 +12,9 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/replacing_output.h"
 #include "temp_dir.h"
@@ -49,6 +52,19 @@ int Write_In_Child(const std::string& path, size_t bytes, rlim_t limit, bool kil
     int status = 0;
     waitpid(pid, &status, 0);
     return status;
+}
+
+// Writes the text into the output of path and commits it: 0 committed.
+int Write_Whole(const std::string& path, const char* text) {
+    FILE* f = Replacing_Open(path.c_str());
+    if (!f) return 1;
+    std::fputs(text, f);
+    return Replacing_Commit(f);
+}
+
+// The entries of the folder: the files and what stands beside them.
+long Entries(const Temp_Dir& dir) {
+    return std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{});
 }
 
 }  // namespace
@@ -144,4 +160,63 @@ TEST(Replacing_Output, AFileThatCannotBeCreatedSaysWhy) {
     fs::create_directory(dir / "folder");
     EXPECT_EQ(Replacing_Open((dir / "folder").c_str()), nullptr);
     EXPECT_EQ(Replacing_Last_Error(), EISDIR);
+}
+
+// A print list and its plot file are held together: neither replaces its
+// earlier file before both are put in place; dropped, or with one output
+// that could not be created, both earlier files stay; nothing is left beside
+// them.
+TEST(Replacing_Output, FilesHeldTogetherReplaceTheirEarlierFilesTogether) {
+    Temp_Dir dir;
+    const std::string plot = dir.Write("PLOT.SPF", "earlier plot");
+    const std::string list = dir.Write("LIST.OLI", "earlier list");
+    Replacing_Hold_Start();
+    EXPECT_EQ(Write_Whole(plot, "new plot"), 0);
+    EXPECT_EQ(Write_Whole(list, "new list"), 0);
+    EXPECT_EQ(Temp_Dir::Read(plot), "earlier plot");
+    EXPECT_EQ(Temp_Dir::Read(list), "earlier list");
+    EXPECT_EQ(Entries(dir), 4);  // both written whole beside their names
+    EXPECT_FALSE(Replacing_Hold_Failed());
+    EXPECT_EQ(Replacing_Hold_Put_In_Place(), 0);
+    EXPECT_EQ(Temp_Dir::Read(plot), "new plot");
+    EXPECT_EQ(Temp_Dir::Read(list), "new list");
+    EXPECT_EQ(Entries(dir), 2);
+
+    Replacing_Hold_Start();
+    EXPECT_EQ(Write_Whole(plot, "dropped"), 0);
+    EXPECT_EQ(Write_Whole(list, "dropped"), 0);
+    Replacing_Hold_Drop();
+    EXPECT_EQ(Temp_Dir::Read(plot), "new plot");
+    EXPECT_EQ(Temp_Dir::Read(list), "new list");
+    EXPECT_EQ(Entries(dir), 2);
+
+    // An output of the hold that cannot be created: nothing is put in place.
+    Replacing_Hold_Start();
+    EXPECT_EQ(Write_Whole(plot, "third"), 0);
+    EXPECT_EQ(Replacing_Open((dir / "missing/OTHER.OLI").c_str()), nullptr);
+    EXPECT_TRUE(Replacing_Hold_Failed());
+    EXPECT_EQ(Write_Whole(list, "third"), 0);
+    EXPECT_EQ(Replacing_Hold_Put_In_Place(), 1);
+    EXPECT_EQ(Replacing_Last_Error(), ENOENT);
+    EXPECT_EQ(Temp_Dir::Read(plot), "new plot");
+    EXPECT_EQ(Temp_Dir::Read(list), "new list");
+    EXPECT_EQ(Entries(dir), 2);
+
+    // The renames follow the commits: when the list's fails (its name became
+    // a folder), the plot file committed first is new, the list's file
+    // beside is removed.
+    Replacing_Hold_Start();
+    EXPECT_EQ(Write_Whole(plot, "fourth"), 0);
+    EXPECT_EQ(Write_Whole(list, "fourth"), 0);
+    fs::remove(list);
+    fs::create_directory(list);
+    EXPECT_EQ(Replacing_Hold_Put_In_Place(), 1);
+    EXPECT_EQ(Replacing_Last_Error(), EISDIR);
+    EXPECT_EQ(Temp_Dir::Read(plot), "fourth");
+    EXPECT_TRUE(fs::is_directory(list));
+    EXPECT_EQ(Entries(dir), 2);
+    // Without a hold a commit puts its file in place at once.
+    EXPECT_EQ(Replacing_Hold_Put_In_Place(), 0);
+    EXPECT_EQ(Write_Whole(plot, "fifth"), 0);
+    EXPECT_EQ(Temp_Dir::Read(plot), "fifth");
 }
