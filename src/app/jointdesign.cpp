@@ -111,6 +111,15 @@ void Say_Print_List_Kept() {
                  "unverändert."_cp);
 }
 
+// The files "<name>.XXXXXX" that a killed run left beside the position's
+// print list and plot file.
+void Remove_Output_Leftovers() {
+    char list[kMaxPath + 1];
+    const char* paths[] = {Make_Native_Base_Path(list, Print_List_Name, sizeof list),
+                           Position_Plot_File_Name};
+    Replacing_Remove_Leftovers(paths, 2);
+}
+
 }  // namespace
 
 int Write_Position_Print_List(Joint_Record* joint) {
@@ -153,6 +162,7 @@ int Jointdesign_Refresh() {
         PrintMessage("%s", "Der Name der Eingabedatei ist zu lang."_cp);
         return kExit_Nothing;
     }
+    Remove_Output_Leftovers();
     Joint_Position_Start();
     if (Read_Input_File(path, &the_joint) == 1) {
         PrintMessage("%s: %s", "Lesefehler", "Die Daten können nicht gelesen werden!"_cp);
@@ -203,8 +213,12 @@ int Jointdesign_Main(int argc, char** argv) {
     }
     Set_Base_Dir(Component_Id);
     Shell_Register_Services();
+    // A run ended by the user or the session leaves no file beside the
+    // position's print list or plot file.
+    Replacing_Remove_On_Signals();
     Position_Read_Title();
     if (refresh) return Jointdesign_Refresh();
+    Remove_Output_Leftovers();
     if (Wrx_Headless() && Wrx_Script_Pending() == 0) {
         PrintMessage("%s",
                      "Ohne Bildschirm kann die Position nicht im Fenster bearbeitet werden; "

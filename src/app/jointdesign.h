@@ -12,7 +12,8 @@ inline constexpr int kExit_Nothing = 0;
 // code.
 int Jointdesign_Main(int argc, char** argv);
 
-// The refresh run of the position set by Position_Set_Identity: reads the
+// The refresh run of the position set by Position_Set_Identity: removes the
+// files a killed run left beside the print list and plot file, reads the
 // input file, computes the joint into a new print list, removes the import
 // log's backup.  Returns the exit code.
 int Jointdesign_Refresh();

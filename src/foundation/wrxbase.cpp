@@ -117,6 +117,15 @@ FILE* Fopen_Base_Replacing(const char* relative) {
     return Replacing_Open(path.c_str());
 }
 
+char* Make_Native_Base_Path(char* destination, const char* relative, int size) {
+    std::string path;
+    if (!destination || size < 1 || !Native_Base_Path(path, relative) ||
+        path.size() >= std::size_t(size))
+        return nullptr;
+    std::memcpy(destination, path.c_str(), path.size() + 1);
+    return destination;
+}
+
 int Base_File_Exists(const char* relative) {
     std::string path;
     if (!Join_Static(relative) || !Native_Base_Path(path, relative)) return 0;

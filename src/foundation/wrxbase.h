@@ -27,6 +27,9 @@ FILE* Fopen_Base(const char* relative, const char* mode);
 // Replacing_Commit (platform/replacing_output.h).  NULL when it cannot be
 // created or the path does not fit.
 FILE* Fopen_Base_Replacing(const char* relative);
+// The native path that Fopen_Base_Replacing and Fopen_Base write under, into
+// destination of size bytes; NULL when it does not fit.
+char* Make_Native_Base_Path(char* destination, const char* relative, int size);
 int Base_File_Exists(const char* relative);              // 1 exists, else 0
 int Remove_Base_File(const char* relative);              // 0 removed, 1 not
 int Rename_Base_File(const char* from, const char* to);  // 1 renamed, else 0

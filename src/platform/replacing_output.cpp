@@ -1,12 +1,17 @@
 #include "platform/replacing_output.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,13 +26,14 @@ namespace {
 // error a write met.  The stream writes through the descriptor itself, so
 // that the error number of a failed write is kept and not lost in stdio;
 // the descriptor is closed by this module, not by the stream, so that a held
-// file keeps it open.
+// file keeps its lock.
 struct Output {
     FILE* stream = nullptr;
     int fd = -1;
     std::string target;
     std::string partial;
     int error = 0;
+    int slot = -1;  // its entry in the signal's list, -1 for none
 };
 
 using Outputs = std::vector<std::unique_ptr<Output>>;
@@ -65,6 +71,46 @@ int Fail_Output(int error) {
         h.error = error ? error : EIO;
     }
     return Fail(error);
+}
+
+// ---- The names a signal removes ---------------------------------------------
+// A handler may only read what is complete: each entry points to the name of
+// a file beside its target, set once the file exists and cleared before the
+// name is freed.  Lock-free atomics are safe to read in a handler.
+
+constexpr int kSignal_Names = 8;
+std::atomic<const char*> signal_names[kSignal_Names];
+static_assert(std::atomic<const char*>::is_always_lock_free);
+constexpr int kRemoving_Signals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// An entry for the name; -1 when all are taken (the file is then left to the
+// next run's removal of leftovers).
+int Name_Enter(const char* name) {
+    for (int i = 0; i < kSignal_Names; ++i) {
+        const char* none = nullptr;
+        if (signal_names[i].compare_exchange_strong(none, name)) return i;
+    }
+    return -1;
+}
+
+void Name_Clear(int& slot) {
+    if (slot >= 0) signal_names[slot].store(nullptr);
+    slot = -1;
+}
+
+void Remove_Partials_And_Die(int signal) {
+    for (auto& entry : signal_names)
+        if (const char* name = entry.load()) ::unlink(name);
+    // SA_RESETHAND has restored the default action: the signal raised again
+    // is delivered with it once this handler returns.
+    ::raise(signal);
+}
+
+sigset_t Removing_Signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : kRemoving_Signals) sigaddset(&set, s);
+    return set;
 }
 
 // ---- The stream ----------------------------------------------------------------
@@ -145,11 +191,14 @@ int Open_Descriptor(Output& o) {
         errno = EISDIR;
         return -1;
     }
-    if (exists && !S_ISREG(st.st_mode)) return ::open(o.target.c_str(), O_WRONLY | O_TRUNC);
+    if (exists && !S_ISREG(st.st_mode))
+        return ::open(o.target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     std::string name = o.target + ".XXXXXX";
-    const int fd = ::mkstemp(name.data());
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return -1;
     o.partial = std::move(name);
+    o.slot = Name_Enter(o.partial.c_str());
+    (void)::flock(fd, LOCK_EX | LOCK_NB);  // a new file: no one else holds it
     Give_Mode(fd, exists ? &st : nullptr);
     return fd;
 }
@@ -179,11 +228,13 @@ void Remove_Partial(Output& o) {
     if (o.stream) Close_Stream(o, false);
     Close_Descriptor(o);
     if (!o.partial.empty()) ::unlink(o.partial.c_str());
+    Name_Clear(o.slot);
 }
 
 // Puts the closed file in place; the error of the rename, 0 for none.
 int Rename_Into_Place(Output& o) {
     if (::rename(o.partial.c_str(), o.target.c_str()) != 0) return errno ? errno : EIO;
+    Name_Clear(o.slot);
     o.partial.clear();  // nothing left beside the target
     return 0;
 }
@@ -201,6 +252,67 @@ int Close_Plain(FILE* file) {
     const int error = errno;
     if (WRX_Close_Output(file) != 0 || !flushed) return Fail(flushed ? errno : error);
     return 0;
+}
+
+// ---- Leftovers -----------------------------------------------------------------
+
+// "<name>.XXXXXX": the name, a point and six of the letters and digits of a
+// file beside it.
+bool Is_Leftover_Of(const char* entry, const std::string& name) {
+    const std::size_t n = name.size();
+    if (std::strncmp(entry, name.c_str(), n) != 0 || entry[n] != '.') return false;
+    for (int i = 1; i <= 6; ++i) {
+        const char c = entry[n + i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return entry[n + 7] == '\0';
+}
+
+// Removes the entry when it is a regular file that no live writer holds.
+bool Remove_If_Left(int folder, const char* entry) {
+    const int fd = ::openat(folder, entry, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool removed = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK))
+        removed = ::unlinkat(folder, entry, 0) == 0;
+    ::close(fd);
+    return removed;
+}
+
+struct Leftover_Name {
+    std::string folder;
+    std::string name;
+};
+
+// The folder and name of the file the path stands for; false when no file
+// beside it is ever made (a directory, a device, a pipe).
+bool Leftover_Place(const char* path, Leftover_Name* place) {
+    if (!path || !*path) return false;
+    const std::string target = Resolved(path);
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    const std::size_t slash = target.rfind('/');
+    place->folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    place->name = slash == std::string::npos ? target : target.substr(slash + 1);
+    return !place->name.empty();
+}
+
+int Remove_Leftovers_In(const std::string& folder, const std::vector<Leftover_Name>& names) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        for (const Leftover_Name& n : names) {
+            if (n.folder != folder || !Is_Leftover_Of(e->d_name, n.name)) continue;
+            if (Remove_If_Left(::dirfd(dir), e->d_name)) ++removed;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 }  // namespace
@@ -238,7 +350,7 @@ int Replacing_Commit(FILE* file) {
     const bool beside = !o->partial.empty();
     int error = Close_Stream(*o, true);
     if (error == 0 && beside && h.active) {
-        h.files.push_back(std::move(o));  // keeps its descriptor
+        h.files.push_back(std::move(o));  // keeps its descriptor and so its lock
         return 0;
     }
     error = Close_Descriptor(*o);
@@ -289,15 +401,50 @@ int Replacing_Hold_Put_In_Place() {
     int error = 0;
     for (auto& o : h.files)
         if (error == 0) error = Close_Descriptor(*o);
-    // The renames follow one another with nothing between them.
+    // The renames follow one another with nothing between them; a signal
+    // that asks to end waits until the last one is done.
+    const sigset_t held_back = Removing_Signals();
+    sigset_t before;
+    (void)::sigprocmask(SIG_BLOCK, &held_back, &before);
     for (auto& o : h.files)
         if (error == 0) error = Rename_Into_Place(*o);
+    (void)::sigprocmask(SIG_SETMASK, &before, nullptr);
     Drop_Held(h);  // removes the files whose rename did not come
     return error != 0 ? Fail(error) : 0;
 }
 
 void Replacing_Hold_Drop() {
     Drop_Held(The_Hold());
+}
+
+int Replacing_Remove_Leftovers(const char* const* paths, int count) {
+    std::vector<Leftover_Name> names;
+    for (int i = 0; paths && i < count; ++i) {
+        Leftover_Name n;
+        if (Leftover_Place(paths[i], &n)) names.push_back(std::move(n));
+    }
+    int removed = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        bool seen = false;
+        for (std::size_t j = 0; j < i; ++j) seen = seen || names[j].folder == names[i].folder;
+        if (!seen) removed += Remove_Leftovers_In(names[i].folder, names);
+    }
+    return removed;
+}
+
+void Replacing_Remove_On_Signals() {
+    static bool installed = false;  // once a process: a later call finds its own handler
+    if (installed) return;
+    installed = true;
+    struct sigaction action {};
+    action.sa_handler = Remove_Partials_And_Die;
+    action.sa_mask = Removing_Signals();
+    action.sa_flags = SA_RESETHAND;
+    for (int s : kRemoving_Signals) {
+        struct sigaction before {};
+        if (::sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        ::sigaction(s, &action, nullptr);
+    }
 }
 
 const char* File_Error_Text(int error) {

@@ -14,6 +14,12 @@
 // and leaves the earlier file in place; at the end all of them are renamed,
 // one right after the other, in the order of their commits, or none is.
 //
+// A file beside its name stays locked (flock) while it is written and held,
+// so that Replacing_Remove_Leftovers of another run leaves it alone; the
+// signals of Replacing_Remove_On_Signals remove it.  Only a run killed
+// otherwise (SIGKILL, a power cut) leaves it, and the next run of the same
+// name removes it.
+//
 // A name that is no regular file (a device such as /dev/null, a pipe) cannot
 // be replaced by a rename: it is written in place, with its write errors
 // reported alike.  A symbolic link keeps its place: the file it names is
@@ -46,13 +52,24 @@ void Replacing_Hold_Start();
 // Whether an output could not be opened or written since the hold started.
 bool Replacing_Hold_Failed();
 // Ends the hold: 0 when every file it held is in place, renamed one right
-// after the other in the order of their commits.  1 when the hold failed
-// or a rename did: the files whose rename was still to come are removed and
+// after the other in the order of their commits, with SIGTERM, SIGINT and
+// SIGHUP held back until the last rename.  1 when the hold failed or a
+// rename did: the files whose rename was still to come are removed and
 // their earlier files stay (those renamed before stay new);
 // Replacing_Last_Error() says why.  Without a hold: 0.
 int Replacing_Hold_Put_In_Place();
 // Ends the hold and removes the files it held: every earlier file stays.
 void Replacing_Hold_Drop();
+
+// Removes the files that a killed run left beside the given paths: a
+// regular file named exactly "<name>.XXXXXX" (the six letters or digits of
+// the file beside it) in the folder of <name>, unless a live writer holds
+// its lock.  Each folder is read once.  The number removed.
+int Replacing_Remove_Leftovers(const char* const* paths, int count);
+// From now on SIGTERM, SIGINT and SIGHUP remove the files beside their names
+// (open or held) and end the process with the signal's usual status (the
+// default action raised again).  A signal that is ignored stays ignored.
+void Replacing_Remove_On_Signals();
 
 // The German reason for an error number of a file operation ("kein Platz
 // mehr auf dem Datenträger"), in code page 850; a static text.

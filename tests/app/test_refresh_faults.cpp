@@ -2,13 +2,18 @@
 // a full disk, a file that may not grow, a kill at a chosen write or a full
 // plot target leave the earlier print list and plot file byte for byte as
 // they were, the one beside the other, and the run says which file and why
-// and does not end with the success code.  A national annex whose file
+// and does not end with the success code.  A signal that ends the run and
+// the next refresh leave no file beside them.  A national annex whose file
 // cannot be read lends its name to no result.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -58,13 +63,18 @@ class Refresh_Faults : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    Run_Result Refresh(const Limits& limits = {}) const {
+    // Starts a refresh in a child, with the signals at their defaults.
+    pid_t Start(const Limits& limits = {}) const {
         const fs::path log = dir_ / "tmp" / "run.log";
         const pid_t pid = fork();
         if (pid == 0) {
             if (chdir(dir_.c_str()) != 0) _exit(127);
             FILE* f = std::freopen(log.c_str(), "w", stdout);
             if (f == nullptr || dup2(fileno(stdout), 2) < 0) _exit(127);
+            for (int s : {SIGTERM, SIGINT, SIGHUP}) std::signal(s, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
             if (limits.file_size > 0) {
                 std::signal(SIGXFSZ, limits.killed ? SIG_DFL : SIG_IGN);
                 const rlimit no_core{0, 0}, size{limits.file_size, limits.file_size};
@@ -78,11 +88,17 @@ class Refresh_Faults : public ::testing::Test {
             execve(JOINTDESIGN_EXE, const_cast<char**>(argv), envp.data());
             _exit(127);
         }
+        return pid;
+    }
+
+    Run_Result Finish(pid_t pid) const {
         Run_Result r;
         waitpid(pid, &r.status, 0);
-        r.out = Slurp(log);
+        r.out = Slurp(dir_ / "tmp" / "run.log");
         return r;
     }
+
+    Run_Result Refresh(const Limits& limits = {}) const { return Finish(Start(limits)); }
 
     // The earlier result: a refresh that computed the position.
     void Refresh_Whole() {
@@ -114,12 +130,14 @@ class Refresh_Faults : public ::testing::Test {
 
     // Files a failed write left beside the print list or the plot file.
     int Partial_Files() const {
-        int n = 0;
-        for (const auto& e : fs::directory_iterator(dir_)) {
-            const std::string name = e.path().filename().string();
-            if (name.rfind("P001_01.OLI.", 0) == 0 || name.rfind("P0010001.SPF.", 0) == 0) ++n;
-        }
-        return n;
+        return int(Beside("P001_01.OLI").size() + Beside("P0010001.SPF").size());
+    }
+
+    std::vector<fs::path> Beside(const std::string& name) const {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(dir_))
+            if (e.path().filename().string().rfind(name + ".", 0) == 0) found.push_back(e.path());
+        return found;
     }
 
     static constexpr const char* kNew_Title = "1.02:Zweiter Riegel\n";
@@ -164,7 +182,7 @@ TEST_F(Refresh_Faults, AFailedWriteLeavesTheEarlierPrintListAndPlotFile) {
 // Killed at a chosen write (the signal of a file grown beyond its limit):
 // whatever the moment, the earlier files stay whole, the one beside the
 // other; at 210 kB and 240 kB the plot file is whole and waits beside its
-// name for the list.
+// name for the list.  The next refresh removes what the kills left.
 TEST_F(Refresh_Faults, AKillAtAnyWriteLeavesTheEarlierPrintListAndPlotFile) {
     Refresh_Whole();
     Retitle();
@@ -175,9 +193,11 @@ TEST_F(Refresh_Faults, AKillAtAnyWriteLeavesTheEarlierPrintListAndPlotFile) {
         EXPECT_EQ(WTERMSIG(r.status), SIGXFSZ) << what;
         Expect_Earlier_Result(what);
     }
+    EXPECT_GT(Partial_Files(), 0);  // a kill leaves its files beside the names
     const Run_Result r = Refresh();
     EXPECT_TRUE(r.Exited(kSuccess)) << r.out;
     Expect_New_Result("after the kills");
+    EXPECT_EQ(Partial_Files(), 0);
 }
 
 // The plot file on a full device: said with the file and the reason, and
@@ -202,6 +222,82 @@ TEST_F(Refresh_Faults, AFullPlotTargetIsSaidAndFailsTheRun) {
     EXPECT_TRUE(fs::is_symlink(dir_ / "P0010001.SPF"));
     EXPECT_TRUE(Slurp(dir_ / "P001_01.OLI") == list_);
     EXPECT_EQ(Partial_Files(), 0);
+}
+
+// SIGTERM, SIGINT or SIGHUP while a refresh writes: the files beside the
+// names are removed and the run ends with the signal.  The run is stopped
+// at a point by making one output a named pipe that is read no further (4
+// kB, its writes then block): in the plot file with the list beside its
+// name; in the list with the plot file open beside its name; in the list
+// with the plot file whole and waiting beside its name.
+TEST_F(Refresh_Faults, ASignalRemovesTheFilesBesideAndEndsTheRefreshWithIt) {
+    struct Point {
+        const char* what;
+        const char* pipe;     // the output that is a named pipe
+        const char* waiting;  // the output that stands beside its name
+        bool whole;           // ... written whole
+        int signal;
+    };
+    const Point points[] = {
+        {"in the plot file", "P0010001.SPF", "P001_01.OLI", false, SIGTERM},
+        {"in the list, the plot file open", "P001_01.OLI", "P0010001.SPF", false, SIGINT},
+        {"in the list, the plot file whole", "P001_01.OLI", "P0010001.SPF", true, SIGHUP},
+    };
+    Refresh_Whole();
+    Retitle();
+    for (const Point& p : points) {
+        SCOPED_TRACE(p.what);
+        const fs::path pipe = dir_ / p.pipe;
+        fs::remove(pipe);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+        const int in = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(in, 0);
+        fcntl(in, F_SETPIPE_SZ, 4096);
+        const int room = fcntl(in, F_GETPIPE_SZ);
+        const pid_t pid = Start();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        bool stopped = false;  // the point is reached and the pipe full
+        char bytes[4096];
+        while (!stopped && std::chrono::steady_clock::now() < end) {
+            const std::vector<fs::path> waiting = Beside(p.waiting);
+            const bool reached =
+                waiting.size() == 1 && (!p.whole || Slurp(waiting[0]).ends_with("*EOI\n\n"));
+            int queued = 0;
+            ioctl(in, FIONREAD, &queued);
+            stopped = reached && queued >= room;
+            if (!reached && read(in, bytes, sizeof bytes) <= 0) usleep(1000);
+            if (reached && !stopped) usleep(1000);
+        }
+        EXPECT_TRUE(stopped);
+        kill(pid, p.signal);
+        const Run_Result r = Finish(pid);
+        close(in);
+        ASSERT_TRUE(WIFSIGNALED(r.status)) << r.out;
+        EXPECT_EQ(WTERMSIG(r.status), p.signal);
+        EXPECT_EQ(Partial_Files(), 0);
+        const bool list_piped = std::string(p.pipe) == "P001_01.OLI";
+        EXPECT_TRUE(Slurp(dir_ / p.waiting) == (list_piped ? plot_ : list_));
+        fs::remove(pipe);
+        std::ofstream(pipe, std::ios::binary) << (list_piped ? list_ : plot_);
+    }
+}
+
+// What a killed run left beside the position's print list and plot file
+// ("<name>." and six letters or digits) goes with the next refresh; a file
+// named like it but not so, and the leftovers of other names, stay.
+TEST_F(Refresh_Faults, TheNextRefreshRemovesWhatAKilledRunLeftAndNothingElse) {
+    Refresh_Whole();
+    const char* left[] = {"P001_01.OLI.a1B2c3", "P0010001.SPF.ZZ9yy0"};
+    const char* foreign[] = {"P001_01.OLI.a1B2c",      "P001_01.OLI.a1B2c34", "P001_01.OLI.a1B-c3",
+                             "P001_01.OLI.a1B2c3.bak", "XP001_01.OLI.a1B2c3", "P001_01.OLIXa1B2c3",
+                             "P001_02.OLI.a1B2c3",     "P0010002.SPF.ZZ9yy0", "P001_01.INP.a1B2c3"};
+    for (const char* name : left) std::ofstream(dir_ / name) << "partial";
+    for (const char* name : foreign) std::ofstream(dir_ / name) << "foreign";
+    const Run_Result r = Refresh();
+    EXPECT_TRUE(r.Exited(kSuccess)) << r.out;
+    for (const char* name : left) EXPECT_FALSE(fs::exists(dir_ / name)) << name;
+    for (const char* name : foreign) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+    Expect_Earlier_Result("the same input");
 }
 
 // The position's annex is "Deutschland": a built-in annex file that is

@@ -1,7 +1,8 @@
 // An output replaces its earlier file only when it is whole: a write that
 // fails (a full disk, a file grown beyond the limit) or a process killed in
 // the middle leaves the earlier file byte for byte as it was.  Files held
-// together replace their earlier files together or not at all.
+// together replace their earlier files together or not at all; a signal
+// that ends the process and the next run leave nothing beside a name.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -219,4 +220,89 @@ TEST(Replacing_Output, FilesHeldTogetherReplaceTheirEarlierFilesTogether) {
     EXPECT_EQ(Replacing_Hold_Put_In_Place(), 0);
     EXPECT_EQ(Write_Whole(plot, "fifth"), 0);
     EXPECT_EQ(Temp_Dir::Read(plot), "fifth");
+}
+
+namespace {
+
+// A child process with an earlier plot file and list that holds a new plot
+// file, has a new list open and then receives the signal (ignored with
+// `ignored`).  Its status.
+int Signalled_Child(const Temp_Dir& dir, int signal, bool ignored) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(signal, ignored ? SIG_IGN : SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        Replacing_Remove_On_Signals();
+        Replacing_Hold_Start();
+        if (Write_Whole(dir / "PLOT.SPF", "new plot") != 0) _exit(3);
+        FILE* list = Replacing_Open((dir / "LIST.OLI").c_str());
+        if (!list) _exit(3);
+        std::fputs("half a list", list);
+        std::fflush(list);
+        raise(signal);
+        if (Replacing_Commit(list) != 0) _exit(4);
+        _exit(Replacing_Hold_Put_In_Place());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+}  // namespace
+
+// SIGTERM, SIGINT and SIGHUP remove the files beside their names, the held
+// one and the open one, and end the process with the signal itself; a
+// signal the process was started ignoring stays ignored.
+TEST(Replacing_Output, ASignalRemovesTheFilesBesideAndEndsTheProcessWithIt) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        Temp_Dir dir;
+        dir.Write("PLOT.SPF", "earlier plot");
+        dir.Write("LIST.OLI", "earlier list");
+        const int status = Signalled_Child(dir, signal, false);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(Entries(dir), 2);
+        EXPECT_EQ(Temp_Dir::Read(dir / "PLOT.SPF"), "earlier plot");
+        EXPECT_EQ(Temp_Dir::Read(dir / "LIST.OLI"), "earlier list");
+    }
+    Temp_Dir dir;
+    const int status = Signalled_Child(dir, SIGHUP, true);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Temp_Dir::Read(dir / "PLOT.SPF"), "new plot");
+    EXPECT_EQ(Temp_Dir::Read(dir / "LIST.OLI"), "half a list");
+}
+
+// What a killed run left beside a name: exactly "<name>." and six letters or
+// digits, a regular file in the name's folder.  Other names, folders, links
+// and the file a live writer holds stay.
+TEST(Replacing_Output, LeftoversOfTheNamesAreRemovedAndNothingElse) {
+    Temp_Dir dir;
+    dir.Write("LIST.OLI", "list");
+    const std::vector<std::string> left = {"LIST.OLI.a1B2c3", "LIST.OLI.ZZZZZZ",
+                                           "sub/PLOT.SPF.000000"};
+    const std::vector<std::string> foreign = {
+        "LIST.OLI.a1B2c",   "LIST.OLI.a1B2c34",   "LIST.OLI.a1B-c3", "LIST.OLI.a1B2c3.bak",
+        "XLIST.OLI.a1B2c3", "LIST.OLIXa1B2c3",    "LIST.OL.a1B2c3",  "sub/LIST.OLI.a1B2c3",
+        "PLOT.SPF.000000",  "sub/PLOT.SPF.00000", "LIST.OLI."};
+    for (const auto& name : left) dir.Write(name, "partial");
+    for (const auto& name : foreign) dir.Write(name, "foreign");
+    fs::create_directory(dir / "LIST.OLI.dir123");
+    ASSERT_EQ(symlink("LIST.OLI", (dir / "LIST.OLI.lnk456").c_str()), 0);
+    FILE* live = Replacing_Open((dir / "LIVE.OLI").c_str());
+    ASSERT_NE(live, nullptr);
+    const std::string list = dir / "LIST.OLI", plot = dir / "sub/PLOT.SPF",
+                      live_name = dir / "LIVE.OLI";
+    const char* paths[] = {list.c_str(), plot.c_str(), live_name.c_str()};
+    EXPECT_EQ(Replacing_Remove_Leftovers(paths, 3), 3);
+    for (const auto& name : left) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : foreign) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_TRUE(fs::is_directory(dir / "LIST.OLI.dir123"));
+    EXPECT_TRUE(fs::is_symlink(dir / "LIST.OLI.lnk456"));
+    std::fputs("live", live);
+    EXPECT_EQ(Replacing_Commit(live), 0);
+    EXPECT_EQ(Temp_Dir::Read(live_name), "live");
 }
