@@ -515,20 +515,24 @@ int Compute_Components(Joint_Record* joint, int side, Joint_Result* result, cons
 // beam the tension flange's dispersion b_eff,t,wc (6.2.6.3(3), eq. 6.16) on
 // that flange, at z = h - (t_f,t + t_f,c)/2; of a bolted one the effective
 // length of the column flange T-stub of the outermost tension row alone
-// (6.2.6.3(3) with 6.2.6.4), on that row at h_1.  The reach is then
-// a + (b_eff,t + b_eff,c)/2, a the distance between the centres; the sum
+// (6.2.6.3(3) with 6.2.6.4), on that row at h_1, but never beyond a free
+// column end e_1 above the row (the end row's patterns stop there).  The
+// reach is then a + (b_eff,t + b_eff,c)/2, a the distance between the
+// centres (with a free end: h_1 + min(b_eff,t/2, e_1) + b_eff,c/2); the sum
 // b_eff,c + b_eff,t leaves the web between the zones uncovered wherever they
 // lie apart.  HE 240 B with IPE 360 welded, a_f = 7 mm: b_eff = 12.7 + 19.8
 // + 5 (17 + 21) = 222.5 mm each, a = z = 347.3 mm, reach 569.8 mm (445.0 mm
 // the sum).  0 when a zone is not known (components 2, 3 or 4 not computed).
 struct Web_Plate_Reach {
     double a = 0.0, b_t = 0.0, b_c = 0.0, length = 0.0;
+    double e_1 = 0.0;  // free column end above the outermost row, 0: none
     bool bolted = false;
 };
 
 Web_Plate_Reach Column_Web_Plate_Reach(const Joint_Side& s, const Joint_Result_Side& rs) {
     Web_Plate_Reach r;
     r.b_c = rs.b_eff_c_wc;
+    int row = -1;
     if (s.connection_kind == kConnection_Welded) {
         const Steel_Profile& f = rs.beam.face_profile;
         r.a = f.d1 - (f.d4 + f.d6) / 2.0;
@@ -539,9 +543,14 @@ Web_Plate_Reach Column_Web_Plate_Reach(const Joint_Side& s, const Joint_Result_S
             if (rs.tension_bolts[i] <= 0 || rs.fc.l_eff[i] <= 0.001 || rs.h_r[i] <= r.a) continue;
             r.a = rs.h_r[i];
             r.b_t = rs.fc.l_eff[i];
+            row = i;
         }
     }
-    if (r.a > 0.1 && r.b_t > 0.1 && r.b_c > 0.1) r.length = r.a + (r.b_t + r.b_c) / 2.0;
+    if (!(r.a > 0.1 && r.b_t > 0.1 && r.b_c > 0.1)) return r;
+    // The free column end lies e_1 above the first row of the model.
+    const double above = r.b_t / 2.0;
+    if (row == 0 && rs.column_end_e1 > 0.1 && rs.column_end_e1 < above) r.e_1 = rs.column_end_e1;
+    r.length = r.a + (r.e_1 > 0.0 ? r.e_1 : above) + r.b_c / 2.0;
     return r;
 }
 
@@ -561,19 +570,23 @@ bool Column_Web_Plate_As_Built(const Joint_Connection& c, int side, const Joint_
     if (!given) plate->l = std::max(r.length, l_min);
     if (!file || (level < 1 && !fails)) return fails;
     const char* a = r.bolted ? "h╬\\1╬r"_cp : "z";
+    const char* formula = r.e_1 > 0.0 ? "h╬\\1╬r+e╬\\1╬r+b╬\\eff,c╬r/2"_cp
+                          : r.bolted  ? "h╬\\1╬r+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2"_cp
+                                      : "z+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2"_cp;
     if (given)
-        OLI_Printf(file,
-                   "%sStegblechlänge l╬\\s╬r = %.1lf mm %s erforderliche Länge %s+"
-                   "(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 = %.1lf mm"_cp,
-                   OLI_Line_Prefix, plate->l, Relation_Sign_Ge(plate->l, r.length), a, r.length);
+        OLI_Printf(
+            file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s erforderliche Länge %s = %.1lf mm"_cp,
+            OLI_Line_Prefix, plate->l, Relation_Sign_Ge(plate->l, r.length), formula, r.length);
     else
         OLI_Printf(file,
-                   "%serforderliche Länge des Stegblechs l╬\\s╬r = %s+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 "
-                   "= %.1lf mm %s min l╬\\s╬r = %.1lf mm"_cp,
-                   OLI_Line_Prefix, a, r.length, Relation_Sign_Ge(r.length, l_min), l_min);
-    if (level >= 2)
+                   "%serforderliche Länge des Stegblechs l╬\\s╬r = %s = %.1lf mm %s min l╬\\s╬r = "
+                   "%.1lf mm"_cp,
+                   OLI_Line_Prefix, formula, r.length, Relation_Sign_Ge(r.length, l_min), l_min);
+    if (level >= 2) {
         OLI_Printf(file, ",  %s = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm,  b╬\\eff,c╬r = %.1lf mm"_cp, a,
                    r.a, r.b_t, r.b_c);
+        if (r.e_1 > 0.0) OLI_Printf(file, ",  e╬\\1╬r = %.1lf mm"_cp, r.e_1);
+    }
     if (given)
         OLI_Printf(file, "  %s\n", fails ? Markup_Not_Ok() : Markup_Ok());
     else if (r.length < l_min)

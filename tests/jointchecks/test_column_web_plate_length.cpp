@@ -4,8 +4,11 @@
 // Figure 6.5), worked by hand.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "jd_test_paths.h"
+#include "joint/exchange_file.h"
 #include "jointchecks/calc_state.h"
 #include "jointchecks/compute_joint.h"
 #include "jointchecks/joint_fixture.h"
@@ -123,4 +126,76 @@ TEST(Column_Web_Plate_Length, Through_The_Effective_Widths_Of_Tension_And_Compre
         EXPECT_TRUE(Has(text, line + ",  z = 347.3 mm")) << text;
         EXPECT_TRUE(Has(text, std::string(k.fails ? Markup_Not_Ok() : Markup_Ok()))) << text;
     }
+}
+
+// The extended end plate of the 153-end-plate example (IPE 400 on HE 300 B,
+// S355; t_p 25, row 1 45 mm above the beam, bolt gauge w = 120 mm) with a web
+// plate of 11 mm (a_s 8 mm).  The tension zone is the column flange T-stub of
+// row 1 alone, centred on the row, h_1 = 45 + 400 - 13.5/2 = 438.25 mm from
+// the centre of compression: m = (120 - 11)/2 - 0.8 27 = 32.9 mm, e = (300 -
+// 120)/2 = 90 mm, l_eff = min(2 pi m, 4m + 1.25e) = min(206.72, 244.1) =
+// 206.72 mm (Table 6.4, inner row).  The compression zone b_eff,c,wc = t_fb
+// + 2 sqrt2 a_p + 5 (t_fc + s) + s_p = 13.5 + 22.63 + 230 + 38.69 = 304.82
+// mm (s_p = t_p + the 25 mm projection less sqrt2 a_p), centred on the lower
+// flange.  Reach 438.25 + (206.72 + 304.82)/2 = 694.0 mm.  With the column
+// ending e_1 = 60 mm above row 1, the row's end patterns give l_eff =
+// min(2 pi m, pi m + 2e_1, 4m + 1.25e, 2m + 0.625e + e_1) = min(206.72,
+// 223.4, 244.1, 182.05) = 182.05 mm, whose half (91.0 mm) would pass the
+// column end: the zone stops there, 438.25 + 60 + 152.41 = 650.7 mm.  A
+// plate given 650 mm on the continuous column fails.
+TEST(Column_Web_Plate_Length, Bolted_Row_Through_The_Column_Flange_T_Stub) {
+    setenv("DATA", JD_DATA_DIR, 1);
+    setenv("WRX_APPLICATION_NUMBER", "153", 1);
+    const std::string values =
+        ",  h╬\\1╬r = 438.2 mm,  b╬\\eff,t╬r = %s mm,  b╬\\eff,c╬r = 304.8 mm"_cp;
+    const struct {
+        double e_1, l_s;
+        const char *line, *b_t, *tail;
+        bool fails;
+    } cases[] = {
+        {0.0, 0.0,
+         "erforderliche Länge des Stegblechs l╬\\s╬r = h╬\\1╬r+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 = "
+         "694.0 mm > min l╬\\s╬r = 400.0 mm"_cp,
+         "206.7", "", false},
+        {60.0, 0.0,
+         "erforderliche Länge des Stegblechs l╬\\s╬r = h╬\\1╬r+e╬\\1╬r+b╬\\eff,c╬r/2 = 650.7 mm "
+         "> min l╬\\s╬r = 400.0 mm"_cp,
+         "182.1", ",  e╬\\1╬r = 60.0 mm"_cp, false},
+        {0.0, 650.0,
+         "Stegblechlänge l╬\\s╬r = 650.0 mm < erforderliche Länge "
+         "h╬\\1╬r+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 = 694.0 mm"_cp,
+         "206.7", "", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        Joint j;
+        Joint_Record calc{}, stage2{};
+        Face_Force_Block faces{};
+        Joint_Run_Context run{calc, stage2, faces};
+        const std::string input =
+            std::string(JD_SOURCE_DIR) + "/examples/153-end-plate/P001_01.INP";
+        ASSERT_EQ(Read_Input_File(input.c_str(), &j.r), 0);
+        j->further_settings = 1;  // keeps the column end and a given length
+        Joint_Connection& c = j->connection;
+        c.right.column_end_e1 = k.e_1;
+        c.column.web_plate_count = 1;
+        c.column.web_plate.t = 11.0;
+        c.column.web_plate.l = k.l_s;
+        Material_Copy(&c.column.profile.material, &c.column.web_plate.material);
+        c.column.web_plate_weld = 8.0;
+        j->print_options.result_level = 2;
+        Print_Capture out;
+        Compute_Joint_On(run, &j.r, out.file());
+        const std::string text = out.Text();
+        std::string line =
+            k.line + values + k.tail + "  " + std::string(k.fails ? Markup_Not_Ok() : Markup_Ok());
+        line.replace(line.find("%s"), 2, k.b_t);
+        EXPECT_TRUE(Has(text, line)) << text;
+        EXPECT_EQ(Has(text, "Fehler in den Abmessungen des Stegblechs"_cp), k.fails);
+        EXPECT_EQ(j->input_error, k.fails ? 1 : 0);
+        Joint_Release(&calc);
+        Joint_Release(&stage2);
+    }
+    unsetenv("DATA");
+    unsetenv("WRX_APPLICATION_NUMBER");
 }
