@@ -269,6 +269,47 @@ TEST(Joint_Checks, Verdict_Lists_Exceeded_Checks) {
     }
 }
 
+// Every utilisation the verdict reads reaches max U, also one that an
+// earlier step left in the side's block and no check of this run entered:
+// the c/t ratio of a face section (a section of a higher class than the
+// elastic check admits; its failure line names it for the beam and the
+// haunch as for the column) and the flange weld of component 4.  M_d = 90
+// kNm on M_j,Rd = 150 kNm: U_m = 0.600.
+TEST(Joint_Checks, Every_Utilisation_Of_The_Verdict_Reaches_Max_U) {
+    const struct {
+        const char* what;
+        void (*set)(Joint_Result_Side&);
+        double U;
+        const char* line;
+    } cases[] = {
+        {"beam c/t",
+         [](Joint_Result_Side& r) { r.face_beam.U_stress = 0.5, r.face_beam.U_ct = 1.2; }, 1.2,
+         "Versagen beim Nachweis des Trägerquerschnitts: U = 0.500,  U╬\\c/t╬r = 1.200"_cp},
+        {"haunch c/t",
+         [](Joint_Result_Side& r) { r.face_haunch.U_stress = 0.4, r.face_haunch.U_ct = 1.1; }, 1.1,
+         "Versagen beim Nachweis des Trägerquerschnitts am Anschnitt Voute-Träger: U = 0.400,  "
+         "U╬\\c/t╬r = 1.100"_cp},
+        {"column c/t",
+         [](Joint_Result_Side& r) { r.face_column.U_stress = 0.3, r.face_column.U_ct = 1.05; },
+         1.05, "Versagen beim Nachweis des Stützenquerschnitts: U = 0.300,  U╬\\c/t╬r = 1.050"_cp},
+        {"weld of component 4", [](Joint_Result_Side& r) { r.U_sb = 1.013; }, 1.013,
+         "Versagen beim Nachweis der Schweißnähte: U = 1.013"_cp},
+    };
+    for (const auto& k : cases) {
+        Checked s;
+        k.set(s.rs());
+        s.Forces(0.0, 90e6);
+        Print_Capture out;
+        EXPECT_EQ(s.Run(out.file()), 0) << k.what;
+        EXPECT_NEAR(s.rs().U_m, 0.6, 1e-12) << k.what;
+        EXPECT_DOUBLE_EQ(s.rs().U, k.U) << k.what;
+        EXPECT_DOUBLE_EQ(s.j->current->max_utilisation, k.U) << k.what;
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, Verdict("Maximale Ausnutzung: max U", k.U))) << k.what << text;
+        EXPECT_TRUE(Has(text, k.line)) << k.what << text;
+    }
+}
+
 // Errors win: a utilisation of -1.0 (no M_j,Rd) and one of 1.2 (the
 // separation layer) give max U = -1.0 and the error lines, not the failure
 // lines; -0.05 (from the separation layer) is an error as well, never
