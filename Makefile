@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BENCH_BUILD ?= build-release
 
 .PHONY: all deps configure build check check-sanitize check-sanitize-readers fuzz clean run-example \
-	examples bench bench-build bench-quick bench-oliview
+	examples bench bench-build bench-check bench-quick bench-oliview
 
 all: build
 
@@ -92,11 +92,18 @@ bench-build: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target jd_bench jointdesign annex_files profile_catalogues pictures
 
-bench: bench-build
+# Before the table: every row starts from the state of a fresh process (the
+# print lists of a combinations row and of a refresh row byte for byte
+# alone, after each other and after themselves).
+bench-check: bench-build
+	@DATA=$(abspath $(BENCH_BUILD))/data $(BENCH_BUILD)/bench/jd_bench . \
+		$(BENCH_BUILD)/bin/jointdesign --jd-check-rows
+
+bench: bench-check
 	@DATA=$(abspath $(BENCH_BUILD))/data $(BENCH_PIN) $(BENCH_BUILD)/bench/jd_bench . \
 		$(BENCH_BUILD)/bin/jointdesign $(BENCH_HONEST) $(BENCH_ARGS)
 
-bench-quick: bench-build
+bench-quick: bench-check
 	@DATA=$(abspath $(BENCH_BUILD))/data $(BENCH_BUILD)/bench/jd_bench . \
 		$(BENCH_BUILD)/bin/jointdesign $(BENCH_ARGS)
 

@@ -56,6 +56,7 @@
 #include "parts/steel_profile.h"
 #include "parts/steel_profile_values.h"
 #include "platform/wrx_files.h"
+#include "printlist/print_header.h"
 #include "sections/catalogue/profil_catalogue.h"
 
 namespace fs = std::filesystem;
@@ -416,6 +417,12 @@ const std::string& Rebuild(const Numbered_Text& n, std::string& out) {
     return out;
 }
 
+double Thread_Cpu_Seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 void BM_Limit(benchmark::State& state, std::string name) {
     // The bytes of a refresh of the example, made by a child process (this
     // process keeps no state of it).
@@ -429,10 +436,24 @@ void BM_Limit(benchmark::State& state, std::string name) {
         state.SkipWithError("the rebuilt bytes differ");
     const fs::path dir = work / (name + "-limit");
     fs::create_directories(dir);
+    // The two parts of the limit, each as this thread's CPU time: the
+    // formatting (the numbers and the literal pieces copied into one
+    // buffer) and the plain writes of the bytes into fresh files.
+    double format_s = 0.0, write_s = 0.0;
+    const fs::path list_file = dir / "P001_01.OLI", plot_file = dir / "P0010001.SPF";
     for (auto _ : state) {
-        Write_File(dir / "P001_01.OLI", Rebuild(list, a));
-        Write_File(dir / "P0010001.SPF", Rebuild(plot, b));
+        const double t0 = Thread_Cpu_Seconds();
+        Rebuild(list, a);
+        Rebuild(plot, b);
+        const double t1 = Thread_Cpu_Seconds();
+        Write_File(list_file, a);
+        Write_File(plot_file, b);
+        format_s += t1 - t0;
+        write_s += Thread_Cpu_Seconds() - t1;
     }
+    const double runs = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["format_ms"] = format_s / runs * 1e3;
+    state.counters["write_ms"] = write_s / runs * 1e3;
     state.counters["numbers"] = static_cast<double>(list.numbers.size() + plot.numbers.size());
     size_t fast = 0;
     for (const Numbered_Text* x : {&list, &plot})
@@ -484,6 +505,15 @@ void Two_Sided_Joint(Joint_Record* j, int n) {
     Joint_Check_Data(&c, 0, nullptr, 0, 0);
 }
 
+// The list is opened without the print-list header (no position, no
+// contents entry), but starts from the header's state: the heading numbering
+// and compact headings, bookmark and group depths, and the literature list
+// would else carry over from the row or iteration before (a refresh row
+// leaves "6." and compact headings, a combinations row its own counters).
+void List_Start_State(const Joint_Record& j) {
+    Print_List_Start_State(j.print_options.no_numbering);
+}
+
 void BM_Combinations(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const fs::path list = work / ("combinations-" + std::to_string(n) + ".OLI");
@@ -492,6 +522,7 @@ void BM_Combinations(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Cold_State();
+        List_Start_State(j);
         state.ResumeTiming();
         FILE* f = std::fopen(list.c_str(), "wb");
         Compute_Joint(&j, f);
@@ -518,20 +549,28 @@ long Resident_Kb() {
 // per_combination_kB).  The process is new (started from this program, not
 // forked from it), so it reuses no heap that earlier rows freed.  The time
 // reported is the child's CPU time.
+//
+// Most of the growth does not depend on n (the catalogues, the annex, the
+// sections, the print list's drawings and tables): the same child with one
+// combination measures that fixed part (fixed_MB, untimed), and
+// per_combination_kB is the growth beyond it over the further n - 1
+// combinations.
 void BM_Combination_Memory(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    double growth_kb = 0;
+    double growth_kb = 0, fixed_kb = 0;
     for (auto _ : state) {
         const double before = Children_Cpu_Seconds();
         growth_kb = Run_Child("memory", std::to_string(n));
         state.SetIterationTime(Children_Cpu_Seconds() - before);
-        if (!(growth_kb >= 0.0)) {
+        fixed_kb = Run_Child("memory", "1");
+        if (!(growth_kb >= 0.0) || !(fixed_kb >= 0.0)) {
             state.SkipWithError("the child computed nothing");
             break;
         }
     }
     state.counters["growth_MB"] = growth_kb / 1024.0;
-    state.counters["per_combination_kB"] = growth_kb / n;
+    state.counters["fixed_MB"] = fixed_kb / 1024.0;
+    state.counters["per_combination_kB"] = n > 1 ? (growth_kb - fixed_kb) / (n - 1) : 0.0;
 }
 
 // The child of BM_Combination_Memory.
@@ -540,6 +579,7 @@ int Child_Combination_Memory(int n, int fd) {
     const fs::path list = work / ("memory-" + std::to_string(n) + ".OLI");
     Joint_Record j{};
     Two_Sided_Joint(&j, n);
+    List_Start_State(j);
     FILE* f = std::fopen(list.c_str(), "wb");
     Compute_Joint(&j, f);
     if (f) std::fclose(f);
@@ -600,6 +640,70 @@ void BM_MNV_One_Side(benchmark::State& state) {
         benchmark::DoNotOptimize(MNV_Interaction_Solve(&c, 0, &work_rs));
     }
     Joint_Release(&j);
+}
+
+// ---- The rows' start state, checked ---------------------------------------------------
+
+// One iteration of refresh_in_process/<name> with its set-up and tear-down:
+// the print list it wrote.
+std::string Refresh_In_Process_Once(const std::string& name) {
+    const fs::path dir = Position_Folder(name, name + "-check");
+    Set_Position_Environment(dir, name);
+    const fs::path old = fs::current_path();
+    fs::current_path(dir);
+    char a0[] = "jointdesign", a1[] = "P001", a2[] = "0", a3[] = "1", a4[] = "1", a5[] = "-refresh";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
+    Cold_State();
+    const int code = Jointdesign_Main(6, argv);
+    Position_Tear_Down();
+    fs::current_path(old);
+    return code == kExit_Done ? Read_All(dir / "P001_01.OLI") : std::string();
+}
+
+// One iteration of combinations/n with its set-up: the print list it wrote.
+std::string Combinations_Once(int n) {
+    const fs::path list = work / ("check-combinations-" + std::to_string(n) + ".OLI");
+    Joint_Record j{};
+    Two_Sided_Joint(&j, n);
+    Cold_State();
+    List_Start_State(j);
+    FILE* f = std::fopen(list.c_str(), "wb");
+    Compute_Joint(&j, f);
+    if (f) std::fclose(f);
+    Joint_Release(&j);
+    return Read_All(list);
+}
+
+// jd_bench <source> <jointdesign> --jd-check-rows: every row starts from the
+// state its first run in a fresh process has.  The list of combinations/10
+// alone, after a refresh row and after itself, and the refresh's list
+// before and after it (and the example's pinned list) must be the same bytes.
+int Check_Row_State() {
+    const std::string name = "153-end-plate";
+    const std::string pinned = Read_All(fs::path(source_dir) / "examples" / name / "P001_01.OLI");
+    const std::string alone = Combinations_Once(10);
+    const std::string refresh_after_combinations = Refresh_In_Process_Once(name);
+    const std::string after_refresh = Combinations_Once(10);
+    const std::string after_itself = Combinations_Once(10);
+    const std::string refresh_after_refresh = Refresh_In_Process_Once(name);
+    struct Pair {
+        const char* what;
+        const std::string &a, &b;
+    };
+    const Pair pairs[] = {
+        {"combinations/10 after a refresh row", alone, after_refresh},
+        {"combinations/10 after itself", alone, after_itself},
+        {"refresh after combinations/10 against the pinned list", pinned,
+         refresh_after_combinations},
+        {"refresh after a refresh against the pinned list", pinned, refresh_after_refresh},
+    };
+    int faults = alone.empty() || pinned.empty() ? 1 : 0;
+    for (const Pair& p : pairs) {
+        const bool same = p.a == p.b;
+        std::printf("%-56s %s\n", p.what, same ? "byte-identical" : "DIFFERENT");
+        faults += same ? 0 : 1;
+    }
+    return faults == 0 ? 0 : 1;
 }
 
 // ---- Report --------------------------------------------------------------------------
@@ -673,6 +777,16 @@ int main(int argc, char** argv) {
         if (what == "memory") return Child_Combination_Memory(std::atoi(argv[5]), fd);
         return 2;
     }
+    if (argc == 4 && std::strcmp(argv[3], "--jd-check-rows") == 0) {
+        work = fs::temp_directory_path() / ("jd_bench.check." + std::to_string(getpid()));
+        fs::create_directories(work);
+        fs::current_path(work);
+        const int result = Check_Row_State();
+        std::error_code ec;
+        if (const char* keep = std::getenv("JD_BENCH_KEEP"); !keep || std::strcmp(keep, "1") != 0)
+            fs::remove_all(work, ec);
+        return result;
+    }
     std::error_code self_error;
     self_exe = fs::read_symlink("/proc/self/exe", self_error).string();
     work = fs::temp_directory_path() / ("jd_bench." + std::to_string(getpid()));
@@ -744,6 +858,11 @@ int main(int argc, char** argv) {
             "refresh/limit %5.2f in-process, %5.2f as a process\n",
             name.c_str(), in_process * 1e-6, process * 1e-6, limit * 1e-6, in_process / limit,
             start > 0.0 ? process / (limit + start) : 0.0);
+        const std::string key = "limit/" + name;
+        if (reporter.counters.count(key + ":format_ms"))
+            std::printf("  %-26s limit: formatting and copying %6.3f ms, the plain writes %6.3f ms\n",
+                        "", reporter.counters[key + ":format_ms"],
+                        reporter.counters[key + ":write_ms"]);
         const double first = t("first_call/" + name + "/manual_time");
         if (first > 0.0 && in_process > 0.0)
             std::printf("  %-26s first call of a fresh process %7.2f ms, %4.2f x a steady call\n",
@@ -761,9 +880,10 @@ int main(int argc, char** argv) {
                       m5 = "combination_memory/5000/iterations:1/manual_time";
     if (reporter.counters.count(m1 + ":growth_MB") && reporter.counters.count(m5 + ":growth_MB"))
         std::printf(
-            "Memory: peak growth %.1f MB for 1000 and %.1f MB for 5000 combinations, "
-            "%.1f kB per combination from 1000 to 5000\n",
+            "Memory: peak growth %.1f MB for 1000 and %.1f MB for 5000 combinations (%.1f MB "
+            "for one), %.1f kB per combination from 1000 to 5000\n",
             reporter.counters[m1 + ":growth_MB"], reporter.counters[m5 + ":growth_MB"],
+            reporter.counters[m1 + ":fixed_MB"],
             (reporter.counters[m5 + ":growth_MB"] - reporter.counters[m1 + ":growth_MB"]) * 1024.0 /
                 4000.0);
     const double one = t("combinations/1"), bare = t("combination_without_list");

@@ -16,6 +16,7 @@
 #include "platform/wrx_stdio.h"
 #include "printlist/markup.h"
 #include "printlist/oli_headings.h"
+#include "printlist/oli_lists.h"
 #include "printlist/oli_stream.h"
 
 namespace {
@@ -156,6 +157,16 @@ Version_Text_Reader Registered_Version_Text_Reader() {
     return Registered_Version_Reader;
 }
 
+void Print_List_Start_State(int numbering_suppressed) {
+    Oli_Heading_Config(0, 0, numbering_suppressed ? 3 : 1);
+    Oli_Set_Bookmark_Depth(6);
+    Oli_Set_Group_Depth(1);
+    // Nothing else clears them: a list would list the sources of the one
+    // before.
+    Oli_Literature_Clear();
+    Oli_Symbols_Clear();
+}
+
 FILE* Write_Print_List_Header(const char* position, const char* title, int skip_new_page,
                               double space_cm, int numbering_suppressed) {
     if (!Registered_Print_List_Name || !*Registered_Print_List_Name) return nullptr;
@@ -163,9 +174,7 @@ FILE* Write_Print_List_Header(const char* position, const char* title, int skip_
     FILE* file = Fopen_Base_Replacing(Registered_Print_List_Name);
     if (!file) return nullptr;
     WRX_Give_Output_Buffer(file);
-    Oli_Heading_Config(0, 0, numbering_suppressed ? 3 : 1);
-    Oli_Set_Bookmark_Depth(6);
-    Oli_Set_Group_Depth(1);
+    Print_List_Start_State(numbering_suppressed);
     if (!skip_new_page) OLI_Printf(file, "#NEWPAGE\n");
     OLI_End_Text(file);
     OLI_New_Text();

@@ -22,6 +22,13 @@ void Register_Version_Text_Reader(Version_Text_Reader reader);
 // The registered reader; none while the shell has registered none.
 Version_Text_Reader Registered_Version_Text_Reader();
 
+// The state every print list starts from, set by the header: the heading
+// numbering from "1." (unnumbered where numbering_suppressed), headings not
+// compact, the bookmark and group depths, and the literature and symbol
+// lists empty.  A computation that writes a list without the header (the
+// benchmark) sets it here, so that it prints what a refresh prints.
+void Print_List_Start_State(int numbering_suppressed);
+
 // Creates the print list and writes its header.  The open file, or none when
 // it cannot be created (Replacing_Last_Error of platform/replacing_output.h
 // says why).  space_cm is reserved below the contents entry.  The list is

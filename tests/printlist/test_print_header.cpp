@@ -13,6 +13,8 @@
 #include "platform/temp_dir.h"
 #include "print_file.h"
 #include "printlist/markup.h"
+#include "printlist/oli_headings.h"
+#include "printlist/oli_lists.h"
 #include "printlist/print_header.h"
 
 namespace {
@@ -89,6 +91,43 @@ TEST_F(Print_List_Test, ContentsEntryAndWithoutVersionFile) {
     Set_Base_Dir((dir_ / "missing" / "P001").c_str());
     EXPECT_EQ(Write_Print_List_Header("1", "x", 1, 6.0, 0), nullptr);
     EXPECT_EQ(Close_Print_List(nullptr), 0);
+}
+
+// Every list starts from the header's state, whatever was left before it:
+// its first numbered heading is "1.", and its literature list holds its own
+// sources only (nothing else clears that list).
+TEST_F(Print_List_Test, EveryListStartsFromTheHeadersState) {
+    auto list = [&] {
+        FILE* f = Write_Print_List_Header("12", "Stoß"_cp, 1, 6.0, 0);
+        EXPECT_NE(f, nullptr);
+        Oli_Heading(f, 1, "%s", "Nachweis");
+        Oli_Literature_Number("EN 1993-1-8");
+        Oli_Literature_List(f);
+        EXPECT_EQ(Close_Print_List(f), 0);
+        return Print_List();
+    };
+    const std::string first = list();
+    EXPECT_NE(first.find("\xCE@1. Nachweis"), std::string::npos) << first;
+    EXPECT_NE(first.find("[1] EN 1993-1-8"), std::string::npos) << first;
+    // What a computation without the header, or the list before, leaves.
+    Oli_Heading_Config(3, 1, 0);
+    Oli_Set_Heading_Counter(1, 5);
+    Oli_Set_Bookmark_Depth(2);
+    Oli_Set_Group_Depth(3);
+    Oli_Literature_Number("EN 1993-1-1");
+    EXPECT_EQ(list(), first);
+
+    Oli_Set_Heading_Counter(1, 475);
+    Oli_Literature_Number("EN 1990");
+    Print_List_Start_State(1);
+    EXPECT_EQ(Oli_Get_Heading_Counter(1), 0);
+    EXPECT_TRUE(Oli_Headings.compact);
+    EXPECT_TRUE(Oli_Headings.unnumbered);
+    EXPECT_EQ(Oli_Headings.bookmark_depth, 6);
+    EXPECT_EQ(Oli_Headings.group_depth, 1);
+    EXPECT_EQ(Oli_Literature_Number("EN 1993-1-8"), 1);
+    Print_List_Start_State(0);
+    EXPECT_FALSE(Oli_Headings.unnumbered);
 }
 
 TEST_F(Print_List_Test, CopyOfATextFile) {
