@@ -25,6 +25,7 @@
 #include "parts/material.h"
 #include "parts/profile_file.h"
 #include "parts/steel_profile.h"
+#include "parts/weld_seam.h"
 #include "platform/cp850.h"
 
 namespace {
@@ -121,6 +122,46 @@ void End_Plate(Joint_Record* j) {
     Loads_Alloc(&j->loads, 2, kLoads_Face_Plane);
     Load(j, 0, "LK1 Eigengewicht+Schnee", 0, 0.0, 185.0, 140.0);
     Load(j, 1, "LK2 Eigengewicht+Wind", 0, 25.0, 120.0, 95.0);
+}
+
+// Pitched roof beam IPE 330 (S235) rising at 12 degrees to an HE 300 B
+// column (S355), extended end plate 25 mm (S355, vertical, on the column
+// flange), three rows of M24 10.9; hogging moment at the face: the
+// compressed lower beam flange governs.
+void Inclined_End_Plate(Joint_Record* j) {
+    Uniform(j, kS355, kM24);
+    j->uniform_grade = 0;  // the beam of S235
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Beam_Column;
+    c.joint_side = kSide_Right;
+    Profile(&c.column.profile, kType_I, "HE300B", kS355);
+    Joint_Side& s = c.right;
+    s.connection_kind = kConnection_End_Plate;
+    Profile(&s.beam.profile, kType_I, "IPE330", kS235);
+    s.beam.beam_angle = s.beam.haunch_angle = 12.0;
+    s.end_plate.t = 25.0;
+    s.end_plate.b = 200.0;
+    Grade(&s.end_plate.material, kS355);
+    s.end_plate_top = 90.0;
+    s.end_plate_bottom = 25.0;
+    Bolts(&s, kM24);
+    s.edge_e2 = 45.0;  // gauge w = 110 mm, clear of the column's root radii
+    Rows(&s, 45.0, {100.0, 200.0}, 2, 1);
+    // Full-penetration butt welds at the flanges: fillet welds of the 8 mm
+    // the flange allows would not carry the inclined flanges' forces.
+    for (Weld_Seam* w : {&s.weld_flange_top, &s.weld_flange_bottom}) {
+        w->kind = kWeld_Butt;
+        w->full_penetration = 1;
+        w->a = 11.5;
+    }
+    s.weld_web.a = 4.0;
+    // The components with their results, so that the print list shows
+    // F_c,fb,Rd of the beam section and its share perpendicular to the face.
+    j->print_options.intermediate_results = 1;
+    j->print_options.result_level = 1;
+    j->print_options.sketches = 0;
+    Loads_Alloc(&j->loads, 1, kLoads_Face_Plane);
+    Load(j, 0, "LK1 Eigengewicht+Schnee", 0, 0.0, 160.0, 90.0);
 }
 
 // Floor beam IPE 300 welded all round to an HE 240 B column, S235.
@@ -293,6 +334,8 @@ const Example kExamples[] = {
     {"153-flange-angles", 153, "1.03", "Nebenträger an Stütze, Flanschwinkel"_cp, Flange_Angles},
     {"153-two-sided-web-plate", 153, "1.04", "Deckenträger beidseitig, Stegblech"_cp,
      Two_Sided_Web_Plate},
+    {"153-inclined-end-plate", 153, "1.05", "Dachträger geneigt an Stütze, Stirnblech"_cp,
+     Inclined_End_Plate},
     {"154-frame-corner-haunch", 154, "2.01", "Rahmenecke Halle, Voute", Frame_Corner},
     {"161-thermal-layer", 161, "3.01", "Balkonträger, thermische Trennschicht"_cp, Thermal_Layer},
     {"165-cover-plates", 165, "4.01", "Trägerstoß mit Laschen"_cp, Cover_Plates},

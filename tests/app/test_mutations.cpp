@@ -294,7 +294,7 @@ TEST(Mutations, EveryExampleWithEveryEditEndsInARefusalOrASoundPrintList) {
     std::vector<fs::path> positions;
     for (const auto& e : fs::directory_iterator(examples))
         if (fs::exists(e.path() / "P001_01.INP")) positions.push_back(e.path());
-    ASSERT_EQ(positions.size(), 7u);
+    ASSERT_EQ(positions.size(), 8u);
 
     // All mutants of one example run side by side.
     for (const fs::path& example : positions) {

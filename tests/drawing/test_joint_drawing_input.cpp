@@ -517,7 +517,7 @@ TEST_F(Joint_Drawing_Test, Example_Labels_Clear_Of_Marks_And_Window) {
     };
     for (const Case& k :
          {Case{"153-end-plate", 153, "IPE400"}, Case{"153-flange-angles", 153, "IPE300"},
-          Case{"165-cover-plates", 165, "IPE400"},
+          Case{"165-cover-plates", 165, "IPE400"}, Case{"153-inclined-end-plate", 153, "IPE330"},
           Case{"154-frame-corner-haunch", 154, "IPE360"}}) {
         SCOPED_TRACE(k.example);
         Application application{k.application};

@@ -219,9 +219,9 @@ class ViewerExamples : public Viewer_Test {
 };
 
 TEST_F(ViewerExamples, EveryExampleReadsRightAtBothSizes) {
-    const char* const examples[] = {"153-end-plate",     "153-flange-angles",
-                                    "153-welded",        "154-frame-corner-haunch",
-                                    "161-thermal-layer", "165-cover-plates"};
+    const char* const examples[] = {
+        "153-end-plate",           "153-flange-angles", "153-welded",      "153-inclined-end-plate",
+        "154-frame-corner-haunch", "161-thermal-layer", "165-cover-plates"};
     struct Size {
         int w, h;
     };
