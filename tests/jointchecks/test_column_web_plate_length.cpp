@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "annex/nad.h"
+#include "annex/registry.h"
 #include "jd_test_paths.h"
 #include "joint/exchange_file.h"
 #include "jointchecks/calc_state.h"
@@ -68,6 +70,22 @@ struct Welded_Web_Plate : Joint {
         Print_Capture out;
         Compute_Joint_On(run, &r, out.file());
         return out.Text();
+    }
+};
+
+// An example's input read with the catalogue and annex of the build; the
+// annex it loads is forgotten again, so later tests take the recommended
+// values as before.
+struct Example_Scope {
+    explicit Example_Scope(const char* application) {
+        setenv("DATA", JD_DATA_DIR, 1);
+        setenv("WRX_APPLICATION_NUMBER", application, 1);
+    }
+    ~Example_Scope() {
+        unsetenv("DATA");
+        unsetenv("WRX_APPLICATION_NUMBER");
+        NAD_Forget_State();
+        NAD_Registry_Forget_State();
     }
 };
 
@@ -144,8 +162,7 @@ TEST(Column_Web_Plate_Length, Through_The_Effective_Widths_Of_Tension_And_Compre
 // column end: the zone stops there, 438.25 + 60 + 152.41 = 650.7 mm.  A
 // plate given 650 mm on the continuous column fails.
 TEST(Column_Web_Plate_Length, Bolted_Row_Through_The_Column_Flange_T_Stub) {
-    setenv("DATA", JD_DATA_DIR, 1);
-    setenv("WRX_APPLICATION_NUMBER", "153", 1);
+    const Example_Scope example("153");
     const std::string values =
         ",  h╬\\1╬r = 438.2 mm,  b╬\\eff,t╬r = %s mm,  b╬\\eff,c╬r = 304.8 mm"_cp;
     const struct {
@@ -196,6 +213,4 @@ TEST(Column_Web_Plate_Length, Bolted_Row_Through_The_Column_Flange_T_Stub) {
         Joint_Release(&calc);
         Joint_Release(&stage2);
     }
-    unsetenv("DATA");
-    unsetenv("WRX_APPLICATION_NUMBER");
 }
