@@ -527,11 +527,23 @@ struct Web_Plate_Reach {
     double a = 0.0, b_t = 0.0, b_c = 0.0, length = 0.0;
     double e_1 = 0.0;  // free column end above the outermost row, 0: none
     bool bolted = false;
+    bool sum = false;  // frame corner, T-joint: b_eff,c + b_eff,t
 };
 
-Web_Plate_Reach Column_Web_Plate_Reach(const Joint_Side& s, const Joint_Result_Side& rs) {
+Web_Plate_Reach Column_Web_Plate_Reach(const Joint_Connection& c, int side,
+                                       const Joint_Result_Side& rs) {
+    const Joint_Side& s = Joint_Side_Of(c, side);
     Web_Plate_Reach r;
     r.b_c = rs.b_eff_c_wc;
+    if (c.joint_type != kJoint_Beam_Column) {
+        // A frame corner or T-joint ends the column at the beam: the zone
+        // above the tension flange is cut by the column's end, which this
+        // reading does not place; the sum of the widths stays the measure.
+        r.sum = true;
+        r.b_t = rs.b_eff_t_wc;
+        if (r.b_t > 0.1 && r.b_c > 0.1) r.length = r.b_c + r.b_t;
+        return r;
+    }
     int row = -1;
     if (s.connection_kind == kConnection_Welded) {
         const Steel_Profile& f = rs.beam.face_profile;
@@ -563,16 +575,17 @@ bool Column_Web_Plate_As_Built(const Joint_Connection& c, int side, const Joint_
                                double l_min, Plate* plate, FILE* file, int level) {
     int present = 0;
     Joint_Get_Side_Web_Plate(&c, side, rs.mirrored, &present, nullptr, nullptr, plate, 0);
-    const Web_Plate_Reach r = Column_Web_Plate_Reach(Joint_Side_Of(c, side), rs);
+    const Web_Plate_Reach r = Column_Web_Plate_Reach(c, side, rs);
     if (c.column.stiffeners > 0 || r.length <= 0.0) return false;
     const bool given = c.column.web_plate.l >= 0.1;
     const bool fails = given && plate->l < r.length - 0.05;
     if (!given) plate->l = std::max(r.length, l_min);
     if (!file || (level < 1 && !fails)) return fails;
     const char* a = r.bolted ? "h╬\\1╬r"_cp : "z";
-    const char* formula = r.e_1 > 0.0 ? "h╬\\1╬r+e╬\\1╬r+b╬\\eff,c╬r/2"_cp
-                          : r.bolted  ? "h╬\\1╬r+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2"_cp
-                                      : "z+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2"_cp;
+    const char* formula = r.sum         ? "b╬\\eff,c╬r+b╬\\eff,t╬r"_cp
+                          : r.e_1 > 0.0 ? "h╬\\1╬r+e╬\\1╬r+b╬\\eff,c╬r/2"_cp
+                          : r.bolted    ? "h╬\\1╬r+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2"_cp
+                                        : "z+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2"_cp;
     if (given)
         OLI_Printf(
             file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s erforderliche Länge %s = %.1lf mm"_cp,
@@ -582,7 +595,7 @@ bool Column_Web_Plate_As_Built(const Joint_Connection& c, int side, const Joint_
                    "%serforderliche Länge des Stegblechs l╬\\s╬r = %s = %.1lf mm %s min l╬\\s╬r = "
                    "%.1lf mm"_cp,
                    OLI_Line_Prefix, formula, r.length, Relation_Sign_Ge(r.length, l_min), l_min);
-    if (level >= 2) {
+    if (level >= 2 && !r.sum) {
         OLI_Printf(file, ",  %s = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm,  b╬\\eff,c╬r = %.1lf mm"_cp, a,
                    r.a, r.b_t, r.b_c);
         if (r.e_1 > 0.0) OLI_Printf(file, ",  e╬\\1╬r = %.1lf mm"_cp, r.e_1);
