@@ -163,6 +163,9 @@ TEST(Joint_Verdict, A_Failed_Check_Reaches_The_Maximum_On_Every_Path) {
 //    (EN 1993-1-5 5.1(2)).
 //  - The right beam at 10° (expert settings) with its deviation forces to be
 //    verified separately (directional method): V_b,t = N_b,t sin 10° != 0.
+//  - 1.3 times the moments: M_Ed = 143 kNm on the right's M_j,Rd = 137.72
+//    kNm (the column flange, 432.4 kN · 0.3185 m) is U = 1.038, passed
+//    within a final tolerance of 5 % only where no check is left open.
 TEST(Joint_Verdict, A_Check_Left_To_The_User_Makes_The_Proof_Incomplete) {
     const char* const kPanel =
         "Das Stützenstegfeld ist gesondert nachzuweisen (Schubfeldnachweis)."_cp;
@@ -183,6 +186,7 @@ TEST(Joint_Verdict, A_Check_Left_To_The_User_Makes_The_Proof_Incomplete) {
         int separately;  // deviation forces to be verified separately
         int bits;        // kSeparate_... expected
         const char* verdict;
+        double tolerance = 0.0;  // % of the final result
     } cases[] = {
         {"equal depths", 330.0, 1.0, 1, 0, 0, 0.0, 0.0, 0, 0, Markup_Check_Passed()},
         {"depths 24 mm apart", 354.0, 1.0, 1, 0, 0, 0.0, 0.0, 0, 0, Markup_Check_Passed()},
@@ -200,6 +204,10 @@ TEST(Joint_Verdict, A_Check_Left_To_The_User_Makes_The_Proof_Incomplete) {
         {"deviation forces separately", 330.0, 1.0, 1, 0, 0, 0.0, 10.0, 1,
          kSeparate_Deviation_Forces, Markup_Check_Incomplete()},
         {"deviation forces checked", 330.0, 1.0, 1, 0, 0, 0.0, 10.0, 0, 0, Markup_Check_Passed()},
+        {"equal depths, within the tolerance", 330.0, 1.3, 1, 0, 0, 0.0, 0.0, 0, 0,
+         Markup_Check_Passed(), 5.0},
+        {"depths 70 mm apart, within the tolerance", 400.0, 1.3, 1, 0, 0, 0.0, 0.0, 0,
+         kSeparate_Column_Web_Panel, Markup_Check_Incomplete(), 5.0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -219,15 +227,20 @@ TEST(Joint_Verdict, A_Check_Left_To_The_User_Makes_The_Proof_Incomplete) {
         c.right.beam.beam_angle = c.right.beam.haunch_angle = k.angle;
         if (k.angle > 0.0) j->further_settings = 1, j->no_weld_component = k.separately;
         j->print_options.result_level = k.level;
+        j->print_options.final_tolerance = k.tolerance;
         j.Set(0, 0.0, k.moment * 110e6, 120e3);
         j.Set(1, 0.0, k.moment * 44e6, 60e3);
         const std::string text = j.Compute();
         ASSERT_EQ(j->input_error, 0) << text;
         EXPECT_EQ(j->results[0].separate_checks, k.bits) << text;
+        if (k.tolerance > 0.0) {
+            EXPECT_NEAR(j->max_utilisation, 143.0 / 137.72, 0.0005);
+        }
         const size_t end = text.rfind("Endergebnis");
         ASSERT_NE(end, std::string::npos);
         const std::string result = text.substr(end);
         EXPECT_TRUE(Has(result, k.verdict)) << result;
+        EXPECT_EQ(Has(result, "Toleranz)"), k.tolerance > 0.0 && k.bits == 0) << result;
         EXPECT_EQ(Has(result, Markup_Check_Passed()),
                   k.bits == 0 && k.verdict == Markup_Check_Passed());
         const struct {
