@@ -366,6 +366,7 @@ double Joint_Draw_Plot(Joint_Record* joint, int side, void* /*reserved*/, double
     if (const int failed = Profile_Kinds_Fail(D))
         return Profile_Sketch_Instead(D, failed - 1, file);
 
+    D.R_fixed = scale > 0.001 ? 10.0 * scale : 0.0;
     Joint_Drawing_Measure(&D);
     if (D.W < 0.001 || D.H < 0.001) return 0.0;
     // The end views may turn a side's face profile into the connection

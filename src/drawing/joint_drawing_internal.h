@@ -39,6 +39,7 @@ struct Joint_Drawing {
     double x_R, Xr;
     int n, m;
     double w, R;       // paper cm per object mm, object mm per paper cm
+    double R_fixed;    // R of a scale fixed by the print options, known before measuring; 0
     int column_drawn;  // 1 + the side whose pass drew the column; 0 before
     char text[256];
 };

@@ -6,11 +6,18 @@
 // side for the elements of the elevation.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "components/joint_model/joint_geometry.h"
+#include "drawing/joint_drawing.h"
 #include "drawing/joint_drawing_internal.h"
 
 namespace {
+
+// Paper lengths of the labels at a fixed scale: the beam carrying its weld
+// labels and name, and one character of the small label text (size 7).
+constexpr double kLabelled_Beam_Cm = 2.6;
+constexpr double kLabel_Char_Cm = 0.15;
 
 double Beam_Angle(const Beam_Member& b) {
     return b.inclined ? b.beam_angle * kJD_Deg : 0.0;
@@ -177,6 +184,10 @@ void Measure_Side(Joint_Drawing* D, int s) {
     if (side.rib) l_b = std::max({l_b, side.rib_plate.b, side.rib_plate.l});
     if (c.has_tension_plate)
         l_b = std::max(l_b, c.tension_plate_length * std::cos(Beam_Angle(b)) - h_c);
+    // Text keeps its height on paper: at a small fixed scale the beam is
+    // drawn long enough to carry the weld labels at its end face and its
+    // name clear of them (2.6 cm on paper).
+    if (D->R_fixed > 0.0) l_b = std::max(l_b, kLabelled_Beam_Cm * D->R_fixed);
     D->l_b[s] = l_b;
 
     // Reach of the side's elevation from its face line.
@@ -235,6 +246,14 @@ void Measure_Side(Joint_Drawing* D, int s) {
     if (b.has_haunch && !Is_Variant(c, kJoint_Frame_Corner, 2) && c.joint_type != kJoint_T_Joint &&
         !(column && !b.stiffeners && b.haunch_length > 2.0 * h_c))
         gap *= 2.0;
+    // The fastener label under the side, 0.2 cm from the face line, ends
+    // 0.2 cm before the end view at a fixed scale too.
+    if (D->R_fixed > 0.0 && (D->side_arg == 0 || D->side_arg == 1)) {
+        char label[256];
+        Joint_Fastener_Label_Text(D->joint, s, label, sizeof label);
+        const double width = kLabel_Char_Cm * double(std::strlen(label)) * D->R_fixed;
+        gap = std::max(gap, 0.4 * D->R_fixed + width - reach);
+    }
     D->gap[s] = gap;
 
     D->view_width[s] = End_View_Width(c, side);

@@ -298,6 +298,35 @@ TEST_F(Joint_Drawing_Test, Haunched_Beam_Fits) {
     }
 }
 
+// Text keeps its height on paper: at a fixed 1:20 (R = 200) the beam (its
+// end plate welded with a = 8 at the flanges, a = 5 at the web) is
+// drawn 2.6 cm long at least, so that its name (right-aligned 0.2 cm short
+// of its far end, 0.16 cm a character) stands clear of the weld labels at
+// its end face, and the fastener label under the joint (0.15 cm a
+// character from x_f + 0.2 cm) ends 0.2 cm before the end view, whose
+// column strip (b = 280 mm, 1.4 cm wide) is centred under "Schnitt A-A".  The
+// codes carry paper centimetres.
+TEST_F(Joint_Drawing_Test, Labels_Apart_At_A_Small_Fixed_Scale) {
+    Joint_Side& s = j->connection.right;
+    s.weld_flange_top.a = s.weld_flange_bottom.a = 8.0;
+    s.weld_web.a = 5.0;
+    const Drawn d = Draw(&j.r, 0, 20.0);
+    ASSERT_DOUBLE_EQ(d.R, 200.0);
+    double weld_x = -1e100, name_x = 1e100, view_x = 1e100, label_end = -1e100;
+    for (const Code_Text& t : Texts_Of(First_Block(d.text))) {
+        const double n = double(t.text.size());
+        if (t.text.rfind("a", 0) == 0) weld_x = std::max(weld_x, t.x);
+        if (t.text == "HE280A" && t.x > 1.4) name_x = std::min(name_x, t.x - 0.16 * n);
+        if (t.text == "Schnitt A-A") view_x = t.x - 0.7;
+        if (t.text.find(",M") != std::string::npos) label_end = t.x + 0.15 * n;
+    }
+    ASSERT_LT(name_x, 1e100) << "the beam's name";
+    ASSERT_GT(weld_x, 0.0) << "the weld labels";
+    ASSERT_GT(label_end, -1e100) << "the fastener label";
+    EXPECT_GT(name_x, weld_x + 0.5) << "the beam's name clear of the weld labels";
+    EXPECT_LE(label_end + 0.2, view_x + 1e-6) << "the fastener label before the end view";
+}
+
 // Section markers point to the end views: "A" on the right side, "B" on the
 // left side of a two-sided joint, drawn with the right one or alone: the
 // report names one cut alike on every page (its part views "B - B" too).
