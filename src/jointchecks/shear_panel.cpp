@@ -352,9 +352,15 @@ void Print_Edge_Forces(const Panel_Context& k, const End_Forces& e1, const End_F
                    "%sAbmessungen des Knotenfelds: l╬\\b╬r = %.1lf mm,  l╬\\t╬r = %.1lf mm,  "
                    "l╬\\l╬r = %.1lf mm,  l╬\\r╬r = %.1lf mm\n"_cp,
                    Pre(), l_b, l_t, l_l, l_r);
-        if (!k.both_sides && end_plate)
-            OLI_Printf(f, "%sgeschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r' = %.1lf mm\n"_cp, Pre(),
-                       l_r);
+        if (!k.both_sides && end_plate) {
+            // z_eq' where l_r is the equivalent lever arm (or its
+            // approximation), else the z it is.
+            const Lever_Arm_Kind kind = Lever_Arm_Kind_Of(k.c, k.side, k.rs);
+            const char* z = kind == Lever_Arm_Kind::Equivalent       ? "z╬\\eq╬r'"_cp
+                            : kind == Lever_Arm_Kind::Flange_Centres ? "z╬\\b╬r"_cp
+                                                                     : "z";
+            OLI_Printf(f, "%sgeschraubter Anschluss: l╬\\r╬r = %s = %.1lf mm\n"_cp, Pre(), z, l_r);
+        }
     }
 }
 

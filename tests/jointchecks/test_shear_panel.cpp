@@ -116,6 +116,29 @@ TEST(Shear_Panel, Print_List_Derivation) {
     EXPECT_TRUE(Has(text, "nicht ok"));
 }
 
+// A one-sided end plate takes for the panel's right edge the lever arm of
+// its rows and names it as it is: two tension rows, the first in the
+// overhang, z of EN 1993-1-8 Figure 6.15(c) = 270 + 80 - (90/2 + 40) - 13/2
+// = 258.5 mm; three tension rows the approximation with two, z_eq'.
+TEST(Shear_Panel, End_Plate_Edge_Names_Its_Lever_Arm) {
+    for (int rows : {2, 3}) {
+        Welded_Panel j;
+        j->connection.right.connection_kind = kConnection_End_Plate;
+        Joint_Result_Side& s = j.Side(0);
+        s.plate_projection_tension = 80.0;
+        s.end_tension = 40.0;
+        s.row_pitch[0] = 90.0;
+        s.row_pitch[1] = 170.0;
+        s.tension_rows = rows;
+        Print_Capture out;
+        j.Check(out.file(), 2);
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, rows == 2 ? "geschraubter Anschluss: l╬\\r╬r = z = 258.5 mm\n"_cp
+                                        : "geschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r' = "_cp))
+            << rows << text;
+    }
+}
+
 // Panels that cannot be checked: result 1 with "kein Nachweis möglich" and
 // U_sw untouched (an edge without stiffener section still has its shear
 // check); diagonal stiffeners and a splice without a haunch are no failure.

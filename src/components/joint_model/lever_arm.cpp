@@ -234,15 +234,27 @@ double Joint_Lever_Arm_By_Type(const Joint_Connection* c, int side, const Joint_
     return z;
 }
 
-const char* Lever_Arm_Name(const Joint_Connection* c, int side, const Joint_Result_Side* rs) {
-    if (!c || !rs) return "";
+Lever_Arm_Kind Lever_Arm_Kind_Of(const Joint_Connection* c, int side, const Joint_Result_Side* rs) {
+    if (!c || !rs) return Lever_Arm_Kind::Plain;
     const Joint_Side& s = Joint_Side_Of(*c, side);
-    if (s.connection_kind != kConnection_End_Plate) return "";
+    if (s.connection_kind != kConnection_End_Plate) return Lever_Arm_Kind::Plain;
     // The cases of Joint_Lever_Arm_By_Type, in its order.
     const int n = Lever_Arm_Tension_Rows(c, rs);
-    if (rs->load_case == 1 || n <= 0) return " = z╬\\b╬r"_cp;
-    if (n == 1 || (n == 2 && rs->plate_projection_tension > rs->end_tension)) return "";
-    return " = z╬\\eq╬r"_cp;
+    if (rs->load_case == 1 || n <= 0) return Lever_Arm_Kind::Flange_Centres;
+    if (n == 1 || (n == 2 && rs->plate_projection_tension > rs->end_tension))
+        return Lever_Arm_Kind::Plain;
+    return Lever_Arm_Kind::Equivalent;
+}
+
+const char* Lever_Arm_Name(const Joint_Connection* c, int side, const Joint_Result_Side* rs) {
+    switch (Lever_Arm_Kind_Of(c, side, rs)) {
+        case Lever_Arm_Kind::Flange_Centres:
+            return " = z╬\\b╬r"_cp;
+        case Lever_Arm_Kind::Equivalent:
+            return " = z╬\\eq╬r"_cp;
+        default:
+            return "";
+    }
 }
 
 double Equivalent_Lever_Arm(const Joint_Connection* c, int side, const Joint_Result_Side* rs,

@@ -40,13 +40,16 @@ double Bolt_Rows_Centroid(const Joint_Connection* c, int side, const Joint_Resul
 double Joint_Lever_Arm_By_Type(const Joint_Connection* c, int side, const Joint_Result_Side* rs,
                                double* z_t, double* z_c, FILE* file, int level);
 
-// The name of the lever arm Joint_Lever_Arm_By_Type gives a bolted side, as
-// a print line follows "z" with it: " = z_eq" for the equivalent lever arm
-// of several tension rows (EN 1993-1-8 6.3.3.1) or its approximation, " =
-// z_b" for the distance of the flange centres; "" for the z of one tension
-// row, of the two tension rows of an extended end plate (Figure 6.15(c):
-// midway between them) and of flange cleats, which are neither.  "" for a
-// welded side and without a result side.
+// What the lever arm Joint_Lever_Arm_By_Type gives a side is: the
+// equivalent lever arm of several tension rows (EN 1993-1-8 6.3.3.1) or its
+// approximation, the distance of the flange centres (an end plate in
+// compression or without tension rows), or a plain z: of one tension row,
+// of the two tension rows of an extended end plate (Figure 6.15(c),
+// midway between them), of flange cleats, of a welded side, and without a
+// result side.
+enum class Lever_Arm_Kind { Plain, Flange_Centres, Equivalent };
+Lever_Arm_Kind Lever_Arm_Kind_Of(const Joint_Connection* c, int side, const Joint_Result_Side* rs);
+// Its name as a print line follows "z" with it: " = z_eq", " = z_b" or "".
 const char* Lever_Arm_Name(const Joint_Connection* c, int side, const Joint_Result_Side* rs);
 
 // z_eq = sum(k_eff,r h_r²) / sum(k_eff,r h_r) over the tension rows; 0 for
