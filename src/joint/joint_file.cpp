@@ -111,13 +111,16 @@ class Item_Reader {
     // The part of the file now read ("Stütze", "Anschluss rechts", ...).
     void Part_Name(const char* part) { part_ = part; }
     // A flag, choice or count: [lo, hi], by default 0..9.
+    // A file of today's versions is read line by line: a line that ends
+    // before one of its values or holds one more is refused where it stands.
+    bool lines = false;
     void Int(int& value, const char* field, int lo = 0, int hi = 9) {
-        if (failed_) return;
+        if (!In_Line(field)) return;
         const std::string name = Name(field);
         if (Read_Bounded_Int(file_, &value, lo, hi, kSection, name.c_str())) failed_ = true;
     }
     void Real(double& value, const char* field) {
-        if (failed_) return;
+        if (!In_Line(field)) return;
         const std::string name = Name(field);
         if (Read_Finite_Real(file_, &value, kSection, name.c_str())) failed_ = true;
     }
@@ -134,7 +137,12 @@ class Item_Reader {
     void Take(T& field, const U& value) {
         if (!failed_) field = value;
     }
-    void Line() {}
+    void Line() {
+        if (!failed_ && lines && mid_line_ &&
+            Read_Line_End(file_, kSection, Name(last_field_.c_str()).c_str()))
+            failed_ = true;
+        mid_line_ = false;
+    }
     void Space() {}
     void Part(Plate& p, const char* field) { Nested(Plate_Read, p, field); }
     void Part(Steel_Profile& p, const char* field) { Nested(Read_Profile, p, field); }
@@ -142,6 +150,7 @@ class Item_Reader {
     void Part(Weld_Seam& s, const char* field) { Nested(Weld_Seam_Read, s, field); }
     void Part(Splice_Plate_Set& s, const char* field, int version) {
         if (!failed_) Said(Splice_Plate_Set_Read(file_, &s, version), field);
+        mid_line_ = false;
     }
     void Part(Safety_Factors& f, const char* field) { Nested(Safety_Factors_Read, f, field); }
     void Part(Material& m, const char* field) { Nested(Material_Read, m, field); }
@@ -149,9 +158,20 @@ class Item_Reader {
     void Part(Joint_Loads& l, const char* field) { Nested(Loads_Read, l, field); }
 
   private:
+    // Before the value `field`: false once the read has failed or when its
+    // line has ended before it (said); the value then counts as read.
+    bool In_Line(const char* field) {
+        if (failed_) return false;
+        if (lines && mid_line_ && Read_Value_In_Line(file_, kSection, Name(field).c_str()))
+            failed_ = true;
+        mid_line_ = true;
+        last_field_ = field ? field : "";
+        return !failed_;
+    }
     template <class T>
     void Nested(int (*read)(FILE*, T*), T& part, const char* field) {
         if (!failed_) Said(read(file_, &part), field);
+        mid_line_ = false;  // a part ends its own lines
     }
     // A nested record's reader has said its own fault; where it sits is said here.
     void Said(int result, const char* field) {
@@ -166,6 +186,8 @@ class Item_Reader {
     FILE* file_;
     const char* part_ = "Dateikopf";
     bool failed_ = false;
+    bool mid_line_ = false;
+    std::string last_field_;
 };
 
 // Values of older files that steer their conversions: the head-plate
@@ -885,6 +907,7 @@ int Read_Record(FILE* file, Joint_Record* j) {
         return Section_Read_Fault(kSection, what);
     }
 
+    r.lines = rv == kJoint_File_Version;
     Head_Items(r, *j);
     r.application = CurOb_Application_Number();
     int v = 0;
@@ -893,6 +916,7 @@ int Read_Record(FILE* file, Joint_Record* j) {
     Joint_Connection& c = j->connection;
     Joint_Connection_Init(&c);
     Old_Markers m;
+    r.lines = rv == kJoint_File_Version && v == kJoint_Block_Version;
     Block_Items(r, *j, int(rv), v, m);
     if (!r.Ok()) return 1;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "annex/nad.h"
 #include "platform/cp850.h"
@@ -387,6 +388,12 @@ constexpr Record_Text kText{
     [](auto& io, auto& m) {
         io.Int("grade", m.grade, -1, 999);
         io.Int("user_defined", m.user_defined, 0, 1);
+        // A grade of the table's strengths must be one of its rows: the
+        // carbon steels 0..25, the stainless steels 26..30.
+        if (!m.user_defined && (m.grade < -1 || m.grade > kMaterial_Last_Steel_Grade))
+            io.Check(false, ("grade = " + std::to_string(m.grade) +
+                             ": keine Stahlgüte der Tabelle (0 bis 30)"_cp)
+                                .c_str());
         double f_y0 = 0.0, f_u0 = 0.0;
         io.Dropped("f_y f_u", f_y0, f_u0);
         const bool given = !io.Compares() || m.user_defined;

@@ -10,9 +10,10 @@
 
 #include <cstdio>
 
-inline constexpr int kMaterial_Name_Size = 26;     // 25 characters and the end
-inline constexpr int kMaterial_Table_Grades = 26;  // 0..25 carbon steels
-inline constexpr int kMaterial_Last_Grade = 30;    // 26..30 stainless steels
+inline constexpr int kMaterial_Name_Size = 26;         // 25 characters and the end
+inline constexpr int kMaterial_Table_Grades = 26;      // 0..25 carbon steels
+inline constexpr int kMaterial_Last_Steel_Grade = 30;  // 26..30 stainless, strengths as given
+inline constexpr int kMaterial_Last_Grade = 30;        // 26..30 stainless steels
 inline constexpr int kMaterial_File_Version = 2;
 
 struct Material {

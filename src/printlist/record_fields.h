@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -123,10 +124,13 @@ class Field_Writer : public Field_Items<Field_Writer> {
     bool ok_ = true;
 };
 
+// With `lines` (a text of today's version, laid out by today's writer) the
+// reader holds every line to its values: a line that ends before one of
+// them or holds one more is refused where it stands.
 class Field_Reader {
   public:
-    Field_Reader(FILE* file, int version, const char* section)
-        : file_(file), version_(version), section_(section) {}
+    Field_Reader(FILE* file, int version, const char* section, bool lines = false)
+        : file_(file), version_(version), section_(section), lines_(lines) {}
     bool Ok() const { return ok_; }
     int Version() const { return version_; }
 
@@ -149,16 +153,18 @@ class Field_Reader {
     template <class... T>
     void Line(const char* names, T&... values) {
         Items(names, values...);
+        Line();
     }
     // out_of_range: said instead of the range when the value lies outside.
     void Int(const char* name, int& value, int lo, int hi, const char* out_of_range = nullptr) {
-        if (ok_) Step(Read_Bounded_Int(file_, &value, lo, hi, section_, name, out_of_range));
+        if (In_Line(name))
+            Step(Read_Bounded_Int(file_, &value, lo, hi, section_, name, out_of_range));
     }
     void Real(const char* name, double& value) {
-        if (ok_) Step(Read_Finite_Real(file_, &value, section_, name));
+        if (In_Line(name)) Step(Read_Finite_Real(file_, &value, section_, name));
     }
     void Count(int& value, int max) {
-        if (ok_) Step(Read_Section_Count(file_, &value, max, section_));
+        if (In_Line("Anzahl")) Step(Read_Section_Count(file_, &value, max, section_));
     }
     template <class T>
     void Fixed(const char* name, T) {
@@ -170,23 +176,42 @@ class Field_Reader {
         Items(names, values...);
     }
     template <int N>
-    void Word(const char*, char (&text)[N]) {
-        if (!ok_) return;
+    void Word(const char* name, char (&text)[N]) {
+        if (!In_Line(name)) return;
         char word[N] = {};
         if (!Read_Word(file_, word, N)) {
             Step(Section_Short_Read(section_));
             return;
         }
+        if (lines_) {  // a longer word is cut at its field: its rest is no value of the line
+            int c = std::fgetc(file_);
+            while (c != EOF && !std::isspace(c)) c = std::fgetc(file_);
+            if (c != EOF) std::ungetc(c, file_);
+        }
         Tilde_To_Blanks(word);
         std::memcpy(text, word, N);
     }
-    void Line() {}
+    void Line() {
+        if (ok_ && lines_ && mid_line_) Step(Read_Line_End(file_, section_, last_));
+        mid_line_ = false;
+    }
     template <class P>
     void Part(P& part) {
         if (ok_) Step(Part_Read(file_, part));
+        mid_line_ = false;  // the part ends its own lines
     }
 
   private:
+    // Before the value `name`: false once the read has failed, or when the
+    // value's line has ended before it (said).  The value is then counted
+    // as read in its line.
+    bool In_Line(const char* name) {
+        if (!ok_) return false;
+        if (lines_ && mid_line_) Step(Read_Value_In_Line(file_, section_, name));
+        mid_line_ = true;
+        std::snprintf(last_, sizeof last_, "%s", name ? name : "");
+        return ok_;
+    }
     // The next name of names, which then points past it.
     const char* Name(const char*& names) {
         int n = 0;
@@ -207,7 +232,10 @@ class Field_Reader {
     FILE* file_;
     int version_;
     const char* section_;
+    bool lines_;
+    bool mid_line_ = false;
     char name_[32] = {};
+    char last_[32] = {};
     bool ok_ = true;
 };
 
@@ -313,7 +341,7 @@ struct Record_Text {
             int read_version = 0;
             if (!Read_Section_Version(f, version, 0, section, &read_version)) return 1;
             if (read_version >= first_version) {
-                Field_Reader io(f, read_version, section);
+                Field_Reader io(f, read_version, section, read_version == version);
                 fields(io, *into);
                 if (!io.Ok()) return 1;
             }

@@ -152,6 +152,50 @@ int Check_Read_Ints(const char* section, std::initializer_list<Read_Int_Field> f
     return 0;
 }
 
+namespace {
+
+// A number ends at a blank, a line end or the file's end: what follows it
+// else belongs to it and is said with its field, not with the next one
+// ("2.5" in an integer field, "2,5" with a decimal comma).
+int Number_Ends(FILE* file, const char* section, const char* field, bool integer) {
+    const int c = std::fgetc(file);
+    if (c == EOF) return 0;
+    std::ungetc(c, file);
+    if (std::isspace(c)) return 0;
+    const char* what = "unvollständig oder fehlerhaft"_cp;
+    if (c == ',')
+        what = integer ? "keine ganze Zahl (Dezimalkomma)" : "Dezimalkomma statt Dezimalpunkt";
+    else if (integer && (c == '.' || c == 'e' || c == 'E'))
+        what = "keine ganze Zahl";
+    const std::string text = std::string(field ? field : "") + ": " + what;
+    return Section_Read_Fault(section, text.c_str());
+}
+
+}  // namespace
+
+int Read_Value_In_Line(FILE* file, const char* section, const char* field) {
+    if (!file) return 0;
+    int c = std::fgetc(file);
+    while (c == ' ' || c == '\t' || c == '\r') c = std::fgetc(file);
+    if (c == EOF) return 0;  // a cut file: the value's read says so
+    std::ungetc(c, file);
+    if (c != '\n') return 0;
+    const std::string text =
+        std::string(field ? field : "") + ": die Zeile endet vor diesem Wert (ein Wert zu wenig)";
+    return Section_Read_Fault(section, text.c_str());
+}
+
+int Read_Line_End(FILE* file, const char* section, const char* field) {
+    if (!file) return 0;
+    int c = std::fgetc(file);
+    while (c == ' ' || c == '\t' || c == '\r') c = std::fgetc(file);
+    if (c == '\n' || c == EOF) return 0;
+    std::ungetc(c, file);
+    const std::string text = std::string(field ? field : "") +
+                             ": danach steht noch ein Wert (ein Wert zu viel in der Zeile)";
+    return Section_Read_Fault(section, text.c_str());
+}
+
 int Read_Finite_Real(FILE* file, double* value, const char* section, const char* field) {
     double v = 0.0;
     if (!file || !value || Fast_Scan_Double(file, &v) != 1) {
@@ -160,6 +204,7 @@ int Read_Finite_Real(FILE* file, double* value, const char* section, const char*
         return Section_Read_Fault(section, what.c_str());
     }
     if (Check_Read_Reals(section, {{field, v}})) return 1;
+    if (Number_Ends(file, section, field, false)) return 1;
     *value = v;
     return 0;
 }
@@ -172,6 +217,7 @@ int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section
             std::string(field ? field : "") + ": " + "unvollständig oder fehlerhaft"_cp;
         return Section_Read_Fault(section, what.c_str());
     }
+    if (Number_Ends(file, section, field, true)) return 1;
     if (out_of_range && (v < lo || v > hi)) return Section_Read_Fault(section, out_of_range);
     if (Check_Read_Ints(section, {{field, v, lo, hi}})) return 1;
     *value = static_cast<int>(v);

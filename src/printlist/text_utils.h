@@ -49,13 +49,24 @@ struct Read_Int_Field {
 [[nodiscard]] int Check_Read_Ints(const char* section,
                                   std::initializer_list<Read_Int_Field> fields);
 // One number read by fscanf and checked as above: 1 when it is missing
-// (said as a short read naming the field), not finite or outside lo..hi.
+// (said as a short read naming the field), not finite or outside lo..hi,
+// or when it is not ended by a blank, a line end or the file's end (a real
+// in an integer field, a decimal comma: said with this field).
 // The integer is read wide, so a number beyond int is refused, not wrapped;
 // outside lo..hi with out_of_range set, that text is said instead.
 [[nodiscard]] int Read_Finite_Real(FILE* file, double* value, const char* section,
                                    const char* field);
 [[nodiscard]] int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section,
                                    const char* field, const char* out_of_range = nullptr);
+// Line-wise reading of a text whose lines hold a fixed set of values.
+// Read_Value_In_Line, before a value that is not the first of its line: 1
+// after the fault is said ("<field>: die Zeile endet vor diesem Wert")
+// when the line ends first.  Read_Line_End, after the last value of a
+// line (`field`): the line end is taken; 1 after the fault is said when
+// the line holds more ("<field>: danach steht noch ein Wert").  Blanks, tabs and carriage returns
+// are skipped.
+[[nodiscard]] int Read_Value_In_Line(FILE* file, const char* section, const char* field);
+[[nodiscard]] int Read_Line_End(FILE* file, const char* section, const char* field);
 // A count of a record's text, refused (1) when it does not scan or lies
 // outside 0..max, the size of the array it indexes; a count out of range is
 // said ("Lesefehler: <section>: Anzahl ...").

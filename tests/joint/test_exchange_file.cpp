@@ -113,13 +113,14 @@ TEST_F(Exchange_File, Input_File_Missing_Unreadable_And_In_The_Refresh_Run) {
     int refresh = 1;
     Register_Refresh_Mode(&refresh);
     {
-        // No message box; the read fault names the part and field.
+        // No message box; the read fault names the part, the field and
+        // the line that is one value short.
         Message_Capture messages;
         j->connection.right.row_count = 9;
         EXPECT_EQ(Read_Input_File(bad.c_str(), &j.r), 1);
         EXPECT_EQ(messages.Text(),
-                  "Lesefehler: Anschlussdaten: Dateikopf: uniform_grade: unvollständig oder "
-                  "fehlerhaft (Zeile 3)\n");
+                  "Lesefehler: Anschlussdaten: Dateikopf: uniform_grade: die Zeile endet vor "
+                  "diesem Wert (ein Wert zu wenig) (Zeile 2)\n");
         EXPECT_EQ(kRefresh_Unreadable_Exit_Code, 0);
     }
     Register_Refresh_Mode(nullptr);

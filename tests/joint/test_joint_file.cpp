@@ -756,10 +756,10 @@ std::string With_Line(const std::string& text, int n, const char* line) {
 }  // namespace
 
 // In the refresh run no message box opens: the read fault alone tells what
-// stopped the reading and where.  A missing pitch line shifts every later
-// value: the thread switch and the packing plate's version are read as the
-// two pitches, and the reader stops two lines further on, where the packing
-// plate's version should stand (its thickness "0.000000" is none).
+// stopped the reading and where.  A file of today's versions is read line
+// by line: with the pitch line left out, the line of the thread switch
+// takes its place and ends before the second pitch, which is named with
+// that line.
 TEST(Joint_File, Read_Faults_Name_The_Line_Where_Reading_Stopped) {
     Application app(153);
     Joint j;
@@ -782,7 +782,8 @@ TEST(Joint_File, Read_Faults_Name_The_Line_Where_Reading_Stopped) {
          "ist mit einer neueren Programmversion geschrieben (Zeile " +
              std::to_string(block) + ")\n"},
         {"the pitch line left out", With_Line(text, pitches, ""),
-         "(Zeile " + std::to_string(pitches + 2) + ")\n"},
+         "Anschluss rechts: pitches: die Zeile endet vor diesem Wert (ein Wert zu wenig) (Zeile " +
+             std::to_string(pitches) + ")\n"},
         {"cut after the pitches", text.substr(0, text.find('\n', text.find(" 90.000000 170")) + 1),
          "(Zeile " + std::to_string(pitches + 1) + ")\n"},
     };
@@ -835,4 +836,65 @@ TEST(Joint_File, Bolt_Size_Against_Its_Dimensions_Is_Noted) {
         read->uniform_bolt.size = kBolt_M27;  // changed since: the note is gone
         EXPECT_TRUE(Joint_Read_Bolt_Notes(&read.r).empty());
     }
+}
+
+// Read faults of a hand-edited file named where they stand (the fixture's
+// n-th value is n + 0.25): a line one value short, a line one value long,
+// a real in an integer field and a decimal comma name their own field and
+// line, not the next value's; a steel grade outside the grade table (the
+// carbon steels 0 to 25, the stainless 26 to 30) is refused unless the
+// material's strengths are the user's.
+TEST(Joint_File, Hand_Edit_Faults_Are_Named_Where_They_Stand) {
+    Application app(153);
+    std::ifstream in(JD_SOURCE_DIR "/tests/joint/data/every_field.INP", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const int plate = Line_Of(text, " 382.250000 383.250000 384.250000");
+    const int side = Line_Of(text,
+                             " 440.250000 441.250000 442.250000 443.250000 2 445.250000 446.250000 "
+                             "447.250000 2 2 450.250000 451.250000 2 2 4");
+    ASSERT_GT(plate, 0);
+    ASSERT_GT(side, 0);
+    auto edit = [&](const std::string& from, const std::string& to) {
+        std::string t = text;
+        const size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? t : t.replace(at, from.size(), to);
+    };
+    const std::string at_side = " (Zeile " + std::to_string(side) + ")";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string said;
+        int result;
+    } cases[] = {
+        {"plate line one short", edit(" 383.250000 384.250000\n", " 383.250000\n"),
+         "Lesefehler: Blechdaten: l: die Zeile endet vor diesem Wert (ein Wert zu wenig) (Zeile " +
+             std::to_string(plate) + ")\nLesefehler: Anschlussdaten: Anschluss rechts: end_plate",
+         1},
+        {"side line one long", edit(" 2 2 4\n", " 2 2 4 5\n"),
+         "Anschluss rechts: row_count: danach steht noch ein Wert (ein Wert zu viel in der "
+         "Zeile)" +
+             at_side,
+         1},
+        {"real in an integer field", edit(" 443.250000 2 445", " 443.250000 2.5 445"),
+         "Anschluss rechts: tension_rows_top: keine ganze Zahl" + at_side, 1},
+        {"decimal comma", edit(" 445.250000 ", " 445,250000 "),
+         "Anschluss rechts: edge_e2: Dezimalkomma statt Dezimalpunkt" + at_side, 1},
+        {"grade 40", edit("\n 119 1 ", "\n 40 0 "),
+         "Materialdaten: grade = 40: keine Stahlgüte der Tabelle (0 bis 30) (Zeile 7)", 1},
+        {"grade 30, stainless", edit("\n 119 1 ", "\n 30 0 "), "", 0},
+    };
+    int refresh = 1;
+    Register_Refresh_Mode(&refresh);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Message_Capture messages;
+        Joint read;
+        EXPECT_EQ(Read(c.text, &read.r), c.result);
+        const std::string said = messages.Text();  // the window shows UTF-8
+        if (c.result) {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        }
+    }
+    Register_Refresh_Mode(nullptr);
 }

@@ -91,6 +91,15 @@ TEST(TextUtils, ValuesAreReadFiniteAndInsideTheirRanges) {
         {" -99999999999999999999", true, false, "liegt nicht zwischen 0 und 9"},
         {" 99999999999999999999", true, false, "liegt nicht zwischen 0 und 9"},
         {" nan", true, false, "Feld: unvollst"},
+        // A number runs to the next blank: what follows it is said with
+        // this field, not read as the next value.
+        {" 2.5", true, false, "Teil: Feld: keine ganze Zahl"},
+        {" 2e3", true, false, "Feld: keine ganze Zahl"},
+        {" 2,5", true, false, "Feld: keine ganze Zahl (Dezimalkomma)"},
+        {" 2,5", false, false, "Teil: Feld: Dezimalkomma statt Dezimalpunkt"},
+        {" 12.5x", false, false, "Feld: unvollst"},
+        {" 7\n", true, true, ""},
+        {" 2.5\t", false, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
