@@ -72,14 +72,15 @@ void System_Lines(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_
 // How far the marker's stroke at a flange stands beyond the beam's edge: 0.2
 // cm, farther where something lies outside that flange at the face.  The
 // leader of a fillet weld of throat a starts sqrt 2 a / 2 out and carries
-// its label up to 0.35 cm beyond that; the stroke's head and letter take
-// 0.13 cm on either side of it.  A flange angle's leg (t_a) lies on the
-// flange.
+// its label up to 0.35 cm beyond that, the label's letters reaching 0.2 cm
+// over its line; the stroke's head and letter take 0.13 cm on either side
+// of it (0.35 + 0.2 + 0.13 = 0.68, 0.75 with a gap).  A flange angle's leg
+// (t_a) lies on the flange.
 double Marker_Clearance(const Joint_Side& side, double a, double R) {
     double e = 0.2 * R;
     const int kind = side.connection_kind;
     if ((kind == kConnection_Welded || kind == kConnection_End_Plate) && a >= 0.001)
-        e = std::max(e, kJD_Sqrt2 * a / 2.0 + 0.55 * R);
+        e = std::max(e, kJD_Sqrt2 * a / 2.0 + 0.75 * R);
     if (kind == kConnection_Flange_Angles) e = std::max(e, side.angle_profile.d2 + 0.2 * R);
     return e;
 }
@@ -150,7 +151,7 @@ void Column_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
         char text[96];
         Checked_Snprintf(text, sizeof text, "Stegblechverstärkung (%sseitig), t = %.1lf mm"_cp,
                          n == 1 ? "ein" : "beid", plate.t);
-        Oli_Text_At(0.0, D->H + 1.8 * R, text);
+        Oli_Text_At(0.0, D->H + kNote_Line * R, text);
         Small_Text_Size(D, 0);
     }
 

@@ -459,6 +459,6 @@ void Joint_Drawing_Beam_Web_Plate(Joint_Drawing* D, const Joint_Drawing_Side* S)
     Checked_Snprintf(D->text, sizeof D->text, "Stegblechverstärkung (%sseitig), t = %.1lf mm"_cp,
                      n == 1 ? "ein" : "beid", plate.t);
     Fprintf_If_Open(Oli_Grafic.out, " 7 %d\n", 7);
-    Oli_Text_At(0.0, D->H + 1.8 * R, D->text);
+    Oli_Text_At(0.0, D->H + kNote_Line * R, D->text);
     Fprintf_If_Open(Oli_Grafic.out, " 7 %d\n", 9);
 }

@@ -195,5 +195,10 @@ void Joint_Drawing_Plot_Layer_Pen(const Joint_Drawing* D, int layer, int pen);
 // print list's own dash code.
 void Joint_Drawing_Break_Line(const Joint_Drawing* D, double x1, double y1, double x2, double y2);
 void Joint_Drawing_Plot_Hidden(const Joint_Drawing* D, bool on);
+// The baseline of the note under the drawing (the web plate's), in paper cm
+// below its lower edge H: under the second label row (H + 1.2 cm) and
+// inside the window, which ends at H + 1.8 cm, descenders and all.
+inline constexpr double kNote_Line = 1.7;
+
 // The plan's line types (the plot file's table).
 inline constexpr int kPlot_Solid = 0, kPlot_Dashed = 1;

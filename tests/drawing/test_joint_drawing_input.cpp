@@ -504,28 +504,30 @@ bool Crosses(const Entity& l, const Text_Box& t, double slack) {
 // their input files and drawn as the print list draws them: no text stands
 // over another text (the frame corner's stiffener thickness above the
 // plate, clear of its web weld's label) or over the head of a section
-// marker (the weld labels "a8" of the end plate, the angle's bolts and legs
-// keep the markers "A" clear), every text and shape lies inside the window ("Schenkel 2" above the
-// flange angle, the angle below the caption "Schnitt A-A"), and the beam's
-// profile name stands inside the beam under its upper flange, clear of the
+// marker (the weld labels "a8" of the end plate, the angle's bolts and legs,
+// the labels "a7" of the welded flanges keep the markers "A" and "B" clear), every text and shape
+// lies inside the window ("Schenkel 2" above the flange angle, the angle below the caption "Schnitt
+// A-A"), and the beam's profile name stands inside the beam under its upper flange, clear of the
 // flange's inner face (not on the flange line).
 TEST_F(Joint_Drawing_Test, Example_Labels_Clear_Of_Marks_And_Window) {
     struct Case {
         const char* example;
         int application;
         const char* beam;  // the profile name in the elevation
+        int side = 0;
     };
     for (const Case& k :
          {Case{"153-end-plate", 153, "IPE400"}, Case{"153-flange-angles", 153, "IPE300"},
           Case{"165-cover-plates", 165, "IPE400"}, Case{"153-inclined-end-plate", 153, "IPE330"},
-          Case{"154-frame-corner-haunch", 154, "IPE360"}}) {
+          Case{"154-frame-corner-haunch", 154, "IPE360"}, Case{"153-welded", 153, "IPE300"},
+          Case{"153-two-sided-web-plate", 153, "IPE330", 2}}) {
         SCOPED_TRACE(k.example);
         Application application{k.application};
         Joint_Reset(&j.r);
         const std::string input =
             std::string(JD_SOURCE_DIR) + "/examples/" + k.example + "/P001_01.INP";
         ASSERT_EQ(Read_Input_File(input.c_str(), &j.r), 0);
-        const std::string block = First_Block(Draw(&j.r, 0).text);
+        const std::string block = First_Block(Draw(&j.r, k.side).text);
         const std::vector<double> w = Window_Of(block);
         ASSERT_EQ(w.size(), 4u);
         const double e = 1e-6;
@@ -559,7 +561,7 @@ TEST_F(Joint_Drawing_Test, Example_Labels_Clear_Of_Marks_And_Window) {
                 EXPECT_FALSE(Overlap(t.x1, t.x2, x1, x2, 0.01) && Overlap(t.y1, t.y2, y1, y2, 0.01))
                     << "\"" << t.text << "\" over a section marker's head";
         }
-        EXPECT_EQ(heads, Has(std::string(k.example), "165") ? 0 : 2);
+        EXPECT_EQ(heads, Has(std::string(k.example), "165") ? 0 : k.side == 2 ? 4 : 2);
         // No text over another.
         for (size_t a = 0; a < texts.size(); ++a)
             for (size_t b = a + 1; b < texts.size(); ++b) {
