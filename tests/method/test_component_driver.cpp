@@ -969,13 +969,16 @@ struct Inclined_Joint : Side_Joint {
 // 3174.4 235/sqrt3 = 430.7 kN (the cut's 3269 mm² would give 443.5 kN).
 TEST(Component_Driver, Beam_Flange_In_Compression_Of_An_Inclined_Beam) {
     constexpr double kF_c_fb_Rd = 1017.01e3;
-    for (double alpha : {0.0, 15.0}) {
-        Inclined_Joint j(alpha);
-        ASSERT_EQ(j.Prepare_With_Shear(100e6, 100e3), 0) << alpha;
+    // Sagging (-15°: the model is turned over, the upper flange compressed)
+    // alike.
+    for (double alpha : {0.0, 15.0, -15.0}) {
+        Inclined_Joint j(std::fabs(alpha));
+        ASSERT_EQ(j.Prepare_With_Shear(alpha < 0.0 ? -100e6 : 100e6, 100e3), 0) << alpha;
         Print_Capture out;
         ASSERT_EQ(Drive(j, out.file(), 2, 0), 0) << alpha;
         const std::string text = out.Text();
         const Joint_Result_Side& rs = j.Side(0);
+        EXPECT_EQ(rs.mirrored != 0, alpha < 0.0) << alpha;
         const double c = std::cos(alpha * 3.141592653589793 / 180.0);
         EXPECT_NEAR(rs.F_c_fb_Rd_lower, kF_c_fb_Rd * c, 1e-4 * kF_c_fb_Rd) << alpha;
         EXPECT_DOUBLE_EQ(rs.F_c_fb_Rd_upper, rs.F_c_fb_Rd_lower) << alpha;
@@ -983,7 +986,7 @@ TEST(Component_Driver, Beam_Flange_In_Compression_Of_An_Inclined_Beam) {
         EXPECT_EQ(Has(text, "bezogen auf die Betrachtungsebene F╬\\c,f,Rd╬r"_cp +
                                 std::string(Times_Sign) + "cos ║╬\\b╬r = "_cp +
                                 Fmt_Static("%.2lf kN\n", rs.F_c_fb_Rd_lower * 0.001)),
-                  alpha > 0.0)
+                  alpha != 0.0)
             << alpha;
     }
 }
