@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <regex>
 
 #include "oliview/oli_pdf.h"
@@ -215,6 +216,47 @@ TEST_F(Oliview_Test, HeadingGoesWithWhatFollowsIt) {
             EXPECT_EQ(item.page, 2);
         }
     EXPECT_EQ(headings, 1);
+}
+
+// The point stresses of a splice section, set in tabs at 6, 19 and 32
+// characters: "z = 365.5 mm" overruns the stop at 32 characters (6.4 cm)
+// in the proportional face. Each column stands at one x on every line (a
+// value that overruns moves its column, not its line's rest to the next
+// stop); a block whose lines have different numbers of tabs keeps its stops.
+TEST_F(Oliview_Test, ColumnsSetInTabsStayAligned) {
+    const std::string tabs = "\n#SHOWPARA\n0x40\n4\n0x0 3\n2 6\n2 19\n2 32\n-1\n";
+    const std::string rows =
+        " Pkt.  1: \xCEty = 0.0 mm  \xCEtz = 34.5 mm  \xCEts = -80.09 N/mm\n"
+        " Pkt.  2: \xCEty = 0.0 mm  \xCEtz = 365.5 mm  \xCEts = 96.95 N/mm\n"
+        " Pkt.  4: \xCEty = -90.0 mm  \xCEtz = 6.8 mm  \xCEts = -94.93 N/mm\n";
+    const std::string list = tabs + rows + "#END_OF_TEXT\n0x0\n-1\n" + tabs +
+                             " a \xCEtb\n a \xCEtb \xCEtc\n#END_OF_TEXT\n0x0\n-1\n";
+    const fs::path pdf = dir_ / "tabs.pdf";
+    std::string message;
+    Oliview_Report report;
+    ASSERT_EQ(Oliview_Print_List_Text_To_Pdf(list, pdf.c_str(), nullptr, &message, &report),
+              kOliview_Done)
+        << message;
+    if (!Have_Pdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    const std::string html = Pdf_Text(pdf, true);
+    const std::regex word_re("<word xMin=\"([-0-9.]+)\"[^>]*>([^<]*)</word>");
+    std::map<std::string, std::vector<double>> x;  // the word "y", "z", "s", "b", "c"
+    for (std::sregex_iterator it(html.begin(), html.end(), word_re), end; it != end; ++it)
+        x[(*it)[2]].push_back(std::stod((*it)[1]) * 2.54 / 72);  // cm from the page's edge
+    for (const char* column : {"y", "z", "s"}) {
+        ASSERT_EQ(x[column].size(), 3u) << column;
+        for (double at : x[column]) EXPECT_NEAR(at, x[column][0], 0.01) << column;
+    }
+    // The stops move right only: y at 6 characters (1.2 cm) at least, the
+    // columns apart.
+    EXPECT_GE(x["y"][0], 2.5 + 1.2 - 0.01);
+    EXPECT_GT(x["z"][0], x["y"][0] + 2.0);
+    EXPECT_GT(x["s"][0], x["z"][0] + 2.0);
+    // One tab, then two: the stops as written (6 and 19 characters).
+    ASSERT_EQ(x["b"].size(), 2u);
+    for (double at : x["b"]) EXPECT_NEAR(at, 2.5 + 1.2, 0.01);
+    ASSERT_EQ(x["c"].size(), 1u);
+    EXPECT_NEAR(x["c"][0], 2.5 + 3.8, 0.01);
 }
 
 }  // namespace

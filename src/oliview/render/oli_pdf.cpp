@@ -172,6 +172,7 @@ class Renderer {
     void Command(std::string_view line);
     void Paragraph();
     void Read_Props(Para_Props* p);
+    std::vector<double> Column_Tabs(const Para_Props& p);
     void Text_Line(std::string_view text, const Para_Props& p, long line_no);
     void Measure(std::vector<Piece>* pieces, double size, bool heading);
     void Draw_Pieces(const std::vector<Piece>& pieces, std::size_t from, std::size_t to,
@@ -618,6 +619,8 @@ void Renderer::Paragraph() {
     Para_Props p;
     for (int run = 0;; ++run) {
         Read_Props(&p);
+        Para_Props block = p;
+        block.tabs = Column_Tabs(p);
         for (;;) {
             const std::string_view line = Next("einem Absatz (#END_OF_TEXT fehlt)");
             const long no = Line_No();
@@ -636,7 +639,7 @@ void Renderer::Paragraph() {
                 if (!Page_Fresh()) New_Page();
                 continue;
             }
-            Text_Line(text, p, no);
+            Text_Line(text, block, no);
         }
         const auto word_line = Split_Blanks(Next("einem Absatz"));
         if (word_line.empty()) Fault(Line_No(), "Absatz: das Textmerkmal fehlt");
@@ -881,6 +884,57 @@ Line_Fit Fit_Line(const std::vector<Piece>& v, std::size_t from, double left, do
         f.ink_x2 = std::max(f.ink_x2, (*xs)[i] + std::min(v[i].advance, right - left));
     }
     return f;
+}
+
+// The tab stops of a block whose lines with tabs all have as many tabs
+// (a table set in tabs, as the point stresses "Pkt. 1: y = ... z = ..."):
+// a stop moves right past the widest cell before it, so that a value
+// that overruns its stop moves its whole column instead of sending that
+// one line's rest to the next stop. Kept as written where the moved
+// columns would not fit the line.
+std::vector<double> Renderer::Column_Tabs(const Para_Props& p) {
+    std::vector<double> tabs = p.tabs;
+    if (tabs.empty()) return tabs;
+    const double size = Style_Size(p.style);
+    std::vector<std::vector<double>> rows;  // per line the width of each cell before a tab
+    std::vector<double> last;               // per line the width after its last tab
+    for (std::size_t i = at_; i < lines_.size() && rows.size() < 2000; ++i) {
+        const std::string_view line = lines_[i];
+        if (!line.empty() && line[0] == '#') break;
+        const std::string_view text = line.empty() ? line : line.substr(1);
+        if (text.rfind("#NEWPAGE", 0) == 0) continue;
+        std::vector<Piece> pieces = Pieces(text);
+        if (std::none_of(pieces.begin(), pieces.end(), [](const Piece& x) { return x.tab; }))
+            continue;
+        Measure(&pieces, size, p.style == 5);
+        std::vector<double> cells(1, 0.0);
+        for (const Piece& x : pieces) {
+            if (x.tab)
+                cells.push_back(0.0);
+            else
+                cells.back() += x.advance;
+        }
+        last.push_back(cells.back());
+        cells.pop_back();
+        if (!rows.empty() && cells.size() != rows[0].size()) return tabs;
+        rows.push_back(cells);
+    }
+    if (rows.size() < 2 || rows[0].size() > tabs.size()) return tabs;
+    std::vector<double> fitted = tabs;
+    double start = 0;
+    for (std::size_t j = 0; j < rows[0].size(); ++j) {
+        double end = 0;
+        for (const auto& cells : rows) end = std::max(end, start + cells[j]);
+        // Tab_Stop takes the first stop more than 0.05 cm beyond the text.
+        fitted[j] = std::max(fitted[j], end + 0.1);
+        for (std::size_t k = j + 1; k < fitted.size(); ++k)
+            fitted[k] = std::max(fitted[k], fitted[k - 1] + 0.1);
+        start = fitted[j];
+    }
+    const double width = std::max(1.0, Right() - p.indent_right - Left() - p.indent_left);
+    for (double w : last)
+        if (start + w > width) return tabs;
+    return fitted;
 }
 
 void Renderer::Measure(std::vector<Piece>* pieces, double size, bool heading) {
