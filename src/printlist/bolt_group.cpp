@@ -48,6 +48,12 @@ void Bolt_Group_Properties(int n, const double* y, const double* z, const double
 
 namespace {
 
+// A value as printed with the given decimals: one that rounds to zero is
+// printed 0, not "-0.00".
+double Shown(double v, int decimals) {
+    return std::fabs(v) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : v;
+}
+
 void Print_Derivation(FILE* file, const Bolt_Group_Values& g, double vy, double vz, double m,
                       bool with_factors) {
     const char* p = OLI_Line_Prefix;
@@ -131,17 +137,18 @@ double Print_Bolt_Group_Max_Force(int n, const double* y, const double* z, const
         if (k >= 0) {
             const int no = k + 1;
             OLI_Printf(file, "%s%s %d: ╬t"_cp, OLI_Line_Prefix, "Punkt", no);
-            OLI_Printf(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t"_cp, no, y[k] - g.ys,
-                       no, z[k] - g.zs);
+            OLI_Printf(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t"_cp, no,
+                       Shown(y[k] - g.ys, 1), no, Shown(z[k] - g.zs, 1));
+            const double ty_kn = Shown(ty_k / 1000.0, 2), tz_kn = Shown(tz_k / 1000.0, 2);
             if (std::fabs(vy) < 0.001 && std::fabs(m) < 0.001)
-                OLI_Printf(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n"_cp, no, no, tz_k / 1000.0);
+                OLI_Printf(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n"_cp, no, no, tz_kn);
             else if (std::fabs(vz) < 0.001 && std::fabs(m) < 0.001)
-                OLI_Printf(file, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n"_cp, no, no, ty_k / 1000.0);
+                OLI_Printf(file, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n"_cp, no, no, ty_kn);
             else
                 OLI_Printf(
                     file,
                     "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n"_cp, no,
-                    ty_k / 1000.0, no, tz_k / 1000.0, no, t_k / 1000.0);
+                    ty_kn, no, tz_kn, no, t_k / 1000.0);
         } else if (best > 0.001) {
             OLI_Printf(file,
                        "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d "

@@ -73,6 +73,22 @@ TEST(BoltGroup, SingleLineTakesTheMomentBySumY2) {
     EXPECT_NEAR(ty, 0, 1e-9);
 }
 
+TEST(BoltGroup, ForceThatRoundsToZeroIsPrintedWithoutSign) {
+    // Bolts in a line along y at -60, 0, 60 mm (kind 1, Ip = Σy² = 7200 mm²),
+    // Vy = -2 N, Vz = 30 kN, M = 3.6 kNm; bolt 1: Ty = -2/3 N = -0.0007 kN,
+    // printed 0.00 kN; Tz = 30/3 + 3.6e6·(-60)/7200 /1000 = 10 - 30 = -20 kN.
+    const double y[] = {-60, 0, 60}, z[] = {0, 0, 0};
+    Print_File p;
+    double ty = 0, tz = 0;
+    Print_Bolt_Group_Max_Force(3, y, z, nullptr, -2, 30000, 3.6e6, 0, 0, 0, 1, &ty, &tz, nullptr,
+                               p.f, 0);
+    EXPECT_NEAR(ty, -2.0 / 3, 1e-12);
+    EXPECT_EQ(p.Text(), kParaHead +
+                            " Punkt 1: \xCEty\xCE\\1\xCEr' = -60.0 mm \xCEtz\xCE\\1\xCEr' = 0.0 mm "
+                            "\xCEtT\xCE\\y,1\xCEr = 0.00 kN \xCEtT\xCE\\z,1\xCEr = -20.00 kN "
+                            "\xCEtT\xCE\\1\xCEr = 20.00 kN\n");
+}
+
 TEST(BoltGroup, RequestedBoltOutsideTheGroupIsIgnored) {
     double ty = 1, tz = 1;
     const double t = Print_Bolt_Group_Max_Force(4, kY4, kZ4, nullptr, 0, 40000, 0, 0, 0, 4, 0, &ty,
