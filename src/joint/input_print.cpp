@@ -646,8 +646,8 @@ void Print_Bolt_Rows(Printer& pr, const Joint_Side& side) {
                    pr.P(), side.column_end_e1);
     if (end_plate && r >= 2) Print_Pitches(pr, side.row_pitches, r, "");
     if (!end_plate) {
-        OLI_Printf(f, "%s%d Schraubenreihen mit je %d Schrauben am Trägerflansch\n"_cp, pr.P(),
-                   side.angle_rows, 2);
+        OLI_Printf(f, "%s%d Schraubenreihe%s mit je %d Schrauben am Trägerflansch\n"_cp, pr.P(),
+                   side.angle_rows, side.angle_rows == 1 ? "" : "n", 2);
         if (side.angle_rows > 1) {
             OLI_Printf(f,
                        "%sAchsabstand der ersten Schraubenreihe am Trägerflansch vom Rand des "

@@ -140,6 +140,24 @@ TEST(Joint_Print_Parameters, Four_Bolts_Per_Row_List_And_Long_Pitch_Line) {
     EXPECT_TRUE(Has(text, "  p\xCE\\3-4\xCEr = 82.0 mm,\n   p\xCE\\4-5\xCEr = 83.0 mm\n")) << text;
 }
 
+// Flange angles: the rows on the beam flange in the singular for one row,
+// the edge distance and pitch only from two rows on.
+TEST(Joint_Print_Parameters, Flange_Angle_Rows_On_The_Beam_Flange) {
+    Application app(153);
+    Joint j;
+    Joint_Reset(&j.r);
+    Joint_Side& s = j->connection.right;
+    s.connection_kind = kConnection_Flange_Angles;
+    s.angle_rows = 1;
+    std::string text = Printed(&j->connection);
+    EXPECT_TRUE(Has(text, " 1 Schraubenreihe mit je 2 Schrauben am Tr\x84gerflansch\n")) << text;
+    EXPECT_FALSE(Has(text, "am Tr\x84gerflansch voneinander")) << text;
+    s.angle_rows = 2;
+    text = Printed(&j->connection);
+    EXPECT_TRUE(Has(text, " 2 Schraubenreihen mit je 2 Schrauben am Tr\x84gerflansch\n")) << text;
+    EXPECT_TRUE(Has(text, "am Tr\x84gerflansch voneinander")) << text;
+}
+
 // A cover-plate splice states the slip class of its bolts where they are
 // slip resistant (category C), with the slip factor of EN 1993-1-8 Table
 // 3.7; bearing-type bolts have none to state.
