@@ -34,9 +34,11 @@ run-example: configure
 
 # Rewrites the example positions' input and title files from their source
 # (examples/make_examples.cpp), computes them and pins the print lists of
-# the examples whose verdict was checked by hand.
+# the examples whose verdict was checked by hand; it also rewrites the joint
+# file's fixture in which every value has its own (examples/every_field.h).
 examples: build
 	@DATA=$(abspath $(BUILD))/data $(BUILD)/examples/make_examples examples
+	@$(BUILD)/examples/make_every_field tests/joint/data/every_field.INP
 	@scripts/run-examples --pin $(BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer;

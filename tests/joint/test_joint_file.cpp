@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "annex/annex_fixture.h"
+#include "every_field.h"
 #include "jd_test_paths.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_file.h"
@@ -98,16 +99,36 @@ TEST(Joint_File, Write_Read_Write_Gives_The_Same_Bytes_In_Every_Application) {
     }
 }
 
+// The position of a field in the joint file: the one value of the written
+// text (counted as every_field.h counts) that changes with the field.
+int Position_Of(Joint_Record* j, double* field) {
+    const std::vector<std::string> before = every_field::Values(Write(j));
+    const double kept = *field;
+    *field = -1.5;  // a value the fixture gives no field
+    const std::vector<std::string> after = every_field::Values(Write(j));
+    *field = kept;
+    int position = 0;
+    for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+        if (before[i] != after[i]) {
+            EXPECT_EQ(position, 0) << "a second value changed at " << i + 1;
+            position = int(i) + 1;
+        }
+    EXPECT_EQ(before.size(), after.size());
+    return position;
+}
+
 // A file of today's versions in which every value the joint keeps apart
-// from its defaults has its own value (the reals n + 0.25 for the n-th value
-// of the file; flags, choices and counts where the joint admits another
-// value) comes back byte for byte: no item is lost, moved, swapped with
-// another or written in another form.
+// from its defaults has its own value (every_field.h: the reals n + 0.25
+// for the n-th value of the file; flags, choices and counts where the joint
+// admits another value) comes back byte for byte: no item is lost, moved,
+// swapped with another or written in another form.  The fixture is what
+// make_every_field writes today (`make examples` rewrites it).
 TEST(Joint_File, Every_Field_Comes_Back_Byte_For_Byte) {
     Application app(153);
     std::ifstream in(JD_SOURCE_DIR "/tests/joint/data/every_field.INP", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ASSERT_EQ(text.substr(0, 4), " 18\n");
+    EXPECT_EQ(text, every_field::Text()) << "run make examples";
+    ASSERT_EQ(text.substr(0, 4), " " + std::to_string(kJoint_File_Version) + "\n");
     // The fixture's own values: some nine hundred reals, none twice.
     std::set<std::string> own;
     int reals = 0;
@@ -122,55 +143,56 @@ TEST(Joint_File, Every_Field_Comes_Back_Byte_For_Byte) {
     Joint j;
     ASSERT_EQ(Read(text, &j.r), 0);
     EXPECT_EQ(Write(&j.r), text);
-    // Neighbours land in their own fields: n + 0.25 is the n-th value of the
-    // file (counted from 1, the version first).
-    const Joint_Connection& c = j->connection;
+    // Neighbours land in their own fields: each field holds the value of
+    // the place where the writer puts it.
+    Joint_Connection& c = j->connection;
     struct Case {
         const char* field;
-        double got, want;
+        double* value;
     };
     const Case cases[] = {
-        {"column stiffener cope", c.column.stiffener_cope, 207.25},
-        {"column web plate weld", c.column.web_plate_weld, 209.25},
-        {"right haunch length", c.right.beam.haunch_length, 274.25},
-        {"right haunch web", c.right.beam.haunch_web_thickness, 275.25},
-        {"right splice value 2", c.right.beam.splice_values[1], 329.25},
-        {"right angle length", c.right.angle_length, 442.25},
-        {"right angle gap", c.right.angle_gap, 443.25},
-        {"right e2", c.right.edge_e2, 445.25},
-        {"right first row", c.right.first_row_edge, 446.25},
-        {"right pitch 1", c.right.row_pitches[0], 455.25},
-        {"right w2", c.right.inner_pitch_w2, 571.25},
-        {"plate weld web", c.plate_weld_web, 598.25},
-        {"plate weld flange", c.plate_weld_flange, 599.25},
-        {"right layer gamma", c.right.thermal_layer_gamma, 602.25},
-        {"right preload", c.right.preload_force, 624.25},
-        {"right contact share", c.right.contact_share, 629.25},
-        {"right rib weld", c.right.rib_weld, 633.25},
-        {"right layer edge", c.right.thermal_layer_edge, 656.25},
-        {"beam gap", c.beam_gap, 658.25},
-        {"beam height offset", c.beam_height_offset, 659.25},
-        {"web plate offset", c.web_plate_offset, 660.25},
-        {"head plate", c.head_plate_thickness, 1166.25},
-        {"right beta", c.right.beta, 1178.25},
-        {"intermediate plate top", c.intermediate_plate_top, 1201.25},
-        {"intermediate plate bottom", c.intermediate_plate_bottom, 1202.25},
-        {"beam level offset", c.beam_level_offset, 1207.25},
-        {"right intermediate stiffener", c.right.intermediate_stiffener_length, 1210.25},
-        {"left haunch length", c.left.beam.haunch_length, 1253.25},
-        {"left angle length", c.left.angle_length, 1419.25},
-        {"left angle gap", c.left.angle_gap, 1420.25},
-        {"left w2", c.left.inner_pitch_w2, 1546.25},
-        {"left layer gamma", c.left.thermal_layer_gamma, 1591.25},
-        {"left rib weld", c.left.rib_weld, 1596.25},
-        {"left intermediate stiffener", c.left.intermediate_stiffener_length, 1601.25},
-        {"left beta", c.left.beta, 1609.25},
-        {"tension plate width", c.tension_plate_width, 1614.25},
-        {"tension plate length", c.tension_plate_length, 1615.25},
-        {"tension plate pitch 1", c.tension_plate_pitches[0], 1618.25},
-        {"second node load's force 5", j->loads.node_loads[1].forces[4], 88.25},
+        {"column stiffener cope", &c.column.stiffener_cope},
+        {"column web plate weld", &c.column.web_plate_weld},
+        {"right haunch length", &c.right.beam.haunch_length},
+        {"right haunch web", &c.right.beam.haunch_web_thickness},
+        {"right splice value 2", &c.right.beam.splice_values[1]},
+        {"right angle length", &c.right.angle_length},
+        {"right angle gap", &c.right.angle_gap},
+        {"right e2", &c.right.edge_e2},
+        {"right first row", &c.right.first_row_edge},
+        {"right pitch 1", &c.right.row_pitches[0]},
+        {"right w2", &c.right.inner_pitch_w2},
+        {"plate weld web", &c.plate_weld_web},
+        {"plate weld flange", &c.plate_weld_flange},
+        {"right layer gamma", &c.right.thermal_layer_gamma},
+        {"right preload", &c.right.preload_force},
+        {"right contact share", &c.right.contact_share},
+        {"right rib weld", &c.right.rib_weld},
+        {"right layer edge", &c.right.thermal_layer_edge},
+        {"beam gap", &c.beam_gap},
+        {"beam height offset", &c.beam_height_offset},
+        {"web plate offset", &c.web_plate_offset},
+        {"head plate", &c.head_plate_thickness},
+        {"right beta", &c.right.beta},
+        {"intermediate plate top", &c.intermediate_plate_top},
+        {"intermediate plate bottom", &c.intermediate_plate_bottom},
+        {"beam level offset", &c.beam_level_offset},
+        {"right intermediate stiffener", &c.right.intermediate_stiffener_length},
+        {"left haunch length", &c.left.beam.haunch_length},
+        {"left angle length", &c.left.angle_length},
+        {"left angle gap", &c.left.angle_gap},
+        {"left w2", &c.left.inner_pitch_w2},
+        {"left layer gamma", &c.left.thermal_layer_gamma},
+        {"left rib weld", &c.left.rib_weld},
+        {"left intermediate stiffener", &c.left.intermediate_stiffener_length},
+        {"left beta", &c.left.beta},
+        {"tension plate width", &c.tension_plate_width},
+        {"tension plate length", &c.tension_plate_length},
+        {"tension plate pitch 1", &c.tension_plate_pitches[0]},
+        {"second node load's force 5", &j->loads.node_loads[1].forces[4]},
     };
-    for (const Case& k : cases) EXPECT_DOUBLE_EQ(k.got, k.want) << k.field;
+    for (const Case& k : cases)
+        EXPECT_DOUBLE_EQ(*k.value, every_field::Real(Position_Of(&j.r, k.value))) << k.field;
     EXPECT_EQ(c.right.row_count, 4);
     EXPECT_EQ(c.left.row_count, 3);
     EXPECT_EQ(c.tension_plate_rows, 3);
