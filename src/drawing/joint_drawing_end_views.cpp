@@ -6,12 +6,14 @@
 // beside it and the numbers of the bolt rows.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "components/joint_model/joint_geometry.h"
 #include "drawing/column_beam_details.h"
 #include "drawing/detail_section.h"
 #include "drawing/joint_drawing_internal.h"
+#include "foundation/numeric.h"
 #include "foundation/plotfile.h"
 #include "foundation/ubase.h"
 #include "parts/steel_profile.h"
@@ -365,6 +367,77 @@ void Turn_Face_Profile(Joint_Drawing* D, int s) {
 }
 
 // Dimension rows under the drawing and the chains right of the view.
+// A vertical chain beside the view whose length texts stand apart (text
+// keeps its height on paper, 0.2 cm a digit).  A text that fits its piece
+// stands beside it as ever, one at an end of the chain that does not fit
+// goes beyond that end; any other that does not fit takes the nearest
+// column off the line (0.28 cm apart, towards the view) where it meets no
+// other text.  The chain then stands off the view by the columns it uses.
+class Vertical_Chain {
+  public:
+    explicit Vertical_Chain(double R) : R_(R) {}
+    void Add(double y1, double y2, int mode) { pieces_.push_back({y1, y2, mode, 0}); }
+    // The columns beyond the first that the texts take.
+    int Layout() {
+        std::vector<std::vector<std::pair<double, double>>> taken(1);
+        const double gap = 0.05 * R_;
+        const auto free = [&](int c, double a, double b) {
+            for (const auto& [p, q] : taken[c])
+                if (a < q + gap && b > p - gap) return false;
+            return true;
+        };
+        int used = 0;
+        for (const bool lifted : {false, true})
+            for (Piece& p : pieces_) {
+                const double lo = std::min(p.y1, p.y2), hi = std::max(p.y1, p.y2), L = hi - lo;
+                const double whole = std::floor(Round_To_Decimals(L, 1) + 1e-9);
+                const double digits = whole >= 1.0 ? std::floor(std::log10(whole)) + 1.0 : 1.0;
+                const double w = 0.2 * R_ * digits, w_all = w + 0.15 * R_;
+                const bool fits = w <= L;
+                if (fits || p.mode != 0) {
+                    if (lifted) continue;
+                    const double m = (lo + hi) / 2.0;
+                    double a = m - w_all / 2.0, b = m + w_all / 2.0;
+                    if (!fits && p.mode < 0) a = p.y1 - w_all, b = p.y1;
+                    if (!fits && p.mode > 0) a = p.y2, b = p.y2 + w_all;
+                    taken[0].emplace_back(a, b);
+                    continue;
+                }
+                if (!lifted) continue;
+                const double m = (lo + hi) / 2.0, a = m - w_all / 2.0, b = m + w_all / 2.0;
+                int c = 1;
+                for (;; ++c) {
+                    if (c >= int(taken.size())) taken.emplace_back();
+                    if (free(c, a, b)) break;
+                }
+                taken[c].emplace_back(a, b);
+                p.column = c;
+                used = std::max(used, c);
+            }
+        return used;
+    }
+    void Draw(double x) const {
+        for (const Piece& p : pieces_)
+            if (p.column == 0)
+                Oli_Dimension_Line_Mm(x, p.y1, x, p.y2, 0.1, p.mode);
+            else
+                Oli_Dimension_Line_Mm_At(x, p.y1, x, p.y2, 0.1, Text_Factor(p.column));
+    }
+    // How far the chain stands off the view for the texts of c columns.
+    static double Offset_Cm(int columns) {
+        return 0.6 + (columns > 0 ? 0.2 * (Text_Factor(columns) - 0.8) : 0.0);
+    }
+
+  private:
+    struct Piece {
+        double y1, y2;
+        int mode, column;
+    };
+    static double Text_Factor(int column) { return 2.8 + 1.4 * (column - 1); }
+    double R_;
+    std::vector<Piece> pieces_;
+};
+
 void Chains(const View& v) {
     const Joint_Connection& c = *v.c;
     const Joint_Side& side = *v.side;
@@ -387,51 +460,55 @@ void Chains(const View& v) {
     if (!Is_Variant(c, kJoint_Frame_Corner, 3))
         v.Dim(x_c + v.b_c / 2.0, row2, x_c - v.b_c / 2.0, row2, -2);
 
-    double x = x_c + std::max({v.b_o, v.b_u, v.b_c}) / 2.0 + 0.6 * R;
     const double h = v.h, t_fo = v.t_fo, t_fu = v.t_fu;
     const bool plate = kind == kConnection_End_Plate && !Column_Under_Beam(c);
+    const double edge = x_c + std::max({v.b_o, v.b_u, v.b_c, plate ? side.end_plate.b : 0.0}) / 2.0;
+    double x = edge + 0.6 * R;
     const double h_po = side.end_plate_top, h_pu = side.end_plate_bottom;
     const double y_p = y_0 - h_po;
     const int n = std::clamp(side.row_count, 0, kJoint_Max_Rows);
     if (plate && n > 0) {
+        Vertical_Chain chain(R);
         const double e_o = side.first_row_edge, e_u = side.last_row_edge;
         double y = y_p + e_o;  // the current row
         int next = 0;          // index of the next pitch
         if (e_o < h_po) {
-            v.Dim(x, y_p, x, y, -2);
-            v.Dim(x, y, x, y_0, 0);
-            v.Dim(x, y_0, x, y_0 + t_fo, 0);
+            chain.Add(y_p, y, -2);
+            chain.Add(y, y_0, 0);
+            chain.Add(y_0, y_0 + t_fo, 0);
             if (n > 1 && e_o + side.row_pitches[0] < h + h_po) {
-                v.Dim(x, y_0 + t_fo, x, y + side.row_pitches[0], 0);
+                chain.Add(y_0 + t_fo, y + side.row_pitches[0], 0);
                 y += side.row_pitches[0];
                 next = 1;
             }
         } else {
             const double dd = e_o - h_po;
             if (dd > t_fo) {
-                v.Dim(x, y_0, x, y_0 + t_fo, -2);
-                v.Dim(x, y_0 + t_fo, x, y_0 + dd, 0);
+                chain.Add(y_0, y_0 + t_fo, -2);
+                chain.Add(y_0 + t_fo, y_0 + dd, 0);
             }
         }
         for (; next < n - 2; ++next) {
-            v.Dim(x, y, x, y + side.row_pitches[next], 0);
+            chain.Add(y, y + side.row_pitches[next], 0);
             y += side.row_pitches[next];
         }
         if (e_u < h_pu) {
-            v.Dim(x, y, x, y_0 + h - t_fu, 0);
-            v.Dim(x, y_0 + h - t_fu, x, y_0 + h, 0);
-            v.Dim(x, y_0 + h, x, y_0 + h + h_pu - e_u, 0);
-            v.Dim(x, y_0 + h + h_pu - e_u, x, y_0 + h + h_pu, 2);
+            chain.Add(y, y_0 + h - t_fu, 0);
+            chain.Add(y_0 + h - t_fu, y_0 + h, 0);
+            chain.Add(y_0 + h, y_0 + h + h_pu - e_u, 0);
+            chain.Add(y_0 + h + h_pu - e_u, y_0 + h + h_pu, 2);
         } else if (n > 1) {
             if (next < n - 1) {
-                v.Dim(x, y, x, y + side.row_pitches[next], 0);
+                chain.Add(y, y + side.row_pitches[next], 0);
                 y += side.row_pitches[next];
             }
             if (t_fu < e_u - h_pu) {
-                v.Dim(x, y, x, y_0 + h - t_fu, 0);
-                v.Dim(x, y_0 + h - t_fu, x, y_0 + h, 2);
+                chain.Add(y, y_0 + h - t_fu, 0);
+                chain.Add(y_0 + h - t_fu, y_0 + h, 2);
             }
         }
+        x = edge + Vertical_Chain::Offset_Cm(chain.Layout()) * R;
+        chain.Draw(x);
         x += 0.6 * R;
     }
     if (kind != kConnection_Cover_Plates && !Is_Variant(c, kJoint_Frame_Corner, 3))

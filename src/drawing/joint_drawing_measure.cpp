@@ -239,6 +239,10 @@ void Measure_Side(Joint_Drawing* D, int s) {
     }
     // A beam running over the column of a T-joint: its far part beyond the column.
     if (Is_Variant(c, kJoint_T_Joint, 2)) below = std::max(below, (h_c + l_b) * std::fabs(tau));
+    // At a fixed scale the section marker under the lower flange weld's
+    // label (its letter 1.1 cm out) stays above the labels under the drawing.
+    if (D->R_fixed > 0.0 && column && (kind == kConnection_Welded || kind == kConnection_End_Plate))
+        below = std::max(below, kJD_Sqrt2 * side.weld_flange_bottom.a / 2.0 + 1.1 * D->R_fixed);
     D->below[s] = below;
 
     // Gap to the end view and the end view's width.

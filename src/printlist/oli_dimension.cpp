@@ -77,9 +77,13 @@ void Oli_Dimension_Tick(double x, double y, double angle, double size, int mirro
     Oli_Line(x - vx, y - vy, x + vx, y + vy);
 }
 
-double Oli_Dimension_Line(double x1, double y1, double x2, double y2, double size,
-                          const char* main_text, const char* raised_text, double text_width,
-                          int placement) {
+namespace {
+
+// The dimension line; a text distance factor k of 0 or more sets the text's
+// distance from the line (k 2 size) instead of the lifting rule.
+double Dimension_Line(double x1, double y1, double x2, double y2, double size,
+                      const char* main_text, const char* raised_text, double text_width,
+                      int placement, double fixed_k) {
     if (!main_text) main_text = "";
     Oli_Scope_Begin();
     // Ticks and texts are built in the final orientation.
@@ -137,7 +141,10 @@ double Oli_Dimension_Line(double x1, double y1, double x2, double y2, double siz
     } else {
         tx = 0.5 * (x1 + x2);
         ty = 0.5 * (y1 + y2);
-        if (text_width > length) {
+        if (fixed_k >= 0.0) {
+            k = fixed_k;
+            lifted = true;  // the alternation of the lifted texts is left as it is
+        } else if (text_width > length) {
             lifted = true;
             if (G.dimension_mode && G.dimension_text_flag) {
                 k = 4.0, lift = 3.2;
@@ -165,17 +172,42 @@ double Oli_Dimension_Line(double x1, double y1, double x2, double y2, double siz
     return lift;
 }
 
+// The texts of a millimetre dimension: the whole millimetres and the tenth.
+struct Mm_Texts {
+    double whole = 0.0;
+    char main_text[32] = "", raised[32] = " ";  // a blank raised text is still written
+};
+
+Mm_Texts Mm_Texts_Of(double x1, double y1, double x2, double y2) {
+    const double length = Round_To_Decimals(std::hypot(x2 - x1, y2 - y1), 1);
+    Mm_Texts t;
+    double rest;
+    Split(length, &t.whole, &rest);
+    if (rest >= 0.05) Fast_Snprintf(t.raised, sizeof t.raised, "%.0lf", rest * 10.0);
+    Fast_Snprintf(t.main_text, sizeof t.main_text, "%.0f", t.whole);
+    return t;
+}
+
+}  // namespace
+
+double Oli_Dimension_Line(double x1, double y1, double x2, double y2, double size,
+                          const char* main_text, const char* raised_text, double text_width,
+                          int placement) {
+    return Dimension_Line(x1, y1, x2, y2, size, main_text, raised_text, text_width, placement,
+                          -1.0);
+}
+
 double Oli_Dimension_Line_Mm(double x1, double y1, double x2, double y2, double size,
                              int placement) {
-    const double length = Round_To_Decimals(std::hypot(x2 - x1, y2 - y1), 1);
-    double whole, rest;
-    Split(length, &whole, &rest);
-    char main_text[32], raised[32] = " ";  // a blank raised text is still written
-    if (rest >= 0.05) Fast_Snprintf(raised, sizeof raised, "%.0lf", rest * 10.0);
-    Fast_Snprintf(main_text, sizeof main_text, "%.0f", whole);
-    double width = Text_Length(main_text) * 2.0 * size / G.scale_max;
-    placement = Resolve_Placement(placement, width, whole, &width);
-    return Oli_Dimension_Line(x1, y1, x2, y2, size, main_text, raised, width, placement);
+    const Mm_Texts t = Mm_Texts_Of(x1, y1, x2, y2);
+    double width = Text_Length(t.main_text) * 2.0 * size / G.scale_max;
+    placement = Resolve_Placement(placement, width, t.whole, &width);
+    return Oli_Dimension_Line(x1, y1, x2, y2, size, t.main_text, t.raised, width, placement);
+}
+
+void Oli_Dimension_Line_Mm_At(double x1, double y1, double x2, double y2, double size, double k) {
+    const Mm_Texts t = Mm_Texts_Of(x1, y1, x2, y2);
+    Dimension_Line(x1, y1, x2, y2, size, t.main_text, t.raised, 0.0, 0, k < 0.0 ? 0.0 : k);
 }
 
 double Oli_Dimension_Line_Mm_Offset(double x1, double y1, double x2, double y2, double distance,

@@ -36,6 +36,10 @@ double Oli_Dimension_Line(double x1, double y1, double x2, double y2, double siz
 // digit ("124" and "3" for 124.34).
 double Oli_Dimension_Line_Mm(double x1, double y1, double x2, double y2, double size,
                              int placement);
+// The same with the text centred at k 2 size to the left of the line (k =
+// 0.8 is the place of a text that fits; a chain sets each text that does
+// not fit its own distance, so that neighbouring texts stand apart).
+void Oli_Dimension_Line_Mm_At(double x1, double y1, double x2, double y2, double size, double k);
 // The same on the parallel at the given distance to the left of P1 -> P2.
 double Oli_Dimension_Line_Mm_Offset(double x1, double y1, double x2, double y2, double distance,
                                     double size, int placement);

@@ -610,6 +610,72 @@ TEST_F(Joint_Drawing_Test, Example_Labels_Clear_Of_Marks_And_Window) {
     }
 }
 
+// The chain of the bolt rows beside the plate's end view: the lengths are
+// rotated texts (code 10) centred on their place, 0.21 cm high across the
+// line and 0.2 cm a digit along it.  A text that does not fit its piece
+// (the flange's 10.7 and 13.5, the edge distances) stands in a column of its
+// own off the line, so that no two overlap, and the chain stands off the
+// plate far enough that none lies over it (its bolts): at the chosen scale
+// and at a user's 1:20 alike.
+TEST_F(Joint_Drawing_Test, End_View_Chain_Texts_Stand_Apart) {
+    struct Case {
+        const char* example;
+        int application;
+        double scale;
+    };
+    for (const Case& k : {Case{"161-thermal-layer", 161, 0.0}, Case{"161-thermal-layer", 161, 20.0},
+                          Case{"153-end-plate", 153, 20.0}, Case{"153-end-plate", 153, 0.0}}) {
+        SCOPED_TRACE(std::string(k.example) + " 1:" + std::to_string(k.scale));
+        Application application{k.application};
+        Joint_Reset(&j.r);
+        const std::string input =
+            std::string(JD_SOURCE_DIR) + "/examples/" + k.example + "/P001_01.INP";
+        ASSERT_EQ(Read_Input_File(input.c_str(), &j.r), 0);
+        const Drawn d = Draw(&j.r, 0, k.scale);
+        const std::string block = First_Block(d.text);
+        // The plate in the end view: the slate polygon farthest right.
+        double plate_x = -1e100, plate_x0 = 0.0, plate_y0 = 0.0, plate_y1 = 0.0;
+        for (const Entity& e : Of_Kind(Entities_Of(block), 'P', kPlateSlate)) {
+            double x0 = 1e100, x1 = -1e100, y0 = 1e100, y1 = -1e100;
+            for (int i = 0; i < e.Corners(); ++i) {
+                x0 = std::min(x0, e.X(i)), x1 = std::max(x1, e.X(i));
+                y0 = std::min(y0, e.Y(i)), y1 = std::max(y1, e.Y(i));
+            }
+            if (x1 > plate_x) plate_x = x1, plate_x0 = x0, plate_y0 = y0, plate_y1 = y1;
+        }
+        struct Box {
+            std::string text;
+            double x1, x2, y1, y2;
+        };
+        std::vector<Box> boxes;
+        std::istringstream in(block);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind(" 10 ", 0) != 0) continue;
+            const size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+            if (open == std::string::npos || close < open) continue;
+            std::istringstream ls(line.substr(4, open - 4));
+            double x = 0, y = 0;
+            ls >> x >> y;
+            const std::string t = line.substr(open + 1, close - open - 1);
+            if (x <= plate_x0 || y < plate_y0 || y > plate_y1 || t.empty() ||
+                !std::isdigit(static_cast<unsigned char>(t[0])))
+                continue;  // the chains beside the plate
+            const double w = 0.2 * double(t.size());
+            boxes.push_back({t, x - 0.105, x + 0.105, y - w / 2.0, y + w / 2.0});
+        }
+        ASSERT_GE(boxes.size(), 6u);
+        for (size_t a = 0; a < boxes.size(); ++a) {
+            EXPECT_GT(boxes[a].x1, plate_x + 0.05) << boxes[a].text << " over the plate";
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const Box &p = boxes[a], &q = boxes[b];
+                EXPECT_FALSE(Overlap(p.x1, p.x2, q.x1, q.x2, 0.0) &&
+                             Overlap(p.y1, p.y2, q.y1, q.y2, 0.0))
+                    << "\"" << p.text << "\" over \"" << q.text << "\"";
+            }
+        }
+    }
+}
+
 }  // namespace
 
 // A two-sided T-joint of variant 1, the left beam 30 mm lower, end plates of
