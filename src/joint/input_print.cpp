@@ -707,11 +707,22 @@ void Print_Welds(Printer& pr, const Joint_Side& side) {
     const Joint_Connection& c = pr.c;
     FILE* f = pr.file;
     const Weld_Seam* seams[3] = {&side.weld_flange_top, &side.weld_web, &side.weld_flange_bottom};
-    if (!Seam_Given(*seams[0]) && !Seam_Given(*seams[1]) && !Seam_Given(*seams[2])) return;
+    // A welded or end-plate side has its three seams: one written with no
+    // throat drops out of the list and of the checks, and is named here.
+    const bool seamed =
+        side.connection_kind == kConnection_Welded || side.connection_kind == kConnection_End_Plate;
+    const bool none = !Seam_Given(*seams[0]) && !Seam_Given(*seams[1]) && !Seam_Given(*seams[2]);
+    if (none && !seamed) return;
     OLI_Printf(f, "%sSchweißnähte im Anschluss%s:\n"_cp, pr.P(),
                c.has_tension_plate ? " Träger-Stirnblech"_cp : "");
     const bool v2 = Variant2(c);
     const char* member = v2 ? "Stützen"_cp : "Träger"_cp;
+    const char* where[3] = {v2 ? "flansch links (oben)" : "flansch oben", "steg",
+                            v2 ? "flansch rechts (unten)" : "flansch unten"};
+    for (int i = 0; i < 3 && seamed; ++i)
+        if (!Seam_Given(*seams[i]))
+            OLI_Printf(f, "%s%s%s:  keine Naht (a = 0 mm angegeben) %s\n"_cp, pr.P(), member,
+                       where[i], Markup_Warning_Exclamation());
     int mode_flange = -1, mode_web = -1;
     if (side.connection_kind == kConnection_Welded) {
         if (c.joint_type == kJoint_Frame_Corner && c.variant == 3) {

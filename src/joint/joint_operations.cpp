@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "components/joint_model/joint_geometry.h"
 #include "joint/joint_connection.h"
 #include "joint/splice_sets.h"
 #include "parts/bolt.h"
@@ -317,4 +318,151 @@ std::string Bolt_Dimension_Note(const char* who, const Bolt* bolt) {
     return std::string(who ? who : "") + ": " + size + " mit d = " + number(bolt->d, 1) +
            " mm, A╬\\s╬r = "_cp + number(bolt->A_s, 0) + " mm² angegeben, gerechnet mit d = "_cp +
            number(d, 1) + " mm, A╬\\s╬r = "_cp + number(a_s, 0) + " mm² der Größe "_cp + size;
+}
+
+namespace {
+
+// Collects the replaced values: a switch or count that differs, a length
+// written as given (above 0.1 mm) that differs from the one used.
+struct Replaced_Notes {
+    std::vector<std::string> lines;
+
+    void Int(const char* part, const char* field, int written, int used) {
+        if (written == used) return;
+        lines.push_back(std::string(part) + ": " + field + " = " + std::to_string(written) +
+                        " ê "_cp + std::to_string(used));
+    }
+    // used_shown: the value the computation takes, -1 when it is derived
+    // later from the profile.
+    void Length(const char* part, const char* field, double written, double used_shown) {
+        if (written <= 0.1 || (used_shown >= 0.0 && std::fabs(written - used_shown) <= 0.05))
+            return;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1lf mm", written);
+        std::string line = std::string(part) + ": " + field + " = " + text + " ê "_cp;
+        if (used_shown >= 0.0) {
+            std::snprintf(text, sizeof text, "%.1lf mm", used_shown);
+            line += text;
+        } else {
+            line += "abgeleitet";
+        }
+        lines.push_back(line);
+    }
+    // A stiffener's length: below 0.1 mm the clear depth between the
+    // flanges; its width: below 0.1 mm the flange outstand.
+    void Stiffener(const char* part, const Plate& written, const Plate& used,
+                   const Steel_Profile& profile) {
+        Length(part, "stiffener_plate.b", written.b,
+               used.b > 0.1 ? used.b : Half_Remaining_Width(&profile));
+        Length(part, "stiffener_plate.l", written.l, used.l > 0.1 ? used.l : -1.0);
+    }
+    void Flanges(const char* part, const Steel_Profile& written, const Steel_Profile& used) {
+        Length(part, "profile.d5", written.d5, used.d5);
+        Length(part, "profile.d6", written.d6, used.d6);
+    }
+};
+
+void Option_Notes(Replaced_Notes& n, const Joint_Record& b, const Joint_Record& a) {
+    const char* part = "Einstellungen";
+    n.Int(part, "checks_enabled", b.checks_enabled, a.checks_enabled);
+    n.Int(part, "partial_forces_method", b.partial_forces_method, a.partial_forces_method);
+    n.Int(part, "welds_with_shear", b.welds_with_shear, a.welds_with_shear);
+    n.Int(part, "column_web_panel", b.column_web_panel, a.column_web_panel);
+    n.Int(part, "haunch_checks", b.haunch_checks, a.haunch_checks);
+    n.Int(part, "component_scope", b.component_scope, a.component_scope);
+    n.Int(part, "face_section_with_column", b.face_section_with_column, a.face_section_with_column);
+    n.Int(part, "column_forces_from_equilibrium", b.column_forces_from_equilibrium,
+          a.column_forces_from_equilibrium);
+    n.Int(part, "no_weld_component", b.no_weld_component, a.no_weld_component);
+    n.Int(part, "buckling_check", b.buckling_check, a.buckling_check);
+    n.Int("Teilsicherheitsbeiwerte", "standard", b.safety_factors.standard,
+          a.safety_factors.standard);
+    const Joint_Connection &cb = b.connection, &ca = a.connection;
+    n.Int(part, "rows_individually", cb.rows_individually, ca.rows_individually);
+    n.Int(part, "tension_bolts_elastic", cb.tension_bolts_elastic, ca.tension_bolts_elastic);
+    n.Int(part, "auto_bolt_groups", cb.auto_bolt_groups, ca.auto_bolt_groups);
+    n.Int(part, "bolt_distance_check", cb.bolt_distance_check, ca.bolt_distance_check);
+    n.Int(part, "limit_bolt_resistance", cb.limit_bolt_resistance, ca.limit_bolt_resistance);
+    n.Int(part, "tstub_welds", cb.tstub_welds, ca.tstub_welds);
+    n.Int(part, "tstub_alternative", cb.tstub_alternative, ca.tstub_alternative);
+    n.Int(part, "check_corresponding_row", cb.check_corresponding_row, ca.check_corresponding_row);
+    n.Int(part, "simplified_shear", cb.simplified_shear, ca.simplified_shear);
+    n.Int(part, "no_block_tearing", cb.no_block_tearing, ca.no_block_tearing);
+    n.Int(part, "plate_shear_check", cb.plate_shear_check, ca.plate_shear_check);
+    n.Int(part, "groups_all_rel_row1", cb.groups_all_rel_row1, ca.groups_all_rel_row1);
+    if (Joint_Uniform_Bolt_Counts(&a)) {
+        n.Int("Einheitliche Schraube", "slip_resistant", b.uniform_bolt.slip_resistant,
+              a.uniform_bolt.slip_resistant);
+        n.Int("Einheitliche Schraube", "large_wrench", b.uniform_bolt.large_wrench,
+              a.uniform_bolt.large_wrench);
+    }
+}
+
+void Side_Notes(Replaced_Notes& n, const char* part, const Joint_Side& b, const Joint_Side& a) {
+    const bool bolted = a.connection_kind == kConnection_End_Plate ||
+                        a.connection_kind == kConnection_Flange_Angles;
+    n.Flanges(part, b.beam.profile, a.beam.profile);
+    if (bolted) {
+        n.Int(part, "tension_rows_top", b.tension_rows_top, a.tension_rows_top);
+        n.Int(part, "tension_rows_bottom", b.tension_rows_bottom, a.tension_rows_bottom);
+        n.Int(part, "shear_rows_top", b.shear_rows_top, a.shear_rows_top);
+        n.Int(part, "shear_rows_bottom", b.shear_rows_bottom, a.shear_rows_bottom);
+        n.Length(part, "column_end_e1", b.column_end_e1, a.column_end_e1);
+    }
+    if (a.has_packing && bolted) {
+        n.Length(part, "packing_plate.b", b.packing_plate.b, a.packing_plate.b);
+        n.Length(part, "packing_plate.l", b.packing_plate.l, a.packing_plate.l);
+    }
+    if (a.rib) n.Length(part, "rib_cope", b.rib_cope, a.rib_cope > 0.1 ? a.rib_cope : -1);
+    const Beam_Member &bb = b.beam, &ab = a.beam;
+    if (ab.web_plate_count > 0) {
+        n.Length(part, "web_plate.b", bb.web_plate.b, ab.web_plate.b > 0.1 ? ab.web_plate.b : -1);
+        n.Length(part, "web_plate.l", bb.web_plate.l, ab.web_plate.l > 0.1 ? ab.web_plate.l : -1);
+    }
+    if (ab.stiffeners > 0) {
+        n.Length(part, "stiffener_cope", bb.stiffener_cope,
+                 ab.stiffener_cope > 0.1 ? ab.stiffener_cope : -1);
+        n.Stiffener(part, bb.stiffener_plate, ab.stiffener_plate, ab.profile);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Joint_Replaced_Value_Notes(const Joint_Record& before,
+                                                    const Joint_Record& after) {
+    Replaced_Notes n;
+    Option_Notes(n, before, after);
+    const Joint_Connection &cb = before.connection, &ca = after.connection;
+    const Column_Member &colb = cb.column, &cola = ca.column;
+    const bool column = !(ca.joint_type == kJoint_Beam_Splice);
+    if (column) {
+        n.Flanges("Stütze"_cp, colb.profile, cola.profile);
+        if (cola.web_plate_count > 0) {
+            n.Length("Stütze"_cp, "web_plate.b", colb.web_plate.b,
+                     cola.web_plate.b > 0.1 ? cola.web_plate.b : -1);
+            n.Length("Stütze"_cp, "web_plate.l", colb.web_plate.l,
+                     cola.web_plate.l > 0.1 ? cola.web_plate.l : -1);
+        }
+        if (cola.stiffeners > 0) {
+            n.Length("Stütze"_cp, "stiffener_cope", colb.stiffener_cope,
+                     cola.stiffener_cope > 0.1 ? cola.stiffener_cope : -1);
+            n.Stiffener("Stütze"_cp, colb.stiffener_plate, cola.stiffener_plate, cola.profile);
+        }
+    }
+    if (ca.joint_side != kSide_Left) Side_Notes(n, "Anschluss rechts", cb.right, ca.right);
+    if (ca.joint_side != kSide_Right) Side_Notes(n, "Anschluss links", cb.left, ca.left);
+    if (cb.tension_plate.t > 0.1) {
+        n.Length("Zugblech", "tension_plate.t", cb.tension_plate.t, ca.tension_plate.t);
+        n.Length("Zugblech", "tension_plate.b", cb.tension_plate.b,
+                 ca.tension_plate.b > 0.1 ? ca.tension_plate.b : -1);
+        n.Length("Zugblech", "tension_plate.l", cb.tension_plate.l,
+                 ca.tension_plate.l > 0.1 ? ca.tension_plate.l : -1);
+    }
+    if (ca.intermediate_plate.t > 0.1) {
+        n.Length("Zwischenblech", "intermediate_plate.b", cb.intermediate_plate.b,
+                 ca.intermediate_plate.b > 0.1 ? ca.intermediate_plate.b : -1);
+        n.Length("Zwischenblech", "intermediate_plate.l", cb.intermediate_plate.l,
+                 ca.intermediate_plate.l > 0.1 ? ca.intermediate_plate.l : -1);
+    }
+    return n.lines;
 }

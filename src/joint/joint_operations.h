@@ -55,3 +55,11 @@ std::vector<std::string> Joint_Uniform_Bolt_Notes(const Joint_Record* joint);
 // or stress area A_s is not its size's (the table's values are computed), empty when they agree,
 // when the record gives its own dimensions or when it is blank (d = 0).
 std::string Bolt_Dimension_Note(const char* who, const Bolt* bolt);
+// The input log's notes on the written values that the preparation (in
+// simple mode, `further_settings` 0, most of them) and the data check
+// replaced: `before` is the record as read, `after` the same record after
+// Joint_Prepare and the data check.  One line per value, "<part>: <field>
+// = <written> ê <used>"; a length derived again from the profile is given
+// with its derived value where it is known, else as "abgeleitet".
+std::vector<std::string> Joint_Replaced_Value_Notes(const Joint_Record& before,
+                                                    const Joint_Record& after);

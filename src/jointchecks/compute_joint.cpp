@@ -188,8 +188,10 @@ class Joint_Run {
     int repeat_index_ = -1;
     Governing_Scan scan_;
     std::unique_ptr<Retained_Blocks[]> retained_;
-    // The input log's notes on the bolt records (Adjust_User).
+    // The input log's notes on the bolt records and on the written values
+    // the simple mode replaced (Adjust_User).
     std::vector<std::string> bolt_notes_;
+    std::vector<std::string> replaced_notes_;
 
     int Level() const { return copy_.print_options.result_level; }
     int Sketches() const {
@@ -210,6 +212,7 @@ class Joint_Run {
     void Input_Drawings();
     void Two_Sided_Text();
     void Input_Error_Line(const char* text);
+    void Replaced_Values();
     int Special_Inputs();
     void Prepare_Stage2();
     void Plan_Repeat();
@@ -262,6 +265,9 @@ void Joint_Run::Adjust_User() {
     // replaces them.
     bolt_notes_ = Joint_Read_Bolt_Notes(user_);
     for (std::string& note : Joint_Uniform_Bolt_Notes(user_)) bolt_notes_.push_back(note);
+    // The record as written, for the notes on what the preparation replaces
+    // (a shallow copy that is only read).
+    const Joint_Record written = *user_;
     if (Joint_Bolts_Made_Uniform(user_)) user_->uniform_bolts = 1;
     Joint_Prepare(user_);
     if (c.joint_type == kJoint_Frame_Corner)
@@ -270,6 +276,7 @@ void Joint_Run::Adjust_User() {
         user_->buckling_check = 0;
     const int horizontal = c.joint_type == kJoint_Frame_Corner && c.variant == 2;
     Joint_Check_Data(&c, horizontal, nullptr, 0, 0);
+    replaced_notes_ = Joint_Replaced_Value_Notes(written, *user_);
 }
 
 void Joint_Run::Zero_Unused_Forces() {
@@ -497,6 +504,7 @@ void Joint_Run::Front_Matter(int* print_error) {
         for (const std::string& note : bolt_notes_)
             OLI_Printf(file_, "%s%s %s\n", OLI_Line_Prefix, note.c_str(),
                        Markup_Warning_Exclamation());
+        Replaced_Values();
         Loads_Print_Tables(&copy_, file_, Level());
     }
     if (po.material_factors) {
@@ -515,6 +523,15 @@ void Joint_Run::Front_Matter(int* print_error) {
             mask += 2;
         Safety_Factors_Print(&copy_.safety_factors, file_, mask);
     }
+}
+
+// The written values the preparation and the data check replaced, written ê used.
+void Joint_Run::Replaced_Values() {
+    if (replaced_notes_.empty()) return;
+    OLI_Printf(file_, "%sVom Programm ersetzte Eingabewerte (Datei ê Berechnung):\n"_cp,
+               OLI_Line_Prefix);
+    for (const std::string& note : replaced_notes_)
+        OLI_Printf(file_, "%s  %s\n", OLI_Line_Prefix, note.c_str());
 }
 
 void Joint_Run::Input_Error_Line(const char* text) {

@@ -57,3 +57,56 @@ TEST(Input_File_Document, Names_Every_Field_Of_The_Range_Table) {
         EXPECT_NE(doc.find("`" + f + "`"), std::string::npos)
             << f << " is bounded by the data check but not named in docs/input-file-format.md";
 }
+
+namespace {
+
+// The fields the simple mode assigns: every "a->b.c = " and "a.b = " in the
+// block of Joint_Prepare under `further_settings == 0`, as the last name of
+// the chain with the part it belongs to for a one- or two-letter field
+// ("web_plate" of "web_plate.b").
+std::set<std::string> Prepared_Fields(const std::string& source) {
+    std::set<std::string> names;
+    const size_t from = source.find("if (joint->further_settings == 0) {");
+    const size_t to = source.find("Joint_Register_Thicknesses(joint);", from);
+    if (from == std::string::npos || to == std::string::npos) return names;
+    const std::string block = source.substr(from, to - from);
+    const std::regex chain(R"re(([A-Za-z_]\w*(?:(?:\.|->)[A-Za-z_]\w*)+)\s*=[^=])re");
+    for (std::sregex_iterator it(block.begin(), block.end(), chain), end; it != end; ++it) {
+        std::string c = (*it)[1];
+        for (size_t at; (at = c.find("->")) != std::string::npos;) c.replace(at, 2, ".");
+        const size_t last = c.rfind('.');
+        std::string field = c.substr(last + 1);
+        if (field.size() <= 2) {
+            const std::string head = c.substr(0, last);
+            field = head.substr(head.rfind('.') + 1) + "." + field;
+        }
+        names.insert(field);
+    }
+    return names;
+}
+
+}  // namespace
+
+// Every value that the simple mode (`further_settings` 0) replaces is
+// listed under "Values the program replaces", so that a written value that
+// has no effect is found there with the switch that keeps it.
+TEST(Input_File_Document, Lists_Every_Value_The_Simple_Mode_Replaces) {
+    const std::string source = Slurp(JD_SOURCE_DIR "/src/joint/joint_operations.cpp");
+    const std::string doc = Slurp(JD_SOURCE_DIR "/docs/input-file-format.md");
+    const size_t from = doc.find("## Values the program replaces");
+    ASSERT_NE(from, std::string::npos);
+    const std::string section = doc.substr(from, doc.find("\n## ", from + 1) - from);
+    const std::set<std::string> fields = Prepared_Fields(source);
+    for (const char* known : {"checks_enabled", "groups_all_rel_row1", "slip_resistant",
+                              "stiffener_plate.b", "packing_plate.l", "column_end_e1"})
+        EXPECT_EQ(fields.count(known), 1u) << known;
+    EXPECT_GT(fields.size(), 30u);
+    for (const std::string& f : fields) {
+        const size_t dot = f.find('.');
+        const std::string part = dot == std::string::npos ? f : f.substr(0, dot);
+        const std::string field = dot == std::string::npos ? f : f.substr(dot + 1);
+        EXPECT_NE(section.find("`" + part + "`"), std::string::npos)
+            << f << " is replaced with further_settings 0 but not listed in the document";
+        EXPECT_NE(section.find("`" + field + "`"), std::string::npos) << f;
+    }
+}

@@ -62,8 +62,9 @@ TEST(Joint_Print_Parameters, Standard_Beam_To_Column_Connection) {
     EXPECT_FALSE(Has(text, "Nahtdicke a = 0.0 mm"));
 }
 
-// A seam without a throat is not there: its line is left out, and with no
-// seam given the heading too; a fully penetrated butt weld needs no throat.
+// A seam without a throat is not there: it is not listed as a weld, and
+// the input log names it as none (of an end-plate side, whose three seams
+// the check takes); a fully penetrated butt weld needs no throat.
 TEST(Joint_Print_Parameters, Welds_Without_A_Throat_Are_Not_Listed) {
     Application app(153);
     Joint j;
@@ -75,10 +76,14 @@ TEST(Joint_Print_Parameters, Welds_Without_A_Throat_Are_Not_Listed) {
     std::string text = Printed(&j->connection);
     EXPECT_TRUE(Has(text, "flansch oben:  Kehlnaht, Nahtdicke a = 7.0 mm"_cp)) << text;
     EXPECT_FALSE(Has(text, "Nahtdicke a = 0.0 mm")) << text;
-    EXPECT_FALSE(Has(text, "steg:  ")) << text;
+    // A seam with no throat drops out of the list, and is named as none.
+    EXPECT_FALSE(Has(text, "steg:  Kehlnaht")) << text;
+    EXPECT_TRUE(Has(text, "Trägersteg:  keine Naht (a = 0 mm angegeben)"_cp)) << text;
+    EXPECT_TRUE(Has(text, "Trägerflansch unten:  keine Naht (a = 0 mm angegeben)"_cp)) << text;
     s.weld_flange_top.a = 0.0;
     text = Printed(&j->connection);
-    EXPECT_FALSE(Has(text, "Schweißnähte im Anschluss"_cp)) << text;
+    EXPECT_FALSE(Has(text, "Kehlnaht")) << text;
+    EXPECT_TRUE(Has(text, "Trägerflansch oben:  keine Naht (a = 0 mm angegeben)"_cp)) << text;
     s.weld_web.kind = kWeld_Butt;
     s.weld_web.full_penetration = 1;
     text = Printed(&j->connection);

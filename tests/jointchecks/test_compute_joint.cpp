@@ -436,3 +436,58 @@ TEST(Compute_Joint, The_Bolt_That_Counts_And_Its_Note) {
         EXPECT_EQ(Has(out.Text(), note), k.noted) << out.Text();
     }
 }
+
+// What the input log says the program replaced.  With `further_settings` 0
+// the stiffener's width (100 mm written) becomes the flange outstand
+// (280 - 8)/2 = 136 mm, the cope is derived from the profile, the backing
+// plate 100 x 400 becomes 4 d = 80 mm square (M20), and the row switches
+// count every one of the three rows; with 1 the written sizes stand.  The
+// 12 mm stiffener of S355 is taken as ineffective (EN 1993-1-5 9.2.1(8)):
+// I_T/I_p = t² / (t² + b²) = 144 / (144 + 136²) = 0.0077 < 5.3 355 / 210000
+// = 0.0090; at 14 mm 196 / (196 + 136²) = 0.0105 it holds.  The side's
+// three welds written with a = 0 are named.
+TEST(Compute_Joint, Replaced_Values_And_Ineffective_Stiffeners_Are_Named) {
+    struct Case {
+        int further_settings;
+        double t_st;
+        bool replaced, twists;
+    };
+    for (const Case& k : {Case{0, 12.0, true, true}, Case{1, 14.0, false, false}}) {
+        SCOPED_TRACE(k.further_settings);
+        Joint j;
+        Joint_Connection& c = j->connection;
+        c.right.end_plate.b = 200.0;
+        c.right.edge_e2 = 50.0;
+        Bolt_Init_Default(&c.right.bolt);
+        j->uniform_bolt = c.right.bolt;
+        c.right.tension_rows_top = 1;
+        c.right.has_packing = 1;
+        c.right.packing_plate.t = 10.0;
+        c.right.packing_plate.b = 100.0;
+        c.right.packing_plate.l = 400.0;
+        c.column.stiffeners = 1;
+        Plate& st = c.column.stiffener_plate;
+        st.t = k.t_st, st.b = 100.0, st.l = 0.0;
+        st.material.grade = 2;  // S355
+        c.column.stiffener_cope = 25.0;
+        j->further_settings = k.further_settings;
+        j->print_options.input_parameters = 1;
+        j.Set(0, 0.0, 80e6, 120e3);
+        Heading_Level_Guard guard;
+        Print_Capture out;
+        Compute_Joint(&j.r, out.file());
+        const std::string text = out.Text();
+        for (const char* line : {"Stütze: stiffener_plate.b = 100.0 mm ê 136.0 mm",
+                                 "Stütze: stiffener_cope = 25.0 mm ê abgeleitet",
+                                 "Anschluss rechts: packing_plate.b = 100.0 mm ê 80.0 mm",
+                                 "Anschluss rechts: packing_plate.l = 400.0 mm ê 80.0 mm",
+                                 "Anschluss rechts: tension_rows_top = 1 ê 3"})
+            EXPECT_EQ(Has(text, cp850::From_Utf8(line).value()), k.replaced) << line << text;
+        EXPECT_EQ(Has(text,
+                      "Stegsteifen 12.0 x 136.0 mm: I╬\\T╬r / I╬\\p╬r = 0.0077 < 5.3 "
+                      "f╬\\y╬r / E = 0.0090 (EN 1993-1-5, 9.2.1(8))"_cp),
+                  k.twists)
+            << text;
+        EXPECT_TRUE(Has(text, "Trägersteg:  keine Naht (a = 0 mm angegeben)"_cp)) << text;
+    }
+}
