@@ -45,6 +45,11 @@ std::string Written_By(Writer writer) {
     return text;
 }
 
+// A record's version line as the text writers put it: " 2\n".
+inline std::string Version_Line(int version) {
+    return " " + std::to_string(version) + "\n";
+}
+
 // The line of the text that holds `part`, "" when none does.
 inline std::string Line_With(const std::string& text, const std::string& part) {
     const std::size_t at = text.find(part);

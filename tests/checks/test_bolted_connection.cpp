@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "annex/annex_fixture.h"
 #include "connection_fixture.h"
 #include "parts/read_contract.h"
 #include "platform/capture.h"
@@ -132,7 +133,7 @@ TEST_F(Record_Test, PrepareTakesTheSettingsOfTheIndividualCheck) {
 TEST_F(Record_Test, WriteAndReadBackGivesTheStoredInputs) {
     const Bolted_Connection original = Filled(c_);
     const std::string text = Written(original);
-    EXPECT_EQ(text.substr(0, 3), " 5\n");
+    EXPECT_EQ(text.substr(0, 3), annex_test::Version_Line(kBolted_Connection_File_Version));
     EXPECT_NE(text.back(), '\n');  // the owner's file goes on on the same line
 
     Bolted_Connection back;

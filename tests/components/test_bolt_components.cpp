@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "annex/annex_fixture.h"
 #include "components/basic/gk08_beam_web_tension.h"
 #include "components/basic/gk10_bolts_tension.h"
 #include "components/basic/gk11_bolts_shear.h"
@@ -165,7 +166,7 @@ TEST(Gk12, Old_Files_Count_The_Rows_From_The_Pitch) {
     Gk12_Record r;
     Gk12_Set_Defaults(&r);
     std::string text = Record_Text(r, Gk12_Write);
-    EXPECT_EQ(text.substr(0, 3), " 7\n");
+    EXPECT_EQ(text.substr(0, 3), annex_test::Version_Line(kGk12_File_Version));
     Gk12_Record back;
     Gk12_Init(&back);
     ASSERT_EQ(Record_From_Text(text, &back, Gk12_Read), 0);

@@ -37,6 +37,7 @@
 namespace {
 
 using annex_test::Stream_Of;
+using annex_test::Version_Line;
 using annex_test::Written_By;
 
 std::string Write(Joint_Record* r) {
@@ -45,7 +46,7 @@ std::string Write(Joint_Record* r) {
 
 // The line of the block version `v` as the writer puts it after the loads.
 std::string Block_Version_Line(int v) {
-    return "\n " + std::to_string(v) + "\n";
+    return "\n" + Version_Line(v);
 }
 
 int Read(const std::string& text, Joint_Record* r, int kind = kJoint_File_Input) {
@@ -128,7 +129,7 @@ TEST(Joint_File, Every_Field_Comes_Back_Byte_For_Byte) {
     std::ifstream in(JD_SOURCE_DIR "/tests/joint/data/every_field.INP", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(text, every_field::Text()) << "run make examples";
-    ASSERT_EQ(text.substr(0, 4), " " + std::to_string(kJoint_File_Version) + "\n");
+    ASSERT_EQ(text.substr(0, 4), Version_Line(kJoint_File_Version));
     // The fixture's own values: some nine hundred reals, none twice.
     std::set<std::string> own;
     int reals = 0;
@@ -278,7 +279,7 @@ TEST(Joint_File, Row_Lines_Hold_Pitches_And_Row_Bolts) {
     // Item 31 (two pitches of three rows) and item 54 (six integers).
     EXPECT_NE(text.find("\n 90.000000 170.000000\n 1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n 5 1 6 0 7 2\n 0.750000 1\n"), std::string::npos) << text;
-    EXPECT_EQ(text.substr(0, 4), " 18\n");
+    EXPECT_EQ(text.substr(0, 4), Version_Line(kJoint_File_Version));
 }
 
 TEST(Joint_File, New_Position_Gets_The_Standard_Joint) {
@@ -787,22 +788,33 @@ TEST(Joint_File, Read_Faults_Name_The_Line_Where_Reading_Stopped) {
     Joint j;
     Standard_Joint(j);
     const std::string text = Write(&j.r);
-    const int block = Line_Of(text, " 47");
+    const std::string block_line = Version_Line(kJoint_Block_Version);
+    const int block = Line_Of(text, block_line.substr(0, block_line.size() - 1));
     const int pitches = Line_Of(text, " 90.000000 170.000000");
     ASSERT_GT(block, 1);
     ASSERT_GT(pitches, block);
+    // The message of a version one above today's.
+    auto newer = [](const char* what, int version, int line) {
+        return "Lesefehler: Anschlussdaten: " + std::string(what) + " " +
+               std::to_string(version + 1) + " ist neuer als die des Programms (" +
+               std::to_string(version) +
+               "): die Datei ist mit einer neueren Programmversion geschrieben (Zeile " +
+               std::to_string(line) + ")\n";
+    };
+    auto newer_line = [](int version) {
+        const std::string line = Version_Line(version + 1);
+        return line.substr(0, line.size() - 1);
+    };
     const struct {
         const char* what;
         std::string text;
         std::string said;
     } cases[] = {
-        {"a newer file", With_Line(text, 1, " 19"),
-         "Lesefehler: Anschlussdaten: Dateiversion 19 ist neuer als die des Programms (18): die "
-         "Datei ist mit einer neueren Programmversion geschrieben (Zeile 1)\n"},
-        {"a newer connection block", With_Line(text, block, " 48"),
-         "Lesefehler: Anschlussdaten: Version 48 ist neuer als die des Programms (47): die Datei "
-         "ist mit einer neueren Programmversion geschrieben (Zeile " +
-             std::to_string(block) + ")\n"},
+        {"a newer file", With_Line(text, 1, newer_line(kJoint_File_Version).c_str()),
+         newer("Dateiversion", kJoint_File_Version, 1)},
+        {"a newer connection block",
+         With_Line(text, block, newer_line(kJoint_Block_Version).c_str()),
+         newer("Version", kJoint_Block_Version, block)},
         {"the pitch line left out", With_Line(text, pitches, ""),
          "Anschluss rechts: pitches: die Zeile endet vor diesem Wert (ein Wert zu wenig) (Zeile " +
              std::to_string(pitches) + ")\n"},

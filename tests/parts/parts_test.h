@@ -32,6 +32,7 @@ class Annex_Rules {
 };
 
 // Text written by a writer into a scratch file.
+using annex_test::Version_Line;
 using annex_test::Written_By;
 
 // A stream that reads the text.

@@ -116,7 +116,10 @@ TEST(Plate, FileSectionRoundTrips) {
     Plate back;
     Plate_Init(&back);
     const std::string text = Round_Trip(p, back, Plate_Write, Plate_Read, Plates_Equal);
-    EXPECT_EQ(text.substr(0, 43), " 0\n 15.000000 200.000000 340.500000\n 2\n 2 0");
+    const std::string head = Version_Line(kPlate_File_Version) +
+                             " 15.000000 200.000000 340.500000\n" +
+                             Version_Line(kMaterial_File_Version) + " 2 0";
+    EXPECT_EQ(text.substr(0, head.size()), head);
 }
 
 TEST(Plate, PrintDimensions) {

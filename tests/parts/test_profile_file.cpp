@@ -69,7 +69,7 @@ TEST(ProfileFile, RoundTripOfVersion10) {
     Init_Profile(&back);
     const std::string text =
         Round_Trip<Steel_Profile>(p, back, Write_Profile, Read_Profile, Profiles_Equal);
-    EXPECT_EQ(text.substr(0, 4), " 10\n");
+    EXPECT_EQ(text.substr(0, 4), Version_Line(kProfile_File_Version));
     EXPECT_TRUE(Contains(text, " Kasten~1~~~"));
     EXPECT_EQ(back.hot_finished, 1);
     EXPECT_EQ(back.d8, 6);

@@ -249,7 +249,7 @@ TEST_F(Weld_Seam_Test, SectionRoundTripAndOlderVersions) {
     w.angle = 60.0;
     Weld_Seam_Init(&back);
     const std::string text = Round_Trip(w, back, Weld_Seam_Write, Weld_Seam_Read, Weld_Seam_Equal);
-    EXPECT_EQ(text.substr(0, 4), " 2\n ");
+    EXPECT_EQ(text.substr(0, 4), Version_Line(kWeld_Seam_File_Version) + " ");
 
     struct Case {
         const char* text;

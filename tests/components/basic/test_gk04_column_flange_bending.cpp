@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 
+#include "annex/annex_fixture.h"
 #include "components/basic/gk04_column_flange_bending.h"
 #include "components/component_shared.h"
 #include "components/record_text.h"
@@ -428,7 +429,7 @@ TEST(Gk04_Text, Write_Read_Round_Trip) {
     r.row_choice[3] = 1;
     r.a = 6.0;
     const std::string text = Written(r);
-    EXPECT_EQ(text.substr(0, 4), " 17\n");
+    EXPECT_EQ(text.substr(0, 4), annex_test::Version_Line(kGk04_File_Version));
 
     Gk04_Record back{};
     Gk04_Init(&back);
