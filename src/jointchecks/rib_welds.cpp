@@ -102,7 +102,8 @@ void Weld_Component(Gk19_Record* g, double gamma_M2, int method, const Material*
 }
 
 // The welded connection for the directional method: given forces per
-// length, strengths from both plates' materials.
+// length, strengths from both plates' materials; a part of the rib's
+// check, it states a verdict of its own only where it fails.
 void Weld_Connection_Setup(Weld_Connection* c, Safety_Factors* factors, double gamma_M2,
                            const Material* first, const Material* second) {
     Weld_Connection_Init(c);
@@ -119,7 +120,7 @@ void Weld_Connection_Setup(Weld_Connection* c, Safety_Factors* factors, double g
     c->flags = kWeld_Directional;
     c->input_mode = 1;
     c->with_loads = 1;
-    c->print_verdict = 1;
+    c->print_verdict = 2;
 }
 
 // Runs the welded connection; its utilisation raises U_max (the "no

@@ -53,7 +53,8 @@ struct Weld_Connection {
     double sigma_w_Ed;                     // N/mm², resultant stress (input)
     int common_material;                   // plate print: thicknesses and plate 1's material once
     int with_loads;                        // 1: checked against the forces; 0: resistances only
-    int print_verdict;                     // 1: maximum utilisation and verdict line at the end
+    int print_verdict;                     // 1: maximum utilisation and verdict line at the end;
+                                           // 2: the verdict line only where the check fails
     int input_checked;                     // 1: the caller has checked the input
     Safety_Factors* factors;               // the caller's partial factors
     double l_eff;                          // set by the input check

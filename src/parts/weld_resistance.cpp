@@ -367,8 +367,15 @@ void Print_Verdict_Block(const Weld_Connection* c, FILE* file, int mode) {
         OLI_Printf(file, " = %.3lf  %s  1  %s\n", c->U_max, Relation_Sign_Le(float(c->U_max), 1.0f),
                    c->U_max <= 1.0 ? Markup_Ok() : Markup_Not_Ok());
     }
-    OLI_Add_Space_Before(0.3);
     const bool fails = c->U_max > 1.0 || c->U_max < -0.001 || (c->failure & kWeld_Input_Error);
+    // Inside a larger check (a stiffener's welds) a passed weld says so on
+    // its own lines; "Nachweis erbracht" there would read as the verdict
+    // of the whole block.
+    if (c->print_verdict == 2 && !fails) {
+        Print_EC3_Condition_Hint(file);
+        return;
+    }
+    OLI_Add_Space_Before(0.3);
     OLI_Printf(file, "%s╬B%s\n"_cp, OLI_Line_Prefix,
                fails ? Markup_Capacity_Not_Given() : Markup_Check_Passed());
     Print_EC3_Condition_Hint(file);

@@ -193,6 +193,8 @@ TEST(Rib_Welds, Weld_Methods_And_Places) {
         EXPECT_TRUE(Has(r.text, "Schweißnähte an der Stütze"_cp));
         EXPECT_TRUE(Has(r.text, "Schweißnähte am Träger"_cp));
         EXPECT_TRUE(Has(r.text, "Kehlnaht mit a = 4.0 mm"));
+        // The welds are a part of the rib's check: no verdict of their own.
+        EXPECT_FALSE(Has(r.text, "Nachweis erbracht")) << method;
     }
 }
 
@@ -222,6 +224,28 @@ TEST(Stiffener_Welds, Cross_Section_And_Flange_Weld_Forms) {
             EXPECT_TRUE(Has(text, "durchgeschweißte Stumpfnaht"_cp));
             EXPECT_TRUE(Has(text, "F / b╬\\z╬r = 1052.63 kN/m"_cp));
         }
+    }
+}
+
+// The directional method on both welds of a stiffener: each condition
+// line carries its "ok"; the block goes on from the flange welds to the
+// web welds with no "Nachweis erbracht" between them (one would read as
+// the stiffener's verdict).
+TEST(Stiffener_Welds, Directional_Welds_Give_No_Verdict_Inside_The_Block) {
+    const Steel_Profile p = Welded_I();
+    const Plate st = Rib_Plate(10.0, 95.0, 270.0);
+    for (int level : {1, 2}) {
+        Print_Capture pc;
+        double U = 0.0;
+        EXPECT_EQ(Check_Stiffener_Welds(&p, kStiffener_Tension, 1, 100e3, &st, 0, 5.0, 4.0, 1.0,
+                                        1.25, &U, pc.file(), level),
+                  0);
+        const std::string text = pc.Text();
+        const std::size_t web = text.find("Schweißnähte am Steg"_cp);
+        ASSERT_NE(web, std::string::npos) << text;
+        EXPECT_LT(text.find("Schweißnähte Flansch"_cp), web) << text;
+        EXPECT_FALSE(Has(text, "Nachweis erbracht")) << level << text;
+        EXPECT_FALSE(Has(text, "nicht gewährleistet"_cp)) << level << text;
     }
 }
 

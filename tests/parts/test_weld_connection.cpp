@@ -102,6 +102,25 @@ TEST_F(Weld_Connection_Test, UtilisationJustAboveOneCountsAsOne) {
     }
 }
 
+// A weld checked as a part of a larger check (print_verdict 2, a
+// stiffener's welds) gives "Nachweis erbracht" no line of its own; a weld
+// that fails still says "Tragfähigkeit nicht gewährleistet".
+TEST_F(Weld_Connection_Test, VerdictInsideALargerCheckOnlyWhereItFails) {
+    const double F_w_Rd = kF_vw_S235 * 5.0 * 1000.0;
+    for (const double U : {0.5, 1.0005, 1.002}) {
+        Weld_Connection c = Fillet_Connection(&sf_, 0.0);
+        c.input_mode = 1;
+        c.print_verdict = 2;
+        c.F_w_Ed = U * F_w_Rd;
+        Print_File out;
+        Weld_Connection_Compute(&c, out.f, 0, 0, "");
+        const std::string text = out.Text();
+        EXPECT_TRUE(Has(text, "F╬\\w,Ed╬r = ")) << U << text;
+        EXPECT_FALSE(Has(text, "Nachweis erbracht")) << U << text;
+        EXPECT_EQ(Has(text, "Tragfähigkeit nicht gewährleistet !!"), U > 1.001) << U << text;
+    }
+}
+
 TEST_F(Weld_Connection_Test, DirectionalMethodConditions) {
     // Same weld: sigma_perp = tau_perp = 176.78 / 5 = 35.36 N/mm²;
     // condition 1: sqrt(sigma² + 3 tau²) = 70.71 <= 360 / (0.8 1.25) = 360;
