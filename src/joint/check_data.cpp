@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <initializer_list>
 
 #include "components/component_shared.h"
@@ -748,7 +749,11 @@ int Joint_Check_Data(Joint_Connection* connection, int mode, FILE* file, int lev
     Data_Check k{connection, mode, file, level, messages, 0};
     Joint_Connection& c = *connection;
     Normalise(k);
-    if (file && level > 0) OLI_Printf(file, "%s╬HDatencheck\n"_cp, Check_Prefix());
+    long heading_end = -1;
+    if (file && level > 0) {
+        OLI_Printf(file, "%s╬HDatencheck\n"_cp, Check_Prefix());
+        heading_end = std::ftell(file);
+    }
     // Values outside their plausible ranges are named and nothing is derived
     // from them: the later phases would only print and carry them on.
     Check_Value_Ranges(k);
@@ -792,6 +797,10 @@ int Joint_Check_Data(Joint_Connection* connection, int mode, FILE* file, int lev
         const int u = c.joint_side == kSide_Left ? 1 : 0;
         Joint_Side_Copy_Unchecked(&Side_Of(c, u), &Side_Of(c, 1 - u));
     }
+    // A check that found nothing to say closes its heading with "ok", as a
+    // side of a two-sided joint does: no heading stands alone.
+    if (heading_end >= 0 && !k.result && std::ftell(file) == heading_end)
+        OLI_Printf(file, "%s%s\n", Check_Prefix(), Markup_Ok());
     Bound_Counts(c);
     return k.result;
 }

@@ -22,6 +22,7 @@
 #include "parts/profile_fixture.h"
 #include "platform/cp850.h"
 #include "platform/temp_dir.h"
+#include "printlist/markup.h"
 #include "printlist/print_capture.h"
 #include "sections/catalogue/profil_catalogue.h"
 
@@ -169,6 +170,23 @@ TEST(Joint_Check_Data, Rows_Pitches_And_Plate_Limits) {
     EXPECT_TRUE(Has(text, "4 Schrauben je Reihe können nur"_cp));
     EXPECT_EQ(four.c.right.row_count, kJoint_Max_Rows);
     EXPECT_LE(four.c.right.shear_rows_top, kJoint_Max_Rows);
+}
+
+// A welded joint without findings: the heading is closed by "ok" and
+// stands not alone; an end plate's bolt distances follow the heading
+// with no "ok" of the check's own.
+TEST(Joint_Check_Data, Heading_Closed_By_Ok_Where_Nothing_Follows) {
+    Standard_Joint j(153);
+    Joint_Connection& c = j.c;
+    c.joint_side = kSide_Right;
+    std::string text;
+    ASSERT_EQ(Check_Twice(c, &text), 0);
+    EXPECT_TRUE(Has(text, "Schraubenabst\x84nde")) << text;
+    const std::string ok_line = " " + std::string(Markup_Ok()) + "\n";
+    EXPECT_FALSE(Has(text, ("Datencheck\n" + ok_line).c_str())) << text;
+    c.right.connection_kind = kConnection_Welded;
+    ASSERT_EQ(Check_Twice(c, &text), 0);
+    EXPECT_TRUE(Has(text, ("\xCEHDatencheck\n" + ok_line).c_str())) << text;
 }
 
 TEST(Joint_Check_Data, Thermal_Separation_Layer) {
