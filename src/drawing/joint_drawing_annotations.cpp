@@ -87,12 +87,18 @@ double Marker_Clearance(const Joint_Side& side, double a, double R) {
 
 void Section_Marker(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
-    if (!Joint_Drawing_Has_Column(&c) || Is_Variant(c, kJoint_Frame_Corner, 3)) return;
+    if (!Joint_Drawing_Cut_Named(c) || Is_Variant(c, kJoint_Frame_Corner, 3)) return;
+    if (D->partner && S->s == 1) return;  // the mirrored half has no end view of its own
     const Joint_Side& side = *S->side;
     const double R = D->R;
     const double t = side.connection_kind == kConnection_End_Plate ? side.end_plate.t
                                                                    : c.intermediate_plate.t / 2.0;
-    const double x = S->x_f + S->d * (R + t);
+    // At a splice the cut stands clear of the nuts beyond the plate, its
+    // letter and arrow head (0.4 cm towards the plate) too.
+    const Bolt& b = side.bolt;
+    const double beyond =
+        Joint_Drawing_Has_Column(&c) ? R + t : 1.2 * R + t + S->g / 2.0 + b.t_p + b.t_m;
+    const double x = S->x_f + S->d * beyond;
     const double size = -0.2 * S->d;
     const char* label = Joint_Drawing_Cut_B(c, S->s) ? "B" : "A";
     if (D->plot_open) Plot_Set_Layer(4), Plot_Set_Pen(3), Plot_Set_Linetype(2), Plot_Set_Font(4);

@@ -622,12 +622,12 @@ void Joint_Drawing_End_View(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     v.t_wc = column ? c.column.profile.d2 : f.d2;
     const double R = D->R;
 
-    if (column) {
+    if (Joint_Drawing_Cut_Named(c)) {
         Plot_Set_Style_Color(0);
         Oli_Text_Printf(v.x_c, -0.4 * R, 0, 4, "%s",
                         Joint_Drawing_Cut_B(c, S->s) ? "Schnitt B-B" : "Schnitt A-A");
-        if (!Is_Variant(c, kJoint_Frame_Corner, 3)) Column_Strip(v);
     }
+    if (column && !Is_Variant(c, kJoint_Frame_Corner, 3)) Column_Strip(v);
     Corner_Plates(v);
     if (side.connection_kind == kConnection_End_Plate && !Column_Under_Beam(c))
         Plot_Column_Beam_Details(D->styles.plate_style.row, D->styles.plate_style.pattern, &c,

@@ -82,6 +82,13 @@ inline bool Joint_Drawing_Cut_B(const Joint_Connection& c, int s) {
     return s == 1 && c.joint_side == kSide_Both;
 }
 
+// Whether the end views are cuts named in the elevation: beside a column,
+// and at the end plates of a splice (the cut through the beam beside the
+// plate, looking at the plate).
+inline bool Joint_Drawing_Cut_Named(const Joint_Connection& c) {
+    return c.joint_type != kJoint_Beam_Splice || c.right.connection_kind == kConnection_End_Plate;
+}
+
 // Whether the joint is of the type and variant (frame corners, T-joints).
 inline bool Is_Variant(const Joint_Connection& c, int type, int variant) {
     return c.joint_type == type && c.variant == variant;

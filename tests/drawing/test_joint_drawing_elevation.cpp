@@ -524,8 +524,7 @@ TEST_F(Elevation_Test, Member_Ends_Break_And_Hidden_Edges_Dash) {
 
 // The end views beside the elevation are titled "Schnitt A-A" (the right
 // side, or the one side of a one-sided joint) and "Schnitt B-B" (the left
-// side of a two-sided joint, drawn with the right one or alone); a beam
-// splice has no title.
+// side of a two-sided joint, drawn with the right one or alone).
 TEST_F(Elevation_Test, End_View_Titles) {
     j->connection.joint_side = kSide_Both;
     j->connection.left = j->connection.right;
@@ -541,8 +540,22 @@ TEST_F(Elevation_Test, End_View_Titles) {
     }
     j->connection.joint_side = kSide_Left;
     EXPECT_EQ(Count(First_Block(Draw(&j.r, 1).text), "\xAESchnitt A-A\xAF"), 1u);
+    // A splice with end plates is cut beside the right plate, looking at it:
+    // one marker "A" (not on the mirrored half) and the view titled; a
+    // welded splice has no end view titled.
     Joint_Reset(&j.r);
     j->connection.joint_type = kJoint_Beam_Splice;
+    const std::string splice = First_Block(Draw(&j.r, 0).text);
+    EXPECT_EQ(Count(splice, "\xAESchnitt A-A\xAF"), 1u);
+    EXPECT_EQ(Count(splice,
+                    "\xAE"
+                    "A\xAF"),
+              2u)
+        << "the marker's two letters";
+    EXPECT_FALSE(Has(splice,
+                     "\xAE"
+                     "B\xAF"));
+    j->connection.right.connection_kind = kConnection_Welded;
     EXPECT_FALSE(Has(First_Block(Draw(&j.r, 0).text), "Schnitt"));
 }
 

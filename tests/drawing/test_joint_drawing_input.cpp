@@ -254,6 +254,7 @@ TEST_F(Joint_Drawing_Test, End_Plate_Splice_Shows_Both_Halves) {
     EXPECT_NEAR(lx1 - lx0, 20.0, 0.01);
     std::vector<std::pair<double, double>> plates;
     for (const Entity& e : Of_Kind(all, 'P', kPlateSlate)) {
+        if (e.Corners() != 4) continue;  // the section marker's heads
         double x0 = 1e100, x1 = -1e100;
         for (int i = 0; i < e.Corners(); ++i) x0 = std::min(x0, e.X(i)), x1 = std::max(x1, e.X(i));
         if (x1 < x_j + 100.0) plates.emplace_back(x0 - x_j, x1 - x_j);  // the elevation's
