@@ -32,6 +32,7 @@
 #include "jointchecks/load_transform.h"
 #include "jointchecks/mirror_rows.h"
 #include "jointchecks/stiffener_checks.h"
+#include "jointchecks/tension_other_sign.h"
 #include "jointchecks/utilisation_table.h"
 #include "method/component_driver.h"
 #include "parts/composed_section.h"
@@ -703,6 +704,11 @@ bool Joint_Run::Side_Method(const Side_Model& m, int i, int s, FILE* f) {
     if (loaded_ > 0 && j.check_face_section)
         face_failed = Face_Cross_Section_Check(&j, s, &e, f, level) != 0;
     Joint_Result_Side& rs = e.side[s];
+    // N_j,t,Rd is one value of the side (EN 1993-1-8 6.2.7.1(3)): the model
+    // of the moment's other sign gives the assembly its value to compare.
+    rs.N_j_t_Rd_other = 0.0;
+    if (loaded_ > 0 && !Two_Stage(model_) && Tension_Resistance_Other_Sign_Applies(j, rs))
+        rs.N_j_t_Rd_other = Tension_Resistance_Other_Sign(j, i, s, m.variant, rs.mirrored);
     if (Joint_Components_Driver(&j, s, &e, f, level, Sketches(), po.intermediate_results,
                                 interactive_) != 0) {
         if (checks) e.max_utilisation = rs.U = -1.0;

@@ -341,6 +341,12 @@ void Joint_Resistances(Assembly& a) {
             break;
     }
     if (formula) rs.M_j_Rd = M;
+    // N_j,t,Rd assumes no moment (EN 1993-1-8 6.2.7.1(3)): one value of the
+    // side, the smaller of the two models of the moment's signs.
+    const double own = rs.N_j_t_Rd;
+    const bool other = rs.load_case != 1 && own > 0.001 && rs.N_j_t_Rd_other > 0.001 &&
+                       rs.N_j_t_Rd_other + 0.001 < own;
+    if (other) rs.N_j_t_Rd = rs.N_j_t_Rd_other;
     if (!f) return;
     if (formula && M > 0.001) {
         OLI_Printf(f, "%s%sBiegetragfähigkeit"_cp, Prefix(), bold);
@@ -350,14 +356,18 @@ void Joint_Resistances(Assembly& a) {
         OLI_Printf(f, "%s\n", below_zero ? "  für h╬\\r╬r ‗ 0"_cp : "");
         OLI_Add_Space_Before(0.3);
     }
-    if (rs.load_case != 1 && rs.N_j_t_Rd > 0.001) {
+    if (rs.load_case != 1 && own > 0.001) {
         if (a.level >= 1) OLI_Printf(f, "%s%sZugtragfähigkeit\n"_cp, Prefix(), bold);
         if (a.Kind() == kConnection_Welded)
-            OLI_Printf(f, "%sN╬\\j,t,Rd╬r = F╬\\t,Rd╬r = %.1lf kN\n"_cp, Prefix(),
-                       rs.N_j_t_Rd * 0.001);
+            OLI_Printf(f, "%sN╬\\j,t,Rd╬r = F╬\\t,Rd╬r = %.1lf kN\n"_cp, Prefix(), own * 0.001);
         else
             OLI_Printf(f, "%sN╬\\j,t,Rd╬r = ▓F╬\\tr,Rd%s╬r = %.1lf kN\n"_cp, Prefix(), "╬/*"_cp,
-                       rs.N_j_t_Rd * 0.001);
+                       own * 0.001);
+        if (other)
+            OLI_Printf(f,
+                       "%sN╬\\j,t,Rd╬r = %.1lf kN maßgebend (Moment mit umgekehrtem Vorzeichen; "
+                       "Zugtragfähigkeit ohne Moment, EC 3-1-8, 6.2.7.1(3))\n"_cp,
+                       Prefix(), rs.N_j_t_Rd * 0.001);
         OLI_Add_Space_Before(0.3);
     }
     if (rs.load_case != 2 && rs.N_j_c_Rd > 0.001) {

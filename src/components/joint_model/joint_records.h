@@ -493,6 +493,9 @@ struct Joint_Result_Side {
     double F_tr_Rd[kJoint_Max_Rows];
     double M_j_Rd;
     double N_j_t_Rd;
+    // N_j,t,Rd of the side under the moment of the other sign (the other
+    // model), put here before the assembly; 0 = none.  The smaller holds.
+    double N_j_t_Rd_other;
     double U_m;  // or U_MNV
     double F_t_Rd_pure[kJoint_Max_Rows];
     double F_vr_Rd[kJoint_Max_Rows];
