@@ -143,6 +143,19 @@ TEST_F(Jointdesign, WithoutDramARefreshSaysNothing) {
     EXPECT_TRUE(fs::exists(dir_ / "P001_01.OLI"));
 }
 
+// A new position (the one line " -1"): the refresh computes the standard
+// joint of the application into the print list and leaves the input file
+// as it was; only saving from the window writes the standard joint.
+TEST_F(Jointdesign, ARefreshOfANewPositionComputesTheStandardJointAndWritesNoInput) {
+    std::ofstream(dir_ / "P001_01.INP", std::ios::binary) << " -1\n";
+    const Result r = Start(dir_, {"P001", "1", "1", "1", "-refresh"}, env_);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_EQ(Slurp(dir_ / "P001_01.INP"), " -1\n");
+    const std::string list = Slurp(dir_ / "P001_01.OLI");
+    EXPECT_NE(list.find("Eingabeprotokoll"), std::string::npos);
+    EXPECT_NE(list.find("HE280A"), std::string::npos);  // the standard joint's column
+}
+
 TEST_F(Jointdesign, UnreadableInputFileEndsWithTheFailureCode) {
     std::ofstream(dir_ / "P001_01.INP") << "\xff\xfe not a joint\n";
     const Result r = Start(dir_, {"P001", "1", "1", "1", "-refresh"}, env_);

@@ -110,3 +110,24 @@ TEST(Input_File_Document, Lists_Every_Value_The_Simple_Mode_Replaces) {
         EXPECT_NE(section.find("`" + field + "`"), std::string::npos) << f;
     }
 }
+
+// Every integer field of the joint file (a switch, choice or count) has
+// its line in "Switches and choices", with its values.
+TEST(Input_File_Document, Gives_Every_Switch_Its_Values) {
+    const std::string source = Slurp(JD_SOURCE_DIR "/src/joint/joint_file.cpp");
+    const std::string doc = Slurp(JD_SOURCE_DIR "/docs/input-file-format.md");
+    const size_t from = doc.find("## Switches and choices");
+    ASSERT_NE(from, std::string::npos);
+    const std::string section = doc.substr(from, doc.find("\n## ", from + 1) - from);
+    const std::regex item(R"re(io\.Int\([^;"]*"([a-z0-9_]+)")re");
+    std::set<std::string> fields;
+    for (std::sregex_iterator it(source.begin(), source.end(), item), end; it != end; ++it)
+        fields.insert((*it)[1]);
+    fields.erase("name");  // the comment's example
+    EXPECT_GT(fields.size(), 70u);
+    for (const char* known : {"further_settings", "uniform_bolts", "tstub_alternative", "rib"})
+        EXPECT_EQ(fields.count(known), 1u) << known;
+    for (const std::string& f : fields)
+        EXPECT_NE(section.find("`" + f + "`"), std::string::npos)
+            << f << " is an integer of the joint file without its line in the switch table";
+}
