@@ -1,5 +1,6 @@
 #include "app/position.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "dialogs/import_log.h"
 #include "platform/cp850.h"
+#include "platform/text_encoding.h"
+#include "platform/wrx_messages.h"
 
 int Refresh_Mode = 0;
 char Component_Id[Component_Id_Max + 1] = "";
@@ -34,17 +37,48 @@ void Copy_Trimmed(char* dest, std::size_t size, std::string_view text) {
     dest[n] = '\0';
 }
 
-// One line of the title file, bounded; false at the end of the file.
-bool Read_Line(std::FILE* file, std::string& line) {
-    line.clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(file)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        if (line.size() < 1024) line += static_cast<char>(c);
+// The title's three lines at most, with room for long ones in UTF-16: the
+// rest of a longer file is not read.
+constexpr std::size_t kTitle_File_Read = 64 * 1024;
+constexpr std::size_t kTitle_Line_Kept = 1024;
+
+std::string Title_File_Bytes(std::FILE* file) {
+    std::string bytes(kTitle_File_Read, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    return bytes;
+}
+
+// The first lines of the text (at most three), each cut to its bound.
+int Title_Lines(std::string_view text, std::string (&lines)[3]) {
+    int count = 0;
+    while (count < 3 && !text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines[count++] = std::string(text.substr(0, std::min(end, kTitle_Line_Kept)));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
-    return any;
+    return count;
+}
+
+// The title file's text in code page 850: UTF-16 and UTF-8 titles are
+// converted (a character the code page lacks becomes '?' and is said), a
+// byte-order mark whose text does not decode refuses the file.
+bool Title_In_Code_Page(std::string_view bytes, std::string& text) {
+    const Cp850_Text t = To_Code_Page_850(bytes);
+    if (t.refused) {
+        PrintMessage(
+            "Die Titeldatei %s ist als %s gekennzeichnet, aber so nicht lesbar; die "
+            "Position bleibt ohne Nummer und Titel."_cp,
+            Position_Title_File_Name(), t.encoding);
+        return false;
+    }
+    if (t.replaced > 0)
+        PrintMessage(
+            "Titeldatei %s (%s): %d Zeichen ohne Entsprechung in Codepage 850, als \"?\" "
+            "gesetzt (das erste U+%04X)."_cp,
+            Position_Title_File_Name(), t.encoding, t.replaced,
+            static_cast<unsigned>(t.first_replaced));
+    text = t.text;
+    return true;
 }
 
 }  // namespace
@@ -110,9 +144,10 @@ const char* Position_Title_File_Name() {
 int Position_Read_Title_From(std::FILE* file) {
     Position_Number[0] = Position_Title[0] = '\0';
     if (file == nullptr) return 1;
+    std::string text;
+    if (!Title_In_Code_Page(Title_File_Bytes(file), text)) return 1;
     std::string lines[3];
-    int count = 0;
-    while (count < 3 && Read_Line(file, lines[count])) ++count;
+    const int count = Title_Lines(text, lines);
     if (count == 0) return 1;
     if (count == 3) {
         // Three lines: the second holds the number, the third the title.

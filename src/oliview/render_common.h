@@ -51,7 +51,8 @@ std::string To_Utf8(std::string_view cp850_text);
 // Walks a code page 850 text of the print list: each markup code "╬x" goes
 // to code(x), each brace command "╬{...}" (to the text's end where the "}"
 // is missing) to brace(command), the string brackets « » are passed over
-// and every other byte goes to byte(c).  A lone "╬" at the end ends it.
+// and every other byte goes to byte(c); "╬╬" is the byte 0xCE as text and
+// goes to byte(0xCE).  A lone "╬" at the end ends it.
 template <class Code, class Brace, class Byte>
 void Walk_Markup(std::string_view cp850_text, Code&& code, Brace&& brace, Byte&& byte) {
     const std::string_view text = cp850_text;
@@ -60,7 +61,9 @@ void Walk_Markup(std::string_view cp850_text, Code&& code, Brace&& brace, Byte&&
         if (c == 0xCE) {
             if (i + 1 >= text.size()) break;
             const char x = text[++i];
-            if (x == '{') {
+            if (static_cast<unsigned char>(x) == 0xCE) {
+                byte(0xCE);
+            } else if (x == '{') {
                 std::size_t end = text.find('}', i + 1);
                 if (end == std::string_view::npos) end = text.size();
                 brace(text.substr(i + 1, end - i - 1));

@@ -125,6 +125,7 @@ int OLI_getPrintedLength(const char* text) {
             while (p[1] && *p != '}') ++p;
         } else if (p[1]) {
             ++p;
+            if (*p == kMarkup) ++length;  // "╬╬": the byte 0xCE as text
         }
     }
     return length;

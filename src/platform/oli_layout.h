@@ -37,5 +37,6 @@ int OLI_setYPosBlock(FILE* file, int mode, double cm, int decimals);
 int OLI_setMarginsBlock(FILE* file, int mode, double left, int decimals);
 
 // Printed length of a print-list text: its characters without the markup
-// (the byte 0xCE with its code letter, or with a brace command "{...}").
+// (the byte 0xCE with its code letter, or with a brace command "{...}";
+// "╬╬", the byte 0xCE as text, counts as one character).
 int OLI_getPrintedLength(const char* text);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
 #include "platform/cp850.h"
 #include "platform/fast_printf.h"
@@ -266,6 +267,15 @@ void OLI_Strip_Markup(char* text, int strip, int to_ansi) {
 void Get_Value_Pair(int, double* a, double* b) {
     if (a) *a = 18.0;
     if (b) *b = 24.0;
+}
+
+std::string Markup_Literal(const char* text) {
+    std::string out;
+    for (const char* p = text ? text : ""; *p; ++p) {
+        out += *p;
+        if (*p == OLI_Markup_Byte) out += OLI_Markup_Byte;
+    }
+    return out;
 }
 
 void OLI_Clean_User_Text(char* text) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "printlist/oli_stream.h"
 
@@ -119,6 +120,11 @@ const char* Fmt_Static(Printf_Format<Args...> format, Args... args) {
 // character).
 void OLI_Strip_Markup(char* text, int strip, int to_ansi);
 void Get_Value_Pair(int ignored, double* a, double* b);
+
+// Outside text as text of the print list: every markup byte 0xCE written
+// as its literal, the byte doubled ("╬╬" is the byte 0xCE shown as a
+// character), so that none of its bytes opens a layout command.
+std::string Markup_Literal(const char* text);
 
 // Makes outside text (names, remarks, text read from files) harmless inside
 // the print list, in place: removes every markup byte 0xCE and the "#" that

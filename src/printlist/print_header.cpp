@@ -65,14 +65,16 @@ void Code_Of(int application, char out[2]) {
 
 // The contents entry: " POS. <position>: <title>", " POS. <position>",
 // " <title>" or "".
+// Position and title come from the title file: a markup byte in them is
+// text, written as its literal (the byte doubled), never a layout command.
 std::string Contents_Line(const char* position, const char* title) {
     const bool has_position = position && *position, has_title = title && *title;
     std::string line;
     if (has_position) {
-        line = std::string(" POS. ") + position;
-        if (has_title) line += std::string(": ") + title;
+        line = " POS. " + Markup_Literal(position);
+        if (has_title) line += ": " + Markup_Literal(title);
     } else if (has_title) {
-        line = std::string(" ") + title;
+        line = " " + Markup_Literal(title);
     }
     return line;
 }

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "joint/joint_record.h"
 #include "platform/cp850.h"
 #include "platform/px_graphics.h"
+#include "platform/text_encoding.h"
 #include "platform/wrx_messages.h"
 #include "platform/wrx_sheets.h"
 #include "viewer/viewer.h"
@@ -87,7 +89,10 @@ int Run(Viewer_Window& w, const char* title) {
     int x1 = kWindow_X, y1 = kWindow_Y;
     int x2 = x1 + kViewer_Default_Width - 1, y2 = y1 + kViewer_Default_Height - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    if (Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, text, 2, 0) < 0) return kViewer_Exit_Failed;
+    if (Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, text, 2, 0) < 0) {
+        PrintMessage("%s", "Das Fenster der Anschlussgrafik kann nicht geöffnet werden."_cp);
+        return kViewer_Exit_Failed;
+    }
     w.x1 = x1, w.y1 = y1;
     Set_Windows_Break_Button(kCode_Close);
     w.area = Add_Scrollable_Area_to_PS(x1, y1, x2, y2, 0, 0, 1, 1, Draw_Area, nullptr, 0);
@@ -109,8 +114,20 @@ int Run(Viewer_Window& w, const char* title) {
 
 void Viewer_Window_Title(const char* argument, char* out) {
     if (!out) return;
+    // The design program passes its title in code page 850; a title typed
+    // in a UTF-8 terminal comes as UTF-8 and is converted (a character the
+    // page lacks shows as "?" in the title bar: no message box holds the
+    // window back for it).
+    // Bounded first, at the start of a character (four bytes each at most).
+    std::string_view given = argument ? argument : "";
+    if (given.size() > 4 * std::size_t(kViewer_Title_Max)) {
+        std::size_t cut = 4 * std::size_t(kViewer_Title_Max);
+        while (cut > 0 && (static_cast<unsigned char>(given[cut]) & 0xC0) == 0x80) --cut;
+        given = given.substr(0, cut);
+    }
+    const Cp850_Text t = To_Code_Page_850(given);
     std::size_t n = 0;
-    for (const char* p = argument; p && *p && n < std::size_t(kViewer_Title_Max); ++p)
+    for (const char* p = t.text.c_str(); *p && n < std::size_t(kViewer_Title_Max); ++p)
         out[n++] = *p == '~' ? ' ' : *p;
     out[n] = '\0';
 }

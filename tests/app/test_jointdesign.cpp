@@ -131,6 +131,58 @@ TEST_F(Jointdesign, ThePrintListBeginsWithTheHeaderOfThePosition) {
     EXPECT_EQ(list.find("#NEWPAGE"), std::string::npos);
 }
 
+// A title file in another encoding reaches the contents entry in code page
+// 850 (a UTF-16 title with its mark, a UTF-8 one), a character the page
+// lacks as "?" and said, one with a mark that does not decode refused with
+// a message; a markup byte of the title is text ("╬╬"), not a command
+// (a Latin-1 "Î" is the byte 0xCE, which opened "╬B", bold red).
+TEST_F(Jointdesign, TitleFilesInOtherEncodingsReachTheHeader) {
+    // "12: Stütze" in UTF-16, little-endian, after its mark.
+    std::string utf16le = "\xFF\xFE";
+    for (const char16_t u : std::u16string(u"12: St\u00FCtze\r\n"))
+        utf16le += {char(u & 0xFF), char(u >> 8)};
+    struct Case {
+        const char* what;
+        std::string title_file;
+        std::string contents;  // the entry after "#CONTENTS\n"
+        const char* said;      // in the run's messages; null: nothing about the title
+    };
+    const Case cases[] = {
+        {"UTF-16LE with its mark", utf16le, " POS. 12: St\x81tze\n", nullptr},
+        {"UTF-8 without a mark", "12: Tr\xC3\xA4ger\n", " POS. 12: Tr\x84ger\n", nullptr},
+        {"UTF-8 with a mark",
+         "\xEF\xBB\xBF"
+         "12: Tr\xC3\xA4ger\n",
+         " POS. 12: Tr\x84ger\n", nullptr},
+        {"a character the page lacks", "12: 5 \xE2\x82\xAC\n", " POS. 12: 5 ?\n",
+         "1 Zeichen ohne Entsprechung in Codepage 850, als \"?\" gesetzt (das erste U+20AC)"},
+        {"UTF-16 that does not decode",
+         std::string("\xFF\xFE"
+                     "1\0"
+                     "2",
+                     5),
+         "\n", "ist als UTF-16LE gekennzeichnet, aber so nicht lesbar"},
+        {"Latin-1 \"\xCE\" before a code letter",
+         "12: \xCE"
+         "Bau\n",
+         " POS. 12: \xCE\xCE"
+         "Bau\n",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir_ / "P001_01.TXT", std::ios::binary) << c.title_file;
+        const Result r = Start(dir_, {"P001", "7", "1", "12", "-refresh"}, env_);
+        EXPECT_EQ(r.code, 1) << r.out;
+        const std::string list = Slurp(dir_ / "P001_01.OLI");
+        EXPECT_NE(list.find("#CONTENTS\n" + c.contents), std::string::npos) << list.substr(0, 300);
+        if (c.said)
+            EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+        else
+            EXPECT_EQ(r.out.find("Titeldatei"), std::string::npos) << r.out;
+    }
+}
+
 // A machine without the DRAM folder has no user annexes; the run is the
 // same and says nothing on standard output.
 TEST_F(Jointdesign, WithoutDramARefreshSaysNothing) {

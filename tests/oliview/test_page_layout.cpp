@@ -82,6 +82,23 @@ TEST(Oliview_Numbers, RealsAreTheValuesStrtodGives) {
 // docs/print-list-format.md names the symbol bytes in one table; the screen,
 // the viewer and the plot renderer show exactly those (Px_Screen_Char), every
 // other byte as its code page 850 character.
+// "╬╬" is the markup byte as text (a title that holds the byte): it shows
+// "╬" and opens no command; a lone "╬B" is the command it always was.
+TEST(Oliview_Symbols, TheDoubledMarkupByteIsText) {
+    EXPECT_EQ(oliview::Printed_Bytes("12: \xCE\xCE"
+                                     "Bau"),
+              "12: \xCE"
+              "Bau");
+    EXPECT_EQ(oliview::Plain_Utf8("12: \xCE\xCE"
+                                  "Bau"),
+              "12: \u256C"
+              "Bau");
+    EXPECT_EQ(oliview::Printed_Bytes("12: \xCE"
+                                     "Bau"),
+              "12: au");
+    EXPECT_EQ(oliview::Printed_Bytes("\xCE\xCE\xCE\xCE"), "\xCE\xCE");
+}
+
 TEST(Oliview_Symbols, FormatTableIsTheTableShown) {
     const std::string doc = Slurp(fs::path(JD_SOURCE_DIR) / "docs" / "print-list-format.md");
     const std::regex row("\\| 0x([0-9A-F]{2}) \\| `([^`]+)` \\| ([^ |]+) ");

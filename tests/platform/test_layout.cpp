@@ -180,6 +180,7 @@ TEST(Layout, PrintedLengthLeavesOutTheMarkup) {
         {"3╬/1/2╬r"_cp, 4},
         {"offen ╬{C 1"_cp, 6},  // unclosed brace command
         {"Ende╬"_cp, 4},
+        {"12: ╬╬Bau"_cp, 8},  // the doubled markup byte is one character of text
         {"", 0},
         {nullptr, 0},
     };

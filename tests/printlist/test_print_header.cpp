@@ -80,6 +80,8 @@ TEST_F(Print_List_Test, ContentsEntryAndWithoutVersionFile) {
     const Case cases[] = {
         {"", "Stoß"_cp, 1, "#RESERVE_SPACE_CM 6\n#CONTENTS\n Stoß\n"_cp},
         {"7", "", 1, "#RESERVE_SPACE_CM 6\n#CONTENTS\n POS. 7\n"},
+        // A markup byte of the title file is text: written doubled.
+        {"7╬"_cp, "╬BStoß"_cp, 1, "#RESERVE_SPACE_CM 6\n#CONTENTS\n POS. 7╬╬: ╬╬BStoß\n"_cp},
         {nullptr, nullptr, 0, kNewPage + "#RESERVE_SPACE_CM 6\n#CONTENTS\n\n"},
     };
     for (const Case& c : cases) {

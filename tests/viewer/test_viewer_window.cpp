@@ -179,4 +179,32 @@ TEST(ViewerTitle, BlanksComeBackAndTheLengthIsBounded) {
     EXPECT_STREQ(out, "");
 }
 
+// The design program passes its title in code page 850; a title typed in a
+// UTF-8 terminal ("Träger", ä is 0xC3 0xA4) is converted, a character the
+// page lacks shown as "?".
+std::string Repeated(const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+}
+
+TEST(ViewerTitle, UTF8TitlesInCodePage850) {
+    struct Case {
+        std::string argument, title;
+    };
+    const Case cases[] = {
+        {"Tr\xC3\xA4ger~A", "Tr\x84ger A"},
+        {"Tr\x84ger~A", "Tr\x84ger A"},
+        {"5~\xE2\x82\xAC", "5 ?"},
+        // Bounded before it is converted, never inside a character: "x" and
+        // 600 "ä" are cut after 509 of them, still UTF-8.
+        {"x" + Repeated("\xC3\xA4", 600), "x" + Repeated("\x84", kViewer_Title_Max - 1)},
+    };
+    for (const Case& c : cases) {
+        char out[kViewer_Title_Max + 1];
+        Viewer_Window_Title(c.argument.c_str(), out);
+        EXPECT_EQ(std::string(out), c.title);
+    }
+}
+
 }  // namespace
