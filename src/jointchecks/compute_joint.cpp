@@ -214,6 +214,7 @@ class Joint_Run {
     void Two_Sided_Text();
     void Input_Error_Line(const char* text);
     void Replaced_Values();
+    void Mirrored_Corner_Note(int i, FILE* f);
     int Special_Inputs();
     void Prepare_Stage2();
     void Plan_Repeat();
@@ -535,6 +536,26 @@ void Joint_Run::Replaced_Values() {
         OLI_Printf(file_, "%s  %s\n", OLI_Line_Prefix, note.c_str());
 }
 
+// A frame corner whose moment gives tension at the bottom is computed on
+// its model turned over; where its components then fail, the line says
+// what in the input leads there: the written moment and the sign
+// convention of the load mode.
+void Joint_Run::Mirrored_Corner_Note(int i, FILE* f) {
+    const Joint_Loads& l = user_->loads;
+    const Load_Combination* a = Loads_Array_In_Force(&l);
+    if (!a || i < 0 || i >= l.count) return;
+    const double M = Load_Section_Forces(a[i], kLoad_Section_Beam).M;
+    const bool statics = l.input_mode == 1 || l.input_mode == 4;
+    OLI_Printf(
+        f,
+        "%sRahmenecke: das Moment M = %.2lf kNm der Eingabeart %d (%s) gibt Zug an der "
+        "Trägerunterseite; die Ecke wird dafür gespiegelt berechnet, mit der Zugzone in den "
+        "unteren Schraubenreihen. Vorzeichen von M und Eingabeart (input_mode) prüfen %s\n"_cp,
+        OLI_Line_Prefix, M * 1e-6, l.input_mode,
+        statics ? "Statik: positives M gibt Zug unten" : "EN 1993-1-8: positives M gibt Zug oben",
+        Markup_Warning_Exclamation());
+}
+
 void Joint_Run::Input_Error_Line(const char* text) {
     if (!file_) return;
     Space();
@@ -732,6 +753,7 @@ bool Joint_Run::Side_Method(const Side_Model& m, int i, int s, FILE* f) {
         if (checks_failed) ok = false;
     }
     e.flags |= rs.components_done;
+    if (!ok && f && rs.mirrored && type_ == kJoint_Frame_Corner) Mirrored_Corner_Note(i, f);
     return ok && !face_failed;
 }
 

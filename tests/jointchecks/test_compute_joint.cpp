@@ -491,3 +491,29 @@ TEST(Compute_Joint, Replaced_Values_And_Ineffective_Stiffeners_Are_Named) {
         EXPECT_TRUE(Has(text, "Trägersteg:  keine Naht (a = 0 mm angegeben)"_cp)) << text;
     }
 }
+
+// A frame corner with its one bolt row in the overhang above the beam:
+// M = -80 kNm in the face array (EN 1993-1-8 signs) gives tension at the
+// bottom, the corner is computed turned over and finds no row in tension.
+// The failure then says what in the input leads there: the moment and the
+// load mode's sign convention.  M = +80 kNm computes without it.
+TEST(Compute_Joint, A_Mirrored_Frame_Corner_That_Fails_Names_The_Moment_And_Its_Signs) {
+    for (const double M : {-80e6, 80e6}) {
+        SCOPED_TRACE(M);
+        Joint j(kJoint_Frame_Corner);
+        for (Joint_Side* s : {&j->connection.right, &j->connection.left}) {
+            s->end_plate.b = 200.0;
+            s->edge_e2 = 50.0;
+            s->row_count = 1;
+        }
+        j->print_options.result_level = 1;
+        j.Set(0, 0.0, M, 120e3);
+        const std::string text = Compute(j);
+        const bool noted =
+            Has(text,
+                "Rahmenecke: das Moment M = -80.00 kNm der Eingabeart 2 (EN 1993-1-8: "
+                "positives M gibt Zug oben) gibt Zug an der Trägerunterseite"_cp);
+        EXPECT_EQ(noted, M < 0.0) << text;
+        EXPECT_EQ(Has(text, "Fehler bei der Berechnung"), M < 0.0);
+    }
+}
