@@ -758,6 +758,7 @@ int Joint_Check_Data(Joint_Connection* connection, int mode, FILE* file, int lev
     // from them: the later phases would only print and carry them on.
     Check_Value_Ranges(k);
     if (k.result) {
+        Check_Catalogue_Rows(k);
         Bound_Counts(c);
         return k.result;
     }

@@ -204,7 +204,10 @@ bool Catalogue_Row_Sound(Data_Check& k, const std::string& part, const std::stri
     return true;
 }
 
-void Check_Catalogue_Profile(Data_Check& k, const std::string& part, const Steel_Profile& p) {
+// With rows_only the row alone is checked (after a range fault, where the
+// values may have come from a damaged row: a new position's defaults).
+void Check_Catalogue_Profile(Data_Check& k, const std::string& part, const Steel_Profile& p,
+                             bool rows_only) {
     if (p.source != kProfile_Catalogue || p.type <= kType_Default || p.type >= kProfile_Types)
         return;
     // The name as the section values take it ("HEB260" is "HE260B").
@@ -218,6 +221,12 @@ void Check_Catalogue_Profile(Data_Check& k, const std::string& part, const Steel
     Profile_Manager_Link link;
     Profile_Manager_Link_Init(&link);
     Profile_Manager_Link_Set_Name(&link, name.c_str());
+    if (rows_only) {
+        Dimension dims[7];
+        const int n = Catalogue_Dimensions(p.type, dims);
+        if (link.value_record) Catalogue_Row_Sound(k, part, name, link, dims, n);
+        return;
+    }
     if (!link.value_record) {
         if (Catalogue_Present())
             Unknown_Name(k, part, name);
@@ -255,13 +264,11 @@ void Check_Catalogue_Profile(Data_Check& k, const std::string& part, const Steel
     }
 }
 
-}  // namespace
-
-void Check_Catalogue_Profiles(Data_Check& k) {
+void Catalogue_Profiles(Data_Check& k, bool rows_only) {
     const Joint_Connection& c = *k.c;
     const bool cover =
         c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates;
-    if (!cover) Check_Catalogue_Profile(k, "Stütze"_cp, c.column.profile);
+    if (!cover) Check_Catalogue_Profile(k, "Stütze"_cp, c.column.profile, rows_only);
     // A cover-plate splice names its beams as the splice check does: the
     // first side's beam "Träger", the second's "Träger rechts".
     static const char* const kBeam[2][2] = {{"Träger rechts"_cp, "Träger links"_cp},
@@ -270,8 +277,18 @@ void Check_Catalogue_Profiles(Data_Check& k) {
         if (!Side_Used(c, i) && !cover) continue;
         const Joint_Side& s = i == 0 ? c.right : c.left;
         const std::string side = i == 0 ? "rechts" : "links";
-        Check_Catalogue_Profile(k, kBeam[cover][i], s.beam.profile);
+        Check_Catalogue_Profile(k, kBeam[cover][i], s.beam.profile, rows_only);
         if (s.connection_kind == kConnection_Flange_Angles && !cover)
-            Check_Catalogue_Profile(k, "Winkel "_cp + side, s.angle_profile);
+            Check_Catalogue_Profile(k, "Winkel "_cp + side, s.angle_profile, rows_only);
     }
+}
+
+}  // namespace
+
+void Check_Catalogue_Profiles(Data_Check& k) {
+    Catalogue_Profiles(k, false);
+}
+
+void Check_Catalogue_Rows(Data_Check& k) {
+    Catalogue_Profiles(k, true);
 }

@@ -43,6 +43,9 @@ void Check_Value_Ranges(Data_Check& k);
 // Every catalogue profile with the dimensions of its catalogue entry
 // (check_data_catalogue.cpp); a name not in the catalogue is an error.
 void Check_Catalogue_Profiles(Data_Check& k);
+// After a range fault: only the catalogue rows the profiles name, a damaged
+// one named as such (the implausible values may have come from it).
+void Check_Catalogue_Rows(Data_Check& k);
 // The relations a connection needs once the values are derived
 // (check_data_ranges.cpp): bolts inside the plies they connect (end plates,
 // flange angles, cover plates, the tension plate), a bolt row where one is

@@ -1056,6 +1056,22 @@ TEST(Joint_Check_Data, A_Damaged_Catalogue_Row_Is_Named_As_Such) {
         EXPECT_FALSE(Has(text, "im Profilkatalog")) << text;  // the input is not blamed
         EXPECT_FALSE(Has(text, "nan") || Has(text, "inf")) << text;
     }
+    // A new position takes its profiles from the damaged row: the range
+    // check refuses the value, and the row is named as damaged beside it.
+    std::string bytes = data.shipped;
+    Set_Value(bytes, k, 0, nan);
+    data.Write(bytes);
+    {
+        Joint_Connection fresh{};
+        Joint_Connection_Defaults(&fresh);
+        Print_Capture out;
+        EXPECT_EQ(Joint_Check_Data(&fresh, 0, out.file(), 1, 0), 1);
+        const std::string text = cp850::To_Utf8(out.Text().c_str());
+        EXPECT_TRUE(Has(text, "d1 = keine Zahl mm")) << text;
+        const std::string said = "Stütze: Profil HE280A: der Profilkatalog " + file +
+                                 " ist beschädigt: " + row + "h ist keine endliche Zahl";
+        EXPECT_TRUE(Has(text, said.c_str())) << text;
+    }
     // The shipped catalogue: no catalogue error.
     data.Write(data.shipped);
     Joint_Connection c = joint;
