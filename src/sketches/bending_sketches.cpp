@@ -235,8 +235,13 @@ void Sketch_Draw_ColumnFlangeBending(const Gk04_Sketch* r, FILE* file, double s,
     // 4. Positions.
     double w1 = 0.0, h = 0.0;
     Sketch_Size_ColumnFlangeBending(r, &w1, nullptr, &h);
-    const double x_L = x0 - w1 / 2.0, y_T = y0 + h, x_R = x0 + w1 / 2.0 + e * s;
+    const double x_L = x0 - w1 / 2.0, y_T = y0 + h;
     const double X_F = x_L + s_c + t_fc + L_w, X_in = X_F - t_fc, X_P = X_F + t_ep;
+    // The chains on the right stand clear of the right force arrow's label
+    // (0.2 cm beyond the arrow's head, three letters of 0.17 cm), their
+    // rotated texts 0.16 cm in front of their line.
+    const double L_A = std::max(L_w / 2.0, 0.6 * s);
+    const double x_R = std::max(x0 + w1 / 2.0 + e * s, X_F + s_c + L_A + 1.25 * s);
     const double y_b = g.y_b;
     const double* y_row = g.y_row;
 
@@ -325,7 +330,6 @@ void Sketch_Draw_ColumnFlangeBending(const Gk04_Sketch* r, FILE* file, double s,
         }
     }
     // 13. Forces.
-    const double L_A = std::max(L_w / 2.0, 0.6 * s);
     double y_A = variant == 0 ? y_b : y_1;
     if (variant != 0 && n > 1) y_A = y_1 + r->p[0] / 2.0;
     Tension_Arrows(X_in - s_c - L_A, X_F + s_c + L_A, y_A, L_A, s, "Ffc");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -375,6 +376,33 @@ TEST_F(Component_Sketch_Draw, ForceLabelsFollowTheComponent) {
     codes = Drawn(
         [&](int v) { Sketch_Draw_ColumnWebShear(&panel, nullptr, S, 424.8, 0, 0.6, 0.6, v); }, 2);
     EXPECT_EQ(Labels(codes, "Vwp"), 2);
+}
+
+// Component 4 with an end plate: the right force arrow's label "Ffc" (0.2
+// cm beyond the arrow's head, three letters of 0.17 cm) ends before the
+// rotated texts of the row chain on the right (0.105 cm half height in
+// front of their anchor), here the pitch "80": drawn small (S = 400 units
+// per cm), where the labels take more room than the parts.
+TEST_F(Component_Sketch_Draw, RowChainClearOfTheForceLabel) {
+    const double S = 400.0;
+    Gk04_Sketch plate = Column_Flange(1);
+    const std::string codes = Drawn(
+        [&](int v) { Sketch_Draw_ColumnFlangeBending(&plate, nullptr, S, 0, 0, 0.6, 0.6, v); }, 1);
+    double label_x = -1e100, chain_x = 1e100;
+    std::istringstream in(codes);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<double> v = Numbers_Of(line);
+        if (v.size() < 2) continue;  // x and y of " 10 x y x y align «text»"
+        if (line.find("\xAE"
+                      "Ffc\xAF") != std::string::npos)
+            label_x = std::max(label_x, v[0]);
+        if (line.find("\xAE"
+                      "80\xAF") != std::string::npos)
+            chain_x = std::min(chain_x, v[0]);
+    }
+    ASSERT_GT(label_x, -1e100);
+    ASSERT_LT(chain_x, 1e100);
+    EXPECT_LT(label_x + 3.0 * 0.17 * S, chain_x - 0.105 * S);
 }
 
 TEST_F(Component_Sketch_Draw, BeamWebTensionArrowsPointAtTheStripEnds) {
