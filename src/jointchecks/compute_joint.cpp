@@ -426,11 +426,11 @@ void Joint_Run::Input_Drawings() {
 
 void Joint_Run::Two_Sided_Text() {
     const Joint_Connection& c = copy_.connection;
+    // One line: the viewer breaks it where the page asks.
     OLI_Printf(file_,
                "%sNach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede "
-               "Anschlussseite unabhängig von der\n"_cp,
+               "Anschlussseite unabhängig von der anderen untersucht. "_cp,
                OLI_Line_Prefix);
-    OLI_Printf(file_, "%sanderen untersucht. ", OLI_Line_Prefix);
     const bool top_edges = std::fabs(c.beam_level_offset) > 0.1;
     if (top_edges)
         OLI_Printf(file_, "Der Versatz der Trägeroberkanten (rechts-links) beträgt %.1lf mm."_cp,

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -65,6 +67,24 @@ void Expect_Clean_Pages(const Oliview_Report& report) {
         if (!last[page]) continue;
         EXPECT_FALSE(last[page]->heading)
             << "page " << page << " ends with line " << last[page]->line << ", a heading";
+    }
+}
+
+// A sentence the writer ends at a line end and goes on with on the next
+// line (in lower case) is not broken again by the viewer: that leaves a
+// stump of a few words between two lines ("von der" alone).
+void Expect_No_Sentence_Broken_Twice(const Oliview_Report& report,
+                                     const std::vector<std::string>& lines) {
+    std::map<long, int> parts;  // the list's line: its text lines on the page
+    for (const Oliview_Item& item : report.items)
+        if (item.kind == Oliview_Item::Text && item.line > 0) ++parts[item.line];
+    for (const auto& [line, count] : parts) {
+        if (count < 2 || line >= long(lines.size())) continue;
+        const std::string& next = lines[std::size_t(line)];  // 0-based: the line after
+        EXPECT_FALSE(next.size() > 1 && next[0] == ' ' &&
+                     std::islower(static_cast<unsigned char>(next[1])))
+            << "line " << line
+            << " broken by the writer and again by the viewer: " << lines[std::size_t(line) - 1];
     }
 }
 
@@ -139,6 +159,7 @@ TEST_F(Oliview_Test, EveryExampleListRendersInOrderOnThePage) {
             EXPECT_NEAR(item.y2 - item.y1, std::fabs(y1 - y2) * item.scale, 1e-9);
         }
         Expect_Clean_Pages(report);
+        Expect_No_Sentence_Broken_Twice(report, lines);
         int blocks = 0;
         for (const std::string& l : lines) blocks += l.rfind("#SHOWGRAFIC", 0) == 0;
         EXPECT_EQ(drawings, blocks);
