@@ -185,12 +185,12 @@ TEST_F(Oliview_Test, NoteBesideASketchAndTheTextBelowIt) {
     EXPECT_EQ(page.find("P001_01.OLI"), std::string::npos) << page;
 }
 
-// A check line too long for its column breaks before the arrow that leads
-// to the utilisation: the index, the unit and the verdict stay with their
-// formula.
+// A check line too long for its column (by more than the few per cent a
+// line is set smaller for) breaks before the arrow that leads to the
+// utilisation: the index, the unit and the verdict stay with their formula.
 TEST_F(Oliview_Test, LongFormulaBreaksBetweenFormulas) {
     const std::string list =
-        "#MARGINS_CM 0x1 7 0\n" +
+        "#MARGINS_CM 0x1 7.7 0\n" +
         Paragraph(
             " F\xCE\\v,Ed\xCEr = F\xCE\\Ed\xCEr = 7.5 kN  <  F\xCE\\v,Rd\xCEr = 98.00 kN  "
             "\x88  U\xCE\\w\xCEr = 0.077  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n");
@@ -274,6 +274,40 @@ TEST_F(Oliview_Test, ColumnsSetInTabsStayAligned) {
     for (double at : x["b"]) EXPECT_NEAR(at, 2.5 + 1.2, 0.01);
     ASSERT_EQ(x["c"].size(), 1u);
     EXPECT_NEAR(x["c"][0], 2.5 + 3.8, 0.01);
+}
+
+// A line a few per cent too long for its room is set a little smaller
+// rather than broken (a broken one leaves "γ_M2 = 1.25" alone under its
+// sentence); one much too long breaks before its formula as before.
+TEST_F(Oliview_Test, LineALittleTooLongIsSetSmaller) {
+    const std::string line =
+        " Beanspruchbarkeit von Schrauben, Schwei\xE1n\x84hten, Blechen auf Lochleibung "
+        "\xC0\xCE\\M2\xCEr = 1.25\n";
+    auto render = [&](double right_margin, std::vector<Oliview_Item>* text) {
+        const std::string list =
+            "#MARGINS_CM 0x1 0 " + std::to_string(right_margin) + "\n" + Paragraph(line);
+        const fs::path pdf = dir_ / "shrink.pdf";
+        std::string message;
+        Oliview_Report report;
+        ASSERT_EQ(Oliview_Print_List_Text_To_Pdf(list, pdf.c_str(), nullptr, &message, &report),
+                  kOliview_Done)
+            << message;
+        text->clear();
+        for (const Oliview_Item& item : report.items)
+            if (item.kind == Oliview_Item::Text && item.line > 0) text->push_back(item);
+    };
+    std::vector<Oliview_Item> text;
+    render(0.0, &text);
+    ASSERT_EQ(text.size(), 1u);
+    const double width = text[0].x2 - text[0].x1;  // cm at the full size
+    ASSERT_LT(width, 16.0);
+    for (const double too_long : {1.03, 1.25}) {
+        const double room = width / too_long;
+        render(17.0 - room, &text);
+        SCOPED_TRACE(too_long);
+        ASSERT_EQ(text.size(), too_long < 1.06 ? 1u : 2u);
+        for (const Oliview_Item& item : text) EXPECT_LE(item.x2, 2.5 + room + 1e-6);
+    }
 }
 
 }  // namespace

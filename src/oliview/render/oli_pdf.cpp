@@ -997,11 +997,17 @@ void Renderer::Text_Line(std::string_view text, const Para_Props& p, long no) {
     Need(line_h);
     std::vector<double> xs(pieces.size() + 1, left);
     // A line set in tabs that is a little too long for its columns is
-    // shrunk to fit them rather than broken.
+    // shrunk to fit them rather than broken; so is any other line a few
+    // per cent too long for its room (beside a drawing: the room left of
+    // it), which would leave a formula alone on the next line
+    // ("γ_M2 = 1.25" under its sentence).
     double k = 1.0;
+    const double need = Fit_Line(pieces, 0, left, 1e6, p.tabs, &xs, left).ink_x2 - left;
     if (std::any_of(pieces.begin(), pieces.end(), [](const Piece& x) { return x.tab; })) {
-        const double need = Fit_Line(pieces, 0, left, 1e6, p.tabs, &xs, left).ink_x2 - left;
         if (need > right - left && need <= (right - left) * 1.15) k = (right - left) / need;
+    } else {
+        const double room = std::max(left + 1.0, Flow_Right(left, right, y_, line_h)) - left;
+        if (need > room && need <= room * 1.06) k = room / need;
     }
     auto scaled = [&](double x) { return left + (x - left) * k; };
     std::size_t from = 0;
