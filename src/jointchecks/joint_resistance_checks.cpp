@@ -10,7 +10,6 @@
 #include "foundation/constants.h"
 #include "jointchecks/design_forces.h"
 #include "jointchecks/side_checks.h"
-#include "method/component_driver.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_headings.h"
@@ -351,11 +350,11 @@ int Joint_Resistance_Checks(Joint_Record* joint, int side, Joint_Result* result,
 
     switch (rs.load_case) {
         case 2:
-            q.M = Any_Component_Listed ? rs.d.M : 0.0;
+            q.M = rs.any_component_listed ? rs.d.M : 0.0;
             q.limit = 0.0;
             break;
         case 1:
-            q.M = Tension_Zone_Listed ? rs.d.M : 0.0;
+            q.M = rs.tension_zone_listed ? rs.d.M : 0.0;
             q.limit = 0.0;
             break;
         default:

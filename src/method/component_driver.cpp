@@ -21,9 +21,6 @@
 #include "printlist/markup.h"
 #include "printlist/oli_headings.h"
 
-int Any_Component_Listed = 0;
-int Tension_Zone_Listed = 0;
-
 namespace {
 
 // Tab stops of the component section; heading style of its sections.
@@ -428,13 +425,14 @@ int Selected_Components_Print(Joint_Record* joint, int side, Joint_Result* resul
 namespace {
 
 // The components of the side in computation order (those the selection
-// and the side admit); sets Any_Component_Listed and Tension_Zone_Listed.
+// and the side admit); sets the side's any_component_listed and
+// tension_zone_listed.
 int Component_List(Joint_Record* joint, int side, Side_View& v, int list[kComponent_Count]) {
     Joint_Result_Side& rs = v.rs;
     const int mode = joint->component_scope;
     const int kind = v.s.connection_kind;
     const int sel = joint->selected_components;
-    Any_Component_Listed = Tension_Zone_Listed = 0;
+    rs.any_component_listed = rs.tension_zone_listed = 0;
     const bool method_on =
         joint->component_method || joint->partial_forces_method || joint->rotational_stiffness;
     const bool compression_without_rows = rs.load_case == 1 && kind != kConnection_Welded &&
@@ -444,11 +442,11 @@ int Component_List(Joint_Record* joint, int side, Side_View& v, int list[kCompon
         if (k == 9 || !method_on) continue;
         if (mode == 1 && !(sel & Component_Bit(k))) continue;
         if (!Own_Condition(v, k) || !Admissible(k, kind, v.splice)) continue;
-        Any_Component_Listed = Tension_Zone_Listed = 1;
+        rs.any_component_listed = rs.tension_zone_listed = 1;
         if (compression_without_rows && Tension_Zone_Component(k)) continue;
         list[n++] = k;
     }
-    if (compression_without_rows) Tension_Zone_Listed = 0;
+    if (compression_without_rows) rs.tension_zone_listed = 0;
     return n;
 }
 
@@ -711,8 +709,8 @@ int Joint_Components_Driver(Joint_Record* joint, int side, Joint_Result* result,
 
     // Normal-force joints whose list lacks the zone the force needs.
     if (cfile && level >= 1 &&
-        ((rs.load_case == 1 && !Tension_Zone_Listed) ||
-         (rs.load_case == 2 && !Any_Component_Listed))) {
+        ((rs.load_case == 1 && !rs.tension_zone_listed) ||
+         (rs.load_case == 2 && !rs.any_component_listed))) {
         OLI_Printf(cfile, "%s", OLI_Line_Prefix);
         OLI_Printf(cfile, "Normalkraftanschluss (%s):", rs.load_case == 1 ? "Druck" : "Zug");
         for (int i = 0; i < n; ++i) OLI_Printf(cfile, "%s %d", i ? "," : "", list[i]);

@@ -8,13 +8,6 @@
 
 #include "components/joint_model/joint_records.h"
 
-// The two flags of the latest component list of a side: a component entered
-// the list; a component of the tension zone may be among them (cleared for a
-// compression normal-force joint without bolt rows).  Cleared at the start
-// of every list building.
-extern int Any_Component_Listed;
-extern int Tension_Zone_Listed;
-
 // Checks the user's selection of components against the side's connection and
 // prints the connection kind with the components that apply.  0 when usable,
 // 1 when the selection mode asks for chosen components and none applies.

@@ -459,7 +459,7 @@ int Joint_Resistance_Assembly(Joint_Record* joint, int side, Joint_Result_Side* 
     const bool welded_splice = a.Kind() == kConnection_Welded && a.Splice();
     if (joint->component_method && !welded_splice) {
         a.z = Joint_Lever_Arm_By_Type(c, side, rs, nullptr, nullptr, nullptr, 0);
-        const bool compression_only = rs->load_case == 1 && !Tension_Zone_Listed;
+        const bool compression_only = rs->load_case == 1 && !rs->tension_zone_listed;
         if (!(end_plate && a.n_t == 0 && !compression_only)) {
             Heading(a, compression_only, mnv);
             if (mnv) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "components/joint_model/lever_arm.h"
-#include "method/component_driver.h"
 #include "method/joint_nmv.h"
 
 namespace {
@@ -201,7 +200,7 @@ int MNV_Interaction_Solve(Joint_Connection* c, int side, Joint_Result_Side* rs) 
     if (!c || !rs || side < 0 || side > 1) return 1;
     const Joint_Side& s = side == 0 ? c->right : c->left;
     if (s.connection_kind != kConnection_End_Plate) return 0;
-    if (rs->load_case == 1 && !Tension_Zone_Listed) return 0;
+    if (rs->load_case == 1 && !rs->tension_zone_listed) return 0;
     if (std::fabs(rs->d.N) < kForce_Absent && std::fabs(rs->d.M) < kForce_Absent &&
         std::fabs(rs->d.V) < kForce_Absent)
         return 0;

@@ -32,7 +32,7 @@ struct Side {
         r.M_j_Rd = 150e6;
         r.N_j_t_Rd = 400e3;
         r.N_j_c_Rd = 1200e3;
-        Any_Component_Listed = Tension_Zone_Listed = 1;
+        r.any_component_listed = r.tension_zone_listed = 1;
     }
     Joint_Result_Side& rs() { return j.Side(0); }
     // Face forces of the side, EC3 signs (N > 0 compression).
@@ -85,7 +85,7 @@ TEST(Joint_Resistance_Checks, Bending_And_Normal_Force) {
     for (const Case& k : cases) {
         Side s;
         s.rs().load_case = k.load_case;
-        Any_Component_Listed = k.listed;
+        s.rs().any_component_listed = k.listed;
         s.rs().M_j_Rd = k.M_j_Rd;
         s.Forces(k.N, k.M);
         Print_Capture out;

@@ -65,8 +65,8 @@ TEST(Component_Driver, End_Plate_Section) {
     const Joint_Result_Side& rs = j.Side(0);
     EXPECT_DOUBLE_EQ(rs.beta_j, 1.0);
     for (int k : order) EXPECT_TRUE(rs.components_done & Component_Bit(k)) << "Gk " << k;
-    EXPECT_EQ(Any_Component_Listed, 1);
-    EXPECT_EQ(Tension_Zone_Listed, 1);
+    EXPECT_EQ(rs.any_component_listed, 1);
+    EXPECT_EQ(rs.tension_zone_listed, 1);
 }
 
 // The row values the later components and the stiffness read: Gk 3 takes
@@ -217,7 +217,7 @@ TEST(Component_Driver, Empty_Lists) {
         const std::string text = out.Text();
         EXPECT_TRUE(Has(text, "Es werden keine Grundkomponenten berechnet"));
         EXPECT_FALSE(Has(text, "Anschlusstragfähigkeit"_cp));
-        EXPECT_EQ(Any_Component_Listed, 0);
+        EXPECT_EQ(j.Side(0).any_component_listed, 0);
     }
 }
 
@@ -322,8 +322,8 @@ TEST(Component_Driver, Normal_Force_Lines) {
         const std::string text = out.Text();
         EXPECT_TRUE(Has(text, "Normalkraftanschluss (Druck): 1, 2, 7\n"));
         EXPECT_FALSE(Has(text, "Gk 5: "));
-        EXPECT_EQ(Tension_Zone_Listed, 0);
-        EXPECT_EQ(Any_Component_Listed, 1);
+        EXPECT_EQ(rs.tension_zone_listed, 0);
+        EXPECT_EQ(rs.any_component_listed, 1);
     }
     {
         Side_Joint j(kJoint_Beam_Splice);

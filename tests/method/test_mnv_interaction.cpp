@@ -28,7 +28,7 @@ struct Side {
         rs.ep.row[0] = 200e3, rs.ep.row[1] = 150e3;
         rs.F_c_fb_Rd_lower = rs.F_c_fb_Rd_upper = 600e3;
         rs.d.M = 100e6;  // tension at the top
-        Tension_Zone_Listed = 1;
+        rs.tension_zone_listed = 1;
     }
     int Solve() { return MNV_Interaction_Solve(&c, 0, &rs); }
     // Bolts in tension: a full row carries 150 kN, the limit of a row of
@@ -143,7 +143,7 @@ TEST(MNV_Interaction, Skipped_And_Refused_Sides_Write_Nothing) {
         {"compression joint without tension zone",
          [](Side& s) {
              s.rs.load_case = 1;
-             Tension_Zone_Listed = 0;
+             s.rs.tension_zone_listed = 0;
          },
          0},
         {"no component resists N or M", [](Side& s) { s.rs.components_done = Component_Bit(11); },

@@ -515,6 +515,12 @@ struct Joint_Result_Side {
     double S_j, S_j_ini, phi_j;
 
     int components_done;  // bit k-1 component k; bit 21 elastic tension zone
+    // The side's latest component list (set where the list is built): a
+    // component entered it; a component of the tension zone may be among
+    // them (0 for a compression normal-force joint without bolt rows).
+    // Whether M_Ed counts in a normal-force joint follows from them.
+    int any_component_listed;
+    int tension_zone_listed;
 
     Splice_Side_Results splice;
     double U_intermediate_plate;
