@@ -37,25 +37,16 @@ void Limit_Stiffener_Length(Plate* p, double h_c, double cope) {
     }
 }
 
-// Transverse column stiffeners that EN 1993-1-5 9.2.1(8) takes as
-// ineffective against torsional buckling, I_T / I_p < 5.3 f_y / E with
-// I_T = b t³/3 and I_p = (b t³ + t b³)/3 about the edge at the web: the
-// column web in compression (component 2) is then computed unstiffened.
-// Said in the data check, where the stiffener is given, not only in the
-// component's block.
+// The twisting stiffener said in the data check, where it is given, not
+// only in the component's block.
 void Note_Twisting_Stiffener(const Plate& s, const Steel_Profile& column, FILE* file) {
-    if (!file || s.t < 0.1) return;
-    const double b = s.b > 0.1 ? s.b : Half_Remaining_Width(&column);
-    const double t = s.t, E = s.material.E > 1.0 ? s.material.E : 210000.0;
-    if (b < 0.1 || s.material.f_y < 1.0) return;
-    const double ratio = (b * t * t * t) / (b * t * t * t + t * b * b * b);
-    const double limit = 5.3 * s.material.f_y / E;
-    if (ratio >= limit * (1.0 - 1e-9)) return;
+    double b = 0.0, ratio = 0.0, limit = 0.0;
+    if (!file || !Column_Stiffener_Twists(&s, &column, &b, &ratio, &limit)) return;
     OLI_Printf(
         file,
         "%sStegsteifen %.1lf x %.1lf mm: I╬\\T╬r / I╬\\p╬r = %.4lf < 5.3 f╬\\y╬r / E = "
         "%.4lf (EN 1993-1-5, 9.2.1(8)): nicht wirksam, Grundkomponente 2 ohne Steifen %s\n"_cp,
-        OLI_Line_Prefix, t, b, ratio, limit, Markup_Warning_Exclamation());
+        OLI_Line_Prefix, s.t, b, ratio, limit, Markup_Warning_Exclamation());
 }
 
 void Limit_Width(Plate* p, const Steel_Profile* profile, int messages, const char* message) {
@@ -270,6 +261,20 @@ int Beam_Geometry_Check(Beam_Member* m, int full_penetration, int corner, int t_
     }
     if (Face_Section(m, corner || t_joint, file, messages)) error = 1;
     return error;
+}
+
+int Column_Stiffener_Twists(const Plate* s, const Steel_Profile* column, double* b_out,
+                            double* ratio_out, double* limit_out) {
+    if (!s || !column || s->t < 0.1 || s->material.f_y < 1.0) return 0;
+    const double b = s->b > 0.1 ? s->b : Half_Remaining_Width(column);
+    if (b < 0.1) return 0;
+    const double t = s->t, E = s->material.E > 1.0 ? s->material.E : 210000.0;
+    const double ratio = (b * t * t * t) / (b * t * t * t + t * b * b * b);
+    const double limit = 5.3 * s->material.f_y / E;
+    if (b_out) *b_out = b;
+    if (ratio_out) *ratio_out = ratio;
+    if (limit_out) *limit_out = limit;
+    return ratio < limit * (1.0 - 1e-9) ? 1 : 0;
 }
 
 int Column_Member_Check(Column_Member* c, int full_penetration, FILE* file, int level,

@@ -22,6 +22,7 @@
 #include "joint/joint_record.h"
 #include "joint/loads.h"
 #include "joint/loads_print.h"
+#include "joint/member_checks.h"
 #include "joint/splice_sets.h"
 #include "jointchecks/calc_state.h"
 #include "jointchecks/cover_plate_splice.h"
@@ -215,6 +216,7 @@ class Joint_Run {
     void Input_Error_Line(const char* text);
     void Replaced_Values();
     void Mirrored_Corner_Note(int i, FILE* f);
+    void Ineffective_Stiffeners_Note();
     int Special_Inputs();
     void Prepare_Stage2();
     void Plan_Repeat();
@@ -534,6 +536,21 @@ void Joint_Run::Replaced_Values() {
                OLI_Line_Prefix);
     for (const std::string& note : replaced_notes_)
         OLI_Printf(file_, "%s  %s\n", OLI_Line_Prefix, note.c_str());
+}
+
+// Column stiffeners that the user fitted and the column web in compression
+// takes as ineffective against torsional buckling are named beside the
+// verdict, not only inside component 2's block.
+void Joint_Run::Ineffective_Stiffeners_Note() {
+    const Column_Member& col = copy_.connection.column;
+    if (!file_ || col.stiffeners <= 0 || type_ == kJoint_Beam_Splice) return;
+    if (!Profile_Is_I_Family(col.profile.type)) return;
+    double b = 0.0;
+    if (!Column_Stiffener_Twists(&col.stiffener_plate, &col.profile, &b, nullptr, nullptr)) return;
+    OLI_Printf(file_,
+               "%sStegsteifen der Stütze %.1lf x %.1lf mm: nach EN 1993-1-5, 9.2.1(8) nicht "
+               "wirksam (Drillknicken), die Grundkomponente 2 ist ohne Steifen gerechnet %s\n"_cp,
+               OLI_Line_Prefix, col.stiffener_plate.t, b, Markup_Warning_Exclamation());
 }
 
 // A frame corner whose moment gives tension at the bottom is computed on
@@ -1058,6 +1075,7 @@ void Joint_Run::Final_Result() {
     }
     Joint_Results_Summary(&copy_);
     Final_Summary_Print(&copy_, file_, Level());
+    Ineffective_Stiffeners_Note();
     if (copy_.input_error) {
         if (file_) {
             Space();

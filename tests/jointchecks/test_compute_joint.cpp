@@ -489,6 +489,16 @@ TEST(Compute_Joint, Replaced_Values_And_Ineffective_Stiffeners_Are_Named) {
                   k.twists)
             << text;
         EXPECT_TRUE(Has(text, "Trägersteg:  keine Naht (a = 0 mm angegeben)"_cp)) << text;
+        // ... and beside the verdict (with the checks the simple mode sets).
+        const size_t verdict = text.find("Endergebnis");
+        if (verdict == std::string::npos) {  // no checks with further_settings 1 here
+            EXPECT_FALSE(k.twists);
+            continue;
+        }
+        EXPECT_EQ(text.find("Stegsteifen der Stütze 12.0 x 136.0 mm: nach EN 1993-1-5, 9.2.1(8) "
+                            "nicht wirksam"_cp,
+                            verdict) != std::string::npos,
+                  k.twists);
     }
 }
 
