@@ -149,39 +149,78 @@ std::string Catalogue_Path() {
 
 constexpr size_t kPrefix_Answers_Kept = 32;  // a joint names a few profiles
 
-// The stored name of record k as the record holds it: 15 blank-padded
-// bytes, in upper case; false when the record cannot be read.
-bool Padded_Name(FILE* file, long k, char padded[PROFIL_NAME_SIZE]) {
-    char name[PROFIL_NAME_SIZE];
-    if (!Profil_Read_Record(file, k, name, nullptr, nullptr)) return false;
-    const size_t stored = std::strlen(name);
+// A record as read: the name cut at its first blank or NUL byte or after 15
+// characters, and, where given, the values and the type code (terminated).
+void Decode_Record(const unsigned char* raw, char name[PROFIL_NAME_SIZE],
+                   float values[PROFIL_VALUE_COUNT], char type[5]) {
+    int length = 0;
+    while (length < PROFIL_NAME_SIZE - 1 && raw[length] != ' ' && raw[length]) ++length;
+    std::memcpy(name, raw, length);
+    name[length] = 0;
+    if (values)
+        for (int i = 0; i < PROFIL_VALUE_COUNT; ++i) values[i] = Float_From_LE(raw + 16 + 4 * i);
+    if (type) {
+        std::memcpy(type, raw + 156, 4);
+        type[4] = 0;
+    }
+}
+
+// The stored name of a record as the record holds it: 15 blank-padded
+// bytes, in upper case (the name ends at its first blank or NUL byte, as
+// Profil_Read_Record reads it).
+void Padded_Name(const unsigned char* raw, char padded[PROFIL_NAME_SIZE]) {
+    size_t stored = 0;
+    while (stored < PROFIL_NAME_SIZE - 1 && raw[stored] != ' ' && raw[stored]) ++stored;
     for (size_t i = 0; i < PROFIL_NAME_SIZE - 1; ++i)
-        padded[i] = i < stored ? char(Upper(static_cast<unsigned char>(name[i]))) : ' ';
+        padded[i] = i < stored ? char(Upper(raw[i])) : ' ';
     padded[PROFIL_NAME_SIZE - 1] = '\0';
-    return true;
+}
+
+// Records first ... first + count - 1 of the catalogue read into raw in one
+// read: the number read whole (fewer at a cut or failed read).
+long Read_Records(FILE* file, long first, long count, unsigned char* raw) {
+    const long at = (first - 1) * PROFIL_RECORD_SIZE;
+    if (std::ftell(file) != at && std::fseek(file, at, SEEK_SET) != 0) return 0;
+    return long(std::fread(raw, PROFIL_RECORD_SIZE, size_t(count), file));
 }
 
 // The linear search of the open catalogue of n records: 1 found, 0 not
 // there, -1 when a record could not be read.  The search goes on to the
 // end for a later record stored under the same name: a catalogue that holds
 // a name twice gives the values of the first, which need not be the right
-// row (the file is sorted, but a damaged one need not be).
+// row (the file is sorted, but a damaged one need not be).  The records
+// are read a block at a time, each block a whole number of the system's
+// 4 kB pages that the C library reads at once: a read per record, or per
+// stdio buffer, costs more than comparing the names.
 int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& answer) {
+    constexpr long kBlock = 256;  // records per read: 40 kB
+    std::vector<unsigned char> block(std::size_t(kBlock) * PROFIL_RECORD_SIZE);
+    unsigned char* raw = block.data();
     const size_t length = key.size();
-    for (long k = 1; k <= n; ++k) {
-        char padded[PROFIL_NAME_SIZE];
-        if (!Padded_Name(file, k, padded)) return -1;
-        if (answer.found) {
-            if (std::memcmp(padded, answer.stored, PROFIL_NAME_SIZE) != 0) continue;
-            answer.row.duplicate = k;
-            return 1;
+    for (long first = 1; first <= n; first += kBlock) {
+        const long want = std::min(kBlock, n - first + 1);
+        const long got = Read_Records(file, first, want, raw);
+        for (long i = 0; i < want; ++i) {
+            if (i >= got) return -1;
+            const long k = first + i;
+            const unsigned char* record = raw + i * PROFIL_RECORD_SIZE;
+            // The first byte of the padded name tells most records apart.
+            const char lead = record[0] == ' ' || !record[0] ? ' ' : char(Upper(record[0]));
+            if (lead != (answer.found ? answer.stored[0] : length ? key[0] : lead)) continue;
+            char padded[PROFIL_NAME_SIZE];
+            Padded_Name(record, padded);
+            if (answer.found) {
+                if (std::memcmp(padded, answer.stored, PROFIL_NAME_SIZE) != 0) continue;
+                answer.row.duplicate = k;
+                return 1;
+            }
+            if (std::memcmp(padded, key.data(), length) != 0) continue;
+            std::memcpy(answer.stored, padded, sizeof padded);
+            char name[PROFIL_NAME_SIZE];
+            Decode_Record(record, name, answer.values, answer.type);
+            answer.found = true;
+            answer.row.record = k;
         }
-        if (std::memcmp(padded, key.data(), length) != 0) continue;
-        std::memcpy(answer.stored, padded, sizeof padded);
-        char name[PROFIL_NAME_SIZE];
-        answer.found = Profil_Read_Record(file, k, name, answer.values, answer.type) == 1;
-        if (!answer.found) return -1;
-        answer.row.record = k;
     }
     return answer.found ? 1 : 0;
 }
@@ -234,16 +273,7 @@ int Profil_Read_Record(FILE* file, long k, char name[PROFIL_NAME_SIZE],
     if ((std::ftell(file) != at && std::fseek(file, at, SEEK_SET) != 0) ||
         std::fread(raw, 1, PROFIL_RECORD_SIZE, file) != PROFIL_RECORD_SIZE)
         return 0;
-    int length = 0;
-    while (length < PROFIL_NAME_SIZE - 1 && raw[length] != ' ' && raw[length]) ++length;
-    std::memcpy(name, raw, length);
-    name[length] = 0;
-    if (values)
-        for (int i = 0; i < PROFIL_VALUE_COUNT; ++i) values[i] = Float_From_LE(raw + 16 + 4 * i);
-    if (type) {
-        std::memcpy(type, raw + 156, 4);
-        type[4] = 0;
-    }
+    Decode_Record(raw, name, values, type);
     return 1;
 }
 
