@@ -195,6 +195,9 @@ int EC0_Check_Values(const EC0_Params* p, const char* section) {
     if (!p) return 1;
     for (int n = 1; n <= kEC0_Factor_Count; ++n) {
         const NAD_Value_Range r = Factor_Range(p, n);
+        // A value in its range is finite and passes: its key is only
+        // spelt out for a refusal (383 factors a read).
+        if (r.value >= r.lo && r.value <= r.hi) continue;
         char key[32];
         std::snprintf(key, sizeof key, "F%d (%s)", n, r.key);
         if (NAD_Check_Ranges(section, {{key, r.value, r.lo, r.hi}})) return 1;
