@@ -48,7 +48,7 @@ struct Hold {
     bool active = false;
     bool failed = false;
     int error = 0;
-    Outputs files;  // written whole and synced, in the order of their commits
+    Outputs files;  // written whole, their writeback started, in the order of their commits
 };
 
 Hold& The_Hold() {
@@ -204,15 +204,28 @@ int Open_Descriptor(Output& o) {
 }
 
 // Closes the stream (the descriptor stays open); the first error met, 0 for
-// none.
-int Close_Stream(Output& o, bool sync) {
+// none.  With writeback the system starts writing the file to the disk
+// and the caller goes on: the wait comes with Sync_Data, just before the
+// rename, by when a file committed early (the plot file, in the middle of
+// the computation) is mostly on the disk already.
+int Close_Stream(Output& o, bool writeback) {
     if (std::fflush(o.stream) != 0 && o.error == 0) o.error = errno ? errno : EIO;
     if (std::ferror(o.stream) && o.error == 0) o.error = EIO;
-    if (sync && o.error == 0 && o.fd >= 0 && ::fsync(o.fd) != 0 && errno != EINVAL &&
-        errno != EROFS)
-        o.error = errno;
+    if (writeback && o.error == 0 && o.fd >= 0)
+        (void)::sync_file_range(o.fd, 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint: errors come below
     if (WRX_Close_Output(o.stream) != 0 && o.error == 0) o.error = errno ? errno : EIO;
     o.stream = nullptr;
+    return o.error;
+}
+
+// The file's data and size on the disk (not its times: a replacement needs
+// the bytes, not the stamps), and the last chance for a write error that
+// the system reports only when it writes back (a failing disk, a full
+// network or thin-provisioned volume): the earlier file is replaced only
+// after this.  A device or pipe written in place cannot be synced.
+int Sync_Data(Output& o) {
+    if (o.error == 0 && o.fd >= 0 && ::fdatasync(o.fd) != 0 && errno != EINVAL && errno != EROFS)
+        o.error = errno;
     return o.error;
 }
 
@@ -348,12 +361,13 @@ int Replacing_Commit(FILE* file) {
     std::unique_ptr<Output> o = Take(found);
     Hold& h = The_Hold();
     const bool beside = !o->partial.empty();
-    int error = Close_Stream(*o, true);
+    int error = Close_Stream(*o, beside && h.active);
     if (error == 0 && beside && h.active) {
         h.files.push_back(std::move(o));  // keeps its descriptor and so its lock
         return 0;
     }
-    error = Close_Descriptor(*o);
+    if (error == 0) error = Sync_Data(*o);
+    if (error == 0) error = Close_Descriptor(*o);
     if (error == 0 && beside) error = Rename_Into_Place(*o);
     if (error != 0) {
         Remove_Partial(*o);
@@ -398,7 +412,11 @@ int Replacing_Hold_Put_In_Place() {
         Drop_Held(h);
         return Fail(h.error);
     }
+    // Every file on the disk whole before the first rename: a power cut
+    // after it leaves no name on a file whose data did not reach the disk.
     int error = 0;
+    for (auto& o : h.files)
+        if (error == 0) error = Sync_Data(*o);
     for (auto& o : h.files)
         if (error == 0) error = Close_Descriptor(*o);
     // The renames follow one another with nothing between them; a signal

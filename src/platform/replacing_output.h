@@ -4,15 +4,18 @@
 // signs: a full disk, a write error or a kill in the middle of a refresh must
 // never leave a cut file where the earlier result was.  Such a file is
 // written into a file beside its final name ("<name>.XXXXXX" in the same
-// folder, six letters or digits); when it is complete it is flushed to the
-// disk (fsync) and renamed over the earlier file in one step.  A failed write
-// removes the partial file and leaves the earlier one as it was.
+// folder, six letters or digits); when it is complete its data are synced to
+// the disk (fdatasync) and it is renamed over the earlier file in one step.
+// A failed write or sync removes the partial file and leaves the earlier one
+// as it was.  The folder is not synced after the rename: that would only make
+// the new name itself survive a power cut, and either pair is whole.
 //
 // Files that belong together (a print list and the plot file drawn with it)
 // are replaced together: between Replacing_Hold_Start and
-// Replacing_Hold_Put_In_Place a commit writes its file whole beside its name
-// and leaves the earlier file in place; at the end all of them are renamed,
-// one right after the other, in the order of their commits, or none is.
+// Replacing_Hold_Put_In_Place a commit writes its file whole beside its name,
+// starts its writeback to the disk and leaves the earlier file in place; at
+// the end all of them are synced, then renamed one right after the other in
+// the order of their commits, or none is.
 //
 // A file beside its name stays locked (flock) while it is written and held,
 // so that Replacing_Remove_Leftovers of another run leaves it alone; the
@@ -36,8 +39,8 @@ FILE* Replacing_Open(const char* path);
 // removed, the earlier file is left as it was, Replacing_Last_Error() says
 // why, and 1 is returned.  A file not opened by Replacing_Open is closed as
 // it is: 1 when a write to it failed or its close did.  During a hold a file
-// beside its name is written whole and synced but left there: 0 then means
-// that it waits for Replacing_Hold_Put_In_Place.
+// beside its name is written whole and left there, its writeback started: 0
+// then means that it waits for Replacing_Hold_Put_In_Place.
 int Replacing_Commit(FILE* file);
 // Closes the file and removes the partial file: the earlier file stays.
 void Replacing_Abandon(FILE* file);
@@ -51,9 +54,10 @@ int Replacing_Last_Error();
 void Replacing_Hold_Start();
 // Whether an output could not be opened or written since the hold started.
 bool Replacing_Hold_Failed();
-// Ends the hold: 0 when every file it held is in place, renamed one right
-// after the other in the order of their commits, with SIGTERM, SIGINT and
-// SIGHUP held back until the last rename.  1 when the hold failed or a
+// Ends the hold: 0 when every file it held is synced and in place, renamed
+// one right after the other in the order of their commits, with SIGTERM,
+// SIGINT and SIGHUP held back until the last rename.  1 when the hold
+// failed, a sync did (before any rename: every earlier file stays) or a
 // rename did: the files whose rename was still to come are removed and
 // their earlier files stay (those renamed before stay new);
 // Replacing_Last_Error() says why.  Without a hold: 0.

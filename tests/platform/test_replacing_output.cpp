@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,7 +69,21 @@ long Entries(const Temp_Dir& dir) {
     return std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{});
 }
 
+// The data syncs the outputs ask for, as this test program's own fdatasync
+// below (it stands before the C library's) sees them: the calls so far, and
+// the call that fails as a disk's late write error would (0: none).
+int sync_calls = 0;
+int sync_fails_at = 0;
+
 }  // namespace
+
+extern "C" int fdatasync(int fd) {
+    if (++sync_calls == sync_fails_at) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fdatasync, fd));
+}
 
 TEST(Replacing_Output, AWholeFileReplacesTheEarlierOneKeepingItsMode) {
     Temp_Dir dir;
@@ -220,6 +235,49 @@ TEST(Replacing_Output, FilesHeldTogetherReplaceTheirEarlierFilesTogether) {
     EXPECT_EQ(Replacing_Hold_Put_In_Place(), 0);
     EXPECT_EQ(Write_Whole(plot, "fifth"), 0);
     EXPECT_EQ(Temp_Dir::Read(plot), "fifth");
+}
+
+// Each file is synced once, and the files held together only at the end,
+// all before the first rename: a write error that the disk reports only
+// then (here on the list, the second) keeps both earlier files, the plot
+// file committed first too, and leaves nothing beside them.
+TEST(Replacing_Output, FilesAreSyncedOnceBeforeAnyRenameAndALateErrorKeepsThePair) {
+    Temp_Dir dir;
+    const std::string plot = dir.Write("PLOT.SPF", "earlier plot");
+    const std::string list = dir.Write("LIST.OLI", "earlier list");
+    sync_calls = 0;
+    EXPECT_EQ(Write_Whole(plot, "alone"), 0);  // without a hold: synced, then renamed
+    EXPECT_EQ(sync_calls, 1);
+    EXPECT_EQ(Temp_Dir::Read(plot), "alone");
+
+    Replacing_Hold_Start();
+    sync_calls = 0;
+    EXPECT_EQ(Write_Whole(plot, "new plot"), 0);
+    EXPECT_EQ(Write_Whole(list, "new list"), 0);
+    EXPECT_EQ(sync_calls, 0);  // the waits come together at the end
+    EXPECT_EQ(Replacing_Hold_Put_In_Place(), 0);
+    EXPECT_EQ(sync_calls, 2);
+    EXPECT_EQ(Temp_Dir::Read(plot), "new plot");
+    EXPECT_EQ(Temp_Dir::Read(list), "new list");
+
+    Replacing_Hold_Start();
+    sync_calls = 0;
+    sync_fails_at = 2;
+    EXPECT_EQ(Write_Whole(plot, "lost plot"), 0);
+    EXPECT_EQ(Write_Whole(list, "lost list"), 0);
+    EXPECT_EQ(Replacing_Hold_Put_In_Place(), 1);
+    EXPECT_EQ(Replacing_Last_Error(), EIO);
+    EXPECT_EQ(Temp_Dir::Read(plot), "new plot");
+    EXPECT_EQ(Temp_Dir::Read(list), "new list");
+    EXPECT_EQ(Entries(dir), 2);
+
+    sync_calls = 0;
+    sync_fails_at = 1;  // a commit without a hold alike
+    EXPECT_EQ(Write_Whole(list, "lost list"), 1);
+    EXPECT_EQ(Replacing_Last_Error(), EIO);
+    EXPECT_EQ(Temp_Dir::Read(list), "new list");
+    EXPECT_EQ(Entries(dir), 2);
+    sync_fails_at = 0;
 }
 
 namespace {
