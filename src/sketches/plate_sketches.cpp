@@ -7,6 +7,7 @@
 
 #include "printlist/oli_arrows.h"
 #include "printlist/oli_colours.h"
+#include "printlist/oli_dimension.h"
 #include "printlist/oli_shapes.h"
 #include "printlist/oli_styled.h"
 #include "sketches/component_sketch.h"
@@ -225,17 +226,24 @@ void Sketch_Draw_ThermalLayer(const Gk15_Sketch* r, FILE* file, double s, double
         for (const double y : {y_b, y_b + t_fb, y_b + h_b - t_fb, y_b + h_b}) Edge(a, y, b, y);
     }
     // 3. End plates and the layer.
-    const double y_top = y0 + l_e + 2.0 * r->u_e, y_dim = y_top + f * s;
+    // The thicknesses under the plates, 0.3 cm closer than the other
+    // chains so that their texts under the line stay inside the window
+    // (0.2 cm beyond f): the plates' beyond their outer faces where they do
+    // not fit, the layer's between them, not lifted.
+    const double y_top = y0 + l_e + 2.0 * r->u_e, y_dim = y_top + std::max(f - 0.3, 0.2) * s;
     Plot_Rectangle(x_pl, y0, x0 - t_e / 2.0, y_top, Style_Slate, Style_Pattern_B, 1, Style_Black);
     Black();
-    Dim(x_pl, y_dim, x0 - t_e / 2.0, y_dim, 2);
+    // A layer too thin for its length's two digits (0.2 cm each) sends the
+    // plates' lengths beyond their faces in any case.
+    const bool thin = t_e < 0.4 * s;
+    Dim(x_pl, y_dim, x0 - t_e / 2.0, y_dim, thin ? -1 : -2);
     Plot_Rectangle(x0 + t_e / 2.0, y0, x_pr, y_top, Style_Slate, Style_Pattern_B, 1, Style_Black);
     Black();
-    Dim(x0 + t_e / 2.0, y_dim, x_pr, y_dim, -2);
+    Dim(x0 + t_e / 2.0, y_dim, x_pr, y_dim, thin ? 1 : 2);
     Plot_Rectangle(x0 - t_e / 2.0, y_E, x0 + t_e / 2.0, y_E + l_e, Style_Brown, Style_Pattern_C, 1,
                    Style_Black);
     Black();
-    Dim(x0 - t_e / 2.0, y_dim, x0 + t_e / 2.0, y_dim, 0);
+    Oli_Dimension_Line_Mm_At(x0 - t_e / 2.0, y_dim, x0 + t_e / 2.0, y_dim, 0.1, 0.8);
     // 4. Heights at the right.
     Dim(x_r, y_E, x_r, y_b, -2);
     Dim(x_r, y_b, x_r, y_b + t_fb, 2);

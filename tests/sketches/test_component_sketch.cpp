@@ -510,6 +510,40 @@ TEST_F(Component_Sketch_Draw, LayerLabelsClearOfFlangesAndAxis) {
     for (const double y : fc) EXPECT_GT(y, 310.0);
 }
 
+// The thicknesses under the layer's sketch (plates t_p = 20 from x = -25 to
+// -5 and 5 to 25, the layer 10 between, their lower ends at y = 320): the
+// chain stands 0.3 cm under the plates (y = 335 at S = 50), so that its
+// texts (0.21 cm high, centred 0.16 cm under the line) end inside the
+// window, 0.8 cm under the plates (y = 360); the plates' "20" stand beyond
+// their outer faces and the layer's "10" between them, none over another
+// (0.2 cm a digit).
+TEST_F(Component_Sketch_Draw, LayerThicknessesInsideTheWindowApart) {
+    const double S = 50.0;
+    Gk15_Sketch layer = Layer();
+    layer.n = 2;
+    layer.z_r[0] = -105.0;
+    layer.z_r[1] = 105.0;
+    const std::string codes =
+        Drawn([&](int v) { Sketch_Draw_ThermalLayer(&layer, nullptr, S, 0, 0, 0.6, 0.6, v); }, 1);
+    std::vector<std::pair<double, std::string>> texts;  // x of the chain's texts
+    for (const std::string& line : Lines_Of(codes, " 10 ")) {
+        const size_t open = line.find('\xAE');
+        const std::vector<double> v = Numbers_Of(line.substr(0, open));
+        const std::string t = line.substr(open + 1, line.rfind('\xAF') - open - 1);
+        if (v.size() < 2 || v[1] < 320.0) continue;  // the thickness chain only
+        EXPECT_LE(v[1] + 0.105 * S, 360.0) << t << " inside the window";
+        texts.emplace_back(v[0], t);
+    }
+    std::sort(texts.begin(), texts.end());
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].second, "20");
+    EXPECT_EQ(texts[1].second, "10");
+    EXPECT_EQ(texts[2].second, "20");
+    EXPECT_LT(texts[0].first, -25.0);
+    EXPECT_GT(texts[2].first, 25.0);
+    for (int i = 0; i < 2; ++i) EXPECT_GE(texts[i + 1].first - texts[i].first, 0.4 * S);
+}
+
 TEST_F(Component_Sketch_Draw, WeldLengthOnlyWhenGiven) {
     Gk19_Sketch weld{};
     weld.seam.kind = kWeld_Fillet;
