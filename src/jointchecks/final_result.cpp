@@ -136,7 +136,8 @@ void Summary_Table(const Joint_Record* joint, FILE* file) {
     OLI_Fprintf(file, "\n --  ");
     for (int s = 0; s < 2; ++s)
         if (stiffness[s]) OLI_Fprintf(file, "%s", "  MNm/rad MNm/rad  °    "_cp);
-    if (utilisation) OLI_Fprintf(file, "        ");
+    // U_j has no unit: its rule, as under every utilisation of the tables.
+    if (utilisation) OLI_Fprintf(file, "  ---   ");
     if (equilibrium) OLI_Fprintf(file, "    kN      kN      kNm              ");
     OLI_Fprintf(file, "\n");
 

@@ -225,6 +225,24 @@ TEST(Final_Summary, Data_Check_Hint) {
     EXPECT_FALSE(Has(Summary(j), "Gültigkeit"_cp));
 }
 
+// A two-sided joint's table over the combinations: U_j has its rule under
+// the header like every utilisation column, and the governing value its
+// mark.
+TEST(Final_Summary, Two_Sided_Utilisation_Column_Has_Its_Rule) {
+    Joint j;
+    j->connection.joint_side = kSide_Both;
+    Loads_Alloc(&j->loads, 2, kLoads_Face_Plane);
+    Joint_Results_Alloc(&j.r);
+    j->checks_done = 1;
+    j->results[0].max_utilisation = 0.5;
+    j->results[1].max_utilisation = 0.799;
+    j->max_utilisation = 0.799;
+    j->governing_combination = 2;
+    const std::string block = Table_Block(Summary(j));
+    EXPECT_TRUE(Has(block, " Lk     U╬\\j╬r   \n --    ---   \n"_cp)) << block;
+    EXPECT_TRUE(Has(block, "0.799╬H*"_cp)) << block;
+}
+
 // ---- Node equilibrium ---------------------------------------------------------
 
 namespace {
