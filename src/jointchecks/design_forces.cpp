@@ -88,11 +88,13 @@ void Print_Pictures(FILE* file, const Joint_Record& joint, const Joint_Side& s, 
         x += width;
         OLI_setMarginsCM(file, 0, static_cast<float>(x), 0.0f);
     };
-    const char* cap1 = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Knotenschnittgrößen\n#END_OF_TEXT\n"_cp;
-    const char* cap2 = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Anschnitt Anschluss\n#END_OF_TEXT\n"_cp;
-    const char* cap3 = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ç zur Anschlussebene\n#END_OF_TEXT\n"_cp;
-    const char* cap4 = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Teilschnittgrößen\n#END_OF_TEXT\n"_cp;
-    const char* cap5 = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Voute-Träger\n#END_OF_TEXT\n"_cp;
+    // Captions of the pictures as caption-only blocks: set in the text face
+    // of the report, not in the table's fixed-pitch face.
+    const char* cap1 = "#SHOWTABLE\n1 0 0\n Knotenschnittgrößen\n0 0 0 0\n"_cp;
+    const char* cap2 = "#SHOWTABLE\n1 0 0\n Anschnitt Anschluss\n0 0 0 0\n"_cp;
+    const char* cap3 = "#SHOWTABLE\n1 0 0\n ç zur Anschlussebene\n0 0 0 0\n"_cp;
+    const char* cap4 = "#SHOWTABLE\n1 0 0\n Teilschnittgrößen\n0 0 0 0\n"_cp;
+    const char* cap5 = "#SHOWTABLE\n1 0 0\n Voute-Träger\n0 0 0 0\n"_cp;
     if (mode == kLoads_Node) picture("1" + code, 3.5, own ? nullptr : cap1);
     if (mode == kLoads_Node || mode == kLoads_Face_Axis_EC3 || mode == kLoads_Face_Axis_Statics)
         picture("2" + code, 3.5, own ? nullptr : cap2);

@@ -418,6 +418,36 @@ TEST_F(Oliview_Test, EachStyleIsSetInItsFace) {
     EXPECT_NE(text.find("Wert fett und klein My,Rd = 12.5 kNm"), std::string::npos) << text;
 }
 
+// The captions over the pictures of the design forces stand in the text
+// face of the report, not in the fixed-pitch face of a table: the example's
+// words as pdftohtml finds them, each with its font.
+TEST_F(Oliview_Test, PictureCaptionsStandInTheTextFace) {
+    const fs::path list = fs::path(JD_SOURCE_DIR) / "examples/153-end-plate/P001_01.OLI";
+    const fs::path pdf = dir_ / "captions.pdf";
+    std::string message;
+    ASSERT_EQ(Oliview_Print_List_To_Pdf(list.c_str(), pdf.c_str(), nullptr, &message, nullptr),
+              kOliview_Done)
+        << message;
+    const std::string xml =
+        Poppler("pdftohtml", {"-xml", "-i", "-q", "-stdout", pdf.string()}, pdf.string() + ".xml");
+    if (xml.empty()) GTEST_SKIP() << "pdftohtml (poppler-utils) is missing";
+    std::map<std::string, std::string> family;  // font id: family
+    const std::regex font_re("<fontspec id=\"([0-9]+)\"[^>]*family=\"([^\"]*)\"");
+    for (std::sregex_iterator it(xml.begin(), xml.end(), font_re), end; it != end; ++it)
+        family[(*it)[1]] = (*it)[2];
+    const std::regex text_re("<text [^>]*font=\"([0-9]+)\">([^<]*)</text>");
+    int captions = 0;
+    for (std::sregex_iterator it(xml.begin(), xml.end(), text_re), end; it != end; ++it) {
+        const std::string text = (*it)[2];
+        if (text.find("zur Anschlussebene") == std::string::npos &&
+            text.find("Teilschnittgr") == std::string::npos)
+            continue;
+        ++captions;
+        EXPECT_EQ(family[(*it)[1]].find("Mono"), std::string::npos) << text;
+    }
+    EXPECT_GE(captions, 2);
+}
+
 TEST_F(Oliview_Test, UnreadableListAndUnwritablePdf) {
     std::string message;
     EXPECT_EQ(Oliview_Print_List_To_Pdf((dir_ / "missing.OLI").c_str(), (dir_ / "a.pdf").c_str(),
