@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "annex/nad_project.h"
@@ -111,7 +112,11 @@ void Draw_Work_Area(int, int, int, int x1, int y1, int x2, int y2, void*) {
     pxRect(x1, y1, x2, y2);
     const Joint_Record* joint = Program_Joint();
     Sketch_Set_View(0, kSketch_All_Sides);
-    Joint_Draw_Sketch(x1 + kRuler_Band, y1 + kRuler_Band, x2, y2, 0.0, &joint->connection);
+    // A column web plate of open length drawn as long as the list states it
+    // (a bolted side's reach needs the computation).
+    auto drawn = std::make_unique<Joint_Connection>(joint->connection);
+    Joint_Column_Web_Plate_Reach_Set(joint, drawn.get());
+    Joint_Draw_Sketch(x1 + kRuler_Band, y1 + kRuler_Band, x2, y2, 0.0, drawn.get());
     Draw_Joint_Sketch_Rulers(kRuler_Band, x1, y1, x2, y2);
     pxFgc(colour);
 }

@@ -263,6 +263,8 @@ void Combination_Result_Of(const Joint_Result& block, Combination_Result* kept) 
         k.components_done = f.components_done;
         k.splice = f.splice;
         k.U_intermediate_plate = f.U_intermediate_plate;
+        k.web_plate_top = f.web_plate_top;
+        k.web_plate_bottom = f.web_plate_bottom;
     }
     kept->max_utilisation = block.max_utilisation;
     kept->flags = block.flags;

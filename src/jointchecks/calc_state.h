@@ -60,6 +60,10 @@ struct Joint_Run_Context {
     Face_Force_Block& faces;
     Method_Option_Set options{};
     Method_Option_Set options_stage2{};
+    // A run of its own for a value the drawings need before the joint is
+    // computed (Joint_Column_Web_Plate_Reach): no message box, no such run
+    // within it.
+    bool quiet = false;
 };
 
 // The program's context over its single instances Calc_Joint,

@@ -163,6 +163,9 @@ class Joint_Run {
     Joint_Run(Joint_Run_Context& run, Joint_Record* user, FILE* file)
         : run_(run), user_(user), file_(file) {}
     void Run();
+    // The reach of a column web plate of open length the drawings take
+    // (Joint_Column_Web_Plate_Reach), found before the run.
+    double reach_top_ = 0.0, reach_bottom_ = 0.0;
 
   private:
     Joint_Run_Context& run_;
@@ -1176,7 +1179,7 @@ void Joint_Run::Run() {
     application_ = CurOb_Application_Number();
     EC3_Condition_Hint_Pending = 0;
     TStub_Validity_Switch = 0;
-    interactive_ = In_Refresh_Mode() ? 0 : 1;
+    interactive_ = run_.quiet || In_Refresh_Mode() ? 0 : 1;
     // The rib welds of the component method are checked by the stiffener
     // checks; start-up registers their hook (app/shell_services.cpp), and
     // so does every computation, for callers without the shell's start-up.
@@ -1186,6 +1189,8 @@ void Joint_Run::Run() {
 
     Joint_Results_Alloc(user_);
     Joint_Copy(user_, &copy_);
+    copy_.connection.column.web_plate_reach_top = reach_top_;
+    copy_.connection.column.web_plate_reach_bottom = reach_bottom_;
     Print_Options& po = copy_.print_options;
     if (po.result_level == 3 || po.result_level == 4) po.result_level = 1;
     if (po.result_level == 5) po.result_level = 2;
@@ -1278,9 +1283,15 @@ void Failed_List_Add(char* list, int number) {
 
 void Compute_Joint_On(Joint_Run_Context& run, Joint_Record* joint, FILE* file) {
     if (!joint) return;
+    // The drawings of the print list and the plot file come before the
+    // computation; what of them only the computation gives, a quiet one
+    // finds first.
+    Joint_Run r(run, joint, file);
+    if (file && !run.quiet && !Joint_Column_Web_Plate_Reach(joint, &r.reach_top_, &r.reach_bottom_))
+        r.reach_top_ = r.reach_bottom_ = 0.0;
     // What follows from its inputs alone is kept within this computation.
     Memo_Scope_Begin();
-    Joint_Run(run, joint, file).Run();
+    r.Run();
     Memo_Scope_End();
 }
 

@@ -23,6 +23,18 @@ void Compute_Joint(Joint_Record* joint, FILE* file);
 // left in them until the next run on the same context.
 void Compute_Joint_On(Joint_Run_Context& run, Joint_Record* joint, FILE* file);
 
+// Where a column web plate of open length must reach as the joint's
+// resistance states it (EN 1993-1-8 6.2.6.1(10), Figure 6.5), the envelope
+// over the sides and load combinations, below the right beam's top edge:
+// 1 with *top and *bottom where a side is bolted (the reach of a bolted row
+// needs the column flange T-stub of component 4, which only the computation
+// gives; the geometry alone places a welded side's), 0 else.  A quiet
+// computation of a copy of the record; the record is not changed.
+int Joint_Column_Web_Plate_Reach(const Joint_Record* joint, double* top, double* bottom);
+// The same into the derived reach of c (a copy of the joint's connection
+// for a drawing); cleared where there is none.
+void Joint_Column_Web_Plate_Reach_Set(const Joint_Record* joint, Joint_Connection* c);
+
 // A position starts: the refresh run before it reads the position's input,
 // the window when it opens one, every new position of a program that
 // computes several.  Nothing kept for another position reaches this one

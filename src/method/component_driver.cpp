@@ -526,7 +526,39 @@ struct Web_Plate_Reach {
     double e_1 = 0.0;  // free column end above the outermost row, 0: none
     bool bolted = false;
     bool sum = false;  // frame corner, T-joint: b_eff,c + b_eff,t
+    // Where it lies, below the right beam's top edge (not with sum).
+    double top = 0.0, bottom = 0.0;
 };
+
+// The centre of compression below the top edge of the side's beam as the
+// model has it (tension at the top): the compressed flange's middle, of an
+// end plate with a flush or short lower projection as the rows take it, of
+// flange angles the middle of the compressed angle's leg.
+double Compression_Centre_Depth(const Joint_Side& s, const Joint_Result_Side& rs) {
+    const Steel_Profile& f = rs.beam.face_profile;
+    if (s.connection_kind == kConnection_Flange_Angles) return f.d1 + s.angle_profile.d2 / 2.0;
+    if (s.connection_kind == kConnection_End_Plate)
+        return f.d1 - Half_Depth_With_Offset(f.d6, rs.plate_projection_compression);
+    return f.d1 - f.d6 / 2.0;
+}
+
+// The reach placed on the beam: the tension end a + b_eff,t/2 (or e_1)
+// beyond the centre of compression, the compression end b_eff,c/2 on its
+// other side; the mirrored model turns both over the beam's depth.
+void Place_Reach(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
+                 Web_Plate_Reach& r) {
+    const Joint_Side& s = Joint_Side_Of(c, side);
+    const double H = rs.beam.face_profile.d1, y_c = Compression_Centre_Depth(s, rs);
+    double t = y_c - (r.length - r.b_c / 2.0), b = y_c + r.b_c / 2.0;
+    if (rs.mirrored) {
+        const double turned = H - b;
+        b = H - t;
+        t = turned;
+    }
+    const double v = side == 1 ? c.beam_level_offset : 0.0;
+    r.top = v + t;
+    r.bottom = v + b;
+}
 
 Web_Plate_Reach Column_Web_Plate_Reach(const Joint_Connection& c, int side,
                                        const Joint_Result_Side& rs) {
@@ -561,24 +593,58 @@ Web_Plate_Reach Column_Web_Plate_Reach(const Joint_Connection& c, int side,
     const double above = r.b_t / 2.0;
     if (row == 0 && rs.column_end_e1 > 0.1 && rs.column_end_e1 < above) r.e_1 = rs.column_end_e1;
     r.length = r.a + (r.e_1 > 0.0 ? r.e_1 : above) + r.b_c / 2.0;
+    Place_Reach(c, side, rs, r);
     return r;
+}
+
+// One plate serves every side and load combination: where the envelope of
+// their reaches (the record's span, as drawn) is longer than this side's,
+// it is stated as the plate's length, a given length checked against it.
+// true when the given length fails.
+bool Column_Web_Plate_Envelope(const Joint_Connection& c, const Web_Plate_Reach& r, Plate* plate,
+                               FILE* file, int level) {
+    double top = 0.0, bottom = 0.0;
+    if (r.sum || !Column_Web_Plate_Span(&c, &top, &bottom)) return false;
+    const double l = bottom - top;
+    if (l < r.length + 0.05) return false;
+    const bool given = c.column.web_plate.l >= 0.1;
+    const bool fails = given && plate->l < l - 0.05;
+    if (!given) plate->l = std::max(plate->l, l);
+    if (!file || (level < 1 && !fails)) return fails;
+    const char* what = c.joint_side == kSide_Both
+                           ? "beider Anschlussseiten und aller Lastkombinationen"
+                           : "aller Lastkombinationen";
+    if (given)
+        OLI_Printf(
+            file,
+            "%sStegblechlänge l╬\\s╬r = %.1lf mm %s erforderliche Länge %s = %.1lf mm  %s\n"_cp,
+            OLI_Line_Prefix, plate->l, Relation_Sign_Ge(plate->l, l), what, l,
+            fails ? Markup_Not_Ok() : Markup_Ok());
+    else
+        OLI_Printf(
+            file, "%sLänge des Stegblechs als Hüllende %s: l╬\\s╬r = %.1lf mm (so gezeichnet)\n"_cp,
+            OLI_Line_Prefix, what, l);
+    return fails;
 }
 
 // The column web plate as the components of the side take it, its length
 // stated and checked against the reach: a length left open becomes the
 // reach (never shorter than the clear length at the beams), a length given
 // fails below it.  Between column stiffeners the plate runs between them.
-// true when the given length fails.
-bool Column_Web_Plate_As_Built(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
+// The reach's place goes into the side's result.  true when the given
+// length fails.
+bool Column_Web_Plate_As_Built(const Joint_Connection& c, int side, Joint_Result_Side& rs,
                                double l_min, Plate* plate, FILE* file, int level) {
     int present = 0;
     Joint_Get_Side_Web_Plate(&c, side, rs.mirrored, &present, nullptr, nullptr, plate, 0);
     const Web_Plate_Reach r = Column_Web_Plate_Reach(c, side, rs);
     if (c.column.stiffeners > 0 || r.length <= 0.0) return false;
+    if (!r.sum) rs.web_plate_top = r.top, rs.web_plate_bottom = r.bottom;
     const bool given = c.column.web_plate.l >= 0.1;
     const bool fails = given && plate->l < r.length - 0.05;
     if (!given) plate->l = std::max(r.length, l_min);
-    if (!file || (level < 1 && !fails)) return fails;
+    const bool envelope_fails = Column_Web_Plate_Envelope(c, r, plate, nullptr, 0);
+    if (!file || (level < 1 && !fails && !envelope_fails)) return fails || envelope_fails;
     const char* a = r.bolted ? "h╬\\1╬r"_cp : "z";
     const char* formula = r.sum         ? "b╬\\eff,c╬r+b╬\\eff,t╬r"_cp
                           : r.e_1 > 0.0 ? "h╬\\1╬r+e╬\\1╬r+b╬\\eff,c╬r/2"_cp
@@ -604,7 +670,8 @@ bool Column_Web_Plate_As_Built(const Joint_Connection& c, int side, const Joint_
         OLI_Printf(file, "  ê  l╬\\s╬r = %.1lf mm\n"_cp, l_min);
     else
         OLI_Printf(file, "  %s\n", Markup_Ok());
-    return fails;
+    Column_Web_Plate_Envelope(c, r, plate, file, level);
+    return fails || envelope_fails;
 }
 
 // The joint's resistance from its components (component method).

@@ -4,11 +4,17 @@
 // Figure 6.5), worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "annex/nad.h"
 #include "annex/registry.h"
+#include "components/joint_model/joint_geometry.h"
 #include "jd_test_paths.h"
 #include "joint/exchange_file.h"
 #include "jointchecks/calc_state.h"
@@ -212,5 +218,153 @@ TEST(Column_Web_Plate_Length, Bolted_Row_Through_The_Column_Flange_T_Stub) {
         EXPECT_EQ(j->input_error, k.fails ? 1 : 0);
         Joint_Release(&calc);
         Joint_Release(&stage2);
+    }
+}
+
+namespace {
+
+// The 153-end-plate example with the web plate of the bolted test above,
+// its length left open.
+void Bolted_Web_Plate(Joint& j) {
+    const std::string input = std::string(JD_SOURCE_DIR) + "/examples/153-end-plate/P001_01.INP";
+    ASSERT_EQ(Read_Input_File(input.c_str(), &j.r), 0);
+    Joint_Connection& c = j->connection;
+    c.column.web_plate_count = 1;
+    c.column.web_plate.t = 11.0;
+    c.column.web_plate.l = 0.0;
+    Material_Copy(&c.column.profile.material, &c.column.web_plate.material);
+    c.column.web_plate_weld = 8.0;
+}
+
+// The rectangles (width, height in mm, top edge in paper cm) of the first
+// drawing of a print list, drawn at the scale it states ("Maßstab 1:n":
+// 10 n mm per paper cm).
+struct Drawn_Rectangle {
+    double w, h, y_top;
+};
+std::vector<Drawn_Rectangle> First_Drawing_Rectangles(const std::string& text) {
+    std::vector<Drawn_Rectangle> out;
+    const size_t from = text.find("#SHOWGRAFIC");
+    const size_t to = text.find("#SHOWGRAFIC", from + 1);
+    const std::string block = text.substr(from, to == std::string::npos ? to : to - from);
+    const std::string scale = "«Maßstab 1:"_cp;
+    const size_t at = block.find(scale);
+    if (from == std::string::npos || at == std::string::npos) return out;
+    const double mm = 10.0 * std::atof(block.c_str() + at + scale.size());
+    std::istringstream lines(block);
+    for (std::string line; std::getline(lines, line);) {
+        double x[4], y[4];
+        if (std::sscanf(line.c_str(), " 18 4 %lf %lf %lf %lf %lf %lf %lf %lf", &x[0], &y[0], &x[1],
+                        &y[1], &x[2], &y[2], &x[3], &y[3]) != 8)
+            continue;
+        const auto [x0, x1] = std::minmax({x[0], x[1], x[2], x[3]});
+        const auto [y0, y1] = std::minmax({y[0], y[1], y[2], y[3]});
+        out.push_back({(x1 - x0) * mm, (y1 - y0) * mm, y0});
+    }
+    return out;
+}
+
+}  // namespace
+
+// The print-list drawing (and with it the plot file and the screen sketch)
+// comes before the computation, yet must show the plate as long as the
+// list states it, 694.0 mm by hand above, not the clear length 400 mm.  It
+// lies from the row's zone to the compression zone: row 1 stands 45 mm
+// above the beam's top edge (h_1 = 438.25 mm above the lower flange's middle
+// at 400 - 6.75 = 393.25 mm), so the plate runs from 45 + 206.72/2 = 148.36
+// mm above the top edge to 393.25 + 304.82/2 = 545.66 mm below it; its
+// width b_s = d_c = 300 - 2 (19 + 27) = 208 mm.  A welded side (the geometry
+// places it) and a given length need no computation; the record is not
+// changed.
+TEST(Column_Web_Plate_Length, Bolted_Plate_Drawn_At_The_Stated_Length) {
+    const Example_Scope example("153");
+    Joint j;
+    Bolted_Web_Plate(j);
+    double top = 0.0, bottom = 0.0;
+    ASSERT_EQ(Joint_Column_Web_Plate_Reach(&j.r, &top, &bottom), 1);
+    EXPECT_NEAR(top, -148.36, 0.01);
+    EXPECT_NEAR(bottom, 545.66, 0.01);
+    EXPECT_EQ(j->connection.column.web_plate_reach_bottom, 0.0);
+    EXPECT_EQ(j->connection.column.web_plate.l, 0.0);
+
+    Joint_Record calc{}, stage2{};
+    Face_Force_Block faces{};
+    Joint_Run_Context run{calc, stage2, faces};
+    j->print_options.graphics = 1;
+    Print_Capture out;
+    Compute_Joint_On(run, &j.r, out.file());
+    const std::string text = out.Text();
+    ASSERT_TRUE(Has(text,
+                    "erforderliche Länge des Stegblechs l╬\\s╬r = "
+                    "h╬\\1╬r+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 = 694.0 mm"_cp));
+    const std::vector<Drawn_Rectangle> drawn = First_Drawing_Rectangles(text);
+    int plates = 0, clear = 0;
+    for (const Drawn_Rectangle& r : drawn) {
+        if (std::fabs(r.w - 208.0) > 0.05) continue;
+        plates += std::fabs(r.h - 694.02) < 0.05;
+        clear += std::fabs(r.h - 400.0) < 0.05;
+    }
+    EXPECT_EQ(plates, 1) << text.substr(0, 20000);
+    EXPECT_EQ(clear, 0);
+    Joint_Release(&calc);
+    Joint_Release(&stage2);
+
+    Welded_Web_Plate welded;
+    EXPECT_EQ(Joint_Column_Web_Plate_Reach(&welded.r, &top, &bottom), 0);
+    Joint given;
+    Bolted_Web_Plate(given);
+    given->connection.column.web_plate.l = 700.0;
+    EXPECT_EQ(Joint_Column_Web_Plate_Reach(&given.r, &top, &bottom), 0);
+}
+
+// One plate on the web serves both beams: it must reach through the zones
+// of each, and the drawing draws their envelope.  IPE 360 right (as above,
+// from 6.35 - 111.25 = -104.90 to 360 - 6.35 + 111.25 = 464.90 mm below
+// its top edge, 569.8 mm), IPE 330 left 50 mm higher (t_f 11.5, b_eff =
+// 11.5 + 19.80 + 190 = 221.30 mm, z = 318.5: from -50 + 5.75 - 110.65 =
+// -154.90 to -50 + 330 - 5.75 + 110.65 = 384.90, 539.8 mm): the plate from
+// -154.90 to 464.90, 619.8 mm, longer than either side's own.  Each side
+// states its own and that envelope as the plate's length, which the
+// drawing shows; a given 600 mm passes each side's own and fails the
+// envelope.
+TEST(Column_Web_Plate_Length, Two_Sided_Envelope_Stated_As_Drawn) {
+    const std::string envelope =
+        "Länge des Stegblechs als Hüllende beider Anschlussseiten und aller Lastkombinationen: "
+        "l╬\\s╬r = 619.8 mm (so gezeichnet)"_cp;
+    for (const double l_s : {0.0, 600.0}) {
+        SCOPED_TRACE(l_s);
+        Welded_Web_Plate j;
+        Joint_Connection& c = j->connection;
+        c.joint_side = kSide_Both;
+        c.left = c.right;
+        c.left.beam.profile = c.left.beam.face_profile = Rolled_I(330.0, 160.0, 7.5, 11.5, 18.0);
+        c.beam_level_offset = -50.0;
+        j.Set(1, 0.0, 44e6, 60e3);
+        j->further_settings = l_s > 0.0 ? 1 : 0;
+        c.column.web_plate.l = l_s;
+        j->print_options.result_level = 2;
+        const std::string text = j.Compute();
+        double top = 0.0, bottom = 0.0;
+        ASSERT_EQ(Column_Web_Plate_Span(&c, &top, &bottom), 1);
+        EXPECT_NEAR(bottom - top, 619.799, 0.01);
+        if (l_s <= 0.0) {
+            EXPECT_EQ(j->input_error, 0) << text;
+            EXPECT_TRUE(Has(text, "z+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 = 569.8 mm"_cp)) << text;
+            EXPECT_TRUE(Has(text, "z+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 = 539.8 mm"_cp)) << text;
+            const size_t first = text.find(envelope);
+            ASSERT_NE(first, std::string::npos) << text;
+            EXPECT_NE(text.find(envelope, first + 1), std::string::npos) << "both sides";
+        } else {
+            EXPECT_EQ(j->input_error, 1) << text;
+            EXPECT_TRUE(Has(text,
+                            "Stegblechlänge l╬\\s╬r = 600.0 mm > erforderliche Länge "
+                            "z+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2 = 569.8 mm"_cp))
+                << text;
+            EXPECT_TRUE(Has(text,
+                            "Stegblechlänge l╬\\s╬r = 600.0 mm < erforderliche Länge beider "
+                            "Anschlussseiten und aller Lastkombinationen = 619.8 mm  "_cp +
+                                std::string(Markup_Not_Ok())))
+                << text;
+        }
     }
 }

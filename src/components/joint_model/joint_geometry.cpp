@@ -452,14 +452,21 @@ double Column_Web_Root_Size(const Steel_Profile& column) {
 // the same width), so a hogging and a sagging moment ask the same reach: from
 // t_f,top/2 - b_top/2 to h - t_f,bot/2 + b_bot/2, on the face profile.  Of a
 // bolted beam the tension zone is the effective length of the column flange
-// T-stub of the outermost row, which only the component method gives.  Two
-// beams: the plate serves both, the reach is the envelope of the two.
+// T-stub of the outermost row, which only the component method gives: the
+// joint's computation states it into the record's derived reach, which then
+// stands.  Two beams: the plate serves both, the reach is the envelope of
+// the two.
 int Column_Web_Plate_Span(const Joint_Connection* cp, double* top, double* bottom) {
     if (!cp) return 0;
     const Joint_Connection& c = *cp;
     const Column_Member& col = c.column;
     if (c.joint_type != kJoint_Beam_Column || col.web_plate_count < 1 || col.stiffeners > 0)
         return 0;
+    if (col.web_plate_reach_bottom - col.web_plate_reach_top > 0.1) {
+        if (top) *top = col.web_plate_reach_top;
+        if (bottom) *bottom = col.web_plate_reach_bottom;
+        return 1;
+    }
     const double spread = 5.0 * (col.profile.d4 + Column_Web_Root_Size(col.profile));
     const auto zone = [&](double t_f, double a) { return t_f + 2.0 * kSqrt2 * a + spread; };
     double lo = 0.0, hi = 0.0;

@@ -66,8 +66,9 @@ double Web_Clear_Depth_In_Joint_Plane(const Steel_Profile* p, double a, double t
 // Figure 6.5: through the effective widths of the web in tension and in
 // compression), in the frame of the column's stiffener positions: 1 with
 // its top and bottom edge below the right beam's top edge, 0 where the
-// zones cannot be told from the geometry (a bolted side, column stiffeners,
-// not a beam-to-column joint).  Either out may be null.
+// zones cannot be told from the geometry (a bolted side without the derived
+// reach of the column record, column stiffeners, not a beam-to-column
+// joint).  Either out may be null.
 int Column_Web_Plate_Span(const Joint_Connection* c, double* top, double* bottom);
 // Root size s of the column web for the dispersion 5 (t_fc + s): the root
 // radius r of a rolled section, sqrt2 a_c of a welded one (0 with full

@@ -149,6 +149,12 @@ struct Column_Member {
     double diagonal_angle;          // derived: alpha_d [°]
     double extra_stiffener_top;     // derived: d_sto
     double extra_stiffener_bottom;  // derived: d_stu
+    // Derived, not in the file: where a web plate of open length must reach
+    // as the joint's resistance states it (the envelope over the sides and
+    // load combinations), below the right beam's top edge; set before a
+    // drawing where only the component method gives it (a bolted side),
+    // else both 0.
+    double web_plate_reach_top, web_plate_reach_bottom;
     int stiffener_welds_both_ends;  // flange welds at both ends of each stiffener
 };
 
@@ -458,7 +464,10 @@ struct Joint_Result_Side {
     double F_t_wc_Rd;                         // (3)
     double F_t_wc_Rd_row[kJoint_Max_Rows];
     double F_t_wc_Rd_group[kJoint_Max_Groups];
-    double b_eff_c_wc;                                 // column web, component 2
+    double b_eff_c_wc;  // column web, component 2
+    // Where the column web plate must reach on this side (joint resistance),
+    // below the right beam's top edge; both 0 where not stated.
+    double web_plate_top, web_plate_bottom;
     TStub_Component_Result fc;                         // (4)
     TStub_Component_Result ep;                         // (5)
     int row_kinds[kJoint_Max_Rows];                    // used by components 4 and 5
@@ -573,6 +582,7 @@ struct Combination_Result_Side {
     int components_done;
     Splice_Side_Results splice;
     double U_intermediate_plate;
+    double web_plate_top, web_plate_bottom;
 };
 
 // What stays of one load combination's results (Joint_Result).
