@@ -93,8 +93,11 @@ void Plain_Chains(const Plate_Front& f, double sv) {
     const double xm = f.W / 2.0, b_p = f.b_p, e2 = f.side->edge_e2, H = f.H, W = f.W;
     Plot_Set_Style_Color(0);
     const double y1 = H + 0.6 * sv, y2 = H + 1.2 * sv;
+    // The edge distances go beyond the plate where they do not fit; the
+    // gauge between them stays on its line, never lifted onto the plate and
+    // the tension word under it (text keeps its height at a small scale).
     Oli_Dimension_Line_Mm(xm - b_p / 2.0 + e2, y1, xm - b_p / 2.0, y1, 0.1, 2);
-    Oli_Dimension_Line_Mm(xm + b_p / 2.0 - e2, y1, xm - b_p / 2.0 + e2, y1, 0.1, 0);
+    Oli_Dimension_Line_Mm_At(xm + b_p / 2.0 - e2, y1, xm - b_p / 2.0 + e2, y1, 0.1, 0.8);
     Oli_Dimension_Line_Mm(xm + b_p / 2.0, y1, xm + b_p / 2.0 - e2, y1, 0.1, -2);
     Oli_Dimension_Line_Mm(xm + b_p / 2.0, y2, xm - b_p / 2.0, y2, 0.1, 0);
     const double x1 = W + 0.6 * sv, x2 = W + 1.2 * sv;

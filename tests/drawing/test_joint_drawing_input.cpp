@@ -105,6 +105,36 @@ TEST_F(Joint_Drawing_Test, Plate_View_Shows_The_Face_Section) {
     EXPECT_NEAR(bottom, 500.0, 0.01) << "the outline of the section in the connection plane";
 }
 
+// Text keeps its height on paper: in the plate view drawn small (s = 400
+// mm per cm) the edge distances e_2 under the plate go beyond it and the
+// gauge b_p - 2 e_2 between them stays on their line, at their height,
+// instead of being lifted onto the plate and its tension word.
+TEST_F(Joint_Drawing_Test, Plate_View_Gauge_Not_Lifted_At_A_Small_Scale) {
+    const Joint_Side& s = j->connection.right;
+    const int gauge = int(std::lround(s.end_plate.b - 2.0 * s.edge_e2));
+    const int edge = int(std::lround(s.edge_e2));
+    ASSERT_NE(gauge, edge);
+    OLI_End_Text(nullptr);
+    const std::string text = Written_By([&](FILE* f) {
+        Plot_Column_Beam_Details(16, 43, &j->connection, 0.0, 0.0, 400.0, 0, nullptr, f, 6, 0);
+    });
+    std::vector<double> y_gauge, y_edge;
+    std::istringstream in(First_Block(text));
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(" 10 ", 0) != 0) continue;
+        std::istringstream ls(line.substr(4));
+        double x = 0, y = 0;
+        ls >> x >> y;
+        if (line.find("\xAE" + std::to_string(gauge) + "\xAF") != std::string::npos)
+            y_gauge.push_back(y);
+        if (line.find("\xAE" + std::to_string(edge) + "\xAF") != std::string::npos)
+            y_edge.push_back(y);
+    }
+    ASSERT_EQ(y_gauge.size(), 1u);
+    ASSERT_GE(y_edge.size(), 2u);
+    EXPECT_NEAR(y_gauge[0], y_edge[0], 1e-6);
+}
+
 // A two-sided T-joint of variant 1 with end plates of 20 mm on both beams,
 // inclined at alpha_r and alpha_l, the left beam 30 mm lower: the right pass
 // draws the lower stiffener (12 thick) at y_1,r + 200; the left pass draws
