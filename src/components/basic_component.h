@@ -26,8 +26,8 @@
 //
 // Every operation does nothing for a null record (Write and Read return 1).
 // The joint computation uses Init, Check_Input and Compute only, running the
-// components in Component_Order.  Compute writes its derivation only with a
-// print list; without one it computes the same values.  Detail level 0
+// components in the order of their table (method/basic_component_table.h).  Compute writes its
+// derivation only with a print list; without one it computes the same values.  Detail level 0
 // minimal, 1 standard, 2 and more grouped under highlighted sub-headings
 // (Component_Heading) whose lines stand 0.3 cm further in; the indent is
 // restored on every return (Indent_Scope).  The final resistance is judged
@@ -71,12 +71,6 @@ struct Component_Slots {
     int (*read)(FILE*, R*);
     void (*print_input)(const R*, FILE*, int, int);
 };
-
-// The order in which the component method runs the components: 3 takes
-// its effective width from the effective lengths of 4, as 8 does from 5.
-inline constexpr int kComponent_Count = 15;
-inline constexpr int Component_Order[kComponent_Count] = {1, 2,  4,  3,  5,  6,  7, 8,
-                                                          9, 10, 11, 12, 19, 20, 15};
 
 // Verdict on the final resistance R [N]: below -0.001 "Widerstand < 0",
 // below 0.001 "Widerstand = 0", both status 1; else 0.  Lines only with a

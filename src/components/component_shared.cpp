@@ -24,42 +24,6 @@ const char* Verdict(bool fails) {
 
 }  // namespace
 
-const char* Component_Name(int k, int short_form) {
-    static char buffer[64];
-    struct Name {
-        int k;
-        const char* full;
-        const char* brief;
-    };
-    static const Name names[] = {
-        {1, "Stützenstegfeld mit Schubbeanspruchung"_cp, "Stützenstegfeld mit Schub"_cp},
-        {2, "Stützensteg mit Querdruckbeanspruchung"_cp, "Stützensteg mit Querdruck"_cp},
-        {3, "Stützensteg mit Querzugbeanspruchung"_cp, "Stützensteg mit Querzug"_cp},
-        {4, "Stützenflansch mit Biegung"_cp, "Stützenflansch mit Biegung"_cp},
-        {5, "Stirnblech mit Biegung"_cp, "Stirnblech mit Biegung"_cp},
-        {6, "Flanschwinkel mit Biegung"_cp, "Flanschwinkel mit Biegung"_cp},
-        {7, "Trägerflansch und -steg mit Druckbeanspruchung"_cp,
-         "Trägerflansch und -steg mit Druck"_cp},
-        {8, "Trägersteg mit Zugbeanspruchung"_cp, "Trägersteg mit Zug"_cp},
-        {9, "Blech mit Zug-, Druck- oder Schubbeanspruchung"_cp,
-         "Blech mit Zug, Druck oder Schub"_cp},
-        {10, "Schrauben mit Zugbeanspruchung"_cp, "Schrauben mit Zug"_cp},
-        {11, "Schrauben mit Abscherbeanspruchung"_cp, "Schrauben mit Abscheren"_cp},
-        {12, "Blech mit Lochleibungsbeanspruchung"_cp, "Blech mit Lochleibung"_cp},
-        {15, "Stirnblech mit thermischer Trennschicht"_cp, "Stirnblech mit Trennschicht"_cp},
-        {19, "Schweißnaht"_cp, "Schweißnaht"_cp},
-        {20, "Gevouteter Träger mit Druckbeanspruchung"_cp, "Gevouteter Träger mit Druck"_cp},
-    };
-    for (const Name& n : names) {
-        if (n.k == k) {
-            std::snprintf(buffer, sizeof buffer, "%s", short_form ? n.brief : n.full);
-            return buffer;
-        }
-    }
-    std::snprintf(buffer, sizeof buffer, "Grundkomponente %d", k);
-    return buffer;
-}
-
 double Rect_Elastic_Modulus(double b, double h) {
     return b * h * h / 6.0;
 }

@@ -12,10 +12,6 @@
 #include "parts/material.h"
 #include "parts/plate.h"
 
-// Printed name of basic component k; short_form non-zero gives the short
-// form.  One static buffer that the next call overwrites.
-const char* Component_Name(int k, int short_form);
-
 double Rect_Elastic_Modulus(double b, double h);  // b h²/6
 double Rect_Plastic_Modulus(double b, double h);  // b h²/4
 

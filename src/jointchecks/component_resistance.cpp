@@ -5,6 +5,7 @@
 
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "method/basic_component_table.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -169,35 +170,34 @@ double Component_Resistance_Print(int k, int kind, const Joint_Connection* c, in
         Line(file, F, symbol);
         return F;
     };
-    if (kind != 0 && k != 9 && k != 12 && k != 19) return 0.0;
+    // The plate, the bearing and the welds print one resistance per sub-case;
+    // every other component only the first.
+    if (kind != 0 && k != kGk_Plate && k != kGk_Plate_Bearing && k != kGk_Weld) return 0.0;
+    const Basic_Component* b = Basic_Component_Of(k);
+    if (!b) return 0.0;
     switch (k) {
-        case 1:
-            return value(rs->V_wp_Rd, "V╬\\wp,Rd╬r"_cp);
-        case 2:
-            return value(rs->F_c_wc_Rd_lower, "F╬\\c,w,Rd╬r"_cp);
-        case 3:
-            if (conn == kConnection_Welded) return value(rs->F_t_wc_Rd, "F╬\\t,wc,Rd╬r"_cp);
-            if (conn == kConnection_Flange_Angles)
-                return value(rs->F_t_wc_Rd_row[0], "F╬\\t,wc,Rd╬r"_cp);
+        case kGk_Column_Web_Tension:
+            if (conn == kConnection_Welded) return value(b->resistance(*rs), b->symbol);
+            if (conn == kConnection_Flange_Angles) return value(rs->F_t_wc_Rd_row[0], b->symbol);
             if (!end_plate) return 0.0;
             return Row_Sum(k, *c, side, *rs,
                            {rs->F_t_wc_Rd_row, rs->fc.row_in_group, rs->F_t_wc_Rd,
                             "▓F╬\\t,wc,Rd,i╬r"_cp, ", F╬\\t,wc,Rd╬r)"_cp, false},
                            file, group_detail);
-        case 4:
-            if (conn == kConnection_Welded) return value(rs->fc.F_t_Rd, "F╬\\fc,Rd╬r"_cp);
-            if (conn == kConnection_Flange_Angles) return value(rs->fc.row[0], "F╬\\fc,Rd╬r"_cp);
+        case kGk_Column_Flange:
+            if (conn == kConnection_Welded) return value(b->resistance(*rs), b->symbol);
+            if (conn == kConnection_Flange_Angles) return value(rs->fc.row[0], b->symbol);
             if (!end_plate) return 0.0;
             return Row_Sum(k, *c, side, *rs,
                            {rs->fc.row, rs->fc.row_in_group, rs->fc.F_t_Rd, "▓F╬\\t,fc,Rd,i╬r"_cp,
                             ", F╬\\t,fc,Rd╬r)"_cp, false},
                            file, group_detail);
-        case 5:
+        case kGk_End_Plate:
             return Row_Sum(k, *c, side, *rs,
                            {rs->ep.row, rs->ep.row_in_group, rs->ep.F_t_Rd, "▓F╬\\t,ep,Rd,i╬r"_cp,
                             ", F╬\\t,ep,Rd╬r)"_cp, false},
                            file, group_detail);
-        case 6: {
+        case kGk_Flange_Cleat: {
             const double w = Bolt_Limit(s, *rs);
             const double F = std::min(w, rs->F_t_a_Rd);
             Line(file, F, "F╬\\t,fa,Rd╬r"_cp);
@@ -205,18 +205,16 @@ double Component_Resistance_Print(int k, int kind, const Joint_Connection* c, in
                 OLI_Printf(file, " (¾ 0.95%sF╬\\t,Rd╬r)"_cp, Times_Sign);
             return F;
         }
-        case 7:
-            return value(rs->F_c_fb_Rd_lower, "F╬\\c,f,Rd╬r"_cp);
-        case 8:
+        case kGk_Beam_Web_Tension:
             return Row_Sum(k, *c, side, *rs,
                            {rs->F_t_wb_Rd_row, rs->ep.row_in_group, rs->F_t_wb_Rd,
                             "▓F╬\\t,wb,Rd,i╬r"_cp, ", F╬\\t,wb,Rd╬r)"_cp, true},
                            file, group_detail);
-        case 9:
+        case kGk_Plate:
             if (kind == 0) return value(rs->F_t_b_Rd, "F╬\\t,b,Rd╬r"_cp);
             if (kind == 1) return value(rs->F_c_b_Rd, "F╬\\c,b,Rd╬r"_cp);
             return 0.0;
-        case 10: {
+        case kGk_Bolts_Tension: {
             const int Z = s.bolts_per_row;
             if (Z <= 0) return 0.0;
             const double m = Z == 2 ? 0.95 : 1.0;
@@ -228,18 +226,15 @@ double Component_Resistance_Print(int k, int kind, const Joint_Connection* c, in
                            Times_Sign, F * 0.001);
             return F;
         }
-        case 11:
+        case kGk_Bolts_Shear:
             return Bolt_Shear(*c, s, *rs, file);
-        case 12:
+        case kGk_Plate_Bearing:
             return Bearing(kind, s, *rs, file);
-        case 15:
-            return value(rs->F_c_e_Rd, "F╬\\c,e,Rd╬r"_cp);
-        case 19:
+        case kGk_Weld:
             if (kind < 0 || kind > 2) return 0.0;
             return value(rs->F_w_Rd[kind], "F╬\\w,Rd╬r"_cp);
-        case 20:
-            return value(rs->F_c_v_Rd_lower, "F╬\\c,v,Rd╬r"_cp);
         default:
-            return 0.0;
+            // The single resistance of the component's row.
+            return b->resistance ? value(b->resistance(*rs), b->symbol) : 0.0;
     }
 }

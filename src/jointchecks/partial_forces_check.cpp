@@ -9,6 +9,7 @@
 #include "jointchecks/component_resistance.h"
 #include "jointchecks/design_forces.h"
 #include "jointchecks/side_checks.h"
+#include "method/basic_component_table.h"
 #include "platform/cp850.h"
 #include "platform/oli_layout.h"
 #include "printlist/markup.h"
@@ -61,13 +62,14 @@ int Partial_Forces_Check(Joint_Record* joint, int side, Joint_Result* result, FI
     auto R = [&](int k, int j) {
         return Component_Resistance_Print(k, j, &c, side, &rs, nullptr, 0);
     };
-    auto any = [&](std::initializer_list<int> ks) {
-        for (int k : ks)
-            if (R(k, 0) > kGiven || R(k, 1) > kGiven) return true;
+    auto resists = [&](int k) { return R(k, 0) > kGiven || R(k, 1) > kGiven; };
+    auto any = [&](Component_Zone zone) {
+        for (const Basic_Component& b : Basic_Components())
+            if (b.zone == zone && resists(b.k)) return true;
         return false;
     };
     bool applies = false;
-    for (int k : Component_Order) applies = applies || R(k, 0) > kGiven || R(k, 1) > kGiven;
+    for (int k : Component_Order()) applies = applies || resists(k);
     if (!applies) return 0;
 
     Lever_Arm_Approximation = 0;
@@ -78,15 +80,15 @@ int Partial_Forces_Check(Joint_Record* joint, int side, Joint_Result* result, FI
                     "Nachweis der Anschlusstragfähigkeit mit Teilschnittgrößen"_cp);
         if (level >= 1) {
             OLI_Add_Space_Before(kSpace);
-            if (any({1})) {
+            if (resists(kGk_Column_Web_Panel)) {
                 OLI_Printf(file, "%sSchubkraft im Stützensteg: \n"_cp, OLI_Line_Prefix);
                 Indented(level, [&] { Web_Panel_Shear_Force(&c, side, result, file, level); });
             }
-            if (s.connection_kind == kConnection_End_Plate && any({4, 3, 5, 8, 10})) {
+            if (s.connection_kind == kConnection_End_Plate && any(Component_Zone::kTension)) {
                 OLI_Printf(file, "%sZugkraft in den Schraubenreihen: \n", OLI_Line_Prefix);
                 Indented(level, [&] { Tension_Flange_Force(&c, side, result, file, level); });
             }
-            if (any({2, 7, 20, 15})) {
+            if (any(Component_Zone::kCompression)) {
                 OLI_Printf(file, "%sDruckkraft", OLI_Line_Prefix);
                 if (rs.load_case != 1)
                     OLI_Printf(file, " bezogen auf die Zugkraft in den Schraubenreihen:");
@@ -100,7 +102,7 @@ int Partial_Forces_Check(Joint_Record* joint, int side, Joint_Result* result, FI
     }
 
     int bits = 0;
-    for (int k : Component_Order) {
+    for (int k : Component_Order()) {
         bool named = false;
         for (int j = 0; j <= 2; ++j) {
             const double F_Rd = R(k, j);

@@ -1,6 +1,7 @@
 // The frame of every basic-component computation of a joint side: the
 // heading, the web stresses, the dispatch to the component's adapter
-// (method/adapters/) and the bits of the components done.
+// (method/adapters/, by its row of basic_component_table) and the bits of
+// the components done.
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
 #include "foundation/constants.h"
+#include "method/basic_component_table.h"
 #include "method/component_context.h"
 #include "method/component_driver.h"
 #include "method/component_frame.h"
@@ -20,39 +22,12 @@
 
 namespace {
 
-using Component_Adapter = int (*)(Component_Context&);
-
-// The one dispatch table: the adapter of each basic component by its
-// number (none for 13, 14, 16 to 18).
-constexpr Component_Adapter kAdapters[21] = {
-    nullptr,
-    Column_Web_Panel_Compute,
-    Column_Web_Compression_Compute,
-    Column_Web_Tension_Compute,
-    Column_Flange_Compute,
-    End_Plate_Compute,
-    Flange_Cleat_Compute,
-    Beam_Flange_Compression_Compute,
-    Beam_Web_Tension_Compute,
-    Plate_Tension_Compute,
-    Bolts_Tension_Compute,
-    Bolts_Shear_Compute,
-    Plate_Bearing_Compute,
-    nullptr,
-    nullptr,
-    Separation_Layer_Compute,
-    nullptr,
-    nullptr,
-    nullptr,
-    Weld_Compute,
-    Haunched_Beam_Compression_Compute,
-};
-
-// Adapter k (0..20) of the side, without the frame.
+// Adapter k (0..20) of the side, without the frame; none for a number
+// without a row of the table (13, 14, 16 to 18).
 int Run_Adapter(int k, Joint_Record* joint, int side, Joint_Result* result, FILE* file, int level,
                 int sketches) {
-    const Component_Adapter adapter = kAdapters[k];
-    if (!adapter) return 0;
+    const Basic_Component* b = Basic_Component_Of(k);
+    if (!b || !b->adapter) return 0;
     Component_Context x{*joint,
                         joint->connection,
                         Component_Side(joint, side),
@@ -62,7 +37,7 @@ int Run_Adapter(int k, Joint_Record* joint, int side, Joint_Result* result, FILE
                         file,
                         level,
                         sketches};
-    return adapter(x);
+    return b->adapter(x);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 
 #include "components/basic_component.h"
 #include "components/component_shared.h"
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
+#include "method/basic_component_table.h"
 #include "method/component_frame.h"
 #include "method/joint_resistance.h"
 #include "parts/material.h"
@@ -27,58 +27,6 @@ namespace {
 constexpr int kHeading_Style = 16;
 constexpr int kBookmark_Section_End = 17;
 
-bool Has(std::initializer_list<int> set, int k) {
-    return std::find(set.begin(), set.end(), k) != set.end();
-}
-
-// The component of the compression flange: 20 for a haunch in compression
-// (not mirrored, or haunched at both flanges), else 7.
-int Compression_Flange_Component(const Joint_Result_Side& rs) {
-    if (!rs.beam.has_haunch) return 7;
-    return (rs.beam.haunch_both_flanges || !rs.mirrored) ? 20 : 7;
-}
-
-// Component 19 applies to a haunched or inclined beam with the simplified
-// weld method.
-bool Weld_Component_Applies(const Joint_Record& joint, const Joint_Result_Side& rs) {
-    return (rs.beam.has_haunch || rs.beam.inclined) && joint.weld_method == 1;
-}
-
-// Components that may be chosen for a connection, in the order printed.
-std::initializer_list<int> Selectable_Components(int kind, bool splice) {
-    static constexpr std::initializer_list<int> welded_splice = {7, 9, 19, 20};
-    static constexpr std::initializer_list<int> welded = {1, 2, 3, 4, 7, 9, 19, 20};
-    static constexpr std::initializer_list<int> plate_splice = {5, 7, 8, 10, 11, 12, 15, 19, 20};
-    static constexpr std::initializer_list<int> plate = {1,  2,  3,  4,  5,  7, 8,
-                                                         10, 11, 12, 15, 19, 20};
-    static constexpr std::initializer_list<int> angles = {1, 2, 3, 4, 6, 10, 11, 12};
-    switch (kind) {
-        case kConnection_Welded:
-            return splice ? welded_splice : welded;
-        case kConnection_End_Plate:
-            return splice ? plate_splice : plate;
-        case kConnection_Flange_Angles:
-            return angles;
-        default:
-            return {};
-    }
-}
-
-// Components the list may take for a connection (cover plates: every one).
-bool Admissible(int k, int kind, bool splice) {
-    switch (kind) {
-        case kConnection_Welded:
-            return splice ? k == 19 : Has({1, 2, 3, 4, 7, 19, 20}, k);
-        case kConnection_End_Plate:
-            return splice ? Has({5, 7, 8, 10, 11, 12, 15, 19, 20}, k)
-                          : Has({1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 19, 20}, k);
-        case kConnection_Flange_Angles:
-            return Has({1, 2, 3, 4, 6, 10, 11, 12}, k);
-        default:
-            return true;
-    }
-}
-
 struct Side_View {
     Joint_Record& joint;
     const Joint_Side& s;
@@ -87,6 +35,10 @@ struct Side_View {
     int cf;       // compression-flange component
     bool weld19;  // component 19 applies
 };
+
+Component_Condition Condition_Of(const Side_View& v) {
+    return Component_Condition{v.joint, v.s, v.rs, v.cf, v.weld19};
+}
 
 Side_View View_Of(Joint_Record* joint, int side, Joint_Result* result) {
     Joint_Result_Side& rs = result->side[side == 1 ? 1 : 0];
@@ -100,55 +52,25 @@ Side_View View_Of(Joint_Record* joint, int side, Joint_Result* result) {
 
 // A selected component counts for the connection (selection mode 1).
 bool Selection_Counts(const Side_View& v, int k) {
-    if ((k == 7 || k == 20) && k != v.cf) return false;
-    if (k == 19 && !v.weld19) return false;
-    if (k == 4 && v.s.connection_kind == kConnection_Welded &&
+    if ((k == kGk_Beam_Flange_Compression || k == kGk_Haunched_Beam) && k != v.cf) return false;
+    if (k == kGk_Weld && !v.weld19) return false;
+    if (k == kGk_Column_Flange && v.s.connection_kind == kConnection_Welded &&
         v.joint.connection.column.stiffeners > 0)
         return false;
     return true;
 }
 
-// The component list of the connection in selection mode 0.
+// The component list of the connection in selection mode 0: those it may
+// choose that the side needs, by number.
 void Print_Applicable_List(FILE* file, const Side_View& v) {
-    const Joint_Record& j = v.joint;
-    const bool panel = j.column_web_panel != 0;
-    const bool shear = j.welds_with_shear != 0;
-    const bool no_stiffeners = j.connection.column.stiffeners < 1;
-    auto splice_tail = [&] {
-        OLI_Printf(file, " 5");
-        if (v.cf == 7) OLI_Printf(file, ", 7");
-        OLI_Printf(file, ", 8, 10");
-        if (shear) OLI_Printf(file, ", 11, 12");
-        if (v.s.has_thermal_layer) OLI_Printf(file, ", 15");
-        if (v.weld19) OLI_Printf(file, ", 19");
-        if (v.cf == 20) OLI_Printf(file, ", 20");
-    };
-    switch (v.s.connection_kind) {
-        case kConnection_Welded:
-            if (v.splice) {
-                if (v.weld19) OLI_Printf(file, " 19");
-                break;
-            }
-            if (panel) OLI_Printf(file, " 1,");
-            OLI_Printf(file, " 2, 3,");
-            if (no_stiffeners) OLI_Printf(file, " 4,");
-            OLI_Printf(file, " %d", v.cf);
-            if (v.weld19) OLI_Printf(file, ", 19");
-            break;
-        case kConnection_End_Plate:
-            if (!v.splice) {
-                if (panel) OLI_Printf(file, " 1,");
-                OLI_Printf(file, " 2, 3, 4,");
-            }
-            splice_tail();
-            break;
-        case kConnection_Flange_Angles:
-            if (panel) OLI_Printf(file, " 1,");
-            OLI_Printf(file, " 2, 3, 4, 6, 10");
-            if (shear) OLI_Printf(file, ", 11, 12");
-            break;
-        default:
-            break;
+    const Component_Condition condition = Condition_Of(v);
+    bool first = true;
+    for (const Basic_Component& b : Basic_Components()) {
+        if (!Component_Selectable(b.k, v.s.connection_kind, v.splice) ||
+            !Component_Needed(b.k, condition))
+            continue;
+        OLI_Printf(file, "%s %d", first ? "" : ",", b.k);
+        first = false;
     }
     OLI_Printf(file, "\n");
 }
@@ -176,36 +98,6 @@ void Close_Section(FILE* file) {
 void Print_No_Components(FILE* file) {
     OLI_Printf(file, "%sEs werden keine Grundkomponenten berechnet %s\n", OLI_Line_Prefix,
                Markup_Warning_Exclamation());
-}
-
-// The own condition of component k on the side (step 6 of the list).
-bool Own_Condition(const Side_View& v, int k) {
-    const Joint_Record& j = v.joint;
-    const bool welded = v.s.connection_kind == kConnection_Welded;
-    const bool haunch_compression = v.rs.beam.has_haunch && v.cf == 20;
-    switch (k) {
-        case 1:
-            return j.component_scope != 0 || j.column_web_panel != 0;
-        case 4:
-            return !welded || j.connection.column.stiffeners < 1;
-        case 7:
-            return !haunch_compression;
-        case 20:
-            return haunch_compression;
-        case 15:
-            return v.s.has_thermal_layer != 0;
-        case 19:
-            return v.weld19;
-        case 11:
-        case 12:
-            return j.welds_with_shear != 0 && !welded;
-        default:
-            return true;
-    }
-}
-
-bool Tension_Zone_Component(int k) {
-    return Has({3, 4, 5, 6, 8, 10}, k);
 }
 
 // Shear resistance V_ep,Rd of the end plate over the beam web depth d_w,
@@ -316,7 +208,8 @@ int Alternative_Shear_Resistances(const Side_View& v, int side, FILE* file, int 
     const bool show = level >= 1 && intermediate;
     const bool shear = j.welds_with_shear != 0;
     const int kind = s.connection_kind;
-    const bool web = (rs.components_done & Component_Bit(1)) && rs.V_wp_Rd > 0.001;
+    const bool web =
+        (rs.components_done & Component_Bit(kGk_Column_Web_Panel)) && rs.V_wp_Rd > 0.001;
     const Steel_Profile& beam = Result_Beam_Section(&rs);
     const double d_w = beam.d_w;
     if (file && (web || (shear && (kind == kConnection_Welded || kind == kConnection_End_Plate)))) {
@@ -388,7 +281,8 @@ int Selected_Components_Print(Joint_Record* joint, int side, Joint_Result* resul
     };
     if (mode == 1 && kind != kConnection_Cover_Plates) {
         bool usable = false;
-        for (int k : Selectable_Components(kind, v.splice)) usable = usable || chosen(k);
+        for (const Basic_Component& b : Basic_Components())
+            usable = usable || (Component_Selectable(b.k, kind, v.splice) && chosen(b.k));
         if (!usable) {
             if (file) {
                 OLI_Printf(file,
@@ -411,9 +305,9 @@ int Selected_Components_Print(Joint_Record* joint, int side, Joint_Result* resul
     } else if (mode == 1) {
         OLI_Printf(file, "%s", "╬tgewählte Grundkomponente(n): "_cp);
         bool first = true;
-        for (int k : Selectable_Components(kind, v.splice)) {
-            if (!chosen(k)) continue;
-            OLI_Printf(file, "%s %d", first ? "" : ",", k);
+        for (const Basic_Component& b : Basic_Components()) {
+            if (!Component_Selectable(b.k, kind, v.splice) || !chosen(b.k)) continue;
+            OLI_Printf(file, "%s %d", first ? "" : ",", b.k);
             first = false;
         }
         OLI_Printf(file, "\n");
@@ -427,7 +321,7 @@ namespace {
 // The components of the side in computation order (those the selection
 // and the side admit); sets the side's any_component_listed and
 // tension_zone_listed.
-int Component_List(Joint_Record* joint, int side, Side_View& v, int list[kComponent_Count]) {
+int Component_List(Joint_Record* joint, int side, Side_View& v, int list[kBasic_Component_Count]) {
     Joint_Result_Side& rs = v.rs;
     const int mode = joint->component_scope;
     const int kind = v.s.connection_kind;
@@ -438,10 +332,11 @@ int Component_List(Joint_Record* joint, int side, Side_View& v, int list[kCompon
     const bool compression_without_rows = rs.load_case == 1 && kind != kConnection_Welded &&
                                           Component_Tension_Rows(joint, side, &rs) < 1;
     int n = 0;
-    for (int k : Component_Order) {
-        if (k == 9 || !method_on) continue;
+    const Component_Condition condition = Condition_Of(v);
+    for (int k : Component_Order()) {
+        if (!method_on) continue;
         if (mode == 1 && !(sel & Component_Bit(k))) continue;
-        if (!Own_Condition(v, k) || !Admissible(k, kind, v.splice)) continue;
+        if (!Component_Needed(k, condition) || !Component_Admissible(k, kind, v.splice)) continue;
         rs.any_component_listed = rs.tension_zone_listed = 1;
         if (compression_without_rows && Tension_Zone_Component(k)) continue;
         list[n++] = k;
@@ -754,15 +649,16 @@ int Joint_Components_Driver(Joint_Record* joint, int side, Joint_Result* result,
     // inclination of the beam.
     int& sel = joint->selected_components;
     if (rs.beam.has_haunch) {
-        sel |= Component_Bit(19);
+        sel |= Component_Bit(kGk_Weld);
         if (mode == 1) {
             sel |= Component_Bit(v.cf);
-            sel &= ~Component_Bit(v.cf == 20 ? 7 : 20);
+            sel &= ~Component_Bit(v.cf == kGk_Haunched_Beam ? kGk_Beam_Flange_Compression
+                                                            : kGk_Haunched_Beam);
         }
     } else if (rs.beam.inclined) {
-        sel |= Component_Bit(19);
+        sel |= Component_Bit(kGk_Weld);
     } else {
-        sel &= ~Component_Bit(19);
+        sel &= ~Component_Bit(kGk_Weld);
     }
 
     if (Selected_Components_Print(joint, side, result, cfile, level) != 0) {
@@ -771,7 +667,7 @@ int Joint_Components_Driver(Joint_Record* joint, int side, Joint_Result* result,
     }
 
     // The list of components in computation order.
-    int list[kComponent_Count];
+    int list[kBasic_Component_Count];
     const int n = Component_List(joint, side, v, list);
 
     // Normal-force joints whose list lacks the zone the force needs.

@@ -7,14 +7,6 @@
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
 
-TEST(Component_Shared, Names_Share_One_Buffer) {
-    const char* name = Component_Name(13, 0);
-    EXPECT_STREQ(name, "Grundkomponente 13");
-    EXPECT_STREQ(Component_Name(2, 1), "Stützensteg mit Querdruck"_cp);
-    EXPECT_STREQ(name, "Stützensteg mit Querdruck"_cp);  // overwritten
-    EXPECT_STREQ(Component_Name(19, 0), "Schweißnaht"_cp);
-}
-
 TEST(Component_Shared, Omega_By_Beta) {
     // b_eff t_w / A_v = 1: omega_1 = 1/sqrt(2.3), omega_2 = 1/sqrt(6.2).
     const double w1 = 1.0 / std::sqrt(2.3), w2 = 1.0 / std::sqrt(6.2);

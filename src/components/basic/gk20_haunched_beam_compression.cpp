@@ -99,13 +99,15 @@ void Beam_Dimensions(Gk20_Record* r) {
     }
 }
 
-// Heading of the column-face and toe blocks; from level 1 on the scope
-// holds the block 0.3 cm further in.
-void Check_Heading(FILE* file, int level, const char* joint, int k, Indent_Scope& scope) {
+// Heading of the column-face and toe blocks, named by the component whose
+// check the block repeats at the haunch (k, short name); from level 1 on
+// the scope holds the block 0.3 cm further in.
+void Check_Heading(FILE* file, int level, const char* joint, int k, const char* name,
+                   Indent_Scope& scope) {
     if (!file) return;
     if (level >= 2) OLI_Add_Space_Before(0.3);
     OLI_Printf(file, "%s%s%s╬r ╬S(%s %d: %s)╬r\n"_cp, Pre(), level >= 1 ? "╬H"_cp : "", joint,
-               level >= 1 ? "Grundkomponente" : "Gk", k, Component_Name(k, 1));
+               level >= 1 ? "Grundkomponente" : "Gk", k, name);
     if (level >= 1) scope.Add(file);
 }
 
@@ -212,7 +214,8 @@ Face_Section Column_Face_Section(const Gk20_Record* r, double h_v, FILE* file, i
 // Column face with component 7; false when it fails.
 bool Column_Face(Gk20_Record* r, double h_v, double cos_a, FILE* file, int level) {
     Indent_Scope in;
-    Check_Heading(file, level, "Anschluss Voute-Stütze:"_cp, 7, in);
+    Check_Heading(file, level, "Anschluss Voute-Stütze:"_cp, 7,
+                  "Trägerflansch und -steg mit Druck"_cp, in);
     const Face_Section s = Column_Face_Section(r, h_v, file, level);
     Gk07_Record g;
     Gk07_Init(&g);
@@ -248,7 +251,7 @@ bool Column_Face(Gk20_Record* r, double h_v, double cos_a, FILE* file, int level
 // Haunch toe with component 2; false when it fails.
 bool Haunch_Toe(Gk20_Record* r, double s_s, double cot_a, FILE* file, int level) {
     Indent_Scope in;
-    Check_Heading(file, level, "Anschluss Voute-Träger:"_cp, 2, in);
+    Check_Heading(file, level, "Anschluss Voute-Träger:"_cp, 2, "Stützensteg mit Querdruck"_cp, in);
     Gk02_Record g;
     Gk02_Init(&g);
     g.standard = 0;

@@ -48,10 +48,7 @@ class Gk01_Catalogue : public ::testing::Test {
 
 }  // namespace
 
-TEST(Basic_Component, Order_And_Verdict) {
-    const int order[] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
-    for (int i = 0; i < kComponent_Count; ++i) EXPECT_EQ(Component_Order[i], order[i]);
-
+TEST(Basic_Component, Verdict) {
     const struct {
         double R;
         int status;
