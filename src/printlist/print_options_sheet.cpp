@@ -30,6 +30,8 @@ constexpr int kCodeOk = 8;
 constexpr int kCodeCancel = 9;
 constexpr int kCodeArea = 1;
 
+int detail_number_open = 0;  // the number field beside "Lastkombination detailliert: Nr."
+
 struct Sheet_Memory {
     bool used = false;
     int centre_x = 0, centre_y = 0;
@@ -89,7 +91,8 @@ void Build_Print_Options_Page(int slot, Print_Options* o) {
     // A click sets the flag in the build that follows it.
     Add_Action_Button(slot, 55, R + 25, &Print_Options_Preface_Button, "Vorbemerkungen", 0);
     char lines[32];
-    std::snprintf(lines, sizeof lines, "(%d Zeilen)", Preface_Line_Count);
+    std::snprintf(lines, sizeof lines, "(%d %s)", Preface_Line_Count,
+                  Preface_Line_Count == 1 ? "Zeile" : "Zeilen");
     p.Text(175, R + 25, lines, p.font);
     p.Check(55, 2 * R + 25, "Grafik", &o->graphics);
     if (o->graphics) {
@@ -117,7 +120,12 @@ void Build_Print_Options_Page(int slot, Print_Options* o) {
         if (o->result_level == 3) {
             p.Radio(75, y += r, "maßgebende Lastkombination detailliert"_cp, 1, &Detail_Mode);
             p.Radio(75, y += r, "Lastkombination detailliert: Nr.", 2, &Detail_Mode);
-            if (Detail_Mode == 2) p.Number(265, y, &Detail_Number, "%4.0f", At_Least_One);
+            // The number stands beside its radio button at all times, greyed
+            // and closed to input unless that button is chosen.
+            detail_number_open = Detail_Mode == 2;
+            Page number_row = p;
+            number_row.enabled = &detail_number_open;
+            number_row.Number(265, y, &Detail_Number, "%4.0f", At_Least_One);
             p.Radio(75, y += r, "keine detaillierte Ausgabe", 0, &Detail_Mode);
         }
         p.Radio(55, y += r, "maßgebende Lastkombination"_cp, 4, &o->result_level);

@@ -219,4 +219,41 @@ TEST_F(PrintOptionsSheet, ThePageShowsTheRowsOfTheApplication) {
     }
 }
 
+// The preface count in the singular for one line; the load combination's
+// number stands beside its radio button whichever detail is chosen, open to
+// input only with "Lastkombination detailliert: Nr." chosen.
+TEST_F(PrintOptionsSheet, PrefaceCountAndTheNumberOfTheDetailedCombination) {
+    ASSERT_EQ(o.result_level, 3);
+    const int slot = Create_View_Area(0, 0, 349, 539, 0, 0);
+    auto page = [&] {
+        Build_Print_Options_Page(slot, &o);
+        std::set<std::string> texts;
+        const View_Node* number = nullptr;
+        for (const View_Node* n = View_Areas[slot].first_node; n; n = n->next) {
+            if (n->kind == VIEW_TEXT && n->text) texts.insert(n->text);
+            if (n->kind == VIEW_FLOAT && n->number == &Detail_Number) number = n;
+        }
+        return std::make_pair(texts, number);
+    };
+    const struct {
+        const char* preface;
+        const char* count;
+    } prefaces[] = {
+        {"Eine Zeile\n", "(1 Zeile)"}, {"Erste\nZweite\n", "(2 Zeilen)"}, {nullptr, "(0 Zeilen)"}};
+    for (const auto& c : prefaces) {
+        Set_Preface(c.preface);
+        Print_Options_Preface_Action(&o);  // the count, as the sheet does before its page
+        EXPECT_TRUE(page().first.count(c.count)) << c.count;
+    }
+    for (const int mode : {0, 1, 2}) {
+        Detail_Mode = mode;
+        const View_Node* number = page().second;
+        ASSERT_NE(number, nullptr) << mode;
+        EXPECT_EQ(number->x, 265);
+        ASSERT_NE(number->enable, nullptr);
+        EXPECT_EQ(*number->enable != 0, mode == 2) << mode;
+    }
+    Free_View_Area(slot);
+}
+
 }  // namespace
