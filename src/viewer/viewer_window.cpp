@@ -82,8 +82,14 @@ void Resize(int width, int height) {
 }
 
 int Run(Viewer_Window& w, const char* title) {
+    char given[kViewer_Title_Max + 1];
+    Viewer_Window_Title(title, given);
+    // The window names itself: beside the design window, whose title the
+    // design program passes, it is told apart by its own word.
+    std::string framed = "Anschlussgrafik";
+    if (given[0]) framed += std::string(" - ") + given;
     char text[kViewer_Title_Max + 1];
-    Viewer_Window_Title(title, text);
+    std::snprintf(text, sizeof text, "%s", framed.c_str());
     WRXSetFrameTitle(text);
     Init_Prop_Sheets();
     int x1 = kWindow_X, y1 = kWindow_Y;

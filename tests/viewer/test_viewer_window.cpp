@@ -98,7 +98,8 @@ TEST_F(ViewerWindow, EndLineEndsTheViewerWithZero) {
     EXPECT_TRUE(deleted_at_start);
     EXPECT_FALSE(fs::exists(file_));
     EXPECT_EQ(system_.steps.size(), 1u);  // ended by the poll, not by the events running out
-    EXPECT_STREQ(WRXGetFrameTitle(), "Position 1 Riegelstoss");
+    // Its own word first, then the design window's title it was given.
+    EXPECT_STREQ(WRXGetFrameTitle(), "Anschlussgrafik - Position 1 Riegelstoss");
     // Shown once, with the end plate's four numbered rows.
     const auto paints = Paints();
     ASSERT_EQ(paints.size(), 1u);
@@ -127,6 +128,7 @@ TEST_F(ViewerWindow, ResizedWindowIsDrawnAgainInItsNewSize) {
     system_.Add(Wrx_Event_Kind::Resize, {}, 400, 300);
     system_.Add(Wrx_Event_Kind::Resize, {}, 1000, 700);
     EXPECT_EQ(Viewer_Run(file_.c_str(), ""), kViewer_Exit_Ok);
+    EXPECT_STREQ(WRXGetFrameTitle(), "Anschlussgrafik");  // no title given: its word alone
     const auto paints = Paints();
     ASSERT_EQ(paints.size(), 3u);
     EXPECT_EQ(paints[0][0].rfind("pxRect 40 40 839 639 ", 0), 0u) << paints[0][0];
