@@ -140,7 +140,9 @@ double Print_List_View(const Angle_Detail& a, const Joint_Connection& c, int fil
     Oli_Dimension_Line_Mm(x_c + a.h, H + 0.6 * s_1, x_c + a.g_a, H + 0.6 * s_1, 0.1, 0);
     Oli_Dimension_Line_Mm(x_c + a.g_a, H + 0.6 * s_1, x_c, H + 0.6 * s_1, 0.1, 2);
     Oli_Dimension_Line_Mm(W_1 + 0.6 * s_1, 0.0, W_1 + 0.6 * s_1, a.e1, 0.1, -2);
-    Oli_Dimension_Line_Mm(W_1 + 0.6 * s_1, a.e1, W_1 + 0.6 * s_1, b, 0.1, -2);
+    // The rest of the leg below the row: its length beyond its lower end
+    // where it does not fit, not onto the edge distance's above it.
+    Oli_Dimension_Line_Mm(W_1 + 0.6 * s_1, a.e1, W_1 + 0.6 * s_1, b, 0.1, 2);
     Oli_Dimension_Line_Mm(W_1 + 1.2 * s_1, 0.0, W_1 + 1.2 * s_1, b, 0.1, -2);
     Angle_Profile(a, x_c, b, s_1, fill_row, 0, 0);
     Bolt_Side(a, x_c + a.t_a2, a.e1, a.M, a.e1, 0);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -75,6 +76,43 @@ TEST_F(Joint_Drawing_Test, Flange_Angles_Get_Their_Own_Details_Only) {
             0.0);
     });
     EXPECT_EQ(details, "");
+}
+
+// The flange angle's detail drawn at a user's 1:40: the lengths of each
+// upright chain beside the section (texts turned by 90 degrees, 0.2 cm a
+// digit along the line)
+// stand apart, the rest of the leg below the bolt row beyond the leg's end
+// where it does not fit, not onto the edge distance above it.
+TEST_F(Joint_Drawing_Test, Flange_Angle_Detail_Chain_Texts_Apart) {
+    j->connection.right.connection_kind = kConnection_Flange_Angles;
+    const std::string text = Draw(&j.r, 0, 40.0).text;
+    const size_t details = text.find("Details");
+    ASSERT_NE(details, std::string::npos);
+    std::vector<std::pair<double, std::pair<double, double>>> texts;  // x, y extent
+    std::istringstream in(text.substr(details));
+    double angle = 0.0;  // of the next text (" 14 degrees 0")
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(" 14 ", 0) == 0) angle = std::atof(line.c_str() + 4);
+        if (line.rfind(" 10 ", 0) != 0 ||
+            std::fabs(std::fmod(std::fabs(angle), 180.0) - 90.0) > 1.0)
+            continue;
+        const size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+        if (open == std::string::npos || close < open) continue;
+        std::istringstream ls(line.substr(4, open - 4));
+        double x = 0, y = 0;
+        ls >> x >> y;
+        const double w = 0.2 * double(close - open - 1);
+        texts.push_back({x, {y - w / 2.0, y + w / 2.0}});
+    }
+    ASSERT_GE(texts.size(), 3u);
+    for (size_t a = 0; a < texts.size(); ++a)
+        for (size_t b = a + 1; b < texts.size(); ++b) {
+            if (std::fabs(texts[a].first - texts[b].first) > 0.2) continue;  // another chain
+            const auto& p = texts[a].second;
+            const auto& q = texts[b].second;
+            EXPECT_LE(std::min(p.second, q.second) - std::max(p.first, q.first), 0.0)
+                << "texts at x " << texts[a].first << " over each other";
+        }
 }
 
 // The plate view of a haunched side shows the section in the connection
