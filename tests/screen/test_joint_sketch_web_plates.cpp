@@ -145,3 +145,20 @@ TEST_F(ColumnWebPlateSketch, PlateOfOpenLengthThroughTheEffectiveWidths) {
     ASSERT_EQ(given.size(), 1u);
     EXPECT_EQ(given[0].second - given[0].first, 300);
 }
+
+// Of a bolted side only the computation knows the reach (the column flange
+// T-stub of the outermost row, component 4); the window hands it to the
+// sketch in the connection's derived reach, here the 153-end-plate example's
+// with its web plate: from 45 + 206.72/2 = 148.36 mm above the beam's top
+// edge to 393.25 + 304.82/2 = 545.66 mm below it (694.02 mm, centre
+// R(198.65) = 199, half length R(347.01) = 347): -148 to 546.  Without it
+// the plate keeps the clear length.
+TEST_F(ColumnWebPlateSketch, BoltedSideDrawnThroughTheReachTheComputationStates) {
+    c.right.connection_kind = kConnection_End_Plate;
+    const auto clear = Plates();
+    ASSERT_EQ(clear.size(), 1u);
+    EXPECT_NE(clear[0], std::make_pair(-148, 546));
+    c.column.web_plate_reach_top = -148.36;
+    c.column.web_plate_reach_bottom = 545.66;
+    EXPECT_EQ(Plates(), (std::vector<std::pair<int, int>>{{-148, 546}}));
+}
