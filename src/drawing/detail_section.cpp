@@ -118,8 +118,11 @@ double Print_List_View(const Angle_Detail& a, const Joint_Connection& c, int fil
                        int fill_pattern, double s, int pass, FILE* file) {
     const double H = a.H, W_1 = a.W_1, b = a.b, x_c = a.x_c;
     const double s_1 = s >= 0.001 ? s : 1.0 / Choose_Drawing_Scale(W_1, H, 6.0, 9.0, 1);
+    const double s_2 = s >= 0.001 ? s : 1.0 / Choose_Drawing_Scale(a.b_a, H, 7.2, 9.0, 1);
     const char* name = (pass == 1 && c.joint_side == kSide_Both) ? "B - B" : "A - A";
-    Joint_Drawing_Details_Heading(file, H / s_1 + 3.0, name);
+    // Room for the taller of the two views beside each other, so that the
+    // front view does not go on to the next page without its heading.
+    Joint_Drawing_Details_Heading(file, H / std::min(s_1, s_2) + 3.0, name);
     if (W_1 < 1.0 || H < 1.0) return 0.0;
 
     // The section.
@@ -162,7 +165,6 @@ double Print_List_View(const Angle_Detail& a, const Joint_Connection& c, int fil
     // The front view to the right of the section.
     OLI_restoreYPosition(file, 1);
     OLI_setMarginsCM(file, 1, static_cast<float>(W_1 / s_1 + 2.0), 0.0f);
-    const double s_2 = s >= 0.001 ? s : 1.0 / Choose_Drawing_Scale(a.b_a, H, 7.2, 9.0, 1);
     const double b_a = a.b_a, e2 = a.e2, b_o = a.b_o;
     Joint_Drawing_Part_View_Begin(file, -0.4 * s_2, H + 1.6 * s_2, b_a + 0.4 * s_2, -0.4 * s_2,
                                   s_2);

@@ -679,6 +679,34 @@ TEST_F(Joint_Drawing_Test, Example_Labels_Clear_Of_Marks_And_Window) {
     }
 }
 
+// The flange angle's detail is two graphics side by side under one heading:
+// the room the heading reserves holds the taller of them (the front view,
+// at a scale of its own), so that it cannot go on to the next page alone,
+// without the heading (the example's L 150x15 cleat: the section, wide
+// with the column flange and the beam, takes a smaller scale than the
+// front view).
+TEST_F(Joint_Drawing_Test, Flange_Angle_Detail_Reserves_Both_Views) {
+    const std::string input =
+        std::string(JD_SOURCE_DIR) + "/examples/153-flange-angles/P001_01.INP";
+    ASSERT_EQ(Read_Input_File(input.c_str(), &j.r), 0);
+    const std::string text = Draw(&j.r, 0).text;
+    const size_t heading = text.find("Details ╬S(Schnitt A - A)"_cp);
+    ASSERT_NE(heading, std::string::npos);
+    const size_t reserve = text.rfind("#RESERVE_SPACE_CM ", heading);
+    ASSERT_NE(reserve, std::string::npos);
+    const double room = std::atof(text.c_str() + reserve + 18);
+    double tallest = 0.0;
+    int views = 0;
+    for (size_t at = text.find("#SHOWGRAFIC\n", heading); at != std::string::npos && views < 2;
+         at = text.find("#SHOWGRAFIC\n", at + 1), ++views) {
+        const std::vector<double> w = Window_Of(text.substr(at));
+        ASSERT_EQ(w.size(), 4u);
+        tallest = std::max(tallest, std::fabs(w[2] - w[3]));
+    }
+    ASSERT_EQ(views, 2);
+    EXPECT_GE(room, tallest);
+}
+
 // The chain of the bolt rows beside the plate's end view: the lengths are
 // rotated texts (code 10) centred on their place, 0.21 cm high across the
 // line and 0.2 cm a digit along it.  A text that does not fit its piece
