@@ -111,6 +111,44 @@ struct Steel_Profile {
     char name[kProfile_Name_Size];  // blank-padded to 39 characters
 };
 
+// The dimensions of a profile by name where the joint reads them.  An I, H
+// or T section (and a channel): height, web thickness, the upper and the
+// lower flange's width and thickness, the root radius of a rolled section.
+inline double Profile_Height(const Steel_Profile& p) {
+    return p.d1;
+}
+inline double Web_Thickness(const Steel_Profile& p) {
+    return p.d2;
+}
+inline double Upper_Flange_Width(const Steel_Profile& p) {
+    return p.d3;
+}
+inline double Upper_Flange_Thickness(const Steel_Profile& p) {
+    return p.d4;
+}
+inline double Lower_Flange_Width(const Steel_Profile& p) {
+    return p.d5;
+}
+inline double Lower_Flange_Thickness(const Steel_Profile& p) {
+    return p.d6;
+}
+inline double Root_Radius(const Steel_Profile& p) {
+    return p.r;
+}
+// An angle (type 3): the first leg's length and thickness, the second's.
+inline double Angle_Leg_Length(const Steel_Profile& p) {
+    return p.d1;
+}
+inline double Angle_Leg_Thickness(const Steel_Profile& p) {
+    return p.d2;
+}
+inline double Angle_Second_Leg_Length(const Steel_Profile& p) {
+    return p.d3;
+}
+inline double Angle_Second_Leg_Thickness(const Steel_Profile& p) {
+    return p.d4;
+}
+
 // Print names of the shape types, 12-byte fields.
 extern const char Profile_Type_Names[kProfile_Types][12];
 

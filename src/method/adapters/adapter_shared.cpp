@@ -37,10 +37,14 @@ bool Inclined_Corner_Distance(const Component_Context& x, double* d_st) {
     const Steel_Profile& col = x.c.column.profile;
     const double ta = std::tan(x.s.beam.beam_angle * kRadians_Per_Degree);
     if (x.c.column.stiffener_layout)
-        *d_st = b.d1 - (b.d4 + b.d6) / 2.0;
+        *d_st = Profile_Height(b) - (Upper_Flange_Thickness(b) + Lower_Flange_Thickness(b)) / 2.0;
     else
-        *d_st = x.c.column.stiffener_distance + std::fabs(ta) * (col.d4 + col.d6 - col.d1) / 2.0 -
-                col.d6 * ta;
+        *d_st =
+            x.c.column.stiffener_distance +
+            std::fabs(ta) *
+                (Upper_Flange_Thickness(col) + Lower_Flange_Thickness(col) - Profile_Height(col)) /
+                2.0 -
+            Lower_Flange_Thickness(col) * ta;
     return true;
 }
 
@@ -158,7 +162,8 @@ In_Line In_Line_Positions(const Component_Context& x, double own_t) {
     if (col.extra_stiffener_bottom > 0.1) k.pos[k.n++] = p0 + col.extra_stiffener_bottom;
     k.pos[k.n++] = p0 + col.stiffener_distance;
     const Steel_Profile& b = Beam(x);
-    const double upper = b.d4 / 2.0, lower = b.d1 - b.d4 / 2.0;
+    const double upper = Upper_Flange_Thickness(b) / 2.0,
+                 lower = Profile_Height(b) - Upper_Flange_Thickness(b) / 2.0;
     for (int i = 0; i < k.n && k.upper < 0; ++i)
         if (std::fabs(k.pos[i] - upper) < reach) k.upper = i;
     for (int i = 0; i < k.n && k.lower < 0; ++i)

@@ -37,9 +37,9 @@ int Column_Web_Panel_Compute(Component_Context& x) {
         return 1;
     };
     if (Two_Sided(x)) {
-        const double h_r = x.result.side[0].beam.face_profile.d1;
-        const double h_l = x.result.side[1].beam.face_profile.d1;
-        if (std::fabs(h_r - h_l) > 0.1 * cp.d1) {
+        const double h_r = Profile_Height(x.result.side[0].beam.face_profile);
+        const double h_l = Profile_Height(x.result.side[1].beam.face_profile);
+        if (std::fabs(h_r - h_l) > 0.1 * Profile_Height(cp)) {
             if (f)
                 OLI_Printf(f,
                            "%sDas Stützenstegfeld kann mit Grundkomponente 1 nicht nachgewiesen "
@@ -71,8 +71,8 @@ int Column_Web_Panel_Compute(Component_Context& x) {
     Start_Record(r, Gk01_Init, x.joint.safety_factors);
     Take_Column_Web(r, cp);
     r.d_c = cp.d_w;
-    r.t_fc = cp.d4;
-    r.b_fc = cp.d3;
+    r.t_fc = Upper_Flange_Thickness(cp);
+    r.b_fc = Upper_Flange_Width(cp);
     // V_wp,add,Rd (EN 1993-1-8 6.2.6.1(4)) needs transverse stiffeners in
     // both the compression and the tension zone, whatever the other
     // components found.

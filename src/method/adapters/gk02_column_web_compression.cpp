@@ -51,13 +51,13 @@ int Column_Web_Compression_Compute(Component_Context& x) {
                    : plate                           ? kGk02_End_Plate
                                                      : kGk02_Welded_Flange;
     if (kind == kConnection_Flange_Angles) {
-        r.t_fb = x.s.angle_profile.d2;
-        r.a = x.s.angle_profile.r;
+        r.t_fb = Angle_Leg_Thickness(x.s.angle_profile);
+        r.a = Root_Radius(x.s.angle_profile);
     } else {
-        r.t_fb = b.d6;
+        r.t_fb = Lower_Flange_Thickness(b);
         r.a = x.rs.weld_compression.a;
     }
-    r.t_fc = cp.d4;
+    r.t_fc = Upper_Flange_Thickness(cp);
     r.s_c = Column_Web_Root_Size(cp);
     if (plate)
         r.s_p = End_Plate_Spread(x.s.end_plate.t, x.rs.plate_projection_compression,
@@ -89,7 +89,7 @@ int Column_Web_Compression_Compute(Component_Context& x) {
         OLI_Add_Space_Before(0.3);
         OLI_Printf(f, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n"_cp, OLI_Line_Prefix);
     }
-    r.t_fb = b.d4;
+    r.t_fb = Upper_Flange_Thickness(b);
     r.a = x.rs.weld_tension.a;
     if (plate)
         r.s_p = End_Plate_Spread(x.s.end_plate.t, x.rs.plate_projection_tension,

@@ -80,9 +80,10 @@ int Column_Web_Tension_Compute(Component_Context& x) {
     r.d_c = cp.d_w;
     r.beta = x.rs.beta_j;
     r.bolted = kind >= kConnection_End_Plate ? 1 : 0;
-    r.t_fb = kind == kConnection_Flange_Angles ? x.s.angle_profile.d2 : b.d6;
+    r.t_fb = kind == kConnection_Flange_Angles ? Angle_Leg_Thickness(x.s.angle_profile)
+                                               : Lower_Flange_Thickness(b);
     r.a_b = x.rs.weld_tension.a;
-    r.t_fc = cp.d4;
+    r.t_fc = Upper_Flange_Thickness(cp);
     r.s_c = Column_Web_Root_Size(cp);
     r.e = x.rs.column_end_e1;
     Side_Web_Plates(x, &r.web_plates, &r.a_s, &r.web_plate);

@@ -49,7 +49,8 @@ void Column_Flange_Stiffeners(Component_Context& x, Gk04_Record& r, double first
     const Steel_Profile& cp = col.profile;
     Joint_Result_Side& rs = x.rs;
     const Plate& st = col.stiffener_plate;
-    if (st.b > 0.1 && r.e_2s < (cp.d3 - cp.d2) / 2.0 - (st.b + 0.001)) {
+    if (st.b > 0.1 &&
+        r.e_2s < (Upper_Flange_Width(cp) - Web_Thickness(cp)) / 2.0 - (st.b + 0.001)) {
         if (f && x.level >= 1)
             OLI_Printf(f,
                        "%sSchrauben nicht im Bereich der Stegsteifen  ê  Stegsteifen nicht "
@@ -104,8 +105,8 @@ void Column_Flange_Stiffeners(Component_Context& x, Gk04_Record& r, double first
 void Column_Flange_Welded_Beam(Component_Context& x, Gk04_Record& r) {
     const Steel_Profile& b = Beam(x);
     Joint_Result_Side& rs = x.rs;
-    r.beam_flange.t = b.d4;
-    r.beam_flange.b = b.d3;
+    r.beam_flange.t = Upper_Flange_Thickness(b);
+    r.beam_flange.b = Upper_Flange_Width(b);
     Material_Copy(&b.material, &r.beam_flange.material);
     double a = rs.weld_tension.a;
     if (x.s.beam.inclined) {
@@ -119,7 +120,7 @@ void Column_Flange_Welded_Beam(Component_Context& x, Gk04_Record& r) {
     // channel's at one root, EN 1993-1-8 4.5.1(1)).
     const Profile_Family fam = Profile_Family_Of(b.type);
     if (fam == kFamily_I || fam == kFamily_Tee || fam == kFamily_Channel) {
-        r.t_wb = b.d2;
+        r.t_wb = Web_Thickness(b);
         r.s_b = Column_Web_Root_Size(b);
         r.channel = fam == kFamily_Channel ? 1 : 0;
     }
@@ -182,7 +183,9 @@ int Column_Flange_Lower_Row(Component_Context& x, Gk04_Record& r, int n_all, int
     Joint_Result_Side& rs = x.rs;
     TStub_Component_Result& t = rs.fc;
     Lower_Row_Heading(x);
-    if (r.stiffeners) r.e_st = b.d6 / 2.0 - rs.end_compression + rs.plate_projection_compression;
+    if (r.stiffeners)
+        r.e_st =
+            Lower_Flange_Thickness(b) / 2.0 - rs.end_compression + rs.plate_projection_compression;
     r.n = r.group_rows = 1;
     r.row_bolts[0] = rs.tension_bolts[n_all - 1];
     r.row_choice[0] = rs.row_marks[n_all - 1];
@@ -228,9 +231,9 @@ int Column_Flange_Compute(Component_Context& x) {
     Gk04_Record r;
     Start_Record(r, Gk04_Init, x.joint.safety_factors);
     r.check_mode = 2;
-    r.t_wc = cp.d2;
-    r.column_flange.t = cp.d4;
-    r.column_flange.b = cp.d3;
+    r.t_wc = Web_Thickness(cp);
+    r.column_flange.t = Upper_Flange_Thickness(cp);
+    r.column_flange.b = Upper_Flange_Width(cp);
     Material_Copy(&cp.material, &r.column_flange.material);
     r.s_c = Column_Web_Root_Size(cp);
     r.column_source = 0;
@@ -239,7 +242,7 @@ int Column_Flange_Compute(Component_Context& x) {
     if (plate) {
         r.t_ep = x.s.end_plate.t;
     } else if (kind == kConnection_Flange_Angles) {
-        r.t_ep = x.s.angle_profile.d2;
+        r.t_ep = Angle_Leg_Thickness(x.s.angle_profile);
         b_p = x.s.angle_length;
     }
     r.b_ep = b_p;
@@ -259,10 +262,11 @@ int Column_Flange_Compute(Component_Context& x) {
     double first_row = 0.0;  // first row below the flange's centre
     if (plate)
         first_row = rs.plate_projection_tension - rs.end_tension +
-                    Half_Depth_With_Offset(b.d4, rs.plate_projection_tension);
+                    Half_Depth_With_Offset(Upper_Flange_Thickness(b), rs.plate_projection_tension);
     else if (kind == kConnection_Flange_Angles)
-        first_row = x.s.angle_profile.d1 - x.s.first_row_edge + x.s.angle_profile.d2 / 2.0;
-    r.e_2s = x.s.edge_e2 + (cp.d3 - b_p) / 2.0;
+        first_row = Angle_Leg_Length(x.s.angle_profile) - x.s.first_row_edge +
+                    Angle_Leg_Thickness(x.s.angle_profile) / 2.0;
+    r.e_2s = x.s.edge_e2 + (Upper_Flange_Width(cp) - b_p) / 2.0;
     if (rs.column_stiffened) Column_Flange_Stiffeners(x, r, first_row);
     r.tstub_method = x.c.tstub_alternative;
     r.auto_groups = x.c.auto_bolt_groups;

@@ -70,17 +70,18 @@ void End_Plate_Haunch_Stiffener(const Component_Context& x, Gk05_Record& r) {
         r.stiffener = 1;
         r.a_st = 0.0;
         if (beam.haunch_both_flanges) {
-            r.t_st = beam.profile.d4;
-            r.p_st = h_v + (beam.profile.d4 - b.d4) / 2.0;
+            r.t_st = Upper_Flange_Thickness(beam.profile);
+            r.p_st = h_v + (Upper_Flange_Thickness(beam.profile) - Upper_Flange_Thickness(b)) / 2.0;
         } else {
-            r.t_st = beam.profile.d6;
+            r.t_st = Lower_Flange_Thickness(beam.profile);
             double d = h_v;
             if (rs.mirrored)
-                d = (x.s.beam.profile.d1 - beam.profile.d6) /
+                d = (Profile_Height(x.s.beam.profile) - Lower_Flange_Thickness(beam.profile)) /
                     std::cos(x.s.beam.beam_angle * kRadians_Per_Degree);
-            r.p_st = b.d1 - (b.d4 + beam.profile.d6) / 2.0 - d;
+            r.p_st = Profile_Height(b) -
+                     (Upper_Flange_Thickness(b) + Lower_Flange_Thickness(beam.profile)) / 2.0 - d;
             if (rs.mirrored) {
-                const double half = (b.d4 - b.d6) / 2.0;
+                const double half = (Upper_Flange_Thickness(b) - Lower_Flange_Thickness(b)) / 2.0;
                 r.h_b += half;
                 r.end_plate.l += half;
             }
@@ -124,21 +125,22 @@ int End_Plate_Compute(Component_Context& x) {
     } else {
         // The backing plate of the column flange counts in the counterpart's
         // thickness (printed and drawn only).
-        r.t_fc = x.c.column.profile.d4 + (x.s.has_packing ? x.s.packing_plate.t : 0.0);
-        r.b_fc = x.c.column.profile.d3;
+        r.t_fc = Upper_Flange_Thickness(x.c.column.profile) +
+                 (x.s.has_packing ? x.s.packing_plate.t : 0.0);
+        r.b_fc = Upper_Flange_Width(x.c.column.profile);
     }
     for (int i = 0; i + 1 < n; ++i) r.p[i] = rs.row_pitch[i];
     r.e_1 = rs.end_tension;
-    r.h_b = b.d1;
-    r.b_fb = b.d3;
-    r.t_fb = b.d4;
-    r.t_fb2 = b.d6;
-    r.t_wb = b.d2;
+    r.h_b = Profile_Height(b);
+    r.b_fb = Upper_Flange_Width(b);
+    r.t_fb = Upper_Flange_Thickness(b);
+    r.t_fb2 = Lower_Flange_Thickness(b);
+    r.t_wb = Web_Thickness(b);
     r.a_f = rs.weld_tension.a;
     r.a_w = rs.weld_web.a;
     r.a_f2 = rs.weld_compression.a;
     r.h_pu = rs.plate_projection_tension;
-    r.last_row_free = b.d5 <= b.d2 + 0.1 ? 1 : 0;
+    r.last_row_free = Lower_Flange_Width(b) <= Web_Thickness(b) + 0.1 ? 1 : 0;
     r.welds_ignored = x.c.tstub_welds ? 0 : 1;
     r.correspondence = x.c.check_corresponding_row;
     r.tstub_method = x.c.tstub_alternative;

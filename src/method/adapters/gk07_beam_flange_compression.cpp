@@ -135,8 +135,8 @@ int Beam_Flange_Compression_Compute(Component_Context& x) {
     }
     // The values the first check derived stay; the upper flange's width.
     r.profile_source = 0;
-    r.t_f = (b.d4 + b.d6) / 2.0;
-    r.b_f = b.d3;
+    r.t_f = (Upper_Flange_Thickness(b) + Lower_Flange_Thickness(b)) / 2.0;
+    r.b_f = Upper_Flange_Width(b);
     if (const int e = Data_Check(Gk07_Check_Input, &r, f, x.level)) return e;
     const int upper = Gk07_Compute(&r, f, x.level);
     rs.F_c_fb_Rd_upper =

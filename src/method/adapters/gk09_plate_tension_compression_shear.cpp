@@ -32,10 +32,10 @@ int Plate_Tension_Compute(Component_Context& frame) {
     Material_Copy(&beam.material, &r.material);
     r.tension = 1;
     r.compression = r.shear = 0;
-    r.t = beam.d4;
-    r.b = beam.d3;
-    r.b_net = beam.d3;
-    r.l = 2.0 * beam.d3;
+    r.t = Upper_Flange_Thickness(beam);
+    r.b = Upper_Flange_Width(beam);
+    r.b_net = Upper_Flange_Width(beam);
+    r.l = 2.0 * Upper_Flange_Width(beam);
     if (Data_Check(Gk09_Check_Input, &r, x.f, x.Info())) return 1;
     Component_Sketch_Centred<Gk09_Record>(&r, Sketch_Size_PlateTensionCompression,
                                           Sketch_Draw_PlateTensionCompression, x.f, x.sketches, 0.0,

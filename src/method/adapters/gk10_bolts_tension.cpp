@@ -64,19 +64,20 @@ int Bolts_Tension_Compute(Component_Context& frame) {
     switch (x.Kind()) {
         case kConnection_End_Plate:
             punching.Offer(x.s.end_plate.t, x.s.end_plate.material);
-            if (!x.Splice()) punching.Offer(column.d4, column.material);
+            if (!x.Splice()) punching.Offer(Upper_Flange_Thickness(column), column.material);
             break;
         case kConnection_Flange_Angles: {
             const Steel_Profile& cleat = x.s.angle_profile;
             const Steel_Profile& beam = x.Beam();
-            punching.Offer(cleat.d2, cleat.material);
-            punching.Offer(column.d4, column.material);
-            punching.Offer(std::min(beam.d4, beam.d6), beam.material);
-            punching.Offer(cleat.d4, cleat.material);
+            punching.Offer(Angle_Leg_Thickness(cleat), cleat.material);
+            punching.Offer(Upper_Flange_Thickness(column), column.material);
+            punching.Offer(std::min(Upper_Flange_Thickness(beam), Lower_Flange_Thickness(beam)),
+                           beam.material);
+            punching.Offer(Angle_Second_Leg_Thickness(cleat), cleat.material);
             break;
         }
         default:
-            if (!x.Splice()) punching.Offer(column.d4, column.material);
+            if (!x.Splice()) punching.Offer(Upper_Flange_Thickness(column), column.material);
             break;
     }
     punching.Into(&r.connected_plate);

@@ -72,8 +72,8 @@ int Bearing_Flange_Angles(Call& x, Gk12_Record& r) {
     const Steel_Profile& column = x.c.column.profile;
     Spacing(x, x.s.angle_length, &r);
     Plate_Choice plate;
-    plate.Offer(cleat.d2, cleat.material);
-    plate.Offer(column.d4, column.material);
+    plate.Offer(Angle_Leg_Thickness(cleat), cleat.material);
+    plate.Offer(Upper_Flange_Thickness(column), column.material);
     plate.Into(&r.connected_plate);
     const bool beam_leg = x.s.angle_rows > 0;
     if (x.f) {
@@ -98,7 +98,9 @@ int Bearing_Flange_Angles(Call& x, Gk12_Record& r) {
     r.e_1 = x.s.angle_end_et;
     r.p_1 = x.s.angle_rows >= 2 ? x.s.angle_pitch_pt : 0.0;
     Plate_Choice leg;
-    leg.Offer(cleat.d4 > 0.001 ? cleat.d4 : cleat.d2, cleat.material);
+    leg.Offer(Angle_Second_Leg_Thickness(cleat) > 0.001 ? Angle_Second_Leg_Thickness(cleat)
+                                                        : Angle_Leg_Thickness(cleat),
+              cleat.material);
     leg.Into(&r.connected_plate);
     if (Data_Check(Gk12_Check_Input, &r, x.f, x.Info())) return 1;
     int beam_status = Gk12_Compute(&r, x.level ? x.f : nullptr, x.level);
@@ -109,14 +111,16 @@ int Bearing_Flange_Angles(Call& x, Gk12_Record& r) {
     // flange width, and towards the beam end the distance of the row next
     // to the column (leg on the beam flange: length d1, as the data check).
     const Steel_Profile& beam = x.Beam();
-    const bool top = beam.d4 <= beam.d6;
-    const double t_f = top ? beam.d4 : beam.d6, b_f = top ? beam.d3 : beam.d5;
+    const bool top = Upper_Flange_Thickness(beam) <= Lower_Flange_Thickness(beam);
+    const double t_f = top ? Upper_Flange_Thickness(beam) : Lower_Flange_Thickness(beam),
+                 b_f = top ? Upper_Flange_Width(beam) : Lower_Flange_Width(beam);
     if (x.f && x.level >= 1) OLI_Printf(x.f, "%s╬HTrägerflansch\n"_cp, Prefix());
     Plate_Choice flange;
     flange.Offer(t_f, beam.material);
     flange.Into(&r.connected_plate);
     r.e_2 += (b_f - x.s.angle_length) / 2.0;
-    r.e_1 = cleat.d1 - x.s.angle_end_et - (x.s.angle_rows - 1) * x.s.angle_pitch_pt - x.s.angle_gap;
+    r.e_1 = Angle_Leg_Length(cleat) - x.s.angle_end_et - (x.s.angle_rows - 1) * x.s.angle_pitch_pt -
+            x.s.angle_gap;
     check = r.e_1 < 0.001 ? 1 : Gk12_Check_Input(&r, x.f, x.Info(), 0);
     if (check) return x.Datacheck_Error(1);
     const int flange_status = Gk12_Compute(&r, x.level ? x.f : nullptr, x.level);
@@ -143,7 +147,7 @@ void Bearing_Checked_Ply(const Call& x, Gk12_Record* r, int rows, int n_v) {
     const Steel_Profile& column = x.c.column.profile;
     Plate_Choice weaker;
     weaker.Offer(x.s.end_plate.t, x.s.end_plate.material);
-    if (!x.Splice()) weaker.Offer(column.d4, column.material);
+    if (!x.Splice()) weaker.Offer(Upper_Flange_Thickness(column), column.material);
     weaker.Into(&r->connected_plate);
     const double e_u = x.rs.end_compression, e_o = x.rs.end_tension;
     if (e_u >= 0.0 && e_u < h_pu)
@@ -169,7 +173,7 @@ double Column_Flange_Row_Bearing(const Call& x, const Gk12_Record& r, int i, int
     Gk12_Record rc = r;
     Plate_Init(&rc.connected_plate);
     Material_Copy(&column.material, &rc.connected_plate.material);
-    rc.connected_plate.t = column.d4;
+    rc.connected_plate.t = Upper_Flange_Thickness(column);
     // The column flange carries the bolt forces in the opposite
     // direction to the end plate (EN 1993-1-8 3.6.1, Table 3.4: each
     // ply in its own direction of load): for V_b > 0 towards the row
@@ -189,7 +193,7 @@ double Column_Flange_Row_Bearing(const Call& x, const Gk12_Record& r, int i, int
         else if (!x.rs.mirrored)
             rc.e_1 = free_end;
     }
-    rc.e_2 = r.e_2 + (column.d3 - x.s.end_plate.b) / 2.0;
+    rc.e_2 = r.e_2 + (Upper_Flange_Width(column) - x.s.end_plate.b) / 2.0;
     // Same bolts and row as the end plate, checked above.
     *row_status = std::max(*row_status, int(Gk12_Compute(&rc, row_file, x.level)));
     F = std::min(F, rc.F_b_Rd);

@@ -66,7 +66,7 @@ int Separation_Layer_Compute(Component_Context& frame) {
     // The system axis below the layer's top edge: the end plate's length less
     // the lower projection and the axis above the lower flange's outer face,
     // plus half the layer's excess over the end plate.
-    const double t_fu = beam.d6;
+    const double t_fu = Lower_Flange_Thickness(beam);
     r.z_se = x.s.end_plate.l - x.rs.plate_projection_compression - (t_fu / 2.0 + z_c) +
              (r.layer.l - x.s.end_plate.l) / 2.0;
     // Row i lies h_r above the centre of compression, so z_c - h_r below the
@@ -86,7 +86,7 @@ int Separation_Layer_Compute(Component_Context& frame) {
     // flange's weld to the end plate (EN 1993-1-8 6.2.6.2(1)), not at the
     // web weld: the model's compression flange, top or bottom by the sign.
     r.a_p = x.rs.weld_compression.a;
-    r.h_b = beam.d1;
+    r.h_b = Profile_Height(beam);
     r.t_fb = t_fu;
     r.z_s = beam.z_s;
     if (const int e = Data_Check(Gk15_Check_Input, &r, x.f, x.Info())) return e;

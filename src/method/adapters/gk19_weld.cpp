@@ -37,10 +37,10 @@ int Weld_Compute(Component_Context& frame) {
     Plate_Init(&r.plate1);
     if (x.Kind() == kConnection_Welded && x.Splice()) {
         Material_Copy(&beam.material, &r.plate1.material);
-        r.plate1.t = beam.d2;
+        r.plate1.t = Web_Thickness(beam);
     } else if (x.Kind() == kConnection_Welded) {
         Material_Copy(&x.c.column.profile.material, &r.plate1.material);
-        r.plate1.t = x.c.column.profile.d4;
+        r.plate1.t = Upper_Flange_Thickness(x.c.column.profile);
     } else {
         Plate_Copy(&x.s.end_plate, &r.plate1);
     }
@@ -75,11 +75,12 @@ int Weld_Compute(Component_Context& frame) {
             }
         }
         Weld_Seam_Copy(&w, &r.seam);
-        const double b_f = flange == 0 ? beam.d3 : beam.d5;
+        const double b_f = flange == 0 ? Upper_Flange_Width(beam) : Lower_Flange_Width(beam);
         const double c_f = flange == 0 ? beam.c_fo : beam.c_fu;
         const bool with_c = w.kind != 2;
         r.seam.l_w = b_f + (with_c ? 2.0 * c_f : 0.0);
-        r.plate2.t = (flange == 0 ? beam.d4 : beam.d6) * std::cos(alpha_b);
+        r.plate2.t = (flange == 0 ? Upper_Flange_Thickness(beam) : Lower_Flange_Thickness(beam)) *
+                     std::cos(alpha_b);
         if (x.f && x.level != 1) {
             OLI_Printf(x.f, "%sNahtlänge l╬\\w╬r = b╬\\f╬r"_cp, Prefix());
             if (with_c) OLI_Printf(x.f, " + 2%sc╬\\f╬r"_cp, Times_Sign);

@@ -36,7 +36,8 @@ int Haunched_Beam_Compression_Compute(Component_Context& frame) {
     r.t_f_v = m.haunch_flange_thickness;
     r.alpha_v = alpha_v20;
     const double cos_b = std::cos(alpha_b * kRadians_Per_Degree);
-    r.L_v = m.haunch_length / cos_b - std::tan(alpha_b * kRadians_Per_Degree) * beam.d1;
+    r.L_v =
+        m.haunch_length / cos_b - std::tan(alpha_b * kRadians_Per_Degree) * Profile_Height(beam);
     // A haunch cut from a rolled section has its root radius in place of
     // the flange-to-web weld: the throat of an equal leg.
     r.a_v = m.haunch_rolled ? m.haunch_radius * 0.7071067811865475 : m.haunch_weld;
@@ -117,8 +118,8 @@ int Haunched_Beam_Compression_Compute(Component_Context& frame) {
     // The values the first check derived stay; the upper flange's width
     // (with profile_source 1 the check would take the profile's again).
     g.profile_source = 0;
-    g.t_f = (plane.d4 + plane.d6) / 2.0;
-    g.b_f = plane.d3;
+    g.t_f = (Upper_Flange_Thickness(plane) + Lower_Flange_Thickness(plane)) / 2.0;
+    g.b_f = Upper_Flange_Width(plane);
     if (const int e = Data_Check(Gk07_Check_Input, &g, x.f, x.Info())) return e;
     const int s7 = Gk07_Compute(&g, x.f, x.level);
     x.rs.F_c_v_Rd_upper = g.F_c_fb_Rd;
