@@ -9,11 +9,11 @@
 
 #include "jointchecks/joint_fixture.h"
 #include "method/component_driver.h"
+#include "method/print_capture.h"
 #include "parts/bolt.h"
 #include "parts/material.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
-#include "print_capture.h"
 #include "printlist/oli_stream.h"
 
 namespace {
