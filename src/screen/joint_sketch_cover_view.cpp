@@ -326,18 +326,23 @@ int Sketch_Cover_Plate_Legend(const Sketch_Frame& f, bool draw) {
             y = Plan_Bottom(y, set, s);
         y += 10;
     };
+    // A plan's title stands over its left edge, as one line of text (the
+    // frame's left edge is far from a plan centred under the elevation).
+    auto left = [&](const Splice_Plate_Set& set) {
+        return std::max(f.x1 + 10, x - R(s * set.outer.l * 0.5));
+    };
     if (top.outer_present) {
         const bool equal = bottom.outer_present && Splice_Plate_Set_Equal(&top, &bottom);
-        if (draw) {
-            Draw_Boxed_Text(f.x1 + 10, f.y2 + 20, "Obergurtlasche", 0, black, 1);
-            if (equal) Draw_Boxed_Text(f.x1 + 90, f.y2 + 20, "= Untergurtlasche", 0, black, 1);
-        }
+        if (draw)
+            Draw_Boxed_Text(left(top), f.y2 + 20,
+                            equal ? "Obergurtlasche = Untergurtlasche" : "Obergurtlasche", 0, black,
+                            1);
         y = f.y2 + 30;
         plan(top);
         if (!bottom.outer_present || equal) return y;
     }
     if (bottom.outer_present) {
-        if (draw) Draw_Boxed_Text(f.x1 + 10, y + 10, "Untergurtlasche", 0, black, 1);
+        if (draw) Draw_Boxed_Text(left(bottom), y + 10, "Untergurtlasche", 0, black, 1);
         y += 20;
         plan(bottom);
     }

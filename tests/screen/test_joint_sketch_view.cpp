@@ -477,10 +477,12 @@ TEST_F(CoverSketch, LegendTitlesAndPlans) {
         return out;
     };
     auto plans = [&] { return Fills(Log(), Tag(192, 192, 214)); };
-    // Equal sets: one line of two titles, one plan.
+    // Equal sets: one title of both in one text, one plan. The title stands
+    // over the plan's left edge, here 10 - 500 / 2 = -240, kept at the
+    // frame's x1 + 10.
     c.cover_plates_bottom = c.cover_plates_top;
-    EXPECT_EQ(titles(), (std::vector<std::vector<int>>{{10, 620}, {90, 620}}));
-    EXPECT_EQ(Texts(Log()).back(), "= Untergurtlasche");
+    EXPECT_EQ(titles(), (std::vector<std::vector<int>>{{10, 620}}));
+    EXPECT_EQ(Texts(Log()).back(), "Obergurtlasche = Untergurtlasche");
     size_t n = 0;
     for (const Box& b : plans())
         if (b.y0 == 630) ++n;

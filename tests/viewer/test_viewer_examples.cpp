@@ -257,6 +257,22 @@ TEST_F(ViewerExamples, EveryExampleReadsRightAtBothSizes) {
                             << "\"" << labels[i]->text << "\" " << Str(labels[i]->box) << " and \""
                             << labels[j]->text << "\" " << Str(labels[j]->box);
 
+                // A flange plate's plan has its title over its left edge,
+                // one text ("Obergurtlasche = Untergurtlasche" for equal
+                // sets) in the font of the other labels.
+                for (const Shape* l : labels) {
+                    if (l->text.find("gurtlasche") == std::string::npos) continue;
+                    EXPECT_EQ(l->text.rfind("= ", 0), std::string::npos) << l->text;
+                    const Shape* plan = nullptr;
+                    for (const Shape& p : all)
+                        if (p.kind == Shape::kPolygon && p.rgb == kPlate && p.box.y0 > l->box.y1 &&
+                            p.box.y0 <= l->box.y1 + 15 && (!plan || p.box.y0 < plan->box.y0))
+                            plan = &p;
+                    ASSERT_NE(plan, nullptr) << "no plan under \"" << l->text << "\"";
+                    EXPECT_NEAR(l->box.x0, std::max(plan->box.x0, 0), 2)
+                        << "\"" << l->text << "\" " << Str(l->box) << " over " << Str(plan->box);
+                }
+
                 // No dimension text stands on a system line.
                 for (const Shape& line : all) {
                     if (line.kind != Shape::kLine || !line.styled) continue;
