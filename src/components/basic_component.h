@@ -72,6 +72,25 @@ struct Component_Slots {
     void (*print_input)(const R*, FILE*, int, int);
 };
 
+// The numbers of the basic components, printed "Gk %d".
+enum : int {
+    kGk_Column_Web_Panel = 1,
+    kGk_Column_Web_Compression = 2,
+    kGk_Column_Web_Tension = 3,
+    kGk_Column_Flange = 4,
+    kGk_End_Plate = 5,
+    kGk_Flange_Cleat = 6,
+    kGk_Beam_Flange_Compression = 7,
+    kGk_Beam_Web_Tension = 8,
+    kGk_Plate = 9,
+    kGk_Bolts_Tension = 10,
+    kGk_Bolts_Shear = 11,
+    kGk_Plate_Bearing = 12,
+    kGk_Separation_Layer = 15,
+    kGk_Weld = 19,
+    kGk_Haunched_Beam = 20,
+};
+
 // Verdict on the final resistance R [N]: below -0.001 "Widerstand < 0",
 // below 0.001 "Widerstand = 0", both status 1; else 0.  Lines only with a
 // print list.

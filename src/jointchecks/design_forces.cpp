@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "components/basic_component.h"
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
 #include "foundation/constants.h"
@@ -766,31 +767,31 @@ double Flange_Force_Print(int k, int j, const Joint_Connection* c, int side,
         return r.N_bc * std::cos(g.av);
     };
     switch (k) {
-        case 1:
+        case kGk_Column_Web_Panel:
             if (j != 0) return 0.0;
             F = std::fabs(Web_Panel_Shear_Force(c, side, result, nullptr, 0));
             text = " = |V╬\\c,w,Ed╬r|"_cp;
             break;
-        case 2:
+        case kGk_Column_Web_Compression:
             if (j != 0) return 0.0;
             F = welded ? r.N_bc : c_force();
             text = welded ? " = N╬\\b,c╬r"_cp : " = N'╬\\b,c╬r"_cp;
             break;
-        case 3:
-        case 4:
-        case 5:
+        case kGk_Column_Web_Tension:
+        case kGk_Column_Flange:
+        case kGk_End_Plate:
             if (j != 0) return 0.0;
             F = welded ? r.N_bt : t_force();
             text = welded ? " = N╬\\b,t╬r"_cp : " = N'╬\\b,t╬r"_cp;
             break;
-        case 6:
-        case 8:
-        case 10:
+        case kGk_Flange_Cleat:
+        case kGk_Beam_Web_Tension:
+        case kGk_Bolts_Tension:
             if (j != 0) return 0.0;
             F = t_force();
             text = " = N'╬\\b,t╬r"_cp;
             break;
-        case 7:
+        case kGk_Beam_Flange_Compression:
             if (j == 1) {
                 F = std::fabs(r.d.V);
                 text = " = |V╬\\d╬r|"_cp;
@@ -800,13 +801,13 @@ double Flange_Force_Print(int k, int j, const Joint_Connection* c, int side,
                 return 0.0;
             }
             break;
-        case 9:
+        case kGk_Plate:
             if (j > 1) return 0.0;
             F = j == 0 ? r.N_bt : r.N_bc;
             text = j == 0 ? " = N╬\\b,t╬r"_cp : " = N╬\\b,c╬r"_cp;
             break;
-        case 11:
-        case 12:
+        case kGk_Bolts_Shear:
+        case kGk_Plate_Bearing:
             if (j == 0) {
                 F = end_plate ? divided(" = |V╬\\d╬r|"_cp, std::fabs(r.d.V), shear_rows)
                               : (text = " = |V╬\\d╬r|"_cp, std::fabs(r.d.V));
@@ -819,14 +820,14 @@ double Flange_Force_Print(int k, int j, const Joint_Connection* c, int side,
                 return 0.0;
             }
             break;
-        case 15:
+        case kGk_Separation_Layer:
             if (j != 0) return 0.0;
             F = haunch_compression();
             break;
-        case 19:
+        case kGk_Weld:
             if (!Shear_Or_Flange_Force(r, j, &F, &text)) return 0.0;
             break;
-        case 20:
+        case kGk_Haunched_Beam:
             if (j == 0) {
                 F = haunch_compression();
             } else if (j == 1) {

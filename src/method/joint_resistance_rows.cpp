@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "components/basic_component.h"
 #include "method/joint_resistance.h"
 #include "method/joint_resistance_internal.h"
 #include "platform/cp850.h"
@@ -18,11 +19,11 @@ const char* Prefix() {
 
 double Row_Value(const Assembly& a, int k, int r) {
     switch (k) {
-        case 3:
+        case kGk_Column_Web_Tension:
             return a.rs->F_t_wc_Rd_row[r];
-        case 4:
+        case kGk_Column_Flange:
             return a.rs->fc.row[r];
-        case 5:
+        case kGk_End_Plate:
             return a.ep->row[r];
         default:
             return a.F_t_wb_Rd_row[r];

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "components/basic_component.h"
 #include "components/component_shared.h"
 #include "components/joint_model/joint_geometry.h"
 #include "foundation/constants.h"
@@ -220,7 +221,7 @@ void Web_Stress_And_Beta(const Joint_Connection* c, int side, int k, Joint_Resul
     Joint_Result_Side& rs = result->side[side == 1 ? 1 : 0];
     const bool stiffened = c->column.stiffeners > 0;
     switch (k) {
-        case 1:
+        case kGk_Column_Web_Panel:
             if (c->column.diagonal_present) return;
             rs.beta_j = Transformation_Parameter(c, side, rs, file, level);
             if (stiffened) {
@@ -237,20 +238,20 @@ void Web_Stress_And_Beta(const Joint_Connection* c, int side, int k, Joint_Resul
                                OLI_Line_Prefix);
             }
             return;
-        case 2:
+        case kGk_Column_Web_Compression:
             rs.beta_j = Transformation_Parameter(c, side, rs, file, level);
             if (stiffened) Stiffener_Test(c, side, 2, rs);
             Column_Web_Stress(c, rs, file, level);
             return;
-        case 3:
+        case kGk_Column_Web_Tension:
             rs.beta_j = Transformation_Parameter(c, side, rs, file, level);
             if (stiffened && Joint_Side_Of(*c, side).connection_kind == kConnection_Welded)
                 Stiffener_Test(c, side, 3, rs);
             return;
-        case 4:
+        case kGk_Column_Flange:
             if (stiffened) Stiffener_Test(c, side, 4, rs);
             return;
-        case 7:
+        case kGk_Beam_Flange_Compression:
             if (rs.beam.has_haunch && rs.mirrored && !rs.beam.haunch_both_flanges && file &&
                 level >= 1)
                 OLI_Printf(file,
@@ -259,10 +260,10 @@ void Web_Stress_And_Beta(const Joint_Connection* c, int side, int k, Joint_Resul
             Section_Class(7, rs.beam.profile, rs, gamma_M0, file, level);
             Shear_For_Interaction(rs, file, level);
             return;
-        case 9:
+        case kGk_Plate:
             Section_Class(9, rs.beam.profile, rs, gamma_M0, file, level);
             return;
-        case 20:
+        case kGk_Haunched_Beam:
             Beam_Web_Stress(rs, file, level);
             rs.haunch_check = haunch_check && rs.beam.stiffeners ? 1 : 0;
             Section_Class(20, rs.beam.face_profile, rs, gamma_M0, file, level);

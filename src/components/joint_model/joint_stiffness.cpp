@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "checks/bolted_check_rule.h"
+#include "components/basic_component.h"
 #include "components/component_shared.h"
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
@@ -336,9 +337,9 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
     const bool plate = s.connection_kind == kConnection_End_Plate;
     const Bolt& bolt = s.bolt;
     switch (k) {
-        case 1:
+        case kGk_Column_Web_Panel:
             return Column_Web_Shear_Stiffness(c, side, row, k, rs, file, level);
-        case 2: {
+        case kGk_Column_Web_Compression: {
             if (col.stiffener_full_depth) return Infinite(file, k, "ausgesteift");
             if (d_c <= 0.001) return Error(file, k, Fmt_Static("d╬\\c╬r = %.1lf mm:  "_cp, d_c));
             const double t_w = Web_Thickness_With_Plates(col);
@@ -353,7 +354,7 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
             }
             return v;
         }
-        case 3: {
+        case kGk_Column_Web_Tension: {
             const bool welded = s.connection_kind == kConnection_Welded;
             if (welded && col.stiffener_full_depth) return Infinite(file, k, "ausgesteift");
             if (!welded && rs.tension_bolts[row] <= 0) return 0.0;
@@ -377,10 +378,10 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
             }
             return v;
         }
-        case 4:
-        case 5:
+        case kGk_Column_Flange:
+        case kGk_End_Plate:
             return Bending_Stiffness(c, side, row, k, rs, file, level, part);
-        case 6: {
+        case kGk_Flange_Cleat: {
             const Steel_Profile& a = s.angle_profile;
             const double t_a = a.d2, t_l = a.d4, l_a = a.d1, e_1 = s.first_row_edge;
             const double l_eff = 0.5 * s.angle_length;
@@ -393,9 +394,9 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
                            Pre(), k, x, x, v);
             return v;
         }
-        case 10:
+        case kGk_Bolts_Tension:
             return Bolt_Tension_Stiffness(c, side, row, k, rs, file, level);
-        case 11: {
+        case kGk_Bolts_Shear: {
             if (Slip_Resistant(bolt)) return Infinite(file, k, "gleitfest vorgespannt");
             const double E =
                 plate ? Or_Steel_E(s.end_plate.material.E) : Or_Steel_E(s.angle_profile.material.E);
@@ -410,15 +411,15 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
                     Pre(), k, x, x, x, x, v);
             return v;
         }
-        case 12:
+        case kGk_Plate_Bearing:
             return Bolt_Bearing_Stiffness(c, side, row, k, rs, file, level);
-        case 15:
+        case kGk_Separation_Layer:
             return Layer_Stiffness(c, side, row, k, rs, file, level);
-        case 7:
-        case 8:
-        case 9:
-        case 19:
-        case 20:
+        case kGk_Beam_Flange_Compression:
+        case kGk_Beam_Web_Tension:
+        case kGk_Plate:
+        case kGk_Weld:
+        case kGk_Haunched_Beam:
             return kInf;
         default:
             return 0.0;
