@@ -14,19 +14,64 @@
 
 namespace {
 
-// The record's own copy of the loads, freed with it; the rest of the record
-// is a plain copy of the caller's (the connection by value, no results).
+// The three arrays of a record's loads (an array may be missing).
+Load_Combination* const* Arrays(const Joint_Loads& l, Load_Combination* out[3]) {
+    out[0] = l.face_axis_loads;
+    out[1] = l.node_loads;
+    out[2] = l.face_plane_loads;
+    return out;
+}
+
+// Whether the kept copy is of the record's loads: the same count and kind,
+// the same arrays present.
+bool Kept_Fits(const Other_Sign_Loads& kept, const Joint_Loads& loads) {
+    if (!kept.made || kept.loads.count != loads.count ||
+        kept.loads.input_mode != loads.input_mode ||
+        kept.loads.with_cantilever != loads.with_cantilever ||
+        kept.loads.unhaunched_axis != loads.unhaunched_axis ||
+        kept.loads.unused_input_mode != loads.unused_input_mode)
+        return false;
+    Load_Combination *a[3], *b[3];
+    Arrays(kept.loads, a);
+    Arrays(loads, b);
+    for (int k = 0; k < 3; ++k)
+        if ((a[k] == nullptr) != (b[k] == nullptr)) return false;
+    return true;
+}
+
+// Combination `index` of the kept copy as the record holds it now.
+void Take_Combination(Other_Sign_Loads& kept, const Joint_Loads& loads, int index) {
+    Load_Combination *to[3], *from[3];
+    Arrays(kept.loads, to);
+    Arrays(loads, from);
+    for (int k = 0; k < 3; ++k)
+        if (to[k] && from[k]) to[k][index] = from[k][index];
+}
+
+// The record as the caller's (the connection by value, no results) on the
+// kept loads, combination `index` taken from the record; the combination is
+// given back as the record holds it when the probe ends.
 struct Probe {
     Joint_Record r;
     std::unique_ptr<Joint_Result> block = std::make_unique<Joint_Result>();
-    explicit Probe(const Joint_Record& joint) : r(joint) {
-        r.loads = Joint_Loads{};
-        Loads_Copy(&joint.loads, &r.loads);
+    Other_Sign_Loads& kept;
+    const Joint_Loads& loads;
+    int index;
+    Probe(const Joint_Record& joint, Other_Sign_Loads& k, int i)
+        : r(joint), kept(k), loads(joint.loads), index(i) {
+        if (!Kept_Fits(kept, loads)) {
+            if (kept.made) Loads_Free(&kept.loads);
+            kept.loads = Joint_Loads{};
+            Loads_Copy(&loads, &kept.loads);
+            kept.made = true;
+        }
+        Take_Combination(kept, loads, index);
+        r.loads = kept.loads;  // the kept arrays, freed with the kept copy
         r.results = nullptr;
         r.result_count = 0;
         r.current = block.get();
     }
-    ~Probe() { Loads_Free(&r.loads); }
+    ~Probe() { Take_Combination(kept, loads, index); }
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
 };
@@ -52,10 +97,14 @@ bool Tension_Resistance_Other_Sign_Applies(const Joint_Record& joint, const Join
     return std::fabs(rs.d.M) >= 0.001;
 }
 
+Other_Sign_Loads::~Other_Sign_Loads() {
+    if (made) Loads_Free(&loads);
+}
+
 double Tension_Resistance_Other_Sign(const Joint_Record& joint, int index, int side, int variant,
-                                     int mirrored) {
+                                     int mirrored, Other_Sign_Loads& kept) {
     if (index < 0 || index >= joint.loads.count || side < 0 || side > 1) return 0.0;
-    Probe p(joint);
+    Probe p(joint, kept, index);
     Load_Combination* array = Loads_Array_In_Force(&p.r.loads);
     if (!array) return 0.0;
     for (Load_Section k : {kLoad_Section_Beam, kLoad_Section_Beam2, kLoad_Section_Column_Below,

@@ -7,12 +7,26 @@
 
 #include "components/joint_model/joint_records.h"
 
+// The copy of the loads that the calls of one computation share: made at
+// its first call, and at each call only the combination computed is taken
+// from the record again, so that a call costs the same for 10 or 10 000
+// combinations (a whole copy per call made a run quadratic in them).  It is
+// made again when the record's loads are no longer of its count and kind.
+struct Other_Sign_Loads {
+    Joint_Loads loads{};
+    bool made = false;
+    Other_Sign_Loads() = default;
+    ~Other_Sign_Loads();
+    Other_Sign_Loads(const Other_Sign_Loads&) = delete;
+    Other_Sign_Loads& operator=(const Other_Sign_Loads&) = delete;
+};
+
 // N_j,t,Rd [N] of side `side` in combination `index` with the moments and
 // shears of every section negated: the side modelled, its design forces
 // and components computed on a copy of the record, without print.  0 where
 // that gives the same model as `mirrored` (no moment to turn) or no value.
 double Tension_Resistance_Other_Sign(const Joint_Record& joint, int index, int side, int variant,
-                                     int mirrored);
+                                     int mirrored, Other_Sign_Loads& kept);
 
 // Whether a side computes the value: the component method on a
 // beam-to-column joint or a splice, design forces of a moment.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "joint/loads.h"
 #include "jointchecks/tension_other_sign.h"
 #include "method/component_driver.h"
 #include "method/component_fixture.h"
@@ -54,8 +55,13 @@ TEST(Tension_Other_Sign, The_Smaller_Of_Both_Models_Holds_For_The_Side) {
         Joint_Result_Side& rs = j.Side(0);
         ASSERT_EQ(rs.mirrored, t.mirrored);
         ASSERT_TRUE(Tension_Resistance_Other_Sign_Applies(j.r, rs));
-        const double other = Tension_Resistance_Other_Sign(j.r, 0, 0, 1, rs.mirrored);
+        Other_Sign_Loads kept;
+        const double other = Tension_Resistance_Other_Sign(j.r, 0, 0, 1, rs.mirrored, kept);
         EXPECT_NEAR(other, t.other, 1.0);
+        // The kept loads serve the next call as a fresh copy would: the
+        // combination turned is given back, the record's loads untouched.
+        EXPECT_EQ(Tension_Resistance_Other_Sign(j.r, 0, 0, 1, rs.mirrored, kept), other);
+        EXPECT_EQ(Load_Section_Forces(*Loads_Array_In_Force(&j->loads), kLoad_Section_Beam).M, t.M);
         rs.N_j_t_Rd_other = other;
         Print_Capture out;
         ASSERT_EQ(Joint_Components_Driver(&j.r, 0, j->current, out.file(), 1, 0, 0, 0), 0);
