@@ -220,6 +220,7 @@ const Separate_Check_Text kSeparate_Texts[] = {
      "Das Stützenstegfeld ist gesondert auf Schubbeulen nachzuweisen (Beulnachweis)."_cp},
     {kSeparate_Beam_Web_Panel, "Das Schubfeld im Trägersteg ist gesondert nachzuweisen."_cp},
     {kSeparate_Stiffeners, "Die Stegsteifen sind gesondert nachzuweisen."},
+    {kSeparate_Welds, "Die Schweißnähte des Anschlusses sind gesondert nachzuweisen."_cp},
     {kSeparate_Deviation_Forces,
      "Die Umlenkkräfte aus Flanschneigung sind gesondert nachzuweisen."_cp},
 };

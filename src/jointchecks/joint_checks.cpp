@@ -249,9 +249,15 @@ int Joint_Checks(Joint_Record* joint, int side, Joint_Result* result, int joint_
         bits |= Joint_Resistance_Checks(joint, side, result, name, file, level);
     if (joint->partial_forces_method)
         bits |= Partial_Forces_Check(joint, side, result, file, level);
-    if (joint->check_welds && s.connection_kind != kConnection_Flange_Angles &&
-        (rs.weld_tension.a >= kThroat_Given || rs.weld_web.a >= kThroat_Given ||
-         rs.weld_compression.a >= kThroat_Given)) {
+    const bool seams = rs.weld_tension.a >= kThroat_Given || rs.weld_web.a >= kThroat_Given ||
+                       rs.weld_compression.a >= kThroat_Given;
+    // The seams of a welded or end-plate side carry the beam's forces (EN
+    // 1993-1-8 4.5, 6.2.2): with the weld check off, or no seam given a
+    // throat, no weld is checked and the welds are left to the user.
+    if ((s.connection_kind == kConnection_Welded || s.connection_kind == kConnection_End_Plate) &&
+        !(joint->check_welds && seams))
+        result->separate_checks |= kSeparate_Welds;
+    if (joint->check_welds && s.connection_kind != kConnection_Flange_Angles && seams) {
         if (file) {
             OLI_End_Text(file);
             Oli_Heading(file, Oli_Heading_Level, "Nachweis der Schweißnähte am %sprofil"_cp, name);

@@ -284,3 +284,55 @@ TEST(Joint_Verdict, Diagonal_Stiffeners_In_Place_Of_Component_1) {
         EXPECT_EQ(j->current->separate_checks, checks ? 0 : kSeparate_Stiffeners) << checks;
     }
 }
+
+// The seams of a welded side carry the beam's forces into the column (EN
+// 1993-1-8 4.5, 6.2.2).  With the weld check off, or no seam given a throat,
+// no weld is checked: the welds are left to the user and the proof is
+// incomplete.  By hand (the fixture, the right side governing): M_Ed/M_j,Rd
+// = 110/137.72 = 0.799 (the column flange, 432.4 kN · 0.3185 m) is max U
+// with the welds checked, and reads the same with none checked, where the
+// list ended in "Nachweis erbracht" over welds never checked.  Flange welds
+// alone (web seams without throat) are checked as the weld group they form
+// and cannot take V_z: the check fails, no check is left open.  Flange
+// welds of 5 mm short of the flange's yield force (component 4, F_Rd = sqrt2
+// · 360 · 5 · 138.25 = 351.93 kN on 432.40 kN, U = 1.229) fail as before.
+TEST(Joint_Verdict, Welds_Not_Checked_Leave_The_Proof_Incomplete) {
+    const char* const kWelds = "Die Schweißnähte des Anschlusses sind gesondert nachzuweisen."_cp;
+    const struct {
+        const char* what;
+        int check_welds;
+        double a_f, a_w;  // flange and web welds of both beams, mm
+        double max_U;     // -1: the weld check fails
+        int bits;
+        const char* verdict;
+    } cases[] = {
+        {"every seam checked", 1, 7.0, 4.0, 110.0 / 137.72, 0, Markup_Check_Passed()},
+        {"weld check off", 0, 7.0, 4.0, 110.0 / 137.72, kSeparate_Welds, Markup_Check_Incomplete()},
+        {"no seam given a throat", 1, 0.0, 0.0, 110.0 / 137.72, kSeparate_Welds,
+         Markup_Check_Incomplete()},
+        {"web seams without throat", 1, 7.0, 0.0, -1.0, 0, Markup_Capacity_Not_Given()},
+        {"flange welds failing", 1, 5.0, 4.0, 432.40 / 351.93, 0, Markup_Capacity_Not_Given()},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Two_Sided j;
+        j->check_welds = k.check_welds;
+        for (Joint_Side* s : {&j->connection.right, &j->connection.left}) {
+            s->weld_flange_top.a = s->weld_flange_bottom.a = k.a_f;
+            s->weld_web.a = k.a_w;
+        }
+        j.Set(0, 0.0, 110e6, 120e3);
+        j.Set(1, 0.0, 44e6, 60e3);
+        const std::string text = j.Compute();
+        EXPECT_EQ(j->results[0].separate_checks, k.bits);
+        if (k.max_U > 0.0) {
+            ASSERT_EQ(j->input_error, 0) << text;
+            EXPECT_NEAR(j->max_utilisation, k.max_U, 0.0005);
+        }
+        const size_t end = text.rfind("Endergebnis");
+        ASSERT_NE(end, std::string::npos);
+        const std::string result = text.substr(end);
+        EXPECT_TRUE(Has(result, k.verdict)) << result;
+        EXPECT_EQ(Has(result, kWelds), k.bits != 0) << result;
+    }
+}

@@ -547,6 +547,7 @@ enum : int {
     kSeparate_Deviation_Forces = 0x4,  // deviation forces of inclined flanges
     kSeparate_Shear_Buckling = 0x8,    // a slender shear panel without the buckling check
     kSeparate_Beam_Web_Panel = 0x10,   // a haunch's web panel that no stiffeners bound
+    kSeparate_Welds = 0x20,            // seams of a welded or end-plate side not checked
 };
 
 // Results of one load combination.
