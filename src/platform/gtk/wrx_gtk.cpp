@@ -242,6 +242,25 @@ class Gtk_Window_System : public Wrx_Window_System {
     }
 
     // The program's frame: the first sheet shown.
+  public:
+    // Where a dialog's sheet stands on the screen: the program places it on
+    // a screen of NPIXEL_X x NPIXEL_Y (most in its middle); it stands in the
+    // same place of the main window, wherever the user moved that and
+    // however large it is, and on the screen.
+    void Dialog_Place(const Sheet_Window& w, int* x, int* y) {
+        if (stack_.empty() || stack_.front() == w.number) return;
+        const Sheet_Window& frame = *windows_.at(stack_.front());
+        GdkWindow* gdk = gtk_widget_get_window(frame.window);
+        if (!gdk || !gtk_widget_get_realized(frame.window)) return;
+        int fx = 0, fy = 0;
+        gdk_window_get_origin(gdk, &fx, &fy);
+        *x = fx - frame.x1 + w.x1 + (frame.width - NPIXEL_X) / 2;
+        *y = fy - frame.y1 + w.y1 + (frame.height - NPIXEL_Y) / 2;
+        *x = std::max(0, std::min(*x, NPIXEL_X - w.width));
+        *y = std::max(0, std::min(*y, NPIXEL_Y - w.height));
+    }
+
+  private:
     GtkWindow* Frame_Window() {
         return stack_.empty() ? nullptr : GTK_WINDOW(windows_.at(stack_.front())->window);
     }
@@ -459,7 +478,11 @@ gboolean On_Configure(GtkWidget*, GdkEventConfigure* e, gpointer number) {
 }
 
 void On_Map_Dialog(GtkWidget* widget, gpointer number) {
-    if (Sheet_Window* w = Window_Of(number)) gtk_window_move(GTK_WINDOW(widget), w->x1, w->y1);
+    if (Sheet_Window* w = Window_Of(number)) {
+        int x = w->x1, y = w->y1;
+        the_system->Dialog_Place(*w, &x, &y);
+        gtk_window_move(GTK_WINDOW(widget), x, y);
+    }
 }
 
 // Paints the screen canvas under a widget.  Where a sheet shown later lies
@@ -551,7 +574,9 @@ std::unique_ptr<Sheet_Window> Gtk_Window_System::Make_Window(const Wrx_Sheet& sh
     gtk_window_set_title(GTK_WINDOW(w->window), Utf8(title).c_str());
     gtk_window_set_decorated(GTK_WINDOW(w->window), sheet.framed);
     gtk_window_set_default_size(GTK_WINDOW(w->window), w->width, w->height);
-    gtk_window_move(GTK_WINDOW(w->window), sheet.x1, sheet.y1);
+    int screen_x = sheet.x1, screen_y = sheet.y1;
+    Dialog_Place(*w, &screen_x, &screen_y);
+    gtk_window_move(GTK_WINDOW(w->window), screen_x, screen_y);
     // A sheet over the frame is a dialog of the window under it: a window
     // manager keeps it above that window, and the window under it takes no
     // input while the dialog is edited (the sheet calls edit the top sheet).

@@ -393,6 +393,41 @@ TEST_F(Design_Window_Manager, AnnexSheetAndEndMenuAreFinishedDialogsThatTakeEver
     EXPECT_TRUE(fs::exists(dir_ / "P001_01.OLI"));
 }
 
+// The end menu stands in the middle of the main window wherever the user
+// moved it and however large it is, not in the middle of the screen.
+TEST_F(Design_Window_Manager, TheEndMenuStandsOnTheMainWindowWhereverItIs) {
+    Start();
+    const long main = Find_Window(program_, "Position.*", dir_);
+    ASSERT_NE(main, 0) << Log();
+    Xdotool({"windowsize", "--sync", std::to_string(main), "900", "700"}, dir_);
+    Xdotool({"windowmove", "--sync", std::to_string(main), "300", "250"}, dir_);
+    Rect m;
+    ASSERT_TRUE(Eventually(
+        [&] {
+            m = Geometry(main, dir_);
+            return m.width < 1000 && m.x >= 250;
+        },
+        5s))
+        << "the main window did not move: " << m.x << ", " << m.y << ", " << m.width;
+    std::this_thread::sleep_for(300ms);
+    Toolbar(main, kCommand_End);
+    const long end = Find_Window(program_, "BEARBEITUNG BEENDEN", dir_);
+    ASSERT_NE(end, 0) << Log();
+    Rect r;
+    const bool placed = Eventually(
+        [&] {
+            r = Geometry(end, dir_);
+            return std::abs(r.x + r.width / 2 - (m.x + m.width / 2)) <= 20 &&
+                   std::abs(r.y + r.height / 2 - (m.y + m.height / 2)) <= 30;
+        },
+        5s);
+    EXPECT_TRUE(placed) << "the end menu is at " << r.x << ", " << r.y << " (" << r.width << " x "
+                        << r.height << "), the main window at " << m.x << ", " << m.y << " ("
+                        << m.width << " x " << m.height << ")";
+    Click(end, 30 + 12, r.height - 1 - 28 + 12, dir_);  // cancel
+    EXPECT_TRUE(Gone("BEARBEITUNG BEENDEN"));
+}
+
 // "..." starts the annex editor, which this installation does not have: a
 // message box says so; the sheet then still takes "?" and "Abbrechen".
 TEST_F(Design_Window_Manager, TheMoreButtonSaysTheEditorIsMissingAndTheSheetStillCloses) {
