@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/position.h"
 #include "dialogs/files/environment_file.h"
 #include "foundation/wrxbase.h"
 #include "joint/joint_file.h"
+#include "jointchecks/compute_joint.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "platform/wrx_process.h"
@@ -96,7 +98,15 @@ int Update_Graphics_Viewer(Joint_Record* joint, const char* title) {
         End_Graphics_Viewer();
         return 0;
     }
-    if (Write_Viewer_File([joint](FILE* file) { return Joint_Write(file, joint); }) != 0) {
+    // A column web plate of open length is drawn as long as the list states
+    // it; of a bolted side only the computation knows that reach, which the
+    // viewer does not run: it follows the joint in the file.
+    auto drawn = std::make_unique<Joint_Connection>(joint->connection);
+    Joint_Column_Web_Plate_Reach_Set(joint, drawn.get());
+    const auto write = [joint, &drawn](FILE* file) {
+        return Joint_Write(file, joint) != 0 || Joint_Write_Viewer_Reach(file, drawn.get()) != 0;
+    };
+    if (Write_Viewer_File(write) != 0) {
         if (!told_write) {
             told_write = true;
             PrintMessage("%s %s%s",

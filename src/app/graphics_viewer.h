@@ -3,8 +3,9 @@
 // viewer file, named like the input file with the extension "tmp".
 //
 // While the joint's option separate_window is on, every change rewrites the
-// viewer file with the joint (the joint text format, nothing after it) and
-// starts the viewer, or raises it when it still runs.  The viewer reads the
+// viewer file with the joint (the joint text format, then the line of the
+// column web plate's reach, Joint_Write_Viewer_Reach) and starts the
+// viewer, or raises it when it still runs.  The viewer reads the
 // file and deletes it; the line " 9999" ends it.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -957,6 +958,34 @@ int Joint_Write(FILE* file, Joint_Record* joint) {
     Old_Markers m;
     Block_Items(w, j, kJoint_File_Version, kJoint_Block_Version, m);
     return w.Ok() ? 0 : 1;
+}
+
+namespace {
+constexpr const char* kViewer_Reach_Tag = "web_plate_reach";
+}  // namespace
+
+int Joint_Write_Viewer_Reach(FILE* file, const Joint_Connection* c) {
+    if (!file || !c) return 1;
+    return std::fprintf(file, " %s %.6f %.6f\n", kViewer_Reach_Tag, c->column.web_plate_reach_top,
+                        c->column.web_plate_reach_bottom) < 0
+               ? 1
+               : 0;
+}
+
+int Joint_Read_Viewer_Reach(FILE* file, Joint_Connection* c) {
+    if (!file || !c) return 0;
+    char tag[24] = "";
+    double top = 0.0, bottom = 0.0;
+    if (std::fscanf(file, " %23s %lf %lf", tag, &top, &bottom) != 3 ||
+        std::strcmp(tag, kViewer_Reach_Tag) != 0)
+        return 0;
+    const auto bounded = [](double v) {
+        return std::isfinite(v) && std::fabs(v) <= kJoint_Viewer_Reach_Max;
+    };
+    if (!bounded(top) || !bounded(bottom) || bottom < top) return 0;
+    c->column.web_plate_reach_top = top;
+    c->column.web_plate_reach_bottom = bottom;
+    return 1;
 }
 
 std::vector<std::string> Joint_Read_Bolt_Notes(const Joint_Record* joint) {

@@ -37,6 +37,18 @@ std::vector<std::string> Joint_Read_Bolt_Notes(const Joint_Record* joint);
 // Beam part of one side in the given block version: 0 read, 1 failed.
 [[nodiscard]] int Joint_Side_Read_Beam(FILE* file, Beam_Member* beam, int version);
 
+// The line after the joint in the viewer file: where a column web plate of
+// open length must reach as the design program's computation found it (the
+// column's derived web_plate_reach_top and _bottom, both 0 where none was
+// found), which the viewer cannot compute itself.  0 written, 1 failed.
+[[nodiscard]] int Joint_Write_Viewer_Reach(FILE* file, const Joint_Connection* c);
+// Reads that line where the file continues with it after Joint_Read: 1 read
+// into the column of `c`; 0 no such line, or values not finite, beyond
+// kJoint_Viewer_Reach_Max or with the bottom edge above the top edge (`c`
+// unchanged).
+int Joint_Read_Viewer_Reach(FILE* file, Joint_Connection* c);
+inline constexpr double kJoint_Viewer_Reach_Max = 100000.0;  // mm
+
 // Line of the viewer file while no viewer window is wanted: it reads as a
 // version newer than the program and so ends the viewer.
 inline constexpr const char* kJoint_Viewer_End_Line = " 9999\n";

@@ -3,35 +3,15 @@
 #include <algorithm>
 #include <memory>
 
+#include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/joint_records.h"
 #include "joint/joint_record.h"
 #include "jointchecks/calc_state.h"
 #include "jointchecks/compute_joint.h"
 #include "printlist/markup.h"
 
-namespace {
-
-// A beam-to-column joint with a column web plate of open length on a web
-// without stiffeners, a bolted side among those computed, and the
-// component method that states the plate's length.
-bool Reach_Needs_The_Computation(const Joint_Record& j) {
-    const Joint_Connection& c = j.connection;
-    const Column_Member& col = c.column;
-    if (c.joint_type != kJoint_Beam_Column || col.web_plate_count < 1 || col.stiffeners > 0 ||
-        col.web_plate.l >= 0.1 || !j.component_method || j.component_scope == 2)
-        return false;
-    const auto bolted = [](const Joint_Side& s) {
-        return s.connection_kind == kConnection_End_Plate ||
-               s.connection_kind == kConnection_Flange_Angles;
-    };
-    return (c.joint_side != kSide_Left && bolted(c.right)) ||
-           (c.joint_side != kSide_Right && bolted(c.left));
-}
-
-}  // namespace
-
 int Joint_Column_Web_Plate_Reach(const Joint_Record* joint, double* top, double* bottom) {
-    if (!joint || !Reach_Needs_The_Computation(*joint)) return 0;
+    if (!joint || !Column_Web_Plate_Reach_Needs_Computation(joint)) return 0;
     auto user = std::make_unique<Joint_Record>();
     auto calc = std::make_unique<Joint_Record>();
     auto stage2 = std::make_unique<Joint_Record>();

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
+#include "components/joint_model/joint_geometry.h"
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"
 #include "platform/px_canvas.h"
 #include "platform/px_graphics.h"
+#include "platform/wrx_colours.h"
 #include "printlist/oli_colours.h"
 #include "screen/joint_sketch.h"
 
@@ -16,6 +19,8 @@ namespace {
 
 // The sketch needs room for its margins and a few pixels of drawing.
 constexpr int kMin_Sketch = 40;
+// The line of the note under the sketch (standard font, 16 pixels high).
+constexpr int kNote_Band = 20;
 
 // The first value of the file is the record version; the end line carries
 // one that no program reads.
@@ -74,6 +79,9 @@ int Viewer_Read_File(const char* path, Joint_Record* joint) {
     // A new position (first value negative) reads as its standard joint.
     const int read = Joint_Read(file, joint);
     int result = read == 0 || read == 2 ? kViewer_Read_Ok : kViewer_Read_Failed;
+    // The design program's file goes on with the reach of a column web
+    // plate of open length; an input file read alone does not.
+    if (result == kViewer_Read_Ok) Joint_Read_Viewer_Reach(file, &joint->connection);
     if (result == kViewer_Read_Failed && End_Line(file)) result = kViewer_Read_End_Line;
     std::fclose(file);
     return result;
@@ -97,6 +105,12 @@ int Viewer_Draw_Joint(const Joint_Record* joint, int x1, int y1, int x2, int y2)
     return Joint_Draw_Sketch(x1 + dx, y1 + dy, x2 + dx, y2 + dy, 0.0, &joint->connection);
 }
 
+bool Viewer_Clear_Length_Note(const Joint_Record* joint) {
+    if (!joint || !Column_Web_Plate_Reach_Needs_Computation(joint)) return false;
+    const Column_Member& col = joint->connection.column;
+    return !(col.web_plate_reach_bottom - col.web_plate_reach_top > 0.1);
+}
+
 void Viewer_Paint(const Joint_Record* joint, int x1, int y1, int x2, int y2) {
     if (x2 < x1 || y2 < y1) return;
     int colour = 0;
@@ -105,9 +119,19 @@ void Viewer_Paint(const Joint_Record* joint, int x1, int y1, int x2, int y2) {
     const int ix1 = x1 + band, iy1 = y1 + band;
     pxFgc(GetWRXColor(WRX_Color_Panel));
     pxRect(x1, y1, x2, y2);
+    // Without the reach of the design program's computation a column web
+    // plate of open length on a bolted side is drawn at its clear length:
+    // the drawing says so on a line of its own under the sketch.
+    const bool note = Viewer_Clear_Length_Note(joint);
+    const int sy2 = note ? y2 - kNote_Band : y2;
     int drawn = 0;
-    if (x2 - ix1 >= kMin_Sketch && y2 - iy1 >= kMin_Sketch)
-        drawn = Viewer_Draw_Joint(joint, ix1, iy1, x2, y2);
+    if (x2 - ix1 >= kMin_Sketch && sy2 - iy1 >= kMin_Sketch)
+        drawn = Viewer_Draw_Joint(joint, ix1, iy1, x2, sy2);
+    if (note && drawn > 0) {
+        pxFgc(BLACK_CI);
+        pxBTxt(ix1 + 4, sy2 + 1, x2, y2 - 3, kViewer_Clear_Length_Note,
+               int(std::strlen(kViewer_Clear_Length_Note)), 1 | 32);
+    }
     // Too small for the sketch: the rulers must not measure an older one.
     if (drawn <= 0) Joint_Draw_Sketch(0, 0, 0, 0, 0.0, nullptr);
     Draw_Joint_Sketch_Rulers(band, x1, y1, x2, y2);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "components/joint_model/joint_records.h"
+#include "platform/cp850.h"
 
 // Exit codes of jointview.
 inline constexpr int kViewer_Exit_Ok = 0;          // ended by the end line or the user
@@ -45,9 +46,17 @@ int Viewer_Read_File(const char* path, Joint_Record* joint);
 // rectangle.  Returns the height drawn (0: nothing but a notice, or none).
 int Viewer_Draw_Joint(const Joint_Record* joint, int x1, int y1, int x2, int y2);
 
+// Note under the sketch where a column web plate of open length on a bolted
+// side is drawn at its clear length: the file gave no reach of the design
+// program's computation (an input file read alone), which states it longer.
+inline constexpr const char* kViewer_Clear_Length_Note =
+    "Stegblech in lichter Länge gezeichnet, Länge siehe Druckliste"_cp;
+bool Viewer_Clear_Length_Note(const Joint_Record* joint);
+
 // The client area of the window, (x1, y1)-(x2, y2): cleared to the sketch
-// background, the joint inside the rulers, the rulers along the top and the
-// left edge in millimetres from the joint's node.
+// background, the joint inside the rulers (above the note of
+// Viewer_Clear_Length_Note where it applies), the rulers along the top and
+// the left edge in millimetres from the joint's node.
 void Viewer_Paint(const Joint_Record* joint, int x1, int y1, int x2, int y2);
 
 // The same picture as the window shows, width x height pixels, drawn on the

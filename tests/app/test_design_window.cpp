@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "joint/exchange_file.h"
 #include "joint/joint_file.h"
 #include "joint/joint_record.h"
+#include "parts/material.h"
 #include "platform/capture.h"
 #include "platform/px_graphics.h"
 #include "platform/px_recording.h"
@@ -331,10 +333,20 @@ std::string Wait_For(const fs::path& file) {
 }
 
 TEST_F(Design_Window, TheViewerGetsTheJointFileAndTheTitleAsArgumentsAndIsEndedAtTheEnd) {
-    // A position with the separate window, whose title a shell would read.
+    // A position with the separate window, whose title a shell would read,
+    // and a column web plate of open length on its bolted side: only the
+    // computation knows its reach, from 45 + 206.72/2 = 148.36 mm above the
+    // beam's top edge to 393.25 + 304.82/2 = 545.66 mm below it (the row's
+    // T-stub and the compression zone, worked in the jointchecks test).
     Joint_Record joint{};
     ASSERT_EQ(Read_Input_File(Input().c_str(), &joint), 0);
     joint.separate_window = 1;
+    Column_Member& column = joint.connection.column;
+    column.web_plate_count = 1;
+    column.web_plate.t = 11.0;
+    column.web_plate.l = 0.0;
+    Material_Copy(&column.profile.material, &column.web_plate.material);
+    column.web_plate_weld = 8.0;
     FILE* f = std::fopen(Input().c_str(), "w");
     ASSERT_EQ(Joint_Write(f, &joint), 0);
     std::fclose(f);
@@ -348,7 +360,15 @@ TEST_F(Design_Window, TheViewerGetsTheJointFileAndTheTitleAsArgumentsAndIsEndedA
     End_Without_Saving();
     EXPECT_EQ(Jointdesign_Interactive(), 0);
 
-    EXPECT_EQ(shown, Bytes(&joint)) << "the joint and nothing after it";
+    // The joint, then the reach the design program computed (the viewer
+    // does not compute).
+    const std::string bytes = Bytes(&joint);
+    ASSERT_EQ(shown.substr(0, bytes.size()), bytes);
+    double top = 0.0, bottom = 0.0;
+    ASSERT_EQ(std::sscanf(shown.c_str() + bytes.size(), " web_plate_reach %lf %lf", &top, &bottom),
+              2);
+    EXPECT_NEAR(top, -148.36, 0.01);
+    EXPECT_NEAR(bottom, 545.66, 0.01);
     EXPECT_EQ(Wait_For(note), Viewer_File().string() + "\nPosition~1.01~-~Stoss~$(touch~x);~a'b\n");
     EXPECT_FALSE(fs::exists(pos_ / "x"));
     EXPECT_EQ(Read_Text(Viewer_File()), kJoint_Viewer_End_Line);

@@ -3,12 +3,14 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "joint/joint_file.h"
 #include "joint/joint_record.h"
 #include "platform/px_graphics.h"
 #include "platform/px_recording.h"
@@ -171,6 +173,66 @@ TEST_F(ViewerPicture, UnreadableFilesGiveNoPicture) {
     const fs::path nowhere = dir_ / "no" / "such" / "joint.png";
     EXPECT_EQ(Viewer_Write_Png(nowhere.c_str(), Example("153-end-plate").c_str(), 800, 600),
               kViewer_Exit_Unwritable);
+}
+
+// A column web plate of open length on the bolted side of the 153-end-plate
+// example: its reach only the design program's computation gives (from
+// 148.36 mm above the beam's top edge to 545.66 mm below it), in the line
+// after the joint of the viewer file.  Read with it, the reach is the
+// column's and the picture has no note; an input file read alone, or a
+// line out of bounds, leaves the reach open: the plate is drawn at its
+// clear length, and the note under the sketch says so.
+TEST_F(ViewerPicture, WebPlateReachFromTheFileOrTheClearLengthNote) {
+    Joint source;
+    ASSERT_EQ(Viewer_Read_File(Example("153-end-plate").c_str(), &source.record), kViewer_Read_Ok);
+    EXPECT_FALSE(Viewer_Clear_Length_Note(&source.record)) << "no web plate";
+    Column_Member& column = source.record.connection.column;
+    column.web_plate_count = 1;
+    column.web_plate.t = 11.0;
+    column.web_plate.l = 0.0;
+    column.web_plate_weld = 8.0;
+    const fs::path file = dir_ / "joint.tmp";
+    FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Joint_Write(f, &source.record), 0);
+    std::fclose(f);
+    const std::string joint_text = Slurp(file);
+    Joint joint;  // one record for every file, as in the window
+    struct Case {
+        const char* after;  // the line after the joint
+        double top, bottom;
+    };
+    for (const Case k :
+         {Case{" web_plate_reach -148.360000 545.660000\n", -148.36, 545.66}, Case{"", 0.0, 0.0},
+          Case{" web_plate_reach 545.66 -148.36\n", 0.0, 0.0},
+          Case{" web_plate_reach -1e9 545.66\n", 0.0, 0.0},
+          Case{" web_plate_reach nan 545.66\n", 0.0, 0.0}, Case{" web_plate_reach 100\n", 0.0, 0.0},
+          Case{" plate_reach -148.36 545.66\n", 0.0, 0.0}}) {
+        SCOPED_TRACE(k.after);
+        Write(file, joint_text + k.after);
+        ASSERT_EQ(Viewer_Read_File(file.c_str(), &joint.record), kViewer_Read_Ok);
+        const Column_Member& read = joint.record.connection.column;
+        EXPECT_DOUBLE_EQ(read.web_plate_reach_top, k.top);
+        EXPECT_DOUBLE_EQ(read.web_plate_reach_bottom, k.bottom);
+        const bool open = k.bottom == 0.0;
+        EXPECT_EQ(Viewer_Clear_Length_Note(&joint.record), open);
+        Px_Recording_Canvas log;
+        Px_Canvas* old = Px_Set_Canvas(&log);
+        Px_Reset_State();
+        Viewer_Paint(&joint.record, 0, 0, 799, 599);
+        Px_Set_Canvas(old);
+        int notes = 0, sketch_bottom = -1;
+        for (const std::string& l : log.Lines()) {
+            notes += l.find(kViewer_Clear_Length_Note) != std::string::npos;
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (sketch_bottom < 0 && l.rfind("pxRect 0 0 ", 0) != 0 &&
+                std::sscanf(l.c_str(), "pxRect %d %d %d %d", &x1, &y1, &x2, &y2) == 4)
+                sketch_bottom = y2;
+        }
+        EXPECT_EQ(notes, open ? 1 : 0);
+        // The sketch keeps clear of the note's line (20 pixels at the bottom).
+        EXPECT_LE(sketch_bottom, open ? 579 : 599);
+    }
 }
 
 }  // namespace

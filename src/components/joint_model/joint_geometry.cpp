@@ -489,3 +489,18 @@ int Column_Web_Plate_Span(const Joint_Connection* cp, double* top, double* botto
     if (bottom) *bottom = hi;
     return 1;
 }
+
+int Column_Web_Plate_Reach_Needs_Computation(const Joint_Record* j) {
+    if (!j) return 0;
+    const Joint_Connection& c = j->connection;
+    const Column_Member& col = c.column;
+    if (c.joint_type != kJoint_Beam_Column || col.web_plate_count < 1 || col.stiffeners > 0 ||
+        col.web_plate.l >= 0.1 || !j->component_method || j->component_scope == 2)
+        return 0;
+    const auto bolted = [](const Joint_Side& s) {
+        return s.connection_kind == kConnection_End_Plate ||
+               s.connection_kind == kConnection_Flange_Angles;
+    };
+    return (c.joint_side != kSide_Left && bolted(c.right)) ||
+           (c.joint_side != kSide_Right && bolted(c.left));
+}
