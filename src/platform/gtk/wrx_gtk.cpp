@@ -2,6 +2,9 @@
 #include "platform/gtk/wrx_gtk.h"
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -81,6 +84,8 @@ struct Sheet_Window {
 
 class Gtk_Window_System;
 Gtk_Window_System* the_system = nullptr;
+gboolean On_Refocus(gpointer number);
+constexpr guint kRefocus_Ms = 150;
 
 struct Member_Ref {
     int sheet;
@@ -172,6 +177,8 @@ class Gtk_Window_System : public Wrx_Window_System {
                                             default_yes ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);
         const int response = gtk_dialog_run(GTK_DIALOG(dialog));
         gtk_widget_destroy(dialog);
+        // The sheet that asked takes the keys again.
+        if (!stack_.empty()) g_timeout_add(kRefocus_Ms, On_Refocus, GINT_TO_POINTER(stack_.back()));
         if (yes) *yes = question ? response == GTK_RESPONSE_YES : true;
         return true;
     }
@@ -303,10 +310,17 @@ class Gtk_Window_System : public Wrx_Window_System {
             cairo_surface_mark_dirty(screen);
             cairo_surface_destroy(w.under);
         }
+        const bool was_top = !stack_.empty() && stack_.back() == number;
         gtk_widget_destroy(w.window);
         windows_.erase(it);
         stack_.erase(std::remove(stack_.begin(), stack_.end(), number), stack_.end());
         for (auto& [n, other] : windows_) gtk_widget_queue_draw(other->window);
+        // The sheet under a closed dialog is the one the program edits next:
+        // it takes the keys again, once the window manager has taken the
+        // dialog down (one whose focus follows the pointer would else leave
+        // them with the main window under the pointer, the sheet greyed).
+        if (was_top && !stack_.empty())
+            g_timeout_add(kRefocus_Ms, On_Refocus, GINT_TO_POINTER(stack_.back()));
     }
 
     std::unique_ptr<Sheet_Window> Make_Window(const Wrx_Sheet& sheet);
@@ -329,6 +343,25 @@ class Gtk_Window_System : public Wrx_Window_System {
 
 Sheet_Window* Window_Of(gpointer number) {
     return the_system ? the_system->Window(GPOINTER_TO_INT(number)) : nullptr;
+}
+
+gboolean On_Refocus(gpointer number) {
+    Sheet_Window* w = Window_Of(number);
+    if (!w || the_system->Stack().empty() || the_system->Stack().back() != w->number)
+        return G_SOURCE_REMOVE;
+    gtk_window_present(GTK_WINDOW(w->window));
+#ifdef GDK_WINDOWING_X11
+    // The program's own window, after its own dialog had the keys.
+    GdkWindow* gdk = gtk_widget_get_window(w->window);
+    if (gdk && GDK_IS_X11_WINDOW(gdk) && gdk_window_is_viewable(gdk)) {
+        GdkDisplay* display = gdk_window_get_display(gdk);
+        gdk_x11_display_error_trap_push(display);
+        XSetInputFocus(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(gdk), RevertToParent,
+                       gdk_x11_get_server_time(gdk));
+        gdk_x11_display_error_trap_pop_ignored(display);
+    }
+#endif
+    return G_SOURCE_REMOVE;
 }
 
 // The screen point of a widget's point.

@@ -147,6 +147,16 @@ void Click(long window, int x, int y, const fs::path& dir) {
             dir);
 }
 
+// Whether `window` comes to hold the keyboard focus within 5 s.
+bool Takes_The_Keys(long window, const fs::path& dir) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        if (std::atol(Xdotool({"getwindowfocus", "-f"}, dir).c_str()) == window) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 struct Shot {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;  // 0xRRGGBB
@@ -447,6 +457,15 @@ TEST_F(Design_Window_Manager, TheMoreButtonSaysTheEditorIsMissingAndTheSheetStil
         << Log();
     Confirm(missing);
     ASSERT_TRUE(Gone("jointdesign")) << "the message box stays";
+    // The strip's editor button says the same; after either box the sheet
+    // takes the keys again, not the main window behind it.
+    EXPECT_TRUE(Takes_The_Keys(annex, dir_)) << "the keys did not return to the sheet";
+    Click(annex, 12 + 251 + 4, 35 + 7 + 3, dir_);
+    const long again = Message_Box();
+    ASSERT_NE(again, 0) << "no word from the strip's editor button: " << Log();
+    Confirm(again);
+    ASSERT_TRUE(Gone("jointdesign")) << "the message box stays";
+    EXPECT_TRUE(Takes_The_Keys(annex, dir_)) << "the keys did not return to the sheet";
 
     // Help answers with its box, and cancel closes the sheet.
     Click(annex, kAnnexHelpX, kAnnexButtonY, dir_);
@@ -479,6 +498,9 @@ TEST_F(Design_Window_Manager, ConfirmAfterTypingClosesTheRemarkEditorAtTheFirstC
     std::this_thread::sleep_for(300ms);
     Click(remark, kRemarkConfirmX, kRemarkConfirmY, dir_);
     EXPECT_TRUE(Gone("Vorbemerkungen")) << "the first click on confirm was lost";
+    // The sheet under it takes the keys again, not the main window.
+    EXPECT_TRUE(Takes_The_Keys(options, dir_))
+        << "the keys did not return to the sheet: " << Xdotool({"getwindowfocus", "-f"}, dir_);
     Click(options, kOptionsOkX, kOptionsOkY, dir_);
     EXPECT_TRUE(Gone("Ausdrucksteuerung"));
 }
