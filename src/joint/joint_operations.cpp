@@ -360,6 +360,25 @@ struct Replaced_Notes {
         Length(part, "profile.d5", written.d5, used.d5);
         Length(part, "profile.d6", written.d6, used.d6);
     }
+    // A seam written as another kind of weld than the one computed (an
+    // end plate's seams are fillet welds): written kind ê the fillet with
+    // its throat.
+    void Weld(const char* part, const char* field, const Weld_Seam& written,
+              const Weld_Seam& used) {
+        if (written.kind == used.kind) return;
+        static const char* const kinds[] = {"Kehlnaht", "Schlitznaht", "Stumpfnaht",
+                                            "Lochschweißung"_cp};
+        const auto name = [](int kind) {
+            return kind >= kWeld_Fillet && kind <= kWeld_Plug ? kinds[kind] : "Naht";
+        };
+        char text[64];
+        if (used.a > 0.1)
+            std::snprintf(text, sizeof text, " a = %.1lf mm", used.a);
+        else
+            std::snprintf(text, sizeof text, " (a = 0 mm: keine Naht)");
+        lines.push_back(std::string(part) + ": " + field + " = " + name(written.kind) + " ê "_cp +
+                        name(used.kind) + text);
+    }
 };
 
 void Option_Notes(Replaced_Notes& n, const Joint_Record& b, const Joint_Record& a) {
@@ -408,6 +427,11 @@ void Side_Notes(Replaced_Notes& n, const char* part, const Joint_Side& b, const 
         n.Int(part, "shear_rows_top", b.shear_rows_top, a.shear_rows_top);
         n.Int(part, "shear_rows_bottom", b.shear_rows_bottom, a.shear_rows_bottom);
         n.Length(part, "column_end_e1", b.column_end_e1, a.column_end_e1);
+    }
+    if (a.connection_kind == kConnection_End_Plate) {
+        n.Weld(part, "weld_flange_top", b.weld_flange_top, a.weld_flange_top);
+        n.Weld(part, "weld_web", b.weld_web, a.weld_web);
+        n.Weld(part, "weld_flange_bottom", b.weld_flange_bottom, a.weld_flange_bottom);
     }
     if (a.has_packing && bolted) {
         n.Length(part, "packing_plate.b", b.packing_plate.b, a.packing_plate.b);

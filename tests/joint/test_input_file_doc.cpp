@@ -131,3 +131,29 @@ TEST(Input_File_Document, Gives_Every_Switch_Its_Values) {
         EXPECT_NE(section.find("`" + f + "`"), std::string::npos)
             << f << " is an integer of the joint file without its line in the switch table";
 }
+
+// The data check makes the seams of an end-plate side fillet welds whatever
+// kind the file writes: the replaced values name each seam the input log
+// notes so (every n.Weld of the notes), with the kind field, and show the
+// note as it is printed.
+TEST(Input_File_Document, Lists_The_End_Plate_Seams_Made_Fillet_Welds) {
+    const std::string check = Slurp(JD_SOURCE_DIR "/src/joint/check_data.cpp");
+    const size_t end_plate = check.find("case kConnection_End_Plate:", check.find("Check_Welds("));
+    ASSERT_NE(end_plate, std::string::npos);
+    ASSERT_NE(check.substr(end_plate, 120).find("Fillet(*w)"), std::string::npos)
+        << "the data check no longer makes the end plate's seams fillet welds";
+    const std::string notes = Slurp(JD_SOURCE_DIR "/src/joint/joint_operations.cpp");
+    const std::string doc = Slurp(JD_SOURCE_DIR "/docs/input-file-format.md");
+    const size_t from = doc.find("## Values the program replaces");
+    ASSERT_NE(from, std::string::npos);
+    const std::string section = doc.substr(from, doc.find("\n## ", from + 1) - from);
+    const std::regex weld(R"re(n\.Weld\(part,\s*"([a-z_]+)")re");
+    std::set<std::string> seams;
+    for (std::sregex_iterator it(notes.begin(), notes.end(), weld), end; it != end; ++it)
+        seams.insert((*it)[1]);
+    EXPECT_EQ(seams, (std::set<std::string>{"weld_flange_top", "weld_web", "weld_flange_bottom"}));
+    for (const std::string& s : seams)
+        EXPECT_NE(section.find("`" + s + "`"), std::string::npos) << s;
+    EXPECT_NE(section.find("`kind`"), std::string::npos);
+    EXPECT_NE(section.find("Stumpfnaht ê Kehlnaht a = "), std::string::npos);
+}

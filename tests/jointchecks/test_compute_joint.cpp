@@ -445,7 +445,9 @@ TEST(Compute_Joint, The_Bolt_That_Counts_And_Its_Note) {
 // 12 mm stiffener of S355 is taken as ineffective (EN 1993-1-5 9.2.1(8)):
 // I_T/I_p = t² / (t² + b²) = 144 / (144 + 136²) = 0.0077 < 5.3 355 / 210000
 // = 0.0090; at 14 mm 196 / (196 + 136²) = 0.0105 it holds.  The side's
-// three welds written with a = 0 are named.
+// welds written with a = 0 are named.  In every mode the end plate's top
+// flange seam, written as a butt weld of 8 mm, is computed as a fillet weld
+// a = 8 mm (the weld list says so) and the log notes the change.
 TEST(Compute_Joint, Replaced_Values_And_Ineffective_Stiffeners_Are_Named) {
     struct Case {
         int further_settings;
@@ -470,6 +472,8 @@ TEST(Compute_Joint, Replaced_Values_And_Ineffective_Stiffeners_Are_Named) {
         st.t = k.t_st, st.b = 100.0, st.l = 0.0;
         st.material.grade = 2;  // S355
         c.column.stiffener_cope = 25.0;
+        c.right.weld_flange_top.kind = kWeld_Butt;
+        c.right.weld_flange_top.a = 8.0;
         j->further_settings = k.further_settings;
         j->print_options.input_parameters = 1;
         j.Set(0, 0.0, 80e6, 120e3);
@@ -489,6 +493,11 @@ TEST(Compute_Joint, Replaced_Values_And_Ineffective_Stiffeners_Are_Named) {
                   k.twists)
             << text;
         EXPECT_TRUE(Has(text, "Trägersteg:  keine Naht (a = 0 mm angegeben)"_cp)) << text;
+        EXPECT_TRUE(
+            Has(text, "Anschluss rechts: weld_flange_top = Stumpfnaht ê Kehlnaht a = 8.0 mm"_cp))
+            << text;
+        EXPECT_TRUE(Has(text, "Trägerflansch oben:  Kehlnaht, Nahtdicke a = 8.0 mm"_cp)) << text;
+        EXPECT_FALSE(Has(text, "weld_web = ")) << text;
         // ... and beside the verdict (with the checks the simple mode sets).
         const size_t verdict = text.find("Endergebnis");
         if (verdict == std::string::npos) {  // no checks with further_settings 1 here
