@@ -153,10 +153,10 @@ int NAD_Select_Sheet() {
     const int strip = Create_View_Area(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 0, 0);
     Set_View_Area_Background(strip, GetWRXColor(-1));
     Set_View_Area_Frameflag(strip, 0);
-    int result = 0, disabled = 0;
+    int result = 0;
     Add_Text_to_View_Area(strip, 3, 13, "Auswahl:", kListFont, BLACK_CI, 0);
-    Add_Image_Button_to_View_Area(strip, 206, 6, 42, 8, kButtons, 577, button_background, 0,
-                                  nullptr, 0, &result, &disabled);
+    // Only the editor's button: a picture button that is never enabled
+    // would stand in the strip as a control that does nothing.
     Add_Image_Button_to_View_Area(strip, 251, 7, 9, 7, kButtons, 587, button_background, 0,
                                   "Anwendungs-\ndokumente\nbearbeiten", 1, &result, nullptr);
     Update_View_Area(strip);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,27 @@ TEST_F(NadSheets, OkActivatesTheClickedRowCancelTheAnnexBefore) {
         EXPECT_EQ(Current_Prop_Sheet(), 0) << c.what;
         EXPECT_LE(Wrx_Script_Pending(), 1) << c.what;  // the closing click's release
     }
+}
+
+// The strip "Auswahl:" holds the editor's picture button only (atlas row
+// 587 of the buttons' bitmap), no button that is never enabled (row 577).
+TEST_F(NadSheets, TheStripHoldsNoControlThatNeverWorks) {
+    NAD_Set(kNAD_Name_Germany);
+    log_.Clear();
+    Wrx_Script_Click(kSelectCancelX, kSelectButtonY);
+    NAD_Select();
+    int editor = 0, dead = 0;
+    for (const std::string& l : log_.Lines()) {
+        if (l.rfind("pxDrawPartialTransparentDIB", 0) != 0) continue;
+        std::istringstream in(l);
+        std::string word, name;
+        int sx1 = 0, sy1 = 0;
+        in >> word >> name >> sx1 >> sy1;
+        editor += sy1 == 587;
+        dead += sy1 == 577;
+    }
+    EXPECT_GE(editor, 1);
+    EXPECT_EQ(dead, 0);
 }
 
 // "..." and the strip's editor button start the annex editor from EXEC;

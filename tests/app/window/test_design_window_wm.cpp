@@ -365,7 +365,7 @@ TEST_F(Design_Window_Manager, AnnexSheetAndEndMenuAreFinishedDialogsThatTakeEver
 
     // The annex selection sheet (291 x 290): the panel beside the list and
     // the buttons; cancel, help, OK and "..." over the list, and the two
-    // picture buttons of the strip "Auswahl:".
+    // picture button of the strip "Auswahl:".
     Toolbar(main, kCommand_Annex);
     const long annex = Find_Window(program_, "Nationale Anwendungsdokumente", dir_);
     ASSERT_NE(annex, 0) << Log();
@@ -474,7 +474,7 @@ TEST_F(Design_Window_Manager, TheMoreButtonSaysTheEditorIsMissingAndTheSheetStil
     Confirm(help);
     ASSERT_TRUE(Gone("Hilfe"));
     // The pointer rests on the strip "Auswahl:" (the sheet waits there for
-    // its picture buttons), then jumps to cancel, which still closes it.
+    // its picture button), then jumps to cancel, which still closes it.
     Xdotool({"mousemove", "--window", std::to_string(annex), "40", "42"}, dir_);
     std::this_thread::sleep_for(500ms);
     Click(annex, kAnnexCancelX, kAnnexButtonY, dir_);
