@@ -364,7 +364,7 @@ TEST_F(Design_Window_Manager, AnnexSheetAndEndMenuAreFinishedDialogsThatTakeEver
     ASSERT_NE(main, 0) << Log();
 
     // The annex selection sheet (291 x 290): the panel beside the list and
-    // the buttons; cancel, help, OK and "..." over the list, and the two
+    // the buttons; cancel, help, OK and "..." over the list, and the
     // picture button of the strip "Auswahl:".
     Toolbar(main, kCommand_Annex);
     const long annex = Find_Window(program_, "Nationale Anwendungsdokumente", dir_);
