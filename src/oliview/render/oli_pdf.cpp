@@ -990,9 +990,13 @@ void Renderer::Text_Line(std::string_view text, const Para_Props& p, long no) {
     Measure(&pieces, size, p.style == 5);
     Mark_Breaks(&pieces);
     Ensure_Page();
-    // A heading stays with what follows it.
+    // A heading stays with what follows it, measured from where it comes
+    // to stand: below what it keeps clear of after a move up beside a
+    // drawing, not at the raised position.
     if (heading && !Page_Fresh() &&
-        y_ + line_h + std::min(Next_Height(at_), kBottom - kTop - line_h) > kBottom)
+        Free_Top(left, right, y_, line_h, false) + line_h +
+                std::min(Next_Height(at_), kBottom - kTop - line_h) >
+            kBottom)
         New_Page();
     Need(line_h);
     std::vector<double> xs(pieces.size() + 1, left);
