@@ -295,6 +295,8 @@ void Thermal_Layer(Joint_Record* j) {
     // Rows 30 mm from the plate's ends, 34 mm clear of the flanges (the
     // T-stubs inside and outside the flanges alike) and one at the axis.
     Rows(&s, 30.0, {75.0, 105.0, 105.0, 75.0}, 2, 3);
+    s.weld_flange_top.a = s.weld_flange_bottom.a = 6.0;
+    s.weld_web.a = 4.0;
     Loads_Alloc(&j->loads, 1, kLoads_Face_Plane);
     Load(j, 0, "LK1 Vollast", 0, 0.0, 20.0, 30.0);
 }
