@@ -6,13 +6,15 @@
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
-void Annex_Factors_M0_M2_M7(int standard, double* gamma_M0, double* gamma_M2, double* gamma_M7) {
+void Annex_Factors_Into(int standard, const Annex_Factor_Targets& to) {
     if (standard != 1) return;
     double f[9] = {};
     Safety_Factors_From_NA(0, f);
-    if (gamma_M0) *gamma_M0 = f[0];
-    if (gamma_M2) *gamma_M2 = f[2];
-    if (gamma_M7) *gamma_M7 = f[7];
+    if (to.gamma_M0) *to.gamma_M0 = f[0];
+    if (to.gamma_M1) *to.gamma_M1 = f[1];
+    if (to.gamma_M2) *to.gamma_M2 = f[2];
+    if (to.gamma_M3) *to.gamma_M3 = f[3];
+    if (to.gamma_M7) *to.gamma_M7 = f[7];
 }
 
 void Print_Factors_M0_M2_M7(FILE* file, double gamma_M0, double gamma_M2, double gamma_M7,

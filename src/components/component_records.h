@@ -12,8 +12,18 @@
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
 
-// γ_M0, γ_M2 and γ_M7 of the active national annex when standard is 1.
-void Annex_Factors_M0_M2_M7(int standard, double* gamma_M0, double* gamma_M2, double* gamma_M7);
+// Where a component keeps the partial factors it takes from the national
+// annex; a factor it has no field for stays null.
+struct Annex_Factor_Targets {
+    double* gamma_M0 = nullptr;
+    double* gamma_M1 = nullptr;
+    double* gamma_M2 = nullptr;
+    double* gamma_M3 = nullptr;
+    double* gamma_M7 = nullptr;
+};
+// The steel partial factors of the active national annex into the targets
+// when standard is 1; otherwise the user's values stay.
+void Annex_Factors_Into(int standard, const Annex_Factor_Targets& to);
 // Their line in the input print, marked standard or user-defined.
 void Print_Factors_M0_M2_M7(FILE* file, double gamma_M0, double gamma_M2, double gamma_M7,
                             int standard);

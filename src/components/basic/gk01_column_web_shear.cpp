@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "components/column_web.h"
+#include "components/component_records.h"
 #include "components/component_shared.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
-#include "parts/safety_factors.h"
 #include "parts/steel_profile_values.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
@@ -34,11 +34,7 @@ void Derive_Corner_Leg(Gk01_Record* r) {
 }
 
 void Annex_Factors(Gk01_Record* r) {
-    if (r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M0 = f[0];
-    r->gamma_M2 = f[2];
+    Annex_Factors_Into(r->standard, {.gamma_M0 = &r->gamma_M0, .gamma_M2 = &r->gamma_M2});
 }
 
 // V_wp,add,Rd of transverse stiffeners (6.2.6.1(4)), printed.

@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "components/column_web.h"
+#include "components/component_records.h"
 #include "components/component_shared.h"
 #include "foundation/constants.h"
 #include "parts/buckling_premises.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
-#include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -68,11 +68,7 @@ const char* Pre() {
 }
 
 void Annex_Factors(Gk02_Record* r) {
-    if (r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M0 = f[0];
-    r->gamma_M1 = f[1];
+    Annex_Factors_Into(r->standard, {.gamma_M0 = &r->gamma_M0, .gamma_M1 = &r->gamma_M1});
 }
 
 // b_eff,c,wc of 6.2.6.2(1) by connection kind, printed; 0 for an unknown kind.

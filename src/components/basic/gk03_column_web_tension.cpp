@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "components/column_web.h"
+#include "components/component_records.h"
 #include "components/component_shared.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
-#include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -63,10 +63,7 @@ const char* Pre() {
 }
 
 void Annex_Factors(Gk03_Record* r) {
-    if (r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M0 = f[0];
+    Annex_Factors_Into(r->standard, {.gamma_M0 = &r->gamma_M0});
 }
 
 // Welded connection with full transverse stiffeners: the stiffeners carry

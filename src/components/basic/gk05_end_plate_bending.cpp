@@ -12,7 +12,6 @@
 #include "components/tstub/tstub.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
-#include "parts/safety_factors.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -101,7 +100,9 @@ int Gk05_Read(FILE* file, Gk05_Record* r) {
 namespace {
 
 void Annex_Factors(Gk05_Record* r) {
-    Annex_Factors_M0_M2_M7(r->standard, &r->gamma_M0, &r->gamma_M2, &r->gamma_M7);
+    Annex_Factors_Into(
+        r->standard,
+        {.gamma_M0 = &r->gamma_M0, .gamma_M2 = &r->gamma_M2, .gamma_M7 = &r->gamma_M7});
 }
 
 // Rows between the flanges: the other flange and the stiffener below the

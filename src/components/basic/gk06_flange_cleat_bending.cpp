@@ -58,7 +58,9 @@ const char* Pre() {
 }
 
 void Annex_Factors(Gk06_Record* r) {
-    Annex_Factors_M0_M2_M7(r->standard, &r->gamma_M0, &r->gamma_M2, &r->gamma_M7);
+    Annex_Factors_Into(
+        r->standard,
+        {.gamma_M0 = &r->gamma_M0, .gamma_M2 = &r->gamma_M2, .gamma_M7 = &r->gamma_M7});
 }
 
 // F_T,f,Rd of leg 1 bending at the root over the lever arm a.

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "components/component_records.h"
 #include "components/effective_section.h"
 #include "parts/composed_section.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
-#include "parts/safety_factors.h"
 #include "parts/steel_profile_values.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
@@ -55,11 +55,7 @@ const char* Pre() {
 }
 
 void Annex_Factors(Gk07_Record* r) {
-    if (r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M0 = f[0];
-    r->gamma_M2 = f[2];
+    Annex_Factors_Into(r->standard, {.gamma_M0 = &r->gamma_M0, .gamma_M2 = &r->gamma_M2});
 }
 
 // Section modulus of the class from the profile, printed.  Class 4 takes

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "checks/bolted_check_rule.h"
+#include "components/component_records.h"
 #include "parts/plate.h"
-#include "parts/safety_factors.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
@@ -142,11 +142,8 @@ void Gk08_Copy(const Gk08_Record* src, Gk08_Record* dst) {
 }
 
 void Gk08_Set_Safety_Factors(Gk08_Record* r) {
-    if (!r || r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M0 = f[0];
-    r->gamma_M2 = f[2];
+    if (!r) return;
+    Annex_Factors_Into(r->standard, {.gamma_M0 = &r->gamma_M0, .gamma_M2 = &r->gamma_M2});
 }
 
 void Gk08_Set_Defaults(Gk08_Record* r) {

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "components/basic/gk07_beam_flange_compression.h"
+#include "components/component_records.h"
 #include "parts/plate.h"
 #include "parts/record_bytes.h"
-#include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
 #include "printlist/markup.h"
@@ -55,11 +55,7 @@ const char* Pre() {
 }
 
 void Annex_Factors(Gk09_Record* r) {
-    if (r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M0 = f[0];
-    r->gamma_M2 = f[2];
+    Annex_Factors_Into(r->standard, {.gamma_M0 = &r->gamma_M0, .gamma_M2 = &r->gamma_M2});
 }
 
 // N_c,Rd of classes 1 to 3 on the gross section, of class 4 on b_eff.

@@ -138,11 +138,8 @@ void Gk10_Copy(const Gk10_Record* src, Gk10_Record* dst) {
 }
 
 void Gk10_Set_Safety_Factors(Gk10_Record* r) {
-    if (!r || r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M2 = f[2];
-    r->gamma_M7 = f[7];
+    if (!r) return;
+    Annex_Factors_Into(r->standard, {.gamma_M2 = &r->gamma_M2, .gamma_M7 = &r->gamma_M7});
 }
 
 void Gk10_Set_Defaults(Gk10_Record* r) {

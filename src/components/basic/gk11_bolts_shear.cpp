@@ -4,6 +4,7 @@
 
 #include "checks/bolted_connection.h"
 #include "checks/fastener_resistance.h"
+#include "components/component_records.h"
 #include "parts/plate.h"
 #include "parts/record_bytes.h"
 #include "parts/safety_factors.h"
@@ -168,11 +169,8 @@ void Gk11_Copy(const Gk11_Record* src, Gk11_Record* dst) {
 }
 
 void Gk11_Set_Safety_Factors(Gk11_Record* r) {
-    if (!r || r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M2 = f[2];
-    r->gamma_M3 = f[3];
+    if (!r) return;
+    Annex_Factors_Into(r->standard, {.gamma_M2 = &r->gamma_M2, .gamma_M3 = &r->gamma_M3});
 }
 
 void Gk11_Set_Defaults(Gk11_Record* r) {

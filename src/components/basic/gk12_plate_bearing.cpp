@@ -150,10 +150,8 @@ void Gk12_Copy(const Gk12_Record* src, Gk12_Record* dst) {
 }
 
 void Gk12_Set_Safety_Factors(Gk12_Record* r) {
-    if (!r || r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M2 = f[2];
+    if (!r) return;
+    Annex_Factors_Into(r->standard, {.gamma_M2 = &r->gamma_M2});
 }
 
 void Gk12_Set_Defaults(Gk12_Record* r) {

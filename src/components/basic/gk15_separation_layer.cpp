@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "components/component_records.h"
 #include "parts/bolt_preload.h"
-#include "parts/safety_factors.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 #include "printlist/oli_stream.h"
@@ -153,11 +153,8 @@ void Gk15_Copy(const Gk15_Record* src, Gk15_Record* dst) {
 }
 
 void Gk15_Set_Safety_Factors(Gk15_Record* r) {
-    if (!r || !r->standard) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M0 = f[0];
-    r->gamma_M2 = f[2];
+    if (!r) return;
+    Annex_Factors_Into(r->standard != 0, {.gamma_M0 = &r->gamma_M0, .gamma_M2 = &r->gamma_M2});
 }
 
 void Gk15_Set_Defaults(Gk15_Record* r) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "components/component_records.h"
 #include "parts/safety_factors.h"
 #include "parts/weld_connection.h"
 #include "platform/cp850.h"
@@ -44,10 +45,7 @@ const char* Pre() {
 }
 
 void Annex_Factors(Gk19_Record* r) {
-    if (r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M2 = f[2];
+    Annex_Factors_Into(r->standard, {.gamma_M2 = &r->gamma_M2});
 }
 
 void Print_Force(FILE* file, double F, double l_w) {

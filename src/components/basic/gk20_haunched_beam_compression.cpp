@@ -7,6 +7,7 @@
 #include "annex/nad.h"
 #include "components/basic/gk02_column_web_compression.h"
 #include "components/basic/gk07_beam_flange_compression.h"
+#include "components/component_records.h"
 #include "components/component_shared.h"
 #include "components/effective_section.h"
 #include "foundation/constants.h"
@@ -14,7 +15,6 @@
 #include "parts/composed_section.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
-#include "parts/safety_factors.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
 #include "printlist/bolt_group.h"
@@ -77,11 +77,7 @@ const char* Pre() {
 }
 
 void Annex_Factors(Gk20_Record* r) {
-    if (r->standard != 1) return;
-    double f[9] = {};
-    Safety_Factors_From_NA(0, f);
-    r->gamma_M0 = f[0];
-    r->gamma_M1 = f[1];
+    Annex_Factors_Into(r->standard, {.gamma_M0 = &r->gamma_M0, .gamma_M1 = &r->gamma_M1});
 }
 
 void Beam_Dimensions(Gk20_Record* r) {
