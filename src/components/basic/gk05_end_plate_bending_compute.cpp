@@ -528,6 +528,10 @@ Component_Status Compute_Cleared(Gk05_Record* r, FILE* file, int level) {
 Component_Status Gk05_Compute(Gk05_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
     Gk05_Clear_Results(r);
-    static Component_Memo<Gk05_Record, 4> memo;
+    // Room for the records of a combination: both sides, the bending and
+    // the pure-tension rows, in the model of the moment and in that of its
+    // other sign; with four they pushed each other out (607 of 808 silent
+    // calls of 100 combinations computed, now 6).
+    static Component_Memo<Gk05_Record, 8> memo;
     return Component_Memo_Compute(memo, r, file, level, Compute_Cleared);
 }
