@@ -420,7 +420,12 @@ struct Web_Plate_Reach {
     double a = 0.0, b_t = 0.0, b_c = 0.0, length = 0.0;
     double e_1 = 0.0;  // free column end above the outermost row, 0: none
     bool bolted = false;
-    bool sum = false;  // frame corner, T-joint: b_eff,c + b_eff,t
+    bool sum = false;  // frame corner, T-joint of another layout: b_eff,c + b_eff,t
+    // Frame corner, T-joint: the zone at the column's end stops there, e
+    // beyond its centre (the tension zone's, or with the moment turned
+    // over the compression zone's); 0: not cut.
+    double e_end = 0.0;
+    bool end_cut = false, end_compressed = false;
     // Where it lies, below the right beam's top edge (not with sum).
     double top = 0.0, bottom = 0.0;
 };
@@ -455,15 +460,59 @@ void Place_Reach(const Joint_Connection& c, int side, const Joint_Result_Side& r
     r.bottom = v + b;
 }
 
+// The reach of a frame corner or T-joint whose column ends at the beam's
+// top (the beam at the column flange, the only layout with a column web
+// plate): the same two zones as at a running column, but the column ends
+// above the upper one, so the plate runs from the outer edge of the lower
+// zone to the outer edge of the upper one or to the column's end where
+// that comes first, EN 1993-1-8 6.2.6.1(10) and Figure 6.5 read for a web
+// that ends.  The column's end as the data check leaves it: of a bolted
+// side e_1' above the first row (a frame corner's at the end plate's top
+// edge, a T-joint's at the beam's top where the first row lies below it),
+// the same cap as the end row's T-stub patterns (min(l_eff/2, e_1)); of a
+// welded side the column is flush with the beam's top (the 0.1 mm a welded
+// T-joint's e_1' holds only marks the end for the tension width).  Under a hogging moment the
+// tension zone is the one cut; with the moment turned over (the mirrored model) the compression
+// zone at the top. A head plate on the column end is not deducted (the web taken to the column's
+// end). IPE 360 on HE 240 B welded, a_f = 7 mm, flush: b_eff,t = b_eff,c = 222.5 mm, z = 347.3 mm,
+// the tension zone cut t_fb/2 = 6.35 mm above the flange's centre: 6.35 + 347.3 + 111.25 = 464.9 mm
+// (445.0 mm the sum of the widths).
+void Corner_Reach(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
+                  Web_Plate_Reach& r) {
+    const Joint_Side& s = Joint_Side_Of(c, side);
+    const double H = rs.beam.face_profile.d1, y_c = Compression_Centre_Depth(s, rs);
+    // The column's end below the beam's top edge (above it below 0).
+    const double end = r.bolted ? s.first_row_edge - s.end_plate_top - s.column_end_e1 : 0.0;
+    // The zones in the model (tension at the top), then as built.
+    double top = y_c - r.a - r.b_t / 2.0, bottom = y_c + r.b_c / 2.0;
+    if (rs.mirrored) {
+        const double turned = H - bottom;
+        bottom = H - top;
+        top = turned;
+    }
+    if (end > top) {
+        // The centre of the cut zone: the tension centre, or with the
+        // moment turned over the centre of compression.
+        const double centre = rs.mirrored ? H - y_c : y_c - r.a;
+        r.e_end = std::max(0.0, centre - end);
+        r.end_cut = true;
+        r.end_compressed = rs.mirrored;
+        top = end;
+    }
+    r.length = bottom - top;
+    const double v = side == 1 ? c.beam_level_offset : 0.0;
+    r.top = v + top;
+    r.bottom = v + bottom;
+}
+
 Web_Plate_Reach Column_Web_Plate_Reach(const Joint_Connection& c, int side,
                                        const Joint_Result_Side& rs) {
     const Joint_Side& s = Joint_Side_Of(c, side);
     Web_Plate_Reach r;
     r.b_c = rs.b_eff_c_wc;
-    if (c.joint_type != kJoint_Beam_Column) {
-        // A frame corner or T-joint ends the column at the beam: the zone
-        // above the tension flange is cut by the column's end, which this
-        // reading does not place; the sum of the widths stays the measure.
+    if (c.joint_type != kJoint_Beam_Column && c.variant != 1) {
+        // No other layout of a frame corner or T-joint has a column web
+        // plate; the sum of the widths stays the measure there.
         r.sum = true;
         r.b_t = rs.b_eff_t_wc;
         if (r.b_t > 0.1 && r.b_c > 0.1) r.length = r.b_c + r.b_t;
@@ -484,6 +533,10 @@ Web_Plate_Reach Column_Web_Plate_Reach(const Joint_Connection& c, int side,
         }
     }
     if (!(r.a > 0.1 && r.b_t > 0.1 && r.b_c > 0.1)) return r;
+    if (c.joint_type != kJoint_Beam_Column) {
+        Corner_Reach(c, side, rs, r);
+        return r;
+    }
     // The free column end lies e_1 above the first row of the model.
     const double above = r.b_t / 2.0;
     if (row == 0 && rs.column_end_e1 > 0.1 && rs.column_end_e1 < above) r.e_1 = rs.column_end_e1;
@@ -522,6 +575,17 @@ bool Column_Web_Plate_Envelope(const Joint_Connection& c, const Web_Plate_Reach&
     return fails;
 }
 
+// The required length as printed: the sum, the reach through both zones
+// or, where the column's end cuts one of them, the reach to the end.
+const char* Reach_Formula(const Web_Plate_Reach& r) {
+    if (r.sum) return "b╬\\eff,c╬r+b╬\\eff,t╬r"_cp;
+    if (r.end_cut && r.end_compressed)
+        return r.bolted ? "b╬\\eff,t╬r/2+h╬\\1╬r+e"_cp : "b╬\\eff,t╬r/2+z+e"_cp;
+    if (r.end_cut) return r.bolted ? "h╬\\1╬r+e+b╬\\eff,c╬r/2"_cp : "z+e+b╬\\eff,c╬r/2"_cp;
+    if (r.e_1 > 0.0) return "h╬\\1╬r+e╬\\1╬r+b╬\\eff,c╬r/2"_cp;
+    return r.bolted ? "h╬\\1╬r+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2"_cp : "z+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2"_cp;
+}
+
 // The column web plate as the components of the side take it, its length
 // stated and checked against the reach: a length left open becomes the
 // reach (never shorter than the clear length at the beams), a length given
@@ -541,10 +605,7 @@ bool Column_Web_Plate_As_Built(const Joint_Connection& c, int side, Joint_Result
     const bool envelope_fails = Column_Web_Plate_Envelope(c, r, plate, nullptr, 0);
     if (!file || (level < 1 && !fails && !envelope_fails)) return fails || envelope_fails;
     const char* a = r.bolted ? "h╬\\1╬r"_cp : "z";
-    const char* formula = r.sum         ? "b╬\\eff,c╬r+b╬\\eff,t╬r"_cp
-                          : r.e_1 > 0.0 ? "h╬\\1╬r+e╬\\1╬r+b╬\\eff,c╬r/2"_cp
-                          : r.bolted    ? "h╬\\1╬r+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2"_cp
-                                        : "z+(b╬\\eff,t╬r+b╬\\eff,c╬r)/2"_cp;
+    const char* formula = Reach_Formula(r);
     if (given)
         OLI_Printf(
             file, "%sStegblechlänge l╬\\s╬r = %.1lf mm %s erforderliche Länge %s = %.1lf mm"_cp,
@@ -558,6 +619,7 @@ bool Column_Web_Plate_As_Built(const Joint_Connection& c, int side, Joint_Result
         OLI_Printf(file, ",  %s = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm,  b╬\\eff,c╬r = %.1lf mm"_cp, a,
                    r.a, r.b_t, r.b_c);
         if (r.e_1 > 0.0) OLI_Printf(file, ",  e╬\\1╬r = %.1lf mm"_cp, r.e_1);
+        if (r.end_cut) OLI_Printf(file, ",  e = %.1lf mm bis zum Stützenende"_cp, r.e_end);
     }
     if (given)
         OLI_Printf(file, "  %s\n", fails ? Markup_Not_Ok() : Markup_Ok());

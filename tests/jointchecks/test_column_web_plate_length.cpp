@@ -368,3 +368,114 @@ TEST(Column_Web_Plate_Length, Two_Sided_Envelope_Stated_As_Drawn) {
         }
     }
 }
+
+// A frame corner or T-joint ends the column at the beam's top: the plate
+// runs from the outer edge of the lower zone to the column's end, which
+// cuts the upper zone.  IPE 360 welded flush with the top of an HE 240 B
+// (a_f = 7 mm): b_eff,c = b_eff,t = 222.5 mm as above, z = 347.3 mm; the
+// tension zone above the top flange's centre stops at the column's end
+// t_fb/2 = 6.35 mm above it: 6.35 + 347.3 + 222.5/2 = 464.9 mm (the sum of
+// the widths, 445.0 mm, asked less; a given 450 mm fails, 465 mm passes).
+// Under a sagging moment the compression zone at the top is the one cut:
+// 222.5/2 + 347.3 + 6.35 = 464.9 mm.  A T-joint's welded tension flange at
+// the column's end has the one-sided width 12.7 + sqrt2 7 + 2.5 (17 + 21) =
+// 117.6 mm (its half still beyond the end): 464.9 mm.  IPE 600 (t_f 19) on
+// HE 300 B (t_fc 19, r 27), a_f = 8 mm: b_eff = 19 + 2 sqrt2 8 + 5 (19 +
+// 27) = 271.63 mm each, z = 581 mm, 9.5 + 581 + 135.81 = 726.3 mm (543.3 mm
+// the sum).
+TEST(Column_Web_Plate_Length, Frame_Corner_And_T_Joint_Up_To_The_Column_End) {
+    const struct {
+        int type;
+        bool deep;  // IPE 600 on HE 300 B
+        double M, l_s;
+        const char* line;
+        const char* values;
+        bool fails;
+    } cases[] = {
+        {kJoint_Frame_Corner, false, 110e6, 0.0,
+         "erforderliche Länge des Stegblechs l╬\\s╬r = z+e+b╬\\eff,c╬r/2 = 464.9 mm > min "
+         "l╬\\s╬r = 336.0 mm",
+         "z = 347.3 mm,  b╬\\eff,t╬r = 222.5 mm,  b╬\\eff,c╬r = 222.5 mm,  e = 6.3 mm", false},
+        {kJoint_Frame_Corner, false, 110e6, 450.0,
+         "Stegblechlänge l╬\\s╬r = 450.0 mm < erforderliche Länge z+e+b╬\\eff,c╬r/2 = 464.9 mm",
+         "z = 347.3 mm", true},
+        {kJoint_Frame_Corner, false, 110e6, 465.0,
+         "Stegblechlänge l╬\\s╬r = 465.0 mm > erforderliche Länge z+e+b╬\\eff,c╬r/2 = 464.9 mm",
+         "z = 347.3 mm", false},
+        {kJoint_Frame_Corner, false, -110e6, 0.0,
+         "erforderliche Länge des Stegblechs l╬\\s╬r = b╬\\eff,t╬r/2+z+e = 464.9 mm",
+         "z = 347.3 mm", false},
+        {kJoint_T_Joint, false, 110e6, 0.0, "z+e+b╬\\eff,c╬r/2 = 464.9 mm",
+         "b╬\\eff,t╬r = 117.6 mm,  b╬\\eff,c╬r = 222.5 mm", false},
+        {kJoint_Frame_Corner, true, 400e6, 0.0, "z+e+b╬\\eff,c╬r/2 = 726.3 mm",
+         "z = 581.0 mm,  b╬\\eff,t╬r = 271.6 mm,  b╬\\eff,c╬r = 271.6 mm,  e = 9.5 mm", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.line) + " " + std::to_string(k.M));
+        Welded_Web_Plate j;
+        Joint_Connection& c = j->connection;
+        c.joint_type = k.type;
+        c.variant = 1;
+        if (k.deep) {
+            c.column.profile = Rolled_I(300.0, 300.0, 11.0, 19.0, 27.0);
+            c.column.web_plate.t = 11.0;
+            c.right.beam.profile = c.right.beam.face_profile =
+                Rolled_I(600.0, 220.0, 12.0, 19.0, 24.0);
+            c.right.weld_flange_top.a = c.right.weld_flange_bottom.a = 8.0;
+        }
+        if (k.type == kJoint_T_Joint) {
+            c.joint_side = kSide_Both;
+            c.left = c.right;
+            j.Set(1, 0.0, k.M, 120e3);
+        }
+        j.Set(0, 0.0, k.M, 120e3);
+        j->further_settings = k.l_s > 0.0 ? 1 : 0;
+        c.column.web_plate.l = k.l_s;
+        j->print_options.result_level = 2;
+        const std::string text = j.Compute();
+        const size_t at = text.find(cp850::From_Utf8(k.line).value());
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_TRUE(Has(line, cp850::From_Utf8(k.values).value())) << line;
+        EXPECT_TRUE(Has(line, std::string(k.fails ? Markup_Not_Ok() : Markup_Ok()))) << line;
+        EXPECT_EQ(Has(text, "Fehler in den Abmessungen des Stegblechs"_cp), k.fails) << text;
+        EXPECT_EQ(j->input_error, k.fails ? 1 : 0);
+        EXPECT_FALSE(Has(text, "b╬\\eff,c╬r+b╬\\eff,t╬r"_cp));
+    }
+}
+
+// The bolted side of the test above on a frame corner (read as one of
+// application 154): the column ends at the end plate's top edge, e_1' = e_o
+// = 45 mm above row 1 (h_p,o = 90 mm).  Row 1's T-stub is an end row: l_eff
+// = min(2 pi m, pi m + 2 e_1, 4m + 1.25e, 2m + 0.625e + e_1) = min(206.72,
+// 193.36, 244.1, 65.8 + 56.25 + 45 = 167.05) = 167.05 mm, whose half (83.5
+// mm) passes the column's end: h_1 + e_1 + b_eff,c/2 = 438.25 + 45 + 152.41
+// = 635.7 mm (the sum of the widths 471.9 mm).
+TEST(Column_Web_Plate_Length, Bolted_Frame_Corner_Up_To_The_Column_End) {
+    const Example_Scope example("154");
+    Joint j;
+    Bolted_Web_Plate(j);
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Frame_Corner;
+    c.variant = 1;
+    c.joint_side = kSide_Right;
+    j->further_settings = 1;
+    j.Set(0, 0.0, 200e6, 100e3);
+    Joint_Record calc{}, stage2{};
+    Face_Force_Block faces{};
+    Joint_Run_Context run{calc, stage2, faces};
+    j->print_options.result_level = 2;
+    Print_Capture out;
+    Compute_Joint_On(run, &j.r, out.file());
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text,
+                    "erforderliche Länge des Stegblechs l╬\\s╬r = h╬\\1╬r+e+b╬\\eff,c╬r/2 = "
+                    "635.7 mm"_cp))
+        << text;
+    EXPECT_TRUE(Has(text,
+                    "h╬\\1╬r = 438.2 mm,  b╬\\eff,t╬r = 167.1 mm,  b╬\\eff,c╬r = 304.8 mm,  "
+                    "e = 45.0 mm bis zum Stützenende"_cp))
+        << text;
+    Joint_Release(&calc);
+    Joint_Release(&stage2);
+}
