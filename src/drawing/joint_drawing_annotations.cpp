@@ -108,7 +108,12 @@ void Section_Marker(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const double rise = std::max(0.0, (R + t) * S->tau_f);
     const double e_u = Marker_Clearance(side, side.weld_flange_bottom.a, R);
     const double e_o = Marker_Clearance(side, side.weld_flange_top.a, R);
-    Oli_Dash_Dot_Marker(x, S->y_uf + e_u, x, S->y_of - rise - e_o, size, label, label);
+    // The window reaches 0.6 R above the drawing and 1.8 R below it: the
+    // stroke's head and letter (0.15 R beyond its end) stay inside, where
+    // little room lies above the beam (a frame corner's flush end plate).
+    const double y_top = std::max(S->y_of - rise - e_o, -0.45 * R);
+    const double y_bottom = std::min(S->y_uf + e_u, D->H + 1.65 * R);
+    Oli_Dash_Dot_Marker(x, y_bottom, x, y_top, size, label, label);
     Plot_Set_Style_Color(0);
     if (D->plot_open) Plot_Set_Layer(0), Plot_Set_Pen(2), Plot_Set_Linetype(0), Plot_Set_Font(2);
 }
@@ -170,6 +175,56 @@ void Column_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
             Oli_Dimension_Line_Mm(xv, S->y_of, xv, S->y_of + v, 0.1, -2);
         else
             Oli_Dimension_Line_Mm(xv, S->y_of + v, xv, S->y_of, 0.1, 2);
+    }
+}
+
+// The inclinations of the beam and of its haunch with their numbers.
+void Inclinations(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
+    const Joint_Connection& c = *D->c;
+    const Joint_Side& side = *S->side;
+    const Beam_Member& b = side.beam;
+    const double R = D->R, d = S->d;
+    // Inclination of the beam, at a from the end face.  On a rising beam the
+    // number hangs under the upper flange's inner face (where it lies lowest
+    // under the number, at its start), not over the flange; with a weld at
+    // that flange beyond its inner weld's symbol (which reaches
+    // sqrt 2 a_f / 2 + 0.7 R out) and the section marker's stroke (R out,
+    // the number 0.15 R clear of it).
+    double a = 0.5 * R;
+    const double a_f = side.weld_flange_top.a;
+    const bool seams =
+        side.connection_kind == kConnection_Welded || side.connection_kind == kConnection_End_Plate;
+    if (b.inclined && b.beam_angle > 0.1 && seams && a_f >= 0.001)
+        a = std::max(1.15 * R, kJD_Sqrt2 * a_f / 2.0 + 0.8 * R);
+    if (b.inclined) {
+        const double xa = S->x_e + d * a;
+        const double ya = S->y_of - (xa - S->x_f) * d * S->tau_f;
+        Plot_Line_Styled(xa, ya, xa + d * R / 2.0, ya, 0, 1);
+        const bool rising = b.beam_angle > 0.1;
+        const double t_fo = S->c_f > 1e-9 ? b.profile.d4 / S->c_f : b.profile.d4;
+        Oli_Text_Printf(xa, rising ? ya + t_fo + 0.1 * R : ya, rising ? 0 : 2, d > 0 ? 3 : 1,
+                        "%d°"_cp, Round_To_Pixel(b.beam_angle));
+    }
+
+    // Inclination and flange thickness of the haunch, on its flange's lower edge.
+    if (b.has_haunch && !Is_Variant(c, kJoint_T_Joint, 2)) {
+        // The haunch's text stands farther out than the beam's, within the drawn beam.
+        const double r = std::min(0.7 * b.haunch_length, std::max(0.5 * R, S->l_b));
+        const double h_j = Section_Depth_In_Joint_Plane(&b);
+        const double y_e = S->y_of + h_j + (b.haunch_both_flanges ? S->h_v : 0.0);
+        const double tv = std::tan(S->alpha_v);
+        const double xa = S->x_e + d * r, ya = y_e + S->h_v - r * tv;
+        Plot_Line_Styled(xa, ya, xa + d * R / 2.0, ya, 0, 1);
+        Oli_Text_Printf(xa, ya, b.haunch_angle < -0.1 ? 2 : 0, d > 0 ? 3 : 1, "%d°"_cp,
+                        Round_To_Pixel(b.haunch_angle));
+        const double t_fv = b.haunch_flange_thickness;
+        if (t_fv > 0.001) {
+            // Across the flange, perpendicular to it, 0.3 L_v nearer the face.
+            const double q = std::max(r - 0.3 * b.haunch_length, 0.0);
+            const double px = S->x_e + d * q, py = y_e + S->h_v - q * tv;
+            const double nx = -d * std::sin(S->alpha_v), ny = -std::cos(S->alpha_v);
+            Oli_Dimension_Line_Mm(px, py, px + t_fv * nx, py + t_fv * ny, 0.1, d > 0 ? -2 : 2);
+        }
     }
 }
 
@@ -257,40 +312,7 @@ void Beam_Chain(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
         }
     }
 
-    // Inclination of the beam, at a from the end face.  On a rising beam the
-    // number hangs under the upper flange's inner face (where it lies lowest
-    // under the number, at its start), not over the flange.
-    const double a = 0.5 * R;
-    if (b.inclined) {
-        const double xa = S->x_e + d * a;
-        const double ya = S->y_of - (xa - S->x_f) * d * S->tau_f;
-        Plot_Line_Styled(xa, ya, xa + d * R / 2.0, ya, 0, 1);
-        const bool rising = b.beam_angle > 0.1;
-        const double t_fo = S->c_f > 1e-9 ? b.profile.d4 / S->c_f : b.profile.d4;
-        Oli_Text_Printf(xa, rising ? ya + t_fo + 0.1 * R : ya, rising ? 0 : 2, d > 0 ? 3 : 1,
-                        "%d°"_cp, Round_To_Pixel(b.beam_angle));
-    }
-
-    // Inclination and flange thickness of the haunch, on its flange's lower edge.
-    if (b.has_haunch && !Is_Variant(c, kJoint_T_Joint, 2)) {
-        // The haunch's text stands farther out than the beam's, within the drawn beam.
-        const double r = std::min(0.7 * b.haunch_length, std::max(a, S->l_b));
-        const double h_j = Section_Depth_In_Joint_Plane(&b);
-        const double y_e = S->y_of + h_j + (b.haunch_both_flanges ? S->h_v : 0.0);
-        const double tv = std::tan(S->alpha_v);
-        const double xa = S->x_e + d * r, ya = y_e + S->h_v - r * tv;
-        Plot_Line_Styled(xa, ya, xa + d * R / 2.0, ya, 0, 1);
-        Oli_Text_Printf(xa, ya, b.haunch_angle < -0.1 ? 2 : 0, d > 0 ? 3 : 1, "%d°"_cp,
-                        Round_To_Pixel(b.haunch_angle));
-        const double t_fv = b.haunch_flange_thickness;
-        if (t_fv > 0.001) {
-            // Across the flange, perpendicular to it, 0.3 L_v nearer the face.
-            const double q = std::max(r - 0.3 * b.haunch_length, 0.0);
-            const double px = S->x_e + d * q, py = y_e + S->h_v - q * tv;
-            const double nx = -d * std::sin(S->alpha_v), ny = -std::cos(S->alpha_v);
-            Oli_Dimension_Line_Mm(px, py, px + t_fv * nx, py + t_fv * ny, 0.1, d > 0 ? -2 : 2);
-        }
-    }
+    Inclinations(D, S);
 }
 
 // Hidden edges of a diagonal frame corner: the column's faces and the beam's
