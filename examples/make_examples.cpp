@@ -267,6 +267,12 @@ void Frame_Corner(Joint_Record* j) {
     Bolts(&s, kM24);
     s.edge_e2 = 50.0;
     Rows(&s, 70.0, {110.0, 120.0, 165.0, 165.0}, 3, 2);
+    // Fillet welds, full strength per length: the haunch flange's acute
+    // (66°) side governs, 9 mm; both flange welds returned round the tips.
+    s.weld_flange_top.a = 8.0;
+    s.weld_flange_bottom.a = 9.0;
+    s.weld_flange_top.full_length = s.weld_flange_bottom.full_length = 1;
+    s.weld_web.a = 5.0;
     Loads_Alloc(&j->loads, 1, kLoads_Face_Plane);
     Load(j, 0, "LK1 Eigengewicht+Schnee", 0, 60.0, 240.0, 110.0);
 }
