@@ -1,6 +1,9 @@
 #include "sketches/plot_primitives.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -131,11 +134,8 @@ double Leader_Knee(double x, double y, double u, int direction, int kind, double
     }
 }
 
-void Leader_Label(double kx, double ky, double along, Printf_Format<double> format, double value) {
-    if (along > 0.0)
-        Oli_Text_Printf(kx, ky, 2, 3, format, value);
-    else
-        Oli_Text_Printf(kx, ky, 2, 1, format, value);
+void Leader_Label(double kx, double ky, double along, const char* text) {
+    Oli_Text_Printf(kx, ky, 2, along > 0.0 ? 3 : 1, "%s", text);
 }
 
 void Symbol_Triangle(double* xs, double* ys, int fill_row, int outline_row) {
@@ -157,11 +157,21 @@ void Plot_Weld_Leader(double x, double y, double a, int direction, double s, int
     Oli_Scope_Begin();
     if (pen >= 0) Oli_Pen_Code(pen);
     Plot_Solid_Line();
-    const double ex = kx + along * (a > 9.45 ? 6.0 : 5.0) * u, ey = ky;
+    // The throat as given: whole millimetres as such ("a8"), else to one
+    // decimal ("a8.5", never rounded to a throat the weld does not have);
+    // the reference line one paper millimetre longer per further character.
+    const bool whole = std::fabs(a - std::round(a)) < 0.05;
+    char label[32];
+    if (whole)
+        std::snprintf(label, sizeof label, "a%.0lf", a);
+    else
+        std::snprintf(label, sizeof label, "a%.1lf", a);
+    const double chars = double(std::strlen(label));
+    const double ex = kx + along * (3.0 + std::max(chars, 2.0)) * u, ey = ky;
     Plot_Line_Styled(x, y, kx, ky, outline_row, pen);
     if (pen >= 0) Plot_Line_Styled(kx, ky, ex, ey, outline_row, pen);
     Plot_Set_Style_Color(Style_Black);
-    Leader_Label(kx, ky, along, "a%.0lf", a);
+    Leader_Label(kx, ky, along, label);
     if (pen >= 0) {
         const double sigma = -along;
         double xs[3] = {ex, ex + 2.0 * sigma * u, ex + 2.0 * sigma * u};
@@ -437,7 +447,9 @@ void Plot_Radius_Label(double x, double y, double r, int direction, double s, in
         const double along = Leader_Knee(x, y, s / 10.0, direction, 1, &kx, &ky);
         Plot_Line_Styled(x, y, kx, ky, outline_row, 1);
         Plot_Set_Style_Color(Style_Black);
-        Leader_Label(kx, ky, along, "r%.0lf", r);
+        char label[32];
+        std::snprintf(label, sizeof label, "r%.0lf", r);
+        Leader_Label(kx, ky, along, label);
     }
     Oli_Scope_End();
 }

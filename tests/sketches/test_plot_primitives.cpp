@@ -126,6 +126,10 @@ TEST_F(Primitive_Test, WeldLeaderReferenceLineAndSymbol) {
         {false, 9.0, 2, " 1  -1.000000 3.000000 -6.000000 3.000000", 228, "a9", 1},
         {true, 9.0, 0, " 1  1.000000 -3.000000 6.000000 -3.000000", 225, "a9", 2},
         {true, 9.0, 1, " 1  -1.000000 -3.000000 -6.000000 -3.000000", 228, "a9", 2},
+        // A throat of half millimetres as given (not "a8" for 8.5 mm), its
+        // line a millimetre longer for the longer label.
+        {false, 8.5, 0, " 1  1.000000 -1.000000 8.000000 -1.000000", 225, "a8.5", 1},
+        {false, 9.5, 2, " 1  -1.000000 3.000000 -8.000000 3.000000", 228, "a9.5", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reference);
