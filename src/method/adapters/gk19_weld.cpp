@@ -20,6 +20,27 @@
 
 using namespace adapters;
 
+namespace {
+
+bool Inclined(const Weld_Seam& w) {
+    return w.a > 0.1 && std::fabs(w.angle - 90.0) > 0.1;
+}
+
+// The seam of one beam flange (0 tension, 1 compression) and the flange it
+// joins, t_f cos alpha_b in the plane of computation.  The seam runs over
+// the flange width and, but for a butt weld, round both outstands c_f.
+void Fill_Flange(Gk19_Record& r, const Weld_Seam& w, int flange, const Steel_Profile& beam,
+                 double alpha_b) {
+    Weld_Seam_Copy(&w, &r.seam);
+    const double b_f = flange == 0 ? Upper_Flange_Width(beam) : Lower_Flange_Width(beam);
+    const double c_f = flange == 0 ? beam.c_fo : beam.c_fu;
+    r.seam.l_w = b_f + (w.kind != 2 ? 2.0 * c_f : 0.0);
+    r.plate2.t = (flange == 0 ? Upper_Flange_Thickness(beam) : Lower_Flange_Thickness(beam)) *
+                 std::cos(alpha_b);
+}
+
+}  // namespace
+
 int Weld_Compute(Component_Context& frame) {
     Call x = Side_Call(frame);
     const Weld_Seam& top = x.rs.weld_tension;
@@ -28,8 +49,7 @@ int Weld_Compute(Component_Context& frame) {
         Print_Not_Calculated(x.f, "keine Schweißnähte vorhanden"_cp);
         return 0;
     }
-    auto inclined = [](const Weld_Seam& w) { return w.a > 0.1 && std::fabs(w.angle - 90.0) > 0.1; };
-    if (!inclined(top) && !inclined(bottom)) return 0;
+    if (!Inclined(top) && !Inclined(bottom)) return 0;
     const Steel_Profile& beam = x.Beam();
     const double alpha_b = x.rs.beam.inclined ? x.rs.beam.beam_angle * kRadians_Per_Degree : 0.0;
     Gk19_Record r;
@@ -47,6 +67,13 @@ int Weld_Compute(Component_Context& frame) {
     Plate_Init(&r.plate2);
     Material_Copy(&beam.material, &r.plate2.material);
     r.directional = 0;
+    // b_f + 2 c_f already sums the outer and the inner fillet of the flange:
+    // the seam is taken once (EN 1993-1-8 4.5.3.3, F_w,Rd times its length).
+    r.one_sided = 1;
+    // The first check and the sketch see the first inclined flange, not a
+    // flange of thickness 0; each flange is checked again below.
+    const int first = Inclined(top) ? 0 : 1;
+    Fill_Flange(r, first == 0 ? top : bottom, first, beam, alpha_b);
     if (Data_Check(Gk19_Check_Input, &r, x.f, x.Info())) return 1;
     const bool welded_splice = x.Kind() == kConnection_Welded && x.Splice();
     if (x.f && x.sketches) {
@@ -64,7 +91,7 @@ int Weld_Compute(Component_Context& frame) {
     const double indent = OLI_Get_Left_Indent();
     for (int flange = 0; flange < 2; ++flange) {
         const Weld_Seam& w = flange == 0 ? top : bottom;
-        if (!inclined(w)) continue;
+        if (!Inclined(w)) continue;
         const char* title = flange == 0 ? "Trägerflansch mit Zug"_cp : "Trägerflansch mit Druck"_cp;
         if (x.f) {
             if (x.level >= 1) {
@@ -74,16 +101,10 @@ int Weld_Compute(Component_Context& frame) {
                 OLI_Printf(x.f, "%s%s: ", Prefix(), title);
             }
         }
-        Weld_Seam_Copy(&w, &r.seam);
-        const double b_f = flange == 0 ? Upper_Flange_Width(beam) : Lower_Flange_Width(beam);
-        const double c_f = flange == 0 ? beam.c_fo : beam.c_fu;
-        const bool with_c = w.kind != 2;
-        r.seam.l_w = b_f + (with_c ? 2.0 * c_f : 0.0);
-        r.plate2.t = (flange == 0 ? Upper_Flange_Thickness(beam) : Lower_Flange_Thickness(beam)) *
-                     std::cos(alpha_b);
+        Fill_Flange(r, w, flange, beam, alpha_b);
         if (x.f && x.level != 1) {
             OLI_Printf(x.f, "%sNahtlänge l╬\\w╬r = b╬\\f╬r"_cp, Prefix());
-            if (with_c) OLI_Printf(x.f, " + 2%sc╬\\f╬r"_cp, Times_Sign);
+            if (w.kind != 2) OLI_Printf(x.f, " + 2%sc╬\\f╬r"_cp, Times_Sign);
             OLI_Printf(x.f, " = %.1lf mm", r.seam.l_w);
             OLI_Printf(x.f, ",  Winkel ┌ = %.1lf°\n"_cp, w.angle);
         }

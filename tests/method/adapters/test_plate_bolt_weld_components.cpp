@@ -13,6 +13,7 @@
 #include "parts/bolt.h"
 #include "parts/material.h"
 #include "parts/steel_profile_values.h"
+#include "parts/weld_seam.h"
 #include "platform/cp850.h"
 #include "printlist/oli_stream.h"
 
@@ -74,6 +75,46 @@ TEST(PlateBoltWeldComponents, SquareFlangeWeldsNeedNoWeldComponent) {
     EXPECT_EQ(x.Run(19, &text), 0);
     EXPECT_TRUE(text.empty());
     EXPECT_EQ(x.Rs().components_done, 0);
+}
+
+// The flange welds of a beam rising at 10 degrees to a 20 mm S235 end plate
+// by the simplified method (EN 1993-1-8 4.5.3.3), fillets a = 6 mm meeting
+// the plate at 80 degrees on the 280 x 13 flanges (t_f cos 10 = 12.8 mm):
+// f_vw,d = f_u/sqrt 3/(beta_w gamma_M2) = 360/1.7321/(0.8 1.25) = 207.85
+// N/mm², F_w,Rd = f_vw,d a = 1247.1 N/mm over the outer fillet b_f = 280
+// and the inner ones 2 c_f = 2 (280 - 8 - 2 24)/2 = 224 mm:
+// F_w,Rd = 1247.1 504 = 628.5 kN a flange.  With only the compression
+// flange inclined the component checks that flange alone.
+TEST(PlateBoltWeldComponents, InclinedFlangeWeldsOfAnEndPlate) {
+    for (const bool top : {true, false}) {
+        SCOPED_TRACE(top);
+        Fixture x(kConnection_End_Plate);
+        x.joint.weld_method = 1;
+        Joint_Side& s = x.joint.connection.right;
+        Material_Init_Default(&s.end_plate.material);
+        s.end_plate.t = 20.0;
+        s.end_plate.b = 280.0;
+        Beam_Member& m = x.Rs().beam;
+        m.profile = joint_fixture::I_Section();
+        Material_Init_Default(&m.profile.material);
+        Compute_Profile_Values(&m.profile, nullptr, 0, "");
+        m.inclined = 1;
+        m.beam_angle = 10.0;
+        for (Weld_Seam* w : {&x.Rs().weld_tension, &x.Rs().weld_compression}) {
+            Weld_Seam_Init(w);
+            w->a = 6.0;
+            w->angle = 80.0;
+        }
+        if (!top) x.Rs().weld_tension.angle = 90.0;
+        std::string text;
+        EXPECT_EQ(x.Run(19, &text, 2), 0) << text;
+        EXPECT_FALSE(Has(text, "Fehler beim Datencheck")) << text;
+        EXPECT_EQ(x.Rs().components_done, 1 << 18);
+        const double F_w_Rd = 360.0 / std::sqrt(3.0) / (0.8 * 1.25) * 6.0 * 504.0;
+        EXPECT_NEAR(x.Rs().F_w_Rd[1], top ? F_w_Rd : 0.0, 1.0);
+        EXPECT_NEAR(x.Rs().F_w_Rd[2], F_w_Rd, 1.0);
+        EXPECT_NEAR(F_w_Rd, 628.5e3, 0.1e3);
+    }
 }
 
 // The haunch needs the class of the compression flange unless the national
