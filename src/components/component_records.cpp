@@ -17,13 +17,22 @@ void Annex_Factors_Into(int standard, const Annex_Factor_Targets& to) {
     if (to.gamma_M7) *to.gamma_M7 = f[7];
 }
 
+void Print_Partial_Factors(FILE* file, const char* label,
+                           std::initializer_list<Shown_Factor> factors, int standard) {
+    OLI_Printf(file, "%s%s", OLI_Line_Prefix, label);
+    const char* apart = "";
+    for (const Shown_Factor& f : factors) {
+        if (!f.shown) continue;
+        OLI_Printf(file, "%s└╬\\%s╬r = %.2lf"_cp, apart, f.index, f.value);
+        apart = ",  ";
+    }
+    OLI_Printf(file, "%s\n", standard ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
 void Print_Factors_M0_M2_M7(FILE* file, double gamma_M0, double gamma_M2, double gamma_M7,
                             int standard) {
-    OLI_Printf(file,
-               "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = "
-               "%.2lf%s\n"_cp,
-               OLI_Line_Prefix, gamma_M0, gamma_M2, gamma_M7,
-               standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Partial_Factors(file, "Materialsicherheitsbeiwerte:  ",
+                          {{"M0", gamma_M0}, {"M2", gamma_M2}, {"M7", gamma_M7}}, standard);
 }
 
 int Inner_Pitch_Check(double w_2, double d_p, FILE* file, int messages) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "parts/bolt.h"
 #include "parts/plate.h"
@@ -24,7 +25,19 @@ struct Annex_Factor_Targets {
 // The steel partial factors of the active national annex into the targets
 // when standard is 1; otherwise the user's values stay.
 void Annex_Factors_Into(int standard, const Annex_Factor_Targets& to);
-// Their line in the input print, marked standard or user-defined.
+// One partial factor of a component's factor line: its index as printed
+// ("M0") and its value; a factor not shown is left out of the line.
+struct Shown_Factor {
+    const char* index;
+    double value;
+    bool shown = true;
+};
+// The line of a component's partial factors in the input print: the label
+// with its spacing ("Sicherheitsbeiwert:  "), the shown factors apart by
+// ",  ", then the mark standard ("  (genormt)") or user-defined.
+void Print_Partial_Factors(FILE* file, const char* label,
+                           std::initializer_list<Shown_Factor> factors, int standard);
+// The line of γ_M0, γ_M2 and γ_M7 (the bolted plate components).
 void Print_Factors_M0_M2_M7(FILE* file, double gamma_M0, double gamma_M2, double gamma_M7,
                             int standard);
 

@@ -356,6 +356,5 @@ void Gk01_Print_Input(const Gk01_Record* r, FILE* file, int part_print, int all)
         OLI_Printf(file, "%sAbstand der Stegsteifen d╬\\st╬r = %.1lf mm\n"_cp, OLI_Line_Prefix,
                    r->d_st);
     }
-    OLI_Printf(file, "%sSicherheitsbeiwert:  └╬\\M0╬r = %.2lf%s\n"_cp, OLI_Line_Prefix, r->gamma_M0,
-               r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Partial_Factors(file, "Sicherheitsbeiwert:  ", {{"M0", r->gamma_M0}}, r->standard);
 }

@@ -722,6 +722,6 @@ void Gk02_Print_Input(const Gk02_Record* r, FILE* file, int part_print) {
                    Pre(), r->sigma_com_Ed);
         OLI_Printf(file, "%sÜbertragungsparameter ╗ = %.2lf\n"_cp, Pre(), r->beta);
     }
-    OLI_Printf(file, "%sSicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf%s\n"_cp, Pre(),
-               r->gamma_M0, r->gamma_M1, r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Partial_Factors(
+        file, "Sicherheitsbeiwerte:  ", {{"M0", r->gamma_M0}, {"M1", r->gamma_M1}}, r->standard);
 }

@@ -376,6 +376,6 @@ void Gk03_Print_Input(const Gk03_Record* r, FILE* file, int part_print, int all)
     OLI_Printf(file,
                "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds ╗ = %.2lf\n"_cp,
                Pre(), r->beta);
-    OLI_Printf(file, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf%s\n"_cp, Pre(), r->gamma_M0,
-               r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Partial_Factors(file, "Materialsicherheitsbeiwert:  ", {{"M0", r->gamma_M0}},
+                          r->standard);
 }

@@ -363,7 +363,7 @@ void Gk07_Print_Input(const Gk07_Record* r, FILE* file, int part_print, int) {
     }
     if (r->weld_check)
         OLI_Printf(file, "%sSchweißnähte:  Nahtdicke a╬\\f╬r = %.1lf mm\n"_cp, Pre(), r->a_f);
-    OLI_Printf(file, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf"_cp, Pre(), r->gamma_M0);
-    if (r->weld_check) OLI_Printf(file, ",  └╬\\M2╬r = %.2lf"_cp, r->gamma_M2);
-    OLI_Printf(file, "%s\n", r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Partial_Factors(file, "Materialsicherheitsbeiwert:  ",
+                          {{"M0", r->gamma_M0}, {"M2", r->gamma_M2, r->weld_check != 0}},
+                          r->standard);
 }

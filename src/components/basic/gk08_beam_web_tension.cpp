@@ -180,8 +180,7 @@ void Gk08_Print_Input(const Gk08_Record* r, FILE* file, int part_print, int all)
     else if (welds)
         OLI_Printf(file, "%sSchweißnähte zwischen Blech und Trägersteg a╬\\w╬r = %.1lf mm\n"_cp,
                    OLI_Line_Prefix, r->a_w);
-    OLI_Printf(file, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf"_cp, OLI_Line_Prefix,
-               r->gamma_M0);
-    if (welds && !r->welds_ignored) OLI_Printf(file, ",  └╬\\M2╬r = %.2lf"_cp, r->gamma_M2);
-    OLI_Printf(file, "%s\n", r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Partial_Factors(file, "Materialsicherheitsbeiwert:  ",
+                          {{"M0", r->gamma_M0}, {"M2", r->gamma_M2, welds && !r->welds_ignored}},
+                          r->standard);
 }

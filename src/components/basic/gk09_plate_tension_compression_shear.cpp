@@ -200,10 +200,8 @@ void Gk09_Print_Input(const Gk09_Record* r, FILE* file, int part_print, int) {
         OLI_Printf(file, "%sQuerschnittsklasse %d ╬S(%s)\n"_cp, Pre(), r->cls,
                    Section_Class_Text(r->cls));
     Material_Print(&r->material, file, 0, part_print, "");
-    if (r->tension || r->shear)
-        OLI_Printf(file, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf"_cp,
-                   Pre(), r->gamma_M0, r->gamma_M2);
-    else
-        OLI_Printf(file, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf"_cp, Pre(), r->gamma_M0);
-    OLI_Printf(file, "%s\n", r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    const bool welds = r->tension || r->shear;
+    Print_Partial_Factors(
+        file, welds ? "Materialsicherheitsbeiwerte:  " : "Materialsicherheitsbeiwert:  ",
+        {{"M0", r->gamma_M0}, {"M2", r->gamma_M2, welds}}, r->standard);
 }

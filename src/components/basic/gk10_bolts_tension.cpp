@@ -161,7 +161,6 @@ void Gk10_Print_Input(const Gk10_Record* r, FILE* file, int part_print, int all)
     Bolt_Plate_Print(&r->bolt, &r->connected_plate, file, part_print);
     if (r->n_s > 1)
         OLI_Printf(file, "%sAnzahl Schrauben n╬\\s╬r = %d\n"_cp, OLI_Line_Prefix, r->n_s);
-    OLI_Printf(file, "%sMaterialsicherheitsbeiwerte:  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf%s\n"_cp,
-               OLI_Line_Prefix, r->gamma_M2, r->gamma_M7,
-               r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Partial_Factors(file, "Materialsicherheitsbeiwerte:  ",
+                          {{"M2", r->gamma_M2}, {"M7", r->gamma_M7}}, r->standard);
 }

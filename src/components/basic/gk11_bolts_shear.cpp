@@ -208,8 +208,6 @@ void Gk11_Print_Input(const Gk11_Record* r, FILE* file, int part_print, int all)
                    Slip_Factor_Mu(r->slip_class));
     if (r->n_s > 1)
         OLI_Printf(file, "%sAnzahl Schrauben n╬\\s╬r = %d\n"_cp, OLI_Line_Prefix, r->n_s);
-    OLI_Printf(file, "%sMaterialsicherheitsbeiwerte:  └╬\\M2╬r = %.2lf"_cp, OLI_Line_Prefix,
-               r->gamma_M2);
-    if (slip) OLI_Printf(file, ",  └╬\\M3╬r = %.2lf"_cp, r->gamma_M3);
-    OLI_Printf(file, "%s\n", r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Partial_Factors(file, "Materialsicherheitsbeiwerte:  ",
+                          {{"M2", r->gamma_M2}, {"M3", r->gamma_M3, slip}}, r->standard);
 }

@@ -208,6 +208,6 @@ void Gk12_Print_Input(const Gk12_Record* r, FILE* file, int part_print, int all)
         if (r->p_2 > 0.001) OLI_Printf(file, ",  Lochabstand p╬\\2╬r = %.1lf mm"_cp, r->p_2);
         OLI_Printf(file, "\n");
     }
-    OLI_Printf(file, "%sMaterialsicherheitsbeiwert:  └╬\\M2╬r = %.2lf%s\n"_cp, OLI_Line_Prefix,
-               r->gamma_M2, r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Partial_Factors(file, "Materialsicherheitsbeiwert:  ", {{"M2", r->gamma_M2}},
+                          r->standard);
 }

@@ -279,9 +279,8 @@ void Gk15_Print_Input(const Gk15_Record* r, FILE* file, int part_print, int all)
                        pre, i + 1, i + 1, r->F_r[i] * 0.001, i + 1, r->z_r[i]);
     }
     if (r->V_Ed > 0.001)
-        OLI_Printf(file, "%sMaterialsicherheitsbeiwerte └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf%s\n"_cp,
-                   pre, r->gamma_M0, r->gamma_M2,
-                   r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+        Print_Partial_Factors(file, "Materialsicherheitsbeiwerte ",
+                              {{"M0", r->gamma_M0}, {"M2", r->gamma_M2}}, r->standard);
     OLI_Printf(file, "%sSchnittgrößen:\n"_cp, pre);
     OLI_Printf(file,
                "%sAbstand der Systemachse von Oberkante Trennschicht z╬\\se╬r = %.1lf mm\n"_cp, pre,

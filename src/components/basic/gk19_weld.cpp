@@ -195,8 +195,8 @@ void Gk19_Print_Input(const Gk19_Record* r, FILE* file, int level, int) {
     }
     if (r->seam.kind == kWeld_Fillet && r->packing && r->t_p > 0.1)
         OLI_Printf(file, "%sFutterblech mit t╬\\p╬r = %.1lf mm\n"_cp, Pre(), r->t_p);
-    OLI_Printf(file, "%sMaterialsicherheitsbeiwert:  └╬\\M2╬r = %.2lf%s\n"_cp, Pre(), r->gamma_M2,
-               r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Partial_Factors(file, "Materialsicherheitsbeiwert:  ", {{"M2", r->gamma_M2}},
+                          r->standard);
     if (!r->evaluation_only)
         OLI_Printf(file, "%s%s Verfahren\n", Pre(),
                    r->directional ? "richtungsbezogenes" : "vereinfachtes");

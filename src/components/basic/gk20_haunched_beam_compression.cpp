@@ -554,6 +554,6 @@ void Gk20_Print_Input(const Gk20_Record* r, FILE* file, int level, int) {
             OLI_Printf(file, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n"_cp, Pre(),
                        r->c_st);
     }
-    OLI_Printf(file, "%sSicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf%s\n"_cp, Pre(),
-               r->gamma_M0, r->gamma_M1, r->standard ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_Partial_Factors(
+        file, "Sicherheitsbeiwerte:  ", {{"M0", r->gamma_M0}, {"M1", r->gamma_M1}}, r->standard);
 }
