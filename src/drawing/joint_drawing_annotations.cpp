@@ -43,12 +43,35 @@ void Dash_Dot(const Joint_Drawing* D, bool on) {
     }
 }
 
+// The system lines of a cover-plate splice run through both beams, each
+// at its own axis: beam 1 from its far end to the splice line, beam 2 on
+// from there (one line where the axes meet).
+void Cover_Splice_System_Lines(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
+    const Joint_Connection& c = *D->c;
+    double y_1top = 0.0, y_2top = 0.0;
+    Joint_Drawing_Cover_Beam_Tops(c, S->y_of, &y_1top, &y_2top);
+    const double y_1 = y_1top + Joint_Drawing_System_Depth(c.right.beam.profile);
+    const double y_2 = y_2top + Joint_Drawing_System_Depth(c.left.beam.profile);
+    const double x_s = S->x_f, reach = c.beam_gap / 2.0 + S->l_b;
+    if (std::fabs(y_1 - y_2) < 0.001) {
+        Oli_Line(x_s - reach, y_1, x_s + reach, y_1);
+    } else {
+        Oli_Line(x_s - reach, y_1, x_s, y_1);
+        Oli_Line(x_s, y_2, x_s + reach, y_2);
+    }
+}
+
 void System_Lines(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_s) {
     const Joint_Connection& c = *D->c;
     const bool column = Joint_Drawing_Has_Column(&c);
     Plot_Set_Style_Color(0);
     Fprintf_If_Open(Oli_Grafic.out, " 4 %d\n", 2);
     Dash_Dot(D, true);
+    if (Joint_Drawing_Is_Cover_Splice(&c)) {
+        Cover_Splice_System_Lines(D, S);
+        Dash_Dot(D, false);
+        return;
+    }
     double x0 = S->x_f;
     if (column) {
         x0 = Column_Axis_X(D, S);
@@ -377,7 +400,14 @@ void Force_Points(const Joint_Drawing* D, const Joint_Drawing_Side* S, double y_
 }  // namespace
 
 void Joint_Drawing_Annotations(Joint_Drawing* D, const Joint_Drawing_Side* S) {
-    const double y_s = S->y_of + Inclined_Section_Depth(&S->side->beam, 0);
+    double y_s = S->y_of + Inclined_Section_Depth(&S->side->beam, 0);
+    if (Joint_Drawing_Is_Cover_Splice(D->c)) {
+        // The beams of a cover-plate splice start under the top outer
+        // plate: the forces act on beam 1's axis at the splice line.
+        double y_1top = 0.0, y_2top = 0.0;
+        Joint_Drawing_Cover_Beam_Tops(*D->c, S->y_of, &y_1top, &y_2top);
+        y_s = y_1top + Joint_Drawing_System_Depth(S->side->beam.profile);
+    }
     if (D->partner && S->s == 1) {
         // The mirrored half: its system line and its plate in the chain.
         System_Lines(D, S, y_s);

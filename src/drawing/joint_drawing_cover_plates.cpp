@@ -153,6 +153,16 @@ void Web_Plate_Dimensions(const Splice& k, const Joint_Drawing_Side* S, double y
 
 }  // namespace
 
+void Joint_Drawing_Cover_Beam_Tops(const Joint_Connection& c, double y_0, double* y_1top,
+                                   double* y_2top) {
+    const Joint_Drawing_Cover_Flange o = Joint_Drawing_Cover_Flange_Of(c.cover_plates_top);
+    const double D12 = Joint_Drawing_System_Depth(c.right.beam.profile) + c.beam_height_offset -
+                       Joint_Drawing_System_Depth(c.left.beam.profile);
+    // One tolerance for every plate thickness.
+    *y_2top = o.t_o > 0.001 ? y_0 + o.t_o + std::max(o.f_o, 0.0) : y_0 + D12;
+    *y_1top = o.t_o > 0.001 ? y_0 + o.t_o + std::max(-o.f_o, 0.0) : y_0;
+}
+
 void Joint_Drawing_Cover_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Connection& c = *D->c;
     if (!Joint_Drawing_Is_Cover_Splice(&c) || S->s != 0) return;
@@ -173,9 +183,8 @@ void Joint_Drawing_Cover_Splice(Joint_Drawing* D, const Joint_Drawing_Side* S) {
     const Joint_Drawing_Cover_Flange &o = k.o, &u = k.u;
     const double h_1 = k.p1->d1, h_2 = k.p2->d1;
     const double t_fo1 = k.p1->d4, t_fu1 = k.p1->d6, t_fo2 = k.p2->d4, t_fu2 = k.p2->d6;
-    // Upper edge of beam 2; one tolerance for every plate thickness.
-    const double y_2top = o.t_o > 0.001 ? y_0 + o.t_o + std::max(o.f_o, 0.0) : y_0 + k.D12;
-    const double y_1top = o.t_o > 0.001 ? y_0 + o.t_o + std::max(-o.f_o, 0.0) : y_0;
+    double y_1top = 0.0, y_2top = 0.0;
+    Joint_Drawing_Cover_Beam_Tops(c, y_0, &y_1top, &y_2top);
 
     // The two beams: beam 1 of the right side runs to the left of the splice line.
     Joint_Drawing_Side S1 = *S;

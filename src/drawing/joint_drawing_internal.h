@@ -124,6 +124,10 @@ struct Joint_Drawing_Cover_Flange {
     double t_o = 0, B_o = 0, L_o = 0, t_i = 0, B_i = 0, f_o = 0, f_i = 0;
 };
 Joint_Drawing_Cover_Flange Joint_Drawing_Cover_Flange_Of(const Splice_Plate_Set& s);
+// The upper edges of beam 1 (left of the splice line) and beam 2 of a
+// cover-plate splice whose top outer plate starts at y_0.
+void Joint_Drawing_Cover_Beam_Tops(const Joint_Connection& c, double y_0, double* y_1top,
+                                   double* y_2top);
 // The beam ends of a cover-plate splice seen along the beams, right of the
 // elevation: one view of equal ends, else "Träger links" and "Träger rechts".
 void Joint_Drawing_Cover_End_Views(Joint_Drawing* D, const Joint_Drawing_Side* S);

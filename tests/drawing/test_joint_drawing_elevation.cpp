@@ -729,3 +729,66 @@ TEST_F(Elevation_Test, Diagonal_Corner_Keeps_Its_Face_Profile) {
 }
 
 }  // namespace
+
+// The dash-dot lines of the first graphic block (pattern 3 of the system
+// lines), as x1 y1 x2 y2.
+std::vector<Entity> Dash_Dot_Lines(const std::string& codes) {
+    std::vector<Entity> out;
+    bool on = false;
+    std::istringstream in(First_Block(codes));
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(" 38 ", 0) == 0) on = line.rfind(" 38 4 0.28 0.05 0.04 0.05", 0) == 0;
+        if (on && line.rfind(" 1 ", 0) == 0) {
+            const std::vector<Entity> one = Entities_Of(line);
+            out.insert(out.end(), one.begin(), one.end());
+        }
+    }
+    return out;
+}
+
+// The system line of a cover-plate splice runs through both beams, from
+// the far end of beam 1 to the far end of beam 2, on the beams' axis: the
+// middle of the webs of the symmetric beams (z = h / 2), under the top
+// outer plate.  Without a top outer plate the beams start at the drawing's
+// top; a left beam (beam 2) 20 mm deeper, its axis 10 mm lower, has its
+// own line from the splice line on.
+TEST_F(Cover_Splice_Test, System_Line_Through_Both_Beams_On_Their_Axes) {
+    struct Case {
+        int top_plate;
+        double deeper;
+    };
+    for (const Case& k : {Case{1, 0.0}, Case{0, 0.0}, Case{1, 20.0}}) {
+        SCOPED_TRACE(testing::Message() << k.top_plate << " " << k.deeper);
+        Joint_Reset(&j.r);
+        Joint_Connection& c = j->connection;
+        c.joint_type = kJoint_Beam_Splice;
+        c.right.connection_kind = kConnection_Cover_Plates;
+        c.cover_plates_top.outer_present = k.top_plate;
+        c.left.beam.profile.d1 += k.deeper;
+        c.left.beam.profile.z_s += k.deeper / 2.0;
+        c.beam_height_offset = 0.0;
+        const Drawn d = Draw(&j.r, 0, 0.1);
+        ASSERT_DOUBLE_EQ(d.R, 1.0);
+        // The beam webs: the widest polygons in the web's blue, left and right.
+        std::vector<Entity> webs;
+        for (const Entity& e : Of_Kind(Entities_Of(First_Block(d.text)), 'P', kWebBlue))
+            if (Max_X(e) - Min_X(e) > 100.0) webs.push_back(e);
+        ASSERT_EQ(webs.size(), 2u);
+        std::sort(webs.begin(), webs.end(),
+                  [](const Entity& a, const Entity& b) { return Min_X(a) < Min_X(b); });
+        const std::vector<Entity> lines = Dash_Dot_Lines(d.text);
+        ASSERT_EQ(lines.size(), k.deeper > 0.0 ? 2u : 1u);
+        const Entity &first = lines.front(), &last = lines.back();
+        EXPECT_NEAR(std::min(first.X(0), first.X(1)), Min_X(webs[0]), 0.01);
+        EXPECT_NEAR(std::max(last.X(0), last.X(1)), Max_X(webs[1]), 0.01);
+        for (int i = 0; i < 2; ++i) {
+            const Entity& line = lines[size_t(i) % lines.size()];
+            const double axis = (Min_Y(webs[i]) + Max_Y(webs[i])) / 2.0;
+            EXPECT_NEAR(line.Y(0), axis, 0.01) << i;
+            EXPECT_NEAR(line.Y(1), axis, 0.01) << i;
+        }
+        if (k.deeper > 0.0) {
+            EXPECT_NEAR(last.Y(0) - first.Y(0), 10.0, 0.01);
+        }
+    }
+}
