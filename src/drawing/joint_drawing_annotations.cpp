@@ -108,20 +108,34 @@ double Marker_Clearance(const Joint_Side& side, double a, double R) {
     return e;
 }
 
-void Section_Marker(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
+// The plate the section marker stands beyond: the end plate, or half the
+// intermediate plate.
+double Marker_Plate(const Joint_Connection& c, const Joint_Side& side) {
+    return side.connection_kind == kConnection_End_Plate ? side.end_plate.t
+                                                         : c.intermediate_plate.t / 2.0;
+}
+
+// Whether the side carries a section marker, and the x of its stroke.
+bool Section_Marker_At(const Joint_Drawing* D, const Joint_Drawing_Side* S, double* x) {
     const Joint_Connection& c = *D->c;
-    if (!Joint_Drawing_Cut_Named(c) || Is_Variant(c, kJoint_Frame_Corner, 3)) return;
-    if (D->partner && S->s == 1) return;  // the mirrored half has no end view of its own
-    const Joint_Side& side = *S->side;
-    const double R = D->R;
-    const double t = side.connection_kind == kConnection_End_Plate ? side.end_plate.t
-                                                                   : c.intermediate_plate.t / 2.0;
+    if (!Joint_Drawing_Cut_Named(c) || Is_Variant(c, kJoint_Frame_Corner, 3)) return false;
+    if (D->partner && S->s == 1) return false;  // the mirrored half has no end view of its own
+    const double R = D->R, t = Marker_Plate(c, *S->side);
     // At a splice the cut stands clear of the nuts beyond the plate, its
     // letter and arrow head (0.4 cm towards the plate) too.
-    const Bolt& b = side.bolt;
+    const Bolt& b = S->side->bolt;
     const double beyond =
         Joint_Drawing_Has_Column(&c) ? R + t : 1.2 * R + t + S->g / 2.0 + b.t_p + b.t_m;
-    const double x = S->x_f + S->d * beyond;
+    *x = S->x_f + S->d * beyond;
+    return true;
+}
+
+void Section_Marker(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
+    const Joint_Connection& c = *D->c;
+    double x = 0.0;
+    if (!Section_Marker_At(D, S, &x)) return;
+    const Joint_Side& side = *S->side;
+    const double R = D->R, t = Marker_Plate(c, side);
     const double size = -0.2 * S->d;
     const char* label = Joint_Drawing_Cut_B(c, S->s) ? "B" : "A";
     if (D->plot_open) Plot_Set_Layer(4), Plot_Set_Pen(3), Plot_Set_Linetype(2), Plot_Set_Font(4);
@@ -231,8 +245,11 @@ void Inclinations(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
 
     // Inclination and flange thickness of the haunch, on its flange's lower edge.
     if (b.has_haunch && !Is_Variant(c, kJoint_T_Joint, 2)) {
-        // The haunch's text stands farther out than the beam's, within the drawn beam.
-        const double r = std::min(0.7 * b.haunch_length, std::max(0.5 * R, S->l_b));
+        // The haunch's text stands farther out than the beam's, within the
+        // drawn beam: where the haunch is cut, its line (R / 2) and the
+        // number (no longer) end 0.3 R before the break line.
+        double r = std::min(0.7 * b.haunch_length, std::max(0.5 * R, S->l_b));
+        if (S->cut) r = std::max(0.5 * R, std::min(r, d * (S->x_c - S->x_e) - 0.8 * R));
         const double h_j = Section_Depth_In_Joint_Plane(&b);
         const double y_e = S->y_of + h_j + (b.haunch_both_flanges ? S->h_v : 0.0);
         const double tv = std::tan(S->alpha_v);
@@ -242,8 +259,17 @@ void Inclinations(const Joint_Drawing* D, const Joint_Drawing_Side* S) {
                         Round_To_Pixel(b.haunch_angle));
         const double t_fv = b.haunch_flange_thickness;
         if (t_fv > 0.001) {
-            // Across the flange, perpendicular to it, 0.3 L_v nearer the face.
-            const double q = std::max(r - 0.3 * b.haunch_length, 0.0);
+            // Across the flange, perpendicular to it, 0.3 L_v nearer the
+            // face; not nearer than 0.5 R beyond the section marker's stroke,
+            // so that the dimension's ends (0.3 R along the flange) and its
+            // number stand clear of the stroke, while it stays on the haunch.
+            double q = std::max(r - 0.3 * b.haunch_length, 0.0);
+            double x_m = 0.0;
+            if (Section_Marker_At(D, S, &x_m)) {
+                const double clear = d * (x_m - S->x_e) + 0.5 * R;
+                const double room = S->cut ? d * (S->x_c - S->x_e) : b.haunch_length;
+                if (q < clear && clear < room - 0.3 * R) q = clear;
+            }
             const double px = S->x_e + d * q, py = y_e + S->h_v - q * tv;
             const double nx = -d * std::sin(S->alpha_v), ny = -std::cos(S->alpha_v);
             Oli_Dimension_Line_Mm(px, py, px + t_fv * nx, py + t_fv * ny, 0.1, d > 0 ? -2 : 2);

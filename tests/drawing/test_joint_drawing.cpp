@@ -327,6 +327,61 @@ TEST_F(Joint_Drawing_Test, Labels_Apart_At_A_Small_Fixed_Scale) {
     EXPECT_LE(label_end + 0.2, view_x + 1e-6) << "the fastener label before the end view";
 }
 
+// A haunch of 900 mm at 24 degrees with a 12.7 mm flange under a beam drawn
+// at 1:10 (R = 100, the codes in paper cm), horizontal or rising at 5
+// degrees: the haunch is cut at the side's end, a break line at x_c.  Its
+// number "24°" and the line under it (0.5 cm) stand inside the drawn beam,
+// ending 0.3 cm before the break line (the number, 0.15 cm a character,
+// is no longer than the line).  The flange's dimension (lines, "12" and
+// the raised "7") lies beyond the section marker's stroke at x_f + R + t_p
+// = x_f + 1.2 cm, 0.2 cm clear of it, instead of across it.
+TEST_F(Joint_Drawing_Test, Haunch_Number_And_Flange_Dimension_Clear_Of_Lines) {
+    for (const double beam_angle : {0.0, 5.0}) {
+        SCOPED_TRACE(beam_angle);
+        Joint_Reset(&j.r);
+        Beam_Member& b = j->connection.right.beam;
+        b.beam_angle = beam_angle;
+        b.inclined = beam_angle > 0.1;
+        b.haunch_angle = 24.0;
+        b.has_haunch = 1;
+        b.haunch_length = 900.0;
+        b.haunch_flange_thickness = 12.7;
+        const Drawn d = Draw(&j.r, 0, 10.0);
+        ASSERT_DOUBLE_EQ(d.R, 100.0);
+        const std::string codes = First_Block(d.text);
+        const std::vector<Code_Text> texts = Texts_Of(codes);
+        const auto number = std::find_if(texts.begin(), texts.end(),
+                                         [](const Code_Text& t) { return t.text == "24°"_cp; });
+        ASSERT_NE(number, texts.end());
+        // The break line at x_c = x_f + t_p + l_b (l_b = h_c = 270 mm).
+        const double x_f = 2.7, x_m = x_f + 1.2, x_c = x_f + 0.2 + 2.7;
+        ASSERT_FALSE(Vertical_At(Of_Kind(Entities_Of(codes), 'L', kBlack), x_c).empty());
+        EXPECT_LE(number->x + 0.5 + 0.3, x_c + 1e-6) << "the number before the break line";
+        EXPECT_GT(number->x, x_m + 0.2) << "and beyond the section marker";
+        // The dimension's codes follow the number: its lines and texts.
+        const size_t from = codes.find("\xAE" + std::string("24°"_cp) + "\xAF");
+        const size_t to = codes.find(
+            "\xAE"
+            "7\xAF",
+            from);
+        ASSERT_NE(to, std::string::npos) << "the raised 7 of 12.7";
+        std::istringstream in(codes.substr(from, to - from + 4));
+        int seen = 0;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream ls(line);
+            int code = 0;
+            double x1 = 0.0, y1 = 0.0, x2 = 0.0;
+            if (!(ls >> code >> x1 >> y1) || (code != 1 && code != 10 && code != 3)) continue;
+            ++seen;
+            EXPECT_GT(x1, x_m + 0.2) << line;
+            if (code == 1 && ls >> x2) {
+                EXPECT_GT(x2, x_m + 0.2) << line;
+            }
+        }
+        EXPECT_GE(seen, 4) << "the dimension's lines and texts";
+    }
+}
+
 // Section markers point to the end views: "A" on the right side, "B" on the
 // left side of a two-sided joint, drawn with the right one or alone: the
 // report names one cut alike on every page (its part views "B - B" too).
