@@ -92,6 +92,27 @@ void printf_format_has_an_unknown_or_unsafe_conversion();
 
 enum class Fault : unsigned char { None, Too_Many_Args, Too_Few_Args, Mismatch, Unknown };
 
+// Stops the build on a fault of a checked format: the name of the function
+// reached says what is wrong.
+consteval void Stop_On(Fault fault) {
+    switch (fault) {
+        case Fault::None:
+            break;
+        case Fault::Too_Many_Args:
+            printf_format_has_fewer_conversions_than_arguments();
+            break;
+        case Fault::Too_Few_Args:
+            printf_format_has_more_conversions_than_arguments();
+            break;
+        case Fault::Mismatch:
+            printf_format_conversion_does_not_match_its_argument();
+            break;
+        case Fault::Unknown:
+            printf_format_has_an_unknown_or_unsafe_conversion();
+            break;
+    }
+}
+
 // The length modifier at f[i], stepping i past it: 0 none, 1 l, 2 ll,
 // 3 L, -1 h or hh.  With size_types z, j and t count as l (long here).
 consteval int Length_Modifier(const char* f, std::size_t& i, bool size_types) {
@@ -230,24 +251,7 @@ struct Checked {
     requires Same_Kinds<Checked<From...>, Checked>::value constexpr Checked(
         const Checked<From...>& checked)
         : text(checked.text) {}
-    consteval Checked(const char* format) : text(format) {
-        switch (Check_Args<Args...>(format)) {
-            case Fault::None:
-                break;
-            case Fault::Too_Many_Args:
-                printf_format_has_fewer_conversions_than_arguments();
-                break;
-            case Fault::Too_Few_Args:
-                printf_format_has_more_conversions_than_arguments();
-                break;
-            case Fault::Mismatch:
-                printf_format_conversion_does_not_match_its_argument();
-                break;
-            case Fault::Unknown:
-                printf_format_has_an_unknown_or_unsafe_conversion();
-                break;
-        }
-    }
+    consteval Checked(const char* format) : text(format) { Stop_On(Check_Args<Args...>(format)); }
 };
 
 // scanf: the kind of the object each pointer argument points to.
@@ -346,22 +350,7 @@ struct Checked_Scan {
     const char* text;
     consteval Checked_Scan(const char* format) : text(format) {
         const Arg kinds[] = {Scan_Kind<Args>()..., Arg::Other};
-        switch (Check_Scan(format, kinds, sizeof...(Args))) {
-            case Fault::None:
-                break;
-            case Fault::Too_Many_Args:
-                printf_format_has_fewer_conversions_than_arguments();
-                break;
-            case Fault::Too_Few_Args:
-                printf_format_has_more_conversions_than_arguments();
-                break;
-            case Fault::Mismatch:
-                printf_format_conversion_does_not_match_its_argument();
-                break;
-            case Fault::Unknown:
-                printf_format_has_an_unknown_or_unsafe_conversion();
-                break;
-        }
+        Stop_On(Check_Scan(format, kinds, sizeof...(Args)));
     }
 };
 
