@@ -5,6 +5,7 @@
 
 #include "drawing/joint_drawing_frame.h"
 #include "drawing/joint_drawing_internal.h"
+#include "drawing/vertical_chain.h"
 #include "foundation/ctools.h"
 #include "foundation/ubase.h"
 #include "parts/steel_profile.h"
@@ -31,6 +32,18 @@ struct Plate_Front {
     std::vector<double> cols, rows;
 };
 
+// The levels of the bolt rows with the view's upper edge at oy.
+void Fill_Rows(Plate_Front& f, double oy) {
+    const Joint_Side& side = *f.side;
+    const int n = std::clamp(side.row_count, 0, kJoint_Max_Rows);
+    f.rows.clear();
+    double y = oy + f.y_p + side.first_row_edge;
+    for (int i = 0; i < n; ++i) {
+        f.rows.push_back(y);
+        if (i < n - 1) y += side.row_pitches[i];
+    }
+}
+
 Plate_Front Front_Of(const Joint_Side& side, const Steel_Profile& p) {
     Plate_Front f{};
     f.side = &side;
@@ -40,7 +53,30 @@ Plate_Front Front_Of(const Joint_Side& side, const Steel_Profile& p) {
     f.W = std::max({p.d3, p.d5, f.b_p});
     f.y_b = std::max(h_po, 0.0), f.y_p = f.y_b - h_po;
     f.H = std::max(f.y_b + p.d1 + std::max(h_pu, 0.0), f.y_p + f.l_p);
+    Fill_Rows(f, 0.0);
     return f;
+}
+
+// The chain of the rows beside the view: the end distance above the first
+// row (beyond the chain's top where it does not fit), the pitches, and the
+// end distance below the last row (beyond its bottom).  Laid out, its
+// texts stand apart and off the plate, its bolts and the row numbers
+// beside it at any scale (text keeps its height on paper).
+Vertical_Chain Row_Chain(const Plate_Front& f, double sv) {
+    Vertical_Chain chain(sv);
+    double from = f.y_p;
+    for (size_t i = 0; i < f.rows.size(); ++i) {
+        if (f.rows[i] - from > 0.001) chain.Add(from, f.rows[i], i == 0 ? -2 : 0);
+        from = f.rows[i];
+    }
+    if (!f.rows.empty() && f.y_p + f.l_p - from > 0.001) chain.Add(from, f.y_p + f.l_p, 2);
+    return chain;
+}
+
+// How far the row chain stands off the view (cm); the length of the plate
+// stands 0.6 cm beyond it.
+double Row_Chain_Offset_Cm(const Plate_Front& f, double sv) {
+    return Vertical_Chain::Offset_Cm(Row_Chain(f, sv).Layout());
 }
 
 // Draws the plate, the profile and the bolts with the view's upper left
@@ -73,13 +109,7 @@ void Draw_Front(Plate_Front& f, double ox, double oy, double sv, int fill_row, i
         f.cols.push_back(xm - (b_p / 2.0 - e2 - w2));
         f.cols.push_back(xm + (b_p / 2.0 - e2 - w2));
     }
-    const int n = std::clamp(side.row_count, 0, kJoint_Max_Rows);
-    f.rows.clear();
-    double y = oy + f.y_p + side.first_row_edge;
-    for (int i = 0; i < n; ++i) {
-        f.rows.push_back(y);
-        if (i < n - 1) y += side.row_pitches[i];
-    }
+    Fill_Rows(f, oy);
     const Bolt& b = side.bolt;
     for (double yr : f.rows)
         for (double x : f.cols)
@@ -100,16 +130,9 @@ void Plain_Chains(const Plate_Front& f, double sv) {
     Oli_Dimension_Line_Mm_At(xm + b_p / 2.0 - e2, y1, xm - b_p / 2.0 + e2, y1, 0.1, 0.8);
     Oli_Dimension_Line_Mm(xm + b_p / 2.0, y1, xm + b_p / 2.0 - e2, y1, 0.1, -2);
     Oli_Dimension_Line_Mm(xm + b_p / 2.0, y2, xm - b_p / 2.0, y2, 0.1, 0);
-    const double x1 = W + 0.6 * sv, x2 = W + 1.2 * sv;
-    double from = f.y_p;
-    for (double yr : f.rows) {
-        Oli_Dimension_Line_Mm(x1, from, x1, yr, 0.1, 0);
-        from = yr;
-    }
-    // The chain closes at the plate's lower edge (the last row's end
-    // distance), its number outside where the segment cannot hold it.
-    if (!f.rows.empty() && f.y_p + f.l_p - from > 0.001)
-        Oli_Dimension_Line_Mm(x1, from, x1, f.y_p + f.l_p, 0.1, 2);
+    Vertical_Chain chain = Row_Chain(f, sv);
+    const double x1 = W + Vertical_Chain::Offset_Cm(chain.Layout()) * sv, x2 = x1 + 0.6 * sv;
+    chain.Draw(x1);
     Oli_Dimension_Line_Mm(x2, f.y_p, x2, f.y_p + f.l_p, 0.1, 0);
 }
 
@@ -186,13 +209,15 @@ double Corner_View(const Joint_Side& side, const Steel_Profile& p, double s, dou
     const double sv = Own_Scale(s, f.W, f.H);
     if (!(sv > 0.0)) return 0.0;
     OLI_setMarginsCM(file, 1, float(x), 0.0f);
-    Joint_Drawing_Part_View_Begin(file, -0.4 * sv, f.H + 1.6 * sv, f.W + 1.6 * sv, -0.4 * sv, sv);
+    const double wider = Row_Chain_Offset_Cm(f, sv) - 0.6;  // room the chain's texts take
+    Joint_Drawing_Part_View_Begin(file, -0.4 * sv, f.H + 1.6 * sv, f.W + (1.6 + wider) * sv,
+                                  -0.4 * sv, sv);
     Draw_Front(f, 0.0, 0.0, sv, fill_row, fill_pattern, st);
     Plain_Chains(f, sv);
     Plot_Set_Style_Color(0);
     Oli_Text_Printf(f.W / 2.0, f.H + 1.6 * sv, 0, 4, "%s", label);
     Joint_Drawing_Part_View_End();
-    return f.W / sv + 2.0;
+    return f.W / sv + 2.0 + wider;
 }
 
 }  // namespace
@@ -231,12 +256,13 @@ double Plot_Column_Beam_Details(int fill_row, int fill_pattern, const Joint_Conn
     const bool second = pass == 1 && c.joint_side == kSide_Both;
     Joint_Drawing_Details_Heading(file, f.H / sv + 3.0,
                                   corner ? "B-B" : (second ? "B - B" : "A - A"));
-    Joint_Drawing_Part_View_Begin(file, -0.4 * sv, f.H + 1.6 * sv, f.W + 1.6 * sv, -0.4 * sv, sv,
-                                  false);
+    const double wider = Row_Chain_Offset_Cm(f, sv) - 0.6;  // room the chain's texts take
+    Joint_Drawing_Part_View_Begin(file, -0.4 * sv, f.H + 1.6 * sv, f.W + (1.6 + wider) * sv,
+                                  -0.4 * sv, sv, false);
     Draw_Front(f, 0.0, 0.0, sv, fill_row, fill_pattern, st, &c);
     Numbers_And_Chains(f, sv);
     Joint_Drawing_Part_View_End();
-    double x = f.W / sv + 2.0;
+    double x = f.W / sv + 2.0 + wider;
 
     if ((mode & kDetails_Further) && Profile_Types_Match(kType_I, side.beam.profile.type))
         x += Further_View(f, c, s, x, file, fill_row, fill_pattern, st);

@@ -6,14 +6,13 @@
 // beside it and the numbers of the bolt rows.
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "components/joint_model/joint_geometry.h"
 #include "drawing/column_beam_details.h"
 #include "drawing/detail_section.h"
 #include "drawing/joint_drawing_internal.h"
-#include "foundation/numeric.h"
+#include "drawing/vertical_chain.h"
 #include "foundation/plotfile.h"
 #include "foundation/ubase.h"
 #include "parts/steel_profile.h"
@@ -367,77 +366,6 @@ void Turn_Face_Profile(Joint_Drawing* D, int s) {
 }
 
 // Dimension rows under the drawing and the chains right of the view.
-// A vertical chain beside the view whose length texts stand apart (text
-// keeps its height on paper, 0.2 cm a digit).  A text that fits its piece
-// stands beside it as ever, one at an end of the chain that does not fit
-// goes beyond that end; any other that does not fit takes the nearest
-// column off the line (0.28 cm apart, towards the view) where it meets no
-// other text.  The chain then stands off the view by the columns it uses.
-class Vertical_Chain {
-  public:
-    explicit Vertical_Chain(double R) : R_(R) {}
-    void Add(double y1, double y2, int mode) { pieces_.push_back({y1, y2, mode, 0}); }
-    // The columns beyond the first that the texts take.
-    int Layout() {
-        std::vector<std::vector<std::pair<double, double>>> taken(1);
-        const double gap = 0.05 * R_;
-        const auto free = [&](int c, double a, double b) {
-            for (const auto& [p, q] : taken[c])
-                if (a < q + gap && b > p - gap) return false;
-            return true;
-        };
-        int used = 0;
-        for (const bool lifted : {false, true})
-            for (Piece& p : pieces_) {
-                const double lo = std::min(p.y1, p.y2), hi = std::max(p.y1, p.y2), L = hi - lo;
-                const double whole = std::floor(Round_To_Decimals(L, 1) + 1e-9);
-                const double digits = whole >= 1.0 ? std::floor(std::log10(whole)) + 1.0 : 1.0;
-                const double w = 0.2 * R_ * digits, w_all = w + 0.15 * R_;
-                const bool fits = w <= L;
-                if (fits || p.mode != 0) {
-                    if (lifted) continue;
-                    const double m = (lo + hi) / 2.0;
-                    double a = m - w_all / 2.0, b = m + w_all / 2.0;
-                    if (!fits && p.mode < 0) a = p.y1 - w_all, b = p.y1;
-                    if (!fits && p.mode > 0) a = p.y2, b = p.y2 + w_all;
-                    taken[0].emplace_back(a, b);
-                    continue;
-                }
-                if (!lifted) continue;
-                const double m = (lo + hi) / 2.0, a = m - w_all / 2.0, b = m + w_all / 2.0;
-                int c = 1;
-                for (;; ++c) {
-                    if (c >= int(taken.size())) taken.emplace_back();
-                    if (free(c, a, b)) break;
-                }
-                taken[c].emplace_back(a, b);
-                p.column = c;
-                used = std::max(used, c);
-            }
-        return used;
-    }
-    void Draw(double x) const {
-        for (const Piece& p : pieces_)
-            if (p.column == 0)
-                Oli_Dimension_Line_Mm(x, p.y1, x, p.y2, 0.1, p.mode);
-            else
-                Oli_Dimension_Line_Mm_At(x, p.y1, x, p.y2, 0.1, Text_Factor(p.column));
-    }
-    // How far the chain stands off the view for the texts of c columns.
-    static double Offset_Cm(int columns) {
-        return 0.6 + (columns > 0 ? 0.2 * (Text_Factor(columns) - 0.8) : 0.0);
-    }
-
-  private:
-    struct Piece {
-        double y1, y2;
-        int mode, column;
-    };
-    static double Text_Factor(int column) { return 2.8 + 1.4 * (column - 1); }
-    double R_;
-    std::vector<Piece> pieces_;
-};
-
 void Chains(const View& v) {
     const Joint_Connection& c = *v.c;
     const Joint_Side& side = *v.side;

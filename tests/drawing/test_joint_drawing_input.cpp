@@ -584,19 +584,20 @@ TEST_F(Joint_Drawing_Test, Example_Labels_Clear_Of_Marks_And_Window) {
         int application;
         const char* beam;  // the profile name in the elevation
         int side = 0;
+        double scale = 0.0;  // 1:n given, 0 chosen by the drawing
     };
     for (const Case& k :
          {Case{"153-end-plate", 153, "IPE400"}, Case{"153-flange-angles", 153, "IPE300"},
           Case{"165-cover-plates", 165, "IPE400"}, Case{"153-inclined-end-plate", 153, "IPE330"},
           Case{"154-frame-corner-haunch", 154, "IPE360"}, Case{"153-welded", 153, "IPE300"},
           Case{"153-two-sided-web-plate", 153, "IPE330", 2}}) {
-        SCOPED_TRACE(k.example);
+        SCOPED_TRACE(std::string(k.example) + " 1:" + std::to_string(k.scale));
         Application application{k.application};
         Joint_Reset(&j.r);
         const std::string input =
             std::string(JD_SOURCE_DIR) + "/examples/" + k.example + "/P001_01.INP";
         ASSERT_EQ(Read_Input_File(input.c_str(), &j.r), 0);
-        const std::string block = First_Block(Draw(&j.r, k.side).text);
+        const std::string block = First_Block(Draw(&j.r, k.side, k.scale).text);
         const std::vector<double> w = Window_Of(block);
         ASSERT_EQ(w.size(), 4u);
         const double e = 1e-6;
@@ -763,6 +764,82 @@ TEST_F(Joint_Drawing_Test, End_View_Chain_Texts_Stand_Apart) {
         ASSERT_GE(boxes.size(), 6u);
         for (size_t a = 0; a < boxes.size(); ++a) {
             EXPECT_GT(boxes[a].x1, plate_x + 0.05) << boxes[a].text << " over the plate";
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const Box &p = boxes[a], &q = boxes[b];
+                EXPECT_FALSE(Overlap(p.x1, p.x2, q.x1, q.x2, 0.0) &&
+                             Overlap(p.y1, p.y2, q.y1, q.y2, 0.0))
+                    << "\"" << p.text << "\" over \"" << q.text << "\"";
+            }
+        }
+    }
+}
+
+// The row chain beside the plate view ("Details (Schnitt A - A)"): its
+// lengths are rotated texts (code 10) centred on their place, 0.21 cm high
+// across the line and 0.2 cm a digit along it, right of the row numbers
+// (code 9, counted from the bottom, 0.2 cm right of the plate).  At a
+// user's 1:20 most pieces are too short for their text (the frame corner's
+// 70, 110 and 53.8 mm are 0.35, 0.55 and 0.27 cm on paper, the text 0.4 to
+// 0.6 cm): each stands beyond the chain's end or in a column of its own, the
+// chain off the numbers by the columns it uses, so that no text lies over
+// another, a row number or a bolt.  At the chosen scale as before.
+TEST_F(Joint_Drawing_Test, Plate_View_Row_Chain_Clear_Of_Bolts_And_Numbers) {
+    struct Case {
+        const char* example;
+        int application;
+        double scale;  // 1:n given, 0 chosen by the view
+        size_t texts;  // the chain's lengths and the plate's length
+    };
+    for (const Case& k :
+         {Case{"154-frame-corner-haunch", 154, 20.0, 7},
+          Case{"154-frame-corner-haunch", 154, 0.0, 7}, Case{"161-thermal-layer", 161, 20.0, 7},
+          Case{"153-end-plate", 153, 20.0, 6}, Case{"153-end-plate", 153, 0.0, 6}}) {
+        SCOPED_TRACE(std::string(k.example) + " 1:" + std::to_string(k.scale));
+        Application application{k.application};
+        Joint_Reset(&j.r);
+        const std::string input =
+            std::string(JD_SOURCE_DIR) + "/examples/" + k.example + "/P001_01.INP";
+        ASSERT_EQ(Read_Input_File(input.c_str(), &j.r), 0);
+        OLI_End_Text(nullptr);
+        const std::string block = First_Block(Written_By([&](FILE* f) {
+            Plot_Column_Beam_Details(16, 43, &j->connection, 0.0, 0.0, 10.0 * k.scale, 0, nullptr,
+                                     f, 6, 0);
+        }));
+        struct Text {
+            std::string text;
+            double x, y;
+        };
+        std::vector<Text> numbers, lengths;
+        std::istringstream in(block);
+        for (std::string line; std::getline(in, line);) {
+            const bool turned = line.rfind(" 10 ", 0) == 0;
+            if (!turned && line.rfind(" 9 ", 0) != 0) continue;
+            const size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+            if (open == std::string::npos || close < open + 2) continue;
+            const std::string t = line.substr(open + 1, close - open - 1);
+            if (!std::isdigit(static_cast<unsigned char>(t[0]))) continue;
+            std::istringstream ls(line.substr(turned ? 4 : 3, open));
+            double x = 0, y = 0;
+            ls >> x >> y;
+            (turned ? lengths : numbers).push_back({t, x, y});
+        }
+        ASSERT_GE(numbers.size(), 8u);
+        double right = -1e100;  // the row numbers right of the plate
+        for (const Text& n : numbers) right = std::max(right, n.x);
+        struct Box {
+            std::string text;
+            double x1, x2, y1, y2;
+        };
+        std::vector<Box> boxes;
+        for (const Text& t : lengths) {
+            if (t.x <= right + 1e-6) continue;  // the chains under the plate
+            const double w = 0.2 * double(t.text.size());
+            boxes.push_back({t.text, t.x - 0.105, t.x + 0.105, t.y - w / 2.0, t.y + w / 2.0});
+        }
+        // A length lifted towards the plate stands left of the numbers.
+        ASSERT_EQ(boxes.size(), k.texts) << "a length over the row numbers or the plate";
+        for (size_t a = 0; a < boxes.size(); ++a) {
+            EXPECT_GT(boxes[a].x1, right + 0.1) << boxes[a].text << " over the row numbers";
             for (size_t b = a + 1; b < boxes.size(); ++b) {
                 const Box &p = boxes[a], &q = boxes[b];
                 EXPECT_FALSE(Overlap(p.x1, p.x2, q.x1, q.x2, 0.0) &&
