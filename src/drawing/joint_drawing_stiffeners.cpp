@@ -205,7 +205,10 @@ void Joint_Drawing_Column_Stiffeners(Joint_Drawing* D, const Joint_Drawing_Side*
                 Q.Sloped(y, h, is_intermediate);
             } else if (is_intermediate || column_pass) {
                 Q.Plate(y, h);
-                Q.Thickness(y, h, 2);
+                // The thickness above the plate, away from its weld labels
+                // under it (at a small scale they reach the thickness's
+                // place under the plate).
+                Q.Thickness(y, h, -2);
                 if (Q.leg > 0.1) {
                     Q.Welds(y, h, Q.leg, true);
                     Q.Label(Q.X1 - d * Q.leg / 2.0, y + h + Q.leg / 2.0, Q.a_f,

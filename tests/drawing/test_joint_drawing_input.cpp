@@ -577,7 +577,9 @@ bool Crosses(const Entity& l, const Text_Box& t, double slack) {
 // the labels "a7" of the welded flanges keep the markers "A" and "B" clear), every text and shape
 // lies inside the window ("Schenkel 2" above the flange angle, the angle below the caption "Schnitt
 // A-A"), and the beam's profile name stands inside the beam under its upper flange, clear of the
-// flange's inner face (not on the flange line).
+// flange's inner face (not on the flange line).  Text keeps its height on paper: at a user's 1:20
+// the frame corner's lower stiffener (15 mm, 0.075 cm on paper) has its thickness above it, away
+// from the weld labels "a6" and "a5" under it.
 TEST_F(Joint_Drawing_Test, Example_Labels_Clear_Of_Marks_And_Window) {
     struct Case {
         const char* example;
@@ -590,7 +592,8 @@ TEST_F(Joint_Drawing_Test, Example_Labels_Clear_Of_Marks_And_Window) {
          {Case{"153-end-plate", 153, "IPE400"}, Case{"153-flange-angles", 153, "IPE300"},
           Case{"165-cover-plates", 165, "IPE400"}, Case{"153-inclined-end-plate", 153, "IPE330"},
           Case{"154-frame-corner-haunch", 154, "IPE360"}, Case{"153-welded", 153, "IPE300"},
-          Case{"153-two-sided-web-plate", 153, "IPE330", 2}}) {
+          Case{"153-two-sided-web-plate", 153, "IPE330", 2},
+          Case{"154-frame-corner-haunch", 154, "IPE360", 0, 20.0}}) {
         SCOPED_TRACE(std::string(k.example) + " 1:" + std::to_string(k.scale));
         Application application{k.application};
         Joint_Reset(&j.r);
