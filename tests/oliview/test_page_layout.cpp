@@ -185,6 +185,37 @@ TEST_F(Oliview_Test, NoteBesideASketchAndTheTextBelowIt) {
     EXPECT_EQ(page.find("P001_01.OLI"), std::string::npos) << page;
 }
 
+// The plan views of a splice's plates after its drawing: below the
+// drawing (mode 4) and 0.5 cm up into its window's margin, the place
+// stored, then one view after the other beside each other, each brought
+// back to the stored place.  The first view stops at the drawing's bottom;
+// the others stand at the same level, not 0.5 cm higher over the drawing.
+TEST_F(Oliview_Test, RowOfViewsAfterADrawingAtOneLevel) {
+    const std::string block = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3 5 0\n 1  0 0 5 3\n -1\n";
+    std::string list =
+        "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 4 16 0\n 1  0 0 16 4\n -1\n"
+        "#Y_POSITION_CM 4 0\n#Y_POSITION_CM 1 -0.5\n#STORE_Y_POSITION 1\n"
+        "#MARGINS_CM 0x1 0 0\n" +
+        block;
+    for (const char* x : {"5.5", "11"})
+        list += "#RESTORE_Y_POSITION 1\n#MARGINS_CM 0x1 " + std::string(x) + " 0\n" + block;
+    const fs::path pdf = dir_ / "views.pdf";
+    std::string message;
+    Oliview_Report report;
+    ASSERT_EQ(Oliview_Print_List_Text_To_Pdf(list, pdf.c_str(), nullptr, &message, &report),
+              kOliview_Done)
+        << message;
+    std::vector<Oliview_Item> drawings;
+    for (const Oliview_Item& item : report.items)
+        if (item.kind == Oliview_Item::Drawing) drawings.push_back(item);
+    ASSERT_EQ(drawings.size(), 4u);
+    for (int i : {1, 2, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(drawings[i].y1, drawings[0].y2, 1e-9) << "below the drawing";
+        EXPECT_NEAR(drawings[i].x1, drawings[1].x1 + 5.5 * (i - 1), 1e-9);
+    }
+}
+
 // A check line too long for its column (by more than the few per cent a
 // line is set smaller for) breaks before the arrow that leads to the
 // utilisation: the index, the unit and the verdict stay with their formula.

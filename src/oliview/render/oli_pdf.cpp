@@ -76,6 +76,7 @@ struct Text_Batch {
 struct Stored_Y {
     int page = 0;
     double y = 0;
+    double floor = 0;  // where drawings stopped when it was stored
 };
 
 // Printed length of a row: its characters without the markup.
@@ -516,10 +517,15 @@ void Renderer::Command(std::string_view line) {
         const long slot = Parse_Int(t[1], no, 0, kMax_Slots - 1, "Speicherplatz");
         Ensure_Page();
         if (key == "#STORE_Y_POSITION") {
-            slots_[slot] = {page_, y_};
+            slots_[slot] = {page_, y_, floor_};
         } else if (slots_[slot].page == page_) {
-            y_ = slots_[slot].y;
-            floor_ = std::min(floor_, y_);  // a column beside a drawing
+            // A column beside a drawing: a drawing there starts where one
+            // placed at the stored position would have, so that a row of
+            // views stored above the bottom of the drawing before them
+            // stands at one level.
+            const Stored_Y& at = slots_[slot];
+            y_ = at.y;
+            floor_ = std::min(floor_, std::max(at.y, at.floor));
         }
     } else if (key == "#BOOKMARK") {
         Bookmark(line, no);
