@@ -59,6 +59,7 @@ int Basic_Components_Compute(int k, Joint_Record* joint, int side, Joint_Result*
     Web_Stress_And_Beta(&joint->connection, side, k, result, joint->haunch_checks,
                         joint->safety_factors.gamma_M0, file, level);
     const int status = Run_Adapter(k, joint, side, result, file, level, sketches);
+    if (status) result->side[side].components_failed |= Component_Bit(k);
     result->flags |= result->side[side].components_done;
     if (file && level >= 1) OLI_Add_Space_Before(0.3);
     return status;

@@ -525,7 +525,9 @@ Web_Plate_Reach Column_Web_Plate_Reach(const Joint_Connection& c, int side,
         r.b_t = rs.b_eff_t_wc;
     } else {
         r.bolted = true;
-        for (int i = 0; i < kJoint_Max_Rows; ++i) {
+        // The rows' lengths of component 4 only where it was computed in
+        // this combination; else the tension zone is not known.
+        for (int i = 0; i < kJoint_Max_Rows && Component_Computed(rs, 4); ++i) {
             if (rs.tension_bolts[i] <= 0 || rs.fc.l_eff[i] <= 0.001 || rs.h_r[i] <= r.a) continue;
             r.a = rs.h_r[i];
             r.b_t = rs.fc.l_eff[i];

@@ -28,8 +28,15 @@ constexpr double kUtilisation_Not_Found = 1e9;
 constexpr double kBolt_Share = 0.95;  // bolts of a row in tension (EN 1993-1-8 Table 6.2)
 constexpr double kTo_kN = 0.001, kTo_kNm = 1e-6, kTo_N = 1000.0;
 
+// Component k's values count only when computed in this combination and
+// not failed; else they are missing (a former combination's may remain).
 bool Done(const Joint_Result_Side& rs, int k) {
-    return (rs.components_done & Component_Bit(k)) != 0;
+    return Component_Computed(rs, k);
+}
+
+// A web's group value where its component is done, else none.
+double Web_Cap(const Joint_Result_Side& rs, int k, const double* web, int g) {
+    return Done(rs, k) ? web[g] : 0.0;
 }
 
 // Smallest of the values in (0.001, 1e10) N; none: 1e10; above 1e9: 0.
@@ -77,18 +84,19 @@ std::vector<Group> Row_Groups(const Joint_Connection& c, const Joint_Result_Side
         g.push_back({R > kNo_Limit ? 0.0 : R, first, last});
     };
     if (all) {
-        for (int k = 0; k < kJoint_Max_Groups; ++k) {
+        // The T-stub's groups, each capped by its web's (components 3, 8).
+        for (int k = 0; k < kJoint_Max_Groups && Done(rs, 4); ++k) {
             const double R = rs.fc.group_values[k];
             if (R <= kResistance_Given) continue;
-            const double cap = rs.F_t_wc_Rd_group[k];
+            const double cap = Web_Cap(rs, 3, rs.F_t_wc_Rd_group, k);
             add(cap > kResistance_Given ? std::min(R, cap) : R, rs.fc.group_first[k],
                 rs.fc.group_last[k]);
         }
-        if (Done(rs, 5) || Done(rs, 8)) {
+        if (Done(rs, 5)) {
             for (int k = 0; k < kJoint_Max_Groups; ++k) {
                 const double R = rs.ep.group_values[k];
                 if (R <= kResistance_Given) continue;
-                const double cap = rs.F_t_wb_Rd_group[k];
+                const double cap = Web_Cap(rs, 8, rs.F_t_wb_Rd_group, k);
                 add(cap > kResistance_Given ? std::min(R, cap) : R, rs.ep.group_first[k],
                     rs.ep.group_last[k]);
             }
@@ -96,36 +104,36 @@ std::vector<Group> Row_Groups(const Joint_Connection& c, const Joint_Result_Side
         return g;
     }
     int first, last;
-    if ((Done(rs, 3) || Done(rs, 4)) && rs.fc.F_t_Rd > kResistance_Given) {
+    if (Done(rs, 4) && rs.fc.F_t_Rd > kResistance_Given) {
         Marked_Rows(rs.fc.row_in_group, rows, &first, &last);
-        add(Smaller_Given(rs.F_t_wc_Rd, rs.fc.F_t_Rd), first, last);
+        add(Smaller_Given(Done(rs, 3) ? rs.F_t_wc_Rd : 0.0, rs.fc.F_t_Rd), first, last);
         // The group above the top stiffener besides the flagged one.
         const int k = rs.fc.above_group - 1;
         if (k >= 0 && k < kJoint_Max_Groups && first != 0)
-            add(Smaller_Given(rs.F_t_wc_Rd_group[k], rs.fc.group_values[k]), rs.fc.group_first[k],
-                rs.fc.group_last[k]);
+            add(Smaller_Given(Web_Cap(rs, 3, rs.F_t_wc_Rd_group, k), rs.fc.group_values[k]),
+                rs.fc.group_first[k], rs.fc.group_last[k]);
     }
-    if ((Done(rs, 5) || Done(rs, 8)) && rs.ep.F_t_Rd > kResistance_Given) {
+    if (Done(rs, 5) && rs.ep.F_t_Rd > kResistance_Given) {
         Marked_Rows(rs.ep.row_in_group, rows, &first, &last);
-        add(Smaller_Given(rs.F_t_wb_Rd, rs.ep.F_t_Rd), first, last);
+        add(Smaller_Given(Done(rs, 8) ? rs.F_t_wb_Rd : 0.0, rs.ep.F_t_Rd), first, last);
     }
     // Without automatic groups, every smaller group of consecutive rows of
     // the designated one (entry 0 of each list) as well.
-    auto sub_groups = [&](const TStub_Component_Result& t, const double* web) {
+    auto sub_groups = [&](const TStub_Component_Result& t, int web_k, const double* web) {
         const int r0 = t.group_first[0], r1 = t.group_last[0];
         for (int k = 1; k < kJoint_Max_Groups; ++k) {
             const int f0 = t.group_first[k], l0 = t.group_last[k];
             if (t.group_values[k] <= kResistance_Given || f0 < r0 || l0 > r1 ||
                 (f0 == r0 && l0 == r1))
                 continue;
-            add(Smaller_Given(web[k], t.group_values[k]), f0, l0);
+            add(Smaller_Given(Web_Cap(rs, web_k, web, k), t.group_values[k]), f0, l0);
         }
     };
     if (!c.auto_bolt_groups) {
-        if ((Done(rs, 3) || Done(rs, 4)) && rs.fc.F_t_Rd > kResistance_Given)
-            sub_groups(rs.fc, rs.F_t_wc_Rd_group);
-        if ((Done(rs, 5) || Done(rs, 8)) && rs.ep.F_t_Rd > kResistance_Given)
-            sub_groups(rs.ep, rs.F_t_wb_Rd_group);
+        if (Done(rs, 4) && rs.fc.F_t_Rd > kResistance_Given)
+            sub_groups(rs.fc, 3, rs.F_t_wc_Rd_group);
+        if (Done(rs, 5) && rs.ep.F_t_Rd > kResistance_Given)
+            sub_groups(rs.ep, 8, rs.F_t_wb_Rd_group);
     }
     return g;
 }

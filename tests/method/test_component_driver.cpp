@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "components/joint_model/joint_stiffness.h"
 #include "components/joint_model/lever_arm.h"
 #include "joint/member_checks.h"
 #include "jointchecks/stiffener_checks.h"
@@ -96,6 +97,46 @@ TEST(Component_Driver, Row_Values_Passed_On) {
         EXPECT_NEAR(rs.F_t_wb_Rd_row[i], rs.ep.l_eff[i] * t_wb * f_y, 1e-6) << "row " << i + 1;
     EXPECT_EQ(rs.row_kinds[0], 2);
     EXPECT_GT(rs.F_c_fb_Rd_lower, 0.0);
+}
+
+// A former combination's column-flange values left in the block must not
+// reach a reader when component 4 is not computed in the current one: with
+// three bolts a row its data check fails (no bit), and a failed computation
+// (bit set, values partial) counts as not computed.  Component 3 then has no
+// widths (its note, no resistances), the stiffness gets no lengths of
+// component 4.  The block keeps the former values; only the bits start anew.
+TEST(Component_Driver, Stale_Column_Flange_Values_Are_Not_Read) {
+    for (const bool check_fails : {true, false}) {
+        Side_Joint j;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        ASSERT_EQ(Drive(j, nullptr), 0);
+        Joint_Result_Side& rs = j.Side(0);
+        ASSERT_GT(rs.fc.l_eff[0], 0.0);
+        ASSERT_GT(rs.fc.row_values[kTStub_Row_M][0], 0.0);
+        rs.components_done = rs.components_failed = 0;
+        for (double& F : rs.F_t_wc_Rd_row) F = 0.0;
+        if (check_fails) {
+            j->connection.right.bolts_per_row = 3;
+            EXPECT_EQ(Basic_Components_Compute(4, &j.r, 0, j->current, nullptr, 0, 0), 1);
+            EXPECT_FALSE(rs.components_done & Component_Bit(4));
+        } else {
+            // Component 4 computed, but failed.
+            rs.components_done = Component_Bit(4);
+            rs.components_failed = Component_Bit(4);
+        }
+        Print_Capture out;
+        EXPECT_EQ(Basic_Components_Compute(3, &j.r, 0, j->current, out.file(), 1, 0), 0);
+        EXPECT_TRUE(Has(out.Text(), "Grundkomponente 4 muss")) << out.Text();
+        EXPECT_FALSE(rs.components_done & Component_Bit(3));
+        for (double F : rs.F_t_wc_Rd_row) EXPECT_EQ(F, 0.0);
+        Row_Stiffness_Inputs in;
+        Row_Stiffness_Head_Of(j->connection, 0, rs, 3, &in);
+        EXPECT_EQ(in.components & Component_Bit(4), 0);
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(in.rows[r].fc_l_eff, 0.0) << "row " << r + 1;
+            for (double v : in.rows[r].fc) EXPECT_EQ(v, 0.0) << "row " << r + 1;
+        }
+    }
 }
 
 // Hand values of EN 1993-1-8 for the column of the fixture (t_wc 8, t_fc 13,

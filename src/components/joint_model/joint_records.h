@@ -524,6 +524,9 @@ struct Joint_Result_Side {
     double S_j, S_j_ini, phi_j;
 
     int components_done;  // bit k-1 component k; bit 21 elastic tension zone
+    // Bit k-1: component k was computed in this combination but failed (its
+    // values may be partial).
+    int components_failed;
     // The side's latest component list (set where the list is built): a
     // component entered it; a component of the tension zone may be among
     // them (0 for a compression normal-force joint without bolt rows).
@@ -537,6 +540,14 @@ struct Joint_Result_Side {
     int active_rows;
     int imposed_tension_rows;  // > 0: the lever arm and stiffness take this many tension rows
 };
+
+// Component k's values in the side's block are this combination's and
+// sound: computed (its bit set) and not failed.  Readers of another
+// component's values take them only then, else treat them as missing.
+inline bool Component_Computed(const Joint_Result_Side& rs, int k) {
+    const int bit = Component_Bit(k);
+    return (rs.components_done & bit) != 0 && (rs.components_failed & bit) == 0;
+}
 
 // Checks that a computation leaves to the user (bits of separate_checks):
 // what the program cannot verify itself and says so where it stops.  The

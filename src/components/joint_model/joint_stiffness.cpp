@@ -326,7 +326,7 @@ double Layer_Stiffness(const Joint_Connection& c, int side, int row, int k,
 
 double Coefficient(const Joint_Connection& c, int side, int row, int k, const Joint_Result_Side& rs,
                    FILE* file, int level, Plate_Part part) {
-    if (!(rs.components_done & Component_Bit(k))) return kInf;
+    if (!Component_Computed(rs, k)) return kInf;
     if (level < 1) file = nullptr;
     if (file && level >= 2)
         OLI_Printf(file, "%sSteifigkeitskoeffizient der Grundkomponente %d:\n", Pre(), k);
@@ -615,7 +615,9 @@ void Row_Stiffness_Head_Of(const Joint_Connection& c, int side, const Joint_Resu
     in->four_bolt_method = c.four_bolt_method;
     constexpr int kRead = Component_Bit(3) | Component_Bit(4) | Component_Bit(5) |
                           Component_Bit(10) | Component_Bit(15);
-    in->components = rs.components_done & kRead;
+    // Only what was computed in this combination (and did not fail) is read.
+    in->components = rs.components_done & ~rs.components_failed & kRead;
+    const bool fc = Component_Computed(rs, 4), ep = Component_Computed(rs, 5);
     in->has_packing = s.has_packing;
     in->has_thermal_layer = s.has_thermal_layer;
     in->t_p = s.end_plate.t;
@@ -630,11 +632,11 @@ void Row_Stiffness_Head_Of(const Joint_Connection& c, int side, const Joint_Resu
     for (int r = 0; r < n; ++r) {
         Row_Stiffness_Row& row = in->rows[r];
         row.tension_bolts = rs.tension_bolts[r];
-        row.fc_l_eff = rs.fc.l_eff[r];
-        row.ep_l_eff = rs.ep.l_eff[r];
+        row.fc_l_eff = fc ? rs.fc.l_eff[r] : 0.0;
+        row.ep_l_eff = ep ? rs.ep.l_eff[r] : 0.0;
         for (int v = 0; v < 4; ++v) {
-            row.fc[v] = rs.fc.row_values[v][r];
-            row.ep[v] = rs.ep.row_values[v][r];
+            row.fc[v] = fc ? rs.fc.row_values[v][r] : 0.0;
+            row.ep[v] = ep ? rs.ep.row_values[v][r] : 0.0;
         }
     }
 }

@@ -69,7 +69,9 @@ int Column_Web_Tension_Compute(Component_Context& x) {
     const Steel_Profile& cp = col.profile;
     const Steel_Profile& b = Beam(x);
     const bool plate = kind == kConnection_End_Plate;
-    const bool with_4 = (x.rs.components_done & Component_Bit(4)) != 0;
+    // A bolted side takes its widths from component 4 only where that was
+    // computed in this combination; a former combination's stay unread.
+    const bool with_4 = Component_Computed(x.rs, 4);
     if (kind != kConnection_Welded && !with_4) {
         Print_Component_Required_Note(f, 4);
         return 0;
