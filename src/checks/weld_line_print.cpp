@@ -42,6 +42,18 @@ class Sketch_Labels {
         : h_(text_height), window_{x1, v1, x2, v2} {}
 
     void Block(double x1, double v1, double x2, double v2) { taken_.push_back({x1, v1, x2, v2}); }
+    // The centroid's "S" that the profile's drawing sets right of its dot
+    // (cx, cv), its y axis to the left with the "y" above, the "z" below;
+    // with a shear centre (dot at mx, mv) its "M" right of it or beyond the
+    // "S".  Q drawing units a cm.
+    void Block_Centres(double cx, double cv, bool shear_centre, double mx, double mv, double Q) {
+        Block(cx + 0.05 * Q, cv - 0.15 * Q, cx + 0.45 * Q, cv + 0.15 * Q);
+        Block(cx - 0.6 * Q, cv - 0.4 * Q, cx, cv + 0.05 * Q);
+        Block(cx + 0.05 * Q, cv + 0.35 * Q, cx + 0.35 * Q, cv + 0.65 * Q);
+        if (!shear_centre) return;
+        mv = Profile_Shear_Centre_Label_V(cx, cv, mx, mv, Q);
+        Block(mx + 0.05 * Q, mv - 0.15 * Q, mx + 0.45 * Q, mv + 0.15 * Q);
+    }
     // A label of the alignment (vertical kind 4, centred; horizontal kind
     // 3 from x, 4 centred, 1 up to x) at (x, v) or at the first free place
     // of (x, v) + i (dx, dv), i = 1, -1, 2, -2, ... (forward_only: 1, 2, ...).
@@ -309,13 +321,10 @@ void Weld_Print::Sketch(const Weld_Section& s) {
                                  std::clamp(int(S * w.a), 2, 5));
         }
     }
-    // The centroid's "S" that the profile's drawing sets right of it, its
-    // y axis to the left with the "y" above, the "z" below.
-    double cx = 0, cv = 0;
+    double cx = 0, cv = 0, mx = 0, mv = 0;
     map(0.0, p.z_s, &cx, &cv);
-    labels.Block(cx + 0.05 * S, cv - 0.15 * S, cx + 0.45 * S, cv + 0.15 * S);
-    labels.Block(cx - 0.6 * S, cv - 0.4 * S, cx, cv + 0.05 * S);
-    labels.Block(cx + 0.05 * S, cv + 0.35 * S, cx + 0.35 * S, cv + 0.65 * S);
+    map(p.y_M, p.z_s + p.z_M, &mx, &mv);
+    labels.Block_Centres(cx, cv, std::fabs(p.y_M) > 0.1 || std::fabs(p.z_M) > 0.1, mx, mv, S);
     Plot_Set_Style_Color(mark_row);
     for (int slot = 0; slot < kWeld_Group_Slots && !s.round; ++slot) {
         if (!s.used[slot] || !point(s.lines[slot], 1)) continue;

@@ -599,12 +599,14 @@ Pt Mark_Origin(const Plot& g) {
     }
 }
 
-void Centre_Dot(Pt c, double Q, const char* name) {
+// A dot of the centroid or the shear centre, its letter right of it at the
+// height v.
+void Centre_Dot(Pt c, double v, double Q, const char* name) {
     Oli_Fill_Pattern(64);
     Plot_Set_Style_Color(Style_Green);
     Oli_Filled_Circle(c.x, c.y, 0.1 * Q);
     Oli_Arc(c.x, c.y, 0.1 * Q, 0.0, 360.0);
-    Oli_Text_Printf(c.x + 0.15 * Q, c.y, 4, 3, "%s", name);
+    Oli_Text_Printf(c.x + 0.15 * Q, v, 4, 3, "%s", name);
 }
 
 void Draw_Marks(const Plot& g, int marker_mode) {
@@ -622,9 +624,11 @@ void Draw_Marks(const Plot& g, int marker_mode) {
         Oli_Labelled_Marker(S.x, S.y, "", "", 1.0, kPi / 2.0);
     else
         Oli_Filled_Circle(S.x, S.y, 0.1 * g.Q);
-    Centre_Dot(S, g.Q, "S");
-    if (std::fabs(s->y_M) > 0.1 || std::fabs(s->z_M) > 0.1)
-        Centre_Dot({S.x - s->y_M, S.y + sign * s->z_M}, g.Q, "M");
+    Centre_Dot(S, S.y, g.Q, "S");
+    if (std::fabs(s->y_M) > 0.1 || std::fabs(s->z_M) > 0.1) {
+        const Pt M = {S.x - s->y_M, S.y + sign * s->z_M};
+        Centre_Dot(M, Profile_Shear_Centre_Label_V(S.x, S.y, M.x, M.y, g.Q), g.Q, "M");
+    }
 }
 
 double Step_Sin(int k) {
@@ -635,6 +639,13 @@ double Step_Cos(int k) {
 }
 
 }  // namespace
+
+double Profile_Shear_Centre_Label_V(double sx, double sv, double mx, double mv, double Q) {
+    // The letters are 0.25 cm high and 0.15 cm wide on the paper.
+    const double h = 0.25 * Q, w = 0.15 * Q;
+    if (std::fabs(mv - sv) >= h || std::fabs(mx - sx) >= w) return mv;
+    return sv + (mv < sv ? -h : h);
+}
 
 void Set_Profile_Plot_Height(double cm) {
     Profile_Plot_Height = int(cm);

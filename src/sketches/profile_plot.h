@@ -45,6 +45,10 @@ enum : int {
 // Whole centimetres an own graphic may use in height (default 5).
 extern int Profile_Plot_Height;
 void Set_Profile_Plot_Height(double cm);
+// The height of the shear centre's "M" right of its dot at (mx, mv): its
+// own, or one letter height beyond the centroid's "S" (dot at sx, sv) where
+// the two letters would stand over each other.  Q drawing units a cm.
+double Profile_Shear_Centre_Label_V(double sx, double sv, double mx, double mv, double Q);
 
 void Init_Profile_Plot_Params(Profile_Plot_Params* params);
 

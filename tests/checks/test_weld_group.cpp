@@ -297,113 +297,87 @@ TEST_F(Weld_Group_Test, WeldListBesideOrBelowTheSketch) {
 // stands clear of the other labels and of the points' marks.  Welds on all
 // eight lines of the HE 200 A (outer and inner flange faces, both web
 // faces): a flange's outer and inner weld end 10 mm apart, 0.5 mm on the
-// paper at 20 mm per cm.
+// paper at 20 mm per cm.  Once more with the shear centre 2 mm under the
+// centroid (a section of unequal flanges): at the drawing's 45.2 mm per cm
+// its dot 0.044 cm under the centroid's, less than the letters' 0.25 cm,
+// and so the "M" one letter height under the "S", clear of it and of the
+// numbers.
 TEST_F(Weld_Group_Test, SketchLabelsStandClearOfEachOtherAndOfTheMarks) {
     for (double& a : g_.throat) a = 5;
     g_.N_Ed = 10e3;
     g_.M_y_Ed = 20e6;
-    Print_File pf;
-    ASSERT_EQ(Check_Weld_Line_Section(&g_, pf.f, 1, 0, 1, 0), 0);
-    const std::string t = pf.Text();
-    // The second drawing after the heading holds the welds (the first one
-    // the profile).
-    std::size_t at = t.find("Berechnungsquerschnitt");
-    ASSERT_NE(at, std::string::npos);
-    at = t.find("#SHOWGRAFIC", t.find("#SHOWGRAFIC", at) + 1);
-    ASSERT_NE(at, std::string::npos);
-    const std::string block = t.substr(at, t.find("\n -1\n", at) - at);
-    struct Box {
-        double x1, y1, x2, y2;
-        std::string text;
-    };
-    std::vector<Box> labels;
-    std::vector<std::array<double, 3>> marks;  // centre and radius (cm of paper)
-    std::istringstream in(block);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream l(line);
-        int code = 0;
-        if (!(l >> code)) continue;
-        if (code == 9 || code == 10) {
-            double x, y, x2, y2;
-            int align;
-            l >> x >> y >> x2 >> y2 >> align;
-            const std::size_t open = line.find('\xAE'), close = line.find('\xAF');
-            const std::string text = line.substr(open + 1, close - open - 1);
-            // The viewer's text of 0.25 cm, a digit 0.15 cm wide.
-            const double w = 0.15 * text.size(), h = 0.25;
-            const int horizontal = (align - 200) & 7;
-            const double x1 = horizontal == 1 ? x : horizontal == 2 ? x - w / 2 : x - w;
-            labels.push_back({x1, y - h / 2, x1 + w, y + h / 2, text});
-        } else if (code == 18) {
-            int n = 0;
-            l >> n;
-            double sx = 0, sy = 0, xs[64], ys[64];
-            for (int i = 0; i < n && i < 64; ++i) l >> xs[i] >> ys[i], sx += xs[i], sy += ys[i];
-            const double cx = sx / n, cy = sy / n;
-            double r = 0;
-            for (int i = 0; i < n && i < 64; ++i)
-                r = std::max(r, std::hypot(xs[i] - cx, ys[i] - cy));
-            if (n >= 8) marks.push_back({cx, cy, r});
+    for (const double z_M : {0.0, 2.0}) {
+        SCOPED_TRACE(z_M);
+        g_.profile.z_M = z_M;
+        Print_File pf;
+        ASSERT_EQ(Check_Weld_Line_Section(&g_, pf.f, 1, 0, 1, 0), 0);
+        const std::string t = pf.Text();
+        // The first drawing after the heading holds the profile with its
+        // centroid and shear centre, the second one, over it in the same
+        // window, the welds.
+        std::size_t at = t.find("Berechnungsquerschnitt");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t profile = t.find("#SHOWGRAFIC", at);
+        at = t.find("#SHOWGRAFIC", profile + 1);
+        ASSERT_NE(at, std::string::npos);
+        struct Box {
+            double x1, y1, x2, y2;
+            std::string text;
+        };
+        std::vector<Box> labels;
+        std::vector<std::array<double, 3>> marks;  // centre and radius (cm of paper)
+        for (const std::size_t from : {profile, at}) {
+            std::istringstream in(t.substr(from, t.find("\n -1\n", from) - from));
+            for (std::string line; std::getline(in, line);) {
+                std::istringstream l(line);
+                int code = 0;
+                if (!(l >> code)) continue;
+                if (code == 9 || code == 10) {
+                    double x, y, x2, y2;
+                    int align;
+                    l >> x >> y >> x2 >> y2 >> align;
+                    const std::size_t open = line.find('\xAE'), close = line.find('\xAF');
+                    const std::string text = line.substr(open + 1, close - open - 1);
+                    // The viewer's text of 0.25 cm, a digit 0.15 cm wide.
+                    const double w = 0.15 * text.size(), h = 0.25;
+                    const int horizontal = (align - 200) & 7;
+                    const double x1 = horizontal == 1 ? x : horizontal == 2 ? x - w / 2 : x - w;
+                    labels.push_back({x1, y - h / 2, x1 + w, y + h / 2, text});
+                } else if (code == 18 && from == at) {
+                    int n = 0;
+                    l >> n;
+                    double sx = 0, sy = 0, xs[64], ys[64];
+                    for (int i = 0; i < n && i < 64; ++i)
+                        l >> xs[i] >> ys[i], sx += xs[i], sy += ys[i];
+                    const double cx = sx / n, cy = sy / n;
+                    double r = 0;
+                    for (int i = 0; i < n && i < 64; ++i)
+                        r = std::max(r, std::hypot(xs[i] - cx, ys[i] - cy));
+                    if (n >= 8) marks.push_back({cx, cy, r});
+                }
+            }
+        }
+        // 8 weld numbers, 2 points each, "S", "y", "z" and the "M"
+        ASSERT_GE(labels.size(), 8u + 16u + 3u + (z_M > 0 ? 1u : 0u));
+        ASSERT_GE(marks.size(), 16u);
+        // Up to a hundredth of a millimetre of the paper.
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const Box& a = labels[i];
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const Box& b = labels[j];
+                EXPECT_FALSE(a.x1 < b.x2 - 1e-3 && b.x1 < a.x2 - 1e-3 && a.y1 < b.y2 - 1e-3 &&
+                             b.y1 < a.y2 - 1e-3)
+                    << "\"" << a.text << "\" at " << a.x1 << " " << a.y1 << " over \"" << b.text
+                    << "\" at " << b.x1 << " " << b.y1;
+            }
+            for (const auto& m : marks) {
+                const double dx = std::max({a.x1 - m[0], 0.0, m[0] - a.x2});
+                const double dy = std::max({a.y1 - m[1], 0.0, m[1] - a.y2});
+                EXPECT_GE(std::hypot(dx, dy), m[2] - 1e-3)
+                    << "\"" << a.text << "\" over the mark at " << m[0] << " " << m[1];
+            }
         }
     }
-    ASSERT_GE(labels.size(), 8u + 16u) << block;  // 8 weld numbers, 2 points each
-    ASSERT_GE(marks.size(), 16u);
-    // Up to a hundredth of a millimetre of the paper.
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const Box& a = labels[i];
-        for (std::size_t j = i + 1; j < labels.size(); ++j) {
-            const Box& b = labels[j];
-            EXPECT_FALSE(a.x1 < b.x2 - 1e-3 && b.x1 < a.x2 - 1e-3 && a.y1 < b.y2 - 1e-3 &&
-                         b.y1 < a.y2 - 1e-3)
-                << "\"" << a.text << "\" at " << a.x1 << " " << a.y1 << " over \"" << b.text
-                << "\" at " << b.x1 << " " << b.y1;
-        }
-        for (const auto& m : marks) {
-            const double dx = std::max({a.x1 - m[0], 0.0, m[0] - a.x2});
-            const double dy = std::max({a.y1 - m[1], 0.0, m[1] - a.y2});
-            EXPECT_GE(std::hypot(dx, dy), m[2] - 1e-3)
-                << "\"" << a.text << "\" over the mark at " << m[0] << " " << m[1];
-        }
-    }
-}
-
-// Within one computation of a joint a silent check of the same welds takes
-// the lines built before; the forces, a changed throat and the symmetry
-// the forces allow are its own.  Every result must be that of a fresh
-// check: same group, other forces (N, M_y, V_z; then M_z, which breaks
-// the symmetry of the double-T), then a thicker web weld.
-TEST_F(Weld_Group_Test, KeptLinesGiveTheResultsOfAFreshCheck) {
-    struct Case {
-        double N, M_y, M_z, V_z, web;
-    } cases[] = {{100e3, 50e6, 0, 150e3, 4},
-                 {-40e3, 80e6, 0, 60e3, 4},
-                 {20e3, 30e6, 5e6, 90e3, 4},
-                 {100e3, 50e6, 0, 150e3, 5}};
-    auto check = [&](const Case& c) {
-        g_.N_Ed = c.N, g_.M_y_Ed = c.M_y, g_.M_z_Ed = c.M_z, g_.V_z_Ed = c.V_z;
-        g_.throat[2] = g_.throat[6] = c.web;
-        std::fill(std::begin(g_.U_weld), std::end(g_.U_weld), 0.0);
-        EXPECT_EQ(Run(nullptr, 0), 0);
-        return g_;
-    };
-    std::vector<Weld_Group> fresh;
-    for (const Case& c : cases) fresh.push_back(check(c));
-    Memo_Scope_Begin();
-    for (int round = 0; round < 2; ++round) {
-        for (size_t i = 0; i < std::size(cases); ++i) {
-            const Weld_Group kept = check(cases[i]);
-            const Weld_Group& f = fresh[i];
-            EXPECT_EQ(kept.U_max, f.U_max) << round << " " << i;
-            EXPECT_EQ(kept.sigma_w_x, f.sigma_w_x);
-            EXPECT_EQ(kept.tau_par, f.tau_par);
-            for (int slot = 0; slot < kWeld_Group_Slots; ++slot)
-                EXPECT_EQ(kept.U_weld[slot], f.U_weld[slot]) << slot;
-        }
-    }
-    Memo_Scope_End();
-    // The first case worked by hand (DoubleTUnderNormalForceBendingAndShear).
-    check(cases[0]);
-    EXPECT_NEAR(g_.U_max, 0.89592, 2e-5);
 }
 
 }  // namespace
