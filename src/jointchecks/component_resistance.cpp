@@ -162,7 +162,8 @@ double Bearing(int kind, const Joint_Side& s, const Joint_Result_Side& rs, FILE*
 double Component_Resistance_Print(int k, int kind, const Joint_Connection* c, int side,
                                   const Joint_Result_Side* rs, FILE* file, int group_detail) {
     if (!c || !rs || side < 0 || side > 1 || k < 1 || k > 20) return 0.0;
-    if (!(rs->components_done & Component_Bit(k))) return 0.0;
+    // A failed component's values may be partial: it has no resistance here.
+    if (!Component_Computed(*rs, k)) return 0.0;
     const Joint_Side& s = Joint_Side_Of(*c, side);
     const int conn = s.connection_kind;
     const bool end_plate = conn == kConnection_End_Plate;

@@ -14,6 +14,7 @@
 // group rule of EN 1993-1-8 6.2.7.2(8).  group_detail: the row-by-row
 // derivation of component 5's group rule.  A line without newline is
 // written only with a file and F_Rd > 0.001.  F_Rd in N; 0 when the
-// component was not computed for the side or does not apply to the kind.
+// component was not computed for the side in this combination, failed
+// there (its values may be partial) or does not apply to the kind.
 double Component_Resistance_Print(int k, int kind, const Joint_Connection* c, int side,
                                   const Joint_Result_Side* rs, FILE* file, int group_detail);

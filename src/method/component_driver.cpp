@@ -208,8 +208,7 @@ int Alternative_Shear_Resistances(const Side_View& v, int side, FILE* file, int 
     const bool show = level >= 1 && intermediate;
     const bool shear = j.welds_with_shear != 0;
     const int kind = s.connection_kind;
-    const bool web =
-        (rs.components_done & Component_Bit(kGk_Column_Web_Panel)) && rs.V_wp_Rd > 0.001;
+    const bool web = Component_Computed(rs, kGk_Column_Web_Panel) && rs.V_wp_Rd > 0.001;
     const Steel_Profile& beam = Result_Beam_Section(&rs);
     const double d_w = beam.d_w;
     if (file && (web || (shear && (kind == kConnection_Welded || kind == kConnection_End_Plate)))) {

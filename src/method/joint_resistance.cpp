@@ -98,7 +98,7 @@ using namespace joint_resistance;
 
 double Bolt_Row_Limit(const Joint_Result_Side* rs, int r, int n_b) {
     if (!rs || n_b < 1 || r < 0 || r >= kJoint_Max_Rows) return 0.0;
-    if (!(rs->components_done & Component_Bit(10))) return 0.0;
+    if (!Component_Computed(*rs, 10)) return 0.0;
     return kBolt_Row_Limit_Factor * rs->tension_bolts[r] * rs->F_t_row_Rd / n_b;
 }
 

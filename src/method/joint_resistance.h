@@ -21,7 +21,7 @@ int Joint_Resistance_Assembly(Joint_Record* joint, int side, Joint_Result_Side* 
 inline constexpr double kBolt_Row_Limit_Factor = 0.95;
 
 // lim = 0.95 n_t,r F_t,Rd,row / n_b of row r (0-based); 0 when component 10
-// was not computed, n_b is not positive or r lies outside the rows.
+// was not computed in this combination or failed, n_b is not positive or r lies outside the rows.
 double Bolt_Row_Limit(const Joint_Result_Side* rs, int r, int n_b);
 
 // Zeroes V_j,Rd, V_j,b,Rd, U_v, U_v2 and the three ints that follow them in

@@ -49,7 +49,10 @@ struct Assembly {
         F_tr_Rd = rs->F_tr_Rd;
     }
 
-    bool Has(int k) const { return (rs->components_done & Component_Bit(k)) != 0; }
+    // Component k's values enter the design figures only where it was
+    // computed in this combination and did not fail (partial values of a
+    // failed one, or a former combination's, stay unread).
+    bool Has(int k) const { return Component_Computed(*rs, k); }
     int Kind() const { return s->connection_kind; }
     bool Splice() const { return c->joint_type == kJoint_Beam_Splice; }
     bool Intermediate(int pass) const { return steps && (pass == 0 || level >= 2); }

@@ -8,11 +8,13 @@
 #include "components/joint_model/joint_stiffness.h"
 #include "components/joint_model/lever_arm.h"
 #include "joint/member_checks.h"
+#include "jointchecks/component_resistance.h"
 #include "jointchecks/stiffener_checks.h"
 #include "method/component_context.h"
 #include "method/component_driver.h"
 #include "method/component_fixture.h"
 #include "method/component_frame.h"
+#include "method/joint_resistance.h"
 #include "method/rib_weld_hook.h"
 #include "parts/material.h"
 #include "platform/cp850.h"
@@ -136,6 +138,65 @@ TEST(Component_Driver, Stale_Column_Flange_Values_Are_Not_Read) {
             EXPECT_EQ(in.rows[r].fc_l_eff, 0.0) << "row " << r + 1;
             for (double v : in.rows[r].fc) EXPECT_EQ(v, 0.0) << "row " << r + 1;
         }
+    }
+}
+
+// A failed component's values (partial, or a former combination's) must not
+// reach the design figures: the row resistances F_tr,Rd and M_j,Rd of the
+// assembly (EN 1993-1-8 6.2.7.2), the bolt limit of a row and the
+// component's resistance in the check with partial internal forces.  A
+// value far too small is planted: component 4's row and group resistances,
+// component 10's F_t,Rd of a full row (with the bolt limit on).  Marked
+// failed, the component counts as not computed: the figures are those
+// without its bit.  Counted as sound, the planted value lowers M_j,Rd, so
+// the case would show a value that leaks through.
+TEST(Component_Driver, Stale_Values_Do_Not_Reach_The_Joint_Resistance) {
+    struct Case {
+        int k;
+        void (*plant)(Joint_Result_Side&);
+    } const cases[] = {
+        {4,
+         [](Joint_Result_Side& rs) {
+             for (double& F : rs.fc.row) F = 1000.0;  // 1 kN a row
+             for (double& F : rs.fc.group_values) F = 1000.0;
+             rs.fc.F_t_Rd = 1000.0;
+         }},
+        {10, [](Joint_Result_Side& rs) { rs.F_t_row_Rd = 1000.0; }},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE("Gk " + std::to_string(t.k));
+        Side_Joint j;
+        j->connection.limit_bolt_resistance = 1;
+        ASSERT_EQ(j.Prepare(100e6), 0);
+        ASSERT_EQ(Drive(j, nullptr), 0);
+        j->component_method = 1;
+        Joint_Result_Side& rs = j.Side(0);
+        const Joint_Result_Side computed = rs;
+        const int bit = Component_Bit(t.k);
+        ASSERT_TRUE(Component_Computed(rs, t.k));
+        // state 0: bit cleared; 1: bit and failed bit; 2: counted as sound.
+        double M[3], F_tr[3][3], F_Rd[3];
+        for (int state = 0; state < 3; ++state) {
+            rs = computed;
+            t.plant(rs);
+            if (state == 0) rs.components_done &= ~bit;
+            if (state == 1) rs.components_failed |= bit;
+            // The row limit 0.95 n_t F_t,Rd / n_b of the planted 1 kN: 0.95 kN.
+            if (t.k == 10) {
+                EXPECT_EQ(Bolt_Row_Limit(&rs, 0, 2), state == 2 ? 950.0 : 0.0) << state;
+            }
+            F_Rd[state] = Component_Resistance_Print(t.k, 0, &j->connection, 0, &rs, nullptr, 0);
+            ASSERT_EQ(Joint_Resistance_Assembly(&j.r, 0, &rs, nullptr, 0), 0);
+            M[state] = rs.M_j_Rd;
+            for (int r = 0; r < 3; ++r) F_tr[state][r] = rs.F_tr_Rd[r];
+        }
+        EXPECT_GT(M[0], 1e6);
+        EXPECT_EQ(M[1], M[0]);
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(F_tr[1][r], F_tr[0][r]) << "row " << r + 1;
+        EXPECT_LT(M[2], M[0] - 1e6);
+        EXPECT_EQ(F_Rd[1], 0.0);
+        EXPECT_EQ(F_Rd[0], 0.0);
+        EXPECT_GT(F_Rd[2], 0.0);
     }
 }
 
