@@ -141,6 +141,24 @@ TEST(Component_Driver, Stale_Column_Flange_Values_Are_Not_Read) {
     }
 }
 
+// Component 8 takes b_eff,t,wb from component 5 (EN 1993-1-8 6.2.6.8(2)):
+// with component 5 failed its widths are not read, the note follows and
+// component 8 stays without resistances and bit.
+TEST(Component_Driver, Failed_End_Plate_Widths_Are_Not_Read) {
+    Side_Joint j;
+    ASSERT_EQ(j.Prepare(100e6), 0);
+    ASSERT_EQ(Drive(j, nullptr), 0);
+    Joint_Result_Side& rs = j.Side(0);
+    ASSERT_GT(rs.ep.l_eff[1], 0.0);
+    rs.components_done = rs.components_failed = Component_Bit(5);
+    for (double& F : rs.F_t_wb_Rd_row) F = 0.0;
+    Print_Capture out;
+    EXPECT_EQ(Basic_Components_Compute(8, &j.r, 0, j->current, out.file(), 1, 0), 0);
+    EXPECT_TRUE(Has(out.Text(), "Grundkomponente 5 muss")) << out.Text();
+    EXPECT_FALSE(rs.components_done & Component_Bit(8));
+    for (double F : rs.F_t_wb_Rd_row) EXPECT_EQ(F, 0.0);
+}
+
 // A failed component's values (partial, or a former combination's) must not
 // reach the design figures: the row resistances F_tr,Rd and M_j,Rd of the
 // assembly (EN 1993-1-8 6.2.7.2), the bolt limit of a row and the

@@ -40,7 +40,9 @@ int Beam_Web_Tension_Compute(Component_Context& x) {
     const int n = Component_Tension_Rows(&x.joint, x.side, &rs);
     const bool plate = kind == kConnection_End_Plate;
     if (End_Plate_Without_Rows(f, kind, n, kNo_Tension_Bolts)) return 0;
-    const bool with_5 = (rs.components_done & Component_Bit(5)) != 0;
+    // A bolted side takes its widths from component 5 only where that was
+    // computed in this combination; a former combination's stay unread.
+    const bool with_5 = Component_Computed(rs, 5);
     if (kind != kConnection_Welded && !with_5) {
         Print_Component_Required_Note(f, 5);
         return 0;
