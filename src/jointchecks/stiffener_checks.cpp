@@ -376,6 +376,15 @@ void Tension_Stiffener(Check& k) {
         return;
     const char* failure = "Fehler beim Nachweis der Zugsteife";
     if (!tension_plate) {
+        // The plate accessor gives a frame corner's top stiffener no welds
+        // where the first bolt row lies below the end plate's overhang; the
+        // stiffener still takes F_t,Ed through its welds to the column
+        // (EN 1993-1-8 4.5.3): check the welds entered for the stiffeners.
+        if (p.a_f <= 0.1 && p.a_w <= 0.1) {
+            Stiffener_Plate q;
+            Joint_Get_Side_Plate_Ext(k.c, k.side, 0, &q.present, &q.cope, &q.a_f, &q.a_w, &q.plate);
+            if (q.present) p.cope = q.cope, p.a_f = q.a_f, p.a_w = q.a_w;
+        }
         Column_Rib_Check(
             k, F, kRib_Tension, kRib_Compression,
             "%sF╬\\t,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n"_cp, p,

@@ -349,3 +349,35 @@ TEST(Stiffeners_Check, Registers_The_Rib_Check) {
     EXPECT_GT(U_hook, 0.0);
     EXPECT_DOUBLE_EQ(U_hook, U);
 }
+
+// A frame corner's top stiffener with the first bolt row below the end
+// plate's overhang: the plate accessor gives it no welds, yet the stiffener
+// carries F_t,Ed = N_R,t = 124.87 kN into the column through its welds
+// (EN 1993-1-8 4.5.3), so the welds entered (a_f = a_w = 5 mm, cope 20 mm)
+// are checked as those of the bottom stiffener.  Per rib F = 0.5 . 124.87 .
+// (280 - 2 . 24 - 8)/280 = 49.95 kN, H = F . 78/230 = 16.94 kN; b_1 =
+// (280 - 8)/2 - 20 = 116 mm, l_1 = 230 - 2 . 20 = 190 mm; fillets on both
+// faces, f_1w,d = f_u/(beta_w gamma_M2) = 360/(0.8 . 1.25) = 360 N/mm2:
+// - flange: F/(2 b_1) = 215.29 kN/m, sigma_perp = 43.06 N/mm2, H/(2 b_1) =
+//   73.01 kN/m, tau_par = 14.60, sigma_1 = sqrt(43.06^2 + 3 . 14.60^2) = 49.94;
+// - web: F/(2 l_1) = 131.44 kN/m, tau_par = 26.29, sigma_1 = sqrt3 . 26.29 =
+//   45.53 N/mm2.
+TEST(Stiffeners_Check, Top_Stiffener_Of_A_Frame_Corner_Keeps_Its_Welds) {
+    Stiffened j;
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Frame_Corner, c.variant = 1;
+    c.right.connection_kind = kConnection_End_Plate;
+    c.right.end_plate_top = 80.0, c.right.first_row_edge = 100.0;
+    j->weld_method = 0;
+    const std::string text = j.Run(2);
+    const size_t top = text.find("Zugsteife (oben)");
+    ASSERT_NE(top, std::string::npos) << text;
+    const std::string block = text.substr(top);
+    EXPECT_TRUE(Has(block, "F = 0.5"));
+    EXPECT_TRUE(Has(block, " = 49.95 kN,  H = F")) << block;
+    EXPECT_TRUE(Has(block, "F / (2╬/.╬rb╬\\1╬r) = 215.29 kN/m"_cp)) << block;
+    EXPECT_TRUE(Has(block, "╠╬\\1,w,Ed╬r = 49.94 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²"_cp));
+    EXPECT_TRUE(Has(block, "╠╬\\2,w,Ed╬r = 43.06 N/mm²"_cp)) << block;
+    EXPECT_TRUE(Has(block, "F / (2╬/.╬rl╬\\1╬r) = 131.44 kN/m"_cp)) << block;
+    EXPECT_TRUE(Has(block, "╠╬\\1,w,Ed╬r = 45.53 N/mm²"_cp)) << block;
+}
