@@ -180,7 +180,7 @@ void Deviation_Component_19(const Joint_Connection& c, int side, const Joint_Res
     if (file && level >= 1)
         OLI_Printf(file, "%s╬HNachweis der Umlenkkräfte╬r (Gk 19, vereinfachtes Verfahren)\n"_cp,
                    OLI_Line_Prefix);
-    if (rs.components_done & Component_Bit(19)) {
+    if (Component_Computed(rs, 19)) {
         for (int j : {1, 2}) {
             const double V = j == 1 ? rs.V_bt : rs.V_bc;
             if (std::fabs(V) < kForce_Given) continue;

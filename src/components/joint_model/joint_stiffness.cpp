@@ -438,7 +438,7 @@ double Coefficient(const Joint_Connection& c, int side, int row, int k, const Jo
 std::array<double, 4> Cleat_Bearing_Stiffness(const Joint_Connection& c, int side,
                                               const Joint_Result_Side& rs, FILE* file, int level) {
     std::array<double, 4> k{kInf, kInf, kInf, kInf};
-    if (!(rs.components_done & Component_Bit(12))) return k;
+    if (!Component_Computed(rs, 12)) return k;
     if (level < 1) file = nullptr;
     if (file && level >= 2)
         OLI_Printf(file, "%sSteifigkeitskoeffizient der Grundkomponente %d:\n", Pre(), 12);
