@@ -245,6 +245,7 @@ struct Drawn_Rectangle {
 std::vector<Drawn_Rectangle> First_Drawing_Rectangles(const std::string& text) {
     std::vector<Drawn_Rectangle> out;
     const size_t from = text.find("#SHOWGRAFIC");
+    if (from == std::string::npos) return out;
     const size_t to = text.find("#SHOWGRAFIC", from + 1);
     const std::string block = text.substr(from, to == std::string::npos ? to : to - from);
     const std::string scale = "«Maßstab 1:"_cp;
@@ -478,4 +479,47 @@ TEST(Column_Web_Plate_Length, Bolted_Frame_Corner_Up_To_The_Column_End) {
         << text;
     Joint_Release(&calc);
     Joint_Release(&stage2);
+}
+
+// The drawings draw a frame corner's plate of open length as long as the
+// list states it, from the column's end: the welded corner above, flush
+// with the beam's top (0 mm), to 360 - 6.35 + 111.25 = 464.9 mm below it,
+// b_s = d_c = 240 - 2 (17 + 21) = 164 mm wide (not the clear length 360 -
+// 2 * 12.7 = 334.6 mm); the bolted one from the column's end at the end
+// plate's top edge, 90 mm above the beam's top (row 1 45 mm above it, e_1'
+// = 45 mm), through 635.7 mm.  The record is not changed.
+TEST(Column_Web_Plate_Length, Frame_Corner_Plate_Drawn_At_The_Stated_Length) {
+    Welded_Web_Plate j;
+    Joint_Connection& c = j->connection;
+    c.joint_type = kJoint_Frame_Corner;
+    c.variant = 1;
+    double top = 1.0, bottom = 0.0;
+    ASSERT_EQ(Joint_Column_Web_Plate_Reach(&j.r, &top, &bottom), 1);
+    EXPECT_NEAR(top, 0.0, 0.01);
+    EXPECT_NEAR(bottom, 464.9, 0.01);
+    EXPECT_EQ(c.column.web_plate_reach_bottom, 0.0);
+    j->print_options.graphics = j->print_options.input_parameters = 1;
+    j->print_options.result_level = 2;
+    const std::string text = j.Compute();
+    ASSERT_TRUE(Has(text, "z+e+b╬\\eff,c╬r/2 = 464.9 mm"_cp)) << text;
+    int plates = 0, clear = 0;
+    for (const Drawn_Rectangle& r : First_Drawing_Rectangles(text)) {
+        if (std::fabs(r.w - 164.0) > 0.05) continue;
+        plates += std::fabs(r.h - 464.9) < 0.05;
+        clear += std::fabs(r.h - 334.6) < 0.05;
+    }
+    EXPECT_EQ(plates, 1) << text.substr(0, 20000);
+    EXPECT_EQ(clear, 0);
+
+    const Example_Scope example("154");
+    Joint bolted;
+    Bolted_Web_Plate(bolted);
+    Joint_Connection& b = bolted->connection;
+    b.joint_type = kJoint_Frame_Corner;
+    b.variant = 1;
+    b.joint_side = kSide_Right;
+    bolted.Set(0, 0.0, 200e6, 100e3);
+    ASSERT_EQ(Joint_Column_Web_Plate_Reach(&bolted.r, &top, &bottom), 1);
+    EXPECT_NEAR(top, -90.0, 0.01);
+    EXPECT_NEAR(bottom - top, 635.7, 0.05);
 }

@@ -455,18 +455,23 @@ double Column_Web_Root_Size(const Steel_Profile& column) {
 // T-stub of the outermost row, which only the component method gives: the
 // joint's computation states it into the record's derived reach, which then
 // stands.  Two beams: the plate serves both, the reach is the envelope of
-// the two.
+// the two.  A frame corner or T-joint whose column ends at the beam's top
+// (the layout with a column web plate) cuts the upper zone at the column's
+// end, which only the computation places: there only the derived reach.
 int Column_Web_Plate_Span(const Joint_Connection* cp, double* top, double* bottom) {
     if (!cp) return 0;
     const Joint_Connection& c = *cp;
     const Column_Member& col = c.column;
-    if (c.joint_type != kJoint_Beam_Column || col.web_plate_count < 1 || col.stiffeners > 0)
+    const bool corner = Corner_Or_T(c) && c.variant == 1;
+    if ((c.joint_type != kJoint_Beam_Column && !corner) || col.web_plate_count < 1 ||
+        col.stiffeners > 0)
         return 0;
     if (col.web_plate_reach_bottom - col.web_plate_reach_top > 0.1) {
         if (top) *top = col.web_plate_reach_top;
         if (bottom) *bottom = col.web_plate_reach_bottom;
         return 1;
     }
+    if (corner) return 0;
     const double spread = 5.0 * (col.profile.d4 + Column_Web_Root_Size(col.profile));
     const auto zone = [&](double t_f, double a) { return t_f + 2.0 * kSqrt2 * a + spread; };
     double lo = 0.0, hi = 0.0;
@@ -494,9 +499,12 @@ int Column_Web_Plate_Reach_Needs_Computation(const Joint_Record* j) {
     if (!j) return 0;
     const Joint_Connection& c = j->connection;
     const Column_Member& col = c.column;
-    if (c.joint_type != kJoint_Beam_Column || col.web_plate_count < 1 || col.stiffeners > 0 ||
-        col.web_plate.l >= 0.1 || !j->component_method || j->component_scope == 2)
+    const bool corner = Corner_Or_T(c) && c.variant == 1;
+    if ((c.joint_type != kJoint_Beam_Column && !corner) || col.web_plate_count < 1 ||
+        col.stiffeners > 0 || col.web_plate.l >= 0.1 || !j->component_method ||
+        j->component_scope == 2)
         return 0;
+    if (corner) return 1;
     const auto bolted = [](const Joint_Side& s) {
         return s.connection_kind == kConnection_End_Plate ||
                s.connection_kind == kConnection_Flange_Angles;

@@ -68,12 +68,14 @@ double Web_Clear_Depth_In_Joint_Plane(const Steel_Profile* p, double a, double t
 // its top and bottom edge below the right beam's top edge, 0 where the
 // zones cannot be told from the geometry (a bolted side without the derived
 // reach of the column record, column stiffeners, not a beam-to-column
-// joint).  Either out may be null.
+// joint; a frame corner or T-joint of the layout with a column web plate
+// only with that derived reach).  Either out may be null.
 int Column_Web_Plate_Span(const Joint_Connection* c, double* top, double* bottom);
-// 1 where only the joint's computation gives that reach: a beam-to-column
-// joint with a column web plate of open length on a web without
-// stiffeners, a bolted side among those computed, and the component method
-// that states the plate's length.
+// 1 where only the joint's computation gives that reach: a column web
+// plate of open length on a web without stiffeners, the component method
+// that states the plate's length, and a beam-to-column joint with a bolted
+// side among those computed or a frame corner or T-joint whose column ends
+// at the beam.
 int Column_Web_Plate_Reach_Needs_Computation(const Joint_Record* j);
 // Root size s of the column web for the dispersion 5 (t_fc + s): the root
 // radius r of a rolled section, sqrt2 a_c of a welded one (0 with full
