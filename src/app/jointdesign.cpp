@@ -112,12 +112,14 @@ void Say_Print_List_Kept() {
 }
 
 // The files "<name>.XXXXXX" that a killed run left beside the position's
-// print list and plot file.
+// print list and plot file, and the private directories of killed runs in
+// TEMP.
 void Remove_Output_Leftovers() {
     char list[kMaxPath + 1];
     const char* paths[] = {Make_Native_Base_Path(list, Print_List_Name, sizeof list),
                            Position_Plot_File_Name};
     Replacing_Remove_Leftovers(paths, 2);
+    Remove_Temp_Leftovers(nullptr);
 }
 
 }  // namespace

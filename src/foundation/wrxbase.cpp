@@ -1,6 +1,10 @@
 #include "foundation/wrxbase.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/replacing_output.h"
 #include "platform/wrx_env.h"
@@ -187,28 +192,122 @@ Temp_Slot temp_table[kTempSlots];
 
 std::string private_temp_dir;
 pid_t private_temp_dir_owner = 0;
+int private_temp_dir_lock = -1;  // held for the life of the process
+
+// The working folders: "WRX_" and six letters or digits, each holding the
+// file "lock" that its process holds locked (flock) while it runs, and the
+// temporary files "WRX_XXXXXX".  A folder without "lock" is being made, or
+// comes from elsewhere, and is never taken.
+constexpr char kTempLock[] = "lock";
+
+bool Is_Work_Name(const char* name, const char* prefix) {
+    const std::size_t n = std::strlen(prefix);
+    if (std::strncmp(name, prefix, n) != 0) return false;
+    for (std::size_t i = n; i < n + 6; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return name[n + 6] == '\0';
+}
+
+bool Is_Own_Entry(const char* name) {
+    return std::strcmp(name, kTempLock) == 0 || Is_Work_Name(name, "WRX_") ||
+           Is_Work_Name(name, "lock.");
+}
+
+// The names in the folder other than "." and ".."; false when it cannot be
+// read or one of them is not a regular file of this program.
+bool Own_Entries(int folder, std::vector<std::string>& names) {
+    const int copy = ::dup(folder);
+    DIR* dir = copy < 0 ? nullptr : ::fdopendir(copy);
+    if (!dir) {
+        if (copy >= 0) ::close(copy);
+        return false;
+    }
+    bool own = true;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        struct stat st;
+        own = own && Is_Own_Entry(e->d_name) &&
+              ::fstatat(folder, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+        names.push_back(e->d_name);
+    }
+    ::closedir(dir);
+    return own;
+}
+
+// Removes the working folder "name" in temp when it is this user's, holds
+// nothing but its own files and no live process holds its lock.
+bool Remove_When_Left(int temp, const char* name) {
+    const int folder = ::openat(temp, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return false;
+    bool removed = false;
+    struct stat st;
+    const int lock = ::fstat(folder, &st) == 0 && st.st_uid == ::geteuid()
+                         ? ::openat(folder, kTempLock, O_RDONLY | O_NOFOLLOW | O_CLOEXEC)
+                         : -1;
+    std::vector<std::string> names;
+    if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0 && Own_Entries(folder, names)) {
+        for (const std::string& entry : names)
+            if (entry != kTempLock) ::unlinkat(folder, entry.c_str(), 0);
+        ::unlinkat(folder, kTempLock, 0);  // last: the folder is taken until then
+        removed = ::unlinkat(temp, name, AT_REMOVEDIR) == 0;
+    }
+    if (lock >= 0) ::close(lock);
+    ::close(folder);
+    return removed;
+}
 
 // Only the process that made the directory removes it: a forked child that
-// ends through exit() must not take its parent's directory away.
+// ends through exit() must not take its parent's directory away.  A folder
+// that still holds a temporary file keeps its lock file; the next run
+// removes it.
 void Remove_Private_Temp_Dir() {
-    if (getpid() == private_temp_dir_owner) rmdir(private_temp_dir.c_str());
-}  // only when empty
+    if (getpid() != private_temp_dir_owner) return;
+    const int folder = ::open(private_temp_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    std::vector<std::string> names;
+    if (Own_Entries(folder, names) && names.size() == 1 && names[0] == kTempLock) {
+        ::unlinkat(folder, kTempLock, 0);
+        rmdir(private_temp_dir.c_str());
+    }
+    ::close(folder);
+}
+
+// Locks the new folder: the lock file is made and locked under a name of its
+// own and only then given the name that a later run looks for.
+bool Lock_Private_Temp_Dir(const std::string& dir) {
+    std::string made = dir + "/lock.XXXXXX";
+    const int fd = ::mkostemp(made.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        ::rename(made.c_str(), (dir + "/" + kTempLock).c_str()) != 0) {
+        ::unlink(made.c_str());
+        ::close(fd);
+        return false;
+    }
+    private_temp_dir_lock = fd;
+    return true;
+}
+
+const char* Temp_Folder(char* native) {
+    const char* temp = WRXGetEnv("TEMP");
+    if (!temp || !*temp || !WRX_Native_Path(temp, native, PATH_MAX)) return P_tmpdir;
+    return native;
+}
 
 const char* Private_Temp_Dir() {
     static bool tried = false;
     if (!tried) {
         tried = true;
         char native[PATH_MAX];
-        const char* temp = WRXGetEnv("TEMP");
-        if (!temp || !*temp || !WRX_Native_Path(temp, native, sizeof native))
-            temp = P_tmpdir;
-        else
-            temp = native;
-        std::string dir = std::string(temp) + "/WRX_XXXXXX";
+        std::string dir = std::string(Temp_Folder(native)) + "/WRX_XXXXXX";
         if (dir.size() <= std::size_t(kMaxPath) && mkdtemp(dir.data())) {
-            private_temp_dir = dir;
-            private_temp_dir_owner = getpid();
-            std::atexit(Remove_Private_Temp_Dir);
+            if (Lock_Private_Temp_Dir(dir)) {
+                private_temp_dir = dir;
+                private_temp_dir_owner = getpid();
+                std::atexit(Remove_Private_Temp_Dir);
+            } else {
+                rmdir(dir.c_str());
+            }
         }
     }
     return private_temp_dir.empty() ? nullptr : private_temp_dir.c_str();
@@ -250,6 +349,26 @@ FILE* Open_Temp_File(const char* mode) {
         return slot.file;
     }
     return nullptr;
+}
+
+int Remove_Temp_Leftovers(const char* folder) {
+    char native[PATH_MAX];
+    if (!folder) folder = Temp_Folder(native);
+    const int temp = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int copy = temp < 0 ? -1 : ::dup(temp);
+    DIR* dir = copy < 0 ? nullptr : ::fdopendir(copy);
+    if (!dir) {
+        if (copy >= 0) ::close(copy);
+        if (temp >= 0) ::close(temp);
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir))
+        if (Is_Work_Name(e->d_name, "WRX_"))  // its own is held: kept
+            removed += Remove_When_Left(temp, e->d_name);
+    ::closedir(dir);
+    ::close(temp);
+    return removed;
 }
 
 int Close_Temp_File(FILE* file) {

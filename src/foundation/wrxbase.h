@@ -53,6 +53,11 @@ FILE* Open_Temp_File(const char* mode);
 // Closes a file of Open_Temp_File and removes it: 1 when closed without error,
 // 0 when it is not one of the table's or the close failed.
 int Close_Temp_File(FILE* file);
+// Removes the private directories that killed runs left in folder (NULL:
+// TEMP): named "WRX_" and six letters or digits, this user's, holding only
+// the program's own files and their lock file, which no running process
+// holds.  Anything else stays.  The number removed.
+int Remove_Temp_Leftovers(const char* folder);
 
 // Reads one line (at most 199 characters a piece) and fills count values;
 // values missing or not convertible are 0.  1 when a line was read, else 0

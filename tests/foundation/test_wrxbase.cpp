@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,6 +177,48 @@ TEST(TempFilesDeathTest, ChildExitKeepsTheParentsDirectory) {
     EXPECT_EXIT(std::exit(0), testing::ExitedWithCode(0), "");
     EXPECT_TRUE(fs::is_directory(fs::path(a).parent_path()));
     ASSERT_EQ(Make_Temp_Name(a), a);
+    std::remove(a);
+}
+
+// What a killed run leaves in TEMP: its directory with the lock file that no
+// one holds any more.  Only such a directory of this program goes.
+TEST(TempFiles, LeftoverDirectoriesRemovedOthersKept) {
+    Temp_Dir temp;
+    temp.Write("WRX_stale1/lock", "");
+    temp.Write("WRX_stale1/WRX_a1b2c3", "partial");
+    temp.Write("WRX_live01/lock", "");
+    temp.Write("WRX_live01/WRX_x1y2z3", "in use");
+    temp.Write("WRX_nolock/WRX_abcdef", "");  // being made, or not ours
+    temp.Write("WRX_other1/lock", "");
+    temp.Write("WRX_other1/notes.txt", "");       // a file the program never makes
+    temp.Write("WRX_short/lock", "");             // five letters
+    temp.Write("WRX_file01", "");                 // a file, not a directory
+    temp.Write("elsewhere/WRX_s0s0s0/lock", "");  // reached only through a link
+    fs::create_directory_symlink(temp / "elsewhere/WRX_s0s0s0", temp / "WRX_link01");
+    const int live = open((temp / "WRX_live01/lock").c_str(), O_RDONLY);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(flock(live, LOCK_EX | LOCK_NB), 0);  // a running process holds it
+
+    EXPECT_EQ(Remove_Temp_Leftovers(temp.Path().c_str()), 1);
+    EXPECT_FALSE(fs::exists(temp / "WRX_stale1"));
+    for (const char* kept : {"WRX_live01/WRX_x1y2z3", "WRX_nolock/WRX_abcdef", "WRX_other1/lock",
+                             "WRX_other1/notes.txt", "WRX_short/lock", "WRX_file01",
+                             "elsewhere/WRX_s0s0s0/lock", "WRX_link01"})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temp / kept))) << kept;
+    close(live);
+    EXPECT_EQ(Remove_Temp_Leftovers(temp.Path().c_str()), 1);  // its run has ended
+    EXPECT_FALSE(fs::exists(temp / "WRX_live01"));
+    EXPECT_EQ(Remove_Temp_Leftovers((temp / "missing").c_str()), 0);
+}
+
+// The process's own directory carries its held lock and stays.
+TEST(TempFiles, OwnDirectoryIsHeld) {
+    char a[261];
+    ASSERT_EQ(Make_Temp_Name(a), a);
+    const fs::path own = fs::path(a).parent_path();
+    EXPECT_TRUE(fs::is_regular_file(own / "lock"));
+    Remove_Temp_Leftovers(own.parent_path().c_str());
+    EXPECT_TRUE(fs::exists(a));
     std::remove(a);
 }
 
