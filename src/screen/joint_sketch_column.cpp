@@ -87,8 +87,12 @@ void Web_Plate(const Sketch_Frame& f, const Sketch_Side& s, double t1, double t2
         const int near_x = cx + s.dir * hw, far_x = cx - s.dir * hw;
         // The welds' upper edge lies on the plate at the flange level, where
         // the head has one; the plate then starts a weld leg lower.
-        int top = s.y_t + R(sc * d1), y_head = 0;
-        const int bottom = s.y_t + R(sc * (d1 + dst));
+        // A plate of open length from the column's end through the reach
+        // the computation states, where it is known.
+        double from = d1, to = d1 + dst;
+        if (col.web_plate.l < 0.1) Column_Web_Plate_Span(&f.c, &from, &to);
+        int top = s.y_t + R(sc * from), y_head = 0;
+        const int bottom = s.y_t + R(sc * to);
         const int drop = R(sc * wp.b * tp);
         const int w = welds ? R(sc * a * kSketch_Sqrt2 / cp) : 0;
         if (Sketch_Column_Flange_Plate_Bottom(f, s, &y_head)) {

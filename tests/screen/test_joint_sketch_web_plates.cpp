@@ -162,3 +162,17 @@ TEST_F(ColumnWebPlateSketch, BoltedSideDrawnThroughTheReachTheComputationStates)
     c.column.web_plate_reach_bottom = 545.66;
     EXPECT_EQ(Plates(), (std::vector<std::pair<int, int>>{{-148, 546}}));
 }
+
+// A frame corner's column ends at the beam's top: the computation's reach
+// of the welded IPE 360 flush on HE 240 B, from the column's end (0) to
+// 464.9 mm below the beam's top edge, is drawn so (R(464.9) = 465); without
+// it the plate keeps the positions the data check gives it (none here).
+TEST_F(ColumnWebPlateSketch, FrameCornerDrawnFromTheColumnEndThroughTheReach) {
+    c.joint_type = kJoint_Frame_Corner, c.variant = 1;
+    const auto clear = Plates();
+    ASSERT_EQ(clear.size(), 1u);
+    EXPECT_NE(clear[0], std::make_pair(0, 465));
+    c.column.web_plate_reach_top = 0.0;
+    c.column.web_plate_reach_bottom = 464.9;
+    EXPECT_EQ(Plates(), (std::vector<std::pair<int, int>>{{0, 465}}));
+}
