@@ -246,6 +246,26 @@ TEST_F(Oliview_Test, LongPlotTitleKeepsWithinTheMargins) {
     EXPECT_EQ(found, 1);
 }
 
+// The plot file's title line is plain text: the design program writes the
+// title's bytes as they are, and a 0xCE ("╬", the print list's markup
+// byte) or « » in it is read back as that character, not as markup.
+TEST_F(Oliview_Test, TitleReadAsPlainText) {
+    const fs::path spf = dir_ / "P0010005.SPF";
+    std::FILE* f = std::fopen(spf.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    const std::string title = "P1: Träger ╬B «HEA 200» ╬{x}"_cp;
+    ASSERT_EQ(Plot_Open_Colour(f, 0, 0, 100, 200, 1.0, 0.0, "%s", title.c_str()), 0);
+    Plot_Write_Line(0, 0, 100, 200);
+    Plot_Close();
+    EXPECT_TRUE(Slurp(spf).starts_with("zyra-Planschau (1.0)A\n" + title + "\n"));
+    std::string message;
+    ASSERT_EQ(
+        Spf_Render(spf.c_str(), (dir_ / "title.svg").c_str(), Spf_Format::Svg, &message, nullptr),
+        kOliview_Done)
+        << message;
+    EXPECT_TRUE(Has(Slurp(dir_ / "title.svg"), "<title>P1: Träger ╬B «HEA 200» ╬{x}</title>"));
+}
+
 // The SVG picture's heading keeps within the margins as the PDF's does.
 // DejaVu Sans advances "W" by 2024/2048 em: 120 of them at 0.4 cm take
 // 120 * 0.98828 * 0.4 = 47.44 cm, so in the 17.8 cm between the margins the

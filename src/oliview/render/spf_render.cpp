@@ -343,7 +343,9 @@ Plot Read_Plot(std::string_view text) {
     const std::string_view magic = in.Next_Line("dem Kopf");
     if (magic.rfind(kSpf_Magic, 0) != 0)
         Fault(1, "keine Plotdatei (die erste Zeile ist nicht \"zyra-Planschau (1.0)A\")");
-    plot.title = Plain_Utf8(in.Next_Line("dem Kopf"));
+    // The title line is plain text of the plan tool's format, without the
+    // print list's markup: a byte 0xCE or a « » of the title is its own.
+    plot.title = To_Utf8(in.Next_Line("dem Kopf"));
     const std::vector<std::string_view> size = Split_Blanks(in.Next_Line("dem Kopf"));
     if (size.size() < 2) Fault(in.Line(), "Plotdatei: Breite und Höhe fehlen"_cp);
     Parse_Real(size[0], in.Line(), kMax_Coord, "Breite");
