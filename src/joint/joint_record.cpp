@@ -1,6 +1,7 @@
 #include "joint/joint_record.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 
@@ -219,9 +220,43 @@ std::size_t Joint_Results_Bytes(const Joint_Record* joint) {
     return bytes;
 }
 
+namespace {
+
+// The group lists of a side's T-stub results (components 4 and 5, and 5
+// in tension alone): each store of its component writes them whole (a
+// welded flange, without groups, clears its own), and every reader takes
+// them only where that component was computed in this combination.  They
+// are half the block and are not cleared.
+struct Kept_Span {
+    std::size_t from, to;
+};
+constexpr Kept_Span kKept_Group_Lists[] = {
+    {offsetof(Joint_Result_Side, fc.group_widths), offsetof(Joint_Result_Side, fc.above_group)},
+    {offsetof(Joint_Result_Side, ep.group_widths), offsetof(Joint_Result_Side, ep.above_group)},
+    {offsetof(Joint_Result_Side, pure_tension.ep.group_widths),
+     offsetof(Joint_Result_Side, pure_tension.ep.above_group)},
+};
+static_assert(kKept_Group_Lists[0].to <= kKept_Group_Lists[1].from &&
+              kKept_Group_Lists[1].to <= kKept_Group_Lists[2].from);
+
+void Clear_Side(Joint_Result_Side& side) {
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(&side);
+    std::size_t at = 0;
+    for (const Kept_Span& k : kKept_Group_Lists) {
+        std::memset(bytes + at, 0, k.from - at);
+        at = k.to;
+    }
+    std::memset(bytes + at, 0, sizeof side - at);
+}
+
+}  // namespace
+
 void Joint_Result_Begin(Joint_Record* joint, int index) {
     if (!joint || !joint->current || index < 0 || index >= joint->result_count) return;
-    std::memset(static_cast<void*>(joint->current), 0, sizeof(Joint_Result));
+    Joint_Result& r = *joint->current;
+    static_assert(offsetof(Joint_Result, side) == 0);
+    for (Joint_Result_Side& side : r.side) Clear_Side(side);
+    std::memset(reinterpret_cast<unsigned char*>(&r) + sizeof r.side, 0, sizeof r - sizeof r.side);
     joint->current_index = index;
 }
 

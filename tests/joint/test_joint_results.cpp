@@ -1,6 +1,9 @@
 // Result array of a joint and the summary over the load combinations.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
+
 #include "joint/loads.h"
 #include "joint_test.h"
 
@@ -28,6 +31,44 @@ TEST(Joint_Results_Alloc, Fresh_Zero_Array_And_Reset_Summary) {
     EXPECT_DOUBLE_EQ(j->max_utilisation, 0.0);
     EXPECT_DOUBLE_EQ(j.Side(0, 1).U, 0.0);
     EXPECT_EQ(Joint_Result_Of(&j.r, 1), nullptr);
+}
+
+// A combination starts on a block full of the last one's values: only the
+// group lists of the T-stub results stay (each store writes them whole, and
+// they are read only where their component was computed); every other byte,
+// the component bits, the flags and the accumulated maxima among them, is 0.
+TEST(Joint_Result_Begin, Clears_All_But_The_T_Stub_Group_Lists) {
+    Computed j(2);
+    std::memset(static_cast<void*>(j->current), 0x5A, sizeof(Joint_Result));
+    Joint_Result_Begin(&j.r, 2);  // outside the array: left alone
+    EXPECT_EQ(j->current->side[0].components_done, 0x5A5A5A5A);
+    Joint_Result_Begin(&j.r, 1);
+    EXPECT_EQ(j->current_index, 1);
+    auto kept = [](std::size_t at) {
+        const std::size_t lists[] = {offsetof(Joint_Result_Side, fc.group_widths),
+                                     offsetof(Joint_Result_Side, ep.group_widths),
+                                     offsetof(Joint_Result_Side, pure_tension.ep.group_widths)};
+        constexpr std::size_t bytes = offsetof(TStub_Component_Result, above_group) -
+                                      offsetof(TStub_Component_Result, group_widths);
+        for (std::size_t from : lists)
+            if (at >= from && at < from + bytes) return true;
+        return false;
+    };
+    const auto* block = reinterpret_cast<const unsigned char*>(j->current);
+    std::size_t wrong = 0;
+    for (std::size_t at = 0; at < sizeof(Joint_Result); ++at) {
+        const bool in_side = at < sizeof j->current->side;
+        const std::size_t in = at % sizeof(Joint_Result_Side);
+        const unsigned char expected = in_side && kept(in) ? 0x5A : 0;
+        wrong += block[at] != expected;
+    }
+    EXPECT_EQ(wrong, 0u);
+    const Joint_Result_Side& s = j->current->side[1];
+    EXPECT_FALSE(Component_Computed(s, 4) || Component_Computed(s, 5));
+    EXPECT_EQ(s.pure_tension.computed, 0);
+    EXPECT_EQ(s.fc.groups_scan, 0);
+    EXPECT_DOUBLE_EQ(s.U, 0.0);
+    EXPECT_EQ(j->current->flags, 0);
 }
 
 TEST(Joint_Results_Summary, Governing_Combination) {

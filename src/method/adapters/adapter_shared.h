@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "components/joint_model/joint_records.h"
 #include "components/joint_model/lever_arm.h"
@@ -111,6 +112,15 @@ void Store_TStub_Groups(TStub_Component_Result& t, const Record& r) {
     while (end > 0 && t.group_first[end - 1] < 0) --end;
     t.above_group = 0;
     t.groups_scan = end + 1;
+}
+
+// The group lists of t as a cleared block holds them: for a T-stub result
+// without groups, whose block may keep the lists of a former store.
+inline void Clear_TStub_Groups(TStub_Component_Result& t) {
+    std::fill(std::begin(t.group_widths), std::end(t.group_widths), 0.0);
+    std::fill(std::begin(t.group_values), std::end(t.group_values), 0.0);
+    std::fill(std::begin(t.group_first), std::end(t.group_first), 0);
+    std::fill(std::begin(t.group_last), std::end(t.group_last), 0);
 }
 
 // First row of the governing group of a T-stub computation: the first

@@ -289,6 +289,7 @@ int Column_Flange_Compute(Component_Context& x) {
         // tension resistance of the welded side from it (with component 3).
         rs.fc.F_t_Rd = r.F_t_fc_Rd_welded;
         rs.fc.group_width = r.b_eff_b_fc;
+        Clear_TStub_Groups(rs.fc);
         // A flange weld short of the flange's yield force fails the weld
         // check of the side, not the computation.
         if (r.U_weld > 1.0 && r.U_weld > rs.U_sb) rs.U_sb = r.U_weld;
