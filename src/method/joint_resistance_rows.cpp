@@ -280,14 +280,18 @@ void Listed_Groups(Assembly& a, int pass, bool plate) {
 
 // Step 5, 6.2.7.2(8): rows as part of a group, column side then end plate.
 // The limits of every group that the components computed apply, with
-// automatic groups or with the designated tension rows as one group.
+// automatic groups or with the designated tension rows as one group.  The
+// groups are those of the T-stub, component 4 (column flange) or 5 (end
+// plate): without it computed in this combination there are none, whatever
+// its lists hold from a former one (the web components 3 and 8 give values
+// to its groups, not groups of their own).
 void Groups(Assembly& a, int pass) {
     int method = a.c->groups_all_rel_row1;
     // Only automatic groups are reduced inside the components (method 1).
     if (!a.c->auto_bolt_groups && method == 1) method = 2;
     if ((method != 0 && method != 2) || a.n_g < 2) return;
     for (bool plate : {false, true}) {
-        if (plate ? !(a.Has(5) || a.Has(8)) : !(a.Has(3) || a.Has(4))) continue;
+        if (!a.Has(plate ? kGk_End_Plate : kGk_Column_Flange)) continue;
         if (method == 0)
             Flagged_Group(a, pass, plate);
         else

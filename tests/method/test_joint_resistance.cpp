@@ -363,6 +363,48 @@ TEST(JointResistance, FlaggedGroupRowsAfter6_2_7_2_8) {
     EXPECT_FALSE(Has(text, "Gruppe (Stütze)"_cp)) << text;
 }
 
+// The groups of 6.2.7.2(8) are the T-stub's (component 4 on the column
+// side, 5 on the end plate): with only the webs computed (components 3 and
+// 8, rows alone 200 and 210 kN, their values for a group of rows 1-2 250
+// and 260 kN) the lists the T-stubs left from a former combination (rows
+// 1-2, 300 kN) form no group.  F_tr,Rd = min(200, 210) = 200 kN in both
+// rows, M_j,Rd = 200 0.3 + 200 0.2 = 100 kNm, and the print list is that
+// of cleared lists (the stale group would leave row 2 250 - 200 = 50 kN).
+TEST(JointResistance, GroupsOnlyOfATStubComputedInThisCombination) {
+    for (const int method : {0, 2}) {
+        SCOPED_TRACE(method);
+        std::string printed[2];
+        for (const bool stale : {false, true}) {
+            Side_Fixture x(2);
+            x.joint.connection.auto_bolt_groups = 1;
+            x.joint.connection.groups_all_rel_row1 = method;
+            x.Lever_Arms({300.0, 200.0});
+            x.Use(3), x.Use(8);
+            Joint_Result_Side& rs = *x.rs;
+            for (int r = 0; r < 2; ++r) {
+                rs.F_t_wc_Rd_row[r] = 200.0 * kN;
+                rs.F_t_wb_Rd_row[r] = 210.0 * kN;
+            }
+            rs.F_t_wc_Rd_group[0] = 250.0 * kN;
+            rs.F_t_wb_Rd_group[0] = 260.0 * kN;
+            for (TStub_Component_Result* t : {&rs.fc, &rs.ep}) {
+                if (!stale) continue;
+                for (int g = 0; g < kJoint_Max_Groups; ++g)
+                    t->group_first[g] = t->group_last[g] = -1;
+                t->group_first[0] = 0, t->group_last[0] = 1;
+                t->group_values[0] = 300.0 * kN;
+                t->group_widths[0] = 200.0;
+            }
+            printed[stale] = x.Printed();
+            EXPECT_NEAR(rs.F_tr_Rd[0], 200.0 * kN, 1e-6) << stale;
+            EXPECT_NEAR(rs.F_tr_Rd[1], 200.0 * kN, 1e-6) << stale;
+            EXPECT_NEAR(rs.M_j_Rd, 100e6, 1e-3) << stale;
+        }
+        EXPECT_TRUE(printed[1] == printed[0]);  // the print list of cleared lists
+        EXPECT_FALSE(Has(printed[1], "als Teil einer Gruppe"_cp)) << printed[1];
+    }
+}
+
 // N_j,t,Rd of a bending side is the resistance in tension alone (EN
 // 1993-1-8 6.2.7.1(3)): both beam flanges in tension, the end plate's row 3
 // next to the other flange is then a row below a tension flange (Table 6.6,
