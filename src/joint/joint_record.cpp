@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "foundation/memory.h"
 #include "joint/joint_connection.h"
@@ -222,27 +223,40 @@ std::size_t Joint_Results_Bytes(const Joint_Record* joint) {
 
 namespace {
 
-// The group lists of a side's T-stub results (components 4 and 5, and 5
-// in tension alone): each store of its component writes them whole (a
-// welded flange, without groups, clears its own), and every reader takes
-// them only where that component was computed in this combination.  They
-// are half the block and are not cleared.
+// What a side's components write whole each time they are computed, and
+// every reader takes only where that component was computed in this
+// combination, is not cleared: the group lists of the T-stub results
+// (components 4 and 5, and 5 in tension alone; a welded flange, without
+// groups, clears its own) and the group values of the webs (components 3
+// and 8, and 8 in tension alone, read only where that was computed).  They
+// are two thirds of the block.
 struct Kept_Span {
     std::size_t from, to;
 };
-constexpr Kept_Span kKept_Group_Lists[] = {
-    {offsetof(Joint_Result_Side, fc.group_widths), offsetof(Joint_Result_Side, fc.above_group)},
-    {offsetof(Joint_Result_Side, ep.group_widths), offsetof(Joint_Result_Side, ep.above_group)},
-    {offsetof(Joint_Result_Side, pure_tension.ep.group_widths),
-     offsetof(Joint_Result_Side, pure_tension.ep.above_group)},
+using Side = Joint_Result_Side;
+constexpr std::size_t kGroup_Values = sizeof(Side::F_t_wc_Rd_group);
+static_assert(sizeof(Side::F_t_wb_Rd_group) == kGroup_Values &&
+              sizeof(Side::pure_tension.F_t_wb_Rd_group) == kGroup_Values);
+constexpr Kept_Span kKept_Spans[] = {
+    {offsetof(Side, F_t_wc_Rd_group), offsetof(Side, F_t_wc_Rd_group) + kGroup_Values},
+    {offsetof(Side, fc.group_widths), offsetof(Side, fc.above_group)},
+    {offsetof(Side, ep.group_widths), offsetof(Side, ep.above_group)},
+    {offsetof(Side, F_t_wb_Rd_group), offsetof(Side, F_t_wb_Rd_group) + kGroup_Values},
+    {offsetof(Side, pure_tension.ep.group_widths), offsetof(Side, pure_tension.ep.above_group)},
+    {offsetof(Side, pure_tension.F_t_wb_Rd_group),
+     offsetof(Side, pure_tension.F_t_wb_Rd_group) + kGroup_Values},
 };
-static_assert(kKept_Group_Lists[0].to <= kKept_Group_Lists[1].from &&
-              kKept_Group_Lists[1].to <= kKept_Group_Lists[2].from);
+constexpr bool In_Order() {
+    for (std::size_t i = 1; i < std::size(kKept_Spans); ++i)
+        if (kKept_Spans[i - 1].to > kKept_Spans[i].from) return false;
+    return true;
+}
+static_assert(In_Order());
 
 void Clear_Side(Joint_Result_Side& side) {
     unsigned char* bytes = reinterpret_cast<unsigned char*>(&side);
     std::size_t at = 0;
-    for (const Kept_Span& k : kKept_Group_Lists) {
+    for (const Kept_Span& k : kKept_Spans) {
         std::memset(bytes + at, 0, k.from - at);
         at = k.to;
     }

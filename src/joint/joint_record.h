@@ -38,8 +38,9 @@ const Combination_Result* Joint_Result_Of(const Joint_Record* joint, int index);
 std::size_t Joint_Results_Bytes(const Joint_Record* joint);
 
 // The computation of combination `index` starts: the current block is
-// zero-filled, but for the group lists of its T-stub results (written whole
-// by their component, read only where it was computed), and belongs to it.
+// zero-filled, but for the group lists of its T-stub results and the group
+// values of its webs (written whole by their component, read only where it
+// was computed), and belongs to it.
 // Without a block or outside the array: nothing.
 void Joint_Result_Begin(Joint_Record* joint, int index);
 // The combination is done: what stays of the current block goes into the

@@ -34,10 +34,11 @@ TEST(Joint_Results_Alloc, Fresh_Zero_Array_And_Reset_Summary) {
 }
 
 // A combination starts on a block full of the last one's values: only the
-// group lists of the T-stub results stay (each store writes them whole, and
-// they are read only where their component was computed); every other byte,
-// the component bits, the flags and the accumulated maxima among them, is 0.
-TEST(Joint_Result_Begin, Clears_All_But_The_T_Stub_Group_Lists) {
+// group lists of the T-stub results and the group values of the webs stay
+// (each store writes them whole, and they are read only where their
+// component was computed); every other byte, the component bits, the flags
+// and the accumulated maxima among them, is 0.
+TEST(Joint_Result_Begin, Clears_All_But_The_Group_Lists) {
     Computed j(2);
     std::memset(static_cast<void*>(j->current), 0x5A, sizeof(Joint_Result));
     Joint_Result_Begin(&j.r, 2);  // outside the array: left alone
@@ -52,6 +53,11 @@ TEST(Joint_Result_Begin, Clears_All_But_The_T_Stub_Group_Lists) {
                                       offsetof(TStub_Component_Result, group_widths);
         for (std::size_t from : lists)
             if (at >= from && at < from + bytes) return true;
+        const std::size_t webs[] = {offsetof(Joint_Result_Side, F_t_wc_Rd_group),
+                                    offsetof(Joint_Result_Side, F_t_wb_Rd_group),
+                                    offsetof(Joint_Result_Side, pure_tension.F_t_wb_Rd_group)};
+        for (std::size_t from : webs)
+            if (at >= from && at < from + kJoint_Max_Groups * sizeof(double)) return true;
         return false;
     };
     const auto* block = reinterpret_cast<const unsigned char*>(j->current);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,39 @@ TEST(Component_Driver, Failed_End_Plate_Widths_Are_Not_Read) {
     EXPECT_TRUE(Has(out.Text(), "Grundkomponente 5 muss")) << out.Text();
     EXPECT_FALSE(rs.components_done & Component_Bit(8));
     for (double F : rs.F_t_wb_Rd_row) EXPECT_EQ(F, 0.0);
+}
+
+// The group values of the webs (components 3 and 8, and 8 in tension
+// alone) stay in the block from one combination to the next: each
+// computation writes them whole, the entries of no group 0, so a former
+// combination's (1 kN planted in every entry) reach no reader.
+TEST(Component_Driver, Web_Group_Values_Written_Whole) {
+    Side_Joint j;
+    ASSERT_EQ(j.Prepare(100e6), 0);
+    ASSERT_EQ(Drive(j, nullptr), 0);
+    Joint_Result_Side& rs = j.Side(0);
+    ASSERT_TRUE(Component_Computed(rs, 3) && Component_Computed(rs, 8));
+    ASSERT_EQ(rs.pure_tension.computed, 1);
+    const Joint_Result_Side first = rs;
+    const auto non_zero = [](const double(&v)[kJoint_Max_Groups]) {
+        return std::count_if(std::begin(v), std::end(v), [](double x) { return x != 0.0; });
+    };
+    EXPECT_GT(non_zero(first.F_t_wc_Rd_group), 0);
+    EXPECT_GT(non_zero(first.F_t_wb_Rd_group), 0);
+    EXPECT_LT(non_zero(first.F_t_wb_Rd_group), kJoint_Max_Groups);
+    rs.components_done = rs.components_failed = 0;
+    for (double* v : {rs.F_t_wc_Rd_group, rs.F_t_wb_Rd_group, rs.pure_tension.F_t_wb_Rd_group})
+        std::fill(v, v + kJoint_Max_Groups, 1000.0);
+    ASSERT_EQ(Drive(j, nullptr), 0);
+    const auto differ = [](const double(&a)[kJoint_Max_Groups],
+                           const double(&b)[kJoint_Max_Groups]) {
+        return std::mismatch(std::begin(a), std::end(a), std::begin(b)).first - std::begin(a);
+    };
+    EXPECT_EQ(differ(rs.F_t_wc_Rd_group, first.F_t_wc_Rd_group), kJoint_Max_Groups);
+    EXPECT_EQ(differ(rs.F_t_wb_Rd_group, first.F_t_wb_Rd_group), kJoint_Max_Groups);
+    EXPECT_EQ(differ(rs.pure_tension.F_t_wb_Rd_group, first.pure_tension.F_t_wb_Rd_group),
+              kJoint_Max_Groups);
+    EXPECT_EQ(rs.M_j_Rd, first.M_j_Rd);
 }
 
 // A failed component's values (partial, or a former combination's) must not

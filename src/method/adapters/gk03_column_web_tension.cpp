@@ -2,6 +2,7 @@
 // from the joint side.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "components/component_shared.h"
 #include "components/component_sketches.h"
@@ -109,6 +110,9 @@ int Column_Web_Tension_Compute(Component_Context& x) {
                                x.sketches, 0.0, 0.0, 0.0);
     x.rs.components_done |= Component_Bit(3);
     Joint_Result_Side& rs = x.rs;
+    // The group values are written whole: those of no group 0.  The block
+    // keeps a former combination's list, read only under this bit.
+    std::fill(std::begin(rs.F_t_wc_Rd_group), std::end(rs.F_t_wc_Rd_group), 0.0);
     if (kind == kConnection_Welded) {
         const int status = Web_Tension_Once(r, 0.0, f, x.level);
         rs.F_t_wc_Rd = r.F_t_wc_Rd;

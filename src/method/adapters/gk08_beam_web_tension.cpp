@@ -2,6 +2,7 @@
 // joint side.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "components/component_shared.h"
 #include "components/component_sketches.h"
@@ -71,6 +72,10 @@ int Beam_Web_Tension_Compute(Component_Context& x) {
         Sketch_End(f);
     }
     rs.components_done |= Component_Bit(8);
+    // The group values are written whole: those of no group 0 (and so are
+    // those in tension alone, copied from them).  The block keeps a former
+    // combination's lists, read only under this bit.
+    std::fill(std::begin(rs.F_t_wb_Rd_group), std::end(rs.F_t_wb_Rd_group), 0.0);
     int result = 0;
     if (kind == kConnection_Welded) {
         // The beam web between the flanges of a welded connection.
