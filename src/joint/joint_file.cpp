@@ -117,13 +117,11 @@ class Item_Reader {
     bool lines = false;
     void Int(int& value, const char* field, int lo = 0, int hi = 9) {
         if (!In_Line(field)) return;
-        const std::string name = Name(field);
-        if (Read_Bounded_Int(file_, &value, lo, hi, kSection, name.c_str())) failed_ = true;
+        if (Read_Bounded_Int(file_, &value, lo, hi, kSection, name_.c_str())) failed_ = true;
     }
     void Real(double& value, const char* field) {
         if (!In_Line(field)) return;
-        const std::string name = Name(field);
-        if (Read_Finite_Real(file_, &value, kSection, name.c_str())) failed_ = true;
+        if (Read_Finite_Real(file_, &value, kSection, name_.c_str())) failed_ = true;
     }
     int Dropped_Int(const char* field) {
         int v = 0;
@@ -140,7 +138,7 @@ class Item_Reader {
     }
     void Line() {
         if (!failed_ && lines && mid_line_ &&
-            Read_Line_End(file_, kSection, Name(last_field_.c_str()).c_str()))
+            Read_Line_End(file_, kSection, Compose(last_field_.c_str())))
             failed_ = true;
         mid_line_ = false;
     }
@@ -160,10 +158,12 @@ class Item_Reader {
 
   private:
     // Before the value `field`: false once the read has failed or when its
-    // line has ended before it (said); the value then counts as read.
+    // line has ended before it (said); the value then counts as read.  The
+    // value's name is then composed in name_.
     bool In_Line(const char* field) {
         if (failed_) return false;
-        if (lines && mid_line_ && Read_Value_In_Line(file_, kSection, Name(field).c_str()))
+        Compose(field);
+        if (lines && mid_line_ && Read_Value_In_Line(file_, kSection, name_.c_str()))
             failed_ = true;
         mid_line_ = true;
         last_field_ = field ? field : "";
@@ -184,11 +184,19 @@ class Item_Reader {
     std::string Name(const char* field) const {
         return std::string(part_) + ": " + (field ? field : "");
     }
+    // Name(field) in name_, whose storage every value of the file reuses.
+    const char* Compose(const char* field) {
+        name_.assign(part_);
+        name_ += ": ";
+        name_ += field ? field : "";
+        return name_.c_str();
+    }
     FILE* file_;
     const char* part_ = "Dateikopf";
     bool failed_ = false;
     bool mid_line_ = false;
     std::string last_field_;
+    std::string name_;
 };
 
 // Values of older files that steer their conversions: the head-plate

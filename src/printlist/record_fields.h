@@ -209,7 +209,12 @@ class Field_Reader {
         if (!ok_) return false;
         if (lines_ && mid_line_) Step(Read_Value_In_Line(file_, section_, name));
         mid_line_ = true;
-        std::snprintf(last_, sizeof last_, "%s", name ? name : "");
+        // The name kept for a line that holds one value more (cut to the
+        // buffer, as "%s" into it): every value of every read passes here.
+        const char* text = name ? name : "";
+        const std::size_t n = strnlen(text, sizeof last_ - 1);
+        std::memcpy(last_, text, n);
+        last_[n] = '\0';
         return ok_;
     }
     // The next name of names, which then points past it.
