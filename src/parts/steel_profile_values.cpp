@@ -194,6 +194,11 @@ Trapezoid_Sum Trapezoid_Section(const Steel_Profile* p) {
 // on the option.  Joint_Position_Start clears the cache where a position
 // starts (before the data check of its input, which then shares the solves
 // with the computation), so no values pass from one position to the next.
+// Where the dimensions came from (a catalogue row or typed in) is no input
+// of the solve or the sums, only whether they exist (an imported section
+// never gets here): a catalogue beam and its model of the other moment
+// sign, whose dimensions are the same but no longer the catalogue's, share
+// one solve.
 
 // Every section value the solve and the closed-form sums leave.
 struct Section_Values {
@@ -220,6 +225,7 @@ std::vector<Solve_Entry>& Solve_Cache() {
 Steel_Profile Solve_Key(const Steel_Profile* p) {
     Steel_Profile k;
     std::memcpy(&k, p, sizeof k);
+    k.source = kProfile_Parametrised;
     k.A_vy = k.A_vz = k.A = k.U = 0.0;
     k.y_s = k.z_s = k.y_M = k.z_M = 0.0;
     k.I_y = k.I_z = k.I_yz = k.I_T = k.I_w = k.alpha = 0.0;

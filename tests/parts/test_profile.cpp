@@ -1,6 +1,8 @@
 // Steel profile record, profile-manager link and section values.
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -583,6 +585,46 @@ TEST(Profile_Values_Cache, Every_Shape_Hit_Leaves_The_Computed_Bytes) {
             EXPECT_EQ(Profile_Values_Cached(), solved) << shape.type;
             EXPECT_EQ(std::memcmp(&hit, &first, sizeof first), 0) << shape.type;
         }
+    }
+    Set_Plastic_Moduli_Flag(0);
+    Clear_Profile_Values_Cache();
+}
+
+// The solve reads the dimensions, not where they came from: a catalogue
+// IPE 330 and the same profile with its dimensions as typed in (the model
+// of the other moment sign makes one of the other) give the same bytes from fresh solves and
+// share one kept solve; a changed flange thickness is solved anew.
+TEST(Profile_Values_Cache, Catalogue_And_Typed_Dimensions_Share_One_Solve) {
+    Steel_Profile typed = Parametrised(4, {330, 7.5, 160, 11.5, 160, 11.5});
+    typed.r = 18;
+    std::snprintf(typed.name, sizeof typed.name, "%-39s", "IPE330");
+    Steel_Profile catalogue = typed;
+    catalogue.source = kProfile_Catalogue;
+    for (int plastic : {0, 1}) {
+        Set_Plastic_Moduli_Flag(plastic);
+        Steel_Profile fresh[2] = {typed, catalogue};
+        for (Steel_Profile& p : fresh) {
+            Clear_Profile_Values_Cache();
+            EXPECT_EQ(Compute_Profile_Values(&p, nullptr, 0, ""), 0);
+        }
+        EXPECT_EQ(
+            std::memcmp(&fresh[0].A_vy, &fresh[1].A_vy,
+                        offsetof(Steel_Profile, manager_profile) - offsetof(Steel_Profile, A_vy)),
+            0);
+        EXPECT_EQ(fresh[0].W_pl_y > 0.0, plastic == 1);
+        Steel_Profile kept = catalogue;  // the typed one's solve is kept
+        EXPECT_EQ(Profile_Values_Cached(), 1u);
+        Clear_Profile_Values_Cache();
+        Steel_Profile first = typed;
+        EXPECT_EQ(Compute_Profile_Values(&first, nullptr, 0, ""), 0);
+        EXPECT_EQ(Compute_Profile_Values(&kept, nullptr, 0, ""), 0);
+        EXPECT_EQ(Profile_Values_Cached(), 1u);
+        EXPECT_EQ(std::memcmp(&kept, &fresh[1], sizeof kept), 0);
+        Steel_Profile thicker = catalogue;
+        thicker.d4 = thicker.d6 = 12.5;
+        EXPECT_EQ(Compute_Profile_Values(&thicker, nullptr, 0, ""), 0);
+        EXPECT_EQ(Profile_Values_Cached(), 2u);
+        EXPECT_GT(thicker.I_y, kept.I_y);
     }
     Set_Plastic_Moduli_Flag(0);
     Clear_Profile_Values_Cache();
