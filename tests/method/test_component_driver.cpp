@@ -10,6 +10,7 @@
 #include "components/joint_model/lever_arm.h"
 #include "joint/member_checks.h"
 #include "jointchecks/component_resistance.h"
+#include "jointchecks/joint_checks.h"
 #include "jointchecks/stiffener_checks.h"
 #include "method/component_context.h"
 #include "method/component_driver.h"
@@ -682,6 +683,59 @@ TEST(Component_Driver, Thermal_Layer_Row_Below_The_Centre_Of_Compression) {
     EXPECT_TRUE(Has(text, " = 3.28 N/mm²"_cp)) << text;
     EXPECT_TRUE(Has(text, "(2 Schraubenreihen) n╬\\d╬r = 4"_cp)) << text;
     EXPECT_NEAR(j.Side(0).U_layer, 0.2503, 0.0005);
+}
+
+// Component 15 computed among the checks (no intermediate results): a
+// computation that fails without a utilisation above 1 (its data check: three
+// bolts a row) counts as not computed, an error of the side (U = -1 and the
+// error line, whatever the block held: 0.3 planted), never as a check within
+// its limits; an overloaded layer (400 kNm) keeps its utilisation above 1,
+// a failure as it is.  The layer computed: U_e = 0.2503 at 50 kNm (as above).
+TEST(Component_Driver, Failed_Separation_Layer_Reads_As_An_Error) {
+    const struct {
+        int bolts;
+        double M, U_layer;
+    } cases[] = {{3, 50e6, -1.0}, {2, 50e6, 0.2503}, {2, 400e6, 2.168}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bolts * 1000 + c.M * 1e-6);
+        Side_Joint j(kJoint_Beam_Splice);
+        Joint_Side& s = j->connection.right;
+        s.end_plate.l = 470.0;
+        s.end_plate_bottom = 120.0;
+        s.row_count = 4;
+        s.row_pitches[2] = 90.0;
+        s.last_row_edge = 80.0;
+        s.row_bolts[3] = 2, s.row_bolt_kind[3] = 1;
+        s.tension_rows_top = s.tension_rows_bottom = 4;
+        s.shear_rows_top = s.shear_rows_bottom = 4;
+        s.has_thermal_layer = 1;
+        s.thermal_layer.t = 20.0;
+        s.thermal_layer.l = 470.0;
+        s.thermal_layer.b = 280.0;
+        s.thermal_layer_gamma = 1.0;
+        s.thermal_layer_edge = 20.0;
+        s.preload_force = 20e3;
+        ASSERT_EQ(j.Prepare(c.M), 0);
+        j->print_options.intermediate_results = 0;
+        j->print_options.result_level = 1;
+        s.bolts_per_row = c.bolts;
+        Joint_Result_Side& rs = j.Side(0);
+        rs.U_layer = 0.3;
+        Print_Capture out;
+        const int failed =
+            Joint_Checks(&j.r, 0, j->current, kJoint_Beam_Splice, nullptr, out.file(), 1, 0);
+        const std::string text = out.Text();
+        if (c.U_layer < 0.0) {
+            EXPECT_EQ(rs.U_layer, -1.0);
+        } else {
+            EXPECT_NEAR(rs.U_layer, c.U_layer, 0.0005);
+        }
+        EXPECT_EQ(rs.U_layer_bolts, 0.0) << text;
+        EXPECT_EQ(rs.U, rs.U_layer);
+        EXPECT_EQ(failed, c.U_layer < 0.0 || c.U_layer > 1.0) << text;
+        EXPECT_EQ(Has(text, "Fehler bei Berechnung der Trennschicht"), failed != 0) << text;
+        EXPECT_EQ(Has(text, "Maximale Ausnutzung"), c.U_layer >= 0.0) << text;
+    }
 }
 
 namespace {

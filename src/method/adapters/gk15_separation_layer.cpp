@@ -41,11 +41,9 @@ void Layer_Row_Positions(const Call& x, double* z, int n) {
     for (int i = k0 - 1; i >= 0; --i) z[i] = z[i + 1] - pitch(i);
 }
 
-}  // namespace
-
-int Separation_Layer_Compute(Component_Context& frame) {
-    Call x = Side_Call(frame);
-    if (x.Kind() != kConnection_End_Plate || x.s.has_thermal_layer != 1) return 0;
+// The layer of an end plate computed and checked: its resistance and the
+// utilisations of the layer and of its bolts into the side result.
+int Layer_Compute(Call& x) {
     const int n_b = x.s.bolts_per_row;
     if (n_b != 2 && n_b != 4) return x.Datacheck_Error(1, "(Anzahl Schrauben je Reihe)");
     const Steel_Profile& beam = x.Beam();
@@ -101,5 +99,24 @@ int Separation_Layer_Compute(Component_Context& frame) {
     }
     x.rs.U_layer = r.U_layer;
     x.rs.U_layer_bolts = r.U_bolts;
+    return status;
+}
+
+}  // namespace
+
+int Separation_Layer_Compute(Component_Context& frame) {
+    Call x = Side_Call(frame);
+    if (x.Kind() != kConnection_End_Plate || x.s.has_thermal_layer != 1) return 0;
+    Joint_Result_Side& rs = x.rs;
+    rs.U_layer = rs.U_layer_bolts = 0.0;
+    const int status = Layer_Compute(x);
+    // A failed computation leaves partial utilisations: they stand only where
+    // one shows the failure (the layer or its bolts above 1); otherwise the
+    // layer counts as not computed, an error (-1), never as a check within
+    // its limits.
+    if (status != 0 && !(rs.U_layer > 1.0 || rs.U_layer_bolts > 1.0)) {
+        rs.U_layer = -1.0;
+        rs.U_layer_bolts = 0.0;
+    }
     return status;
 }
