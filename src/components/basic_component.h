@@ -35,7 +35,8 @@
 //
 // Text format: " %d\n" version, then groups of items each led by a blank
 // (" %d", " %lf"), part records by their own writers.  Write and Read visit
-// one list of the fields (printlist/record_fields.h).  Read starts with
+// one list of the fields (printlist/record_fields.h) and are defined for
+// every module by JD_COMPONENT_FILE below.  Read starts with
 // Component_Read_Version; it does not initialise the record, a short group
 // fails at once; counts that size or index arrays are read with
 // Read_Section_Count and refused outside their array.  Read keeps the
@@ -47,6 +48,18 @@
 
 #include "checks/bolted_check_rule.h"
 #include "printlist/text_utils.h"
+
+// GkNN_Write and GkNN_Read of a module, defined once for every module: the
+// text of its record, kText (a Record_Text over the module's field list,
+// printlist/record_fields.h), written and read.  The module's .cpp states
+// JD_COMPONENT_FILE(GkNN, kText) below its kText.
+#define JD_COMPONENT_FILE(Gk, text)                    \
+    int Gk##_Write(FILE* file, const Gk##_Record* r) { \
+        return text.Write(file, r);                    \
+    }                                                  \
+    int Gk##_Read(FILE* file, Gk##_Record* r) {        \
+        return text.Read(file, r);                     \
+    }
 
 // Result of GkNN_Compute: 0 resistance computed, 1 failed, 2 method not
 // applicable (component 1).

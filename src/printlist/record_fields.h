@@ -33,7 +33,8 @@
 // holds fields (1 by default: version 0 of a component holds none).  The
 // reader stops at the first fault (said through the readers of
 // printlist/text_utils.h), the writer at the first failed write;
-// GkNN_Write and GkNN_Read are kText.Write and kText.Read.
+// GkNN_Write and GkNN_Read are kText.Write and kText.Read
+// (JD_COMPONENT_FILE of components/basic_component.h).
 //
 // A section without a version line of its own (its layout follows the
 // block that holds it) runs its visitor through Fields_Write, Fields_Read

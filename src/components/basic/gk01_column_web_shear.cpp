@@ -109,13 +109,7 @@ constexpr Record_Text kText{kGk01_File_Version, kSection, Fields};
 
 }  // namespace
 
-int Gk01_Write(FILE* file, const Gk01_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk01_Read(FILE* file, Gk01_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk01, kText)
 
 Component_Status Gk01_Compute(Gk01_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;

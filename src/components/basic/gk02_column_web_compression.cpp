@@ -51,13 +51,7 @@ constexpr Record_Text kText{kGk02_File_Version, kSection, Fields};
 
 }  // namespace
 
-int Gk02_Write(FILE* file, const Gk02_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk02_Read(FILE* file, Gk02_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk02, kText)
 
 namespace {
 

@@ -46,13 +46,7 @@ constexpr Record_Text kText{kGk03_File_Version, kSection, Fields};
 
 }  // namespace
 
-int Gk03_Write(FILE* file, const Gk03_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk03_Read(FILE* file, Gk03_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk03, kText)
 
 namespace {
 

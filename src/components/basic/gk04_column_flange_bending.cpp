@@ -87,13 +87,7 @@ constexpr Record_Text kText{kGk04_File_Version, kSection, Fields, Mend};
 
 }  // namespace
 
-int Gk04_Write(FILE* file, const Gk04_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk04_Read(FILE* file, Gk04_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk04, kText)
 
 namespace {
 

@@ -89,13 +89,7 @@ constexpr Record_Text kText{kGk05_File_Version, kSection, Fields, Mend};
 
 }  // namespace
 
-int Gk05_Write(FILE* file, const Gk05_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk05_Read(FILE* file, Gk05_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk05, kText)
 
 namespace {
 

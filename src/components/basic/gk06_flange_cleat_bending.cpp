@@ -43,13 +43,7 @@ constexpr Record_Text kText{kGk06_File_Version, kSection, Fields, Mend};
 
 }  // namespace
 
-int Gk06_Write(FILE* file, const Gk06_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk06_Read(FILE* file, Gk06_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk06, kText)
 
 namespace {
 

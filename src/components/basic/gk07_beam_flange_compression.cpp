@@ -40,13 +40,7 @@ constexpr Record_Text kText{kGk07_File_Version, kSection, Fields};
 
 }  // namespace
 
-int Gk07_Write(FILE* file, const Gk07_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk07_Read(FILE* file, Gk07_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk07, kText)
 
 namespace {
 

@@ -36,13 +36,7 @@ constexpr Record_Text kText{kGk08_File_Version, kSection, Fields, Mend};
 
 }  // namespace
 
-int Gk08_Write(FILE* file, const Gk08_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk08_Read(FILE* file, Gk08_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk08, kText)
 
 Component_Status Gk08_Compute(Gk08_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;

@@ -40,13 +40,7 @@ constexpr Record_Text kText{kGk09_File_Version, kSection, Fields, Mend};
 
 }  // namespace
 
-int Gk09_Write(FILE* file, const Gk09_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk09_Read(FILE* file, Gk09_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk09, kText)
 
 namespace {
 

@@ -33,13 +33,7 @@ constexpr Record_Text kText{kGk10_File_Version, kSection, Fields};
 
 }  // namespace
 
-int Gk10_Write(FILE* file, const Gk10_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk10_Read(FILE* file, Gk10_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk10, kText)
 
 Component_Status Gk10_Compute(Gk10_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;

@@ -45,13 +45,7 @@ constexpr Record_Text kText{kGk11_File_Version, kSection, Fields};
 
 }  // namespace
 
-int Gk11_Write(FILE* file, const Gk11_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk11_Read(FILE* file, Gk11_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk11, kText)
 
 namespace {
 

@@ -59,13 +59,7 @@ constexpr Record_Text kText{kGk12_File_Version, kSection, Fields, Mend};
 
 }  // namespace
 
-int Gk12_Write(FILE* file, const Gk12_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk12_Read(FILE* file, Gk12_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk12, kText)
 
 Component_Status Gk12_Compute(Gk12_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;

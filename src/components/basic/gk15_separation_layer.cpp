@@ -38,13 +38,7 @@ constexpr Record_Text kText{kGk15_File_Version, kSection, Fields};
 
 }  // namespace
 
-int Gk15_Write(FILE* file, const Gk15_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk15_Read(FILE* file, Gk15_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk15, kText)
 
 Component_Status Gk15_Compute(Gk15_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;

@@ -30,13 +30,7 @@ constexpr Record_Text kText{kGk19_File_Version, kSection, Fields};
 
 }  // namespace
 
-int Gk19_Write(FILE* file, const Gk19_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk19_Read(FILE* file, Gk19_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk19, kText)
 
 namespace {
 

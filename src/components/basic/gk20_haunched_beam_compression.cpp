@@ -60,13 +60,7 @@ constexpr Record_Text kText{kGk20_File_Version, kSection, Fields};
 
 }  // namespace
 
-int Gk20_Write(FILE* file, const Gk20_Record* r) {
-    return kText.Write(file, r);
-}
-
-int Gk20_Read(FILE* file, Gk20_Record* r) {
-    return kText.Read(file, r);
-}
+JD_COMPONENT_FILE(Gk20, kText)
 
 namespace {
 
