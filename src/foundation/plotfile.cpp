@@ -1,7 +1,10 @@
 #include "foundation/plotfile.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
@@ -346,6 +349,41 @@ void Plot_Write_Line(double x1, double y1, double x2, double y2) {
         .Fixed(y2)
         .Text("\n")
         .Write();
+}
+
+void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
+    std::FILE* f = g_plot.file;
+    if (!f || n < 2) return;
+    // The pen and line type of every line once, the lines in one buffer:
+    // the round shapes of a drawing are chains of up to 32 lines.
+    char style[48];
+    const int length =
+        std::snprintf(style, sizeof style, " %d %d 1 0.0\n-point @", g_plot.pen, g_plot.line_type);
+    const std::string_view pen_and_type(style, std::size_t(std::max(length, 0)));
+    Fast_Line line(f);
+    for (int i = 0; i + 1 < n; ++i) {
+        const int e = g_plot.next_entity++;
+        const int p = g_plot.next_point;
+        g_plot.next_point += 2;
+        line.Text("-line @")
+            .Int(e)
+            .Text(" ( @")
+            .Int(p)
+            .Text(" ")
+            .Fixed(x[i])
+            .Text(" ")
+            .Fixed(y[i])
+            .Text(" ) #")
+            .Int(p + 1)
+            .Text(pen_and_type)
+            .Int(p + 1)
+            .Text(" ")
+            .Fixed(x[i + 1])
+            .Text(" ")
+            .Fixed(y[i + 1])
+            .Text("\n");
+    }
+    line.Write();
 }
 
 int Plot_Area_Begin(int holes, int outer_edges) {

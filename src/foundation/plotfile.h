@@ -104,6 +104,10 @@ void Plot_Resume(std::FILE* file);
 // entity number, two point numbers.
 void Plot_Write_Line(double x1, double y1, double x2, double y2);
 
+// The n - 1 lines from (x[i], y[i]) to (x[i + 1], y[i + 1]): the bytes and
+// numbers of Plot_Write_Line called for each in turn.
+void Plot_Write_Line_Chain(int n, const double* x, const double* y);
+
 // Edge forms of an area contour.
 enum class Plot_Edge {
     Polygon,    // " 0 ( @e ( @p x y ) #q pen 0 1 0.0 )"

@@ -223,16 +223,26 @@ const std::vector<Arc_End>& Arc_Ends_Of(double start, double sweep) {
 
 // Oli_Line from each point of a chain to the next (n points, n - 1 lines),
 // every point turned once.
+// The n - 1 lines of a chain, as Oli_Line draws each: the box grown by
+// every point (once: a point grown again leaves it as it is), the " 1"
+// lines in one buffer, the plot file's lines in one call.
 void Line_Chain(int n, const double* xs, const double* ys) {
     if (n < 2) return;
     std::vector<double> tx(xs, xs + n), ty(ys, ys + n);
     Oli_Turn_Points(tx.data(), ty.data(), n);
-    for (int i = 0; i + 1 < n; ++i) {
-        Oli_Grow_Bounding_Box(xs[i], ys[i]);
-        Oli_Grow_Bounding_Box(xs[i + 1], ys[i + 1]);
-        Write_Four(" 1  ", tx[i] * G.scale_x, ty[i] * G.scale_y, tx[i + 1] * G.scale_x,
-                   ty[i + 1] * G.scale_y);
-        Plot_Write_Line(tx[i], Oli_Plot_Y(ty[i]), tx[i + 1], Oli_Plot_Y(ty[i + 1]));
+    for (int i = 0; i < n; ++i) Oli_Grow_Bounding_Box(xs[i], ys[i]);
+    if (G.out) {
+        Fast_Line line(G.out);
+        for (int i = 0; i + 1 < n; ++i) {
+            line.Text(" 1  ").Fixed(tx[i] * G.scale_x).Text(" ").Fixed(ty[i] * G.scale_y);
+            Put_Point(line, tx[i + 1], ty[i + 1]);
+            line.Text("\n");
+        }
+        line.Write();
+    }
+    if (Plot_Is_Open()) {
+        for (double& y : ty) y = Oli_Plot_Y(y);
+        Plot_Write_Line_Chain(n, tx.data(), ty.data());
     }
 }
 

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -222,6 +223,45 @@ TEST_F(Plot_File, LinesNumberEntitiesAndPointsFromOne) {
               "-line @2 ( @3 1.000000 0.000000 ) #4 9 2 1 0.0\n"
               "-point @4 1.000000 2.500000\n"
               "*EOI\n\n");
+}
+
+// A chain of lines is each line written in turn: numbers going on from the
+// line before it, the pen and line type of each, "%lf" of every value; the
+// 40 points of the long chain (39 lines, some 3.3 kB) pass the writer's
+// buffer more than once.  A chain of one point writes nothing.
+TEST_F(Plot_File, ChainOfLinesIsEachLineInTurn) {
+    Plot_Open_Colour(file_, 0, 0, 20, 10, 5, 0, "P");
+    Plot_Write_Line(0, 0, 1, 0);
+    Plot_Set_Pen(9);
+    Plot_Set_Linetype(2);
+    const double x[3] = {1, 1, 0.25}, y[3] = {0, 2.5, 2.5};
+    Plot_Write_Line_Chain(3, x, y);
+    Plot_Write_Line_Chain(1, x, y);
+    std::string expected =
+        "-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n"
+        "-point @2 1.000000 0.000000\n"
+        "-line @2 ( @3 1.000000 0.000000 ) #4 9 2 1 0.0\n"
+        "-point @4 1.000000 2.500000\n"
+        "-line @3 ( @5 1.000000 2.500000 ) #6 9 2 1 0.0\n"
+        "-point @6 0.250000 2.500000\n";
+    double long_x[40], long_y[40];
+    for (int i = 0; i < 40; ++i) {
+        long_x[i] = 1000.0 / 3.0 + i * std::cos(i / 7.0);
+        long_y[i] = -1e-7 - i * std::sin(i / 7.0) / 3.0;
+    }
+    Plot_Set_Pen(3);
+    Plot_Write_Line_Chain(40, long_x, long_y);
+    for (int i = 0; i + 1 < 40; ++i) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n-point @%d %lf %lf\n", 4 + i,
+                      7 + 2 * i, long_x[i], long_y[i], 8 + 2 * i, 3, 2, 8 + 2 * i, long_x[i + 1],
+                      long_y[i + 1]);
+        expected += line;
+    }
+    EXPECT_EQ(Plot_Current_State().next_entity, 43);
+    EXPECT_EQ(Plot_Current_State().next_point, 85);
+    EXPECT_EQ(Entities(), expected + "*EOI\n\n");
 }
 
 TEST_F(Plot_File, FilledTriangleAfterALineClosesOnItsFirstPoint) {
