@@ -7,6 +7,7 @@
 #include "foundation/ubase.h"
 #include "foundation/wrxbase.h"
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_shapes.h"
@@ -75,7 +76,17 @@ void Write_Colour(int code, const Oli_Colour& c) {
     if (!G.extended_codes_on) return;
     int r, g, b;
     Oli_Lighten_Rgb(c.r, c.g, c.b, c.percent, &r, &g, &b);
-    Fprintf_If_Open(G.out, "%d %d %d %d\n", code, r, g, b);
+    if (G.out)
+        Fast_Line(G.out)
+            .Int(code)
+            .Text(" ")
+            .Int(r)
+            .Text(" ")
+            .Int(g)
+            .Text(" ")
+            .Int(b)
+            .Text("\n")
+            .Write();
 }
 
 void Store_And_Write(int code, Oli_Colour& c, int r, int g, int b) {
