@@ -72,7 +72,7 @@ class Builder {
     // The first row of a clause group: the clause and the title lines.
     void Group(const char* clause, std::initializer_list<const char*> title) {
         const int h = Height(title.size(), 23);
-        EC2_Row_Frame(area_, y, h, clause, "", "", kFont);
+        NAD_Page_Frame_Row(area_, y, h, clause, "", "", kFont);
         Explanation(y, title);
         y += h;
     }
@@ -81,7 +81,7 @@ class Builder {
              int extra_height = 0) {
         const int line = y;
         const int h = Height(explanation.size(), 18) + extra_height;
-        EC2_Row_Frame(area_, y, h, paragraph, "", "", kFont);
+        NAD_Page_Frame_Row(area_, y, h, paragraph, "", "", kFont);
         Symbol(67, y, label);
         Explanation(y, explanation);
         y += h;
@@ -89,7 +89,7 @@ class Builder {
     }
     void Explanation(int line, std::initializer_list<const char*> lines) {
         for (const char* text : lines) {
-            EC2_Row_Frame(area_, line, 0, "", "", text, kSmall);
+            NAD_Page_Frame_Row(area_, line, 0, "", "", text, kSmall);
             line += kLine;
         }
     }
@@ -129,7 +129,7 @@ class Builder {
     // The two radio lines of a choice with its picture beside them.
     void Radio_Choice(const Choice& c) {
         const int line = y;
-        EC2_Row_Frame(area_, line, 2 * kRadioLine + 6, "", "", "", kFont);
+        NAD_Page_Frame_Row(area_, line, 2 * kRadioLine + 6, "", "", "", kFont);
         if (c.picture)
             Add_Bitmap_to_View_Area(area_, c.picture, 206, line - 5, 382, line + 41, WHITE_CI);
         if (c.annex_rule && p_.variant != 0 && *c.sel == 2) {
@@ -159,7 +159,7 @@ class Builder {
     // A parameter the German annex fixes: label and "s. NA-DE" only.
     void Annex_Note(Label label) {
         const int line = y;
-        EC2_Row_Frame(area_, line, 18, "", "", "", kFont);
+        NAD_Page_Frame_Row(area_, line, 18, "", "", "", kFont);
         Symbol(67, line, label);
         Text(100, line, "s. NA-DE", kSmall);
         y += 18;
@@ -641,11 +641,6 @@ void Bridges(Builder& b) {
 }
 
 }  // namespace
-
-int EC2_Row_Frame(int area, int y, int height, const char* clause, const char* parameter,
-                  const char* explanation, int font) {
-    return NAD_Page_Frame_Row(area, y, height, clause, parameter, explanation, font);
-}
 
 int EC2_Edit_Sheet(int area, EC2_Params* params, int editable) {
     EC2_Select_Clauses();

@@ -19,16 +19,7 @@ void Factor_Field(int area, int y, double* value) {
     Add_Float_to_View_Area(area, 106, y, value, "%5.2f", kNAD_Page_Font, BLACK_CI, &page.editable);
 }
 
-void Explanation(int area, int y, const char* text) {
-    Add_Text_to_View_Area(area, 206, y, text, kNAD_Page_Small, BLACK_CI, 0);
-}
-
 }  // namespace
-
-int EC6_Page_Row(int area, int y, int height, const char* clause, const char* parameter,
-                 const char* explanation, int font) {
-    return NAD_Page_Frame_Row(area, y, height, clause, parameter, explanation, font);
-}
 
 int EC6_Edit_Sheet(int area, EC6_Params* params, int editable) {
     EC6_Select_Rows();
@@ -41,31 +32,32 @@ int EC6_Edit_Sheet(int area, EC6_Params* params, int editable) {
         // follows the heads.
         int g = 73;
         if (EC6_Show_Ultimate) {
-            EC6_Page_Row(area, 80, 23, "2.4.3", "", "", kNAD_Page_Font);
-            Explanation(area, 75, "Materialsicherheitsbeiwerte");
-            Explanation(area, 86, "im Grenzzustand der Tragfähigkeit"_cp);
-            EC6_Page_Row(area, 103, 24, "(1)", "", "", kNAD_Page_Font);
+            NAD_Page_Frame_Row(area, 80, 23, "2.4.3", "", "", kNAD_Page_Font);
+            NAD_Page_Explanation(area, 75, "Materialsicherheitsbeiwerte");
+            NAD_Page_Explanation(area, 86, "im Grenzzustand der Tragfähigkeit"_cp);
+            NAD_Page_Frame_Row(area, 103, 24, "(1)", "", "", kNAD_Page_Font);
             NAD_Page_Symbol(area, 127, 103, "└"_cp, "M");
-            Explanation(area, 109, "Bemessungssituation:");
+            NAD_Page_Explanation(area, 109, "Bemessungssituation:");
             Add_Line_to_View_Area(area, 67, 110, 186, 110, NAD_Page_Colour().grey);
-            EC6_Page_Row(area, 127, 18, "", "", "ständig und vorübergehend"_cp, kNAD_Page_Small);
+            NAD_Page_Frame_Row(area, 127, 18, "", "", "ständig und vorübergehend"_cp,
+                               kNAD_Page_Small);
             Factor_Field(area, 127, &params->gamma_M);
             g = 145;
             if (EC6_Show_Accidental) {
-                EC6_Page_Row(area, 145, 18, "", "", "außergewöhnlich"_cp, kNAD_Page_Small);
+                NAD_Page_Frame_Row(area, 145, 18, "", "", "außergewöhnlich"_cp, kNAD_Page_Small);
                 Factor_Field(area, 145, &params->gamma_M_acc);
-                EC6_Page_Row(area, 163, 18, "", "", "Erdbeben", kNAD_Page_Small);
+                NAD_Page_Frame_Row(area, 163, 18, "", "", "Erdbeben", kNAD_Page_Small);
                 Factor_Field(area, 163, &params->gamma_M_eq);
                 g = 181;
             }
         }
-        EC6_Page_Row(area, g, 7, "", "", "", kNAD_Page_Font);
+        NAD_Page_Frame_Row(area, g, 7, "", "", "", kNAD_Page_Font);
         const int h = g + 7;
-        EC6_Page_Row(area, h, 23, "2.4.4", "", "", kNAD_Page_Font);
-        Explanation(area, h - 5, "Materialsicherheitsbeiwert");
-        Explanation(area, h + 6, "im Grenzzustand der Gebrauchstaugl.");
+        NAD_Page_Frame_Row(area, h, 23, "2.4.4", "", "", kNAD_Page_Font);
+        NAD_Page_Explanation(area, h - 5, "Materialsicherheitsbeiwert");
+        NAD_Page_Explanation(area, h + 6, "im Grenzzustand der Gebrauchstaugl.");
         Factor_Field(area, h, &params->gamma_M_ser);
-        EC6_Page_Row(area, h + 18, 7, "", "", "", kNAD_Page_Font);
+        NAD_Page_Frame_Row(area, h + 18, 7, "", "", "", kNAD_Page_Font);
     }
     return NAD_Page_Update(area);
 }

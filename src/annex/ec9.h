@@ -66,11 +66,7 @@ void EC9_Select_Sections();
 // The EN 1999-1-1 table of the active annex; nothing without a stream.
 void EC9_Print(FILE* stream);
 
-// Editor page: a row of shaded clause and explanation cells from y - 5 to
-// y + height (none for height 0) with the non-empty texts at x 10, 67 and
-// 206; returns y + height.
-int EC9_Page_Row(int area, int y, int height, const char* clause, const char* parameter,
-                 const char* explanation, int font);
-// Rebuilds the page of the record, fields editable when `editable` is
-// nonzero; the status of NAD_Page_Update.
+// Editor page: rebuilds the page of the record (its rows by
+// NAD_Page_Frame_Row), fields editable when `editable` is nonzero; the
+// status of NAD_Page_Update.
 int EC9_Edit_Sheet(int area, EC9_Params* params, int editable);

@@ -16,21 +16,12 @@ void Field(int area, int y, double* value) {
 
 // A partial factor: gamma with its index, the field and the explanation.
 void Factor_Row(int area, int y, const char* index, double* value, const char* explanation) {
-    EC9_Page_Row(area, y, 18, "", "", explanation, kNAD_Page_Small);
+    NAD_Page_Frame_Row(area, y, 18, "", "", explanation, kNAD_Page_Small);
     NAD_Page_Symbol(area, 67, y, "└"_cp, index);
     Field(area, y, value);
 }
 
-void Explanation(int area, int y, const char* text) {
-    Add_Text_to_View_Area(area, 206, y, text, kNAD_Page_Small, BLACK_CI, 0);
-}
-
 }  // namespace
-
-int EC9_Page_Row(int area, int y, int height, const char* clause, const char* parameter,
-                 const char* explanation, int font) {
-    return NAD_Page_Frame_Row(area, y, height, clause, parameter, explanation, font);
-}
 
 int EC9_Edit_Sheet(int area, EC9_Params* params, int editable) {
     EC9_Select_Sections();
@@ -38,13 +29,13 @@ int EC9_Edit_Sheet(int area, EC9_Params* params, int editable) {
     Clear_View_Area(area);
     if (!params) return NAD_Page_Update(area);
     NAD_Page_Column_Heads(area, 30, 6, 5);
-    EC9_Page_Row(area, 60, 23, "6.1.3", "", "", kNAD_Page_Font);
-    Explanation(area, 60, "Teilsicherheitsbeiwerte");
+    NAD_Page_Frame_Row(area, 60, 23, "6.1.3", "", "", kNAD_Page_Font);
+    NAD_Page_Explanation(area, 60, "Teilsicherheitsbeiwerte");
     int c = 83;
     if (EC9_Show_Sections) {
-        EC9_Page_Row(area, 83, 18, "(1)", "", "", kNAD_Page_Font);
-        Explanation(area, 78, "Teilsicherheitsbeiwerte für"_cp);
-        Explanation(area, 89, "Querschnitte / Bauteile");
+        NAD_Page_Frame_Row(area, 83, 18, "(1)", "", "", kNAD_Page_Font);
+        NAD_Page_Explanation(area, 78, "Teilsicherheitsbeiwerte für"_cp);
+        NAD_Page_Explanation(area, 89, "Querschnitte / Bauteile");
         Factor_Row(area, 112, "M0", &params->gamma_M0, "Querschnittsversagen");
         Factor_Row(area, 130, "M1", &params->gamma_M1, "Stabilitätsversagen"_cp);
         c = 166;
@@ -53,19 +44,19 @@ int EC9_Edit_Sheet(int area, EC9_Params* params, int editable) {
             c = 184;
         }
     }
-    EC9_Page_Row(area, c, 23, "6.2", "", "", kNAD_Page_Font);
-    Explanation(area, c, "Beanspruchbarkeit der Querschnitte");
-    EC9_Page_Row(area, c + 23, 18, "(5)", "C", "", kNAD_Page_Font);
-    Explanation(area, c + 23, "Konstante C, Gleichnung 6.15");
+    NAD_Page_Frame_Row(area, c, 23, "6.2", "", "", kNAD_Page_Font);
+    NAD_Page_Explanation(area, c, "Beanspruchbarkeit der Querschnitte");
+    NAD_Page_Frame_Row(area, c + 23, 18, "(5)", "C", "", kNAD_Page_Font);
+    NAD_Page_Explanation(area, c + 23, "Konstante C, Gleichnung 6.15");
     Field(area, c + 23, &params->C);
     if (EC9_Show_Sections && EC9_Show_Connections) {
-        EC9_Page_Row(area, c + 41, 23, "8", "", "", kNAD_Page_Font);
-        Explanation(area, c + 41, "Bemessung von Anschlüssen"_cp);
-        EC9_Page_Row(area, c + 64, 23, "8.1.1", "", "", kNAD_Page_Font);
-        Explanation(area, c + 64, "Einführung"_cp);
-        EC9_Page_Row(area, c + 87, 29, "(2)", "", "", kNAD_Page_Font);
-        Explanation(area, c + 82, "Teilsicherheitsbeiwerte für"_cp);
-        Explanation(area, c + 93, "Anschlüsse"_cp);
+        NAD_Page_Frame_Row(area, c + 41, 23, "8", "", "", kNAD_Page_Font);
+        NAD_Page_Explanation(area, c + 41, "Bemessung von Anschlüssen"_cp);
+        NAD_Page_Frame_Row(area, c + 64, 23, "8.1.1", "", "", kNAD_Page_Font);
+        NAD_Page_Explanation(area, c + 64, "Einführung"_cp);
+        NAD_Page_Frame_Row(area, c + 87, 29, "(2)", "", "", kNAD_Page_Font);
+        NAD_Page_Explanation(area, c + 82, "Teilsicherheitsbeiwerte für"_cp);
+        NAD_Page_Explanation(area, c + 93, "Anschlüsse"_cp);
         struct Connection {
             const char* index;
             double* value;

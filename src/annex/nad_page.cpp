@@ -20,6 +20,10 @@ void NAD_Page_Texts(int area, int y, const char* clause, const char* parameter,
         Add_Text_to_View_Area(area, 206, y, explanation, font, BLACK_CI, 0);
 }
 
+void NAD_Page_Explanation(int area, int y, const char* text) {
+    Add_Text_to_View_Area(area, 206, y, text, kNAD_Page_Small, BLACK_CI, 0);
+}
+
 void NAD_Page_Row(int area, int y, int top, int bottom, const char* clause, const char* parameter,
                   const char* explanation, int font) {
     const int light = NAD_Page_Colour().light;

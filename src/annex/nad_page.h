@@ -31,6 +31,8 @@ int NAD_Page_Frame_Row(int area, int y, int height, const char* clause, const ch
 // The same texts without cells.
 void NAD_Page_Texts(int area, int y, const char* clause, const char* parameter,
                     const char* explanation, int font);
+// A line of an explanation at x 206 on the line y, small and black.
+void NAD_Page_Explanation(int area, int y, const char* text);
 // A section bar (4, y - 13)-(382, y + 6) and its check box at (26, y) with
 // the title in bold.
 void NAD_Page_Section_Bar(int area, int y, const char* title, int* open, int* enable);
