@@ -8,36 +8,23 @@
 #include "parts/bolt.h"
 #include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"
-#include "printlist/oli_dimension.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_shapes.h"
 #include "sketches/plot_primitives.h"
+#include "sketches/sketch_draw.h"
 
 int Fastener_Emphasis = 1;
 
 namespace {
 
-// Filled in the row and pattern, outlined in black (closed, or only the
-// listed sides).
-void Filled_Shape(int n, double* xs, double* ys, int row, int pattern) {
-    Oli_Fill_Pattern(pattern);
-    Plot_Set_Style_Color(row);
-    Oli_Fill_Polygon(n, xs, ys);
-    Plot_Set_Style_Color(Style_Black);
-}
-
 void Filled_Box(double x1, double y1, double x2, double y2, int row, int pattern) {
     double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
-    Filled_Shape(4, xs, ys, row, pattern);
+    sketch::Fill_Polygon(4, xs, ys, row, pattern);
     Oli_Polyline(4, xs, ys);
 }
 
 void Text_Size(int size) {
     Fprintf_If_Open(Oli_Grafic.out, " 7 %d\n", size);
-}
-
-void Dimension(double x1, double y1, double x2, double y2) {
-    Oli_Dimension_Line_Mm(x1, y1, x2, y2, 0.1, 2);
 }
 
 void Plot_Bolt(double u, double x, double y, const Bolt& b, double t1, double t2, double t3,
@@ -65,7 +52,7 @@ void Plot_Bolt(double u, double x, double y, const Bolt& b, double t1, double t2
     const double y_h = y - t1 - w_h, y_e = y_h + L;
     double xs[6] = {x - r, x - r, x - r + c, x + r - c, x + r, x + r};
     double ys[6] = {y_h, y_e, y_e + c, y_e + c, y_e, y_h};
-    Filled_Shape(6, xs, ys, Style_Green, Style_Pattern_A);
+    sketch::Fill_Polygon(6, xs, ys, Style_Green, Style_Pattern_A);
     if (t2 <= 0.001) {
         Oli_Line(x - r, y_h, x - r, y_e);  // cut off above plate 1
         Oli_Line(x + r, y_h, x + r, y_e);
@@ -91,7 +78,7 @@ void Plot_Bolt(double u, double x, double y, const Bolt& b, double t1, double t2
         if (sunk_nut) {
             double nx[4] = {x - r, x - b.d_m / 2.0, x + b.d_m / 2.0, x + r};
             double ny[4] = {y_p - b.t_ms, y_p, y_p, y_p - b.t_ms};
-            Filled_Shape(4, nx, ny, Style_Green, Style_Pattern_A);
+            sketch::Fill_Polygon(4, nx, ny, Style_Green, Style_Pattern_A);
             Oli_Polyline(4, nx, ny);
         } else {
             Plot_Hexagon_Side_View(Style_Green, Style_Pattern_A, x, y_p + w_n + b.t_m, 0.7 * b.t_m,
@@ -101,7 +88,7 @@ void Plot_Bolt(double u, double x, double y, const Bolt& b, double t1, double t2
     if (sunk_head) {
         double hx[4] = {x - b.d_m / 2.0, x - r, x + r, x + b.d_m / 2.0};
         double hy[4] = {y - t1, y - t1 + b.t_ks, y - t1 + b.t_ks, y - t1};
-        Filled_Shape(4, hx, hy, Style_Green, Style_Pattern_A);
+        sketch::Fill_Polygon(4, hx, hy, Style_Green, Style_Pattern_A);
         Oli_Polyline(4, hx, hy);
     } else {
         Plot_Hexagon_Side_View(Style_Green, Style_Pattern_A, x, y_h, 0.8 * b.t_k, 0.2 * b.t_k, 0.0,
@@ -121,7 +108,7 @@ void Plot_Rivet(double x, double y, const Bolt& b, double t1, double t2, double 
     Oli_Pen_Code(2);
     const double r = b.d0 / 2.0, c = 0.2 * b.d0, y_l = y - t1, y_r = y + t2 + t3;
     double xs[4] = {x - r, x - r, x + r, x + r}, ys[4] = {y_l, y_r, y_r, y_l};
-    Filled_Shape(4, xs, ys, Style_Green, Style_Pattern_A);
+    sketch::Fill_Polygon(4, xs, ys, Style_Green, Style_Pattern_A);
     Plot_Set_Style_Color(Style_Green);
     Oli_Filled_Sector(x, y_l, b.d0 + 2.0 * c, 180.0, 180.0);
     Oli_Filled_Sector(x, y_r, b.d0 + 2.0 * c, 0.0, 180.0);
@@ -134,7 +121,7 @@ void Plot_Rivet(double x, double y, const Bolt& b, double t1, double t2, double 
     }
     Oli_Arc(x, y_l, b.d0 + 2.0 * c, 180.0, 180.0);
     Oli_Arc(x, y_r, b.d0 + 2.0 * c, 0.0, 180.0);
-    Dimension(x + r, y - t1 / 2.0, x - r, y - t1 / 2.0);
+    sketch::Dim(x + r, y - t1 / 2.0, x - r, y - t1 / 2.0);
     Oli_Pen_Code(1);
 }
 
@@ -144,10 +131,10 @@ void Plot_Pin(double x, double y, const Bolt& b, double t1, double t2, double t4
     Oli_Pen_Code(2);
     double xs[8] = {x - r, x - r, x - r + c, x + r - c, x + r, x + r, x + r - c, x - r + c};
     double ys[8] = {y1, y2, y2 + c, y2 + c, y2, y1, y1 - c, y1 - c};
-    Filled_Shape(8, xs, ys, Style_Green, Style_Pattern_A);
+    sketch::Fill_Polygon(8, xs, ys, Style_Green, Style_Pattern_A);
     Oli_Polyline(8, xs, ys);
-    Dimension(x + r, y, x - r, y);
-    Dimension(x + b.d0 / 2.0, y2, x - b.d0 / 2.0, y2);
+    sketch::Dim(x + r, y, x - r, y);
+    sketch::Dim(x + b.d0 / 2.0, y2, x - b.d0 / 2.0, y2);
     Oli_Pen_Code(1);
 }
 
@@ -164,7 +151,7 @@ void Plot_Hexagon_Side_View(int row, int pattern, double x, double y, double h1,
     const double yb = y - h3 - h1, yl = yb - h2;
     double xs[8] = {x - a, x - a, x - a + c, x + a - c, x + a, x + a, x + a - c, x - a + c};
     double ys[8] = {y - h3, yb, yl, yl, yb, y - h3, y, y};
-    Filled_Shape(8, xs, ys, row, pattern);
+    sketch::Fill_Polygon(8, xs, ys, row, pattern);
     Oli_Polyline(8, xs, ys);
     for (double ex : {x - w / 4.0, x + w / 4.0}) {
         Oli_Line(ex, y - h3, ex, yb);
@@ -210,7 +197,7 @@ void Plot_Bolt_Hexagon(FILE*, double u, double x, double y, const Bolt* bolt, in
         Oli_Arc(x, y, b.d_p, 0.0, 360.0);
         if (with_dimensions) {
             const double xd = x + u + b.e / 2.0;
-            Oli_Dimension_Line_Mm(xd, y - b.d_p / 2.0, xd, y + b.d_p / 2.0, 0.1, 2);
+            sketch::Dim(xd, y - b.d_p / 2.0, xd, y + b.d_p / 2.0);
         }
     }
     double xs[6], ys[6];
@@ -220,11 +207,11 @@ void Plot_Bolt_Hexagon(FILE*, double u, double x, double y, const Bolt* bolt, in
         xs[k] = x + r * Snap_Unit_Value(std::cos(a));
         ys[k] = y + r * Snap_Unit_Value(std::sin(a));
     }
-    Filled_Shape(6, xs, ys, Style_Green, Style_Pattern_A);
+    sketch::Fill_Polygon(6, xs, ys, Style_Green, Style_Pattern_A);
     Oli_Polyline(6, xs, ys);
     if (with_dimensions) {
         const double yd = y + u / 2.0 + b.e / 2.0;
-        Oli_Dimension_Line_Mm(x + r, yd, x - r, yd, 0.1, 2);
+        sketch::Dim(x + r, yd, x - r, yd);
     }
     Oli_Pen_Code(1);
     Oli_Dash_Pattern(1);

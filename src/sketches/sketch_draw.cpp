@@ -37,6 +37,13 @@ void Fill(double x1, double y1, double x2, double y2, int row, int pattern) {
     Plot_Rectangle(x1, y1, x2, y2, row, pattern, -1, -1);
 }
 
+void Fill_Polygon(int n, double* xs, double* ys, int row, int pattern) {
+    Oli_Fill_Pattern(pattern);
+    Plot_Set_Style_Color(row);
+    Oli_Fill_Polygon(n, xs, ys);
+    Plot_Set_Style_Color(Style_Black);
+}
+
 void Dim(double x1, double y1, double x2, double y2, int placement) {
     Oli_Dimension_Line_Mm(x1, y1, x2, y2, 0.1, placement);
 }

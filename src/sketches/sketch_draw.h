@@ -19,8 +19,10 @@ void Edge(double x1, double y1, double x2, double y2);
 // A filled rectangle without outline.
 void Fill(double x1, double y1, double x2, double y2, const Sketch_Part_Style& style);
 void Fill(double x1, double y1, double x2, double y2, int row, int pattern);
+// A polygon filled in the row and pattern, without outline; black after it.
+void Fill_Polygon(int n, double* xs, double* ys, int row, int pattern);
 // A dimension line with text size 0.1 (the colour in force).
-void Dim(double x1, double y1, double x2, double y2, int placement);
+void Dim(double x1, double y1, double x2, double y2, int placement = 2);
 // Force arrows from here on: the row's colour and pen 3.
 void Force_Colour(int row);
 // Back to black.

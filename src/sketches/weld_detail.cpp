@@ -10,22 +10,11 @@
 #include "parts/weld_seam.h"
 #include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"
-#include "printlist/oli_dimension.h"
 #include "printlist/oli_graphic.h"
 #include "printlist/oli_shapes.h"
+#include "sketches/sketch_draw.h"
 
 namespace {
-
-void Filled(int n, double* xs, double* ys, int row, int pattern) {
-    Oli_Fill_Pattern(pattern);
-    Plot_Set_Style_Color(row);
-    Oli_Fill_Polygon(n, xs, ys);
-    Plot_Set_Style_Color(Style_Black);
-}
-
-void Dimension(double x1, double y1, double x2, double y2, int placement = 2) {
-    Oli_Dimension_Line_Mm(x1, y1, x2, y2, 0.1, placement);
-}
 
 void Plate_Number(double x, double y, int number) {
     char text[16];
@@ -57,7 +46,7 @@ void Plot_Weld_Triangle(int side, int mode, int no_leg_dimension, double u, doub
             ys[k] = y + (X - x);
         }
     if (!outline_only)
-        Filled(3, xs, ys, Style_Green, side == 1 ? Style_Pattern_A : Style_Pattern_B);
+        sketch::Fill_Polygon(3, xs, ys, Style_Green, side == 1 ? Style_Pattern_A : Style_Pattern_B);
     Plot_Set_Style_Color(Style_Black);
     Oli_Polyline(3, xs, ys);
     if (!with_dimension) return;
@@ -65,19 +54,19 @@ void Plot_Weld_Triangle(int side, int mode, int no_leg_dimension, double u, doub
         double fx = (xs[0] + xs[1]) / 2.0, fy = (ys[0] + ys[1]) / 2.0;
         if (dx >= 0.001 && dy >= 0.001) fx = p1x - s * dx, fy = p1y - dy;
         if (side == 1)
-            Dimension(x, y, fx, fy);
+            sketch::Dim(x, y, fx, fy);
         else
-            Dimension(fx, fy, x, y);
+            sketch::Dim(fx, fy, x, y);
     } else if (!no_leg_dimension) {
         if (!turned) {
             if (side == 1)
-                Dimension(x, y + u / 2.0, p1x, p1y + u / 2.0);
+                sketch::Dim(x, y + u / 2.0, p1x, p1y + u / 2.0);
             else
-                Dimension(p1x, p1y + u / 2.0, x, y + u / 2.0);
+                sketch::Dim(p1x, p1y + u / 2.0, x, y + u / 2.0);
         } else if (side == 1) {
-            Dimension(xs[1] - u / 2.0, ys[1], x - u / 2.0, y, 2);
+            sketch::Dim(xs[1] - u / 2.0, ys[1], x - u / 2.0, y, 2);
         } else {
-            Dimension(x - u / 2.0, y, xs[1] - u / 2.0, ys[1], -2);
+            sketch::Dim(x - u / 2.0, y, xs[1] - u / 2.0, ys[1], -2);
         }
     }
 }
@@ -99,14 +88,14 @@ void Plot_Weld_Joint_Plates(FILE*, double, double x, double y, const Weld_Seam* 
         } plates[2] = {{x - len, x, t_a, number_a}, {x + len, x, t_b, number_b}};
         for (const auto& p : plates) {
             double xs[4] = {p.x1, p.x1, p.x2, p.x2}, ys[4] = {y, y + p.t, y + p.t, y};
-            Filled(4, xs, ys, Style_Blue, Style_Pattern_D);
+            sketch::Fill_Polygon(4, xs, ys, Style_Blue, Style_Pattern_D);
             Oli_Line(p.x1, y, p.x2, y);
             Oli_Line(p.x1, y + p.t, p.x2, y + p.t);
             Oli_Line(p.x2, y, p.x2, y + p.t);
             Plate_Number((p.x1 + p.x2) / 2.0, y + p.t / 2.0, p.number);
         }
-        Dimension(x_left_dimension, y, x_left_dimension, y + t_a);
-        Dimension(x_right_dimension, y, x_right_dimension, y + t_b);
+        sketch::Dim(x_left_dimension, y, x_left_dimension, y + t_a);
+        sketch::Dim(x_right_dimension, y, x_right_dimension, y + t_b);
         return;
     }
     const double phi = Plate_Angle(w, side_code), psi = kPi - phi;
@@ -121,42 +110,42 @@ void Plot_Weld_Joint_Plates(FILE*, double, double x, double y, const Weld_Seam* 
     {
         double xs[4] = {x_l - L, x_l - L, x_l + t_b + L, x_l + t_b + L};
         double ys[4] = {y, y + t_a, y + t_a, y};
-        Filled(4, xs, ys, Style_Blue, Style_Pattern_D);
+        sketch::Fill_Polygon(4, xs, ys, Style_Blue, Style_Pattern_D);
         Oli_Line(xs[0], y, xs[3], y);
         Oli_Line(xs[1], y + t_a, xs[2], y + t_a);
         Plate_Number(x_l + t_b / 2.0, y + t_a / 2.0, number_a);
-        Dimension(x_right_dimension, y, x_right_dimension, y + t_a);
+        sketch::Dim(x_right_dimension, y, x_right_dimension, y + t_a);
     }
     // Plate b below the packing plate, inclined by phi.
     const double x0 = x_l + t_pack * cot, y0 = y - t_pack;
     {
         double xs[4] = {x0, x0 + L * cot, x0 + L * cot + wb, x0 + wb};
         double ys[4] = {y0, y0 - L, y0 - L, y0};
-        Filled(4, xs, ys, Style_Light_Blue, Style_Pattern_D);
+        sketch::Fill_Polygon(4, xs, ys, Style_Light_Blue, Style_Pattern_D);
         Oli_Line(xs[3], ys[3], xs[0], ys[0]);
         Oli_Line(xs[0], ys[0], xs[1], ys[1]);
         Oli_Line(xs[3], ys[3], xs[2], ys[2]);
         Plate_Number((xs[0] + xs[2]) / 2.0, y0 - L / 2.0, number_b);
         if (std::fabs(kPi / 2.0 - psi) <= 0.001) {
-            Dimension(x0 + wb, y_bottom_dimension, x0, y_bottom_dimension);
+            sketch::Dim(x0 + wb, y_bottom_dimension, x0, y_bottom_dimension);
         } else {
             const double px = x0 + wb + 0.75 * L * cot, py = y0 - 0.75 * L;
-            Dimension(px, py, px - t_b * std::sin(phi), py - t_b * std::cos(phi));
+            sketch::Dim(px, py, px - t_b * std::sin(phi), py - t_b * std::cos(phi));
         }
     }
     if (t_pack > 0.001) {
         if (g > 0.0) {
             double xs[4] = {x0 - g, x0 - g, x0 + wb + g, x0 + wb + g};
             double ys[4] = {y0, y, y, y0};
-            Filled(4, xs, ys, Style_Olive, Style_Pattern_D);
+            sketch::Fill_Polygon(4, xs, ys, Style_Olive, Style_Pattern_D);
             Oli_Polyline(4, xs, ys);
         } else {
             double xs[4] = {x0, x_l, x_l + wb, x0 + wb};
             double ys[4] = {y0, y, y, y0};
-            Filled(4, xs, ys, Style_Olive, Style_Pattern_D);
+            sketch::Fill_Polygon(4, xs, ys, Style_Olive, Style_Pattern_D);
             Oli_Polyline(4, xs, ys);
         }
-        Dimension(x_right_dimension, y0, x_right_dimension, y, -2);
+        sketch::Dim(x_right_dimension, y0, x_right_dimension, y, -2);
     }
     Oli_Pen_Code(1);
 }
@@ -245,8 +234,8 @@ void Plot_Weld_Detail(FILE*, double u, double x, double y, const Weld_Seam* seam
     if (left && w.kind == kWeld_Fillet && e > 0.1 && !thick_pack) {
         const double c = w.a / std::cos(alpha_L / 2.0), len = (c - e) * std::cos(alpha_L / 2.0);
         const double cx = x - t_b / 2.0;
-        Dimension(cx, y, cx - len * std::cos(alpha_L / 2.0), y - len * std::sin(alpha_L / 2.0));
-        Dimension(cx + e, y + u / 2.0, cx, y + u / 2.0);
+        sketch::Dim(cx, y, cx - len * std::cos(alpha_L / 2.0), y - len * std::sin(alpha_L / 2.0));
+        sketch::Dim(cx + e, y + u / 2.0, cx, y + u / 2.0);
     }
     Oli_Pen_Code(1);
 }
