@@ -29,14 +29,8 @@ int Write_Between(FILE* file, const char* string, int open, int close) {
     return ok ? 0 : 1;
 }
 
-// The program's formatted stream functions for the environment's table.
-__attribute__((format(scanf, 2, 3))) int Table_Fscanf(FILE* file, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    int n = std::vfscanf(file, format, args);
-    va_end(args);
-    return n;
-}
+// The program's formatted writer for the environment's table: every format
+// through the fast formatter.
 __attribute__((format(printf, 2, 3))) int Table_Fprintf(FILE* file, const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -44,31 +38,19 @@ __attribute__((format(printf, 2, 3))) int Table_Fprintf(FILE* file, const char* 
     va_end(args);
     return n;
 }
-__attribute__((format(scanf, 2, 3))) int Table_Sscanf(const char* text, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    int n = std::vsscanf(text, format, args);
-    va_end(args);
-    return n;
-}
-__attribute__((format(printf, 2, 3))) int Table_Sprintf(char* buffer, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    int n = std::vsprintf(buffer, format, args);
-    va_end(args);
-    return n;
-}
 
-const WRX_Stdio_Table program_stdio_table = {
-    WRX_STDIO_SLOTS, std::fopen,   std::fclose,   std::fread,    std::fwrite,
-    std::ferror,     Table_Fscanf, Table_Fprintf, std::fseek,    std::ftell,
-    std::fsetpos,    std::fgetpos, std::fgets,    std::fgetc,    std::fputs,
-    std::fputc,      std::ungetc,  Table_Sscanf,  Table_Sprintf,
-};
+// The platform's table of the C run-time functions with the program's
+// formatted writer.
+WRX_Stdio_Table Program_Stdio_Table() {
+    WRX_Stdio_Table table = *WRX_Runtime_Stdio_Table();
+    table.Fprintf = Table_Fprintf;
+    return table;
+}
 
 }  // namespace
 
 void Set_WRX_Stdio_Table() {
+    static const WRX_Stdio_Table program_stdio_table = Program_Stdio_Table();
     WRXSetStdioFctPtr(&program_stdio_table);
 }
 
