@@ -370,6 +370,17 @@ bool Has_Bolts(const Splice_Plate_Set& set, bool need_cols) {
     return ok(set.left) && ok(set.right);
 }
 
+// The bolts of a plate set ("Schrauben im Obergurt", "Schrauben im Steg"):
+// their groups and the pitch w_1 between the rows at the gap.
+void Print_Splice_Bolts(Printer& pr, const Splice_Plate_Set& set, bool flange, const char* where,
+                        const char* suffix) {
+    OLI_Printf(pr.file, "%sSchrauben im %s%s:\n", pr.P(), where, suffix);
+    Print_Splice_Groups(pr, set, flange);
+    OLI_Printf(pr.file,
+               "%smittiger Achsabstand der Schraubenreihen in Zugrichtung w╬\\1╬r = %.1lf mm\n"_cp,
+               pr.P(), set.gap_pitch);
+}
+
 void Print_Flange_Set(Printer& pr, const Splice_Plate_Set& set, const char* which) {
     FILE* f = pr.file;
     if (!set.outer_present) return;
@@ -381,11 +392,7 @@ void Print_Flange_Set(Printer& pr, const Splice_Plate_Set& set, const char* whic
         pr.Plate(set.inner, "", 0x70, 0x01);
     }
     if (!Has_Bolts(set, true)) return;
-    OLI_Printf(f, "%sSchrauben im %sgurt:\n", pr.P(), which);
-    Print_Splice_Groups(pr, set, true);
-    OLI_Printf(f,
-               "%smittiger Achsabstand der Schraubenreihen in Zugrichtung w╬\\1╬r = %.1lf mm\n"_cp,
-               pr.P(), set.gap_pitch);
+    Print_Splice_Bolts(pr, set, true, which, "gurt");
     OLI_Printf(f,
                "%smittiger Achsabstand der Schraubenreihen quer zur Zugrichtung w╬\\2╬r = %.1lf "
                "mm\n"_cp,
@@ -424,12 +431,7 @@ void Print_Cover_Plates(Printer& pr) {
                    Profile_Is_I_Family(c.right.beam.profile.type) ? "Stegs" : "Trägers"_cp);
     OLI_Printf(f, "\n");
     if (web.option) OLI_Printf(f, "%sLaschenkanten ggf. profilfolgend abgefast\n", pr.P());
-    if (!Has_Bolts(web, false)) return;
-    OLI_Printf(f, "%sSchrauben im %s:\n", pr.P(), word);
-    Print_Splice_Groups(pr, web, false);
-    OLI_Printf(f,
-               "%smittiger Achsabstand der Schraubenreihen in Zugrichtung w╬\\1╬r = %.1lf mm\n"_cp,
-               pr.P(), web.gap_pitch);
+    if (Has_Bolts(web, false)) Print_Splice_Bolts(pr, web, false, word, "");
 }
 
 // The slip class of a splice whose bolts are slip resistant (category C):
