@@ -34,6 +34,10 @@ struct Output {
     std::string partial;
     int error = 0;
     int slot = -1;  // its entry in the signal's list, -1 for none
+    // The descriptor's offset when only this module moves it (a file beside
+    // the target): the C library's ftell asks the seek function every time,
+    // and the print list asks where it stands at every page.  -1 otherwise.
+    off_t position = -1;
 };
 
 using Outputs = std::vector<std::unique_ptr<Output>>;
@@ -122,6 +126,7 @@ ssize_t Write_Through(void* cookie, const char* data, size_t size) {
         const ssize_t n = ::write(o.fd, data + done, size - done);
         if (n > 0) {
             done += static_cast<size_t>(n);
+            if (o.position >= 0) o.position += n;
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else {
@@ -134,8 +139,13 @@ ssize_t Write_Through(void* cookie, const char* data, size_t size) {
 
 int Seek_Through(void* cookie, off64_t* offset, int whence) {
     Output& o = *static_cast<Output*>(cookie);
+    if (whence == SEEK_CUR && *offset == 0 && o.position >= 0) {
+        *offset = o.position;
+        return 0;
+    }
     const off_t r = ::lseek(o.fd, static_cast<off_t>(*offset), whence);
     if (r < 0) return -1;
+    if (o.position >= 0) o.position = r;
     *offset = r;
     return 0;
 }
@@ -160,12 +170,16 @@ std::unique_ptr<Output> Take(Output* output) {
 }
 
 // The file a name stands for: a symbolic link is followed to the file it
-// names, so that the link stays and its file is replaced.
-std::string Resolved(const char* path) {
-    struct stat st;
-    if (::lstat(path, &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+// names, so that the link stays and its file is replaced.  `found` tells
+// whether that file exists and `st` holds its status (for a name that is no
+// link the status its lstat gave: no second question).
+std::string Resolved(const char* path, struct stat* st, bool* found) {
+    *found = ::lstat(path, st) == 0;
+    if (!*found || !S_ISLNK(st->st_mode)) return path;
     char real[PATH_MAX];
-    return ::realpath(path, real) ? std::string(real) : std::string(path);
+    std::string target = ::realpath(path, real) ? std::string(real) : std::string(path);
+    *found = ::stat(target.c_str(), st) == 0;
+    return target;
 }
 
 // The new file takes the mode of the earlier one, or the mode a newly
@@ -183,10 +197,9 @@ void Give_Mode(int fd, const struct stat* earlier) {
 }
 
 // Opens the descriptor of the output: the file beside the target, or the
-// target itself when it is no regular file.  -1 with errno on failure.
-int Open_Descriptor(Output& o) {
-    struct stat st;
-    const bool exists = ::stat(o.target.c_str(), &st) == 0;
+// target itself when it is no regular file.  `exists` and `st` tell what the
+// target is.  -1 with errno on failure.
+int Open_Descriptor(Output& o, bool exists, const struct stat& st) {
     if (exists && S_ISDIR(st.st_mode)) {
         errno = EISDIR;
         return -1;
@@ -197,6 +210,7 @@ int Open_Descriptor(Output& o) {
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return -1;
     o.partial = std::move(name);
+    o.position = 0;
     o.slot = Name_Enter(o.partial.c_str());
     (void)::flock(fd, LOCK_EX | LOCK_NB);  // a new file: no one else holds it
     Give_Mode(fd, exists ? &st : nullptr);
@@ -304,9 +318,10 @@ struct Leftover_Name {
 // beside it is ever made (a directory, a device, a pipe).
 bool Leftover_Place(const char* path, Leftover_Name* place) {
     if (!path || !*path) return false;
-    const std::string target = Resolved(path);
     struct stat st;
-    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    bool exists = false;
+    const std::string target = Resolved(path, &st, &exists);
+    if (exists && !S_ISREG(st.st_mode)) return false;
     const std::size_t slash = target.rfind('/');
     place->folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
     place->name = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -336,8 +351,10 @@ FILE* Replacing_Open(const char* path) {
         return nullptr;
     }
     auto o = std::make_unique<Output>();
-    o->target = Resolved(path);
-    o->fd = Open_Descriptor(*o);
+    struct stat st;
+    bool exists = false;
+    o->target = Resolved(path, &st, &exists);
+    o->fd = Open_Descriptor(*o, exists, st);
     if (o->fd < 0) {
         Fail_Output(errno);
         return nullptr;
