@@ -83,10 +83,31 @@ bool Same_Time(const timespec& a, const timespec& b) {
 std::mutex listings_lock;
 std::vector<Kept_Listing> kept_listings;
 
-std::vector<Entry> Names_In(const std::string& dir) {
+// A folder whose status was just asked (empty path: none), so that its
+// listing need not ask again.
+struct Folder_Status {
+    std::string path;
+    struct stat st;
+};
+
+// The same folder, written with or without a closing "/" ("" and "." both
+// the working directory).
+bool Same_Folder(std::string_view a, std::string_view b) {
+    auto bare = [](std::string_view p) {
+        while (p.size() > 1 && p.back() == '/') p.remove_suffix(1);
+        return p.empty() ? std::string_view(".") : p;
+    };
+    return bare(a) == bare(b);
+}
+
+std::vector<Entry> Names_In(const std::string& dir, const Folder_Status* known = nullptr) {
     const char* path = dir.empty() ? "." : dir.c_str();
     struct stat st;
-    if (stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) return Listed(path);
+    if (known && !known->path.empty() && Same_Folder(known->path, path))
+        st = known->st;
+    else if (stat(path, &st) != 0)
+        return Listed(path);
+    if (!S_ISDIR(st.st_mode)) return Listed(path);
     const std::lock_guard<std::mutex> hold(listings_lock);
     std::vector<Kept_Listing>& kept = kept_listings;
     for (const Kept_Listing& k : kept)
@@ -120,7 +141,18 @@ std::vector<std::string_view> Parts_Of(const std::string& path) {
     return parts;
 }
 
-std::string Native(std::string path) {
+// The native form of the path; `folder` receives the status of the last
+// folder the mapping found (the path's own when it is one), for a listing
+// that follows.
+std::string Native(std::string path, Folder_Status* folder = nullptr) {
+    Folder_Status own;
+    if (!folder) folder = &own;
+    folder->path.clear();
+    auto exists = [folder](const std::string& p) {
+        if (stat(p.c_str(), &folder->st) != 0) return false;
+        folder->path = p;
+        return true;
+    };
     std::replace(path.begin(), path.end(), '\\', '/');
     const std::vector<std::string_view> parts = Parts_Of(path);
     const bool trailing = path.ends_with('/');
@@ -136,24 +168,26 @@ std::string Native(std::string path) {
     };
     // A path that exists as spelt resolves to itself part by part: one stat
     // instead of one per part (and no folder listed).
-    if (std::string spelt = with_trailing(prefix(parts.size())); Exists(spelt)) return spelt;
+    if (std::string spelt = with_trailing(prefix(parts.size())); exists(spelt)) return spelt;
     // Every part of the longest prefix that exists as spelt resolves to
     // itself: found from the end (mostly the folder of the file, one stat),
     // the parts after it are matched in their folders' listings.
     std::size_t known = parts.empty() ? 0 : parts.size() - 1;
-    while (known > 0 && !Exists(prefix(known))) --known;
+    while (known > 0 && !exists(prefix(known))) --known;
     std::string out = prefix(known);
     bool resolving = true;
+    bool as_spelt = true;  // no part found in another spelling
     for (std::size_t i = known; i < parts.size(); ++i) {
         const std::string_view part = parts[i];
         std::string candidate = Join(out, part);
         // The part after the existing prefix is missing as spelt.
-        if (resolving && (i == known || !Exists(candidate))) {
+        if (resolving && (i == known || !exists(candidate))) {
             resolving = false;
-            for (const auto& [name, type] : Names_In(out))
+            for (const auto& [name, type] : Names_In(out, folder))
                 if (Same_Folded(name, part)) {
                     candidate = Join(out, name);
                     resolving = true;
+                    as_spelt = as_spelt && name == part;
                     break;
                 }
         }
@@ -161,20 +195,24 @@ std::string Native(std::string path) {
     }
     out = with_trailing(std::move(out));
     // A program named for the environment's file system: "tool.exe" is "tool" here.
+    // The path as spelt was found missing above: only another spelling is
+    // asked for again.
     if (out.size() > 4 && Same_Folded(std::string_view(out).substr(out.size() - 4), ".exe") &&
-        !Exists(out)) {
+        (as_spelt || !Exists(out))) {
         std::string bare = out.substr(0, out.size() - 4);
         std::string dir = bare.substr(0, bare.rfind('/') + 1);
         std::string base = bare.substr(dir.size());
         if (Exists(bare)) return bare;
-        for (const auto& [name, type] : Names_In(dir))
+        for (const auto& [name, type] : Names_In(dir, folder))
             if (Same_Folded(name, base)) return dir + name;
     }
     return out;
 }
 
+constexpr std::size_t kNative_Path_Size = 4096;  // the longest native path, terminator included
+
 bool Native_String(const char* path, std::string* out) {
-    char buffer[4096];
+    char buffer[kNative_Path_Size];
     if (!WRX_Native_Path(path, buffer, sizeof buffer)) return false;
     *out = buffer;
     return true;
@@ -216,12 +254,14 @@ int Find_First(const char* pattern, DOS_Find_Record* record, bool directories) {
     std::replace(p.begin(), p.end(), '\\', '/');
     std::size_t slash = p.rfind('/');
     std::string dir, mask = p;
+    Folder_Status folder;  // the folder's status as its mapping found it
     if (slash != std::string::npos) {
-        if (!Native_String(p.substr(0, slash + 1).c_str(), &dir)) return 1;
+        dir = Native(p.substr(0, slash + 1), &folder);
+        if (dir.size() >= kNative_Path_Size) return 1;
         mask = p.substr(slash + 1);
     }
     auto* s = new Search;
-    for (const auto& [name, type] : Names_In(dir)) {
+    for (const auto& [name, type] : Names_In(dir, &folder)) {
         if (name.size() > std::size_t(WRX_MAX_PATH) ||
             !DOS_Wildcard_Match(mask.c_str(), name.c_str()))
             continue;
