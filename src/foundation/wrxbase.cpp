@@ -354,20 +354,16 @@ FILE* Open_Temp_File(const char* mode) {
 int Remove_Temp_Leftovers(const char* folder) {
     char native[PATH_MAX];
     if (!folder) folder = Temp_Folder(native);
-    const int temp = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const int copy = temp < 0 ? -1 : ::dup(temp);
-    DIR* dir = copy < 0 ? nullptr : ::fdopendir(copy);
-    if (!dir) {
-        if (copy >= 0) ::close(copy);
-        if (temp >= 0) ::close(temp);
-        return 0;
-    }
+    // The stream's own descriptor names the folder for the removals: the
+    // entries are opened relative to it, which leaves the stream's place.
+    DIR* dir = ::opendir(folder);
+    if (!dir) return 0;
+    const int temp = ::dirfd(dir);
     int removed = 0;
     while (const dirent* e = ::readdir(dir))
         if (Is_Work_Name(e->d_name, "WRX_"))  // its own is held: kept
             removed += Remove_When_Left(temp, e->d_name);
     ::closedir(dir);
-    ::close(temp);
     return removed;
 }
 
