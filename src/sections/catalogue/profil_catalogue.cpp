@@ -3,6 +3,7 @@
 #include "sections/catalogue/profil_catalogue.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,10 +130,18 @@ struct Prefix_Answer {
     Profil_Row row;
 };
 
+// The bytes of a record's name: 15, blank-padded (or cut at a NUL byte).
+constexpr long kName_Bytes = PROFIL_NAME_SIZE - 1;
+
 struct Prefix_Memo {
     Catalogue_Identity file;
     std::string data, path;  // "DATA" and the file's path then
     std::vector<Prefix_Answer> answers;
+    // The name bytes of every record (kName_Bytes each, in file order) as
+    // the first search that read the whole file found them: a later key is
+    // searched in them, and only the record it finds is read from the file.
+    // Empty until such a search.
+    std::string names;
 } prefix_memo;
 
 // The path of the catalogue now.  A file found as spelt is found so again
@@ -176,6 +186,39 @@ void Padded_Name(const unsigned char* raw, char padded[PROFIL_NAME_SIZE]) {
     padded[PROFIL_NAME_SIZE - 1] = '\0';
 }
 
+// The search of the key in the names of records first ... first + count - 1
+// (each `stride` bytes after the one before): the first record whose padded
+// name begins with the key, then a later one of the same name.  True when
+// that later one is found: the search is done.
+bool Scan_Names(const unsigned char* names, long stride, long first, long count,
+                const std::string& key, Prefix_Answer& answer) {
+    const size_t length = key.size();
+    for (long i = 0; i < count; ++i) {
+        const unsigned char* record = names + i * stride;
+        // The first byte of the padded name tells most records apart.
+        const char lead = record[0] == ' ' || !record[0] ? ' ' : char(Upper(record[0]));
+        if (lead != (answer.found ? answer.stored[0] : length ? key[0] : lead)) continue;
+        char padded[PROFIL_NAME_SIZE];
+        Padded_Name(record, padded);
+        if (answer.found) {
+            if (std::memcmp(padded, answer.stored, PROFIL_NAME_SIZE) != 0) continue;
+            answer.row.duplicate = first + i;
+            return true;
+        }
+        if (std::memcmp(padded, key.data(), length) != 0) continue;
+        std::memcpy(answer.stored, padded, sizeof padded);
+        answer.found = true;
+        answer.row.record = first + i;
+    }
+    return false;
+}
+
+// The values and type of the found record, from its bytes.
+void Decode_Answer(const unsigned char* record, Prefix_Answer& answer) {
+    char name[PROFIL_NAME_SIZE];
+    Decode_Record(record, name, answer.values, answer.type);
+}
+
 // Records first ... first + count - 1 of the catalogue read into raw in one
 // read: the number read whole (fewer at a cut or failed read).
 long Read_Records(FILE* file, long first, long count, unsigned char* raw) {
@@ -192,37 +235,50 @@ long Read_Records(FILE* file, long first, long count, unsigned char* raw) {
 // are read a block at a time, each block a whole number of the system's
 // 4 kB pages that the C library reads at once: a read per record, or per
 // stdio buffer, costs more than comparing the names.
-int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& answer) {
+// With `names`, the name bytes of every record are gathered there when the
+// search reads the whole file (left empty when it stops early).  The block
+// is not cleared before the reads fill it.
+int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& answer,
+                  std::string* names) {
     constexpr long kBlock = 256;  // records per read: 40 kB
-    std::vector<unsigned char> block(std::size_t(kBlock) * PROFIL_RECORD_SIZE);
-    unsigned char* raw = block.data();
-    const size_t length = key.size();
+    const std::unique_ptr<unsigned char[]> block(
+        new unsigned char[std::size_t(kBlock) * PROFIL_RECORD_SIZE]);
+    unsigned char* raw = block.get();
+    if (names) names->reserve(std::size_t(n) * kName_Bytes);
     for (long first = 1; first <= n; first += kBlock) {
         const long want = std::min(kBlock, n - first + 1);
         const long got = Read_Records(file, first, want, raw);
-        for (long i = 0; i < want; ++i) {
-            if (i >= got) return -1;
-            const long k = first + i;
-            const unsigned char* record = raw + i * PROFIL_RECORD_SIZE;
-            // The first byte of the padded name tells most records apart.
-            const char lead = record[0] == ' ' || !record[0] ? ' ' : char(Upper(record[0]));
-            if (lead != (answer.found ? answer.stored[0] : length ? key[0] : lead)) continue;
-            char padded[PROFIL_NAME_SIZE];
-            Padded_Name(record, padded);
-            if (answer.found) {
-                if (std::memcmp(padded, answer.stored, PROFIL_NAME_SIZE) != 0) continue;
-                answer.row.duplicate = k;
-                return 1;
-            }
-            if (std::memcmp(padded, key.data(), length) != 0) continue;
-            std::memcpy(answer.stored, padded, sizeof padded);
-            char name[PROFIL_NAME_SIZE];
-            Decode_Record(record, name, answer.values, answer.type);
-            answer.found = true;
-            answer.row.record = k;
+        if (names)
+            for (long i = 0; i < got; ++i)
+                names->append(reinterpret_cast<const char*>(raw + i * PROFIL_RECORD_SIZE),
+                              kName_Bytes);
+        const bool had = answer.found;
+        const bool done = Scan_Names(raw, PROFIL_RECORD_SIZE, first, got, key, answer);
+        if (answer.found && !had)
+            Decode_Answer(raw + (answer.row.record - first) * PROFIL_RECORD_SIZE, answer);
+        if (done || got < want) {
+            if (names) names->clear();
+            return done ? 1 : -1;
         }
     }
     return answer.found ? 1 : 0;
+}
+
+// The search in the names a whole search of the same file gathered; the
+// found record alone is read: 1 found, 0 not there, -1 when that record
+// could not be read.
+int Search_Kept_Names(FILE* file, const std::string& names, const std::string& key,
+                      Prefix_Answer& answer) {
+    const long n = long(names.size()) / kName_Bytes;
+    Scan_Names(reinterpret_cast<const unsigned char*>(names.data()), kName_Bytes, 1, n, key,
+               answer);
+    if (!answer.found) return 0;
+    // One read at the record's place (the stream is closed after it, unread).
+    unsigned char raw[PROFIL_RECORD_SIZE];
+    const off_t at = off_t(answer.row.record - 1) * PROFIL_RECORD_SIZE;
+    if (::pread(fileno(file), raw, sizeof raw, at) != ssize_t(sizeof raw)) return -1;
+    Decode_Answer(raw, answer);
+    return 1;
 }
 
 bool Give_Answer(const Prefix_Answer& answer, char stored[PROFIL_NAME_SIZE],
@@ -361,15 +417,21 @@ Prefix_Answer Find_Prefix_Answer(const std::string& key) {
         fstat(fileno(file), &st) == 0 ? Identity_Of(st) : Catalogue_Identity{};
     if (!Same_File(prefix_memo.file, identity)) {
         const char* data = WRXGetEnv("DATA");
-        prefix_memo =
-            Prefix_Memo{identity, data ? data : "", Environment_File_Path("DATA", "PROFIL"), {}};
+        prefix_memo = Prefix_Memo{
+            identity, data ? data : "", Environment_File_Path("DATA", "PROFIL"), {}, {}};
     }
     for (const Prefix_Answer& a : prefix_memo.answers)
         if (a.key == key) answer = &a;
     Prefix_Answer searched;
     if (!answer) {
         searched.key = key;
-        if (Search_Prefix(file, n, key, searched) >= 0 && identity.size >= 0) {
+        std::string& names = prefix_memo.names;
+        const bool kept_names =
+            identity.size >= 0 && long(names.size()) == n * kName_Bytes && n > 0;
+        const int found = kept_names ? Search_Kept_Names(file, names, key, searched)
+                                     : Search_Prefix(file, n, key, searched,
+                                                     identity.size >= 0 ? &names : nullptr);
+        if (found >= 0 && identity.size >= 0) {
             if (prefix_memo.answers.size() >= kPrefix_Answers_Kept) prefix_memo.answers.clear();
             prefix_memo.answers.push_back(searched);
         }

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "dialogs/files/binary_le.h"
 #include "dialogs/files/environment_file.h"
@@ -286,6 +288,74 @@ TEST_F(ProfilCatalogue, KeptAnswersFollowTheCatalogueFile) {
     char entry[20];
     ASSERT_EQ(Profile_Catalogue_Entry_Name("HE28", entry, sizeof entry), 1);
     EXPECT_STREQ(entry, "HE280A");
+    fs::remove_all(dir);
+}
+
+// The first search that reads a kept catalogue whole keeps the names of its
+// records; a later name is searched in them and only its record is read.
+// Its answer is the one a whole search gives: the first record of the name
+// with that record's values, the later record of the same name (a damaged
+// catalogue), a prefix, a name that is not there.  Asked in either order.
+TEST_F(ProfilCatalogue, ALaterNameIsSearchedInTheNamesOfTheFirstSearch) {
+    const fs::path dir = fs::temp_directory_path() / ("jd_names_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::string bytes;
+    {
+        std::ifstream in(fs::path(JD_DATA_DIR) / "PROFIL", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const long n = long(bytes.size()) / PROFIL_RECORD_SIZE;
+    long he280a = 0;  // its record number
+    for (long k = 1; k <= n && he280a == 0; ++k)
+        if (bytes.compare((k - 1) * PROFIL_RECORD_SIZE, 7, "HE280A ") == 0) he280a = k;
+    ASSERT_GT(he280a, 0);
+    // The last record another HE280A with an area of 100 cm2; the first NOSUCH.
+    std::string twice = bytes.substr((he280a - 1) * PROFIL_RECORD_SIZE, PROFIL_RECORD_SIZE);
+    Float_To_LE(100.0f, reinterpret_cast<unsigned char*>(&twice[16 + 4 * 4]));
+    bytes.replace((n - 1) * PROFIL_RECORD_SIZE, PROFIL_RECORD_SIZE, twice);
+    bytes.replace(0, 15, "NOSUCH         ");
+    std::ofstream(dir / "PROFIL", std::ios::binary) << bytes;
+    // Answers are kept only for a catalogue unchanged for two seconds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    setenv("DATA", dir.c_str(), 1);
+
+    struct Answer {
+        long record, duplicate;
+        float area, ipe300_area;
+        std::string entry;
+        bool nosuch, missing;
+    };
+    auto ask = [](bool ipe300_first) {
+        Answer a{};
+        auto area = [](const char* name) {
+            const Profile_Value_Record* r = Get_Profile_Data(name);
+            return r ? r->values[4] : -1.0f;
+        };
+        if (ipe300_first) a.ipe300_area = area("IPE300");  // reads the whole file
+        Profile_Catalogue_Row row;
+        EXPECT_EQ(Profile_Catalogue_Row_Of("he280a", &row), 1);
+        a.record = row.record;
+        a.duplicate = row.duplicate;
+        a.area = area("HE280A");
+        if (!ipe300_first) a.ipe300_area = area("IPE300");
+        char entry[20] = "";
+        EXPECT_EQ(Profile_Catalogue_Entry_Name("HE28", entry, sizeof entry), 1);
+        a.entry = entry;
+        a.nosuch = Get_Profile_Data("NOSUCH") != nullptr;
+        a.missing = Get_Profile_Data("NOTHERE") != nullptr;
+        return a;
+    };
+    for (bool ipe300_first : {true, false}) {
+        Profil_Clear_Cache();
+        const Answer a = ask(ipe300_first);
+        EXPECT_EQ(a.record, he280a) << ipe300_first;
+        EXPECT_EQ(a.duplicate, n) << ipe300_first;
+        EXPECT_FLOAT_EQ(a.area, 97.3f) << ipe300_first;  // the first record's
+        EXPECT_FLOAT_EQ(a.ipe300_area, 53.8f) << ipe300_first;
+        EXPECT_EQ(a.entry, "HE280A") << ipe300_first;
+        EXPECT_TRUE(a.nosuch) << ipe300_first;
+        EXPECT_FALSE(a.missing) << ipe300_first;
+    }
     fs::remove_all(dir);
 }
 
