@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -154,12 +155,27 @@ Read_Memo& Last_Read() {
     return memo;
 }
 
+// The rest of the file; a short read is its end (or an error, which the
+// stream keeps): no further read is asked for.
 std::string File_Bytes(FILE* f) {
     std::string bytes;
     char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+    for (std::size_t got = sizeof buffer; got == sizeof buffer;) {
+        got = std::fread(buffer, 1, sizeof buffer, f);
         bytes.append(buffer, got);
+    }
     return bytes;
+}
+
+// NAD_Read_File of the bytes read whole: the reader seeks back and forth
+// between its sections, which on the file itself asks the system for every
+// seek and reads the same block again after it.
+int Read_Bytes(std::string& bytes, NAD_Record* record) {
+    FILE* held = ::fmemopen(bytes.data(), bytes.size(), "r");
+    if (!held) return -1;
+    const int read = NAD_Read_File(held, record);
+    std::fclose(held);
+    return read;
 }
 
 // NAD_Read_File of the open file at path.
@@ -180,7 +196,8 @@ int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
     NAD_Record in{};
     Copy_File_Parts(*record, in);
     const unsigned long said = Section_Faults_Said();
-    const int read = NAD_Read_File(f, record);
+    int read = read_whole && !bytes.empty() ? Read_Bytes(bytes, record) : -1;
+    if (read < 0) read = NAD_Read_File(f, record);
     const bool fault_said = Section_Faults_Said() != said;
     // A read that gave its record without a word, or a refusal that named
     // its fault, comes again the same way.
