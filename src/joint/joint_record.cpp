@@ -265,12 +265,17 @@ void Clear_Side(Joint_Result_Side& side) {
 
 }  // namespace
 
-void Joint_Result_Begin(Joint_Record* joint, int index) {
-    if (!joint || !joint->current || index < 0 || index >= joint->result_count) return;
-    Joint_Result& r = *joint->current;
+void Joint_Result_Clear(Joint_Result* block) {
+    if (!block) return;
+    Joint_Result& r = *block;
     static_assert(offsetof(Joint_Result, side) == 0);
     for (Joint_Result_Side& side : r.side) Clear_Side(side);
     std::memset(reinterpret_cast<unsigned char*>(&r) + sizeof r.side, 0, sizeof r - sizeof r.side);
+}
+
+void Joint_Result_Begin(Joint_Record* joint, int index) {
+    if (!joint || !joint->current || index < 0 || index >= joint->result_count) return;
+    Joint_Result_Clear(joint->current);
     joint->current_index = index;
 }
 

@@ -43,6 +43,9 @@ std::size_t Joint_Results_Bytes(const Joint_Record* joint);
 // was computed), and belongs to it.
 // Without a block or outside the array: nothing.
 void Joint_Result_Begin(Joint_Record* joint, int index);
+// The same clear of a block of the caller's own (a combination computed
+// on the side, outside the record's array).  Null: nothing.
+void Joint_Result_Clear(Joint_Result* block);
 // The combination is done: what stays of the current block goes into the
 // array element of the current index.
 void Joint_Result_Keep(Joint_Record* joint);

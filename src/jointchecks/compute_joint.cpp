@@ -197,7 +197,7 @@ class Joint_Run {
     // the simple mode replaced (Adjust_User).
     std::vector<std::string> bolt_notes_;
     std::vector<std::string> replaced_notes_;
-    Other_Sign_Loads other_sign_loads_;  // the loads of the other moment sign's model
+    Other_Sign_Probe other_sign_;  // the loads and block of the other moment sign's model
 
     int Level() const { return copy_.print_options.result_level; }
     int Sketches() const {
@@ -751,7 +751,7 @@ bool Joint_Run::Side_Method(const Side_Model& m, int i, int s, FILE* f) {
     rs.N_j_t_Rd_other = 0.0;
     if (loaded_ > 0 && !Two_Stage(model_) && Tension_Resistance_Other_Sign_Applies(j, rs))
         rs.N_j_t_Rd_other =
-            Tension_Resistance_Other_Sign(j, i, s, m.variant, rs.mirrored, other_sign_loads_);
+            Tension_Resistance_Other_Sign(j, i, s, m.variant, rs.mirrored, other_sign_);
     if (Joint_Components_Driver(&j, s, &e, f, level, Sketches(), po.intermediate_results,
                                 interactive_) != 0) {
         if (checks) e.max_utilisation = rs.U = -1.0;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "joint/check_data.h"
+#include "joint/joint_record.h"
 #include "joint/loads.h"
 #include "jointchecks/calc_state.h"
 #include "jointchecks/design_forces.h"
@@ -24,7 +25,7 @@ Load_Combination* const* Arrays(const Joint_Loads& l, Load_Combination* out[3]) 
 
 // Whether the kept copy is of the record's loads: the same count and kind,
 // the same arrays present.
-bool Kept_Fits(const Other_Sign_Loads& kept, const Joint_Loads& loads) {
+bool Kept_Fits(const Other_Sign_Probe& kept, const Joint_Loads& loads) {
     if (!kept.made || kept.loads.count != loads.count ||
         kept.loads.input_mode != loads.input_mode ||
         kept.loads.with_cantilever != loads.with_cantilever ||
@@ -40,7 +41,7 @@ bool Kept_Fits(const Other_Sign_Loads& kept, const Joint_Loads& loads) {
 }
 
 // Combination `index` of the kept copy as the record holds it now.
-void Take_Combination(Other_Sign_Loads& kept, const Joint_Loads& loads, int index) {
+void Take_Combination(Other_Sign_Probe& kept, const Joint_Loads& loads, int index) {
     Load_Combination *to[3], *from[3];
     Arrays(kept.loads, to);
     Arrays(loads, from);
@@ -49,15 +50,15 @@ void Take_Combination(Other_Sign_Loads& kept, const Joint_Loads& loads, int inde
 }
 
 // The record as the caller's (the connection by value, no results) on the
-// kept loads, combination `index` taken from the record; the combination is
-// given back as the record holds it when the probe ends.
+// kept loads, combination `index` taken from the record, computing into the
+// kept block; the combination is given back as the record holds it when
+// the probe ends.
 struct Probe {
     Joint_Record r;
-    std::unique_ptr<Joint_Result> block = std::make_unique<Joint_Result>();
-    Other_Sign_Loads& kept;
+    Other_Sign_Probe& kept;
     const Joint_Loads& loads;
     int index;
-    Probe(const Joint_Record& joint, Other_Sign_Loads& k, int i)
+    Probe(const Joint_Record& joint, Other_Sign_Probe& k, int i)
         : r(joint), kept(k), loads(joint.loads), index(i) {
         if (!Kept_Fits(kept, loads)) {
             if (kept.made) Loads_Free(&kept.loads);
@@ -69,7 +70,13 @@ struct Probe {
         r.loads = kept.loads;  // the kept arrays, freed with the kept copy
         r.results = nullptr;
         r.result_count = 0;
-        r.current = block.get();
+        // A new block is zero-filled; a kept one is cleared as the run
+        // clears the block of each combination.
+        if (kept.block)
+            Joint_Result_Clear(kept.block.get());
+        else
+            kept.block = std::make_unique<Joint_Result>();
+        r.current = kept.block.get();
     }
     ~Probe() { Take_Combination(kept, loads, index); }
     Probe(const Probe&) = delete;
@@ -97,12 +104,12 @@ bool Tension_Resistance_Other_Sign_Applies(const Joint_Record& joint, const Join
     return std::fabs(rs.d.M) >= 0.001;
 }
 
-Other_Sign_Loads::~Other_Sign_Loads() {
+Other_Sign_Probe::~Other_Sign_Probe() {
     if (made) Loads_Free(&loads);
 }
 
 double Tension_Resistance_Other_Sign(const Joint_Record& joint, int index, int side, int variant,
-                                     int mirrored, Other_Sign_Loads& kept) {
+                                     int mirrored, Other_Sign_Probe& kept) {
     if (index < 0 || index >= joint.loads.count || side < 0 || side > 1) return 0.0;
     Probe p(joint, kept, index);
     Load_Combination* array = Loads_Array_In_Force(&p.r.loads);
@@ -116,7 +123,7 @@ double Tension_Resistance_Other_Sign(const Joint_Record& joint, int index, int s
     }
     const Quiet_State quiet;
     Face_Force_Block faces{};
-    Joint_Result& e = *p.block;
+    Joint_Result& e = *kept.block;
     Joint_Mirror_Rows(&p.r, index, &e, &faces);
     if (e.side[side].mirrored == mirrored) return 0.0;
     if (Design_Forces_Compute(&p.r, &e, &faces, index, side, nullptr, 0, 0, 0, variant) != 0)

@@ -5,20 +5,26 @@
 // can give two values; the smaller holds for the side.
 #pragma once
 
+#include <memory>
+
 #include "components/joint_model/joint_records.h"
 
-// The copy of the loads that the calls of one computation share: made at
-// its first call, and at each call only the combination computed is taken
-// from the record again, so that a call costs the same for 10 or 10 000
-// combinations (a whole copy per call made a run quadratic in them).  It is
-// made again when the record's loads are no longer of its count and kind.
-struct Other_Sign_Loads {
+// What the calls of one computation share, so that a call costs the same
+// for 10 or 10 000 combinations (a whole copy of the loads per call made a
+// run quadratic in them) and allocates nothing after the first: the copy of
+// the loads, made at the first call, of which each call takes only the
+// combination computed from the record again (made again when the record's
+// loads are no longer of its count and kind), and the result block the
+// model is computed into, cleared at each call as a combination's block is
+// (Joint_Result_Clear).
+struct Other_Sign_Probe {
     Joint_Loads loads{};
     bool made = false;
-    Other_Sign_Loads() = default;
-    ~Other_Sign_Loads();
-    Other_Sign_Loads(const Other_Sign_Loads&) = delete;
-    Other_Sign_Loads& operator=(const Other_Sign_Loads&) = delete;
+    std::unique_ptr<Joint_Result> block;
+    Other_Sign_Probe() = default;
+    ~Other_Sign_Probe();
+    Other_Sign_Probe(const Other_Sign_Probe&) = delete;
+    Other_Sign_Probe& operator=(const Other_Sign_Probe&) = delete;
 };
 
 // N_j,t,Rd [N] of side `side` in combination `index` with the moments and
@@ -26,7 +32,7 @@ struct Other_Sign_Loads {
 // and components computed on a copy of the record, without print.  0 where
 // that gives the same model as `mirrored` (no moment to turn) or no value.
 double Tension_Resistance_Other_Sign(const Joint_Record& joint, int index, int side, int variant,
-                                     int mirrored, Other_Sign_Loads& kept);
+                                     int mirrored, Other_Sign_Probe& kept);
 
 // Whether a side computes the value: the component method on a
 // beam-to-column joint or a splice, design forces of a moment.

@@ -55,7 +55,7 @@ TEST(Tension_Other_Sign, The_Smaller_Of_Both_Models_Holds_For_The_Side) {
         Joint_Result_Side& rs = j.Side(0);
         ASSERT_EQ(rs.mirrored, t.mirrored);
         ASSERT_TRUE(Tension_Resistance_Other_Sign_Applies(j.r, rs));
-        Other_Sign_Loads kept;
+        Other_Sign_Probe kept;
         const double other = Tension_Resistance_Other_Sign(j.r, 0, 0, 1, rs.mirrored, kept);
         EXPECT_NEAR(other, t.other, 1.0);
         // The kept loads serve the next call as a fresh copy would: the
