@@ -290,7 +290,6 @@ void Combination_Result_Of(const Joint_Result& block, Combination_Result* kept) 
         k.U_layer = f.U_layer;
         k.U_layer_bolts = f.U_layer_bolts;
         k.M_j_Rd = f.M_j_Rd;
-        k.N_j_t_Rd = f.N_j_t_Rd;
         k.U_m = f.U_m;
         k.V_j_Rd = f.V_j_Rd;
         k.V_ep_Rd = f.V_ep_Rd;

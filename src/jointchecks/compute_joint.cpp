@@ -747,9 +747,11 @@ bool Joint_Run::Side_Method(const Side_Model& m, int i, int s, FILE* f) {
         face_failed = Face_Cross_Section_Check(&j, s, &e, f, level) != 0;
     Joint_Result_Side& rs = e.side[s];
     // N_j,t,Rd is one value of the side (EN 1993-1-8 6.2.7.1(3)): the model
-    // of the moment's other sign gives the assembly its value to compare.
+    // of the moment's other sign gives the assembly its value to compare,
+    // where the combination reads it.
     rs.N_j_t_Rd_other = 0.0;
-    if (loaded_ > 0 && !Two_Stage(model_) && Tension_Resistance_Other_Sign_Applies(j, rs))
+    if (loaded_ > 0 && !Two_Stage(model_) &&
+        Tension_Resistance_Other_Sign_Needed(j, rs, f != nullptr))
         rs.N_j_t_Rd_other =
             Tension_Resistance_Other_Sign(j, i, s, m.variant, rs.mirrored, other_sign_);
     if (Joint_Components_Driver(&j, s, &e, f, level, Sketches(), po.intermediate_results,

@@ -104,6 +104,12 @@ bool Tension_Resistance_Other_Sign_Applies(const Joint_Record& joint, const Join
     return std::fabs(rs.d.M) >= 0.001;
 }
 
+bool Tension_Resistance_Other_Sign_Needed(const Joint_Record& joint, const Joint_Result_Side& rs,
+                                          bool printed) {
+    if (rs.load_case == 1 || !Tension_Resistance_Other_Sign_Applies(joint, rs)) return false;
+    return printed || rs.d.N < 0.0;
+}
+
 Other_Sign_Probe::~Other_Sign_Probe() {
     if (made) Loads_Free(&loads);
 }

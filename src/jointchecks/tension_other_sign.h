@@ -37,3 +37,14 @@ double Tension_Resistance_Other_Sign(const Joint_Record& joint, int index, int s
 // Whether a side computes the value: the component method on a
 // beam-to-column joint or a splice, design forces of a moment.
 bool Tension_Resistance_Other_Sign_Applies(const Joint_Record& joint, const Joint_Result_Side& rs);
+
+// Whether a combination reads the side's N_j,t,Rd, so that the model of the
+// other sign is computed for it: where the value applies, not for a
+// normal-force joint in compression (it has no N_j,t,Rd), and only where
+// the assembly prints it (`printed`: the side's method writes a print list)
+// or the bending check may divide a tension by it (N_d < 0; whether the
+// tension counts beyond 5 % of N_pl,Rd, EN 1993-1-8 6.2.7.1(2), the check
+// decides after the method).  Nothing else reads it: the results kept of a
+// combination do not hold it.
+bool Tension_Resistance_Other_Sign_Needed(const Joint_Record& joint, const Joint_Result_Side& rs,
+                                          bool printed);

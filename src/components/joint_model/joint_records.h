@@ -503,7 +503,8 @@ struct Joint_Result_Side {
     double M_j_Rd;
     double N_j_t_Rd;
     // N_j,t,Rd of the side under the moment of the other sign (the other
-    // model), put here before the assembly; 0 = none.  The smaller holds.
+    // model), put here before the assembly where the combination reads
+    // N_j,t,Rd (printed, or a tension); 0 = none.  The smaller holds.
     double N_j_t_Rd_other;
     double U_m;  // or U_MNV
     double F_t_Rd_pure[kJoint_Max_Rows];
@@ -573,14 +574,15 @@ struct Joint_Result {
 // that the result tables, the final result and the summary read and that go
 // back to the caller's record (the same names and values as in
 // Joint_Result_Side; V_ep_Rd and V_cf_Rd only for the shear resistance
-// shown).  About 0.6 kB against 8.6 kB of the whole side block.
+// shown).  N_j,t,Rd is not kept: it is the smaller of the side's model and
+// that of the other moment sign, which a combination computes only where
+// it reads the value.  About 0.6 kB against 27 kB of the whole side block.
 struct Combination_Result_Side {
     Face_Section_Result face_beam;
     Face_Section_Result face_column;
     Face_Section_Result face_haunch;
     double U_layer, U_layer_bolts;
     double M_j_Rd;
-    double N_j_t_Rd;
     double U_m;
     double V_j_Rd, V_ep_Rd, V_cf_Rd;
     double U_v;
