@@ -108,6 +108,13 @@ void Tabs_Changed() {
     S.current.tab_hook = Tab_Hook;
 }
 
+// A finished text or a fixed line to the stream, as OLI_Fprintf(file, "%s",
+// text) writes it (without formatting it into a copy first).
+int Put_Text(FILE* file, const char* text) {
+    if (!file) return 0;
+    return WRX_STDIO_FCT->Fprintf(file, "%s", text);
+}
+
 int Out(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int Out(FILE* file, const char* format, ...) {
     char buf[256];
@@ -116,7 +123,7 @@ int Out(FILE* file, const char* format, ...) {
     int n = Fast_Vsnprintf(buf, sizeof buf, format, ap);
     va_end(ap);
     if (n < 0 || n >= int(sizeof buf)) return -1;  // only short fixed lines pass here
-    return OLI_Fprintf(file, "%s", buf);
+    return Put_Text(file, buf);
 }
 
 }  // namespace
@@ -125,6 +132,14 @@ int Out(FILE* file, const char* format, ...) {
 
 int OLI_Fprintf_V(FILE* file, const char* format, va_list args) {
     if (!file) return 0;
+    // A finished text ("%s") is handed on as it is.
+    if (Fast_Is_Text_Format(format)) {
+        va_list copy;
+        va_copy(copy, args);
+        const char* text = va_arg(copy, const char*);
+        va_end(copy);
+        if (text) return Put_Text(file, text);
+    }
     char buf[OLI_Text_Max + 1];
     va_list ap;
     va_copy(ap, args);
@@ -164,7 +179,7 @@ int OLI_Write_Para_Block(FILE* file, const OLI_Para_Props* props, int header) {
     if (p.factor != 1.0) flags |= OLI_PARA_FACTOR;
     if (p.extra_length != 0.0) flags |= OLI_PARA_EXTRA_LENGTH;
 
-    if (header && Out(file, "\n#SHOWPARA\n") < 0) return -1;
+    if (header && Put_Text(file, "\n#SHOWPARA\n") < 0) return -1;
     if (Out(file, "0x%x\n", flags) < 0) return -1;
     if (p.lead_hook && !p.lead_hook(file, p.hook_data)) return -1;
     if (p.style_hook && !p.style_hook(file, p.hook_data)) return -1;
@@ -199,7 +214,7 @@ int OLI_Write_Text_Word(FILE* file, const OLI_Text_Word* word, int closing) {
     if (Out(file, "0x%x\n", unsigned(bits)) < 0) return -1;
     if ((bits & OLI_WORD_VALUE) && Out(file, "%d %.6g\n", Kind_Code(w.kind), w.value) < 0)
         return -1;
-    if (closing && Out(file, "-1\n") < 0) return -1;
+    if (closing && Put_Text(file, "-1\n") < 0) return -1;
     return 0;
 }
 
@@ -213,11 +228,11 @@ int OLI_Write_Text_Close(FILE* file, const OLI_Text_Word* word) {
 }
 
 int OLI_Write_Block_End(FILE* file) {
-    return file && Out(file, "-1\n") >= 0 ? 0 : -1;
+    return file && Put_Text(file, "-1\n") >= 0 ? 0 : -1;
 }
 
 int OLI_Write_End_Of_Text(FILE* file) {
-    return file && Out(file, "#END_OF_TEXT\n") >= 0 ? 0 : -1;
+    return file && Put_Text(file, "#END_OF_TEXT\n") >= 0 ? 0 : -1;
 }
 
 int OLI_Write_Tab_List(FILE* file, int kind, const int* kinds, const double* positions, int n) {
@@ -258,7 +273,7 @@ int OLI_Printf_V(FILE* file, const char* format, va_list args) {
     } else if (S.state == kLineComplete || S.state == kLineOpen) {
         if (!OLI_Para_Props_Equal(S.written, S.current) || S.generation != S.written_generation) {
             if (S.state == kLineOpen) {
-                if (Out(file, "\n") < 0) return -1;
+                if (Put_Text(file, "\n") < 0) return -1;
                 S.state = kLineComplete;
             }
             const OLI_Text_Word word = Take_Text_Word();
@@ -279,12 +294,12 @@ int OLI_Printf_V(FILE* file, const char* format, va_list args) {
         char* end = std::strchr(piece, '\n');
         if (end) *end = '\0';
         if (S.state != kLineOpen) {
-            if (Out(file, " ") < 0) return -1;
+            if (Put_Text(file, " ") < 0) return -1;
             S.state = kLineOpen;
         }
-        if (OLI_Fprintf(file, "%s", piece) < 0) return -1;
+        if (Put_Text(file, piece) < 0) return -1;
         if (!end) break;
-        if (Out(file, "\n") < 0) return -1;
+        if (Put_Text(file, "\n") < 0) return -1;
         S.state = kLineComplete;
         piece = end + 1;
     }
@@ -306,7 +321,7 @@ int OLI_End_Text(FILE* file) {
         return -1;
     }
     int rc = 0;
-    if (S.state == kLineOpen && Out(file, "\n") < 0) rc = -1;
+    if (S.state == kLineOpen && Put_Text(file, "\n") < 0) rc = -1;
     if (rc == 0) {
         const OLI_Text_Word word = Take_Text_Word();
         if (OLI_Write_End_Of_Text(file) < 0 || OLI_Write_Text_Close(file, &word) < 0) rc = -1;

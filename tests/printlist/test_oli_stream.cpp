@@ -154,6 +154,19 @@ TEST(OliStream, TextLengthLimit) {
     EXPECT_EQ(p.Text(), kParaHead + " " + longest);
 }
 
+// A finished text ("%s") goes to the stream as it is, whatever its length
+// (three times the longest text of a line here), and so does a formatted
+// piece; the result is the stream's byte count, 0 without a file.
+TEST(OliStream, FprintfWritesTheTextAsItIs) {
+    Print_File p;
+    const std::string long_text = std::string(3 * OLI_Text_Max, 'x') + "\n";
+    EXPECT_EQ(OLI_Fprintf(p.f, "%s", long_text.c_str()), int(long_text.size()));
+    EXPECT_EQ(OLI_Fprintf(p.f, "%d %s|", 42, "a b"), 7);
+    EXPECT_EQ(OLI_Fprintf(p.f, "%s", "#END_OF_TEXT\n"), 13);
+    EXPECT_EQ(p.Text(), long_text + "42 a b|#END_OF_TEXT\n");
+    EXPECT_EQ(OLI_Fprintf(nullptr, "%s", "a"), 0);
+}
+
 TEST(OliStream, EndTextAndNoFile) {
     Print_File p;
     EXPECT_EQ(OLI_Printf(nullptr, "a\n"), -1);
