@@ -50,16 +50,10 @@
 #include "printlist/text_utils.h"
 
 // GkNN_Write and GkNN_Read of a module, defined once for every module: the
-// text of its record, kText (a Record_Text over the module's field list,
-// printlist/record_fields.h), written and read.  The module's .cpp states
-// JD_COMPONENT_FILE(GkNN, kText) below its kText.
-#define JD_COMPONENT_FILE(Gk, text)                    \
-    int Gk##_Write(FILE* file, const Gk##_Record* r) { \
-        return text.Write(file, r);                    \
-    }                                                  \
-    int Gk##_Read(FILE* file, Gk##_Record* r) {        \
-        return text.Read(file, r);                     \
-    }
+// text of its record, kText (a Record_Text over the module's field list),
+// written and read by JD_RECORD_TEXT_FILE of printlist/record_fields.h.
+// The module's .cpp states JD_COMPONENT_FILE(GkNN, kText) below its kText.
+#define JD_COMPONENT_FILE(Gk, text) JD_RECORD_TEXT_FILE(Gk##_Record, Gk##_Write, Gk##_Read, text)
 
 // Result of GkNN_Compute: 0 resistance computed, 1 failed, 2 method not
 // applicable (component 1).

@@ -546,16 +546,8 @@ void Bolt_Copy(const Bolt* source, Bolt* target) {
     Record_Copy(target, source);
 }
 
-int Bolt_Equal(const Bolt* a, const Bolt* b) {
-    return kText.Same(a, b);
-}
+JD_RECORD_TEXT_SAME(Bolt, Bolt_Equal, kText)
 
 // ---- Joint-file section ----------------------------------------------------------
 
-int Bolt_Write(FILE* file, const Bolt* b) {
-    return kText.Write(file, b);
-}
-
-int Bolt_Read(FILE* file, Bolt* b) {
-    return kText.Read(file, b);
-}
+JD_RECORD_TEXT_FILE(Bolt, Bolt_Write, Bolt_Read, kText)

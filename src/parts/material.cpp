@@ -435,19 +435,11 @@ void Material_For_Thickness(const Material* src, Material* dst, double t) {
     Stored_Pair(dst, t < 40.001 ? 0 : (t < 80.001 ? 1 : 2), &dst->f_y, &dst->f_u);
 }
 
-int Materials_Equal(const Material* a, const Material* b) {
-    return kText.Same(a, b);
-}
+JD_RECORD_TEXT_SAME(Material, Materials_Equal, kText)
 
 // ---- Text section ----------------------------------------------------------
 
-int Material_Write(FILE* file, const Material* m) {
-    return kText.Write(file, m);
-}
-
-int Material_Read(FILE* file, Material* m) {
-    return kText.Read(file, m);
-}
+JD_RECORD_TEXT_FILE(Material, Material_Write, Material_Read, kText)
 
 // ---- Print blocks ----------------------------------------------------------
 

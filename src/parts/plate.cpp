@@ -56,9 +56,7 @@ void Plate_Copy(const Plate* src, Plate* dst) {
     std::memcpy(static_cast<void*>(dst), src, sizeof *dst);
 }
 
-int Plates_Equal(const Plate* a, const Plate* b) {
-    return kText.Same(a, b);
-}
+JD_RECORD_TEXT_SAME(Plate, Plates_Equal, kText)
 
 int Plate_Check(Plate* p, FILE* file, int messages, int mask, const char* prefix) {
     if (!p) return 0;
@@ -101,13 +99,7 @@ int Plate_Check(Plate* p, FILE* file, int messages, int mask, const char* prefix
     return result;
 }
 
-int Plate_Write(FILE* file, const Plate* p) {
-    return kText.Write(file, p);
-}
-
-int Plate_Read(FILE* file, Plate* p) {
-    return kText.Read(file, p);
-}
+JD_RECORD_TEXT_FILE(Plate, Plate_Write, Plate_Read, kText)
 
 void Plate_Print_Dimensions(const Plate* p, FILE* file, int mask, int design, const char* index) {
     if (!p || !file || !mask) return;

@@ -57,9 +57,7 @@ void Safety_Factors_Copy(const Safety_Factors* src, Safety_Factors* dst) {
     if (src) *dst = *src;
 }
 
-int Safety_Factors_Equal(const Safety_Factors* a, const Safety_Factors* b) {
-    return kText.Same(a, b);
-}
+JD_RECORD_TEXT_SAME(Safety_Factors, Safety_Factors_Equal, kText)
 
 void Safety_Factors_From_NA(int kind, double* factors) {
     if (kind == 0) {
@@ -102,13 +100,7 @@ double Safety_Factor_M_Fi_From_NA() {
     return annex ? annex->ec3_1.gamma_M_fi : 0.0;
 }
 
-int Safety_Factors_Write(FILE* file, const Safety_Factors* sf) {
-    return kText.Write(file, sf);
-}
-
-int Safety_Factors_Read(FILE* file, Safety_Factors* sf) {
-    return kText.Read(file, sf);
-}
+JD_RECORD_TEXT_FILE(Safety_Factors, Safety_Factors_Write, Safety_Factors_Read, kText)
 
 void Safety_Factors_Print(const Safety_Factors* sf, FILE* file, int mask) {
     if (!sf || !file) return;

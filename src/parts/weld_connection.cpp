@@ -352,13 +352,7 @@ void Weld_Connection_Copy(const Weld_Connection* src, Weld_Connection* dst) {
     Plate_Copy(&src->plate2, &dst->plate2);
 }
 
-int Weld_Connection_Write(FILE* file, const Weld_Connection* c) {
-    return kText.Write(file, c);
-}
-
-int Weld_Connection_Read(FILE* file, Weld_Connection* c) {
-    return kText.Read(file, c);
-}
+JD_RECORD_TEXT_FILE(Weld_Connection, Weld_Connection_Write, Weld_Connection_Read, kText)
 
 // ---- Input check ----------------------------------------------------------------
 

@@ -243,17 +243,9 @@ Weld_Seam* Weld_Seam_Copy(const Weld_Seam* src, Weld_Seam* dst) {
     return dst;
 }
 
-int Weld_Seam_Equal(const Weld_Seam* a, const Weld_Seam* b) {
-    return kText.Same(a, b);
-}
+JD_RECORD_TEXT_SAME(Weld_Seam, Weld_Seam_Equal, kText)
 
-int Weld_Seam_Write(FILE* file, const Weld_Seam* w) {
-    return kText.Write(file, w);
-}
-
-int Weld_Seam_Read(FILE* file, Weld_Seam* w) {
-    return kText.Read(file, w);
-}
+JD_RECORD_TEXT_FILE(Weld_Seam, Weld_Seam_Write, Weld_Seam_Read, kText)
 
 // ---- Strengths -----------------------------------------------------------------
 

@@ -32,9 +32,11 @@
 // read what older versions lack; a fifth, the first version whose text
 // holds fields (1 by default: version 0 of a component holds none).  The
 // reader stops at the first fault (said through the readers of
-// printlist/text_utils.h), the writer at the first failed write;
-// GkNN_Write and GkNN_Read are kText.Write and kText.Read
-// (JD_COMPONENT_FILE of components/basic_component.h).
+// printlist/text_utils.h), the writer at the first failed write.  A
+// record's Write and Read are kText.Write and kText.Read, its comparison
+// kText.Same, each defined once for every record by JD_RECORD_TEXT_FILE and
+// JD_RECORD_TEXT_SAME below (GkNN_Write and GkNN_Read by JD_COMPONENT_FILE
+// of components/basic_component.h).
 //
 // A section without a version line of its own (its layout follows the
 // block that holds it) runs its visitor through Fields_Write, Fields_Read
@@ -371,6 +373,23 @@ template <class Fields, class Mend>
 Record_Text(int, const char*, Fields, Mend) -> Record_Text<Fields, Mend>;
 template <class Fields, class Mend>
 Record_Text(int, const char*, Fields, Mend, int) -> Record_Text<Fields, Mend>;
+
+// The writer and the reader of a record over its text (a Record_Text):
+// JD_RECORD_TEXT_FILE(Plate, Plate_Write, Plate_Read, kText) below the
+// record's kText defines int Plate_Write(FILE*, const Plate*) and
+// int Plate_Read(FILE*, Plate*); JD_RECORD_TEXT_SAME(Plate, Plates_Equal,
+// kText) the comparison int Plates_Equal(const Plate*, const Plate*).
+#define JD_RECORD_TEXT_FILE(Record, write_name, read_name, text) \
+    int write_name(FILE* file, const Record* r) {                \
+        return text.Write(file, r);                              \
+    }                                                            \
+    int read_name(FILE* file, Record* r) {                       \
+        return text.Read(file, r);                               \
+    }
+#define JD_RECORD_TEXT_SAME(Record, same_name, text)  \
+    int same_name(const Record* a, const Record* b) { \
+        return text.Same(a, b);                       \
+    }
 
 // GkNN_Copy: every field, the results cleared; a null source leaves the
 // target initialised.
