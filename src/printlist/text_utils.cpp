@@ -46,15 +46,15 @@ int Check_File_Version(double file_version, double program_version, int kind) {
 int Read_Section_Version(FILE* file, int program_version, int kind, const char* section,
                          int* version) {
     if (!file || !version) return 0;
-    int c = std::fgetc(file);
-    while (c == ' ' || c == '\t' || c == '\n' || c == '\r') c = std::fgetc(file);
+    int c = getc_unlocked(file);
+    while (c == ' ' || c == '\t' || c == '\n' || c == '\r') c = getc_unlocked(file);
     const bool negative = c == '-';
-    if (c == '-' || c == '+') c = std::fgetc(file);
+    if (c == '-' || c == '+') c = getc_unlocked(file);
     // Nine digits hold any version; more are an overflow, whose rest is
     // left unread.
     long value = 0;
     int digits = 0;
-    for (; c >= '0' && c <= '9' && digits <= 9; c = std::fgetc(file), ++digits)
+    for (; c >= '0' && c <= '9' && digits <= 9; c = getc_unlocked(file), ++digits)
         value = 10 * value + (c - '0');
     if (c != EOF) std::ungetc(c, file);
     if (digits == 0) return !Section_Read_Fault(section, "Versionsnummer fehlt");
@@ -154,11 +154,15 @@ int Check_Read_Ints(const char* section, std::initializer_list<Read_Int_Field> f
 
 namespace {
 
+// The readers below take the characters of the values one by one, some
+// twenty for every value of a file: without the stream's lock (a reader's
+// stream is its own), as the C library's getc_unlocked gives them.
+
 // A number ends at a blank, a line end or the file's end: what follows it
 // else belongs to it and is said with its field, not with the next one
 // ("2.5" in an integer field, "2,5" with a decimal comma).
 int Number_Ends(FILE* file, const char* section, const char* field, bool integer) {
-    const int c = std::fgetc(file);
+    const int c = getc_unlocked(file);
     if (c == EOF) return 0;
     std::ungetc(c, file);
     if (std::isspace(c)) return 0;
@@ -175,8 +179,8 @@ int Number_Ends(FILE* file, const char* section, const char* field, bool integer
 
 int Read_Value_In_Line(FILE* file, const char* section, const char* field) {
     if (!file) return 0;
-    int c = std::fgetc(file);
-    while (c == ' ' || c == '\t' || c == '\r') c = std::fgetc(file);
+    int c = getc_unlocked(file);
+    while (c == ' ' || c == '\t' || c == '\r') c = getc_unlocked(file);
     if (c == EOF) return 0;  // a cut file: the value's read says so
     std::ungetc(c, file);
     if (c != '\n') return 0;
@@ -187,8 +191,8 @@ int Read_Value_In_Line(FILE* file, const char* section, const char* field) {
 
 int Read_Line_End(FILE* file, const char* section, const char* field) {
     if (!file) return 0;
-    int c = std::fgetc(file);
-    while (c == ' ' || c == '\t' || c == '\r') c = std::fgetc(file);
+    int c = getc_unlocked(file);
+    while (c == ' ' || c == '\t' || c == '\r') c = getc_unlocked(file);
     if (c == '\n' || c == EOF) return 0;
     std::ungetc(c, file);
     const std::string text = std::string(field ? field : "") +
@@ -239,13 +243,13 @@ int Read_Section_Count(FILE* file, int* count, int max, const char* section) {
 
 int Read_Word(FILE* file, char* text, int size) {
     if (!file || !text || size < 2) return 0;
-    int c = std::fgetc(file);
-    while (c != EOF && std::isspace(c)) c = std::fgetc(file);
+    int c = getc_unlocked(file);
+    while (c != EOF && std::isspace(c)) c = getc_unlocked(file);
     if (c == EOF) return 0;
     int n = 0;
     while (c != EOF && !std::isspace(c) && n < size - 1) {
         text[n++] = char(c);
-        if (n < size - 1) c = std::fgetc(file);
+        if (n < size - 1) c = getc_unlocked(file);
     }
     if (n < size - 1 && c != EOF) std::ungetc(c, file);
     text[n] = '\0';
