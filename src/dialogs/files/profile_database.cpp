@@ -2,6 +2,9 @@
 // profiles looked up so far.
 #include "dialogs/files/profile_database.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -38,9 +41,47 @@ struct File_Closer {
 };
 using File_Ptr = std::unique_ptr<FILE, File_Closer>;
 
+// The record from its bytes (`got` of them: a record cut in its values
+// keeps the values it has, one cut before them is none).  1 when decoded.
+int Decode_Record(const unsigned char* raw, std::size_t got, ProfilData_Record* record) {
+    constexpr std::size_t kHead = 5 + PROFILDATA_NAME_AREA;
+    if (got < kHead) return 0;
+    const unsigned char* head = raw;
+    if (head[0] < 0xA0) record->family = ProfilData_Family_Letter(head[0] >> 4);
+    record->profile_class = head[3];
+    record->flag_bit7 = head[4] >> 7 & 1;
+    record->flag_bit6 = head[4] >> 6 & 1;
+    record->flag_bits3_5 = head[4] >> 3 & 7;
+    record->flag_bits0_2 = head[4] & 7;
+
+    // The two lengths come from the file: together they must fit the area.
+    const int name_length = head[1], alias_length = head[2];
+    record->name.clear();
+    record->alias.clear();
+    if (name_length + alias_length <= PROFILDATA_NAME_AREA) {
+        char text[PROFILDATA_NAME_AREA];
+        for (int i = 0; i < name_length + alias_length; ++i)
+            text[i] = static_cast<char>(Rotate_Right(head[5 + i], head[0] & 0x0F));
+        record->name.assign(text, name_length);
+        record->alias.assign(text + name_length, alias_length);
+    }
+
+    // A short value block is not checked: the values read stay, the rest keep theirs.
+    const std::size_t values = std::min<std::size_t>((got - kHead) / 4, PROFILDATA_VALUE_COUNT);
+    for (std::size_t i = 0; i < values; ++i) record->values[i] = Float_From_LE(raw + kHead + 4 * i);
+    record->values[12] *= 0.1f;
+    record->values[13] *= 0.1f;
+    if (record->family == 'Z') record->values[1] = 2 * record->values[1] - record->values[2];
+    return 1;
+}
+
+// The record at the index, read at its place in one call: the bisection
+// jumps across the file, where a seek of the stream would ask the system
+// and then read a whole buffer for the one record.
 bool Read_At(FILE* file, long index, ProfilData_Record* record) {
-    return std::fseek(file, index * PROFILDATA_RECORD_SIZE, SEEK_SET) == 0 &&
-           Read_ProfilData_Record(file, record);
+    unsigned char raw[PROFILDATA_RECORD_SIZE];
+    const ssize_t got = ::pread(fileno(file), raw, sizeof raw, off_t(index) * sizeof raw);
+    return got > 0 && Decode_Record(raw, std::size_t(got), record);
 }
 
 // The cache: a list in the order of the first look-up, never shrinking.
@@ -62,37 +103,9 @@ int ProfilData_Names_Equal(const std::string& a, const char* b) {
 }
 
 int Read_ProfilData_Record(FILE* file, ProfilData_Record* record) {
-    unsigned char head[5 + PROFILDATA_NAME_AREA];
-    unsigned char raw_values[4 * PROFILDATA_VALUE_COUNT];
-    if (!file || !record || std::fread(head, 1, 5, file) != 5 ||
-        std::fread(head + 5, 1, PROFILDATA_NAME_AREA, file) != PROFILDATA_NAME_AREA)
-        return 0;
-    if (head[0] < 0xA0) record->family = ProfilData_Family_Letter(head[0] >> 4);
-    record->profile_class = head[3];
-    record->flag_bit7 = head[4] >> 7 & 1;
-    record->flag_bit6 = head[4] >> 6 & 1;
-    record->flag_bits3_5 = head[4] >> 3 & 7;
-    record->flag_bits0_2 = head[4] & 7;
-
-    // The two lengths come from the file: together they must fit the area.
-    const int name_length = head[1], alias_length = head[2];
-    record->name.clear();
-    record->alias.clear();
-    if (name_length + alias_length <= PROFILDATA_NAME_AREA) {
-        char text[PROFILDATA_NAME_AREA];
-        for (int i = 0; i < name_length + alias_length; ++i)
-            text[i] = static_cast<char>(Rotate_Right(head[5 + i], head[0] & 0x0F));
-        record->name.assign(text, name_length);
-        record->alias.assign(text + name_length, alias_length);
-    }
-
-    // A short value block is not checked: the values read stay, the rest keep theirs.
-    size_t got = std::fread(raw_values, 4, PROFILDATA_VALUE_COUNT, file);
-    for (size_t i = 0; i < got; ++i) record->values[i] = Float_From_LE(raw_values + 4 * i);
-    record->values[12] *= 0.1f;
-    record->values[13] *= 0.1f;
-    if (record->family == 'Z') record->values[1] = 2 * record->values[1] - record->values[2];
-    return 1;
+    unsigned char raw[PROFILDATA_RECORD_SIZE];
+    if (!file || !record) return 0;
+    return Decode_Record(raw, std::fread(raw, 1, sizeof raw, file), record);
 }
 
 ProfilData_Record* Load_Profile_From_Database(const char* name) {

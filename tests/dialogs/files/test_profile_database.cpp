@@ -111,6 +111,36 @@ TEST_F(ProfilDataFile, SmallFilesAreSearchedByNameEndsThenByAlias) {
     }
 }
 
+// A last record cut in its values, read in step, keeps the values it has
+// (the others are left as they were, here 0); one cut inside its name area
+// is no record.  The look-up takes neither: trailing bytes of a cut record
+// are no record of the bisection.
+TEST_F(ProfilDataFile, ACutLastRecordKeepsTheValuesItHas) {
+    const std::vector<float> v = {12.5f, 7.25f, 3.0f, 4.0f};
+    const std::string whole = Raw_Record(0, 2, "AB2", "", 1, v);
+    for (const size_t cut : {size_t(44 + 8 + 3), size_t(40)}) {
+        Write({Raw_Record(0, 1, "AB1", "", 1, {}), Raw_Record(0, 1, "AB15", "", 1, {}),
+               whole.substr(0, cut)});
+        EXPECT_EQ(Load_Profile_From_Database("AB2"), nullptr) << cut;
+        ProfilData_Record* found = Load_Profile_From_Database("AB15");  // the last whole one
+        ASSERT_NE(found, nullptr) << cut;
+        delete found;
+        FILE* f = std::fopen((dir / "ProfilData.bin").c_str(), "rb");
+        ASSERT_TRUE(f);
+        ProfilData_Record r;
+        ASSERT_EQ(std::fseek(f, 2 * PROFILDATA_RECORD_SIZE, SEEK_SET), 0);
+        const bool named = cut >= 44;
+        EXPECT_EQ(Read_ProfilData_Record(f, &r), named ? 1 : 0) << cut;
+        if (named) {
+            EXPECT_EQ(r.name, "AB2");
+            EXPECT_FLOAT_EQ(r.values[0], 12.5f);
+            EXPECT_FLOAT_EQ(r.values[1], 7.25f);
+            EXPECT_FLOAT_EQ(r.values[2], 0.0f);  // cut off
+        }
+        std::fclose(f);
+    }
+}
+
 TEST(ProfilDataCatalogue, BisectionAliasScanAndCache) {
     setenv("DATA", JD_DATA_DIR, 1);
     // HE 280 A in the middle of the file, found by bisection.
