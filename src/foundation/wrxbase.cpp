@@ -305,6 +305,7 @@ const char* Private_Temp_Dir() {
                 private_temp_dir = dir;
                 private_temp_dir_owner = getpid();
                 std::atexit(Remove_Private_Temp_Dir);
+                std::at_quick_exit(Remove_Private_Temp_Dir);  // a run without window
             } else {
                 rmdir(dir.c_str());
             }

@@ -180,6 +180,39 @@ TEST(TempFilesDeathTest, ChildExitKeepsTheParentsDirectory) {
     std::remove(a);
 }
 
+// A run without window ends through quick_exit: its own working folder,
+// emptied, goes with it as at an exit.  The statement runs in a fresh
+// process (so that the folder is the child's own), which starts the test
+// again: it finds the TEMP folder the test made in the variable it set.
+TEST(TempFilesDeathTest, AQuickExitRemovesTheOwnDirectory) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* given = std::getenv("JD_QUICK_EXIT_TEMP");
+    std::string temp = given ? given : "";
+    if (!given) {
+        temp = (fs::temp_directory_path() / "jd_quick_XXXXXX").string();
+        ASSERT_NE(mkdtemp(temp.data()), nullptr);
+        setenv("JD_QUICK_EXIT_TEMP", temp.c_str(), 1);
+    }
+    const char* before = std::getenv("TEMP");
+    const std::string kept = before ? before : "";
+    setenv("TEMP", temp.c_str(), 1);
+    EXPECT_EXIT(
+        {
+            char a[261];
+            if (!Make_Temp_Name(a)) std::_Exit(2);
+            std::remove(a);
+            std::quick_exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(fs::is_empty(temp));
+    fs::remove_all(temp);
+    unsetenv("JD_QUICK_EXIT_TEMP");
+    if (before)
+        setenv("TEMP", kept.c_str(), 1);
+    else
+        unsetenv("TEMP");
+}
+
 // What a killed run leaves in TEMP: its directory with the lock file that no
 // one holds any more.  Only such a directory of this program goes.
 TEST(TempFiles, LeftoverDirectoriesRemovedOthersKept) {
