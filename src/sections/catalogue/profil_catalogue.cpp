@@ -454,6 +454,10 @@ bool Profil_Find_Prefix_Row(const std::string& key, Profil_Row* row) {
     return answer.found;
 }
 
+std::string Profil_Catalogue_Path() {
+    return Catalogue_Path();
+}
+
 void Profil_Clear_Cache() {
     last_read.name.clear();
     prefix_memo = Prefix_Memo{};

@@ -100,6 +100,10 @@ struct Profil_Row {
 // That row of the key; false (and a zero row) where Profil_Find_Prefix
 // finds nothing.
 bool Profil_Find_Prefix_Row(const std::string& key, Profil_Row* row);
+// The path of the catalogue those answers come from, as
+// Environment_File_Path("DATA", "PROFIL") gives it (a path found as spelt is
+// not looked up again while DATA stays).
+std::string Profil_Catalogue_Path();
 // Forgets the last-read profile and the kept prefix answers (the next read
 // goes to the file).
 void Profil_Clear_Cache();

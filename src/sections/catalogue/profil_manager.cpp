@@ -218,7 +218,7 @@ int Profile_Catalogue_Row_Of(const char* name, Profile_Catalogue_Row* row) {
     }
     Profil_Row found;
     if (!Profil_Find_Prefix_Row(Catalogue_Key(name), &found)) return 0;
-    row->file = Environment_File_Path("DATA", "PROFIL");
+    row->file = Profil_Catalogue_Path();  // the file the row was found in
     row->record = found.record;
     row->duplicate = found.duplicate;
     return 1;

@@ -322,7 +322,7 @@ TEST_F(ProfilCatalogue, ALaterNameIsSearchedInTheNamesOfTheFirstSearch) {
     struct Answer {
         long record, duplicate;
         float area, ipe300_area;
-        std::string entry;
+        std::string entry, file;
         bool nosuch, missing;
     };
     auto ask = [](bool ipe300_first) {
@@ -336,6 +336,7 @@ TEST_F(ProfilCatalogue, ALaterNameIsSearchedInTheNamesOfTheFirstSearch) {
         EXPECT_EQ(Profile_Catalogue_Row_Of("he280a", &row), 1);
         a.record = row.record;
         a.duplicate = row.duplicate;
+        a.file = row.file;
         a.area = area("HE280A");
         if (!ipe300_first) a.ipe300_area = area("IPE300");
         char entry[20] = "";
@@ -350,6 +351,7 @@ TEST_F(ProfilCatalogue, ALaterNameIsSearchedInTheNamesOfTheFirstSearch) {
         const Answer a = ask(ipe300_first);
         EXPECT_EQ(a.record, he280a) << ipe300_first;
         EXPECT_EQ(a.duplicate, n) << ipe300_first;
+        EXPECT_EQ(a.file, (dir / "PROFIL").string()) << ipe300_first;
         EXPECT_FLOAT_EQ(a.area, 97.3f) << ipe300_first;  // the first record's
         EXPECT_FLOAT_EQ(a.ipe300_area, 53.8f) << ipe300_first;
         EXPECT_EQ(a.entry, "HE280A") << ipe300_first;
