@@ -1,6 +1,7 @@
 #include "foundation/plotfile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -356,10 +357,14 @@ void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
     if (!f || n < 2) return;
     // The pen and line type of every line once, the lines in one buffer:
     // the round shapes of a drawing are chains of up to 32 lines.
-    char style[48];
-    const int length =
-        std::snprintf(style, sizeof style, " %d %d 1 0.0\n-point @", g_plot.pen, g_plot.line_type);
-    const std::string_view pen_and_type(style, std::size_t(std::max(length, 0)));
+    // " %d %d 1 0.0\n-point @" of the pen and the line type.
+    char style[48] = " ";
+    char* at = std::to_chars(style + 1, style + 16, g_plot.pen).ptr;
+    *at++ = ' ';
+    at = std::to_chars(at, at + 16, g_plot.line_type).ptr;
+    constexpr std::string_view kTail = " 1 0.0\n-point @";
+    at = std::copy(kTail.begin(), kTail.end(), at);
+    const std::string_view pen_and_type(style, std::size_t(at - style));
     Fast_Line line(f);
     for (int i = 0; i + 1 < n; ++i) {
         const int e = g_plot.next_entity++;
