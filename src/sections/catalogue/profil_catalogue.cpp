@@ -158,6 +158,9 @@ std::string Catalogue_Path() {
 }
 
 constexpr size_t kPrefix_Answers_Kept = 32;  // a joint names a few profiles
+// The names of a catalogue of at most so many records are kept (1 MB; the
+// shipped one has 1793): a larger file is searched whole for every name.
+constexpr long kNames_Kept_Records = 65536;
 
 // A record as read: the name cut at its first blank or NUL byte or after 15
 // characters, and, where given, the values and the type code (terminated).
@@ -428,9 +431,10 @@ Prefix_Answer Find_Prefix_Answer(const std::string& key) {
         std::string& names = prefix_memo.names;
         const bool kept_names =
             identity.size >= 0 && long(names.size()) == n * kName_Bytes && n > 0;
-        const int found = kept_names ? Search_Kept_Names(file, names, key, searched)
-                                     : Search_Prefix(file, n, key, searched,
-                                                     identity.size >= 0 ? &names : nullptr);
+        const bool keep_names = identity.size >= 0 && n <= kNames_Kept_Records;
+        const int found =
+            kept_names ? Search_Kept_Names(file, names, key, searched)
+                       : Search_Prefix(file, n, key, searched, keep_names ? &names : nullptr);
         if (found >= 0 && identity.size >= 0) {
             if (prefix_memo.answers.size() >= kPrefix_Answers_Kept) prefix_memo.answers.clear();
             prefix_memo.answers.push_back(searched);
