@@ -156,11 +156,20 @@ std::string Native(std::string path, Folder_Status* folder = nullptr) {
     std::replace(path.begin(), path.end(), '\\', '/');
     const std::vector<std::string_view> parts = Parts_Of(path);
     const bool trailing = path.ends_with('/');
-    // The first n parts as spelt, from the root or the working directory.
+    // The first n parts as spelt, from the root or the working directory:
+    // the path's parts joined by single separators once, each prefix a
+    // leading piece of that.
+    std::string joined = path.starts_with('/') ? "/" : "";
+    std::vector<std::size_t> ends;  // the end of each part in `joined`
+    ends.reserve(parts.size());
+    for (const std::string_view part : parts) {
+        if (!joined.empty() && joined.back() != '/') joined += '/';
+        joined += part;
+        ends.push_back(joined.size());
+    }
     auto prefix = [&](std::size_t n) {
-        std::string p = path.starts_with('/') ? "/" : "";
-        for (std::size_t i = 0; i < n; ++i) p = Join(p, parts[i]);
-        return p;
+        return n == 0 ? joined.substr(0, joined.starts_with('/') ? 1 : 0)
+                      : joined.substr(0, ends[n - 1]);
     };
     auto with_trailing = [trailing](std::string p) {
         if (trailing && !p.empty() && !p.ends_with('/')) p += '/';
