@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "annex/nad.h"
@@ -167,15 +168,48 @@ std::string File_Bytes(FILE* f) {
     return bytes;
 }
 
+// The bytes of the stream NAD_Read_File reads while Read_Bytes holds them:
+// its sections are found in them, not by reading the lines again.
+const std::string* g_held_bytes = nullptr;
+
 // NAD_Read_File of the bytes read whole: the reader seeks back and forth
 // between its sections, which on the file itself asks the system for every
 // seek and reads the same block again after it.
 int Read_Bytes(std::string& bytes, NAD_Record* record) {
     FILE* held = ::fmemopen(bytes.data(), bytes.size(), "r");
     if (!held) return -1;
+    g_held_bytes = &bytes;
     const int read = NAD_Read_File(held, record);
+    g_held_bytes = nullptr;
     std::fclose(held);
     return read;
+}
+
+// Where Find_Line_Key(s, key, 1) leaves the held bytes: after the first line
+// whose first bytes (as many as the key has, at most 100) are the key's;
+// npos when there is none (the stream then stands at its end).
+std::size_t Line_Key_End(std::string_view bytes, std::string_view key) {
+    key = key.substr(0, 100);
+    if (key.empty()) return std::string_view::npos;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find('\n', at);
+        const std::size_t stop = end == std::string_view::npos ? bytes.size() : end;
+        if (stop - at >= key.size() && bytes[at] == key[0] &&
+            bytes.compare(at, key.size(), key) == 0)
+            return end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos) break;
+        at = end + 1;
+    }
+    return std::string_view::npos;
+}
+
+// Find_Line_Key(s, key, 1), in the held bytes where the stream reads them.
+int Find_Section(FILE* s, const char* key) {
+    if (!g_held_bytes) return Find_Line_Key(s, key, 1);
+    const std::size_t at = Line_Key_End(*g_held_bytes, key);
+    const bool found = at != std::string_view::npos;
+    (void)std::fseek(s, long(found ? at : g_held_bytes->size()), SEEK_SET);
+    return found ? 1 : 0;
 }
 
 // NAD_Read_File of the open file at path.
@@ -261,7 +295,7 @@ int NAD_Read_File(FILE* s, NAD_Record* record) {
     // A part body that stops early would leave its part half read: the
     // file is refused like a damaged one, and the record keeps what it held.
     for (const Part_Section& section : kSections) {
-        if (!Find_Line_Key(s, section.key, 1) || Body_Is_Empty(s) || section.read(s, &copy) == 0)
+        if (!Find_Section(s, section.key) || Body_Is_Empty(s) || section.read(s, &copy) == 0)
             continue;
         const std::string part = std::string(kSection) + ": " + section.key;
         Section_Short_Read(part.c_str());

@@ -326,6 +326,39 @@ TEST_F(Annex_Test, SavedAnnexLoadsBackEqual) {
     EXPECT_EQ(NAD_Load(1, nullptr, &loaded), 0);
 }
 
+// A load parses the bytes it read whole and finds the sections' key lines
+// in them; reading the file itself finds them line by line.  Both find the
+// same lines: a line that begins with the key, after a shorter one and a
+// longer key's, with CR LF ends, missing, or last without its line end.
+TEST_F(Annex_Test, SectionsAreFoundInTheBytesAsInTheFile) {
+    const std::string head = "NAD/Version 1\n\n 3 \xAEProbe\xAF 0\n\n\n";
+    const std::string body = " EC3-1 Parameter\n 3 1.0 1.07 1.25 1.0 1.0 1.25 0 1.0\n";
+    const std::string texts[] = {
+        head + "#EC3\n" + body,
+        head + "#EC3 with more on the line\n" + body,
+        head + "#EC\n#EC30\n" + body + "#EC3\n" + body,
+        head + "#EC2\n\n#EC3\r\n" + body,
+        head + "#EC9\n" + body,  // no #EC3
+        head + body + "#EC3",    // the key last, without its line end
+    };
+    Scan_NAD_List();  // the user folder
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        Write_Text(dram_ / "NADS" / "1.NAD", text);
+        NAD_Record loaded, read;
+        NAD_Record_Defaults(&loaded);
+        NAD_Record_Defaults(&read);
+        const int load = NAD_Load(1, nullptr, &loaded);
+        FILE* f = std::fopen((dram_ / "NADS" / "1.NAD").c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        const int from_file = NAD_Read_File(f, &read);
+        std::fclose(f);
+        EXPECT_EQ(load, from_file);
+        EXPECT_EQ(EC3_Compare(&loaded.ec3, &read.ec3), 0);
+        EXPECT_DOUBLE_EQ(loaded.ec3.ec3_1.gamma_M1, read.ec3.ec3_1.gamma_M1);
+    }
+}
+
 // A run loads the same annex file more than once (the default annex, then
 // the position's): a load repeated on unchanged bytes gives what a new read
 // gives.  The parts the file leaves out keep the record's own values, the
