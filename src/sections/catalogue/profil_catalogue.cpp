@@ -133,6 +133,12 @@ struct Prefix_Answer {
 // The bytes of a record's name: 15, blank-padded (or cut at a NUL byte).
 constexpr long kName_Bytes = PROFIL_NAME_SIZE - 1;
 
+// The name bytes of the first `count` records, kName_Bytes each, in file order.
+struct Kept_Names {
+    std::unique_ptr<char[]> bytes;
+    long count = 0;
+};
+
 struct Prefix_Memo {
     Catalogue_Identity file;
     std::string data, path;  // "DATA" and the file's path then
@@ -140,8 +146,8 @@ struct Prefix_Memo {
     // The name bytes of every record (kName_Bytes each, in file order) as
     // the first search that read the whole file found them: a later key is
     // searched in them, and only the record it finds is read from the file.
-    // Empty until such a search.
-    std::string names;
+    // None until such a search.
+    Kept_Names names;
 } prefix_memo;
 
 // The path of the catalogue now.  A file found as spelt is found so again
@@ -242,25 +248,28 @@ long Read_Records(FILE* file, long first, long count, unsigned char* raw) {
 // search reads the whole file (left empty when it stops early).  The block
 // is not cleared before the reads fill it.
 int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& answer,
-                  std::string* names) {
+                  Kept_Names* names) {
     constexpr long kBlock = 256;  // records per read: 40 kB
     const std::unique_ptr<unsigned char[]> block(
         new unsigned char[std::size_t(kBlock) * PROFIL_RECORD_SIZE]);
     unsigned char* raw = block.get();
-    if (names) names->reserve(std::size_t(n) * kName_Bytes);
+    if (names)
+        *names = Kept_Names{std::unique_ptr<char[]>(new char[std::size_t(n) * kName_Bytes]), 0};
     for (long first = 1; first <= n; first += kBlock) {
         const long want = std::min(kBlock, n - first + 1);
         const long got = Read_Records(file, first, want, raw);
-        if (names)
+        if (names) {
+            char* to = names->bytes.get() + (first - 1) * kName_Bytes;
             for (long i = 0; i < got; ++i)
-                names->append(reinterpret_cast<const char*>(raw + i * PROFIL_RECORD_SIZE),
-                              kName_Bytes);
+                std::memcpy(to + i * kName_Bytes, raw + i * PROFIL_RECORD_SIZE, kName_Bytes);
+            names->count = first - 1 + got;
+        }
         const bool had = answer.found;
         const bool done = Scan_Names(raw, PROFIL_RECORD_SIZE, first, got, key, answer);
         if (answer.found && !had)
             Decode_Answer(raw + (answer.row.record - first) * PROFIL_RECORD_SIZE, answer);
         if (done || got < want) {
-            if (names) names->clear();
+            if (names) *names = Kept_Names{};
             return done ? 1 : -1;
         }
     }
@@ -270,10 +279,10 @@ int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& ans
 // The search in the names a whole search of the same file gathered; the
 // found record alone is read: 1 found, 0 not there, -1 when that record
 // could not be read.
-int Search_Kept_Names(FILE* file, const std::string& names, const std::string& key,
+int Search_Kept_Names(FILE* file, const Kept_Names& names, const std::string& key,
                       Prefix_Answer& answer) {
-    const long n = long(names.size()) / kName_Bytes;
-    Scan_Names(reinterpret_cast<const unsigned char*>(names.data()), kName_Bytes, 1, n, key,
+    const long n = names.count;
+    Scan_Names(reinterpret_cast<const unsigned char*>(names.bytes.get()), kName_Bytes, 1, n, key,
                answer);
     if (!answer.found) return 0;
     // One read at the record's place (the stream is closed after it, unread).
@@ -428,9 +437,8 @@ Prefix_Answer Find_Prefix_Answer(const std::string& key) {
     Prefix_Answer searched;
     if (!answer) {
         searched.key = key;
-        std::string& names = prefix_memo.names;
-        const bool kept_names =
-            identity.size >= 0 && long(names.size()) == n * kName_Bytes && n > 0;
+        Kept_Names& names = prefix_memo.names;
+        const bool kept_names = identity.size >= 0 && names.bytes && names.count == n && n > 0;
         const bool keep_names = identity.size >= 0 && n <= kNames_Kept_Records;
         const int found =
             kept_names ? Search_Kept_Names(file, names, key, searched)
