@@ -163,6 +163,28 @@ std::string Catalogue_Path() {
     return Environment_File_Path("DATA", "PROFIL");
 }
 
+// A run that holds the catalogue (a position computed, read and written)
+// asks the file's status once: the kept answers confirmed under the hold
+// for the same "DATA" are given without asking again until it ends.  The
+// next run asks anew, so a catalogue changed between runs is seen.
+struct Catalogue_Hold {
+    int depth = 0;
+    bool confirmed = false;
+    std::string data;  // "DATA" when the kept answers were confirmed
+} catalogue_hold;
+
+bool Held_And_Confirmed() {
+    if (catalogue_hold.depth == 0 || !catalogue_hold.confirmed) return false;
+    const char* data = WRXGetEnv("DATA");
+    return data && catalogue_hold.data == data;
+}
+
+void Confirm_Under_Hold(const Catalogue_Identity& identity) {
+    const char* data = WRXGetEnv("DATA");
+    catalogue_hold.confirmed = catalogue_hold.depth > 0 && identity.size >= 0 && data;
+    catalogue_hold.data = catalogue_hold.confirmed ? data : "";
+}
+
 constexpr size_t kPrefix_Answers_Kept = 32;  // a joint names a few profiles
 // The names of a catalogue of at most so many records are kept (1 MB; the
 // shipped one has 1793): a larger file is searched whole for every name.
@@ -417,11 +439,16 @@ Prefix_Answer Find_Prefix_Answer(const std::string& key) {
     const Prefix_Answer* answer = nullptr;
     for (const Prefix_Answer& a : prefix_memo.answers)
         if (a.key == key) answer = &a;
+    if (answer && Held_And_Confirmed()) return *answer;
     struct stat st;
     if (answer &&
         (stat(Catalogue_Path().c_str(), &st) != 0 || !Same_File(prefix_memo.file, Identity_Of(st))))
         answer = nullptr;
-    if (answer) return *answer;
+    if (answer) {
+        Confirm_Under_Hold(prefix_memo.file);
+        return *answer;
+    }
+    catalogue_hold.confirmed = false;
     long n = 0;
     FILE* file = Profil_Open_Catalogue(&n);
     if (!file) return {};
@@ -432,6 +459,7 @@ Prefix_Answer Find_Prefix_Answer(const std::string& key) {
         prefix_memo = Prefix_Memo{
             identity, data ? data : "", Environment_File_Path("DATA", "PROFIL"), {}, {}};
     }
+    Confirm_Under_Hold(identity);
     for (const Prefix_Answer& a : prefix_memo.answers)
         if (a.key == key) answer = &a;
     Prefix_Answer searched;
@@ -473,6 +501,15 @@ std::string Profil_Catalogue_Path() {
 void Profil_Clear_Cache() {
     last_read.name.clear();
     prefix_memo = Prefix_Memo{};
+    catalogue_hold.confirmed = false;
+}
+
+void Profil_Hold_Catalogue() {
+    if (catalogue_hold.depth++ == 0) catalogue_hold.confirmed = false;
+}
+
+void Profil_Release_Catalogue() {
+    if (catalogue_hold.depth > 0 && --catalogue_hold.depth == 0) catalogue_hold.confirmed = false;
 }
 
 int Profil_Read_Values(const char* name, float values[PROFIL_VALUE_COUNT], char type[5]) {

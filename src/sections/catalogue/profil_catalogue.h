@@ -107,6 +107,12 @@ std::string Profil_Catalogue_Path();
 // Forgets the last-read profile and the kept prefix answers (the next read
 // goes to the file).
 void Profil_Clear_Cache();
+// A run in which nothing changes the catalogue (a position read, computed
+// and written) holds it: the file's status is asked once while held, not
+// for every kept answer.  Holds nest; the run releases what it held.  A
+// catalogue changed while held is seen by the next run.
+void Profil_Hold_Catalogue();
+void Profil_Release_Catalogue();
 
 int Profile_Type_Of_Name(const char* name);
 int Profile_Series_Index(const char* name);

@@ -361,6 +361,53 @@ TEST_F(ProfilCatalogue, ALaterNameIsSearchedInTheNamesOfTheFirstSearch) {
     fs::remove_all(dir);
 }
 
+// A run that holds the catalogue asks its status once: a file rewritten in
+// the run still gives the run's answers, the next run sees the new file, and
+// another DATA is seen at once.  HE280A: A = 97.3 cm2 shipped, 90 and then
+// 100 in the copy.
+TEST_F(ProfilCatalogue, AHeldCatalogueIsAskedOncePerRun) {
+    const fs::path dir = fs::temp_directory_path() / ("jd_held_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::string bytes;
+    {
+        std::ifstream in(fs::path(JD_DATA_DIR) / "PROFIL", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    size_t he280a = 0;
+    while (he280a + PROFIL_RECORD_SIZE <= bytes.size() && bytes.compare(he280a, 7, "HE280A ") != 0)
+        he280a += PROFIL_RECORD_SIZE;
+    ASSERT_LT(he280a, bytes.size());
+    auto write_copy = [&](float area) {
+        std::string copy = bytes;
+        Float_To_LE(area, reinterpret_cast<unsigned char*>(&copy[he280a + 16 + 4 * 4]));
+        std::ofstream(dir / "PROFIL", std::ios::binary | std::ios::trunc) << copy;
+    };
+    auto area = [] {
+        char stored[PROFIL_NAME_SIZE];
+        float values[PROFIL_VALUE_COUNT];
+        char type[5];
+        return Profil_Find_Prefix("HE280A", stored, values, type) ? values[4] : -1.0f;
+    };
+    write_copy(90.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // answers kept
+    setenv("DATA", dir.c_str(), 1);
+    Profil_Hold_Catalogue();
+    EXPECT_FLOAT_EQ(area(), 90.0f);
+    setenv("DATA", JD_DATA_DIR, 1);
+    EXPECT_FLOAT_EQ(area(), 97.3f);
+    setenv("DATA", dir.c_str(), 1);
+    EXPECT_FLOAT_EQ(area(), 90.0f);
+    write_copy(100.0f);
+    EXPECT_FLOAT_EQ(area(), 90.0f);  // the run's catalogue
+    Profil_Release_Catalogue();
+    Profil_Hold_Catalogue();
+    EXPECT_FLOAT_EQ(area(), 100.0f);  // the next run's
+    Profil_Release_Catalogue();
+    write_copy(90.0f);
+    EXPECT_FLOAT_EQ(area(), 90.0f);  // not held: asked every time
+    fs::remove_all(dir);
+}
+
 TEST_F(ProfilCatalogue, NewDatabaseGivesTheSameValuesAsTheCatalogue) {
     const fs::path exec = fs::temp_directory_path() / ("jd_exec_" + std::to_string(getpid()));
     fs::create_directories(exec);
