@@ -76,7 +76,7 @@ void Unload(EC1_Params* p, int slot) {
 
 int EC1_Read_Table_Definitions(EC1_Params* p) {
     if (!p) return 0;
-    const auto path = Data_NAD_File_Path("WUSL-Tabs.def");
+    const auto path = Existing_Data_NAD_File("WUSL-Tabs.def");
     FILE* f = path ? std::fopen(path->c_str(), "r") : nullptr;
     if (!f) return 0;
     for (int32_t& s : p->selection) s = 0;
@@ -106,13 +106,13 @@ void EC1_Defaults(EC1_Params* p) {
     if (!p) return;
     p->data1 = 2;
     p->data2 = 2;
-    const auto path = Data_NAD_File_Path("WUSL-Tabs.val");
+    const auto path = Existing_Data_NAD_File("WUSL-Tabs.val");
     if (path) EC1_Load_From_File(path->c_str(), "EC-Standardparameter", p);
 }
 
 int EC1_Load(int user_flag, const char* annex_name, EC1_Params* p) {
-    const auto path =
-        user_flag ? User_Data_File_Path("WUSL-NADs.def") : Data_NAD_File_Path("WUSL-Tabs.val");
+    const auto path = user_flag ? Existing_User_Data_File("WUSL-NADs.def")
+                                : Existing_Data_NAD_File("WUSL-Tabs.val");
     return path ? EC1_Load_From_File(path->c_str(), annex_name, p) : 0;
 }
 

@@ -71,7 +71,11 @@ std::optional<std::string> Builtin_NAD_Path(const char* name);     // <DATA>\NAD
 std::optional<std::string> Legacy_NAD_List_Path();                 // <DRAM>\NADs-EC2.DEF
 std::optional<std::string> Data_NAD_File_Path(const char* file);   // <DATA>\NAD\<file>
 std::optional<std::string> User_Data_File_Path(const char* file);  // <DRAM>\<file>
-std::optional<std::string> Program_File_Path(const char* module_dir, const char* file);
+// The same places of files that are read: none also where the file is
+// missing (as spelt and in any other case).
+std::optional<std::string> Existing_Data_NAD_File(const char* file);   // <DATA>\NAD\<file>
+std::optional<std::string> Existing_User_Data_File(const char* file);  // <DRAM>\<file>
+std::optional<std::string> Program_File_Path(const char* module_dir, const char* file);  // existing
 // <EXEC>\<file> in the environment's form (not mapped to the host).
 std::optional<std::string> Exec_File_Path(const char* file);
 // Numbers n of the user annex files <n>.NAD, ascending.

@@ -31,6 +31,14 @@ std::optional<std::string> Native(const std::optional<std::string>& path) {
     return std::string(native);
 }
 
+// The native form of a file that exists; none for a missing one.
+std::optional<std::string> Existing(const std::optional<std::string>& path) {
+    if (!path) return std::nullopt;
+    char native[4096];
+    if (!WRX_Native_Existing_Path(path->c_str(), native, sizeof native)) return std::nullopt;
+    return std::string(native);
+}
+
 // The number of a user annex file name "<n>.NAD" (any case of the
 // extension), 0 for any other name.  Leading zeros are refused: the file of
 // number n is always named by its plain decimal digits.
@@ -71,6 +79,16 @@ std::optional<std::string> Data_NAD_File_Path(const char* file) {
     return Native(Environment_Path("DATA", {"NAD", file}));
 }
 
+std::optional<std::string> Existing_Data_NAD_File(const char* file) {
+    if (!file) return std::nullopt;
+    return Existing(Environment_Path("DATA", {"NAD", file}));
+}
+
+std::optional<std::string> Existing_User_Data_File(const char* file) {
+    if (!file) return std::nullopt;
+    return Existing(Environment_Path("DRAM", {file}));
+}
+
 std::optional<std::string> User_Data_File_Path(const char* file) {
     if (!file) return std::nullopt;
     return Native(Environment_Path("DRAM", {file}));
@@ -83,7 +101,7 @@ std::optional<std::string> Exec_File_Path(const char* file) {
 
 std::optional<std::string> Program_File_Path(const char* module_dir, const char* file) {
     if (!module_dir || !file) return std::nullopt;
-    return Native(Environment_Path("EXEC", {module_dir, file}));
+    return Existing(Environment_Path("EXEC", {module_dir, file}));
 }
 
 std::vector<int> User_NAD_File_Numbers() {

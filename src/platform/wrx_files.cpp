@@ -143,10 +143,14 @@ std::vector<std::string_view> Parts_Of(const std::string& path) {
 
 // The native form of the path; `folder` receives the status of the last
 // folder the mapping found (the path's own when it is one), for a listing
-// that follows.
-std::string Native(std::string path, Folder_Status* folder = nullptr) {
+// that follows; `found` whether an entry of that name exists (a path with a
+// closing separator only as spelt).
+std::string Native(std::string path, Folder_Status* folder = nullptr, bool* found = nullptr) {
     Folder_Status own;
     if (!folder) folder = &own;
+    bool own_found;
+    if (!found) found = &own_found;
+    *found = true;
     folder->path.clear();
     auto exists = [folder](const std::string& p) {
         if (stat(p.c_str(), &folder->st) != 0) return false;
@@ -203,6 +207,7 @@ std::string Native(std::string path, Folder_Status* folder = nullptr) {
         out = candidate;
     }
     out = with_trailing(std::move(out));
+    *found = resolving && !trailing && !parts.empty();
     // A program named for the environment's file system: "tool.exe" is "tool" here.
     // The path as spelt was found missing above: only another spelling is
     // asked for again.
@@ -211,9 +216,11 @@ std::string Native(std::string path, Folder_Status* folder = nullptr) {
         std::string bare = out.substr(0, out.size() - 4);
         std::string dir = bare.substr(0, bare.rfind('/') + 1);
         std::string base = bare.substr(dir.size());
+        *found = true;
         if (Exists(bare)) return bare;
         for (const auto& [name, type] : Names_In(dir, folder))
             if (Same_Folded(name, base)) return dir + name;
+        *found = false;  // neither the name as spelt nor the bare program
     }
     return out;
 }
@@ -304,6 +311,17 @@ char* WRX_Native_Path(const char* path, char* out, std::size_t size) {
     if (!path) return nullptr;
     std::string native = Native(path);
     if (native.size() >= size) return nullptr;
+    std::memcpy(out, native.c_str(), native.size() + 1);
+    return out;
+}
+
+char* WRX_Native_Existing_Path(const char* path, char* out, std::size_t size) {
+    if (!out || size == 0) return nullptr;
+    out[0] = '\0';
+    if (!path) return nullptr;
+    bool found = false;
+    std::string native = Native(path, nullptr, &found);
+    if (!found || native.size() >= size) return nullptr;
     std::memcpy(out, native.c_str(), native.size() + 1);
     return out;
 }

@@ -17,6 +17,11 @@ inline constexpr int WRX_MAX_PATH = 260;
 // Returns `out`, or NULL when an argument is missing or the result does not
 // fit (then `out` holds the empty text when size > 0).
 char* WRX_Native_Path(const char* path, char* out, std::size_t size);
+// As WRX_Native_Path, and NULL (the empty text in `out`) also when no entry
+// of that name exists, as spelt or in another case: a reader that would
+// only fail to open the file need not try.  A path with a closing "/" is
+// found only as spelt.
+char* WRX_Native_Existing_Path(const char* path, char* out, std::size_t size);
 
 // A folder's listing is taken once and kept while the folder's change
 // time says nothing was created, removed or renamed in it (a listing taken

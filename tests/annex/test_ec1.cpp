@@ -58,6 +58,18 @@ TEST_F(EC1_Test, DefinitionsCreateTheNumberedTables) {
     EXPECT_FALSE(p.table[0]);
 }
 
+// The definitions are read from a file of the name in any case; without
+// one none is read.
+TEST_F(EC1_Test, DefinitionsAreFoundInAnyCaseOfTheirName) {
+    fs::remove(data_ / "NAD" / "WUSL-Tabs.def");
+    EC1_Params p{};
+    EXPECT_EQ(EC1_Read_Table_Definitions(&p), 0);
+    EXPECT_FALSE(p.table[0]);
+    Write_Text(data_ / "NAD" / "wusl-tabs.DEF", kDefinitions);
+    EXPECT_EQ(EC1_Read_Table_Definitions(&p), 3);
+    EXPECT_EQ(p.table[0]->title, "Windzonen");
+}
+
 // A corner whose extent no int holds ends the reading like an incomplete
 // definition; an extent at the edge of int is read.
 TEST_F(EC1_Test, LayoutExtentsBeyondIntEndTheReading) {

@@ -121,28 +121,35 @@ TEST_F(Search_Dir, RecordCarriesNameKindAndSize) {
 }
 
 TEST_F(Search_Dir, NativePathMatchesPartsWithoutRegardToCase) {
+    // `found`: the existing path of the same mapping is given, a missing one
+    // is none.
     struct Case {
         std::string in;
         std::string want;
+        bool found;
     };
     std::string base = dir.Path();
     const Case cases[] = {
-        {base + "\\NAD\\deutschland.nad", base + "/nad/Deutschland.NAD"},
-        {base + "\\tools\\App0165.def", base + "/Tools/APP0165.DEF"},
-        {base + "\\tools\\neu.txt", base + "/Tools/neu.txt"},  // new file in a found dir
-        {base + "\\nix\\Tools\\x", base + "/nix/Tools/x"},     // below a missing part: as written
-        {base + "\\readme.exe", base + "/readme"},             // a program without .exe
-        {base + "\\fehlt.EXE", base + "/fehlt.EXE"},           // no such program: as written
-        {"relative\\name.TXT", "relative/name.TXT"},
+        {base + "\\NAD\\deutschland.nad", base + "/nad/Deutschland.NAD", true},
+        {base + "\\tools\\App0165.def", base + "/Tools/APP0165.DEF", true},
+        {base + "\\tools\\neu.txt", base + "/Tools/neu.txt", false},  // new file in a found dir
+        {base + "\\nix\\Tools\\x", base + "/nix/Tools/x", false},     // below a missing part
+        {base + "\\readme.exe", base + "/readme", true},              // a program without .exe
+        {base + "\\fehlt.EXE", base + "/fehlt.EXE", false},           // no such program
+        {"relative\\name.TXT", "relative/name.TXT", false},
         // Existing as spelt: separators folded, a trailing one kept.
-        {base + "\\\\Tools\\\\APP0165.DEF", base + "/Tools/APP0165.DEF"},
-        {base + "\\Tools\\", base + "/Tools/"},
-        {base + "\\readme\\", base + "/readme/"},  // a file is no folder: as written
+        {base + "\\\\Tools\\\\APP0165.DEF", base + "/Tools/APP0165.DEF", true},
+        {base + "\\Tools\\", base + "/Tools/", true},
+        {base + "\\readme\\", base + "/readme/", false},  // a file is no folder: as written
     };
     for (const auto& c : cases) {
         char out[512];
         ASSERT_NE(WRX_Native_Path(c.in.c_str(), out, sizeof out), nullptr) << c.in;
         EXPECT_EQ(std::string(out), c.want) << c.in;
+        char existing[512] = "alt";
+        const char* got = WRX_Native_Existing_Path(c.in.c_str(), existing, sizeof existing);
+        EXPECT_EQ(got != nullptr, c.found) << c.in;
+        EXPECT_EQ(std::string(existing), c.found ? c.want : "") << c.in;
     }
     char small[8] = "alt";
     EXPECT_EQ(WRX_Native_Path("abcdefgh", small, sizeof small), nullptr);  // does not fit
