@@ -474,12 +474,13 @@ void Convert_Legacy_List(const std::string& folder) {
 
 }  // namespace
 
-void Safeguard_Proper_Version() {
+std::optional<std::string> Safeguard_User_NAD_Folder() {
     // Without DRAM there is no user annex folder to keep: the annex list
     // holds the two built-in annexes, as its scan does then too.
+    if (auto found = Existing_User_NAD_Folder()) return found;  // converted before
     const auto folder = User_NAD_Folder();
-    if (!folder) return;
-    if (Path_Exists(*folder)) return;  // converted before
+    if (!folder) return folder;
+    if (Path_Exists(*folder)) return folder;  // arrived meanwhile
     // The folder is made and filled under a name of its own beside its
     // final one, then renamed into place in one step: a second program
     // doing the same at once finds either no folder or a whole one, and a
@@ -487,7 +488,7 @@ void Safeguard_Proper_Version() {
     std::string partial = *folder + ".XXXXXX";
     if (!::mkdtemp(partial.data())) {
         Say_Folder_Not_Made(*folder, errno);
-        return;
+        return folder;
     }
     (void)::chmod(partial.c_str(), 0777 & ~Process_Umask());
     Convert_Legacy_List(partial);
@@ -496,4 +497,9 @@ void Safeguard_Proper_Version() {
         Remove_Folder(partial);
         if (!Path_Exists(*folder)) Say_Folder_Not_Made(*folder, error);
     }
+    return folder;
+}
+
+void Safeguard_Proper_Version() {
+    Safeguard_User_NAD_Folder();
 }

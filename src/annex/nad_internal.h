@@ -65,7 +65,11 @@ void Legacy_Block_Refused(const std::string& list, const char* name);
 // File places.  Names are built only from the DRAM, DATA and EXEC roots,
 // fixed names and numbers; the folder and file names of an installation are
 // found without regard to case.  None when the root is not set.
-std::optional<std::string> User_NAD_Folder();                      // <DRAM>\NADS
+std::optional<std::string> User_NAD_Folder();           // <DRAM>\NADS
+std::optional<std::string> Existing_User_NAD_Folder();  // none also where it is missing
+// Safeguard_Proper_Version, giving the user annex folder it found or made
+// (none without DRAM).
+std::optional<std::string> Safeguard_User_NAD_Folder();
 std::optional<std::string> User_NAD_Path(int n);                   // <DRAM>\NADS\<n>.NAD
 std::optional<std::string> Builtin_NAD_Path(const char* name);     // <DATA>\NAD\<name>.NAD
 std::optional<std::string> Legacy_NAD_List_Path();                 // <DRAM>\NADs-EC2.DEF

@@ -137,10 +137,10 @@ void NAD_Record_Defaults(NAD_Record* record) {
 
 const char* Scan_NAD_List() {
     Annex_State& state = State();
-    Safeguard_Proper_Version();
+    const bool user_folder = Safeguard_User_NAD_Folder().has_value();
     Ensure_Builtin_Entries();
     state.list.resize(2);
-    if (!User_NAD_Folder()) return nullptr;
+    if (!user_folder) return nullptr;
     // Every numbered file of the user folder, in ascending order; a missing
     // number (a deleted annex) hides none of the later files.
     for (int n : User_NAD_File_Numbers()) {

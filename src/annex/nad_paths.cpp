@@ -60,6 +60,10 @@ std::optional<std::string> User_NAD_Folder() {
     return Native(Environment_Path("DRAM", {"NADS"}));
 }
 
+std::optional<std::string> Existing_User_NAD_Folder() {
+    return Existing(Environment_Path("DRAM", {"NADS"}));
+}
+
 std::optional<std::string> User_NAD_Path(int n) {
     if (n < 1) return std::nullopt;
     return Native(Environment_Path("DRAM", {"NADS", std::to_string(n) + ".NAD"}));

@@ -509,6 +509,12 @@ TEST_F(Annex_Test, OlderListIsConvertedOnce) {
     fs::remove(dram_ / "NADS" / "3.NAD");
     Scan_NAD_List();
     EXPECT_FALSE(fs::exists(dram_ / "NADS" / "3.NAD"));
+    // So does the folder named in another case; its files are listed.
+    fs::rename(dram_ / "NADS", dram_ / "nads");
+    Scan_NAD_List();
+    EXPECT_FALSE(fs::exists(dram_ / "NADS"));
+    EXPECT_EQ(Listed_Names(),
+              (std::vector<std::string>{"EC-Standardparameter", "Deutschland", "Alt 1", "Alt 2"}));
 }
 
 // Two programs that find no user folder at once (two refreshes started
