@@ -263,6 +263,40 @@ void Clear_Side(Joint_Result_Side& side) {
     std::memset(bytes + at, 0, sizeof side - at);
 }
 
+// The bytes of a side outside the kept spans, in order: what a combination
+// may read before it writes it.
+constexpr std::size_t Side_Saved_Bytes() {
+    std::size_t bytes = sizeof(Side);
+    for (const Kept_Span& k : kKept_Spans) bytes -= k.to - k.from;
+    return bytes;
+}
+constexpr std::size_t kTail_Bytes = sizeof(Joint_Result) - sizeof(Joint_Result::side);
+static_assert(kJoint_Result_Saved_Bytes == 2 * Side_Saved_Bytes() + kTail_Bytes);
+
+// Copies the bytes of a block outside the kept spans of its sides, in
+// order, from `from` (a block or the packed bytes) to `to` (the packed
+// bytes or a block); `block_to` says which way.
+void Pack(const unsigned char* from, unsigned char* to, bool block_to) {
+    auto piece = [&](std::size_t block_at, std::size_t bytes, std::size_t* packed_at) {
+        if (block_to)
+            std::memcpy(to + block_at, from + *packed_at, bytes);
+        else
+            std::memcpy(to + *packed_at, from + block_at, bytes);
+        *packed_at += bytes;
+    };
+    std::size_t packed_at = 0;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const std::size_t side = s * sizeof(Side);
+        std::size_t at = 0;
+        for (const Kept_Span& k : kKept_Spans) {
+            piece(side + at, k.from - at, &packed_at);
+            at = k.to;
+        }
+        piece(side + at, sizeof(Side) - at, &packed_at);
+    }
+    piece(sizeof(Joint_Result::side), kTail_Bytes, &packed_at);
+}
+
 }  // namespace
 
 void Joint_Result_Clear(Joint_Result* block) {
@@ -271,6 +305,26 @@ void Joint_Result_Clear(Joint_Result* block) {
     static_assert(offsetof(Joint_Result, side) == 0);
     for (Joint_Result_Side& side : r.side) Clear_Side(side);
     std::memset(reinterpret_cast<unsigned char*>(&r) + sizeof r.side, 0, sizeof r - sizeof r.side);
+}
+
+void Joint_Result_Deleter::operator()(Joint_Result* block) const {
+    if (block) Mem_Free(__FILE__, __LINE__, "Joint_Result", block);
+}
+
+Joint_Result_Block Joint_Result_New() {
+    void* block = Mem_Calloc(__FILE__, __LINE__, "Joint_Result", 1, sizeof(Joint_Result));
+    if (!block) Out_Of_Memory_Abort();
+    return Joint_Result_Block(static_cast<Joint_Result*>(block));
+}
+
+void Joint_Result_Save(const Joint_Result& block, unsigned char* saved) {
+    static_assert(offsetof(Joint_Result, side) == 0 &&
+                  sizeof(Joint_Result::side) == 2 * sizeof(Side));
+    if (saved) Pack(reinterpret_cast<const unsigned char*>(&block), saved, false);
+}
+
+void Joint_Result_Restore(const unsigned char* saved, Joint_Result* block) {
+    if (saved && block) Pack(saved, reinterpret_cast<unsigned char*>(block), true);
 }
 
 void Joint_Result_Begin(Joint_Record* joint, int index) {

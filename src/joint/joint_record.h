@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "components/joint_model/joint_records.h"
 
@@ -43,9 +44,29 @@ std::size_t Joint_Results_Bytes(const Joint_Record* joint);
 // was computed), and belongs to it.
 // Without a block or outside the array: nothing.
 void Joint_Result_Begin(Joint_Record* joint, int index);
+// A zero-filled block of the caller's own, freed with its owner: the
+// allocator's zeroed memory, whose fresh pages stay untouched until a
+// combination writes them (a value-initialised block writes all 54 kB).
+struct Joint_Result_Deleter {
+    void operator()(Joint_Result* block) const;
+};
+using Joint_Result_Block = std::unique_ptr<Joint_Result, Joint_Result_Deleter>;
+Joint_Result_Block Joint_Result_New();
 // The same clear of a block of the caller's own (a combination computed
 // on the side, outside the record's array).  Null: nothing.
 void Joint_Result_Clear(Joint_Result* block);
+// What a combination may read of its block before writing it: every byte
+// that Joint_Result_Begin clears, packed (the group lists and group values
+// it keeps are not saved).  A block restored from it reads, wherever the
+// combination reads before it writes, what the saved block held; its kept
+// lists stay as they were, as at every begin.  About a third of the block.
+// `saved` holds kJoint_Result_Saved_Bytes; either null: nothing.
+inline constexpr std::size_t kJoint_Result_Saved_Bytes =
+    sizeof(Joint_Result) - 2 * (3 * (offsetof(TStub_Component_Result, above_group) -
+                                     offsetof(TStub_Component_Result, group_widths)) +
+                                3 * kJoint_Max_Groups * sizeof(double));
+void Joint_Result_Save(const Joint_Result& block, unsigned char* saved);
+void Joint_Result_Restore(const unsigned char* saved, Joint_Result* block);
 // The combination is done: what stays of the current block goes into the
 // array element of the current index.
 void Joint_Result_Keep(Joint_Record* joint);

@@ -146,16 +146,16 @@ void Merge_Diagonal_Side(Side& a, const Stage2_Side& b) {
     }
 }
 
-// The whole result blocks of one combination (the second stage's too),
-// kept for the combination that the print list repeats in full: the repeat
-// goes on from the blocks its first computation left.  The blocks are
-// written by Retain before anything reads them (the second only with a
-// second stage), so they are left uninitialised: 69 kB that a run would
-// otherwise zero, page by page, for nothing.
+// What the combination that the print list repeats in full reads of its
+// blocks (the second stage's too) before it writes it: the repeat goes on
+// from what its first computation left (Joint_Result_Save).  The group
+// lists a combination writes before it reads them are not kept, and a
+// slot takes its memory when first kept (the second only with a second
+// stage): some 17 kB where the whole blocks were 108 kB.
 struct Retained_Blocks {
     int index = -1;
-    Joint_Result first;
-    Joint_Result second;
+    std::unique_ptr<unsigned char[]> first;
+    std::unique_ptr<unsigned char[]> second;
 };
 
 class Joint_Run {
@@ -953,7 +953,7 @@ void Joint_Run::Plan_Repeat() {
         repeat_kind_ = 1;
         repeat_index_ = -d - 1;
     }
-    if (repeat_kind_ != 0) retained_ = std::make_unique_for_overwrite<Retained_Blocks[]>(2);
+    if (repeat_kind_ != 0) retained_ = std::make_unique<Retained_Blocks[]>(2);
 }
 
 void Joint_Run::Begin_Combination(int i) {
@@ -965,8 +965,12 @@ void Joint_Run::Begin_Combination(int i) {
 void Joint_Run::Retain(int slot, int i) {
     Retained_Blocks& r = retained_[slot];
     r.index = i;
-    r.first = *copy_.current;
-    if (Two_Stage(model_)) r.second = *stage2_.current;
+    auto keep = [](std::unique_ptr<unsigned char[]>& to, const Joint_Result& block) {
+        if (!to) to = std::make_unique_for_overwrite<unsigned char[]>(kJoint_Result_Saved_Bytes);
+        Joint_Result_Save(block, to.get());
+    };
+    keep(r.first, *copy_.current);
+    if (Two_Stage(model_)) keep(r.second, *stage2_.current);
 }
 
 void Joint_Run::Keep_Combination(int i) {
@@ -985,10 +989,10 @@ bool Joint_Run::Combination(int i, FILE* f, bool repeat) {
         for (int k = 0; k < 2; ++k)
             if (retained_[k].index == i) kept = &retained_[k];
     if (kept) {
-        *copy_.current = kept->first;
+        Joint_Result_Restore(kept->first.get(), copy_.current);
         copy_.current_index = i;
         if (Two_Stage(model_)) {
-            *stage2_.current = kept->second;
+            Joint_Result_Restore(kept->second.get(), stage2_.current);
             stage2_.current_index = i;
         }
     } else {
@@ -1061,10 +1065,17 @@ void Joint_Run::Merge_Diagonal_Stiffness() {
     for (int i = 0; i < copy_.result_count && i < stage2_.result_count; ++i)
         Merge_Diagonal_Side(copy_.results[i].side[0], stage2_.results[i].side[0]);
     // The blocks kept for the repeat carry the same.
-    if (retained_)
-        for (int k = 0; k < 2; ++k)
-            if (retained_[k].index >= 0)
-                Merge_Diagonal_Side(retained_[k].first.side[0], retained_[k].second.side[0]);
+    if (!retained_) return;
+    const auto a = std::make_unique_for_overwrite<Joint_Result>();
+    const auto b = std::make_unique_for_overwrite<Joint_Result>();
+    for (int k = 0; k < 2; ++k) {
+        Retained_Blocks& r = retained_[k];
+        if (r.index < 0 || !r.first || !r.second) continue;
+        Joint_Result_Restore(r.first.get(), a.get());
+        Joint_Result_Restore(r.second.get(), b.get());
+        Merge_Diagonal_Side(a->side[0], b->side[0]);
+        Joint_Result_Save(*a, r.first.get());
+    }
 }
 
 void Joint_Run::Final_Result() {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "joint/loads.h"
 #include "joint_test.h"
@@ -38,6 +39,26 @@ TEST(Joint_Results_Alloc, Fresh_Zero_Array_And_Reset_Summary) {
 // (each store writes them whole, and they are read only where their
 // component was computed); every other byte, the component bits, the flags
 // and the accumulated maxima among them, is 0.
+// Byte `at` of a whole block lies in a group list or the group values of a
+// web, which a combination writes before it reads them.
+bool In_Kept_List(std::size_t at) {
+    if (at >= sizeof(Joint_Result::side)) return false;
+    at %= sizeof(Joint_Result_Side);
+    const std::size_t lists[] = {offsetof(Joint_Result_Side, fc.group_widths),
+                                 offsetof(Joint_Result_Side, ep.group_widths),
+                                 offsetof(Joint_Result_Side, pure_tension.ep.group_widths)};
+    constexpr std::size_t bytes = offsetof(TStub_Component_Result, above_group) -
+                                  offsetof(TStub_Component_Result, group_widths);
+    for (std::size_t from : lists)
+        if (at >= from && at < from + bytes) return true;
+    const std::size_t webs[] = {offsetof(Joint_Result_Side, F_t_wc_Rd_group),
+                                offsetof(Joint_Result_Side, F_t_wb_Rd_group),
+                                offsetof(Joint_Result_Side, pure_tension.F_t_wb_Rd_group)};
+    for (std::size_t from : webs)
+        if (at >= from && at < from + kJoint_Max_Groups * sizeof(double)) return true;
+    return false;
+}
+
 TEST(Joint_Result_Begin, Clears_All_But_The_Group_Lists) {
     Computed j(2);
     std::memset(static_cast<void*>(j->current), 0x5A, sizeof(Joint_Result));
@@ -45,29 +66,10 @@ TEST(Joint_Result_Begin, Clears_All_But_The_Group_Lists) {
     EXPECT_EQ(j->current->side[0].components_done, 0x5A5A5A5A);
     Joint_Result_Begin(&j.r, 1);
     EXPECT_EQ(j->current_index, 1);
-    auto kept = [](std::size_t at) {
-        const std::size_t lists[] = {offsetof(Joint_Result_Side, fc.group_widths),
-                                     offsetof(Joint_Result_Side, ep.group_widths),
-                                     offsetof(Joint_Result_Side, pure_tension.ep.group_widths)};
-        constexpr std::size_t bytes = offsetof(TStub_Component_Result, above_group) -
-                                      offsetof(TStub_Component_Result, group_widths);
-        for (std::size_t from : lists)
-            if (at >= from && at < from + bytes) return true;
-        const std::size_t webs[] = {offsetof(Joint_Result_Side, F_t_wc_Rd_group),
-                                    offsetof(Joint_Result_Side, F_t_wb_Rd_group),
-                                    offsetof(Joint_Result_Side, pure_tension.F_t_wb_Rd_group)};
-        for (std::size_t from : webs)
-            if (at >= from && at < from + kJoint_Max_Groups * sizeof(double)) return true;
-        return false;
-    };
     const auto* block = reinterpret_cast<const unsigned char*>(j->current);
     std::size_t wrong = 0;
-    for (std::size_t at = 0; at < sizeof(Joint_Result); ++at) {
-        const bool in_side = at < sizeof j->current->side;
-        const std::size_t in = at % sizeof(Joint_Result_Side);
-        const unsigned char expected = in_side && kept(in) ? 0x5A : 0;
-        wrong += block[at] != expected;
-    }
+    for (std::size_t at = 0; at < sizeof(Joint_Result); ++at)
+        wrong += block[at] != (In_Kept_List(at) ? 0x5A : 0);
     EXPECT_EQ(wrong, 0u);
     const Joint_Result_Side& s = j->current->side[1];
     EXPECT_FALSE(Component_Computed(s, 4) || Component_Computed(s, 5));
@@ -75,6 +77,35 @@ TEST(Joint_Result_Begin, Clears_All_But_The_Group_Lists) {
     EXPECT_EQ(s.fc.groups_scan, 0);
     EXPECT_DOUBLE_EQ(s.U, 0.0);
     EXPECT_EQ(j->current->flags, 0);
+}
+
+// What a combination kept for its repeat brings back: every byte that a
+// begin clears, as it was saved (each byte its own value, so that a shifted
+// piece shows); the group lists stay as the block held them.  A new block
+// of the caller's own is zero-filled.
+TEST(Joint_Result_Save, Restores_All_But_The_Group_Lists) {
+    const Joint_Result_Block saved_block = Joint_Result_New();
+    const Joint_Result_Block block = Joint_Result_New();
+    auto* from = reinterpret_cast<unsigned char*>(saved_block.get());
+    auto* to = reinterpret_cast<unsigned char*>(block.get());
+    std::size_t nonzero = 0;
+    for (std::size_t at = 0; at < sizeof(Joint_Result); ++at) nonzero += to[at] != 0;
+    EXPECT_EQ(nonzero, 0u);
+    for (std::size_t at = 0; at < sizeof(Joint_Result); ++at) from[at] = (at * 7 + 1) % 251;
+    std::memset(to, 0xA5, sizeof(Joint_Result));
+    std::vector<unsigned char> saved(kJoint_Result_Saved_Bytes + 1, 0xEE);
+    Joint_Result_Save(*saved_block, saved.data());
+    EXPECT_EQ(saved.back(), 0xEE);  // nothing written beyond the size
+    std::memset(from, 0, sizeof(Joint_Result));
+    Joint_Result_Restore(saved.data(), block.get());
+    std::size_t wrong = 0;
+    for (std::size_t at = 0; at < sizeof(Joint_Result); ++at)
+        wrong += to[at] != (In_Kept_List(at) ? 0xA5 : (at * 7 + 1) % 251);
+    EXPECT_EQ(wrong, 0u);
+    Joint_Result_Save(*block, nullptr);  // null: nothing
+    Joint_Result_Restore(nullptr, block.get());
+    Joint_Result_Restore(saved.data(), nullptr);
+    EXPECT_EQ(to[0], 1);
 }
 
 TEST(Joint_Results_Summary, Governing_Combination) {

@@ -2,6 +2,7 @@
 // record and the frame of the print list around the checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -269,6 +270,64 @@ TEST(Compute_Joint, Memory_Per_Combination) {
         const std::size_t held = Joint_Results_Bytes(&j.r) + Joint_Results_Bytes(&own.calc) +
                                  Joint_Results_Bytes(&own.stage2);
         EXPECT_LT(double(held) / kCount, 10e3);
+    }
+}
+
+// The lines of a print list that hold a resistance ("Rd" in a symbol), in
+// order: what the chapter numbers and margins around them do not change.
+std::string Resistance_Lines(const std::string& text) {
+    std::string lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string line = text.substr(at, end - at);
+        if (Has(line, "Rd")) lines += line + "\n";
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The combination printed again in full at the end goes on from what its
+// own computation left, not from the group lists of the combinations after
+// it (those stay in the block; the repeat writes them before it reads
+// them).  Three combinations of an end-plate joint with groups of rows:
+// the first, the given or governing one, is printed again; after it come
+// two of the other moment sign (the other flange's groups) or two that are
+// the first again.  The repeat prints the same resistances either way: the
+// given one (results level 3 and 5) and the governing one (3 and 4).
+TEST(Compute_Joint, Repeat_Reads_Only_Its_Own_Combination) {
+    struct Case {
+        const char* what;
+        int level, detailed;
+    };
+    const Case cases[] = {{"given", 3, -1},
+                          {"governing", 3, 1},
+                          {"governing, every combination", 4, 0},
+                          {"given, only it printed", 5, -1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::string repeat[2];
+        for (int after : {0, 1}) {
+            Joint j;
+            j->connection.rows_individually = 0;
+            for (Joint_Side* s : {&j->connection.right, &j->connection.left}) {
+                s->end_plate.b = 200.0;
+                s->edge_e2 = 50.0;
+            }
+            j->print_options.result_level = k.level;
+            j->print_options.detailed_combination = k.detailed;
+            Loads_Alloc(&j->loads, 3, kLoads_Face_Plane);
+            j.Set(0, 0.0, 80e6, 120e3, 0);
+            // The others lower: the first governs.
+            for (int i = 1; i < 3; ++i) j.Set(0, 0.0, after ? 80e6 : -20e6, 60e3, i);
+            if (after) j.Set(0, 0.0, 80e6, 120e3, 2);
+            const std::string text = Compute(j);
+            ASSERT_EQ(j->governing_combination, 1) << text;
+            const std::size_t at = text.rfind("Lk 1");
+            ASSERT_NE(at, std::string::npos);
+            repeat[after] = Resistance_Lines(text.substr(at));
+        }
+        EXPECT_GT(repeat[0].size(), 1000u) << repeat[0];
+        EXPECT_EQ(repeat[0], repeat[1]);
     }
 }
 
