@@ -75,7 +75,7 @@ struct Probe {
         if (kept.block)
             Joint_Result_Clear(kept.block.get());
         else
-            kept.block = std::make_unique<Joint_Result>();
+            kept.block = Joint_Result_New();
         r.current = kept.block.get();
     }
     ~Probe() { Take_Combination(kept, loads, index); }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "components/joint_model/joint_records.h"
+#include "joint/joint_record.h"
 
 // What the calls of one computation share, so that a call costs the same
 // for 10 or 10 000 combinations (a whole copy of the loads per call made a
@@ -20,7 +21,7 @@
 struct Other_Sign_Probe {
     Joint_Loads loads{};
     bool made = false;
-    std::unique_ptr<Joint_Result> block;
+    Joint_Result_Block block;
     Other_Sign_Probe() = default;
     ~Other_Sign_Probe();
     Other_Sign_Probe(const Other_Sign_Probe&) = delete;
