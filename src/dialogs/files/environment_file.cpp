@@ -1,5 +1,7 @@
 #include "dialogs/files/environment_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <set>
 
@@ -34,6 +36,18 @@ std::string Environment_File_Path(const char* variable, const char* name) {
 FILE* Open_Environment_File(const char* variable, const char* name, const char* mode) {
     std::string path = Environment_File_Path(variable, name);
     return path.empty() ? nullptr : std::fopen(path.c_str(), mode);
+}
+
+long Catalogue_File_Size(FILE* file) {
+    if (!file) return -1;
+    // Seeking to the end would ask the status twice and read the last
+    // block to fill the stream's buffer, and seeking back once more.
+    struct stat st;
+    if (fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode)) return long(st.st_size);
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return -1;
+    return size;
 }
 
 FILE* Open_Catalogue_File(const char* name) {

@@ -18,6 +18,11 @@ FILE* Open_Environment_File(const char* variable, const char* name, const char* 
 // is and what is wrong (DATA not set, file missing, file not readable).
 FILE* Open_Catalogue_File(const char* name);
 
+// The length in bytes of an open catalogue that has read nothing yet: a
+// regular file's status tells it (one call, the stream not moved); any
+// other file is sought to its end and back.  -1 when neither tells.
+long Catalogue_File_Size(FILE* file);
+
 // Says once per file and process that the catalogue `name` is damaged and
 // why (`what`, e.g. its length); the file name comes first.
 void Say_Catalogue_Damaged(const char* name, const char* what);

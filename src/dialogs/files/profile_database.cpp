@@ -120,8 +120,7 @@ ProfilData_Record* Load_Profile_From_Database(const char* name) {
     if (found()) return record.release();
 
     // The last whole record (trailing bytes of a cut record are not one).
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    const long size = Catalogue_File_Size(f);
     long hi = size / PROFILDATA_RECORD_SIZE - 1;
     if (hi >= 1) {
         const long p = hi * PROFILDATA_RECORD_SIZE;

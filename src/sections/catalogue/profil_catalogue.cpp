@@ -334,8 +334,9 @@ std::string Fixed_Text(const char* name, int length, int limit) {
 FILE* Profil_Open_Catalogue(long* record_count) {
     FILE* file = Open_Catalogue_File("PROFIL");
     if (!file) return nullptr;
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    // The stream set at the start: its place is then known to the C
+    // library, and each ftell of the reads after need not ask the system.
+    const long size = Catalogue_File_Size(file);
     if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
         Say_Catalogue_Damaged("PROFIL", "Länge nicht bestimmbar"_cp);
         std::fclose(file);

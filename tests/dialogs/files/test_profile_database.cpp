@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/files/binary_le.h"
+#include "dialogs/files/environment_file.h"
 #include "dialogs/files/profile_database.h"
 #include "jd_test_paths.h"
 
@@ -226,4 +228,26 @@ TEST(ProfilDataCatalogue, EveryGeneratedNameIsFoundByBisection) {
     }
     EXPECT_EQ(names, 1793);
     unsetenv("DATA");
+}
+
+// The length of an open catalogue: a regular file's from its status, the
+// stream left at its first byte; a pipe, whose end no seek finds, has none.
+TEST(CatalogueFileSize, RegularFileByItsStatusAPipeHasNone) {
+    FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::fputs("0123456789", file);
+    std::rewind(file);
+    EXPECT_EQ(Catalogue_File_Size(file), 10);
+    EXPECT_EQ(std::fgetc(file), '0');
+    std::fclose(file);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], "abc", 3), 3);
+    FILE* pipe = ::fdopen(ends[0], "rb");
+    ASSERT_NE(pipe, nullptr);
+    EXPECT_EQ(Catalogue_File_Size(pipe), -1);
+    EXPECT_EQ(std::fgetc(pipe), 'a');
+    std::fclose(pipe);
+    ::close(ends[1]);
+    EXPECT_EQ(Catalogue_File_Size(nullptr), -1);
 }
