@@ -8,6 +8,9 @@
 // The native path of <value of variable>\<name>; empty when the variable is
 // not set or the path does not fit.
 std::string Environment_File_Path(const char* variable, const char* name);
+// The same path of a file that exists (as spelt or in another case); empty
+// also for a missing one.
+std::string Existing_Environment_File_Path(const char* variable, const char* name);
 
 // Opens that file with the given fopen mode; NULL when the variable is not
 // set, the path does not fit or the file does not open.

@@ -35,7 +35,7 @@ constexpr char kNewTitle[] = "WRX - Profilmanager 2.0";
 constexpr char kOldTitle[] = "WRX - Profilmanager";
 
 int Executable_Exists(const char* relative) {
-    const std::string path = Environment_File_Path("EXEC", relative);
+    const std::string path = Existing_Environment_File_Path("EXEC", relative);
     return !path.empty() && access(path.c_str(), X_OK) == 0 ? 1 : 0;
 }
 
