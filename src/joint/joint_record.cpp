@@ -189,19 +189,33 @@ void Joint_Results_Free(Joint_Record* joint) {
     joint->current_index = 0;
 }
 
-void Joint_Results_Alloc(Joint_Record* joint) {
+namespace {
+
+void Results_Alloc(Joint_Record* joint, bool with_block) {
     if (!joint) return;
     Joint_Results_Free(joint);
     if (joint->loads.count < 1) joint->loads.count = 1;
     void* block = Mem_Calloc(__FILE__, __LINE__, "Combination_Result",
                              std::size_t(joint->loads.count), sizeof(Combination_Result));
-    void* current = Mem_Calloc(__FILE__, __LINE__, "Joint_Result", 1, sizeof(Joint_Result));
-    if (!block || !current) Out_Of_Memory_Abort();
+    void* current = with_block
+                        ? Mem_Calloc(__FILE__, __LINE__, "Joint_Result", 1, sizeof(Joint_Result))
+                        : nullptr;
+    if (!block || (with_block && !current)) Out_Of_Memory_Abort();
     joint->results = static_cast<Combination_Result*>(block);
     joint->result_count = joint->loads.count;
     joint->current = static_cast<Joint_Result*>(current);
     joint->current_index = 0;
     Reset_Summary(joint);
+}
+
+}  // namespace
+
+void Joint_Results_Alloc(Joint_Record* joint) {
+    Results_Alloc(joint, true);
+}
+
+void Joint_Results_Alloc_Kept(Joint_Record* joint) {
+    Results_Alloc(joint, false);
 }
 
 Combination_Result* Joint_Result_Of(Joint_Record* joint, int index) {

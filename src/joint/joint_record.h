@@ -31,6 +31,10 @@ void Joint_Copy(const Joint_Record* source, Joint_Record* target);
 // (a count below 1 becomes 1), a zero-filled current block for combination
 // 0 and the summary reset (governing combination -1).
 void Joint_Results_Alloc(Joint_Record* joint);
+// The same without a current block: the record of a computation's caller,
+// which receives what stays of each combination (Joint_Results_Copy_Back)
+// while the calculation copy computes them in a block of its own.
+void Joint_Results_Alloc_Kept(Joint_Record* joint);
 void Joint_Results_Free(Joint_Record* joint);
 // Element `index` (from 0) of the result array; null when there is none.
 Combination_Result* Joint_Result_Of(Joint_Record* joint, int index);

@@ -1202,7 +1202,9 @@ void Joint_Run::Run() {
     Adjust_User();
     Choose_Model();
 
-    Joint_Results_Alloc(user_);
+    // The caller's record receives what stays of each combination; the
+    // copy computes them in its block (the caller's would be 54 kB unused).
+    Joint_Results_Alloc_Kept(user_);
     Joint_Copy(user_, &copy_);
     copy_.connection.column.web_plate_reach_top = reach_top_;
     copy_.connection.column.web_plate_reach_bottom = reach_bottom_;

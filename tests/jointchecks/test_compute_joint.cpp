@@ -264,6 +264,9 @@ TEST(Compute_Joint, Memory_Per_Combination) {
         ASSERT_EQ(j->result_count, kCount);
         ASSERT_EQ(own.calc.result_count, kCount);
         ASSERT_EQ(own.stage2.result_count, two_stage ? kCount : 0);
+        // The caller's record receives what stays; the copy holds the block.
+        EXPECT_EQ(j->current, nullptr);
+        EXPECT_NE(own.calc.current, nullptr);
         if (!two_stage) {
             EXPECT_GT(j->results[kCount - 500].max_utilisation, 0.001);
         }
