@@ -329,14 +329,18 @@ std::string Fixed_Text(const char* name, int length, int limit) {
     return std::string(name, strnlen(name, std::min(length, limit)));
 }
 
-}  // namespace
-
-FILE* Profil_Open_Catalogue(long* record_count) {
+// As Profil_Open_Catalogue; `status` receives the open file's status, and
+// `known` whether it was given.
+FILE* Open_Catalogue_Asked(long* record_count, struct stat* status, bool* known) {
     FILE* file = Open_Catalogue_File("PROFIL");
+    *known = false;
     if (!file) return nullptr;
-    // The stream set at the start: its place is then known to the C
-    // library, and each ftell of the reads after need not ask the system.
-    const long size = Catalogue_File_Size(file);
+    *known = fstat(fileno(file), status) == 0;
+    // A regular file's length is its status' size.  The stream set at the
+    // start: its place is then known to the C library, and each ftell of
+    // the reads after need not ask the system.
+    const long size =
+        *known && S_ISREG(status->st_mode) ? long(status->st_size) : Catalogue_File_Size(file);
     if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
         Say_Catalogue_Damaged("PROFIL", "Länge nicht bestimmbar"_cp);
         std::fclose(file);
@@ -351,6 +355,14 @@ FILE* Profil_Open_Catalogue(long* record_count) {
     }
     if (record_count) *record_count = size / PROFIL_RECORD_SIZE;
     return file;
+}
+
+}  // namespace
+
+FILE* Profil_Open_Catalogue(long* record_count) {
+    struct stat status;
+    bool known = false;
+    return Open_Catalogue_Asked(record_count, &status, &known);
 }
 
 int Profil_Read_Record(FILE* file, long k, char name[PROFIL_NAME_SIZE],
@@ -451,10 +463,10 @@ Prefix_Answer Find_Prefix_Answer(const std::string& key) {
     }
     catalogue_hold.confirmed = false;
     long n = 0;
-    FILE* file = Profil_Open_Catalogue(&n);
+    bool known = false;
+    FILE* file = Open_Catalogue_Asked(&n, &st, &known);
     if (!file) return {};
-    const Catalogue_Identity identity =
-        fstat(fileno(file), &st) == 0 ? Identity_Of(st) : Catalogue_Identity{};
+    const Catalogue_Identity identity = known ? Identity_Of(st) : Catalogue_Identity{};
     if (!Same_File(prefix_memo.file, identity)) {
         const char* data = WRXGetEnv("DATA");
         prefix_memo = Prefix_Memo{
