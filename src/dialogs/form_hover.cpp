@@ -225,7 +225,16 @@ void Register_Page_Area(int escape_area, int view_area, int x1, int y1, int x2, 
 }
 
 void Unregister_Page_Area(void) {
-    if (!page_areas.empty()) page_areas.pop_back();
+    if (!page_areas.empty()) {
+        // The form keeps an entry's displacement pointers after a later
+        // Begin_Form finds no entry; once the entry goes, its dialog's
+        // counters may go with it, so the form forgets them.
+        Form_State& form = Current_Form();
+        const Page_Area_Entry& e = page_areas.back();
+        if (form.displacement_x == e.displacement_x) form.displacement_x = nullptr;
+        if (form.displacement_y == e.displacement_y) form.displacement_y = nullptr;
+        page_areas.pop_back();
+    }
     if (page_areas.empty()) {
         Activate_Call_Allways_Function(0);
         hover_active = false;

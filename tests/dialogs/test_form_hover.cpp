@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "dialogs/form_rows.h"
@@ -140,6 +141,26 @@ TEST_F(Hover, ComponentImportNeedsTheSectionForceTool) {
     EXPECT_EQ(*Last_Node()->enable, 1);
     for (const View_Node* text : Nodes(VIEW_TEXT)) EXPECT_EQ(text->colour, BLACK_CI);
     unsetenv("EXEC");
+}
+
+// A form begun on an area without a page-area entry keeps the last entry's
+// displacement counters, but not once that entry is unregistered: the
+// dialog that owned them may be gone (a later hover read them freed).
+TEST_F(Hover, FormForgetsTheCountersOfAnUnregisteredPageArea) {
+    auto counters = std::make_unique<int[]>(2);
+    const int area = Create_View_Area(30, 40, 200, 200, 0, 0);
+    Register_Page_Area(escape_, area, 30, 40, 200, 200, &counters[0], &counters[1]);
+    Begin_Form(area);
+    EXPECT_EQ(Current_Form().displacement_x, &counters[0]);
+    Begin_Form(-1);  // no entry: the counters stay
+    EXPECT_EQ(Current_Form().displacement_x, &counters[0]);
+    EXPECT_EQ(Current_Form().displacement_y, &counters[1]);
+    Unregister_Page_Area();
+    counters.reset();
+    EXPECT_EQ(Current_Form().displacement_x, nullptr);
+    EXPECT_EQ(Current_Form().displacement_y, nullptr);
+    Begin_Form(area_);  // the fixture's entry is still there
+    EXPECT_EQ(Current_Form().displacement_x, &dx_);
 }
 
 }  // namespace
