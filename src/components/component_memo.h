@@ -10,7 +10,9 @@
 // whole record after the component cleared its results, so an input that
 // does change (a force angle, a row selector) is simply another entry.
 // Records are kept only within one computation of a joint
-// (foundation/memo_scope.h).
+// (foundation/memo_scope.h).  A record whose inputs differ mostly in a few
+// fields names them in Quick: a cheap test that two keys surely differ,
+// before the full byte compare that alone accepts an entry.
 #pragma once
 
 #include <cstring>
@@ -20,7 +22,15 @@
 #include "foundation/memo_scope.h"
 #include "parts/record_bytes.h"
 
-template <class Record, int N>
+// No cheap test: every entry is compared byte for byte.
+struct No_Quick_Check {
+    template <class Record>
+    bool operator()(const Record&, const Record&) const {
+        return false;
+    }
+};
+
+template <class Record, int N, class Quick = No_Quick_Check>
 class Component_Memo {
     static_assert(std::is_trivially_copyable_v<Record>, "a plain record");
 
@@ -31,7 +41,8 @@ class Component_Memo {
         if (!ring_.Open()) return false;
         for (int i = 0; i < ring_.Used(); ++i) {
             const Entry& e = ring_[i];
-            if (e.level != level || std::memcmp(&e.key, r, sizeof(Record)) != 0) continue;
+            if (e.level != level || Quick{}(e.key, *r)) continue;
+            if (std::memcmp(&e.key, r, sizeof(Record)) != 0) continue;
             Record_Copy(r, &e.computed);
             *status = e.status;
             return true;
@@ -61,9 +72,9 @@ class Component_Memo {
 // GkNN_Compute through a memo: silent computations (file null) of a record
 // seen before take its kept result; compute(r, file, level) is the
 // component's own computation, called with the results already cleared.
-template <class Record, int N, class Compute>
-Component_Status Component_Memo_Compute(Component_Memo<Record, N>& memo, Record* r, FILE* file,
-                                        int level, Compute compute) {
+template <class Record, int N, class Quick, class Compute>
+Component_Status Component_Memo_Compute(Component_Memo<Record, N, Quick>& memo, Record* r,
+                                        FILE* file, int level, Compute compute) {
     if (file || Memo_Scope_Current() == 0) return compute(r, file, level);
     Component_Status status = kComponent_Computed;
     if (memo.Find(r, level, &status)) return status;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "annex/annex_fixture.h"
 #include "components/basic/gk08_beam_web_tension.h"
 #include "components/basic/gk10_bolts_tension.h"
 #include "components/basic/gk11_bolts_shear.h"
 #include "components/basic/gk12_plate_bearing.h"
+#include "foundation/memo_scope.h"
 #include "platform/cp850.h"
 #include "platform/printf_format.h"
 #include "printlist/print_capture.h"
@@ -160,6 +163,51 @@ TEST(Gk12, Plate_In_Bearing_Sums_The_Group) {
     Checked_Snprintf(line, sizeof line, "für 2x3 Schrauben:  %s = %.2lf kN"_cp, "▓F╬\\b,Rd╬r"_cp,
                      expected * 0.001);
     EXPECT_TRUE(Has(out.Text(), line)) << line;
+}
+
+// Within one computation of a joint a silent computation of a record seen
+// before takes the kept result; a record that differs in any input (the
+// end distance of the row, the plate, the partial factor, the row number
+// that is only printed) is computed.  One bolt M20, d_0 22, S235 (f_u
+// 360), e_2 30: k_1 = 2.8 30 / 22 - 1.7; e_1 40: alpha_b = 40 / 66, e_1
+// 60: 60 / 66; F_b,Rd = k_1 alpha_b f_u d t / gamma_M2.
+TEST(Gk12, Kept_Results_Are_Those_Of_Their_Own_Inputs) {
+    Gk12_Record base;
+    Gk12_Set_Defaults(&base);
+    base.standard = 0;
+    base.gamma_M2 = 1.25;
+    base.connected_plate.t = 10.0;
+    base.n_s1 = base.n_s2 = 1;
+    base.single_lap = 0;
+    base.e_1 = 40.0;
+    base.e_2 = 30.0;
+    base.p_1 = base.p_2 = 0.0;
+    ASSERT_EQ(Gk12_Check_Input(&base, nullptr, 0, 0), 0);
+    const double k_1 = 2.8 * 30.0 / 22.0 - 1.7;
+    std::vector<Gk12_Record> inputs(5, base);
+    std::vector<double> expected(5, k_1 * 40.0 / 66.0 * 360.0 * 20.0 * 10.0 / 1.25);
+    inputs[1].e_1 = 60.0;
+    expected[1] = k_1 * 60.0 / 66.0 * 360.0 * 20.0 * 10.0 / 1.25;
+    inputs[2].connected_plate.t = 15.0;
+    expected[2] = expected[0] * 1.5;
+    inputs[3].gamma_M2 = 1.0;
+    expected[3] = k_1 * 40.0 / 66.0 * 360.0 * 20.0 * 10.0;
+    inputs[4].row_number = 2;
+    std::vector<Gk12_Record> fresh;
+    for (Gk12_Record r : inputs) {
+        EXPECT_EQ(Gk12_Compute(&r, nullptr, 0), 0);
+        fresh.push_back(r);
+    }
+    Memo_Scope_Begin();
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            Gk12_Record r = inputs[i];
+            EXPECT_EQ(Gk12_Compute(&r, nullptr, 0), 0) << round << " " << i;
+            EXPECT_NEAR(r.F_b_Rd, expected[i], 1e-6) << round << " " << i;
+            EXPECT_EQ(std::memcmp(&r, &fresh[i], sizeof r), 0) << round << " " << i;
+        }
+    }
+    Memo_Scope_End();
 }
 
 TEST(Gk12, Old_Files_Count_The_Rows_From_The_Pitch) {

@@ -1,10 +1,12 @@
 #include "components/basic/gk12_plate_bearing.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "checks/bolted_check_rule.h"
 #include "checks/bolted_connection.h"
 #include "checks/fastener_resistance.h"
+#include "components/component_memo.h"
 #include "components/component_records.h"
 #include "parts/record_bytes.h"
 #include "parts/safety_factors.h"
@@ -61,9 +63,10 @@ constexpr Record_Text kText{kGk12_File_Version, kSection, Fields, Mend};
 
 JD_COMPONENT_FILE(Gk12, kText)
 
-Component_Status Gk12_Compute(Gk12_Record* r, FILE* file, int level) {
-    if (!r) return kComponent_Failed;
-    Gk12_Clear_Results(r);
+namespace {
+
+// The bearing of the bolts of record r, its result cleared.
+Component_Status Compute_Cleared(Gk12_Record* r, FILE* file, int level) {
     Safety_Factors sf{};
     sf.gamma_M2 = r->gamma_M2;
     Bolted_Connection c;
@@ -120,6 +123,31 @@ Component_Status Gk12_Compute(Gk12_Record* r, FILE* file, int level) {
     }
     if (Component_Verdict(r->F_b_Rd, file) != kComponent_Computed) status = kComponent_Failed;
     return status;
+}
+
+// The records of one joint share bolt, ply and factors; they differ in
+// the row: its counts, distances and number come first in the compare.
+struct Row_Differs {
+    bool operator()(const Gk12_Record& a, const Gk12_Record& b) const {
+        constexpr std::size_t from = offsetof(Gk12_Record, n_s1),
+                              to = offsetof(Gk12_Record, F_b_Rd);
+        return std::memcmp(reinterpret_cast<const char*>(&a) + from,
+                           reinterpret_cast<const char*>(&b) + from, to - from) != 0;
+    }
+};
+
+}  // namespace
+
+// The record holds geometry, material and factors alone, no design force
+// (EN 1993-1-8 Table 3.4): a silent computation of a record seen before
+// takes the result kept from then (components/component_memo.h).
+Component_Status Gk12_Compute(Gk12_Record* r, FILE* file, int level) {
+    if (!r) return kComponent_Failed;
+    Gk12_Clear_Results(r);
+    // Room for the rows of a combination: end plate and column flange of
+    // every shear row on both sides, for either sign of the shear force.
+    static Component_Memo<Gk12_Record, 32, Row_Differs> memo;
+    return Component_Memo_Compute(memo, r, file, level, Compute_Cleared);
 }
 
 Gk12_Record* Gk12_Clear_Results(Gk12_Record* r) {
