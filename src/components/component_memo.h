@@ -39,12 +39,18 @@ class Component_Memo {
     // *r then holds that computation's record and *status its status.
     bool Find(Record* r, int level, Component_Status* status) {
         if (!ring_.Open()) return false;
-        for (int i = 0; i < ring_.Used(); ++i) {
+        // The records of a combination come in the order of the one before:
+        // the search starts after the entry found last.
+        const int used = ring_.Used();
+        const int start = next_ < used ? next_ : 0;
+        for (int k = 0; k < used; ++k) {
+            const int i = start + k < used ? start + k : start + k - used;
             const Entry& e = ring_[i];
             if (e.level != level || Quick{}(e.key, *r)) continue;
             if (std::memcmp(&e.key, r, sizeof(Record)) != 0) continue;
             Record_Copy(r, &e.computed);
             *status = e.status;
+            next_ = i + 1;
             return true;
         }
         return false;
@@ -67,6 +73,7 @@ class Component_Memo {
         Component_Status status;
     };
     Memo_Ring<Entry, N> ring_;
+    int next_ = 0;  // where the next search starts
 };
 
 // GkNN_Compute through a memo: silent computations (file null) of a record
