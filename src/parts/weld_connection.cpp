@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <numbers>
 
 #include "foundation/constants.h"
+#include "foundation/memo_scope.h"
 #include "parts/material.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -356,8 +359,66 @@ JD_RECORD_TEXT_FILE(Weld_Connection, Weld_Connection_Write, Weld_Connection_Read
 
 // ---- Input check ----------------------------------------------------------------
 
+namespace {
+
+// l_eff_set: whether the check came to l_eff (a faulty geometry leaves it).
+int Check_Input(Weld_Connection* c, FILE* file, int messages, int print_ok, bool* l_eff_set);
+
+// A silent input check without messages reads the fields before the forces
+// (seam, sides, plates, packing, flags, input mode) and the national annex,
+// and writes nothing but those fields and l_eff.  Within one computation of
+// a joint (foundation/memo_scope.h) a silent check of the same bytes takes
+// what the first check of them left: the fields, l_eff and the verdict.
+class Input_Memo {
+  public:
+    static constexpr std::size_t kKey = offsetof(Weld_Connection, N_Ed);
+
+    int Check(Weld_Connection* c, int print_ok) {
+        bool set = false;
+        if (!ring_.Open()) return Check_Input(c, nullptr, 0, print_ok, &set);
+        for (int i = 0; i < ring_.Used(); ++i) {
+            const Entry& e = ring_[i];
+            if (e.print_ok != print_ok || std::memcmp(e.before, c, kKey) != 0) continue;
+            std::memcpy(static_cast<void*>(c), e.after, kKey);
+            if (e.l_eff_set) c->l_eff = e.l_eff;
+            return e.result;
+        }
+        Entry& e = ring_.Next();
+        std::memcpy(e.before, c, kKey);
+        e.print_ok = print_ok;
+        e.result = Check_Input(c, nullptr, 0, print_ok, &set);
+        std::memcpy(e.after, c, kKey);
+        e.l_eff = c->l_eff;
+        e.l_eff_set = set;
+        return e.result;
+    }
+
+  private:
+    struct Entry {
+        unsigned char before[kKey];
+        unsigned char after[kKey];
+        double l_eff;
+        int print_ok;
+        int result;
+        bool l_eff_set;
+    };
+    Memo_Ring<Entry, 8> ring_;
+};
+
+Input_Memo Inputs_Kept;
+
+}  // namespace
+
 int Weld_Connection_Check_Input(Weld_Connection* c, FILE* file, int messages, int print_ok) {
     if (!c) return 1;
+    if (!file && !messages) return Inputs_Kept.Check(c, print_ok);
+    bool set = false;
+    return Check_Input(c, file, messages, print_ok, &set);
+}
+
+namespace {
+
+int Check_Input(Weld_Connection* c, FILE* file, int messages, int print_ok, bool* l_eff_set) {
     Weld_Seam& w = c->seam;
     const double a_saved = w.a;
     const double t1 = c->plate1.t, t2 = c->plate2.t;
@@ -400,6 +461,7 @@ int Weld_Connection_Check_Input(Weld_Connection* c, FILE* file, int messages, in
     const int hole_fault = hole ? Check_Hole(c, file, messages, print_ok) : 0;
 
     c->l_eff = Weld_Effective_Length(&w, print_ok ? file : nullptr);
+    *l_eff_set = true;
     if (w.kind == kWeld_Fillet && !(c->flags & kWeld_No_Geometry_Check))
         Weld_Check_Effective_Length(kWeld_Fillet, w.full_penetration, w.a, c->l_eff, file, "",
                                     print_ok);
@@ -411,6 +473,8 @@ int Weld_Connection_Check_Input(Weld_Connection* c, FILE* file, int messages, in
     w.a = a_saved;
     return hole_fault;
 }
+
+}  // namespace
 
 // ---- Input print --------------------------------------------------------------
 

@@ -1,7 +1,10 @@
 // Welded connection: input check, file section (versions 0 to 6) and the
 // resistance to EN 1993-1-8 4.5.3 with its print levels.
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
+#include "foundation/memo_scope.h"
 #include "parts/weld_test.h"
 #include "printlist/text_utils.h"
 
@@ -487,6 +490,57 @@ TEST_F(Weld_Connection_Test, InputPrint) {
          })
         EXPECT_TRUE(Has(text, line)) << line;
     EXPECT_FALSE(Has(text, "Querkraft"));
+}
+
+// ---- Input check kept within a joint computation ----------------------------------
+
+TEST_F(Weld_Connection_Test, SilentInputCheckKeptOnlyForTheSameInput) {
+    // Each case checked fresh (no computation open) and then twice within
+    // one: the kept check leaves the record as the fresh one does, and a
+    // changed input is checked anew.  Fillet a = 5 mm, l_w = 200 mm, full
+    // size: l_eff = 200 mm; penetration e = 4 mm on both sides of a 10 mm
+    // plate is cut to (t2 - 3 mm)/2 = 3.5 mm; a 0.5 mm plate fails the
+    // thickness (t < 1 mm) before l_eff is reached.
+    struct Case {
+        const char* name;
+        double l_w, e, t2;
+        int result;
+        double l_eff;  // -7: left as it was
+    } cases[] = {
+        {"l_w 200", 200.0, 0.0, 10.0, 0, 200.0},       {"l_w 120", 120.0, 0.0, 10.0, 0, 120.0},
+        {"penetration", 200.0, 4.0, 10.0, 0, 200.0},   {"thin plate", 200.0, 0.0, 0.5, 1, -7.0},
+        {"l_w 200 again", 200.0, 0.0, 10.0, 0, 200.0},
+    };
+    auto input = [&](const Case& k) {
+        Weld_Connection c = Fillet_Connection(&sf_, 100e3);
+        c.seam.l_w = k.l_w;
+        c.seam.e = k.e;
+        c.plate2.t = k.t2;
+        c.l_eff = -7.0;
+        return c;
+    };
+    // Fresh: no computation open, nothing kept.
+    Weld_Connection fresh[std::size(cases)];
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        fresh[i] = input(cases[i]);
+        EXPECT_EQ(Weld_Connection_Check_Input(&fresh[i], nullptr, 0, 0), cases[i].result)
+            << cases[i].name;
+        EXPECT_EQ(fresh[i].l_eff, cases[i].l_eff) << cases[i].name;
+    }
+    EXPECT_DOUBLE_EQ(fresh[2].seam.e, 3.5);
+    // Within one computation, every case twice (the second round served from
+    // what the first kept, "l_w 200 again" already in the first).
+    Memo_Scope_Begin();
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            Weld_Connection kept = input(cases[i]);
+            EXPECT_EQ(Weld_Connection_Check_Input(&kept, nullptr, 0, 0), cases[i].result)
+                << cases[i].name;
+            EXPECT_EQ(std::memcmp(&kept, &fresh[i], sizeof kept), 0)
+                << cases[i].name << ", round " << round;
+        }
+    }
+    Memo_Scope_End();
 }
 
 }  // namespace
