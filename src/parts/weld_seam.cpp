@@ -258,11 +258,18 @@ void Weld_Governing_Strength(const Plate* p1, const Plate* p2, double* f_u, doub
     double fu = 0.0, bw = 0.0;
     if (!p1) std::swap(p1, p2);
     if (p1) {
-        const bool german = Weld_German_Annex_Rules() != 0;
-        fu = Plate_Weld_Fu(p1, german);
+        // The annex is asked only where its rule can apply (plates over
+        // 40 mm), and then once.
+        int german = -1;
+        auto fu_of = [&german](const Plate* p) {
+            if (p->t <= 40.001) return p->material.f_u;
+            if (german < 0) german = Weld_German_Annex_Rules() != 0 ? 1 : 0;
+            return Plate_Weld_Fu(p, german != 0);
+        };
+        fu = fu_of(p1);
         bw = p1->material.beta_w;
         if (p2 && p2->material.f_u < fu) {
-            fu = Plate_Weld_Fu(p2, german);
+            fu = fu_of(p2);
             bw = p2->material.beta_w;
         }
     }

@@ -53,6 +53,31 @@ TEST_F(Weld_Seam_Test, GermanAnnexTakesTheUltimateStrengthUpTo40mm) {
     }
 }
 
+TEST_F(Weld_Seam_Test, GoverningStrengthOfThinAndThickPlates) {
+    // The plate of the lower f_u governs (p1 on a tie); S355 at 50 mm has
+    // f_u 470 (40 < t <= 80), under NA-DE 490 of t <= 40 as the 20 mm plate;
+    // S235 at 10 mm 360 with beta_w 0.8 (S355 0.9).
+    const Plate thin = Steel_Plate(2, 20.0), thick = Steel_Plate(2, 50.0);
+    const Plate s235 = Steel_Plate(0, 10.0);
+    struct Case {
+        const Plate *p1, *p2;
+        int variant;
+        double f_u, beta_w;
+    } cases[] = {
+        {&thin, &thick, 0, 470.0, 0.9},   {&thin, &thick, 1, 490.0, 0.9},
+        {&thick, &thin, 0, 470.0, 0.9},   {&thick, &thin, 1, 490.0, 0.9},
+        {&thick, &s235, 1, 360.0, 0.8},   {&s235, &thick, 0, 360.0, 0.8},
+        {&thick, nullptr, 1, 490.0, 0.9}, {nullptr, &thick, 0, 470.0, 0.9},
+    };
+    for (const Case& k : cases) {
+        Annex_Rules rules(k.variant);
+        double f_u = -1.0, beta_w = -1.0;
+        Weld_Governing_Strength(k.p1, k.p2, &f_u, &beta_w);
+        EXPECT_EQ(f_u, k.f_u) << k.p1 << " " << k.p2 << " " << k.variant;
+        EXPECT_EQ(beta_w, k.beta_w) << k.p1 << " " << k.p2 << " " << k.variant;
+    }
+}
+
 TEST_F(Weld_Seam_Test, ZeroDivisorMakesTheMethodNotApplicable) {
     Annex_Rules rules(0);
     Plate aluminium = Steel_Plate(0, 10.0);
