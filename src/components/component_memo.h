@@ -10,11 +10,13 @@
 // whole record after the component cleared its results, so an input that
 // does change (a force angle, a row selector) is simply another entry.
 // Records are kept only within one computation of a joint
-// (foundation/memo_scope.h).  A record whose inputs differ mostly in a few
-// fields names them in Quick: a cheap test that two keys surely differ,
-// before the full byte compare that alone accepts an entry.
+// (foundation/memo_scope.h).  A record may bring its own compare of keys
+// (Same): the row fields first, or the bytes but those of the results,
+// which the clearing leaves the same in every key (only padding between
+// them, which no computation reads, may differ).
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
 
@@ -22,15 +24,22 @@
 #include "foundation/memo_scope.h"
 #include "parts/record_bytes.h"
 
-// No cheap test: every entry is compared byte for byte.
-struct No_Quick_Check {
+// Two keys the same in every byte.
+struct Same_Bytes {
     template <class Record>
-    bool operator()(const Record&, const Record&) const {
-        return false;
+    bool operator()(const Record& a, const Record& b) const {
+        return std::memcmp(&a, &b, sizeof(Record)) == 0;
     }
 };
 
-template <class Record, int N, class Quick = No_Quick_Check>
+// Bytes [from, to) of two records the same.
+template <class Record>
+bool Same_Range(const Record& a, const Record& b, std::size_t from, std::size_t to) {
+    return std::memcmp(reinterpret_cast<const char*>(&a) + from,
+                       reinterpret_cast<const char*>(&b) + from, to - from) == 0;
+}
+
+template <class Record, int N, class Same = Same_Bytes>
 class Component_Memo {
     static_assert(std::is_trivially_copyable_v<Record>, "a plain record");
 
@@ -46,8 +55,7 @@ class Component_Memo {
         for (int k = 0; k < used; ++k) {
             const int i = start + k < used ? start + k : start + k - used;
             const Entry& e = ring_[i];
-            if (e.level != level || Quick{}(e.key, *r)) continue;
-            if (std::memcmp(&e.key, r, sizeof(Record)) != 0) continue;
+            if (e.level != level || !Same{}(e.key, *r)) continue;
             Record_Copy(r, &e.computed);
             *status = e.status;
             next_ = i + 1;
@@ -79,8 +87,8 @@ class Component_Memo {
 // GkNN_Compute through a memo: silent computations (file null) of a record
 // seen before take its kept result; compute(r, file, level) is the
 // component's own computation, called with the results already cleared.
-template <class Record, int N, class Quick, class Compute>
-Component_Status Component_Memo_Compute(Component_Memo<Record, N, Quick>& memo, Record* r,
+template <class Record, int N, class Same, class Compute>
+Component_Status Component_Memo_Compute(Component_Memo<Record, N, Same>& memo, Record* r,
                                         FILE* file, int level, Compute compute) {
     if (file || Memo_Scope_Current() == 0) return compute(r, file, level);
     Component_Status status = kComponent_Computed;

@@ -3,6 +3,7 @@
 // (6.2.6.4, 6.2.4) and the groups of bolt rows.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "checks/bolted_check_rule.h"
 #include "components/basic/gk04_column_flange_bending.h"
@@ -572,6 +573,17 @@ Component_Status Compute_Cleared(Gk04_Record* r, FILE* file, int level) {
     return Bolted_Flange(r, file, level);
 }
 
+// Two cleared records the same in every byte but those of the groups
+// (group_l_eff, group_F, group_first, group_last), which the clearing sets.
+struct Same_Inputs {
+    bool operator()(const Gk04_Record& a, const Gk04_Record& b) const {
+        return Same_Range(a, b, 0, offsetof(Gk04_Record, group_l_eff)) &&
+               Same_Range(a, b, offsetof(Gk04_Record, l_eff_in_group),
+                          offsetof(Gk04_Record, group_first)) &&
+               Same_Range(a, b, offsetof(Gk04_Record, ultimate), sizeof(Gk04_Record));
+    }
+};
+
 }  // namespace
 
 // The record holds geometry and material alone, no design force: a silent
@@ -580,6 +592,6 @@ Component_Status Compute_Cleared(Gk04_Record* r, FILE* file, int level) {
 Component_Status Gk04_Compute(Gk04_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
     Gk04_Clear_Results(r);
-    static Component_Memo<Gk04_Record, 4> memo;
+    static Component_Memo<Gk04_Record, 4, Same_Inputs> memo;
     return Component_Memo_Compute(memo, r, file, level, Compute_Cleared);
 }

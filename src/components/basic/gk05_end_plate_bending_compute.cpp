@@ -3,6 +3,7 @@
 // T-stubs (6.2.4, Table 6.6).
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "components/basic/gk05_end_plate_bending.h"
 #include "components/component_memo.h"
@@ -520,6 +521,15 @@ Component_Status Compute_Cleared(Gk05_Record* r, FILE* file, int level) {
     return TStub_Finish(w);
 }
 
+// Two cleared records the same in every byte of their inputs: the results
+// from governing_rows to group_last are those the clearing sets.
+struct Same_Inputs {
+    bool operator()(const Gk05_Record& a, const Gk05_Record& b) const {
+        return Same_Range(a, b, 0, offsetof(Gk05_Record, governing_rows)) &&
+               Same_Range(a, b, offsetof(Gk05_Record, tstub_switch_1), sizeof(Gk05_Record));
+    }
+};
+
 }  // namespace
 
 // The record holds geometry and material alone, no design force: a silent
@@ -532,6 +542,6 @@ Component_Status Gk05_Compute(Gk05_Record* r, FILE* file, int level) {
     // the pure-tension rows, in the model of the moment and in that of its
     // other sign; with four they pushed each other out (607 of 808 silent
     // calls of 100 combinations computed, now 6).
-    static Component_Memo<Gk05_Record, 8> memo;
+    static Component_Memo<Gk05_Record, 8, Same_Inputs> memo;
     return Component_Memo_Compute(memo, r, file, level, Compute_Cleared);
 }

@@ -127,12 +127,10 @@ Component_Status Compute_Cleared(Gk12_Record* r, FILE* file, int level) {
 
 // The records of one joint share bolt, ply and factors; they differ in
 // the row: its counts, distances and number come first in the compare.
-struct Row_Differs {
+struct Same_Row {
     bool operator()(const Gk12_Record& a, const Gk12_Record& b) const {
-        constexpr std::size_t from = offsetof(Gk12_Record, n_s1),
-                              to = offsetof(Gk12_Record, F_b_Rd);
-        return std::memcmp(reinterpret_cast<const char*>(&a) + from,
-                           reinterpret_cast<const char*>(&b) + from, to - from) != 0;
+        return Same_Range(a, b, offsetof(Gk12_Record, n_s1), offsetof(Gk12_Record, F_b_Rd)) &&
+               Same_Bytes{}(a, b);
     }
 };
 
@@ -146,7 +144,7 @@ Component_Status Gk12_Compute(Gk12_Record* r, FILE* file, int level) {
     Gk12_Clear_Results(r);
     // Room for the rows of a combination: end plate and column flange of
     // every shear row on both sides, for either sign of the shear force.
-    static Component_Memo<Gk12_Record, 32, Row_Differs> memo;
+    static Component_Memo<Gk12_Record, 32, Same_Row> memo;
     return Component_Memo_Compute(memo, r, file, level, Compute_Cleared);
 }
 

@@ -389,14 +389,18 @@ TEST(Gk05_Groups, Automatic_Groups_In_The_Three_Modes) {
 // Within one computation of a joint a silent computation of a record
 // computed before takes the record as that one left it: every byte as a
 // fresh computation leaves it, for the group of three rows and for other
-// pitches and an other plate, alternating, and the status of a record
-// whose computation fails (a row below the plate) kept too.
+// pitches, an other plate and an other row selector, alternating, and the
+// status of a record whose computation fails (a row below the plate) kept
+// too.
 TEST(Gk05_Groups, Kept_Records_Are_Those_Of_A_Fresh_Computation) {
     std::vector<Gk05_Record> inputs = {
         Plain_Plate(200.0, {80.0, 80.0}), Plain_Plate(200.0, {80.0, 130.0}),
         Plain_Plate(200.0, {80.0, 80.0}), Plain_Plate(120.0, {90.0, 400.0})};
     inputs[2].end_plate.t = 15.0;
     inputs[3].end_plate.l = 300.0;
+    // Inputs after the results in the record: the second row alone.
+    inputs.push_back(inputs[0]);
+    inputs[4].row_selector = 1;
     std::vector<Gk05_Record> fresh;
     std::vector<int> status;
     for (Gk05_Record r : inputs) {
@@ -404,6 +408,7 @@ TEST(Gk05_Groups, Kept_Records_Are_Those_Of_A_Fresh_Computation) {
         fresh.push_back(r);
     }
     EXPECT_NE(fresh[0].F_group, fresh[2].F_group);
+    EXPECT_NE(fresh[0].F_group, fresh[4].F_group);
     Memo_Scope_Begin();
     for (int round = 0; round < 2; ++round) {
         for (size_t i = 0; i < inputs.size(); ++i) {
