@@ -217,7 +217,10 @@ void Gk04_Init(Gk04_Record* r) {
     r->tstub_method = 1;
     r->four_bolt_method = 2;
     r->row_selector = -1;
-    Gk04_Clear_Results(r);
+    // The results as cleared: zero as set above, no groups (-1, every byte
+    // 0xff).
+    std::memset(static_cast<void*>(r->group_first), 0xff, sizeof r->group_first);
+    std::memset(static_cast<void*>(r->group_last), 0xff, sizeof r->group_last);
 }
 
 void Gk04_Copy(const Gk04_Record* src, Gk04_Record* dst) {

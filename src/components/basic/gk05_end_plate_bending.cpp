@@ -163,7 +163,10 @@ void Gk05_Init(Gk05_Record* r) {
     r->tstub_switch_2 = 1;
     r->tstub_switch_4 = 1;
     r->row_selector = -1;
-    Gk05_Clear_Results(r);
+    // The results as cleared: zero as set above, no groups (-1, every byte
+    // 0xff).
+    std::memset(static_cast<void*>(r->group_first), 0xff, sizeof r->group_first);
+    std::memset(static_cast<void*>(r->group_last), 0xff, sizeof r->group_last);
 }
 
 void Gk05_Copy(const Gk05_Record* src, Gk05_Record* dst) {

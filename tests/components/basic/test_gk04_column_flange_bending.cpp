@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <string>
 
@@ -175,6 +176,19 @@ TEST(Gk04_Bolted, Stiffener_Distance_Counts_Up_To_Twice_m) {
         EXPECT_DOUBLE_EQ(r.m[1], k.m);
         EXPECT_DOUBLE_EQ(r.m_2[1], k.m_2) << k.e_2s;
     }
+}
+
+// A new record holds its results as the clearing sets them (no groups:
+// -1), byte for byte, so that the memo's compare of cleared records may
+// skip them.
+TEST(Gk04_Groups, A_New_Record_Holds_Cleared_Results) {
+    Gk04_Record r{};
+    Gk04_Init(&r);
+    EXPECT_EQ(r.group_first[0], -1);
+    EXPECT_EQ(r.group_last[kTStub_Max_Groups - 1], -1);
+    Gk04_Record cleared = r;
+    Gk04_Clear_Results(&cleared);
+    EXPECT_EQ(std::memcmp(&r, &cleared, sizeof r), 0);
 }
 
 TEST(Gk04_Groups, Reduction_Of_The_Rows_From_The_Last_Upwards) {

@@ -386,6 +386,18 @@ TEST(Gk05_Groups, Automatic_Groups_In_The_Three_Modes) {
     EXPECT_EQ(governing.governing_rows, groups[k][1] - groups[k][0] + 1);
 }
 
+// A new record holds its results as the clearing sets them (no groups:
+// -1), byte for byte.
+TEST(Gk05_Groups, A_New_Record_Holds_Cleared_Results) {
+    Gk05_Record r{};
+    Gk05_Init(&r);
+    EXPECT_EQ(r.group_first[0], -1);
+    EXPECT_EQ(r.group_last[kTStub_Max_Groups - 1], -1);
+    Gk05_Record cleared = r;
+    Gk05_Clear_Results(&cleared);
+    EXPECT_EQ(std::memcmp(&r, &cleared, sizeof r), 0);
+}
+
 // Within one computation of a joint a silent computation of a record
 // computed before takes the record as that one left it: every byte as a
 // fresh computation leaves it, for the group of three rows and for other
