@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "checks/bolted_check_rule.h"
 #include "components/basic/gk09_plate_tension_compression_shear.h"
 #include "components/basic/gk19_weld.h"
+#include "foundation/memo_scope.h"
 #include "jointchecks/check_lines.h"
 #include "parts/buckling_premises.h"
 #include "parts/plate.h"
@@ -267,9 +269,76 @@ void Print_Forces(const Rib& r, const double* web_share) {
                    x, *web_share * 0.001);
 }
 
+// The resistance of a rib section reads no force: the rib plate's
+// thickness and material, the width, the load (shear, the rib kind, the
+// class) and gamma_M0.  A silent check within one computation of a joint
+// (foundation/memo_scope.h) takes the resistance and the failure the first
+// check of the same values found.
+class Section_Memo {
+  public:
+    struct Key {
+        double gamma_M0, t, width;
+        int shear, kind, cls;
+        Material material;
+    };
+    static Key Key_Of(const Rib& r, double width, bool shear) {
+        Key k;
+        std::memset(static_cast<void*>(&k), 0, sizeof k);
+        k.gamma_M0 = r.gamma_M0, k.t = r.plate->t, k.width = width;
+        k.shear = shear ? 1 : 0, k.kind = r.kind, k.cls = r.cls;
+        std::memcpy(static_cast<void*>(&k.material), &r.plate->material, sizeof k.material);
+        return k;
+    }
+    bool Find(const Key& k, double* R, bool* failed) {
+        if (!ring_.Open()) return false;
+        for (int i = 0; i < ring_.Used(); ++i) {
+            const Entry& e = ring_[i];
+            if (std::memcmp(&e.key, &k, sizeof k) != 0) continue;
+            *R = e.R, *failed = e.failed;
+            return true;
+        }
+        return false;
+    }
+    void Keep(const Key& k, double R, bool failed) {
+        if (!ring_.Open()) return;
+        Entry& e = ring_.Next();
+        std::memcpy(static_cast<void*>(&e.key), &k, sizeof k);
+        e.R = R, e.failed = failed;
+    }
+
+  private:
+    struct Entry {
+        Key key;
+        double R;
+        bool failed;
+    };
+    Memo_Ring<Entry, 8> ring_;
+};
+
+Section_Memo Sections_Kept;
+
+double Rib_Section_Resistance_Now(Rib& r, double width, bool shear);
+
 // The rib section t_R x width loaded as the rib kind asks (tension for a
 // tension rib, compression with the rib's class otherwise) or in shear.
 double Rib_Section_Resistance(Rib& r, double width, bool shear) {
+    if (r.file || !Memo_Scope_Current()) return Rib_Section_Resistance_Now(r, width, shear);
+    const Section_Memo::Key key = Section_Memo::Key_Of(r, width, shear);
+    double R = 0.0;
+    bool failed = false;
+    if (!Sections_Kept.Find(key, &R, &failed)) {
+        const int error = r.error;
+        r.error = 0;
+        R = Rib_Section_Resistance_Now(r, width, shear);
+        failed = r.error != 0;
+        r.error = error;
+        Sections_Kept.Keep(key, R, failed);
+    }
+    if (failed) r.error = 1;
+    return R;
+}
+
+double Rib_Section_Resistance_Now(Rib& r, double width, bool shear) {
     Gk09_Record g;
     Plate_Section(&g, r.gamma_M0, 0.0, r.plate->t, width, &r.plate->material);
     if (shear) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
+#include "foundation/memo_scope.h"
 #include "jointchecks/rib_welds.h"
 #include "parts/material.h"
 #include "parts/plate.h"
@@ -79,6 +81,51 @@ TEST(Rib_Welds, Tension_Rib_Sections_By_Hand) {
     EXPECT_TRUE(Has(r.text, "F = 0.5"));
     // No weld above 0.1 mm: no sentence on the method.
     EXPECT_FALSE(Has(r.text, "Verfahren"));
+}
+
+// Within one computation of a joint the section resistances are kept per
+// plate, width and load: the ribs of the example above, 10 and 12 mm thick
+// (flange section 60 . 12 . 235 = 169.2 kN), under 200 and 100 kN (F_rib
+// 50 kN, H = 9.26 kN: F_Ed = 52.51 kN), and a plate below 0.01 mm that the
+// section check refuses; each as a silent check alone gives it.
+TEST(Rib_Welds, Kept_Section_Resistances_Follow_Plate_And_Force) {
+    const Steel_Profile p = Welded_I();
+    const auto H = [](double F_rib) { return F_rib * 50.0 / 270.0; };
+    const struct {
+        double t, F, U;  // U < 0: as the check alone
+    } cases[] = {
+        {10.0, 200e3, std::sqrt(1e10 + 3.0 * H(100e3) * H(100e3)) / 141e3},
+        {12.0, 200e3, std::sqrt(1e10 + 3.0 * H(100e3) * H(100e3)) / 169.2e3},
+        {10.0, 100e3, std::sqrt(2.5e9 + 3.0 * H(50e3) * H(50e3)) / 141e3},
+        {0.005, 200e3, -1.0},
+        {10.0, 200e3, std::sqrt(1e10 + 3.0 * H(100e3) * H(100e3)) / 141e3},
+        {12.0, 100e3, std::sqrt(2.5e9 + 3.0 * H(50e3) * H(50e3)) / 169.2e3},
+    };
+    auto check = [&](double t, double F, double* U) {
+        const Plate rib = Rib_Plate(t, 80.0);
+        return Check_Rib_Welds(&p, kRib_Tension, 1, 0, F, 2, &rib, 20.0, 0.1, 0.1, 0.0, 1.0, 1.25,
+                               U, nullptr, nullptr, 0);
+    };
+    // Alone: no computation open, nothing kept.
+    double U_alone[std::size(cases)];
+    int error_alone[std::size(cases)];
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        error_alone[i] = check(cases[i].t, cases[i].F, &U_alone[i]);
+        if (cases[i].U < 0.0) continue;
+        EXPECT_EQ(error_alone[i], 0) << i;
+        EXPECT_NEAR(U_alone[i], cases[i].U, 1e-9) << i;
+    }
+    EXPECT_EQ(error_alone[3], 1);
+    // Within one computation, every case twice.
+    Memo_Scope_Begin();
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            double U = -5.0;
+            EXPECT_EQ(check(cases[i].t, cases[i].F, &U), error_alone[i]) << i << ", " << round;
+            EXPECT_EQ(U, U_alone[i]) << i << ", " << round;
+        }
+    }
+    Memo_Scope_End();
 }
 
 // Derived rib geometry in the dimension line of the detailed level.
