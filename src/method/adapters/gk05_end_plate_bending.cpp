@@ -14,6 +14,7 @@
 #include "method/component_frame.h"
 #include "parts/material.h"
 #include "parts/plate.h"
+#include "parts/record_bytes.h"
 #include "platform/cp850.h"
 #include "printlist/markup.h"
 
@@ -48,7 +49,7 @@ void Store_End_Plate(const Component_Context& x, TStub_Component_Result& t, int*
 // the record as the bending run was given it; the row in the lower
 // projection keeps its value (it is computed from the other flange
 // already).
-void End_Plate_In_Pure_Tension(const Component_Context& x, Gk05_Record r) {
+void End_Plate_In_Pure_Tension(const Component_Context& x, Gk05_Record& r) {
     Pure_Tension_Rows& p = x.rs.pure_tension;
     p.ep = x.rs.ep;
     r.other_flange_in_tension = 1;
@@ -163,7 +164,9 @@ int End_Plate_Compute(Component_Context& x) {
     // A bending side (N_j,t,Rd formed, the other flange in compression)
     // whose other flange can stiffen a row.
     const bool pure_tension = rs.load_case == 0 && !r.last_row_free;
-    const Gk05_Record given = r;
+    // The record as given, kept only for that run.
+    Gk05_Record given;
+    if (pure_tension) Record_Copy(&given, &r);
     int status = Gk05_Compute(&r, f, x.level);
     rs.components_done |= Component_Bit(5);
     TStub_Component_Result& t = rs.ep;
