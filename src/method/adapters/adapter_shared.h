@@ -24,12 +24,12 @@ namespace adapters {
 
 // ---- Every adapter
 
-// A component record as every adapter starts it: cleared, given its
-// defaults by init, then the joint's partial factors in place of the
-// standard ones (each of γ_M0, γ_M1, γ_M2, γ_M3 and γ_M7 the record has).
+// A component record whose init clears every byte of it itself and reads
+// none: given its defaults by init, then the joint's partial factors in
+// place of the standard ones (each of γ_M0, γ_M1, γ_M2, γ_M3 and γ_M7 the
+// record has).
 template <class Record>
-void Start_Record(Record& r, void (*init)(Record*), const Safety_Factors& sf) {
-    r = Record{};
+void Start_Record_Cleared_By_Init(Record& r, void (*init)(Record*), const Safety_Factors& sf) {
     init(&r);
     r.standard = 0;
     if constexpr (requires { r.gamma_M0; }) r.gamma_M0 = sf.gamma_M0;
@@ -37,6 +37,13 @@ void Start_Record(Record& r, void (*init)(Record*), const Safety_Factors& sf) {
     if constexpr (requires { r.gamma_M2; }) r.gamma_M2 = sf.gamma_M2;
     if constexpr (requires { r.gamma_M3; }) r.gamma_M3 = sf.gamma_M3;
     if constexpr (requires { r.gamma_M7; }) r.gamma_M7 = sf.gamma_M7;
+}
+
+// A component record as every adapter starts it: cleared, then as above.
+template <class Record>
+void Start_Record(Record& r, void (*init)(Record*), const Safety_Factors& sf) {
+    r = Record{};
+    Start_Record_Cleared_By_Init(r, init, sf);
 }
 
 inline constexpr const char* kNo_Shear_Bolts =

@@ -109,7 +109,7 @@ int End_Plate_Compute(Component_Context& x) {
         n_all > 1 && Last_Row_In_Lower_Projection(x) && rs.tension_bolts[n_all - 1] > 0;
     const int n = lower_row ? n_all - 1 : n_all;
     Gk05_Record r;
-    Start_Record(r, Gk05_Init, x.joint.safety_factors);
+    Start_Record_Cleared_By_Init(r, Gk05_Init, x.joint.safety_factors);
     Plate_Copy(&x.s.end_plate, &r.end_plate);
     r.n = n;
     r.n_group = std::min(rs.group_rows, n);

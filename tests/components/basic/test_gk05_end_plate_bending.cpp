@@ -396,6 +396,12 @@ TEST(Gk05_Groups, A_New_Record_Holds_Cleared_Results) {
     Gk05_Record cleared = r;
     Gk05_Clear_Results(&cleared);
     EXPECT_EQ(std::memcmp(&r, &cleared, sizeof r), 0);
+    // Every byte set whatever the record held before (the adapter does
+    // not clear it first).
+    Gk05_Record used;
+    std::memset(static_cast<void*>(&used), 0xab, sizeof used);
+    Gk05_Init(&used);
+    EXPECT_EQ(std::memcmp(&r, &used, sizeof r), 0);
 }
 
 // Within one computation of a joint a silent computation of a record
