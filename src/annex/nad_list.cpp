@@ -103,7 +103,7 @@ void Prepare_Active_Annex(bool part_getter) {
     }
     if (part_getter && state.record.flag_index < 0) Reset_Active_Record();
     if (state.activated && state.current_name && state.record.flag_index >= 0 &&
-        Application_Registry_Scanned())
+        Application_Registry_Settled())
         prepared_record = &state.record;
 }
 

@@ -164,6 +164,11 @@ bool Application_Registry_Scanned() {
     return Registry().scanned;
 }
 
+bool Application_Registry_Settled() {
+    const Registry_State& state = Registry();
+    return state.scanned || state.no_folders;
+}
+
 const std::vector<NAD_Application>& NAD_Registry() {
     return Registry().entries;
 }

@@ -34,6 +34,9 @@ extern int NAD_All_Rules;
 void Scan_Application_Registry();
 // True once the registry is built: a scan then reads nothing.
 bool Application_Registry_Scanned();
+// True once a scan reads nothing more: the registry built, or the program
+// folder listed and found to hold no application folder.
+bool Application_Registry_Settled();
 // The registry of the last scan.
 const std::vector<NAD_Application>& NAD_Registry();
 // The application number of the current entry, 0 when none.

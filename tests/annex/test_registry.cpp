@@ -128,6 +128,7 @@ TEST_F(Registry_Test, ProgramFolderWithoutApplicationFolders) {
     Write_Text(exec_ / "jointdesign", "a program\n");
     Scan_Application_Registry();
     EXPECT_FALSE(Application_Registry_Scanned());
+    EXPECT_TRUE(Application_Registry_Settled());  // the getters need not ask again
     EXPECT_TRUE(NAD_Registry().empty());
     EXPECT_EQ(NAD_All_Rules, 0);
     Write_Text(exec_ / "Stahl" / "APP0153.DEF", "#NADS 8\n");
@@ -139,8 +140,10 @@ TEST_F(Registry_Test, ProgramFolderWithoutApplicationFolders) {
     ::setenv("EXEC", later.c_str(), 1);
     Scan_Application_Registry();
     EXPECT_FALSE(Application_Registry_Scanned());
+    EXPECT_FALSE(Application_Registry_Settled());
     Write_Text(later / "Stahl" / "APP0153.DEF", "#NADS 8\n");
     Scan_Application_Registry();
     EXPECT_TRUE(Application_Registry_Scanned());
+    EXPECT_TRUE(Application_Registry_Settled());
     EXPECT_EQ(NAD_Registry().size(), 1u);
 }
