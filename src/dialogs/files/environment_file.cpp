@@ -22,24 +22,27 @@ bool First_Report(const char* name) {
     return Reported().insert(name ? name : "").second;
 }
 
-}  // namespace
-
-std::string Environment_File_Path(const char* variable, const char* name) {
+// `name` in the folder the environment variable names, mapped to a native
+// path by `map` (as spelt or matched without regard to case); empty when
+// the variable is unset or the mapping fails.
+std::string Mapped_Path(const char* variable, const char* name,
+                        char* (*map)(const char*, char*, std::size_t)) {
     const char* root = WRXGetEnv(variable);
     if (!root || !*root || !name) return {};
-    std::string path = std::string(root) + "\\" + name;
+    const std::string path = std::string(root) + "\\" + name;
     char native[WRX_MAX_PATH + 1];
-    if (!WRX_Native_Path(path.c_str(), native, sizeof native)) return {};
+    if (!map(path.c_str(), native, sizeof native)) return {};
     return native;
 }
 
+}  // namespace
+
+std::string Environment_File_Path(const char* variable, const char* name) {
+    return Mapped_Path(variable, name, WRX_Native_Path);
+}
+
 std::string Existing_Environment_File_Path(const char* variable, const char* name) {
-    const char* root = WRXGetEnv(variable);
-    if (!root || !*root || !name) return {};
-    std::string path = std::string(root) + "\\" + name;
-    char native[WRX_MAX_PATH + 1];
-    if (!WRX_Native_Existing_Path(path.c_str(), native, sizeof native)) return {};
-    return native;
+    return Mapped_Path(variable, name, WRX_Native_Existing_Path);
 }
 
 FILE* Open_Environment_File(const char* variable, const char* name, const char* mode) {
