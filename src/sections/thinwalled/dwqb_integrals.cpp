@@ -45,6 +45,28 @@ struct Edge_Terms {
             p_dz[k] = Power(dz, k);
         }
     }
+
+    // The terms of DWQB_Poly_Add_Edge, degrees 2 in y and 3 in z.  The
+    // compiler puts ym * ym and dy * dy in place of std::pow(x, 2) in the
+    // loops above (it does so for the exponent 2.0), and calls pow for the
+    // powers of zm and dz: the same values here.
+    struct Poly_Degrees {};
+    Edge_Terms(double y1, double z1, double y2, double z2, Poly_Degrees)
+        : ym((y1 + y2) / 2),
+          zm((z1 + z2) / 2),
+          dy((y2 - y1) / 2),
+          dz((z2 - z1) / 2),
+          c(ym * dz - dy * zm),
+          p_ym{1.0, ym, ym * ym},
+          p_dy{1.0, dy, dy * dy},
+          p_zm{1.0, zm},
+          p_dz{1.0, dz} {
+        const DWQB_Powers z = DWQB_Pow_2_3(zm), d = DWQB_Pow_2_3(dz);
+        p_zm[2] = z.x2;
+        p_zm[3] = z.x3;
+        p_dz[2] = d.x2;
+        p_dz[3] = d.x3;
+    }
 };
 
 // Mean over x in [-1, 1] of (ym + x dy)^a (zm + x dz)^b: only the even
@@ -108,7 +130,7 @@ double DWQB_Tri_Int_Y3(double y1, double z1, double y2, double z2) {
 void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, double z1, double y2,
                         double z2) {
     double* I = acc->integrals;
-    const Edge_Terms e(y1, z1, y2, z2, 2, 3);
+    const Edge_Terms e(y1, z1, y2, z2, Edge_Terms::Poly_Degrees{});
     I[0] += Triangle<0, 0>(e);
     I[1] += Triangle<1, 0>(e);
     I[2] += Triangle<0, 1>(e);

@@ -41,6 +41,12 @@ void Gauss(double* A, int n, double* const* rhs, int count) {
 
 }  // namespace
 
+// Out of line and opaque to the optimiser: with a constant exponent 2.0 the
+// compiler would put x * x in place of the call.
+[[gnu::noipa]] double DWQB_Library_Pow(double x, double k) {
+    return std::pow(x, k);
+}
+
 void DWQB_Gauss_Solve(double* matrix, int n, double* b1, double* b2, double* b3, int mode) {
     double* rhs[3] = {b1, b2, b3};
     Gauss(matrix, n, rhs, mode == 3 ? 3 : 1);

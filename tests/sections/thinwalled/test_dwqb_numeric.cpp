@@ -1,9 +1,15 @@
 // Numeric building blocks: elimination with inactive unknowns, the
-// regularised principal transformation, the line polynomial.
+// regularised principal transformation, the line polynomial, the powers of
+// the polygon integrals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "sections/thinwalled/internal/dwqb_numeric.h"
 
@@ -99,6 +105,43 @@ TEST(DwqbCompareInt, SortsAscending) {
     int v[] = {5, -2, 9, 0};
     std::qsort(v, 4, sizeof(int), DWQB_Compare_Int);
     EXPECT_TRUE(std::is_sorted(v, v + 4));
+}
+
+// The squares and cubes of the polygon integrals take the product where it
+// is the value pow gives: bit for bit the library's pow for every kind of
+// argument (ties, powers of two, the ends of the range, random doubles);
+// the library call goes through DWQB_Library_Pow, which no compiler turns
+// into a product.
+TEST(DwqbPowers, SquaresAndCubesAreThoseOfTheLibraryPow) {
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> xs = {0.0, -0.0, 1.0, -1.0, 2.0, 0.5, 15.0, 0.75, 3.0e-310, -5e-324};
+    xs.insert(xs.end(), {0x1p-300, 0x1p300, 0x1.0000000000001p-300, 0x1.fffffffffffffp300, 1e200});
+    xs.insert(xs.end(), {-1e200, 1e-200, inf, -inf, std::numeric_limits<double>::max()});
+    // Odd integers whose squares are exact ties between two doubles (m² in
+    // [2^53, 2^54)) and their neighbours: x * x and pow part here.
+    for (double m = 94906267; m < 94906267 + 2000; m += 1) xs.push_back(m);
+    for (double m = 134217727; m > 134217727 - 2000; m -= 1) xs.push_back(-m);
+    // Cubes near ties: 2^17 < m < 2^18 gives m³ of 52 to 54 bits.
+    for (double m = 208063; m < 208063 + 2000; m += 1) xs.push_back(m / 1024);
+    // Arbitrary doubles over the whole range of exponents, and coordinates
+    // of fillet chords (cm) as the solver meets them.
+    std::mt19937_64 random(20261228);
+    for (int i = 0; i < 200000; ++i) {
+        uint64_t bits = random();
+        xs.push_back(std::bit_cast<double>(bits));
+        xs.push_back(std::ldexp(static_cast<double>(bits >> 11) * 0x1p-53, i % 64 - 32));
+        xs.push_back(16.5 * std::sin(1e-4 * i) - 0.75 * std::cos(3e-4 * i));
+    }
+    auto same = [](double a, double b) {
+        return std::isnan(a) ? std::isnan(b)
+                             : std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+    };
+    for (double x : xs) {
+        const DWQB_Powers p = DWQB_Pow_2_3(x);
+        const double pow2 = DWQB_Library_Pow(x, 2.0), pow3 = DWQB_Library_Pow(x, 3.0);
+        ASSERT_TRUE(same(p.x2, pow2)) << std::hexfloat << x << " " << p.x2 << " " << pow2;
+        ASSERT_TRUE(same(p.x3, pow3)) << std::hexfloat << x << " " << p.x3 << " " << pow3;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Numeric building blocks of the thin-walled section solver.
 #pragma once
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 // Gaussian elimination without pivoting on a dense n x n matrix (row order).
 // An unknown whose diagonal is exactly 0.0 is inactive: it takes part in no
 // elimination step and its solution is 0. The right-hand sides receive the
@@ -26,3 +30,47 @@ int DWQB_Compare_Int(const void* a, const void* b);
 
 // Diagnostic output of the solver on standard output, as printf.
 void DWQB_Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// std::pow(x, 2.0) and std::pow(x, 3.0), bit for bit, mostly without the
+// library call.  Where the exact power X lies within 13/32 ulp of the
+// double q next to it (X - q found exactly with fma, up to 2^-50 ulp for the
+// cube) and q is no power of two, X is in q's binade and every other double
+// is more than 19/32 ulp from X: glibc's pow, whose worst-case error is 0.54
+// ulp in round-to-nearest, returns q.  Elsewhere (near a tie, at a power of
+// two, |x| outside [2^-300, 2^300]: subnormals, infinities, NaN) the library
+// answers; pow(±0, 2) is +0 and pow(±0, 3) is ±0 (C, Annex F).
+double DWQB_Library_Pow(double x, double k);  // std::pow, never folded into a product
+
+namespace dwqb_detail {
+
+// |r| <= 13/32 ulp(q), q normal and no power of two.
+inline bool Nearest_Within(double q, double r) {
+    const uint64_t bits = std::bit_cast<uint64_t>(q);
+    const uint64_t exponent = (bits >> 52) & 0x7FF;
+    if ((bits & 0xFFFFFFFFFFFFFull) == 0 || exponent <= 52 || exponent == 0x7FF) return false;
+    return std::fabs(r) <= 0.40625 * std::bit_cast<double>((exponent - 52) << 52);
+}
+
+}  // namespace dwqb_detail
+
+struct DWQB_Powers {
+    double x2, x3;
+};
+
+inline DWQB_Powers DWQB_Pow_2_3(double x) {
+    const uint64_t exponent = (std::bit_cast<uint64_t>(x) >> 52) & 0x7FF;
+    if (exponent < 1023 - 300 || exponent > 1023 + 300) {
+        if (x == 0) return {0.0, x};
+        return {DWQB_Library_Pow(x, 2.0), DWQB_Library_Pow(x, 3.0)};
+    }
+    const double p = x * x;
+    const double e = std::fma(x, x, -p);  // x² = p + e
+    const double q = p * x;
+    const double f = std::fma(p, x, -q);  // x³ = q + f + e x
+    const double d = f + e * x;
+    const double s = q + d;  // s + r = q + d exactly (two-sum)
+    const double b = s - q;
+    const double r = (q - (s - b)) + (d - b);
+    return {dwqb_detail::Nearest_Within(p, e) ? p : DWQB_Library_Pow(x, 2.0),
+            dwqb_detail::Nearest_Within(s, r) ? s : DWQB_Library_Pow(x, 3.0)};
+}
