@@ -215,14 +215,55 @@ void Put_Fixed(Sink& out, const Conversion& s, double value) {
     Put_Number(out, s, digits, std::size_t(e - digits), true);
 }
 
-// A finite value as %.<precision>g: std::to_chars with a precision writes
-// in the style of printf's %g in the C locale (the shorter of %e and %f,
-// trailing zeros dropped), from the exact binary value.
+// The texts of the %g numbers written last, keyed on the value's bits and
+// the precision (direct-mapped): a block's tab positions and indents come
+// again with every block.
+struct Recent_General {
+    struct Slot {
+        std::uint64_t bits = 0;
+        int precision = -1;  // no number
+        unsigned length = 0;
+        char text[Fast_General_Room];
+    };
+    Slot slots[64];
+
+    Slot& Of(std::uint64_t bits, int precision) {
+        const std::uint64_t h = (bits ^ std::uint64_t(precision)) * 0x9e3779b97f4a7c15ull;
+        return slots[h >> 58];
+    }
+};
+
+thread_local Recent_General recent_general;
+
+// A finite value as %.<precision>g (precision 0 to 17) at o, room for
+// Fast_General_Room bytes: std::to_chars with a precision writes in the
+// style of printf's %g in the C locale (the shorter of %e and %f, trailing
+// zeros dropped), from the exact binary value; at most 24 bytes
+// ("-1.2345678901234567e+308").
+char* Put_General_Digits(char* o, double value, int precision) {
+    static_assert(Fast_General_Room >= 24);
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    Recent_General::Slot& slot = recent_general.Of(bits, precision);
+    if (slot.bits != bits || slot.precision != precision) {
+        const char* e = std::to_chars(slot.text, slot.text + sizeof slot.text, value,
+                                      std::chars_format::general, precision)
+                            .ptr;
+        slot.bits = bits;
+        slot.precision = precision;
+        slot.length = unsigned(e - slot.text);
+    }
+    std::memcpy(o, slot.text, sizeof slot.text);
+    return o + slot.length;
+}
+
+// A finite value as %.<precision>g.
 void Put_General(Sink& out, const Conversion& s, double value) {
     char digits[400];
-    const char* e = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general,
-                                  s.precision < 0 ? 6 : s.precision)
-                        .ptr;
+    const int precision = s.precision < 0 ? 6 : s.precision;
+    const char* e = precision <= 17 ? Put_General_Digits(digits, value, precision)
+                                    : std::to_chars(digits, digits + sizeof digits, value,
+                                                    std::chars_format::general, precision)
+                                          .ptr;
     Put_Number(out, s, digits, std::size_t(e - digits), true);
 }
 
@@ -490,6 +531,14 @@ void Fast_Append_Fixed(std::string& text, double value, int decimals, int width)
     char big[400];  // huge, tiny or not finite: as the C library writes it
     const int n = std::snprintf(big, sizeof big, "%*.*f", width, decimals, value);
     if (n > 0) text.append(big, std::min(std::size_t(n), sizeof big - 1));
+}
+
+char* Fast_Put_General(char* o, double value, int precision) {
+    if (std::isfinite(value) && precision >= 0 && precision <= 17)
+        return Put_General_Digits(o, value, precision);
+    // Not finite ("-nan", "inf"): as the C library writes it.
+    const int n = std::snprintf(o, Fast_General_Room, "%.*g", precision, value);
+    return o + (n < 0 ? 0 : std::min(std::size_t(n), Fast_General_Room - 1));
 }
 
 // ---- Fast_Line --------------------------------------------------------------

@@ -59,6 +59,13 @@ int Fast_Fprintf(std::FILE* file, const char* format, ...) __attribute__((format
 // width) to text: the number of a table cell built in memory.
 void Fast_Append_Fixed(std::string& text, double value, int decimals, int width = 0);
 
+// What "%.<precision>g" writes for value (precision 0 to 17), at o with
+// room for Fast_General_Room bytes; the end of the text.  The text of a
+// value met again (the tab positions and indents of the print list's
+// blocks) is taken from the numbers formatted last.
+inline constexpr std::size_t Fast_General_Room = 32;
+char* Fast_Put_General(char* o, double value, int precision = 6);
+
 // A line of a hot fixed format built piece by piece without a format to
 // read: Fixed(v, n) writes what "%.nf" writes (n = 6: "%lf"), Int(i) what
 // "%d" writes.  Write() hands the bytes to the file in one fwrite (a line

@@ -1,9 +1,11 @@
 #include "printlist/oli_stream.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "foundation/textfields.h"
 #include "platform/fast_printf.h"
@@ -115,15 +117,48 @@ int Put_Text(FILE* file, const char* text) {
     return WRX_STDIO_FCT->Fprintf(file, "%s", text);
 }
 
-int Out(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
-int Out(FILE* file, const char* format, ...) {
-    char buf[256];
-    va_list ap;
-    va_start(ap, format);
-    int n = Fast_Vsnprintf(buf, sizeof buf, format, ap);
-    va_end(ap);
-    if (n < 0 || n >= int(sizeof buf)) return -1;  // only short fixed lines pass here
-    return Put_Text(file, buf);
+// A short fixed line of a block ("0x%x\n", "%d %.6g\n", ...) built piece
+// by piece, without a format to read: Hex(v) writes what "%x" writes,
+// Int(i) what "%d" writes, G6(v) what "%.6g" writes.
+class Block_Line {
+  public:
+    Block_Line& Text(std::string_view text) {
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+        return *this;
+    }
+    Block_Line& Hex(unsigned value) {
+        at_ = std::to_chars(at_, at_ + 8, value, 16).ptr;
+        return *this;
+    }
+    Block_Line& Int(int value) {
+        at_ = std::to_chars(at_, at_ + 11, value).ptr;
+        return *this;
+    }
+    Block_Line& G6(double value) {
+        at_ = Fast_Put_General(at_, value, 6);
+        return *this;
+    }
+    int Put(FILE* file) {
+        *at_ = '\0';
+        return Put_Text(file, buffer_);
+    }
+
+  private:
+    // The longest: "%d %.6g %d %.6g\n", 2 x 11 + 2 x 13 + 4 bytes, with the
+    // room a number's text takes while it is written.
+    char buffer_[128];
+    char* at_ = buffer_;
+};
+
+// "0x<flags>\n".
+int Put_Hex_Line(FILE* file, unsigned value) {
+    return Block_Line().Text("0x").Hex(value).Text("\n").Put(file);
+}
+
+// "<kind code> <value %.6g>\n": a distance with its unit kind.
+int Put_Kind_Value(FILE* file, int kind, double value) {
+    return Block_Line().Int(Kind_Code(kind)).Text(" ").G6(value).Text("\n").Put(file);
 }
 
 }  // namespace
@@ -180,23 +215,31 @@ int OLI_Write_Para_Block(FILE* file, const OLI_Para_Props* props, int header) {
     if (p.extra_length != 0.0) flags |= OLI_PARA_EXTRA_LENGTH;
 
     if (header && Put_Text(file, "\n#SHOWPARA\n") < 0) return -1;
-    if (Out(file, "0x%x\n", flags) < 0) return -1;
+    if (Put_Hex_Line(file, flags) < 0) return -1;
     if (p.lead_hook && !p.lead_hook(file, p.hook_data)) return -1;
     if (p.style_hook && !p.style_hook(file, p.hook_data)) return -1;
-    if (Out(file, "%d\n", p.text_style) < 0) return -1;
+    if (Block_Line().Int(p.text_style).Text("\n").Put(file) < 0) return -1;
     if ((flags & OLI_PARA_SPACE_BEFORE) &&
-        Out(file, "%d %.6g\n", Kind_Code(p.space_before_kind), p.space_before) < 0)
+        Put_Kind_Value(file, p.space_before_kind, p.space_before) < 0)
         return -1;
-    if ((flags & OLI_PARA_INDENTS) &&
-        Out(file, "%d %.6g %d %.6g\n", Kind_Code(p.left_indent_kind), p.left_indent,
-            Kind_Code(p.right_indent_kind), p.right_indent) < 0)
+    if ((flags & OLI_PARA_INDENTS) && Block_Line()
+                                              .Int(Kind_Code(p.left_indent_kind))
+                                              .Text(" ")
+                                              .G6(p.left_indent)
+                                              .Text(" ")
+                                              .Int(Kind_Code(p.right_indent_kind))
+                                              .Text(" ")
+                                              .G6(p.right_indent)
+                                              .Text("\n")
+                                              .Put(file) < 0)
         return -1;
     if (p.tab_hook && !p.tab_hook(file, p.hook_data)) return -1;
-    if ((flags & OLI_PARA_FACTOR) && Out(file, "%.6g\n", p.factor) < 0) return -1;
+    if ((flags & OLI_PARA_FACTOR) && Block_Line().G6(p.factor).Text("\n").Put(file) < 0) return -1;
     if ((flags & OLI_PARA_EXTRA_LENGTH) &&
-        Out(file, "%d %.6g\n", Kind_Code(p.extra_length_kind), p.extra_length) < 0)
+        Put_Kind_Value(file, p.extra_length_kind, p.extra_length) < 0)
         return -1;
-    if ((flags & OLI_PARA_EXTRA_INTS) && Out(file, "%d %d\n", p.extra_int1, p.extra_int2) < 0)
+    if ((flags & OLI_PARA_EXTRA_INTS) &&
+        Block_Line().Int(p.extra_int1).Text(" ").Int(p.extra_int2).Text("\n").Put(file) < 0)
         return -1;
     return 0;
 }
@@ -211,9 +254,8 @@ int OLI_Write_Text_Word(FILE* file, const OLI_Text_Word* word, int closing) {
     int bits = w.word & ~(OLI_WORD_VALUE | OLI_WORD_GOES_ON);
     if (w.value != 0.0) bits |= OLI_WORD_VALUE;
     if (!closing) bits |= OLI_WORD_GOES_ON;
-    if (Out(file, "0x%x\n", unsigned(bits)) < 0) return -1;
-    if ((bits & OLI_WORD_VALUE) && Out(file, "%d %.6g\n", Kind_Code(w.kind), w.value) < 0)
-        return -1;
+    if (Put_Hex_Line(file, unsigned(bits)) < 0) return -1;
+    if ((bits & OLI_WORD_VALUE) && Put_Kind_Value(file, w.kind, w.value) < 0) return -1;
     if (closing && Put_Text(file, "-1\n") < 0) return -1;
     return 0;
 }
@@ -238,16 +280,16 @@ int OLI_Write_End_Of_Text(FILE* file) {
 int OLI_Write_Tab_List(FILE* file, int kind, const int* kinds, const double* positions, int n) {
     if (!file) return 0;
     n = std::max(n, 0);
-    if (Out(file, "0x%x %d\n", 0u, n) < 0) return 0;
+    if (Block_Line().Text("0x0 ").Int(n).Text("\n").Put(file) < 0) return 0;
     for (int i = 0; i < n; ++i)
-        if (Out(file, "%d %.6g\n", Kind_Code(kinds ? kinds[i] : kind), positions[i]) < 0) return 0;
+        if (Put_Kind_Value(file, kinds ? kinds[i] : kind, positions[i]) < 0) return 0;
     return 1;
 }
 
 int OLI_Write_Single_Tab(FILE* file, int kind, double position) {
     if (!file) return 0;
-    if (Out(file, "0x%x\n", 2u) < 0) return 0;
-    return Out(file, "%d %.6g\n", Kind_Code(kind), position) < 0 ? 0 : 1;
+    if (Put_Hex_Line(file, 2u) < 0) return 0;
+    return Put_Kind_Value(file, kind, position) < 0 ? 0 : 1;
 }
 
 int OLI_Write_Tabs(FILE* file) {

@@ -191,6 +191,33 @@ TEST(FastPrintf, AppendFixedWritesWhatTheWidthFormatWrites) {
             }
 }
 
+// The %g text written piece by piece: what "%.*g" writes at every
+// precision it takes, for random values each met twice (the second from the
+// texts formatted last), colliding values and those the C library writes.
+TEST(FastPrintf, PutGeneralWritesWhatTheFormatWrites) {
+    std::mt19937_64 random(66);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    const auto check = [](double v, int precision) {
+        char text[Fast_General_Room + 1];
+        const char* e = Fast_Put_General(text, v, precision);
+        ASSERT_LT(std::size_t(e - text), Fast_General_Room);
+        ASSERT_EQ(std::string(text, std::size_t(e - text)), Libc("%.*g", precision, v))
+            << precision << " " << v;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double v = i % 3 == 0 ? std::round(mantissa(random) * 400.0) / 8.0
+                                    : mantissa(random) * std::pow(10.0, exponent(random));
+        const int precision = int(random() % 18);
+        check(v, precision);
+        check(v, precision);
+        check(v, (precision + 1) % 18);
+    }
+    for (double v : {0.0, -0.0, 999999.5, 9999995.0, 1e-5, 1.7976931348623157e308, 5e-324,
+                     -2.2250738585072014e-308, std::nan(""), -HUGE_VAL, HUGE_VAL})
+        for (int precision = 0; precision <= 17; ++precision) check(v, precision);
+}
+
 // A short buffer keeps what fits, terminated, and the length of the whole.
 TEST(FastPrintf, ShortBufferAndTheFileWriter) {
     char small[6];
