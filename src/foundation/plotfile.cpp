@@ -366,10 +366,37 @@ void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
     at = std::copy(kTail.begin(), kTail.end(), at);
     const std::string_view pen_and_type(style, std::size_t(at - style));
     Fast_Line line(f);
+    // The text of each point built once, for the line it ends and the line
+    // it starts (a number without a short text in the full form, from there
+    // on); the number of the end point once for its two places.
+    Fast_Point_Text points[2];
+    bool short_texts = points[0].Set(x[0], y[0]);
     for (int i = 0; i + 1 < n; ++i) {
         const int e = g_plot.next_entity++;
         const int p = g_plot.next_point;
         g_plot.next_point += 2;
+        const Fast_Point_Text& from = points[i & 1];
+        Fast_Point_Text& to = points[(i + 1) & 1];
+        short_texts = short_texts && to.Set(x[i + 1], y[i + 1]);
+        if (short_texts) {
+            char end_point[16];
+            const std::string_view q(
+                end_point,
+                std::size_t(std::to_chars(end_point, end_point + sizeof end_point, p + 1).ptr -
+                            end_point));
+            line.Text("-line @")
+                .Int(e)
+                .Text(" ( @")
+                .Int(p)
+                .Text(from.View())
+                .Text(" ) #")
+                .Text(q)
+                .Text(pen_and_type)
+                .Text(q)
+                .Text(to.View())
+                .Text("\n");
+            continue;
+        }
         line.Text("-line @")
             .Int(e)
             .Text(" ( @")

@@ -613,6 +613,22 @@ Fast_Line& Fast_Line::Fixed_Formatted(double value, int decimals) {
     return Fixed_By_The_C_Library(value, decimals);
 }
 
+char* Fast_Put_Short_Fixed(char* o, double value, int decimals) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    Recent_Fixed::Slot& slot = recent_fixed.Of(bits, decimals);
+    if (slot.bits != bits || slot.decimals != decimals) {
+        char* e = Short_Fixed(o, value, decimals);
+        if (!e) return nullptr;
+        slot.bits = bits;
+        slot.decimals = decimals;
+        slot.length = unsigned(e - o);
+        std::memcpy(slot.text, o, kShortNumber);
+        return e;
+    }
+    std::memcpy(o, slot.text, kShortNumber);
+    return o + slot.length;
+}
+
 Fast_Line& Fast_Line::Fixed_By_The_C_Library(double value, int decimals) {
     char text[400];  // huge, tiny or not finite: as the C library writes it
     const int n = std::snprintf(text, sizeof text, "%.*f", decimals, value);

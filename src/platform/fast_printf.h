@@ -66,6 +66,34 @@ void Fast_Append_Fixed(std::string& text, double value, int decimals, int width 
 inline constexpr std::size_t Fast_General_Room = 32;
 char* Fast_Put_General(char* o, double value, int precision = 6);
 
+// What "%.<decimals>f" writes for value at o, with room for
+// Fast_Fixed_Room bytes, and the end of the text, for the values of a
+// drawing (below 2^52, no more than 15 decimals); null for any other value
+// (huge, tiny, not finite), which the caller writes through
+// Fast_Line::Fixed.  A text formatted once and written twice (the end of
+// one line of a chain is the start of the next) is built here.
+inline constexpr std::size_t Fast_Fixed_Room = 48;
+char* Fast_Put_Short_Fixed(char* o, double value, int decimals = 6);
+
+// " x y" of a point as " %.<decimals>f %.<decimals>f" writes it, each
+// number formatted once for the two lines of a chain that share the point.
+// Set is false where a number has no short text (see Fast_Put_Short_Fixed).
+struct Fast_Point_Text {
+    char text[2 + 2 * Fast_Fixed_Room];
+    std::size_t length = 0;
+
+    bool Set(double x, double y, int decimals = 6) {
+        char* o = text;
+        *o++ = ' ';
+        if (!(o = Fast_Put_Short_Fixed(o, x, decimals))) return false;
+        *o++ = ' ';
+        if (!(o = Fast_Put_Short_Fixed(o, y, decimals))) return false;
+        length = std::size_t(o - text);
+        return true;
+    }
+    std::string_view View() const { return {text, length}; }
+};
+
 // A line of a hot fixed format built piece by piece without a format to
 // read: Fixed(v, n) writes what "%.nf" writes (n = 6: "%lf"), Int(i) what
 // "%d" writes.  Write() hands the bytes to the file in one fwrite (a line
@@ -93,7 +121,7 @@ class Fast_Line {
 
   private:
     static constexpr std::size_t kSize = 1024;
-    static constexpr std::size_t kNumber = 48;  // room a short number needs
+    static constexpr std::size_t kNumber = Fast_Fixed_Room;  // room a short number needs
     void Flush();
     void Text_Long(std::string_view text);
     [[gnu::noinline]] Fast_Line& Fixed_Formatted(double value, int decimals);

@@ -226,20 +226,34 @@ const std::vector<Arc_End>& Arc_Ends_Of(double start, double sweep) {
 // The n - 1 lines of a chain, as Oli_Line draws each: the box grown by
 // every point (once: a point grown again leaves it as it is), the " 1"
 // lines in one buffer, the plot file's lines in one call.
+// The " 1" lines of a chain of turned points: the text of each point
+// built once and written at the end of one line and the start of the next
+// (a number without a short text in the full form, from there on).
+void Write_Chain_Lines(int n, const double* tx, const double* ty) {
+    Fast_Line line(G.out);
+    Fast_Point_Text points[2];
+    bool short_texts = points[0].Set(tx[0] * G.scale_x, ty[0] * G.scale_y);
+    for (int i = 0; i + 1 < n; ++i) {
+        const Fast_Point_Text& from = points[i & 1];
+        Fast_Point_Text& to = points[(i + 1) & 1];
+        short_texts = short_texts && to.Set(tx[i + 1] * G.scale_x, ty[i + 1] * G.scale_y);
+        if (short_texts) {
+            line.Text(" 1 ").Text(from.View()).Text(to.View()).Text("\n");
+            continue;
+        }
+        line.Text(" 1  ").Fixed(tx[i] * G.scale_x).Text(" ").Fixed(ty[i] * G.scale_y);
+        Put_Point(line, tx[i + 1], ty[i + 1]);
+        line.Text("\n");
+    }
+    line.Write();
+}
+
 void Line_Chain(int n, const double* xs, const double* ys) {
     if (n < 2) return;
     std::vector<double> tx(xs, xs + n), ty(ys, ys + n);
     Oli_Turn_Points(tx.data(), ty.data(), n);
     for (int i = 0; i < n; ++i) Oli_Grow_Bounding_Box(xs[i], ys[i]);
-    if (G.out) {
-        Fast_Line line(G.out);
-        for (int i = 0; i + 1 < n; ++i) {
-            line.Text(" 1  ").Fixed(tx[i] * G.scale_x).Text(" ").Fixed(ty[i] * G.scale_y);
-            Put_Point(line, tx[i + 1], ty[i + 1]);
-            line.Text("\n");
-        }
-        line.Write();
-    }
+    if (G.out) Write_Chain_Lines(n, tx.data(), ty.data());
     if (Plot_Is_Open()) {
         for (double& y : ty) y = Oli_Plot_Y(y);
         Plot_Write_Line_Chain(n, tx.data(), ty.data());

@@ -228,7 +228,8 @@ TEST_F(Plot_File, LinesNumberEntitiesAndPointsFromOne) {
 // A chain of lines is each line written in turn: numbers going on from the
 // line before it, the pen and line type of each, "%lf" of every value; the
 // 40 points of the long chain (39 lines, some 3.3 kB) pass the writer's
-// buffer more than once.  A chain of one point writes nothing.
+// buffer more than once, a huge value among them.  A chain of one point
+// writes nothing.
 TEST_F(Plot_File, ChainOfLinesIsEachLineInTurn) {
     Plot_Open_Colour(file_, 0, 0, 20, 10, 5, 0, "P");
     Plot_Write_Line(0, 0, 1, 0);
@@ -249,10 +250,12 @@ TEST_F(Plot_File, ChainOfLinesIsEachLineInTurn) {
         long_x[i] = 1000.0 / 3.0 + i * std::cos(i / 7.0);
         long_y[i] = -1e-7 - i * std::sin(i / 7.0) / 3.0;
     }
+    long_x[31] = 1e300;  // no short text: the full form from there on
+    long_y[35] = -0.0;
     Plot_Set_Pen(3);
     Plot_Write_Line_Chain(40, long_x, long_y);
     for (int i = 0; i + 1 < 40; ++i) {
-        char line[200];
+        char line[800];
         std::snprintf(line, sizeof line,
                       "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n-point @%d %lf %lf\n", 4 + i,
                       7 + 2 * i, long_x[i], long_y[i], 8 + 2 * i, 3, 2, 8 + 2 * i, long_x[i + 1],

@@ -176,6 +176,35 @@ TEST(FastPrintf, FastLineWritesWhatTheFormatWrites) {
     EXPECT_EQ(text, expected);
 }
 
+// A number's text built once for two places: what "%.*f" writes, the same
+// again from the texts formatted last; null for a value without a short
+// text, and a point " x y" only where both have one.
+TEST(FastPrintf, ShortFixedAndPointTexts) {
+    std::mt19937_64 random(52);
+    std::uniform_real_distribution<double> value(-3e5, 3e5);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = int(random() % 16);
+        const double scale = decimals > 12 ? 1e-3 : 1.0;  // the quotient below 2^63
+        const double v = (i % 5 == 0 ? std::round(value(random)) / 64.0 : value(random)) * scale;
+        for (int twice = 0; twice < 2; ++twice) {
+            char text[Fast_Fixed_Room];
+            const char* e = Fast_Put_Short_Fixed(text, v, decimals);
+            ASSERT_NE(e, nullptr);
+            ASSERT_EQ(std::string(text, std::size_t(e - text)), Libc("%.*f", decimals, v))
+                << decimals << " " << v;
+        }
+    }
+    char text[Fast_Fixed_Room];
+    for (double v : {1e300, -HUGE_VAL, std::nan(""), 0x1p53})
+        EXPECT_EQ(Fast_Put_Short_Fixed(text, v, 6), nullptr) << v;
+    Fast_Point_Text point;
+    ASSERT_TRUE(point.Set(-0.0, 2.0000005));
+    EXPECT_EQ(point.View(), Libc(" %lf %lf", -0.0, 2.0000005));
+    ASSERT_TRUE(point.Set(1.0 / 3.0, 7.0, 2));
+    EXPECT_EQ(point.View(), " 0.33 7.00");
+    EXPECT_FALSE(point.Set(1.0, 1e300));
+}
+
 // A table cell built in memory: the number as "%<width>.<decimals>f"
 // writes it, padded in front, for the values the C library formats too.
 TEST(FastPrintf, AppendFixedWritesWhatTheWidthFormatWrites) {

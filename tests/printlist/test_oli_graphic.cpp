@@ -168,6 +168,27 @@ TEST_F(Grafic_Test, PolylineCountsItsSegments) {
     }
 }
 
+// A chain is the " 1" line of each of its segments, "%lf" of every value:
+// the point shared by two lines written alike at the end of one and the
+// start of the next, also where a value has no short text (a huge one, from
+// there on in the full form) and for a negative value that rounds to zero.
+TEST_F(Grafic_Test, ChainIsTheLineOfEachSegment) {
+    const double xs[6] = {0.1, -1e-7, 1e300, 2.5, 1.0 / 3.0, 4};
+    const double ys[6] = {1, 2.0000005, -1e-7, 3, 1e300, -4e-7};
+    for (int first : {0, 2}) {
+        Begin(0, 0, 10, 10);
+        Oli_Polyline(-(6 - first), xs + first, ys + first);
+        std::string expected;
+        for (int i = first; i + 1 < 6; ++i) {
+            char line[1400];
+            std::snprintf(line, sizeof line, " 1  %lf %lf %lf %lf\n", xs[i], ys[i], xs[i + 1],
+                          ys[i + 1]);
+            expected += line;
+        }
+        EXPECT_EQ(Codes(), expected) << first;
+    }
+}
+
 TEST_F(Grafic_Test, PolygonIsWrittenTurnedAndGivenBack) {
     Open_Plot();
     Oli_Grafic_Begin(print.f, 0, 0, 10, 10, 1.0, 1.0, kHalfPi, nullptr);
