@@ -330,22 +330,30 @@ int OLI_Printf_V(FILE* file, const char* format, va_list args) {
     }
 
     // One text line per line of the text, each opened by a blank; a text
-    // without a final line end leaves its line open for the next call.
-    char* piece = text;
-    while (*piece) {
-        char* end = std::strchr(piece, '\n');
-        if (end) *end = '\0';
+    // without a final line end leaves its line open for the next call.  The
+    // lines are built in one buffer (a blank and a line end at most per
+    // byte of the text) and handed on at once.
+    char lines[2 * (OLI_Text_Max + 1) + 1];
+    char* o = lines;
+    const char* piece = text;
+    const char* const text_end = text + std::strlen(text);
+    while (piece < text_end) {
+        const auto* end =
+            static_cast<const char*>(std::memchr(piece, '\n', std::size_t(text_end - piece)));
         if (S.state != kLineOpen) {
-            if (Put_Text(file, " ") < 0) return -1;
+            *o++ = ' ';
             S.state = kLineOpen;
         }
-        if (Put_Text(file, piece) < 0) return -1;
+        const char* const stop = end ? end : text_end;
+        std::memcpy(o, piece, std::size_t(stop - piece));
+        o += stop - piece;
         if (!end) break;
-        if (Put_Text(file, "\n") < 0) return -1;
+        *o++ = '\n';
         S.state = kLineComplete;
         piece = end + 1;
     }
-    return 0;
+    *o = '\0';
+    return o == lines || Put_Text(file, lines) >= 0 ? 0 : -1;
 }
 
 int OLI_End_Text(FILE* file) {

@@ -35,6 +35,20 @@ TEST(OliStream, TextLines) {
          kParaHead + " M = 12.50 kNm\n"},
         {"one call with two lines", [](FILE* f) { OLI_Printf(f, "a\nb\n"); },
          kParaHead + " a\n b\n"},
+        {"empty lines, then a line left open for the next call",
+         [](FILE* f) {
+             OLI_Printf(f, "\n\na");
+             OLI_Printf(f, "b\n");
+         },
+         kParaHead + " \n \n ab\n"},
+        {"the longest text of line ends only: a blank and a line end each",
+         [](FILE* f) { OLI_Printf(f, "%s", std::string(OLI_Text_Max, '\n').c_str()); },
+         kParaHead +
+             [] {
+                 std::string lines;
+                 for (int i = 0; i < OLI_Text_Max; ++i) lines += " \n";
+                 return lines;
+             }()},
         {"an empty text opens the block and writes no line",
          [](FILE* f) { OLI_Printf(f, "%s", ""); }, kParaHead},
         {"a new text between default properties",
