@@ -364,7 +364,8 @@ void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
     at = std::to_chars(at, at + 16, g_plot.line_type).ptr;
     constexpr std::string_view kTail = " 1 0.0\n-point @";
     at = std::copy(kTail.begin(), kTail.end(), at);
-    const std::string_view pen_and_type(style, std::size_t(at - style));
+    const std::size_t pen_and_type_length = std::size_t(at - style);
+    const std::string_view pen_and_type(style, pen_and_type_length);
     Fast_Line line(f);
     // The text of each point built once, for the line it ends and the line
     // it starts (a number without a short text in the full form, from there
@@ -380,20 +381,18 @@ void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
         short_texts = short_texts && to.Set(x[i + 1], y[i + 1]);
         if (short_texts) {
             char end_point[16];
-            const std::string_view q(
-                end_point,
-                std::size_t(std::to_chars(end_point, end_point + sizeof end_point, p + 1).ptr -
-                            end_point));
+            const auto q = std::size_t(
+                std::to_chars(end_point, end_point + sizeof end_point, p + 1).ptr - end_point);
             line.Text("-line @")
                 .Int(e)
                 .Text(" ( @")
                 .Int(p)
-                .Text(from.View())
+                .Point(from)
                 .Text(" ) #")
-                .Text(q)
-                .Text(pen_and_type)
-                .Text(q)
-                .Text(to.View())
+                .Text_Block(end_point, q)
+                .Text_Block(style, pen_and_type_length)
+                .Text_Block(end_point, q)
+                .Point(to)
                 .Text("\n");
             continue;
         }

@@ -115,6 +115,19 @@ class Fast_Line {
         }
         return *this;
     }
+    // A text of at most N bytes at the start of a buffer of N bytes (a
+    // number's or a point's text built before): copied as one block of N
+    // bytes where the line has room, not by a length known only now.
+    template <std::size_t N>
+    Fast_Line& Text_Block(const char (&block)[N], std::size_t length) {
+        if (kSize - length_ >= N) {
+            std::memcpy(buffer_ + length_, block, N);
+            length_ += length;
+            return *this;
+        }
+        return Text({block, length});
+    }
+    Fast_Line& Point(const Fast_Point_Text& point) { return Text_Block(point.text, point.length); }
     Fast_Line& Fixed(double value, int decimals = 6);
     Fast_Line& Int(long long value);
     int Write();

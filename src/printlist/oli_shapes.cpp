@@ -238,7 +238,7 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
         Fast_Point_Text& to = points[(i + 1) & 1];
         short_texts = short_texts && to.Set(tx[i + 1] * G.scale_x, ty[i + 1] * G.scale_y);
         if (short_texts) {
-            line.Text(" 1 ").Text(from.View()).Text(to.View()).Text("\n");
+            line.Text(" 1 ").Point(from).Point(to).Text("\n");
             continue;
         }
         line.Text(" 1  ").Fixed(tx[i] * G.scale_x).Text(" ").Fixed(ty[i] * G.scale_y);
