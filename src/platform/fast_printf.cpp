@@ -128,14 +128,24 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The digits of v at o.
-char* Put_Whole(char* o, std::uint64_t v) {
-    if (v >= 100) return std::to_chars(o, o + 20, v).ptr;
+// The digits of v below 100 at o.
+char* Put_Below_100(char* o, unsigned v) {
     if (v < 10) {
         *o = char('0' + v);
         return o + 1;
     }
     std::memcpy(o, kDigitPairs + 2 * v, 2);
+    return o + 2;
+}
+
+// The digits of v at o: those below 10 000 (the whole part of a drawing's
+// coordinate) by pairs.
+char* Put_Whole(char* o, std::uint64_t v) {
+    if (v < 100) return Put_Below_100(o, unsigned(v));
+    if (v >= 10000) return std::to_chars(o, o + 20, v).ptr;
+    const unsigned high = unsigned(v) / 100;
+    o = Put_Below_100(o, high);
+    std::memcpy(o, kDigitPairs + 2 * (unsigned(v) - 100 * high), 2);
     return o + 2;
 }
 
@@ -195,6 +205,7 @@ char* Short_Fixed(char* o, double value, int decimals) {
         q = static_cast<std::uint64_t>(quotient);
     }
     if (bits >> 63) *o++ = '-';
+    if (decimals == 6) return Put_Fixed_Digits<6>(o, q);  // "%lf", the most frequent
     return Put_Fixed_Digits(o, q, decimals, std::make_index_sequence<std::size(kPow10)>());
 }
 
