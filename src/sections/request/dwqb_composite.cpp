@@ -206,11 +206,17 @@ int DWQB_Composite_Line_Group(DWQB_Part_Item* item, void* context) {
     for (const DWQB_Outline_Edge& e : line->outline) {
         if (!(e.flags & DWQB_EDGE_SET) || (e.flags & DWQB_EDGE_UNSET)) continue;
         const int n = e.segments > 0 ? 2 * e.segments : 1;
+        // An arc's points as the solve's polygon integrals kept them.
+        const DWQB_Arc_Points kept =
+            (e.flags & DWQB_EDGE_ARC) ? DWQB_Find_Arc_Points(&e) : DWQB_Arc_Points{};
         DWQB_Edge_Points points;
-        DWQB_Edge_Points_Init(&points, &e);
+        if (kept.count != n + 1) DWQB_Edge_Points_Init(&points, &e);
         for (int k = 0; k < n; ++k) {
             double y, z;
-            DWQB_Edge_Point_At(&points, -1 + 2.0 * k / n, &y, &z);
+            if (kept.count == n + 1)
+                y = kept.y[k], z = kept.z[k];
+            else
+                DWQB_Edge_Point_At(&points, -1 + 2.0 * k / n, &y, &z);
             XMasque_Node* node = New_Node(c, y, z);
             if (!node) return 0;
             if (c.last && !Join(c, c.last, node)) return 0;

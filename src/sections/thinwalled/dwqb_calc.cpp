@@ -300,9 +300,10 @@ bool Edge_In_Use(const DWQB_Outline_Edge& e) {
 }
 
 // Calls f(y1, z1, y2, z2) for the chords of an edge: one for a straight
-// edge, twice its segment count for an arc.
+// edge, twice its segment count for an arc.  With keep, the points of an
+// arc are kept for the readers after the integrals (DWQB_Keep_Arc_Points).
 template <class F>
-void Edge_Chords(const DWQB_Outline_Edge& e, F f) {
+void Edge_Chords(const DWQB_Outline_Edge& e, F f, bool keep = false) {
     if (!(e.flags & DWQB_EDGE_ARC)) {
         f(e.y1, e.z1, e.y2, e.z2);
         return;
@@ -310,11 +311,15 @@ void Edge_Chords(const DWQB_Outline_Edge& e, F f) {
     const int m = e.segments > 0 ? 2 * e.segments : 1;
     DWQB_Edge_Points points;
     DWQB_Edge_Points_Init(&points, &e);
+    const DWQB_Arc_Point_Room kept =
+        keep ? DWQB_Keep_Arc_Points(&e, m + 1) : DWQB_Arc_Point_Room{nullptr, nullptr};
     double y0, z0;
     DWQB_Edge_Point_At(&points, -1, &y0, &z0);
+    if (kept.y) kept.y[0] = y0, kept.z[0] = z0;
     for (int i = 1; i <= m; ++i) {
         double y, z;
         DWQB_Edge_Point_At(&points, i == m ? 1.0 : -1 + 2.0 * i / m, &y, &z);
+        if (kept.y) kept.y[i] = y, kept.z[i] = z;
         f(y0, z0, y, z);
         y0 = y;
         z0 = z;
@@ -458,10 +463,13 @@ void Line_Integrals(DWQB_Part* e) {
         const bool perimeter = e->kind != DWQB_PART_SHEAR_LINE &&
                                Perimeter_Side(l, static_cast<int>(edge.flags & 0xFFFF), &left);
         double length = 0;
-        Edge_Chords(edge, [&](double y1, double z1, double y2, double z2) {
-            DWQB_Poly_Add_Edge(&acc, &started, y1, z1, y2, z2);
-            if (perimeter) length += std::hypot(y2 - y1, z2 - z1);
-        });
+        Edge_Chords(
+            edge,
+            [&](double y1, double z1, double y2, double z2) {
+                DWQB_Poly_Add_Edge(&acc, &started, y1, z1, y2, z2);
+                if (perimeter) length += std::hypot(y2 - y1, z2 - z1);
+            },
+            true);
         if (!perimeter) continue;
         lengths.Keep(i, length);
         const int32_t flags = left ? l->left_flags : l->right_flags;
@@ -514,6 +522,7 @@ int Outline_Path() {
         return DWQB_Status = DWQB_NO_RESULT;
     }
     DWQB_Part* all = DWQB_All_Lines;
+    DWQB_Clear_Arc_Points();
     for (int i = 0; i < all->child_count; ++i) {
         DWQB_Part* e = DWQB_Part_Children(all)[i];
         if (e && (e->kind == DWQB_PART_LINE || e->kind == DWQB_PART_SHEAR_LINE) &&

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "sections/thinwalled/dwqb_geometry.h"
 #include "sections/thinwalled/internal/dwqb_numeric.h"
@@ -422,6 +424,77 @@ void DWQB_Edge_Point_At(const DWQB_Edge_Points* points, double s, double* y, dou
     }
     if (y) *y = ry;
     if (z) *z = rz;
+}
+
+namespace {
+
+struct Kept_Arc {
+    const DWQB_Outline_Edge* address;
+    DWQB_Outline_Edge edge;
+    std::size_t first;  // of the points
+    int count;
+    int face;  // index of the face line's geometry, -1 without one
+};
+
+struct Arc_Store {
+    std::vector<Kept_Arc> arcs;
+    std::vector<DWQB_Line_Geometry> faces;
+    std::vector<double> y, z;
+    std::size_t next = 0;  // where the next search starts: the readers follow the keeping order
+};
+
+Arc_Store& Arcs() {
+    static Arc_Store store;
+    return store;
+}
+
+bool Same_Face(const Arc_Store& a, const Kept_Arc& k, const DWQB_Outline_Edge& e) {
+    if (!e.face_line) return k.face < 0;
+    return k.face >= 0 &&
+           std::memcmp(&e.face_line->geometry, &a.faces[k.face], sizeof(DWQB_Line_Geometry)) == 0;
+}
+
+}  // namespace
+
+void DWQB_Clear_Arc_Points() {
+    Arc_Store& a = Arcs();
+    a.arcs.clear();
+    a.faces.clear();
+    a.y.clear();
+    a.z.clear();
+    a.next = 0;
+}
+
+DWQB_Arc_Point_Room DWQB_Keep_Arc_Points(const DWQB_Outline_Edge* edge, int count) {
+    Arc_Store& a = Arcs();
+    Kept_Arc k;
+    k.address = edge;
+    std::memcpy(&k.edge, edge, sizeof k.edge);
+    k.face = -1;
+    if (edge->face_line) {
+        k.face = static_cast<int>(a.faces.size());
+        a.faces.push_back(edge->face_line->geometry);
+    }
+    k.first = a.y.size();
+    k.count = count;
+    a.y.resize(k.first + count);
+    a.z.resize(k.first + count);
+    a.arcs.push_back(k);
+    return {a.y.data() + k.first, a.z.data() + k.first};
+}
+
+DWQB_Arc_Points DWQB_Find_Arc_Points(const DWQB_Outline_Edge* edge) {
+    Arc_Store& a = Arcs();
+    const std::size_t n = a.arcs.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::size_t i = (a.next + j) % n;
+        const Kept_Arc& k = a.arcs[i];
+        if (k.address != edge) continue;
+        if (std::memcmp(&k.edge, edge, sizeof k.edge) != 0 || !Same_Face(a, k, *edge)) break;
+        a.next = i + 1;
+        return {a.y.data() + k.first, a.z.data() + k.first, k.count};
+    }
+    return {nullptr, nullptr, 0};
 }
 
 void DWQB_Line_Value_At(double s, const DWQB_Outline_Edge* e, double* y, double* z) {

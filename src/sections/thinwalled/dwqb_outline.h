@@ -52,6 +52,27 @@ struct DWQB_Edge_Points {
 };
 void DWQB_Edge_Points_Init(DWQB_Edge_Points* points, const DWQB_Outline_Edge* edge);
 void DWQB_Edge_Point_At(const DWQB_Edge_Points* points, double s, double* y, double* z);
+// The chord points of the arc edges of the last solve: the polygon
+// integrals walk them first (s = -1, -1 + 2i/m for 0 < i < m, 1 with m the
+// edge's chord count) and keep them; the outline extremes and the
+// composite model read them again.  An entry serves only the edge it was
+// kept for with the same contents (and the same geometry of its face line,
+// where it has one): its points are then those DWQB_Edge_Point_At gives.
+struct DWQB_Arc_Points {
+    const double* y;
+    const double* z;
+    int count;  // m + 1
+};
+void DWQB_Clear_Arc_Points();
+// Room for the count points of the edge, to be filled before the next call.
+struct DWQB_Arc_Point_Room {
+    double* y;
+    double* z;
+};
+DWQB_Arc_Point_Room DWQB_Keep_Arc_Points(const DWQB_Outline_Edge* edge, int count);
+// The kept points of the edge, or count 0.
+DWQB_Arc_Points DWQB_Find_Arc_Points(const DWQB_Outline_Edge* edge);
+
 // Rise of a fillet arc of radius r over a chord c (positive r: convex corner).
 double DWQB_Fillet_Rise(double r, double c);
 // Chords of a fillet arc: 0 for a flat arc, else at least 20.

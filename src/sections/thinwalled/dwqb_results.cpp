@@ -63,6 +63,10 @@ void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Co
             }
             Add_Point(c, e.y1, e.z1);
             int m = std::max(2 * e.segments, 1);
+            if (const DWQB_Arc_Points kept = DWQB_Find_Arc_Points(&e); kept.count == m + 1) {
+                for (int k = 1; k <= m; ++k) Add_Point(c, kept.y[k], kept.z[k]);
+                continue;
+            }
             DWQB_Edge_Points points;
             DWQB_Edge_Points_Init(&points, &e);
             for (int k = 1; k <= m; ++k) {

@@ -12,6 +12,8 @@
 #include "platform/fresh_process.h"
 #include "sections/thinwalled/dwqb_calc.h"
 #include "sections/thinwalled/dwqb_fixture.h"
+#include "sections/thinwalled/dwqb_results.h"
+#include "sections/thinwalled/dwqb_stress.h"
 #include "sections/thinwalled/dwqb_walk.h"
 
 namespace {
@@ -345,6 +347,61 @@ TEST_F(DwqbCalc, FilletTorsionOfTheSolveIsThatOfEachLineAlone) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(part->totals[0]),
                   std::bit_cast<std::uint64_t>(alone))
             << l->id;
+    }
+}
+
+// The solve keeps the chord points of its arc edges for the outline
+// extremes and the composite model: bit for bit the points of the edges,
+// served only while an edge (and the face line it follows) is as it was
+// kept, new points for a new root radius, and the part values come out the
+// same with them as with points computed afresh.
+TEST_F(DwqbCalc, KeptArcPointsAreThoseOfTheEdgesAsTheyAre) {
+    auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    struct Case {
+        double r;  // root radius of the I-section; 0: a half-circle plate R = 10
+        int arcs;  // I-section: four fillets, each halved between the web and a flange
+    };
+    for (const Case c : {Case{15, 8}, Case{18, 8}, Case{0, 2}}) {
+        DWQB_Init_Model();
+        DWQB_Global_Section.flags = DWQB_FLAG_OUTLINE;
+        if (c.r > 0) {
+            dwqb_test::I_Section(300, 150, 7.1, 10.7, c.r);
+        } else {
+            DWQB_Add_Node(1, 0, 0);
+            DWQB_Add_Node(2, 20, 0);
+            Plate(1, 1, 2, 2, 0, 0, 0, 0, 0, 0, 10);
+        }
+        ASSERT_EQ(Calc(), 0);
+        int arcs = 0;
+        for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) {
+            for (DWQB_Outline_Edge& e : l->outline) {
+                if (!dwqb_test::Edge_In_Use(e) || !(e.flags & DWQB_EDGE_ARC)) continue;
+                const int m = e.segments > 0 ? 2 * e.segments : 1;
+                const DWQB_Arc_Points kept = DWQB_Find_Arc_Points(&e);
+                ASSERT_EQ(kept.count, m + 1) << c.r << " " << l->id;
+                for (int i = 0; i <= m; ++i) {
+                    double y, z;
+                    DWQB_Line_Value_At(i == 0 ? -1.0 : i == m ? 1.0 : -1 + 2.0 * i / m, &e, &y, &z);
+                    EXPECT_EQ(bits(kept.y[i]), bits(y)) << c.r << " " << i;
+                    EXPECT_EQ(bits(kept.z[i]), bits(z)) << c.r << " " << i;
+                }
+                ++arcs;
+                // Changed after the solve: the edge, or the face line it follows.
+                double& changed = e.face_line ? e.face_line->geometry.half_angle : e.rise;
+                const double kept_value = changed;
+                changed *= 1.01;
+                EXPECT_EQ(DWQB_Find_Arc_Points(&e).count, 0) << c.r << " " << l->id;
+                changed = kept_value;
+            }
+        }
+        EXPECT_EQ(arcs, c.arcs) << c.r;
+        const DWQB_Part_Values with_kept = DWQB_Section_Part_Values;
+        DWQB_Clear_Arc_Points();
+        DWQB_Part_Values afresh;
+        const DWQB_Part* root = DWQB_Result_Root;
+        DWQB_Part_Values_Calc(&afresh, root->outline, root->extremes, root);
+        for (int k = 0; k < DWQB_PV_COUNT; ++k)
+            EXPECT_EQ(bits(with_kept.value[k]), bits(afresh.value[k])) << c.r << " " << k;
     }
 }
 
