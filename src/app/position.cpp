@@ -42,9 +42,17 @@ void Copy_Trimmed(char* dest, std::size_t size, std::string_view text) {
 constexpr std::size_t kTitle_File_Read = 64 * 1024;
 constexpr std::size_t kTitle_Line_Kept = 1024;
 
+// Read a page at a time: a title file holds a line or three, and a buffer
+// of the whole bound would be cleared for nothing.
 std::string Title_File_Bytes(std::FILE* file) {
-    std::string bytes(kTitle_File_Read, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    std::string bytes;
+    char piece[4096];
+    while (bytes.size() < kTitle_File_Read) {
+        const std::size_t want = std::min(sizeof piece, kTitle_File_Read - bytes.size());
+        const std::size_t got = std::fread(piece, 1, want, file);
+        bytes.append(piece, got);
+        if (got < want) break;
+    }
     return bytes;
 }
 

@@ -67,6 +67,10 @@ TEST(Position, TitleFileLayouts) {
         {"Kopf\n 3a \nRahmenecke Achse B\n", "3a", "Rahmenecke Achse B", 0},
         {"7\n", "7", "", 0},
         {"", "", "", 1},
+        // Lines past the first 4 kB are read; nothing past 64 kB is: the
+        // file below then holds two lines, the first taken as the number.
+        {std::string(5000, 'K') + "\n 3a \nRahmenecke Achse B\n", "3a", "Rahmenecke Achse B", 0},
+        {"Kopf\n" + std::string(70000, 'y') + "\n 3a \nRahmenecke\n", "Kopf", "", 0},
     };
     for (const auto& c : cases) {
         std::FILE* f = std::tmpfile();
