@@ -13,11 +13,13 @@
 // (foundation/memo_scope.h).  A record may bring its own compare of keys
 // (Same): the row fields first, or the bytes but those of the results,
 // which the clearing leaves the same in every key (only padding between
-// them, which no computation reads, may differ).
+// them, which no computation reads, may differ).  Where it reads the inputs
+// alone, an entry holds only the computed record: its inputs are the key.
 #pragma once
 
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "components/basic_component.h"
@@ -39,9 +41,21 @@ bool Same_Range(const Record& a, const Record& b, std::size_t from, std::size_t 
                        reinterpret_cast<const char*>(&b) + from, to - from) == 0;
 }
 
+// Whether Same compares the inputs of a record alone (it says so by a member
+// `static constexpr bool kInputs = true`): every byte it reads is one the
+// component is given and leaves as it was.  An entry of such a record then
+// holds the computed record alone, whose inputs are the key; a computation
+// that changed one of them is not kept.
+template <class Same, class = void>
+struct Compares_Inputs : std::false_type {};
+template <class Same>
+struct Compares_Inputs<Same, std::void_t<decltype(Same::kInputs)>>
+    : std::bool_constant<Same::kInputs> {};
+
 template <class Record, int N, class Same = Same_Bytes>
 class Component_Memo {
     static_assert(std::is_trivially_copyable_v<Record>, "a plain record");
+    static constexpr bool kInputs = Compares_Inputs<Same>::value;
 
   public:
     // True when *r (results cleared) was computed before at this level:
@@ -55,7 +69,7 @@ class Component_Memo {
         for (int k = 0; k < used; ++k) {
             const int i = start + k < used ? start + k : start + k - used;
             const Entry& e = ring_[i];
-            if (e.level != level || !Same{}(e.key, *r)) continue;
+            if (e.level != level || !Same{}(Key_Of(e), *r)) continue;
             Record_Copy(r, &e.computed);
             *status = e.status;
             next_ = i + 1;
@@ -63,23 +77,53 @@ class Component_Memo {
         }
         return false;
     }
-    // Keeps the record computed from key (the oldest entry makes room).
-    void Keep(const Record& key, int level, const Record& computed, Component_Status status) {
-        if (!ring_.Open()) return;
-        Entry& e = ring_.Next();
+    // *r (results cleared) computed by compute(r) at this level, kept with
+    // its key: the key goes straight into the slot of the oldest entry, which
+    // it replaces once the computation is done.  No computation under it
+    // finds the slot: a component does not compute itself.
+    template <class Compute>
+    Component_Status Compute_And_Keep(Record* r, int level, Compute compute) {
+        if (!ring_.Open()) return compute(r);
+        Entry& e = ring_.Slot();
+        e.level = kNo_Level;  // the old entry is gone
+        Record* key = Key_Slot(e);
+        Record_Copy(key, r);
+        const Component_Status status = compute(r);
+        if (kInputs && !Same{}(*key, *r)) return status;
+        Record_Copy(&e.computed, r);
         e.level = level;
-        Record_Copy(&e.key, &key);
-        Record_Copy(&e.computed, &computed);
         e.status = status;
+        ring_.Next();
+        return status;
     }
 
   private:
-    struct Entry {
+    // The level of a slot that holds no entry: no computation runs at it.
+    static constexpr int kNo_Level = std::numeric_limits<int>::min();
+    struct Keyed {
         Record key;
         Record computed;
         int level;
         Component_Status status;
     };
+    struct Unkeyed {
+        Record computed;
+        int level;
+        Component_Status status;
+    };
+    using Entry = std::conditional_t<kInputs, Unkeyed, Keyed>;
+    static const Record& Key_Of(const Entry& e) {
+        if constexpr (kInputs)
+            return e.computed;
+        else
+            return e.key;
+    }
+    static Record* Key_Slot(Entry& e) {
+        if constexpr (kInputs)
+            return &e.computed;
+        else
+            return &e.key;
+    }
     Memo_Ring<Entry, N> ring_;
     int next_ = 0;  // where the next search starts
 };
@@ -93,9 +137,5 @@ Component_Status Component_Memo_Compute(Component_Memo<Record, N, Same>& memo, R
     if (file || Memo_Scope_Current() == 0) return compute(r, file, level);
     Component_Status status = kComponent_Computed;
     if (memo.Find(r, level, &status)) return status;
-    Record key;
-    Record_Copy(&key, r);
-    status = compute(r, file, level);
-    memo.Keep(key, level, *r, status);
-    return status;
+    return memo.Compute_And_Keep(r, level, [&](Record* rec) { return compute(rec, file, level); });
 }

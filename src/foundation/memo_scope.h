@@ -33,6 +33,9 @@ class Memo_Ring {
     }
     int Used() const { return used_; }
     const Entry& operator[](int i) const { return entries_[i]; }
+    // The slot the next entry takes (call Open first): the oldest entry
+    // when all N are used.
+    Entry& Slot() { return entries_[next_]; }
     // The slot of a new entry (call Open first).
     Entry& Next() {
         Entry& e = entries_[next_];

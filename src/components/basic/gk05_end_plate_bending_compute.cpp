@@ -522,8 +522,10 @@ Component_Status Compute_Cleared(Gk05_Record* r, FILE* file, int level) {
 }
 
 // Two cleared records the same in every byte of their inputs: the results
-// from governing_rows to group_last are those the clearing sets.
+// from governing_rows to group_last are those the clearing sets, and the
+// computation leaves the inputs as given.
 struct Same_Inputs {
+    static constexpr bool kInputs = true;
     bool operator()(const Gk05_Record& a, const Gk05_Record& b) const {
         return Same_Range(a, b, 0, offsetof(Gk05_Record, governing_rows)) &&
                Same_Range(a, b, offsetof(Gk05_Record, tstub_switch_1), sizeof(Gk05_Record));

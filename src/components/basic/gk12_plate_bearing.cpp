@@ -127,12 +127,15 @@ Component_Status Compute_Cleared(Gk12_Record* r, FILE* file, int level) {
 
 // The records of one joint share bolt, ply and factors; they differ in
 // the row: its counts, distances and number come first in the compare.
+// Every byte before the result F_b_Rd is an input, left as given.
 struct Same_Row {
+    static constexpr bool kInputs = true;
     bool operator()(const Gk12_Record& a, const Gk12_Record& b) const {
         return Same_Range(a, b, offsetof(Gk12_Record, n_s1), offsetof(Gk12_Record, F_b_Rd)) &&
-               Same_Bytes{}(a, b);
+               Same_Range(a, b, 0, offsetof(Gk12_Record, n_s1));
     }
 };
+static_assert(offsetof(Gk12_Record, F_b_Rd) + sizeof(double) == sizeof(Gk12_Record));
 
 }  // namespace
 
