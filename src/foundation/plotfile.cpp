@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
@@ -368,18 +369,31 @@ void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
     const std::string_view pen_and_type(style, pen_and_type_length);
     Fast_Line line(f);
     // The text of each point built once, for the line it ends and the line
-    // it starts (a number without a short text in the full form, from there
-    // on); the number of the end point once for its two places.
-    Fast_Point_Text points[2];
-    bool short_texts = points[0].Set(x[0], y[0]);
+    // it starts, the texts of the chain written last kept for the same
+    // points (a dot of a dimension chain is drawn twice); a number without
+    // a short text: the full form.  The number of the end point once for
+    // its two places.
+    static std::vector<double> kept_x, kept_y;
+    static std::vector<Fast_Point_Text> points;
+    const auto count = std::size_t(n);
+    bool short_texts = kept_x.size() == count &&
+                       std::memcmp(kept_x.data(), x, count * sizeof(double)) == 0 &&
+                       std::memcmp(kept_y.data(), y, count * sizeof(double)) == 0;
+    if (!short_texts) {
+        kept_x.clear();
+        points.resize(count);
+        short_texts = true;
+        for (std::size_t i = 0; i < count && short_texts; ++i)
+            short_texts = points[i].Set(x[i], y[i]);
+        if (short_texts) kept_x.assign(x, x + n), kept_y.assign(y, y + n);
+    }
     for (int i = 0; i + 1 < n; ++i) {
         const int e = g_plot.next_entity++;
         const int p = g_plot.next_point;
         g_plot.next_point += 2;
-        const Fast_Point_Text& from = points[i & 1];
-        Fast_Point_Text& to = points[(i + 1) & 1];
-        short_texts = short_texts && to.Set(x[i + 1], y[i + 1]);
         if (short_texts) {
+            const Fast_Point_Text& from = points[std::size_t(i)];
+            const Fast_Point_Text& to = points[std::size_t(i) + 1];
             char end_point[16];
             const auto q = std::size_t(
                 std::to_chars(end_point, end_point + sizeof end_point, p + 1).ptr - end_point);

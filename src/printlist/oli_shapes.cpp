@@ -221,26 +221,40 @@ const std::vector<Arc_End>& Arc_Ends_Of(double start, double sweep) {
     return kept.ends;
 }
 
-// Oli_Line from each point of a chain to the next (n points, n - 1 lines),
-// every point turned once.
-// The n - 1 lines of a chain, as Oli_Line draws each: the box grown by
-// every point (once: a point grown again leaves it as it is), the " 1"
-// lines in one buffer, the plot file's lines in one call.
-// The " 1" lines of a chain of turned points: the text of each point
-// built once and written at the end of one line and the start of the next
-// (a number without a short text in the full form, from there on).
-void Write_Chain_Lines(int n, const double* tx, const double* ty) {
+// The text written last from a list of numbers (x and y of each point as
+// written), kept with the numbers' bits: a dimension chain draws the dot
+// at the point that two of its dimension lines share twice, the same
+// numbers to the same text, which is then written again as it is.
+struct Kept_Text {
+    std::vector<double> values;
+    std::vector<char> text;
+    std::size_t length = 0;  // none kept
+
+    bool Holds(const std::vector<double>& v) const {
+        return length > 0 && v.size() == values.size() &&
+               std::memcmp(v.data(), values.data(), v.size() * sizeof(double)) == 0;
+    }
+    void Write() const { static_cast<void>(Fast_Write(G.out, text.data(), length)); }
+};
+
+// " x y" of each point of values; false where a number has no short text.
+bool Point_Texts(const std::vector<double>& values, std::vector<Fast_Point_Text>& points) {
+    points.resize(values.size() / 2);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (!points[i].Set(values[2 * i], values[2 * i + 1])) return false;
+    return true;
+}
+
+// A point's text at o, copied as its whole buffer (o has the room).
+char* Put_Point_Block(char* o, const Fast_Point_Text& point) {
+    std::memcpy(o, point.text, sizeof point.text);
+    return o + point.length;
+}
+
+// The " 1" lines of a chain of turned points in the full form.
+void Write_Chain_Lines_In_Full(int n, const double* tx, const double* ty) {
     Fast_Line line(G.out);
-    Fast_Point_Text points[2];
-    bool short_texts = points[0].Set(tx[0] * G.scale_x, ty[0] * G.scale_y);
     for (int i = 0; i + 1 < n; ++i) {
-        const Fast_Point_Text& from = points[i & 1];
-        Fast_Point_Text& to = points[(i + 1) & 1];
-        short_texts = short_texts && to.Set(tx[i + 1] * G.scale_x, ty[i + 1] * G.scale_y);
-        if (short_texts) {
-            line.Text(" 1 ").Point(from).Point(to).Text("\n");
-            continue;
-        }
         line.Text(" 1  ").Fixed(tx[i] * G.scale_x).Text(" ").Fixed(ty[i] * G.scale_y);
         Put_Point(line, tx[i + 1], ty[i + 1]);
         line.Text("\n");
@@ -248,6 +262,43 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
     line.Write();
 }
 
+// The " 1" lines of a chain of turned points: the text of each point built
+// once and written at the end of one line and the start of the next, the
+// text of the chain drawn last written again for the same numbers (a
+// number without a short text: the full form).
+void Write_Chain_Lines(int n, const double* tx, const double* ty) {
+    static Kept_Text kept;
+    static std::vector<double> values;
+    static std::vector<Fast_Point_Text> points;
+    values.resize(2 * std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        values[2 * i] = tx[i] * G.scale_x;
+        values[2 * i + 1] = ty[i] * G.scale_y;
+    }
+    if (!kept.Holds(values)) {
+        kept.length = 0;
+        if (!Point_Texts(values, points)) {
+            Write_Chain_Lines_In_Full(n, tx, ty);
+            return;
+        }
+        kept.text.resize(std::size_t(n) * (4 + 2 * sizeof(Fast_Point_Text::text)));
+        char* o = kept.text.data();
+        for (int i = 0; i + 1 < n; ++i) {
+            std::memcpy(o, " 1 ", 3);
+            o = Put_Point_Block(o + 3, points[i]);
+            o = Put_Point_Block(o, points[i + 1]);
+            *o++ = '\n';
+        }
+        kept.length = std::size_t(o - kept.text.data());
+        kept.values.swap(values);
+    }
+    kept.Write();
+}
+
+// Oli_Line from each point of a chain to the next (n points, n - 1 lines),
+// every point turned once: the box grown by every point (once: a point
+// grown again leaves it as it is), the " 1" lines in one buffer, the plot
+// file's lines in one call.
 void Line_Chain(int n, const double* xs, const double* ys) {
     if (n < 2) return;
     std::vector<double> tx(xs, xs + n), ty(ys, ys + n);
@@ -293,13 +344,40 @@ void Put_Circle_Points(Fast_Line& line, double cx, double cy, double r, int coun
     }
 }
 
-// " 18 32" and the 32 points of a circle about a turned centre.
+// " 18 32" and the 32 points of a circle about a turned centre; the text
+// of the circle written last written again for the same numbers (a dot of
+// a dimension chain drawn twice).
 void Write_Circle_Line(double cx, double cy, double r, bool true_shape) {
     if (!G.out) return;
-    Fast_Line line(G.out);
-    line.Text(" 18 32");
-    Put_Circle_Points(line, cx, cy, r, 32, true_shape);
-    line.Text("\n").Write();
+    static Kept_Text kept;
+    static std::vector<double> values(64);
+    static std::vector<Fast_Point_Text> points;
+    const Circle_Steps& t = Steps();
+    for (int k = 0; k < 32; ++k) {
+        values[2 * k] = (cx + r * t.cos[k]) * G.scale_x;
+        values[2 * k + 1] = true_shape ? cy * G.scale_y + r * t.sin[k] * G.scale_x
+                                       : (cy + r * t.sin[k]) * G.scale_y;
+    }
+    if (!kept.Holds(values)) {
+        kept.length = 0;
+        if (!Point_Texts(values, points)) {
+            Fast_Line line(G.out);
+            line.Text(" 18 32");
+            Put_Circle_Points(line, cx, cy, r, 32, true_shape);
+            line.Text("\n").Write();
+            return;
+        }
+        kept.text.resize(8 + 32 * sizeof(Fast_Point_Text::text));
+        char* o = kept.text.data();
+        std::memcpy(o, " 18 32", 6);
+        o += 6;
+        for (const Fast_Point_Text& p : points) o = Put_Point_Block(o, p);
+        *o++ = '\n';
+        kept.length = std::size_t(o - kept.text.data());
+        kept.values.swap(values);
+        values.resize(64);
+    }
+    kept.Write();
 }
 
 void Filled_Circle(double x, double y, double d, bool true_shape) {

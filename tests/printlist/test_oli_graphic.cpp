@@ -1,5 +1,7 @@
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "foundation/plane.h"
 #include "grafic_fixture.h"
@@ -170,8 +172,8 @@ TEST_F(Grafic_Test, PolylineCountsItsSegments) {
 
 // A chain is the " 1" line of each of its segments, "%lf" of every value:
 // the point shared by two lines written alike at the end of one and the
-// start of the next, also where a value has no short text (a huge one, from
-// there on in the full form) and for a negative value that rounds to zero.
+// start of the next, also where a value has no short text (a huge one: the
+// full form) and for a negative value that rounds to zero.
 TEST_F(Grafic_Test, ChainIsTheLineOfEachSegment) {
     const double xs[6] = {0.1, -1e-7, 1e300, 2.5, 1.0 / 3.0, 4};
     const double ys[6] = {1, 2.0000005, -1e-7, 3, 1e300, -4e-7};
@@ -265,6 +267,43 @@ TEST_F(Grafic_Test, ArcOfAFullCircleEndsOnItsStart) {
     EXPECT_EQ(plot_text.rfind("-opengroup\n-line @1 ", 0), 0u);
     EXPECT_EQ(Count_Of(plot_text, "-line"), 32);
     EXPECT_EQ(plot_text.substr(plot_text.size() - 12), "-closegroup\n");
+}
+
+// A dot drawn again at the same point (the point two dimension lines of a
+// chain share) writes the same text, in the print list and in the plot
+// file with the entity numbers going on; one elsewhere, then the first
+// again, each its own.  A dot without short texts is written in full.
+TEST_F(Grafic_Test, DotDrawnAgainWritesTheSameText) {
+    Open_Plot();
+    const auto dot = [&](double x, double y) {
+        Begin(0, 0, 100, 100);
+        const std::size_t plot_from = Plot_Text().size();
+        Oli_Filled_Circle(x, y, 0.75);
+        Oli_Arc(x, y, 0.75, 0.0, 360.0);
+        std::string plot_text = Plot_Text().substr(plot_from);
+        for (std::size_t at = 0; (at = plot_text.find_first_of("@#", at)) != std::string::npos;
+             ++at)
+            while (at + 1 < plot_text.size() && std::isdigit(plot_text[at + 1]))
+                plot_text.erase(at + 1, 1);  // entity and point numbers
+        return Codes() + plot_text;
+    };
+    const std::string first = dot(10.25, 20.5);
+    EXPECT_EQ(dot(10.25, 20.5), first);
+    const std::string other = dot(10.25, 30.5);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(dot(10.25, 20.5), first);
+    EXPECT_EQ(Count_Of(first, " 1  "), 32);
+
+    Begin(0, 0, 100, 100);
+    Oli_Filled_Circle(1e300, 2.0, 0.75);
+    std::string expected = " 18 32";
+    for (int k = 0; k < 32; ++k) {
+        char point[800];
+        std::snprintf(point, sizeof point, " %lf %lf", 1e300 + 0.375 * std::cos(k * kPi / 16.0),
+                      2.0 + 0.375 * std::sin(k * kPi / 16.0));
+        expected += point;
+    }
+    EXPECT_EQ(Codes(), expected + "\n");
 }
 
 TEST_F(Grafic_Test, FilledRoundShapes) {
