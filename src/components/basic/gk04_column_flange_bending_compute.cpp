@@ -573,13 +573,14 @@ Component_Status Compute_Cleared(Gk04_Record* r, FILE* file, int level) {
     return Bolted_Flange(r, file, level);
 }
 
-// Two cleared records the same in every byte but those of the groups
-// (group_l_eff, group_F, group_first, group_last), which the clearing sets.
+// Two cleared records the same in every byte of their inputs: those before
+// the results and from ultimate on.  The results between are those the
+// clearing sets, but m, which the computation writes for its rows and never
+// reads (the joint's records give it cleared).
 struct Same_Inputs {
+    static constexpr bool kInputs = true;
     bool operator()(const Gk04_Record& a, const Gk04_Record& b) const {
-        return Same_Range(a, b, 0, offsetof(Gk04_Record, group_l_eff)) &&
-               Same_Range(a, b, offsetof(Gk04_Record, l_eff_in_group),
-                          offsetof(Gk04_Record, group_first)) &&
+        return Same_Range(a, b, 0, offsetof(Gk04_Record, rows_above_stiffener)) &&
                Same_Range(a, b, offsetof(Gk04_Record, ultimate), sizeof(Gk04_Record));
     }
 };

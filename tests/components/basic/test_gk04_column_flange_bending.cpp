@@ -6,11 +6,13 @@
 #include <cstring>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "annex/annex_fixture.h"
 #include "components/basic/gk04_column_flange_bending.h"
 #include "components/component_shared.h"
 #include "components/record_text.h"
+#include "foundation/memo_scope.h"
 #include "jd_test_paths.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
@@ -189,6 +191,36 @@ TEST(Gk04_Groups, A_New_Record_Holds_Cleared_Results) {
     Gk04_Record cleared = r;
     Gk04_Clear_Results(&cleared);
     EXPECT_EQ(std::memcmp(&r, &cleared, sizeof r), 0);
+}
+
+// Within one computation of a joint a silent computation of a record
+// computed before takes the record as that one left it: every byte as a
+// fresh computation leaves it, for other pitches, a thicker flange, auto
+// groups and a row selector (an input after the results), alternating.
+TEST(Gk04_Groups, Kept_Records_Are_Those_Of_A_Fresh_Computation) {
+    std::vector<Gk04_Record> inputs = {Bolted_Column({90.0, 90.0}), Bolted_Column({90.0, 140.0}),
+                                       Bolted_Column({90.0, 90.0}), Bolted_Column({90.0, 90.0})};
+    inputs[2].column_flange.t = 20.0;
+    inputs[3].auto_groups = 1;
+    inputs.push_back(inputs[0]);
+    inputs[4].row_selector = 1;
+    std::vector<Gk04_Record> fresh;
+    std::vector<int> status;
+    for (Gk04_Record r : inputs) {
+        status.push_back(Gk04_Compute(&r, nullptr, 0));
+        fresh.push_back(r);
+    }
+    EXPECT_NE(fresh[0].F_governing, fresh[2].F_governing);
+    EXPECT_NE(fresh[0].F_t_fc_Rd[0], fresh[4].F_t_fc_Rd[0]);
+    Memo_Scope_Begin();
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            Gk04_Record r = inputs[i];
+            EXPECT_EQ(Gk04_Compute(&r, nullptr, 0), status[i]) << round << " " << i;
+            EXPECT_EQ(std::memcmp(&r, &fresh[i], sizeof r), 0) << round << " " << i;
+        }
+    }
+    Memo_Scope_End();
 }
 
 TEST(Gk04_Groups, Reduction_Of_The_Rows_From_The_Last_Upwards) {
