@@ -129,7 +129,7 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // The digits of v below 100 at o.
-char* Put_Below_100(char* o, unsigned v) {
+[[gnu::always_inline]] inline char* Put_Below_100(char* o, unsigned v) {
     if (v < 10) {
         *o = char('0' + v);
         return o + 1;
@@ -140,7 +140,7 @@ char* Put_Below_100(char* o, unsigned v) {
 
 // The digits of v at o: those below 10 000 (the whole part of a drawing's
 // coordinate) by pairs.
-char* Put_Whole(char* o, std::uint64_t v) {
+[[gnu::always_inline]] inline char* Put_Whole(char* o, std::uint64_t v) {
     if (v < 100) return Put_Below_100(o, unsigned(v));
     if (v >= 10000) return std::to_chars(o, o + 20, v).ptr;
     const unsigned high = unsigned(v) / 100;
@@ -160,6 +160,7 @@ char* Put_Fixed_Digits(char* o, std::uint64_t q) {
         using Part = std::conditional_t<(kUnit <= 0xffffffffu), std::uint32_t, std::uint64_t>;
         Part v = Part(q - whole * kUnit);
         char* p = o + D;
+#pragma GCC unroll 8
         for (int d = D; d >= 2; d -= 2) {
             p -= 2;
             std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
@@ -234,7 +235,7 @@ struct Recent_General {
         std::uint64_t bits = 0;
         int precision = -1;  // no number
         unsigned length = 0;
-        char text[Fast_General_Room];
+        char text[Fast_General_Room] = {};
     };
     Slot slots[64];
 
@@ -582,7 +583,7 @@ struct Recent_Fixed {
         std::uint64_t bits = 0;
         int decimals = -1;  // no number
         unsigned length = 0;
-        char text[kShortNumber];
+        char text[kShortNumber] = {};
     };
     Slot slots[256];
 
