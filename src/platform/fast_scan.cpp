@@ -13,27 +13,6 @@
 
 namespace {
 
-// The characters getc would give next without reading the file: the
-// stream's read buffer (the way gnulib's freadptr sees it), else empty.
-std::string_view Buffered(std::FILE* file) {
-#if defined(__GLIBC__)
-    if (file->_mode <= 0 && file->_IO_read_ptr && file->_IO_read_end > file->_IO_read_ptr)
-        return {file->_IO_read_ptr, std::size_t(file->_IO_read_end - file->_IO_read_ptr)};
-#endif
-    return {};
-}
-
-// As n calls of getc.
-void Take(std::FILE* file, std::size_t n) {
-#if defined(__GLIBC__)
-    file->_IO_read_ptr += n;
-#endif
-}
-
-bool Blank(char c) {  // isspace in the C locale
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool Digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -54,7 +33,7 @@ struct Token {
     const char* const begin = text.data();
     const char* const last = begin + text.size();
     const char* c = begin;
-    while (c < last && Blank(*c)) ++c;
+    while (c < last && Fast_Blank(*c)) ++c;
     t.start = std::size_t(c - begin);
     if (c < last && (*c == '+' || *c == '-')) ++c;
     // Up to 19 digits the significand stays below 10^19 < 2^64; beyond them
@@ -87,7 +66,7 @@ struct Token {
         t.scale += down ? -e : e;
     }
     t.end = std::size_t(c - begin);
-    return c < last && Blank(*c);
+    return c < last && Fast_Blank(*c);
 }
 
 // Whether a digit of the mantissa from first on (up to an exponent or
@@ -124,7 +103,7 @@ bool Point_Is_Dot() {
 }  // namespace
 
 int Fast_Scan_Double(std::FILE* file, double* value) {
-    const std::string_view text = Buffered(file);
+    const std::string_view text = Fast_Buffered(file);
     Token t;
     if (Read_Token(text, true, t) && Point_Is_Dot()) {
         const bool negative = text[t.start] == '-';
@@ -140,7 +119,7 @@ int Fast_Scan_Double(std::FILE* file, double* value) {
         }
         if (read) {
             *value = negative ? -v : v;
-            Take(file, t.end);
+            Fast_Take(file, t.end);
             return 1;
         }
     }
@@ -148,13 +127,13 @@ int Fast_Scan_Double(std::FILE* file, double* value) {
 }
 
 int Fast_Scan_Long(std::FILE* file, long* value) {
-    const std::string_view text = Buffered(file);
+    const std::string_view text = Fast_Buffered(file);
     Token t;
     // Up to 18 digits with the sign: no long overflows.
     if (Read_Token(text, false, t) && t.end - t.start <= 18) {
         const long v = static_cast<long>(t.significand);
         *value = text[t.start] == '-' ? -v : v;
-        Take(file, t.end);
+        Fast_Take(file, t.end);
         return 1;
     }
     return std::fscanf(file, "%ld", value);
@@ -162,13 +141,13 @@ int Fast_Scan_Long(std::FILE* file, long* value) {
 
 int Fast_Skip_Line(std::FILE* file) {
     for (;;) {
-        const std::string_view text = Buffered(file);
+        const std::string_view text = Fast_Buffered(file);
         if (!text.empty()) {
             if (const void* end = std::memchr(text.data(), '\n', text.size())) {
-                Take(file, std::size_t(static_cast<const char*>(end) - text.data()) + 1);
+                Fast_Take(file, std::size_t(static_cast<const char*>(end) - text.data()) + 1);
                 return '\n';
             }
-            Take(file, text.size());
+            Fast_Take(file, text.size());
         }
         // The buffer is used up (or cannot be seen): getc reads on.
         const int c = getc_unlocked(file);
@@ -195,8 +174,8 @@ int Plain_Directives(const char* f, Directive (&out)[kMax_Directives]) {
     bool converts = false;
     while (*f) {
         if (n == kMax_Directives) return 0;
-        if (Blank(*f)) {
-            while (Blank(*f)) ++f;
+        if (Fast_Blank(*f)) {
+            while (Fast_Blank(*f)) ++f;
             out[n++] = {Conversion::Blanks, 0};
             continue;
         }
@@ -222,7 +201,7 @@ int Plain_Directives(const char* f, Directive (&out)[kMax_Directives]) {
 // the end of the file).
 void Skip_Blanks(std::FILE* file) {
     int c;
-    while ((c = getc_unlocked(file)) != EOF && Blank(char(c))) {
+    while ((c = getc_unlocked(file)) != EOF && Fast_Blank(char(c))) {
     }
     if (c != EOF) std::ungetc(c, file);
 }
@@ -234,7 +213,7 @@ int Scan_Word(std::FILE* file, char* word, int width) {
     Skip_Blanks(file);
     int n = 0, c = EOF;
     while (n < width && (c = getc_unlocked(file)) != EOF) {
-        if (Blank(char(c))) {
+        if (Fast_Blank(char(c))) {
             std::ungetc(c, file);
             break;
         }

@@ -14,7 +14,9 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
+#include <string_view>
 
 // As fscanf(file, "%lf", value) and fscanf(file, "%ld", value): 1 with the
 // value stored, 0 or EOF without.
@@ -31,3 +33,29 @@ int Fast_Vfscanf(std::FILE* file, const char* format, std::va_list args);
 // EOF when the file ends first.  The part of the line in the stream's
 // buffer is skipped with one search.
 int Fast_Skip_Line(std::FILE* file);
+
+// The characters getc would give next that stand in the stream's read
+// buffer (the way gnulib's freadptr sees it; none where it is used up or
+// cannot be seen), and the step past n of them, as n calls of getc take
+// it: for readers that look at what follows before they take it.
+inline std::string_view Fast_Buffered(std::FILE* file) {
+#if defined(__GLIBC__)
+    if (file->_mode <= 0 && file->_IO_read_ptr && file->_IO_read_end > file->_IO_read_ptr)
+        return {file->_IO_read_ptr, std::size_t(file->_IO_read_end - file->_IO_read_ptr)};
+#endif
+    (void)file;
+    return {};
+}
+
+inline void Fast_Take(std::FILE* file, std::size_t n) {
+#if defined(__GLIBC__)
+    file->_IO_read_ptr += n;
+#else
+    (void)file, (void)n;
+#endif
+}
+
+// A character isspace gives in every locale (those of the C locale).
+inline bool Fast_Blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}

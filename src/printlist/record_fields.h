@@ -195,7 +195,15 @@ class Field_Reader {
         std::memcpy(text, word, N);
     }
     void Line() {
-        if (ok_ && lines_ && mid_line_) Step(Read_Line_End(file_, section_, last_));
+        if (ok_ && lines_ && mid_line_) {
+            // The name of the line's last value, cut to the buffer as "%s"
+            // into it: a line that holds one value more is said after it.
+            char last[32];
+            const std::size_t n = strnlen(last_, sizeof last - 1);
+            std::memcpy(last, last_, n);
+            last[n] = '\0';
+            Step(Read_Line_End(file_, section_, last));
+        }
         mid_line_ = false;
     }
     template <class P>
@@ -212,12 +220,10 @@ class Field_Reader {
         if (!ok_) return false;
         if (lines_ && mid_line_) Step(Read_Value_In_Line(file_, section_, name));
         mid_line_ = true;
-        // The name kept for a line that holds one value more (cut to the
-        // buffer, as "%s" into it): every value of every read passes here.
-        const char* text = name ? name : "";
-        const std::size_t n = strnlen(text, sizeof last_ - 1);
-        std::memcpy(last_, text, n);
-        last_[n] = '\0';
+        // The name kept for a line that holds one value more: a literal of
+        // the record's field list or name_, which holds the last name the
+        // list gave until the next value.
+        last_ = name ? name : "";
         return ok_;
     }
     // The next name of names, which then points past it.
@@ -243,7 +249,7 @@ class Field_Reader {
     bool lines_;
     bool mid_line_ = false;
     char name_[32] = {};
-    char last_[32] = {};
+    const char* last_ = "";
     bool ok_ = true;
 };
 

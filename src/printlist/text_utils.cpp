@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/cp850.h"
 #include "platform/fast_scan.h"
@@ -161,7 +163,8 @@ namespace {
 // A number ends at a blank, a line end or the file's end: what follows it
 // else belongs to it and is said with its field, not with the next one
 // ("2.5" in an integer field, "2,5" with a decimal comma).
-int Number_Ends(FILE* file, const char* section, const char* field, bool integer) {
+[[gnu::noinline]] int Number_Ends_Read(FILE* file, const char* section, const char* field,
+                                       bool integer) {
     const int c = getc_unlocked(file);
     if (c == EOF) return 0;
     std::ungetc(c, file);
@@ -175,12 +178,29 @@ int Number_Ends(FILE* file, const char* section, const char* field, bool integer
     return Section_Read_Fault(section, text.c_str());
 }
 
-}  // namespace
+// Every number of a file passes here: the blank after it mostly stands in
+// the stream's buffer already, and then nothing is read.
+inline int Number_Ends(FILE* file, const char* section, const char* field, bool integer) {
+    const std::string_view ahead = Fast_Buffered(file);
+    if (!ahead.empty() && Fast_Blank(ahead[0])) return 0;
+    return Number_Ends_Read(file, section, field, integer);
+}
 
-int Read_Value_In_Line(FILE* file, const char* section, const char* field) {
-    if (!file) return 0;
+bool Line_Blank(int c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The count of the line's blanks the buffer shows first; the character
+// after them, where the buffer holds it, stands at that index.
+std::size_t Line_Blanks(std::string_view ahead) {
+    std::size_t n = 0;
+    while (n < ahead.size() && Line_Blank(ahead[n])) ++n;
+    return n;
+}
+
+[[gnu::noinline]] int Value_In_Line_Read(FILE* file, const char* section, const char* field) {
     int c = getc_unlocked(file);
-    while (c == ' ' || c == '\t' || c == '\r') c = getc_unlocked(file);
+    while (Line_Blank(c)) c = getc_unlocked(file);
     if (c == EOF) return 0;  // a cut file: the value's read says so
     std::ungetc(c, file);
     if (c != '\n') return 0;
@@ -189,15 +209,41 @@ int Read_Value_In_Line(FILE* file, const char* section, const char* field) {
     return Section_Read_Fault(section, text.c_str());
 }
 
-int Read_Line_End(FILE* file, const char* section, const char* field) {
-    if (!file) return 0;
+[[gnu::noinline]] int Line_End_Read(FILE* file, const char* section, const char* field) {
     int c = getc_unlocked(file);
-    while (c == ' ' || c == '\t' || c == '\r') c = getc_unlocked(file);
+    while (Line_Blank(c)) c = getc_unlocked(file);
     if (c == '\n' || c == EOF) return 0;
     std::ungetc(c, file);
     const std::string text = std::string(field ? field : "") +
                              ": danach steht noch ein Wert (ein Wert zu viel in der Zeile)";
     return Section_Read_Fault(section, text.c_str());
+}
+
+}  // namespace
+
+// Both take the blanks the buffer shows as getc would take them where the
+// character after them decides (another value; the line end), else read
+// on character by character.
+int Read_Value_In_Line(FILE* file, const char* section, const char* field) {
+    if (!file) return 0;
+    const std::string_view ahead = Fast_Buffered(file);
+    const std::size_t blanks = Line_Blanks(ahead);
+    if (blanks < ahead.size() && ahead[blanks] != '\n') {
+        Fast_Take(file, blanks);
+        return 0;
+    }
+    return Value_In_Line_Read(file, section, field);
+}
+
+int Read_Line_End(FILE* file, const char* section, const char* field) {
+    if (!file) return 0;
+    const std::string_view ahead = Fast_Buffered(file);
+    const std::size_t blanks = Line_Blanks(ahead);
+    if (blanks < ahead.size() && ahead[blanks] == '\n') {
+        Fast_Take(file, blanks + 1);
+        return 0;
+    }
+    return Line_End_Read(file, section, field);
 }
 
 int Read_Finite_Real(FILE* file, double* value, const char* section, const char* field) {
@@ -241,8 +287,32 @@ int Read_Section_Count(FILE* file, int* count, int max, const char* section) {
     return 0;
 }
 
+namespace {
+
+// Read_Word on a word the buffer shows whole, of printable ASCII characters
+// (which no locale counts as blanks) between blanks of the C locale (which
+// every locale counts), its end a blank or its size - 1th character: false,
+// with nothing taken, for any other.
+bool Read_Buffered_Word(FILE* file, char* text, int size) {
+    const std::string_view ahead = Fast_Buffered(file);
+    std::size_t first = 0;
+    while (first < ahead.size() && Fast_Blank(ahead[first])) ++first;
+    const std::size_t most = std::size_t(size - 1);
+    std::size_t end = first;
+    while (end < ahead.size() && end - first < most && ahead[end] > ' ' && ahead[end] < 0x7F) ++end;
+    const bool whole = end - first == most || (end < ahead.size() && Fast_Blank(ahead[end]));
+    if (end == first || !whole) return false;
+    std::memcpy(text, ahead.data() + first, end - first);
+    text[end - first] = '\0';
+    Fast_Take(file, end);
+    return true;
+}
+
+}  // namespace
+
 int Read_Word(FILE* file, char* text, int size) {
     if (!file || !text || size < 2) return 0;
+    if (Read_Buffered_Word(file, text, size)) return 1;
     int c = getc_unlocked(file);
     while (c != EOF && std::isspace(c)) c = getc_unlocked(file);
     if (c == EOF) return 0;

@@ -127,6 +127,97 @@ TEST(TextUtils, ValuesAreReadFiniteAndInsideTheirRanges) {
     EXPECT_EQ(Check_Read_Reals("Teil", {{"a", 0.0}, {"b", -1e308}}), 0);
 }
 
+// The readers look at the stream's buffer before they read: where the
+// buffer shows what follows and where they read character by character
+// (an unbuffered stream), they give the same result, say the same and
+// leave the stream at the same place.
+TEST(TextUtils, ReadersSameWithAndWithoutTheBufferInView) {
+    enum Op { kValue_In_Line, kLine_End, kWord, kReal, kInt };
+    struct Case {
+        const char* text;
+        Op op;
+    };
+    const std::string long_word(30, 'w');
+    const std::string long_case = " " + long_word + " x";
+    const Case cases[] = {
+        {" \t 1.5 2", kValue_In_Line},
+        {"  \r\n 2", kValue_In_Line},
+        {"   ", kValue_In_Line},
+        {"", kValue_In_Line},
+        {"x", kValue_In_Line},
+        {" \t\r\n 7", kLine_End},
+        {"  8\n", kLine_End},
+        {"  ", kLine_End},
+        {"\n", kLine_End},
+        {" \n S355~J2 rest", kWord},
+        {long_case.c_str(), kWord},
+        {"\t\xFF\x82~ ", kWord},
+        {"  ab\x01c d", kWord},
+        {"ab", kWord},
+        {"  \n ", kWord},
+        {" 12.5 3", kReal},
+        {" 12.5\n", kReal},
+        {" 2,5 1", kReal},
+        {" 12.5x", kReal},
+        {" 7", kInt},
+        {" 7 8", kInt},
+        {" 2.5 ", kInt},
+        {" 2e3\n", kInt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        struct Outcome {
+            int result = 0;
+            long at = 0;
+            int next = 0;
+            std::string said, word;
+            double real = 0.0;
+            int integer = 0;
+        };
+        const auto run = [&c](bool buffered) {
+            std::FILE* f = std::tmpfile();
+            if (!buffered) std::setvbuf(f, nullptr, _IONBF, 0);
+            std::fputs(c.text, f);
+            std::rewind(f);
+            if (buffered) std::ungetc(std::getc(f), f);  // the buffer filled
+            Message_Capture window;
+            Outcome o;
+            char word[26] = {};
+            switch (c.op) {
+                case kValue_In_Line:
+                    o.result = Read_Value_In_Line(f, "Teil", "Feld");
+                    break;
+                case kLine_End:
+                    o.result = Read_Line_End(f, "Teil", "Feld");
+                    break;
+                case kWord:
+                    o.result = Read_Word(f, word, sizeof word);
+                    break;
+                case kReal:
+                    o.result = Read_Finite_Real(f, &o.real, "Teil", "Feld");
+                    break;
+                case kInt:
+                    o.result = Read_Bounded_Int(f, &o.integer, 0, 9, "Teil", "Feld");
+                    break;
+            }
+            o.word = word;
+            o.at = std::ftell(f);
+            o.next = std::getc(f);
+            o.said = window.Text();
+            std::fclose(f);
+            return o;
+        };
+        const Outcome a = run(true), b = run(false);
+        EXPECT_EQ(a.result, b.result);
+        EXPECT_EQ(a.at, b.at);
+        EXPECT_EQ(a.next, b.next);
+        EXPECT_EQ(a.said, b.said);
+        EXPECT_EQ(a.word, b.word);
+        EXPECT_EQ(a.real, b.real);
+        EXPECT_EQ(a.integer, b.integer);
+    }
+}
+
 // Read_Word reads as fscanf's "%25s" does: blanks before the word skipped,
 // a longer word cut with its rest left in the file.
 TEST(TextUtils, WordsReadAsScanfReadsThem) {
