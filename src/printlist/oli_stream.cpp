@@ -117,11 +117,19 @@ int Put_Text(FILE* file, const char* text) {
     return WRX_STDIO_FCT->Fprintf(file, "%s", text);
 }
 
-// A short fixed line of a block ("0x%x\n", "%d %.6g\n", ...) built piece
-// by piece, without a format to read: Hex(v) writes what "%x" writes,
-// Int(i) what "%d" writes, G6(v) what "%.6g" writes.
+// The fixed lines of a block ("0x%x\n", "%d %.6g\n", ...) built piece by
+// piece, without a format to read, and handed on in one write: Hex(v)
+// writes what "%x" writes, Int(i) what "%d" writes, G6(v) what "%.6g"
+// writes.  Put writes what was built and starts anew (nothing for none).
 class Block_Line {
   public:
+    // Room for the longest block of fixed lines (a paragraph block: the
+    // head, the flags, the style, the space before, the indents, the
+    // factor, the extra length and numbers, under 160 bytes) with the room
+    // a number's text takes while it is written.
+    static constexpr std::size_t kSize = 256;
+    static constexpr std::size_t kLine = 64;  // the longest line and its number's room
+
     Block_Line& Text(std::string_view text) {
         std::memcpy(at_, text.data(), text.size());
         at_ += text.size();
@@ -139,27 +147,22 @@ class Block_Line {
         at_ = Fast_Put_General(at_, value, 6);
         return *this;
     }
+    // "<kind code> <value %.6g>\n": a distance with its unit kind.
+    Block_Line& Kind_Value(int kind, double value) {
+        return Int(Kind_Code(kind)).Text(" ").G6(value).Text("\n");
+    }
+    bool Full() const { return std::size_t(at_ - buffer_) > kSize - kLine; }
     int Put(FILE* file) {
+        if (at_ == buffer_) return 0;
         *at_ = '\0';
+        at_ = buffer_;
         return Put_Text(file, buffer_);
     }
 
   private:
-    // The longest: "%d %.6g %d %.6g\n", 2 x 11 + 2 x 13 + 4 bytes, with the
-    // room a number's text takes while it is written.
-    char buffer_[128];
+    char buffer_[kSize];
     char* at_ = buffer_;
 };
-
-// "0x<flags>\n".
-int Put_Hex_Line(FILE* file, unsigned value) {
-    return Block_Line().Text("0x").Hex(value).Text("\n").Put(file);
-}
-
-// "<kind code> <value %.6g>\n": a distance with its unit kind.
-int Put_Kind_Value(FILE* file, int kind, double value) {
-    return Block_Line().Int(Kind_Code(kind)).Text(" ").G6(value).Text("\n").Put(file);
-}
 
 }  // namespace
 
@@ -214,34 +217,29 @@ int OLI_Write_Para_Block(FILE* file, const OLI_Para_Props* props, int header) {
     if (p.factor != 1.0) flags |= OLI_PARA_FACTOR;
     if (p.extra_length != 0.0) flags |= OLI_PARA_EXTRA_LENGTH;
 
-    if (header && Put_Text(file, "\n#SHOWPARA\n") < 0) return -1;
-    if (Put_Hex_Line(file, flags) < 0) return -1;
+    // The lines in one write, handed on before a hook writes its own.
+    Block_Line out;
+    if (header) out.Text("\n#SHOWPARA\n");
+    out.Text("0x").Hex(flags).Text("\n");
+    if ((p.lead_hook || p.style_hook) && out.Put(file) < 0) return -1;
     if (p.lead_hook && !p.lead_hook(file, p.hook_data)) return -1;
     if (p.style_hook && !p.style_hook(file, p.hook_data)) return -1;
-    if (Block_Line().Int(p.text_style).Text("\n").Put(file) < 0) return -1;
-    if ((flags & OLI_PARA_SPACE_BEFORE) &&
-        Put_Kind_Value(file, p.space_before_kind, p.space_before) < 0)
-        return -1;
-    if ((flags & OLI_PARA_INDENTS) && Block_Line()
-                                              .Int(Kind_Code(p.left_indent_kind))
-                                              .Text(" ")
-                                              .G6(p.left_indent)
-                                              .Text(" ")
-                                              .Int(Kind_Code(p.right_indent_kind))
-                                              .Text(" ")
-                                              .G6(p.right_indent)
-                                              .Text("\n")
-                                              .Put(file) < 0)
-        return -1;
-    if (p.tab_hook && !p.tab_hook(file, p.hook_data)) return -1;
-    if ((flags & OLI_PARA_FACTOR) && Block_Line().G6(p.factor).Text("\n").Put(file) < 0) return -1;
-    if ((flags & OLI_PARA_EXTRA_LENGTH) &&
-        Put_Kind_Value(file, p.extra_length_kind, p.extra_length) < 0)
-        return -1;
-    if ((flags & OLI_PARA_EXTRA_INTS) &&
-        Block_Line().Int(p.extra_int1).Text(" ").Int(p.extra_int2).Text("\n").Put(file) < 0)
-        return -1;
-    return 0;
+    out.Int(p.text_style).Text("\n");
+    if (flags & OLI_PARA_SPACE_BEFORE) out.Kind_Value(p.space_before_kind, p.space_before);
+    if (flags & OLI_PARA_INDENTS)
+        out.Int(Kind_Code(p.left_indent_kind))
+            .Text(" ")
+            .G6(p.left_indent)
+            .Text(" ")
+            .Int(Kind_Code(p.right_indent_kind))
+            .Text(" ")
+            .G6(p.right_indent)
+            .Text("\n");
+    if (p.tab_hook && (out.Put(file) < 0 || !p.tab_hook(file, p.hook_data))) return -1;
+    if (flags & OLI_PARA_FACTOR) out.G6(p.factor).Text("\n");
+    if (flags & OLI_PARA_EXTRA_LENGTH) out.Kind_Value(p.extra_length_kind, p.extra_length);
+    if (flags & OLI_PARA_EXTRA_INTS) out.Int(p.extra_int1).Text(" ").Int(p.extra_int2).Text("\n");
+    return out.Put(file) < 0 ? -1 : 0;
 }
 
 int OLI_Write_Para_Start(FILE* file, const OLI_Para_Props* props) {
@@ -254,10 +252,11 @@ int OLI_Write_Text_Word(FILE* file, const OLI_Text_Word* word, int closing) {
     int bits = w.word & ~(OLI_WORD_VALUE | OLI_WORD_GOES_ON);
     if (w.value != 0.0) bits |= OLI_WORD_VALUE;
     if (!closing) bits |= OLI_WORD_GOES_ON;
-    if (Put_Hex_Line(file, unsigned(bits)) < 0) return -1;
-    if ((bits & OLI_WORD_VALUE) && Put_Kind_Value(file, w.kind, w.value) < 0) return -1;
-    if (closing && Put_Text(file, "-1\n") < 0) return -1;
-    return 0;
+    Block_Line out;
+    out.Text("0x").Hex(unsigned(bits)).Text("\n");
+    if (bits & OLI_WORD_VALUE) out.Kind_Value(w.kind, w.value);
+    if (closing) out.Text("-1\n");
+    return out.Put(file) < 0 ? -1 : 0;
 }
 
 int OLI_Write_Text_Start(FILE* file, const OLI_Text_Word* word, const OLI_Para_Props* props) {
@@ -280,16 +279,20 @@ int OLI_Write_End_Of_Text(FILE* file) {
 int OLI_Write_Tab_List(FILE* file, int kind, const int* kinds, const double* positions, int n) {
     if (!file) return 0;
     n = std::max(n, 0);
-    if (Block_Line().Text("0x0 ").Int(n).Text("\n").Put(file) < 0) return 0;
-    for (int i = 0; i < n; ++i)
-        if (Put_Kind_Value(file, kinds ? kinds[i] : kind, positions[i]) < 0) return 0;
-    return 1;
+    Block_Line out;
+    out.Text("0x0 ").Int(n).Text("\n");
+    for (int i = 0; i < n; ++i) {
+        if (out.Full() && out.Put(file) < 0) return 0;
+        out.Kind_Value(kinds ? kinds[i] : kind, positions[i]);
+    }
+    return out.Put(file) < 0 ? 0 : 1;
 }
 
 int OLI_Write_Single_Tab(FILE* file, int kind, double position) {
     if (!file) return 0;
-    if (Put_Hex_Line(file, 2u) < 0) return 0;
-    return Put_Kind_Value(file, kind, position) < 0 ? 0 : 1;
+    Block_Line out;
+    out.Text("0x2\n").Kind_Value(kind, position);
+    return out.Put(file) < 0 ? 0 : 1;
 }
 
 int OLI_Write_Tabs(FILE* file) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "print_file.h"
@@ -127,6 +128,21 @@ TEST(OliStream, TabStops) {
          [] {
              std::string s = "0x40\n4\n0x0 100\n";
              for (int i = 1; i <= 100; ++i) s += "2 " + std::to_string(i) + "\n";
+             return s + "-1\n";
+         }()},
+        {"100 tabs of the longest texts, in several writes",
+         [] {
+             double pos[100];
+             for (int i = 0; i < 100; ++i) pos[i] = -1.2345678e-300 * (i + 1);
+             OLI_Set_Tabs(1, nullptr, pos, 100);
+         },
+         [] {
+             std::string s = "0x40\n4\n0x0 100\n";
+             for (int i = 0; i < 100; ++i) {
+                 char line[40];
+                 std::snprintf(line, sizeof line, "1 %.6g\n", -1.2345678e-300 * (i + 1));
+                 s += line;
+             }
              return s + "-1\n";
          }()},
         {"kinds per tab",
