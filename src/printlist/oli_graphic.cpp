@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "foundation/messages.h"
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
 #include "foundation/ubase.h"
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 
 Oli_Grafic_State Oli_Grafic;
 
@@ -81,17 +83,24 @@ void Oli_Grafic_End() {
     if (G.grafic_open) Fprintf_If_Open(G.out, " -1\n");
 }
 
+namespace {
+
+// A fixed code line (" 30\n"), written as it is where the list is open.
+void Code(std::string_view line) {
+    if (G.out) static_cast<void>(Fast_Write(G.out, line.data(), line.size()));
+}
+
+}  // namespace
+
 void Oli_Scope_Begin() {
-    Fprintf_If_Open(G.out, " 30\n");
-    if (G.extended_codes_on) Fprintf_If_Open(G.out, " 52\n");
+    Code(G.extended_codes_on ? " 30\n 52\n" : " 30\n");
     if (Plot_Is_Open()) G.saved_plot = Plot_Get_Style();
     G.saved_text_angle = G.text_angle;
     G.saved_rotation = G.rotation;
 }
 
 void Oli_Scope_End() {
-    Fprintf_If_Open(G.out, " 31\n");
-    if (G.extended_codes_on) Fprintf_If_Open(G.out, " 53\n");
+    Code(G.extended_codes_on ? " 31\n 53\n" : " 31\n");
     if (Plot_Is_Open()) Plot_Restore_Style(G.saved_plot);
     G.text_angle = G.saved_text_angle;
     G.rotation = G.saved_rotation;
