@@ -1,6 +1,7 @@
 #include "printlist/oli_colours.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -71,22 +72,52 @@ int Clamp_Byte(long v) {
     return int(std::clamp(v, 0L, 255L));
 }
 
+// The colour lines written last with the colour and code they stand for:
+// a drawing sets the colour of its style before nearly every line, mostly
+// the one it has (black, the dimension colour).
+struct Recent_Colour_Lines {
+    struct Line {
+        int code = -1;  // none
+        Oli_Colour colour;
+        std::size_t length = 0;
+        char text[4 * 12 + 1] = {};  // four numbers of an int, a line end
+    };
+    Line lines[4];
+    int next = 0;
+
+    const Line* Find(int code, const Oli_Colour& c) const {
+        for (const Line& l : lines)
+            if (l.code == code && l.colour.r == c.r && l.colour.g == c.g && l.colour.b == c.b &&
+                std::memcmp(&l.colour.percent, &c.percent, sizeof c.percent) == 0)
+                return &l;
+        return nullptr;
+    }
+    // "code r g b\n" of the colour lightened by its own percentage.
+    const Line& Add(int code, const Oli_Colour& c) {
+        Line& l = lines[next];
+        next = (next + 1) % 4;
+        int r, g, b;
+        Oli_Lighten_Rgb(c.r, c.g, c.b, c.percent, &r, &g, &b);
+        char* o = l.text;
+        for (const int v : {code, r, g, b}) {
+            if (o != l.text) *o++ = ' ';
+            o = std::to_chars(o, l.text + sizeof l.text, v).ptr;
+        }
+        *o++ = '\n';
+        l.code = code;
+        l.colour = c;
+        l.length = std::size_t(o - l.text);
+        return l;
+    }
+};
+
 // "50 r g b" or "51 r g b" of a colour lightened by its own percentage.
 void Write_Colour(int code, const Oli_Colour& c) {
-    if (!G.extended_codes_on) return;
-    int r, g, b;
-    Oli_Lighten_Rgb(c.r, c.g, c.b, c.percent, &r, &g, &b);
-    if (G.out)
-        Fast_Line(G.out)
-            .Int(code)
-            .Text(" ")
-            .Int(r)
-            .Text(" ")
-            .Int(g)
-            .Text(" ")
-            .Int(b)
-            .Text("\n")
-            .Write();
+    if (!G.extended_codes_on || !G.out) return;
+    static Recent_Colour_Lines recent;
+    const Recent_Colour_Lines::Line* line = recent.Find(code, c);
+    if (!line) line = &recent.Add(code, c);
+    static_cast<void>(Fast_Write(G.out, line->text, line->length));
 }
 
 void Store_And_Write(int code, Oli_Colour& c, int r, int g, int b) {

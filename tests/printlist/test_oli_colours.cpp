@@ -56,6 +56,45 @@ TEST_F(Grafic_Test, ColourCodesAndTheirSwitch) {
     EXPECT_EQ(Oli_Grafic.second_colour.percent, 50.0);
 }
 
+// The colour lines written last are written again for the same colour,
+// code and percentage: alternating colours, more of them than are kept, a
+// percentage changed and back, the second colour with the same numbers;
+// each line what the lightening gives.
+TEST_F(Grafic_Test, ColourMetAgainWritesItsLine) {
+    struct Step {
+        bool second;
+        int r, g, b;
+        double percent;
+    };
+    const Step steps[] = {{false, 0, 0, 0, 0},     {false, 30, 150, 30, 0},  {false, 0, 0, 0, 0},
+                          {false, 30, 150, 30, 0}, {false, 30, 150, 30, 40}, {true, 30, 150, 30, 0},
+                          {false, 1, 2, 3, 0},     {false, 4, 5, 6, 0},      {false, 7, 8, 9, 0},
+                          {false, 30, 150, 30, 0}, {false, 30, 150, 30, 40}, {false, 0, 0, 0, 0}};
+    Begin(0, 0, 10, 10);
+    std::string expected;
+    double percent = 0.0;  // the colour keeps its percentage when it is set
+    for (const Step& s : steps) {
+        if (s.second) {
+            Oli_Second_Colour_Rgb(s.r, s.g, s.b);
+        } else {
+            Oli_Colour_Rgb(s.r, s.g, s.b);
+            Oli_Colour_Lighten(s.percent);
+        }
+        int r, g, b;
+        Oli_Lighten_Rgb(s.r, s.g, s.b, s.second ? Oli_Grafic.second_colour.percent : percent, &r,
+                        &g, &b);
+        const int code = s.second ? 51 : 50;
+        expected += std::to_string(code) + " " + std::to_string(r) + " " + std::to_string(g) + " " +
+                    std::to_string(b) + "\n";
+        if (s.second) continue;
+        percent = s.percent;
+        Oli_Lighten_Rgb(s.r, s.g, s.b, s.percent, &r, &g, &b);
+        expected +=
+            "50 " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + "\n";
+    }
+    EXPECT_EQ(Codes(), expected);
+}
+
 TEST_F(Grafic_Test, FillAndDashPatterns) {
     Begin(0, 0, 10, 10);
     Oli_Fill_Pattern(7);
