@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -137,8 +138,7 @@ class Item_Reader {
         if (!failed_) field = value;
     }
     void Line() {
-        if (!failed_ && lines && mid_line_ &&
-            Read_Line_End(file_, kSection, Compose(last_field_.c_str())))
+        if (!failed_ && lines && mid_line_ && Read_Line_End(file_, kSection, Compose(last_field_)))
             failed_ = true;
         mid_line_ = false;
     }
@@ -166,7 +166,7 @@ class Item_Reader {
         if (lines && mid_line_ && Read_Value_In_Line(file_, kSection, name_.c_str()))
             failed_ = true;
         mid_line_ = true;
-        last_field_ = field ? field : "";
+        last_field_ = field ? field : "";  // the items' names are literals
         return !failed_;
     }
     template <class T>
@@ -184,10 +184,17 @@ class Item_Reader {
     std::string Name(const char* field) const {
         return std::string(part_) + ": " + (field ? field : "");
     }
-    // Name(field) in name_, whose storage every value of the file reuses.
+    // Name(field) in name_, whose storage every value of the file reuses;
+    // the part's name and the colon stay from the value before while the
+    // part is the same.
     const char* Compose(const char* field) {
-        name_.assign(part_);
-        name_ += ": ";
+        if (prefix_part_ != part_) {
+            name_.assign(part_);
+            name_ += ": ";
+            prefix_part_ = part_;
+            prefix_size_ = name_.size();
+        }
+        name_.resize(prefix_size_);
         name_ += field ? field : "";
         return name_.c_str();
     }
@@ -195,8 +202,10 @@ class Item_Reader {
     const char* part_ = "Dateikopf";
     bool failed_ = false;
     bool mid_line_ = false;
-    std::string last_field_;
+    const char* last_field_ = "";
     std::string name_;
+    const char* prefix_part_ = nullptr;  // the part whose name name_ begins with
+    std::size_t prefix_size_ = 0;
 };
 
 // Values of older files that steer their conversions: the head-plate

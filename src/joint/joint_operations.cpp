@@ -79,8 +79,7 @@ void Joint_Side_Copy(const Joint_Side* source, Joint_Side* target) {
 
 void Joint_Connection_Copy(const Joint_Connection* source, Joint_Connection* target) {
     if (!source || !target || source == target) return;
-    Joint_Connection_Init(target);
-    *target = *source;
+    *target = *source;  // every byte: the record needs no defaults first
     // Parts with their own copy rules.
     Copy_Profile(&source->column.profile, &target->column.profile);
     Joint_Side_Copy_Unchecked(&source->right, &target->right);
