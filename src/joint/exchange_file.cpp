@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "annex/nad_project.h"
@@ -89,6 +92,18 @@ int Import_Joint_Data(Joint_Record* joint) {
 int Read_Input_File(const char* path, Joint_Record* joint) {
     if (!path || !joint) return 1;
     FILE* file = std::fopen(path, "r");
+    // The joint is read, then the annex name is looked for from the start
+    // again: a buffer that holds the input file whole (about 14 kB, at most
+    // 64 kB) serves the second pass without reading the file again, once
+    // the stream's place is known from the start (a seek inside the
+    // buffer).  A larger file is read block after block as before.
+    struct stat st;
+    const std::size_t size = file && ::fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode)
+                                 ? std::size_t(std::clamp<off_t>(st.st_size + 1, 4096, 65536))
+                                 : 0;
+    const std::unique_ptr<char[]> buffer(size ? new char[size] : nullptr);
+    if (size && std::setvbuf(file, buffer.get(), _IOFBF, size) == 0)
+        (void)std::fseek(file, 0, SEEK_SET);  // a stream that cannot seek reads on as it is
     if (!file) {
         if (errno == ENOENT) {
             Joint_Defaults(joint);
