@@ -147,8 +147,7 @@ void Scan_Application_Registry() {
         DOSFindClose(&folder);
         // Every annex getter asks; a folder that is there but holds no
         // folder (the build's bin/) is not listed for each of them.
-        state.no_folders = DOSFindFirstFile((root + "\\*.*").c_str(), &folder) == 0;
-        DOSFindClose(&folder);
+        state.no_folders = WRX_Folder_Holds_File(root.c_str()) != 0;
         return;
     }
     do {

@@ -326,6 +326,23 @@ char* WRX_Native_Existing_Path(const char* path, char* out, std::size_t size) {
     return out;
 }
 
+int WRX_Folder_Holds_File(const char* folder) {
+    if (!folder) return 0;
+    Folder_Status status;  // the folder's status as its mapping found it
+    std::string p = folder;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    if (!p.ends_with('/')) p += '/';
+    const std::string dir = Native(p, &status);
+    if (dir.size() >= kNative_Path_Size) return 0;
+    for (const auto& [name, type] : Names_In(dir, &status)) {
+        if (name.size() > std::size_t(WRX_MAX_PATH) || type == DT_DIR) continue;
+        if (type == DT_REG) return 1;
+        struct stat st;
+        if (::stat(Join(dir, name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) return 1;
+    }
+    return 0;
+}
+
 int WRXRemoveFile(const char* name, int) {
     std::string path;
     if (!name || !Native_String(name, &path)) return 1;

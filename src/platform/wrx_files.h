@@ -23,6 +23,11 @@ char* WRX_Native_Path(const char* path, char* out, std::size_t size);
 // found only as spelt.
 char* WRX_Native_Existing_Path(const char* path, char* out, std::size_t size);
 
+// 1 when the folder (mapped as above) holds a regular file (as
+// DOSFindFirstFile of "<folder>\\*.*" finds one), else 0.  The entries'
+// types come from the listing; only an entry of no told type is asked.
+int WRX_Folder_Holds_File(const char* folder);
+
 // A folder's listing is taken once and kept while the folder's change
 // time says nothing was created, removed or renamed in it (a listing taken
 // within two seconds of a change is not kept).  The cold start of a
