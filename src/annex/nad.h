@@ -115,6 +115,15 @@ EC9_Params* NAD_Get_EC9();
 // the active record.
 void NAD_Load_EC1_DIN_1055();
 
+// A run that holds the annex files (a position read, computed and written)
+// looks for them and reads them once: the annex list, the places of the
+// files and the bytes of an annex file as the run first found them serve
+// every later activation in it (the default annex, then the position's).
+// An annex file written in the run is looked for again; the next run looks
+// anew, so a file changed between two runs is seen.  Holds nest.
+void NAD_Hold_Files();
+void NAD_Release_Files();
+
 // Returns the module to its state at process start: no list, no current
 // name, the active record never reset.
 void NAD_Forget_State();

@@ -2,7 +2,9 @@
 // file into a record, writing user annex files, and the one-time conversion
 // of the older annex list into user annex files.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +81,7 @@ bool Is_Plain_File_Name(const char* name) {
 // Written beside the file and renamed over it when whole: a failed write
 // leaves the earlier annex as it was.
 int Write_NAD_To(const std::string& path, const NAD_Record* record) {
+    NAD_Files_Written();
     FILE* f = Replacing_Open(path.c_str());
     if (!f) return 1;
     NAD_Write_File(f, record);
@@ -125,7 +128,8 @@ void Copy_File_Parts(const NAD_Record& from, NAD_Record& to) {
 // from here (a refusal is said once, not once per activation).
 struct Read_Memo {
     bool valid = false;
-    bool refused = false;  // the read said `fault` and gave no record
+    unsigned long hold = 0;  // the hold of the annex files it was read in, 0: none
+    bool refused = false;    // the read said `fault` and gave no record
     std::string fault;
     std::string path, bytes;
     NAD_Record in{}, out{};
@@ -156,16 +160,31 @@ Read_Memo& Last_Read() {
     return memo;
 }
 
-// The rest of the file; a short read is its end (or an error, which the
-// stream keeps): no further read is asked for.
-std::string File_Bytes(FILE* f) {
-    std::string bytes;
-    char buffer[4096];
-    for (std::size_t got = sizeof buffer; got == sizeof buffer;) {
-        got = std::fread(buffer, 1, sizeof buffer, f);
-        bytes.append(buffer, got);
+// The longest annex file read whole (one is about 4 kB): a longer one is
+// read as a stream, where its sections bound what is read.
+constexpr std::size_t kAnnex_File_Bytes = 1 << 20;
+
+// The whole file from its start, read at its places without moving the
+// stream (which has read nothing): as long as its status says and one byte
+// more, so that the first short read is its end.  False when a read fails
+// or the file is longer than kAnnex_File_Bytes.
+bool File_Bytes(FILE* f, std::string* bytes) {
+    const int fd = ::fileno(f);
+    struct stat st;
+    const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
+    std::size_t want =
+        sized ? std::min<std::size_t>(std::size_t(st.st_size), kAnnex_File_Bytes) + 1 : 4096;
+    bytes->clear();
+    for (;;) {
+        const std::size_t have = bytes->size();
+        bytes->resize(have + want);
+        const ssize_t got = ::pread(fd, bytes->data() + have, want, off_t(have));
+        if (got < 0) return false;
+        bytes->resize(have + std::size_t(got));
+        if (bytes->size() > kAnnex_File_Bytes) return false;
+        if (std::size_t(got) < want) return true;
+        want = 4096;
     }
-    return bytes;
 }
 
 // The bytes of the stream NAD_Read_File reads while Read_Bytes holds them:
@@ -212,14 +231,30 @@ int Find_Section(FILE* s, const char* key) {
     return found ? 1 : 0;
 }
 
+// The load of the file at path as the last read in this hold of the annex
+// files gave it, into the same record; -1 when there is none such.
+int Held_Read(const std::string& path, NAD_Record* record) {
+    const Read_Memo& memo = Last_Read();
+    const unsigned long hold = NAD_Files_Hold_Number();
+    if (!memo.valid || hold == 0 || memo.hold != hold || memo.path != path ||
+        !Same_File_Parts(memo.in, *record))
+        return -1;
+    if (memo.refused) {
+        Faults().last = memo.fault;
+        return 0;
+    }
+    Copy_File_Parts(memo.out, *record);
+    return 1;
+}
+
 // NAD_Read_File of the open file at path.
 int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
     Read_Memo& memo = Last_Read();
-    std::string bytes = File_Bytes(f);
-    const bool read_whole = !std::ferror(f);
-    std::rewind(f);
+    std::string bytes;
+    const bool read_whole = File_Bytes(f, &bytes);
     if (read_whole && memo.valid && memo.path == path && memo.bytes == bytes &&
         Same_File_Parts(memo.in, *record)) {
+        memo.hold = NAD_Files_Hold_Number();  // the bytes as this hold read them
         if (memo.refused) {
             Faults().last = memo.fault;
             return 0;
@@ -240,6 +275,7 @@ int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
     memo.fault = !read && fault_said ? Last_Section_Fault() : "";
     if (!read && fault_said) Faults().last = memo.fault;
     if (memo.valid) {
+        memo.hold = NAD_Files_Hold_Number();
         memo.path = path;
         memo.bytes = std::move(bytes);
         Copy_File_Parts(in, memo.in);
@@ -353,13 +389,16 @@ int NAD_Load(int n, const char* builtin_name, NAD_Record* record) {
                            n > 0 ? "DRAM ist nicht gesetzt" : "DATA ist nicht gesetzt");
     // A missing or damaged annex file is named with what is wrong; the
     // record keeps the defaults it holds.
-    FILE* f = std::fopen(path->c_str(), "r");
-    if (!f) return !Load_Fault(path->c_str(), "Datei fehlt oder ist nicht lesbar");
-    g_loading_path = &*path;
-    const int read = Read_File_Remembered(f, *path, record);
-    g_loading_path = nullptr;
-    if (!read) {
+    int read = Held_Read(*path, record);
+    if (read < 0) {
+        FILE* f = std::fopen(path->c_str(), "r");
+        if (!f) return !Load_Fault(path->c_str(), "Datei fehlt oder ist nicht lesbar");
+        g_loading_path = &*path;
+        read = Read_File_Remembered(f, *path, record);
+        g_loading_path = nullptr;
         std::fclose(f);
+    }
+    if (!read) {
         if (!faults.last.empty()) return 0;  // the reader named the fault
         return !Load_Fault(path->c_str(), "keine Datei eines nationalen Anhangs");
     }
@@ -371,7 +410,6 @@ int NAD_Load(int n, const char* builtin_name, NAD_Record* record) {
     EC5_Set_Variant(&record->ec5.variant, record->variant);
     EC6_Set_Variant(&record->ec6.variant, record->variant);
     EC9_Set_Variant(&record->ec9, record->variant);
-    std::fclose(f);
     return 1;
 }
 
@@ -379,7 +417,10 @@ int NAD_Save(int n, const NAD_Record* record) {
     if (n < 1) return 1;
     const auto path = User_NAD_Path(n);
     if (!path) return 1;
-    if (!record) return std::remove(path->c_str()) == 0 ? 0 : 1;
+    if (!record) {
+        NAD_Files_Written();
+        return std::remove(path->c_str()) == 0 ? 0 : 1;
+    }
     return Write_NAD_To(*path, record);
 }
 
@@ -486,6 +527,7 @@ std::optional<std::string> Safeguard_User_NAD_Folder() {
     // doing the same at once finds either no folder or a whole one, and a
     // folder that arrived meanwhile is the same conversion.
     std::string partial = *folder + ".XXXXXX";
+    NAD_Files_Written();
     if (!::mkdtemp(partial.data())) {
         Say_Folder_Not_Made(*folder, errno);
         return folder;

@@ -85,5 +85,12 @@ std::optional<std::string> Exec_File_Path(const char* file);
 // Numbers n of the user annex files <n>.NAD, ascending.
 std::vector<int> User_NAD_File_Numbers();
 
+// The number of the hold of the annex files now, 0 when none: what a hold
+// keeps is the hold's of that number.
+unsigned long NAD_Files_Hold_Number();
+// An annex file or folder was written: what the hold kept is looked for
+// and read again (the hold goes on under a new number).
+void NAD_Files_Written();
+
 bool Path_Exists(const std::string& path);
 bool Make_Directory(const std::string& path);

@@ -37,6 +37,10 @@ struct Annex_State {
     bool values_read = false;
     std::string load_fault;
     char display_name[64] = "";
+    // The hold of the annex files the list was last scanned in (0: none)
+    // and whether the user folder was there then.
+    unsigned long scanned_hold = 0;
+    bool scanned_user_folder = false;
 };
 
 Annex_State& State() {
@@ -137,9 +141,19 @@ void NAD_Record_Defaults(NAD_Record* record) {
 
 const char* Scan_NAD_List() {
     Annex_State& state = State();
+    // Scanned before in this hold of the annex files: the list stands.
+    const unsigned long hold = NAD_Files_Hold_Number();
+    if (hold != 0 && state.scanned_hold == hold && state.list.size() >= 2) {
+        if (!state.scanned_user_folder) return nullptr;
+        if (!state.current_name) state.current_name = kNAD_Name_Germany;
+        return state.current_name->c_str();
+    }
     const bool user_folder = Safeguard_User_NAD_Folder().has_value();
     Ensure_Builtin_Entries();
     state.list.resize(2);
+    // The hold as it stands after the folder was made (a new number then).
+    state.scanned_hold = NAD_Files_Hold_Number();
+    state.scanned_user_folder = user_folder;
     if (!user_folder) return nullptr;
     // Every numbered file of the user folder, in ascending order; a missing
     // number (a deleted annex) hides none of the later files.
@@ -293,5 +307,7 @@ void NAD_Forget_State() {
     state.values_read = false;
     state.load_fault.clear();
     state.display_name[0] = '\0';
+    state.scanned_hold = 0;
+    state.scanned_user_folder = false;
     NAD_Forget_Last_Load();
 }

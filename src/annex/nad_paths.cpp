@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 
 #include "annex/nad_internal.h"
 #include "platform/wrx_env.h"
@@ -24,19 +25,44 @@ std::optional<std::string> Environment_Path(const char* root_variable,
     return path;
 }
 
-std::optional<std::string> Native(const std::optional<std::string>& path) {
+// The hold of the annex files: its depth and the number of the hold now
+// (0 when none), and the places found in it, by their environment form
+// ("N" or "E" before it: mapped or existing).
+struct Files_Hold {
+    int depth = 0;
+    unsigned long number = 0, last = 0;
+    std::map<std::string, std::optional<std::string>> places;
+};
+
+Files_Hold& Hold() {
+    static Files_Hold hold;
+    return hold;
+}
+
+// The place of `path` as `map` finds it, kept for the rest of a hold.
+std::optional<std::string> Mapped(const std::optional<std::string>& path, char kind,
+                                  char* (*map)(const char*, char*, std::size_t)) {
     if (!path) return std::nullopt;
+    Files_Hold& hold = Hold();
+    const std::string key = kind + *path;
+    if (hold.number) {
+        const auto kept = hold.places.find(key);
+        if (kept != hold.places.end()) return kept->second;
+    }
     char native[4096];
-    if (!WRX_Native_Path(path->c_str(), native, sizeof native)) return std::nullopt;
-    return std::string(native);
+    std::optional<std::string> found;
+    if (map(path->c_str(), native, sizeof native)) found = std::string(native);
+    if (hold.number) hold.places.emplace(key, found);
+    return found;
+}
+
+std::optional<std::string> Native(const std::optional<std::string>& path) {
+    return Mapped(path, 'N', WRX_Native_Path);
 }
 
 // The native form of a file that exists; none for a missing one.
 std::optional<std::string> Existing(const std::optional<std::string>& path) {
-    if (!path) return std::nullopt;
-    char native[4096];
-    if (!WRX_Native_Existing_Path(path->c_str(), native, sizeof native)) return std::nullopt;
-    return std::string(native);
+    return Mapped(path, 'E', WRX_Native_Existing_Path);
 }
 
 // The number of a user annex file name "<n>.NAD" (any case of the
@@ -55,6 +81,31 @@ int User_File_Number(const char* name) {
 }
 
 }  // namespace
+
+void NAD_Hold_Files() {
+    Files_Hold& hold = Hold();
+    if (hold.depth++ > 0) return;
+    hold.number = ++hold.last;
+    hold.places.clear();
+}
+
+void NAD_Release_Files() {
+    Files_Hold& hold = Hold();
+    if (hold.depth == 0 || --hold.depth > 0) return;
+    hold.number = 0;
+    hold.places.clear();
+}
+
+unsigned long NAD_Files_Hold_Number() {
+    return Hold().number;
+}
+
+void NAD_Files_Written() {
+    Files_Hold& hold = Hold();
+    if (hold.number == 0) return;
+    hold.number = ++hold.last;
+    hold.places.clear();
+}
 
 std::optional<std::string> User_NAD_Folder() {
     return Native(Environment_Path("DRAM", {"NADS"}));

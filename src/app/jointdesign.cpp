@@ -123,19 +123,26 @@ void Remove_Output_Leftovers() {
     Remove_Temp_Leftovers(nullptr);
 }
 
-// The catalogue held for one run of a position (read, computed, written):
-// its status is asked once in it, and anew in the next run.
-struct Catalogue_Held {
-    Catalogue_Held() { Profil_Hold_Catalogue(); }
-    ~Catalogue_Held() { Profil_Release_Catalogue(); }
-    Catalogue_Held(const Catalogue_Held&) = delete;
-    Catalogue_Held& operator=(const Catalogue_Held&) = delete;
+// The catalogue and the annex files held for one run of a position (read,
+// computed, written): they are looked for and read once in it, and anew in
+// the next run.
+struct Run_Files_Held {
+    Run_Files_Held() {
+        Profil_Hold_Catalogue();
+        NAD_Hold_Files();
+    }
+    ~Run_Files_Held() {
+        NAD_Release_Files();
+        Profil_Release_Catalogue();
+    }
+    Run_Files_Held(const Run_Files_Held&) = delete;
+    Run_Files_Held& operator=(const Run_Files_Held&) = delete;
 };
 
 }  // namespace
 
 int Write_Position_Print_List(Joint_Record* joint) {
-    const Catalogue_Held held;
+    const Run_Files_Held held;
     // The print list and the plot file drawn with it are one result: both are
     // written beside their names and replace the earlier pair together when
     // both reached the disk whole (the plot file first, then the list).
@@ -176,7 +183,7 @@ int Jointdesign_Refresh() {
         return kExit_Nothing;
     }
     Remove_Output_Leftovers();
-    const Catalogue_Held held;
+    const Run_Files_Held held;
     Joint_Position_Start();
     if (Read_Input_File(path, &the_joint) == 1) {
         PrintMessage("%s: %s", "Lesefehler", "Die Daten können nicht gelesen werden!"_cp);

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -431,6 +432,41 @@ TEST_F(Annex_Test, RepeatedLoadsGiveWhatANewReadGives) {
         EXPECT_EQ(window.Text().find("Datei fehlt") != std::string::npos, load != 1) << load;
         EXPECT_NE(std::string(NAD_Last_Load_Fault()).find("1.NAD: Datei fehlt"), std::string::npos);
     }
+
+    // A run that holds the annex files reads them once: the file and the
+    // list changed in it give the run's, an annex saved in it is read and
+    // listed again, and the next run reads the changed files.
+    Write_Text(dram_ / "NADS" / "1.NAD", User_Annex(3, "Probe", 0, 1.05));
+    auto gamma_M1 = [] {
+        NAD_Record r{};  // as the active record starts: every byte set
+        NAD_Record_Defaults(&r);
+        return NAD_Load(1, nullptr, &r) == 1 ? r.ec3.ec3_1.gamma_M1 : -1.0;
+    };
+    auto listed = [](const char* name) {
+        Scan_NAD_List();
+        const std::vector<std::string> names = Listed_Names();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    NAD_Hold_Files();
+    EXPECT_DOUBLE_EQ(gamma_M1(), 1.05);
+    EXPECT_FALSE(listed("Zweite"));
+    Write_Text(dram_ / "NADS" / "1.NAD", User_Annex(3, "Probe", 0, 1.10));
+    Write_Text(dram_ / "NADS" / "2.NAD", User_Annex(4, "Zweite", 0, 1.15));
+    EXPECT_DOUBLE_EQ(gamma_M1(), 1.05);
+    EXPECT_FALSE(listed("Zweite"));
+    NAD_Record saved;
+    NAD_Record_Defaults(&saved);
+    std::snprintf(saved.name, sizeof saved.name, "%s", "Dritte");
+    saved.ec3.ec3_1.gamma_M1 = 1.20;
+    ASSERT_EQ(NAD_Save(3, &saved), 0);
+    EXPECT_DOUBLE_EQ(gamma_M1(), 1.10);
+    EXPECT_TRUE(listed("Zweite"));
+    EXPECT_TRUE(listed("Dritte"));
+    Write_Text(dram_ / "NADS" / "1.NAD", User_Annex(3, "Probe", 0, 1.25));
+    NAD_Release_Files();
+    NAD_Hold_Files();
+    EXPECT_DOUBLE_EQ(gamma_M1(), 1.25);
+    NAD_Release_Files();
 }
 
 TEST_F(Annex_Test, FailedWritesAreReported) {
