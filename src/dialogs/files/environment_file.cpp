@@ -62,8 +62,9 @@ long Catalogue_File_Size(FILE* file) {
     return size;
 }
 
-FILE* Open_Catalogue_File(const char* name) {
+FILE* Open_Catalogue_File(const char* name, std::string* path_out) {
     const std::string path = Environment_File_Path("DATA", name);
+    if (path_out) *path_out = path;
     if (path.empty()) {
         if (First_Report(name))
             PrintMessage("Katalog %s nicht lesbar: Verzeichnis DATA nicht gesetzt", name);

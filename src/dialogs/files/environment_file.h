@@ -19,7 +19,8 @@ FILE* Open_Environment_File(const char* variable, const char* name, const char* 
 // Opens a shipped catalogue of the DATA directory for reading. When it does
 // not open, the message window says once per file and process which file it
 // is and what is wrong (DATA not set, file missing, file not readable).
-FILE* Open_Catalogue_File(const char* name);
+// `path`, where given, receives the path the file was looked for at.
+FILE* Open_Catalogue_File(const char* name, std::string* path = nullptr);
 
 // The length in bytes of an open catalogue that has read nothing yet: a
 // regular file's status tells it (one call, the stream not moved); any

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "dialogs/files/binary_le.h"
 #include "dialogs/files/environment_file.h"
+#include "platform/wrx_env.h"
 
 namespace {
 
@@ -75,13 +77,95 @@ int Decode_Record(const unsigned char* raw, std::size_t got, ProfilData_Record* 
     return 1;
 }
 
+// A record's bytes as a bisection read them: `got` of them at the index.
+struct Read_Record {
+    long index;
+    ssize_t got;
+    unsigned char raw[PROFILDATA_RECORD_SIZE];
+};
+
+// The database held for one run: opened once in it ("DATA" then), its
+// length asked once, and the first records the bisections read kept, for
+// every bisection starts with the same records (the first, the last, the
+// middle, ...).  The next run opens the file anew.
+constexpr int kHeld_Records = 8;  // 1.6 kB, no allocation
+struct Database_Hold {
+    int depth = 0;
+    File_Ptr file;
+    std::string data;
+    long size = -1;  // -1: not asked yet
+    int kept = 0;    // records in `read`
+    Read_Record read[kHeld_Records];
+} database_hold;
+
+void Drop_Held_Database() {
+    database_hold.file.reset();
+    database_hold.data.clear();
+    database_hold.size = -1;
+    database_hold.kept = 0;
+}
+
+// The database to search: the held one for the same "DATA", opened and
+// held where there is a hold, else `own` opened for this search alone.
+FILE* Database_File(File_Ptr& own) {
+    if (database_hold.depth == 0) {
+        own.reset(Open_Catalogue_File("ProfilData.bin"));
+        return own.get();
+    }
+    const char* data = WRXGetEnv("DATA");
+    const std::string now = data ? data : "";
+    if (database_hold.file && database_hold.data == now) return database_hold.file.get();
+    Drop_Held_Database();
+    database_hold.file.reset(Open_Catalogue_File("ProfilData.bin"));
+    database_hold.data = now;
+    return database_hold.file.get();
+}
+
+// The length of the database file; asked once in a hold.
+long Database_Size(FILE* file) {
+    if (database_hold.depth == 0 || file != database_hold.file.get())
+        return Catalogue_File_Size(file);
+    if (database_hold.size < 0) database_hold.size = Catalogue_File_Size(file);
+    return database_hold.size;
+}
+
+// The records a bisection has narrowed to, read in one call once they are
+// so few: the probes left lie among them.
+constexpr long kWindow_Records = 32;  // 6.4 kB
+struct Window {
+    long first = 0, count = 0;  // none read
+    ssize_t got = 0;
+    unsigned char raw[kWindow_Records * PROFILDATA_RECORD_SIZE];
+};
+
+void Read_Window(FILE* file, long first, long last, Window& w) {
+    w.first = first;
+    w.count = last - first + 1;
+    w.got = ::pread(fileno(file), w.raw, std::size_t(w.count) * PROFILDATA_RECORD_SIZE,
+                    off_t(first) * PROFILDATA_RECORD_SIZE);
+}
+
 // The record at the index, read at its place in one call: the bisection
 // jumps across the file, where a seek of the stream would ask the system
-// and then read a whole buffer for the one record.
-bool Read_At(FILE* file, long index, ProfilData_Record* record) {
-    unsigned char raw[PROFILDATA_RECORD_SIZE];
-    const ssize_t got = ::pread(fileno(file), raw, sizeof raw, off_t(index) * sizeof raw);
-    return got > 0 && Decode_Record(raw, std::size_t(got), record);
+// and then read a whole buffer for the one record.  A record of the window
+// is taken from it (as many of its bytes as the window's read gave), and in
+// a hold a record read before is taken as it was read.
+bool Read_At(FILE* file, long index, ProfilData_Record* record, const Window* w = nullptr) {
+    if (w && index >= w->first && index < w->first + w->count) {
+        const long at = (index - w->first) * PROFILDATA_RECORD_SIZE;
+        const long got = std::clamp<long>(long(w->got) - at, 0, PROFILDATA_RECORD_SIZE);
+        return got > 0 && Decode_Record(w->raw + at, std::size_t(got), record);
+    }
+    const bool held = database_hold.depth > 0 && file == database_hold.file.get();
+    for (int k = 0; held && k < database_hold.kept; ++k) {
+        const Read_Record& r = database_hold.read[k];
+        if (r.index == index) return r.got > 0 && Decode_Record(r.raw, std::size_t(r.got), record);
+    }
+    Read_Record r{index, 0, {}};
+    r.got = ::pread(fileno(file), r.raw, sizeof r.raw, off_t(index) * sizeof r.raw);
+    if (held && r.got >= 0 && database_hold.kept < kHeld_Records)
+        database_hold.read[database_hold.kept++] = r;
+    return r.got > 0 && Decode_Record(r.raw, std::size_t(r.got), record);
 }
 
 // The cache: a list in the order of the first look-up, never shrinking.
@@ -110,25 +194,27 @@ int Read_ProfilData_Record(FILE* file, ProfilData_Record* record) {
 
 ProfilData_Record* Load_Profile_From_Database(const char* name) {
     if (!name) return nullptr;
-    File_Ptr file(Open_Catalogue_File("ProfilData.bin"));
-    if (!file) return nullptr;
+    File_Ptr own;
+    FILE* f = Database_File(own);
+    if (!f) return nullptr;
     auto record = std::make_unique<ProfilData_Record>();
-    FILE* f = file.get();
 
     auto found = [&] { return ProfilData_Names_Equal(record->name, name); };
     if (!Read_At(f, 0, record.get())) return nullptr;
     if (found()) return record.release();
 
     // The last whole record (trailing bytes of a cut record are not one).
-    const long size = Catalogue_File_Size(f);
+    const long size = Database_Size(f);
     long hi = size / PROFILDATA_RECORD_SIZE - 1;
     if (hi >= 1) {
         const long p = hi * PROFILDATA_RECORD_SIZE;
         if (Read_At(f, hi, record.get())) {
             if (found()) return record.release();
             long lo = 0, mid = p / (2 * PROFILDATA_RECORD_SIZE);
+            Window window;
             while (mid != 0) {
-                if (!Read_At(f, mid, record.get())) break;
+                if (window.count == 0 && hi - lo < kWindow_Records) Read_Window(f, lo, hi, window);
+                if (!Read_At(f, mid, record.get(), &window)) break;
                 int c = Compare_Names(record->name, name);
                 if (c == 0) return record.release();
                 long next = c < 0 ? (hi + mid) / 2 : (lo + mid) / 2;
@@ -162,6 +248,14 @@ ProfilData_Record* Find_Profile(const char* name) {
 
 void ProfilData_Forget_Cache() {
     cache = Profile_Cache{};
+}
+
+void ProfilData_Hold() {
+    if (database_hold.depth++ == 0) Drop_Held_Database();
+}
+
+void ProfilData_Release() {
+    if (database_hold.depth > 0 && --database_hold.depth == 0) Drop_Held_Database();
 }
 
 int Profile_Shear_Areas(const ProfilData_Record* record, double* web_area, double* shear_area_y,

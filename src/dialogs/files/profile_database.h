@@ -61,6 +61,14 @@ ProfilData_Record* Find_Profile(const char* name);
 // Empties the cache (every record Find_Profile gave is then gone).
 void ProfilData_Forget_Cache();
 
+// A run that holds the database (a position read, computed and written)
+// opens it once, asks its length once and takes a record its look-ups
+// read before as it was read; a database put in its place during the run
+// is read by the next run.  Holds nest; "DATA" changed in a hold opens
+// that database.
+void ProfilData_Hold();
+void ProfilData_Release();
+
 // Shear areas by class (EN 1993-1-1 6.2.6(3)): 1 for a listed class, else 0.
 int Profile_Shear_Areas(const ProfilData_Record* record, double* web_area, double* shear_area_y,
                         double* shear_area_z);

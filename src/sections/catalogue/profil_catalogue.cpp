@@ -167,11 +167,24 @@ std::string Catalogue_Path() {
 // asks the file's status once: the kept answers confirmed under the hold
 // for the same "DATA" are given without asking again until it ends.  The
 // next run asks anew, so a catalogue changed between runs is seen.
+// The catalogue the confirming search opened stays open for the hold: a
+// later key is searched in it (the names kept, one record read) without
+// opening it again.
 struct Catalogue_Hold {
     int depth = 0;
     bool confirmed = false;
-    std::string data;  // "DATA" when the kept answers were confirmed
+    std::string data;      // "DATA" when the kept answers were confirmed
+    FILE* file = nullptr;  // the confirmed catalogue, open; none
+    long records = 0;      // its whole records
 } catalogue_hold;
+
+// The hold's answers are no longer confirmed (its file closed).
+void Unconfirm_Hold() {
+    catalogue_hold.confirmed = false;
+    if (catalogue_hold.file) std::fclose(catalogue_hold.file);
+    catalogue_hold.file = nullptr;
+    catalogue_hold.records = 0;
+}
 
 bool Held_And_Confirmed() {
     if (catalogue_hold.depth == 0 || !catalogue_hold.confirmed) return false;
@@ -180,6 +193,7 @@ bool Held_And_Confirmed() {
 }
 
 void Confirm_Under_Hold(const Catalogue_Identity& identity) {
+    Unconfirm_Hold();
     const char* data = WRXGetEnv("DATA");
     catalogue_hold.confirmed = catalogue_hold.depth > 0 && identity.size >= 0 && data;
     catalogue_hold.data = catalogue_hold.confirmed ? data : "";
@@ -300,17 +314,24 @@ int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& ans
 
 // The search in the names a whole search of the same file gathered; the
 // found record alone is read: 1 found, 0 not there, -1 when that record
-// could not be read.
+// could not be read or no longer holds the name kept for it (the file was
+// written over while it stood open).
 int Search_Kept_Names(FILE* file, const Kept_Names& names, const std::string& key,
                       Prefix_Answer& answer) {
     const long n = names.count;
     Scan_Names(reinterpret_cast<const unsigned char*>(names.bytes.get()), kName_Bytes, 1, n, key,
                answer);
     if (!answer.found) return 0;
-    // One read at the record's place (the stream is closed after it, unread).
+    // One read at the record's place (the stream is not moved).
     unsigned char raw[PROFIL_RECORD_SIZE];
     const off_t at = off_t(answer.row.record - 1) * PROFIL_RECORD_SIZE;
-    if (::pread(fileno(file), raw, sizeof raw, at) != ssize_t(sizeof raw)) return -1;
+    const char* kept = names.bytes.get() + (answer.row.record - 1) * kName_Bytes;
+    if (::pread(fileno(file), raw, sizeof raw, at) != ssize_t(sizeof raw) ||
+        std::memcmp(raw, kept, kName_Bytes) != 0) {
+        answer = Prefix_Answer{};  // no values: not found
+        answer.key = key;
+        return -1;
+    }
     Decode_Answer(raw, answer);
     return 1;
 }
@@ -329,12 +350,17 @@ std::string Fixed_Text(const char* name, int length, int limit) {
     return std::string(name, strnlen(name, std::min(length, limit)));
 }
 
-// As Profil_Open_Catalogue; `status` receives the open file's status, and
-// `known` whether it was given.
-FILE* Open_Catalogue_Asked(long* record_count, struct stat* status, bool* known) {
-    FILE* file = Open_Catalogue_File("PROFIL");
+// As Profil_Open_Catalogue; `status` receives the open file's status,
+// `known` whether it was given, and `path` (where given) the file's path.
+// The prefix search reads whole blocks and single records at their place:
+// its stream needs no buffer of the C library (`path` given), which would
+// ask the file's status once more to size it.
+FILE* Open_Catalogue_Asked(long* record_count, struct stat* status, bool* known,
+                           std::string* path = nullptr) {
+    FILE* file = Open_Catalogue_File("PROFIL", path);
     *known = false;
     if (!file) return nullptr;
+    if (path) (void)std::setvbuf(file, nullptr, _IONBF, 0);
     *known = fstat(fileno(file), status) == 0;
     // A regular file's length is its status' size.  The stream set at the
     // start: its place is then known to the C library, and each ftell of
@@ -445,14 +471,52 @@ int Profil_Tube_Run(FILE* file, long n, long* first, long* count) {
 
 namespace {
 
+// The kept answer for the key; none.
+const Prefix_Answer* Kept_Answer(const std::string& key) {
+    const Prefix_Answer* answer = nullptr;
+    for (const Prefix_Answer& a : prefix_memo.answers)
+        if (a.key == key) answer = &a;
+    return answer;
+}
+
+// The key searched in the open catalogue of n records of that identity
+// (in the names a whole search of the same file kept, where there are),
+// and kept among the answers where the file's answers can be kept.
+// `status`: 1 found, 0 not there, -1 not read.
+Prefix_Answer Searched_Answer(FILE* file, long n, const Catalogue_Identity& identity,
+                              const std::string& key, int* status = nullptr) {
+    Prefix_Answer searched;
+    searched.key = key;
+    Kept_Names& names = prefix_memo.names;
+    const bool kept_names = identity.size >= 0 && names.bytes && names.count == n && n > 0;
+    const bool keep_names = identity.size >= 0 && n <= kNames_Kept_Records;
+    const int found = kept_names
+                          ? Search_Kept_Names(file, names, key, searched)
+                          : Search_Prefix(file, n, key, searched, keep_names ? &names : nullptr);
+    if (found >= 0 && identity.size >= 0) {
+        if (prefix_memo.answers.size() >= kPrefix_Answers_Kept) prefix_memo.answers.clear();
+        prefix_memo.answers.push_back(searched);
+    }
+    if (status) *status = found;
+    return searched;
+}
+
 // The answer of the prefix search for the key, kept or searched; not found
 // when the key is empty or too long or there is no catalogue.
 Prefix_Answer Find_Prefix_Answer(const std::string& key) {
     if (key.empty() || key.size() > PROFIL_NAME_SIZE - 1) return {};
-    const Prefix_Answer* answer = nullptr;
-    for (const Prefix_Answer& a : prefix_memo.answers)
-        if (a.key == key) answer = &a;
-    if (answer && Held_And_Confirmed()) return *answer;
+    const Prefix_Answer* answer = Kept_Answer(key);
+    if (Held_And_Confirmed()) {
+        if (answer) return *answer;
+        // A key not asked yet in the run: searched in the catalogue the run
+        // has open.  One that could not be read there is searched anew.
+        int status = 0;
+        if (catalogue_hold.file) {
+            Prefix_Answer held = Searched_Answer(catalogue_hold.file, catalogue_hold.records,
+                                                 prefix_memo.file, key, &status);
+            if (status >= 0) return held;
+        }
+    }
     struct stat st;
     if (answer &&
         (stat(Catalogue_Path().c_str(), &st) != 0 || !Same_File(prefix_memo.file, Identity_Of(st))))
@@ -461,37 +525,27 @@ Prefix_Answer Find_Prefix_Answer(const std::string& key) {
         Confirm_Under_Hold(prefix_memo.file);
         return *answer;
     }
-    catalogue_hold.confirmed = false;
+    Unconfirm_Hold();
     long n = 0;
     bool known = false;
-    FILE* file = Open_Catalogue_Asked(&n, &st, &known);
+    std::string path;
+    FILE* file = Open_Catalogue_Asked(&n, &st, &known, &path);
     if (!file) return {};
     const Catalogue_Identity identity = known ? Identity_Of(st) : Catalogue_Identity{};
     if (!Same_File(prefix_memo.file, identity)) {
         const char* data = WRXGetEnv("DATA");
-        prefix_memo = Prefix_Memo{
-            identity, data ? data : "", Environment_File_Path("DATA", "PROFIL"), {}, {}};
+        prefix_memo = Prefix_Memo{identity, data ? data : "", path, {}, {}};
     }
     Confirm_Under_Hold(identity);
-    for (const Prefix_Answer& a : prefix_memo.answers)
-        if (a.key == key) answer = &a;
-    Prefix_Answer searched;
-    if (!answer) {
-        searched.key = key;
-        Kept_Names& names = prefix_memo.names;
-        const bool kept_names = identity.size >= 0 && names.bytes && names.count == n && n > 0;
-        const bool keep_names = identity.size >= 0 && n <= kNames_Kept_Records;
-        const int found =
-            kept_names ? Search_Kept_Names(file, names, key, searched)
-                       : Search_Prefix(file, n, key, searched, keep_names ? &names : nullptr);
-        if (found >= 0 && identity.size >= 0) {
-            if (prefix_memo.answers.size() >= kPrefix_Answers_Kept) prefix_memo.answers.clear();
-            prefix_memo.answers.push_back(searched);
-        }
-        answer = &searched;
+    answer = Kept_Answer(key);
+    const Prefix_Answer found = answer ? *answer : Searched_Answer(file, n, identity, key);
+    if (catalogue_hold.confirmed) {
+        catalogue_hold.file = file;
+        catalogue_hold.records = n;
+    } else {
+        std::fclose(file);
     }
-    std::fclose(file);
-    return *answer;
+    return found;
 }
 
 }  // namespace
@@ -514,15 +568,18 @@ std::string Profil_Catalogue_Path() {
 void Profil_Clear_Cache() {
     last_read.name.clear();
     prefix_memo = Prefix_Memo{};
-    catalogue_hold.confirmed = false;
+    Unconfirm_Hold();
 }
 
 void Profil_Hold_Catalogue() {
-    if (catalogue_hold.depth++ == 0) catalogue_hold.confirmed = false;
+    if (catalogue_hold.depth++ == 0) Unconfirm_Hold();
+    ProfilData_Hold();
 }
 
 void Profil_Release_Catalogue() {
-    if (catalogue_hold.depth > 0 && --catalogue_hold.depth == 0) catalogue_hold.confirmed = false;
+    if (catalogue_hold.depth == 0) return;
+    if (--catalogue_hold.depth == 0) Unconfirm_Hold();
+    ProfilData_Release();
 }
 
 int Profil_Read_Values(const char* name, float values[PROFIL_VALUE_COUNT], char type[5]) {

@@ -110,7 +110,8 @@ void Profil_Clear_Cache();
 // A run in which nothing changes the catalogue (a position read, computed
 // and written) holds it: the file's status is asked once while held, not
 // for every kept answer.  Holds nest; the run releases what it held.  A
-// catalogue changed while held is seen by the next run.
+// catalogue changed while held is seen by the next run.  The hold holds
+// the profile database ProfilData.bin with it (ProfilData_Hold).
 void Profil_Hold_Catalogue();
 void Profil_Release_Catalogue();
 

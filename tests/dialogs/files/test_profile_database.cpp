@@ -212,22 +212,72 @@ TEST(ProfilDataShearAreas, ByClassAsEN1993_1_1_6_2_6) {
     EXPECT_EQ(web + Ay + Az, 0);
 }
 
+// Every name, looked up alone and in a run that holds the database (its
+// records read before taken as read, the last few of a bisection read
+// together).
 TEST(ProfilDataCatalogue, EveryGeneratedNameIsFoundByBisection) {
     setenv("DATA", JD_DATA_DIR, 1);
-    std::ifstream in(fs::path(JD_DATA_DIR) / "PROFIL", std::ios::binary);
-    char raw[160];
-    int names = 0;
-    while (in.read(raw, sizeof raw)) {
-        std::string name(raw, 15);
-        name.erase(name.find_last_not_of(' ') + 1);
-        ProfilData_Record* r = Load_Profile_From_Database(name.c_str());
-        ASSERT_NE(r, nullptr) << name;
-        EXPECT_EQ(r->name, name);
-        delete r;
-        ++names;
+    for (const bool held : {false, true}) {
+        if (held) ProfilData_Hold();
+        std::ifstream in(fs::path(JD_DATA_DIR) / "PROFIL", std::ios::binary);
+        char raw[160];
+        int names = 0;
+        while (in.read(raw, sizeof raw)) {
+            std::string name(raw, 15);
+            name.erase(name.find_last_not_of(' ') + 1);
+            ProfilData_Record* r = Load_Profile_From_Database(name.c_str());
+            ASSERT_NE(r, nullptr) << name << (held ? " held" : "");
+            EXPECT_EQ(r->name, name);
+            delete r;
+            ++names;
+        }
+        EXPECT_EQ(names, 1793);
+        if (held) ProfilData_Release();
     }
-    EXPECT_EQ(names, 1793);
     unsetenv("DATA");
+}
+
+// A run holds the database open: a database put in place of it during the
+// run is read by the next run, and another DATA opens its own at once.
+TEST_F(ProfilDataFile, AHeldDatabaseIsReadAnewByTheNextRun) {
+    auto database = [](float h) {
+        std::vector<std::string> records;
+        for (int i = 0; i < 40; ++i) {
+            char name[8];
+            std::snprintf(name, sizeof name, "AB%02d", i);
+            records.push_back(Raw_Record(0, i % 8, name, "", 1, {h + float(i)}));
+        }
+        return records;
+    };
+    auto height = [](const char* name) {
+        ProfilData_Record* r = Load_Profile_From_Database(name);
+        const float h = r ? r->values[0] : -1.0f;
+        delete r;
+        return h;
+    };
+    Write(database(100.0f));
+    const fs::path other = dir / "other";
+    fs::create_directories(other);
+    {
+        std::ofstream out(other / "ProfilData.bin", std::ios::binary);
+        for (const std::string& r : database(500.0f)) out << r;
+    }
+    ProfilData_Hold();
+    EXPECT_FLOAT_EQ(height("AB20"), 120.0f);
+    EXPECT_FLOAT_EQ(height("AB03"), 103.0f);
+    // Put in place under the name, as an installation does: the run reads on
+    // in the file it holds open.
+    fs::rename(other / "ProfilData.bin", dir / "ProfilData.bin");
+    EXPECT_FLOAT_EQ(height("AB37"), 137.0f);
+    ProfilData_Release();
+    ProfilData_Hold();
+    EXPECT_FLOAT_EQ(height("AB37"), 537.0f);  // the next run's
+    Write(database(200.0f));
+    setenv("DATA", other.c_str(), 1);
+    EXPECT_EQ(height("AB37"), -1.0f);  // none there now
+    setenv("DATA", dir.c_str(), 1);
+    EXPECT_FLOAT_EQ(height("AB37"), 237.0f);
+    ProfilData_Release();
 }
 
 // The length of an open catalogue: a regular file's from its status, the

@@ -405,6 +405,35 @@ TEST_F(ProfilCatalogue, AHeldCatalogueIsAskedOncePerRun) {
     Profil_Release_Catalogue();
     write_copy(90.0f);
     EXPECT_FLOAT_EQ(area(), 90.0f);  // not held: asked every time
+
+    // Another key of the run is searched in the catalogue the run holds
+    // open (one record read); one whose record has moved since, the file
+    // written over with a record less at its start, is searched anew and
+    // gives its own values, not those of the record now at its place.
+    auto first_of = [&](const std::string& text, const char* key) {
+        size_t at = 0;
+        while (at + PROFIL_RECORD_SIZE <= text.size() && text.compare(at, 6, key) != 0)
+            at += PROFIL_RECORD_SIZE;
+        return at;
+    };
+    auto area_of = [](const char* key) {
+        char stored[PROFIL_NAME_SIZE];
+        float values[PROFIL_VALUE_COUNT];
+        char type[5];
+        return Profil_Find_Prefix(key, stored, values, type) ? values[4] : -1.0f;
+    };
+    const size_t he200a = first_of(bytes, "HE200A");
+    ASSERT_LT(he200a, bytes.size());
+    const float he200a_area =
+        Float_From_LE(reinterpret_cast<const unsigned char*>(&bytes[he200a + 16 + 4 * 4]));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // answers kept
+    Profil_Hold_Catalogue();
+    EXPECT_FLOAT_EQ(area(), 90.0f);  // read whole: the names kept
+    EXPECT_FLOAT_EQ(area_of("IPE300"), 53.8f);
+    std::ofstream(dir / "PROFIL", std::ios::binary | std::ios::trunc)
+        << bytes.substr(PROFIL_RECORD_SIZE);
+    EXPECT_FLOAT_EQ(area_of("HE200A"), he200a_area);
+    Profil_Release_Catalogue();
     fs::remove_all(dir);
 }
 
