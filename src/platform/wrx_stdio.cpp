@@ -1,5 +1,7 @@
 #include "platform/wrx_stdio.h"
 
+#include <sys/mman.h>
+
 #include <cstdarg>
 
 #include "platform/fast_printf.h"
@@ -88,27 +90,44 @@ namespace {
 
 constexpr std::size_t kOutput_Buffer_Size = 32 * 1024;
 
-struct Output_Buffer {
+// Whole pages, eight each: a buffer is written through before the file
+// grows past it.
+struct alignas(4096) Output_Buffer {
     char data[kOutput_Buffer_Size];
-    FILE* holder;
 };
 
 Output_Buffer output_buffers[2];
+FILE* output_holders[2];
+
+// The buffer's pages made present in one call, rather than one page fault
+// each as the first lines fill them (a print list or plot file outgrows
+// the buffer).  Where the system cannot, the faults come as before.
+void Make_Present(Output_Buffer& b) {
+#ifdef MADV_POPULATE_WRITE
+    (void)madvise(b.data, sizeof b.data, MADV_POPULATE_WRITE);
+#else
+    (void)b;
+#endif
+}
 
 }  // namespace
 
 void WRX_Give_Output_Buffer(FILE* file) {
     if (!file) return;
-    for (Output_Buffer& b : output_buffers) {
-        if (b.holder) continue;
-        if (std::setvbuf(file, b.data, _IOFBF, sizeof b.data) == 0) b.holder = file;
+    for (int i = 0; i < 2; ++i) {
+        if (output_holders[i]) continue;
+        Output_Buffer& b = output_buffers[i];
+        if (std::setvbuf(file, b.data, _IOFBF, sizeof b.data) == 0) {
+            output_holders[i] = file;
+            Make_Present(b);
+        }
         return;
     }
 }
 
 int WRX_Close_Output(FILE* file) {
     const int r = std::fclose(file);
-    for (Output_Buffer& b : output_buffers)
-        if (b.holder == file) b.holder = nullptr;
+    for (FILE*& holder : output_holders)
+        if (holder == file) holder = nullptr;
     return r;
 }
