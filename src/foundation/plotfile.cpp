@@ -353,63 +353,78 @@ void Plot_Write_Line(double x1, double y1, double x2, double y2) {
         .Write();
 }
 
-void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
-    std::FILE* f = g_plot.file;
-    if (!f || n < 2) return;
-    // The pen and line type of every line once, the lines in one buffer:
-    // the round shapes of a drawing are chains of up to 32 lines.
-    // " %d %d 1 0.0\n-point @" of the pen and the line type.
-    char style[48] = " ";
-    char* at = std::to_chars(style + 1, style + 16, g_plot.pen).ptr;
-    *at++ = ' ';
-    at = std::to_chars(at, at + 16, g_plot.line_type).ptr;
-    constexpr std::string_view kTail = " 1 0.0\n-point @";
-    at = std::copy(kTail.begin(), kTail.end(), at);
-    const std::size_t pen_and_type_length = std::size_t(at - style);
-    const std::string_view pen_and_type(style, pen_and_type_length);
-    Fast_Line line(f);
-    // The text of each point built once, for the line it ends and the line
-    // it starts, the texts of the chain written last kept for the same
-    // points (a dot of a dimension chain is drawn twice); a number without
-    // a short text: the full form.  The number of the end point once for
-    // its two places.
-    static std::vector<double> kept_x, kept_y;
-    static std::vector<Fast_Point_Text> points;
-    const auto count = std::size_t(n);
-    bool short_texts = kept_x.size() == count &&
-                       std::memcmp(kept_x.data(), x, count * sizeof(double)) == 0 &&
-                       std::memcmp(kept_y.data(), y, count * sizeof(double)) == 0;
-    if (!short_texts) {
-        kept_x.clear();
-        points.resize(count);
-        short_texts = true;
-        for (std::size_t i = 0; i < count && short_texts; ++i)
-            short_texts = points[i].Set(x[i], y[i]);
-        if (short_texts) kept_x.assign(x, x + n), kept_y.assign(y, y + n);
+namespace {
+
+// " %d %d 1 0.0\n-point @" of the pen and the line type: the middle of
+// every line of a chain, built once for the chain.
+struct Chain_Style {
+    char text[48] = " ";
+    std::size_t length = 0;
+
+    Chain_Style() {
+        char* at = std::to_chars(text + 1, text + 16, g_plot.pen).ptr;
+        *at++ = ' ';
+        at = std::to_chars(at, at + 16, g_plot.line_type).ptr;
+        constexpr std::string_view kTail = " 1 0.0\n-point @";
+        at = std::copy(kTail.begin(), kTail.end(), at);
+        length = std::size_t(at - text);
     }
+};
+
+// A text of at most N bytes at the start of its buffer of N bytes, at o
+// (which has the room) as one block of N bytes.
+template <std::size_t N>
+char* Put_Block(char* o, const char (&block)[N], std::size_t length) {
+    std::memcpy(o, block, N);
+    return o + length;
+}
+
+// The lines of a chain whose points all have short texts, built in place
+// and handed to the file a few kilobytes at a time; the number of each
+// line's end point once for its two places.
+void Write_Short_Chain(std::FILE* f, int n, const std::vector<Fast_Point_Text>& points,
+                       const Chain_Style& style) {
+    constexpr std::size_t kNumber = 16;  // an int's digits and sign, with room
+    constexpr std::size_t kPoint = sizeof(Fast_Point_Text::text);
+    constexpr std::size_t kLine =
+        7 + kNumber + 4 + kNumber + kPoint + 4 + kNumber + sizeof style.text + kNumber + kPoint + 1;
+    char buffer[4096];
+    char* o = buffer;
+    for (int i = 0; i + 1 < n; ++i) {
+        if (std::size_t(buffer + sizeof buffer - o) < kLine) {
+            static_cast<void>(Fast_Write(f, buffer, std::size_t(o - buffer)));
+            o = buffer;
+        }
+        const int e = g_plot.next_entity++;
+        const int p = g_plot.next_point;
+        g_plot.next_point += 2;
+        char end_point[kNumber];
+        const auto q = std::size_t(
+            std::to_chars(end_point, end_point + sizeof end_point, p + 1).ptr - end_point);
+        std::memcpy(o, "-line @", 7);
+        o = std::to_chars(o + 7, o + 7 + kNumber, e).ptr;
+        std::memcpy(o, " ( @", 4);
+        o = std::to_chars(o + 4, o + 4 + kNumber, p).ptr;
+        o = Put_Block(o, points[std::size_t(i)].text, points[std::size_t(i)].length);
+        std::memcpy(o, " ) #", 4);
+        o = Put_Block(o + 4, end_point, q);
+        o = Put_Block(o, style.text, style.length);
+        o = Put_Block(o, end_point, q);
+        o = Put_Block(o, points[std::size_t(i) + 1].text, points[std::size_t(i) + 1].length);
+        *o++ = '\n';
+    }
+    static_cast<void>(Fast_Write(f, buffer, std::size_t(o - buffer)));
+}
+
+// The lines of a chain in the full form (a number without a short text).
+void Write_Full_Chain(std::FILE* f, int n, const double* x, const double* y,
+                      const Chain_Style& style) {
+    const std::string_view pen_and_type(style.text, style.length);
+    Fast_Line line(f);
     for (int i = 0; i + 1 < n; ++i) {
         const int e = g_plot.next_entity++;
         const int p = g_plot.next_point;
         g_plot.next_point += 2;
-        if (short_texts) {
-            const Fast_Point_Text& from = points[std::size_t(i)];
-            const Fast_Point_Text& to = points[std::size_t(i) + 1];
-            char end_point[16];
-            const auto q = std::size_t(
-                std::to_chars(end_point, end_point + sizeof end_point, p + 1).ptr - end_point);
-            line.Text("-line @")
-                .Int(e)
-                .Text(" ( @")
-                .Int(p)
-                .Point(from)
-                .Text(" ) #")
-                .Text_Block(end_point, q)
-                .Text_Block(style, pen_and_type_length)
-                .Text_Block(end_point, q)
-                .Point(to)
-                .Text("\n");
-            continue;
-        }
         line.Text("-line @")
             .Int(e)
             .Text(" ( @")
@@ -429,6 +444,37 @@ void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
             .Text("\n");
     }
     line.Write();
+}
+
+}  // namespace
+
+void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
+    std::FILE* f = g_plot.file;
+    if (!f || n < 2) return;
+    // The pen and line type of every line once, the lines in one buffer:
+    // the round shapes of a drawing are chains of up to 32 lines.  The text
+    // of each point built once, for the line it ends and the line it
+    // starts, the texts of the chain written last kept for the same points
+    // (a dot of a dimension chain is drawn twice).
+    const Chain_Style style;
+    static std::vector<double> kept_x, kept_y;
+    static std::vector<Fast_Point_Text> points;
+    const auto count = std::size_t(n);
+    bool short_texts = kept_x.size() == count &&
+                       std::memcmp(kept_x.data(), x, count * sizeof(double)) == 0 &&
+                       std::memcmp(kept_y.data(), y, count * sizeof(double)) == 0;
+    if (!short_texts) {
+        kept_x.clear();
+        points.resize(count);
+        short_texts = true;
+        for (std::size_t i = 0; i < count && short_texts; ++i)
+            short_texts = points[i].Set(x[i], y[i]);
+        if (short_texts) kept_x.assign(x, x + n), kept_y.assign(y, y + n);
+    }
+    if (short_texts)
+        Write_Short_Chain(f, n, points, style);
+    else
+        Write_Full_Chain(f, n, x, y, style);
 }
 
 int Plot_Area_Begin(int holes, int outer_edges) {
