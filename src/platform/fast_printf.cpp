@@ -213,8 +213,10 @@ char* Short_Fixed(char* o, double value, int decimals) {
 // A finite value as %.<decimals>f, in place when nothing pads it.
 void Put_Fixed(Sink& out, const Conversion& s, double value) {
     const int decimals = s.precision < 0 ? 6 : s.precision;
-    if (char* o = s.Plain() ? out.Direct(kShortNumber) : nullptr) {
-        if (char* e = Short_Fixed(o, value, decimals)) {
+    // In place, the text of a number met again from the numbers formatted
+    // last (a text code writes its position twice).
+    if (char* o = s.Plain() ? out.Direct(Fast_Fixed_Room) : nullptr) {
+        if (char* e = Fast_Put_Short_Fixed(o, value, decimals)) {
             out.Advance(e);
             return;
         }
