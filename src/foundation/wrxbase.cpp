@@ -138,9 +138,15 @@ int Base_File_Exists(const char* relative) {
 }
 
 int Remove_Base_File(const char* relative) {
+    // Only a file that is there, as spelt or in another case, is removed:
+    // the mapping that looked for it has said so (mostly a backup that no
+    // run left, where a removal would only fail).
     std::string path;
-    if (!Join_Static(relative) || !Native_Base_Path(path, relative)) return 1;
-    return std::remove(path.c_str()) == 0 ? 0 : 1;
+    char buffer[PATH_MAX];
+    if (!Join_Static(relative) || !Join_Base(path, relative) ||
+        !WRX_Native_Existing_Path(path.c_str(), buffer, sizeof buffer))
+        return 1;
+    return std::remove(buffer) == 0 ? 0 : 1;
 }
 
 int Rename_Base_File(const char* from, const char* to) {

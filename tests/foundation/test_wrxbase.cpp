@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "foundation/file_fixture.h"
@@ -95,6 +96,11 @@ TEST_F(BaseDirTest, OpenTestRenameRemove) {
     EXPECT_EQ(Rename_Base_File("_01.INP", "_01.BAK"), 0);
     EXPECT_EQ(Remove_Base_File("_01.BAK"), 0);
     EXPECT_EQ(Remove_Base_File("_01.BAK"), 1);
+    // A file there in another case is removed as the environment's file
+    // system would.
+    std::ofstream(dir_ / "p001_01_tmp.exp") << "log\n";
+    EXPECT_EQ(Remove_Base_File("_01_TMP.EXP"), 0);
+    EXPECT_FALSE(fs::exists(dir_ / "p001_01_tmp.exp"));
 }
 
 TEST_F(BaseDirTest, CopyAndRemoveByPattern) {
