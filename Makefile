@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BENCH_BUILD ?= build-release
 
 .PHONY: all deps configure build check check-sanitize check-sanitize-readers fuzz clean run-example \
-	examples bench bench-build bench-check bench-quick bench-oliview
+	examples bench bench-build bench-check bench-quick bench-oliview text-order
 
 all: build
 
@@ -108,6 +108,14 @@ bench: bench-check
 bench-quick: bench-check
 	@DATA=$(abspath $(BENCH_BUILD))/data $(BENCH_BUILD)/bench/jd_bench . \
 		$(BENCH_BUILD)/bin/jointdesign $(BENCH_ARGS)
+
+# The order of the programs' functions and read-only data
+# (cmake/text-order.txt) rewritten from a run of the bench build's
+# jointdesign under valgrind on the bare start and every example refresh
+# (scripts/text-order).  Rewrite it when the code a refresh runs has moved
+# much; a stale order only costs page faults.
+text-order: bench-build
+	@scripts/text-order $(BENCH_BUILD) cmake/text-order.txt
 
 # Rendering speed of the print-list viewer (bench/README.md): every example
 # print list to a PDF, built in Release in build-release/.
