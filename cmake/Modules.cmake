@@ -122,6 +122,26 @@ function(jd_program target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${JD_PROGRAM_DIR})
 endfunction()
 
+# jd_text_order(<target>): the program is linked by lld (Debian package lld)
+# with its functions and read-only tables in the order of
+# cmake/text-order.txt (`make text-order`): what the bare start uses first,
+# then what the refreshes of the example positions use, so that a refresh
+# pages in some 1.5 MB of the program text (the inclined end plate 24 page
+# faults of the 64 kB the kernel maps at a time) instead of pieces of all of
+# its 4.8 MB (55 faults).  The order changes only where the code lies,
+# never what it does: a name the list lacks or no longer holds costs only
+# speed, and without lld the program is linked by the default linker.
+find_program(JD_LLD NAMES ld.lld)
+set(JD_TEXT_ORDER ${PROJECT_SOURCE_DIR}/cmake/text-order.txt)
+function(jd_text_order target)
+  if(NOT JD_LLD OR NOT EXISTS ${JD_TEXT_ORDER})
+    return()
+  endif()
+  target_link_options(${target} PRIVATE -fuse-ld=lld "LINKER:--symbol-ordering-file=${JD_TEXT_ORDER}"
+                      "LINKER:--no-warn-symbol-ordering")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${JD_TEXT_ORDER})
+endfunction()
+
 # jd_loaded_module(<name> SOURCES <module sources>... LIBRARIES <libraries>...
 #                  LOADER <loader library> LOADER_SOURCES <sources>...)
 # A module lib<name>.so that the programs open on first use, and the static
