@@ -233,11 +233,14 @@ void Put_Fixed(Sink& out, const Conversion& s, double value) {
 // the precision (direct-mapped): a block's tab positions and indents come
 // again with every block.
 struct Recent_General {
+    // All zero (no number: no text) at the start, as the fixed numbers'.
     struct Slot {
         std::uint64_t bits = 0;
-        int precision = -1;  // no number
+        int precision = 0;
         unsigned length = 0;
         char text[Fast_General_Room] = {};
+
+        bool Holds(std::uint64_t b, int p) const { return bits == b && precision == p && length; }
     };
     Slot slots[64];
 
@@ -258,7 +261,7 @@ char* Put_General_Digits(char* o, double value, int precision) {
     static_assert(Fast_General_Room >= 24);
     const auto bits = std::bit_cast<std::uint64_t>(value);
     Recent_General::Slot& slot = recent_general.Of(bits, precision);
-    if (slot.bits != bits || slot.precision != precision) {
+    if (!slot.Holds(bits, precision)) {
         const char* e = std::to_chars(slot.text, slot.text + sizeof slot.text, value,
                                       std::chars_format::general, precision)
                             .ptr;
@@ -581,11 +584,15 @@ namespace {
 // decimals (direct-mapped): a drawing writes the end of one line again as
 // the start of the next, the corners of an outline twice.
 struct Recent_Fixed {
+    // All zero (no number: no text) at the start, so that the table needs
+    // neither an image in the program nor an initialisation at run time.
     struct Slot {
         std::uint64_t bits = 0;
-        int decimals = -1;  // no number
+        int decimals = 0;
         unsigned length = 0;
         char text[kShortNumber] = {};
+
+        bool Holds(std::uint64_t b, int d) const { return bits == b && decimals == d && length; }
     };
     Slot slots[256];
 
@@ -603,7 +610,7 @@ Fast_Line& Fast_Line::Fixed(double value, int decimals) {
     static_assert(kNumber >= kShortNumber);
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const Recent_Fixed::Slot& slot = recent_fixed.Of(bits, decimals);
-    if (slot.bits == bits && slot.decimals == decimals && kSize - length_ >= kNumber) {
+    if (slot.Holds(bits, decimals) && kSize - length_ >= kNumber) {
         std::memcpy(buffer_ + length_, slot.text, kShortNumber);
         length_ += slot.length;
         return *this;
@@ -630,7 +637,7 @@ Fast_Line& Fast_Line::Fixed_Formatted(double value, int decimals) {
 char* Fast_Put_Short_Fixed(char* o, double value, int decimals) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     Recent_Fixed::Slot& slot = recent_fixed.Of(bits, decimals);
-    if (slot.bits != bits || slot.decimals != decimals) {
+    if (!slot.Holds(bits, decimals)) {
         char* e = Short_Fixed(o, value, decimals);
         if (!e) return nullptr;
         slot.bits = bits;
