@@ -221,6 +221,23 @@ const std::vector<Arc_End>& Arc_Ends_Of(double start, double sweep) {
     return kept.ends;
 }
 
+// n numbers on the stack where they fit (the chains of a drawing: up to 65
+// points), else on the heap.
+class Numbers {
+  public:
+    explicit Numbers(std::size_t n) : data_(n <= kSmall ? small_ : (big_.resize(n), big_.data())) {}
+    Numbers(const Numbers&) = delete;
+    Numbers& operator=(const Numbers&) = delete;
+    double* data() { return data_; }
+    double& operator[](std::size_t i) { return data_[i]; }
+
+  private:
+    static constexpr std::size_t kSmall = 80;
+    double small_[kSmall];
+    std::vector<double> big_;
+    double* data_;
+};
+
 // The text written last from a list of numbers (x and y of each point as
 // written), kept with the numbers' bits: a dimension chain draws the dot
 // at the point that two of its dimension lines share twice, the same
@@ -236,6 +253,12 @@ struct Kept_Text {
     }
     void Write() const { static_cast<void>(Fast_Write(G.out, text.data(), length)); }
 };
+
+// The point texts of the chain or circle being written (one list for both).
+std::vector<Fast_Point_Text>& Point_Scratch() {
+    static std::vector<Fast_Point_Text> points;
+    return points;
+}
 
 // " x y" of each point of values; false where a number has no short text.
 bool Point_Texts(const std::vector<double>& values, std::vector<Fast_Point_Text>& points) {
@@ -269,7 +292,7 @@ void Write_Chain_Lines_In_Full(int n, const double* tx, const double* ty) {
 void Write_Chain_Lines(int n, const double* tx, const double* ty) {
     static Kept_Text kept;
     static std::vector<double> values;
-    static std::vector<Fast_Point_Text> points;
+    std::vector<Fast_Point_Text>& points = Point_Scratch();
     values.resize(2 * std::size_t(n));
     for (int i = 0; i < n; ++i) {
         values[2 * i] = tx[i] * G.scale_x;
@@ -301,12 +324,14 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
 // file's lines in one call.
 void Line_Chain(int n, const double* xs, const double* ys) {
     if (n < 2) return;
-    std::vector<double> tx(xs, xs + n), ty(ys, ys + n);
+    Numbers tx{std::size_t(n)}, ty{std::size_t(n)};
+    std::copy(xs, xs + n, tx.data());
+    std::copy(ys, ys + n, ty.data());
     Oli_Turn_Points(tx.data(), ty.data(), n);
     for (int i = 0; i < n; ++i) Oli_Grow_Bounding_Box(xs[i], ys[i]);
     if (G.out) Write_Chain_Lines(n, tx.data(), ty.data());
     if (Plot_Is_Open()) {
-        for (double& y : ty) y = Oli_Plot_Y(y);
+        for (int i = 0; i < n; ++i) ty[std::size_t(i)] = Oli_Plot_Y(ty[std::size_t(i)]);
         Plot_Write_Line_Chain(n, tx.data(), ty.data());
     }
 }
@@ -351,7 +376,7 @@ void Write_Circle_Line(double cx, double cy, double r, bool true_shape) {
     if (!G.out) return;
     static Kept_Text kept;
     static std::vector<double> values(64);
-    static std::vector<Fast_Point_Text> points;
+    std::vector<Fast_Point_Text>& points = Point_Scratch();
     const Circle_Steps& t = Steps();
     for (int k = 0; k < 32; ++k) {
         values[2 * k] = (cx + r * t.cos[k]) * G.scale_x;
@@ -628,7 +653,7 @@ void Oli_Arc(double x, double y, double diameter, double start, double sweep) {
     const double r = diameter / 2.0;
     const std::vector<Arc_End>& ends = Arc_Ends_Of(start, sweep);
     const int n = int(ends.size());
-    std::vector<double> xs(ends.size()), ys(ends.size());
+    Numbers xs(ends.size()), ys(ends.size());
     for (int i = 0; i < n; ++i) {
         xs[i] = x + r * ends[i].cos;
         ys[i] = y + r * ends[i].sin;
