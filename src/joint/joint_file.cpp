@@ -931,8 +931,11 @@ int Read_Record(FILE* file, Joint_Record* j) {
     int v = 0;
     if (!r.Ok() || !Read_Section_Version(file, kJoint_Block_Version, Joint_File_Kind, kSection, &v))
         return 1;
+    // Joint_Init has left the connection at its defaults, but in a
+    // cover-plate splice, whose bolts it made the uniform bolt: the file's
+    // connection is read onto the defaults.
     Joint_Connection& c = j->connection;
-    Joint_Connection_Init(&c);
+    if (c.right.connection_kind == kConnection_Cover_Plates) Joint_Connection_Init(&c);
     Old_Markers m;
     r.lines = rv == kJoint_File_Version && v == kJoint_Block_Version;
     Block_Items(r, *j, int(rv), v, m);

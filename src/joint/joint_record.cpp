@@ -29,10 +29,9 @@ bool Is_Failure(double u) {
     return u < -0.001;
 }
 
-}  // namespace
-
-void Joint_Init(Joint_Record* joint) {
-    if (!joint) return;
+// Joint_Init's steps on all but the connection, in its order: they neither
+// read nor write the connection.
+void Init_All_But_Connection(Joint_Record* joint) {
     joint->further_settings = 0;
     Safety_Factors_Init(&joint->safety_factors);
     joint->safety_factors.standard = 1;
@@ -67,11 +66,8 @@ void Joint_Init(Joint_Record* joint) {
     joint->equilibrium_control = 0;
     joint->separate_window = 0;
 
-    Joint_Connection_Init(&joint->connection);
-
     Joint_Application_Options(joint);
     joint->column_web_panel = 1;
-    Joint_Type_For_Application(&joint->connection);
 
     Loads_Alloc(&joint->loads, 1, joint->loads.input_mode);
 
@@ -81,6 +77,15 @@ void Joint_Init(Joint_Record* joint) {
 
     // Results of an earlier position do not belong to the new state.
     Joint_Results_Free(joint);
+}
+
+}  // namespace
+
+void Joint_Init(Joint_Record* joint) {
+    if (!joint) return;
+    Init_All_But_Connection(joint);
+    Joint_Connection_Init(&joint->connection);
+    Joint_Type_For_Application(&joint->connection);
 
     Joint_Side& right = joint->connection.right;
     if (right.connection_kind == kConnection_Cover_Plates) {
@@ -143,7 +148,9 @@ void Joint_Defaults(Joint_Record* joint) {
 
 void Joint_Copy(const Joint_Record* source, Joint_Record* target) {
     if (!source || !target || source == target) return;
-    Joint_Defaults(target);
+    // The defaults but those of the connection, the uniform bolt and the
+    // print options, which are copied whole below.
+    Init_All_But_Connection(target);
     target->further_settings = source->further_settings;
     Safety_Factors_Copy(&source->safety_factors, &target->safety_factors);
     target->uniform_grade = source->uniform_grade;

@@ -1,6 +1,8 @@
 // Initial state of a joint record by application number.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "joint/joint_connection.h"
 #include "joint_test.h"
 
@@ -83,6 +85,24 @@ TEST(Joint_Init, Clears_Results_Of_The_Last_Computation) {
     EXPECT_EQ(j->results, nullptr);
     EXPECT_EQ(Joint_Result_Of(&j.r, 0), nullptr);
     EXPECT_EQ(j->loads.count, 1);
+}
+
+// A fresh record's connection is the connection's defaults byte for byte
+// in every application but the cover-plate splice (whose bolts are the
+// uniform bolt): the joint file's reader reads onto it as it stands.
+TEST(Joint_Init, Connection_Is_Its_Defaults_But_In_A_Cover_Plate_Splice) {
+    for (int application : {0, 150, 152, 153, 154, 155, 161, 162, 164, 165, 166, 167, 168, 180}) {
+        SCOPED_TRACE(application);
+        Application app(application);
+        Joint j;
+        Joint_Connection defaults;
+        Joint_Connection_Init(&defaults);
+        const bool cover = j->connection.right.connection_kind == kConnection_Cover_Plates;
+        EXPECT_EQ(cover, application == 165 || application == 167);
+        if (!cover) {
+            EXPECT_EQ(std::memcmp(&defaults, &j->connection, sizeof defaults), 0);
+        }
+    }
 }
 
 TEST(Joint_Connection, Fresh_Side_Defaults) {
