@@ -54,13 +54,17 @@ int Check_One_Spacing(const Spacing_Rule& rule, double value, double f, float ma
     FILE* file = c.file;
     const int print_all = c.print_all;
     const double d0 = c.d0;
-    char lead[160];
-    if (!label)
-        Checked_Snprintf(lead, sizeof lead, "%s%s: ╬t"_cp, OLI_Line_Prefix, rule.word);
-    else if (!*label)
-        std::snprintf(lead, sizeof lead, "%s", OLI_Line_Prefix);
-    else
-        Checked_Snprintf(lead, sizeof lead, "%s%s ╬t"_cp, OLI_Line_Prefix, label);
+    // The line's beginning, for the print list alone: the data check asks
+    // silently as often as it prints.
+    char lead[160] = "";
+    if (file) {
+        if (!label)
+            Checked_Snprintf(lead, sizeof lead, "%s%s: ╬t"_cp, OLI_Line_Prefix, rule.word);
+        else if (!*label)
+            std::snprintf(lead, sizeof lead, "%s", OLI_Line_Prefix);
+        else
+            Checked_Snprintf(lead, sizeof lead, "%s%s ╬t"_cp, OLI_Line_Prefix, label);
+    }
 
     bool written = false;
     const double minimum = f * d0;
