@@ -109,7 +109,7 @@ bench-quick: bench-check
 	@DATA=$(abspath $(BENCH_BUILD))/data $(BENCH_BUILD)/bench/jd_bench . \
 		$(BENCH_BUILD)/bin/jointdesign $(BENCH_ARGS)
 
-# The order of the programs' functions and read-only data
+# The order of the programs' functions, read-only and writable data
 # (cmake/text-order.txt) rewritten from a run of the bench build's
 # jointdesign under valgrind on the bare start and every example refresh
 # (scripts/text-order).  Rewrite it when the code a refresh runs has moved

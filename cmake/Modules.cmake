@@ -123,14 +123,16 @@ function(jd_program target)
 endfunction()
 
 # jd_text_order(<target>): the program is linked by lld (Debian package lld)
-# with its functions and read-only tables in the order of
+# with its functions, read-only tables and variables in the order of
 # cmake/text-order.txt (`make text-order`): what the bare start uses first,
 # then what the refreshes of the example positions use, so that a refresh
 # pages in some 1.5 MB of the program text (the inclined end plate 24 page
 # faults of the 64 kB the kernel maps at a time) instead of pieces of all of
-# its 4.8 MB (55 faults).  The order changes only where the code lies,
-# never what it does: a name the list lacks or no longer holds costs only
-# speed, and without lld the program is linked by the default linker.
+# its 4.8 MB (55 faults), and the small variables of a refresh lie
+# together (the same refresh 42 faults in .data and .bss, not 62).  The
+# order changes only where the code and the data lie, never what they do:
+# a name the list lacks or no longer holds costs only speed, and without
+# lld the program is linked by the default linker.
 find_program(JD_LLD NAMES ld.lld)
 set(JD_TEXT_ORDER ${PROJECT_SOURCE_DIR}/cmake/text-order.txt)
 function(jd_text_order target)
