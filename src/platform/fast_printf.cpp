@@ -229,26 +229,31 @@ void Put_Fixed(Sink& out, const Conversion& s, double value) {
     Put_Number(out, s, digits, std::size_t(e - digits), true);
 }
 
-// The texts of the %g numbers written last, keyed on the value's bits and
-// the precision (direct-mapped): a block's tab positions and indents come
-// again with every block.
-struct Recent_General {
-    // All zero (no number: no text) at the start, as the fixed numbers'.
+// The texts of the numbers written last, keyed on the value's bits and
+// the digits asked for (precision or decimals), direct-mapped in 2^Bits
+// slots. All zero (no number: no text) at the start, so that a table needs
+// neither an image in the program nor an initialisation at run time.
+template <std::size_t Room, int Bits>
+struct Recent_Texts {
     struct Slot {
         std::uint64_t bits = 0;
-        int precision = 0;
+        int digits = 0;
         unsigned length = 0;
-        char text[Fast_General_Room] = {};
+        char text[Room] = {};
 
-        bool Holds(std::uint64_t b, int p) const { return bits == b && precision == p && length; }
+        bool Holds(std::uint64_t b, int d) const { return bits == b && digits == d && length; }
     };
-    Slot slots[64];
+    Slot slots[std::size_t(1) << Bits];
 
-    Slot& Of(std::uint64_t bits, int precision) {
-        const std::uint64_t h = (bits ^ std::uint64_t(precision)) * 0x9e3779b97f4a7c15ull;
-        return slots[h >> 58];
+    Slot& Of(std::uint64_t bits, int digits) {
+        const std::uint64_t h = (bits ^ std::uint64_t(digits)) * 0x9e3779b97f4a7c15ull;
+        return slots[h >> (64 - Bits)];
     }
 };
+
+// The %g numbers: a block's tab positions and indents come again with
+// every block.
+using Recent_General = Recent_Texts<Fast_General_Room, 6>;
 
 thread_local Recent_General recent_general;
 
@@ -266,7 +271,7 @@ char* Put_General_Digits(char* o, double value, int precision) {
                                       std::chars_format::general, precision)
                             .ptr;
         slot.bits = bits;
-        slot.precision = precision;
+        slot.digits = precision;
         slot.length = unsigned(e - slot.text);
     }
     std::memcpy(o, slot.text, sizeof slot.text);
@@ -580,27 +585,9 @@ void Fast_Line::Text_Long(std::string_view text) {
 
 namespace {
 
-// The texts of the numbers written last, keyed on the value's bits and the
-// decimals (direct-mapped): a drawing writes the end of one line again as
-// the start of the next, the corners of an outline twice.
-struct Recent_Fixed {
-    // All zero (no number: no text) at the start, so that the table needs
-    // neither an image in the program nor an initialisation at run time.
-    struct Slot {
-        std::uint64_t bits = 0;
-        int decimals = 0;
-        unsigned length = 0;
-        char text[kShortNumber] = {};
-
-        bool Holds(std::uint64_t b, int d) const { return bits == b && decimals == d && length; }
-    };
-    Slot slots[256];
-
-    Slot& Of(std::uint64_t bits, int decimals) {
-        const std::uint64_t h = (bits ^ std::uint64_t(decimals)) * 0x9e3779b97f4a7c15ull;
-        return slots[h >> 56];
-    }
-};
+// The fixed numbers: a drawing writes the end of one line again as the
+// start of the next, the corners of an outline twice.
+using Recent_Fixed = Recent_Texts<kShortNumber, 8>;
 
 thread_local Recent_Fixed recent_fixed;
 
@@ -625,7 +612,7 @@ Fast_Line& Fast_Line::Fixed_Formatted(double value, int decimals) {
     Recent_Fixed::Slot& slot = recent_fixed.Of(bits, decimals);
     if (char* e = Short_Fixed(at, value, decimals)) {
         slot.bits = bits;
-        slot.decimals = decimals;
+        slot.digits = decimals;
         slot.length = unsigned(e - at);
         std::memcpy(slot.text, at, kShortNumber);
         length_ = std::size_t(e - buffer_);
@@ -641,7 +628,7 @@ char* Fast_Put_Short_Fixed(char* o, double value, int decimals) {
         char* e = Short_Fixed(o, value, decimals);
         if (!e) return nullptr;
         slot.bits = bits;
-        slot.decimals = decimals;
+        slot.digits = decimals;
         slot.length = unsigned(e - o);
         std::memcpy(slot.text, o, kShortNumber);
         return e;
