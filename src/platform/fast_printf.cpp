@@ -605,16 +605,30 @@ Fast_Line& Fast_Line::Fixed(double value, int decimals) {
     return Fixed_Formatted(value, decimals);
 }
 
+namespace {
+
+// A number not among those formatted last: formatted at o (room for
+// kShortNumber bytes) and kept in its slot; null where it has no short
+// text.  Out of line, so that a number met again is copied without the
+// frame the formatting needs.
+[[gnu::noinline]] char* Short_Fixed_Kept(char* o, double value, int decimals,
+                                         Recent_Fixed::Slot& slot) {
+    char* e = Short_Fixed(o, value, decimals);
+    if (!e) return nullptr;
+    slot.bits = std::bit_cast<std::uint64_t>(value);
+    slot.digits = decimals;
+    slot.length = unsigned(e - o);
+    std::memcpy(slot.text, o, kShortNumber);
+    return e;
+}
+
+}  // namespace
+
 Fast_Line& Fast_Line::Fixed_Formatted(double value, int decimals) {
     if (kSize - length_ < kNumber) Flush();
     char* const at = buffer_ + length_;
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    Recent_Fixed::Slot& slot = recent_fixed.Of(bits, decimals);
-    if (char* e = Short_Fixed(at, value, decimals)) {
-        slot.bits = bits;
-        slot.digits = decimals;
-        slot.length = unsigned(e - at);
-        std::memcpy(slot.text, at, kShortNumber);
+    Recent_Fixed::Slot& slot = recent_fixed.Of(std::bit_cast<std::uint64_t>(value), decimals);
+    if (char* e = Short_Fixed_Kept(at, value, decimals, slot)) {
         length_ = std::size_t(e - buffer_);
         return *this;
     }
@@ -624,17 +638,11 @@ Fast_Line& Fast_Line::Fixed_Formatted(double value, int decimals) {
 char* Fast_Put_Short_Fixed(char* o, double value, int decimals) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     Recent_Fixed::Slot& slot = recent_fixed.Of(bits, decimals);
-    if (!slot.Holds(bits, decimals)) {
-        char* e = Short_Fixed(o, value, decimals);
-        if (!e) return nullptr;
-        slot.bits = bits;
-        slot.digits = decimals;
-        slot.length = unsigned(e - o);
-        std::memcpy(slot.text, o, kShortNumber);
-        return e;
+    if (slot.Holds(bits, decimals)) [[likely]] {
+        std::memcpy(o, slot.text, kShortNumber);
+        return o + slot.length;
     }
-    std::memcpy(o, slot.text, kShortNumber);
-    return o + slot.length;
+    return Short_Fixed_Kept(o, value, decimals, slot);
 }
 
 Fast_Line& Fast_Line::Fixed_By_The_C_Library(double value, int decimals) {
