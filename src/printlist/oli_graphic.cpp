@@ -204,12 +204,34 @@ int Oli_Choose_Scale_Index(double area_w, double area_h, double draw_w, double d
 
 // ---- Helpers of the graphic writers -----------------------------------------
 
+namespace {
+
+// The points turned by the angle a about the origin, as
+// Plane_Points_To_Local turns them.  At a = +0 or -0 (the window of
+// nearly every drawing) its cosine is 1 and its sine a itself, and its
+// sums x + sin(a) y and y - sin(a) x in extended precision are exact: the
+// same bits as x + a y and y - a x in double precision, signed zeros
+// included (-0 + 0 is +0 in both), without the turn's extended products.
+void Turn_Points(double* xs, double* ys, int n, double a) {
+    if (a != 0.0) {
+        Plane_Points_To_Local(xs, ys, n, 0.0, 0.0, a, 1.0);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const double x = xs[i], y = ys[i];
+        xs[i] = x + a * y;
+        ys[i] = y - a * x;
+    }
+}
+
+}  // namespace
+
 void Oli_Turn_Points(double* xs, double* ys, int n) {
-    Plane_Points_To_Local(xs, ys, n, 0.0, 0.0, G.rotation, 1.0);
+    Turn_Points(xs, ys, n, G.rotation);
 }
 
 void Oli_Turn_Points_Back(double* xs, double* ys, int n) {
-    Plane_Points_To_Local(xs, ys, n, 0.0, 0.0, -G.rotation, 1.0);
+    Turn_Points(xs, ys, n, -G.rotation);
 }
 
 void Oli_Turn_Point(double* x, double* y) {

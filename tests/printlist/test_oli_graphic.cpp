@@ -112,6 +112,32 @@ TEST(Grafic_Alignment, TableOfKinds) {
     }
 }
 
+// The window's turn of the points and back: the bits of the plane's turn
+// about the origin for every angle, the signed zeros at a turn of +0 and -0
+// included (a "-0.000000" of the print list stays as it is).
+TEST_F(Grafic_Test, TurnedPointsHaveTheBitsOfThePlaneTurn) {
+    const double values[] = {0.0, -0.0, 1.5, -2.25, 1e-300, -7.1e5, 0.1};
+    for (double rotation : {0.0, -0.0, kHalfPi, 0.3, -1e-9}) {
+        Oli_Grafic.rotation = rotation;
+        for (double x : values) {
+            for (double y : values) {
+                for (bool back : {false, true}) {
+                    double tx = x, ty = y, px = x, py = y;
+                    if (back)
+                        Oli_Turn_Points_Back(&tx, &ty, 1);
+                    else
+                        Oli_Turn_Point(&tx, &ty);
+                    Plane_Points_To_Local(&px, &py, 1, 0.0, 0.0, back ? -rotation : rotation, 1.0);
+                    EXPECT_EQ(std::memcmp(&tx, &px, sizeof tx), 0)
+                        << rotation << " " << x << " " << y;
+                    EXPECT_EQ(std::memcmp(&ty, &py, sizeof ty), 0)
+                        << rotation << " " << x << " " << y;
+                }
+            }
+        }
+    }
+}
+
 // ---- Lines, rectangles, texts -------------------------------------------------
 
 TEST_F(Grafic_Test, LineAndItsPlotMirror) {
