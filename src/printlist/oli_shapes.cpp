@@ -254,17 +254,33 @@ struct Kept_Text {
     void Write() const { static_cast<void>(Fast_Write(G.out, text.data(), length)); }
 };
 
-// The point texts of the chain or circle being written (one list for both).
-std::vector<Fast_Point_Text>& Point_Scratch() {
-    static std::vector<Fast_Point_Text> points;
+// The point texts of the chain or circle written last (one list for
+// both) with the numbers they were built from: the arc drawn round a dot
+// runs through the points of the dot's circle, the same numbers at the
+// same places, whose texts are taken as they are.
+struct Point_List {
+    std::vector<double> values;  // x and y of each point of texts
+    std::vector<Fast_Point_Text> texts;
+};
+
+Point_List& Point_Scratch() {
+    static Point_List points;
     return points;
 }
 
 // " x y" of each point of values; false where a number has no short text.
-bool Point_Texts(const std::vector<double>& values, std::vector<Fast_Point_Text>& points) {
-    points.resize(values.size() / 2);
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (!points[i].Set(values[2 * i], values[2 * i + 1])) return false;
+bool Point_Texts(const std::vector<double>& values, Point_List& list) {
+    const std::size_t n = values.size() / 2, before = list.values.size() / 2;
+    list.texts.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i < before && std::memcmp(&values[2 * i], &list.values[2 * i], 2 * sizeof(double)) == 0)
+            continue;
+        if (!list.texts[i].Set(values[2 * i], values[2 * i + 1])) {
+            list.values.clear();
+            return false;
+        }
+    }
+    list.values = values;
     return true;
 }
 
@@ -292,7 +308,7 @@ void Write_Chain_Lines_In_Full(int n, const double* tx, const double* ty) {
 void Write_Chain_Lines(int n, const double* tx, const double* ty) {
     static Kept_Text kept;
     static std::vector<double> values;
-    std::vector<Fast_Point_Text>& points = Point_Scratch();
+    Point_List& points = Point_Scratch();
     values.resize(2 * std::size_t(n));
     for (int i = 0; i < n; ++i) {
         values[2 * i] = tx[i] * G.scale_x;
@@ -308,8 +324,8 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
         char* o = kept.text.data();
         for (int i = 0; i + 1 < n; ++i) {
             std::memcpy(o, " 1 ", 3);
-            o = Put_Point_Block(o + 3, points[i]);
-            o = Put_Point_Block(o, points[i + 1]);
+            o = Put_Point_Block(o + 3, points.texts[i]);
+            o = Put_Point_Block(o, points.texts[i + 1]);
             *o++ = '\n';
         }
         kept.length = std::size_t(o - kept.text.data());
@@ -376,7 +392,7 @@ void Write_Circle_Line(double cx, double cy, double r, bool true_shape) {
     if (!G.out) return;
     static Kept_Text kept;
     static std::vector<double> values(64);
-    std::vector<Fast_Point_Text>& points = Point_Scratch();
+    Point_List& points = Point_Scratch();
     const Circle_Steps& t = Steps();
     for (int k = 0; k < 32; ++k) {
         values[2 * k] = (cx + r * t.cos[k]) * G.scale_x;
@@ -396,7 +412,7 @@ void Write_Circle_Line(double cx, double cy, double r, bool true_shape) {
         char* o = kept.text.data();
         std::memcpy(o, " 18 32", 6);
         o += 6;
-        for (const Fast_Point_Text& p : points) o = Put_Point_Block(o, p);
+        for (const Fast_Point_Text& p : points.texts) o = Put_Point_Block(o, p);
         *o++ = '\n';
         kept.length = std::size_t(o - kept.text.data());
         kept.values.swap(values);

@@ -332,6 +332,26 @@ TEST_F(Grafic_Test, DotDrawnAgainWritesTheSameText) {
     EXPECT_EQ(Codes(), expected + "\n");
 }
 
+// An arc drawn round a dot runs through points of the dot's circle, whose
+// texts it takes: the same lines as the arc drawn after other shapes, for
+// the full circle and for a part of it (some points shared, some not).
+TEST_F(Grafic_Test, ArcRoundADotWritesWhatItWritesAlone) {
+    const auto arc = [&](double sweep, bool after_dot) {
+        Begin(0, 0, 100, 100);
+        Oli_Filled_Circle(50.0, 60.0, 0.5);  // other points before
+        Oli_Arc(40.0, 30.0, 2.0, 10.0, 300.0);
+        if (after_dot) Oli_Filled_Circle(10.25, 20.5, 0.75);
+        const std::string before = Codes();
+        Oli_Arc(10.25, 20.5, 0.75, 0.0, sweep);
+        return Codes().substr(before.size());
+    };
+    for (double sweep : {360.0, 100.0, 200.0}) {
+        const std::string alone = arc(sweep, false);
+        EXPECT_EQ(arc(sweep, true), alone) << sweep;
+        EXPECT_EQ(alone.rfind(" 1  10.625000 20.500000 ", 0), 0u) << sweep;
+    }
+}
+
 TEST_F(Grafic_Test, FilledRoundShapes) {
     Open_Plot();
     Begin(0, 0, 100, 100);
