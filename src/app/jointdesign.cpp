@@ -114,12 +114,12 @@ void Say_Print_List_Kept() {
 
 // The files "<name>.XXXXXX" that a killed run left beside the position's
 // print list and plot file, and the private directories of killed runs in
-// TEMP.
-void Remove_Output_Leftovers() {
+// TEMP; `watch` is looked for in the same reading of the position folder.
+void Remove_Output_Leftovers(Leftover_Watch* watch = nullptr) {
     char list[kMaxPath + 1];
     const char* paths[] = {Make_Native_Base_Path(list, Print_List_Name, sizeof list),
                            Position_Plot_File_Name};
-    Replacing_Remove_Leftovers(paths, 2);
+    Replacing_Remove_Leftovers(paths, 2, watch);
     Remove_Temp_Leftovers(nullptr);
 }
 
@@ -182,7 +182,15 @@ int Jointdesign_Refresh() {
         PrintMessage("%s", "Der Name der Eingabedatei ist zu lang."_cp);
         return kExit_Nothing;
     }
-    Remove_Output_Leftovers();
+    // The backup of the import log that a refresh removes is the one the
+    // position had when the refresh began: the folder read for the
+    // leftovers tells whether there was one, in any case.  One there then
+    // is looked for again at the end (it may have been renamed since); one
+    // that another program made during the run is left to it.
+    char backup_path[kMaxPath + 1];
+    Leftover_Watch backup;
+    backup.path = Make_Base_Path(backup_path, Import_Log_Backup_Name(), sizeof backup_path);
+    Remove_Output_Leftovers(&backup);
     const Run_Files_Held held;
     Joint_Position_Start();
     if (Read_Input_File(path, &the_joint) == 1) {
@@ -197,7 +205,7 @@ int Jointdesign_Refresh() {
     // all in place: a print list or plot file that could not be written
     // fails the refresh.
     if (Write_Position_Print_List(&the_joint) != 0) return kExit_Nothing;
-    Remove_Base_File(Import_Log_Backup_Name());
+    if (!backup.read || backup.found) Remove_Base_File(Import_Log_Backup_Name());
     return kExit_Done;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/cp850.h"
+#include "platform/wrx_files.h"
 #include "platform/wrx_stdio.h"
 
 namespace {
@@ -328,11 +329,27 @@ bool Leftover_Place(const char* path, Leftover_Name* place) {
     return !place->name.empty();
 }
 
-int Remove_Leftovers_In(const std::string& folder, const std::vector<Leftover_Name>& names) {
+// The folder and name of a watched path as written (no link followed):
+// false when it has none.
+bool Watched_Place(const Leftover_Watch* watch, Leftover_Name* place) {
+    if (!watch || !watch->path || !*watch->path || std::strchr(watch->path, '\\')) return false;
+    const std::string path = watch->path;
+    const std::size_t slash = path.rfind('/');
+    place->folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    place->name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return !place->name.empty();
+}
+
+int Remove_Leftovers_In(const std::string& folder, const std::vector<Leftover_Name>& names,
+                        const Leftover_Name* watched, Leftover_Watch* watch) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;
+    const bool watching = watched && watched->folder == folder;
+    if (watching) watch->read = true;
     int removed = 0;
     while (const dirent* e = ::readdir(dir)) {
+        if (watching && !watch->found && WRX_Same_Name(e->d_name, watched->name.c_str()))
+            watch->found = true;
         for (const Leftover_Name& n : names) {
             if (n.folder != folder || !Is_Leftover_Of(e->d_name, n.name)) continue;
             if (Remove_If_Left(::dirfd(dir), e->d_name)) ++removed;
@@ -452,7 +469,10 @@ void Replacing_Hold_Drop() {
     Drop_Held(The_Hold());
 }
 
-int Replacing_Remove_Leftovers(const char* const* paths, int count) {
+int Replacing_Remove_Leftovers(const char* const* paths, int count, Leftover_Watch* watch) {
+    Leftover_Name watched;
+    const bool watching = Watched_Place(watch, &watched);
+    if (watch) watch->read = watch->found = false;
     std::vector<Leftover_Name> names;
     for (int i = 0; paths && i < count; ++i) {
         Leftover_Name n;
@@ -462,7 +482,9 @@ int Replacing_Remove_Leftovers(const char* const* paths, int count) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         bool seen = false;
         for (std::size_t j = 0; j < i; ++j) seen = seen || names[j].folder == names[i].folder;
-        if (!seen) removed += Remove_Leftovers_In(names[i].folder, names);
+        if (!seen)
+            removed +=
+                Remove_Leftovers_In(names[i].folder, names, watching ? &watched : nullptr, watch);
     }
     return removed;
 }

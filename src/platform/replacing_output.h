@@ -65,11 +65,23 @@ int Replacing_Hold_Put_In_Place();
 // Ends the hold and removes the files it held: every earlier file stays.
 void Replacing_Hold_Drop();
 
+// A file looked for while Replacing_Remove_Leftovers reads the folders:
+// `read` tells whether the folder of `path` was among them (the folder of a
+// name without "/" is the working directory), `found` whether it then held
+// an entry of that name, in any case (as WRX_Same_Name matches names).
+struct Leftover_Watch {
+    const char* path = nullptr;
+    bool read = false;
+    bool found = false;
+};
+
 // Removes the files that a killed run left beside the given paths: a
 // regular file named exactly "<name>.XXXXXX" (the six letters or digits of
 // the file beside it) in the folder of <name>, unless a live writer holds
-// its lock.  Each folder is read once.  The number removed.
-int Replacing_Remove_Leftovers(const char* const* paths, int count);
+// its lock.  Each folder is read once; `watch` (where given) is answered
+// from the same reading.  The number removed.
+int Replacing_Remove_Leftovers(const char* const* paths, int count,
+                               Leftover_Watch* watch = nullptr);
 // From now on SIGTERM, SIGINT and SIGHUP remove the files beside their names
 // (open or held) and end the process with the signal's usual status (the
 // default action raised again).  A signal that is ignored stays ignored.

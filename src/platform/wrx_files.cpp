@@ -392,6 +392,10 @@ void DOSFindClose(DOS_Find_Record* record) {
     record->search = nullptr;
 }
 
+int WRX_Same_Name(const char* a, const char* b) {
+    return a && b && Same_Folded(a, b) ? 1 : 0;
+}
+
 int DOS_Wildcard_Match(const char* pattern, const char* name) {
     if (!pattern || !name) return 0;
     if (Match(pattern, name)) return 1;

@@ -64,6 +64,10 @@ int DOSFindFirstDirectory(const char* pattern, DOS_Find_Record* record);
 int DOSFindNext(DOS_Find_Record* record);
 void DOSFindClose(DOS_Find_Record* record);
 
+// 1 when the two names are the same without regard to case, as the mapping
+// above matches the parts of a path, else 0.
+int WRX_Same_Name(const char* a, const char* b);
+
 // 1 when `name` matches the wildcard `pattern` as the directory search
 // matches, else 0.
 int DOS_Wildcard_Match(const char* pattern, const char* name);

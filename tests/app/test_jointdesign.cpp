@@ -1,6 +1,8 @@
 // The program as the environment starts it: command line, environment,
 // exit codes and the files of a refresh run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "jd_test_paths.h"
@@ -115,6 +118,44 @@ TEST_F(Jointdesign, RefreshOfANewPositionWritesTheDefaultJointAndEndsWithOne) {
     const Result again = Start(dir_, {"P001", "7", "1", "12", "-refresh"}, env_);
     EXPECT_EQ(again.code, 1);
     EXPECT_EQ(Slurp(dir_ / "P001_01.OLI"), list);
+}
+
+// The backup of the import log that a refresh removes at its end is the
+// one the position had when the refresh began, in whatever case it stands
+// at the end; one that another program makes while the refresh runs stays.
+// The input file is a pipe here: the refresh waits for it after its start,
+// and the files change while it waits.
+TEST_F(Jointdesign, ARefreshRemovesTheBackupThePositionHadWhenItBegan) {
+    const std::string input =
+        Slurp(fs::path(JD_SOURCE_DIR) / "examples" / "153-end-plate" / "P001_01.INP");
+    struct Case {
+        const char* what;
+        const char* before;  // the backup at the start ("": none)
+        const char* during;  // its name after the change in the run
+        bool kept;
+    } cases[] = {
+        {"there at the start, in another case", "p001_01_Tmp.exp", "p001_01_Tmp.exp", false},
+        {"renamed in the run", "P001_01_TMP.EXP", "p001_01_tmp.EXP", false},
+        {"made in the run", "", "P001_01_TMP.EXP", true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "tmp");
+        if (*c.before) std::ofstream(dir_ / c.before) << "backup\n";
+        ASSERT_EQ(mkfifo((dir_ / "P001_01.INP").c_str(), 0600), 0);
+        Result r;
+        std::thread run([&] { r = Start(dir_, {"P001", "7", "1", "12", "-refresh"}, env_); });
+        const int pipe = open((dir_ / "P001_01.INP").c_str(), O_WRONLY);  // the run reads now
+        if (!*c.before)
+            std::ofstream(dir_ / c.during) << "backup\n";
+        else if (std::string(c.before) != c.during)
+            fs::rename(dir_ / c.before, dir_ / c.during);
+        EXPECT_EQ(write(pipe, input.data(), input.size()), ssize_t(input.size()));
+        close(pipe);
+        run.join();
+        EXPECT_EQ(r.code, 1) << c.what << r.out;
+        EXPECT_EQ(fs::exists(dir_ / c.during), c.kept) << c.what;
+    }
 }
 
 // The print list opens with its header: the entry of the table of contents

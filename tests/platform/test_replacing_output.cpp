@@ -364,3 +364,32 @@ TEST(Replacing_Output, LeftoversOfTheNamesAreRemovedAndNothingElse) {
     EXPECT_EQ(Replacing_Commit(live), 0);
     EXPECT_EQ(Temp_Dir::Read(live_name), "live");
 }
+
+// The reading of a folder for the leftovers also says whether a further
+// name stood in it then, in any case; a folder not read says nothing.
+TEST(Replacing_Output, TheReadingForLeftoversAnswersAWatchedName) {
+    Temp_Dir dir;
+    dir.Write("LIST.OLI", "list");
+    dir.Write("List.Oli_Tmp.exp", "backup");
+    dir.Write("LIST.OLI.a1B2c3", "partial");
+    const std::string list = dir / "LIST.OLI";
+    const char* paths[] = {list.c_str()};
+    struct Case {
+        std::string watched;
+        bool read, found;
+    } cases[] = {
+        {dir / "LIST.OLI_TMP.EXP", true, true},
+        {dir / "list.oli_tmp.exp", true, true},
+        {dir / "LIST.OLI_TMP.EX", true, false},
+        {dir / "other/LIST.OLI_TMP.EXP", false, false},
+    };
+    for (const Case& c : cases) {
+        Leftover_Watch watch;
+        watch.path = c.watched.c_str();
+        watch.found = !c.found;  // each answer is the reading's own
+        Replacing_Remove_Leftovers(paths, 1, &watch);
+        EXPECT_EQ(watch.read, c.read) << c.watched;
+        EXPECT_EQ(watch.found, c.found) << c.watched;
+    }
+    EXPECT_FALSE(fs::exists(dir / "LIST.OLI.a1B2c3"));
+}
