@@ -384,7 +384,7 @@ char* Put_Block(char* o, const char (&block)[N], std::size_t length) {
 // line's end point once for its two places.
 void Write_Short_Chain(std::FILE* f, int n, const std::vector<Fast_Point_Text>& points,
                        const Chain_Style& style) {
-    constexpr std::size_t kNumber = 16;  // an int's digits and sign, with room
+    constexpr std::size_t kNumber = Fast_Int_Room;  // an int's digits and sign, with room
     constexpr std::size_t kPoint = sizeof(Fast_Point_Text::text);
     constexpr std::size_t kLine =
         7 + kNumber + 4 + kNumber + kPoint + 4 + kNumber + sizeof style.text + kNumber + kPoint + 1;
@@ -399,12 +399,11 @@ void Write_Short_Chain(std::FILE* f, int n, const std::vector<Fast_Point_Text>& 
         const int p = g_plot.next_point;
         g_plot.next_point += 2;
         char end_point[kNumber];
-        const auto q = std::size_t(
-            std::to_chars(end_point, end_point + sizeof end_point, p + 1).ptr - end_point);
+        const auto q = std::size_t(Fast_Put_Int(end_point, p + 1) - end_point);
         std::memcpy(o, "-line @", 7);
-        o = std::to_chars(o + 7, o + 7 + kNumber, e).ptr;
+        o = Fast_Put_Int(o + 7, e);
         std::memcpy(o, " ( @", 4);
-        o = std::to_chars(o + 4, o + 4 + kNumber, p).ptr;
+        o = Fast_Put_Int(o + 4, p);
         o = Put_Block(o, points[std::size_t(i)].text, points[std::size_t(i)].length);
         std::memcpy(o, " ) #", 4);
         o = Put_Block(o + 4, end_point, q);

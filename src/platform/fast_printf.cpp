@@ -93,17 +93,6 @@ void Put_Text(Sink& out, const Conversion& s, const char* text, std::size_t n) {
     if (s.left) out.Fill(' ', pad);
 }
 
-template <typename T>
-void Put_Integer(Sink& out, const Conversion& s, T value, int base = 10) {
-    if (char* o = s.Plain() ? out.Direct(kShortNumber) : nullptr) {
-        out.Advance(std::to_chars(o, o + kShortNumber, value, base).ptr);
-        return;
-    }
-    char digits[32];
-    const auto r = std::to_chars(digits, digits + sizeof digits, value, base);
-    Put_Number(out, s, digits, std::size_t(r.ptr - digits), true);
-}
-
 enum class Length { None, Char, Short, Long, Long_Long, Size };
 
 constexpr std::uint64_t kPow10[] = {1ull,
@@ -147,6 +136,39 @@ constexpr char kDigitPairs[] =
     o = Put_Below_100(o, high);
     std::memcpy(o, kDigitPairs + 2 * (unsigned(v) - 100 * high), 2);
     return o + 2;
+}
+
+// The digits of v at o: those below 10^8 (the entity and point numbers
+// of a plot file) by pairs.
+[[gnu::always_inline]] inline char* Put_Count(char* o, std::uint64_t v) {
+    if (v < 10000) return Put_Whole(o, v);
+    if (v >= 100000000) return std::to_chars(o, o + 20, v).ptr;
+    const unsigned high = unsigned(v) / 10000, low = unsigned(v) - 10000 * high;
+    o = Put_Whole(o, high);
+    const unsigned hundreds = low / 100;
+    std::memcpy(o, kDigitPairs + 2 * hundreds, 2);
+    std::memcpy(o + 2, kDigitPairs + 2 * (low - 100 * hundreds), 2);
+    return o + 4;
+}
+
+// An integer in its base at o (room for kShortNumber bytes): the
+// non-negative decimal ones by pairs.
+template <typename T>
+char* Put_Digits(char* o, T value, int base) {
+    if (base == 10 && (std::is_unsigned_v<T> || value >= 0))
+        return Put_Count(o, std::uint64_t(value));
+    return std::to_chars(o, o + kShortNumber, value, base).ptr;
+}
+
+template <typename T>
+void Put_Integer(Sink& out, const Conversion& s, T value, int base = 10) {
+    if (char* o = s.Plain() ? out.Direct(kShortNumber) : nullptr) {
+        out.Advance(Put_Digits(o, value, base));
+        return;
+    }
+    char digits[kShortNumber];
+    const char* e = Put_Digits(digits, value, base);
+    Put_Number(out, s, digits, std::size_t(e - digits), true);
 }
 
 // q / 10^D, the point and the D digits of q % 10^D (zeros in front) at o.
@@ -652,22 +674,15 @@ Fast_Line& Fast_Line::Fixed_By_The_C_Library(double value, int decimals) {
     return Text({text, length});
 }
 
+char* Fast_Put_Int(char* o, long long value) {
+    if (value >= 0) return Put_Count(o, std::uint64_t(value));
+    return std::to_chars(o, o + Fast_Int_Room, value).ptr;
+}
+
 Fast_Line& Fast_Line::Int(long long value) {
+    static_assert(kNumber >= Fast_Int_Room);
     if (kSize - length_ < kNumber) Flush();
-    char* const at = buffer_ + length_;
-    if (value >= 0 && value < 10000) {  // the numbers of a plot file's entities and pens
-        const auto v = unsigned(value);
-        if (v < 100) {
-            length_ = std::size_t(Put_Whole(at, v) - buffer_);
-        } else {
-            const unsigned high = v / 100;
-            char* o = Put_Whole(at, high);
-            std::memcpy(o, kDigitPairs + 2 * (v - 100 * high), 2);
-            length_ = std::size_t(o + 2 - buffer_);
-        }
-        return *this;
-    }
-    length_ = std::size_t(std::to_chars(at, buffer_ + kSize, value).ptr - buffer_);
+    length_ = std::size_t(Fast_Put_Int(buffer_ + length_, value) - buffer_);
     return *this;
 }
 

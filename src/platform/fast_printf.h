@@ -75,6 +75,12 @@ char* Fast_Put_General(char* o, double value, int precision = 6);
 inline constexpr std::size_t Fast_Fixed_Room = 48;
 char* Fast_Put_Short_Fixed(char* o, double value, int decimals = 6);
 
+// What "%d" (%lld) writes for value at o, with room for Fast_Int_Room
+// bytes, and the end of the text: the entity and point numbers of a plot
+// file's lines.
+inline constexpr std::size_t Fast_Int_Room = 24;
+char* Fast_Put_Int(char* o, long long value);
+
 // " x y" of a point as " %.<decimals>f %.<decimals>f" writes it, each
 // number formatted once for the two lines of a chain that share the point.
 // Set is false where a number has no short text (see Fast_Put_Short_Fixed).

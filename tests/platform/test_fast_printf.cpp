@@ -205,6 +205,45 @@ TEST(FastPrintf, ShortFixedAndPointTexts) {
     EXPECT_FALSE(point.Set(1.0, 1e300));
 }
 
+// The entity and point numbers of a plot file: what "%lld" writes, at the
+// limits of the digit pairs (below 100, 10^4 and 10^8) and beyond; the
+// integer conversions of the formats alike.
+TEST(FastPrintf, PutIntWritesWhatTheFormatWrites) {
+    const long long values[] = {0,
+                                7,
+                                10,
+                                99,
+                                100,
+                                9999,
+                                10000,
+                                10001,
+                                123456,
+                                99999999,
+                                100000000,
+                                123456789,
+                                -1,
+                                -10000,
+                                -99999999,
+                                std::numeric_limits<long long>::min(),
+                                std::numeric_limits<long long>::max()};
+    for (long long v : values) {
+        char text[Fast_Int_Room];
+        const char* e = Fast_Put_Int(text, v);
+        EXPECT_EQ(std::string(text, std::size_t(e - text)), Libc("%lld", v)) << v;
+    }
+    std::mt19937_64 random(4711);
+    for (int i = 0; i < 20000; ++i) {
+        const long long v = (long long)(random() >> (random() % 64)) - (i % 3 == 0 ? 5000 : 0);
+        char text[Fast_Int_Room];
+        const char* e = Fast_Put_Int(text, v);
+        ASSERT_EQ(std::string(text, std::size_t(e - text)), Libc("%lld", v)) << v;
+        const auto u = static_cast<unsigned long long>(v);
+        ASSERT_EQ(Fast("%lld|%llu|%d|%u|%5d", v, u, int(v), unsigned(v), int(v % 1000)),
+                  Libc("%lld|%llu|%d|%u|%5d", v, u, int(v), unsigned(v), int(v % 1000)))
+            << v;
+    }
+}
+
 // A table cell built in memory: the number as "%<width>.<decimals>f"
 // writes it, padded in front, for the values the C library formats too.
 TEST(FastPrintf, AppendFixedWritesWhatTheWidthFormatWrites) {
