@@ -115,8 +115,18 @@ void Store_TStub_Groups(TStub_Component_Result& t, const Record& r) {
     std::fill(t.group_values + n, t.group_values + kJoint_Max_Groups, 0.0);
     std::fill(t.group_first + n, t.group_first + kJoint_Max_Groups, -1);
     std::fill(t.group_last + n, t.group_last + kJoint_Max_Groups, -1);
-    int end = n;
-    while (end > 0 && t.group_first[end - 1] < 0) --end;
+    // The computations list their groups from the first entry on: the end
+    // is where the first empty entry begins when none after it holds a
+    // group (all negative: their bitwise and is negative), else the last
+    // entry with a first row is looked for from the back.
+    int end = 0;
+    while (end < n && t.group_first[end] >= 0) ++end;
+    int rest = -1;
+    for (int k = end; k < n; ++k) rest &= t.group_first[k];
+    if (rest >= 0) {
+        end = n;
+        while (end > 0 && t.group_first[end - 1] < 0) --end;
+    }
     t.above_group = 0;
     t.groups_scan = end + 1;
 }
