@@ -68,7 +68,7 @@ int Column_Web_Panel_Compute(Component_Context& x) {
         return 0;
     }
     Gk01_Record r;
-    Start_Record(r, Gk01_Init, x.joint.safety_factors);
+    Start_Record_Cleared_By_Init(r, Gk01_Init, x.joint.safety_factors);
     Take_Column_Web(r, cp);
     r.d_c = cp.d_w;
     r.t_fc = Upper_Flange_Thickness(cp);

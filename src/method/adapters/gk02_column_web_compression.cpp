@@ -42,7 +42,7 @@ int Column_Web_Compression_Compute(Component_Context& x) {
     const int kind = x.s.connection_kind;
     const bool plate = kind == kConnection_End_Plate;
     Gk02_Record r;
-    Start_Record(r, Gk02_Init, x.joint.safety_factors);
+    Start_Record_Cleared_By_Init(r, Gk02_Init, x.joint.safety_factors);
     Take_Column_Web(r, cp);
     r.d_wc = cp.d_w;
     r.beta = x.rs.beta_j;

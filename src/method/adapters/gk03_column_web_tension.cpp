@@ -78,7 +78,7 @@ int Column_Web_Tension_Compute(Component_Context& x) {
         return 0;
     }
     Gk03_Record r;
-    Start_Record(r, Gk03_Init, x.joint.safety_factors);
+    Start_Record_Cleared_By_Init(r, Gk03_Init, x.joint.safety_factors);
     Take_Column_Web(r, cp);
     r.d_c = cp.d_w;
     r.beta = x.rs.beta_j;

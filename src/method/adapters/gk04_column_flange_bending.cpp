@@ -2,6 +2,7 @@
 // 6.2.6.4), from the joint side.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "components/component_shared.h"
 #include "components/component_sketches.h"
@@ -223,13 +224,15 @@ int Column_Flange_Compute(Component_Context& x) {
             return 0;
         }
     }
-    // Gk04_Init leaves the check mode and the per-row m as they were;
-    // Start_Record clears the record first.  The T-stub distance checks
-    // report without failing (mode 2), and the stiffener welds count in the
-    // clear distance m_2 to the stiffener (EN 1993-1-8 Figure 6.11: to the
-    // weld toe).
+    // Gk04_Init clears every other byte and leaves the check mode and the
+    // per-row m as they were: those are cleared first.  The T-stub distance
+    // checks report without failing (mode 2), and the stiffener welds count
+    // in the clear distance m_2 to the stiffener (EN 1993-1-8 Figure 6.11:
+    // to the weld toe).
     Gk04_Record r;
-    Start_Record(r, Gk04_Init, x.joint.safety_factors);
+    std::fill(std::begin(r.m), std::end(r.m), 0.0);
+    r.check_mode = 0;
+    Start_Record_Cleared_By_Init(r, Gk04_Init, x.joint.safety_factors);
     r.check_mode = 2;
     r.t_wc = Web_Thickness(cp);
     r.column_flange.t = Upper_Flange_Thickness(cp);

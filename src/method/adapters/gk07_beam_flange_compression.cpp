@@ -109,7 +109,7 @@ int Beam_Flange_Compression_Compute(Component_Context& x) {
     const double alpha = Own_Section_Angle(x);
     const Steel_Profile& b = alpha != 0.0 ? rs.beam.profile : Beam(x);
     Gk07_Record r;
-    Start_Record(r, Gk07_Init, x.joint.safety_factors);
+    Start_Record_Cleared_By_Init(r, Gk07_Init, x.joint.safety_factors);
     r.cls = rs.flange_class;
     r.V_Ed = rs.V_Ed_MV;
     Copy_Profile(&b, &r.profile);

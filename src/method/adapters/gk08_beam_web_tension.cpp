@@ -52,7 +52,7 @@ int Beam_Web_Tension_Compute(Component_Context& x) {
     const bool skip_first = plate && First_Row_In_Upper_Projection(x);
     const bool skip_last = plate && Last_Row_In_Lower_Projection(x);
     Gk08_Record r;
-    Start_Record(r, Gk08_Init, x.joint.safety_factors);
+    Start_Record_Cleared_By_Init(r, Gk08_Init, x.joint.safety_factors);
     r.t_wb = Web_Thickness(b);
     const int row0 = skip_first && n > 1 ? 1 : 0;
     r.b_eff_t_wb = with_5 ? rs.ep.l_eff[row0] : 0.0;

@@ -56,7 +56,7 @@ int Bolts_Tension_Compute(Component_Context& frame) {
     const int n = x.Tension_Rows();
     if (End_Plate_Without_Rows(x.f, x.Kind(), n, kNo_Tension_Bolts)) return 0;
     Gk10_Record r;
-    Start_Record(r, Gk10_Init, x.Factors());
+    Start_Record_Cleared_By_Init(r, Gk10_Init, x.Factors());
     Bolt_Copy(&x.s.bolt, &r.bolt);
     r.n_s = x.s.bolts_per_row;
     Plate_Choice punching;

@@ -25,7 +25,7 @@ int Bolts_Shear_Compute(Component_Context& frame) {
     const int n_v = x.Shear_Rows();
     if (End_Plate_Without_Rows(x.f, x.Kind(), n_v, kNo_Shear_Bolts)) return 0;
     Gk11_Record r;
-    Start_Record(r, Gk11_Init, x.Factors());
+    Start_Record_Cleared_By_Init(r, Gk11_Init, x.Factors());
     r.shear_plane_flags = x.s.thread_in_shear_plane ? kGk11_Thread_In_Shear_Plane : 0;
     Bolt_Copy(&x.s.bolt, &r.bolt);
     r.n_s = x.s.bolts_per_row;

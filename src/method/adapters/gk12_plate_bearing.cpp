@@ -208,7 +208,7 @@ int Plate_Bearing_Compute(Component_Context& frame) {
     const int rows = x.Rows(), n_v = x.Shear_Rows();
     if (End_Plate_Without_Rows(x.f, x.Kind(), n_v, kNo_Shear_Bolts)) return 0;
     Gk12_Record r;
-    Start_Record(r, Gk12_Init, x.Factors());
+    Start_Record_Cleared_By_Init(r, Gk12_Init, x.Factors());
     // EN 1993-1-8 3.6.1(10) caps k1 alpha_b at 1.5 in a single-lap joint
     // with only one bolt row in the direction of the force: an end plate
     // whose shear is carried by one row, each cleat leg at the column (one
