@@ -6,9 +6,11 @@
 
 #include "components/component_records.h"
 #include "components/effective_section.h"
+#include "foundation/memo_scope.h"
 #include "parts/composed_section.h"
 #include "parts/profile_file.h"
 #include "parts/profile_print.h"
+#include "parts/record_bytes.h"
 #include "parts/steel_profile_values.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
@@ -90,7 +92,7 @@ double Profile_Modulus(const Gk07_Record* r, const Steel_Profile& p, FILE* file)
 
 // Step 1 of the input check: the member's values from the profile, the web
 // counted with 0.2 t_w above 600 mm depth (EN 1993-1-8 6.2.6.7(1)).
-void Values_From_Profile(Gk07_Record* r, FILE* file, int level) {
+void Values_Computed_From_Profile(Gk07_Record* r, FILE* file, int level) {
     Steel_Profile& p = r->profile;
     FILE* out = level != 0 ? file : nullptr;
     // A joint asks for the same beam on every side of every load
@@ -123,6 +125,44 @@ void Values_From_Profile(Gk07_Record* r, FILE* file, int level) {
     p.d2 = t_w;
     Set_Plastic_Moduli_Flag(0);
     Compute_Profile_Values(&p, nullptr, 0, "");
+}
+
+// What step 1 derives, for the bytes of the profile and the section class
+// it was given (the plastic-moduli flag it sets itself, and leaves off).
+struct Profile_Values_Entry {
+    Steel_Profile given;
+    int cls;
+    Steel_Profile profile;
+    Material material;
+    double h, t_f, b_f, A_v, W;
+};
+
+// Step 1 of a silent check: a joint asks for the same beam and class on
+// every side of every load combination, so within one computation of a
+// joint (foundation/memo_scope.h) the values derived for the same inputs
+// are taken as they were derived.
+void Values_From_Profile(Gk07_Record* r, FILE* file, int level) {
+    static Memo_Ring<Profile_Values_Entry, 4> kept;
+    if (file || !kept.Open()) {
+        Values_Computed_From_Profile(r, file, level);
+        return;
+    }
+    for (int i = 0; i < kept.Used(); ++i) {
+        const Profile_Values_Entry& e = kept[i];
+        if (e.cls != r->cls || std::memcmp(&e.given, &r->profile, sizeof e.given) != 0) continue;
+        Record_Copy(&r->profile, &e.profile);
+        Record_Copy(&r->material, &e.material);
+        r->h = e.h, r->t_f = e.t_f, r->b_f = e.b_f, r->A_v = e.A_v, r->W = e.W;
+        Set_Plastic_Moduli_Flag(0);
+        return;
+    }
+    Profile_Values_Entry& e = kept.Next();
+    Record_Copy(&e.given, &r->profile);
+    e.cls = r->cls;
+    Values_Computed_From_Profile(r, file, level);
+    Record_Copy(&e.profile, &r->profile);
+    Record_Copy(&e.material, &r->material);
+    e.h = r->h, e.t_f = r->t_f, e.b_f = r->b_f, e.A_v = r->A_v, e.W = r->W;
 }
 
 // f_y reduced for the shear force (EN 1993-1-1 6.2.8), printed; 0 when

@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "components/basic/gk07_beam_flange_compression.h"
 #include "components/catalogue_fixture.h"
 #include "components/effective_section.h"
 #include "components/record_text.h"
+#include "foundation/memo_scope.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
 #include "printlist/print_capture.h"
@@ -100,6 +103,42 @@ TEST(Gk07, Deep_Members_Count_A_Fifth_Of_The_Web) {
         EXPECT_NEAR(r.profile.d2, 10.0, 1e-12);    // the profile keeps its web
         EXPECT_EQ(Has(out.Text(), "0.2╬/.╬rt╬\\w,v╬r = 2.00 mm"), c.note) << c.h;
     }
+}
+
+TEST(Gk07, Silent_Checks_Take_The_Values_Of_The_Same_Profile_And_Class) {
+    // Flanges 300 x 20, web 10 (as above): W_pl of h = 600 4264.0 cm³, its
+    // W_el = I/(h/2) with I = (300 600³ - 290 560³)/12 = 115594.7 cm⁴:
+    // 3853.2 cm³; h = 700 with 0.2 t_w: W_pl 4297.8 cm³.  Within one
+    // computation (memo scope) every silent check gives the record a fresh
+    // check gives, whichever came before.
+    const struct {
+        double h;
+        int cls;
+        double W;
+    } cases[] = {{600.0, 1, 4264.0e3}, {600.0, 3, 3853.2e3}, {700.0, 1, 4297.8e3}};
+    std::vector<Gk07_Record> given, fresh;
+    for (const auto& c : cases) {
+        Gk07_Record r;
+        Gk07_Init(&r);
+        r.standard = 0;
+        r.gamma_M0 = 1.0;
+        r.cls = c.cls;
+        r.profile_source = 1;
+        r.profile = Plates(c.h, 10.0, 300.0, 20.0);
+        given.push_back(r);
+        EXPECT_EQ(Gk07_Check_Input(&r, nullptr, 0, 0), 0) << c.h;
+        EXPECT_NEAR(r.W, c.W, 1e-3 * c.W) << c.h << " " << c.cls;
+        fresh.push_back(r);
+    }
+    Memo_Scope_Begin();
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < given.size(); ++i) {
+            Gk07_Record r = given[i];
+            EXPECT_EQ(Gk07_Check_Input(&r, nullptr, 0, 0), 0);
+            EXPECT_EQ(std::memcmp(&r, &fresh[i], sizeof r), 0) << round << " " << i;
+        }
+    }
+    Memo_Scope_End();
 }
 
 TEST(Gk07, Class_4_Takes_The_Effective_Section) {
