@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
 #include "components/joint_model/joint_geometry.h"
 #include "components/joint_model/lever_arm.h"
 #include "foundation/constants.h"
+#include "foundation/memo_scope.h"
 #include "joint/joint_connection.h"
 #include "joint/member_checks.h"
 #include "jointchecks/calc_state.h"
 #include "jointchecks/face_forces.h"
 #include "jointchecks/face_geometry.h"
+#include "parts/profile_model.h"
+#include "parts/record_bytes.h"
 #include "parts/steel_profile_values.h"
 #include "parts/weld_seam.h"
 
@@ -79,6 +83,49 @@ void Turn_Over(const Joint_Connection& c, const Joint_Side& s, Beam_Member& m) {
     }
     Compute_Profile_Values(&p, nullptr, 0, "");
     Beam_Geometry_Check(&m, c.web_plate_full_penetration, 0, 0, nullptr, nullptr, 0, 0);
+}
+
+// A side's beam as Turn_Over left it, for what it reads: the member as the
+// model started it, the side's own beam, the two connection inputs and the
+// plastic-moduli flag the section values are solved with.
+struct Turned_Beam {
+    Beam_Member given;
+    Beam_Member side_beam;
+    int full_penetration;
+    bool splice;
+    int plastic_moduli;
+    Beam_Member turned;
+};
+
+// Turn_Over through the beams turned before: every load combination of a
+// side turns the same beam (within one computation of a joint,
+// foundation/memo_scope.h), whose section values and geometry check follow
+// from those inputs alone.
+void Turn_Over_Kept(const Joint_Connection& c, const Joint_Side& s, Beam_Member& m) {
+    static Memo_Ring<Turned_Beam, 2> kept;
+    if (!kept.Open()) {
+        Turn_Over(c, s, m);
+        return;
+    }
+    const int full = c.web_plate_full_penetration;
+    const bool splice = Welded_Corner_With_Splice(c, s, c.variant);
+    for (int i = 0; i < kept.Used(); ++i) {
+        const Turned_Beam& e = kept[i];
+        if (e.full_penetration != full || e.splice != splice ||
+            e.plastic_moduli != Plastic_Moduli_Flag || std::memcmp(&e.given, &m, sizeof m) != 0 ||
+            std::memcmp(&e.side_beam, &s.beam, sizeof s.beam) != 0)
+            continue;
+        Record_Copy(&m, &e.turned);
+        return;
+    }
+    Turned_Beam& e = kept.Next();
+    Record_Copy(&e.given, &m);
+    Record_Copy(&e.side_beam, &s.beam);
+    e.full_penetration = full;
+    e.splice = splice;
+    e.plastic_moduli = Plastic_Moduli_Flag;
+    Turn_Over(c, s, m);
+    Record_Copy(&e.turned, &m);
 }
 
 void Model_Welds(const Joint_Connection& c, const Joint_Side& s, Joint_Result_Side& r) {
@@ -195,7 +242,7 @@ void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result,
             continue;
         }
         if (Needs_Mirror(*joint, index, side, *faces)) {
-            Turn_Over(c, s, r.beam);
+            Turn_Over_Kept(c, s, r.beam);
             r.mirrored = 1;
             if (c.joint_type == kJoint_Frame_Corner || c.joint_type == kJoint_T_Joint) r.rib = 0;
         }

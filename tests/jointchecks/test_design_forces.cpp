@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
+#include "foundation/memo_scope.h"
 #include "jointchecks/calc_state.h"
 #include "jointchecks/design_forces.h"
 #include "jointchecks/joint_fixture.h"
@@ -81,6 +83,35 @@ TEST(Mirror_Rows, Lever_Arms_And_Welds_In_Model_Order) {
     EXPECT_DOUBLE_EQ(n.weld_tension.a, 5.0);
     EXPECT_DOUBLE_EQ(m.weld_tension.a, 7.0);
     EXPECT_EQ(n.tension_rows, 3);
+}
+
+// Within one computation of a joint every mirrored combination turns the
+// beam of its side as a fresh computation does, for each beam in turn (a
+// kept turn serves only the same beam).
+TEST(Mirror_Rows, Kept_Turned_Beams_Serve_Only_The_Same_Beam) {
+    const double flanges[] = {13.0, 16.0};
+    Beam_Member fresh[2];
+    for (int k = 0; k < 2; ++k) {
+        Joint j;
+        j->connection.right.beam.profile.d4 = flanges[k];
+        j.Set(0, 0.0, -100e6, 0.0);
+        Mirror(j, j.r.current);
+        ASSERT_EQ(j.Side(0).mirrored, 1);
+        fresh[k] = j.Side(0).beam;
+    }
+    ASSERT_NE(std::memcmp(&fresh[0], &fresh[1], sizeof fresh[0]), 0);
+    Memo_Scope_Begin();
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            Joint j;
+            j->connection.right.beam.profile.d4 = flanges[k];
+            j.Set(0, 0.0, -100e6, 0.0);
+            Mirror(j, j.r.current);
+            EXPECT_EQ(std::memcmp(&j.Side(0).beam, &fresh[k], sizeof fresh[k]), 0)
+                << round << " " << k;
+        }
+    }
+    Memo_Scope_End();
 }
 
 // A pure normal force mirrors an end plate whose bolt rows lie above the
