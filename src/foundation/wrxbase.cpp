@@ -300,6 +300,17 @@ const char* Temp_Folder(char* native) {
     return native;
 }
 
+// The folder TEMP names, opened: as spelt first (where it opens so, the
+// mapping would have given that path), else mapped.
+DIR* Open_Temp_Folder() {
+    char spelt[PATH_MAX];
+    const char* temp = WRXGetEnv("TEMP");
+    if (temp && *temp && WRX_Spelt_Path(temp, spelt, sizeof spelt))
+        if (DIR* dir = ::opendir(spelt)) return dir;
+    char native[PATH_MAX];
+    return ::opendir(Temp_Folder(native));
+}
+
 const char* Private_Temp_Dir() {
     static bool tried = false;
     if (!tried) {
@@ -359,11 +370,9 @@ FILE* Open_Temp_File(const char* mode) {
 }
 
 int Remove_Temp_Leftovers(const char* folder) {
-    char native[PATH_MAX];
-    if (!folder) folder = Temp_Folder(native);
     // The stream's own descriptor names the folder for the removals: the
     // entries are opened relative to it, which leaves the stream's place.
-    DIR* dir = ::opendir(folder);
+    DIR* dir = folder ? ::opendir(folder) : Open_Temp_Folder();
     if (!dir) return 0;
     const int temp = ::dirfd(dir);
     int removed = 0;

@@ -141,6 +141,38 @@ std::vector<std::string_view> Parts_Of(const std::string& path) {
     return parts;
 }
 
+// A path with "/" separators taken apart: its parts, and the parts joined
+// by single separators from the root or the working directory (`ends`: the
+// end of each part there).
+struct Spelling {
+    std::vector<std::string_view> parts;
+    std::string joined;
+    std::vector<std::size_t> ends;
+    bool trailing = false;  // written with a closing separator
+};
+
+Spelling Spelt_Parts(const std::string& path) {
+    Spelling s;
+    s.parts = Parts_Of(path);
+    s.trailing = path.ends_with('/');
+    s.joined = path.starts_with('/') ? "/" : "";
+    s.ends.reserve(s.parts.size());
+    for (const std::string_view part : s.parts) {
+        if (!s.joined.empty() && s.joined.back() != '/') s.joined += '/';
+        s.joined += part;
+        s.ends.push_back(s.joined.size());
+    }
+    return s;
+}
+
+// The first n parts as spelt, with the closing separator where asked.
+std::string Spelt_Prefix(const Spelling& s, std::size_t n, bool closing) {
+    std::string p = n == 0 ? s.joined.substr(0, s.joined.starts_with('/') ? 1 : 0)
+                           : s.joined.substr(0, s.ends[n - 1]);
+    if (closing && s.trailing && !p.empty() && !p.ends_with('/')) p += '/';
+    return p;
+}
+
 // The native form of the path; `folder` receives the status of the last
 // folder the mapping found (the path's own when it is one), for a listing
 // that follows; `found` whether an entry of that name exists (a path with a
@@ -158,30 +190,20 @@ std::string Native(std::string path, Folder_Status* folder = nullptr, bool* foun
         return true;
     };
     std::replace(path.begin(), path.end(), '\\', '/');
-    const std::vector<std::string_view> parts = Parts_Of(path);
-    const bool trailing = path.ends_with('/');
     // The first n parts as spelt, from the root or the working directory:
     // the path's parts joined by single separators once, each prefix a
     // leading piece of that.
-    std::string joined = path.starts_with('/') ? "/" : "";
-    std::vector<std::size_t> ends;  // the end of each part in `joined`
-    ends.reserve(parts.size());
-    for (const std::string_view part : parts) {
-        if (!joined.empty() && joined.back() != '/') joined += '/';
-        joined += part;
-        ends.push_back(joined.size());
-    }
-    auto prefix = [&](std::size_t n) {
-        return n == 0 ? joined.substr(0, joined.starts_with('/') ? 1 : 0)
-                      : joined.substr(0, ends[n - 1]);
-    };
+    const Spelling spelling = Spelt_Parts(path);
+    const std::vector<std::string_view>& parts = spelling.parts;
+    const bool trailing = spelling.trailing;
+    auto prefix = [&](std::size_t n) { return Spelt_Prefix(spelling, n, false); };
     auto with_trailing = [trailing](std::string p) {
         if (trailing && !p.empty() && !p.ends_with('/')) p += '/';
         return p;
     };
     // A path that exists as spelt resolves to itself part by part: one stat
     // instead of one per part (and no folder listed).
-    if (std::string spelt = with_trailing(prefix(parts.size())); exists(spelt)) return spelt;
+    if (std::string spelt = Spelt_Prefix(spelling, parts.size(), true); exists(spelt)) return spelt;
     // Every part of the longest prefix that exists as spelt resolves to
     // itself: found from the end (mostly the folder of the file, one stat),
     // the parts after it are matched in their folders' listings.
@@ -312,6 +334,19 @@ char* WRX_Native_Path(const char* path, char* out, std::size_t size) {
     std::string native = Native(path);
     if (native.size() >= size) return nullptr;
     std::memcpy(out, native.c_str(), native.size() + 1);
+    return out;
+}
+
+char* WRX_Spelt_Path(const char* path, char* out, std::size_t size) {
+    if (!out || size == 0) return nullptr;
+    out[0] = '\0';
+    if (!path) return nullptr;
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    const Spelling spelling = Spelt_Parts(p);
+    const std::string spelt = Spelt_Prefix(spelling, spelling.parts.size(), true);
+    if (spelt.size() >= size) return nullptr;
+    std::memcpy(out, spelt.c_str(), spelt.size() + 1);
     return out;
 }
 

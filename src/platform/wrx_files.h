@@ -17,6 +17,12 @@ inline constexpr int WRX_MAX_PATH = 260;
 // Returns `out`, or NULL when an argument is missing or the result does not
 // fit (then `out` holds the empty text when size > 0).
 char* WRX_Native_Path(const char* path, char* out, std::size_t size);
+// The path that WRX_Native_Path gives where every part exists as written:
+// each "\\" a "/", a run of separators one (no file asked).  A reader may
+// open that path first and map the path only when it does not open: where
+// it opens, the mapping would have found it so.  `out` and the result as
+// for WRX_Native_Path.
+char* WRX_Spelt_Path(const char* path, char* out, std::size_t size);
 // As WRX_Native_Path, and NULL (the empty text in `out`) also when no entry
 // of that name exists, as spelt or in another case: a reader that would
 // only fail to open the file need not try.  A path with a closing "/" is

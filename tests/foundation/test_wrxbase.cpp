@@ -250,6 +250,25 @@ TEST(TempFiles, LeftoverDirectoriesRemovedOthersKept) {
     EXPECT_EQ(Remove_Temp_Leftovers((temp / "missing").c_str()), 0);
 }
 
+// Without a folder the one TEMP names is read, as spelt or found in
+// another case.
+TEST(TempFiles, LeftoversOfTheFolderTempNamesInAnyCase) {
+    Temp_Dir root;
+    const char* before = std::getenv("TEMP");
+    const std::string kept = before ? before : "";
+    for (const char* folder : {"Tmp", "tmp"}) {
+        root.Write(std::string(folder) + "/WRX_stale1/lock", "");
+        setenv("TEMP", (root.Path() + "\\Tmp").c_str(), 1);
+        EXPECT_EQ(Remove_Temp_Leftovers(nullptr), 1) << folder;
+        EXPECT_FALSE(fs::exists(root / (std::string(folder) + "/WRX_stale1"))) << folder;
+        fs::remove_all(root / folder);
+    }
+    if (before)
+        setenv("TEMP", kept.c_str(), 1);
+    else
+        unsetenv("TEMP");
+}
+
 // The process's own directory carries its held lock and stays.
 TEST(TempFiles, OwnDirectoryIsHeld) {
     char a[261];

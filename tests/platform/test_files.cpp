@@ -158,6 +158,37 @@ TEST_F(Search_Dir, NativePathMatchesPartsWithoutRegardToCase) {
     EXPECT_STREQ(WRX_Native_Path("abcdefgh", fits, sizeof fits), "abcdefgh");
 }
 
+// The path as spelt is what the mapping gives where every part exists as
+// written; no file is asked for it.
+TEST_F(Search_Dir, SpeltPathIsTheMappingOfAPathThatExistsAsWritten) {
+    const std::string base = dir.Path();
+    for (const std::string& in : {base + "\\\\Tools\\\\APP0165.DEF", base + "\\Tools\\",
+                                  base + "/nad//Deutschland.NAD", base}) {
+        char spelt[512], native[512];
+        ASSERT_NE(WRX_Spelt_Path(in.c_str(), spelt, sizeof spelt), nullptr) << in;
+        ASSERT_NE(WRX_Native_Path(in.c_str(), native, sizeof native), nullptr) << in;
+        EXPECT_STREQ(spelt, native) << in;
+    }
+    struct Case {
+        const char* in;
+        const char* spelt;
+    } cases[] = {
+        {"a\\\\b\\", "a/b/"},
+        {"\\x", "/x"},
+        {"/", "/"},
+        {"", ""},
+        {"nad\\deutschland.nad", "nad/deutschland.nad"},
+    };
+    for (const Case& c : cases) {
+        char out[64];
+        ASSERT_NE(WRX_Spelt_Path(c.in, out, sizeof out), nullptr) << c.in;
+        EXPECT_STREQ(out, c.spelt) << c.in;
+    }
+    char small[4] = "alt";
+    EXPECT_EQ(WRX_Spelt_Path("a\\bcd", small, sizeof small), nullptr);  // does not fit
+    EXPECT_STREQ(small, "");
+}
+
 // Bytes of `path` on disk now (what stdio has not written yet is missing).
 long On_Disk(const std::string& path) {
     struct stat st;

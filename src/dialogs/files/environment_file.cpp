@@ -63,6 +63,14 @@ long Catalogue_File_Size(FILE* file) {
 }
 
 FILE* Open_Catalogue_File(const char* name, std::string* path_out) {
+    // The catalogue is opened as spelt first: where it opens so, the mapping
+    // would have given that path (and asked for it once more); only a name
+    // that does not open as spelt is mapped.
+    const std::string spelt = Mapped_Path("DATA", name, WRX_Spelt_Path);
+    if (FILE* file = spelt.empty() ? nullptr : std::fopen(spelt.c_str(), "rb")) {
+        if (path_out) *path_out = spelt;
+        return file;
+    }
     const std::string path = Environment_File_Path("DATA", name);
     if (path_out) *path_out = path;
     if (path.empty()) {

@@ -247,6 +247,36 @@ TEST_F(ProfilCatalogue, OldCatalogueValueRecordIsFoundWithoutRegardToCase) {
     EXPECT_EQ(New_Profile_Manager_Available(), 0);  // switch off: not tested
 }
 
+// A catalogue is opened as spelt where a file of that name stands, and
+// found in another case where only such a file stands; the path it was
+// opened at is told.
+TEST_F(ProfilCatalogue, ACatalogueOpensAsSpeltOrInAnotherCase) {
+    const fs::path dir = fs::temp_directory_path() / ("jd_case_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    setenv("DATA", (dir.string() + "\\\\").c_str(),
+           1);  // separators as the environment writes them
+    auto opened = [](std::string* path) {
+        FILE* f = Open_Catalogue_File("PROFIL", path);
+        char text[8] = "";
+        if (f) {
+            (void)!std::fgets(text, sizeof text, f);
+            std::fclose(f);
+        }
+        return std::string(text);
+    };
+    std::string path;
+    std::ofstream(dir / "profil") << "lower";
+    EXPECT_EQ(opened(&path), "lower");
+    EXPECT_EQ(path, (dir / "profil").string());
+    std::ofstream(dir / "PROFIL") << "upper";
+    EXPECT_EQ(opened(&path), "upper");
+    EXPECT_EQ(path, (dir / "PROFIL").string());
+    fs::remove(dir / "PROFIL");
+    EXPECT_EQ(opened(&path), "lower");
+    EXPECT_EQ(path, (dir / "profil").string());
+    fs::remove_all(dir);
+}
+
 // The answers of the name search are kept for the catalogue file they came
 // from: another catalogue (DATA changed), the first one again, and a
 // catalogue rewritten in place each give their own values and names.
