@@ -3,6 +3,7 @@
 #include <langinfo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -28,6 +29,53 @@ struct Token {
     int scale = 0;
 };
 
+// The digits that start the eight characters at c (the first in the
+// lowest byte of x, as x86 and arm64 load them): their count and, where
+// there are any, their value, the first the most significant.  A byte
+// counts as a digit where its low seven bits lie in '0'..'9' and its high
+// bit is clear; the value takes eight lanes of one digit into four of two,
+// two of four and one of eight, with no carry between lanes.
+[[gnu::always_inline]] inline int Eight_Digits(const char* c, std::uint64_t& value) {
+    std::uint64_t x;
+    std::memcpy(&x, c, sizeof x);
+    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+    constexpr std::uint64_t kHigh = 0x8080808080808080u, kOnes = 0x0101010101010101u;
+    const std::uint64_t low = x & ~kHigh;
+    const std::uint64_t at_least_0 = low + (0x80 - '0') * kOnes;    // high bit: >= '0'
+    const std::uint64_t beyond_9 = low + (0x80 - '9' - 1) * kOnes;  // high bit: > '9'
+    const std::uint64_t other = ~(at_least_0 & ~beyond_9 & ~x) & kHigh;
+    const int n = other ? std::countr_zero(other) >> 3 : 8;
+    if (n == 0) return 0;
+    // The digits moved to the high lanes: zeros before them are leading
+    // zeros.  A borrow of the subtraction runs from a byte up into the
+    // following ones only, past the digits, and is shifted out with them.
+    std::uint64_t d = (x - '0' * kOnes) << (8 * (8 - n));
+    d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFu;
+    d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFu;
+    d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFu;
+    value = d;
+    return n;
+}
+
+constexpr std::uint64_t kTens_To_8[9] = {1,      10,      100,      1000,     10000,
+                                         100000, 1000000, 10000000, 100000000};
+
+// The digits from c on added to w (w = 10 w + digit for each, modulo 2^64);
+// where they end.  Eight at a time while eight characters stand before last.
+[[gnu::always_inline]] inline const char* Add_Digits(const char* c, const char* last,
+                                                     std::uint64_t& w) {
+    while (last - c >= 8) {
+        std::uint64_t v = 0;
+        const int n = Eight_Digits(c, v);
+        if (n == 0) return c;
+        w = w * kTens_To_8[n] + v;
+        c += n;
+        if (n < 8) return c;
+    }
+    for (; c < last && Digit(*c); ++c) w = 10 * w + std::uint64_t(*c - '0');
+    return c;
+}
+
 // Inlined into both readers: it runs for every number of a data file.
 [[gnu::always_inline]] inline bool Read_Token(std::string_view text, bool real, Token& t) {
     const char* const begin = text.data();
@@ -38,15 +86,19 @@ struct Token {
     if (c < last && (*c == '+' || *c == '-')) ++c;
     // Up to 19 digits the significand stays below 10^19 < 2^64; beyond them
     // it wraps, and fits says so.  Summed in a local: a store into the token
-    // would have to be written before every character read.
+    // would have to be written before every character read.  A single
+    // digit (the most frequent whole part) is taken alone.
     std::uint64_t w = 0;
     const char* const first_digit = c;
-    for (; c < last && Digit(*c); ++c) w = 10 * w + std::uint64_t(*c - '0');
+    if (c < last && Digit(*c)) {
+        w = std::uint64_t(*c++ - '0');
+        if (c < last && Digit(*c)) c = Add_Digits(c, last, w);
+    }
     if (c == first_digit) return false;
     std::size_t digits = std::size_t(c - first_digit);
     if (real && c < last && *c == '.') {
         const char* const first_decimal = ++c;
-        for (; c < last && Digit(*c); ++c) w = 10 * w + std::uint64_t(*c - '0');
+        c = Add_Digits(c, last, w);
         const std::size_t decimals = std::size_t(c - first_decimal);
         digits += decimals;
         t.scale = -int(std::min<std::size_t>(decimals, 20));
@@ -102,38 +154,44 @@ bool Point_Is_Dot() {
 
 }  // namespace
 
-int Fast_Scan_Double(std::FILE* file, double* value) {
-    const std::string_view text = Fast_Buffered(file);
+std::size_t Fast_Buffered_Double(std::string_view text, double* value) {
     Token t;
-    if (Read_Token(text, true, t) && Point_Is_Dot()) {
-        const bool negative = text[t.start] == '-';
-        const char* first = text.data() + t.start + (text[t.start] == '-' || text[t.start] == '+');
-        const char* last = text.data() + t.end;
-        double v = 0.0;
-        bool read = Exact_Value(t, &v);
-        if (!read) {
-            // Overflow and underflow are the C library's (ERANGE, its values).
-            const auto r = std::from_chars(first, last, v);
-            read = r.ec == std::errc() && r.ptr == last && std::isfinite(v) &&
-                   (std::fabs(v) >= DBL_MIN || !Nonzero_Mantissa(first, last));
-        }
-        if (read) {
-            *value = negative ? -v : v;
-            Fast_Take(file, t.end);
-            return 1;
-        }
+    if (!Read_Token(text, true, t) || !Point_Is_Dot()) return 0;
+    const bool negative = text[t.start] == '-';
+    const char* first = text.data() + t.start + (text[t.start] == '-' || text[t.start] == '+');
+    const char* last = text.data() + t.end;
+    double v = 0.0;
+    if (!Exact_Value(t, &v)) {
+        // Overflow and underflow are the C library's (ERANGE, its values).
+        const auto r = std::from_chars(first, last, v);
+        if (r.ec != std::errc() || r.ptr != last || !std::isfinite(v) ||
+            (std::fabs(v) < DBL_MIN && Nonzero_Mantissa(first, last)))
+            return 0;
+    }
+    *value = negative ? -v : v;
+    return t.end;
+}
+
+std::size_t Fast_Buffered_Long(std::string_view text, long* value) {
+    Token t;
+    // Up to 18 digits with the sign: no long overflows.
+    if (!Read_Token(text, false, t) || t.end - t.start > 18) return 0;
+    const long v = static_cast<long>(t.significand);
+    *value = text[t.start] == '-' ? -v : v;
+    return t.end;
+}
+
+int Fast_Scan_Double(std::FILE* file, double* value) {
+    if (const std::size_t n = Fast_Buffered_Double(Fast_Buffered(file), value)) {
+        Fast_Take(file, n);
+        return 1;
     }
     return std::fscanf(file, "%lf", value);
 }
 
 int Fast_Scan_Long(std::FILE* file, long* value) {
-    const std::string_view text = Fast_Buffered(file);
-    Token t;
-    // Up to 18 digits with the sign: no long overflows.
-    if (Read_Token(text, false, t) && t.end - t.start <= 18) {
-        const long v = static_cast<long>(t.significand);
-        *value = text[t.start] == '-' ? -v : v;
-        Fast_Take(file, t.end);
+    if (const std::size_t n = Fast_Buffered_Long(Fast_Buffered(file), value)) {
+        Fast_Take(file, n);
         return 1;
     }
     return std::fscanf(file, "%ld", value);

@@ -23,6 +23,14 @@
 int Fast_Scan_Double(std::FILE* file, double* value);
 int Fast_Scan_Long(std::FILE* file, long* value);
 
+// The fast path of the two readers above on the text the stream's buffer
+// shows (Fast_Buffered): the count of characters the number takes with the
+// blanks before it, its value stored; 0, with nothing stored, where the
+// reader would leave the number to fscanf.  A count is never the whole
+// text: the blank after the number stands in it.
+std::size_t Fast_Buffered_Double(std::string_view text, double* value);
+std::size_t Fast_Buffered_Long(std::string_view text, long* value);
+
 // As vfscanf(file, format, args).  A format of blanks and the conversions
 // %d, %ld, %lf and %<width>s (the program's data files) is read directive
 // by directive with the readers above; any other format goes to vfscanf

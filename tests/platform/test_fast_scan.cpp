@@ -260,3 +260,31 @@ TEST(FastScan, SkipLineSameAsGetc) {
             std::fclose(libc);
         }
 }
+
+namespace {
+
+// Runs of 1 to 20 digits in the whole and the decimal part, ended by a
+// blank, by the characters beside the digits ('/' and ':'), by bytes that
+// are digits but for their high bit and by a point, across buffer ends
+// at every place of an eight-character step.
+TEST(FastScan, SameAsFscanfForDigitRunsOfEveryLength) {
+    const std::string digits = "98765432109876543210";
+    const char* const ends[] = {" ", "/ ", ": ", "\xB0 ", "\xB9 ", ". ", "\n"};
+    std::string text;
+    for (std::size_t whole = 1; whole <= digits.size(); ++whole)
+        for (std::size_t decimals = 0; decimals <= digits.size(); ++decimals)
+            for (const char* end : ends) {
+                text += digits.substr(digits.size() - whole);
+                if (decimals > 0) text += "." + digits.substr(0, decimals);
+                text += end;
+                text += "0" + std::string(decimals % 9, '0') + end;
+            }
+    for (std::size_t buffer = 7; buffer <= 17; ++buffer) {
+        Expect_Same_As_Fscanf(text, true, buffer);
+        Expect_Same_As_Fscanf(text, false, buffer);
+    }
+    Expect_Same_As_Fscanf(text, true, 4096);
+    Expect_Same_As_Fscanf(text, false, 4096);
+}
+
+}  // namespace
