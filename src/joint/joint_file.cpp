@@ -116,11 +116,17 @@ class Item_Reader {
     // A file of today's versions is read line by line: a line that ends
     // before one of its values or holds one more is refused where it stands.
     bool lines = false;
+    // A value the buffer shows whole and sound is read without its name,
+    // which only a fault says.
     void Int(int& value, const char* field, int lo = 0, int hi = 9) {
+        if (!failed_ && Read_Buffered_Int(file_, &value, lo, hi, lines && mid_line_))
+            return Read_In_Line(field);
         if (!In_Line(field)) return;
         if (Read_Bounded_Int(file_, &value, lo, hi, kSection, name_.c_str())) failed_ = true;
     }
     void Real(double& value, const char* field) {
+        if (!failed_ && Read_Buffered_Real(file_, &value, lines && mid_line_))
+            return Read_In_Line(field);
         if (!In_Line(field)) return;
         if (Read_Finite_Real(file_, &value, kSection, name_.c_str())) failed_ = true;
     }
@@ -165,9 +171,12 @@ class Item_Reader {
         Compose(field);
         if (lines && mid_line_ && Read_Value_In_Line(file_, kSection, name_.c_str()))
             failed_ = true;
+        Read_In_Line(field);
+        return !failed_;
+    }
+    void Read_In_Line(const char* field) {
         mid_line_ = true;
         last_field_ = field ? field : "";  // the items' names are literals
-        return !failed_;
     }
     template <class T>
     void Nested(int (*read)(FILE*, T*), T& part, const char* field) {

@@ -55,6 +55,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "printlist/text_utils.h"
 
@@ -160,11 +161,16 @@ class Field_Reader {
     }
     // out_of_range: said instead of the range when the value lies outside.
     void Int(const char* name, int& value, int lo, int hi, const char* out_of_range = nullptr) {
-        if (In_Line(name))
+        if (ok_ && Read_Buffered_Int(file_, &value, lo, hi, lines_ && mid_line_))
+            Read_In_Line(name ? name : "");
+        else if (In_Line(name))
             Step(Read_Bounded_Int(file_, &value, lo, hi, section_, name, out_of_range));
     }
     void Real(const char* name, double& value) {
-        if (In_Line(name)) Step(Read_Finite_Real(file_, &value, section_, name));
+        if (ok_ && Read_Buffered_Real(file_, &value, lines_ && mid_line_))
+            Read_In_Line(name ? name : "");
+        else if (In_Line(name))
+            Step(Read_Finite_Real(file_, &value, section_, name));
     }
     void Count(int& value, int max) {
         if (In_Line("Anzahl")) Step(Read_Section_Count(file_, &value, max, section_));
@@ -199,8 +205,8 @@ class Field_Reader {
             // The name of the line's last value, cut to the buffer as "%s"
             // into it: a line that holds one value more is said after it.
             char last[32];
-            const std::size_t n = strnlen(last_, sizeof last - 1);
-            std::memcpy(last, last_, n);
+            const std::size_t n = std::min(last_.size(), sizeof last - 1);
+            std::memcpy(last, last_.data(), n);
             last[n] = '\0';
             Step(Read_Line_End(file_, section_, last));
         }
@@ -219,26 +225,49 @@ class Field_Reader {
     bool In_Line(const char* name) {
         if (!ok_) return false;
         if (lines_ && mid_line_) Step(Read_Value_In_Line(file_, section_, name));
-        mid_line_ = true;
-        // The name kept for a line that holds one value more: a literal of
-        // the record's field list or name_, which holds the last name the
-        // list gave until the next value.
-        last_ = name ? name : "";
+        Read_In_Line(name ? name : "");
         return ok_;
     }
-    // The next name of names, which then points past it.
-    const char* Name(const char*& names) {
-        int n = 0;
-        while (*names && *names != ' ' && n + 1 < int(sizeof name_)) name_[n++] = *names++;
+    // A value read in its line: the name kept for a line that holds one
+    // value more, a literal of the record's field list or a name of a list
+    // of them (not ended there: the line's end says at most 31 characters
+    // of it).
+    void Read_In_Line(std::string_view name) {
+        mid_line_ = true;
+        last_ = name;
+    }
+    // The next name of names (at most 31 characters), which then points
+    // past it and the blanks after it.
+    static std::string_view Next_Name(const char*& names) {
+        const char* const first = names;
+        while (*names && *names != ' ' && names - first + 1 < int(sizeof name_)) ++names;
+        const std::string_view name(first, std::size_t(names - first));
         while (*names == ' ') ++names;
-        name_[n] = '\0';
+        return name;
+    }
+    // The name in name_, ended, for the readers that say it.
+    const char* Said_Name(std::string_view name) {
+        std::memcpy(name_, name.data(), name.size());
+        name_[name.size()] = '\0';
         return name_;
     }
+    // A value of a list: read where the buffer shows it whole and sound,
+    // else by the reader that says what is wrong with it.
     void Item(const char*& names, int& value) {
-        const char* name = Name(names);
-        Int(name, value, -2147483647 - 1, 2147483647);
+        const std::string_view name = Next_Name(names);
+        if (ok_ &&
+            Read_Buffered_Int(file_, &value, -2147483647 - 1, 2147483647, lines_ && mid_line_))
+            Read_In_Line(name);
+        else
+            Int(Said_Name(name), value, -2147483647 - 1, 2147483647);
     }
-    void Item(const char*& names, double& value) { Real(Name(names), value); }
+    void Item(const char*& names, double& value) {
+        const std::string_view name = Next_Name(names);
+        if (ok_ && Read_Buffered_Real(file_, &value, lines_ && mid_line_))
+            Read_In_Line(name);
+        else
+            Real(Said_Name(name), value);
+    }
     void Step(int failed) {
         if (ok_ && failed) ok_ = false;
     }
@@ -249,7 +278,7 @@ class Field_Reader {
     bool lines_;
     bool mid_line_ = false;
     char name_[32] = {};
-    const char* last_ = "";
+    std::string_view last_;
     bool ok_ = true;
 };
 

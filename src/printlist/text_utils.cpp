@@ -246,7 +246,47 @@ int Read_Line_End(FILE* file, const char* section, const char* field) {
     return Line_End_Read(file, section, field);
 }
 
+namespace {
+
+// The blanks of the line before a value that is not its line's first, as
+// Read_Value_In_Line takes them where it reads nothing: npos where it is
+// to read on (the buffer ends first, or the line does).
+std::size_t In_Line_Blanks(std::string_view ahead, bool in_line) {
+    if (!in_line) return 0;
+    const std::size_t blanks = Line_Blanks(ahead);
+    return blanks < ahead.size() && ahead[blanks] != '\n' ? blanks : std::string_view::npos;
+}
+
+}  // namespace
+
+// The fast readers take a number only where the blank after it stands in
+// the buffer (Number_Ends reads nothing then), and only finite reals.
+bool Read_Buffered_Real(FILE* file, double* value, bool in_line) {
+    const std::string_view ahead = Fast_Buffered(file);
+    const std::size_t blanks = In_Line_Blanks(ahead, in_line);
+    if (blanks == std::string_view::npos) return false;
+    double v = 0.0;
+    const std::size_t n = Fast_Buffered_Double(ahead.substr(blanks), &v);
+    if (n == 0) return false;
+    Fast_Take(file, blanks + n);
+    *value = v;
+    return true;
+}
+
+bool Read_Buffered_Int(FILE* file, int* value, int lo, int hi, bool in_line) {
+    const std::string_view ahead = Fast_Buffered(file);
+    const std::size_t blanks = In_Line_Blanks(ahead, in_line);
+    if (blanks == std::string_view::npos) return false;
+    long v = 0;
+    const std::size_t n = Fast_Buffered_Long(ahead.substr(blanks), &v);
+    if (n == 0 || v < lo || v > hi) return false;
+    Fast_Take(file, blanks + n);
+    *value = static_cast<int>(v);
+    return true;
+}
+
 int Read_Finite_Real(FILE* file, double* value, const char* section, const char* field) {
+    if (file && value && Read_Buffered_Real(file, value, false)) return 0;
     double v = 0.0;
     if (!file || !value || Fast_Scan_Double(file, &v) != 1) {
         const std::string what =
@@ -261,6 +301,7 @@ int Read_Finite_Real(FILE* file, double* value, const char* section, const char*
 
 int Read_Bounded_Int(FILE* file, int* value, int lo, int hi, const char* section, const char* field,
                      const char* out_of_range) {
+    if (file && value && Read_Buffered_Int(file, value, lo, hi, false)) return 0;
     long v = 0;  // wide: glibc saturates a longer number, so it cannot wrap into range
     if (!file || !value || Fast_Scan_Long(file, &v) != 1) {
         const std::string what =

@@ -67,6 +67,13 @@ struct Read_Int_Field {
 // are skipped.
 [[nodiscard]] int Read_Value_In_Line(FILE* file, const char* section, const char* field);
 [[nodiscard]] int Read_Line_End(FILE* file, const char* section, const char* field);
+// What Read_Value_In_Line (where in_line) and then Read_Finite_Real or
+// Read_Bounded_Int (without out_of_range) read where all is well and the
+// stream's buffer shows the number and the blank after it: true with the
+// value stored and the characters taken; false, with nothing stored, taken
+// or said, where those readers are to read it (and say what is wrong).
+[[nodiscard]] bool Read_Buffered_Real(FILE* file, double* value, bool in_line);
+[[nodiscard]] bool Read_Buffered_Int(FILE* file, int* value, int lo, int hi, bool in_line);
 // A count of a record's text, refused (1) when it does not scan or lies
 // outside 0..max, the size of the array it indexes; a count out of range is
 // said ("Lesefehler: <section>: Anzahl ...").

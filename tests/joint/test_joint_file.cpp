@@ -905,6 +905,16 @@ TEST(Joint_File, Hand_Edit_Faults_Are_Named_Where_They_Stand) {
          "Lesefehler: Blechdaten: l: die Zeile endet vor diesem Wert (ein Wert zu wenig) (Zeile " +
              std::to_string(plate) + ")\nLesefehler: Anschlussdaten: Anschluss rechts: end_plate",
          1},
+        {"plate line one long", edit(" 383.250000 384.250000\n", " 383.250000 384.250000 5\n"),
+         "Lesefehler: Blechdaten: l: danach steht noch ein Wert (ein Wert zu viel in der Zeile) "
+         "(Zeile " +
+             std::to_string(plate) + ")",
+         1},
+        {"material line one long", edit(" 399.250000 400.250000\n", " 399.250000 400.250000 7\n"),
+         "Lesefehler: Materialdaten: f_u_over80: danach steht noch ein Wert (ein Wert zu viel in "
+         "der Zeile) (Zeile " +
+             std::to_string(plate + 2) + ")",
+         1},
         {"side line one long", edit(" 2 2 4\n", " 2 2 4 5\n"),
          "Anschluss rechts: row_count: danach steht noch ein Wert (ein Wert zu viel in der "
          "Zeile)" +

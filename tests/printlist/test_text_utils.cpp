@@ -163,6 +163,11 @@ TEST(TextUtils, ReadersSameWithAndWithoutTheBufferInView) {
         {" 7 8", kInt},
         {" 2.5 ", kInt},
         {" 2e3\n", kInt},
+        {" 12 3", kInt},
+        {" -1\n", kInt},
+        {" -0.0 1", kReal},
+        {" 1e400 1", kReal},
+        {" nan 1", kReal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
