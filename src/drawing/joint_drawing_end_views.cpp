@@ -490,7 +490,9 @@ bool Joint_Drawing_Rolled_Haunch_Section(const Joint_Connection* connection, con
     if (b.inclined && std::fabs(cb) > 1e-9) beam.d1 /= cb, beam.d4 /= cb, beam.d6 /= cb;
     beam.source = kProfile_Parametrised;
     beam.name[0] = '\0';
-    Compute_Profile_Values(&beam, nullptr, 0, "");
+    // The outlines and welds are drawn from the completed dimensions and
+    // throats; no section value of the two is read.
+    Complete_Profile_Dimensions(&beam, nullptr, 0, "");
     const double h_v =
         Joint_Haunch_Height(b.haunch_length, b.inclined ? b.beam_angle : 0.0, b.haunch_angle);
     const double c_face = std::cos(b.face_angle * kJD_Deg);
@@ -505,7 +507,7 @@ bool Joint_Drawing_Rolled_Haunch_Section(const Joint_Connection* connection, con
     tee.rolled = b.haunch_radius > 0.001;
     tee.r = b.haunch_radius;
     tee.a_o = tee.a_u = b.haunch_weld;
-    Compute_Profile_Values(&tee, nullptr, 0, "");
+    Complete_Profile_Dimensions(&tee, nullptr, 0, "");
     Profile_Plot_Params p = *base;
     p.profile = &beam;
     p.y = y_0 + (b.haunch_both_flanges ? h_v : 0.0);

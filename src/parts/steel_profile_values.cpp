@@ -676,6 +676,23 @@ void Closed_Form_Values(Steel_Profile* p) {
 
 }  // namespace
 
+int Complete_Profile_Dimensions(Steel_Profile* p, FILE* file, int messages, const char* prefix) {
+    if (!p || p->source == kProfile_Imported || p->type <= kType_Default ||
+        p->type >= kProfile_Types)
+        return 0;
+    if (!prefix) prefix = "";
+    if (Complete_Dimensions(p)) {
+        Report(file, messages, prefix, "Fehler bei der Querschnittsbeschreibung");
+        return 1;
+    }
+    Raise_Throats(p, file, prefix);
+    Set_Hot_Finished(p);
+    p->d_w = Web_Depth(p);
+    p->c_fo = Profile_Flange_Outstand(p, 1);
+    p->c_fu = Profile_Flange_Outstand(p, 0);
+    return 0;
+}
+
 int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const char* prefix) {
     if (!p || p->source == kProfile_Imported || p->type <= kType_Default ||
         p->type >= kProfile_Types)
@@ -691,15 +708,7 @@ int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const cha
             return 1;
         }
     }
-    if (Complete_Dimensions(p)) {
-        Report(file, messages, prefix, "Fehler bei der Querschnittsbeschreibung");
-        return 1;
-    }
-    Raise_Throats(p, file, prefix);
-    Set_Hot_Finished(p);
-    p->d_w = Web_Depth(p);
-    p->c_fo = Profile_Flange_Outstand(p, 1);
-    p->c_fu = Profile_Flange_Outstand(p, 0);
+    if (Complete_Profile_Dimensions(p, file, messages, prefix)) return 1;
 
     // The solve and the closed-form sums of a profile computed before are
     // its values then; a hit leaves the solver's global model as it was:

@@ -17,6 +17,12 @@
 // Imported sections and type 0 are left untouched (0).
 int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const char* prefix);
 
+// The first steps of Compute_Profile_Values alone: the dimensions checked
+// and completed, the weld throats raised to their minimum, the web depth
+// and the flange outstands; no section values.  What a drawing of the
+// outline and its welds reads.  0, or 1 when a fault was reported.
+int Complete_Profile_Dimensions(Steel_Profile* p, FILE* file, int messages, const char* prefix);
+
 // The thin-walled solve of Compute_Profile_Values is done once per distinct
 // profile (its bytes without the section values, and the plastic-moduli
 // switch) and kept until this is called; Joint_Position_Start calls it where

@@ -553,6 +553,39 @@ TEST(Profile_Values_Cache, Same_Values_As_A_Fresh_Solve) {
     Clear_Profile_Values_Cache();
 }
 
+// The dimensions alone, as a drawing of the outline takes them: every
+// field up to the flange outstands as the full computation leaves it (the
+// lower flange of a T set, a welded throat of 2 mm raised to the minimum
+// of 3 mm), no section value computed and no solve kept.
+TEST(ProfileValues, CompletedDimensionsAreThoseOfTheFullComputation) {
+    Services_Scope services;
+    Annex_Rules rules(0);
+    const struct {
+        int type;
+        std::initializer_list<double> d;
+        int rolled;
+    } shapes[] = {
+        {11, {200, 10, 180, 15}, 0},
+        {4, {300, 10, 200, 15, 200, 15}, 0},
+        {5, {280, 10.5, 280, 18, 280, 18}, 1},
+        {3, {100, 10, 80, 8}, 1},
+    };
+    for (const auto& shape : shapes) {
+        Clear_Profile_Values_Cache();
+        Steel_Profile completed = Parametrised(shape.type, shape.d, shape.rolled);
+        if (!shape.rolled) completed.a_o = completed.a_u = 2.0;
+        Steel_Profile computed = completed;
+        EXPECT_EQ(Complete_Profile_Dimensions(&completed, nullptr, 0, ""), 0) << shape.type;
+        EXPECT_EQ(Profile_Values_Cached(), 0u) << shape.type;
+        EXPECT_EQ(completed.A, 0.0) << shape.type;
+        EXPECT_EQ(Compute_Profile_Values(&computed, nullptr, 0, ""), 0) << shape.type;
+        EXPECT_EQ(std::memcmp(&completed, &computed, offsetof(Steel_Profile, A_vy)), 0)
+            << shape.type;
+        EXPECT_EQ(completed.a_o, shape.rolled ? 0.0 : 3.0) << shape.type;
+    }
+    Clear_Profile_Values_Cache();
+}
+
 // Every section value a hit hands out is the one the first computation
 // left, for the shapes whose closed-form sums keep some of the solve's
 // values (the flat bar its centroid, the I its y_s) and those that replace
