@@ -64,9 +64,11 @@ double Constant_Stress(const Modification& m, const XMasque_Law_Segment& s) {
 // eps_a (u = 0) to eps_b (u = 1), each piece inside one law segment; calls
 // piece(u0, u1, segment) with u0 < u1 for every segment that carries stress.
 // Piece ends follow from the modified strains by linear interpolation.
+// Inlined into each element's integral, so that the element's sums and the
+// values the pieces share stay in registers.
 template <class Piece>
-void For_Pieces(const Modification& m, const XMasque_Law_Table& t, double eps_a, double eps_b,
-                Piece&& piece) {
+[[gnu::always_inline]] inline void For_Pieces(const Modification& m, const XMasque_Law_Table& t,
+                                              double eps_a, double eps_b, Piece&& piece) {
     const double ma = Modified_Strain(m, eps_a), mb = Modified_Strain(m, eps_b);
     if (ma == mb) {
         const XMasque_Law_Segment* s = Find_Segment(t, ma);
@@ -253,9 +255,8 @@ double Plain_Linear_Stress(const XMasque_Law_Segment& s, double eps) {
                                                  const XMasque_Law_Table& t,
                                                  const XMasque_Node& start, const XMasque_Node& end,
                                                  double weight, XMasque_Integrals& record,
-                                                 int flags) {
+                                                 bool tangent) {
     if (start.yl == end.yl) return;
-    const bool tangent = flags & XMASQUE_WITH_TANGENT;
     const XMasque_Node *p = &start, *q = &end;
     double w = weight;
     if (q->yl < p->yl) {
@@ -279,6 +280,18 @@ double Plain_Linear_Stress(const XMasque_Law_Segment& s, double eps) {
     Add_Record(record, local, tangent);
 }
 
+// The edges of an area group, with or without the tangent.
+template <bool Tangent>
+void Area_Edges(const Modification& m, const XMasque_Group_Field* field, const XMasque_Law_Table& t,
+                const XMasque_Group& g, double weight, XMasque_Integrals& r) {
+    const int n = XMasque_Item_Count(g.items);
+    for (int i = 0; i < n; ++i) {
+        const auto* e = static_cast<const XMasque_Edge*>(PtrArr_Get(g.items, i));
+        if (e && e->start && e->end)
+            Edge_Integral(m, field, t, *e->start, *e->end, weight, r, Tangent);
+    }
+}
+
 // Integrates one group with a law table by its kind; 0 for an unknown kind.
 int Integrate_Kind(const XMasque_Law_Table& t, const XMasque_Group& g,
                    const XMasque_Group_Field* field, double weight, XMasque_Integrals& r,
@@ -287,15 +300,12 @@ int Integrate_Kind(const XMasque_Law_Table& t, const XMasque_Group& g,
     switch (g.kind) {
         case XMASQUE_POINTS:
             return XMasque_Integrate_Points(field, &t, g.items, weight, &r, flags);
-        case XMASQUE_AREA: {
-            const int n = XMasque_Item_Count(g.items);
-            for (int i = 0; i < n; ++i) {
-                const auto* e = static_cast<const XMasque_Edge*>(PtrArr_Get(g.items, i));
-                if (e && e->start && e->end)
-                    Edge_Integral(m, field, t, *e->start, *e->end, weight, r, flags);
-            }
+        case XMASQUE_AREA:
+            if (flags & XMASQUE_WITH_TANGENT)
+                Area_Edges<true>(m, field, t, g, weight, r);
+            else
+                Area_Edges<false>(m, field, t, g, weight, r);
             return 1;
-        }
         case XMASQUE_CIRCLE:
             return XMasque_Integrate_Circle(&t, g.centre, g.radius, &r, weight, flags);
         case XMASQUE_LINES:
@@ -341,7 +351,8 @@ int XMasque_Integrate_Edge(const XMasque_Group_Field* field, const XMasque_Law_T
                            const XMasque_Node* start, const XMasque_Node* end, double weight,
                            XMasque_Integrals* record, int flags) {
     if (!table || !start || !end || !record) return 0;
-    Edge_Integral(Current_Modification(), field, *table, *start, *end, weight, *record, flags);
+    Edge_Integral(Current_Modification(), field, *table, *start, *end, weight, *record,
+                  flags & XMASQUE_WITH_TANGENT);
     return 1;
 }
 
