@@ -57,14 +57,20 @@ int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Stra
 // While an object of this class lives, XMasque_Element_Integrals integrates
 // each distinct strain state once: the ultimate solves of the two bending
 // senses of one frame start from the same limit states ((θ, t) = (0, 0),
-// (π, 12), (π, 16)), and a solve integrates its converged state again.
-// Keyed on the model, everything the integration reads besides the model's
-// groups and laws (its frame, options and flags, the law factors and the
-// law modification, the mode, the initial-strain factor), the state and the
-// factor: a hit is the same double as a new integration.  The groups and
-// laws of the models must not change while it lives.  It keeps as well the
-// extent of each group along y' (XMasque_Memo_Group_Range) for as long as no
-// node is placed in a frame anew.
+// (π, 12), (π, 16)), a solve integrates its converged state again, and the
+// frames of the two axes share the limit states whose turned frames are the
+// same (θ = π about y and θ = π/2 in the frame turned by π/2).  Keyed on the
+// model, the frame turned by the state's direction, everything else the
+// integration reads besides the model's groups and laws (options and flags,
+// the law factors and the law modification, the mode, the initial-strain
+// factor), the state and the factor: the integrals of the turned frame are
+// kept, turned back and scaled for each call as a new integration does, so
+// that a hit is the same double as a new integration.  The groups and laws
+// of the models must not change while it lives.  A memo made while another
+// one lives leaves the serving to the outer one, whose life covers its own.
+// It keeps as well the extent of each group along y'
+// (XMasque_Memo_Group_Range) for as long as no node is placed in a frame
+// anew.
 class XMasque_Integrals_Memo {
   public:
     using Key = std::array<uint64_t, 26>;
@@ -89,7 +95,7 @@ class XMasque_Integrals_Memo {
     XMasque_Integrals_Memo& operator=(const XMasque_Integrals_Memo&) = delete;
 
   private:
-    XMasque_Integrals_Memo* outer_;  // the memo this one stands in for while it lives
+    bool serving_;  // no other memo lived when this one was made
 };
 
 // Adds the model's integrals to the record (cleared by the caller).  The factor

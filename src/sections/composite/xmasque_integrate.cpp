@@ -522,12 +522,21 @@ int XMasque_Integrate_Group(Composite_Section_Model* model, XMasque_Law* law,
     return ok;
 }
 
-int XMasque_Integrate_Model(Composite_Section_Model* model, const XMasque_Strain_State* state,
-                            XMasque_Integrals* record, double factor, int flags) {
-    if (!model || !record) return 0;
-    const XMasque_Strain_State S = state ? *state : XMasque_Strain_State{};
+namespace {
+
+// The angle of the frame a state is integrated in: the model's frame turned
+// by the state's direction.
+double Turned_Angle(const Composite_Section_Model* model, const XMasque_Strain_State& S) {
+    return S.theta != 0 ? model->frame.angle + S.theta : model->frame.angle;
+}
+
+// Adds the groups' integrals of the state in the frame turned by its
+// direction: what the model's integrals are before they are turned back.
+// They depend on the state's direction only through that frame.
+int Integrate_Turned(Composite_Section_Model* model, const XMasque_Strain_State& S,
+                     XMasque_Integrals& record, double factor, int flags) {
     const XMasque_Frame saved = model->frame;
-    if (S.theta != 0) Geom_Set_Frame(model, saved.y0, saved.z0, saved.angle + S.theta, 0);
+    if (S.theta != 0) Geom_Set_Frame(model, saved.y0, saved.z0, Turned_Angle(model, S), 0);
     XMasque_Update_Model(model, 0);
 
     int ok = 1;
@@ -541,21 +550,36 @@ int XMasque_Integrate_Model(Composite_Section_Model* model, const XMasque_Strain
         XMasque_Law* law = g->law;
         double w = g->options.factor;
         if (XMasque_Law_Typ(law->type_word) == 2 && g->options.option != 0) w *= factor;
-        const int done = XMasque_Integrate_Group(model, law, &S, g, w, record, flags);
+        const int done = XMasque_Integrate_Group(model, law, &S, g, w, &record, flags);
         if (!done) ok = 0;
         XMasque_Law* linked = law->link;
         if (done && linked && linked != law && law->link_value != 0) {
             XMasque_Integrals extra{};
             if (!XMasque_Integrate_Group(model, linked, &S, g, law->link_value * w, &extra, flags))
                 ok = 0;
-            Add_Record(*record, extra);
+            Add_Record(record, extra);
         }
     }
-    if (S.theta != 0) {
-        Turn_Back(*record, S.theta, model->options.word & XMASQUE_OPT_FOURTH);
-        Geom_Copy_Frame(model, &saved, 0);
-    }
-    Apply_Factors_To_Record(*record);
+    if (S.theta != 0) Geom_Copy_Frame(model, &saved, 0);
+    return ok;
+}
+
+// Turns the integrals of the turned frame back into the model's frame and
+// applies the component factors.
+void Finish_Record(const Composite_Section_Model* model, const XMasque_Strain_State& S,
+                   XMasque_Integrals& record) {
+    if (S.theta != 0) Turn_Back(record, S.theta, model->options.word & XMASQUE_OPT_FOURTH);
+    Apply_Factors_To_Record(record);
+}
+
+}  // namespace
+
+int XMasque_Integrate_Model(Composite_Section_Model* model, const XMasque_Strain_State* state,
+                            XMasque_Integrals* record, double factor, int flags) {
+    if (!model || !record) return 0;
+    const XMasque_Strain_State S = state ? *state : XMasque_Strain_State{};
+    const int ok = Integrate_Turned(model, S, *record, factor, flags);
+    Finish_Record(model, S, *record);
     return ok;
 }
 
@@ -570,8 +594,9 @@ namespace {
 
 XMasque_Integrals_Memo* g_integrals_memo = nullptr;
 
-// What the resultants of the state depend on besides the model's groups and
-// laws, bit for bit.
+// What the resultants of the state in its turned frame depend on besides the
+// model's groups and laws, bit for bit: the turned frame stands for the
+// frame and the state's direction.
 XMasque_Integrals_Memo::Key Integrals_Key(const Composite_Section_Model* model,
                                           const XMasque_Strain_State& state, double factor) {
     constexpr uint32_t kCache_Bits = XMASQUE_FRAME_APPLIED | XMASQUE_LIMITS_CURRENT |
@@ -587,7 +612,7 @@ XMasque_Integrals_Memo::Key Integrals_Key(const Composite_Section_Model* model,
     return {reinterpret_cast<uintptr_t>(model),
             bits(model->frame.y0),
             bits(model->frame.z0),
-            bits(model->frame.angle),
+            bits(Turned_Angle(model, state)),
             word(o.word, o.word2),
             bits(o.value),
             word(int32_t(model->flags & ~kCache_Bits), XMasque_Get_Mode()),
@@ -605,7 +630,6 @@ XMasque_Integrals_Memo::Key Integrals_Key(const Composite_Section_Model* model,
             bits(m.tangent2),
             word(m.flags, m.extra),
             bits(XMasque_Initial_Strain_Factor),
-            bits(state.theta),
             bits(state.eps0),
             bits(state.kappa),
             bits(state.w),
@@ -614,31 +638,47 @@ XMasque_Integrals_Memo::Key Integrals_Key(const Composite_Section_Model* model,
 
 }  // namespace
 
-XMasque_Integrals_Memo::XMasque_Integrals_Memo() : outer_(g_integrals_memo) {
-    g_integrals_memo = this;
+XMasque_Integrals_Memo::XMasque_Integrals_Memo() : serving_(!g_integrals_memo) {
+    if (serving_) g_integrals_memo = this;
 }
 
 XMasque_Integrals_Memo::~XMasque_Integrals_Memo() {
-    g_integrals_memo = outer_;
+    if (serving_) g_integrals_memo = nullptr;
 }
 
 int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Strain_State* state,
                               double factor, XMasque_Forces* forces) {
     if (!forces) return 0;
-    XMasque_Integrals_Memo* memo = model && state ? g_integrals_memo : nullptr;
-    XMasque_Integrals_Memo::Key key{};
-    if (memo) {
-        key = Integrals_Key(model, *state, factor);
-        for (const XMasque_Integrals_Memo::Entry& e : memo->entries)
-            if (e.key == key) {
-                *forces = e.forces;
-                return 1;
-            }
-    }
     XMasque_Integrals record{};
-    if (model && state) XMasque_Integrate_Model(model, state, &record, factor, 0);
+    if (!model || !state) {
+        *forces = record.forces;
+        return 1;
+    }
+    XMasque_Integrals_Memo* memo = g_integrals_memo;
+    if (!memo) {
+        XMasque_Integrate_Model(model, state, &record, factor, 0);
+        *forces = record.forces;
+        return 1;
+    }
+    // Kept before the turn back: the same integrals serve every frame and
+    // direction that give the same turned frame (the frame of the y axis at
+    // θ = π and that of the z axis, turned by π/2, at θ = π/2).  Without the
+    // tangent the forces alone are kept, turned back and scaled.
+    const XMasque_Integrals_Memo::Key key = Integrals_Key(model, *state, factor);
+    const XMasque_Integrals_Memo::Entry* found = nullptr;
+    for (const XMasque_Integrals_Memo::Entry& e : memo->entries)
+        if (e.key == key) {
+            found = &e;
+            break;
+        }
+    if (found) {
+        record.forces = found->forces;
+    } else {
+        Integrate_Turned(model, *state, record, factor, 0);
+        memo->entries.push_back({key, record.forces});
+    }
+    Finish_Record(model, *state, record);
     *forces = record.forces;
-    if (memo) memo->entries.push_back({key, record.forces});
     return 1;
 }
 

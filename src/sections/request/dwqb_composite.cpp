@@ -449,6 +449,8 @@ int DWQB_Get_Plastic_Moduli(double* W_y, double* W_z) {
     const double m = Default_Limit_Stress();
     const DWQB_Section_Axes axes = DWQB_Current_Axes();
     const double angles[2] = {0.0, kPi / 2};  // those of blocks 0 and 1
+    // The two frames share the limit states of the same turned frame.
+    XMasque_Integrals_Memo memo;
     for (int k = 0; k < 2; ++k) {
         if (!W[k]) continue;
         double block[DWQB_LIMIT_COUNT];
@@ -470,6 +472,8 @@ int DWQB_Get_Composite_Values(DWQB_Composite_Values* values) {
     const double m = Default_Limit_Stress();
     const DWQB_Section_Axes axes = DWQB_Current_Axes();
     const double angles[4] = {0.0, kPi / 2, axes.alpha, axes.alpha + kPi / 2};
+    // The frames share the limit states of the same turned frame.
+    XMasque_Integrals_Memo memo;
     for (int k = 0; k < 4; ++k) {
         // Principal axes along y and z (α = 0, every symmetric section): the
         // last two angles repeat the first two, and the solve of the same

@@ -1,7 +1,8 @@
-// Bit-exactness of the area integration.  The walk over the edges of an
-// area group is checked against the plain arithmetic of an edge-by-edge
-// walk written out below (every piece through the law modification, the
-// tangent decided at run time), over the sections the joints use:
+// Bit-exactness of the area integration and of the integrals memo.  The
+// walk over the edges of an area group is checked against the plain
+// arithmetic of an edge-by-edge walk written out below (every piece through
+// the law modification, the tangent decided at run time), and the memo's
+// answers against new integrations, over the sections the joints use:
 // welded and rolled I-sections, plates with holes, both axes, frames turned
 // between, strain states from uniform compression to the ultimate
 // curvatures.  Equal means equal in every bit.
@@ -320,4 +321,83 @@ TEST(XMasqueIntegrationBits, AreaGroupsGiveThePlainWalksBits) {
         }
     }
     EXPECT_EQ(compared, (7 + 1 + 5) * 7 * 3 * 3 * 14 * 2 * 3);
+}
+
+namespace {
+
+Bits Bits_Of(const XMasque_Forces& f) {
+    return {std::bit_cast<uint64_t>(f.N), std::bit_cast<uint64_t>(f.M1),
+            std::bit_cast<uint64_t>(f.M2), std::bit_cast<uint64_t>(f.B)};
+}
+
+// The limit-state forces of the parameters in the frames of both axes, in
+// this order: bits, and whether each call added an entry to the memo.
+struct Limit_Call {
+    double frame, theta, t;
+};
+
+std::vector<Bits> Limit_Forces(Composite_Section_Model* m, const std::vector<Limit_Call>& calls,
+                               XMasque_Integrals_Memo* memo, std::vector<int>* added) {
+    std::vector<Bits> out;
+    for (const Limit_Call& c : calls) {
+        Geom_Set_Frame(m, -1.3e-18, 0.15, c.frame, 0);
+        XMasque_Update_Model(m, 0);
+        const std::size_t before = memo ? memo->entries.size() : 0;
+        const double in[2] = {c.theta, c.t};
+        XMasque_Forces f{};
+        EXPECT_EQ(XMasque_Limit_State_Forces(m, in, 1.0, &f), 1);
+        out.push_back(Bits_Of(f));
+        if (added) added->push_back(memo && memo->entries.size() > before);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The memo keeps the integrals of the turned frame: the limit states of the
+// two axes' solves whose turned frames are the same (θ = π about y, θ = π/2
+// in the frame turned by π/2) are integrated once, and every answer, first
+// or kept, turned back and scaled by the component factors, is the double
+// a new integration gives.
+TEST(XMasqueIntegrationBits, MemoAnswersAreNewIntegrations) {
+    Section s;
+    const Laws laws = Add_Laws(s);
+    Welded_I(s, laws.steel);
+    Section rolled;
+    Rolled(rolled, Add_Laws(rolled).steel);
+    const std::vector<Limit_Call> calls = {
+        {0, 0, 0},          {0, kPi / 2, 12},       {0, kPi, 12},
+        {0, kPi, 16},       {0, kPi / 2, 16},       {0, kPi / 2 - 3e-16, 16},
+        {kPi / 2, 0, 0},    {kPi / 2, kPi / 2, 12}, {kPi / 2, kPi, 12},
+        {kPi / 2, kPi, 16}, {kPi / 2, kPi / 2, 16}, {kPi / 2, -kPi / 2, 16},
+        {kPi / 2, 1.1, 20}, {0, kPi + kPi / 2, 12}, {0, kPi / 2, 12},
+        {0, 0.4, 33}};
+    // The calls whose turned frame and state an earlier call had.
+    const std::vector<int> kept = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 0};
+    static const double kFactors[4] = {1.0, 0.5, 2.0, 1.0};
+    for (const double* factors : {static_cast<const double*>(nullptr), kFactors}) {
+        for (Composite_Section_Model* m : {s.m, rolled.m}) {
+            XMasque_Set_Law_Factors(factors);
+            const std::vector<Bits> fresh = Limit_Forces(m, calls, nullptr, nullptr);
+            std::vector<int> added;
+            std::vector<Bits> memo_bits;
+            {
+                XMasque_Integrals_Memo memo;
+                memo_bits = Limit_Forces(m, calls, &memo, &added);
+                // A memo made while this one lives leaves the serving to it.
+                XMasque_Integrals_Memo inner;
+                const std::size_t n = memo.entries.size();
+                const std::vector<Bits> again = Limit_Forces(m, calls, &memo, nullptr);
+                EXPECT_EQ(again, fresh);
+                EXPECT_EQ(memo.entries.size(), n);
+                EXPECT_TRUE(inner.entries.empty());
+            }
+            for (std::size_t i = 0; i < calls.size(); ++i) {
+                EXPECT_EQ(memo_bits[i], fresh[i]) << i;
+                EXPECT_EQ(added[i], !kept[i]) << i;
+            }
+            Geom_Set_Frame(m, 0, 0, 0, 0);
+        }
+    }
+    XMasque_Set_Law_Factors(nullptr);
 }
