@@ -124,8 +124,8 @@ class Component_Memo {
         else
             return &e.key;
     }
+    int next_ = 0;  // where the next search starts (ahead of the ring's entries)
     Memo_Ring<Entry, N> ring_;
-    int next_ = 0;  // where the next search starts
 };
 
 // GkNN_Compute through a memo: silent computations (file null) of a record

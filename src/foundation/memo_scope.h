@@ -45,7 +45,10 @@ class Memo_Ring {
     }
 
   private:
-    Entry entries_[N];
+    // The counts ahead of the entries: they share a page with the first
+    // entry, not one of their own after the last (most rings are large and
+    // only their first entries are used).
     int used_ = 0, next_ = 0;
     unsigned scope_ = 0;
+    Entry entries_[N];
 };
