@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "foundation/textfields.h"
 #include "platform/cp850.h"
+#include "platform/fast_scan.h"
 #include "platform/wrx_messages.h"
 
 namespace {
@@ -33,6 +35,27 @@ unsigned char Map_Byte(unsigned char c, const unsigned char (&from)[7],
     return c;
 }
 
+// The piece of the file the next fgets of Find_Keyword_Line would read (up
+// to its line feed, at most kKeywordLineMax characters) passed over where
+// the stream's buffer shows it whole and it is not the keyword's line:
+// true, with *at_line_start as that fgets would leave it (the piece ends
+// its line and holds no NUL byte that would end the text fgets gives
+// before it).  False, with nothing taken, where fgets is to read it.
+bool Skip_Buffered_Piece(FILE* file, const char* keyword, std::size_t klen, bool* at_line_start) {
+    const std::string_view ahead = Fast_Buffered(file);
+    if (ahead.empty()) return false;
+    const std::size_t most = std::min<std::size_t>(ahead.size(), kKeywordLineMax);
+    const void* feed = std::memchr(ahead.data(), '\n', most);
+    if (!feed && ahead.size() < std::size_t(kKeywordLineMax)) return false;
+    const std::size_t size =
+        feed ? std::size_t(static_cast<const char*>(feed) - ahead.data()) + 1 : most;
+    if (*at_line_start && size >= klen && std::memcmp(ahead.data(), keyword, klen) == 0)
+        return false;
+    *at_line_start = feed && !std::memchr(ahead.data(), '\0', size);
+    Fast_Take(file, size);
+    return true;
+}
+
 }  // namespace
 
 int Find_Keyword_Line(const char* keyword, FILE* file, int* value) {
@@ -41,7 +64,9 @@ int Find_Keyword_Line(const char* keyword, FILE* file, int* value) {
     std::rewind(file);
     char line[kKeywordLineMax + 1];
     bool at_line_start = true;
-    while (std::fgets(line, sizeof line, file)) {
+    for (;;) {
+        if (Skip_Buffered_Piece(file, keyword, klen, &at_line_start)) continue;
+        if (!std::fgets(line, sizeof line, file)) break;
         const bool line_start = at_line_start;
         const std::size_t len = std::strlen(line);
         at_line_start = len > 0 && line[len - 1] == '\n';

@@ -35,6 +35,51 @@ TEST(TextServices, FindKeywordLine) {
         << "the rest of a long line is no line start";
 }
 
+// The search sees the lines as fgets gives them whether the stream's
+// buffer shows them or not: the same answer, value and place after it for
+// lines of 509 to 512 characters (the rest of one longer than 510 is no
+// line start), a NUL byte in a line (the text fgets gives ends there, and
+// the line after is then taken for the rest of that line), the keyword in
+// a line's rest and as the last line without its line feed.  (The first
+// line fgets reads whole: the buffer is filled by it.)
+TEST(TextServices, FindKeywordLineSameWithAndWithoutTheBuffer) {
+    std::string text = "HEAD 1\n\nKEYx\n";
+    for (std::size_t n : {509u, 510u, 511u, 512u})
+        text += std::string(n, 'a') + "\nKEY " + std::to_string(n) + "\n";
+    text += std::string(510, 'b') + "KEY 7\nx";
+    text += std::string("\0", 1) + "\nKEY 8\nKE";
+    const std::string with_nul_before = std::string("x\na\0b\nKEY 9\nKEY 10\n", 18);
+    for (const std::string& t : {text, text + "\nKEY 11", with_nul_before, std::string("KEY")}) {
+        struct Outcome {
+            int found = 0, value = -1;
+            long at = 0;
+        };
+        const auto run = [&t](std::size_t buffer, const char* keyword) {
+            std::FILE* f = std::tmpfile();
+            std::fwrite(t.data(), 1, t.size(), f);
+            std::rewind(f);
+            if (buffer == 0)
+                std::setvbuf(f, nullptr, _IONBF, 0);
+            else
+                std::setvbuf(f, nullptr, _IOFBF, buffer);
+            Outcome o;
+            o.found = Find_Keyword_Line(keyword, f, &o.value);
+            o.at = std::ftell(f);
+            std::fclose(f);
+            return o;
+        };
+        for (const char* keyword : {"KEY", "KEY 5", "KE", "x", "HEAD", "MISSING"}) {
+            const Outcome plain = run(0, keyword);
+            for (std::size_t buffer : {7u, 64u, 600u, 4096u}) {
+                const Outcome o = run(buffer, keyword);
+                EXPECT_EQ(o.found, plain.found) << keyword << " " << buffer;
+                EXPECT_EQ(o.value, plain.value) << keyword << " " << buffer;
+                EXPECT_EQ(o.at, plain.at) << keyword << " " << buffer;
+            }
+        }
+    }
+}
+
 TEST(TextServices, ReadLinesAndGuillemetTexts) {
     Text_File t(
         "  \xAE\xAF\n\t\xAE"
