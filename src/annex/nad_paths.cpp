@@ -181,5 +181,7 @@ bool Path_Exists(const std::string& path) {
 }
 
 bool Make_Directory(const std::string& path) {
-    return ::mkdir(path.c_str(), 0777) == 0;
+    if (::mkdir(path.c_str(), 0777) != 0) return false;
+    WRX_Folder_Written(path.c_str());
+    return true;
 }

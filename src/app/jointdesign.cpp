@@ -18,6 +18,7 @@
 #include "platform/printf_format.h"
 #include "platform/replacing_output.h"
 #include "platform/wrx_env.h"
+#include "platform/wrx_files.h"
 #include "platform/wrx_messages.h"
 #include "platform/wrx_window.h"
 #include "printlist/markup.h"
@@ -123,15 +124,19 @@ void Remove_Output_Leftovers(Leftover_Watch* watch = nullptr) {
     Remove_Temp_Leftovers(nullptr);
 }
 
-// The catalogue and the annex files held for one run of a position (read,
-// computed, written): they are looked for and read once in it, and anew in
-// the next run.
+// The catalogue, the annex files and the listings of the installation
+// folders held for one run of a position (read, computed, written): they
+// are looked for and read once in it, and anew in the next run.  The
+// position's own folder is never held.
 struct Run_Files_Held {
     Run_Files_Held() {
         Profil_Hold_Catalogue();
         NAD_Hold_Files();
+        const char* installation[] = {WRXGetEnv("EXEC"), WRXGetEnv("DATA")};
+        WRX_Hold_Folder_Listings(installation, 2, Get_Base_Parent_Dir());
     }
     ~Run_Files_Held() {
+        WRX_Release_Folder_Listings();
         NAD_Release_Files();
         Profil_Release_Catalogue();
     }

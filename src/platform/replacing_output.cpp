@@ -210,6 +210,7 @@ int Open_Descriptor(Output& o, bool exists, const struct stat& st) {
     std::string name = o.target + ".XXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return -1;
+    WRX_Folder_Written(name.c_str());
     o.partial = std::move(name);
     o.position = 0;
     o.slot = Name_Enter(o.partial.c_str());
@@ -255,13 +256,15 @@ int Close_Descriptor(Output& o) {
 void Remove_Partial(Output& o) {
     if (o.stream) Close_Stream(o, false);
     Close_Descriptor(o);
-    if (!o.partial.empty()) ::unlink(o.partial.c_str());
+    if (!o.partial.empty() && ::unlink(o.partial.c_str()) == 0)
+        WRX_Folder_Written(o.partial.c_str());
     Name_Clear(o.slot);
 }
 
 // Puts the closed file in place; the error of the rename, 0 for none.
 int Rename_Into_Place(Output& o) {
     if (::rename(o.partial.c_str(), o.target.c_str()) != 0) return errno ? errno : EIO;
+    WRX_Folder_Written(o.target.c_str());
     Name_Clear(o.slot);
     o.partial.clear();  // nothing left beside the target
     return 0;
@@ -352,7 +355,10 @@ int Remove_Leftovers_In(const std::string& folder, const std::vector<Leftover_Na
             watch->found = true;
         for (const Leftover_Name& n : names) {
             if (n.folder != folder || !Is_Leftover_Of(e->d_name, n.name)) continue;
-            if (Remove_If_Left(::dirfd(dir), e->d_name)) ++removed;
+            if (Remove_If_Left(::dirfd(dir), e->d_name)) {
+                WRX_Folder_Written((folder + "/" + e->d_name).c_str());
+                ++removed;
+            }
             break;
         }
     }

@@ -83,6 +83,45 @@ bool Same_Time(const timespec& a, const timespec& b) {
 std::mutex listings_lock;
 std::vector<Kept_Listing> kept_listings;
 
+// A folder as a key: no closing "/" ("" the working directory ".").
+std::string Bare_Folder(std::string_view p) {
+    while (p.size() > 1 && p.back() == '/') p.remove_suffix(1);
+    return p.empty() ? std::string(".") : std::string(p);
+}
+
+// The hold of the listings of the folders at or below its roots (spelt, as
+// keys): every listing taken in the hold serves the rest of it as taken.
+struct Listing_Hold {
+    int depth = 0;
+    std::vector<std::string> roots;
+    std::vector<std::pair<std::string, std::vector<Entry>>> listings;  // by folder key
+};
+Listing_Hold listing_hold;
+
+bool Under_Held_Root(const std::string& key) {
+    for (const std::string& root : listing_hold.roots)
+        if (key == root || (key.starts_with(root) && (root == "/" || key[root.size()] == '/')))
+            return true;
+    return false;
+}
+
+// The held listing of the folder (any spelling of its key); none.  The
+// caller holds listings_lock.
+const std::vector<Entry>* Held_Listing(std::string_view folder) {
+    if (listing_hold.depth == 0) return nullptr;
+    const std::string key = Bare_Folder(folder);
+    for (const auto& [k, names] : listing_hold.listings)
+        if (k == key) return &names;
+    return nullptr;
+}
+
+void Hold_Listing(std::string_view folder, const std::vector<Entry>& names) {
+    if (listing_hold.depth == 0) return;
+    std::string key = Bare_Folder(folder);
+    if (!Under_Held_Root(key) || Held_Listing(key)) return;
+    listing_hold.listings.emplace_back(std::move(key), names);
+}
+
 // A folder whose status was just asked (empty path: none), so that its
 // listing need not ask again.
 struct Folder_Status {
@@ -93,15 +132,15 @@ struct Folder_Status {
 // The same folder, written with or without a closing "/" ("" and "." both
 // the working directory).
 bool Same_Folder(std::string_view a, std::string_view b) {
-    auto bare = [](std::string_view p) {
-        while (p.size() > 1 && p.back() == '/') p.remove_suffix(1);
-        return p.empty() ? std::string_view(".") : p;
-    };
-    return bare(a) == bare(b);
+    return Bare_Folder(a) == Bare_Folder(b);
 }
 
 std::vector<Entry> Names_In(const std::string& dir, const Folder_Status* known = nullptr) {
     const char* path = dir.empty() ? "." : dir.c_str();
+    {
+        const std::lock_guard<std::mutex> hold(listings_lock);
+        if (const std::vector<Entry>* held = Held_Listing(path)) return *held;
+    }
     struct stat st;
     if (known && !known->path.empty() && Same_Folder(known->path, path))
         st = known->st;
@@ -111,9 +150,12 @@ std::vector<Entry> Names_In(const std::string& dir, const Folder_Status* known =
     const std::lock_guard<std::mutex> hold(listings_lock);
     std::vector<Kept_Listing>& kept = kept_listings;
     for (const Kept_Listing& k : kept)
-        if (k.dev == st.st_dev && k.ino == st.st_ino && Same_Time(k.changed, st.st_ctim))
+        if (k.dev == st.st_dev && k.ino == st.st_ino && Same_Time(k.changed, st.st_ctim)) {
+            Hold_Listing(path, k.names);
             return k.names;
+        }
     std::vector<Entry> names = Listed(path);
+    Hold_Listing(path, names);
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     if (now.tv_sec - st.st_ctim.tv_sec < 2) return names;
@@ -173,6 +215,83 @@ std::string Spelt_Prefix(const Spelling& s, std::size_t n, bool closing) {
     return p;
 }
 
+// What the held listings say of a path, where they say it without asking
+// a file: `answered` false when they do not.  `out`, `resolving` and
+// `as_spelt` as the mapping below finds them; `at_once` when the path as
+// spelt exists (the mapping returns it as it is).
+struct Held_Answer {
+    bool answered = false;
+    bool at_once = false;
+    std::string out;
+    bool resolving = false, as_spelt = true;
+};
+
+// An entry whose listed type tells that the name exists as itself (no link
+// that may dangle, no type left untold).
+bool Plainly_There(const Entry& e) {
+    return e.type != DT_LNK && e.type != DT_UNKNOWN;
+}
+
+// The deepest folder of the path with a held listing answers for the part
+// after it: a part it does not hold in any spelling is missing, and the
+// path with it; the path's last part it holds gives the path.  The path
+// itself a held folder exists as spelt.
+Held_Answer Held_Native(const Spelling& s) {
+    Held_Answer a;
+    const std::size_t n = s.parts.size();
+    const std::lock_guard<std::mutex> hold(listings_lock);
+    if (listing_hold.depth == 0 || n == 0) return a;
+    if (Held_Listing(Spelt_Prefix(s, n, false))) {
+        a.answered = a.at_once = true;
+        a.out = Spelt_Prefix(s, n, true);
+        return a;
+    }
+    for (std::size_t k = n; k-- > 0;) {
+        const std::vector<Entry>* names = Held_Listing(Spelt_Prefix(s, k, false));
+        if (!names) continue;
+        const Entry* exact = nullptr;
+        const Entry* folded = nullptr;
+        for (const Entry& e : *names) {
+            if (e.name == s.parts[k]) exact = &e;
+            if (!folded && Same_Folded(e.name, s.parts[k])) folded = &e;
+        }
+        if (!folded) {  // missing, in every spelling
+            a.answered = true;
+            a.out = Spelt_Prefix(s, n, true);
+            return a;
+        }
+        if (k + 1 < n || s.trailing) return a;  // found: the rest is asked
+        if (exact) {
+            a.answered = a.at_once = Plainly_There(*exact);
+            a.out = Spelt_Prefix(s, n, true);
+        } else if (Plainly_There(*folded)) {
+            a.answered = a.resolving = true;
+            a.as_spelt = false;
+            a.out = Join(Spelt_Prefix(s, k, false), folded->name);
+        }
+        return a;
+    }
+    return a;
+}
+
+// Whether the file exists: told by the held listing of its folder where
+// that plainly holds it or holds no such name, else asked.
+bool Exists_Held(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string_view name = std::string_view(path).substr(folder.size());
+    {
+        const std::lock_guard<std::mutex> hold(listings_lock);
+        if (const std::vector<Entry>* names = name.empty() ? nullptr : Held_Listing(folder)) {
+            const auto e = std::find_if(names->begin(), names->end(),
+                                        [&](const Entry& x) { return x.name == name; });
+            if (e == names->end()) return false;
+            if (Plainly_There(*e)) return true;
+        }
+    }
+    return Exists(path);
+}
+
 // The native form of the path; `folder` receives the status of the last
 // folder the mapping found (the path's own when it is one), for a listing
 // that follows; `found` whether an entry of that name exists (a path with a
@@ -201,18 +320,22 @@ std::string Native(std::string path, Folder_Status* folder = nullptr, bool* foun
         if (trailing && !p.empty() && !p.ends_with('/')) p += '/';
         return p;
     };
+    Held_Answer held = Held_Native(spelling);
+    if (held.at_once) return held.out;
     // A path that exists as spelt resolves to itself part by part: one stat
     // instead of one per part (and no folder listed).
-    if (std::string spelt = Spelt_Prefix(spelling, parts.size(), true); exists(spelt)) return spelt;
+    if (std::string spelt = Spelt_Prefix(spelling, parts.size(), true);
+        !held.answered && exists(spelt))
+        return spelt;
     // Every part of the longest prefix that exists as spelt resolves to
     // itself: found from the end (mostly the folder of the file, one stat),
     // the parts after it are matched in their folders' listings.
-    std::size_t known = parts.empty() ? 0 : parts.size() - 1;
+    std::size_t known = parts.empty() || held.answered ? 0 : parts.size() - 1;
     while (known > 0 && !exists(prefix(known))) --known;
-    std::string out = prefix(known);
-    bool resolving = true;
-    bool as_spelt = true;  // no part found in another spelling
-    for (std::size_t i = known; i < parts.size(); ++i) {
+    std::string out = held.answered ? std::move(held.out) : prefix(known);
+    bool resolving = held.answered ? held.resolving : true;
+    bool as_spelt = held.as_spelt;  // no part found in another spelling
+    for (std::size_t i = held.answered ? parts.size() : known; i < parts.size(); ++i) {
         const std::string_view part = parts[i];
         std::string candidate = Join(out, part);
         // The part after the existing prefix is missing as spelt.
@@ -234,12 +357,12 @@ std::string Native(std::string path, Folder_Status* folder = nullptr, bool* foun
     // The path as spelt was found missing above: only another spelling is
     // asked for again.
     if (out.size() > 4 && Same_Folded(std::string_view(out).substr(out.size() - 4), ".exe") &&
-        (as_spelt || !Exists(out))) {
+        (as_spelt || !Exists_Held(out))) {
         std::string bare = out.substr(0, out.size() - 4);
         std::string dir = bare.substr(0, bare.rfind('/') + 1);
         std::string base = bare.substr(dir.size());
         *found = true;
-        if (Exists(bare)) return bare;
+        if (Exists_Held(bare)) return bare;
         for (const auto& [name, type] : Names_In(dir, folder))
             if (Same_Folded(name, base)) return dir + name;
         *found = false;  // neither the name as spelt nor the bare program
@@ -325,6 +448,46 @@ int Find_First(const char* pattern, DOS_Find_Record* record, bool directories) {
 void WRX_Forget_Folder_Listings() {
     const std::lock_guard<std::mutex> hold(listings_lock);
     std::vector<Kept_Listing>().swap(kept_listings);
+    listing_hold.listings.clear();
+}
+
+void WRX_Hold_Folder_Listings(const char* const* roots, int count, const char* own_folder) {
+    const std::lock_guard<std::mutex> hold(listings_lock);
+    if (listing_hold.depth++ > 0) return;
+    listing_hold.roots.clear();
+    listing_hold.listings.clear();
+    // The folder the run writes into, and every folder above or below it,
+    // is never held: its listing may change under the run's own hands.
+    const std::string own = own_folder && *own_folder == '/' ? Bare_Folder(own_folder) : "";
+    auto related = [](const std::string& a, const std::string& b) {  // a at or below b
+        return a == b || (a.starts_with(b) && (b == "/" || a[b.size()] == '/'));
+    };
+    for (int i = 0; roots && i < count; ++i) {
+        char spelt[kNative_Path_Size];
+        if (!roots[i] || !WRX_Spelt_Path(roots[i], spelt, sizeof spelt) || spelt[0] != '/')
+            continue;
+        const std::string root = Bare_Folder(spelt);
+        if (own.empty() || related(own, root) || related(root, own)) continue;
+        listing_hold.roots.push_back(root);
+    }
+}
+
+void WRX_Release_Folder_Listings() {
+    const std::lock_guard<std::mutex> hold(listings_lock);
+    if (listing_hold.depth == 0 || --listing_hold.depth > 0) return;
+    listing_hold.roots.clear();
+    listing_hold.listings.clear();
+}
+
+void WRX_Folder_Written(const char* path) {
+    if (!path) return;
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    const std::size_t slash = p.rfind('/');
+    const std::string folder =
+        Bare_Folder(slash == std::string::npos ? "" : p.substr(0, slash + 1));
+    const std::lock_guard<std::mutex> hold(listings_lock);
+    std::erase_if(listing_hold.listings, [&](const auto& held) { return held.first == folder; });
 }
 
 char* WRX_Native_Path(const char* path, char* out, std::size_t size) {
@@ -381,7 +544,9 @@ int WRX_Folder_Holds_File(const char* folder) {
 int WRXRemoveFile(const char* name, int) {
     std::string path;
     if (!name || !Native_String(name, &path)) return 1;
-    return std::remove(path.c_str()) == 0 ? 0 : 1;
+    if (std::remove(path.c_str()) != 0) return 1;
+    WRX_Folder_Written(path.c_str());
+    return 0;
 }
 
 int WRXCopyFile(const char* from, const char* to, int fail_if_exists) {
@@ -391,6 +556,7 @@ int WRXCopyFile(const char* from, const char* to, int fail_if_exists) {
     FILE* in = std::fopen(src.c_str(), "rb");
     if (!in) return 0;
     std::string part = dst + ".wrxcopy";
+    WRX_Folder_Written(part.c_str());
     FILE* out = std::fopen(part.c_str(), "wb");
     bool ok = out != nullptr;
     char buffer[65536];

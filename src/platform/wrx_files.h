@@ -40,6 +40,20 @@ int WRX_Folder_Holds_File(const char* folder);
 // benchmark forgets the kept listings, as a new process has none.
 void WRX_Forget_Folder_Listings();
 
+// A run that holds the folder listings (a position read, computed and
+// written) reads each folder at or below the given roots once: the listing
+// it first takes of such a folder answers every later mapping of a path in
+// it, without asking for the folder or its entries again, until the hold
+// ends.  What the installation folders (EXEC, DATA) hold does not change
+// while a position is computed; the next run reads them anew.  Only
+// absolute roots are held, and none at, above or below `own_folder` (the
+// absolute folder the run writes into).  Holds nest.
+void WRX_Hold_Folder_Listings(const char* const* roots, int count, const char* own_folder);
+void WRX_Release_Folder_Listings();
+// The process created, removed or renamed an entry beside `path` (a native
+// path): a held listing of its folder is read again when next asked.
+void WRX_Folder_Written(const char* path);
+
 // Removes the file; `flag` is not used.  0 when removed, 1 when not.
 int WRXRemoveFile(const char* name, int flag);
 

@@ -158,6 +158,54 @@ TEST_F(Search_Dir, NativePathMatchesPartsWithoutRegardToCase) {
     EXPECT_STREQ(WRX_Native_Path("abcdefgh", fits, sizeof fits), "abcdefgh");
 }
 
+// A held folder answers the mappings in it as its first reading found it:
+// the answers without the hold, and none of its entries asked again.  An
+// entry that the process itself makes or removes there is seen at once;
+// one that another program makes, after the hold.  No folder at, above or
+// below the one the run writes into is held.
+TEST_F(Search_Dir, HeldListingsAnswerAsTheFirstReadingFoundThem) {
+    const std::string base = dir.Path();
+    auto native = [](const std::string& in) {
+        char out[512], existing[512];
+        const bool found = WRX_Native_Existing_Path(in.c_str(), existing, sizeof existing);
+        EXPECT_NE(WRX_Native_Path(in.c_str(), out, sizeof out), nullptr) << in;
+        return std::string(out) + (found ? " found" : " missing");
+    };
+    const std::vector<std::string> paths = {base + "\\NAD\\deutschland.nad",
+                                            base + "\\tools\\App0165.def",
+                                            base + "\\Tools\\neu.txt",
+                                            base + "\\nix\\Tools\\x",
+                                            base + "\\readme.exe",
+                                            base + "\\fehlt.EXE",
+                                            base + "\\Tools\\",
+                                            base + "\\README",
+                                            base + "\\Tools\\APP0165.DEF",
+                                            base + "\\readme\\"};
+    std::vector<std::string> unheld;
+    for (const auto& p : paths) unheld.push_back(native(p));
+    const char* roots[] = {base.c_str()};
+    WRX_Hold_Folder_Listings(roots, 1, "/elsewhere/position");
+    for (int pass = 0; pass < 2; ++pass)  // the first reads the folders, the second holds them
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            EXPECT_EQ(native(paths[i]), unheld[i]) << paths[i] << " pass " << pass;
+    dir.Write("Tools/neu.txt", "another program's");
+    EXPECT_EQ(native(base + "\\Tools\\neu.txt"), base + "/Tools/neu.txt missing");
+    EXPECT_EQ(WRXRemoveFile((base + "\\tools\\app0165.def").c_str(), 0), 0);
+    EXPECT_EQ(native(base + "\\Tools\\App0165.def"), base + "/Tools/App0165.def missing");
+    EXPECT_EQ(WRXCopyFile((base + "\\readme").c_str(), (base + "\\Kopie").c_str(), 1), 1);
+    EXPECT_EQ(native(base + "\\KOPIE"), base + "/Kopie found");
+    WRX_Release_Folder_Listings();
+    EXPECT_EQ(native(base + "\\Tools\\NEU.TXT"), base + "/Tools/neu.txt found");
+    for (const std::string& own : {base, base + "/Tools", base.substr(0, base.rfind('/'))}) {
+        WRX_Hold_Folder_Listings(roots, 1, own.c_str());
+        EXPECT_EQ(native(base + "\\Tools\\later.txt"), base + "/Tools/later.txt missing");
+        dir.Write("Tools/later.txt", "later");
+        EXPECT_EQ(native(base + "\\Tools\\LATER.txt"), base + "/Tools/later.txt found") << own;
+        WRX_Release_Folder_Listings();
+        std::remove((dir / "Tools/later.txt").c_str());
+    }
+}
+
 // The path as spelt is what the mapping gives where every part exists as
 // written; no file is asked for it.
 TEST_F(Search_Dir, SpeltPathIsTheMappingOfAPathThatExistsAsWritten) {
