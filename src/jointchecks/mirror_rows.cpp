@@ -85,42 +85,60 @@ void Turn_Over(const Joint_Connection& c, const Joint_Side& s, Beam_Member& m) {
     Beam_Geometry_Check(&m, c.web_plate_full_penetration, 0, 0, nullptr, nullptr, 0, 0);
 }
 
+// What Turn_Over reads of the side's own beam.
+struct Side_Beam_Reads {
+    double beam_angle, haunch_angle, haunch_length, splice_end_eo, splice_pitch;
+    int inclined, has_haunch, haunch_both_flanges;
+};
+
+Side_Beam_Reads Reads_Of(const Beam_Member& b) {
+    Side_Beam_Reads r;
+    std::memset(static_cast<void*>(&r), 0, sizeof r);
+    r.beam_angle = b.beam_angle, r.haunch_angle = b.haunch_angle;
+    r.haunch_length = b.haunch_length, r.splice_end_eo = b.splice_end_eo;
+    r.splice_pitch = b.splice_pitch;
+    r.inclined = b.inclined, r.has_haunch = b.has_haunch;
+    r.haunch_both_flanges = b.haunch_both_flanges;
+    return r;
+}
+
 // A side's beam as Turn_Over left it, for what it reads: the member as the
 // model started it, the side's own beam, the two connection inputs and the
 // plastic-moduli flag the section values are solved with.
 struct Turned_Beam {
     Beam_Member given;
-    Beam_Member side_beam;
+    Side_Beam_Reads side_beam;
     int full_penetration;
     bool splice;
     int plastic_moduli;
     Beam_Member turned;
 };
 
-// Turn_Over through the beams turned before: every load combination of a
-// side turns the same beam (within one computation of a joint,
+// Turn_Over through the beam turned last: every load combination of a side
+// turns the same beam (within one computation of a joint,
 // foundation/memo_scope.h), whose section values and geometry check follow
 // from those inputs alone.
 void Turn_Over_Kept(const Joint_Connection& c, const Joint_Side& s, Beam_Member& m) {
-    static Memo_Ring<Turned_Beam, 2> kept;
+    static Memo_Ring<Turned_Beam, 1> kept;
     if (!kept.Open()) {
         Turn_Over(c, s, m);
         return;
     }
+    const Side_Beam_Reads side_beam = Reads_Of(s.beam);
     const int full = c.web_plate_full_penetration;
     const bool splice = Welded_Corner_With_Splice(c, s, c.variant);
-    for (int i = 0; i < kept.Used(); ++i) {
-        const Turned_Beam& e = kept[i];
-        if (e.full_penetration != full || e.splice != splice ||
-            e.plastic_moduli != Plastic_Moduli_Flag || std::memcmp(&e.given, &m, sizeof m) != 0 ||
-            std::memcmp(&e.side_beam, &s.beam, sizeof s.beam) != 0)
-            continue;
-        Record_Copy(&m, &e.turned);
-        return;
+    if (kept.Used() > 0) {
+        const Turned_Beam& e = kept[0];
+        if (e.full_penetration == full && e.splice == splice &&
+            e.plastic_moduli == Plastic_Moduli_Flag && std::memcmp(&e.given, &m, sizeof m) == 0 &&
+            std::memcmp(&e.side_beam, &side_beam, sizeof side_beam) == 0) {
+            Record_Copy(&m, &e.turned);
+            return;
+        }
     }
     Turned_Beam& e = kept.Next();
     Record_Copy(&e.given, &m);
-    Record_Copy(&e.side_beam, &s.beam);
+    e.side_beam = side_beam;
     e.full_penetration = full;
     e.splice = splice;
     e.plastic_moduli = Plastic_Moduli_Flag;
