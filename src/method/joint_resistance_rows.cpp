@@ -265,10 +265,18 @@ void Listed_Groups(Assembly& a, int pass, bool plate) {
     for (int g = 0; g < entries; ++g)
         if (Listed_Group_Takes_Part(a, t, g)) taking[n++] = g;
     if (n == 0) return;
-    std::stable_sort(taking, taking + n, [&](int g, int h) {
+    // A stable insertion sort: the few listed groups in the one order a
+    // stable sort gives, without the buffer std::stable_sort allocates.
+    auto before = [&](int g, int h) {
         if (t.group_last[g] != t.group_last[h]) return t.group_last[g] < t.group_last[h];
         return t.group_first[g] > t.group_first[h];
-    });
+    };
+    for (int i = 1; i < n; ++i) {
+        const int g = taking[i];
+        int k = i;
+        for (; k > 0 && before(g, taking[k - 1]); --k) taking[k] = taking[k - 1];
+        taking[k] = g;
+    }
     const bool print = a.Intermediate(pass);
     if (print) {
         Set_Stops({2.0, Assembly::First_Stop(a.n_g), 36.0});
