@@ -3,12 +3,41 @@
 // its detail, and the shared derivations of components 1 to 8.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
-#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "components/joint_model/joint_records.h"
 #include "components/joint_model/lever_arm.h"
 #include "platform/cp850.h"
+
+// A callable the callee only calls while the call lasts, held by
+// reference: no copy and no allocation of the caller's lambda (as a
+// std::function of a lambda with several captures takes from the heap).
+// A null one is false.
+template <class Signature>
+class Function_Ref;
+
+template <class R, class... Args>
+class Function_Ref<R(Args...)> {
+  public:
+    Function_Ref(std::nullptr_t) {}
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Function_Ref>>>
+    Function_Ref(F&& f)
+        : object_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+          call_([](void* object, Args... args) -> R {
+              return (*static_cast<std::remove_reference_t<F>*>(object))(
+                  std::forward<Args>(args)...);
+          }) {}
+    explicit operator bool() const { return call_ != nullptr; }
+    R operator()(Args... args) const { return call_(object_, std::forward<Args>(args)...); }
+
+  private:
+    void* object_ = nullptr;
+    R (*call_)(void*, Args...) = nullptr;
+};
 
 struct Component_Context {
     Joint_Record& joint;
@@ -101,9 +130,8 @@ void Print_Row_Resistances(FILE* f, int level, double indent, const char* headin
 // row[] are then reduced by the groups' (Group_Reduction with the partner
 // rows of t).  false when no group was checked.
 bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t, int n,
-                    double indent, double min_width,
-                    const std::function<double(double, FILE*)>& check, double* group, double* last,
-                    double* row);
+                    double indent, double min_width, Function_Ref<double(double, FILE*)> check,
+                    double* group, double* last, double* row);
 
 // What the print list says of a web in tension, component 3 (column web)
 // or 8 (beam web); the texts in code page 850.
@@ -124,13 +152,13 @@ struct Web_Tension_Wording {
 // its heading; at detail 0 a summary of the rows follows.  The number of
 // rows computed.
 int Web_Tension_Rows(const Component_Context& x, const Web_Tension_Wording& w, int n, double indent,
-                     const double* l_eff, const std::function<bool(int)>& skip,
-                     const std::function<double(double, FILE*)>& check, double* row);
+                     const double* l_eff, Function_Ref<bool(int)> skip,
+                     Function_Ref<double(double, FILE*)> check, double* row);
 
 // The web under the groups of rows of the T-stub t: with automatic groups
 // each group (Web_Row_Groups) and the rows' reduced resistances, else the
 // single group of t's group width (its resistance to *last and group[0]).
 void Web_Tension_Groups(const Component_Context& x, const Web_Tension_Wording& w,
                         const TStub_Component_Result& t, int n, double indent,
-                        const std::function<double(double, FILE*)>& check, double* group,
-                        double* last, double* row);
+                        Function_Ref<double(double, FILE*)> check, double* group, double* last,
+                        double* row);

@@ -254,9 +254,8 @@ void Print_Row_Resistances(FILE* f, int level, double indent, const char* headin
 }
 
 bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t, int n,
-                    double indent, double min_width,
-                    const std::function<double(double, FILE*)>& check, double* group, double* last,
-                    double* row) {
+                    double indent, double min_width, Function_Ref<double(double, FILE*)> check,
+                    double* group, double* last, double* row) {
     int end = 0;  // past the last group computed
     double values[kJoint_Max_Groups] = {};
     FILE* gf = x.level >= 1 ? x.file : nullptr;
@@ -283,8 +282,8 @@ bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t,
 }
 
 int Web_Tension_Rows(const Component_Context& x, const Web_Tension_Wording& w, int n, double indent,
-                     const double* l_eff, const std::function<bool(int)>& skip,
-                     const std::function<double(double, FILE*)>& check, double* row) {
+                     const double* l_eff, Function_Ref<bool(int)> skip,
+                     Function_Ref<double(double, FILE*)> check, double* row) {
     FILE* f = x.file;
     n = std::clamp(n, 0, kJoint_Max_Rows);
     if (f && x.level >= 1)
@@ -324,7 +323,7 @@ namespace {
 // the T-stub's list), each into its entry of group.
 void Designated_Sub_Groups(const Component_Context& x, const Web_Tension_Wording& w,
                            const TStub_Component_Result& t, int n, double indent,
-                           const std::function<double(double, FILE*)>& check, double* group) {
+                           Function_Ref<double(double, FILE*)> check, double* group) {
     FILE* f = x.file;
     FILE* gf = x.level >= 1 ? f : nullptr;
     const int r0 = t.group_first[0], r1 = t.group_last[0];
@@ -352,8 +351,8 @@ void Designated_Sub_Groups(const Component_Context& x, const Web_Tension_Wording
 
 void Web_Tension_Groups(const Component_Context& x, const Web_Tension_Wording& w,
                         const TStub_Component_Result& t, int n, double indent,
-                        const std::function<double(double, FILE*)>& check, double* group,
-                        double* last, double* row) {
+                        Function_Ref<double(double, FILE*)> check, double* group, double* last,
+                        double* row) {
     FILE* f = x.file;
     if (x.c.auto_bolt_groups && x.s.row_group_mode >= 1) {
         if (Web_Row_Groups(x, t, n, indent, w.min_width, check, group, last, row))
