@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "foundation/ubase.h"
 #include "foundation/wrxbase.h"
@@ -294,19 +295,19 @@ void Oli_Rgb_Unpack(int packed, int* r, int* g, int* b) {
 // ---- Patterns ------------------------------------------------------------------
 
 void Oli_Fill_Pattern(int n) {
-    Fprintf_If_Open(G.out, " 20  %d\n", G.filling_on ? n : 0);
+    if (G.out) Fast_Line(G.out).Text(" 20  ").Int(G.filling_on ? n : 0).Text("\n").Write();
 }
 
 void Oli_Dash_Pattern(unsigned type) {
-    struct Dash {
-        int count;
-        const char* pattern;
+    // " 38 <count> <lengths> 0": the number of dash and gap lengths in cm
+    // and the lengths.
+    static constexpr std::string_view kDashes[5] = {
+        " 38 0   0\n",         " 38 2 0.1 0.1 0\n",
+        " 38 2 0.03 0.05 0\n", " 38 4 0.28 0.05 0.04 0.05 0\n",
+        " 38 2 0.01 0.28 0\n",
     };
-    static const Dash kDashes[5] = {
-        {0, " "}, {2, "0.1 0.1"}, {2, "0.03 0.05"}, {4, "0.28 0.05 0.04 0.05"}, {2, "0.01 0.28"},
-    };
-    const Dash& d = kDashes[type < 5 ? type : 0];
-    Fprintf_If_Open(G.out, " 38 %d %s %d\n", d.count, d.pattern, 0);
+    const std::string_view line = kDashes[type < 5 ? type : 0];
+    if (G.out) static_cast<void>(Fast_Write(G.out, line.data(), line.size()));
 }
 
 void Oli_Code_61() {

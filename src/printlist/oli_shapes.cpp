@@ -90,7 +90,50 @@ double Text_Angle_Degrees() {
 }
 
 void Write_Angle_Line() {
-    Fprintf_If_Open(G.out, " 14 %lf 0\n", (G.text_angle - G.rotation) / kRadians_Per_Degree);
+    if (G.out)
+        Fast_Line(G.out)
+            .Text(" 14 ")
+            .Fixed((G.text_angle - G.rotation) / kRadians_Per_Degree)
+            .Text(" 0\n")
+            .Write();
+}
+
+// head, the position on paper and the text in guillemets: what
+// head "%lf %lf «%s»\n" writes (the codes 2 and 3).
+void Write_Text_Line(std::string_view head, double x, double y, const char* text) {
+    if (G.out)
+        Fast_Line(G.out)
+            .Text(head)
+            .Fixed(x * G.scale_x)
+            .Text(" ")
+            .Fixed(y * G.scale_y)
+            .Text(" «"_cpv)
+            .Text(text)
+            .Text("»\n"_cpv)
+            .Write();
+}
+
+// head, the position on paper twice, the alignment code and the text:
+// what head "%lf %lf %lf %lf %d «%s»\n" writes (the codes 9 and 10).
+void Write_Aligned_Text_Line(std::string_view head, double x, double y, int code,
+                             const char* text) {
+    if (!G.out) return;
+    const double px = x * G.scale_x, py = y * G.scale_y;
+    Fast_Line(G.out)
+        .Text(head)
+        .Fixed(px)
+        .Text(" ")
+        .Fixed(py)
+        .Text(" ")
+        .Fixed(px)
+        .Text(" ")
+        .Fixed(py)
+        .Text(" ")
+        .Int(code)
+        .Text(" «"_cpv)
+        .Text(text)
+        .Text("»\n"_cpv)
+        .Write();
 }
 
 // Code 10 at the turned position with the text angle.
@@ -98,15 +141,13 @@ void Rotated_Text(double x, double y, const char* text, Oli_Alignment alignment)
     text = Text_Or_Empty(text);
     Oli_Turn_Point(&x, &y);
     Write_Angle_Line();
-    Fprintf_If_Open(G.out, " 10 %lf %lf %lf %lf %d «%s»\n"_cp, x * G.scale_x, y * G.scale_y,
-                    x * G.scale_x, y * G.scale_y, alignment.code, text);
+    Write_Aligned_Text_Line(" 10 ", x, y, alignment.code, text);
     Plot_Write_Text(text, alignment.plot, x, Oli_Plot_Y(y), Text_Angle_Degrees());
 }
 
 // Code 9 at the position as given.
 void Aligned_Text(double x, double y, const char* text, int code) {
-    Fprintf_If_Open(G.out, " 9 %lf %lf %lf %lf %d «%s»\n"_cp, x * G.scale_x, y * G.scale_y,
-                    x * G.scale_x, y * G.scale_y, code, Text_Or_Empty(text));
+    Write_Aligned_Text_Line(" 9 ", x, y, code, Text_Or_Empty(text));
 }
 
 void Aligned_Text_Fixed(double x, double y, const char* text, Oli_Alignment alignment,
@@ -579,7 +620,7 @@ void Oli_Text_Angled(double x, double y, const char* text) {
     text = Text_Or_Empty(text);
     Oli_Turn_Point(&x, &y);
     Write_Angle_Line();
-    Fprintf_If_Open(G.out, " 3 %lf %lf «%s»\n"_cp, x * G.scale_x, y * G.scale_y, text);
+    Write_Text_Line(" 3 ", x, y, text);
     Plot_Write_Text(text, 7, x, Oli_Plot_Y(y), Text_Angle_Degrees());
 }
 
@@ -596,7 +637,7 @@ void Oli_Text_Rotated_Printf_V(double x, double y, int vertical_kind, int horizo
 
 void Oli_Text_At(double x, double y, const char* text) {
     text = Text_Or_Empty(text);
-    Fprintf_If_Open(G.out, " 2 %lf %lf «%s»\n"_cp, x * G.scale_x, y * G.scale_y, text);
+    Write_Text_Line(" 2 ", x, y, text);
     Plot_Write_Text_Fixed(text, 7, x, Oli_Plot_Y(y), Plot_Text_Direction::Level);
 }
 

@@ -251,6 +251,30 @@ TEST_F(Grafic_Test, TextsAreMirroredIntoThePlot) {
               "-text / 1 1 0 2 1 5 1.000000 8.000000 0.000000 1.2 0. 0.\n    «»\n"_cp);
 }
 
+// The text lines as their printf formats write them: "%lf" of each
+// coordinate on paper (a huge one in the C library's full form, a tiny
+// negative one as "-0.000000"), the alignment code and the text's bytes.
+TEST_F(Grafic_Test, TextLinesWriteWhatTheirFormatsWrite) {
+    const double positions[][2] = {{1.0 / 3.0, 2.5}, {-1e-7, 7.25}, {1e300, -4.0}};
+    const std::string text = "Schraube M20 «10.9» ╬bx"_cp;
+    for (const auto& at : positions) {
+        const double x = at[0], y = at[1];
+        Begin(0, 0, 10, 10);
+        Oli_Text_At(x, y, text.c_str());
+        Oli_Text_Angled(x, y, text.c_str());
+        Oli_Text_Centred(x, y, text.c_str());
+        Oli_Text_Rotated(x, y, text.c_str());
+        const std::string quoted = "«"_cp + text + "»"_cp;
+        const char* q = quoted.c_str();
+        char expected[4000];
+        std::snprintf(expected, sizeof expected,
+                      " 2 %lf %lf %s\n 14 %lf 0\n 3 %lf %lf %s\n"
+                      " 9 %lf %lf %lf %lf %d %s\n 14 %lf 0\n 10 %lf %lf %lf %lf %d %s\n",
+                      x, y, q, 0.0, x, y, q, x, y, x, y, 210, q, 0.0, x, y, x, y, 210, q);
+        EXPECT_EQ(Codes(), expected) << x;
+    }
+}
+
 TEST_F(Grafic_Test, BoxedLabelSize) {
     struct Case {
         const char* text;
