@@ -200,6 +200,10 @@ int Face_Section(Beam_Member* m, int corner_or_t, FILE* file, int messages) {
     } else if (m->inclined) {
         incline();
         f.source = kProfile_Parametrised;
+        // The flange in compression of an inclined beam takes the beam's own
+        // section with its plastic moduli (EN 1993-1-8 6.2.6.7): the cut is
+        // solved beside the beam's model, which stays solved for them.
+        return Compute_Derived_Profile_Values(&f, file, messages, "Träger: "_cp) ? 1 : 0;
     } else {
         return 0;
     }

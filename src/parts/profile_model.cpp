@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <cstring>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "foundation/constants.h"
 #include "parts/profile_bridge.h"
 #include "parts/profile_services.h"
 #include "sections/thinwalled/dwqb_model.h"
+#include "sections/thinwalled/dwqb_state.h"
 
 int Plastic_Moduli_Flag = 0;
 
@@ -568,19 +570,47 @@ struct Held_Solve {
     bool valid = false;
 };
 
+// The solve in the solver's state in use and the one in the state put
+// aside.  Between Begin_Side_Solves and End_Side_Solves a solve that would
+// replace a solve in use runs in the other state, and the end takes the
+// first back.  The state aside changes only by the exchange: its solve stays
+// valid until it is forgotten, and a plain request for it takes it back.
+struct Held_Solves {
+    Held_Solve in_use;
+    Held_Solve aside;
+    DWQB_State_Bank* bank = nullptr;
+    bool side = false;     // between Begin_Side_Solves and End_Side_Solves
+    bool swapped = false;  // the side solves exchanged the states
+};
+
 const unsigned char* Geometry_Of(const Steel_Profile* p) {
     return reinterpret_cast<const unsigned char*>(p) + kGeometry_Begin;
 }
 
-Held_Solve& Held() {
-    static Held_Solve held;
+Held_Solves& Held() {
+    static Held_Solves held;
     return held;
 }
 
-bool Model_Holds(const Held_Solve& h, const Steel_Profile* p, int mirror, int (*solve)()) {
-    return h.valid && h.generation == DWQB_Model_Generation() && h.mirror == mirror &&
-           h.solve == solve && h.outline == DWQB_Outline_Option && h.force == DWQB_Force_Option &&
+bool Same_Solve(const Held_Solve& h, const Steel_Profile* p, int mirror, int (*solve)()) {
+    return h.valid && h.mirror == mirror && h.solve == solve && h.outline == DWQB_Outline_Option &&
+           h.force == DWQB_Force_Option &&
            std::memcmp(h.geometry, Geometry_Of(p), kGeometry_Size) == 0;
+}
+
+// The model in use still holds its solve.
+bool Model_Intact(const Held_Solve& h) {
+    return h.valid && h.generation == DWQB_Model_Generation();
+}
+
+// The solver states exchange places and so do their solves; the solve now
+// in use is valid where its state was intact when it was put aside.
+void Exchange(Held_Solves& held) {
+    if (!held.bank) held.bank = DWQB_New_State_Bank();
+    held.in_use.valid = Model_Intact(held.in_use);
+    DWQB_Swap_State(held.bank);
+    std::swap(held.in_use, held.aside);
+    held.in_use.generation = DWQB_Model_Generation();
 }
 
 // Builds and solves the model of the profile, or finds it solved; the
@@ -588,28 +618,39 @@ bool Model_Holds(const Held_Solve& h, const Steel_Profile* p, int mirror, int (*
 int Solve_Model(const Steel_Profile* p, Section_Hole_Row* rows, Section_Hole_Geometry* holes,
                 int mirror, int n_points, Section_Point* points, int* failed) {
     const Profile_Services& services = Profile_Library_Services();
-    Held_Solve& held = Held();
+    Held_Solves& held = Held();
     const bool plain = !rows && !holes && n_points == 0 && services.solve_model;
-    if (plain && Model_Holds(held, p, mirror, services.solve_model)) {
+    if (plain && Model_Intact(held.in_use) &&
+        Same_Solve(held.in_use, p, mirror, services.solve_model)) {
         // A new model would drop the composite models built on the old one.
         if (DWQB_Clear_Composite_Link) DWQB_Clear_Composite_Link();
-        return held.status;
+        return held.in_use.status;
     }
-    held.valid = false;
+    if (plain && Same_Solve(held.aside, p, mirror, services.solve_model)) {
+        Exchange(held);
+        return held.in_use.status;
+    }
+    // A side solve puts the solve in use aside before the model is built anew.
+    if (held.side && !held.swapped && Model_Intact(held.in_use)) {
+        Exchange(held);
+        held.swapped = true;
+    }
+    held.in_use.valid = false;
     if (Build_Thin_Walled_Model(p, rows, holes, mirror, n_points, points)) {
         *failed = 1;
         return 0;
     }
     const int status = services.solve_model ? services.solve_model() : DWQB_NO_NODES_OR_LINES;
     if (plain) {
-        std::memcpy(held.geometry, Geometry_Of(p), kGeometry_Size);
-        held.mirror = mirror;
-        held.solve = services.solve_model;
-        held.outline = DWQB_Outline_Option;
-        held.force = DWQB_Force_Option;
-        held.generation = DWQB_Model_Generation();
-        held.status = status;
-        held.valid = true;
+        Held_Solve& h = held.in_use;
+        std::memcpy(h.geometry, Geometry_Of(p), kGeometry_Size);
+        h.mirror = mirror;
+        h.solve = services.solve_model;
+        h.outline = DWQB_Outline_Option;
+        h.force = DWQB_Force_Option;
+        h.generation = DWQB_Model_Generation();
+        h.status = status;
+        h.valid = true;
     }
     return status;
 }
@@ -617,7 +658,19 @@ int Solve_Model(const Steel_Profile* p, Section_Hole_Row* rows, Section_Hole_Geo
 }  // namespace
 
 void Forget_Held_Solve() {
-    Held().valid = false;
+    Held().in_use.valid = false;
+    Held().aside.valid = false;
+}
+
+void Begin_Side_Solves() {
+    Held().side = true;
+    Held().swapped = false;
+}
+
+void End_Side_Solves() {
+    Held_Solves& held = Held();
+    if (held.swapped) Exchange(held);
+    held.side = held.swapped = false;
 }
 
 int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,

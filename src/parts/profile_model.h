@@ -53,9 +53,18 @@ struct Section_Point {
 
 // Compute_Section_Values_Thin_Walled reads the results of the model in
 // place when the model still holds the solve of the same geometry (without
-// holes or points) and nothing changed it since; this forgets that solve,
-// so that the next request builds and solves again (a new position).
+// holes or points) and nothing changed it since, or when the solver's state
+// put aside holds it (see Begin_Side_Solves); this forgets both solves, so
+// that the next request builds and solves again (a new position).
 void Forget_Held_Solve();
+
+// Between these two calls (not nested), a solve that would replace the
+// solve the model holds runs in the solver's second state, and the end takes
+// the model in use back with its solve: a section derived from a member (its
+// inclined cut) solved between the member's elastic values and its plastic
+// moduli leaves the member's model solved.
+void Begin_Side_Solves();
+void End_Side_Solves();
 
 // Nonzero: Compute_Section_Values_Thin_Walled also asks for W_pl,y, W_pl,z.
 extern int Plastic_Moduli_Flag;

@@ -723,3 +723,10 @@ int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const cha
     }
     return Material_Check(&p->material, Get_Profile_Max_Thickness(p), file, messages, prefix);
 }
+
+int Compute_Derived_Profile_Values(Steel_Profile* p, FILE* file, int messages, const char* prefix) {
+    Begin_Side_Solves();
+    const int rc = Compute_Profile_Values(p, file, messages, prefix);
+    End_Side_Solves();
+    return rc;
+}

@@ -23,6 +23,11 @@ int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const cha
 // outline and its welds reads.  0, or 1 when a fault was reported.
 int Complete_Profile_Dimensions(Steel_Profile* p, FILE* file, int messages, const char* prefix);
 
+// Compute_Profile_Values of a section derived from a member's profile (the
+// beam's cut in the connection plane), solved beside the member's model: a
+// member solved before stays solved for its plastic moduli asked next.
+int Compute_Derived_Profile_Values(Steel_Profile* p, FILE* file, int messages, const char* prefix);
+
 // The thin-walled solve of Compute_Profile_Values is done once per distinct
 // profile (its bytes without the section values, and the plastic-moduli
 // switch) and kept until this is called; Joint_Position_Start calls it where

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -755,5 +756,61 @@ TEST(ProfileModel, HeldSolveGivesTheBytesOfANewSolve) {
         EXPECT_EQ(Solves - before, c.solves) << c.what;
         Held_Values(ipe, 0);  // the IPE solved again where a case left another model
     }
+    Profile_Library_Services() = saved;
+}
+
+// A section derived from a member (the cut of an IPE 300 inclined by 20
+// degrees: h, t_f / cos 20 degrees) solved beside the member's model leaves
+// the member solved: its plastic moduli without a solve, the bytes of a
+// fresh solve; the cut is then taken back unsolved again.  A changed member
+// is solved anew.
+TEST(ProfileModel, SideSolveKeepsTheMemberSolved) {
+    const Profile_Services saved = Profile_Library_Services();
+    Profile_Library_Services().solve_model = Counted_Solve;
+    Forget_Held_Solve();
+    Steel_Profile ipe = Parametrised(4, {300, 7.1, 150, 10.7, 150, 10.7});
+    ipe.r = 15;
+    Steel_Profile cut = ipe;
+    const double c = std::cos(20.0 * std::numbers::pi / 180.0);
+    cut.d1 /= c;
+    cut.d4 /= c;
+    cut.d6 /= c;
+    Solves = 0;
+    Held_Values(ipe, 0);
+    Begin_Side_Solves();
+    const Steel_Profile cut_beside = Held_Values(cut, 0);
+    End_Side_Solves();
+    const Steel_Profile kept = Held_Values(ipe, 1);
+    EXPECT_EQ(Solves, 2);
+    const Steel_Profile cut_kept = Held_Values(cut, 0);
+    EXPECT_EQ(Solves, 2);
+
+    Forget_Held_Solve();
+    const Steel_Profile fresh = Held_Values(ipe, 1);
+    const Steel_Profile cut_fresh = Held_Values(cut, 0);
+    EXPECT_EQ(Solves, 4);
+    EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0);
+    EXPECT_EQ(std::memcmp(&cut_beside, &cut_fresh, sizeof cut_fresh), 0);
+    EXPECT_EQ(std::memcmp(&cut_kept, &cut_fresh, sizeof cut_fresh), 0);
+    EXPECT_NEAR(kept.W_pl_y, 628.4e3, 0.005 * 628.4e3);
+    // The cut's flanges: t_f' = 10.7 / cos 20 = 11.39 mm at a lever
+    // (319.25 - 11.39) / 2 instead of (300 - 10.7) / 2: I_y x 1.064 x
+    // (307.86 / 289.3)^2 = 1.205; the web x (296.5 / 278.6)^3 = 1.205 too.
+    EXPECT_NEAR(cut_fresh.I_y / fresh.I_y, 1.205, 0.01);
+
+    Steel_Profile thicker = ipe;
+    thicker.d2 = 7.2;
+    Held_Values(ipe, 0);
+    Begin_Side_Solves();
+    Held_Values(cut, 0);
+    End_Side_Solves();
+    const int before = Solves;
+    const Steel_Profile changed = Held_Values(thicker, 1);
+    EXPECT_EQ(Solves - before, 1);
+    Forget_Held_Solve();
+    const Steel_Profile changed_fresh = Held_Values(thicker, 1);
+    EXPECT_EQ(std::memcmp(&changed, &changed_fresh, sizeof changed), 0);
+    EXPECT_GT(changed.W_pl_y, fresh.W_pl_y);
+    Forget_Held_Solve();
     Profile_Library_Services() = saved;
 }

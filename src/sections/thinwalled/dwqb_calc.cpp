@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/memory.h"
@@ -20,6 +21,7 @@
 #include "sections/thinwalled/internal/dwqb_numeric.h"
 #include "sections/thinwalled/internal/dwqb_plastic.h"
 #include "sections/thinwalled/internal/dwqb_shear.h"
+#include "sections/thinwalled/internal/dwqb_state_parts.h"
 #include "sections/thinwalled/internal/dwqb_topology.h"
 
 DWQB_Section_Values DWQB_Given_Values;
@@ -41,13 +43,7 @@ namespace {
 
 // ---- result buffer -----------------------------------------------------------
 
-struct Result_Buffer {
-    void* block = nullptr;
-    size_t capacity = 0;
-    DWQB_Part_Item* items = nullptr;
-    size_t item_capacity = 0;
-};
-Result_Buffer Buffer;
+DWQB_Result_Buffer Buffer;
 
 bool Grow(void*& block, size_t& capacity, size_t size) {
     if (size <= capacity) return true;
@@ -541,6 +537,10 @@ int Outline_Path() {
 }
 
 }  // namespace
+
+void DWQB_Swap_Result_Buffer(DWQB_Result_Buffer& other) {
+    std::swap(Buffer, other);
+}
 
 void DWQB_Line_Fillet_Torsion(const DWQB_Line* l, double* out) {
     if (out) *out = l ? Fillet_Torsion(l, Edge_Lengths{}) : 0.0;

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "sections/thinwalled/dwqb_geometry.h"
 #include "sections/thinwalled/internal/dwqb_numeric.h"
+#include "sections/thinwalled/internal/dwqb_state_parts.h"
 #include "sections/thinwalled/internal/dwqb_topology.h"
 
 namespace {
@@ -448,6 +450,14 @@ Arc_Store& Arcs() {
     return store;
 }
 
+}  // namespace
+
+struct DWQB_Arc_Store {
+    Arc_Store store;
+};
+
+namespace {
+
 bool Same_Face(const Arc_Store& a, const Kept_Arc& k, const DWQB_Outline_Edge& e) {
     if (!e.face_line) return k.face < 0;
     return k.face >= 0 &&
@@ -495,6 +505,14 @@ DWQB_Arc_Points DWQB_Find_Arc_Points(const DWQB_Outline_Edge* edge) {
         return {a.y.data() + k.first, a.z.data() + k.first, k.count};
     }
     return {nullptr, nullptr, 0};
+}
+
+DWQB_Arc_Store* DWQB_New_Arc_Store() {
+    return new DWQB_Arc_Store;
+}
+
+void DWQB_Swap_Arc_Store(DWQB_Arc_Store* other) {
+    std::swap(Arcs(), other->store);
 }
 
 void DWQB_Line_Value_At(double s, const DWQB_Outline_Edge* e, double* y, double* z) {
