@@ -687,6 +687,9 @@ int XMasque_Memo_Group_Range(const XMasque_Group* group, double* minimum, double
     if (!memo || !group || !minimum || !maximum)
         return XMasque_Group_Range(group, minimum, maximum);
     const uint64_t placement = XMasque_Node_Placements();
+    // The count of placements only grows: the extents measured before the
+    // nodes were placed anew are never asked for again.
+    if (!memo->ranges.empty() && memo->ranges.front().placement != placement) memo->ranges.clear();
     const int count = XMasque_Item_Count(group->items);
     for (const XMasque_Integrals_Memo::Range& r : memo->ranges)
         if (r.group == group && r.items == group->items && r.count == count &&

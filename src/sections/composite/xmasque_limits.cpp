@@ -101,16 +101,19 @@ int XMasque_Group_Range(const XMasque_Group* group, double* minimum, double* max
         case XMASQUE_POINTS:
         case XMASQUE_AREA:
         case XMASQUE_LINES: {
-            const int n = XMasque_Item_Count(group->items);
+            const Ptr_Array* items = group->items;
+            const int n = XMasque_Item_Count(items);
             if (n == 0) return 0;
+            // One loop for each kind: the nodes taken in the same order.
+            const int32_t kind = group->kind;
             for (int i = 0; i < n; ++i) {
-                const void* item = PtrArr_Get(group->items, i);
+                const void* item = PtrArr_Get(items, i);
                 if (!item) continue;
-                if (group->kind == XMASQUE_POINTS) {
+                if (kind == XMASQUE_POINTS) {
                     take(static_cast<const XMasque_Group_Item*>(item)->node);
                     continue;
                 }
-                const XMasque_Edge* e = group->kind == XMASQUE_AREA
+                const XMasque_Edge* e = kind == XMASQUE_AREA
                                             ? static_cast<const XMasque_Edge*>(item)
                                             : static_cast<const XMasque_Group_Item*>(item)->edge;
                 if (!e) continue;
