@@ -32,19 +32,12 @@ void Governing_Line_V(const Assembly& a, const char* format, std::va_list args) 
     OLI_Set_Text_Style(style);
 }
 
-bool Reduce_Row(const Assembly& a, bool print, Printf_Format<const char*> label, double V, double S,
-                double* F) {
-    const double dF = std::max(V - S, 0.0);
-    const double old = *F;
-    const bool lowered = Lower(F, dF);
-    if (print && a.f) {
-        OLI_Printf(a.f, label, OLI_Line_Prefix);
-        OLI_Printf(a.f, " = %.1lf kN", dF * 0.001);
-        OLI_Printf(a.f,
-                   "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n"_cp,
-                   old * 0.001, Markup_Compare_Max(old, dF), *F * 0.001);
-    }
-    return lowered;
+void Reduce_Row_Line(const Assembly& a, Printf_Format<const char*> label, double dF, double old,
+                     double F) {
+    OLI_Printf(a.f, label, OLI_Line_Prefix);
+    OLI_Printf(a.f, " = %.1lf kN", dF * 0.001);
+    OLI_Printf(a.f, "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n"_cp,
+               old * 0.001, Markup_Compare_Max(old, dF), F * 0.001);
 }
 
 // Governing line of 6.2.7.2(7), also printed before the flange block of a

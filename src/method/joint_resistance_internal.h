@@ -86,8 +86,18 @@ void Governing_Line(const Assembly& a, Printf_Format<Args...> format, Args... ar
 // of 6.2.7.2(7) and (8), lowering *F to max(V - S, 0).  Returns true when
 // the row value was lowered.
 // label takes the line prefix.
-bool Reduce_Row(const Assembly& a, bool print, Printf_Format<const char*> label, double V, double S,
-                double* F);
+// (The line alone, out of line: a computation without print makes some
+// hundred reductions a load combination.)
+void Reduce_Row_Line(const Assembly& a, Printf_Format<const char*> label, double dF, double old,
+                     double F);
+inline bool Reduce_Row(const Assembly& a, bool print, Printf_Format<const char*> label, double V,
+                       double S, double* F) {
+    const double dF = std::max(V - S, 0.0);
+    const double old = *F;
+    const bool lowered = Lower(F, dF);
+    if (print && a.f) Reduce_Row_Line(a, label, dF, old, *F);
+    return lowered;
+}
 
 // The governing line of 6.2.7.2(7) (pass as for the steps).
 void Compression_Governing_Line(const Assembly& a, int pass);
