@@ -37,6 +37,8 @@
 #include "jointchecks/utilisation_table.h"
 #include "method/component_driver.h"
 #include "parts/composed_section.h"
+#include "parts/profile_model.h"
+#include "parts/record_bytes.h"
 #include "parts/steel_profile.h"
 #include "parts/steel_profile_values.h"
 #include "platform/applications.h"
@@ -198,6 +200,14 @@ class Joint_Run {
     std::vector<std::string> bolt_notes_;
     std::vector<std::string> replaced_notes_;
     Other_Sign_Probe other_sign_;  // the loads and block of the other moment sign's model
+    // The column turned for the left side as every combination turns it,
+    // before and after its section values, and the plastic-moduli flag they
+    // were solved with.
+    struct Turned_Column {
+        bool kept = false;
+        int plastic_moduli = 0;
+        Steel_Profile given, computed;
+    } turned_column_;
 
     int Level() const { return copy_.print_options.result_level; }
     int Sketches() const {
@@ -230,6 +240,7 @@ class Joint_Run {
     bool Combination(int i, FILE* f, bool repeat);
     void Model_Block(FILE* f);
     bool Side(int i, int s, FILE* f);
+    void Turned_Column_Values(Steel_Profile& p);
     // The model a side is computed on: the record (the calculation copy or
     // the second stage) and its result, the joint kind and member word of
     // the checks, the variant of the design forces, whether the checks run
@@ -717,6 +728,22 @@ void Joint_Run::Close_Section(FILE* f) {
     --Oli_Heading_Level;
 }
 
+// The section values of the turned column: those of the same bytes and
+// plastic-moduli flag taken as this run solved them.
+void Joint_Run::Turned_Column_Values(Steel_Profile& p) {
+    Turned_Column& t = turned_column_;
+    if (t.kept && t.plastic_moduli == Plastic_Moduli_Flag &&
+        std::memcmp(&t.given, &p, sizeof p) == 0) {
+        Record_Copy(&p, &t.computed);
+        return;
+    }
+    Record_Copy(&t.given, &p);
+    t.plastic_moduli = Plastic_Moduli_Flag;
+    Compute_Profile_Values(&p, nullptr, 0, "");
+    Record_Copy(&t.computed, &p);
+    t.kept = true;
+}
+
 // Component method, checks and stiffness of one side of a model; false
 // when the side failed.
 bool Joint_Run::Side_Method(const Side_Model& m, int i, int s, FILE* f) {
@@ -805,7 +832,7 @@ bool Joint_Run::Side(int i, int s, FILE* f) {
             std::swap(p.d3, p.d5);
             std::swap(p.d4, p.d6);
             std::swap(p.a_o, p.a_u);
-            Compute_Profile_Values(&p, nullptr, 0, "");
+            Turned_Column_Values(p);
         }
     }
     // The tension plate is computed as a welded connection of the side; the

@@ -100,6 +100,46 @@ TEST(Compute_Joint, Results_Do_Not_Depend_On_The_Print_List) {
     }
 }
 
+// The left side of a two-sided joint computes on the column turned over
+// (flanges of 13 and 17 mm swapped): every combination of the same forces
+// gives the left side what the first gives, and what a computation of that
+// one combination alone gives.
+TEST(Compute_Joint, Turned_Column_Alike_In_Every_Combination) {
+    auto two_sided = [](Joint& j, int n) {
+        for (Joint_Side* s : {&j->connection.right, &j->connection.left}) {
+            s->end_plate.b = 200.0;
+            s->edge_e2 = 50.0;
+        }
+        j->connection.column.profile.d6 = 17.0;
+        j->checks_enabled = 1;
+        Loads_Alloc(&j->loads, n, kLoads_Face_Plane);
+        Joint_Results_Alloc(&j.r);
+        for (int i = 0; i < n; ++i) {
+            j.Set(0, 0.0, 80e6, 100e3, i);
+            j.Set(1, 0.0, -40e6, 50e3, i);
+        }
+    };
+    Joint alone(kJoint_Beam_Column, kSide_Both), three(kJoint_Beam_Column, kSide_Both);
+    two_sided(alone, 1);
+    two_sided(three, 3);
+    Compute_Joint(&alone.r, nullptr);
+    Compute_Joint(&three.r, nullptr);
+    ASSERT_EQ(three->result_count, 3);
+    const Combination_Result_Side& a = alone.Kept(1);
+    EXPECT_GT(a.M_j_Rd, 0.0);
+    for (int i = 0; i < 3; ++i) {
+        const Combination_Result_Side& b = three.Kept(1, i);
+        EXPECT_EQ(a.U, b.U) << i;
+        EXPECT_EQ(a.M_j_Rd, b.M_j_Rd) << i;
+        EXPECT_EQ(a.V_j_Rd, b.V_j_Rd) << i;
+        EXPECT_EQ(a.S_j, b.S_j) << i;
+        EXPECT_EQ(a.components_done, b.components_done) << i;
+        EXPECT_EQ(std::memcmp(&alone->results[0], &three->results[i], sizeof(Combination_Result)),
+                  0)
+            << i;
+    }
+}
+
 // The name of a combination is user text: it reaches the heading as an
 // argument and is never read as a format.
 TEST(Compute_Joint, Combination_Heading_With_Its_Name) {
