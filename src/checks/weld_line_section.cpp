@@ -471,8 +471,8 @@ class Line_Memo {
         if (!ring_.Open()) return false;
         for (int i = 0; i < ring_.Used(); ++i) {
             const Entry& e = ring_[i];
-            if (e.symmetric != c.s.symmetric || std::memcmp(&e.group, c.g, kKey) != 0) continue;
-            Take(c.s, e.s);
+            if (e.symmetric != c.s.symmetric || std::memcmp(e.key, c.g, kKey) != 0) continue;
+            Take(c.s, e);
             c.full = e.full;
             return true;
         }
@@ -481,27 +481,36 @@ class Line_Memo {
     void Keep(const Check& c) {
         if (!ring_.Open()) return;
         Entry& e = ring_.Next();
-        std::memcpy(static_cast<void*>(&e.group), c.g, kKey);
+        std::memcpy(e.key, c.g, kKey);
         e.symmetric = c.s.symmetric;
-        Take(e.s, c.s);
         e.full = c.full;
+        std::memcpy(e.tail, &c.s.used, kTail);
+        int k = 0;
+        for (int slot = 0; slot < kWeld_Group_Slots; ++slot)
+            if (c.s.used[slot]) e.lines[k++] = c.s.lines[slot];
     }
 
   private:
+    // Everything of a section after its lines.
+    static constexpr std::size_t kTail = sizeof(Weld_Section) - offsetof(Weld_Section, used);
+    // The lines in use stand one after the other, in the order of their
+    // slots: an entry's bytes written are the key, the tail and those lines
+    // (some 4 kB of its 10 kB), not one line here and there over 8 kB.
     struct Entry {
-        Weld_Group group;  // the first kKey bytes
+        unsigned char key[kKey];  // the group's first kKey bytes
         bool symmetric;
-        Weld_Section s;
         int full;
+        unsigned char tail[kTail];
+        Weld_Line lines[kWeld_Group_Slots];
     };
     // The lines in use and everything after the lines but the forces.
-    static void Take(Weld_Section& to, const Weld_Section& from) {
+    static void Take(Weld_Section& to, const Entry& from) {
         const double N = to.N, M_y = to.M_y, M_z = to.M_z, V_y = to.V_y, V_z = to.V_z, M_x = to.M_x;
-        std::memcpy(static_cast<void*>(&to.used), &from.used,
-                    sizeof to - offsetof(Weld_Section, used));
+        std::memcpy(static_cast<void*>(&to.used), from.tail, kTail);
         to.N = N, to.M_y = M_y, to.M_z = M_z, to.V_y = V_y, to.V_z = V_z, to.M_x = M_x;
+        int k = 0;
         for (int slot = 0; slot < kWeld_Group_Slots; ++slot)
-            if (from.used[slot]) to.lines[slot] = from.lines[slot];
+            if (to.used[slot]) to.lines[slot] = from.lines[k++];
     }
     Memo_Ring<Entry, 4> ring_;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -209,6 +210,37 @@ TEST_F(Weld_Group_Test, FailuresOfTheLineSection) {
     EXPECT_EQ(Run(pf.f), 1);
     EXPECT_EQ(g_.U_max, -1.0);
     EXPECT_TRUE(Contains(pf.Text(), "Querkraft V╬\\z╬r aus der konventionellen"_cp));
+}
+
+// Within one computation of a joint a silent check of a group seen before
+// takes the lines, their order and sums as the first check built them, under
+// its own forces: the record comes out byte for byte as from a check that
+// builds them.  The groups use slots 0, 2, 3, 6 (flanges and web) and 0, 3
+// (flanges alone), kept side by side; the forces differ from those kept.
+TEST_F(Weld_Group_Test, KeptLinesGiveTheRecordOfABuild) {
+    const Weld_Group both = g_;
+    Weld_Group flanges = g_;
+    flanges.throat[2] = flanges.throat[6] = 0;
+    const auto checked = [](Weld_Group g, double N, double M_y, double V_z) {
+        g.N_Ed = N, g.M_y_Ed = M_y, g.V_z_Ed = V_z;
+        EXPECT_EQ(Check_Weld_Line_Section(&g, nullptr, 1, 0, 0, 0), 0);
+        return g;
+    };
+    const auto same = [](const Weld_Group& a, const Weld_Group& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    const Weld_Group built_both = checked(both, 80e3, 40e6, 120e3);
+    const Weld_Group built_flanges = checked(flanges, 60e3, 30e6, 0.0);
+    Memo_Scope_Begin();
+    checked(both, 100e3, 50e6, 150e3);
+    checked(flanges, 100e3, 50e6, 0.0);
+    const Weld_Group kept_both = checked(both, 80e3, 40e6, 120e3);
+    const Weld_Group kept_flanges = checked(flanges, 60e3, 30e6, 0.0);
+    Memo_Scope_End();
+    EXPECT_TRUE(same(kept_both, built_both));
+    EXPECT_TRUE(same(kept_flanges, built_flanges));
+    EXPECT_NE(built_both.U_max, built_flanges.U_max);
+    EXPECT_GT(built_both.U_weld[6], 0.0);
 }
 
 TEST_F(Weld_Group_Test, TorsionOfAnAllRoundWeldEntersTheCheck) {
