@@ -174,6 +174,9 @@ int Position_Read_Title_From(std::FILE* file) {
 
 int Position_Read_Title() {
     std::FILE* file = std::fopen(Position_Title_File_Name(), "rb");
+    // The pages are read into the reader's own piece: a buffer of the C
+    // library would only ask the file's status to size it.
+    if (file) (void)std::setvbuf(file, nullptr, _IONBF, 0);
     int status = Position_Read_Title_From(file);
     if (file) std::fclose(file);
     return status;
