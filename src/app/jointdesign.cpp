@@ -1,5 +1,7 @@
 #include "app/jointdesign.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -118,9 +120,11 @@ void Say_Print_List_Kept() {
 // TEMP; `watch` is looked for in the same reading of the position folder.
 void Remove_Output_Leftovers(Leftover_Watch* watch = nullptr) {
     char list[kMaxPath + 1];
-    const char* paths[] = {Make_Native_Base_Path(list, Print_List_Name, sizeof list),
+    struct stat list_status;  // as the mapping of its name just found it
+    const char* paths[] = {Make_Native_Base_Path(list, Print_List_Name, sizeof list, &list_status),
                            Position_Plot_File_Name};
-    Replacing_Remove_Leftovers(paths, 2, watch);
+    const struct stat* own[] = {&list_status, nullptr};
+    Replacing_Remove_Leftovers(paths, 2, watch, own);
     Remove_Temp_Leftovers(nullptr);
 }
 

@@ -46,10 +46,12 @@ const char* Join_Static(const char* relative) {
 
 // The joined path as a path of this file system ("\\" separators, names
 // matched without regard to case); false when it does not fit.
-bool Native_Base_Path(std::string& native, const char* relative) {
+// `own` as WRX_Native_Path_Status gives it, where given.
+bool Native_Base_Path(std::string& native, const char* relative, struct stat* own = nullptr) {
     std::string path;
     char buffer[PATH_MAX];
-    if (!Join_Base(path, relative) || !WRX_Native_Path(path.c_str(), buffer, sizeof buffer))
+    if (!Join_Base(path, relative) ||
+        !WRX_Native_Path_Status(path.c_str(), buffer, sizeof buffer, own))
         return false;
     native = buffer;
     return true;
@@ -118,13 +120,15 @@ FILE* Fopen_Base(const char* relative, const char* mode) {
 
 FILE* Fopen_Base_Replacing(const char* relative) {
     std::string path;
-    if (!Native_Base_Path(path, relative)) return nullptr;
-    return Replacing_Open(path.c_str());
+    struct stat own;  // the name's own status as the mapping found it
+    if (!Native_Base_Path(path, relative, &own)) return nullptr;
+    return Replacing_Open(path.c_str(), &own);
 }
 
-char* Make_Native_Base_Path(char* destination, const char* relative, int size) {
+char* Make_Native_Base_Path(char* destination, const char* relative, int size, struct stat* own) {
     std::string path;
-    if (!destination || size < 1 || !Native_Base_Path(path, relative) ||
+    if (own) own->st_mode = 0;
+    if (!destination || size < 1 || !Native_Base_Path(path, relative, own) ||
         path.size() >= std::size_t(size))
         return nullptr;
     std::memcpy(destination, path.c_str(), path.size() + 1);

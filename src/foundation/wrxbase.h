@@ -6,6 +6,8 @@
 // characters; a longer one does not fit and the operation fails.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 constexpr int kMaxPath = 260;
@@ -28,8 +30,10 @@ FILE* Fopen_Base(const char* relative, const char* mode);
 // created or the path does not fit.
 FILE* Fopen_Base_Replacing(const char* relative);
 // The native path that Fopen_Base_Replacing and Fopen_Base write under, into
-// destination of size bytes; NULL when it does not fit.
-char* Make_Native_Base_Path(char* destination, const char* relative, int size);
+// destination of size bytes; NULL when it does not fit.  `own`, where given,
+// receives the name's status as WRX_Native_Path_Status gives it.
+char* Make_Native_Base_Path(char* destination, const char* relative, int size,
+                            struct stat* own = nullptr);
 int Base_File_Exists(const char* relative);              // 1 exists, else 0
 int Remove_Base_File(const char* relative);              // 0 removed, 1 not
 int Rename_Base_File(const char* from, const char* to);  // 1 renamed, else 0

@@ -173,8 +173,15 @@ std::unique_ptr<Output> Take(Output* output) {
 // The file a name stands for: a symbolic link is followed to the file it
 // names, so that the link stays and its file is replaced.  `found` tells
 // whether that file exists and `st` holds its status (for a name that is no
-// link the status its lstat gave: no second question).
-std::string Resolved(const char* path, struct stat* st, bool* found) {
+// link the status its lstat gave: no second question).  `own`, where given
+// with a mode, is that status as the caller just asked it.
+std::string Resolved(const char* path, struct stat* st, bool* found,
+                     const struct stat* own = nullptr) {
+    if (own && own->st_mode != 0 && !S_ISLNK(own->st_mode)) {
+        *st = *own;
+        *found = true;
+        return path;
+    }
     *found = ::lstat(path, st) == 0;
     if (!*found || !S_ISLNK(st->st_mode)) return path;
     char real[PATH_MAX];
@@ -320,11 +327,11 @@ struct Leftover_Name {
 
 // The folder and name of the file the path stands for; false when no file
 // beside it is ever made (a directory, a device, a pipe).
-bool Leftover_Place(const char* path, Leftover_Name* place) {
+bool Leftover_Place(const char* path, const struct stat* own, Leftover_Name* place) {
     if (!path || !*path) return false;
     struct stat st;
     bool exists = false;
-    const std::string target = Resolved(path, &st, &exists);
+    const std::string target = Resolved(path, &st, &exists, own);
     if (exists && !S_ISREG(st.st_mode)) return false;
     const std::size_t slash = target.rfind('/');
     place->folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
@@ -368,7 +375,7 @@ int Remove_Leftovers_In(const std::string& folder, const std::vector<Leftover_Na
 
 }  // namespace
 
-FILE* Replacing_Open(const char* path) {
+FILE* Replacing_Open(const char* path, const struct stat* own) {
     if (!path || !*path) {
         Fail_Output(ENOENT);
         return nullptr;
@@ -376,7 +383,7 @@ FILE* Replacing_Open(const char* path) {
     auto o = std::make_unique<Output>();
     struct stat st;
     bool exists = false;
-    o->target = Resolved(path, &st, &exists);
+    o->target = Resolved(path, &st, &exists, own);
     o->fd = Open_Descriptor(*o, exists, st);
     if (o->fd < 0) {
         Fail_Output(errno);
@@ -475,14 +482,15 @@ void Replacing_Hold_Drop() {
     Drop_Held(The_Hold());
 }
 
-int Replacing_Remove_Leftovers(const char* const* paths, int count, Leftover_Watch* watch) {
+int Replacing_Remove_Leftovers(const char* const* paths, int count, Leftover_Watch* watch,
+                               const struct stat* const* own) {
     Leftover_Name watched;
     const bool watching = Watched_Place(watch, &watched);
     if (watch) watch->read = watch->found = false;
     std::vector<Leftover_Name> names;
     for (int i = 0; paths && i < count; ++i) {
         Leftover_Name n;
-        if (Leftover_Place(paths[i], &n)) names.push_back(std::move(n));
+        if (Leftover_Place(paths[i], own ? own[i] : nullptr, &n)) names.push_back(std::move(n));
     }
     int removed = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -29,11 +29,15 @@
 // replaced.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 // Opens the output for the file at path (a native path).  None when the file
-// beside it cannot be created; Replacing_Last_Error() then says why.
-FILE* Replacing_Open(const char* path);
+// beside it cannot be created; Replacing_Last_Error() then says why.  `own`,
+// where given with a mode, is the status of the name as lstat gave it just
+// before (WRX_Native_Path_Status): it is not asked again.
+FILE* Replacing_Open(const char* path, const struct stat* own = nullptr);
 // Flushes, syncs and closes the file, then puts it in place of the earlier
 // one.  0 when the new file is in place; otherwise the partial file is
 // removed, the earlier file is left as it was, Replacing_Last_Error() says
@@ -79,9 +83,10 @@ struct Leftover_Watch {
 // regular file named exactly "<name>.XXXXXX" (the six letters or digits of
 // the file beside it) in the folder of <name>, unless a live writer holds
 // its lock.  Each folder is read once; `watch` (where given) is answered
-// from the same reading.  The number removed.
-int Replacing_Remove_Leftovers(const char* const* paths, int count,
-                               Leftover_Watch* watch = nullptr);
+// from the same reading.  `own` (where given) holds for each path its status
+// as for Replacing_Open, or NULL.  The number removed.
+int Replacing_Remove_Leftovers(const char* const* paths, int count, Leftover_Watch* watch = nullptr,
+                               const struct stat* const* own = nullptr);
 // From now on SIGTERM, SIGINT and SIGHUP remove the files beside their names
 // (open or held) and end the process with the signal's usual status (the
 // default action raised again).  A signal that is ignored stays ignored.

@@ -127,6 +127,7 @@ void Hold_Listing(std::string_view folder, const std::vector<Entry>& names) {
 struct Folder_Status {
     std::string path;
     struct stat st;
+    bool own = false;  // st is the path's own status (lstat: no link followed, none there)
 };
 
 // The same folder, written with or without a closing "/" ("" and "." both
@@ -324,9 +325,17 @@ std::string Native(std::string path, Folder_Status* folder = nullptr, bool* foun
     if (held.at_once) return held.out;
     // A path that exists as spelt resolves to itself part by part: one stat
     // instead of one per part (and no folder listed).
+    // The path's own status first: of a name that is no link it is the
+    // status stat gives, and a writer that must know whether the name is a
+    // link need not ask again.
     if (std::string spelt = Spelt_Prefix(spelling, parts.size(), true);
-        !held.answered && exists(spelt))
-        return spelt;
+        !held.answered && lstat(spelt.c_str(), &folder->st) == 0) {
+        folder->own = !S_ISLNK(folder->st.st_mode);
+        if (folder->own || exists(spelt)) {
+            folder->path = spelt;
+            return spelt;
+        }
+    }
     // Every part of the longest prefix that exists as spelt resolves to
     // itself: found from the end (mostly the folder of the file, one stat),
     // the parts after it are matched in their folders' listings.
@@ -496,6 +505,19 @@ char* WRX_Native_Path(const char* path, char* out, std::size_t size) {
     if (!path) return nullptr;
     std::string native = Native(path);
     if (native.size() >= size) return nullptr;
+    std::memcpy(out, native.c_str(), native.size() + 1);
+    return out;
+}
+
+char* WRX_Native_Path_Status(const char* path, char* out, std::size_t size, struct stat* own) {
+    if (own) own->st_mode = 0;
+    if (!out || size == 0) return nullptr;
+    out[0] = '\0';
+    if (!path) return nullptr;
+    Folder_Status status;
+    std::string native = Native(path, &status);
+    if (native.size() >= size) return nullptr;
+    if (own && status.own && status.path == native) *own = status.st;
     std::memcpy(out, native.c_str(), native.size() + 1);
     return out;
 }

@@ -9,6 +9,8 @@
 // "name".  Every function below maps its paths this way.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 
 inline constexpr int WRX_MAX_PATH = 260;
@@ -17,6 +19,11 @@ inline constexpr int WRX_MAX_PATH = 260;
 // Returns `out`, or NULL when an argument is missing or the result does not
 // fit (then `out` holds the empty text when size > 0).
 char* WRX_Native_Path(const char* path, char* out, std::size_t size);
+// As WRX_Native_Path; `own` (where given) receives the status of the path
+// found as lstat gives it where the path exists as written and is no
+// symbolic link, else its st_mode is 0: a writer that must know what the
+// name is (Replacing_Open) need not ask again.
+char* WRX_Native_Path_Status(const char* path, char* out, std::size_t size, struct stat* own);
 // The path that WRX_Native_Path gives where every part exists as written:
 // each "\\" a "/", a run of separators one (no file asked).  A reader may
 // open that path first and map the path only when it does not open: where

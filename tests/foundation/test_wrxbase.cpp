@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "foundation/file_fixture.h"
 #include "foundation/wrxbase.h"
+#include "platform/replacing_output.h"
 #include "platform/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -133,6 +135,44 @@ TEST_F(BaseDirTest, CopyAndRemoveByPattern) {
     const std::string longer(300, 'a');
     EXPECT_EQ(Remove_Base_Files(longer.c_str()), -1);
     EXPECT_EQ(Copy_Base_File(longer.c_str(), "x", 0), 0);
+}
+
+// An output of the base replaces the file its name stands for as the
+// mapping finds it: the file as spelt, in another case, or the file a link
+// names (the link stays); the name's own status comes with the mapping
+// only for a plain file found as spelt.
+TEST_F(BaseDirTest, ReplacingOutputsReplaceTheFileTheNameStandsFor) {
+    struct Case {
+        const char* what;
+        const char* on_disk;  // the file the name stands for
+        bool link;            // P001_01.OLI a link to it
+        bool own_status;
+    } cases[] = {
+        {"as spelt", "P001_01.OLI", false, true},
+        {"in another case", "p001_01.oli", false, false},
+        {"through a link", "target.oli", true, false},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"P001_01.OLI", "p001_01.oli", "target.oli"})
+            fs::remove(dir_ / name);
+        std::ofstream(dir_ / c.on_disk) << "earlier";
+        fs::permissions(dir_ / c.on_disk, fs::perms(0640));
+        if (c.link) fs::create_symlink(dir_ / c.on_disk, dir_ / "P001_01.OLI");
+        char native[300];
+        struct stat own;
+        ASSERT_NE(Make_Native_Base_Path(native, "_01.OLI", sizeof native, &own), nullptr);
+        EXPECT_EQ(S_ISREG(own.st_mode), c.own_status) << c.what;
+        FILE* f = Fopen_Base_Replacing("_01.OLI");
+        ASSERT_NE(f, nullptr) << c.what;
+        std::fputs("new", f);
+        ASSERT_EQ(Replacing_Commit(f), 0) << c.what;
+        std::ifstream in(dir_ / c.on_disk);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new") << c.what;
+        struct stat st;
+        ASSERT_EQ(stat((dir_ / c.on_disk).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u) << c.what;
+        EXPECT_EQ(fs::is_symlink(dir_ / "P001_01.OLI"), c.link) << c.what;
+    }
 }
 
 TEST(TempFiles, NamesArePrivateAndFresh) {
