@@ -13,19 +13,34 @@ double Ratio(double a, double b) {
     return b != 0 ? a / b : 0.0;
 }
 
-void Add_Point(DWQB_Outline_Extremes_Context* c, double y, double z) {
+// What every point of a walk shares: the determinant of the second moments
+// and the turn into the principal axes.
+struct Point_Frame {
+    double det;
+    bool turned;
+    double co, si;
+};
+
+Point_Frame Frame_Of(const DWQB_Outline_Extremes_Context* c) {
+    Point_Frame f{c->I_y * c->I_z - c->I_yz * c->I_yz, std::fabs(c->alpha) > 1e-6, 0.0, 0.0};
+    if (f.turned) {
+        f.co = std::cos(c->alpha);
+        f.si = std::sin(c->alpha);
+    }
+    return f;
+}
+
+void Add_Point(DWQB_Outline_Extremes_Context* c, const Point_Frame& f, double y, double z) {
     double dy = y - c->y_s, dz = z - c->z_s;
-    double det = c->I_y * c->I_z - c->I_yz * c->I_yz;
     double ky = 0, kz = 0;
-    if (det != 0) {
-        ky = (c->I_z * dz - c->I_yz * dy) / det;
-        kz = (c->I_yz * dz - c->I_y * dy) / det;
+    if (f.det != 0) {
+        ky = (c->I_z * dz - c->I_yz * dy) / f.det;
+        kz = (c->I_yz * dz - c->I_y * dy) / f.det;
     }
     double eta = dy, zeta = dz;
-    if (std::fabs(c->alpha) > 1e-6) {
-        double co = std::cos(c->alpha), si = std::sin(c->alpha);
-        eta = dy * co + dz * si;
-        zeta = dz * co - dy * si;
+    if (f.turned) {
+        eta = dy * f.co + dz * f.si;
+        zeta = dz * f.co - dy * f.si;
     }
     const double values[4] = {ky, kz, eta, zeta};
     double* ranges[4] = {c->k_y, c->k_z, c->eta, c->zeta};
@@ -44,6 +59,7 @@ void Add_Point(DWQB_Outline_Extremes_Context* c, double y, double z) {
 
 void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Context* c) {
     if (!group || !c || !group->children) return;
+    const Point_Frame f = Frame_Of(c);
     DWQB_Part** children = DWQB_Part_Children(group);
     for (int i = 0; i < group->child_count; ++i) {
         const DWQB_Part* child = children[i];
@@ -57,14 +73,14 @@ void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Co
         for (const DWQB_Outline_Edge& e : l->outline) {
             if (!(e.flags & DWQB_EDGE_SET) || (e.flags & DWQB_EDGE_UNSET)) continue;
             if (!(e.flags & DWQB_EDGE_ARC)) {
-                Add_Point(c, e.y1, e.z1);
-                Add_Point(c, e.y2, e.z2);
+                Add_Point(c, f, e.y1, e.z1);
+                Add_Point(c, f, e.y2, e.z2);
                 continue;
             }
-            Add_Point(c, e.y1, e.z1);
+            Add_Point(c, f, e.y1, e.z1);
             int m = std::max(2 * e.segments, 1);
             if (const DWQB_Arc_Points kept = DWQB_Find_Arc_Points(&e); kept.count == m + 1) {
-                for (int k = 1; k <= m; ++k) Add_Point(c, kept.y[k], kept.z[k]);
+                for (int k = 1; k <= m; ++k) Add_Point(c, f, kept.y[k], kept.z[k]);
                 continue;
             }
             DWQB_Edge_Points points;
@@ -72,7 +88,7 @@ void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Co
             for (int k = 1; k <= m; ++k) {
                 double y, z;
                 DWQB_Edge_Point_At(&points, k == m ? 1.0 : -1 + 2.0 * k / m, &y, &z);
-                Add_Point(c, y, z);
+                Add_Point(c, f, y, z);
             }
         }
     }
