@@ -32,23 +32,23 @@ int DWQB_Compare_Int(const void* a, const void* b);
 void DWQB_Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // std::pow(x, 2.0) and std::pow(x, 3.0), bit for bit, mostly without the
-// library call.  Where the exact power X lies within 13/32 ulp of the
+// library call.  Where the exact power X lies within 7/16 ulp of the
 // double q next to it (X - q found exactly with fma, up to 2^-50 ulp for the
 // cube) and q is no power of two, X is in q's binade and every other double
-// is more than 19/32 ulp from X: glibc's pow, whose worst-case error is 0.54
-// ulp in round-to-nearest, returns q.  Elsewhere (near a tie, at a power of
+// is at least 9/16 - 2^-50 ulp from X: glibc's pow, whose worst-case error
+// is 0.54 ulp in round-to-nearest, returns q.  Elsewhere (near a tie, at a power of
 // two, |x| outside [2^-300, 2^300]: subnormals, infinities, NaN) the library
 // answers; pow(±0, 2) is +0 and pow(±0, 3) is ±0 (C, Annex F).
 double DWQB_Library_Pow(double x, double k);  // std::pow, never folded into a product
 
 namespace dwqb_detail {
 
-// |r| <= 13/32 ulp(q), q normal and no power of two.
+// |r| <= 7/16 ulp(q), q normal and no power of two.
 inline bool Nearest_Within(double q, double r) {
     const uint64_t bits = std::bit_cast<uint64_t>(q);
     const uint64_t exponent = (bits >> 52) & 0x7FF;
     if ((bits & 0xFFFFFFFFFFFFFull) == 0 || exponent <= 52 || exponent == 0x7FF) return false;
-    return std::fabs(r) <= 0.40625 * std::bit_cast<double>((exponent - 52) << 52);
+    return std::fabs(r) <= 0.4375 * std::bit_cast<double>((exponent - 52) << 52);
 }
 
 }  // namespace dwqb_detail
