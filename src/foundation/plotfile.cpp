@@ -40,9 +40,18 @@ void Write_Head(std::FILE* f, const char* title, double width, double height) {
 void Write_Colour_Pens(std::FILE* f) {
     static const char* const kWidths[kPensPerColour] = {
         "0.180000", "0.200000", "0.350000", "0.500000", "0.750000", "1.000000", "0.020000"};
+    // " %d  %s %d\n": the pen's number, its width in mm and its colour.
+    Fast_Line line(f);
     for (int c = 0; c <= g_plot.colour_count; ++c)
         for (int w = 0; w < kPensPerColour; ++w)
-            Fast_Fprintf(f, " %d  %s %d\n", kPensPerColour * c + w, kWidths[w], c);
+            line.Text(" ")
+                .Int(kPensPerColour * c + w)
+                .Text("  ")
+                .Text(kWidths[w])
+                .Text(" ")
+                .Int(c)
+                .Text("\n");
+    line.Write();
 }
 
 // The twelve fonts; the grey header aligns the number and the height in
@@ -204,10 +213,13 @@ void Plot_Write_Header_Colour(std::FILE* f, const char* title, double x_offset, 
                  "-colors %d\n 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n 4  255 101 255\n"
                  " 5  255 255 0\n",
                  n);
+    // "%d  %d %d %d\n": the greys of the colours beyond the five.
+    Fast_Line greys(f);
     for (int i = 6; i <= n; ++i) {
         const int grey = 20 * (i - 5);
-        Fast_Fprintf(f, "%d  %d %d %d\n", i, grey, grey, grey);
+        greys.Int(i).Text("  ").Int(grey).Text(" ").Int(grey).Text(" ").Int(grey).Text("\n");
     }
+    greys.Write();
 
     Fast_Fprintf(f, "-pens %d\n", Pen_Count());
     Write_Colour_Pens(f);
@@ -215,13 +227,19 @@ void Plot_Write_Header_Colour(std::FILE* f, const char* title, double x_offset, 
     Write_Fonts(f, false);
 
     Fast_Fprintf(f, "-fillings %d\n", Colour_Filling_Count());
+    // Per colour: the hatch at -45 degrees, the cross hatch and the solid
+    // filling, as " %d -45.000000 1   0 1.000000 %d 0\n",
+    // " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n" and
+    // " %d 0.000000 1   0 0.010000 %d 0\n".
+    Fast_Line fillings(f);
     for (int c = 0; c <= n; ++c) {
         const int hatch_pen = kPensPerColour * c + 6;
-        Fast_Fprintf(f, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * c, hatch_pen);
-        Fast_Fprintf(f, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * c + 1,
-                     hatch_pen, hatch_pen);
-        Fast_Fprintf(f, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * c + 2, kPensPerColour * c);
+        fillings.Text(" ").Int(3 * c).Text(" -45.000000 1   0 1.000000 ").Int(hatch_pen);
+        fillings.Text(" 0\n ").Int(3 * c + 1).Text(" 45.000000 2   0 1.000000 ").Int(hatch_pen);
+        fillings.Text(" 0    1 1.000000 ").Int(hatch_pen).Text(" 1 \n ").Int(3 * c + 2);
+        fillings.Text(" 0.000000 1   0 0.010000 ").Int(kPensPerColour * c).Text(" 0\n");
     }
+    fillings.Write();
     Write_Coordinates_Layers(f, x_offset, y_offset);
 }
 
@@ -520,24 +538,50 @@ void Plot_Write_Circle_Area(double cx, double cy, double r, double r_inner) {
     Plot_Close_Group();
 }
 
+namespace {
+
+// "-text / 1 %d %d 2 1 %d %lf %lf <angle> 1.2 0. 0.\n    «%s»\n": the
+// text's length with its end, the font, the alignment, the position, the
+// angle and the text, in one write; Head up to the angle, Tail after it.
+void Text_Entity_Head(Fast_Line& line, std::string_view text, int alignment, double x, double y) {
+    line.Text("-text / 1 ")
+        .Int(static_cast<long long>(text.size()) + 1)
+        .Text(" ")
+        .Int(g_plot.font)
+        .Text(" 2 1 ")
+        .Int(alignment)
+        .Text(" ")
+        .Fixed(x)
+        .Text(" ")
+        .Fixed(y)
+        .Text(" ");
+}
+
+void Text_Entity_Tail(Fast_Line& line, std::string_view text) {
+    line.Text(" 1.2 0. 0.\n    «"_cpv).Text(text).Text("»\n"_cpv).Write();
+}
+
+}  // namespace
+
 void Plot_Write_Text(const char* text, int alignment, double x, double y, double angle_degrees) {
     std::FILE* f = g_plot.file;
     if (!f) return;
-    if (!text) text = "";
-    Fast_Fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", int(std::strlen(text)) + 1,
-                 g_plot.font, alignment, x, y, angle_degrees);
-    Checked_Fprintf(f, "    «%s»\n"_cp, text);
+    const std::string_view t = text ? text : "";
+    Fast_Line line(f);
+    Text_Entity_Head(line, t, alignment, x, y);
+    line.Fixed(angle_degrees);
+    Text_Entity_Tail(line, t);
 }
 
 void Plot_Write_Text_Fixed(const char* text, int alignment, double x, double y,
                            Plot_Text_Direction direction) {
     std::FILE* f = g_plot.file;
     if (!f) return;
-    if (!text) text = "";
-    Fast_Fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", int(std::strlen(text)) + 1,
-                 g_plot.font, alignment, x, y,
-                 direction == Plot_Text_Direction::Vertical ? "90." : "0.");
-    Checked_Fprintf(f, "    «%s»\n"_cp, text);
+    const std::string_view t = text ? text : "";
+    Fast_Line line(f);
+    Text_Entity_Head(line, t, alignment, x, y);
+    line.Text(direction == Plot_Text_Direction::Vertical ? "90." : "0.");
+    Text_Entity_Tail(line, t);
 }
 
 void Plot_Open_Group() {
