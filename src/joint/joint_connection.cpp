@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "joint/splice_sets.h"
+#include "parts/profile_link.h"
+#include "parts/record_bytes.h"
 #include "platform/applications.h"
 #include "platform/wrx_env.h"
 
@@ -60,11 +62,16 @@ void Joint_Side_Clear(Joint_Side* side) {
 
 void Joint_Side_Init(const Beam_Member* source, Beam_Member* target) {
     if (!target) return;
-    Beam_Member_Init(target);
-    if (!source || source == target) return;
-    *target = *source;
-    Copy_Profile(&source->profile, &target->profile);
-    Copy_Profile(&source->face_profile, &target->face_profile);
+    if (!source || source == target) {
+        Beam_Member_Init(target);
+        return;
+    }
+    // Every byte of the source (a clear before it would be copied over
+    // whole), the profiles' links to the profile manager this program's.
+    const int available = Profile_Manager_Link_Init(nullptr);
+    Record_Copy(target, source);
+    target->profile.manager_profile = available;
+    target->face_profile.manager_profile = available;
 }
 
 void Joint_Connection_Init(Joint_Connection* c) {

@@ -157,10 +157,18 @@ TEST(Joint_Connection, Side_Init_Copies_Only_The_Beam) {
     source.beam.haunch_length = 800.0;
     source.beam.profile.d1 = 300.0;
     target.row_count = 7;
+    std::memset(static_cast<void*>(&target.beam), 0x5a, sizeof target.beam);  // stale bytes
     Joint_Side_Init(&source.beam, &target.beam);
     EXPECT_DOUBLE_EQ(target.beam.haunch_length, 800.0);
     EXPECT_DOUBLE_EQ(target.beam.profile.d1, 300.0);
     EXPECT_EQ(target.row_count, 7);
+    // Every byte of the source's beam but the profiles' links, which are
+    // this program's.
+    Beam_Member expected;
+    std::memcpy(static_cast<void*>(&expected), &source.beam, sizeof expected);
+    expected.profile.manager_profile = target.beam.profile.manager_profile;
+    expected.face_profile.manager_profile = target.beam.face_profile.manager_profile;
+    EXPECT_EQ(std::memcmp(&expected, &target.beam, sizeof expected), 0);
     Joint_Side_Init(nullptr, &target.beam);
     EXPECT_DOUBLE_EQ(target.beam.haunch_length, 0.0);
     EXPECT_EQ(target.row_count, 7);
