@@ -592,7 +592,11 @@ struct Same_Inputs {
 // (components/component_memo.h).
 Component_Status Gk04_Compute(Gk04_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
-    Gk04_Clear_Results(r);
     static Component_Memo<Gk04_Record, 4, Same_Inputs> memo;
+    // The key is the inputs alone: a silent computation finds a kept record
+    // before its results are cleared (the kept record gives every byte).
+    Component_Status status = kComponent_Computed;
+    if (!file && memo.Find(r, level, &status)) return status;
+    Gk04_Clear_Results(r);
     return Component_Memo_Compute(memo, r, file, level, Compute_Cleared);
 }

@@ -539,11 +539,15 @@ struct Same_Inputs {
 // (components/component_memo.h).
 Component_Status Gk05_Compute(Gk05_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
-    Gk05_Clear_Results(r);
     // Room for the records of a combination: both sides, the bending and
     // the pure-tension rows, in the model of the moment and in that of its
     // other sign; with four they pushed each other out (607 of 808 silent
     // calls of 100 combinations computed, now 6).
     static Component_Memo<Gk05_Record, 8, Same_Inputs> memo;
+    // The key is the inputs alone: a silent computation finds a kept record
+    // before its results are cleared (the kept record gives every byte).
+    Component_Status status = kComponent_Computed;
+    if (!file && memo.Find(r, level, &status)) return status;
+    Gk05_Clear_Results(r);
     return Component_Memo_Compute(memo, r, file, level, Compute_Cleared);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -213,9 +214,19 @@ TEST(Gk04_Groups, Kept_Records_Are_Those_Of_A_Fresh_Computation) {
     EXPECT_NE(fresh[0].F_governing, fresh[2].F_governing);
     EXPECT_NE(fresh[0].F_t_fc_Rd[0], fresh[4].F_t_fc_Rd[0]);
     Memo_Scope_Begin();
+    // The second round's records hold the results of another one (but m,
+    // which the joint's records give cleared): a kept record gives every
+    // byte of them.
+    constexpr std::size_t from = offsetof(Gk04_Record, rows_above_stiffener),
+                          to = offsetof(Gk04_Record, ultimate);
     for (int round = 0; round < 2; ++round) {
         for (size_t i = 0; i < inputs.size(); ++i) {
             Gk04_Record r = inputs[i];
+            if (round == 1)
+                std::memcpy(reinterpret_cast<char*>(&r) + from,
+                            reinterpret_cast<const char*>(&fresh[(i + 1) % fresh.size()]) + from,
+                            to - from);
+            std::memcpy(r.m, inputs[i].m, sizeof r.m);
             EXPECT_EQ(Gk04_Compute(&r, nullptr, 0), status[i]) << round << " " << i;
             EXPECT_EQ(std::memcmp(&r, &fresh[i], sizeof r), 0) << round << " " << i;
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -428,9 +429,17 @@ TEST(Gk05_Groups, Kept_Records_Are_Those_Of_A_Fresh_Computation) {
     EXPECT_NE(fresh[0].F_group, fresh[2].F_group);
     EXPECT_NE(fresh[0].F_group, fresh[4].F_group);
     Memo_Scope_Begin();
+    // The second round's records hold the results of another one: a kept
+    // record gives every byte of them.
+    constexpr std::size_t from = offsetof(Gk05_Record, governing_rows),
+                          to = offsetof(Gk05_Record, tstub_switch_1);
     for (int round = 0; round < 2; ++round) {
         for (size_t i = 0; i < inputs.size(); ++i) {
             Gk05_Record r = inputs[i];
+            if (round == 1)
+                std::memcpy(reinterpret_cast<char*>(&r) + from,
+                            reinterpret_cast<const char*>(&fresh[(i + 1) % fresh.size()]) + from,
+                            to - from);
             EXPECT_EQ(Gk05_Compute(&r, nullptr, 0), status[i]) << round << " " << i;
             EXPECT_EQ(std::memcmp(&r, &fresh[i], sizeof r), 0) << round << " " << i;
         }
