@@ -26,7 +26,7 @@
 
 namespace {
 
-int Upper(unsigned char c) {
+constexpr int Upper(unsigned char c) {
     return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
 
@@ -231,29 +231,80 @@ void Padded_Name(const unsigned char* raw, char padded[PROFIL_NAME_SIZE]) {
     padded[PROFIL_NAME_SIZE - 1] = '\0';
 }
 
-// The search of the key in the names of records first ... first + count - 1
-// (each `stride` bytes after the one before): the first record whose padded
-// name begins with the key, then a later one of the same name.  True when
-// that later one is found: the search is done.
+// Whether the padded name of the record (Padded_Name) begins with the
+// first `length` bytes of text (at most kName_Bytes), compared up to the
+// first byte that differs: most records differ in their first.
+bool Padded_Name_Begins_With(const unsigned char* raw, const char* text, size_t length) {
+    bool ended = false;  // the stored name ended: blanks follow
+    for (size_t i = 0; i < length; ++i) {
+        ended = ended || raw[i] == ' ' || !raw[i];
+        if ((ended ? ' ' : char(Upper(raw[i]))) != text[i]) return false;
+    }
+    return true;
+}
+
+// The first character of a padded name from the record's first byte.
+constexpr char Lead_Of(unsigned char first) {
+    return first == ' ' || !first ? ' ' : char(Upper(first));
+}
+
+// The first bytes of the records whose padded name begins with `lead`: a
+// blank from a blank or NUL byte, a capital from itself and its small
+// letter, a small letter from none, any other byte from itself.
+struct Lead_Bytes {
+    int a = -1, b = -1;
+    constexpr bool Has(unsigned char first) const { return first == a || first == b; }
+};
+constexpr Lead_Bytes Lead_Bytes_Of(char lead) {
+    const unsigned char c = static_cast<unsigned char>(lead);
+    if (c == ' ') return {' ', 0};
+    if (c >= 'A' && c <= 'Z') return {c, c - 'A' + 'a'};
+    if ((c >= 'a' && c <= 'z') || c == 0) return {};
+    return {c, -1};
+}
+constexpr bool Lead_Bytes_Agree() {
+    for (int lead = 0; lead < 256; ++lead)
+        for (int first = 0; first < 256; ++first)
+            if (Lead_Bytes_Of(char(lead)).Has((unsigned char)first) !=
+                (Lead_Of((unsigned char)first) == char(lead)))
+                return false;
+    return true;
+}
+static_assert(Lead_Bytes_Agree(), "the first bytes of every lead");
+
+// The search of the key (at most kName_Bytes long) in the names of records
+// first ... first + count - 1 (each `stride` bytes after the one before):
+// the first record whose padded name begins with the key, then a later one
+// of the same padded name.  True when that later one is found: the search
+// is done.  The first byte of a record tells most records apart.
 bool Scan_Names(const unsigned char* names, long stride, long first, long count,
                 const std::string& key, Prefix_Answer& answer) {
-    const size_t length = key.size();
-    for (long i = 0; i < count; ++i) {
-        const unsigned char* record = names + i * stride;
-        // The first byte of the padded name tells most records apart.
-        const char lead = record[0] == ' ' || !record[0] ? ' ' : char(Upper(record[0]));
-        if (lead != (answer.found ? answer.stored[0] : length ? key[0] : lead)) continue;
-        char padded[PROFIL_NAME_SIZE];
-        Padded_Name(record, padded);
-        if (answer.found) {
-            if (std::memcmp(padded, answer.stored, PROFIL_NAME_SIZE) != 0) continue;
-            answer.row.duplicate = first + i;
-            return true;
+    const size_t length = std::min<size_t>(key.size(), kName_Bytes);
+    long i = 0;
+    if (!answer.found) {
+        const Lead_Bytes lead = Lead_Bytes_Of(length ? key[0] : ' ');
+        for (; i < count; ++i) {
+            const unsigned char* record = names + i * stride;
+            if ((length && !lead.Has(record[0])) ||
+                !Padded_Name_Begins_With(record, key.data(), length))
+                continue;
+            Padded_Name(record, answer.stored);
+            answer.found = true;
+            answer.row.record = first + i;
+            ++i;
+            break;
         }
-        if (std::memcmp(padded, key.data(), length) != 0) continue;
-        std::memcpy(answer.stored, padded, sizeof padded);
-        answer.found = true;
-        answer.row.record = first + i;
+    }
+    if (!answer.found) return false;
+    // The stored name is padded and ended: its 15 bytes and the end.
+    if (answer.stored[kName_Bytes] != '\0') return false;
+    const Lead_Bytes lead = Lead_Bytes_Of(answer.stored[0]);
+    for (; i < count; ++i) {
+        const unsigned char* record = names + i * stride;
+        if (!lead.Has(record[0]) || !Padded_Name_Begins_With(record, answer.stored, kName_Bytes))
+            continue;
+        answer.row.duplicate = first + i;
+        return true;
     }
     return false;
 }
