@@ -41,8 +41,11 @@ Modification Current_Modification() {
 }
 
 // Strain after the global law modification, used for the segment choice.
-double Modified_Strain(const Modification& m, double eps) {
-    return XMasque_Modification_At(m, eps, nullptr, nullptr) * eps;
+// The walks of an area group know whether a modification is set (flags
+// bits 0 and 1): without one every factor is 1.
+[[gnu::always_inline]] inline double Modified_Strain(const Modification& m, double eps,
+                                                     bool modified = true) {
+    return (modified ? XMasque_Modification_At(m, eps, nullptr, nullptr) : 1.0) * eps;
 }
 
 const XMasque_Law_Segment* Find_Segment(const XMasque_Law_Table& t, double eps_modified) {
@@ -54,9 +57,11 @@ const XMasque_Law_Segment* Find_Segment(const XMasque_Law_Table& t, double eps_m
 
 // Stress of a constant segment: σ_base with the stress factor of the side of
 // the segment's upper bound.
-double Constant_Stress(const Modification& m, const XMasque_Law_Segment& s) {
-    double ks;
-    XMasque_Modification_At(m, s.eps_upper, &ks, nullptr);
+[[gnu::always_inline]] inline double Constant_Stress(const Modification& m,
+                                                     const XMasque_Law_Segment& s,
+                                                     bool modified = true) {
+    double ks = 1.0;
+    if (modified) XMasque_Modification_At(m, s.eps_upper, &ks, nullptr);
     return s.sigma_base * ks;
 }
 
@@ -68,8 +73,9 @@ double Constant_Stress(const Modification& m, const XMasque_Law_Segment& s) {
 // values the pieces share stay in registers.
 template <class Piece>
 [[gnu::always_inline]] inline void For_Pieces(const Modification& m, const XMasque_Law_Table& t,
-                                              double eps_a, double eps_b, Piece&& piece) {
-    const double ma = Modified_Strain(m, eps_a), mb = Modified_Strain(m, eps_b);
+                                              double eps_a, double eps_b, Piece&& piece,
+                                              bool modified = true) {
+    const double ma = Modified_Strain(m, eps_a, modified), mb = Modified_Strain(m, eps_b, modified);
     if (ma == mb) {
         const XMasque_Law_Segment* s = Find_Segment(t, ma);
         if (s && s->type >= 0) piece(0.0, 1.0, *s);
@@ -216,24 +222,35 @@ double Plain_Linear_Stress(const XMasque_Law_Segment& s, double eps) {
 // of every Newton iteration.
 [[gnu::always_inline]] inline void Edge_Piece(const Modification& m, const XMasque_Law_Segment& s,
                                               double e0, double e1, double w, double y1, double z1,
-                                              double y2, double z2, Edge_Sums& r, double* tangent) {
+                                              double y2, double z2, Edge_Sums& r, double* tangent,
+                                              bool modified) {
     const double h = y2 - y1;
     if (s.type == 0) {
-        const double sigma = Constant_Stress(m, s);
+        const double sigma = Constant_Stress(m, s, modified);
         r.N -= w * sigma * h * (z1 + z2) / 2.0;
         r.M1 -= w * sigma * h * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
         r.M2 += w * sigma * h * (2 * y1 * z1 + 2 * y2 * z2 + y1 * z2 + y2 * z1) / 6.0;
         return;
     }
-    const bool plain = !tangent && s.type == 1 && (m.flags & 3) == 0;
+    if (!tangent && s.type == 1 && (!modified || (m.flags & 3) == 0)) {
+        // A linear segment without the law modification: the fibres of the
+        // loop below with its stress written out.
+#pragma GCC unroll 3
+        for (int g = 0; g < 3; ++g) {
+            const double y = y1 + kGauss3_X[g] * h, z = z1 + kGauss3_X[g] * (z2 - z1);
+            const double sigma = Plain_Linear_Stress(s, e0 + e1 * y);
+            const double f = -w * h * kGauss3_W[g];
+            r.N += f * sigma * z;
+            r.M1 += f * sigma * z * z / 2.0;
+            r.M2 -= f * sigma * y * z;
+        }
+        return;
+    }
 #pragma GCC unroll 3
     for (int g = 0; g < 3; ++g) {
         const double y = y1 + kGauss3_X[g] * h, z = z1 + kGauss3_X[g] * (z2 - z1);
         double sigma, S = 0.0;
-        if (plain)
-            sigma = Plain_Linear_Stress(s, e0 + e1 * y);
-        else
-            Shaped_Stress(m, s, e0 + e1 * y, sigma, tangent ? &S : nullptr);
+        Shaped_Stress(m, s, e0 + e1 * y, sigma, tangent ? &S : nullptr);
         const double f = -w * h * kGauss3_W[g];
         r.N += f * sigma * z;
         r.M1 += f * sigma * z * z / 2.0;
@@ -255,7 +272,7 @@ double Plain_Linear_Stress(const XMasque_Law_Segment& s, double eps) {
                                                  const XMasque_Law_Table& t,
                                                  const XMasque_Node& start, const XMasque_Node& end,
                                                  double weight, XMasque_Integrals& record,
-                                                 bool tangent) {
+                                                 bool tangent, bool modified = true) {
     if (start.yl == end.yl) return;
     const XMasque_Node *p = &start, *q = &end;
     double w = weight;
@@ -272,23 +289,25 @@ double Plain_Linear_Stress(const XMasque_Law_Segment& s, double eps) {
         m, t, e0 + e1 * yp, e0 + e1 * q->yl,
         [&](double u0, double u1, const XMasque_Law_Segment& s) __attribute__((always_inline)) {
             Edge_Piece(m, s, e0, e1, w, yp + u0 * dy, zp + u0 * dz, yp + u1 * dy, zp + u1 * dz,
-                       sums, tangent ? local.tangent : nullptr);
-        });
+                       sums, tangent ? local.tangent : nullptr, modified);
+        },
+        modified);
     local.forces = {sums.N, sums.M1, sums.M2, 0.0};
     double d[3];
     if (field && Field_In_Use(field, d)) Complete_Field(local, d, tangent);
     Add_Record(record, local, tangent);
 }
 
-// The edges of an area group, with or without the tangent.
-template <bool Tangent>
+// The edges of an area group, with or without the tangent and the law
+// modification.
+template <bool Tangent, bool Modified>
 void Area_Edges(const Modification& m, const XMasque_Group_Field* field, const XMasque_Law_Table& t,
                 const XMasque_Group& g, double weight, XMasque_Integrals& r) {
     const int n = XMasque_Item_Count(g.items);
     for (int i = 0; i < n; ++i) {
         const auto* e = static_cast<const XMasque_Edge*>(PtrArr_Get(g.items, i));
         if (e && e->start && e->end)
-            Edge_Integral(m, field, t, *e->start, *e->end, weight, r, Tangent);
+            Edge_Integral(m, field, t, *e->start, *e->end, weight, r, Tangent, Modified);
     }
 }
 
@@ -300,12 +319,16 @@ int Integrate_Kind(const XMasque_Law_Table& t, const XMasque_Group& g,
     switch (g.kind) {
         case XMASQUE_POINTS:
             return XMasque_Integrate_Points(field, &t, g.items, weight, &r, flags);
-        case XMASQUE_AREA:
-            if (flags & XMASQUE_WITH_TANGENT)
-                Area_Edges<true>(m, field, t, g, weight, r);
+        case XMASQUE_AREA: {
+            const bool tangent = flags & XMASQUE_WITH_TANGENT, modified = m.flags & 3;
+            if (tangent)
+                modified ? Area_Edges<true, true>(m, field, t, g, weight, r)
+                         : Area_Edges<true, false>(m, field, t, g, weight, r);
             else
-                Area_Edges<false>(m, field, t, g, weight, r);
+                modified ? Area_Edges<false, true>(m, field, t, g, weight, r)
+                         : Area_Edges<false, false>(m, field, t, g, weight, r);
             return 1;
+        }
         case XMASQUE_CIRCLE:
             return XMasque_Integrate_Circle(&t, g.centre, g.radius, &r, weight, flags);
         case XMASQUE_LINES:
