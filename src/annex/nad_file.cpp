@@ -20,6 +20,7 @@
 #include "foundation/textfields.h"
 #include "platform/cp850.h"
 #include "platform/replacing_output.h"
+#include "platform/wrx_files.h"
 #include "platform/wrx_messages.h"
 #include "printlist/text_utils.h"
 
@@ -419,7 +420,9 @@ int NAD_Save(int n, const NAD_Record* record) {
     if (!path) return 1;
     if (!record) {
         NAD_Files_Written();
-        return std::remove(path->c_str()) == 0 ? 0 : 1;
+        if (std::remove(path->c_str()) != 0) return 1;
+        WRX_Folder_Written(path->c_str());
+        return 0;
     }
     return Write_NAD_To(*path, record);
 }
@@ -468,6 +471,7 @@ void Say_Folder_Not_Made(const std::string& folder, int error) {
 void Remove_Folder(const std::string& folder) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+    WRX_Folder_Written(folder.c_str());
 }
 
 // Converts the older annex list, when there is one, into the user annex
@@ -532,6 +536,7 @@ std::optional<std::string> Safeguard_User_NAD_Folder() {
         Say_Folder_Not_Made(*folder, errno);
         return folder;
     }
+    WRX_Folder_Written(partial.c_str());
     (void)::chmod(partial.c_str(), 0777 & ~Process_Umask());
     Convert_Legacy_List(partial);
     if (::rename(partial.c_str(), folder->c_str()) != 0) {
@@ -539,6 +544,7 @@ std::optional<std::string> Safeguard_User_NAD_Folder() {
         Remove_Folder(partial);
         if (!Path_Exists(*folder)) Say_Folder_Not_Made(*folder, error);
     }
+    WRX_Folder_Written(folder->c_str());
     return folder;
 }
 

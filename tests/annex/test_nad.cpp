@@ -14,6 +14,7 @@
 #include "platform/capture.h"
 #include "platform/cp850.h"
 #include "platform/fresh_process.h"
+#include "platform/wrx_files.h"
 #include "printlist/text_utils.h"
 
 using namespace annex_test;
@@ -551,6 +552,20 @@ TEST_F(Annex_Test, OlderListIsConvertedOnce) {
     EXPECT_FALSE(fs::exists(dram_ / "NADS"));
     EXPECT_EQ(Listed_Names(),
               (std::vector<std::string>{"EC-Standardparameter", "Deutschland", "Alt 1", "Alt 2"}));
+}
+
+// The user folder that a run makes while the listings of its folders are
+// held is found at once: the run's own change is seen.
+TEST_F(Annex_Test, AUserFolderMadeWhileTheListingsAreHeldIsFound) {
+    const std::string root = root_.string();
+    const char* roots[] = {root.c_str()};
+    WRX_Hold_Folder_Listings(roots, 1, "/elsewhere/position");
+    NAD_Hold_Files();
+    EXPECT_FALSE(Existing_User_NAD_Folder().has_value());  // DRAM read: no folder in it
+    EXPECT_TRUE(Safeguard_User_NAD_Folder().has_value());
+    EXPECT_EQ(Existing_User_NAD_Folder(), std::optional<std::string>((dram_ / "NADS").string()));
+    NAD_Release_Files();
+    WRX_Release_Folder_Listings();
 }
 
 // Two programs that find no user folder at once (two refreshes started
