@@ -177,7 +177,20 @@ char* Put_Fixed_Digits(char* o, std::uint64_t q) {
     constexpr std::uint64_t kUnit = kPow10[D];
     const std::uint64_t whole = q / kUnit;
     o = Put_Whole(o, whole);
-    if constexpr (D > 0) {
+    if constexpr (D == 6) {
+        // The six decimals of "%lf" by pairs from one product: v 2^32 /
+        // 10^4, rounded up, holds the first pair above its low 32 bits and
+        // the rest as a fraction, which each product by 100 moves on by a
+        // pair (exact for every v below 10^6).
+        *o++ = '.';
+        std::uint64_t y = (q - whole * kUnit) * 429497u;
+        std::memcpy(o, kDigitPairs + 2 * (y >> 32), 2);
+        y = (y & 0xffffffffu) * 100u;
+        std::memcpy(o + 2, kDigitPairs + 2 * (y >> 32), 2);
+        y = (y & 0xffffffffu) * 100u;
+        std::memcpy(o + 4, kDigitPairs + 2 * (y >> 32), 2);
+        o += 6;
+    } else if constexpr (D > 0) {
         *o++ = '.';
         using Part = std::conditional_t<(kUnit <= 0xffffffffu), std::uint32_t, std::uint64_t>;
         Part v = Part(q - whole * kUnit);
@@ -220,12 +233,27 @@ char* Short_Fixed(char* o, double value, int decimals) {
         using U128 = unsigned __int128;
         const std::uint64_t m = fraction | (std::uint64_t(1) << 52);
         const U128 n = U128(m) * kPow10[decimals];
-        U128 quotient = n >> shift;
-        const U128 rest = n << (128 - shift);  // the bits below the point, on top
-        constexpr U128 kHalf = U128(1) << 127;
-        if (rest > kHalf || (rest == kHalf && (quotient & 1))) ++quotient;
-        if (quotient >> 63) return nullptr;
-        q = static_cast<std::uint64_t>(quotient);
+        if (shift < 64) {
+            // The values of a drawing (|value| from 2^-11 up): the point
+            // falls in the low half of n, the bits below it are the low
+            // bits of that half.
+            const auto low = static_cast<std::uint64_t>(n),
+                       high = static_cast<std::uint64_t>(n >> 64);
+            if (high >> shift) return nullptr;
+            q = (high << (64 - shift)) | (low >> shift);
+            if (q >> 63) return nullptr;
+            const std::uint64_t rest = low << (64 - shift);  // the bits below the point, on top
+            constexpr std::uint64_t kHalf = std::uint64_t(1) << 63;
+            if (rest > kHalf || (rest == kHalf && (q & 1))) ++q;
+            if (q >> 63) return nullptr;
+        } else {
+            U128 quotient = n >> shift;
+            const U128 rest = n << (128 - shift);  // the bits below the point, on top
+            constexpr U128 kHalf = U128(1) << 127;
+            if (rest > kHalf || (rest == kHalf && (quotient & 1))) ++quotient;
+            if (quotient >> 63) return nullptr;
+            q = static_cast<std::uint64_t>(quotient);
+        }
     }
     if (bits >> 63) *o++ = '-';
     if (decimals == 6) return Put_Fixed_Digits<6>(o, q);  // "%lf", the most frequent

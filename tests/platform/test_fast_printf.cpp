@@ -90,6 +90,12 @@ TEST(FastPrintf, RandomValuesAtEveryPrecision) {
                               "%.3lg", "%.17g", "%12.4g|", "%-+9.2g|", "%010.3g"})
             ASSERT_EQ(Fast(f, v), Libc(f, v)) << f << " " << v;
     }
+    // Every pair of the six decimals of "%lf" (a step of 7e-6 through all
+    // the fractions of a unit).
+    for (int k = 0; k < 1000000; k += 7) {
+        const double v = 12.0 + k * 1e-6;
+        ASSERT_EQ(Fast("%lf", v), Libc("%lf", v)) << k;
+    }
     // Short decimals and the half-way points between them, as a drawing's
     // coordinates often are: 0.005 steps of 0.001 and their neighbours.
     for (int i = -1500; i <= 1500; ++i) {
@@ -117,8 +123,12 @@ TEST(FastPrintf, RandomBitsAroundTheLimitsOfTheIntegerPath) {
                   Libc("%lf|%.2f|%.15f|%g|%.*g", v, v, v, v, precision, v))
             << v;
     }
+    // ... and where the binary point moves from the low half of the scaled
+    // mantissa to the high half (2^-11: 63 bits below the point).
     for (double v : {0x1p52, std::nextafter(0x1p52, 0.0), 0x1p-67, std::nextafter(0x1p-67, 1.0),
-                     9223.372036854775807, 9223.372036854776, 4.5, 5.5, -0.5, 1e-300})
+                     9223.372036854775807, 9223.372036854776, 4.5, 5.5, -0.5, 1e-300, 0x1p-11,
+                     std::nextafter(0x1p-11, 0.0), 0x1.fffffffffffffp-11, 0x1p-10, 0.0005,
+                     -0.00048828125, 0x1.8p-12})
         for (int precision : {0, 1, 6, 14, 15, 16, 30})
             EXPECT_EQ(Fast("%.*f", precision, v), Libc("%.*f", precision, v))
                 << precision << " " << v;
