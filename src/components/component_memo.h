@@ -15,6 +15,8 @@
 // which the clearing leaves the same in every key (only padding between
 // them, which no computation reads, may differ).  Where it reads the inputs
 // alone, an entry holds only the computed record: its inputs are the key.
+// Where Same also gives Take(to, from), copying every byte it does not
+// compare, a found record takes those bytes alone (the others are equal).
 #pragma once
 
 #include <cstddef>
@@ -39,6 +41,13 @@ template <class Record>
 bool Same_Range(const Record& a, const Record& b, std::size_t from, std::size_t to) {
     return std::memcmp(reinterpret_cast<const char*>(&a) + from,
                        reinterpret_cast<const char*>(&b) + from, to - from) == 0;
+}
+
+// Bytes [from, to) of from onto to.
+template <class Record>
+void Copy_Range(Record& to, const Record& from, std::size_t begin, std::size_t end) {
+    std::memcpy(reinterpret_cast<char*>(&to) + begin, reinterpret_cast<const char*>(&from) + begin,
+                end - begin);
 }
 
 // Whether Same compares the inputs of a record alone (it says so by a member
@@ -70,7 +79,7 @@ class Component_Memo {
             const int i = start + k < used ? start + k : start + k - used;
             const Entry& e = ring_[i];
             if (e.level != level || !Same{}(Key_Of(e), *r)) continue;
-            Record_Copy(r, &e.computed);
+            Take_Kept(r, e.computed);
             *status = e.status;
             next_ = i + 1;
             return true;
@@ -98,6 +107,15 @@ class Component_Memo {
     }
 
   private:
+    // The kept record onto *r, whose compared bytes equal it: where Same
+    // says which bytes it does not compare (a static Take(to, from) that
+    // copies every one of them), those alone, else every byte.
+    static void Take_Kept(Record* r, const Record& kept) {
+        if constexpr (requires { Same::Take(*r, kept); })
+            Same::Take(*r, kept);
+        else
+            Record_Copy(r, &kept);
+    }
     // The level of a slot that holds no entry: no computation runs at it.
     static constexpr int kNo_Level = std::numeric_limits<int>::min();
     struct Keyed {

@@ -583,6 +583,10 @@ struct Same_Inputs {
         return Same_Range(a, b, 0, offsetof(Gk04_Record, rows_above_stiffener)) &&
                Same_Range(a, b, offsetof(Gk04_Record, ultimate), sizeof(Gk04_Record));
     }
+    static void Take(Gk04_Record& to, const Gk04_Record& from) {
+        Copy_Range(to, from, offsetof(Gk04_Record, rows_above_stiffener),
+                   offsetof(Gk04_Record, ultimate));
+    }
 };
 
 }  // namespace

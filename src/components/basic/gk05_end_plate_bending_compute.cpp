@@ -530,6 +530,10 @@ struct Same_Inputs {
         return Same_Range(a, b, 0, offsetof(Gk05_Record, governing_rows)) &&
                Same_Range(a, b, offsetof(Gk05_Record, tstub_switch_1), sizeof(Gk05_Record));
     }
+    static void Take(Gk05_Record& to, const Gk05_Record& from) {
+        Copy_Range(to, from, offsetof(Gk05_Record, governing_rows),
+                   offsetof(Gk05_Record, tstub_switch_1));
+    }
 };
 
 }  // namespace

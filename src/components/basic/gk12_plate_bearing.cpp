@@ -134,6 +134,9 @@ struct Same_Row {
         return Same_Range(a, b, offsetof(Gk12_Record, n_s1), offsetof(Gk12_Record, F_b_Rd)) &&
                Same_Range(a, b, 0, offsetof(Gk12_Record, n_s1));
     }
+    static void Take(Gk12_Record& to, const Gk12_Record& from) {
+        Copy_Range(to, from, offsetof(Gk12_Record, F_b_Rd), sizeof(Gk12_Record));
+    }
 };
 static_assert(offsetof(Gk12_Record, F_b_Rd) + sizeof(double) == sizeof(Gk12_Record));
 
