@@ -29,31 +29,47 @@ struct Token {
     int scale = 0;
 };
 
-// The digits that start the eight characters at c (the first in the
-// lowest byte of x, as x86 and arm64 load them): their count and, where
-// there are any, their value, the first the most significant.  A byte
-// counts as a digit where its low seven bits lie in '0'..'9' and its high
-// bit is clear; the value takes eight lanes of one digit into four of two,
-// two of four and one of eight, with no carry between lanes.
-[[gnu::always_inline]] inline int Eight_Digits(const char* c, std::uint64_t& value) {
+// The eight characters at c as one word, the first in the lowest byte (as
+// x86 and arm64 load them).
+[[gnu::always_inline]] inline std::uint64_t Eight_At(const char* c) {
     std::uint64_t x;
     std::memcpy(&x, c, sizeof x);
     if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
-    constexpr std::uint64_t kHigh = 0x8080808080808080u, kOnes = 0x0101010101010101u;
+    return x;
+}
+
+constexpr std::uint64_t kHigh = 0x8080808080808080u, kOnes = 0x0101010101010101u;
+
+// The count of digits that start the eight characters of x.  A byte counts
+// as a digit where its low seven bits lie in '0'..'9' and its high bit is
+// clear.
+[[gnu::always_inline]] inline int Leading_Digits(std::uint64_t x) {
     const std::uint64_t low = x & ~kHigh;
     const std::uint64_t at_least_0 = low + (0x80 - '0') * kOnes;    // high bit: >= '0'
     const std::uint64_t beyond_9 = low + (0x80 - '9' - 1) * kOnes;  // high bit: > '9'
     const std::uint64_t other = ~(at_least_0 & ~beyond_9 & ~x) & kHigh;
-    const int n = other ? std::countr_zero(other) >> 3 : 8;
-    if (n == 0) return 0;
-    // The digits moved to the high lanes: zeros before them are leading
-    // zeros.  A borrow of the subtraction runs from a byte up into the
-    // following ones only, past the digits, and is shifted out with them.
+    return other ? std::countr_zero(other) >> 3 : 8;
+}
+
+// The value of the first n (1..8) digits of x, the first the most
+// significant: the digits moved to the high lanes (zeros before them are
+// leading zeros; a borrow of the subtraction runs from a byte up into the
+// following ones only, past the digits, and is shifted out with them), then
+// eight lanes of one digit summed into four of two, two of four and one of
+// eight, with no carry between lanes.
+[[gnu::always_inline]] inline std::uint64_t Digits_Value(std::uint64_t x, int n) {
     std::uint64_t d = (x - '0' * kOnes) << (8 * (8 - n));
     d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFu;
     d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFu;
-    d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFu;
-    value = d;
+    return (d * 10000 + (d >> 32)) & 0xFFFFFFFFu;
+}
+
+// The digits that start the eight characters at c: their count and, where
+// there are any, their value.
+[[gnu::always_inline]] inline int Eight_Digits(const char* c, std::uint64_t& value) {
+    const std::uint64_t x = Eight_At(c);
+    const int n = Leading_Digits(x);
+    if (n > 0) value = Digits_Value(x, n);
     return n;
 }
 
@@ -154,9 +170,42 @@ bool Point_Is_Dot() {
 
 }  // namespace
 
+// The number as the data files write reals ("%lf": [-]d.dddddd), at most
+// seven whole and seven decimal digits ended by a blank, where the text
+// shows at least 24 characters from its first: read in one pass, the value
+// as the general reading below gives it (Read_Token, Exact_Value: the
+// digits, at most 14, are a double without rounding, the point's place a
+// power of ten within 10^7, one correctly rounded quotient).  0 for any
+// other text, which that reading takes.
+[[gnu::always_inline]] inline std::size_t Plain_Fixed(std::string_view text, double* value) {
+    const char* const begin = text.data();
+    const char* const last = begin + text.size();
+    const char* c = begin;
+    while (c < last && Fast_Blank(*c)) ++c;
+    if (last - c < 24) return 0;
+    const bool negative = *c == '-';
+    c += negative || *c == '+';
+    const std::uint64_t whole_text = Eight_At(c);
+    const int whole = Leading_Digits(whole_text);
+    if (whole == 0 || whole == 8 || c[whole] != '.') return 0;
+    const char* const decimals_at = c + whole + 1;
+    const std::uint64_t decimals_text = Eight_At(decimals_at);
+    const int decimals = Leading_Digits(decimals_text);
+    if (decimals == 0 || decimals == 8 || !Fast_Blank(decimals_at[decimals])) return 0;
+    const std::uint64_t whole_value =
+        whole == 1 ? std::uint64_t(*c - '0') : Digits_Value(whole_text, whole);
+    const std::uint64_t w =
+        whole_value * kTens_To_8[decimals] + Digits_Value(decimals_text, decimals);
+    const double v = static_cast<double>(w) / kExact_Tens[decimals];
+    *value = negative ? -v : v;
+    return std::size_t(decimals_at + decimals - begin);
+}
+
 std::size_t Fast_Buffered_Double(std::string_view text, double* value) {
+    if (!Point_Is_Dot()) return 0;
+    if (const std::size_t n = Plain_Fixed(text, value)) return n;
     Token t;
-    if (!Read_Token(text, true, t) || !Point_Is_Dot()) return 0;
+    if (!Read_Token(text, true, t)) return 0;
     const bool negative = text[t.start] == '-';
     const char* first = text.data() + t.start + (text[t.start] == '-' || text[t.start] == '+');
     const char* last = text.data() + t.end;
