@@ -13,6 +13,31 @@
 
 namespace {
 
+// n bytes from s to d: the pieces of a format between its conversions
+// (mostly a few bytes) by two overlapping moves, longer ones by memcpy.
+[[gnu::always_inline]] inline void Copy_Piece(char* d, const char* s, std::size_t n) {
+    if (n > 16) {
+        std::memcpy(d, s, n);
+    } else if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+        std::memcpy(d, &a, 8);
+        std::memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(d, &a, 4);
+        std::memcpy(d + n - 4, &b, 4);
+    } else if (n > 0) {
+        const char a = s[0], b = s[n / 2], c = s[n - 1];
+        d[0] = a;
+        d[n / 2] = b;
+        d[n - 1] = c;
+    }
+}
+
 // The text of one call: up to size - 1 bytes kept, every byte counted.
 struct Sink {
     char* buffer;
@@ -22,7 +47,7 @@ struct Sink {
     void Put(const char* text, std::size_t n) {
         if (length + 1 < size) {
             const std::size_t room = size - 1 - length;
-            std::memcpy(buffer + length, text, n < room ? n : room);
+            Copy_Piece(buffer + length, text, n < room ? n : room);
         }
         length += n;
     }
@@ -506,14 +531,10 @@ bool Convert_Common(Sink& out, const char*& f, va_list* args, bool& ok) {
 // Formats the conversions this file knows; false (arguments partly read)
 // at the first one it does not.
 bool Format(Sink& out, const char* f, va_list* args) {
-    const char* const end = f + std::strlen(f);
-    while (f < end) {
-        const auto* percent = static_cast<const char*>(std::memchr(f, '%', std::size_t(end - f)));
-        if (!percent) {
-            out.Put(f, std::size_t(end - f));
-            break;
-        }
+    for (;;) {
+        const char* const percent = strchrnul(f, '%');
         if (percent > f) out.Put(f, std::size_t(percent - f));
+        if (*percent == '\0') break;
         f = percent + 1;
         bool ok = true;
         if (Convert_Common(out, f, args, ok)) {

@@ -71,6 +71,18 @@ TEST(FastPrintf, SameBytesAsTheCLibrary) {
             EXPECT_EQ(Fast(f, x), Libc(f, x)) << f << " " << x;
     EXPECT_EQ(Fast("%lx %llx %zx", 0xabcUL, 1ULL << 60, std::size_t(77)),
               Libc("%lx %llx %zx", 0xabcUL, 1ULL << 60, std::size_t(77)));
+    // The pieces between the conversions at every length from none to
+    // beyond 16 bytes, also into a buffer that cuts them.
+    for (std::size_t n = 0; n <= 40; ++n) {
+        std::string piece;
+        for (std::size_t i = 0; i < n; ++i) piece += char('a' + i % 26);
+        const std::string format = piece + "%d" + piece + "%%" + piece + "%lf" + piece;
+        EXPECT_EQ(Fast(format.c_str(), 7, 0.5), Libc(format.c_str(), 7, 0.5)) << n;
+        char cut[24], expected[24];
+        Fast_Snprintf(cut, sizeof cut, format.c_str(), 7, 0.5);
+        std::snprintf(expected, sizeof expected, format.c_str(), 7, 0.5);
+        EXPECT_STREQ(cut, expected) << n;
+    }
     // Handed to the C library: other conversions and values.
     EXPECT_EQ(Fast("%e %G %X %#o %5.2e %#x %#g", 1234.5, 0.0001, 255, 8, -3.0, 10, 2.0),
               Libc("%e %G %X %#o %5.2e %#x %#g", 1234.5, 0.0001, 255, 8, -3.0, 10, 2.0));
