@@ -306,13 +306,17 @@ const char* Temp_Folder(char* native) {
 
 // The folder TEMP names, opened: as spelt first (where it opens so, the
 // mapping would have given that path), else mapped.
-DIR* Open_Temp_Folder() {
+int Open_Folder(const char* path) {
+    return ::open(path, O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+}
+
+int Open_Temp_Folder() {
     char spelt[PATH_MAX];
     const char* temp = WRXGetEnv("TEMP");
     if (temp && *temp && WRX_Spelt_Path(temp, spelt, sizeof spelt))
-        if (DIR* dir = ::opendir(spelt)) return dir;
+        if (const int dir = Open_Folder(spelt); dir >= 0) return dir;
     char native[PATH_MAX];
-    return ::opendir(Temp_Folder(native));
+    return Open_Folder(Temp_Folder(native));
 }
 
 const char* Private_Temp_Dir() {
@@ -374,16 +378,16 @@ FILE* Open_Temp_File(const char* mode) {
 }
 
 int Remove_Temp_Leftovers(const char* folder) {
-    // The stream's own descriptor names the folder for the removals: the
-    // entries are opened relative to it, which leaves the stream's place.
-    DIR* dir = folder ? ::opendir(folder) : Open_Temp_Folder();
-    if (!dir) return 0;
-    const int temp = ::dirfd(dir);
+    // The entries are opened relative to the folder read: the folder the
+    // name stood for when the reading began.
+    const int temp = folder ? Open_Folder(folder) : Open_Temp_Folder();
+    if (temp < 0) return 0;
     int removed = 0;
-    while (const dirent* e = ::readdir(dir))
-        if (Is_Work_Name(e->d_name, "WRX_"))  // its own is held: kept
-            removed += Remove_When_Left(temp, e->d_name);
-    ::closedir(dir);
+    WRX_For_Folder_Entries(temp, [&](const char* name, unsigned char) {
+        if (Is_Work_Name(name, "WRX_"))  // its own is held: kept
+            removed += Remove_When_Left(temp, name);
+    });
+    ::close(temp);
     return removed;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/replacing_output.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -352,24 +351,28 @@ bool Watched_Place(const Leftover_Watch* watch, Leftover_Name* place) {
 
 int Remove_Leftovers_In(const std::string& folder, const std::vector<Leftover_Name>& names,
                         const Leftover_Name* watched, Leftover_Watch* watch) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return 0;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (dir < 0) return 0;
     const bool watching = watched && watched->folder == folder;
-    if (watching) watch->read = true;
+    bool found = false;
     int removed = 0;
-    while (const dirent* e = ::readdir(dir)) {
-        if (watching && !watch->found && WRX_Same_Name(e->d_name, watched->name.c_str()))
-            watch->found = true;
+    const bool whole = WRX_For_Folder_Entries(dir, [&](const char* entry, unsigned char) {
+        if (watching && !found && WRX_Same_Name(entry, watched->name.c_str())) found = true;
         for (const Leftover_Name& n : names) {
-            if (n.folder != folder || !Is_Leftover_Of(e->d_name, n.name)) continue;
-            if (Remove_If_Left(::dirfd(dir), e->d_name)) {
-                WRX_Folder_Written((folder + "/" + e->d_name).c_str());
+            if (n.folder != folder || !Is_Leftover_Of(entry, n.name)) continue;
+            if (Remove_If_Left(dir, entry)) {
+                WRX_Folder_Written((folder + "/" + entry).c_str());
                 ++removed;
             }
             break;
         }
+    });
+    ::close(dir);
+    // The watched name is answered only by a reading of the whole folder.
+    if (watching && whole) {
+        watch->read = true;
+        watch->found = found;
     }
-    ::closedir(dir);
     return removed;
 }
 

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -49,12 +51,12 @@ struct Entry {
 
 std::vector<Entry> Listed(const char* dir) {
     std::vector<Entry> names;
-    if (DIR* d = opendir(dir)) {
-        while (dirent* e = readdir(d)) {
-            std::string_view n = e->d_name;
-            if (n != "." && n != "..") names.push_back({std::string(n), e->d_type});
-        }
-        closedir(d);
+    const int fd = ::open(dir, O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        WRX_For_Folder_Entries(fd, [&](const char* name, unsigned char type) {
+            names.push_back({std::string(name), type});
+        });
+        ::close(fd);
     }
     std::sort(names.begin(), names.end(),
               [](const Entry& a, const Entry& b) { return Less_Folded(a.name, b.name); });
@@ -453,6 +455,24 @@ int Find_First(const char* pattern, DOS_Find_Record* record, bool directories) {
 }
 
 }  // namespace
+
+bool WRX_For_Folder_Entries(int folder,
+                            const std::function<void(const char*, unsigned char)>& each) {
+    constexpr std::size_t kRead = 32 * 1024;  // as much as the C library's stream reads
+    const std::unique_ptr<char[]> buffer(new char[kRead]);
+    for (;;) {
+        const ssize_t got = ::getdents64(folder, buffer.get(), kRead);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got == 0;
+        for (ssize_t at = 0; at < got;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer.get() + at);
+            at += e->d_reclen;
+            const std::string_view name = e->d_name;
+            if (e->d_ino == 0 || name == "." || name == "..") continue;  // 0: a removed entry
+            each(e->d_name, e->d_type);
+        }
+    }
+}
 
 void WRX_Forget_Folder_Listings() {
     const std::lock_guard<std::mutex> hold(listings_lock);

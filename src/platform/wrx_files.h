@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <functional>
 
 inline constexpr int WRX_MAX_PATH = 260;
 
@@ -60,6 +61,14 @@ void WRX_Release_Folder_Listings();
 // The process created, removed or renamed an entry beside `path` (a native
 // path): a held listing of its folder is read again when next asked.
 void WRX_Folder_Written(const char* path);
+
+// Hands each entry of the open folder `folder` (not "." and "..") to
+// `each(name, type)`, `type` its d_type (DT_UNKNOWN where the file system
+// does not tell), reading the entries straight from the system, 32 kB at a
+// time: a stream of the C library (opendir) would first ask the folder's
+// status.  False when a read failed.
+bool WRX_For_Folder_Entries(int folder,
+                            const std::function<void(const char*, unsigned char)>& each);
 
 // Removes the file; `flag` is not used.  0 when removed, 1 when not.
 int WRXRemoveFile(const char* name, int flag);

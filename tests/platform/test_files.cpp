@@ -1,6 +1,10 @@
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -204,6 +208,35 @@ TEST_F(Search_Dir, HeldListingsAnswerAsTheFirstReadingFoundThem) {
         WRX_Release_Folder_Listings();
         std::remove((dir / "Tools/later.txt").c_str());
     }
+}
+
+// A folder whose entries take several reads is listed whole, once each,
+// without "." and ".."; what is no folder gives none.
+TEST(Folder_Listings, AFolderOfManyEntriesIsReadWhole) {
+    Temp_Dir dir;
+    const std::string stem(40, 'n');
+    for (int i = 0; i < 1500; ++i) dir.Write(stem + std::to_string(i) + ".txt", "");
+    const int fd = open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    std::vector<std::string> names;
+    EXPECT_TRUE(WRX_For_Folder_Entries(fd, [&](const char* name, unsigned char type) {
+        names.push_back(name);
+        EXPECT_EQ(type, DT_REG) << name;
+    }));
+    close(fd);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names.size(), 1500u);
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+    DOS_Find_Record record;
+    int found = 0;
+    for (int r = DOSFindFirstFile((dir.Path() + "\\*.TXT").c_str(), &record); r == 0;
+         r = DOSFindNext(&record))
+        ++found;
+    DOSFindClose(&record);
+    EXPECT_EQ(found, 1500);
+    const int file = open((dir / (stem + "1.txt")).c_str(), O_RDONLY);
+    EXPECT_FALSE(WRX_For_Folder_Entries(file, [](const char*, unsigned char) {}));
+    close(file);
 }
 
 // The path as spelt is what the mapping gives where every part exists as
