@@ -146,6 +146,115 @@ class Component_Memo {
     Memo_Ring<Entry, N> ring_;
 };
 
+// Bytes packed with their runs of zero 64-byte blocks left out.
+namespace memo_pack {
+// The n bytes at src packed into dst (room for `room` bytes); the packed
+// length, 0 when it does not fit.
+std::size_t Pack(const unsigned char* src, std::size_t n, unsigned char* dst, std::size_t room);
+// Every one of the n bytes at dst written from the packed bytes.
+void Unpack(const unsigned char* packed, std::size_t length, unsigned char* dst, std::size_t n);
+}  // namespace memo_pack
+
+// Component_Memo of a record whose inputs are every byte outside its results
+// [Ranges::kResults_From, Ranges::kResults_To), results that mostly stay
+// zero (the row and group tables of the T-stub components: of 5.7 kB some
+// 2 kB are written).  An entry holds the inputs as they are and the results
+// packed, one entry after the other, so that the pages written are about
+// those of the bytes in use.  Its inputs are the key; a computation that
+// changed one of them is not kept.  When all N entries are used, or the
+// next does not fit, the entries kept make room together.
+template <class Record, int N, class Ranges>
+class Packed_Component_Memo {
+    static_assert(std::is_trivially_copyable_v<Record>, "a plain record");
+    static constexpr std::size_t kFrom = Ranges::kResults_From, kTo = Ranges::kResults_To;
+    static_assert(kFrom <= kTo && kTo <= sizeof(Record));
+    static constexpr std::size_t kTail = sizeof(Record) - kTo;  // the inputs after the results
+    static constexpr std::size_t kInputs = kFrom + kTail;
+    static constexpr std::size_t kRoom = std::size_t(N) * sizeof(Record);
+
+  public:
+    // True when a record of *r's inputs was computed before at this level
+    // (the results of *r need not be cleared): *r then holds that
+    // computation's record, every byte, and *status its status.
+    bool Find(Record* r, int level, Component_Status* status) {
+        if (!Open()) return false;
+        // The records of a combination come in the order of the one before:
+        // the search starts after the entry found last.
+        const int start = next_ < used_ ? next_ : 0;
+        for (int k = 0; k < used_; ++k) {
+            const int i = start + k < used_ ? start + k : start + k - used_;
+            const Entry& e = entries_[i];
+            if (e.level != level || !Same_Inputs(room_ + e.at, r)) continue;
+            memo_pack::Unpack(room_ + e.at + kInputs, e.length, Bytes(r) + kFrom, kTo - kFrom);
+            *status = e.status;
+            next_ = i + 1;
+            return true;
+        }
+        return false;
+    }
+    // *r (results cleared) computed by compute(r) at this level and kept
+    // when the computation left its inputs as it was given them.  A
+    // computation under it keeps nothing.
+    template <class Compute>
+    Component_Status Compute_And_Keep(Record* r, int level, Compute compute) {
+        if (!Open() || busy_) return compute(r);
+        if (used_ == N || kRoom - end_ < kInputs) Forget();
+        unsigned char* at = room_ + end_;
+        std::memcpy(at, Bytes(r), kFrom);
+        std::memcpy(at + kFrom, Bytes(r) + kTo, kTail);
+        busy_ = true;
+        const Component_Status status = compute(r);
+        busy_ = false;
+        if (!Same_Inputs(at, r)) return status;
+        const std::size_t length =
+            memo_pack::Pack(Bytes(r) + kFrom, kTo - kFrom, at + kInputs, kRoom - end_ - kInputs);
+        if (!length && kTo > kFrom) return status;
+        entries_[used_++] = Entry{end_, length, level, status};
+        end_ += kInputs + length;
+        return status;
+    }
+
+  private:
+    static unsigned char* Bytes(Record* r) { return reinterpret_cast<unsigned char*>(r); }
+    // The inputs kept at `kept` and those of *r the same in every byte.
+    static bool Same_Inputs(const unsigned char* kept, Record* r) {
+        return std::memcmp(kept, Bytes(r), kFrom) == 0 &&
+               std::memcmp(kept + kFrom, Bytes(r) + kTo, kTail) == 0;
+    }
+    // The entries of the open scope; false outside a scope.
+    bool Open() {
+        const unsigned scope = Memo_Scope_Current();
+        if (scope == 0) return false;
+        if (scope != scope_) {
+            scope_ = scope;
+            Forget();
+        }
+        return true;
+    }
+    void Forget() { used_ = next_ = 0, end_ = 0; }
+    struct Entry {
+        std::size_t at, length;  // its inputs at `at`, then its results packed
+        int level;
+        Component_Status status;
+    };
+    // The counts and entries ahead of the bytes kept, on their first page.
+    unsigned scope_ = 0;
+    int used_ = 0, next_ = 0;  // next_: where the next search starts
+    bool busy_ = false;
+    std::size_t end_ = 0;  // the end of the bytes in use
+    Entry entries_[N];
+    unsigned char room_[kRoom];
+};
+
+template <class Record, int N, class Ranges, class Compute>
+Component_Status Component_Memo_Compute(Packed_Component_Memo<Record, N, Ranges>& memo, Record* r,
+                                        FILE* file, int level, Compute compute) {
+    if (file || Memo_Scope_Current() == 0) return compute(r, file, level);
+    Component_Status status = kComponent_Computed;
+    if (memo.Find(r, level, &status)) return status;
+    return memo.Compute_And_Keep(r, level, [&](Record* rec) { return compute(rec, file, level); });
+}
+
 // GkNN_Compute through a memo: silent computations (file null) of a record
 // seen before take its kept result; compute(r, file, level) is the
 // component's own computation, called with the results already cleared.

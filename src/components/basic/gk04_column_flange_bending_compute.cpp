@@ -573,20 +573,12 @@ Component_Status Compute_Cleared(Gk04_Record* r, FILE* file, int level) {
     return Bolted_Flange(r, file, level);
 }
 
-// Two cleared records the same in every byte of their inputs: those before
-// the results and from ultimate on.  The results between are those the
-// clearing sets, but m, which the computation writes for its rows and never
-// reads (the joint's records give it cleared).
-struct Same_Inputs {
-    static constexpr bool kInputs = true;
-    bool operator()(const Gk04_Record& a, const Gk04_Record& b) const {
-        return Same_Range(a, b, 0, offsetof(Gk04_Record, rows_above_stiffener)) &&
-               Same_Range(a, b, offsetof(Gk04_Record, ultimate), sizeof(Gk04_Record));
-    }
-    static void Take(Gk04_Record& to, const Gk04_Record& from) {
-        Copy_Range(to, from, offsetof(Gk04_Record, rows_above_stiffener),
-                   offsetof(Gk04_Record, ultimate));
-    }
+// The results, those the clearing sets but m, which the computation writes
+// for its rows and never reads (the joint's records give it cleared): every
+// byte before them and from ultimate on is an input.
+struct Results_Range {
+    static constexpr std::size_t kResults_From = offsetof(Gk04_Record, rows_above_stiffener);
+    static constexpr std::size_t kResults_To = offsetof(Gk04_Record, ultimate);
 };
 
 }  // namespace
@@ -596,7 +588,7 @@ struct Same_Inputs {
 // (components/component_memo.h).
 Component_Status Gk04_Compute(Gk04_Record* r, FILE* file, int level) {
     if (!r) return kComponent_Failed;
-    static Component_Memo<Gk04_Record, 4, Same_Inputs> memo;
+    static Packed_Component_Memo<Gk04_Record, 4, Results_Range> memo;
     // The key is the inputs alone: a silent computation finds a kept record
     // before its results are cleared (the kept record gives every byte).
     Component_Status status = kComponent_Computed;

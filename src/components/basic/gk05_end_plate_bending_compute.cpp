@@ -521,19 +521,12 @@ Component_Status Compute_Cleared(Gk05_Record* r, FILE* file, int level) {
     return TStub_Finish(w);
 }
 
-// Two cleared records the same in every byte of their inputs: the results
-// from governing_rows to group_last are those the clearing sets, and the
-// computation leaves the inputs as given.
-struct Same_Inputs {
-    static constexpr bool kInputs = true;
-    bool operator()(const Gk05_Record& a, const Gk05_Record& b) const {
-        return Same_Range(a, b, 0, offsetof(Gk05_Record, governing_rows)) &&
-               Same_Range(a, b, offsetof(Gk05_Record, tstub_switch_1), sizeof(Gk05_Record));
-    }
-    static void Take(Gk05_Record& to, const Gk05_Record& from) {
-        Copy_Range(to, from, offsetof(Gk05_Record, governing_rows),
-                   offsetof(Gk05_Record, tstub_switch_1));
-    }
+// The results from governing_rows to group_last, those the clearing sets:
+// every byte outside them is an input, which the computation leaves as
+// given.
+struct Results_Range {
+    static constexpr std::size_t kResults_From = offsetof(Gk05_Record, governing_rows);
+    static constexpr std::size_t kResults_To = offsetof(Gk05_Record, tstub_switch_1);
 };
 
 }  // namespace
@@ -547,7 +540,7 @@ Component_Status Gk05_Compute(Gk05_Record* r, FILE* file, int level) {
     // the pure-tension rows, in the model of the moment and in that of its
     // other sign; with four they pushed each other out (607 of 808 silent
     // calls of 100 combinations computed, now 6).
-    static Component_Memo<Gk05_Record, 8, Same_Inputs> memo;
+    static Packed_Component_Memo<Gk05_Record, 8, Results_Range> memo;
     // The key is the inputs alone: a silent computation finds a kept record
     // before its results are cleared (the kept record gives every byte).
     Component_Status status = kComponent_Computed;
