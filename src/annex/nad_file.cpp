@@ -208,17 +208,17 @@ int Read_Bytes(std::string& bytes, NAD_Record* record) {
 // Where Find_Line_Key(s, key, 1) leaves the held bytes: after the first line
 // whose first bytes (as many as the key has, at most 100) are the key's;
 // npos when there is none (the stream then stands at its end).
+// The key is looked for where it stands, not line by line: its first
+// place at a line start is that line's (a key holding a line feed fits in
+// no line).
 std::size_t Line_Key_End(std::string_view bytes, std::string_view key) {
     key = key.substr(0, 100);
-    if (key.empty()) return std::string_view::npos;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t end = bytes.find('\n', at);
-        const std::size_t stop = end == std::string_view::npos ? bytes.size() : end;
-        if (stop - at >= key.size() && bytes[at] == key[0] &&
-            bytes.compare(at, key.size(), key) == 0)
-            return end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end == std::string_view::npos) break;
-        at = end + 1;
+    if (key.empty() || key.find('\n') != std::string_view::npos) return std::string_view::npos;
+    for (std::size_t at = bytes.find(key); at != std::string_view::npos;
+         at = bytes.find(key, at + 1)) {
+        if (at > 0 && bytes[at - 1] != '\n') continue;
+        const std::size_t end = bytes.find('\n', at + key.size());
+        return end == std::string_view::npos ? bytes.size() : end + 1;
     }
     return std::string_view::npos;
 }

@@ -331,7 +331,8 @@ TEST_F(Annex_Test, SavedAnnexLoadsBackEqual) {
 // A load parses the bytes it read whole and finds the sections' key lines
 // in them; reading the file itself finds them line by line.  Both find the
 // same lines: a line that begins with the key, after a shorter one and a
-// longer key's, with CR LF ends, missing, or last without its line end.
+// longer key's, with CR LF ends, missing, last without its line end, or
+// after lines that hold it further on.
 TEST_F(Annex_Test, SectionsAreFoundInTheBytesAsInTheFile) {
     const std::string head = "NAD/Version 1\n\n 3 \xAEProbe\xAF 0\n\n\n";
     const std::string body = " EC3-1 Parameter\n 3 1.0 1.07 1.25 1.0 1.0 1.25 0 1.0\n";
@@ -340,8 +341,9 @@ TEST_F(Annex_Test, SectionsAreFoundInTheBytesAsInTheFile) {
         head + "#EC3 with more on the line\n" + body,
         head + "#EC\n#EC30\n" + body + "#EC3\n" + body,
         head + "#EC2\n\n#EC3\r\n" + body,
-        head + "#EC9\n" + body,  // no #EC3
-        head + body + "#EC3",    // the key last, without its line end
+        head + "#EC9\n" + body,                // no #EC3
+        head + body + "#EC3",                  // the key last, without its line end
+        head + "x#EC3\n #EC3\n#EC3\n" + body,  // the key inside lines first
     };
     Scan_NAD_List();  // the user folder
     for (const std::string& text : texts) {
