@@ -2,10 +2,21 @@
 // the checked allocator with the module name "xmasque".
 #pragma once
 
+#include <cstring>
+
 #include "foundation/memory.h"
 #include "foundation/ptrarr.h"
 
-#define XM_NEW(T) static_cast<T*>(Mem_Calloc("xmasque", __LINE__, #T, 1, sizeof(T)))
+// A cleared block for one element: the model's hundreds of nodes, edges and
+// items are small, and clearing their few bytes inline after malloc costs
+// less than calloc's general path.
+template <class T>
+T* XM_New_Cleared(int line, const char* type) {
+    void* block = Mem_Malloc("xmasque", line, type, sizeof(T));
+    if (block) std::memset(block, 0, sizeof(T));
+    return static_cast<T*>(block);
+}
+#define XM_NEW(T) XM_New_Cleared<T>(__LINE__, #T)
 #define XM_FREE(T, p) Mem_Free("xmasque", __LINE__, #T, (p))
 #define XM_STRDUP(s) Mem_Strdup("xmasque", __LINE__, "char", (s))
 
