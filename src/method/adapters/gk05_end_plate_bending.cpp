@@ -2,6 +2,8 @@
 // 6.2.6.5), from the joint side.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "components/component_shared.h"
 #include "components/component_sketches.h"
@@ -51,9 +53,18 @@ void Store_End_Plate(const Component_Context& x, TStub_Component_Result& t, int*
 // already).
 void End_Plate_In_Pure_Tension(const Component_Context& x, Gk05_Record& r) {
     Pure_Tension_Rows& p = x.rs.pure_tension;
-    p.ep = x.rs.ep;
     r.other_flange_in_tension = 1;
-    if (Gk05_Compute(&r, nullptr, 0) != 0) return;
+    if (Gk05_Compute(&r, nullptr, 0) != 0) {
+        p.ep = x.rs.ep;
+        return;
+    }
+    // The bending rows, but the group lists, which the store writes whole.
+    using T = TStub_Component_Result;
+    constexpr std::size_t lists = offsetof(T, group_widths), after = offsetof(T, above_group);
+    const unsigned char* from = reinterpret_cast<const unsigned char*>(&x.rs.ep);
+    unsigned char* to = reinterpret_cast<unsigned char*>(&p.ep);
+    std::memcpy(to, from, lists);
+    std::memcpy(to + after, from + after, sizeof(T) - after);
     int kinds[kJoint_Max_Rows] = {};
     Store_End_Plate(x, p.ep, kinds, r);
     p.computed = 1;
