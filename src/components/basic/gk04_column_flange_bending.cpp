@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "checks/bolted_check_rule.h"
@@ -203,7 +204,15 @@ void Gk04_Init(Gk04_Record* r) {
     double m[kGk04_Max_Rows];
     std::memcpy(m, r->m, sizeof m);
     const int check_mode = r->check_mode;
-    std::memset(static_cast<void*>(r), 0, sizeof *r);
+    // Zero but the group rows, which are set below (every byte 0xff).
+    {
+        unsigned char* bytes = reinterpret_cast<unsigned char*>(r);
+        constexpr std::size_t rows = offsetof(Gk04_Record, group_first);
+        constexpr std::size_t after = offsetof(Gk04_Record, group_last) + sizeof r->group_last;
+        static_assert(offsetof(Gk04_Record, group_last) == rows + sizeof r->group_first);
+        std::memset(bytes, 0, rows);
+        std::memset(bytes + after, 0, sizeof *r - after);
+    }
     std::memcpy(r->m, m, sizeof m);
     r->check_mode = check_mode;
     r->standard = 1;

@@ -194,6 +194,24 @@ TEST(Gk04_Groups, A_New_Record_Holds_Cleared_Results) {
     EXPECT_EQ(std::memcmp(&r, &cleared, sizeof r), 0);
 }
 
+// The init sets every byte but the per-row m and the check mode, which it
+// keeps: no groups (-1), every other result 0.
+TEST(Gk04_Groups, Init_Sets_Every_Byte_But_Those_It_Keeps) {
+    Gk04_Record cleared, used;
+    std::memset(static_cast<void*>(&cleared), 0, sizeof cleared);
+    std::memset(static_cast<void*>(&used), 0xab, sizeof used);
+    std::memcpy(used.m, cleared.m, sizeof used.m);
+    used.check_mode = cleared.check_mode;
+    Gk04_Init(&cleared);
+    Gk04_Init(&used);
+    EXPECT_EQ(std::memcmp(&cleared, &used, sizeof used), 0);
+    EXPECT_EQ(used.group_first[0], -1);
+    EXPECT_EQ(used.group_last[kTStub_Max_Groups - 1], -1);
+    EXPECT_EQ(used.F_governing, 0.0);
+    EXPECT_EQ(used.l_eff_in_group[kGk04_Max_Rows - 1], 0.0);
+    EXPECT_EQ(used.ultimate, 0);
+}
+
 // Within one computation of a joint a silent computation of a record
 // computed before takes the record as that one left it: every byte as a
 // fresh computation leaves it, for other pitches, a thicker flange, auto
