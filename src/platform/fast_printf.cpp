@@ -13,31 +13,6 @@
 
 namespace {
 
-// n bytes from s to d: the pieces of a format between its conversions
-// (mostly a few bytes) by two overlapping moves, longer ones by memcpy.
-[[gnu::always_inline]] inline void Copy_Piece(char* d, const char* s, std::size_t n) {
-    if (n > 16) {
-        std::memcpy(d, s, n);
-    } else if (n >= 8) {
-        std::uint64_t a, b;
-        std::memcpy(&a, s, 8);
-        std::memcpy(&b, s + n - 8, 8);
-        std::memcpy(d, &a, 8);
-        std::memcpy(d + n - 8, &b, 8);
-    } else if (n >= 4) {
-        std::uint32_t a, b;
-        std::memcpy(&a, s, 4);
-        std::memcpy(&b, s + n - 4, 4);
-        std::memcpy(d, &a, 4);
-        std::memcpy(d + n - 4, &b, 4);
-    } else if (n > 0) {
-        const char a = s[0], b = s[n / 2], c = s[n - 1];
-        d[0] = a;
-        d[n / 2] = b;
-        d[n - 1] = c;
-    }
-}
-
 // The text of one call: up to size - 1 bytes kept, every byte counted.
 struct Sink {
     char* buffer;
@@ -47,7 +22,7 @@ struct Sink {
     void Put(const char* text, std::size_t n) {
         if (length + 1 < size) {
             const std::size_t room = size - 1 - length;
-            Copy_Piece(buffer + length, text, n < room ? n : room);
+            Fast_Copy(buffer + length, text, n < room ? n : room);
         }
         length += n;
     }

@@ -16,6 +16,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,6 +28,31 @@ int Fast_Vsnprintf(char* buffer, std::size_t size, const char* format, va_list a
 int Fast_Snprintf(char* buffer, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
+// n bytes from s to d (as memcpy): the short pieces of a line (mostly a
+// few bytes) by two overlapping moves, longer ones by memcpy.
+[[gnu::always_inline]] inline void Fast_Copy(char* d, const char* s, std::size_t n) {
+    if (n > 16) {
+        std::memcpy(d, s, n);
+    } else if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+        std::memcpy(d, &a, 8);
+        std::memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(d, &a, 4);
+        std::memcpy(d + n - 4, &b, 4);
+    } else if (n > 0) {
+        const char a = s[0], b = s[n / 2], c = s[n - 1];
+        d[0] = a;
+        d[n / 2] = b;
+        d[n - 1] = c;
+    }
+}
+
 // As fwrite_unlocked(data, 1, size, file) == size.  Bytes that fit in the
 // room left in the stream's buffer are copied there as putc_unlocked puts
 // a byte (the stream's state stays the C library's own: ftell, fseek,
@@ -37,7 +63,7 @@ inline bool Fast_Write(std::FILE* file, const char* data, std::size_t size) {
 #if defined(__GLIBC__)
     if (file->_IO_write_ptr < file->_IO_write_end &&
         std::size_t(file->_IO_write_end - file->_IO_write_ptr) >= size) {
-        std::memcpy(file->_IO_write_ptr, data, size);
+        Fast_Copy(file->_IO_write_ptr, data, size);
         file->_IO_write_ptr += size;
         return true;
     }

@@ -345,6 +345,10 @@ TEST(FastPrintf, FastWriteKeepsTheStreamAsFwrite) {
         expected += line;
         ASSERT_EQ(std::ftell(f), long(expected.size()));
     }
+    for (std::size_t n = 0; n <= line.size(); ++n) {  // every short length
+        ASSERT_TRUE(Fast_Write(f, line.data() + line.size() - n, n));
+        expected.append(line, line.size() - n, n);
+    }
     ASSERT_EQ(line.size(), 40u);
     ASSERT_EQ(std::fseek(f, 40, SEEK_SET), 0);
     ASSERT_TRUE(Fast_Write(f, "XY", 2));
