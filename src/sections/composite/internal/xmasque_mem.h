@@ -25,8 +25,14 @@ T* XM_New_Cleared(int line, const char* type) {
 // instead of growing by ten slots at a time (a failed reservation leaves
 // the list as it was, and the store grows it by the list's own rule).
 inline bool XM_Append(Ptr_Array* list, void* item) {
-    const int index = PtrArr_Count(list);
-    if (index == PtrArr_Capacity(list) && index >= 16) PtrArr_Reserve(list, 2 * index);
+    const int index = list->count;
+    if (index < list->capacity) {
+        // A free slot: what the store does there, without its calls.
+        list->items[index] = item;
+        list->count = index + 1;
+        return true;
+    }
+    if (index >= 16) PtrArr_Reserve(list, 2 * index);
     PtrArr_Set(list, index, item);
     return PtrArr_Get(list, index) == item;
 }
