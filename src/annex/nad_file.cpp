@@ -103,13 +103,29 @@ bool Same_Part(const Part& a, const Part& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-bool Same_File_Parts(const NAD_Record& a, const NAD_Record& b) {
+// Those parts alone, as the memo of the last read keeps them.
+struct File_Parts {
+    int32_t flag_index;
+    int32_t variant;
+    char name[kNAD_Name_Size];
+    EC0_Params ec0;
+    EC2_Params ec2;
+    EC3_Params ec3;
+    EC5_Params ec5;
+    EC6_Params ec6;
+    EC9_Params ec9;
+};
+
+// A and B each a NAD_Record or File_Parts.
+template <class A, class B>
+bool Same_File_Parts(const A& a, const B& b) {
     return a.flag_index == b.flag_index && a.variant == b.variant && Same_Part(a.name, b.name) &&
            Same_Part(a.ec0, b.ec0) && Same_Part(a.ec2, b.ec2) && Same_Part(a.ec3, b.ec3) &&
            Same_Part(a.ec5, b.ec5) && Same_Part(a.ec6, b.ec6) && Same_Part(a.ec9, b.ec9);
 }
 
-void Copy_File_Parts(const NAD_Record& from, NAD_Record& to) {
+template <class A, class B>
+void Copy_File_Parts(const A& from, B& to) {
     to.flag_index = from.flag_index;
     to.variant = from.variant;
     std::memcpy(to.name, from.name, sizeof to.name);
@@ -133,7 +149,7 @@ struct Read_Memo {
     bool refused = false;    // the read said `fault` and gave no record
     std::string fault;
     std::string path, bytes;
-    NAD_Record in{}, out{};
+    File_Parts in{}, out{};
 };
 
 // The fault the last NAD_Load failed with (said then or before; empty
@@ -263,8 +279,9 @@ int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
         Copy_File_Parts(memo.out, *record);
         return 1;
     }
-    NAD_Record in{};
-    Copy_File_Parts(*record, in);
+    // The parts as given, for the memo (no longer valid while they change).
+    memo.valid = false;
+    Copy_File_Parts(*record, memo.in);
     const unsigned long said = Section_Faults_Said();
     int read = read_whole && !bytes.empty() ? Read_Bytes(bytes, record) : -1;
     if (read < 0) read = NAD_Read_File(f, record);
@@ -279,7 +296,6 @@ int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
         memo.hold = NAD_Files_Hold_Number();
         memo.path = path;
         memo.bytes = std::move(bytes);
-        Copy_File_Parts(in, memo.in);
         Copy_File_Parts(*record, memo.out);
     }
     return read;
