@@ -49,17 +49,24 @@ struct Entry {
     unsigned char type;
 };
 
-std::vector<Entry> Listed(const char* dir) {
-    std::vector<Entry> names;
+// The entries of the folder in name order (without regard to case); false
+// when it is no folder that opens or its reading failed.
+bool List_Folder(const char* dir, std::vector<Entry>& names) {
+    names.clear();
     const int fd = ::open(dir, O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
-        WRX_For_Folder_Entries(fd, [&](const char* name, unsigned char type) {
-            names.push_back({std::string(name), type});
-        });
-        ::close(fd);
-    }
+    if (fd < 0) return false;
+    const bool whole = WRX_For_Folder_Entries(fd, [&](const char* name, unsigned char type) {
+        names.push_back({std::string(name), type});
+    });
+    ::close(fd);
     std::sort(names.begin(), names.end(),
               [](const Entry& a, const Entry& b) { return Less_Folded(a.name, b.name); });
+    return whole;
+}
+
+std::vector<Entry> Listed(const char* dir) {
+    std::vector<Entry> names;
+    List_Folder(dir, names);
     return names;
 }
 
@@ -115,6 +122,19 @@ const std::vector<Entry>* Held_Listing(std::string_view folder) {
     for (const auto& [k, names] : listing_hold.listings)
         if (k == key) return &names;
     return nullptr;
+}
+
+// The folder at or below the held roots read now and held: a folder that
+// is to be read anyway needs no question before (its opening tells that it
+// is one).  None where it is not held or does not open.  The caller holds
+// listings_lock.
+const std::vector<Entry>* Hold_New_Listing(std::string_view folder) {
+    std::string key = Bare_Folder(folder);
+    if (listing_hold.depth == 0 || !Under_Held_Root(key)) return nullptr;
+    std::vector<Entry> names;
+    if (!List_Folder(key.c_str(), names)) return nullptr;
+    listing_hold.listings.emplace_back(std::move(key), std::move(names));
+    return &listing_hold.listings.back().second;
 }
 
 void Hold_Listing(std::string_view folder, const std::vector<Entry>& names) {
@@ -239,18 +259,24 @@ bool Plainly_There(const Entry& e) {
 // after it: a part it does not hold in any spelling is missing, and the
 // path with it; the path's last part it holds gives the path.  The path
 // itself a held folder exists as spelt.
-Held_Answer Held_Native(const Spelling& s) {
+// With `missing` the path was just found missing as spelt: its folder, read
+// for the match in another spelling anyway, is read and held at once.  A
+// path with a closing separator names a folder that is read next: it is.
+Held_Answer Held_Native(const Spelling& s, bool missing) {
     Held_Answer a;
     const std::size_t n = s.parts.size();
     const std::lock_guard<std::mutex> hold(listings_lock);
     if (listing_hold.depth == 0 || n == 0) return a;
-    if (Held_Listing(Spelt_Prefix(s, n, false))) {
+    if (Held_Listing(Spelt_Prefix(s, n, false)) ||
+        (s.trailing && !missing && Hold_New_Listing(Spelt_Prefix(s, n, false)))) {
         a.answered = a.at_once = true;
         a.out = Spelt_Prefix(s, n, true);
         return a;
     }
     for (std::size_t k = n; k-- > 0;) {
         const std::vector<Entry>* names = Held_Listing(Spelt_Prefix(s, k, false));
+        if (!names && missing && k + 1 == n && !s.trailing)
+            names = Hold_New_Listing(Spelt_Prefix(s, k, false));
         if (!names) continue;
         const Entry* exact = nullptr;
         const Entry* folded = nullptr;
@@ -323,7 +349,7 @@ std::string Native(std::string path, Folder_Status* folder = nullptr, bool* foun
         if (trailing && !p.empty() && !p.ends_with('/')) p += '/';
         return p;
     };
-    Held_Answer held = Held_Native(spelling);
+    Held_Answer held = Held_Native(spelling, false);
     if (held.at_once) return held.out;
     // A path that exists as spelt resolves to itself part by part: one stat
     // instead of one per part (and no folder listed).
@@ -337,6 +363,9 @@ std::string Native(std::string path, Folder_Status* folder = nullptr, bool* foun
             folder->path = spelt;
             return spelt;
         }
+    } else if (!held.answered) {
+        held = Held_Native(spelling, true);
+        if (held.at_once) return held.out;
     }
     // Every part of the longest prefix that exists as spelt resolves to
     // itself: found from the end (mostly the folder of the file, one stat),
