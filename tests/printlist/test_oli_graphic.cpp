@@ -1,11 +1,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "foundation/plane.h"
 #include "grafic_fixture.h"
 #include "platform/cp850.h"
+#include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_shapes.h"
 
@@ -273,6 +275,27 @@ TEST_F(Grafic_Test, TextLinesWriteWhatTheirFormatsWrite) {
                       x, y, q, 0.0, x, y, q, x, y, x, y, 210, q, 0.0, x, y, x, y, 210, q);
         EXPECT_EQ(Codes(), expected) << x;
     }
+}
+
+// The one-number code lines as " 4 %d\n" and " 13 %lf\n" write them, for
+// numbers of every length and sign and a height the C library formats.
+TEST_F(Grafic_Test, CodeLinesWriteWhatTheirFormatsWrite) {
+    const int pens[] = {0, 7, 42, 1234, 12345678, -3, std::numeric_limits<int>::min()};
+    const double heights[] = {0.35, -0.0, 1.0 / 3.0, -2.5e-7, 1e300};
+    Begin(0, 0, 10, 10);
+    std::string expected;
+    char line[400];
+    for (int pen : pens) {
+        Oli_Pen_Code(pen);
+        std::snprintf(line, sizeof line, " 4 %d\n", pen);
+        expected += line;
+    }
+    for (double h : heights) {
+        Oli_Text_Height(h);
+        std::snprintf(line, sizeof line, " 13 %lf\n", h);
+        expected += line;
+    }
+    EXPECT_EQ(Codes(), expected);
 }
 
 TEST_F(Grafic_Test, BoxedLabelSize) {
