@@ -201,9 +201,11 @@ bool Point_Is_Dot() {
     return std::size_t(decimals_at + decimals - begin);
 }
 
-std::size_t Fast_Buffered_Double(std::string_view text, double* value) {
-    if (!Point_Is_Dot()) return 0;
-    if (const std::size_t n = Plain_Fixed(text, value)) return n;
+namespace {
+
+// Any other number than Plain_Fixed reads: its own call, so that the plain
+// one keeps few registers.
+[[gnu::noinline]] std::size_t General_Double(std::string_view text, double* value) {
     Token t;
     if (!Read_Token(text, true, t)) return 0;
     const bool negative = text[t.start] == '-';
@@ -219,6 +221,14 @@ std::size_t Fast_Buffered_Double(std::string_view text, double* value) {
     }
     *value = negative ? -v : v;
     return t.end;
+}
+
+}  // namespace
+
+std::size_t Fast_Buffered_Double(std::string_view text, double* value) {
+    if (!Point_Is_Dot()) return 0;
+    if (const std::size_t n = Plain_Fixed(text, value)) return n;
+    return General_Double(text, value);
 }
 
 std::size_t Fast_Buffered_Long(std::string_view text, long* value) {
