@@ -152,7 +152,8 @@ class Field_Reader {
     // names: the fields' names, one blank between two.
     template <class... T>
     void Items(const char* names, T&... values) {
-        (Item(names, values), ...);
+        int index = 0;
+        (Item(names, index++, values), ...);
     }
     template <class... T>
     void Line(const char* names, T&... values) {
@@ -201,12 +202,13 @@ class Field_Reader {
         std::memcpy(text, word, N);
     }
     void Line() {
-        if (ok_ && lines_ && mid_line_) {
+        if (ok_ && lines_ && mid_line_ && !Read_Buffered_Line_End(file_)) {
             // The name of the line's last value, cut to the buffer as "%s"
             // into it: a line that holds one value more is said after it.
             char last[32];
-            const std::size_t n = std::min(last_.size(), sizeof last - 1);
-            std::memcpy(last, last_.data(), n);
+            const std::string_view name = Last_Name();
+            const std::size_t n = std::min(name.size(), sizeof last - 1);
+            std::memcpy(last, name.data(), n);
             last[n] = '\0';
             Step(Read_Line_End(file_, section_, last));
         }
@@ -234,7 +236,18 @@ class Field_Reader {
     // of it).
     void Read_In_Line(std::string_view name) {
         mid_line_ = true;
+        last_list_ = nullptr;
         last_ = name;
+    }
+    // The same for the index-th value of a list of names: the name is found
+    // in the list only where a fault says it.
+    void Read_In_List(const char* names, int index) {
+        mid_line_ = true;
+        last_list_ = names;
+        last_index_ = index;
+    }
+    std::string_view Last_Name() const {
+        return last_list_ ? Nth_Name(last_list_, last_index_) : last_;
     }
     // The next name of names (at most 31 characters), which then points
     // past it and the blanks after it.
@@ -245,6 +258,12 @@ class Field_Reader {
         while (*names == ' ') ++names;
         return name;
     }
+    // The index-th name of names, as Next_Name gives them one after another.
+    static std::string_view Nth_Name(const char* names, int index) {
+        std::string_view name = Next_Name(names);
+        for (; index > 0; --index) name = Next_Name(names);
+        return name;
+    }
     // The name in name_, ended, for the readers that say it.
     const char* Said_Name(std::string_view name) {
         std::memcpy(name_, name.data(), name.size());
@@ -253,20 +272,18 @@ class Field_Reader {
     }
     // A value of a list: read where the buffer shows it whole and sound,
     // else by the reader that says what is wrong with it.
-    void Item(const char*& names, int& value) {
-        const std::string_view name = Next_Name(names);
+    void Item(const char* names, int index, int& value) {
         if (ok_ &&
             Read_Buffered_Int(file_, &value, -2147483647 - 1, 2147483647, lines_ && mid_line_))
-            Read_In_Line(name);
+            Read_In_List(names, index);
         else
-            Int(Said_Name(name), value, -2147483647 - 1, 2147483647);
+            Int(Said_Name(Nth_Name(names, index)), value, -2147483647 - 1, 2147483647);
     }
-    void Item(const char*& names, double& value) {
-        const std::string_view name = Next_Name(names);
+    void Item(const char* names, int index, double& value) {
         if (ok_ && Read_Buffered_Real(file_, &value, lines_ && mid_line_))
-            Read_In_Line(name);
+            Read_In_List(names, index);
         else
-            Real(Said_Name(name), value);
+            Real(Said_Name(Nth_Name(names, index)), value);
     }
     void Step(int failed) {
         if (ok_ && failed) ok_ = false;
@@ -278,7 +295,9 @@ class Field_Reader {
     bool lines_;
     bool mid_line_ = false;
     char name_[32] = {};
-    std::string_view last_;
+    const char* last_list_ = nullptr;  // the list of the last value's name; none
+    int last_index_ = 0;               // its place there
+    std::string_view last_;            // without a list: the name
     bool ok_ = true;
 };
 

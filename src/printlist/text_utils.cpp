@@ -235,14 +235,17 @@ int Read_Value_In_Line(FILE* file, const char* section, const char* field) {
     return Value_In_Line_Read(file, section, field);
 }
 
-int Read_Line_End(FILE* file, const char* section, const char* field) {
-    if (!file) return 0;
+bool Read_Buffered_Line_End(FILE* file) {
     const std::string_view ahead = Fast_Buffered(file);
     const std::size_t blanks = Line_Blanks(ahead);
-    if (blanks < ahead.size() && ahead[blanks] == '\n') {
-        Fast_Take(file, blanks + 1);
-        return 0;
-    }
+    if (blanks >= ahead.size() || ahead[blanks] != '\n') return false;
+    Fast_Take(file, blanks + 1);
+    return true;
+}
+
+int Read_Line_End(FILE* file, const char* section, const char* field) {
+    if (!file) return 0;
+    if (Read_Buffered_Line_End(file)) return 0;
     return Line_End_Read(file, section, field);
 }
 

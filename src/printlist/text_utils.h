@@ -74,6 +74,10 @@ struct Read_Int_Field {
 // or said, where those readers are to read it (and say what is wrong).
 [[nodiscard]] bool Read_Buffered_Real(FILE* file, double* value, bool in_line);
 [[nodiscard]] bool Read_Buffered_Int(FILE* file, int* value, int lo, int hi, bool in_line);
+// What Read_Line_End reads where the buffer shows the line's end: true
+// with the blanks and the line feed taken; false, with nothing taken,
+// where Read_Line_End is to read on.
+[[nodiscard]] bool Read_Buffered_Line_End(FILE* file);
 // A count of a record's text, refused (1) when it does not scan or lies
 // outside 0..max, the size of the array it indexes; a count out of range is
 // said ("Lesefehler: <section>: Anzahl ...").
