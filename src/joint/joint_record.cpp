@@ -328,11 +328,33 @@ void Joint_Result_Clear(Joint_Result* block) {
     std::memset(reinterpret_cast<unsigned char*>(&r) + sizeof r.side, 0, sizeof r - sizeof r.side);
 }
 
+namespace {
+
+// One block of the program's own zero pages: the first block asked for (the
+// other moment sign's of a run) is taken from there, its pages untouched
+// until a computation writes them, where the allocator's zeroed memory of
+// its heap is cleared whole.  Given back, it is cleared whole before it is
+// given again; while it is given, blocks come from the heap.
+struct Zero_Block_Slot {
+    bool given, written;
+    Joint_Result block;
+} zero_slot;
+
+}  // namespace
+
 void Joint_Result_Deleter::operator()(Joint_Result* block) const {
-    if (block) Mem_Free(__FILE__, __LINE__, "Joint_Result", block);
+    if (block == &zero_slot.block)
+        zero_slot.given = false;
+    else if (block)
+        Mem_Free(__FILE__, __LINE__, "Joint_Result", block);
 }
 
 Joint_Result_Block Joint_Result_New() {
+    if (!zero_slot.given) {
+        if (zero_slot.written) std::memset(&zero_slot.block, 0, sizeof zero_slot.block);
+        zero_slot.given = zero_slot.written = true;
+        return Joint_Result_Block(&zero_slot.block);
+    }
     void* block = Mem_Calloc(__FILE__, __LINE__, "Joint_Result", 1, sizeof(Joint_Result));
     if (!block) Out_Of_Memory_Abort();
     return Joint_Result_Block(static_cast<Joint_Result*>(block));

@@ -48,9 +48,11 @@ std::size_t Joint_Results_Bytes(const Joint_Record* joint);
 // was computed), and belongs to it.
 // Without a block or outside the array: nothing.
 void Joint_Result_Begin(Joint_Record* joint, int index);
-// A zero-filled block of the caller's own, freed with its owner: the
-// allocator's zeroed memory, whose fresh pages stay untouched until a
-// combination writes them (a value-initialised block writes all 54 kB).
+// A zero-filled block of the caller's own, freed with its owner: the first
+// from zero pages of the program's own (one at a time, cleared whole when
+// given again), others from the allocator's zeroed memory; fresh pages stay
+// untouched until a combination writes them (a value-initialised block
+// writes all 54 kB).
 struct Joint_Result_Deleter {
     void operator()(Joint_Result* block) const;
 };

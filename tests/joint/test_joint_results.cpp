@@ -108,6 +108,37 @@ TEST(Joint_Result_Save, Restores_All_But_The_Group_Lists) {
     EXPECT_EQ(to[0], 1);
 }
 
+// A block of the caller's own is zero-filled however it was used before:
+// the one of the program's zero pages given back with every byte written
+// and given again, and the heap's beside it while it is given.
+TEST(Joint_Result_New, Every_Block_Starts_Zero) {
+    const auto zero = [](const Joint_Result* block) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(block);
+        std::size_t nonzero = 0;
+        for (std::size_t at = 0; at < sizeof(Joint_Result); ++at) nonzero += bytes[at] != 0;
+        return nonzero == 0;
+    };
+    const Joint_Result* first = nullptr;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Joint_Result_Block a = Joint_Result_New();
+        Joint_Result_Block b = Joint_Result_New();
+        ASSERT_TRUE(a && b);
+        EXPECT_NE(a.get(), b.get());
+        EXPECT_TRUE(zero(a.get()));
+        EXPECT_TRUE(zero(b.get()));
+        if (round == 0) first = a.get();
+        EXPECT_EQ(a.get(), first);  // the same block each time it is given back
+        std::memset(a.get(), 0xA5, sizeof(Joint_Result));
+        std::memset(b.get(), 0x5A, sizeof(Joint_Result));
+        a.reset();
+        Joint_Result_Block c = Joint_Result_New();  // a's block again, while b is out
+        EXPECT_EQ(c.get(), first);
+        EXPECT_TRUE(zero(c.get()));
+        std::memset(c.get(), 0x3C, sizeof(Joint_Result));
+    }
+}
+
 TEST(Joint_Results_Summary, Governing_Combination) {
     struct Case {
         const char* name;
