@@ -343,7 +343,7 @@ void Oli_Fill_Pattern_Sheet(FILE* f) {
         Oli_Fill_Pattern(0);
         Oli_Rectangle(x + 1.0, y + 0.75, x + 1.5, y + 1.25);
         char number[16];
-        std::snprintf(number, sizeof number, "%d", n);
+        Fast_Snprintf(number, sizeof number, "%d", n);
         Oli_Text_Centred(x + 1.25, y + 1.0, number);
         if (x >= 12.5) {
             x = 0.0;

@@ -9,6 +9,7 @@
 #include "foundation/numeric.h"
 #include "foundation/plane.h"
 #include "foundation/ubase.h"
+#include "platform/fast_printf.h"
 #include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"
@@ -19,7 +20,7 @@ namespace {
 Oli_Grafic_State& G = Oli_Grafic;
 
 void Copy_Title(char (&target)[12], const char* source) {
-    std::snprintf(target, sizeof target, "%s", source);
+    Fast_Snprintf(target, sizeof target, "%s", source);
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ void Oli_Force_Diagram_Draw(const Oli_Force_Diagram* d) {
         Oli_Line(bx[i], by[i], X[i], Y[i]);
         if (i == 0 || i == n - 1 || turns) {
             char label[64];
-            std::snprintf(label, sizeof label, "%.*f", decimals, d->values[i]);
+            Fast_Snprintf(label, sizeof label, "%.*f", decimals, d->values[i]);
             Oli_Text_Printf(lx[i], ly[i], 4, 4, "%s", label);
         }
         if (turns) {
@@ -161,7 +162,7 @@ int Tick_Decimals(double step) {
 
 void Tick_Label(double x, double y, int vertical, int horizontal, int decimals, double v) {
     char label[64];
-    std::snprintf(label, sizeof label, "%.*f", decimals, v);
+    Fast_Snprintf(label, sizeof label, "%.*f", decimals, v);
     Oli_Text_Rotated_Printf(x, y, vertical, horizontal, "%s", label);
 }
 
@@ -431,7 +432,7 @@ int Value_Diagram(const Diagram_Frame& frame, const double* xs, double s0, doubl
         const double label_y = pymax + 0.06 + 0.02 + 0.4 * th;
         const auto tick = [&](double value, double p) {
             char label[64];
-            std::snprintf(label, sizeof label, "%.*lf", decimals, value);
+            Fast_Snprintf(label, sizeof label, "%.*lf", decimals, value);
             Oli_Line(p, pymax - 0.06, p, pymax + 0.06);
             Oli_Text_Rotated(p, label_y, label);
         };

@@ -700,7 +700,7 @@ void Oli_Symbol_Size(double x, double y, double height, const char* text) {
 
 void Oli_Boxed_Number(double x, double y, double height, int number) {
     char text[16];
-    std::snprintf(text, sizeof text, "%d", number);
+    Fast_Snprintf(text, sizeof text, "%d", number);
     Oli_Symbol_Size(x, y, height, text);
 }
 
@@ -855,7 +855,7 @@ void Oli_Circled_Label(double x, double y, double height, double y_scale, const 
 
 void Oli_Circled_Number(double x, double y, double height, double y_scale, int number) {
     char text[16];
-    std::snprintf(text, sizeof text, "%d", number);
+    Fast_Snprintf(text, sizeof text, "%d", number);
     Oli_Circled_Label(x, y, height, y_scale, text);
 }
 

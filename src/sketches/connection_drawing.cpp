@@ -10,6 +10,7 @@
 #include "parts/weld_connection.h"
 #include "parts/weld_seam.h"
 #include "platform/cp850.h"
+#include "platform/fast_printf.h"
 #include "platform/oli_layout.h"
 #include "printlist/oli_arrows.h"
 #include "printlist/oli_codes.h"
@@ -157,7 +158,7 @@ void Plot_Welded_Connection(const Weld_Connection* connection, FILE* file, doubl
         Slot(xa, xb, d, d, Style_Green, kWeldPattern);
         Dimension(-0.6 / m, 0.5 * d, -0.6 / m, 1.5 * d, 0);
         char text[64];
-        std::snprintf(text, sizeof text, "a = %.1lf mm", a);
+        Fast_Snprintf(text, sizeof text, "a = %.1lf mm", a);
         Oli_Text_Centred(1.5 * d + 0.5 * l,
                          s.kind == kWeld_Slot ? 0.5 * d + a / std::sqrt(2.0) : 0.75 * d, text);
         Dimension(1.5 * d + l, 1.5 * d + 0.6 / m, 1.5 * d, 1.5 * d + 0.6 / m, 0);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/fast_printf.h"
 #include "printlist/oli_arrows.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_dimension.h"
@@ -197,7 +198,7 @@ void Sketch_Draw_PlateBearing(const Gk12_Sketch* r, FILE* file, double s, double
     // 6. One bearing force per real row.
     char label[32] = "Fb";
     const int bolts = r->n_1 * r->n_2;
-    if (bolts > 1) std::snprintf(label, sizeof label, "Fb/%d", bolts);
+    if (bolts > 1) Fast_Snprintf(label, sizeof label, "Fb/%d", bolts);
     Force_Colour(Style_Red);
     for (int j = 0; j < std::min(r->n_2, n_r); ++j) {
         Oli_Arrow_Label_X(x_first - 2.0 * d, y_j(j), -2.0 * d, "");

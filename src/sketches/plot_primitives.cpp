@@ -9,6 +9,7 @@
 
 #include "foundation/plane.h"
 #include "foundation/ubase.h"
+#include "platform/fast_printf.h"
 #include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"
@@ -163,9 +164,9 @@ void Plot_Weld_Leader(double x, double y, double a, int direction, double s, int
     const bool whole = std::fabs(a - std::round(a)) < 0.05;
     char label[32];
     if (whole)
-        std::snprintf(label, sizeof label, "a%.0lf", a);
+        Fast_Snprintf(label, sizeof label, "a%.0lf", a);
     else
-        std::snprintf(label, sizeof label, "a%.1lf", a);
+        Fast_Snprintf(label, sizeof label, "a%.1lf", a);
     const double chars = double(std::strlen(label));
     const double ex = kx + along * (3.0 + std::max(chars, 2.0)) * u, ey = ky;
     Plot_Line_Styled(x, y, kx, ky, outline_row, pen);
@@ -448,7 +449,7 @@ void Plot_Radius_Label(double x, double y, double r, int direction, double s, in
         Plot_Line_Styled(x, y, kx, ky, outline_row, 1);
         Plot_Set_Style_Color(Style_Black);
         char label[32];
-        std::snprintf(label, sizeof label, "r%.0lf", r);
+        Fast_Snprintf(label, sizeof label, "r%.0lf", r);
         Leader_Label(kx, ky, along, label);
     }
     Oli_Scope_End();

@@ -8,6 +8,7 @@
 #include "foundation/constants.h"
 #include "foundation/plane.h"
 #include "parts/weld_seam.h"
+#include "platform/fast_printf.h"
 #include "printlist/oli_codes.h"
 #include "printlist/oli_colours.h"
 #include "printlist/oli_graphic.h"
@@ -18,7 +19,7 @@ namespace {
 
 void Plate_Number(double x, double y, int number) {
     char text[16];
-    std::snprintf(text, sizeof text, "%d", number);
+    Fast_Snprintf(text, sizeof text, "%d", number);
     Oli_Text_Rotated(x, y, text);
 }
 
