@@ -119,7 +119,9 @@ struct Turned_Beam {
 // foundation/memo_scope.h), whose section values and geometry check follow
 // from those inputs alone.
 void Turn_Over_Kept(const Joint_Connection& c, const Joint_Side& s, Beam_Member& m) {
-    static Memo_Ring<Turned_Beam, 1> kept;
+    // On the heap, among the pages the run has touched already (a ring in
+    // .bss takes pages of its own); kept for the program.
+    static Memo_Ring<Turned_Beam, 1>& kept = *new Memo_Ring<Turned_Beam, 1>;
     if (!kept.Open()) {
         Turn_Over(c, s, m);
         return;

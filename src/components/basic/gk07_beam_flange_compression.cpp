@@ -142,7 +142,9 @@ struct Profile_Values_Entry {
 // joint (foundation/memo_scope.h) the values derived for the same inputs
 // are taken as they were derived.
 void Values_From_Profile(Gk07_Record* r, FILE* file, int level) {
-    static Memo_Ring<Profile_Values_Entry, 4> kept;
+    // On the heap, among the pages the run has touched already (a ring in
+    // .bss takes pages of its own); kept for the program.
+    static Memo_Ring<Profile_Values_Entry, 4>& kept = *new Memo_Ring<Profile_Values_Entry, 4>;
     if (file || !kept.Open()) {
         Values_Computed_From_Profile(r, file, level);
         return;
