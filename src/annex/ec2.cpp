@@ -39,19 +39,25 @@ void Set(double (&field)[N], const double (&values)[N]) {
     std::memcpy(field, values, sizeof field);
 }
 
+// As snprintf(field, N, "%s", text): at most N - 1 characters, ended; the
+// rest of the field as it was.
+template <std::size_t N>
+void Set_Name(char (&field)[N], const char* text) {
+    const std::size_t n = strnlen(text, N - 1);
+    std::memcpy(field, text, n);
+    field[n] = '\0';
+}
+
 void Set_Names(EC2_Params* p) {
     static const char* const kExposure[12] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4",
                                               "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
     static const char* const kSurface[4] = {"verzahnt", "rau", "glatt", "sehr glatt"};
     static const char* const kSituation[4] = {"ständig/veränderlich"_cp, "Ermüdung"_cp, "Erdbeben",
                                               "außergewöhnlich"_cp};
-    for (int i = 0; i < 12; ++i)
-        std::snprintf(p->exposure_class_name[i], sizeof p->exposure_class_name[i], "%s",
-                      kExposure[i]);
+    for (int i = 0; i < 12; ++i) Set_Name(p->exposure_class_name[i], kExposure[i]);
     for (int i = 0; i < 4; ++i) {
-        std::snprintf(p->joint_surface_name[i], sizeof p->joint_surface_name[i], "%s", kSurface[i]);
-        std::snprintf(p->design_situation_name[i], sizeof p->design_situation_name[i], "%s",
-                      kSituation[i]);
+        Set_Name(p->joint_surface_name[i], kSurface[i]);
+        Set_Name(p->design_situation_name[i], kSituation[i]);
     }
 }
 
