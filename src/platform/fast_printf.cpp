@@ -112,10 +112,7 @@ constexpr std::uint64_t kPow10[] = {1ull,
                                     100000000000000ull,
                                     1000000000000000ull};
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+constexpr const char* kDigitPairs = Fast_Digit_Pairs;
 
 // The digits of v below 100 at o.
 [[gnu::always_inline]] inline char* Put_Below_100(char* o, unsigned v) {
@@ -698,15 +695,15 @@ Fast_Line& Fast_Line::Fixed_By_The_C_Library(double value, int decimals) {
     return Text({text, length});
 }
 
-char* Fast_Put_Int(char* o, long long value) {
+char* Fast_Put_Int_Any(char* o, long long value) {
     if (value >= 0) return Put_Count(o, std::uint64_t(value));
     return std::to_chars(o, o + Fast_Int_Room, value).ptr;
 }
 
-Fast_Line& Fast_Line::Int(long long value) {
+Fast_Line& Fast_Line::Int_Any(long long value) {
     static_assert(kNumber >= Fast_Int_Room);
     if (kSize - length_ < kNumber) Flush();
-    length_ = std::size_t(Fast_Put_Int(buffer_ + length_, value) - buffer_);
+    length_ = std::size_t(Fast_Put_Int_Any(buffer_ + length_, value) - buffer_);
     return *this;
 }
 

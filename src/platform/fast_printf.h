@@ -101,11 +101,41 @@ char* Fast_Put_General(char* o, double value, int precision = 6);
 inline constexpr std::size_t Fast_Fixed_Room = 48;
 char* Fast_Put_Short_Fixed(char* o, double value, int decimals = 6);
 
+// The two digits of every number below 100, "00" to "99".
+inline constexpr char Fast_Digit_Pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The digits of v below 10 000 at o, by pairs; the end.
+[[gnu::always_inline]] inline char* Fast_Put_Below_10000(char* o, unsigned v) {
+    if (v < 10) {
+        *o = char('0' + v);
+        return o + 1;
+    }
+    if (v >= 100) {
+        const unsigned high = v / 100;
+        if (high < 10) {
+            *o++ = char('0' + high);
+        } else {
+            std::memcpy(o, Fast_Digit_Pairs + 2 * high, 2);
+            o += 2;
+        }
+        v -= 100 * high;
+    }
+    std::memcpy(o, Fast_Digit_Pairs + 2 * v, 2);
+    return o + 2;
+}
+
 // What "%d" (%lld) writes for value at o, with room for Fast_Int_Room
 // bytes, and the end of the text: the entity and point numbers of a plot
-// file's lines.
+// file's lines, those below 10 000 in line.
 inline constexpr std::size_t Fast_Int_Room = 24;
-char* Fast_Put_Int(char* o, long long value);
+char* Fast_Put_Int_Any(char* o, long long value);
+inline char* Fast_Put_Int(char* o, long long value) {
+    if (value >= 0 && value < 10000) return Fast_Put_Below_10000(o, unsigned(value));
+    return Fast_Put_Int_Any(o, value);
+}
 
 // " x y" of a point as " %.<decimals>f %.<decimals>f" writes it, each
 // number formatted once for the two lines of a chain that share the point.
@@ -161,7 +191,14 @@ class Fast_Line {
     }
     Fast_Line& Point(const Fast_Point_Text& point) { return Text_Block(point.text, point.length); }
     Fast_Line& Fixed(double value, int decimals = 6);
-    Fast_Line& Int(long long value);
+    Fast_Line& Int(long long value) {
+        if (value >= 0 && value < 10000 && kSize - length_ >= kNumber) {
+            length_ =
+                std::size_t(Fast_Put_Below_10000(buffer_ + length_, unsigned(value)) - buffer_);
+            return *this;
+        }
+        return Int_Any(value);
+    }
     int Write();
 
   private:
@@ -171,6 +208,7 @@ class Fast_Line {
     void Text_Long(std::string_view text);
     [[gnu::noinline]] Fast_Line& Fixed_Formatted(double value, int decimals);
     [[gnu::noinline]] Fast_Line& Fixed_By_The_C_Library(double value, int decimals);
+    Fast_Line& Int_Any(long long value);
 
     std::FILE* file_;
     std::size_t length_ = 0;
