@@ -334,26 +334,27 @@ namespace {
 // other moment sign's of a run) is taken from there, its pages untouched
 // until a computation writes them, where the allocator's zeroed memory of
 // its heap is cleared whole.  Given back, it is cleared whole before it is
-// given again; while it is given, blocks come from the heap.
-struct Zero_Block_Slot {
-    bool given, written;
-    Joint_Result block;
-} zero_slot;
+// given again; while it is given, blocks come from the heap.  The two
+// marks stand apart from the block: read first, they would take its first
+// page twice (a zero page read, then written), where among the program's
+// other small data their page is written already.
+bool zero_block_given = false, zero_block_written = false;
+Joint_Result zero_block;
 
 }  // namespace
 
 void Joint_Result_Deleter::operator()(Joint_Result* block) const {
-    if (block == &zero_slot.block)
-        zero_slot.given = false;
+    if (block == &zero_block)
+        zero_block_given = false;
     else if (block)
         Mem_Free(__FILE__, __LINE__, "Joint_Result", block);
 }
 
 Joint_Result_Block Joint_Result_New() {
-    if (!zero_slot.given) {
-        if (zero_slot.written) std::memset(&zero_slot.block, 0, sizeof zero_slot.block);
-        zero_slot.given = zero_slot.written = true;
-        return Joint_Result_Block(&zero_slot.block);
+    if (!zero_block_given) {
+        if (zero_block_written) std::memset(&zero_block, 0, sizeof zero_block);
+        zero_block_given = zero_block_written = true;
+        return Joint_Result_Block(&zero_block);
     }
     void* block = Mem_Calloc(__FILE__, __LINE__, "Joint_Result", 1, sizeof(Joint_Result));
     if (!block) Out_Of_Memory_Abort();
