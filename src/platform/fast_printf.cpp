@@ -53,7 +53,7 @@ struct Conversion {
 
 // Room the in-place forms need: the digits of a 64-bit integer with its
 // sign, or of a short fixed number (16 digits, the point, 15 decimals).
-constexpr std::size_t kShortNumber = 40;
+constexpr std::size_t kShortNumber = Fast_Short_Number;
 
 // Sign and digits of a number, padded to the width as printf pads.
 void Put_Number(Sink& out, const Conversion& s, const char* text, std::size_t n,
@@ -276,27 +276,8 @@ void Put_Fixed(Sink& out, const Conversion& s, double value) {
     Put_Number(out, s, digits, std::size_t(e - digits), true);
 }
 
-// The texts of the numbers written last, keyed on the value's bits and
-// the digits asked for (precision or decimals), direct-mapped in 2^Bits
-// slots. All zero (no number: no text) at the start, so that a table needs
-// neither an image in the program nor an initialisation at run time.
 template <std::size_t Room, int Bits>
-struct Recent_Texts {
-    struct Slot {
-        std::uint64_t bits = 0;
-        int digits = 0;
-        unsigned length = 0;
-        char text[Room] = {};
-
-        bool Holds(std::uint64_t b, int d) const { return bits == b && digits == d && length; }
-    };
-    Slot slots[std::size_t(1) << Bits];
-
-    Slot& Of(std::uint64_t bits, int digits) {
-        const std::uint64_t h = (bits ^ std::uint64_t(digits)) * 0x9e3779b97f4a7c15ull;
-        return slots[h >> (64 - Bits)];
-    }
-};
+using Recent_Texts = Fast_Recent_Texts<Room, Bits>;
 
 // The %g numbers: a block's tab positions and indents come again with
 // every block.
@@ -626,29 +607,11 @@ void Fast_Line::Text_Long(std::string_view text) {
     length_ = text.size();
 }
 
-namespace {
-
-// The fixed numbers: a drawing writes the end of one line again as the
-// start of the next, the corners of an outline twice.
-using Recent_Fixed = Recent_Texts<kShortNumber, 8>;
-
-thread_local Recent_Fixed recent_fixed;
-
-}  // namespace
-
-Fast_Line& Fast_Line::Fixed(double value, int decimals) {
-    static_assert(kNumber >= kShortNumber);
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const Recent_Fixed::Slot& slot = recent_fixed.Of(bits, decimals);
-    if (slot.Holds(bits, decimals) && kSize - length_ >= kNumber) {
-        std::memcpy(buffer_ + length_, slot.text, kShortNumber);
-        length_ += slot.length;
-        return *this;
-    }
-    return Fixed_Formatted(value, decimals);
-}
+thread_local constinit Fast_Recent_Fixed fast_recent_fixed;
 
 namespace {
+
+using Recent_Fixed = Fast_Recent_Fixed;
 
 // A number not among those formatted last: formatted at o (room for
 // kShortNumber bytes) and kept in its slot; null where it has no short
@@ -670,7 +633,7 @@ namespace {
 Fast_Line& Fast_Line::Fixed_Formatted(double value, int decimals) {
     if (kSize - length_ < kNumber) Flush();
     char* const at = buffer_ + length_;
-    Recent_Fixed::Slot& slot = recent_fixed.Of(std::bit_cast<std::uint64_t>(value), decimals);
+    Recent_Fixed::Slot& slot = fast_recent_fixed.Of(std::bit_cast<std::uint64_t>(value), decimals);
     if (char* e = Short_Fixed_Kept(at, value, decimals, slot)) {
         length_ = std::size_t(e - buffer_);
         return *this;
@@ -678,13 +641,8 @@ Fast_Line& Fast_Line::Fixed_Formatted(double value, int decimals) {
     return Fixed_By_The_C_Library(value, decimals);
 }
 
-char* Fast_Put_Short_Fixed(char* o, double value, int decimals) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    Recent_Fixed::Slot& slot = recent_fixed.Of(bits, decimals);
-    if (slot.Holds(bits, decimals)) [[likely]] {
-        std::memcpy(o, slot.text, kShortNumber);
-        return o + slot.length;
-    }
+char* Fast_Put_New_Short_Fixed(char* o, double value, int decimals) {
+    Recent_Fixed::Slot& slot = fast_recent_fixed.Of(std::bit_cast<std::uint64_t>(value), decimals);
     return Short_Fixed_Kept(o, value, decimals, slot);
 }
 

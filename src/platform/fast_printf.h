@@ -14,6 +14,7 @@
 // Fast_Vfprintf formats into one buffer and writes it with one fwrite.
 #pragma once
 
+#include <bit>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
@@ -92,14 +93,57 @@ void Fast_Append_Fixed(std::string& text, double value, int decimals, int width 
 inline constexpr std::size_t Fast_General_Room = 32;
 char* Fast_Put_General(char* o, double value, int precision = 6);
 
+// Room for the text of a short fixed number (Fast_Put_Short_Fixed).
+inline constexpr std::size_t Fast_Fixed_Room = 48;
+
+// The texts of the numbers written last, keyed on the value's bits and
+// the digits asked for (precision or decimals), direct-mapped in 2^Bits
+// slots. All zero (no number: no text) at the start, so that a table needs
+// neither an image in the program nor an initialisation at run time.
+template <std::size_t Room, int Bits>
+struct Fast_Recent_Texts {
+    struct Slot {
+        std::uint64_t bits = 0;
+        int digits = 0;
+        unsigned length = 0;
+        char text[Room] = {};
+
+        bool Holds(std::uint64_t b, int d) const { return bits == b && digits == d && length; }
+    };
+    Slot slots[std::size_t(1) << Bits];
+
+    Slot& Of(std::uint64_t bits, int digits) {
+        const std::uint64_t h = (bits ^ std::uint64_t(digits)) * 0x9e3779b97f4a7c15ull;
+        return slots[h >> (64 - Bits)];
+    }
+};
+
+// The fixed numbers written last: a drawing writes the end of one line
+// again as the start of the next, the corners of an outline twice.  A
+// number met again is copied from here at the place of the call.
+inline constexpr std::size_t Fast_Short_Number = 40;  // the longest short text, with room
+using Fast_Recent_Fixed = Fast_Recent_Texts<Fast_Short_Number, 8>;
+extern thread_local constinit Fast_Recent_Fixed fast_recent_fixed;
+
+// Fast_Put_Short_Fixed of a number not among those written last.
+char* Fast_Put_New_Short_Fixed(char* o, double value, int decimals);
+
 // What "%.<decimals>f" writes for value at o, with room for
 // Fast_Fixed_Room bytes, and the end of the text, for the values of a
 // drawing (below 2^52, no more than 15 decimals); null for any other value
 // (huge, tiny, not finite), which the caller writes through
 // Fast_Line::Fixed.  A text formatted once and written twice (the end of
 // one line of a chain is the start of the next) is built here.
-inline constexpr std::size_t Fast_Fixed_Room = 48;
-char* Fast_Put_Short_Fixed(char* o, double value, int decimals = 6);
+inline char* Fast_Put_Short_Fixed(char* o, double value, int decimals = 6) {
+    static_assert(Fast_Fixed_Room >= Fast_Short_Number);
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const Fast_Recent_Fixed::Slot& slot = fast_recent_fixed.Of(bits, decimals);
+    if (slot.Holds(bits, decimals)) [[likely]] {
+        std::memcpy(o, slot.text, Fast_Short_Number);
+        return o + slot.length;
+    }
+    return Fast_Put_New_Short_Fixed(o, value, decimals);
+}
 
 // The two digits of every number below 100, "00" to "99".
 inline constexpr char Fast_Digit_Pairs[] =
@@ -190,7 +234,17 @@ class Fast_Line {
         return Text({block, length});
     }
     Fast_Line& Point(const Fast_Point_Text& point) { return Text_Block(point.text, point.length); }
-    Fast_Line& Fixed(double value, int decimals = 6);
+    Fast_Line& Fixed(double value, int decimals = 6) {
+        static_assert(kNumber >= Fast_Short_Number);
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const Fast_Recent_Fixed::Slot& slot = fast_recent_fixed.Of(bits, decimals);
+        if (slot.Holds(bits, decimals) && kSize - length_ >= kNumber) {
+            std::memcpy(buffer_ + length_, slot.text, Fast_Short_Number);
+            length_ += slot.length;
+            return *this;
+        }
+        return Fixed_Formatted(value, decimals);
+    }
     Fast_Line& Int(long long value) {
         if (value >= 0 && value < 10000 && kSize - length_ >= kNumber) {
             length_ =
