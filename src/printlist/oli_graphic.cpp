@@ -183,13 +183,6 @@ void Oli_Get_Bounding_Box(double* min_x, double* min_y, double* max_x, double* m
     if (max_y) *max_y = G.bbox_max_y;
 }
 
-void Oli_Grow_Bounding_Box(double x, double y) {
-    G.bbox_min_x = std::min(G.bbox_min_x, x);
-    G.bbox_min_y = std::min(G.bbox_min_y, y);
-    G.bbox_max_x = std::max(G.bbox_max_x, x);
-    G.bbox_max_y = std::max(G.bbox_max_y, y);
-}
-
 int Oli_Choose_Scale_Index(double area_w, double area_h, double draw_w, double draw_h, int n,
                            const double* denominators) {
     const double m = std::min(area_w / draw_w, area_h / draw_h);
@@ -236,10 +229,6 @@ void Oli_Turn_Points_Back(double* xs, double* ys, int n) {
 
 void Oli_Turn_Point(double* x, double* y) {
     Oli_Turn_Points(x, y, 1);
-}
-
-double Oli_Plot_Y(double y) {
-    return G.y_mode == 2 ? G.y_mirror_sum - y : y;
 }
 
 Oli_Alignment Oli_Text_Alignment(int vertical_kind, int horizontal_kind) {

@@ -24,6 +24,7 @@
 // is computed silently.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 
 #include "foundation/plotfile.h"
@@ -124,8 +125,15 @@ void Oli_Restore_Output();
 
 void Oli_Reset_Bounding_Box();
 void Oli_Get_Bounding_Box(double* min_x, double* min_y, double* max_x, double* max_y);
-// Grows the bounding box by a point in drawing units.
-void Oli_Grow_Bounding_Box(double x, double y);
+// Grows the bounding box by a point in drawing units (every point of a
+// drawing: in line).
+inline void Oli_Grow_Bounding_Box(double x, double y) {
+    Oli_Grafic_State& g = Oli_Grafic;
+    g.bbox_min_x = std::min(g.bbox_min_x, x);
+    g.bbox_min_y = std::min(g.bbox_min_y, y);
+    g.bbox_max_x = std::max(g.bbox_max_x, x);
+    g.bbox_max_y = std::max(g.bbox_max_y, y);
+}
 
 // Index of the first scale 1:denominators[i] at which a drawing of
 // draw_w x draw_h fits into area_w x area_h; -1 with a message when none does.
@@ -139,7 +147,9 @@ void Oli_Turn_Points(double* xs, double* ys, int n);
 void Oli_Turn_Points_Back(double* xs, double* ys, int n);
 void Oli_Turn_Point(double* x, double* y);
 // Plot y of a turned point: mirrored when the window's y runs downwards.
-double Oli_Plot_Y(double y);
+inline double Oli_Plot_Y(double y) {
+    return Oli_Grafic.y_mode == 2 ? Oli_Grafic.y_mirror_sum - y : y;
+}
 
 // Alignment of a text: the code of the graphic codes 9 and 10
 // (200 + horizontal + vertical part) and the plot file's alignment 1 to 9,
