@@ -390,11 +390,10 @@ struct Chain_Style {
 };
 
 // A text of at most N bytes at the start of its buffer of N bytes, at o
-// (which has the room) as one block of N bytes.
+// (which has the room of the buffer) as one block.
 template <std::size_t N>
 char* Put_Block(char* o, const char (&block)[N], std::size_t length) {
-    std::memcpy(o, block, N);
-    return o + length;
+    return Fast_Put_Block(o, block, length);
 }
 
 // The lines of a chain whose points all have short texts, built in place

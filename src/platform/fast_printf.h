@@ -54,6 +54,23 @@ int Fast_Snprintf(char* buffer, std::size_t size, const char* format, ...)
     }
 }
 
+// A text of length bytes at the start of its buffer of N bytes, copied
+// to o (which has room for N bytes) as one block: its first 32 bytes
+// where the text fits them (a number's or a point's text mostly does),
+// else the whole buffer.  The end of the text at o.
+template <std::size_t N>
+[[gnu::always_inline]] inline char* Fast_Put_Block(char* o, const char (&block)[N],
+                                                   std::size_t length) {
+    if constexpr (N > 32) {
+        if (length <= 32) {
+            std::memcpy(o, block, 32);
+            return o + length;
+        }
+    }
+    std::memcpy(o, block, N);
+    return o + length;
+}
+
 // As fwrite_unlocked(data, 1, size, file) == size.  Bytes that fit in the
 // room left in the stream's buffer are copied there as putc_unlocked puts
 // a byte (the stream's state stays the C library's own: ftell, fseek,
@@ -227,8 +244,7 @@ class Fast_Line {
     template <std::size_t N>
     Fast_Line& Text_Block(const char (&block)[N], std::size_t length) {
         if (kSize - length_ >= N) {
-            std::memcpy(buffer_ + length_, block, N);
-            length_ += length;
+            length_ = std::size_t(Fast_Put_Block(buffer_ + length_, block, length) - buffer_);
             return *this;
         }
         return Text({block, length});

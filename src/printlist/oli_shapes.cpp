@@ -325,10 +325,9 @@ bool Point_Texts(const std::vector<double>& values, Point_List& list) {
     return true;
 }
 
-// A point's text at o, copied as its whole buffer (o has the room).
+// A point's text at o, copied as a block (o has the room of its buffer).
 char* Put_Point_Block(char* o, const Fast_Point_Text& point) {
-    std::memcpy(o, point.text, sizeof point.text);
-    return o + point.length;
+    return Fast_Put_Block(o, point.text, point.length);
 }
 
 // The " 1" lines of a chain of turned points in the full form.

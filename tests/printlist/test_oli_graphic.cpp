@@ -217,6 +217,19 @@ TEST_F(Grafic_Test, ChainIsTheLineOfEachSegment) {
         }
         EXPECT_EQ(Codes(), expected) << first;
     }
+    // Points whose text is longer than the short block (two numbers of 16
+    // characters) next to short ones.
+    const double lx[3] = {-12345678.123456, 1.5, -87654321.5}, ly[3] = {-7654321.25, 2.0, 3.0};
+    Begin(0, 0, 10, 10);
+    Oli_Polyline(-3, lx, ly);
+    std::string expected;
+    for (int i = 0; i + 1 < 3; ++i) {
+        char line[200];
+        std::snprintf(line, sizeof line, " 1  %lf %lf %lf %lf\n", lx[i], ly[i], lx[i + 1],
+                      ly[i + 1]);
+        expected += line;
+    }
+    EXPECT_EQ(Codes(), expected);
 }
 
 TEST_F(Grafic_Test, PolygonIsWrittenTurnedAndGivenBack) {
