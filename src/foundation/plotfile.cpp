@@ -481,7 +481,7 @@ void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
                        std::memcmp(kept_y.data(), y, count * sizeof(double)) == 0;
     if (!short_texts) {
         kept_x.clear();
-        points.resize(count);
+        if (points.size() < count) points.resize(count);  // grown only
         short_texts = true;
         for (std::size_t i = 0; i < count && short_texts; ++i)
             short_texts = points[i].Set(x[i], y[i]);

@@ -312,7 +312,7 @@ Point_List& Point_Scratch() {
 // " x y" of each point of values; false where a number has no short text.
 bool Point_Texts(const std::vector<double>& values, Point_List& list) {
     const std::size_t n = values.size() / 2, before = list.values.size() / 2;
-    list.texts.resize(n);
+    if (list.texts.size() < n) list.texts.resize(n);  // grown only: no texts cleared again
     for (std::size_t i = 0; i < n; ++i) {
         if (i < before && std::memcmp(&values[2 * i], &list.values[2 * i], 2 * sizeof(double)) == 0)
             continue;
@@ -360,7 +360,8 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
             Write_Chain_Lines_In_Full(n, tx, ty);
             return;
         }
-        kept.text.resize(std::size_t(n) * (4 + 2 * sizeof(Fast_Point_Text::text)));
+        const std::size_t room = std::size_t(n) * (4 + 2 * sizeof(Fast_Point_Text::text));
+        if (kept.text.size() < room) kept.text.resize(room);
         char* o = kept.text.data();
         for (int i = 0; i + 1 < n; ++i) {
             std::memcpy(o, " 1 ", 3);
@@ -452,7 +453,7 @@ void Write_Circle_Line(double cx, double cy, double r, bool true_shape) {
         char* o = kept.text.data();
         std::memcpy(o, " 18 32", 6);
         o += 6;
-        for (const Fast_Point_Text& p : points.texts) o = Put_Point_Block(o, p);
+        for (std::size_t k = 0; k < 32; ++k) o = Put_Point_Block(o, points.texts[k]);
         *o++ = '\n';
         kept.length = std::size_t(o - kept.text.data());
         kept.values.swap(values);
