@@ -1,7 +1,9 @@
 #include "sketches/plot_primitives.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -89,15 +91,42 @@ void Polyline_Shape(int n, double* xs, double* ys, int fill_row, int fill_patter
     }
 }
 
-// n corners on a circle every step degrees from the +y side.
+// Sin_Deg and Cos_Deg of k step for the n corners of a round shape,
+// computed once for each shape (n, step): every bolt head, nut and washer
+// of a view has the same corners.
+struct Unit_Corners {
+    int n = 0;
+    std::uint64_t step = 0;
+    double sin[16], cos[16];
+};
+
+const Unit_Corners& Corners_Of(int n, double step) {
+    static Unit_Corners kept[4];
+    static int next = 0;
+    const auto bits = std::bit_cast<std::uint64_t>(step);
+    for (const Unit_Corners& u : kept)
+        if (u.n == n && u.step == bits) return u;
+    Unit_Corners& u = kept[next];
+    next = (next + 1) % 4;
+    u.n = n;
+    u.step = bits;
+    for (int k = 0; k < n; ++k) {
+        u.sin[k] = Sin_Deg(k * step);
+        u.cos[k] = Cos_Deg(k * step);
+    }
+    return u;
+}
+
+// n corners (at most 16) on a circle every step degrees from the +y side.
 void Round_Shape(int n, double step, int fill_row, int fill_pattern, int pen, double x, double y,
                  double r, int outline_row) {
     Oli_Scope_Begin();
-    if (r >= 0.1) {
+    if (r >= 0.1 && n <= 16) {
+        const Unit_Corners& u = Corners_Of(n, step);
         double xs[16], ys[16];
         for (int k = 0; k < n; ++k) {
-            xs[k] = x + r * Sin_Deg(k * step);
-            ys[k] = y + r * Cos_Deg(k * step);
+            xs[k] = x + r * u.sin[k];
+            ys[k] = y + r * u.cos[k];
         }
         Polyline_Shape(n, xs, ys, fill_row, fill_pattern, pen, outline_row);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,40 @@ TEST_F(Primitive_Test, RightAnglesAreExact) {
     Plot_Regular_Polygon(1.0, 1.0, 2.0, 4, Style_Grey, 34, -1, Style_Black);
     EXPECT_EQ(Corners_Of(Lines_Of(Codes(), " 18 4 ").at(0)),
               (std::vector<Point>{{1, 3}, {3, 1}, {1, -1}, {-1, 1}}));
+}
+
+// The corners of the round shapes (taken once per shape) for shapes of
+// both kinds drawn in turn: x + r sin(k step) and y + r cos(k step), a
+// unit value within 0.001 of 0 or +-1 made exact.
+TEST_F(Primitive_Test, RoundShapeCornersForEveryShapeInTurn) {
+    const auto unit = [](double v) {
+        if (std::fabs(v) < 0.001) return 0.0;
+        if (std::fabs(v - 1.0) < 0.001) return 1.0;
+        if (std::fabs(v + 1.0) < 0.001) return -1.0;
+        return v;
+    };
+    const struct {
+        int n;
+        double x, y, r;
+    } shapes[] = {
+        {16, 1.0, 2.0, 3.0}, {6, 4.0, 5.0, 2.0}, {16, 7.0, 8.0, 1.0}, {6, 0.5, 0.5, 0.25}};
+    for (const auto& c : shapes) {
+        Restart();
+        if (c.n == 16)
+            Plot_Circle16(Style_Red, 34, 1, c.x, c.y, c.r, Style_Black);
+        else
+            Plot_Hexagon(Style_Red, 34, 1, c.x, c.y, c.r, Style_Black);
+        const double step = 360.0 / c.n;
+        std::string expected = " 18 " + std::to_string(c.n);
+        for (int k = 0; k < c.n; ++k) {
+            char point[64];
+            std::snprintf(point, sizeof point, " %lf %lf",
+                          c.x + c.r * unit(std::sin(k * step * kPi / 180.0)),
+                          c.y + c.r * unit(std::cos(k * step * kPi / 180.0)));
+            expected += point;
+        }
+        EXPECT_EQ(Lines_Of(Codes(), " 18 ").at(0), expected + " ") << c.n << " " << c.x;
+    }
 }
 
 TEST_F(Primitive_Test, RectangleFillAndStyledEdges) {
