@@ -246,21 +246,13 @@ class Packed_Component_Memo {
     unsigned char room_[kRoom];
 };
 
-template <class Record, int N, class Ranges, class Compute>
-Component_Status Component_Memo_Compute(Packed_Component_Memo<Record, N, Ranges>& memo, Record* r,
-                                        FILE* file, int level, Compute compute) {
-    if (file || Memo_Scope_Current() == 0) return compute(r, file, level);
-    Component_Status status = kComponent_Computed;
-    if (memo.Find(r, level, &status)) return status;
-    return memo.Compute_And_Keep(r, level, [&](Record* rec) { return compute(rec, file, level); });
-}
-
 // GkNN_Compute through a memo: silent computations (file null) of a record
 // seen before take its kept result; compute(r, file, level) is the
 // component's own computation, called with the results already cleared.
-template <class Record, int N, class Same, class Compute>
-Component_Status Component_Memo_Compute(Component_Memo<Record, N, Same>& memo, Record* r,
-                                        FILE* file, int level, Compute compute) {
+// The same for the packed memo (Packed_Component_Memo).
+template <class Memo, class Record, class Compute>
+Component_Status Component_Memo_Compute(Memo& memo, Record* r, FILE* file, int level,
+                                        Compute compute) {
     if (file || Memo_Scope_Current() == 0) return compute(r, file, level);
     Component_Status status = kComponent_Computed;
     if (memo.Find(r, level, &status)) return status;

@@ -205,14 +205,7 @@ void Gk04_Init(Gk04_Record* r) {
     std::memcpy(m, r->m, sizeof m);
     const int check_mode = r->check_mode;
     // Zero but the group rows, which are set below (every byte 0xff).
-    {
-        unsigned char* bytes = reinterpret_cast<unsigned char*>(r);
-        constexpr std::size_t rows = offsetof(Gk04_Record, group_first);
-        constexpr std::size_t after = offsetof(Gk04_Record, group_last) + sizeof r->group_last;
-        static_assert(offsetof(Gk04_Record, group_last) == rows + sizeof r->group_first);
-        std::memset(bytes, 0, rows);
-        std::memset(bytes + after, 0, sizeof *r - after);
-    }
+    TStub_Clear_But_Group_Rows(r);
     std::memcpy(r->m, m, sizeof m);
     r->check_mode = check_mode;
     r->standard = 1;

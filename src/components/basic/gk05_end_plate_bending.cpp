@@ -152,14 +152,7 @@ Gk05_Record* Gk05_Clear_Results(Gk05_Record* r) {
 void Gk05_Init(Gk05_Record* r) {
     if (!r) return;
     // Zero but the group rows, which are set below (every byte 0xff).
-    {
-        unsigned char* bytes = reinterpret_cast<unsigned char*>(r);
-        constexpr std::size_t rows = offsetof(Gk05_Record, group_first);
-        constexpr std::size_t after = offsetof(Gk05_Record, group_last) + sizeof r->group_last;
-        static_assert(offsetof(Gk05_Record, group_last) == rows + sizeof r->group_first);
-        std::memset(bytes, 0, rows);
-        std::memset(bytes + after, 0, sizeof *r - after);
-    }
+    TStub_Clear_But_Group_Rows(r);
     r->standard = 1;
     Plate_Init(&r->end_plate);
     Bolt_Init(&r->bolt);

@@ -9,7 +9,9 @@
 // m_R into the record; TStub_Resistance.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "parts/bolt.h"
 #include "parts/plate.h"
@@ -18,6 +20,19 @@
 inline constexpr int kTStub_Max_Rows = 20;
 // Every group of two or more consecutive rows, and one more.
 inline constexpr int kTStub_Max_Groups = kTStub_Max_Rows * (kTStub_Max_Rows - 1) / 2 + 1;
+
+// Clears a record of column flange or end plate in bending but its group
+// rows (`group_first` directly followed by `group_last`), which its init
+// sets itself.
+template <class Record>
+void TStub_Clear_But_Group_Rows(Record* r) {
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(r);
+    constexpr std::size_t rows = offsetof(Record, group_first);
+    constexpr std::size_t after = offsetof(Record, group_last) + sizeof r->group_last;
+    static_assert(offsetof(Record, group_last) == rows + sizeof r->group_first);
+    std::memset(bytes, 0, rows);
+    std::memset(bytes + after, 0, sizeof *r - after);
+}
 
 // Kinds of T-stub.
 enum : int {
