@@ -705,6 +705,26 @@ Steel_Profile Held_Values(Steel_Profile p, int plastic, int mirror = 0) {
     return p;
 }
 
+// The solver counted (Counted_Solve) and nothing held for the scope of a
+// test; the library's services as they were after it.
+struct Counted_Solves {
+    Profile_Services saved = Profile_Library_Services();
+    Counted_Solves() {
+        Profile_Library_Services().solve_model = Counted_Solve;
+        Forget_Held_Solve();
+    }
+    ~Counted_Solves() { Profile_Library_Services() = saved; }
+    Counted_Solves(const Counted_Solves&) = delete;
+    Counted_Solves& operator=(const Counted_Solves&) = delete;
+};
+
+// IPE 300 as typed in, rolled (r = 15 mm).
+Steel_Profile Rolled_Ipe_300() {
+    Steel_Profile ipe = Parametrised(4, {300, 7.1, 150, 10.7, 150, 10.7});
+    ipe.r = 15;
+    return ipe;
+}
+
 }  // namespace
 
 // The model still holding the solve of a geometry answers the next request
@@ -712,11 +732,8 @@ Steel_Profile Held_Values(Steel_Profile p, int plastic, int mirror = 0) {
 // same bytes as the request after another section's solve, one solve
 // fewer.  Rolled IPE 300 (r = 15 mm): W_pl,y = 628.4 cm³ in the tables.
 TEST(ProfileModel, HeldSolveGivesTheBytesOfANewSolve) {
-    const Profile_Services saved = Profile_Library_Services();
-    Profile_Library_Services().solve_model = Counted_Solve;
-    Forget_Held_Solve();
-    Steel_Profile ipe = Parametrised(4, {300, 7.1, 150, 10.7, 150, 10.7});
-    ipe.r = 15;
+    const Counted_Solves counted;
+    const Steel_Profile ipe = Rolled_Ipe_300();
     Steel_Profile he = Parametrised(4, {240, 10, 240, 17, 240, 17});
     he.r = 21;
     Solves = 0;
@@ -756,7 +773,6 @@ TEST(ProfileModel, HeldSolveGivesTheBytesOfANewSolve) {
         EXPECT_EQ(Solves - before, c.solves) << c.what;
         Held_Values(ipe, 0);  // the IPE solved again where a case left another model
     }
-    Profile_Library_Services() = saved;
 }
 
 // A section derived from a member (the cut of an IPE 300 inclined by 20
@@ -765,11 +781,8 @@ TEST(ProfileModel, HeldSolveGivesTheBytesOfANewSolve) {
 // fresh solve; the cut is then taken back unsolved again.  A changed member
 // is solved anew.
 TEST(ProfileModel, SideSolveKeepsTheMemberSolved) {
-    const Profile_Services saved = Profile_Library_Services();
-    Profile_Library_Services().solve_model = Counted_Solve;
-    Forget_Held_Solve();
-    Steel_Profile ipe = Parametrised(4, {300, 7.1, 150, 10.7, 150, 10.7});
-    ipe.r = 15;
+    const Counted_Solves counted;
+    const Steel_Profile ipe = Rolled_Ipe_300();
     Steel_Profile cut = ipe;
     const double c = std::cos(20.0 * std::numbers::pi / 180.0);
     cut.d1 /= c;
@@ -812,5 +825,4 @@ TEST(ProfileModel, SideSolveKeepsTheMemberSolved) {
     EXPECT_EQ(std::memcmp(&changed, &changed_fresh, sizeof changed), 0);
     EXPECT_GT(changed.W_pl_y, fresh.W_pl_y);
     Forget_Held_Solve();
-    Profile_Library_Services() = saved;
 }
