@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdarg>
 #include <cstring>
 
-#include "platform/fast_printf.h"
 #include "platform/fast_scan.h"
 #include "platform/wrx_stdio.h"
 
@@ -29,21 +27,11 @@ int Write_Between(FILE* file, const char* string, int open, int close) {
     return ok ? 0 : 1;
 }
 
-// The program's formatted writer for the environment's table: every format
-// through the fast formatter.
-__attribute__((format(printf, 2, 3))) int Table_Fprintf(FILE* file, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    int n = Fast_Vfprintf(file, format, args);  // the C library's bytes
-    va_end(args);
-    return n;
-}
-
 // The platform's table of the C run-time functions with the program's
-// formatted writer.
+// formatted writer: every format through the fast formatter.
 WRX_Stdio_Table Program_Stdio_Table() {
     WRX_Stdio_Table table = *WRX_Runtime_Stdio_Table();
-    table.Fprintf = Table_Fprintf;
+    table.Fprintf = WRX_Fast_Fprintf;
     return table;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/oli_layout.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/fast_printf.h"
@@ -24,12 +25,13 @@ int Command(FILE* file, Printf_Format<Args...> format, Args... args) {
                        va_copy(again, a);
                        const int n = Fast_Vsnprintf(line, sizeof line, f, a);
                        int r = -1;
+                       // The line up to its first zero, as "%s" of it writes it.
                        if (n >= 0 && std::size_t(n) < sizeof line) {
-                           r = WRX_STDIO_FCT->Fprintf(file, "%s", line);
+                           r = WRX_Stdio_Put_Text(file, line, std::strlen(line));
                        } else if (n >= 0) {
                            std::string text(std::size_t(n) + 1, '\0');
                            Fast_Vsnprintf(text.data(), text.size(), f, again);
-                           r = WRX_STDIO_FCT->Fprintf(file, "%s", text.c_str());
+                           r = WRX_Stdio_Put_Text(file, text.c_str(), std::strlen(text.c_str()));
                        }
                        va_end(again);
                        return r;

@@ -86,6 +86,23 @@ const WRX_Stdio_Table* WRX_Runtime_Stdio_Table(void) {
     return &runtime_table;
 }
 
+int WRX_Fast_Fprintf(FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int r = Fast_Vfprintf(file, format, args);
+    va_end(args);
+    return r;
+}
+
+int WRX_Stdio_Put_Text(FILE* file, const char* text, std::size_t size) {
+    const auto slot = WRX_STDIO_FCT->Fprintf;
+    // As Fast_Vfprintf writes a "%s" text: the byte count, -1 when the
+    // stream takes the bytes not.
+    if ((slot == WRX_Fast_Fprintf || slot == Print_File) && size <= 0x7fffffff)
+        return Fast_Write(file, text, size) ? int(size) : -1;
+    return slot(file, "%s", text);
+}
+
 namespace {
 
 constexpr std::size_t kOutput_Buffer_Size = 32 * 1024;

@@ -41,6 +41,19 @@ int WRXSetStdioFctPtr(const WRX_Stdio_Table* table);
 // The platform's own table of the C run-time functions.
 const WRX_Stdio_Table* WRX_Runtime_Stdio_Table(void);
 
+// An fprintf slot for a program's table: every format through the fast
+// formatter (Fast_Vfprintf: the C library's bytes).
+int WRX_Fast_Fprintf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// What the fprintf slot in use does for WRX_STDIO_FCT->Fprintf(file, "%s",
+// text), for the size bytes at text (no zero among them, one after them):
+// the slot's result, negative on a write error.  The platform's own slots
+// (the runtime table's and WRX_Fast_Fprintf) hand a finished text to the
+// stream as it is; with one of them in use the bytes go into the stream
+// by their length, without the call through the table and the count of
+// the text.  Any other slot is called.
+int WRX_Stdio_Put_Text(FILE* file, const char* text, std::size_t size);
+
 // Long output files (the print list, the plot file) get a 32 kB stdio buffer
 // instead of the default 4 kB: a refresh then writes its ~200 kB in a few
 // calls instead of some fifty.  Call right after fopen, before the file's

@@ -111,10 +111,16 @@ void Tabs_Changed() {
 }
 
 // A finished text or a fixed line to the stream, as OLI_Fprintf(file, "%s",
-// text) writes it (without formatting it into a copy first).
-int Put_Text(FILE* file, const char* text) {
+// text) writes it (without formatting it into a copy first): the size
+// bytes at text, a zero after them.
+int Put_Text(FILE* file, const char* text, std::size_t size) {
     if (!file) return 0;
-    return WRX_STDIO_FCT->Fprintf(file, "%s", text);
+    return WRX_Stdio_Put_Text(file, text, size);
+}
+// A fixed line (a literal).
+template <std::size_t N>
+int Put_Line(FILE* file, const char (&line)[N]) {
+    return Put_Text(file, line, N - 1);
 }
 
 // The fixed lines of a block ("0x%x\n", "%d %.6g\n", ...) built piece by
@@ -155,8 +161,9 @@ class Block_Line {
     int Put(FILE* file) {
         if (at_ == buffer_) return 0;
         *at_ = '\0';
+        const auto size = std::size_t(at_ - buffer_);
         at_ = buffer_;
-        return Put_Text(file, buffer_);
+        return Put_Text(file, buffer_, size);
     }
 
   private:
@@ -176,7 +183,7 @@ int OLI_Fprintf_V(FILE* file, const char* format, va_list args) {
         va_copy(copy, args);
         const char* text = va_arg(copy, const char*);
         va_end(copy);
-        if (text) return Put_Text(file, text);
+        if (text) return Put_Text(file, text, std::strlen(text));
     }
     char buf[OLI_Text_Max + 1];
     va_list ap;
@@ -184,10 +191,11 @@ int OLI_Fprintf_V(FILE* file, const char* format, va_list args) {
     int n = Fast_Vsnprintf(buf, sizeof buf, format, ap);
     va_end(ap);
     if (n < 0) return n;
-    if (n < int(sizeof buf)) return WRX_STDIO_FCT->Fprintf(file, "%s", buf);
+    // The text up to its first zero, as "%s" of it writes it.
+    if (n < int(sizeof buf)) return Put_Text(file, buf, std::strlen(buf));
     std::string big(std::size_t(n) + 1, '\0');
     Fast_Vsnprintf(big.data(), big.size(), format, args);
-    return WRX_STDIO_FCT->Fprintf(file, "%s", big.c_str());
+    return Put_Text(file, big.c_str(), std::strlen(big.c_str()));
 }
 
 void Init_WRX_Stdio() {
@@ -269,11 +277,11 @@ int OLI_Write_Text_Close(FILE* file, const OLI_Text_Word* word) {
 }
 
 int OLI_Write_Block_End(FILE* file) {
-    return file && Put_Text(file, "-1\n") >= 0 ? 0 : -1;
+    return file && Put_Line(file, "-1\n") >= 0 ? 0 : -1;
 }
 
 int OLI_Write_End_Of_Text(FILE* file) {
-    return file && Put_Text(file, "#END_OF_TEXT\n") >= 0 ? 0 : -1;
+    return file && Put_Line(file, "#END_OF_TEXT\n") >= 0 ? 0 : -1;
 }
 
 int OLI_Write_Tab_List(FILE* file, int kind, const int* kinds, const double* positions, int n) {
@@ -302,12 +310,12 @@ int OLI_Write_Tabs(FILE* file) {
 
 // ---- Writing text ------------------------------------------------------------
 
-int OLI_Printf_V(FILE* file, const char* format, va_list args) {
-    if (!file) return -1;
-    char text[OLI_Text_Max + 1];
-    int n = Fast_Vsnprintf(text, sizeof text, format, args);
-    if (n < 0 || n > OLI_Text_Max) return -1;
+namespace {
 
+// Opens the paragraph block, or a new run of it when the properties of the
+// next text changed, for a text of OLI_Printf_V; 0, or -1 on a write error
+// or in no state for text.
+int Open_Run(FILE* file) {
     Leave_Initial_State();
     if (S.state == kNoBlock) {
         if (OLI_Write_Para_Start(file, &S.current) < 0 || OLI_Write_Block_End(file) < 0) return -1;
@@ -318,7 +326,7 @@ int OLI_Printf_V(FILE* file, const char* format, va_list args) {
     } else if (S.state == kLineComplete || S.state == kLineOpen) {
         if (!OLI_Para_Props_Equal(S.written, S.current) || S.generation != S.written_generation) {
             if (S.state == kLineOpen) {
-                if (Put_Text(file, "\n") < 0) return -1;
+                if (Put_Line(file, "\n") < 0) return -1;
                 S.state = kLineComplete;
             }
             const OLI_Text_Word word = Take_Text_Word();
@@ -331,15 +339,19 @@ int OLI_Printf_V(FILE* file, const char* format, va_list args) {
     } else {
         return -1;
     }
+    return 0;
+}
 
-    // One text line per line of the text, each opened by a blank; a text
-    // without a final line end leaves its line open for the next call.  The
-    // lines are built in one buffer (a blank and a line end at most per
-    // byte of the text) and handed on at once.
-    char lines[2 * (OLI_Text_Max + 1) + 1];
+// Room for a text's lines: a blank and a line end at most per byte of the
+// text, and the zero after them.
+constexpr std::size_t kLines_Room = 2 * (OLI_Text_Max + 1) + 1;
+
+// The lines of a text [text, text_end) with a line end before its last
+// byte: built in one buffer and handed on at once.
+[[gnu::noinline]] int Put_Text_Lines(FILE* file, const char* text, const char* text_end) {
+    char lines[kLines_Room];
     char* o = lines;
     const char* piece = text;
-    const char* const text_end = text + std::strlen(text);
     while (piece < text_end) {
         const auto* end =
             static_cast<const char*>(std::memchr(piece, '\n', std::size_t(text_end - piece)));
@@ -356,7 +368,31 @@ int OLI_Printf_V(FILE* file, const char* format, va_list args) {
         piece = end + 1;
     }
     *o = '\0';
-    return o == lines || Put_Text(file, lines) >= 0 ? 0 : -1;
+    return Put_Text(file, lines, std::size_t(o - lines)) >= 0 ? 0 : -1;
+}
+
+}  // namespace
+
+// One text line per line of the text, each opened by a blank; a text
+// without a final line end leaves its line open for the next call.  The
+// text is formatted behind the room for the blank, so that a text of one
+// line (nearly every one) is handed on from where it was formatted.
+int OLI_Printf_V(FILE* file, const char* format, va_list args) {
+    if (!file) return -1;
+    char line[1 + OLI_Text_Max + 1];
+    char* const text = line + 1;
+    const int n = Fast_Vsnprintf(text, OLI_Text_Max + 1, format, args);
+    if (n < 0 || n > OLI_Text_Max || Open_Run(file) < 0) return -1;
+
+    const std::size_t size = std::strlen(text);  // up to a zero a %c may have put
+    if (size == 0) return 0;
+    const char* const text_end = text + size;
+    const auto* end = static_cast<const char*>(std::memchr(text, '\n', size));
+    if (end && end != text_end - 1) return Put_Text_Lines(file, text, text_end);
+    char* from = text;
+    if (S.state != kLineOpen) *--from = ' ';
+    S.state = end ? kLineComplete : kLineOpen;
+    return Put_Text(file, from, std::size_t(text_end - from)) >= 0 ? 0 : -1;
 }
 
 int OLI_End_Text(FILE* file) {
@@ -374,7 +410,7 @@ int OLI_End_Text(FILE* file) {
         return -1;
     }
     int rc = 0;
-    if (S.state == kLineOpen && Put_Text(file, "\n") < 0) rc = -1;
+    if (S.state == kLineOpen && Put_Line(file, "\n") < 0) rc = -1;
     if (rc == 0) {
         const OLI_Text_Word word = Take_Text_Word();
         if (OLI_Write_End_Of_Text(file) < 0 || OLI_Write_Text_Close(file, &word) < 0) rc = -1;

@@ -141,6 +141,46 @@ TEST(Layout, CommandsGoThroughTheStdioTable) {
     std::fclose(f);
 }
 
+// A finished text goes to the stream as the fprintf slot in use writes
+// "%s" of it: by its length for the platform's own slots, through the call
+// for any other, whose result (a write error too) is the result.
+TEST(Layout, FinishedTextsGoAsTheSlotInUseWritesThem) {
+    struct Runtime_Table_Back {
+        ~Runtime_Table_Back() { WRXSetStdioFctPtr(WRX_Runtime_Stdio_Table()); }
+    } back;
+    WRX_Stdio_Table own = *WRX_Runtime_Stdio_Table();
+    ASSERT_EQ(WRXSetStdioFctPtr(&own), 0);
+    struct Case {
+        const char* name;
+        int (*slot)(FILE*, const char*, ...);
+        int want_calls;
+    };
+    const Case cases[] = {
+        {"the runtime slot", WRX_Runtime_Stdio_Table()->Fprintf, 0},
+        {"the fast slot", WRX_Fast_Fprintf, 0},
+        {"a slot of the program's own: one call a text", Counting_Fprintf, 2},
+    };
+    for (const Case& c : cases) {
+        own.Fprintf = c.slot;
+        printed = 0;
+        FILE* f = std::tmpfile();
+        EXPECT_EQ(WRX_Stdio_Put_Text(f, "50 % mehr\n", 10), 10) << c.name;
+        EXPECT_EQ(WRX_Stdio_Put_Text(f, "", 0), 0) << c.name;
+        EXPECT_EQ(printed, c.want_calls) << c.name;
+        EXPECT_EQ(Contents(f), "50 % mehr\n") << c.name;
+        std::fclose(f);
+        FILE* read_only = std::fopen("/dev/null", "r");
+        ASSERT_NE(read_only, nullptr);
+        EXPECT_LT(WRX_Stdio_Put_Text(read_only, "a", 1), 0) << c.name << ": the stream refuses";
+        std::fclose(read_only);
+    }
+    own.Fprintf = Failing_Fprintf;
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(WRX_Stdio_Put_Text(f, "a", 1), -1);
+    EXPECT_EQ(Contents(f), "");
+    std::fclose(f);
+}
+
 TEST(Layout, RuntimeTableServesEverySlot) {
     const WRX_Stdio_Table& t = *WRX_Runtime_Stdio_Table();
     EXPECT_EQ(t.count, 18);

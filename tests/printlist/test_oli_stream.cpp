@@ -42,6 +42,22 @@ TEST(OliStream, TextLines) {
              OLI_Printf(f, "b\n");
          },
          kParaHead + " \n \n ab\n"},
+        {"a text of several lines after an open line",
+         [](FILE* f) {
+             OLI_Printf(f, "a");
+             OLI_Printf(f, "b\nc");
+             OLI_Printf(f, "\n");
+         },
+         kParaHead + " ab\n c\n"},
+        {"user text with percent signs goes as it is",
+         [](FILE* f) { OLI_Printf(f, "%s: %s\n", "100 %", "%d %s %%"); },
+         kParaHead + " 100 %: %d %s %%\n"},
+        {"a zero put by %c ends the text",
+         [](FILE* f) {
+             OLI_Printf(f, "a%cb\n", '\0');
+             OLI_Printf(f, "c\n");
+         },
+         kParaHead + " ac\n"},
         {"the longest text of line ends only: a blank and a line end each",
          [](FILE* f) { OLI_Printf(f, "%s", std::string(OLI_Text_Max, '\n').c_str()); },
          kParaHead +
