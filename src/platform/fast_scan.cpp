@@ -185,6 +185,17 @@ bool Point_Is_Dot() {
     if (last - c < 24) return 0;
     const bool negative = *c == '-';
     c += negative || *c == '+';
+    // A zero ("0.000000", "0.00"), the most frequent value of the data
+    // files: a zero and the point, then up to eight zeros and the blank.
+    // Its value is the one below (a zero significand, +0.0 before the sign).
+    if (c[0] == '0' && c[1] == '.') {
+        const std::uint64_t other = Eight_At(c + 2) ^ ('0' * kOnes);
+        const int zeros = other ? std::countr_zero(other) >> 3 : 8;
+        if (zeros > 0 && Fast_Blank(c[2 + zeros])) {
+            *value = negative ? -0.0 : 0.0;
+            return std::size_t(c + 2 + zeros - begin);
+        }
+    }
     const std::uint64_t whole_text = Eight_At(c);
     const int whole = Leading_Digits(whole_text);
     if (whole == 0 || whole == 8 || c[whole] != '.') return 0;
@@ -232,12 +243,25 @@ std::size_t Fast_Buffered_Double(std::string_view text, double* value) {
 }
 
 std::size_t Fast_Buffered_Long(std::string_view text, long* value) {
-    Token t;
-    // Up to 18 digits with the sign: no long overflows.
-    if (!Read_Token(text, false, t) || t.end - t.start > 18) return 0;
-    const long v = static_cast<long>(t.significand);
-    *value = text[t.start] == '-' ? -v : v;
-    return t.end;
+    // The reading of Read_Token without a point or an exponent, in one
+    // loop: the data files' integers are mostly of one digit.
+    const char* const begin = text.data();
+    const char* const last = begin + text.size();
+    const char* c = begin;
+    while (c < last && Fast_Blank(*c)) ++c;
+    const char* const start = c;
+    if (c < last && (*c == '+' || *c == '-')) ++c;
+    const char* const first_digit = c;
+    std::uint64_t w = 0;
+    for (; c < last && Digit(*c); ++c) {
+        // Up to 18 characters with the sign: no long overflows.
+        if (c - start >= 18) return 0;
+        w = 10 * w + std::uint64_t(*c - '0');
+    }
+    if (c == first_digit || c == last || !Fast_Blank(*c)) return 0;
+    const long v = static_cast<long>(w);
+    *value = *start == '-' ? -v : v;
+    return std::size_t(c - begin);
 }
 
 int Fast_Scan_Double(std::FILE* file, double* value) {
