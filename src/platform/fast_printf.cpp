@@ -170,7 +170,7 @@ void Put_Integer(Sink& out, const Conversion& s, T value, int base = 10) {
 
 // q / 10^D, the point and the D digits of q % 10^D (zeros in front) at o.
 template <int D>
-char* Put_Fixed_Digits(char* o, std::uint64_t q) {
+[[gnu::always_inline]] inline char* Put_Fixed_Digits(char* o, std::uint64_t q) {
     constexpr std::uint64_t kUnit = kPow10[D];
     const std::uint64_t whole = q / kUnit;
     o = Put_Whole(o, whole);
@@ -617,11 +617,32 @@ using Recent_Fixed = Fast_Recent_Fixed;
 // kShortNumber bytes) and kept in its slot; null where it has no short
 // text.  Out of line, so that a number met again is copied without the
 // frame the formatting needs.
+//
+// Six decimals ("%lf") of a value from 2^-10 to 2^41 (the coordinates of a
+// drawing all) are formatted in line: m 10^6 (below 2^73) shifted right by
+// 12 to 63 bits, rounded to the nearest, ties to even, has neither a high
+// half nor a carry to test.
 [[gnu::noinline]] char* Short_Fixed_Kept(char* o, double value, int decimals,
                                          Recent_Fixed::Slot& slot) {
-    char* e = Short_Fixed(o, value, decimals);
-    if (!e) return nullptr;
-    slot.bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const unsigned shift = 1075u - (unsigned(bits >> 52) & 0x7ffu);  // |value| = m 2^-shift
+    char* e;
+    if (decimals == 6 && shift - 12u <= 63u - 12u) [[likely]] {
+        const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+        const unsigned __int128 n = static_cast<unsigned __int128>(m) * 1000000u;
+        const auto low = static_cast<std::uint64_t>(n), high = static_cast<std::uint64_t>(n >> 64);
+        std::uint64_t q = (high << (64 - shift)) | (low >> shift);
+        const std::uint64_t rest = low << (64 - shift);  // the bits below the point, on top
+        constexpr std::uint64_t kHalf = std::uint64_t(1) << 63;
+        q += std::uint64_t(rest > kHalf) | (std::uint64_t(rest == kHalf) & q & 1u);
+        char* d = o;
+        if (bits >> 63) *d++ = '-';
+        e = Put_Fixed_Digits<6>(d, q);
+    } else {
+        e = Short_Fixed(o, value, decimals);
+        if (!e) return nullptr;
+    }
+    slot.bits = bits;
     slot.digits = decimals;
     slot.length = unsigned(e - o);
     std::memcpy(slot.text, o, kShortNumber);

@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/fast_printf.h"
 
@@ -216,6 +217,24 @@ TEST(FastPrintf, ShortFixedAndPointTexts) {
                 << decimals << " " << v;
         }
     }
+    // "%lf" of the coordinates of a drawing, formatted in line from 2^-10
+    // to 2^41: both ends and their neighbours, the ties k/128 (0.0078125
+    // to "0.007812", 0.0234375 to "0.023438"), a carry through every digit
+    // and either sign, each first met and met again.
+    std::vector<double> six;
+    for (double edge : {0x1p-10, 0x1p41, 0x1p-11, 0x1p42})
+        six.insert(six.end(), {std::nextafter(edge, 0.0), edge, std::nextafter(edge, 1e300)});
+    for (int k = 1; k < 4000; k += 2) six.push_back(k / 128.0 + (k % 3) * 1024.0);
+    for (double v : {9999.9999995, 9.9999995, 0.9999995, 0.0000005, 1e-7, 2.5e12, 123456789.5})
+        six.push_back(v);
+    for (double v : six)
+        for (double s : {v, -v})
+            for (int twice = 0; twice < 2; ++twice) {
+                char text[Fast_Fixed_Room];
+                const char* e = Fast_Put_Short_Fixed(text, s, 6);
+                ASSERT_NE(e, nullptr) << s;
+                ASSERT_EQ(std::string(text, std::size_t(e - text)), Libc("%lf", s)) << s;
+            }
     char text[Fast_Fixed_Room];
     for (double v : {1e300, -HUGE_VAL, std::nan(""), 0x1p53})
         EXPECT_EQ(Fast_Put_Short_Fixed(text, v, 6), nullptr) << v;
