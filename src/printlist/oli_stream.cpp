@@ -60,12 +60,26 @@ struct OLI_Stream_State {
     OLI_Para_Props written = OLI_Para_Defaults;
     int generation = 0;
     int written_generation = 0;
+    // The properties for the next text are known to equal those last
+    // written: a text need not compare them field by field.  Every change
+    // of either record (through Next and Written) clears it.
+    bool settled = false;
     int tab_count = 0;  // 0 none, -1 one tab set by OLI_Set_Tab, 1..100 tabs
     int tab_kinds[OLI_Tabs_Max] = {};
     double tab_positions[OLI_Tabs_Max] = {};
 };
 
 OLI_Stream_State S;
+
+// The properties for the next text and those last written, to change.
+OLI_Para_Props& Next() {
+    S.settled = false;
+    return S.current;
+}
+OLI_Para_Props& Written() {
+    S.settled = false;
+    return S.written;
+}
 
 int Tab_Hook(FILE* file, void*) {
     return OLI_Write_Tabs(file);
@@ -78,7 +92,7 @@ void Clear_Tab_Table() {
 // Leaves the initial state: both property records the defaults, no tabs.
 void Leave_Initial_State() {
     if (S.state != kInitial) return;
-    S.current = S.written = OLI_Para_Defaults;
+    Next() = Written() = OLI_Para_Defaults;
     Clear_Tab_Table();
     S.generation = S.written_generation = 0;
     S.state = kNoBlock;
@@ -86,7 +100,7 @@ void Leave_Initial_State() {
 
 // Current properties back to the defaults after a block or a new text.
 void Reset_Current() {
-    S.current = OLI_Para_Defaults;
+    Next() = OLI_Para_Defaults;
     Clear_Tab_Table();
     ++S.generation;
 }
@@ -101,13 +115,13 @@ OLI_Text_Word Take_Text_Word() {
         w.value = S.current.space_before;
     }
     if (S.written.flags & OLI_PARA_FORCED) w.word += OLI_WORD_FORCED;
-    S.current.space_before = 0.0;
+    Next().space_before = 0.0;
     return w;
 }
 
 void Tabs_Changed() {
     ++S.generation;
-    S.current.tab_hook = Tab_Hook;
+    Next().tab_hook = Tab_Hook;
 }
 
 // A finished text or a fixed line to the stream, as OLI_Fprintf(file, "%s",
@@ -321,10 +335,12 @@ int Open_Run(FILE* file) {
         if (OLI_Write_Para_Start(file, &S.current) < 0 || OLI_Write_Block_End(file) < 0) return -1;
         S.current.space_before = 0.0;
         S.written = S.current;
+        S.settled = true;
         S.state = kLineComplete;
         S.generation = S.written_generation = 0;
     } else if (S.state == kLineComplete || S.state == kLineOpen) {
-        if (!OLI_Para_Props_Equal(S.written, S.current) || S.generation != S.written_generation) {
+        if (!S.settled && OLI_Para_Props_Equal(S.written, S.current)) S.settled = true;
+        if (!S.settled || S.generation != S.written_generation) {
             if (S.state == kLineOpen) {
                 if (Put_Line(file, "\n") < 0) return -1;
                 S.state = kLineComplete;
@@ -334,6 +350,7 @@ int Open_Run(FILE* file) {
                 OLI_Write_Text_Start(file, &word, &S.current) < 0 || OLI_Write_Block_End(file) < 0)
                 return -1;
             S.written = S.current;
+            S.settled = true;
             S.written_generation = S.generation;
         }
     } else {
@@ -397,7 +414,7 @@ int OLI_Printf_V(FILE* file, const char* format, va_list args) {
 
 int OLI_End_Text(FILE* file) {
     if (S.state == kInitial) {
-        S.written = S.current = OLI_Para_Defaults;
+        Written() = Next() = OLI_Para_Defaults;
         Clear_Tab_Table();
         S.written_generation = 0;
         S.generation = 1;
@@ -441,38 +458,38 @@ void OLI_New_Text() {
 
 int OLI_Set_Text_Style(int style) {
     Leave_Initial_State();
-    S.current.text_style = style;
+    Next().text_style = style;
     return style;
 }
 
 void OLI_Add_Space_Before(double cm) {
     Leave_Initial_State();
-    S.current.space_before += cm;
+    Next().space_before += cm;
 }
 
 void OLI_Force_Para_Output() {
     Leave_Initial_State();
-    S.written.flags |= OLI_PARA_FORCED;
+    Written().flags |= OLI_PARA_FORCED;
 }
 
 void OLI_Set_Extra_Length(double x) {
     Leave_Initial_State();
-    S.current.extra_length = x;
+    Next().extra_length = x;
 }
 
 void OLI_Set_Factor(double x) {
     Leave_Initial_State();
-    S.current.factor = x;
+    Next().factor = x;
 }
 
 void OLI_Set_Left_Indent(double cm) {
     Leave_Initial_State();
-    S.current.left_indent = cm;
+    Next().left_indent = cm;
 }
 
 void OLI_Set_Right_Indent(double cm) {
     Leave_Initial_State();
-    S.current.right_indent = cm;
+    Next().right_indent = cm;
 }
 
 int OLI_Get_Text_Style() {
@@ -502,7 +519,7 @@ double OLI_Get_Right_Indent() {
 
 void OLI_Set_Para_Flags(uint32_t word) {
     Leave_Initial_State();
-    S.current.flags =
+    Next().flags =
         (S.current.flags & ~uint32_t(OLI_PARA_CALLER_BITS)) | (word & OLI_PARA_CALLER_BITS);
 }
 

@@ -104,6 +104,17 @@ TEST(OliStream, TextLines) {
              OLI_Printf(f, "b\n");
          },
          kParaHead + " a\n b\n"},
+        {"a property set back writes no run; a change after that does",
+         [](FILE* f) {
+             OLI_Printf(f, "a\n");
+             OLI_Set_Left_Indent(1.0);
+             OLI_Set_Left_Indent(0.0);
+             OLI_Printf(f, "b\n");
+             OLI_Printf(f, "c\n");
+             OLI_Set_Text_Style(3);
+             OLI_Printf(f, "d\n");
+         },
+         kParaHead + " a\n b\n c\n#END_OF_TEXT\n0x4\n0x0\n3\n-1\n d\n"},
         {"a forced run carries bit 0x2000",
          [](FILE* f) {
              OLI_Printf(f, "a\n");
