@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -1040,10 +1041,31 @@ int Joint_Side_Read_Beam(FILE* file, Beam_Member* beam, int version) {
     return r.Ok() ? 0 : 1;
 }
 
+namespace {
+
+// The fresh record as a zero-filled one that Joint_Init has set: Joint_Init
+// zero-fills the connection itself (Joint_Connection_Init, after the steps
+// on the rest, which do not read it), so only the rest is zero-filled here.
+// The record's one default member value (the print options' preface, null)
+// is zero too.
+void Init_Fresh(Joint_Record* j) {
+    static_assert(std::is_trivially_copyable_v<Joint_Record> &&
+                  std::is_standard_layout_v<Joint_Record> &&
+                  std::is_trivially_default_constructible_v<Joint_Connection>);
+    constexpr std::size_t begin = offsetof(Joint_Record, connection);
+    constexpr std::size_t end = begin + sizeof(Joint_Connection);
+    unsigned char* const bytes = reinterpret_cast<unsigned char*>(j);
+    std::memset(bytes, 0, begin);
+    std::memset(bytes + end, 0, sizeof(Joint_Record) - end);
+    Joint_Init(j);
+}
+
+}  // namespace
+
 int Joint_Read(FILE* file, Joint_Record* joint) {
     if (!joint) return 1;
-    Joint_Record fresh{};
-    Joint_Init(&fresh);
+    Joint_Record fresh;
+    Init_Fresh(&fresh);
     const Read_Fault_Lines lines(file);
     const unsigned long said = Section_Faults_Said();
     const int result = file ? Read_Record(file, &fresh) : 1;
