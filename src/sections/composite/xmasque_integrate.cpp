@@ -215,6 +215,24 @@ double Plain_Linear_Stress(const XMasque_Law_Segment& s, double eps) {
     return s.sigma_base + s.sigma_amp * ((eps - s.eps_ref) * s.scale);
 }
 
+// A piece of a linear segment without the law modification and without the
+// tangent: the fibres of the loop of Edge_Piece with their stress written
+// out.
+[[gnu::always_inline]] inline void Plain_Linear_Piece(const XMasque_Law_Segment& s, double e0,
+                                                      double e1, double w, double y1, double z1,
+                                                      double y2, double z2, Edge_Sums& r) {
+    const double h = y2 - y1;
+#pragma GCC unroll 3
+    for (int g = 0; g < 3; ++g) {
+        const double y = y1 + kGauss3_X[g] * h, z = z1 + kGauss3_X[g] * (z2 - z1);
+        const double sigma = Plain_Linear_Stress(s, e0 + e1 * y);
+        const double f = -w * h * kGauss3_W[g];
+        r.N += f * sigma * z;
+        r.M1 += f * sigma * z * z / 2.0;
+        r.M2 -= f * sigma * y * z;
+    }
+}
+
 // Strip integrals over z from 0 to z' of one piece (y1, z1) to (y2, z2) of
 // an area edge inside the segment s, times −w, added to r and, where given,
 // the tangent: exact for a constant segment, by the three-point rule
@@ -233,17 +251,7 @@ double Plain_Linear_Stress(const XMasque_Law_Segment& s, double eps) {
         return;
     }
     if (!tangent && s.type == 1 && (!modified || (m.flags & 3) == 0)) {
-        // A linear segment without the law modification: the fibres of the
-        // loop below with its stress written out.
-#pragma GCC unroll 3
-        for (int g = 0; g < 3; ++g) {
-            const double y = y1 + kGauss3_X[g] * h, z = z1 + kGauss3_X[g] * (z2 - z1);
-            const double sigma = Plain_Linear_Stress(s, e0 + e1 * y);
-            const double f = -w * h * kGauss3_W[g];
-            r.N += f * sigma * z;
-            r.M1 += f * sigma * z * z / 2.0;
-            r.M2 -= f * sigma * y * z;
-        }
+        Plain_Linear_Piece(s, e0, e1, w, y1, z1, y2, z2, r);
         return;
     }
 #pragma GCC unroll 3
@@ -298,11 +306,98 @@ double Plain_Linear_Stress(const XMasque_Law_Segment& s, double eps) {
     Add_Record(record, local, tangent);
 }
 
+// The sums of an area edge from p to q (yp < yq) without the tangent and
+// without the law modification, every piece walked: the edges the walk of
+// Area_Edge_Resultants does not finish itself.
+[[gnu::noinline]] Edge_Sums Walked_Edge_Sums(const Modification& m, const XMasque_Law_Table& t,
+                                             double w, double yp, double zp, double dy, double dz,
+                                             double yq) {
+    const double e0 = t.current.eps0, e1 = t.current.kappa;
+    Edge_Sums sums;
+    For_Pieces(
+        m, t, e0 + e1 * yp, e0 + e1 * yq,
+        [&](double u0, double u1, const XMasque_Law_Segment& s) __attribute__((always_inline)) {
+            Edge_Piece(m, s, e0, e1, w, yp + u0 * dy, zp + u0 * dz, yp + u1 * dy, zp + u1 * dz,
+                       sums, nullptr, false);
+        },
+        false);
+    return sums;
+}
+
+// The segment of the only piece of an edge whose strains run from ma to mb
+// (no law modification) when it is linear, with the piece's ends u0 and u1
+// as For_Pieces finds them; null when the edge needs the whole walk.
+[[gnu::always_inline]] inline const XMasque_Law_Segment* Single_Linear_Piece(
+    const XMasque_Law_Table& t, double ma, double mb, double& u0, double& u1) {
+    const XMasque_Law_Segment* s;
+    if (ma == mb) {
+        s = Find_Segment(t, ma);
+        u0 = 0.0, u1 = 1.0;
+    } else {
+        const double hi = std::max(ma, mb), current = std::min(ma, mb);
+        const int n = std::min<int>(t.count, XMASQUE_MAX_SEGMENTS);
+        int i = 0;
+        while (i < n && t.segments[i].eps_upper <= current) ++i;
+        if (i == n) return nullptr;
+        s = &t.segments[i];
+        const double end = std::min(s->eps_upper, hi);
+        if (!(end >= hi)) return nullptr;
+        const double a = (current - ma) / (mb - ma), b = (end - ma) / (mb - ma);
+        u0 = std::min(a, b), u1 = std::max(a, b);
+    }
+    return s && s->type == 1 ? s : nullptr;
+}
+
+// The resultants of the edges of an area group without a field, without the
+// tangent and without the law modification: each edge's sums added to the
+// group's resultants in the order of the edges, as Edge_Integral adds them
+// (B with the edge's 0), kept in registers until the last edge.  An edge
+// inside one linear segment, the most common, is integrated here; the
+// others are walked piece by piece.
+void Area_Edge_Resultants(const Modification& m, const XMasque_Law_Table& t, const XMasque_Group& g,
+                          double weight, XMasque_Forces& forces) {
+    if (!g.items) return;
+    XMasque_Forces acc = forces;
+    const double e0 = t.current.eps0, e1 = t.current.kappa;
+    // The list is read once: nothing the walk calls writes it.
+    void* const* items = g.items->items;
+    const int n = g.items->count;
+    for (int i = 0; i < n; ++i) {
+        const auto* e = static_cast<const XMasque_Edge*>(items[i]);
+        if (!e || !e->start || !e->end || e->start->yl == e->end->yl) continue;
+        const XMasque_Node *p = e->start, *q = e->end;
+        double w = weight;
+        if (q->yl < p->yl) {
+            std::swap(p, q);
+            w = -w;
+        }
+        const double yp = p->yl, zp = p->zl, yq = q->yl, dy = yq - yp, dz = q->zl - zp;
+        const double ma = Modified_Strain(m, e0 + e1 * yp, false),
+                     mb = Modified_Strain(m, e0 + e1 * yq, false);
+        double u0, u1;
+        Edge_Sums sums;
+        if (const XMasque_Law_Segment* s = Single_Linear_Piece(t, ma, mb, u0, u1))
+            Plain_Linear_Piece(*s, e0, e1, w, yp + u0 * dy, zp + u0 * dz, yp + u1 * dy,
+                               zp + u1 * dz, sums);
+        else
+            sums = Walked_Edge_Sums(m, t, w, yp, zp, dy, dz, yq);
+        acc.N += sums.N;
+        acc.M1 += sums.M1;
+        acc.M2 += sums.M2;
+        acc.B += 0.0;
+    }
+    forces = acc;
+}
+
 // The edges of an area group, with or without the tangent and the law
 // modification.
 template <bool Tangent, bool Modified>
 void Area_Edges(const Modification& m, const XMasque_Group_Field* field, const XMasque_Law_Table& t,
                 const XMasque_Group& g, double weight, XMasque_Integrals& r) {
+    if (!Tangent && !Modified && !field) {
+        Area_Edge_Resultants(m, t, g, weight, r.forces);
+        return;
+    }
     const int n = XMasque_Item_Count(g.items);
     for (int i = 0; i < n; ++i) {
         const auto* e = static_cast<const XMasque_Edge*>(PtrArr_Get(g.items, i));

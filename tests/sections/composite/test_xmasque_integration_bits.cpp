@@ -299,7 +299,11 @@ TEST(XMasqueIntegrationBits, AreaGroupsGiveThePlainWalksBits) {
                                 for (int i = 0; i < XMasque_Count_Groups(s.m); ++i) {
                                     const XMasque_Group* g = XMasque_Get_Group(s.m, i);
                                     const XMasque_Strain_State state = {0, st[0], st[1], 0};
-                                    XMasque_Integrals r{}, expected{};
+                                    // Every other group is added to a record that already
+                                    // holds resultants (B = −0 turns +0 with the first edge).
+                                    XMasque_Integrals r{};
+                                    if (i % 2) r.forces = {0.125, -3.5e-3, 7.25, -0.0};
+                                    XMasque_Integrals expected = r;
                                     ASSERT_EQ(
                                         XMasque_Integrate_Group(s.m, law, &state, g, w, &r, flags),
                                         1);
