@@ -338,14 +338,11 @@ void Plot_Resume(std::FILE* file) {
     g_plot.file = file;
 }
 
-void Plot_Write_Line(double x1, double y1, double x2, double y2) {
-    std::FILE* f = g_plot.file;
-    if (!f) return;
-    const int e = g_plot.next_entity++;
-    const int p = g_plot.next_point;
-    g_plot.next_point += 2;
-    // "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n-point @%d %lf %lf\n", the
-    // plot file's most frequent lines, in one write.
+namespace {
+
+// "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n-point @%d %lf %lf\n" in
+// the full form (a number without a short text).
+void Write_Line_In_Full(std::FILE* f, int e, int p, double x1, double y1, double x2, double y2) {
     Fast_Line(f)
         .Text("-line @")
         .Int(e)
@@ -369,6 +366,46 @@ void Plot_Write_Line(double x1, double y1, double x2, double y2) {
         .Fixed(y2)
         .Text("\n")
         .Write();
+}
+
+// " x y" of a point with short texts at o (room for both); null where a
+// number has none.
+char* Put_Short_Point(char* o, double x, double y) {
+    *o++ = ' ';
+    if (!(o = Fast_Put_Short_Fixed(o, x))) return nullptr;
+    *o++ = ' ';
+    return Fast_Put_Short_Fixed(o, y);
+}
+
+}  // namespace
+
+void Plot_Write_Line(double x1, double y1, double x2, double y2) {
+    std::FILE* f = g_plot.file;
+    if (!f) return;
+    const int e = g_plot.next_entity++;
+    const int p = g_plot.next_point;
+    g_plot.next_point += 2;
+    // The plot file's most frequent lines, built in place and handed to
+    // the file in one write.
+    constexpr std::size_t kNumber = Fast_Int_Room, kFixed = Fast_Fixed_Room;
+    char line[7 + 6 * kNumber + 4 * (1 + kFixed) + 4 + 2 + 15 + 1];
+    char* o = line;
+    std::memcpy(o, "-line @", 7);
+    o = Fast_Put_Int(o + 7, e);
+    std::memcpy(o, " ( @", 4);
+    o = Fast_Put_Int(o + 4, p);
+    if (!(o = Put_Short_Point(o, x1, y1))) return Write_Line_In_Full(f, e, p, x1, y1, x2, y2);
+    std::memcpy(o, " ) #", 4);
+    o = Fast_Put_Int(o + 4, p + 1);
+    *o++ = ' ';
+    o = Fast_Put_Int(o, g_plot.pen);
+    *o++ = ' ';
+    o = Fast_Put_Int(o, g_plot.line_type);
+    std::memcpy(o, " 1 0.0\n-point @", 15);
+    o = Fast_Put_Int(o + 15, p + 1);
+    if (!(o = Put_Short_Point(o, x2, y2))) return Write_Line_In_Full(f, e, p, x1, y1, x2, y2);
+    *o++ = '\n';
+    static_cast<void>(Fast_Write(f, line, std::size_t(o - line)));
 }
 
 namespace {

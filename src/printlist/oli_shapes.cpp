@@ -38,7 +38,7 @@ void Put_Point(Fast_Line& line, double x, double y) {
 // head, the four numbers as " %lf" each and a line end: the " 1" line of
 // a segment and the " 24" line of a rectangle, the print list's most
 // frequent lines.
-void Write_Four(std::string_view head, double a, double b, double c, double d) {
+void Write_Four_In_Full(std::string_view head, double a, double b, double c, double d) {
     Fast_Line(G.out)
         .Text(head)
         .Fixed(a)
@@ -50,6 +50,23 @@ void Write_Four(std::string_view head, double a, double b, double c, double d) {
         .Fixed(d)
         .Text("\n")
         .Write();
+}
+
+// Write_Four of numbers with short texts built in place and handed to the
+// file in one write (a number without one: the full form).
+void Write_Four(std::string_view head, double a, double b, double c, double d) {
+    if (!G.out) return;
+    constexpr std::size_t kHead = 8;
+    char line[kHead + 4 * (Fast_Fixed_Room + 1)];
+    if (head.size() > kHead) return Write_Four_In_Full(head, a, b, c, d);
+    Fast_Copy(line, head.data(), head.size());
+    char* o = line + head.size();
+    for (const double v : {a, b, c, d}) {
+        if (!(o = Fast_Put_Short_Fixed(o, v))) return Write_Four_In_Full(head, a, b, c, d);
+        *o++ = ' ';
+    }
+    o[-1] = '\n';
+    static_cast<void>(Fast_Write(G.out, line, std::size_t(o - line)));
 }
 
 // " 18 n", the turned points and " \n".

@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -151,6 +152,25 @@ TEST_F(Grafic_Test, LineAndItsPlotMirror) {
               "-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n-point @2 1.000000 0.000000\n");
     EXPECT_EQ(Plot_Current_State().next_entity, 2);
     EXPECT_EQ(Plot_Current_State().next_point, 3);
+
+    // A number without a short text in each of the four places: the line
+    // in the full form, as its format writes it, in both files.
+    for (int huge = 0; huge < 4; ++huge) {
+        double c[4] = {0.5, 1.25, -2.0, 3.0625};
+        c[huge] = huge % 2 ? -1e300 : 1e300;
+        const long code_at = std::ftell(print.f), plot_at = std::ftell(plot);
+        const int e = Plot_Current_State().next_entity, p = Plot_Current_State().next_point;
+        Oli_Line(c[0], c[1], c[2], c[3]);
+        char code[1400], line[1400];
+        std::snprintf(code, sizeof code, " 1  %lf %lf %lf %lf\n", c[0] * Oli_Grafic.scale_x,
+                      c[1] * Oli_Grafic.scale_y, c[2] * Oli_Grafic.scale_x,
+                      c[3] * Oli_Grafic.scale_y);
+        std::snprintf(line, sizeof line,
+                      "-line @%d ( @%d %lf %lf ) #%d 0 0 1 0.0\n-point @%d %lf %lf\n", e, p, c[0],
+                      Oli_Plot_Y(c[1]), p + 1, p + 1, c[2], Oli_Plot_Y(c[3]));
+        EXPECT_EQ(Read_From(print.f, code_at), code) << huge;
+        EXPECT_EQ(Read_From(plot, plot_at), line) << huge;
+    }
 }
 
 TEST_F(Grafic_Test, RectangleCornersFollowTheWindow) {
