@@ -56,6 +56,34 @@ bool Skip_Buffered_Piece(FILE* file, const char* keyword, std::size_t klen, bool
     return true;
 }
 
+// At a line start, the lines the stream's buffer shows passed over in one
+// search up to the first that starts with the keyword, else up to the last
+// line feed it shows: true where it took any.  Where the buffer holds no
+// NUL byte, each line start is where a piece of Skip_Buffered_Piece starts
+// at a line start, and a keyword without a line feed of at most
+// kKeywordLineMax characters starts a line just where that piece is the
+// keyword's line; false, with nothing taken, for any other buffer or
+// keyword.
+bool Skip_Buffered_Lines(FILE* file, std::string_view keyword) {
+    const std::string_view ahead = Fast_Buffered(file);
+    if (ahead.empty() || keyword.size() > std::size_t(kKeywordLineMax) ||
+        keyword.find('\n') != std::string_view::npos || ahead.find('\0') != std::string_view::npos)
+        return false;
+    std::size_t end = ahead.rfind('\n');
+    end = end == std::string_view::npos ? 0 : end + 1;
+    for (std::size_t at = 0;;) {
+        const std::size_t found = ahead.find(keyword, at);
+        if (found == std::string_view::npos || found >= end) break;
+        if (found == 0 || ahead[found - 1] == '\n') {
+            end = found;
+            break;
+        }
+        at = found + 1;
+    }
+    Fast_Take(file, end);
+    return end > 0;
+}
+
 }  // namespace
 
 int Find_Keyword_Line(const char* keyword, FILE* file, int* value) {
@@ -65,6 +93,7 @@ int Find_Keyword_Line(const char* keyword, FILE* file, int* value) {
     char line[kKeywordLineMax + 1];
     bool at_line_start = true;
     for (;;) {
+        if (at_line_start && Skip_Buffered_Lines(file, {keyword, klen})) continue;
         if (Skip_Buffered_Piece(file, keyword, klen, &at_line_start)) continue;
         if (!std::fgets(line, sizeof line, file)) break;
         const bool line_start = at_line_start;

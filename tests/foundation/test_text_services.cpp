@@ -41,7 +41,8 @@ TEST(TextServices, FindKeywordLine) {
 // line start), a NUL byte in a line (the text fgets gives ends there, and
 // the line after is then taken for the rest of that line), the keyword in
 // a line's rest and as the last line without its line feed.  (The first
-// line fgets reads whole: the buffer is filled by it.)
+// line fgets reads whole: the buffer is filled by it.)  Buffers of the
+// whole file are passed over in one search.
 TEST(TextServices, FindKeywordLineSameWithAndWithoutTheBuffer) {
     std::string text = "HEAD 1\n\nKEYx\n";
     for (std::size_t n : {509u, 510u, 511u, 512u})
@@ -68,7 +69,12 @@ TEST(TextServices, FindKeywordLineSameWithAndWithoutTheBuffer) {
             std::fclose(f);
             return o;
         };
-        for (const char* keyword : {"KEY", "KEY 5", "KE", "x", "HEAD", "MISSING"}) {
+        // Also keywords the buffered search leaves to the loop (a line feed
+        // in it, longer than a line fgets gives) and the empty one.
+        const std::string long_keys[] = {std::string(510, 'a'), std::string(511, 'a')};
+        for (const char* keyword :
+             {"KEY", "KEY 5", "KE", "x", "HEAD", "MISSING", "", "b", "10", "\nKEY", "KEY 8\nKE",
+              "KEYx\n", long_keys[0].c_str(), long_keys[1].c_str()}) {
             const Outcome plain = run(0, keyword);
             for (std::size_t buffer : {7u, 64u, 600u, 4096u}) {
                 const Outcome o = run(buffer, keyword);
