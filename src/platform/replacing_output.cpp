@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +10,10 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,17 +192,52 @@ std::string Resolved(const char* path, struct stat* st, bool* found,
     return target;
 }
 
-// The new file takes the mode of the earlier one, or the mode a newly
+// The mode of the new file: that of the earlier one, or the mode a newly
 // created file gets (0666 less the process's umask).
-void Give_Mode(int fd, const struct stat* earlier) {
-    mode_t mode;
-    if (earlier) {
-        mode = earlier->st_mode & 07777;
-    } else {
-        mode = ::umask(0);
-        ::umask(mode);
-        mode = 0666 & ~mode;
+mode_t Mode_For(const struct stat* earlier) {
+    if (earlier) return earlier->st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The letters and digits of the six places of a name beside the target.
+constexpr char kName_Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kName_Tries = 62 * 62 * 62;
+
+// Creates the file "<target>.XXXXXX" (name: "<target>.XXXXXX" on entry,
+// the six places filled on return) with O_EXCL, so that only a file this
+// call made is ever opened, and asks for its mode at once.  The first try
+// takes its letters from the clock; a name already taken is tried again
+// with letters from the system's random source, as mkostemp does.
+int Create_Beside(std::string& name, mode_t mode) {
+    const std::size_t first = name.size() - 6;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    static std::uint64_t state = reinterpret_cast<std::uintptr_t>(&state);
+    state ^= static_cast<std::uint64_t>(now.tv_nsec) * 0x9E3779B97F4A7C15u ^
+             static_cast<std::uint64_t>(now.tv_sec);
+    for (int attempt = 0; attempt < kName_Tries; ++attempt) {
+        std::uint64_t bits = 0;
+        if (attempt == 0 || ::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits) {
+            state = state * 6364136223846793005u + 1442695040888963407u;
+            bits = state >> 16;
+        }
+        for (std::size_t i = first; i < first + 6; ++i, bits /= 62)
+            name[i] = kName_Letters[bits % 62];
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
+    errno = EEXIST;
+    return -1;
+}
+
+// The new file got the mode it was created with less what the umask or a
+// default ACL of the folder takes away: where that left it as asked, there
+// is nothing to set (a chmod to the same bits changes no ACL either).
+void Give_Mode(int fd, mode_t mode) {
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode) return;
     (void)::fchmod(fd, mode);
 }
 
@@ -214,14 +252,15 @@ int Open_Descriptor(Output& o, bool exists, const struct stat& st) {
     if (exists && !S_ISREG(st.st_mode))
         return ::open(o.target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     std::string name = o.target + ".XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    const mode_t mode = Mode_For(exists ? &st : nullptr);
+    const int fd = Create_Beside(name, mode);
     if (fd < 0) return -1;
     WRX_Folder_Written(name.c_str());
     o.partial = std::move(name);
     o.position = 0;
     o.slot = Name_Enter(o.partial.c_str());
     (void)::flock(fd, LOCK_EX | LOCK_NB);  // a new file: no one else holds it
-    Give_Mode(fd, exists ? &st : nullptr);
+    Give_Mode(fd, mode);
     return fd;
 }
 

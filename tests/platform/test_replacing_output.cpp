@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -108,6 +110,63 @@ TEST(Replacing_Output, AWholeFileReplacesTheEarlierOneKeepingItsMode) {
     Replacing_Abandon(f);
     EXPECT_EQ(Temp_Dir::Read(path), "new list\n");
     EXPECT_EQ(Other_Files(dir, "LIST.OLI"), 0);
+}
+
+// The new file has the earlier file's mode whatever the umask takes from a
+// new file (a mode wider than the umask allows stays wide); without an
+// earlier file it has the mode of a newly created one.
+TEST(Replacing_Output, TheModeOfTheEarlierFileWhateverTheUmask) {
+    struct Case {
+        mode_t umask, earlier, expected;  // earlier 0: no earlier file
+    };
+    const Case cases[] = {{022, 0640, 0640}, {022, 0666, 0666}, {077, 0644, 0644},
+                          {077, 0600, 0600}, {027, 0604, 0604}, {002, 0400, 0400},
+                          {022, 0, 0644},    {077, 0, 0600}};
+    const mode_t before = umask(022);
+    for (const Case& c : cases) {
+        Temp_Dir dir;
+        const std::string path = dir.Path() + "/LIST.OLI";
+        if (c.earlier) {
+            dir.Write("LIST.OLI", "earlier");
+            chmod(path.c_str(), c.earlier);
+        }
+        umask(c.umask);
+        EXPECT_EQ(Write_Whole(path, "new"), 0);
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.expected) << std::oct << c.umask << " " << c.earlier;
+        EXPECT_EQ(Temp_Dir::Read(path), "new");
+    }
+    umask(before);
+}
+
+// A folder whose default ACL gives new files no rights for the group and
+// others: the file replaced keeps the earlier file's mode all the same.
+TEST(Replacing_Output, TheModeOfTheEarlierFileUnderADefaultAcl) {
+    Temp_Dir dir;
+    // The default ACL user::rw- group::--- other::--- in the system's form.
+    struct Acl_Entry {
+        std::uint16_t tag, perm;
+        std::uint32_t id;
+    };
+    struct {
+        std::uint32_t version = 2;
+        Acl_Entry entries[3] = {{0x01, 6, ~0u}, {0x04, 0, ~0u}, {0x20, 0, ~0u}};
+    } acl;
+    if (setxattr(dir.Path().c_str(), "system.posix_acl_default", &acl, sizeof acl, 0) != 0)
+        GTEST_SKIP() << "no ACLs here";
+    const mode_t before = umask(022);
+    const std::string path = dir.Path() + "/LIST.OLI";
+    // The first file has no earlier one: 0666 less the umask, not what the
+    // ACL gives a new file (0600).
+    for (const mode_t earlier : {0u, 0640u, 0604u}) {
+        if (earlier) chmod(path.c_str(), earlier);
+        EXPECT_EQ(Write_Whole(path, "new"), 0);
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, earlier ? earlier : 0644u) << std::oct << earlier;
+    }
+    umask(before);
 }
 
 TEST(Replacing_Output, AFailedWriteOrAKillLeavesTheEarlierFile) {
