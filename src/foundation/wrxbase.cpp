@@ -3,8 +3,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -310,13 +312,35 @@ int Open_Folder(const char* path) {
     return ::open(path, O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
 }
 
+// The folder TEMP names as spelt (PATH_MAX bytes), NULL when TEMP is not
+// set or its path does not fit.
+const char* Spelt_Temp_Folder(char* spelt) {
+    const char* temp = WRXGetEnv("TEMP");
+    if (!temp || !*temp) return nullptr;
+    return WRX_Spelt_Path(temp, spelt, PATH_MAX);
+}
+
 int Open_Temp_Folder() {
     char spelt[PATH_MAX];
-    const char* temp = WRXGetEnv("TEMP");
-    if (temp && *temp && WRX_Spelt_Path(temp, spelt, sizeof spelt))
+    if (Spelt_Temp_Folder(spelt))
         if (const int dir = Open_Folder(spelt); dir >= 0) return dir;
     char native[PATH_MAX];
     return Open_Folder(Temp_Folder(native));
+}
+
+// Whether the folder at path holds no folder, as its status alone tells:
+// on the file systems that give a folder one link for its name, one for
+// its "." and one for the ".." of each folder in it (the ext file systems,
+// XFS, tmpfs), a count of 2 says that it holds none.  Elsewhere false
+// (btrfs and overlays give every folder 1, a network file system may make
+// a count up): the folder is read.
+bool Plainly_Without_Folders(const char* path) {
+    struct stat st;
+    if (::stat(path, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_nlink != 2) return false;
+    struct statfs fs;
+    if (::statfs(path, &fs) != 0) return false;
+    return fs.f_type == EXT4_SUPER_MAGIC || fs.f_type == XFS_SUPER_MAGIC ||
+           fs.f_type == TMPFS_MAGIC;
 }
 
 const char* Private_Temp_Dir() {
@@ -378,6 +402,12 @@ FILE* Open_Temp_File(const char* mode) {
 }
 
 int Remove_Temp_Leftovers(const char* folder) {
+    // The working folders of runs are folders: a folder that holds none is
+    // not read (mostly the case; where its path as spelt is not found it
+    // is opened as below).
+    char spelt[PATH_MAX];
+    const char* asked = folder ? folder : Spelt_Temp_Folder(spelt);
+    if (asked && Plainly_Without_Folders(asked)) return 0;
     // The entries are opened relative to the folder read: the folder the
     // name stood for when the reading began.
     const int temp = folder ? Open_Folder(folder) : Open_Temp_Folder();

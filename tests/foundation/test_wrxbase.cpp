@@ -290,6 +290,23 @@ TEST(TempFiles, LeftoverDirectoriesRemovedOthersKept) {
     EXPECT_EQ(Remove_Temp_Leftovers((temp / "missing").c_str()), 0);
 }
 
+// A folder is read for leftovers unless it plainly holds no folder: the one
+// leftover folder among files is found; files and a link to a folder alone
+// are no working folders and stay.
+TEST(TempFiles, LeftoverFolderFoundAmongFilesOnly) {
+    Temp_Dir temp;
+    temp.Write("WRX_file01", "");
+    temp.Write("notes.txt", "");
+    fs::create_directory_symlink("/", temp / "WRX_link01");
+    EXPECT_EQ(Remove_Temp_Leftovers(temp.Path().c_str()), 0);
+    for (const char* kept : {"WRX_file01", "notes.txt", "WRX_link01"})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temp / kept))) << kept;
+    temp.Write("WRX_stale1/lock", "");
+    EXPECT_EQ(Remove_Temp_Leftovers(temp.Path().c_str()), 1);
+    EXPECT_FALSE(fs::exists(temp / "WRX_stale1"));
+    EXPECT_EQ(Remove_Temp_Leftovers(temp.Path().c_str()), 0);
+}
+
 // Without a folder the one TEMP names is read, as spelt or found in
 // another case.
 TEST(TempFiles, LeftoversOfTheFolderTempNamesInAnyCase) {
