@@ -271,13 +271,17 @@ int XMasque_Steel_Law_Params(double E, double f, double eps_u, double E_t,
 // Nodes and edges
 // ---------------------------------------------------------------------------
 
-XMasque_Node* XMasque_New_Node(int32_t number, double y, double z) {
-    XMasque_Node* node = XM_NEW(XMasque_Node);
-    if (!node) return nullptr;
+void XMasque_Init_Node(XMasque_Node* node, int32_t number, double y, double z) {
     XMasque_Init_Element(&node->hdr, &XMasque_Type_Node, number, 0);
     node->y = node->yl = y;
     node->z = node->zl = z;
     XMasque_Count_Node_Placement();
+}
+
+XMasque_Node* XMasque_New_Node(int32_t number, double y, double z) {
+    XMasque_Node* node = XM_NEW(XMasque_Node);
+    if (!node) return nullptr;
+    XMasque_Init_Node(node, number, y, z);
     return node;
 }
 
@@ -292,24 +296,34 @@ int XMasque_Set_Node(XMasque_Node* node, double y, double z) {
     return 1;
 }
 
-XMasque_Edge* XMasque_New_Edge(int32_t number, XMasque_Node* start, XMasque_Node* end,
-                               double stich) {
-    if (!start || !end) return nullptr;
-    XMasque_Edge* edge = XM_NEW(XMasque_Edge);
-    if (!edge) return nullptr;
+void XMasque_Init_Edge(XMasque_Edge* edge, int32_t number, XMasque_Node* start, XMasque_Node* end,
+                       double stich) {
     XMasque_Init_Element(&edge->hdr, &XMasque_Type_Edge, number, 0);
     edge->start = start;
     edge->end = end;
     Ref_Inc(start);
     Ref_Inc(end);
     XMasque_Set_Edge_Stich(edge, stich);
+}
+
+XMasque_Edge* XMasque_New_Edge(int32_t number, XMasque_Node* start, XMasque_Node* end,
+                               double stich) {
+    if (!start || !end) return nullptr;
+    XMasque_Edge* edge = XM_NEW(XMasque_Edge);
+    if (!edge) return nullptr;
+    XMasque_Init_Edge(edge, number, start, end, stich);
     return edge;
+}
+
+void XMasque_Release_Edge_Nodes(XMasque_Edge* edge) {
+    if (!edge) return;
+    Ref_Dec(edge->start);
+    Ref_Dec(edge->end);
 }
 
 void XMasque_Free_Edge(XMasque_Edge* edge) {
     if (!edge) return;
-    Ref_Dec(edge->start);
-    Ref_Dec(edge->end);
+    XMasque_Release_Edge_Nodes(edge);
     XM_FREE(XMasque_Edge, edge);
 }
 

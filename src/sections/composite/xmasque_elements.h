@@ -216,12 +216,18 @@ XMasque_Law* XMasque_Builtin_Law(int index);
 int XMasque_Steel_Law_Params(double E, double f, double eps_u, double E_t,
                              XMasque_Law_Params* params);
 
-// Nodes and edges.
+// Nodes and edges.  The Init functions set up a cleared element in place
+// (what New does after the allocation); Release_Edge_Nodes drops the edge's
+// references to its nodes (what Free does before the release).
 XMasque_Node* XMasque_New_Node(int32_t number, double y, double z);
+void XMasque_Init_Node(XMasque_Node* node, int32_t number, double y, double z);
 void XMasque_Free_Node(XMasque_Node* node);
 int XMasque_Set_Node(XMasque_Node* node, double y, double z);
 XMasque_Edge* XMasque_New_Edge(int32_t number, XMasque_Node* start, XMasque_Node* end,
                                double stich);
+void XMasque_Init_Edge(XMasque_Edge* edge, int32_t number, XMasque_Node* start, XMasque_Node* end,
+                       double stich);
+void XMasque_Release_Edge_Nodes(XMasque_Edge* edge);
 void XMasque_Free_Edge(XMasque_Edge* edge);
 int XMasque_Set_Edge_Stich(XMasque_Edge* edge, double stich);
 int XMasque_Set_Edge_Start(XMasque_Edge* edge, XMasque_Node* node);

@@ -1,7 +1,9 @@
 // The composite section model: its element lists with internal numbering, the
 // frame, the strain limits of its laws, options, state flags and the update
 // that brings the derived data up to date.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "foundation/ptrarr.h"
@@ -47,6 +49,88 @@ void Free_List(Ptr_Array* list, void (*release)(T*)) {
 
 }  // namespace
 
+// A block of stored elements: this header, then from kStore_Header on
+// capacity bytes of which the first used are taken.  The newest block comes
+// first.
+struct XMasque_Store {
+    XMasque_Store* next;
+    std::size_t used, capacity;
+};
+
+namespace {
+
+constexpr std::size_t kStore_Header = 32, kFirst_Store = 4096, kLargest_Store = 32768;
+static_assert(sizeof(XMasque_Store) <= kStore_Header && kStore_Header % alignof(double) == 0);
+
+unsigned char* Store_Data(XMasque_Store* s) {
+    return reinterpret_cast<unsigned char*>(s) + kStore_Header;
+}
+const unsigned char* Store_Data(const XMasque_Store* s) {
+    return reinterpret_cast<const unsigned char*>(s) + kStore_Header;
+}
+
+// A cleared block of size bytes (a multiple of 8) from the model's blocks,
+// which grow by doubling up to kLargest_Store.
+void* Store_Take(Composite_Section_Model* model, std::size_t size) {
+    XMasque_Store* s = model->store;
+    if (!s || s->capacity - s->used < size) {
+        const std::size_t capacity = s ? std::min(2 * s->capacity, kLargest_Store) : kFirst_Store;
+        auto* block = static_cast<XMasque_Store*>(
+            Mem_Malloc("xmasque", __LINE__, "XMasque_Store", kStore_Header + capacity));
+        if (!block) return nullptr;
+        block->next = s;
+        block->used = 0;
+        block->capacity = capacity;
+        model->store = s = block;
+    }
+    void* p = Store_Data(s) + s->used;
+    s->used += size;
+    std::memset(p, 0, size);
+    return p;
+}
+
+void Free_Store(Composite_Section_Model* model) {
+    for (XMasque_Store* s = model->store; s;) {
+        XMasque_Store* next = s->next;
+        Mem_Free("xmasque", __LINE__, "XMasque_Store", s);
+        s = next;
+    }
+    model->store = nullptr;
+}
+
+static_assert(sizeof(XMasque_Node) % 8 == 0 && sizeof(XMasque_Edge) % 8 == 0 &&
+              sizeof(XMasque_Edge) <= kFirst_Store);
+
+}  // namespace
+
+bool XMasque_Stored(const Composite_Section_Model* model, const void* element) {
+    if (!model || !element) return false;
+    const auto address = reinterpret_cast<std::uintptr_t>(element);
+    for (const XMasque_Store* s = model->store; s; s = s->next) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(Store_Data(s));
+        if (address >= begin && address < begin + s->used) return true;
+    }
+    return false;
+}
+
+XMasque_Node* XMasque_Store_Node(Composite_Section_Model* model, int32_t number, double y,
+                                 double z) {
+    if (!model) return nullptr;
+    auto* node = static_cast<XMasque_Node*>(Store_Take(model, sizeof(XMasque_Node)));
+    if (!node) return nullptr;
+    XMasque_Init_Node(node, number, y, z);
+    return XMasque_Add_Node(model, node) ? node : nullptr;
+}
+
+XMasque_Edge* XMasque_Store_Edge(Composite_Section_Model* model, int32_t number,
+                                 XMasque_Node* start, XMasque_Node* end, double stich) {
+    if (!model || !start || !end) return nullptr;
+    auto* edge = static_cast<XMasque_Edge*>(Store_Take(model, sizeof(XMasque_Edge)));
+    if (!edge) return nullptr;
+    XMasque_Init_Edge(edge, number, start, end, stich);
+    return XMasque_Add_Edge(model, edge) ? edge : nullptr;
+}
+
 void XMasque_Free_Model(Composite_Section_Model* model) {
     if (!model) return;
     Free_List<XMasque_Group>(model->groups, XMasque_Free_Group);
@@ -57,8 +141,21 @@ void XMasque_Free_Model(Composite_Section_Model* model) {
             XMasque_Set_Law_Link(static_cast<XMasque_Law*>(PtrArr_Get(model->laws, i)), nullptr,
                                  0.0);
     Free_List<XMasque_Law>(model->laws, XMasque_Free_Law);
-    Free_List<XMasque_Edge>(model->edges, XMasque_Free_Edge);
-    Free_List<XMasque_Node>(model->nodes, XMasque_Free_Node);
+    // Stored edges and nodes are released with their blocks.
+    for (int i = 0, n = model->edges ? PtrArr_Count(model->edges) : 0; i < n; ++i) {
+        auto* edge = static_cast<XMasque_Edge*>(PtrArr_Get(model->edges, i));
+        if (XMasque_Stored(model, edge))
+            XMasque_Release_Edge_Nodes(edge);
+        else
+            XMasque_Free_Edge(edge);
+    }
+    PtrArr_Delete(model->edges);
+    for (int i = 0, n = model->nodes ? PtrArr_Count(model->nodes) : 0; i < n; ++i) {
+        auto* node = static_cast<XMasque_Node*>(PtrArr_Get(model->nodes, i));
+        if (!XMasque_Stored(model, node)) XMasque_Free_Node(node);
+    }
+    PtrArr_Delete(model->nodes);
+    Free_Store(model);
     Mem_Free("xmasque", __LINE__, "XMasque_Hull", model->hull);
     Mem_Free("xmasque", __LINE__, "Composite_Section_Model", model);
 }

@@ -45,7 +45,8 @@ constexpr uint32_t XMASQUE_FIELDS_CHECKED = 0x10000;
 constexpr uint32_t XMASQUE_FIELDS_ACTIVE = 0x20000;
 constexpr uint32_t XMASQUE_CLEARABLE = 0x10007;
 
-struct XMasque_Hull;  // strain-limit hull, one buffer owned by the model
+struct XMasque_Hull;   // strain-limit hull, one buffer owned by the model
+struct XMasque_Store;  // blocks of the model's stored nodes and edges
 
 struct Composite_Section_Model {
     XMasque_Element hdr;
@@ -64,6 +65,7 @@ struct Composite_Section_Model {
     uint32_t flags;
     int32_t user_size;
     XMasque_Hull* hull;
+    XMasque_Store* store;
     // followed by the caller's user data area of user_size bytes
 };
 
@@ -81,6 +83,18 @@ int XMasque_Index_Of_Node(const Composite_Section_Model* model, const XMasque_No
 XMasque_Node* XMasque_Get_Node(const Composite_Section_Model* model, int index);
 XMasque_Node* XMasque_Find_Node(const Composite_Section_Model* model, int32_t number);
 XMasque_Node* XMasque_Find_Node_Id(const Composite_Section_Model* model, int32_t id);
+
+// Nodes and edges kept in blocks of the model instead of one allocation
+// each (the hundreds of a section outline), added to the model's lists:
+// they belong to the model and are released with it, never one by one (a
+// caller that removes one from a list must not free it).  Null when the
+// element cannot be made or added.
+XMasque_Node* XMasque_Store_Node(Composite_Section_Model* model, int32_t number, double y,
+                                 double z);
+XMasque_Edge* XMasque_Store_Edge(Composite_Section_Model* model, int32_t number,
+                                 XMasque_Node* start, XMasque_Node* end, double stich);
+// Whether the element is one of the model's stored elements.
+bool XMasque_Stored(const Composite_Section_Model* model, const void* element);
 
 int XMasque_Add_Edge(Composite_Section_Model* model, XMasque_Edge* edge);
 XMasque_Edge* XMasque_Remove_Edge(Composite_Section_Model* model, int index);

@@ -118,23 +118,14 @@ void Change_Fields(Composite_Section_Model* model, const double d[3], double sca
     }
 }
 
+// The outline's nodes and edges are kept in the model's blocks.
 XMasque_Node* New_Node(DWQB_Composite_Context& c, double y, double z) {
-    XMasque_Node* node = XMasque_New_Node(++c.nodes, y * kToModel, z * kToModel);
-    if (node && !XMasque_Add_Node(c.model, node)) {
-        XMasque_Free_Node(node);
-        return nullptr;
-    }
-    return node;
+    return XMasque_Store_Node(c.model, ++c.nodes, y * kToModel, z * kToModel);
 }
 
 bool Join(DWQB_Composite_Context& c, XMasque_Node* from, XMasque_Node* to) {
-    XMasque_Edge* e = XMasque_New_Edge(++c.edges, from, to, 0.0);
-    if (!e) return false;
-    if (!XMasque_Add_Edge(c.model, e)) {
-        XMasque_Free_Edge(e);
-        return false;
-    }
-    return XMasque_Group_Add_Item(c.group, e) != 0;
+    XMasque_Edge* e = XMasque_Store_Edge(c.model, ++c.edges, from, to, 0.0);
+    return e && XMasque_Group_Add_Item(c.group, e) != 0;
 }
 
 // Linear fit of the warping ordinate about the pole over the line's outline.

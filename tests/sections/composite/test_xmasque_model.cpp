@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,66 @@ TEST(XMasqueModel, InternalNumbersAndLists) {
     std::memset(data, 1, 64);
     XMasque_Free_Model(with_data);
     EXPECT_EQ(XMasque_User_Data(f.m), nullptr);
+}
+
+// Stored nodes and edges are elements of the model like allocated ones
+// (numbers, lists, references, coordinates in the frame) and are released
+// with it; the sanitized suite checks that nothing is freed twice or left.
+TEST(XMasqueModel, StoredNodesAndEdgesBelongToTheModel) {
+    Model_Fixture f;
+    XMasque_Law* law = Clone("BSt 500 S");
+    ASSERT_EQ(XMasque_Add_Law(f.m, law), 1);
+    XMasque_Group* area = XMasque_New_Area_Group(1, law);
+    ASSERT_EQ(XMasque_Add_Group(f.m, area), 1);
+    // Enough elements for several blocks, an allocated node among them.
+    constexpr int kNodes = 400;
+    std::vector<XMasque_Node*> n;
+    for (int i = 0; i < kNodes; ++i) {
+        if (i == 100) {
+            n.push_back(XMasque_New_Node(i + 1, std::cos(0.01 * i), std::sin(0.01 * i)));
+            ASSERT_EQ(XMasque_Add_Node(f.m, n.back()), 1);
+            EXPECT_FALSE(XMasque_Stored(f.m, n.back()));
+            continue;
+        }
+        n.push_back(XMasque_Store_Node(f.m, i + 1, std::cos(0.01 * i), std::sin(0.01 * i)));
+        ASSERT_NE(n.back(), nullptr);
+        EXPECT_TRUE(XMasque_Stored(f.m, n.back()));
+    }
+    for (int i = 0; i < kNodes; ++i) {
+        XMasque_Node* to = n[(i + 1) % kNodes];
+        XMasque_Edge* e = i == 7 ? XMasque_New_Edge(i + 1, n[i], to, 0.0)
+                                 : XMasque_Store_Edge(f.m, i + 1, n[i], to, 0.0);
+        ASSERT_NE(e, nullptr);
+        if (i == 7) {
+            ASSERT_EQ(XMasque_Add_Edge(f.m, e), 1);
+        }
+        EXPECT_EQ(XMasque_Stored(f.m, e), i != 7);
+        ASSERT_EQ(XMasque_Group_Add_Item(area, e), 1);
+    }
+    EXPECT_EQ(XMasque_Store_Edge(f.m, 0, n[0], nullptr, 0.0), nullptr);
+    EXPECT_EQ(XMasque_Store_Node(nullptr, 1, 0, 0), nullptr);
+    EXPECT_FALSE(XMasque_Stored(nullptr, n[0]));
+    EXPECT_FALSE(XMasque_Stored(f.m, law));
+
+    EXPECT_EQ(XMasque_Count_Nodes(f.m), kNodes);
+    EXPECT_EQ(XMasque_Count_Edges(f.m), kNodes);
+    for (int i = 0; i < kNodes; ++i) {
+        EXPECT_EQ(n[i]->hdr.number, i + 1);
+        EXPECT_EQ(n[i]->hdr.id, i + 3);  // after the law and the group
+        EXPECT_EQ(n[i]->hdr.refs, 2);    // start of one edge, end of another
+        EXPECT_EQ(n[i]->y, std::cos(0.01 * i));
+        EXPECT_EQ(n[i]->zl, std::sin(0.01 * i));
+        const XMasque_Edge* e = XMasque_Get_Edge(f.m, i);
+        EXPECT_EQ(e->hdr.id, kNodes + i + 3);
+        EXPECT_EQ(e->hdr.refs, 1);
+        EXPECT_EQ(e->start, n[i]);
+        EXPECT_EQ(e->shape, 0);
+    }
+    // A quarter turn: y' = z, z' = −y.
+    const double quarter = std::numbers::pi / 2;
+    Geom_Set_Frame(f.m, 0, 0, quarter, 0);
+    ASSERT_EQ(XMasque_Update_Model(f.m, 0), 1);
+    EXPECT_EQ(n[3]->yl, std::cos(quarter) * n[3]->y + std::sin(quarter) * n[3]->z);
 }
 
 TEST(XMasqueModel, SharedModelSurvivesDelete) {
