@@ -93,9 +93,13 @@ std::mutex listings_lock;
 std::vector<Kept_Listing> kept_listings;
 
 // A folder as a key: no closing "/" ("" the working directory ".").
-std::string Bare_Folder(std::string_view p) {
+std::string_view Bare_Folder_View(std::string_view p) {
     while (p.size() > 1 && p.back() == '/') p.remove_suffix(1);
-    return p.empty() ? std::string(".") : std::string(p);
+    return p.empty() ? std::string_view(".") : p;
+}
+
+std::string Bare_Folder(std::string_view p) {
+    return std::string(Bare_Folder_View(p));
 }
 
 // The hold of the listings of the folders at or below its roots (spelt, as
@@ -117,8 +121,8 @@ bool Under_Held_Root(const std::string& key) {
 // The held listing of the folder (any spelling of its key); none.  The
 // caller holds listings_lock.
 const std::vector<Entry>* Held_Listing(std::string_view folder) {
-    if (listing_hold.depth == 0) return nullptr;
-    const std::string key = Bare_Folder(folder);
+    if (listing_hold.depth == 0 || listing_hold.listings.empty()) return nullptr;
+    const std::string_view key = Bare_Folder_View(folder);
     for (const auto& [k, names] : listing_hold.listings)
         if (k == key) return &names;
     return nullptr;
@@ -198,6 +202,7 @@ std::string Join(const std::string& dir, std::string_view name) {
 // The parts of a path between its '/' separators, empty parts dropped.
 std::vector<std::string_view> Parts_Of(const std::string& path) {
     std::vector<std::string_view> parts;
+    parts.reserve(static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')) + 1);
     for (std::size_t pos = 0; pos < path.size();) {
         const std::size_t end = std::min(path.find('/', pos), path.size());
         if (end > pos) parts.emplace_back(path.data() + pos, end - pos);
@@ -220,7 +225,8 @@ Spelling Spelt_Parts(const std::string& path) {
     Spelling s;
     s.parts = Parts_Of(path);
     s.trailing = path.ends_with('/');
-    s.joined = path.starts_with('/') ? "/" : "";
+    s.joined.reserve(path.size() + 1);  // the closing separator Spelt_Prefix may add
+    if (path.starts_with('/')) s.joined = "/";
     s.ends.reserve(s.parts.size());
     for (const std::string_view part : s.parts) {
         if (!s.joined.empty() && s.joined.back() != '/') s.joined += '/';
@@ -230,10 +236,15 @@ Spelling Spelt_Parts(const std::string& path) {
     return s;
 }
 
+// The first n parts as spelt (a piece of the joined parts).
+std::string_view Spelt_Folder(const Spelling& s, std::size_t n) {
+    return std::string_view(s.joined).substr(
+        0, n == 0 ? (s.joined.starts_with('/') ? 1 : 0) : s.ends[n - 1]);
+}
+
 // The first n parts as spelt, with the closing separator where asked.
 std::string Spelt_Prefix(const Spelling& s, std::size_t n, bool closing) {
-    std::string p = n == 0 ? s.joined.substr(0, s.joined.starts_with('/') ? 1 : 0)
-                           : s.joined.substr(0, s.ends[n - 1]);
+    std::string p(Spelt_Folder(s, n));
     if (closing && s.trailing && !p.empty() && !p.ends_with('/')) p += '/';
     return p;
 }
@@ -267,16 +278,16 @@ Held_Answer Held_Native(const Spelling& s, bool missing) {
     const std::size_t n = s.parts.size();
     const std::lock_guard<std::mutex> hold(listings_lock);
     if (listing_hold.depth == 0 || n == 0) return a;
-    if (Held_Listing(Spelt_Prefix(s, n, false)) ||
-        (s.trailing && !missing && Hold_New_Listing(Spelt_Prefix(s, n, false)))) {
+    if (Held_Listing(Spelt_Folder(s, n)) ||
+        (s.trailing && !missing && Hold_New_Listing(Spelt_Folder(s, n)))) {
         a.answered = a.at_once = true;
         a.out = Spelt_Prefix(s, n, true);
         return a;
     }
     for (std::size_t k = n; k-- > 0;) {
-        const std::vector<Entry>* names = Held_Listing(Spelt_Prefix(s, k, false));
+        const std::vector<Entry>* names = Held_Listing(Spelt_Folder(s, k));
         if (!names && missing && k + 1 == n && !s.trailing)
-            names = Hold_New_Listing(Spelt_Prefix(s, k, false));
+            names = Hold_New_Listing(Spelt_Folder(s, k));
         if (!names) continue;
         const Entry* exact = nullptr;
         const Entry* folded = nullptr;
@@ -296,7 +307,7 @@ Held_Answer Held_Native(const Spelling& s, bool missing) {
         } else if (Plainly_There(*folded)) {
             a.answered = a.resolving = true;
             a.as_spelt = false;
-            a.out = Join(Spelt_Prefix(s, k, false), folded->name);
+            a.out = Join(std::string(Spelt_Folder(s, k)), folded->name);
         }
         return a;
     }
