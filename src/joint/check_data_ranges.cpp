@@ -5,7 +5,10 @@
 // printed.  Such a value is an input error named with its field and value.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "joint/check_data.h"
 #include "joint/check_data_internal.h"
@@ -39,6 +42,38 @@ constexpr Value_Range kMoment{-1e12, 1e12, "N mm"};
 constexpr Value_Range kBeta{0.0, 2.0, ""};
 constexpr int kLoads_Reported = 10;  // forces named at most
 
+// A part's name as the faults say it ("Anschluss rechts: weld_web"),
+// composed in place: the names are composed for every value checked, and
+// said only for the few outside their range.  A name longer than the
+// place goes on in a string.
+class Part_Name {
+  public:
+    Part_Name(std::string_view text) { Append(text); }
+    Part_Name(const char* text) : Part_Name(std::string_view(text)) {}
+    Part_Name(const std::string& text) : Part_Name(std::string_view(text)) {}
+    friend Part_Name operator+(const Part_Name& head, std::string_view more) {
+        Part_Name name = head;
+        name.Append(more);
+        return name;
+    }
+    std::string Text() const { return long_.empty() ? std::string(short_, size_) : long_; }
+
+  private:
+    void Append(std::string_view more) {
+        if (long_.empty() && size_ + more.size() <= sizeof short_) {
+            std::memcpy(short_ + size_, more.data(), more.size());
+            size_ += more.size();
+            return;
+        }
+        if (long_.empty()) long_.assign(short_, size_);
+        long_ += more;
+    }
+
+    char short_[64] = {};
+    std::size_t size_ = 0;
+    std::string long_;
+};
+
 bool Inside(double v, const Value_Range& r) {
     return std::isfinite(v) && v >= r.lo && v <= r.hi;
 }
@@ -50,9 +85,9 @@ std::string Shown(double v) {
     return Check_Format("%g", v);
 }
 
-void Report(Data_Check& k, const std::string& part, const char* field, double v,
+void Report(Data_Check& k, const Part_Name& part, const char* field, double v,
             const Value_Range& r) {
-    const std::string what = part + ": " + field + " = " + Shown(v) + " " + r.unit;
+    const std::string what = part.Text() + ": " + field + " = " + Shown(v) + " " + r.unit;
     const std::string range = Check_Format("%g ... %g %s", r.lo, r.hi, r.unit);
     Check_Error(k,
                 Check_Format("%sUnplausibler Wert %s (zulässig %s) %s\n"_cp, Check_Prefix(),
@@ -60,17 +95,17 @@ void Report(Data_Check& k, const std::string& part, const char* field, double v,
                 "Unplausibler Wert "_cp + what + "!");
 }
 
-void Range(Data_Check& k, const std::string& part, const char* field, double v,
+void Range(Data_Check& k, const Part_Name& part, const char* field, double v,
            const Value_Range& r) {
     if (!Inside(v, r)) Report(k, part, field, v, r);
 }
 
 // A relation the geometry needs: the value at least the limit the other
 // values of the record give (what the limit is made of in words).
-void At_Least(Data_Check& k, const std::string& part, const char* field, double v,
+void At_Least(Data_Check& k, const Part_Name& part, const char* field, double v,
               const char* limit_text, double limit) {
     if (v >= limit - kCheck_Eps) return;
-    const std::string what = part + ": " + field + " = " + Shown(v) + " mm";
+    const std::string what = part.Text() + ": " + field + " = " + Shown(v) + " mm";
     Check_Error(
         k,
         Check_Format("%sGeometrie nicht möglich: %s < %s = %s mm %s\n"_cp, Check_Prefix(),
@@ -79,10 +114,10 @@ void At_Least(Data_Check& k, const std::string& part, const char* field, double 
 }
 
 // The counterpart: the value at most the limit the other values give.
-void At_Most(Data_Check& k, const std::string& part, const char* field, double v,
+void At_Most(Data_Check& k, const Part_Name& part, const char* field, double v,
              const char* limit_text, double limit) {
     if (v <= limit + kCheck_Eps) return;
-    const std::string what = part + ": " + field + " = " + Shown(v) + " mm";
+    const std::string what = part.Text() + ": " + field + " = " + Shown(v) + " mm";
     Check_Error(
         k,
         Check_Format("%sGeometrie nicht möglich: %s > %s = %s mm %s\n"_cp, Check_Prefix(),
@@ -90,7 +125,7 @@ void At_Most(Data_Check& k, const std::string& part, const char* field, double v
         "Geometrie nicht möglich: "_cp + what + "!");
 }
 
-void Plate_Ranges(Data_Check& k, const std::string& part, const Plate& p) {
+void Plate_Ranges(Data_Check& k, const Part_Name& part, const Plate& p) {
     Range(k, part, "t", p.t, kThickness);
     Range(k, part, "b", p.b, kLength);
     Range(k, part, "l", p.l, kLength);
@@ -114,7 +149,7 @@ bool Is_Thickness(int type, int i) {
     }
 }
 
-void Profile_Ranges(Data_Check& k, const std::string& part, const Steel_Profile& p) {
+void Profile_Ranges(Data_Check& k, const Part_Name& part, const Steel_Profile& p) {
     if (p.type == kType_Default) return;
     const double d[6] = {p.d1, p.d2, p.d3, p.d4, p.d5, p.d6};
     static const char* const kNames[6] = {"d1", "d2", "d3", "d4", "d5", "d6"};
@@ -142,22 +177,22 @@ void Profile_Ranges(Data_Check& k, const std::string& part, const Steel_Profile&
         Check_Error(k,
                     Check_Format("%s%s: Wanddicken passen nicht in den Querschnitt (h = %g mm, "
                                  "t╬\\w╬r = %g mm, t╬\\f╬r = %g / %g mm) %s\n"_cp,
-                                 Check_Prefix(), part.c_str(), p.d1, p.d2, p.d4, p.d6,
+                                 Check_Prefix(), part.Text().c_str(), p.d1, p.d2, p.d4, p.d6,
                                  Markup_Error_Exclamation()),
-                    part + ": Wanddicken passen nicht in den Querschnitt!");
+                    part.Text() + ": Wanddicken passen nicht in den Querschnitt!");
     if (p.type == kType_Tube && p.d1 > 0.0 && 2.0 * p.d2 > p.d1)
         Check_Error(k,
                     Check_Format("%s%s: Wanddicke t = %g mm > d/2 = %g mm %s\n"_cp, Check_Prefix(),
-                                 part.c_str(), p.d2, p.d1 / 2.0, Markup_Error_Exclamation()),
-                    part + ": Wanddicke größer als der halbe Durchmesser!"_cp);
+                                 part.Text().c_str(), p.d2, p.d1 / 2.0, Markup_Error_Exclamation()),
+                    part.Text() + ": Wanddicke größer als der halbe Durchmesser!"_cp);
 }
 
-void Bolt_Ranges(Data_Check& k, const std::string& part, const Bolt& b) {
+void Bolt_Ranges(Data_Check& k, const Part_Name& part, const Bolt& b) {
     Range(k, part, "d", b.d, kBolt_Size);
     Range(k, part, "d0", b.d0, kBolt_Size);
 }
 
-void Weld_Ranges(Data_Check& k, const std::string& part, const Weld_Seam& w) {
+void Weld_Ranges(Data_Check& k, const Part_Name& part, const Weld_Seam& w) {
     Range(k, part, "a", w.a, kWeld);
     Range(k, part, "e", w.e, kWeld);
     Range(k, part, "l_w", w.l_w, kLength);
@@ -165,7 +200,7 @@ void Weld_Ranges(Data_Check& k, const std::string& part, const Weld_Seam& w) {
     Range(k, part, "l", w.l, kLength);
 }
 
-void Beam_Ranges(Data_Check& k, const std::string& part, const Beam_Member& b) {
+void Beam_Ranges(Data_Check& k, const Part_Name& part, const Beam_Member& b) {
     Profile_Ranges(k, part + ": profile", b.profile);
     Range(k, part, "beam_angle", b.beam_angle, kAngle);
     Range(k, part, "haunch_angle", b.haunch_angle, kAngle);
@@ -189,8 +224,8 @@ void Beam_Ranges(Data_Check& k, const std::string& part, const Beam_Member& b) {
 }
 
 void Side_Ranges(Data_Check& k, const char* name, const Joint_Side& s) {
-    const std::string part = std::string("Anschluss ") + name;
-    Beam_Ranges(k, std::string("Träger "_cp) + name, s.beam);
+    const Part_Name part = Part_Name("Anschluss ") + name;
+    Beam_Ranges(k, Part_Name("Träger "_cp) + name, s.beam);
     Plate_Ranges(k, part + ": end_plate", s.end_plate);
     Plate_Ranges(k, part + ": packing_plate", s.packing_plate);
     Plate_Ranges(k, part + ": thermal_layer", s.thermal_layer);
@@ -228,7 +263,7 @@ void Side_Ranges(Data_Check& k, const char* name, const Joint_Side& s) {
 // flange d3, d5 spans both webs (its overhangs d7, d8 lie beyond them); a
 // channel's flange length d3 runs from the back of the web to the toe, over
 // the web and, rolled, its root radius.
-void Flanges_Hold_The_Web(Data_Check& k, const std::string& part, const Steel_Profile& p) {
+void Flanges_Hold_The_Web(Data_Check& k, const Part_Name& part, const Steel_Profile& p) {
     if (p.type == kType_Box) {
         At_Least(k, part, "d3", p.d3, "2 t╬\\w╬r"_cp, 2.0 * p.d2);
         At_Least(k, part, "d5", p.d5, "2 t╬\\w╬r"_cp, 2.0 * p.d2);
@@ -256,7 +291,7 @@ void Bolts_Inside_Plies(Data_Check& k, const Joint_Connection& c, const char* na
                         const Joint_Side& s) {
     const bool end_plate = s.connection_kind == kConnection_End_Plate;
     if (!end_plate && s.connection_kind != kConnection_Flange_Angles) return;
-    const std::string part = std::string("Anschluss ") + name;
+    const Part_Name part = Part_Name("Anschluss ") + name;
     const double r_b = std::max(s.bolt.d, s.bolt.d0) / 2.0;
     const bool four = end_plate && s.bolts_per_row == 4;
     // B: the width the bolts of a row stand in (end plate or angle), w the
@@ -264,14 +299,14 @@ void Bolts_Inside_Plies(Data_Check& k, const Joint_Connection& c, const char* na
     const double B = end_plate ? s.end_plate.b : s.angle_length;
     const double w = B - 2.0 * s.edge_e2 - (four ? 2.0 * s.inner_pitch_w2 : 0.0);
     if (s.row_count < 1) {
-        const std::string what = part + ": row_count = " + std::to_string(s.row_count);
+        const std::string what = part.Text() + ": row_count = " + std::to_string(s.row_count);
         Check_Error(k,
                     Check_Format("%sKeine Schraubenreihe: %s %s\n"_cp, Check_Prefix(), what.c_str(),
                                  Markup_Error_Exclamation()),
                     "Keine Schraubenreihe: "_cp + what + "!");
     }
     if (!end_plate && s.angle_rows < 1) {
-        const std::string what = part + ": angle_rows = " + std::to_string(s.angle_rows);
+        const std::string what = part.Text() + ": angle_rows = " + std::to_string(s.angle_rows);
         Check_Error(k,
                     Check_Format("%sKeine Schraubenreihe am Trägerflansch: %s %s\n"_cp,
                                  Check_Prefix(), what.c_str(), Markup_Error_Exclamation()),
@@ -285,7 +320,7 @@ void Bolts_Inside_Plies(Data_Check& k, const Joint_Connection& c, const char* na
         At_Least(k, "Stütze: profile"_cp, "d3", c.column.profile.d3, "w + 2 r╬\\b╬r"_cp,
                  w + 2.0 * r_b);
     if (!end_plate)
-        At_Least(k, std::string("Träger "_cp) + name + ": profile", "d3", s.beam.profile.d3,
+        At_Least(k, Part_Name("Träger "_cp) + name + ": profile", "d3", s.beam.profile.d3,
                  "w + 2 r╬\\b╬r"_cp, w + 2.0 * r_b);
     // Along an end plate: the first and the last row within its length.
     if (end_plate && s.row_count >= 1) {
@@ -295,10 +330,10 @@ void Bolts_Inside_Plies(Data_Check& k, const Joint_Connection& c, const char* na
 }
 
 // A count a connection needs at least one of.
-void Count_At_Least_One(Data_Check& k, const std::string& part, const char* field, int n,
+void Count_At_Least_One(Data_Check& k, const Part_Name& part, const char* field, int n,
                         const char* what_is_missing) {
     if (n >= 1) return;
-    const std::string what = part + ": " + field + " = " + std::to_string(n);
+    const std::string what = part.Text() + ": " + field + " = " + std::to_string(n);
     Check_Error(k,
                 Check_Format("%s%s: %s %s\n"_cp, Check_Prefix(), what_is_missing, what.c_str(),
                              Markup_Error_Exclamation()),
@@ -325,10 +360,10 @@ struct Splice_Need {
 };
 
 // The group's own relations; false when it has no bolts to place.
-bool Splice_Group_Relations(Data_Check& k, const std::string& set_part, const char* name,
+bool Splice_Group_Relations(Data_Check& k, const Part_Name& set_part, const char* name,
                             const Splice_Bolt_Group& g, bool web, const Steel_Profile& beam,
                             double gap, Splice_Need& need) {
-    const std::string part = set_part + ": " + name;
+    const Part_Name part = set_part + ": " + name;
     Count_At_Least_One(k, part, "rows", g.rows, "Keine Schraubenreihe"_cp);
     Count_At_Least_One(k, part, "cols", g.cols, "Keine Schraubenreihe"_cp);
     if (g.rows < 1 || g.cols < 1) return false;
@@ -358,7 +393,7 @@ void Cover_Plate_Relations(Data_Check& k) {
     for (const auto& s : sets) {
         const Splice_Plate_Set& set = *s.set;
         if (!set.outer_present) continue;
-        const std::string part = std::string("Laschen ") + s.name;
+        const Part_Name part = Part_Name("Laschen ") + s.name;
         Splice_Need need;
         const bool left = Splice_Group_Relations(k, part, "left", set.left, s.web,
                                                  c.right.beam.profile, c.beam_gap, need);
@@ -382,7 +417,7 @@ void Cover_Plate_Relations(Data_Check& k) {
 // b_z - 2 e_z2), the rows within the plate's length from its end e_z1 on.
 void Tension_Plate_Relations(Data_Check& k) {
     const Joint_Connection& c = *k.c;
-    const std::string part = "Zuglasche";
+    const Part_Name part = "Zuglasche";
     Count_At_Least_One(k, part, "tension_plate_rows", c.tension_plate_rows,
                        "Keine Schraubenreihe"_cp);
     if (c.tension_plate_rows < 1) return;
@@ -406,7 +441,7 @@ void Tension_Plate_Relations(Data_Check& k) {
 
 void Splice_Set_Ranges(Data_Check& k, const char* name, const Splice_Plate_Set& set) {
     if (!set.outer_present) return;
-    const std::string part = std::string("Laschen ") + name;
+    const Part_Name part = Part_Name("Laschen ") + name;
     Plate_Ranges(k, part + ": outer", set.outer);
     if (set.inner_present) Plate_Ranges(k, part + ": inner", set.inner);
     for (const Splice_Bolt_Group* g : {&set.left, &set.right}) {
@@ -425,7 +460,7 @@ void Check_Value_Ranges(Data_Check& k) {
     const bool cover =
         c.joint_type == kJoint_Beam_Splice && c.right.connection_kind == kConnection_Cover_Plates;
     if (!cover) {
-        const std::string part = "Stütze"_cp;
+        const Part_Name part = "Stütze"_cp;
         const Column_Member& col = c.column;
         Profile_Ranges(k, part + ": profile", col.profile);
         Plate_Ranges(k, part + ": web_plate", col.web_plate);
@@ -444,11 +479,11 @@ void Check_Value_Ranges(Data_Check& k) {
         for (int i = 0; i < 2; ++i)
             if (Side_Used(c, i))
                 Flanges_Hold_The_Web(
-                    k, std::string("Träger "_cp) + (i == 0 ? "rechts" : "links") + ": profile",
+                    k, Part_Name("Träger "_cp) + (i == 0 ? "rechts" : "links") + ": profile",
                     (i == 0 ? c.right : c.left).beam.profile);
     }
 
-    const std::string part = "Anschluss";
+    const Part_Name part = "Anschluss";
     Plate_Ranges(k, part + ": intermediate_plate", c.intermediate_plate);
     Plate_Ranges(k, part + ": tension_plate", c.tension_plate);
     Range(k, part, "beam_level_offset", c.beam_level_offset, kOffset);
@@ -461,7 +496,7 @@ void Check_Value_Ranges(Data_Check& k) {
     Range(k, part, "beam_height_offset", c.beam_height_offset, kOffset);
     Range(k, part, "web_plate_offset", c.web_plate_offset, kOffset);
     if (c.has_tension_plate) {
-        const std::string t = "Zuglasche";
+        const Part_Name t = "Zuglasche";
         Range(k, t, "tension_plate_width", c.tension_plate_width, kLength);
         Range(k, t, "tension_plate_length", c.tension_plate_length, kLength);
         Range(k, t, "tension_plate_edge", c.tension_plate_edge, kLength);
@@ -531,8 +566,8 @@ void Check_Backing_Plates_Between_Stiffeners(Data_Check& k) {
             between = true;
         }
         if (!between) continue;
-        At_Most(k, std::string("Anschluss ") + (i == 0 ? "rechts" : "links") + ": packing_plate",
-                "l", s.packing_plate.l, "d╬\\st╬r - t╬\\st╬r"_cp, space);
+        At_Most(k, Part_Name("Anschluss ") + (i == 0 ? "rechts" : "links") + ": packing_plate", "l",
+                s.packing_plate.l, "d╬\\st╬r - t╬\\st╬r"_cp, space);
     }
 }
 
