@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "joint/joint_record.h"
 #include "joint/loads.h"
 #include "platform/cp850.h"
+#include "platform/heap_pages.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
 #include "printlist/text_utils.h"
@@ -89,9 +91,21 @@ int Import_Joint_Data(Joint_Record* joint) {
     return 1;
 }
 
+namespace {
+
+// The heap a refresh surely writes after its input file is open: every
+// position reads, computes and prints with more than this.
+constexpr std::size_t kRefresh_Heap_Ahead = 128 * 1024;
+
+}  // namespace
+
 int Read_Input_File(const char* path, Joint_Record* joint) {
     if (!path || !joint) return 1;
     FILE* file = std::fopen(path, "r");
+    // A refresh goes on to read the position, its profiles and annex, and to
+    // compute and print it: more heap than the free top the start-up leaves
+    // (some 128 kB), which that work then takes page by page.
+    if (file && In_Refresh_Mode()) Heap_Make_Top_Present(kRefresh_Heap_Ahead);
     // The joint is read, then the annex name is looked for from the start
     // again: a buffer that holds the input file whole (about 14 kB, at most
     // 64 kB) serves the second pass without reading the file again, once

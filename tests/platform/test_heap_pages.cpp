@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "fresh_process.h"
+#include "platform/heap_pages.h"
+
+namespace {
+
+// Whether the system makes pages present on request (Linux 5.14 on).
+bool Populate_Supported() {
+#ifdef MADV_POPULATE_WRITE
+    const long page = ::sysconf(_SC_PAGESIZE);
+    void* p = ::mmap(nullptr, std::size_t(page), PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return false;
+    const bool ok = ::madvise(p, std::size_t(page), MADV_POPULATE_WRITE) == 0;
+    ::munmap(p, std::size_t(page));
+    return ok;
+#else
+    return false;
+#endif
+}
+
+// The whole pages of [block, block + bytes) that are not present.
+int Pages_Absent(const void* block, std::size_t bytes) {
+    const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(page - 1);
+    if (to <= from) return 0;
+    std::vector<unsigned char> present((to - from) / page);
+    if (::mincore(reinterpret_cast<void*>(from), to - from, present.data()) != 0) return -1;
+    int absent = 0;
+    for (unsigned char p : present) absent += (p & 1) ? 0 : 1;
+    return absent;
+}
+
+TEST(Heap_Pages, TopMadePresentWithoutTouchingLiveBlocks) {
+    Run_In_Fresh_Process([] {
+        // Live blocks below the top keep every byte.
+        std::vector<unsigned char*> live;
+        for (std::size_t n : {24u, 1000u, 5000u}) {
+            auto* b = static_cast<unsigned char*>(std::malloc(n));
+            ASSERT_NE(b, nullptr);
+            for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(i * 7 + n);
+            live.push_back(b);
+        }
+        Heap_Make_Top_Present(64 * 1024);
+        Heap_Make_Top_Present(0);
+        Heap_Make_Top_Present(std::size_t(1) << 40);  // no more than the top there is
+        std::size_t k = 0;
+        for (std::size_t n : {24u, 1000u, 5000u}) {
+            for (std::size_t i = 0; i < n; ++i)
+                ASSERT_EQ(live[k][i], static_cast<unsigned char>(i * 7 + n)) << n << " " << i;
+            std::free(live[k++]);
+        }
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
+        // The block the allocator gives next from the top is present before
+        // it is first written.
+        if (Populate_Supported()) {
+            Heap_Make_Top_Present(64 * 1024);
+            void* next = std::malloc(32 * 1024);
+            ASSERT_NE(next, nullptr);
+            EXPECT_EQ(Pages_Absent(next, 32 * 1024), 0);
+            std::free(next);
+        }
+#endif
+    });
+}
+
+}  // namespace
