@@ -433,15 +433,50 @@ char* Put_Block(char* o, const char (&block)[N], std::size_t length) {
     return Fast_Put_Block(o, block, length);
 }
 
+// The decimal text of a non-negative number, stepped on in place: the
+// entity and point numbers of a chain's lines, one more and two more for
+// each line.
+class Counter_Text {
+  public:
+    explicit Counter_Text(int v) : length_(std::size_t(Fast_Put_Int(text_, v) - text_)) {}
+    void Step(int k) {  // k from 1 to 9
+        std::size_t i = length_ - 1;
+        int d = text_[i] - '0' + k;
+        while (d >= 10) {
+            text_[i] = char('0' + d - 10);
+            if (i == 0) {
+                std::memmove(text_ + 1, text_, length_++);
+                text_[0] = '1';
+                return;
+            }
+            d = text_[--i] - '0' + 1;
+        }
+        text_[i] = char('0' + d);
+    }
+    // The text at o (room for Fast_Int_Room bytes) and its end.
+    char* Put(char* o) const {
+        std::memcpy(o, text_, sizeof text_);
+        return o + length_;
+    }
+
+  private:
+    static_assert(Fast_Int_Room >= 16);
+    char text_[16] = {};
+    std::size_t length_;
+};
+
 // The lines of a chain whose points all have short texts, built in place
-// and handed to the file a few kilobytes at a time; the number of each
-// line's end point once for its two places.
+// and handed to the file a few kilobytes at a time; the entity and point
+// numbers stepped on as texts (the numbers not negative).
 void Write_Short_Chain(std::FILE* f, int n, const std::vector<Fast_Point_Text>& points,
                        const Chain_Style& style) {
     constexpr std::size_t kNumber = Fast_Int_Room;  // an int's digits and sign, with room
     constexpr std::size_t kPoint = sizeof(Fast_Point_Text::text);
     constexpr std::size_t kLine =
         7 + kNumber + 4 + kNumber + kPoint + 4 + kNumber + sizeof style.text + kNumber + kPoint + 1;
+    Counter_Text entity(g_plot.next_entity), start(g_plot.next_point), end(g_plot.next_point + 1);
+    g_plot.next_entity += n - 1;
+    g_plot.next_point += 2 * (n - 1);
     char buffer[4096];
     char* o = buffer;
     for (int i = 0; i + 1 < n; ++i) {
@@ -449,22 +484,20 @@ void Write_Short_Chain(std::FILE* f, int n, const std::vector<Fast_Point_Text>& 
             static_cast<void>(Fast_Write(f, buffer, std::size_t(o - buffer)));
             o = buffer;
         }
-        const int e = g_plot.next_entity++;
-        const int p = g_plot.next_point;
-        g_plot.next_point += 2;
-        char end_point[kNumber];
-        const auto q = std::size_t(Fast_Put_Int(end_point, p + 1) - end_point);
         std::memcpy(o, "-line @", 7);
-        o = Fast_Put_Int(o + 7, e);
+        o = entity.Put(o + 7);
         std::memcpy(o, " ( @", 4);
-        o = Fast_Put_Int(o + 4, p);
+        o = start.Put(o + 4);
         o = Put_Block(o, points[std::size_t(i)].text, points[std::size_t(i)].length);
         std::memcpy(o, " ) #", 4);
-        o = Put_Block(o + 4, end_point, q);
+        o = end.Put(o + 4);
         o = Put_Block(o, style.text, style.length);
-        o = Put_Block(o, end_point, q);
+        o = end.Put(o);
         o = Put_Block(o, points[std::size_t(i) + 1].text, points[std::size_t(i) + 1].length);
         *o++ = '\n';
+        entity.Step(1);
+        start.Step(2);
+        end.Step(2);
     }
     static_cast<void>(Fast_Write(f, buffer, std::size_t(o - buffer)));
 }
@@ -524,7 +557,7 @@ void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
             short_texts = points[i].Set(x[i], y[i]);
         if (short_texts) kept_x.assign(x, x + n), kept_y.assign(y, y + n);
     }
-    if (short_texts)
+    if (short_texts && g_plot.next_entity >= 0 && g_plot.next_point >= 0)
         Write_Short_Chain(f, n, points, style);
     else
         Write_Full_Chain(f, n, x, y, style);

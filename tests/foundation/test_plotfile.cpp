@@ -267,6 +267,35 @@ TEST_F(Plot_File, ChainOfLinesIsEachLineInTurn) {
     EXPECT_EQ(Entities(), expected + "*EOI\n\n");
 }
 
+// The numbers of a chain's lines stepped on as texts: chains of 39 lines
+// one after another take the entity numbers past 9, 99, 999 and 9999 and
+// the point numbers (two a line) past 99 999, each line as its format
+// writes it.
+TEST_F(Plot_File, ChainNumbersPassEveryPowerOfTen) {
+    Plot_Open_Colour(file_, 0, 0, 20, 10, 5, 0, "P");
+    double x[40], y[40];
+    for (int i = 0; i < 40; ++i) x[i] = 0.5 * i, y[i] = -0.25 * i;
+    std::string expected;
+    while (Plot_Current_State().next_point < 100100) {
+        const int e = Plot_Current_State().next_entity, p = Plot_Current_State().next_point;
+        Plot_Write_Line_Chain(40, x, y);
+        for (int i = 0; i + 1 < 40; ++i) {
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "-line @%d ( @%d %lf %lf ) #%d 0 0 1 0.0\n-point @%d %lf %lf\n", e + i,
+                          p + 2 * i, x[i], y[i], p + 2 * i + 1, p + 2 * i + 1, x[i + 1], y[i + 1]);
+            expected += line;
+        }
+    }
+    expected += "*EOI\n\n";
+    const std::string text = Entities();
+    for (std::size_t at = 0, end; at < expected.size(); at = end + 1) {  // the first line apart
+        end = expected.find('\n', at);
+        ASSERT_EQ(text.substr(at, end - at), expected.substr(at, end - at));
+    }
+    EXPECT_EQ(text.size(), expected.size());
+}
+
 TEST_F(Plot_File, FilledTriangleAfterALineClosesOnItsFirstPoint) {
     Plot_Open_Colour(file_, 0, 0, 20, 10, 5, 0, "P");
     Plot_Write_Line(0, 0, 1, 0);
