@@ -1,11 +1,13 @@
 #include "platform/replacing_output.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -358,10 +360,27 @@ bool Remove_If_Left(int folder, const char* entry) {
     return removed;
 }
 
+// The place of a name's leftovers.  A name given without its status is
+// placed where it is written until the reading of that folder tells what
+// its entry is: none there or a regular file, and it stays; anything else
+// (a link, a type the listing does not tell) is asked then.
 struct Leftover_Name {
     std::string folder;
     std::string name;
+    bool told = true;   // the place is known; else the folder's reading tells it
+    bool done = false;  // its folder was read for it
 };
+
+// The folder and name of a path as written (no link followed): false when
+// it has none.
+bool Written_Place(const char* path, Leftover_Name* place) {
+    if (!path || !*path) return false;
+    const std::string p = path;
+    const std::size_t slash = p.rfind('/');
+    place->folder = slash == std::string::npos ? "." : slash == 0 ? "/" : p.substr(0, slash);
+    place->name = slash == std::string::npos ? p : p.substr(slash + 1);
+    return !place->name.empty();
+}
 
 // The folder and name of the file the path stands for; false when no file
 // beside it is ever made (a directory, a device, a pipe).
@@ -371,42 +390,78 @@ bool Leftover_Place(const char* path, const struct stat* own, Leftover_Name* pla
     bool exists = false;
     const std::string target = Resolved(path, &st, &exists, own);
     if (exists && !S_ISREG(st.st_mode)) return false;
-    const std::size_t slash = target.rfind('/');
-    place->folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    place->name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return !place->name.empty();
+    return Written_Place(target.c_str(), place);
+}
+
+// The name's place for the reading of the folders: told by its status where
+// given, else the place as written, to be told by the reading.
+bool First_Place(const char* path, const struct stat* own, Leftover_Name* place) {
+    if (own && own->st_mode != 0) return Leftover_Place(path, own, place);
+    if (!Written_Place(path, place)) return false;
+    place->told = false;
+    return true;
 }
 
 // The folder and name of a watched path as written (no link followed):
 // false when it has none.
 bool Watched_Place(const Leftover_Watch* watch, Leftover_Name* place) {
-    if (!watch || !watch->path || !*watch->path || std::strchr(watch->path, '\\')) return false;
-    const std::string path = watch->path;
-    const std::size_t slash = path.rfind('/');
-    place->folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    place->name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return !place->name.empty();
+    if (!watch || !watch->path || std::strchr(watch->path, '\\')) return false;
+    return Written_Place(watch->path, place);
 }
 
-int Remove_Leftovers_In(const std::string& folder, const std::vector<Leftover_Name>& names,
-                        const Leftover_Name* watched, Leftover_Watch* watch) {
+// After the reading: a name of untold place whose entry there was none or a
+// regular file has its place; any other is asked now and read again where
+// it stands elsewhere.  Whether its leftovers here are its own.
+bool Settle(Leftover_Name& n, const char* path, bool plain) {
+    if (n.told) return true;
+    n.told = true;
+    if (plain) return true;
+    Leftover_Name asked;
+    if (!Leftover_Place(path, nullptr, &asked)) return false;  // no file beside it is ever made
+    if (asked.folder == n.folder && asked.name == n.name) return true;
+    n.folder = std::move(asked.folder);
+    n.name = std::move(asked.name);
+    n.done = false;
+    return false;
+}
+
+int Remove_Leftovers_In(const std::string& folder, std::vector<Leftover_Name>& names,
+                        const char* const* paths, const Leftover_Name* watched,
+                        Leftover_Watch* watch) {
+    for (Leftover_Name& n : names)
+        if (n.folder == folder) n.done = true;
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-    if (dir < 0) return 0;
     const bool watching = watched && watched->folder == folder;
     bool found = false;
-    int removed = 0;
-    const bool whole = WRX_For_Folder_Entries(dir, [&](const char* entry, unsigned char) {
-        if (watching && !found && WRX_Same_Name(entry, watched->name.c_str())) found = true;
-        for (const Leftover_Name& n : names) {
-            if (n.folder != folder || !Is_Leftover_Of(entry, n.name)) continue;
-            if (Remove_If_Left(dir, entry)) {
-                WRX_Folder_Written((folder + "/" + entry).c_str());
-                ++removed;
+    std::vector<std::pair<std::string, std::size_t>> left;  // an entry and the name it is left of
+    // Per name of untold place: an entry of its name in any case stands here
+    // that is not a regular file of exactly its name.
+    std::vector<char> other(names.size(), 0);
+    const bool whole =
+        dir >= 0 && WRX_For_Folder_Entries(dir, [&](const char* entry, unsigned char type) {
+            if (watching && !found && WRX_Same_Name(entry, watched->name.c_str())) found = true;
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const Leftover_Name& n = names[i];
+                if (n.told || n.folder != folder || !WRX_Same_Name(entry, n.name.c_str())) continue;
+                if (n.name != entry || type != DT_REG) other[i] = 1;
             }
-            break;
-        }
-    });
-    ::close(dir);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (names[i].folder != folder || !Is_Leftover_Of(entry, names[i].name)) continue;
+                left.emplace_back(entry, i);
+                break;
+            }
+        });
+    std::vector<char> own(names.size(), 1);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!names[i].told && names[i].folder == folder)
+            own[i] = Settle(names[i], paths[i], whole && !other[i]);
+    int removed = 0;
+    for (const auto& [entry, i] : left) {
+        if (!own[i] || !Remove_If_Left(dir, entry.c_str())) continue;
+        WRX_Folder_Written((folder + "/" + entry).c_str());
+        ++removed;
+    }
+    if (dir >= 0) ::close(dir);
     // The watched name is answered only by a reading of the whole folder.
     if (watching && whole) {
         watch->read = true;
@@ -530,19 +585,23 @@ int Replacing_Remove_Leftovers(const char* const* paths, int count, Leftover_Wat
     const bool watching = Watched_Place(watch, &watched);
     if (watch) watch->read = watch->found = false;
     std::vector<Leftover_Name> names;
+    std::vector<const char*> given;  // the path of each name
     for (int i = 0; paths && i < count; ++i) {
         Leftover_Name n;
-        if (Leftover_Place(paths[i], own ? own[i] : nullptr, &n)) names.push_back(std::move(n));
+        if (!First_Place(paths[i], own ? own[i] : nullptr, &n)) continue;
+        names.push_back(std::move(n));
+        given.push_back(paths[i]);
     }
+    // Each folder is read once, a folder a link leads to when it is found.
     int removed = 0;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        bool seen = false;
-        for (std::size_t j = 0; j < i; ++j) seen = seen || names[j].folder == names[i].folder;
-        if (!seen)
-            removed +=
-                Remove_Leftovers_In(names[i].folder, names, watching ? &watched : nullptr, watch);
+    for (;;) {
+        const auto next = std::find_if(names.begin(), names.end(),
+                                       [](const Leftover_Name& n) { return !n.done; });
+        if (next == names.end()) return removed;
+        const std::string folder = next->folder;
+        removed +=
+            Remove_Leftovers_In(folder, names, given.data(), watching ? &watched : nullptr, watch);
     }
-    return removed;
 }
 
 void Replacing_Remove_On_Signals() {

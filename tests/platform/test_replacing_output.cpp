@@ -424,6 +424,29 @@ TEST(Replacing_Output, LeftoversOfTheNamesAreRemovedAndNothingElse) {
     EXPECT_EQ(Temp_Dir::Read(live_name), "live");
 }
 
+// A name that is a link has its leftovers beside the file it names; a name
+// that is a folder never has any (its look-alikes stay), and a missing name
+// has them where it is written.
+TEST(Replacing_Output, LeftoversOfALinkAreBesideItsFileAndAFolderHasNone) {
+    Temp_Dir dir;
+    dir.Write("real/PLOT.SPF", "plot");
+    dir.Write("real/PLOT.SPF.a1b2c3", "partial");
+    dir.Write("pos/PLOT.SPF.d4e5f6", "not its own");
+    ASSERT_EQ(symlink((dir / "real/PLOT.SPF").c_str(), (dir / "pos/PLOT.SPF").c_str()), 0);
+    fs::create_directory(dir / "pos/LIST.OLI");
+    dir.Write("pos/LIST.OLI.g7h8i9", "a look-alike");
+    dir.Write("pos/NEW.OLI.j1k2l3", "partial");
+    const std::string plot = dir / "pos/PLOT.SPF", list = dir / "pos/LIST.OLI",
+                      fresh = dir / "pos/NEW.OLI";
+    const char* paths[] = {plot.c_str(), list.c_str(), fresh.c_str()};
+    EXPECT_EQ(Replacing_Remove_Leftovers(paths, 3), 2);
+    EXPECT_FALSE(fs::exists(dir / "real/PLOT.SPF.a1b2c3"));
+    EXPECT_FALSE(fs::exists(dir / "pos/NEW.OLI.j1k2l3"));
+    EXPECT_TRUE(fs::exists(dir / "pos/PLOT.SPF.d4e5f6"));
+    EXPECT_TRUE(fs::exists(dir / "pos/LIST.OLI.g7h8i9"));
+    EXPECT_EQ(Temp_Dir::Read(dir / "real/PLOT.SPF"), "plot");
+}
+
 // The reading of a folder for the leftovers also says whether a further
 // name stood in it then, in any case; a folder not read says nothing.
 TEST(Replacing_Output, TheReadingForLeftoversAnswersAWatchedName) {
