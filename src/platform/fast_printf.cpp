@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/printf_format.h"
+
 namespace {
 
 // The text of one call: up to size - 1 bytes kept, every byte counted.
@@ -499,7 +501,64 @@ bool Format(Sink& out, const char* f, va_list* args) {
     return true;
 }
 
+// Formats a format by its plan as Format formats it: the literal pieces
+// and the conversions (the forms Convert_Common reads) where the plan
+// puts them; false (arguments partly read) where Format fails as well.
+bool Format_Planned(Sink& out, const char* f, std::uint64_t plan, va_list* args) {
+    const unsigned count = plan & 7;
+    plan >>= 4;
+    for (unsigned i = 0; i < count; ++i, plan >>= 12) {
+        const std::size_t n = plan & 0xff;
+        if (n > 0) out.Put(f, n);
+        f += n;
+        const unsigned kind = (plan >> 8) & 0xf;
+        Conversion s;
+        switch (kind) {
+            case printf_format::Plan_Text: {
+                const char* text = va_arg(*args, const char*);
+                if (!text) return false;
+                out.Put(text, std::strlen(text));
+                break;
+            }
+            case printf_format::Plan_Int:
+                Put_Integer(out, s, va_arg(*args, int));
+                break;
+            case printf_format::Plan_Point_F:
+            case printf_format::Plan_Point_Lf:
+                s.precision = f[2] - '0';
+                [[fallthrough]];
+            default: {
+                const double value = va_arg(*args, double);
+                if (!std::isfinite(value)) return false;
+                Put_Fixed(out, s, value);
+                break;
+            }
+        }
+        f += printf_format::kPlan_Spelt[kind];
+    }
+    if (const std::size_t n = plan & 0xff; n > 0) out.Put(f, n);
+    return true;
+}
+
 }  // namespace
+
+int Fast_Vsnprintf_Planned(char* buffer, std::size_t size, const char* format, std::uint64_t plan,
+                           va_list args) {
+    if (!(plan & printf_format::kPlanned) || !format)
+        return Fast_Vsnprintf(buffer, size, format, args);
+    va_list copy;
+    va_copy(copy, args);
+    Sink out{buffer, size};
+    int n;
+    if (Format_Planned(out, format, plan, &copy) && out.length <= 0x7fffffff) {
+        out.Finish();
+        n = int(out.length);
+    } else {
+        n = std::vsnprintf(buffer, size, format, args);
+    }
+    va_end(copy);
+    return n;
+}
 
 int Fast_Vsnprintf(char* buffer, std::size_t size, const char* format, va_list args) {
     va_list copy;

@@ -28,6 +28,11 @@
 int Fast_Vsnprintf(char* buffer, std::size_t size, const char* format, va_list args);
 int Fast_Snprintf(char* buffer, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+// The same for a checked format with its plan (printf_format::Plan_Of):
+// the literal pieces and the conversions where the plan puts them, the
+// same bytes without searching the format; a plan of 0 reads the format.
+int Fast_Vsnprintf_Planned(char* buffer, std::size_t size, const char* format, std::uint64_t plan,
+                           va_list args);
 
 // n bytes from s to d (as memcpy): the short pieces of a line (mostly a
 // few bytes) by two overlapping moves, longer ones by memcpy.

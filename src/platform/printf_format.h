@@ -33,6 +33,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <type_traits>
 
@@ -227,6 +228,59 @@ consteval Fault Check_Args(const char* format) {
     }
 }
 
+// The plan of a format: where every conversion of the forms the writers
+// use most stands, so that a formatter need not search the format for
+// them (Fast_Vsnprintf_Planned).  A format of at most four conversions,
+// each %s, %d, %lf, %f, %.Nf or %.Nlf (N one digit), literal pieces of at
+// most 255 bytes between them and no "%%", has the plan
+//   bits 0-2    the number of conversions
+//   bit 3       set: the format has a plan
+//   then per conversion 12 bits: the length of the literal piece before
+//   it (8 bits) and its kind (4 bits, Plan_Kind); last the length of the
+//   literal piece after the last conversion (8 bits).
+// Every other format has the plan 0 and is read as it stands.
+enum Plan_Kind : unsigned { Plan_Text = 1, Plan_Int, Plan_Lf, Plan_F, Plan_Point_F, Plan_Point_Lf };
+inline constexpr std::uint64_t kPlanned = 8;
+inline constexpr int kPlan_Most_Conversions = 4;
+// The length of each kind's spelling in the format ("%.1lf": 5).
+inline constexpr unsigned char kPlan_Spelt[] = {0, 2, 2, 3, 2, 4, 5};
+
+consteval std::uint64_t Plan_Of(const char* f) {
+    auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::uint64_t plan = 0;
+    int count = 0, shift = 4;
+    std::uint64_t piece = 0;  // the literal piece so far
+    for (std::size_t i = 0; f[i] != '\0';) {
+        if (f[i] != '%') {
+            ++piece;
+            ++i;
+            continue;
+        }
+        const char* c = f + i + 1;
+        unsigned kind = 0;
+        if (c[0] == 's')
+            kind = Plan_Text;
+        else if (c[0] == 'd')
+            kind = Plan_Int;
+        else if (c[0] == 'l' && c[1] == 'f')
+            kind = Plan_Lf;
+        else if (c[0] == 'f')
+            kind = Plan_F;
+        else if (c[0] == '.' && is_digit(c[1]) && c[2] == 'f')
+            kind = Plan_Point_F;
+        else if (c[0] == '.' && is_digit(c[1]) && c[2] == 'l' && c[3] == 'f')
+            kind = Plan_Point_Lf;
+        if (kind == 0 || count == kPlan_Most_Conversions || piece > 255) return 0;
+        plan |= (piece | std::uint64_t(kind) << 8) << shift;
+        shift += 12;
+        ++count;
+        piece = 0;
+        i += kPlan_Spelt[kind];
+    }
+    if (piece > 255) return 0;
+    return plan | piece << shift | kPlanned | std::uint64_t(count);
+}
+
 template <class... Args>
 struct Checked;
 
@@ -252,6 +306,19 @@ struct Checked {
         const Checked<From...>& checked)
         : text(checked.text) {}
     consteval Checked(const char* format) : text(format) { Stop_On(Check_Args<Args...>(format)); }
+};
+
+// A checked format with its plan, for a writer that formats by the plan.
+// A checked format held elsewhere (a table entry) has none and is read as
+// it stands.
+template <class... Args>
+struct Planned : Checked<Args...> {
+    std::uint64_t plan;
+    template <class... From>
+    requires Same_Kinds<Checked<From...>, Checked<Args...>>::value constexpr Planned(
+        const Checked<From...>& checked)
+        : Checked<Args...>(checked), plan(0) {}
+    consteval Planned(const char* format) : Checked<Args...>(format), plan(Plan_Of(format)) {}
 };
 
 // scanf: the kind of the object each pointer argument points to.
@@ -375,6 +442,10 @@ auto Forward_List(Write& write, const char* format, ...) {
 // the arguments that the format reads, in order (not deduced from it).
 template <class... Args>
 using Printf_Format = std::type_identity_t<printf_format::Checked<Args...>>;
+
+// The same for a writer that formats by the format's plan (Plan_Of).
+template <class... Args>
+using Printf_Planned = std::type_identity_t<printf_format::Planned<Args...>>;
 
 // The format parameter of a scanf-style function: Args are the target
 // pointer types.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/fast_printf.h"
+#include "platform/printf_format.h"
 
 // The formats are the test data here: they are chosen at run time on purpose
 // and checked against the C library itself.
@@ -325,6 +326,50 @@ TEST(FastPrintf, PutGeneralWritesWhatTheFormatWrites) {
     for (double v : {0.0, -0.0, 999999.5, 9999995.0, 1e-5, 1.7976931348623157e308, 5e-324,
                      -2.2250738585072014e-308, std::nan(""), -HUGE_VAL, HUGE_VAL})
         for (int precision = 0; precision <= 17; ++precision) check(v, precision);
+}
+
+// A format by its plan: the C library's bytes for every form the plan
+// takes (precision 0 to 9, ties of the binary value, negative zero, huge,
+// tiny and not finite values, user text with '%' in it, a null text), the
+// length of the whole in a short buffer; a format without a plan (a
+// width, more decimals, "%%", %g) is read as it stands.
+template <class... Args>
+std::string Planned(Printf_Planned<Args...> format, std::size_t size, Args... args) {
+    const auto run = [&](const char* f, ...) {
+        char buffer[512];
+        va_list list, again;
+        va_start(list, f);
+        va_copy(again, list);
+        const int n = Fast_Vsnprintf_Planned(buffer, size, f, format.plan, list);
+        EXPECT_EQ(n, std::vsnprintf(nullptr, 0, f, again)) << f;
+        va_end(again);
+        va_end(list);
+        return std::string(buffer);
+    };
+    return run(format.text, args...);
+}
+
+TEST(FastPrintf, PlannedFormatsWriteWhatTheCLibraryWrites) {
+    const printf_format::Planned<double> formats[] = {
+        "%lf",          "%f",    "%.0f",  "%.1lf",   "%.2f", "%.5lf", "%.9f",
+        "= %.3lf kN\n", "%8.2f", "%.17f", "%.3f %%", "%g",   "%.6g"};
+    const double values[] = {0.0,    -0.0,      0.125,    0.375,     2.5,         0.5,
+                             1.5,    -2.675,    1e-7,     1.005,     1e21,        1e300,
+                             5e-324, 1.0 / 3.0, HUGE_VAL, -HUGE_VAL, std::nan("")};
+    for (const auto& f : formats)
+        for (double v : values)
+            EXPECT_EQ(Planned(f, 512, v), Libc(f.text, v)) << f.text << " " << v;
+
+    const printf_format::Planned<const char*, int, double> line = "%sReihe %d: F = %.1lf kN\n";
+    EXPECT_NE(line.plan, 0u);
+    for (int i : {0, -7, 123456, std::numeric_limits<int>::min()})
+        EXPECT_EQ(Planned(line, 512, "Lk ", i, 12.25), Libc(line.text, "Lk ", i, 12.25));
+    const char* user = "100 % mehr %d %s %%";
+    EXPECT_EQ(Planned("%s", 512, user), user);
+    const char* none = nullptr;
+    EXPECT_EQ(Planned("(%s)", 512, none), Libc("(%s)", none));
+    EXPECT_EQ(Planned("kein Wert\n", 512), "kein Wert\n");
+    EXPECT_EQ(Planned("%s %lf", 6, "abc", 1.5), "abc 1");
 }
 
 // A short buffer keeps what fits, terminated, and the length of the whole.

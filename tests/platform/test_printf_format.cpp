@@ -1,7 +1,9 @@
 // The compile-time check of printf and scanf formats.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -51,6 +53,36 @@ static_assert(
 static_assert(!std::is_convertible_v<Printf_Format<double>, Printf_Format<int>>);
 static_assert(!std::is_convertible_v<Printf_Format<double>, Printf_Format<double, double>>);
 static_assert(!std::is_convertible_v<Printf_Format<int>, Printf_Format<long>>);
+
+// The plan of a format: the literal pieces and conversions of the forms
+// the writers use most, at most four; any other format has none.
+using printf_format::Plan_Of;
+constexpr std::uint64_t Step(std::uint64_t piece, unsigned kind) {
+    return piece | std::uint64_t(kind) << 8;
+}
+static_assert(Plan_Of("a%sbc%.2lf\n") ==
+              (printf_format::kPlanned | 2 | Step(1, printf_format::Plan_Text) << 4 |
+               Step(2, printf_format::Plan_Point_Lf) << 16 | 1 << 28));
+static_assert(Plan_Of("") == printf_format::kPlanned);
+static_assert(Plan_Of("%d%lf%f%.0f") != 0);
+static_assert(Plan_Of("%d%d%d%d%d") == 0);  // five conversions
+static_assert(Plan_Of("%5d") == 0);
+static_assert(Plan_Of("%.12f") == 0);
+static_assert(Plan_Of("100 %%") == 0);
+static_assert(Plan_Of("%g") == 0);
+constexpr auto kLong_Piece = [] {
+    std::array<char, 258> text{};
+    for (std::size_t i = 0; i < 256; ++i) text[i] = 'x';
+    text[256] = '\0';
+    return text;
+}();
+static_assert(Plan_Of(kLong_Piece.data()) == 0);
+static_assert(Plan_Of(kLong_Piece.data() + 1) != 0);  // 255 bytes
+// A checked format held in a table keeps its text for a planned writer,
+// without a plan.
+constexpr Printf_Format<double> kHeld = "%.1lf";
+static_assert(printf_format::Planned<double>(kHeld).plan == 0);
+static_assert(printf_format::Planned<double>("%.1lf").plan != 0);
 
 template <class... Args>
 consteval Fault Scan(const char* format) {
