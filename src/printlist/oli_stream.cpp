@@ -388,17 +388,15 @@ constexpr std::size_t kLines_Room = 2 * (OLI_Text_Max + 1) + 1;
     return Put_Text(file, lines, std::size_t(o - lines)) >= 0 ? 0 : -1;
 }
 
-}  // namespace
-
 // One text line per line of the text, each opened by a blank; a text
 // without a final line end leaves its line open for the next call.  The
 // text is formatted behind the room for the blank, so that a text of one
 // line (nearly every one) is handed on from where it was formatted.
-int OLI_Printf_V(FILE* file, const char* format, va_list args) {
+int Print_Text_Planned(FILE* file, const char* format, std::uint64_t plan, va_list args) {
     if (!file) return -1;
     char line[1 + OLI_Text_Max + 1];
     char* const text = line + 1;
-    const int n = Fast_Vsnprintf(text, OLI_Text_Max + 1, format, args);
+    const int n = Fast_Vsnprintf_Planned(text, OLI_Text_Max + 1, format, plan, args);
     if (n < 0 || n > OLI_Text_Max || Open_Run(file) < 0) return -1;
 
     const std::size_t size = std::strlen(text);  // up to a zero a %c may have put
@@ -410,6 +408,20 @@ int OLI_Printf_V(FILE* file, const char* format, va_list args) {
     if (S.state != kLineOpen) *--from = ' ';
     S.state = end ? kLineComplete : kLineOpen;
     return Put_Text(file, from, std::size_t(text_end - from)) >= 0 ? 0 : -1;
+}
+
+}  // namespace
+
+int OLI_Printf_V(FILE* file, const char* format, va_list args) {
+    return Print_Text_Planned(file, format, 0, args);
+}
+
+int OLI_Printf_Listed(FILE* file, const char* format, std::uint64_t plan, ...) {
+    va_list args;
+    va_start(args, plan);
+    const int r = Print_Text_Planned(file, format, plan, args);
+    va_end(args);
+    return r;
 }
 
 int OLI_End_Text(FILE* file) {

@@ -101,11 +101,14 @@ inline constexpr int OLI_Tabs_Max = 100;
 // (nothing written then) or on a write error.
 int OLI_Printf_V(FILE* file, const char* format, std::va_list args)
     __attribute__((format(printf, 2, 0)));
+// The arguments of a checked OLI_Printf as a C argument list, with the
+// format's plan (printf_format::Plan_Of, 0 for none): for the template
+// below only, whose format has been checked against exactly them (one
+// function for every list of argument types).
+int OLI_Printf_Listed(FILE* file, const char* format, std::uint64_t plan, ...);
 template <class... Args>
-int OLI_Printf(FILE* file, Printf_Format<Args...> format, Args... args) {
-    return printf_format::Forward(
-        [file](const char* f, std::va_list a) { return OLI_Printf_V(file, f, a); }, format,
-        args...);
+int OLI_Printf(FILE* file, Printf_Planned<Args...> format, Args... args) {
+    return OLI_Printf_Listed(file, format.text, format.plan, args...);
 }
 
 // Closes the open paragraph block.  0 when a block was closed; -1 when none
