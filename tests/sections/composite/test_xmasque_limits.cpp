@@ -162,6 +162,43 @@ TEST(XMasqueStrainExtremes, ClassesAndGroupKinds) {
     EXPECT_EQ(XMasque_Get_Strain_Extremes(none.m, nullptr, &r), 0);
 }
 
+// The extents of a group along y' are those of every start and end node in
+// the order of the edges, bit for bit: of equal extremes (here +0 and −0)
+// the first one taken stays, whether the edges form an outline or not.  (In
+// the frame at 0, y' = 1·y + 0·z keeps −0 only where z < 0.)
+TEST(XMasqueGroupRange, FirstOfEqualExtremesStays) {
+    struct Case {
+        double corners[4][2];
+        double lo, hi;
+        bool negative_zero;  // the sign of the lower extent
+    } cases[] = {
+        {{{0.0, -2}, {2, -2}, {2, -1}, {-0.0, -1}}, 0.0, 2, false},
+        {{{-0.0, -2}, {2, -2}, {2, -1}, {0.0, -1}}, 0.0, 2, true},
+        {{{1, -2}, {-0.0, -2}, {0.0, -1}, {3, -1}}, 0.0, 3, true},
+        {{{-1.5, -2}, {-2.5, -2}, {-0.5, -1}, {-2.5, -1}}, -2.5, -0.5, true},
+    };
+    for (const Case& c : cases) {
+        Section s;
+        XMasque_Law* steel = s.Builtin("BSt 500 SA");
+        XMasque_Group* outline = s.Polygon(steel, c.corners, 4);
+        // The same nodes as loose edges, end before start.
+        XMasque_Group* loose = s.Add(XMasque_New_Area_Group(0, steel));
+        for (int i = 0; i < 4; i += 2) {
+            const XMasque_Edge* e = XMasque_Area_Group_Get(outline, i);
+            XMasque_Group_Add_Item(loose, s.Edge(e->end, e->start));
+        }
+        ASSERT_EQ(XMasque_Update_Model(s.m, 0), 1);
+        double lo = 0, hi = 0;
+        ASSERT_EQ(XMasque_Group_Range(outline, &lo, &hi), 1);
+        EXPECT_EQ(lo, c.lo);
+        EXPECT_EQ(hi, c.hi);
+        EXPECT_EQ(std::signbit(lo), c.negative_zero) << c.corners[0][0];
+        ASSERT_EQ(XMasque_Group_Range(loose, &lo, &hi), 1);
+        EXPECT_EQ(lo, c.lo);
+        EXPECT_EQ(hi, c.hi);
+    }
+}
+
 TEST(XMasqueStrainUtilisation, LimitStatesUseTheLimitsFully) {
     Section s;
     s.Rectangle(s.Builtin("C30/37"), 0, 0.5, 0, 0.3);
