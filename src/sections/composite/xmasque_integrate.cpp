@@ -221,15 +221,20 @@ double Plain_Linear_Stress(const XMasque_Law_Segment& s, double eps) {
 [[gnu::always_inline]] inline void Plain_Linear_Piece(const XMasque_Law_Segment& s, double e0,
                                                       double e1, double w, double y1, double z1,
                                                       double y2, double z2, Edge_Sums& r) {
-    const double h = y2 - y1;
+    const double h = y2 - y1, dz = z2 - z1, wh = -w * h;
+    double y[3], z[3], fs[3];
 #pragma GCC unroll 3
     for (int g = 0; g < 3; ++g) {
-        const double y = y1 + kGauss3_X[g] * h, z = z1 + kGauss3_X[g] * (z2 - z1);
-        const double sigma = Plain_Linear_Stress(s, e0 + e1 * y);
-        const double f = -w * h * kGauss3_W[g];
-        r.N += f * sigma * z;
-        r.M1 += f * sigma * z * z / 2.0;
-        r.M2 -= f * sigma * y * z;
+        y[g] = y1 + kGauss3_X[g] * h;
+        z[g] = z1 + kGauss3_X[g] * dz;
+    }
+#pragma GCC unroll 3
+    for (int g = 0; g < 3; ++g) fs[g] = wh * kGauss3_W[g] * Plain_Linear_Stress(s, e0 + e1 * y[g]);
+#pragma GCC unroll 3
+    for (int g = 0; g < 3; ++g) {
+        r.N += fs[g] * z[g];
+        r.M1 += fs[g] * z[g] * z[g] / 2.0;
+        r.M2 -= fs[g] * y[g] * z[g];
     }
 }
 
@@ -306,16 +311,34 @@ double Plain_Linear_Stress(const XMasque_Law_Segment& s, double eps) {
     Add_Record(record, local, tangent);
 }
 
-// The sums of an area edge from p to q (yp < yq) without the tangent and
-// without the law modification, every piece walked: the edges the walk of
+// The ends of an area edge in the order of increasing y' and the weight
+// with the sign of that order; false for an edge parallel to z' (or one
+// without both nodes), which adds nothing.
+struct Edge_Ends {
+    const XMasque_Node *p, *q;
+    double w;
+};
+[[gnu::always_inline]] inline bool Ordered_Ends(const XMasque_Edge* e, double weight,
+                                                Edge_Ends& ends) {
+    if (!e || !e->start || !e->end || e->start->yl == e->end->yl) return false;
+    ends = {e->start, e->end, weight};
+    if (ends.q->yl < ends.p->yl) {
+        std::swap(ends.p, ends.q);
+        ends.w = -weight;
+    }
+    return true;
+}
+
+// The sums of an area edge without the tangent and without the law
+// modification, every piece walked: the edges the walk of
 // Area_Edge_Resultants does not finish itself.
 [[gnu::noinline]] Edge_Sums Walked_Edge_Sums(const Modification& m, const XMasque_Law_Table& t,
-                                             double w, double yp, double zp, double dy, double dz,
-                                             double yq) {
-    const double e0 = t.current.eps0, e1 = t.current.kappa;
+                                             const Edge_Ends& ends) {
+    const double e0 = t.current.eps0, e1 = t.current.kappa, w = ends.w;
+    const double yp = ends.p->yl, zp = ends.p->zl, dy = ends.q->yl - yp, dz = ends.q->zl - zp;
     Edge_Sums sums;
     For_Pieces(
-        m, t, e0 + e1 * yp, e0 + e1 * yq,
+        m, t, e0 + e1 * yp, e0 + e1 * ends.q->yl,
         [&](double u0, double u1, const XMasque_Law_Segment& s) __attribute__((always_inline)) {
             Edge_Piece(m, s, e0, e1, w, yp + u0 * dy, zp + u0 * dz, yp + u1 * dy, zp + u1 * dz,
                        sums, nullptr, false);
@@ -348,39 +371,52 @@ double Plain_Linear_Stress(const XMasque_Law_Segment& s, double eps) {
     return s && s->type == 1 ? s : nullptr;
 }
 
+// Adds the sums of the edges from the first on to acc while each lies inside
+// one linear segment (no call, so the sums stay in registers); returns the
+// index of the first edge that needs the whole walk, or n.
+[[gnu::always_inline]] inline int Add_Single_Pieces(const Modification& m,
+                                                    const XMasque_Law_Table& t, void* const* items,
+                                                    int first, int n, double weight,
+                                                    XMasque_Forces& acc) {
+    const double e0 = t.current.eps0, e1 = t.current.kappa;
+    for (int i = first; i < n; ++i) {
+        Edge_Ends ends;
+        if (!Ordered_Ends(static_cast<const XMasque_Edge*>(items[i]), weight, ends)) continue;
+        const double yp = ends.p->yl, zp = ends.p->zl, yq = ends.q->yl, dy = yq - yp,
+                     dz = ends.q->zl - zp;
+        const double ma = Modified_Strain(m, e0 + e1 * yp, false),
+                     mb = Modified_Strain(m, e0 + e1 * yq, false);
+        double u0, u1;
+        const XMasque_Law_Segment* s = Single_Linear_Piece(t, ma, mb, u0, u1);
+        if (!s) return i;
+        Edge_Sums sums;
+        Plain_Linear_Piece(*s, e0, e1, ends.w, yp + u0 * dy, zp + u0 * dz, yp + u1 * dy,
+                           zp + u1 * dz, sums);
+        acc.N += sums.N;
+        acc.M1 += sums.M1;
+        acc.M2 += sums.M2;
+        acc.B += 0.0;
+    }
+    return n;
+}
+
 // The resultants of the edges of an area group without a field, without the
 // tangent and without the law modification: each edge's sums added to the
 // group's resultants in the order of the edges, as Edge_Integral adds them
-// (B with the edge's 0), kept in registers until the last edge.  An edge
-// inside one linear segment, the most common, is integrated here; the
-// others are walked piece by piece.
+// (B with the edge's 0).  An edge inside one linear segment, the most
+// common, is integrated at once; the others are walked piece by piece.
 void Area_Edge_Resultants(const Modification& m, const XMasque_Law_Table& t, const XMasque_Group& g,
                           double weight, XMasque_Forces& forces) {
     if (!g.items) return;
     XMasque_Forces acc = forces;
-    const double e0 = t.current.eps0, e1 = t.current.kappa;
     // The list is read once: nothing the walk calls writes it.
     void* const* items = g.items->items;
     const int n = g.items->count;
-    for (int i = 0; i < n; ++i) {
-        const auto* e = static_cast<const XMasque_Edge*>(items[i]);
-        if (!e || !e->start || !e->end || e->start->yl == e->end->yl) continue;
-        const XMasque_Node *p = e->start, *q = e->end;
-        double w = weight;
-        if (q->yl < p->yl) {
-            std::swap(p, q);
-            w = -w;
-        }
-        const double yp = p->yl, zp = p->zl, yq = q->yl, dy = yq - yp, dz = q->zl - zp;
-        const double ma = Modified_Strain(m, e0 + e1 * yp, false),
-                     mb = Modified_Strain(m, e0 + e1 * yq, false);
-        double u0, u1;
-        Edge_Sums sums;
-        if (const XMasque_Law_Segment* s = Single_Linear_Piece(t, ma, mb, u0, u1))
-            Plain_Linear_Piece(*s, e0, e1, w, yp + u0 * dy, zp + u0 * dz, yp + u1 * dy,
-                               zp + u1 * dz, sums);
-        else
-            sums = Walked_Edge_Sums(m, t, w, yp, zp, dy, dz, yq);
+    for (int i = Add_Single_Pieces(m, t, items, 0, n, weight, acc); i < n;
+         i = Add_Single_Pieces(m, t, items, i + 1, n, weight, acc)) {
+        Edge_Ends ends;
+        Ordered_Ends(static_cast<const XMasque_Edge*>(items[i]), weight, ends);
+        const Edge_Sums sums = Walked_Edge_Sums(m, t, ends);
         acc.N += sums.N;
         acc.M1 += sums.M1;
         acc.M2 += sums.M2;
