@@ -142,8 +142,10 @@ struct Fast_Recent_Texts {
 
 // The fixed numbers written last: a drawing writes the end of one line
 // again as the start of the next, the corners of an outline twice.  A
-// number met again is copied from here at the place of the call.
-inline constexpr std::size_t Fast_Short_Number = 40;  // the longest short text, with room
+// number met again is copied from here at the place of the call.  A short
+// text has at most 21 bytes: a sign, the point and 19 digits (the rounded
+// quotient below 2^63); 24 with room, three copies of eight bytes.
+inline constexpr std::size_t Fast_Short_Number = 24;
 using Fast_Recent_Fixed = Fast_Recent_Texts<Fast_Short_Number, 8>;
 extern thread_local constinit Fast_Recent_Fixed fast_recent_fixed;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdarg>
@@ -236,6 +237,21 @@ TEST(FastPrintf, ShortFixedAndPointTexts) {
                 ASSERT_NE(e, nullptr) << s;
                 ASSERT_EQ(std::string(text, std::size_t(e - text)), Libc("%lf", s)) << s;
             }
+    // The longest short texts, kept whole for the next call: at every
+    // number of decimals the largest value with a short text (below 2^52,
+    // the quotient below 2^63), either sign.
+    for (int decimals = 0; decimals < 16; ++decimals) {
+        const double top = std::min(std::nextafter(0x1p52, 0.0), 9.2e18 / std::pow(10.0, decimals));
+        for (double v : {top, -top, -top / 3.0})
+            for (int twice = 0; twice < 2; ++twice) {
+                char text[Fast_Fixed_Room];
+                std::memset(text, '#', sizeof text);  // nothing left of the first call
+                const char* e = Fast_Put_Short_Fixed(text, v, decimals);
+                ASSERT_NE(e, nullptr) << decimals << " " << v;
+                ASSERT_EQ(std::string(text, std::size_t(e - text)), Libc("%.*f", decimals, v))
+                    << decimals << " " << v;
+            }
+    }
     char text[Fast_Fixed_Room];
     for (double v : {1e300, -HUGE_VAL, std::nan(""), 0x1p53})
         EXPECT_EQ(Fast_Put_Short_Fixed(text, v, 6), nullptr) << v;
