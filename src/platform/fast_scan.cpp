@@ -236,10 +236,30 @@ namespace {
 
 }  // namespace
 
-std::size_t Fast_Buffered_Double(std::string_view text, double* value) {
-    if (!Point_Is_Dot()) return 0;
+namespace {
+
+// Fast_Buffered_Double where the locale's point is known to be '.'.
+[[gnu::always_inline]] inline std::size_t Buffered_Dot_Double(std::string_view text,
+                                                              double* value) {
     if (const std::size_t n = Plain_Fixed(text, value)) return n;
     return General_Double(text, value);
+}
+
+// Fast_Scan_Double with the point of the locale asked before (dot): a
+// whole format of numbers asks once.
+int Scan_Double(std::FILE* file, double* value, bool dot) {
+    if (dot)
+        if (const std::size_t n = Buffered_Dot_Double(Fast_Buffered(file), value)) {
+            Fast_Take(file, n);
+            return 1;
+        }
+    return std::fscanf(file, "%lf", value);
+}
+
+}  // namespace
+
+std::size_t Fast_Buffered_Double(std::string_view text, double* value) {
+    return Point_Is_Dot() ? Buffered_Dot_Double(text, value) : 0;
 }
 
 std::size_t Fast_Buffered_Long(std::string_view text, long* value) {
@@ -265,11 +285,7 @@ std::size_t Fast_Buffered_Long(std::string_view text, long* value) {
 }
 
 int Fast_Scan_Double(std::FILE* file, double* value) {
-    if (const std::size_t n = Fast_Buffered_Double(Fast_Buffered(file), value)) {
-        Fast_Take(file, n);
-        return 1;
-    }
-    return std::fscanf(file, "%lf", value);
+    return Scan_Double(file, value, Point_Is_Dot());
 }
 
 int Fast_Scan_Long(std::FILE* file, long* value) {
@@ -339,8 +355,23 @@ int Plain_Directives(const char* f, Directive (&out)[kMax_Directives]) {
 }
 
 // A directive of white space: every blank that follows (none, or up to
-// the end of the file).
+// the end of the file).  The blanks the buffer shows are taken at once
+// where the character after them stands there too (getc and ungetc of it
+// leave the stream as it was).
 void Skip_Blanks(std::FILE* file) {
+    for (std::string_view text = Fast_Buffered(file); !text.empty(); text = Fast_Buffered(file)) {
+        std::size_t n = 0;
+        while (n < text.size() && Fast_Blank(text[n])) ++n;
+        Fast_Take(file, n);
+        if (n < text.size()) return;
+        // The buffer is used up: getc reads on.
+        const int c = getc_unlocked(file);
+        if (c == EOF) return;
+        if (!Fast_Blank(char(c))) {
+            std::ungetc(c, file);
+            return;
+        }
+    }
     int c;
     while ((c = getc_unlocked(file)) != EOF && Fast_Blank(char(c))) {
     }
@@ -372,11 +403,14 @@ int Fast_Vfscanf(std::FILE* file, const char* format, std::va_list args) {
     const int n = Plain_Directives(format, directives);
     if (n == 0) return std::vfscanf(file, format, args);
     int assigned = 0;
+    int dot = -1;  // the locale's point asked at the first real
     for (int i = 0; i < n; ++i) {
         int read = 1;
         switch (directives[i].kind) {
             case Conversion::Blanks:
-                Skip_Blanks(file);
+                // Every conversion here skips the blanks before it itself:
+                // only blanks that end the format are a step of their own.
+                if (i + 1 == n) Skip_Blanks(file);
                 continue;
             case Conversion::Int: {
                 // %d reads a long and keeps its low bits, as the C library does.
@@ -390,7 +424,8 @@ int Fast_Vfscanf(std::FILE* file, const char* format, std::va_list args) {
                 read = Fast_Scan_Long(file, va_arg(args, long*));
                 break;
             case Conversion::Double:
-                read = Fast_Scan_Double(file, va_arg(args, double*));
+                if (dot < 0) dot = Point_Is_Dot();
+                read = Scan_Double(file, va_arg(args, double*), dot != 0);
                 break;
             case Conversion::Word:
                 read = Scan_Word(file, va_arg(args, char*), directives[i].width);

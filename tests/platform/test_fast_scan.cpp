@@ -6,19 +6,26 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/fast_scan.h"
 
 namespace {
 
+// A stream of the text read through a buffer of the given size (the C
+// library takes the size only with the buffer; the buffers stay till the
+// program ends, after their streams).
 std::FILE* Stream_Of(const std::string& text, std::size_t buffer) {
+    static std::vector<std::unique_ptr<char[]>> buffers;
     std::FILE* f = std::tmpfile();
     if (!f) return nullptr;
     std::fwrite(text.data(), 1, text.size(), f);
     std::rewind(f);
-    std::setvbuf(f, nullptr, _IOFBF, buffer);
+    buffers.push_back(std::make_unique<char[]>(buffer));
+    std::setvbuf(f, buffers.back().get(), _IOFBF, buffer);
     return f;
 }
 
@@ -176,9 +183,11 @@ struct Format_Case {
 // Whole formats read directive by directive as vfscanf reads them: the
 // same count (EOF only before the first conversion), the same targets to
 // the bit, the same place in the stream after every call, for formats of
-// blanks, %d, %ld, %lf and words of a width, and for the formats left to
-// vfscanf (a literal, %i, a word without its width).  After every call
-// both skip one character, so that the calls start at many places.
+// blanks, %d, %ld, %lf and words of a width (blanks between conversions
+// and at the end, on buffers of one character and more), and for the
+// formats left to vfscanf (a literal, %i, a word without its width).
+// After every call both skip one character, so that the calls start at
+// many places.
 TEST(FastScan, FormatsSameAsVfscanf) {
     const Format_Case cases[] = {
         {"%d", [](Scanner s, std::FILE* f, const char* x, Targets& t) { return s(f, x, &t.i[0]); }},
@@ -200,6 +209,10 @@ TEST(FastScan, FormatsSameAsVfscanf) {
                       Targets& t) { return s(f, x, &t.l[0], t.w[0]); }},
         {"%d,%d", [](Scanner s, std::FILE* f, const char* x,
                      Targets& t) { return s(f, x, &t.i[0], &t.i[1]); }},
+        {" %lf %lf %lf ", [](Scanner s, std::FILE* f, const char* x,
+                             Targets& t) { return s(f, x, &t.d[0], &t.d[1], &t.d[2]); }},
+        {" %25s %d\t", [](Scanner s, std::FILE* f, const char* x,
+                          Targets& t) { return s(f, x, t.w[0], &t.i[0]); }},
         {"%i", [](Scanner s, std::FILE* f, const char* x, Targets& t) { return s(f, x, &t.i[0]); }},
         {"%s", [](Scanner s, std::FILE* f, const char* x, Targets& t) { return s(f, x, t.w[0]); }},
     };
@@ -208,9 +221,11 @@ TEST(FastScan, FormatsSameAsVfscanf) {
         " 99999999999999999999 4294967297 -2147483649 abc Stahl~S235 \x84\x94 0.1 +-3 5,6 ",
         "   \n\t ",
         "1 2 3 4",
+        "  1.5\n  2.25 \t x 3 \n\n 4.000000      5 ",
+        "7            8 \n \n \n \n 9",
     };
     for (const std::string& text : texts)
-        for (std::size_t buffer : {std::size_t(5), std::size_t(4096)})
+        for (std::size_t buffer : {std::size_t(1), std::size_t(5), std::size_t(4096)})
             for (const Format_Case& c : cases) {
                 std::FILE* fast = Stream_Of(text, buffer);
                 std::FILE* libc = Stream_Of(text, buffer);
