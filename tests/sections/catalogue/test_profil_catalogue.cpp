@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "dialogs/files/binary_le.h"
 #include "dialogs/files/environment_file.h"
@@ -464,6 +466,123 @@ TEST_F(ProfilCatalogue, AHeldCatalogueIsAskedOncePerRun) {
         << bytes.substr(PROFIL_RECORD_SIZE);
     EXPECT_FLOAT_EQ(area_of("HE200A"), he200a_area);
     Profil_Release_Catalogue();
+    fs::remove_all(dir);
+}
+
+// The prefix search of a small catalogue, mapped and read in blocks, against
+// the rule itself for every key: the first record in file order whose name
+// (ended at its first blank or NUL byte, blank-padded to 15, upper case)
+// begins with the key, and the first later record of that padded name.  The
+// records are unsorted, in either case, twice under one name, with a blank
+// or a NUL byte inside, 16 bytes long or beginning with a blank; the keys
+// are every beginning of every stored name, in either case, a few with
+// blanks and some that are not there.  Asked on a fresh file (nothing kept)
+// and, two seconds old, in a held run (one mapping, the answers kept).
+TEST_F(ProfilCatalogue, PrefixSearchMappedOrReadGivesTheFirstRecordInFileOrder) {
+    const fs::path dir = fs::temp_directory_path() / ("jd_prefix_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string names[] = {std::string("IPE300          "),
+                                 std::string("ipe200          "),
+                                 std::string("HE 200A         "),
+                                 std::string("IPE300X         "),
+                                 std::string("Ipe300          "),
+                                 std::string("UPN80\0XY        ", 16),
+                                 std::string(" BLANK          "),
+                                 std::string("LONGNAME1234567X"),
+                                 std::string("IPE30           "),
+                                 std::string("HE              "),
+                                 std::string("\xAB"
+                                             "T100         "),
+                                 std::string("ipe300          ")};
+    std::string bytes;
+    for (size_t k = 0; k < std::size(names); ++k) {
+        std::string record(PROFIL_RECORD_SIZE, '\0');
+        record.replace(0, 16, names[k]);
+        for (int i = 0; i < PROFIL_VALUE_COUNT; ++i)
+            Float_To_LE(float(100 * (k + 1) + i),
+                        reinterpret_cast<unsigned char*>(&record[16 + 4 * i]));
+        record.replace(156, 4, "T" + std::to_string(k % 10) + "xD");
+        bytes += record;
+    }
+    std::ofstream(dir / "PROFIL", std::ios::binary) << bytes;
+    setenv("DATA", dir.c_str(), 1);
+
+    // The rule: the padded upper-case name of record k (1-based).
+    auto padded = [&](size_t k) {
+        const std::string& raw = names[k - 1];
+        std::string p;
+        for (size_t i = 0; i < 15 && raw[i] != ' ' && raw[i] != '\0'; ++i)
+            p += char(std::toupper(static_cast<unsigned char>(raw[i])));
+        return p + std::string(15 - p.size(), ' ');
+    };
+    std::vector<std::string> keys = {"IPE300 ", "HE ",     "HE 2",   " ",      "  B",
+                                     "NOSUCH",  "IPE3000", "UPN80 ", "UPN80X", "Z"};
+    for (size_t k = 1; k <= std::size(names); ++k)
+        for (size_t n = 1; n <= 15; ++n) {
+            std::string key = padded(k).substr(0, n);
+            keys.push_back(key);
+            for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+            keys.push_back(key);
+        }
+    struct Answer {
+        bool found = false;
+        std::string stored;
+        float first = 0, last = 0;
+        std::string type;
+        long record = 0, duplicate = 0;
+        bool operator==(const Answer&) const = default;
+    };
+    auto expected = [&](const std::string& key) {
+        Answer a;
+        for (size_t k = 1; k <= std::size(names); ++k) {
+            if (a.found && padded(k) == a.stored) {
+                a.duplicate = long(k);
+                break;
+            }
+            if (a.found || padded(k).compare(0, key.size(), key) != 0) continue;
+            a = {true,
+                 padded(k),
+                 float(100 * k),
+                 float(100 * k + 34),
+                 "T" + std::to_string((k - 1) % 10) + "xD",
+                 long(k),
+                 0};
+        }
+        return a;
+    };
+    auto asked = [](const std::string& key) {
+        Answer a;
+        char stored[PROFIL_NAME_SIZE];
+        float values[PROFIL_VALUE_COUNT];
+        char type[5];
+        Profil_Row row;
+        a.found = Profil_Find_Prefix(key, stored, values, type);
+        EXPECT_EQ(Profil_Find_Prefix_Row(key, &row), a.found) << key;
+        if (!a.found) return a;
+        a = {true, stored, values[0], values[34], type, row.record, row.duplicate};
+        return a;
+    };
+    auto ask_all = [&](bool mapped, const char* when) {
+        Profil_Clear_Cache();
+        Profil_Set_Mapping(mapped);
+        for (const std::string& key : keys) {
+            const Answer want = expected(key);
+            const Answer got = asked(key);
+            EXPECT_TRUE(got == want) << when << (mapped ? " mapped" : " read") << " '" << key
+                                     << "': record " << got.record << " / " << want.record
+                                     << ", later " << got.duplicate << " / " << want.duplicate;
+        }
+    };
+    ASSERT_EQ(expected("IPE300").record, 1);  // before ipe300, its later twin 12
+    ASSERT_EQ(expected("IPE300").duplicate, 5);
+    ASSERT_EQ(expected("HE").record, 3);  // "HE 200A" ends at its blank: HE
+    ASSERT_EQ(expected("HE").duplicate, 10);
+    for (bool mapped : {true, false}) ask_all(mapped, "fresh");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // answers kept
+    Profil_Hold_Catalogue();
+    for (bool mapped : {true, false}) ask_all(mapped, "held");
+    Profil_Release_Catalogue();
+    Profil_Set_Mapping(true);
     fs::remove_all(dir);
 }
 
