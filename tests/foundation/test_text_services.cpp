@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "foundation/text_services.h"
 #include "platform/wrx_messages.h"
@@ -59,10 +60,12 @@ TEST(TextServices, FindKeywordLineSameWithAndWithoutTheBuffer) {
             std::FILE* f = std::tmpfile();
             std::fwrite(t.data(), 1, t.size(), f);
             std::rewind(f);
+            // The C library takes a buffer's size only with the buffer.
+            std::vector<char> space(buffer);
             if (buffer == 0)
                 std::setvbuf(f, nullptr, _IONBF, 0);
             else
-                std::setvbuf(f, nullptr, _IOFBF, buffer);
+                std::setvbuf(f, space.data(), _IOFBF, buffer);
             Outcome o;
             o.found = Find_Keyword_Line(keyword, f, &o.value);
             o.at = std::ftell(f);
