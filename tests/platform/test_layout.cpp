@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "platform/cp850.h"
@@ -86,6 +88,41 @@ TEST(Layout, BookmarkTextStaysOnItsLine) {
     OLI_setBookmark(f, 0, "Lk 1: «Wind»\nzweite Zeile\r"_cp);
     EXPECT_EQ(Contents(f), std::string("#BOOKMARK 0 «Lk 1: «Wind  zweite Zeile »\n"_cp));
     std::fclose(f);
+}
+
+// The numbers of a command as "%.6g" and "%x" write them, for every value
+// a length can take (negative zero, tiny, huge, not finite); a bookmark's
+// text at and beyond the room of a command line.
+TEST(Layout, CommandNumbersAndLongBookmarks) {
+    const float values[] = {0.0f,         -0.0f,      0.254f,
+                            -0.6011333f,  1234567.0f, 1e-5f,
+                            3e38f,        5 * 0.286f, std::numeric_limits<float>::infinity(),
+                            std::nanf("")};
+    for (float v : values) {
+        FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        OLI_reserveSpaceCM(f, v);
+        OLI_setYPositionCM(f, -3, v);
+        OLI_setMarginsCM(f, 0x80001, v, -v);
+        OLI_setMarginsChar(f, -1, double(v), std::numeric_limits<int>::min(), 0.5, 7);
+        char want[512];
+        std::snprintf(want, sizeof want,
+                      "#RESERVE_SPACE_CM %.6g\n#Y_POSITION_CM -3 %.6g\n#MARGINS_CM 0x80001 %.6g "
+                      "%.6g\n#MARGINS_CHAR 0xffffffff %.6g %d 0.5 7\n",
+                      double(v), double(v), double(v), double(-v), double(v),
+                      std::numeric_limits<int>::min());
+        EXPECT_EQ(Contents(f), want) << v;
+        std::fclose(f);
+    }
+    for (std::size_t n : {std::size_t(256), std::size_t(257), std::size_t(3000)}) {
+        FILE* f = std::tmpfile();
+        const std::string text = std::string(n - 2, 'x') + "\n\xAF";
+        EXPECT_EQ(OLI_setBookmark(f, 3, text.c_str()), 0);
+        EXPECT_EQ(Contents(f),
+                  "#BOOKMARK 3 \xAE" + std::string(n, 'x').replace(n - 2, 2, "  ") + "\xAF\n")
+            << n;
+        std::fclose(f);
+    }
 }
 
 TEST(Layout, NoFileWritesNothing) {
