@@ -399,7 +399,8 @@ int Print_Text_Planned(FILE* file, const char* format, std::uint64_t plan, va_li
     const int n = Fast_Vsnprintf_Planned(text, OLI_Text_Max + 1, format, plan, args);
     if (n < 0 || n > OLI_Text_Max || Open_Run(file) < 0) return -1;
 
-    const std::size_t size = std::strlen(text);  // up to a zero a %c may have put
+    // The text up to a zero a %c may have put; a planned format has none.
+    const std::size_t size = plan & printf_format::kPlanned ? std::size_t(n) : std::strlen(text);
     if (size == 0) return 0;
     const char* const text_end = text + size;
     const auto* end = static_cast<const char*>(std::memchr(text, '\n', size));
