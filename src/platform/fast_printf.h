@@ -115,8 +115,9 @@ void Fast_Append_Fixed(std::string& text, double value, int decimals, int width 
 inline constexpr std::size_t Fast_General_Room = 32;
 char* Fast_Put_General(char* o, double value, int precision = 6);
 
-// Room for the text of a short fixed number (Fast_Put_Short_Fixed).
-inline constexpr std::size_t Fast_Fixed_Room = 48;
+// Room for the text of a short fixed number (Fast_Put_Short_Fixed): its
+// at most 21 bytes and the block of Fast_Short_Number copied there.
+inline constexpr std::size_t Fast_Fixed_Room = 24;
 
 // The texts of the numbers written last, keyed on the value's bits and
 // the digits asked for (precision or decimals), direct-mapped in 2^Bits
