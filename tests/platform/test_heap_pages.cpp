@@ -13,6 +13,14 @@
 
 namespace {
 
+// Whether the blocks come from the C library's own allocator (not from a
+// sanitizer's).
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool kLibrary_Allocator = true;
+#else
+constexpr bool kLibrary_Allocator = false;
+#endif
+
 // Whether the system makes pages present on request (Linux 5.14 on).
 bool Populate_Supported() {
 #ifdef MADV_POPULATE_WRITE
@@ -60,17 +68,15 @@ TEST(Heap_Pages, TopMadePresentWithoutTouchingLiveBlocks) {
                 ASSERT_EQ(live[k][i], static_cast<unsigned char>(i * 7 + n)) << n << " " << i;
             std::free(live[k++]);
         }
-#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
         // The block the allocator gives next from the top is present before
         // it is first written.
-        if (Populate_Supported()) {
+        if (kLibrary_Allocator && Populate_Supported()) {
             Heap_Make_Top_Present(64 * 1024);
             void* next = std::malloc(32 * 1024);
             ASSERT_NE(next, nullptr);
             EXPECT_EQ(Pages_Absent(next, 32 * 1024), 0);
             std::free(next);
         }
-#endif
     });
 }
 
