@@ -1,8 +1,10 @@
 #include "printlist/oli_headings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
 #include <string>
 
 #include "foundation/ubase.h"
@@ -25,8 +27,8 @@ constexpr int kBookmarkPlain = 0;
 constexpr int kBookmarkGraficEnd = 15;
 constexpr int kTabHeading = 17;
 
-const std::string kNumberMark = "\xCE@";
-const std::string kNextTab = "\xCEt";
+constexpr const char* kNumberMark = "\xCE@";
+constexpr const char* kNextTab = "\xCEt";
 
 // How a heading is bookmarked.
 enum class Marks { Groups, Kind, None };
@@ -49,48 +51,77 @@ void Set_Left(FILE* file, double cm) {
 }
 
 // The formatted heading text, cut at 255 characters.
-std::string Format_Text(const char* format, std::va_list args) {
+struct Heading_Text {
     char text[Oli_Heading_Text_Max + 1] = "";
-    if (format) Fast_Vsnprintf(text, sizeof text, format, args);
-    return text;
+};
+Heading_Text Format_Text(const char* format, std::va_list args) {
+    Heading_Text t;
+    if (format) Fast_Vsnprintf(t.text, sizeof t.text, format, args);
+    return t;
 }
 
-// A numbered heading after counting: its level (1 to 6), number text and the
-// indent of the heading text.
+// A numbered heading after counting: its level (1 to 6), number text
+// ("1.2.", every counter of an int with its point) and the indent of the
+// heading text.
 struct Counted {
     int e;
-    std::string number;
+    char number[Oli_Heading_Levels * 12 + 1];
     double indent;
 };
 
 Counted Count(int level) {
-    const int e = std::min(level, Oli_Heading_Levels);
-    H.depth = std::max({H.depth, 1, e});
-    ++H.counters[e];
-    for (int i = e + 1; i <= Oli_Heading_Levels; ++i) H.counters[i] = 0;
-    std::string number;
-    for (int i = 1; i <= e; ++i) number += std::to_string(H.counters[i]) + ".";
-    Str_Copy_N(H.last_number, number.c_str(), sizeof H.last_number);
-
-    double indent = 0.35;
-    if (H.depth > 0) {
-        indent = 0.0;
-        for (int i = 1; i <= std::min(H.depth, Oli_Heading_Levels); ++i) indent += H.spacings[i];
-        indent += H.depth == 3 ? 0.3 : H.depth == 4 ? 0.2 : 0.35;
+    Counted c;
+    c.e = std::min(level, Oli_Heading_Levels);
+    H.depth = std::max({H.depth, 1, c.e});
+    ++H.counters[c.e];
+    for (int i = c.e + 1; i <= Oli_Heading_Levels; ++i) H.counters[i] = 0;
+    char* o = c.number;
+    for (int i = 1; i <= c.e; ++i) {
+        o = std::to_chars(o, o + 11, H.counters[i]).ptr;
+        *o++ = '.';
     }
-    return {e, number, indent};
+    *o = '\0';
+    Str_Copy_N(H.last_number, c.number, sizeof H.last_number);
+
+    c.indent = 0.35;
+    if (H.depth > 0) {
+        c.indent = 0.0;
+        for (int i = 1; i <= std::min(H.depth, Oli_Heading_Levels); ++i) c.indent += H.spacings[i];
+        c.indent += H.depth == 3 ? 0.3 : H.depth == 4 ? 0.2 : 0.35;
+    }
+    return c;
 }
 
-void Plain_Heading(FILE* file, const std::string& text) {
+// The bookmark of a numbered heading: the number mark, the number, a
+// blank and the text, joined in place (a text of a heading's length).
+void Numbered_Bookmark(FILE* file, int kind, const Counted& c, const char* text) {
+    const std::size_t mark = std::strlen(kNumberMark), number = std::strlen(c.number),
+                      size = std::strlen(text);
+    if (size > Oli_Heading_Text_Max) {
+        const std::string joined = kNumberMark + std::string(c.number) + " " + text;
+        OLI_setBookmark(file, kind, joined.c_str());
+        return;
+    }
+    char joined[2 + sizeof c.number + 1 + Oli_Heading_Text_Max + 1];
+    char* o = joined;
+    o = std::copy_n(kNumberMark, mark, o);
+    o = std::copy_n(c.number, number, o);
+    *o++ = ' ';
+    o = std::copy_n(text, size, o);
+    *o = '\0';
+    OLI_setBookmark(file, kind, joined);
+}
+
+void Plain_Heading(FILE* file, const char* text) {
     const int style = OLI_Get_Text_Style();
     OLI_setYPositionCM(file, 1, 0.114f);
     if (style != 4) OLI_Set_Text_Style(4);
-    OLI_Printf(file, "╬H%s╬r\n"_cp, text.c_str());
+    OLI_Printf(file, "╬H%s╬r\n"_cp, text);
     if (style != 4) OLI_Set_Text_Style(style);
     OLI_End_Text(file);
 }
 
-void Heading(FILE* file, int level, const std::string& text, Marks marks, int kind) {
+void Heading(FILE* file, int level, const char* text, Marks marks, int kind) {
     if (!file || level < 0) return;
     OLI_Close_Block(file);  // the layout commands below stand between blocks
     if (level == 0) {
@@ -110,9 +141,9 @@ void Heading(FILE* file, int level, const std::string& text, Marks marks, int ki
         }
     }
     if (Oli_Get_Format_Version() > 334)
-        Oli_Heading_Number_Text(file, level, text.c_str(), bookmark, kind);
+        Oli_Heading_Number_Text(file, level, text, bookmark, kind);
     else
-        Oli_Heading_Number_Grafic(file, level, text.c_str(), bookmark, kind);
+        Oli_Heading_Number_Grafic(file, level, text, bookmark, kind);
     if (level == 1) OLI_setYPositionCM(file, 1, -0.19f);
 }
 
@@ -175,27 +206,27 @@ const char* Oli_Last_Heading_Number() {
 
 void Oli_Heading_V(FILE* file, int level, const char* format, std::va_list args) {
     if (!file || level < 0) return;
-    const std::string text = Format_Text(format, args);
-    Heading(file, level, text, Marks::Groups, 0);
+    const Heading_Text t = Format_Text(format, args);
+    Heading(file, level, t.text, Marks::Groups, 0);
 }
 
 void Oli_Heading_Numbered_V(FILE* file, int level, int kind, const char* format,
                             std::va_list args) {
     if (!file || level < 0) return;
-    const std::string text = Format_Text(format, args);
-    Heading(file, level, text, Marks::Kind, kind);
+    const Heading_Text t = Format_Text(format, args);
+    Heading(file, level, t.text, Marks::Kind, kind);
 }
 
 void Oli_Heading_Unmarked_V(FILE* file, int level, const char* format, std::va_list args) {
     if (!file || level < 0) return;
-    const std::string text = Format_Text(format, args);
-    Heading(file, level, text, Marks::None, 0);
+    const Heading_Text t = Format_Text(format, args);
+    Heading(file, level, t.text, Marks::None, 0);
 }
 
 void Oli_Heading_Silent_V(FILE* file, int level, const char* format, std::va_list args) {
-    const std::string text = Format_Text(format, args);
+    const Heading_Text t = Format_Text(format, args);
     H.write = false;
-    Heading(file, level, text, Marks::Groups, 0);
+    Heading(file, level, t.text, Marks::Groups, 0);
     H.write = true;
 }
 
@@ -217,25 +248,29 @@ void Oli_Heading_Number_Text(FILE* file, int level, const char* text, int bookma
         OLI_setYPositionCM(file, 1, 0.254f);
         OLI_reserveSpaceCM(file, 3.0f);
     }
-    std::string line = text, mark = text;
-    bool tab = false;
-    if (!H.unnumbered) {
-        mark = kNumberMark + c.number + " " + text;
-        tab = !H.compact;
-        line = tab ? kNumberMark + c.number + kNextTab + text : mark;
+    // The line: the number mark, the number and a blank (a tab where the
+    // text stands at the indent) before the text, unless unnumbered.
+    const bool tab = !H.unnumbered && !H.compact;
+    const char* mark = H.unnumbered ? "" : kNumberMark;
+    const char* number = H.unnumbered ? "" : c.number;
+    const char* gap = H.unnumbered ? "" : tab ? kNextTab : " ";
+    if (bookmark && c.e <= H.bookmark_depth) {
+        if (H.unnumbered)
+            OLI_setBookmark(file, kind, text);
+        else
+            Numbered_Bookmark(file, kind, c, text);
     }
-    if (bookmark && c.e <= H.bookmark_depth) OLI_setBookmark(file, kind, mark.c_str());
     if (!H.write) return;
 
     OLI_Set_Text_Style(c.e == 1 ? 5 : 4);
     if (tab) OLI_Set_Tabs(kTabHeading, nullptr, &c.indent, 1);
     if (c.e == 1) {
-        OLI_Printf(file, "%s\n", line.c_str());
+        OLI_Printf(file, "%s%s%s%s\n", mark, number, gap, text);
         OLI_Add_Space_Before(0.1);
         OLI_End_Text(file);
         OLI_setYPositionCM(file, 1, 0.1f);
     } else {
-        OLI_Printf(file, "╬H%s╬r\n"_cp, line.c_str());
+        OLI_Printf(file, "╬H%s%s%s%s╬r\n"_cp, mark, number, gap, text);
         OLI_End_Text(file);
     }
     if (!H.compact) Set_Left(file, H.unnumbered ? 0.0 : c.indent);
@@ -275,7 +310,7 @@ void Oli_Heading_Number_Grafic(FILE* file, int level, const char* text, int book
     if (H.unnumbered) {
         draw(0.0, last);
     } else if (H.compact) {
-        last = c.number + " " + text;
+        last = std::string(c.number) + " " + text;
         draw(0.0, last);
     } else {
         for (int i = 0; i < c.e; ++i)

@@ -120,6 +120,18 @@ TEST_F(Heading_Test, UnnumberedHeadings) {
     EXPECT_EQ(Oli_Last_Heading_Number(), nullptr);
 }
 
+// A text longer than a formatted heading's (a caller's own) is numbered
+// and bookmarked whole; a counter set below zero numbers as it stands.
+TEST_F(Heading_Test, LongTextAndCountersBelowZero) {
+    Configure_Like_The_Header(1);
+    Oli_Set_Heading_Counter(1, -3);
+    const std::string text(300, 'x');
+    Oli_Heading_Number_Text(print.f, 2, text.c_str(), 1, 0);
+    EXPECT_EQ(Lines("#BOOKMARK"), "#BOOKMARK 0 «╬@-3.1. "_cp + text + "»\n"_cp);
+    EXPECT_EQ(Lines(" "), " ╬H╬@-3.1. "_cp + text + "╬r\n"_cp);
+    EXPECT_STREQ(Oli_Last_Heading_Number(), "-3.1.");
+}
+
 TEST_F(Heading_Test, SilentHeadingCountsAndBookmarksOnly) {
     Configure_Like_The_Header(1);
     Oli_Heading_Silent(print.f, 1, "%s", "Still");
