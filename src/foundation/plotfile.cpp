@@ -477,6 +477,7 @@ void Write_Short_Chain(std::FILE* f, int n, const std::vector<Fast_Point_Text>& 
     Counter_Text entity(g_plot.next_entity), start(g_plot.next_point), end(g_plot.next_point + 1);
     g_plot.next_entity += n - 1;
     g_plot.next_point += 2 * (n - 1);
+    const Fast_Point_Text* const texts = points.data();  // not read again after each line
     char buffer[4096];
     char* o = buffer;
     for (int i = 0; i + 1 < n; ++i) {
@@ -488,12 +489,12 @@ void Write_Short_Chain(std::FILE* f, int n, const std::vector<Fast_Point_Text>& 
         o = entity.Put(o + 7);
         std::memcpy(o, " ( @", 4);
         o = start.Put(o + 4);
-        o = Put_Block(o, points[std::size_t(i)].text, points[std::size_t(i)].length);
+        o = Put_Block(o, texts[i].text, texts[i].length);
         std::memcpy(o, " ) #", 4);
         o = end.Put(o + 4);
         o = Put_Block(o, style.text, style.length);
         o = end.Put(o);
-        o = Put_Block(o, points[std::size_t(i) + 1].text, points[std::size_t(i) + 1].length);
+        o = Put_Block(o, texts[i + 1].text, texts[i + 1].length);
         *o++ = '\n';
         entity.Step(1);
         start.Step(2);
@@ -553,8 +554,9 @@ void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
         kept_x.clear();
         if (points.size() < count) points.resize(count);  // grown only
         short_texts = true;
+        Fast_Point_Text* const texts = points.data();  // not read again after each text
         for (std::size_t i = 0; i < count && short_texts; ++i)
-            short_texts = points[i].Set(x[i], y[i]);
+            short_texts = texts[i].Set(x[i], y[i]);
         if (short_texts) kept_x.assign(x, x + n), kept_y.assign(y, y + n);
     }
     if (short_texts && g_plot.next_entity >= 0 && g_plot.next_point >= 0)

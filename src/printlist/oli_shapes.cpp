@@ -69,8 +69,29 @@ void Write_Four(std::string_view head, double a, double b, double c, double d) {
     static_cast<void>(Fast_Write(G.out, line, std::size_t(o - line)));
 }
 
+// " 18 n", the turned points and " \n" of a polygon of up to 64 points
+// whose numbers have short texts, built in place; false for any other.
+bool Write_Short_Polygon_Line(int n, const double* xs, const double* ys) {
+    constexpr int kMost = 64;
+    if (n > kMost) return false;
+    char line[8 + Fast_Int_Room + kMost * 2 * (1 + Fast_Fixed_Room) + 2];
+    std::memcpy(line, " 18 ", 4);
+    char* o = Fast_Put_Int(line + 4, n);
+    const double sx = G.scale_x, sy = G.scale_y;
+    for (int i = 0; i < n; ++i) {
+        *o++ = ' ';
+        if (!(o = Fast_Put_Short_Fixed(o, xs[i] * sx))) return false;
+        *o++ = ' ';
+        if (!(o = Fast_Put_Short_Fixed(o, ys[i] * sy))) return false;
+    }
+    std::memcpy(o, " \n", 2);
+    static_cast<void>(Fast_Write(G.out, line, std::size_t(o + 2 - line)));
+    return true;
+}
+
 // " 18 n", the turned points and " \n".
 void Write_Polygon_Line(int n, const double* xs, const double* ys) {
+    if (G.out && Write_Short_Polygon_Line(n, xs, ys)) return;
     Fast_Line line(G.out);
     line.Text(" 18 ").Int(n);
     for (int i = 0; i < n; ++i) Put_Point(line, xs[i], ys[i]);
@@ -330,10 +351,15 @@ Point_List& Point_Scratch() {
 bool Point_Texts(const std::vector<double>& values, Point_List& list) {
     const std::size_t n = values.size() / 2, before = list.values.size() / 2;
     if (list.texts.size() < n) list.texts.resize(n);  // grown only: no texts cleared again
+    // The arrays in locals: the texts' bytes, which may alias anything, do
+    // not make the loop read the vectors again for every point.
+    const double* const v = values.data();
+    const double* const kept = list.values.data();
+    Fast_Point_Text* const texts = list.texts.data();
+    const std::size_t same = std::min(n, before);
     for (std::size_t i = 0; i < n; ++i) {
-        if (i < before && std::memcmp(&values[2 * i], &list.values[2 * i], 2 * sizeof(double)) == 0)
-            continue;
-        if (!list.texts[i].Set(values[2 * i], values[2 * i + 1])) {
+        if (i < same && std::memcmp(v + 2 * i, kept + 2 * i, 2 * sizeof(double)) == 0) continue;
+        if (!texts[i].Set(v[2 * i], v[2 * i + 1])) {
             list.values.clear();
             return false;
         }
@@ -380,10 +406,11 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
         const std::size_t room = std::size_t(n) * (4 + 2 * sizeof(Fast_Point_Text::text));
         if (kept.text.size() < room) kept.text.resize(room);
         char* o = kept.text.data();
+        const Fast_Point_Text* const texts = points.texts.data();
         for (int i = 0; i + 1 < n; ++i) {
             std::memcpy(o, " 1 ", 3);
-            o = Put_Point_Block(o + 3, points.texts[i]);
-            o = Put_Point_Block(o, points.texts[i + 1]);
+            o = Put_Point_Block(o + 3, texts[i]);
+            o = Put_Point_Block(o, texts[i + 1]);
             *o++ = '\n';
         }
         kept.length = std::size_t(o - kept.text.data());
@@ -470,7 +497,8 @@ void Write_Circle_Line(double cx, double cy, double r, bool true_shape) {
         char* o = kept.text.data();
         std::memcpy(o, " 18 32", 6);
         o += 6;
-        for (std::size_t k = 0; k < 32; ++k) o = Put_Point_Block(o, points.texts[k]);
+        const Fast_Point_Text* const texts = points.texts.data();
+        for (std::size_t k = 0; k < 32; ++k) o = Put_Point_Block(o, texts[k]);
         *o++ = '\n';
         kept.length = std::size_t(o - kept.text.data());
         kept.values.swap(values);

@@ -267,6 +267,30 @@ TEST_F(Grafic_Test, PolygonIsWrittenTurnedAndGivenBack) {
     EXPECT_NE(Plot_Text().find("#1 0 0 1 0.0 )\n"), std::string::npos);  // closes on itself
 }
 
+// The " 18" line of a polygon as " %d" and " %lf %lf" of each point write
+// it: up to 64 points built in place, longer ones and those with a number
+// without a short text in the full form.
+TEST_F(Grafic_Test, PolygonLineWritesWhatItsFormatWrites) {
+    Begin(0, 0, 10, 10);
+    for (int n : {1, 5, 64, 65, 90}) {
+        for (int huge = -1; huge < 2; huge += 2) {
+            double xs[90], ys[90];
+            for (int i = 0; i < n; ++i) xs[i] = 0.37 * i - 3.0, ys[i] = 1.0 / (i + 1);
+            if (huge > 0) ys[n / 2] = 1e300;
+            std::string expected = " 18 " + std::to_string(n);
+            for (int i = 0; i < n; ++i) {
+                char point[800];
+                std::snprintf(point, sizeof point, " %lf %lf", xs[i] * Oli_Grafic.scale_x,
+                              ys[i] * Oli_Grafic.scale_y);
+                expected += point;
+            }
+            const long at = std::ftell(print.f);
+            Oli_Polygon(n, xs, ys);
+            EXPECT_EQ(Read_From(print.f, at), expected + " \n") << n << " " << huge;
+        }
+    }
+}
+
 TEST_F(Grafic_Test, TextsAreMirroredIntoThePlot) {
     Open_Plot();
     Oli_Grafic_Begin(print.f, 0, 10, 10, 0, 1.0, 1.0, 0.0, nullptr);
