@@ -213,6 +213,46 @@ char* Put_Fixed_Digits(char* o, std::uint64_t q, int decimals, std::index_sequen
     return kPut[decimals](o, q);
 }
 
+// |value| 10^decimals as its whole part and whether rounding to the
+// nearest, ties to even, adds one: from the exact binary value, for the
+// values Short_Fixed takes; false for any other.
+struct Scaled {
+    std::uint64_t whole;
+    bool up;
+};
+[[gnu::always_inline]] inline bool Scale(double value, int decimals, Scaled& r) {
+    if (decimals < 0 || decimals >= int(std::size(kPow10))) return false;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = int(bits >> 52) & 0x7ff;
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    r = {0, false};
+    if (biased == 0 && fraction == 0) return true;
+    const int shift = 1075 - biased;  // |value| = m 2^-shift
+    if (biased == 0 || shift <= 0 || shift >= 120) return false;
+    using U128 = unsigned __int128;
+    const std::uint64_t m = fraction | (std::uint64_t(1) << 52);
+    const U128 n = U128(m) * kPow10[decimals];
+    if (shift < 64) {
+        // The values of a drawing (|value| from 2^-11 up): the point falls
+        // in the low half of n, the bits below it are the low bits of that
+        // half.
+        const auto low = static_cast<std::uint64_t>(n), high = static_cast<std::uint64_t>(n >> 64);
+        if (high >> shift) return false;
+        r.whole = (high << (64 - shift)) | (low >> shift);
+        const std::uint64_t rest = low << (64 - shift);  // the bits below the point, on top
+        constexpr std::uint64_t kHalf = std::uint64_t(1) << 63;
+        r.up = rest > kHalf || (rest == kHalf && (r.whole & 1));
+    } else {
+        const U128 quotient = n >> shift;
+        const U128 rest = n << (128 - shift);  // the bits below the point, on top
+        constexpr U128 kHalf = U128(1) << 127;
+        r.up = rest > kHalf || (rest == kHalf && (quotient & 1));
+        if (quotient >> 63) return false;
+        r.whole = static_cast<std::uint64_t>(quotient);
+    }
+    return !(r.whole >> 63);
+}
+
 // The value with `decimals` decimals as printf writes it, at o (room for
 // kShortNumber bytes): the exact binary value rounded to the nearest,
 // ties to even.  A finite double is m 2^-shift with an integer m below
@@ -221,40 +261,11 @@ char* Put_Fixed_Digits(char* o, std::uint64_t q, int decimals, std::index_sequen
 // rounded quotient by 2^shift is exact integer arithmetic.  Null for any
 // other value (huge, tiny, subnormal, not finite, more decimals).
 char* Short_Fixed(char* o, double value, int decimals) {
-    if (decimals < 0 || decimals >= int(std::size(kPow10))) return nullptr;
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const int biased = int(bits >> 52) & 0x7ff;
-    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
-    std::uint64_t q = 0;
-    if (biased != 0 || fraction != 0) {
-        const int shift = 1075 - biased;  // |value| = m 2^-shift
-        if (biased == 0 || shift <= 0 || shift >= 120) return nullptr;
-        using U128 = unsigned __int128;
-        const std::uint64_t m = fraction | (std::uint64_t(1) << 52);
-        const U128 n = U128(m) * kPow10[decimals];
-        if (shift < 64) {
-            // The values of a drawing (|value| from 2^-11 up): the point
-            // falls in the low half of n, the bits below it are the low
-            // bits of that half.
-            const auto low = static_cast<std::uint64_t>(n),
-                       high = static_cast<std::uint64_t>(n >> 64);
-            if (high >> shift) return nullptr;
-            q = (high << (64 - shift)) | (low >> shift);
-            if (q >> 63) return nullptr;
-            const std::uint64_t rest = low << (64 - shift);  // the bits below the point, on top
-            constexpr std::uint64_t kHalf = std::uint64_t(1) << 63;
-            if (rest > kHalf || (rest == kHalf && (q & 1))) ++q;
-            if (q >> 63) return nullptr;
-        } else {
-            U128 quotient = n >> shift;
-            const U128 rest = n << (128 - shift);  // the bits below the point, on top
-            constexpr U128 kHalf = U128(1) << 127;
-            if (rest > kHalf || (rest == kHalf && (quotient & 1))) ++quotient;
-            if (quotient >> 63) return nullptr;
-            q = static_cast<std::uint64_t>(quotient);
-        }
-    }
-    if (bits >> 63) *o++ = '-';
+    Scaled r;
+    if (!Scale(value, decimals, r)) return nullptr;
+    const std::uint64_t q = r.whole + r.up;
+    if (q >> 63) return nullptr;
+    if (std::bit_cast<std::uint64_t>(value) >> 63) *o++ = '-';
     if (decimals == 6) return Put_Fixed_Digits<6>(o, q);  // "%lf", the most frequent
     return Put_Fixed_Digits(o, q, decimals, std::make_index_sequence<std::size(kPow10)>());
 }
@@ -287,6 +298,62 @@ using Recent_General = Recent_Texts<Fast_General_Room, 6>;
 
 thread_local Recent_General recent_general;
 
+// What "%.<precision>g" writes for a value whose exponent X in the %e
+// form (after rounding to P digits, P the precision and at least 1) lies
+// in [-4, P), P up to 15 and P - 1 - X up to 15 decimals (the lengths and
+// factors of a print list): the %f form with P - 1 - X decimals of the
+// exact binary value, ties to even, without trailing zeros and a trailing
+// point.  X is the place of the first digit of the whole part of
+// |value| 10^d (it has P digits for d = P - 1 - X), one more where the
+// rounding carries to 10^P.  Null for any other value.
+char* Short_General(char* o, double value, int precision) {
+    const int p = std::max(precision, 1);
+    if (p > 15) return nullptr;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const double a = std::fabs(value);
+    if (bits >> 63) *o++ = '-';
+    if (a == 0.0) {
+        *o++ = '0';
+        return o;
+    }
+    // floor(log10 |value|) is x0 or x0 + 1 (|value| = 1.f 2^e).
+    const int e = int(bits >> 52 & 0x7ff) - 1023;
+    const int x0 = int(std::floor(e * 0.30102999566398120));
+    int x = x0 + 1, d = p - 1 - x;
+    Scaled r;
+    if (d < 0 || !Scale(a, d, r)) return nullptr;
+    if (r.whole < kPow10[p - 1]) {  // |value| < 10^x
+        x = x0, d = p - x0 - 1;
+        if (!Scale(a, d, r) || r.whole < kPow10[p - 1]) return nullptr;
+    }
+    if (r.whole >= kPow10[p]) return nullptr;
+    std::uint64_t q = r.whole + r.up;
+    if (q == kPow10[p]) {  // rounded up to the next power of ten
+        ++x, --d;
+        if (x >= p || !Scale(a, d, r)) return nullptr;
+        q = r.whole + r.up;
+    }
+    if (x < -4) return nullptr;
+    char digits[20];
+    const int n = int(std::to_chars(digits, digits + sizeof digits, q).ptr - digits);
+    const int whole = x >= 0 ? x + 1 : 0;  // digits before the point
+    if (whole > 0) {
+        std::memcpy(o, digits, std::size_t(whole));
+        o += whole;
+    } else {
+        *o++ = '0';
+    }
+    int last = n;
+    while (last > whole && digits[last - 1] == '0') --last;
+    if (last > whole) {
+        *o++ = '.';
+        for (int i = x + 1; i < 0; ++i) *o++ = '0';
+        std::memcpy(o, digits + whole, std::size_t(last - whole));
+        o += last - whole;
+    }
+    return o;
+}
+
 // A finite value as %.<precision>g (precision 0 to 17) at o, room for
 // Fast_General_Room bytes: std::to_chars with a precision writes in the
 // style of printf's %g in the C locale (the shorter of %e and %f, trailing
@@ -297,9 +364,11 @@ char* Put_General_Digits(char* o, double value, int precision) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     Recent_General::Slot& slot = recent_general.Of(bits, precision);
     if (!slot.Holds(bits, precision)) {
-        const char* e = std::to_chars(slot.text, slot.text + sizeof slot.text, value,
-                                      std::chars_format::general, precision)
-                            .ptr;
+        const char* e = Short_General(slot.text, value, precision);
+        if (!e)
+            e = std::to_chars(slot.text, slot.text + sizeof slot.text, value,
+                              std::chars_format::general, precision)
+                    .ptr;
         slot.bits = bits;
         slot.digits = precision;
         slot.length = unsigned(e - slot.text);

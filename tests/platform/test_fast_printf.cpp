@@ -342,6 +342,18 @@ TEST(FastPrintf, PutGeneralWritesWhatTheFormatWrites) {
     for (double v : {0.0, -0.0, 999999.5, 9999995.0, 1e-5, 1.7976931348623157e308, 5e-324,
                      -2.2250738585072014e-308, std::nan(""), -HUGE_VAL, HUGE_VAL})
         for (int precision = 0; precision <= 17; ++precision) check(v, precision);
+    // Ties of the binary value, values that round up to the next power of
+    // ten (into or out of the %f form), every power of ten the %f form
+    // takes and its neighbours.
+    for (double v : {0.125, -2.5, 0.5, 1.5, 0.000099999999, 0.00009999, 9.9999995, 99999.95, 0.1,
+                     1.0 / 3.0, 123456789012345.0, 2.675, 0.3, 1.43, 17.0, 29.0}) {
+        for (int precision = 0; precision <= 17; ++precision) check(v, precision);
+    }
+    for (int k = -6; k <= 17; ++k) {
+        const double ten = std::pow(10.0, k);
+        for (double v : {ten, std::nextafter(ten, 0.0), std::nextafter(ten, HUGE_VAL), -ten})
+            for (int precision = 0; precision <= 17; ++precision) check(v, precision);
+    }
 }
 
 // A format by its plan: the C library's bytes for every form the plan
