@@ -793,7 +793,12 @@ XMasque_Integrals_Memo::Key Integrals_Key(const Composite_Section_Model* model,
 }  // namespace
 
 XMasque_Integrals_Memo::XMasque_Integrals_Memo() : serving_(!g_integrals_memo) {
-    if (serving_) g_integrals_memo = this;
+    if (!serving_) return;
+    g_integrals_memo = this;
+    // Room for the limit states of both axes' solves and the extents of a
+    // section's groups, taken at once instead of by doubling.
+    entries.reserve(16);
+    ranges.reserve(8);
 }
 
 XMasque_Integrals_Memo::~XMasque_Integrals_Memo() {
