@@ -368,6 +368,38 @@ void Write_Line_In_Full(std::FILE* f, int e, int p, double x1, double y1, double
         .Write();
 }
 
+// " %d %d 1 0.0\n-point @" of the pen and the line type: the middle of
+// every line.
+struct Chain_Style {
+    char text[48] = " ";
+    std::size_t length = 0;
+
+    void Build(int pen, int line_type) {
+        char* at = std::to_chars(text + 1, text + 16, pen).ptr;
+        *at++ = ' ';
+        at = std::to_chars(at, at + 16, line_type).ptr;
+        constexpr std::string_view kTail = " 1 0.0\n-point @";
+        at = std::copy(kTail.begin(), kTail.end(), at);
+        length = std::size_t(at - text);
+    }
+};
+
+// The style of the pen and line type set now, built again only after
+// either changed.
+const Chain_Style& Current_Style() {
+    struct Kept {
+        int pen = 0, line_type = 0;
+        Chain_Style style;
+    };
+    static constinit Kept kept;
+    if (kept.style.length == 0 || kept.pen != g_plot.pen || kept.line_type != g_plot.line_type) {
+        kept.pen = g_plot.pen;
+        kept.line_type = g_plot.line_type;
+        kept.style.Build(kept.pen, kept.line_type);
+    }
+    return kept.style;
+}
+
 // " x y" of a point with short texts at o (room for both); null where a
 // number has none.
 char* Put_Short_Point(char* o, double x, double y) {
@@ -388,43 +420,26 @@ void Plot_Write_Line(double x1, double y1, double x2, double y2) {
     // The plot file's most frequent lines, built in place and handed to
     // the file in one write.
     constexpr std::size_t kNumber = Fast_Int_Room, kFixed = Fast_Fixed_Room;
-    char line[7 + 6 * kNumber + 4 * (1 + kFixed) + 4 + 2 + 15 + 1];
+    char line[7 + 4 * kNumber + 4 * (1 + kFixed) + 4 + sizeof(Chain_Style::text) + 1];
     char* o = line;
     std::memcpy(o, "-line @", 7);
     o = Fast_Put_Int(o + 7, e);
     std::memcpy(o, " ( @", 4);
     o = Fast_Put_Int(o + 4, p);
     if (!(o = Put_Short_Point(o, x1, y1))) return Write_Line_In_Full(f, e, p, x1, y1, x2, y2);
+    char end_point[kNumber];
+    const auto q = std::size_t(Fast_Put_Int(end_point, p + 1) - end_point);
+    const Chain_Style& style = Current_Style();
     std::memcpy(o, " ) #", 4);
-    o = Fast_Put_Int(o + 4, p + 1);
-    *o++ = ' ';
-    o = Fast_Put_Int(o, g_plot.pen);
-    *o++ = ' ';
-    o = Fast_Put_Int(o, g_plot.line_type);
-    std::memcpy(o, " 1 0.0\n-point @", 15);
-    o = Fast_Put_Int(o + 15, p + 1);
+    o = Fast_Put_Block(o + 4, end_point, q);
+    o = Fast_Put_Block(o, style.text, style.length);
+    o = Fast_Put_Block(o, end_point, q);
     if (!(o = Put_Short_Point(o, x2, y2))) return Write_Line_In_Full(f, e, p, x1, y1, x2, y2);
     *o++ = '\n';
     static_cast<void>(Fast_Write(f, line, std::size_t(o - line)));
 }
 
 namespace {
-
-// " %d %d 1 0.0\n-point @" of the pen and the line type: the middle of
-// every line of a chain, built once for the chain.
-struct Chain_Style {
-    char text[48] = " ";
-    std::size_t length = 0;
-
-    Chain_Style() {
-        char* at = std::to_chars(text + 1, text + 16, g_plot.pen).ptr;
-        *at++ = ' ';
-        at = std::to_chars(at, at + 16, g_plot.line_type).ptr;
-        constexpr std::string_view kTail = " 1 0.0\n-point @";
-        at = std::copy(kTail.begin(), kTail.end(), at);
-        length = std::size_t(at - text);
-    }
-};
 
 // A text of at most N bytes at the start of its buffer of N bytes, at o
 // (which has the room of the buffer) as one block.
@@ -543,7 +558,7 @@ void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
     // of each point built once, for the line it ends and the line it
     // starts, the texts of the chain written last kept for the same points
     // (a dot of a dimension chain is drawn twice).
-    const Chain_Style style;
+    const Chain_Style& style = Current_Style();
     static std::vector<double> kept_x, kept_y;
     static std::vector<Fast_Point_Text> points;
     const auto count = std::size_t(n);

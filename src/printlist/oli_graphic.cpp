@@ -227,10 +227,6 @@ void Oli_Turn_Points_Back(double* xs, double* ys, int n) {
     Turn_Points(xs, ys, n, -G.rotation);
 }
 
-void Oli_Turn_Point(double* x, double* y) {
-    Oli_Turn_Points(x, y, 1);
-}
-
 Oli_Alignment Oli_Text_Alignment(int vertical_kind, int horizontal_kind) {
     int h = 1, column = -1;
     switch (horizontal_kind) {

@@ -145,7 +145,15 @@ int Oli_Choose_Scale_Index(double area_w, double area_h, double draw_w, double d
 // Turns points in place by the drawing rotation (back: by its negative).
 void Oli_Turn_Points(double* xs, double* ys, int n);
 void Oli_Turn_Points_Back(double* xs, double* ys, int n);
-void Oli_Turn_Point(double* x, double* y);
+// One point; at the rotation +0 or -0 of nearly every drawing the turn's
+// sums x + a y and y - a x in line, as Oli_Turn_Points forms them.
+inline void Oli_Turn_Point(double* x, double* y) {
+    const double a = Oli_Grafic.rotation;
+    if (a != 0.0) return Oli_Turn_Points(x, y, 1);
+    const double px = *x, py = *y;
+    *x = px + a * py;
+    *y = py - a * px;
+}
 // Plot y of a turned point: mirrored when the window's y runs downwards.
 inline double Oli_Plot_Y(double y) {
     return Oli_Grafic.y_mode == 2 ? Oli_Grafic.y_mirror_sum - y : y;
