@@ -271,8 +271,14 @@ std::size_t Fast_Buffered_Long(std::string_view text, long* value) {
     while (c < last && Fast_Blank(*c)) ++c;
     const char* const start = c;
     if (c < last && (*c == '+' || *c == '-')) ++c;
-    const char* const first_digit = c;
     std::uint64_t w = 0;
+    // A single digit and a blank, the most frequent integer, taken alone.
+    if (c + 1 < last && Digit(c[0]) && Fast_Blank(c[1])) {
+        const long v = long(c[0] - '0');
+        *value = *start == '-' ? -v : v;
+        return std::size_t(c + 1 - begin);
+    }
+    const char* const first_digit = c;
     for (; c < last && Digit(*c); ++c) {
         // Up to 18 characters with the sign: no long overflows.
         if (c - start >= 18) return 0;
