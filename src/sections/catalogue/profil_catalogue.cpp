@@ -2,14 +2,11 @@
 // names and the registry of looked-up profiles.
 #include "sections/catalogue/profil_catalogue.h"
 
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <csetjmp>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -136,28 +133,21 @@ struct Prefix_Answer {
 // The bytes of a record's name: 15, blank-padded (or cut at a NUL byte).
 constexpr long kName_Bytes = PROFIL_NAME_SIZE - 1;
 
-// The catalogue's whole records mapped read-only: the pages come from the
-// file cache as the search reads them, without a copy and without heap.
-// The mapping shows the file as it is when read; a file cut short while
-// mapped faults on the pages it no longer has (Guarded_Read).
-struct Unmap {
-    size_t length = 0;
-    void operator()(const unsigned char* bytes) const {
-        ::munmap(const_cast<unsigned char*>(bytes), length);
-    }
-};
-struct Catalogue_Map {
-    std::unique_ptr<const unsigned char, Unmap> bytes;
-    long count = 0;  // whole records mapped
+// The name bytes of the first `count` records, kName_Bytes each, in file order.
+struct Kept_Names {
+    std::unique_ptr<char[]> bytes;
+    long count = 0;
 };
 
 struct Prefix_Memo {
     Catalogue_Identity file;
     std::string data, path;  // "DATA" and the file's path then
     std::vector<Prefix_Answer> answers;
-    // The file mapped by the first search of the kept file: a later key is
-    // searched in the same mapping.  None until such a search.
-    Catalogue_Map map;
+    // The name bytes of every record (kName_Bytes each, in file order) as
+    // the first search that read the whole file found them: a later key is
+    // searched in them, and only the record it finds is read from the file.
+    // None until such a search.
+    Kept_Names names;
 } prefix_memo;
 
 // The path of the catalogue now.  A file found as spelt is found so again
@@ -178,8 +168,8 @@ std::string Catalogue_Path() {
 // for the same "DATA" are given without asking again until it ends.  The
 // next run asks anew, so a catalogue changed between runs is seen.
 // The catalogue the confirming search opened stays open for the hold: a
-// later key is searched in it (in its kept mapping) without opening it
-// again.
+// later key is searched in it (the names kept, one record read) without
+// opening it again.
 struct Catalogue_Hold {
     int depth = 0;
     bool confirmed = false;
@@ -210,6 +200,9 @@ void Confirm_Under_Hold(const Catalogue_Identity& identity) {
 }
 
 constexpr size_t kPrefix_Answers_Kept = 32;  // a joint names a few profiles
+// The names of a catalogue of at most so many records are kept (1 MB; the
+// shipped one has 1793): a larger file is searched whole for every name.
+constexpr long kNames_Kept_Records = 65536;
 
 // A record as read: the name cut at its first blank or NUL byte or after 15
 // characters, and, where given, the values and the type code (terminated).
@@ -330,103 +323,68 @@ long Read_Records(FILE* file, long first, long count, unsigned char* raw) {
     return long(std::fread(raw, PROFIL_RECORD_SIZE, size_t(count), file));
 }
 
-// The linear search of the open catalogue of n records, read in blocks where
-// it cannot be mapped: 1 found, 0 not there, -1 when a record could not be
-// read.  The search goes on to the end for a later record stored under the
-// same name: a catalogue that holds a name twice gives the values of the
-// first, which need not be the right row (the file is sorted, but a damaged
-// one need not be).  The records are read a block at a time, each block a
-// whole number of the system's 4 kB pages that the C library reads at once:
-// a read per record, or per stdio buffer, costs more than comparing the
-// names.  The block is not cleared before the reads fill it.
-int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& answer) {
+// The linear search of the open catalogue of n records: 1 found, 0 not
+// there, -1 when a record could not be read.  The search goes on to the
+// end for a later record stored under the same name: a catalogue that holds
+// a name twice gives the values of the first, which need not be the right
+// row (the file is sorted, but a damaged one need not be).  The records
+// are read a block at a time, each block a whole number of the system's
+// 4 kB pages that the C library reads at once: a read per record, or per
+// stdio buffer, costs more than comparing the names.
+// With `names`, the name bytes of every record are gathered there when the
+// search reads the whole file (left empty when it stops early).  The block
+// is not cleared before the reads fill it.
+int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& answer,
+                  Kept_Names* names) {
     constexpr long kBlock = 256;  // records per read: 40 kB
     const std::unique_ptr<unsigned char[]> block(
         new unsigned char[std::size_t(kBlock) * PROFIL_RECORD_SIZE]);
     unsigned char* raw = block.get();
+    if (names)
+        *names = Kept_Names{std::unique_ptr<char[]>(new char[std::size_t(n) * kName_Bytes]), 0};
     for (long first = 1; first <= n; first += kBlock) {
         const long want = std::min(kBlock, n - first + 1);
         const long got = Read_Records(file, first, want, raw);
+        if (names) {
+            char* to = names->bytes.get() + (first - 1) * kName_Bytes;
+            for (long i = 0; i < got; ++i)
+                std::memcpy(to + i * kName_Bytes, raw + i * PROFIL_RECORD_SIZE, kName_Bytes);
+            names->count = first - 1 + got;
+        }
         const bool had = answer.found;
         const bool done = Scan_Names(raw, PROFIL_RECORD_SIZE, first, got, key, answer);
         if (answer.found && !had)
             Decode_Answer(raw + (answer.row.record - first) * PROFIL_RECORD_SIZE, answer);
-        if (done || got < want) return done ? 1 : -1;
+        if (done || got < want) {
+            if (names) *names = Kept_Names{};
+            return done ? 1 : -1;
+        }
     }
     return answer.found ? 1 : 0;
 }
 
-// Whether the prefix search maps the catalogue (Profil_Set_Mapping).
-bool mapping_allowed = true;
-
-// The whole records of the open catalogue of n records, mapped read-only;
-// none where the file cannot be mapped.
-Catalogue_Map Map_Catalogue(FILE* file, long n) {
-    if (!mapping_allowed || n <= 0) return {};
-    const size_t length = size_t(n) * PROFIL_RECORD_SIZE;
-    void* bytes = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fileno(file), 0);
-    if (bytes == MAP_FAILED) return {};
-    Catalogue_Map map;
-    map.bytes = std::unique_ptr<const unsigned char, Unmap>(
-        static_cast<const unsigned char*>(bytes), Unmap{length});
-    map.count = n;
-    return map;
-}
-
-// Where a bus error in a guarded read goes on; none outside one.
-sigjmp_buf* bus_error_exit = nullptr;
-
-void On_Bus_Error(int) {
-    if (bus_error_exit) siglongjmp(*bus_error_exit, 1);
-    // Not a guarded read: the default action, once the access is repeated.
-    struct sigaction fault {};
-    fault.sa_handler = SIG_DFL;
-    ::sigaction(SIGBUS, &fault, nullptr);
-}
-
-// Runs `read` on a mapping; false when the mapping could not be read: the
-// file was cut short since it was mapped, and the system signals a bus
-// error on a page past its end.  `read` leaves nothing to destroy on its
-// way (the signal leaves it in the middle).
-template <class Read>
-bool Guarded_Read(Read&& read) {
-    struct sigaction guard {
-    }, before{};
-    guard.sa_handler = On_Bus_Error;
-    guard.sa_flags = SA_NODEFER;  // no mask to restore after leaving the handler
-    sigemptyset(&guard.sa_mask);
-    if (::sigaction(SIGBUS, &guard, &before) != 0) return false;
-    sigjmp_buf jump;
-    volatile bool read_whole = false;
-    if (sigsetjmp(jump, 0) == 0) {
-        bus_error_exit = &jump;
-        read();
-        read_whole = true;
+// The search in the names a whole search of the same file gathered; the
+// found record alone is read: 1 found, 0 not there, -1 when that record
+// could not be read or no longer holds the name kept for it (the file was
+// written over while it stood open).
+int Search_Kept_Names(FILE* file, const Kept_Names& names, const std::string& key,
+                      Prefix_Answer& answer) {
+    const long n = names.count;
+    Scan_Names(reinterpret_cast<const unsigned char*>(names.bytes.get()), kName_Bytes, 1, n, key,
+               answer);
+    if (!answer.found) return 0;
+    // One read at the record's place (the stream is not moved).
+    unsigned char raw[PROFIL_RECORD_SIZE];
+    const off_t at = off_t(answer.row.record - 1) * PROFIL_RECORD_SIZE;
+    const char* kept = names.bytes.get() + (answer.row.record - 1) * kName_Bytes;
+    if (::pread(fileno(file), raw, sizeof raw, at) != ssize_t(sizeof raw) ||
+        std::memcmp(raw, kept, kName_Bytes) != 0) {
+        answer = Prefix_Answer{};  // no values: not found
+        answer.key = key;
+        return -1;
     }
-    bus_error_exit = nullptr;
-    ::sigaction(SIGBUS, &before, nullptr);
-    return read_whole;
-}
-
-// The search in the mapped catalogue: 1 found, 0 not there, -1 when the
-// mapping could not be read or the found record changed under the search
-// (the file written over while mapped).
-int Search_Mapped(const Catalogue_Map& map, const std::string& key, Prefix_Answer& answer) {
-    const unsigned char* bytes = map.bytes.get();
-    const long n = map.count;
-    char stored[PROFIL_NAME_SIZE] = {};
-    const bool whole = Guarded_Read([&] {
-        Scan_Names(bytes, PROFIL_RECORD_SIZE, 1, n, key, answer);
-        if (!answer.found) return;
-        const unsigned char* record = bytes + (answer.row.record - 1) * PROFIL_RECORD_SIZE;
-        Decode_Answer(record, answer);
-        Padded_Name(record, stored);
-    });
-    if (whole && (!answer.found || std::memcmp(stored, answer.stored, PROFIL_NAME_SIZE) == 0))
-        return answer.found ? 1 : 0;
-    answer = Prefix_Answer{};  // no values: not found
-    answer.key = key;
-    return -1;
+    Decode_Answer(raw, answer);
+    return 1;
 }
 
 bool Give_Answer(const Prefix_Answer& answer, char stored[PROFIL_NAME_SIZE],
@@ -572,26 +530,21 @@ const Prefix_Answer* Kept_Answer(const std::string& key) {
     return answer;
 }
 
-// The key searched in the open catalogue of n records of that identity (in
-// the mapping a search of the same file made and kept, where there is one),
+// The key searched in the open catalogue of n records of that identity
+// (in the names a whole search of the same file kept, where there are),
 // and kept among the answers where the file's answers can be kept.
 // `status`: 1 found, 0 not there, -1 not read.
 Prefix_Answer Searched_Answer(FILE* file, long n, const Catalogue_Identity& identity,
                               const std::string& key, int* status = nullptr) {
     Prefix_Answer searched;
     searched.key = key;
-    Catalogue_Map& kept = prefix_memo.map;
-    const bool keep = identity.size >= 0;
-    Catalogue_Map own;
-    if (!keep || !kept.bytes || kept.count != n) own = Map_Catalogue(file, n);
-    const bool own_map = own.bytes != nullptr;
-    Catalogue_Map& map = own_map ? own : kept;
-    const int found = map.bytes && map.count == n ? Search_Mapped(map, key, searched)
-                                                  : Search_Prefix(file, n, key, searched);
-    // A mapping that could not be read is not searched again.
-    if (found < 0 || !keep) map = Catalogue_Map{};
-    if (keep && own_map) kept = std::move(own);
-    if (found >= 0 && keep) {
+    Kept_Names& names = prefix_memo.names;
+    const bool kept_names = identity.size >= 0 && names.bytes && names.count == n && n > 0;
+    const bool keep_names = identity.size >= 0 && n <= kNames_Kept_Records;
+    const int found = kept_names
+                          ? Search_Kept_Names(file, names, key, searched)
+                          : Search_Prefix(file, n, key, searched, keep_names ? &names : nullptr);
+    if (found >= 0 && identity.size >= 0) {
         if (prefix_memo.answers.size() >= kPrefix_Answers_Kept) prefix_memo.answers.clear();
         prefix_memo.answers.push_back(searched);
     }
@@ -667,11 +620,6 @@ void Profil_Clear_Cache() {
     last_read.name.clear();
     prefix_memo = Prefix_Memo{};
     Unconfirm_Hold();
-}
-
-void Profil_Set_Mapping(bool on) {
-    mapping_allowed = on;
-    prefix_memo.map = Catalogue_Map{};
 }
 
 void Profil_Hold_Catalogue() {

@@ -107,10 +107,6 @@ std::string Profil_Catalogue_Path();
 // Forgets the last-read profile and the kept prefix answers (the next read
 // goes to the file).
 void Profil_Clear_Cache();
-// Whether the prefix search maps the catalogue read-only (on at start); off,
-// it reads the file in blocks, as where a file cannot be mapped (the tests
-// compare the two).  The next search takes the setting.
-void Profil_Set_Mapping(bool on);
 // A run in which nothing changes the catalogue (a position read, computed
 // and written) holds it: the file's status is asked once while held, not
 // for every kept answer.  Holds nest; the run releases what it held.  A

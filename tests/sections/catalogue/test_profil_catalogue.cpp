@@ -469,16 +469,17 @@ TEST_F(ProfilCatalogue, AHeldCatalogueIsAskedOncePerRun) {
     fs::remove_all(dir);
 }
 
-// The prefix search of a small catalogue, mapped and read in blocks, against
-// the rule itself for every key: the first record in file order whose name
-// (ended at its first blank or NUL byte, blank-padded to 15, upper case)
-// begins with the key, and the first later record of that padded name.  The
-// records are unsorted, in either case, twice under one name, with a blank
-// or a NUL byte inside, 16 bytes long or beginning with a blank; the keys
-// are every beginning of every stored name, in either case, a few with
-// blanks and some that are not there.  Asked on a fresh file (nothing kept)
-// and, two seconds old, in a held run (one mapping, the answers kept).
-TEST_F(ProfilCatalogue, PrefixSearchMappedOrReadGivesTheFirstRecordInFileOrder) {
+// The prefix search of a small catalogue against the rule itself for every
+// key: the first record in file order whose name (ended at its first blank
+// or NUL byte, blank-padded to 15, upper case) begins with the key, and the
+// first later record of that padded name.  The records are unsorted, in
+// either case, twice under one name, with a blank or a NUL byte inside, 16
+// bytes long or beginning with a blank; the keys are every beginning of
+// every stored name, in either case, a few with blanks and some that are
+// not there.  Asked on a fresh file (each key searched in the file) and,
+// two seconds old, in a held run (the later keys searched in the names the
+// first one kept).
+TEST_F(ProfilCatalogue, PrefixSearchGivesTheFirstRecordInFileOrder) {
     const fs::path dir = fs::temp_directory_path() / ("jd_prefix_" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string names[] = {std::string("IPE300          "),
@@ -562,27 +563,26 @@ TEST_F(ProfilCatalogue, PrefixSearchMappedOrReadGivesTheFirstRecordInFileOrder) 
         a = {true, stored, values[0], values[34], type, row.record, row.duplicate};
         return a;
     };
-    auto ask_all = [&](bool mapped, const char* when) {
-        Profil_Clear_Cache();
-        Profil_Set_Mapping(mapped);
+    auto ask_all = [&](const char* when) {
         for (const std::string& key : keys) {
             const Answer want = expected(key);
             const Answer got = asked(key);
-            EXPECT_TRUE(got == want) << when << (mapped ? " mapped" : " read") << " '" << key
-                                     << "': record " << got.record << " / " << want.record
-                                     << ", later " << got.duplicate << " / " << want.duplicate;
+            EXPECT_TRUE(got == want)
+                << when << " '" << key << "': record " << got.record << " / " << want.record
+                << ", later " << got.duplicate << " / " << want.duplicate;
         }
     };
-    ASSERT_EQ(expected("IPE300").record, 1);  // before ipe300, its later twin 12
+    // IPE300 first, Ipe300 (5) and ipe300 (12) stored under its name later.
+    ASSERT_EQ(expected("IPE300").record, 1);
     ASSERT_EQ(expected("IPE300").duplicate, 5);
     ASSERT_EQ(expected("HE").record, 3);  // "HE 200A" ends at its blank: HE
     ASSERT_EQ(expected("HE").duplicate, 10);
-    for (bool mapped : {true, false}) ask_all(mapped, "fresh");
+    ask_all("fresh");
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // answers kept
+    Profil_Clear_Cache();
     Profil_Hold_Catalogue();
-    for (bool mapped : {true, false}) ask_all(mapped, "held");
+    ask_all("held");
     Profil_Release_Catalogue();
-    Profil_Set_Mapping(true);
     fs::remove_all(dir);
 }
 
