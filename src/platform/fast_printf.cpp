@@ -741,20 +741,39 @@ namespace {
 
 using Recent_Fixed = Fast_Recent_Fixed;
 
+// The text at o (length bytes, room for kShortNumber) kept in the slot of
+// its value and decimals.
+[[gnu::always_inline]] inline void Keep(Recent_Fixed::Slot& slot, std::uint64_t bits, int decimals,
+                                        const char* o, std::size_t length) {
+    slot.bits = bits;
+    slot.digits = decimals;
+    slot.length = unsigned(length);
+    std::memcpy(slot.text, o, kShortNumber);
+}
+
+// Short_Fixed_Kept of a number of any other form.
+[[gnu::noinline]] char* Other_Fixed_Kept(char* o, double value, int decimals,
+                                         Recent_Fixed::Slot& slot) {
+    char* e = Short_Fixed(o, value, decimals);
+    if (!e) return nullptr;
+    Keep(slot, std::bit_cast<std::uint64_t>(value), decimals, o, std::size_t(e - o));
+    return e;
+}
+
 // A number not among those formatted last: formatted at o (room for
 // kShortNumber bytes) and kept in its slot; null where it has no short
 // text.  Out of line, so that a number met again is copied without the
 // frame the formatting needs.
 //
-// Six decimals ("%lf") of a value from 2^-10 to 2^41 (the coordinates of a
-// drawing all) are formatted in line: m 10^6 (below 2^73) shifted right by
-// 12 to 63 bits, rounded to the nearest, ties to even, has neither a high
-// half nor a carry to test.
+// Six decimals ("%lf") of a value from 2^-10 below 10^4 (the coordinates of
+// a drawing all) are formatted in line and without a call, so without a
+// frame: m 10^6 (below 2^73) shifted right by 12 to 63 bits, rounded to the
+// nearest, ties to even, has neither a high half nor a carry to test, and
+// its whole part has at most four digits.
 [[gnu::noinline]] char* Short_Fixed_Kept(char* o, double value, int decimals,
                                          Recent_Fixed::Slot& slot) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const unsigned shift = 1075u - (unsigned(bits >> 52) & 0x7ffu);  // |value| = m 2^-shift
-    char* e;
     if (decimals == 6 && shift - 12u <= 63u - 12u) [[likely]] {
         const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
         const unsigned __int128 n = static_cast<unsigned __int128>(m) * 1000000u;
@@ -763,18 +782,25 @@ using Recent_Fixed = Fast_Recent_Fixed;
         const std::uint64_t rest = low << (64 - shift);  // the bits below the point, on top
         constexpr std::uint64_t kHalf = std::uint64_t(1) << 63;
         q += std::uint64_t(rest > kHalf) | (std::uint64_t(rest == kHalf) & q & 1u);
-        char* d = o;
-        if (bits >> 63) *d++ = '-';
-        e = Put_Fixed_Digits<6>(d, q);
-    } else {
-        e = Short_Fixed(o, value, decimals);
-        if (!e) return nullptr;
+        if (q < 10000000000u) [[likely]] {
+            char* e = o;
+            if (bits >> 63) *e++ = '-';
+            const std::uint64_t whole = q / 1000000u;
+            e = Fast_Put_Below_10000(e, unsigned(whole));
+            // The six decimals by pairs, as Put_Fixed_Digits<6> writes them.
+            *e++ = '.';
+            std::uint64_t y = (q - whole * 1000000u) * 429497u;
+            std::memcpy(e, kDigitPairs + 2 * (y >> 32), 2);
+            y = (y & 0xffffffffu) * 100u;
+            std::memcpy(e + 2, kDigitPairs + 2 * (y >> 32), 2);
+            y = (y & 0xffffffffu) * 100u;
+            std::memcpy(e + 4, kDigitPairs + 2 * (y >> 32), 2);
+            e += 6;
+            Keep(slot, bits, decimals, o, std::size_t(e - o));
+            return e;
+        }
     }
-    slot.bits = bits;
-    slot.digits = decimals;
-    slot.length = unsigned(e - o);
-    std::memcpy(slot.text, o, kShortNumber);
-    return e;
+    return Other_Fixed_Kept(o, value, decimals, slot);
 }
 
 }  // namespace

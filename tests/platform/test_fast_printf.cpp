@@ -220,14 +220,16 @@ TEST(FastPrintf, ShortFixedAndPointTexts) {
         }
     }
     // "%lf" of the coordinates of a drawing, formatted in line from 2^-10
-    // to 2^41: both ends and their neighbours, the ties k/128 (0.0078125
-    // to "0.007812", 0.0234375 to "0.023438"), a carry through every digit
-    // and either sign, each first met and met again.
+    // below 10^4: both ends and their neighbours (and those of 2^41), the
+    // ties k/128 (0.0078125 to "0.007812", 0.0234375 to "0.023438"), a
+    // carry through every digit and either sign, each first met and met
+    // again.
     std::vector<double> six;
     for (double edge : {0x1p-10, 0x1p41, 0x1p-11, 0x1p42})
         six.insert(six.end(), {std::nextafter(edge, 0.0), edge, std::nextafter(edge, 1e300)});
     for (int k = 1; k < 4000; k += 2) six.push_back(k / 128.0 + (k % 3) * 1024.0);
-    for (double v : {9999.9999995, 9.9999995, 0.9999995, 0.0000005, 1e-7, 2.5e12, 123456789.5})
+    for (double v : {9999.9999995, 9999.9999994, 10000.0, 9.9999995, 0.9999995, 0.0000005, 1e-7,
+                     2.5e12, 123456789.5})
         six.push_back(v);
     for (double v : six)
         for (double s : {v, -v})
