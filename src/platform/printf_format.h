@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "platform/fast_printf.h"
 #include "platform/fast_scan.h"
 
 namespace printf_format {
@@ -473,8 +474,8 @@ auto Forward_Scan(Write write, Scanf_Format<Args...> format, Args... args) {
 
 // The C library's writers with a checked format, for formats the compiler's
 // own check cannot read (code page 850 literals, tables of formats); the
-// reader goes through Fast_Vfscanf, which hands vfscanf what it does not
-// read itself.
+// text into a buffer goes through Fast_Vsnprintf and the reader through
+// Fast_Vfscanf, which hand the C library what they do not do themselves.
 template <class... Args>
 int Checked_Fprintf(std::FILE* file, Printf_Format<Args...> format, Args... args) {
     return printf_format::Forward(
@@ -490,7 +491,7 @@ template <class... Args>
 int Checked_Snprintf(char* buffer, std::size_t size, Printf_Format<Args...> format, Args... args) {
     return printf_format::Forward(
         [buffer, size](const char* f, std::va_list a) {
-            return std::vsnprintf(buffer, size, f, a);
+            return Fast_Vsnprintf(buffer, size, f, a);
         },
         format, args...);
 }
