@@ -70,7 +70,7 @@ int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Stra
 // one lives leaves the serving to the outer one, whose life covers its own.
 // It keeps as well the extent of each group along y'
 // (XMasque_Memo_Group_Range) for as long as no node is placed in a frame
-// anew.
+// anew, and the nodes it is taken over for its whole life.
 class XMasque_Integrals_Memo {
   public:
     using Key = std::array<uint64_t, 26>;
@@ -88,6 +88,16 @@ class XMasque_Integrals_Memo {
         double minimum, maximum;
     };
     std::vector<Range> ranges;  // read and written by XMasque_Memo_Group_Range
+    // The nodes each group's extent is taken over (XMasque_For_Extent_Nodes),
+    // listed once for the memo's life: nodes[first] to nodes[first + size - 1].
+    struct Node_List {
+        const XMasque_Group* group;
+        const void* items;
+        int count;
+        std::size_t first, size;
+    };
+    std::vector<Node_List> node_lists;
+    std::vector<const XMasque_Node*> nodes;
 
     XMasque_Integrals_Memo();
     ~XMasque_Integrals_Memo();

@@ -799,6 +799,7 @@ XMasque_Integrals_Memo::XMasque_Integrals_Memo() : serving_(!g_integrals_memo) {
     // section's groups, taken at once instead of by doubling.
     entries.reserve(16);
     ranges.reserve(8);
+    node_lists.reserve(8);
 }
 
 XMasque_Integrals_Memo::~XMasque_Integrals_Memo() {
@@ -841,6 +842,41 @@ int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Stra
     return 1;
 }
 
+namespace {
+
+// XMasque_Group_Range of a points, area or lines group with items, over the
+// memo's list of its nodes (made on the first call): the same nodes in the
+// same order, read without the items and edges.
+int Listed_Range(XMasque_Integrals_Memo& memo, const XMasque_Group& group, int count, double& lo,
+                 double& hi) {
+    const XMasque_Integrals_Memo::Node_List* list = nullptr;
+    for (const XMasque_Integrals_Memo::Node_List& l : memo.node_lists)
+        if (l.group == &group && l.items == group.items && l.count == count) {
+            list = &l;
+            break;
+        }
+    if (!list) {
+        const std::size_t first = memo.nodes.size();
+        memo.nodes.reserve(first + 2 * std::size_t(count));
+        XMasque_For_Extent_Nodes(group, [&](const XMasque_Node* n) {
+            if (n) memo.nodes.push_back(n);
+        });
+        memo.node_lists.push_back({&group, group.items, count, first, memo.nodes.size() - first});
+        list = &memo.node_lists.back();
+    }
+    double a = XMASQUE_FLT_MAX, b = -XMASQUE_FLT_MAX;
+    const XMasque_Node* const* nodes = memo.nodes.data() + list->first;
+    for (std::size_t k = 0; k < list->size; ++k) {
+        a = std::min(a, nodes[k]->yl);
+        b = std::max(b, nodes[k]->yl);
+    }
+    if (a > b) return 0;
+    lo = a, hi = b;
+    return 1;
+}
+
+}  // namespace
+
 int XMasque_Memo_Group_Range(const XMasque_Group* group, double* minimum, double* maximum) {
     XMasque_Integrals_Memo* memo = g_integrals_memo;
     if (!memo || !group || !minimum || !maximum)
@@ -857,7 +893,10 @@ int XMasque_Memo_Group_Range(const XMasque_Group* group, double* minimum, double
             return r.found;
         }
     double lo = 0.0, hi = 0.0;
-    const int found = XMasque_Group_Range(group, &lo, &hi);
+    const bool listed = count > 0 && (group->kind == XMASQUE_POINTS ||
+                                      group->kind == XMASQUE_AREA || group->kind == XMASQUE_LINES);
+    const int found =
+        listed ? Listed_Range(*memo, *group, count, lo, hi) : XMasque_Group_Range(group, &lo, &hi);
     if (found) *minimum = lo, *maximum = hi;
     memo->ranges.push_back({group, group->items, count, placement, found, lo, hi});
     return found;

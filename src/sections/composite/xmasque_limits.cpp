@@ -100,34 +100,9 @@ int XMasque_Group_Range(const XMasque_Group* group, double* minimum, double* max
             break;
         case XMASQUE_POINTS:
         case XMASQUE_AREA:
-        case XMASQUE_LINES: {
-            const Ptr_Array* items = group->items;
-            const int n = XMasque_Item_Count(items);
-            if (n == 0) return 0;
-            // One loop for each kind: the nodes taken in the same order.  A
-            // node taken before changes neither extent (min and max keep the
-            // first of equal values), so the start of an edge that ends the
-            // one before, as along an outline, is not taken again.
-            const int32_t kind = group->kind;
-            void* const* list = items->items;
-            const XMasque_Node* last = nullptr;
-            for (int i = 0; i < n; ++i) {
-                const void* item = list[i];
-                if (!item) continue;
-                if (kind == XMASQUE_POINTS) {
-                    take(static_cast<const XMasque_Group_Item*>(item)->node);
-                    continue;
-                }
-                const XMasque_Edge* e = kind == XMASQUE_AREA
-                                            ? static_cast<const XMasque_Edge*>(item)
-                                            : static_cast<const XMasque_Group_Item*>(item)->edge;
-                if (!e) continue;
-                if (e->start != last) take(e->start);
-                take(e->end);
-                last = e->end;
-            }
+        case XMASQUE_LINES:
+            if (XMasque_For_Extent_Nodes(*group, take) == 0) return 0;
             break;
-        }
         default:
             return 0;
     }

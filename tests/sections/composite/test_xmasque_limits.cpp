@@ -3,7 +3,9 @@
 // (ε_c2 = −2 ‰, ε_cu2 = −3.5 ‰) with reinforcement limited at 25 ‰.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "sections/composite/internal/xmasque_hull_context.h"
 #include "sections/composite/xmasque.h"
@@ -197,6 +199,40 @@ TEST(XMasqueGroupRange, FirstOfEqualExtremesStays) {
         EXPECT_EQ(lo, c.lo);
         EXPECT_EQ(hi, c.hi);
     }
+}
+
+// While a memo lives, the extents of every kind of group are those of a new
+// measurement, frame by frame, also after a group got another edge.
+TEST(XMasqueGroupRange, MemoGivesTheExtentsOfANewMeasurement) {
+    Section s;
+    XMasque_Law* steel = s.Builtin("BSt 500 SA");
+    const double corners[5][2] = {{0.1, -0.2}, {0.4, -0.25}, {0.5, 0.3}, {-0.0, 0.35}, {-0.3, 0}};
+    XMasque_Group* area = s.Polygon(steel, corners, 5);
+    const double bars[3][3] = {{0.05, 0.1, 1e-4}, {-0.45, 0.2, 1e-4}, {0.2, -0.4, 1e-4}};
+    const XMasque_Group* groups[] = {area, s.Bars(steel, bars, 3),
+                                     s.Plate(steel, -0.2, 0.5, 0.3, 0.45, 0.01),
+                                     s.Disc(steel, 0.7, -0.1, 0.05)};
+    const double frames[] = {0, kPi / 2, 0.3, kPi, kPi / 2, -1.1, 0};
+    XMasque_Integrals_Memo memo;
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1)  // one more edge: the area group is listed anew
+            XMasque_Group_Add_Item(area, s.Edge(s.Node(0.9, 0.9), s.Node(-0.8, 0.1)));
+        for (double angle : frames) {
+            Geom_Set_Frame(s.m, 0.01, -0.02, angle, 0);
+            ASSERT_EQ(XMasque_Update_Model(s.m, 0), 1);
+            for (int twice = 0; twice < 2; ++twice)
+                for (const XMasque_Group* g : groups) {
+                    double lo = 1, hi = 2, memo_lo = 3, memo_hi = 4;
+                    ASSERT_EQ(XMasque_Group_Range(g, &lo, &hi), 1);
+                    ASSERT_EQ(XMasque_Memo_Group_Range(g, &memo_lo, &memo_hi), 1);
+                    EXPECT_EQ(std::bit_cast<uint64_t>(memo_lo), std::bit_cast<uint64_t>(lo))
+                        << angle << " kind " << g->kind;
+                    EXPECT_EQ(std::bit_cast<uint64_t>(memo_hi), std::bit_cast<uint64_t>(hi))
+                        << angle << " kind " << g->kind;
+                }
+        }
+    }
+    EXPECT_EQ(memo.node_lists.size(), 4u);  // points, lines, the area group twice
 }
 
 TEST(XMasqueStrainUtilisation, LimitStatesUseTheLimitsFully) {

@@ -12,6 +12,36 @@ inline int XMasque_Item_Count(const Ptr_Array* items) {
     return items ? PtrArr_Count(items) : 0;
 }
 
+// Calls take(node) for the nodes whose y' give the extent of a points, area
+// or lines group, in the order of its items: every item's node, or every
+// edge's start and end, where the start of an edge that ends the one before
+// (as along an outline) is not passed again: a node taken before changes
+// neither extent (min and max keep the first of equal values).  Null nodes
+// are passed too.  Returns the number of items.
+template <class Take>
+int XMasque_For_Extent_Nodes(const XMasque_Group& group, Take&& take) {
+    const int n = XMasque_Item_Count(group.items);
+    if (n == 0) return 0;
+    void* const* list = group.items->items;
+    const XMasque_Node* last = nullptr;
+    for (int i = 0; i < n; ++i) {
+        const void* item = list[i];
+        if (!item) continue;
+        if (group.kind == XMASQUE_POINTS) {
+            take(static_cast<const XMasque_Group_Item*>(item)->node);
+            continue;
+        }
+        const XMasque_Edge* e = group.kind == XMASQUE_AREA
+                                    ? static_cast<const XMasque_Edge*>(item)
+                                    : static_cast<const XMasque_Group_Item*>(item)->edge;
+        if (!e) continue;
+        if (e->start != last) take(e->start);
+        take(e->end);
+        last = e->end;
+    }
+    return n;
+}
+
 // Turns the model frame further by an angle and applies it to the nodes.
 inline void XMasque_Turn_Frame(Composite_Section_Model* model, double angle) {
     const XMasque_Frame f = model->frame;
