@@ -155,12 +155,18 @@ class Block_Line {
         at_ += text.size();
         return *this;
     }
+    // The flags and words of a block are mostly one hex digit, the style
+    // and kind codes a small number: those without a call.
     Block_Line& Hex(unsigned value) {
-        at_ = std::to_chars(at_, at_ + 8, value, 16).ptr;
+        if (value < 16)
+            *at_++ = "0123456789abcdef"[value];
+        else
+            at_ = std::to_chars(at_, at_ + 8, value, 16).ptr;
         return *this;
     }
     Block_Line& Int(int value) {
-        at_ = std::to_chars(at_, at_ + 11, value).ptr;
+        static_assert(kLine >= Fast_Int_Room);
+        at_ = Fast_Put_Int(at_, value);
         return *this;
     }
     Block_Line& G6(double value) {
