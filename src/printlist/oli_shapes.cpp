@@ -104,6 +104,19 @@ void Grow_By_Extremes(int n, const double* xs, const double* ys) {
     Oli_Grow_Bounding_Box(xs[Index_Of_Extreme(n, xs, 1)], ys[Index_Of_Extreme(n, ys, 1)]);
 }
 
+// Grows the bounding box by every point in turn (Oli_Grow_Bounding_Box of
+// each), the box in locals for the loop and stored once.
+void Grow_By_Points(int n, const double* xs, const double* ys) {
+    double min_x = G.bbox_min_x, min_y = G.bbox_min_y, max_x = G.bbox_max_x, max_y = G.bbox_max_y;
+    for (int i = 0; i < n; ++i) {
+        min_x = std::min(min_x, xs[i]);
+        min_y = std::min(min_y, ys[i]);
+        max_x = std::max(max_x, xs[i]);
+        max_y = std::max(max_y, ys[i]);
+    }
+    G.bbox_min_x = min_x, G.bbox_min_y = min_y, G.bbox_max_x = max_x, G.bbox_max_y = max_y;
+}
+
 // One contour of a plot area with its y values mirrored as the window asks.
 void Plot_Contour(int n, const double* xs, const double* ys, Plot_Edge form, double radius = 0.0) {
     if (!Plot_Is_Open() || n < 1) return;
@@ -393,9 +406,10 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
     static std::vector<double> values;
     Point_List& points = Point_Scratch();
     values.resize(2 * std::size_t(n));
+    const double sx = G.scale_x, sy = G.scale_y;  // not read again after each store
     for (int i = 0; i < n; ++i) {
-        values[2 * i] = tx[i] * G.scale_x;
-        values[2 * i + 1] = ty[i] * G.scale_y;
+        values[2 * i] = tx[i] * sx;
+        values[2 * i + 1] = ty[i] * sy;
     }
     if (!kept.Holds(values)) {
         kept.length = 0;
@@ -429,7 +443,7 @@ void Line_Chain(int n, const double* xs, const double* ys) {
     std::copy(xs, xs + n, tx.data());
     std::copy(ys, ys + n, ty.data());
     Oli_Turn_Points(tx.data(), ty.data(), n);
-    for (int i = 0; i < n; ++i) Oli_Grow_Bounding_Box(xs[i], ys[i]);
+    Grow_By_Points(n, xs, ys);
     if (G.out) Write_Chain_Lines(n, tx.data(), ty.data());
     if (Plot_Is_Open()) {
         for (int i = 0; i < n; ++i) ty[std::size_t(i)] = Oli_Plot_Y(ty[std::size_t(i)]);
@@ -479,10 +493,10 @@ void Write_Circle_Line(double cx, double cy, double r, bool true_shape) {
     static std::vector<double> values(64);
     Point_List& points = Point_Scratch();
     const Circle_Steps& t = Steps();
+    const double sx = G.scale_x, sy = G.scale_y;  // not read again after each store
     for (int k = 0; k < 32; ++k) {
-        values[2 * k] = (cx + r * t.cos[k]) * G.scale_x;
-        values[2 * k + 1] = true_shape ? cy * G.scale_y + r * t.sin[k] * G.scale_x
-                                       : (cy + r * t.sin[k]) * G.scale_y;
+        values[2 * k] = (cx + r * t.cos[k]) * sx;
+        values[2 * k + 1] = true_shape ? cy * sy + r * t.sin[k] * sx : (cy + r * t.sin[k]) * sy;
     }
     if (!kept.Holds(values)) {
         kept.length = 0;
