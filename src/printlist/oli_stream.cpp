@@ -53,6 +53,27 @@ namespace {
 
 enum Stream_Phase { kInitial = 0, kNoBlock = 1, kLineComplete = 2, kLineOpen = 3 };
 
+// The text of the stream's tab list as last written, with the stops it
+// was built from: a table or a heading sets the same stops for block
+// after block.  Kept for lists of at most four stops, whose lines a
+// Block_Line holds whole.
+constexpr int kKept_Tabs = 4;
+struct Kept_Tab_Text {
+    bool valid = false;
+    int count = 0;
+    int kinds[kKept_Tabs] = {};
+    double positions[kKept_Tabs] = {};
+    char text[128] = {};
+    std::size_t size = 0;
+
+    // Whether it is the text of count stops with these kinds and
+    // positions (the same bits, so the same text).
+    bool Holds(int n, const int* k, const double* p) const {
+        return valid && count == n && std::memcmp(kinds, k, sizeof(int) * std::size_t(n)) == 0 &&
+               std::memcmp(positions, p, sizeof(double) * std::size_t(n)) == 0;
+    }
+};
+
 // The one stream state of the program (one print list is written at a time).
 struct OLI_Stream_State {
     int state = kInitial;
@@ -67,6 +88,7 @@ struct OLI_Stream_State {
     int tab_count = 0;  // 0 none, -1 one tab set by OLI_Set_Tab, 1..100 tabs
     int tab_kinds[OLI_Tabs_Max] = {};
     double tab_positions[OLI_Tabs_Max] = {};
+    Kept_Tab_Text kept_tabs;
 };
 
 OLI_Stream_State S;
@@ -178,6 +200,7 @@ class Block_Line {
         return Int(Kind_Code(kind)).Text(" ").G6(value).Text("\n");
     }
     bool Full() const { return std::size_t(at_ - buffer_) > kSize - kLine; }
+    std::string_view View() const { return {buffer_, std::size_t(at_ - buffer_)}; }
     int Put(FILE* file) {
         if (at_ == buffer_) return 0;
         *at_ = '\0';
@@ -304,15 +327,26 @@ int OLI_Write_End_Of_Text(FILE* file) {
     return file && Put_Line(file, "#END_OF_TEXT\n") >= 0 ? 0 : -1;
 }
 
-int OLI_Write_Tab_List(FILE* file, int kind, const int* kinds, const double* positions, int n) {
-    if (!file) return 0;
-    n = std::max(n, 0);
-    Block_Line out;
+namespace {
+
+// The lines of a tab list of n stops (n >= 0) built in out, handed on to
+// the file where out fills; false on a write error.
+bool Tab_List_Lines(Block_Line& out, FILE* file, int kind, const int* kinds,
+                    const double* positions, int n) {
     out.Text("0x0 ").Int(n).Text("\n");
     for (int i = 0; i < n; ++i) {
-        if (out.Full() && out.Put(file) < 0) return 0;
+        if (out.Full() && out.Put(file) < 0) return false;
         out.Kind_Value(kinds ? kinds[i] : kind, positions[i]);
     }
+    return true;
+}
+
+}  // namespace
+
+int OLI_Write_Tab_List(FILE* file, int kind, const int* kinds, const double* positions, int n) {
+    if (!file) return 0;
+    Block_Line out;
+    if (!Tab_List_Lines(out, file, kind, kinds, positions, std::max(n, 0))) return 0;
     return out.Put(file) < 0 ? 0 : 1;
 }
 
@@ -325,7 +359,26 @@ int OLI_Write_Single_Tab(FILE* file, int kind, double position) {
 
 int OLI_Write_Tabs(FILE* file) {
     if (S.tab_count < 0) return OLI_Write_Single_Tab(file, S.tab_kinds[0], S.tab_positions[0]);
-    return OLI_Write_Tab_List(file, 0, S.tab_kinds, S.tab_positions, S.tab_count);
+    if (!file || S.tab_count > kKept_Tabs)
+        return OLI_Write_Tab_List(file, 0, S.tab_kinds, S.tab_positions, S.tab_count);
+    Kept_Tab_Text& t = S.kept_tabs;
+    const int n = S.tab_count;
+    if (!t.Holds(n, S.tab_kinds, S.tab_positions)) {
+        Block_Line out;  // holds the lines of four stops whole: nothing is handed on here
+        Tab_List_Lines(out, file, 0, S.tab_kinds, S.tab_positions, n);
+        const std::string_view text = out.View();
+        // "0x0 n\n" and per stop its kind code, a blank, the %g text (at
+        // most 24 bytes) and the line end.
+        static_assert(sizeof t.text > 6 + kKept_Tabs * (3 + 24));
+        std::memcpy(t.text, text.data(), text.size());
+        t.text[text.size()] = '\0';
+        t.size = text.size();
+        t.count = n;
+        std::copy_n(S.tab_kinds, n, t.kinds);
+        std::copy_n(S.tab_positions, n, t.positions);
+        t.valid = true;
+    }
+    return Put_Text(file, t.text, t.size) < 0 ? 0 : 1;
 }
 
 // ---- Writing text ------------------------------------------------------------

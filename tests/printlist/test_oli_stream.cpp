@@ -195,6 +195,34 @@ TEST(OliStream, TabStops) {
     }
 }
 
+// Block after block with the same tab stops writes the same list; a
+// change of a kind, of a position's bits (a negative zero) or of their
+// number writes the new one, a list longer than four stops too.
+TEST(OliStream, TabListsOfBlockAfterBlock) {
+    Print_File p;
+    const double pos[] = {1.5, 2.0, 0.0, 4.0, 5.0};
+    const double zero[] = {1.5, 2.0, -0.0};
+    const int kinds[] = {2, 1, 2, 2, 2};
+    const auto block = [&](int kind, const int* k, const double* at, int n) {
+        OLI_Set_Tabs(kind, k, at, n);
+        OLI_Printf(p.f, "x\n");
+    };
+    OLI_Printf(p.f, "a\n");
+    block(2, nullptr, pos, 3);
+    block(2, nullptr, pos, 3);
+    block(2, kinds, pos, 3);
+    block(2, kinds, zero, 3);
+    block(2, nullptr, pos, 5);
+    block(2, nullptr, pos, 3);
+    const std::string run = "#END_OF_TEXT\n0x4\n0x40\n4\n";
+    EXPECT_EQ(p.Text(), kParaHead + " a\n" + run + "0x0 3\n2 1.5\n2 2\n2 0\n-1\n x\n" + run +
+                            "0x0 3\n2 1.5\n2 2\n2 0\n-1\n x\n" + run +
+                            "0x0 3\n2 1.5\n1 2\n2 0\n-1\n x\n" + run +
+                            "0x0 3\n2 1.5\n1 2\n2 -0\n-1\n x\n" + run +
+                            "0x0 5\n2 1.5\n2 2\n2 0\n2 4\n2 5\n-1\n x\n" + run +
+                            "0x0 3\n2 1.5\n2 2\n2 0\n-1\n x\n");
+}
+
 TEST(OliStream, TabsBeforeTheFirstTextAreDropped) {
     Print_File p;
     OLI_Set_Tab(2, 1.0);
