@@ -16,18 +16,6 @@ __attribute__((format(scanf, 2, 3))) int Scan_File(FILE* file, const char* forma
     return r;
 }
 
-// The print-list writer hands every finished line on as "%s": that one is
-// written without a second pass through the C library's formatter (the
-// same bytes, and -1 when the stream takes them not).
-__attribute__((format(printf, 2, 3))) int Print_File(FILE* file, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    int r = Fast_Is_Text_Format(format) ? Fast_Vfprintf(file, format, args)
-                                        : std::vfprintf(file, format, args);
-    va_end(args);
-    return r;
-}
-
 __attribute__((format(scanf, 2, 3))) int Scan_Text(const char* text, const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -52,7 +40,7 @@ const WRX_Stdio_Table runtime_table = {
     [](const void* d, std::size_t s, std::size_t n, FILE* f) { return std::fwrite(d, s, n, f); },
     [](FILE* f) { return std::ferror(f); },
     Scan_File,
-    Print_File,
+    WRX_Runtime_Fprintf,
     [](FILE* f, long o, int w) { return std::fseek(f, o, w); },
     [](FILE* f) { return std::ftell(f); },
     [](FILE* f, const fpos_t* p) { return std::fsetpos(f, p); },
@@ -94,13 +82,16 @@ int WRX_Fast_Fprintf(FILE* file, const char* format, ...) {
     return r;
 }
 
-int WRX_Stdio_Put_Text(FILE* file, const char* text, std::size_t size) {
-    const auto slot = WRX_STDIO_FCT->Fprintf;
-    // As Fast_Vfprintf writes a "%s" text: the byte count, -1 when the
-    // stream takes the bytes not.
-    if ((slot == WRX_Fast_Fprintf || slot == Print_File) && size <= 0x7fffffff)
-        return Fast_Write(file, text, size) ? int(size) : -1;
-    return slot(file, "%s", text);
+// The print-list writer hands every finished line on as "%s": that one is
+// written without a second pass through the C library's formatter (the
+// same bytes, and -1 when the stream takes them not).
+int WRX_Runtime_Fprintf(FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int r = Fast_Is_Text_Format(format) ? Fast_Vfprintf(file, format, args)
+                                        : std::vfprintf(file, format, args);
+    va_end(args);
+    return r;
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "platform/fast_printf.h"
+
 inline constexpr int WRX_STDIO_SLOTS = 18;
 
 // The 18 slots in their fixed order after the count.
@@ -44,15 +46,22 @@ const WRX_Stdio_Table* WRX_Runtime_Stdio_Table(void);
 // An fprintf slot for a program's table: every format through the fast
 // formatter (Fast_Vfprintf: the C library's bytes).
 int WRX_Fast_Fprintf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The runtime table's fprintf slot.
+int WRX_Runtime_Fprintf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // What the fprintf slot in use does for WRX_STDIO_FCT->Fprintf(file, "%s",
 // text), for the size bytes at text (no zero among them, one after them):
 // the slot's result, negative on a write error.  The platform's own slots
 // (the runtime table's and WRX_Fast_Fprintf) hand a finished text to the
-// stream as it is; with one of them in use the bytes go into the stream
-// by their length, without the call through the table and the count of
-// the text.  Any other slot is called.
-int WRX_Stdio_Put_Text(FILE* file, const char* text, std::size_t size);
+// stream as it is (Fast_Vfprintf); with one of them in use the bytes go
+// into the stream by their length, without the call through the table
+// and the count of the text.  Any other slot is called.
+inline int WRX_Stdio_Put_Text(FILE* file, const char* text, std::size_t size) {
+    const auto slot = WRX_STDIO_FCT->Fprintf;
+    if ((slot == WRX_Fast_Fprintf || slot == WRX_Runtime_Fprintf) && size <= 0x7fffffff)
+        return Fast_Write(file, text, size) ? int(size) : -1;
+    return slot(file, "%s", text);
+}
 
 // Long output files (the print list, the plot file) get a 32 kB stdio buffer
 // instead of the default 4 kB: a refresh then writes its ~200 kB in a few
