@@ -7,7 +7,6 @@
 
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
-#include "platform/fast_scan.h"
 
 namespace {
 
@@ -90,9 +89,7 @@ void Set_Psi_Rows(EC0_Params* p, int first, const Psi* rows, int count) {
 // (and so do the reals after it, the text that failed staying in the stream).
 // False as soon as a factor does not read.
 bool Read_Factors(FILE* s, EC0_Params* p, int first, int count) {
-    for (int n = first; n < first + count; ++n)
-        if (Fast_Scan_Double(s, &EC0_F(p, n)) != 1) return false;
-    return true;
+    return NAD_Read_Reals(s, &EC0_F(p, first), count) == count;
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ void Set_National_Values(EC2_Params* p) {
 // Scans exactly the items of the format; false when fewer were read.
 template <typename... Targets>
 bool Scan(FILE* s, Scanf_Format<Targets...> format, Targets... targets) {
-    return Checked_Fscanf(s, format, targets...) == int(sizeof...(Targets));
+    return NAD_Scan(s, format, targets...);
 }
 
 template <std::size_t N>

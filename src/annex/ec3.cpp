@@ -183,12 +183,11 @@ int EC3_1_Read(FILE* s, EC3_1_Params* p) {
     int v = 0;
     if (Checked_Fscanf(s, "%d", &v) != 1) return 1;
     p->version = v;
-    if (Checked_Fscanf(s, "%lf%lf%lf", &p->gamma_M0, &p->gamma_M1, &p->gamma_M2) != 3) return 1;
-    if (v >= 1 &&
-        Checked_Fscanf(s, "%lf%lf%lf", &p->gamma_M0_acc, &p->gamma_M1_acc, &p->gamma_M2_acc) != 3)
+    if (!NAD_Scan(s, "%lf%lf%lf", &p->gamma_M0, &p->gamma_M1, &p->gamma_M2)) return 1;
+    if (v >= 1 && !NAD_Scan(s, "%lf%lf%lf", &p->gamma_M0_acc, &p->gamma_M1_acc, &p->gamma_M2_acc))
         return 1;
     if (v >= 2 && Checked_Fscanf(s, "%d", &p->chi_LT_mod) != 1) return 1;
-    if (v >= 3 && Checked_Fscanf(s, "%lf", &p->gamma_M_fi) != 1) return 1;
+    if (v >= 3 && !NAD_Scan(s, "%lf", &p->gamma_M_fi)) return 1;
     if (v >= 4 && Checked_Fscanf(s, "%lf%lf%d%lf%d%lf", &p->lambda_LT0, &p->beta, &p->f_given,
                                  &p->f, &p->kc_from_table, &p->kc) != 6)
         return 1;
@@ -207,14 +206,14 @@ int EC3_8_Read(FILE* s, EC3_8_Params* p) {
     p->version = 0;
     int v = 0;
     if (Checked_Fscanf(s, "%d", &v) != 1) return 1;
-    if (Checked_Fscanf(s, "%lf%lf%lf%lf%lf%lf", &p->gamma_M3, &p->gamma_M4, &p->gamma_M5,
-                       &p->gamma_M6_ser, &p->gamma_M7, &p->gamma_M3_ser) != 6)
+    if (!NAD_Scan(s, "%lf%lf%lf%lf%lf%lf", &p->gamma_M3, &p->gamma_M4, &p->gamma_M5,
+                  &p->gamma_M6_ser, &p->gamma_M7, &p->gamma_M3_ser))
         return 1;
     if (v >= 2 && Checked_Fscanf(s, "%d%lf", &p->shear_lag_note, &p->eta) != 2) return 1;
-    if (v >= 3 && Checked_Fscanf(s, "%lf%lf%lf%lf", &p->gamma_Mf_dt_low, &p->gamma_Mf_sl_low,
-                                 &p->gamma_Mf_dt_high, &p->gamma_Mf_sl_high) != 4)
+    if (v >= 3 && !NAD_Scan(s, "%lf%lf%lf%lf", &p->gamma_Mf_dt_low, &p->gamma_Mf_sl_low,
+                            &p->gamma_Mf_dt_high, &p->gamma_Mf_sl_high))
         return 1;
-    if (v >= 4 && Checked_Fscanf(s, "%lf", &p->gamma_M_ser) != 1) return 1;
+    if (v >= 4 && !NAD_Scan(s, "%lf", &p->gamma_M_ser)) return 1;
     p->version = v;
     return 0;
 }
@@ -256,7 +255,7 @@ int EC3_Read(FILE* s, EC3_Params* params, int mode) {
     EC3_8_Params& p8 = params->ec3_8;
     for (double* v : {&p8.gamma_M3, &p8.gamma_M4, &p8.gamma_M5, &p8.gamma_M6_ser, &p8.gamma_M7,
                       &p8.gamma_M3_ser})
-        if (Checked_Fscanf(s, "%lf", v) != 1) return 1;
+        if (!NAD_Scan(s, "%lf", v)) return 1;
     return 0;
 }
 

@@ -51,7 +51,7 @@ constexpr double EC5_Params::*kReals[] = {
 // Scans exactly the items of the format; false when fewer were read.
 template <typename... Targets>
 bool Scan(FILE* s, Scanf_Format<Targets...> format, Targets... targets) {
-    return Checked_Fscanf(s, format, targets...) == int(sizeof...(Targets));
+    return NAD_Scan(s, format, targets...);
 }
 
 // The body after the version and the variant; the gate (body version) at

@@ -59,7 +59,7 @@ void EC6_Read(FILE* s, EC6_Params* p) {
     if (Checked_Fscanf(s, "%d", &version) != 1 || Checked_Fscanf(s, "%d", &p->variant) != 1) return;
     if (version <= 0) return;
     for (double* v : {&p->gamma_M, &p->gamma_M_acc, &p->gamma_M_eq, &p->gamma_M_ser})
-        if (Checked_Fscanf(s, "%lf", v) != 1) return;
+        if (!NAD_Scan(s, "%lf", v)) return;
 }
 
 int EC6_Equal(const EC6_Params* a, const EC6_Params* b) {

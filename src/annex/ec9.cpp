@@ -35,7 +35,7 @@ const Connection_Factor kConnectionFactors[] = {
 };
 
 bool Read_Real(FILE* stream, double* target) {
-    return Checked_Fscanf(stream, "%lf", target) == 1;
+    return NAD_Scan(stream, "%lf", target);
 }
 
 }  // namespace

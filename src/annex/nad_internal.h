@@ -1,10 +1,13 @@
 // Shared inside the annex module: file places and the active record.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "annex/nad.h"
@@ -48,6 +51,40 @@ struct NAD_Value_Range {
 // said as a read fault of the section; 1 then, else 0.
 [[nodiscard]] int NAD_Check_Ranges(const char* section,
                                    std::initializer_list<NAD_Value_Range> ranges);
+
+// Reads count reals into values[0] ... values[count - 1] as count calls of
+// fscanf(s, "%lf") do, and gives the count read: fewer where a real does
+// not scan (it and the reals after it keep their values, the text that
+// failed staying in the stream as fscanf leaves it).  The reals as the
+// annex files write most of them ("%f", "%.2f" of 0 to 9.99...) are read from the stream's buffer
+// (NAD_Plain_Real), any other text as Fast_Scan_Double reads it.
+int NAD_Read_Reals(FILE* s, double* values, int count);
+// The plain form on the text the stream's buffer shows: blanks, a digit,
+// the point, one to seven digits and a blank, where the text goes on for at
+// least ten characters from the first digit.  The count of characters up
+// to the blank, the value stored; 0, with nothing stored, for any other
+// text (read by the general reader).
+std::size_t NAD_Plain_Real(std::string_view text, double* value);
+// As NAD_Read_Reals, each real into its own target.
+int NAD_Read_Each_Real(FILE* s, double* const* targets, int count);
+// Whether the format is "%lf" count times and nothing else.
+bool NAD_Only_Reals(const char* format, std::size_t count);
+
+// Scans exactly the items of the format, as Checked_Fscanf(s, format,
+// targets...) == their count: false when fewer were read.  A format of
+// "%lf" conversions alone is read real by real (NAD_Read_Each_Real): each
+// of fscanf's directives reads one real, and the first that fails ends it.
+template <typename... Targets>
+bool NAD_Scan(FILE* s, Scanf_Format<Targets...> format, Targets... targets) {
+    constexpr int kCount = int(sizeof...(Targets));
+    if constexpr ((std::is_same_v<Targets, double*> && ...)) {
+        if (NAD_Only_Reals(format.text, kCount)) {
+            double* const list[] = {targets...};
+            return NAD_Read_Each_Real(s, list, kCount) == kCount;
+        }
+    }
+    return Checked_Fscanf(s, format, targets...) == kCount;
+}
 
 // Reads the quoted annex name that follows in the stream into the record's
 // name field, cut to 27 characters.

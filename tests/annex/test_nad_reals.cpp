@@ -1,0 +1,160 @@
+// The reals of an annex body against fscanf's "%lf" read one after another.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "annex/nad_internal.h"
+
+namespace {
+
+constexpr int kCount = 6;
+
+// What a read leaves: the values (their bits), the count read, where the
+// stream stands and the character it gives next.
+struct Outcome {
+    double values[kCount];
+    int count;
+    long at;
+    int next;
+};
+
+FILE* Stream_Of(const std::string& text, bool file) {
+    if (!file) return ::fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+    FILE* f = std::tmpfile();
+    if (!f) return nullptr;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+template <class Read>
+Outcome Read_With(const std::string& text, bool file, Read read) {
+    Outcome o;
+    for (double& v : o.values) v = -7.25;  // kept where nothing is read
+    FILE* s = Stream_Of(text, file);
+    EXPECT_NE(s, nullptr);
+    if (!s) return o;
+    o.count = read(s, o.values);
+    o.at = std::ftell(s);
+    o.next = std::fgetc(s);
+    std::fclose(s);
+    return o;
+}
+
+Outcome Old_Path(const std::string& text, bool file) {
+    return Read_With(text, file, [](FILE* s, double* values) {
+        int n = 0;
+        while (n < kCount && std::fscanf(s, "%lf", &values[n]) == 1) ++n;
+        return n;
+    });
+}
+
+Outcome New_Path(const std::string& text, bool file) {
+    return Read_With(text, file,
+                     [](FILE* s, double* values) { return NAD_Read_Reals(s, values, kCount); });
+}
+
+// The six reals as two formats of three: the count of formats read whole.
+Outcome Old_Scans(const std::string& text, bool file) {
+    return Read_With(text, file, [](FILE* s, double* v) {
+        if (std::fscanf(s, "%lf%lf%lf", &v[0], &v[1], &v[2]) != 3) return 0;
+        return std::fscanf(s, "%lf%lf%lf", &v[3], &v[4], &v[5]) != 3 ? 1 : 2;
+    });
+}
+
+Outcome New_Scans(const std::string& text, bool file) {
+    return Read_With(text, file, [](FILE* s, double* v) {
+        if (!NAD_Scan(s, "%lf%lf%lf", &v[0], &v[1], &v[2])) return 0;
+        return !NAD_Scan(s, "%lf%lf%lf", &v[3], &v[4], &v[5]) ? 1 : 2;
+    });
+}
+
+void Expect_Same(const Outcome& new_read, const Outcome& old_read) {
+    EXPECT_EQ(new_read.count, old_read.count);
+    EXPECT_EQ(std::memcmp(new_read.values, old_read.values, sizeof old_read.values), 0);
+    EXPECT_EQ(new_read.at, old_read.at);
+    EXPECT_EQ(new_read.next, old_read.next);
+}
+
+}  // namespace
+
+// Sound bodies, damaged ones (a value that does not scan, a cut file), blanks
+// and line ends between the values, and numbers the short form leaves to the
+// general reader: each read as the old reading did, value for value and to
+// the character where the stream stops; so are formats of reals alone.
+TEST(NAD_Reals, Read_As_Fscanf_Reads_Them) {
+    const char* const kTexts[] = {
+        " 1.35 1.00\n 1.50 0.00\n 0.70 0.50 0.30\n",  // a sound body
+        "\n\n \t 2.50\r\n\v\f 9.99 0.01 0.10 0.00 1.00\n",
+        " -0.10 -0.20 +1.35 1.355 10.00 1.3\n",  // sign, long, short
+        " 1234567.1234567 0.577350 12345678.5 1.12345678 00.50 200.000000\n",
+        " 1.35 1.00 0.5e1 1.00E-2 .50 1.\n",  // exponent, no whole, no decimals
+        " 1.35 1.00 1.3x 2.00\n",             // damaged inside the line
+        " 1.35 1,00 2.00\n",                  // a comma
+        " 1.35 1.00 nan inf 0x1.8p1 1.00\n",  // the C library's own forms
+        " 1.35 1.00 #EC2\n 1.00\n",           // the next key too early
+        " 1.35 1.00",                         // the file ends in the number
+        " 1.35 1.0",                          // ... in a short one
+        " 1.35 1.",
+        " 1.35 -",
+        " 1.35   ",
+        "",                                       // cut short, blanks, nothing
+        " 1.35\xA0 1.00 2.00 3.00 4.00 5.00\n",   // a byte after the number
+        " 1.35 1.00 2.00 3.00 4.00 5.00 6.00\n",  // more than asked for
+        " 12345678901234567890.5 1e400 1e-400 4.9e-324 1.00 1.00\n",
+    };
+    for (const char* text : kTexts)
+        for (bool file : {false, true}) {
+            SCOPED_TRACE(std::string(file ? "file: " : "memory: ") + text);
+            Expect_Same(New_Path(text, file), Old_Path(text, file));
+            Expect_Same(New_Scans(text, file), Old_Scans(text, file));
+        }
+}
+
+// A long line of blanks puts the numbers across the end of the stream's
+// buffer (4 kB of a file, the whole text of a memory stream): read there as
+// the old reading did.
+TEST(NAD_Reals, Numbers_Across_The_Buffer_End_Read_As_Before) {
+    for (std::size_t blanks = 4080; blanks < 4100; ++blanks) {
+        const std::string text = std::string(blanks, ' ') + "1.35 2.50 0.00\n 1.00 9.99 0.01\n";
+        SCOPED_TRACE(blanks);
+        EXPECT_EQ(New_Path(text, true).count, kCount);
+        Expect_Same(New_Path(text, true), Old_Path(text, true));
+        Expect_Same(New_Scans(text, true), Old_Scans(text, true));
+    }
+}
+
+// The plain form gives strtod's value (1.35 = 135 / 100, the double nearest
+// to it; 0.577350 = 577350 / 10^6), and its count stops before the blank.
+TEST(NAD_Reals, Plain_Form_Gives_Strtod_Value) {
+    std::vector<std::string> numbers;
+    char text[64];
+    for (int h = 0; h < 1000; ++h) {
+        std::snprintf(text, sizeof text, " %d.%02d", h / 100, h % 100);
+        numbers.push_back(text);
+    }
+    for (long k = 1; k < 100000000; k = k * 7 + 3)
+        for (int decimals = 1; decimals <= 7; ++decimals) {
+            long tens = 1;
+            for (int d = 0; d < decimals; ++d) tens *= 10;
+            std::snprintf(text, sizeof text, "\t\n%ld.%0*ld", k / tens % 10, decimals, k % tens);
+            numbers.push_back(text);
+        }
+    for (const std::string& number : numbers) {
+        const std::string t = number + "\n        ";
+        double v = -1.0;
+        ASSERT_EQ(NAD_Plain_Real(t, &v), number.size()) << t;
+        const double expected = std::strtod(t.c_str(), nullptr);
+        EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << t;
+    }
+    double v = -1.0;
+    for (const char* other :
+         {" 1.35 ", " 1.35", "-1.35      ", "+1.35      ", "10.00      ", "1.12345678      ",
+          "1.        ", ".5         ", "a.bc       ", " 1.3x      ", "1.35e2     ", "1,35       "})
+        EXPECT_EQ(NAD_Plain_Real(other, &v), 0u) << other;
+    EXPECT_EQ(v, -1.0);
+}
