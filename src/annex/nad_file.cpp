@@ -19,6 +19,7 @@
 #include "foundation/messages.h"
 #include "foundation/textfields.h"
 #include "platform/cp850.h"
+#include "platform/fast_scan.h"
 #include "platform/replacing_output.h"
 #include "platform/wrx_files.h"
 #include "platform/wrx_messages.h"
@@ -60,16 +61,6 @@ const Part_Section kSections[] = {
          return 0;
      }},
 };
-
-// True when the section holds no item: the next key or the end follows.
-bool Body_Is_Empty(FILE* s) {
-    fpos_t start;
-    if (std::fgetpos(s, &start) != 0) return false;
-    (void)std::fscanf(s, " ");  // blanks and line ends only
-    const int next = std::fgetc(s);
-    std::fsetpos(s, &start);
-    return next == EOF || next == '#';
-}
 
 // A built-in annex name names one file in the installation's NAD folder:
 // a plain file name, never a path.
@@ -303,6 +294,22 @@ int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
 
 }  // namespace
 
+bool NAD_Body_Is_Empty(FILE* s) {
+    fpos_t start;
+    if (std::fgetpos(s, &start) != 0) return false;
+    // Where the stream's buffer shows the first character after the blanks
+    // and it is a key's '#' or a printable ASCII character (a blank in no
+    // locale), that answers without moving the stream.
+    const std::string_view text = Fast_Buffered(s);
+    std::size_t i = 0;
+    while (i < text.size() && Fast_Blank(text[i])) ++i;
+    if (i < text.size() && text[i] > ' ' && text[i] < 0x7F) return text[i] == '#';
+    (void)std::fscanf(s, " ");  // blanks and line ends only
+    const int next = std::fgetc(s);
+    std::fsetpos(s, &start);
+    return next == EOF || next == '#';
+}
+
 // Reads the annex name that follows in the stream, bounded by the record's
 // name field (a longer name is cut to its first 27 characters).
 int Read_NAD_Name(FILE* stream, char (&name)[kNAD_Name_Size]) {
@@ -348,7 +355,7 @@ int NAD_Read_File(FILE* s, NAD_Record* record) {
     // A part body that stops early would leave its part half read: the
     // file is refused like a damaged one, and the record keeps what it held.
     for (const Part_Section& section : kSections) {
-        if (!Find_Section(s, section.key) || Body_Is_Empty(s) || section.read(s, &copy) == 0)
+        if (!Find_Section(s, section.key) || NAD_Body_Is_Empty(s) || section.read(s, &copy) == 0)
             continue;
         const std::string part = std::string(kSection) + ": " + section.key;
         Section_Short_Read(part.c_str());

@@ -86,6 +86,11 @@ bool NAD_Scan(FILE* s, Scanf_Format<Targets...> format, Targets... targets) {
     return Checked_Fscanf(s, format, targets...) == kCount;
 }
 
+// True when the section body that follows in the stream holds no item: the
+// next key or the end follows (blanks and line ends before them).  The
+// stream stays where it stands; false where its place cannot be told.
+bool NAD_Body_Is_Empty(FILE* s);
+
 // Reads the quoted annex name that follows in the stream into the record's
 // name field, cut to 27 characters.
 int Read_NAD_Name(FILE* stream, char (&name)[kNAD_Name_Size]);

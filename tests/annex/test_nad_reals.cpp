@@ -1,4 +1,5 @@
-// The reals of an annex body against fscanf's "%lf" read one after another.
+// The reals of an annex body against fscanf's "%lf" read one after another,
+// and the test for an empty body against the reading with fscanf.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -157,4 +158,48 @@ TEST(NAD_Reals, Plain_Form_Gives_Strtod_Value) {
           "1.        ", ".5         ", "a.bc       ", " 1.3x      ", "1.35e2     ", "1,35       "})
         EXPECT_EQ(NAD_Plain_Real(other, &v), 0u) << other;
     EXPECT_EQ(v, -1.0);
+}
+
+namespace {
+
+// The test for an empty body as the reader made it with fscanf alone.
+bool Old_Body_Is_Empty(FILE* s) {
+    fpos_t start;
+    if (std::fgetpos(s, &start) != 0) return false;
+    (void)std::fscanf(s, " ");
+    const int next = std::fgetc(s);
+    std::fsetpos(s, &start);
+    return next == EOF || next == '#';
+}
+
+}  // namespace
+
+// Empty bodies (the next key or the end after blanks and line ends) and
+// bodies with an item, a byte no locale may call a blank, control bytes and
+// blanks across the end of a file's buffer: the same answer as before, the
+// stream where it stood, also after a character has been taken.
+TEST(NAD_Reals, Empty_Body_Told_As_Before) {
+    std::vector<std::string> texts = {
+        "",        "   ",  "\n\n\n#EC3\n 1\n", " \t\r\n\v\f#", " 1.35\n#EC3", "\n x\n", " \xA0#",
+        "\x01#\n", "\x7F", " \xFF 1\n",        " #",           "\n\n"};
+    for (std::size_t blanks : {4094u, 4095u, 4096u, 4097u, 8191u, 8192u})
+        for (const char* end : {"#EC5\n", " 0\n", ""})
+            texts.push_back(std::string(blanks, ' ') + end);
+    for (const std::string& text : texts)
+        for (bool file : {false, true})
+            for (bool taken : {false, true}) {
+                SCOPED_TRACE(std::string(file ? "file: " : "memory: ") + text.substr(0, 12));
+                auto outcome = [&](bool (*empty)(FILE*)) {
+                    FILE* s = Stream_Of(" " + text, file);
+                    EXPECT_NE(s, nullptr);
+                    if (taken) (void)std::fgetc(s);
+                    const bool answer = empty(s);
+                    const long at = std::ftell(s);
+                    const int next = std::fgetc(s);
+                    std::fclose(s);
+                    return std::to_string(answer) + " " + std::to_string(at) + " " +
+                           std::to_string(next);
+                };
+                EXPECT_EQ(outcome(NAD_Body_Is_Empty), outcome(Old_Body_Is_Empty));
+            }
 }
