@@ -423,17 +423,23 @@ double Thread_Cpu_Seconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-void BM_Limit(benchmark::State& state, std::string name) {
-    // The bytes of a refresh of the example, made by a child process (this
-    // process keeps no state of it).
+// The print list and the plot file of a refresh of the example as literal
+// pieces and numbers, made by a child process (this process keeps no state
+// of it); false where the refresh failed or the rebuilt bytes differ.
+bool Limit_Texts(const std::string& name, Numbered_Text* list, Numbered_Text* plot) {
     const fs::path src = Position_Folder(name, name + "-limit-source");
     Set_Position_Environment(src, name);
-    if (Run_Jointdesign(src, true) != kExit_Done) state.SkipWithError("refresh failed");
-    const Numbered_Text list = Split_Numbers(Read_All(src / "P001_01.OLI"));
-    const Numbered_Text plot = Split_Numbers(Read_All(src / "P0010001.SPF"));
+    if (Run_Jointdesign(src, true) != kExit_Done) return false;
+    *list = Split_Numbers(Read_All(src / "P001_01.OLI"));
+    *plot = Split_Numbers(Read_All(src / "P0010001.SPF"));
     std::string a, b;
-    if (Rebuild(list, a) != list.text || Rebuild(plot, b) != plot.text)
-        state.SkipWithError("the rebuilt bytes differ");
+    return Rebuild(*list, a) == list->text && Rebuild(*plot, b) == plot->text;
+}
+
+void BM_Limit(benchmark::State& state, std::string name) {
+    Numbered_Text list, plot;
+    if (!Limit_Texts(name, &list, &plot)) state.SkipWithError("refresh failed or bytes differ");
+    std::string a, b;
     const fs::path dir = work / (name + "-limit");
     fs::create_directories(dir);
     // The two parts of the limit, each as this thread's CPU time: the
@@ -463,6 +469,62 @@ void BM_Limit(benchmark::State& state, std::string name) {
         static_cast<double>(list.numbers.size() + plot.numbers.size() - fast);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(list.text.size() + plot.text.size()));
+}
+
+// The three parts of the ratio side by side in every iteration: bare
+// starts, refreshes as processes and the limit, each a short series of its
+// own kind of which the last runs are timed (the limit warmed by one
+// untimed round).  The machine's speed moves by up to a half within a run,
+// so rows measured minutes apart give ratios that scatter by a quarter;
+// the paired figures share one moment.  A process also pays for what the
+// one before it left to the kernel (the freeing of its pages, the
+// completion of its writes) and finds the caches as that one left them: a
+// bare start right after a refresh costs some 0.3 to 0.6 ms more than one
+// in a series of bare starts.  A series keeps each kind in the state of its
+// own row.  The manual time is the refresh's; `ratio` is the refresh over
+// the limit plus the bare start, each summed over the iterations.
+void BM_Refresh_Paired(benchmark::State& state, std::string name) {
+    Numbered_Text list, plot;
+    if (!Limit_Texts(name, &list, &plot)) state.SkipWithError("refresh failed or bytes differ");
+    const fs::path dir = Position_Folder(name, name + "-paired");
+    const fs::path limit_dir = work / (name + "-paired-limit"), start_dir = work / "start";
+    fs::create_directories(limit_dir);
+    fs::create_directories(start_dir);
+    Set_Position_Environment(dir, name);
+    const fs::path list_file = limit_dir / "P001_01.OLI", plot_file = limit_dir / "P0010001.SPF";
+    std::string a, b;
+    double start_s = 0.0, refresh_s = 0.0, limit_s = 0.0;
+    constexpr int kSeries = 8, kTimed = 4;
+    for (auto _ : state) {
+        double start = 0.0, refresh = 0.0;
+        for (int k = 0; k < kSeries; ++k) {
+            const double before = Children_Cpu_Seconds();
+            Run_Jointdesign(start_dir, false);
+            if (k >= kSeries - kTimed) start += (Children_Cpu_Seconds() - before) / kTimed;
+        }
+        for (int k = 0; k < kSeries; ++k) {
+            const double before = Children_Cpu_Seconds();
+            if (Run_Jointdesign(dir, true) != kExit_Done) state.SkipWithError("refresh failed");
+            if (k >= kSeries - kTimed) refresh += (Children_Cpu_Seconds() - before) / kTimed;
+        }
+        double limit = 0.0;
+        for (int round = 0; round < 4; ++round) {
+            const double t0 = Thread_Cpu_Seconds();
+            Rebuild(list, a);
+            Rebuild(plot, b);
+            Write_File(list_file, a);
+            Write_File(plot_file, b);
+            if (round > 0) limit += (Thread_Cpu_Seconds() - t0) / 3.0;
+        }
+        start_s += start;
+        refresh_s += refresh;
+        limit_s += limit;
+        state.SetIterationTime(refresh);
+    }
+    const double runs = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["start_ms"] = start_s / runs * 1e3;
+    state.counters["limit_ms"] = limit_s / runs * 1e3;
+    state.counters["ratio"] = start_s + limit_s > 0.0 ? refresh_s / (start_s + limit_s) : 0.0;
 }
 
 // ---- Load combinations ---------------------------------------------------------------
@@ -808,6 +870,9 @@ int main(int argc, char** argv) {
             ->UseManualTime();
         benchmark::RegisterBenchmark(("limit/" + name).c_str(), BM_Limit, name)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("refresh_paired/" + name).c_str(), BM_Refresh_Paired, name)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
         benchmark::RegisterBenchmark(("first_call/" + name).c_str(), BM_First_Call, name)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
@@ -863,6 +928,13 @@ int main(int argc, char** argv) {
             std::printf("  %-26s limit: formatting and copying %6.3f ms, the plain writes %6.3f ms\n",
                         "", reporter.counters[key + ":format_ms"],
                         reporter.counters[key + ":write_ms"]);
+        const std::string paired = "refresh_paired/" + name + "/manual_time";
+        if (reporter.counters.count(paired + ":ratio"))
+            std::printf(
+                "  %-26s paired: bare start %5.2f ms, refresh %5.2f ms, limit %5.3f ms, "
+                "%5.2f as a process\n",
+                "", reporter.counters[paired + ":start_ms"], t(paired) * 1e-6,
+                reporter.counters[paired + ":limit_ms"], reporter.counters[paired + ":ratio"]);
         const double first = t("first_call/" + name + "/manual_time");
         if (first > 0.0 && in_process > 0.0)
             std::printf("  %-26s first call of a fresh process %7.2f ms, %4.2f x a steady call\n",
