@@ -190,7 +190,8 @@ TEST(NAD_Reals, Empty_Body_Told_As_Before) {
             for (bool taken : {false, true}) {
                 SCOPED_TRACE(std::string(file ? "file: " : "memory: ") + text.substr(0, 12));
                 auto outcome = [&](bool (*empty)(FILE*)) {
-                    FILE* s = Stream_Of(" " + text, file);
+                    const std::string held = " " + text;  // read in place by fmemopen
+                    FILE* s = Stream_Of(held, file);
                     EXPECT_NE(s, nullptr);
                     if (taken) (void)std::fgetc(s);
                     const bool answer = empty(s);
