@@ -27,7 +27,10 @@ bool Point_Is_Dot() {
 
 }  // namespace
 
-std::size_t NAD_Plain_Real(std::string_view text, double* value) {
+namespace {
+
+// NAD_Plain_Real, inlined into the readers below.
+[[gnu::always_inline]] inline std::size_t Plain_Real(std::string_view text, double* value) {
     const char* const begin = text.data();
     const char* const last = begin + text.size();
     const char* c = begin;
@@ -36,44 +39,58 @@ std::size_t NAD_Plain_Real(std::string_view text, double* value) {
     // stand in the text: c[0] ... c[9].
     if (last - c < 10 || !Digit(c[0]) || c[1] != '.') return 0;
     std::uint64_t digits = unsigned(c[0] - '0');  // the point dropped
-    int decimals = 0;
-    while (decimals < 7 && Digit(c[2 + decimals]))
-        digits = 10 * digits + unsigned(c[2 + decimals++] - '0');
-    if (decimals == 0 || !Fast_Blank(c[2 + decimals])) return 0;
+    const char* const decimals = c + 2;
+    int n = 0;
+    for (; n < 7; ++n) {
+        const unsigned digit = unsigned(decimals[n]) - unsigned('0');
+        if (digit > 9) break;
+        digits = 10 * digits + digit;
+    }
+    if (n == 0 || !Fast_Blank(decimals[n])) return 0;
     // At most eight digits: they and the power of ten of the point's place
     // are doubles without rounding, and their one quotient is the correctly
     // rounded value that strtod gives.
-    *value = static_cast<double>(digits) / kTens[decimals];
-    return std::size_t(c + 2 + decimals - begin);
+    *value = static_cast<double>(digits) / kTens[n];
+    return std::size_t(decimals + n - begin);
 }
 
-namespace {
-
-// The next real into *value as fscanf(s, "%lf", value); dot: the locale's
-// point is '.'.
-bool Read_Real(FILE* s, double* value, bool dot) {
-    if (dot)
-        if (const std::size_t n = NAD_Plain_Real(Fast_Buffered(s), value)) {
-            Fast_Take(s, n);
-            return true;
+// The reals into target(0) ... target(count - 1): those in the plain form
+// taken from the buffer in one pass, any other as Fast_Scan_Double reads
+// it.  The count read.
+template <class Target>
+[[gnu::always_inline]] inline int Read_Reals(FILE* s, int count, Target target) {
+    const bool dot = Point_Is_Dot();
+    int i = 0;
+    while (i < count) {
+        if (dot) {
+            const std::string_view text = Fast_Buffered(s);
+            std::size_t used = 0;
+            for (; i < count; ++i) {
+                const std::size_t n = Plain_Real(text.substr(used), target(i));
+                if (n == 0) break;
+                used += n;
+            }
+            Fast_Take(s, used);
+            if (i == count) break;
         }
-    return Fast_Scan_Double(s, value) == 1;
+        if (Fast_Scan_Double(s, target(i)) != 1) return i;
+        ++i;
+    }
+    return i;
 }
 
 }  // namespace
 
+std::size_t NAD_Plain_Real(std::string_view text, double* value) {
+    return Plain_Real(text, value);
+}
+
 int NAD_Read_Reals(FILE* s, double* values, int count) {
-    const bool dot = Point_Is_Dot();
-    for (int i = 0; i < count; ++i)
-        if (!Read_Real(s, &values[i], dot)) return i;
-    return count;
+    return Read_Reals(s, count, [values](int i) { return &values[i]; });
 }
 
 int NAD_Read_Each_Real(FILE* s, double* const* targets, int count) {
-    const bool dot = Point_Is_Dot();
-    for (int i = 0; i < count; ++i)
-        if (!Read_Real(s, targets[i], dot)) return i;
-    return count;
+    return Read_Reals(s, count, [targets](int i) { return targets[i]; });
 }
 
 bool NAD_Only_Reals(const char* format, std::size_t count) {
