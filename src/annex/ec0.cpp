@@ -188,8 +188,44 @@ NAD_Value_Range Factor_Range(const EC0_Params* p, int n) {
 
 }  // namespace
 
+namespace {
+
+// Whether every factor lies in its range, told group by group in the
+// order of the factors: [0, 2] for gamma, [0, 1] for psi and a, and for a
+// railway marker its own range (Factor_Range).
+bool All_In_Range(const EC0_Params* p) {
+    struct Group {
+        int first, end;
+        double hi;
+    };
+    static_assert(kRailMarkers[0].n == kRailPsi + 1 && kRailMarkers[1].n == kRailPsi + 4 &&
+                  kRailMarkers[2].n == kRailPsi + 25);
+    constexpr Group kGroups[] = {{kBuildingGamma, kBuildingPsi, 2.0},
+                                 {kBuildingPsi, kBridgeGamma, 1.0},
+                                 {kBridgeGamma, kRoadPsi, 2.0},
+                                 {kRoadPsi, kRailPsi + 1, 1.0},
+                                 {kRailPsi + 2, kRailPsi + 4, 1.0},
+                                 {kRailPsi + 5, kRailPsi + 25, 1.0},
+                                 {kRailPsi + 26, kEC0_Factor_Count + 1, 1.0}};
+    bool in = true;
+    for (const Group& g : kGroups)
+        for (int n = g.first; n < g.end; ++n) {
+            const double v = EC0_F(p, n);
+            in &= v >= 0.0 && v <= g.hi;
+        }
+    for (const Rail_Marker& m : kRailMarkers) {
+        const NAD_Value_Range r = Factor_Range(p, m.n);
+        in &= r.value >= r.lo && r.value <= r.hi;
+    }
+    return in;
+}
+
+}  // namespace
+
 int EC0_Check_Values(const EC0_Params* p, const char* section) {
     if (!p) return 1;
+    // A fault is looked for factor by factor only in a record that has one.
+    if (All_In_Range(p)) return 0;
     for (int n = 1; n <= kEC0_Factor_Count; ++n) {
         const NAD_Value_Range r = Factor_Range(p, n);
         // A value in its range is finite and passes: its key is only

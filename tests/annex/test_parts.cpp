@@ -14,6 +14,7 @@
 #include "annex/ec6.h"
 #include "annex_fixture.h"
 #include "platform/cp850.h"
+#include "printlist/text_utils.h"
 
 using annex_test::Stream_Of;
 using annex_test::Written_By;
@@ -534,4 +535,55 @@ TEST(EC6, DefaultSetsBodyAndEquality) {
     EXPECT_EQ(EC6_Equal(&near, &en), 0);
     EC6_Copy(&near, &de);
     EXPECT_EQ(EC6_Equal(&near, &de), 1);
+}
+
+// The range of each EN 1990 factor a national annex may give: gamma (F1 -
+// F56, F105 - F224) 0 to 2, psi and the railway factor a (F57 - F104,
+// F225 - F383) 0 to 1; a railway marker (F289, F292: -0.10, F313: -0.20)
+// within 0.005 of its marker is that marker exactly, away from it 0 to 1.
+// The first factor out of its range is named.
+TEST(EC0_Values, EachFactorIsCheckedAgainstItsRange) {
+    struct Case {
+        int n;
+        double value;
+        const char* said;  // nullptr: accepted
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {1, 2.0, nullptr},
+        {1, 2.01, "F1 (gamma) = 2.01 liegt nicht zwischen 0 und 2"},
+        {56, -0.01, "F56 (gamma) = -0.01 liegt nicht zwischen 0 und 2"},
+        {57, 1.0, nullptr},
+        {57, 1.01, "F57 (psi) = 1.01 liegt nicht zwischen 0 und 1"},
+        {104, -0.0, nullptr},
+        {105, 2.5, "F105 (gamma) = 2.5 liegt nicht zwischen 0 und 2"},
+        {224, nan, "F224 (gamma) = nan: keine endliche Zahl"},
+        {225, 1.5, "F225 (psi) = 1.5 liegt nicht zwischen 0 und 1"},
+        {288, 1.0, nullptr},
+        {289, 0.5, nullptr},
+        {289, -0.104, "F289 (psi) = -0.104 liegt nicht zwischen -0.1 und -0.1"},
+        {292, 1.2, "F292 (psi) = 1.2 liegt nicht zwischen 0 und 1"},
+        {313, -0.15, "F313 (psi) = -0.15 liegt nicht zwischen 0 und 1"},
+        {314, 1.1, "F314 (psi) = 1.1 liegt nicht zwischen 0 und 1"},
+        {381, 1.5, "F381 (a) = 1.5 liegt nicht zwischen 0 und 1"},
+        {383, nan, "F383 (a) = nan: keine endliche Zahl"},
+    };
+    EC0_Params p;
+    EC0_Defaults(&p);
+    EXPECT_EQ(EC0_Check_Values(&p, "S"), 0);  // the defaults hold the markers
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        EC0_Defaults(&p);
+        EC0_F(&p, c.n) = c.value;
+        EXPECT_EQ(EC0_Check_Values(&p, "S"), c.said ? 1 : 0);
+        if (c.said) {
+            EXPECT_EQ(std::string(Last_Section_Fault()), std::string("S: ") + c.said);
+        }
+    }
+    // Two faults: the first is named.
+    EC0_Defaults(&p);
+    EC0_F(&p, 300) = 5.0;
+    EC0_F(&p, 2) = -1.0;
+    EXPECT_EQ(EC0_Check_Values(&p, "S"), 1);
+    EXPECT_EQ(std::string(Last_Section_Fault()), "S: F2 (gamma) = -1 liegt nicht zwischen 0 und 2");
 }
