@@ -181,15 +181,15 @@ int EC3_1_Read(FILE* s, EC3_1_Params* p) {
     EC3_1_Defaults(p);
     p->version = 0;
     int v = 0;
-    if (Checked_Fscanf(s, "%d", &v) != 1) return 1;
+    if (!NAD_Scan(s, "%d", &v)) return 1;
     p->version = v;
     if (!NAD_Scan(s, "%lf%lf%lf", &p->gamma_M0, &p->gamma_M1, &p->gamma_M2)) return 1;
     if (v >= 1 && !NAD_Scan(s, "%lf%lf%lf", &p->gamma_M0_acc, &p->gamma_M1_acc, &p->gamma_M2_acc))
         return 1;
-    if (v >= 2 && Checked_Fscanf(s, "%d", &p->chi_LT_mod) != 1) return 1;
+    if (v >= 2 && !NAD_Scan(s, "%d", &p->chi_LT_mod)) return 1;
     if (v >= 3 && !NAD_Scan(s, "%lf", &p->gamma_M_fi)) return 1;
-    if (v >= 4 && Checked_Fscanf(s, "%lf%lf%d%lf%d%lf", &p->lambda_LT0, &p->beta, &p->f_given,
-                                 &p->f, &p->kc_from_table, &p->kc) != 6)
+    if (v >= 4 && !NAD_Scan(s, "%lf%lf%d%lf%d%lf", &p->lambda_LT0, &p->beta, &p->f_given, &p->f,
+                            &p->kc_from_table, &p->kc))
         return 1;
     if (v >= 5) {
         // The imperfections close the body; a value that does not read keeps
@@ -205,11 +205,11 @@ int EC3_8_Read(FILE* s, EC3_8_Params* p) {
     EC3_8_Defaults(p);
     p->version = 0;
     int v = 0;
-    if (Checked_Fscanf(s, "%d", &v) != 1) return 1;
+    if (!NAD_Scan(s, "%d", &v)) return 1;
     if (!NAD_Scan(s, "%lf%lf%lf%lf%lf%lf", &p->gamma_M3, &p->gamma_M4, &p->gamma_M5,
                   &p->gamma_M6_ser, &p->gamma_M7, &p->gamma_M3_ser))
         return 1;
-    if (v >= 2 && Checked_Fscanf(s, "%d%lf", &p->shear_lag_note, &p->eta) != 2) return 1;
+    if (v >= 2 && !NAD_Scan(s, "%d%lf", &p->shear_lag_note, &p->eta)) return 1;
     if (v >= 3 && !NAD_Scan(s, "%lf%lf%lf%lf", &p->gamma_Mf_dt_low, &p->gamma_Mf_sl_low,
                             &p->gamma_Mf_dt_high, &p->gamma_Mf_sl_high))
         return 1;
@@ -244,13 +244,13 @@ int EC3_Read(FILE* s, EC3_Params* params, int mode) {
     // Older list, first layout: " EC3 Parameter", the variant, then the
     // blocks of the NAD-file layout.
     if (Seek_NAD_Section_Key(s, " EC3 Parameter", kStopKey, nullptr) == 1) {
-        if (Checked_Fscanf(s, "%d", &params->variant) != 1) return 1;
+        if (!NAD_Scan(s, "%d", &params->variant)) return 1;
         return Read_EC3_Blocks(s, params);
     }
     // Second layout: " EC3-8 Parameter", the variant, an EN 1993-1-1 body
     // and the six EN 1993-1-8 factors.
     if (Seek_NAD_Section_Key(s, " EC3-8 Parameter", kStopKey, nullptr) != 1) return 0;
-    if (Checked_Fscanf(s, "%d", &params->variant) != 1) return 1;
+    if (!NAD_Scan(s, "%d", &params->variant)) return 1;
     if (EC3_1_Read(s, &params->ec3_1) != 0) return 1;
     EC3_8_Params& p8 = params->ec3_8;
     for (double* v : {&p8.gamma_M3, &p8.gamma_M4, &p8.gamma_M5, &p8.gamma_M6_ser, &p8.gamma_M7,

@@ -56,7 +56,7 @@ void EC6_Read(FILE* s, EC6_Params* p) {
     if (!s || !p) return;
     *p = {};
     int version = 0;
-    if (Checked_Fscanf(s, "%d", &version) != 1 || Checked_Fscanf(s, "%d", &p->variant) != 1) return;
+    if (!NAD_Scan(s, "%d", &version) || !NAD_Scan(s, "%d", &p->variant)) return;
     if (version <= 0) return;
     for (double* v : {&p->gamma_M, &p->gamma_M_acc, &p->gamma_M_eq, &p->gamma_M_ser})
         if (!NAD_Scan(s, "%lf", v)) return;

@@ -83,7 +83,7 @@ int EC9_Read(FILE* s, EC9_Params* p) {
     if (!s || !p) return 0;
     EC9_Defaults(p);
     int version = 0, variant = 0;
-    if (Checked_Fscanf(s, "%d", &version) != 1 || Checked_Fscanf(s, "%d", &variant) != 1) return 1;
+    if (!NAD_Scan(s, "%d", &version) || !NAD_Scan(s, "%d", &variant)) return 1;
     p->version = version;
     if (version <= 0) return 1;
     p->variant = variant;

@@ -69,11 +69,19 @@ std::size_t NAD_Plain_Real(std::string_view text, double* value);
 int NAD_Read_Each_Real(FILE* s, double* const* targets, int count);
 // Whether the format is "%lf" count times and nothing else.
 bool NAD_Only_Reals(const char* format, std::size_t count);
+// Whether the format is the conversions "%lf" (where real[i]) and "%d"
+// (elsewhere) of the count items in their order, and nothing else.
+bool NAD_Only_Conversions(const char* format, const bool* real, std::size_t count);
+// One item as the format readers read "%lf" and "%d" (the low bits of a
+// long); false when it does not scan.
+bool NAD_Read_Item(FILE* s, double* target);
+bool NAD_Read_Item(FILE* s, int* target);
 
 // Scans exactly the items of the format, as Checked_Fscanf(s, format,
 // targets...) == their count: false when fewer were read.  A format of
-// "%lf" conversions alone is read real by real (NAD_Read_Each_Real): each
-// of fscanf's directives reads one real, and the first that fails ends it.
+// the conversions "%lf" and "%d" alone is read item by item (reals in a
+// row with NAD_Read_Each_Real): each of fscanf's directives reads one
+// item, and the first that fails ends it.
 template <typename... Targets>
 bool NAD_Scan(FILE* s, Scanf_Format<Targets...> format, Targets... targets) {
     constexpr int kCount = int(sizeof...(Targets));
@@ -82,6 +90,11 @@ bool NAD_Scan(FILE* s, Scanf_Format<Targets...> format, Targets... targets) {
             double* const list[] = {targets...};
             return NAD_Read_Each_Real(s, list, kCount) == kCount;
         }
+    } else if constexpr (((std::is_same_v<Targets, double*> ||
+                           std::is_same_v<Targets, int*>)&&...)) {
+        static constexpr bool kReal[] = {std::is_same_v<Targets, double*>...};
+        if (NAD_Only_Conversions(format.text, kReal, kCount))
+            return (NAD_Read_Item(s, targets) && ...);
     }
     return Checked_Fscanf(s, format, targets...) == kCount;
 }

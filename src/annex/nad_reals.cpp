@@ -98,3 +98,23 @@ bool NAD_Only_Reals(const char* format, std::size_t count) {
         if (format[0] != '%' || format[1] != 'l' || format[2] != 'f') return false;
     return *format == '\0';
 }
+
+bool NAD_Only_Conversions(const char* format, const bool* real, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (*format++ != '%') return false;
+        if (real[i] && *format++ != 'l') return false;
+        if (*format++ != (real[i] ? 'f' : 'd')) return false;
+    }
+    return *format == '\0';
+}
+
+bool NAD_Read_Item(FILE* s, double* target) {
+    return NAD_Read_Reals(s, target, 1) == 1;
+}
+
+bool NAD_Read_Item(FILE* s, int* target) {
+    long value = 0;
+    if (Fast_Scan_Long(s, &value) != 1) return false;
+    *target = static_cast<int>(value);
+    return true;
+}

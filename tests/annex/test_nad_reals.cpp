@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "annex/nad_internal.h"
+#include "platform/printf_format.h"
 
 namespace {
 
@@ -74,6 +75,34 @@ Outcome New_Scans(const std::string& text, bool file) {
     });
 }
 
+// Integers and reals mixed as the bodies write them, read with the formats
+// "%d%lf" and "%lf%d%lf%d": the integers and reals in the values (an
+// integer as a double), the count of formats read whole.
+template <class Scan>
+Outcome Mixed(const std::string& text, bool file, Scan scan) {
+    return Read_With(text, file, [scan](FILE* s, double* v) {
+        int i[3] = {-7, -7, -7};
+        double d[3] = {-7.25, -7.25, -7.25};
+        const int whole = scan(s, i, d);
+        for (int k = 0; k < 3; ++k) v[k] = i[k], v[3 + k] = d[k];
+        return whole;
+    });
+}
+
+Outcome Old_Mixed(const std::string& text, bool file) {
+    return Mixed(text, file, [](FILE* s, int* i, double* d) {
+        if (Checked_Fscanf(s, "%d%lf", &i[0], &d[0]) != 2) return 0;
+        return Checked_Fscanf(s, "%lf%d%lf%d", &d[1], &i[1], &d[2], &i[2]) != 4 ? 1 : 2;
+    });
+}
+
+Outcome New_Mixed(const std::string& text, bool file) {
+    return Mixed(text, file, [](FILE* s, int* i, double* d) {
+        if (!NAD_Scan(s, "%d%lf", &i[0], &d[0])) return 0;
+        return !NAD_Scan(s, "%lf%d%lf%d", &d[1], &i[1], &d[2], &i[2]) ? 1 : 2;
+    });
+}
+
 void Expect_Same(const Outcome& new_read, const Outcome& old_read) {
     EXPECT_EQ(new_read.count, old_read.count);
     EXPECT_EQ(std::memcmp(new_read.values, old_read.values, sizeof old_read.values), 0);
@@ -86,7 +115,8 @@ void Expect_Same(const Outcome& new_read, const Outcome& old_read) {
 // Sound bodies, damaged ones (a value that does not scan, a cut file), blanks
 // and line ends between the values, and numbers the short form leaves to the
 // general reader: each read as the old reading did, value for value and to
-// the character where the stream stops; so are formats of reals alone.
+// the character where the stream stops; so are formats of reals alone
+// and of integers and reals.
 TEST(NAD_Reals, Read_As_Fscanf_Reads_Them) {
     const char* const kTexts[] = {
         " 1.35 1.00\n 1.50 0.00\n 0.70 0.50 0.30\n",  // a sound body
@@ -106,6 +136,13 @@ TEST(NAD_Reals, Read_As_Fscanf_Reads_Them) {
         "",                                       // cut short, blanks, nothing
         " 1.35\xA0 1.00 2.00 3.00 4.00 5.00\n",   // a byte after the number
         " 1.35 1.00 2.00 3.00 4.00 5.00 6.00\n",  // more than asked for
+        " 1 0.750000 0.001500 2 1.0 -3\n",
+        " -3 1.5 +4 2 2 7\n",  // integers
+        " 2147483648 1.0 1.0 -2147483649 1.0 99999999999999999999\n",
+        " 1 2.5 1.0 2.5",
+        " 1 x",
+        " 1",
+        "1\xA0 2.0 1.0 2 1.0 3\n",
         " 12345678901234567890.5 1e400 1e-400 4.9e-324 1.00 1.00\n",
     };
     for (const char* text : kTexts)
@@ -113,6 +150,7 @@ TEST(NAD_Reals, Read_As_Fscanf_Reads_Them) {
             SCOPED_TRACE(std::string(file ? "file: " : "memory: ") + text);
             Expect_Same(New_Path(text, file), Old_Path(text, file));
             Expect_Same(New_Scans(text, file), Old_Scans(text, file));
+            Expect_Same(New_Mixed(text, file), Old_Mixed(text, file));
         }
 }
 
@@ -126,6 +164,7 @@ TEST(NAD_Reals, Numbers_Across_The_Buffer_End_Read_As_Before) {
         EXPECT_EQ(New_Path(text, true).count, kCount);
         Expect_Same(New_Path(text, true), Old_Path(text, true));
         Expect_Same(New_Scans(text, true), Old_Scans(text, true));
+        Expect_Same(New_Mixed(text, true), Old_Mixed(text, true));
     }
 }
 
