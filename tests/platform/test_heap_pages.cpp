@@ -22,7 +22,7 @@ constexpr bool kLibrary_Allocator = false;
 #endif
 
 // Whether the system makes pages present on request (Linux 5.14 on).
-[[maybe_unused]] bool Populate_Supported() {
+bool Populate_Supported() {
 #ifdef MADV_POPULATE_WRITE
     const long page = ::sysconf(_SC_PAGESIZE);
     void* p = ::mmap(nullptr, std::size_t(page), PROT_READ | PROT_WRITE,
@@ -37,7 +37,7 @@ constexpr bool kLibrary_Allocator = false;
 }
 
 // The whole pages of [block, block + bytes) that are not present.
-[[maybe_unused]] int Pages_Absent(const void* block, std::size_t bytes) {
+int Pages_Absent(const void* block, std::size_t bytes) {
     const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
     const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
     const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(page - 1);
