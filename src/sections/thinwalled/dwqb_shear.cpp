@@ -506,6 +506,53 @@ int DWQB_Line_Coefficient_Range(void* line, int, void* sampler) {
     return 1;
 }
 
+namespace {
+
+struct Unit_Shear_Ranges {
+    int32_t started = 0;
+    double low[5] = {}, high[5] = {};
+};
+
+// The samples of DWQB_Line_Coefficient_Range in direction mode 2 at the
+// angle 0 (no turn), as stresses and as flows at once: the values of
+// DWQB_Point_Coefficients with and without the division by t.
+int Unit_Shear_Line_Range(void* line, int, void* ranges) {
+    auto* c = static_cast<Unit_Shear_Ranges*>(ranges);
+    const auto* l = static_cast<const DWQB_Line*>(line);
+    const DWQB_Line_Result* r = l ? DWQB_Result_Of(l) : nullptr;
+    for (int i = 0; i < 11; ++i) {
+        double v[5] = {};
+        if (r) {
+            const double s = DWQB_Sample_Parameter(i, 11);
+            const double q1 =
+                DWQB_Line_Poly_Value(r->flow[0].d, r->flow[0].f_start, r->flow[0].f_end, s);
+            const double q2 =
+                DWQB_Line_Poly_Value(r->flow[1].d, r->flow[1].f_start, r->flow[1].f_end, s);
+            const double t = (l->t_start * (1 - s) + l->t_end * (1 + s)) / 2;
+            const double inv_t = t != 0 ? 1 / t : 0.0;
+            v[0] = q1 * inv_t;
+            v[1] = q2 * inv_t;
+            v[2] = r->torsion_share * inv_t;
+            v[3] = q1;
+            v[4] = q2;
+        }
+        DWQB_Sample_Extremes(&c->started, v, 5, 0x1f, c->low, c->high);
+    }
+    return 1;
+}
+
+}  // namespace
+
+void DWQB_Unit_Shear_Ranges(double low[5], double high[5]) {
+    Unit_Shear_Ranges ranges;
+    DWQB_Visitor v = {};
+    v.entry = Unit_Shear_Line_Range;
+    v.entry_user = &ranges;
+    DWQB_Walk_Tree(&v);
+    std::copy(ranges.low, ranges.low + 5, low);
+    std::copy(ranges.high, ranges.high + 5, high);
+}
+
 int DWQB_Outline_Normal_Range(void* line, int kind, void* context) {
     auto* c = static_cast<DWQB_Normal_Range_Context*>(context);
     const auto* l = static_cast<const DWQB_Line*>(line);

@@ -9,6 +9,7 @@
 #include "sections/thinwalled/dwqb_stress.h"
 #include "sections/thinwalled/dwqb_walk.h"
 #include "sections/thinwalled/internal/dwqb_plastic.h"
+#include "sections/thinwalled/internal/dwqb_shear.h"
 
 namespace {
 
@@ -122,16 +123,16 @@ int DWQB_Fill_Section_Values() {
     section.cell_count = r.count_word;
     Store(v, r, w);
 
-    // Unit shear stresses and flows at 11 points of every line.
+    // Unit shear stresses and flows at 11 points of every line: q1/t, q2/t,
+    // psi/t, q1, q2.
     double lo[5], hi[5];
-    DWQB_Coefficient_Extremes(2, 11, 0, 1, lo, hi);
+    DWQB_Unit_Shear_Ranges(lo, hi);
     v.psi_min = lo[2];
     v.psi_max = hi[2];
     v.tau_min = -std::max(hi[0], hi[1]);
     v.tau_max = -std::min(lo[0], lo[1]);
-    DWQB_Coefficient_Extremes(2, 11, 0, 0, lo, hi);
-    v.q_min = -std::max(hi[0], hi[1]);
-    v.q_max = -std::min(lo[0], lo[1]);
+    v.q_min = -std::max(hi[3], hi[4]);
+    v.q_max = -std::min(lo[3], lo[4]);
 
     DWQB_Plastic_Moduli(v.A, v.y_s, v.z_s);
     if ((flags & DWQB_FLAG_GIVEN_PLASTIC) && given.W_pl_y != 0 && given.W_pl_z != 0) {

@@ -4,6 +4,7 @@
 // given values and a failed result buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -402,6 +403,60 @@ TEST_F(DwqbCalc, KeptArcPointsAreThoseOfTheEdgesAsTheyAre) {
         DWQB_Part_Values_Calc(&afresh, root->outline, root->extremes, root);
         for (int k = 0; k < DWQB_PV_COUNT; ++k)
             EXPECT_EQ(bits(with_kept.value[k]), bits(afresh.value[k])) << c.r << " " << k;
+    }
+}
+
+// Rolled I-section 300 x 150 x 7.1 x 10.7 whose web has a hole of 40 at mid
+// height: the web in two lines with free ends at the hole, two parts.
+void I_Section_With_Web_Hole() {
+    const double z = (300 - 10.7) / 2, r = 15;
+    DWQB_Add_Node(1, 0, -z);
+    DWQB_Add_Node(2, 0, z);
+    DWQB_Add_Node(3, -75, -z);
+    DWQB_Add_Node(4, 75, -z);
+    DWQB_Add_Node(5, -75, z);
+    DWQB_Add_Node(6, 75, z);
+    DWQB_Add_Node(7, 0, -20);
+    DWQB_Add_Node(8, 0, 20);
+    Plate(1, 1, 7, 7.1, 0, 0, r, r, 0, 0);
+    Plate(6, 8, 2, 7.1, 0, 0, 0, 0, r, r);
+    for (int k = 0; k < 4; ++k) Plate(2 + k, k < 2 ? 1 : 2, 3 + k, 10.7, 0, 0, r, r);
+}
+
+// The section's shear ranges (psi, tau and q extremes) come from one walk:
+// bit for bit what the two coefficient walks in direction mode 2 give.
+TEST_F(DwqbCalc, ShearRangesAreThoseOfTheTwoCoefficientWalks) {
+    auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    struct Case {
+        const char* name;
+        void (*build)();
+        int parts;
+    };
+    const Case cases[] = {
+        {"rolled", [] { dwqb_test::I_Section(300, 150, 7.1, 10.7, 15); }, 1},
+        {"welded", [] { dwqb_test::I_Section(40, 20, 1, 2, 0); }, 1},
+        {"web hole", I_Section_With_Web_Hole, 2},
+    };
+    for (const Case& c : cases) {
+        DWQB_Init_Model();
+        DWQB_Global_Section.flags = DWQB_FLAG_OUTLINE;
+        c.build();
+        ASSERT_EQ(Calc(), 0) << c.name;
+        EXPECT_EQ(DWQB_Result_Root->child_count, c.parts) << c.name;
+        double lo[5], hi[5], flo[5], fhi[5];
+        ASSERT_EQ(DWQB_Coefficient_Extremes(2, 11, 0, 1, lo, hi), 1);
+        ASSERT_EQ(DWQB_Coefficient_Extremes(2, 11, 0, 0, flo, fhi), 1);
+        const double walks[6] = {lo[2],
+                                 hi[2],
+                                 -std::max(hi[0], hi[1]),
+                                 -std::min(lo[0], lo[1]),
+                                 -std::max(fhi[0], fhi[1]),
+                                 -std::min(flo[0], flo[1])};
+        const double values[6] = {V().psi_min, V().psi_max, V().tau_min,
+                                  V().tau_max, V().q_min,   V().q_max};
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(bits(values[k]), bits(walks[k])) << c.name << k;
+        EXPECT_NE(V().tau_min, 0.0) << c.name;
+        EXPECT_NE(V().q_max, 0.0) << c.name;
     }
 }
 

@@ -41,6 +41,12 @@ void DWQB_Shear_Flow_Integrand(double* out, const DWQB_Line* line, int count, do
 // Venant value as stresses.
 int DWQB_Point_Coefficients(const DWQB_Line* line, int direction_mode, double s, int per_thickness,
                             double out[5], double angle = 0);
+// The ranges over all line entries of the unit shear stresses q1/t, q2/t,
+// the torsion stress share psi/t and the unit shear flows q1, q2 at the 11
+// points of every line, in direction mode 2: minima and maxima as the two
+// walks of DWQB_Coefficient_Extremes (2, 11, 0, 1 and 0) give them (their
+// values 0, 1, 2, and 0, 1), in one walk.
+void DWQB_Unit_Shear_Ranges(double low[5], double high[5]);
 int DWQB_Unit_Shear_Flows_At(const DWQB_Line* line, double s, int direction_mode, double angle,
                              double out[5]);
 int DWQB_Unit_Shear_Stresses_At(const DWQB_Line* line, double s, int direction_mode, double angle,
