@@ -295,31 +295,46 @@ bool Edge_In_Use(const DWQB_Outline_Edge& e) {
     return (e.flags & DWQB_EDGE_SET) && !(e.flags & DWQB_EDGE_UNSET);
 }
 
+int Arc_Chords(const DWQB_Outline_Edge& e) {
+    return e.segments > 0 ? 2 * e.segments : 1;
+}
+
+// Parameter of point i of the m chords of an arc edge.
+double Arc_Parameter(int i, int m) {
+    return i == 0 ? -1.0 : i == m ? 1.0 : -1 + 2.0 * i / m;
+}
+
 // Calls f(y1, z1, y2, z2) for the chords of an edge: one for a straight
-// edge, twice its segment count for an arc.  With keep, the points of an
-// arc are kept for the readers after the integrals (DWQB_Keep_Arc_Points).
+// edge, twice its segment count for an arc.
 template <class F>
-void Edge_Chords(const DWQB_Outline_Edge& e, F f, bool keep = false) {
+void Edge_Chords(const DWQB_Outline_Edge& e, F f) {
     if (!(e.flags & DWQB_EDGE_ARC)) {
         f(e.y1, e.z1, e.y2, e.z2);
         return;
     }
-    const int m = e.segments > 0 ? 2 * e.segments : 1;
+    const int m = Arc_Chords(e);
     DWQB_Edge_Points points;
     DWQB_Edge_Points_Init(&points, &e);
-    const DWQB_Arc_Point_Room kept =
-        keep ? DWQB_Keep_Arc_Points(&e, m + 1) : DWQB_Arc_Point_Room{nullptr, nullptr};
     double y0, z0;
-    DWQB_Edge_Point_At(&points, -1, &y0, &z0);
-    if (kept.y) kept.y[0] = y0, kept.z[0] = z0;
+    DWQB_Edge_Point_Of(points, -1, y0, z0);
     for (int i = 1; i <= m; ++i) {
         double y, z;
-        DWQB_Edge_Point_At(&points, i == m ? 1.0 : -1 + 2.0 * i / m, &y, &z);
-        if (kept.y) kept.y[i] = y, kept.z[i] = z;
+        DWQB_Edge_Point_Of(points, Arc_Parameter(i, m), y, z);
         f(y0, z0, y, z);
         y0 = y;
         z0 = z;
     }
+}
+
+// The points of an arc edge, kept for the readers after the integrals
+// (DWQB_Keep_Arc_Points): m + 1 of them for its m chords.
+DWQB_Arc_Point_Room Keep_Arc_Points(const DWQB_Outline_Edge& e, int m) {
+    const DWQB_Arc_Point_Room kept = DWQB_Keep_Arc_Points(&e, m + 1);
+    DWQB_Edge_Points points;
+    DWQB_Edge_Points_Init(&points, &e);
+    for (int i = 0; i <= m; ++i)
+        DWQB_Edge_Point_Of(points, Arc_Parameter(i, m), kept.y[i], kept.z[i]);
+    return kept;
 }
 
 double Edge_Length(const DWQB_Outline_Edge& e) {
@@ -459,13 +474,17 @@ void Line_Integrals(DWQB_Part* e) {
         const bool perimeter = e->kind != DWQB_PART_SHEAR_LINE &&
                                Perimeter_Side(l, static_cast<int>(edge.flags & 0xFFFF), &left);
         double length = 0;
-        Edge_Chords(
-            edge,
-            [&](double y1, double z1, double y2, double z2) {
-                DWQB_Poly_Add_Edge(&acc, &started, y1, z1, y2, z2);
-                if (perimeter) length += std::hypot(y2 - y1, z2 - z1);
-            },
-            true);
+        if (edge.flags & DWQB_EDGE_ARC) {
+            const int m = Arc_Chords(edge);
+            const DWQB_Arc_Point_Room p = Keep_Arc_Points(edge, m);
+            DWQB_Poly_Add_Chain(&acc, &started, p.y, p.z, m + 1);
+            if (perimeter)
+                for (int k = 1; k <= m; ++k)
+                    length += std::hypot(p.y[k] - p.y[k - 1], p.z[k] - p.z[k - 1]);
+        } else {
+            DWQB_Poly_Add_Edge(&acc, &started, edge.y1, edge.z1, edge.y2, edge.z2);
+            if (perimeter) length = std::hypot(edge.y2 - edge.y1, edge.z2 - edge.z1);
+        }
         if (!perimeter) continue;
         lengths.Keep(i, length);
         const int32_t flags = left ? l->left_flags : l->right_flags;

@@ -73,25 +73,10 @@ void DWQB_Set_Line_Geometry(double y1, double z1, double y2, double z2, double r
 
 void DWQB_Eval_Line_Function(const DWQB_Line_Geometry* g, double s, double d, double* y,
                              double* z) {
-    if (!g) {
-        if (y) *y = 0;
-        if (z) *z = 0;
-        return;
-    }
-    double r = Offset_Radius(g, s, d);
-    double along, across;
-    if (Is_Arc(g)) {
-        double a = s * g->half_angle;
-        along = r * std::sin(a);
-        across = r * std::cos(a);
-    } else {
-        along = s * g->half_chord;
-        across = r;
-    }
-    double py, pz;
-    To_Section(g, along, across, &py, &pz);
-    if (y) *y = g->centre_y + py;
-    if (z) *z = g->centre_z + pz;
+    double py = 0, pz = 0;
+    if (g) DWQB_Line_Point_Of(*g, s, d, py, pz);
+    if (y) *y = py;
+    if (z) *z = pz;
 }
 
 void DWQB_Line_Tangent(const DWQB_Line_Geometry* g, double s, double d, double* dy_ds,

@@ -2,6 +2,7 @@
 // plate strips with linearly varying thickness, and the point functions on them.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // Geometry of one strip (or of an auxiliary curve: fillet arc, cut ray).
@@ -42,6 +43,27 @@ inline constexpr double DWQB_GEOMETRY_TOLERANCE = 0.001;
 void DWQB_Set_Line_Geometry(double y1, double z1, double y2, double z2, double rise, double t1,
                             double t2, double tol, DWQB_Line_Geometry* g);
 void DWQB_Eval_Line_Function(const DWQB_Line_Geometry* g, double s, double d, double* y, double* z);
+// The point (s, d) of DWQB_Eval_Line_Function, inline for the loops over
+// many points of one curve: the radius offset by d across the thickness,
+// the chord frame turned into section coordinates.
+inline void DWQB_Line_Point_Of(const DWQB_Line_Geometry& g, double s, double d, double& y,
+                               double& z) {
+    double r = g.radius;
+    if (d != 0.0) r += (g.half_thickness_slope * s + g.half_thickness_mean) * d;
+    double along, across;
+    if (g.segments >= 1) {
+        const double a = s * g.half_angle;
+        along = r * std::sin(a);
+        across = r * std::cos(a);
+    } else {
+        along = s * g.half_chord;
+        across = r;
+    }
+    const double py = along * g.cos_direction - across * g.sin_direction;
+    const double pz = along * g.sin_direction + across * g.cos_direction;
+    y = g.centre_y + py;
+    z = g.centre_z + pz;
+}
 void DWQB_Line_Tangent(const DWQB_Line_Geometry* g, double s, double d, double* dy_ds,
                        double* dz_ds);
 void DWQB_Line_Local_Coords(const DWQB_Line_Geometry* g, double y, double z, double* s, double* d);

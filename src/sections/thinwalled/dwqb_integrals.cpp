@@ -127,8 +127,10 @@ double DWQB_Tri_Int_Y3(double y1, double z1, double y2, double z2) {
     return 0.4 * c * ym * (ym * ym + dy * dy);
 }
 
-void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, double z1, double y2,
-                        double z2) {
+namespace {
+
+[[gnu::always_inline]] inline void Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1,
+                                            double z1, double y2, double z2) {
     double* I = acc->integrals;
     const Edge_Terms e(y1, z1, y2, z2, Edge_Terms::Poly_Degrees{});
     I[0] += Triangle<0, 0>(e);
@@ -153,6 +155,18 @@ void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, d
         acc->z_min = std::min({acc->z_min, z1, z2});
         acc->z_max = std::max({acc->z_max, z1, z2});
     }
+}
+
+}  // namespace
+
+void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, double z1, double y2,
+                        double z2) {
+    Add_Edge(acc, initialised, y1, z1, y2, z2);
+}
+
+void DWQB_Poly_Add_Chain(DWQB_Poly_Integrals* acc, int* initialised, const double* y,
+                         const double* z, int count) {
+    for (int i = 1; i < count; ++i) Add_Edge(acc, initialised, y[i - 1], z[i - 1], y[i], z[i]);
 }
 
 int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double s1,

@@ -22,6 +22,10 @@ struct DWQB_Poly_Integrals {
 // initialised: 0 before the first edge (which sets the box), then 1.
 void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, double z1, double y2,
                         double z2);
+// DWQB_Poly_Add_Edge for the count - 1 chords of the polyline through the
+// points (y[i], z[i]), in their order.
+void DWQB_Poly_Add_Chain(DWQB_Poly_Integrals* acc, int* initialised, const double* y,
+                         const double* z, int count);
 
 // Record of Apply_Init_Line_Shear_Constants.
 struct DWQB_Shear_Constants_Record {

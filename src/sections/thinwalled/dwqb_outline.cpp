@@ -412,18 +412,8 @@ void DWQB_Edge_Points_Init(DWQB_Edge_Points* points, const DWQB_Outline_Edge* e)
 }
 
 void DWQB_Edge_Point_At(const DWQB_Edge_Points* points, double s, double* y, double* z) {
-    const DWQB_Outline_Edge* e = points->edge;
-    double ry = 0, rz = 0;
-    if (e && !(e->flags & DWQB_EDGE_ARC)) {
-        ry = ((e->y1 + e->y2) + s * (e->y2 - e->y1)) / 2;
-        rz = ((e->z1 + e->z2) + s * (e->z2 - e->z1)) / 2;
-    } else if (e && e->face_line) {
-        double sigma = ((e->s1 + e->s2) + s * (e->s2 - e->s1)) / 2;
-        double delta = ((e->d1 + e->d2) + s * (e->d2 - e->d1)) / 2;
-        DWQB_Eval_Line_Function(&e->face_line->geometry, sigma, delta, &ry, &rz);
-    } else if (e) {
-        DWQB_Eval_Line_Function(&points->arc, s, 0, &ry, &rz);
-    }
+    double ry, rz;
+    DWQB_Edge_Point_Of(*points, s, ry, rz);
     if (y) *y = ry;
     if (z) *z = rz;
 }

@@ -52,6 +52,21 @@ struct DWQB_Edge_Points {
 };
 void DWQB_Edge_Points_Init(DWQB_Edge_Points* points, const DWQB_Outline_Edge* edge);
 void DWQB_Edge_Point_At(const DWQB_Edge_Points* points, double s, double* y, double* z);
+// DWQB_Edge_Point_At inline, for the loops over the points of an edge.
+inline void DWQB_Edge_Point_Of(const DWQB_Edge_Points& points, double s, double& y, double& z) {
+    const DWQB_Outline_Edge* e = points.edge;
+    y = z = 0;
+    if (e && !(e->flags & DWQB_EDGE_ARC)) {
+        y = ((e->y1 + e->y2) + s * (e->y2 - e->y1)) / 2;
+        z = ((e->z1 + e->z2) + s * (e->z2 - e->z1)) / 2;
+    } else if (e && e->face_line) {
+        const double sigma = ((e->s1 + e->s2) + s * (e->s2 - e->s1)) / 2;
+        const double delta = ((e->d1 + e->d2) + s * (e->d2 - e->d1)) / 2;
+        DWQB_Line_Point_Of(e->face_line->geometry, sigma, delta, y, z);
+    } else if (e) {
+        DWQB_Line_Point_Of(points.arc, s, 0, y, z);
+    }
+}
 // The chord points of the arc edges of the last solve: the polygon
 // integrals walk them first (s = -1, -1 + 2i/m for 0 < i < m, 1 with m the
 // edge's chord count) and keep them; the outline extremes and the

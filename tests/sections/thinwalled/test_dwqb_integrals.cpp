@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "sections/thinwalled/dwqb_integrals.h"
@@ -43,6 +44,36 @@ TEST(DwqbPolygon, RectangleGivesTheTenIntegralsAndItsBox) {
     EXPECT_EQ(acc.z_min, 2);
     EXPECT_EQ(acc.z_max, 5);
     EXPECT_EQ(initialised, 1);
+}
+
+// A quarter circle of radius 7 about (3, -2) in 40 chords, then the two
+// radii back to the centre: the chain gives bit for bit the sums and the box
+// of its chords added one by one; its area is that of the 40 triangles at
+// the centre, 40 r^2 / 2 sin(pi / 80).
+TEST(DwqbPolygon, ChainIsItsChordsOneByOne) {
+    double y[43], z[43];
+    for (int i = 0; i <= 40; ++i) {
+        y[i] = 3 + 7 * std::cos(Pi / 2 * i / 40);
+        z[i] = -2 + 7 * std::sin(Pi / 2 * i / 40);
+    }
+    y[41] = 3, z[41] = -2;
+    y[42] = y[0], z[42] = z[0];
+    DWQB_Poly_Integrals chain = {}, edges = {};
+    int chain_started = 0, edges_started = 0;
+    DWQB_Poly_Add_Chain(&chain, &chain_started, y, z, 43);
+    for (int i = 1; i < 43; ++i)
+        DWQB_Poly_Add_Edge(&edges, &edges_started, y[i - 1], z[i - 1], y[i], z[i]);
+    EXPECT_EQ(std::memcmp(&chain, &edges, sizeof chain), 0);
+    EXPECT_EQ(chain_started, 1);
+    EXPECT_NEAR(chain.integrals[0], 49 * 20 * std::sin(Pi / 80), 1e-12);
+    EXPECT_EQ(chain.y_min, 3);
+    EXPECT_EQ(chain.z_max, z[40]);
+    // Fewer than two points: no chord, nothing added.
+    DWQB_Poly_Integrals none = {};
+    int none_started = 0;
+    DWQB_Poly_Add_Chain(&none, &none_started, y, z, 1);
+    EXPECT_EQ(none_started, 0);
+    EXPECT_EQ(none.integrals[0], 0);
 }
 
 TEST_F(DwqbIntegrals, StraightStripAndItsRectangle) {
