@@ -382,7 +382,9 @@ namespace {
 // today's file holds 0.0 0.0; version 2 added the name.  The read ends with
 // the design values of the stored strengths.  The comparison takes the
 // strengths, E and beta_w of a user's steel only (a table grade has them
-// from the grade), and the design values of both.
+// from the grade), and the design values of both.  The material of every
+// plate repeats in a joint file: its text is kept (its check, which asks
+// the annex, runs on every read).
 constexpr Record_Text kText{
     kMaterial_File_Version, "Materialdaten",
     [](auto& io, auto& m) {
@@ -439,7 +441,13 @@ JD_RECORD_TEXT_SAME(Material, Materials_Equal, kText)
 
 // ---- Text section ----------------------------------------------------------
 
-JD_RECORD_TEXT_FILE(Material, Material_Write, Material_Read, kText)
+int Material_Write(FILE* file, const Material* m) {
+    return kText.Write(file, m);
+}
+
+int Material_Read(FILE* file, Material* m) {
+    return kText.Read_Kept(file, m);
+}
 
 // ---- Print blocks ----------------------------------------------------------
 

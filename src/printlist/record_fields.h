@@ -34,7 +34,8 @@
 // reader stops at the first fault (said through the readers of
 // printlist/text_utils.h), the writer at the first failed write.  A
 // record's Write and Read are kText.Write and kText.Read, its comparison
-// kText.Same, each defined once for every record by JD_RECORD_TEXT_FILE and
+// kText.Same (kText.Read_Kept for a record whose text repeats), each
+// defined once for every record by JD_RECORD_TEXT_FILE and
 // JD_RECORD_TEXT_SAME below (GkNN_Write and GkNN_Read by JD_COMPONENT_FILE
 // of components/basic_component.h).
 //
@@ -56,7 +57,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
+#include "platform/fast_scan.h"
 #include "printlist/text_utils.h"
 
 // What the writer and the comparison do alike: a field taken from
@@ -378,6 +381,65 @@ struct No_Mend {
     void operator()(R&, int) const {}
 };
 
+// The last text a kept record (Record_Text::Read_Kept) was read from on this
+// thread: the record it was read into, the record its version and fields
+// gave (before the mend, which asks more than the text) and the bytes it
+// took together with the one after them, the last the readers looked at.
+// The same bytes read into the same record give the same record: a part
+// that repeats in a file (the material of every plate) is read once.
+template <class R>
+struct Kept_Text {
+    static constexpr std::size_t kBytes = 256;
+    bool valid = false;
+    int version = 0;
+    std::size_t size = 0;  // the bytes taken and the one after them
+    char text[kBytes];
+    unsigned char in[sizeof(R)];
+    unsigned char out[sizeof(R)];
+};
+
+// read(file, r, &version) (nonzero on a failure) through the kept text:
+// where the stream's buffer shows that text and *r holds the record it was
+// read into, its record and version are taken and the stream steps past
+// it; else read reads, and a read that took its bytes from the buffer that
+// showed them, without a fault said, is kept.
+template <class R, class Read>
+int Kept_Read(FILE* file, R* r, int* version, Read read) {
+    static_assert(std::is_trivially_copyable_v<R>);
+    thread_local Kept_Text<R> kept;
+    const std::string_view ahead = Fast_Buffered(file);
+    if (kept.valid && ahead.size() >= kept.size &&
+        std::memcmp(ahead.data(), kept.text, kept.size) == 0 &&
+        std::memcmp(static_cast<const void*>(r), kept.in, sizeof(R)) == 0) {
+        std::memcpy(static_cast<void*>(r), kept.out, sizeof(R));
+        Fast_Take(file, kept.size - 1);
+        *version = kept.version;
+        return 0;
+    }
+    unsigned char in[sizeof(R)];
+    std::memcpy(in, static_cast<const void*>(r), sizeof(R));
+    const long start = ahead.empty() ? -1 : std::ftell(file);
+    const unsigned long said = Section_Faults_Said();
+    if (read(file, r, version)) return 1;
+    if (start < 0 || Section_Faults_Said() != said) return 0;
+    // The position moved by as many bytes as the buffer's place: the
+    // buffer was not filled anew, and the bytes taken stand where it
+    // showed them, the one after them too.
+    const long end = std::ftell(file);
+    const std::string_view rest = Fast_Buffered(file);
+    const std::size_t taken = end > start ? std::size_t(end - start) : 0;
+    if (taken == 0 || taken >= ahead.size() || taken + 1 > Kept_Text<R>::kBytes ||
+        rest.data() != ahead.data() + taken || rest.size() != ahead.size() - taken)
+        return 0;
+    kept.valid = true;
+    kept.version = *version;
+    kept.size = taken + 1;
+    std::memcpy(kept.text, ahead.data(), kept.size);
+    std::memcpy(kept.in, in, sizeof(R));
+    std::memcpy(kept.out, static_cast<const void*>(r), sizeof(R));
+    return 0;
+}
+
 template <class Fields, class Mend = No_Mend>
 struct Record_Text {
     int version;
@@ -410,6 +472,33 @@ struct Record_Text {
             mend(*into, read_version);
             return 0;
         });
+    }
+
+    // Read through Kept_Read: for a record that repeats in a file with the
+    // same text and whose fields ask nothing but the text (its mend may:
+    // it runs on every read).
+    template <class R>
+    int Read_Kept(FILE* file, R* r) const {
+        return Read_Committed(file, r, section, [this](FILE* f, R* into) {
+            int read_version = 0;
+            const auto read = [this](FILE* g, R* record, int* v) {
+                return Read_Text(g, record, v);
+            };
+            if (Kept_Read(f, into, &read_version, read)) return 1;
+            mend(*into, read_version);
+            return 0;
+        });
+    }
+
+    // The version line and the fields of that version; nonzero on a
+    // failure.
+    template <class R>
+    int Read_Text(FILE* file, R* r, int* read_version) const {
+        if (!Read_Section_Version(file, version, 0, section, read_version)) return 1;
+        if (*read_version < first_version) return 0;
+        Field_Reader io(file, *read_version, section, *read_version == version);
+        fields(io, *r);
+        return io.Ok() ? 0 : 1;
     }
 
     // 1 when every compared item is alike; 0 for a null record.
