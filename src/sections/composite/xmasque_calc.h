@@ -65,20 +65,31 @@ int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Stra
 // the law factors and the law modification, the mode, the initial-strain
 // factor), the state and the factor: the integrals of the turned frame are
 // kept, turned back and scaled for each call as a new integration does, so
-// that a hit is the same double as a new integration.  The groups and laws
-// of the models must not change while it lives.  A memo made while another
-// one lives leaves the serving to the outer one, whose life covers its own.
+// that a hit is the same double as a new integration.  It keeps as well the
+// limit strain states of XMasque_Limit_State, keyed on the same words with
+// the parameters (θ, t) for the state and the strain limits of the laws.
+// Every key holds XMasque_Model_Changes(): a group, law, node or edge
+// changed through the model's functions (the laws trimmed among them)
+// while the memo lives is never answered from what was kept before.  A
+// memo made while another one lives leaves the serving to the outer one,
+// whose life covers its own.
 // It keeps as well the extent of each group along y'
 // (XMasque_Memo_Group_Range) for as long as no node is placed in a frame
 // anew, and the nodes it is taken over for its whole life.
 class XMasque_Integrals_Memo {
   public:
-    using Key = std::array<uint64_t, 26>;
+    using Key = std::array<uint64_t, 27>;
     struct Entry {
         Key key;
         XMasque_Forces forces;
     };
     std::vector<Entry> entries;  // read and written by XMasque_Element_Integrals
+    using Limit_Key = std::array<uint64_t, 30>;
+    struct Limit_Entry {
+        Limit_Key key;
+        double eps0, kappa;  // the state (θ, eps0, kappa, 0) of every θ of the key
+    };
+    std::vector<Limit_Entry> limit_states;  // read and written by XMasque_Limit_State
     struct Range {
         const XMasque_Group* group;
         const void* items;  // the group's list and its length when measured
@@ -217,6 +228,14 @@ int XMasque_State_From_Fibre_Strains(Composite_Section_Model* model, const doubl
 inline constexpr double XMASQUE_PER_LAST_STRETCH = 1.0 / 17.0;
 int XMasque_Limit_State(Composite_Section_Model* model, const double input[2],
                         XMasque_Strain_State* state);
+// While an XMasque_Integrals_Memo lives: the limit state (θ, t) of the
+// plain limit surface (not the hull variant) as kept by a former call
+// whose key is the same; 0 when none was kept (or no memo lives, or the
+// model's strain limits, laws or fields are not current).
+int XMasque_Memo_Find_Limit_State(const Composite_Section_Model* model, const double input[2],
+                                  XMasque_Strain_State* state);
+void XMasque_Memo_Keep_Limit_State(const Composite_Section_Model* model, const double input[2],
+                                   const XMasque_Strain_State& state);
 int XMasque_Limit_State_Extremes(Composite_Section_Model* model, const double input[2],
                                  XMasque_Extremes* extremes);
 int XMasque_Limit_State_Derivatives(Composite_Section_Model* model, const double input[2], double h,

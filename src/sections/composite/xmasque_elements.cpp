@@ -16,6 +16,18 @@ const XMasque_Type XMasque_Type_Edge = {"Querschnittskante", "E", 2};
 const XMasque_Type XMasque_Type_Group = {"Querschnittsgruppe", "G", 3};
 const XMasque_Type XMasque_Type_Model = {"Querschnitt", "Q", 4};
 
+namespace {
+uint64_t g_model_changes = 0;
+}  // namespace
+
+uint64_t XMasque_Model_Changes() {
+    return g_model_changes;
+}
+
+void XMasque_Count_Model_Change() {
+    ++g_model_changes;
+}
+
 // ---------------------------------------------------------------------------
 // Header
 // ---------------------------------------------------------------------------
@@ -99,6 +111,7 @@ XMasque_Law* XMasque_New_Law(int32_t number, uint32_t type_word, const char* nam
 
 void XMasque_Free_Law(XMasque_Law* law) {
     if (!law) return;
+    XMasque_Count_Model_Change();
     XM_FREE(char, law->name);
     Ref_Dec(law->link);
     XM_FREE(XMasque_Law, law);
@@ -107,6 +120,7 @@ void XMasque_Free_Law(XMasque_Law* law) {
 int XMasque_Copy_Law_Params(Composite_Section_Model* model, XMasque_Law* law,
                             const XMasque_Law_Params* params) {
     if (!law || !params) return 0;
+    XMasque_Count_Model_Change();
     law->params = *params;
     if (model) model->flags &= ~XMASQUE_LAWS_PREPARED;
     return 1;
@@ -115,6 +129,7 @@ int XMasque_Copy_Law_Params(Composite_Section_Model* model, XMasque_Law* law,
 int XMasque_Copy_Law(XMasque_Law* destination, const XMasque_Law* source) {
     if (!destination || !source) return 0;
     if (destination == source) return 1;
+    XMasque_Count_Model_Change();
     char* name = nullptr;
     if (source->name && !(name = XM_STRDUP(source->name))) return 0;
     XM_FREE(char, destination->name);
@@ -131,6 +146,7 @@ int XMasque_Copy_Law(XMasque_Law* destination, const XMasque_Law* source) {
 
 int XMasque_Set_Law_Link(XMasque_Law* law, XMasque_Law* linked, double value) {
     if (!law) return 0;
+    XMasque_Count_Model_Change();
     Ref_Dec(law->link);
     law->link = nullptr;
     law->link_id = 0;
@@ -286,11 +302,14 @@ XMasque_Node* XMasque_New_Node(int32_t number, double y, double z) {
 }
 
 void XMasque_Free_Node(XMasque_Node* node) {
-    if (node) XM_FREE(XMasque_Node, node);
+    if (!node) return;
+    XMasque_Count_Model_Change();
+    XM_FREE(XMasque_Node, node);
 }
 
 int XMasque_Set_Node(XMasque_Node* node, double y, double z) {
     if (!node) return 0;
+    XMasque_Count_Model_Change();
     node->y = y;
     node->z = z;
     return 1;
@@ -317,6 +336,7 @@ XMasque_Edge* XMasque_New_Edge(int32_t number, XMasque_Node* start, XMasque_Node
 
 void XMasque_Release_Edge_Nodes(XMasque_Edge* edge) {
     if (!edge) return;
+    XMasque_Count_Model_Change();
     Ref_Dec(edge->start);
     Ref_Dec(edge->end);
 }
@@ -329,6 +349,7 @@ void XMasque_Free_Edge(XMasque_Edge* edge) {
 
 int XMasque_Set_Edge_Stich(XMasque_Edge* edge, double stich) {
     if (!edge) return 0;
+    XMasque_Count_Model_Change();
     edge->stich = stich;
     edge->shape = stich != 0.0 ? 1 : 0;
     return 1;
@@ -336,6 +357,7 @@ int XMasque_Set_Edge_Stich(XMasque_Edge* edge, double stich) {
 
 int XMasque_Set_Edge_Start(XMasque_Edge* edge, XMasque_Node* node) {
     if (!edge || !node) return 0;
+    XMasque_Count_Model_Change();
     if (node != edge->start) {
         Ref_Dec(edge->start);
         edge->start = node;
@@ -373,6 +395,7 @@ XMasque_Group_Item* Add_Item(XMasque_Group* group, int32_t kind, XMasque_Element
     if (!group || !ref || group->kind != kind || !group->items) return nullptr;
     XMasque_Group_Item* item = XM_NEW(XMasque_Group_Item);
     if (!item) return nullptr;
+    XMasque_Count_Model_Change();
     if (kind == XMASQUE_POINTS)
         item->node = reinterpret_cast<XMasque_Node*>(ref);
     else
@@ -429,6 +452,7 @@ XMasque_Group_Item* XMasque_Line_Group_Add(XMasque_Group* group, XMasque_Edge* e
 
 int XMasque_Group_Add_Item(XMasque_Group* group, XMasque_Edge* edge) {
     if (!group || !edge || group->kind != XMASQUE_AREA || !group->items) return 0;
+    XMasque_Count_Model_Change();
     if (!XM_Append(group->items, edge)) return 0;
     Ref_Inc(edge);
     return 1;
@@ -456,18 +480,21 @@ XMasque_Group_Item* XMasque_Line_Group_Get(const XMasque_Group* group, int index
 
 int XMasque_Set_Item_Value(XMasque_Group_Item* item, double value) {
     if (!item) return 0;
+    XMasque_Count_Model_Change();
     item->value = value;
     return 1;
 }
 
 int XMasque_Set_Circle_Radius(XMasque_Group* group, double radius) {
     if (!group || group->kind != XMASQUE_CIRCLE) return 0;
+    XMasque_Count_Model_Change();
     group->radius = radius;
     return 1;
 }
 
 void XMasque_Free_Group(XMasque_Group* group) {
     if (!group) return;
+    XMasque_Count_Model_Change();
     if (group->items) {
         const int n = PtrArr_Count(group->items);
         for (int i = 0; i < n; ++i) {
@@ -496,6 +523,7 @@ XMasque_Group_Options* XMasque_Set_Group_Options(XMasque_Group_Options* result,
                                                  const XMasque_Group_Options* options) {
     XMasque_Group_Options previous = kDefaultOptions;
     if (group && options) {
+        XMasque_Count_Model_Change();
         previous = group->options;
         group->options = *options;
     }
@@ -516,7 +544,10 @@ XMasque_Law_Params* XMasque_Swap_Group_Law_Params(XMasque_Law_Params* result, XM
         previous = Builtin_Laws()[kB35].params;
     } else if (group->law) {
         previous = group->law->params;
-        if (params) group->law->params = *params;
+        if (params) {
+            XMasque_Count_Model_Change();
+            group->law->params = *params;
+        }
     }
     if (result) *result = previous;
     return result;
@@ -529,6 +560,7 @@ XMasque_Law_Params* XMasque_Get_Group_Law_Params(XMasque_Law_Params* result,
 
 int XMasque_Set_Group_Field(XMasque_Group* group, const XMasque_Group_Field* field) {
     if (!group) return 0;
+    XMasque_Count_Model_Change();
     if (XMasque_Field_Active(field))
         group->field = *field;
     else

@@ -190,6 +190,15 @@ struct XMasque_Group {
 };
 
 // Element header.
+// Counts the changes of elements through these functions and those of the
+// model (a node moved, a law's parameters, a group's items, options, field
+// or law, an element added, removed or freed, the laws trimmed): what a
+// model holds is the same between two equal counts, unless written past
+// these functions.  Kept results of a model carry the count they were
+// made at.
+uint64_t XMasque_Model_Changes();
+void XMasque_Count_Model_Change();
+
 XMasque_Element* XMasque_Init_Element(XMasque_Element* element, const XMasque_Type* type,
                                       int32_t number, int32_t refs);
 void XMasque_Copy_Header(XMasque_Element* element, const XMasque_Element* header);

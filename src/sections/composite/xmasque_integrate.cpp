@@ -784,13 +784,58 @@ XMasque_Integrals_Memo::Key Integrals_Key(const Composite_Section_Model* model,
             bits(m.tangent2),
             word(m.flags, m.extra),
             bits(XMasque_Initial_Strain_Factor),
+            XMasque_Model_Changes(),
             bits(state.eps0),
             bits(state.kappa),
             bits(state.w),
             bits(factor)};
 }
 
+// The limit state of (θ, t) depends on the extents of the groups in the
+// frame turned by θ (with the initial strains and fields that the strain
+// extremes read: the words of the integrals' key) and on the strain limits
+// of the laws; θ itself enters only as the state's direction.
+XMasque_Integrals_Memo::Limit_Key Limit_State_Key(const Composite_Section_Model* model,
+                                                  const double input[2]) {
+    const auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+    const XMasque_Integrals_Memo::Key k = Integrals_Key(model, {input[0], input[1], 0.0, 0.0}, 0.0);
+    XMasque_Integrals_Memo::Limit_Key key{};
+    std::copy(k.begin(), k.end(), key.begin());
+    key[k.size()] = bits(model->comp_min);
+    key[k.size() + 1] = bits(model->comp_max);
+    key[k.size() + 2] = bits(model->sym_max);
+    return key;
+}
+
+// The limits, laws and fields are those of the model's laws and groups.
+bool Limits_Current(const Composite_Section_Model* model) {
+    constexpr uint32_t kCurrent =
+        XMASQUE_LIMITS_CURRENT | XMASQUE_LAWS_PREPARED | XMASQUE_FIELDS_CHECKED;
+    return (model->flags & kCurrent) == kCurrent && !(model->flags & XMASQUE_LIMIT_VARIANT);
+}
+
 }  // namespace
+
+int XMasque_Memo_Find_Limit_State(const Composite_Section_Model* model, const double input[2],
+                                  XMasque_Strain_State* state) {
+    const XMasque_Integrals_Memo* memo = g_integrals_memo;
+    if (!memo || !model || !input || !state || memo->limit_states.empty() || !Limits_Current(model))
+        return 0;
+    const XMasque_Integrals_Memo::Limit_Key key = Limit_State_Key(model, input);
+    for (const XMasque_Integrals_Memo::Limit_Entry& e : memo->limit_states)
+        if (e.key == key) {
+            *state = {input[0], e.eps0, e.kappa, 0.0};
+            return 1;
+        }
+    return 0;
+}
+
+void XMasque_Memo_Keep_Limit_State(const Composite_Section_Model* model, const double input[2],
+                                   const XMasque_Strain_State& state) {
+    XMasque_Integrals_Memo* memo = g_integrals_memo;
+    if (!memo || !model || !input || !Limits_Current(model)) return;
+    memo->limit_states.push_back({Limit_State_Key(model, input), state.eps0, state.kappa});
+}
 
 XMasque_Integrals_Memo::XMasque_Integrals_Memo() : serving_(!g_integrals_memo) {
     if (!serving_) return;
@@ -798,6 +843,7 @@ XMasque_Integrals_Memo::XMasque_Integrals_Memo() : serving_(!g_integrals_memo) {
     // Room for the limit states of both axes' solves and the extents of a
     // section's groups, taken at once instead of by doubling.
     entries.reserve(16);
+    limit_states.reserve(16);
     ranges.reserve(8);
     node_lists.reserve(8);
 }

@@ -180,10 +180,12 @@ int XMasque_State_From_Fibre_Strains(Composite_Section_Model* model, const doubl
     return 1;
 }
 
-int XMasque_Limit_State(Composite_Section_Model* model, const double input[2],
+namespace {
+
+// The limit state of the plain limit surface: the limit strains of the
+// laws at the extreme fibres of the frame turned by θ.
+int Surface_Limit_State(Composite_Section_Model* model, const double input[2],
                         XMasque_Strain_State* state) {
-    if (!model || !input || !state) return 0;
-    if (model->flags & XMASQUE_LIMIT_VARIANT) return XMasque_Hull_Strain_State(model, input, state);
     const double theta = input[0];
     const XMasque_Strain_State unit = {theta, 0.0, 1.0, 0.0};
     XMasque_Extremes r;
@@ -211,6 +213,18 @@ int XMasque_Limit_State(Composite_Section_Model* model, const double input[2],
     }
     *state = {theta, (d_lo * e_hi - d_hi * e_lo) / (d_lo - d_hi), (e_lo - e_hi) / (d_lo - d_hi),
               0.0};
+    return 1;
+}
+
+}  // namespace
+
+int XMasque_Limit_State(Composite_Section_Model* model, const double input[2],
+                        XMasque_Strain_State* state) {
+    if (!model || !input || !state) return 0;
+    if (model->flags & XMASQUE_LIMIT_VARIANT) return XMasque_Hull_Strain_State(model, input, state);
+    if (XMasque_Memo_Find_Limit_State(model, input, state)) return 1;
+    if (!Surface_Limit_State(model, input, state)) return 0;
+    XMasque_Memo_Keep_Limit_State(model, input, *state);
     return 1;
 }
 

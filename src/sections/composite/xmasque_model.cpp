@@ -20,6 +20,7 @@ Composite_Section_Model* XMasque_New_Model(int32_t number, int32_t user_size) {
         Mem_Calloc("xmasque", __LINE__, "Composite_Section_Model", 1,
                    sizeof(Composite_Section_Model) + std::size_t(user_size)));
     if (!model) return nullptr;
+    XMasque_Count_Model_Change();  // a new model may take a freed one's place
     XMasque_Init_Element(&model->hdr, &XMasque_Type_Model, number, 0);
     model->user_size = user_size;
     model->nodes = PtrArr_New(0);
@@ -133,6 +134,7 @@ XMasque_Edge* XMasque_Store_Edge(Composite_Section_Model* model, int32_t number,
 
 void XMasque_Free_Model(Composite_Section_Model* model) {
     if (!model) return;
+    XMasque_Count_Model_Change();
     Free_List<XMasque_Group>(model->groups, XMasque_Free_Group);
     // A law may be linked to a law stored before it: cut every link first so
     // that no law is touched after it was freed.
@@ -174,6 +176,7 @@ namespace {
 template <class T>
 int Add(Composite_Section_Model* model, Ptr_Array* list, T* element) {
     if (!model || !list || !element) return 0;
+    XMasque_Count_Model_Change();
     if (element->hdr.id < 1)
         element->hdr.id = ++model->max_id;
     else if (element->hdr.id > model->max_id)
@@ -184,6 +187,7 @@ int Add(Composite_Section_Model* model, Ptr_Array* list, T* element) {
 template <class T>
 T* Remove(const Composite_Section_Model* model, Ptr_Array* list, int index) {
     if (!model || !list) return nullptr;
+    XMasque_Count_Model_Change();
     return static_cast<T*>(PtrArr_Remove(list, index));
 }
 

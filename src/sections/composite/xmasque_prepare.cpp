@@ -288,6 +288,8 @@ void Merge(XMasque_Law_Table& t, const XMasque_Law_Params& P) {
 
 int XMasque_Prepare_Law(XMasque_Law* law, const XMasque_Options* options) {
     if (!law) return 0;
+    // The tables made anew: a trimmed table becomes whole again.
+    XMasque_Count_Model_Change();
     const XMasque_Options opt = options ? *options : XMasque_Options{};
     const XMasque_Law_Params& P = law->params;
     XMasque_Law_Table& t = law->table;
@@ -351,6 +353,7 @@ int XMasque_Prepare_Laws(Composite_Section_Model* model) {
 int XMasque_Trim_Laws(Composite_Section_Model* model, int mode) {
     if (!model) return 0;
     XMasque_Prepare_Laws(model);
+    XMasque_Count_Model_Change();
     const int n = XMasque_Count_Laws(model);
     for (int i = 0; i < n; ++i) {
         XMasque_Law* law = XMasque_Get_Law(model, i);

@@ -405,3 +405,128 @@ TEST(XMasqueIntegrationBits, MemoAnswersAreNewIntegrations) {
     }
     XMasque_Set_Law_Factors(nullptr);
 }
+
+namespace {
+
+Bits Bits_Of(const XMasque_Strain_State& s) {
+    return {std::bit_cast<uint64_t>(s.theta), std::bit_cast<uint64_t>(s.eps0),
+            std::bit_cast<uint64_t>(s.kappa), std::bit_cast<uint64_t>(s.w)};
+}
+
+// A change of the welded I between two rounds of questions, or none for
+// the first round; the laws and the groups are those Welded_I made first.
+struct Change {
+    const char* what;
+    void (*apply)(Section&, const Laws&);
+    bool changes_forces;  // the forces of the limit state (π/2, 12) differ after it
+};
+
+XMasque_Group* First_Group(const Section& s) {
+    return XMasque_Get_Group(s.m, 0);
+}
+
+const Change kChanges[] = {
+    {"first round", nullptr, false},
+    {"laws trimmed to tension", [](Section& s, const Laws&) { XMasque_Trim_Laws(s.m, 1); }, true},
+    {"laws whole again", [](Section& s, const Laws&) { XMasque_Trim_Laws(s.m, 0); }, true},
+    {"plate added", [](Section& s, const Laws& l) { s.Rectangle(l.steel, -0.1, 0.1, 0.15, 0.17); },
+     true},
+    {"node moved",
+     [](Section& s, const Laws&) {
+         const XMasque_Edge* e = XMasque_Area_Group_Get(First_Group(s), 0);
+         XMasque_Set_Node(e->start, e->start->y - 0.01, e->start->z);
+         XMasque_Update_Model(s.m, XMASQUE_FRAME_APPLIED);  // placed anew
+     },
+     true},
+    {"group weighted",
+     [](Section& s, const Laws&) {
+         const XMasque_Group_Options o = {0, 0.5};
+         XMasque_Set_Group_Options(nullptr, First_Group(s), &o);
+     },
+     true},
+    {"law of another yield strength",
+     [](Section& s, const Laws& l) {
+         XMasque_Law_Params p;
+         XMasque_Steel_Law_Params(210000, 355 / 1.1, 150, 355 / 1.1 / 150, &p);
+         XMasque_Copy_Law_Params(s.m, l.steel, &p);
+     },
+     true},
+    {"frame turned", [](Section& s, const Laws&) { Geom_Set_Frame(s.m, 0.01, 0, 0.3, 0); }, true},
+};
+
+// After each change: the forces and the state of the limit states
+// (π/2, 12) and (0, 0), asked twice, then the zone resultants (the laws
+// trimmed to tension, then to compression, within the call) of the state
+// (π/2, 12).
+// The forces and the state of the limit states (π/2, 12) and (0, 0).
+void Ask_Limit_States(Section& s, std::vector<Bits>& out, XMasque_Strain_State& plastic) {
+    for (const double t : {12.0, 0.0}) {
+        const double in[2] = {kPi / 2, t};
+        XMasque_Forces f{};
+        XMasque_Strain_State st{};
+        EXPECT_EQ(XMasque_Limit_State_Forces(s.m, in, 1.0, &f), 1);
+        EXPECT_EQ(XMasque_Limit_State(s.m, in, &st), 1);
+        out.push_back(Bits_Of(f));
+        out.push_back(Bits_Of(st));
+        if (t == 12) plastic = st;
+    }
+}
+
+std::size_t Kept(const XMasque_Integrals_Memo* memo) {
+    return memo ? memo->entries.size() + memo->limit_states.size() : 0;
+}
+
+// After each change: the limit states asked twice (the memo answers the
+// second time: nothing new is kept), then the zone resultants (the laws
+// trimmed to tension, then to compression, within the call) of the state
+// (π/2, 12).
+std::vector<Bits> Answers_After_Changes(Section& s, const Laws& laws,
+                                        const XMasque_Integrals_Memo* memo) {
+    std::vector<Bits> out;
+    for (const Change& c : kChanges) {
+        if (c.apply) c.apply(s, laws);
+        XMasque_Strain_State plastic{};
+        Ask_Limit_States(s, out, plastic);
+        const std::size_t kept = Kept(memo);
+        Ask_Limit_States(s, out, plastic);
+        EXPECT_EQ(Kept(memo), kept) << c.what;
+        double zone[6];
+        EXPECT_EQ(XMasque_Zone_Resultants(s.m, &plastic, 1.0, zone), 1);
+        Bits z;
+        for (double v : zone) z.push_back(std::bit_cast<uint64_t>(v));
+        out.push_back(z);
+    }
+    return out;
+}
+
+}  // namespace
+
+// While a memo lives, a repeated limit state and its forces are those a new
+// computation gives, bit for bit (−0 included: the uniform state (0, 0) has
+// the gradient −0), and no change of the model through its functions (the
+// laws trimmed and made whole, a group added, a node moved, a group's
+// weight, a law's parameters, the frame) is answered from what was kept
+// before it.
+TEST(XMasqueIntegrationBits, MemoNeverAnswersAChangedModel) {
+    Section fresh, kept;
+    const Laws fresh_laws = Add_Laws(fresh), kept_laws = Add_Laws(kept);
+    Welded_I(fresh, fresh_laws.steel);
+    Welded_I(kept, kept_laws.steel);
+    const std::vector<Bits> expected = Answers_After_Changes(fresh, fresh_laws, nullptr);
+    std::vector<Bits> answers;
+    {
+        XMasque_Integrals_Memo memo;
+        answers = Answers_After_Changes(kept, kept_laws, &memo);
+    }
+    ASSERT_EQ(answers.size(), expected.size());
+    constexpr std::size_t kPer_Change = 9;  // twice two forces and two states, the zones
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        EXPECT_EQ(answers[i], expected[i]) << kChanges[i / kPer_Change].what << " answer " << i;
+    const double uniform_kappa = std::bit_cast<double>(expected[3][2]);
+    EXPECT_EQ(uniform_kappa, 0.0);
+    EXPECT_TRUE(std::signbit(uniform_kappa));
+    for (std::size_t k = 1; k < std::size(kChanges); ++k)
+        EXPECT_EQ(expected[k * kPer_Change] != expected[(k - 1) * kPer_Change],
+                  kChanges[k].changes_forces)
+            << kChanges[k].what;
+}
