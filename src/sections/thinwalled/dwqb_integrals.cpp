@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -49,7 +50,10 @@ struct Edge_Terms {
     // The terms of DWQB_Poly_Add_Edge, degrees 2 in y and 3 in z.  The
     // compiler puts ym * ym and dy * dy in place of std::pow(x, 2) in the
     // loops above (it does so for the exponent 2.0), and calls pow for the
-    // powers of zm and dz: the same values here.
+    // powers of zm and dz: the same values here.  Of the powers of dz the
+    // cube is never read: the triangles of degree 3 in z take dz only in
+    // the even powers (Edge_Mean skips the odd sums i + j), so it is left
+    // NaN.
     struct Poly_Degrees {};
     Edge_Terms(double y1, double z1, double y2, double z2, Poly_Degrees)
         : ym((y1 + y2) / 2),
@@ -61,11 +65,11 @@ struct Edge_Terms {
           p_dy{1.0, dy, dy * dy},
           p_zm{1.0, zm},
           p_dz{1.0, dz} {
-        const DWQB_Powers z = DWQB_Pow_2_3(zm), d = DWQB_Pow_2_3(dz);
+        const DWQB_Powers z = DWQB_Pow_2_3(zm);
         p_zm[2] = z.x2;
         p_zm[3] = z.x3;
-        p_dz[2] = d.x2;
-        p_dz[3] = d.x3;
+        p_dz[2] = DWQB_Pow_2(dz);
+        p_dz[3] = std::numeric_limits<double>::quiet_NaN();
     }
 };
 

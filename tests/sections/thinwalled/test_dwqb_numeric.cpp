@@ -141,6 +141,7 @@ TEST(DwqbPowers, SquaresAndCubesAreThoseOfTheLibraryPow) {
         const double pow2 = DWQB_Library_Pow(x, 2.0), pow3 = DWQB_Library_Pow(x, 3.0);
         ASSERT_TRUE(same(p.x2, pow2)) << std::hexfloat << x << " " << p.x2 << " " << pow2;
         ASSERT_TRUE(same(p.x3, pow3)) << std::hexfloat << x << " " << p.x3 << " " << pow3;
+        ASSERT_TRUE(same(DWQB_Pow_2(x), pow2)) << std::hexfloat << x;
     }
 }
 

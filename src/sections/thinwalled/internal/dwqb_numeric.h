@@ -57,6 +57,16 @@ struct DWQB_Powers {
     double x2, x3;
 };
 
+// The square of DWQB_Pow_2_3 alone.
+inline double DWQB_Pow_2(double x) {
+    const uint64_t exponent = (std::bit_cast<uint64_t>(x) >> 52) & 0x7FF;
+    if (exponent < 1023 - 300 || exponent > 1023 + 300)
+        return x == 0 ? 0.0 : DWQB_Library_Pow(x, 2.0);
+    const double p = x * x;
+    const double e = std::fma(x, x, -p);  // x² = p + e
+    return dwqb_detail::Nearest_Within(p, e) ? p : DWQB_Library_Pow(x, 2.0);
+}
+
 inline DWQB_Powers DWQB_Pow_2_3(double x) {
     const uint64_t exponent = (std::bit_cast<uint64_t>(x) >> 52) & 0x7FF;
     if (exponent < 1023 - 300 || exponent > 1023 + 300) {
