@@ -56,6 +56,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 
@@ -381,7 +382,7 @@ struct No_Mend {
     void operator()(R&, int) const {}
 };
 
-// The last text a kept record (Record_Text::Read_Kept) was read from on this
+// A text a kept record (Record_Text::Read_Kept) was read from on this
 // thread: the record it was read into, the record its version and fields
 // gave (before the mend, which asks more than the text) and the bytes it
 // took together with the one after them, the last the readers looked at.
@@ -398,19 +399,34 @@ struct Kept_Text {
     unsigned char out[sizeof(R)];
 };
 
-// read(file, r, &version) (nonzero on a failure) through the kept text:
-// where the stream's buffer shows that text and *r holds the record it was
-// read into, its record and version are taken and the stream steps past
-// it; else read reads, and a read that took its bytes from the buffer that
-// showed them, without a fault said, is kept.
+// The last few texts of a kept record, a new one in place of the oldest:
+// the parts of a file take turns (the steel of the profiles, the plates'
+// material without strengths).
+template <class R>
+struct Kept_Texts {
+    static constexpr int kCount = 4;
+    Kept_Text<R> texts[kCount];
+    int oldest = 0;
+};
+
+// read(file, r, &version) (nonzero on a failure) through the kept texts:
+// where the stream's buffer shows one of them and *r holds the record it
+// was read into, its record and version are taken and the stream steps
+// past it; else read reads, and a read that took its bytes from the buffer
+// that showed them, without a fault said, is kept.
 template <class R, class Read>
 int Kept_Read(FILE* file, R* r, int* version, Read read) {
     static_assert(std::is_trivially_copyable_v<R>);
-    thread_local Kept_Text<R> kept;
+    // On the heap, made with the first text kept: the thread's static
+    // storage is laid out at its start, where every page is paid for.
+    thread_local std::unique_ptr<Kept_Texts<R>> kept_texts;
     const std::string_view ahead = Fast_Buffered(file);
-    if (kept.valid && ahead.size() >= kept.size &&
-        std::memcmp(ahead.data(), kept.text, kept.size) == 0 &&
-        std::memcmp(static_cast<const void*>(r), kept.in, sizeof(R)) == 0) {
+    for (int i = 0; kept_texts && i < Kept_Texts<R>::kCount; ++i) {
+        const Kept_Text<R>& kept = kept_texts->texts[i];
+        if (!kept.valid || ahead.size() < kept.size ||
+            std::memcmp(ahead.data(), kept.text, kept.size) != 0 ||
+            std::memcmp(static_cast<const void*>(r), kept.in, sizeof(R)) != 0)
+            continue;
         std::memcpy(static_cast<void*>(r), kept.out, sizeof(R));
         Fast_Take(file, kept.size - 1);
         *version = kept.version;
@@ -431,6 +447,9 @@ int Kept_Read(FILE* file, R* r, int* version, Read read) {
     if (taken == 0 || taken >= ahead.size() || taken + 1 > Kept_Text<R>::kBytes ||
         rest.data() != ahead.data() + taken || rest.size() != ahead.size() - taken)
         return 0;
+    if (!kept_texts) kept_texts = std::make_unique<Kept_Texts<R>>();
+    Kept_Text<R>& kept = kept_texts->texts[kept_texts->oldest];
+    kept_texts->oldest = (kept_texts->oldest + 1) % Kept_Texts<R>::kCount;
     kept.valid = true;
     kept.version = *version;
     kept.size = taken + 1;
