@@ -404,7 +404,7 @@ void Cubic_Integrals(const DWQB_Line* l, double out[4]) {
         for (int i = 0; i < 5; ++i) {
             const double s = (a + b) / 2 + (b - a) / 2 * X[i];
             double y, z;
-            DWQB_Eval_Line_Function(&g, s, 0, &y, &z);
+            DWQB_Line_Point_Of(g, s, 0, y, z);
             const double w = W[i] * (b - a) / 2 * Thickness_At(l, s) * g.length / 2;
             out[0] += w * y * y * y;
             out[1] += w * y * y * z;

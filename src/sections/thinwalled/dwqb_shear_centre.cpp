@@ -45,7 +45,7 @@ double Thickness_At(const DWQB_Line* l, double s) {
 }
 
 void Centre_Point(const DWQB_Line* l, double s, double* y, double* z) {
-    DWQB_Eval_Line_Function(&l->geometry, s, 0, y, z);
+    DWQB_Line_Point_Of(l->geometry, s, 0, *y, *z);
 }
 
 // Unit tangent at s times the line's length.
