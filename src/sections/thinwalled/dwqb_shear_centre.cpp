@@ -124,12 +124,13 @@ void DWQB_Shear_Centre_Values(const DWQB_Part* b, DWQB_Shear_Centre_Record* out)
     out->omega_max = b->omega_extremes[1];
 }
 
-double DWQB_Line_Omega(const DWQB_Line* l, double s) {
-    const DWQB_Line_Result* r = DWQB_Result_Of(l);
-    if (!r) return 0;
+namespace {
+
+// Omega at s of a line with its result block, from the centre-line point
+// (py, pz) there.
+double Line_Omega_At(const DWQB_Line* l, const DWQB_Line_Result* r, double s, double py,
+                     double pz) {
     const DWQB_Line_Geometry& g = l->geometry;
-    double py, pz;
-    Centre_Point(l, s, &py, &pz);
     double w;
     if (g.segments < 1 || g.radius == 0)
         w = (s + 1) / 2 * (g.y1 * (g.z2 - g.z1) - g.z1 * (g.y2 - g.y1));
@@ -141,12 +142,23 @@ double DWQB_Line_Omega(const DWQB_Line* l, double s) {
     return omega;
 }
 
+}  // namespace
+
+double DWQB_Line_Omega(const DWQB_Line* l, double s) {
+    const DWQB_Line_Result* r = DWQB_Result_Of(l);
+    if (!r) return 0;
+    double py, pz;
+    Centre_Point(l, s, &py, &pz);
+    return Line_Omega_At(l, r, s, py, pz);
+}
+
 double DWQB_Line_Omega_About(const DWQB_Line* l, double s, double y_R, double z_R) {
     const DWQB_Line_Result* r = DWQB_Result_Of(l);
     if (!r) return 0;
     double py, pz;
     Centre_Point(l, s, &py, &pz);
-    return DWQB_Line_Omega(l, s) + y_R * (r->centroid[1] - pz) + z_R * (py - r->centroid[0]);
+    return Line_Omega_At(l, r, s, py, pz) + y_R * (r->centroid[1] - pz) +
+           z_R * (py - r->centroid[0]);
 }
 
 void DWQB_Warping_Point_Values(const DWQB_Line* l, int system, double out[5], double s, double y0,
@@ -199,19 +211,31 @@ int DWQB_Warping_Stress_Values_At(const DWQB_Line* l, double s, int system, doub
     return Point_Values_At(l, s, system, y0, z0, out, 1);
 }
 
-double DWQB_Omega_Moment_Integrand(const DWQB_Omega_Moment_Context* c, double s) {
-    if (!c || !c->line) return 0;
+namespace {
+
+// The integrand with the reference point (yR, zR) of the context.
+double Omega_Moment_At(const DWQB_Omega_Moment_Context* c, double s, double yR, double zR) {
     double sp = (s + 1) * c->a - 1;
-    double yR, zR;
-    DWQB_Reference_Point(c->system, c->y0, c->z0, &yR, &zR);
     return Thickness_At(c->line, sp) * c->line->geometry.length * c->a *
            DWQB_Line_Omega_About(c->line, sp, yR, zR);
 }
 
+}  // namespace
+
+double DWQB_Omega_Moment_Integrand(const DWQB_Omega_Moment_Context* c, double s) {
+    if (!c || !c->line) return 0;
+    double yR, zR;
+    DWQB_Reference_Point(c->system, c->y0, c->z0, &yR, &zR);
+    return Omega_Moment_At(c, s, yR, zR);
+}
+
 double DWQB_Omega_Moment_Sum(const DWQB_Omega_Moment_Context* c) {
     if (!c || !c->line) return 0;
+    // The reference point is the same at every point of the rule.
+    double yR, zR;
+    DWQB_Reference_Point(c->system, c->y0, c->z0, &yR, &zR);
     double F;
-    Rule_Q(c->line, 1, &F, [&](double s, double* v) { v[0] = DWQB_Omega_Moment_Integrand(c, s); });
+    Rule_Q(c->line, 1, &F, [&](double s, double* v) { v[0] = Omega_Moment_At(c, s, yR, zR); });
     return F;
 }
 
