@@ -30,42 +30,65 @@ Point_Frame Frame_Of(const DWQB_Outline_Extremes_Context* c) {
     return f;
 }
 
-void Add_Point(DWQB_Outline_Extremes_Context* c, const Point_Frame& f, double y, double z) {
-    double dy = y - c->y_s, dz = z - c->z_s;
-    double ky = 0, kz = 0;
-    if (f.det != 0) {
-        ky = (c->I_z * dz - c->I_yz * dy) / f.det;
-        kz = (c->I_yz * dz - c->I_y * dy) / f.det;
-    }
-    double eta = dy, zeta = dz;
-    if (f.turned) {
-        eta = dy * f.co + dz * f.si;
-        zeta = dz * f.co - dy * f.si;
-    }
-    const double values[4] = {ky, kz, eta, zeta};
-    double* ranges[4] = {c->k_y, c->k_z, c->eta, c->zeta};
-    for (int k = 0; k < 4; ++k) {
-        if (!c->started) {
-            ranges[k][0] = ranges[k][1] = values[k];
-        } else {
-            ranges[k][0] = std::min(ranges[k][0], values[k]);
-            ranges[k][1] = std::max(ranges[k][1], values[k]);
+// The ranges of k_y, k_z, eta and zeta over the points of a walk, in locals
+// while the points of a group are added.
+struct Point_Ranges {
+    int32_t started;
+    double low[4], high[4];
+
+    explicit Point_Ranges(const DWQB_Outline_Extremes_Context* c)
+        : started(c->started),
+          low{c->k_y[0], c->k_z[0], c->eta[0], c->zeta[0]},
+          high{c->k_y[1], c->k_z[1], c->eta[1], c->zeta[1]} {}
+
+    void Store(DWQB_Outline_Extremes_Context* c) const {
+        double* ranges[4] = {c->k_y, c->k_z, c->eta, c->zeta};
+        for (int k = 0; k < 4; ++k) {
+            ranges[k][0] = low[k];
+            ranges[k][1] = high[k];
         }
+        c->started = started;
     }
-    c->started = 1;
-}
+
+    void Add(const DWQB_Outline_Extremes_Context* c, const Point_Frame& f, double y, double z) {
+        double dy = y - c->y_s, dz = z - c->z_s;
+        double ky = 0, kz = 0;
+        if (f.det != 0) {
+            ky = (c->I_z * dz - c->I_yz * dy) / f.det;
+            kz = (c->I_yz * dz - c->I_y * dy) / f.det;
+        }
+        double eta = dy, zeta = dz;
+        if (f.turned) {
+            eta = dy * f.co + dz * f.si;
+            zeta = dz * f.co - dy * f.si;
+        }
+        const double values[4] = {ky, kz, eta, zeta};
+        for (int k = 0; k < 4; ++k) {
+            if (!started) {
+                low[k] = high[k] = values[k];
+            } else {
+                low[k] = std::min(low[k], values[k]);
+                high[k] = std::max(high[k], values[k]);
+            }
+        }
+        started = 1;
+    }
+};
 
 }  // namespace
 
 void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Context* c) {
     if (!group || !c || !group->children) return;
     const Point_Frame f = Frame_Of(c);
+    Point_Ranges r(c);
     DWQB_Part** children = DWQB_Part_Children(group);
     for (int i = 0; i < group->child_count; ++i) {
         const DWQB_Part* child = children[i];
         if (!child) continue;
         if (child->kind == DWQB_PART_GROUP) {
+            r.Store(c);
             DWQB_Part_Outline_Extremes(child, c);
+            r = Point_Ranges(c);
             continue;
         }
         const DWQB_Line* l = DWQB_Part_Line(child);
@@ -73,14 +96,14 @@ void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Co
         for (const DWQB_Outline_Edge& e : l->outline) {
             if (!(e.flags & DWQB_EDGE_SET) || (e.flags & DWQB_EDGE_UNSET)) continue;
             if (!(e.flags & DWQB_EDGE_ARC)) {
-                Add_Point(c, f, e.y1, e.z1);
-                Add_Point(c, f, e.y2, e.z2);
+                r.Add(c, f, e.y1, e.z1);
+                r.Add(c, f, e.y2, e.z2);
                 continue;
             }
-            Add_Point(c, f, e.y1, e.z1);
+            r.Add(c, f, e.y1, e.z1);
             int m = std::max(2 * e.segments, 1);
             if (const DWQB_Arc_Points kept = DWQB_Find_Arc_Points(&e); kept.count == m + 1) {
-                for (int k = 1; k <= m; ++k) Add_Point(c, f, kept.y[k], kept.z[k]);
+                for (int k = 1; k <= m; ++k) r.Add(c, f, kept.y[k], kept.z[k]);
                 continue;
             }
             DWQB_Edge_Points points;
@@ -88,10 +111,11 @@ void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Co
             for (int k = 1; k <= m; ++k) {
                 double y, z;
                 DWQB_Edge_Point_At(&points, k == m ? 1.0 : -1 + 2.0 * k / m, &y, &z);
-                Add_Point(c, f, y, z);
+                r.Add(c, f, y, z);
             }
         }
     }
+    r.Store(c);
 }
 
 void DWQB_Part_Values_Calc(DWQB_Part_Values* out, const double integrals[DWQB_INT_COUNT],
