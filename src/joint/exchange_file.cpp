@@ -94,8 +94,10 @@ int Import_Joint_Data(Joint_Record* joint) {
 namespace {
 
 // The heap a refresh surely writes after its input file is open: every
-// position reads, computes and prints with more than this.
-constexpr std::size_t kRefresh_Heap_Ahead = 128 * 1024;
+// position reads, computes and prints with more than this (the smallest of
+// the example positions, the flange angles, with some 184 kB, the welded
+// joint with some 270 kB).
+constexpr std::size_t kRefresh_Heap_Ahead = 184 * 1024;
 
 }  // namespace
 
@@ -104,8 +106,8 @@ int Read_Input_File(const char* path, Joint_Record* joint) {
     FILE* file = std::fopen(path, "r");
     // A refresh goes on to read the position, its profiles and annex, and to
     // compute and print it: more heap than the free top the start-up leaves
-    // (some 128 kB), which that work then takes page by page.
-    if (file && In_Refresh_Mode()) Heap_Make_Top_Present(kRefresh_Heap_Ahead);
+    // (some 128 kB), which that work would take page by page.
+    if (file && In_Refresh_Mode()) Heap_Make_Present_Ahead(kRefresh_Heap_Ahead);
     // The joint is read, then the annex name is looked for from the start
     // again: a buffer that holds the input file whole (about 14 kB, at most
     // 64 kB) serves the second pass without reading the file again, once

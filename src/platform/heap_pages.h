@@ -3,10 +3,11 @@
 
 #include <cstddef>
 
-// Makes the pages of the heap's free top present in one call, at most
-// `bytes` from its start: memory the allocator gives next, page by page,
-// which the coming work writes whole (one system call for the pages where
-// each would take a page fault of its own as it is first written).  Only
-// the pages the allocator holds already; where the system cannot, the
-// faults come as before.
-void Heap_Make_Top_Present(std::size_t bytes);
+// Makes `bytes` of the heap present in one call: the memory the allocator
+// gives next, from its free top (the heap grown first where the top is
+// smaller), which the coming work writes whole (one system call for the
+// pages where each would take a page fault of its own as it is first
+// written).  The allocator keeps them from then on rather than give them
+// back to the system.  Nothing is done for 0, for less than two pages or
+// more than 240 kB, and where the system cannot, the faults come as before.
+void Heap_Make_Present_Ahead(std::size_t bytes);

@@ -49,7 +49,7 @@ int Pages_Absent(const void* block, std::size_t bytes) {
     return absent;
 }
 
-TEST(Heap_Pages, TopMadePresentWithoutTouchingLiveBlocks) {
+TEST(Heap_Pages, HeapMadePresentAheadWithoutTouchingLiveBlocks) {
     Run_In_Fresh_Process([] {
         // Live blocks below the top keep every byte.
         std::vector<unsigned char*> live;
@@ -59,23 +59,31 @@ TEST(Heap_Pages, TopMadePresentWithoutTouchingLiveBlocks) {
             for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(i * 7 + n);
             live.push_back(b);
         }
-        Heap_Make_Top_Present(64 * 1024);
-        Heap_Make_Top_Present(0);
-        Heap_Make_Top_Present(std::size_t(1) << 40);  // no more than the top there is
+        Heap_Make_Present_Ahead(64 * 1024);
+        Heap_Make_Present_Ahead(0);
+        Heap_Make_Present_Ahead(std::size_t(1) << 40);  // beyond what it takes: nothing done
         std::size_t k = 0;
         for (std::size_t n : {24u, 1000u, 5000u}) {
             for (std::size_t i = 0; i < n; ++i)
                 ASSERT_EQ(live[k][i], static_cast<unsigned char>(i * 7 + n)) << n << " " << i;
             std::free(live[k++]);
         }
-        // The block the allocator gives next from the top is present before
-        // it is first written.
+        // More than the free top the start leaves (some 128 kB): the heap is
+        // grown, and the blocks the allocator gives next, up to the bytes
+        // asked for, are present before they are first written, also after
+        // blocks given back in between.
         if (kLibrary_Allocator && Populate_Supported()) {
-            Heap_Make_Top_Present(64 * 1024);
-            void* next = std::malloc(32 * 1024);
-            ASSERT_NE(next, nullptr);
-            EXPECT_EQ(Pages_Absent(next, 32 * 1024), 0);
-            std::free(next);
+            Heap_Make_Present_Ahead(200 * 1024);
+            void* small = std::malloc(100);
+            std::free(small);
+            void* first = std::malloc(90 * 1024);
+            void* second = std::malloc(90 * 1024);
+            ASSERT_NE(first, nullptr);
+            ASSERT_NE(second, nullptr);
+            EXPECT_EQ(Pages_Absent(first, 90 * 1024), 0);
+            EXPECT_EQ(Pages_Absent(second, 90 * 1024), 0);
+            std::free(second);
+            std::free(first);
         }
     });
 }
