@@ -371,32 +371,112 @@ struct Edge_Ends {
     return s && s->type == 1 ? s : nullptr;
 }
 
+// The single linear piece of an area edge (no law modification): its
+// segment, the weight with the sign of the edge's order and its ends.
+struct Single_Piece {
+    const XMasque_Law_Segment* s;
+    double w, y1, z1, y2, z2;
+};
+
+enum class Edge_Kind { Empty, Single, Walked };
+
+// Whether an edge adds nothing, lies inside one linear segment (its piece
+// as Add_Single_Pieces integrates it) or needs the whole walk.
+[[gnu::always_inline]] inline Edge_Kind Classify_Edge(const Modification& m,
+                                                      const XMasque_Law_Table& t, const void* item,
+                                                      double weight, Single_Piece& piece) {
+    Edge_Ends ends;
+    if (!Ordered_Ends(static_cast<const XMasque_Edge*>(item), weight, ends))
+        return Edge_Kind::Empty;
+    const double e0 = t.current.eps0, e1 = t.current.kappa;
+    const double yp = ends.p->yl, zp = ends.p->zl, yq = ends.q->yl, dy = yq - yp,
+                 dz = ends.q->zl - zp;
+    const double ma = Modified_Strain(m, e0 + e1 * yp, false),
+                 mb = Modified_Strain(m, e0 + e1 * yq, false);
+    double u0, u1;
+    const XMasque_Law_Segment* s = Single_Linear_Piece(t, ma, mb, u0, u1);
+    if (!s) return Edge_Kind::Walked;
+    piece = {s, ends.w, yp + u0 * dy, zp + u0 * dz, yp + u1 * dy, zp + u1 * dz};
+    return Edge_Kind::Single;
+}
+
+using Lanes = double __attribute__((vector_size(16)));
+
+// The sums of two single pieces at once: each lane does the operations of
+// Plain_Linear_Piece on its own piece in the same order (a lane of an SSE2
+// operation rounds as the scalar operation does, and nothing is fused into
+// a multiply-add), so that each edge gets the same doubles.
+[[gnu::always_inline]] inline void Plain_Linear_Pair(const Single_Piece& a, const Single_Piece& b,
+                                                     double e0, double e1, Edge_Sums& ra,
+                                                     Edge_Sums& rb) {
+    const Lanes y1 = {a.y1, b.y1}, z1 = {a.z1, b.z1}, y2 = {a.y2, b.y2}, z2 = {a.z2, b.z2};
+    const Lanes w = {a.w, b.w};
+    const Lanes base = {a.s->sigma_base, b.s->sigma_base}, amp = {a.s->sigma_amp, b.s->sigma_amp};
+    const Lanes ref = {a.s->eps_ref, b.s->eps_ref}, scale = {a.s->scale, b.s->scale};
+    const Lanes h = y2 - y1, dz = z2 - z1, wh = -w * h;
+    Lanes y[3], z[3], fs[3];
+#pragma GCC unroll 3
+    for (int g = 0; g < 3; ++g) {
+        y[g] = y1 + kGauss3_X[g] * h;
+        z[g] = z1 + kGauss3_X[g] * dz;
+    }
+#pragma GCC unroll 3
+    for (int g = 0; g < 3; ++g) {
+        const Lanes eps = e0 + e1 * y[g];
+        fs[g] = wh * kGauss3_W[g] * (base + amp * ((eps - ref) * scale));
+    }
+    Lanes N = {0.0, 0.0}, M1 = N, M2 = N;
+#pragma GCC unroll 3
+    for (int g = 0; g < 3; ++g) {
+        N += fs[g] * z[g];
+        M1 += fs[g] * z[g] * z[g] / 2.0;
+        M2 -= fs[g] * y[g] * z[g];
+    }
+    ra = {N[0], M1[0], M2[0]};
+    rb = {N[1], M1[1], M2[1]};
+}
+
 // Adds the sums of the edges from the first on to acc while each lies inside
-// one linear segment (no call, so the sums stay in registers); returns the
-// index of the first edge that needs the whole walk, or n.
+// one linear segment (no call, so the sums stay in registers), two edges at
+// a time and each added in the order of the edges; returns the index of the
+// first edge that needs the whole walk, or n.
 [[gnu::always_inline]] inline int Add_Single_Pieces(const Modification& m,
                                                     const XMasque_Law_Table& t, void* const* items,
                                                     int first, int n, double weight,
                                                     XMasque_Forces& acc) {
     const double e0 = t.current.eps0, e1 = t.current.kappa;
-    for (int i = first; i < n; ++i) {
-        Edge_Ends ends;
-        if (!Ordered_Ends(static_cast<const XMasque_Edge*>(items[i]), weight, ends)) continue;
-        const double yp = ends.p->yl, zp = ends.p->zl, yq = ends.q->yl, dy = yq - yp,
-                     dz = ends.q->zl - zp;
-        const double ma = Modified_Strain(m, e0 + e1 * yp, false),
-                     mb = Modified_Strain(m, e0 + e1 * yq, false);
-        double u0, u1;
-        const XMasque_Law_Segment* s = Single_Linear_Piece(t, ma, mb, u0, u1);
-        if (!s) return i;
-        Edge_Sums sums;
-        Plain_Linear_Piece(*s, e0, e1, ends.w, yp + u0 * dy, zp + u0 * dz, yp + u1 * dy,
-                           zp + u1 * dz, sums);
+    const auto add = [&acc](const Edge_Sums& sums) {
         acc.N += sums.N;
         acc.M1 += sums.M1;
         acc.M2 += sums.M2;
         acc.B += 0.0;
+    };
+    const auto add_one = [&](const Single_Piece& p) {
+        Edge_Sums sums;
+        Plain_Linear_Piece(*p.s, e0, e1, p.w, p.y1, p.z1, p.y2, p.z2, sums);
+        add(sums);
+    };
+    Single_Piece held{}, piece{};
+    bool holding = false;
+    for (int i = first; i < n; ++i) {
+        const Edge_Kind kind = Classify_Edge(m, t, items[i], weight, piece);
+        if (kind == Edge_Kind::Empty) continue;
+        if (kind == Edge_Kind::Walked) {
+            if (holding) add_one(held);
+            return i;
+        }
+        if (!holding) {
+            held = piece;
+            holding = true;
+            continue;
+        }
+        Edge_Sums a, b;
+        Plain_Linear_Pair(held, piece, e0, e1, a, b);
+        add(a);
+        add(b);
+        holding = false;
     }
+    if (holding) add_one(held);
     return n;
 }
 
