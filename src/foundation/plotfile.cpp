@@ -480,19 +480,37 @@ class Counter_Text {
     std::size_t length_;
 };
 
+// The texts of the x and of the y values of the chains written last (an
+// arc has up to 33 points; a longer chain is written in the full form).
+constexpr int kColumnMost = 34;
+using Columns = Fast_Column_Texts<kColumnMost, 4>;
+// On the heap (its first pages are populated at the start), not in the
+// program's zero pages, which a read first and a write after fault twice.
+Columns& Kept_Columns() {
+    static Columns* const columns = new Columns;
+    return *columns;
+}
+
+// " x y" of point i of the columns at o (room for 2 + 2 Fast_Fixed_Room bytes).
+char* Put_Point(char* o, const Columns::Column& xs, const Columns::Column& ys, int i) {
+    *o = ' ';
+    o = xs.Put(o + 1, i);
+    *o = ' ';
+    return ys.Put(o + 1, i);
+}
+
 // The lines of a chain whose points all have short texts, built in place
 // and handed to the file a few kilobytes at a time; the entity and point
 // numbers stepped on as texts (the numbers not negative).
-void Write_Short_Chain(std::FILE* f, int n, const std::vector<Fast_Point_Text>& points,
+void Write_Short_Chain(std::FILE* f, int n, const Columns::Column& xs, const Columns::Column& ys,
                        const Chain_Style& style) {
     constexpr std::size_t kNumber = Fast_Int_Room;  // an int's digits and sign, with room
-    constexpr std::size_t kPoint = sizeof(Fast_Point_Text::text);
+    constexpr std::size_t kPoint = 2 + 2 * Fast_Fixed_Room;
     constexpr std::size_t kLine =
         7 + kNumber + 4 + kNumber + kPoint + 4 + kNumber + sizeof style.text + kNumber + kPoint + 1;
     Counter_Text entity(g_plot.next_entity), start(g_plot.next_point), end(g_plot.next_point + 1);
     g_plot.next_entity += n - 1;
     g_plot.next_point += 2 * (n - 1);
-    const Fast_Point_Text* const texts = points.data();  // not read again after each line
     char buffer[4096];
     char* o = buffer;
     for (int i = 0; i + 1 < n; ++i) {
@@ -504,12 +522,12 @@ void Write_Short_Chain(std::FILE* f, int n, const std::vector<Fast_Point_Text>& 
         o = entity.Put(o + 7);
         std::memcpy(o, " ( @", 4);
         o = start.Put(o + 4);
-        o = Put_Block(o, texts[i].text, texts[i].length);
+        o = Put_Point(o, xs, ys, i);
         std::memcpy(o, " ) #", 4);
         o = end.Put(o + 4);
         o = Put_Block(o, style.text, style.length);
         o = end.Put(o);
-        o = Put_Block(o, texts[i + 1].text, texts[i + 1].length);
+        o = Put_Point(o, xs, ys, i + 1);
         *o++ = '\n';
         entity.Step(1);
         start.Step(2);
@@ -554,28 +572,14 @@ void Plot_Write_Line_Chain(int n, const double* x, const double* y) {
     std::FILE* f = g_plot.file;
     if (!f || n < 2) return;
     // The pen and line type of every line once, the lines in one buffer:
-    // the round shapes of a drawing are chains of up to 32 lines.  The text
-    // of each point built once, for the line it ends and the line it
-    // starts, the texts of the chain written last kept for the same points
-    // (a dot of a dimension chain is drawn twice).
+    // the round shapes of a drawing are chains of up to 32 lines.  The
+    // texts of the x and of the y values taken as columns (see Columns),
+    // each point's for the line it ends and the line it starts.
     const Chain_Style& style = Current_Style();
-    static std::vector<double> kept_x, kept_y;
-    static std::vector<Fast_Point_Text> points;
-    const auto count = std::size_t(n);
-    bool short_texts = kept_x.size() == count &&
-                       std::memcmp(kept_x.data(), x, count * sizeof(double)) == 0 &&
-                       std::memcmp(kept_y.data(), y, count * sizeof(double)) == 0;
-    if (!short_texts) {
-        kept_x.clear();
-        if (points.size() < count) points.resize(count);  // grown only
-        short_texts = true;
-        Fast_Point_Text* const texts = points.data();  // not read again after each text
-        for (std::size_t i = 0; i < count && short_texts; ++i)
-            short_texts = texts[i].Set(x[i], y[i]);
-        if (short_texts) kept_x.assign(x, x + n), kept_y.assign(y, y + n);
-    }
-    if (short_texts && g_plot.next_entity >= 0 && g_plot.next_point >= 0)
-        Write_Short_Chain(f, n, points, style);
+    const Columns::Column* xs = n <= kColumnMost ? Kept_Columns().Texts(x, n) : nullptr;
+    const Columns::Column* ys = xs ? Kept_Columns().Texts(y, n) : nullptr;
+    if (ys && g_plot.next_entity >= 0 && g_plot.next_point >= 0)
+        Write_Short_Chain(f, n, *xs, *ys, style);
     else
         Write_Full_Chain(f, n, x, y, style);
 }

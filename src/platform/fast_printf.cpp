@@ -816,8 +816,7 @@ Fast_Line& Fast_Line::Fixed_Formatted(double value, int decimals) {
     return Fixed_By_The_C_Library(value, decimals);
 }
 
-char* Fast_Put_New_Short_Fixed(char* o, double value, int decimals) {
-    Recent_Fixed::Slot& slot = fast_recent_fixed.Of(std::bit_cast<std::uint64_t>(value), decimals);
+char* Fast_Put_New_Short_Fixed(char* o, double value, int decimals, Recent_Fixed::Slot& slot) {
     return Short_Fixed_Kept(o, value, decimals, slot);
 }
 

@@ -150,8 +150,9 @@ inline constexpr std::size_t Fast_Short_Number = 24;
 using Fast_Recent_Fixed = Fast_Recent_Texts<Fast_Short_Number, 8>;
 extern thread_local constinit Fast_Recent_Fixed fast_recent_fixed;
 
-// Fast_Put_Short_Fixed of a number not among those written last.
-char* Fast_Put_New_Short_Fixed(char* o, double value, int decimals);
+// Fast_Put_Short_Fixed of a number not among those written last, kept in
+// its slot of fast_recent_fixed.
+char* Fast_Put_New_Short_Fixed(char* o, double value, int decimals, Fast_Recent_Fixed::Slot& slot);
 
 // What "%.<decimals>f" writes for value at o, with room for
 // Fast_Fixed_Room bytes, and the end of the text, for the values of a
@@ -162,12 +163,12 @@ char* Fast_Put_New_Short_Fixed(char* o, double value, int decimals);
 inline char* Fast_Put_Short_Fixed(char* o, double value, int decimals = 6) {
     static_assert(Fast_Fixed_Room >= Fast_Short_Number);
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    const Fast_Recent_Fixed::Slot& slot = fast_recent_fixed.Of(bits, decimals);
+    Fast_Recent_Fixed::Slot& slot = fast_recent_fixed.Of(bits, decimals);
     if (slot.Holds(bits, decimals)) [[likely]] {
         std::memcpy(o, slot.text, Fast_Short_Number);
         return o + slot.length;
     }
-    return Fast_Put_New_Short_Fixed(o, value, decimals);
+    return Fast_Put_New_Short_Fixed(o, value, decimals, slot);
 }
 
 // The two digits of every number below 100, "00" to "99".
@@ -223,6 +224,73 @@ struct Fast_Point_Text {
         return true;
     }
     std::string_view View() const { return {text, length}; }
+};
+
+// The texts of the x or the y values of the points of the round shapes
+// and chains drawn last, Count columns of up to Most numbers, each kept
+// with its numbers' bits.  The dots of a dimension chain lie on one line:
+// one coordinate of every dot's points is that of the dot before it, and
+// the arc drawn round a dot runs through the dot's own points.
+template <int Most, int Count>
+class Fast_Column_Texts {
+  public:
+    struct Column {
+        int n = 0;
+        std::uint64_t used = 0;  // when last asked for: the column asked for longest ago is reused
+        double values[Most] = {};
+        unsigned char lengths[Most] = {};
+        char texts[Most][Fast_Fixed_Room] = {};  // "%lf" of each number at the start of its block
+
+        // The text of number i at o (room for Fast_Fixed_Room bytes) and its end.
+        char* Put(char* o, int i) const { return Fast_Put_Block(o, texts[i], lengths[i]); }
+    };
+
+    // The texts of values[0, n), n from 1 to Most: a kept column of the
+    // same bits as it is; else the column asked for longest ago (never the
+    // one asked for last, which the caller may still hold) filled, the
+    // text of each number taken from the first kept column whose first
+    // number has the same bits where the number at the same place has the
+    // same bits (an arc round a dot), else formatted.  Null where a number
+    // has no short text.
+    const Column* Texts(const double* values, int n) {
+        const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+        Column* like = nullptr;
+        Column* fill = &columns_[0];
+        for (Column& c : columns_) {
+            if (c.n > 0 && bits(c.values[0]) == bits(values[0])) {
+                if (c.n == n && std::memcmp(c.values, values, std::size_t(n) * sizeof(double)) == 0)
+                    return Used(c);
+                if (!like) like = &c;
+            }
+            if (c.used < fill->used) fill = &c;
+        }
+        const int same = !like ? 0 : like->n < n ? like->n : n;
+        fill->n = 0;  // none kept while it is filled
+        for (int i = 0; i < n; ++i) {
+            const double v = values[i];
+            if (i < same && bits(like->values[i]) == bits(v)) {
+                if (like == fill) continue;  // the same text in place
+                std::memcpy(fill->texts[i], like->texts[i], Fast_Fixed_Room);
+                fill->lengths[i] = like->lengths[i];
+                fill->values[i] = v;
+                continue;
+            }
+            fill->values[i] = v;
+            char* e = Fast_Put_Short_Fixed(fill->texts[i], v);
+            if (!e) return nullptr;
+            fill->lengths[i] = static_cast<unsigned char>(e - fill->texts[i]);
+        }
+        fill->n = n;
+        return Used(*fill);
+    }
+
+  private:
+    Column* Used(Column& c) {
+        c.used = ++clock_;
+        return &c;
+    }
+    Column columns_[Count];
+    std::uint64_t clock_ = 0;
 };
 
 // A line of a hot fixed format built piece by piece without a format to

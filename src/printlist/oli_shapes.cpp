@@ -330,10 +330,11 @@ class Numbers {
     double* data_;
 };
 
-// The text written last from a list of numbers (x and y of each point as
-// written), kept with the numbers' bits: a dimension chain draws the dot
-// at the point that two of its dimension lines share twice, the same
-// numbers to the same text, which is then written again as it is.
+// The text written last from a list of numbers (the x values of the
+// points as written, then their y values), kept with the numbers' bits: a
+// dimension chain draws the dot at the point that two of its dimension
+// lines share twice, the same numbers to the same text, which is then
+// written again as it is.
 struct Kept_Text {
     std::vector<double> values;
     std::vector<char> text;
@@ -346,45 +347,26 @@ struct Kept_Text {
     void Write() const { static_cast<void>(Fast_Write(G.out, text.data(), length)); }
 };
 
-// The point texts of the chain or circle written last (one list for
-// both) with the numbers they were built from: the arc drawn round a dot
-// runs through the points of the dot's circle, the same numbers at the
-// same places, whose texts are taken as they are.
-struct Point_List {
-    std::vector<double> values;  // x and y of each point of texts
-    std::vector<Fast_Point_Text> texts;
-};
-
-Point_List& Point_Scratch() {
-    static Point_List points;
-    return points;
+// The texts of the x and of the y values of the chains and circles
+// written last (a circle has 32 points, an arc up to 33; a longer chain
+// is written in the full form).
+constexpr int kColumnMost = 34;
+using Columns = Fast_Column_Texts<kColumnMost, 4>;
+// On the heap (its first pages are populated at the start), not in the
+// program's zero pages, which a read first and a write after fault twice.
+Columns& Kept_Columns() {
+    static Columns* const columns = new Columns;
+    return *columns;
 }
 
-// " x y" of each point of values; false where a number has no short text.
-bool Point_Texts(const std::vector<double>& values, Point_List& list) {
-    const std::size_t n = values.size() / 2, before = list.values.size() / 2;
-    if (list.texts.size() < n) list.texts.resize(n);  // grown only: no texts cleared again
-    // The arrays in locals: the texts' bytes, which may alias anything, do
-    // not make the loop read the vectors again for every point.
-    const double* const v = values.data();
-    const double* const kept = list.values.data();
-    Fast_Point_Text* const texts = list.texts.data();
-    const std::size_t same = std::min(n, before);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i < same && std::memcmp(v + 2 * i, kept + 2 * i, 2 * sizeof(double)) == 0) continue;
-        if (!texts[i].Set(v[2 * i], v[2 * i + 1])) {
-            list.values.clear();
-            return false;
-        }
-    }
-    list.values = values;
-    return true;
+// " x y" of point i of the columns at o (room for 2 + 2 Fast_Fixed_Room bytes).
+char* Put_Point(char* o, const Columns::Column& xs, const Columns::Column& ys, int i) {
+    *o = ' ';
+    o = xs.Put(o + 1, i);
+    *o = ' ';
+    return ys.Put(o + 1, i);
 }
-
-// A point's text at o, copied as a block (o has the room of its buffer).
-char* Put_Point_Block(char* o, const Fast_Point_Text& point) {
-    return Fast_Put_Block(o, point.text, point.length);
-}
+constexpr std::size_t kPointRoom = 2 + 2 * Fast_Fixed_Room;
 
 // The " 1" lines of a chain of turned points in the full form.
 void Write_Chain_Lines_In_Full(int n, const double* tx, const double* ty) {
@@ -397,34 +379,36 @@ void Write_Chain_Lines_In_Full(int n, const double* tx, const double* ty) {
     line.Write();
 }
 
-// The " 1" lines of a chain of turned points: the text of each point built
-// once and written at the end of one line and the start of the next, the
-// text of the chain drawn last written again for the same numbers (a
-// number without a short text: the full form).
+// The " 1" lines of a chain of turned points: the texts of the x and of
+// the y values taken as columns (see Columns), each point's written at
+// the end of one line and the start of the next, the text of the chain
+// drawn last written again for the same numbers (a number without a short
+// text or a longer chain: the full form).
 void Write_Chain_Lines(int n, const double* tx, const double* ty) {
     static Kept_Text kept;
     static std::vector<double> values;
-    Point_List& points = Point_Scratch();
     values.resize(2 * std::size_t(n));
     const double sx = G.scale_x, sy = G.scale_y;  // not read again after each store
     for (int i = 0; i < n; ++i) {
-        values[2 * i] = tx[i] * sx;
-        values[2 * i + 1] = ty[i] * sy;
+        values[std::size_t(i)] = tx[i] * sx;
+        values[std::size_t(n + i)] = ty[i] * sy;
     }
     if (!kept.Holds(values)) {
         kept.length = 0;
-        if (!Point_Texts(values, points)) {
+        const Columns::Column* xs =
+            n <= kColumnMost ? Kept_Columns().Texts(values.data(), n) : nullptr;
+        const Columns::Column* ys = xs ? Kept_Columns().Texts(values.data() + n, n) : nullptr;
+        if (!ys) {
             Write_Chain_Lines_In_Full(n, tx, ty);
             return;
         }
-        const std::size_t room = std::size_t(n) * (4 + 2 * sizeof(Fast_Point_Text::text));
+        const std::size_t room = std::size_t(n) * (4 + 2 * kPointRoom);
         if (kept.text.size() < room) kept.text.resize(room);
         char* o = kept.text.data();
-        const Fast_Point_Text* const texts = points.texts.data();
         for (int i = 0; i + 1 < n; ++i) {
             std::memcpy(o, " 1 ", 3);
-            o = Put_Point_Block(o + 3, texts[i]);
-            o = Put_Point_Block(o, texts[i + 1]);
+            o = Put_Point(o + 3, *xs, *ys, i);
+            o = Put_Point(o, *xs, *ys, i + 1);
             *o++ = '\n';
         }
         kept.length = std::size_t(o - kept.text.data());
@@ -484,35 +468,37 @@ void Put_Circle_Points(Fast_Line& line, double cx, double cy, double r, int coun
     }
 }
 
-// " 18 32" and the 32 points of a circle about a turned centre; the text
+// " 18 32" and the 32 points of a circle about a turned centre, the texts
+// of the x and of the y values taken as columns (see Columns); the text
 // of the circle written last written again for the same numbers (a dot of
 // a dimension chain drawn twice).
 void Write_Circle_Line(double cx, double cy, double r, bool true_shape) {
     if (!G.out) return;
     static Kept_Text kept;
     static std::vector<double> values(64);
-    Point_List& points = Point_Scratch();
     const Circle_Steps& t = Steps();
     const double sx = G.scale_x, sy = G.scale_y;  // not read again after each store
     for (int k = 0; k < 32; ++k) {
-        values[2 * k] = (cx + r * t.cos[k]) * sx;
-        values[2 * k + 1] = true_shape ? cy * sy + r * t.sin[k] * sx : (cy + r * t.sin[k]) * sy;
+        values[std::size_t(k)] = (cx + r * t.cos[k]) * sx;
+        values[std::size_t(32 + k)] =
+            true_shape ? cy * sy + r * t.sin[k] * sx : (cy + r * t.sin[k]) * sy;
     }
     if (!kept.Holds(values)) {
         kept.length = 0;
-        if (!Point_Texts(values, points)) {
+        const Columns::Column* xs = Kept_Columns().Texts(values.data(), 32);
+        const Columns::Column* ys = xs ? Kept_Columns().Texts(values.data() + 32, 32) : nullptr;
+        if (!ys) {
             Fast_Line line(G.out);
             line.Text(" 18 32");
             Put_Circle_Points(line, cx, cy, r, 32, true_shape);
             line.Text("\n").Write();
             return;
         }
-        kept.text.resize(8 + 32 * sizeof(Fast_Point_Text::text));
+        kept.text.resize(8 + 32 * kPointRoom);
         char* o = kept.text.data();
         std::memcpy(o, " 18 32", 6);
         o += 6;
-        const Fast_Point_Text* const texts = points.texts.data();
-        for (std::size_t k = 0; k < 32; ++k) o = Put_Point_Block(o, texts[k]);
+        for (int k = 0; k < 32; ++k) o = Put_Point(o, *xs, *ys, k);
         *o++ = '\n';
         kept.length = std::size_t(o - kept.text.data());
         kept.values.swap(values);

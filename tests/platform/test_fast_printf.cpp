@@ -265,6 +265,53 @@ TEST(FastPrintf, ShortFixedAndPointTexts) {
     EXPECT_FALSE(point.Set(1.0, 1e300));
 }
 
+// The texts of columns of numbers, each what "%lf" writes, whatever the
+// columns kept before: a column asked for again, one that shares its first
+// number and some of the others with a kept one (an arc round a dot), one
+// that refills the very column it shares them with, shorter and longer
+// ones, the same bits in other places; -0.0 beside 0.0, ties of the binary
+// value (0.0078125 to "0.007812", 0.0234375 to "0.023438"), a zero radius
+// (every number the same); a number without a short text gives null and
+// leaves no column behind that a later one could take.
+TEST(FastPrintf, ColumnTextsAreWhatTheFormatWrites) {
+    using Columns = Fast_Column_Texts<8, 3>;
+    Columns columns;
+    const std::vector<std::vector<double>> asked = {
+        {1.5, 0.0078125, -0.0, 0.0, 2.0},
+        {1.5, 0.0078125, -0.0, 0.0, 2.0},       // the same again
+        {1.5, 0.0234375, 0.0, -0.0, 2.0, 3.0},  // first shared, others not all
+        {7.0, 7.0, 7.0, 7.0},                   // zero radius
+        {1.5, 0.0234375, 0.0, -0.0, 2.0},       // shorter, refilling what it shares
+        {-1.5, 1.5},
+        {0.0, -0.0},
+        {-0.0, 0.0, 9999.9999995, 0x1p-10, std::nextafter(0x1p-10, 0.0), 123.4567895, 5e-7, 1e-7},
+        {1.5, 0.0078125, -0.0, 0.0, 2.0},  // after three others
+        {7.0, 7.0, 7.0, 7.0, 7.25},
+        {7.0, 7.0},
+    };
+    for (std::size_t a = 0; a < asked.size(); ++a) {
+        const std::vector<double>& v = asked[a];
+        const Columns::Column* c = columns.Texts(v.data(), int(v.size()));
+        ASSERT_NE(c, nullptr) << a;
+        ASSERT_EQ(c->n, int(v.size())) << a;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            char text[Fast_Fixed_Room + 1] = {};
+            const char* e = c->Put(text, int(i));
+            EXPECT_EQ(std::string(text, std::size_t(e - text)), Libc("%lf", v[i])) << a << " " << i;
+        }
+    }
+    const double bad[] = {1.5, 0.0078125, 1e300, 0.0};
+    EXPECT_EQ(columns.Texts(bad, 4), nullptr);
+    const double after[] = {1.5, 0.0078125, 2.5, 0.0};
+    const Columns::Column* c = columns.Texts(after, 4);
+    ASSERT_NE(c, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        char text[Fast_Fixed_Room + 1] = {};
+        const char* e = c->Put(text, i);
+        EXPECT_EQ(std::string(text, std::size_t(e - text)), Libc("%lf", after[i])) << i;
+    }
+}
+
 // The entity and point numbers of a plot file: what "%lld" writes, at the
 // limits of the digit pairs (below 100, 10^4 and 10^8) and beyond; the
 // integer conversions of the formats alike.

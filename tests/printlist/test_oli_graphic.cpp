@@ -456,6 +456,49 @@ TEST_F(Grafic_Test, ArcRoundADotWritesWhatItWritesAlone) {
     }
 }
 
+// The dots of a dimension chain lie on one line, where each dot's points
+// share their y (or x) values with those of the dot before it, whose texts
+// it takes: every dot of a row, a column and a diagonal writes the same
+// lines in both files as the dot drawn after shapes elsewhere, at centres
+// of -0.0, ties of the binary value (0.0078125), a zero diameter and
+// arcs of a negative start.
+TEST_F(Grafic_Test, DotsOnALineWriteWhatEachWritesAlone) {
+    Open_Plot();
+    struct Dot {
+        double x, y, d, start, sweep;
+    };
+    const auto draw = [&](const Dot& p, bool alone) {
+        Begin(-50, -50, 100, 100);
+        if (alone)  // other columns, none of this dot's
+            for (double at : {71.0, 83.0, 97.0}) {
+                Oli_Filled_Circle(at, at + 1.0, 0.3);
+                Oli_Arc(at, at + 1.0, 0.3, 0.0, 360.0);
+            }
+        const std::string before = Codes();
+        const std::size_t plot_from = Plot_Text().size();
+        Oli_Filled_Circle(p.x, p.y, p.d);
+        Oli_Arc(p.x, p.y, p.d, p.start, p.sweep);
+        std::string plot_text = Plot_Text().substr(plot_from);
+        for (std::size_t at = 0; (at = plot_text.find_first_of("@#", at)) != std::string::npos;
+             ++at)
+            while (at + 1 < plot_text.size() && std::isdigit(plot_text[at + 1]))
+                plot_text.erase(at + 1, 1);  // entity and point numbers
+        return Codes().substr(before.size()) + plot_text;
+    };
+    const std::vector<std::vector<Dot>> lines = {
+        {{-0.0, 20.5, 0.75, 0, 360}, {10.25, 20.5, 0.75, 0, 360}, {20.0078125, 20.5, 0.75, 0, 360}},
+        {{10.25, -0.0, 0.75, 0, 360}, {10.25, 7.5, 0.75, 0, 360}, {10.25, 0.0078125, 0.75, 0, 360}},
+        {{1.0, 1.0, 0.5, -30, 60}, {2.0, 2.0, 0.5, -30, 60}, {3.0, 3.0, 0.5, -390, 360}},
+        {{5.0, 5.0, 0.0, 0, 360}, {6.0, 5.0, 0.0, 0, 360}, {6.0, 6.0, 0.0, 0, 360}},
+    };
+    for (const auto& line : lines) {
+        std::vector<std::string> alone;
+        for (const Dot& p : line) alone.push_back(draw(p, true));
+        for (std::size_t i = 0; i < line.size(); ++i)
+            EXPECT_EQ(draw(line[i], false), alone[i]) << line[i].x << " " << line[i].y;
+    }
+}
+
 TEST_F(Grafic_Test, FilledRoundShapes) {
     Open_Plot();
     Begin(0, 0, 100, 100);
