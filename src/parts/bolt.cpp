@@ -91,45 +91,53 @@ struct Fault_Reporter {
 // The record's file fields in file order (printlist/record_fields.h): one
 // line, then the material.  The indexes are checked before the record
 // takes them; version 0 counted the sizes from M12.
-constexpr Record_Text kText{
-    kBolt_File_Version, "Schraubendaten",
-    [](auto& io, auto& b) {
-        io.Items("kind grade", b.kind, b.grade);
-        io.Int("slip_resistant", b.slip_resistant, 0, 1);
-        io.Items("hole_type t_ks", b.hole_type, b.t_ks);
-        io.Int("large_wrench", b.large_wrench, 0, 1);
-        io.Int("fit_bolt", b.fit_bolt, 0, 1);
-        io.Items("size", b.size);
-        io.Int("user_strengths", b.user_strengths, 0, 1);
-        io.Int("user_dimensions", b.user_dimensions, 0, 1);
-        io.Items("f_yb f_ub d delta_d d0 A_shank A_s s e t_p d_p t_k t_m f_b_resin oversize",
-                 b.f_yb, b.f_ub, b.d, b.delta_d, b.d0, b.A_shank, b.A_s, b.s, b.e, b.t_p, b.d_p,
-                 b.t_k, b.t_m, b.f_b_resin, b.oversize);
-        io.Items("pin_diameter", b.pin_diameter);
-        io.Int("pin_replaceable", b.pin_replaceable, 0, 1);
-        io.Items("material_choice", b.material_choice);
-        if (io.Before(1) && b.size >= 0 && b.size < kBolt_Sizes)
-            io.Take(b.size, b.size + kBolt_M12);
-        io.Check(b.kind >= kBolt_Screw && b.kind <= kBolt_Pin && Size_In_Table(b.size) &&
-                     Grade_In_Table(b.grade) && b.hole_type >= 0 && b.hole_type <= 5 &&
-                     b.material_choice >= 0 && b.material_choice <= 2,
-                 "Index außerhalb der Tabellen"_cp);
-        if (io.Since(2)) {
-            io.Int("countersunk", b.countersunk, 0, 9);
-            io.Items("t_ms d_m", b.t_ms, b.d_m);
-        }
-        if (io.Since(3)) io.Items("A", b.A);
-        if (io.Since(4)) io.Items("F_pC_given", b.F_pC_given);
-        // The washers are left out of the comparison.
-        if (io.Since(5) && !io.Compares()) io.Int("washers", b.washers, 0, 9);
-        if (io.Since(6)) {
-            io.Int("blind_hole", b.blind_hole, 0, 1);
-            io.Items("delta_e", b.delta_e);
-        }
-        io.Line();
-        io.Part(b.material);
-    },
-    No_Mend{}, 0};
+// The fields before the material, which ends the text.
+constexpr auto kFields_Before_Material = [](auto& io, auto& b) {
+    io.Items("kind grade", b.kind, b.grade);
+    io.Int("slip_resistant", b.slip_resistant, 0, 1);
+    io.Items("hole_type t_ks", b.hole_type, b.t_ks);
+    io.Int("large_wrench", b.large_wrench, 0, 1);
+    io.Int("fit_bolt", b.fit_bolt, 0, 1);
+    io.Items("size", b.size);
+    io.Int("user_strengths", b.user_strengths, 0, 1);
+    io.Int("user_dimensions", b.user_dimensions, 0, 1);
+    io.Items("f_yb f_ub d delta_d d0 A_shank A_s s e t_p d_p t_k t_m f_b_resin oversize", b.f_yb,
+             b.f_ub, b.d, b.delta_d, b.d0, b.A_shank, b.A_s, b.s, b.e, b.t_p, b.d_p, b.t_k, b.t_m,
+             b.f_b_resin, b.oversize);
+    io.Items("pin_diameter", b.pin_diameter);
+    io.Int("pin_replaceable", b.pin_replaceable, 0, 1);
+    io.Items("material_choice", b.material_choice);
+    if (io.Before(1) && b.size >= 0 && b.size < kBolt_Sizes) io.Take(b.size, b.size + kBolt_M12);
+    io.Check(b.kind >= kBolt_Screw && b.kind <= kBolt_Pin && Size_In_Table(b.size) &&
+                 Grade_In_Table(b.grade) && b.hole_type >= 0 && b.hole_type <= 5 &&
+                 b.material_choice >= 0 && b.material_choice <= 2,
+             "Index außerhalb der Tabellen"_cp);
+    if (io.Since(2)) {
+        io.Int("countersunk", b.countersunk, 0, 9);
+        io.Items("t_ms d_m", b.t_ms, b.d_m);
+    }
+    if (io.Since(3)) io.Items("A", b.A);
+    if (io.Since(4)) io.Items("F_pC_given", b.F_pC_given);
+    // The washers are left out of the comparison.
+    if (io.Since(5) && !io.Compares()) io.Int("washers", b.washers, 0, 9);
+    if (io.Since(6)) {
+        io.Int("blind_hole", b.blind_hole, 0, 1);
+        io.Items("delta_e", b.delta_e);
+    }
+    io.Line();
+};
+
+constexpr Record_Text kText{kBolt_File_Version, "Schraubendaten",
+                            [](auto& io, auto& b) {
+                                kFields_Before_Material(io, b);
+                                io.Part(b.material);
+                            },
+                            No_Mend{}, 0};
+
+// The bolts of a joint file repeat their text: it is kept (Read_Kept_Then),
+// the material after it read as io.Part reads it.
+constexpr Record_Text kText_Before_Material{kBolt_File_Version, "Schraubendaten",
+                                            kFields_Before_Material, No_Mend{}, 0};
 
 }  // namespace
 
@@ -550,4 +558,11 @@ JD_RECORD_TEXT_SAME(Bolt, Bolt_Equal, kText)
 
 // ---- Joint-file section ----------------------------------------------------------
 
-JD_RECORD_TEXT_FILE(Bolt, Bolt_Write, Bolt_Read, kText)
+int Bolt_Write(FILE* file, const Bolt* b) {
+    return kText.Write(file, b);
+}
+
+int Bolt_Read(FILE* file, Bolt* b) {
+    return kText_Before_Material.Read_Kept_Then(
+        file, b, [](FILE* f, Bolt* into) { return Part_Read(f, into->material); });
+}

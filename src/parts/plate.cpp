@@ -36,6 +36,13 @@ constexpr Record_Text kText{kPlate_File_Version, "Blechdaten",
                             },
                             No_Mend{}, 0};
 
+// The plates of a joint file repeat their dimensions (most are not there:
+// zeros): they are kept (Read_Kept_Then), the material after them read as
+// io.Part reads it.
+constexpr Record_Text kText_Before_Material{
+    kPlate_File_Version, "Blechdaten", [](auto& io, auto& p) { io.Line("t b l", p.t, p.b, p.l); },
+    No_Mend{}, 0};
+
 }  // namespace
 
 // The record has no padding: a copy of its bytes is the copy of the
@@ -99,7 +106,14 @@ int Plate_Check(Plate* p, FILE* file, int messages, int mask, const char* prefix
     return result;
 }
 
-JD_RECORD_TEXT_FILE(Plate, Plate_Write, Plate_Read, kText)
+int Plate_Write(FILE* file, const Plate* p) {
+    return kText.Write(file, p);
+}
+
+int Plate_Read(FILE* file, Plate* p) {
+    return kText_Before_Material.Read_Kept_Then(
+        file, p, [](FILE* f, Plate* into) { return Part_Read(f, into->material); });
+}
 
 void Plate_Print_Dimensions(const Plate* p, FILE* file, int mask, int design, const char* index) {
     if (!p || !file || !mask) return;

@@ -509,6 +509,24 @@ struct Record_Text {
         });
     }
 
+    // Read_Kept of a record whose text ends with a part that asks more
+    // than its text (a material, whose check asks the annex): the fields
+    // here are those before it, and tail(file, r) (nonzero on a failure)
+    // reads it after them every time, as the part's io.Part would.
+    template <class R, class Tail>
+    int Read_Kept_Then(FILE* file, R* r, Tail tail) const {
+        return Read_Committed(file, r, section, [this, &tail](FILE* f, R* into) {
+            int read_version = 0;
+            const auto read = [this](FILE* g, R* record, int* v) {
+                return Read_Text(g, record, v);
+            };
+            if (Kept_Read(f, into, &read_version, read)) return 1;
+            if (read_version >= first_version && tail(f, into)) return 1;
+            mend(*into, read_version);
+            return 0;
+        });
+    }
+
     // The version line and the fields of that version; nonzero on a
     // failure.
     template <class R>

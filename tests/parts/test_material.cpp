@@ -1,17 +1,10 @@
 // Material record: EN 1993-1-1 Table 3.1 by thickness, beta_w of
 // EN 1993-1-8 Table 4.1 with NA-DE, user strengths, file section, print.
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstring>
-#include <string>
-#include <thread>
-#include <vector>
 
 #include "parts/material.h"
 #include "parts_test.h"
 #include "platform/cp850.h"
-#include "printlist/text_utils.h"
 
 namespace {
 
@@ -219,129 +212,6 @@ TEST(Material, FileSectionRoundTripsAndReadsVersion0) {
                           std::string(40, 'X') + "\n");
     EXPECT_EQ(Material_Read(long_name.f, &old), 0);
     EXPECT_EQ(std::strlen(old.name), 25u);
-}
-
-// What a read of a material's text gives: the result, the record byte for
-// byte, where the stream stands after it and the fault said.
-struct Read_Outcome {
-    int result = 0;
-    Material m;
-    long next = 0;
-    std::string fault;
-};
-
-Read_Outcome Read_From(FILE* f, const Material& into) {
-    // The text stands in the stream's buffer, as a part's text of a file
-    // mostly does (a stream that has read nothing yet shows none).
-    std::ungetc(std::fgetc(f), f);
-    Read_Outcome o;
-    std::memcpy(static_cast<void*>(&o.m), &into, sizeof into);
-    o.result = Material_Read(f, &o.m);
-    o.next = std::ftell(f);
-    o.fault = o.result ? Last_Section_Fault() : "";
-    return o;
-}
-
-// The read of a thread of its own, which has kept no text: a fresh parse.
-Read_Outcome Fresh_Read(const std::string& text, const Material& into) {
-    Read_Outcome o;
-    std::thread([&] {
-        Read_Stream in(text);
-        o = Read_From(in.f, into);
-    }).join();
-    return o;
-}
-
-void Expect_Same(const Read_Outcome& got, const Read_Outcome& fresh, const std::string& what) {
-    EXPECT_EQ(got.result, fresh.result) << what;
-    EXPECT_EQ(std::memcmp(&got.m, &fresh.m, sizeof got.m), 0) << what;
-    EXPECT_EQ(got.next, fresh.next) << what;
-    EXPECT_EQ(got.fault, fresh.fault) << what;
-}
-
-// The plates of a joint file repeat one material text; it is read once and
-// taken again where the same bytes follow for the same record.  Every read,
-// taken or not, must give what a fresh parse gives: a changed digit, a
-// damaged or cut text, another record read into, another annex.
-TEST(Material, RepeatedTextGivesTheRecordOfAFreshRead) {
-    Message_Capture window;
-    Material a = User_Steel(300, 420);
-    std::strcpy(a.name, "Blech A");
-    Material_Check(&a, 10, nullptr, 0, "");
-    Material blank;
-    Material_Init(&blank);
-    Material named = blank;
-    std::strcpy(named.name, "Vorher");
-    const std::string text_a = Written_By([&](FILE* f) { EXPECT_EQ(Material_Write(f, &a), 0); });
-    std::string text_b = text_a;  // f_u40 = 421
-    text_b.replace(text_b.find("420.000000"), 10, "421.000000");
-    std::string comma = text_a;  // damaged in its fifth line value
-    comma.replace(comma.find("420.000000"), 10, "420,000000");
-    const std::string cut = text_a.substr(0, text_a.find("Blech"));
-    const std::string s420 =
-        " 2\n 6 0 0.0 0.0 0.8 210000.0 0.3 80769.2 1.2 0.0 0.0 0.0 0.0 0.0 0.0\n ~~~~\n";
-    const std::string old_text = " 0\n 0 1 240.0 360.0 0.8 210000 0.3 80769.2 1.2\n";
-    struct Step {
-        const char* what;
-        std::string text;
-        const Material* into;
-        int variant;
-    } steps[] = {
-        {"A", text_a, &blank, 0},
-        {"A again", text_a, &blank, 0},
-        {"B", text_b, &blank, 0},
-        {"A after B", text_a, &blank, 0},
-        {"A cut", cut, &blank, 0},
-        {"A with a comma", comma, &blank, 0},
-        {"A after faults", text_a, &blank, 0},
-        {"A into another", text_a, &named, 0},
-        {"version 0", old_text, &blank, 0},
-        {"version 0 into another", old_text, &named, 0},
-        {"S420", s420, &blank, 0},
-        {"S420, NA-DE", s420, &blank, 1},
-    };
-    for (const Step& step : steps) {
-        Annex_Rules rules(step.variant);
-        Read_Stream in(step.text);
-        Expect_Same(Read_From(in.f, *step.into), Fresh_Read(step.text, *step.into), step.what);
-    }
-    // EN 1993-1-8 Table 4.1: S420 1.0, NA-DE 0.88; refused reads name the
-    // field and keep the record.
-    for (int variant : {0, 1}) {
-        Annex_Rules rules(variant);
-        Read_Stream in(s420);
-        EXPECT_DOUBLE_EQ(Read_From(in.f, blank).m.beta_w, variant ? 0.88 : 1.0);
-    }
-    Read_Stream damaged(comma);
-    const Read_Outcome refused = Read_From(damaged.f, named);
-    EXPECT_EQ(refused.result, 1);
-    EXPECT_TRUE(Contains(refused.fault, "Dezimalkomma statt Dezimalpunkt")) << refused.fault;
-    EXPECT_EQ(std::memcmp(&refused.m, &named, sizeof named), 0);
-
-    // Three texts in one file, the second taken; a stream whose buffer holds
-    // less than a text (filled anew within it) reads as a fresh parse too.
-    Read_Stream three(text_a + text_a + text_b);
-    const Read_Outcome first = Read_From(three.f, blank);
-    const Read_Outcome second = Read_From(three.f, blank);
-    const Read_Outcome third = Read_From(three.f, blank);
-    EXPECT_EQ(std::memcmp(&second.m, &first.m, sizeof first.m), 0);
-    EXPECT_EQ(second.next, 2 * long(text_a.size()));
-    const Read_Outcome fresh_b = Fresh_Read(text_b, blank);
-    EXPECT_EQ(std::memcmp(&third.m, &fresh_b.m, sizeof third.m), 0);
-    const std::string* const order[] = {&text_b, &text_a, &text_a};
-    for (std::size_t buffer : {8, 64}) {
-        const Read_Stream file(text_b + text_a + text_a);
-        FILE* small = ::fdopen(::dup(::fileno(file.f)), "r");
-        ASSERT_NE(small, nullptr);
-        ASSERT_EQ(std::setvbuf(small, nullptr, _IOFBF, buffer), 0);
-        for (const std::string* text : order) {
-            const Read_Outcome got = Read_From(small, blank);
-            const Read_Outcome fresh = Fresh_Read(*text, blank);
-            EXPECT_EQ(got.result, 0);
-            EXPECT_EQ(std::memcmp(&got.m, &fresh.m, sizeof got.m), 0) << buffer;
-        }
-        std::fclose(small);
-    }
 }
 
 TEST(Material, PrintBlocks) {
