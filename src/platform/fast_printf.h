@@ -266,15 +266,15 @@ class Fast_Column_Texts {
         }
         const int same = !like ? 0 : like->n < n ? like->n : n;
         fill->n = 0;  // none kept while it is filled
+        // The texts taken as a block, those of the numbers that differ below.
+        if (like != fill && same > 0) {
+            std::memcpy(fill->texts, like->texts, std::size_t(same) * Fast_Fixed_Room);
+            std::memcpy(fill->lengths, like->lengths, std::size_t(same));
+            std::memcpy(fill->values, like->values, std::size_t(same) * sizeof(double));
+        }
         for (int i = 0; i < n; ++i) {
             const double v = values[i];
-            if (i < same && bits(like->values[i]) == bits(v)) {
-                if (like == fill) continue;  // the same text in place
-                std::memcpy(fill->texts[i], like->texts[i], Fast_Fixed_Room);
-                fill->lengths[i] = like->lengths[i];
-                fill->values[i] = v;
-                continue;
-            }
+            if (i < same && bits(fill->values[i]) == bits(v)) continue;
             fill->values[i] = v;
             char* e = Fast_Put_Short_Fixed(fill->texts[i], v);
             if (!e) return nullptr;

@@ -267,7 +267,8 @@ TEST(FastPrintf, ShortFixedAndPointTexts) {
 
 // The texts of columns of numbers, each what "%lf" writes, whatever the
 // columns kept before: a column asked for again, one that shares its first
-// number and some of the others with a kept one (an arc round a dot), one
+// number and some of the others with a kept one (an arc round a dot), or
+// numbers a bit off those of a kept one (of the same text or not), one
 // that refills the very column it shares them with, shorter and longer
 // ones, the same bits in other places; -0.0 beside 0.0, ties of the binary
 // value (0.0078125 to "0.007812", 0.0234375 to "0.023438"), a zero radius
@@ -278,7 +279,9 @@ TEST(FastPrintf, ColumnTextsAreWhatTheFormatWrites) {
     Columns columns;
     const std::vector<std::vector<double>> asked = {
         {1.5, 0.0078125, -0.0, 0.0, 2.0},
-        {1.5, 0.0078125, -0.0, 0.0, 2.0},       // the same again
+        {1.5, 0.0078125, -0.0, 0.0, 2.0},  // the same again
+        {1.5, std::nextafter(0.0078125, 1.0), -0.0, 0.0, std::nextafter(2.0, 3.0)},  // a bit off
+        {1.5, std::nextafter(0.0078125, 0.0), 1e-9, -1e-9, 2.0},
         {1.5, 0.0234375, 0.0, -0.0, 2.0, 3.0},  // first shared, others not all
         {7.0, 7.0, 7.0, 7.0},                   // zero radius
         {1.5, 0.0234375, 0.0, -0.0, 2.0},       // shorter, refilling what it shares
