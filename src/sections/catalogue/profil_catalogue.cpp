@@ -132,18 +132,26 @@ struct Prefix_Answer {
 
 // The bytes of a record's name: 15, blank-padded (or cut at a NUL byte).
 constexpr long kName_Bytes = PROFIL_NAME_SIZE - 1;
+// A kept name's slot: the 16 bytes at the record's start are copied at once.
+constexpr long kName_Slot = PROFIL_NAME_SIZE;
 
-// The name bytes of the first `count` records, kName_Bytes each, in file order.
+// The name bytes of the first `count` records, kName_Bytes each in a slot
+// of kName_Slot bytes, in file order, then the lead of each (Lead_Of its
+// first byte, one byte a record; room for `room` records).
 struct Kept_Names {
     std::unique_ptr<char[]> bytes;
     long count = 0;
+    long room = 0;
+    unsigned char* Leads() const {
+        return reinterpret_cast<unsigned char*>(bytes.get()) + room * kName_Slot;
+    }
 };
 
 struct Prefix_Memo {
     Catalogue_Identity file;
     std::string data, path;  // "DATA" and the file's path then
     std::vector<Prefix_Answer> answers;
-    // The name bytes of every record (kName_Bytes each, in file order) as
+    // The names and leads of every record (Kept_Names, in file order) as
     // the first search that read the whole file found them: a later key is
     // searched in them, and only the record it finds is read from the file.
     // None until such a search.
@@ -200,7 +208,7 @@ void Confirm_Under_Hold(const Catalogue_Identity& identity) {
 }
 
 constexpr size_t kPrefix_Answers_Kept = 32;  // a joint names a few profiles
-// The names of a catalogue of at most so many records are kept (1 MB; the
+// The names of a catalogue of at most so many records are kept (1.1 MB; the
 // shipped one has 1793): a larger file is searched whole for every name.
 constexpr long kNames_Kept_Records = 65536;
 
@@ -248,46 +256,44 @@ constexpr char Lead_Of(unsigned char first) {
     return first == ' ' || !first ? ' ' : char(Upper(first));
 }
 
-// The first bytes of the records whose padded name begins with `lead`: a
-// blank from a blank or NUL byte, a capital from itself and its small
-// letter, a small letter from none, any other byte from itself.
-struct Lead_Bytes {
-    int a = -1, b = -1;
-    constexpr bool Has(unsigned char first) const { return first == a || first == b; }
+// Lead_Of of every byte.
+struct Lead_Table {
+    unsigned char of[256];
 };
-constexpr Lead_Bytes Lead_Bytes_Of(char lead) {
+constexpr Lead_Table Make_Lead_Table() {
+    Lead_Table t{};
+    for (int b = 0; b < 256; ++b) t.of[b] = static_cast<unsigned char>(Lead_Of((unsigned char)b));
+    return t;
+}
+constexpr Lead_Table kLeads = Make_Lead_Table();
+
+// The first record from i on (before count) whose lead is `lead`; count
+// when there is none.  The records of one lead stand together in a sorted
+// catalogue: the next one is mostly the record itself.
+long Next_Lead(const unsigned char* leads, long i, long count, char lead) {
     const unsigned char c = static_cast<unsigned char>(lead);
-    if (c == ' ') return {' ', 0};
-    if (c >= 'A' && c <= 'Z') return {c, c - 'A' + 'a'};
-    if ((c >= 'a' && c <= 'z') || c == 0) return {};
-    return {c, -1};
+    if (i >= count || leads[i] == c) return i;
+    const void* at = std::memchr(leads + i, c, std::size_t(count - i));
+    return at ? long(static_cast<const unsigned char*>(at) - leads) : count;
 }
-constexpr bool Lead_Bytes_Agree() {
-    for (int lead = 0; lead < 256; ++lead)
-        for (int first = 0; first < 256; ++first)
-            if (Lead_Bytes_Of(char(lead)).Has((unsigned char)first) !=
-                (Lead_Of((unsigned char)first) == char(lead)))
-                return false;
-    return true;
-}
-static_assert(Lead_Bytes_Agree(), "the first bytes of every lead");
 
 // The search of the key (at most kName_Bytes long) in the names of records
-// first ... first + count - 1 (each `stride` bytes after the one before):
-// the first record whose padded name begins with the key, then a later one
-// of the same padded name.  True when that later one is found: the search
-// is done.  The first byte of a record tells most records apart.
-bool Scan_Names(const unsigned char* names, long stride, long first, long count,
-                const std::string& key, Prefix_Answer& answer) {
+// first ... first + count - 1 (each `stride` bytes after the one before;
+// `leads` their leads): the first record whose padded name begins with the
+// key, then a later one of the same padded name.  True when that later one
+// is found: the search is done.  The lead of a record tells most records
+// apart: only the records of the key's lead are compared.
+bool Scan_Names(const unsigned char* names, long stride, const unsigned char* leads, long first,
+                long count, const std::string& key, Prefix_Answer& answer) {
     const size_t length = std::min<size_t>(key.size(), kName_Bytes);
     long i = 0;
     if (!answer.found) {
-        const Lead_Bytes lead = Lead_Bytes_Of(length ? key[0] : ' ');
-        for (; i < count; ++i) {
+        // An empty key begins every name.
+        const char lead = key.empty() ? ' ' : key[0];
+        for (i = length ? Next_Lead(leads, 0, count, lead) : 0; i < count;
+             i = Next_Lead(leads, i + 1, count, lead)) {
             const unsigned char* record = names + i * stride;
-            if ((length && !lead.Has(record[0])) ||
-                !Padded_Name_Begins_With(record, key.data(), length))
-                continue;
+            if (!Padded_Name_Begins_With(record, key.data(), length)) continue;
             Padded_Name(record, answer.stored);
             answer.found = true;
             answer.row.record = first + i;
@@ -298,11 +304,11 @@ bool Scan_Names(const unsigned char* names, long stride, long first, long count,
     if (!answer.found) return false;
     // The stored name is padded and ended: its 15 bytes and the end.
     if (answer.stored[kName_Bytes] != '\0') return false;
-    const Lead_Bytes lead = Lead_Bytes_Of(answer.stored[0]);
-    for (; i < count; ++i) {
+    const char lead = answer.stored[0];
+    for (i = Next_Lead(leads, i, count, lead); i < count;
+         i = Next_Lead(leads, i + 1, count, lead)) {
         const unsigned char* record = names + i * stride;
-        if (!lead.Has(record[0]) || !Padded_Name_Begins_With(record, answer.stored, kName_Bytes))
-            continue;
+        if (!Padded_Name_Begins_With(record, answer.stored, kName_Bytes)) continue;
         answer.row.duplicate = first + i;
         return true;
     }
@@ -331,28 +337,36 @@ long Read_Records(FILE* file, long first, long count, unsigned char* raw) {
 // are read a block at a time, each block a whole number of the system's
 // 4 kB pages that the C library reads at once: a read per record, or per
 // stdio buffer, costs more than comparing the names.
-// With `names`, the name bytes of every record are gathered there when the
-// search reads the whole file (left empty when it stops early).  The block
-// is not cleared before the reads fill it.
+// With `names`, the name bytes and leads of every record are gathered there
+// when the search reads the whole file (left empty when it stops early).
+// The block is not cleared before the reads fill it.
 int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& answer,
                   Kept_Names* names) {
     constexpr long kBlock = 256;  // records per read: 40 kB
     const std::unique_ptr<unsigned char[]> block(
         new unsigned char[std::size_t(kBlock) * PROFIL_RECORD_SIZE]);
     unsigned char* raw = block.get();
+    unsigned char block_leads[kBlock];
     if (names)
-        *names = Kept_Names{std::unique_ptr<char[]>(new char[std::size_t(n) * kName_Bytes]), 0};
+        *names =
+            Kept_Names{std::unique_ptr<char[]>(new char[std::size_t(n) * (kName_Slot + 1)]), 0, n};
     for (long first = 1; first <= n; first += kBlock) {
         const long want = std::min(kBlock, n - first + 1);
         const long got = Read_Records(file, first, want, raw);
+        unsigned char* leads = names ? names->Leads() + (first - 1) : block_leads;
         if (names) {
-            char* to = names->bytes.get() + (first - 1) * kName_Bytes;
-            for (long i = 0; i < got; ++i)
-                std::memcpy(to + i * kName_Bytes, raw + i * PROFIL_RECORD_SIZE, kName_Bytes);
+            char* to = names->bytes.get() + (first - 1) * kName_Slot;
+            for (long i = 0; i < got; ++i) {
+                const unsigned char* record = raw + i * PROFIL_RECORD_SIZE;
+                std::memcpy(to + i * kName_Slot, record, kName_Slot);
+                leads[i] = kLeads.of[record[0]];
+            }
             names->count = first - 1 + got;
+        } else {
+            for (long i = 0; i < got; ++i) leads[i] = kLeads.of[raw[i * PROFIL_RECORD_SIZE]];
         }
         const bool had = answer.found;
-        const bool done = Scan_Names(raw, PROFIL_RECORD_SIZE, first, got, key, answer);
+        const bool done = Scan_Names(raw, PROFIL_RECORD_SIZE, leads, first, got, key, answer);
         if (answer.found && !had)
             Decode_Answer(raw + (answer.row.record - first) * PROFIL_RECORD_SIZE, answer);
         if (done || got < want) {
@@ -370,13 +384,13 @@ int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& ans
 int Search_Kept_Names(FILE* file, const Kept_Names& names, const std::string& key,
                       Prefix_Answer& answer) {
     const long n = names.count;
-    Scan_Names(reinterpret_cast<const unsigned char*>(names.bytes.get()), kName_Bytes, 1, n, key,
-               answer);
+    Scan_Names(reinterpret_cast<const unsigned char*>(names.bytes.get()), kName_Slot, names.Leads(),
+               1, n, key, answer);
     if (!answer.found) return 0;
     // One read at the record's place (the stream is not moved).
     unsigned char raw[PROFIL_RECORD_SIZE];
     const off_t at = off_t(answer.row.record - 1) * PROFIL_RECORD_SIZE;
-    const char* kept = names.bytes.get() + (answer.row.record - 1) * kName_Bytes;
+    const char* kept = names.bytes.get() + (answer.row.record - 1) * kName_Slot;
     if (::pread(fileno(file), raw, sizeof raw, at) != ssize_t(sizeof raw) ||
         std::memcmp(raw, kept, kName_Bytes) != 0) {
         answer = Prefix_Answer{};  // no values: not found

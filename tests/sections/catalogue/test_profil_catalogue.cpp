@@ -586,6 +586,145 @@ TEST_F(ProfilCatalogue, PrefixSearchGivesTheFirstRecordInFileOrder) {
     fs::remove_all(dir);
 }
 
+namespace {
+
+// A catalogue of 600 records (three reads of 256 records): the named
+// records at their place, the others R0001 ... in order.
+struct Placed_Name {
+    long record;
+    std::string name;  // 16 bytes
+};
+std::vector<std::string> Catalogue_Names(const std::vector<Placed_Name>& placed) {
+    std::vector<std::string> names(600);
+    for (size_t k = 0; k < names.size(); ++k) {
+        const std::string number = std::to_string(10000 + k + 1).substr(1);  // 0001 ...
+        names[k] = "R" + number + std::string(11, ' ');
+    }
+    for (const Placed_Name& p : placed) names[size_t(p.record - 1)] = p.name;
+    return names;
+}
+
+// Record k (1-based) holds values 1000 k + i and type "T<k mod 10>xD".
+void Write_Catalogue(const fs::path& file, const std::vector<std::string>& names) {
+    std::string bytes;
+    for (size_t k = 1; k <= names.size(); ++k) {
+        std::string record(PROFIL_RECORD_SIZE, '\0');
+        record.replace(0, 16, names[k - 1]);
+        for (int i = 0; i < PROFIL_VALUE_COUNT; ++i)
+            Float_To_LE(float(1000 * k + i), reinterpret_cast<unsigned char*>(&record[16 + 4 * i]));
+        record.replace(156, 4, "T" + std::to_string(k % 10) + "xD");
+        bytes += record;
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+struct Prefix_Found {
+    bool found = false;
+    std::string stored;
+    float first = 0, last = 0;
+    std::string type;
+    long record = 0, duplicate = 0;
+    bool operator==(const Prefix_Found&) const = default;
+};
+
+// The rule, name by name: the first record whose name (ended at its first
+// blank or NUL byte, blank-padded to 15, upper case) begins with the key,
+// and the first later record of that padded name.
+Prefix_Found Rule_Answer(const std::vector<std::string>& names, const std::string& key) {
+    auto padded = [&](size_t k) {
+        const std::string& raw = names[k - 1];
+        std::string p;
+        for (size_t i = 0; i < 15 && raw[i] != ' ' && raw[i] != '\0'; ++i)
+            p += char(std::toupper(static_cast<unsigned char>(raw[i])));
+        return p + std::string(15 - p.size(), ' ');
+    };
+    Prefix_Found a;
+    for (size_t k = 1; k <= names.size(); ++k) {
+        if (a.found && padded(k) == a.stored) {
+            a.duplicate = long(k);
+            break;
+        }
+        if (a.found || padded(k).compare(0, key.size(), key) != 0) continue;
+        a = {true,
+             padded(k),
+             float(1000 * k),
+             float(1000 * k + 34),
+             "T" + std::to_string(k % 10) + "xD",
+             long(k),
+             0};
+    }
+    return a;
+}
+
+Prefix_Found Searched(const std::string& key) {
+    Prefix_Found a;
+    char stored[PROFIL_NAME_SIZE];
+    float values[PROFIL_VALUE_COUNT];
+    char type[5];
+    Profil_Row row;
+    a.found = Profil_Find_Prefix(key, stored, values, type);
+    EXPECT_EQ(Profil_Find_Prefix_Row(key, &row), a.found) << key;
+    if (a.found) a = {true, stored, values[0], values[34], type, row.record, row.duplicate};
+    return a;
+}
+
+}  // namespace
+
+// The names of one catalogue asked one after another: the first read whole,
+// the later ones answered from the names it kept.  Each answer is the rule's
+// for the name alone, for names that matter: the first record (HE240B, later
+// again at 400), a later record of the name across the seam of two reads
+// (IPE300 the last of the first read, ipe300 the first of the second), one
+// in mixed case (Ipe300 at 513, the first of the third read), the last
+// record (L80X6), a blank (HE 200A: HE) and a NUL byte inside (UPN80),
+// a name beginning with a blank, prefixes, and names not there.  A catalogue
+// written anew (HE240B no longer twice, IPE300 gone from 256) is searched
+// anew, at once and when kept.
+TEST_F(ProfilCatalogue, NamesAskedInTurnGetTheAnswersOfTheirOwnSearch) {
+    const fs::path dir = fs::temp_directory_path() / ("jd_turn_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::vector<Placed_Name> placed = {
+        {1, "HE240B          "},   {100, "HE 200A         "},
+        {255, "Ipe200          "}, {256, "IPE300          "},
+        {257, "ipe300          "}, {300, std::string("UPN80\0XY        ", 16)},
+        {350, " BLANK          "}, {400, "he240b          "},
+        {513, "Ipe300          "}, {600, "L80X6           "}};
+    const std::vector<std::string> keys = {
+        "HE240B", "IPE300", "IPE30", "IPE2", "UPN80", "UPN80X", "HE", "HE ",    "HE 2",   " ",
+        "  B",    " BLANK", "L80X6", "L80",  "L",     "R0599",  "R",  "he240b", "NOSUCH", "Z"};
+    auto ask_all = [&](const std::vector<std::string>& names, const char* when) {
+        for (const std::string& key : keys)
+            EXPECT_TRUE(Searched(key) == Rule_Answer(names, key))
+                << when << " '" << key << "': record " << Searched(key).record << " / "
+                << Rule_Answer(names, key).record;
+    };
+    std::vector<std::string> names = Catalogue_Names(placed);
+    ASSERT_EQ(Rule_Answer(names, "IPE300").record, 256);
+    ASSERT_EQ(Rule_Answer(names, "IPE300").duplicate, 257);
+    ASSERT_EQ(Rule_Answer(names, "HE240B").duplicate, 400);
+    ASSERT_EQ(Rule_Answer(names, "L80").record, 600);
+    Write_Catalogue(dir / "PROFIL", names);
+    setenv("DATA", dir.c_str(), 1);
+    ask_all(names, "fresh");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // answers kept
+    Profil_Clear_Cache();
+    ask_all(names, "kept");
+    Profil_Hold_Catalogue();
+    ask_all(names, "held");
+    Profil_Release_Catalogue();
+
+    placed[3].name = "IPE320          ";
+    placed[7].name = "HE260B          ";
+    names = Catalogue_Names(placed);
+    ASSERT_EQ(Rule_Answer(names, "IPE300").record, 257);
+    ASSERT_EQ(Rule_Answer(names, "HE240B").duplicate, 0);
+    Write_Catalogue(dir / "PROFIL", names);
+    ask_all(names, "written anew");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ask_all(names, "written anew, kept");
+    fs::remove_all(dir);
+}
+
 TEST_F(ProfilCatalogue, NewDatabaseGivesTheSameValuesAsTheCatalogue) {
     const fs::path exec = fs::temp_directory_path() / ("jd_exec_" + std::to_string(getpid()));
     fs::create_directories(exec);
