@@ -239,18 +239,6 @@ void Padded_Name(const unsigned char* raw, char padded[PROFIL_NAME_SIZE]) {
     padded[PROFIL_NAME_SIZE - 1] = '\0';
 }
 
-// Whether the padded name of the record (Padded_Name) begins with the
-// first `length` bytes of text (at most kName_Bytes), compared up to the
-// first byte that differs: most records differ in their first.
-bool Padded_Name_Begins_With(const unsigned char* raw, const char* text, size_t length) {
-    bool ended = false;  // the stored name ended: blanks follow
-    for (size_t i = 0; i < length; ++i) {
-        ended = ended || raw[i] == ' ' || !raw[i];
-        if ((ended ? ' ' : char(Upper(raw[i]))) != text[i]) return false;
-    }
-    return true;
-}
-
 // The first character of a padded name from the record's first byte.
 constexpr char Lead_Of(unsigned char first) {
     return first == ' ' || !first ? ' ' : char(Upper(first));
@@ -266,6 +254,21 @@ constexpr Lead_Table Make_Lead_Table() {
     return t;
 }
 constexpr Lead_Table kLeads = Make_Lead_Table();
+
+// Whether the padded name of the record (Padded_Name) begins with the
+// first `length` bytes of text (at most kName_Bytes), compared up to the
+// first byte that differs: most records differ in their first.  Each byte
+// of the stored name as Lead_Of gives it: a blank or NUL byte (a blank)
+// ends the name, blanks follow.
+bool Padded_Name_Begins_With(const unsigned char* raw, const char* text, size_t length) {
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char c = kLeads.of[raw[i]];
+        if (c != static_cast<unsigned char>(text[i])) return false;
+        if (c == ' ')
+            return std::all_of(text + i + 1, text + length, [](char t) { return t == ' '; });
+    }
+    return true;
+}
 
 // The first record from i on (before count) whose lead is `lead`; count
 // when there is none.  The records of one lead stand together in a sorted
