@@ -491,13 +491,6 @@ Columns& Kept_Columns() {
     return *columns;
 }
 
-// " x y" of point i of the columns at o (room for 2 + 2 Fast_Fixed_Room bytes).
-char* Put_Point(char* o, const Columns::Column& xs, const Columns::Column& ys, int i) {
-    *o = ' ';
-    o = xs.Put(o + 1, i);
-    *o = ' ';
-    return ys.Put(o + 1, i);
-}
 
 // The lines of a chain whose points all have short texts, built in place
 // and handed to the file a few kilobytes at a time; the entity and point
@@ -522,12 +515,12 @@ void Write_Short_Chain(std::FILE* f, int n, const Columns::Column& xs, const Col
         o = entity.Put(o + 7);
         std::memcpy(o, " ( @", 4);
         o = start.Put(o + 4);
-        o = Put_Point(o, xs, ys, i);
+        o = Columns::Put_Point(o, xs, ys, i);
         std::memcpy(o, " ) #", 4);
         o = end.Put(o + 4);
         o = Put_Block(o, style.text, style.length);
         o = end.Put(o);
-        o = Put_Point(o, xs, ys, i + 1);
+        o = Columns::Put_Point(o, xs, ys, i + 1);
         *o++ = '\n';
         entity.Step(1);
         start.Step(2);

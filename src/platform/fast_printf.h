@@ -245,6 +245,15 @@ class Fast_Column_Texts {
         char* Put(char* o, int i) const { return Fast_Put_Block(o, texts[i], lengths[i]); }
     };
 
+    // " x y" of point i of the columns xs and ys at o (room for 2 + 2
+    // Fast_Fixed_Room bytes) and its end.
+    static char* Put_Point(char* o, const Column& xs, const Column& ys, int i) {
+        *o = ' ';
+        o = xs.Put(o + 1, i);
+        *o = ' ';
+        return ys.Put(o + 1, i);
+    }
+
     // The texts of values[0, n), n from 1 to Most: a kept column of the
     // same bits as it is; else the column asked for longest ago (never the
     // one asked for last, which the caller may still hold) filled, the

@@ -359,13 +359,6 @@ Columns& Kept_Columns() {
     return *columns;
 }
 
-// " x y" of point i of the columns at o (room for 2 + 2 Fast_Fixed_Room bytes).
-char* Put_Point(char* o, const Columns::Column& xs, const Columns::Column& ys, int i) {
-    *o = ' ';
-    o = xs.Put(o + 1, i);
-    *o = ' ';
-    return ys.Put(o + 1, i);
-}
 constexpr std::size_t kPointRoom = 2 + 2 * Fast_Fixed_Room;
 
 // The " 1" lines of a chain of turned points in the full form.
@@ -407,8 +400,8 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
         char* o = kept.text.data();
         for (int i = 0; i + 1 < n; ++i) {
             std::memcpy(o, " 1 ", 3);
-            o = Put_Point(o + 3, *xs, *ys, i);
-            o = Put_Point(o, *xs, *ys, i + 1);
+            o = Columns::Put_Point(o + 3, *xs, *ys, i);
+            o = Columns::Put_Point(o, *xs, *ys, i + 1);
             *o++ = '\n';
         }
         kept.length = std::size_t(o - kept.text.data());
@@ -498,7 +491,7 @@ void Write_Circle_Line(double cx, double cy, double r, bool true_shape) {
         char* o = kept.text.data();
         std::memcpy(o, " 18 32", 6);
         o += 6;
-        for (int k = 0; k < 32; ++k) o = Put_Point(o, *xs, *ys, k);
+        for (int k = 0; k < 32; ++k) o = Columns::Put_Point(o, *xs, *ys, k);
         *o++ = '\n';
         kept.length = std::size_t(o - kept.text.data());
         kept.values.swap(values);
