@@ -491,7 +491,6 @@ Columns& Kept_Columns() {
     return *columns;
 }
 
-
 // The lines of a chain whose points all have short texts, built in place
 // and handed to the file a few kilobytes at a time; the entity and point
 // numbers stepped on as texts (the numbers not negative).
