@@ -69,23 +69,51 @@ void Write_Four(std::string_view head, double a, double b, double c, double d) {
     static_cast<void>(Fast_Write(G.out, line, std::size_t(o - line)));
 }
 
+// The polygon written last in short texts, kept for the outline drawn
+// round it next (a filled shape and its edges): the numbers of its points
+// as written (its x values, then its y values), its line and where in the
+// line each point's " x y" starts (the line readable kSliceRoom bytes
+// beyond the last point).
+constexpr int kPolygonMost = 64;
+constexpr std::size_t kSliceRoom = 64;
+struct Kept_Polygon {
+    int n = 0;  // none kept
+    double values[2 * kPolygonMost];
+    std::uint32_t at[kPolygonMost + 1];
+    char line[8 + Fast_Int_Room + kPolygonMost * (2 + 2 * Fast_Fixed_Room) + kSliceRoom];
+};
+
+// On the heap, as the column texts below.
+Kept_Polygon& Last_Polygon() {
+    static Kept_Polygon* const polygon = new Kept_Polygon;
+    return *polygon;
+}
+
 // " 18 n", the turned points and " \n" of a polygon of up to 64 points
-// whose numbers have short texts, built in place; false for any other.
+// whose numbers have short texts, built in place and kept (Kept_Polygon);
+// false for any other.
 bool Write_Short_Polygon_Line(int n, const double* xs, const double* ys) {
-    constexpr int kMost = 64;
-    if (n > kMost) return false;
-    char line[8 + Fast_Int_Room + kMost * 2 * (1 + Fast_Fixed_Room) + 2];
+    if (n > kPolygonMost) return false;
+    Kept_Polygon& p = Last_Polygon();
+    p.n = 0;
+    char* const line = p.line;
     std::memcpy(line, " 18 ", 4);
     char* o = Fast_Put_Int(line + 4, n);
     const double sx = G.scale_x, sy = G.scale_y;
     for (int i = 0; i < n; ++i) {
+        const double x = xs[i] * sx, y = ys[i] * sy;
+        p.values[i] = x;
+        p.values[n + i] = y;
+        p.at[i] = std::uint32_t(o - line);
         *o++ = ' ';
-        if (!(o = Fast_Put_Short_Fixed(o, xs[i] * sx))) return false;
+        if (!(o = Fast_Put_Short_Fixed(o, x))) return false;
         *o++ = ' ';
-        if (!(o = Fast_Put_Short_Fixed(o, ys[i] * sy))) return false;
+        if (!(o = Fast_Put_Short_Fixed(o, y))) return false;
     }
+    p.at[n] = std::uint32_t(o - line);
     std::memcpy(o, " \n", 2);
     static_cast<void>(Fast_Write(G.out, line, std::size_t(o + 2 - line)));
+    p.n = n;
     return true;
 }
 
@@ -372,11 +400,48 @@ void Write_Chain_Lines_In_Full(int n, const double* tx, const double* ty) {
     line.Write();
 }
 
-// The " 1" lines of a chain of turned points: the texts of the x and of
-// the y values taken as columns (see Columns), each point's written at
-// the end of one line and the start of the next, the text of the chain
-// drawn last written again for the same numbers (a number without a short
-// text or a longer chain: the full form).
+// The texts of the points of a shape, " x y" each, one after the other:
+// point i from at[i] to at[i + 1] of text, which is readable kSliceRoom
+// bytes beyond the last point.
+struct Point_Texts {
+    const char* text;
+    const std::uint32_t* at;
+};
+
+// " 1 ", the texts of the points i and i + 1 and a line end at o (room
+// for 4 + 2 kPointRoom bytes), the two points copied as one block of
+// kSliceRoom bytes where they fit (they mostly do); the end.
+[[gnu::always_inline]] inline char* Put_Segment_Line(char* o, Point_Texts p, int i) {
+    const std::uint32_t from = p.at[i];
+    const std::size_t n = p.at[i + 2] - from;
+    std::memcpy(o, " 1 ", 3);
+    if (n <= kSliceRoom)
+        std::memcpy(o + 3, p.text + from, kSliceRoom);
+    else
+        std::memcpy(o + 3, p.text + from, n);
+    o[3 + n] = '\n';
+    return o + 4 + n;
+}
+
+// The " 1" lines of a chain through the points of the polygon written
+// last, each of the same bits (the outline of a filled shape), from the
+// polygon's texts at o (room for n - 1 lines of 4 + 2 kPointRoom bytes);
+// null for any other chain.  values as in Write_Chain_Lines.
+char* Put_Lines_Of_Last_Polygon(char* o, int n, const std::vector<double>& values) {
+    const Kept_Polygon& p = Last_Polygon();
+    if (p.n != n || std::memcmp(values.data(), p.values, 2 * std::size_t(n) * sizeof(double)) != 0)
+        return nullptr;
+    const Point_Texts points{p.line, p.at};
+    for (int i = 0; i + 1 < n; ++i) o = Put_Segment_Line(o, points, i);
+    return o;
+}
+
+// The " 1" lines of a chain of turned points: the outline of the polygon
+// written last from the polygon's texts, any other from the texts of the
+// x and of the y values taken as columns (see Columns), each point's
+// written at the end of one line and the start of the next; the text of
+// the chain drawn last written again for the same numbers (a number
+// without a short text or a longer chain: the full form).
 void Write_Chain_Lines(int n, const double* tx, const double* ty) {
     static Kept_Text kept;
     static std::vector<double> values;
@@ -388,6 +453,14 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
     }
     if (!kept.Holds(values)) {
         kept.length = 0;
+        const std::size_t room = std::size_t(n) * (4 + 2 * kPointRoom);
+        if (kept.text.size() < room) kept.text.resize(room);
+        if (char* e = Put_Lines_Of_Last_Polygon(kept.text.data(), n, values)) {
+            kept.length = std::size_t(e - kept.text.data());
+            kept.values.swap(values);
+            kept.Write();
+            return;
+        }
         const Columns::Column* xs =
             n <= kColumnMost ? Kept_Columns().Texts(values.data(), n) : nullptr;
         const Columns::Column* ys = xs ? Kept_Columns().Texts(values.data() + n, n) : nullptr;
@@ -395,8 +468,6 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
             Write_Chain_Lines_In_Full(n, tx, ty);
             return;
         }
-        const std::size_t room = std::size_t(n) * (4 + 2 * kPointRoom);
-        if (kept.text.size() < room) kept.text.resize(room);
         char* o = kept.text.data();
         for (int i = 0; i + 1 < n; ++i) {
             std::memcpy(o, " 1 ", 3);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -250,6 +251,51 @@ TEST_F(Grafic_Test, ChainIsTheLineOfEachSegment) {
         expected += line;
     }
     EXPECT_EQ(Codes(), expected);
+}
+
+// The outline drawn round a filled shape (its polygon, then the chain of
+// its points) takes the texts of the polygon's points: each " 1" line as
+// "%lf" of its values, for a round shape of 16 corners, a shape of 64
+// corners (longer than a chain of columns), points whose two texts are
+// longer than the short block, an outline of fewer points than the
+// polygon, one after a polygon with a number without a short text and the
+// outline in a turned window.
+TEST_F(Grafic_Test, OutlineRoundAPolygonWritesWhatItsFormatWrites) {
+    struct Case {
+        int n, outline;
+        double angle, huge;
+    };
+    for (const Case& c :
+         {Case{16, 16, 0.0, 0.0}, Case{64, 64, 0.0, 0.0}, Case{4, 4, 0.0, 1.0},
+          Case{16, 9, 0.0, 0.0}, Case{16, 16, 0.0, 1e300}, Case{16, 16, 0.7, 0.0}}) {
+        double xs[64], ys[64];
+        for (int i = 0; i < c.n; ++i) {
+            xs[i] = 5.8 + 0.185 * std::sin(i * kPi / 8.0) - 0.37 * (i % 3);
+            ys[i] = 1.5 + 0.185 * std::cos(i * kPi / 8.0);
+        }
+        if (c.huge == 1.0)  // two points of 2 x 16 characters each
+            xs[1] = -12345678.123456, ys[1] = -7654321.25, xs[2] = -87654321.5;
+        if (c.huge > 1.0) ys[3] = c.huge;
+        Open_Plot();
+        Oli_Grafic_Begin(print.f, 0, 0, 10, 10, 1.0, 1.0, c.angle, nullptr);
+        Oli_Polygon(c.n, xs, ys);
+        std::fflush(print.f);
+        const long at = std::ftell(print.f);
+        Oli_Polyline(-c.outline, xs, ys);
+        double tx[64], ty[64];
+        std::copy(xs, xs + c.n, tx);
+        std::copy(ys, ys + c.n, ty);
+        Oli_Turn_Points(tx, ty, c.n);
+        std::string expected;
+        for (int i = 0; i + 1 < c.outline; ++i) {
+            char line[1400];
+            std::snprintf(line, sizeof line, " 1  %lf %lf %lf %lf\n", tx[i] * Oli_Grafic.scale_x,
+                          ty[i] * Oli_Grafic.scale_y, tx[i + 1] * Oli_Grafic.scale_x,
+                          ty[i + 1] * Oli_Grafic.scale_y);
+            expected += line;
+        }
+        EXPECT_EQ(Read_From(print.f, at), expected) << c.n << " " << c.outline << " " << c.huge;
+    }
 }
 
 TEST_F(Grafic_Test, PolygonIsWrittenTurnedAndGivenBack) {
