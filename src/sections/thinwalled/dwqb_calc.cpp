@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -477,12 +478,13 @@ void Line_Integrals(DWQB_Part* e) {
         if (edge.flags & DWQB_EDGE_ARC) {
             const int m = Arc_Chords(edge);
             const DWQB_Arc_Point_Room p = Keep_Arc_Points(edge, m);
-            DWQB_Poly_Add_Chain(&acc, &started, p.y, p.z, m + 1);
+            DWQB_Poly_Add_Chain(&acc, &started, p.y, p.z, m + 1, DWQB_Poly_Degrees::Up_To_Second);
             if (perimeter)
                 for (int k = 1; k <= m; ++k)
                     length += std::hypot(p.y[k] - p.y[k - 1], p.z[k] - p.z[k - 1]);
         } else {
-            DWQB_Poly_Add_Edge(&acc, &started, edge.y1, edge.z1, edge.y2, edge.z2);
+            DWQB_Poly_Add_Edge(&acc, &started, edge.y1, edge.z1, edge.y2, edge.z2,
+                               DWQB_Poly_Degrees::Up_To_Second);
             if (perimeter) length = std::hypot(edge.y2 - edge.y1, edge.z2 - edge.z1);
         }
         if (!perimeter) continue;
@@ -491,7 +493,11 @@ void Line_Integrals(DWQB_Part* e) {
         const DWQB_Line* face = left ? l->left_face : l->right_face;
         e->totals[face && (flags & DWQB_SIDE_CELL) ? 2 : 1] += length;
     }
-    std::copy(acc.integrals, acc.integrals + DWQB_INT_COUNT, e->outline);
+    // The cubic outline integrals feed r_eta and r_zeta alone, which are
+    // formed on request (DWQB_Form_Asymmetry_Values); until then NaN.
+    std::copy(acc.integrals, acc.integrals + DWQB_INT_YYY, e->outline);
+    std::fill(e->outline + DWQB_INT_YYY, e->outline + DWQB_INT_COUNT,
+              std::numeric_limits<double>::quiet_NaN());
     e->extremes[DWQB_EXT_Y_MIN] = acc.y_min;
     e->extremes[DWQB_EXT_Y_MAX] = acc.y_max;
     e->extremes[DWQB_EXT_Z_MIN] = acc.z_min;
@@ -505,6 +511,64 @@ void Line_Integrals(DWQB_Part* e) {
     Cubic_Integrals(l, &c[DWQB_INT_YYY]);
     e->open_torsion = Open_Torsion(l);
     e->totals[0] = Fillet_Torsion(l, lengths);
+}
+
+// ---- the asymmetry integrals on request -----------------------------------------
+
+// A line entry's four cubic outline integrals over the chords of
+// Line_Integrals in their order, the arc edges over their kept points (or
+// the same points worked out again where they are no longer kept).
+void Cubic_Outline_Integrals(DWQB_Part* e) {
+    const DWQB_Line* l = DWQB_Part_Line(e);
+    DWQB_Poly_Integrals acc = {};
+    int started = 1;
+    std::vector<double> y, z;
+    for (const DWQB_Outline_Edge& edge : l->outline) {
+        if (!Edge_In_Use(edge)) continue;
+        if (!(edge.flags & DWQB_EDGE_ARC)) {
+            DWQB_Poly_Add_Edge(&acc, &started, edge.y1, edge.z1, edge.y2, edge.z2,
+                               DWQB_Poly_Degrees::Cubic);
+            continue;
+        }
+        const int m = Arc_Chords(edge);
+        DWQB_Arc_Points kept = DWQB_Find_Arc_Points(&edge);
+        if (kept.count != m + 1) {
+            y.resize(std::size_t(m) + 1);
+            z.resize(std::size_t(m) + 1);
+            DWQB_Edge_Points points;
+            DWQB_Edge_Points_Init(&points, &edge);
+            for (int i = 0; i <= m; ++i)
+                DWQB_Edge_Point_Of(points, Arc_Parameter(i, m), y[std::size_t(i)],
+                                   z[std::size_t(i)]);
+            kept = {y.data(), z.data(), m + 1};
+        }
+        DWQB_Poly_Add_Chain(&acc, &started, kept.y, kept.z, m + 1, DWQB_Poly_Degrees::Cubic);
+    }
+    std::copy(acc.integrals + DWQB_INT_YYY, acc.integrals + DWQB_INT_COUNT,
+              e->outline + DWQB_INT_YYY);
+}
+
+// The cubic outline integrals of the groups, summed as DWQB_Sum_Part_Values
+// sums every integral.
+void Sum_Cubic_Integrals(DWQB_Part* group) {
+    if (!group || group->kind != DWQB_PART_GROUP) return;
+    double* sum = group->outline + DWQB_INT_YYY;
+    std::fill(sum, group->outline + DWQB_INT_COUNT, 0.0);
+    if (!group->children) return;
+    DWQB_Part** children = DWQB_Part_Children(group);
+    for (int i = 0; i < group->child_count; ++i) {
+        DWQB_Part* c = children[i];
+        if (!c) continue;
+        if (c->kind == DWQB_PART_GROUP) Sum_Cubic_Integrals(c);
+        if (c->kind == DWQB_PART_SHEAR_LINE) continue;  // no plate outline
+        for (int k = 0; k < DWQB_INT_COUNT - DWQB_INT_YYY; ++k)
+            sum[k] += c->outline[DWQB_INT_YYY + k];
+    }
+}
+
+bool Has_Line_Integrals(const DWQB_Part* e) {
+    return e && (e->kind == DWQB_PART_LINE || e->kind == DWQB_PART_SHEAR_LINE) &&
+           e->child_count == 1 && e->children;
 }
 
 // ---- the two paths ------------------------------------------------------------
@@ -540,9 +604,7 @@ int Outline_Path() {
     DWQB_Clear_Arc_Points();
     for (int i = 0; i < all->child_count; ++i) {
         DWQB_Part* e = DWQB_Part_Children(all)[i];
-        if (e && (e->kind == DWQB_PART_LINE || e->kind == DWQB_PART_SHEAR_LINE) &&
-            e->child_count == 1 && e->children)
-            Line_Integrals(e);
+        if (Has_Line_Integrals(e)) Line_Integrals(e);
     }
     DWQB_Part* root = DWQB_Result_Root;
     DWQB_Sum_Part_Values(root);
@@ -551,6 +613,7 @@ int Outline_Path() {
     DWQB_Part_Shear_Step();
     DWQB_Calc_Warping_Flow();
     if (!DWQB_Fill_Section_Values()) return DWQB_Status = DWQB_NO_RESULT;
+    Buffer.cubic_pending = true;
     if (DWQB_Plate_Parts(1, 0) == 2 && root->child_count == 1) DWQB_Plate_Parts(1, 1);
     return 0;
 }
@@ -579,7 +642,40 @@ int DWQB_Calc_Results() {
         if (dy * dy + dz * dz == 0) return DWQB_Status = DWQB_ZERO_LENGTH;
         if (!(l->mean_thickness > 0)) return DWQB_Status = DWQB_NO_THICKNESS;
     }
+    // This calculation's values replace those an earlier one left open.
+    Buffer.cubic_pending = false;
     return DWQB_Work.outline ? Outline_Path() : DWQB_Calc_Line_Mode();
+}
+
+int DWQB_Form_Asymmetry_Values() {
+    if (!Buffer.cubic_pending) return 1;
+    DWQB_Part* all = DWQB_All_Lines;
+    DWQB_Part* root = DWQB_Result_Root;
+    if (!all || !root) return 0;
+    for (int i = 0; i < all->child_count; ++i) {
+        DWQB_Part* e = DWQB_Part_Children(all)[i];
+        if (Has_Line_Integrals(e)) Cubic_Outline_Integrals(e);
+    }
+    Sum_Cubic_Integrals(root);
+    DWQB_Part_Asymmetry_Values(&DWQB_Section_Part_Values, root->outline);
+    // The given axes of flag 0x2 leave r_eta and r_zeta as they are.
+    const double* pv = DWQB_Section_Part_Values.value;
+    double* w = DWQB_Section_Working_Values.value;
+    w[DWQB_PV_R_ETA] = pv[DWQB_PV_R_ETA];
+    w[DWQB_PV_R_ZETA] = pv[DWQB_PV_R_ZETA];
+    DWQB_Section_Values& v = DWQB_Global_Section.values;
+    v.r_zeta.value = w[DWQB_PV_R_ZETA];
+    v.r_eta.value = w[DWQB_PV_R_ETA];
+    Buffer.cubic_pending = false;
+    return 1;
+}
+
+int DWQB_Asymmetry_Values(double* r_zeta, double* r_eta) {
+    const int formed = DWQB_Form_Asymmetry_Values();
+    const DWQB_Section_Values& v = DWQB_Global_Section.values;
+    if (r_zeta) *r_zeta = v.r_zeta.value;
+    if (r_eta) *r_eta = v.r_eta.value;
+    return formed;
 }
 
 int DWQB_Calc() {

@@ -54,8 +54,11 @@ struct Edge_Terms {
     // cube is never read: the triangles of degree 3 in z take dz only in
     // the even powers (Edge_Mean skips the odd sums i + j), so it is left
     // NaN.
+    // Without the cubic integrals the cube of zm is not formed either (NaN).
+    template <bool cubic>
     struct Poly_Degrees {};
-    Edge_Terms(double y1, double z1, double y2, double z2, Poly_Degrees)
+    template <bool cubic>
+    Edge_Terms(double y1, double z1, double y2, double z2, Poly_Degrees<cubic>)
         : ym((y1 + y2) / 2),
           zm((z1 + z2) / 2),
           dy((y2 - y1) / 2),
@@ -65,9 +68,14 @@ struct Edge_Terms {
           p_dy{1.0, dy, dy * dy},
           p_zm{1.0, zm},
           p_dz{1.0, dz} {
-        const DWQB_Powers z = DWQB_Pow_2_3(zm);
-        p_zm[2] = z.x2;
-        p_zm[3] = z.x3;
+        if constexpr (cubic) {
+            const DWQB_Powers z = DWQB_Pow_2_3(zm);
+            p_zm[2] = z.x2;
+            p_zm[3] = z.x3;
+        } else {
+            p_zm[2] = DWQB_Pow_2(zm);  // the square of DWQB_Pow_2_3, bit for bit
+            p_zm[3] = std::numeric_limits<double>::quiet_NaN();
+        }
         p_dz[2] = DWQB_Pow_2(dz);
         p_dz[3] = std::numeric_limits<double>::quiet_NaN();
     }
@@ -133,20 +141,28 @@ double DWQB_Tri_Int_Y3(double y1, double z1, double y2, double z2) {
 
 namespace {
 
+template <DWQB_Poly_Degrees degrees>
 [[gnu::always_inline]] inline void Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1,
                                             double z1, double y2, double z2) {
+    constexpr bool plane = degrees != DWQB_Poly_Degrees::Cubic;
+    constexpr bool cubic = degrees != DWQB_Poly_Degrees::Up_To_Second;
     double* I = acc->integrals;
-    const Edge_Terms e(y1, z1, y2, z2, Edge_Terms::Poly_Degrees{});
-    I[0] += Triangle<0, 0>(e);
-    I[1] += Triangle<1, 0>(e);
-    I[2] += Triangle<0, 1>(e);
-    I[3] += Triangle<2, 0>(e);
-    I[4] += Triangle<1, 1>(e);
-    I[5] += Triangle<0, 2>(e);
-    I[6] += DWQB_Tri_Int_Y3(y1, z1, y2, z2);
-    I[7] += Triangle<2, 1>(e);
-    I[8] += Triangle<1, 2>(e);
-    I[9] += Triangle<0, 3>(e);
+    const Edge_Terms e(y1, z1, y2, z2, Edge_Terms::Poly_Degrees<cubic>{});
+    if constexpr (plane) {
+        I[0] += Triangle<0, 0>(e);
+        I[1] += Triangle<1, 0>(e);
+        I[2] += Triangle<0, 1>(e);
+        I[3] += Triangle<2, 0>(e);
+        I[4] += Triangle<1, 1>(e);
+        I[5] += Triangle<0, 2>(e);
+    }
+    if constexpr (cubic) {
+        I[6] += DWQB_Tri_Int_Y3(y1, z1, y2, z2);
+        I[7] += Triangle<2, 1>(e);
+        I[8] += Triangle<1, 2>(e);
+        I[9] += Triangle<0, 3>(e);
+    }
+    if constexpr (!plane) return;
     if (!*initialised) {
         acc->y_min = y1;
         acc->y_max = y2;
@@ -161,16 +177,37 @@ namespace {
     }
 }
 
+template <DWQB_Poly_Degrees degrees>
+void Add_Chain(DWQB_Poly_Integrals* acc, int* initialised, const double* y, const double* z,
+               int count) {
+    for (int i = 1; i < count; ++i)
+        Add_Edge<degrees>(acc, initialised, y[i - 1], z[i - 1], y[i], z[i]);
+}
+
 }  // namespace
 
 void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, double z1, double y2,
-                        double z2) {
-    Add_Edge(acc, initialised, y1, z1, y2, z2);
+                        double z2, DWQB_Poly_Degrees degrees) {
+    switch (degrees) {
+        case DWQB_Poly_Degrees::Up_To_Second:
+            return Add_Edge<DWQB_Poly_Degrees::Up_To_Second>(acc, initialised, y1, z1, y2, z2);
+        case DWQB_Poly_Degrees::Cubic:
+            return Add_Edge<DWQB_Poly_Degrees::Cubic>(acc, initialised, y1, z1, y2, z2);
+        default:
+            return Add_Edge<DWQB_Poly_Degrees::All>(acc, initialised, y1, z1, y2, z2);
+    }
 }
 
 void DWQB_Poly_Add_Chain(DWQB_Poly_Integrals* acc, int* initialised, const double* y,
-                         const double* z, int count) {
-    for (int i = 1; i < count; ++i) Add_Edge(acc, initialised, y[i - 1], z[i - 1], y[i], z[i]);
+                         const double* z, int count, DWQB_Poly_Degrees degrees) {
+    switch (degrees) {
+        case DWQB_Poly_Degrees::Up_To_Second:
+            return Add_Chain<DWQB_Poly_Degrees::Up_To_Second>(acc, initialised, y, z, count);
+        case DWQB_Poly_Degrees::Cubic:
+            return Add_Chain<DWQB_Poly_Degrees::Cubic>(acc, initialised, y, z, count);
+        default:
+            return Add_Chain<DWQB_Poly_Degrees::All>(acc, initialised, y, z, count);
+    }
 }
 
 int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double s1,
@@ -465,6 +502,6 @@ void DWQB_Calc_Second_Moments() {
         s_eta += A_l * (2 * (e2 * z2 * z2 + e1 * z1 * z1) +
                         ((z1 + z2) * (z1 + z2) + 3 * (e1 * e1 + e2 * e2)) * (e1 + e2));
     }
-    v.r_zeta = std::fabs(v.I_eta) > 0.001 ? s_zeta / 12 / v.I_eta : 0.0;
-    v.r_eta = std::fabs(v.I_zeta) > 0.001 ? s_eta / 12 / v.I_zeta : 0.0;
+    v.r_zeta.value = std::fabs(v.I_eta) > 0.001 ? s_zeta / 12 / v.I_eta : 0.0;
+    v.r_eta.value = std::fabs(v.I_zeta) > 0.001 ? s_eta / 12 / v.I_zeta : 0.0;
 }

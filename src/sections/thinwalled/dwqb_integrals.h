@@ -19,13 +19,19 @@ struct DWQB_Poly_Integrals {
     double integrals[10];
     double y_min, y_max, z_min, z_max;
 };
+// Which of the ten integrals an edge adds: all of them, those up to the
+// second degree (A to zz) with the box, or the four cubic ones alone (yyy to
+// zzz; the others, the box and *initialised untouched).  Each integral gets
+// the same terms in the same order whichever set is asked for.
+enum class DWQB_Poly_Degrees { All, Up_To_Second, Cubic };
 // initialised: 0 before the first edge (which sets the box), then 1.
 void DWQB_Poly_Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1, double z1, double y2,
-                        double z2);
+                        double z2, DWQB_Poly_Degrees degrees = DWQB_Poly_Degrees::All);
 // DWQB_Poly_Add_Edge for the count - 1 chords of the polyline through the
 // points (y[i], z[i]), in their order.
 void DWQB_Poly_Add_Chain(DWQB_Poly_Integrals* acc, int* initialised, const double* y,
-                         const double* z, int count);
+                         const double* z, int count,
+                         DWQB_Poly_Degrees degrees = DWQB_Poly_Degrees::All);
 
 // Record of Apply_Init_Line_Shear_Constants.
 struct DWQB_Shear_Constants_Record {

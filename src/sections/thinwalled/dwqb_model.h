@@ -90,6 +90,12 @@ struct DWQB_Line {
     double deduction[2];
 };
 
+// A section value formed only when asked for (DWQB_Form_Asymmetry_Values):
+// NaN until then, so that no reader takes a value that was never formed.
+struct DWQB_Requested_Value {
+    double value;
+};
+
 // The 49 section values, numbered 1 to 49 in this order.
 struct DWQB_Section_Values {
     double A, y_s, z_s, S_y, S_z;
@@ -101,7 +107,11 @@ struct DWQB_Section_Values {
     double I_eta, I_zeta;
     double W_eta_top, W_eta_bottom;    // I_eta / zeta max, I_eta / zeta min
     double W_zeta_right, W_zeta_left;  // I_zeta / eta max, I_zeta / eta min
-    double r_zeta, r_eta;              // asymmetry integrals
+    // Asymmetry integrals, integral zeta (eta² + zeta²) dA / I_eta and
+    // integral eta (eta² + zeta²) dA / I_zeta (21, 22).  An outline-mode
+    // calculation forms them on request only: read them through
+    // DWQB_Asymmetry_Values or DWQB_Value.
+    DWQB_Requested_Value r_zeta, r_eta;
     double y_M, z_M;
     double i_p2;
     double r_omega;
@@ -118,11 +128,6 @@ struct DWQB_Section_Values {
     double t_max;
 };
 static_assert(sizeof(DWQB_Section_Values) == 49 * sizeof(double));
-
-// Value number k (1 to 49) of the block.
-inline double& DWQB_Value(DWQB_Section_Values& v, int k) {
-    return reinterpret_cast<double*>(&v)[k - 1];
-}
 
 // Calculation flags.
 inline constexpr int32_t DWQB_FLAG_EXACT_STRIPS = 0x1;
@@ -171,6 +176,22 @@ extern DWQB_Section DWQB_Global_Section;  // the one global section record
 extern int32_t DWQB_Status;
 extern int32_t DWQB_Outline_Option;  // non-zero: every calculation in outline mode
 extern int32_t DWQB_Force_Option;    // non-zero: flag 0x1 counts as set
+
+// Forms r_zeta and r_eta (values 21, 22) of the last outline-mode
+// calculation where it left them to be asked for: from its part tree, bit
+// for bit as the calculation would have formed them, into the global block
+// and the section's part values.  1 when they are formed (or were never left
+// open), 0 when the part tree is gone (they stay NaN).
+int DWQB_Form_Asymmetry_Values();
+// The two values of the global block, formed first; 0 as above.
+int DWQB_Asymmetry_Values(double* r_zeta, double* r_eta);
+
+// Value number k (1 to 49) of the block; 21 and 22 of the global block are
+// formed first.
+inline double& DWQB_Value(DWQB_Section_Values& v, int k) {
+    if ((k == 21 || k == 22) && &v == &DWQB_Global_Section.values) DWQB_Form_Asymmetry_Values();
+    return reinterpret_cast<double*>(&v)[k - 1];
+}
 
 // The node and line lists of the model (insertion order).
 struct DWQB_Model_Lists {

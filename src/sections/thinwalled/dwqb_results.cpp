@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "sections/thinwalled/dwqb_integrals.h"
 #include "sections/thinwalled/dwqb_outline.h"
@@ -118,6 +119,35 @@ void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Co
     r.Store(c);
 }
 
+void DWQB_Part_Asymmetry_Values(DWQB_Part_Values* out, const double integrals[DWQB_INT_COUNT]) {
+    if (!out) return;
+    double* v = out->value;
+    const double* I = integrals;
+    const double A = I[DWQB_INT_A];
+    double S_y = 0, S_z = 0;
+    if (A > 0) {
+        const double ys = I[DWQB_INT_Y] / A, zs = I[DWQB_INT_Z] / A;
+        // integral Y (Y² + Z²) and Z (Y² + Z²) dA about the centroid.
+        double yyy = I[DWQB_INT_YYY] - 3 * ys * I[DWQB_INT_YY] + 2 * A * ys * ys * ys;
+        double yzz =
+            I[DWQB_INT_YZZ] - 2 * zs * I[DWQB_INT_YZ] - ys * I[DWQB_INT_ZZ] + 2 * A * ys * zs * zs;
+        double zzz = I[DWQB_INT_ZZZ] - 3 * zs * I[DWQB_INT_ZZ] + 2 * A * zs * zs * zs;
+        double yyz =
+            I[DWQB_INT_YYZ] - 2 * ys * I[DWQB_INT_YZ] - zs * I[DWQB_INT_YY] + 2 * A * zs * ys * ys;
+        S_y = yyy + yzz;
+        S_z = zzz + yyz;
+    }
+    const double alpha = v[DWQB_PV_ALPHA], I_eta = v[DWQB_PV_I_ETA], I_zeta = v[DWQB_PV_I_ZETA];
+    if (alpha != 0) {
+        double co = std::cos(alpha), si = std::sin(alpha);
+        double s_eta = S_y * co + S_z * si;
+        S_z = S_z * co - S_y * si;
+        S_y = s_eta;
+    }
+    v[DWQB_PV_R_ETA] = I_zeta > 0 ? S_y / I_zeta : 0.0;
+    v[DWQB_PV_R_ZETA] = I_eta > 0 ? S_z / I_eta : 0.0;
+}
+
 void DWQB_Part_Values_Calc(DWQB_Part_Values* out, const double integrals[DWQB_INT_COUNT],
                            const double extremes[6], const DWQB_Part* group) {
     if (!out) return;
@@ -132,7 +162,7 @@ void DWQB_Part_Values_Calc(DWQB_Part_Values* out, const double integrals[DWQB_IN
     v[DWQB_PV_YY] = I[DWQB_INT_YY];
     v[DWQB_PV_YZ] = I[DWQB_INT_YZ];
 
-    double ys = 0, zs = 0, S_y = 0, S_z = 0;
+    double ys = 0, zs = 0;
     if (A > 0) {
         ys = I[DWQB_INT_Y] / A;
         zs = I[DWQB_INT_Z] / A;
@@ -141,29 +171,17 @@ void DWQB_Part_Values_Calc(DWQB_Part_Values* out, const double integrals[DWQB_IN
         v[DWQB_PV_I_Y] = I[DWQB_INT_ZZ] - zs * zs * A;
         v[DWQB_PV_I_Z] = I[DWQB_INT_YY] - ys * ys * A;
         v[DWQB_PV_I_YZ] = I[DWQB_INT_YZ] - ys * zs * A;
-        // integral Y (Y² + Z²) and Z (Y² + Z²) dA about the centroid.
-        double yyy = I[DWQB_INT_YYY] - 3 * ys * I[DWQB_INT_YY] + 2 * A * ys * ys * ys;
-        double yzz =
-            I[DWQB_INT_YZZ] - 2 * zs * I[DWQB_INT_YZ] - ys * I[DWQB_INT_ZZ] + 2 * A * ys * zs * zs;
-        double zzz = I[DWQB_INT_ZZZ] - 3 * zs * I[DWQB_INT_ZZ] + 2 * A * zs * zs * zs;
-        double yyz =
-            I[DWQB_INT_YYZ] - 2 * ys * I[DWQB_INT_YZ] - zs * I[DWQB_INT_YY] + 2 * A * zs * ys * ys;
-        S_y = yyy + yzz;
-        S_z = zzz + yyz;
     }
     double alpha, I_eta, I_zeta;
     DWQB_Principal_Axes(v[DWQB_PV_I_Y], v[DWQB_PV_I_Z], v[DWQB_PV_I_YZ], &alpha, &I_eta, &I_zeta);
     v[DWQB_PV_ALPHA] = alpha;
     v[DWQB_PV_I_ETA] = I_eta;
     v[DWQB_PV_I_ZETA] = I_zeta;
-    if (alpha != 0) {
-        double co = std::cos(alpha), si = std::sin(alpha);
-        double s_eta = S_y * co + S_z * si;
-        S_z = S_z * co - S_y * si;
-        S_y = s_eta;
+    if (std::isnan(I[DWQB_INT_YYY])) {
+        v[DWQB_PV_R_ETA] = v[DWQB_PV_R_ZETA] = std::numeric_limits<double>::quiet_NaN();
+    } else {
+        DWQB_Part_Asymmetry_Values(out, integrals);
     }
-    if (I_zeta > 0) v[DWQB_PV_R_ETA] = S_y / I_zeta;
-    if (I_eta > 0) v[DWQB_PV_R_ZETA] = S_z / I_eta;
 
     v[DWQB_PV_DY_MIN] = extremes[DWQB_EXT_Y_MIN] - ys;
     v[DWQB_PV_DY_MAX] = extremes[DWQB_EXT_Y_MAX] - ys;

@@ -69,8 +69,8 @@ void Store(DWQB_Section_Values& v, const DWQB_Section_Result& r, const DWQB_Part
     v.W_eta_bottom = w.value[DWQB_PV_W_ETA_ZMIN];
     v.W_zeta_right = w.value[DWQB_PV_W_ZETA_EMAX];
     v.W_zeta_left = w.value[DWQB_PV_W_ZETA_EMIN];
-    v.r_zeta = w.value[DWQB_PV_R_ZETA];
-    v.r_eta = w.value[DWQB_PV_R_ETA];
+    v.r_zeta.value = w.value[DWQB_PV_R_ZETA];  // NaN until asked for
+    v.r_eta.value = w.value[DWQB_PV_R_ETA];
     v.S_y = r.A * r.y_s;
     v.S_z = r.A * r.z_s;
     v.I_p = r.I_eta + r.I_zeta;
@@ -147,6 +147,7 @@ int DWQB_Get_Result_Record(void* out) {
     auto* r = static_cast<DWQB_Section_Result*>(out);
     *r = {};
     if (!DWQB_Result_Root) return 0;
+    DWQB_Form_Asymmetry_Values();
     return DWQB_Section_Result_Fill(r, DWQB_Result_Root, &DWQB_Section_Part_Values,
                                     &DWQB_Section_Shear_Centre);
 }

@@ -214,8 +214,8 @@ TEST_F(DwqbIntegrals, SecondMomentsOfAStripWithExactRectangles) {
     EXPECT_NEAR(v.W_eta_bottom, -v.I_eta / 5, 1e-6);
     EXPECT_NEAR(v.W_zeta_right, v.I_zeta / 50, 1e-6);
     EXPECT_NEAR(v.W_zeta_left, -v.I_zeta / 50, 1e-6);
-    EXPECT_NEAR(v.r_zeta, 0, 1e-9);
-    EXPECT_NEAR(v.r_eta, 0, 1e-9);
+    EXPECT_NEAR(v.r_zeta.value, 0, 1e-9);
+    EXPECT_NEAR(v.r_eta.value, 0, 1e-9);
     EXPECT_NEAR(DWQB_Model.node_head->results[0], -50, 1e-12);
 
     // The thin line alone has no second moment across the strip: status 5.
@@ -252,7 +252,7 @@ TEST_F(DwqbIntegrals, SecondMomentsOfAnEqualLegAngle) {
     EXPECT_NEAR(std::fabs(v.I_eta - v.I_zeta), 250, 1e-9);
     EXPECT_EQ(DWQB_Status, 0);
     // The angle is symmetric about the 45° axis: the asymmetry across it vanishes.
-    double r_across = std::fabs(v.alpha - Pi / 4) < 1e-9 ? v.r_zeta : v.r_eta;
+    double r_across = std::fabs(v.alpha - Pi / 4) < 1e-9 ? v.r_zeta.value : v.r_eta.value;
     EXPECT_NEAR(r_across, 0, 1e-9);
 }
 
