@@ -765,24 +765,25 @@ using Recent_Fixed = Fast_Recent_Fixed;
 // text.  Out of line, so that a number met again is copied without the
 // frame the formatting needs.
 //
-// Six decimals ("%lf") of a value from 2^-10 below 10^4 (the coordinates of
-// a drawing all) are formatted in line and without a call, so without a
-// frame: m 10^6 (below 2^73) shifted right by 12 to 63 bits, rounded to the
-// nearest, ties to even, has neither a high half nor a carry to test, and
-// its whole part has at most four digits.
+// Six decimals ("%lf") of a value below 10^4 in magnitude (the
+// coordinates of a drawing all) are formatted in line and without a call,
+// so without a frame.  The product a = |value| 10^6 in double is the exact
+// product rounded to the nearest, and below 2^34 its fraction
+// a - trunc(a) is exact.  Rounding is monotonic and t + 1/2 is a double
+// (t = trunc(a)): where a lies above t + 1/2 the exact product does too,
+// where below it, below; either way the exact product rounds to the same
+// whole number as a.  Only a = t + 1/2 (a tie of the exact product, or a
+// product a hair off one) takes the exact path.  The whole part of the
+// rounded quotient has at most four digits.
 [[gnu::noinline]] char* Short_Fixed_Kept(char* o, double value, int decimals,
                                          Recent_Fixed::Slot& slot) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const unsigned shift = 1075u - (unsigned(bits >> 52) & 0x7ffu);  // |value| = m 2^-shift
-    if (decimals == 6 && shift - 12u <= 63u - 12u) [[likely]] {
-        const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
-        const unsigned __int128 n = static_cast<unsigned __int128>(m) * 1000000u;
-        const auto low = static_cast<std::uint64_t>(n), high = static_cast<std::uint64_t>(n >> 64);
-        std::uint64_t q = (high << (64 - shift)) | (low >> shift);
-        const std::uint64_t rest = low << (64 - shift);  // the bits below the point, on top
-        constexpr std::uint64_t kHalf = std::uint64_t(1) << 63;
-        q += std::uint64_t(rest > kHalf) | (std::uint64_t(rest == kHalf) & q & 1u);
-        if (q < 10000000000u) [[likely]] {
+    const double a = std::fabs(value) * 1e6;
+    if (decimals == 6 && a < 9999999999.0) [[likely]] {  // false for a NaN
+        const auto t = static_cast<std::int64_t>(a);
+        const double f = a - static_cast<double>(t);
+        if (f != 0.5) [[likely]] {
+            const auto q = static_cast<std::uint64_t>(t) + (f > 0.5 ? 1u : 0u);
+            const auto bits = std::bit_cast<std::uint64_t>(value);
             char* e = o;
             if (bits >> 63) *e++ = '-';
             const std::uint64_t whole = q / 1000000u;

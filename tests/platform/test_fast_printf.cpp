@@ -229,8 +229,18 @@ TEST(FastPrintf, ShortFixedAndPointTexts) {
         six.insert(six.end(), {std::nextafter(edge, 0.0), edge, std::nextafter(edge, 1e300)});
     for (int k = 1; k < 4000; k += 2) six.push_back(k / 128.0 + (k % 3) * 1024.0);
     for (double v : {9999.9999995, 9999.9999994, 10000.0, 9.9999995, 0.9999995, 0.0000005, 1e-7,
-                     2.5e12, 123456789.5})
+                     2.5e12, 123456789.5, 0x1p-1074, 1e-300})
         six.push_back(v);
+    // Around the halves of the last decimal, where the product by 10^6 in
+    // double is a half or a hair off one: (n + 1/2 + d) 10^-6 for d from 0
+    // to 10^-4, n up to 10^10, with their neighbours.
+    for (int i = 0; i < 3000; ++i) {
+        const double n = double(random() % (i % 2 ? 10000000000ull : 1000000ull));
+        for (double d : {0.0, 1e-12, 3.7e-6, 3.9e-6, -3.9e-6, 1e-4}) {
+            const double v = (n + 0.5 + d) / 1e6;
+            six.insert(six.end(), {std::nextafter(v, 0.0), v, std::nextafter(v, 1e300)});
+        }
+    }
     for (double v : six)
         for (double s : {v, -v})
             for (int twice = 0; twice < 2; ++twice) {
