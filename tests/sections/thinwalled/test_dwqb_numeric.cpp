@@ -145,4 +145,34 @@ TEST(DwqbPowers, SquaresAndCubesAreThoseOfTheLibraryPow) {
     }
 }
 
+// The rounding error of a square without fma (Dekker's product of the
+// split halves) is the fused multiply-add's, bit for bit, wherever the
+// powers use it: |x| from 2^-300 to below 2^301, the ends, exact squares,
+// ties and random doubles of every exponent in between.
+TEST(DwqbPowers, SquareErrorIsThatOfTheFusedMultiplyAdd) {
+    std::vector<double> xs = {0x1p-300,
+                              0x1.fffffffffffffp300,
+                              0x1.0000000000001p-300,
+                              1.0,
+                              3.0,
+                              0x1.fffffffffffffp0,
+                              94906267,
+                              134217727,
+                              134217729,
+                              0x1p27};
+    std::mt19937_64 random(20261229);
+    for (int i = 0; i < 300000; ++i) {
+        const uint64_t bits = random();
+        const double m = 1 + static_cast<double>(bits >> 12) * 0x1p-52;  // [1, 2)
+        xs.push_back(std::ldexp(m, static_cast<int>(bits % 601) - 300));
+        xs.push_back(-std::ldexp(static_cast<double>((bits >> 11) | 1) * 0x1p-53, i % 40 - 20));
+    }
+    for (double x : xs) {
+        const double p = x * x;
+        const double e = dwqb_detail::Square_Error(x, p);
+        ASSERT_EQ(std::bit_cast<uint64_t>(e), std::bit_cast<uint64_t>(std::fma(x, x, -p)))
+            << std::hexfloat << x;
+    }
+}
+
 }  // namespace

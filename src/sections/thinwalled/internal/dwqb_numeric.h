@@ -51,6 +51,19 @@ inline bool Nearest_Within(double q, double r) {
     return std::fabs(r) <= 0.4375 * std::bit_cast<double>((exponent - 52) << 52);
 }
 
+// x² - p exactly for p = x * x (rounded), without fma: Dekker's product of
+// the halves of Veltkamp's split of x.  Exact where no product underflows or
+// overflows, which |x| in [2^-300, 2^300] ensures (x² - p is then a multiple
+// of 2^-704, the halves carry 26 bits each).  The same value as
+// std::fma(x, x, -p), without the library call.
+inline double Square_Error(double x, double p) {
+    constexpr double split = 134217729.0;  // 2^27 + 1
+    const double c = split * x;
+    const double hi = c - (c - x);
+    const double lo = x - hi;
+    return ((hi * hi - p) + 2 * hi * lo) + lo * lo;
+}
+
 }  // namespace dwqb_detail
 
 struct DWQB_Powers {
@@ -63,7 +76,7 @@ inline double DWQB_Pow_2(double x) {
     if (exponent < 1023 - 300 || exponent > 1023 + 300)
         return x == 0 ? 0.0 : DWQB_Library_Pow(x, 2.0);
     const double p = x * x;
-    const double e = std::fma(x, x, -p);  // x² = p + e
+    const double e = dwqb_detail::Square_Error(x, p);  // x² = p + e
     return dwqb_detail::Nearest_Within(p, e) ? p : DWQB_Library_Pow(x, 2.0);
 }
 
