@@ -277,30 +277,49 @@ int DWQB_Build_Composite_Model(const XMasque_Law_Params* law) {
 // Limit states
 // ---------------------------------------------------------------------------
 
-void DWQB_Composite_Limits(Composite_Section_Model* model, double* a, double* b, double m, double y,
-                           double z, double angle, int flags) {
+namespace {
+
+// The blocks of DWQB_Composite_Limits for the frame through (y, z) at the
+// angle, the model left placed in that frame: the callers that ask for
+// several frames in turn place it back in its own frame once, after the
+// last (a frame is placed from the nodes' section coordinates, whatever
+// frame they were placed in before).
+void Limits_In_Frame(Composite_Section_Model* model, double* a, double* b, double m, double y,
+                     double z, double angle, int flags) {
     for (double* block : {a, b}) {
         if (!block) continue;
         for (int i = 0; i < DWQB_LIMIT_COUNT; ++i) block[i] = 0.0;
         block[DWQB_LIMIT_W] = -1.0;
     }
     if (!model) return;
-    const XMasque_Frame saved = model->frame;
     Geom_Set_Frame(model, y * kToModel, z * kToModel, angle, 0);
     XMasque_Update_Model(model, 0);
     double factors[4];
     const bool active = XMasque_Get_Law_Factors(factors) != nullptr;
     const double* saved_factors = active ? factors : nullptr;
-    {
-        // Both senses start from the same limit states of this frame.
-        XMasque_Integrals_Memo memo;
-        const int only = flags & DWQB_LIMIT_MODULUS_ONLY;
-        if (a) DWQB_Composite_Limit_State(model, nullptr, a, m, y, z, angle, saved_factors, only);
-        if (b)
-            DWQB_Composite_Limit_State(model, nullptr, b, m, y, z, angle, saved_factors, only | 1);
-    }
+    // Both senses start from the same limit states of this frame.
+    XMasque_Integrals_Memo memo;
+    const int only = flags & DWQB_LIMIT_MODULUS_ONLY;
+    if (a) DWQB_Composite_Limit_State(model, nullptr, a, m, y, z, angle, saved_factors, only);
+    if (b) DWQB_Composite_Limit_State(model, nullptr, b, m, y, z, angle, saved_factors, only | 1);
+}
+
+void Restore_Frame(Composite_Section_Model* model, const XMasque_Frame& saved) {
     Geom_Copy_Frame(model, &saved, 0);
     XMasque_Update_Model(model, 0);
+}
+
+}  // namespace
+
+void DWQB_Composite_Limits(Composite_Section_Model* model, double* a, double* b, double m, double y,
+                           double z, double angle, int flags) {
+    if (!model) {
+        Limits_In_Frame(nullptr, a, b, m, y, z, angle, flags);  // the blocks cleared
+        return;
+    }
+    const XMasque_Frame saved = model->frame;
+    Limits_In_Frame(model, a, b, m, y, z, angle, flags);
+    Restore_Frame(model, saved);
 }
 
 // The ultimate state of bending about the frame's y' axis (the axis through
@@ -440,15 +459,19 @@ int DWQB_Get_Plastic_Moduli(double* W_y, double* W_z) {
     const double m = Default_Limit_Stress();
     const DWQB_Section_Axes axes = DWQB_Current_Axes();
     const double angles[2] = {0.0, kPi / 2};  // those of blocks 0 and 1
-    // The two frames share the limit states of the same turned frame.
-    XMasque_Integrals_Memo memo;
-    for (int k = 0; k < 2; ++k) {
-        if (!W[k]) continue;
-        double block[DWQB_LIMIT_COUNT];
-        DWQB_Composite_Limits(model, block, nullptr, m, axes.y_s, axes.z_s, angles[k],
-                              DWQB_LIMIT_MODULUS_ONLY);
-        *W[k] = block[DWQB_LIMIT_W];
+    const XMasque_Frame saved = model->frame;
+    {
+        // The two frames share the limit states of the same turned frame.
+        XMasque_Integrals_Memo memo;
+        for (int k = 0; k < 2; ++k) {
+            if (!W[k]) continue;
+            double block[DWQB_LIMIT_COUNT];
+            Limits_In_Frame(model, block, nullptr, m, axes.y_s, axes.z_s, angles[k],
+                            DWQB_LIMIT_MODULUS_ONLY);
+            *W[k] = block[DWQB_LIMIT_W];
+        }
     }
+    Restore_Frame(model, saved);
     return 1;
 }
 
@@ -463,6 +486,7 @@ int DWQB_Get_Composite_Values(DWQB_Composite_Values* values) {
     const double m = Default_Limit_Stress();
     const DWQB_Section_Axes axes = DWQB_Current_Axes();
     const double angles[4] = {0.0, kPi / 2, axes.alpha, axes.alpha + kPi / 2};
+    const XMasque_Frame saved = model->frame;
     // The frames share the limit states of the same turned frame.
     XMasque_Integrals_Memo memo;
     for (int k = 0; k < 4; ++k) {
@@ -475,9 +499,10 @@ int DWQB_Get_Composite_Values(DWQB_Composite_Values* values) {
             std::memcpy(values->block[k + 4], values->block[k + 2], sizeof values->block[k]);
             continue;
         }
-        DWQB_Composite_Limits(model, values->block[k], values->block[k + 4], m, axes.y_s, axes.z_s,
-                              angles[k]);
+        Limits_In_Frame(model, values->block[k], values->block[k + 4], m, axes.y_s, axes.z_s,
+                        angles[k], 0);
     }
+    Restore_Frame(model, saved);
     return 1;
 }
 

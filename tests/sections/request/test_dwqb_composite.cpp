@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
 #include "sections/composite/xmasque_calc.h"
+#include "sections/grades/grades_steel.h"
 #include "sections/request/dwqb_composite.h"
 #include "sections/thinwalled/dwqb_calc.h"
 #include "sections/thinwalled/dwqb_fixture.h"
+#include "sections/thinwalled/dwqb_stress.h"
 #include "sections/thinwalled/dwqb_walk.h"
 #include "sections/thinwalled/internal/dwqb_plastic.h"
 
@@ -301,6 +305,118 @@ TEST_F(DwqbComposite, PlasticModuliAloneAreThoseOfTheFirstBlocks) {
     EXPECT_EQ(DWQB_Get_Plastic_Moduli(&W_y, &W_z), 0);
     EXPECT_EQ(W_y, -1.0);
     EXPECT_EQ(W_z, -1.0);
+}
+
+// Rolled I-section 300 x 150 x 7.1 x 10.7, r = 15 mm (in cm) whose web has
+// a hole of 40 mm at mid height: the web in two lines with free ends there.
+void I_Section_With_Web_Hole() {
+    const double z = (30 - 1.07) / 2, r = 1.5;
+    DWQB_Add_Node(1, 0, -z);
+    DWQB_Add_Node(2, 0, z);
+    DWQB_Add_Node(3, -7.5, -z);
+    DWQB_Add_Node(4, 7.5, -z);
+    DWQB_Add_Node(5, -7.5, z);
+    DWQB_Add_Node(6, 7.5, z);
+    DWQB_Add_Node(7, 0, -2);
+    DWQB_Add_Node(8, 0, 2);
+    Plate(1, 1, 7, 0.71, 0, 0, r, r, 0, 0);
+    Plate(6, 8, 2, 0.71, 0, 0, 0, 0, r, r);
+    for (int k = 0; k < 4; ++k) Plate(2 + k, k < 2 ? 1 : 2, 3 + k, 1.07, 0, 0, r, r);
+}
+
+// Rectangular tube 200 x 100 on its centre lines, t = 8 mm.
+void Tube() {
+    const double yz[4][2] = {{-10, -5}, {10, -5}, {10, 5}, {-10, 5}};
+    for (int i = 0; i < 4; ++i) DWQB_Add_Node(i + 1, yz[i][0], yz[i][1]);
+    for (int i = 0; i < 4; ++i) Plate(i + 1, i + 1, i == 3 ? 1 : i + 2, 0.8);
+}
+
+// The default steel law as the link makes it: S235 with f_y / 1.1 for the
+// largest plate thickness, 150 per mille, hardening f_y / 1.1 / 150.
+XMasque_Law_Params Default_Steel_Law() {
+    const int32_t id = STGUETE_EN | 5;
+    const double fy = StGuete_Get_fy(id, 10 * DWQB_Section_Part_Values.value[DWQB_PV_T_MAX]) / 1.1;
+    XMasque_Law_Params p{};
+    XMasque_Steel_Law_Params(StGuete_Get_Record(id)->E, fy, 150, fy / 150, &p);
+    return p;
+}
+
+// The frames of the moduli and of all the values computed in turn, each
+// placed back in the model's own frame after it (DWQB_Composite_Limits),
+// on a model of the default law built as the link builds its own: the
+// link's frames, which place the model back once after the last, give the
+// same doubles.
+TEST_F(DwqbComposite, FramesInTurnGiveTheValuesOfEachFrameAlone) {
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    struct Case {
+        const char* name;
+        void (*build)();
+    } cases[] = {
+        {"rolled I", [] { dwqb_test::I_Section(30, 15, 0.71, 1.07, 1.5); }},
+        {"welded plate I", [] { dwqb_test::I_Section(30, 15, 0.7, 1.1, 0); }},
+        {"web hole", I_Section_With_Web_Hole},
+        {"tube", Tube},
+    };
+    for (const Case& c : cases) {
+        DWQB_Init_Model();
+        c.build();
+        DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+        ASSERT_EQ(DWQB_Calc(), 0) << c.name;
+        double W[2], again[2];
+        ASSERT_EQ(DWQB_Get_Plastic_Moduli(&W[0], &W[1]), 1) << c.name;
+        DWQB_Composite_Values values;
+        ASSERT_EQ(DWQB_Get_Composite_Values(&values), 1) << c.name;
+        ASSERT_EQ(DWQB_Get_Plastic_Moduli(&again[0], &again[1]), 1) << c.name;
+
+        const XMasque_Law_Params law = Default_Steel_Law();
+        ASSERT_EQ(DWQB_Build_Composite_Model(&law), 1) << c.name;
+        Composite_Section_Model* model = DWQB_Get_Mask();
+        ASSERT_NE(model, nullptr) << c.name;
+        const double m = law.betaZ + (law.epsu - law.epsZ) * law.steigung;
+        const DWQB_Section_Axes axes = DWQB_Current_Axes();
+        const double angles[4] = {0.0, std::numbers::pi / 2, axes.alpha,
+                                  axes.alpha + std::numbers::pi / 2};
+        double alone[2];
+        {
+            XMasque_Integrals_Memo memo;
+            for (int k = 0; k < 2; ++k) {
+                double block[DWQB_LIMIT_COUNT];
+                DWQB_Composite_Limits(model, block, nullptr, m, axes.y_s, axes.z_s, angles[k],
+                                      DWQB_LIMIT_MODULUS_ONLY);
+                alone[k] = block[DWQB_LIMIT_W];
+            }
+        }
+        DWQB_Composite_Values each{};
+        {
+            XMasque_Integrals_Memo memo;
+            for (int k = 0; k < 4; ++k)
+                if (k >= 2 && bits(angles[k]) == bits(angles[k - 2])) {
+                    std::copy_n(each.block[k - 2], DWQB_LIMIT_COUNT, each.block[k]);
+                    std::copy_n(each.block[k + 2], DWQB_LIMIT_COUNT, each.block[k + 4]);
+                } else {
+                    DWQB_Composite_Limits(model, each.block[k], each.block[k + 4], m, axes.y_s,
+                                          axes.z_s, angles[k]);
+                }
+        }
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_GT(W[k], 0) << c.name;
+            EXPECT_EQ(bits(W[k]), bits(alone[k])) << c.name << " " << k;
+            EXPECT_EQ(bits(again[k]), bits(alone[k])) << c.name << " " << k;
+        }
+        for (int k = 0; k < 8; ++k)
+            for (int i = 0; i < DWQB_LIMIT_COUNT; ++i)
+                EXPECT_EQ(bits(values.block[k][i]), bits(each.block[k][i]))
+                    << c.name << " block " << k << " value " << i;
+        if (c.build == Tube) {
+            // Outline 208 x 108 less 192 x 92 (mm): W_pl = b·h²/4 outside less
+            // inside, 20.8·10.8²/4 − 19.2·9.2²/4 = 200.26 cm³ about y and
+            // 10.8·20.8²/4 − 9.2·19.2²/4 = 320.26 cm³ about z, the hardening
+            // and the elastic core within 1.5e-3.
+            EXPECT_NEAR(W[0] / 200.256, 1.0, 1.5e-3);
+            EXPECT_NEAR(W[1] / 320.256, 1.0, 1.5e-3);
+        }
+        DWQB_Clear_Model();
+    }
 }
 
 // A client that counts its requests and releases.
