@@ -1036,37 +1036,58 @@ int Weld_Check_Butt(Weld_Connection* c, FILE* file, int mode, const char* u_subs
 
 namespace {
 
-// A silent check of given throat stresses on a checked fillet weld by the
-// directional method (the point checks of a weld group: many a load
-// combination): the conditions of Check_Seam_Directional with nothing to
-// print, the same values in the same order, without the dispatch by kind
-// and the print branches.  Only for one weld of the seam (no oblique pair)
-// without packing.
+// A silent check of a fillet weld by the directional method on given
+// throat stresses or forces per length (the point checks of a weld group
+// and the welds of stiffeners: many a load combination): the input check
+// and the conditions of Check_Seam_Directional with nothing to print, the
+// same values in the same order, without the dispatch by kind and the
+// print branches.  Only for one weld of the seam (no oblique pair) without
+// packing.
 bool Silent_Directional_Fillet(const Weld_Connection& c, FILE* file) {
-    return !file && c.input_checked && c.with_loads && c.input_mode == 2 && !c.packing &&
+    return !file && c.with_loads && (c.input_mode == 1 || c.input_mode == 2) && !c.packing &&
            c.seam.kind == kWeld_Fillet && (c.flags & kWeld_Directional) &&
            !(c.flags & kWeld_No_Computation) &&
            !(c.sides == 0 && c.seam.angle > 0.1 && std::fabs(c.seam.angle - 90.0) > 0.001);
 }
 
-int Compute_Silent_Directional_Fillet(Weld_Connection* c) {
-    Clear_Results(c);
+// The conditions of Check_Seam_Directional; 1 on an error.
+int Silent_Directional_Conditions(Weld_Connection* c) {
     const Weld_Strength_Data s = Strength_Data(c);
-    int error = 1;
     if (!s.applies) {
         c->f_1w_d = c->f_2w_d = 0.0;
-    } else {
-        c->f_1w_d = Weld_Design_Strength(s.f_u, 1.0, s.beta_w, s.gamma_M2);
-        c->f_2w_d = Weld_Design_Strength(s.f_u, 0.9, 1.0, s.gamma_M2);
-        c->sigma_1_w_Ed = std::sqrt(c->sigma_perp * c->sigma_perp +
-                                    3.0 * (c->tau_perp * c->tau_perp + c->tau_par * c->tau_par));
-        error = Check_Condition(c, nullptr, 1, c->sigma_1_w_Ed, c->f_1w_d, nullptr);
-        c->sigma_2_w_Ed = std::fabs(c->sigma_perp);
-        if (c->sigma_2_w_Ed > 0.001)
-            error |= Check_Condition(c, nullptr, 2, c->sigma_2_w_Ed, c->f_2w_d, nullptr);
+        return 1;
     }
-    if (error) {
-        c->failure |= kWeld_Input_Error | kWeld_Check_Failed;
+    c->f_1w_d = Weld_Design_Strength(s.f_u, 1.0, s.beta_w, s.gamma_M2);
+    c->f_2w_d = Weld_Design_Strength(s.f_u, 0.9, 1.0, s.gamma_M2);
+    if (c->input_mode == 1) {
+        const Weld_Seam& w = c->seam;
+        const bool forces = std::fabs(c->F_sigma_perp) > 0.001 ||
+                            std::fabs(c->F_tau_perp) > 0.001 || std::fabs(c->F_tau_par) > 0.001;
+        if (w.a < 0.001 && forces) {
+            c->sigma_perp = c->tau_perp = c->tau_par = 0.0;
+            c->sigma_1_w_Ed = 0.0;
+            c->U_max = 1000.0;
+            return 1;
+        }
+        const double k = w.a >= 0.001 ? 0.001 / w.a : 0.0;
+        c->sigma_perp = Is_Hole_Weld(w) ? 0.0 : k * std::fabs(c->F_sigma_perp);
+        c->tau_perp = k * std::fabs(c->F_tau_perp);
+        c->tau_par = k * std::fabs(c->F_tau_par);
+    }
+    c->sigma_1_w_Ed = std::sqrt(c->sigma_perp * c->sigma_perp +
+                                3.0 * (c->tau_perp * c->tau_perp + c->tau_par * c->tau_par));
+    int error = Check_Condition(c, nullptr, 1, c->sigma_1_w_Ed, c->f_1w_d, nullptr);
+    c->sigma_2_w_Ed = std::fabs(c->sigma_perp);
+    if (c->sigma_2_w_Ed <= 0.001) return error;
+    return error | Check_Condition(c, nullptr, 2, c->sigma_2_w_Ed, c->f_2w_d, nullptr);
+}
+
+int Compute_Silent_Directional_Fillet(Weld_Connection* c, int mode, int messages) {
+    Clear_Results(c);
+    const bool faulty =
+        !c->input_checked && Weld_Connection_Check_Input(c, nullptr, messages, mode >= 2);
+    if (faulty || Silent_Directional_Conditions(c)) {
+        c->failure |= faulty ? kWeld_Input_Error : kWeld_Input_Error | kWeld_Check_Failed;
         c->U_max = -1.0;
         return 1;
     }
@@ -1078,7 +1099,8 @@ int Compute_Silent_Directional_Fillet(Weld_Connection* c) {
 int Weld_Connection_Compute(Weld_Connection* c, FILE* file, int mode, int messages,
                             const char* u_subscript) {
     if (!c) return 1;
-    if (Silent_Directional_Fillet(*c, file)) return Compute_Silent_Directional_Fillet(c);
+    if (Silent_Directional_Fillet(*c, file))
+        return Compute_Silent_Directional_Fillet(c, mode, messages);
     Clear_Results(c);
     const bool verdict = c->with_loads && c->print_verdict && file;
 

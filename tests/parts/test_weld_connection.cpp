@@ -147,38 +147,52 @@ TEST_F(Weld_Connection_Test, DirectionalMethodConditions) {
         Has(text, "╠╬\\2,w,Ed╬r = 35.36 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  ê  U╬\\╬r = 0.136"));
 }
 
-TEST_F(Weld_Connection_Test, SilentPointCheckAsThePrintedOne) {
-    // Given throat stresses (the point checks of a weld group) on a one-sided
-    // fillet weld, S235, gamma_M2 = 1.25: f_1w,d = 360 / (0.8 1.25) = 360,
-    // f_2w,d = 0.9 360 / 1.25 = 259.2 N/mm².  Without a print list the
-    // check takes a short way; it must leave every result as the printed one.
+TEST_F(Weld_Connection_Test, SilentDirectionalCheckAsThePrintedOne) {
+    // Given throat stresses (the point checks of a weld group) or forces per
+    // length (F = sigma a = 5 sigma N/mm, the stiffener welds) on a one-sided
+    // fillet weld a = 5 mm, S235, gamma_M2 = 1.25: f_1w,d = 360 / (0.8 1.25)
+    // = 360, f_2w,d = 0.9 360 / 1.25 = 259.2 N/mm².  Without a print list
+    // the check takes a short way; it must leave every result as the
+    // printed one.
     struct Case {
         const char* name;
-        double sigma_perp, tau_perp, tau_par, gamma_M2;
+        int input_mode, input_checked;
+        double a, sigma_perp, tau_perp, tau_par, gamma_M2;
         int result;
         double U;
     } cases[] = {
         // sqrt(100² + 3 (50² + 30²)) = 142.13 / 360 = 0.3948 > 100 / 259.2
-        {"condition 1 governs", 100.0, 50.0, 30.0, 1.25, 0, std::sqrt(20200.0) / 360.0},
+        {"condition 1 governs", 2, 1, 5.0, 100.0, 50.0, 30.0, 1.25, 0, std::sqrt(20200.0) / 360.0},
+        {"forces per length", 1, 0, 5.0, 100.0, 50.0, 30.0, 1.25, 0, std::sqrt(20200.0) / 360.0},
         // 200 / 360 = 0.556 < 200 / 259.2 = 0.772
-        {"condition 2 governs", 200.0, 0.0, 0.0, 1.25, 0, 200.0 / 259.2},
+        {"condition 2 governs", 2, 1, 5.0, 200.0, 0.0, 0.0, 1.25, 0, 200.0 / 259.2},
+        {"condition 2, forces", 1, 1, 5.0, 200.0, 0.0, 0.0, 1.25, 0, 200.0 / 259.2},
         // sqrt(3) 120 / 360 = 0.577; no sigma_perp: no condition 2
-        {"shear along alone", 0.0, 0.0, 120.0, 1.25, 0, std::sqrt(3.0) * 120.0 / 360.0},
+        {"shear along alone", 2, 1, 5.0, 0.0, 0.0, 120.0, 1.25, 0, std::sqrt(3.0) * 120.0 / 360.0},
         // sqrt(3) 207.96 = 360.2: U = 1.0006 counts as 1
-        {"just above one", 0.0, 0.0, 360.2 / std::sqrt(3.0), 1.25, 0, 1.0},
+        {"just above one", 2, 1, 5.0, 0.0, 0.0, 360.2 / std::sqrt(3.0), 1.25, 0, 1.0},
         // sqrt(3) 240 / 360 = 1.155
-        {"overloaded", 0.0, 0.0, 240.0, 1.25, 0, std::sqrt(3.0) * 240.0 / 360.0},
-        {"gamma_M2 0", 100.0, 0.0, 0.0, 0.0, 1, -1.0},
+        {"overloaded", 1, 0, 5.0, 0.0, 0.0, 240.0, 1.25, 0, std::sqrt(3.0) * 240.0 / 360.0},
+        {"gamma_M2 0", 2, 1, 5.0, 100.0, 0.0, 0.0, 0.0, 1, -1.0},
+        {"no throat for the forces", 1, 1, 0.0, 100.0, 0.0, 0.0, 1.25, 1, -1.0},
+        {"faulty input", 1, 0, 0.0, 100.0, 0.0, 0.0, 1.25, 1, -1.0},
     };
     for (const Case& k : cases) {
         Safety_Factors sf = Factors_With_Gamma_M2(k.gamma_M2);
         Weld_Connection c = Fillet_Connection(&sf, 0.0);
         c.sides = 1;
-        c.flags = kWeld_Directional | kWeld_No_Geometry_Check;
-        c.input_mode = 2;
-        c.input_checked = 1;
+        c.flags = kWeld_Directional;
+        if (k.input_checked) c.flags |= kWeld_No_Geometry_Check;
+        c.input_mode = k.input_mode;
+        c.input_checked = k.input_checked;
         c.print_verdict = 0;
-        c.sigma_perp = k.sigma_perp, c.tau_perp = k.tau_perp, c.tau_par = k.tau_par;
+        c.seam.a = k.a;
+        if (k.input_mode == 2) {
+            c.sigma_perp = k.sigma_perp, c.tau_perp = k.tau_perp, c.tau_par = k.tau_par;
+        } else {
+            c.F_sigma_perp = 5000.0 * k.sigma_perp, c.F_tau_perp = 5000.0 * k.tau_perp;
+            c.F_tau_par = 5000.0 * k.tau_par;
+        }
         Weld_Connection printed = c;
         Print_File out;
         const int silent_result = Weld_Connection_Compute(&c, nullptr, 0, 0, "w");
@@ -186,13 +200,14 @@ TEST_F(Weld_Connection_Test, SilentPointCheckAsThePrintedOne) {
         EXPECT_EQ(silent_result, k.result) << k.name;
         EXPECT_NEAR(c.U_max, k.U, 1e-12) << k.name;
         for (auto field :
-             {&Weld_Connection::sigma_1_w_Ed, &Weld_Connection::sigma_2_w_Ed,
+             {&Weld_Connection::sigma_perp, &Weld_Connection::tau_perp, &Weld_Connection::tau_par,
+              &Weld_Connection::sigma_1_w_Ed, &Weld_Connection::sigma_2_w_Ed,
               &Weld_Connection::f_1w_d, &Weld_Connection::f_2w_d, &Weld_Connection::F_w_Ed_result,
               &Weld_Connection::F_w_Rd, &Weld_Connection::f_vw_d, &Weld_Connection::A_w,
-              &Weld_Connection::U_max})
+              &Weld_Connection::U_max, &Weld_Connection::l_eff})
             EXPECT_EQ(c.*field, printed.*field) << k.name;
         EXPECT_EQ(c.failure, printed.failure) << k.name;
-        EXPECT_EQ(c.l_eff, printed.l_eff) << k.name;
+        EXPECT_EQ(c.seam.e, printed.seam.e) << k.name;
     }
 }
 
