@@ -503,6 +503,9 @@ class Line_Memo {
         unsigned char tail[kTail];
         Weld_Line lines[kWeld_Group_Slots];
     };
+    // Of a line the geometry and its points, which the builders set; its
+    // stresses are written by Point_Stresses before anything reads them.
+    static constexpr std::size_t kLine_Geometry = offsetof(Weld_Line, sigma);
     // The lines in use and everything after the lines but the forces.
     static void Take(Weld_Section& to, const Entry& from) {
         const double N = to.N, M_y = to.M_y, M_z = to.M_z, V_y = to.V_y, V_z = to.V_z, M_x = to.M_x;
@@ -510,7 +513,7 @@ class Line_Memo {
         to.N = N, to.M_y = M_y, to.M_z = M_z, to.V_y = V_y, to.V_z = V_z, to.M_x = M_x;
         int k = 0;
         for (int slot = 0; slot < kWeld_Group_Slots; ++slot)
-            if (to.used[slot]) to.lines[slot] = from.lines[k++];
+            if (to.used[slot]) std::memcpy(&to.lines[slot], &from.lines[k++], kLine_Geometry);
     }
     Memo_Ring<Entry, 4> ring_;
 };
