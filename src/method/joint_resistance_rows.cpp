@@ -188,7 +188,8 @@ void Listed_Group(Assembly& a, bool print, bool plate, int g) {
     if (print) OLI_Printf(a.f, "%s╬HGruppe %d\n"_cp, Prefix(), g + 1);
     const int first = t.group_first[g];
     for (int r = first; r <= t.group_last[g]; ++r) {
-        char label[48] = "";
+        char label[48];
+        label[0] = '\0';
         if (print && r - first == 1)
             std::snprintf(label, sizeof label, "(aus Reihe %d)", first + 1);
         if (print && r - first > 1)
@@ -246,7 +247,8 @@ void Flagged_Group(Assembly& a, int pass, bool plate) {
                                             : Group_Component{4, kLabel4, rs.fc.F_t_Rd}};
     for (int r = std::max(first, 0); first >= 0 && r < rows; ++r) {
         if (r != first && !member(r)) continue;
-        char label[48] = "";
+        char label[48];
+        label[0] = '\0';
         if (print && r - first == 1) std::snprintf(label, sizeof label, "(Reihe %d)", first + 1);
         if (print && r - first > 1)
             std::snprintf(label, sizeof label, "(Reihen %d bis %d)", first + 1, r);

@@ -257,10 +257,13 @@ bool Web_Row_Groups(const Component_Context& x, const TStub_Component_Result& t,
                     double indent, double min_width, Function_Ref<double(double, FILE*)> check,
                     double* group, double* last, double* row) {
     int end = 0;  // past the last group computed
-    double values[kJoint_Max_Groups] = {};
+    // The groups' values up to end, each entry 0 until its group is
+    // checked (the reduction reads no further).
+    double values[kJoint_Max_Groups];
     FILE* gf = x.level >= 1 ? x.file : nullptr;
     const int entries = TStub_Group_Entries(t);  // the rest hold no group
     for (int g = 0; g < entries; ++g) {
+        values[g] = 0.0;
         const int f0 = t.group_first[g], l0 = t.group_last[g];
         if (t.group_widths[g] < min_width || f0 < 0 || l0 < f0 || l0 >= n) continue;
         if (gf) {
