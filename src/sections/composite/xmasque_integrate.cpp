@@ -970,6 +970,37 @@ int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Stra
 
 namespace {
 
+// The least and the largest y' of the nodes as std::min and std::max over
+// them in order give them: a node replaces the extent so far only where it
+// lies beyond it, so that of equal values the first stays (and a NaN never
+// enters).  The even and the odd nodes are taken in two lanes at once, each
+// in its order; joined, they give the value of the walk in order, and so
+// its bits wherever the nodes of that value have the same bits.  Only +0
+// and −0 are equal with other bits: an extent of zero is walked again in
+// order.
+void Listed_Extent(const XMasque_Node* const* nodes, std::size_t n, double& lo, double& hi) {
+    using Lanes = double __attribute__((vector_size(16)));
+    Lanes a = {XMASQUE_FLT_MAX, XMASQUE_FLT_MAX}, b = -a;
+    std::size_t k = 0;
+    for (; k + 1 < n; k += 2) {
+        const Lanes y = {nodes[k]->yl, nodes[k + 1]->yl};
+        a = y < a ? y : a;
+        b = b < y ? y : b;
+    }
+    lo = std::min(a[0], a[1]);
+    hi = std::max(b[0], b[1]);
+    if (k < n) {
+        lo = std::min(lo, nodes[k]->yl);
+        hi = std::max(hi, nodes[k]->yl);
+    }
+    if (lo != 0 && hi != 0) return;
+    lo = XMASQUE_FLT_MAX, hi = -XMASQUE_FLT_MAX;
+    for (k = 0; k < n; ++k) {
+        lo = std::min(lo, nodes[k]->yl);
+        hi = std::max(hi, nodes[k]->yl);
+    }
+}
+
 // XMasque_Group_Range of a points, area or lines group with items, over the
 // memo's list of its nodes (made on the first call): the same nodes in the
 // same order, read without the items and edges.
@@ -990,12 +1021,8 @@ int Listed_Range(XMasque_Integrals_Memo& memo, const XMasque_Group& group, int c
         memo.node_lists.push_back({&group, group.items, count, first, memo.nodes.size() - first});
         list = &memo.node_lists.back();
     }
-    double a = XMASQUE_FLT_MAX, b = -XMASQUE_FLT_MAX;
-    const XMasque_Node* const* nodes = memo.nodes.data() + list->first;
-    for (std::size_t k = 0; k < list->size; ++k) {
-        a = std::min(a, nodes[k]->yl);
-        b = std::max(b, nodes[k]->yl);
-    }
+    double a, b;
+    Listed_Extent(memo.nodes.data() + list->first, list->size, a, b);
     if (a > b) return 0;
     lo = a, hi = b;
     return 1;

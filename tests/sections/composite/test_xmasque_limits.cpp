@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "sections/composite/internal/xmasque_hull_context.h"
 #include "sections/composite/xmasque.h"
@@ -233,6 +234,54 @@ TEST(XMasqueGroupRange, MemoGivesTheExtentsOfANewMeasurement) {
         }
     }
     EXPECT_EQ(memo.node_lists.size(), 4u);  // points, lines, the area group twice
+}
+
+// The memo's extent over the listed nodes, taken for the even and the odd
+// nodes side by side, is the walk in order bit for bit: of equal extremes
+// the first stays (+0 before −0 or after it, in either half, at either
+// end), the last node of an odd list counts, NaN never enters.  Each case
+// is one open chain of edges, so that the nodes are listed in the order
+// given; at z = −1 in the frame at 0, y' = y + (0·(−1) = −0) keeps every
+// sign.
+TEST(XMasqueGroupRange, ExtentInTwoHalvesIsTheWalkInOrder) {
+    const double nan = std::nan("");
+    struct Case {
+        std::vector<double> y;
+        double lo, hi;  // worked by hand: the first of the least and largest
+        bool lo_negative, hi_negative;
+    } cases[] = {
+        {{1, -0.0, 0.0, 3, 2, 1}, 0.0, 3, true, false},
+        {{1, 0.0, -0.0, 3, 2}, 0.0, 3, false, false},
+        {{-2, -0.0, -3, 0.0}, -3, 0.0, true, true},
+        {{-2, 0.0, -3, -0.0, -1}, -3, 0.0, true, false},
+        {{0.5, 0.25, 0.25, 0.75, 0.125}, 0.125, 0.75, false, false},
+        {{nan, 2, nan, -1, 4, nan}, -1, 4, true, false},
+        {{5, 5}, 5, 5, false, false},
+        {{0.0, -0.0, 0.0}, 0.0, 0.0, false, false},
+    };
+    for (const Case& c : cases) {
+        Section s;
+        XMasque_Group* g = s.Add(XMasque_New_Area_Group(0, s.Builtin("BSt 500 SA")));
+        XMasque_Node* last = s.Node(c.y[0], -1);
+        for (std::size_t i = 1; i < c.y.size(); ++i) {
+            XMasque_Node* next = s.Node(c.y[i], -1);
+            XMasque_Group_Add_Item(g, s.Edge(last, next));
+            last = next;
+        }
+        ASSERT_EQ(XMasque_Update_Model(s.m, 0), 1);
+        double lo = 1, hi = 2, memo_lo = 3, memo_hi = 4;
+        ASSERT_EQ(XMasque_Group_Range(g, &lo, &hi), 1);
+        {
+            XMasque_Integrals_Memo memo;
+            ASSERT_EQ(XMasque_Memo_Group_Range(g, &memo_lo, &memo_hi), 1);
+        }
+        EXPECT_EQ(std::bit_cast<uint64_t>(memo_lo), std::bit_cast<uint64_t>(lo)) << c.y.size();
+        EXPECT_EQ(std::bit_cast<uint64_t>(memo_hi), std::bit_cast<uint64_t>(hi)) << c.y.size();
+        EXPECT_EQ(lo, c.lo);
+        EXPECT_EQ(hi, c.hi);
+        EXPECT_EQ(std::signbit(lo), c.lo_negative) << c.y.size();
+        EXPECT_EQ(std::signbit(hi), c.hi_negative) << c.y.size();
+    }
 }
 
 TEST(XMasqueStrainUtilisation, LimitStatesUseTheLimitsFully) {
