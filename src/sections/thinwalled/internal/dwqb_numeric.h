@@ -77,7 +77,9 @@ inline double DWQB_Pow_2(double x) {
         return x == 0 ? 0.0 : DWQB_Library_Pow(x, 2.0);
     const double p = x * x;
     const double e = dwqb_detail::Square_Error(x, p);  // x² = p + e
-    return dwqb_detail::Nearest_Within(p, e) ? p : DWQB_Library_Pow(x, 2.0);
+    if (dwqb_detail::Nearest_Within(p, e)) [[likely]]
+        return p;
+    return DWQB_Library_Pow(x, 2.0);
 }
 
 inline DWQB_Powers DWQB_Pow_2_3(double x) {
