@@ -1,8 +1,10 @@
-// Asymmetry integrals r_eta, r_zeta of the profile model's solve: formed on
+// Values of the profile model's solve that no reader takes today, the
+// asymmetry integrals r_eta, r_zeta and the unit shear ranges: formed on
 // request only, and then bit for bit those of the eager formulation (all ten
-// polygon integrals of every outline edge in the solve).
+// polygon integrals of every outline edge, the coefficient walks).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -151,6 +153,22 @@ void Expect_Formed_As_Former() {
     const double* pv = DWQB_Section_Part_Values.value;
     EXPECT_TRUE(Same_Bits(pv[DWQB_PV_R_ETA], r_eta));
     EXPECT_TRUE(Same_Bits(pv[DWQB_PV_R_ZETA], r_zeta));
+
+    // The unit shear ranges, formed with them: those of the stress and the
+    // flow walks over the lines in direction mode 2 (values 39 to 44: psi,
+    // q and tau, least and greatest).
+    double lo[5], hi[5], flo[5], fhi[5];
+    ASSERT_EQ(DWQB_Coefficient_Extremes(2, 11, 0, 1, lo, hi), 1);
+    ASSERT_EQ(DWQB_Coefficient_Extremes(2, 11, 0, 0, flo, fhi), 1);
+    const double walks[6] = {lo[2],
+                             hi[2],
+                             -std::max(fhi[0], fhi[1]),
+                             -std::min(flo[0], flo[1]),
+                             -std::max(hi[0], hi[1]),
+                             -std::min(lo[0], lo[1])};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_TRUE(Same_Bits(DWQB_Value(DWQB_Global_Section.values, 39 + k), walks[k])) << k;
+    }
 }
 
 struct Case {
@@ -213,6 +231,8 @@ TEST_F(SectionAsymmetry, FormedOnRequestBitForBitAsTheFullIntegrals) {
         const DWQB_Section_Values& v = DWQB_Global_Section.values;
         EXPECT_TRUE(std::isnan(v.r_zeta.value));
         EXPECT_TRUE(std::isnan(v.r_eta.value));
+        EXPECT_TRUE(std::isnan(v.tau_max.value));
+        EXPECT_TRUE(std::isnan(v.psi_min.value));
         EXPECT_TRUE(std::isnan(DWQB_Section_Part_Values.value[DWQB_PV_R_ETA]));
         EXPECT_TRUE(std::isnan(DWQB_Result_Root->outline[DWQB_INT_YYY]));
 

@@ -494,7 +494,7 @@ void Line_Integrals(DWQB_Part* e) {
         e->totals[face && (flags & DWQB_SIDE_CELL) ? 2 : 1] += length;
     }
     // The cubic outline integrals feed r_eta and r_zeta alone, which are
-    // formed on request (DWQB_Form_Asymmetry_Values); until then NaN.
+    // formed on request (DWQB_Form_Requested_Values); until then NaN.
     std::copy(acc.integrals, acc.integrals + DWQB_INT_YYY, e->outline);
     std::fill(e->outline + DWQB_INT_YYY, e->outline + DWQB_INT_COUNT,
               std::numeric_limits<double>::quiet_NaN());
@@ -613,7 +613,7 @@ int Outline_Path() {
     DWQB_Part_Shear_Step();
     DWQB_Calc_Warping_Flow();
     if (!DWQB_Fill_Section_Values()) return DWQB_Status = DWQB_NO_RESULT;
-    Buffer.cubic_pending = true;
+    Buffer.requested_pending = true;
     if (DWQB_Plate_Parts(1, 0) == 2 && root->child_count == 1) DWQB_Plate_Parts(1, 1);
     return 0;
 }
@@ -643,12 +643,12 @@ int DWQB_Calc_Results() {
         if (!(l->mean_thickness > 0)) return DWQB_Status = DWQB_NO_THICKNESS;
     }
     // This calculation's values replace those an earlier one left open.
-    Buffer.cubic_pending = false;
+    Buffer.requested_pending = false;
     return DWQB_Work.outline ? Outline_Path() : DWQB_Calc_Line_Mode();
 }
 
-int DWQB_Form_Asymmetry_Values() {
-    if (!Buffer.cubic_pending) return 1;
+int DWQB_Form_Requested_Values() {
+    if (!Buffer.requested_pending) return 1;
     DWQB_Part* all = DWQB_All_Lines;
     DWQB_Part* root = DWQB_Result_Root;
     if (!all || !root) return 0;
@@ -666,12 +666,13 @@ int DWQB_Form_Asymmetry_Values() {
     DWQB_Section_Values& v = DWQB_Global_Section.values;
     v.r_zeta.value = w[DWQB_PV_R_ZETA];
     v.r_eta.value = w[DWQB_PV_R_ETA];
-    Buffer.cubic_pending = false;
+    DWQB_Store_Unit_Shear_Ranges(v);
+    Buffer.requested_pending = false;
     return 1;
 }
 
 int DWQB_Asymmetry_Values(double* r_zeta, double* r_eta) {
-    const int formed = DWQB_Form_Asymmetry_Values();
+    const int formed = DWQB_Form_Requested_Values();
     const DWQB_Section_Values& v = DWQB_Global_Section.values;
     if (r_zeta) *r_zeta = v.r_zeta.value;
     if (r_eta) *r_eta = v.r_eta.value;

@@ -56,6 +56,9 @@ extern DWQB_Part* DWQB_All_Lines;
 // records and the part tree; 1, or 0 (values cleared) when the tree or the
 // shear-centre record is missing.
 int DWQB_Fill_Section_Values();
+// The unit shear ranges (values 39 to 44) of the last outline-mode
+// calculation's part tree into v.
+void DWQB_Store_Unit_Shear_Ranges(DWQB_Section_Values& v);
 // Zeroes *out (a DWQB_Section_Result) and fills it from the last
 // outline-mode calculation: 1, or 0 without one.
 int DWQB_Get_Result_Record(void* out);

@@ -213,13 +213,13 @@ bool Shear_Flows(DWQB_Section_Values& v, double A, double y_c, double z_c) {
         for (int j = 0; j < 2; ++j)
             for (double q : l->shear_flow[j]) {
                 if (first) {
-                    v.q_min = v.q_max = v.tau_min = v.tau_max = 0;
+                    v.q_min.value = v.q_max.value = v.tau_min.value = v.tau_max.value = 0;
                     first = false;
                 }
-                v.q_min = std::min(v.q_min, q);
-                v.q_max = std::max(v.q_max, q);
-                v.tau_min = std::min(v.tau_min, q * inv_t);
-                v.tau_max = std::max(v.tau_max, q * inv_t);
+                v.q_min.value = std::min(v.q_min.value, q);
+                v.q_max.value = std::max(v.q_max.value, q);
+                v.tau_min.value = std::min(v.tau_min.value, q * inv_t);
+                v.tau_max.value = std::max(v.tau_max.value, q * inv_t);
             }
     }
     if (A != 0) {

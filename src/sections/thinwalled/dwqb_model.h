@@ -90,7 +90,7 @@ struct DWQB_Line {
     double deduction[2];
 };
 
-// A section value formed only when asked for (DWQB_Form_Asymmetry_Values):
+// A section value formed only when asked for (DWQB_Form_Requested_Values):
 // NaN until then, so that no reader takes a value that was never formed.
 struct DWQB_Requested_Value {
     double value;
@@ -110,7 +110,7 @@ struct DWQB_Section_Values {
     // Asymmetry integrals, integral zeta (eta² + zeta²) dA / I_eta and
     // integral eta (eta² + zeta²) dA / I_zeta (21, 22).  An outline-mode
     // calculation forms them on request only: read them through
-    // DWQB_Asymmetry_Values or DWQB_Value.
+    // DWQB_Asymmetry_Values, DWQB_Value or after DWQB_Form_Requested_Values.
     DWQB_Requested_Value r_zeta, r_eta;
     double y_M, z_M;
     double i_p2;
@@ -121,9 +121,12 @@ struct DWQB_Section_Values {
     double kappa_y, kappa_z;
     double W_pl_y, W_pl_z;
     double omega_min, omega_max;
-    double psi_min, psi_max;
-    double q_min, q_max;
-    double tau_min, tau_max;
+    // Ranges of the unit shear values over the lines (39 to 44): psi/t of
+    // unit torsion, the flows q1, q2 and their stresses q/t (negated).
+    // Formed on request in outline mode, as r_zeta and r_eta.
+    DWQB_Requested_Value psi_min, psi_max;
+    DWQB_Requested_Value q_min, q_max;
+    DWQB_Requested_Value tau_min, tau_max;
     double y_min, y_max, z_min, z_max;
     double t_max;
 };
@@ -177,19 +180,26 @@ extern int32_t DWQB_Status;
 extern int32_t DWQB_Outline_Option;  // non-zero: every calculation in outline mode
 extern int32_t DWQB_Force_Option;    // non-zero: flag 0x1 counts as set
 
-// Forms r_zeta and r_eta (values 21, 22) of the last outline-mode
-// calculation where it left them to be asked for: from its part tree, bit
-// for bit as the calculation would have formed them, into the global block
-// and the section's part values.  1 when they are formed (or were never left
-// open), 0 when the part tree is gone (they stay NaN).
-int DWQB_Form_Asymmetry_Values();
-// The two values of the global block, formed first; 0 as above.
+// Forms the values that the last outline-mode calculation left to be asked
+// for, r_zeta and r_eta (21, 22) and the unit shear ranges (39 to 44): from
+// its part tree, bit for bit as the calculation would have formed them, into
+// the global block (and r_eta, r_zeta into the section's part values).  1
+// when they are formed (or were never left open), 0 when the part tree is
+// gone (they stay NaN).
+int DWQB_Form_Requested_Values();
+// r_zeta and r_eta of the global block, formed first; 0 as above.
 int DWQB_Asymmetry_Values(double* r_zeta, double* r_eta);
 
-// Value number k (1 to 49) of the block; 21 and 22 of the global block are
-// formed first.
+// A value number of DWQB_Form_Requested_Values.
+inline bool DWQB_Requested_Value_Number(int k) {
+    return k == 21 || k == 22 || (k >= 39 && k <= 44);
+}
+
+// Value number k (1 to 49) of the block; the requested values of the global
+// block are formed first.
 inline double& DWQB_Value(DWQB_Section_Values& v, int k) {
-    if ((k == 21 || k == 22) && &v == &DWQB_Global_Section.values) DWQB_Form_Asymmetry_Values();
+    if (DWQB_Requested_Value_Number(k) && &v == &DWQB_Global_Section.values)
+        DWQB_Form_Requested_Values();
     return reinterpret_cast<double*>(&v)[k - 1];
 }
 

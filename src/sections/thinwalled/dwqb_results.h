@@ -56,7 +56,7 @@ struct DWQB_Part_Values {
 
 // Part values from ten integrals (order of DWQB_Part) and six extremes; with
 // a part group also the values over its outline points (26 to 37).  Where
-// the cubic integrals are not formed (NaN, see DWQB_Form_Asymmetry_Values),
+// the cubic integrals are not formed (NaN, see DWQB_Form_Requested_Values),
 // neither are r_eta and r_zeta (14, 15: NaN).
 void DWQB_Part_Values_Calc(DWQB_Part_Values* out, const double integrals[DWQB_INT_COUNT],
                            const double extremes[6], const DWQB_Part* group);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "sections/thinwalled/dwqb_calc.h"
 #include "sections/thinwalled/dwqb_shear_centre.h"
@@ -122,17 +123,10 @@ int DWQB_Fill_Section_Values() {
     }
     section.cell_count = r.count_word;
     Store(v, r, w);
-
-    // Unit shear stresses and flows at 11 points of every line: q1/t, q2/t,
-    // psi/t, q1, q2.
-    double lo[5], hi[5];
-    DWQB_Unit_Shear_Ranges(lo, hi);
-    v.psi_min = lo[2];
-    v.psi_max = hi[2];
-    v.tau_min = -std::max(hi[0], hi[1]);
-    v.tau_max = -std::min(lo[0], lo[1]);
-    v.q_min = -std::max(hi[3], hi[4]);
-    v.q_max = -std::min(lo[3], lo[4]);
+    // No reader takes the unit shear ranges today: formed on request.
+    for (DWQB_Requested_Value* x :
+         {&v.psi_min, &v.psi_max, &v.tau_min, &v.tau_max, &v.q_min, &v.q_max})
+        x->value = std::numeric_limits<double>::quiet_NaN();
 
     DWQB_Plastic_Moduli(v.A, v.y_s, v.z_s);
     if ((flags & DWQB_FLAG_GIVEN_PLASTIC) && given.W_pl_y != 0 && given.W_pl_z != 0) {
@@ -142,12 +136,25 @@ int DWQB_Fill_Section_Values() {
     return 1;
 }
 
+void DWQB_Store_Unit_Shear_Ranges(DWQB_Section_Values& v) {
+    // Unit shear stresses and flows at 11 points of every line: q1/t, q2/t,
+    // psi/t, q1, q2.
+    double lo[5], hi[5];
+    DWQB_Unit_Shear_Ranges(lo, hi);
+    v.psi_min.value = lo[2];
+    v.psi_max.value = hi[2];
+    v.tau_min.value = -std::max(hi[0], hi[1]);
+    v.tau_max.value = -std::min(lo[0], lo[1]);
+    v.q_min.value = -std::max(hi[3], hi[4]);
+    v.q_max.value = -std::min(lo[3], lo[4]);
+}
+
 int DWQB_Get_Result_Record(void* out) {
     if (!out) return 0;
     auto* r = static_cast<DWQB_Section_Result*>(out);
     *r = {};
     if (!DWQB_Result_Root) return 0;
-    DWQB_Form_Asymmetry_Values();
+    DWQB_Form_Requested_Values();
     return DWQB_Section_Result_Fill(r, DWQB_Result_Root, &DWQB_Section_Part_Values,
                                     &DWQB_Section_Shear_Centre);
 }

@@ -90,7 +90,7 @@ void DWQB_Calc_Warping() {
     Remove_Mean(v.omega_min, v.omega_max);
     bool first = true;
     for (DWQB_Line* l = DWQB_Model.line_head; l; l = l->next)
-        Widen(l->cell_torsion, first, v.psi_min, v.psi_max);
+        Widen(l->cell_torsion, first, v.psi_min.value, v.psi_max.value);
 
     // Sectorial products about the working centroid.
     double I_wy = 0, I_wz = 0, J = 0;

@@ -144,7 +144,8 @@ TEST_F(DwqbCalc, WeldedISectionByHand) {
     EXPECT_NEAR(V().W_pl_y, 20 * 2 * 38 + 38 * 38 / 4.0, 1e-3);
     EXPECT_NEAR(V().W_pl_z, 2 * 400 / 2.0, 1e-3);
     // Web shear stress of V_z = 1 at the centroid: S / (I_y t_w).
-    EXPECT_NEAR(V().tau_min, -(20 * 2 * 19 + 18 * 9) / I_y, 1e-6);
+    EXPECT_EQ(DWQB_Form_Requested_Values(), 1);
+    EXPECT_NEAR(V().tau_min.value, -(20 * 2 * 19 + 18 * 9) / I_y, 1e-6);
     EXPECT_EQ(V().y_min, -10);
     EXPECT_EQ(V().y_max, 10);
     EXPECT_EQ(V().z_min, -20);
@@ -210,7 +211,7 @@ TEST_F(DwqbCalc, LineModeOnTheCentreLines) {
     EXPECT_NEAR(V().I_t, 4 * 10 * 8 / 3.0 + 38 / 3.0, 1e-9);
     // Largest unit flow: V_y = 1 in the flanges at the web, S / I_z on the
     // thin centre lines (above the web flow of V_z, 940.5 / 33452.7).
-    EXPECT_NEAR(V().q_max, 2 * 10 * 5 / (2 * 2 * 8000 / 12.0), 1e-9);
+    EXPECT_NEAR(V().q_max.value, 2 * 10 * 5 / (2 * 2 * 8000 / 12.0), 1e-9);
 }
 
 TEST_F(DwqbCalc, TwoCellBoxTwistsLikeItsOuterWall) {
@@ -452,11 +453,15 @@ TEST_F(DwqbCalc, ShearRangesAreThoseOfTheTwoCoefficientWalks) {
                                  -std::min(lo[0], lo[1]),
                                  -std::max(fhi[0], fhi[1]),
                                  -std::min(flo[0], flo[1])};
-        const double values[6] = {V().psi_min, V().psi_max, V().tau_min,
-                                  V().tau_max, V().q_min,   V().q_max};
+        // Formed when asked for, by number (39 to 44) or all at once.
+        EXPECT_TRUE(std::isnan(V().tau_min.value)) << c.name;
+        EXPECT_EQ(bits(DWQB_Value(DWQB_Global_Section.values, 43)), bits(walks[2])) << c.name;
+        EXPECT_EQ(DWQB_Form_Requested_Values(), 1);
+        const double values[6] = {V().psi_min.value, V().psi_max.value, V().tau_min.value,
+                                  V().tau_max.value, V().q_min.value,   V().q_max.value};
         for (int k = 0; k < 6; ++k) EXPECT_EQ(bits(values[k]), bits(walks[k])) << c.name << k;
-        EXPECT_NE(V().tau_min, 0.0) << c.name;
-        EXPECT_NE(V().q_max, 0.0) << c.name;
+        EXPECT_NE(V().tau_min.value, 0.0) << c.name;
+        EXPECT_NE(V().q_max.value, 0.0) << c.name;
     }
 }
 

@@ -12,9 +12,10 @@ struct DWQB_Result_Buffer {
     std::size_t capacity = 0;
     DWQB_Part_Item* items = nullptr;
     std::size_t item_capacity = 0;
-    // The cubic outline integrals of the part tree, and with them r_eta and
-    // r_zeta, are left to be formed on request.
-    bool cubic_pending = false;
+    // The values left to be formed on request (DWQB_Form_Requested_Values):
+    // the cubic outline integrals of the part tree, r_eta and r_zeta with
+    // them, and the unit shear ranges.
+    bool requested_pending = false;
 };
 void DWQB_Swap_Result_Buffer(DWQB_Result_Buffer& other);
 
