@@ -6,6 +6,7 @@
 // weld end point by the directional (4.5.3.2) or simplified (4.5.3.3)
 // method, with the derivation in the print list.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -225,6 +226,10 @@ struct Check {
     int marker_saved = 0;
     int full = 0;
     bool error = false;
+    // Per slot the points in use (pt_z set), bit k for point k: written by
+    // Point_Stresses for the lines it visits; the later passes over those
+    // lines visit these points alone.
+    unsigned points[kWeld_Group_Slots] = {};
 
     Weld_Line& Line(int slot) { return s.lines[slot]; }
 };
@@ -561,9 +566,12 @@ void Point_Stresses(Check& c) {
     for (int i = 0; i < s.n_order; ++i) {
         const int slot = s.order[i];
         Weld_Line& w = s.lines[slot];
+        unsigned& points = c.points[slot];
+        points = 0;
         for (int k = 0; k < 8; ++k) {
             w.sigma[k] = w.tau_y[k] = w.tau_z[k] = 0.0;
             if (w.pt_z[k] <= -0.001) continue;
+            points |= 1u << k;
             const double z = w.pt_z[k] - z_s - s.dz, y = w.pt_y[k] - s.dy;
             double sigma;
             if (s.I_y_eff > 0.001) {
@@ -626,8 +634,10 @@ double Kept(double x) {
     return std::fabs(x) > 10000 ? 0.0 : x;
 }
 
-void Extremes(const Weld_Line& w, Weld_Extremes& e) {
-    for (int k = 0; k < 8; ++k) {
+// Of the points in use (bits of points) those that carry a stress.
+void Extremes(const Weld_Line& w, unsigned points, Weld_Extremes& e) {
+    for (; points; points &= points - 1) {
+        const int k = std::countr_zero(points);
         if (!Carries_Stress(w, k)) continue;
         e.sigma_max = std::max(e.sigma_max, w.sigma[k]);
         e.sigma_min = std::min(e.sigma_min, w.sigma[k]);
@@ -676,7 +686,8 @@ int Check_Points(Check& c) {
         const int slot = s.order[i];
         const Weld_Line& w = s.lines[slot];
         bool first = true;
-        for (int k = 0; k < 8; ++k) {
+        for (unsigned points = c.points[slot]; points; points &= points - 1) {
+            const int k = std::countr_zero(points);
             if (!Carries_Stress(w, k)) continue;
             Weld_Point_Check pc;
             pc.slot = slot, pc.point = k, pc.first = first;
@@ -826,7 +837,7 @@ int Check_Weld_Line_Section(Weld_Group* g, FILE* file, int level, int additional
     Add_Torsion(c);
 
     Weld_Extremes all;
-    for (int i = 0; i < s.n_order; ++i) Extremes(s.lines[s.order[i]], all);
+    for (int i = 0; i < s.n_order; ++i) Extremes(s.lines[s.order[i]], c.points[s.order[i]], all);
     Keep_Extremes(all);
     c.pr.Extreme_Stresses(s, all);
 
@@ -834,7 +845,7 @@ int Check_Weld_Line_Section(Weld_Group* g, FILE* file, int level, int additional
         for (int i = 0; i < s.n_order; ++i) {
             const int slot = s.order[i];
             Weld_Extremes e;
-            Extremes(s.lines[slot], e);
+            Extremes(s.lines[slot], c.points[slot], e);
             Keep_Extremes(e);
             g->line_sigma_max[slot] = e.sigma_max;
             g->line_sigma_min[slot] = e.sigma_min;
