@@ -360,21 +360,19 @@ char* Short_General(char* o, double value, int precision) {
 // zeros dropped), from the exact binary value; at most 24 bytes
 // ("-1.2345678901234567e+308").
 char* Put_General_Digits(char* o, double value, int precision) {
-    static_assert(Fast_General_Room >= 24);
+    static_assert(Fast_General_Room >= 24 + 2);  // the text, the precision and the length
     const auto bits = std::bit_cast<std::uint64_t>(value);
     Recent_General::Slot& slot = recent_general.Of(bits, precision);
     if (!slot.Holds(bits, precision)) {
         const char* e = Short_General(slot.text, value, precision);
         if (!e)
-            e = std::to_chars(slot.text, slot.text + sizeof slot.text, value,
+            e = std::to_chars(slot.text, slot.text + sizeof slot.text - 2, value,
                               std::chars_format::general, precision)
                     .ptr;
-        slot.bits = bits;
-        slot.digits = precision;
-        slot.length = unsigned(e - slot.text);
+        slot.Set(bits, precision, std::size_t(e - slot.text));
     }
     std::memcpy(o, slot.text, sizeof slot.text);
-    return o + slot.length;
+    return o + slot.Length();
 }
 
 // A finite value as %.<precision>g.
@@ -745,10 +743,8 @@ using Recent_Fixed = Fast_Recent_Fixed;
 // its value and decimals.
 [[gnu::always_inline]] inline void Keep(Recent_Fixed::Slot& slot, std::uint64_t bits, int decimals,
                                         const char* o, std::size_t length) {
-    slot.bits = bits;
-    slot.digits = decimals;
-    slot.length = unsigned(length);
     std::memcpy(slot.text, o, kShortNumber);
+    slot.Set(bits, decimals, length);
 }
 
 // Short_Fixed_Kept of a number of any other form.

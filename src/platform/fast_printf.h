@@ -122,16 +122,27 @@ inline constexpr std::size_t Fast_Fixed_Room = 24;
 // The texts of the numbers written last, keyed on the value's bits and
 // the digits asked for (precision or decimals), direct-mapped in 2^Bits
 // slots. All zero (no number: no text) at the start, so that a table needs
-// neither an image in the program nor an initialisation at run time.
+// neither an image in the program nor an initialisation at run time.  A
+// slot holds the text at the start of its block of Room bytes and, in the
+// block's last two bytes, the digits asked for and the text's length (0:
+// none), so that a text of up to Room - 2 bytes is told and copied from
+// one block.
 template <std::size_t Room, int Bits>
 struct Fast_Recent_Texts {
     struct Slot {
         std::uint64_t bits = 0;
-        int digits = 0;
-        unsigned length = 0;
         char text[Room] = {};
 
-        bool Holds(std::uint64_t b, int d) const { return bits == b && digits == d && length; }
+        unsigned Length() const { return static_cast<unsigned char>(text[Room - 1]); }
+        bool Holds(std::uint64_t b, int d) const {
+            return bits == b && static_cast<unsigned char>(text[Room - 2]) == d && Length() != 0;
+        }
+        // After the text is in place: the key and the length (at most Room - 2).
+        void Set(std::uint64_t b, int d, std::size_t length) {
+            bits = b;
+            text[Room - 2] = static_cast<char>(d);
+            text[Room - 1] = static_cast<char>(length);
+        }
     };
     Slot slots[std::size_t(1) << Bits];
 
@@ -145,7 +156,8 @@ struct Fast_Recent_Texts {
 // again as the start of the next, the corners of an outline twice.  A
 // number met again is copied from here at the place of the call.  A short
 // text has at most 21 bytes: a sign, the point and 19 digits (the rounded
-// quotient below 2^63); 24 with room, three copies of eight bytes.
+// quotient below 2^63); 24 with the digits and the length, three copies
+// of eight bytes.
 inline constexpr std::size_t Fast_Short_Number = 24;
 using Fast_Recent_Fixed = Fast_Recent_Texts<Fast_Short_Number, 8>;
 extern thread_local constinit Fast_Recent_Fixed fast_recent_fixed;
@@ -166,7 +178,7 @@ inline char* Fast_Put_Short_Fixed(char* o, double value, int decimals = 6) {
     Fast_Recent_Fixed::Slot& slot = fast_recent_fixed.Of(bits, decimals);
     if (slot.Holds(bits, decimals)) [[likely]] {
         std::memcpy(o, slot.text, Fast_Short_Number);
-        return o + slot.length;
+        return o + slot.Length();
     }
     return Fast_Put_New_Short_Fixed(o, value, decimals, slot);
 }
@@ -341,7 +353,7 @@ class Fast_Line {
         const Fast_Recent_Fixed::Slot& slot = fast_recent_fixed.Of(bits, decimals);
         if (slot.Holds(bits, decimals) && kSize - length_ >= kNumber) {
             std::memcpy(buffer_ + length_, slot.text, Fast_Short_Number);
-            length_ += slot.length;
+            length_ += slot.Length();
             return *this;
         }
         return Fixed_Formatted(value, decimals);

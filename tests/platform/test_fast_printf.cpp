@@ -267,6 +267,16 @@ TEST(FastPrintf, ShortFixedAndPointTexts) {
     char text[Fast_Fixed_Room];
     for (double v : {1e300, -HUGE_VAL, std::nan(""), 0x1p53})
         EXPECT_EQ(Fast_Put_Short_Fixed(text, v, 6), nullptr) << v;
+    // One value asked for at other decimals in turn: each its own text,
+    // none taken for another's; decimals beyond a byte (6 + 256) not for 6.
+    for (int round = 0; round < 2; ++round)
+        for (int decimals : {6, 2, 6, 0, 15, 1}) {
+            const char* e = Fast_Put_Short_Fixed(text, 2.0 / 3.0, decimals);
+            ASSERT_NE(e, nullptr) << decimals;
+            EXPECT_EQ(std::string(text, std::size_t(e - text)), Libc("%.*f", decimals, 2.0 / 3.0));
+        }
+    ASSERT_NE(Fast_Put_Short_Fixed(text, 0.25, 6), nullptr);
+    EXPECT_EQ(Fast_Put_Short_Fixed(text, 0.25, 6 + 256), nullptr);
     Fast_Point_Text point;
     ASSERT_TRUE(point.Set(-0.0, 2.0000005));
     EXPECT_EQ(point.View(), Libc(" %lf %lf", -0.0, 2.0000005));
