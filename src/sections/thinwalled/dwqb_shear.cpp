@@ -229,12 +229,13 @@ void DWQB_Shear_Flow_Integrand(double* out, const DWQB_Line* l, int count, doubl
     for (int i = 3; i < std::min(count, 11); ++i) out[i] = w[i - 3];
 }
 
-int DWQB_Solve_Part_Cells(DWQB_Part* part, int systems) {
+int DWQB_Solve_Part_Cells(DWQB_Part* part, int systems, void (*prepare)(DWQB_Part*)) {
     DWQB_Part_Cells.count = 0;
     DWQB_Cell_Callbacks collect = {REALLOC_DWQB_CELLS_BUFFER, nullptr, nullptr};
     DWQB_Visit_Cells(part, &collect);
     const int n = DWQB_Part_Cells.count;
     if (n <= 0) return 0;
+    if (prepare) prepare(part);
     DWQB_Cells_Zero_System();
     // Every line once: the callbacks serve the cells on both of its sides.
     const bool three = systems == 3;
@@ -282,14 +283,23 @@ void DWQB_Part_Shear_Assembly(DWQB_Part* part, DWQB_Shear_Context* c) {
             q1[j] = fa * o1 + fa2 * o2;
             q2[j] = fb * o1 + fd * o2;
         }
-        double v[3];
-        DWQB_Rule_Q(l, DWQB_Shear_Flow_Integrand, 3, v);
-        r->flow_integral[0] = v[0];
-        r->flow_integral[1] = v[1];
-        r->flexibility = v[2];
     }
     _Calc_Part_Warping(part);
-    const int cells = DWQB_Solve_Part_Cells(part, 3);
+    // The integrals of q1/t, q2/t and 1/t of every line enter the cell
+    // equations alone (the walk below forms them anew with the others):
+    // formed where the part has cells.
+    const int cells = DWQB_Solve_Part_Cells(part, 3, [](DWQB_Part* p) {
+        for (int i = 0; i < p->item_count; ++i) {
+            DWQB_Line* l = p->items[i].line;
+            DWQB_Line_Result* r = DWQB_Result_Of(l);
+            if (!r) continue;
+            double v[3];
+            DWQB_Rule_Q(l, DWQB_Shear_Flow_Integrand, 3, v);
+            r->flow_integral[0] = v[0];
+            r->flow_integral[1] = v[1];
+            r->flexibility = v[2];
+        }
+    });
     if (cells > 0) _Calc_Part_Warping(part);
     part->count_word = cells;
     c->cells += cells;

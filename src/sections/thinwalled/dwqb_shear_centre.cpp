@@ -240,9 +240,16 @@ double DWQB_Omega_Moment_Sum(const DWQB_Omega_Moment_Context* c) {
 }
 
 void DWQB_Warping_Flow_Integrand(double* out, const DWQB_Line* l, int count, double s) {
-    double v[5] = {};
-    DWQB_Warping_Point_Values(l, 2, v, s, 0, 0, 0);
-    const double q = v[3], inv_t = v[4], L = l->geometry.length;
+    // The flow and 1/t of DWQB_Warping_Point_Values at s (the ordinate
+    // there is not needed).
+    double q = 0, inv_t = 0;
+    if (const DWQB_Line_Result* r = DWQB_Result_Of(l)) {
+        const DWQB_Line_Poly& w = r->warping_flow;
+        q = DWQB_Line_Poly_Value(w.d, w.f_start, w.f_end, s);
+        const double t = Thickness_At(l, s);
+        inv_t = t != 0 ? 1 / t : 0.0;
+    }
+    const double L = l->geometry.length;
     out[0] = q * inv_t * L;
     if (count < 2) return;
     out[1] = 0;
@@ -355,10 +362,15 @@ int DWQB_Warping_Part_Post(DWQB_Part* part, void* user) {
         for (double& d : q.d) d *= k;
         q.f_start *= k;
         q.f_end *= k;
-        Flow_Integrals(l, 1, &r->flow_integral[2]);
     }
-
-    DWQB_Solve_Part_Cells(part, 1);
+    // The integral of q_w/t of every line enters the cell equations alone
+    // (the walk below forms it anew): formed where the part has cells.
+    DWQB_Solve_Part_Cells(part, 1, [](DWQB_Part* p) {
+        for (int i = 0; i < p->item_count; ++i) {
+            DWQB_Line* l = p->items[i].line;
+            if (DWQB_Line_Result* r = DWQB_Result_Of(l)) Flow_Integrals(l, 1, &r->flow_integral[2]);
+        }
+    });
 
     const double before[4] = {acc->totals[0], acc->totals[1], acc->totals[2], acc->totals[3]};
     for (int i = 0; i < part->item_count; ++i) {

@@ -2,7 +2,9 @@
 // outline-mode result tree, against thin-walled hand calculations.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "foundation/memory.h"
@@ -217,6 +219,58 @@ TEST_F(Part_Shear, ClosedBoxGivesBredtTorsionAndContinuousOrdinates) {
     EXPECT_NEAR(root.shear[0], 1, 1e-9);
     EXPECT_NEAR(root.shear[3], 1, 1e-9);
     EXPECT_NEAR(root.shear[1], 0, 1e-9);
+}
+
+// The line integrals that only the cell equations take are formed where a
+// part has cells, before its equations are assembled, and nowhere else.
+TEST_F(Part_Shear, CellIntegralsAreFormedOnlyForAPartWithCells) {
+    static int prepared;
+    auto count = [](DWQB_Part*) { ++prepared; };
+    dwqb_test::I_Centre_Lines(40, 20, 1, 2, 0, 0);
+    tree.Build(dwqb_test::I_Order);
+    tree.Calculate();
+    prepared = 0;
+    EXPECT_EQ(DWQB_Solve_Part_Cells(DWQB_Part_Children(&tree.Root())[0], 3, count), 0);
+    EXPECT_EQ(prepared, 0);
+
+    DWQB_Init_Model();
+    dwqb_test::Box();
+    _Winged_Edge_Structure();
+    tree.Build(dwqb_test::Box_Order);
+    tree.Calculate();
+    EXPECT_EQ(DWQB_Solve_Part_Cells(DWQB_Part_Children(&tree.Root())[0], 1, count), 1);
+    EXPECT_EQ(prepared, 1);
+}
+
+// The warping flow integrand takes the flow and 1/t of the line's point
+// values without the ordinate: bit for bit those of
+// DWQB_Warping_Point_Values, on open and closed parts, straight and curved.
+TEST_F(Part_Shear, WarpingFlowIntegrandIsThatOfThePointValues) {
+    auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    for (int model = 0; model < 2; ++model) {
+        DWQB_Init_Model();
+        if (model == 0) {
+            dwqb_test::I_Centre_Lines(40, 20, 1, 2, 5, 7);
+            tree.Build(dwqb_test::I_Order);
+        } else {
+            dwqb_test::Box();
+            _Winged_Edge_Structure();
+            tree.Build(dwqb_test::Box_Order);
+        }
+        tree.Calculate();
+        for (const DWQB_Line* l = DWQB_Model.line_head; l; l = l->next) {
+            for (double s : {-1.0, -0.7745966692414834, -0.3, 0.0, 0.5, 1.0}) {
+                // The former integrand: the point values in system 2.
+                double v[5] = {};
+                DWQB_Warping_Point_Values(l, 2, v, s, 0, 0, 0);
+                const double q = v[3], inv_t = v[4], L = l->geometry.length;
+                double out[5];
+                DWQB_Warping_Flow_Integrand(out, l, 5, s);
+                EXPECT_EQ(bits(out[0]), bits(q * inv_t * L)) << l->id << " " << s;
+                EXPECT_EQ(bits(out[4]), bits(q * q * inv_t * L)) << l->id << " " << s;
+            }
+        }
+    }
 }
 
 // The ordinate along an arc is twice the area swept from the origin:

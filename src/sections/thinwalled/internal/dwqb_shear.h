@@ -31,7 +31,9 @@ int DWQB_Part_Shear_Post(DWQB_Part* part, void* context);
 void DWQB_Part_Shear_Assembly(DWQB_Part* part, DWQB_Shear_Context* context);
 // Solves the cell equations of a part (3: shear and torsion, 1: warping
 // flow) and adds the circulations back to its lines; the number of cells.
-int DWQB_Solve_Part_Cells(DWQB_Part* part, int systems);
+// prepare, where given, runs first when the part has cells: it forms the
+// line integrals that the equations take and nothing else does.
+int DWQB_Solve_Part_Cells(DWQB_Part* part, int systems, void (*prepare)(DWQB_Part*) = nullptr);
 
 void DWQB_Shear_Flow_Integrand(double* out, const DWQB_Line* line, int count, double s);
 
