@@ -274,9 +274,19 @@ constexpr bool In_Order() {
 }
 static_assert(In_Order());
 
-void Clear_Side(Joint_Result_Side& side) {
+// The beam of a side lies before the first kept span.
+constexpr std::size_t kBeam_From = offsetof(Side, beam),
+                      kBeam_To = kBeam_From + sizeof(Beam_Member);
+static_assert(kBeam_To <= kKept_Spans[0].from);
+
+// Clears the side but its kept spans and, where keep_beam, its beam.
+void Clear_Side(Joint_Result_Side& side, bool keep_beam = false) {
     unsigned char* bytes = reinterpret_cast<unsigned char*>(&side);
     std::size_t at = 0;
+    if (keep_beam) {
+        std::memset(bytes, 0, kBeam_From);
+        at = kBeam_To;
+    }
     for (const Kept_Span& k : kKept_Spans) {
         std::memset(bytes + at, 0, k.from - at);
         at = k.to;
@@ -372,8 +382,15 @@ void Joint_Result_Restore(const unsigned char* saved, Joint_Result* block) {
 }
 
 void Joint_Result_Begin(Joint_Record* joint, int index) {
+    constexpr bool kNone[2] = {false, false};
+    Joint_Result_Begin(joint, index, kNone);
+}
+
+void Joint_Result_Begin(Joint_Record* joint, int index, const bool (&beams_written)[2]) {
     if (!joint || !joint->current || index < 0 || index >= joint->result_count) return;
-    Joint_Result_Clear(joint->current);
+    Joint_Result& r = *joint->current;
+    for (int s = 0; s < 2; ++s) Clear_Side(r.side[s], beams_written[s]);
+    std::memset(reinterpret_cast<unsigned char*>(&r) + sizeof r.side, 0, sizeof r - sizeof r.side);
     joint->current_index = index;
 }
 

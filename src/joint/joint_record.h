@@ -48,6 +48,10 @@ std::size_t Joint_Results_Bytes(const Joint_Record* joint);
 // was computed), and belongs to it.
 // Without a block or outside the array: nothing.
 void Joint_Result_Begin(Joint_Record* joint, int index);
+// The same, but the beam of side s (Joint_Result_Side::beam) is left as it
+// is where beams_written[s]: the caller writes it whole before anything
+// reads it (Joint_Mirror_Rows does for every side it models).
+void Joint_Result_Begin(Joint_Record* joint, int index, const bool (&beams_written)[2]);
 // A zero-filled block of the caller's own, freed with its owner: the first
 // from zero pages of the program's own (one at a time, cleared whole when
 // given again), others from the allocator's zeroed memory; fresh pages stay

@@ -984,7 +984,11 @@ void Joint_Run::Plan_Repeat() {
 }
 
 void Joint_Run::Begin_Combination(int i) {
-    Joint_Result_Begin(&copy_, i);
+    // The model's rows write the beam of each side they model whole: the
+    // begin leaves those beams to them.
+    bool beams[2];
+    Joint_Mirror_Rows_Beams(model_source_.get(), i, &run_.faces, beams);
+    Joint_Result_Begin(&copy_, i, beams);
     Joint_Mirror_Rows(model_source_.get(), i, copy_.current, &run_.faces);
     if (Two_Stage(model_)) Joint_Result_Begin(&stage2_, i);
 }

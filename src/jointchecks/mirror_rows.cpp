@@ -240,7 +240,21 @@ void Angle_Rows(const Joint_Side& s, Joint_Result_Side& r) {
     r.row_marks[0] = s.row_bolt_kind[0];
 }
 
+// The side is computed: the right one but for a left joint, the left one
+// but for a right joint.
+bool Side_Modelled(const Joint_Connection& c, int side) {
+    return !((side == 0 && c.joint_side == kSide_Left) ||
+             (side == 1 && c.joint_side == kSide_Right));
+}
+
 }  // namespace
+
+void Joint_Mirror_Rows_Beams(const Joint_Record* joint, int index, const Face_Force_Block* faces,
+                             bool (&written)[2]) {
+    const bool rows = joint && faces && index >= 0 && index < joint->loads.count;
+    for (int side = 0; side < 2; ++side)
+        written[side] = rows && Side_Modelled(joint->connection, side);
+}
 
 void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result,
                        Face_Force_Block* faces) {
@@ -248,8 +262,7 @@ void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result,
     Joint_Connection& c = joint->connection;
     const bool cover = c.right.connection_kind == kConnection_Cover_Plates;
     for (int side = 0; side < 2; ++side) {
-        if ((side == 0 && c.joint_side == kSide_Left) || (side == 1 && c.joint_side == kSide_Right))
-            continue;
+        if (!Side_Modelled(c, side)) continue;
         const Joint_Side& s = side == 1 ? c.left : c.right;
         Joint_Result_Side& r = result->side[side];
         r.mirrored = 0;

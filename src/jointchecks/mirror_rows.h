@@ -16,3 +16,7 @@ void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result,
                        Face_Force_Block* faces);
 // The same with the program's block Face_Forces.
 void Joint_Mirror_Rows(Joint_Record* joint, int index, Joint_Result* result);
+// The sides whose beam (Joint_Result_Side::beam) Joint_Mirror_Rows writes
+// whole, before it reads it, for combination `index` with `faces`.
+void Joint_Mirror_Rows_Beams(const Joint_Record* joint, int index, const Face_Force_Block* faces,
+                             bool (&written)[2]);

@@ -79,6 +79,24 @@ TEST(Joint_Result_Begin, Clears_All_But_The_Group_Lists) {
     EXPECT_EQ(j->current->flags, 0);
 }
 
+// A begin that leaves a side's beam to the caller (who writes it whole)
+// leaves those bytes alone and clears the rest as before.
+TEST(Joint_Result_Begin, Leaves_The_Beams_Written_By_The_Caller) {
+    Computed j(2);
+    std::memset(static_cast<void*>(j->current), 0x5A, sizeof(Joint_Result));
+    const bool beams[2] = {false, true};
+    Joint_Result_Begin(&j.r, 1, beams);
+    const auto* block = reinterpret_cast<const unsigned char*>(j->current);
+    const std::size_t from = sizeof(Joint_Result_Side) + offsetof(Joint_Result_Side, beam);
+    std::size_t wrong = 0;
+    for (std::size_t at = 0; at < sizeof(Joint_Result); ++at) {
+        const bool beam = at >= from && at < from + sizeof(Beam_Member);
+        wrong += block[at] != (In_Kept_List(at) || beam ? 0x5A : 0);
+    }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(j->current_index, 1);
+}
+
 // What a combination kept for its repeat brings back: every byte that a
 // begin clears, as it was saved (each byte its own value, so that a shifted
 // piece shows); the group lists stay as the block held them.  A new block
