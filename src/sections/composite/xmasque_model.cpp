@@ -72,7 +72,7 @@ const unsigned char* Store_Data(const XMasque_Store* s) {
 
 // A cleared block of size bytes (a multiple of 8) from the model's blocks,
 // which grow by doubling up to kLargest_Store.
-void* Store_Take(Composite_Section_Model* model, std::size_t size) {
+[[gnu::always_inline]] inline void* Store_Take(Composite_Section_Model* model, std::size_t size) {
     XMasque_Store* s = model->store;
     if (!s || s->capacity - s->used < size) {
         const std::size_t capacity = s ? std::min(2 * s->capacity, kLargest_Store) : kFirst_Store;
@@ -130,6 +130,72 @@ XMasque_Edge* XMasque_Store_Edge(Composite_Section_Model* model, int32_t number,
     if (!edge) return nullptr;
     XMasque_Init_Edge(edge, number, start, end, stich);
     return XMasque_Add_Edge(model, edge) ? edge : nullptr;
+}
+
+namespace {
+
+// Room for extra more items in a list.
+bool Make_Room(Ptr_Array* list, int extra) {
+    const int needed = list->count + extra;
+    return needed <= list->capacity || PtrArr_Reserve(list, needed) == 1;
+}
+
+}  // namespace
+
+int XMasque_Store_Chain(Composite_Section_Model* model, XMasque_Group* group, const double* y,
+                        const double* z, int count, bool closed, int32_t node_number,
+                        int32_t edge_number) {
+    if (!model || !model->nodes || !model->edges || !group || group->kind != XMASQUE_AREA ||
+        !group->items || count < 0 || (count > 0 && (!y || !z)))
+        return -1;
+    if (count == 0) return 0;
+    const int edges = count == 1 ? 0 : closed ? count : count - 1;
+    if (!Make_Room(model->nodes, count) || !Make_Room(model->edges, edges) ||
+        !Make_Room(group->items, edges))
+        return -1;
+    // Where the next node, edge and item go.
+    void** node_slot = model->nodes->items + model->nodes->count;
+    void** edge_slot = model->edges->items + model->edges->count;
+    void** item_slot = group->items->items + group->items->count;
+    XMasque_Count_Model_Change();
+    XMasque_Count_Node_Placement();
+    int32_t id = model->max_id;
+    // What XMasque_Store_Edge and XMasque_Group_Add_Item leave: the edge
+    // referred to by the group, each node by the edge, the next id.
+    auto join = [&](XMasque_Node* from, XMasque_Node* to) {
+        auto* e = static_cast<XMasque_Edge*>(Store_Take(model, sizeof(XMasque_Edge)));
+        if (!e) return false;
+        e->hdr = {&XMasque_Type_Edge, ++edge_number, ++id, 1};
+        e->start = from;
+        e->end = to;
+        ++from->hdr.refs;
+        ++to->hdr.refs;
+        *edge_slot++ = e;
+        *item_slot++ = e;
+        ++model->edges->count;
+        ++group->items->count;
+        return true;
+    };
+    XMasque_Node *first = nullptr, *last = nullptr;
+    bool stored = true;
+    for (int k = 0; k < count && stored; ++k) {
+        auto* n = static_cast<XMasque_Node*>(Store_Take(model, sizeof(XMasque_Node)));
+        if (!n) {
+            stored = false;
+            break;
+        }
+        n->hdr = {&XMasque_Type_Node, ++node_number, ++id, 0};
+        n->y = n->yl = y[k];
+        n->z = n->zl = z[k];
+        *node_slot++ = n;
+        ++model->nodes->count;
+        if (last) stored = join(last, n);
+        if (!first) first = n;
+        last = n;
+    }
+    if (stored && closed && count > 1) stored = join(last, first);
+    model->max_id = id;
+    return stored ? edges : -1;
 }
 
 void XMasque_Free_Model(Composite_Section_Model* model) {

@@ -93,6 +93,17 @@ XMasque_Node* XMasque_Store_Node(Composite_Section_Model* model, int32_t number,
                                  double z);
 XMasque_Edge* XMasque_Store_Edge(Composite_Section_Model* model, int32_t number,
                                  XMasque_Node* start, XMasque_Node* end, double stich);
+// Stores count nodes at (y[k], z[k]) in the model's blocks, numbered on
+// from node_number, and an edge from each to the next (closed: from the
+// last back to the first, where there are two or more), numbered on from
+// edge_number and added to the area group: the elements, their ids,
+// references and lists as XMasque_Store_Node, XMasque_Store_Edge and
+// XMasque_Group_Add_Item leave them called node by node, with the model's
+// change and placement counts raised once.  Returns the number of edges,
+// or -1 without a model, an area group or the memory.
+int XMasque_Store_Chain(Composite_Section_Model* model, XMasque_Group* group, const double* y,
+                        const double* z, int count, bool closed, int32_t node_number,
+                        int32_t edge_number);
 // Whether the element is one of the model's stored elements.
 bool XMasque_Stored(const Composite_Section_Model* model, const void* element);
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <numbers>
+#include <vector>
 
 #include "foundation/constants.h"
 #include "sections/composite/xmasque_calc.h"
@@ -118,14 +119,34 @@ void Change_Fields(Composite_Section_Model* model, const double d[3], double sca
     }
 }
 
-// The outline's nodes and edges are kept in the model's blocks.
-XMasque_Node* New_Node(DWQB_Composite_Context& c, double y, double z) {
-    return XMasque_Store_Node(c.model, ++c.nodes, y * kToModel, z * kToModel);
-}
-
-bool Join(DWQB_Composite_Context& c, XMasque_Node* from, XMasque_Node* to) {
-    XMasque_Edge* e = XMasque_Store_Edge(c.model, ++c.edges, from, to, 0.0);
-    return e && XMasque_Group_Add_Item(c.group, e) != 0;
+// The points of a line's outline in their order (m): every edge in use
+// from its start, in 2 × its segments or one piece.
+void Outline_Points(const DWQB_Line* line, std::vector<double>& y, std::vector<double>& z) {
+    std::size_t count = 0;
+    for (const DWQB_Outline_Edge& e : line->outline)
+        if ((e.flags & DWQB_EDGE_SET) && !(e.flags & DWQB_EDGE_UNSET))
+            count += e.segments > 0 ? 2 * std::size_t(e.segments) : 1;
+    y.resize(count);
+    z.resize(count);
+    std::size_t p = 0;
+    for (const DWQB_Outline_Edge& e : line->outline) {
+        if (!(e.flags & DWQB_EDGE_SET) || (e.flags & DWQB_EDGE_UNSET)) continue;
+        const int n = e.segments > 0 ? 2 * e.segments : 1;
+        // An arc's points as the solve's polygon integrals kept them.
+        const DWQB_Arc_Points kept =
+            (e.flags & DWQB_EDGE_ARC) ? DWQB_Find_Arc_Points(&e) : DWQB_Arc_Points{};
+        DWQB_Edge_Points points;
+        if (kept.count != n + 1) DWQB_Edge_Points_Init(&points, &e);
+        for (int k = 0; k < n; ++k, ++p) {
+            double yk, zk;
+            if (kept.count == n + 1)
+                yk = kept.y[k], zk = kept.z[k];
+            else
+                DWQB_Edge_Point_At(&points, -1 + 2.0 * k / n, &yk, &zk);
+            y[p] = yk * kToModel;
+            z[p] = zk * kToModel;
+        }
+    }
 }
 
 // Linear fit of the warping ordinate about the pole over the line's outline.
@@ -193,29 +214,15 @@ int DWQB_Composite_Line_Group(DWQB_Part_Item* item, void* context) {
     const bool shear_line =
         line->kind != 0 || (line->result && line->result->kind == DWQB_PART_SHEAR_LINE);
     if (shear_line) return 1;
-    c.first = c.last = nullptr;
-    for (const DWQB_Outline_Edge& e : line->outline) {
-        if (!(e.flags & DWQB_EDGE_SET) || (e.flags & DWQB_EDGE_UNSET)) continue;
-        const int n = e.segments > 0 ? 2 * e.segments : 1;
-        // An arc's points as the solve's polygon integrals kept them.
-        const DWQB_Arc_Points kept =
-            (e.flags & DWQB_EDGE_ARC) ? DWQB_Find_Arc_Points(&e) : DWQB_Arc_Points{};
-        DWQB_Edge_Points points;
-        if (kept.count != n + 1) DWQB_Edge_Points_Init(&points, &e);
-        for (int k = 0; k < n; ++k) {
-            double y, z;
-            if (kept.count == n + 1)
-                y = kept.y[k], z = kept.z[k];
-            else
-                DWQB_Edge_Point_At(&points, -1 + 2.0 * k / n, &y, &z);
-            XMasque_Node* node = New_Node(c, y, z);
-            if (!node) return 0;
-            if (c.last && !Join(c, c.last, node)) return 0;
-            if (!c.first) c.first = node;
-            c.last = node;
-        }
-    }
-    if (c.first && c.last != c.first && !Join(c, c.last, c.first)) return 0;
+    std::vector<double> y, z;
+    Outline_Points(line, y, z);
+    const int count = int(y.size());
+    // One closed chain of nodes and edges in the model's blocks.
+    const int edges =
+        XMasque_Store_Chain(c.model, c.group, y.data(), z.data(), count, true, c.nodes, c.edges);
+    if (edges < 0) return 0;
+    c.nodes += count;
+    c.edges += edges;
     Line_Warping_Field(c, line);
     return 1;
 }

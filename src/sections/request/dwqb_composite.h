@@ -54,8 +54,6 @@ struct DWQB_Composite_Values {
 struct DWQB_Composite_Context {
     Composite_Section_Model* model;
     XMasque_Group* group;
-    XMasque_Node* first;
-    XMasque_Node* last;
     XMasque_Law_Params law;
     int32_t models, groups, nodes, edges;
     double pole_y, pole_z;  // shear centre: the pole of the warping ordinates

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 #include <string>
@@ -311,6 +312,113 @@ TEST(XMasqueModel, StoredNodesAndEdgesBelongToTheModel) {
     Geom_Set_Frame(f.m, 0, 0, quarter, 0);
     ASSERT_EQ(XMasque_Update_Model(f.m, 0), 1);
     EXPECT_EQ(n[3]->yl, std::cos(quarter) * n[3]->y + std::sin(quarter) * n[3]->z);
+}
+
+namespace {
+
+// A model with a law, an area group and a loose node before the chains, as
+// an outline of several lines would have them.
+struct Chain_Model {
+    Model_Fixture f;
+    XMasque_Group* group = nullptr;
+    Chain_Model() {
+        XMasque_Law* law = Clone("BSt 500 S");
+        XMasque_Add_Law(f.m, law);
+        group = XMasque_New_Area_Group(1, law);
+        XMasque_Add_Group(f.m, group);
+        XMasque_Store_Node(f.m, 77, 0.5, -0.5);
+    }
+};
+
+// The chain stored element by element: each node, then the edge from the
+// node before, then the closing edge.
+int Chain_One_By_One(Chain_Model& c, const std::vector<double>& y, const std::vector<double>& z,
+                     bool closed, int32_t node_number, int32_t edge_number) {
+    XMasque_Node *first = nullptr, *last = nullptr;
+    int edges = 0;
+    auto join = [&](XMasque_Node* from, XMasque_Node* to) {
+        XMasque_Edge* e = XMasque_Store_Edge(c.f.m, ++edge_number, from, to, 0.0);
+        if (e && XMasque_Group_Add_Item(c.group, e)) ++edges;
+    };
+    for (std::size_t k = 0; k < y.size(); ++k) {
+        XMasque_Node* n = XMasque_Store_Node(c.f.m, ++node_number, y[k], z[k]);
+        if (last) join(last, n);
+        if (!first) first = n;
+        last = n;
+    }
+    if (closed && first && last != first) join(last, first);
+    return edges;
+}
+
+// Every field of the model's nodes, edges and the group's items: numbers,
+// ids, references, coordinates to the bit, ends as node indices, the lists'
+// order, the largest id.
+std::vector<int64_t> Fields(const Chain_Model& c) {
+    const auto bits = [](double x) {
+        int64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    std::vector<int64_t> v = {c.f.m->max_id, XMasque_Count_Nodes(c.f.m), XMasque_Count_Edges(c.f.m),
+                              XMasque_Area_Group_Count(c.group)};
+    for (int i = 0; i < XMasque_Count_Nodes(c.f.m); ++i) {
+        const XMasque_Node* n = XMasque_Get_Node(c.f.m, i);
+        v.insert(v.end(),
+                 {n->hdr.type == &XMasque_Type_Node, n->hdr.number, n->hdr.id, n->hdr.refs,
+                  bits(n->y), bits(n->z), bits(n->yl), bits(n->zl), XMasque_Stored(c.f.m, n)});
+    }
+    for (int i = 0; i < XMasque_Count_Edges(c.f.m); ++i) {
+        const XMasque_Edge* e = XMasque_Get_Edge(c.f.m, i);
+        v.insert(v.end(),
+                 {e->hdr.type == &XMasque_Type_Edge, e->hdr.number, e->hdr.id, e->hdr.refs,
+                  XMasque_Index_Of_Node(c.f.m, e->start), XMasque_Index_Of_Node(c.f.m, e->end),
+                  e->shape, bits(e->stich), XMasque_Stored(c.f.m, e)});
+    }
+    for (int i = 0; i < XMasque_Area_Group_Count(c.group); ++i)
+        v.push_back(XMasque_Index_Of_Edge(c.f.m, XMasque_Area_Group_Get(c.group, i)));
+    return v;
+}
+
+}  // namespace
+
+// A chain of nodes and edges stored at once is the chain stored element
+// by element: none, one node, two, an open and a closed one, one over
+// several blocks, and a second chain after a first (the numbers and ids
+// go on).
+TEST(XMasqueModel, ChainIsItsElementsStoredOneByOne) {
+    struct Case {
+        int count;
+        bool closed;
+        int32_t node_number, edge_number;
+    } cases[] = {{0, true, 0, 0},    {1, true, 3, 5},   {2, true, 0, 0},
+                 {5, false, 10, 20}, {5, true, 10, 20}, {700, true, 1000, 2000}};
+    for (const Case& k : cases) {
+        std::vector<double> y, z;
+        for (int i = 0; i < k.count; ++i) {
+            y.push_back(i == 1 ? -0.0 : std::cos(0.01 * i));
+            z.push_back(std::sin(0.01 * i) - 0.5);
+        }
+        Chain_Model by_one, at_once;
+        for (int round = 0; round < 2; ++round) {
+            const int expected = Chain_One_By_One(by_one, y, z, k.closed, k.node_number,
+                                                  k.edge_number + 1000 * round);
+            EXPECT_EQ(XMasque_Store_Chain(at_once.f.m, at_once.group, y.data(), z.data(), k.count,
+                                          k.closed, k.node_number, k.edge_number + 1000 * round),
+                      expected)
+                << k.count;
+            EXPECT_EQ(Fields(at_once), Fields(by_one)) << k.count << " round " << round;
+        }
+    }
+    Chain_Model c;
+    const double y[2] = {0, 1}, z[2] = {0, 1};
+    EXPECT_EQ(XMasque_Store_Chain(nullptr, c.group, y, z, 2, true, 0, 0), -1);
+    EXPECT_EQ(XMasque_Store_Chain(c.f.m, nullptr, y, z, 2, true, 0, 0), -1);
+    EXPECT_EQ(XMasque_Store_Chain(c.f.m, c.group, nullptr, z, 2, true, 0, 0), -1);
+    EXPECT_EQ(XMasque_Store_Chain(c.f.m, c.group, y, z, -1, true, 0, 0), -1);
+    XMasque_Group* lines = XMasque_New_Line_Group(2, XMasque_Get_Law(c.f.m, 0));
+    ASSERT_EQ(XMasque_Add_Group(c.f.m, lines), 1);
+    EXPECT_EQ(XMasque_Store_Chain(c.f.m, lines, y, z, 2, true, 0, 0), -1);
+    EXPECT_EQ(XMasque_Count_Nodes(c.f.m), 1);  // the loose node alone
 }
 
 TEST(XMasqueModel, SharedModelSurvivesDelete) {
