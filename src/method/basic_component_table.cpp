@@ -94,6 +94,15 @@ const std::array<Basic_Component, kBasic_Component_Count>& Basic_Components() {
 }
 
 const Basic_Component* Basic_Component_Of(int k) {
+    // The rows by their number (each combination asks for every row).
+    constexpr int kNumbers = 32;
+    static const auto by_number = [] {
+        std::array<const Basic_Component*, kNumbers> rows{};
+        for (const Basic_Component& b : kRows)
+            if (b.k >= 0 && b.k < kNumbers && !rows[size_t(b.k)]) rows[size_t(b.k)] = &b;
+        return rows;
+    }();
+    if (k >= 0 && k < kNumbers) return by_number[size_t(k)];
     for (const Basic_Component& b : kRows)
         if (b.k == k) return &b;
     return nullptr;
