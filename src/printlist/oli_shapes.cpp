@@ -436,6 +436,29 @@ char* Put_Lines_Of_Last_Polygon(char* o, int n, const std::vector<double>& value
     return o;
 }
 
+// The " 1" lines of a chain of n points (n > 1) from the texts of their
+// columns at o (room for n - 1 lines of 4 + 2 kPointRoom bytes): the start
+// point of each line after the first copied as one block from the end of
+// the line before, only its end point put together from the columns.
+char* Put_Chain_Of_Columns(char* o, int n, const Columns::Column& xs, const Columns::Column& ys) {
+    std::memcpy(o, " 1 ", 3);
+    char* point = Columns::Put_Point(o + 3, xs, ys, 0);  // the end point of the line
+    o = Columns::Put_Point(point, xs, ys, 1);
+    for (int i = 2; i < n; ++i) {
+        const std::size_t length = std::size_t(o - point);
+        std::memcpy(o, "\n 1 ", 4);
+        // The block (a point's text has at most 2 + 2 x 21 bytes) reaches
+        // into the line it is copied to: read whole before it is written.
+        char block[48];
+        std::memcpy(block, point, sizeof block);
+        std::memcpy(o + 4, block, sizeof block);
+        point = o + 4 + length;
+        o = Columns::Put_Point(point, xs, ys, i);
+    }
+    *o++ = '\n';
+    return o;
+}
+
 // The " 1" lines of a chain of turned points: the outline of the polygon
 // written last from the polygon's texts, any other from the texts of the
 // x and of the y values taken as columns (see Columns), each point's
@@ -468,14 +491,8 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
             Write_Chain_Lines_In_Full(n, tx, ty);
             return;
         }
-        char* o = kept.text.data();
-        for (int i = 0; i + 1 < n; ++i) {
-            std::memcpy(o, " 1 ", 3);
-            o = Columns::Put_Point(o + 3, *xs, *ys, i);
-            o = Columns::Put_Point(o, *xs, *ys, i + 1);
-            *o++ = '\n';
-        }
-        kept.length = std::size_t(o - kept.text.data());
+        kept.length =
+            std::size_t(Put_Chain_Of_Columns(kept.text.data(), n, *xs, *ys) - kept.text.data());
         kept.values.swap(values);
     }
     kept.Write();

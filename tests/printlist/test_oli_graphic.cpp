@@ -239,12 +239,14 @@ TEST_F(Grafic_Test, ChainIsTheLineOfEachSegment) {
         EXPECT_EQ(Codes(), expected) << first;
     }
     // Points whose text is longer than the short block (two numbers of 16
-    // characters) next to short ones.
-    const double lx[3] = {-12345678.123456, 1.5, -87654321.5}, ly[3] = {-7654321.25, 2.0, 3.0};
+    // characters) next to short ones, and points of the longest short texts
+    // (two numbers of 21 characters: a point of 44).
+    const double lx[5] = {-12345678.123456, 1.5, -87654321.5, -9123456789012.25, 0.5};
+    const double ly[5] = {-7654321.25, 2.0, 3.0, -9012345678901.75, -9123456789012.5};
     Begin(0, 0, 10, 10);
-    Oli_Polyline(-3, lx, ly);
+    Oli_Polyline(-5, lx, ly);
     std::string expected;
-    for (int i = 0; i + 1 < 3; ++i) {
+    for (int i = 0; i + 1 < 5; ++i) {
         char line[200];
         std::snprintf(line, sizeof line, " 1  %lf %lf %lf %lf\n", lx[i], ly[i], lx[i + 1],
                       ly[i + 1]);
