@@ -709,7 +709,9 @@ int Check_Points(Check& c) {
             }
             wc.seam.a = w.a;
             wc.plate2.t = w.t;
-            const bool shown = c.pr.Point_Check_Begin(s, pc);
+            // The print of a point: its derivation where detailed, its line
+            // in the standard list (nothing without either).
+            const bool shown = c.pr.detailed && c.pr.Point_Check_Begin(s, pc);
             const int error = Weld_Connection_Compute(&wc, shown ? c.pr.file : nullptr,
                                                       c.pr.detailed ? 1 : 0, 0, "w");
             double U = wc.U_max;
@@ -719,7 +721,7 @@ int Check_Points(Check& c) {
             }
             pc.error = error != 0;
             pc.U = U;
-            c.pr.Point_Check_End(s, pc, shown);
+            if (shown || c.pr.standard) c.pr.Point_Check_End(s, pc, shown);
 
             double& U_slot = g.U_weld[slot];
             if ((U < -0.001 && U_slot > -0.001) || (U_slot > -0.001 && U > U_slot)) U_slot = U;
