@@ -1,7 +1,8 @@
 // Values of the profile model's solve that no reader takes today, the
-// asymmetry integrals r_eta, r_zeta and the unit shear ranges: formed on
-// request only, and then bit for bit those of the eager formulation (all ten
-// polygon integrals of every outline edge, the coefficient walks).
+// asymmetry integrals r_eta, r_zeta, the ranges of k_y, k_z and the unit
+// shear ranges: formed on request only, and then bit for bit those of the
+// eager formulation (all ten polygon integrals of every outline edge, the
+// whole walk over the outline points, the coefficient walks).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,6 +155,16 @@ void Expect_Formed_As_Former() {
     EXPECT_TRUE(Same_Bits(pv[DWQB_PV_R_ETA], r_eta));
     EXPECT_TRUE(Same_Bits(pv[DWQB_PV_R_ZETA], r_zeta));
 
+    // Every part value, the ranges of k_y and k_z formed with them, as the
+    // part values of the whole walk give them.
+    DWQB_Part_Values former;
+    DWQB_Part_Values_Calc(&former, DWQB_Result_Root->outline, DWQB_Result_Root->extremes,
+                          DWQB_Result_Root);
+    for (int k = 0; k < DWQB_PV_COUNT; ++k) {
+        EXPECT_TRUE(Same_Bits(pv[k], former.value[k])) << k;
+        EXPECT_TRUE(Same_Bits(DWQB_Section_Working_Values.value[k], former.value[k])) << k;
+    }
+
     // The unit shear ranges, formed with them: those of the stress and the
     // flow walks over the lines in direction mode 2 (values 39 to 44: psi,
     // q and tau, least and greatest).
@@ -234,6 +245,7 @@ TEST_F(SectionAsymmetry, FormedOnRequestBitForBitAsTheFullIntegrals) {
         EXPECT_TRUE(std::isnan(v.tau_max.value));
         EXPECT_TRUE(std::isnan(v.psi_min.value));
         EXPECT_TRUE(std::isnan(DWQB_Section_Part_Values.value[DWQB_PV_R_ETA]));
+        EXPECT_TRUE(std::isnan(DWQB_Section_Part_Values.value[DWQB_PV_KZ_MAX]));
         EXPECT_TRUE(std::isnan(DWQB_Result_Root->outline[DWQB_INT_YYY]));
 
         // The integrals up to the second degree and the box are those of

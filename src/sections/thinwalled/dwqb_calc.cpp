@@ -608,7 +608,8 @@ int Outline_Path() {
     }
     DWQB_Part* root = DWQB_Result_Root;
     DWQB_Sum_Part_Values(root);
-    DWQB_Part_Values_Calc(&DWQB_Section_Part_Values, root->outline, root->extremes, root);
+    // No reader takes the ranges of k_y and k_z: formed on request.
+    DWQB_Part_Values_Calc(&DWQB_Section_Part_Values, root->outline, root->extremes, root, false);
     DWQB_Part_Principal_Values(root->outline, &DWQB_Section_Principal);
     DWQB_Part_Shear_Step();
     DWQB_Calc_Warping_Flow();
@@ -658,11 +659,13 @@ int DWQB_Form_Requested_Values() {
     }
     Sum_Cubic_Integrals(root);
     DWQB_Part_Asymmetry_Values(&DWQB_Section_Part_Values, root->outline);
-    // The given axes of flag 0x2 leave r_eta and r_zeta as they are.
+    DWQB_Part_K_Ranges(&DWQB_Section_Part_Values, root);
+    // The given axes of flag 0x2 leave these values as they are.
     const double* pv = DWQB_Section_Part_Values.value;
     double* w = DWQB_Section_Working_Values.value;
-    w[DWQB_PV_R_ETA] = pv[DWQB_PV_R_ETA];
-    w[DWQB_PV_R_ZETA] = pv[DWQB_PV_R_ZETA];
+    for (int k : {DWQB_PV_R_ETA, DWQB_PV_R_ZETA, DWQB_PV_KY_MIN, DWQB_PV_KY_MAX, DWQB_PV_KZ_MIN,
+                  DWQB_PV_KZ_MAX})
+        w[k] = pv[k];
     DWQB_Section_Values& v = DWQB_Global_Section.values;
     v.r_zeta.value = w[DWQB_PV_R_ZETA];
     v.r_eta.value = w[DWQB_PV_R_ETA];

@@ -183,7 +183,8 @@ extern int32_t DWQB_Force_Option;    // non-zero: flag 0x1 counts as set
 // Forms the values that the last outline-mode calculation left to be asked
 // for, r_zeta and r_eta (21, 22) and the unit shear ranges (39 to 44): from
 // its part tree, bit for bit as the calculation would have formed them, into
-// the global block (and r_eta, r_zeta into the section's part values).  1
+// the global block; in the section's part values (DWQB_Section_Part_Values
+// and its working copy) r_eta, r_zeta and the ranges of k_y, k_z.  1
 // when they are formed (or were never left open), 0 when the part tree is
 // gone (they stay NaN).
 int DWQB_Form_Requested_Values();

@@ -51,10 +51,12 @@ struct Point_Ranges {
         c->started = started;
     }
 
+    // Without k the ranges of k_y and k_z are left as they are.
+    template <bool with_k>
     void Add(const DWQB_Outline_Extremes_Context* c, const Point_Frame& f, double y, double z) {
         double dy = y - c->y_s, dz = z - c->z_s;
         double ky = 0, kz = 0;
-        if (f.det != 0) {
+        if (with_k && f.det != 0) {
             ky = (c->I_z * dz - c->I_yz * dy) / f.det;
             kz = (c->I_yz * dz - c->I_y * dy) / f.det;
         }
@@ -64,7 +66,7 @@ struct Point_Ranges {
             zeta = dz * f.co - dy * f.si;
         }
         const double values[4] = {ky, kz, eta, zeta};
-        for (int k = 0; k < 4; ++k) {
+        for (int k = with_k ? 0 : 2; k < 4; ++k) {
             if (!started) {
                 low[k] = high[k] = values[k];
             } else {
@@ -78,7 +80,10 @@ struct Point_Ranges {
 
 }  // namespace
 
-void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Context* c) {
+namespace {
+
+template <bool with_k>
+void Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Context* c) {
     if (!group || !c || !group->children) return;
     const Point_Frame f = Frame_Of(c);
     Point_Ranges r(c);
@@ -88,7 +93,7 @@ void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Co
         if (!child) continue;
         if (child->kind == DWQB_PART_GROUP) {
             r.Store(c);
-            DWQB_Part_Outline_Extremes(child, c);
+            Outline_Extremes<with_k>(child, c);
             r = Point_Ranges(c);
             continue;
         }
@@ -97,14 +102,14 @@ void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Co
         for (const DWQB_Outline_Edge& e : l->outline) {
             if (!(e.flags & DWQB_EDGE_SET) || (e.flags & DWQB_EDGE_UNSET)) continue;
             if (!(e.flags & DWQB_EDGE_ARC)) {
-                r.Add(c, f, e.y1, e.z1);
-                r.Add(c, f, e.y2, e.z2);
+                r.template Add<with_k>(c, f, e.y1, e.z1);
+                r.template Add<with_k>(c, f, e.y2, e.z2);
                 continue;
             }
-            r.Add(c, f, e.y1, e.z1);
+            r.template Add<with_k>(c, f, e.y1, e.z1);
             int m = std::max(2 * e.segments, 1);
             if (const DWQB_Arc_Points kept = DWQB_Find_Arc_Points(&e); kept.count == m + 1) {
-                for (int k = 1; k <= m; ++k) r.Add(c, f, kept.y[k], kept.z[k]);
+                for (int k = 1; k <= m; ++k) r.template Add<with_k>(c, f, kept.y[k], kept.z[k]);
                 continue;
             }
             DWQB_Edge_Points points;
@@ -112,11 +117,34 @@ void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Co
             for (int k = 1; k <= m; ++k) {
                 double y, z;
                 DWQB_Edge_Point_At(&points, k == m ? 1.0 : -1 + 2.0 * k / m, &y, &z);
-                r.Add(c, f, y, z);
+                r.template Add<with_k>(c, f, y, z);
             }
         }
     }
     r.Store(c);
+}
+}  // namespace
+
+void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Context* c) {
+    if (c && c->without_k)
+        Outline_Extremes<false>(group, c);
+    else
+        Outline_Extremes<true>(group, c);
+}
+
+void DWQB_Part_K_Ranges(DWQB_Part_Values* out, const DWQB_Part* group) {
+    if (!out || !group) return;
+    double* v = out->value;
+    DWQB_Outline_Extremes_Context c = {};
+    c.y_s = v[DWQB_PV_Y_S];
+    c.z_s = v[DWQB_PV_Z_S];
+    c.I_y = v[DWQB_PV_I_Y];
+    c.I_z = v[DWQB_PV_I_Z];
+    c.I_yz = v[DWQB_PV_I_YZ];
+    c.alpha = v[DWQB_PV_ALPHA];
+    DWQB_Part_Outline_Extremes(group, &c);
+    const double ranges[4] = {c.k_y[0], c.k_y[1], c.k_z[0], c.k_z[1]};
+    for (int k = 0; k < 4; ++k) v[DWQB_PV_KY_MIN + k] = Ratio(1.0, ranges[k]);
 }
 
 void DWQB_Part_Asymmetry_Values(DWQB_Part_Values* out, const double integrals[DWQB_INT_COUNT]) {
@@ -149,7 +177,7 @@ void DWQB_Part_Asymmetry_Values(DWQB_Part_Values* out, const double integrals[DW
 }
 
 void DWQB_Part_Values_Calc(DWQB_Part_Values* out, const double integrals[DWQB_INT_COUNT],
-                           const double extremes[6], const DWQB_Part* group) {
+                           const double extremes[6], const DWQB_Part* group, bool k_ranges) {
     if (!out) return;
     double* v = out->value;
     std::fill(v, v + DWQB_PV_COUNT, 0.0);
@@ -202,10 +230,13 @@ void DWQB_Part_Values_Calc(DWQB_Part_Values* out, const double integrals[DWQB_IN
     c.I_z = v[DWQB_PV_I_Z];
     c.I_yz = v[DWQB_PV_I_YZ];
     c.alpha = alpha;
+    c.without_k = !k_ranges;
     DWQB_Part_Outline_Extremes(group, &c);
     const double ranges[8] = {c.k_y[0], c.k_y[1], c.k_z[0],  c.k_z[1],
                               c.eta[0], c.eta[1], c.zeta[0], c.zeta[1]};
-    for (int k = 0; k < 4; ++k) v[DWQB_PV_KY_MIN + k] = Ratio(1.0, ranges[k]);
+    for (int k = 0; k < 4; ++k)
+        v[DWQB_PV_KY_MIN + k] =
+            k_ranges ? Ratio(1.0, ranges[k]) : std::numeric_limits<double>::quiet_NaN();
     for (int k = 4; k < 8; ++k) v[DWQB_PV_KY_MIN + k] = ranges[k];
     v[DWQB_PV_W_ETA_ZMIN] = Ratio(I_eta, c.zeta[0]);
     v[DWQB_PV_W_ETA_ZMAX] = Ratio(I_eta, c.zeta[1]);

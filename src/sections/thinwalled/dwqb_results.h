@@ -57,9 +57,10 @@ struct DWQB_Part_Values {
 // Part values from ten integrals (order of DWQB_Part) and six extremes; with
 // a part group also the values over its outline points (26 to 37).  Where
 // the cubic integrals are not formed (NaN, see DWQB_Form_Requested_Values),
-// neither are r_eta and r_zeta (14, 15: NaN).
+// neither are r_eta and r_zeta (14, 15: NaN); without k_ranges the ranges
+// of k_y and k_z (26 to 29) are left NaN too (DWQB_Part_K_Ranges forms them).
 void DWQB_Part_Values_Calc(DWQB_Part_Values* out, const double integrals[DWQB_INT_COUNT],
-                           const double extremes[6], const DWQB_Part* group);
+                           const double extremes[6], const DWQB_Part* group, bool k_ranges = true);
 // r_eta and r_zeta (14, 15) from the ten integrals, the cubic ones formed,
 // and the principal values (11 to 13) already in *out.
 void DWQB_Part_Asymmetry_Values(DWQB_Part_Values* out, const double integrals[DWQB_INT_COUNT]);
@@ -72,8 +73,12 @@ struct DWQB_Outline_Extremes_Context {
     double alpha;
     int32_t started;
     double k_y[2], k_z[2], eta[2], zeta[2];  // minimum, maximum
+    int32_t without_k;                       // nonzero: k_y and k_z left as they are
 };
 void DWQB_Part_Outline_Extremes(const DWQB_Part* group, DWQB_Outline_Extremes_Context* context);
+// The values 26 to 29 (1 / min, 1 / max of k_y and k_z) over the outline
+// points of a group, about the centroid and axes already in *out.
+void DWQB_Part_K_Ranges(DWQB_Part_Values* out, const DWQB_Part* group);
 
 struct DWQB_Shear_Centre_Record;
 

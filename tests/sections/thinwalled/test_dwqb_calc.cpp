@@ -397,6 +397,7 @@ TEST_F(DwqbCalc, KeptArcPointsAreThoseOfTheEdgesAsTheyAre) {
             }
         }
         EXPECT_EQ(arcs, c.arcs) << c.r;
+        EXPECT_EQ(DWQB_Form_Requested_Values(), 1);  // from the kept points too
         const DWQB_Part_Values with_kept = DWQB_Section_Part_Values;
         DWQB_Clear_Arc_Points();
         DWQB_Part_Values afresh;

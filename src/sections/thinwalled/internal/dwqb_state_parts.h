@@ -14,7 +14,7 @@ struct DWQB_Result_Buffer {
     std::size_t item_capacity = 0;
     // The values left to be formed on request (DWQB_Form_Requested_Values):
     // the cubic outline integrals of the part tree, r_eta and r_zeta with
-    // them, and the unit shear ranges.
+    // them, the ranges of k_y and k_z and the unit shear ranges.
     bool requested_pending = false;
 };
 void DWQB_Swap_Result_Buffer(DWQB_Result_Buffer& other);
