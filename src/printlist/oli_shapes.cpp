@@ -505,9 +505,18 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
 void Line_Chain(int n, const double* xs, const double* ys) {
     if (n < 2) return;
     Numbers tx{std::size_t(n)}, ty{std::size_t(n)};
-    std::copy(xs, xs + n, tx.data());
-    std::copy(ys, ys + n, ty.data());
-    Oli_Turn_Points(tx.data(), ty.data(), n);
+    if (const double a = G.rotation; a == 0.0) {
+        // The turn by no angle in line, the sums of Oli_Turn_Points.
+        for (int i = 0; i < n; ++i) {
+            const double x = xs[i], y = ys[i];
+            tx[std::size_t(i)] = x + a * y;
+            ty[std::size_t(i)] = y - a * x;
+        }
+    } else {
+        std::copy(xs, xs + n, tx.data());
+        std::copy(ys, ys + n, ty.data());
+        Oli_Turn_Points(tx.data(), ty.data(), n);
+    }
     Grow_By_Points(n, xs, ys);
     if (G.out) Write_Chain_Lines(n, tx.data(), ty.data());
     if (Plot_Is_Open()) {
