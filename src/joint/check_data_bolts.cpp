@@ -243,7 +243,7 @@ void Stiffening_Elements(Data_Check& k, const Joint_Side& s) {
     double cs = std::cos((90.0 - (first + b.beam_angle)) * kRadians_Per_Degree);
     if (std::fabs(90.0 - (first + b.beam_angle)) < 0.001) cs = 1.0;
     if (std::fabs(cs) < 1e-9) cs = 1.0;
-    double t[3], q[2];
+    double t[3] = {}, q[2] = {};  // q[1] and t[2] only with a haunch
     int m = 2;
     t[0] = pb.d4 / cs;
     t[1] = pb.d6 / cs;
