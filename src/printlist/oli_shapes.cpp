@@ -61,11 +61,14 @@ void Write_Four(std::string_view head, double a, double b, double c, double d) {
     if (head.size() > kHead) return Write_Four_In_Full(head, a, b, c, d);
     Fast_Copy(line, head.data(), head.size());
     char* o = line + head.size();
-    for (const double v : {a, b, c, d}) {
-        if (!(o = Fast_Put_Short_Fixed(o, v))) return Write_Four_In_Full(head, a, b, c, d);
-        *o++ = ' ';
-    }
-    o[-1] = '\n';
+    if (!(o = Fast_Put_Short_Fixed(o, a))) return Write_Four_In_Full(head, a, b, c, d);
+    *o = ' ';
+    if (!(o = Fast_Put_Short_Fixed(o + 1, b))) return Write_Four_In_Full(head, a, b, c, d);
+    *o = ' ';
+    if (!(o = Fast_Put_Short_Fixed(o + 1, c))) return Write_Four_In_Full(head, a, b, c, d);
+    *o = ' ';
+    if (!(o = Fast_Put_Short_Fixed(o + 1, d))) return Write_Four_In_Full(head, a, b, c, d);
+    *o++ = '\n';
     static_cast<void>(Fast_Write(G.out, line, std::size_t(o - line)));
 }
 
