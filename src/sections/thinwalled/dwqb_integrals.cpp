@@ -141,22 +141,41 @@ double DWQB_Tri_Int_Y3(double y1, double z1, double y2, double z2) {
 
 namespace {
 
+// The six integrals up to the second degree of an edge, written out: the
+// terms of Triangle<a, b> for a + b <= 2 as the sums above form them (the
+// binomial factors, the powers x^0 and the divisor 1 are exact factors of
+// 1), in their order.
+[[gnu::always_inline]] inline void Add_Plane_Terms(double* I, double y1, double z1, double y2,
+                                                   double z2) {
+    const double ym = (y1 + y2) / 2, zm = (z1 + z2) / 2, dy = (y2 - y1) / 2, dz = (z2 - z1) / 2;
+    const double c2 = 2 * (ym * dz - dy * zm);
+    const double zm2 = DWQB_Pow_2(zm), dz2 = DWQB_Pow_2(dz);
+    I[0] += c2 / 2;
+    I[1] += c2 / 3 * (0.0 + ym);
+    I[2] += c2 / 3 * (0.0 + zm);
+    I[3] += c2 / 4 * ((0.0 + ym * ym) + dy * dy / 3);
+    I[4] += c2 / 4 * ((0.0 + ym * zm) + dy * dz / 3);
+    I[5] += c2 / 4 * ((0.0 + zm2) + dz2 / 3);
+}
+
 template <DWQB_Poly_Degrees degrees>
 [[gnu::always_inline]] inline void Add_Edge(DWQB_Poly_Integrals* acc, int* initialised, double y1,
                                             double z1, double y2, double z2) {
     constexpr bool plane = degrees != DWQB_Poly_Degrees::Cubic;
     constexpr bool cubic = degrees != DWQB_Poly_Degrees::Up_To_Second;
     double* I = acc->integrals;
-    const Edge_Terms e(y1, z1, y2, z2, Edge_Terms::Poly_Degrees<cubic>{});
-    if constexpr (plane) {
-        I[0] += Triangle<0, 0>(e);
-        I[1] += Triangle<1, 0>(e);
-        I[2] += Triangle<0, 1>(e);
-        I[3] += Triangle<2, 0>(e);
-        I[4] += Triangle<1, 1>(e);
-        I[5] += Triangle<0, 2>(e);
-    }
-    if constexpr (cubic) {
+    if constexpr (!cubic) {
+        Add_Plane_Terms(I, y1, z1, y2, z2);
+    } else {
+        const Edge_Terms e(y1, z1, y2, z2, Edge_Terms::Poly_Degrees<cubic>{});
+        if constexpr (plane) {
+            I[0] += Triangle<0, 0>(e);
+            I[1] += Triangle<1, 0>(e);
+            I[2] += Triangle<0, 1>(e);
+            I[3] += Triangle<2, 0>(e);
+            I[4] += Triangle<1, 1>(e);
+            I[5] += Triangle<0, 2>(e);
+        }
         I[6] += DWQB_Tri_Int_Y3(y1, z1, y2, z2);
         I[7] += Triangle<2, 1>(e);
         I[8] += Triangle<1, 2>(e);

@@ -2,9 +2,13 @@
 // axes and the section-wide second moments (hand calculations).
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <random>
+#include <vector>
 
 #include "sections/thinwalled/dwqb_integrals.h"
 
@@ -74,6 +78,45 @@ TEST(DwqbPolygon, ChainIsItsChordsOneByOne) {
     DWQB_Poly_Add_Chain(&none, &none_started, y, z, 1);
     EXPECT_EQ(none_started, 0);
     EXPECT_EQ(none.integrals[0], 0);
+}
+
+// Asked for in parts, the integrals are those of all ten at once, bit for
+// bit: up to the second degree with the box, the cubic ones alone, over
+// random chains of chords (fillet-like coordinates in cm, and coordinates
+// of every size).
+TEST_F(DwqbIntegrals, IntegralsInPartsAreThoseOfAllTen) {
+    auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    std::mt19937_64 random(20261228);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int chain = 0; chain < 2000; ++chain) {
+        const double scale = chain % 2 ? 30.0 : std::ldexp(1.0, chain % 120 - 60);
+        std::vector<double> y(41), z(41);
+        for (std::size_t i = 0; i < y.size(); ++i) {
+            y[i] = scale * unit(random);
+            z[i] = scale * unit(random);
+        }
+        DWQB_Poly_Integrals all = {}, plane = {}, cubic = {};
+        int all_started = 0, plane_started = 0, cubic_started = 1;
+        DWQB_Poly_Add_Chain(&all, &all_started, y.data(), z.data(), 41);
+        DWQB_Poly_Add_Chain(&plane, &plane_started, y.data(), z.data(), 41,
+                            DWQB_Poly_Degrees::Up_To_Second);
+        DWQB_Poly_Add_Chain(&cubic, &cubic_started, y.data(), z.data(), 41,
+                            DWQB_Poly_Degrees::Cubic);
+        DWQB_Poly_Add_Edge(&all, &all_started, y[40], z[40], y[0], z[0]);
+        DWQB_Poly_Add_Edge(&plane, &plane_started, y[40], z[40], y[0], z[0],
+                           DWQB_Poly_Degrees::Up_To_Second);
+        DWQB_Poly_Add_Edge(&cubic, &cubic_started, y[40], z[40], y[0], z[0],
+                           DWQB_Poly_Degrees::Cubic);
+        for (int k = 0; k < 6; ++k) ASSERT_EQ(bits(plane.integrals[k]), bits(all.integrals[k]));
+        for (int k = 6; k < 10; ++k) {
+            ASSERT_EQ(bits(cubic.integrals[k]), bits(all.integrals[k]));
+            ASSERT_EQ(plane.integrals[k], 0.0);
+        }
+        for (int k = 0; k < 6; ++k) ASSERT_EQ(cubic.integrals[k], 0.0);
+        ASSERT_EQ(std::memcmp(&plane.y_min, &all.y_min, 4 * sizeof(double)), 0);
+        ASSERT_EQ(cubic.y_min, 0.0);
+        ASSERT_EQ(plane_started, 1);
+    }
 }
 
 TEST_F(DwqbIntegrals, StraightStripAndItsRectangle) {
