@@ -86,10 +86,31 @@ struct Kept_Polygon {
     char line[8 + Fast_Int_Room + kPolygonMost * (2 + 2 * Fast_Fixed_Room) + kSliceRoom];
 };
 
-// On the heap, as the column texts below.
+// The texts of the x and of the y values of the chains and circles
+// written last (a circle has 32 points, an arc up to 33; a longer chain
+// is written in the full form).
+constexpr int kColumnMost = 34;
+using Columns = Fast_Column_Texts<kColumnMost, 4>;
+
+// The column texts and the polygon kept, in one block on the heap (its
+// first pages are populated at the start), not in the program's zero
+// pages, which a read first and a write after fault twice.
+struct Kept_Shape_Texts {
+    Columns columns;
+    Kept_Polygon polygon;
+};
+
+Kept_Shape_Texts& Kept_Columns() {
+    static Kept_Shape_Texts* const columns = new Kept_Shape_Texts;
+    return *columns;
+}
+
+Columns& Column_Texts() {
+    return Kept_Columns().columns;
+}
+
 Kept_Polygon& Last_Polygon() {
-    static Kept_Polygon* const polygon = new Kept_Polygon;
-    return *polygon;
+    return Kept_Columns().polygon;
 }
 
 // " 18 n", the turned points and " \n" of a polygon of up to 64 points
@@ -378,18 +399,6 @@ struct Kept_Text {
     void Write() const { static_cast<void>(Fast_Write(G.out, text.data(), length)); }
 };
 
-// The texts of the x and of the y values of the chains and circles
-// written last (a circle has 32 points, an arc up to 33; a longer chain
-// is written in the full form).
-constexpr int kColumnMost = 34;
-using Columns = Fast_Column_Texts<kColumnMost, 4>;
-// On the heap (its first pages are populated at the start), not in the
-// program's zero pages, which a read first and a write after fault twice.
-Columns& Kept_Columns() {
-    static Columns* const columns = new Columns;
-    return *columns;
-}
-
 constexpr std::size_t kPointRoom = 2 + 2 * Fast_Fixed_Room;
 
 // The " 1" lines of a chain of turned points in the full form.
@@ -488,8 +497,8 @@ void Write_Chain_Lines(int n, const double* tx, const double* ty) {
             return;
         }
         const Columns::Column* xs =
-            n <= kColumnMost ? Kept_Columns().Texts(values.data(), n) : nullptr;
-        const Columns::Column* ys = xs ? Kept_Columns().Texts(values.data() + n, n) : nullptr;
+            n <= kColumnMost ? Column_Texts().Texts(values.data(), n) : nullptr;
+        const Columns::Column* ys = xs ? Column_Texts().Texts(values.data() + n, n) : nullptr;
         if (!ys) {
             Write_Chain_Lines_In_Full(n, tx, ty);
             return;
@@ -578,8 +587,8 @@ void Write_Circle_Line(double cx, double cy, double r, bool true_shape) {
     }
     if (!kept.Holds(values)) {
         kept.length = 0;
-        const Columns::Column* xs = Kept_Columns().Texts(values.data(), 32);
-        const Columns::Column* ys = xs ? Kept_Columns().Texts(values.data() + 32, 32) : nullptr;
+        const Columns::Column* xs = Column_Texts().Texts(values.data(), 32);
+        const Columns::Column* ys = xs ? Column_Texts().Texts(values.data() + 32, 32) : nullptr;
         if (!ys) {
             Fast_Line line(G.out);
             line.Text(" 18 32");
