@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -595,10 +597,14 @@ double Bolt_Row_Effective_Stiffness(const Joint_Connection* c, int side, int row
 
 namespace {
 
-// The bytes of the inputs before the records that the first n rows fill.
-size_t Head_Bytes(int n) {
-    return offsetof(Row_Stiffness_Inputs, rows) +
-           static_cast<size_t>(n) * sizeof(Row_Stiffness_Row);
+// The components whose results the effective stiffnesses read.
+constexpr int kRow_Stiffness_Read =
+    Component_Bit(3) | Component_Bit(4) | Component_Bit(5) | Component_Bit(10) | Component_Bit(15);
+
+// Equal bit for bit (as the bytes of a record compare): -0 and 0 differ,
+// a NaN equals itself.
+bool Same_Bits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 }  // namespace
@@ -606,17 +612,17 @@ size_t Head_Bytes(int n) {
 void Row_Stiffness_Head_Of(const Joint_Connection& c, int side, const Joint_Result_Side& rs, int n,
                            Row_Stiffness_Inputs* in) {
     n = std::clamp(n, 0, kJoint_Max_Rows);
-    std::memset(static_cast<void*>(in), 0, Head_Bytes(n));
+    std::memset(
+        static_cast<void*>(in), 0,
+        offsetof(Row_Stiffness_Inputs, rows) + static_cast<size_t>(n) * sizeof(Row_Stiffness_Row));
     const Joint_Side& s = Joint_Side_Of(c, side);
     in->side = side;
     in->n = n;
     in->joint_type = c.joint_type;
     in->connection_kind = s.connection_kind;
     in->four_bolt_method = c.four_bolt_method;
-    constexpr int kRead = Component_Bit(3) | Component_Bit(4) | Component_Bit(5) |
-                          Component_Bit(10) | Component_Bit(15);
     // Only what was computed in this combination (and did not fail) is read.
-    in->components = rs.components_done & ~rs.components_failed & kRead;
+    in->components = rs.components_done & ~rs.components_failed & kRow_Stiffness_Read;
     const bool fc = Component_Computed(rs, 4), ep = Component_Computed(rs, 5);
     in->has_packing = s.has_packing;
     in->has_thermal_layer = s.has_thermal_layer;
@@ -649,11 +655,60 @@ void Row_Stiffness_Inputs_Of(const Joint_Connection& c, int side, const Joint_Re
     std::memcpy(static_cast<void*>(&in->bolt), &Joint_Side_Of(c, side).bolt, sizeof in->bolt);
 }
 
-bool Row_Stiffness_Inputs_Equal(const Row_Stiffness_Inputs& kept, const Row_Stiffness_Inputs& head,
-                                const Joint_Connection& c) {
-    return std::memcmp(&kept, &head, Head_Bytes(head.n)) == 0 &&
-           std::memcmp(&kept.column, &c.column, sizeof c.column) == 0 &&
-           std::memcmp(&kept.bolt, &Joint_Side_Of(c, head.side).bolt, sizeof kept.bolt) == 0;
+namespace {
+
+// The rows part of Row_Stiffness_Inputs_Match: the values that change from
+// one load combination to the next come first.  The differences of all
+// bits of a row are gathered before one test.
+bool Rows_Match(const Row_Stiffness_Inputs& kept, const Joint_Result_Side& rs, int n) {
+    static constexpr double kNone[kJoint_Max_Rows] = {};
+    const bool fc = Component_Computed(rs, 4), ep = Component_Computed(rs, 5);
+    const double* fc_l = fc ? rs.fc.l_eff : kNone;
+    const double* ep_l = ep ? rs.ep.l_eff : kNone;
+    const double* fc_v[4];
+    const double* ep_v[4];
+    for (int v = 0; v < 4; ++v) {
+        fc_v[v] = fc ? rs.fc.row_values[v] : kNone;
+        ep_v[v] = ep ? rs.ep.row_values[v] : kNone;
+    }
+    auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    for (int r = 0; r < n; ++r) {
+        const Row_Stiffness_Row& row = kept.rows[r];
+        if (row.tension_bolts != rs.tension_bolts[r]) return false;
+        std::uint64_t d =
+            (bits(row.fc_l_eff) ^ bits(fc_l[r])) | (bits(row.ep_l_eff) ^ bits(ep_l[r]));
+        for (int v = 0; v < 4; ++v)
+            d |= (bits(row.fc[v]) ^ bits(fc_v[v][r])) | (bits(row.ep[v]) ^ bits(ep_v[v][r]));
+        if (d != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Row_Stiffness_Inputs_Match(const Row_Stiffness_Inputs& kept, const Joint_Connection& c,
+                                int side, const Joint_Result_Side& rs, int n) {
+    n = std::clamp(n, 0, kJoint_Max_Rows);
+    if (kept.side != side || kept.n != n) return false;
+    if (kept.components != (rs.components_done & ~rs.components_failed & kRow_Stiffness_Read))
+        return false;
+    if (!Rows_Match(kept, rs, n)) return false;
+    const Joint_Side& s = Joint_Side_Of(c, side);
+    if (kept.joint_type != c.joint_type || kept.connection_kind != s.connection_kind ||
+        kept.four_bolt_method != c.four_bolt_method || kept.has_packing != s.has_packing ||
+        kept.has_thermal_layer != s.has_thermal_layer)
+        return false;
+    if (!Same_Bits(kept.t_p, s.end_plate.t) || !Same_Bits(kept.E_p, s.end_plate.material.E) ||
+        !Same_Bits(kept.t_packing, s.packing_plate.t) ||
+        !Same_Bits(kept.t_layer, s.thermal_layer.t) ||
+        !Same_Bits(kept.E_layer, s.thermal_layer.material.E) ||
+        !Same_Bits(kept.end_tension, rs.end_tension) ||
+        !Same_Bits(kept.projection_tension, rs.plate_projection_tension) ||
+        !Same_Bits(kept.beam_t_f, Result_Beam_Section(&rs).d4) ||
+        !Same_Bits(kept.F_c_e_partner, rs.F_c_e_partner))
+        return false;
+    return std::memcmp(&kept.bolt, &s.bolt, sizeof kept.bolt) == 0 &&
+           std::memcmp(&kept.column, &c.column, sizeof c.column) == 0;
 }
 
 double Equivalent_Stiffness_Coefficient(const Joint_Connection* c, int side,

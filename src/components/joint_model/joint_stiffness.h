@@ -53,14 +53,14 @@ struct Row_Stiffness_Inputs {
 // The inputs of the first n rows of the side, the records included.
 void Row_Stiffness_Inputs_Of(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
                              int n, Row_Stiffness_Inputs* in);
-// The same without the column and the bolt (left as they were), for
-// Row_Stiffness_Inputs_Equal.
+// The same without the column and the bolt (left as they were).
 void Row_Stiffness_Head_Of(const Joint_Connection& c, int side, const Joint_Result_Side& rs, int n,
                            Row_Stiffness_Inputs* head);
-// True when the inputs kept equal those of head (Row_Stiffness_Head_Of)
-// with the column and the bolt of the connection c.
-bool Row_Stiffness_Inputs_Equal(const Row_Stiffness_Inputs& kept, const Row_Stiffness_Inputs& head,
-                                const Joint_Connection& c);
+// True when the inputs kept (Row_Stiffness_Inputs_Of) equal, byte for
+// byte, those the first n rows of the side have now; compared in place,
+// field by field, the row values first and the column and the bolt last.
+bool Row_Stiffness_Inputs_Match(const Row_Stiffness_Inputs& kept, const Joint_Connection& c,
+                                int side, const Joint_Result_Side& rs, int n);
 
 // k_eq = sum(k_eff,r h_r) / z_eq; 0 without end plate or without z_eq.
 double Equivalent_Stiffness_Coefficient(const Joint_Connection* c, int side,

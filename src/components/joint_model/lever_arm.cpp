@@ -51,12 +51,11 @@ double Equivalent_Lever_Arm_Of(const Joint_Connection* c, int side, const Joint_
 double Kept_Equivalent_Lever_Arm(const Joint_Connection& c, int side, const Joint_Result_Side& rs,
                                  int n) {
     n = std::clamp(n, 0, kJoint_Max_Rows);
-    Row_Stiffness_Inputs head;
-    Row_Stiffness_Head_Of(c, side, rs, n, &head);
     const size_t h_bytes = static_cast<size_t>(n) * sizeof(double);
     for (int i = 0; i < Kept_Lever_Arms.Used(); ++i) {
         const Lever_Arm_Entry& e = Kept_Lever_Arms[i];
-        if (Row_Stiffness_Inputs_Equal(e.rows, head, c) && std::memcmp(e.h_r, rs.h_r, h_bytes) == 0)
+        if (std::memcmp(e.h_r, rs.h_r, h_bytes) == 0 &&
+            Row_Stiffness_Inputs_Match(e.rows, c, side, rs, n))
             return e.z_eq;
     }
     Lever_Arm_Entry& e = Kept_Lever_Arms.Next();

@@ -225,6 +225,9 @@ TEST(Lever_Arm, Kept_Equivalent_Lever_Arm_Follows_Each_Input) {
         {"row 2 inactive", [](Fixture& f) { f.rs().tension_bolts[1] = 0; }},
         {"component 3 not computed",
          [](Fixture& f) { f.rs().components_done &= ~Component_Bit(3); }},
+        {"m of component 4, row 3",
+         [](Fixture& f) { f.rs().fc.row_values[kTStub_Row_M][2] = 45.0; }},
+        {"component 4 failed", [](Fixture& f) { f.rs().components_failed |= Component_Bit(4); }},
     };
     auto z_eq = [](Fixture& f) {
         return Equivalent_Lever_Arm(&f.j.connection, 0, &f.rs(), nullptr, 0);
