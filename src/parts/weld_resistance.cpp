@@ -71,9 +71,20 @@ struct Weld_Strength_Data {
     bool applies = false;
 };
 
+// Per point of a weld group: plates up to 40 mm (the common case) take the
+// governing plate's own f_u and beta_w in line, as Weld_Governing_Strength
+// gives them (no annex rule applies to them).
 Weld_Strength_Data Strength_Data(Weld_Connection* c) {
     Weld_Strength_Data s;
-    Weld_Governing_Strength(&c->plate1, &c->plate2, &s.f_u, &s.beta_w);
+    if (c->plate1.t <= 40.001 && c->plate2.t <= 40.001) {
+        const Material& m1 = c->plate1.material;
+        const Material& m2 = c->plate2.material;
+        const Material& governing = m2.f_u < m1.f_u ? m2 : m1;
+        s.f_u = governing.f_u;
+        s.beta_w = governing.beta_w;
+    } else {
+        Weld_Governing_Strength(&c->plate1, &c->plate2, &s.f_u, &s.beta_w);
+    }
     s.gamma_M2 = Connection_Gamma_M2(c);
     s.applies = Weld_Design_Strength_Applies(s.beta_w, s.gamma_M2) != 0;
     return s;

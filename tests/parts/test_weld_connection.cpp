@@ -211,6 +211,48 @@ TEST_F(Weld_Connection_Test, SilentDirectionalCheckAsThePrintedOne) {
     }
 }
 
+TEST_F(Weld_Connection_Test, SilentDirectionalCheckTakesTheGoverningPlate) {
+    // The plate of the lower f_u governs (the first on a tie), thin or thick:
+    // S235 10 mm f_u 360, beta_w 0.8; S355 10 mm 490, 0.9; S355 50 mm 470
+    // (40 < t <= 80), under NA-DE 490.  gamma_M2 = 1.25:
+    // f_1w,d = f_u / (beta_w 1.25), f_2w,d = 0.9 f_u / 1.25.
+    const Plate s235 = Steel_Plate(0, 10.0), s355 = Steel_Plate(2, 10.0);
+    const Plate thick = Steel_Plate(2, 50.0);
+    Plate odd = s235;  // a tie on f_u with another beta_w
+    odd.material.beta_w = 0.85;
+    struct Case {
+        const char* name;
+        const Plate *p1, *p2;
+        int variant;
+        double f_u, beta_w;
+    } cases[] = {
+        {"S355, S235", &s355, &s235, 0, 360.0, 0.8},
+        {"S235, S355", &s235, &s355, 0, 360.0, 0.8},
+        {"S355, S355", &s355, &s355, 0, 490.0, 0.9},
+        {"thick, S235", &thick, &s235, 1, 360.0, 0.8},
+        {"thick", &thick, &thick, 0, 470.0, 0.9},
+        {"thick, NA-DE", &thick, &thick, 1, 490.0, 0.9},
+        {"S355, thick", &s355, &thick, 0, 470.0, 0.9},
+        {"tie: S235, beta_w 0.85", &s235, &odd, 0, 360.0, 0.8},
+        {"tie: beta_w 0.85, S235", &odd, &s235, 0, 360.0, 0.85},
+    };
+    for (const Case& k : cases) {
+        Annex_Rules rules(k.variant);
+        Weld_Connection c = Fillet_Connection(&sf_, 0.0);
+        c.plate1 = *k.p1;
+        c.plate2 = *k.p2;
+        c.sides = 1;
+        c.flags = kWeld_Directional | kWeld_No_Geometry_Check;
+        c.input_mode = 2;
+        c.input_checked = 1;
+        c.print_verdict = 0;
+        c.sigma_perp = 100.0;
+        EXPECT_EQ(Weld_Connection_Compute(&c, nullptr, 0, 0, "w"), 0) << k.name;
+        EXPECT_NEAR(c.f_1w_d, k.f_u / (k.beta_w * 1.25), 1e-9) << k.name;
+        EXPECT_NEAR(c.f_2w_d, 0.9 * k.f_u / 1.25, 1e-9) << k.name;
+    }
+}
+
 TEST_F(Weld_Connection_Test, OneSidedWeldTakesTheLoadEccentricity) {
     // sides 1, t2 = 10 mm, a = 5 mm, N_Ed = 100 kN: dM = t2 N/2 - M_p.
     struct Case {
