@@ -74,7 +74,8 @@ class Sketch_Labels {
             }
         }
         taken_.push_back(Box(px, pv, side, w));
-        Oli_Text_Printf(px, pv, 4, side, "%d", number);
+        // The number formatted once: for its width and as the text.
+        Oli_Text_Aligned(px, pv, 4, side, text);
     }
 
   private:

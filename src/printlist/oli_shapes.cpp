@@ -812,6 +812,12 @@ void Oli_Text_Printf_V(double x, double y, int vertical_kind, int horizontal_kin
                        const char* format, std::va_list args) {
     char text[Oli_Grafic_Text_Max + 1] = "";
     Fast_Vsnprintf(text, sizeof text, format, args);
+    Oli_Text_Aligned(x, y, vertical_kind, horizontal_kind, text);
+}
+
+void Oli_Text_Aligned(double x, double y, int vertical_kind, int horizontal_kind,
+                      const char* text) {
+    text = Text_Or_Empty(text);
     const Oli_Alignment alignment = Oli_Text_Alignment(vertical_kind, horizontal_kind);
     Aligned_Text(x, y, text, alignment.code);
     Plot_Write_Text(text, alignment.plot, x, Oli_Plot_Y(y), Text_Angle_Degrees());

@@ -79,6 +79,8 @@ void Oli_Text_Centred(double x, double y, const char* text);
 void Oli_Text_Vertical(double x, double y, const char* text);
 void Oli_Text_Align_226(double x, double y, const char* text);
 void Oli_Text_Align_202(double x, double y, const char* text);
+// A text of the alignment of Oli_Text_Printf, written as it is.
+void Oli_Text_Aligned(double x, double y, int vertical_kind, int horizontal_kind, const char* text);
 void Oli_Text_Printf_V(double x, double y, int vertical_kind, int horizontal_kind,
                        const char* format, std::va_list args) __attribute__((format(printf, 5, 0)));
 template <class... Args>

@@ -358,6 +358,45 @@ TEST_F(Grafic_Test, TextsAreMirroredIntoThePlot) {
               "-text / 1 1 0 2 1 5 1.000000 8.000000 0.000000 1.2 0. 0.\n    «»\n"_cp);
 }
 
+// A text written as it is writes the lines that the same text formatted
+// writes (the labels of a weld sketch, their number formatted once): in
+// the print list and in the plot, for each alignment and numbers of one to
+// three digits and a sign; a null text as an empty one.
+TEST_F(Grafic_Test, AlignedTextWritesWhatItsFormattedFormWrites) {
+    const int kinds[][2] = {{4, 3}, {4, 4}, {4, 1}, {1, 2}, {3, 5}};
+    const int numbers[] = {0, 7, 12, 123, -4};
+    Open_Plot();
+    Oli_Grafic_Begin(print.f, 0, 10, 10, 0, 1.0, 1.0, 0.0, nullptr);
+    for (const auto& k : kinds) {
+        for (int n : numbers) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%d", n);
+            std::fflush(print.f);
+            codes_start = std::ftell(print.f);
+            std::fflush(plot);
+            plot_start = std::ftell(plot);
+            Oli_Text_Printf(1.5, 2.25, k[0], k[1], "%d", n);
+            const std::string codes = Codes(), plotted = Plot_Text();
+            std::fflush(print.f);
+            codes_start = std::ftell(print.f);
+            std::fflush(plot);
+            plot_start = std::ftell(plot);
+            Oli_Text_Aligned(1.5, 2.25, k[0], k[1], text);
+            EXPECT_EQ(Codes(), codes) << k[0] << " " << k[1] << " " << n;
+            EXPECT_EQ(Plot_Text(), plotted) << k[0] << " " << k[1] << " " << n;
+            EXPECT_NE(codes.find(text), std::string::npos);
+        }
+    }
+    std::fflush(print.f);
+    codes_start = std::ftell(print.f);
+    Oli_Text_Printf(1.5, 2.25, 4, 4, "%s", "");
+    const std::string empty = Codes();
+    std::fflush(print.f);
+    codes_start = std::ftell(print.f);
+    Oli_Text_Aligned(1.5, 2.25, 4, 4, nullptr);
+    EXPECT_EQ(Codes(), empty);
+}
+
 // The text lines as their printf formats write them: "%lf" of each
 // coordinate on paper (a huge one in the C library's full form, a tiny
 // negative one as "-0.000000"), the alignment code and the text's bytes.
