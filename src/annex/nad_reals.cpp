@@ -12,10 +12,6 @@
 
 namespace {
 
-bool Digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 constexpr double kTens[8] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
 
 // fscanf reads the point of the locale's numbers; the plain form below is
@@ -29,29 +25,39 @@ bool Point_Is_Dot() {
 
 namespace {
 
-// NAD_Plain_Real, inlined into the readers below.
-[[gnu::always_inline]] inline std::size_t Plain_Real(std::string_view text, double* value) {
-    const char* const begin = text.data();
-    const char* const last = begin + text.size();
-    const char* c = begin;
+// NAD_Plain_Real on the text from c to last, inlined into the readers
+// below: where the number ends (before its blank), nullptr for any other
+// text.
+[[gnu::always_inline]] inline const char* Plain_Real(const char* c, const char* const last,
+                                                     double* value) {
     while (c < last && Fast_Blank(*c)) ++c;
     // Read where the longest such number and the blank after it would
     // stand in the text: c[0] ... c[9].
-    if (last - c < 10 || !Digit(c[0]) || c[1] != '.') return 0;
-    std::uint64_t digits = unsigned(c[0] - '0');  // the point dropped
+    if (last - c < 10) return nullptr;
+    const unsigned whole = unsigned(c[0]) - unsigned('0');
+    if (whole > 9 || c[1] != '.') return nullptr;
     const char* const decimals = c + 2;
+    const unsigned first = unsigned(decimals[0]) - unsigned('0');
+    const unsigned second = unsigned(decimals[1]) - unsigned('0');
+    // The form the annex files write most, "%.2f" of 0 to 9.99: the same
+    // digits and the same quotient as the loop below gives for them.
+    if (first <= 9 && second <= 9 && Fast_Blank(decimals[2])) {
+        *value = static_cast<double>(100 * whole + 10 * first + second) / kTens[2];
+        return decimals + 2;
+    }
+    std::uint64_t digits = whole;  // the point dropped
     int n = 0;
     for (; n < 7; ++n) {
         const unsigned digit = unsigned(decimals[n]) - unsigned('0');
         if (digit > 9) break;
         digits = 10 * digits + digit;
     }
-    if (n == 0 || !Fast_Blank(decimals[n])) return 0;
+    if (n == 0 || !Fast_Blank(decimals[n])) return nullptr;
     // At most eight digits: they and the power of ten of the point's place
     // are doubles without rounding, and their one quotient is the correctly
     // rounded value that strtod gives.
     *value = static_cast<double>(digits) / kTens[n];
-    return std::size_t(decimals + n - begin);
+    return decimals + n;
 }
 
 // The reals into target(0) ... target(count - 1): those in the plain form
@@ -64,13 +70,15 @@ template <class Target>
     while (i < count) {
         if (dot) {
             const std::string_view text = Fast_Buffered(s);
-            std::size_t used = 0;
+            const char* const begin = text.data();
+            const char* const last = begin + text.size();
+            const char* at = begin;
             for (; i < count; ++i) {
-                const std::size_t n = Plain_Real(text.substr(used), target(i));
-                if (n == 0) break;
-                used += n;
+                const char* const end = Plain_Real(at, last, target(i));
+                if (!end) break;
+                at = end;
             }
-            Fast_Take(s, used);
+            Fast_Take(s, std::size_t(at - begin));
             if (i == count) break;
         }
         if (Fast_Scan_Double(s, target(i)) != 1) return i;
@@ -82,7 +90,8 @@ template <class Target>
 }  // namespace
 
 std::size_t NAD_Plain_Real(std::string_view text, double* value) {
-    return Plain_Real(text, value);
+    const char* const end = Plain_Real(text.data(), text.data() + text.size(), value);
+    return end ? std::size_t(end - text.data()) : 0;
 }
 
 int NAD_Read_Reals(FILE* s, double* values, int count) {

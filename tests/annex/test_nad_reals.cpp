@@ -168,6 +168,76 @@ TEST(NAD_Reals, Numbers_Across_The_Buffer_End_Read_As_Before) {
     }
 }
 
+// Random numbers and the edges of an exact conversion (2^53, 10^15 and
+// 10^22, halfway cases between two doubles, subnormals, overflow, -0), in
+// the plain form and beside it, with blanks, line ends and damage between
+// them: each text read as the old reading did.
+TEST(NAD_Reals, Random_And_Edge_Numbers_Read_As_Fscanf_Reads_Them) {
+    const char* const kEdges[] = {"9007199254740992",
+                                  "9007199254740993",
+                                  "9007199254740993.0",
+                                  "1e15",
+                                  "999999999999999",
+                                  "1000000000000000.5",
+                                  "1e22",
+                                  "1e23",
+                                  "123456789012345e22",
+                                  "0.1e-22",
+                                  "9007199254740993e-22",
+                                  "2.2250738585072011e-308",
+                                  "2.2250738585072014e-308",
+                                  "4.9406564584124654e-324",
+                                  "2.4703282292062327e-324",
+                                  "2.4703282292062328e-324",
+                                  "1.7976931348623157e308",
+                                  "1.7976931348623159e308",
+                                  "-0",
+                                  "-0.00",
+                                  "+0.0",
+                                  "0.50e",
+                                  "1.5e+",
+                                  "1.35-",
+                                  "1.3.5",
+                                  "9.9999999",
+                                  "0.00000005",
+                                  "1.2345675",
+                                  "5e-1",
+                                  "0.30000000000000004",
+                                  "4.35",
+                                  "8.125",
+                                  "9.99"};
+    std::srand(127);
+    const char* const kBetween[] = {" ", "\n ", "\t", "  \r\n", " x ", ",", "\n#EC3\n "};
+    std::vector<std::string> texts;
+    for (int t = 0; t < 2000; ++t) {
+        std::string text;
+        for (int k = 0; k < kCount; ++k) {
+            text += kBetween[std::rand() % 100 < 95 ? std::rand() % 4 : 4 + std::rand() % 3];
+            const int kind = std::rand() % 8;
+            if (kind == 0) {
+                text += kEdges[std::rand() % (sizeof kEdges / sizeof kEdges[0])];
+                continue;
+            }
+            if (kind == 1) text += "+-"[std::rand() % 2];
+            const int whole = kind == 2 ? 1 + std::rand() % 18 : 1;
+            for (int d = 0; d < whole; ++d) text += char('0' + std::rand() % 10);
+            if (kind != 3) text += '.';
+            const int decimals = kind == 4 ? std::rand() % 20 : std::rand() % 9;
+            for (int d = 0; d < decimals; ++d) text += char('0' + std::rand() % 10);
+            if (kind == 5)
+                text += (std::rand() % 2 ? "e" : "E") + std::to_string(std::rand() % 700 - 350);
+        }
+        if (std::rand() % 4) text += "\n";
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts)
+        for (bool file : {false, true}) {
+            SCOPED_TRACE(std::string(file ? "file: " : "memory: ") + text);
+            Expect_Same(New_Path(text, file), Old_Path(text, file));
+            Expect_Same(New_Scans(text, file), Old_Scans(text, file));
+        }
+}
+
 // The plain form gives strtod's value (1.35 = 135 / 100, the double nearest
 // to it; 0.577350 = 577350 / 10^6), and its count stops before the blank.
 TEST(NAD_Reals, Plain_Form_Gives_Strtod_Value) {
@@ -194,7 +264,10 @@ TEST(NAD_Reals, Plain_Form_Gives_Strtod_Value) {
     double v = -1.0;
     for (const char* other :
          {" 1.35 ", " 1.35", "-1.35      ", "+1.35      ", "10.00      ", "1.12345678      ",
-          "1.        ", ".5         ", "a.bc       ", " 1.3x      ", "1.35e2     ", "1,35       "})
+          "1.        ", ".5         ", "a.bc       ", " 1.3x      ", "1.35e2     ", "1,35       ",
+          "1.35x      ", "1.35.      ", "1.3\xA0      ",
+          "1.\xA0"
+          "5      "})
         EXPECT_EQ(NAD_Plain_Real(other, &v), 0u) << other;
     EXPECT_EQ(v, -1.0);
 }
