@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "foundation/ubase.h"
@@ -30,6 +32,57 @@ bool Nonzero(double x) {
 double Shown_Offset(double x) {
     return std::fabs(x) <= 0.01 ? 0.0 : x;
 }
+
+// A text of the print list built in pieces and handed to OLI_Printf once:
+// the bytes the pieces' own OLI_Printf calls would write (a number as
+// "%.<n>lf" writes it, an integer as "%d"), one pass through the text
+// block's writer instead of one a piece.  Nothing between the pieces may
+// change the block's properties (indent, tabs, style).
+class Line_Text {
+  public:
+    explicit Line_Text(FILE* file) : file_(file) {}
+    Line_Text(const Line_Text&) = delete;
+    Line_Text& operator=(const Line_Text&) = delete;
+
+    Line_Text& Text(std::string_view text) {
+        // A text longer than a call may write is left out as that call
+        // leaves it out; what does not fit behind the pieces before them
+        // goes in a call of its own.
+        if (text.size() > kMost) return *this;
+        if (text.size() > kMost - n_) Print();
+        std::memcpy(text_ + n_, text.data(), text.size());
+        n_ += text.size();
+        return *this;
+    }
+    // decimals 1 to 3.
+    Line_Text& Fixed(double value, int decimals) {
+        char digits[Fast_Fixed_Room];
+        if (const char* e = Fast_Put_Short_Fixed(digits, value, decimals))
+            return Text({digits, std::size_t(e - digits)});
+        char big[400];  // huge, tiny or not finite: as the formatter writes it
+        const int n = decimals == 1   ? Fast_Snprintf(big, sizeof big, "%.1lf", value)
+                      : decimals == 2 ? Fast_Snprintf(big, sizeof big, "%.2lf", value)
+                                      : Fast_Snprintf(big, sizeof big, "%.3lf", value);
+        return Text({big, n < 0 ? 0 : std::min(std::size_t(n), sizeof big - 1)});
+    }
+    Line_Text& Int(int value) {
+        char digits[Fast_Int_Room];
+        return Text({digits, std::size_t(Fast_Put_Int(digits, value) - digits)});
+    }
+    // Writes what has been built (also nothing: the block is opened as
+    // by the first call of the pieces).
+    void Print() {
+        text_[n_] = '\0';
+        OLI_Printf(file_, "%s", text_);
+        n_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t kMost = OLI_Text_Max;
+    FILE* file_;
+    std::size_t n_ = 0;
+    char text_[kMost + 1];
+};
 
 // The labels of the section sketch (point and weld numbers), each set clear
 // of the marks and of the labels before it: from its own place it moves on
@@ -58,8 +111,10 @@ class Sketch_Labels {
     // 3 from x, 4 centred, 1 up to x) at (x, v) or at the first free place
     // of (x, v) + i (dx, dv), i = 1, -1, 2, -2, ... (forward_only: 1, 2, ...).
     void Place(double x, double v, int side, int number, double dx, double dv, bool forward_only) {
-        char text[16];
-        const int n = Fast_Snprintf(text, sizeof text, "%d", number);
+        char text[Fast_Int_Room + 1];
+        char* const end = Fast_Put_Int(text, number);
+        *end = '\0';
+        const int n = int(end - text);
         const double w = std::max(1, n) * 0.6 * h_;
         double px = x, pv = v;
         // Where no place is free, the first one inside the window.
@@ -135,7 +190,15 @@ void Weld_Print::Init(Weld_Group* g, FILE* f, int level, int additional_info, in
 }
 
 const char* Weld_Print::Label(int slot) {
-    Fast_Snprintf(label_, sizeof label_, "%s %d: ", word_, g_->number[slot]);
+    // "%s %d: " of the word and the weld's number.
+    const std::size_t n = std::strlen(word_);
+    std::memcpy(label_, word_, n);
+    char* o = label_ + n;
+    *o++ = ' ';
+    o = Fast_Put_Int(o, g_->number[slot]);
+    *o++ = ':';
+    *o++ = ' ';
+    *o = '\0';
     return label_;
 }
 
@@ -214,16 +277,18 @@ void Weld_Print::Weld_List(const Weld_Section& s, bool only_used) {
                     slot = i;
         }
         if (slot < 0 || (only_used && !s.used[slot])) continue;
-        OLI_Printf(file, "%s╬t%s %d: "_cp, OLI_Line_Prefix, word_, g_->number[slot]);
+        Line_Text line(file);
+        line.Text(OLI_Line_Prefix).Text("╬t"_cpv).Text(word_).Text(" ").Int(g_->number[slot]);
+        line.Text(": ");
         if (Mirror(s, slot)) {
-            OLI_Printf(file, "╬tsiehe %s %d"_cp, word_,
-                       g_->number[Weld_Section_Mirror_Partner(slot)]);
+            line.Text("╬tsiehe "_cpv).Text(word_).Text(" ");
+            line.Int(g_->number[Weld_Section_Mirror_Partner(slot)]);
         } else {
             const Weld_Line& w = s.lines[slot];
-            OLI_Printf(file, "╬ta╬\\w╬r = %.1lf mm"_cp, s.used[slot] ? w.a : 0.0);
-            OLI_Printf(file, "╬tl╬\\w╬r = %.1lf mm"_cp, s.used[slot] ? w.l : 0.0);
+            line.Text("╬ta╬\\w╬r = "_cpv).Fixed(s.used[slot] ? w.a : 0.0, 1).Text(" mm");
+            line.Text("╬tl╬\\w╬r = "_cpv).Fixed(s.used[slot] ? w.l : 0.0, 1).Text(" mm");
         }
-        OLI_Printf(file, "\n");
+        line.Text("\n").Print();
     }
 }
 
@@ -400,21 +465,21 @@ void Weld_Print::Design_Forces(const Weld_Section& s) {
     OLI_Printf(file, "%s╬HBemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n"_cp,
                OLI_Line_Prefix);
     if (detailed) Indent(kIndent);
-    OLI_Printf(file, "%s", OLI_Line_Prefix);
-    const char* sep = "";
-    auto item = [&](Printf_Format<double> format, double v) {
+    Line_Text line(file);
+    line.Text(OLI_Line_Prefix);
+    std::string_view sep;
+    auto item = [&](std::string_view name, double v, std::string_view unit) {
         if (!Nonzero(v)) return;
-        OLI_Printf(file, "%s", sep);
-        OLI_Printf(file, format, v);
+        line.Text(sep).Text(name).Text(" = ").Fixed(v, 2).Text(unit);
         sep = ",  ";
     };
-    item("N╬\\Ed╬r = %.2lf kN"_cp, s.N);
-    item("M╬\\y,Ed╬r = %.2lf kNm"_cp, s.M_y);
-    item("V╬\\z,Ed╬r = %.2lf kN"_cp, s.V_z);
-    item("M╬\\z,Ed╬r = %.2lf kNm"_cp, s.M_z);
-    item("V╬\\y,Ed╬r = %.2lf kN"_cp, s.V_y);
-    item("M╬\\x,Ed╬r = %.2lf kNm"_cp, s.M_x);
-    OLI_Printf(file, "\n");
+    item("N╬\\Ed╬r"_cpv, s.N, " kN");
+    item("M╬\\y,Ed╬r"_cpv, s.M_y, " kNm");
+    item("V╬\\z,Ed╬r"_cpv, s.V_z, " kN");
+    item("M╬\\z,Ed╬r"_cpv, s.M_z, " kNm");
+    item("V╬\\y,Ed╬r"_cpv, s.V_y, " kN");
+    item("M╬\\x,Ed╬r"_cpv, s.M_x, " kNm");
+    line.Text("\n").Print();
     if (Nonzero(s.M_x)) {
         if (s.W_t < 0.001)
             OLI_Printf(file,
@@ -446,26 +511,27 @@ void Weld_Print::Section_Values(const Weld_Section& s) {
                    "%sBei umlaufender Schweißnaht werden die Ausrundungen nicht "
                    "berücksichtigt.\n"_cp,
                    OLI_Line_Prefix);
+    Line_Text line(file);
+    auto value = [&](std::string_view name, double v, int decimals, std::string_view unit) {
+        line.Text(name).Text(" = ").Fixed(v, decimals).Text(unit);
+    };
     if (s.sum_A > 0.001) {
-        OLI_Printf(file, "%s", OLI_Line_Prefix);
-        OLI_Printf(file, "▓A╬\\w╬r = %.2lf cm²,  "_cp, s.sum_A * 0.01);
-        if (s.A_y > 0.001) OLI_Printf(file, "A╬\\w,y╬r = %.2lf cm²,  "_cp, s.A_y * 0.01);
-        if (s.A_z > 0.001) OLI_Printf(file, "A╬\\w,z╬r = %.2lf cm²,  "_cp, s.A_z * 0.01);
-        OLI_Printf(file, "▓l╬\\w╬r = %.1lf cm\n"_cp, s.sum_l * 0.1);
+        line.Text(OLI_Line_Prefix);
+        value("▓A╬\\w╬r"_cpv, s.sum_A * 0.01, 2, " cm²,  "_cpv);
+        if (s.A_y > 0.001) value("A╬\\w,y╬r"_cpv, s.A_y * 0.01, 2, " cm²,  "_cpv);
+        if (s.A_z > 0.001) value("A╬\\w,z╬r"_cpv, s.A_z * 0.01, 2, " cm²,  "_cpv);
+        value("▓l╬\\w╬r"_cpv, s.sum_l * 0.1, 1, " cm\n");
+        line.Print();
     }
     if (s.I_y > 0.001 || s.I_z > 0.001 || s.W_t > 0.001) {
-        OLI_Printf(file, "%s", OLI_Line_Prefix);
-        if (s.I_y > 0.001) OLI_Printf(file, "I╬\\w,y╬r = %.2lf cm╬/4╬r,  "_cp, s.I_y * 1e-4);
-        if (s.I_z > 0.001) OLI_Printf(file, "I╬\\w,z╬r = %.2lf cm╬/4╬r,  "_cp, s.I_z * 1e-4);
-        if (std::fabs(s.I_yz) > 0.001)
-            OLI_Printf(file, "I╬\\w,yz╬r = %.2lf cm╬/4╬r,  "_cp, s.I_yz * 1e-4);
-        if (s.W_t > 0.001) OLI_Printf(file, "W╬\\w,t╬r = %.2lf cm·,  "_cp, s.W_t * 0.001);
-        if (!s.symmetric) {
-            OLI_Printf(file, "úy╬\\w╬r = %.1lf mm"_cp, Shown_Offset(s.dy));
-            OLI_Printf(file, ",  ");
-        }
-        OLI_Printf(file, "úz╬\\w╬r = %.1lf mm"_cp, Shown_Offset(s.dz));
-        OLI_Printf(file, "\n");
+        line.Text(OLI_Line_Prefix);
+        if (s.I_y > 0.001) value("I╬\\w,y╬r"_cpv, s.I_y * 1e-4, 2, " cm╬/4╬r,  "_cpv);
+        if (s.I_z > 0.001) value("I╬\\w,z╬r"_cpv, s.I_z * 1e-4, 2, " cm╬/4╬r,  "_cpv);
+        if (std::fabs(s.I_yz) > 0.001) value("I╬\\w,yz╬r"_cpv, s.I_yz * 1e-4, 2, " cm╬/4╬r,  "_cpv);
+        if (s.W_t > 0.001) value("W╬\\w,t╬r"_cpv, s.W_t * 0.001, 2, " cm·,  "_cpv);
+        if (!s.symmetric) value("úy╬\\w╬r"_cpv, Shown_Offset(s.dy), 1, " mm,  ");
+        value("úz╬\\w╬r"_cpv, Shown_Offset(s.dz), 1, " mm\n");
+        line.Print();
     }
     if (detailed) Indent(-kIndent);
 }
@@ -736,36 +802,41 @@ void Weld_Print::Point_Check_End(const Weld_Section& s, const Weld_Point_Check& 
     const Weld_Line& w = s.lines[pc.slot];
     const int k = pc.point;
     const bool shear_column = Nonzero(s.V_y) || Nonzero(s.V_z) || std::fabs(s.tau_T) > 0.001;
+    Line_Text line(file);
     if (s.round) {
-        OLI_Printf(file, "%sPkt. %d: ", OLI_Line_Prefix, k);
+        line.Text(OLI_Line_Prefix).Text("Pkt. ").Int(k).Text(": ");
     } else {
-        if (pc.first) OLI_Printf(file, "%sNaht %d, ", OLI_Line_Prefix, g_->number[pc.slot]);
-        OLI_Printf(file, "╬tPkt. %d: "_cp, k);
+        if (pc.first) line.Text(OLI_Line_Prefix).Text("Naht ").Int(g_->number[pc.slot]).Text(", ");
+        line.Text("╬tPkt. "_cpv).Int(k).Text(": ");
     }
     if (std::fabs(w.sigma[k]) > 0.001)
-        OLI_Printf(file, "╬t╠╬\\w,x╬r = %.2lf N/mm²"_cp, w.sigma[k]);
+        line.Text("╬t╠╬\\w,x╬r = "_cpv).Fixed(w.sigma[k], 2).Text(" N/mm²"_cpv);
     else
-        OLI_Printf(file, "%s", "╬t "_cp);
+        line.Text("╬t "_cpv);
     if (s.round) {
-        OLI_Printf(file, "╬tÍ╬\\w,t╬r = %.2lf N/mm² "_cp, w.tau_z[k]);
+        line.Text("╬tÍ╬\\w,t╬r = "_cpv).Fixed(w.tau_z[k], 2).Text(" N/mm² "_cpv);
     } else {
         const double taus[2] = {w.tau_y[k], w.tau_z[k]};
         const char* axes[2] = {"y", "z"};
         for (int j = 0; j < 2; ++j) {
             if (std::fabs(taus[j]) > 0.001)
-                OLI_Printf(file, "╬tÍ╬\\w,%s╬r = %.2lf N/mm² "_cp, axes[j], taus[j]);
+                line.Text("╬tÍ╬\\w,"_cpv)
+                    .Text(axes[j])
+                    .Text("╬r = "_cpv)
+                    .Fixed(taus[j], 2)
+                    .Text(" N/mm² "_cpv);
             else if (shear_column)
-                OLI_Printf(file, "%s", "╬t "_cp);
+                line.Text("╬t "_cpv);
         }
     }
     if (pc.error) {
-        OLI_Printf(file, "╬t%snicht ok !!%s"_cp, Markup_Color_Red(), Markup_Color_Reset());
+        line.Text("╬t"_cpv).Text(Markup_Color_Red()).Text("nicht ok !!").Text(Markup_Color_Reset());
     } else {
-        OLI_Printf(file, "╬tê  U╬\\w╬r = %.3lf  %s  1"_cp, pc.U,
-                   Relation_Sign_Le(float(pc.U), 1.0f));
-        OLI_Printf(file, "  %s", pc.U > 1.0 ? Markup_Not_Ok() : Markup_Ok());
+        line.Text("╬tê  U╬\\w╬r = "_cpv).Fixed(pc.U, 3).Text("  ");
+        line.Text(Relation_Sign_Le(float(pc.U), 1.0f)).Text("  1");
+        line.Text("  ").Text(pc.U > 1.0 ? Markup_Not_Ok() : Markup_Ok());
     }
-    OLI_Printf(file, "\n");
+    line.Text("\n").Print();
 }
 
 void Weld_Print::Result(const Weld_Section& s) {
@@ -774,53 +845,50 @@ void Weld_Print::Result(const Weld_Section& s) {
     if (detailed) Space(0.3);
     OLI_Printf(file, "%s╬HErgebnis:\n"_cp, OLI_Line_Prefix);
     if (detailed) Indent(kIndent);
+    Line_Text line(file);
     if (s.round) {
-        OLI_Printf(file, "%sPkt. %d: ", OLI_Line_Prefix, s.gov_point);
+        line.Text(OLI_Line_Prefix).Text("Pkt. ").Int(s.gov_point).Text(": ");
     } else {
-        OLI_Printf(file, "%sNaht %d, ", OLI_Line_Prefix, g.number[s.gov_slot]);
-        if (!detailed) OLI_Printf(file, "%s", "╬t"_cp);
-        OLI_Printf(file, "Pkt. %d: ", s.gov_point);
+        line.Text(OLI_Line_Prefix).Text("Naht ").Int(g.number[s.gov_slot]).Text(", ");
+        if (!detailed) line.Text("╬t"_cpv);
+        line.Text("Pkt. ").Int(s.gov_point).Text(": ");
     }
-    if (std::fabs(g.sigma_w_x) > 0.001)
-        OLI_Printf(file, "╬t╠╬\\w,x╬r = %.2lf N/mm²"_cp, g.sigma_w_x);
+    auto stress = [&](std::string_view name, double v, std::string_view unit) {
+        line.Text(name).Text(" = ").Fixed(v, 2).Text(unit);
+    };
+    if (std::fabs(g.sigma_w_x) > 0.001) stress("╬t╠╬\\w,x╬r"_cpv, g.sigma_w_x, " N/mm²"_cpv);
     if (s.round) {
-        if (std::fabs(g.tau_w_z) > 0.001)
-            OLI_Printf(file, "╬tÍ╬\\w,t╬r = %.2lf N/mm² "_cp, g.tau_w_z);
+        if (std::fabs(g.tau_w_z) > 0.001) stress("╬tÍ╬\\w,t╬r"_cpv, g.tau_w_z, " N/mm² "_cpv);
     } else {
-        if (std::fabs(g.tau_w_y) > 0.001)
-            OLI_Printf(file, "╬tÍ╬\\w,y╬r = %.2lf N/mm²"_cp, g.tau_w_y);
-        if (std::fabs(g.tau_w_z) > 0.001)
-            OLI_Printf(file, "╬tÍ╬\\w,z╬r = %.2lf N/mm²"_cp, g.tau_w_z);
+        if (std::fabs(g.tau_w_y) > 0.001) stress("╬tÍ╬\\w,y╬r"_cpv, g.tau_w_y, " N/mm²"_cpv);
+        if (std::fabs(g.tau_w_z) > 0.001) stress("╬tÍ╬\\w,z╬r"_cpv, g.tau_w_z, " N/mm²"_cpv);
     }
-    OLI_Printf(file, "\n");
-    OLI_Printf(file, "%s", OLI_Line_Prefix);
-    OLI_Printf(file, "Max:  ");
-    OLI_Printf(file, "%s", "╬t"_cp);
-    auto sigma_2 = [&]() {
-        OLI_Printf(file, "╠╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²"_cp,
-                   g.sigma_2_w_Ed, Relation_Sign_Le(float(g.sigma_2_w_Ed), float(g.f_2w_d)),
-                   g.f_2w_d);
+    line.Text("\n").Text(OLI_Line_Prefix).Text("Max:  ").Text("╬t"_cpv);
+    // "E = e N/mm²  <  R = r N/mm²" (or kN/m) with the sign of the comparison.
+    auto compare = [&](std::string_view E, double e, std::string_view R, double r, double k,
+                       std::string_view unit) {
+        line.Text(E).Text(" = ").Fixed(e * k, 2).Text(unit).Text("  ");
+        line.Text(Relation_Sign_Le(float(e), float(r))).Text("  ");
+        line.Text(R).Text(" = ").Fixed(r * k, 2).Text(unit);
     };
     const bool second = g.f_2w_d > 0.001 && g.sigma_2_w_Ed > 0.001;
+    auto sigma_2 = [&]() {
+        compare("╠╬\\2,w,Ed╬r"_cpv, g.sigma_2_w_Ed, "f╬\\2w,d╬r"_cpv, g.f_2w_d, 1.0, " N/mm²"_cpv);
+    };
     if (g.f_1w_d > 0.001) {
-        OLI_Printf(file, "╠╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²"_cp,
-                   g.sigma_1_w_Ed, Relation_Sign_Le(float(g.sigma_1_w_Ed), float(g.f_1w_d)),
-                   g.f_1w_d);
+        compare("╠╬\\1,w,Ed╬r"_cpv, g.sigma_1_w_Ed, "f╬\\1w,d╬r"_cpv, g.f_1w_d, 1.0, " N/mm²"_cpv);
         if (second) {
-            OLI_Printf(file, ",\n%s", OLI_Line_Prefix);
-            OLI_Printf(file, "%s", " ╬t"_cp);
+            line.Text(",\n").Text(OLI_Line_Prefix).Text(" ╬t"_cpv);
             sigma_2();
         }
     } else if (second) {
         sigma_2();
     } else if (g.F_w_Rd > 0.001) {
-        OLI_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m"_cp,
-                   g.F_w_Ed * 0.001, Relation_Sign_Le(float(g.F_w_Ed), float(g.F_w_Rd)),
-                   g.F_w_Rd * 0.001);
+        compare("F╬\\w,Ed╬r"_cpv, g.F_w_Ed, "F╬\\w,Rd╬r"_cpv, g.F_w_Rd, 0.001, " kN/m"_cpv);
     }
-    OLI_Printf(file, "%s", "  ê  "_cp);
-    OLI_Printf(file, "U╬\\w╬r = %.3lf  %s  1"_cp, g.U_max, Relation_Sign_Le(float(g.U_max), 1.0f));
-    OLI_Printf(file, "  %s\n", g.U_max > 1.0 ? Markup_Not_Ok() : Markup_Ok());
+    line.Text("  ê  "_cpv).Text("U╬\\w╬r = "_cpv).Fixed(g.U_max, 3).Text("  ");
+    line.Text(Relation_Sign_Le(float(g.U_max), 1.0f)).Text("  1");
+    line.Text("  ").Text(g.U_max > 1.0 ? Markup_Not_Ok() : Markup_Ok()).Text("\n").Print();
     if (detailed) {
         Indent(-kIndent);
         Space(0.3);

@@ -86,7 +86,7 @@ class Weld_Print {
     int intermediate_ = 0;
     bool raised_ = false;
     const char* word_ = "Naht";
-    char label_[32] = {};
+    char label_[40] = {};  // the word, a number of Fast_Int_Room, ": "
 
     void Indent(double cm) const;
     void Tabs(const double* offsets, int n) const;

@@ -294,7 +294,8 @@ bool Build_Round_Line(Check& c) {
     const double a = g.throat[0];
     if (a > 0.1) {
         const double R = p.d1 / 2, l = 2 * kPi * R;
-        const char* label = c.pr.Label(0);
+        // The label names the weld in its checks' lines; none without a check.
+        const char* label = g.skip_geometry_check && g.skip_length_check ? nullptr : c.pr.Label(0);
         const bool tube = p.type == kType_Tube;
         if (!g.skip_geometry_check) {
             c.pr.Limits_Label_Begin(label);
@@ -351,9 +352,10 @@ bool Build_Face_Lines(Check& c, const double whole[kWeld_Group_Slots]) {
         const double a = g.all_round ? g.throat[Group_Slot(p.type, slot)] : g.throat[slot];
         if (a <= 0.1) continue;
         const bool mirror = s.symmetric && Weld_Section_Mirror_Partner(slot) >= 0 && !f.tip;
-        const char* label = c.pr.Label(slot);
         bool failed = false;
         const bool checks = !f.tip;
+        const char* label =
+            checks && !(g.skip_geometry_check && g.skip_length_check) ? c.pr.Label(slot) : nullptr;
         if (checks && !g.skip_geometry_check) {
             if (!mirror) c.pr.Limits_Label_Begin(label);
             Weld_Seam seam = c.pr.Seam(a, g.length[slot]);
