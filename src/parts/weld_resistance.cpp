@@ -153,9 +153,12 @@ int Check_Force_Against_Resistance(Weld_Connection* c, FILE* file, const char* u
 }
 
 // Condition n (1 or 2) of the directional method: stress E against the
-// design strength f; 1 on an error.
+// design strength f; 1 on an error.  Printed false: without the print
+// branches (file taken as null).
+template <bool Printed = true>
 int Check_Condition(Weld_Connection* c, FILE* file, int n, double E, double f,
                     const char* u_subscript) {
+    if constexpr (!Printed) file = nullptr;
     if (f < -0.001) {
         Print_Fault_Line(file, "%s╬HFehler╬r: f╬\\%dw,d╬r < 0 %s\n"_cp, n);
         return 1;
@@ -876,8 +879,11 @@ void Print_Throat_Stresses(const Weld_Connection* c, FILE* file, int mode, bool 
 }
 
 // Directional method, EN 1993-1-8 4.5.3.2(6): the two conditions on the
-// stresses of the throat.
-int Check_Seam_Directional(Weld_Connection* c, FILE* file, int mode, const char* u_subscript) {
+// stresses of the throat.  Printed false: the silent check of many a load
+// combination, built without the print branches (file taken as null).
+template <bool Printed>
+int Directional_Conditions(Weld_Connection* c, FILE* file, int mode, const char* u_subscript) {
+    if constexpr (!Printed) file = nullptr;
     const Weld_Seam& w = c->seam;
     const bool detailed = Detailed(file, mode);
     const Weld_Strength_Data s = Strength_Data(c);
@@ -961,7 +967,7 @@ int Check_Seam_Directional(Weld_Connection* c, FILE* file, int mode, const char*
         }
     }
 
-    Print_Throat_Stresses(c, file, mode, detailed);
+    if constexpr (Printed) Print_Throat_Stresses(c, file, mode, detailed);
 
     // Condition 1: sqrt(sigma² + 3 (tau_perp² + tau_par²)) <= f_u / (beta_w gamma_M2).
     c->sigma_1_w_Ed = std::sqrt(c->sigma_perp * c->sigma_perp +
@@ -974,7 +980,7 @@ int Check_Seam_Directional(Weld_Connection* c, FILE* file, int mode, const char*
             OLI_Line_Prefix, kPerp, Times_Sign, kPerp, kPar, c->sigma_1_w_Ed);
         print_f1();
     }
-    int error = Check_Condition(c, file, 1, c->sigma_1_w_Ed, c->f_1w_d, u_subscript);
+    int error = Check_Condition<Printed>(c, file, 1, c->sigma_1_w_Ed, c->f_1w_d, u_subscript);
 
     // Condition 2: sigma_perp <= 0.9 f_u / gamma_M2.
     c->sigma_2_w_Ed = std::fabs(c->sigma_perp);
@@ -985,7 +991,11 @@ int Check_Seam_Directional(Weld_Connection* c, FILE* file, int mode, const char*
                    c->sigma_2_w_Ed);
         print_f2();
     }
-    return error | Check_Condition(c, file, 2, c->sigma_2_w_Ed, c->f_2w_d, u_subscript);
+    return error | Check_Condition<Printed>(c, file, 2, c->sigma_2_w_Ed, c->f_2w_d, u_subscript);
+}
+
+int Check_Seam_Directional(Weld_Connection* c, FILE* file, int mode, const char* u_subscript) {
+    return Directional_Conditions<true>(c, file, mode, u_subscript);
 }
 
 }  // namespace
@@ -1050,10 +1060,9 @@ namespace {
 // A silent check of a fillet weld by the directional method on given
 // throat stresses or forces per length (the point checks of a weld group
 // and the welds of stiffeners: many a load combination): the input check
-// and the conditions of Check_Seam_Directional with nothing to print, the
-// same values in the same order, without the dispatch by kind and the
-// print branches.  Only for one weld of the seam (no oblique pair) without
-// packing.
+// and the conditions of the directional method without a file and without
+// the dispatch by kind.
+// Only for one weld of the seam (no oblique pair) without packing.
 bool Silent_Directional_Fillet(const Weld_Connection& c, FILE* file) {
     return !file && c.with_loads && (c.input_mode == 1 || c.input_mode == 2) && !c.packing &&
            c.seam.kind == kWeld_Fillet && (c.flags & kWeld_Directional) &&
@@ -1061,43 +1070,11 @@ bool Silent_Directional_Fillet(const Weld_Connection& c, FILE* file) {
            !(c.sides == 0 && c.seam.angle > 0.1 && std::fabs(c.seam.angle - 90.0) > 0.001);
 }
 
-// The conditions of Check_Seam_Directional; 1 on an error.
-int Silent_Directional_Conditions(Weld_Connection* c) {
-    const Weld_Strength_Data s = Strength_Data(c);
-    if (!s.applies) {
-        c->f_1w_d = c->f_2w_d = 0.0;
-        return 1;
-    }
-    c->f_1w_d = Weld_Design_Strength(s.f_u, 1.0, s.beta_w, s.gamma_M2);
-    c->f_2w_d = Weld_Design_Strength(s.f_u, 0.9, 1.0, s.gamma_M2);
-    if (c->input_mode == 1) {
-        const Weld_Seam& w = c->seam;
-        const bool forces = std::fabs(c->F_sigma_perp) > 0.001 ||
-                            std::fabs(c->F_tau_perp) > 0.001 || std::fabs(c->F_tau_par) > 0.001;
-        if (w.a < 0.001 && forces) {
-            c->sigma_perp = c->tau_perp = c->tau_par = 0.0;
-            c->sigma_1_w_Ed = 0.0;
-            c->U_max = 1000.0;
-            return 1;
-        }
-        const double k = w.a >= 0.001 ? 0.001 / w.a : 0.0;
-        c->sigma_perp = Is_Hole_Weld(w) ? 0.0 : k * std::fabs(c->F_sigma_perp);
-        c->tau_perp = k * std::fabs(c->F_tau_perp);
-        c->tau_par = k * std::fabs(c->F_tau_par);
-    }
-    c->sigma_1_w_Ed = std::sqrt(c->sigma_perp * c->sigma_perp +
-                                3.0 * (c->tau_perp * c->tau_perp + c->tau_par * c->tau_par));
-    int error = Check_Condition(c, nullptr, 1, c->sigma_1_w_Ed, c->f_1w_d, nullptr);
-    c->sigma_2_w_Ed = std::fabs(c->sigma_perp);
-    if (c->sigma_2_w_Ed <= 0.001) return error;
-    return error | Check_Condition(c, nullptr, 2, c->sigma_2_w_Ed, c->f_2w_d, nullptr);
-}
-
 int Compute_Silent_Directional_Fillet(Weld_Connection* c, int mode, int messages) {
     Clear_Results(c);
     const bool faulty =
         !c->input_checked && Weld_Connection_Check_Input(c, nullptr, messages, mode >= 2);
-    if (faulty || Silent_Directional_Conditions(c)) {
+    if (faulty || Directional_Conditions<false>(c, nullptr, 0, nullptr)) {
         c->failure |= faulty ? kWeld_Input_Error : kWeld_Input_Error | kWeld_Check_Failed;
         c->U_max = -1.0;
         return 1;
