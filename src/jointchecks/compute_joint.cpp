@@ -260,6 +260,7 @@ class Joint_Run {
     void Result_Tables();
     void Merge_Diagonal_Stiffness();
     void Final_Result();
+    void Bibliography_Lines(const char* const* lines, int n);
     void Closing_Chapters(bool repeat_allowed);
     void Literature();
 };
@@ -1170,6 +1171,36 @@ void Joint_Run::Literature() {
             "M-N-V-Interaktion"_cp);
 }
 
+// The lines of one code's entry, each "<prefix><line>\n", in one text (as
+// many as the text holds: a line that would not fit behind the others
+// starts the next).
+void Joint_Run::Bibliography_Lines(const char* const* lines, int n) {
+    char text[OLI_Text_Max + 1];
+    std::size_t used = 0;
+    const std::size_t prefix = std::strlen(OLI_Line_Prefix);
+    auto flush = [&] {
+        if (used == 0) return;
+        text[used] = '\0';
+        OLI_Printf(file_, "%s", text);
+        used = 0;
+    };
+    for (int k = 0; k < n; ++k) {
+        if (!lines[k]) continue;
+        const std::size_t length = std::strlen(lines[k]), size = prefix + length + 1;
+        if (size > std::size_t(OLI_Text_Max)) {
+            flush();
+            OLI_Printf(file_, "%s%s\n", OLI_Line_Prefix, lines[k]);
+            continue;
+        }
+        if (used + size > std::size_t(OLI_Text_Max)) flush();
+        std::memcpy(text + used, OLI_Line_Prefix, prefix);
+        std::memcpy(text + used + prefix, lines[k], length);
+        text[used + prefix + length] = '\n';
+        used += size;
+    }
+    flush();
+}
+
 void Joint_Run::Closing_Chapters(bool repeat_allowed) {
     const Print_Options& po = user_->print_options;
     if (po.nad_parameters) {
@@ -1187,13 +1218,12 @@ void Joint_Run::Closing_Chapters(bool repeat_allowed) {
         Oli_Heading_Level = 1;
         Oli_Heading(file_, Oli_Heading_Level++, "Vorschriften");
         Space();
-        std::vector<int> lists = {11, 12, 13};
-        if (type_ == kJoint_Frame_Corner && variant_ != 3) lists.push_back(24);
-        for (int list : lists) {
+        static constexpr int kLists[] = {11, 12, 13, 24};
+        const int count = type_ == kJoint_Frame_Corner && variant_ != 3 ? 4 : 3;
+        for (int i = 0; i < count; ++i) {
             const char* lines[6] = {};
-            const int n = Design_Code_Bibliography(list, lines);
-            for (int k = 0; k < n && k < 6; ++k)
-                if (lines[k]) OLI_Printf(file_, "%s%s\n", OLI_Line_Prefix, lines[k]);
+            const int n = Design_Code_Bibliography(kLists[i], lines);
+            Bibliography_Lines(lines, std::min(n, 6));
             if (n > 0) Space();
         }
         Literature();
@@ -1210,11 +1240,10 @@ void Joint_Run::Closing_Chapters(bool repeat_allowed) {
     if (number < 1 || number > copy_.result_count) return;
     OLI_End_Text(file_);
     OLI_reserveSpaceCM(file_, 3.0f);
-    std::string text = "Lk " + std::to_string(number);
-    if (d > 0) text += " (maßgebend)"_cp;
     Oli_Heading_Level = 1;
     OLI_setBookmark(file_, kBookmark_Combination, nullptr);
-    Oli_Heading_Numbered(file_, Oli_Heading_Level++, kHeading_Flag, "%s", text.c_str());
+    Oli_Heading_Numbered(file_, Oli_Heading_Level++, kHeading_Flag, "Lk %d%s", number,
+                         d > 0 ? " (maßgebend)"_cp : "");
     Space();
     copy_.print_options.result_level = level == 5 ? 2 : 1;
     stage2_.print_options.result_level = copy_.print_options.result_level;
