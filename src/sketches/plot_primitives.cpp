@@ -20,10 +20,7 @@
 
 namespace {
 
-struct Turn {
-    double c;
-    double s;
-};
+using Turn = Plot_Turn;
 
 // Cosine and sine of a turn, exact at the right angles within 0.001.
 // identity_at_full: a turn near 2 pi counts as none.
@@ -36,9 +33,7 @@ Turn Turn_Of(double angle, bool identity_at_full) {
 }
 
 void Turn_Point(double* x, double* y, double cx, double cy, Turn t) {
-    const double dx = *x - cx, dy = *y - cy;
-    *x = cx + dx * t.c + dy * t.s;
-    *y = cy - dx * t.s + dy * t.c;
+    Rotate_Point_Turned(x, y, cx, cy, t);
 }
 
 // Sine and cosine of a whole-degree step, exact where they are 0 or +-1.
@@ -324,6 +319,10 @@ void Rotate_Point_Checked(double* x, double* y, double cx, double cy, double ang
     Turn_Point(x, y, cx, cy, Turn_Of(angle, true));
 }
 
+Plot_Turn Plot_Turn_Checked(double angle) {
+    return Turn_Of(angle, true);
+}
+
 void Rotate_Points(double cx, double cy, double* xs, double* ys, int n, double angle) {
     const Turn t = Turn_Of(angle, true);
     for (int k = 0; k < n; ++k) Turn_Point(&xs[k], &ys[k], cx, cy, t);
@@ -333,7 +332,16 @@ void Rotate_Points(double cx, double cy, double* xs, double* ys, int n, double a
 
 void Plot_Polygon(int n, const double* xs, const double* ys, int fill_row, int fill_pattern,
                   int pen, int outline_row) {
+    // The fill turns the points and back: a copy keeps the caller's bits,
+    // on the stack for the point lists of the primitives.
     const int m = n > 0 ? n : 0;
+    if (m <= Plot_Max_Corners) {
+        double px[Plot_Max_Corners], py[Plot_Max_Corners];
+        std::copy(xs, xs + m, px);
+        std::copy(ys, ys + m, py);
+        Edge_Styled(m, px, py, fill_row, fill_pattern, pen, outline_row);
+        return;
+    }
     std::vector<double> px(xs, xs + m), py(ys, ys + m);
     Edge_Styled(m, px.data(), py.data(), fill_row, fill_pattern, pen, outline_row);
 }

@@ -36,6 +36,20 @@ void Rotate_Points6(double* xs, double* ys, double cx, double cy, double angle);
 void Rotate_Point_Checked(double* x, double* y, double cx, double cy, double angle);
 void Rotate_Points(double cx, double cy, double* xs, double* ys, int n, double angle);
 
+// The cosine and sine of a turn, for many points turned by one angle:
+// Rotate_Point_Turned by Plot_Turn_Checked(a) moves a point exactly as
+// Rotate_Point_Checked by a does.
+struct Plot_Turn {
+    double c;
+    double s;
+};
+Plot_Turn Plot_Turn_Checked(double angle);
+inline void Rotate_Point_Turned(double* x, double* y, double cx, double cy, Plot_Turn t) {
+    const double dx = *x - cx, dy = *y - cy;
+    *x = cx + dx * t.c + dy * t.s;
+    *y = cy - dx * t.s + dy * t.c;
+}
+
 // ---- Polygons with styled edges -----------------------------------------------
 //
 // The fill (fill row >= 0) and then every edge, the last back to the first, as

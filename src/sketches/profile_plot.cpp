@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <vector>
 
 #include "foundation/ctools.h"
 #include "foundation/plane.h"
@@ -28,14 +27,34 @@ struct Pt {
     double x, y;
 };
 
+// The points of a contour in place: the largest, an I section with root
+// and toe arcs, has 44 points (a hollow section's fill 42, a tube 32).
+class Coordinates {
+  public:
+    static constexpr int kRoom = 64;
+    double& operator[](int i) { return v_[i]; }
+    double operator[](int i) const { return v_[i]; }
+    double* data() { return v_; }
+    const double* data() const { return v_; }
+    double* begin() { return v_; }
+    double* end() { return v_ + n_; }
+    int size() const { return n_; }
+    void push_back(double v) { v_[n_++] = v; }
+
+  private:
+    double v_[kRoom];
+    int n_ = 0;
+};
+
 struct Outline {
-    std::vector<double> x, y;
+    Coordinates x, y;
     void Add(double px, double py) {
+        if (x.size() == Coordinates::kRoom) return;  // beyond every contour drawn
         x.push_back(px);
         y.push_back(py);
     }
     void Add(Pt p) { Add(p.x, p.y); }
-    int Size() const { return int(x.size()); }
+    int Size() const { return x.size(); }
 };
 
 // Shape families of the plot.
@@ -253,12 +272,13 @@ struct Plot {
     Dims d;
     int type;
     double X, Y, Q, rot;
-    bool mx, my;  // mirrors that apply to this type
+    Plot_Turn turn;  // of rot, once for every point
+    bool mx, my;     // mirrors that apply to this type
 
     Pt Map(double x, double y) const {
         if (mx) x = 2.0 * X - x;
         if (my) y = 2.0 * Y - y;
-        Rotate_Point_Checked(&x, &y, X, Y, rot);
+        Rotate_Point_Turned(&x, &y, X, Y, turn);
         return {x, y};
     }
     void Map_All(Outline& o) const {
@@ -761,6 +781,7 @@ double Plot_Profile(const Profile_Plot_Params* params, FILE* file, int label_fla
         g.X = params->x, g.Y = params->y, g.rot = rot;
         show_extras = std::fabs(rot) <= 0.001;
     }
+    g.turn = Plot_Turn_Checked(g.rot);
 
     Oli_Scope_Begin();
     Draw_Outline(g, label_flags);

@@ -1,7 +1,9 @@
 // Drawing primitives of the sketches: exact graphic lines of small cases.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -85,6 +87,15 @@ TEST_F(Primitive_Test, RightAnglesAreExact) {
     Rotate_Points(1.0, 1.0, xs, ys, 2, kPi);
     EXPECT_EQ(xs[0], -1.0);
     EXPECT_EQ(ys[1], 0.0);
+    // The turn taken once moves a point to the very bits of the checked one.
+    for (const double a : {0.3, kPi / 2.0 + 0.0009, 2.0 * kPi - 0.0005, -1.2, 4.0}) {
+        SCOPED_TRACE(a);
+        double px = 2.7, py = -0.4, qx = 2.7, qy = -0.4;
+        Rotate_Point_Checked(&px, &py, 0.9, 1.3, a);
+        Rotate_Point_Turned(&qx, &qy, 0.9, 1.3, Plot_Turn_Checked(a));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(px), std::bit_cast<std::uint64_t>(qx));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(py), std::bit_cast<std::uint64_t>(qy));
+    }
     // Regular polygon: the first corner on the +y side, clockwise.
     Restart();
     Plot_Regular_Polygon(1.0, 1.0, 2.0, 4, Style_Grey, 34, -1, Style_Black);
