@@ -463,16 +463,20 @@ void Build_Order(Check& c) {
 
 // The lines of a face-welded section, their order and the section's sums
 // follow from the group's geometry (every field before the forces) and
-// the symmetry the check assumed; a silent check of the same group within
-// one computation of a joint (foundation/memo_scope.h) takes them as the
-// first check built them.  Ring welds are not kept: their points follow
-// the direction of M and V.
+// the symmetry the check assumed; a check of the same group within one
+// computation of a joint (foundation/memo_scope.h) that prints nothing
+// while it builds them takes them as the first check built them.  Ring
+// welds are not kept: their points follow the direction of M and V.
 class Line_Memo {
   public:
     static constexpr std::size_t kKey = offsetof(Weld_Group, N_Ed);
 
+    // A build prints only its constructive checks: a printed check without
+    // them takes the lines kept as well.
     bool Usable(const Check& c) const {
-        return !c.pr.file && !c.s.round && Memo_Scope_Current() != 0;
+        const bool silent_build =
+            !c.pr.file || (c.g->skip_geometry_check && c.g->skip_length_check);
+        return silent_build && !c.s.round && Memo_Scope_Current() != 0;
     }
     bool Find(Check& c) {
         if (!ring_.Open()) return false;

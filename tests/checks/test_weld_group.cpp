@@ -243,6 +243,34 @@ TEST_F(Weld_Group_Test, KeptLinesGiveTheRecordOfABuild) {
     EXPECT_GT(built_both.U_weld[6], 0.0);
 }
 
+// A printed check whose build prints nothing (no constructive checks, as
+// for the flange welds of a joint) takes the kept lines as well: print list
+// and record as from a check that builds them.  With the constructive
+// checks on it builds them and prints their lines.
+TEST_F(Weld_Group_Test, PrintedCheckWithoutLimitsTakesTheKeptLines) {
+    g_.N_Ed = 100e3, g_.M_y_Ed = 50e6, g_.V_z_Ed = 150e3;
+    const auto printed = [](Weld_Group g, bool kept) {
+        if (kept) {
+            Memo_Scope_Begin();
+            Weld_Group quiet = g;
+            quiet.N_Ed = 60e3;
+            EXPECT_EQ(Check_Weld_Line_Section(&quiet, nullptr, 1, 0, 0, 0), 0);
+        }
+        Print_File pf;
+        EXPECT_EQ(Check_Weld_Line_Section(&g, pf.f, 2, 1, 1, 1), 0);
+        if (kept) Memo_Scope_End();
+        return std::pair{pf.Text(), g};
+    };
+    for (const int skip : {1, 0}) {
+        g_.skip_geometry_check = g_.skip_length_check = skip;
+        const auto [built_text, built] = printed(g_, false);
+        const auto [kept_text, kept] = printed(g_, true);
+        EXPECT_EQ(kept_text, built_text) << skip;
+        EXPECT_EQ(std::memcmp(&kept, &built, sizeof kept), 0) << skip;
+        EXPECT_EQ(Contains(kept_text, "Naht 4: \n"_cp), skip == 0) << skip;
+    }
+}
+
 TEST_F(Weld_Group_Test, TorsionOfAnAllRoundWeldEntersTheCheck) {
     // All-round weld a = 5: W_w,t = 2 A a_min; the shear flow runs along the
     // web faces in opposite senses, adding to V_z on one face only.
