@@ -91,8 +91,11 @@ class Line_Text {
 class Sketch_Labels {
   public:
     // The labels stay inside the window x1 to x2, v1 to v2.
+    // Room for the marks, centres and labels of most groups at once.
     Sketch_Labels(double text_height, double x1, double v1, double x2, double v2)
-        : h_(text_height), window_{x1, v1, x2, v2} {}
+        : h_(text_height), window_{x1, v1, x2, v2} {
+        taken_.reserve(64);
+    }
 
     void Block(double x1, double v1, double x2, double v2) { taken_.push_back({x1, v1, x2, v2}); }
     // The centroid's "S" that the profile's drawing sets right of its dot
