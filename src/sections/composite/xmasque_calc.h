@@ -54,6 +54,14 @@ int XMasque_Element_Integrals_All(Composite_Section_Model* model, const XMasque_
 int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Strain_State* state,
                               double factor, XMasque_Forces* forces);
 
+// Extreme strains over the type-1 and the type-2 groups and where they occur.
+struct XMasque_Extremes {
+    double theta;
+    double min1, max1;  // type-1 groups
+    double min2, max2;  // type-2 groups
+    double y_min1, y_max1, y_min2, y_max2;
+};
+
 // While an object of this class lives, XMasque_Element_Integrals integrates
 // each distinct strain state once: the ultimate solves of the two bending
 // senses of one frame start from the same limit states ((θ, t) = (0, 0),
@@ -73,6 +81,11 @@ int XMasque_Element_Integrals(Composite_Section_Model* model, const XMasque_Stra
 // while the memo lives is never answered from what was kept before.  A
 // memo made while another one lives leaves the serving to the outer one,
 // whose life covers its own.
+// It keeps the strain extremes of XMasque_Strain_Extremes too, keyed on the
+// same words (the state's strains and the frame turned by its direction:
+// the extremes of the limit states (θ, 12) and (θ, 16) are those of one
+// unit state, and so are those of the frames whose turned frames are the
+// same).
 // It keeps as well the extent of each group along y'
 // (XMasque_Memo_Group_Range) for as long as no node is placed in a frame
 // anew, and the nodes it is taken over for its whole life.
@@ -90,6 +103,12 @@ class XMasque_Integrals_Memo {
         double eps0, kappa;  // the state (θ, eps0, kappa, 0) of every θ of the key
     };
     std::vector<Limit_Entry> limit_states;  // read and written by XMasque_Limit_State
+    struct Extremes_Entry {
+        Key key;
+        XMasque_Extremes extremes;  // its theta that of the call
+        int ok;
+    };
+    std::vector<Extremes_Entry> extremes;  // read and written by XMasque_Strain_Extremes
     struct Range {
         const XMasque_Group* group;
         const void* items;  // the group's list and its length when measured
@@ -200,14 +219,6 @@ int XMasque_Compare_Hull_Points(const XMasque_Hull_Point* p, const XMasque_Hull_
 // Strain extremes, limit strain states and strain utilisation
 // ---------------------------------------------------------------------------
 
-// Extreme strains over the type-1 and the type-2 groups and where they occur.
-struct XMasque_Extremes {
-    double theta;
-    double min1, max1;  // type-1 groups
-    double min2, max2;  // type-2 groups
-    double y_min1, y_max1, y_min2, y_max2;
-};
-
 int XMasque_Group_Range(const XMasque_Group* group, double* minimum, double* maximum);
 // As XMasque_Group_Range; while an XMasque_Integrals_Memo lives, each group
 // is measured once for each placement of the nodes: the same doubles.
@@ -236,6 +247,14 @@ int XMasque_Memo_Find_Limit_State(const Composite_Section_Model* model, const do
                                   XMasque_Strain_State* state);
 void XMasque_Memo_Keep_Limit_State(const Composite_Section_Model* model, const double input[2],
                                    const XMasque_Strain_State& state);
+// The extremes of the state by measure (r reset before), with the model
+// placed in the frame turned by the state's direction and updated; while an
+// XMasque_Integrals_Memo lives, those kept by a former measure whose key is
+// the same (their theta that of the state) with the status of that measure.
+using XMasque_Extremes_Measure = int (*)(Composite_Section_Model* model,
+                                         const XMasque_Strain_State& state, XMasque_Extremes& r);
+int XMasque_Memo_Strain_Extremes(Composite_Section_Model* model, const XMasque_Strain_State& state,
+                                 XMasque_Extremes& r, XMasque_Extremes_Measure measure);
 int XMasque_Limit_State_Extremes(Composite_Section_Model* model, const double input[2],
                                  XMasque_Extremes* extremes);
 int XMasque_Limit_State_Derivatives(Composite_Section_Model* model, const double input[2], double h,

@@ -917,6 +917,33 @@ void XMasque_Memo_Keep_Limit_State(const Composite_Section_Model* model, const d
     memo->limit_states.push_back({Limit_State_Key(model, input), state.eps0, state.kappa});
 }
 
+namespace {
+
+// The key of the extremes of a state in the model's frame turned by its
+// direction: that of the integrals of the state without its direction.
+XMasque_Integrals_Memo::Key Extremes_Key(const Composite_Section_Model* model,
+                                         const XMasque_Strain_State& state) {
+    return Integrals_Key(model, {0.0, state.eps0, state.kappa, state.w}, 0.0);
+}
+
+}  // namespace
+
+int XMasque_Memo_Strain_Extremes(Composite_Section_Model* model, const XMasque_Strain_State& state,
+                                 XMasque_Extremes& r, XMasque_Extremes_Measure measure) {
+    XMasque_Integrals_Memo* memo = g_integrals_memo;
+    if (!memo) return measure(model, state, r);
+    const XMasque_Integrals_Memo::Key key = Extremes_Key(model, state);
+    for (const XMasque_Integrals_Memo::Extremes_Entry& e : memo->extremes)
+        if (e.key == key) {
+            r = e.extremes;
+            r.theta = state.theta;
+            return e.ok;
+        }
+    const int ok = measure(model, state, r);
+    memo->extremes.push_back({key, r, ok});
+    return ok;
+}
+
 XMasque_Integrals_Memo::XMasque_Integrals_Memo() : serving_(!g_integrals_memo) {
     if (!serving_) return;
     g_integrals_memo = this;
@@ -924,6 +951,7 @@ XMasque_Integrals_Memo::XMasque_Integrals_Memo() : serving_(!g_integrals_memo) {
     // section's groups, taken at once instead of by doubling.
     entries.reserve(16);
     limit_states.reserve(16);
+    extremes.reserve(16);
     ranges.reserve(8);
     node_lists.reserve(8);
 }

@@ -132,19 +132,16 @@ int XMasque_Group_Strain_Extremes(Composite_Section_Model* model, const XMasque_
     return 1;
 }
 
-int XMasque_Strain_Extremes(Composite_Section_Model* model, const XMasque_Strain_State* state,
-                            XMasque_Extremes* extremes) {
-    if (!model || !state || !extremes) return 0;
-    XMasque_Extremes& r = *extremes;
-    Reset_Extremes(r, state->theta);
-    const XMasque_Frame saved = model->frame;
-    if (state->theta != 0) Geom_Set_Frame(model, saved.y0, saved.z0, saved.angle + state->theta, 0);
-    XMasque_Update_Model(model, 0);
+namespace {
+
+// The extremes over the groups in the model's frame, turned by the state's
+// direction and updated (r reset before).
+int Group_Extremes(Composite_Section_Model* model, const XMasque_Strain_State& state,
+                   XMasque_Extremes& r) {
     int ok = 1;
     const int n = XMasque_Count_Groups(model);
     for (int i = 0; i < n; ++i)
-        if (!XMasque_Group_Strain_Extremes(model, state, XMasque_Get_Group(model, i), extremes))
-            ok = 0;
+        if (!XMasque_Group_Strain_Extremes(model, &state, XMasque_Get_Group(model, i), &r)) ok = 0;
     const bool empty1 = r.min1 > r.max1, empty2 = r.min2 > r.max2;
     if (empty1 && !empty2) {
         r.min1 = r.min2, r.max1 = r.max2, r.y_min1 = r.y_min2, r.y_max1 = r.y_max2;
@@ -153,6 +150,22 @@ int XMasque_Strain_Extremes(Composite_Section_Model* model, const XMasque_Strain
     } else if (empty1 && empty2) {
         r.min1 = r.max1 = r.min2 = r.max2 = 0.0;
     }
+    return ok;
+}
+
+}  // namespace
+
+int XMasque_Strain_Extremes(Composite_Section_Model* model, const XMasque_Strain_State* state,
+                            XMasque_Extremes* extremes) {
+    if (!model || !state || !extremes) return 0;
+    XMasque_Extremes& r = *extremes;
+    Reset_Extremes(r, state->theta);
+    const XMasque_Frame saved = model->frame;
+    if (state->theta != 0) Geom_Set_Frame(model, saved.y0, saved.z0, saved.angle + state->theta, 0);
+    XMasque_Update_Model(model, 0);
+    // The frame is placed and the model updated as for a new measurement:
+    // what is kept is what the groups give in that frame.
+    const int ok = XMasque_Memo_Strain_Extremes(model, *state, r, Group_Extremes);
     if (state->theta != 0) Geom_Copy_Frame(model, &saved, 0);
     return ok;
 }

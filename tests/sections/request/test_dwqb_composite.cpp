@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "sections/composite/xmasque_calc.h"
@@ -415,6 +416,120 @@ TEST_F(DwqbComposite, FramesInTurnGiveTheValuesOfEachFrameAlone) {
             EXPECT_NEAR(W[0] / 200.256, 1.0, 1.5e-3);
             EXPECT_NEAR(W[1] / 320.256, 1.0, 1.5e-3);
         }
+        DWQB_Clear_Model();
+    }
+}
+
+// Welded I-section 400 high on its centre lines with unequal flanges,
+// 200 x 15 at the top and 150 x 10 at the bottom, web 8 mm, no fillets.
+void Welded_I_Unequal_Flanges() {
+    const double top = 20 - 0.75, bottom = -20 + 0.5;
+    DWQB_Add_Node(1, 0, bottom);
+    DWQB_Add_Node(2, 0, top);
+    DWQB_Add_Node(3, -7.5, bottom);
+    DWQB_Add_Node(4, 7.5, bottom);
+    DWQB_Add_Node(5, -10, top);
+    DWQB_Add_Node(6, 10, top);
+    Plate(1, 1, 2, 0.8);
+    Plate(2, 1, 3, 1.0);
+    Plate(3, 1, 4, 1.0);
+    Plate(4, 2, 5, 1.5);
+    Plate(5, 2, 6, 1.5);
+}
+
+// Rolled angle 100 x 65 x 8 on its centre lines, root radius 10 mm
+// between the legs.
+void Angle() {
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 9.6, 0);
+    DWQB_Add_Node(3, 0, 6.1);
+    Plate(1, 1, 2, 0.8, 0, 0, 1.0, 0);
+    Plate(2, 1, 3, 0.8, 0, 0, 0, 1.0);
+}
+
+// While a memo lives the strain extremes of a state are those of a new
+// measurement, every field bit for bit: a state given again, the frames
+// whose turned frames are the same (θ = π/2 in the frame at 0 and θ = 0 in
+// the frame at π/2), a turned frame seen again after others, with the
+// warping fields in use and after the model changed.
+TEST_F(DwqbComposite, StrainExtremesKeptAreThoseOfANewMeasurement) {
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    const double pi = std::numbers::pi;
+    struct Case {
+        const char* name;
+        void (*build)();
+    } cases[] = {
+        {"rolled I", [] { dwqb_test::I_Section(30, 15, 0.71, 1.07, 1.5); }},
+        {"welded I", Welded_I_Unequal_Flanges},
+        {"tube", Tube},
+        {"angle", Angle},
+    };
+    const XMasque_Strain_State states[] = {{0, 0, 1, 0},          {pi / 2, 0, 1, 0},
+                                           {pi, 0, 1, 0},         {pi / 2, 0, 1, 0},
+                                           {3 * pi / 2, 0, 1, 0}, {0.3, -30, 800, 0},
+                                           {pi, 0, 1, 0},         {0, 150, -0.0, 0},
+                                           {pi / 2, -2, 50, 0.5}, {1.5707963267948963, 0, 1, 0},
+                                           {0, 0, 1, 0}};
+    for (const Case& c : cases) {
+        DWQB_Init_Model();
+        c.build();
+        DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+        ASSERT_EQ(DWQB_Calc(), 0) << c.name;
+        const XMasque_Law_Params law = Default_Steel_Law();
+        ASSERT_EQ(DWQB_Build_Composite_Model(&law), 1) << c.name;
+        Composite_Section_Model* model = DWQB_Get_Mask();
+        ASSERT_NE(model, nullptr) << c.name;
+        const DWQB_Section_Axes axes = DWQB_Current_Axes();
+        const int32_t mode = XMasque_Get_Mode();
+        const auto scale_fields = [model](double f) {
+            for (int i = 0, n = XMasque_Count_Groups(model); i < n; ++i) {
+                XMasque_Group* g = XMasque_Get_Group(model, i);
+                XMasque_Group_Field field = g->field;
+                field.c0 *= f;
+                XMasque_Set_Group_Field(g, &field);
+            }
+        };
+        // Every state in the frames in turn, the fields doubled for the
+        // second round and halved back after it.
+        const auto run = [&](bool with_memo, std::vector<XMasque_Extremes>& out,
+                             std::vector<int>& ok) {
+            std::optional<XMasque_Integrals_Memo> memo;
+            if (with_memo) memo.emplace();
+            for (int round = 0; round < 2; ++round) {
+                if (round == 1) scale_fields(2.0);
+                for (double angle : {0.0, pi / 2, 0.0})
+                    for (const XMasque_Strain_State& state : states) {
+                        Geom_Set_Frame(model, axes.y_s * 0.01, axes.z_s * 0.01, angle, 0);
+                        XMasque_Extremes e{};
+                        ok.push_back(XMasque_Strain_Extremes(model, &state, &e));
+                        out.push_back(e);
+                    }
+            }
+            scale_fields(0.5);
+            return with_memo ? memo->extremes.size() : 0u;
+        };
+        for (int fourth = 0; fourth < 2; ++fourth) {
+            XMasque_Options o{};
+            XMasque_Get_Options(model, &o);
+            o.word = fourth ? o.word | XMASQUE_OPT_FOURTH : o.word & ~XMASQUE_OPT_FOURTH;
+            XMasque_Set_Options(model, &o);
+            XMasque_Set_Mode(fourth ? mode | XMASQUE_MODE_FOURTH : mode & ~XMASQUE_MODE_FOURTH);
+            std::vector<XMasque_Extremes> fresh, kept;
+            std::vector<int> fresh_ok, kept_ok;
+            run(false, fresh, fresh_ok);
+            const std::size_t measured = run(true, kept, kept_ok);
+            EXPECT_LT(measured, kept.size()) << c.name;  // some answered from the memo
+            ASSERT_EQ(kept.size(), fresh.size());
+            EXPECT_EQ(kept_ok, fresh_ok) << c.name;
+            for (std::size_t k = 0; k < kept.size(); ++k) {
+                const double* a = &kept[k].theta;
+                const double* b = &fresh[k].theta;
+                for (std::size_t i = 0; i < sizeof(XMasque_Extremes) / sizeof(double); ++i)
+                    EXPECT_EQ(bits(a[i]), bits(b[i]))
+                        << c.name << " fourth " << fourth << " call " << k << " field " << i;
+            }
+        }
+        XMasque_Set_Mode(mode);
         DWQB_Clear_Model();
     }
 }
