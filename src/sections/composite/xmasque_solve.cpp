@@ -10,6 +10,8 @@
 
 #include "foundation/constants.h"
 #include "foundation/nonlinear_solver.h"
+#include "foundation/ptrarr.h"
+#include "sections/composite/internal/xmasque_calc_util.h"
 #include "sections/composite/xmasque_calc.h"
 #include "sections/composite/xmasque_rc.h"
 
@@ -284,13 +286,20 @@ int XMasque_Elastic_Start(const double T[4], XMasque_Strain_State* state) {
     return 1;
 }
 
-int XMasque_Reference_Resistance(Composite_Section_Model* model, const double T[4], double w_r,
-                                 double out[4], double* y_r, double* z_r) {
-    if (!model || !T) return 0;
-    Composite_Section_Model* saved_model = S.model;
-    const double saved_y = S.y_r, saved_z = S.z_r;
-    S.model = model;
-    S.y_r = S.z_r = 0;
+namespace {
+
+// The reference resistance of the forces T as its parts form it: the
+// reference point and the magnitudes of N and B from the limit state of the
+// normal force (and the state of the fourth component), those of M1 and M2
+// from T about that point and then from the limit states of the moments.
+struct Reference_Values {
+    double y_r = 0, z_r = 0;
+    double M1 = 0, M2 = 0;  // of T about the reference point
+    double S[4] = {};       // the magnitudes of N, M1, M2, B
+};
+
+// The first part, with S.model the model and the reference point at 0.
+Reference_Values Reference_Of_N(Composite_Section_Model* model, const double T[4], double w_r) {
     double yr = 0, zr = 0;
     double SN = std::fabs(T[0]), SB = std::fabs(T[3]);
     double R[4];
@@ -310,23 +319,167 @@ int XMasque_Reference_Resistance(Composite_Section_Model* model, const double T[
         XMasque_Element_Integrals(model, &q, w_r, &f);
         SB = std::max(SB, std::fabs(f.B));
     }
-    const double M1 = T[1] - zr * T[0], M2 = T[2] + yr * T[0];
-    double SM1 = std::fabs(M1), SM2 = std::fabs(M2);
-    if (Limit_Forces(M1 < 0 ? -kPi / 2 : kPi / 2, 12.0, w_r, R))
-        SM1 = std::max(SM1, std::fabs(R[1] - zr * R[0]));
-    if (Limit_Forces(M2 >= 0 ? kPi : 0.0, 12.0, w_r, R))
-        SM2 = std::max(SM2, std::fabs(R[2] + yr * R[0]));
+    Reference_Values v;
+    v.y_r = yr;
+    v.z_r = zr;
+    v.M1 = T[1] - zr * T[0];
+    v.M2 = T[2] + yr * T[0];
+    v.S[0] = SN;
+    v.S[1] = std::fabs(v.M1);
+    v.S[2] = std::fabs(v.M2);
+    v.S[3] = SB;
+    return v;
+}
+
+// The second part: the limit states of the moments.
+void Reference_Moments(double w_r, Reference_Values& v) {
+    double R[4];
+    if (Limit_Forces(v.M1 < 0 ? -kPi / 2 : kPi / 2, 12.0, w_r, R))
+        v.S[1] = std::max(v.S[1], std::fabs(R[1] - v.z_r * R[0]));
+    if (Limit_Forces(v.M2 >= 0 ? kPi : 0.0, 12.0, w_r, R))
+        v.S[2] = std::max(v.S[2], std::fabs(R[2] + v.y_r * R[0]));
+}
+
+}  // namespace
+
+namespace {
+
+bool g_reference_bounds = true;
+
+// The largest |σ| a law table gives to a fibre whose strain falls in one of
+// its segments: σ_base of a constant segment, the larger end of a linear
+// one over the strains it takes (above the bounds of the segments before
+// it, up to its own); false for a table with other segments or a linear
+// segment without both ends.
+bool Stress_Bound(const XMasque_Law_Table& t, double& bound) {
+    bound = 0;
+    double lower = -std::numeric_limits<double>::infinity();
+    const int n = std::min<int>(t.count, XMASQUE_MAX_SEGMENTS);
+    for (int i = 0; i < n; ++i) {
+        const XMasque_Law_Segment& s = t.segments[i];
+        if (s.type == 0) {
+            bound = std::max(bound, std::fabs(s.sigma_base));
+        } else if (s.type == 1 && lower < s.eps_upper) {
+            if (!(std::fabs(lower) < XMASQUE_FLT_MAX && std::fabs(s.eps_upper) < XMASQUE_FLT_MAX))
+                return false;
+            for (double e : {lower, s.eps_upper})
+                bound = std::max(
+                    bound, std::fabs(s.sigma_base + s.sigma_amp * ((e - s.eps_ref) * s.scale)));
+        } else if (s.type > 1) {
+            return false;
+        }
+        lower = std::max(lower, s.eps_upper);
+    }
+    return std::isfinite(bound);
+}
+
+// Bounds of |N| and of |M1| and |M2| of the integrals of any strain state
+// in the model's frame.  An area edge adds to a group's N at most
+// |w|·|h|·σ·ρ and to either moment |w|·|h|·σ·ρ² (h its extent along y',
+// at most |Δy| + |Δz|; ρ the largest |y − y0| + |z − z0| of the nodes, at
+// least every |y'| and |z'|; σ the stress bound of the group's law); each
+// turn of the moments (a group's, the state's) at most doubles their
+// bound, and the global component factors scale it; all twice over for
+// the rounding.  False for what the bound leaves out: groups other than
+// area groups, linked laws, a law modification, laws without a stress
+// bound.
+bool Resultant_Bounds(Composite_Section_Model* model, double w_r, double& n_max, double& m_max) {
+    XMasque_Law_Modification modification{};
+    XMasque_Get_Law_Modification(&modification);
+    if (modification.flags & 3) return false;
+    const double y0 = model->frame.y0, z0 = model->frame.z0;
+    double rho = 0, sum = 0;  // sum of σ·|w|·(|Δy| + |Δz|) over the edges
+    for (int i = 0, n = XMasque_Count_Groups(model); i < n; ++i) {
+        const XMasque_Group* g = XMasque_Get_Group(model, i);
+        if (!g || g->kind != XMASQUE_AREA || !g->law) return false;
+        const XMasque_Law* law = g->law;
+        if (law->link && law->link != law && law->link_value != 0) return false;
+        double sigma;
+        if (!Stress_Bound(law->table, sigma)) return false;
+        double w = std::fabs(g->options.factor);
+        if (XMasque_Law_Typ(law->type_word) == 2 && g->options.option != 0) w *= std::fabs(w_r);
+        double length = 0;
+        for (int k = 0, m = XMasque_Item_Count(g->items); k < m; ++k) {
+            const auto* e = static_cast<const XMasque_Edge*>(PtrArr_Get(g->items, k));
+            if (!e || !e->start || !e->end) continue;
+            length += std::fabs(e->end->y - e->start->y) + std::fabs(e->end->z - e->start->z);
+            for (const XMasque_Node* p : {e->start, e->end})
+                rho = std::max(rho, std::fabs(p->y - y0) + std::fabs(p->z - z0));
+        }
+        sum += sigma * w * length;
+    }
+    double f[4], scale = 1;
+    if (XMasque_Get_Law_Factors(f))
+        for (double x : f) scale = std::max(scale, std::fabs(x));
+    n_max = 2 * scale * rho * sum;
+    m_max = 2 * 4 * scale * rho * rho * sum;
+    return std::isfinite(n_max) && std::isfinite(m_max);
+}
+
+// Forces far inside the resistance are enlarged before a solution; every
+// load factor is multiplied back by k.
+double Enlargement(const double T[4], const double Sref[4]) {
+    const double t = Length(T, 4), s = 0.001 * Length(Sref, 4);
+    if (s <= t) return 1.0;
+    return 1e6 * t <= s ? 1e6 : s / t;
+}
+
+// The reference point of the forces T and their enlargement, those of the
+// reference resistance.  The limit states of the moments enter the
+// enlargement only through the test s <= t, in which s grows with every
+// magnitude: where the magnitudes the bounds of every state's resultants
+// give pass it, the enlargement is 1 without them.
+double Reference_Enlargement(Composite_Section_Model* model, const double T[4], double w_r,
+                             double* y_r, double* z_r) {
+    Composite_Section_Model* saved_model = S.model;
+    const double saved_y = S.y_r, saved_z = S.z_r;
+    S.model = model;
+    S.y_r = S.z_r = 0;
+    Reference_Values v = Reference_Of_N(model, T, w_r);
+    double n_max, m_max;
+    double k = 1.0;
+    if (g_reference_bounds && Resultant_Bounds(model, w_r, n_max, m_max)) {
+        const double bound[4] = {v.S[0], std::max(v.S[1], m_max + std::fabs(v.z_r) * n_max),
+                                 std::max(v.S[2], m_max + std::fabs(v.y_r) * n_max), v.S[3]};
+        if (Enlargement(T, bound) != 1.0) {
+            Reference_Moments(w_r, v);
+            k = Enlargement(T, v.S);
+        }
+    } else {
+        Reference_Moments(w_r, v);
+        k = Enlargement(T, v.S);
+    }
     S.model = saved_model;
     S.y_r = saved_y;
     S.z_r = saved_z;
-    if (out) {
-        out[0] = SN;
-        out[1] = SM1;
-        out[2] = SM2;
-        out[3] = SB;
-    }
-    if (y_r) *y_r = yr;
-    if (z_r) *z_r = zr;
+    *y_r = v.y_r;
+    *z_r = v.z_r;
+    return k;
+}
+
+}  // namespace
+
+int32_t XMasque_Set_Reference_Bounds(int32_t on) {
+    const int32_t previous = g_reference_bounds ? 1 : 0;
+    g_reference_bounds = on != 0;
+    return previous;
+}
+
+int XMasque_Reference_Resistance(Composite_Section_Model* model, const double T[4], double w_r,
+                                 double out[4], double* y_r, double* z_r) {
+    if (!model || !T) return 0;
+    Composite_Section_Model* saved_model = S.model;
+    const double saved_y = S.y_r, saved_z = S.z_r;
+    S.model = model;
+    S.y_r = S.z_r = 0;
+    Reference_Values v = Reference_Of_N(model, T, w_r);
+    Reference_Moments(w_r, v);
+    S.model = saved_model;
+    S.y_r = saved_y;
+    S.z_r = saved_z;
+    if (out) std::copy(v.S, v.S + 4, out);
+    if (y_r) *y_r = v.y_r;
+    if (z_r) *z_r = v.z_r;
     return 1;
 }
 
@@ -876,26 +1029,13 @@ int XMasque_Limit_Surface_Solve(Composite_Section_Model* model, const XMasque_Fo
     return result->status == 0;
 }
 
-namespace {
-
-// Forces far inside the resistance are enlarged before a solution; every
-// load factor is multiplied back by k.
-double Enlargement(const double T[4], const double Sref[4]) {
-    const double t = Length(T, 4), s = 0.001 * Length(Sref, 4);
-    if (s <= t) return 1.0;
-    return 1e6 * t <= s ? 1e6 : s / t;
-}
-
-}  // namespace
-
 int XMasque_Limit_Surface(Composite_Section_Model* model, const XMasque_Forces* F, double w_r,
                           const Solver_Options* options, Limit_Surface_Result* result,
                           int32_t flags) {
     if (!model || !F || !result) return 0;
-    double T[4], Sref[4], y_r, z_r;
+    double T[4], y_r, z_r;
     To_Array(*F, T);
-    XMasque_Reference_Resistance(model, T, w_r, Sref, &y_r, &z_r);
-    const double k = Enlargement(T, Sref);
+    const double k = Reference_Enlargement(model, T, w_r, &y_r, &z_r);
     const XMasque_Forces Fk = {k * T[0], k * T[1], k * T[2], k * T[3]};
     result->status = 1;
     const int ok = XMasque_Limit_Surface_Solve(model, &Fk, options, w_r, y_r, z_r, result, flags);
@@ -1059,10 +1199,9 @@ int XMasque_Strain_Plane_Solve(Composite_Section_Model* model, const XMasque_For
                                int32_t flags, double u_lim) {
     if (!model || !F || !result) return 0;
     result->load_factor = -1.0;
-    double T[4], Sref[4], y_r, z_r;
+    double T[4], y_r, z_r;
     To_Array(*F, T);
-    XMasque_Reference_Resistance(model, T, w_r, Sref, &y_r, &z_r);
-    const double k = Enlargement(T, Sref);
+    const double k = Reference_Enlargement(model, T, w_r, &y_r, &z_r);
     for (double& c : T) c *= k;
     Plane_Problem q{model, options, w_r, y_r, z_r, k, u_lim, flags, {}, {T[0], T[1], T[2], T[3]}};
     std::copy(T, T + 4, q.T);

@@ -90,6 +90,11 @@ int XMasque_Solver_Scales(const double target[4]);
 int XMasque_Elastic_Start(const double target[4], XMasque_Strain_State* state);
 int XMasque_Reference_Resistance(Composite_Section_Model* model, const double target[4], double w_r,
                                  double S[4], double* y_r, double* z_r);
+// The solves take the enlargement of their forces from the reference
+// resistance; where bounds of the resultants of every state show it to be
+// 1, without the limit states of the moments (on by default; off: every
+// solve forms the whole reference resistance).  Returns the former setting.
+int32_t XMasque_Set_Reference_Bounds(int32_t on);
 // start = (θ, t)
 int XMasque_Limit_Start(Composite_Section_Model* model, const double target[4], double start[2],
                         double w_r, double y_r, double z_r);

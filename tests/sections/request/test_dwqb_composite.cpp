@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sections/composite/xmasque_calc.h"
+#include "sections/composite/xmasque_solve.h"
 #include "sections/grades/grades_steel.h"
 #include "sections/request/dwqb_composite.h"
 #include "sections/thinwalled/dwqb_calc.h"
@@ -530,6 +531,84 @@ TEST_F(DwqbComposite, StrainExtremesKeptAreThoseOfANewMeasurement) {
             }
         }
         XMasque_Set_Mode(mode);
+        DWQB_Clear_Model();
+    }
+}
+
+// The solves with the enlargement settled by the bounds of the resultants
+// give what the whole reference resistance gives, every field bit for bit:
+// the limit-state blocks of both senses about the axes and the principal
+// axes (where the bounds settle it), and solves of forces far inside the
+// resistance and of N with M (where the limit states of the moments are
+// formed).  With the bounds the moduli need fewer limit states.
+TEST_F(DwqbComposite, BoundedEnlargementGivesTheWholeReferenceSolve) {
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    struct Case {
+        const char* name;
+        void (*build)();
+    } cases[] = {
+        {"rolled I", [] { dwqb_test::I_Section(30, 15, 0.71, 1.07, 1.5); }},
+        {"welded I", Welded_I_Unequal_Flanges},
+        {"tube", Tube},
+        {"angle", Angle},
+    };
+    for (const Case& c : cases) {
+        DWQB_Init_Model();
+        c.build();
+        DWQB_Global_Section.flags |= DWQB_FLAG_OUTLINE;
+        ASSERT_EQ(DWQB_Calc(), 0) << c.name;
+        const XMasque_Law_Params law = Default_Steel_Law();
+        ASSERT_EQ(DWQB_Build_Composite_Model(&law), 1) << c.name;
+        Composite_Section_Model* model = DWQB_Get_Mask();
+        ASSERT_NE(model, nullptr) << c.name;
+        const double m = law.betaZ + (law.epsu - law.epsZ) * law.steigung;
+        const DWQB_Section_Axes axes = DWQB_Current_Axes();
+        const double angles[3] = {0.0, std::numbers::pi / 2, axes.alpha + 0.25};
+        // Forces in the model's own frame: far inside (enlarged), N with
+        // moments, N alone.
+        const XMasque_Forces forces[3] = {
+            {0, 1e-3, 2e-4, 0}, {-0.3 * m * 1e-3, 20, -5, 0}, {0.5 * m * 1e-3, 0, 0, 0}};
+        double blocks[2][3][2][DWQB_LIMIT_COUNT];
+        Strain_Plane_Result solved[2][3];
+        std::size_t kept[2];
+        for (int bounded = 0; bounded < 2; ++bounded) {
+            const int32_t previous = XMasque_Set_Reference_Bounds(bounded);
+            {
+                XMasque_Integrals_Memo memo;
+                for (int k = 0; k < 3; ++k)
+                    DWQB_Composite_Limits(model, blocks[bounded][k][0], blocks[bounded][k][1], m,
+                                          axes.y_s, axes.z_s, angles[k]);
+                kept[bounded] = memo.limit_states.size();
+            }
+            for (int k = 0; k < 3; ++k) {
+                Strain_Plane_Result& r = solved[bounded][k];
+                r = {};
+                r.status = 1;
+                XMasque_Strain_Plane(model, &forces[k], 1.0, nullptr, &r, 0);
+            }
+            XMasque_Set_Reference_Bounds(previous);
+        }
+        EXPECT_LT(kept[1], kept[0]) << c.name;
+        for (int k = 0; k < 3; ++k)
+            for (int sense = 0; sense < 2; ++sense)
+                for (int i = 0; i < DWQB_LIMIT_COUNT; ++i)
+                    EXPECT_EQ(bits(blocks[1][k][sense][i]), bits(blocks[0][k][sense][i]))
+                        << c.name << " angle " << k << " sense " << sense << " value " << i;
+        EXPECT_GT(blocks[1][0][0][DWQB_LIMIT_W], 0) << c.name;
+        for (int k = 0; k < 3; ++k) {
+            const Strain_Plane_Result &a = solved[1][k], &b = solved[0][k];
+            const double av[] = {a.state.theta, a.state.eps0,  a.state.kappa, a.state.w,
+                                 a.forces.N,    a.forces.M1,   a.forces.M2,   a.forces.B,
+                                 a.residual,    a.load_factor, a.utilisation};
+            const double bv[] = {b.state.theta, b.state.eps0,  b.state.kappa, b.state.w,
+                                 b.forces.N,    b.forces.M1,   b.forces.M2,   b.forces.B,
+                                 b.residual,    b.load_factor, b.utilisation};
+            for (std::size_t i = 0; i < std::size(av); ++i)
+                EXPECT_EQ(bits(av[i]), bits(bv[i])) << c.name << " forces " << k << " field " << i;
+            EXPECT_EQ(a.iterations, b.iterations) << c.name << " forces " << k;
+            EXPECT_EQ(a.status, b.status) << c.name << " forces " << k;
+            EXPECT_EQ(a.fallback_word, b.fallback_word) << c.name << " forces " << k;
+        }
         DWQB_Clear_Model();
     }
 }
