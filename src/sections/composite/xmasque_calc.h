@@ -109,6 +109,12 @@ class XMasque_Integrals_Memo {
         int ok;
     };
     std::vector<Extremes_Entry> extremes;  // read and written by XMasque_Strain_Extremes
+    struct Bounds_Entry {
+        Key key;
+        double bounds[2];
+        int ok;
+    };
+    std::vector<Bounds_Entry> bounds;  // read and written by XMasque_Memo_Resultant_Bounds
     struct Range {
         const XMasque_Group* group;
         const void* items;  // the group's list and its length when measured
@@ -255,6 +261,15 @@ using XMasque_Extremes_Measure = int (*)(Composite_Section_Model* model,
                                          const XMasque_Strain_State& state, XMasque_Extremes& r);
 int XMasque_Memo_Strain_Extremes(Composite_Section_Model* model, const XMasque_Strain_State& state,
                                  XMasque_Extremes& r, XMasque_Extremes_Measure measure);
+// Bounds of the resultants of every strain state in the model's frame by
+// measure (those of the strain-plane solves); while an
+// XMasque_Integrals_Memo lives, those kept by a former measure for the
+// same key without the frame's angle (they hold for every angle), with
+// the status of that measure.
+using XMasque_Bounds_Measure = int (*)(Composite_Section_Model* model, double factor,
+                                       double bounds[2]);
+int XMasque_Memo_Resultant_Bounds(Composite_Section_Model* model, double factor, double bounds[2],
+                                  XMasque_Bounds_Measure measure);
 int XMasque_Limit_State_Extremes(Composite_Section_Model* model, const double input[2],
                                  XMasque_Extremes* extremes);
 int XMasque_Limit_State_Derivatives(Composite_Section_Model* model, const double input[2], double h,

@@ -944,6 +944,23 @@ int XMasque_Memo_Strain_Extremes(Composite_Section_Model* model, const XMasque_S
     return ok;
 }
 
+int XMasque_Memo_Resultant_Bounds(Composite_Section_Model* model, double factor, double bounds[2],
+                                  XMasque_Bounds_Measure measure) {
+    XMasque_Integrals_Memo* memo = g_integrals_memo;
+    if (!memo) return measure(model, factor, bounds);
+    XMasque_Integrals_Memo::Key key = Integrals_Key(model, {}, factor);
+    key[3] = 0;  // the frame's angle
+    for (const XMasque_Integrals_Memo::Bounds_Entry& e : memo->bounds)
+        if (e.key == key) {
+            bounds[0] = e.bounds[0];
+            bounds[1] = e.bounds[1];
+            return e.ok;
+        }
+    const int ok = measure(model, factor, bounds);
+    memo->bounds.push_back({key, {bounds[0], bounds[1]}, ok});
+    return ok;
+}
+
 XMasque_Integrals_Memo::XMasque_Integrals_Memo() : serving_(!g_integrals_memo) {
     if (!serving_) return;
     g_integrals_memo = this;

@@ -374,28 +374,28 @@ bool Stress_Bound(const XMasque_Law_Table& t, double& bound) {
 }
 
 // Bounds of |N| and of |M1| and |M2| of the integrals of any strain state
-// in the model's frame.  An area edge adds to a group's N at most
+// in the model's frame, at any angle.  An area edge adds to a group's N at most
 // |w|·|h|·σ·ρ and to either moment |w|·|h|·σ·ρ² (h its extent along y',
 // at most |Δy| + |Δz|; ρ the largest |y − y0| + |z − z0| of the nodes, at
 // least every |y'| and |z'|; σ the stress bound of the group's law); each
 // turn of the moments (a group's, the state's) at most doubles their
 // bound, and the global component factors scale it; all twice over for
-// the rounding.  False for what the bound leaves out: groups other than
+// the rounding.  0 for what the bound leaves out: groups other than
 // area groups, linked laws, a law modification, laws without a stress
 // bound.
-bool Resultant_Bounds(Composite_Section_Model* model, double w_r, double& n_max, double& m_max) {
+int Resultant_Bounds(Composite_Section_Model* model, double w_r, double bounds[2]) {
     XMasque_Law_Modification modification{};
     XMasque_Get_Law_Modification(&modification);
-    if (modification.flags & 3) return false;
+    if (modification.flags & 3) return 0;
     const double y0 = model->frame.y0, z0 = model->frame.z0;
     double rho = 0, sum = 0;  // sum of σ·|w|·(|Δy| + |Δz|) over the edges
     for (int i = 0, n = XMasque_Count_Groups(model); i < n; ++i) {
         const XMasque_Group* g = XMasque_Get_Group(model, i);
-        if (!g || g->kind != XMASQUE_AREA || !g->law) return false;
+        if (!g || g->kind != XMASQUE_AREA || !g->law) return 0;
         const XMasque_Law* law = g->law;
-        if (law->link && law->link != law && law->link_value != 0) return false;
+        if (law->link && law->link != law && law->link_value != 0) return 0;
         double sigma;
-        if (!Stress_Bound(law->table, sigma)) return false;
+        if (!Stress_Bound(law->table, sigma)) return 0;
         double w = std::fabs(g->options.factor);
         if (XMasque_Law_Typ(law->type_word) == 2 && g->options.option != 0) w *= std::fabs(w_r);
         double length = 0;
@@ -411,9 +411,9 @@ bool Resultant_Bounds(Composite_Section_Model* model, double w_r, double& n_max,
     double f[4], scale = 1;
     if (XMasque_Get_Law_Factors(f))
         for (double x : f) scale = std::max(scale, std::fabs(x));
-    n_max = 2 * scale * rho * sum;
-    m_max = 2 * 4 * scale * rho * rho * sum;
-    return std::isfinite(n_max) && std::isfinite(m_max);
+    bounds[0] = 2 * scale * rho * sum;
+    bounds[1] = 2 * 4 * scale * rho * rho * sum;
+    return std::isfinite(bounds[0]) && std::isfinite(bounds[1]);
 }
 
 // Forces far inside the resistance are enlarged before a solution; every
@@ -436,11 +436,11 @@ double Reference_Enlargement(Composite_Section_Model* model, const double T[4], 
     S.model = model;
     S.y_r = S.z_r = 0;
     Reference_Values v = Reference_Of_N(model, T, w_r);
-    double n_max, m_max;
+    double b[2];  // of |N| and of |M1|, |M2|
     double k = 1.0;
-    if (g_reference_bounds && Resultant_Bounds(model, w_r, n_max, m_max)) {
-        const double bound[4] = {v.S[0], std::max(v.S[1], m_max + std::fabs(v.z_r) * n_max),
-                                 std::max(v.S[2], m_max + std::fabs(v.y_r) * n_max), v.S[3]};
+    if (g_reference_bounds && XMasque_Memo_Resultant_Bounds(model, w_r, b, Resultant_Bounds)) {
+        const double bound[4] = {v.S[0], std::max(v.S[1], b[1] + std::fabs(v.z_r) * b[0]),
+                                 std::max(v.S[2], b[1] + std::fabs(v.y_r) * b[0]), v.S[3]};
         if (Enlargement(T, bound) != 1.0) {
             Reference_Moments(w_r, v);
             k = Enlargement(T, v.S);
