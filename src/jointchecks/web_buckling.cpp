@@ -447,7 +447,7 @@ void Compressed_Web_Etas(const Panel_Run& run, const Plate_Buckling_Result& pb, 
     q.source = kProfile_Parametrised;
     q.d3 = pb.b_eff_o;
     q.d5 = pb.b_eff_u;
-    Set_Plastic_Moduli_Flag(1);
+    Set_Plastic_Moduli_Flag(kPlastic_Modulus_Major);
     Recompute(&q);
     Set_Plastic_Moduli_Flag(0);
     const double f_y = q.material.f_y, t_w = q.d2;

@@ -673,6 +673,16 @@ void End_Side_Solves() {
     held.side = held.swapped = false;
 }
 
+namespace {
+
+// W_pl,z as the plastic flag asks for it: the value, or 0 where W_pl,y
+// alone is asked for.
+double Minor_Modulus(double W) {
+    return Plastic_Moduli_Flag == kPlastic_Modulus_Major ? 0.0 : W;
+}
+
+}  // namespace
+
 int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
                                        Section_Hole_Geometry* holes, int mirror, int n_points,
                                        Section_Point* points) {
@@ -698,7 +708,7 @@ int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
             p->I_z = h * t * t * t / 12.0;
             if (Plastic_Moduli_Flag) {
                 p->W_pl_y = h * h * t / 4.0;
-                p->W_pl_z = h * t * t / 4.0;
+                p->W_pl_z = Minor_Modulus(h * t * t / 4.0);
             }
             p->I_T = Rect_Torsion_Values(t, h, nullptr);
             p->I_w = 0.0;
@@ -711,7 +721,8 @@ int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
         p->z_s = r;
         p->y_s = -r;
         p->I_y = p->I_z = kPi * r * r * r * r / 4.0;
-        if (Plastic_Moduli_Flag) p->W_pl_y = p->W_pl_z = 4.0 * r * r * r / 3.0;
+        if (Plastic_Moduli_Flag) p->W_pl_y = 4.0 * r * r * r / 3.0;
+        if (Plastic_Moduli_Flag) p->W_pl_z = Minor_Modulus(p->W_pl_y);
         p->I_T = kPi * r * r * r * r / 2.0;
         p->I_w = 0.0;
         if (n_points <= 0) return status;
@@ -785,7 +796,7 @@ int Compute_Section_Values_Thin_Walled(Steel_Profile* p, Section_Hole_Row* rows,
             double blocks[8][11] = {};
             const int done = services.composite_values ? services.composite_values(blocks) : 0;
             p->W_pl_y = kept(1000.0 * blocks[0][3]);
-            p->W_pl_z = kept(1000.0 * blocks[1][3]);
+            p->W_pl_z = Minor_Modulus(kept(1000.0 * blocks[1][3]));
             if (!done) result = 1;
         }
     }

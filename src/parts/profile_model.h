@@ -66,8 +66,15 @@ void Forget_Held_Solve();
 void Begin_Side_Solves();
 void End_Side_Solves();
 
-// Nonzero: Compute_Section_Values_Thin_Walled also asks for W_pl,y, W_pl,z.
+// Nonzero: Compute_Section_Values_Thin_Walled also asks for the plastic
+// moduli: both (kPlastic_Moduli_Both), or W_pl,y alone
+// (kPlastic_Modulus_Major: the resistances of bending about the major axis,
+// the beam flange in compression of EN 1993-1-8 6.2.6.7, read nothing else;
+// W_pl,z then stays 0, as without the flag).
 extern int Plastic_Moduli_Flag;
+constexpr int kPlastic_Moduli_None = 0;
+constexpr int kPlastic_Moduli_Both = 1;
+constexpr int kPlastic_Modulus_Major = 2;
 
 // Section values of the profile (A, y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T,
 // I_w, alpha and, with the plastic flag, W_pl,y and W_pl,z).  part_rows and

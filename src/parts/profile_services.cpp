@@ -1,6 +1,7 @@
 #include "parts/profile_services.h"
 
 #include "dialogs/files/profile_database.h"
+#include "parts/profile_model.h"
 #include "sections/catalogue/profil_catalogue.h"
 #include "sections/catalogue/profil_manager.h"
 #include "sections/request/dwqb_composite.h"
@@ -24,13 +25,16 @@ Profile_Services Default_Profile_Services() {
     s.profile_series_index = Profile_Series_Index;
     s.solve_model = DWQB_Calc;
     // The part records read W_pl,y and W_pl,z alone: only those two limit
-    // states are solved, the other reals stay "not computed".
+    // states are solved (W_pl,y alone where the flag asks for it alone), the
+    // other reals stay "not computed".
     s.composite_values = [](double values[8][11]) {
         for (int b = 0; b < 8; ++b) {
             for (int i = 0; i < 11; ++i) values[b][i] = 0.0;
             values[b][DWQB_LIMIT_W] = -1.0;
         }
-        return DWQB_Get_Plastic_Moduli(&values[0][DWQB_LIMIT_W], &values[1][DWQB_LIMIT_W]);
+        const bool minor = Plastic_Moduli_Flag != kPlastic_Modulus_Major;
+        return DWQB_Get_Plastic_Moduli(&values[0][DWQB_LIMIT_W],
+                                       minor ? &values[1][DWQB_LIMIT_W] : nullptr);
     };
     return s;
 }

@@ -260,13 +260,27 @@ void Set_Values(Steel_Profile* p, const Section_Values& v) {
     p->symmetric = v.symmetric;
 }
 
+// Whether values solved with the plastic flag `solved` hold those the flag
+// asks for now: the same flag, or both moduli where W_pl,y alone is asked
+// for (its limit state is solved first and alike; Set_Values_Asked leaves
+// W_pl,z as the request alone leaves it).
+bool Holds_Asked(int solved) {
+    return solved == Plastic_Moduli_Flag ||
+           (Plastic_Moduli_Flag == kPlastic_Modulus_Major && solved == kPlastic_Moduli_Both);
+}
+
+void Set_Values_Asked(Steel_Profile* p, const Section_Values& v) {
+    Set_Values(p, v);
+    if (Plastic_Moduli_Flag == kPlastic_Modulus_Major) p->W_pl_z = 0.0;
+}
+
 // The entry of a profile solved before (the bytes of its key compared
 // whole; the few dozen entries of a position mostly differ in the first
 // bytes), or nullptr.
 const Solve_Entry* Find_Solved(const Steel_Profile& key) {
     const int outline = static_cast<int>(DWQB_Outline_Option);
     for (const Solve_Entry& e : Solve_Cache())
-        if (e.plastic == Plastic_Moduli_Flag && e.outline == outline &&
+        if (Holds_Asked(e.plastic) && e.outline == outline &&
             std::memcmp(&e.key, &key, sizeof key) == 0)
             return &e;
     return nullptr;
@@ -715,7 +729,7 @@ int Compute_Profile_Values(Steel_Profile* p, FILE* file, int messages, const cha
     // nothing reads it after Compute_Profile_Values.
     const Steel_Profile key = Solve_Key(p);
     if (const Solve_Entry* e = Find_Solved(key)) {
-        Set_Values(p, e->values);
+        Set_Values_Asked(p, e->values);
     } else {
         Compute_Section_Values_Thin_Walled(p, nullptr, nullptr, 0, 0, nullptr);
         Closed_Form_Values(p);

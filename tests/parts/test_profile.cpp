@@ -554,6 +554,43 @@ TEST(Profile_Values_Cache, Same_Values_As_A_Fresh_Solve) {
     Clear_Profile_Values_Cache();
 }
 
+// W_pl,y alone (the beam flange in compression, EN 1993-1-8 6.2.6.7): the
+// bytes of the request for both moduli but W_pl,z, which stays 0 as without
+// the flag; a kept solve of both answers it, a kept W_pl,y alone does not
+// answer a request for both.  Welded I 300 x 10 with flanges 200 x 15:
+// W_pl,y = 2 * 200 * 15 * 142.5 + 10 * 135² = 1 037 250 mm³ and
+// W_pl,z = 2 * 15 * 200² / 4 + 270 * 10² / 4 = 306 750 mm³ (the numerical
+// plastic solutions within 0.02 % and 0.05 %).
+TEST(Profile_Values_Cache, Major_Modulus_Alone_Is_That_Of_Both) {
+    Steel_Profile I = Parametrised(4, {300, 10, 200, 15, 200, 15}, 0);
+    I.a_o = I.a_u = 5;
+    const auto computed = [&I](int plastic) {
+        Set_Plastic_Moduli_Flag(plastic);
+        Steel_Profile p = I;
+        EXPECT_EQ(Compute_Profile_Values(&p, nullptr, 0, ""), 0);
+        return p;
+    };
+    Clear_Profile_Values_Cache();
+    const Steel_Profile both = computed(kPlastic_Moduli_Both);
+    EXPECT_NEAR(both.W_pl_y, 1037250.0, 200.0);
+    EXPECT_NEAR(both.W_pl_z, 306750.0, 160.0);
+    const Steel_Profile major_kept = computed(kPlastic_Modulus_Major);
+    EXPECT_EQ(Profile_Values_Cached(), 1u);  // answered by the solve of both
+    Clear_Profile_Values_Cache();
+    const Steel_Profile major = computed(kPlastic_Modulus_Major);
+    EXPECT_EQ(major.W_pl_z, 0.0);
+    Steel_Profile expected = both;
+    expected.W_pl_z = 0.0;
+    for (const Steel_Profile* p : {&major, &major_kept})
+        EXPECT_EQ(std::memcmp(p, &expected, sizeof expected), 0);
+    // Both asked for after W_pl,y alone: solved anew, the bytes of both.
+    const Steel_Profile both_after = computed(kPlastic_Moduli_Both);
+    EXPECT_EQ(Profile_Values_Cached(), 2u);
+    EXPECT_EQ(std::memcmp(&both_after, &both, sizeof both), 0);
+    Set_Plastic_Moduli_Flag(0);
+    Clear_Profile_Values_Cache();
+}
+
 // The dimensions alone, as a drawing of the outline takes them: every
 // field up to the flange outstands as the full computation leaves it (the
 // lower flange of a T set, a welded throat of 2 mm raised to the minimum

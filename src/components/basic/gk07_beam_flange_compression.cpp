@@ -102,7 +102,7 @@ void Values_Computed_From_Profile(Gk07_Record* r, FILE* file, int level) {
     // plastic moduli would not be used, so its solve goes without them.
     const double t_w = p.d2;
     const bool reduced = p.d1 > 600.001 && t_w > 0.001;
-    Set_Plastic_Moduli_Flag(reduced ? 0 : 1);
+    Set_Plastic_Moduli_Flag(reduced ? kPlastic_Moduli_None : kPlastic_Modulus_Major);
     Compute_Profile_Values(&p, nullptr, 0, "");
     r->h = p.d1;
     r->t_f = (p.d4 + p.d6) / 2.0;
@@ -111,7 +111,7 @@ void Values_Computed_From_Profile(Gk07_Record* r, FILE* file, int level) {
     Material_Copy(&p.material, &r->material);
     if (reduced) {
         p.d2 = 0.2 * t_w;
-        Set_Plastic_Moduli_Flag(1);
+        Set_Plastic_Moduli_Flag(kPlastic_Modulus_Major);
         Compute_Profile_Values(&p, nullptr, 0, "");
         if (out) {
             OLI_Printf(out, "%sHöhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm"_cp, Pre(), r->h);

@@ -130,11 +130,11 @@ Face_Section Column_Face_Section(const Gk20_Record* r, double h_v, FILE* file, i
     if (NAD_Get_Variant() == 0) {
         // With the reduced web only the second solve's plastic moduli are used.
         const bool reduced = h > 600.001 && s.d2 > 0.001;
-        Set_Plastic_Moduli_Flag(reduced ? 0 : 1);
+        Set_Plastic_Moduli_Flag(reduced ? kPlastic_Moduli_None : kPlastic_Modulus_Major);
         Compute_Profile_Values(&s, nullptr, 0, "");
         if (reduced) {
             s.d2 *= 0.2;  // EN 1993-1-8 6.2.6.7(1)
-            Set_Plastic_Moduli_Flag(1);
+            Set_Plastic_Moduli_Flag(kPlastic_Modulus_Major);
             Compute_Profile_Values(&s, nullptr, 0, "");
         }
         Set_Plastic_Moduli_Flag(0);
