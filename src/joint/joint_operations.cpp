@@ -10,6 +10,8 @@
 #include "joint/joint_connection.h"
 #include "joint/splice_sets.h"
 #include "parts/bolt.h"
+#include "parts/profile_link.h"
+#include "parts/record_bytes.h"
 #include "parts/steel_profile_values.h"
 #include "platform/cp850.h"
 #include "platform/wrx_messages.h"
@@ -61,15 +63,25 @@ int Always_True() {
     return 1;
 }
 
+namespace {
+
+// The links of a side's profiles to the profile manager, which are this
+// program's (`available`: Profile_Manager_Link_Init).
+void Own_Profile_Links(Joint_Side& side, int available) {
+    side.beam.profile.manager_profile = available;
+    side.beam.face_profile.manager_profile = available;
+    side.angle_profile.manager_profile = available;
+}
+
+}  // namespace
+
 void Joint_Side_Copy_Unchecked(const Joint_Side* source, Joint_Side* target) {
     if (source == target) return;
-    Joint_Side_Clear(target);
-    Joint_Side_Init(&source->beam, &target->beam);
-    const Beam_Member beam = target->beam;
-    *target = *source;
-    target->beam = beam;
-    Copy_Profile(&source->angle_profile, &target->angle_profile);
-    Bolt_Copy(&source->bolt, &target->bolt);
+    // Every byte of the source: its parts (beam, plates, welds, bolt) are
+    // plain records; only the profiles' links are the program's own.
+    const int available = Profile_Manager_Link_Init(nullptr);
+    Record_Copy(target, source);
+    Own_Profile_Links(*target, available);
 }
 
 void Joint_Side_Copy(const Joint_Side* source, Joint_Side* target) {
@@ -79,19 +91,15 @@ void Joint_Side_Copy(const Joint_Side* source, Joint_Side* target) {
 
 void Joint_Connection_Copy(const Joint_Connection* source, Joint_Connection* target) {
     if (!source || !target || source == target) return;
-    *target = *source;  // every byte: the record needs no defaults first
-    // Parts with their own copy rules.
-    Copy_Profile(&source->column.profile, &target->column.profile);
-    Joint_Side_Copy_Unchecked(&source->right, &target->right);
-    Joint_Side_Copy_Unchecked(&source->left, &target->left);
+    // Every byte: the record needs no defaults first, and its parts (sides,
+    // plates, bolts, cover-plate sets) are plain records copied with it.
+    const int available = Profile_Manager_Link_Init(nullptr);
+    Record_Copy(target, source);
+    target->column.profile.manager_profile = available;
+    Own_Profile_Links(target->right, available);
+    Own_Profile_Links(target->left, available);
     const int rows = std::clamp(source->tension_plate_rows, 0, kJoint_Max_Rows);
-    std::fill(std::begin(target->tension_plate_pitches), std::end(target->tension_plate_pitches),
-              0.0);
-    std::copy(source->tension_plate_pitches, source->tension_plate_pitches + rows,
-              target->tension_plate_pitches);
-    Bolt_Copy(&source->tension_plate_bolt, &target->tension_plate_bolt);
-    for (int i = 0; i < 3; ++i)
-        Splice_Plate_Set_Copy(Sets(const_cast<Joint_Connection*>(source), i), Sets(target, i));
+    std::fill(target->tension_plate_pitches + rows, std::end(target->tension_plate_pitches), 0.0);
 }
 
 void Joint_Register_Thicknesses(Joint_Record* joint) {

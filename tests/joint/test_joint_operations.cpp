@@ -2,13 +2,16 @@
 // profile kind check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "annex/annex_fixture.h"
 #include "joint/joint_connection.h"
 #include "joint/joint_operations.h"
 #include "joint_test.h"
+#include "parts/profile_link.h"
 #include "platform/capture.h"
 #include "platform/cp850.h"
 
@@ -88,6 +91,55 @@ TEST(Joint_Connection_Copy, Copies_Every_Part_And_Ignores_Null) {
     EXPECT_DOUBLE_EQ(target.tension_plate_pitches[5], 0.0);
     EXPECT_EQ(target.cover_plates_web.left.rows, 4);
     EXPECT_EQ(target.mnv_interaction, 1);
+}
+
+// A copy is the source byte for byte (padding included), whatever the
+// target held, but for the links of the profiles to the profile manager,
+// which are this program's, and the tension plate's pitches beyond its rows
+// (clamped to 0 .. kJoint_Max_Rows), which are 0.  Each byte of the source
+// differs from its neighbours, so a piece copied from the wrong place shows.
+TEST(Joint_Connection_Copy, Every_Byte_But_Links_And_Unused_Pitches) {
+    Application app(153);
+    const int available = Profile_Manager_Link_Init(nullptr);
+    const auto patterned = [](auto* record, int seed) {
+        auto* bytes = reinterpret_cast<unsigned char*>(record);
+        for (std::size_t at = 0; at < sizeof *record; ++at) bytes[at] = (at * 7 + seed) % 251;
+    };
+    const auto links = [](auto& to, int value) {
+        to.beam.profile.manager_profile = value;
+        to.beam.face_profile.manager_profile = value;
+        to.angle_profile.manager_profile = value;
+    };
+    const auto same_bytes = [](const auto& a, const auto& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    for (const int rows : {-2, 0, 3, kJoint_Max_Rows, kJoint_Max_Rows + 7}) {
+        SCOPED_TRACE(rows);
+        auto source = std::make_unique<Joint_Connection>();
+        auto target = std::make_unique<Joint_Connection>();
+        auto expected = std::make_unique<Joint_Connection>();
+        patterned(source.get(), 1);
+        patterned(target.get(), 90);
+        source->tension_plate_rows = rows;
+        std::memcpy(static_cast<void*>(expected.get()), source.get(), sizeof *source);
+        expected->column.profile.manager_profile = available;
+        links(expected->right, available);
+        links(expected->left, available);
+        for (int k = std::clamp(rows, 0, kJoint_Max_Rows); k < kJoint_Max_Rows; ++k)
+            expected->tension_plate_pitches[k] = 0.0;
+        Joint_Connection_Copy(source.get(), target.get());
+        EXPECT_TRUE(same_bytes(*target, *expected));
+    }
+    // A side alone: the source's bytes but its three profile links.
+    Joint_Side source, target, expected;
+    patterned(&source, 3);
+    patterned(&target, 77);
+    std::memcpy(static_cast<void*>(&expected), &source, sizeof source);
+    links(expected, available);
+    Joint_Side_Copy(&source, &target);
+    EXPECT_TRUE(same_bytes(target, expected));
+    Joint_Side_Copy(&target, &target);  // onto itself: unchanged
+    EXPECT_TRUE(same_bytes(target, expected));
 }
 
 TEST(Joint_Prepare, Simple_Mode_Sets_The_Standard_Options) {
