@@ -148,9 +148,11 @@ void Joint_Defaults(Joint_Record* joint) {
 
 void Joint_Copy(const Joint_Record* source, Joint_Record* target) {
     if (!source || !target || source == target) return;
-    // The defaults but those of the connection, the uniform bolt and the
-    // print options, which are copied whole below.
-    Init_All_But_Connection(target);
+    // Every field but the window flag is taken from the source below, each
+    // part whole (the loads and the print options free the target's own
+    // arrays and preface, the results go with the new array): the defaults
+    // of Joint_Init would only be written over.
+    target->separate_window = 0;
     target->further_settings = source->further_settings;
     Safety_Factors_Copy(&source->safety_factors, &target->safety_factors);
     target->uniform_grade = source->uniform_grade;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "joint/exchange_file.h"
 #include "joint/joint_connection.h"
 #include "joint/joint_defaults.h"
+#include "joint/joint_file.h"
 #include "joint/joint_test.h"
 #include "joint/loads.h"
 #include "joint/member_checks.h"
@@ -24,6 +26,7 @@
 #include "platform/temp_dir.h"
 #include "printlist/markup.h"
 #include "printlist/print_capture.h"
+#include "printlist/print_options.h"
 #include "sections/catalogue/profil_catalogue.h"
 
 namespace {
@@ -134,6 +137,62 @@ TEST(Joint_Copy, Takes_Input_And_Owns_Fresh_Results) {
     EXPECT_NE(target->results, source->results);
     EXPECT_EQ(target->results[0].max_utilisation, 0.0);
     EXPECT_EQ(target->governing_combination, -1);
+}
+
+// A target that held a computation of its own (other options, loads,
+// preface, results) ends as a fresh one: the copy takes every part whole,
+// nothing of the target's former state reaches a reader.
+TEST(Joint_Copy, A_Used_Target_Ends_As_A_Fresh_One) {
+    profile_test::Services_Scope services;
+    Application application(153);
+    Joint source;
+    Joint_Reset(&source.r);
+    source->further_settings = 1;
+    source->uniform_bolt.size = kBolt_M16;
+    Loads_Alloc(&source->loads, 2, kLoads_Node);
+    source->loads.node_loads[1].forces[4] = -3.0e4;
+    source->loads.with_cantilever = 1;
+    Print_Options_Set_Preface(&source->print_options, "Vorbemerkung");
+
+    Joint used;
+    Joint_Reset(&used.r);
+    used->separate_window = 1;
+    used->safety_factors.standard = 0;
+    used->selected_components = 0x1;
+    used->uniform_grade = 0;
+    Loads_Alloc(&used->loads, 5, kLoads_Face_Axis_EC3);
+    used->loads.unused_input_mode = 2;
+    Print_Options_Set_Preface(&used->print_options, "alt");
+    used->print_options.result_level = 5;
+    Joint_Results_Alloc(&used.r);
+    used->results[4].max_utilisation = 0.9;
+    used->current->side[0].U = 1.2;
+    used->governing_combination = 5;
+    used->input_error = 1;
+
+    Joint fresh;
+    Joint_Copy(&source.r, &fresh.r);
+    Joint_Copy(&source.r, &used.r);
+    const auto written = [](Joint_Record* j) {
+        char* text = nullptr;
+        std::size_t size = 0;
+        FILE* f = open_memstream(&text, &size);
+        EXPECT_EQ(Joint_Write(f, j), 0);
+        std::fclose(f);
+        std::string s(text, size);
+        std::free(text);
+        return s;
+    };
+    EXPECT_EQ(written(&used.r), written(&fresh.r));
+    EXPECT_EQ(used->separate_window, fresh->separate_window);
+    EXPECT_EQ(used->loads.unused_input_mode, fresh->loads.unused_input_mode);
+    EXPECT_STREQ(used->print_options.preface, "Vorbemerkung");
+    ASSERT_EQ(used->result_count, 2);
+    EXPECT_EQ(used->results[1].max_utilisation, 0.0);
+    EXPECT_EQ(used->current->side[0].U, 0.0);
+    EXPECT_EQ(used->governing_combination, -1);
+    EXPECT_EQ(used->input_error, 0);
+    EXPECT_EQ(std::memcmp(&used.r, &fresh.r, offsetof(Joint_Record, connection)), 0);
 }
 
 TEST(Joint_Check_Data, Rows_Pitches_And_Plate_Limits) {
