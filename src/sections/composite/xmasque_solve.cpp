@@ -346,6 +346,11 @@ namespace {
 
 bool g_reference_bounds = true;
 
+// m becomes c where c is larger, or where either is NaN (which then stays).
+void Raise(double& m, double c) {
+    if (!(c <= m)) m = c;
+}
+
 // The largest |σ| a law table gives to a fibre whose strain falls in one of
 // its segments: σ_base of a constant segment, the larger end of a linear
 // one over the strains it takes (above the bounds of the segments before
@@ -357,14 +362,14 @@ bool Stress_Bound(const XMasque_Law_Table& t, double& bound) {
     const int n = std::min<int>(t.count, XMASQUE_MAX_SEGMENTS);
     for (int i = 0; i < n; ++i) {
         const XMasque_Law_Segment& s = t.segments[i];
+        if (std::isnan(s.eps_upper)) return false;
         if (s.type == 0) {
-            bound = std::max(bound, std::fabs(s.sigma_base));
+            Raise(bound, std::fabs(s.sigma_base));
         } else if (s.type == 1 && lower < s.eps_upper) {
             if (!(std::fabs(lower) < XMASQUE_FLT_MAX && std::fabs(s.eps_upper) < XMASQUE_FLT_MAX))
                 return false;
             for (double e : {lower, s.eps_upper})
-                bound = std::max(
-                    bound, std::fabs(s.sigma_base + s.sigma_amp * ((e - s.eps_ref) * s.scale)));
+                Raise(bound, std::fabs(s.sigma_base + s.sigma_amp * ((e - s.eps_ref) * s.scale)));
         } else if (s.type > 1) {
             return false;
         }
@@ -387,7 +392,9 @@ int Resultant_Bounds(Composite_Section_Model* model, double w_r, double bounds[2
     XMasque_Law_Modification modification{};
     XMasque_Get_Law_Modification(&modification);
     if (modification.flags & 3) return 0;
+    // A NaN at a node makes its edges' extents NaN, and so the bounds.
     const double y0 = model->frame.y0, z0 = model->frame.z0;
+    if (!std::isfinite(y0) || !std::isfinite(z0)) return 0;
     double rho = 0, sum = 0;  // sum of σ·|w|·(|Δy| + |Δz|) over the edges
     for (int i = 0, n = XMasque_Count_Groups(model); i < n; ++i) {
         const XMasque_Group* g = XMasque_Get_Group(model, i);
@@ -410,7 +417,7 @@ int Resultant_Bounds(Composite_Section_Model* model, double w_r, double bounds[2
     }
     double f[4], scale = 1;
     if (XMasque_Get_Law_Factors(f))
-        for (double x : f) scale = std::max(scale, std::fabs(x));
+        for (double x : f) Raise(scale, std::fabs(x));
     bounds[0] = 2 * scale * rho * sum;
     bounds[1] = 2 * 4 * scale * rho * rho * sum;
     return std::isfinite(bounds[0]) && std::isfinite(bounds[1]);
