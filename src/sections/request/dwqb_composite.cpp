@@ -306,7 +306,7 @@ void Limits_In_Frame(Composite_Section_Model* model, double* a, double* b, doubl
     const double* saved_factors = active ? factors : nullptr;
     // Both senses start from the same limit states of this frame.
     XMasque_Integrals_Memo memo;
-    const int only = flags & DWQB_LIMIT_MODULUS_ONLY;
+    const int only = flags & (DWQB_LIMIT_MODULUS_ONLY | DWQB_LIMIT_W_ALONE);
     if (a) DWQB_Composite_Limit_State(model, nullptr, a, m, y, z, angle, saved_factors, only);
     if (b) DWQB_Composite_Limit_State(model, nullptr, b, m, y, z, angle, saved_factors, only | 1);
 }
@@ -358,8 +358,8 @@ int DWQB_Composite_Limit_State(Composite_Section_Model* model, const Solver_Opti
     r.status = 1;
     const int ok =
         m > 0 && XMasque_Strain_Plane(model, &T, 1.0, options, &r, 0) && r.load_factor >= 0;
-    if (ok) {
-        block[DWQB_LIMIT_W] = r.load_factor * 1e6;
+    if (ok) block[DWQB_LIMIT_W] = r.load_factor * 1e6;
+    if (ok && !(flag & DWQB_LIMIT_W_ALONE)) {
         double axis[4] = {};
         XMasque_Neutral_Axis(model, &r.state, axis);
         const double c = std::cos(angle), s = std::sin(angle);
@@ -474,7 +474,7 @@ int DWQB_Get_Plastic_Moduli(double* W_y, double* W_z) {
             if (!W[k]) continue;
             double block[DWQB_LIMIT_COUNT];
             Limits_In_Frame(model, block, nullptr, m, axes.y_s, axes.z_s, angles[k],
-                            DWQB_LIMIT_MODULUS_ONLY);
+                            DWQB_LIMIT_MODULUS_ONLY | DWQB_LIMIT_W_ALONE);
             *W[k] = block[DWQB_LIMIT_W];
         }
     }

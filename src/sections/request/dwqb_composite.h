@@ -73,6 +73,9 @@ void DWQB_Composite_Limits(Composite_Section_Model* model, double* block_a, doub
 // Flag bits of DWQB_Composite_Limit_State: bit 0 the opposite sense; the
 // plastic modulus and the neutral axis without the bimoment of the state.
 constexpr int DWQB_LIMIT_MODULUS_ONLY = 2;
+// With DWQB_LIMIT_MODULUS_ONLY: the plastic modulus alone, the neutral axis
+// and the extreme strains left 0.
+constexpr int DWQB_LIMIT_W_ALONE = 4;
 int DWQB_Composite_Limit_State(Composite_Section_Model* model, const Solver_Options* options,
                                double* block, double m, double y, double z, double angle,
                                const double* saved_factors, int flag);
