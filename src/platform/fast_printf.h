@@ -15,6 +15,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
@@ -238,6 +239,32 @@ struct Fast_Point_Text {
     std::string_view View() const { return {text, length}; }
 };
 
+// The rounded quotient of |value| 10^6 that "%lf" writes for value, or -1
+// where the product by 10^6 in double does not tell it (see
+// Short_Fixed_Kept in fast_printf.cpp): the product 10^10 or more (or not
+// a number) or a half.  Below 2^34 the product's fraction is exact, and a
+// product above or below a half rounds as the exact product does.
+[[gnu::always_inline]] inline std::int64_t Fast_Lf_Quotient(double value) {
+    const double a = std::fabs(value) * 1e6;
+    if (!(a < 9999999999.0)) return -1;
+    const auto t = static_cast<std::int64_t>(a);
+    const double f = a - static_cast<double>(t);
+    if (f == 0.5) return -1;
+    return t + (f > 0.5 ? 1 : 0);
+}
+
+// True where "%lf" writes the same text for a and b, numbers at most 64
+// units in the last place apart (so of one sign: the arc round a dot,
+// its angles summed step by step, beside the dot's circle), told without
+// formatting either: the same rounded quotient.  False for numbers
+// farther apart and where the quotients differ or are not told.
+[[gnu::always_inline]] inline bool Fast_Same_Lf_Text(double a, double b) {
+    const auto d = std::bit_cast<std::uint64_t>(a) - std::bit_cast<std::uint64_t>(b);
+    if (d + 64 > 128) return false;
+    const std::int64_t q = Fast_Lf_Quotient(a);
+    return q >= 0 && q == Fast_Lf_Quotient(b);
+}
+
 // The texts of the x or the y values of the points of the round shapes
 // and chains drawn last, Count columns of up to Most numbers, each kept
 // with its numbers' bits.  The dots of a dimension chain lie on one line:
@@ -255,6 +282,13 @@ class Fast_Column_Texts {
 
         // The text of number i at o (room for Fast_Fixed_Room bytes) and its end.
         char* Put(char* o, int i) const { return Fast_Put_Block(o, texts[i], lengths[i]); }
+        // The text of v as number i; false where it has no short text.
+        bool Set(int i, double v) {
+            char* e = Fast_Put_Short_Fixed(texts[i], v);
+            if (!e) return false;
+            lengths[i] = static_cast<unsigned char>(e - texts[i]);
+            return true;
+        }
     };
 
     // " x y" of point i of the columns xs and ys at o (room for 2 + 2
@@ -271,8 +305,9 @@ class Fast_Column_Texts {
     // one asked for last, which the caller may still hold) filled, the
     // text of each number taken from the first kept column whose first
     // number has the same bits where the number at the same place has the
-    // same bits (an arc round a dot), else formatted.  Null where a number
-    // has no short text.
+    // same bits or a few ulps off them and the same text (an arc round a
+    // dot, see Fast_Same_Lf_Text), else formatted.  Null where a number has
+    // no short text.
     const Column* Texts(const double* values, int n) {
         const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
         Column* like = nullptr;
@@ -293,13 +328,16 @@ class Fast_Column_Texts {
             std::memcpy(fill->lengths, like->lengths, std::size_t(same));
             std::memcpy(fill->values, like->values, std::size_t(same) * sizeof(double));
         }
-        for (int i = 0; i < n; ++i) {
-            const double v = values[i];
-            if (i < same && bits(fill->values[i]) == bits(v)) continue;
+        int i = 0;
+        for (; i < same; ++i) {
+            const double v = values[i], kept = fill->values[i];
+            if (bits(kept) == bits(v)) continue;
             fill->values[i] = v;
-            char* e = Fast_Put_Short_Fixed(fill->texts[i], v);
-            if (!e) return nullptr;
-            fill->lengths[i] = static_cast<unsigned char>(e - fill->texts[i]);
+            if (!Fast_Same_Lf_Text(kept, v) && !fill->Set(i, v)) return nullptr;
+        }
+        for (; i < n; ++i) {
+            fill->values[i] = values[i];
+            if (!fill->Set(i, values[i])) return nullptr;
         }
         fill->n = n;
         return Used(*fill);

@@ -335,6 +335,63 @@ TEST(FastPrintf, ColumnTextsAreWhatTheFormatWrites) {
     }
 }
 
+// Numbers a few units in the last place apart (an arc round a dot beside
+// the dot's circle) share a text only where "%lf" writes the same for both:
+// steps of up to 65 ulps either way from the halves of the last decimal
+// ((n + 1/2 + d) 10^-6, n up to 10^10), from the ties of the binary value
+// (k/128) and from the ends of the short texts (2^-10, 10^4), either sign;
+// no numbers farther apart.  A column refilled from a kept one of such
+// neighbours has the texts the format writes.
+TEST(FastPrintf, NearNumbersShareATextOnlyWhereTheFormatWritesOne) {
+    std::mt19937_64 random(127);
+    std::vector<double> from;
+    for (int i = 0; i < 2000; ++i) {
+        const double n = double(random() % (i % 2 ? 10000000000ull : 1000000ull));
+        for (double d : {0.0, 1e-12, 3.9e-6, -3.9e-6}) from.push_back((n + 0.5 + d) / 1e6);
+    }
+    for (int k = 1; k < 400; k += 2) from.push_back(k / 128.0 + (k % 3) * 1024.0);
+    for (double v : {0x1p-10, 9999.9999995, 10000.0, 1.0, 0.0}) from.push_back(v);
+    const auto stepped = [](double v, int k) {
+        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(v) +
+                                     std::uint64_t(std::int64_t(k)));
+    };
+    int shared = 0, apart = 0;
+    for (double f : from)
+        for (double v : {f, -f})
+            for (int k : {-65, -64, -63, -9, -3, -2, -1, 0, 1, 2, 3, 9, 63, 64, 65}) {
+                const double w = stepped(v, k);
+                if (std::isnan(w) || (k < 0 && std::bit_cast<std::uint64_t>(v) << 1 == 0)) continue;
+                const bool same = Fast_Same_Lf_Text(v, w);
+                if (std::abs(k) > 64) {
+                    EXPECT_FALSE(same) << v << " " << k;
+                } else if (same) {
+                    ++shared;
+                    ASSERT_EQ(Libc("%lf", v), Libc("%lf", w)) << v << " " << k;
+                } else if (Libc("%lf", v) != Libc("%lf", w)) {
+                    ++apart;
+                }
+            }
+    EXPECT_GT(shared, 50000);
+    EXPECT_GT(apart, 30000);
+
+    using Columns = Fast_Column_Texts<8, 3>;
+    Columns columns;
+    for (std::size_t at = 0; at + 7 <= from.size(); at += 7)
+        for (int k : {0, 1, -2, 64, -64, 65}) {
+            double v[8] = {1.5};
+            for (int i = 1; i < 8; ++i)
+                v[i] = stepped(from[at + std::size_t(i) - 1], i % 2 ? k : -k);
+            const Columns::Column* c = columns.Texts(v, 8);
+            ASSERT_NE(c, nullptr);
+            for (int i = 0; i < 8; ++i) {
+                char text[Fast_Fixed_Room + 1] = {};
+                const char* e = c->Put(text, i);
+                ASSERT_EQ(std::string(text, std::size_t(e - text)), Libc("%lf", v[i]))
+                    << at << " " << k;
+            }
+        }
+}
+
 // The entity and point numbers of a plot file: what "%lld" writes, at the
 // limits of the digit pairs (below 100, 10^4 and 10^8) and beyond; the
 // integer conversions of the formats alike.
