@@ -595,6 +595,16 @@ TEST_F(DwqbComposite, BoundedEnlargementGivesTheWholeReferenceSolve) {
                     EXPECT_EQ(bits(blocks[1][k][sense][i]), bits(blocks[0][k][sense][i]))
                         << c.name << " angle " << k << " sense " << sense << " value " << i;
         EXPECT_GT(blocks[1][0][0][DWQB_LIMIT_W], 0) << c.name;
+        if (c.build == Welded_I_Unequal_Flanges) {
+            // Plates 30 + 30 + 15 cm² (web 37.5 x 0.8 between the flange
+            // faces): the plastic axis 7.5 / 0.8 = 9.375 below the top
+            // flange's face, z = 9.125, W_pl,y = 30·10.125 + 7.5·4.6875
+            // + 22.5·14.0625 + 15·28.625 = 1084.69 cm³; W_pl,z = 1.5·20²/4
+            // + 1.0·15²/4 + 37.5·0.8²/4 = 212.25 cm³; the hardening and the
+            // elastic core within 1.5e-3.
+            EXPECT_NEAR(blocks[1][0][0][DWQB_LIMIT_W] / 1084.6875, 1.0, 1.5e-3);
+            EXPECT_NEAR(blocks[1][1][0][DWQB_LIMIT_W] / 212.25, 1.0, 1.5e-3);
+        }
         for (int k = 0; k < 3; ++k) {
             const Strain_Plane_Result &a = solved[1][k], &b = solved[0][k];
             const double av[] = {a.state.theta, a.state.eps0,  a.state.kappa, a.state.w,
