@@ -783,10 +783,10 @@ using Recent_Fixed = Fast_Recent_Fixed;
             char* e = o;
             if (bits >> 63) *e++ = '-';
             const std::uint64_t whole = q / 1000000u;
-            e = Fast_Put_Below_10000(e, unsigned(whole));
             // The six decimals by pairs, as Put_Fixed_Digits<6> writes them.
-            *e++ = '.';
             std::uint64_t y = (q - whole * 1000000u) * 429497u;
+            e = Fast_Put_Below_10000(e, unsigned(whole));
+            *e++ = '.';
             std::memcpy(e, kDigitPairs + 2 * (y >> 32), 2);
             y = (y & 0xffffffffu) * 100u;
             std::memcpy(e + 2, kDigitPairs + 2 * (y >> 32), 2);
