@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "parts/profile_services.h"
@@ -14,15 +13,22 @@ namespace {
 int Connected = 0;
 int Available = 0;
 
+// At most the first 39 characters of text, ended, into out.
+std::size_t Copy_Cut_Name(char out[kProfile_Name_Size], const char* text) {
+    const std::size_t n = strnlen(text, kProfile_Name_Size - 1);
+    std::memcpy(out, text, n);
+    out[n] = '\0';
+    return n;
+}
+
 // The name without trailing blanks, at most 39 characters.
 void Trimmed_Name(const char* name, char out[kProfile_Name_Size]) {
-    std::snprintf(out, kProfile_Name_Size, "%.39s", name);
-    size_t n = std::strlen(out);
+    std::size_t n = Copy_Cut_Name(out, name);
     while (n > 0 && out[n - 1] == ' ') out[--n] = '\0';
 }
 
 void Set_Padded_Name(char* field, const char* text) {
-    std::snprintf(field, kProfile_Name_Size, "%.39s", text);
+    Copy_Cut_Name(field, text);
     Pad_String_With_Blanks(field, kProfile_Name_Size);
 }
 
@@ -50,7 +56,10 @@ void Profile_Manager_Link_Set_Name(Profile_Manager_Link* link, const char* name)
     const float* values = s.get_profile_data ? s.get_profile_data(trimmed) : nullptr;
     link->value_record = values ? 1 : 0;
     if (values) std::copy(values, values + kCatalogue_Values, link->values);
-    link->profile_entry = s.find_profile ? s.find_profile(trimmed) : nullptr;
+    // The manager's entry gives the shear centre alone: where no service
+    // takes it from the entry, the manager's database is not searched.
+    link->profile_entry =
+        s.find_profile && s.entry_shear_centre ? s.find_profile(trimmed) : nullptr;
     if (values) {
         Set_Padded_Name(link->name, trimmed);
     } else {  // the link keeps its previous name

@@ -13,7 +13,9 @@ struct Profile_Manager_Link {
     // is overwritten by its next look-up.
     int value_record;  // 1 when the name was found
     float values[kCatalogue_Values];
-    const void* profile_entry;  // the manager's entry of the name, null when unknown
+    // The manager's entry of the name; null when unknown or when no service
+    // reads the shear centre from an entry.
+    const void* profile_entry;
 };
 
 // One-time connection of the run, then clears the link when one is given.

@@ -302,6 +302,47 @@ TEST(ProfileLink, CatalogueFill) {
     EXPECT_TRUE(Contains(f.Text(), "Fehler bei der Querschnittsbeschreibung"));
 }
 
+// The manager's entry is searched only where a service reads the shear
+// centre from it; a name is cut to its 39 characters.
+int Entries_Searched = 0;
+const void* Counted_Entry(const char*) {
+    ++Entries_Searched;
+    static const int entry = 0;
+    return &entry;
+}
+double Entry_Shear_Centre(const void*) {
+    return 1.25;  // cm
+}
+
+TEST(ProfileLink, ManagerEntryOnlyForTheShearCentre) {
+    Services_Scope services;
+    Profile_Services& s = Profile_Library_Services();
+    s.find_profile = Counted_Entry;
+    Entries_Searched = 0;
+    Profile_Manager_Link link;
+    Profile_Manager_Link_Init(&link);
+    Profile_Manager_Link_Set_Name(&link, "HE280A");
+    EXPECT_EQ(Entries_Searched, 0);
+    EXPECT_EQ(link.profile_entry, nullptr);
+    Steel_Profile p;
+    Init_Profile(&p);
+    Profile_From_Manager_Link(&link, &p);
+    EXPECT_EQ(p.y_M, 0.0);
+
+    s.entry_shear_centre = Entry_Shear_Centre;
+    Profile_Manager_Link_Set_Name(&link, "HE280A");
+    EXPECT_EQ(Entries_Searched, 1);
+    Profile_From_Manager_Link(&link, &p);
+    EXPECT_EQ(p.y_M, 12.5);  // 1.25 cm
+
+    // 45 characters: the 39 first ("HE280A" and 33 blanks) name HE280A.
+    Profile_Manager_Link_Set_Name(&link, ("HE280A" + std::string(33, ' ') + "XXXXXX").c_str());
+    EXPECT_EQ(link.value_record, 1);
+    EXPECT_EQ(std::string(link.name), "HE280A" + std::string(33, ' '));
+    Profile_From_Manager_Link(&link, &p);
+    EXPECT_EQ(std::string(p.name), "HE280A" + std::string(33, ' '));
+}
+
 TEST(ProfileModel, HE280AFromTheCatalogue) {
     Services_Scope services;
     Steel_Profile p;
