@@ -12,6 +12,7 @@
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
 #include "platform/cp850.h"
+#include "platform/fast_scan.h"
 #include "platform/printf_format.h"
 
 namespace {
@@ -181,6 +182,22 @@ bool Read_Word(FILE* s, char (&word)[512]) {
     return std::isspace(next) != 0;
 }
 
+// The word as sscanf(word, "%lf", value) reads it (the word holds no
+// blank): a number that is the whole word in the plain decimal form is
+// converted here, correctly rounded as strtod, any other text by sscanf.
+bool Word_Real(const char (&word)[512], double* value) {
+    char text[513];
+    const std::size_t n = std::strlen(word);
+    std::memcpy(text, word, n);
+    text[n] = ' ';  // the blank the fast reader wants after the number
+    double read = 0;
+    if (n > 0 && Fast_Buffered_Double({text, n + 1}, &read) == n) {
+        *value = read;
+        return true;
+    }
+    return std::sscanf(word, "%lf", value) == 1;
+}
+
 // Items of a body in the order written, up to the body's version; false as
 // soon as a conversion fails.  The version read is stored into *v.
 bool Read_Body(FILE* s, EC2_Params* p, int* version) {
@@ -206,7 +223,7 @@ bool Read_Body(FILE* s, EC2_Params* p, int* version) {
     if (!Scan_Array(s, p->c_min_dur) || !Scan_Array(s, p->delta_c_dur_gamma)) return false;
     int& v = *version;
     if (!Scan(s, "%d", &v)) return false;
-    if (v != 12 && std::sscanf(held, "%lf", &p->spare_real[1]) != 1) return false;
+    if (v != 12 && !Word_Real(held, &p->spare_real[1])) return false;
 
     if (v < 1) return true;
     if (!Scan(s, "%d%lf", &p->sel_nu1_l, &p->nu1_l)) return false;
@@ -526,11 +543,10 @@ int EC2_Read(FILE* s, EC2_Params* p) {
     EC2_Defaults(p);
     // A body that fails goes back to where it began: the readers of the
     // older list that follow find their keys by whole lines.
-    fpos_t start;
-    const bool can_return = std::fgetpos(s, &start) == 0;
+    const long start = std::ftell(s);
     int v = 0;
     if (!Read_Body(s, p, &v)) {
-        if (can_return) std::fsetpos(s, &start);
+        if (start >= 0) std::fseek(s, start, SEEK_SET);
         return -1;
     }
     Complete_Older_Body(p, v);

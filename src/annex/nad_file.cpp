@@ -1,6 +1,7 @@
 // NAD files: the file as a whole (header, section keys), loading an annex
 // file into a record, writing user annex files, and the one-time conversion
 // of the older annex list into user annex files.
+#include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,7 +67,9 @@ const Part_Section kSections[] = {
 // a plain file name, never a path.
 bool Is_Plain_File_Name(const char* name) {
     if (!name || !*name || name[0] == '.' || std::strlen(name) >= kNAD_Name_Size) return false;
-    return std::strpbrk(name, "/\\:") == nullptr;
+    for (const char* c = name; *c; ++c)
+        if (*c == '/' || *c == '\\' || *c == ':') return false;
+    return true;
 }
 
 // Writes the record to a new file; 0 when every byte reached the file.
@@ -195,9 +198,21 @@ bool File_Bytes(FILE* f, std::string* bytes) {
     }
 }
 
-// The bytes of the stream NAD_Read_File reads while Read_Bytes holds them:
-// its sections are found in them, not by reading the lines again.
-const std::string* g_held_bytes = nullptr;
+// What a read of an annex file holds while it reads: the bytes of the
+// stream NAD_Read_File reads while Read_Bytes holds them (its sections are
+// found in them, not by reading the lines again), and the locale's point
+// while a NAD_Point_Held holds it (1 for '.', 2 for another, 0: none held).
+// Kept with the thread, beside its other state: the reader's.
+struct Read_Held {
+    const std::string* bytes = nullptr;
+    int point = 0;
+};
+thread_local Read_Held g_held;
+
+bool Point_Is_Dot_Now() {
+    const char* point = nl_langinfo(RADIXCHAR);
+    return point && std::strcmp(point, ".") == 0;
+}
 
 // NAD_Read_File of the bytes read whole: the reader seeks back and forth
 // between its sections, which on the file itself asks the system for every
@@ -205,9 +220,9 @@ const std::string* g_held_bytes = nullptr;
 int Read_Bytes(std::string& bytes, NAD_Record* record) {
     FILE* held = ::fmemopen(bytes.data(), bytes.size(), "r");
     if (!held) return -1;
-    g_held_bytes = &bytes;
+    g_held.bytes = &bytes;
     const int read = NAD_Read_File(held, record);
-    g_held_bytes = nullptr;
+    g_held.bytes = nullptr;
     std::fclose(held);
     return read;
 }
@@ -232,10 +247,10 @@ std::size_t Line_Key_End(std::string_view bytes, std::string_view key) {
 
 // Find_Line_Key(s, key, 1), in the held bytes where the stream reads them.
 int Find_Section(FILE* s, const char* key) {
-    if (!g_held_bytes) return Find_Line_Key(s, key, 1);
-    const std::size_t at = Line_Key_End(*g_held_bytes, key);
+    if (!g_held.bytes) return Find_Line_Key(s, key, 1);
+    const std::size_t at = Line_Key_End(*g_held.bytes, key);
     const bool found = at != std::string_view::npos;
-    (void)std::fseek(s, long(found ? at : g_held_bytes->size()), SEEK_SET);
+    (void)std::fseek(s, long(found ? at : g_held.bytes->size()), SEEK_SET);
     return found ? 1 : 0;
 }
 
@@ -294,9 +309,21 @@ int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
 
 }  // namespace
 
+NAD_Point_Held::NAD_Point_Held() : before_(g_held.point) {
+    g_held.point = Point_Is_Dot_Now() ? 1 : 2;
+}
+
+NAD_Point_Held::~NAD_Point_Held() {
+    g_held.point = before_;
+}
+
+bool NAD_Point_Held::Is_Dot() {
+    return g_held.point != 0 ? g_held.point == 1 : Point_Is_Dot_Now();
+}
+
 bool NAD_Body_Is_Empty(FILE* s) {
-    fpos_t start;
-    if (std::fgetpos(s, &start) != 0) return false;
+    const long start = std::ftell(s);
+    if (start < 0) return false;
     // Where the stream's buffer shows the first character after the blanks
     // and it is a key's '#' or a printable ASCII character (a blank in no
     // locale), that answers without moving the stream.
@@ -306,7 +333,7 @@ bool NAD_Body_Is_Empty(FILE* s) {
     if (i < text.size() && text[i] > ' ' && text[i] < 0x7F) return text[i] == '#';
     (void)std::fscanf(s, " ");  // blanks and line ends only
     const int next = std::fgetc(s);
-    std::fsetpos(s, &start);
+    std::fseek(s, start, SEEK_SET);
     return next == EOF || next == '#';
 }
 
@@ -336,6 +363,7 @@ const std::string* g_loading_path = nullptr;
 
 int NAD_Read_File(FILE* s, NAD_Record* record) {
     if (!s || !record) return 0;
+    const NAD_Point_Held point;  // one locale for the whole file
     const std::string section_name =
         g_loading_path ? "Nationaler Anhang " + *g_loading_path : "Nationaler Anhang";
     const char* const kSection = section_name.c_str();
@@ -458,8 +486,8 @@ int NAD_Write_Copy(const char* path_stem) {
 
 int Seek_NAD_Section_Key(FILE* s, const char* key, const char* stop_key, int* number) {
     if (!s || !key) return 0;
-    fpos_t start;
-    if (std::fgetpos(s, &start) != 0) return 0;
+    const long start = std::ftell(s);
+    if (start < 0) return 0;
     const size_t key_len = std::strlen(key);
     const size_t stop_len = stop_key ? std::strlen(stop_key) : 0;
     char line[300];
@@ -470,11 +498,11 @@ int Seek_NAD_Section_Key(FILE* s, const char* key, const char* stop_key, int* nu
             return 1;
         }
         if (stop_len && std::strncmp(line, stop_key, stop_len) == 0) {
-            std::fsetpos(s, &start);
+            std::fseek(s, start, SEEK_SET);
             return 2;
         }
     }
-    std::fsetpos(s, &start);
+    std::fseek(s, start, SEEK_SET);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,8 @@ void Expect_Same(const Outcome& new_read, const Outcome& old_read) {
 // and line ends between the values, and numbers the short form leaves to the
 // general reader: each read as the old reading did, value for value and to
 // the character where the stream stops; so are formats of reals alone
-// and of integers and reals.
+// and of integers and reals; the same where the locale's point is held for
+// a whole file (NAD_Read_File), also in a hold within a hold.
 TEST(NAD_Reals, Read_As_Fscanf_Reads_Them) {
     const char* const kTexts[] = {
         " 1.35 1.00\n 1.50 0.00\n 0.70 0.50 0.30\n",  // a sound body
@@ -145,13 +147,18 @@ TEST(NAD_Reals, Read_As_Fscanf_Reads_Them) {
         "1\xA0 2.0 1.0 2 1.0 3\n",
         " 12345678901234567890.5 1e400 1e-400 4.9e-324 1.00 1.00\n",
     };
-    for (const char* text : kTexts)
-        for (bool file : {false, true}) {
-            SCOPED_TRACE(std::string(file ? "file: " : "memory: ") + text);
-            Expect_Same(New_Path(text, file), Old_Path(text, file));
-            Expect_Same(New_Scans(text, file), Old_Scans(text, file));
-            Expect_Same(New_Mixed(text, file), Old_Mixed(text, file));
-        }
+    for (int holds : {0, 1, 2}) {
+        std::vector<std::unique_ptr<NAD_Point_Held>> held;
+        for (int h = 0; h < holds; ++h) held.push_back(std::make_unique<NAD_Point_Held>());
+        for (const char* text : kTexts)
+            for (bool file : {false, true}) {
+                SCOPED_TRACE(std::to_string(holds) + (file ? " file: " : " memory: ") + text);
+                Expect_Same(New_Path(text, file), Old_Path(text, file));
+                Expect_Same(New_Scans(text, file), Old_Scans(text, file));
+                Expect_Same(New_Mixed(text, file), Old_Mixed(text, file));
+            }
+        EXPECT_TRUE(NAD_Point_Held::Is_Dot());  // the C locale's point
+    }
 }
 
 // A long line of blanks puts the numbers across the end of the stream's

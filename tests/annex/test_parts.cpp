@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -281,6 +283,46 @@ TEST(EC2, DamagedBodiesStopWhereTheyFail) {
     EXPECT_EQ(EC2_Read(f, &r), -1);
     EXPECT_EQ(std::ftell(f), 0);
     std::fclose(f);
+}
+
+// The word at the place of spare_real[1] is read as sscanf's "%lf" reads it:
+// the plain decimal forms and the C library's others (a hexadecimal real, a
+// number with text after it); a word that is no number fails the body, and
+// the stream goes back to its start.
+TEST(EC2, SpareWordReadAsSscanfReadsIt) {
+    const EC2_Params p = EC2_Of(EC2_Defaults);
+    const struct {
+        const char* word;
+        double value;  // sscanf's
+    } kWords[] = {
+        {"2.25", 2.25},    {"0.1", 0.1},
+        {"-1e-3", -0.001}, {"+7", 7.0},
+        {"0x1p-2", 0.25},  // 1 x 2^-2
+        {"1.5x", 1.5},     // the number before the text
+        {"1.", 1.0},       {"12345678901234567890.5", 12345678901234567890.5},
+    };
+    for (const auto& w : kWords) {
+        SCOPED_TRACE(w.word);
+        auto lines = Lines_Of(EC2_Body(p));
+        lines[3].replace(lines[3].find(" 0.000000 0.600000"), 9, std::string(" ") + w.word);
+        int count = -2;
+        const EC2_Params r = EC2_Read_Text(Join(lines), &count);
+        EXPECT_EQ(count, 0);
+        double expected = 0;
+        ASSERT_EQ(std::sscanf(w.word, "%lf", &expected), 1);
+        EXPECT_EQ(std::memcmp(&r.spare_real[1], &expected, sizeof expected), 0);
+        EXPECT_EQ(r.spare_real[1], w.value);
+    }
+    for (const char* word : {"x", "-", ".e1", "frei"}) {
+        SCOPED_TRACE(word);
+        auto lines = Lines_Of(EC2_Body(p));
+        lines[3].replace(lines[3].find(" 0.000000 0.600000"), 9, std::string(" ") + word);
+        EC2_Params r = EC2_Of(EC2_Defaults);
+        FILE* f = Stream_Of(Join(lines));
+        EXPECT_EQ(EC2_Read(f, &r), -1);
+        EXPECT_EQ(std::ftell(f), 0);
+        std::fclose(f);
+    }
 }
 
 TEST(EC2, ValidationCountsAndRepairsChoices) {
