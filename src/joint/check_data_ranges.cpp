@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -42,10 +41,11 @@ constexpr Value_Range kMoment{-1e12, 1e12, "N mm"};
 constexpr Value_Range kBeta{0.0, 2.0, ""};
 constexpr int kLoads_Reported = 10;  // forces named at most
 
-// A part's name as the faults say it ("Anschluss rechts: weld_web"),
-// composed in place: the names are composed for every value checked, and
-// said only for the few outside their range.  A name longer than the
-// place goes on in a string.
+// A part's name as the faults say it ("Anschluss rechts: weld_web"), kept
+// as the pieces it is made of: a name is made for every value checked, and
+// composed only for the few outside their range.  The pieces are texts that
+// outlive the name (literals, the record's names); a name of more pieces
+// than the place holds keeps its first ones composed in a string.
 class Part_Name {
   public:
     Part_Name(std::string_view text) { Append(text); }
@@ -56,22 +56,25 @@ class Part_Name {
         name.Append(more);
         return name;
     }
-    std::string Text() const { return long_.empty() ? std::string(short_, size_) : long_; }
+    std::string Text() const {
+        std::string text = composed_;
+        for (int i = 0; i < count_; ++i) text += pieces_[i];
+        return text;
+    }
 
   private:
     void Append(std::string_view more) {
-        if (long_.empty() && size_ + more.size() <= sizeof short_) {
-            std::memcpy(short_ + size_, more.data(), more.size());
-            size_ += more.size();
-            return;
+        if (count_ == kPieces) {
+            composed_ = Text();
+            count_ = 0;
         }
-        if (long_.empty()) long_.assign(short_, size_);
-        long_ += more;
+        pieces_[count_++] = more;
     }
 
-    char short_[64] = {};
-    std::size_t size_ = 0;
-    std::string long_;
+    static constexpr int kPieces = 6;
+    std::string composed_;  // the first pieces of a longer name
+    std::string_view pieces_[kPieces];
+    int count_ = 0;
 };
 
 bool Inside(double v, const Value_Range& r) {
