@@ -8,6 +8,7 @@
 #include "foundation/memory.h"
 #include "platform/applications.h"
 #include "platform/cp850.h"
+#include "platform/fast_scan.h"
 #include "platform/printf_format.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
@@ -88,16 +89,21 @@ class Combination_Reader {
               reserved <= INT_MAX;
         if (ok_) Normalise_Name(c.name);
     }
-    void Section(double* f) {
-        ok_ = ok_ && Checked_Fscanf(file_, "%lf%lf%lf", &f[0], &f[1], &f[2]) == 3;
-    }
+    // The reals one after another by the scan of "%lf", each read only
+    // when the one before was: as "%lf%lf%lf" reads them, without taking
+    // the format apart for every section.
+    void Section(double* f) { Reals({&f[0], &f[1], &f[2]}); }
     void Old_Plane_Section(double* f) {
         double dropped = 0.0;
-        ok_ = ok_ && Checked_Fscanf(file_, "%lf%lf%lf%lf", &f[4], &f[3], &dropped, &f[5]) == 4;
+        Reals({&f[4], &f[3], &dropped, &f[5]});
     }
     void Line() {}
 
   private:
+    void Reals(std::initializer_list<double*> values) {
+        for (double* v : values) ok_ = ok_ && Fast_Scan_Double(file_, v) == 1;
+    }
+
     FILE* file_;
     bool ok_ = true;
 };

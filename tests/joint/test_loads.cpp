@@ -140,6 +140,9 @@ TEST(Loads, Read_Refuses_Bad_Input) {
         {" 6\n 7 1 0 0\n", "Eingabeart außerhalb des Bereichs"_cp},  // no such input mode
         {" 6\n 1 1 0 0\n 0 ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ 1 2 3\n",
          short_read},
+        // A section cut within its forces, and one whose third force is no number.
+        {" 6\n 1 1 0 0\n 0 LK1\n 1 2 3 4 5", short_read},
+        {" 6\n 1 1 0 0\n 0 LK1\n 1 2 x 4 5 6 7 8 9 10 11 12\n", short_read},
         {"", "Lastdaten: Versionsnummer fehlt"},
         {" 6\n" + std::string(10 * 1024 * 1024, 'x'), short_read},
         {" 6\n 1 1 0 0\n" + std::string("\0\xFF", 2), short_read},
