@@ -125,9 +125,10 @@ inline constexpr std::size_t Fast_Fixed_Room = 24;
 // slots. All zero (no number: no text) at the start, so that a table needs
 // neither an image in the program nor an initialisation at run time.  A
 // slot holds the text at the start of its block of Room bytes and, in the
-// block's last two bytes, the digits asked for and the text's length (0:
-// none), so that a text of up to Room - 2 bytes is told and copied from
-// one block.
+// block's last two bytes, one more than the digits asked for (0: none, so
+// that an empty slot is told from a key by one comparison where the digits
+// are a constant) and the text's length, so that a text of up to Room - 2
+// bytes is told and copied from one block.
 template <std::size_t Room, int Bits>
 struct Fast_Recent_Texts {
     struct Slot {
@@ -135,13 +136,15 @@ struct Fast_Recent_Texts {
         char text[Room] = {};
 
         unsigned Length() const { return static_cast<unsigned char>(text[Room - 1]); }
+        // Digits from 0 to 254 are kept, any others never held.
         bool Holds(std::uint64_t b, int d) const {
-            return bits == b && static_cast<unsigned char>(text[Room - 2]) == d && Length() != 0;
+            return bits == b && static_cast<unsigned char>(text[Room - 2]) == d + 1 &&
+                   static_cast<unsigned>(d) < 255u;
         }
         // After the text is in place: the key and the length (at most Room - 2).
         void Set(std::uint64_t b, int d, std::size_t length) {
             bits = b;
-            text[Room - 2] = static_cast<char>(d);
+            text[Room - 2] = static_cast<char>(d + 1);
             text[Room - 1] = static_cast<char>(length);
         }
     };

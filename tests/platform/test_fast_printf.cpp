@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/fast_printf.h"
@@ -277,6 +278,15 @@ TEST(FastPrintf, ShortFixedAndPointTexts) {
         }
     ASSERT_NE(Fast_Put_Short_Fixed(text, 0.25, 6), nullptr);
     EXPECT_EQ(Fast_Put_Short_Fixed(text, 0.25, 6 + 256), nullptr);
+    // Nor digits no slot keeps taken for an empty slot (the key of +0.0
+    // has no bits set: a new thread's slots are all empty) or another's.
+    std::thread([] {
+        char t[Fast_Fixed_Room];
+        for (double v : {0.0, 0.25})
+            for (int decimals : {-1, 255, 256, -256, 6})
+                EXPECT_EQ(Fast_Put_Short_Fixed(t, v, decimals) != nullptr, decimals == 6)
+                    << v << " " << decimals;
+    }).join();
     Fast_Point_Text point;
     ASSERT_TRUE(point.Set(-0.0, 2.0000005));
     EXPECT_EQ(point.View(), Libc(" %lf %lf", -0.0, 2.0000005));
