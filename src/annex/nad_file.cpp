@@ -217,8 +217,47 @@ bool Point_Is_Dot_Now() {
 // NAD_Read_File of the bytes read whole: the reader seeks back and forth
 // between its sections, which on the file itself asks the system for every
 // seek and reads the same block again after it.
+// The held bytes as a stream reads them: as fmemopen(bytes, size, "r")
+// reads and seeks, a read giving what is left, a seek to a place outside
+// the bytes refused.  (The program's own stream kind, which the replacing
+// writers open too, so a refresh binds no other.)
+struct Held_Cookie {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+ssize_t Held_Cookie_Read(void* cookie, char* buffer, std::size_t size) {
+    Held_Cookie& held = *static_cast<Held_Cookie*>(cookie);
+    const std::size_t n = std::min(size, held.bytes.size() - held.at);
+    std::memcpy(buffer, held.bytes.data() + held.at, n);
+    held.at += n;
+    return ssize_t(n);
+}
+
+int Held_Cookie_Seek(void* cookie, off64_t* offset, int whence) {
+    Held_Cookie& held = *static_cast<Held_Cookie*>(cookie);
+    const off64_t size = off64_t(held.bytes.size());
+    off64_t base = 0;
+    if (whence == SEEK_CUR)
+        base = off64_t(held.at);
+    else if (whence == SEEK_END)
+        base = size;
+    else if (whence != SEEK_SET)
+        return -1;
+    // Base and size lie within [0, size]: no offset inside it overflows.
+    if (*offset < -base || *offset > size - base) {
+        errno = EINVAL;
+        return -1;
+    }
+    held.at = std::size_t(base + *offset);
+    *offset = off64_t(held.at);
+    return 0;
+}
+
 int Read_Bytes(std::string& bytes, NAD_Record* record) {
-    FILE* held = ::fmemopen(bytes.data(), bytes.size(), "r");
+    Held_Cookie cookie{bytes, 0};
+    const cookie_io_functions_t io = {Held_Cookie_Read, nullptr, Held_Cookie_Seek, nullptr};
+    FILE* held = ::fopencookie(&cookie, "r", io);
     if (!held) return -1;
     g_held.bytes = &bytes;
     const int read = NAD_Read_File(held, record);

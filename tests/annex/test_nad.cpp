@@ -341,9 +341,12 @@ TEST_F(Annex_Test, SectionsAreFoundInTheBytesAsInTheFile) {
         head + "#EC3 with more on the line\n" + body,
         head + "#EC\n#EC30\n" + body + "#EC3\n" + body,
         head + "#EC2\n\n#EC3\r\n" + body,
-        head + "#EC9\n" + body,                // no #EC3
-        head + body + "#EC3",                  // the key last, without its line end
-        head + "x#EC3\n #EC3\n#EC3\n" + body,  // the key inside lines first
+        head + "#EC9\n" + body,                             // no #EC3
+        head + body + "#EC3",                               // the key last, without its line end
+        head + "x#EC3\n #EC3\n#EC3\n" + body,               // the key inside lines first
+        head + "#EC3\n" + body.substr(0, body.size() - 1),  // cut in the last line
+        head + "#EC3\n" + body.substr(0, 30),               // cut inside the body
+        head + "#EC3\n" + body + "\n",                      // the end checked from the end
     };
     Scan_NAD_List();  // the user folder
     for (const std::string& text : texts) {
