@@ -378,6 +378,31 @@ bool Stress_Bound(const XMasque_Law_Table& t, double& bound) {
     return std::isfinite(bound);
 }
 
+// The sum of |Δy| + |Δz| over the edges of an area group that is one closed
+// chain through the model's nodes from node first on, in their order (as
+// the composite link stores each outline), and the largest
+// |y − y0| + |z − z0| of them in rho; first moves past the chain.  False
+// for any other group: only nodes of the model are placed in a frame, so
+// that only theirs are bounded by their section coordinates.
+bool Chain_Extent(const Composite_Section_Model* model, const XMasque_Group& g, int& first,
+                  double y0, double z0, double& length, double& rho) {
+    const int m = XMasque_Item_Count(g.items);
+    if (m == 0) return true;
+    if (first > XMasque_Count_Nodes(model) - m) return false;
+    const XMasque_Node* const* nodes =
+        reinterpret_cast<const XMasque_Node* const*>(model->nodes->items) + first;
+    for (int k = 0; k < m; ++k) {
+        const auto* e = static_cast<const XMasque_Edge*>(PtrArr_Get(g.items, k));
+        const XMasque_Node* p = nodes[k];
+        const XMasque_Node* q = nodes[k + 1 < m ? k + 1 : 0];
+        if (!e || !p || !q || e->start != p || e->end != q) return false;
+        length += std::fabs(q->y - p->y) + std::fabs(q->z - p->z);
+        rho = std::max(rho, std::fabs(p->y - y0) + std::fabs(p->z - z0));
+    }
+    first += m;
+    return true;
+}
+
 // Bounds of |N| and of |M1| and |M2| of the integrals of any strain state
 // in the model's frame, at any angle.  An area edge adds to a group's N at most
 // |w|·|h|·σ·ρ and to either moment |w|·|h|·σ·ρ² (h its extent along y',
@@ -386,8 +411,8 @@ bool Stress_Bound(const XMasque_Law_Table& t, double& bound) {
 // turn of the moments (a group's, the state's) at most doubles their
 // bound, and the global component factors scale it; all twice over for
 // the rounding.  0 for what the bound leaves out: groups other than
-// area groups, linked laws, a law modification, laws without a stress
-// bound.
+// area groups of closed chains through the model's nodes, linked laws, a
+// law modification, laws without a stress bound.
 int Resultant_Bounds(Composite_Section_Model* model, double w_r, double bounds[2]) {
     XMasque_Law_Modification modification{};
     XMasque_Get_Law_Modification(&modification);
@@ -396,6 +421,7 @@ int Resultant_Bounds(Composite_Section_Model* model, double w_r, double bounds[2
     const double y0 = model->frame.y0, z0 = model->frame.z0;
     if (!std::isfinite(y0) || !std::isfinite(z0)) return 0;
     double rho = 0, sum = 0;  // sum of σ·|w|·(|Δy| + |Δz|) over the edges
+    int first = 0;            // the first node of the next group's chain
     for (int i = 0, n = XMasque_Count_Groups(model); i < n; ++i) {
         const XMasque_Group* g = XMasque_Get_Group(model, i);
         if (!g || g->kind != XMASQUE_AREA || !g->law) return 0;
@@ -406,13 +432,7 @@ int Resultant_Bounds(Composite_Section_Model* model, double w_r, double bounds[2
         double w = std::fabs(g->options.factor);
         if (XMasque_Law_Typ(law->type_word) == 2 && g->options.option != 0) w *= std::fabs(w_r);
         double length = 0;
-        for (int k = 0, m = XMasque_Item_Count(g->items); k < m; ++k) {
-            const auto* e = static_cast<const XMasque_Edge*>(PtrArr_Get(g->items, k));
-            if (!e || !e->start || !e->end) continue;
-            length += std::fabs(e->end->y - e->start->y) + std::fabs(e->end->z - e->start->z);
-            for (const XMasque_Node* p : {e->start, e->end})
-                rho = std::max(rho, std::fabs(p->y - y0) + std::fabs(p->z - z0));
-        }
+        if (!Chain_Extent(model, *g, first, y0, z0, length, rho)) return 0;
         sum += sigma * w * length;
     }
     double f[4], scale = 1;

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/ptrarr.h"
 #include "sections/composite/xmasque_build.h"
+#include "sections/composite/xmasque_calc.h"
 #include "sections/composite/xmasque_solve.h"
 
 namespace {
@@ -345,6 +347,58 @@ TEST(StrainPlaneSolver, IntegralsMemoGivesTheSameSolutions) {
     }
     for (int k : {2, 4})  // other law factors, the turned frame
         EXPECT_GT(std::fabs(plain[k].load_factor / plain[0].load_factor - 1), 0.01) << k;
+}
+
+// The enlargement of the forces is settled by the bounds of the resultants
+// only for area groups that are closed chains through the model's nodes in
+// their order (only the model's nodes are placed in a frame): a tee built
+// so needs fewer limit states with the bounds; with a corner that is not a
+// node of the model the bounds are left out.  Either way every solution is
+// that of the whole reference resistance, bit for bit.
+TEST(StrainPlaneSolver, BoundedEnlargementOnlyForChainsOfTheModelsNodes) {
+    for (bool foreign : {false, true}) {
+        // A corner outside the model's nodes, freed after the model.
+        XMasque_Node* outside = foreign ? XMasque_New_Node(0, 0.0, -0.01) : nullptr;
+        Strain_Plane_Result r[2][2];
+        std::size_t kept[2];
+        {
+            xmb::Section s;
+            XMasque_Law* law = s.Law(2, Steel());
+            s.Rectangle(law, -0.5, 0.5, 0.5, 0.6);
+            XMasque_Group* web = s.Rectangle(law, -0.05, 0.05, 0.0, 0.5);
+            if (outside) {
+                auto* closing = static_cast<XMasque_Edge*>(PtrArr_Get(web->items, 3));
+                XMasque_Group_Add_Item(web, s.Edge(closing->end, outside));
+                XMasque_Group_Add_Item(web, s.Edge(outside, closing->end));
+            }
+            for (int bounded = 0; bounded < 2; ++bounded) {
+                const int32_t previous = XMasque_Set_Reference_Bounds(bounded);
+                XMasque_Integrals_Memo memo;
+                for (int k = 0; k < 2; ++k) {
+                    const XMasque_Forces T = {0, k ? -kFy : kFy, 0, 0};
+                    r[bounded][k] = Strain_Plane_Result{};
+                    r[bounded][k].status = 1;
+                    EXPECT_EQ(XMasque_Strain_Plane(s.m, &T, 1.0, nullptr, &r[bounded][k], 0), 1);
+                }
+                kept[bounded] = memo.limit_states.size();
+                XMasque_Set_Reference_Bounds(previous);
+            }
+        }
+        XMasque_Free_Node(outside);
+        if (foreign)
+            EXPECT_EQ(kept[1], kept[0]);
+        else
+            EXPECT_LT(kept[1], kept[0]);
+        for (int k = 0; k < 2; ++k) {
+            const Strain_Plane_Result &a = r[1][k], &b = r[0][k];
+            EXPECT_EQ(std::memcmp(&a.state, &b.state, sizeof a.state), 0) << foreign << k;
+            EXPECT_EQ(std::memcmp(&a.forces, &b.forces, sizeof a.forces), 0) << foreign << k;
+            EXPECT_EQ(std::memcmp(&a.load_factor, &b.load_factor, sizeof(double)), 0) << k;
+            EXPECT_EQ(std::memcmp(&a.residual, &b.residual, sizeof(double)), 0) << k;
+            EXPECT_EQ(a.iterations, b.iterations) << foreign << k;
+            EXPECT_EQ(a.status, b.status) << foreign << k;
+        }
+    }
 }
 
 TEST(StrainPlaneSolver, EvaluationCounters) {
