@@ -23,6 +23,7 @@
 #include "parts/profile_file.h"
 #include "platform/applications.h"
 #include "platform/cp850.h"
+#include "platform/fast_scan.h"
 #include "platform/wrx_env.h"
 #include "platform/wrx_messages.h"
 #include "printlist/text_utils.h"
@@ -1066,6 +1067,7 @@ int Joint_Read(FILE* file, Joint_Record* joint) {
     if (!joint) return 1;
     Joint_Record fresh;
     Init_Fresh(&fresh);
+    const Fast_Point_Held point;  // the file's numbers are read under one locale
     const Read_Fault_Lines lines(file);
     const unsigned long said = Section_Faults_Said();
     const int result = file ? Read_Record(file, &fresh) : 1;

@@ -162,10 +162,17 @@ bool Exact_Value(const Token& t, double* value) {
     return true;
 }
 
-// fscanf reads the point of the locale's numbers; only '.' is read here.
-bool Point_Is_Dot() {
+// The point a Fast_Point_Held holds: 1 for '.', 2 for another, 0 none held.
+thread_local int held_point = 0;
+
+bool Point_Is_Dot_Now() {
     const char* point = nl_langinfo(RADIXCHAR);
     return point && std::strcmp(point, ".") == 0;
+}
+
+// fscanf reads the point of the locale's numbers; only '.' is read here.
+bool Point_Is_Dot() {
+    return held_point != 0 ? held_point == 1 : Point_Is_Dot_Now();
 }
 
 }  // namespace
@@ -235,6 +242,14 @@ namespace {
 }
 
 }  // namespace
+
+Fast_Point_Held::Fast_Point_Held() : before_(held_point) {
+    if (held_point == 0) held_point = Point_Is_Dot_Now() ? 1 : 2;
+}
+
+Fast_Point_Held::~Fast_Point_Held() {
+    held_point = before_;
+}
 
 namespace {
 

@@ -18,6 +18,20 @@
 #include <cstdio>
 #include <string_view>
 
+// While one lives, the readers below ask the locale for its point once, at
+// its start, not at every number: a file is read under one locale.  Holds
+// nest; the outer one's answer stays.
+class Fast_Point_Held {
+  public:
+    Fast_Point_Held();
+    ~Fast_Point_Held();
+    Fast_Point_Held(const Fast_Point_Held&) = delete;
+    Fast_Point_Held& operator=(const Fast_Point_Held&) = delete;
+
+  private:
+    int before_;
+};
+
 // As fscanf(file, "%lf", value) and fscanf(file, "%ld", value): 1 with the
 // value stored, 0 or EOF without.
 int Fast_Scan_Double(std::FILE* file, double* value);

@@ -94,6 +94,22 @@ TEST(FastScan, SameAsFscanfForPlainAndOddNumbers) {
     }
 }
 
+// The readers of a whole file hold the locale's point: nested holds read
+// as fscanf does, and so does a reader after them.
+TEST(FastScan, SameAsFscanfWhileThePointIsHeld) {
+    const std::string text = "1.500000 -0.000000 12 2.5e3 nan 0.1 -7 x 3.25 ";
+    {
+        const Fast_Point_Held outer;
+        {
+            const Fast_Point_Held inner;
+            Expect_Same_As_Fscanf(text, true, 4096);
+        }
+        Expect_Same_As_Fscanf(text, true, 16);
+        Expect_Same_As_Fscanf(text, false, 16);
+    }
+    Expect_Same_As_Fscanf(text, true, 4096);
+}
+
 // Many random values as the data files write them, across buffer ends.
 TEST(FastScan, SameAsFscanfForRandomValues) {
     std::mt19937_64 random(1090);
