@@ -198,16 +198,14 @@ bool File_Bytes(FILE* f, std::string* bytes) {
     }
 }
 
-// What a read of an annex file holds while it reads: the bytes of the
-// stream NAD_Read_File reads while Read_Bytes holds them (its sections are
-// found in them, not by reading the lines again), and the locale's point
-// while a NAD_Point_Held holds it (1 for '.', 2 for another, 0: none held).
-// Kept with the thread, beside its other state: the reader's.
-struct Read_Held {
-    const std::string* bytes = nullptr;
-    int point = 0;
-};
-thread_local Read_Held g_held;
+// The bytes of the stream NAD_Read_File reads while Read_Bytes holds them:
+// its sections are found in them, not by reading the lines again.
+const std::string* g_held_bytes = nullptr;
+
+// The locale's point while a NAD_Point_Held holds it: 1 for '.', 2 for
+// another, 0 where none is held.  (A word beside the held bytes: the zero
+// page the annex state already touches.)
+long g_point_held = 0;
 
 bool Point_Is_Dot_Now() {
     const char* point = nl_langinfo(RADIXCHAR);
@@ -259,9 +257,9 @@ int Read_Bytes(std::string& bytes, NAD_Record* record) {
     const cookie_io_functions_t io = {Held_Cookie_Read, nullptr, Held_Cookie_Seek, nullptr};
     FILE* held = ::fopencookie(&cookie, "r", io);
     if (!held) return -1;
-    g_held.bytes = &bytes;
+    g_held_bytes = &bytes;
     const int read = NAD_Read_File(held, record);
-    g_held.bytes = nullptr;
+    g_held_bytes = nullptr;
     std::fclose(held);
     return read;
 }
@@ -286,10 +284,10 @@ std::size_t Line_Key_End(std::string_view bytes, std::string_view key) {
 
 // Find_Line_Key(s, key, 1), in the held bytes where the stream reads them.
 int Find_Section(FILE* s, const char* key) {
-    if (!g_held.bytes) return Find_Line_Key(s, key, 1);
-    const std::size_t at = Line_Key_End(*g_held.bytes, key);
+    if (!g_held_bytes) return Find_Line_Key(s, key, 1);
+    const std::size_t at = Line_Key_End(*g_held_bytes, key);
     const bool found = at != std::string_view::npos;
-    (void)std::fseek(s, long(found ? at : g_held.bytes->size()), SEEK_SET);
+    (void)std::fseek(s, long(found ? at : g_held_bytes->size()), SEEK_SET);
     return found ? 1 : 0;
 }
 
@@ -348,16 +346,16 @@ int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
 
 }  // namespace
 
-NAD_Point_Held::NAD_Point_Held() : before_(g_held.point) {
-    g_held.point = Point_Is_Dot_Now() ? 1 : 2;
+NAD_Point_Held::NAD_Point_Held() : before_(g_point_held) {
+    g_point_held = Point_Is_Dot_Now() ? 1 : 2;
 }
 
 NAD_Point_Held::~NAD_Point_Held() {
-    g_held.point = before_;
+    g_point_held = before_;
 }
 
 bool NAD_Point_Held::Is_Dot() {
-    return g_held.point != 0 ? g_held.point == 1 : Point_Is_Dot_Now();
+    return g_point_held != 0 ? g_point_held == 1 : Point_Is_Dot_Now();
 }
 
 bool NAD_Body_Is_Empty(FILE* s) {

@@ -72,7 +72,7 @@ class NAD_Point_Held {
     static bool Is_Dot();
 
   private:
-    int before_;
+    long before_;
 };
 // The plain form on the text the stream's buffer shows: blanks, a digit,
 // the point, one to seven digits and a blank, where the text goes on for at
