@@ -324,12 +324,19 @@ void Decode_Answer(const unsigned char* record, Prefix_Answer& answer) {
     Decode_Record(record, name, answer.values, answer.type);
 }
 
-// Records first ... first + count - 1 of the catalogue read into raw in one
-// read: the number read whole (fewer at a cut or failed read).
+// Records first ... first + count - 1 of the catalogue read into raw at
+// their place (the stream is not moved; mostly one read): the number read
+// whole (fewer at a cut or failed read).
 long Read_Records(FILE* file, long first, long count, unsigned char* raw) {
-    const long at = (first - 1) * PROFIL_RECORD_SIZE;
-    if (std::ftell(file) != at && std::fseek(file, at, SEEK_SET) != 0) return 0;
-    return long(std::fread(raw, PROFIL_RECORD_SIZE, size_t(count), file));
+    const std::size_t want = std::size_t(count) * PROFIL_RECORD_SIZE;
+    const off_t at = off_t(first - 1) * PROFIL_RECORD_SIZE;
+    std::size_t got = 0;
+    while (got < want) {
+        const ssize_t n = ::pread(fileno(file), raw + got, want - got, at + off_t(got));
+        if (n <= 0) break;
+        got += std::size_t(n);
+    }
+    return long(got / PROFIL_RECORD_SIZE);
 }
 
 // The linear search of the open catalogue of n records: 1 found, 0 not
@@ -432,10 +439,12 @@ FILE* Open_Catalogue_Asked(long* record_count, struct stat* status, bool* known,
     *known = fstat(fileno(file), status) == 0;
     // A regular file's length is its status' size.  The stream set at the
     // start: its place is then known to the C library, and each ftell of
-    // the reads after need not ask the system.
-    const long size =
-        *known && S_ISREG(status->st_mode) ? long(status->st_size) : Catalogue_File_Size(file);
-    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+    // the reads after need not ask the system.  The prefix search reads at
+    // the records' places and never moves its stream, which stands at the
+    // start of a regular file just opened.
+    const bool regular = *known && S_ISREG(status->st_mode);
+    const long size = regular ? long(status->st_size) : Catalogue_File_Size(file);
+    if (size < 0 || (!(path && regular) && std::fseek(file, 0, SEEK_SET) != 0)) {
         Say_Catalogue_Damaged("PROFIL", "Länge nicht bestimmbar"_cp);
         std::fclose(file);
         return nullptr;

@@ -149,13 +149,22 @@ int Copy_Profile_Data(const char* name, Profile_Value_Record* record) {
 
 namespace {
 
+// The last name made a key and its key: a data check asks the values, the
+// entry name and the row of one name in turn.
+struct Last_Key {
+    std::string name, key;
+    bool set = false;
+} last_key;
+
 // The old catalogue's lookup key of a name: blanks trimmed, cut to 15
 // characters, upper case; empty when nothing is left.
 std::string Catalogue_Key(const char* name) {
+    if (last_key.set && last_key.name == name) return last_key.key;
     std::string key = Trim_Blanks(name);
     key = key.substr(0, 15);
     for (char& c : key)
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    last_key = Last_Key{name, key, true};
     return key;
 }
 
@@ -204,7 +213,10 @@ int Profile_Catalogue_Entry_Name(const char* name, char* out, size_t size) {
         if (!Old_Catalogue_Find(key, &entry, values, type)) return 0;
         while (!entry.empty() && entry.back() == ' ') entry.pop_back();
     }
-    std::snprintf(out, size, "%s", entry.c_str());
+    // The entry cut to the room, and ended.
+    const size_t n = std::min(entry.size(), size - 1);
+    std::memcpy(out, entry.data(), n);
+    out[n] = '\0';
     return 1;
 }
 

@@ -249,6 +249,32 @@ TEST_F(ProfilCatalogue, OldCatalogueValueRecordIsFoundWithoutRegardToCase) {
     EXPECT_EQ(New_Profile_Manager_Available(), 0);  // switch off: not tested
 }
 
+// The entry a name finds, asked in turn in other spellings and after the
+// values of another name (each spelling its own key: trimmed, upper case),
+// cut to the room given and always ended.
+TEST_F(ProfilCatalogue, EntryNameOfEachSpellingCutToItsRoom) {
+    struct Case {
+        const char* name;
+        size_t room;
+        const char* entry;  // nullptr: not found
+    };
+    const Case cases[] = {
+        {" he28 ", 20, "HE280A"}, {"HE28", 20, "HE280A"},  {"HE28", 4, "HE2"},
+        {"HE28", 1, ""},          {"ipe30", 20, "IPE300"}, {"ipe30", 7, "IPE300"},
+        {"ipe30", 6, "IPE30"},    {"NOSUCH", 20, nullptr}, {"   ", 20, nullptr},
+        {" he28 ", 20, "HE280A"},
+    };
+    for (const Case& c : cases) {
+        char entry[24];
+        std::memset(entry, 'x', sizeof entry);
+        const int found = Profile_Catalogue_Entry_Name(c.name, entry, c.room);
+        EXPECT_EQ(found, c.entry ? 1 : 0) << c.name << " " << c.room;
+        EXPECT_STREQ(entry, c.entry ? c.entry : "") << c.name << " " << c.room;
+        EXPECT_EQ(entry[c.room], 'x') << c.name << " " << c.room;  // nothing beyond the room
+        ASSERT_NE(Get_Profile_Data("HE300B"), nullptr);
+    }
+}
+
 // A catalogue is opened as spelt where a file of that name stands, and
 // found in another case where only such a file stands; the path it was
 // opened at is told.
