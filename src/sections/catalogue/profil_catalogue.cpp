@@ -339,6 +339,30 @@ long Read_Records(FILE* file, long first, long count, unsigned char* raw) {
     return long(got / PROFIL_RECORD_SIZE);
 }
 
+// The name slots and leads of `count` records read into raw: four records
+// a step (the copy of a slot and a lead is less work than stepping to the
+// next record).
+inline void Keep_Block_Names(const unsigned char* raw, long count, char* to, unsigned char* leads) {
+    long i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const unsigned char* r = raw + i * PROFIL_RECORD_SIZE;
+        char* slot = to + i * kName_Slot;
+        std::memcpy(slot, r, kName_Slot);
+        std::memcpy(slot + kName_Slot, r + PROFIL_RECORD_SIZE, kName_Slot);
+        std::memcpy(slot + 2 * kName_Slot, r + 2 * PROFIL_RECORD_SIZE, kName_Slot);
+        std::memcpy(slot + 3 * kName_Slot, r + 3 * PROFIL_RECORD_SIZE, kName_Slot);
+        leads[i] = kLeads.of[r[0]];
+        leads[i + 1] = kLeads.of[r[PROFIL_RECORD_SIZE]];
+        leads[i + 2] = kLeads.of[r[2 * PROFIL_RECORD_SIZE]];
+        leads[i + 3] = kLeads.of[r[3 * PROFIL_RECORD_SIZE]];
+    }
+    for (; i < count; ++i) {
+        const unsigned char* r = raw + i * PROFIL_RECORD_SIZE;
+        std::memcpy(to + i * kName_Slot, r, kName_Slot);
+        leads[i] = kLeads.of[r[0]];
+    }
+}
+
 // The linear search of the open catalogue of n records: 1 found, 0 not
 // there, -1 when a record could not be read.  The search goes on to the
 // end for a later record stored under the same name: a catalogue that holds
@@ -365,12 +389,7 @@ int Search_Prefix(FILE* file, long n, const std::string& key, Prefix_Answer& ans
         const long got = Read_Records(file, first, want, raw);
         unsigned char* leads = names ? names->Leads() + (first - 1) : block_leads;
         if (names) {
-            char* to = names->bytes.get() + (first - 1) * kName_Slot;
-            for (long i = 0; i < got; ++i) {
-                const unsigned char* record = raw + i * PROFIL_RECORD_SIZE;
-                std::memcpy(to + i * kName_Slot, record, kName_Slot);
-                leads[i] = kLeads.of[record[0]];
-            }
+            Keep_Block_Names(raw, got, names->bytes.get() + (first - 1) * kName_Slot, leads);
             names->count = first - 1 + got;
         } else {
             for (long i = 0; i < got; ++i) leads[i] = kLeads.of[raw[i * PROFIL_RECORD_SIZE]];
