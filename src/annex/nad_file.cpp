@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "annex/nad.h"
 #include "annex/nad_internal.h"
@@ -118,32 +120,78 @@ bool Same_File_Parts(const A& a, const B& b) {
            Same_Part(a.ec5, b.ec5) && Same_Part(a.ec6, b.ec6) && Same_Part(a.ec9, b.ec9);
 }
 
-template <class A, class B>
-void Copy_File_Parts(const A& from, B& to) {
-    to.flag_index = from.flag_index;
-    to.variant = from.variant;
-    std::memcpy(to.name, from.name, sizeof to.name);
-    to.ec0 = from.ec0;
-    to.ec2 = from.ec2;
-    to.ec3 = from.ec3;
-    to.ec5 = from.ec5;
-    to.ec6 = from.ec6;
-    to.ec9 = from.ec9;
+// Calls visit(from_part, to_part, size) for each of those parts of A and B.
+template <class A, class B, class Visit>
+void For_Each_File_Part(A& a, B& b, Visit visit) {
+    visit(&a.flag_index, &b.flag_index, sizeof a.flag_index);
+    visit(&a.variant, &b.variant, sizeof a.variant);
+    visit(a.name, b.name, sizeof a.name);
+    visit(&a.ec0, &b.ec0, sizeof a.ec0);
+    visit(&a.ec2, &b.ec2, sizeof a.ec2);
+    visit(&a.ec3, &b.ec3, sizeof a.ec3);
+    visit(&a.ec5, &b.ec5, sizeof a.ec5);
+    visit(&a.ec6, &b.ec6, sizeof a.ec6);
+    visit(&a.ec9, &b.ec9, sizeof a.ec9);
 }
 
-// The annex file of the last read, the record it was read into and the
-// record it gave, or the fault it was refused with.  A run activates the
-// default annex before it reads its position and then the position's
-// annex, mostly the same file: the same bytes read into the same record
-// give the same record or the same refusal, so the second read is taken
-// from here (a refusal is said once, not once per activation).
+// Byte for byte, as Same_File_Parts compares them.
+template <class A, class B>
+void Copy_File_Parts(const A& from, B& to) {
+    For_Each_File_Part(from, to,
+                       [](const void* f, void* t, std::size_t size) { std::memcpy(t, f, size); });
+}
+
+// Up to 8 bytes of a record's file parts that a read changed: where they
+// lie in the record and what the read left there.
+struct Changed_Bytes {
+    std::uint16_t at;
+    std::uint8_t size;
+    unsigned char bytes[8];
+};
+static_assert(sizeof(NAD_Record) <= 0xFFFF);
+
+// The bytes of the record's file parts that differ from those given, in
+// pieces of 8 bytes within each part.
+std::vector<Changed_Bytes> Changes_Of(const File_Parts& given, const NAD_Record& record) {
+    std::vector<Changed_Bytes> changes;
+    const auto* base = reinterpret_cast<const unsigned char*>(&record);
+    For_Each_File_Part(given, record, [&](const void* g, const void* r, std::size_t size) {
+        const auto* was = static_cast<const unsigned char*>(g);
+        const auto* now = static_cast<const unsigned char*>(r);
+        for (std::size_t i = 0; i < size; i += 8) {
+            const std::size_t n = std::min<std::size_t>(8, size - i);
+            if (std::memcmp(was + i, now + i, n) == 0) continue;
+            Changed_Bytes& c = changes.emplace_back();
+            c.at = std::uint16_t(now + i - base);
+            c.size = std::uint8_t(n);
+            std::memcpy(c.bytes, now + i, n);
+        }
+    });
+    return changes;
+}
+
+void Apply_Changes(const std::vector<Changed_Bytes>& changes, NAD_Record* record) {
+    auto* base = reinterpret_cast<unsigned char*>(record);
+    for (const Changed_Bytes& c : changes) std::memcpy(base + c.at, c.bytes, c.size);
+}
+
+// The annex file of the last read, the record it was read into and what
+// the read changed in it, or the fault it was refused with.  A run
+// activates the default annex before it reads its position and then the
+// position's annex, mostly the same file: the same bytes read into the
+// same record give the same record or the same refusal, so the second read
+// is taken from here (a refusal is said once, not once per activation).
+// The record given is kept whole, the record the read gave only where it
+// differs from it (an annex file changes some hundred words of its 5 kB):
+// the memo fills fewer pages.
 struct Read_Memo {
     bool valid = false;
     unsigned long hold = 0;  // the hold of the annex files it was read in, 0: none
     bool refused = false;    // the read said `fault` and gave no record
     std::string fault;
     std::string path, bytes;
-    File_Parts in{}, out{};
+    std::vector<Changed_Bytes> changes;  // the record given: `in` with these
+    File_Parts in{};
 };
 
 // The fault the last NAD_Load failed with (said then or before; empty
@@ -252,15 +300,21 @@ int Held_Cookie_Seek(void* cookie, off64_t* offset, int whence) {
     return 0;
 }
 
-int Read_Bytes(std::string& bytes, NAD_Record* record) {
+int Read_File_Into(FILE* s, NAD_Record* target);
+
+// NAD_Read_File of the bytes, read into the record itself: a refused file
+// gives the record back its parts as given (they are all it reads).  -1
+// where the bytes cannot be read as a stream.
+int Read_Bytes(std::string& bytes, NAD_Record* record, const File_Parts& given) {
     Held_Cookie cookie{bytes, 0};
     const cookie_io_functions_t io = {Held_Cookie_Read, nullptr, Held_Cookie_Seek, nullptr};
     FILE* held = ::fopencookie(&cookie, "r", io);
     if (!held) return -1;
     g_held_bytes = &bytes;
-    const int read = NAD_Read_File(held, record);
+    const int read = Read_File_Into(held, record);
     g_held_bytes = nullptr;
     std::fclose(held);
+    if (!read) Copy_File_Parts(given, *record);
     return read;
 }
 
@@ -303,7 +357,7 @@ int Held_Read(const std::string& path, NAD_Record* record) {
         Faults().last = memo.fault;
         return 0;
     }
-    Copy_File_Parts(memo.out, *record);
+    Apply_Changes(memo.changes, record);
     return 1;
 }
 
@@ -319,14 +373,14 @@ int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
             Faults().last = memo.fault;
             return 0;
         }
-        Copy_File_Parts(memo.out, *record);
+        Apply_Changes(memo.changes, record);
         return 1;
     }
     // The parts as given, for the memo (no longer valid while they change).
     memo.valid = false;
     Copy_File_Parts(*record, memo.in);
     const unsigned long said = Section_Faults_Said();
-    int read = read_whole && !bytes.empty() ? Read_Bytes(bytes, record) : -1;
+    int read = read_whole && !bytes.empty() ? Read_Bytes(bytes, record, memo.in) : -1;
     if (read < 0) read = NAD_Read_File(f, record);
     const bool fault_said = Section_Faults_Said() != said;
     // A read that gave its record without a word, or a refusal that named
@@ -339,7 +393,7 @@ int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
         memo.hold = NAD_Files_Hold_Number();
         memo.path = path;
         memo.bytes = std::move(bytes);
-        Copy_File_Parts(*record, memo.out);
+        memo.changes = Changes_Of(memo.in, *record);
     }
     return read;
 }
@@ -396,10 +450,9 @@ namespace {
 // The file NAD_Load reads, named in the read faults of its sections.
 const std::string* g_loading_path = nullptr;
 
-}  // namespace
-
-int NAD_Read_File(FILE* s, NAD_Record* record) {
-    if (!s || !record) return 0;
+// NAD_Read_File into the target itself, which a refused file leaves half
+// read (of its file parts alone).
+int Read_File_Into(FILE* s, NAD_Record* target) {
     const NAD_Point_Held point;  // one locale for the whole file
     const std::string section_name =
         g_loading_path ? "Nationaler Anhang " + *g_loading_path : "Nationaler Anhang";
@@ -410,17 +463,15 @@ int NAD_Read_File(FILE* s, NAD_Record* record) {
     // negative or overflowing number is damage, never read as version 1.
     int version = 0;
     if (!Read_Section_Version(s, kNAD_File_Version, 0, kSection, &version)) return 0;
-    // Read into a copy; only a complete file is committed.
-    NAD_Record copy = *record;
-    if (Read_Bounded_Int(s, &copy.flag_index, -1, kNAD_Max_Flag_Index, kSection, "flag_index"))
+    if (Read_Bounded_Int(s, &target->flag_index, -1, kNAD_Max_Flag_Index, kSection, "flag_index"))
         return 0;
-    Read_NAD_Name(s, copy.name);
-    if (Read_Bounded_Int(s, &copy.variant, 0, 9, kSection, "variant")) return 0;
+    Read_NAD_Name(s, target->name);
+    if (Read_Bounded_Int(s, &target->variant, 0, 9, kSection, "variant")) return 0;
     // A section without items leaves its part as it was, like a missing key.
     // A part body that stops early would leave its part half read: the
-    // file is refused like a damaged one, and the record keeps what it held.
+    // file is refused like a damaged one (the caller keeps what it held).
     for (const Part_Section& section : kSections) {
-        if (!Find_Section(s, section.key) || NAD_Body_Is_Empty(s) || section.read(s, &copy) == 0)
+        if (!Find_Section(s, section.key) || NAD_Body_Is_Empty(s) || section.read(s, target) == 0)
             continue;
         const std::string part = std::string(kSection) + ": " + section.key;
         Section_Short_Read(part.c_str());
@@ -434,12 +485,22 @@ int NAD_Read_File(FILE* s, NAD_Record* record) {
         return 0;
     }
     // Values a national annex cannot give (a partial factor of 0.001 or
-    // nan) refuse the file: the record keeps what it held.
+    // nan) refuse the file as well.
     const std::string part = std::string(kSection) + ": ";
-    if (EC0_Check_Values(&copy.ec0, (part + "#EC0").c_str()) ||
-        EC3_Check_Values(&copy.ec3, (part + "#EC3").c_str()) ||
-        EC9_Check_Values(&copy.ec9, (part + "#EC9").c_str()))
+    if (EC0_Check_Values(&target->ec0, (part + "#EC0").c_str()) ||
+        EC3_Check_Values(&target->ec3, (part + "#EC3").c_str()) ||
+        EC9_Check_Values(&target->ec9, (part + "#EC9").c_str()))
         return 0;
+    return 1;
+}
+
+}  // namespace
+
+int NAD_Read_File(FILE* s, NAD_Record* record) {
+    if (!s || !record) return 0;
+    // Read into a copy; only a complete file is committed.
+    NAD_Record copy = *record;
+    if (!Read_File_Into(s, &copy)) return 0;
     *record = copy;
     return 1;
 }

@@ -475,6 +475,80 @@ TEST_F(Annex_Test, RepeatedLoadsGiveWhatANewReadGives) {
     NAD_Release_Files();
 }
 
+// A load taken from the memo gives every byte of the record that a new
+// read of the file gives, also for a record whose parts all differ from
+// the file's and where the file sets a value to what the record holds; a
+// load refused in its last part (the earlier parts read into the record
+// itself) leaves every byte of the record as it was.
+TEST_F(Annex_Test, LoadsFromTheMemoGiveTheRecordByteForByte) {
+    Scan_NAD_List();  // the user folder
+    NAD_Record written{};
+    NAD_Record_Defaults(&written);
+    EC3_Defaults_Variant1(&written.ec3);
+    written.flag_index = 5;
+    written.ec0.factor[7] = 1.35;
+    written.ec2.gamma_c[0] = 1.4;
+    written.ec3.ec3_1.gamma_M1 = 1.1;
+    written.ec9.gamma_M1 = 1.2;
+    std::snprintf(written.name, sizeof written.name, "%s", "Byteweise");
+    const std::string file = Written_By([&](FILE* f) { NAD_Write_File(f, &written); });
+    auto given = [] {
+        NAD_Record r{};
+        NAD_Record_Defaults(&r);
+        r.ec0.factor[7] = 1.35;  // as the file
+        r.ec2.gamma_c[1] = 1.6;
+        r.ec5.na1_table = 3;
+        r.ec6.gamma_M = 2.5;
+        r.ec1.kind = 2;  // EN 1991: not in the file
+        return r;
+    };
+    Write_Text(dram_ / "NADS" / "1.NAD", file);
+    NAD_Record fresh = given();
+    FILE* f = Stream_Of(file);
+    ASSERT_EQ(NAD_Read_File(f, &fresh), 1);
+    std::fclose(f);
+    fresh.user_file = 1;  // what a load does after the read
+    EC1_Load(1, fresh.name, &fresh.ec1);
+    EC1_Set_Variant(&fresh.ec1, fresh.variant);
+    EC2_Set_Variant(&fresh.ec2, fresh.variant);
+    EC3_Set_Variant(&fresh.ec3, fresh.variant);
+    EC5_Set_Variant(&fresh.ec5.variant, fresh.variant);
+    EC6_Set_Variant(&fresh.ec6.variant, fresh.variant);
+    EC9_Set_Variant(&fresh.ec9, fresh.variant);
+    NAD_Hold_Files();
+    for (int load = 0; load < 3; ++load) {  // read, from the memo, again
+        if (load == 2) {
+            NAD_Release_Files();
+            NAD_Hold_Files();
+        }
+        NAD_Record loaded = given();
+        ASSERT_EQ(NAD_Load(1, nullptr, &loaded), 1) << load;
+        EXPECT_EQ(std::memcmp(&loaded, &fresh, sizeof loaded), 0) << load;
+        EXPECT_DOUBLE_EQ(loaded.ec3.ec3_1.gamma_M1, 1.1);
+        EXPECT_DOUBLE_EQ(loaded.ec6.gamma_M, written.ec6.gamma_M);
+    }
+    NAD_Release_Files();
+
+    // Refused after every part was read: cut in its last line, and a
+    // partial factor of EN 1993 no annex gives.
+    NAD_Record implausible = written;
+    implausible.ec3.ec3_1.gamma_M1 = 0.001;
+    const std::string damages[] = {
+        file.substr(0, file.size() - 1),
+        Written_By([&](FILE* w) { NAD_Write_File(w, &implausible); }),
+    };
+    for (const std::string& damaged : damages) {
+        Write_Text(dram_ / "NADS" / "1.NAD", damaged);
+        for (int load = 0; load < 2; ++load) {
+            NAD_Record kept = given();
+            const NAD_Record before = kept;
+            Message_Capture window;
+            EXPECT_EQ(NAD_Load(1, nullptr, &kept), 0) << load;
+            EXPECT_EQ(std::memcmp(&kept, &before, sizeof kept), 0) << load;
+        }
+    }
+}
+
 TEST_F(Annex_Test, FailedWritesAreReported) {
     fs::create_directories(dram_ / "NADS");
     NAD_Record record;
