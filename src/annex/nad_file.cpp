@@ -150,6 +150,13 @@ struct Changed_Bytes {
 };
 static_assert(sizeof(NAD_Record) <= 0xFFFF);
 
+bool Same_Word(const unsigned char* a, const unsigned char* b) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    return x == y;
+}
+
 // The bytes of the record's file parts that differ from those given, in
 // pieces of 8 bytes within each part.
 std::vector<Changed_Bytes> Changes_Of(const File_Parts& given, const NAD_Record& record) {
@@ -160,7 +167,8 @@ std::vector<Changed_Bytes> Changes_Of(const File_Parts& given, const NAD_Record&
         const auto* now = static_cast<const unsigned char*>(r);
         for (std::size_t i = 0; i < size; i += 8) {
             const std::size_t n = std::min<std::size_t>(8, size - i);
-            if (std::memcmp(was + i, now + i, n) == 0) continue;
+            if (n == 8 ? Same_Word(was + i, now + i) : std::memcmp(was + i, now + i, n) == 0)
+                continue;
             Changed_Bytes& c = changes.emplace_back();
             c.at = std::uint16_t(now + i - base);
             c.size = std::uint8_t(n);
@@ -172,7 +180,12 @@ std::vector<Changed_Bytes> Changes_Of(const File_Parts& given, const NAD_Record&
 
 void Apply_Changes(const std::vector<Changed_Bytes>& changes, NAD_Record* record) {
     auto* base = reinterpret_cast<unsigned char*>(record);
-    for (const Changed_Bytes& c : changes) std::memcpy(base + c.at, c.bytes, c.size);
+    for (const Changed_Bytes& c : changes) {
+        if (c.size == 8)
+            std::memcpy(base + c.at, c.bytes, 8);
+        else
+            std::memcpy(base + c.at, c.bytes, c.size);
+    }
 }
 
 // The annex file of the last read, the record it was read into and what
