@@ -47,8 +47,9 @@ class Line_Text {
     Line_Text& Text(std::string_view text) {
         // A text longer than a call may write is left out as that call
         // leaves it out; what does not fit behind the pieces before them
-        // goes in a call of its own.
-        if (text.size() > kMost) return *this;
+        // goes in a call of its own.  An empty text adds nothing (its view
+        // may point nowhere, which memcpy must not be given).
+        if (text.empty() || text.size() > kMost) return *this;
         if (text.size() > kMost - n_) Print();
         std::memcpy(text_ + n_, text.data(), text.size());
         n_ += text.size();
