@@ -1,7 +1,6 @@
 // NAD files: the file as a whole (header, section keys), loading an annex
 // file into a record, writing user annex files, and the one-time conversion
 // of the older annex list into user annex files.
-#include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -263,16 +262,6 @@ bool File_Bytes(FILE* f, std::string* bytes) {
 // its sections are found in them, not by reading the lines again.
 const std::string* g_held_bytes = nullptr;
 
-// The locale's point while a NAD_Point_Held holds it: 1 for '.', 2 for
-// another, 0 where none is held.  (A word beside the held bytes: the zero
-// page the annex state already touches.)
-long g_point_held = 0;
-
-bool Point_Is_Dot_Now() {
-    const char* point = nl_langinfo(RADIXCHAR);
-    return point && std::strcmp(point, ".") == 0;
-}
-
 // NAD_Read_File of the bytes read whole: the reader seeks back and forth
 // between its sections, which on the file itself asks the system for every
 // seek and reads the same block again after it.
@@ -413,18 +402,6 @@ int Read_File_Remembered(FILE* f, const std::string& path, NAD_Record* record) {
 
 }  // namespace
 
-NAD_Point_Held::NAD_Point_Held() : before_(g_point_held) {
-    g_point_held = Point_Is_Dot_Now() ? 1 : 2;
-}
-
-NAD_Point_Held::~NAD_Point_Held() {
-    g_point_held = before_;
-}
-
-bool NAD_Point_Held::Is_Dot() {
-    return g_point_held != 0 ? g_point_held == 1 : Point_Is_Dot_Now();
-}
-
 bool NAD_Body_Is_Empty(FILE* s) {
     const long start = std::ftell(s);
     if (start < 0) return false;
@@ -466,7 +443,7 @@ const std::string* g_loading_path = nullptr;
 // NAD_Read_File into the target itself, which a refused file leaves half
 // read (of its file parts alone).
 int Read_File_Into(FILE* s, NAD_Record* target) {
-    const NAD_Point_Held point;  // one locale for the whole file
+    const Fast_Point_Held point;  // one locale for the whole file
     const std::string section_name =
         g_loading_path ? "Nationaler Anhang " + *g_loading_path : "Nationaler Anhang";
     const char* const kSection = section_name.c_str();

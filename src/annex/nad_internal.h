@@ -59,21 +59,6 @@ struct NAD_Value_Range {
 // annex files write most of them ("%f", "%.2f" of 0 to 9.99...) are read from the stream's buffer
 // (NAD_Plain_Real), any other text as Fast_Scan_Double reads it.
 int NAD_Read_Reals(FILE* s, double* values, int count);
-// While one lives, the real readers take the locale's decimal point as it
-// stood when it was made: an annex file is read under one locale, and the
-// point is asked once per file, not once per call.  Holds nest.
-class NAD_Point_Held {
-  public:
-    NAD_Point_Held();
-    ~NAD_Point_Held();
-    NAD_Point_Held(const NAD_Point_Held&) = delete;
-    NAD_Point_Held& operator=(const NAD_Point_Held&) = delete;
-    // Whether the locale's point is '.', as held or as it stands now.
-    static bool Is_Dot();
-
-  private:
-    long before_;
-};
 // The plain form on the text the stream's buffer shows: blanks, a digit,
 // the point, one to seven digits and a blank, where the text goes on for at
 // least ten characters from the first digit.  The count of characters up

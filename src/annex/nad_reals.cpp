@@ -15,7 +15,7 @@ constexpr double kTens[8] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
 // fscanf reads the point of the locale's numbers; the plain form below is
 // read only where that is '.'.
 bool Point_Is_Dot() {
-    return NAD_Point_Held::Is_Dot();
+    return Fast_Point_Held::Is_Dot();
 }
 
 }  // namespace

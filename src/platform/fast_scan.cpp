@@ -251,6 +251,10 @@ Fast_Point_Held::~Fast_Point_Held() {
     held_point = before_;
 }
 
+bool Fast_Point_Held::Is_Dot() {
+    return Point_Is_Dot();
+}
+
 namespace {
 
 // Fast_Buffered_Double where the locale's point is known to be '.'.

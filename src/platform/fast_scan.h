@@ -27,6 +27,8 @@ class Fast_Point_Held {
     ~Fast_Point_Held();
     Fast_Point_Held(const Fast_Point_Held&) = delete;
     Fast_Point_Held& operator=(const Fast_Point_Held&) = delete;
+    // Whether the locale's point is '.', as held or as it stands now.
+    static bool Is_Dot();
 
   private:
     int before_;

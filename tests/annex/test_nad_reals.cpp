@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "annex/nad_internal.h"
+#include "platform/fast_scan.h"
 #include "platform/printf_format.h"
 
 namespace {
@@ -148,8 +149,8 @@ TEST(NAD_Reals, Read_As_Fscanf_Reads_Them) {
         " 12345678901234567890.5 1e400 1e-400 4.9e-324 1.00 1.00\n",
     };
     for (int holds : {0, 1, 2}) {
-        std::vector<std::unique_ptr<NAD_Point_Held>> held;
-        for (int h = 0; h < holds; ++h) held.push_back(std::make_unique<NAD_Point_Held>());
+        std::vector<std::unique_ptr<Fast_Point_Held>> held;
+        for (int h = 0; h < holds; ++h) held.push_back(std::make_unique<Fast_Point_Held>());
         for (const char* text : kTexts)
             for (bool file : {false, true}) {
                 SCOPED_TRACE(std::to_string(holds) + (file ? " file: " : " memory: ") + text);
@@ -157,7 +158,7 @@ TEST(NAD_Reals, Read_As_Fscanf_Reads_Them) {
                 Expect_Same(New_Scans(text, file), Old_Scans(text, file));
                 Expect_Same(New_Mixed(text, file), Old_Mixed(text, file));
             }
-        EXPECT_TRUE(NAD_Point_Held::Is_Dot());  // the C locale's point
+        EXPECT_TRUE(Fast_Point_Held::Is_Dot());  // the C locale's point
     }
 }
 
